@@ -1,0 +1,41 @@
+#pragma once
+// Number formatting and the leading-number rule.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// Text of `value` by a number pattern of "0" and "#" placeholders with at most
+// one decimal point ("#0.000", "0", ...): rounded to the pattern's decimals,
+// halves away from zero, at least one integer digit, no grouping. A negative
+// value that rounds to zero loses its sign.
+std::string FormatPattern(double value, std::string_view pattern);
+
+// FormatPattern padded on the left with blanks to `width` characters;
+// nullopt when the text is wider than the field.
+std::optional<std::string> Fmt_Right(double value, std::string_view pattern, int width);
+
+// The leading-number rule: blanks, tabs and line feeds are skipped wherever
+// they stand ("1 2" reads 12); the longest leading number with optional sign,
+// decimal point and exponent E or D is taken; no number gives 0.
+double Val(std::string_view text);
+
+// Rounds half to even into a 16-bit integer; false (out untouched) outside
+// -32768..32767 or for NaN.
+bool ToInt16(double value, std::int16_t& out);
+
+// printf-style fixed-width fields in the C locale, fast:
+// FormatFixed = "%*.*f", FormatInt = "%*d", FormatE = "%*.*E" (upper-case E
+// when `upper`).
+std::string FormatFixed(double value, int width, int decimals);
+std::string FormatInt(long long value, int width);
+std::string FormatE(double value, int width, int decimals, bool upper = false);
+
+// Appending forms for writers that build long lines.
+void AppendFixed(std::string& out, double value, int width, int decimals);
+void AppendInt(std::string& out, long long value, int width);
+
+}  // namespace common

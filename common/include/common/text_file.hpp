@@ -1,0 +1,94 @@
+#pragma once
+// Text files of the system: CP932 on disk, UTF-8 in memory, CRLF line ends.
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// Converts between UTF-8 and CP932. A character that has no place in the
+// target encoding is an error: the function returns false and says which.
+bool Utf8ToCp932(std::string_view utf8, std::string& out, std::string* error = nullptr);
+bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error = nullptr);
+
+// Width in CP932 bytes, as the batch programs count fixed-width fields.
+// A character CP932 cannot encode counts as two bytes.
+std::size_t Cp932Width(std::string_view utf8);
+
+// The file `name` in `folder`, matched without regard to case when the exact
+// name is not there (file names are case-insensitive for this system).
+// Returns folder / name when nothing matches.
+std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// Reads a CP932 text file line by line. Lines come back in UTF-8 without
+// their CR LF or LF, whole whatever their length.
+class LineReader {
+public:
+    LineReader() = default;
+    explicit LineReader(const std::filesystem::path& path) { Open(path); }
+
+    bool Open(const std::filesystem::path& path);
+    bool IsOpen() const { return open_; }
+    // False at the end of the file or when a line cannot be decoded (see failed()).
+    bool ReadLine(std::string& line);
+    // Number of the line last returned, 1-based.
+    std::size_t LineNumber() const { return line_number_; }
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string data_;
+    std::size_t pos_ = 0;
+    std::size_t line_number_ = 0;
+    bool open_ = false;
+    std::string error_;
+    std::filesystem::path path_;
+};
+
+// Reads a whole file into UTF-8 lines. False (with a message) when the file
+// cannot be opened or decoded.
+bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                   std::string* error = nullptr);
+
+// Writes a CP932 text file with CRLF line ends. The lines go to a temporary
+// file in the same folder, which replaces the target only when Close()
+// succeeds; on any failure the target stays as it was.
+class TextWriter {
+public:
+    TextWriter() = default;
+    explicit TextWriter(const std::filesystem::path& path) { Open(path); }
+    ~TextWriter();
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    bool Open(const std::filesystem::path& path);
+    bool IsOpen() const { return file_ != nullptr; }
+    // Adds a line (UTF-8, without line end). False once anything failed.
+    bool WriteLine(std::string_view utf8);
+    // Renames the finished file over the target. False on any earlier failure.
+    bool Close();
+    // Drops the temporary file; the target stays as it was.
+    void Abandon();
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    bool Flush();
+    std::FILE* file_ = nullptr;
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    std::string buffer_;
+    std::string converted_;
+    std::size_t line_number_ = 0;
+    std::string error_;
+};
+
+bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
+}  // namespace common

@@ -1,0 +1,19 @@
+#include "common/error_exit.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace common {
+
+void ShowErrorAndExit(std::string_view text) {
+    std::string line = "error: ";
+    line += text;
+    line += '\n';
+    std::fflush(stdout);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+}  // namespace common

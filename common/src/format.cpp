@@ -1,0 +1,167 @@
+#include "common/format.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace common {
+namespace {
+
+int PatternDecimals(std::string_view pattern) {
+    std::size_t point = pattern.find('.');
+    if (point == std::string_view::npos) return 0;
+    int n = 0;
+    for (char c : pattern.substr(point + 1))
+        if (c == '0' || c == '#') ++n;
+    return n;
+}
+
+void Pad(std::string& out, std::size_t from, int width) {
+    std::size_t len = out.size() - from;
+    if (width > 0 && len < static_cast<std::size_t>(width)) out.insert(from, static_cast<std::size_t>(width) - len, ' ');
+}
+
+}  // namespace
+
+std::string FormatPattern(double value, std::string_view pattern) {
+    const int decimals = PatternDecimals(pattern);
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+    // Round on the decimal text of 15 significant digits, as a user reads the
+    // value, so that 2.675 becomes 2.68 and not 2.67 through its binary form.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    // buf: d.dddddddddddddde[+-]xx
+    std::string digits;
+    digits += buf[0];
+    digits.append(buf + 2, buf + 16);
+    int exp10 = std::atoi(buf + 17);
+    // Value = 0.d1d2... * 10^(exp10 + 1); place the decimal point.
+    int int_len = exp10 + 1;  // digits before the point (may be <= 0)
+    if (int_len < 0) {
+        digits.insert(0, static_cast<std::size_t>(-int_len), '0');
+        int_len = 0;
+    }
+    std::size_t keep = static_cast<std::size_t>(int_len + decimals);
+    if (digits.size() < keep) digits.append(keep - digits.size(), '0');
+    bool round_up = digits.size() > keep && digits[keep] >= '5';
+    digits.resize(keep);
+    if (round_up) {
+        int i = static_cast<int>(keep) - 1;
+        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++digits[static_cast<std::size_t>(i)];
+        } else {
+            digits.insert(0, 1, '1');
+            ++int_len;
+        }
+    }
+    std::string int_part = digits.substr(0, static_cast<std::size_t>(int_len));
+    std::string frac_part = digits.substr(static_cast<std::size_t>(int_len));
+    std::size_t nz = int_part.find_first_not_of('0');
+    int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
+    bool zero = int_part == "0" && frac_part.find_first_not_of('0') == std::string::npos;
+    std::string text;
+    if (value < 0 && !zero) text += '-';
+    text += int_part;
+    if (decimals > 0) {
+        text += '.';
+        text += frac_part;
+    }
+    return text;
+}
+
+std::optional<std::string> Fmt_Right(double value, std::string_view pattern, int width) {
+    std::string text = FormatPattern(value, pattern);
+    if (width < 0 || text.size() > static_cast<std::size_t>(width)) return std::nullopt;
+    Pad(text, 0, width);
+    return text;
+}
+
+double Val(std::string_view text) {
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\n') s += c;
+    std::size_t i = 0;
+    std::string number;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
+    bool any_digit = false;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        number += s[i++];
+        any_digit = true;
+    }
+    if (i < s.size() && s[i] == '.') {
+        number += s[i++];
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            number += s[i++];
+            any_digit = true;
+        }
+    }
+    if (!any_digit) return 0.0;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
+        std::size_t digits_at = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exponent += s[j++];
+        if (j > digits_at) number += exponent;
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+bool ToInt16(double value, std::int16_t& out) {
+    if (std::isnan(value)) return false;
+    double r = std::nearbyint(value);  // default rounding: half to even
+    if (r < -32768.0 || r > 32767.0) return false;
+    out = static_cast<std::int16_t>(r);
+    return true;
+}
+
+void AppendFixed(std::string& out, double value, int width, int decimals) {
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    std::size_t from = out.size();
+    if (res.ec == std::errc()) {
+        out.append(buf, res.ptr);
+    } else {
+        char tmp[512];
+        int n = std::snprintf(tmp, sizeof tmp, "%.*f", decimals, value);
+        out.append(tmp, static_cast<std::size_t>(n > 0 ? n : 0));
+    }
+    Pad(out, from, width);
+}
+
+void AppendInt(std::string& out, long long value, int width) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    std::size_t from = out.size();
+    out.append(buf, res.ptr);
+    Pad(out, from, width);
+}
+
+std::string FormatFixed(double value, int width, int decimals) {
+    std::string s;
+    AppendFixed(s, value, width, decimals);
+    return s;
+}
+
+std::string FormatInt(long long value, int width) {
+    std::string s;
+    AppendInt(s, value, width);
+    return s;
+}
+
+std::string FormatE(double value, int width, int decimals, bool upper) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, decimals);
+    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
+    if (upper)
+        for (char& c : s)
+            if (c == 'e') c = 'E';
+    Pad(s, 0, width);
+    return s;
+}
+
+}  // namespace common

@@ -1,0 +1,317 @@
+#include "common/text_file.hpp"
+
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+namespace common {
+namespace {
+
+bool IsAscii(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// One converter per direction and thread; opening iconv is costly.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `in`; on failure returns false and the byte offset of the
+    // offending input in `bad_at`.
+    bool Convert(std::string_view in, std::string& out, std::size_t& bad_at, std::string& why) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            why = "the CP932 converter is not available";
+            bad_at = 0;
+            return false;
+        }
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        out.resize(in.size() * 2 + 16);
+        char* src = const_cast<char*>(in.data());
+        std::size_t src_left = in.size();
+        char* dst = out.data();
+        std::size_t dst_left = out.size();
+        while (src_left > 0) {
+            std::size_t r = iconv(cd_, &src, &src_left, &dst, &dst_left);
+            if (r == static_cast<std::size_t>(-1)) {
+                if (errno == E2BIG) {
+                    std::size_t used = static_cast<std::size_t>(dst - out.data());
+                    out.resize(out.size() * 2);
+                    dst = out.data() + used;
+                    dst_left = out.size() - used;
+                    continue;
+                }
+                bad_at = static_cast<std::size_t>(src - in.data());
+                why = errno == EINVAL ? "incomplete character" : "character not representable";
+                return false;
+            }
+            if (r > 0) {
+                // glibc counts irreversible conversions here; treat them as failures
+                // so that nothing is silently substituted.
+                bad_at = static_cast<std::size_t>(src - in.data());
+                why = "character not representable";
+                return false;
+            }
+        }
+        out.resize(static_cast<std::size_t>(dst - out.data()));
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& ToCp932() {
+    thread_local Converter c("CP932", "UTF-8");
+    return c;
+}
+Converter& FromCp932() {
+    thread_local Converter c("UTF-8", "CP932");
+    return c;
+}
+
+std::string CodePointAt(std::string_view utf8, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    return std::string(utf8.substr(at, end - at));
+}
+
+std::string LowerAscii(std::string_view s) {
+    std::string r(s);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+}  // namespace
+
+bool Utf8ToCp932(std::string_view utf8, std::string& out, std::string* error) {
+    if (IsAscii(utf8)) {
+        out.assign(utf8);
+        return true;
+    }
+    std::size_t bad = 0;
+    std::string why;
+    if (ToCp932().Convert(utf8, out, bad, why)) return true;
+    if (error) *error = why + " in CP932: \"" + CodePointAt(utf8, bad) + "\"";
+    return false;
+}
+
+bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error) {
+    if (IsAscii(cp932)) {
+        out.assign(cp932);
+        return true;
+    }
+    std::size_t bad = 0;
+    std::string why;
+    if (FromCp932().Convert(cp932, out, bad, why)) return true;
+    if (error) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(cp932[bad]));
+        *error = "invalid CP932 byte 0x" + std::string(hex) + " at offset " + std::to_string(bad);
+    }
+    return false;
+}
+
+std::size_t Cp932Width(std::string_view utf8) {
+    if (IsAscii(utf8)) return utf8.size();
+    std::string out;
+    if (Utf8ToCp932(utf8, out)) return out.size();
+    // Count character by character so one bad character does not hide the rest.
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::string cp = CodePointAt(utf8, i);
+        i += cp.size();
+        width += Utf8ToCp932(cp, out) ? out.size() : 2;
+    }
+    return width;
+}
+
+std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
+    std::filesystem::path exact = folder / std::string(name);
+    std::error_code ec;
+    if (std::filesystem::exists(exact, ec)) return exact;
+    const std::string wanted = LowerAscii(name);
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (LowerAscii(candidate) == wanted) return folder / candidate;
+    }
+    return exact;
+}
+
+bool LineReader::Open(const std::filesystem::path& path) {
+    path_ = path;
+    data_.clear();
+    pos_ = 0;
+    line_number_ = 0;
+    error_.clear();
+    open_ = false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error_ = "cannot open " + path.string();
+        return false;
+    }
+    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error_ = "cannot read " + path.string();
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+bool LineReader::ReadLine(std::string& line) {
+    if (!open_ || !error_.empty() || pos_ >= data_.size()) return false;
+    std::size_t end = data_.find('\n', pos_);
+    std::size_t next = end == std::string::npos ? data_.size() : end + 1;
+    if (end == std::string::npos) end = data_.size();
+    std::size_t stop = end;
+    if (stop > pos_ && data_[stop - 1] == '\r') --stop;
+    std::string why;
+    if (!Cp932ToUtf8(std::string_view(data_).substr(pos_, stop - pos_), line, &why)) {
+        error_ = path_.string() + " line " + std::to_string(line_number_ + 1) + ": " + why;
+        return false;
+    }
+    pos_ = next;
+    ++line_number_;
+    return true;
+}
+
+bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error) {
+    LineReader reader(path);
+    lines.clear();
+    std::string line;
+    while (reader.ReadLine(line)) lines.push_back(line);
+    if (reader.failed()) {
+        if (error) *error = reader.error();
+        return false;
+    }
+    return true;
+}
+
+TextWriter::~TextWriter() { Abandon(); }
+
+bool TextWriter::Open(const std::filesystem::path& path) {
+    Abandon();
+    error_.clear();
+    line_number_ = 0;
+    buffer_.clear();
+    target_ = path;
+    std::filesystem::path folder = path.parent_path();
+    std::string pattern = (folder.empty() ? std::filesystem::path(".") : folder).string() + "/." +
+                          path.filename().string() + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) {
+        error_ = "cannot create a file in " + (folder.empty() ? std::string(".") : folder.string()) + ": " +
+                 std::strerror(errno);
+        return false;
+    }
+    fchmod(fd, 0644);
+    temp_ = name.data();
+    file_ = fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        std::filesystem::remove(temp_);
+        error_ = "cannot write " + target_.string();
+        return false;
+    }
+    return true;
+}
+
+bool TextWriter::WriteLine(std::string_view utf8) {
+    if (!file_ || !error_.empty()) {
+        if (error_.empty()) error_ = "file not open";
+        return false;
+    }
+    ++line_number_;
+    std::string why;
+    if (!Utf8ToCp932(utf8, converted_, &why)) {
+        error_ = target_.string() + " line " + std::to_string(line_number_) + ": " + why;
+        return false;
+    }
+    buffer_ += converted_;
+    buffer_ += "\r\n";
+    if (buffer_.size() >= (1u << 16)) return Flush();
+    return true;
+}
+
+bool TextWriter::Flush() {
+    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
+        error_ = "cannot write " + target_.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    buffer_.clear();
+    return true;
+}
+
+bool TextWriter::Close() {
+    if (!file_) {
+        if (error_.empty()) error_ = "file not open";
+        return false;
+    }
+    bool ok = error_.empty() && Flush();
+    if (std::fclose(file_) != 0 && ok) {
+        error_ = "cannot write " + target_.string() + ": " + std::strerror(errno);
+        ok = false;
+    }
+    file_ = nullptr;
+    if (ok) {
+        std::error_code ec;
+        std::filesystem::rename(temp_, target_, ec);
+        if (ec) {
+            error_ = "cannot replace " + target_.string() + ": " + ec.message();
+            ok = false;
+        }
+    }
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(temp_, ec);
+    }
+    temp_.clear();
+    return ok;
+}
+
+void TextWriter::Abandon() {
+    if (file_) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (!temp_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove(temp_, ec);
+        temp_.clear();
+    }
+}
+
+bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* error) {
+    TextWriter writer;
+    bool ok = writer.Open(path);
+    for (const std::string& line : lines) {
+        if (!ok) break;
+        ok = writer.WriteLine(line);
+    }
+    ok = ok && writer.Close();
+    if (!ok) {
+        if (error) *error = writer.error();
+        writer.Abandon();
+    }
+    return ok;
+}
+
+}  // namespace common

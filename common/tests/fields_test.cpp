@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/fields.hpp"
+
+using namespace common;
+
+TEST(Fields, NextFieldSplitsOnBlanksOnly) {
+    std::string line = "   12.5   3";
+    std::string field;
+    EXPECT_EQ(NextField(line, field), 1);
+    EXPECT_EQ(field, "12.5");
+    EXPECT_EQ(line, "   3");
+    EXPECT_EQ(NextField(line, field), 1);
+    EXPECT_EQ(field, "3");
+    EXPECT_EQ(line, "");
+    EXPECT_EQ(NextField(line, field), 1);
+    EXPECT_EQ(field, "");
+
+    line = "1\t2 3";  // a tab does not separate
+    NextField(line, field);
+    EXPECT_EQ(field, "1\t2");
+}
+
+TEST(Fields, DashIsAnEmptyFieldThatStays) {
+    std::string line = "- 7 8";
+    std::string field;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(NextField(line, field), 0);
+        EXPECT_EQ(field, "-");
+        EXPECT_EQ(line, "- 7 8");
+    }
+    line = "-5 6";
+    EXPECT_EQ(NextField(line, field), 1);
+    EXPECT_EQ(field, "-5");
+    EXPECT_EQ(ToInt(field), -5);
+    EXPECT_EQ(ToDouble("-"), 0.0);
+}
+
+TEST(Fields, QuotedFields) {
+    std::string line = "'A B' 9";
+    std::string field;
+    EXPECT_EQ(NextField(line, field), 1);
+    EXPECT_EQ(field, "'A B'");
+    EXPECT_EQ(line, " 9");
+
+    line = "'A B 9";
+    NextField(line, field);
+    EXPECT_EQ(field, "'A B 9");
+}
+
+TEST(Fields, NextCsvField) {
+    std::string line = "12, 3.5 -,7";
+    std::string field;
+    EXPECT_EQ(NextCsvField(line, field), 1);
+    EXPECT_EQ(field, "12");
+    EXPECT_EQ(NextCsvField(line, field), 1);
+    EXPECT_EQ(field, "3.5");
+    EXPECT_EQ(NextCsvField(line, field), 0);
+    EXPECT_EQ(field, "-");
+    EXPECT_EQ(NextCsvField(line, field), 0);
+
+    line = "'ab,cd'";
+    EXPECT_EQ(NextCsvField(line, field), 1);
+    EXPECT_EQ(field, "'ab");
+    EXPECT_EQ(NextCsvField(line, field), 1);
+    EXPECT_EQ(field, "cd'");
+}
+
+TEST(Fields, FieldEqualsIsAPrefixTest) {
+    EXPECT_EQ(FieldEquals("", "-"), 1);
+    EXPECT_EQ(FieldEquals("-", "-"), 1);
+    EXPECT_EQ(FieldEquals("--", "-"), 0);
+    EXPECT_EQ(FieldEquals("-5", "-"), 0);
+    EXPECT_EQ(FieldEquals("$杭", "$杭寸法"), 1);
+}
+
+TEST(Fields, TrimNewline) {
+    std::string s = "abc\n";
+    TrimNewline(s);
+    EXPECT_EQ(s, "abc");
+}
+
+TEST(Fields, ConversionsFollowTheCLibrary) {
+    EXPECT_DOUBLE_EQ(ToDouble("  3.25xyz"), 3.25);
+    EXPECT_DOUBLE_EQ(ToDouble("1e3"), 1000.0);
+    EXPECT_DOUBLE_EQ(ToDouble("+.5"), 0.5);
+    EXPECT_DOUBLE_EQ(ToDouble("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(ToDouble(""), 0.0);
+    EXPECT_EQ(ToInt(" 42.9"), 42);
+    EXPECT_EQ(ToInt("x"), 0);
+    EXPECT_EQ(ToInt("99999999999"), INT_MAX);
+}
+
+TEST(Fields, SkipCommentLinesReadsLongLinesWhole) {
+    const auto path = std::filesystem::temp_directory_path() / "vek_fields_skip.txt";
+    std::string long_line(300, 'x');
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "$one\r\n$two\r\nthird\r\n" << long_line << "\r\n";
+    }
+    LineReader reader(path);
+    std::string line = "before";
+    ASSERT_TRUE(SkipCommentLines(line, reader));
+    EXPECT_EQ(line, "third");
+    ASSERT_TRUE(SkipCommentLines(line, reader));
+    EXPECT_EQ(line, long_line);
+    EXPECT_FALSE(SkipCommentLines(line, reader));
+    EXPECT_EQ(line, long_line);  // kept at the end of the file
+    std::filesystem::remove(path);
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "common/format.hpp"
+
+using namespace common;
+
+TEST(Format, PatternsRoundHalfAwayFromZero) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3.14159, "#0.000", "3.142"},   {0.5, "0", "1"},          {-0.5, "0", "-1"},
+        {2.5, "#0", "3"},               {0.0005, "0.000", "0.001"}, {0.5, "#0.000", "0.500"},
+        {12, "##0", "12"},              {-2, "0", "-2"},          {1.25, "#0.0", "1.3"},
+        {-1.25, "0.0", "-1.3"},         {2.675, "#0.00", "2.68"}, {1.005, "0.00", "1.01"},
+        {-0.0001, "#0.00", "0.00"},     {99.995, "##0.00", "100.00"}, {123456.0, "#0", "123456"},
+        {0.1234567, "#0.000000", "0.123457"}, {1e-7, "##0.000", "0.000"}, {-123456.789, "#0.000", "-123456.789"},
+        {7.0, "#0.0000000", "7.0000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    EXPECT_EQ(FormatPattern(1.5, "##0.000"), FormatPattern(1.5, "0.000"));
+}
+
+TEST(Format, FmtRightPadsAndRefusesOverflow) {
+    EXPECT_EQ(Fmt_Right(3.14159, "#0.000", 11).value(), "      3.142");
+    EXPECT_EQ(Fmt_Right(-2, "0", 11).value(), "         -2");
+    EXPECT_EQ(Fmt_Right(12, "#0", 3).value(), " 12");
+    EXPECT_EQ(Fmt_Right(1.5, "#0.0", 15).value(), "            1.5");
+    EXPECT_EQ(Fmt_Right(0.25, "0.00", 10).value(), "      0.25");
+    // exactly eleven characters fill the field; twelve do not fit
+    EXPECT_EQ(Fmt_Right(-123456.789, "#0.000", 11).value(), "-123456.789");
+    EXPECT_FALSE(Fmt_Right(-1234567.891, "#0.000", 11).has_value());
+    EXPECT_FALSE(Fmt_Right(1234, "#0", 3).has_value());
+}
+
+TEST(Format, ValIsTheLeadingNumberRule) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"1 2", 12},       {"   3.5abc", 3.5}, {"", 0},        {"abc", 0},         {"$桟橋", 0},
+        {"1.5D2", 150},    {"-2.5e-1", -0.25}, {"1E", 1},      {" - 4", -4},       {".5", 0.5},
+        {"12,3", 12},      {"+7", 7},          {"-", 0},       {"2.5   ", 2.5},    {"1.0E+ 3", 1000},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(Format, ToInt16RoundsHalfToEvenAndRefusesOverflow) {
+    std::int16_t v = 99;
+    const std::pair<double, std::int16_t> ok[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {32767, 32767}, {-32768, -32768}, {1.4, 1}};
+    for (auto [in, out] : ok) {
+        ASSERT_TRUE(ToInt16(in, v)) << in;
+        EXPECT_EQ(v, out) << in;
+    }
+    v = 7;
+    EXPECT_FALSE(ToInt16(32768, v));
+    EXPECT_FALSE(ToInt16(-32769, v));
+    EXPECT_FALSE(ToInt16(32767.5, v));  // rounds to 32768
+    EXPECT_EQ(v, 7);
+}
+
+TEST(Format, PrintfStyleFields) {
+    EXPECT_EQ(FormatFixed(3.14159, 11, 3), "      3.142");
+    EXPECT_EQ(FormatFixed(-0.5, 6, 0), "    -0");
+    EXPECT_EQ(FormatFixed(1234567.0, 5, 1), "1234567.0");  // wider than the field, as printf
+    EXPECT_EQ(FormatInt(-42, 11), "        -42");
+    EXPECT_EQ(FormatE(12345.678, 12, 3), "   1.235e+04");
+    EXPECT_EQ(FormatE(0.000123, 0, 2, true), "1.23E-04");
+    std::string line = "A";
+    AppendFixed(line, 2.5, 6, 2);
+    AppendInt(line, 7, 3);
+    EXPECT_EQ(line, "A  2.50  7");
+}
