@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/pile_soil.hpp"
+
+using namespace common;
+
+TEST(PileSoil, SubgradeReactionMethods) {
+    // Method 3, alpha parameter 0, N = 10, D = 1, beta = 0.3.
+    SubgradeResult r = SubgradeReaction(3, 0, 0, 10, 0, 1.0, 0.3, 0.0, 0.0);
+    EXPECT_DOUBLE_EQ(r.e0, 28000.0);
+    EXPECT_NEAR(r.kh1, 24087.858, 1e-3);
+    EXPECT_NEAR(r.kh2, 48175.717, 1e-3);
+    // Chart relation at its two anchors; the member's N does not matter.
+    EXPECT_NEAR(SubgradeReaction(2, 0, 50, 7, 0, 1, 1, 0, 0).kh1, 100000.0, 1e-6);
+    EXPECT_NEAR(SubgradeReaction(2, 0, 1, 7, 0, 1, 1, 0, 0).kh1, 2000.0, 1e-9);
+    // Given kh and 1500 N.
+    r = SubgradeReaction(0, 1234, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(r.kh1, 1234);
+    EXPECT_EQ(r.kh2, 1234);
+    EXPECT_DOUBLE_EQ(SubgradeReaction(5, 0, 0, 10, 0, 1, 1, 0, 0).kh1, 15000.0);
+    // Method 4 with a set alpha: kh2 = kh1.
+    r = SubgradeReaction(4, 0, 0, 0, 5000, 1.0, 0.3, 0, 2.0);
+    EXPECT_DOUBLE_EQ(r.kh1, r.kh2);
+    EXPECT_FALSE(SubgradeReaction(9, 5, 5, 5, 5, 1, 1, 0, 0).changed);
+}
+
+TEST(PileSoil, BatterFactorTable) {
+    EXPECT_NEAR(*BatterFactor(30.0), 0.33, 1e-12);
+    EXPECT_NEAR(*BatterFactor(-30.0), 2.24, 1e-12);
+    EXPECT_NEAR(*BatterFactor(-29.9), 0.71 + 0.051 * 29.9, 1e-12);
+    EXPECT_NEAR(*BatterFactor(29.9), 0.3317, 1e-12);
+    EXPECT_EQ(*BatterFactor(0.0), 1.0);
+    EXPECT_NEAR(*BatterFactor(10.0), 0.98 - 0.24, 1e-12);
+    EXPECT_NEAR(*BatterFactor(-10.0), 0.95 + 0.39, 1e-12);
+    EXPECT_FALSE(BatterFactor(30.0001).has_value());
+    EXPECT_FALSE(BatterFactor(-35.0).has_value());
+    // The builder's form: 1 at and beyond the ends.
+    EXPECT_EQ(BatterFactorOpenRange(30.0), 1.0);
+    EXPECT_EQ(BatterFactorOpenRange(-30.0), 1.0);
+    EXPECT_NEAR(BatterFactorOpenRange(-29.9), 2.2349, 1e-12);
+}
+
+TEST(PileSoil, BetaFixedPointUniformSoil) {
+    // Uniform soil: beta^(29/8) = alpha E0 D^(5/8) / (4 EI 0.3^(1/4)) ... with the
+    // 1/0.3 factors of kh: kh = (sqrt(D/b)/0.3)^-0.75 * E0/0.3.
+    const double D = 1.0, E = 2.0e8, I = 0.01, E0 = 28000.0;
+    std::vector<SoilSlice> slices(40, SoilSlice{1.0, E0, I});
+    const BetaIteration it = IteratePileBeta(slices, D, E, true, 300);
+    ASSERT_TRUE(it.converged);
+    // Closed form of the fixed point.
+    const double rhs = E0 / 0.3 * std::pow(0.3, 0.75) * std::pow(D, -0.375) * D / (4.0 * E * I);
+    const double closed = std::pow(rhs, 1.0 / (4.0 - 0.375));
+    EXPECT_NEAR(it.beta, closed, 1e-5);
+    // The same value from the slice-by-slice kh.
+    EXPECT_NEAR(BetaFromKh(KhFromModulus(E0, D, it.beta), D, E, I), it.beta, 1e-5);
+}
+
+TEST(PileSoil, CharacteristicDepth) {
+    auto r = FindCharacteristicDepth({{0.5, 1.0}, {0.5, 1.0}, {0.5, 1.0}});
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->reached);
+    EXPECT_NEAR(r->depth, 2.0 + 0.0000001 / 0.5, 1e-12);
+    // Too short: extrapolated with the last beta.
+    r = FindCharacteristicDepth({{0.2, 1.0}, {0.4, 1.0}});
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->reached);
+    EXPECT_NEAR(r->depth, 2.0 + (1.0000001 - 0.6) / 0.4, 1e-12);
+    EXPECT_FALSE(FindCharacteristicDepth({}).has_value());
+}
