@@ -1,0 +1,227 @@
+#pragma once
+// The build job: everything Brannet reads and builds in one run.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "builder/hollow_girder.hpp"
+#include "builder/records.hpp"
+
+namespace builder {
+
+// Check codes of CHK_DATA with the pile concerned ((row + 1) * 100 + column + 1).
+struct CheckResult {
+    int CorrosionCode = 0;
+    int CorrosionPile = 0;
+    int SoilCode = 0;
+    int SoilPile = 0;
+    int SectionCode = 0;
+    int SectionPile = 0;
+    int Sum() const { return CorrosionCode + SoilCode + SectionCode; }
+};
+
+class CBuildJob {
+public:
+    explicit CBuildJob(std::filesystem::path folder = ".");
+
+    // The whole run: 0 when the model files were written, 1 when the checks
+    // (or unreadable input) stopped it. CHK_DATA is written in every case.
+    int RunBuild();
+
+    // Steps, public for the tests.
+    bool ReadCalData(std::string& error);
+    bool ReadInputFile(std::string& error);
+    int SetTributaryWidths();
+    int ReadCrossDirectionResult();
+    void GeneratePileNodes();
+    void SetupLoadCases();
+    int CheckPileData();  // computes the codes; WriteCheckData writes them
+    bool WriteCheckData(std::string& error) const;
+
+    int CheckCorrodedThickness(int direction);
+    int CheckSoilLayers(int direction);
+    int CheckPileSection(int direction);
+
+    // Pile helpers.
+    int PileIndex(int row, int column) const { return row * ColumnCount + column; }
+    CBuildPile& Pile(int row, int column) { return *Piles[PileIndex(row, column)]; }
+    const CBuildPile& Pile(int row, int column) const { return *Piles[PileIndex(row, column)]; }
+    void SetCorrosionAmounts(CBuildPile& pile) const;
+    void AddSectionChangeNode(CBuildPile& pile);
+    static int ClassifyLowest(double zone, double section, double soil);
+    void ComputeProjectingLength(CBuildPile& pile) const;
+    static void ComputePipeSection(CBuildPile& pile);
+
+    CModelNode* NewNode();
+    CModelMember* NewMember();
+    double Round(double x, int n) const;
+
+    std::filesystem::path Folder;
+    std::vector<std::string> Warnings;  // notes for standard error
+    CheckResult Checks;
+    std::string InputError;  // set when VEK_WIN.CAL could not be read
+
+    // Head and design options.
+    int PierType = 0;
+    int PierShape = 0;
+    int CalcMethod = 0;
+    int DesignMethod = 0;
+    int Direction = 0;
+    double ConcreteStrength = 0.0;
+    double ConcreteModulus = 0.0;
+    double SteelModulus = 2.0e8;
+    double LoadFactors[8][2] = {};
+    double MaterialFactor = 0.0;
+    double StructureFactors[4] = {};
+    double HeadCheckValues[5] = {};
+    int HeadCheckFlags[5] = {};
+    int StudyFlags[6] = {};
+    int CaseIndexPerp[6] = {-1, -1, -1, -1, -1, -1};
+    int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
+
+    // Pier geometry.
+    double PlanLength = 0.0;
+    double PlanWidth = 0.0;
+    double SlabThickness = 0.0;
+    int FreeLoadingWidth = 0;
+    double DeckTop = 0.0;
+    double DeckBottom = 0.0;
+    double SlabWidth = 0.0;
+    int SlabTreatment = 0;
+    int SlabJointSea = 0;
+    int SlabJointLand = 0;
+    double DepthFront = 0.0;
+    double DepthBack = 0.0;
+    double SlopeStart = 0.0;
+    double SlopeEnd = 0.0;
+    int RenameFlag = 0;
+    std::string CaseNames[6];
+    int RowCount = 0;
+    int ColumnCount = 0;
+    std::vector<double> RowPositions;     // [0] = 0, [1..RowCount] rows, [RowCount + 1] far edge
+    std::vector<double> ColumnPositions;  // the same across the face line
+    std::vector<CModelNode*> StudyColumnHeads;
+    std::vector<CModelNode*> StudyRowHeads;
+    int StudyPositionCountPar = 0;
+    int StudyPositionCountPerp = 0;
+    int BeamPosition = 0;
+    int RoundingMode = 0;
+    int StudyColumn[3] = {};
+    int StudyRow[3] = {};
+    double SharingWidthAcross = 0.0;
+    double SharingWidthAlong = 0.0;
+    int LoadingWidthInput = 0;
+    double LoadingWidthValue = 0.0;
+    double ProtectionRate = 0.0;
+    double DesignLife = 0.0;
+    double ProtectedYears = 0.0;
+    double ClayNFactor = 0.0;
+    int SeismicMethod = 0;
+    double SeismicCoefficient = 0.0;
+    double RegionalCoefficient = 0.0;
+    double GroundCoefficient = 0.0;
+    double ImportanceFactor = 0.0;
+    std::unique_ptr<CHollowGirderDeck> Deck;
+    double PavementThickness = 0.0;
+
+    // RC slab self-weight points and loading-width tables, per direction.
+    std::vector<CModelNode*> DeckNodes[2];
+    int DeckCount[2] = {};
+    std::vector<double> WidthPointPositions[2];
+    std::vector<double> WidthPointWidths[2];
+    int WidthPointCount[2] = {};
+
+    CModelMember* ConnectingSlabMember = nullptr;
+    CModelNode* ConnectingSlabEndNode = nullptr;
+    double ApronSlope = 0.0;
+    double ConnSlabThickness = 0.0;
+    double ConnSlabWeight = 0.0;
+    double ConnPavementThickness = 0.0;
+    double ConnPavementWeight = 0.0;
+    double ConnApron = 0.0;
+    double ConnectingSlabWeight = 0.0;
+
+    // Pile conditions.
+    int TipCondition = 0;
+    int HeadCut = 0;
+    int BucklingMethod = 0;
+    int RakeDirection = 0;
+    int SelfWeight = 0;
+    int StressCheckPoint = 0;
+    int WorstCorrosionCheck = 0;
+    int StressCheckRange = 0;
+    int PileLengthSetting = 0;
+    double TipOption1 = 0.0;
+    double TipOption2 = 0.0;
+    int EmbedmentCheck = 0;
+    double EmbedmentX = 0.0;
+    int PushWeightCorroded = 0;
+    int PullWeightCorroded = 0;
+    int DrivingMethod = 0;
+    int InnerCodeEdition = 0;
+    int InnerConstruction = 0;
+    int InnerExtraInt = 0;
+    double InnerExtraReal = 0.0;
+    double CohesionCap = 0.0;
+    int NegativeFriction = 0;
+    int SoilHeaderRead = 0;
+    double AlphaN = 0.0;
+    double AlphaE0 = 0.0;
+
+    // External forces.
+    double TractionForce = 0.0;
+    double BerthingForce = 0.0;
+    int TractionMethod = 0;
+    int BerthingMethod = 0;
+    int UpliftMethod = 0;
+    double SeaWaterWeight = 0.0;
+    double WaveHeight = 0.0;
+    int WaveLineLast = 0;
+    double UpliftPressure = 0.0;
+    int DesignCaseUpliftFlags[9] = {};
+    int TractionDistribution = 0;
+    int BerthingDistribution = 0;
+    double TractionTotal = 0.0;
+    double BerthingTotal = 0.0;
+    double TractionEccentricity = 0.0;
+    double BerthingEccentricity = 0.0;
+    int CraneState[2] = {};
+    int CraneActionKind[2] = {};
+    double CraneActionLevel[2] = {};
+    double CraneHorizontal[2] = {};
+    double CraneMoment[2] = {};
+    int CraneSeismicState[2] = {};
+    int CraneExtraInt[2] = {};
+    double CraneExtraReal[2] = {};
+    double CraneSeismicHorizontal[2] = {};
+    double CraneSeismicMoment[2] = {};
+    std::unique_ptr<CExternalLoads> Loads;
+
+    int WholeSuperstructure = 0;
+    int PileCountSetting = 0;
+    int OneDirectionOnly = 0;
+    int OneDirectionSense = 0;
+
+    std::string ProjectName;
+    std::string DataFolder;
+    double SharingRatio = 0.0;
+    double HorizontalSharingRatio = 0.0;
+    double HorizontalSharingWidth = 0.0;
+    int HorizontalSharingFlag = 0;
+    int CrossDirectionFlag = 0;
+
+    // Piles of the grid, row by row.
+    std::vector<std::unique_ptr<CBuildPile>> Piles;
+
+    // Frame model.
+    std::vector<CModelNode*> Nodes;
+    std::vector<CModelMember*> Members;
+
+private:
+    std::vector<std::unique_ptr<CModelNode>> ownedNodes_;
+    std::vector<std::unique_ptr<CModelMember>> ownedMembers_;
+};
+
+}  // namespace builder

@@ -1,0 +1,223 @@
+#pragma once
+// Records of the analysis-data builder: the pile grid and the frame model.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace builder {
+
+constexpr int kCaseSlots = 16;      // external-load slots of a node
+constexpr int kAnalysisCases = 32;  // analysis cases written to the frame input
+
+// A node of the frame; also a plain point record for the RC self-weight table.
+struct CModelNode {
+    double X = 0.0;  // across the face line
+    double Z = 0.0;  // level
+    double Y = 0.0;  // along the face line
+    int TranslationType = 3;
+    int FreeDirection = 0;
+    int RotationType = 3;
+    double CaseLoads[6][kCaseSlots] = {};
+    int LoadKind[kCaseSlots] = {};
+    int LoadState[kCaseSlots] = {};
+    int CraneMark[kCaseSlots] = {};
+    int LoadSetNo[kAnalysisCases] = {};
+    double AnalysisLoads[6][kAnalysisCases] = {};
+    int Number = -1;
+    int SplitFlag = 0;
+};
+
+struct CSoilLayerData {
+    double TopLevel = 0.0;
+    double Cohesion = 0.0;
+    double CohesionGradient = 0.0;
+    double CohesionRefLevel = 0.0;
+    int Bearing = 0;
+    int KhMethod = 0;  // 0 entered, 1 1500N, 2 chart, 3 N via E0, 4 E0, 5 clay qu
+    double NValue = 0.0;
+    double Kh = 0.0;
+    double E0 = 0.0;
+};
+
+// A member of the frame (pile, deck, connecting slab); also a deck weight record.
+struct CModelMember {
+    CModelNode* NodeI = nullptr;
+    CModelNode* NodeJ = nullptr;
+    double Length = 0.0;
+    int NodeINo = -1;
+    int NodeJNo = -1;
+    int Number = -1;
+    int SectionNo = 0;
+    int SoilSetNo = 0;
+    int ZoneIndex = 0;
+    int PileSectionIndex = 0;
+    int LayerIndex = 0;
+    int SectionChangeFlag = 0;
+    int Kind = 0;  // 0 pile, 1 deck, 2 receiving beam
+    double BatterAngle = 0.0;
+    double ExtraValue = 0.0;
+    int EndHingeI = 0;
+    int EndHingeJ = 0;
+    int LoadSetNo[kAnalysisCases] = {};
+    double WeighedLength = 0.0;
+    double Weight1 = 0.0;
+    double Weight2 = 0.0;
+    double CaseLoads[7][kAnalysisCases] = {};
+    double SpanUpliftK = 0.0;
+    double LoadingWidth = 0.0;
+    // Soil members: spring values.
+    double Inertia = 0.0;
+    double NValue = 0.0;
+    double SubgradeKh = 0.0;
+    double KhCorrected = 0.0;
+    double KhUncorrected = 0.0;
+    double Beta1 = 0.0;
+    double Beta2 = 0.0;
+
+    void ComputeLength();
+    void EstimateNValue(double factor, const CSoilLayerData& layer);
+    void EstimateSubgradeKh(CSoilLayerData& layer, double diameter, double n, double beta);
+};
+
+struct CMemberSection {
+    int Kind = 0;  // 0 pipe with corrosion, 1 rectangle, 2 given values
+    double Dim1 = 0.0;
+    double Dim2 = 0.0;
+    double GivenArea = 0.0;
+    double GivenInertia1 = 0.0;
+    double Carried[5] = {};  // section modulus, radius, unit weight, Young's modulus, shear modulus
+    double GivenInertia2 = 0.0;
+    double GivenTorsion = 0.0;
+    double Corrosion = 0.0;
+    int SteelGrade = -1;
+    double Area = 0.0;
+    double Inertia1 = 0.0;
+    double Inertia2 = 0.0;
+    double Torsion = 0.0;
+    int PilesFactor = 0;
+
+    void ComputeSectionProperties();
+};
+
+struct CCorrosionZone {
+    static constexpr double kGroundMarker = 99909.0;
+    double UpperLevel = 0.0;
+    double Rate = 0.0;  // m per year
+    int Kind = 0;
+    double Amount = 0.0;
+    int FromGround = 0;
+};
+
+struct CPileDimension {
+    int KindAbove = 0;
+    int KindBelow = 0;
+    double TotalLength = 0.0;
+    double Embedment = 0.0;
+    double ProjectingLength = 0.0;
+    double BatterAngle = 0.0;
+    double Diameter = 0.0;
+    double ThicknessAbove = 0.0;
+    double ThicknessBelow = 0.0;
+    double PunchThickness = 0.0;
+    double PullThickness = 0.0;
+    double PushReinforcement = 0.0;
+    double PullReinforcement = 0.0;
+    double EdgeDistancePar[2] = {};
+    double EdgeDistancePerp[2] = {};
+    double SectionChangeLevel = 0.0;
+    double JointReduction = 0.0;
+    int CatalogueFlag = 0;
+    double Area[2] = {};
+    double Inertia[2] = {};
+    double Modulus[2] = {};
+    double Radius[2] = {};
+    double ProjectingInput = 0.0;
+    int WeightMethod = 0;
+    double DiameterLineValue = 0.0;
+    double InputModulus = 0.0;
+    int DiameterLineInt = 0;
+    CModelNode* SectionChangeNode = nullptr;
+};
+
+using ZoneTable = std::vector<CCorrosionZone>;
+
+// One pile of the grid, or a group record listing a run of deck members.
+struct CBuildPile {
+    int SectionCount = 1;
+    int SkinFrictionCheck = 0;
+    double TipValue1 = 0.0;
+    double TipValue2 = 0.0;
+    double TipValue3 = 0.0;
+    std::vector<CModelNode*> PileNodes;      // tip first, head last
+    std::vector<CModelMember*> PileMembers;  // tip to head
+    CModelNode* HeadNode = nullptr;
+    // Zones of the pile's column, entry 0 blank; shared by every pile of the column.
+    std::shared_ptr<ZoneTable> Zones;
+    std::unique_ptr<CPileDimension> Dimension;
+    std::vector<CSoilLayerData> Layers;  // entry 0 blank
+    int FromGrid = 0;
+    int PilesConsidered = 0;
+    double DeckEmbedLength = 0.0;
+    double PileModulus = 0.0;
+    int Row = 0;
+    int Column = 0;
+    // Characteristic values and stiffness.
+    double Beta = 0.0;
+    double FreeLength = 0.0;
+    double EquivalentBeta[2] = {};
+    double EquivalentLength[2] = {};
+    double TopInertia = 0.0;
+    double HorizontalStiffness = 0.0;
+
+    int ZoneCount() const { return Zones ? static_cast<int>(Zones->size()) : 0; }
+    int LayerCount() const { return static_cast<int>(Layers.size()); }
+    int NodeCount() const { return static_cast<int>(PileNodes.size()); }
+    int MemberCount() const { return static_cast<int>(PileMembers.size()); }
+    // Upper level of zone k at this pile: the ground marker becomes the pile's own ground level.
+    double ZoneLevel(int k) const;
+    // Wall thickness of a member by its pile section.
+    double MemberThickness(const CModelMember& m) const;
+    double ZoneAmount(int k) const;
+};
+
+struct CLoadRow {
+    double X = 0.0;
+    double V = 0.0;
+    double H = 0.0;
+    double M = 0.0;
+    int RowKind = 0;
+    int Crane = 0;
+    int State = 0;
+};
+
+struct CLoadCaseData {
+    std::vector<CLoadRow> Rows;
+    double Surcharge = 0.0;
+    int MomentFlag = 0;
+    double ActionHeight = 0.0;
+    int Uplift = 0;
+    double VerticalSum = 0.0;
+    double SeismicSum = 0.0;
+    int LoadRowCount() const { return static_cast<int>(Rows.size()); }
+};
+
+struct CExternalLoads {
+    std::array<CLoadCaseData, 10> Cases;
+    double CraneSeismicVertical[2] = {};
+    // Table 0: spans between pile rows (direction 1); table 1: between pile columns (direction 0).
+    std::vector<double> UpliftK[2];
+    std::vector<double> SpanDeckLengths[2];
+    int UpliftSpanCount(int t) const { return static_cast<int>(UpliftK[t].size()); }
+};
+
+struct CNodeLoad {
+    double Values[6] = {};
+};
+
+struct CMemberLoad {
+    double Values[7] = {};
+};
+
+}  // namespace builder

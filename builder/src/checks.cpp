@@ -1,0 +1,105 @@
+// Pile-data checks and the status file CHK_DATA.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+
+namespace builder {
+
+namespace {
+
+int PileId(const CBuildPile& p) { return (p.Row + 1) * 100 + (p.Column + 1); }
+
+// Beyond this batter angle the builder's and the frame analysis's subgrade
+// corrections differ, so such a pile is refused.
+constexpr double kMaxBatterAngle = 30.0;
+
+}  // namespace
+
+int CBuildJob::CheckCorrodedThickness(int /*direction*/) {
+    Checks.CorrosionCode = 0;
+    for (auto& pp : Piles) {
+        const CBuildPile& p = *pp;
+        for (const CModelMember* m : p.PileMembers) {
+            if (p.ZoneAmount(m->ZoneIndex) >= p.MemberThickness(*m)) {
+                Checks.CorrosionCode = 1;
+                return PileId(p);
+            }
+        }
+    }
+    return 0;
+}
+
+int CBuildJob::CheckSoilLayers(int /*direction*/) {
+    Checks.SoilCode = 0;
+    for (auto& pp : Piles) {
+        const CBuildPile& p = *pp;
+        int code = 0;
+        double deepestTop = p.Layers.empty() ? 0.0 : p.Layers.back().TopLevel;
+        if (deepestTop <= p.PileNodes.front()->Z) {
+            code = 1;
+        } else if (p.LayerCount() <= 1) {
+            code = 5;
+        } else {
+            for (int k = 1; k < p.LayerCount() && code == 0; ++k) {
+                const CSoilLayerData& s = p.Layers[k];
+                if (s.NValue == 0.0 && s.Cohesion == 0.0)
+                    code = 2;
+                else if (s.KhMethod == 0 && !(s.Kh > 0.0))
+                    code = 3;
+                else if (s.KhMethod == 4 && !(s.E0 > 0.0))
+                    code = 4;
+            }
+        }
+        if (code == 0 && std::fabs(p.Dimension->BatterAngle) > kMaxBatterAngle) code = 2;
+        if (code != 0) {
+            Checks.SoilCode = code;
+            return PileId(p);
+        }
+    }
+    return 0;
+}
+
+int CBuildJob::CheckPileSection(int /*direction*/) {
+    Checks.SectionCode = 0;
+    for (auto& pp : Piles) {
+        const CBuildPile& p = *pp;
+        for (const CModelMember* m : p.PileMembers) {
+            if (p.Dimension->Diameter == 0.0) {
+                Checks.SectionCode = 1;
+                return PileId(p);
+            }
+            if (p.MemberThickness(*m) == 0.0) {
+                Checks.SectionCode = 2;
+                return PileId(p);
+            }
+        }
+    }
+    return 0;
+}
+
+int CBuildJob::CheckPileData() {
+    Checks.CorrosionPile = CheckCorrodedThickness(Direction);
+    Checks.SoilPile = CheckSoilLayers(Direction);
+    Checks.SectionPile = CheckPileSection(Direction);
+    return Checks.Sum();
+}
+
+bool CBuildJob::WriteCheckData(std::string& error) const {
+    auto line = [](int a, int b) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%11d%11d", a, b);
+        return std::string(buf);
+    };
+    char last[32];
+    std::snprintf(last, sizeof last, "%11d", 0);
+    std::vector<std::string> lines = {line(Checks.CorrosionCode, Checks.CorrosionPile),
+                                      line(Checks.SoilCode, Checks.SoilPile),
+                                      line(Checks.SectionCode, Checks.SectionPile), last};
+    return common::WriteTextLines(Folder / "CHK_DATA", lines, &error);
+}
+
+}  // namespace builder

@@ -1,0 +1,66 @@
+// Load-case set-up: crane rows, traction and berthing rows, order, sums.
+
+#include <utility>
+
+#include "builder/build_job.hpp"
+
+namespace builder {
+
+namespace {
+
+// Puts `force` as the horizontal load at the front edge (position 0).
+void AddFrontEdgeRow(CLoadCaseData& c, double force, int kind) {
+    for (CLoadRow& r : c.Rows) {
+        if (r.X == 0.0) {
+            r.H = force;
+            r.RowKind = kind;
+            r.State = 1;
+            return;
+        }
+    }
+    CLoadRow row;
+    row.X = 0.0;
+    row.H = force;
+    row.RowKind = kind;
+    row.State = 1;
+    c.Rows.insert(c.Rows.begin(), row);
+}
+
+}  // namespace
+
+void CBuildJob::SetupLoadCases() {
+    CExternalLoads& L = *Loads;
+    const struct {
+        int caseNo;
+        int map;
+    } cranes[] = {{2, CaseIndexPerp[2]}, {3, CaseIndexPerp[3]}, {8, CaseIndexPar[2]}, {9, CaseIndexPar[3]}};
+    for (const auto& cr : cranes) {
+        if (cr.map == -1) continue;
+        for (CLoadRow& r : L.Cases[cr.caseNo].Rows)
+            if (r.Crane != 0) r.RowKind = cr.caseNo;
+    }
+    AddFrontEdgeRow(L.Cases[4], TractionForce, 4);
+    AddFrontEdgeRow(L.Cases[5], BerthingForce, 5);
+
+    // The exchange sort of the original: not stable for equal positions.
+    for (CLoadCaseData& c : L.Cases) {
+        auto& rows = c.Rows;
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+            for (std::size_t j = i + 1; j < rows.size(); ++j)
+                if (rows[i].X > rows[j].X) std::swap(rows[i], rows[j]);
+    }
+
+    const int* maps = Direction == 0 ? CaseIndexPerp : CaseIndexPar;
+    for (int s = 0; s < 6; ++s) {
+        int c = maps[s];
+        if (c < 0 || c > 9) continue;
+        CLoadCaseData& lc = L.Cases[c];
+        bool seismic = c == 1 || c == 3 || c == 7 || c == 9;
+        for (const CLoadRow& r : lc.Rows) {
+            lc.VerticalSum += r.V;
+            if (seismic && r.H == 0.0 && r.State == 0) lc.SeismicSum += Round(r.V * SeismicCoefficient, 3);
+        }
+    }
+}
+
+}  // namespace builder

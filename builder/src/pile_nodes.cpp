@@ -1,0 +1,174 @@
+// Pile nodes and members: a node wherever a corrosion zone, the pile section
+// or a soil layer changes along the pile axis.
+
+#include <cmath>
+
+#include "builder/build_job.hpp"
+#include "common/numeric.hpp"
+
+namespace builder {
+
+namespace {
+constexpr double kExhausted = 99999.0;
+}
+
+double CBuildPile::ZoneLevel(int k) const {
+    double level = (*Zones)[k].UpperLevel;
+    if (level == CCorrosionZone::kGroundMarker) {
+        // The ground surface at this very pile: the top of its first soil layer.
+        level = Layers.size() > 1 ? Layers[1].TopLevel : 0.0;
+    }
+    return level;
+}
+
+double CBuildPile::ZoneAmount(int k) const {
+    if (!Zones || k < 0 || k >= static_cast<int>(Zones->size())) return 0.0;
+    return (*Zones)[k].Amount;
+}
+
+double CBuildPile::MemberThickness(const CModelMember& m) const {
+    return m.PileSectionIndex != 0 ? Dimension->ThicknessBelow : Dimension->ThicknessAbove;
+}
+
+CModelNode* CBuildJob::NewNode() {
+    ownedNodes_.push_back(std::make_unique<CModelNode>());
+    return ownedNodes_.back().get();
+}
+
+CModelMember* CBuildJob::NewMember() {
+    ownedMembers_.push_back(std::make_unique<CModelMember>());
+    return ownedMembers_.back().get();
+}
+
+double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, n, RoundingMode); }
+
+void CBuildJob::SetCorrosionAmounts(CBuildPile& pile) const {
+    for (CCorrosionZone& z : *pile.Zones) {
+        if (z.Kind == 0)
+            z.Amount = DesignLife * z.Rate;
+        else if (z.Kind == 1)
+            z.Amount = ((1.0 - ProtectionRate) * ProtectedYears + (DesignLife - ProtectedYears)) * z.Rate;
+        else
+            z.Amount = 0.0;
+    }
+}
+
+void CBuildJob::AddSectionChangeNode(CBuildPile& pile) {
+    const CPileDimension& d = *pile.Dimension;
+    double s = d.SectionChangeLevel;
+    if (s <= 0.0) return;
+    double theta = d.BatterAngle * std::acos(-1.0) / 180.0;
+    CModelNode* node = NewNode();
+    node->X = pile.HeadNode->X + (s + pile.DeckEmbedLength) * std::sin(theta);
+    node->Z = pile.HeadNode->Z - (s + pile.DeckEmbedLength) * std::cos(theta);
+    node->Y = pile.HeadNode->Y;
+    pile.Dimension->SectionChangeNode = node;
+}
+
+int CBuildJob::ClassifyLowest(double zone, double section, double soil) {
+    if (zone == section && section == soil) return 6;
+    if (zone == section && zone < soil) return 3;
+    if (zone == soil && zone < section) return 4;
+    if (section == soil && section < zone) return 5;
+    if (zone < section && zone < soil) return 0;
+    if (section < zone && section < soil) return 1;
+    return 2;
+}
+
+void CBuildJob::GeneratePileNodes() {
+    const double pi = std::acos(-1.0);
+    for (auto& pp : Piles) {
+        CBuildPile& p = *pp;
+        const CPileDimension& d = *p.Dimension;
+        SetCorrosionAmounts(p);
+        AddSectionChangeNode(p);
+        double theta = d.BatterAngle * pi / 180.0;
+        CModelNode* head = p.HeadNode;
+        p.PileNodes.clear();
+        p.PileMembers.clear();
+
+        CModelNode* tip = NewNode();
+        double len = d.TotalLength + p.DeckEmbedLength;
+        tip->X = Round(head->X + len * std::sin(theta), 3);
+        tip->Z = Round(head->Z - len * std::cos(theta), 3);
+        tip->Y = head->Y;
+        int support = TipCondition == 0 ? 0 : TipCondition == 1 ? 1 : 2;
+        tip->TranslationType = support;
+        tip->RotationType = support;
+        p.PileNodes.push_back(tip);
+
+        auto addMember = [&](CModelNode* a, CModelNode* b, int v, int w, int l, int mark) {
+            CModelMember* m = NewMember();
+            m->NodeI = a;
+            m->NodeJ = b;
+            m->ZoneIndex = v;
+            m->PileSectionIndex = w;
+            m->LayerIndex = l;
+            m->BatterAngle = d.BatterAngle;
+            m->SectionChangeFlag = mark;
+            m->Length = Round(std::sqrt((b->Y - a->Y) * (b->Y - a->Y) + (b->Z - a->Z) * (b->Z - a->Z) +
+                                        (b->X - a->X) * (b->X - a->X)),
+                              3);
+            p.PileMembers.push_back(m);
+        };
+
+        int v = p.ZoneCount() - 1;
+        int w = p.SectionCount - 1;
+        int l = p.LayerCount() - 1;
+        while (v > 0 || w > 0 || l > 0) {
+            double zoneLevel = v > 0 ? Round(p.ZoneLevel(v), 3) : kExhausted;
+            double sectionLevel = w > 0 ? Round(d.SectionChangeNode->Z, 3) : kExhausted;
+            double soilLevel = l > 0 ? Round(p.Layers[l].TopLevel, 3) : kExhausted;
+            int code = ClassifyLowest(zoneLevel, sectionLevel, soilLevel);
+            double z = code == 0 || code == 3 ? p.ZoneLevel(v)
+                       : code == 1            ? d.SectionChangeNode->Z
+                                              : p.Layers[l].TopLevel;
+            CModelNode* node = NewNode();
+            node->Z = z;
+            node->X = Round(head->X + (head->Z - z) * std::tan(theta), 3);
+            node->Y = head->Y;
+            bool mark = code == 1 || code == 3 || code == 5 || code == 6;
+            addMember(p.PileNodes.back(), node, v, w, l, mark ? 1 : 0);
+            p.PileNodes.push_back(node);
+            bool zoneMoves = code == 0 || code == 3 || code == 4 || code == 6;
+            bool sectionMoves = code == 1 || code == 3 || code == 5 || code == 6;
+            bool soilMoves = code == 2 || code == 4 || code == 5 || code == 6;
+            if (zoneMoves && v > 0) --v;
+            if (sectionMoves && w > 0) --w;
+            if (soilMoves && l > 0) --l;
+        }
+        addMember(p.PileNodes.back(), head, 0, 0, 0, 0);
+        p.PileNodes.push_back(head);
+    }
+}
+
+void CBuildJob::ComputeProjectingLength(CBuildPile& pile) const {
+    double total = 0.0;
+    for (int k = pile.MemberCount() - 1; k >= 0; --k) {
+        CModelMember& m = *pile.PileMembers[k];
+        double dx = m.NodeJ->X - m.NodeI->X;
+        double dy = m.NodeJ->Y - m.NodeI->Y;
+        double dz = m.NodeJ->Z - m.NodeI->Z;
+        m.Length = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (m.LayerIndex == 0) total += m.Length;
+    }
+    pile.Dimension->ProjectingLength = total;
+}
+
+void CBuildJob::ComputePipeSection(CBuildPile& pile) {
+    CPileDimension& d = *pile.Dimension;
+    const double pi = std::acos(-1.0);
+    auto area = [&](double t) { return pi / 4.0 * (d.Diameter * d.Diameter - (d.Diameter - 2 * t) * (d.Diameter - 2 * t)); };
+    auto inertia = [&](double t) {
+        double di = d.Diameter - 2 * t;
+        return pi / 64.0 * (std::pow(d.Diameter, 4) - std::pow(di, 4));
+    };
+    d.Area[0] = area(d.ThicknessAbove);
+    d.Inertia[0] = inertia(d.ThicknessAbove);
+    if (d.SectionChangeLevel > 0.0) {
+        d.Area[1] = area(d.ThicknessBelow);
+        d.Inertia[1] = inertia(d.ThicknessBelow);
+    }
+}
+
+}  // namespace builder

@@ -1,0 +1,74 @@
+// Small computations that live on the model records.
+
+#include <cmath>
+
+#include "builder/records.hpp"
+#include "common/numeric.hpp"
+#include "common/pile_soil.hpp"
+
+namespace builder {
+
+void CModelMember::ComputeLength() {
+    double dy = NodeJ->Y - NodeI->Y;
+    double dz = NodeJ->Z - NodeI->Z;
+    double dx = NodeJ->X - NodeI->X;
+    Length = std::pow(dy * dy + dz * dz + dx * dx, 0.5);
+}
+
+void CModelMember::EstimateNValue(double factor, const CSoilLayerData& layer) {
+    double c = layer.Cohesion +
+               layer.CohesionGradient * ((std::fabs(NodeJ->Z) + std::fabs(NodeI->Z)) * 0.5 + layer.CohesionRefLevel);
+    NValue = common::RoundDecimal(c * 2.0 * factor * 0.001, 3, 0);
+}
+
+void CModelMember::EstimateSubgradeKh(CSoilLayerData& layer, double diameter, double n, double beta) {
+    switch (layer.KhMethod) {
+    case 0: SubgradeKh = layer.Kh; break;
+    case 1:
+    case 5: SubgradeKh = 1500.0 * n; break;
+    case 2: SubgradeKh = common::KhFromNChart(n); break;
+    case 3:
+        layer.E0 = 2800.0 * n;
+        SubgradeKh = common::KhFromModulus(1.0 * layer.E0, diameter, beta);
+        break;
+    case 4: SubgradeKh = common::KhFromModulus(4.0 * layer.E0, diameter, beta); break;
+    default: break;
+    }
+}
+
+void CMemberSection::ComputeSectionProperties() {
+    const double pi = std::acos(-1.0);
+    auto pipe = [&] {
+        double dc = Dim1 - 2.0 * Corrosion;
+        double di = Dim1 - 2.0 * Dim2;
+        Area = pi / 4.0 * (dc * dc - di * di);
+        Inertia1 = Inertia2 = pi / 64.0 * (std::pow(dc, 4) - std::pow(di, 4));
+        return pi / 32.0 * (std::pow(dc, 4) - std::pow(di, 4));
+    };
+    switch (Kind) {
+    case 0: Torsion = pipe(); break;
+    case 1:
+        Area = Dim1 * Dim2;
+        Inertia1 = Dim1 * Dim2 * Dim2 * Dim2 / 12.0;
+        Inertia2 = Dim1 * Dim1 * Dim1 * Dim2 / 12.0;
+        break;
+    case 2: {
+        Area = GivenArea;
+        Inertia1 = GivenInertia1;
+        Inertia2 = GivenInertia2;
+        Torsion = GivenTorsion;
+        double area = Area, i1 = Inertia1, i2 = Inertia2;
+        double torsion = pipe();
+        if (Corrosion == 0.0) {
+            Area = area;
+            Inertia1 = i1;
+            Inertia2 = i2;
+        }
+        Torsion = GivenTorsion == 0.0 ? torsion : GivenTorsion;
+        break;
+    }
+    default: break;
+    }
+}
+
+}  // namespace builder

@@ -1,0 +1,65 @@
+// The run driver of Brannet.
+
+#include <cstdio>
+#include <system_error>
+
+#include "builder/build_job.hpp"
+#include "common/fields.hpp"
+#include "common/text_file.hpp"
+
+namespace builder {
+
+CBuildJob::CBuildJob(std::filesystem::path folder) : Folder(std::move(folder)) {}
+
+bool CBuildJob::ReadCalData(std::string& error) {
+    common::LineReader file;
+    if (!file.Open(common::FindNoCase(Folder, "CAL_DATA"))) {
+        error = "CAL_DATA cannot be opened";
+        return false;
+    }
+    std::string line;
+    if (file.ReadLine(line)) ProjectName = line;
+    if (file.ReadLine(line)) DataFolder = line;
+    if (file.failed()) {
+        error = file.error();
+        return false;
+    }
+    return true;
+}
+
+int CBuildJob::RunBuild() {
+    // No file of an earlier run may pass for this run's result.
+    for (const char* name : {"WIN_VEK2.CAL", "shgn.csv", "hensin.csv", "h_kaju.csv"}) {
+        std::error_code ec;
+        std::filesystem::remove(common::FindNoCase(Folder, name), ec);
+    }
+
+    auto finish = [&](int result) {
+        std::string error;
+        if (!WriteCheckData(error)) {
+            std::fprintf(stderr, "error: CHK_DATA cannot be written: %s\n", error.c_str());
+            return 1;
+        }
+        for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
+        return result;
+    };
+
+    std::string error;
+    if (!ReadCalData(error)) Warnings.push_back(error);
+    if (!ReadInputFile(error)) {
+        // Unreadable input stops the chain through the pile-section line,
+        // whose failure Harlune shows alone.
+        InputError = error;
+        Checks = CheckResult{};
+        Checks.SectionCode = 1;
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return finish(1);
+    }
+    SetTributaryWidths();
+    GeneratePileNodes();
+    if (CheckPileData() != 0) return finish(1);
+    SetupLoadCases();
+    return finish(0);
+}
+
+}  // namespace builder

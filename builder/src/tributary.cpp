@@ -1,0 +1,200 @@
+// Pile heads, tributary widths of the study bents and the cross-direction share.
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "builder/build_job.hpp"
+#include "common/fields.hpp"
+#include "common/numeric.hpp"
+#include "common/text_file.hpp"
+
+namespace builder {
+
+namespace {
+
+// Width of study position `index` over the pile-line positions p[1..n] and
+// the far edge p[n + 1]; `pairEnds` allows the rules of a pair at either end.
+double TributaryWidth(const std::vector<double>& positions, int n, int index, bool pairEnds, bool& found) {
+    auto P = [&](int k) { return positions[k + 1]; };  // P(0..n-1) lines, P(n) far edge
+    found = false;
+    int count = 0;
+    for (int k = 0; k < n;) {
+        bool pair = k < n - 1 && P(k) == P(k + 1);
+        int last = pair ? k + 1 : k;
+        if (count == index) {
+            found = true;
+            if (!pair) {
+                if (k == 0) return (P(0) + P(1)) * 0.5;
+                if (k == n - 1) return P(n) - (P(n - 1) + P(n - 2)) * 0.5;
+                return (P(k + 1) - P(k - 1)) * 0.5;
+            }
+            if (k == 0) {
+                if (pairEnds) return (P(0) + P(last + 1)) * 0.5;
+                found = false;
+                return 0.0;
+            }
+            if (last == n - 1) {
+                if (pairEnds) return P(n) - (P(k - 1) + P(last)) * 0.5;
+                found = false;
+                return 0.0;
+            }
+            return (P(last + 1) - P(k - 1)) * 0.5;
+        }
+        ++count;
+        k = last + 1;
+    }
+    return 0.0;
+}
+
+// Parses a line of exactly `want` numbers (after comment lines); false when it is not one.
+bool ReadNumberLine(common::LineReader& file, std::vector<double>& values, std::size_t want) {
+    std::string line;
+    if (!common::SkipCommentLines(line, file)) return false;
+    values.clear();
+    std::string field;
+    while (true) {
+        common::NextField(line, field);
+        if (field.empty()) break;
+        if (field == "-") return false;
+        char* end = nullptr;
+        double v = std::strtod(field.c_str(), &end);
+        if (end == field.c_str() || *end != '\0') return false;
+        values.push_back(v);
+    }
+    return values.size() == want;
+}
+
+}  // namespace
+
+double TributaryWidthOf(const std::vector<double>& positions, int n, int index, bool& found) {
+    return TributaryWidth(positions, n, index, true, found);
+}
+
+int CBuildJob::SetTributaryWidths() {
+    bool found = false;
+    double across = TributaryWidth(ColumnPositions, ColumnCount, StudyColumn[0], true, found);
+    if (found) SharingWidthAcross = across;
+    // A paired study row at either end follows the rules that columns use.
+    double along = TributaryWidth(RowPositions, RowCount, StudyRow[0], true, found);
+    if (found) SharingWidthAlong = along;
+
+    const double pi = std::acos(-1.0);
+    if (PierType == 0) ApronSlope = 0.0;
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = 0; c < ColumnCount; ++c) {
+            CBuildPile& p = Pile(r, c);
+            CModelNode* head = NewNode();
+            head->X = ColumnPositions[c + 1];
+            head->Y = RowPositions[r + 1];
+            if (PierType != 0) {
+                head->Z = (DeckTop + DeckBottom) * 0.5 + head->X * ApronSlope * 0.01;
+            } else {
+                const double* b = Deck->BeamDims;
+                head->Z = DeckTop - Deck->PavementThickness - ((b[5] - b[0]) * 0.5 + b[6]);
+            }
+            p.HeadNode = head;
+            if (PileLengthSetting == 1) {
+                double theta = p.Dimension->BatterAngle * pi / 180.0;
+                p.DeckEmbedLength = Round(
+                    std::fabs((head->Z - DeckBottom - head->X * ApronSlope * 0.01) / std::cos(theta)), 3);
+            }
+        }
+
+    // Piles that stand in one plan position share the head of the first of them.
+    for (int r = 0; r < RowCount; ++r)
+        for (int u = 1; u < ColumnCount; ++u)
+            for (int m = 0; m < u; ++m) {
+                CModelNode* a = Pile(r, m).HeadNode;
+                CModelNode* b = Pile(r, u).HeadNode;
+                if (a != b && a->X == b->X && a->Z == b->Z) {
+                    Pile(r, u).HeadNode = a;
+                    break;
+                }
+            }
+    for (int c = 0; c < ColumnCount; ++c)
+        for (int u = 1; u < RowCount; ++u)
+            for (int m = 0; m < u; ++m) {
+                CModelNode* a = Pile(m, c).HeadNode;
+                CModelNode* b = Pile(u, c).HeadNode;
+                if (a != b && a->Y == b->Y && a->Z == b->Z) {
+                    Pile(u, c).HeadNode = a;
+                    break;
+                }
+            }
+
+    StudyRowHeads.clear();
+    StudyColumnHeads.clear();
+    int r0 = StudyRow[1];
+    int c0 = StudyColumn[1];
+    for (int c = 0; c < ColumnCount; ++c) {
+        CModelNode* h = Pile(r0, c).HeadNode;
+        if (StudyRowHeads.empty() || StudyRowHeads.back() != h) StudyRowHeads.push_back(h);
+    }
+    for (int r = 0; r < RowCount; ++r) {
+        CModelNode* h = Pile(r, c0).HeadNode;
+        if (StudyColumnHeads.empty() || StudyColumnHeads.back() != h) StudyColumnHeads.push_back(h);
+    }
+
+    if (RowCount == 1) SharingWidthAlong = PlanLength;
+    if (ColumnCount == 1) SharingWidthAcross = PlanWidth;
+    if (PierType != 0 && WholeSuperstructure != 0) {
+        SharingWidthAlong = PlanLength;
+        SharingWidthAcross = PlanWidth;
+    }
+    return ReadCrossDirectionResult();
+}
+
+int CBuildJob::ReadCrossDirectionResult() {
+    HorizontalSharingFlag = 0;
+    CrossDirectionFlag = 0;
+    if (Direction == 0) return 1;
+
+    common::LineReader flags;
+    if (!flags.Open(common::FindNoCase(Folder, "CAL_RC_HH"))) return 1;
+    std::string line, field;
+    if (!common::SkipCommentLines(line, flags)) return 1;
+    common::NextField(line, field);
+    HorizontalSharingFlag = common::ToInt(field);
+    common::NextField(line, field);
+    CrossDirectionFlag = common::ToInt(field);
+    if (WholeSuperstructure != 0) HorizontalSharingFlag = 0;
+    if (CrossDirectionFlag == 0) return 1;
+
+    if (ProjectName.empty()) {
+        Warnings.push_back("the cross-direction file is not used: CAL_DATA names no project");
+        return 1;
+    }
+    std::filesystem::path folder = DataFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(DataFolder);
+    std::filesystem::path name = folder / (ProjectName + ".pHT");
+    common::LineReader file;
+    if (!file.Open(name)) return 1;
+
+    std::vector<double> head, values, totals;
+    auto malformed = [&](const std::string& why) {
+        Warnings.push_back(name.string() + " is not used: " + why);
+        return 1;
+    };
+    if (!ReadNumberLine(file, head, 3)) return malformed("its first line is not three numbers");
+    int count = static_cast<int>(head[0]);
+    if (count != head[0] || count < 0) return malformed("its count is not a whole number");
+    if (count != ColumnCount || static_cast<int>(head[1]) == Direction || static_cast<int>(head[2]) != PierType)
+        return 1;  // written for another layout: not ours to use
+    if (!ReadNumberLine(file, values, static_cast<std::size_t>(count)))
+        return malformed("its second line does not hold one value per pile column");
+    if (!ReadNumberLine(file, totals, 3)) return malformed("its third line is not three numbers");
+    double divisor = totals[2] - totals[0];
+    if (divisor == 0.0) return malformed("its total force is 0");
+
+    double sum = 0.0;
+    if (StudyColumn[2] == 0) {
+        sum = values[StudyColumn[1]];
+    } else {
+        for (int k = 0; k < StudyColumn[2]; ++k) sum += values[StudyColumn[1] + k];
+    }
+    SharingRatio = Round(sum / divisor, 3);
+    SharingWidthAcross = Round(SharingRatio * PlanWidth, 3);
+    return 0;
+}
+
+}  // namespace builder

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+
+using builder::CBuildJob;
+
+namespace builder {
+double TributaryWidthOf(const std::vector<double>& positions, int n, int index, bool& found);
+}
+
+namespace {
+
+// Positions as the job holds them: [0] = 0, the lines, then the far edge.
+std::vector<double> Positions(std::vector<double> lines) {
+    lines.insert(lines.begin(), 0.0);
+    return lines;
+}
+
+double Width(const std::vector<double>& lines, int index) {
+    bool found = false;
+    auto pos = Positions(lines);
+    double w = builder::TributaryWidthOf(pos, static_cast<int>(lines.size()) - 1, index, found);
+    EXPECT_TRUE(found);
+    return w;
+}
+
+CBuildJob Prepare(const fixture::Project& p, const std::string& name) {
+    auto dir = fixture::TempFolder(name);
+    fixture::Write(dir, p);
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    std::string error;
+    EXPECT_TRUE(job.ReadInputFile(error)) << error;
+    job.SetTributaryWidths();
+    job.GeneratePileNodes();
+    return job;
+}
+
+}  // namespace
+
+TEST(Tributary, WidthsOfTheExamples) {
+    struct Row {
+        std::vector<double> lines;
+        int index;
+        double width;
+    } rows[] = {
+        {{1.0, 4.0, 7.0, 8.0}, 1, 3.0},        {{1.0, 4.0, 7.0, 8.0}, 0, 2.5},
+        {{1.0, 4.0, 7.0, 8.0}, 2, 2.5},        {{1.0, 4.0, 4.0, 7.0, 8.0}, 1, 3.0},
+        {{1.0, 4.0, 4.0, 7.0, 8.0}, 2, 2.5},   {{1.0, 1.0, 4.0, 8.0}, 0, 2.5},
+        {{1.0, 4.0, 7.0, 7.0, 8.0}, 2, 2.5},   {{3.0, 3.0, 8.0}, 0, 5.5},
+        {{1.0, 4.0, 8.0, 8.0}, 2, 2.0},  // a last line at the far edge is no pair
+    };
+    for (const Row& r : rows) EXPECT_DOUBLE_EQ(Width(r.lines, r.index), r.width) << r.index;
+}
+
+TEST(Tributary, WidthsOfAllPositionsAddUpToThePlanDimension) {
+    const std::vector<std::vector<double>> layouts = {
+        {1.0, 4.0, 7.0, 8.0}, {1.0, 4.0, 4.0, 7.0, 8.0}, {2.0, 2.0, 6.5, 9.0, 9.0, 12.0},
+        {0.5, 3.0, 5.5, 8.0, 11.0, 13.5, 16.0, 20.0}};  // a single line takes the whole plan dimension
+    for (const auto& lines : layouts) {
+        int n = static_cast<int>(lines.size()) - 1;
+        auto pos = Positions(lines);
+        double sum = 0.0;
+        for (int index = 0;; ++index) {
+            bool found = false;
+            double w = builder::TributaryWidthOf(pos, n, index, found);
+            if (!found) break;
+            sum += w;
+        }
+        EXPECT_NEAR(sum, lines.back(), 1e-12);
+    }
+}
+
+TEST(Tributary, HeadsOfPairsAreSharedAndStudyWidthsSet) {
+    fixture::Project p;
+    p.columns = {1.0, 4.0, 4.0, 7.0, 8.0};
+    p.planWidth = 8.0;
+    p.studyColumn[0] = 1;
+    p.studyColumn[1] = 1;
+    p.studyColumn[2] = 1;
+    CBuildJob job = Prepare(p, "pairs");
+    EXPECT_DOUBLE_EQ(job.SharingWidthAcross, 3.0);
+    EXPECT_DOUBLE_EQ(job.SharingWidthAlong, 10.0);  // rows 5, 15, edge 20, study row 0
+    for (int r = 0; r < job.RowCount; ++r) EXPECT_EQ(job.Pile(r, 1).HeadNode, job.Pile(r, 2).HeadNode);
+    EXPECT_NE(job.Pile(0, 0).HeadNode, job.Pile(0, 1).HeadNode);
+    EXPECT_EQ(job.StudyRowHeads.size(), 3u);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 0).HeadNode->Z, 2.5);
+}
+
+TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
+    fixture::Project p;
+    p.direction = 1;
+    auto dir = fixture::TempFolder("pht");
+    fixture::Write(dir, p);
+    common::WriteTextLines(dir / "CAL_DATA", {"sample", dir.string()});
+    common::WriteTextLines(dir / "CAL_RC_HH", {"$ flags", "1 1"});
+    struct Case {
+        std::vector<std::string> lines;
+        double width;
+    } cases[] = {
+        {{"3 0 1", "100 300 100", "0 0 500"}, 9.0},  // 300 / 500 of 15
+        {{"3 1 1", "100 300 100", "0 0 500"}, 5.0},  // written in this direction: not used
+        {{"3 0 1", "100 300", "0 0 500"}, 5.0},      // too few values: not used
+        {{"3 0 1", "100 300 100", "200 0 200"}, 5.0},  // no total force
+    };
+    for (const Case& c : cases) {
+        common::WriteTextLines(dir / "sample.pHT", c.lines);
+        CBuildJob job(dir);
+        std::string error;
+        ASSERT_TRUE(job.ReadCalData(error));
+        ASSERT_TRUE(job.ReadInputFile(error)) << error;
+        job.SetTributaryWidths();
+        EXPECT_DOUBLE_EQ(job.SharingWidthAcross, c.width) << c.lines[0];
+        EXPECT_EQ(job.HorizontalSharingFlag, 1);
+    }
+}
+
+TEST(PileNodes, VerticalPileExample) {
+    fixture::Project p;
+    p.deckTop = 2.5;
+    p.deckBottom = 1.5;  // head at 2.0
+    p.zones = {{fixture::Zone{-5.0}}, {fixture::Zone{-5.0}}, {fixture::Zone{-5.0}}};
+    CBuildJob job = Prepare(p, "vertical");
+    auto& pile = job.Pile(0, 0);
+    std::vector<double> levels;
+    for (auto* n : pile.PileNodes) levels.push_back(n->Z);
+    EXPECT_EQ(levels, (std::vector<double>{-28.0, -10.0, -5.0, 2.0}));
+    ASSERT_EQ(pile.MemberCount(), 3);
+    int expect[3][2] = {{1, 1}, {0, 1}, {0, 0}};  // soil, zone
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(pile.PileMembers[m]->LayerIndex, expect[m][0]) << m;
+        EXPECT_EQ(pile.PileMembers[m]->ZoneIndex, expect[m][1]) << m;
+    }
+    job.ComputeProjectingLength(pile);
+    EXPECT_DOUBLE_EQ(pile.Dimension->ProjectingLength, 12.0);
+}
+
+TEST(PileNodes, CoincidentLevelsRakedPilesAndGroundZones) {
+    fixture::Project p;
+    p.zones = {{fixture::Zone{-10.0}}, {fixture::Zone{0.0, 0.03, 0, 1}}, {fixture::Zone{-1.0}}};
+    p.piles.resize(6);
+    p.piles[2].batter = 10.0;
+    p.piles[1].layers[0].top = -8.0;  // row 0, column 1: its own ground
+    p.piles[4].layers[0].top = -12.0; // row 1, column 1
+    CBuildJob job = Prepare(p, "coincident");
+    EXPECT_EQ(job.Pile(0, 0).NodeCount(), 3);  // zone end on the soil top: one node
+    EXPECT_EQ(job.Pile(0, 1).PileNodes[1]->Z, -8.0);
+    EXPECT_EQ(job.Pile(1, 1).PileNodes[1]->Z, -12.0);
+    EXPECT_EQ(job.Pile(1, 1).NodeCount(), 3);
+    const auto& raked = job.Pile(0, 2);
+    const auto* head = raked.HeadNode;
+    for (auto* n : raked.PileNodes)
+        EXPECT_NEAR(n->X - head->X, (head->Z - n->Z) * std::tan(10.0 * std::acos(-1.0) / 180.0), 1e-3);
+}
+
+TEST(PileNodes, ProtectionAmounts) {
+    fixture::Project p;
+    p.zones = {{fixture::Zone{-1.0, 0.2, 1}, fixture::Zone{-3.0, 0.2, 0}, fixture::Zone{-4.0, 0.2, 2}}};
+    CBuildJob job = Prepare(p, "protection");
+    const auto& zones = *job.Pile(0, 0).Zones;
+    EXPECT_NEAR(zones[1].Amount, 0.0046, 1e-15);
+    EXPECT_NEAR(zones[2].Amount, 0.01, 1e-15);
+    EXPECT_EQ(zones[3].Amount, 0.0);
+}
+
+TEST(LoadCases, TractionBerthingSortAndSums) {
+    fixture::Project p;
+    p.traction = 50.0;
+    p.berthing = 30.0;
+    p.cases[4].rows = {{2.0, 10.0, 5.0, 1.0, 1, 0}, {4.0, 20.0, 0.0, 0.0, 0, 0}};
+    p.cases[5].rows = {{3.0, 10.0, 0.0, 0.0, 0, 0}, {0.0, 7.0, 0.0, 0.0, 0, 0}};
+    p.cases[1].rows = {{1.0, 100.0, 0.0, 0.0, 0, 0}, {2.0, 40.0, 5.0, 0.0, 0, 0}};
+    p.cases[7].rows = {{1.0, 100.0, 0.0, 0.0, 0, 0}};
+    CBuildJob job = Prepare(p, "loadcases");
+    job.SetupLoadCases();
+    const auto& traction = job.Loads->Cases[4].Rows;
+    ASSERT_EQ(traction.size(), 3u);
+    EXPECT_EQ(traction[0].X, 0.0);
+    EXPECT_EQ(traction[0].H, -50.0);
+    EXPECT_EQ(traction[0].RowKind, 4);
+    EXPECT_EQ(traction[0].State, 1);
+    EXPECT_EQ(traction[1].H, 0.0);  // the crane row at rest lost its H when read
+    EXPECT_EQ(traction[1].Crane, 1);
+    const auto& berthing = job.Loads->Cases[5].Rows;
+    ASSERT_EQ(berthing.size(), 2u);
+    EXPECT_EQ(berthing[0].H, 30.0);
+    EXPECT_EQ(berthing[0].V, 7.0);
+    EXPECT_EQ(berthing[1].X, 3.0);
+    EXPECT_DOUBLE_EQ(job.Loads->Cases[1].VerticalSum, 140.0);
+    EXPECT_DOUBLE_EQ(job.Loads->Cases[1].SeismicSum, 15.0);
+    EXPECT_EQ(job.Loads->Cases[7].VerticalSum, 0.0);  // direction 0 leaves the parallel cases
+}
+
+TEST(LoadCases, FullCaseGrows) {
+    fixture::Project p;
+    for (int k = 0; k < 32; ++k) p.cases[4].rows.push_back({1.0 + k, 1.0, 0.0, 0.0, 0, 0});
+    CBuildJob job = Prepare(p, "fullcase");
+    job.SetupLoadCases();
+    EXPECT_EQ(job.Loads->Cases[4].LoadRowCount(), 33);
+    EXPECT_EQ(job.Loads->Cases[4].Rows[0].H, -50.0);
+}

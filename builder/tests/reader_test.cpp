@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+
+using builder::CBuildJob;
+
+namespace {
+
+CBuildJob Read(const fixture::Project& p, const std::string& name, bool expectOk = true) {
+    auto dir = fixture::TempFolder(name);
+    fixture::Write(dir, p);
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    std::string error;
+    bool ok = job.ReadInputFile(error);
+    EXPECT_EQ(ok, expectOk) << error;
+    return job;
+}
+
+}  // namespace
+
+TEST(Reader, StudyFlagsGiveCaseIndices) {
+    fixture::Project p;
+    int flags[6] = {1, 0, 1, 0, 0, 1};
+    std::copy(flags, flags + 6, p.studyFlags);
+    CBuildJob job = Read(p, "flags");
+    int perp[6] = {0, -1, 2, -1, -1, 5};
+    int par[6] = {6, -1, 8, -1, -1, -1};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(job.CaseIndexPerp[k], perp[k]) << k;
+        EXPECT_EQ(job.CaseIndexPar[k], par[k]) << k;
+    }
+}
+
+TEST(Reader, CorrosionSeismicAndUpliftValues) {
+    fixture::Project p;
+    p.zones = {{fixture::Zone{-2.0, 0.03, 0, 1}, fixture::Zone{-6.0, 0.1, 1, 0}}};
+    p.seismicMethod = 1;
+    p.uplift[0] = {1.3, 1.5};
+    p.uplift[1] = {1.2};
+    CBuildJob job = Read(p, "zones");
+    const auto& zones = *job.Pile(1, 0).Zones;
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_EQ(zones[1].UpperLevel, 99909.0);
+    EXPECT_DOUBLE_EQ(zones[1].Rate, 0.00003);
+    EXPECT_EQ(zones[2].UpperLevel, -6.0);
+    EXPECT_EQ(job.Pile(1, 0).Zones, job.Pile(0, 0).Zones);  // the column shares one table
+    EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
+    EXPECT_DOUBLE_EQ(job.UpliftPressure, 20.2);
+    EXPECT_EQ(job.Loads->UpliftK[0], (std::vector<double>{1.0, 1.0}));
+    EXPECT_EQ(job.Loads->UpliftK[1], (std::vector<double>{1.0}));
+
+    p.upliftMethod = 1;
+    EXPECT_DOUBLE_EQ(Read(p, "uplift1").UpliftPressure, 40.4);
+    p.upliftMethod = 2;
+    CBuildJob kept = Read(p, "uplift2");
+    EXPECT_DOUBLE_EQ(kept.UpliftPressure, 10.1);
+    EXPECT_EQ(kept.Loads->UpliftK[0], (std::vector<double>{1.3, 1.5}));
+}
+
+TEST(Reader, CraneAtRestLosesHorizontalLoadInBothDirections) {
+    fixture::Project p;
+    p.cases[2].rows = {{1.0, 100.0, 10.0, 5.0, 1, 0}, {2.0, 50.0, 7.0, 3.0, 1, 1}};
+    p.cases[8].rows = {{1.0, 100.0, 10.0, 5.0, 1, 0}};
+    CBuildJob job = Read(p, "crane");
+    const auto& rows = job.Loads->Cases[2].Rows;
+    EXPECT_EQ(rows[0].V, 100.0);
+    EXPECT_EQ(rows[0].H, 0.0);
+    EXPECT_EQ(rows[0].M, 0.0);
+    EXPECT_EQ(rows[1].H, 7.0);
+    EXPECT_EQ(job.Loads->Cases[8].Rows[0].H, 0.0);
+    EXPECT_EQ(job.Loads->Cases[8].Rows[0].V, 100.0);
+}
+
+TEST(Reader, PileValuesAndCounts) {
+    fixture::Project p;
+    p.direction = 1;
+    p.pilesConsidered = {2, 3};
+    p.drivingMethod = 1;
+    p.innerConstruction = 4;
+    p.piles.resize(6);
+    p.piles[1].modulus = 205.0;
+    CBuildJob job = Read(p, "piles");
+    EXPECT_EQ(job.Pile(0, 1).PilesConsidered, 2);  // study column 1, every row
+    EXPECT_EQ(job.Pile(1, 1).PilesConsidered, 3);
+    EXPECT_EQ(job.Pile(0, 0).PilesConsidered, 0);
+    EXPECT_EQ(job.Pile(0, 0).TipValue1, 0.0);  // construction 4 stores nothing
+    EXPECT_EQ(job.Pile(0, 0).PileModulus, 2.0e8);
+    EXPECT_EQ(job.Pile(0, 1).PileModulus, 205.0e6);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->Diameter, 0.8);
+    EXPECT_EQ(job.Pile(1, 2).Layers.size(), 2u);
+    EXPECT_EQ(job.Pile(1, 2).Layers[1].KhMethod, 1);
+    EXPECT_EQ(job.CaseNames[5], "接岸");
+    EXPECT_EQ(job.StressCheckRange, 1);
+}
+
+TEST(Reader, BrokenFilesAreRefused) {
+    fixture::Project p;
+    auto lines = fixture::Lines(p);
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+    };
+    std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<long>(lines.size() / 2));
+    std::vector<std::string> badStudy = lines;
+    for (auto& l : badStudy)
+        if (l.find("法線平行方向の検討位置") != std::string::npos) l = "          1          7          0          3";
+    std::vector<std::string> badCount = lines;
+    for (auto& l : badCount)
+        if (l.find("法線直角方向の杭の列数") != std::string::npos) l = "         -3";
+    for (const Case& c : {Case{"cut", cut}, Case{"study", badStudy}, Case{"count", badCount}}) {
+        auto dir = fixture::TempFolder(std::string("broken_") + c.name);
+        common::WriteTextLines(dir / "VEK_WIN.CAL", c.lines);
+        CBuildJob job(dir);
+        std::string error;
+        EXPECT_FALSE(job.ReadInputFile(error)) << c.name;
+        EXPECT_FALSE(error.empty());
+    }
+}

@@ -1,0 +1,57 @@
+#include "install/install_files.hpp"
+
+#include <stdexcept>
+
+#include "common/text_file.hpp"
+#include "install/hollow_girder.hpp"
+#include "install/pipe_catalog.hpp"
+
+namespace install {
+
+std::vector<std::string> PcHoroLines() { return {"0"}; }
+
+// Plan view with the sea on the left and "左" at the top; the load-width
+// options and the per-section stress check are offered.
+std::vector<std::string> ZprHokoLines() { return {"0", "0", "1", "1"}; }
+
+// The first item is skipped by the reader; the second 0 keeps the limit of
+// 20 piles per direction (not 0: 40).
+std::vector<std::string> PileNumFlagLines() { return {"杭本数の上限（次の行 0:20本 0以外:40本）", "0"}; }
+
+// Both switches off: no h_kaju.csv, no sharing ratio from the other direction.
+std::vector<std::string> CalRcHhLines() {
+    return {"$ h_kaju.csvを使用（0:しない 1:する）  他方向の分担率を使用（0:しない 1:する）", "0 0"};
+}
+
+std::string Cp932File(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) {
+        std::string encoded;
+        std::string error;
+        if (!common::Utf8ToCp932(line, encoded, &error))
+            throw std::runtime_error("cannot encode \"" + line + "\": " + error);
+        out += encoded;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::vector<GeneratedFile> GeneratedFiles() {
+    const std::string dir = "installation/files/";
+    return {
+        {dir + "Kt_s_jpn.kui", Cp932File(PileCatalogLines())},
+        {dir + "HoroData.hro", Cp932File(GirderCatalogLines(GirderCatalog::Types16))},
+        {dir + "HoroData.hro2", Cp932File(GirderCatalogLines(GirderCatalog::Types28))},
+        // Tismol takes only the type names from the third catalogue; it
+        // holds the same 28 types so that the check list names the girder
+        // Harlune used.
+        {dir + "HoroData.hro3", Cp932File(GirderCatalogLines(GirderCatalog::Types28))},
+        {dir + "PC_HORO", Cp932File(PcHoroLines())},
+        {dir + "ZPr_Hoko", Cp932File(ZprHokoLines())},
+        {dir + "PileNum_Flg", Cp932File(PileNumFlagLines())},
+        {dir + "CAL_RC_HH", Cp932File(CalRcHhLines())},
+        {"common/include/common/steel_pipe_table.inc", SteelPipeTableInclude()},
+    };
+}
+
+}  // namespace install
