@@ -445,6 +445,7 @@ void Runtime::SetMetrics(std::unique_ptr<TextMetrics> m) {
 void Runtime::AddForm(Form* f) { forms_.push_back(f); }
 
 void Runtime::RemoveForm(Form* f) {
+  for (auto* o : observers_) o->FormDestroyed(*f);
   forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
   modal_.erase(std::remove(modal_.begin(), modal_.end(), f), modal_.end());
   if (active_ == f) active_ = nullptr;

@@ -80,6 +80,12 @@ bool UserInput::DblClick(Control& c) {
   return true;
 }
 
+bool UserInput::SecondClick(Control& c) {
+  if (!Accepts(c)) return false;
+  RaiseIndexed(c, "DblClick", &Handlers::DblClick);
+  return true;
+}
+
 bool UserInput::Key(int code) {
   Form* form = rt_.ActiveForm();
   if (!form || !rt_.AcceptsInput(*form)) return false;

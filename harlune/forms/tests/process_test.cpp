@@ -46,7 +46,7 @@ TEST_F(Processes, ExitCodesAndSignalsAreReported) {
       {{"exit", "3"}, Outcome::Exited, 3, false},
       {{"exit", "200"}, Outcome::Exited, 200, false},
       {{"signal", std::to_string(SIGKILL)}, Outcome::Signalled, SIGKILL, false},
-      {{"signal", std::to_string(SIGSEGV)}, Outcome::Signalled, SIGSEGV, false},
+      {{"signal", std::to_string(SIGTERM)}, Outcome::Signalled, SIGTERM, false},
       {{"quiet", "100"}, Outcome::Exited, 4, false},
   };
   for (const auto& c : cases) {

@@ -60,7 +60,7 @@ class TestForm : public Form {
     TxtOnTab.Create(tab.Page(1), 120, 600, 1200, 300);
     Pic.Create({}, 3300, 4400, 3015, 1515);  // 197 x 97 pixels inside the border
     Bar.Create({}, 0, 6500, 9000, 300, 2);
-    auto& tool = Tool.Create({}, 0, 0, 9000, 400);
+    auto& tool = Tool.Create({}, 6000, 6000, 3000, 400);
     tool.AddButton("new", "新規");
     tool.AddSeparator();
     tool.AddButton("save", "保存");

@@ -26,6 +26,8 @@ class UserInput {
   bool Click(Control& c);
   // Click then DblClick.
   bool DblClick(Control& c);
+  // The second press of a double-click whose first press already clicked: DblClick only.
+  bool SecondClick(Control& c);
   // One character to the focused control of the active form (KeyPress first;
   // a text box then inserts it, 8 deletes backwards).
   bool Key(int code);

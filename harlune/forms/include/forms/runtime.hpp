@@ -43,6 +43,7 @@ class ViewObserver {
   virtual void FormHidden(Form&) {}
   virtual void FormChanged(Form&) {}
   virtual void FormUnloaded(Form&) {}
+  virtual void FormDestroyed(Form&) {}
   virtual void ControlCreated(Control&) {}
   virtual void ControlDestroyed(Control&) {}
   virtual void ControlChanged(Control&) {}
