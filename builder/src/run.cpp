@@ -41,7 +41,8 @@ int CBuildJob::RunBuild() {
             return 1;
         }
         for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
-        return result;
+        for (const std::string& e : WriteErrors) std::fprintf(stderr, "error: %s\n", e.c_str());
+        return WriteErrors.empty() ? result : 2;
     };
 
     std::string error;
@@ -58,7 +59,17 @@ int CBuildJob::RunBuild() {
     SetTributaryWidths();
     GeneratePileNodes();
     if (CheckPileData() != 0) return finish(1);
+    DistributeEccentricLoad();
+    WriteHorizontalSharingIfSet();
     SetupLoadCases();
+    if (Checks.Sum() != 0) {
+        // A pile whose springs could not be found: nothing of this run may stay.
+        for (const char* name : {"hensin.csv", "h_kaju.csv"}) {
+            std::error_code ec;
+            std::filesystem::remove(Folder / name, ec);
+        }
+        return finish(1);
+    }
     return finish(0);
 }
 

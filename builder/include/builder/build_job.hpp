@@ -27,7 +27,8 @@ public:
     explicit CBuildJob(std::filesystem::path folder = ".");
 
     // The whole run: 0 when the model files were written, 1 when the checks
-    // (or unreadable input) stopped it. CHK_DATA is written in every case.
+    // (or unreadable input) stopped it, 2 when an output file could not be
+    // written. CHK_DATA is written in every case.
     int RunBuild();
 
     // Steps, public for the tests.
@@ -44,6 +45,23 @@ public:
     int CheckSoilLayers(int direction);
     int CheckPileSection(int direction);
 
+    // Pile springs and characteristic values; false when the pile's values
+    // cannot be found (reported through the soil check).
+    bool ComputePileBeta(CBuildPile& pile, double clayFactor);
+    void ComputePileSprings(CBuildPile& pile, double clayFactor);
+    bool ComputeEquivalentBeta(CBuildPile& pile);
+    void ComputePileStiffness(CBuildPile& pile, int direction);
+    bool ComputePileValues(CBuildPile& pile, int direction);
+    int WriteHorizontalSharingIfSet();
+    bool WriteHorizontalSharing();
+    int DistributeEccentricLoad();
+    bool WriteGroupEccentricity();
+    bool WriteBlockEccentricity();
+    void ComputeAxialLength(CBuildPile& pile);
+    static void ComputePairStiffness(CBuildPile& p, double areaQ, double modulusQ, double leqQ, double thetaQ);
+    void ReportPileFailure(const CBuildPile& pile, int soilCode, const std::string& why);
+    bool WriteLines(const char* name, const std::vector<std::string>& lines);
+
     // Pile helpers.
     int PileIndex(int row, int column) const { return row * ColumnCount + column; }
     CBuildPile& Pile(int row, int column) { return *Piles[PileIndex(row, column)]; }
@@ -59,7 +77,8 @@ public:
     double Round(double x, int n) const;
 
     std::filesystem::path Folder;
-    std::vector<std::string> Warnings;  // notes for standard error
+    std::vector<std::string> Warnings;     // notes for standard error
+    std::vector<std::string> WriteErrors;  // output files that could not be written
     CheckResult Checks;
     std::string InputError;  // set when VEK_WIN.CAL could not be read
 

@@ -170,6 +170,16 @@ struct CBuildPile {
     double EquivalentLength[2] = {};
     double TopInertia = 0.0;
     double HorizontalStiffness = 0.0;
+    // Eccentricity values (hensin.csv).
+    double Eccentricity = 0.0;
+    double EccK = 0.0;
+    double Ecc2K = 0.0;
+    // Axial values of a raked pair (block form).
+    int AxialKind = 0;
+    double AxialArea = 0.0;
+    double AxialLf = 0.0;
+    double AxialLprime = 0.0;
+    double AxialLeq = 0.0;
 
     int ZoneCount() const { return Zones ? static_cast<int>(Zones->size()) : 0; }
     int LayerCount() const { return static_cast<int>(Layers.size()); }

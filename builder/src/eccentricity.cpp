@@ -1,0 +1,196 @@
+// Pile-group eccentricity of the traction and berthing forces (hensin.csv).
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "builder/build_job.hpp"
+#include "fmt.hpp"
+
+namespace builder {
+
+namespace {
+
+const double kPi = std::acos(-1.0);
+
+
+struct Sums {
+    double K = 0.0, E2K = 0.0, KStudy = 0.0, EKStudy = 0.0;
+};
+
+// Share of the study bent; with every counted pile on the deck's middle
+// (no eccentric stiffness) the force is shared centrically.
+double Share(const Sums& s, double e) {
+    double share = s.KStudy / s.K;
+    if (s.E2K != 0.0) share += s.EKStudy / s.E2K * e;
+    return share;
+}
+
+}  // namespace
+
+int CBuildJob::DistributeEccentricLoad() {
+    if (Direction != 0 || (TractionDistribution == 0 && BerthingDistribution == 0)) return 1;
+    for (int i = 0; i < ColumnCount - 1; ++i) {
+        const CBuildPile& a = Pile(0, i);
+        const CBuildPile& b = Pile(0, i + 1);
+        if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
+            WriteBlockEccentricity();
+            return 0;
+        }
+    }
+    WriteGroupEccentricity();
+    return 0;
+}
+
+namespace {
+
+void AppendHead(std::vector<std::string>& lines, const CBuildJob& job, const char* form, const Sums& s,
+                double shareT, double shareB) {
+    lines.push_back(form);
+    lines.push_back(Fmt("%f,%f,%d,%f,%f,%d", job.TractionEccentricity, job.TractionTotal, job.TractionDistribution,
+                        job.BerthingEccentricity, job.BerthingTotal, job.BerthingDistribution));
+    lines.push_back(Fmt("%f,%f", s.K, s.E2K));
+    lines.push_back(Fmt("%f,%f", s.KStudy, s.EKStudy));
+    lines.push_back(Fmt("%f,%f,%f,%f", shareT, job.TractionForce, shareB, job.BerthingForce));
+}
+
+}  // namespace
+
+bool CBuildJob::WriteGroupEccentricity() {
+    Sums s;
+    bool ok = true;
+    for (auto& pp : Piles) {
+        CBuildPile& p = *pp;
+        if (!ComputePileValues(p, 0)) {
+            ok = false;
+            continue;
+        }
+        p.Eccentricity = p.HeadNode->Y - PlanLength * 0.5;
+        p.EccK = p.Eccentricity * p.HorizontalStiffness;
+        p.Ecc2K = p.Eccentricity * p.EccK;
+        s.K += p.HorizontalStiffness;
+        s.E2K += p.Ecc2K;
+    }
+    if (!ok) return false;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const CBuildPile& p = Pile(StudyRow[1], c);
+        s.KStudy += p.HorizontalStiffness;
+        s.EKStudy += p.EccK;
+    }
+    double shareT = Share(s, TractionEccentricity);
+    double shareB = Share(s, BerthingEccentricity);
+    if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
+    if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
+
+    std::vector<std::string> lines;
+    AppendHead(lines, *this, "0", s, shareT, shareB);
+    for (auto& pp : Piles) {
+        const CBuildPile& p = *pp;
+        lines.push_back(Fmt("%f,%f,%f,%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[0], p.TopInertia, p.Eccentricity,
+                            p.HorizontalStiffness, p.EccK, p.Ecc2K));
+    }
+    return WriteLines("hensin.csv", lines);
+}
+
+void CBuildJob::ComputeAxialLength(CBuildPile& p) {
+    const CPileDimension& d = *p.Dimension;
+    p.AxialArea = 0.0;
+    for (int k = p.MemberCount() - 1; k >= 0; --k) {
+        const CModelMember& m = *p.PileMembers[k];
+        if (m.LayerIndex == 0) continue;
+        double ac = p.ZoneAmount(m.ZoneIndex);
+        double outer = d.Diameter - 2.0 * ac;
+        double inner = d.Diameter - 2.0 * p.MemberThickness(m);
+        p.AxialArea = kPi / 4.0 * (outer * outer - inner * inner);
+        break;
+    }
+    p.AxialLf = d.TotalLength + p.DeckEmbedLength;
+    p.AxialLprime = p.AxialLf;
+    const CSoilLayerData& tipLayer = p.Layers[p.PileMembers.front()->LayerIndex];
+    if (tipLayer.Bearing == 1) {
+        p.AxialLeq = p.AxialLf;
+        p.AxialKind = 0;
+        return;
+    }
+    for (const CModelMember* m : p.PileMembers)
+        if (m->LayerIndex != 0 && p.Layers[m->LayerIndex].Bearing == 0) p.AxialLprime -= m->Length;
+    if (tipLayer.Cohesion != 0.0 || tipLayer.CohesionGradient != 0.0) {
+        p.AxialKind = 2;
+        p.AxialLeq = (p.AxialLprime + p.AxialLf) * 0.5;
+    } else {
+        p.AxialKind = 1;
+        p.AxialLeq = (p.AxialLprime + 2.0 * p.AxialLf) / 3.0;
+    }
+}
+
+void CBuildJob::ComputePairStiffness(CBuildPile& p, double areaQ, double modulusQ, double leqQ, double thetaQ) {
+    double thetaP = std::fabs(p.Dimension->BatterAngle) * kPi / 180.0;
+    double sinSum = std::sin(thetaP + thetaQ);
+    double cq = std::cos(thetaQ), cp = std::cos(thetaP);
+    p.HorizontalStiffness = sinSum * sinSum / (cq * cq * p.AxialLeq / (p.AxialArea * p.PileModulus) +
+                                               cp * cp * leqQ / (areaQ * modulusQ));
+}
+
+bool CBuildJob::WriteBlockEccentricity() {
+    std::vector<int> pairs;
+    for (int i = 0; i < ColumnCount - 1;) {
+        const CBuildPile& a = Pile(0, i);
+        const CBuildPile& b = Pile(0, i + 1);
+        if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
+            pairs.push_back(i);
+            i += 2;
+        } else {
+            i += 1;
+        }
+    }
+    Sums s;
+    for (int r = 0; r < RowCount; ++r)
+        for (int c : pairs) {
+            CBuildPile& P = Pile(r, c);
+            CBuildPile& Q = Pile(r, c + 1);
+            ComputeAxialLength(P);
+            ComputeAxialLength(Q);
+            ComputePairStiffness(P, Q.AxialArea, Q.PileModulus, Q.AxialLeq,
+                                 std::fabs(Q.Dimension->BatterAngle) * kPi / 180.0);
+            if (!std::isfinite(P.HorizontalStiffness) || !(P.HorizontalStiffness > 0.0)) {
+                ReportPileFailure(P, 2, "the raked pair gives no horizontal stiffness");
+                return false;
+            }
+            P.Eccentricity = P.HeadNode->Y - PlanLength * 0.5;
+            P.EccK = P.Eccentricity * P.HorizontalStiffness;
+            P.Ecc2K = P.Eccentricity * P.EccK;
+            s.K += P.HorizontalStiffness;
+            s.E2K += P.Ecc2K;
+        }
+    for (int c : pairs) {
+        const CBuildPile& P = Pile(StudyRow[1], c);
+        s.KStudy += P.HorizontalStiffness;
+        s.EKStudy += P.EccK;
+    }
+    double shareT = Share(s, TractionEccentricity);
+    double shareB = Share(s, BerthingEccentricity);
+    if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
+    if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
+
+    std::vector<std::string> lines;
+    AppendHead(lines, *this, "1", s, shareT, shareB);
+    lines.push_back(Fmt("%d", static_cast<int>(pairs.size())));
+    std::string first;
+    for (int c : pairs) first += Fmt("%d,", c);
+    lines.push_back(first);
+    auto axial = [](const CBuildPile& p) {
+        return Fmt("%d,%f,%f,%f,%f,%f,%f", p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf, p.AxialLprime,
+                   p.AxialLeq, std::fabs(p.Dimension->BatterAngle));
+    };
+    for (int r = 0; r < RowCount; ++r)
+        for (int c : pairs) {
+            const CBuildPile& P = Pile(r, c);
+            lines.push_back(Fmt("%f", P.Eccentricity));
+            lines.push_back(axial(P));
+            lines.push_back(axial(Pile(r, c + 1)));
+            lines.push_back(Fmt("%f,%f,%f", P.HorizontalStiffness, P.EccK, P.Ecc2K));
+        }
+    return WriteLines("hensin.csv", lines);
+}
+
+}  // namespace builder

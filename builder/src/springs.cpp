@@ -1,0 +1,186 @@
+// Pile springs, characteristic values, horizontal stiffness and h_kaju.csv.
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "builder/build_job.hpp"
+#include "fmt.hpp"
+#include "common/numeric.hpp"
+#include "common/pile_soil.hpp"
+#include "common/text_file.hpp"
+
+namespace builder {
+
+namespace {
+
+constexpr int kBetaRounds = 30;
+const double kPi = std::acos(-1.0);
+
+// The pile springs always round by rule B, whatever the project's rule.
+double FreeRound(double x, int n) { return common::RoundDecimal(x, n, 0); }
+double FreeSignificant(double x) { return common::RoundSignificantSmall(x, 3, 0, 0); }
+
+double PipeInertia(double outer, double inner) {
+    return kPi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
+}
+
+// Members in soil from the top down.
+std::vector<CModelMember*> SoilMembers(const CBuildPile& p) {
+    std::vector<CModelMember*> out;
+    for (int k = p.MemberCount() - 1; k >= 0; --k)
+        if (p.PileMembers[k]->LayerIndex != 0) out.push_back(p.PileMembers[k]);
+    return out;
+}
+
+// N of a member: the layer's, or for a clay layer without one the N of its cohesion.
+double MemberN(CModelMember& m, const CSoilLayerData& layer, double clayFactor) {
+    if (layer.NValue != 0.0) return layer.NValue;
+    m.EstimateNValue(clayFactor, layer);
+    return m.NValue;
+}
+
+
+}  // namespace
+
+void CBuildJob::ReportPileFailure(const CBuildPile& pile, int soilCode, const std::string& why) {
+    if (Checks.SoilCode == 0) {
+        Checks.SoilCode = soilCode;
+        Checks.SoilPile = (pile.Row + 1) * 100 + pile.Column + 1;
+    }
+    Warnings.push_back("pile " + std::to_string(pile.Row + 1) + "-" + std::to_string(pile.Column + 1) + ": " + why);
+}
+
+bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
+    const CPileDimension& d = *p.Dimension;
+    p.Beta = 0.999;
+    p.FreeLength = 0.0;
+    for (const CModelMember* m : p.PileMembers)
+        if (m->LayerIndex == 0) p.FreeLength += m->Length;
+
+    std::vector<common::SoilSlice> slices;
+    for (CModelMember* m : SoilMembers(p)) {
+        const CSoilLayerData& layer = p.Layers[m->LayerIndex];
+        common::SoilSlice s;
+        s.length = m->Length;
+        s.modulus = layer.KhMethod == 4 ? 4.0 * layer.E0 : 2800.0 * MemberN(*m, layer, clayFactor);
+        double ac = p.ZoneAmount(m->ZoneIndex);
+        s.inertia = FreeSignificant(PipeInertia(d.Diameter - 2.0 * ac, d.Diameter - 2.0 * p.MemberThickness(*m)));
+        slices.push_back(s);
+    }
+    if (slices.empty()) return false;
+    common::BetaIteration it = common::IteratePileBeta(slices, d.Diameter, p.PileModulus, false, kBetaRounds);
+    p.Beta = it.beta;
+    return it.converged && std::isfinite(it.beta) && it.beta > 0.0;
+}
+
+void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
+    const CPileDimension& d = *p.Dimension;
+    for (CModelMember* m : SoilMembers(p)) {
+        CSoilLayerData& layer = p.Layers[m->LayerIndex];
+        double t = p.MemberThickness(*m);
+        m->Inertia = FreeSignificant(PipeInertia(d.Diameter, d.Diameter - 2.0 * t));
+        m->NValue = MemberN(*m, layer, clayFactor);
+        common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.Kh, m->NValue, m->NValue,
+                                                             layer.E0, d.Diameter, p.Beta, 1.0, 4.0);
+        if (kh.changed) {
+            m->SubgradeKh = kh.kh1;
+            layer.E0 = kh.e0;
+        }
+        // Batter beyond 30 degrees is refused by the checks; within, the
+        // factor is the one the frame analysis uses.
+        double factor = common::BatterFactor(m->BatterAngle).value_or(1.0);
+        m->KhCorrected = m->SubgradeKh * factor;
+        m->KhUncorrected = m->SubgradeKh;
+        m->Beta1 = common::BetaFromKh(m->KhCorrected, d.Diameter, p.PileModulus, m->Inertia);
+        m->Beta2 = common::BetaFromKh(m->KhUncorrected, d.Diameter, p.PileModulus, m->Inertia);
+    }
+}
+
+bool CBuildJob::ComputeEquivalentBeta(CBuildPile& p) {
+    bool ok = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<std::pair<double, double>> betaLength;
+        for (const CModelMember* m : SoilMembers(p)) betaLength.emplace_back(pass == 0 ? m->Beta1 : m->Beta2, m->Length);
+        auto depth = common::FindCharacteristicDepth(betaLength);
+        if (!depth || !depth->reached || !(depth->depth > 0.0)) {
+            ok = false;
+            p.EquivalentBeta[pass] = 0.0;
+            p.EquivalentLength[pass] = 0.0;
+            continue;
+        }
+        p.EquivalentBeta[pass] = FreeRound(1.0 / depth->depth, 3);
+        p.EquivalentLength[pass] = p.EquivalentBeta[pass] > 0.0 ? FreeRound(1.0 / p.EquivalentBeta[pass], 3) : 0.0;
+        if (!(p.EquivalentBeta[pass] > 0.0)) ok = false;
+    }
+    return ok;
+}
+
+void CBuildJob::ComputePileStiffness(CBuildPile& p, int direction) {
+    auto soil = SoilMembers(p);
+    p.TopInertia = soil.empty() ? 0.0 : soil.front()->Inertia;
+    double beta = p.EquivalentBeta[direction != 0 ? 1 : 0];
+    double h = FreeRound(p.FreeLength + 1.0 / beta, 3);
+    p.HorizontalStiffness = 12.0 * p.PileModulus * p.TopInertia / (h * h * h);
+}
+
+bool CBuildJob::ComputePileValues(CBuildPile& p, int direction) {
+    if (!ComputePileBeta(p, ClayNFactor)) {
+        ReportPileFailure(p, 2, "its characteristic value does not settle");
+        return false;
+    }
+    ComputePileSprings(p, ClayNFactor);
+    if (!ComputeEquivalentBeta(p)) {
+        ReportPileFailure(p, 1, "its embedded part is shorter than its characteristic length");
+        return false;
+    }
+    ComputePileStiffness(p, direction);
+    if (!std::isfinite(p.HorizontalStiffness) || !(p.HorizontalStiffness > 0.0)) {
+        ReportPileFailure(p, 2, "its horizontal stiffness cannot be found");
+        return false;
+    }
+    return true;
+}
+
+int CBuildJob::WriteHorizontalSharingIfSet() {
+    if (HorizontalSharingFlag == 0) return 1;
+    WriteHorizontalSharing();
+    return 0;
+}
+
+bool CBuildJob::WriteHorizontalSharing() {
+    bool ok = true;
+    double all = 0.0, study = 0.0;
+    for (auto& pp : Piles) {
+        if (!ComputePileValues(*pp, Direction)) ok = false;
+        all += pp->HorizontalStiffness;
+    }
+    if (!ok) return false;
+    for (int r = 0; r < RowCount; ++r)
+        for (int c = StudyColumn[1]; c <= StudyColumn[1] + StudyColumn[2]; ++c) study += Pile(r, c).HorizontalStiffness;
+    HorizontalSharingRatio = Round(study / all, 3);
+    HorizontalSharingWidth = Round(HorizontalSharingRatio * PlanWidth, 3);
+
+    std::vector<std::string> lines;
+    lines.push_back(Fmt("%d", Direction));
+    lines.push_back(Fmt("%f,%f,%f,%f", all, study, HorizontalSharingRatio, HorizontalSharingWidth));
+    for (int c = 0; c < ColumnCount; ++c) {
+        double column = 0.0;
+        for (int r = 0; r < RowCount; ++r) {
+            const CBuildPile& p = Pile(r, c);
+            lines.push_back(Fmt("%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[1], p.TopInertia, p.HorizontalStiffness));
+            column += p.HorizontalStiffness;
+        }
+        lines.push_back(Fmt("%f", column));
+    }
+    return WriteLines("h_kaju.csv", lines);
+}
+
+bool CBuildJob::WriteLines(const char* name, const std::vector<std::string>& lines) {
+    std::string error;
+    if (common::WriteTextLines(Folder / name, lines, &error)) return true;
+    WriteErrors.push_back(std::string(name) + " cannot be written: " + error);
+    return false;
+}
+
+}  // namespace builder
