@@ -147,19 +147,19 @@ void frmMain::Design() {
     menu(Menu_NewVer, &help, "起動時に最新バージョンをチェック(&V)");
 
     auto& tools = Toolbar1.Create({}, 0, 0, 11880, 420);
-    tools.AddButton("newopen", "", "新規");
-    tools.AddButton("open", "", "開く");
-    tools.AddButton("save", "", "上書き保存");
+    tools.AddButton("newopen", "新規", "新規");
+    tools.AddButton("open", "開く", "開く");
+    tools.AddButton("save", "上書き保存", "上書き保存");
     tools.AddSeparator();
-    tools.AddButton("Cal", "", "計算実行");
-    tools.AddButton("print", "", "帳票印刷");
+    tools.AddButton("Cal", "計算実行", "計算実行");
+    tools.AddButton("print", "帳票印刷", "帳票印刷");
     tools.AddSeparator();
-    tools.AddButton("help", "", "ヘルプ");
+    tools.AddButton("help", "ヘルプ", "ヘルプ");
     auto& pagesBar = Toolbar2.Create({}, 0, 450, 11880, 600);
     for (int k = 0; k < 8; ++k) pagesBar.AddButton(kToolbar2Keys[k], kToolbar2Captions[k], kToolbar2Captions[k]);
 
-    auto& bar = StatusBar1.Create({}, 0, 8100, 11880, 300, 2);
-    bar.SetPanelWidth(1, 9900);
+    auto& bar = StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 2);
+    bar.SetPanelWidth(1, ScaleWidth() - 1980);
     bar.SetPanelWidth(2, 1980);
 
     const auto& tabs = SubTabs();
