@@ -52,7 +52,7 @@ TEST(ElementMatrix, GlobalStiffnessIsSymmetricForEveryOrientation) {
             e.Cos2 = o.c2;
             e.ComputeGlobalStiffness();
             for (int v = 0; v < 4; ++v) {
-                const Mat12& k = e.Result[v];
+                const Mat12& k = e.Global(v);
                 for (int i = 0; i < 12; ++i)
                     for (int j = 0; j < 12; ++j)
                         EXPECT_NEAR(k[EntryIndex(i, j)], k[EntryIndex(j, i)], 1e-6 * MaxAbs(k));
@@ -66,7 +66,7 @@ TEST(ElementMatrix, RigidBodyMotionsGiveNoForces) {
     e.Cos1 = 0.6;
     e.Sin1 = -0.8;
     e.ComputeGlobalStiffness();
-    const Mat12& k = e.Result[0];
+    const Mat12& k = e.Global(0);
     const double tol = 1e-7 * MaxAbs(k);
     for (int c = 0; c < 3; ++c) {  // global translations
         Vec12 d{};
