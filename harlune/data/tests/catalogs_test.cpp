@@ -103,3 +103,65 @@ TEST(HoroCatalog, ShortFileIsReportedAndKeepsWhatWasRead) {
     EXPECT_NE(r.message.find("PC_HORO"), std::string::npos) << r.message;
     fs::remove_all(folder);
 }
+
+TEST(KuiCatalog, LayoutAndLookups) {
+    const auto folder = Temp_Folder("kui");
+    const auto path = folder / "Kt_s_jpn.kui";
+    // N = 2: three diameters; the second has a blank row count; 600 appears twice
+    Write(path, {"          2",
+                 "    600.000          2",
+                 "      9.000      167.1    74900.0     2497.0       21.2",
+                 "     12.000      221.7",
+                 "    700.000",
+                 "    600.000          1",
+                 "      9.000        1.0        2.0        3.0        4.0",
+                 "trailing lines are not read"});
+    Kui_Catalog c;
+    ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
+    EXPECT_EQ(c.Kui_LastIndex, 2);
+    EXPECT_EQ(c.entries[1].rows, 0);
+    EXPECT_EQ(c.entries[1].diameter, 700.0);
+    std::array<double, 4> v{};
+    ASSERT_TRUE(c.Find(600.0, 9.0, v));
+    EXPECT_EQ(v, (std::array<double, 4>{167.1, 74900.0, 2497.0, 21.2}));  // the first entry of 600 wins
+    ASSERT_TRUE(c.Find(600.0, 12.0, v));
+    EXPECT_EQ(v, (std::array<double, 4>{221.7, 0.0, 0.0, 0.0}));  // missing fields read 0
+    EXPECT_FALSE(c.Find(600.0, 14.0, v));
+    EXPECT_FALSE(c.Find(700.0, 9.0, v));
+    EXPECT_FALSE(c.Find(800.0, 9.0, v));
+    EXPECT_TRUE(c.Has_Diameter(700.0));
+
+    Write(path, {"0", "    800.000          1", "     14.000        1.0        2.0        3.0        4.0", "   1000.000  1"});
+    ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
+    EXPECT_EQ(c.Kui_LastIndex, 0);  // exactly one entry
+    EXPECT_FALSE(c.Has_Diameter(1000.0));
+
+    Write(path, {"-1"});
+    ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
+    EXPECT_FALSE(c.Has_Diameter(800.0));
+    fs::remove_all(folder);
+}
+
+TEST(KuiCatalog, FailuresNameTheFile) {
+    const auto folder = Temp_Folder("kui_bad");
+    const auto path = folder / "Kt_s_jpn.kui";
+    std::vector<std::string> lines{"50"};
+    for (int i = 0; i <= 50; ++i) lines.push_back(*common::Fmt_Right(300 + i, "0.000", 11) + "          0");
+    Write(path, lines);
+    Kui_Catalog c;
+    EXPECT_TRUE(Read_KuiCatalog(path, c).ok);  // 51 entries fit
+    EXPECT_EQ(c.Kui_LastIndex, 50);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"51"},                                        // more entries than the catalogue holds
+        {"2", "    600.000          1", "      9.000"},  // ends early
+        {"0", "    600.000         -2"},                // negative row count
+    };
+    for (const auto& b : bad) {
+        Write(path, b);
+        auto r = Read_KuiCatalog(path, c);
+        EXPECT_FALSE(r.ok) << b[0];
+        EXPECT_NE(r.message.find("Kt_s_jpn.kui"), std::string::npos) << r.message;
+    }
+    fs::remove_all(folder);
+}

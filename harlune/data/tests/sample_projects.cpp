@@ -220,7 +220,7 @@ void Fill_External(Project_Data& d) {
         e.moment_switch[c] = static_cast<std::int16_t>(c == 1 ? 1 : 0);
         e.action_height[c] = c == 1 ? 3.25 : 0.0;
         e.uplift_switch[c] = c == 0 ? 1.0 : 0.0;
-        e.row_count[c] = static_cast<std::int16_t>(c % 3);
+        e.row_count[c] = static_cast<std::int16_t>(1 + c % 3);  // every case has rows
         auto& lc = e.cases[c];
         for (int r = 1; r <= e.row_count[c]; ++r) {
             lc.x[r] = 2.0 * r + 0.5;
@@ -281,11 +281,11 @@ Project_Data Small_Pc_Project() {
     Project_Data d;
     d.basic.pier_type = 0;
     d.basic.calc_direction = 1;
-    Fill_Head(d, 2, 2);
+    Fill_Head(d, 3, 2);
     d.basic.calc_direction = 1;
     auto& g = d.geometry;
     g.beam_direction = 1;
-    g.pile_positions[0] = {0.0, 6.0, 24.0, 30.0};
+    g.pile_positions[0] = {0.0, 6.0, 15.0, 24.0, 30.0};
     g.pile_positions[1] = {0.0, 4.0, 16.0, 20.0};
     d.seismic.seismic_method = 1;
     d.seismic.coefficients = {0.0, 0.15, 1.0, 1.2};
@@ -321,7 +321,7 @@ Project_Data Small_Pc_Project() {
 
     Fill_Piles(d);
     d.driving.driving_method = 1;
-    for (int i = 1; i <= 2; ++i)
+    for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 2; ++j) d.pile(i, j).support = Support_Values{{}, {2.5, 40.0, 35.0, 45.0, 250.0}, {}};
     Fill_External(d);
     d.load_direction = -1;

@@ -22,7 +22,7 @@ Catalogs Test_Catalogs();
 // cases, uplift spans and report names.
 Project_Data Small_Rc_Project();
 
-// PC pier with receiving beams and hollow girders, 2 x 2 piles.
+// PC pier with receiving beams and hollow girders, 3 x 2 piles, inner-excavation piles.
 Project_Data Small_Pc_Project();
 
 // Names of the records in which two projects differ ("" when equal), with

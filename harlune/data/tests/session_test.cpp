@@ -68,7 +68,7 @@ TEST(Session, AnalysisCopyKeepsTheIdentity) {
     EXPECT_TRUE(s.snapshot == Make_Data_Snapshot(s.data));
 
     // the page's working positions go into the file
-    s.Page_Pile_Pos[0] = {0.0, 7.0, 23.0, 30.0};
+    s.Page_Pile_Pos[0] = {0.0, 7.0, 15.0, 23.0, 30.0};
     ASSERT_TRUE(s.Write_Project_File(folder / "VEK_WIN.CAL", 1).ok);
     EXPECT_EQ(s.data.geometry.pile_positions[0][1], 7.0);
 
