@@ -237,6 +237,21 @@ public:
     // Frame model.
     std::vector<CModelNode*> Nodes;
     std::vector<CModelMember*> Members;
+    std::vector<std::unique_ptr<CMemberSection>> Sections;
+    std::vector<CSoilLayerData> SoilSets;
+    std::vector<CNodeLoad> NodeLoads;
+    std::vector<CMemberLoad> MemberLoads;
+    std::vector<CModelMember*> DeckMembers;  // in order along the frame
+    std::vector<std::unique_ptr<CBuildPile>> DeckMemberGroups;
+    std::vector<std::unique_ptr<CBuildPile>> PcDeckMemberGroups;
+    std::vector<CModelNode*> PcDeckNodes;
+    int PcDeckCount = 0;
+
+    // Analysis-case loads and load sets.
+    void BuildNodeAnalysisLoads(int deckMember, int end);
+    void BuildMemberAnalysisLoads(int deckMember);
+    int CollectNodeLoads();
+    void CollectMemberLoads();
 
 private:
     std::vector<std::unique_ptr<CModelNode>> ownedNodes_;
