@@ -247,6 +247,34 @@ public:
     std::vector<CModelNode*> PcDeckNodes;
     int PcDeckCount = 0;
 
+    // Frame model of the study bent.
+    struct WidthRange {
+        double Start, End, WidthStart, WidthEnd;
+    };
+    std::vector<WidthRange> WidthRanges;
+    std::vector<CModelMember*> DeckWeightRecords;
+    int DeckWeightCount = 0;
+    double DeckWeightTotal = 0.0;
+    double DeckWeightTotalShared = 0.0;
+    double DeckSeismicForce = 0.0;
+    int DeckSectionCount = 0;
+    // Input that cannot be modelled: the reason, and the pile concerned (0: none).
+    std::vector<std::pair<int, std::string>> ModelErrors;
+    void ReportModelError(int pileId, const std::string& why) { ModelErrors.emplace_back(pileId, why); }
+
+    double Pos(const CModelNode& n) const { return Direction == 0 ? n.X : n.Y; }
+    CModelMember* SplitDeckMember(int k, double p, CModelNode* node);
+    void ComputeRcDeckWeights();
+    int BuildFrameModel();
+    void BuildRcFrame();
+    void LoadingWidthPass();
+    std::vector<CBuildPile*> BentPiles();
+    int BuildMemberSections();
+    bool ValidateModel();
+    std::vector<std::string> FrameInputLines();
+    bool WriteFrameInput();
+    bool WriteDesignConditions();
+
     // Analysis-case loads and load sets.
     void BuildNodeAnalysisLoads(int deckMember, int end);
     void BuildMemberAnalysisLoads(int deckMember);
