@@ -1,0 +1,125 @@
+#pragma once
+// The frame analysis: reads WIN_VEK2.CAL, analyses the frame for 34 cases,
+// analyses the piles and writes the result files and CAL_FLG.
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/model.hpp"
+#include "frame/sparse_lu.hpp"
+
+namespace frame {
+
+enum class SolverKind { Sparse, Dense };
+
+struct RunOptions {
+    SolverKind solver = SolverKind::Sparse;
+    bool writeCheckFiles = true;
+    // Progress (position, maximum) and the memory text once.
+    std::function<void(long long, long long)> progress;
+    std::function<void(const std::string&)> memoryText;
+    // Set from outside (a signal) to cancel.
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+enum class RunStatus { Completed, Cancelled };
+
+class FrameAnalysis {
+public:
+    explicit FrameAnalysis(std::filesystem::path folder, RunOptions options = {});
+    ~FrameAnalysis();
+
+    // Reads WIN_VEK2.CAL of the folder. Throws FileMissing when it is not
+    // there and FatalInputError on input errors.
+    void ReadAnalysisInput();
+    void ReadAnalysisInputText(const std::vector<std::string>& lines);
+
+    // The whole run after reading; writes CAL_FLG. Throws FatalInputError and
+    // SolveError (the caller writes CAL_FLG = 1 and reports).
+    RunStatus Run();
+    // Steps up to the frame solution and member end forces (for tests and
+    // the benchmark). False when cancelled.
+    bool SolveFrame();
+
+    GlobalParams gp;
+    std::vector<std::unique_ptr<FrameLoad>> nodeLoads, memberLoads;
+    std::vector<std::unique_ptr<FrameSection>> sections;
+    std::vector<std::unique_ptr<FrameSoilLayer>> soils;
+    std::vector<std::unique_ptr<FrameNode>> nodeStore;
+    std::vector<FrameNode*> nodes;
+    std::vector<std::unique_ptr<FrameMember>> memberStore;
+    std::vector<FrameMember*> members, membersAsRead;
+    std::vector<std::unique_ptr<FramePile>> piles;
+    std::vector<FramePile*> supportedGroups;
+
+    int N = 0;
+    int bearingPileCount = 0;
+    double memoryBytes = 0.0;
+    double memoryMB = 0.0;
+    long long progressPos = 0, progressMax = 0;
+    // Check sums F1..F8 and R1..R8 per case.
+    std::array<std::array<double, kCases>, 8> F{}, R{};
+
+    std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
+
+    // Steps of the run, public for tests.
+    void SubdividePileMembers();
+    void AssignPileBeta();
+    void ComputeElementMatrices();
+    void ComputePileBetaLength();
+    void RefinePileMembers();
+    void NumberDofs();
+    void AssembleAndLoadPattern();
+    void AssembleAndLoad();
+    bool FactorizeAndSolve();
+    void ComputeMemberEndForces();
+    void ComputePileEndForces();
+    void ReversePileAxialForces();
+    void SwapResultAxes();
+    void ScalePileResults();
+    bool AnalysePiles();
+    void AnalysePile(FramePile& pile);
+
+    void WriteModelList() const;
+    void WriteCaseTables() const;
+    void WritePileSectionResults() const;
+    void WriteSuperstructureForces() const;
+    void WritePileForceDiagrams() const;
+    void WriteCalFlag(int value) const;
+    void FindMaxMomentFree();
+
+    // Equation k (0-based): its node and component.
+    std::vector<FrameNode*> eqNode;
+    std::vector<int> eqComp;
+    std::string EquationText(int row) const;
+
+    // Solution vectors (per case) of the last frame solve, for tests.
+    std::array<std::vector<double>, kCases> loadVectors;
+
+private:
+    bool StepAndPump();
+    void WriteCheckFilesBefore() const;
+    FrameMember* NewMember(FrameNode* a, FrameNode* b, const FrameMember& from, int hingeI,
+                           int hingeJ);
+    FrameNode* NewNode(double x, double y, double z, int rotationType, bool addToFrame);
+    void CutMembers(FramePile& pile, bool refine, double e);
+    void CutMember(FramePile& pile, FrameMember& m, double& r, double e, bool refine);
+    void ComputePileBeta(FramePile& pile);
+
+    std::filesystem::path folder_;
+    RunOptions options_;
+    std::vector<std::unique_ptr<SparseLU>> sparse_;
+    std::vector<std::unique_ptr<DenseLU>> dense_;
+    int cancelled_ = 0;
+    long long lastReported_ = -1;
+};
+
+struct FileMissing : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace frame

@@ -1,0 +1,69 @@
+#pragma once
+// Element matrices of one straight prismatic member with six degrees of
+// freedom per end: the plain 3-D beam (with end hinges) and the exact beam on
+// an elastic (Winkler) foundation.
+#include <array>
+
+namespace frame {
+
+using Mat12 = std::array<double, 144>;
+using Vec12 = std::array<double, 12>;
+using Mat4 = std::array<double, 16>;
+
+inline constexpr int EntryIndex(int i, int j) { return i * 12 + j; }
+
+class ElementMatrix {
+public:
+    double Area = 0.0;
+    double Young = 0.0;
+    double Inertia1 = 0.0;  // local x-y plane
+    double Inertia2 = 0.0;  // local x-z plane
+    double TorsionRigidity = 0.0;
+    std::array<double, 4> Beta1{};
+    std::array<double, 4> Beta2{};
+    double Length = 0.0;
+    double Cos1 = 0.0, Sin1 = 0.0, Sin2 = 0.0, Cos2 = 0.0;
+    int HingeI = 0, HingeJ = 0;
+    double AxialFactor = 1.0;
+
+    // Per variant: global stiffness (stiffness set) or, in the end-force
+    // set, the section-force matrix of the last evaluation.
+    std::array<Mat12, 4> Result{};
+    // Per variant: K_v * T (end-force set).
+    std::array<Mat12, 4> Work{};
+    Mat12 Shape{};      // H of the load-shape set
+    Mat4 Transfer{};
+
+    // After ComputeGlobalStiffness the stiffness set's rotations are left in
+    // their transposed form; later vector rotations with that set use it.
+    bool t1Transposed = false;
+    bool t2Transposed = false;
+
+    // 12x12 rotation matrices in their current form.
+    Mat12 T1() const;
+    Mat12 T2() const;
+
+    void ComputeGlobalStiffness();
+    void ComputeEndForceMatrix();
+    // Section-force matrix at distance a into Result (overwritten, not added).
+    void ComputeSectionForceMatrix(double a);
+    void ComputeShapeCoefficients();
+    // direction selects Beta1 (0) or Beta2 (1); n the pile count (0: none).
+    void ComputeTransferMatrix(double x, double n, int loadCase, int direction);
+
+    // 0 plain, 1 soil, -1 neither (matrices stay zero).
+    int Formulation() const;
+    // Local stiffness of one variant.
+    Mat12 LocalStiffness(int variant) const;
+
+private:
+    void ResetRotations();
+};
+
+// Stiffness variant (0..3) of an analysis case.
+int CaseVariant(int loadCase);
+
+Mat12 Multiply(const Mat12& a, const Mat12& b);
+Mat12 Transpose(const Mat12& a);
+
+}  // namespace frame

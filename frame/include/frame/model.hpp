@@ -1,0 +1,210 @@
+#pragma once
+// Model records of the frame analysis.
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/element_matrix.hpp"
+
+namespace frame {
+
+inline constexpr int kCases = 34;
+inline constexpr int kDesignCases = 9;
+
+// Input errors end the run: CAL_FLG = 1, message, exit code 1.
+struct FatalInputError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// The frame cannot be solved (singular); CAL_FLG = 1.
+struct SolveError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct GlobalParams {
+    bool present = false;
+    double elementLength = 1.0;
+    int roundingMode = 0;
+    double clayNFactor = 0.0;
+    int pushWeightCorroded = 0, pullWeightCorroded = 0;
+    int headCut = 0, bucklingMethod = 0;
+    int designMethod = 0;
+    int direction = 0;
+    double alphaN = 0.0, alphaE0 = 0.0;
+    double selfWeight = 0.0;
+    int stressCheckPoint = 0, worstCorrosionCheck = 0;
+    int field16 = 0, stressCheckRange = 0;
+    std::array<double, 9> designCaseUpliftFlags{};
+    int tractionMethod = 0, berthingMethod = 0;
+    int pileCountSetting = 0;
+    int waveLastInt = 0;
+    double concreteStrength = 0.0;
+    double materialFactor = 0.0;
+    std::array<double, 4> structureFactors{};
+    std::array<int, 5> headCheckFlags{};
+    int oneDirectionOnly = 0, oneDirectionSense = 0;
+    int embedmentCheck = 0;
+    double embedmentX = 0.0;
+    int innerInt = 0;
+    double innerReal = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
+    std::array<double, 5> headCheckValues{};
+    std::array<std::array<double, 2>, 8> loadFactors{};
+};
+
+// Rounding helpers with the run's rounding mode.
+double RD(double x, int n, int mode);
+double RS(double x, int digits, int decimalsOverride, int mode);
+
+struct FrameLoad {
+    std::array<double, 7> v{};
+};
+
+struct FrameSection {
+    int type = 0;
+    int grade = 0;
+    double weight = 0.0;  // unit weight as read, then weight per length
+    double E = 0.0;
+    double D = 0.0;
+    double t = 0.0;
+    double perimeter = 0.0;
+    double A = 0.0;
+    double G = 0.0;
+    double J = 0.0;
+    double Iy = 0.0;
+    double Iz = 0.0;
+    double c = 0.0;
+    double GJ = 0.0;
+    double Z = 0.0;
+    double r = 0.0;
+    double uncorrodedI = 0.0;
+    std::array<double, 2> areaState{}, iyState{}, izState{}, jState{}, weightState{}, gjState{};
+    int multiplicity = 0;
+
+    // Line values 1..15 of a section line (index 0 = value 1).
+    static FrameSection FromLine(const std::array<double, 15>& v, int roundingMode);
+};
+
+struct StandardPipe {
+    double D, t;       // m
+    double areaCm2;
+    double inertiaCm4;
+    double modulusCm3;
+    double radiusM;
+};
+// The standard steel-pipe table; nullptr when no row matches D and t (m).
+const StandardPipe* LookUpStandardPipe(double D, double t);
+const std::vector<StandardPipe>& StandardPipeTable();
+
+struct FrameSoilLayer {
+    double NValue = 0.0, E0 = 0.0, Kh = 0.0;
+    int KhMethod = 0;
+    double Cohesion = 0.0, CohesionGradient = 0.0, CohesionRefLevel = 0.0;
+    int Bearing = 0;
+    double kh1 = 0.0, kh2 = 0.0;
+    void ComputeSubgradeReaction(double D, double N, double beta, const GlobalParams& gp);
+    bool HasSoil() const { return NValue > 0.0 || Cohesion > 0.0 || CohesionGradient > 0.0; }
+};
+
+struct FrameNode {
+    double x = 0.0, y = 0.0, z = 0.0;
+    // value[component][case]: marker, DOF number, load cell, displacement.
+    std::array<std::array<double, kCases>, 6> value{};
+    std::array<std::array<double, 6>, kCases> loads{};
+    int index = 0;
+    int TranslationType = 0, FreeDirection = 0, RotationType = 0;
+    int exchangeCount = 0;
+
+    FrameNode() = default;
+    FrameNode(double x_, double y_, double z_, int tt, int fd, int rt);
+    void ResetSupports();
+    int FreeCount() const { return TranslationType + RotationType; }
+};
+
+class FrameMember {
+public:
+    FrameNode* ni = nullptr;
+    FrameNode* nj = nullptr;
+    FrameSection* section = nullptr;
+    FrameSoilLayer* soil = nullptr;
+    const GlobalParams* gp = nullptr;
+
+    double L = 0.0, roundedL = 0.0, lxy = 0.0, lyz = 0.0;
+    double planAngle = 0.0, springAngle = 0.0, elevAngle = 0.0;
+    double c1 = 0.0, s1 = 0.0, s2 = 0.0, c2 = 0.0;
+    double batterSin = 0.0, batterNegCos = 0.0;
+    double axialFactor = 1.0;
+    std::array<int, 12> dof{};
+
+    double E = 0.0, area = 0.0, Iy = 0.0, Iz = 0.0, weight = 0.0, GJ = 0.0;
+
+    double kh = 0.0;  // design seismic coefficient (BUZAI value 5)
+    int kind = 0, pileFlag = 0;
+    double batter = 0.0;
+    int hingeI = 0, hingeJ = 0;
+
+    double N = -1.0, c0 = 0.0, k = 0.0, meanCohesion = 0.0, meanCohesionCopy = 0.0, qu = 0.0;
+    double pileBeta = 0.0;
+    int soilBearing = 0;
+    int pileIndex = -1;
+    int number = 0;  // position in the file (new elements: after the last)
+    double kh1 = 0.0;
+    std::array<double, 4> kf1{}, kf2{};
+    std::array<double, 4> beta1{-1, -1, -1, -1}, beta2{-1, -1, -1, -1};
+
+    std::array<double, kCases> seismic{};
+    std::array<std::array<double, 7>, kCases> load{};
+    std::array<std::array<double, 6>, kCases> seismicIntensity{};
+    std::array<double, kCases> eccentric{};
+    std::array<std::array<double, 3>, kCases> seismicSelf{};
+    std::array<Vec12, kCases> fefLocal{}, fefGlobal{};
+    std::array<Vec12, kCases> forces{}, finalForces{}, localDisp{};
+
+    ElementMatrix stiff, shape, endForce;
+
+    FrameMember(FrameNode* i, FrameNode* j, FrameSection* sec, FrameSoilLayer* soilSet,
+                const GlobalParams* params, double khValue, int kindValue, int pileFlagValue,
+                double batterAngle, int hi, int hj);
+
+    void SetCaseLoad(int c, const FrameLoad& set);
+    void ComputeMeanCohesion(double clayFactor);
+    void ComputeSoilSprings(int corroded);
+    void SetupElement();
+    void CopyEndDofNumbers();
+    void ComputeLoadVectors();
+    void RotateCaseLoads(int c);
+    // replace: store the local end displacements instead of adding to them.
+    void ComputeSectionForces(double a, int c, bool replaceDisp = false);
+    void ComputePileStateAt(double a, int c);
+    bool InSoil() const { return N > 0.0 || c0 > 0.0 || k > 0.0; }
+    bool SoilHasValues() const { return soil->HasSoil(); }
+    // Validation of the geometry and stiffness decided for every member.
+    void Validate(int number) const;
+};
+
+class FramePile {
+public:
+    int drivingMethod = 0, innerConstruction = 0, innerCodeEdition = 0;
+    std::array<double, 11> values{};  // pile-line values 4..14
+    int inSoil = 0;
+    double pileCount = 0.0;       // value 18
+    double projecting = 0.0;      // value 19
+    std::vector<FrameMember*> members;
+    std::vector<FrameMember*> elements;
+    std::vector<FrameNode*> nodes;
+    double length = 0.0;
+    int soilMemberCount = 0;
+    std::array<std::array<double, 6>, kCases> tipForces{}, headForces{};
+    std::array<double, kDesignCases> maxMoment{}, maxMomentAt{};
+    double beta = 0.0;
+    double embeddedLength = 0.0;
+    double axialSpringFactor = 0.0;
+    std::array<double, 2> charLength{};
+    std::array<bool, 2> charLengthReached{true, true};
+    int markedPosition = -1;
+
+    void AddMember(FrameMember* m);
+    bool FirstMemberHasN() const { return !members.empty() && members.front()->N > 0.0; }
+};
+
+}  // namespace frame

@@ -1,0 +1,72 @@
+#pragma once
+// LU factorisation without pivoting (Doolittle, unit lower triangle) of a
+// matrix with a symmetric sparsity pattern, in the natural elimination order.
+// Only the entries that are or become non-zero are stored; each stored entry
+// receives exactly the operations, in the same order, that the full-matrix
+// elimination would apply to it, so the factors and solutions are identical.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace frame {
+
+// Called once per matrix row of the factorisation and of each substitution;
+// returns false to cancel.
+using RowStep = std::function<bool()>;
+
+enum class FactorStatus { Ok, Singular, Cancelled };
+
+struct FactorResult {
+    FactorStatus status = FactorStatus::Ok;
+    int row = -1;  // the pivot row of a singular matrix (0-based)
+};
+
+class SparseLU {
+public:
+    // n unknowns; `adjacent[i]` lists the columns coupled with row i (either
+    // order, duplicates allowed). The pattern must be symmetric.
+    void Analyse(int n, const std::vector<std::vector<int>>& adjacent);
+    int Size() const { return n_; }
+    std::size_t StoredEntries() const { return cols_.size(); }
+    void Clear();  // values to zero, pattern kept
+
+    // Adds v at (r, c); the entry must lie in the pattern.
+    void Add(int r, int c, double v);
+    double Get(int r, int c) const;  // 0 outside the pattern
+
+    // Pivots below relTol times the row's original diagonal count as zero.
+    FactorResult Factorize(const RowStep& step, double relTol = 1e-10);
+    // Forward then back substitution in place; false when cancelled.
+    bool Solve(double* x, const RowStep& step) const;
+
+    // Row r of the matrix (before factorisation) as (column, value) pairs.
+    template <typename F>
+    void ForEachInRow(int r, F&& f) const {
+        for (std::size_t p = rowStart_[r]; p < rowStart_[r + 1]; ++p) f(cols_[p], vals_[p]);
+    }
+
+private:
+    std::ptrdiff_t Find(int r, int c) const;
+    int n_ = 0;
+    std::vector<std::size_t> rowStart_;
+    std::vector<std::size_t> diag_;
+    std::vector<int> cols_;
+    std::vector<double> vals_;
+};
+
+// The full-matrix elimination, kept as the reference of the sparse one.
+class DenseLU {
+public:
+    void Resize(int n);
+    int Size() const { return n_; }
+    void Add(int r, int c, double v) { a_[static_cast<std::size_t>(r) * n_ + c] += v; }
+    double Get(int r, int c) const { return a_[static_cast<std::size_t>(r) * n_ + c]; }
+    FactorResult Factorize(const RowStep& step, double relTol = 1e-10);
+    bool Solve(double* x, const RowStep& step) const;
+
+private:
+    int n_ = 0;
+    std::vector<double> a_;
+};
+
+}  // namespace frame

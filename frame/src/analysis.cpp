@@ -1,0 +1,472 @@
+#include "frame/analysis.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "common/pile_soil.hpp"
+#include "out_file.hpp"
+
+namespace frame {
+
+namespace {
+
+const char* ComponentName(int c) {
+    static const char* names[6] = {"x方向変位", "y方向変位", "z方向変位", "x軸回り回転",
+                                   "y軸回り回転", "z軸回り回転"};
+    return names[c];
+}
+
+}  // namespace
+
+FrameAnalysis::FrameAnalysis(std::filesystem::path folder, RunOptions options)
+    : folder_(std::move(folder)), options_(std::move(options)) {}
+
+FrameAnalysis::~FrameAnalysis() = default;
+
+bool FrameAnalysis::StepAndPump() {
+    if (progressPos < progressMax) {
+        ++progressPos;
+        if (options_.progress) {
+            // Report about every 0.2 % and at the end, not every row.
+            const long long stepSize = std::max<long long>(1, progressMax / 500);
+            if (progressPos == progressMax || progressPos - lastReported_ >= stepSize) {
+                lastReported_ = progressPos;
+                options_.progress(progressPos, progressMax);
+            }
+        }
+    }
+    if (options_.cancel && options_.cancel->load()) cancelled_ = 1;
+    return cancelled_ == 0;
+}
+
+void FrameAnalysis::WriteCalFlag(int value) const {
+    OutFile f(Path("CAL_FLG"));
+    f.I(value).Endl();
+    f.Close();
+}
+
+// ---- pile subdivision -------------------------------------------------------
+
+FrameNode* FrameAnalysis::NewNode(double x, double y, double z, int rotationType,
+                                  bool addToFrame) {
+    auto n = std::make_unique<FrameNode>(x, y, z, 3, 0, rotationType);
+    FrameNode* p = n.get();
+    if (addToFrame) {
+        n->index = static_cast<int>(nodes.size());
+        nodes.push_back(p);
+    } else {
+        n->index = -1;
+    }
+    nodeStore.push_back(std::move(n));
+    return p;
+}
+
+FrameMember* FrameAnalysis::NewMember(FrameNode* a, FrameNode* b, const FrameMember& from,
+                                      int hingeI, int hingeJ) {
+    auto m = std::make_unique<FrameMember>(a, b, from.section, from.soil, &gp, from.kh, from.kind,
+                                           from.pileFlag, from.batter, hingeI, hingeJ);
+    m->seismic = from.seismic;
+    m->pileIndex = from.pileIndex;
+    m->kh1 = from.kh1;
+    m->number = static_cast<int>(memberStore.size());
+    FrameMember* p = m.get();
+    memberStore.push_back(std::move(m));
+    return p;
+}
+
+void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double e, bool refine) {
+    const int mode = gp.roundingMode;
+    const double L = m.roundedL;
+    FrameNode* A = m.ni;
+    FrameNode* B = m.nj;
+    const double ux = (B->x - A->x) / L, uy = (B->y - A->y) / L, uz = (B->z - A->z) / L;
+    const int rotType = std::max(A->RotationType, B->RotationType);
+    const double exactL = m.L;
+
+    auto place = [&](FrameMember* el, double sA, double sB) {
+        for (int c = 0; c < kCases; ++c) {
+            std::array<double, 7> v{};
+            for (int q = 0; q < 3; ++q) {
+                const double wA = m.load[c][2 * q], wB = m.load[c][2 * q + 1];
+                v[2 * q] = wA + (wB - wA) * sA / exactL;
+                v[2 * q + 1] = wA + (wB - wA) * sB / exactL;
+            }
+            v[6] = m.load[c][6];
+            el->load[c] = v;
+        }
+        pile.elements.push_back(el);
+        if (refine) members.push_back(el);
+    };
+
+    if (!(L > 1.001 || L > r + 0.001)) {
+        FrameMember* el = NewMember(A, B, m, m.hingeI, m.hingeJ);
+        place(el, 0.0, exactL);
+        if (!refine) pile.nodes.push_back(B);
+        r = RD(r - el->roundedL, 3, mode);
+        return;
+    }
+    FrameNode* cur = A;
+    FrameNode* lastNew = nullptr;
+    double curS = 0.0, lastS = 0.0;
+    bool first = true;
+    auto addNode = [&](double s) {
+        FrameNode* n = NewNode(A->x + s * ux, A->y + s * uy, A->z + s * uz, rotType, refine);
+        if (!refine) pile.nodes.push_back(n);
+        return n;
+    };
+    for (int k = 0; k < L / e; ++k) {
+        const double s = r + k * e;
+        const double px = A->x + s * ux, py = A->y + s * uy, pz = A->z + s * uz;
+        const double dx = B->x - px, dy = B->y - py, dz = B->z - pz;
+        const double d = RD(std::sqrt(dx * dx + dy * dy + dz * dz), 3, mode);
+        if (d <= e) {
+            lastNew = addNode(s);
+            lastS = s;
+            break;
+        }
+        if (px < std::min(A->x, B->x) || px > std::max(A->x, B->x) || py < std::min(A->y, B->y) ||
+            py > std::max(A->y, B->y))
+            break;
+        FrameNode* n = addNode(s);
+        FrameMember* el = NewMember(cur, n, m, first ? m.hingeI : 0, 0);
+        place(el, curS, s);
+        first = false;
+        cur = n;
+        curS = s;
+        lastNew = n;
+        lastS = s;
+    }
+    if (lastNew != nullptr && lastNew != cur) {
+        FrameMember* el = NewMember(cur, lastNew, m, first ? m.hingeI : 0, 0);
+        place(el, curS, lastS);
+        first = false;
+        cur = lastNew;
+        curS = lastS;
+    }
+    FrameMember* closing = NewMember(cur, B, m, first ? m.hingeI : 0, m.hingeJ);
+    place(closing, RD(curS, 3, mode), RD(exactL, 3, mode));
+    if (!refine) pile.nodes.push_back(B);
+    r = RD(e - closing->roundedL, 3, mode);
+}
+
+void FrameAnalysis::CutMembers(FramePile& pile, bool refine, double e) {
+    const int mode = gp.roundingMode;
+    double r = RD(pile.length - std::floor(pile.length), 3, mode);
+    const double fresh = refine ? e : 1.0;
+    if (r == 0.0) r = fresh;
+    if (!refine && !pile.members.empty()) pile.nodes.push_back(pile.members.front()->ni);
+    for (FrameMember* m : pile.members) {
+        // A member up to 0.001 m longer than the offset can leave it slightly
+        // negative; a new element then starts at the member's first node.
+        if (r <= 0.0) r = fresh;
+        CutMember(pile, *m, r, e, refine);
+    }
+}
+
+void FrameAnalysis::SubdividePileMembers() {
+    for (auto& p : piles) CutMembers(*p, false, gp.elementLength);
+}
+
+void FrameAnalysis::RefinePileMembers() {
+    members.clear();
+    std::vector<char> started(piles.size(), 0);
+    std::vector<double> offset(piles.size(), 0.0);
+    const double e = gp.elementLength;
+    const int mode = gp.roundingMode;
+    for (FrameMember* m : membersAsRead) {
+        const int pi = m->pileIndex;
+        if (pi < 0 || piles[pi]->inSoil != 0) {
+            members.push_back(m);
+            continue;
+        }
+        FramePile& pile = *piles[pi];
+        if (!started[pi]) {
+            started[pi] = 1;
+            pile.elements.clear();
+            double r = RD(pile.length - std::floor(pile.length), 3, mode);
+            if (r == 0.0) r = e;
+            offset[pi] = r;
+        }
+        if (offset[pi] <= 0.0) offset[pi] = e;
+        CutMember(pile, *m, offset[pi], e, true);
+    }
+    for (auto& p : piles)
+        if (p->inSoil == 0) p->members = p->elements;
+}
+
+// ---- pile characteristic values ---------------------------------------------
+
+void FrameAnalysis::ComputePileBeta(FramePile& pile) {
+    const int n = pile.soilMemberCount;
+    if (n <= 0) throw FatalInputError("地盤内の杭部材がありません");
+    std::vector<common::SoilSlice> slices;
+    const double alphaE = gp.alphaE0 == 0.0 ? 4.0 : gp.alphaE0;
+    const double alphaN = gp.alphaN == 0.0 ? 1.0 : gp.alphaN;
+    double total = 0.0;
+    for (int i = n - 1; i >= 0; --i) {
+        const FrameMember* m = pile.members[i];
+        const FrameSoilLayer& s = *m->soil;
+        const double e = s.KhMethod == 4 ? alphaE * s.E0 : alphaN * 2800.0 * s.NValue;
+        slices.push_back({m->L, e, m->section->Iy});
+        total += e * m->L;
+    }
+    const FrameSection& top = *pile.members[n - 1]->section;
+    if (!(total > 0.0) || !(top.D > 0.0) || !(top.E * top.Iy > 0.0))
+        throw FatalInputError("杭 " + std::to_string(&pile - piles.front().get() + 1) +
+                              ": 特性値 β を求める地盤の変形係数または杭断面が 0 です");
+    const common::BetaIteration it = common::IteratePileBeta(slices, top.D, top.E, true, 300);
+    pile.beta = it.beta;
+
+    // Embedded length and axial spring factor.
+    double embedded = 0.0;
+    const FrameMember* last = nullptr;
+    for (const FrameMember* m : pile.members) {
+        if (!m->InSoil()) break;
+        embedded += m->roundedL;
+        last = m;
+    }
+    pile.embeddedLength = embedded;
+    const double ratio = last ? embedded / last->section->D : 0.0;
+    pile.axialSpringFactor = pile.drivingMethod == 0   ? 0.014 * ratio + 0.72
+                             : pile.drivingMethod == 1 ? 0.01 * ratio + 0.36
+                                                       : 1.0;
+}
+
+void FrameAnalysis::AssignPileBeta() {
+    for (auto& p : piles) {
+        if (!p->FirstMemberHasN()) continue;
+        ComputePileBeta(*p);
+        for (FrameMember* el : p->elements) el->pileBeta = p->beta;
+        for (FrameMember* m : p->members) m->pileBeta = p->beta;
+    }
+}
+
+void FrameAnalysis::ComputePileBetaLength() {
+    for (auto& p : piles) {
+        if (!p->FirstMemberHasN()) continue;
+        for (int k = 0; k < 2; ++k) {
+            std::vector<std::pair<double, double>> bl;
+            for (int i = p->soilMemberCount - 1; i >= 0; --i)
+                bl.emplace_back(p->members[i]->beta1[k], p->members[i]->roundedL);
+            const auto depth = common::FindCharacteristicDepth(bl);
+            if (!depth) throw FatalInputError("杭の特性長 1/β が求まりません");
+            p->charLength[k] = RD(depth->depth, 3, gp.roundingMode);
+            p->charLengthReached[k] = depth->reached;
+        }
+    }
+}
+
+// ---- element matrices, numbering, assembly ------------------------------------
+
+void FrameAnalysis::ComputeElementMatrices() {
+    for (FrameMember* m : members) {
+        m->SetupElement();
+        m->axialFactor = 1.0;
+        m->stiff.AxialFactor = m->axialFactor;
+        m->stiff.ComputeGlobalStiffness();
+        m->endForce.AxialFactor = m->axialFactor;
+        m->endForce.ComputeEndForceMatrix();
+        m->Validate(m->number);
+    }
+}
+
+void FrameAnalysis::NumberDofs() {
+    N = 0;
+    for (FrameNode* n : nodes) N += n->FreeCount();
+    int counter = 1;
+    eqNode.clear();
+    eqComp.clear();
+    for (FrameNode* n : nodes)
+        for (int c = 0; c < 6; ++c)
+            if (n->value[c][0] != 0.0) {
+                n->value[c][0] = counter++;
+                eqNode.push_back(n);
+                eqComp.push_back(c);
+            }
+    if (counter - 1 != N) throw FatalInputError("節点の拘束条件が不正です");
+}
+
+void FrameAnalysis::AssembleAndLoadPattern() {
+    // Pattern of the four matrices (the same for all variants).
+    std::vector<std::vector<int>> adjacent(N);
+    for (const FrameMember* m : members) {
+        int dof[12];
+        for (int c = 0; c < 6; ++c) {
+            dof[c] = static_cast<int>(m->ni->value[c][0]);
+            dof[6 + c] = static_cast<int>(m->nj->value[c][0]);
+        }
+        for (int a = 0; a < 12; ++a) {
+            if (dof[a] <= 0) continue;
+            for (int b = 0; b < 12; ++b)
+                if (dof[b] > 0) adjacent[dof[a] - 1].push_back(dof[b] - 1);
+        }
+    }
+    sparse_.clear();
+    dense_.clear();
+    if (options_.solver == SolverKind::Sparse) {
+        auto first = std::make_unique<SparseLU>();
+        first->Analyse(N, adjacent);
+        for (int v = 0; v < 4; ++v) sparse_.push_back(std::make_unique<SparseLU>(*first));
+    } else {
+        for (int v = 0; v < 4; ++v) {
+            dense_.push_back(std::make_unique<DenseLU>());
+            dense_.back()->Resize(N);
+        }
+    }
+}
+
+void FrameAnalysis::AssembleAndLoad() {
+    for (FrameMember* m : members) {
+        m->CopyEndDofNumbers();
+        m->ComputeLoadVectors();
+    }
+    for (int v = 0; v < 4; ++v)
+        for (const FrameMember* m : members) {
+            const Mat12& k = m->stiff.Result[v];
+            for (int a = 0; a < 12; ++a) {
+                if (m->dof[a] <= 0) continue;
+                for (int b = 0; b < 12; ++b) {
+                    if (m->dof[b] <= 0) continue;
+                    if (!sparse_.empty())
+                        sparse_[v]->Add(m->dof[a] - 1, m->dof[b] - 1, k[EntryIndex(a, b)]);
+                    else
+                        dense_[v]->Add(m->dof[a] - 1, m->dof[b] - 1, k[EntryIndex(a, b)]);
+                }
+            }
+        }
+
+    for (auto& f : F) f.fill(0.0);
+    for (int c = 0; c < kCases; ++c) {
+        std::vector<double>& lv = loadVectors[c];
+        lv.assign(N, 0.0);
+        for (int k = 0; k < N; ++k) {
+            FrameNode* n = eqNode[k];
+            const int comp = eqComp[k];
+            {
+                n->value[comp][c] = 0.0;
+                const double load = n->loads[c][comp];
+                lv[k] = load;
+                if (comp == 0) F[0][c] += load;
+                else if (comp == 1) F[1][c] += load;
+                else if (comp == 2) F[2][c] += load;
+                else if (comp == 5) F[6][c] += load;
+            }
+        }
+    }
+    if (options_.writeCheckFiles) {
+        OutFile f(Path("t_1gryk.csv"));
+        for (int r = 0; r < N; ++r) {
+            for (int c = 0; c < kCases; ++c) f.F(loadVectors[c][r]).C();
+            f.Endl();
+        }
+        f.Close();
+    }
+    for (int c = 0; c < kCases; ++c) {
+        std::vector<double>& lv = loadVectors[c];
+        for (const FrameMember* m : members) {
+            const Vec12& g = m->fefGlobal[c];
+            for (int j = 0; j < 12; ++j)
+                if (m->dof[j] != 0) lv[m->dof[j] - 1] += g[j];
+            const int base = m->kind == 0 ? 3 : 0;
+            F[base + 0][c] += g[0] + g[6];
+            F[base + 1][c] += g[1] + g[7];
+            F[base + 2][c] += g[2] + g[8];
+            F[m->kind == 0 ? 7 : 6][c] += g[5] + g[11];
+        }
+    }
+    if (options_.writeCheckFiles) WriteCheckFilesBefore();
+    // The loads into the node cells: the solution replaces them.
+    for (int c = 0; c < kCases; ++c)
+        for (int k = 0; k < N; ++k) eqNode[k]->value[eqComp[k]][c] = loadVectors[c][k];
+}
+
+void FrameAnalysis::WriteCheckFilesBefore() const {
+    {
+        OutFile f(Path("t_gryk.csv"));
+        for (int r = 0; r < N; ++r) {
+            for (int c = 0; c < kCases; ++c) f.F(loadVectors[c][r]).C();
+            f.Endl();
+        }
+        f.Close();
+    }
+    {
+        // Matrix 0 in its full layout, before factorisation.
+        OutFile f(Path("ks_data.csv"));
+        static const std::string zero = "0.000000,";
+        std::string zeros;
+        for (int r = 0; r < N; ++r) {
+            int col = 0;
+            auto fill = [&](int upTo) {
+                if (upTo <= col) return;
+                zeros.clear();
+                for (int k = col; k < upTo; ++k) zeros += zero;
+                f.S(zeros);
+                col = upTo;
+            };
+            if (!sparse_.empty()) {
+                sparse_[0]->ForEachInRow(r, [&](int c, double v) {
+                    fill(c);
+                    f.F(v).C();
+                    col = c + 1;
+                });
+            } else {
+                for (int c = 0; c < N; ++c) f.F(dense_[0]->Get(r, c)).C();
+                col = N;
+            }
+            fill(N);
+            f.Endl();
+        }
+        f.Close();
+    }
+    {
+        OutFile f(Path("t_2gryk.csv"));
+        for (int c = 0; c < kCases; ++c) {
+            for (int k = 0; k < 8; ++k) {
+                f.F(F[k][c]);
+                if (k < 7) f.C();
+            }
+            f.Endl();
+        }
+        f.Close();
+    }
+}
+
+std::string FrameAnalysis::EquationText(int row) const {
+    if (row < 0 || row >= static_cast<int>(eqNode.size())) return std::to_string(row + 1);
+    return std::to_string(row + 1) + " (節点 " + std::to_string(eqNode[row]->index + 1) + ", " +
+           ComponentName(eqComp[row]) + ")";
+}
+
+bool FrameAnalysis::FactorizeAndSolve() {
+    auto step = [this] { return StepAndPump(); };
+    for (int v = 0; v < 4; ++v) {
+        const FactorResult r =
+            sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
+        if (r.status == FactorStatus::Cancelled) return false;
+        if (r.status == FactorStatus::Singular) {
+            std::string cases;
+            for (int c = 0; c < kCases; ++c)
+                if (CaseVariant(c) == v) cases += (cases.empty() ? "" : ",") + std::to_string(c);
+            throw SolveError("構造が不安定です (ケース " + cases + "): 自由度 " +
+                             EquationText(r.row));
+        }
+    }
+    for (int c = 0; c < kCases; ++c) {
+        if (cancelled_) return false;
+        std::vector<double>& x = loadVectors[c];
+        const int v = CaseVariant(c);
+        const bool ok = sparse_.empty() ? dense_[v]->Solve(x.data(), step)
+                                        : sparse_[v]->Solve(x.data(), step);
+        if (!ok) return false;
+        for (int k = 0; k < N; ++k) {
+            if (!std::isfinite(x[k]))
+                throw SolveError("ケース " + std::to_string(c) + " の解が求まりません: 自由度 " +
+                                 EquationText(k));
+            eqNode[k]->value[eqComp[k]][c] = x[k];
+        }
+    }
+    return true;
+}
+
+}  // namespace frame

@@ -1,0 +1,81 @@
+#include <cmath>
+#include <cstdio>
+
+#include "frame/analysis.hpp"
+
+namespace frame {
+
+bool FrameAnalysis::SolveFrame() {
+    SubdividePileMembers();
+    AssignPileBeta();
+    ComputeElementMatrices();
+    ComputePileBetaLength();
+    if (options_.writeCheckFiles) WriteModelList();
+    RefinePileMembers();
+    ComputeElementMatrices();
+    NumberDofs();
+
+    int soilPiles = 0;
+    double bytes = memoryBytes;
+    for (const auto& p : piles) {
+        bytes += 68808.0 * p->elements.size();
+        if (p->inSoil == 1) {
+            ++soilPiles;
+            double n = 6.0 * p->elements.size();
+            if (!p->members.empty()) n += p->members.front()->ni->FreeCount();
+            bytes += (4.0 * n * n + 68.0 * n) * 8.0;
+        }
+    }
+    AssembleAndLoadPattern();
+    const double dN = N;
+    if (options_.solver == SolverKind::Sparse) {
+        // Four factorised matrices of the stored entries (value and column)
+        // and the 34 load vectors.
+        const double stored = sparse_.empty() ? 0.0 : static_cast<double>(sparse_[0]->StoredEntries());
+        bytes += 4.0 * stored * 12.0 + 68.0 * dN * 8.0;
+    } else {
+        bytes += (4.0 * dN * dN + 68.0 * dN) * 8.0;
+    }
+    memoryMB = RD(bytes / 1000.0 / 1000.0, 3, gp.roundingMode);
+    if (options_.memoryText) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f MB", memoryMB);
+        options_.memoryText(std::string("使用メモリ  ") + text);
+    }
+    progressMax = 72LL * N + soilPiles + 1;
+    progressPos = 0;
+    StepAndPump();
+    AssembleAndLoad();
+    if (!FactorizeAndSolve()) return false;
+    ComputeMemberEndForces();
+    return true;
+}
+
+RunStatus FrameAnalysis::Run() {
+    auto cancelExit = [this] {
+        WriteCalFlag(1);
+        return RunStatus::Cancelled;
+    };
+    if (!SolveFrame()) return cancelExit();
+    if (options_.writeCheckFiles) WriteCaseTables();
+    ComputePileEndForces();
+    if (!AnalysePiles()) return cancelExit();
+    // From here on the run cannot be cancelled.
+    ScalePileResults();
+    for (auto& p : piles)
+        for (int c = 0; c < kCases; ++c)
+            for (int k = 0; k < 6; ++k) {
+                p->tipForces[c][k] = RD(p->tipForces[c][k], 3, gp.roundingMode);
+                p->headForces[c][k] = RD(p->headForces[c][k], 3, gp.roundingMode);
+            }
+    FindMaxMomentFree();
+    if (gp.direction == 1) SwapResultAxes();
+    ReversePileAxialForces();
+    WritePileSectionResults();
+    WriteSuperstructureForces();
+    WritePileForceDiagrams();
+    WriteCalFlag(0);
+    return RunStatus::Completed;
+}
+
+}  // namespace frame

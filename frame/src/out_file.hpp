@@ -1,0 +1,87 @@
+#pragma once
+// Buffered writer of the result and check files: CRLF line ends, numbers
+// formatted without stream operations, the file replaced only when complete.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "frame/model.hpp"
+
+namespace frame {
+
+class OutFile {
+public:
+    explicit OutFile(const std::filesystem::path& path) : target_(path) {
+        temp_ = path;
+        temp_ += ".tmp~";
+        file_ = std::fopen(temp_.c_str(), "wb");
+        if (!file_) throw FatalInputError("ファイルを作成できません: " + path.filename().string());
+        buf_.reserve(1 << 20);
+    }
+    ~OutFile() {
+        if (file_) {
+            std::fclose(file_);
+            std::error_code ec;
+            std::filesystem::remove(temp_, ec);
+        }
+    }
+    OutFile(const OutFile&) = delete;
+    OutFile& operator=(const OutFile&) = delete;
+
+    // "%f" (six decimals), "%.Nf", "%d", text and separators.
+    OutFile& F(double v, int decimals = 6) {
+        common::AppendFixed(buf_, v, 0, decimals);
+        return *this;
+    }
+    OutFile& I(long long v) {
+        common::AppendInt(buf_, v, 0);
+        return *this;
+    }
+    OutFile& C() {
+        buf_ += ',';
+        return *this;
+    }
+    OutFile& S(std::string_view ascii) {
+        buf_ += ascii;
+        return *this;
+    }
+    // UTF-8 text converted to CP932.
+    OutFile& Text(std::string_view utf8) {
+        std::string out;
+        common::Utf8ToCp932(utf8, out);
+        buf_ += out;
+        return *this;
+    }
+    OutFile& Endl() {
+        buf_ += "\r\n";
+        if (buf_.size() >= (1u << 20)) Flush();
+        return *this;
+    }
+    void Close() {
+        Flush();
+        const bool ok = std::fclose(file_) == 0;
+        file_ = nullptr;
+        std::error_code ec;
+        if (!ok) {
+            std::filesystem::remove(temp_, ec);
+            throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+        }
+        std::filesystem::rename(temp_, target_, ec);
+        if (ec) throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+    }
+
+private:
+    void Flush() {
+        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
+            throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+        buf_.clear();
+    }
+    std::filesystem::path target_, temp_;
+    std::FILE* file_ = nullptr;
+    std::string buf_;
+};
+
+}  // namespace frame

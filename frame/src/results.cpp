@@ -1,0 +1,313 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/analysis.hpp"
+#include "out_file.hpp"
+
+namespace frame {
+
+namespace {
+std::array<double, 6> Rotate6(const Mat12& m, const double* v) {
+    std::array<double, 6> r{};
+    for (int i = 0; i < 6; ++i) {
+        double s = 0.0;
+        for (int j = 0; j < 6; ++j) s += m[EntryIndex(i, j)] * v[j];
+        r[i] = s;
+    }
+    return r;
+}
+}  // namespace
+
+void FrameAnalysis::ComputeMemberEndForces() {
+    const int mode = gp.roundingMode;
+    for (FrameMember* m : members) {
+        const double L = m->roundedL;
+        for (int c = 0; c < kCases; ++c) {
+            m->ComputeSectionForces(0.0, c);
+            m->finalForces[c] = m->forces[c];
+            m->ComputeSectionForces(L, c);
+            if (!(m->beta1[0] > 0.0)) {
+                for (int i = 0; i < 6; ++i) m->finalForces[c][6 + i] = m->forces[c][i];
+            } else {
+                m->finalForces[c][6] = m->forces[c][6];
+            }
+        }
+        m->roundedL = RD(m->roundedL, 3, mode);
+    }
+}
+
+void FrameAnalysis::ComputePileEndForces() {
+    supportedGroups.clear();
+    for (auto& f : R) f.fill(0.0);
+    for (auto& pp : piles) {
+        FramePile& p = *pp;
+        if (p.members.empty()) continue;
+        FrameMember* Fm = p.members.front();
+        FrameMember* Gm = p.members.back();
+        if (p.inSoil == 0 && Gm->nj->TranslationType != 3) supportedGroups.push_back(&p);
+        const Mat12 t1F = Fm->stiff.T1(), t2F = Fm->stiff.T2();
+        const Mat12 t1G = Gm->stiff.T1(), t2G = Gm->stiff.T2();
+        for (int c = 0; c < kCases; ++c) {
+            const auto a = Rotate6(t2F, Fm->finalForces[c].data());
+            const auto tip = Rotate6(t1F, a.data());
+            const auto b = Rotate6(t2G, Gm->finalForces[c].data() + 6);
+            const auto head = Rotate6(t1G, b.data());
+            for (int k = 0; k < 6; ++k) {
+                p.tipForces[c][k] += tip[k];
+                p.headForces[c][k] += head[k];
+            }
+            p.headForces[c][5] = -p.headForces[c][5];
+            if (p.inSoil == 1) {
+                R[0][c] += p.headForces[c][0];
+                R[1][c] += p.headForces[c][1];
+                R[2][c] += p.headForces[c][2];
+                R[6][c] += p.headForces[c][5];
+            } else {
+                R[6][c] += p.tipForces[c][5] + p.headForces[c][5];
+            }
+            if (Gm->nj->TranslationType != 3) {
+                R[0][c] -= p.headForces[c][0];
+                R[1][c] -= p.headForces[c][1];
+                R[2][c] -= p.headForces[c][2];
+                R[6][c] -= p.headForces[c][5];
+                R[3][c] = -R[0][c];
+                R[4][c] = -R[1][c];
+                R[5][c] = -R[2][c];
+                R[7][c] = -R[6][c];
+            }
+        }
+    }
+    if (options_.writeCheckFiles) {
+        OutFile f(Path("t_3gryk.csv"));
+        for (int c = 0; c < kCases; ++c) {
+            for (int k = 0; k < 8; ++k) {
+                f.F(R[k][c]);
+                if (k < 7) f.C();
+            }
+            f.Endl();
+        }
+        f.Close();
+    }
+}
+
+// ---- the per-pile analysis ------------------------------------------------------
+
+void FrameAnalysis::AnalysePile(FramePile& pile) {
+    const int pileNo = static_cast<int>(&pile - piles.front().get()) + 1;
+    for (FrameMember* el : pile.elements) {
+        el->SetupElement();
+        el->axialFactor = 1.0;
+        el->stiff.AxialFactor = 1.0;
+        el->stiff.ComputeGlobalStiffness();
+        el->endForce.AxialFactor = 1.0;
+        el->endForce.ComputeEndForceMatrix();
+        el->Validate(el->number);
+    }
+    int n = 0, counter = 1;
+    std::vector<FrameNode*> eqN;
+    std::vector<int> eqC;
+    for (FrameNode* node : pile.nodes) {
+        node->ResetSupports();
+        n += node->FreeCount();
+        for (int c = 0; c < 6; ++c)
+            if (node->value[c][0] != 0.0) {
+                node->value[c][0] = counter++;
+                eqN.push_back(node);
+                eqC.push_back(c);
+            }
+    }
+    for (FrameMember* el : pile.elements) {
+        el->CopyEndDofNumbers();
+        el->ComputeLoadVectors();
+    }
+    std::vector<std::vector<int>> adjacent(n);
+    for (const FrameMember* el : pile.elements)
+        for (int a = 0; a < 12; ++a) {
+            if (el->dof[a] <= 0) continue;
+            for (int b = 0; b < 12; ++b)
+                if (el->dof[b] > 0) adjacent[el->dof[a] - 1].push_back(el->dof[b] - 1);
+        }
+    SparseLU base;
+    base.Analyse(n, adjacent);
+    std::array<SparseLU, 4> k{base, base, base, base};
+    for (int v = 0; v < 4; ++v)
+        for (const FrameMember* el : pile.elements) {
+            const Mat12& ke = el->stiff.Result[v];
+            for (int i = 0; i < 12; ++i)
+                for (int j = 0; j < 12; ++j)
+                    if (el->dof[i] > 0 && el->dof[j] > 0)
+                        k[v].Add(el->dof[j] - 1, el->dof[i] - 1, ke[EntryIndex(j, i)]);
+        }
+    FrameNode* head = pile.nodes.empty() ? nullptr : pile.nodes.back();
+    static constexpr double sign[6] = {1, 1, -1, -1, -1, 1};
+    std::array<std::vector<double>, kCases> rhs;
+    for (int c = 0; c < kCases; ++c) {
+        rhs[c].assign(n, 0.0);
+        for (int p = 0; p < n; ++p) {
+            eqN[p]->value[eqC[p]][c] = 0.0;
+            if (eqN[p] == head) rhs[c][p] = sign[eqC[p]] * pile.headForces[c][eqC[p]];
+        }
+        for (const FrameMember* el : pile.elements)
+            for (int j = 0; j < 12; ++j)
+                if (el->dof[j] != 0) rhs[c][el->dof[j] - 1] += el->fefGlobal[c][j];
+    }
+    for (int v = 0; v < 4; ++v) {
+        const FactorResult r = k[v].Factorize(nullptr);
+        if (r.status != FactorStatus::Ok) {
+            std::string where = std::to_string(r.row + 1);
+            if (r.row >= 0 && r.row < n)
+                where += " (杭の節点 " + std::to_string(
+                                            std::find(pile.nodes.begin(), pile.nodes.end(),
+                                                      eqN[r.row]) - pile.nodes.begin() + 1) + ")";
+            throw SolveError("杭 " + std::to_string(pileNo) + " の地盤内解析で剛性行列が特異です: 自由度 " +
+                             where);
+        }
+    }
+    for (int c = 0; c < kCases; ++c) {
+        k[CaseVariant(c)].Solve(rhs[c].data(), nullptr);
+        for (int p = 0; p < n; ++p) {
+            if (!std::isfinite(rhs[c][p]))
+                throw SolveError("杭 " + std::to_string(pileNo) + " の地盤内解析の解が求まりません");
+            eqN[p]->value[eqC[p]][c] = rhs[c][p];
+        }
+    }
+    const int mode = gp.roundingMode;
+    for (FrameMember* el : pile.elements) {
+        const double L = el->roundedL;
+        for (int c = 0; c < kCases; ++c) {
+            // The second evaluation at distance 0 replaces the end displacements
+            // of the frame solution instead of adding to them.
+            el->ComputeSectionForces(0.0, c, true);
+            el->finalForces[c] = el->forces[c];
+            el->ComputeSectionForces(L, c);
+            if (el->beta1[0] > 0.0) {
+                el->finalForces[c][6] = el->forces[c][6];
+            } else {
+                for (int i = 0; i < 6; ++i) el->finalForces[c][6 + i] = el->forces[c][i];
+            }
+        }
+        el->roundedL = RD(el->roundedL, 3, mode);
+    }
+}
+
+bool FrameAnalysis::AnalysePiles() {
+    for (auto& p : piles) {
+        if (p->inSoil == 1) {
+            AnalysePile(*p);
+            StepAndPump();
+            if (cancelled_) return false;
+        }
+    }
+    return true;
+}
+
+void FrameAnalysis::ScalePileResults() {
+    if (gp.pileCountSetting == 0) return;
+    for (auto& p : piles) {
+        if (p->elements.empty() || !(p->elements.front()->N > 0.0)) continue;
+        // A count of 0 stands for one pile.
+        const double n = p->pileCount > 0.0 ? p->pileCount : 1.0;
+        for (int c = 0; c < kCases; ++c)
+            for (int k = 0; k < 6; ++k) {
+                p->tipForces[c][k] /= n;
+                p->headForces[c][k] /= n;
+            }
+        auto scale = [&](FrameMember* m) {
+            for (auto& f : m->finalForces)
+                for (double& v : f) v /= n;
+        };
+        for (FrameMember* el : p->elements) scale(el);
+        for (FrameMember* m : p->members)
+            if (std::find(p->elements.begin(), p->elements.end(), m) == p->elements.end()) scale(m);
+    }
+}
+
+void FrameAnalysis::ReversePileAxialForces() {
+    for (auto& p : piles) {
+        if (p->inSoil != 1) continue;
+        auto flip = [](FrameMember* m) {
+            for (auto& f : m->finalForces) {
+                f[0] = -f[0];
+                f[6] = -f[6];
+            }
+        };
+        for (FrameMember* el : p->elements) flip(el);
+        for (FrameMember* m : p->members) flip(m);
+    }
+}
+
+void FrameAnalysis::SwapResultAxes() {
+    for (auto& p : piles) {
+        if (p->inSoil != 1) continue;
+        for (int c = 0; c < kCases; ++c) {
+            for (auto* t : {&p->tipForces[c], &p->headForces[c]}) {
+                std::swap((*t)[0], (*t)[2]);
+                std::swap((*t)[5], (*t)[3]);
+            }
+            for (FrameMember* el : p->elements) {
+                for (auto* v : {&el->finalForces[c], &el->localDisp[c]}) {
+                    std::swap((*v)[1], (*v)[2]);
+                    std::swap((*v)[7], (*v)[8]);
+                    std::swap((*v)[5], (*v)[4]);
+                    std::swap((*v)[11], (*v)[10]);
+                }
+            }
+            if (!p->elements.empty()) {
+                FrameNode* tip = p->elements.front()->ni;
+                std::swap(tip->value[0][c], tip->value[2][c]);
+                std::swap(tip->value[5][c], tip->value[3][c]);
+            }
+            for (FrameMember* el : p->elements) {
+                FrameNode* e = el->nj;
+                if (e->exchangeCount < kCases) {
+                    std::swap(e->value[0][c], e->value[2][c]);
+                    std::swap(e->value[5][c], e->value[3][c]);
+                    ++e->exchangeCount;
+                }
+            }
+        }
+    }
+}
+
+void FrameAnalysis::FindMaxMomentFree() {
+    for (auto& p : piles) {
+        if (p->inSoil != 0) continue;
+        for (int c = 0; c < kDesignCases; ++c) {
+            double best = 0.0, bestAt = 0.0, start = 0.0;
+            bool any = false;
+            auto consider = [&](double m, double at) {
+                if (!any || std::fabs(m) > std::fabs(best)) {
+                    best = m;
+                    bestAt = at;
+                    any = true;
+                }
+            };
+            for (FrameMember* el : p->elements) {
+                const double L = el->roundedL;
+                const auto& f = el->finalForces[c];
+                consider(f[5], start);
+                consider(f[11], RD(start + L, 3, gp.roundingMode));
+                if ((f[1] < 0.0) != (f[7] < 0.0) && f[1] != 0.0 && f[7] != 0.0) {
+                    double lo = 0.0, hi = L;
+                    el->ComputeSectionForces(lo, c, true);
+                    const bool loNeg = el->forces[c][1] < 0.0;
+                    for (int k = 0; k < 20 && hi - lo > 1e-6; ++k) {
+                        const double mid = (lo + hi) / 2.0;
+                        el->ComputeSectionForces(mid, c, true);
+                        if ((el->forces[c][1] < 0.0) == loNeg) lo = mid;
+                        else hi = mid;
+                    }
+                    const double a = (lo + hi) / 2.0;
+                    el->ComputeSectionForces(a, c, true);
+                    consider(el->forces[c][5], RD(start + a, 3, gp.roundingMode));
+                }
+                start = RD(start + L, 3, gp.roundingMode);
+            }
+            p->maxMoment[c] = RD(best, 3, gp.roundingMode);
+            p->maxMomentAt[c] = bestAt;
+        }
+    }
+}
+
+}  // namespace frame

@@ -1,0 +1,187 @@
+#include <cmath>
+#include <string>
+
+#include "frame/analysis.hpp"
+#include "out_file.hpp"
+
+namespace frame {
+
+void FrameAnalysis::WriteModelList() const {
+    OutFile f(Path("datalist.csv"));
+    f.I(static_cast<long long>(nodes.size())).C().I(static_cast<long long>(members.size())).Endl();
+    for (const FrameNode* n : nodes) {
+        f.I(n->index).C().F(n->x, 3).C().F(n->y, 3).C().F(n->z, 3).C();
+        f.I(n->TranslationType).C().I(n->FreeDirection).C().I(n->RotationType).Endl();
+    }
+    const bool d1 = gp.direction == 1;
+    for (const FrameMember* m : members) {
+        const auto& kf = d1 ? m->kf2 : m->kf1;
+        const auto& b = d1 ? m->beta2 : m->beta1;
+        f.I(m->ni->index).C().I(m->nj->index).C().F(m->E, 3).C().F(m->area, 12).C();
+        f.F(m->Iy, 12).C().F(m->N).C().F(m->kh1).C().F(kf[0]).C().F(kf[1]).C();
+        f.F(b[0]).C().F(b[1]).C().F(gp.selfWeight * m->weight).Endl();
+        f.F(m->soil->E0, 3).C().I(m->soil->KhMethod).C().I(m->kind).C().I(m->pileIndex).Endl();
+    }
+    for (const FrameNode* n : nodes)
+        for (int c = 0; c < kDesignCases; ++c) {
+            const auto& l = n->loads[c];
+            if (!d1) f.F(l[1]).C().F(l[0]).C().F(l[5]).Endl();
+            else f.F(l[1]).C().F(l[2]).C().F(l[3]).Endl();
+        }
+    for (const FrameMember* m : members)
+        for (int c = 0; c < kDesignCases; ++c) {
+            const auto& l = m->load[c];
+            f.F(l[0]).C().F(l[1]).C().F(l[2]).C().F(l[3]).C().F(m->seismic[c]).C().F(l[6]).Endl();
+        }
+    f.I(bearingPileCount).Endl();
+    f.Close();
+}
+
+void FrameAnalysis::WriteCaseTables() const {
+    OutFile fd(Path("Danmen_3dx.csv")), fh(Path("Heni_3dx.csv")), fk(Path("K_Heni_3dx.csv"));
+    auto row = [](OutFile& f, double dist, const double* v, double scale) {
+        f.F(dist);
+        for (int k = 0; k < 6; ++k) f.C().F(v[k] * scale);
+        f.Endl();
+    };
+    for (int c = 0; c < kCases; ++c) {
+        const std::string title = "ケース" + std::to_string(c);
+        fd.Text(title).Endl();
+        fh.Text(title).Endl();
+        fk.Text(title).Endl();
+        for (std::size_t p = 0; p < piles.size(); ++p) {
+            const std::string pileNo = "杭" + std::to_string(p);
+            fd.Text(pileNo + ",N,Qy,Qz,Mx,My,Mz").Endl();
+            fh.Text(pileNo + ",δx,δy,δz,θx,θy,θz").Endl();
+            fk.Text(pileNo + ",δx,δy,δz,θx,θy,θz").Endl();
+            const auto& list = piles[p]->members;
+            if (list.empty()) continue;
+            double node[6];
+            const FrameMember* first = list.front();
+            for (int k = 0; k < 6; ++k) node[k] = first->ni->value[k][c];
+            row(fd, 0.0, first->finalForces[c].data(), 1.0);
+            row(fh, 0.0, node, 1000.0);
+            row(fk, 0.0, first->localDisp[c].data(), 1000.0);
+            double dist = 0.0;
+            for (const FrameMember* m : list) {
+                dist += m->roundedL;
+                for (int k = 0; k < 6; ++k) node[k] = m->nj->value[k][c];
+                row(fd, dist, m->finalForces[c].data() + 6, 1.0);
+                row(fh, dist, node, 1000.0);
+                row(fk, dist, m->localDisp[c].data() + 6, 1000.0);
+            }
+        }
+        for (OutFile* f : {&fd, &fh, &fk}) f->Endl().Endl();
+    }
+    fd.Close();
+    fh.Close();
+    fk.Close();
+}
+
+namespace {
+struct EndValues {
+    double disp, shear, moment;
+};
+EndValues AtEnd(const FrameMember& m, int c, bool endJ, int mode) {
+    const int o = endJ ? 6 : 0;
+    return {RD(m.localDisp[c][o + 1] * 1000.0, 3, mode), RD(m.finalForces[c][o + 1], 3, mode),
+            RD(m.finalForces[c][o + 5], 3, mode)};
+}
+}  // namespace
+
+void FrameAnalysis::WritePileSectionResults() const {
+    const int mode = gp.roundingMode;
+    OutFile f(Path("kuidata.csv"));
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        f.I(static_cast<long long>(p.elements.size()) + 1).Endl();
+        if (p.elements.empty()) continue;
+        for (int c = 0; c < kDesignCases; ++c) {
+            const FrameMember* last = p.elements.back();
+            EndValues v = AtEnd(*last, c, true, mode);
+            f.F(0.0).C().F(v.disp).C().F(v.shear).C().F(-v.moment).C();
+            f.F(last->nj->x).C().F(last->nj->y).C().F(last->nj->z).C().I(1).Endl();
+            double depth = 0.0;
+            const FrameSection* flagged = last->section;
+            const FrameNode* marked = nullptr;
+            if (p.markedPosition >= 0 && p.markedPosition + 1 < static_cast<int>(p.members.size()))
+                marked = p.members[p.markedPosition + 1]->ni;
+            for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {
+                const FrameMember* el = p.elements[k];
+                depth = RD(depth + el->roundedL, 3, mode);
+                v = AtEnd(*el, c, false, mode);
+                int flag = 0;
+                if (k == 0) {
+                    flag = 1;
+                } else {
+                    if (p.elements[k - 1]->section != flagged) {
+                        flag = 1;
+                        flagged = p.elements[k - 1]->section;
+                    }
+                    if (marked && el->ni == marked) flag = 1;
+                }
+                f.F(depth).C().F(v.disp).C().F(v.shear).C().F(-v.moment).C();
+                f.F(el->ni->x).C().F(el->ni->y).C().F(el->ni->z).C().I(flag).Endl();
+            }
+        }
+    }
+    f.Close();
+}
+
+void FrameAnalysis::WriteSuperstructureForces() const {
+    const int mode = gp.roundingMode;
+    OutFile f(Path("jbkdata.csv"));
+    long long groups = 0;
+    for (const auto& p : piles)
+        if (p->inSoil == 0) ++groups;
+    f.I(groups).Endl();
+    for (const auto& p : piles)
+        if (p->inSoil == 0) f.I(static_cast<long long>(p->elements.size()) + 1).Endl();
+    for (int c = 0; c < kDesignCases; ++c) {
+        for (const auto& pp : piles) {
+            const FramePile& p = *pp;
+            if (p.inSoil != 0) continue;
+            f.F(p.maxMoment[c]).C().F(p.maxMomentAt[c]).Endl();
+            if (p.elements.empty()) continue;
+            EndValues v = AtEnd(*p.elements.front(), c, false, mode);
+            f.F(0.0).C().F(v.disp).C().F(v.shear).C().F(v.moment).Endl();
+            double dist = 0.0;
+            for (const FrameMember* el : p.elements) {
+                dist = RD(dist + el->roundedL, 3, mode);
+                v = AtEnd(*el, c, true, mode);
+                f.F(dist).C().F(v.disp).C().F(v.shear).C().F(v.moment).Endl();
+            }
+        }
+    }
+    f.Close();
+}
+
+void FrameAnalysis::WritePileForceDiagrams() const {
+    const int mode = gp.roundingMode;
+    OutFile f(Path("dmndata.csv"));
+    f.I(static_cast<long long>(piles.size())).Endl();
+    for (const auto& p : piles)
+        f.I(static_cast<long long>(p->elements.size()) + 1).C().I(p->inSoil).Endl();
+    for (int c = 0; c < kCases; ++c) {
+        for (const auto& pp : piles) {
+            const FramePile& p = *pp;
+            double dist = 0.0;
+            for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {
+                const FrameMember* el = p.elements[k];
+                const EndValues v = AtEnd(*el, c, true, mode);
+                f.F(dist).C().F(el->nj->x).C().F(el->nj->y).C().F(el->nj->z).C();
+                f.F(v.disp).C().F(v.shear).C().F(-v.moment).Endl();
+                dist = RD(dist + el->roundedL, 3, mode);
+            }
+            if (p.elements.empty()) continue;
+            const FrameMember* first = p.elements.front();
+            const EndValues v = AtEnd(*first, c, false, mode);
+            f.F(dist).C().F(first->ni->x).C().F(first->ni->y).C().F(first->ni->z).C();
+            f.F(v.disp).C().F(v.shear).C().F(-v.moment).Endl();
+        }
+    }
+    f.Close();
+}
+
+}  // namespace frame

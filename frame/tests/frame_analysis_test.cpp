@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "frame/analysis.hpp"
+#include "support/frame_input_gen.hpp"
+
+namespace fs = std::filesystem;
+using namespace frame;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::random_device rd;
+        path = fs::temp_directory_path() / ("velmik_test_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(path / name, std::ios::binary) << text;
+    }
+    std::string Read(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream s(text);
+    std::string l;
+    while (std::getline(s, l)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::vector<double> Values(const std::string& line) {
+    std::vector<double> v;
+    std::stringstream s(line);
+    std::string f;
+    while (std::getline(s, f, ','))
+        if (!f.empty()) v.push_back(std::atof(f.c_str()));
+    return v;
+}
+
+std::unique_ptr<FrameAnalysis> Load(const TempDir& dir, const std::string& input,
+                                    RunOptions options = {}) {
+    dir.Write("WIN_VEK2.CAL", input);
+    auto a = std::make_unique<FrameAnalysis>(dir.path, options);
+    a->ReadAnalysisInput();
+    return a;
+}
+
+// One vertical pile in uniform soil with kh given, loaded by H at its head;
+// `free` metres of it stand above the ground.
+std::string SinglePile(double kh, double length, double segment, double free, double H) {
+    std::string s = "1110,1\n2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0,0,0,1,0\n"
+                    "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000\n24.000,1.300,1.000,1.000,1.000,1.000\n"
+                    "1,1,1,1,1,0,0\n0,0.00,0,0.000,10.100,0.000\n0.000,0.000,0.000,0.000,0.000\n"
+                    "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000\n"
+                    "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000\n";
+    s += "100,2\n0.000,0.000,0.000,0.000,0.000,0.000,0\n" + frame_gen::Fmt("%.3f", H) +
+         ",0.000,0.000,0.000,0.000,0.000,1\n";
+    s += "101,1\n0.000,0.000,0.000,0.000,0.000,0.000,0.000,0\n";
+    s += "1000,1\n0,1.000000,0.016000,0.000000,0.000000,0.000000,0.000000,77.000000,"
+         "200000000.000000,77000000.000000,0.000000,0,0.000000,0.000000,0,0\n";
+    s += "1001,2\n0.000,0.000,0.000,0,0.000,0.000,0.000,0,0\n10.000,0.000," +
+         frame_gen::Fmt("%.3f", kh) + ",0,0.000,0.000,0.000,0,1\n";
+    const int soilMembers = static_cast<int>(std::lround(length / segment));
+    const int nodes = soilMembers + 1 + (free > 0 ? 1 : 0);
+    s += "1011," + std::to_string(nodes) + "\n";
+    std::string zeros, loaded;
+    for (int c = 0; c < 32; ++c) {
+        zeros += std::string("0") + (c < 31 ? "," : "");
+        loaded += std::string(c == 0 ? "1" : "0") + (c < 31 ? "," : "");
+    }
+    for (int k = 0; k < nodes; ++k) {
+        const double level = k <= soilMembers ? -length + k * segment : free;
+        const bool head = k == nodes - 1;
+        s += "0.000000," + frame_gen::Fmt("%.6f", level) + ",0.000000," + (k == 0 ? "2,0,3" : head ? "3,0,2" : "3,0,3") +
+             "," + std::to_string(k) + "\n" + (head ? loaded : zeros) + "\n";
+    }
+    const int members = nodes - 1;
+    s += "1111," + std::to_string(members) + "\n";
+    std::string list;
+    for (int k = 0; k < members; ++k) {
+        s += std::to_string(k) + "," + std::to_string(k + 1) + ",0," + (k < soilMembers ? "1" : "0") +
+             ",0.000,0,0,0.000,0,0," + std::to_string(k) + "\n" + zeros + "\n";
+        list += std::to_string(k) + (k + 1 < members ? "," : "");
+    }
+    s += "1101,1\n0,0,0,30.000,30.000,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200,0," +
+         std::to_string(members) + ",1,1,0.000\n" + list + "\n9999,0";
+    return s;
+}
+
+}  // namespace
+
+TEST(FrameAnalysis, LongPileInUniformSoilMatchesClosedForm) {
+    const double H = 100.0, kh = 50000.0;
+    struct Case {
+        double segment, free;
+    };
+    for (const Case c : {Case{10.0, 0.0}, Case{2.5, 0.0}, Case{10.0, 4.0}, Case{5.0, 4.0}}) {
+        TempDir dir;
+        auto a = Load(dir, SinglePile(kh, 100.0, c.segment, c.free, H));
+        ASSERT_TRUE(a->SolveFrame());
+        const FrameMember& m = *a->members.front();
+        const double EI = m.E * m.Iy, beta = m.beta1[0];
+        ASSERT_GT(beta * 100.0, 30.0);
+        const FrameNode& head = *a->nodes.back();
+        double expected;
+        if (c.free == 0.0) {
+            expected = H / (2.0 * EI * beta * beta * beta);
+        } else {
+            const double bh = 1.0 + beta * c.free;
+            expected = H * (bh * bh * bh + 0.5) / (3.0 * EI * beta * beta * beta);
+        }
+        EXPECT_NEAR(head.value[0][0], expected, 1e-9 * expected)
+            << "segment " << c.segment << " free " << c.free;
+    }
+}
+
+TEST(FrameAnalysis, SparseFactorsMatchTheFullElimination) {
+    frame_gen::BentParams small;
+    frame_gen::BentParams wide;
+    wide.pileLines = 6;
+    wide.paired = true;
+    wide.overhang = 3.5;
+    wide.deckSpansBetween = 2;
+    wide.soilLayers = 5;
+    for (const auto& p : {small, wide}) {
+        TempDir d1, d2;
+        RunOptions sparse, dense;
+        sparse.writeCheckFiles = dense.writeCheckFiles = false;
+        dense.solver = SolverKind::Dense;
+        auto a = Load(d1, frame_gen::GenerateBent(p), sparse);
+        auto b = Load(d2, frame_gen::GenerateBent(p), dense);
+        ASSERT_TRUE(a->SolveFrame());
+        ASSERT_TRUE(b->SolveFrame());
+        ASSERT_EQ(a->N, b->N);
+        for (int c = 0; c < kCases; ++c)
+            for (int k = 0; k < a->N; ++k) {
+                const double x = a->loadVectors[c][k], y = b->loadVectors[c][k];
+                EXPECT_NEAR(x, y, 1e-9 * std::fabs(y) + 1e-300);
+                EXPECT_EQ(x, y) << "case " << c << " row " << k;
+            }
+    }
+}
+
+TEST(FrameAnalysis, EquilibriumSymmetryAndSuperposition) {
+    TempDir dir;
+    frame_gen::BentParams p;
+    p.pileLines = 4;
+    p.overhang = 2.0;
+    p.spacing = 6.0;
+    p.deckSpansBetween = 3;
+    p.symmetricLoad = true;
+    auto a = Load(dir, frame_gen::GenerateBent(p));
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "0");
+    // Applied loads (nodal and deck) against the forces the piles take at their heads.
+    const auto f2 = Lines(dir.Read("t_2gryk.csv"));
+    const auto f3 = Lines(dir.Read("t_3gryk.csv"));
+    ASSERT_EQ(f2.size(), 34u);
+    ASSERT_EQ(f3.size(), 34u);
+    for (int c = 0; c < kCases; ++c) {
+        const auto applied = Values(f2[c]), heads = Values(f3[c]);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(applied[k], heads[k], 2e-6) << "case " << c;
+    }
+    // Each pile: tip reaction = head force + the axial self weight.
+    for (const auto& pile : a->piles) {
+        if (pile->inSoil != 1) continue;
+        double weight = 0.0;
+        for (const FrameMember* m : pile->members) weight += m->weight * m->L;
+        for (int c : {0, 3, 9}) {
+            EXPECT_NEAR(pile->tipForces[c][1], pile->headForces[c][1] + weight, 2e-3);
+        }
+    }
+    // Mirrored piles carry equal axial forces under the symmetric vertical load.
+    std::vector<FramePile*> soil;
+    for (auto& pile : a->piles)
+        if (pile->inSoil == 1) soil.push_back(pile.get());
+    ASSERT_EQ(soil.size(), 4u);
+    for (int c : {0, 9, 11}) {
+        EXPECT_NEAR(soil[0]->headForces[c][1], soil[3]->headForces[c][1], 1e-3);
+        EXPECT_NEAR(soil[1]->headForces[c][1], soil[2]->headForces[c][1], 1e-3);
+    }
+    // Superposition: case 0 = case 11 + case 9 (same stiffness variant).
+    for (const FrameNode* n : a->nodes)
+        for (int comp = 0; comp < 6; ++comp)
+            EXPECT_NEAR(n->value[comp][0], n->value[comp][11] + n->value[comp][9], 1e-12);
+}
+
+TEST(FrameAnalysis, SingularFrameIsReportedWithCaseAndDof) {
+    TempDir dir;
+    frame_gen::BentParams p;
+    p.freeTorsion = true;  // nothing holds the bent against twisting about the vertical
+    p.pileLines = 1;
+    auto a = Load(dir, frame_gen::GenerateBent(p));
+    try {
+        a->Run();
+        FAIL() << "no error";
+    } catch (const SolveError& e) {
+        const std::string msg = e.what();
+        EXPECT_NE(msg.find("ケース"), std::string::npos);
+        EXPECT_NE(msg.find("自由度"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(dir.path / "kuidata.csv"));
+}
+
+TEST(FrameAnalysis, CancelDuringFactorisationWritesFlagAndNoResults) {
+    TempDir dir;
+    std::atomic<bool> cancel{false};
+    RunOptions o;
+    o.cancel = &cancel;
+    long long calls = 0;
+    o.progress = [&](long long pos, long long max) {
+        if (++calls == 3) cancel.store(true);
+        (void)pos;
+        (void)max;
+    };
+    frame_gen::BentParams p;
+    p.pileLines = 5;
+    auto a = Load(dir, frame_gen::GenerateBent(p), o);
+    EXPECT_EQ(a->Run(), RunStatus::Cancelled);
+    EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "1");
+    for (const char* f : {"kuidata.csv", "jbkdata.csv", "dmndata.csv"})
+        EXPECT_FALSE(fs::exists(dir.path / f)) << f;
+}
+
+TEST(FrameAnalysis, InputErrors) {
+    struct Bad {
+        std::string from, to, what;
+    };
+    frame_gen::BentParams p;
+    p.pileLines = 2;
+    const std::string good = frame_gen::GenerateBent(p);
+    // A batter beyond 30 degrees; a member of zero length; a missing section.
+    p.batter = 35.0;
+    const std::string raked = frame_gen::GenerateBent(p);
+    for (const std::string& text : {raked}) {
+        TempDir dir;
+        auto a = Load(dir, text);
+        EXPECT_THROW(a->Run(), FatalInputError);
+    }
+    {
+        TempDir dir;
+        std::string t = good;
+        const auto at = t.find("1111,");
+        const auto eol = t.find('\n', at);
+        // First member: both ends on node 0.
+        const auto eol2 = t.find('\n', eol + 1);
+        t.replace(eol + 1, eol2 - eol - 1, "0,0,0,1,0.200,0,0,0.000,0,0,0");
+        dir.Write("WIN_VEK2.CAL", t);
+        FrameAnalysis a(dir.path);
+        EXPECT_THROW(a.ReadAnalysisInput(), FatalInputError);
+    }
+    {
+        TempDir dir;
+        FrameAnalysis a(dir.path);
+        EXPECT_THROW(a.ReadAnalysisInput(), FileMissing);
+    }
+}
+
+TEST(FrameAnalysis, ProgramExitCodes) {
+    const fs::path exe = fs::path(VEK_PROGRAM_DIR) / "velmik";
+    {
+        TempDir dir;
+        const std::string cmd = "cd '" + dir.path.string() + "' && '" + exe.string() + "' >/dev/null 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1);
+        EXPECT_FALSE(fs::exists(dir.path / "CAL_FLG"));
+    }
+    {
+        TempDir dir;
+        frame_gen::BentParams p;
+        p.freeTorsion = true;
+        p.pileLines = 1;
+        dir.Write("WIN_VEK2.CAL", frame_gen::GenerateBent(p));
+        const std::string cmd = "cd '" + dir.path.string() + "' && '" + exe.string() + "' >/dev/null 2>err.txt";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1);
+        EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "1");
+        EXPECT_NE(dir.Read("err.txt").find("error: "), std::string::npos);
+    }
+    {
+        TempDir dir;
+        frame_gen::BentParams p;
+        dir.Write("WIN_VEK2.CAL", frame_gen::GenerateBent(p));
+        const std::string cmd = "cd '" + dir.path.string() + "' && '" + exe.string() + "' >out.txt 2>&1";
+        EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+        EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "0");
+        const std::string out = dir.Read("out.txt");
+        EXPECT_NE(out.find("使用メモリ  "), std::string::npos);
+        EXPECT_NE(out.find("progress "), std::string::npos);
+        for (const char* f : {"kuidata.csv", "jbkdata.csv", "dmndata.csv", "datalist.csv"})
+            EXPECT_TRUE(fs::exists(dir.path / f)) << f;
+    }
+}

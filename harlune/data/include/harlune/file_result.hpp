@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace harlune {
+
+// Title of message boxes that carry no title of their own.
+inline constexpr const char* Application_Title = "横桟橋";
+
+// Outcome of a file procedure: on failure a message for the user and the
+// title of its message box.
+struct File_Result {
+    bool ok = true;
+    std::string message;
+    std::string title;
+
+    explicit operator bool() const { return ok; }
+    static File_Result Success() { return {}; }
+    static File_Result Failure(std::string message, std::string title = Application_Title) {
+        return {false, std::move(message), std::move(title)};
+    }
+};
+
+}  // namespace harlune

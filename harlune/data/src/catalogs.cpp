@@ -1,0 +1,150 @@
+#include "harlune/catalogs.hpp"
+
+#include "columns.hpp"
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+
+namespace harlune {
+
+using detail::Columns;
+
+const Horo_Entry* Horo_Catalog::Find(int type) const {
+    if (type < 0 || type >= Horo_Count || type >= Loaded_Count) return nullptr;
+    return &entries[type];
+}
+
+bool Kui_Catalog::Has_Diameter(double diameter) const {
+    for (int i = 0; i <= Kui_LastIndex && i < static_cast<int>(entries.size()); ++i)
+        if (entries[i].diameter == diameter) return true;
+    return false;
+}
+
+bool Kui_Catalog::Find(double diameter, double thickness, std::array<double, 4>& values) const {
+    for (int i = 0; i <= Kui_LastIndex && i < static_cast<int>(entries.size()); ++i) {
+        const auto& e = entries[i];
+        if (e.diameter != diameter) continue;
+        for (int r = 0; r < e.rows; ++r) {
+            if (e.thickness[r] == thickness) {
+                for (int q = 0; q < 4; ++q) values[q] = e.values[q][r];
+                return true;
+            }
+        }
+        return false;  // the first entry of that diameter decides
+    }
+    return false;
+}
+
+namespace {
+
+File_Result Short_File(const std::filesystem::path& path, std::size_t lines) {
+    return File_Result::Failure(path.string() + "\nファイルが途中で終わっています（" + std::to_string(lines) +
+                                    " 行しかありません）",
+                                "ファイルエラー");
+}
+
+File_Result Read_Lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    std::string error;
+    if (!common::ReadTextLines(path, lines, &error)) {
+        if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
+        return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");
+    }
+    return File_Result::Success();
+}
+
+File_Result Read_Horo(const std::filesystem::path& path, Horo_Catalog& catalog, int geometry_lines) {
+    std::vector<std::string> lines;
+    if (auto r = Read_Lines(path, lines); !r) return r;
+    catalog.Loaded_Count = 0;
+    for (auto& e : catalog.entries) e = Horo_Entry{};
+    const std::size_t per_entry = 3 + geometry_lines;
+    std::size_t pos = 0;
+    for (int i = 0; i < catalog.Horo_Count; ++i) {
+        if (pos + per_entry > lines.size()) return Short_File(path, lines.size());
+        auto& e = catalog.entries[i];
+        e.name = lines[pos++];
+        for (int s = 0; s < 2; ++s) {
+            const auto& line = lines[pos++];
+            for (int q = 0; q < 8; ++q) e.section[q][s] = common::Val(Columns(line, 11 * q + 1, 11));
+        }
+        for (int g = 0; g < geometry_lines; ++g) {
+            const auto& line = lines[pos++];
+            for (int k = 0; k < 8; ++k) e.geometry[8 * g + k] = common::Val(Columns(line, 8 * k + 1, 8));
+        }
+        catalog.Loaded_Count = static_cast<std::int16_t>(i + 1);
+    }
+    return File_Result::Success();
+}
+
+}  // namespace
+
+File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
+    std::vector<std::string> lines;
+    if (auto r = Read_Lines(common::FindNoCase(workFolder, "PC_HORO"), lines); !r) return r;
+    std::int16_t flag = 0;
+    if (!lines.empty() && !common::ToInt16(common::Val(lines[0]), flag)) {
+        return File_Result::Failure(common::FindNoCase(workFolder, "PC_HORO").string() + "\n値が範囲を外れています",
+                                    "ファイルエラー");
+    }
+    catalog.PcHoro_Flg = flag;
+    catalog.Horo_Count = flag != 0 ? 28 : 16;
+    return File_Result::Success();
+}
+
+File_Result Read_HoroData16(const std::filesystem::path& path, Horo_Catalog& catalog) {
+    return Read_Horo(path, catalog, 3);
+}
+
+File_Result Read_HoroData(const std::filesystem::path& path, Horo_Catalog& catalog) {
+    return Read_Horo(path, catalog, 4);
+}
+
+File_Result Load_Horo_Catalog(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
+    if (auto r = Read_PcHoro(workFolder, catalog); !r) return r;
+    if (catalog.PcHoro_Flg != 0) return Read_HoroData(common::FindNoCase(workFolder, "HoroData.hro2"), catalog);
+    return Read_HoroData16(common::FindNoCase(workFolder, "HoroData.hro"), catalog);
+}
+
+File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& catalog) {
+    std::vector<std::string> lines;
+    if (auto r = Read_Lines(path, lines); !r) return r;
+    catalog = Kui_Catalog{};
+    if (lines.empty()) return Short_File(path, 0);
+    std::int16_t last = -1;
+    if (!common::ToInt16(common::Val(lines[0]), last) || last > static_cast<int>(catalog.entries.size()) - 1) {
+        return File_Result::Failure(path.string() + "\n径の数 " + lines[0] + " が範囲を外れています（最大 " +
+                                        std::to_string(catalog.entries.size()) + "）",
+                                    "ファイルエラー");
+    }
+    std::size_t pos = 1;
+    for (int i = 0; i <= last; ++i) {
+        if (pos >= lines.size()) return Short_File(path, lines.size());
+        auto& e = catalog.entries[i];
+        const auto& head = lines[pos++];
+        e.diameter = common::Val(Columns(head, 1, 11));
+        std::int16_t rows = 0;
+        if (!common::ToInt16(common::Val(Columns(head, 12, 11)), rows) || rows < 0) {
+            return File_Result::Failure(path.string() + "\n" + std::to_string(pos) + " 行目: 肉厚の数が範囲を外れています",
+                                        "ファイルエラー");
+        }
+        e.rows = rows;
+        e.thickness.assign(rows + 1, 0.0);
+        for (auto& v : e.values) v.assign(rows + 1, 0.0);
+        for (int r = 0; r < rows; ++r) {
+            if (pos >= lines.size()) return Short_File(path, lines.size());
+            const auto& line = lines[pos++];
+            e.thickness[r] = common::Val(Columns(line, 1, 11));
+            for (int q = 0; q < 4; ++q) e.values[q][r] = common::Val(Columns(line, 12 + 11 * q, 11));
+        }
+        catalog.Kui_LastIndex = static_cast<std::int16_t>(i);
+    }
+    catalog.Kui_LastIndex = last;
+    return File_Result::Success();
+}
+
+File_Result Load_Catalogs(const std::filesystem::path& workFolder, Catalogs& catalogs) {
+    auto horo = Load_Horo_Catalog(workFolder, catalogs.horo);
+    auto kui = Read_KuiCatalog(common::FindNoCase(workFolder, "Kt_s_jpn.kui"), catalogs.kui);
+    return horo ? kui : horo;
+}
+
+}  // namespace harlune

@@ -1,0 +1,711 @@
+#include <stdexcept>
+
+#include "columns.hpp"
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "harlune/project_file.hpp"
+
+namespace harlune {
+
+namespace {
+
+using detail::Columns;
+using detail::Field;
+namespace fv = file_version;
+
+struct Refusal : std::runtime_error {
+    Refusal(std::string text, std::string box_title)
+        : std::runtime_error(std::move(text)), title(std::move(box_title)) {}
+    std::string title;
+};
+
+const char* const Newer_Version_Message =
+    "開こうとしているファイルは\n"
+    "現在使用しているシステムのバージョンよりも新しいバージョンで作成されたものです。\n"
+    "本システムを最新版にしてから開いて下さい";
+
+class Reader {
+public:
+    Reader(const std::vector<std::string>& lines, Project_Data& data) : lines_(lines), d(data) {}
+
+    int Run(int max_version);
+
+private:
+    const std::vector<std::string>& lines_;
+    std::size_t pos_ = 0;
+    Project_Data& d;
+    int v_ = 0;
+
+    [[noreturn]] void Refuse(const std::string& why) const {
+        throw Refusal(why + "（" + std::to_string(pos_) + " 行目）", "ファイルエラー");
+    }
+
+    const std::string& Next() {
+        if (pos_ >= lines_.size()) {
+            throw Refusal("ファイルが途中で終わっています（" + std::to_string(lines_.size()) + " 行しかありません）",
+                          "ファイルエラー");
+        }
+        return lines_[pos_++];
+    }
+    void Skip(int n = 1) {
+        for (int k = 0; k < n; ++k) Next();
+    }
+
+    static double Num(std::string_view text) { return common::Val(text); }
+    static double Dbl(const std::string& line, int n) { return Num(Field(line, n)); }
+    // A 16-bit item keeps its value when the number does not fit.
+    static void I16(std::string_view text, std::int16_t& target) { common::ToInt16(Num(text), target); }
+    static void I16(const std::string& line, int n, std::int16_t& target) { I16(Field(line, n), target); }
+    // A count sizes what follows: it must be a number within its table.
+    std::int16_t Count(const std::string& line, int low, int high, const char* item) const {
+        const auto text = Field(line, 1);
+        if (!detail::Has_Number(text)) Refuse(std::string(item) + " の数が数値ではありません: \"" + std::string(text) + "\"");
+        std::int16_t value = 0;
+        const double number = Num(text);
+        if (!common::ToInt16(number, value) || value < low || value > high) {
+            Refuse(std::string(item) + " の数 " + std::string(text) + " が範囲 " + std::to_string(low) + "～" +
+                   std::to_string(high) + " を外れています");
+        }
+        return value;
+    }
+
+    void Head();
+    void Corrosion_And_Seismic();
+    void Rc_Slab();
+    void Pc_Superstructure();
+    void Pile_Dimension_Block(Pile_Dimension& p, bool current_layout);
+    void Pile_Dimensions();
+    void Pile_Installation();
+    void Soil();
+    void External();
+    void Closing();
+    void Spread_Per_Line_Values();
+};
+
+int Reader::Run(int max_version) {
+    {
+        const std::string& first = Next();
+        std::int16_t version = 0;
+        const double number = Num(first);
+        if (!common::ToInt16(number, version) && number > 0) version = 32767;
+        v_ = version;
+        if (v_ > max_version) throw Refusal(Newer_Version_Message, "ファイルエラー");
+    }
+    d.basic.title = Next();
+    Head();
+    Corrosion_And_Seismic();
+    if (d.basic.pier_type != 0)
+        Rc_Slab();
+    else
+        Pc_Superstructure();
+    {
+        auto& c = d.superstructure.connecting_slab;
+        for (double* target : {&c.thickness, &c.self_weight, &c.pavement_thickness, &c.pavement_self_weight, &c.slope})
+            *target = Dbl(Next(), 1);
+    }
+    Pile_Dimensions();
+    Pile_Installation();
+    Soil();
+    External();
+    Closing();
+    return v_;
+}
+
+void Reader::Head() {
+    auto& b = d.basic;
+    auto& f = d.factors;
+    auto& g = d.geometry;
+
+    for (std::int16_t* target : {&b.pier_type, &b.pier_shape, &b.run_mode, &b.design_method, &b.calc_direction})
+        I16(Next(), 1, *target);
+    {
+        const auto& line = Next();
+        f.concrete_strength = Dbl(line, 1);
+        I16(line, 2, f.one_direction_study);
+        I16(line, 3, f.studied_direction);
+    }
+    {
+        const auto& line = Next();
+        f.concrete_modulus = Dbl(line, 1);
+        for (int k = 0; k < 3; ++k) f.carried_values[k] = Dbl(line, k + 2);
+    }
+    {
+        const auto& line = Next();
+        f.material_factor = Dbl(line, 1);
+        I16(line, 2, f.carried_int);
+        f.carried_values[3] = Dbl(line, 3);
+    }
+    for (int k = 0; k < 8; ++k) {
+        const auto& line = Next();
+        f.load_factors[k][0] = Dbl(line, 1);
+        f.load_factors[k][1] = Dbl(line, 2);
+    }
+    {
+        const auto& line = Next();
+        for (int k = 0; k < 4; ++k) f.structure_factors[k] = Dbl(line, k + 1);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const auto& line = Next();
+        I16(line, 1, f.head_checks[k]);
+        f.member_factors[k] = Dbl(line, 2);
+    }
+
+    Skip();  // $検討条件
+    for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k]);
+
+    Skip();  // $桟橋諸元
+    g.block_length = Dbl(Next(), 1);
+    g.block_width = Dbl(Next(), 1);
+    g.deck_top = Dbl(Next(), 1);
+    g.deck_bottom = Dbl(Next(), 1);
+    g.slab_width = Dbl(Next(), 1);
+    I16(Next(), 1, g.slab_treatment);
+    I16(Next(), 1, g.joints[0]);
+    I16(Next(), 1, g.joints[1]);
+    g.design_depth_front = Dbl(Next(), 1);
+    g.design_depth_back = Dbl(Next(), 1);
+    g.slope_start = Dbl(Next(), 1);
+    g.slope_end = Dbl(Next(), 1);
+    {
+        const auto& line = Next();
+        g.sea_level = Dbl(line, 1);
+        I16(line, 2, g.carried_int);
+        g.carried_values[0] = Dbl(line, 3);
+        g.carried_values[1] = Dbl(line, 4);
+    }
+    g.Pile_Line_Cnt[0] = Count(Next(), 0, Max_Pile_Lines, "法線平行方向の杭の列");
+    g.Pile_Line_Cnt[1] = Count(Next(), 0, Max_Pile_Lines, "法線直角方向の杭の列");
+    const int n0 = g.Pile_Line_Cnt[0], n1 = g.Pile_Line_Cnt[1];
+
+    // The pile array is made anew: nothing of the previous project's piles survives.
+    d.piles.assign(n0 + 1, std::vector<Pile_Record>(n1 + 1));
+
+    for (int dir = 0; dir < 2; ++dir) {
+        Skip();  // $法線平行方向の杭間隔 / $法線直角方向の杭間隔
+        auto& positions = g.pile_positions[dir];
+        positions.assign(g.Pile_Line_Cnt[dir] + 2, 0.0);
+        for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k) positions[k] = Dbl(Next(), 1);
+    }
+
+    I16(Next(), 1, g.beam_direction);
+    {
+        const auto& line = Next();
+        I16(line, 1, b.rounding_method);
+        I16(line, 2, g.loading_width_input);
+        g.loading_width = Dbl(line, 3);
+    }
+    for (int s = 0; s < 2; ++s) {
+        I16(Next(), 1, g.study_position[s]);
+        g.study_position_text[s] = Next();
+    }
+    g.protection_efficiency = Dbl(Next(), 1);
+    g.design_life = Dbl(Next(), 1);
+    g.protection_years = Dbl(Next(), 1);
+}
+
+void Reader::Corrosion_And_Seismic() {
+    Skip();  // $腐食
+    for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
+        Skip();  // position header
+        auto& c = d.piles[0][j].corrosion;
+        c.Fsk_Count = Count(Next(), 0, Max_Fsk_Ranges, "腐食設定");
+        for (int k = 1; k <= c.Fsk_Count; ++k) {
+            const auto& line = Next();
+            c.Fsk_Level[k] = Dbl(line, 1);
+            c.Fsk_Rate[k] = Dbl(line, 2);
+            I16(line, 3, c.Fsk_Protect[k]);
+            I16(line, 4, c.Fsk_LevelMode[k]);
+            // 99909 stands for the virtual ground surface
+            if (c.Fsk_Level[k] == 99909.0) {
+                c.Fsk_LevelMode[k] = 1;
+                c.Fsk_Level[k] = 0.0;
+            }
+        }
+    }
+    auto& s = d.seismic;
+    s.clay_denominator = Dbl(Next(), 1);
+    I16(Next(), 1, s.seismic_method);
+    if (s.seismic_method != 0) {
+        s.coefficients[0] = 0.0;
+        for (int k = 1; k <= 3; ++k) s.coefficients[k] = Dbl(Next(), 1);
+    } else {
+        s.coefficients[0] = Dbl(Next(), 1);
+        for (int k = 1; k <= 3; ++k) s.coefficients[k] = 0.0;
+    }
+}
+
+void Reader::Rc_Slab() {
+    auto& slab = d.superstructure.slab;
+    auto read_table = [&](Range_Record& r, const char* item) {
+        r = Range_Record{};
+        r.count = Count(Next(), 0, Max_Slab_Ranges, item);
+        for (int k = 1; k <= r.count; ++k) {
+            const auto& line = Next();
+            r.X[k] = Dbl(line, 1);
+            r.W[k] = Dbl(line, 2);
+        }
+    };
+    for (int dir = 1; dir <= 2; ++dir) {
+        Skip();  // $ＲＣ床版自重（…）
+        read_table(slab.self_weight[dir], "等分布荷重変化点");
+        if (v_ > fv::Load_Width_Tables_Above) read_table(slab.load_width[dir], "載荷幅変化点");
+    }
+    {
+        const auto& line = Next();
+        slab.deck_slope = Dbl(line, 1);
+        I16(line, 2, d.superstructure.frame_model);
+        I16(line, 3, d.superstructure.position_pile_change);
+    }
+    {
+        const auto& line = Next();
+        slab.slab_thickness = Dbl(line, 1);
+        I16(line, 2, slab.free_load_width);
+    }
+    slab.pavement_thickness = Dbl(Next(), 1);
+}
+
+void Reader::Pc_Superstructure() {
+    auto& s = d.superstructure;
+    auto& b = s.beams;
+    Skip();  // $受梁
+    for (int k = 0; k < 7; ++k) b.dims[k] = Dbl(Next(), 1);
+    {
+        const auto& line = Next();
+        b.beam_count = Count(line, 0, Max_Beam_Lines, "受梁");
+        I16(line, 2, b.section_method);
+        I16(line, 3, b.girder_joint);
+    }
+    b.lines.resize(b.beam_count + 1);
+    for (int i = 1; i <= b.beam_count; ++i) {
+        const auto& line = Next();
+        b.lines[i] = {Dbl(line, 1), Dbl(line, 2)};
+    }
+    b.unit_weight = Dbl(Next(), 1);
+
+    Skip();  // $ホロー桁
+    I16(Next(), 1, s.girder_type);
+    Skip(3);  // catalogue values: taken from the loaded catalogue, not from the file
+    {
+        const auto& line = Next();
+        s.girder_unit_weight = Dbl(line, 1);
+        s.joint_extra_thickness = Dbl(line, 2);
+        I16(line, 3, s.girder_length_basis);
+    }
+    s.girder_modulus = Dbl(Next(), 1);
+    I16(Next(), 1, s.girders_per_span);
+    {
+        const auto& line = Next();
+        s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
+        I16(line, 2, s.frame_model);
+        I16(line, 3, s.position_pile_change);
+    }
+    s.girders.resize(s.girder_count + 1);
+    for (int gi = 1; gi <= s.girder_count; ++gi) {
+        auto& gr = s.girders[gi];
+        Skip();  // header
+        for (double* target : {&gr.GL, &gr.SL, &gr.KS, &gr.L1, &gr.L2, &gr.P1, &gr.P2}) *target = Dbl(Next(), 1);
+        const auto& line = Next();
+        if (v_ < fv::Q_Values_From) {
+            gr.P3 = Dbl(line, 1);
+            gr.Q1 = gr.Q2 = 0.0;
+        } else {
+            gr.Q1 = Dbl(line, 1);
+            gr.Q2 = Dbl(line, 2);
+        }
+    }
+    s.girder_concrete_unit_weight = Dbl(Next(), 1);
+    s.girder_concrete_modulus = Dbl(Next(), 1);
+
+    auto& c = s.curbs;
+    Skip();  // $地覆
+    I16(Next(), 1, c.curb_code);
+    for (int k = 0; k < 2; ++k) {
+        Skip();  // $海側地覆 / $岸側地覆
+        c.sides[k].width = Dbl(Next(), 1);
+        I16(Next(), 1, c.sides[k].pattern);
+    }
+    c.pavement_thickness = Dbl(Next(), 1);
+    c.concrete_unit_weight = Dbl(Next(), 1);
+    c.pavement_unit_weight = Dbl(Next(), 1);
+}
+
+// One pile block; the older layout carries only the first field of P5 and P7.
+void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current) {
+    Skip();  // header
+    I16(Next(), 1, p.kinds[0]);
+    I16(Next(), 1, p.kinds[1]);
+    p.length = Dbl(Next(), 1);
+    {
+        const auto& line = Next();
+        p.embedment = Dbl(line, 1);
+        if (current) p.projecting_length = Dbl(line, 2);
+    }
+    p.batter_angle = Dbl(Next(), 1);
+    {
+        const auto& line = Next();
+        p.diameter = Dbl(line, 1);
+        if (current) {
+            I16(line, 2, p.self_weight_method);
+            p.self_weight_value = Dbl(line, 3);
+            p.youngs_modulus = Dbl(line, 4);
+            I16(line, 5, p.self_weight_code2);
+        }
+    }
+    p.thickness[0] = Dbl(Next(), 1);
+    p.thickness[1] = Dbl(Next(), 1);
+    p.push_effective_thickness = Dbl(Next(), 1);
+    p.pull_effective_thickness = Dbl(Next(), 1);
+    p.section_change_length = Dbl(Next(), 1);
+    p.joint_reduction = Dbl(Next(), 1);
+    if (p.joint_reduction == 0.0) p.joint_reduction = 100.0;
+    p.push_reinforcement = Dbl(Next(), 1);
+    p.pull_reinforcement = Dbl(Next(), 1);
+    {
+        const auto& line = Next();
+        p.edge_parallel = {Dbl(line, 1), Dbl(line, 2)};
+    }
+    {
+        const auto& line = Next();
+        p.edge_perpendicular = {Dbl(line, 1), Dbl(line, 2)};
+    }
+    I16(Next(), 1, p.catalogue_flag);
+    if (p.catalogue_flag >= 1) Skip(3);  // catalogue values, derived again on every write
+}
+
+void Reader::Pile_Dimensions() {
+    auto& pc = d.pile_conditions;
+    Skip();  // $杭寸法
+    {
+        const auto& line = Next();
+        I16(line, 1, pc.tip_condition);
+        I16(line, 2, pc.pile_length_setting);
+        pc.carried_reals = {Dbl(line, 3), Dbl(line, 4)};
+    }
+    {
+        const auto& line = Next();
+        I16(line, 1, pc.head_cut);
+        I16(line, 2, pc.worst_corrosion_check);
+        I16(line, 3, pc.embedment_check);
+        pc.embedment_X = Dbl(line, 4);
+        if (pc.embedment_X == 0.0) pc.embedment_X = 3.0;
+    }
+    {
+        const auto& line = Next();
+        I16(line, 1, pc.buckling_method);
+        I16(line, 2, pc.stress_check_method);
+        I16(line, 3, pc.per_section_range);
+    }
+    {
+        const auto& line = Next();
+        I16(line, 1, pc.inclination_direction);
+        d.factors.pile_modulus = Dbl(line, 2);
+    }
+    {
+        const auto& line = Next();
+        I16(line, 1, pc.self_weight_considered);
+        I16(line, 2, pc.rigid_zone);
+    }
+
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    if (v_ >= fv::Per_Pile_Layout_From) {
+        for (int i = 1; i <= n0; ++i)
+            for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[i][j].dims, true);
+        return;
+    }
+    // Older files: one block per pile position of one direction, into holder entries.
+    const int type = d.basic.pier_type, beams = d.geometry.beam_direction;
+    if (type == 1 || (type == 0 && beams == 1)) {
+        for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[0][j].dims, false);
+    } else if (type == 0 && beams == 0) {
+        for (int i = 1; i <= n0; ++i) Pile_Dimension_Block(d.piles[i][0].dims, false);
+    }
+}
+
+void Reader::Pile_Installation() {
+    auto& dc = d.driving;
+    Skip();  // $杭打設
+    I16(Next(), 1, dc.pile_weight[0]);
+    I16(Next(), 1, dc.pile_weight[1]);
+    I16(Next(), 1, dc.driving_method);
+    I16(Next(), 1, dc.skin_friction_rule);
+    I16(Next(), 1, dc.construction_method);
+    // The batch readers count two lines per pile for a code the writer gives
+    // none: such a file would be misread from the first pile on.
+    if (dc.driving_method < 0 || dc.driving_method > 2)
+        Refuse("杭打設方法 " + std::to_string(dc.driving_method) + " は読み込めません（0:打込鋼管 1:中堀鋼管 2:埋め込み杭）");
+
+    auto block = [&](Support_Values& s) {
+        Skip();  // label
+        switch (dc.driving_method) {
+        case 0:
+            for (auto& x : s.driven) x = Dbl(Next(), 1);
+            break;
+        case 1:
+            for (auto& x : s.inner) x = Dbl(Next(), 1);
+            break;
+        default:
+            for (auto& x : s.embedded) x = Dbl(Next(), 1);
+            break;
+        }
+    };
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    if (v_ >= fv::Per_Pile_Layout_From) {
+        for (int i = 1; i <= n0; ++i)
+            for (int k = 1; k <= n1; ++k) block(d.piles[i][k].support);
+        return;
+    }
+    const int type = d.basic.pier_type, beams = d.geometry.beam_direction;
+    if (type == 1 || (type == 0 && beams == 1)) {
+        for (int n = 1; n <= n1; ++n) block(d.piles[0][n].support);
+    } else if (type == 0 && beams == 0) {
+        for (int n = 1; n <= n0; ++n) block(d.piles[n][0].support);
+    }
+}
+
+void Reader::Soil() {
+    auto& sc = d.soil;
+    Skip();  // $土質条件
+    {
+        const auto& line = Next();
+        I16(line, 1, sc.negative_friction);
+        sc.kh_correction = Dbl(line, 2);
+        I16(line, 3, sc.further_switches[0]);
+        I16(line, 4, sc.further_switches[1]);
+        I16(line, 5, sc.skin_adhesion);
+    }
+    for (int k = 0; k < 2; ++k) {
+        const auto& line = Next();
+        sc.alpha[k] = Dbl(line, 1);
+        sc.upper_limit_correction[k] = Dbl(line, 2);
+    }
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    for (int i = 1; i <= n0; ++i) {
+        for (int j = 1; j <= n1; ++j) {
+            auto& s = d.piles[i][j].soil;
+            Skip();  // label
+            s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
+            I16(Next(), 1, s.skin_friction_study);
+            for (int k = 1; k <= s.layer_count; ++k) {
+                s.top_level[k] = Dbl(Next(), 1);
+                {
+                    const auto& line = Next();
+                    s.cohesion[k] = Dbl(line, 1);
+                    s.unit_weight[k] = Dbl(line, 2);
+                }
+                {
+                    const auto& line = Next();
+                    s.cohesion_gradient[k] = Dbl(line, 1);
+                    s.friction_angle[k] = Dbl(line, 2);
+                }
+                {
+                    const auto& line = Next();
+                    s.cohesion_ref_level[k] = Dbl(line, 1);
+                    s.wall_friction_angle[k] = Dbl(line, 2);
+                }
+                I16(Next(), 1, s.skin_friction_code[k]);
+                I16(Next(), 1, s.kh_method[k]);
+                s.n_value[k] = Dbl(Next(), 1);
+                s.kh[k] = Num(Columns(Next(), 1, 15));
+                s.e0[k] = Num(Columns(Next(), 1, 15));
+            }
+        }
+    }
+}
+
+void Reader::External() {
+    auto& e = d.external;
+    Skip();  // $他外力
+    I16(Next(), 1, d.load_direction);
+    e.sea_water_weight = Dbl(Next(), 1);
+    {
+        const auto& line = Next();
+        e.wave_height = Dbl(line, 1);
+        I16(line, 2, e.uplift_formula);
+        I16(line, 3, e.uplift_treatment);
+    }
+    Skip();  // $法線直角方向
+    {
+        const auto& line = Next();
+        e.traction_force = Dbl(line, 1);
+        I16(line, 2, e.treatment[0]);
+        I16(line, 3, e.calc_method[0]);
+        e.block_force[0] = Dbl(line, 4);
+        e.eccentricity[0] = Dbl(line, 5);
+        if (v_ <= fv::Traction_Treatment_Up_To) e.treatment[0] = 1;
+    }
+    {
+        const auto& line = Next();
+        e.berthing_force = Dbl(line, 1);
+        I16(line, 2, e.treatment[1]);
+        I16(line, 3, e.calc_method[1]);
+        e.block_force[1] = Dbl(line, 4);
+        e.eccentricity[1] = Dbl(line, 5);
+    }
+    auto crane_lines = [&](int dir) {
+        I16(Next(), 1, e.crane_state[dir]);
+        {
+            const auto& line = Next();
+            I16(line, 1, e.crane_row[dir]);
+            e.crane_position[dir] = Dbl(line, 2);
+        }
+        {
+            const auto& line = Next();
+            e.crane_horizontal[dir] = Dbl(line, 1);
+            e.crane_moment[dir] = Dbl(line, 2);
+        }
+        I16(Next(), 1, e.crane_seismic_state[dir]);
+        {
+            const auto& line = Next();
+            I16(line, 1, e.crane_seismic_row[dir]);
+            e.crane_seismic_position[dir] = Dbl(line, 2);
+        }
+        {
+            const auto& line = Next();
+            e.crane_seismic_horizontal[dir] = Dbl(line, 1);
+            e.crane_seismic_moment[dir] = Dbl(line, 2);
+        }
+    };
+    auto case_group = [&](int c) {
+        Skip();  // case section line
+        {
+            const auto& line = Next();
+            e.surcharge[c] = Dbl(line, 1);
+            I16(line, 2, e.moment_switch[c]);
+            e.action_height[c] = Dbl(line, 3);
+        }
+        e.uplift_switch[c] = Dbl(Next(), 1);
+        Skip();  // $集中荷重
+        e.row_count[c] = Count(Next(), 0, Max_Load_Rows, "集中荷重");
+        auto& lc = e.cases[c];
+        for (int r = 1; r <= e.row_count[c]; ++r) {
+            const auto& line = Next();
+            lc.x[r] = Dbl(line, 1);
+            lc.V[r] = Dbl(line, 2);
+            lc.H[r] = Dbl(line, 3);
+            lc.M[r] = Dbl(line, 4);
+            I16(line, 5, lc.crane_flag[r]);
+            I16(line, 6, lc.crane_state[r]);
+        }
+    };
+    crane_lines(0);
+    for (int c = 0; c < 6; ++c) case_group(c);
+    Skip();  // $法線平行方向
+    crane_lines(1);
+    for (int c = 6; c < 10; ++c) case_group(c);
+}
+
+void Reader::Closing() {
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    if (v_ > fv::Pile_Count_Section_Above) {
+        Skip();  // $杭本数の設定
+        auto read_count = [&](Pile_Record& holder) {
+            I16(Next(), 1, holder.pile_count);
+            if (holder.pile_count == 0) holder.pile_count = 1;
+        };
+        if (d.basic.calc_direction != 0) {
+            for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0]);
+        } else {
+            for (int j = 1; j <= n1; ++j) read_count(d.piles[0][j]);
+        }
+    }
+    Skip();  // $揚圧力の係数の設定
+    auto& e = d.external;
+    for (int dir = 0; dir < 2; ++dir) {
+        e.Span_Cnt[dir] = Count(Next(), 0, Max_Spans, "揚圧力の係数の径間");
+        e.Uplift_K[dir].resize(e.Span_Cnt[dir] + 1, 0.0);
+        for (int k = 1; k <= e.Span_Cnt[dir]; ++k) e.Uplift_K[dir][k] = Dbl(Next(), 1);
+    }
+
+    if (v_ < fv::Per_Pile_Layout_From) Spread_Per_Line_Values();
+
+    auto& names = d.report_names;
+    if (v_ >= fv::Case_Names_From) {
+        I16(Next(), 1, names.rename);
+        for (auto& name : names.names) name = Next();
+    } else {
+        names.rename = 0;
+        for (auto& name : names.names) name.clear();
+    }
+
+    // Conversions of older files.
+    if (d.factors.pile_modulus == 0.0) d.factors.pile_modulus = 200.0;
+    if (v_ <= fv::Skin_Adhesion_Up_To) d.soil.skin_adhesion = 1;
+    if (v_ <= fv::Legacy_Crane_Up_To) {
+        auto convert = [&](int c, std::int16_t row, std::int16_t state, double h, double m) {
+            if (row < 0 || row > Max_Load_Rows) return;
+            auto& lc = e.cases[c];
+            lc.crane_flag[row] = 1;
+            lc.crane_state[row] = state;
+            lc.H[row] = h;
+            lc.M[row] = m;
+        };
+        convert(2, e.crane_row[0], e.crane_state[0], e.crane_horizontal[0], e.crane_moment[0]);
+        convert(3, e.crane_seismic_row[0], e.crane_seismic_state[0], e.crane_seismic_horizontal[0],
+                e.crane_seismic_moment[0]);
+        convert(8, e.crane_row[1], e.crane_state[1], e.crane_horizontal[1], e.crane_moment[1]);
+        convert(9, e.crane_seismic_row[1], e.crane_seismic_state[1], e.crane_seismic_horizontal[1],
+                e.crane_seismic_moment[1]);
+    }
+}
+
+// Files before the per-pile layout hold pile dimensions and support values
+// once per pile position; every pile at that position receives them.
+void Reader::Spread_Per_Line_Values() {
+    const int type = d.basic.pier_type, beams = d.geometry.beam_direction;
+    const bool by_cross_position = type == 1 || (type == 0 && beams == 1);
+    const bool by_face_position = type == 0 && beams == 0;
+    if (!by_cross_position && !by_face_position) return;
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    for (int i = 1; i <= n0; ++i) {
+        for (int j = 1; j <= n1; ++j) {
+            const Pile_Record& holder = by_cross_position ? d.piles[0][j] : d.piles[i][0];
+            auto& to = d.piles[i][j].dims;
+            const auto& from = holder.dims;
+            to.kinds = from.kinds;
+            to.length = from.length;
+            to.embedment = from.embedment;
+            to.batter_angle = from.batter_angle;
+            to.diameter = from.diameter;
+            to.thickness = from.thickness;
+            to.push_effective_thickness = from.push_effective_thickness;
+            to.pull_effective_thickness = from.pull_effective_thickness;
+            to.section_change_length = from.section_change_length;
+            to.joint_reduction = from.joint_reduction;
+            to.push_reinforcement = from.push_reinforcement;
+            to.pull_reinforcement = from.pull_reinforcement;
+            to.edge_parallel = from.edge_parallel;
+            to.edge_perpendicular = from.edge_perpendicular;
+            to.catalogue_flag = from.catalogue_flag;
+            d.piles[i][j].support = holder.support;
+        }
+    }
+}
+
+}  // namespace
+
+File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
+                               int maxVersion, Read_Info* info) {
+    Project_Data fresh = data;
+    Reset_Load_Data(fresh);
+    try {
+        const int version = Reader(lines, fresh).Run(maxVersion);
+        if (info) info->version = version;
+    } catch (const Refusal& refusal) {
+        return File_Result::Failure(std::string(name) + "\n" + refusal.what(), refusal.title);
+    }
+    data = std::move(fresh);
+    return File_Result::Success();
+}
+
+File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,
+                              Read_Info* info) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!common::ReadTextLines(path, lines, &error)) {
+        if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
+        return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");
+    }
+    return Parse_Project_File(lines, path.string(), data, maxVersion, info);
+}
+
+}  // namespace harlune

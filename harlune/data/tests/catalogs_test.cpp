@@ -1,0 +1,167 @@
+// The hollow-girder and steel-pipe-pile catalogue readers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "harlune/catalogs.hpp"
+#include "sample_projects.hpp"
+
+using namespace harlune;
+using namespace harlune::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A catalogue of `count` entries; entry i has section values 1000 i + q and
+// geometry values 10 i + k in 8-column fields.
+std::vector<std::string> Horo_Lines(int count, int geometry_lines) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        lines.push_back(i == 0 ? "  ＡＢ桁 type 0" : "type " + std::to_string(i));
+        for (int s = 0; s < 2; ++s) {
+            std::string line;
+            for (int q = 0; q < 8; ++q) line += *common::Fmt_Right(1000.0 * i + q + 0.5 * s, "0.00", 11);
+            lines.push_back(line);
+        }
+        for (int g = 0; g < geometry_lines; ++g) {
+            std::string line;
+            for (int k = 0; k < 8; ++k) line += *common::Fmt_Right(10 * i + 8 * g + k, "0", 8);
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+void Write(const fs::path& path, const std::vector<std::string>& lines) {
+    ASSERT_TRUE(common::WriteTextLines(path, lines));
+}
+
+}  // namespace
+
+TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
+    const auto folder = Temp_Folder("pc_horo");
+    Write(folder / "HoroData.hro", Horo_Lines(16, 3));
+    Write(folder / "HoroData.hro2", Horo_Lines(28, 4));
+    const std::pair<const char*, int> cases[] = {{"0", 16}, {"1", 28}, {"2", 28}, {"-1", 28}, {"abc", 16}, {" 0.4", 16}};
+    for (auto [text, count] : cases) {
+        Write(folder / "PC_HORO", {text});
+        Horo_Catalog c;
+        auto r = Load_Horo_Catalog(folder, c);
+        ASSERT_TRUE(r.ok) << text << ": " << r.message;
+        EXPECT_EQ(c.Horo_Count, count) << text;
+        EXPECT_EQ(c.Loaded_Count, count) << text;
+        EXPECT_EQ(c.entries[count - 1].name, "type " + std::to_string(count - 1)) << text;
+        EXPECT_EQ(c.entries[count].name, "") << text;
+        // the 28-type file fills geometry 24-31, the 16-type file leaves them 0
+        EXPECT_EQ(c.entries[1].geometry[24], count == 28 ? 34.0 : 0.0) << text;
+    }
+    fs::remove_all(folder);
+}
+
+TEST(HoroCatalog, EntryLayout) {
+    const auto folder = Temp_Folder("horo_layout");
+    auto lines = Horo_Lines(16, 3);
+    lines[4] = "     1     2";  // geometry line of entry 0 with two fields only
+    Write(folder / "HoroData.hro", lines);
+    Horo_Catalog c;
+    c.Horo_Count = 16;
+    ASSERT_TRUE(Read_HoroData16(folder / "HoroData.hro", c).ok);
+    const auto& e = c.entries[0];
+    EXPECT_EQ(e.name, "  ＡＢ桁 type 0");  // leading blanks kept
+    EXPECT_EQ(c.entries[3].section[4][0], 3004.0);
+    EXPECT_EQ(c.entries[3].section[7][1], 3007.5);
+    EXPECT_EQ(c.entries[3].geometry[23], 53.0);
+    EXPECT_EQ(e.geometry[8], 1.0);
+    EXPECT_EQ(e.geometry[9], 2.0);
+    EXPECT_EQ(e.geometry[10], 0.0);
+    EXPECT_EQ(c.Find(15), &c.entries[15]);
+    EXPECT_EQ(c.Find(16), nullptr);
+    EXPECT_EQ(c.Find(-1), nullptr);
+    fs::remove_all(folder);
+}
+
+TEST(HoroCatalog, ShortFileIsReportedAndKeepsWhatWasRead) {
+    const auto folder = Temp_Folder("horo_short");
+    auto lines = Horo_Lines(28, 4);
+    lines.resize(7 * 10 + 3);
+    Write(folder / "HoroData.hro2", lines);
+    Write(folder / "PC_HORO", {"1"});
+    Horo_Catalog c;
+    auto r = Load_Horo_Catalog(folder, c);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("HoroData.hro2"), std::string::npos) << r.message;
+    EXPECT_EQ(c.Loaded_Count, 10);
+    EXPECT_NE(c.Find(9), nullptr);
+    EXPECT_EQ(c.Find(10), nullptr);
+
+    fs::remove(folder / "PC_HORO");
+    r = Load_Horo_Catalog(folder, c);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("PC_HORO"), std::string::npos) << r.message;
+    fs::remove_all(folder);
+}
+
+TEST(KuiCatalog, LayoutAndLookups) {
+    const auto folder = Temp_Folder("kui");
+    const auto path = folder / "Kt_s_jpn.kui";
+    // N = 2: three diameters; the second has a blank row count; 600 appears twice
+    Write(path, {"          2",
+                 "    600.000          2",
+                 "      9.000      167.1    74900.0     2497.0       21.2",
+                 "     12.000      221.7",
+                 "    700.000",
+                 "    600.000          1",
+                 "      9.000        1.0        2.0        3.0        4.0",
+                 "trailing lines are not read"});
+    Kui_Catalog c;
+    ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
+    EXPECT_EQ(c.Kui_LastIndex, 2);
+    EXPECT_EQ(c.entries[1].rows, 0);
+    EXPECT_EQ(c.entries[1].diameter, 700.0);
+    std::array<double, 4> v{};
+    ASSERT_TRUE(c.Find(600.0, 9.0, v));
+    EXPECT_EQ(v, (std::array<double, 4>{167.1, 74900.0, 2497.0, 21.2}));  // the first entry of 600 wins
+    ASSERT_TRUE(c.Find(600.0, 12.0, v));
+    EXPECT_EQ(v, (std::array<double, 4>{221.7, 0.0, 0.0, 0.0}));  // missing fields read 0
+    EXPECT_FALSE(c.Find(600.0, 14.0, v));
+    EXPECT_FALSE(c.Find(700.0, 9.0, v));
+    EXPECT_FALSE(c.Find(800.0, 9.0, v));
+    EXPECT_TRUE(c.Has_Diameter(700.0));
+
+    Write(path, {"0", "    800.000          1", "     14.000        1.0        2.0        3.0        4.0", "   1000.000  1"});
+    ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
+    EXPECT_EQ(c.Kui_LastIndex, 0);  // exactly one entry
+    EXPECT_FALSE(c.Has_Diameter(1000.0));
+
+    Write(path, {"-1"});
+    ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
+    EXPECT_FALSE(c.Has_Diameter(800.0));
+    fs::remove_all(folder);
+}
+
+TEST(KuiCatalog, FailuresNameTheFile) {
+    const auto folder = Temp_Folder("kui_bad");
+    const auto path = folder / "Kt_s_jpn.kui";
+    std::vector<std::string> lines{"50"};
+    for (int i = 0; i <= 50; ++i) lines.push_back(*common::Fmt_Right(300 + i, "0.000", 11) + "          0");
+    Write(path, lines);
+    Kui_Catalog c;
+    EXPECT_TRUE(Read_KuiCatalog(path, c).ok);  // 51 entries fit
+    EXPECT_EQ(c.Kui_LastIndex, 50);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"51"},                                        // more entries than the catalogue holds
+        {"2", "    600.000          1", "      9.000"},  // ends early
+        {"0", "    600.000         -2"},                // negative row count
+    };
+    for (const auto& b : bad) {
+        Write(path, b);
+        auto r = Read_KuiCatalog(path, c);
+        EXPECT_FALSE(r.ok) << b[0];
+        EXPECT_NE(r.message.find("Kt_s_jpn.kui"), std::string::npos) << r.message;
+    }
+    fs::remove_all(folder);
+}

@@ -1,0 +1,366 @@
+// The project file: golden files, round trips, version branches, refusals
+// and writer failures of the head and superstructure sections.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/text_file.hpp"
+#include "harlune/project_file.hpp"
+#include "sample_projects.hpp"
+
+using namespace harlune;
+using namespace harlune::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Fixtures = fs::path(VEK_TEST_SOURCE_DIR) / "tests" / "fixtures";
+
+std::vector<std::string> Lines_Of(Project_Data data, const Catalogs& cat = Test_Catalogs()) {
+    std::vector<std::string> lines;
+    auto r = Format_Project_File(data, cat, Test_Version, lines);
+    EXPECT_TRUE(r.ok) << r.message;
+    return lines;
+}
+
+// Index of the first line equal to `text` at or after `from`.
+std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
+    auto it = std::find(lines.begin() + from, lines.end(), text);
+    EXPECT_NE(it, lines.end()) << text;
+    return it - lines.begin();
+}
+
+Project_Data Parsed(const std::vector<std::string>& lines, int max_version = Test_Version) {
+    Project_Data d;
+    auto r = Parse_Project_File(lines, "test.vek", d, max_version);
+    EXPECT_TRUE(r.ok) << r.message;
+    return d;
+}
+
+}  // namespace
+
+TEST(ProjectFileGolden, SmallProjectsAreWrittenByteExact) {
+    const auto folder = Temp_Folder("golden");
+    for (auto [name, data] : {std::pair{"small_rc.vek", Small_Rc_Project()}, std::pair{"small_pc.vek", Small_Pc_Project()}}) {
+        const auto target = folder / name;
+        auto r = Write_Project_File(target, data, Test_Catalogs(), Test_Version);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_TRUE(File_Bytes(target) == File_Bytes(Fixtures / name)) << name;
+    }
+    fs::remove_all(folder);
+}
+
+TEST(ProjectFileGolden, HeadLines) {
+    const auto lines = Lines_Of(Small_Rc_Project());
+    EXPECT_EQ(lines[0], " 12301 ");
+    EXPECT_EQ(lines[1], "テスト桟橋, 第１工区");
+    EXPECT_EQ(lines[7], "       24.0          1          1     $上部工コンクリートの設計基準強度（N/mm2）");
+    EXPECT_EQ(lines[9], "       1.30          2        2.5                $材料係数");
+    // two pile lines at 5 and 25 in a block 30 long: three position lines
+    const auto p = Find(lines, "$法線平行方向の杭間隔");
+    EXPECT_EQ(lines[p - 2], "          2     $法線平行方向の杭の列数");
+    EXPECT_EQ(lines[p + 1], "      5.000");
+    EXPECT_EQ(lines[p + 2], "     25.000");
+    EXPECT_EQ(lines[p + 3], "     30.000");
+    EXPECT_EQ(lines[p + 4], "$法線直角方向の杭間隔");
+    // study positions: lines 2 and 3 across the block share 8.000
+    const auto s = Find(lines, "          0     $受梁の設置位置");
+    EXPECT_EQ(lines[s + 2], "          1          1          1          2     $法線平行方向の検討位置");
+    EXPECT_EQ(lines[s + 3], "法線直角方向　杭                 2,3  列目");
+    EXPECT_EQ(lines[s + 4], "          0          0          0          2     $法線直角方向の検討位置");
+    EXPECT_EQ(lines[s + 5], "法線平行方向　杭                   1  列目");
+}
+
+TEST(ProjectFileGolden, CorrosionAndSeismicLines) {
+    auto lines = Lines_Of(Small_Rc_Project());
+    const auto c = Find(lines, "$腐食");
+    EXPECT_EQ(lines[c + 1], "  1$杭");
+    EXPECT_EQ(lines[c + 2], "          0     $杭の腐食設定数");  // no ranges: header and count only
+    EXPECT_EQ(lines[c + 3], "  2$杭");
+    EXPECT_EQ(lines[c + 9], "      0.000      0.020          0          1");
+    EXPECT_EQ(lines[c + 12], "      0.150     $設計震度");
+
+    // method not 0: three coefficient lines and no design coefficient
+    auto pc = Lines_Of(Small_Pc_Project());
+    const auto m = Find(pc, "          1     $地震における係数の算定方法");
+    EXPECT_EQ(pc[m + 1], "      0.150     $地域別震度");
+    EXPECT_EQ(pc[m + 3], "      1.200     $重要度係数");
+    EXPECT_EQ(pc[m + 4], "$受梁");
+
+    // no pile lines across: the section is the section line alone
+    auto d = Small_Rc_Project();
+    Set_Pile_Line_Counts(d, 2, 0);
+    lines = Lines_Of(d);
+    const auto c2 = Find(lines, "$腐食");
+    EXPECT_EQ(lines[c2 + 1], "      62.50     $粘性土C→N値計算時に使用する式の分母の値");
+}
+
+TEST(ProjectFileGolden, RcSlabThicknessComesFromTheLevels) {
+    auto d = Small_Rc_Project();
+    d.geometry.deck_top = 5.0;
+    d.geometry.deck_bottom = 3.5;
+    d.superstructure.slab.pavement_thickness = 0.1;
+    d.superstructure.slab.slab_thickness = 9.9;
+    const auto lines = Lines_Of(d);
+    EXPECT_EQ(lines[Find(lines, "      0.100     $舗装厚") - 1], "      1.400          1     $床板厚");
+    std::vector<std::string> again;
+    ASSERT_TRUE(Format_Project_File(d, Test_Catalogs(), Test_Version, again).ok);
+    EXPECT_DOUBLE_EQ(d.superstructure.slab.slab_thickness, 1.4);
+    // an RC file has no PC sections and vice versa
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "$受梁"), 0);
+    const auto pc = Lines_Of(Small_Pc_Project());
+    EXPECT_EQ(std::count(pc.begin(), pc.end(), "$ＲＣ床版自重（法線直角方向）"), 0);
+    EXPECT_EQ(pc[Find(pc, "     22.500     $舗装の単位体積重量") + 1], "      0.400     $連接版　厚さ");
+}
+
+TEST(ProjectFileRoundTrip, WriteReadWriteIsIdentical) {
+    for (auto original : {Small_Rc_Project(), Small_Pc_Project()}) {
+        std::vector<std::string> first;
+        ASSERT_TRUE(Format_Project_File(original, Test_Catalogs(), Test_Version, first).ok);
+        auto back = Parsed(first);
+        EXPECT_EQ(Differences(back, original), "");
+        EXPECT_EQ(Lines_Of(back), first);
+    }
+}
+
+TEST(ProjectFileRoundTrip, ReadFromDiskMatchesGolden) {
+    Project_Data d;
+    ASSERT_TRUE(Read_Project_File(Fixtures / "small_pc.vek", d, Test_Version).ok);
+    auto expected = Small_Pc_Project();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(Format_Project_File(expected, Test_Catalogs(), Test_Version, lines).ok);
+    EXPECT_EQ(Differences(d, expected), "");
+}
+
+TEST(ProjectFileVersions, RcLoadWidthTablesOnlyAbove12300) {
+    auto lines = Lines_Of(Small_Rc_Project());
+    // version 12300: each direction holds its self-weight table alone
+    lines[0] = " 12300 ";
+    const auto d1 = Find(lines, "$ＲＣ床版自重（法線直角方向）");
+    lines.erase(lines.begin() + d1 + 4);  // empty load-width table of direction 1
+    const auto d2 = Find(lines, "$ＲＣ床版自重（法線平行方向）");
+    lines.erase(lines.begin() + d2 + 3, lines.begin() + d2 + 5);
+
+    Project_Data previous = Small_Rc_Project();
+    previous.superstructure.slab.load_width[1].count = 3;  // must not leak into the next project
+    auto r = Parse_Project_File(lines, "old.vek", previous, Test_Version);
+    ASSERT_TRUE(r.ok) << r.message;
+    const auto& slab = previous.superstructure.slab;
+    EXPECT_EQ(slab.self_weight[1].count, 2);
+    EXPECT_DOUBLE_EQ(slab.self_weight[1].W[2], 28.0);
+    EXPECT_EQ(slab.self_weight[2].count, 1);
+    EXPECT_EQ(slab.load_width[1], Range_Record{});
+    EXPECT_EQ(slab.load_width[2], Range_Record{});
+    EXPECT_DOUBLE_EQ(slab.deck_slope, 2.0);
+    EXPECT_EQ(previous.pile(1, 1).dims.diameter, 800.0);  // later sections still in step
+}
+
+TEST(ProjectFileVersions, GirderBlockBeforeAndFrom12201) {
+    auto lines = Lines_Of(Small_Pc_Project());
+    const auto q = Find(lines, "       0.25       0.30");
+    lines[q] = "       0.75";
+    lines[0] = " 12200 ";
+    auto d = Parsed(lines);
+    const auto& g = d.superstructure.girders.at(1);
+    EXPECT_DOUBLE_EQ(g.P3, 0.75);
+    EXPECT_EQ(g.Q1, 0.0);
+    EXPECT_EQ(g.Q2, 0.0);
+    EXPECT_DOUBLE_EQ(g.GL, 11.9);
+    EXPECT_DOUBLE_EQ(g.SL, 12.0);
+    // written again: a Q line of two zero fields
+    const auto again = Lines_Of(d);
+    EXPECT_EQ(again[q], "       0.00       0.00");
+
+    lines[0] = " 12201 ";
+    lines[q] = "       0.25       0.30";
+    d = Parsed(lines);
+    EXPECT_DOUBLE_EQ(d.superstructure.girders.at(1).Q2, 0.3);
+    EXPECT_EQ(d.superstructure.girders.at(1).P3, 0.0);
+}
+
+TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
+    auto lines = Lines_Of(Small_Pc_Project());
+    // hand-edited girder values are not read back: the catalogue decides
+    const auto h = Find(lines, "          3     $ホロー桁の使用断面形状");
+    lines[h + 1] = "          1          2";
+    // 99909 stands for the virtual ground surface
+    const auto c = Find(lines, "  2$杭");
+    lines[c + 2] = "  99909.000      0.300          1          0";
+    auto d = Parsed(lines);
+    EXPECT_EQ(d.pile(0, 2).corrosion.Fsk_LevelMode[1], 1);
+    EXPECT_EQ(d.pile(0, 2).corrosion.Fsk_Level[1], 0.0);
+    const auto again = Lines_Of(d);
+    EXPECT_EQ(again[h + 1], Lines_Of(Small_Pc_Project())[h + 1]);
+    EXPECT_EQ(again[c + 2], "      0.000      0.300          1          1");
+
+    lines[c + 2] = "  99909.001      0.300          1          0";
+    d = Parsed(lines);
+    EXPECT_DOUBLE_EQ(d.pile(0, 2).corrosion.Fsk_Level[1], 99909.001);
+    EXPECT_EQ(d.pile(0, 2).corrosion.Fsk_LevelMode[1], 0);
+}
+
+TEST(ProjectFileRead, FieldRules) {
+    auto lines = Lines_Of(Small_Rc_Project());
+    lines[2] = "        2.5     $桟橋の種類";  // halves to even: 2
+    lines[4] = "      40000";                 // does not fit: keeps its value
+    lines[5] = "  abc";                       // no number: 0
+    Project_Data d = Small_Rc_Project();
+    d.basic.run_mode = 1;
+    d.basic.pier_type = 1;
+    // pier type 2 is no PC pier: the RC sections follow
+    auto r = Parse_Project_File(lines, "x.vek", d, Test_Version);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(d.basic.pier_type, 2);
+    EXPECT_EQ(d.basic.run_mode, 1);
+    EXPECT_EQ(d.basic.design_method, 0);
+
+    // a value that fills its field is still read by columns
+    lines = Lines_Of(Small_Rc_Project());
+    const auto k = Find(lines, "          1          1          1          2     $法線平行方向の検討位置");
+    lines[k - 1] = "-123456.000          1      6.500     $桁丸めの方法　　　計算載荷幅の設定";
+    d = Parsed(lines);
+    EXPECT_EQ(d.basic.rounding_method, 0);  // -123456 does not fit 16 bits: keeps 0
+    lines[k - 1] = "          1-123456.0001234567.500";
+    d = Parsed(lines);
+    EXPECT_EQ(d.basic.rounding_method, 1);
+    EXPECT_DOUBLE_EQ(d.geometry.loading_width, 1234567.5);
+}
+
+// A refused file leaves the previously loaded project exactly as it was.
+TEST(ProjectFileRead, RefusalsLeaveThePreviousProject) {
+    const auto good = Lines_Of(Small_Rc_Project());
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* expected;
+    };
+    std::vector<Case> cases;
+    {
+        auto l = good;
+        l[0] = " 12302 ";
+        cases.push_back({"newer", l, "新しいバージョン"});
+    }
+    {
+        auto l = good;
+        l.resize(Find(good, "$腐食") + 3);
+        cases.push_back({"truncated in the corrosion section", l, "途中で終わって"});
+    }
+    {
+        auto l = good;
+        l.pop_back();
+        cases.push_back({"last report name missing", l, "途中で終わって"});
+    }
+    {
+        auto l = good;
+        l[Find(good, "$法線平行方向の杭間隔") - 2] = "        999     $法線平行方向の杭の列数";
+        cases.push_back({"absurd pile-line count", l, "法線平行方向の杭の列"});
+    }
+    {
+        auto l = good;
+        l[Find(good, "$法線平行方向の杭間隔") - 1] = "         -1     $法線直角方向の杭の列数";
+        cases.push_back({"negative pile-line count", l, "法線直角方向の杭の列"});
+    }
+    {
+        auto l = good;
+        l[Find(good, "  2$杭") + 1] = "          9     $杭の腐食設定数";
+        cases.push_back({"nine corrosion ranges", l, "腐食設定"});
+    }
+    {
+        auto l = good;
+        l[Find(good, "$ＲＣ床版自重（法線直角方向）") + 1] = "         51     $等分布荷重変化点";
+        cases.push_back({"51 slab ranges", l, "等分布荷重変化点"});
+    }
+    {
+        auto l = good;
+        l[Find(good, "$ＲＣ床版自重（法線直角方向）") + 1] = "      xx     $等分布荷重変化点";
+        cases.push_back({"count that is no number", l, "数値ではありません"});
+    }
+    for (const auto& c : cases) {
+        Project_Data d = Small_Pc_Project();
+        const Project_Data before = d;
+        auto r = Parse_Project_File(c.lines, "/data/p.vek", d, Test_Version);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.message.find("/data/p.vek"), std::string::npos) << c.name << ": " << r.message;
+        EXPECT_NE(r.message.find(c.expected), std::string::npos) << c.name << ": " << r.message;
+        EXPECT_EQ(Differences(d, before), "") << c.name;
+    }
+}
+
+TEST(ProjectFileRead, MissingFileIsReported) {
+    Project_Data d = Small_Rc_Project();
+    auto r = Read_Project_File("/no/such/dir/p.vek", d, Test_Version);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "/no/such/dir/p.vekファイルを開けません");
+    EXPECT_EQ(Differences(d, Small_Rc_Project()), "");
+}
+
+TEST(ProjectFileRead, ResetClearsLoadDataButKeepsWhatTheFileDoesNotCarry) {
+    Project_Data previous = Small_Pc_Project();
+    previous.study.flags[6] = 1;                    // storm: not in the file
+    previous.factors.load_factors[8] = {1.5, 1.6};  // not in the file
+    previous.external.row_count[10] = 3;            // storm cases: not in the file
+    previous.pile_conditions.filler_unit_weight = 7.5;
+    ASSERT_TRUE(Parse_Project_File(Lines_Of(Small_Rc_Project()), "rc.vek", previous, Test_Version).ok);
+    EXPECT_EQ(previous.study.flags[6], 1);
+    EXPECT_EQ(previous.factors.load_factors[8][1], 1.6);
+    EXPECT_EQ(previous.external.row_count[10], 3);
+    EXPECT_EQ(previous.pile_conditions.filler_unit_weight, 7.5);
+    // the PC values of the previous project are cleared by the read of an RC file
+    EXPECT_EQ(previous.superstructure.beams.beam_count, 0);
+    EXPECT_EQ(previous.superstructure.beams.lines.size(), 1u);
+    EXPECT_EQ(previous.superstructure.girders.size(), 1u);
+    EXPECT_EQ(previous.superstructure.girder_type, 0);
+    EXPECT_EQ(previous.superstructure.curbs.sides[0], Curb_Side{});
+}
+
+// Every failure stops the write before anything reaches the disk.
+TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
+    const auto folder = Temp_Folder("write_failures");
+    const auto target = folder / "p.vek";
+    {
+        auto d = Small_Rc_Project();
+        ASSERT_TRUE(Write_Project_File(target, d, Test_Catalogs(), Test_Version).ok);
+    }
+    const auto old_bytes = File_Bytes(target);
+
+    struct Case {
+        const char* name;
+        void (*change)(Project_Data&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
+        {"fills the field exactly", [](Project_Data& d) { d.geometry.block_length = -123456.5; }, ""},
+        {"position missing", [](Project_Data& d) { d.geometry.pile_positions[1].resize(3); }, "法線直角方向の杭位置"},
+        {"pile-line count above its table", [](Project_Data& d) { d.geometry.Pile_Line_Cnt[0] = 41; }, "法線平行方向の杭の列"},
+        {"nine corrosion ranges", [](Project_Data& d) { d.pile(0, 3).corrosion.Fsk_Count = 9; }, "腐食 杭列 3"},
+        {"pile array too small", [](Project_Data& d) { d.piles.resize(2); }, "杭配列"},
+        {"slab ranges above their table", [](Project_Data& d) { d.superstructure.slab.self_weight[2].count = 51; }, "等分布荷重変化点"},
+        {"girder type not in the catalogue",
+         [](Project_Data& d) {
+             d = Small_Pc_Project();
+             d.superstructure.girder_type = 20;
+         },
+         "ホロー桁の断面形状 20"},
+        {"title with a line break", [](Project_Data& d) { d.basic.title = "a\nb"; }, "業務名称"},
+        {"character outside CP932", [](Project_Data& d) { d.basic.title = "\xF0\x9F\x98\x80"; }, "p.vek"},
+    };
+    for (const auto& c : cases) {
+        auto d = Small_Rc_Project();
+        c.change(d);
+        auto r = Write_Project_File(target, d, Test_Catalogs(), Test_Version);
+        if (std::string(c.expected).empty()) {
+            EXPECT_TRUE(r.ok) << c.name << ": " << r.message;
+            ASSERT_TRUE(Write_Project_File(target, d = Small_Rc_Project(), Test_Catalogs(), Test_Version).ok);
+            continue;
+        }
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_NE(r.message.find(c.expected), std::string::npos) << c.name << ": " << r.message;
+        EXPECT_TRUE(File_Bytes(target) == old_bytes) << c.name;
+    }
+    // nothing but the target is left in the folder
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    fs::remove_all(folder);
+}

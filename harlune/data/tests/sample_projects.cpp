@@ -1,0 +1,395 @@
+#include "sample_projects.hpp"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "common/text_file.hpp"
+
+namespace harlune::test {
+
+Catalogs Test_Catalogs() {
+    Catalogs c;
+    c.horo.PcHoro_Flg = 0;
+    c.horo.Horo_Count = 16;
+    c.horo.Loaded_Count = 16;
+    for (int i = 0; i < 16; ++i) {
+        auto& e = c.horo.entries[i];
+        e.name = "ホロー桁 " + std::to_string(i);
+        for (int q = 0; q < 8; ++q) {
+            e.section[q][0] = 100.0 * (i + 1) + q;
+            e.section[q][1] = 100.0 * (i + 1) + q + 0.5;
+        }
+        for (int k = 0; k < 24; ++k) e.geometry[k] = 10.0 * (i + 1) + k;
+    }
+    auto& k = c.kui;
+    k.Kui_LastIndex = 2;
+    const double diameters[3] = {600.0, 800.0, 1000.0};
+    for (int i = 0; i < 3; ++i) {
+        auto& e = k.entries[i];
+        e.diameter = diameters[i];
+        e.rows = 3;
+        e.thickness = {9.0, 12.0, 14.0, 0.0};
+        for (int q = 0; q < 4; ++q) {
+            e.values[q].assign(4, 0.0);
+            for (int r = 0; r < 3; ++r) e.values[q][r] = diameters[i] / 10.0 + 10.0 * r + q + 0.5;
+        }
+    }
+    return c;
+}
+
+namespace {
+
+void Fill_Head(Project_Data& d, int along, int across) {
+    auto& b = d.basic;
+    b.title = "テスト桟橋, 第１工区";
+    b.pier_shape = 1;
+    b.run_mode = 0;
+    b.design_method = 0;
+    b.calc_direction = 0;
+    b.rounding_method = 0;
+
+    auto& f = d.factors;
+    f.concrete_strength = 24;
+    f.concrete_modulus = 25;
+    f.pile_modulus = 200;
+    const double first[8] = {1.0, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3, 1.35};
+    for (int k = 0; k < 8; ++k) f.load_factors[k] = {first[k], 1.1};
+    f.material_factor = 1.3;
+    f.structure_factors = {1.0, 1.1, 1.2, 1.0};
+    f.head_checks = {1, 1, 0, 1};
+    f.member_factors = {1.3, 1.15, 1.1, 1.3};
+    f.one_direction_study = 1;
+    f.studied_direction = 1;
+    f.carried_int = 2;
+    f.carried_values = {0.25, 1.5, 0.75, 2.5};
+
+    d.study.flags = {1, 1, 1, 0, 1, 1, 0};
+
+    auto& g = d.geometry;
+    g.design_depth_front = -12.5;
+    g.design_depth_back = -8.0;
+    g.slope_start = 10.0;
+    g.slope_end = 25.0;
+    g.sea_level = 2.1;
+    g.carried_int = 1;
+    g.carried_values = {0.5, 1.25};
+    g.block_length = 30.0;
+    g.block_width = 20.0;
+    g.joints = {1, 2};
+    g.deck_top = 4.5;
+    g.deck_bottom = 2.8;
+    g.slab_width = 5.0;
+    g.slab_treatment = 1;
+    Set_Pile_Line_Counts(d, along, across);
+    g.beam_direction = 0;
+    g.loading_width_input = 1;
+    g.loading_width = 6.5;
+    g.design_life = 50;
+    g.protection_years = 30;
+    g.protection_efficiency = 0.9;
+
+    d.seismic.clay_denominator = 62.5;
+    d.seismic.seismic_method = 0;
+    d.seismic.coefficients = {0.15, 0, 0, 0};
+
+    auto& sl = d.superstructure.connecting_slab;
+    sl.thickness = 0.4;
+    sl.self_weight = 24.5;
+    sl.pavement_thickness = 0.05;
+    sl.pavement_self_weight = 22.5;
+    sl.slope = 1.5;
+}
+
+void Fill_Piles(Project_Data& d) {
+    auto& pc = d.pile_conditions;
+    pc.tip_condition = 1;
+    pc.head_cut = 1;
+    pc.buckling_method = 1;
+    pc.inclination_direction = 0;
+    pc.self_weight_considered = 1;
+    pc.rigid_zone = 1;
+    pc.stress_check_method = 1;
+    pc.worst_corrosion_check = 1;
+    pc.per_section_range = 1;
+    pc.pile_length_setting = 1;
+    pc.carried_reals = {1.5, 2.5};
+    pc.embedment_check = 1;
+    pc.embedment_X = 2.5;
+
+    auto& dc = d.driving;
+    dc.construction_method = 2;
+    dc.skin_friction_rule = 1;
+    dc.driving_method = 0;
+    dc.pile_weight = {1, 0};
+
+    auto& sc = d.soil;
+    sc.negative_friction = 1;
+    sc.kh_correction = 1.25;
+    sc.further_switches = {1, 2};
+    sc.skin_adhesion = 0;
+    sc.alpha = {1.7, 4.0};
+    sc.upper_limit_correction = {1.5, 2.0};
+
+    const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
+    for (int j = 1; j <= n1; ++j) {
+        auto& c = d.pile(0, j).corrosion;
+        c.Fsk_Count = static_cast<std::int16_t>(j - 1);  // 0, 1, 2 ... ranges
+        for (int k = 1; k <= c.Fsk_Count; ++k) {
+            c.Fsk_Level[k] = 3.0 - 2.0 * k;
+            c.Fsk_Rate[k] = k == 1 ? 0.3 : 0.02;
+            c.Fsk_Protect[k] = static_cast<std::int16_t>(k % 2);
+            c.Fsk_LevelMode[k] = static_cast<std::int16_t>(k == 2 ? 1 : 0);
+            if (k == 2) c.Fsk_Level[k] = 0.0;
+        }
+    }
+    for (int i = 1; i <= n0; ++i) {
+        for (int j = 1; j <= n1; ++j) {
+            auto& p = d.pile(i, j);
+            auto& m = p.dims;
+            m.kinds = {static_cast<std::int16_t>(i % 2), 1};
+            m.length = 30.0 + i + 0.125 * j;
+            m.embedment = 0.1;
+            m.projecting_length = 12.25;
+            m.batter_angle = j == 1 ? 10.5 : 0.0;  // the front row is raked
+            m.diameter = i == 1 ? 800.0 : 1000.0;
+            m.thickness = {14.0, 12.0};
+            m.push_effective_thickness = 0.8;
+            m.pull_effective_thickness = 0.75;
+            m.push_reinforcement = 0.0012345;
+            m.pull_reinforcement = 0.001;
+            m.edge_parallel = {0.5, 0.6};
+            m.edge_perpendicular = {0.7, 0.8};
+            m.section_change_length = 15.0;
+            m.joint_reduction = 90.0;
+            m.catalogue_flag = static_cast<std::int16_t>(j == 2 ? 1 : 0);
+            m.self_weight_method = 2;
+            m.self_weight_value = 1.25;
+            m.self_weight_code2 = 1;
+            m.youngs_modulus = j == 3 ? 205.0 : 0.0;
+            p.support.driven = {50.0, 32.5, 1.0};
+
+            auto& s = p.soil;
+            s.layer_count = static_cast<std::int16_t>(i == 2 && j == 3 ? 0 : 3);
+            s.skin_friction_study = 1;
+            for (int k = 1; k <= s.layer_count; ++k) {
+                s.top_level[k] = -12.5 - 5.0 * (k - 1);
+                s.cohesion[k] = k == 2 ? 40.0 : 0.0;
+                s.cohesion_gradient[k] = k == 2 ? 2.5 : 0.0;
+                s.cohesion_ref_level[k] = k == 2 ? -17.5 : 0.0;
+                s.skin_friction_code[k] = static_cast<std::int16_t>(k == 3 ? 1 : (k == 2 ? 3 : 0));
+                s.kh_method[k] = static_cast<std::int16_t>(k == 1 ? 1 : 5);
+                s.n_value[k] = 10.0 * k + 0.5;
+                s.kh[k] = k == 1 ? 12345.6 : 0.0;
+                s.e0[k] = k == 1 ? 0.0 : 2800.0 * k;
+                s.unit_weight[k] = k == 2 ? 8.0 : 10.0;
+                s.friction_angle[k] = k == 2 ? 0.0 : 32.5;
+                s.wall_friction_angle[k] = 15.0;
+            }
+        }
+    }
+    // pile numbers per pile line of the calculation direction
+    if (d.basic.calc_direction == 0) {
+        for (int j = 1; j <= n1; ++j) d.pile(0, j).pile_count = static_cast<std::int16_t>(j == 2 ? 2 : 1);
+    } else {
+        for (int i = 1; i <= n0; ++i) d.pile(i, 0).pile_count = static_cast<std::int16_t>(i + 1);
+    }
+}
+
+void Fill_External(Project_Data& d) {
+    auto& e = d.external;
+    d.load_direction = 0;
+    e.sea_water_weight = 10.1;
+    e.wave_height = 1.5;
+    e.uplift_formula = 2;
+    e.uplift_treatment = 1;
+    e.traction_force = 150.0;
+    e.treatment = {1, 0};
+    e.calc_method = {0, 1};
+    e.block_force = {0.0, 1200.0};
+    e.eccentricity = {0.0, 3.5};
+    e.berthing_force = 200.0;
+    e.crane_state = {1, 0};
+    e.crane_row = {2, 0};
+    e.crane_position = {1.5, 0.0};
+    e.crane_horizontal = {50.0, 0.0};
+    e.crane_moment = {20.0, 0.0};
+    for (int c = 0; c < File_Load_Cases; ++c) {
+        e.surcharge[c] = c < 6 ? 20.0 : 10.0;
+        e.moment_switch[c] = static_cast<std::int16_t>(c == 1 ? 1 : 0);
+        e.action_height[c] = c == 1 ? 3.25 : 0.0;
+        e.uplift_switch[c] = c == 0 ? 1.0 : 0.0;
+        e.row_count[c] = static_cast<std::int16_t>(1 + c % 3);  // every case has rows
+        auto& lc = e.cases[c];
+        for (int r = 1; r <= e.row_count[c]; ++r) {
+            lc.x[r] = 2.0 * r + 0.5;
+            lc.V[r] = 100.0 * r + c;
+            const bool crane = (c == 2 || c == 8) && r == 1;
+            lc.crane_flag[r] = crane ? 1 : 0;
+            lc.crane_state[r] = crane ? 1 : 0;
+            lc.H[r] = crane ? 25.0 : 0.0;
+            lc.M[r] = crane ? -12.5 : 0.0;
+        }
+    }
+    e.Span_Cnt = {2, 1};
+    e.Uplift_K[0] = {0.0, 1.0, 1.3};
+    e.Uplift_K[1] = {0.0, 1.2};
+
+    auto& n = d.report_names;
+    n.rename = 1;
+    n.names = {"永続状態", "レベル1地震動", "  クレーン設置時", "", "牽引時", "接岸時", "暴風時"};
+}
+
+}  // namespace
+
+Project_Data Small_Rc_Project() {
+    Project_Data d;
+    d.basic.pier_type = 1;
+    Fill_Head(d, 2, 3);
+    auto& g = d.geometry;
+    g.pile_positions[0] = {0.0, 5.0, 25.0, 30.0};
+    g.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 20.0};  // lines 2 and 3 share a position
+    g.study_position = {1, 0};
+
+    auto& slab = d.superstructure.slab;
+    slab.self_weight[1].count = 2;
+    slab.self_weight[1].X[1] = 10.0;
+    slab.self_weight[1].W[1] = 30.5;
+    slab.self_weight[1].X[2] = 20.0;
+    slab.self_weight[1].W[2] = 28.0;
+    slab.self_weight[2].count = 1;
+    slab.self_weight[2].X[1] = 30.0;
+    slab.self_weight[2].W[1] = 29.5;
+    slab.load_width[1].count = 0;
+    slab.load_width[2].count = 1;
+    slab.load_width[2].X[1] = 30.0;
+    slab.load_width[2].W[1] = 5.5;
+    slab.pavement_thickness = 0.1;
+    slab.deck_slope = 2.0;
+    slab.free_load_width = 1;
+    slab.slab_thickness = 1.6;  // deck 4.5 - 2.8 - 0.1
+    d.superstructure.frame_model = 1;
+    d.superstructure.position_pile_change = 1;
+
+    Fill_Piles(d);
+    Fill_External(d);
+    return d;
+}
+
+Project_Data Small_Pc_Project() {
+    Project_Data d;
+    d.basic.pier_type = 0;
+    d.basic.calc_direction = 1;
+    Fill_Head(d, 3, 2);
+    d.basic.calc_direction = 1;
+    auto& g = d.geometry;
+    g.beam_direction = 1;
+    g.pile_positions[0] = {0.0, 6.0, 15.0, 24.0, 30.0};
+    g.pile_positions[1] = {0.0, 4.0, 16.0, 20.0};
+    d.seismic.seismic_method = 1;
+    d.seismic.coefficients = {0.0, 0.15, 1.0, 1.2};
+
+    auto& s = d.superstructure;
+    s.girder_modulus = 33.0;
+    s.girder_concrete_modulus = 28.0;
+    auto& b = s.beams;
+    b.dims = {0.5, 1.2, 0.3, 0.45, 0.25, 1.6, 1.4, 0, 0};
+    b.beam_count = 2;
+    b.lines = {{0.0, 0.0}, {1.5, 1.0}, {1.45, 1.0}};
+    b.section_method = 1;
+    b.girder_joint = 1;
+    b.unit_weight = 24.5;
+    s.girder_type = 3;
+    s.girders_per_span = 12;
+    s.joint_extra_thickness = 0.1;
+    s.girder_length_basis = 1;
+    s.girder_unit_weight = 24.5;
+    s.girder_concrete_unit_weight = 24.0;
+    s.girder_count = 1;
+    s.girders.resize(2);
+    s.girders[1] = Girder_Record{12.0, 11.9, 11.5, 0.35, 0.4, 0.5, 0.55, 0.0, 0.25, 0.3};
+    s.frame_model = 1;
+    s.position_pile_change = 0;
+    auto& c = s.curbs;
+    c.sides[0] = {0.6, 1};
+    c.sides[1] = {0.45, 0};
+    c.pavement_thickness = 0.08;
+    c.concrete_unit_weight = 24.5;
+    c.pavement_unit_weight = 22.5;
+    c.curb_code = 1;
+
+    Fill_Piles(d);
+    d.driving.driving_method = 1;
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 2; ++j) d.pile(i, j).support = Support_Values{{}, {2.5, 40.0, 35.0, 45.0, 250.0}, {}};
+    Fill_External(d);
+    d.load_direction = -1;
+    return d;
+}
+
+std::string Differences(const Project_Data& a, const Project_Data& b) {
+    std::string out;
+    auto check = [&](bool same, const char* name) {
+        if (!same) out += std::string(out.empty() ? "" : ", ") + name;
+    };
+    check(a.basic == b.basic, "basic");
+    check(a.study == b.study, "study");
+    check(a.factors == b.factors, "factors");
+    check(a.geometry == b.geometry, "geometry");
+    check(a.seismic == b.seismic, "seismic");
+    check(a.superstructure == b.superstructure, "superstructure");
+    check(a.pile_conditions == b.pile_conditions, "pile_conditions");
+    check(a.driving == b.driving, "driving");
+    check(a.soil == b.soil, "soil");
+    check(a.external == b.external, "external");
+    check(a.load_direction == b.load_direction, "load_direction");
+    check(a.report_names == b.report_names, "report_names");
+    if (a.piles.size() != b.piles.size()) {
+        check(false, "pile rows");
+    } else {
+        for (std::size_t i = 0; i < a.piles.size(); ++i) {
+            if (a.piles[i].size() != b.piles[i].size()) {
+                check(false, "pile columns");
+                break;
+            }
+            for (std::size_t j = 0; j < a.piles[i].size(); ++j) {
+                const auto& p = a.piles[i][j];
+                const auto& q = b.piles[i][j];
+                if (p == q) continue;
+                out += (out.empty() ? "" : ", ") + std::string("pile (") + std::to_string(i) + ", " + std::to_string(j) +
+                       "):" + (p.pile_count != q.pile_count ? " count" : "") + (p.dims != q.dims ? " dims" : "") +
+                       (p.corrosion != q.corrosion ? " corrosion" : "") + (p.support != q.support ? " support" : "") +
+                       (p.soil != q.soil ? " soil" : "");
+                return out;
+            }
+        }
+    }
+    return out;
+}
+
+std::string File_Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string Cp932_Bytes(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& line : lines) {
+        std::string converted;
+        common::Utf8ToCp932(line, converted);
+        all += converted + "\r\n";
+    }
+    return all;
+}
+
+std::filesystem::path Temp_Folder(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / ("harlune_data_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace harlune::test

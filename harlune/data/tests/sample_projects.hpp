@@ -1,0 +1,39 @@
+#pragma once
+// Small projects built in code for the file tests. Every value is exact in
+// the pattern it is written with, so a read gives the same data back.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harlune/catalogs.hpp"
+#include "harlune/project_data.hpp"
+
+namespace harlune::test {
+
+inline constexpr int Test_Version = 12301;
+
+// A catalogue pair for the tests: 16 hollow-girder types (type 3 filled with
+// distinct values) and three pipe diameters.
+Catalogs Test_Catalogs();
+
+// RC pier, 2 pile lines along the face line and 3 across, every section
+// used: corrosion, raked piles with catalogue values, soil layers, all load
+// cases, uplift spans and report names.
+Project_Data Small_Rc_Project();
+
+// PC pier with receiving beams and hollow girders, 3 x 2 piles, inner-excavation piles.
+Project_Data Small_Pc_Project();
+
+// Names of the records in which two projects differ ("" when equal), with
+// the first differing pile.
+std::string Differences(const Project_Data& a, const Project_Data& b);
+
+// Byte content of a file, and a CP932 + CRLF rendering of UTF-8 lines.
+std::string File_Bytes(const std::filesystem::path& path);
+std::string Cp932_Bytes(const std::vector<std::string>& lines);
+
+// A fresh temporary folder for one test.
+std::filesystem::path Temp_Folder(const std::string& name);
+
+}  // namespace harlune::test
