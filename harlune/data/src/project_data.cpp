@@ -28,7 +28,7 @@ void Reset_Load_Data(Project_Data& data) {
     auto& s = data.superstructure;
 
     auto& b = s.beams;
-    b.dims.fill(0.0);  // elements 7 and 8 belong to the page and are cleared too
+    for (int k = 0; k <= 6; ++k) b.dims[k] = 0.0;  // 7 and 8 belong to the page
     b.beam_count = 0;
     b.section_method = 0;
     b.girder_joint = 0;

@@ -1,0 +1,101 @@
+#pragma once
+// The calculation run: input check, exchange files, the four batch programs
+// one after another with their status files, then the result display; and
+// the print command that hands the report to the viewer.
+
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "harlune/shell/process.hpp"
+
+namespace harlune::shell {
+
+// What the run needs of the main window and the project.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+    virtual void CommitPage() = 0;
+    // Message of the first failing input check.
+    virtual std::optional<std::string> CheckInput() = 0;
+    // The error window, modal, title "入力値エラー".
+    virtual void ShowInputError(const std::string& message) = 0;
+    // 0 saved or unchanged, 1 not saved, 2 cancel.
+    virtual int ConfirmSaveChanges() = 0;
+    // Sets the run mode to 0 and writes the analysis copy; reports its own
+    // failure and returns false.
+    virtual bool WriteAnalysisCopy(const std::filesystem::path& path) = 0;
+    virtual std::string ProjectName() = 0;
+    virtual std::string DataFolder() = 0;
+    virtual int ReportRenameFlag() = 0;
+    virtual std::array<std::string, 7> ReportCaseNames() = 0;
+    virtual bool ChangedSinceRun() = 0;
+    virtual void ClearChangedSinceRun() = 0;
+    virtual void SetMainEnabled(bool enabled) = 0;
+    // OK box with the critical icon.
+    virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    // Yes/No box with the exclamation icon, No as default; true for Yes.
+    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+    // OK/Cancel box; true for OK.
+    virtual bool AskOkCancel(const std::string& text, const std::string& title) = 0;
+    // The analysis progress dialog (modeless): shown at the first line of the
+    // analysis, updated by its progress lines, closed when it ends.
+    virtual void ProgressShow(const std::string& memoryText) = 0;
+    virtual void ProgressUpdate(long position, long maximum) = 0;
+    virtual void ProgressClose() = 0;
+    // The result display (the last step of a complete run).
+    virtual void ShowResults() = 0;
+    virtual std::tm Now() = 0;
+};
+
+enum class RunEnd {
+    Completed,
+    InputError,        // the input check failed
+    SaveCancelled,     // Cancel in the save prompt
+    FileError,         // a work file could not be deleted or written
+    ProgramStopped,    // a batch program failed or could not be started
+    ChecksFailed,      // the pile-data checks of CHK_DATA failed
+    AnalysisStopped,   // CAL_FLG reported a cancelled or failed analysis
+    StatusUnreadable,  // CHK_DATA or CAL_FLG missing or unreadable
+};
+
+class CalculationRun {
+public:
+    CalculationRun(std::filesystem::path programFolder, ProcessRunner& runner, RunHost& host)
+        : folder_(std::move(programFolder)), runner_(runner), host_(host) {}
+
+    // The Click of Menu_RunCal.
+    RunEnd Run();
+    // The progress dialog's Cancel: asks, then signals the analysis.
+    void CancelAnalysis();
+    // The Click of Menu_FilePrint.
+    void Print();
+
+    // True once a run has completed; a failed or cancelled run leaves none.
+    bool ReportReady() const { return report_ready_; }
+    bool Running() const { return running_; }
+
+    static constexpr const char* kProgramNames[4] = {"tismol", "brannet", "velmik", "qantor"};
+    static constexpr const char* kViewerName = "lintove";
+
+private:
+    // Starts one program and waits; false (after any message) stops the chain.
+    bool RunProgram(const char* name, const std::vector<std::string>& args, bool analysis);
+    RunEnd Stop(RunEnd end);
+
+    std::filesystem::path folder_;
+    ProcessRunner& runner_;
+    RunHost& host_;
+    bool report_ready_ = false;
+    bool running_ = false;
+    bool cancel_requested_ = false;
+    bool progress_shown_ = false;
+};
+
+// A batch program's standard error as the text of its message box: the
+// "error: " that begins each line is dropped, lines joined by CR.
+std::string ErrorTextOf(const std::string& stderrText);
+
+}  // namespace harlune::shell

@@ -1,0 +1,67 @@
+#pragma once
+// The files the calculation run leaves for the batch programs, and the status
+// files it reads back from them. All live in the program folder.
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace harlune::shell {
+
+// Work-file patterns of a run; the status files are cleared too, so that a
+// program that dies cannot leave the last run's status behind.
+const std::vector<std::string>& RunWorkFilePatterns();
+// Work-file patterns of start-up (every figure file).
+const std::vector<std::string>& StartupWorkFilePatterns();
+
+// Case-insensitive match of a file name against a pattern with "*" and "?".
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// Deletes every file of `folder` that matches one of `patterns`. False with
+// the name of the first file that could not be deleted.
+bool Delete_Work_Files(const std::filesystem::path& folder, const std::vector<std::string>& patterns,
+                       std::string* error = nullptr);
+
+// "pier1" for "pier1.vek", "UNTITLED" for "UNTITLED.CDT".
+std::string ProjectBaseName(std::string_view projectName);
+
+// CAL_DATA: project name without its extension; the data folder with its
+// final separator.
+bool Write_Cal_Data(const std::filesystem::path& folder, std::string_view projectName,
+                    std::string_view dataFolder, std::string* error = nullptr);
+
+// TIMEDATE: "yy/mm/dd" and "hh:nn:ss" of the given local time.
+std::array<std::string, 2> TimeDateLines(const std::tm& local);
+bool Write_TimeDate(const std::filesystem::path& folder, const std::tm& local, std::string* error = nullptr);
+
+// KJ_Name: the rename flag right-aligned in 11 characters, then seven names.
+bool Write_KJ_Name(const std::filesystem::path& folder, int renameFlag,
+                   const std::array<std::string, 7>& names, std::string* error = nullptr);
+
+// CAL_FLG: 0 finished, 1 cancelled or failed; nullopt when it cannot be read.
+std::optional<int> Read_Cal_Flg(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// The three check lines of CHK_DATA.
+struct ChkData {
+    int corrosionCode = 0;
+    std::string corrosionPile;
+    int soilCode = 0;
+    std::string soilPile;
+    int sectionCode = 0;
+    std::string sectionPile;
+};
+std::optional<ChkData> Read_Chk_Data_File(const std::filesystem::path& folder, std::string* error = nullptr);
+
+// Parallel and perpendicular pile-line numbers of a pile identifier.
+std::pair<int, int> SplitPileId(std::string_view id);
+
+// The messages of the failed checks in the order they are shown: a wrong
+// pile diameter alone, else wall thickness, corrosion, soil. Empty: all passed.
+std::vector<std::string> Chk_Messages(const ChkData& data);
+
+}  // namespace harlune::shell

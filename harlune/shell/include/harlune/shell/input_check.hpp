@@ -1,0 +1,43 @@
+#pragma once
+// The input check that runs before a calculation: the first input the batch
+// programs cannot work with, as the message shown in the error window.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace harlune::shell {
+
+struct CorrosionHead {
+    int rangeCount = 0;   // corrosion ranges of the pile line
+    int firstKind = 0;    // upper limit of the first range: 0 level, 1 virtual ground, 2 deck bottom
+    double firstLevel = 0.0;
+};
+
+// What the check reads, gathered from page 1's boxes and the project data.
+struct InputCheckData {
+    // Page 1 boxes, by their text values.
+    double boxBlockLength = 0, boxBlockWidth = 0, boxDeckTop = 0, boxDeckBottom = 0;
+    std::array<double, 2> boxPileCount{};
+    // Project data.
+    int pierType = 1;          // 0 PC, 1 RC
+    int calcDirection = 0;     // 0 perpendicular, 1 parallel
+    double blockLength = 0, blockWidth = 0, deckBottom = 0, slabWidth = 0;
+    std::array<int, 2> pileCount{};                       // 0 parallel, 1 perpendicular
+    std::array<std::vector<double>, 2> pilePositions;     // [d][0] = line 1
+    int beamDirection = 0;                                // 0 perpendicular, 1 parallel
+    std::vector<int> studyFurtherLines;                   // per study position
+    int studyPosition = 0;                                // index into studyFurtherLines
+    double slabThickness = 0, slabWeight = 0;
+    std::array<double, 6> crossBeam{};
+    std::vector<CorrosionHead> corrosion;                 // [i-1], perpendicular lines
+    std::vector<std::vector<int>> soilLayers;             // [j-1][k-1]
+};
+
+// The message of the first failing check, nullopt when all pass.
+std::optional<std::string> Check_Input_Before_Run(const InputCheckData& data);
+
+inline constexpr const char* kInputErrorTitle = "入力値エラー";
+
+}  // namespace harlune::shell

@@ -1,0 +1,174 @@
+#include "harlune/shell/calc_run.hpp"
+
+#include <csignal>
+#include <sstream>
+
+#include "harlune/shell/exchange_files.hpp"
+#include "harlune/shell/input_check.hpp"
+
+namespace harlune::shell {
+
+namespace {
+
+constexpr const char* kFileErrorTitle = "ファイルエラー";
+
+}  // namespace
+
+std::string ErrorTextOf(const std::string& stderrText) {
+    std::string out;
+    std::istringstream in(stderrText);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("error: ", 0) == 0) line.erase(0, 7);
+        if (line.empty()) continue;
+        if (!out.empty()) out += '\r';
+        out += line;
+    }
+    return out;
+}
+
+RunEnd CalculationRun::Stop(RunEnd end) {
+    if (progress_shown_) host_.ProgressClose();
+    progress_shown_ = false;
+    running_ = false;
+    host_.SetMainEnabled(true);
+    return end;
+}
+
+bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>& args, bool analysis) {
+    cancel_requested_ = false;
+    progress_shown_ = false;
+    auto onLine = [&](std::string_view line) {
+        if (!analysis || line.empty()) return;
+        long position = 0, maximum = 0;
+        std::istringstream in{std::string(line)};
+        std::string word;
+        in >> word;
+        if (word == "progress" && (in >> position >> maximum)) {
+            if (!progress_shown_) host_.ProgressShow("");
+            progress_shown_ = true;
+            host_.ProgressUpdate(position, maximum);
+        } else {
+            // Any other line is the memory text of the dialog.
+            progress_shown_ = true;
+            host_.ProgressShow(std::string(line));
+        }
+    };
+    const ProcessOutcome outcome = runner_.RunAndWait(folder_ / name, args, folder_, onLine);
+    if (progress_shown_) host_.ProgressClose();
+    progress_shown_ = false;
+
+    switch (outcome.end) {
+    case ProcessOutcome::End::NotStarted:
+        host_.ShowMessage("プログラム " + std::string(name) + " を起動できません。\r" + outcome.startError, "Error");
+        return false;
+    case ProcessOutcome::End::Signalled:
+        // A cancelled analysis that ended by the signal it was sent: the user
+        // asked for it, nothing to report.
+        if (cancel_requested_ && outcome.code == SIGTERM) return false;
+        host_.ShowMessage("プログラム " + std::string(name) + " が異常終了しました（シグナル " +
+                              std::to_string(outcome.code) + "）。",
+                          "Error");
+        return false;
+    case ProcessOutcome::End::Exited:
+        break;
+    }
+    if (outcome.code == 0) return true;
+    if (outcome.code == 1) {
+        std::string text = ErrorTextOf(outcome.stderrText);
+        // The viewer ends with 0 or 1 in the ordinary way.
+        if (std::string_view(name) == kViewerName && text.empty()) return true;
+        if (text.empty()) text = "プログラム " + std::string(name) + " が終了コード 1 で終了しました。";
+        host_.ShowMessage(text, "error");
+        return false;
+    }
+    host_.ShowMessage("プログラム " + std::string(name) + " が終了コード " + std::to_string(outcome.code) +
+                          " で終了しました。",
+                      "Error");
+    return false;
+}
+
+RunEnd CalculationRun::Run() {
+    if (running_) return RunEnd::ProgramStopped;
+    host_.CommitPage();
+    if (auto message = host_.CheckInput()) {
+        host_.ShowInputError(*message);
+        return RunEnd::InputError;
+    }
+    if (host_.ConfirmSaveChanges() == 2) return RunEnd::SaveCancelled;
+
+    // From here the previous run's report is gone, whatever happens next.
+    report_ready_ = false;
+    std::string error;
+    if (!Delete_Work_Files(folder_, RunWorkFilePatterns(), &error)) {
+        host_.ShowMessage("作業ファイルを削除できません。\r" + error, kFileErrorTitle);
+        return RunEnd::FileError;
+    }
+    if (!host_.WriteAnalysisCopy(folder_ / "VEK_WIN.CAL")) return RunEnd::FileError;
+    if (!Write_KJ_Name(folder_, host_.ReportRenameFlag(), host_.ReportCaseNames(), &error)) {
+        host_.ShowMessage("KJ_Name を書き込めません。\r" + error, kFileErrorTitle);
+        return RunEnd::FileError;
+    }
+    running_ = true;
+    host_.SetMainEnabled(false);
+    if (!Write_Cal_Data(folder_, host_.ProjectName(), host_.DataFolder(), &error) ||
+        !Write_TimeDate(folder_, host_.Now(), &error)) {
+        host_.ShowMessage("計算用ファイルを書き込めません。\r" + error, kFileErrorTitle);
+        return Stop(RunEnd::FileError);
+    }
+    host_.ClearChangedSinceRun();
+
+    if (!RunProgram(kProgramNames[0], {}, false)) return Stop(RunEnd::ProgramStopped);
+    if (!RunProgram(kProgramNames[1], {}, false)) return Stop(RunEnd::ProgramStopped);
+
+    const auto chk = Read_Chk_Data_File(folder_, &error);
+    if (!chk) {
+        host_.ShowMessage("杭データの照査結果 CHK_DATA を読み込めません。\r" + error, kFileErrorTitle);
+        return Stop(RunEnd::StatusUnreadable);
+    }
+    const auto messages = Chk_Messages(*chk);
+    if (!messages.empty()) {
+        for (const auto& m : messages) host_.ShowInputError(m);
+        return Stop(RunEnd::ChecksFailed);
+    }
+
+    if (!RunProgram(kProgramNames[2], {}, true)) return Stop(RunEnd::ProgramStopped);
+    const auto flag = Read_Cal_Flg(folder_, &error);
+    if (!flag) {
+        host_.ShowMessage("解析の状態ファイル CAL_FLG を読み込めません。\r" + error, kFileErrorTitle);
+        return Stop(RunEnd::StatusUnreadable);
+    }
+    if (*flag != 0) return Stop(RunEnd::AnalysisStopped);
+
+    if (!RunProgram(kProgramNames[3], {}, false)) return Stop(RunEnd::ProgramStopped);
+    report_ready_ = true;
+    Stop(RunEnd::Completed);
+    host_.ShowResults();
+    return RunEnd::Completed;
+}
+
+void CalculationRun::CancelAnalysis() {
+    if (!running_ || cancel_requested_) return;
+    if (!host_.AskOkCancel("処理を中断します", "中断")) return;
+    cancel_requested_ = true;
+    runner_.Terminate();
+}
+
+void CalculationRun::Print() {
+    if (running_) return;
+    if (!report_ready_) {
+        host_.ShowMessage("帳票がありません。計算を実行して下さい。", "確認");
+        return;
+    }
+    if (host_.ChangedSinceRun() &&
+        !host_.AskYesNo("データは更新されていますが、計算が実行されていません。\r\r帳票印刷しますか？", "確認"))
+        return;
+    host_.SetMainEnabled(false);
+    running_ = true;
+    RunProgram(kViewerName, {"/NotEdit", "/PDTOPEN"}, false);
+    running_ = false;
+    host_.SetMainEnabled(true);
+}
+
+}  // namespace harlune::shell

@@ -1,0 +1,213 @@
+#include "harlune/shell/exchange_files.hpp"
+
+#include <cctype>
+#include <cmath>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+
+namespace harlune::shell {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string>& RunWorkFilePatterns() {
+    static const std::vector<std::string> patterns = {
+        "*.csv", "*.tmp", "*.pfm", "*.pdt", "Z*.pzk", "*.qqq", "KEKKA.DAT", "CHK_DATA", "CAL_FLG", "WIN_VEK2.CAL"};
+    return patterns;
+}
+
+const std::vector<std::string>& StartupWorkFilePatterns() {
+    static const std::vector<std::string> patterns = {"*.csv", "*.tmp", "*.pfm", "*.pdt", "*.pzk", "*.qqq", "KEKKA.DAT"};
+    return patterns;
+}
+
+namespace {
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool Match(std::string_view name, std::string_view pattern) {
+    std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
+std::string NumberText(int v) { return std::to_string(v); }
+
+bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std::string* error) {
+    std::string why;
+    if (common::WriteTextLines(path, lines, &why)) return true;
+    if (error) *error = why;
+    return false;
+}
+
+// Integer of a status field: the numeric value rounded half to even.
+int StatusValue(std::string_view text) { return static_cast<int>(std::nearbyint(common::Val(text))); }
+
+std::string Trim(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) { return Match(name, pattern); }
+
+bool Delete_Work_Files(const fs::path& folder, const std::vector<std::string>& patterns, std::string* error) {
+    std::error_code ec;
+    std::vector<fs::path> doomed;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        const std::string name = it->path().filename().string();
+        for (const auto& pattern : patterns) {
+            if (Match(name, pattern)) {
+                doomed.push_back(it->path());
+                break;
+            }
+        }
+    }
+    if (ec) {
+        if (error) *error = folder.string() + ": " + ec.message();
+        return false;
+    }
+    for (const auto& path : doomed) {
+        std::error_code removeError;
+        fs::remove(path, removeError);
+        if (removeError) {
+            if (error) *error = path.filename().string() + ": " + removeError.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ProjectBaseName(std::string_view projectName) {
+    if (projectName.size() > 4 && projectName[projectName.size() - 4] == '.')
+        return std::string(projectName.substr(0, projectName.size() - 4));
+    return std::string(projectName);
+}
+
+bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::string_view dataFolder,
+                    std::string* error) {
+    std::string data(dataFolder);
+    if (data.empty() || data.back() != '/') data += '/';
+    return WriteLines(folder / "CAL_DATA", {ProjectBaseName(projectName), data}, error);
+}
+
+std::array<std::string, 2> TimeDateLines(const std::tm& t) {
+    auto two = [](int v) {
+        v = ((v % 100) + 100) % 100;
+        return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+    };
+    return {two(t.tm_year + 1900) + "/" + two(t.tm_mon + 1) + "/" + two(t.tm_mday),
+            two(t.tm_hour) + ":" + two(t.tm_min) + ":" + two(t.tm_sec)};
+}
+
+bool Write_TimeDate(const fs::path& folder, const std::tm& local, std::string* error) {
+    const auto lines = TimeDateLines(local);
+    return WriteLines(folder / "TIMEDATE", {lines[0], lines[1]}, error);
+}
+
+bool Write_KJ_Name(const fs::path& folder, int renameFlag, const std::array<std::string, 7>& names,
+                   std::string* error) {
+    std::vector<std::string> lines;
+    lines.push_back(common::Fmt_Right(renameFlag, "0", 11).value_or(NumberText(renameFlag)));
+    lines.insert(lines.end(), names.begin(), names.end());
+    return WriteLines(folder / "KJ_Name", lines, error);
+}
+
+std::optional<int> Read_Cal_Flg(const fs::path& folder, std::string* error) {
+    std::vector<std::string> lines;
+    std::string why;
+    if (!common::ReadTextLines(common::FindNoCase(folder, "CAL_FLG"), lines, &why)) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    if (lines.empty() || Trim(lines[0]).empty()) {
+        if (error) *error = "CAL_FLG is empty";
+        return std::nullopt;
+    }
+    return StatusValue(lines[0]) != 0 ? 1 : 0;
+}
+
+std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* error) {
+    std::vector<std::string> lines;
+    std::string why;
+    if (!common::ReadTextLines(common::FindNoCase(folder, "CHK_DATA"), lines, &why)) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
+    if (lines.size() < 3) {
+        if (error) *error = "CHK_DATA has fewer than three lines";
+        return std::nullopt;
+    }
+    auto field = [](const std::string& line, std::size_t from, std::size_t count) {
+        return from < line.size() ? Trim(std::string_view(line).substr(from, count)) : std::string();
+    };
+    ChkData data;
+    int* codes[3] = {&data.corrosionCode, &data.soilCode, &data.sectionCode};
+    std::string* piles[3] = {&data.corrosionPile, &data.soilPile, &data.sectionPile};
+    for (int i = 0; i < 3; ++i) {
+        const std::string code = field(lines[i], 0, 11);
+        if (code.empty()) {
+            if (error) *error = "CHK_DATA line " + std::to_string(i + 1) + " has no check code";
+            return std::nullopt;
+        }
+        *codes[i] = StatusValue(code);
+        *piles[i] = field(lines[i], 11, 11);
+    }
+    return data;
+}
+
+std::pair<int, int> SplitPileId(std::string_view id) {
+    if (id.size() < 3) return {0, static_cast<int>(common::Val(id))};
+    const std::string_view first = id.substr(0, id.size() == 3 ? 1 : 2);
+    const std::string_view last = id.substr(id.size() - 2);
+    return {static_cast<int>(common::Val(first)), static_cast<int>(common::Val(last))};
+}
+
+namespace {
+
+std::string PileMessage(std::string_view text, std::string_view pile) {
+    const auto [p, q] = SplitPileId(pile);
+    std::string m(text);
+    m += "\r　　法線平行方向" + NumberText(p) + "列目";
+    m += "\r　　法線直角方向" + NumberText(q) + "列目";
+    return m;
+}
+
+}  // namespace
+
+std::vector<std::string> Chk_Messages(const ChkData& d) {
+    std::vector<std::string> out;
+    if (d.sectionCode == 1) return {PileMessage("杭径が正しく設定されていません", d.sectionPile)};
+    if (d.sectionCode == 2) out.push_back(PileMessage("杭の肉厚が正しく設定されていません", d.sectionPile));
+    if (d.corrosionCode == 1) out.push_back(PileMessage("腐食後の杭の厚みが０以下になる箇所があります", d.corrosionPile));
+    static const char* const soil[] = {
+        "杭長が土層の最下層まで貫入していません",
+        "土層の諸元が正しく設定されていない箇所があります",
+        "Kh値が正しく設定されていない箇所があります",
+        "E0値が正しく設定されていない箇所があります",
+        "杭に対する土層が設定されていません",
+    };
+    if (d.soilCode >= 1 && d.soilCode <= 5) out.push_back(PileMessage(soil[d.soilCode - 1], d.soilPile));
+    return out;
+}
+
+}  // namespace harlune::shell

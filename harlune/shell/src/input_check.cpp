@@ -1,0 +1,65 @@
+#include "harlune/shell/input_check.hpp"
+
+namespace harlune::shell {
+
+namespace {
+
+double PositionOf(const std::vector<double>& positions, int line) {
+    return line >= 1 && static_cast<std::size_t>(line) <= positions.size() ? positions[line - 1] : 0.0;
+}
+
+}  // namespace
+
+std::optional<std::string> Check_Input_Before_Run(const InputCheckData& d) {
+    if (d.boxBlockLength == 0 || d.boxBlockWidth == 0) return "横桟橋の上部工の寸法が入力されていません";
+    if (d.boxDeckBottom >= d.boxDeckTop) return "横桟橋の上部工天端高・上部工下端高の入力が正しくありません";
+    if (d.boxPileCount[0] == 0 || d.boxPileCount[1] == 0) return "杭の本数が入力されていません";
+
+    for (int i = 1; i <= d.pileCount[1]; ++i) {
+        if (static_cast<std::size_t>(i) > d.corrosion.size()) break;
+        const auto& c = d.corrosion[i - 1];
+        if (c.rangeCount >= 1 && c.firstKind == 0 && c.firstLevel > d.deckBottom)
+            return "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります\r　　杭  " +
+                   std::to_string(i) + "列目";
+    }
+
+    if (d.pierType == 0) {
+        bool wrong = false;
+        if (d.beamDirection == 1) {
+            const auto& p = d.pilePositions[1];
+            wrong = PositionOf(p, 1) != 0 || PositionOf(p, d.pileCount[1]) != d.blockWidth;
+        } else if (d.beamDirection == 0) {
+            const auto& p = d.pilePositions[0];
+            wrong = PositionOf(p, 1) != 0 || PositionOf(p, d.pileCount[0]) != d.blockLength;
+        }
+        if (wrong) return "PC桟橋での杭設置位置が正しくありません";
+    }
+
+    if (d.calcDirection == 1 && d.studyPosition >= 0 &&
+        static_cast<std::size_t>(d.studyPosition) < d.studyFurtherLines.size() &&
+        d.studyFurtherLines[d.studyPosition] > 1)
+        return "３本以上重複した杭列での検討は出来ません";
+
+    if (d.slabWidth > 0 && d.calcDirection == 0 && (d.slabThickness == 0 || d.slabWeight == 0))
+        return "連接版を作用させる連接版厚さと連接版自重が設定されていません";
+
+    for (int j = 1; j <= d.pileCount[0]; ++j) {
+        for (int k = 1; k <= d.pileCount[1]; ++k) {
+            int layers = 0;
+            if (static_cast<std::size_t>(j) <= d.soilLayers.size() &&
+                static_cast<std::size_t>(k) <= d.soilLayers[j - 1].size())
+                layers = d.soilLayers[j - 1][k - 1];
+            if (layers == 0)
+                return "土質条件が設定されていない箇所があります\r　　法線平行方向" + std::to_string(j) +
+                       "列目\r　　法線直角方向" + std::to_string(k) + "列目";
+        }
+    }
+
+    if (d.pierType == 0) {
+        for (double v : d.crossBeam)
+            if (v == 0) return "PC桟橋での受梁諸元が入力されていません";
+    }
+    return std::nullopt;
+}
+
+}  // namespace harlune::shell

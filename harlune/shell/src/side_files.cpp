@@ -1,0 +1,99 @@
+#include "harlune/shell/side_files.hpp"
+
+#include <cmath>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "harlune/shell/text_rules.hpp"
+
+namespace harlune::shell {
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+// The first five characters (not bytes).
+std::string FirstFive(const std::string& s) {
+    std::size_t count = 0, i = 0;
+    for (; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (count == 5) break;
+        ++count;
+    }
+    return s.substr(0, i);
+}
+
+int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+}  // namespace
+
+bool ZPrHoko::LoadWidthIsZero() const { return IsNumericText(loadWidthSw) && common::Val(loadWidthSw) == 0; }
+
+bool ReadItems(const std::filesystem::path& path, std::vector<std::string>& items, std::string* error) {
+    std::vector<std::string> lines;
+    if (!common::ReadTextLines(path, lines, error)) return false;
+    items.clear();
+    for (const auto& line : lines) {
+        std::size_t i = 0;
+        while (i <= line.size()) {
+            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+            if (i < line.size() && line[i] == '"') {
+                const std::size_t close = line.find('"', i + 1);
+                items.push_back(line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1));
+                i = close == std::string::npos ? line.size() : close + 1;
+                const std::size_t comma = line.find(',', i);
+                if (comma == std::string::npos) break;
+                i = comma + 1;
+                continue;
+            }
+            const std::size_t comma = line.find(',', i);
+            items.push_back(Trimmed(std::string_view(line).substr(i, comma == std::string::npos ? std::string::npos
+                                                                                                : comma - i)));
+            if (comma == std::string::npos) break;
+            i = comma + 1;
+        }
+    }
+    return true;
+}
+
+bool Read_ZPr_Hoko(const std::filesystem::path& folder, ZPrHoko& out, std::string* error) {
+    std::vector<std::string> items;
+    const auto path = common::FindNoCase(folder, "ZPr_Hoko");
+    std::string why;
+    if (!ReadItems(path, items, &why)) {
+        if (error) *error = why;
+        return false;
+    }
+    if (items.size() < 4) {
+        if (error) *error = "ZPr_Hoko: four items expected";
+        return false;
+    }
+    ZPrHoko z;
+    for (int k = 0; k < 2; ++k) {
+        const std::string item = FirstFive(items[k]);
+        if (!IsNumericText(item)) {
+            if (error) *error = "ZPr_Hoko: item " + std::to_string(k + 1) + " is not a number";
+            return false;
+        }
+        z.planOrient[k] = RoundHalfEven(common::Val(item));
+    }
+    z.loadWidthSw = FirstFive(items[2]);
+    z.secCheckSw = RoundHalfEven(common::Val(FirstFive(items[3])));
+    out = z;
+    return true;
+}
+
+int Read_PileNum_Flg(const std::filesystem::path& folder) {
+    std::vector<std::string> items;
+    if (!ReadItems(common::FindNoCase(folder, "PileNum_Flg"), items, nullptr) || items.size() < 2) return 0;
+    const double v = common::Val(items[1]);
+    if (!std::isfinite(v) || std::fabs(v) > 32767) return 0;
+    return RoundHalfEven(v);
+}
+
+}  // namespace harlune::shell

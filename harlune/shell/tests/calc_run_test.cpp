@@ -1,0 +1,257 @@
+#include "harlune/shell/calc_run.hpp"
+
+#include <chrono>
+
+#include "harlune/shell/exchange_files.hpp"
+#include "test_folder.hpp"
+
+namespace harlune::shell {
+namespace {
+
+using testing::TempFolder;
+
+// Records what the run asks of the window; answers are scripted.
+class FakeHost : public RunHost {
+public:
+    explicit FakeHost(const TempFolder& dir) : dir_(dir) {}
+    std::vector<std::string> log;
+    std::optional<std::string> inputError;
+    int saveAnswer = 0;
+    bool changed = true;
+    bool enabled = true;
+    bool yes = true;
+    bool okCancel = true;
+    std::function<void()> onProgress;
+
+    void CommitPage() override { log.push_back("commit"); }
+    std::optional<std::string> CheckInput() override { return inputError; }
+    void ShowInputError(const std::string& m) override { log.push_back("frmError:" + m); }
+    int ConfirmSaveChanges() override {
+        log.push_back("prompt");
+        return saveAnswer;
+    }
+    bool WriteAnalysisCopy(const std::filesystem::path& path) override {
+        log.push_back("VEK_WIN.CAL");
+        dir_.Write(path.filename().string(), "11302\r\n");
+        return true;
+    }
+    std::string ProjectName() override { return "pier1.vek"; }
+    std::string DataFolder() override { return "/data/"; }
+    int ReportRenameFlag() override { return 1; }
+    std::array<std::string, 7> ReportCaseNames() override { return {"a", "b", "c", "d", "e", "f", "g"}; }
+    bool ChangedSinceRun() override { return changed; }
+    void ClearChangedSinceRun() override { changed = false; }
+    void SetMainEnabled(bool e) override {
+        enabled = e;
+        log.push_back(e ? "enable" : "disable");
+    }
+    void ShowMessage(const std::string& text, const std::string& title) override {
+        log.push_back("box[" + title + "]:" + text);
+    }
+    bool AskYesNo(const std::string& text, const std::string&) override {
+        log.push_back("ask:" + text);
+        return yes;
+    }
+    bool AskOkCancel(const std::string& text, const std::string& title) override {
+        log.push_back("ask[" + title + "]:" + text);
+        return okCancel;
+    }
+    void ProgressShow(const std::string& text) override { log.push_back("progress:" + text); }
+    void ProgressUpdate(long p, long m) override {
+        log.push_back("bar " + std::to_string(p) + "/" + std::to_string(m));
+        if (onProgress) onProgress();
+    }
+    void ProgressClose() override { log.push_back("progress closed"); }
+    void ShowResults() override { log.push_back("results"); }
+    std::tm Now() override {
+        std::tm t{};
+        t.tm_year = 126;
+        t.tm_mday = 1;
+        return t;
+    }
+
+private:
+    const TempFolder& dir_;
+};
+
+const char* kChkPass = "printf '          0          0\\r\\n          0          0\\r\\n          0          0\\r\\n' > CHK_DATA";
+
+// The four programs as scripts that each append their name to trace.txt.
+struct Chain {
+    TempFolder dir;
+    FakeHost host{dir};
+    PosixProcessRunner runner;
+    CalculationRun run{dir.path(), runner, host};
+
+    Chain() {
+        Program("tismol", "");
+        Program("brannet", kChkPass);
+        Program("velmik", "echo '使用メモリ  1.500 MB'; echo 'progress 1 2'; echo 'progress 2 2'; echo 0 > CAL_FLG");
+        Program("qantor", "echo x > kekka.dat");
+    }
+    void Program(const std::string& name, const std::string& body) {
+        dir.Script(name, "echo " + name + " >> trace.txt\n" + body);
+    }
+    std::string Trace() const { return dir.Read("trace.txt"); }
+    bool Logged(const std::string& entry) const {
+        return std::find(host.log.begin(), host.log.end(), entry) != host.log.end();
+    }
+};
+
+TEST(CalculationRun, CompleteRunWritesExchangeFilesAndShowsResults) {
+    Chain c;
+    c.dir.Write("CHK_DATA", "old");
+    c.dir.Write("VEK_01SKJN.PDT", "old report");
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
+    EXPECT_EQ(c.dir.Read("CAL_DATA"), "pier1\r\n/data/\r\n");
+    EXPECT_EQ(c.dir.Read("TIMEDATE"), "26/01/01\r\n00:00:00\r\n");
+    EXPECT_EQ(c.dir.Read("KJ_Name"), "          1\r\na\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\n");
+    EXPECT_FALSE(c.dir.Exists("VEK_01SKJN.PDT"));
+    EXPECT_TRUE(c.host.enabled);
+    EXPECT_FALSE(c.host.changed);
+    EXPECT_TRUE(c.run.ReportReady());
+    const std::vector<std::string> expected = {
+        "commit", "prompt", "VEK_WIN.CAL", "disable", "progress:使用メモリ  1.500 MB", "bar 1/2", "bar 2/2",
+        "progress closed", "enable", "results"};
+    EXPECT_EQ(c.host.log, expected);
+}
+
+TEST(CalculationRun, StopsBeforeWritingOnInputErrorOrCancel) {
+    Chain c;
+    c.dir.Write("kekka.dat", "old");
+    c.host.inputError = "杭の本数が入力されていません";
+    EXPECT_EQ(c.run.Run(), RunEnd::InputError);
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"commit", "frmError:杭の本数が入力されていません"}));
+    c.host.inputError.reset();
+    c.host.log.clear();
+    c.host.saveAnswer = 2;
+    EXPECT_EQ(c.run.Run(), RunEnd::SaveCancelled);
+    EXPECT_TRUE(c.dir.Exists("kekka.dat"));
+    EXPECT_FALSE(c.dir.Exists("VEK_WIN.CAL"));
+    EXPECT_FALSE(c.dir.Exists("CAL_DATA"));
+    EXPECT_FALSE(c.dir.Exists("trace.txt"));
+}
+
+TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
+    struct Case {
+        const char* program;
+        const char* body;
+        RunEnd end;
+        const char* trace;
+        const char* message;  // last log entry before "enable"; nullptr: none
+    } cases[] = {
+        {"tismol", "echo 'error: ファイルが見つかりません' >&2; exit 1", RunEnd::ProgramStopped, "tismol\n",
+         "box[error]:ファイルが見つかりません"},
+        {"brannet", "exit 3", RunEnd::ProgramStopped, "tismol\nbrannet\n",
+         "box[Error]:プログラム brannet が終了コード 3 で終了しました。"},
+        {"velmik", "kill -SEGV $$", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\n",
+         "box[Error]:プログラム velmik が異常終了しました（シグナル 11）。"},
+        {"brannet", "exit 0", RunEnd::StatusUnreadable, "tismol\nbrannet\n", nullptr},
+        {"velmik", "exit 0", RunEnd::StatusUnreadable, "tismol\nbrannet\nvelmik\n", nullptr},
+        {"velmik", "echo 1 > CAL_FLG", RunEnd::AnalysisStopped, "tismol\nbrannet\nvelmik\n", ""},
+        {"qantor", "exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\nqantor\n",
+         "box[error]:プログラム qantor が終了コード 1 で終了しました。"},
+    };
+    for (const auto& k : cases) {
+        Chain c;
+        // Status files of an earlier run must not be taken for this run's.
+        c.dir.Write("CHK_DATA", "          0\r\n          0\r\n          0\r\n");
+        c.dir.Write("CAL_FLG", "0\r\n");
+        c.Program(k.program, k.body);
+        EXPECT_EQ(c.run.Run(), k.end) << k.program << ": " << k.body;
+        EXPECT_EQ(c.Trace(), k.trace) << k.body;
+        EXPECT_TRUE(c.host.enabled) << k.body;
+        EXPECT_FALSE(c.run.ReportReady());
+        EXPECT_FALSE(c.Logged("results")) << k.body;
+        ASSERT_GE(c.host.log.size(), 2u);
+        EXPECT_EQ(c.host.log.back(), "enable");
+        const std::string& before = c.host.log[c.host.log.size() - 2];
+        if (k.message == nullptr) {
+            EXPECT_EQ(before.rfind("box[ファイルエラー]:", 0), 0u) << before;
+        } else if (*k.message == 0) {
+            EXPECT_EQ(before.rfind("box", 0), std::string::npos) << before;
+        } else {
+            EXPECT_EQ(before, k.message);
+        }
+    }
+}
+
+TEST(CalculationRun, MissingProgramIsAMessageNotAHang) {
+    Chain c;
+    std::filesystem::remove(c.dir.path() / "velmik");
+    EXPECT_EQ(c.run.Run(), RunEnd::ProgramStopped);
+    ASSERT_GE(c.host.log.size(), 2u);
+    EXPECT_EQ(c.host.log[c.host.log.size() - 2].rfind("box[Error]:プログラム velmik を起動できません。", 0), 0u);
+    EXPECT_TRUE(c.host.enabled);
+}
+
+TEST(CalculationRun, FailingPileChecksAreShownAndStopBeforeTheAnalysis) {
+    Chain c;
+    c.Program("brannet",
+              "printf '          1        102\\r\\n          3        305\\r\\n          2        101\\r\\n' > CHK_DATA");
+    EXPECT_EQ(c.run.Run(), RunEnd::ChecksFailed);
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\n");
+    std::vector<std::string> shown;
+    for (const auto& e : c.host.log)
+        if (e.rfind("frmError:", 0) == 0) shown.push_back(e.substr(e.find('\r') == std::string::npos ? 0 : 9));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].substr(0, shown[0].find('\r')), "杭の肉厚が正しく設定されていません");
+    EXPECT_EQ(shown[1].substr(0, shown[1].find('\r')), "腐食後の杭の厚みが０以下になる箇所があります");
+    EXPECT_EQ(shown[2].substr(0, shown[2].find('\r')), "Kh値が正しく設定されていない箇所があります");
+    EXPECT_TRUE(c.host.enabled);
+}
+
+TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
+    Chain c;
+    // Velmik stand-in: cancels to CAL_FLG = 1 on SIGTERM, as the real one does.
+    c.Program("velmik",
+              "trap 'echo 1 > CAL_FLG; exit 0' TERM\necho 'progress 1 100'\n"
+              "i=0; while [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\necho 0 > CAL_FLG");
+    c.host.onProgress = [&] {
+        c.host.okCancel = false;  // Cancel in the question: the analysis goes on
+        c.run.CancelAnalysis();
+        c.host.okCancel = true;
+        c.run.CancelAnalysis();
+    };
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(c.run.Run(), RunEnd::AnalysisStopped);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
+    EXPECT_TRUE(c.Logged("ask[中断]:処理を中断します"));
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\n");
+    EXPECT_TRUE(c.host.enabled);
+    EXPECT_FALSE(c.Logged("results"));
+}
+
+TEST(CalculationRun, PrintNeedsACompleteRun) {
+    Chain c;
+    c.Program("lintove", "echo \"$1 $2\" > viewer.txt; exit 1");
+    c.run.Print();
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:帳票がありません。計算を実行して下さい。"}));
+    EXPECT_FALSE(c.dir.Exists("viewer.txt"));
+
+    ASSERT_EQ(c.run.Run(), RunEnd::Completed);
+    c.host.log.clear();
+    c.run.Print();  // straight after the run: nothing to ask
+    EXPECT_EQ(c.dir.Read("viewer.txt"), "/NotEdit /PDTOPEN\n");
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"disable", "enable"}));
+
+    c.host.changed = true;
+    c.host.yes = false;
+    c.host.log.clear();
+    std::filesystem::remove(c.dir.path() / "viewer.txt");
+    c.run.Print();
+    EXPECT_EQ(c.host.log.size(), 1u);
+    EXPECT_FALSE(c.dir.Exists("viewer.txt"));
+    EXPECT_TRUE(c.host.enabled);
+
+    // A failed run takes the report with it.
+    c.Program("qantor", "exit 1");
+    c.run.Run();
+    c.host.log.clear();
+    c.run.Print();
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:帳票がありません。計算を実行して下さい。"}));
+}
+
+}  // namespace
+}  // namespace harlune::shell

@@ -1,0 +1,143 @@
+#include "harlune/shell/exchange_files.hpp"
+
+#include "common/text_file.hpp"
+
+#include "test_folder.hpp"
+
+namespace harlune::shell {
+namespace {
+
+using testing::TempFolder;
+
+TEST(WorkFiles, PatternsMatchWithoutRegardToCase) {
+    struct { const char* name; const char* pattern; bool match; } cases[] = {
+        {"kekka.dat", "KEKKA.DAT", true},     {"VEK_01SKJN.PDT", "*.pdt", true},
+        {"ZM_KNT1.PZK", "Z*.pzk", true},      {"zm_frm.pzk", "Z*.pzk", true},
+        {"AM_FRM.PZK", "Z*.pzk", false},      {"shgn.csv", "*.csv", true},
+        {"shgn.csv.bak", "*.csv", false},     {"CHK_DATA", "CHK_DATA", true},
+        {"CHK_DATA2", "CHK_DATA", false},     {"a.b", "?.b", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MatchesPattern(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+}
+
+TEST(WorkFiles, RunDeletesResultsAndStatusFilesButKeepsTheRest) {
+    TempFolder dir;
+    for (const char* f : {"ZM_KNT1.PZK", "kekka.dat", "VEK_01SKJN.PDT", "shgn.csv", "x.TMP", "a.qqq", "VEK_SKJ00.PFM",
+                          "chk_data", "CAL_FLG", "win_vek2.cal", "AM.pzk", "NEWFILE.VEK", "VEK_WIN.CAL", "CAL_DATA"})
+        dir.Write(f, "x");
+    ASSERT_TRUE(Delete_Work_Files(dir.path(), RunWorkFilePatterns()));
+    std::vector<std::string> left;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"AM.pzk", "CAL_DATA", "NEWFILE.VEK", "VEK_WIN.CAL"}));
+    // Start-up removes every figure file.
+    ASSERT_TRUE(Delete_Work_Files(dir.path(), StartupWorkFilePatterns()));
+    EXPECT_FALSE(dir.Exists("AM.pzk"));
+}
+
+TEST(ExchangeFiles, CalDataTimeDateAndKjName) {
+    TempFolder dir;
+    ASSERT_TRUE(Write_Cal_Data(dir.path(), "pier1.vek", "/home/u/work/"));
+    EXPECT_EQ(dir.Read("CAL_DATA"), "pier1\r\n/home/u/work/\r\n");
+    // The data folder always ends with a separator.
+    ASSERT_TRUE(Write_Cal_Data(dir.path(), "UNTITLED.CDT", "/opt/vek/DATA"));
+    EXPECT_EQ(dir.Read("CAL_DATA"), "UNTITLED\r\n/opt/vek/DATA/\r\n");
+
+    std::tm t{};
+    t.tm_year = 2007 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 4;
+    t.tm_hour = 15;
+    t.tm_min = 6;
+    t.tm_sec = 7;
+    ASSERT_TRUE(Write_TimeDate(dir.path(), t));
+    EXPECT_EQ(dir.Read("TIMEDATE"), "07/03/04\r\n15:06:07\r\n");
+
+    ASSERT_TRUE(Write_KJ_Name(dir.path(), 0, {}));
+    EXPECT_EQ(dir.Read("KJ_Name"), "          0\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+    ASSERT_TRUE(Write_KJ_Name(dir.path(), 1, {"常時", "地震時", "", "", "牽引", "接岸", "暴風"}));
+    std::string expected = "          1\r\n";
+    std::string cp932;
+    for (const char* n : {"常時", "地震時", "", "", "牽引", "接岸", "暴風"}) {
+        ASSERT_TRUE(common::Utf8ToCp932(n, cp932));
+        expected += cp932 + "\r\n";
+    }
+    EXPECT_EQ(dir.Read("KJ_Name"), expected);
+}
+
+TEST(StatusFiles, CalFlg) {
+    TempFolder dir;
+    EXPECT_FALSE(Read_Cal_Flg(dir.path()).has_value());
+    struct { const char* content; std::optional<int> flag; } cases[] = {
+        {"0\r\n", 0}, {"1\r\n", 1}, {"          0\r\n", 0}, {"2\r\n", 1}, {"0.4\r\n", 0}, {"", std::nullopt},
+        {"\r\n", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        dir.Write("cal_flg", c.content);
+        EXPECT_EQ(Read_Cal_Flg(dir.path()), c.flag) << c.content;
+    }
+}
+
+std::string ChkLine(int code, const char* pile) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%11d%11s\r\n", code, pile);
+    return buf;
+}
+
+TEST(StatusFiles, ChkDataMessagesInTheirOrder) {
+    const std::string p1 = "\r　　法線平行方向1列目\r　　法線直角方向1列目";
+    struct Case {
+        int corrosion;
+        const char* corrosionPile;
+        int soil;
+        const char* soilPile;
+        int section;
+        const char* sectionPile;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {0, "0", 0, "0", 0, "0", {}},
+        // A wrong diameter is shown alone.
+        {0, "0", 5, "203", 1, "101", {"杭径が正しく設定されていません" + p1}},
+        {1, "102", 3, "305", 2, "101",
+         {"杭の肉厚が正しく設定されていません" + p1,
+          "腐食後の杭の厚みが０以下になる箇所があります\r　　法線平行方向1列目\r　　法線直角方向2列目",
+          "Kh値が正しく設定されていない箇所があります\r　　法線平行方向3列目\r　　法線直角方向5列目"}},
+        {0, "0", 1, "110", 0, "0",
+         {"杭長が土層の最下層まで貫入していません\r　　法線平行方向1列目\r　　法線直角方向10列目"}},
+        {0, "0", 2, "1203", 0, "0",
+         {"土層の諸元が正しく設定されていない箇所があります\r　　法線平行方向12列目\r　　法線直角方向3列目"}},
+        {0, "0", 4, "101", 0, "0", {"E0値が正しく設定されていない箇所があります" + p1}},
+        {0, "0", 5, "101", 0, "0", {"杭に対する土層が設定されていません" + p1}},
+        // Codes without a message.
+        {2, "101", 6, "101", 3, "101", {}},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        dir.Write("CHK_DATA", ChkLine(c.corrosion, c.corrosionPile) + ChkLine(c.soil, c.soilPile) +
+                                  ChkLine(c.section, c.sectionPile) + "          0\r\n");
+        const auto data = Read_Chk_Data_File(dir.path());
+        ASSERT_TRUE(data.has_value());
+        EXPECT_EQ(Chk_Messages(*data), c.messages) << c.corrosion << c.soil << c.section;
+    }
+}
+
+TEST(StatusFiles, ChkDataMissingOrShortIsAnError) {
+    TempFolder dir;
+    std::string error;
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
+    EXPECT_FALSE(error.empty());
+    dir.Write("CHK_DATA", ChkLine(0, "0") + ChkLine(0, "0"));
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path()).has_value());
+    dir.Write("CHK_DATA", ChkLine(0, "0") + "\r\n" + ChkLine(0, "0"));
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path()).has_value());
+}
+
+TEST(StatusFiles, PileIdentifierSplit) {
+    EXPECT_EQ(SplitPileId("101"), std::make_pair(1, 1));
+    EXPECT_EQ(SplitPileId("112"), std::make_pair(1, 12));
+    EXPECT_EQ(SplitPileId("1012"), std::make_pair(10, 12));
+    EXPECT_EQ(SplitPileId("4040"), std::make_pair(40, 40));
+}
+
+}  // namespace
+}  // namespace harlune::shell

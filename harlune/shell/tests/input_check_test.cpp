@@ -1,0 +1,91 @@
+#include "harlune/shell/input_check.hpp"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace harlune::shell {
+namespace {
+
+// A PC pier that passes every check: 2 x 3 piles on a 20 x 12 block.
+InputCheckData Passing() {
+    InputCheckData d;
+    d.boxBlockLength = d.blockLength = 20;
+    d.boxBlockWidth = d.blockWidth = 12;
+    d.boxDeckTop = 3.5;
+    d.boxDeckBottom = d.deckBottom = 2.0;
+    d.boxPileCount = {2, 3};
+    d.pileCount = {2, 3};
+    d.pierType = 0;
+    d.calcDirection = 0;
+    d.beamDirection = 0;
+    d.pilePositions = {std::vector<double>{0, 20}, std::vector<double>{0, 6, 12}};
+    d.studyFurtherLines = {0, 0};
+    d.crossBeam = {1, 1, 1, 1, 1, 1};
+    d.corrosion = {{1, 0, 1.0}, {1, 1, 9.0}, {0, 0, 9.0}};
+    d.soilLayers = {{3, 3, 3}, {3, 3, 3}};
+    return d;
+}
+
+struct Case {
+    const char* what;
+    std::function<void(InputCheckData&)> change;
+    std::optional<std::string> message;
+};
+
+TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
+    const Case cases[] = {
+        {"all pass", [](InputCheckData&) {}, std::nullopt},
+        {"block length 0 and levels inverted: only the first",
+         [](InputCheckData& d) { d.boxBlockLength = 0; d.boxDeckBottom = 9; },
+         "横桟橋の上部工の寸法が入力されていません"},
+        {"equal levels", [](InputCheckData& d) { d.boxDeckTop = 3; d.boxDeckBottom = 3; },
+         "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
+        {"pile count 0", [](InputCheckData& d) { d.boxPileCount[1] = 0; }, "杭の本数が入力されていません"},
+        {"corrosion level above the deck",
+         [](InputCheckData& d) { d.corrosion[2] = {2, 0, 2.5}; },
+         "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります\r　　杭  3列目"},
+        {"corrosion level equal to the deck bottom passes",
+         [](InputCheckData& d) { d.corrosion[0] = {1, 0, 2.0}; }, std::nullopt},
+        {"virtual ground above the deck passes",
+         [](InputCheckData& d) { d.corrosion[0] = {1, 1, 9.0}; }, std::nullopt},
+        {"PC, beams perpendicular: last parallel line inside the block",
+         [](InputCheckData& d) { d.pilePositions[0][1] = 19.999; }, "PC桟橋での杭設置位置が正しくありません"},
+        {"PC, beams parallel: first perpendicular line not at 0",
+         [](InputCheckData& d) { d.beamDirection = 1; d.pilePositions[1][0] = 0.5; },
+         "PC桟橋での杭設置位置が正しくありません"},
+        {"RC pier: positions not checked",
+         [](InputCheckData& d) { d.pierType = 1; d.pilePositions[0][1] = 5; }, std::nullopt},
+        {"parallel direction, three coinciding lines",
+         [](InputCheckData& d) { d.calcDirection = 1; d.studyPosition = 1; d.studyFurtherLines = {0, 2}; },
+         "３本以上重複した杭列での検討は出来ません"},
+        {"parallel direction, two coinciding lines pass",
+         [](InputCheckData& d) { d.calcDirection = 1; d.studyPosition = 1; d.studyFurtherLines = {0, 1}; },
+         std::nullopt},
+        {"perpendicular direction ignores coinciding lines",
+         [](InputCheckData& d) { d.studyPosition = 1; d.studyFurtherLines = {0, 2}; }, std::nullopt},
+        {"connecting slab without weight",
+         [](InputCheckData& d) { d.slabWidth = 3; d.slabThickness = 0.3; },
+         "連接版を作用させる連接版厚さと連接版自重が設定されていません"},
+        {"connecting slab in the parallel direction passes",
+         [](InputCheckData& d) { d.slabWidth = 3; d.calcDirection = 1; }, std::nullopt},
+        {"pile without soil layers",
+         [](InputCheckData& d) { d.soilLayers[1][2] = 0; d.soilLayers[1][1] = 0; },
+         "土質条件が設定されていない箇所があります\r　　法線平行方向2列目\r　　法線直角方向2列目"},
+        {"soil before receiving beams",
+         [](InputCheckData& d) { d.soilLayers[0][0] = 0; d.crossBeam[5] = 0; },
+         "土質条件が設定されていない箇所があります\r　　法線平行方向1列目\r　　法線直角方向1列目"},
+        {"PC pier with a receiving-beam value 0",
+         [](InputCheckData& d) { d.crossBeam[5] = 0; }, "PC桟橋での受梁諸元が入力されていません"},
+        {"RC pier with receiving-beam values 0",
+         [](InputCheckData& d) { d.pierType = 1; d.crossBeam = {}; }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        InputCheckData d = Passing();
+        c.change(d);
+        EXPECT_EQ(Check_Input_Before_Run(d), c.message) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace harlune::shell

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "harlune/shell/error_layout.hpp"
+#include "harlune/shell/hints.hpp"
+#include "harlune/shell/side_files.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "test_folder.hpp"
+
+namespace harlune::shell {
+namespace {
+
+using testing::TempFolder;
+
+TEST(ErrorWindow, SizesItselfToItsMessage) {
+    const auto one = Layout_Error("12345678901234567890", 9);
+    EXPECT_EQ(one.labelWidth, 3600);
+    EXPECT_EQ(one.labelHeight, 540);
+    EXPECT_EQ(one.windowWidth, 4800);
+    EXPECT_EQ(one.windowHeight, 1740);
+    EXPECT_EQ(one.helpTopic, "12345678901234567890");
+    EXPECT_EQ(one.okLeft, 2400 - 1335 - 30);
+    EXPECT_EQ(one.helpLeft, 2430);
+    EXPECT_EQ(one.buttonTop, 845);
+
+    // Three lines; later lines count their CR; widths in characters.
+    const std::string m = "杭に対する土層が設定されていません\r　　法線平行方向1列目\r　　法線直角方向12列目";
+    const auto three = Layout_Error(m, 9);
+    EXPECT_EQ(three.helpTopic, "杭に対する土層が設定されていません");
+    EXPECT_EQ(three.labelWidth, 9 * 17 * 20);  // first line 17 > 13 + 1
+    EXPECT_EQ(three.labelHeight, 4 * 9 * 20);
+    const auto longLast = Layout_Error("ab\rabcd", 10);
+    EXPECT_EQ(longLast.labelWidth, 10 * 5 * 20);
+    EXPECT_EQ(longLast.labelHeight, 3 * 10 * 20);
+}
+
+TEST(StatusHints, Tables) {
+    using F = HintFamily;
+    struct { F family; int index, kind, mode; const char* text; } cases[] = {
+        {F::General, 2, 1, 0, "設計震度を入力します"},
+        {F::General, 16, 1, 0, "各限界状態の荷重係数を入力します（右の値と比較して危険側となる値を使用します）"},
+        {F::General, 17, 1, 0, "各限界状態の荷重係数を入力します（左の値と比較して危険側となる値を使用します）"},
+        {F::General, 10, 1, 0, "各限界状態の構造物係数を入力します"},
+        {F::General, 4, 1, 0, nullptr},
+        {F::General, 0, 5, 0, "杭頭部の結合計算を行う検討項目をチェックします"},
+        {F::General, 7, 9, 0, "上部工の断面諸元を算定する際に用いる幅を入力値にします"},
+        {F::General, 0, 7, 1, "横桟橋の種類を指定します"},
+        {F::General, 0, 7, 0, nullptr},
+        {F::General, 3, 7, 1, nullptr},
+        {F::General, 13, 7, 1, "桁丸めの計算方法を指定します"},
+        {F::Superstructure, 24, 0, 0, "上部工の舗装厚を入力します"},
+        {F::Superstructure, 6, 1, 2, nullptr},
+        {F::Superstructure, 13, 1, 5, "ホロー桁の諸元（桁長）を入力します"},
+        {F::Pile, 0, 2, 1, "杭径・杭厚さをカタログ値で指定します"},
+        {F::Pile, 1, 1, 1, "各杭の寸法データを現在表示している寸法データでコピーします"},
+        {F::Pile, 17, 0, 0, nullptr},
+        {F::Pile, 10, 3, 1, "根入れ長の検討方法を指定します"},
+        {F::PileDriving, 9, 2, 0, "中堀鋼管杭の先端処理方式を指定します（杭先端の極限支持力度の算定方法が切り替わる）"},
+        {F::PileDriving, 3, 3, 1, nullptr},
+        {F::Soil, 5, 3, 0, "負の周面摩擦の検討するか指定します"},
+        {F::Loads, 6, 0, 0, nullptr},
+        {F::Loads, 5, 5, 0, "揚圧力の考慮を指定します"},
+        {F::Loads, 0, 5, 0, nullptr},
+        {F::Loads, 12, 5, 0, nullptr},
+        {F::Loads, 2, 6, 0, "揚圧力の計算式を指定します"},
+    };
+    for (const auto& c : cases) {
+        const auto text = HintText(c.family, c.index, c.kind, c.mode);
+        if (c.text) {
+            EXPECT_EQ(text, std::optional<std::string_view>(c.text)) << c.index << "/" << c.kind;
+        } else {
+            EXPECT_FALSE(text.has_value()) << c.index << "/" << c.kind;
+        }
+    }
+}
+
+TEST(TextBoxes, LeavingFormatsAndChecks) {
+    using A = TextArray;
+    struct { A array; int index; const char* in; const char* out; bool message; } cases[] = {
+        {A::Txt_gm03, 2, "", "0.000", false},
+        {A::Txt_gm03, 0, "12.6", "13", false},
+        {A::Txt_gm03, 0, "abc", "abc", true},
+        {A::Txt_gm03, 8, "-1", "-1", true},
+        {A::Txt_gm03, 6, " 55 ", "55.0", false},
+        {A::Txt_gm03, 16, "1.2e1", "12.00", false},
+        {A::Txt_gm11, 0, "-2", "-2", false},
+        {A::Txt_gm11, 1, "-2", "", true},
+        {A::Txt_gm11, 22, "0.08", "0.080", false},
+        {A::Txt_gm11, 2, "x", "0.0", false},
+        {A::Txt_gm5, 4, "10.26", "10.3", false},
+        {A::Txt_gm5, 0, "a", "0.000", false},
+        {A::Txt_gm5, 3, "-1.5", "-1.500", false},
+        {A::Txt_gm4, 1, "", "0.0", false},
+        {A::Txt_gm2, 17, "3.44", "3.4", false},
+    };
+    for (const auto& c : cases) {
+        const auto r = LeaveBox(c.array, c.index, c.in);
+        EXPECT_EQ(r.text, c.out) << c.in;
+        EXPECT_EQ(r.message, c.message) << c.in;
+    }
+    EXPECT_TRUE(IsNumericText(" -1.5 "));
+    EXPECT_FALSE(IsNumericText("1.5x"));
+    EXPECT_FALSE(IsNumericText("."));
+}
+
+TEST(SideFiles, ZPrHokoAndPileNumFlg) {
+    TempFolder dir;
+    ZPrHoko z;
+    std::string error;
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    dir.Write("ZPr_Hoko", "1\r\n1\r\n0\r\n0\r\n");
+    ASSERT_TRUE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_EQ(z.planOrient[0], 1);
+    EXPECT_EQ(z.planOrient[1], 1);
+    EXPECT_TRUE(z.LoadWidthIsZero());
+    EXPECT_EQ(z.secCheckSw, 0);
+
+    dir.Write("ZPr_Hoko", "0,0\r\nabc\r\n12345678\r\n");
+    ASSERT_TRUE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_FALSE(z.LoadWidthIsZero());
+    EXPECT_EQ(z.secCheckSw, 12345);
+
+    dir.Write("ZPr_Hoko", "0\r\n0\r\n\" 0\"\r\n1\r\n");
+    ASSERT_TRUE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_TRUE(z.LoadWidthIsZero());
+    dir.Write("ZPr_Hoko", "x\r\n0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    dir.Write("ZPr_Hoko", "0\r\n0\r\n");
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+
+    EXPECT_EQ(Read_PileNum_Flg(dir.path()), 0);
+    dir.Write("PileNum_Flg", "x\r\n");
+    EXPECT_EQ(Read_PileNum_Flg(dir.path()), 0);
+    dir.Write("PileNum_Flg", "x\r\n1\r\n");
+    EXPECT_EQ(Read_PileNum_Flg(dir.path()), 1);
+}
+
+}  // namespace
+}  // namespace harlune::shell
