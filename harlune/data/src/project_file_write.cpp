@@ -200,7 +200,8 @@ void Writer::Corrosion_And_Seismic() {
         where_ = "腐食 杭列 " + std::to_string(j) + ": ";
         const auto& c = Pile(0, j).corrosion;
         Count(c.Fsk_Count, 0, Max_Fsk_Ranges, "腐食設定");
-        L(F(j, "#0", "杭列番号", 3) + "$杭");
+        // Header lines begin with "$" so that the batch readers pass over them.
+        L("$杭" + F(j, "#0", "杭列番号", 3));
         L(F(c.Fsk_Count, "#0", "杭の腐食設定数") + "     $杭の腐食設定数");
         for (int k = 1; k <= c.Fsk_Count; ++k) {
             L(F(c.Fsk_Level[k], "#0.000", "腐食範囲の上限") + F(c.Fsk_Rate[k], "#0.000", "腐食速度") +
@@ -283,7 +284,7 @@ void Writer::Pc_Superstructure() {
     for (int gi = 1; gi <= s.girder_count; ++gi) {
         const auto& gr = At(s.girders, gi, "ホロー桁の桁");
         where_ = "桁 " + std::to_string(gi) + ": ";
-        L(F(gi, "#0", "桁番号", 3) + "$桁");
+        L("$桁" + F(gi, "#0", "桁番号", 3));
         L(F(gr.GL, "#0.00", "桟橋支間長") + "     $桟橋支間長");
         L(F(gr.SL, "#0.00", "桁長") + "     $桁長");
         L(F(gr.KS, "#0.00", "計算支間長") + "     $計算支間長");

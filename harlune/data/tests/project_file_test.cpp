@@ -76,9 +76,9 @@ TEST(ProjectFileGolden, HeadLines) {
 TEST(ProjectFileGolden, CorrosionAndSeismicLines) {
     auto lines = Lines_Of(Small_Rc_Project());
     const auto c = Find(lines, "$腐食");
-    EXPECT_EQ(lines[c + 1], "  1$杭");
+    EXPECT_EQ(lines[c + 1], "$杭  1");
     EXPECT_EQ(lines[c + 2], "          0     $杭の腐食設定数");  // no ranges: header and count only
-    EXPECT_EQ(lines[c + 3], "  2$杭");
+    EXPECT_EQ(lines[c + 3], "$杭  2");
     EXPECT_EQ(lines[c + 9], "      0.000      0.020          0          1");
     EXPECT_EQ(lines[c + 12], "      0.150     $設計震度");
 
@@ -186,7 +186,7 @@ TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     const auto h = Find(lines, "          3     $ホロー桁の使用断面形状");
     lines[h + 1] = "          1          2";
     // 99909 stands for the virtual ground surface
-    const auto c = Find(lines, "  2$杭");
+    const auto c = Find(lines, "$杭  2");
     lines[c + 2] = "  99909.000      0.300          1          0";
     auto d = Parsed(lines);
     EXPECT_EQ(d.pile(0, 2).corrosion.Fsk_LevelMode[1], 1);
@@ -264,7 +264,7 @@ TEST(ProjectFileRead, RefusalsLeaveThePreviousProject) {
     }
     {
         auto l = good;
-        l[Find(good, "  2$杭") + 1] = "          9     $杭の腐食設定数";
+        l[Find(good, "$杭  2") + 1] = "          9     $杭の腐食設定数";
         cases.push_back({"nine corrosion ranges", l, "腐食設定"});
     }
     {
@@ -363,4 +363,21 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     // nothing but the target is left in the folder
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
     fs::remove_all(folder);
+}
+
+// The batch programs pass over every line that begins with "$" and split the
+// others at blanks: a header must begin with "$", and a comment on a value
+// line must stand apart from the values.
+TEST(ProjectFileAnalysisCopy, HeadersAreCommentLinesForTheBatchReaders) {
+    for (auto d : {Small_Rc_Project(), Small_Pc_Project()}) {
+        const auto lines = Lines_Of(d);
+        for (std::size_t k = 2; k < lines.size(); ++k) {
+            const auto& line = lines[k];
+            const auto dollar = line.find('$');
+            if (dollar == std::string::npos || dollar == 0) continue;
+            EXPECT_EQ(line[dollar - 1], ' ') << "line " << k + 1 << ": " << line;
+        }
+    }
+    const auto pc = Lines_Of(Small_Pc_Project());
+    EXPECT_EQ(pc[Find(pc, "          1          1          0     $ホロー桁　桁数  受梁直角方向の検討方法") + 1], "$桁  1");
 }
