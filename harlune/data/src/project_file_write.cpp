@@ -48,6 +48,8 @@ private:
     [[noreturn]] void Fail(const std::string& what) { throw Write_Failure(where_ + what); }
 
     std::string F(double value, std::string_view pattern, std::string_view item, int width = 11) {
+        // every reader would take such a text as 0
+        if (!std::isfinite(value)) Fail(std::string(item) + " の値が数値ではありません");
         auto text = common::Fmt_Right(value, pattern, width);
         if (!text) {
             Fail(std::string(item) + " の値 " + common::FormatPattern(value, pattern) + " が " +
@@ -92,6 +94,10 @@ private:
 };
 
 void Writer::Run(int version) {
+    // The layout written is the newest; a lower number on line 1 would make
+    // every reader take the file for an older layout.
+    if (version <= file_version::Load_Width_Tables_Above)
+        Fail("版数 " + std::to_string(version) + " ではこの形式のファイルを書けません（SYSVER.DAT を確認して下さい）");
     Head(version);
     Corrosion_And_Seismic();
     if (d.basic.pier_type != 0)

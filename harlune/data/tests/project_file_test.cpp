@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "common/text_file.hpp"
@@ -344,6 +345,7 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
              d.superstructure.girder_type = 20;
          },
          "ホロー桁の断面形状 20"},
+        {"not a number", [](Project_Data& d) { d.pile(2, 1).soil.kh[2] = std::nan(""); }, "杭(平2, 直1) 土層 2: 地盤反力係数"},
         {"title with a line break", [](Project_Data& d) { d.basic.title = "a\nb"; }, "業務名称"},
         {"character outside CP932", [](Project_Data& d) { d.basic.title = "\xF0\x9F\x98\x80"; }, "p.vek"},
     };
@@ -359,6 +361,12 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
         EXPECT_FALSE(r.ok) << c.name;
         EXPECT_NE(r.message.find(c.expected), std::string::npos) << c.name << ": " << r.message;
         EXPECT_TRUE(File_Bytes(target) == old_bytes) << c.name;
+    }
+    {
+        auto d = Small_Rc_Project();
+        auto r = Write_Project_File(target, d, Test_Catalogs(), 12300);  // version stamp missing or too old
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.message.find("12300"), std::string::npos) << r.message;
     }
     // nothing but the target is left in the folder
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
