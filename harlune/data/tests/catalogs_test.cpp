@@ -165,3 +165,21 @@ TEST(KuiCatalog, FailuresNameTheFile) {
     }
     fs::remove_all(folder);
 }
+
+// The catalogues shipped in the program folder read completely.
+TEST(ShippedCatalogues, ReadCompletely) {
+    const fs::path program(VEK_PROGRAM_DIR);
+    if (!fs::exists(common::FindNoCase(program, "Kt_s_jpn.kui"))) GTEST_SKIP() << "no catalogues in the program folder";
+    Catalogs c;
+    auto r = Load_Catalogs(program, c);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(c.horo.Loaded_Count, c.horo.Horo_Count);
+    EXPECT_GT(c.kui.Kui_LastIndex, 0);
+    for (int i = 0; i <= c.kui.Kui_LastIndex; ++i) EXPECT_GT(c.kui.entries[i].rows, 0) << c.kui.entries[i].diameter;
+
+    Horo_Catalog other;
+    other.Horo_Count = 28;
+    EXPECT_TRUE(Read_HoroData(common::FindNoCase(program, "HoroData.hro2"), other).ok);
+    other.Horo_Count = 16;
+    EXPECT_TRUE(Read_HoroData16(common::FindNoCase(program, "HoroData.hro"), other).ok);
+}
