@@ -288,25 +288,37 @@ void FrameAnalysis::NumberDofs() {
 }
 
 void FrameAnalysis::AssembleAndLoadPattern() {
-    // Pattern of the four matrices (the same for all variants).
-    std::vector<std::vector<int>> adjacent(N);
+    // The couplings of the four matrices (the same pattern for all variants):
+    // every free component of a node with every free component of the node
+    // itself and of the nodes joined to it by a member.
+    std::vector<int> nodeDofStart(nodes.size() + 1, 0);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        nodes[k]->index = static_cast<int>(k);
+        nodeDofStart[k + 1] = nodeDofStart[k] + nodes[k]->FreeCount();
+    }
+    std::vector<std::vector<int>> neighbours(nodes.size());
     for (const FrameMember* m : members) {
-        int dof[12];
-        for (int c = 0; c < 6; ++c) {
-            dof[c] = static_cast<int>(m->ni->value[c][0]);
-            dof[6 + c] = static_cast<int>(m->nj->value[c][0]);
-        }
-        for (int a = 0; a < 12; ++a) {
-            if (dof[a] <= 0) continue;
-            for (int b = 0; b < 12; ++b)
-                if (dof[b] > 0) adjacent[dof[a] - 1].push_back(dof[b] - 1);
+        neighbours[m->ni->index].push_back(m->nj->index);
+        neighbours[m->nj->index].push_back(m->ni->index);
+    }
+    std::vector<std::size_t> start(static_cast<std::size_t>(N) + 1, 0);
+    std::vector<int> cols;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        auto& nb = neighbours[k];
+        nb.push_back(static_cast<int>(k));
+        std::sort(nb.begin(), nb.end());
+        nb.erase(std::unique(nb.begin(), nb.end()), nb.end());
+        for (int d = nodeDofStart[k]; d < nodeDofStart[k + 1]; ++d) {
+            for (int other : nb)
+                for (int e = nodeDofStart[other]; e < nodeDofStart[other + 1]; ++e) cols.push_back(e);
+            start[d + 1] = cols.size();
         }
     }
     sparse_.clear();
     dense_.clear();
     if (options_.solver == SolverKind::Sparse) {
         auto first = std::make_unique<SparseLU>();
-        first->Analyse(N, adjacent);
+        first->Analyse(N, start, cols);
         for (int v = 0; v < 4; ++v) sparse_.push_back(std::make_unique<SparseLU>(*first));
     } else {
         for (int v = 0; v < 4; ++v) {
@@ -316,14 +328,17 @@ void FrameAnalysis::AssembleAndLoadPattern() {
     }
 }
 
-void FrameAnalysis::AssembleAndLoad() {
+void FrameAnalysis::PrepareMemberLoads() {
     for (FrameMember* m : members) {
         m->CopyEndDofNumbers();
         m->ComputeLoadVectors();
     }
+}
+
+void FrameAnalysis::AssembleAndLoad() {
     for (int v = 0; v < 4; ++v)
         for (const FrameMember* m : members) {
-            const Mat12& k = m->stiff.Result[v];
+            const Mat12& k = m->stiff.Global(v);
             for (int a = 0; a < 12; ++a) {
                 if (m->dof[a] <= 0) continue;
                 for (int b = 0; b < 12; ++b) {
@@ -393,15 +408,10 @@ void FrameAnalysis::WriteCheckFilesBefore() const {
     {
         // Matrix 0 in its full layout, before factorisation.
         OutFile f(Path("ks_data.csv"));
-        static const std::string zero = "0.000000,";
-        std::string zeros;
         for (int r = 0; r < N; ++r) {
             int col = 0;
             auto fill = [&](int upTo) {
-                if (upTo <= col) return;
-                zeros.clear();
-                for (int k = col; k < upTo; ++k) zeros += zero;
-                f.S(zeros);
+                f.Zeros(upTo - col);
                 col = upTo;
             };
             if (!sparse_.empty()) {

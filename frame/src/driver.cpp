@@ -1,4 +1,5 @@
 #include <cmath>
+#include <chrono>
 #include <cstdio>
 
 #include "frame/analysis.hpp"
@@ -26,7 +27,10 @@ bool FrameAnalysis::SolveFrame() {
             bytes += (4.0 * n * n + 68.0 * n) * 8.0;
         }
     }
+    const auto patternStart = std::chrono::steady_clock::now();
     AssembleAndLoadPattern();
+    const double patternSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - patternStart).count();
     const double dN = N;
     if (options_.solver == SolverKind::Sparse) {
         // Four factorised matrices of the stored entries (value and column)
@@ -45,8 +49,13 @@ bool FrameAnalysis::SolveFrame() {
     progressMax = 72LL * N + soilPiles + 1;
     progressPos = 0;
     StepAndPump();
+    PrepareMemberLoads();
+    const auto solveStart = std::chrono::steady_clock::now();
     AssembleAndLoad();
-    if (!FactorizeAndSolve()) return false;
+    const bool solved = FactorizeAndSolve();
+    solveSeconds = patternSeconds +
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - solveStart).count();
+    if (!solved) return false;
     ComputeMemberEndForces();
     return true;
 }

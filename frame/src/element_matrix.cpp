@@ -191,9 +191,25 @@ Mat12 ElementMatrix::LocalStiffness(int v) const {
     return k;
 }
 
+namespace {
+const Mat12& ZeroMatrix() {
+    static const Mat12 zero{};
+    return zero;
+}
+}  // namespace
+
+const Mat12& ElementMatrix::Global(int v) const {
+    if (result_.empty()) return ZeroMatrix();
+    return result_[result_.size() == 1 ? 0 : v];
+}
+
+const Mat12& ElementMatrix::EndForceMatrix(int v) const {
+    if (work_.empty()) return ZeroMatrix();
+    return work_[work_.size() == 1 ? 0 : v];
+}
+
 void ElementMatrix::ComputeGlobalStiffness() {
-    for (auto& m : Work) m.fill(0.0);
-    for (auto& m : Result) m.fill(0.0);
+    result_.clear();
     ResetRotations();
     const int form = Formulation();
     if (form < 0) return;
@@ -202,32 +218,28 @@ void ElementMatrix::ComputeGlobalStiffness() {
     const int variants = form == 1 ? 4 : 1;
     for (int v = 0; v < variants; ++v) {
         const Mat12 k = LocalStiffness(v);
-        Result[v] = Multiply(t2t, Multiply(t1t, Multiply(Multiply(k, t1), t2)));
+        result_.push_back(Multiply(t2t, Multiply(t1t, Multiply(Multiply(k, t1), t2))));
     }
-    if (form == 0) Result[1] = Result[2] = Result[3] = Result[0];
     t1Transposed = true;
     t2Transposed = true;
 }
 
 void ElementMatrix::ComputeEndForceMatrix() {
-    for (auto& m : Work) m.fill(0.0);
-    for (auto& m : Result) m.fill(0.0);
+    work_.clear();
     ResetRotations();
     const int form = Formulation();
     if (form < 0) return;
     const Mat12 t = Multiply(T1(), T2());
     const int variants = form == 1 ? 4 : 1;
-    for (int v = 0; v < variants; ++v) Work[v] = Multiply(LocalStiffness(v), t);
-    if (form == 0) Work[1] = Work[2] = Work[3] = Work[0];
+    for (int v = 0; v < variants; ++v) work_.push_back(Multiply(LocalStiffness(v), t));
 }
 
-void ElementMatrix::ComputeSectionForceMatrix(double a) {
+Mat12 ElementMatrix::SectionForceMatrix(double a, int v) const {
     Mat12 q{};
     if (Beta1[0] > 0.0) {
         static constexpr double d[12] = {-1, -1, 1, 1, 1, 1, 1, 1, -1, -1, -1, -1};
         for (int i = 0; i < 12; ++i) q[EntryIndex(i, i)] = d[i];
-        for (int v = 0; v < 4; ++v) Result[v] = Multiply(q, Work[v]);
-        return;
+        return Multiply(q, EndForceMatrix(v));
     }
     static constexpr double d[12] = {-1, -1, 1, 1, 1, 1, 1, -1, 1, 1, 1, 1};
     for (int i = 0; i < 12; ++i) q[EntryIndex(i, i)] = d[i];
@@ -235,8 +247,7 @@ void ElementMatrix::ComputeSectionForceMatrix(double a) {
     q[EntryIndex(5, 1)] = -a;
     q[EntryIndex(10, 8)] = a;
     q[EntryIndex(11, 7)] = a;
-    Result[0] = Multiply(q, Work[0]);
-    Result[1] = Result[2] = Result[3] = Result[0];
+    return Multiply(q, EndForceMatrix(0));
 }
 
 void ElementMatrix::ComputeShapeCoefficients() {

@@ -356,13 +356,11 @@ void FrameMember::ComputeSectionForces(double a, int c, bool replaceDisp) {
         d[comp] = ni->value[comp][c];
         d[6 + comp] = nj->value[comp][c];
     }
-    endForce.ComputeSectionForceMatrix(a);
     if (a == 0.0) {
         const Vec12 ld = Apply(endForce.T1(), d);
         for (int i = 0; i < 12; ++i) localDisp[c][i] = replaceDisp ? ld[i] : localDisp[c][i] + ld[i];
     }
-    P = Apply(endForce.Result[CaseVariant(c)], d);
-    for (auto& m : endForce.Result) m.fill(0.0);
+    P = Apply(endForce.SectionForceMatrix(a, CaseVariant(c)), d);
 
     const Vec12& fef = fefLocal[c];
     const double x = eccentric[c];

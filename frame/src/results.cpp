@@ -133,7 +133,7 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
     std::array<SparseLU, 4> k{base, base, base, base};
     for (int v = 0; v < 4; ++v)
         for (const FrameMember* el : pile.elements) {
-            const Mat12& ke = el->stiff.Result[v];
+            const Mat12& ke = el->stiff.Global(v);
             for (int i = 0; i < 12; ++i)
                 for (int j = 0; j < 12; ++j)
                     if (el->dof[i] > 0 && el->dof[j] > 0)

@@ -16,55 +16,12 @@ double PipePolar(double Do, double Di) {
     return kPi / 32.0 * (Do * Do * Do * Do - Di * Di * Di * Di);
 }
 
-double RoundSig3(double v) {
-    if (v == 0.0) return 0.0;
-    const double e = std::floor(std::log10(std::fabs(v))) - 2.0;
-    const double p = std::pow(10.0, e);
-    return std::round(v / p) * p;
-}
-
-// The standard sizes: outer diameter (mm) and its wall thicknesses (mm).
-struct SizeGroup {
-    double D;
-    std::vector<double> t;
-};
-
-std::vector<StandardPipe> BuildTable() {
-    const std::vector<SizeGroup> groups = {
-        {318.5, {6.9, 10.3}},        {355.6, {6.4, 7.9, 11.1}},  {400, {9, 12}},
-        {406.4, {9, 12}},            {500, {9, 12, 14}},         {508, {9, 12, 14}},
-        {600, {9, 12, 14, 16}},      {609.6, {9, 12, 14, 16}},   {700, {9, 12, 14, 16}},
-        {711.2, {9, 12, 14, 16}},    {800, {9, 12, 14, 16}},     {812.8, {9, 12, 14, 16}},
-        {900, {12, 14, 16, 19}},     {914.4, {12, 14, 16, 19}},  {1000, {12, 14, 16, 19}},
-        {1016, {12, 14, 16, 19}},    {1100, {12, 14, 16, 19}},   {1117.6, {12, 14, 16, 19}},
-        {1200, {14, 16, 19, 22}},    {1219.2, {14, 16, 19, 22}}, {1300, {14, 16, 19, 22}},
-        {1320.8, {14, 16, 19, 22}},  {1400, {14, 16, 19, 22}},   {1422.4, {14, 16, 19, 22}},
-        {1500, {16, 19, 22, 25}},    {1524, {16, 19, 22, 25}},   {1600, {16, 19, 22, 25}},
-        {1625.6, {16, 19, 22, 25}},  {1800, {19, 22, 25}},       {2000, {19, 22, 25}},
-    };
-    std::vector<StandardPipe> rows;
-    for (const SizeGroup& g : groups) {
-        for (double t : g.t) {
-            // Section values of the nominal pipe in cm units.
-            const double Dc = g.D / 10.0, Di = (g.D - 2.0 * t) / 10.0;
-            const double area = PipeArea(Dc, Di);
-            const double inertia = PipeInertia(Dc, Di);
-            StandardPipe row{};
-            row.D = g.D / 1000.0;
-            row.t = t / 1000.0;
-            row.areaCm2 = std::round(area * 10.0) / 10.0;
-            row.inertiaCm4 = RoundSig3(inertia);
-            row.modulusCm3 = RoundSig3(inertia / (Dc / 2.0));
-            row.radiusM = std::round(std::sqrt(inertia / area) * 10.0) / 1000.0;
-            rows.push_back(row);
-        }
-    }
-    return rows;
-}
 }  // namespace
 
 const std::vector<StandardPipe>& StandardPipeTable() {
-    static const std::vector<StandardPipe> table = BuildTable();
+    static const std::vector<StandardPipe> table = {
+#include "common/steel_pipe_table.inc"
+    };
     return table;
 }
 

@@ -7,65 +7,90 @@
 namespace frame {
 
 void SparseLU::Analyse(int n, const std::vector<std::vector<int>>& adjacent) {
+    std::vector<std::size_t> start(n + 1, 0);
+    for (int i = 0; i < n; ++i) start[i + 1] = start[i] + adjacent[i].size();
+    std::vector<int> cols;
+    cols.reserve(start[n]);
+    for (const auto& a : adjacent) cols.insert(cols.end(), a.begin(), a.end());
+    Analyse(n, start, cols);
+}
+
+void SparseLU::Analyse(int n, const std::vector<std::size_t>& start, const std::vector<int>& adj) {
     n_ = n;
     // Column structure of L (rows below the diagonal) by the elimination
     // tree: a column's pattern is its own lower entries merged with those of
-    // its children, less the child itself.
-    std::vector<std::vector<int>> lower(n);
-    std::vector<std::vector<int>> children(n);
+    // its children, less the column itself. Patterns are kept in one array.
+    std::vector<std::size_t> lowStart(n + 1, 0);
+    std::vector<int> low;
+    low.reserve(start[n] / 2 + n);
+    std::vector<int> childHead(n, -1), childNext(n, -1);
     std::vector<int> mark(n, -1);
     for (int i = 0; i < n; ++i) {
-        std::vector<int>& s = lower[i];
+        const std::size_t from = low.size();
         mark[i] = i;
-        for (int c : adjacent[i])
+        for (std::size_t p = start[i]; p < start[i + 1]; ++p) {
+            const int c = adj[p];
             if (c > i && mark[c] != i) {
                 mark[c] = i;
-                s.push_back(c);
+                low.push_back(c);
             }
-        for (int child : children[i]) {
-            for (int r : lower[child])
+        }
+        for (int child = childHead[i]; child >= 0; child = childNext[child])
+            for (std::size_t p = lowStart[child]; p < lowStart[child + 1]; ++p) {
+                const int r = low[p];
                 if (r > i && mark[r] != i) {
                     mark[r] = i;
-                    s.push_back(r);
+                    low.push_back(r);
                 }
+            }
+        std::sort(low.begin() + static_cast<std::ptrdiff_t>(from), low.end());
+        lowStart[i + 1] = low.size();
+        if (low.size() > from) {
+            const int parent = low[from];
+            childNext[i] = childHead[parent];
+            childHead[parent] = i;
         }
-        std::sort(s.begin(), s.end());
-        if (!s.empty()) children[s.front()].push_back(i);
-        // Children are no longer needed once merged.
-        for (int child : children[i]) std::vector<int>().swap(children[child]);
     }
-    // Row r holds: L part (columns i < r with r in lower[i]), the diagonal,
-    // and the U part (columns in lower[r], by symmetry of the pattern).
+    // Row r holds its L part (columns i < r with r in the pattern of column
+    // i), the diagonal and its U part (the pattern of column r, by symmetry).
     std::vector<std::size_t> count(n, 1);
     for (int i = 0; i < n; ++i) {
-        count[i] += lower[i].size();
-        for (int r : lower[i]) ++count[r];
+        count[i] += lowStart[i + 1] - lowStart[i];
+        for (std::size_t p = lowStart[i]; p < lowStart[i + 1]; ++p) ++count[low[p]];
     }
-    rowStart_.assign(n + 1, 0);
-    for (int i = 0; i < n; ++i) rowStart_[i + 1] = rowStart_[i] + count[i];
-    cols_.assign(rowStart_[n], 0);
-    vals_.assign(rowStart_[n], 0.0);
-    diag_.assign(n, 0);
-    std::vector<std::size_t> fill(rowStart_.begin(), rowStart_.end() - 1);
+    auto pattern = std::make_shared<Pattern>();
+    std::vector<std::size_t>& rowStart = pattern->rowStart;
+    std::vector<std::size_t>& diag = pattern->diag;
+    std::vector<int>& cols = pattern->cols;
+    rowStart.assign(n + 1, 0);
+    for (int i = 0; i < n; ++i) rowStart[i + 1] = rowStart[i] + count[i];
+    cols.assign(rowStart[n], 0);
+    vals_.assign(rowStart[n], 0.0);
+    diag.assign(n, 0);
+    std::vector<std::size_t> fill(rowStart.begin(), rowStart.end() - 1);
     for (int i = 0; i < n; ++i) {
-        // Lower entries of rows below come in ascending column order.
-        diag_[i] = fill[i];
-        cols_[fill[i]++] = i;
-        for (int r : lower[i]) cols_[fill[i]++] = r;
-        for (int r : lower[i]) cols_[fill[r]++] = i;
+        // The L entries of row i were placed by the earlier columns, in
+        // ascending order; then come the diagonal and the U part.
+        diag[i] = fill[i];
+        cols[fill[i]++] = i;
+        for (std::size_t p = lowStart[i]; p < lowStart[i + 1]; ++p) {
+            cols[fill[i]++] = low[p];
+            cols[fill[low[p]]++] = i;
+        }
     }
-    // Each row: L part was appended in ascending i before row r's own turn,
-    // so rows are sorted already; the diagonal sits between L and U.
+    pattern_ = std::move(pattern);
 }
 
 void SparseLU::Clear() { std::fill(vals_.begin(), vals_.end(), 0.0); }
 
 std::ptrdiff_t SparseLU::Find(int r, int c) const {
-    const auto b = cols_.begin() + static_cast<std::ptrdiff_t>(rowStart_[r]);
-    const auto e = cols_.begin() + static_cast<std::ptrdiff_t>(rowStart_[r + 1]);
+    const std::vector<std::size_t>& rowStart = pattern_->rowStart;
+    const std::vector<int>& cols = pattern_->cols;
+    const auto b = cols.begin() + static_cast<std::ptrdiff_t>(rowStart[r]);
+    const auto e = cols.begin() + static_cast<std::ptrdiff_t>(rowStart[r + 1]);
     const auto it = std::lower_bound(b, e, c);
     if (it == e || *it != c) return -1;
-    return it - cols_.begin();
+    return it - cols.begin();
 }
 
 void SparseLU::Add(int r, int c, double v) {
@@ -87,24 +112,27 @@ bool BadPivot(double piv, double original, double relTol) {
 }  // namespace
 
 FactorResult SparseLU::Factorize(const RowStep& step, double relTol) {
-    std::vector<std::size_t> cursor(rowStart_.begin(), rowStart_.end() - 1);
+    const std::vector<std::size_t>& rowStart = pattern_->rowStart;
+    const std::vector<std::size_t>& diag = pattern_->diag;
+    const std::vector<int>& cols = pattern_->cols;
+    std::vector<std::size_t> cursor(rowStart.begin(), rowStart.end() - 1);
     std::vector<double> original(n_);
-    for (int i = 0; i < n_; ++i) original[i] = vals_[diag_[i]];
+    for (int i = 0; i < n_; ++i) original[i] = vals_[diag[i]];
     for (int i = 0; i < n_; ++i) {
         if (step && !step()) return {FactorStatus::Cancelled, i};
-        const double piv = vals_[diag_[i]];
+        const double piv = vals_[diag[i]];
         if (BadPivot(piv, original[i], relTol)) return {FactorStatus::Singular, i};
-        const std::size_t uBegin = diag_[i] + 1, uEnd = rowStart_[i + 1];
+        const std::size_t uBegin = diag[i] + 1, uEnd = rowStart[i + 1];
         for (std::size_t p = uBegin; p < uEnd; ++p) {
-            const int j = cols_[p];
+            const int j = cols[p];
             const std::size_t q = cursor[j]++;
             if (vals_[q] == 0.0) continue;
             const double f = vals_[q] / piv;
             vals_[q] = f;
             std::size_t rp = q + 1;
             for (std::size_t pp = uBegin; pp < uEnd; ++pp) {
-                const int k = cols_[pp];
-                while (cols_[rp] < k) ++rp;
+                const int k = cols[pp];
+                while (cols[rp] < k) ++rp;
                 vals_[rp] -= f * vals_[pp];
             }
         }
@@ -113,17 +141,20 @@ FactorResult SparseLU::Factorize(const RowStep& step, double relTol) {
 }
 
 bool SparseLU::Solve(double* x, const RowStep& step) const {
+    const std::vector<std::size_t>& rowStart = pattern_->rowStart;
+    const std::vector<std::size_t>& diag = pattern_->diag;
+    const std::vector<int>& cols = pattern_->cols;
     for (int r = 0; r < n_; ++r) {
         if (step && !step()) return false;
         double v = x[r];
-        for (std::size_t p = rowStart_[r]; p < diag_[r]; ++p) v -= x[cols_[p]] * vals_[p];
+        for (std::size_t p = rowStart[r]; p < diag[r]; ++p) v -= x[cols[p]] * vals_[p];
         x[r] = v;
     }
     for (int r = n_ - 1; r >= 0; --r) {
         if (step && !step()) return false;
         double v = x[r];
-        for (std::size_t p = diag_[r] + 1; p < rowStart_[r + 1]; ++p) v -= x[cols_[p]] * vals_[p];
-        x[r] = v / vals_[diag_[r]];
+        for (std::size_t p = diag[r] + 1; p < rowStart[r + 1]; ++p) v -= x[cols[p]] * vals_[p];
+        x[r] = v / vals_[diag[r]];
     }
     return true;
 }

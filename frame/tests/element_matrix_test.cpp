@@ -52,7 +52,7 @@ TEST(ElementMatrix, GlobalStiffnessIsSymmetricForEveryOrientation) {
             e.Cos2 = o.c2;
             e.ComputeGlobalStiffness();
             for (int v = 0; v < 4; ++v) {
-                const Mat12& k = e.Result[v];
+                const Mat12& k = e.Global(v);
                 for (int i = 0; i < 12; ++i)
                     for (int j = 0; j < 12; ++j)
                         EXPECT_NEAR(k[EntryIndex(i, j)], k[EntryIndex(j, i)], 1e-6 * MaxAbs(k));
@@ -66,7 +66,7 @@ TEST(ElementMatrix, RigidBodyMotionsGiveNoForces) {
     e.Cos1 = 0.6;
     e.Sin1 = -0.8;
     e.ComputeGlobalStiffness();
-    const Mat12& k = e.Result[0];
+    const Mat12& k = e.Global(0);
     const double tol = 1e-7 * MaxAbs(k);
     for (int c = 0; c < 3; ++c) {  // global translations
         Vec12 d{};
@@ -157,4 +157,41 @@ TEST(ElementMatrix, ShapeCoefficientsReproduceEndValues) {
         EXPECT_NEAR(w(L), dofIndex == 8 ? 1 : 0, 1e-12);
         EXPECT_NEAR(-dw(L), dofIndex == 10 ? 1 : 0, 1e-12);
     }
+}
+
+#include "frame/model.hpp"
+
+TEST(FrameSection, StandardPipeTableAndSectionTypes) {
+    EXPECT_EQ(StandardPipeTable().size(), 109u);
+    const StandardPipe* row = LookUpStandardPipe(0.3185, 0.0069);
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->areaCm2, 67.5);
+    EXPECT_DOUBLE_EQ(row->inertiaCm4, 8200.0);
+    row = LookUpStandardPipe(2.0, 0.025);
+    ASSERT_NE(row, nullptr);
+    EXPECT_DOUBLE_EQ(row->modulusCm3, 75600.0);
+    EXPECT_DOUBLE_EQ(row->radiusM, 0.698);
+    // Type 3 from the table, a size without a row keeps the values read.
+    std::array<double, 15> v{3, 0.4, 0.009, 0.5, 0.6, 0.7, 0.8, 77.0, 2e8, 7.7e7, 0, 0, 0, 0, 0};
+    FrameSection s = FrameSection::FromLine(v, 0);
+    EXPECT_DOUBLE_EQ(s.A, 110.6 / 1e4);
+    EXPECT_DOUBLE_EQ(s.weight, 77.0 * 110.6 / 1e4);
+    v[1] = 0.41;
+    s = FrameSection::FromLine(v, 0);
+    EXPECT_DOUBLE_EQ(s.A, 0.5);
+    EXPECT_DOUBLE_EQ(s.weight, 77.0 * 0.5);
+    // Type 2 pipe with J = 0 and no corrosion: values read kept, J from the pipe.
+    std::array<double, 15> g{2, 1.0, 0.016, 0.05, 0.006, 0.012, 0.35, 77.0, 2e8, 7.7e7, 0, 1, 0.006, 0, 0};
+    s = FrameSection::FromLine(g, 0);
+    EXPECT_EQ(s.A, 0.05);
+    EXPECT_EQ(s.Iy, 0.006);
+    EXPECT_GT(s.J, 0.0);
+    EXPECT_DOUBLE_EQ(s.GJ, s.J * 7.7e7);
+    EXPECT_EQ(s.jState[0], s.jState[1]);
+    // Type 0: per-state values without and with corrosion, rounded.
+    std::array<double, 15> p{0, 1.0, 0.016, 0, 0, 0, 0, 77.0, 2e8, 7.7e7, 0.002, 0, 0, 0, 0};
+    s = FrameSection::FromLine(p, 0);
+    EXPECT_GT(s.areaState[0], s.areaState[1]);
+    EXPECT_NEAR(s.A, s.areaState[1], 1e-6);
+    EXPECT_DOUBLE_EQ(s.GJ, s.G * s.J);
 }

@@ -20,7 +20,7 @@ std::string ReadBytes(const std::filesystem::path& path) {
 // No hand edits: every generated file in the tree is what the generator
 // writes now, and the build copied the installation files unchanged.
 TEST(InstallationFiles, TreeHoldsWhatTheGeneratorWrites) {
-    for (const auto& f : install::GeneratedFiles()) {
+    for (const auto& f : install::GeneratedFiles(VEK_SOURCE_DIR)) {
         const auto path = install_test::SourcePath(f.path);
         ASSERT_TRUE(std::filesystem::exists(path)) << f.path << " is missing; run vek_install_gen";
         EXPECT_TRUE(ReadBytes(path) == f.bytes) << f.path << " differs from the generator's output";

@@ -1,5 +1,5 @@
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <numbers>
 #include <set>
 #include <string>
@@ -122,33 +122,27 @@ TEST(PipeCatalog, PileCatalogueFileReadsBackToTheTable) {
     EXPECT_EQ(at, lines.size());
 }
 
-// The frame analysis' table and the pile catalogue must agree row by row.
+// The frame analysis' table, included as the frame analysis includes it,
+// and the pile catalogue must agree row by row.
+struct FrameRow {
+    double d, t, area, inertia, modulus, radius;
+};
+const FrameRow kFrameRows[] = {
+#include "common/steel_pipe_table.inc"
+};
+
 TEST(PipeCatalog, FrameTableAgreesWithThePileCatalogue) {
-    std::vector<std::string> rows;
-    {
-        std::vector<std::string> lines;
-        std::FILE* f = std::fopen(install_test::SourcePath("common/include/common/steel_pipe_table.inc").c_str(), "r");
-        ASSERT_NE(f, nullptr);
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, f))
-            if (buffer[0] == '{') rows.emplace_back(buffer);
-        std::fclose(f);
-    }
     const auto sections = install::StandardPipeSections();
-    ASSERT_EQ(rows.size(), sections.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        double v[6];
-        ASSERT_EQ(std::sscanf(rows[i].c_str(), "{%lf, %lf, %lf, %lf, %lf, %lf}", &v[0], &v[1], &v[2], &v[3],
-                              &v[4], &v[5]),
-                  6)
-            << rows[i];
+    ASSERT_EQ(std::size(kFrameRows), sections.size());
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const FrameRow& r = kFrameRows[i];
         const PipeSection& s = sections[i];
-        EXPECT_DOUBLE_EQ(v[0] * 1000.0, s.diameter) << rows[i];
-        EXPECT_DOUBLE_EQ(v[1] * 1000.0, s.thickness) << rows[i];
-        EXPECT_EQ(v[2], s.area) << rows[i];
-        EXPECT_EQ(v[3], s.inertia) << rows[i];
-        EXPECT_EQ(v[4], s.modulus) << rows[i];
-        EXPECT_DOUBLE_EQ(v[5] * 100.0, s.radius) << rows[i];
+        EXPECT_DOUBLE_EQ(r.d * 1000.0, s.diameter) << i;
+        EXPECT_DOUBLE_EQ(r.t * 1000.0, s.thickness) << i;
+        EXPECT_EQ(r.area, s.area) << i;
+        EXPECT_EQ(r.inertia, s.inertia) << i;
+        EXPECT_EQ(r.modulus, s.modulus) << i;
+        EXPECT_DOUBLE_EQ(r.radius * 100.0, s.radius) << i;
     }
 }
 

@@ -2,6 +2,7 @@
 // The frame analysis: reads WIN_VEK2.CAL, analyses the frame for 34 cases,
 // analyses the piles and writes the result files and CAL_FLG.
 #include <array>
+#include <chrono>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -60,6 +61,7 @@ public:
     int bearingPileCount = 0;
     double memoryBytes = 0.0;
     double memoryMB = 0.0;
+    double solveSeconds = 0.0;  // assembly, factorisation and substitution
     long long progressPos = 0, progressMax = 0;
     // Check sums F1..F8 and R1..R8 per case.
     std::array<std::array<double, kCases>, 8> F{}, R{};
@@ -73,6 +75,7 @@ public:
     void ComputePileBetaLength();
     void RefinePileMembers();
     void NumberDofs();
+    void PrepareMemberLoads();
     void AssembleAndLoadPattern();
     void AssembleAndLoad();
     bool FactorizeAndSolve();

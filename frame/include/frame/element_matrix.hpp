@@ -3,6 +3,7 @@
 // freedom per end: the plain 3-D beam (with end hinges) and the exact beam on
 // an elastic (Winkler) foundation.
 #include <array>
+#include <vector>
 
 namespace frame {
 
@@ -26,11 +27,6 @@ public:
     int HingeI = 0, HingeJ = 0;
     double AxialFactor = 1.0;
 
-    // Per variant: global stiffness (stiffness set) or, in the end-force
-    // set, the section-force matrix of the last evaluation.
-    std::array<Mat12, 4> Result{};
-    // Per variant: K_v * T (end-force set).
-    std::array<Mat12, 4> Work{};
     Mat12 Shape{};      // H of the load-shape set
     Mat4 Transfer{};
 
@@ -45,8 +41,12 @@ public:
 
     void ComputeGlobalStiffness();
     void ComputeEndForceMatrix();
-    // Section-force matrix at distance a into Result (overwritten, not added).
-    void ComputeSectionForceMatrix(double a);
+    // Global stiffness of a variant (after ComputeGlobalStiffness).
+    const Mat12& Global(int variant) const;
+    // K_v * T of a variant (after ComputeEndForceMatrix).
+    const Mat12& EndForceMatrix(int variant) const;
+    // Section-force matrix of a variant at distance a.
+    Mat12 SectionForceMatrix(double a, int variant) const;
     void ComputeShapeCoefficients();
     // direction selects Beta1 (0) or Beta2 (1); n the pile count (0: none).
     void ComputeTransferMatrix(double x, double n, int loadCase, int direction);
@@ -58,6 +58,9 @@ public:
 
 private:
     void ResetRotations();
+    // One matrix when all four variants are equal (plain formulation), four
+    // for a member in soil, none when neither formulation applies.
+    std::vector<Mat12> result_, work_;
 };
 
 // Stiffness variant (0..3) of an analysis case.

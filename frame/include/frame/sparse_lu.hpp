@@ -6,6 +6,7 @@
 // elimination would apply to it, so the factors and solutions are identical.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace frame {
@@ -26,8 +27,11 @@ public:
     // n unknowns; `adjacent[i]` lists the columns coupled with row i (either
     // order, duplicates allowed). The pattern must be symmetric.
     void Analyse(int n, const std::vector<std::vector<int>>& adjacent);
+    // The same with the couplings in compressed rows: row i's columns are
+    // cols[start[i] .. start[i + 1]).
+    void Analyse(int n, const std::vector<std::size_t>& start, const std::vector<int>& cols);
     int Size() const { return n_; }
-    std::size_t StoredEntries() const { return cols_.size(); }
+    std::size_t StoredEntries() const { return vals_.size(); }
     void Clear();  // values to zero, pattern kept
 
     // Adds v at (r, c); the entry must lie in the pattern.
@@ -42,15 +46,20 @@ public:
     // Row r of the matrix (before factorisation) as (column, value) pairs.
     template <typename F>
     void ForEachInRow(int r, F&& f) const {
-        for (std::size_t p = rowStart_[r]; p < rowStart_[r + 1]; ++p) f(cols_[p], vals_[p]);
+        const Pattern& pt = *pattern_;
+        for (std::size_t p = pt.rowStart[r]; p < pt.rowStart[r + 1]; ++p) f(pt.cols[p], vals_[p]);
     }
 
 private:
     std::ptrdiff_t Find(int r, int c) const;
+    // The pattern, shared by copies (the four stiffness variants).
+    struct Pattern {
+        std::vector<std::size_t> rowStart;
+        std::vector<std::size_t> diag;
+        std::vector<int> cols;
+    };
     int n_ = 0;
-    std::vector<std::size_t> rowStart_;
-    std::vector<std::size_t> diag_;
-    std::vector<int> cols_;
+    std::shared_ptr<const Pattern> pattern_;
     std::vector<double> vals_;
 };
 

@@ -1,10 +1,13 @@
 #include "install/install_files.hpp"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "common/text_file.hpp"
+#include "harlune/version.hpp"
 #include "install/hollow_girder.hpp"
 #include "install/pipe_catalog.hpp"
+#include "install/projects.hpp"
 
 namespace install {
 
@@ -36,8 +39,15 @@ std::string Cp932File(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::vector<GeneratedFile> GeneratedFiles() {
+int InstalledVersion(const std::filesystem::path& root) {
+    std::string error;
+    if (!harlune::Get_SysVer(root / "installation/files", &error)) throw std::runtime_error(error);
+    return static_cast<int>(std::lround(harlune::VersionNumberOf(harlune::Sys_Version)));
+}
+
+std::vector<GeneratedFile> GeneratedFiles(const std::filesystem::path& root) {
     const std::string dir = "installation/files/";
+    const int version = InstalledVersion(root);
     return {
         {dir + "Kt_s_jpn.kui", Cp932File(PileCatalogLines())},
         {dir + "HoroData.hro", Cp932File(GirderCatalogLines(GirderCatalog::Types16))},
@@ -50,6 +60,9 @@ std::vector<GeneratedFile> GeneratedFiles() {
         {dir + "ZPr_Hoko", Cp932File(ZprHokoLines())},
         {dir + "PileNum_Flg", Cp932File(PileNumFlagLines())},
         {dir + "CAL_RC_HH", Cp932File(CalRcHhLines())},
+        {dir + "NEWFILE.VEK", Cp932File(ProjectFileLines(TemplateProject(), version))},
+        {dir + "examples/rc_pier.vek", Cp932File(ProjectFileLines(RcExampleProject(), version))},
+        {dir + "examples/pc_pier.vek", Cp932File(ProjectFileLines(PcExampleProject(), version))},
         {"common/include/common/steel_pipe_table.inc", SteelPipeTableInclude()},
     };
 }

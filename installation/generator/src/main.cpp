@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     }
     try {
         int differing = 0;
-        for (const install::GeneratedFile& f : install::GeneratedFiles()) {
+        for (const install::GeneratedFile& f : install::GeneratedFiles(root)) {
             const std::filesystem::path path = root / f.path;
             std::string current;
             if (ReadBytes(path, current) && current == f.bytes) continue;
@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             std::string error;
+            std::filesystem::create_directories(path.parent_path());
             if (!WriteBytes(path, f.bytes, error)) {
                 std::fprintf(stderr, "error: %s\n", error.c_str());
                 return 1;

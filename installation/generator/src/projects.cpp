@@ -1,0 +1,494 @@
+#include "install/projects.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "harlune/project_file.hpp"
+#include "install/hollow_girder.hpp"
+#include "install/pipe_catalog.hpp"
+
+namespace install {
+namespace {
+
+using harlune::Project_Data;
+
+// Unit weights, kN/m3.
+constexpr double kReinforcedConcrete = 24.0;
+constexpr double kPrestressedConcrete = 24.5;
+constexpr double kPavement = 22.6;  // asphalt
+constexpr double kSeaWater = 10.1;
+
+// The report names of the study conditions as the basic page shows them.
+const std::array<std::string, 7> kCaseNames = {
+    "永続状態", "レベル1地震動", "クレーン設置時", "クレーン設置時　（レベル1地震動）", "牽引時", "接岸時", "暴風時"};
+
+struct Layer {
+    double top;  // NaN: the pile's ground level
+    double cohesion, gradient, refLevel;
+    std::int16_t code, khMethod;
+    double n, unitWeight, friction, wallFriction;
+};
+
+void SetLayers(harlune::Pile_Record& pile, double ground, const std::vector<Layer>& layers) {
+    auto& s = pile.soil;
+    s.layer_count = static_cast<std::int16_t>(layers.size());
+    s.skin_friction_study = 1;
+    for (std::size_t k = 1; k <= layers.size(); ++k) {
+        const Layer& l = layers[k - 1];
+        s.top_level[k] = std::isnan(l.top) ? ground : l.top;
+        s.cohesion[k] = l.cohesion;
+        s.cohesion_gradient[k] = l.gradient;
+        s.cohesion_ref_level[k] = l.refLevel;
+        s.skin_friction_code[k] = l.code;
+        s.kh_method[k] = l.khMethod;
+        s.n_value[k] = l.n;
+        s.unit_weight[k] = l.unitWeight;
+        s.friction_angle[k] = l.friction;
+        s.wall_friction_angle[k] = l.wallFriction;
+    }
+}
+
+// Corrosion of every cross position: above low water (coated splash and
+// tidal zone), cathodically protected below L.W.L. - 1 m, and in the soil
+// below the virtual ground surface.
+void SetCorrosion(Project_Data& d) {
+    for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
+        auto& c = d.pile(0, j).corrosion;
+        c.Fsk_Count = 3;
+        c.Fsk_Level[1] = d.geometry.deck_bottom;
+        c.Fsk_Rate[1] = 0.1;
+        c.Fsk_Level[2] = -1.0;
+        c.Fsk_Rate[2] = 0.2;
+        c.Fsk_Protect[2] = 1;
+        c.Fsk_Level[3] = 0.0;
+        c.Fsk_Rate[3] = 0.03;
+        c.Fsk_LevelMode[3] = 1;
+    }
+}
+
+double HalfDeckLevel(const Project_Data& d) { return (d.geometry.deck_top + d.geometry.deck_bottom) / 2.0; }
+
+// Effective edge distance: to the block edge in the direction of the force,
+// at most `cap`.
+double EdgeDistance(double distance, double cap) { return std::min(std::round(distance * 1000.0) / 1000.0, cap); }
+
+// Spans between pile lines and block edges, each with the uplift
+// coefficient 1.0, as the page commit derives them.
+void SetUpliftSpans(Project_Data& d) {
+    auto& e = d.external;
+    for (int dir = 0; dir < 2; ++dir) {
+        const auto& pos = d.geometry.pile_positions[dir];
+        const int n = d.geometry.Pile_Line_Cnt[dir];
+        std::set<double> distinct(pos.begin() + 1, pos.begin() + 1 + n);
+        int spans = static_cast<int>(distinct.size()) - 1;
+        if (n > 0 && pos[0] != pos[1]) ++spans;
+        if (n > 0 && pos[n] != pos[n + 1]) ++spans;
+        spans = std::max(spans, 0);
+        e.Span_Cnt[dir] = static_cast<std::int16_t>(spans);
+        e.Uplift_K[dir].assign(spans + 1, 1.0);
+        e.Uplift_K[dir][0] = 0.0;
+    }
+}
+
+void SetPileCounts(Project_Data& d) {
+    for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) d.pile(0, j).pile_count = 1;
+    for (int i = 1; i <= d.geometry.Pile_Line_Cnt[0]; ++i) d.pile(i, 0).pile_count = 1;
+}
+
+void AddLoad(harlune::External_Forces& e, int c, double x, double v, double h, bool crane, bool working) {
+    const int r = ++e.row_count[c];
+    auto& lc = e.cases[c];
+    lc.x[r] = x;
+    lc.V[r] = v;
+    lc.H[r] = crane && working ? h : 0.0;
+    lc.M[r] = 0.0;
+    lc.crane_flag[r] = crane ? 1 : 0;
+    lc.crane_state[r] = crane && working ? 1 : 0;
+}
+
+int GirderTypeForSpan(double span) {
+    const auto types = GirderTypes(GirderCatalog::Types16);
+    for (std::size_t i = 0; i < types.size(); ++i)
+        if (types[i].span == span) return static_cast<int>(i);
+    throw std::logic_error("no girder type for the span");
+}
+
+}  // namespace
+
+harlune::Catalogs InstalledCatalogs() {
+    harlune::Catalogs c;
+    auto& h = c.horo;
+    const auto types = GirderTypes(GirderCatalog::Types16);
+    h.PcHoro_Flg = 0;
+    h.Horo_Count = static_cast<std::int16_t>(types.size());
+    h.Loaded_Count = h.Horo_Count;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        auto& e = h.entries[i];
+        const auto& t = types[i];
+        e.name = t.name;
+        const GirderSection* s[2] = {&t.gross, &t.transformed};
+        for (int k = 0; k < 2; ++k) {
+            const double v[8] = {s[k]->area, s[k]->yu, s[k]->yl, s[k]->ep,
+                                 s[k]->inertia, s[k]->wu, s[k]->wl, s[k]->wp};
+            for (int q = 0; q < 8; ++q) e.section[q][k] = v[q];
+        }
+        for (int q = 0; q < 24; ++q) e.geometry[q] = t.geom[q];
+    }
+    auto& kui = c.kui;
+    int entry = -1;
+    for (const PipeSection& p : StandardPipeSections()) {
+        if (entry < 0 || kui.entries[entry].diameter != p.diameter) {
+            ++entry;
+            kui.entries[entry].diameter = p.diameter;
+        }
+        auto& e = kui.entries[entry];
+        e.thickness.push_back(p.thickness);
+        const double v[4] = {p.area, p.inertia, p.modulus, p.radius};
+        for (int q = 0; q < 4; ++q) e.values[q].push_back(v[q]);
+        ++e.rows;
+    }
+    kui.Kui_LastIndex = static_cast<std::int16_t>(entry);
+    for (int i = 0; i <= entry; ++i) {
+        auto& e = kui.entries[i];
+        e.thickness.push_back(0.0);
+        for (auto& v : e.values) v.push_back(0.0);
+    }
+    return c;
+}
+
+Project_Data TemplateProject() {
+    Project_Data d;
+    auto& b = d.basic;
+    b.pier_type = 1;        // RC pier
+    b.pier_shape = 0;       // vertical piles
+    b.run_mode = 0;
+    b.design_method = 0;    // allowable stresses
+    b.calc_direction = 0;   // across the face line, the governing direction of most piers
+    b.rounding_method = 0;  // rule B
+
+    d.study.flags = {1, 1, 0, 0, 0, 0, 0};
+
+    auto& f = d.factors;
+    f.concrete_strength = 24.0;
+    f.concrete_modulus = 25.0;
+    f.pile_modulus = 200.0;
+    // Upper and lower load factor of the limit-state pile-head check:
+    // permanent loads 1.1 / 0.9, variable loads 1.2 / 0 (absent), seismic,
+    // crane-under-earthquake and uplift actions 1.0 / 0 or 1.0.
+    f.load_factors[0] = {1.1, 0.9};  // self weight
+    f.load_factors[1] = {1.2, 0.0};  // surcharge, normal
+    f.load_factors[2] = {1.0, 0.0};  // surcharge, seismic
+    f.load_factors[3] = {1.0, 1.0};  // seismic force
+    f.load_factors[4] = {1.2, 0.0};  // crane, normal
+    f.load_factors[5] = {1.0, 0.0};  // crane, seismic
+    f.load_factors[6] = {1.2, 1.0};  // berthing and traction
+    f.load_factors[7] = {1.0, 0.0};  // uplift
+    f.load_factors[8] = {1.0, 1.0};  // storm (page only)
+    f.material_factor = 1.3;
+    f.structure_factors = {1.1, 1.0, 1.0, 1.0};
+    f.head_checks = {1, 1, 1, 1};
+    f.member_factors = {1.3, 1.15, 1.1, 1.3};
+
+    harlune::Set_Pile_Line_Counts(d, 0, 0);
+    auto& g = d.geometry;
+    g.design_life = 50.0;
+    g.protection_years = 0.0;
+    g.protection_efficiency = 0.90;
+
+    d.seismic.clay_denominator = 80.0;  // qu = 12.5 N kN/m2
+    d.seismic.seismic_method = 0;
+
+    auto& s = d.superstructure;
+    s.connecting_slab.self_weight = kReinforcedConcrete;
+    s.connecting_slab.pavement_self_weight = kPavement;
+
+    auto& pc = d.pile_conditions;
+    pc.tip_condition = 1;           // pin
+    pc.head_cut = 0;
+    pc.buckling_method = 1;         // projecting length + 1/beta
+    pc.inclination_direction = 0;
+    pc.self_weight_considered = 1;
+    pc.rigid_zone = 0;
+    pc.carried_reals = {0.0, 0.0};
+    pc.stress_check_method = 0;
+    pc.worst_corrosion_check = 1;
+    pc.per_section_range = 0;
+    pc.pile_length_setting = 0;
+    pc.embedment_check = 0;         // L >= X / beta
+    pc.embedment_X = 3.0;
+
+    auto& dc = d.driving;
+    dc.driving_method = 0;          // driven
+    dc.skin_friction_rule = 1;
+    dc.construction_method = 0;
+    dc.pile_weight = {0, 1};        // push-in: uncorroded, pull-out: corroded
+
+    auto& sc = d.soil;
+    sc.negative_friction = 0;
+    sc.kh_correction = 1.0;
+    sc.further_switches = {0, 0};
+    sc.skin_adhesion = 0;
+    sc.alpha = {1.0, 4.0};
+    sc.upper_limit_correction = {3.0, 1.5};
+
+    auto& e = d.external;
+    e.sea_water_weight = kSeaWater;
+    e.uplift_formula = 0;
+    e.uplift_treatment = 0;
+
+    d.report_names.rename = 0;
+    d.report_names.names = kCaseNames;
+    return d;
+}
+
+double VirtualGroundLevel(const Project_Data& d, double x, double batterAngle) {
+    const auto& g = d.geometry;
+    const double d1 = g.design_depth_front, d2 = g.design_depth_back;
+    const double s1 = g.slope_start, s2 = g.slope_end;
+    const double apron = d.basic.pier_type != 0 ? d.superstructure.slab.deck_slope : 0.0;
+    const double steep = s2 != s1 ? std::fabs((d2 - d1) / (s2 - s1)) : 0.0;
+    const double n = steep != 0.0 ? 1.0 / steep : 0.0;
+    const double head = apron * x / 100.0 + (g.deck_top + g.deck_bottom) / 2.0;
+    const double back = (d1 + d2) / 2.0;
+    if (batterAngle == 0.0) {
+        if (x <= s1) return d1;
+        if (x >= s2) return back;
+        return n != 0.0 ? d1 + (x - s1) / n / 2.0 : d1;
+    }
+    const double m = std::tan(-batterAngle * 3.14159265358979 / 180.0);
+    const double k = n != 0.0 ? 1.0 / (2.0 * n) : 0.0;
+    const double xe = n != 0.0 ? (d2 - d1) * n + s1 : s1;
+    // The axis y = x/m + (head - x_head/m) against the slope y = k x + (d1 - k s1).
+    const double a = 1.0 / m;
+    if (a != k) {
+        const double cross = ((d1 - k * s1) - (head - x / m)) / (a - k);
+        if (n != 0.0 && cross >= s1 && cross <= xe) return k * cross + (d1 - k * s1);
+    }
+    if (x + m * (d1 - head) <= s1) return d1;
+    if (xe <= x + m * (back - head)) return back;
+    throw std::logic_error("pile axis misses the virtual ground surface");
+}
+
+Project_Data RcExampleProject() {
+    Project_Data d = TemplateProject();
+    d.basic.title = "計算例１　ＲＣ横桟橋（水深－12ｍ，斜杭式）";
+    d.basic.pier_shape = 1;
+    d.study.flags = {1, 1, 1, 1, 1, 1, 0};
+
+    auto& g = d.geometry;
+    g.design_depth_front = -12.0;
+    g.design_depth_back = -6.0;
+    g.slope_start = 4.0;
+    g.slope_end = 16.0;
+    g.sea_level = 2.0;
+    g.block_length = 30.0;
+    g.block_width = 24.0;
+    g.deck_top = 4.0;
+    g.deck_bottom = 2.5;
+    g.slab_width = 6.0;      // connecting slab to the land-side wall
+    g.slab_treatment = 1;    // as a load
+    g.joints = {1, 2};       // pin at the pier, roller on the wall
+    harlune::Set_Pile_Line_Counts(d, 6, 4);
+    g.pile_positions[0] = {0.0, 2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 30.0};
+    g.pile_positions[1] = {0.0, 2.0, 8.5, 15.0, 21.5, 24.0};
+    g.beam_direction = 0;
+    g.study_position = {0, 2};  // the bent across the face line at 12.5 m
+    g.protection_years = 50.0;
+
+    d.seismic.seismic_method = 1;
+    d.seismic.coefficients = {0.0, 0.15, 1.2, 1.0};
+
+    auto& s = d.superstructure;
+    auto& slab = s.slab;
+    slab.pavement_thickness = 0.10;
+    const double slabWeight = (g.deck_top - g.deck_bottom - slab.pavement_thickness) * kReinforcedConcrete;
+    slab.self_weight[1].count = 1;
+    slab.self_weight[1].X[1] = g.block_width;
+    slab.self_weight[1].W[1] = slabWeight;
+    slab.self_weight[2].count = 1;
+    slab.self_weight[2].X[1] = g.block_length;
+    slab.self_weight[2].W[1] = slabWeight;
+    slab.deck_slope = 0.0;
+    auto& cs = s.connecting_slab;
+    cs.thickness = 0.40;
+    cs.pavement_thickness = 0.10;
+
+    SetCorrosion(d);
+
+    // Front row raked 10 degrees toward the sea, the other rows vertical;
+    // tips at -34.0 m, 5 m into the gravel.
+    const double tip = -34.0;
+    const std::vector<Layer> layers = {
+        {NAN, 0.0, 0.0, 0.0, 0, 3, 8.0, 9.0, 30.0, 15.0},      // loose sand
+        {-16.0, 40.0, 2.0, -16.0, 0, 6, 0.0, 6.5, 0.0, 0.0},   // soft clay
+        {-23.0, 0.0, 0.0, 0.0, 0, 3, 30.0, 10.0, 36.0, 18.0},  // dense sand
+        {-29.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // sandy gravel, bearing stratum
+    };
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            auto& p = d.pile(i, j);
+            auto& m = p.dims;
+            const bool front = j == 1;
+            m.kinds = front ? std::array<std::int16_t, 2>{1, 1} : std::array<std::int16_t, 2>{0, 0};
+            m.batter_angle = front ? -10.0 : 0.0;
+            m.diameter = front ? 1000.0 : 900.0;
+            m.thickness = front ? std::array<double, 2>{16.0, 12.0} : std::array<double, 2>{14.0, 12.0};
+            m.catalogue_flag = 1;
+            const double vertical = HalfDeckLevel(d) - tip;
+            m.length = std::round(vertical / std::cos(m.batter_angle * 3.14159265358979 / 180.0) * 1000.0) / 1000.0;
+            m.embedment = 0.10;
+            m.section_change_length = 18.0;
+            m.joint_reduction = 100.0;
+            m.push_effective_thickness = 1.20;
+            m.pull_effective_thickness = 1.20;
+            m.push_reinforcement = 0.006;
+            m.pull_reinforcement = 0.006;
+            const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
+            m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
+            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            p.support.driven = {50.0, 50.0, 1.0};
+            SetLayers(p, VirtualGroundLevel(d, across, m.batter_angle), layers);
+        }
+    SetPileCounts(d);
+
+    auto& e = d.external;
+    e.wave_height = 1.0;
+    e.traction_force = 120.0;
+    e.berthing_force = 250.0;
+    e.surcharge = {20.0, 10.0, 10.0, 5.0, 20.0, 20.0, 20.0, 10.0, 10.0, 5.0, 0.0, 0.0};
+    // A level-luffing crane on rails 16 m apart: working in the crane case,
+    // at rest under the earthquake.
+    for (double x : {3.0, 19.0}) {
+        AddLoad(e, 2, x, 600.0, 60.0, true, true);
+        AddLoad(e, 3, x, 550.0, 0.0, true, false);
+    }
+    for (double x : {10.0, 20.0}) {
+        AddLoad(e, 8, x, 600.0, 60.0, true, true);
+        AddLoad(e, 9, x, 550.0, 0.0, true, false);
+    }
+    SetUpliftSpans(d);
+    return d;
+}
+
+Project_Data PcExampleProject() {
+    Project_Data d = TemplateProject();
+    d.basic.title = "計算例２　ＰＣ横桟橋（水深－10ｍ，ホロー桁）";
+    d.basic.pier_type = 0;
+    d.study.flags = {1, 1, 0, 0, 1, 1, 0};
+
+    auto& g = d.geometry;
+    g.design_depth_front = -10.0;
+    g.design_depth_back = -4.0;
+    g.slope_start = 3.0;
+    g.slope_end = 15.0;
+    g.sea_level = 2.0;
+    g.block_length = 40.0;
+    g.block_width = 20.0;
+    g.deck_top = 4.0;
+    g.deck_bottom = 2.3;
+    harlune::Set_Pile_Line_Counts(d, 4, 4);
+    g.pile_positions[0] = {0.0, 2.0, 14.0, 26.0, 38.0, 40.0};
+    g.pile_positions[1] = {0.0, 2.5, 7.5, 12.5, 17.5, 20.0};
+    g.beam_direction = 0;       // receiving beams across the face line
+    g.study_position = {0, 1};  // the receiving beam at 14.0 m
+    g.protection_years = 50.0;
+
+    d.seismic.seismic_method = 0;
+    d.seismic.coefficients = {0.15, 0.0, 0.0, 0.0};
+
+    auto& s = d.superstructure;
+    s.girder_modulus = 33.0;           // girder concrete of 50 N/mm2
+    s.girder_concrete_modulus = 25.0;  // joint concrete of 24 N/mm2
+    auto& b = s.beams;
+    // Haunch rise a, end zone b, haunch length c, raised soffit d, middle
+    // zone e (one 5 m pile spacing = b/2 + c + d + c + e/2); depth of the
+    // lower body f and height of the part between the girder ends g, the
+    // girder height.
+    b.dims = {0.30, 1.20, 0.50, 2.70, 1.40, 1.00, 0.60, 0.0, 0.0};
+    b.beam_count = 4;
+    b.lines.assign(5, {0.45, 0.80});
+    b.lines[0] = {0.0, 0.0};
+    b.section_method = 0;
+    b.girder_joint = 0;
+    b.unit_weight = kReinforcedConcrete;
+
+    s.girder_type = static_cast<std::int16_t>(GirderTypeForSpan(12.0));
+    s.girders_per_span = 26;
+    s.joint_extra_thickness = 0.0;
+    s.girder_length_basis = 0;
+    s.girder_unit_weight = kPrestressedConcrete;
+    s.girder_concrete_unit_weight = kReinforcedConcrete;
+    s.girder_count = 3;
+    s.girders.assign(4, harlune::Girder_Record{});
+    for (int i = 1; i <= 3; ++i) {
+        auto& r = s.girders[i];
+        r.SL = g.pile_positions[0][i + 1] - g.pile_positions[0][i];
+        r.GL = r.SL - (b.lines[i][1] + b.lines[i + 1][1]) / 2.0;
+        r.KS = r.GL - (b.lines[i][0] + b.lines[i + 1][0]) / 2.0;
+        // Four hollow boxes: 2 P2 + 2 L1 + 2 L2 + 3 P1 = GL.
+        r.P2 = 0.50;
+        r.P1 = 0.30;
+        r.L1 = 2.30;
+        r.L2 = 2.35;
+    }
+    auto& c = s.curbs;
+    c.sides[0] = {0.60, 0};
+    c.sides[1] = {0.60, 0};
+    c.pavement_thickness = 0.10;
+    c.concrete_unit_weight = kReinforcedConcrete;
+    c.pavement_unit_weight = kPavement;
+
+    SetCorrosion(d);
+
+    const double tip = -30.0;
+    const std::vector<Layer> layers = {
+        {NAN, 0.0, 0.0, 0.0, 0, 3, 10.0, 9.0, 30.0, 15.0},     // sand
+        {-14.0, 35.0, 2.5, -14.0, 0, 6, 0.0, 6.5, 0.0, 0.0},   // clay
+        {-20.0, 0.0, 0.0, 0.0, 0, 3, 25.0, 10.0, 35.0, 17.5},  // medium dense sand
+        {-26.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // gravel, bearing stratum
+    };
+    const double beamHalfWidth = (b.lines[1][1] + 2.0 * b.lines[1][0]) / 2.0;
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            auto& p = d.pile(i, j);
+            auto& m = p.dims;
+            m.kinds = {0, 0};
+            m.diameter = 800.0;
+            m.thickness = {12.0, 9.0};
+            m.catalogue_flag = 1;
+            m.length = std::round((HalfDeckLevel(d) - tip) * 1000.0) / 1000.0;
+            m.embedment = 0.10;
+            m.section_change_length = 16.0;
+            m.joint_reduction = 100.0;
+            m.push_effective_thickness = 1.40;
+            m.pull_effective_thickness = 1.40;
+            m.push_reinforcement = 0.006;
+            m.pull_reinforcement = 0.006;
+            const double across = g.pile_positions[1][j];
+            m.edge_parallel = {beamHalfWidth, beamHalfWidth};
+            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            p.support.driven = {50.0, 50.0, 1.0};
+            SetLayers(p, VirtualGroundLevel(d, across, 0.0), layers);
+        }
+    SetPileCounts(d);
+
+    auto& e = d.external;
+    e.wave_height = 1.0;
+    e.traction_force = 80.0;
+    e.berthing_force = 150.0;
+    e.surcharge = {15.0, 7.5, 0.0, 0.0, 15.0, 15.0, 15.0, 7.5, 0.0, 0.0, 0.0, 0.0};
+    SetUpliftSpans(d);
+    return d;
+}
+
+std::vector<std::string> ProjectFileLines(harlune::Project_Data data, int version) {
+    std::vector<std::string> lines;
+    const harlune::Catalogs catalogs = InstalledCatalogs();
+    const harlune::File_Result r = harlune::Format_Project_File(data, catalogs, version, lines);
+    if (!r) throw std::runtime_error(r.message);
+    return lines;
+}
+
+}  // namespace install

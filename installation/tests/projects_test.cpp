@@ -1,0 +1,174 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "harlune/catalogs.hpp"
+#include "harlune/project_file.hpp"
+#include "harlune/version.hpp"
+#include "install/hollow_girder.hpp"
+#include "install/install_files.hpp"
+#include "install/projects.hpp"
+#include "test_util.hpp"
+
+namespace {
+
+using harlune::Project_Data;
+
+const std::filesystem::path kFiles = install_test::SourcePath("installation/files");
+
+const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/pc_pier.vek"};
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+harlune::Catalogs LoadedCatalogs() {
+    harlune::Catalogs c;
+    const auto r = harlune::Load_Catalogs(kFiles, c);
+    EXPECT_TRUE(r.ok) << r.message;
+    return c;
+}
+
+int InstalledVersion() { return install::InstalledVersion(VEK_SOURCE_DIR); }
+
+// What Harlune loads from the installation files is what the generator
+// wrote the projects with.
+TEST(Projects, InstalledCataloguesAreTheGeneratorsOwn) {
+    const harlune::Catalogs loaded = LoadedCatalogs();
+    const harlune::Catalogs built = install::InstalledCatalogs();
+    EXPECT_EQ(loaded.horo.PcHoro_Flg, 0);
+    ASSERT_EQ(loaded.horo.Horo_Count, built.horo.Horo_Count);
+    for (int i = 0; i < built.horo.Horo_Count; ++i) EXPECT_EQ(loaded.horo.entries[i], built.horo.entries[i]) << i;
+    ASSERT_EQ(loaded.kui.Kui_LastIndex, built.kui.Kui_LastIndex);
+    for (int i = 0; i <= built.kui.Kui_LastIndex; ++i) {
+        const auto& a = loaded.kui.entries[i];
+        const auto& b = built.kui.entries[i];
+        EXPECT_EQ(a.diameter, b.diameter);
+        EXPECT_EQ(a.rows, b.rows);
+        EXPECT_EQ(a.thickness, b.thickness);
+        EXPECT_EQ(a.values, b.values);
+    }
+}
+
+// The template and the examples read back and write byte for byte as they
+// stand, with the catalogues Harlune loads.
+TEST(Projects, ReadBackAndWriteIdentically) {
+    const harlune::Catalogs catalogs = LoadedCatalogs();
+    const int version = InstalledVersion();
+    for (const char* name : kProjects) {
+        const auto path = kFiles / name;
+        Project_Data data;
+        harlune::Read_Info info;
+        const auto r = harlune::Read_Project_File(path, data, version, &info);
+        ASSERT_TRUE(r.ok) << name << ": " << r.message;
+        EXPECT_EQ(info.version, version) << name;
+        std::vector<std::string> lines;
+        const auto w = harlune::Format_Project_File(data, catalogs, version, lines);
+        ASSERT_TRUE(w.ok) << name << ": " << w.message;
+        EXPECT_TRUE(install::Cp932File(lines) == ReadBytes(path)) << name << " does not write back identically";
+    }
+}
+
+// Every catalogue pile and the chosen girder type resolve in the installed
+// catalogues.
+TEST(Projects, CataloguePilesAndGirdersResolve) {
+    const harlune::Catalogs catalogs = LoadedCatalogs();
+    const int version = InstalledVersion();
+    int cataloguePiles = 0;
+    for (const char* name : kProjects) {
+        Project_Data d;
+        ASSERT_TRUE(harlune::Read_Project_File(kFiles / name, d, version).ok) << name;
+        for (int i = 1; i <= d.geometry.Pile_Line_Cnt[0]; ++i) {
+            for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
+                const auto& m = d.pile(i, j).dims;
+                if (m.catalogue_flag < 1) continue;
+                ++cataloguePiles;
+                std::array<double, 4> v{};
+                EXPECT_TRUE(catalogs.kui.Find(m.diameter, m.thickness[0], v)) << name << " " << i << "," << j;
+                EXPECT_TRUE(catalogs.kui.Find(m.diameter, m.thickness[1], v)) << name << " " << i << "," << j;
+            }
+        }
+        if (d.basic.pier_type == 0) {
+            EXPECT_NE(catalogs.horo.Find(d.superstructure.girder_type), nullptr) << name;
+        }
+    }
+    EXPECT_EQ(cataloguePiles, 24 + 16);
+}
+
+// The ground-surface calculation of the soil page, by its own worked cases.
+TEST(Projects, VirtualGroundLevelFollowsTheSoilPage) {
+    Project_Data d;
+    d.basic.pier_type = 0;
+    auto& g = d.geometry;
+    g.deck_top = 3.0;
+    g.deck_bottom = 2.0;
+    g.design_depth_front = -10.0;
+    g.design_depth_back = -5.0;
+    g.slope_start = 10.0;
+    g.slope_end = 20.0;
+    const double vertical[][2] = {{5, -10.0}, {10, -10.0}, {15, -8.75}, {20, -7.5}, {25, -7.5}};
+    for (const auto& c : vertical) EXPECT_NEAR(install::VirtualGroundLevel(d, c[0], 0.0), c[1], 1e-12) << c[0];
+    EXPECT_NEAR(install::VirtualGroundLevel(d, 12.0, 10.0), -8.993, 0.0005);
+    EXPECT_NEAR(install::VirtualGroundLevel(d, 16.0, 20.0), -7.583, 0.0005);
+    EXPECT_NEAR(install::VirtualGroundLevel(d, 12.0, -10.0), -10.0, 1e-12);
+    EXPECT_NEAR(install::VirtualGroundLevel(d, 30.0, 10.0), -7.5, 1e-12);
+}
+
+// The examples describe buildable piers: soil layers run downward from the
+// ground, every pile stands in the bearing stratum, the girders fit their
+// spans and the receiving beams.
+TEST(Projects, ExamplesArePlausiblePiers) {
+    for (const Project_Data& d : {install::RcExampleProject(), install::PcExampleProject()}) {
+        const auto& g = d.geometry;
+        const std::string what = d.basic.title;
+        EXPECT_LT(g.deck_bottom, g.deck_top) << what;
+        EXPECT_GT(g.deck_bottom, g.sea_level) << what;
+        for (int dir = 0; dir < 2; ++dir)
+            for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
+                EXPECT_LT(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
+        for (int i = 1; i <= g.Pile_Line_Cnt[0]; ++i)
+            for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) {
+                const auto& p = d.pile(i, j);
+                const auto& s = p.soil;
+                const double angle = p.dims.batter_angle * 3.14159265358979 / 180.0;
+                const double head = (g.deck_top + g.deck_bottom) / 2.0;
+                const double tip = head - p.dims.length * std::cos(angle);
+                ASSERT_GE(s.layer_count, 4) << what;
+                EXPECT_NEAR(s.top_level[1], install::VirtualGroundLevel(d, g.pile_positions[1][j], p.dims.batter_angle),
+                            1e-9)
+                    << what;
+                for (int k = 2; k <= s.layer_count; ++k) EXPECT_LT(s.top_level[k], s.top_level[k - 1]) << what;
+                const int last = s.layer_count;
+                EXPECT_EQ(s.skin_friction_code[last], 1) << what;
+                EXPECT_GE(s.n_value[last], 50.0) << what;
+                EXPECT_LE(tip, s.top_level[last] - 4.0 * p.dims.diameter / 1000.0) << what;
+                EXPECT_GT(p.dims.thickness[0], 0.0);
+                EXPECT_LT(head - p.dims.section_change_length * std::cos(angle), s.top_level[1]) << what;
+            }
+        if (d.basic.pier_type != 0) continue;
+        const auto& s = d.superstructure;
+        const auto types = install::GirderTypes(install::GirderCatalog::Types16);
+        const auto& type = types.at(s.girder_type);
+        EXPECT_NEAR(s.beams.dims[6] * 1000.0, type.geom[7], 1e-9) << "beam part g holds the girder height";
+        for (int k = 1; k <= s.girder_count; ++k) {
+            const auto& r = s.girders[k];
+            EXPECT_EQ(r.SL, type.span);
+            EXPECT_NEAR(2 * r.P2 + 2 * r.L1 + 2 * r.L2 + 3 * r.P1, r.GL, 1e-9);
+            EXPECT_LT(r.KS, r.GL);
+        }
+        // The girders and their joints fill the deck between the curbs.
+        const double bottom = type.geom[10] / 1000.0;
+        const double free = g.block_width - s.curbs.sides[0].width - s.curbs.sides[1].width;
+        EXPECT_LE(s.girders_per_span * bottom, free);
+        EXPECT_GT((s.girders_per_span + 1) * bottom, free);
+    }
+}
+
+}  // namespace
