@@ -58,9 +58,12 @@ private:
         return *text;
     }
     void L(std::string line) { out_.push_back(std::move(line)); }
-    // A stored text fills one line; a line break inside it would shift every later line.
+    // A stored text fills one line; a line break inside it would shift every
+    // later line, and so would a leading "$": the batch programs pass over
+    // such a line and take the next one in its place.
     void T(const std::string& text, std::string_view item) {
         if (text.find_first_of("\r\n") != std::string::npos) Fail(std::string(item) + " に改行が含まれています");
+        if (!text.empty() && text[0] == '$') Fail(std::string(item) + " を \"$\" で始めることはできません");
         L(text);
     }
 

@@ -347,6 +347,8 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
          "ホロー桁の断面形状 20"},
         {"not a number", [](Project_Data& d) { d.pile(2, 1).soil.kh[2] = std::nan(""); }, "杭(平2, 直1) 土層 2: 地盤反力係数"},
         {"title with a line break", [](Project_Data& d) { d.basic.title = "a\nb"; }, "業務名称"},
+        {"title beginning with $", [](Project_Data& d) { d.basic.title = "$桟橋"; }, "業務名称"},
+        {"report name beginning with $", [](Project_Data& d) { d.report_names.names[2] = "$クレーン"; }, "検討ケースの名称"},
         {"character outside CP932", [](Project_Data& d) { d.basic.title = "\xF0\x9F\x98\x80"; }, "p.vek"},
     };
     for (const auto& c : cases) {
