@@ -70,7 +70,33 @@ int CBuildJob::RunBuild() {
         }
         return finish(1);
     }
-    return finish(0);
+
+    BuildFrameModel();
+    if (ModelErrors.empty()) {
+        BuildMemberSections();
+        ValidateModel();
+    }
+    if (!ModelErrors.empty()) {
+        // Input the frame cannot be built from stops the chain through the
+        // pile-section line, with the pile concerned where there is one.
+        Checks.SectionCode = 1;
+        Checks.SectionPile = ModelErrors.front().first;
+        for (const auto& e : ModelErrors) std::fprintf(stderr, "error: %s\n", e.second.c_str());
+        for (const char* name : {"hensin.csv", "h_kaju.csv"}) {
+            std::error_code ec;
+            std::filesystem::remove(Folder / name, ec);
+        }
+        return finish(1);
+    }
+    CollectNodeLoads();
+    CollectMemberLoads();
+    // CHK_DATA first: a run whose model files are there always has its own CHK_DATA.
+    int result = finish(0);
+    if (result != 0) return result;
+    WriteFrameInput();
+    WriteDesignConditions();
+    for (const std::string& e : WriteErrors) std::fprintf(stderr, "error: %s\n", e.c_str());
+    return WriteErrors.empty() ? 0 : 2;
 }
 
 }  // namespace builder

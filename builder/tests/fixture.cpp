@@ -79,9 +79,9 @@ std::vector<std::string> Lines(const Project& p) {
     o.Line(Fld(p.deckTop), "上部工天端高");
     o.Line(Fld(p.deckBottom), "上部工下端高");
     o.Line(Fld(p.slabWidth), "連接版　幅");
-    o.Line(Fld(0), "連接版の考え方");
-    o.Line(Fld(1), "連接版の結合条件（海側）");
-    o.Line(Fld(1), "連接版の結合条件（陸側）");
+    o.Line(Fld(p.slabTreatment), "連接版の考え方");
+    o.Line(Fld(p.slabJointSea), "連接版の結合条件（海側）");
+    o.Line(Fld(p.slabJointLand), "連接版の結合条件（陸側）");
     o.Line(Fld(-10.0), "設計水深　前面");
     o.Line(Fld(-5.0), "設計水深　背面");
     o.Line(Fld(0.0), "法勾配始点位置");
@@ -123,16 +123,15 @@ std::vector<std::string> Lines(const Project& p) {
         o.Line(Fld(p.kh, 2), "設計震度");
     }
     if (p.pierType != 0) {
-        o.Section("ＲＣ床版自重（法線直角方向）");
-        o.Line(Fld(1));
-        o.Line(Fld(0.0) + Fld(24.0));
-        o.Line(Fld(0));
-        o.Section("ＲＣ床版自重（法線平行方向）");
-        o.Line(Fld(1));
-        o.Line(Fld(0.0) + Fld(24.0));
-        o.Line(Fld(0));
-        o.Line(Fld(0.0) + Fld(0) + Fld(0), "エプロン勾配");
-        o.Line(Fld(1.0) + Fld(0), "床版厚");
+        for (int d = 0; d < 2; ++d) {
+            o.Section(d == 0 ? "ＲＣ床版自重（法線直角方向）" : "ＲＣ床版自重（法線平行方向）");
+            o.Line(Fld(static_cast<int>(p.selfWeight[d].size())));
+            for (auto [x, q] : p.selfWeight[d]) o.Line(Fld(x) + Fld(q));
+            o.Line(Fld(static_cast<int>(p.widthPoints[d].size())));
+            for (auto [x, w] : p.widthPoints[d]) o.Line(Fld(x) + Fld(w));
+        }
+        o.Line(Fld(p.apron) + Fld(p.whole) + Fld(0), "エプロン勾配");
+        o.Line(Fld(p.deckSlab) + Fld(p.freeLoadingWidth), "床版厚");
         o.Line(Fld(0.1), "舗装厚");
     } else {
         o.Section("受梁");
@@ -170,7 +169,7 @@ std::vector<std::string> Lines(const Project& p) {
         o.Line(Fld(24.5));
         o.Line(Fld(22.5));
     }
-    o.Line(Fld(0.3), "連接版厚");
+    o.Line(Fld(p.slabThickness), "連接版厚");
     o.Line(Fld(24.5));
     o.Line(Fld(0.05));
     o.Line(Fld(22.5));

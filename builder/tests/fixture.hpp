@@ -60,6 +60,16 @@ struct Project {
     int studyFlags[6] = {1, 1, 0, 0, 0, 0};
     double planLength = 20.0, planWidth = 15.0, deckTop = 3.0, deckBottom = 2.0;
     double slabWidth = 0.0;
+    int slabTreatment = 0;
+    int slabJointSea = 1, slabJointLand = 1;
+    double slabThickness = 0.3;  // connecting slab
+    // RC slab: self-weight change points and loading-width points per direction.
+    std::vector<std::pair<double, double>> selfWeight[2] = {{{0.0, 24.0}}, {{0.0, 24.0}}};
+    std::vector<std::pair<double, double>> widthPoints[2];
+    double apron = 0.0;
+    int whole = 0;
+    int freeLoadingWidth = 0;
+    double deckSlab = 1.0;
     std::vector<double> rows{5.0, 15.0, 20.0};        // pile rows then the far edge
     std::vector<double> columns{2.5, 7.5, 12.5, 15.0}; // pile columns then the far edge
     int beamPosition = 0;

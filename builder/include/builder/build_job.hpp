@@ -237,6 +237,49 @@ public:
     // Frame model.
     std::vector<CModelNode*> Nodes;
     std::vector<CModelMember*> Members;
+    std::vector<std::unique_ptr<CMemberSection>> Sections;
+    std::vector<CSoilLayerData> SoilSets;
+    std::vector<CNodeLoad> NodeLoads;
+    std::vector<CMemberLoad> MemberLoads;
+    std::vector<CModelMember*> DeckMembers;  // in order along the frame
+    std::vector<std::unique_ptr<CBuildPile>> DeckMemberGroups;
+    std::vector<std::unique_ptr<CBuildPile>> PcDeckMemberGroups;
+    std::vector<CModelNode*> PcDeckNodes;
+    int PcDeckCount = 0;
+
+    // Frame model of the study bent.
+    struct WidthRange {
+        double Start, End, WidthStart, WidthEnd;
+    };
+    std::vector<WidthRange> WidthRanges;
+    std::vector<CModelMember*> DeckWeightRecords;
+    int DeckWeightCount = 0;
+    double DeckWeightTotal = 0.0;
+    double DeckWeightTotalShared = 0.0;
+    double DeckSeismicForce = 0.0;
+    int DeckSectionCount = 0;
+    // Input that cannot be modelled: the reason, and the pile concerned (0: none).
+    std::vector<std::pair<int, std::string>> ModelErrors;
+    void ReportModelError(int pileId, const std::string& why) { ModelErrors.emplace_back(pileId, why); }
+
+    double Pos(const CModelNode& n) const { return Direction == 0 ? n.X : n.Y; }
+    CModelMember* SplitDeckMember(int k, double p, CModelNode* node);
+    void ComputeRcDeckWeights();
+    int BuildFrameModel();
+    void BuildRcFrame();
+    void LoadingWidthPass();
+    std::vector<CBuildPile*> BentPiles();
+    int BuildMemberSections();
+    bool ValidateModel();
+    std::vector<std::string> FrameInputLines();
+    bool WriteFrameInput();
+    bool WriteDesignConditions();
+
+    // Analysis-case loads and load sets.
+    void BuildNodeAnalysisLoads(int deckMember, int end);
+    void BuildMemberAnalysisLoads(int deckMember);
+    int CollectNodeLoads();
+    void CollectMemberLoads();
 
 private:
     std::vector<std::unique_ptr<CModelNode>> ownedNodes_;

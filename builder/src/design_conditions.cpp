@@ -1,0 +1,166 @@
+// The design-condition file shgn.csv for the report.
+
+#include <cmath>
+#include <string>
+
+#include "builder/build_job.hpp"
+#include "fmt.hpp"
+
+namespace builder {
+
+bool CBuildJob::WriteDesignConditions() {
+    const int d = Direction != 0 ? 1 : 0;
+    std::vector<std::string> o;
+
+    // A: general design conditions.
+    o.push_back(Fmt("%d,%d,%d,%d,%d,%.3f,%.3f,%.3f,%d", PierType, PierShape, CalcMethod, DesignMethod, Direction,
+                    ConcreteStrength, ConcreteModulus * 1.0e-6, SteelModulus * 1.0e-6, 1));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%d,%d,%d,%d,%.3f", DesignLife, ProtectedYears, ProtectionRate,
+                    StudyPositionCountPar, StudyPositionCountPerp, RoundingMode, 0, 0.0));
+    o.push_back(Fmt("%d,%d,%d,%d", HeadCheckFlags[0], HeadCheckFlags[1], HeadCheckFlags[2], HeadCheckFlags[3]));
+    o.push_back(Fmt("%d,%d,%d,%d,%d,%d", StudyColumn[0], StudyColumn[1], StudyColumn[2], StudyRow[0], StudyRow[1],
+                    StudyRow[2]));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", MaterialFactor, StructureFactors[0], StructureFactors[1],
+                    StructureFactors[2], StructureFactors[3]));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", HeadCheckValues[0], HeadCheckValues[1], HeadCheckValues[2],
+                    HeadCheckValues[3]));
+    for (int col = 0; col < 2; ++col) {
+        std::string s;
+        for (int k = 0; k < 8; ++k) s += Fmt(k ? ",%.3f" : "%.3f", LoadFactors[k][col]);
+        o.push_back(s);
+    }
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", SeismicCoefficient, RegionalCoefficient, GroundCoefficient, ImportanceFactor));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d", PlanLength, PlanWidth, DeckTop, DeckBottom, SlabWidth,
+                    SlabTreatment, SlabJointSea, SlabJointLand));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%d", DepthFront, DepthBack, SlopeStart, SlopeEnd, NegativeFriction));
+    o.push_back(Fmt("%d,%d,%d", RowCount, ColumnCount, WholeSuperstructure));
+    double bent = d == 0 ? (WholeSuperstructure != 0 ? PlanLength : SharingWidthAlong)
+                         : (WholeSuperstructure != 0 ? PlanWidth : SharingWidthAcross);
+    o.push_back(Fmt("%.3f", bent));
+
+    auto deckSectionLine = [&](const CMemberSection& section) {
+        CMemberSection s = section;  // recomputed in m units; the model keeps its cm values
+        s.ComputeSectionProperties();
+        return Fmt("%.6f,%.6f,%.3f,%.3f,%.3f", s.Dim1, s.Dim2, s.Area * 1.0e4, s.Inertia1 * 1.0e8, s.Carried[3]);
+    };
+
+    // B1: the RC deck.
+    if (PierType != 0) {
+        o.push_back(Fmt("%.3f,%.3f", ApronSlope, PavementThickness));
+        o.push_back(deckSectionLine(*Sections.at(static_cast<std::size_t>(DeckMembers.front()->SectionNo))));
+    }
+
+    // C: the connecting slab.
+    if (SlabWidth > 0.0)
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConnSlabThickness, ConnSlabWeight, ConnPavementThickness,
+                        ConnPavementWeight, ConnApron, ConnectingSlabWeight));
+
+    // D: corrosion zones of every pile column, at the study row.
+    for (int c = 0; c < ColumnCount; ++c) {
+        const CBuildPile& p = Pile(StudyRow[1], c);
+        o.push_back(Fmt("%d,%.3f,%.3f", p.ZoneCount() - 1, p.HeadNode->Z, p.PileMembers.front()->NodeI->Z));
+        for (int z = 1; z < p.ZoneCount(); ++z) {
+            const CCorrosionZone& zone = (*p.Zones)[static_cast<std::size_t>(z)];
+            o.push_back(Fmt("%.3f,%.6f,%d,%.6f", p.ZoneLevel(z), zone.Rate * 1000.0, zone.Kind, zone.Amount * 1000.0));
+        }
+    }
+
+    // E: pile settings.
+    o.push_back(Fmt("%d,%d,%d,%d,%d,%d,%d,%d,%d", TipCondition, DrivingMethod, InnerCodeEdition, InnerConstruction,
+                    HeadCut, BucklingMethod, StressCheckPoint, PileLengthSetting, StressCheckRange));
+
+    // F: the piles of the study position.
+    const int* study = d == 0 ? StudyRow : StudyColumn;
+    const int along = d == 0 ? ColumnCount : RowCount;
+    o.push_back(Fmt("%d", study[2]));
+    for (int a = study[1]; a <= study[1] + study[2]; ++a)
+        for (int b = 0; b < along; ++b) {
+            CBuildPile& p = d == 0 ? Pile(a, b) : Pile(b, a);
+            const CPileDimension& dim = *p.Dimension;
+            ComputeProjectingLength(p);
+            int t = 0;
+            for (int m = p.MemberCount() - 1; m >= 0; --m) {
+                const CSoilLayerData& l = p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
+                if (l.NValue != 0.0 || l.Cohesion != 0.0 || l.CohesionGradient != 0.0) {
+                    t = m;
+                    break;
+                }
+            }
+            const auto& members = p.PileMembers;
+            o.push_back(Fmt("%d,%d", p.MemberCount(), p.SectionCount));
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", dim.Diameter * 1000.0, dim.TotalLength,
+                            dim.ProjectingLength, dim.Embedment, dim.BatterAngle,
+                            d == 0 ? p.HeadNode->X : p.HeadNode->Y, members[static_cast<std::size_t>(t)]->NodeJ->Z,
+                            p.DeckEmbedLength));
+            o.push_back(Fmt("%.3f", dim.SectionChangeLevel));
+            for (int s = 0; s < p.SectionCount && s < 2; ++s)
+                o.push_back(Fmt("%.3f,%.3f,%.3f,%d", (s ? dim.ThicknessBelow : dim.ThicknessAbove) * 1000.0,
+                                Round(dim.Area[s] * 1.0e4, 1), Round(dim.Inertia[s] * 1.0e8, 1),
+                                s ? dim.KindBelow : dim.KindAbove));
+            o.push_back(Fmt("%d", t + 1));
+            for (int m = t; m >= 0; --m) {
+                const CModelMember& mm = *members[static_cast<std::size_t>(m)];
+                const CSoilLayerData& l = p.Layers[static_cast<std::size_t>(mm.LayerIndex)];
+                o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", mm.NodeJ->Z, l.NValue, l.Cohesion, l.CohesionGradient,
+                                l.CohesionRefLevel, l.Kh));
+            }
+            o.push_back(Fmt("%d", p.LayerCount() - 1));
+            for (int l = 1; l < p.LayerCount(); ++l) {
+                const CSoilLayerData& s = p.Layers[static_cast<std::size_t>(l)];
+                o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", s.TopLevel, s.NValue, s.Cohesion, s.CohesionGradient,
+                                s.CohesionRefLevel, s.Kh));
+            }
+            for (int m = p.MemberCount() - 1; m >= 0; --m) {
+                const CModelMember& mm = *members[static_cast<std::size_t>(m)];
+                const CMemberSection& sec = *Sections.at(static_cast<std::size_t>(mm.SectionNo));
+                o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.1f,%.1f", mm.NodeJ->Z, mm.NodeI->Z, Round(mm.Length, 3),
+                                (sec.Dim1 - 2.0 * sec.Corrosion) * 1000.0, (sec.Dim2 - sec.Corrosion) * 1000.0, sec.Area,
+                                sec.Inertia1));
+            }
+        }
+
+    // G1: RC deck weights.
+    if (PierType != 0) {
+        o.push_back(Fmt("%d,%d", DeckWeightCount, FreeLoadingWidth));
+        for (const CModelMember* w : DeckWeightRecords)
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
+                            w->Weight1, w->Weight2, w->LoadingWidth));
+        o.push_back(Fmt("%.3f,%.3f,%.3f", DeckWeightTotal, DeckSeismicForce, DeckWeightTotalShared));
+    }
+
+    // H: cranes, traction, uplift, load cases, options and report names.
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", CraneHorizontal[d], CraneSeismicHorizontal[d],
+                    Loads->CraneSeismicVertical[d], CraneMoment[d], CraneSeismicMoment[d]));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%d", TractionForce, BerthingForce, SeaWaterWeight, WaveHeight,
+                    UpliftPressure, UpliftMethod));
+    const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
+    for (int s = 0; s < 6; ++s) {
+        int c = maps[s];
+        o.push_back(Fmt("%d", c));
+        if (c < 0) continue;
+        const CLoadCaseData& R = Loads->Cases[static_cast<std::size_t>(c)];
+        int j = 0;
+        if (c == 4 || c == 5)
+            for (const CLoadRow& r : R.Rows) j += r.RowKind != 0 && r.V == 0.0;
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%d,%d", R.VerticalSum, R.SeismicSum, R.Surcharge, R.LoadRowCount() - j, R.Uplift));
+        std::string v;
+        for (const CLoadRow& r : R.Rows) {
+            if (j > 0 && r.RowKind != 0) continue;
+            v += Fmt(v.empty() ? "%.3f" : ",%.3f", r.V);
+        }
+        if (!v.empty()) o.push_back(v);
+    }
+    o.push_back(Fmt("%.1f,%.1f", AlphaN, AlphaE0));
+    const int table = d == 0 ? 1 : 0;
+    const auto& K = Loads->UpliftK[table];
+    const auto& lengths = Loads->SpanDeckLengths[table];
+    o.push_back(Fmt("%d", static_cast<int>(K.size())));
+    for (std::size_t k = 0; k < K.size(); ++k) o.push_back(Fmt("%.3f,%.3f", K[k], k < lengths.size() ? lengths[k] : 0.0));
+    o.push_back(Fmt("%d,%d,%.1f,%.1f", TractionMethod, BerthingMethod, TipOption1, TipOption2));
+    o.push_back(Fmt("%d,%d", OneDirectionOnly, OneDirectionSense));
+    o.push_back(Fmt("%d", RenameFlag));
+    for (const std::string& name : CaseNames) o.push_back(name);
+    return WriteLines("shgn.csv", o);
+}
+
+}  // namespace builder

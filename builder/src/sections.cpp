@@ -1,0 +1,182 @@
+// Member sections, soil-layer sets and the numbering of the study bent.
+
+#include <cmath>
+
+#include "builder/build_job.hpp"
+#include "common/numeric.hpp"
+#include "fmt.hpp"
+
+namespace builder {
+
+namespace {
+
+bool SameSoil(const CSoilLayerData& a, const CSoilLayerData& b) {
+    return a.NValue == b.NValue && a.E0 == b.E0 && a.Kh == b.Kh && a.KhMethod == b.KhMethod &&
+           a.Cohesion == b.Cohesion && a.CohesionGradient == b.CohesionGradient &&
+           a.CohesionRefLevel == b.CohesionRefLevel && a.Bearing == b.Bearing;
+}
+
+CSoilLayerData SoilSetOf(const CSoilLayerData& layer) {
+    CSoilLayerData s = layer;
+    s.TopLevel = 0.0;
+    return s;
+}
+
+}  // namespace
+
+int CBuildJob::BuildMemberSections() {
+    const int d = Direction != 0 ? 1 : 0;
+    std::vector<CBuildPile*> piles;
+    if (d == 0) {
+        for (int r = StudyRow[1]; r <= StudyRow[1] + StudyRow[2]; ++r)
+            for (int c = 0; c < ColumnCount; ++c) piles.push_back(&Pile(r, c));
+    } else {
+        for (int c = StudyColumn[1]; c <= StudyColumn[1] + StudyColumn[2]; ++c)
+            for (int r = 0; r < RowCount; ++r) piles.push_back(&Pile(r, c));
+    }
+
+    auto pileSection = [&](const CBuildPile& p, int s, double corrosion) {
+        const CPileDimension& dim = *p.Dimension;
+        auto sec = std::make_unique<CMemberSection>();
+        sec->Kind = dim.CatalogueFlag;
+        sec->Dim1 = dim.Diameter;
+        sec->Dim2 = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
+        sec->GivenArea = dim.Area[s];
+        sec->GivenInertia1 = dim.Inertia[s];
+        sec->Carried[0] = dim.Modulus[s];
+        sec->Carried[1] = dim.Radius[s];
+        sec->Carried[2] = 77.0;
+        sec->Carried[3] = p.PileModulus;
+        sec->Carried[4] = 77000000.0;
+        sec->GivenInertia2 = dim.Inertia[s];
+        sec->GivenTorsion = 0.0;
+        sec->Corrosion = corrosion;
+        sec->SteelGrade = s != 0 ? dim.KindBelow : dim.KindAbove;
+        sec->PilesFactor = p.PilesConsidered * PileCountSetting;
+        return sec;
+    };
+    auto deckSection = [&](double width, double depth) {
+        auto sec = std::make_unique<CMemberSection>();
+        sec->Kind = 1;
+        sec->Dim1 = width;
+        sec->Dim2 = depth;
+        sec->Carried[3] = ConcreteModulus;
+        sec->Carried[4] = common::RoundSignificantMagnitude(ConcreteModulus * 0.4166666666666667, 2, 0, RoundingMode);
+        sec->SteelGrade = 0;
+        return sec;
+    };
+
+    // 2. The first pile's upper section and soil layer 1 open the tables.
+    CBuildPile& first = *piles.front();
+    Sections.push_back(pileSection(first, 0, 0.0));
+    SoilSets.push_back(SoilSetOf(first.Layers.size() > 1 ? first.Layers[1] : CSoilLayerData{}));
+
+    auto addNode = [&](CModelNode* n) {
+        if (n->Number < 0) {
+            n->Number = static_cast<int>(Nodes.size());
+            Nodes.push_back(n);
+        }
+    };
+    auto addMember = [&](CModelMember* m) {
+        m->Number = static_cast<int>(Members.size());
+        m->NodeINo = m->NodeI->Number;
+        m->NodeJNo = m->NodeJ->Number;
+        Members.push_back(m);
+    };
+
+    // 3. The piles of the study position.
+    for (CBuildPile* pp : piles) {
+        CBuildPile& p = *pp;
+        const CPileDimension& dim = *p.Dimension;
+        for (CModelNode* n : p.PileNodes) addNode(n);
+        for (CModelMember* m : p.PileMembers) {
+            addMember(m);
+            int s = m->PileSectionIndex != 0 ? 1 : 0;
+            double t = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
+            double corrosion = p.ZoneAmount(m->ZoneIndex);
+            int grade = s != 0 ? dim.KindBelow : dim.KindAbove;
+            int factor = p.PilesConsidered * PileCountSetting;
+            int found = -1;
+            for (std::size_t k = 0; k < Sections.size(); ++k) {
+                const CMemberSection& x = *Sections[k];
+                if (x.Dim1 == dim.Diameter && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
+                    x.Kind == dim.CatalogueFlag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
+                    found = static_cast<int>(k);
+                    break;
+                }
+            }
+            if (found < 0) {
+                Sections.push_back(pileSection(p, s, corrosion));
+                found = static_cast<int>(Sections.size()) - 1;
+            }
+            m->SectionNo = found;
+            const CSoilLayerData& layer = p.Layers[static_cast<std::size_t>(m->LayerIndex)];
+            int soil = -1;
+            for (std::size_t k = 0; k < SoilSets.size(); ++k)
+                if (SameSoil(SoilSets[k], layer)) {
+                    soil = static_cast<int>(k);
+                    break;
+                }
+            if (soil < 0) {
+                SoilSets.push_back(SoilSetOf(layer));
+                soil = static_cast<int>(SoilSets.size()) - 1;
+            }
+            m->SoilSetNo = soil;
+        }
+    }
+
+    // 4-7. The deck.
+    double width = LoadingWidthInput != 0 ? LoadingWidthValue : d == 0 ? SharingWidthAlong : SharingWidthAcross;
+    int deckSectionNo = -1;
+    if (PierType != 0) {
+        for (CModelNode* n : DeckNodes[d]) addNode(n);
+        Sections.push_back(deckSection(width, SlabThickness));
+        deckSectionNo = static_cast<int>(Sections.size()) - 1;
+    } else {
+        for (CModelNode* n : PcDeckNodes) addNode(n);
+    }
+    for (CModelMember* m : DeckMembers) {
+        addNode(m->NodeI);
+        addNode(m->NodeJ);
+        addMember(m);
+        if (PierType != 0) m->SectionNo = deckSectionNo;
+    }
+    for (auto& g : PcDeckMemberGroups)
+        if (!g->PileMembers.empty()) {
+            addNode(g->PileMembers.front()->NodeI);
+            addNode(g->PileMembers.front()->NodeJ);
+            addMember(g->PileMembers.front());
+        }
+    if (d == 0 && SlabWidth > 0.0 && !DeckMembers.empty() && DeckMembers.back() == ConnectingSlabMember) {
+        Sections.push_back(deckSection(width, ConnSlabThickness + ConnPavementThickness));
+        ConnectingSlabMember->SectionNo = static_cast<int>(Sections.size()) - 1;
+    }
+
+    // 8. From here on area and second moment hold cm2 and cm4.
+    for (auto& sec : Sections) {
+        sec->ComputeSectionProperties();
+        sec->Area = Round(sec->Area * 10000.0, 1);
+        sec->Inertia1 = Round(sec->Inertia1 * 1.0e8, 1);
+    }
+    return static_cast<int>(Sections.size());
+}
+
+bool CBuildJob::ValidateModel() {
+    // Every member of the frame needs a length: coincident nodes would make it infinitely stiff.
+    for (CModelMember* m : Members) {
+        double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
+        double len = std::sqrt(dx * dx + dy * dy + dz * dz);
+        if (!(Round(len, 3) > 0.0)) {
+            int pile = 0;
+            for (auto& p : Piles)
+                for (CModelMember* pm : p->PileMembers)
+                    if (pm == m) pile = (p->Row + 1) * 100 + p->Column + 1;
+            ReportModelError(pile, Fmt("member %d has no length (nodes at %.3f, %.3f, %.3f)", m->Number,
+                                       m->NodeI->X, m->NodeI->Y, m->NodeI->Z));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace builder

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "builder/build_job.hpp"
+
+using builder::CBuildJob;
+
+namespace {
+
+// A deck of `count` members in a row, nodes at x = 0, 1, 2, ...
+struct Deck {
+    CBuildJob job;
+    Deck(int count) {
+        job.Loads = std::make_unique<builder::CExternalLoads>();
+        job.SeismicCoefficient = 0.2;
+        builder::CModelNode* prev = job.NewNode();
+        for (int k = 0; k < count; ++k) {
+            builder::CModelNode* next = job.NewNode();
+            next->X = k + 1.0;
+            builder::CModelMember* m = job.NewMember();
+            m->NodeI = prev;
+            m->NodeJ = next;
+            m->Kind = 1;
+            job.DeckMembers.push_back(m);
+            prev = next;
+        }
+    }
+    builder::CModelNode& Node(int k) { return k == 0 ? *job.DeckMembers[0]->NodeI : *job.DeckMembers[k - 1]->NodeJ; }
+};
+
+}  // namespace
+
+TEST(AnalysisLoads, SeismicInertiaOfAVerticalLoad) {
+    for (int flag : {0, 1}) {
+        Deck deck(1);
+        deck.job.Loads->Cases[1].MomentFlag = flag;
+        deck.job.Loads->Cases[1].ActionHeight = 1.5;
+        auto& n = deck.Node(1);
+        n.CaseLoads[1][1] = 100.0;
+        n.AnalysisLoads[1][9] = 30.0;  // dead load at the node
+        deck.job.BuildNodeAnalysisLoads(0, 1);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][1], 20.0);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][2], -20.0);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][20], 20.0);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][21], -20.0);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[1][12], 70.0);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[5][1], flag ? 30.0 : 0.0);
+        EXPECT_DOUBLE_EQ(n.AnalysisLoads[5][2], flag ? -30.0 : 0.0);
+    }
+}
+
+TEST(AnalysisLoads, WorkingCraneBothSenses) {
+    Deck deck(1);
+    auto& n = deck.Node(0);
+    n.CaseLoads[0][2] = 10.0;
+    n.CaseLoads[1][2] = 50.0;
+    n.LoadKind[2] = 2;
+    n.CraneMark[2] = 1;
+    n.LoadState[2] = 1;
+    deck.job.BuildNodeAnalysisLoads(0, 0);
+    EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][3], 10.0);
+    EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][4], -10.0);
+    EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][24], 10.0);
+    EXPECT_DOUBLE_EQ(n.AnalysisLoads[0][25], -10.0);
+    EXPECT_DOUBLE_EQ(n.AnalysisLoads[1][24], 50.0);
+    EXPECT_DOUBLE_EQ(deck.job.CraneHorizontal[0], 10.0);
+}
+
+TEST(AnalysisLoads, IdenticalNodesShareOneSet) {
+    Deck deck(3);
+    for (int k : {1, 3}) deck.Node(k).CaseLoads[1][0] = 40.0;
+    deck.job.BuildNodeAnalysisLoads(0, 0);
+    for (int k = 0; k < 3; ++k) deck.job.BuildNodeAnalysisLoads(k, 1);
+    EXPECT_EQ(deck.job.CollectNodeLoads(), 2);
+    EXPECT_EQ(deck.Node(1).LoadSetNo[0], 1);
+    EXPECT_EQ(deck.Node(3).LoadSetNo[0], 1);
+    for (int a = 0; a < 32; ++a) EXPECT_EQ(deck.Node(2).LoadSetNo[a], 0);
+}
+
+TEST(AnalysisLoads, MemberSlotsAndSharingScale) {
+    for (int sharing : {0, 1}) {
+        Deck deck(1);
+        auto& job = deck.job;
+        job.Direction = 1;
+        job.PierType = 1;
+        job.HorizontalSharingFlag = sharing;
+        job.SharingWidthAcross = 4.0;
+        job.HorizontalSharingWidth = 3.0;
+        auto& m = *job.DeckMembers[0];
+        for (int s = 0; s <= 3; ++s) m.CaseLoads[2][s] = m.CaseLoads[3][s] = 10.0 * (s + 1);
+        m.CaseLoads[2][9] = m.CaseLoads[3][9] = 5.0;
+        m.CaseLoads[2][30] = m.CaseLoads[3][30] = -2.0;
+        job.DesignCaseUpliftFlags[0] = 1;
+        job.BuildMemberAnalysisLoads(0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][2], 20.0);  // earthquake, negative sense
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][4], 30.0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][6], 40.0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][11], 10.0 - 5.0 + 2.0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][12], 20.0 - 5.0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][20], sharing ? 15.0 : 20.0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][23], sharing ? 30.0 : 40.0);
+        EXPECT_DOUBLE_EQ(m.CaseLoads[2][1], 20.0);  // the design cases themselves stay
+    }
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+
+using builder::CBuildJob;
+
+namespace {
+
+struct Built {
+    std::filesystem::path dir;
+    std::unique_ptr<CBuildJob> job;
+    int result = -1;
+    std::vector<std::string> chk;
+};
+
+Built Build(const fixture::Project& p, const std::string& name) {
+    Built r;
+    r.dir = fixture::TempFolder(name);
+    fixture::Write(r.dir, p);
+    fixture::WriteSideFiles(r.dir);
+    r.job = std::make_unique<CBuildJob>(r.dir);
+    r.result = r.job->RunBuild();
+    common::ReadTextLines(r.dir / "CHK_DATA", r.chk);
+    return r;
+}
+
+std::vector<double> DeckPositions(const CBuildJob& job) {
+    std::vector<double> out;
+    for (const auto* n : job.DeckNodes[job.Direction]) out.push_back(job.Direction == 0 ? n->X : n->Y);
+    return out;
+}
+
+// A 16 m deck across the face line with pile columns at 2, 8 and 14.
+fixture::Project Deck16() {
+    fixture::Project p;
+    p.planWidth = 16.0;
+    p.columns = {2.0, 8.0, 14.0, 16.0};
+    p.selfWeight[0] = {};
+    p.uplift[1] = {1.0, 1.0, 1.0, 1.0};
+    return p;
+}
+
+}  // namespace
+
+TEST(RcFrame, DeckLineSpansAndGroups) {
+    Built r = Build(Deck16(), "deckline");
+    ASSERT_EQ(r.result, 0) << (r.chk.size() > 2 ? r.chk[2] : "");
+    const CBuildJob& job = *r.job;
+    EXPECT_EQ(DeckPositions(job), (std::vector<double>{0.0, 2.0, 8.0, 14.0, 16.0}));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(job.DeckNodes[0][static_cast<std::size_t>(c + 1)], job.Pile(0, c).HeadNode);
+    EXPECT_EQ(job.Loads->SpanDeckLengths[1], (std::vector<double>{2.0, 6.0, 6.0, 2.0}));
+    ASSERT_EQ(job.DeckMemberGroups.size(), 4u);
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(job.DeckMemberGroups[static_cast<std::size_t>(g)]->PileMembers.front(), job.DeckMembers[static_cast<std::size_t>(g)]);
+}
+
+TEST(RcFrame, HeadAtTheDeckStartLoadNodesAndPairs) {
+    fixture::Project p = Deck16();
+    p.columns = {0.0, 8.0, 8.0, 14.0, 16.0};  // a head at the start and a pair at 8
+    p.zones.assign(4, {fixture::Zone{-1.0}});
+    p.piles.assign(8, fixture::Pile{});
+    p.piles[1].batter = -10.0;
+    p.piles[2].batter = 10.0;
+    p.piles[5].batter = -10.0;
+    p.piles[6].batter = 10.0;
+    p.uplift[1] = {1.0, 1.2, 1.4};
+    p.upliftMethod = 2;
+    p.cases[0].rows = {{5.0, 80.0, 0.0, 0.0, 0, 0}};
+    Built r = Build(p, "startpair");
+    ASSERT_EQ(r.result, 0);
+    const CBuildJob& job = *r.job;
+    EXPECT_EQ(DeckPositions(job), (std::vector<double>{0.0, 5.0, 8.0, 14.0, 16.0}));
+    EXPECT_EQ(job.DeckNodes[0][0], job.Pile(0, 0).HeadNode);
+    EXPECT_EQ(job.Loads->SpanDeckLengths[1], (std::vector<double>{8.0, 6.0, 2.0}));  // the pair does not stall the spans
+    EXPECT_DOUBLE_EQ(job.DeckMembers[3]->SpanUpliftK, 1.4);
+    ASSERT_EQ(job.DeckMemberGroups.size(), 4u);  // cut at 5 (load), 8 and 14
+    EXPECT_EQ(job.DeckNodes[0][1]->SplitFlag, 1);
+    EXPECT_EQ(job.DeckNodes[0][1]->CaseLoads[1][0], 80.0);
+}
+
+TEST(RcFrame, SelfWeightAndWidthTables) {
+    fixture::Project p;
+    p.planWidth = 20.0;
+    p.columns = {2.5, 10.0, 17.5, 20.0};
+    p.selfWeight[0] = {{0.0, 9.0}, {3.0, 12.0}, {8.0, 15.0}};
+    Built r = Build(p, "selfweight");
+    ASSERT_EQ(r.result, 0);
+    const auto& records = r.job->DeckWeightRecords;
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0]->CaseLoads[2][0], 9.0);
+    EXPECT_EQ(records[0]->CaseLoads[3][0], 12.0);
+    EXPECT_EQ(records[1]->CaseLoads[2][0], 12.0);
+    EXPECT_EQ(records[1]->CaseLoads[3][0], 15.0);
+    EXPECT_EQ(records[2]->CaseLoads[2][0], 15.0);
+    EXPECT_EQ(records[2]->CaseLoads[3][0], 15.0);
+    // The weights add up to the self weight of the slab over the bent's width.
+    double integral = 3.0 * 10.5 + 5.0 * 13.5 + 12.0 * 15.0;
+    EXPECT_NEAR(r.job->DeckWeightTotal, integral * r.job->SharingWidthAlong, 1e-6);
+
+    p.freeLoadingWidth = 1;
+    p.widthPoints[0] = {{5.0, 4.0}};
+    Built w = Build(p, "widths");
+    ASSERT_EQ(w.result, 0);
+    double total = 0.0;
+    for (const auto* m : w.job->DeckMembers) {
+        double mid = (m->NodeI->X + m->NodeJ->X) * 0.5;
+        EXPECT_EQ(m->LoadingWidth, mid < 5.0 ? 2.0 : 4.0) << mid;
+    }
+    for (const auto* rec : w.job->DeckWeightRecords) total += rec->Weight1;
+    // Width 0 -> 4 linear up to 5 m is taken as its mean 2.0 over that range.
+    double q = 0.0;
+    q += 3.0 * 10.5 * 2.0 + 2.0 * (12.0 + 13.2) * 0.5 * 2.0 + 3.0 * (13.2 + 15.0) * 0.5 * 4.0 + 12.0 * 15.0 * 4.0;
+    EXPECT_NEAR(total, q, 1e-6);
+}
+
+TEST(RcFrame, EveryHeadJoinedEveryMemberLong) {
+    for (int direction : {0, 1}) {
+        fixture::Project p;
+        p.direction = direction;
+        p.slabWidth = 4.0;
+        p.cases[0].rows = {{4.0, 100.0, 0.0, 0.0, 0, 0}, {11.0, 50.0, 0.0, 0.0, 0, 0}};
+        p.cases[6].rows = {{7.0, 100.0, 0.0, 0.0, 0, 0}};
+        Built r = Build(p, "joined" + std::to_string(direction));
+        ASSERT_EQ(r.result, 0);
+        const CBuildJob& job = *r.job;
+        for (const auto* m : job.Members) {
+            double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
+            EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 0.0005);
+        }
+        for (auto* pile : const_cast<CBuildJob&>(job).BentPiles()) {
+            const auto& deck = job.DeckNodes[direction];
+            EXPECT_NE(std::find(deck.begin(), deck.end(), pile->HeadNode), deck.end());
+            EXPECT_GE(pile->HeadNode->Number, 0);
+        }
+    }
+}
+
+TEST(RcFrame, ConnectingSlabAsReactionOrMember) {
+    fixture::Project p = Deck16();
+    p.slabWidth = 4.0;
+    p.slabTreatment = 1;
+    Built r = Build(p, "slab_reaction");
+    ASSERT_EQ(r.result, 0);
+    double gc = 0.3 * 24.5 + 0.05 * 22.5;
+    double width = r.job->SharingWidthAlong;
+    double reaction = gc * width * 4.0 * 0.5;
+    EXPECT_NEAR(r.job->ConnectingSlabWeight, reaction, 1e-9);
+    const auto* end = r.job->DeckNodes[0].back();
+    EXPECT_NEAR(end->AnalysisLoads[1][9], reaction, 1e-9);
+    EXPECT_EQ(end->TranslationType, 1);  // pin on the sea side of the slab
+
+    p.slabTreatment = 0;
+    p.slabJointSea = 4;
+    Built m = Build(p, "slab_member");
+    ASSERT_EQ(m.result, 0);
+    EXPECT_NEAR(m.job->ConnectingSlabWeight, gc * 4.0 * width, 1e-9);
+    ASSERT_EQ(m.job->DeckMembers.back(), m.job->ConnectingSlabMember);
+    EXPECT_EQ(m.job->DeckMemberGroups.size(), 5u);
+    EXPECT_NEAR(m.job->ConnectingSlabMember->CaseLoads[2][9], gc * width, 1e-9);
+    const auto* e = m.job->ConnectingSlabMember->NodeI;
+    EXPECT_EQ(e->TranslationType, 2);
+    EXPECT_EQ(e->FreeDirection, 1);
+    EXPECT_DOUBLE_EQ(m.job->Loads->SpanDeckLengths[1].back(), 2.0 + 4.0);
+}
+
+TEST(RcFrame, InputThatCannotBeModelledStopsTheRun) {
+    struct Row {
+        const char* name;
+        void (*edit)(fixture::Project&);
+        int pile;
+    } rows[] = {
+        {"load_off_deck", [](fixture::Project& p) { p.cases[1].rows = {{18.0, 10.0, 0.0, 0.0, 0, 0}}; }, 0},
+        {"head_off_deck", [](fixture::Project& p) { p.columns = {2.0, 8.0, 17.0, 16.0}; }, 103},
+        {"points_out_of_order",
+         [](fixture::Project& p) { p.selfWeight[0] = {{9.0, 10.0}, {4.0, 10.0}}; }, 0},
+    };
+    for (const Row& row : rows) {
+        fixture::Project p = Deck16();
+        row.edit(p);
+        Built r = Build(p, std::string("refused_") + row.name);
+        EXPECT_EQ(r.result, 1) << row.name;
+        ASSERT_EQ(r.chk.size(), 4u);
+        char expect[32];
+        std::snprintf(expect, sizeof expect, "%11d%11d", 1, row.pile);
+        EXPECT_EQ(r.chk[2], expect) << row.name;
+        EXPECT_FALSE(std::filesystem::exists(r.dir / "WIN_VEK2.CAL")) << row.name;
+        EXPECT_FALSE(std::filesystem::exists(r.dir / "shgn.csv")) << row.name;
+    }
+}
