@@ -1,0 +1,222 @@
+// The flex grid and the maker-style editable grid.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/control.hpp"
+
+namespace forms {
+
+class StatusBar;
+
+// Cell storage shared by both grids; resizing keeps the cells that survive.
+class CellTable {
+ public:
+  int Rows() const { return rows_; }
+  int Cols() const { return cols_; }
+  void Resize(int rows, int cols);
+  const std::string& Text(int r, int c) const;
+  void SetText(int r, int c, const std::string& v);
+  std::optional<Color> Back(int r, int c) const;
+  void SetBack(int r, int c, std::optional<Color> v);
+  void ClearTexts();
+  bool Valid(int r, int c) const { return r >= 0 && c >= 0 && r < rows_ && c < cols_; }
+
+ private:
+  struct Cell {
+    std::string text;
+    std::optional<Color> back;
+  };
+  int rows_ = 0, cols_ = 0;
+  std::vector<Cell> cells_;
+};
+
+class FlexGrid : public Control {
+ public:
+  FlexGrid(Form& f, std::string name, int index, Handlers* h, Place p);
+  bool Focusable() const override { return true; }
+
+  int Rows() const { return cells_.Rows(); }
+  int Cols() const { return cells_.Cols(); }
+  void SetRows(int n);
+  void SetCols(int n);
+  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedRows(int n);
+  void SetFixedCols(int n);
+
+  const std::string& TextMatrix(int r, int c) const;
+  void SetTextMatrix(int r, int c, const std::string& v);
+  // Text of the current cell.
+  const std::string& Text() const { return TextMatrix(row_, col_); }
+  void SetText(const std::string& v) { SetTextMatrix(row_, col_, v); }
+  void Clear();
+
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  // Raise RowColChange when the current cell moves.
+  void SetRow(int r);
+  void SetCol(int c);
+  void SetCurrent(int r, int c);
+
+  double ColWidth(int c) const;
+  void SetColWidth(int c, double twips);
+  double RowHeight(int r) const;
+  void SetRowHeight(int r, double twips);
+  int ColAlignment(int c) const;
+  void SetColAlignment(int c, int a);
+  int FixedAlignment(int c) const;
+  void SetFixedAlignment(int c, int a);
+
+  // Geometry of the current cell relative to the grid, in twips.
+  double CellLeft() const;
+  double CellTop() const;
+  double CellWidth() const { return ColWidth(col_); }
+  double CellHeight() const { return RowHeight(row_); }
+
+  // Back colour of the current cell / of any cell; a cell without its own colour
+  // shows BackColorFixed in the fixed part and BackColor elsewhere.
+  Color CellBackColor() const { return CellBackColorAt(row_, col_); }
+  void SetCellBackColor(Color c) { SetCellBackColorAt(row_, col_, c); }
+  Color CellBackColorAt(int r, int c) const;
+  void SetCellBackColorAt(int r, int c, Color color);
+  Color BackColorFixed() const { return backFixed_; }
+  void SetBackColorFixed(Color c);
+
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool v);
+
+ private:
+  void Resized();
+  CellTable cells_;
+  int fixedRows_ = 1, fixedCols_ = 1;
+  int row_ = 1, col_ = 1;
+  std::vector<double> colWidth_;
+  std::vector<double> rowHeight_;
+  std::vector<int> colAlign_;
+  std::vector<int> fixedAlign_;
+  Color backFixed_ = kButtonFace;
+  bool redraw_ = true;
+};
+
+// The maker's editable grid: column titles, number formats, drop-down columns,
+// hints into a status-bar panel, lock rules and a commit of the open edit.
+class ZebGrid : public Control {
+ public:
+  ZebGrid(Form& f, std::string name, int index, Handlers* h, Place p);
+  bool Focusable() const override { return true; }
+
+  // Removes every cell, column setting and rule.
+  void Reset();
+  bool Redraw() const { return redraw_; }
+  void SetRedraw(bool v);
+
+  int Rows() const { return cells_.Rows(); }
+  int Cols() const { return cells_.Cols(); }
+  void SetRows(int n);
+  void SetCols(int n);
+  int FixedRows() const { return fixedRows_; }
+  int FixedCols() const { return fixedCols_; }
+  void SetFixedRows(int n);
+  void SetFixedCols(int n);
+
+  const std::string& CellText(int r, int c) const;
+  void SetCellText(int r, int c, const std::string& v);
+  // Row r from cell texts joined by tab characters, column 0 first.
+  void SetRowText(int r, const std::string& tabJoined);
+
+  // Column settings; a column's title is the text of its row 0.
+  const std::string& ColTitle(int c) const { return CellText(0, c); }
+  void SetColTitle(int c, const std::string& v) { SetCellText(0, c, v); }
+  double ColWidth(int c) const;
+  void SetColWidth(int c, double twips);
+  double RowHeight(int r) const;
+  void SetRowHeight(int r, double twips);
+  const std::string& ColFormat(int c) const;
+  void SetColFormat(int c, const std::string& pattern);
+  // 0 plain, 1 drop-down list.
+  int ColKind(int c) const;
+  void SetColKind(int c, int kind);
+  // Items separated by "|".
+  std::vector<std::string> ColList(int c) const;
+  void SetColList(int c, const std::string& items);
+  const std::string& ColHint(int c) const;
+  void SetColHint(int c, const std::string& hint);
+  int ColAlign(int c) const;
+  void SetColAlign(int c, int code);
+  bool ColSwitch(int c) const;
+  void SetColSwitch(int c, bool on);
+  int StyleCode() const { return styleCode_; }
+  void SetStyleCode(int v) { styleCode_ = v; }
+  const std::string& KeyText() const { return keyText_; }
+  void SetKeyText(const std::string& v) { keyText_ = v; }
+
+  // Hints of the current column go to this panel while hints are on.
+  void SetHintPanel(StatusBar* bar, int panel);
+  bool HintsOn() const { return hintsOn_; }
+  void SetHintsOn(bool v) { hintsOn_ = v; }
+  void ShowHint(int col);
+
+  // Target cells are locked while the key cell of their row shows the value.
+  void AddLockRule(const std::string& value, int keyCol, int targetCol);
+  bool IsLocked(int r, int c) const;
+  bool IsEditable(int r, int c) const;
+
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  // Moves the current cell; shows the column's hint. Raises RowColChange when it moves.
+  void SetCurrent(int r, int c);
+
+  // Editing: an edit is opened on a cell, its text follows the user's typing, and
+  // FinishEdit (the commit-edit operation) stores it. A refused text leaves the cell.
+  bool BeginEdit(int r, int c);
+  void SetEditText(const std::string& v);
+  bool Editing() const { return editing_; }
+  int EditRow() const { return editRow_; }
+  int EditCol() const { return editCol_; }
+  const std::string& EditText() const { return editText_; }
+  bool FinishEdit();
+  void CancelEdit();
+  // The text a cell would store for the given input, or nullopt when refused.
+  std::optional<std::string> AcceptedText(int r, int c, const std::string& input) const;
+
+  double TotalWidth() const;
+  double TotalHeight() const;
+
+ private:
+  struct Column {
+    double width = 900;
+    std::string format;
+    int kind = 0;
+    std::string list;
+    std::string hint;
+    int align = 0;
+    bool on = false;
+  };
+  struct LockRule {
+    std::string value;
+    int keyCol;
+    int targetCol;
+  };
+  Column& ColAt(int c);
+  const Column& ColAt(int c) const;
+  CellTable cells_;
+  std::vector<Column> cols_;
+  std::vector<double> rowHeight_;
+  std::vector<LockRule> rules_;
+  int fixedRows_ = 1, fixedCols_ = 1;
+  int row_ = 1, col_ = 1;
+  bool redraw_ = true;
+  int styleCode_ = 0;
+  std::string keyText_;
+  StatusBar* hintBar_ = nullptr;
+  int hintPanel_ = 1;
+  bool hintsOn_ = false;
+  bool editing_ = false;
+  int editRow_ = 0, editCol_ = 0;
+  std::string editText_;
+};
+
+}  // namespace forms

@@ -1,0 +1,1039 @@
+#include "forms_qt/view.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace forms_qt {
+
+using namespace forms;
+
+namespace {
+
+QColor ToQt(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+Qt::Alignment TextAlign(int a) {
+  switch (a) {
+    case kAlignRight: return Qt::AlignRight | Qt::AlignVCenter;
+    case kAlignCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// Flex-grid alignment codes: 0-2 left, 3-5 centre, 6-8 right, 9 general.
+Qt::Alignment GridAlign(int code, const std::string& text) {
+  if (code == 9) return (IsNumeric(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  Qt::Alignment h = code <= 2 ? Qt::AlignLeft : code <= 5 ? Qt::AlignHCenter : Qt::AlignRight;
+  return h | Qt::AlignVCenter;
+}
+
+void ApplyFont(QWidget* w, const Control& c) {
+  QFont f(MapFontFamily(c.FontName()));
+  f.setPixelSize(PixelSizeOf(c.FontSize()));
+  f.setBold(c.FontBold());
+  if (w->font() != f) w->setFont(f);
+}
+
+}  // namespace
+
+// --- widgets ------------------------------------------------------------------
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(View& view, Form& form) : view_(view), form_(&form) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menu = new QMenuBar(this);
+    menu->hide();
+    layout->addWidget(menu);
+    client = new QWidget(this);
+    client->setAutoFillBackground(true);
+    layout->addWidget(client);
+  }
+  Form* form() const { return form_; }
+  void Forget() { form_ = nullptr; }
+  QMenuBar* menu;
+  QWidget* client;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();  // the model decides: QueryUnload may cancel
+    if (form_) {
+      view_.input().Close(*form_);
+      view_.AfterInput();
+    }
+  }
+
+ private:
+  View& view_;
+  Form* form_;
+};
+
+class PictureWidget : public QFrame {
+ public:
+  PictureWidget(View& view, PictureBox& pic, QWidget* parent) : QFrame(parent), view_(view), pic_(&pic) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+  }
+  void Forget() { pic_ = nullptr; }
+  void SyncImage() {
+    if (!pic_) return;
+    QSize size(std::max(1, pic_->InnerPixelWidth()), std::max(1, pic_->InnerPixelHeight()));
+    const auto& ops = pic_->DisplayList();
+    if (image_.size() != size || generation_ != pic_->Generation() || back_ != pic_->BackColor() ||
+        painted_ > ops.size()) {
+      image_ = QImage(size, QImage::Format_RGB32);
+      image_.fill(ToQt(pic_->BackColor()));
+      generation_ = pic_->Generation();
+      back_ = pic_->BackColor();
+      painted_ = 0;
+    }
+    if (painted_ < ops.size()) {
+      RenderOps(image_, ops, painted_);
+      painted_ = ops.size();
+    }
+    update();
+  }
+  const QImage& image() const { return image_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    QPainter p(this);
+    p.drawImage(contentsRect().topLeft(), image_);
+  }
+  void mousePressEvent(QMouseEvent* e) override { Mouse(e, 0); }
+  void mouseMoveEvent(QMouseEvent* e) override { Mouse(e, 1); }
+  void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e, 2); }
+
+ private:
+  static int ButtonCode(Qt::MouseButtons b) {
+    int code = 0;
+    if (b & Qt::LeftButton) code |= vbLeftButton;
+    if (b & Qt::RightButton) code |= vbRightButton;
+    if (b & Qt::MiddleButton) code |= vbMiddleButton;
+    return code;
+  }
+  void Mouse(QMouseEvent* e, int what) {
+    if (!pic_) return;
+    int shift = (e->modifiers() & Qt::ShiftModifier ? vbShiftMask : 0) |
+                (e->modifiers() & Qt::ControlModifier ? vbCtrlMask : 0) |
+                (e->modifiers() & Qt::AltModifier ? vbAltMask : 0);
+    QPointF pos = e->position() - contentsRect().topLeft();
+    PictureBox& pic = *pic_;
+    if (what == 0)
+      view_.input().MouseDown(pic, ButtonCode(e->button()), shift, pos.x(), pos.y());
+    else if (what == 1)
+      view_.input().MouseMove(pic, ButtonCode(e->buttons()), shift, pos.x(), pos.y());
+    else {
+      view_.input().MouseUp(pic, ButtonCode(e->button()), shift, pos.x(), pos.y());
+      if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && view_.runtime().IsAlive(&pic))
+        view_.input().Click(pic);
+    }
+    view_.AfterInput();
+  }
+  View& view_;
+  PictureBox* pic_;
+  QImage image_;
+  std::uint64_t generation_ = 0;
+  Color back_ = 0;
+  std::size_t painted_ = 0;
+};
+
+class TabWidget : public QWidget {
+ public:
+  explicit TabWidget(QWidget* parent) : QWidget(parent) {
+    bar = new QTabBar(this);
+    bar->setDrawBase(true);
+    bar->setExpanding(false);
+    setAutoFillBackground(true);
+  }
+  QTabBar* bar;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(rect().adjusted(0, bar->height() - 1, -1, -1));
+  }
+};
+
+class GridTable : public QTableWidget {
+ public:
+  explicit GridTable(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  }
+  void CloseOpenEditor() {
+    if (state() == QAbstractItemView::EditingState) {
+      if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+      else
+        setCurrentIndex(currentIndex());
+    }
+  }
+  QWidget* openEditor = nullptr;
+};
+
+// Edits of the maker's grid go through the model: begin, text, commit.
+class ZebDelegate : public QStyledItemDelegate {
+ public:
+  ZebDelegate(View& view, ZebGrid& grid, GridTable* table) : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {}
+  void Forget() { grid_ = nullptr; }
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!grid_ || !view_.input().BeginCellEdit(*grid_, index.row(), index.column())) return nullptr;
+    ZebGrid* grid = grid_;
+    View* view = &view_;
+    QWidget* editor;
+    if (grid->ColKind(index.column()) == 1) {
+      auto* box = new QComboBox(parent);
+      for (const auto& item : grid->ColList(index.column())) box->addItem(Q(item));
+      QObject::connect(box, &QComboBox::currentTextChanged, box, [view, grid](const QString& t) {
+        if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
+      });
+      editor = box;
+    } else {
+      auto* line = new QLineEdit(parent);
+      QObject::connect(line, &QLineEdit::textEdited, line, [view, grid](const QString& t) {
+        if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
+      });
+      editor = line;
+    }
+    (void)option;
+    table_->openEditor = editor;
+    return editor;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    QString text = index.data().toString();
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      QSignalBlocker block(box);
+      box->setCurrentText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setText(text);
+      line->selectAll();
+    }
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
+    table_->openEditor = nullptr;
+    if (!grid_ || !view_.runtime().IsAlive(grid_) || !grid_->Editing()) return;
+    if (auto* box = qobject_cast<QComboBox*>(editor)) view_.input().CellEditText(*grid_, box->currentText().toStdString());
+    view_.input().CommitCellEdit(*grid_);
+    QTimer::singleShot(0, &view_, [v = &view_] { v->AfterInput(); });
+  }
+
+ private:
+  View& view_;
+  ZebGrid* grid_;
+  GridTable* table_;
+};
+
+class StatusWidget : public QFrame {
+ public:
+  explicit StatusWidget(QWidget* parent) : QFrame(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->setSpacing(2);
+  }
+  std::vector<QLabel*> labels;
+};
+
+class ToolWidget : public QWidget {
+ public:
+  explicit ToolWidget(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(1);
+    layout->addStretch(1);
+  }
+  std::vector<QWidget*> items;
+};
+
+// --- View ---------------------------------------------------------------------
+
+View::View(Runtime& rt) : rt_(rt), input_(rt) {
+  rt_.AddObserver(this);
+  rt_.SetHost(this);
+  for (Form* f : rt_.Forms()) {
+    dirtyForms_.insert(f);
+    dirtyMenus_.insert(f);
+  }
+}
+
+View::~View() {
+  rt_.RemoveObserver(this);
+  if (rt_.host() == this) rt_.SetHost(nullptr);
+  for (auto& [form, w] : windows_) {
+    w->Forget();
+    delete w;
+  }
+}
+
+void View::Schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    scheduled_ = false;
+    Flush();
+  });
+}
+
+FormWindow* View::Window(Form& form) {
+  auto it = windows_.find(&form);
+  if (it != windows_.end()) return it->second;
+  auto* w = new FormWindow(*this, form);
+  windows_[&form] = w;
+  dirtyForms_.insert(&form);
+  dirtyMenus_.insert(&form);
+  return w;
+}
+
+QWidget* View::WindowOf(const Form& form) {
+  Flush();
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+QWidget* View::WidgetOf(const Control& c) const {
+  auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+Control* View::ControlOf(QWidget* w) const {
+  auto it = controls_.find(w);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+QImage View::ImageOf(const PictureBox& picture) {
+  Flush();
+  auto* w = dynamic_cast<PictureWidget*>(WidgetOf(picture));
+  return w ? w->image() : QImage();
+}
+
+void View::AfterInput() { Flush(); }
+
+void View::Flush() {
+  if (syncing_) return;
+  ++syncing_;
+  struct Done {
+    int& s;
+    ~Done() { --s; }
+  } done{syncing_};
+  auto forms = dirtyForms_;
+  dirtyForms_.clear();
+  for (const Form* f : forms) {
+    if (std::find(rt_.Forms().begin(), rt_.Forms().end(), f) == rt_.Forms().end()) continue;
+    SyncForm(const_cast<Form&>(*f));
+  }
+  auto menus = dirtyMenus_;
+  dirtyMenus_.clear();
+  for (const Form* f : menus) {
+    if (std::find(rt_.Forms().begin(), rt_.Forms().end(), f) == rt_.Forms().end()) continue;
+    RebuildMenus(const_cast<Form&>(*f));
+  }
+}
+
+void View::SyncForm(Form& f) {
+  FormWindow* w = Window(f);
+  if (w->windowTitle() != Q(f.Caption())) w->setWindowTitle(Q(f.Caption()));
+  QSize client(Px(f.ScaleWidth()), Px(f.ScaleHeight()));
+  if (w->client->size() != client) w->client->setFixedSize(client);
+  w->setEnabled(f.Enabled());
+  Qt::WindowFlags flags = Qt::Window;
+  if (!f.ControlBox()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (f.BorderStyle() == 0) flags |= Qt::FramelessWindowHint;
+  if (w->windowFlags() != flags) w->setWindowFlags(flags);
+  for (Control* c : f.Controls()) {
+    if (c->kind() == Kind::Menu) continue;
+    if (!WidgetOf(*c)) Create(*c);
+    Sync(*c);
+  }
+  if (f.Visible() && !w->isVisible()) w->show();
+  if (!f.Visible() && w->isVisible()) w->hide();
+  if (Control* active = f.ActiveControl()) {
+    QWidget* target = WidgetOf(*active);
+    if (target && target->isVisible() && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void View::RebuildMenus(Form& f) {
+  FormWindow* w = Window(f);
+  w->menu->clear();
+  bool any = false;
+  std::function<void(Menu&, QMenu*)> fill = [&](Menu& m, QMenu* into) {
+    for (Menu* item : m.Items()) {
+      if (!item->Visible()) continue;
+      if (item->IsSeparator()) {
+        into->addSeparator();
+        continue;
+      }
+      if (!item->Items().empty()) {
+        QMenu* sub = into->addMenu(Q(item->Caption()));
+        sub->setEnabled(item->Enabled());
+        fill(*item, sub);
+        continue;
+      }
+      QAction* a = into->addAction(Q(item->Caption()));
+      a->setEnabled(item->Enabled());
+      a->setCheckable(item->Checked());
+      a->setChecked(item->Checked());
+      connect(a, &QAction::triggered, this, [this, item] {
+        if (!rt_.IsAlive(item)) return;
+        input_.ClickMenu(*item);
+        AfterInput();
+      });
+    }
+  };
+  for (Control* c : f.Controls()) {
+    if (c->kind() != Kind::Menu || c->Container() != nullptr || !c->Visible()) continue;
+    auto& top = static_cast<Menu&>(*c);
+    any = true;
+    QMenu* m = w->menu->addMenu(Q(top.Caption()));
+    m->setEnabled(top.Enabled());
+    fill(top, m);
+  }
+  w->menu->setVisible(any);
+}
+
+QWidget* View::Create(Control& c) {
+  FormWindow* win = Window(c.form());
+  QWidget* parent = win->client;
+  if (Control* container = c.Container())
+    if (QWidget* pw = WidgetOf(*container)) parent = pw;
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case Kind::Label: w = new QLabel(parent); break;
+    case Kind::Frame: w = new QGroupBox(parent); break;
+    case Kind::TextBox: w = new QLineEdit(parent); break;
+    case Kind::CommandButton: w = new QPushButton(parent); break;
+    case Kind::OptionButton: {
+      auto* r = new QRadioButton(parent);
+      r->setAutoExclusive(false);
+      w = r;
+      break;
+    }
+    case Kind::CheckBox: w = new QCheckBox(parent); break;
+    case Kind::ComboBox: {
+      auto* box = new QComboBox(parent);
+      box->setEditable(static_cast<ComboBox&>(c).Style() != 2);
+      w = box;
+      break;
+    }
+    case Kind::HScrollBar: w = new QScrollBar(Qt::Horizontal, parent); break;
+    case Kind::VScrollBar: w = new QScrollBar(Qt::Vertical, parent); break;
+    case Kind::PictureBox: w = new PictureWidget(*this, static_cast<PictureBox&>(c), parent); break;
+    case Kind::FlexGrid: {
+      auto* t = new GridTable(parent);
+      t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      w = t;
+      break;
+    }
+    case Kind::ZebGrid: {
+      auto* t = new GridTable(parent);
+      t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed);
+      t->setItemDelegate(new ZebDelegate(*this, static_cast<ZebGrid&>(c), t));
+      w = t;
+      break;
+    }
+    case Kind::TabControl: w = new TabWidget(parent); break;
+    case Kind::Toolbar: w = new ToolWidget(parent); break;
+    case Kind::StatusBar: w = new StatusWidget(parent); break;
+    case Kind::Menu: return nullptr;
+  }
+  widgets_[&c] = w;
+  controls_[w] = &c;
+  c.viewData = w;
+  w->installEventFilter(this);
+  if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) {
+    box->lineEdit()->installEventFilter(this);
+    controls_[box->lineEdit()] = &c;
+  }
+  if (c.handlers().MouseMove) w->setMouseTracking(true);
+  Connect(c, w);
+  return w;
+}
+
+void View::Connect(Control& c, QWidget* w) {
+  Control* cp = &c;
+  auto alive = [this, cp] { return rt_.IsAlive(cp) && !syncing(); };
+  switch (c.kind()) {
+    case Kind::CommandButton:
+    case Kind::OptionButton:
+    case Kind::CheckBox:
+      connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this, cp, alive] {
+        if (!alive()) return;
+        input_.Click(*cp);
+        AfterInput();
+        dirtyForms_.insert(&cp->form());
+        Flush();
+      });
+      break;
+    case Kind::ComboBox: {
+      auto* box = static_cast<QComboBox*>(w);
+      connect(box, &QComboBox::activated, this, [this, cp, alive](int i) {
+        if (!alive()) return;
+        input_.Choose(static_cast<ComboBox&>(*cp), i);
+        dirtyForms_.insert(&cp->form());
+        AfterInput();
+      });
+      if (box->lineEdit())
+        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, cp, alive](const QString& t) {
+          if (!alive()) return;
+          input_.EditComboText(static_cast<ComboBox&>(*cp), t.toStdString());
+          AfterInput();
+        });
+      break;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar:
+      connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, cp, alive](int v) {
+        if (!alive()) return;
+        input_.Scroll(static_cast<ScrollBar&>(*cp), v);
+        dirtyForms_.insert(&cp->form());
+        AfterInput();
+      });
+      break;
+    case Kind::TextBox: {
+      auto* line = static_cast<QLineEdit*>(w);
+      auto selection = [this, cp, line, alive] {
+        if (!alive()) return;
+        int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        int length = line->hasSelectedText() ? static_cast<int>(line->selectedText().size()) : 0;
+        auto& t = static_cast<TextBox&>(*cp);
+        if (t.SelStart() != start || t.SelLength() != length) input_.Select(t, start, length);
+      };
+      connect(line, &QLineEdit::cursorPositionChanged, this, selection);
+      connect(line, &QLineEdit::selectionChanged, this, selection);
+      break;
+    }
+    case Kind::FlexGrid: {
+      auto* t = static_cast<GridTable*>(w);
+      connect(t, &QTableWidget::currentCellChanged, this, [this, cp, alive](int r, int col, int, int) {
+        auto& g = static_cast<FlexGrid&>(*cp);
+        if (!alive() || r < g.FixedRows() || col < g.FixedCols() || !input_.Accepts(g)) return;
+        g.SetCurrent(r, col);
+        AfterInput();
+      });
+      connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
+        if (!alive()) return;
+        input_.ClickCell(static_cast<FlexGrid&>(*cp), r, col);
+        dirtyForms_.insert(&cp->form());
+        AfterInput();
+      });
+      connect(t, &QTableWidget::cellDoubleClicked, this, [this, cp, alive](int, int) {
+        if (!alive()) return;
+        input_.SecondClick(*cp);
+        AfterInput();
+      });
+      break;
+    }
+    case Kind::ZebGrid: {
+      auto* t = static_cast<GridTable*>(w);
+      connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
+        if (!alive()) return;
+        input_.ClickCell(static_cast<ZebGrid&>(*cp), r, col);
+        AfterInput();
+      });
+      break;
+    }
+    case Kind::TabControl: {
+      auto* tab = static_cast<TabWidget*>(w);
+      connect(tab->bar, &QTabBar::currentChanged, this, [this, cp, alive](int i) {
+        if (!alive()) return;
+        input_.ClickTab(static_cast<TabControl&>(*cp), i);
+        dirtyForms_.insert(&cp->form());
+        AfterInput();
+      });
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void View::Sync(Control& c) {
+  QWidget* w = WidgetOf(c);
+  if (!w) return;
+  QSignalBlocker block(w);
+  QRect geometry(Px(c.Left()), Px(c.Top()), Px(c.Width()), Px(c.Height()));
+  if (w->geometry() != geometry) w->setGeometry(geometry);
+  ApplyFont(w, c);
+  if (w->toolTip() != Q(c.ToolTipText())) w->setToolTip(Q(c.ToolTipText()));
+  w->setEnabled(c.Enabled());
+  switch (c.kind()) {
+    case Kind::Label: {
+      auto& l = static_cast<Label&>(c);
+      auto* q = static_cast<QLabel*>(w);
+      if (q->text() != Q(l.Caption())) q->setText(Q(l.Caption()));
+      q->setAlignment(TextAlign(l.Alignment()) | Qt::AlignTop);
+      QPalette pal = q->palette();
+      pal.setColor(QPalette::Window, ToQt(l.BackColor()));
+      pal.setColor(QPalette::WindowText, ToQt(l.ForeColor()));
+      q->setPalette(pal);
+      q->setAutoFillBackground(l.BackStyle() == 1);
+      q->setWordWrap(true);
+      break;
+    }
+    case Kind::Frame: {
+      auto* g = static_cast<QGroupBox*>(w);
+      if (g->title() != Q(c.Caption())) g->setTitle(Q(c.Caption()));
+      g->setFlat(c.BorderStyle() == 0);
+      if (c.BorderStyle() == 0) g->setStyleSheet(QStringLiteral("QGroupBox{border:0px;}"));
+      break;
+    }
+    case Kind::TextBox: {
+      auto& t = static_cast<TextBox&>(c);
+      auto* q = static_cast<QLineEdit*>(w);
+      if (q->text() != Q(t.Text())) q->setText(Q(t.Text()));
+      if (t.SelLength() > 0)
+        q->setSelection(t.SelStart(), t.SelLength());
+      else if (q->cursorPosition() != t.SelStart() || q->hasSelectedText())
+        q->setCursorPosition(t.SelStart());
+      q->setAlignment(TextAlign(t.Alignment()));
+      q->setReadOnly(t.Locked());
+      QPalette pal = q->palette();
+      pal.setColor(QPalette::Base, ToQt(t.BackColor()));
+      pal.setColor(QPalette::Text, ToQt(t.ForeColor()));
+      q->setPalette(pal);
+      break;
+    }
+    case Kind::CommandButton: {
+      auto* b = static_cast<QPushButton*>(w);
+      if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+      break;
+    }
+    case Kind::OptionButton: {
+      auto* b = static_cast<QRadioButton*>(w);
+      if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+      b->setChecked(static_cast<OptionButton&>(c).Value());
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* b = static_cast<QCheckBox*>(w);
+      if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+      int v = static_cast<CheckBox&>(c).Value();
+      b->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+      break;
+    }
+    case Kind::ComboBox: {
+      auto& m = static_cast<ComboBox&>(c);
+      auto* b = static_cast<QComboBox*>(w);
+      bool same = b->count() == m.ListCount();
+      for (int i = 0; same && i < m.ListCount(); ++i) same = b->itemText(i) == Q(m.List(i));
+      if (!same) {
+        b->clear();
+        for (const auto& item : m.Items()) b->addItem(Q(item));
+      }
+      if (b->currentIndex() != m.ListIndex()) b->setCurrentIndex(m.ListIndex());
+      if (b->isEditable() && b->currentText() != Q(m.Text())) b->setEditText(Q(m.Text()));
+      break;
+    }
+    case Kind::HScrollBar:
+    case Kind::VScrollBar: {
+      auto& s = static_cast<ScrollBar&>(c);
+      auto* b = static_cast<QScrollBar*>(w);
+      b->setRange(std::min(s.Min(), s.Max()), std::max(s.Min(), s.Max()));
+      b->setSingleStep(s.SmallChange());
+      b->setPageStep(s.LargeChange());
+      if (b->value() != s.Value()) b->setValue(s.Value());
+      break;
+    }
+    case Kind::PictureBox: {
+      auto* p = static_cast<PictureWidget*>(w);
+      p->setFrameStyle(c.BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+      p->setLineWidth(c.BorderStyle() ? 2 : 0);
+      p->SyncImage();
+      break;
+    }
+    case Kind::FlexGrid: {
+      auto& g = static_cast<FlexGrid&>(c);
+      auto* t = static_cast<GridTable*>(w);
+      t->setUpdatesEnabled(false);
+      if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
+      if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
+      for (int col = 0; col < g.Cols(); ++col) t->setColumnWidth(col, Px(g.ColWidth(col)));
+      for (int r = 0; r < g.Rows(); ++r) t->setRowHeight(r, Px(g.RowHeight(r)));
+      for (int r = 0; r < g.Rows(); ++r)
+        for (int col = 0; col < g.Cols(); ++col) {
+          QTableWidgetItem* item = t->item(r, col);
+          if (!item) t->setItem(r, col, item = new QTableWidgetItem);
+          const std::string& text = g.TextMatrix(r, col);
+          if (item->text() != Q(text)) item->setText(Q(text));
+          bool fixed = r < g.FixedRows() || col < g.FixedCols();
+          item->setTextAlignment(GridAlign(fixed ? g.FixedAlignment(col) : g.ColAlignment(col), text));
+          item->setBackground(ToQt(g.CellBackColorAt(r, col)));
+          item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+        }
+      if (g.Rows() > 0 && g.Cols() > 0 && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
+        t->setCurrentCell(g.Row(), g.Col());
+      t->setUpdatesEnabled(g.Redraw());
+      break;
+    }
+    case Kind::ZebGrid: {
+      auto& g = static_cast<ZebGrid&>(c);
+      auto* t = static_cast<GridTable*>(w);
+      if (!g.Editing() && t->openEditor) {
+        t->openEditor = nullptr;
+        t->CloseOpenEditor();
+      }
+      t->setUpdatesEnabled(false);
+      if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
+      if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
+      for (int col = 0; col < g.Cols(); ++col) t->setColumnWidth(col, Px(g.ColWidth(col)));
+      for (int r = 0; r < g.Rows(); ++r) t->setRowHeight(r, Px(g.RowHeight(r)));
+      for (int r = 0; r < g.Rows(); ++r)
+        for (int col = 0; col < g.Cols(); ++col) {
+          QTableWidgetItem* item = t->item(r, col);
+          if (!item) t->setItem(r, col, item = new QTableWidgetItem);
+          const std::string& text = g.CellText(r, col);
+          if (item->text() != Q(text)) item->setText(Q(text));
+          bool fixed = r < g.FixedRows() || col < g.FixedCols();
+          bool editable = g.IsEditable(r, col);
+          item->setBackground(fixed ? QColor(212, 208, 200) : editable ? QColor(Qt::white) : QColor(230, 230, 230));
+          item->setTextAlignment(fixed ? (Qt::AlignHCenter | Qt::AlignVCenter)
+                                       : GridAlign(g.ColFormat(col).empty() ? 0 : 7, text));
+          item->setFlags(editable ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable) : Qt::ItemIsEnabled);
+        }
+      if (g.Rows() > 0 && g.Cols() > 0 && !g.Editing() && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
+        t->setCurrentCell(g.Row(), g.Col());
+      t->setUpdatesEnabled(g.Redraw());
+      break;
+    }
+    case Kind::TabControl: {
+      auto& m = static_cast<TabControl&>(c);
+      auto* t = static_cast<TabWidget*>(w);
+      QSignalBlocker blockBar(t->bar);
+      while (t->bar->count() < m.Tabs()) t->bar->addTab(QString());
+      while (t->bar->count() > m.Tabs()) t->bar->removeTab(t->bar->count() - 1);
+      for (int i = 0; i < m.Tabs(); ++i) {
+        if (t->bar->tabText(i) != Q(m.TabCaption(i))) t->bar->setTabText(i, Q(m.TabCaption(i)));
+        t->bar->setTabEnabled(i, m.TabEnabled(i));
+        t->bar->setTabVisible(i, m.TabVisible(i));
+      }
+      if (t->bar->currentIndex() != m.Tab()) t->bar->setCurrentIndex(m.Tab());
+      t->bar->setGeometry(0, 0, w->width(), Px(m.TabHeight()));
+      break;
+    }
+    case Kind::Toolbar: {
+      auto& m = static_cast<Toolbar&>(c);
+      auto* t = static_cast<ToolWidget*>(w);
+      auto* layout = static_cast<QHBoxLayout*>(t->layout());
+      if (static_cast<int>(t->items.size()) != m.ButtonCount()) {
+        for (QWidget* item : t->items) delete item;
+        t->items.clear();
+        for (int i = 1; i <= m.ButtonCount(); ++i) {
+          QWidget* item;
+          if (m.ButtonAt(i).separator) {
+            auto* sep = new QFrame(t);
+            sep->setFrameShape(QFrame::VLine);
+            item = sep;
+          } else {
+            auto* b = new QToolButton(t);
+            Control* cp = &c;
+            connect(b, &QToolButton::clicked, this, [this, cp, i] {
+              if (!rt_.IsAlive(cp) || syncing()) return;
+              input_.ClickButton(static_cast<Toolbar&>(*cp), i);
+              AfterInput();
+            });
+            item = b;
+          }
+          layout->insertWidget(static_cast<int>(t->items.size()), item);
+          t->items.push_back(item);
+        }
+      }
+      for (int i = 1; i <= m.ButtonCount(); ++i) {
+        const auto& b = m.ButtonAt(i);
+        QWidget* item = t->items[static_cast<std::size_t>(i - 1)];
+        item->setVisible(b.visible);
+        if (auto* tb = qobject_cast<QToolButton*>(item)) {
+          tb->setText(Q(b.caption.empty() ? b.key : b.caption));
+          tb->setToolTip(Q(b.toolTip));
+          tb->setEnabled(b.enabled);
+          tb->setCheckable(b.pressed);
+          tb->setChecked(b.pressed);
+        }
+      }
+      break;
+    }
+    case Kind::StatusBar: {
+      auto& m = static_cast<StatusBar&>(c);
+      auto* s = static_cast<StatusWidget*>(w);
+      while (static_cast<int>(s->labels.size()) < m.PanelCount()) {
+        auto* l = new QLabel(s);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        s->layout()->addWidget(l);
+        s->labels.push_back(l);
+      }
+      while (static_cast<int>(s->labels.size()) > m.PanelCount()) {
+        delete s->labels.back();
+        s->labels.pop_back();
+      }
+      for (int i = 1; i <= m.PanelCount(); ++i) {
+        QLabel* l = s->labels[static_cast<std::size_t>(i - 1)];
+        if (l->text() != Q(m.PanelText(i))) l->setText(Q(m.PanelText(i)));
+        if (i < m.PanelCount()) l->setFixedWidth(Px(m.PanelWidth(i)));
+      }
+      break;
+    }
+    case Kind::Menu:
+      break;
+  }
+  bool visible = c.EffectiveVisible();
+  if (w->isVisibleTo(w->parentWidget()) != visible) w->setVisible(visible);
+}
+
+bool View::KeyToModel(Control& c, QKeyEvent* e) {
+  int key = e->key();
+  if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    input_.Tab(key == Qt::Key_Backtab);
+    return true;
+  }
+  if (c.kind() == Kind::TextBox) {
+    auto& t = static_cast<TextBox&>(c);
+    if (e->matches(QKeySequence::Paste)) {
+      input_.Paste(t, QApplication::clipboard()->text().toStdString());
+      return true;
+    }
+    if (key == Qt::Key_Delete) {
+      input_.Delete(t);
+      return true;
+    }
+  }
+  int code = 0;
+  if (key == Qt::Key_Backspace) code = vbKeyBack;
+  else if (key == Qt::Key_Return || key == Qt::Key_Enter) code = vbKeyReturn;
+  else if (key == Qt::Key_Escape) code = vbKeyEscape;
+  QString text = e->text();
+  bool printable = !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (code == 0 && !printable) return false;  // caret keys and shortcuts: the widget's own
+  if (code == vbKeyBack && c.kind() != Kind::TextBox) return false;
+  if (code != 0) {
+    input_.Key(c, code);
+  } else {
+    for (char32_t u : text.toUcs4()) input_.Key(c, static_cast<int>(u));
+  }
+  return true;
+}
+
+bool View::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  Control* c = w ? ControlOf(w) : nullptr;
+  if (!c || !rt_.IsAlive(c) || syncing()) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      bool handled = KeyToModel(*c, static_cast<QKeyEvent*>(event));
+      if (handled) AfterInput();
+      return handled;
+    }
+    case QEvent::InputMethod: {
+      auto* im = static_cast<QInputMethodEvent*>(event);
+      if (im->commitString().isEmpty()) return false;
+      for (char32_t u : im->commitString().toUcs4()) input_.Key(*c, static_cast<int>(u));
+      AfterInput();
+      return true;
+    }
+    case QEvent::FocusIn: {
+      if (!c->HasFocus()) {
+        if (!input_.Focus(*c)) dirtyForms_.insert(&c->form());
+        AfterInput();
+      }
+      break;
+    }
+    case QEvent::MouseMove:
+      if (c->handlers().MouseMove && c->kind() != Kind::PictureBox) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        input_.Hover(*c, me->position().x() * kTwipsPerPixel, me->position().y() * kTwipsPerPixel);
+        AfterInput();
+      }
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// --- observer -----------------------------------------------------------------
+
+void View::FormShown(Form& f) {
+  Window(f);
+  dirtyForms_.insert(&f);
+  Flush();
+}
+
+void View::FormHidden(Form& f) {
+  auto it = windows_.find(&f);
+  if (it != windows_.end()) it->second->hide();
+  if (auto loop = loops_.find(&f); loop != loops_.end()) loop->second->quit();
+}
+
+void View::FormChanged(Form& f) {
+  dirtyForms_.insert(&f);
+  Schedule();
+}
+
+void View::FormUnloaded(Form& f) { FormHidden(f); }
+
+void View::FormDestroyed(Form& f) {
+  FormHidden(f);
+  dirtyForms_.erase(&f);
+  dirtyMenus_.erase(&f);
+  auto it = windows_.find(&f);
+  if (it == windows_.end()) return;
+  it->second->Forget();
+  it->second->hide();
+  it->second->deleteLater();
+  windows_.erase(it);
+}
+
+void View::ControlCreated(Control& c) {
+  if (c.kind() == Kind::Menu) dirtyMenus_.insert(&c.form());
+  dirtyForms_.insert(&c.form());
+  Schedule();
+}
+
+void View::ControlDestroyed(Control& c) {
+  if (c.kind() == Kind::Menu) dirtyMenus_.insert(&c.form());
+  auto it = widgets_.find(&c);
+  if (it == widgets_.end()) return;
+  QWidget* w = it->second;
+  widgets_.erase(it);
+  for (auto i = controls_.begin(); i != controls_.end();)
+    i = i->second == &c ? controls_.erase(i) : std::next(i);
+  if (auto* p = dynamic_cast<PictureWidget*>(w)) p->Forget();
+  if (auto* t = dynamic_cast<GridTable*>(w))
+    if (auto* d = dynamic_cast<ZebDelegate*>(t->itemDelegate())) d->Forget();
+  w->removeEventFilter(this);
+  w->hide();
+  w->deleteLater();
+  c.viewData = nullptr;
+}
+
+void View::ControlChanged(Control& c) {
+  if (c.kind() == Kind::Menu) dirtyMenus_.insert(&c.form());
+  dirtyForms_.insert(&c.form());
+  Schedule();
+}
+
+void View::FocusChanged(Form& f, Control*) {
+  dirtyForms_.insert(&f);
+  Schedule();
+}
+
+// --- host -----------------------------------------------------------------------
+
+void View::RunModal(Form& form) {
+  FormWindow* w = Window(form);
+  w->setWindowModality(Qt::ApplicationModal);
+  dirtyForms_.insert(&form);
+  Flush();
+  if (!form.Visible()) return;
+  w->show();
+  QEventLoop loop;
+  loops_[&form] = &loop;
+  loop.exec();
+  loops_.erase(&form);
+}
+
+void View::ProcessEvents() {
+  Flush();
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// --- dialogs ----------------------------------------------------------------------
+
+int QtMessageBoxes::Show(const MessageBoxRequest& request) {
+  QString text = Q(request.text);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QChar('\r'), QChar('\n'));
+  QMessageBox box;
+  box.setWindowTitle(Q(request.title));
+  box.setText(text);
+  switch (IconOf(request.style)) {
+    case vbCritical: box.setIcon(QMessageBox::Critical); break;
+    case vbQuestion: box.setIcon(QMessageBox::Question); break;
+    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+    case vbInformation: box.setIcon(QMessageBox::Information); break;
+    default: break;
+  }
+  std::vector<std::pair<QMessageBox::StandardButton, int>> buttons;
+  switch (ButtonsOf(request.style)) {
+    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+      buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+      break;
+    case vbYesNoCancel: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+  }
+  QMessageBox::StandardButtons set;
+  for (auto& b : buttons) set |= b.first;
+  box.setStandardButtons(set);
+  std::size_t def = static_cast<std::size_t>(DefaultButtonOf(request.style));
+  if (def < buttons.size()) box.setDefaultButton(buttons[def].first);
+  int clicked = box.exec();
+  for (auto& b : buttons)
+    if (clicked == b.first) return b.second;
+  // Closed without a button: the answer that changes nothing.
+  for (auto& b : buttons)
+    if (b.second == vbCancel) return vbCancel;
+  return buttons.size() == 2 && buttons[1].second == vbNo ? vbNo : vbOK;
+}
+
+FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
+  QStringList filters;
+  for (const auto& [desc, patterns] : ParseFilter(request.filter)) {
+    QString p = Q(patterns);
+    p.replace(QChar(';'), QChar(' '));
+    filters << Q(desc).remove(Q(" (" + patterns + ")")) + " (" + p + ")";
+  }
+  QFileDialog dialog(nullptr, Q(request.title), Q(request.initDir));
+  dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    int index = request.filterIndex - 1;
+    if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+  }
+  if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
+  if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  FileDialogResult result;
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
+  result.cancelled = false;
+  result.fileName = dialog.selectedFiles().front().toStdString();
+  result.fileTitle = std::filesystem::path(result.fileName).filename().string();
+  result.filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return result;
+}
+
+}  // namespace forms_qt

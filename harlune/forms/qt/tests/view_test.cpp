@@ -1,0 +1,234 @@
+// The Qt view offscreen: pictures rasterised from the display list, and user input
+// through real widgets reaching the model with the same events as the headless path.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+
+#include "forms_qt/view.hpp"
+#include "test_form.hpp"
+
+namespace {
+
+using namespace forms_test;
+using forms::testing::Simulator;
+using V = std::vector<std::string>;
+
+
+void SaveArtifact(const QImage& image, const std::string& name) {
+  std::filesystem::create_directories(FORMS_ARTIFACT_DIR);
+  image.save(QString::fromStdString(std::string(FORMS_ARTIFACT_DIR) + "/" + name));
+}
+
+using QtView = ::testing::Test;
+
+TEST_F(QtView, FontsMapToTheIpaFaces) {
+  EXPECT_EQ(forms_qt::MapFontFamily("ＭＳ ゴシック"), "IPAGothic");
+  EXPECT_EQ(forms_qt::MapFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
+  EXPECT_EQ(forms_qt::PixelSizeOf(9), 12);
+}
+
+TEST_F(QtView, PicturesReplayTheirDisplayListAndXorTwiceRestores) {
+  Runtime rt;
+  TestForm form(rt);
+  forms_qt::View view(rt);
+  form.Show();
+  PictureBox& pic = form.Pic();
+  pic.SetBorderStyle(0);
+  pic.Move(0, 0, 200 * 15, 100 * 15);
+  pic.SetBackColor(kBlack);
+  pic.SetScaleMode(vbPixels);
+  pic.Cls();
+  pic.Line(10, 10, 100, 10, kWhite);
+  pic.FilledBox(20, 30, 40, 50, Rgb(255, 255, 0));
+  pic.SetFillStyle(vbFSSolid);
+  pic.SetFillColor(Rgb(0, 255, 255));
+  pic.Circle(150, 50, 20, Rgb(0, 255, 255));
+  pic.SetFontSize(10);
+  pic.SetForeColor(kWhite);
+  pic.SetCurrentX(60);
+  pic.SetCurrentY(60);
+  pic.Print("杭 12.5");
+  QImage before = view.ImageOf(pic);
+  ASSERT_EQ(before.size(), QSize(200, 100));
+  EXPECT_EQ(before.pixelColor(50, 10), QColor(255, 255, 255));
+  EXPECT_EQ(before.pixelColor(50, 11), QColor(0, 0, 0));
+  EXPECT_EQ(before.pixelColor(30, 40), QColor(255, 255, 0));
+  EXPECT_EQ(before.pixelColor(150, 50), QColor(0, 255, 255));  // filled circle
+  bool textInked = false;
+  for (int x = 60; x < 110 && !textInked; ++x)
+    for (int y = 60; y < 80 && !textInked; ++y) textInked = before.pixelColor(x, y) != QColor(0, 0, 0);
+  EXPECT_TRUE(textInked);
+  SaveArtifact(before, "forms_qt_picture.png");
+
+  // The rubber band: a white box in XOR, drawn twice.
+  pic.SetFillStyle(vbFSTransparent);
+  pic.SetDrawMode(vbXorPen);
+  pic.Box(5, 5, 120, 70, kWhite);
+  QImage band = view.ImageOf(pic);
+  EXPECT_EQ(band.pixelColor(5, 40), QColor(255, 255, 255));
+  EXPECT_EQ(band.pixelColor(50, 5), QColor(255, 255, 255));
+  EXPECT_EQ(band.pixelColor(50, 10), QColor(255, 255, 255));  // inside the band: untouched
+  pic.Box(5, 5, 120, 70, kWhite);
+  EXPECT_EQ(view.ImageOf(pic), before);
+
+  // Refresh starts a new image: the Paint handler draws it again.
+  form.Pic.handlers.Paint = [&](int) {
+    pic.SetDrawMode(vbCopyPen);
+    pic.Line(0, 99, 199, 99, Rgb(255, 0, 0));
+  };
+  pic.Refresh();
+  QImage repainted = view.ImageOf(pic);
+  EXPECT_EQ(repainted.pixelColor(50, 10), QColor(0, 0, 0));
+  EXPECT_EQ(repainted.pixelColor(50, 99), QColor(255, 0, 0));
+}
+
+// The same user actions, once through the simulator and once through Qt widgets.
+struct Actions {
+  std::function<void()> clickOption;
+  std::function<void()> typeText;
+  std::function<void()> chooseItem;
+  std::function<void()> doubleClickCell;
+  std::function<void()> editZebCell;
+};
+
+void Prepare(TestForm& form) {
+  auto& z = form.Zeb();
+  z.SetRows(3);
+  z.SetCols(3);
+  z.SetFixedRows(1);
+  z.SetFixedCols(1);
+  z.SetColTitle(1, "標高");
+  z.SetColFormat(1, "#0.000");
+  form.Grid->SetTextMatrix(0, 1, "列間隔");
+  form.Grid->SetTextMatrix(1, 1, "2.500");
+}
+
+TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
+  // Headless.
+  Runtime headless;
+  Simulator sim(headless);
+  TestForm a(headless);
+  a.Show();
+  Prepare(a);
+  headless.ClearEventLog();
+  sim.Click(a.Op(1));
+  sim.Type(a.Txt(1), "4.5");
+  sim.Choose(a.Cmb(0), 2);
+  sim.DblClickCell(a.Grid(), 1, 1);
+  sim.EditCell(a.Zeb(), 1, 1, "3.14159");
+
+  // Through the widgets.
+  Runtime rt;
+  TestForm b(rt);
+  forms_qt::View view(rt);
+  forms_qt::QtMessageBoxes boxes;
+  rt.services.messageBox = &boxes;
+  b.Show();
+  Prepare(b);
+  QWidget* window = view.WindowOf(b);
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  view.Flush();
+  rt.ClearEventLog();
+
+  auto* radio = qobject_cast<QRadioButton*>(view.WidgetOf(b.Op(1)));
+  ASSERT_NE(radio, nullptr);
+  QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+  EXPECT_TRUE(b.Op(1).Value());
+
+  auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(b.Txt(1)));
+  ASSERT_NE(line, nullptr);
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClicks(line, "4.5");
+  EXPECT_EQ(b.Txt(1).Text(), "4.5");
+  EXPECT_EQ(line->text(), "4.5");
+
+  auto* combo = qobject_cast<QComboBox*>(view.WidgetOf(b.Cmb(0)));
+  ASSERT_NE(combo, nullptr);
+  QTest::mouseClick(combo, Qt::LeftButton);  // opens the list
+  QTest::keyClick(combo->view(), Qt::Key_Down);
+  QTest::keyClick(combo->view(), Qt::Key_Down);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  EXPECT_EQ(b.Cmb(0).ListIndex(), 2);
+  QTest::qWait(50);  // the list's popup closes
+
+  auto* grid = qobject_cast<QTableWidget*>(view.WidgetOf(b.Grid()));
+  ASSERT_NE(grid, nullptr);
+  QRect cell = grid->visualRect(grid->model()->index(1, 1));
+  // A real double-click: press and release (Click), then the double press (DblClick).
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(b.Grid->Row(), 1);
+
+  auto* zeb = qobject_cast<QTableWidget*>(view.WidgetOf(b.Zeb()));
+  ASSERT_NE(zeb, nullptr);
+  QRect zcell = zeb->visualRect(zeb->model()->index(1, 1));
+  QTest::mouseClick(zeb->viewport(), Qt::LeftButton, {}, zcell.center());
+  QTest::mouseDClick(zeb->viewport(), Qt::LeftButton, {}, zcell.center());
+  QApplication::processEvents();
+  auto* editor = zeb->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "3.14159");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(b.Zeb->CellText(1, 1), "3.142");
+  view.Flush();
+  EXPECT_EQ(zeb->item(1, 1)->text(), "3.142");
+
+  // Same model, same events (the editable grid's own clicks and keys aside: its
+  // cell editing is the control's inner business).
+  V qt = Events(rt);
+  V expected = Events(headless);
+  for (const char* inner : {"1:Zeb.Click", "1:Zeb.KeyPress"}) qt.erase(std::remove(qt.begin(), qt.end(), inner), qt.end());
+  expected.erase(std::remove(expected.begin(), expected.end(), "1:Zeb.Click"), expected.end());
+  EXPECT_EQ(qt, expected) << rt.FormatEventLog() << "----\n" << headless.FormatEventLog();
+  EXPECT_EQ(b.Txt(1).Text(), a.Txt(1).Text());
+  EXPECT_EQ(b.Zeb->CellText(1, 1), a.Zeb->CellText(1, 1));
+
+  QImage shot = window->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  SaveArtifact(shot, "forms_qt_form.png");
+}
+
+TEST_F(QtView, ModelChangesFollowWithoutRaisingEvents) {
+  Runtime rt;
+  TestForm form(rt);
+  forms_qt::View view(rt);
+  form.Show();
+  view.Flush();
+  rt.ClearEventLog();
+  form.Cmb.handlers.Click = [](int) {};
+  form.Txt(0).SetText("abc");  // Change: one event from the model
+  form.Cmb(0).SetListIndex(1);
+  form.Hsb->SetValue(40);
+  form.Frm(0).SetVisible(false);
+  form.Tab->SetTab(1);
+  view.Flush();
+  EXPECT_EQ(qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(0)))->text(), "abc");
+  EXPECT_EQ(qobject_cast<QComboBox*>(view.WidgetOf(form.Cmb(0)))->currentIndex(), 1);
+  EXPECT_FALSE(view.WidgetOf(form.Op(0))->isVisibleTo(view.WindowOf(form)));
+  EXPECT_TRUE(view.WidgetOf(form.TxtOnTab())->isVisibleTo(view.WindowOf(form)));
+  EXPECT_EQ(Events(rt), (V{"1:Txt(0).Change", "1:Cmb(0).Click", "1:Hsb.Change", "1:Tab.Click"}));
+  // Geometry in twips: 15 to a pixel.
+  EXPECT_EQ(view.WidgetOf(form.Txt(1))->geometry(), QRect(8, 32, 80, 20));
+}
+
+}  // namespace
+
+// The application object lives on main's stack, around every test.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

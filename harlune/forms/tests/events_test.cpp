@@ -1,0 +1,308 @@
+// The event rules the pages rely on, as small scenarios checked on the event log.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "test_form.hpp"
+
+namespace {
+
+using namespace forms_test;
+using forms::testing::Simulator;
+using V = std::vector<std::string>;
+
+class Events_ : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    form.Show();
+    rt.ClearEventLog();
+  }
+  V Log() const { return Events(rt); }
+  Runtime rt;
+  Simulator sim{rt};
+  TestForm form{rt};
+};
+
+struct Scenario {
+  const char* name;
+  std::function<void(TestForm&, Simulator&)> act;
+  V expected;
+};
+
+TEST_F(Events_, ValueChangesRaiseTheUsersEventsOnlyWhenTheValueChanges) {
+  const Scenario scenarios[] = {
+      {"text set in code", [](TestForm& f, Simulator&) { f.Txt(0).SetText("1.5"); }, {"1:Txt(0).Change"}},
+      {"same text again", [](TestForm& f, Simulator&) { f.Txt(0).SetText("1.5"); }, {}},
+      {"typed text: KeyPress before each insert",
+       [](TestForm& f, Simulator& s) { s.Type(f.Txt(1), "12"); },
+       {"1:Txt(0).LostFocus", "1:Txt(1).GotFocus", "1:Txt(1).KeyPress", "1:Txt(1).Change", "1:Txt(1).KeyPress",
+        "1:Txt(1).Change"}},
+      {"option set in code: Click on the one set, not on the sibling cleared",
+       [](TestForm& f, Simulator&) {
+         f.Op(0).SetValue(true);
+         f.Op(1).SetValue(true);
+       },
+       {"1:Op(0).Click", "1:Op(1).Click"}},
+      {"option cleared in code: nothing", [](TestForm& f, Simulator&) { f.Op(1).SetValue(false); }, {}},
+      {"check box", [](TestForm& f, Simulator&) { f.Chk(0).SetValue(1), f.Chk(0).SetValue(1); }, {"1:Chk(0).Click"}},
+      {"list: Clear and AddItem raise nothing",
+       [](TestForm& f, Simulator&) {
+         f.Cmb(0).Clear();
+         for (const char* s : {"A", "B", "C"}) f.Cmb(0).AddItem(s);
+       },
+       {}},
+      {"list: index and text set to an item",
+       [](TestForm& f, Simulator&) {
+         f.Cmb(0).SetListIndex(1);
+         f.Cmb(0).SetText("C");
+         f.Cmb(0).SetText("C");
+       },
+       {"1:Cmb(0).Click", "1:Cmb(0).Click"}},
+      {"list: text that is no item selects nothing", [](TestForm& f, Simulator&) { f.Cmb(0).SetText("X"); }, {}},
+      {"list: the user choosing the entry shown still clicks",
+       [](TestForm& f, Simulator& s) {
+         f.Cmb(0).SetListIndex(0);
+         s.Choose(f.Cmb(0), 0);
+       },
+       {"1:Cmb(0).Click", "1:Txt(1).LostFocus", "1:Cmb(0).GotFocus", "1:Cmb(0).Click"}},
+      {"scroll bar", [](TestForm& f, Simulator&) { f.Hsb->SetValue(5), f.Hsb->SetValue(5), f.Hsb->SetValue(500); },
+       {"1:Hsb.Change", "1:Hsb.Change"}},
+  };
+  for (const auto& s : scenarios) {
+    rt.ClearEventLog();
+    s.act(form, sim);
+    EXPECT_EQ(Log(), s.expected) << s.name;
+  }
+  EXPECT_EQ(form.Txt(1).Text(), "12");
+  EXPECT_FALSE(form.Op(0).Value());
+  EXPECT_FALSE(form.Op(1).Value());
+  EXPECT_EQ(form.Cmb(0).ListIndex(), 0);
+  EXPECT_EQ(form.Cmb(0).Text(), "A");
+  EXPECT_EQ(form.Hsb->Value(), 100);
+}
+
+TEST_F(Events_, OptionGroupIsTheContainerNotTheArray) {
+  form.Op(3).SetValue(true);
+  form.Op(0).SetValue(true);
+  form.Op(2).SetValue(true);
+  EXPECT_TRUE(form.Op(3).Value());  // other frame, untouched
+  EXPECT_FALSE(form.Op(0).Value());
+  EXPECT_TRUE(form.Op(2).Value());
+  // The user clicking the set option changes nothing and raises no Click.
+  rt.ClearEventLog();
+  sim.Click(form.Op(2));
+  EXPECT_EQ(Log(), (V{"1:Txt(0).LostFocus", "1:Op(2).GotFocus"}));
+}
+
+TEST_F(Events_, KeyPressGetsTheCodeByReference) {
+  form.Txt.handlers.KeyPress = [](int, int& key) {
+    if (key == 'a') key = 0;       // swallowed
+    if (key == 'b') key = 'B';     // replaced
+  };
+  sim.Type(form.Txt(0), "1a2b");
+  EXPECT_EQ(form.Txt(0).Text(), "12B");
+  EXPECT_EQ(form.Txt(0).SelStart(), 3);
+  // Backspace deletes before the caret; a selection is replaced by typing.
+  sim.Key(vbKeyBack);
+  EXPECT_EQ(form.Txt(0).Text(), "12");
+  sim.Select(form.Txt(0), 0, 2);
+  sim.Type(form.Txt(0), "９");
+  EXPECT_EQ(form.Txt(0).Text(), "９");
+  // Enter raises KeyPress and inserts nothing.
+  int enterSeen = 0;
+  form.Txt.handlers.KeyPress = [&](int, int& key) { enterSeen += key == vbKeyReturn; };
+  sim.Enter(form.Txt(0));
+  EXPECT_EQ(enterSeen, 1);
+  EXPECT_EQ(form.Txt(0).Text(), "９");
+}
+
+TEST_F(Events_, HandlersNestAndTheLogShowsTheDepth) {
+  form.Txt.handlers.Change = [&](int i) {
+    if (i == 0) form.Txt(1).SetText(form.Txt(0).Text() + "!");
+  };
+  form.Txt.handlers.GotFocus = [&](int i) { form.Txt(i).SetSelLength(form.Txt(i).Length()); };
+  form.Txt(0).SetText("x");
+  EXPECT_EQ(Log(), (V{"1:Txt(0).Change", "2:Txt(1).Change"}));
+  EXPECT_EQ(form.Txt(1).Text(), "x!");
+}
+
+TEST_F(Events_, FocusEventsComeAfterTheHandlerThatMovedTheFocus) {
+  bool gotFocusInsideClick = false;
+  form.Txt.handlers.GotFocus = [&](int) { gotFocusInsideClick = true; };
+  form.Bt.handlers.Click = [&](int) {
+    form.Txt(1).SetFocus();
+    EXPECT_FALSE(gotFocusInsideClick);  // not yet
+    EXPECT_EQ(form.ActiveControl(), &form.Txt(1));
+  };
+  sim.Click(form.Bt(0));
+  EXPECT_TRUE(gotFocusInsideClick);
+  EXPECT_EQ(Log(), (V{"1:Txt(0).LostFocus", "1:Bt(0).GotFocus", "1:Bt(0).Click", "1:Bt(0).LostFocus",
+                      "1:Txt(1).GotFocus"}));
+}
+
+TEST_F(Events_, SetFocusOnADisabledOrHiddenControlDoesNothing) {
+  form.Txt(1).SetEnabled(false);
+  form.Txt(1).SetFocus();
+  form.Frm(0).SetEnabled(false);  // disables its options too
+  form.Op(0).SetFocus();
+  form.TxtOnTab->SetFocus();  // on tab page 1 while page 0 is shown
+  form.Chk(0).SetVisible(false);
+  form.Chk(0).SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &form.Txt(0));
+  EXPECT_TRUE(Log().empty());
+  EXPECT_FALSE(sim.Click(form.Op(0)));
+  EXPECT_FALSE(sim.Type(form.Txt(1), "1"));
+  EXPECT_EQ(form.Txt(1).Text(), "");
+  // The property keeps its own value while the container decides the effect.
+  EXPECT_TRUE(form.Op(0).Enabled());
+  EXPECT_FALSE(form.Op(0).EffectiveEnabled());
+  form.Tab->SetTab(1);
+  EXPECT_TRUE(form.TxtOnTab->EffectiveVisible());
+  form.TxtOnTab->SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &form.TxtOnTab());
+}
+
+TEST_F(Events_, HidingTheFocusedControlMovesTheFocusOn) {
+  form.Txt(0).SetVisible(false);
+  EXPECT_EQ(form.ActiveControl(), &form.Txt(1));
+  EXPECT_EQ(Log(), (V{"1:Txt(0).LostFocus", "1:Txt(1).GotFocus"}));
+}
+
+TEST_F(Events_, TabMovesAlongTheTabOrder) {
+  form.Op(1).SetValue(true);
+  rt.ClearEventLog();
+  std::vector<std::string> visited;
+  for (int i = 0; i < 5; ++i) {
+    sim.Tab();
+    visited.push_back(form.ActiveControl()->Label());
+  }
+  // The option group is one stop: its set option.
+  EXPECT_EQ(visited, (V{"Txt(1)", "Op(1)", "Op(3)", "Chk(0)", "Cmb(0)"}));
+  sim.Tab(true);
+  EXPECT_EQ(form.ActiveControl()->Label(), "Chk(0)");
+}
+
+TEST_F(Events_, GridClickComesBeforeDblClick) {
+  sim.DblClickCell(form.Grid(), 2, 1);
+  EXPECT_EQ(Log(), (V{"1:Txt(0).LostFocus", "1:Grid.GotFocus", "1:Grid.RowColChange", "1:Grid.Click",
+                      "1:Grid.DblClick"}));
+  EXPECT_EQ(form.Grid->Row(), 2);
+  rt.ClearEventLog();
+  sim.DblClickCell(form.Grid(), 2, 1);  // same cell: no RowColChange
+  EXPECT_EQ(Log(), (V{"1:Grid.Click", "1:Grid.DblClick"}));
+}
+
+TEST_F(Events_, TabControlClickHasThePreviousTab) {
+  int previous = -1;
+  form.Tab.handlers.TabClick = [&](int, int prev) { previous = prev; };
+  form.Tab->SetTabEnabled(1, false);
+  EXPECT_FALSE(sim.ClickTab(form.Tab(), 1));
+  form.Tab->SetTabEnabled(1, true);
+  EXPECT_TRUE(sim.ClickTab(form.Tab(), 1));
+  EXPECT_EQ(previous, 0);
+  EXPECT_EQ(Log(), (V{"1:Tab.Click"}));
+}
+
+TEST_F(Events_, MenusAndToolbarButtons) {
+  int button = 0;
+  form.Tool.handlers.ButtonClick = [&](int, int b) { button = b; };
+  EXPECT_TRUE(sim.ClickButton(form.Tool(), "save"));
+  EXPECT_EQ(button, 3);
+  EXPECT_FALSE(sim.ClickButton(form.Tool(), 2));  // separator
+  form.Tool->SetButtonEnabled(1, false);
+  EXPECT_FALSE(sim.ClickButton(form.Tool(), 1));
+  int menu = -1;
+  form.Mnu.handlers.Click = [&](int i) { menu = i; };
+  form.Mnu(0).SetEnabled(false);
+  EXPECT_FALSE(sim.ClickMenu(form.Mnu(1)));  // its parent is disabled
+  form.Mnu(0).SetEnabled(true);
+  EXPECT_TRUE(sim.ClickMenu(form.Mnu(1)));
+  EXPECT_EQ(menu, 1);
+  EXPECT_EQ(form.Mnu(0).Items().size(), 2u);
+}
+
+class Dialog : public Form {
+ public:
+  explicit Dialog(Runtime& rt) : Form(rt, "frmDialog") {}
+  ControlArray<TextBox> Txt{this, "Txt"};
+  Single<CommandButton> CB_Exit{this, "CB_Exit"};
+  int loads = 0;
+  std::string result;
+  // A public method other forms call.
+  void Set_Value(const std::string& v) { Txt(0).SetText(v); }
+
+ protected:
+  void Design() override {
+    Txt.Create(0, {}, 100, 100, 1000, 300);
+    CB_Exit.Create({}, 100, 500, 1000, 300).SetCaption("OK");
+    CB_Exit.handlers.Click = [this](int) {
+      result = Txt(0).Text();
+      Unload();
+    };
+  }
+  void Form_Load() override {
+    ++loads;
+    Txt(0).SetText("start");
+  }
+};
+
+TEST_F(Events_, ModalFormLoadsOnEveryShowAndBlocksItsOwner) {
+  Dialog dialog(rt);
+  for (int round = 0; round < 2; ++round) {
+    sim.OnNextModal([&](Form&) {
+      EXPECT_FALSE(sim.Click(form.Bt(0)));  // the owner is blocked
+      EXPECT_EQ(dialog.Txt(0).Text(), "start");
+      sim.Focus(dialog.Txt(0));
+      sim.Select(dialog.Txt(0), 5, 0);
+      sim.Type(dialog.Txt(0), "7");
+      sim.Click(dialog.CB_Exit());
+    });
+    dialog.Show(vbModal, &form);
+    EXPECT_EQ(dialog.loads, round + 1);
+    EXPECT_FALSE(dialog.Loaded());
+    EXPECT_EQ(dialog.result, "start7");
+  }
+  EXPECT_TRUE(sim.Click(form.Bt(0)));
+  dialog.Load();
+  dialog.Set_Value("x");
+  EXPECT_EQ(dialog.Txt(0).Text(), "x");
+}
+
+TEST_F(Events_, ClosingAWindowAsksQueryUnload) {
+  struct Closing : TestForm {
+    using TestForm::TestForm;
+    int answer = 0;
+    void Form_QueryUnload(int& cancel, int mode) override {
+      EXPECT_EQ(mode, vbFormControlMenu);
+      cancel = answer;
+    }
+  } f(rt, "frmClosing");
+  f.Show();
+  f.answer = 1;
+  EXPECT_FALSE(sim.Close(f));
+  EXPECT_TRUE(f.Loaded());
+  f.answer = 0;
+  EXPECT_TRUE(sim.Close(f));
+  EXPECT_FALSE(f.Loaded());
+  // Its controls are gone; the arrays know it.
+  EXPECT_FALSE(f.Txt.Exists(0));
+  EXPECT_THROW(f.Txt(0), std::out_of_range);
+}
+
+TEST_F(Events_, MessageBoxesAreScriptedAndLogged) {
+  sim.AnswerNextMessageBox(vbNo, "保存しますか");
+  EXPECT_EQ(rt.MsgBox("データは更新されています。\r保存しますか？", vbYesNoCancel + vbQuestion, "保存確認"), vbNo);
+  EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "保存確認");
+  // No title: the application's.
+  sim.AnswerNextMessageBox(vbOK);
+  rt.MsgBox("適切な値を入力して下さい");
+  EXPECT_EQ(sim.messageBoxes.Log().at(1).title, rt.appTitle);
+  // An unexpected box fails the test through the hook.
+  std::string failure;
+  sim.SetFailureHook([&](const std::string& what) { failure = what; });
+  EXPECT_EQ(rt.MsgBox("?", vbYesNoCancel), vbCancel);
+  EXPECT_NE(failure.find("unexpected message box"), std::string::npos);
+}
+
+}  // namespace
