@@ -1,25 +1,61 @@
-#include <cstdio>
+// Harlune: the interactive program. Its folder is the program folder.
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 
-#include "harlune/version.hpp"
+#include <QApplication>
 
-// The folder of this executable is the program folder.
-static std::filesystem::path ProgramFolder() {
+#include "forms/forms.hpp"
+#include "forms_qt/view.hpp"
+#include "harlune/file_result.hpp"
+#include "harlune/shell/frm_main.hpp"
+
+namespace {
+
+std::filesystem::path ProgramFolder() {
     std::error_code ec;
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path() : self.parent_path();
 }
 
-int main() {
-    const auto folder = ProgramFolder();
-    std::string error;
-    if (!harlune::Get_SysVer(folder, &error)) {
-        std::fprintf(stderr, "Harlune: %s\n", error.c_str());
-        return 1;
+// Ends the event loop when the main window is gone.
+class QuitWithMain : public forms::ViewObserver {
+public:
+    explicit QuitWithMain(const forms::Form& main) : main_(main) {}
+    void FormUnloaded(forms::Form& f) override {
+        if (&f == &main_) QCoreApplication::quit();
     }
-    harlune::Get_VerNum();
-    std::printf("Harlune %s (%.0f) in %s\n", harlune::Sys_Version.c_str(), harlune::Ver_Num, folder.c_str());
-    return 0;
+
+private:
+    const forms::Form& main_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const auto folder = ProgramFolder();
+
+    forms::Runtime rt;
+    rt.appTitle = harlune::Application_Title;
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    forms_qt::QtMessageBoxes boxes;
+    forms_qt::QtFileDialogs dialogs;
+    forms::IniSettingsStore settings;
+    forms::PosixProcessService processes([&view] { view.ProcessEvents(); });
+    forms::XdgDesktopService desktop(folder);
+    rt.services.messageBox = &boxes;
+    rt.services.fileDialog = &dialogs;
+    rt.services.settings = &settings;
+    rt.services.processes = &processes;
+    rt.services.desktop = &desktop;
+
+    harlune::shell::frmMain main(rt, harlune::Current_Session(), folder);
+    QuitWithMain quit(main);
+    rt.AddObserver(&quit);
+    forms::InstanceLock lock;
+    const auto start = harlune::shell::Main_Start(main, lock, forms::InstanceLock::DefaultPath("harlune"));
+    int code = start.exitCode;
+    if (start.proceed && main.Loaded()) code = app.exec();
+    rt.RemoveObserver(&quit);
+    return code;
 }

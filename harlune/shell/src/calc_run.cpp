@@ -55,27 +55,32 @@ bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>
             host_.ProgressShow(std::string(line));
         }
     };
-    const ProcessOutcome outcome = runner_.RunAndWait(folder_ / name, args, folder_, onLine);
+    forms::ProcessCallbacks callbacks;
+    callbacks.started = [&](forms::ProcessControl& control) { control_ = &control; };
+    callbacks.stdoutLine = [&](const std::string& line) { onLine(line); };
+    const forms::ProcessResult outcome = processes_.Run({folder_, name, args}, callbacks);
+    control_ = nullptr;
     if (progress_shown_) host_.ProgressClose();
     progress_shown_ = false;
 
-    switch (outcome.end) {
-    case ProcessOutcome::End::NotStarted:
-        host_.ShowMessage("プログラム " + std::string(name) + " を起動できません。\r" + outcome.startError, "Error");
+    using Outcome = forms::ProcessResult::Outcome;
+    switch (outcome.outcome) {
+    case Outcome::StartFailed:
+        host_.ShowMessage("プログラム " + std::string(name) + " を起動できません。\r" + outcome.error, "Error");
         return false;
-    case ProcessOutcome::End::Signalled:
+    case Outcome::Signalled:
         // A cancelled analysis that ended by the signal it was sent: the user
         // asked for it, nothing to report.
-        if (cancel_requested_ && outcome.code == SIGTERM) return false;
+        if (cancel_requested_ && outcome.signal == SIGTERM) return false;
         host_.ShowMessage("プログラム " + std::string(name) + " が異常終了しました（シグナル " +
-                              std::to_string(outcome.code) + "）。",
+                              std::to_string(outcome.signal) + "）。",
                           "Error");
         return false;
-    case ProcessOutcome::End::Exited:
+    case Outcome::Exited:
         break;
     }
-    if (outcome.code == 0) return true;
-    if (outcome.code == 1) {
+    if (outcome.exitCode == 0) return true;
+    if (outcome.exitCode == 1) {
         std::string text = ErrorTextOf(outcome.stderrText);
         // The viewer ends with 0 or 1 in the ordinary way.
         if (std::string_view(name) == kViewerName && text.empty()) return true;
@@ -83,7 +88,7 @@ bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>
         host_.ShowMessage(text, "error");
         return false;
     }
-    host_.ShowMessage("プログラム " + std::string(name) + " が終了コード " + std::to_string(outcome.code) +
+    host_.ShowMessage("プログラム " + std::string(name) + " が終了コード " + std::to_string(outcome.exitCode) +
                           " で終了しました。",
                       "Error");
     return false;
@@ -152,7 +157,7 @@ void CalculationRun::CancelAnalysis() {
     if (!running_ || cancel_requested_) return;
     if (!host_.AskOkCancel("処理を中断します", "中断")) return;
     cancel_requested_ = true;
-    runner_.Terminate();
+    if (control_) control_->Terminate();
 }
 
 void CalculationRun::Print() {

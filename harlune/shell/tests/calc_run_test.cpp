@@ -80,8 +80,8 @@ const char* kChkPass = "printf '          0          0\\r\\n          0         
 struct Chain {
     TempFolder dir;
     FakeHost host{dir};
-    PosixProcessRunner runner;
-    CalculationRun run{dir.path(), runner, host};
+    forms::PosixProcessService processes;
+    CalculationRun run{dir.path(), processes, host};
 
     Chain() {
         Program("tismol", "");

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "harlune/shell/process.hpp"
+#include "forms/services.hpp"
 
 namespace harlune::shell {
 
@@ -63,8 +63,8 @@ enum class RunEnd {
 
 class CalculationRun {
 public:
-    CalculationRun(std::filesystem::path programFolder, ProcessRunner& runner, RunHost& host)
-        : folder_(std::move(programFolder)), runner_(runner), host_(host) {}
+    CalculationRun(std::filesystem::path programFolder, forms::ProcessService& processes, RunHost& host)
+        : folder_(std::move(programFolder)), processes_(processes), host_(host) {}
 
     // The Click of Menu_RunCal.
     RunEnd Run();
@@ -86,7 +86,8 @@ private:
     RunEnd Stop(RunEnd end);
 
     std::filesystem::path folder_;
-    ProcessRunner& runner_;
+    forms::ProcessService& processes_;
+    forms::ProcessControl* control_ = nullptr;
     RunHost& host_;
     bool report_ready_ = false;
     bool running_ = false;

@@ -1,0 +1,315 @@
+#pragma once
+// The main window: menus, toolbars, the eight input pages with their
+// sub-tabs, the status bar, the file commands, the calculation run and the
+// shared text-box handlers. The pages' own controls come from PageHooks.
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "forms/forms.hpp"
+#include "harlune/project_session.hpp"
+#include "harlune/shell/calc_run.hpp"
+#include "harlune/shell/hints.hpp"
+#include "harlune/shell/input_check.hpp"
+#include "harlune/shell/side_files.hpp"
+#include "harlune/shell/text_rules.hpp"
+
+namespace harlune::shell {
+
+class frmMain;
+class frmError;
+class frmAbout;
+class frmSplash;
+class frmProgress;
+
+// What the main window uses of the input pages, their binding and figures.
+// The defaults keep the window usable before the pages exist.
+class PageHooks {
+public:
+    virtual ~PageHooks() = default;
+    // Creates the pages' controls inside the sub-tab frames.
+    virtual void Design(frmMain&) {}
+    // Load steps that lay out the pages' lists and grids.
+    virtual void SetUp(frmMain&) {}
+    // Stores the shown page (Cur_Page) into the project data.
+    virtual void Commit_Tab(frmMain&);
+    // Loads page 1-8 from the project data.
+    virtual void Set_Tab_Data(frmMain&, int page);
+    // Page-side pile counts: pages 2-6 need both above 0.
+    virtual std::array<int, 2> Pile_Cnt(frmMain&);
+    // New, Open, Import: the page selections (pile counts, selected piles,
+    // partial-factor choices when `partialFactors`) go back to none.
+    virtual void Reset_Selections(frmMain&, bool partialFactors) { (void)partialFactors; }
+    // Both pile-spacing grids back to a single row.
+    virtual void Reset_Pile_Grids(frmMain&) {}
+    virtual void Refresh_Pile_Plan(frmMain&) {}
+    virtual void Make_Dan_View(frmMain&) {}
+    // Figures of the superstructure page: 0 block, 1 connecting slab,
+    // 2 receiving-beam length, 4 curb; highlight -1 for none.
+    virtual void Draw_Figure(frmMain&, int figure, int highlight) { (void)figure, (void)highlight; }
+    // The settlement dialog.
+    virtual void Show_Chinka(frmMain&) {}
+    // The result display after a run (KEKKA.DAT and the check-result window).
+    virtual void Show_Results(frmMain&);
+};
+
+class frmMain : public forms::Form, private RunHost {
+public:
+    frmMain(forms::Runtime& rt, Project_Session& session, std::filesystem::path workFolder,
+            PageHooks* pages = nullptr);
+    ~frmMain() override;
+
+    // --- Menus
+    forms::Single<forms::Menu> mnuFile{this, "mnuFile"}, mnuData{this, "mnuData"}, mnuCalc{this, "mnuCalc"},
+        mnuHelp{this, "mnuHelp"};
+    forms::Single<forms::Menu> Menu_FileNew{this, "Menu_FileNew"}, Menu_FileOpen{this, "Menu_FileOpen"},
+        Menu_FileSave{this, "Menu_FileSave"}, Menu_FileSaveAs{this, "Menu_FileSaveAs"},
+        Menu_Inport{this, "Menu_Inport"}, Menu_FilePrint{this, "Menu_FilePrint"}, Menu_End{this, "Menu_End"};
+    forms::ControlArray<forms::Menu> Menu_RecentFile{this, "Menu_RecentFile"};
+    forms::ControlArray<forms::Menu> mnuSep{this, "mnuSep"};
+    forms::ControlArray<forms::Menu> Menu_DataInput{this, "Menu_DataInput"};
+    forms::Single<forms::Menu> mnu_Chinka{this, "mnu_Chinka"};
+    forms::Single<forms::Menu> Menu_RunCal{this, "Menu_RunCal"}, Menu_RunDisp{this, "Menu_RunDisp"};
+    forms::ControlArray<forms::Menu> Menu_HelpH{this, "Menu_HelpH"};
+    forms::Single<forms::Menu> Menu_HelpV{this, "Menu_HelpV"}, Menu_RevRec{this, "Menu_RevRec"},
+        Menu_Update{this, "Menu_Update"}, Menu_NewVer{this, "Menu_NewVer"};
+
+    // --- Bars and pages
+    forms::Single<forms::Toolbar> Toolbar1{this, "Toolbar1"}, Toolbar2{this, "Toolbar2"};
+    forms::Single<forms::StatusBar> StatusBar1{this, "StatusBar1"};
+    forms::ControlArray<forms::TabControl> Tab_gm{this, "Tab_gm"};
+    forms::ControlArray<forms::Frame> Frm_gm01{this, "Frm_gm01"}, Frm_gm03{this, "Frm_gm03"},
+        Frm_gm02{this, "Frm_gm02"}, Frm_gm04{this, "Frm_gm04"}, Frm_gm05{this, "Frm_gm05"},
+        Frm_gm07{this, "Frm_gm07"}, Frm_gm08{this, "Frm_gm08"};
+    forms::Single<forms::Frame> Frm_gm06{this, "Frm_gm06"};
+    forms::ControlArray<forms::CommandButton> Bt_Help{this, "Bt_Help"};
+
+    // --- Page controls the shell itself reads or handles; the pages create
+    // the elements (see PageHooks::Design), the shell wires the handlers.
+    forms::ControlArray<forms::TextBox> Txt_gm01{this, "Txt_gm01"}, Txt_gm02{this, "Txt_gm02"};
+    forms::ControlArray<forms::OptionButton> Op_gm0{this, "Op_gm0"}, Op_gm2{this, "Op_gm2"};
+    forms::ControlArray<forms::Frame> Frm_gm1{this, "Frm_gm1"}, Frm_gm2{this, "Frm_gm2"}, Frm_gm3{this, "Frm_gm3"},
+        Frm_gm4{this, "Frm_gm4"}, Frm_gm6{this, "Frm_gm6"};
+    forms::ControlArray<forms::TextBox> Txt_gm03{this, "Txt_gm03"}, Txt_gm11{this, "Txt_gm11"},
+        Txt_gm2{this, "Txt_gm2"}, Txt_gm4{this, "Txt_gm4"}, Txt_gm5{this, "Txt_gm5"};
+
+    // --- Program-wide values of the main window
+    std::filesystem::path Work_Folder;
+    std::int16_t Cur_Page = -1;
+    std::int16_t PageSw_Flg = 0;
+    std::int16_t Cur_Case = 0;
+    std::int16_t PileNum_Sw = 0;
+    ZPrHoko Side;
+    bool VerCheck_Flg = false;
+    // Message and title of the error window.
+    std::string Input_Error, Input_Error_Title = kInputErrorTitle;
+
+    Project_Session& session() { return session_; }
+    CalculationRun& run() { return *run_; }
+    PageHooks& pages() { return *pages_; }
+    frmError& errorWindow() { return *error_; }
+    frmAbout& aboutWindow() { return *about_; }
+    frmProgress& progressWindow() { return *progress_; }
+    // Set when a start-up step failed; the program then ends.
+    const std::string& StartupError() const { return startup_error_; }
+    // An updater asked the program to end (exit code 3).
+    bool EndRequested() const { return end_requested_; }
+
+    // --- Hints (status-bar panel 1)
+    void Hint_General(int index, int kind, int mode) { Hint(HintFamily::General, index, kind, mode); }
+    void Hint_Superstructure(int index, int kind, int mode) { Hint(HintFamily::Superstructure, index, kind, mode); }
+    void Hint_Pile(int index, int kind, int mode) { Hint(HintFamily::Pile, index, kind, mode); }
+    void Hint_PileDriving(int index, int kind, int mode) { Hint(HintFamily::PileDriving, index, kind, mode); }
+    void Hint_Soil(int index, int kind, int mode) { Hint(HintFamily::Soil, index, kind, mode); }
+    void Hint_Loads(int index, int kind, int mode) { Hint(HintFamily::Loads, index, kind, mode); }
+    void Hint(HintFamily family, int index, int kind, int mode);
+    void ClearHint();
+
+    // --- Commands
+    void Menu_FileNew_Click();
+    void Menu_FileOpen_Click();
+    void Menu_Inport_Click();
+    void Menu_RecentFile_Click(int index);
+    void Menu_FileSave_Click();
+    void Menu_FileSaveAs_Click();
+    void Menu_FilePrint_Click();
+    void Menu_End_Click();
+    void Menu_DataInput_Click(int index);
+    void Menu_RunCal_Click();
+    void Menu_RunDisp_Click();
+    void Menu_HelpH_Click(int index);
+    void Menu_HelpV_Click();
+    void Menu_RevRec_Click();
+    void Menu_Update_Click();
+    void Menu_NewVer_Click();
+    void Toolbar1_ButtonClick(int button);
+    void Toolbar2_ButtonClick(int button);
+    void Tab_gm_Click(int index, int previousTab);
+    void Bt_Help_Click(int index);
+    // Presses Toolbar2's button `key` and runs the page switch for it.
+    void Switch_Page(const std::string& key);
+    // Enables or disables Toolbar2's buttons 2-8 and Menu_DataInput(1)-(7).
+    void Enable_Pages(bool enabled);
+
+    // --- File commands
+    int Confirm_Save_Changes();
+    int New_Project();
+    int Open_Project(int useGiven, const std::string& path);
+    int Import_Qur_Data(int useGiven, const std::string& path);
+    int Save_Project();
+    int Save_Project_As();
+    void Load_Recent_Files();
+    void Add_Recent_File(const std::string& path);
+    void Set_Caption_From_Identity();
+
+    // --- Text-box handlers
+    void Txt_gm03_GotFocus(int index);
+    void Txt_gm03_LostFocus(int index);
+    void Txt_gm11_GotFocus(int index);
+    void Txt_gm11_LostFocus(int index);
+    void Txt_gm2_GotFocus(int index);
+    void Txt_gm4_GotFocus(int index);
+    void Txt_gm5_GotFocus(int index);
+    void Leave_Plain_Box(TextArray array, forms::TextBox& box, int index);
+
+    // What the input check reads, gathered from page 1's boxes and the data.
+    InputCheckData Gather_Input_Check() const;
+
+protected:
+    void Design() override;
+    void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    // RunHost
+    void CommitPage() override;
+    std::optional<std::string> CheckInput() override;
+    void ShowInputError(const std::string& message) override;
+    int ConfirmSaveChanges() override { return Confirm_Save_Changes(); }
+    bool WriteAnalysisCopy(const std::filesystem::path& path) override;
+    std::string ProjectName() override { return session_.identity.Project_Name; }
+    std::string DataFolder() override { return session_.identity.Data_Folder; }
+    int ReportRenameFlag() override { return session_.data.report_names.rename; }
+    std::array<std::string, 7> ReportCaseNames() override { return session_.data.report_names.names; }
+    bool ChangedSinceRun() override { return session_.Changed_Flg[0] != 0; }
+    void ClearChangedSinceRun() override { session_.Changed_Flg[0] = 0; }
+    void SetMainEnabled(bool enabled) override;
+    void ShowMessage(const std::string& text, const std::string& title) override;
+    bool AskYesNo(const std::string& text, const std::string& title) override;
+    bool AskOkCancel(const std::string& text, const std::string& title) override;
+    void ProgressShow(const std::string& memoryText) override;
+    void ProgressUpdate(long position, long maximum) override;
+    void ProgressClose() override;
+    void ShowResults() override { Menu_RunDisp_Click(); }
+    std::tm Now() override;
+
+    void Wire();
+    void Page_Switch(int k);
+    void Startup_Fail(const std::string& what);
+    // Runs the updater; true when it asked the program to end.
+    bool Run_Updater(bool update);
+    void Open_Document(const std::string& target);
+    void Show_File_Error(const File_Result& result);
+    bool Write_Checked(const std::string& path);
+    std::string Ask_Save_Path(const std::string& defaultName);
+
+    Project_Session& session_;
+    PageHooks* pages_;
+    std::unique_ptr<PageHooks> default_pages_;
+    std::unique_ptr<CalculationRun> run_;
+    std::unique_ptr<frmError> error_;
+    std::unique_ptr<frmAbout> about_;
+    std::unique_ptr<frmSplash> splash_;
+    std::unique_ptr<frmProgress> progress_;
+    std::string startup_error_;
+    bool end_requested_ = false;
+    bool loading_ = false;
+    // The project came from an import: the first save asks before it
+    // overwrites a file of the same name.
+    bool confirm_overwrite_ = false;
+};
+
+// The error window of coded input errors.
+class frmError : public forms::Form {
+public:
+    frmError(forms::Runtime& rt, frmMain& main);
+    forms::ControlArray<forms::PictureBox> Pic_gm{this, "Pic_gm"};
+    forms::Single<forms::Label> Lbl_gm{this, "Lbl_gm"};
+    forms::Single<forms::CommandButton> CB_Exit{this, "CB_Exit"}, CB_Help{this, "CB_Help"};
+    std::string Help_Topic;
+    static constexpr int kFontSize = 9;
+
+protected:
+    void Design() override;
+    void Form_Load() override;
+
+private:
+    frmMain& main_;
+};
+
+// The version window.
+class frmAbout : public forms::Form {
+public:
+    frmAbout(forms::Runtime& rt, frmMain& main);
+    forms::Single<forms::PictureBox> picIcon{this, "picIcon"};
+    forms::ControlArray<forms::Label> lblTitle{this, "lblTitle"};
+    forms::Single<forms::Label> lblVersion{this, "lblVersion"};
+    forms::Single<forms::TextBox> Text1{this, "Text1"}, Text2{this, "Text2"}, Text3{this, "Text3"},
+        Text4{this, "Text4"}, Text5{this, "Text5"};
+    forms::Single<forms::Label> Label1{this, "Label1"}, Label2{this, "Label2"}, Label3{this, "Label3"},
+        Label4{this, "Label4"};
+    forms::Single<forms::CommandButton> cmdOK{this, "cmdOK"};
+    static constexpr const char* kProductName = "Harlune";
+
+protected:
+    void Design() override;
+    void Form_Load() override;
+
+private:
+    frmMain& main_;
+};
+
+// The start-up picture.
+class frmSplash : public forms::Form {
+public:
+    explicit frmSplash(forms::Runtime& rt);
+    forms::Single<forms::Label> lblVersion{this, "lblVersion"}, lblProductName{this, "lblProductName"};
+
+protected:
+    void Design() override;
+    void Form_Load() override;
+    void Form_KeyPress(int& keyAscii) override;
+};
+
+// The analysis progress dialog: memory text, bar, Cancel.
+class frmProgress : public forms::Form {
+public:
+    frmProgress(forms::Runtime& rt, frmMain& main);
+    forms::Single<forms::Label> lblMemory{this, "lblMemory"}, lblBar{this, "lblBar"}, lblTrack{this, "lblTrack"};
+    forms::Single<forms::CommandButton> cmdCancel{this, "cmdCancel"};
+    void SetProgress(long position, long maximum);
+    static constexpr double kBarWidth = 2400;
+
+protected:
+    void Design() override;
+
+private:
+    frmMain& main_;
+};
+
+// The start procedure: single instance, optional updater, main window.
+// Returns the exit code when the program ends before the event loop, or
+// nullopt when the main window is shown.
+struct StartupResult {
+    bool proceed = false;
+    int exitCode = 0;
+};
+StartupResult Main_Start(frmMain& main, forms::InstanceLock& lock, const std::filesystem::path& lockFile);
+
+inline constexpr const char* kSettingsApp = "VEK_SI";
+
+}  // namespace harlune::shell

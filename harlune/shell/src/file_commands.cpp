@@ -1,0 +1,216 @@
+// The file commands of the main window: new, open, import, save, save as,
+// the save prompt and the recent-file list.
+#include <algorithm>
+#include <cctype>
+
+#include "harlune/shell/frm_main.hpp"
+
+namespace harlune::shell {
+
+using namespace forms;
+
+namespace {
+
+constexpr const char* kRecentSection = "Recent Files";
+constexpr int kRecentCount = 4;
+constexpr const char* kOpenFilter = "横桟橋(*.vek)|*.vek|横桟橋(*.vek)|*.vek";
+constexpr const char* kImportFilter = "保有耐力照査(*.qur)|*.qur|保有耐力照査(*.qur)|*.qur";
+constexpr const char* kSaveFilter = "横桟橋(*.vek)|*.vek";
+
+bool HasVekExtension(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string tail = path.substr(path.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".vek";
+}
+
+// The name without its last four characters, as the overwrite question shows it.
+std::string WithoutExtension(const std::string& name) {
+    return name.size() > 4 ? name.substr(0, name.size() - 4) : name;
+}
+
+std::string FileTitleOf(const std::string& path) {
+    const auto cut = path.find_last_of('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string RecentKey(int n) { return "RecentFile" + std::to_string(n); }
+
+}  // namespace
+
+void frmMain::Show_File_Error(const File_Result& result) {
+    runtime().MsgBox(result.message, vbOKOnly + vbExclamation, result.title);
+}
+
+void frmMain::Set_Caption_From_Identity() { SetCaption(session_.Caption()); }
+
+int frmMain::Confirm_Save_Changes() {
+    if (session_.Changed_Flg[1] != -1) return 0;
+    const int answer = runtime().MsgBox("データは更新されています。保存しますか？", vbYesNoCancel + vbExclamation, "保存確認");
+    if (answer == vbNo) return 1;
+    if (answer != vbYes) return 2;
+    const int saved = Save_Project();
+    if (saved == -1) return 0;
+    // A save that failed stops the command: the changes would be lost.
+    return saved == 1 ? 2 : 1;
+}
+
+int frmMain::New_Project() {
+    const int answer = Confirm_Save_Changes();
+    if (answer == 2) return 2;
+    const auto result = session_.Read_Project_File(Work_Folder / "NEWFILE.VEK", Project_Session::Identity_Update::Untitled);
+    if (!result) {
+        if (loading_) {
+            Startup_Fail(result.message);
+        } else {
+            Show_File_Error(result);
+        }
+        return 2;
+    }
+    pages_->Reset_Selections(*this, true);
+    confirm_overwrite_ = false;
+    Set_Caption_From_Identity();
+    return answer;
+}
+
+namespace {
+
+// The path chosen in an open dialog; empty when cancelled.
+std::string AskOpenPath(Runtime& rt, const char* filter, const std::string& folder) {
+    FileDialogRequest request;
+    request.filter = filter;
+    request.initDir = folder;
+    request.fileMustExist = true;
+    request.overwritePrompt = false;
+    const auto result = rt.services.fileDialog->Show(request);
+    return result.cancelled ? std::string() : result.fileName;
+}
+
+}  // namespace
+
+int frmMain::Open_Project(int useGiven, const std::string& given) {
+    if (Confirm_Save_Changes() == 2) return -1;
+    const std::string path = useGiven != 0 ? given : AskOpenPath(runtime(), kOpenFilter, session_.identity.Data_Folder);
+    if (path.empty()) return -1;
+    const auto result = session_.Read_Project_File(path);
+    if (!result) {
+        // The previous project, its identity and the recent list stay.
+        Show_File_Error(result);
+        return -1;
+    }
+    pages_->Reset_Selections(*this, false);
+    confirm_overwrite_ = false;
+    Set_Caption_From_Identity();
+    Add_Recent_File(path);
+    return 0;
+}
+
+int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
+    if (Confirm_Save_Changes() == 2) return -1;
+    const std::string path =
+        useGiven != 0 ? given : AskOpenPath(runtime(), kImportFilter, session_.identity.Data_Folder);
+    if (path.empty()) return -1;
+    const auto result = session_.Read_Project_File(path);
+    if (!result) {
+        Show_File_Error(result);
+        return -1;
+    }
+    // The imported data become a project named after the file, saved beside it.
+    std::string folder, name;
+    Split_Path(path, folder, name);
+    session_.identity.Project_Name = WithoutExtension(name) + ".vek";
+    session_.identity.full_path = folder + session_.identity.Project_Name;
+    confirm_overwrite_ = true;
+    pages_->Reset_Selections(*this, false);
+    Set_Caption_From_Identity();
+    return 0;
+}
+
+bool frmMain::Write_Checked(const std::string& path) {
+    const auto result = session_.Write_Project_File(path, 0);
+    if (!result) {
+        Show_File_Error(result);
+        return false;
+    }
+    confirm_overwrite_ = false;
+    Set_Caption_From_Identity();
+    return true;
+}
+
+// -1 written; 0 not written (cancelled); 1 the write failed.
+int frmMain::Save_Project() {
+    if (session_.identity.untitled || session_.identity.full_path.empty()) return Save_Project_As();
+    const std::string path = session_.identity.full_path;
+    std::error_code ec;
+    if (confirm_overwrite_ && std::filesystem::exists(path, ec)) {
+        const int answer = runtime().MsgBox("既存の［" + WithoutExtension(FileTitleOf(path)) + "］に上書きしますか？",
+                                            vbYesNo + vbExclamation, "CHECK");
+        if (answer != vbYes) return 0;
+    }
+    return Write_Checked(path) ? -1 : 1;
+}
+
+std::string frmMain::Ask_Save_Path(const std::string& defaultName) {
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = kSaveFilter;
+    request.initDir = session_.identity.Data_Folder;
+    request.fileName = defaultName;
+    request.overwritePrompt = false;  // the command asks itself
+    request.fileMustExist = false;
+    const auto result = runtime().services.fileDialog->Show(request);
+    return result.cancelled ? std::string() : result.fileName;
+}
+
+int frmMain::Save_Project_As() {
+    std::string defaultName = session_.identity.untitled ? "Untitled.vek" : session_.identity.Project_Name;
+    std::string chosen;
+    for (;;) {
+        chosen = Ask_Save_Path(defaultName);
+        if (chosen.empty()) return 0;
+        if (!HasVekExtension(chosen)) chosen += ".vek";
+        std::error_code ec;
+        if (!std::filesystem::exists(chosen, ec)) break;
+        const std::string title = WithoutExtension(FileTitleOf(chosen));
+        const int answer = runtime().MsgBox("既存の［" + title + "］に上書きしますか？", vbYesNoCancel + vbExclamation, "CHECK");
+        if (answer == vbYes) break;
+        if (answer != vbNo) return 0;
+        defaultName = title;
+    }
+    if (!Write_Checked(chosen)) return 1;
+    Add_Recent_File(chosen);
+    return -1;
+}
+
+void frmMain::Load_Recent_Files() {
+    auto* store = runtime().services.settings;
+    if (!store || store->Get(kSettingsApp, kRecentSection, RecentKey(1)).empty()) return;
+    int item = 1;
+    for (int n = 1; n <= kRecentCount && item <= 5; ++n) {
+        const std::string value = store->Get(kSettingsApp, kRecentSection, RecentKey(n));
+        if (value.empty()) continue;
+        Menu_RecentFile(item).SetCaption(value);
+        Menu_RecentFile(item).SetVisible(true);
+        ++item;
+    }
+}
+
+void frmMain::Add_Recent_File(const std::string& path) {
+    auto* store = runtime().services.settings;
+    if (!store) return;
+    int index = kRecentCount;
+    for (int k = 1; k <= kRecentCount; ++k) {
+        if (Menu_RecentFile(k).Caption() == path) {
+            index = k;
+            break;
+        }
+    }
+    for (int n = index - 1; n >= 1; --n) {
+        const std::string value = store->Get(kSettingsApp, kRecentSection, RecentKey(n));
+        if (!value.empty()) store->Save(kSettingsApp, kRecentSection, RecentKey(n + 1), value);
+    }
+    store->Save(kSettingsApp, kRecentSection, RecentKey(1), path);
+    Load_Recent_Files();
+}
+
+}  // namespace harlune::shell

@@ -1,0 +1,790 @@
+#include "harlune/shell/frm_main.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <ctime>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "harlune/shell/error_layout.hpp"
+#include "harlune/shell/exchange_files.hpp"
+#include "harlune/shell/help_topics.hpp"
+#include "harlune/study_positions.hpp"
+#include "harlune/version.hpp"
+
+namespace harlune::shell {
+
+using namespace forms;
+
+namespace {
+
+constexpr double kPageLeft = 60, kPageTop = 1140, kPageWidth = 11715, kPageHeight = 6795;
+constexpr const char* kToolbar2Keys[8] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
+constexpr const char* kToolbar2Captions[8] = {"基本条件", "杭寸法", "上部工", "打設条件",
+                                              "土質条件", "他外力", "模式図", "計算条件"};
+constexpr const char* kDataInputCaptions[8] = {"基本条件(&A)", "杭寸法(&B)",  "上部工(&C)",     "杭打設(&D)",
+                                               "土質条件(&E)", "他外力(&F)", "検討模式図(&G)", "計算条件(&H)"};
+constexpr const char* kManuals[2] = {"操作説明.pdf", "商品概説.pdf"};
+
+// Sub-tab captions of each page; an empty caption is a sub-tab never shown.
+const std::vector<std::vector<const char*>>& SubTabs() {
+    static const std::vector<std::vector<const char*>> tabs = {
+        {"条件その１", "条件その２", "条件その３", "部分係数"},
+        {"杭寸法", "腐食", ""},
+        {"ブロック", "受梁", "ホロー桁(断面)", "ホロー桁(桁長)", "橋面工"},
+        {"打設条件", ""},
+        {"土質条件"},
+        {"他外力"},
+        {"検討模式図"},
+        {"計算条件", "支持力", "杭頭部の検討１", "杭頭部の検討２", "その他"},
+    };
+    return tabs;
+}
+
+// Help button index -> (page index, sub-tab).
+constexpr std::pair<int, int> kHelpPlaces[kHelpButtonCount] = {
+    {0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {2, 3},
+    {2, 4}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {7, 1}, {7, 2}, {7, 3}, {7, 4},
+};
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+// --- Page hooks: defaults -------------------------------------------------
+
+void PageHooks::Commit_Tab(frmMain&) {}
+
+void PageHooks::Set_Tab_Data(frmMain& main, int page) {
+    // Without the page code, page 1 at least opens the other pages once both
+    // pile counts are known.
+    if (page == 1) {
+        const auto counts = Pile_Cnt(main);
+        if (counts[0] > 0 && counts[1] > 0) main.Enable_Pages(true);
+    }
+}
+
+std::array<int, 2> PageHooks::Pile_Cnt(frmMain& main) {
+    const auto& g = main.session().data.geometry;
+    return {g.Pile_Line_Cnt[0], g.Pile_Line_Cnt[1]};
+}
+
+void PageHooks::Show_Results(frmMain& main) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(common::FindNoCase(main.Work_Folder, "KEKKA.DAT"), ec))
+        main.runtime().MsgBox("計算結果ファイルが見つかりません", vbOKOnly + vbExclamation, "Error");
+}
+
+// --- Construction ---------------------------------------------------------
+
+frmMain::frmMain(Runtime& rt, Project_Session& session, std::filesystem::path workFolder, PageHooks* pages)
+    : Form(rt, "frmMain"), Work_Folder(std::move(workFolder)), session_(session), pages_(pages) {
+    if (!pages_) {
+        default_pages_ = std::make_unique<PageHooks>();
+        pages_ = default_pages_.get();
+    }
+    session_.Work_Folder = Work_Folder;
+    if (!rt.services.processes) throw std::logic_error("frmMain needs a process service");
+    run_ = std::make_unique<CalculationRun>(Work_Folder, *rt.services.processes, static_cast<RunHost&>(*this));
+    error_ = std::make_unique<frmError>(rt, *this);
+    about_ = std::make_unique<frmAbout>(rt, *this);
+    splash_ = std::make_unique<frmSplash>(rt);
+    progress_ = std::make_unique<frmProgress>(rt, *this);
+    Wire();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::Design() {
+    SetCaption("横桟橋 - 無題");
+    Move(0, 0, 800 * kTwipsPerPixel, 600 * kTwipsPerPixel);
+    SetBorderStyle(2);
+
+    auto menu = [&](Single<Menu>& m, Control* parent, const char* caption) -> Menu& {
+        auto& item = m.Create(Place(parent), 0, 0, 0, 0);
+        item.SetCaption(caption);
+        return item;
+    };
+    int sep = 0;
+    auto separator = [&](Control& parent) { mnuSep.Create(sep++, parent, 0, 0, 0, 0).SetCaption("-"); };
+
+    auto& file = menu(mnuFile, nullptr, "ファイル(&F)");
+    menu(Menu_FileNew, &file, "新規(&N)");
+    menu(Menu_FileOpen, &file, "開く(&O) ");
+    menu(Menu_FileSave, &file, "上書き保存(&S)");
+    menu(Menu_FileSaveAs, &file, "名前を付けて保存(&A)");
+    menu(Menu_Inport, &file, "QURデータのインポート(&I)");
+    separator(file);
+    menu(Menu_FilePrint, &file, "帳票印刷(&P)");
+    separator(file);
+    for (int k = 1; k <= 5; ++k) {
+        auto& item = Menu_RecentFile.Create(k, file, 0, 0, 0, 0);
+        item.SetCaption("RecentFile" + std::to_string(k));
+        item.SetVisible(false);
+    }
+    separator(file);
+    menu(Menu_End, &file, "終了(&X)");
+
+    auto& data = menu(mnuData, nullptr, "データ入力(&I)");
+    for (int i = 0; i < 8; ++i) Menu_DataInput.Create(i, data, 0, 0, 0, 0).SetCaption(kDataInputCaptions[i]);
+    menu(mnu_Chinka, &data, "沈下によるﾃﾞｰﾀ移動(&S)");
+
+    auto& calc = menu(mnuCalc, nullptr, "計算(&C)");
+    menu(Menu_RunCal, &calc, "実行(&S)");
+    menu(Menu_RunDisp, &calc, "結果表示(&D)");
+
+    auto& help = menu(mnuHelp, nullptr, "ﾍﾙﾌﾟ(&H)");
+    Menu_HelpH.Create(0, help, 0, 0, 0, 0).SetCaption("操作説明(&M)");
+    Menu_HelpH.Create(1, help, 0, 0, 0, 0).SetCaption("商品概説(&N)");
+    menu(Menu_HelpV, &help, "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+    menu(Menu_RevRec, &help, "更新履歴の確認(&R)");
+    menu(Menu_Update, &help, "最新バージョンの確認(&U)");
+    menu(Menu_NewVer, &help, "起動時に最新バージョンをチェック(&V)");
+
+    auto& tools = Toolbar1.Create({}, 0, 0, 11880, 420);
+    tools.AddButton("newopen", "新規", "新規");
+    tools.AddButton("open", "開く", "開く");
+    tools.AddButton("save", "上書き保存", "上書き保存");
+    tools.AddSeparator();
+    tools.AddButton("Cal", "計算実行", "計算実行");
+    tools.AddButton("print", "帳票印刷", "帳票印刷");
+    tools.AddSeparator();
+    tools.AddButton("help", "ヘルプ", "ヘルプ");
+    auto& pagesBar = Toolbar2.Create({}, 0, 450, 11880, 600);
+    for (int k = 0; k < 8; ++k) pagesBar.AddButton(kToolbar2Keys[k], kToolbar2Captions[k], kToolbar2Captions[k]);
+
+    auto& bar = StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 2);
+    bar.SetPanelWidth(1, ScaleWidth() - 1980);
+    bar.SetPanelWidth(2, 1980);
+
+    const auto& tabs = SubTabs();
+    ControlArray<Frame>* frames[8] = {&Frm_gm01, &Frm_gm03, &Frm_gm02, &Frm_gm04, &Frm_gm05, nullptr, &Frm_gm07, &Frm_gm08};
+    for (int p = 0; p < 8; ++p) {
+        auto& tab = Tab_gm.Create(p, {}, kPageLeft, kPageTop, kPageWidth, kPageHeight,
+                                  static_cast<int>(tabs[p].size()));
+        for (int t = 0; t < tab.Tabs(); ++t) {
+            tab.SetTabCaption(t, tabs[p][t]);
+            Frame& f = frames[p] ? frames[p]->Create(t, tab.Page(t), 120, 420, kPageWidth - 240, kPageHeight - 540)
+                                 : Frm_gm06.Create(tab.Page(t), 120, 420, kPageWidth - 240, kPageHeight - 540);
+            f.SetBorderStyle(0);
+        }
+        tab.SetVisible(false);
+    }
+    for (int i = 0; i < kHelpButtonCount; ++i) {
+        const auto [page, sub] = kHelpPlaces[i];
+        Control* frame = frames[page] ? static_cast<Control*>(&(*frames[page])(sub)) : &Frm_gm06();
+        Bt_Help.Create(i, *frame, kPageWidth - 1740, kPageHeight - 1000, 1215, 315).SetCaption("ヘルプ");
+    }
+    pages_->Design(*this);
+}
+
+void frmMain::Wire() {
+    Menu_FileNew.handlers.Click = [this](int) { Menu_FileNew_Click(); };
+    Menu_FileOpen.handlers.Click = [this](int) { Menu_FileOpen_Click(); };
+    Menu_FileSave.handlers.Click = [this](int) { Menu_FileSave_Click(); };
+    Menu_FileSaveAs.handlers.Click = [this](int) { Menu_FileSaveAs_Click(); };
+    Menu_Inport.handlers.Click = [this](int) { Menu_Inport_Click(); };
+    Menu_FilePrint.handlers.Click = [this](int) { Menu_FilePrint_Click(); };
+    Menu_RecentFile.handlers.Click = [this](int i) { Menu_RecentFile_Click(i); };
+    Menu_End.handlers.Click = [this](int) { Menu_End_Click(); };
+    Menu_DataInput.handlers.Click = [this](int i) { Menu_DataInput_Click(i); };
+    mnu_Chinka.handlers.Click = [this](int) { pages_->Show_Chinka(*this); };
+    Menu_RunCal.handlers.Click = [this](int) { Menu_RunCal_Click(); };
+    Menu_RunDisp.handlers.Click = [this](int) { Menu_RunDisp_Click(); };
+    Menu_HelpH.handlers.Click = [this](int i) { Menu_HelpH_Click(i); };
+    Menu_HelpV.handlers.Click = [this](int) { Menu_HelpV_Click(); };
+    Menu_RevRec.handlers.Click = [this](int) { Menu_RevRec_Click(); };
+    Menu_Update.handlers.Click = [this](int) { Menu_Update_Click(); };
+    Menu_NewVer.handlers.Click = [this](int) { Menu_NewVer_Click(); };
+    Toolbar1.handlers.ButtonClick = [this](int, int b) { Toolbar1_ButtonClick(b); };
+    Toolbar2.handlers.ButtonClick = [this](int, int b) { Toolbar2_ButtonClick(b); };
+    Tab_gm.handlers.TabClick = [this](int i, int previous) { Tab_gm_Click(i, previous); };
+    Bt_Help.handlers.Click = [this](int i) { Bt_Help_Click(i); };
+
+    // Moving over the bare background of pages 1-6 empties the hint panel.
+    for (auto* frames : {&Frm_gm01, &Frm_gm03, &Frm_gm02, &Frm_gm04, &Frm_gm05})
+        frames->handlers.MouseMove = [this](int, int, int, double, double) { ClearHint(); };
+    Frm_gm06.handlers.MouseMove = [this](int, int, int, double, double) { ClearHint(); };
+    Frm_gm1.handlers.MouseMove = [this](int i, int, int, double, double) { Hint_General(i, 7, 1); };
+    Frm_gm3.handlers.MouseMove = [this](int i, int, int, double, double) { Hint_Pile(i, 3, 1); };
+    Frm_gm4.handlers.MouseMove = [this](int i, int, int, double, double) { Hint_PileDriving(i, 3, 1); };
+    Frm_gm6.handlers.MouseMove = [this](int i, int, int, double, double) { Hint_Loads(i, 3, 1); };
+
+    auto selectAll = [](ControlArray<TextBox>& boxes) {
+        return [&boxes](int i) {
+            auto& t = boxes(i);
+            t.SetSelStart(0);
+            t.SetSelLength(t.Length());
+        };
+    };
+    for (auto* boxes : {&Txt_gm03, &Txt_gm11, &Txt_gm2, &Txt_gm4, &Txt_gm5}) boxes->handlers.DblClick = selectAll(*boxes);
+    Txt_gm03.handlers.GotFocus = [this](int i) { Txt_gm03_GotFocus(i); };
+    Txt_gm03.handlers.LostFocus = [this](int i) { Txt_gm03_LostFocus(i); };
+    Txt_gm11.handlers.GotFocus = [this](int i) { Txt_gm11_GotFocus(i); };
+    Txt_gm11.handlers.LostFocus = [this](int i) { Txt_gm11_LostFocus(i); };
+    Txt_gm2.handlers.GotFocus = [this](int i) { Txt_gm2_GotFocus(i); };
+    Txt_gm2.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm2, Txt_gm2(i), i); };
+    Txt_gm4.handlers.GotFocus = [this](int i) { Txt_gm4_GotFocus(i); };
+    Txt_gm4.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm4, Txt_gm4(i), i); };
+    Txt_gm5.handlers.GotFocus = [this](int i) { Txt_gm5_GotFocus(i); };
+    Txt_gm5.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm5, Txt_gm5(i), i); };
+}
+
+// --- Start-up and shut-down -------------------------------------------------
+
+void frmMain::Startup_Fail(const std::string& what) {
+    if (startup_error_.empty()) {
+        startup_error_ = what;
+        runtime().MsgBox("起動に必要なファイルを読み込めません。\r" + what, vbOKOnly + vbCritical, "ロードエラー");
+    }
+}
+
+void frmMain::Form_Load() {
+    struct Loading {
+        bool& flag;
+        ~Loading() { flag = false; }
+    } loading{loading_ = true};
+    std::error_code ec;
+    std::filesystem::current_path(Work_Folder, ec);
+    session_.Work_Folder = Work_Folder;
+    session_.data.superstructure.slab = {};
+
+    std::string error;
+    if (!Delete_Work_Files(Work_Folder, StartupWorkFilePatterns(), &error))
+        runtime().MsgBox("前回の計算の作業ファイルを削除できません。\r" + error, vbOKOnly + vbExclamation,
+                         "ファイルエラー");
+    if (!Get_SysVer(Work_Folder, &error)) return Startup_Fail(error);
+    Get_VerNum();
+    if (!Read_ZPr_Hoko(Work_Folder, Side, &error)) return Startup_Fail(error);
+
+    splash_->Show(vbModeless, this);
+    PageSw_Flg = 0;
+    for (int p = 0; p < 8; ++p) Tab_gm(p).SetVisible(false);
+    session_.Changed_Flg = {0, 0};
+    Enable_Pages(false);
+    Tab_gm(0).SetVisible(true);
+
+    auto& page1 = Tab_gm(0);
+    page1.SetTab(0);
+    page1.SetTabEnabled(1, false);
+    page1.SetTabVisible(3, false);
+    for (int t = 0; t < 4; ++t) Frm_gm01(t).SetEnabled(false);
+    Tab_gm(1).SetTabVisible(2, false);
+    Tab_gm(3).SetTabVisible(1, false);
+    for (int t = 0; t < 5; ++t) Frm_gm02(t).SetEnabled(false);
+    Tab_gm(2).SetTabEnabled(3, false);
+    pages_->SetUp(*this);
+
+    if (const auto result = Load_Catalogs(Work_Folder, session_.catalogs); !result) {
+        splash_->Unload();
+        return Startup_Fail(result.message);
+    }
+    PileNum_Sw = static_cast<std::int16_t>(Read_PileNum_Flg(Work_Folder));
+    Menu_NewVer().SetChecked(VerCheck_Flg);
+    Load_Recent_Files();
+
+    if (New_Project() == 2 || !startup_error_.empty()) {
+        splash_->Unload();
+        return;
+    }
+    Cur_Page = -1;
+    Switch_Page("kihon");
+
+    const std::string first = Menu_RecentFile(1).Caption();
+    if (first != "RecentFile1") {
+        std::string folder, name;
+        Split_Path(first, folder, name);
+        session_.identity.Data_Folder = folder;
+    } else {
+        session_.identity.Data_Folder = (Work_Folder / "DATA").string() + "/";
+    }
+    splash_->Unload();
+}
+
+void frmMain::Form_QueryUnload(int& cancel, int) {
+    if (end_requested_) return;
+    pages_->Commit_Tab(*this);
+    if (Confirm_Save_Changes() == 2) cancel = 1;
+}
+
+void frmMain::Form_Unload(int&) {
+    if (end_requested_) return;
+    if (auto* settings = runtime().services.settings)
+        settings->Save(kSettingsApp, "Settings", "VerCheckFlag", VerCheck_Flg ? "True" : "False");
+}
+
+bool frmMain::Run_Updater(bool update) {
+    auto* processes = runtime().services.processes;
+    std::vector<std::string> args;
+    if (update) args.push_back("/update");
+    const auto result = processes->Run({Work_Folder, "pellumi", args});
+    if (result.outcome == ProcessResult::Outcome::Exited && result.exitCode == 3) {
+        end_requested_ = true;
+        return true;
+    }
+    if (update && result.outcome == ProcessResult::Outcome::StartFailed)
+        runtime().MsgBox("プログラム pellumi を起動できません。\r" + result.error, vbOKOnly + vbExclamation, "Error");
+    return false;
+}
+
+StartupResult Main_Start(frmMain& main, InstanceLock& lock, const std::filesystem::path& lockFile) {
+    auto& rt = main.runtime();
+    std::error_code ec;
+    std::filesystem::current_path(main.Work_Folder, ec);
+    if (!lock.Acquire(lockFile)) {
+        rt.MsgBox("このアプリケーションは既に起動しています。", vbOKOnly + vbCritical, "ロードエラー");
+        return {false, 0};
+    }
+    std::string flag = "False";
+    if (rt.services.settings) flag = rt.services.settings->Get(kSettingsApp, "Settings", "VerCheckFlag", "False");
+    main.VerCheck_Flg = EqualsNoCase(flag, "True");
+    if (main.VerCheck_Flg) {
+        // The updater decides before any window is shown.
+        const auto result = rt.services.processes->Run({main.Work_Folder, "pellumi", {}});
+        if (result.outcome == ProcessResult::Outcome::Exited && result.exitCode == 3) return {false, 0};
+    }
+    main.Show();
+    if (!main.StartupError().empty()) {
+        main.Unload();
+        return {false, 1};
+    }
+    return {true, 0};
+}
+
+// --- Hints -----------------------------------------------------------------
+
+void frmMain::Hint(HintFamily family, int index, int kind, int mode) {
+    if (const auto text = HintText(family, index, kind, mode); text && StatusBar1.Exists())
+        StatusBar1->SetPanelText(1, std::string(*text));
+}
+
+void frmMain::ClearHint() {
+    if (StatusBar1.Exists()) StatusBar1->SetPanelText(1, "");
+}
+
+// --- Pages -------------------------------------------------------------------
+
+void frmMain::Enable_Pages(bool enabled) {
+    for (int k = 2; k <= 8; ++k) Toolbar2->SetButtonEnabled(k, enabled);
+    for (int i = 1; i <= 7; ++i) Menu_DataInput(i).SetEnabled(enabled);
+}
+
+void frmMain::Switch_Page(const std::string& key) {
+    const int k = Toolbar2->ButtonIndex(key);
+    if (k == 0) return;
+    for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == k);
+    Page_Switch(k);
+}
+
+void frmMain::Toolbar2_ButtonClick(int button) {
+    for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == button);
+    Page_Switch(button);
+}
+
+void frmMain::Page_Switch(int k) {
+    if (k < 1 || k > 8) return;
+    // Page 3 opens on the receiving beams for a PC pier without connecting slab.
+    bool pc = Op_gm0.Exists(0) ? Op_gm0(0).Value() : session_.data.basic.pier_type == 0;
+    double slab = Txt_gm01.Exists(4) ? TextValue(Txt_gm01(4).Text()) : session_.data.geometry.slab_width;
+    for (int p = 0; p < 8; ++p) {
+        Tab_gm(p).SetVisible(false);
+        Tab_gm(p).SetEnabled(false);
+    }
+    Tab_gm(2).SetTab(pc && slab == 0 ? 1 : 0);
+    pages_->Commit_Tab(*this);
+    PageSw_Flg = 1;
+
+    auto show = [&](int page) {
+        Tab_gm(page).SetEnabled(true);
+        Tab_gm(page).SetVisible(true);
+    };
+    const auto counts = pages_->Pile_Cnt(*this);
+    const bool haveCounts = counts[0] > 0 && counts[1] > 0;
+    if ((k >= 2 && k <= 6) && !haveCounts) {
+        show(0);
+        runtime().MsgBox("杭の列数を設定して下さい", vbOKOnly + vbExclamation);
+        return;
+    }
+    switch (k) {
+    case 3:
+        show(2);
+        for (int f : {0, 1, 2}) pages_->Draw_Figure(*this, f, -1);
+        PageSw_Flg = 0;
+        break;
+    case 7:
+        pages_->Make_Dan_View(*this);
+        show(6);
+        break;
+    default:
+        show(k - 1);
+        break;
+    }
+    pages_->Set_Tab_Data(*this, k);
+    Cur_Page = static_cast<std::int16_t>(k);
+    Tab_gm_Click(k - 1, Tab_gm(k - 1).Tab());
+}
+
+void frmMain::Tab_gm_Click(int index, int) {
+    auto focus = [](ControlArray<Frame>& frames, int count, int shown) {
+        for (int t = 0; t < count; ++t) frames(t).SetEnabled(false);
+        if (frames.Exists(shown)) frames(shown).SetEnabled(true);
+    };
+    const int shown = Tab_gm(index).Tab();
+    switch (index) {
+    case 0:
+        focus(Frm_gm01, 4, shown);
+        if (shown == 1) pages_->Refresh_Pile_Plan(*this);
+        break;
+    case 1:
+        Tab_gm(1).SetTabVisible(2, false);
+        Tab_gm(1).SetTabEnabled(2, false);
+        focus(Frm_gm03, 3, shown);
+        break;
+    case 2:
+        focus(Frm_gm02, 5, shown);
+        break;
+    case 3:
+        Tab_gm(3).SetTabVisible(1, false);
+        Tab_gm(3).SetTabEnabled(1, false);
+        focus(Frm_gm04, 2, shown);
+        break;
+    case 7:
+        focus(Frm_gm08, 5, shown);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::Menu_DataInput_Click(int index) {
+    if (Cur_Page == index + 1) return;
+    for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == index + 1);
+    Page_Switch(index + 1);
+}
+
+// --- Commands --------------------------------------------------------------
+
+void frmMain::Menu_FileNew_Click() {
+    pages_->Commit_Tab(*this);
+    std::error_code ec;
+    std::filesystem::current_path(Work_Folder, ec);
+    if (New_Project() == 2) return;
+    Cur_Page = -1;
+    session_.Changed_Flg = {0, 0};
+    Enable_Pages(false);
+    pages_->Reset_Pile_Grids(*this);
+    auto& page1 = Tab_gm(0);
+    page1.SetTab(0);
+    page1.SetTabEnabled(1, false);
+    for (int t = 0; t < 4; ++t) Frm_gm01(t).SetEnabled(false);
+    for (int t = 0; t < 5; ++t) Frm_gm02(t).SetEnabled(false);
+    Tab_gm(2).SetTabEnabled(3, false);
+    session_.data.study.flags[6] = 0;
+    Switch_Page("kihon");
+}
+
+void frmMain::Menu_FileOpen_Click() {
+    pages_->Commit_Tab(*this);
+    if (Open_Project(0, "") == 0) pages_->Reset_Pile_Grids(*this);
+    Cur_Page = -1;
+    Switch_Page("kihon");
+}
+
+void frmMain::Menu_Inport_Click() {
+    pages_->Commit_Tab(*this);
+    if (Import_Qur_Data(0, "") == 0) pages_->Reset_Pile_Grids(*this);
+    Cur_Page = -1;
+    Switch_Page("kihon");
+}
+
+void frmMain::Menu_RecentFile_Click(int index) {
+    pages_->Commit_Tab(*this);
+    Open_Project(1, Menu_RecentFile(index).Caption());
+    Cur_Page = -1;
+    Switch_Page("kihon");
+}
+
+void frmMain::Menu_FileSave_Click() {
+    pages_->Commit_Tab(*this);
+    Save_Project();
+}
+
+void frmMain::Menu_FileSaveAs_Click() {
+    pages_->Commit_Tab(*this);
+    Save_Project_As();
+}
+
+void frmMain::Menu_FilePrint_Click() {
+    std::error_code ec;
+    std::filesystem::current_path(Work_Folder, ec);
+    run_->Print();
+}
+
+void frmMain::Menu_End_Click() { Unload(vbFormCode); }
+
+void frmMain::Menu_RunCal_Click() {
+    std::error_code ec;
+    std::filesystem::current_path(Work_Folder, ec);
+    run_->Run();
+}
+
+void frmMain::Menu_RunDisp_Click() { pages_->Show_Results(*this); }
+
+void frmMain::Open_Document(const std::string& target) {
+    if (auto* desktop = runtime().services.desktop) desktop->Open(target);
+}
+
+void frmMain::Menu_HelpH_Click(int index) {
+    if (index < 0 || index > 1) return;
+    auto* desktop = runtime().services.desktop;
+    if (!desktop || !desktop->Open(kManuals[index]))
+        runtime().MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", vbOKOnly + vbExclamation);
+}
+
+void frmMain::Menu_HelpV_Click() { about_->Show(vbModal, this); }
+
+void frmMain::Menu_RevRec_Click() {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!common::ReadTextLines(common::FindNoCase(Work_Folder, "Pellumi.inf"), lines, &error) || lines.size() < 7 ||
+        lines[6].empty()) {
+        runtime().MsgBox("更新履歴の情報（Pellumi.inf）を読み込めません。", vbOKOnly + vbExclamation, "ファイルエラー");
+        return;
+    }
+    // Only a document of the installation or a web address is opened.
+    Open_Document(lines[6]);
+}
+
+void frmMain::Menu_Update_Click() {
+    if (Run_Updater(true)) Unload(vbFormCode);
+}
+
+void frmMain::Menu_NewVer_Click() {
+    VerCheck_Flg = !VerCheck_Flg;
+    Menu_NewVer().SetChecked(VerCheck_Flg);
+}
+
+void frmMain::Toolbar1_ButtonClick(int button) {
+    switch (button) {
+    case 1: Menu_FileNew_Click(); break;
+    case 2: Menu_FileOpen_Click(); break;
+    case 3: Menu_FileSave_Click(); break;
+    case 5: Menu_RunCal_Click(); break;
+    case 6: Menu_FilePrint_Click(); break;
+    case 8: Menu_HelpH_Click(0); break;
+    default: break;
+    }
+}
+
+void frmMain::Bt_Help_Click(int index) {
+    if (const auto file = HelpFileOf(index)) Open_Document("help/" + std::string(*file));
+}
+
+// --- The run's host ----------------------------------------------------------
+
+void frmMain::CommitPage() { pages_->Commit_Tab(*this); }
+
+std::optional<std::string> frmMain::CheckInput() { return Check_Input_Before_Run(Gather_Input_Check()); }
+
+void frmMain::ShowInputError(const std::string& message) {
+    Input_Error = message;
+    Input_Error_Title = kInputErrorTitle;
+    error_->Show(vbModal, this);
+}
+
+bool frmMain::WriteAnalysisCopy(const std::filesystem::path& path) {
+    session_.data.basic.run_mode = 0;
+    const auto result = session_.Write_Project_File(path, 1);
+    if (!result) Show_File_Error(result);
+    return static_cast<bool>(result);
+}
+
+void frmMain::SetMainEnabled(bool enabled) {
+    SetEnabled(enabled);
+    if (enabled) runtime().Activate(*this);
+}
+
+void frmMain::ShowMessage(const std::string& text, const std::string& title) {
+    runtime().MsgBox(text, vbOKOnly + vbCritical, title);
+}
+
+bool frmMain::AskYesNo(const std::string& text, const std::string& title) {
+    return runtime().MsgBox(text, vbYesNo + vbExclamation + vbDefaultButton2, title) == vbYes;
+}
+
+bool frmMain::AskOkCancel(const std::string& text, const std::string& title) {
+    return runtime().MsgBox(text, vbOKCancel + vbQuestion, title) == vbOK;
+}
+
+void frmMain::ProgressShow(const std::string& memoryText) {
+    if (!progress_->Visible()) progress_->Show(vbModeless, this);
+    if (!memoryText.empty()) progress_->lblMemory->SetCaption(memoryText);
+}
+
+void frmMain::ProgressUpdate(long position, long maximum) { progress_->SetProgress(position, maximum); }
+
+void frmMain::ProgressClose() {
+    if (progress_->Loaded()) progress_->Unload();
+}
+
+std::tm frmMain::Now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+InputCheckData frmMain::Gather_Input_Check() const {
+    const auto& d = session_.data;
+    const auto& g = d.geometry;
+    InputCheckData c;
+    auto box = [](const ControlArray<TextBox>& boxes, int i, double fallback) {
+        return boxes.Exists(i) ? TextValue(boxes(i).Text()) : fallback;
+    };
+    c.boxBlockLength = box(Txt_gm01, 0, g.block_length);
+    c.boxBlockWidth = box(Txt_gm01, 1, g.block_width);
+    c.boxDeckTop = box(Txt_gm01, 2, g.deck_top);
+    c.boxDeckBottom = box(Txt_gm01, 3, g.deck_bottom);
+    for (int k = 0; k < 2; ++k) {
+        const double v = box(Txt_gm02, k, g.Pile_Line_Cnt[k]);
+        c.boxPileCount[k] = std::isfinite(v) ? v : 0;
+    }
+    c.pierType = d.basic.pier_type;
+    c.calcDirection = d.basic.calc_direction;
+    c.blockLength = g.block_length;
+    c.blockWidth = g.block_width;
+    c.deckBottom = g.deck_bottom;
+    c.slabWidth = g.slab_width;
+    c.pileCount = {g.Pile_Line_Cnt[0], g.Pile_Line_Cnt[1]};
+    for (int k = 0; k < 2; ++k) {
+        const auto& pos = g.pile_positions[k];
+        for (int line = 1; line <= g.Pile_Line_Cnt[k]; ++line)
+            c.pilePositions[k].push_back(static_cast<std::size_t>(line) < pos.size() ? pos[line] : 0.0);
+    }
+    c.beamDirection = g.beam_direction;
+    const auto lists = Make_StudyPosition_Lists(g);
+    for (const auto& entry : lists.lists[0]) c.studyFurtherLines.push_back(entry.further_lines);
+    c.studyPosition = g.study_position[0];
+    c.slabThickness = d.superstructure.connecting_slab.thickness;
+    c.slabWeight = d.superstructure.connecting_slab.self_weight;
+    for (int i = 0; i < 6; ++i) c.crossBeam[i] = d.superstructure.beams.dims[i];
+    auto has = [&](int i, int j) {
+        return i < static_cast<int>(d.piles.size()) && j < static_cast<int>(d.piles[i].size());
+    };
+    for (int i = 1; i <= g.Pile_Line_Cnt[1]; ++i) {
+        CorrosionHead head;
+        if (has(0, i)) {
+            const auto& r = d.piles[0][i].corrosion;
+            head = {r.Fsk_Count, r.Fsk_LevelMode[1], r.Fsk_Level[1]};
+        }
+        c.corrosion.push_back(head);
+    }
+    for (int j = 1; j <= g.Pile_Line_Cnt[0]; ++j) {
+        std::vector<int> row;
+        for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) row.push_back(has(j, k) ? d.piles[j][k].soil.layer_count : 0);
+        c.soilLayers.push_back(std::move(row));
+    }
+    return c;
+}
+
+// --- Text boxes --------------------------------------------------------------
+
+namespace {
+
+void SelectAll(TextBox& t) {
+    t.SetSelStart(0);
+    t.SetSelLength(t.Length());
+}
+
+}  // namespace
+
+void frmMain::Txt_gm03_GotFocus(int index) {
+    SelectAll(Txt_gm03(index));
+    Hint_General(index, 1, 0);
+}
+
+void frmMain::Txt_gm2_GotFocus(int index) {
+    SelectAll(Txt_gm2(index));
+    Hint_Pile(index, 0, 0);
+}
+
+void frmMain::Txt_gm4_GotFocus(int index) {
+    SelectAll(Txt_gm4(index));
+    Hint_Soil(index, 0, 0);
+}
+
+void frmMain::Txt_gm5_GotFocus(int index) {
+    if (Cur_Case >= 0 && Cur_Case < Load_Case_Count) session_.data.external.row_count[Cur_Case] = 0;
+    SelectAll(Txt_gm5(index));
+    Hint_Loads(index, 0, 0);
+}
+
+void frmMain::Txt_gm11_GotFocus(int index) {
+    auto& t = Txt_gm11(index);
+    if (index == 0 || index == 24) {
+        if (PageSw_Flg != 0) {
+            PageSw_Flg = 0;
+        } else {
+            SelectAll(t);
+            pages_->Draw_Figure(*this, 0, index);
+        }
+    } else if (index >= 1 && index <= 5) {
+        SelectAll(t);
+        pages_->Draw_Figure(*this, 1, index);
+    } else if (index >= 20 && index <= 22) {
+        SelectAll(t);
+        pages_->Draw_Figure(*this, 4, index - 20);
+    } else if (index != 27) {
+        SelectAll(t);
+    }
+    Hint_Superstructure(index, 0, 0);
+}
+
+void frmMain::Txt_gm03_LostFocus(int index) {
+    auto& t = Txt_gm03(index);
+    const auto r = LeaveBox(TextArray::Txt_gm03, index, t.Text());
+    if (r.message) {
+        runtime().MsgBox(kBadValueMessage, vbOKOnly);
+        return;
+    }
+    t.SetText(r.text);
+}
+
+void frmMain::Txt_gm11_LostFocus(int index) {
+    auto& t = Txt_gm11(index);
+    const auto r = LeaveBox(TextArray::Txt_gm11, index, t.Text());
+    if (r.message) {
+        runtime().MsgBox(kBadValueMessage, vbOKOnly);
+        t.SetText("");
+        return;
+    }
+    t.SetText(r.text);
+    if (index == 0) pages_->Draw_Figure(*this, 0, 0);
+    if (index == 5) pages_->Draw_Figure(*this, 1, 5);
+    if (index == 22) {
+        // Above 0 enables the curb shapes, 0 disables them, below 0 leaves them.
+        const double v = TextValue(t.Text());
+        if (v >= 0) {
+            for (int f : {7, 8})
+                if (Frm_gm2.Exists(f)) Frm_gm2(f).SetEnabled(v > 0);
+            for (int o = 0; o < 4; ++o)
+                if (Op_gm2.Exists(o)) Op_gm2(o).SetEnabled(v > 0);
+        }
+    }
+    if (Txt_gm11.Exists(11) && Txt_gm11.Exists(12)) {
+        const bool both = TextValue(Txt_gm11(11).Text()) > 0 && TextValue(Txt_gm11(12).Text()) > 0;
+        const bool pc = Op_gm0.Exists(0) && Op_gm0(0).Value();
+        Tab_gm(2).SetTabEnabled(3, both && pc);
+    }
+}
+
+void frmMain::Leave_Plain_Box(TextArray array, TextBox& box, int index) {
+    box.SetText(LeaveBox(array, index, box.Text()).text);
+}
+
+}  // namespace harlune::shell

@@ -1,0 +1,168 @@
+#include "main_window_fixture.hpp"
+
+namespace harlune::shell::testing {
+namespace {
+
+using namespace forms;
+
+class FileCommands : public MainWindowTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+    void Change() { session.Changed_Flg = {-1, -1}; }
+};
+
+TEST_F(FileCommands, SaveAsAddsTheExtensionAndSaveWritesToTheChosenFile) {
+    session.data = harlune::test::Small_Rc_Project();
+    Change();
+    const fs::path chosen = folder / "DATA" / "pier1";
+    sim.fileDialogs.ExpectPath(chosen.string());
+    main.Menu_FileSave_Click();  // untitled: save as
+    const fs::path written = folder / "DATA" / "pier1.vek";
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_FALSE(fs::exists(chosen));
+    EXPECT_EQ(sim.fileDialogs.Log().at(0).fileName, "Untitled.vek");
+    EXPECT_TRUE(sim.fileDialogs.Log().at(0).save);
+    EXPECT_EQ(main.Caption(), "横桟橋 - pier1");
+    EXPECT_EQ(session.Changed_Flg[1], 0);
+    EXPECT_EQ(Recent(1), written.string());
+    EXPECT_EQ(main.Menu_RecentFile(1).Caption(), written.string());
+
+    // Save writes to that file, whatever the caption says.
+    main.SetCaption("横桟橋 - something else");
+    fs::remove(written);
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(fs::exists(written));
+    EXPECT_FALSE(fs::exists(folder / "DATA" / "something else.vek"));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoAsksForAnotherName) {
+    const fs::path existing = Project("old.vek");
+    sim.fileDialogs.ExpectPath(existing.string());
+    sim.AnswerNextMessageBox(vbNo, "既存の［old］に上書きしますか？");
+    sim.fileDialogs.ExpectCancel();
+    EXPECT_EQ(main.Save_Project_As(), 0);
+    EXPECT_EQ(sim.fileDialogs.Log().at(1).fileName, "old");
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "CHECK");
+    EXPECT_EQ(main.Caption(), "横桟橋 - 無題");
+}
+
+TEST_F(FileCommands, FailedSaveIsReportedAndStopsClosing) {
+    Change();
+    // A folder that does not exist cannot take the file.
+    sim.AnswerNextMessageBox(vbYes, "データは更新されています。保存しますか？");
+    sim.fileDialogs.ExpectPath((folder / "missing" / "x.vek").string());
+    sim.AnswerNextMessageBox(vbOK);  // the writer's message
+    EXPECT_FALSE(sim.Close(main));
+    EXPECT_TRUE(main.Loaded());
+    EXPECT_EQ(sim.messageBoxes.Log().size(), 2u);
+    EXPECT_EQ(session.Changed_Flg[1], -1);
+    EXPECT_EQ(main.Caption(), "横桟橋 - 無題");
+
+    // No closes without saving; Cancel keeps the window.
+    sim.AnswerNextMessageBox(vbCancel, "保存しますか");
+    EXPECT_FALSE(sim.Close(main));
+    sim.AnswerNextMessageBox(vbNo, "保存しますか");
+    EXPECT_TRUE(sim.Close(main));
+}
+
+TEST_F(FileCommands, FailedOpenKeepsThePreviousProject) {
+    const fs::path good = Project("good.vek");
+    sim.fileDialogs.ExpectPath(good.string());
+    main.Menu_FileOpen_Click();
+    ASSERT_EQ(main.Caption(), "横桟橋 - good");
+    const auto data = session.data;
+    const auto identity = session.identity;
+    EXPECT_EQ(pages.gridResets, 1);
+
+    std::ofstream(folder / "DATA" / "bad.vek") << "99999\r\ntitle\r\n";
+    sim.fileDialogs.ExpectPath((folder / "DATA" / "bad.vek").string());
+    sim.AnswerNextMessageBox(vbOK);
+    main.Menu_FileOpen_Click();
+    EXPECT_EQ(session.data, data);
+    EXPECT_EQ(session.identity, identity);
+    EXPECT_EQ(main.Caption(), "横桟橋 - good");
+    EXPECT_EQ(Recent(1), good.string());
+    EXPECT_EQ(Recent(2), "");
+    EXPECT_EQ(pages.gridResets, 1);
+    EXPECT_EQ(main.Cur_Page, 1);
+
+    // A cancelled dialog shows page 1 again from the unchanged project.
+    sim.fileDialogs.ExpectCancel();
+    const auto loads = pages.loads.size();
+    main.Menu_FileOpen_Click();
+    EXPECT_EQ(pages.loads.size(), loads + 1);
+    EXPECT_EQ(session.identity, identity);
+}
+
+TEST_F(FileCommands, RecentListOrder) {
+    std::vector<std::string> p;
+    for (const char* n : {"A.vek", "B.vek", "C.vek", "D.vek", "E.vek"}) p.push_back(Project(n).string());
+    SetRecent({p[0], p[1], p[2], p[3]});
+    main.Load_Recent_Files();
+    main.Menu_RecentFile_Click(3);  // C
+    EXPECT_EQ((std::vector<std::string>{Recent(1), Recent(2), Recent(3), Recent(4)}),
+              (std::vector<std::string>{p[2], p[0], p[1], p[3]}));
+    EXPECT_EQ(main.Menu_RecentFile(2).Caption(), p[0]);
+    EXPECT_EQ(main.Caption(), "横桟橋 - C");
+    // A new file pushes the oldest out.
+    sim.fileDialogs.ExpectPath(p[4]);
+    main.Menu_FileOpen_Click();
+    EXPECT_EQ((std::vector<std::string>{Recent(1), Recent(2), Recent(3), Recent(4)}),
+              (std::vector<std::string>{p[4], p[2], p[0], p[1]}));
+    // The first one again: unchanged.
+    main.Menu_RecentFile_Click(1);
+    EXPECT_EQ(Recent(1), p[4]);
+    EXPECT_EQ(Recent(2), p[2]);
+    // A deleted file: the message; the list stays as it was.
+    fs::remove(p[2]);
+    sim.AnswerNextMessageBox(vbOK);
+    main.Menu_RecentFile_Click(2);
+    EXPECT_EQ(Recent(1), p[4]);
+    EXPECT_EQ(Recent(2), p[2]);
+}
+
+TEST_F(FileCommands, NewWithChangesAndCancelChangesNothing) {
+    const fs::path file = Project("kept.vek");
+    main.Open_Project(1, file.string());
+    Change();
+    const auto data = session.data;
+    sim.AnswerNextMessageBox(vbCancel, "保存しますか");
+    main.Menu_FileNew_Click();
+    EXPECT_EQ(session.data, data);
+    EXPECT_EQ(main.Caption(), "横桟橋 - kept");
+    EXPECT_EQ(session.Changed_Flg[1], -1);
+    // No: the template, untitled, flags clear, pages reset.
+    sim.AnswerNextMessageBox(vbNo, "保存しますか");
+    main.Menu_FileNew_Click();
+    EXPECT_EQ(main.Caption(), "横桟橋 - 無題");
+    EXPECT_EQ(session.Changed_Flg[0], 0);
+    EXPECT_EQ(session.Changed_Flg[1], 0);
+    EXPECT_EQ(session.identity.Project_Name, "UNTITLED.CDT");
+    EXPECT_EQ(main.Cur_Page, 1);
+    EXPECT_FALSE(main.Toolbar2->ButtonAt(2).enabled);
+}
+
+TEST_F(FileCommands, ImportBecomesAProjectBesideTheImportedFile) {
+    const fs::path qur = Project("abc.qur");
+    sim.fileDialogs.ExpectPath(qur.string());
+    main.Menu_Inport_Click();
+    EXPECT_EQ(sim.fileDialogs.Log().at(0).filter, "保有耐力照査(*.qur)|*.qur|保有耐力照査(*.qur)|*.qur");
+    EXPECT_EQ(main.Caption(), "横桟橋 - abc");
+    EXPECT_EQ(Recent(1), "");
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(fs::exists(folder / "DATA" / "abc.vek"));
+    EXPECT_TRUE(Boxes().empty());
+
+    // Imported again while abc.vek exists: the first save asks.
+    sim.fileDialogs.ExpectPath(qur.string());
+    main.Menu_Inport_Click();
+    sim.AnswerNextMessageBox(vbNo, "既存の［abc］に上書きしますか？");
+    EXPECT_EQ(main.Save_Project(), 0);
+    sim.AnswerNextMessageBox(vbYes, "既存の［abc］に上書きしますか？");
+    EXPECT_EQ(main.Save_Project(), -1);
+    EXPECT_EQ(main.Save_Project(), -1);  // asked once only
+}
+
+}  // namespace
+}  // namespace harlune::shell::testing

@@ -1,0 +1,107 @@
+#pragma once
+// A program folder in a temporary place and a main window on the headless
+// forms runtime with scripted services.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "forms/testing.hpp"
+#include "harlune/project_file.hpp"
+#include "harlune/shell/frm_main.hpp"
+#include "harlune/version.hpp"
+#include "sample_projects.hpp"
+
+namespace harlune::shell::testing {
+
+namespace fs = std::filesystem;
+
+// Counts what the window asks of the pages.
+class RecordingPages : public PageHooks {
+public:
+    int commits = 0;
+    std::vector<int> loads;
+    std::vector<std::string> figures;
+    int gridResets = 0;
+    int selectionResets = 0;
+    std::function<void(frmMain&)> design;
+    void Design(frmMain& m) override {
+        if (design) design(m);
+    }
+    void Commit_Tab(frmMain& m) override {
+        ++commits;
+        PageHooks::Commit_Tab(m);
+    }
+    void Set_Tab_Data(frmMain& m, int page) override {
+        loads.push_back(page);
+        PageHooks::Set_Tab_Data(m, page);
+    }
+    void Reset_Selections(frmMain&, bool) override { ++selectionResets; }
+    void Reset_Pile_Grids(frmMain&) override { ++gridResets; }
+    void Draw_Figure(frmMain&, int figure, int highlight) override {
+        figures.push_back(std::to_string(figure) + ":" + std::to_string(highlight));
+    }
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        const fs::path installed = VEK_PROGRAM_DIR;
+        for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3",
+                              "Kt_s_jpn.kui", "PileNum_Flg", "Pellumi.inf"})
+            fs::copy_file(installed / f, folder / f);
+        fs::copy(installed / "help", folder / "help");
+        fs::create_directories(folder / "DATA");
+        if (fs::exists(installed / "NEWFILE.VEK")) {
+            fs::copy_file(installed / "NEWFILE.VEK", folder / "NEWFILE.VEK");
+        } else {
+            Project_Data blank;
+            EXPECT_TRUE(Write_Project_File(folder / "NEWFILE.VEK", blank, harlune::test::Test_Catalogs(),
+                                           harlune::test::Test_Version));
+        }
+        sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    }
+    ~MainWindowTest() override {
+        if (main.Loaded()) {
+            session.Changed_Flg = {0, 0};
+            main.Unload();
+        }
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(folder, ec);
+    }
+
+    // Starts the program: true when the main window is shown.
+    bool Start() {
+        forms::InstanceLock lock;
+        const auto result = Main_Start(main, lock, folder / "harlune.lock");
+        // The test's catalogues can write the sample projects.
+        session.catalogs = harlune::test::Test_Catalogs();
+        session.version = harlune::test::Test_Version;
+        return result.proceed;
+    }
+
+    // A project file written from a sample project.
+    fs::path Project(const std::string& name, Project_Data data = harlune::test::Small_Rc_Project()) {
+        const fs::path path = folder / "DATA" / name;
+        EXPECT_TRUE(Write_Project_File(path, data, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+        return path;
+    }
+    std::string Recent(int n) { return sim.settings.Get(kSettingsApp, "Recent Files", "RecentFile" + std::to_string(n)); }
+    void SetRecent(const std::vector<std::string>& paths) {
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            sim.settings.Save(kSettingsApp, "Recent Files", "RecentFile" + std::to_string(i + 1), paths[i]);
+    }
+    std::vector<std::string> Boxes() const { return sim.messageBoxes.Texts(); }
+
+    fs::path folder = harlune::test::Temp_Folder("shell_main");
+    forms::Runtime rt;
+    forms::testing::Simulator sim{rt};
+    Project_Session session;
+    RecordingPages pages;
+    frmMain main{rt, session, folder, &pages};
+};
+
+}  // namespace harlune::shell::testing

@@ -1,0 +1,254 @@
+#include "main_window_fixture.hpp"
+
+#include "common/text_file.hpp"
+
+namespace harlune::shell::testing {
+namespace {
+
+using namespace forms;
+
+TEST_F(MainWindowTest, StartsOnTheTemplateWithPageOneAndTheRecentFiles) {
+    for (const char* f : {"ZM_KNT1.PZK", "kekka.dat", "VEK_01SKJN.PDT", "AM.pzk"}) std::ofstream(folder / f) << "x";
+    const std::string a = (folder / "DATA" / "a.vek").string();
+    SetRecent({a, "/elsewhere/b.vek"});
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(main.Loaded());
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main.Caption(), "横桟橋 - 無題");
+    EXPECT_EQ(main.Cur_Page, 1);
+    EXPECT_EQ(pages.loads, (std::vector<int>{1}));
+    EXPECT_TRUE(main.Tab_gm(0).Visible());
+    for (int p = 1; p < 8; ++p) EXPECT_FALSE(main.Tab_gm(p).Visible()) << p;
+    EXPECT_TRUE(main.Toolbar2->ButtonAt(1).pressed);
+    // Until both pile counts are set only page 1 can be chosen.
+    for (int b = 2; b <= 8; ++b) EXPECT_FALSE(main.Toolbar2->ButtonAt(b).enabled) << b;
+    for (int i = 1; i <= 7; ++i) EXPECT_FALSE(main.Menu_DataInput(i).Enabled()) << i;
+    EXPECT_EQ(main.Menu_RecentFile(1).Caption(), a);
+    EXPECT_TRUE(main.Menu_RecentFile(2).Visible());
+    EXPECT_FALSE(main.Menu_RecentFile(3).Visible());
+    EXPECT_EQ(session.identity.Data_Folder, (folder / "DATA").string() + "/");
+    EXPECT_EQ(Sys_Version, "2.3.1");
+    // Every figure file and the results of an earlier run are gone.
+    for (const char* f : {"ZM_KNT1.PZK", "kekka.dat", "VEK_01SKJN.PDT", "AM.pzk"}) EXPECT_FALSE(fs::exists(folder / f)) << f;
+    EXPECT_FALSE(rt.FindForm("frmSplash") && rt.FindForm("frmSplash")->Loaded());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(MainWindowTest, WithoutRecentFilesTheDataFolderIsDataUnderTheProgramFolder) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(session.identity.Data_Folder, (folder / "DATA").string() + "/");
+    EXPECT_FALSE(main.Menu_RecentFile(1).Visible());
+    // Closing stores the updater switch, "False" when it was never set.
+    EXPECT_TRUE(main.Unload());
+    EXPECT_EQ(sim.settings.Get(kSettingsApp, "Settings", "VerCheckFlag"), "False");
+}
+
+TEST_F(MainWindowTest, SecondInstanceIsRefused) {
+    InstanceLock first;
+    ASSERT_TRUE(first.Acquire(folder / "harlune.lock"));
+    sim.AnswerNextMessageBox(vbOK, "このアプリケーションは既に起動しています。");
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(main.Loaded());
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "ロードエラー");
+}
+
+TEST_F(MainWindowTest, UpdaterAtStartUpAndFromTheMenu) {
+    sim.settings.Save(kSettingsApp, "Settings", "VerCheckFlag", "True");
+    sim.processes.ExpectExit("pellumi", 3);
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(main.Loaded());
+
+    sim.processes.ExpectExit("pellumi", 0);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(main.Menu_NewVer().Checked());
+    EXPECT_TRUE(sim.processes.Log().back().args.empty());
+    // From the menu: "/update"; exit code 3 ends at once, without asking to save.
+    session.Changed_Flg = {-1, -1};
+    sim.processes.ExpectExit("pellumi", 3);
+    EXPECT_TRUE(sim.ClickMenu(main.Menu_Update()));
+    EXPECT_EQ(sim.processes.Log().back().args, (std::vector<std::string>{"/update"}));
+    EXPECT_FALSE(main.Loaded());
+    EXPECT_TRUE(main.EndRequested());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(MainWindowTest, UpdaterSwitchIsStoredWhenTheWindowCloses) {
+    ASSERT_TRUE(Start());
+    sim.ClickMenu(main.Menu_NewVer());
+    EXPECT_TRUE(main.Menu_NewVer().Checked());
+    EXPECT_EQ(sim.settings.Get(kSettingsApp, "Settings", "VerCheckFlag"), "");
+    EXPECT_TRUE(sim.Close(main));
+    EXPECT_EQ(sim.settings.Get(kSettingsApp, "Settings", "VerCheckFlag"), "True");
+}
+
+TEST_F(MainWindowTest, PageSwitchRules) {
+    ASSERT_TRUE(Start());
+    const int commits = pages.commits;
+    // A page of the piles while a pile count is 0: refused, page 1 stays.
+    sim.AnswerNextMessageBox(vbOK, "杭の列数を設定して下さい");
+    main.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(main.Cur_Page, 1);
+    EXPECT_TRUE(main.Tab_gm(0).Visible());
+    EXPECT_FALSE(main.Tab_gm(1).Visible());
+    EXPECT_EQ(pages.loads.size(), 1u);
+    // Pages 7 and 8 show without pile counts.
+    main.Toolbar2_ButtonClick(8);
+    EXPECT_EQ(main.Cur_Page, 8);
+    EXPECT_TRUE(main.Tab_gm(7).Visible());
+    EXPECT_TRUE(main.Frm_gm08(0).Enabled());
+    EXPECT_FALSE(main.Frm_gm08(1).Enabled());
+    main.Toolbar2_ButtonClick(7);
+    EXPECT_EQ(main.Cur_Page, 7);
+    // Choosing the page already shown from the menu does nothing.
+    const int before = pages.commits;
+    main.Menu_DataInput_Click(6);
+    EXPECT_EQ(pages.commits, before);
+    EXPECT_EQ(pages.commits, commits + 3);
+
+    // With pile counts every page opens; page 3 draws its three figures.
+    Set_Pile_Line_Counts(session.data, 2, 3);
+    session.data.basic.pier_type = 1;
+    main.Toolbar2_ButtonClick(1);
+    EXPECT_TRUE(main.Toolbar2->ButtonAt(5).enabled);
+    EXPECT_TRUE(main.Menu_DataInput(4).Enabled());
+    main.Menu_DataInput_Click(2);
+    EXPECT_EQ(main.Cur_Page, 3);
+    EXPECT_EQ(main.Tab_gm(2).Tab(), 0);
+    EXPECT_EQ(pages.figures, (std::vector<std::string>{"0:-1", "1:-1", "2:-1"}));
+    EXPECT_EQ(main.PageSw_Flg, 0);
+    // A PC pier without a connecting slab opens page 3 on the receiving beams.
+    session.data.basic.pier_type = 0;
+    session.data.geometry.slab_width = 0;
+    main.Toolbar2_ButtonClick(4);
+    main.Toolbar2_ButtonClick(3);
+    EXPECT_EQ(main.Tab_gm(2).Tab(), 1);
+    EXPECT_TRUE(main.Frm_gm02(1).Enabled());
+    EXPECT_FALSE(main.Frm_gm02(0).Enabled());
+    EXPECT_TRUE(Boxes().size() == 1);
+}
+
+TEST_F(MainWindowTest, HelpButtonsOpenTheirPages) {
+    ASSERT_TRUE(Start());
+    main.Bt_Help_Click(13);
+    main.Bt_Help_Click(0);
+    EXPECT_EQ(sim.desktop.log, (std::vector<std::string>{"help/他外力.htm", "help/第１タブ（条件その１）.htm"}));
+    // The manuals; a failure to open one is reported.
+    sim.desktop.answer = false;
+    sim.AnswerNextMessageBox(vbOK, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+    main.Toolbar1_ButtonClick(8);
+    EXPECT_EQ(sim.desktop.log.back(), "操作説明.pdf");
+    // The revision history opens what line 7 of Pellumi.inf names.
+    sim.desktop.answer = true;
+    main.Menu_RevRec_Click();
+    EXPECT_EQ(sim.desktop.log.back(), "help/更新履歴.htm");
+    fs::remove(folder / "Pellumi.inf");
+    sim.AnswerNextMessageBox(vbOK, "Pellumi.inf");
+    main.Menu_RevRec_Click();
+    EXPECT_EQ(sim.desktop.log.size(), 4u);
+}
+
+TEST_F(MainWindowTest, VersionWindowShowsTheVersionFile) {
+    ASSERT_TRUE(Start());
+    sim.OnNextModal([&](Form& f) {
+        auto& about = main.aboutWindow();
+        EXPECT_EQ(&f, &about);
+        EXPECT_EQ(about.Caption(), "Harluneのﾊﾞｰｼﾞｮﾝ情報");
+        EXPECT_EQ(about.lblTitle(0).Caption(), "Harlune");
+        EXPECT_EQ(about.lblVersion->Caption(), "ﾊﾞｰｼﾞｮﾝ 2.3.1");
+        EXPECT_EQ(about.Text1->Text(), "");
+        sim.Click(about.cmdOK());
+    });
+    EXPECT_TRUE(sim.ClickMenu(main.Menu_HelpV()));
+    EXPECT_TRUE(sim.host.AllRun());
+}
+
+TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
+    pages.design = [](frmMain& m) {
+        auto& frame = m.Frm_gm08(0);
+        for (int i : {0, 2, 4, 8, 16, 17}) m.Txt_gm03.Create(i, frame, 120, 120 + 330 * i, 1200, 300);
+        auto& sup = m.Frm_gm02(0);
+        for (int i : {0, 1, 11, 12, 22}) m.Txt_gm11.Create(i, sup, 2000, 120 + 330 * i, 1200, 300);
+        m.Frm_gm2.Create(7, sup, 4000, 120, 1000, 1000);
+        m.Op_gm2.Create(0, m.Frm_gm2(7), 60, 200, 800, 255);
+        m.Txt_gm5.Create(4, m.Frm_gm06(), 120, 120, 1200, 300);
+    };
+    ASSERT_TRUE(Start());
+    Set_Pile_Line_Counts(session.data, 2, 2);
+    main.Toolbar2_ButtonClick(1);
+    main.Toolbar2_ButtonClick(8);
+
+    struct Case {
+        int index;
+        const char* typed;
+        const char* shown;
+        bool message;
+    } cases[] = {
+        {2, "", "0.000", false},
+        {0, "12.6", "13", false},
+        {0, "abc", "abc", true},
+        {8, "-1", "-1", true},
+        {16, "1.2", "1.20", false},
+    };
+    for (const auto& c : cases) {
+        sim.Focus(main.Txt_gm03(c.index));
+        EXPECT_EQ(main.Txt_gm03(c.index).SelLength(), main.Txt_gm03(c.index).Length());
+        main.Txt_gm03(c.index).SetText(c.typed);
+        if (c.message) sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
+        sim.Focus(main.Txt_gm03(c.index == 4 ? 2 : 4));
+        EXPECT_EQ(main.Txt_gm03(c.index).Text(), c.shown) << c.typed;
+    }
+    // Hints: a box without one keeps the panel's text.
+    sim.Focus(main.Txt_gm03(2));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "設計震度を入力します");
+    sim.Focus(main.Txt_gm03(4));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "設計震度を入力します");
+    sim.Focus(main.Txt_gm03(17));
+    EXPECT_EQ(main.StatusBar1->PanelText(1),
+              "各限界状態の荷重係数を入力します（左の値と比較して危険側となる値を使用します）");
+
+    // Superstructure boxes: the figures follow, negative values are refused.
+    main.Toolbar2_ButtonClick(3);
+    main.Tab_gm(2).SetTab(0);
+    pages.figures.clear();
+    main.PageSw_Flg = 0;
+    sim.Focus(main.Txt_gm11(1));
+    EXPECT_EQ(pages.figures, (std::vector<std::string>{"1:1"}));
+    main.Txt_gm11(1).SetText("-2");
+    sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
+    sim.Focus(main.Txt_gm11(0));
+    EXPECT_EQ(main.Txt_gm11(1).Text(), "");
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "上部工の勾配を入力します");
+    main.Txt_gm11(0).SetText("-2");
+    sim.Focus(main.Txt_gm11(22));
+    EXPECT_EQ(main.Txt_gm11(0).Text(), "-2");
+    main.Txt_gm11(22).SetText("0");
+    sim.Focus(main.Txt_gm11(11));
+    EXPECT_FALSE(main.Frm_gm2(7).Enabled());
+    EXPECT_EQ(main.Txt_gm11(22).Text(), "0.000");
+    main.Txt_gm11(22).SetText("0.08");
+    sim.Focus(main.Txt_gm11(22));
+    sim.Focus(main.Txt_gm11(11));
+    EXPECT_TRUE(main.Frm_gm2(7).Enabled());
+    EXPECT_EQ(main.Txt_gm11(22).Text(), "0.080");
+
+    // Frames: hover hints and the clearing background.
+    main.Hint_General(0, 7, 1);
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "横桟橋の種類を指定します");
+    sim.Hover(main.Frm_gm02(0));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "");
+    main.Hint_General(13, 7, 1);
+    sim.Hover(main.Frm_gm08(0));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "桁丸めの計算方法を指定します");
+
+    // Entering a force box forgets the load rows of the shown case.
+    session.data.external.row_count[0] = 3;
+    main.Cur_Case = 0;
+    main.Toolbar2_ButtonClick(6);
+    sim.Focus(main.Txt_gm5(4));
+    EXPECT_EQ(session.data.external.row_count[0], 0);
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "海水の単位体積重量を入力します");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+}  // namespace
+}  // namespace harlune::shell::testing

@@ -1,0 +1,153 @@
+#include "main_window_fixture.hpp"
+
+#include "common/text_file.hpp"
+#include "harlune/shell/exchange_files.hpp"
+
+namespace harlune::shell::testing {
+namespace {
+
+using namespace forms;
+using forms::testing::ScriptedProcesses;
+
+class RunFromWindow : public MainWindowTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        session.data = harlune::test::Small_Rc_Project();
+        // The sample leaves one pile without soil, which the input check refuses.
+        session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+        session.Take_Data_Snapshot();
+        session.Page_Pile_Pos = session.data.geometry.pile_positions;
+    }
+    // A batch program that ends with `code`, after `effect`, checking that the
+    // main window is disabled while it runs.
+    void Program(const std::string& name, int code, std::function<void()> effect = {},
+                 std::vector<std::string> lines = {}) {
+        ScriptedProcesses::Script s;
+        s.result.outcome = ProcessResult::Outcome::Exited;
+        s.result.exitCode = code;
+        s.stdoutLines = std::move(lines);
+        s.effect = [this, name, effect](const ProcessRequest& request) {
+            EXPECT_FALSE(main.Enabled()) << name;
+            EXPECT_EQ(request.programFolder, folder);
+            if (effect) effect();
+        };
+        sim.processes.Expect(name, std::move(s));
+    }
+    void Write(const char* name, const std::string& text) { std::ofstream(folder / name) << text; }
+};
+
+TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
+    session.data.geometry.deck_top = session.data.geometry.deck_bottom;
+    sim.OnNextModal([&](Form& f) {
+        auto& error = main.errorWindow();
+        ASSERT_EQ(&f, &error);
+        EXPECT_EQ(error.Caption(), "入力値エラー");
+        EXPECT_EQ(error.Lbl_gm->Caption(), "横桟橋の上部工天端高・上部工下端高の入力が正しくありません");
+        EXPECT_EQ(error.Width(), 9 * 29 * 20 + 1200);
+        sim.Click(error.CB_Help());
+        sim.Click(error.CB_Exit());
+    });
+    main.Menu_RunCal_Click();
+    EXPECT_EQ(sim.desktop.log,
+              (std::vector<std::string>{"help/横桟橋の上部工天端高・上部工下端高の入力が正しくありません.htm"}));
+    EXPECT_TRUE(sim.processes.Log().empty());
+    EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
+    EXPECT_TRUE(main.Enabled());
+}
+
+TEST_F(RunFromWindow, CompleteRunWritesTheAnalysisCopyAndEnablesTheWindow) {
+    session.Changed_Flg = {-1, 0};
+    Program("tismol", 0);
+    Program("brannet", 0, [&] { Write("CHK_DATA", "          0\n          0\n          0\n"); });
+    Program("velmik", 0, [&] { Write("CAL_FLG", "0\n"); }, {"使用メモリ  2.000 MB", "progress 1 4", "progress 4 4"});
+    Program("qantor", 0, [&] { Write("kekka.dat", "x\n"); });
+    main.Toolbar1_ButtonClick(5);
+    EXPECT_EQ(sim.processes.Log().size(), 4u);
+    EXPECT_TRUE(main.Enabled());
+    EXPECT_TRUE(fs::exists(folder / "VEK_WIN.CAL"));
+    EXPECT_EQ(session.data.basic.run_mode, 0);
+    EXPECT_EQ(session.Changed_Flg[0], 0);
+    EXPECT_TRUE(main.run().ReportReady());
+    EXPECT_FALSE(main.progressWindow().Loaded());
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "CAL_DATA", lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"UNTITLED", (folder / "DATA").string() + "/"}));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(RunFromWindow, ProgressDialogCancelAsksAndSignalsTheAnalysis) {
+    Program("tismol", 0);
+    Program("brannet", 0, [&] { Write("CHK_DATA", "          0\n          0\n          0\n"); });
+    ScriptedProcesses::Script velmik;
+    velmik.result.outcome = ProcessResult::Outcome::Exited;
+    velmik.stdoutLines = {"使用メモリ  2.000 MB", "progress 1 4", "progress 2 4", "progress 3 4"};
+    velmik.effect = [&](const ProcessRequest&) { Write("CAL_FLG", "1\n"); };
+    sim.processes.Expect("velmik", velmik);
+    // The user presses Cancel at the first progress line and confirms.
+    bool pressed = false;
+    auto& progress = main.progressWindow();
+    sim.AnswerNextMessageBox(vbOK, "処理を中断します");
+    // Press Cancel from inside the running wait: after the memory line.
+    struct Presser : ViewObserver {
+        std::function<void()> act;
+        frmProgress* dialog = nullptr;
+        void ControlChanged(Control& c) override {
+            if (c.Name() == "lblBar" && dialog->cmdCancel.Exists() && c.Width() > 0 && act) {
+                auto a = std::move(act);
+                act = {};
+                a();
+            }
+        }
+    } presser;
+    presser.dialog = &progress;
+    presser.act = [&] {
+        pressed = true;
+        sim.Click(progress.cmdCancel());
+    };
+    rt.AddObserver(&presser);
+    main.Menu_RunCal_Click();
+    rt.RemoveObserver(&presser);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "中断");
+    EXPECT_EQ(sim.processes.Log().size(), 3u);  // no report program
+    EXPECT_TRUE(main.Enabled());
+    EXPECT_FALSE(progress.Loaded());
+    EXPECT_FALSE(main.run().ReportReady());
+}
+
+TEST_F(RunFromWindow, FailedPileChecksAreShownOneAfterAnother) {
+    Program("tismol", 0);
+    Program("brannet", 0, [&] {
+        Write("CHK_DATA", "          1        102\n          3        305\n          2        101\n");
+    });
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i)
+        sim.OnNextModal([&](Form&) {
+            shown.push_back(main.errorWindow().Help_Topic);
+            sim.Click(main.errorWindow().CB_Exit());
+        });
+    main.Menu_RunCal_Click();
+    EXPECT_EQ(shown, (std::vector<std::string>{"杭の肉厚が正しく設定されていません",
+                                                "腐食後の杭の厚みが０以下になる箇所があります",
+                                                "Kh値が正しく設定されていない箇所があります"}));
+    EXPECT_TRUE(main.Enabled());
+    EXPECT_EQ(sim.processes.Log().size(), 2u);
+}
+
+TEST_F(RunFromWindow, BatchErrorIsShownCaptionedErrorAndPrintHasNoReport) {
+    sim.processes.ExpectExit("tismol", 1, "error: ファイルが見つかりません\n");
+    sim.AnswerNextMessageBox(vbOK, "ファイルが見つかりません");
+    main.Menu_RunCal_Click();
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "error");
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).text, "ファイルが見つかりません");
+    EXPECT_TRUE(main.Enabled());
+    EXPECT_EQ(sim.processes.Log().size(), 1u);
+    // The chain stopped: there is no report to print.
+    sim.AnswerNextMessageBox(vbOK, "帳票がありません");
+    main.Toolbar1_ButtonClick(6);
+    EXPECT_EQ(sim.processes.Log().size(), 1u);
+}
+
+}  // namespace
+}  // namespace harlune::shell::testing
