@@ -77,12 +77,13 @@ RunStatus FrameAnalysis::Run() {
                 p->tipForces[c][k] = RD(p->tipForces[c][k], 3, gp.roundingMode);
                 p->headForces[c][k] = RD(p->headForces[c][k], 3, gp.roundingMode);
             }
-    FindMaxMomentFree();
+    CheckPiles();
     if (gp.direction == 1) SwapResultAxes();
     ReversePileAxialForces();
     WritePileSectionResults();
     WriteSuperstructureForces();
     WritePileForceDiagrams();
+    WriteSupportReactions();
     WriteCalFlag(0);
     return RunStatus::Completed;
 }

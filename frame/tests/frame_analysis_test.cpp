@@ -135,6 +135,45 @@ TEST(FrameAnalysis, LongPileInUniformSoilMatchesClosedForm) {
     }
 }
 
+TEST(FrameAnalysis, PileAnalysisInSoilReproducesTheClosedForm) {
+    // The per-pile analysis (1 m elements, loaded by the frame's head forces)
+    // against the same closed forms as the frame.
+    const double H = 100.0, kh = 50000.0;
+    for (double free : {0.0, 4.0}) {
+        TempDir dir;
+        auto a = Load(dir, SinglePile(kh, 100.0, 10.0, free, H));
+        ASSERT_EQ(a->Run(), RunStatus::Completed);
+        const FramePile& pile = *a->piles.front();
+        const FrameMember& m = *pile.members.front();
+        const double EI = m.E * m.Iy, beta = m.beta1[0];
+        const double expected = free == 0.0 ? H / (2.0 * EI * beta * beta * beta)
+                                            : H * (std::pow(1.0 + beta * free, 3) + 0.5) /
+                                                  (3.0 * EI * beta * beta * beta);
+        EXPECT_NEAR(pile.nodes.back()->value[0][0], expected, 1e-9 * expected) << free;
+        // Head at the ground: no part above it, no upper maximum; the soil maximum
+        // of a free head is 0.3224 H / beta at depth pi / (4 beta).
+        if (free == 0.0) {
+            EXPECT_EQ(pile.upper[0].flag, 0);
+            EXPECT_EQ(pile.upper[0].moment, 0.0);
+            EXPECT_NEAR(std::fabs(pile.soilMax[0].moment), 0.3224 * H / beta, 2e-3);
+            EXPECT_NEAR(pile.soilMax[0].depth, 3.14159265358979 / (4.0 * beta), 2e-3);
+        }
+    }
+}
+
+TEST(PileChecks, AllowableCompressiveStressTable) {
+    struct Row {
+        int grade;
+        double lambda, expected;
+    };
+    for (const Row r : {Row{0, 18.0, 140.0}, Row{0, 92.0, 140.0 - 0.82 * 74.0},
+                        Row{0, 93.0, 1200000.0 / (6700.0 + 93.0 * 93.0)}, Row{1, 16.0, 185.0},
+                        Row{1, 79.0, 185.0 - 1.2 * 63.0}, Row{1, 80.0, 1200000.0 / (5000.0 + 6400.0)},
+                        Row{0, 0.0, 140.0}})
+        EXPECT_NEAR(PileAllowableCompression(r.grade, r.lambda), r.expected, 1e-12)
+            << r.grade << " " << r.lambda;
+}
+
 TEST(FrameAnalysis, SparseFactorsMatchTheFullElimination) {
     frame_gen::BentParams small;
     frame_gen::BentParams wide;

@@ -94,6 +94,14 @@ public:
     void WritePileForceDiagrams() const;
     void WriteCalFlag(int value) const;
     void FindMaxMomentFree();
+    void CheckPiles();
+    void FindGoverningMoments(FramePile& p);
+    void FindSegmentMoments(FramePile& p);
+    void FindWeakestSection(FramePile& p);
+    void FindSupportPileMoments(FramePile& p);
+    void PrepareBuckling(FramePile& p);
+    void CheckPileStress(FramePile& p, int designCase);
+    void WriteSupportReactions() const;
 
     // Equation k (0-based): its node and component.
     std::vector<FrameNode*> eqNode;
@@ -120,6 +128,10 @@ private:
     int cancelled_ = 0;
     long long lastReported_ = -1;
 };
+
+// Allowable axial compressive stress (N/mm2) of steel grade 0 or 1 at the
+// slenderness l/r, before any increase.
+double PileAllowableCompression(int grade, double slenderness);
 
 struct FileMissing : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -182,6 +182,17 @@ public:
     void Validate(int number) const;
 };
 
+struct PartMaximum {
+    double moment = 0.0;
+    double depth = 0.0;
+    int flag = 0;
+};
+
+struct StressSlot {
+    double lambda = 0.0, sba = 0.0, sta = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
+    double ratio = -1.0, tension = -1.0;
+};
+
 class FramePile {
 public:
     int drivingMethod = 0, innerConstruction = 0, innerCodeEdition = 0;
@@ -201,7 +212,21 @@ public:
     double axialSpringFactor = 0.0;
     std::array<double, 2> charLength{};
     std::array<bool, 2> charLengthReached{true, true};
-    int markedPosition = -1;
+    int markedPosition = -1;  // the field-joint member (-1: none)
+
+    // Governing section forces per design case.
+    std::array<PartMaximum, kDesignCases> upper{}, soilMax{};
+    std::array<double, kDesignCases> halfMoment{}, halfDepth{};
+    std::array<double, kDesignCases> govMoment{}, govAxial{}, govZ{}, govA{}, govR{};
+    std::array<const FrameSection*, kDesignCases> govSection{};
+    std::vector<int> boundaries;
+    std::vector<const FrameSection*> segmentSections;
+    std::array<std::vector<double>, kDesignCases> pointMoment, pointAxial;
+    const FrameSection* weakest = nullptr;
+    std::array<double, 2> buckling{};
+    // Stress checks per design case: the check points and the field joint.
+    std::array<std::vector<StressSlot>, kDesignCases> stress;
+    std::array<StressSlot, kDesignCases> jointStress{};
 
     void AddMember(FrameMember* m);
     bool FirstMemberHasN() const { return !members.empty() && members.front()->N > 0.0; }

@@ -1,0 +1,621 @@
+#include <cmath>
+#include <string>
+
+#include "frame/analysis.hpp"
+#include "out_file.hpp"
+
+namespace frame {
+
+namespace {
+
+// 0 a largest, 1 b, 2 c, 3 a = b above c, 4 a = c above b, 5 b = c above a,
+// 6 all equal.
+int LargestOfThree(double a, double b, double c) {
+    int code;
+    double lead;
+    if (a > b) {
+        code = 0;
+        lead = a;
+    } else if (b > a) {
+        code = 1;
+        lead = b;
+    } else {
+        code = 3;
+        lead = a;
+    }
+    if (c > lead) return 2;
+    if (c == lead) return code == 0 ? 4 : code == 1 ? 5 : 6;
+    return code;
+}
+
+struct Components {
+    int shearStart, shearEnd, momentStart, momentEnd, sectionShear, sectionMoment;
+};
+
+Components ComponentsOf(int direction) {
+    if (direction == 0) return {1, 7, 5, 11, 1, 5};
+    return {2, 8, 4, 10, 2, 4};
+}
+
+// Halving on [0, L] for the point where `shear` changes sign; the reference
+// starts as the element's end shear.
+template <typename F>
+double ShearZero(double L, double reference, F shear) {
+    double lo = 0.0, hi = L, x = 0.0;
+    for (int k = 0; k < 20; ++k) {
+        x = (lo + hi) / 2.0;
+        const double s = shear(x);
+        if (std::fabs(s) < 1e-6) break;
+        if (reference * s > 0.0) {
+            lo = x;
+            reference = s;
+        } else {
+            hi = x;
+        }
+    }
+    return x;
+}
+
+bool Increased(const GlobalParams& gp, int k) {
+    const bool coefficient = gp.waveLastInt != 0;
+    switch (k) {
+    case 0: return gp.designCaseUpliftFlags[0] != 0.0 && coefficient;
+    case 3: return gp.designCaseUpliftFlags[3] != 0.0 && coefficient;
+    case 4: return gp.designCaseUpliftFlags[4] != 0.0 && coefficient;
+    case 1: case 2: case 5: case 6: return true;
+    case 7: return gp.tractionMethod != 0;
+    case 8: return gp.berthingMethod != 0;
+    default: return false;
+    }
+}
+
+double AllowableBase(int grade) { return grade == 0 ? 140.0 : 185.0; }
+
+}  // namespace
+
+double PileAllowableCompression(int grade, double lr) {
+    if (grade == 0) {
+        if (lr <= 18.0) return 140.0;
+        if (lr <= 92.0) return 140.0 - 0.82 * (lr - 18.0);
+        return 1200000.0 / (6700.0 + lr * lr);
+    }
+    if (lr <= 16.0) return 185.0;
+    if (lr <= 79.0) return 185.0 - 1.2 * (lr - 16.0);
+    return 1200000.0 / (5000.0 + lr * lr);
+}
+
+namespace {
+double AllowableCompression(int grade, double lr) { return PileAllowableCompression(grade, lr); }
+}  // namespace
+
+void FrameAnalysis::FindGoverningMoments(FramePile& p) {
+    const int mode = gp.roundingMode;
+    const Components cc = ComponentsOf(gp.direction);
+    const auto& el = p.elements;
+    const int E = static_cast<int>(el.size());
+    if (E == 0) return;
+    int g = -1;
+    for (int i = E - 1; i >= 0; --i)
+        if (el[i]->N > 0.0) {
+            g = i;
+            break;
+        }
+    const int a = g + 1;
+    const double F = p.length - p.embeddedLength;
+    const bool divide = gp.pileCountSetting != 0 && p.pileCount > 0.0;
+    auto axialAt = [&](FrameMember* e, double x, int k) {
+        e->ComputeSectionForces(x, k, x == 0.0);
+        double n = e->forces[k][6];
+        if (divide) n /= p.pileCount;
+        return n;
+    };
+    auto sectionShear = [&](FrameMember* e, int k) {
+        return [=, this](double x) {
+            e->ComputeSectionForces(x, k, x == 0.0);
+            return -e->forces[k][cc.sectionShear];
+        };
+    };
+    auto stateShear = [](FrameMember* e, int k) {
+        return [=](double x) {
+            e->ComputePileStateAt(x, k);
+            return e->forces[k][3];
+        };
+    };
+    for (int k = 0; k < kDesignCases; ++k) {
+        const FrameSection* freeSection = el[E - 1]->section;
+        double freeAxial = 0.0;
+        PartMaximum up;
+        if (a <= E - 1) {
+            double depth = 0.0;
+            FrameMember* f = nullptr;
+            for (int i = E - 1; i >= a; --i) {
+                const auto& ef = el[i]->finalForces[k];
+                if (ef[cc.shearStart] * ef[cc.shearEnd] <= 0.0) {
+                    f = el[i];
+                    break;
+                }
+                depth += el[i]->roundedL;
+            }
+            double MA = 0.0, depthA = 0.0, xA = 0.0;
+            if (f) {
+                xA = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], sectionShear(f, k));
+                f->ComputeSectionForces(xA, k, xA == 0.0);
+                MA = -f->forces[k][cc.sectionMoment];
+                depthA = depth + xA;
+            }
+            const double MH = -el[E - 1]->finalForces[k][cc.momentEnd];
+            const double MG = -el[a]->finalForces[k][cc.momentStart];
+            const int code = LargestOfThree(std::fabs(MA), std::fabs(MH), std::fabs(MG));
+            if ((code == 0 || code == 3) && f) {
+                up = {MA, depthA, 1};
+                freeAxial = axialAt(f, xA, k);
+                freeSection = f->section;
+            } else if (code == 1 || ((code == 0 || code == 3) && !f)) {
+                up = {MH, 0.0, 0};
+                freeAxial = el[E - 1]->finalForces[k][6];
+                freeSection = el[E - 1]->section;
+            } else {
+                up = {MG, F, 0};
+                freeAxial = el[a]->finalForces[k][0];
+                freeSection = el[a]->section;
+            }
+        }
+        // A head at the ground level has no part above it: no upper maximum.
+        p.upper[k] = up;
+
+        PartMaximum soil;
+        double soilAxial = 0.0;
+        const FrameSection* soilSection = freeSection;
+        int maxElement = g;
+        if (el[0]->N > 0.0 && g >= 0) {
+            double depth = F;
+            FrameMember* f = nullptr;
+            int fi = -1;
+            for (int i = g; i >= 1; --i) {
+                const auto& ef = el[i]->finalForces[k];
+                if (ef[cc.shearStart] * ef[cc.shearEnd] <= 0.0) {
+                    f = el[i];
+                    fi = i;
+                    break;
+                }
+                depth += el[i]->roundedL;
+            }
+            double MS = 0.0, depthS = 0.0, xS = 0.0;
+            if (f) {
+                xS = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], stateShear(f, k));
+                f->ComputePileStateAt(xS, k);
+                MS = RD(f->forces[k][2], 3, mode);
+                depthS = RD(depth + xS, 3, mode);
+            }
+            const double MGs = -el[g]->finalForces[k][cc.momentEnd];
+            const double MT = -el[0]->finalForces[k][cc.momentStart];
+            const int code = LargestOfThree(std::fabs(MS), std::fabs(MGs), std::fabs(MT));
+            if ((code == 0 || code == 3) && f) {
+                soil = {MS, depthS, 1};
+                soilAxial = axialAt(f, xS, k);
+                soilSection = f->section;
+                maxElement = fi;
+            } else if (code == 1 || ((code == 0 || code == 3) && !f)) {
+                soil = {MGs, F, 0};
+                soilAxial = el[g]->finalForces[k][6];
+                soilSection = el[g]->section;
+            } else {
+                soil = {MT, p.length, 0};
+                soilAxial = el[0]->finalForces[k][0];
+                soilSection = el[0]->section;
+            }
+            // Depth at which the moment in soil falls to half its maximum.
+            const double half = RD(soil.moment / 2.0, 3, mode);
+            p.halfMoment[k] = half;
+            p.halfDepth[k] = -1.0;
+            double d = F;
+            for (int i = g; i >= 1; --i) {
+                FrameMember* e = el[i];
+                const auto& ef = e->finalForces[k];
+                if (i > maxElement) {
+                    d += e->roundedL;
+                    continue;
+                }
+                const double ms = std::fabs(ef[cc.momentStart]) - std::fabs(half);
+                const double me = std::fabs(ef[cc.momentEnd]) - std::fabs(half);
+                if (ms * me <= 0.0) {
+                    double lo = 0.0, hi = e->roundedL, x = 0.0, ref = me;
+                    for (int it = 0; it < 20; ++it) {
+                        x = (lo + hi) / 2.0;
+                        e->ComputePileStateAt(x, k);
+                        const double v = std::fabs(e->forces[k][2]) - std::fabs(half);
+                        if (std::fabs(v) < 0.0005) break;
+                        if (ref * v > 0.0) {
+                            lo = x;
+                            ref = v;
+                        } else {
+                            hi = x;
+                        }
+                    }
+                    p.halfDepth[k] = RD(d + x, 3, mode);
+                    break;
+                }
+                d += e->roundedL;
+            }
+        }
+        p.soilMax[k] = soil;
+        const bool soilGoverns = std::fabs(soil.moment) > std::fabs(up.moment);
+        const FrameSection* s = soilGoverns ? soilSection : freeSection;
+        p.govMoment[k] = std::fabs(soilGoverns ? soil.moment : up.moment);
+        p.govAxial[k] = -(soilGoverns ? soilAxial : freeAxial);
+        p.govSection[k] = s;
+        p.govZ[k] = s->Z;
+        p.govA[k] = s->A;
+        p.govR[k] = s->r;
+    }
+}
+
+void FrameAnalysis::FindSegmentMoments(FramePile& p) {
+    const Components cc = ComponentsOf(gp.direction);
+    const auto& el = p.elements;
+    const int E = static_cast<int>(el.size());
+    p.boundaries.clear();
+    p.segmentSections.clear();
+    if (E == 0) return;
+    p.boundaries.push_back(E - 1);
+    p.segmentSections.push_back(el[E - 1]->section);
+    double c = el[E - 1]->section->c, t = el[E - 1]->section->t;
+    bool joint = false;
+    for (int i = E - 1; i >= 0; --i) {
+        const FrameSection* s = el[i]->section;
+        if (gp.stressCheckRange == 0) {
+            if (el[i]->pileFlag > 0) {
+                p.boundaries.push_back(i);
+                joint = true;
+                break;
+            }
+            if (s->c != c) {
+                p.boundaries.push_back(i);
+                p.segmentSections.push_back(s);
+                c = s->c;
+            }
+        } else if (s->c != c || s->t != t) {
+            p.boundaries.push_back(i);
+            p.segmentSections.push_back(s);
+            c = s->c;
+            t = s->t;
+        }
+    }
+    if (!joint && p.boundaries.back() != 0) p.boundaries.push_back(0);
+    const bool divide = gp.pileCountSetting != 0 && p.pileCount > 0.0;
+    const int segments = static_cast<int>(p.boundaries.size()) - 1;
+    for (int k = 0; k < kDesignCases; ++k) {
+        p.pointMoment[k].clear();
+        p.pointAxial[k].clear();
+        for (int sIdx = 1; sIdx <= segments; ++sIdx) {
+            const int top = p.boundaries[sIdx - 1], bottom = p.boundaries[sIdx] + 1;
+            FrameMember* f = nullptr;
+            for (int i = top; i >= bottom && i >= 0; --i) {
+                const auto& ef = el[i]->finalForces[k];
+                if (ef[cc.shearStart] * ef[cc.shearEnd] <= 0.0) {
+                    f = el[i];
+                    break;
+                }
+            }
+            double Mmax = 0.0, x = 0.0;
+            if (f) {
+                if (f->N >= 0.0) {
+                    x = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], [&](double xx) {
+                        f->ComputePileStateAt(xx, k);
+                        return f->forces[k][3];
+                    });
+                    f->ComputePileStateAt(x, k);
+                    Mmax = f->forces[k][2];
+                } else {
+                    x = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], [&](double xx) {
+                        f->ComputeSectionForces(xx, k, xx == 0.0);
+                        return -f->forces[k][cc.sectionShear];
+                    });
+                    f->ComputeSectionForces(x, k, x == 0.0);
+                    Mmax = -f->forces[k][cc.sectionMoment];
+                }
+            }
+            const double Mtop = -el[top]->finalForces[k][cc.momentEnd];
+            // A segment without elements (a joint on the top element) has no bottom.
+            const double Mbottom =
+                bottom <= top && bottom < E ? -el[bottom]->finalForces[k][cc.momentStart] : 0.0;
+            const int code = LargestOfThree(std::fabs(Mmax), std::fabs(Mtop), std::fabs(Mbottom));
+            double m, n;
+            if ((code == 0 || code == 3) && f) {
+                m = std::fabs(Mmax);
+                f->ComputeSectionForces(x, k, x == 0.0);
+                n = -f->forces[k][6];
+                if (divide) n /= p.pileCount;
+            } else if (code == 1 || code == 0 || code == 3 || !(bottom <= top && bottom < E)) {
+                m = std::fabs(Mtop);
+                n = -el[top]->finalForces[k][6];
+            } else {
+                m = std::fabs(Mbottom);
+                n = -el[bottom]->finalForces[k][0];
+            }
+            p.pointMoment[k].push_back(m);
+            p.pointAxial[k].push_back(n);
+        }
+    }
+    // Every segment has a section, whatever the scan found.
+    while (static_cast<int>(p.segmentSections.size()) < segments)
+        p.segmentSections.push_back(p.segmentSections.back());
+}
+
+void FrameAnalysis::FindWeakestSection(FramePile& p) {
+    double best = 9999.0;
+    p.weakest = nullptr;
+    for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
+        const FrameMember* m = p.members[i];
+        if (m->pileFlag != 0) break;
+        const double v = m->section->t - m->section->c;
+        if (v < best) {
+            best = v;
+            p.weakest = m->section;
+        }
+    }
+    // A joint on the top member: the top member's section stands in.
+    if (!p.weakest && !p.members.empty()) p.weakest = p.members.back()->section;
+}
+
+void FrameAnalysis::FindSupportPileMoments(FramePile& p) {
+    const auto& el = p.elements;
+    const int E = static_cast<int>(el.size());
+    for (int k = 0; k < kDesignCases; ++k) {
+        if (E == 0) {
+            p.maxMoment[k] = 0.0;
+            p.maxMomentAt[k] = 0.0;
+            continue;
+        }
+        double depth = 0.0, MA = 0.0, depthA = 0.0;
+        FrameMember* f = nullptr;
+        for (int i = 0; i < E; ++i) {
+            const auto& ef = el[i]->finalForces[k];
+            if (ef[1] * ef[7] <= 0.0) {
+                f = el[i];
+                break;
+            }
+            depth += el[i]->roundedL;
+        }
+        if (f) {
+            const double x = ShearZero(f->roundedL, f->finalForces[k][7], [&](double xx) {
+                f->ComputeSectionForces(xx, k, xx == 0.0);
+                return -f->forces[k][1];
+            });
+            f->ComputeSectionForces(x, k, x == 0.0);
+            MA = f->forces[k][5];
+            depthA = depth + x;
+        }
+        const double MT = el[0]->finalForces[k][5];
+        const double MH = el[E - 1]->finalForces[k][11];
+        const int code = LargestOfThree(std::fabs(MA), std::fabs(MT), std::fabs(MH));
+        if ((code == 0 || code == 3) && f) {
+            p.maxMoment[k] = MA;
+            p.maxMomentAt[k] = depthA;
+        } else if (code == 1 || code == 0 || code == 3) {
+            p.maxMoment[k] = MT;
+            p.maxMomentAt[k] = 0.0;
+        } else {
+            p.maxMoment[k] = MH;
+            p.maxMomentAt[k] = p.length - p.embeddedLength;
+        }
+    }
+}
+
+void FrameAnalysis::PrepareBuckling(FramePile& p) {
+    for (int v = 0; v < 2; ++v) {
+        double len = 0.0;
+        for (std::size_t i = 0; i < p.members.size(); ++i) {
+            const FrameMember* m = p.members[i];
+            if (!(m->N > 0.0)) len += m->roundedL;
+            if (m->pileFlag > 0) p.markedPosition = static_cast<int>(i);
+        }
+        if (gp.bucklingMethod != 0) len += p.charLength[v];
+        if (p.projecting != 0.0) len = p.projecting;
+        p.buckling[v] = len;
+    }
+    if (gp.stressCheckRange != 0) p.markedPosition = -1;
+}
+
+void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
+    const FrameSection* top = p.members.back()->section;
+    const int grade = top->grade;
+    if (grade != 0 && grade != 1)
+        throw FatalInputError("鋼材の種類が不正です (杭 " +
+                              std::to_string(&p - piles.front().get() + 1) + ")");
+    const bool up = Increased(gp, k);
+    const double l = (k == 2 || k == 4 || k == 6 || k == 7) ? p.buckling[1] : p.buckling[0];
+    const int mode = gp.roundingMode;
+    auto check = [&](double r, double A, double Z, double N, double M) {
+        StressSlot s;
+        s.lambda = r > 0.0 ? RD(l / r, 1, mode) : 0.0;
+        s.sba = s.sta = AllowableBase(grade);
+        s.sca = AllowableCompression(grade, s.lambda);
+        if (up) {
+            s.sba *= 1.5;
+            s.sca *= 1.5;
+        }
+        s.sca = RD(s.sca, 0, mode);
+        if (!(A > 0.0) || !(Z > 0.0)) throw FatalInputError("杭断面の断面積または断面係数が 0 です");
+        s.sN = RD(N / A / 1000.0, 0, mode);
+        s.sM = RD(std::fabs(M) / Z / 1000.0, 0, mode);
+        if (N < 0.0) s.tension = RD(std::fabs(s.sN - s.sM), 0, mode);
+        else s.ratio = RD(s.sM / s.sba + s.sN / s.sca, 3, mode);
+        return s;
+    };
+    auto& slots = p.stress[k];
+    slots.clear();
+    const bool weakest = gp.worstCorrosionCheck != 0;
+    if (gp.stressCheckPoint == 0) {
+        const FrameSection* s = weakest ? p.weakest : nullptr;
+        slots.push_back(s ? check(s->r, s->A, s->Z, p.govAxial[k], p.govMoment[k])
+                          : check(p.govR[k], p.govA[k], p.govZ[k], p.govAxial[k], p.govMoment[k]));
+    } else {
+        for (std::size_t j = 0; j < p.pointMoment[k].size(); ++j) {
+            const FrameSection* s = (weakest && j == 0) ? p.weakest : p.segmentSections[j];
+            slots.push_back(check(s->r, s->A, s->Z, p.pointAxial[k][j], p.pointMoment[k][j]));
+        }
+    }
+    StressSlot j;
+    if (p.markedPosition < 0) {
+        if (!slots.empty()) {
+            j.sN = slots[0].sN;
+            j.sM = slots[0].sM;
+        }
+    } else {
+        const FrameMember* e = p.members[p.markedPosition];
+        const FrameSection* s = e->section;
+        if (s->grade != 0 && s->grade != 1) throw FatalInputError("鋼材の種類が不正です");
+        j.sba = j.sta = j.sca = AllowableBase(s->grade) * p.values[3];
+        if (up) {
+            j.sba *= 1.5;
+            j.sca *= 1.5;
+        }
+        j.sca = RD(j.sca, 0, mode);
+        const double N = e->finalForces[k][6], M = e->finalForces[k][11];
+        j.sN = RD(N / s->A / 1000.0, 0, mode);
+        j.sM = RD(std::fabs(M) / s->Z / 1000.0, 0, mode);
+        if (N < 0.0) j.tension = RD(std::fabs(j.sN - j.sM), 0, mode);
+        else if (j.sba > 0.0 && j.sca > 0.0) j.ratio = RD(j.sM / j.sba + j.sN / j.sca, 3, mode);
+    }
+    p.jointStress[k] = j;
+}
+
+void FrameAnalysis::CheckPiles() {
+    for (auto& pp : piles) {
+        FramePile& p = *pp;
+        if (p.inSoil == 1) {
+            FindGoverningMoments(p);
+            FindSegmentMoments(p);
+            FindWeakestSection(p);
+        } else if (p.inSoil == 0) {
+            FindSupportPileMoments(p);
+        }
+    }
+    for (auto& pp : piles) {
+        FramePile& p = *pp;
+        if (p.inSoil != 1 || p.members.empty()) continue;
+        if (p.FirstMemberHasN()) PrepareBuckling(p);
+        for (int k = 0; k < kDesignCases; ++k) CheckPileStress(p, k);
+    }
+}
+
+void FrameAnalysis::WriteSupportReactions() const {
+    const int mode = gp.roundingMode;
+    {
+        OutFile f(Path("test_siji.csv"));
+        for (int c = 0; c < kCases; ++c) {
+            f.Text("ケース" + std::to_string(c)).Endl();
+            for (const auto& p : piles) {
+                if (p->inSoil != 1) continue;
+                f.Text(",杭頭部");
+                for (int k = 0; k < 6; ++k) f.C().F(p->headForces[c][k]);
+                // The soil maximum is kept for the design cases only.
+                f.C().F(c < kDesignCases ? p->soilMax[c].moment : 0.0).Endl();
+            }
+        }
+        f.Close();
+    }
+    OutFile f(Path("siji.csv"));
+    auto azr = [&](const FrameSection* s) { f.F(s->A).C().F(s->Z).C().F(s->r).Endl(); };
+    // Part A.
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        f.I(p.markedPosition).Endl();
+        f.F(p.buckling[0]).C().F(p.charLength[0]).C().F(p.buckling[1]).C().F(p.charLength[1]).Endl();
+        if (p.members.empty()) continue;
+        azr(p.members.back()->section);
+        if (p.markedPosition >= 0) azr(p.members[p.markedPosition]->section);
+        if (gp.stressCheckPoint != 0) {
+            const int ranges = static_cast<int>(p.boundaries.size()) - 1;
+            f.I(ranges > 0 ? ranges : 0).Endl();
+            for (int i = 0; i < ranges; ++i) {
+                const int b0 = p.boundaries[i], b1 = p.boundaries[i + 1];
+                const double topLevel = p.elements[b0]->nj->y;
+                const double bottomLevel =
+                    b1 == 0 || b1 + 1 >= static_cast<int>(p.elements.size())
+                        ? p.elements[0]->ni->y
+                        : p.elements[b1 + 1]->ni->y;
+                f.F(topLevel).C().F(bottomLevel).Endl();
+                azr(i == 0 && gp.worstCorrosionCheck != 0 ? p.weakest : p.segmentSections[i]);
+            }
+        }
+    }
+    auto headLines = [&](const FramePile& p, int c) {
+        if (p.elements.empty()) {
+            for (int k = 0; k < 3; ++k) f.F(0).C().F(0).C().F(0).Endl();
+            return;
+        }
+        const FrameMember* h = p.elements.back();
+        f.F(h->finalForces[c][6]).C().F(h->finalForces[c][7]).C().F(-h->finalForces[c][11]).Endl();
+        f.F(RD(1000.0 * h->nj->value[0][c], 3, mode)).C().F(RD(1000.0 * h->nj->value[1][c], 3, mode));
+        f.C().F(RD(1000.0 * h->nj->value[5][c], 3, mode)).Endl();
+        f.F(p.headForces[c][0]).C().F(p.headForces[c][1]).C().F(p.headForces[c][5]).Endl();
+    };
+    auto stressLines = [&](const StressSlot& s) {
+        f.F(s.sba).C().F(s.sca).C().F(s.sN).C().F(s.sM).Endl();
+        f.F(s.ratio).C().F(s.tension).Endl();
+    };
+    // Part B.
+    for (int c = 0; c < kDesignCases; ++c)
+        for (const auto& pp : piles) {
+            const FramePile& p = *pp;
+            if (p.inSoil != 1) continue;
+            headLines(p, c);
+            f.F(p.upper[c].moment).C().F(p.upper[c].depth).C().I(p.upper[c].flag).Endl();
+            f.F(p.soilMax[c].moment).C().F(p.soilMax[c].depth).C().I(p.soilMax[c].flag).Endl();
+            f.F(p.halfMoment[c]).C().F(p.halfDepth[c]).C().F(p.values[3]).Endl();
+            const auto& slots = p.stress[c];
+            const StressSlot none;
+            if (gp.stressCheckPoint == 0) {
+                const StressSlot& s0 = slots.empty() ? none : slots[0];
+                const bool weakest = gp.worstCorrosionCheck != 0 && p.weakest;
+                const double Z = weakest ? p.weakest->Z : p.govZ[c];
+                const double A = weakest ? p.weakest->A : p.govA[c];
+                const double r = weakest ? p.weakest->r : p.govR[c];
+                f.F(p.govMoment[c]).C().F(Z).C().F(p.govAxial[c]).C().F(A).C().F(r).C().F(s0.lambda).Endl();
+                stressLines(s0);
+                if (p.markedPosition >= 0) {
+                    const FrameMember* m = p.members[p.markedPosition];
+                    f.F(m->finalForces[c][6]).C().F(m->finalForces[c][11]).Endl();
+                    stressLines(p.jointStress[c]);
+                }
+            } else {
+                f.I(static_cast<long long>(slots.size())).Endl();
+                for (std::size_t i = 0; i < slots.size(); ++i) {
+                    f.F(p.pointMoment[c][i]).C().F(p.pointAxial[c][i]).C().F(slots[i].lambda).Endl();
+                    stressLines(slots[i]);
+                }
+                if (p.markedPosition >= 0) {
+                    const FrameMember* m = p.members[p.markedPosition];
+                    f.F(m->finalForces[c][6]).C().F(m->finalForces[c][11]).Endl();
+                    stressLines(p.jointStress[c]);
+                }
+            }
+        }
+    // Part C.
+    auto groupLines = [&](const FramePile& g, int c) {
+        const FrameMember* L = g.members.back();
+        f.I(L->nj->index).Endl();
+        f.F(-L->finalForces[c][6]).C().F(-L->finalForces[c][7]).C().F(-L->finalForces[c][11]).Endl();
+        f.F(-g.headForces[c][0]).C().F(-g.headForces[c][1]).C().F(-g.headForces[c][5]).Endl();
+        f.F(RD(1000.0 * L->nj->value[0][c], 3, mode)).C().F(RD(1000.0 * L->nj->value[1][c], 3, mode));
+        f.C().F(RD(1000.0 * L->nj->value[5][c], 3, mode)).Endl();
+    };
+    f.I(static_cast<long long>(supportedGroups.size())).Endl();
+    if (!supportedGroups.empty())
+        for (int c = 0; c < kDesignCases; ++c)
+            for (const FramePile* g : supportedGroups) groupLines(*g, c);
+    // Part D.
+    for (int c = kDesignCases; c < kCases; ++c)
+        for (const auto& pp : piles)
+            if (pp->inSoil == 1) headLines(*pp, c);
+    // Part E.
+    if (!supportedGroups.empty())
+        for (int c = kDesignCases; c < kCases; ++c)
+            for (const FramePile* g : supportedGroups) groupLines(*g, c);
+    f.Close();
+}
+
+}  // namespace frame
