@@ -334,6 +334,9 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     const Case cases[] = {
         {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
         {"fills the field exactly", [](Project_Data& d) { d.geometry.block_length = -123456.5; }, ""},
+        {"fills a field after the first",
+         [](Project_Data& d) { d.geometry.carried_values[0] = -123456.5; },
+         "海面高度の行の値 1 の値 -123456.500"},
         {"position missing", [](Project_Data& d) { d.geometry.pile_positions[1].resize(3); }, "法線直角方向の杭位置"},
         {"pile-line count above its table", [](Project_Data& d) { d.geometry.Pile_Line_Cnt[0] = 41; }, "法線平行方向の杭の列"},
         {"nine corrosion ranges", [](Project_Data& d) { d.pile(0, 3).corrosion.Fsk_Count = 9; }, "腐食 杭列 3"},
