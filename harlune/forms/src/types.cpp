@@ -19,6 +19,14 @@ std::size_t ByteOffset(std::string_view s, std::size_t n) {
 }
 }  // namespace
 
+Color QBColor(int n) {
+  static constexpr Color palette[16] = {
+      Rgb(0, 0, 0),     Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128), Rgb(128, 0, 0),   Rgb(128, 0, 128),
+      Rgb(128, 128, 0), Rgb(192, 192, 192), Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(0, 255, 0), Rgb(0, 255, 255),
+      Rgb(255, 0, 0),   Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255)};
+  return palette[n & 15];
+}
+
 std::size_t Utf8Length(std::string_view s) {
   std::size_t n = 0;
   for (unsigned char c : s)

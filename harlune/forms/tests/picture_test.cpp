@@ -39,6 +39,13 @@ TEST_F(Drawing, ScaleModesMapToPixels) {
   EXPECT_DOUBLE_EQ(pic().ScaleLeft(), 0);
 }
 
+TEST(Palette, SixteenColours) {
+  EXPECT_EQ(QBColor(10), Rgb(0, 255, 0));
+  EXPECT_EQ(QBColor(12), Rgb(255, 0, 0));
+  EXPECT_EQ(QBColor(15), kWhite);
+  EXPECT_EQ(QBColor(7), Rgb(192, 192, 192));
+}
+
 TEST_F(Drawing, LinesBoxesAndTheCurrentPoint) {
   pic().SetForeColor(kWhite);
   pic().Line(10, 20, 30, 40);

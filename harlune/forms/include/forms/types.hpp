@@ -16,6 +16,9 @@ constexpr int RedOf(Color c) { return static_cast<int>(c & 255); }
 constexpr int GreenOf(Color c) { return static_cast<int>((c >> 8) & 255); }
 constexpr int BlueOf(Color c) { return static_cast<int>((c >> 16) & 255); }
 
+// Colour n (0-15) of the 16-colour palette: 10 light green, 12 light red, 15 white.
+Color QBColor(int n);
+
 constexpr Color kBlack = Rgb(0, 0, 0);
 constexpr Color kWhite = Rgb(255, 255, 255);
 constexpr Color kButtonFace = Rgb(212, 208, 200);

@@ -310,6 +310,7 @@ FormWindow* View::Window(Form& form) {
   auto it = windows_.find(&form);
   if (it != windows_.end()) return it->second;
   auto* w = new FormWindow(*this, form);
+  w->installEventFilter(this);
   windows_[&form] = w;
   dirtyForms_.insert(&form);
   dirtyMenus_.insert(&form);
@@ -347,17 +348,37 @@ void View::Flush() {
     int& s;
     ~Done() { --s; }
   } done{syncing_};
-  auto forms = dirtyForms_;
+  auto exists = [this](const Form* f) {
+    return std::find(rt_.Forms().begin(), rt_.Forms().end(), f) != rt_.Forms().end();
+  };
+  auto forms = std::move(dirtyForms_);
   dirtyForms_.clear();
-  for (const Form* f : forms) {
-    if (std::find(rt_.Forms().begin(), rt_.Forms().end(), f) == rt_.Forms().end()) continue;
-    SyncForm(const_cast<Form&>(*f));
+  auto controls = std::move(dirtyControls_);
+  dirtyControls_.clear();
+  auto focus = std::move(focusForms_);
+  focusForms_.clear();
+  for (const Form* f : forms)
+    if (exists(f)) SyncForm(const_cast<Form&>(*f));
+  for (Control* c : controls) {
+    if (!rt_.IsAlive(c) || forms.count(&c->form()) || c->kind() == Kind::Menu) continue;
+    if (!WidgetOf(*c)) Create(*c);
+    Sync(*c);
   }
-  auto menus = dirtyMenus_;
+  for (const Form* f : focus)
+    if (exists(f) && !forms.count(f)) SyncFocus(const_cast<Form&>(*f));
+  auto menus = std::move(dirtyMenus_);
   dirtyMenus_.clear();
-  for (const Form* f : menus) {
-    if (std::find(rt_.Forms().begin(), rt_.Forms().end(), f) == rt_.Forms().end()) continue;
-    RebuildMenus(const_cast<Form&>(*f));
+  for (const Form* f : menus)
+    if (exists(f)) RebuildMenus(const_cast<Form&>(*f));
+}
+
+void View::SyncFocus(Form& f) {
+  FormWindow* w = Window(f);
+  if (f.Visible() && !w->isVisible()) w->show();
+  if (!f.Visible() && w->isVisible()) w->hide();
+  if (Control* active = f.ActiveControl()) {
+    QWidget* target = WidgetOf(*active);
+    if (target && target->isVisible() && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -375,13 +396,9 @@ void View::SyncForm(Form& f) {
     if (c->kind() == Kind::Menu) continue;
     if (!WidgetOf(*c)) Create(*c);
     Sync(*c);
+    if (IsContainer(*c)) containerState_[c] = StateOf(*c);
   }
-  if (f.Visible() && !w->isVisible()) w->show();
-  if (!f.Visible() && w->isVisible()) w->hide();
-  if (Control* active = f.ActiveControl()) {
-    QWidget* target = WidgetOf(*active);
-    if (target && target->isVisible() && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
-  }
+  SyncFocus(f);
 }
 
 void View::RebuildMenus(Form& f) {
@@ -493,7 +510,7 @@ void View::Connect(Control& c, QWidget* w) {
         if (!alive()) return;
         input_.Click(*cp);
         AfterInput();
-        dirtyForms_.insert(&cp->form());
+        dirtyControls_.insert(cp);
         Flush();
       });
       break;
@@ -502,7 +519,7 @@ void View::Connect(Control& c, QWidget* w) {
       connect(box, &QComboBox::activated, this, [this, cp, alive](int i) {
         if (!alive()) return;
         input_.Choose(static_cast<ComboBox&>(*cp), i);
-        dirtyForms_.insert(&cp->form());
+        dirtyControls_.insert(cp);
         AfterInput();
       });
       if (box->lineEdit())
@@ -518,7 +535,7 @@ void View::Connect(Control& c, QWidget* w) {
       connect(static_cast<QScrollBar*>(w), &QScrollBar::valueChanged, this, [this, cp, alive](int v) {
         if (!alive()) return;
         input_.Scroll(static_cast<ScrollBar&>(*cp), v);
-        dirtyForms_.insert(&cp->form());
+        dirtyControls_.insert(cp);
         AfterInput();
       });
       break;
@@ -546,7 +563,7 @@ void View::Connect(Control& c, QWidget* w) {
       connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
         if (!alive()) return;
         input_.ClickCell(static_cast<FlexGrid&>(*cp), r, col);
-        dirtyForms_.insert(&cp->form());
+        dirtyControls_.insert(cp);
         AfterInput();
       });
       connect(t, &QTableWidget::cellDoubleClicked, this, [this, cp, alive](int, int) {
@@ -570,7 +587,7 @@ void View::Connect(Control& c, QWidget* w) {
       connect(tab->bar, &QTabBar::currentChanged, this, [this, cp, alive](int i) {
         if (!alive()) return;
         input_.ClickTab(static_cast<TabControl&>(*cp), i);
-        dirtyForms_.insert(&cp->form());
+        dirtyControls_.insert(cp);
         AfterInput();
       });
       break;
@@ -845,6 +862,23 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
 }
 
 bool View::eventFilter(QObject* watched, QEvent* event) {
+  // Keys that reach a window with no focused control (a splash): the form's KeyPress.
+  if (auto* win = dynamic_cast<FormWindow*>(watched); win && event->type() == QEvent::KeyPress && !syncing()) {
+    Form* f = win->form();
+    auto* ke = static_cast<QKeyEvent*>(event);
+    if (f && f->KeyPreview() && !f->ActiveControl()) {
+      int code = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ? vbKeyReturn
+                 : ke->key() == Qt::Key_Escape                             ? vbKeyEscape
+                 : ke->text().isEmpty()                                    ? 0
+                                                                           : static_cast<int>(ke->text().toUcs4().value(0));
+      if (code) {
+        input_.Key(code);
+        AfterInput();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
   auto* w = qobject_cast<QWidget*>(watched);
   Control* c = w ? ControlOf(w) : nullptr;
   if (!c || !rt_.IsAlive(c) || syncing()) return QObject::eventFilter(watched, event);
@@ -863,7 +897,7 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn: {
       if (!c->HasFocus()) {
-        if (!input_.Focus(*c)) dirtyForms_.insert(&c->form());
+        if (!input_.Focus(*c)) focusForms_.insert(&c->form());
         AfterInput();
       }
       break;
@@ -922,6 +956,8 @@ void View::ControlCreated(Control& c) {
 
 void View::ControlDestroyed(Control& c) {
   if (c.kind() == Kind::Menu) dirtyMenus_.insert(&c.form());
+  dirtyControls_.erase(&c);
+  containerState_.erase(&c);
   auto it = widgets_.find(&c);
   if (it == widgets_.end()) return;
   QWidget* w = it->second;
@@ -938,14 +974,35 @@ void View::ControlDestroyed(Control& c) {
 }
 
 void View::ControlChanged(Control& c) {
-  if (c.kind() == Kind::Menu) dirtyMenus_.insert(&c.form());
-  dirtyForms_.insert(&c.form());
+  if (c.kind() == Kind::Menu) {
+    dirtyMenus_.insert(&c.form());
+  } else if (IsContainer(c)) {
+    // A container's visibility, enabling or shown page reaches its children.
+    auto state = StateOf(c);
+    auto it = containerState_.find(&c);
+    if (it == containerState_.end() || it->second != state) {
+      containerState_[&c] = state;
+      dirtyForms_.insert(&c.form());
+    }
+    dirtyControls_.insert(&c);
+  } else {
+    dirtyControls_.insert(&c);
+  }
   Schedule();
 }
 
 void View::FocusChanged(Form& f, Control*) {
-  dirtyForms_.insert(&f);
+  focusForms_.insert(&f);
   Schedule();
+}
+
+bool View::IsContainer(const Control& c) {
+  return c.kind() == Kind::Frame || c.kind() == Kind::TabControl || c.kind() == Kind::PictureBox;
+}
+
+std::tuple<bool, bool, int> View::StateOf(const Control& c) {
+  int tab = c.kind() == Kind::TabControl ? static_cast<const TabControl&>(c).Tab() : -1;
+  return {c.Visible(), c.Enabled(), tab};
 }
 
 // --- host -----------------------------------------------------------------------

@@ -9,9 +9,11 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 
+#include "forms_qt/session.hpp"
 #include "forms_qt/view.hpp"
 #include "test_form.hpp"
 
@@ -221,6 +223,25 @@ TEST_F(QtView, ModelChangesFollowWithoutRaisingEvents) {
   EXPECT_EQ(Events(rt), (V{"1:Txt(0).Change", "1:Cmb(0).Click", "1:Hsb.Change", "1:Tab.Click"}));
   // Geometry in twips: 15 to a pixel.
   EXPECT_EQ(view.WidgetOf(form.Txt(1))->geometry(), QRect(8, 32, 80, 20));
+}
+
+TEST_F(QtView, TheWindowStaysResponsiveWhileAProgramRuns) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("forms_qt_session_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::copy_file(FORMS_TEST_CHILD, folder / "velmik", fs::copy_options::overwrite_existing);
+  Runtime rt;
+  forms_qt::Session session(rt, fs::canonical(folder));
+  EXPECT_EQ(rt.services.processes, &session.processes);
+  EXPECT_EQ(rt.host(), &session.view);
+  int ticks = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+  timer.start(20);
+  forms::ProcessResult r = rt.services.processes->Run({fs::canonical(folder), "velmik", {"sleep", "300"}});
+  EXPECT_TRUE(r.Succeeded());
+  EXPECT_GE(ticks, 3);  // the event loop ran while waiting
+  fs::remove_all(folder);
 }
 
 }  // namespace

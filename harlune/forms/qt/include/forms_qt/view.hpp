@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "forms/forms.hpp"
 
@@ -75,6 +76,9 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   QWidget* Create(forms::Control& c);
   void Sync(forms::Control& c);
   void SyncForm(forms::Form& f);
+  void SyncFocus(forms::Form& f);
+  static bool IsContainer(const forms::Control& c);
+  static std::tuple<bool, bool, int> StateOf(const forms::Control& c);
   void RebuildMenus(forms::Form& f);
   void Connect(forms::Control& c, QWidget* w);
   bool KeyToModel(forms::Control& c, QKeyEvent* e);
@@ -86,6 +90,9 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   std::map<QWidget*, forms::Control*> controls_;
   std::set<const forms::Form*> dirtyForms_;
   std::set<const forms::Form*> dirtyMenus_;
+  std::set<forms::Control*> dirtyControls_;
+  std::set<const forms::Form*> focusForms_;
+  std::map<const forms::Control*, std::tuple<bool, bool, int>> containerState_;
   std::map<const forms::Form*, QEventLoop*> loops_;
   bool scheduled_ = false;
   int syncing_ = 0;
