@@ -52,7 +52,10 @@ TextBox::TextBox(Form& f, std::string name, int index, Handlers* h, Place p)
 
 int TextBox::Length() const { return static_cast<int>(Utf8Length(text_)); }
 
-void TextBox::SetText(const std::string& v) { SetTextRaw(v, 0); }
+void TextBox::SetText(const std::string& v) {
+  if (v == text_) return;  // no Change, the selection stays
+  SetTextRaw(v, 0);
+}
 
 void TextBox::SetTextRaw(const std::string& v, int caret) {
   bool differs = v != text_;

@@ -81,8 +81,9 @@ void FlexGrid::Resized() {
   ResizeKeep(rowHeight_, Rows(), kDefaultRowHeight);
   ResizeKeep(colAlign_, Cols(), 9);
   ResizeKeep(fixedAlign_, Cols(), 9);
-  fixedRows_ = std::min(fixedRows_, std::max(0, Rows() - 1));
-  fixedCols_ = std::min(fixedCols_, std::max(0, Cols() - 1));
+  // A grid may shrink to its fixed rows (the title row alone); the fixed counts stay.
+  fixedRows_ = std::min(fixedRows_, Rows());
+  fixedCols_ = std::min(fixedCols_, Cols());
   row_ = std::clamp(row_, 0, std::max(0, Rows() - 1));
   col_ = std::clamp(col_, 0, std::max(0, Cols() - 1));
   Changed();
@@ -97,12 +98,12 @@ void FlexGrid::SetCols(int n) {
   Resized();
 }
 void FlexGrid::SetFixedRows(int n) {
-  if (n < 0 || (n >= Rows() && n > 0)) throw std::out_of_range("FixedRows " + std::to_string(n) + " of " + Label());
+  if (n < 0 || n > Rows()) throw std::out_of_range("FixedRows " + std::to_string(n) + " of " + Label());
   fixedRows_ = n;
   Changed();
 }
 void FlexGrid::SetFixedCols(int n) {
-  if (n < 0 || (n >= Cols() && n > 0)) throw std::out_of_range("FixedCols " + std::to_string(n) + " of " + Label());
+  if (n < 0 || n > Cols()) throw std::out_of_range("FixedCols " + std::to_string(n) + " of " + Label());
   fixedCols_ = n;
   Changed();
 }

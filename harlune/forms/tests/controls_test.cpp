@@ -51,6 +51,12 @@ TEST_F(Grids, FlexGridCellGeometryFollowsTheCurrentCell) {
   // Shrinking below the current row moves it into the grid.
   g.SetRows(2);
   EXPECT_EQ(g.Row(), 1);
+  // Cut back to the title row and grown again, the title row stays fixed.
+  g.SetRows(1);
+  EXPECT_EQ(g.FixedRows(), 1);
+  g.SetRows(5);
+  EXPECT_EQ(g.FixedRows(), 1);
+  EXPECT_EQ(g.CellBackColorAt(0, 1), g.BackColorFixed());
 }
 
 // The soil grid's set-up, as a page would do it.

@@ -125,6 +125,13 @@ TEST_F(Events_, HandlersNestAndTheLogShowsTheDepth) {
   form.Txt(0).SetText("x");
   EXPECT_EQ(Log(), (V{"1:Txt(0).Change", "2:Txt(1).Change"}));
   EXPECT_EQ(form.Txt(1).Text(), "x!");
+  // The same text again: no Change, and the selection the handler made stays.
+  form.Txt(1).SetSelStart(0);
+  form.Txt(1).SetSelLength(2);
+  rt.ClearEventLog();
+  form.Txt(1).SetText("x!");
+  EXPECT_TRUE(Log().empty());
+  EXPECT_EQ(form.Txt(1).SelLength(), 2);
 }
 
 TEST_F(Events_, FocusEventsComeAfterTheHandlerThatMovedTheFocus) {

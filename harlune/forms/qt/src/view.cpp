@@ -132,6 +132,11 @@ class PictureWidget : public QFrame {
   void mousePressEvent(QMouseEvent* e) override { Mouse(e, 0); }
   void mouseMoveEvent(QMouseEvent* e) override { Mouse(e, 1); }
   void mouseReleaseEvent(QMouseEvent* e) override { Mouse(e, 2); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (!pic_ || e->button() != Qt::LeftButton) return;
+    view_.input().SecondClick(*pic_);
+    view_.AfterInput();
+  }
 
  private:
   static int ButtonCode(Qt::MouseButtons b) {
@@ -899,6 +904,25 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
       if (!c->HasFocus()) {
         if (!input_.Focus(*c)) focusForms_.insert(&c->form());
         AfterInput();
+      }
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      // Controls whose widget has no click signal of its own.
+      auto* me = static_cast<QMouseEvent*>(event);
+      bool plain = c->kind() == Kind::TextBox || c->kind() == Kind::Label || c->kind() == Kind::Frame;
+      if (plain && me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint())) {
+        input_.Click(*c);
+        AfterInput();
+      }
+      break;
+    }
+    case QEvent::MouseButtonDblClick: {
+      bool plain = c->kind() == Kind::TextBox || c->kind() == Kind::Label || c->kind() == Kind::Frame;
+      if (plain && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        input_.SecondClick(*c);
+        AfterInput();
+        return true;  // the handler decides the selection, not the widget's word selection
       }
       break;
     }

@@ -122,6 +122,7 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   Prepare(a);
   headless.ClearEventLog();
   sim.Click(a.Op(1));
+  sim.Click(a.Txt(1));
   sim.Type(a.Txt(1), "4.5");
   sim.Choose(a.Cmb(0), 2);
   sim.DblClickCell(a.Grid(), 1, 1);
@@ -200,6 +201,29 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   QImage shot = window->grab().toImage();
   EXPECT_FALSE(shot.isNull());
   SaveArtifact(shot, "forms_qt_form.png");
+}
+
+TEST_F(QtView, DoubleClickingATextBoxRunsItsHandlers) {
+  Runtime rt;
+  TestForm form(rt);
+  forms_qt::View view(rt);
+  form.Show();
+  form.Txt(1).SetText("12.5 m");
+  form.Txt.handlers.DblClick = [&](int i) {
+    form.Txt(i).SetSelStart(0);
+    form.Txt(i).SetSelLength(form.Txt(i).Length());
+  };
+  QWidget* window = view.WindowOf(form);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  rt.ClearEventLog();
+  auto* line = qobject_cast<QLineEdit*>(view.WidgetOf(form.Txt(1)));
+  QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseDClick(line, Qt::LeftButton, {}, QPoint(10, 10));
+  view.Flush();
+  EXPECT_EQ(Events(rt), (V{"1:Txt(0).LostFocus", "1:Txt(1).GotFocus", "1:Txt(1).Click", "1:Txt(1).DblClick"}));
+  EXPECT_EQ(form.Txt(1).SelLength(), 6);
+  EXPECT_EQ(line->selectedText(), "12.5 m");
 }
 
 TEST_F(QtView, ModelChangesFollowWithoutRaisingEvents) {
