@@ -237,6 +237,39 @@ void frmMain::Wire() {
 
 // --- Start-up and shut-down -------------------------------------------------
 
+void frmMain::Hide_Unoffered_Controls() {
+    // Input options this build does not offer: hidden and disabled for good.
+    static const std::pair<const char*, int> unoffered[] = {
+        {"Chk_gm00", 6},  {"Txt_gm01", 9},  {"Frm_gm1", 35},  {"Frm_gm1", 7},   {"Chk_gm01", 0},
+        {"Lbl_gm04", 5},  {"Txt_gm04", 5},  {"Lbl_gm04", 16}, {"Txt_gm04", 16}, {"Frm_gm3", 5},
+        {"Lbl_gm2", 18},  {"Lbl_gm2", 19},  {"Txt_gm2", 16},  {"Frm_gm3", 17},  {"Op_gm4", 15},
+        {"Frm_gm4", 5},   {"Frm_gm4", 6},   {"Frm_gm4", 9},   {"Frm_gm4", 11},  {"Frm_gm05", 4},
+        {"Frm_gm6", 4},   {"Txt_gm03", 32}, {"Txt_gm03", 33}, {"Lbl_gm1", 48},  {"Lbl_gm1", 49},
+        {"Lbl_gm1", 145}, {"Txt_gm001", 6}, {"Frm_gm3", 12},  {"Bt_sw", -1},    {"Txt_gm021", 0},
+        {"Txt_gm021", 1}, {"Txt_gm100", -1}, {"Txt_gm101", -1}, {"Txt_gm200", -1}, {"Txt_gm300", -1},
+        {"Txt_gm600", -1}, {"Cmb_gm600", -1},
+    };
+    auto hide = [](Control* c) {
+        if (!c) return;
+        c->SetVisible(false);
+        c->SetEnabled(false);
+    };
+    for (const auto& [name, index] : unoffered) hide(Find(name, index));
+    if (Side.LoadWidthIsZero()) {
+        hide(Find("Chk_gm0200", -1));
+        hide(Find("Chk_gm0201", -1));
+    }
+    if (auto* label = Page_Control<Label>("Lbl_gm01")) {
+        label->SetCaption("");
+        label->SetBackStyle(0);
+        label->SetBackColor(kBlack);
+    }
+    // Frames drawn without a border.
+    for (const auto& [name, index] : std::initializer_list<std::pair<const char*, int>>{
+             {"Frm_gm1", 8}, {"Frm_gm1", 34}, {"Frm_gm3", 1}, {"Frm_gm3", 11}, {"Frm_gm4", 4}})
+        if (auto* f = Find(name, index)) f->SetBorderStyle(0);
+}
+
 void frmMain::Startup_Fail(const std::string& what) {
     if (startup_error_.empty()) {
         startup_error_ = what;
@@ -264,6 +297,10 @@ void frmMain::Form_Load() {
 
     splash_->Show(vbModeless, this);
     PageSw_Flg = 0;
+    Dan_Label_Height = static_cast<std::int16_t>(std::lround(180.0 / kTwipsPerPixel));
+    if (auto* plan = Page_Control<PictureBox>("Pic_bm1", 2))
+        Plan_Origin = {plan->ScaleWidth() / 2 + 500, plan->ScaleHeight() / 2 + 100};
+    Arrow_Size = {80, 30};
     for (int p = 0; p < 8; ++p) Tab_gm(p).SetVisible(false);
     session_.Changed_Flg = {0, 0};
     Enable_Pages(false);
@@ -279,6 +316,11 @@ void frmMain::Form_Load() {
     for (int t = 0; t < 5; ++t) Frm_gm02(t).SetEnabled(false);
     Tab_gm(2).SetTabEnabled(3, false);
     pages_->SetUp(*this);
+    Hide_Unoffered_Controls();
+    if (auto* t = Page_Control<TextBox>("Txt_gm11", 13)) t->SetEnabled(false);
+    if (auto* t = Page_Control<TextBox>("Txt_gm11", 14)) t->SetEnabled(false);
+    if (auto* o = Page_Control<OptionButton>("Op_gm6", 0)) o->SetValue(true);
+    Mouse_sw = -1;
 
     if (const auto result = Load_Catalogs(Work_Folder, session_.catalogs); !result) {
         splash_->Unload();
@@ -294,6 +336,7 @@ void frmMain::Form_Load() {
     }
     Cur_Page = -1;
     Switch_Page("kihon");
+    if (auto* o = Page_Control<OptionButton>("Op_gm71", 0)) o->SetValue(true);
 
     const std::string first = Menu_RecentFile(1).Caption();
     if (first != "RecentFile1") {
@@ -419,11 +462,15 @@ void frmMain::Page_Switch(int k) {
     case 7:
         pages_->Make_Dan_View(*this);
         show(6);
+        for (int o : {0, 1})
+            if (auto* zoom = Page_Control<OptionButton>("Op_gm7", o)) zoom->SetValue(false);
         break;
     default:
         show(k - 1);
         break;
     }
+    Disp_mode = -1;
+    Mouse_sw = -1;
     pages_->Set_Tab_Data(*this, k);
     Cur_Page = static_cast<std::int16_t>(k);
     Tab_gm_Click(k - 1, Tab_gm(k - 1).Tab());
@@ -485,6 +532,7 @@ void frmMain::Menu_FileNew_Click() {
     for (int t = 0; t < 5; ++t) Frm_gm02(t).SetEnabled(false);
     Tab_gm(2).SetTabEnabled(3, false);
     session_.data.study.flags[6] = 0;
+    if (auto* storm = Page_Control<CheckBox>("Chk_gm00", 6)) storm->SetValue(0);
     Switch_Page("kihon");
 }
 

@@ -95,6 +95,25 @@ TEST_F(FileCommands, FailedOpenKeepsThePreviousProject) {
     EXPECT_EQ(session.identity, identity);
 }
 
+TEST_F(FileCommands, YesInThePromptOfAnUntitledProjectGoesThroughSaveAs) {
+    const fs::path other = Project("other.vek");
+    for (bool cancel : {true, false}) {
+        Change();
+        sim.AnswerNextMessageBox(vbYes, "保存しますか");
+        if (cancel) {
+            sim.fileDialogs.ExpectCancel();
+        } else {
+            sim.fileDialogs.ExpectPath((folder / "DATA" / "mine.vek").string());
+        }
+        sim.fileDialogs.ExpectPath(other.string());  // the open dialog follows either way
+        main.Menu_FileOpen_Click();
+        EXPECT_EQ(main.Caption(), "横桟橋 - other");
+        main.Menu_FileNew_Click();
+    }
+    EXPECT_TRUE(fs::exists(folder / "DATA" / "mine.vek"));
+    EXPECT_TRUE(sim.fileDialogs.AllAnswered());
+}
+
 TEST_F(FileCommands, RecentListOrder) {
     std::vector<std::string> p;
     for (const char* n : {"A.vek", "B.vek", "C.vek", "D.vek", "E.vek"}) p.push_back(Project(n).string());

@@ -34,6 +34,37 @@ TEST_F(MainWindowTest, StartsOnTheTemplateWithPageOneAndTheRecentFiles) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(MainWindowTest, OptionsThisBuildDoesNotOfferAreHiddenAtStart) {
+    // Page controls as the pages would make them.
+    ControlArray<CheckBox> Chk_gm00{&main, "Chk_gm00"};
+    ControlArray<Frame> Frm_gm4{&main, "Frm_gm4"};
+    Single<CheckBox> Chk_gm0200{&main, "Chk_gm0200"};
+    pages.design = [&](frmMain& m) {
+        for (int i : {0, 6}) Chk_gm00.Create(i, m.Frm_gm01(0), 120, 120 + 300 * i, 1200, 255);
+        for (int i : {0, 9}) Frm_gm4.Create(i, m.Frm_gm04(0), 120, 120 + 300 * i, 1200, 255);
+        Chk_gm0200.Create(m.Frm_gm02(0), 120, 120, 1200, 255);
+    };
+    // ZPr_Hoko: item 3 "0" hides the load-width options.
+    std::ofstream(folder / "ZPr_Hoko") << "1\r\n1\r\n0\r\n0\r\n";
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Chk_gm00(6).Visible());
+    EXPECT_FALSE(Chk_gm00(6).Enabled());
+    EXPECT_TRUE(Chk_gm00(0).Visible());
+    EXPECT_FALSE(Frm_gm4(9).Visible());
+    EXPECT_TRUE(Frm_gm4(0).Visible());
+    EXPECT_FALSE(Chk_gm0200->Visible());
+    EXPECT_EQ(main.Side.planOrient[0], 1);
+    EXPECT_EQ(main.Dan_Label_Height, 12);
+}
+
+TEST_F(MainWindowTest, MissingInstallationFileEndsTheStartWithAMessage) {
+    fs::remove(folder / "Kt_s_jpn.kui");
+    sim.AnswerNextMessageBox(vbOK, "起動に必要なファイルを読み込めません。");
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(main.Loaded());
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "ロードエラー");
+}
+
 TEST_F(MainWindowTest, WithoutRecentFilesTheDataFolderIsDataUnderTheProgramFolder) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(session.identity.Data_Folder, (folder / "DATA").string() + "/");

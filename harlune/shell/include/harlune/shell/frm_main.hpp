@@ -104,6 +104,11 @@ public:
     std::int16_t PileNum_Sw = 0;
     ZPrHoko Side;
     bool VerCheck_Flg = false;
+    // Figure settings fixed at start for the pages' figures.
+    std::int16_t Dan_Label_Height = 0;                 // pixels
+    std::array<double, 2> Plan_Origin{};               // twips, in Pic_bm1(2)
+    std::array<double, 2> Arrow_Size{80, 30};          // twips along, across
+    std::int16_t Disp_mode = -1, Mouse_sw = -1;        // section view
     // Message and title of the error window.
     std::string Input_Error, Input_Error_Title = kInputErrorTitle;
 
@@ -208,6 +213,12 @@ private:
     std::tm Now() override;
 
     void Wire();
+    // A control of the pages by name and index, when the pages made it.
+    template <class T>
+    T* Page_Control(const std::string& name, int index = -1) const {
+        return dynamic_cast<T*>(Find(name, index));
+    }
+    void Hide_Unoffered_Controls();
     void Page_Switch(int k);
     void Startup_Fail(const std::string& what);
     // Runs the updater; true when it asked the program to end.
