@@ -450,6 +450,8 @@ void frmMain::Page_Switch(int k) {
     const bool haveCounts = counts[0] > 0 && counts[1] > 0;
     if ((k >= 2 && k <= 6) && !haveCounts) {
         show(0);
+        // Page 1 is what shows; its button shows pressed.
+        for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == 1);
         runtime().MsgBox("杭の列数を設定して下さい", vbOKOnly + vbExclamation);
         return;
     }

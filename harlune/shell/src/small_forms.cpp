@@ -45,7 +45,10 @@ void frmError::Design() {
 void frmError::Form_Load() {
     SetCaption(main_.Input_Error_Title);
     const std::string& message = main_.Input_Error;
-    Lbl_gm->SetCaption(message);
+    // Lines are parted by a lone CR; the label breaks them at line feeds.
+    std::string shown = message;
+    std::replace(shown.begin(), shown.end(), '\r', '\n');
+    Lbl_gm->SetCaption(shown);
     Pic_gm(0).SetVisible(true);
     Pic_gm(0).SetEnabled(true);
     const auto layout = Layout_Error(message, kFontSize);

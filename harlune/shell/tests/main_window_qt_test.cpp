@@ -38,6 +38,17 @@ TEST_F(MainWindowTest, QtViewShowsTheMainWindow) {
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
     EXPECT_TRUE(shot.save(QString::fromStdString((artifacts / "harlune_main_window.png").string())));
+
+    // The error window of a three-line message.
+    main.Input_Error = "杭に対する土層が設定されていません\r　　法線平行方向1列目\r　　法線直角方向12列目";
+    main.errorWindow().Show(forms::vbModeless, &main);
+    view.Flush();
+    QWidget* error = view.WindowOf(main.errorWindow());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->windowTitle().toStdString(), "入力値エラー");
+    EXPECT_TRUE(error->grab().toImage().save(
+        QString::fromStdString((artifacts / "harlune_error_window.png").string())));
+    main.errorWindow().Unload();
     rt.SetHost(&sim.host);
 }
 

@@ -121,6 +121,8 @@ TEST_F(MainWindowTest, PageSwitchRules) {
     EXPECT_EQ(main.Cur_Page, 1);
     EXPECT_TRUE(main.Tab_gm(0).Visible());
     EXPECT_FALSE(main.Tab_gm(1).Visible());
+    EXPECT_TRUE(main.Toolbar2->ButtonAt(1).pressed);
+    EXPECT_FALSE(main.Toolbar2->ButtonAt(2).pressed);
     EXPECT_EQ(pages.loads.size(), 1u);
     // Pages 7 and 8 show without pile counts.
     main.Toolbar2_ButtonClick(8);
