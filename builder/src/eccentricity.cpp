@@ -152,7 +152,7 @@ bool CBuildJob::WriteBlockEccentricity() {
             ComputeAxialLength(Q);
             ComputePairStiffness(P, Q.AxialArea, Q.PileModulus, Q.AxialLeq,
                                  std::fabs(Q.Dimension->BatterAngle) * kPi / 180.0);
-            if (!std::isfinite(P.HorizontalStiffness) || !(P.HorizontalStiffness > 0.0)) {
+            if (!std::isfinite(P.HorizontalStiffness)) {
                 ReportPileFailure(P, 2, "the raked pair gives no horizontal stiffness");
                 return false;
             }

@@ -51,8 +51,9 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
         const double* c = NodeLoads[i].Values;
         if (d == 0)
             o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5], static_cast<int>(i)));
-        else
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[2], c[1], -c[0], -c[5], c[4], c[3], static_cast<int>(i)));
+        else  // the bent's horizontal force and in-plane moment turn onto the other axis (no "-0.000")
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[2], c[1], 0.0 - c[0], 0.0 - c[5], c[4], c[3],
+                            static_cast<int>(i)));
     }
     o.push_back(Fmt("101,%d", static_cast<int>(MemberLoads.size())));
     for (std::size_t i = 0; i < MemberLoads.size(); ++i) {

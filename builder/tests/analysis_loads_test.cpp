@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builder/build_job.hpp"
 
 using builder::CBuildJob;
@@ -99,5 +101,22 @@ TEST(AnalysisLoads, MemberSlotsAndSharingScale) {
         EXPECT_DOUBLE_EQ(m.CaseLoads[2][20], sharing ? 15.0 : 20.0);
         EXPECT_DOUBLE_EQ(m.CaseLoads[2][23], sharing ? 30.0 : 40.0);
         EXPECT_DOUBLE_EQ(m.CaseLoads[2][1], 20.0);  // the design cases themselves stay
+    }
+}
+
+TEST(FrameInput, NodeLoadSetTurnsWithTheDirection) {
+    for (int direction : {0, 1}) {
+        CBuildJob job;
+        job.Direction = direction;
+        builder::CNodeLoad set;
+        double values[6] = {10.0, -20.0, 0.0, 0.0, 0.0, 5.0};
+        std::copy(values, values + 6, set.Values);
+        job.NodeLoads = {builder::CNodeLoad{}, set};
+        auto lines = job.FrameInputLines();
+        auto it = std::find(lines.begin(), lines.end(), "100,2");
+        ASSERT_NE(it, lines.end());
+        EXPECT_EQ(*(it + 2), direction == 0 ? "10.000,-20.000,0.000,0.000,0.000,5.000,1"
+                                            : "0.000,-20.000,-10.000,-5.000,0.000,0.000,1");
+        EXPECT_EQ(lines.back(), "9999,0");
     }
 }

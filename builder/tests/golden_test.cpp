@@ -1,0 +1,126 @@
+// Whole runs on two example piers, compared with reviewed output files.
+// BRANNET_UPDATE_GOLDEN=1 rewrites the files in the source tree.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "builder/build_job.hpp"
+#include "fixture.hpp"
+
+using builder::CBuildJob;
+
+namespace {
+
+// RC pier: 3 rows, 5 columns with a raked pair, corrosion, two soil layers,
+// a connecting slab, crane rows and loads in every studied case.
+fixture::Project RcExample(int direction) {
+    fixture::Project p;
+    p.direction = direction;
+    p.pierShape = 1;
+    int flags[6] = {1, 1, 1, 1, 1, 1};
+    std::copy(flags, flags + 6, p.studyFlags);
+    p.planLength = 24.0;
+    p.planWidth = 18.0;
+    p.deckTop = 3.5;
+    p.deckBottom = 2.3;
+    p.rows = {4.0, 12.0, 20.0, 24.0};
+    p.columns = {2.0, 7.0, 7.0, 12.0, 16.5, 18.0};
+    p.studyColumn[0] = 1;
+    p.studyColumn[1] = 1;
+    p.studyColumn[2] = 1;
+    p.studyColumn[3] = 4;
+    p.studyRow[0] = 1;
+    p.studyRow[1] = 1;
+    p.studyRow[2] = 0;
+    p.studyRow[3] = 3;
+    p.slabWidth = 5.0;
+    p.slabTreatment = 0;
+    p.selfWeight[0] = {{6.0, 28.8}, {18.0, 28.8}};
+    p.selfWeight[1] = {{0.0, 28.8}};
+    p.apron = 1.5;
+    p.zones = {{fixture::Zone{1.0, 0.3, 1}, fixture::Zone{-1.0, 0.1, 0}},
+               {fixture::Zone{1.0, 0.3, 1}, fixture::Zone{0.0, 0.02, 0, 1}},
+               {fixture::Zone{1.0, 0.3, 1}},
+               {fixture::Zone{1.0, 0.3, 1}},
+               {fixture::Zone{-2.0, 0.1, 0}}};
+    p.piles.assign(15, fixture::Pile{});
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) {
+            fixture::Pile& pile = p.piles[static_cast<std::size_t>(r * 5 + c)];
+            pile.length = 32.0 + c;
+            pile.diameter = c == 4 ? 1000.0 : 800.0;
+            pile.tAbove = 14.0;
+            pile.tBelow = 12.0;
+            pile.changeLevel = 12.0;
+            pile.batter = c == 1 ? -12.0 : c == 2 ? 12.0 : 0.0;
+            pile.layers = {fixture::Layer{-9.0 - 0.5 * c, 20.0, 1.5, -9.0, 0, 6, 0.0},
+                           fixture::Layer{-18.0, 0.0, 0.0, 0.0, 1, 3, 30.0}};
+        }
+    p.traction = 150.0;
+    p.berthing = 300.0;
+    p.tractionDistribution = 1;
+    p.tractionTotal = 600.0;
+    p.tractionEcc = 2.0;
+    p.berthingDistribution = 1;
+    p.berthingTotal = 900.0;
+    p.berthingEcc = -3.0;
+    p.cases[0] = {10.0, 0, 0.0, 0, {{3.0, 120.0, 0.0, 0.0, 0, 0}, {9.5, 80.0, 0.0, 0.0, 0, 0}}};
+    p.cases[1] = {5.0, 1, 1.2, 1, {{3.0, 120.0, 0.0, 0.0, 0, 0}}};
+    p.cases[2] = {10.0, 0, 0.0, 0, {{7.0, 400.0, 20.0, 15.0, 1, 1}, {11.0, 400.0, 20.0, 15.0, 1, 1}}};
+    p.cases[3] = {5.0, 1, 1.2, 0, {{7.0, 400.0, 20.0, 15.0, 1, 0}}};
+    p.cases[4] = {10.0, 0, 0.0, 0, {{4.0, 50.0, 0.0, 0.0, 0, 0}}};
+    p.cases[5] = {10.0, 0, 0.0, 1, {}};
+    p.cases[6] = {10.0, 0, 0.0, 0, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
+    p.cases[7] = {5.0, 1, 1.0, 0, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
+    p.cases[8] = {10.0, 0, 0.0, 0, {{14.0, 300.0, 12.0, 0.0, 1, 1}}};
+    p.cases[9] = {5.0, 0, 0.0, 0, {{14.0, 300.0, 12.0, 0.0, 1, 0}}};
+    p.uplift[0] = {1.0, 1.0};
+    p.uplift[1] = {1.0, 1.0, 1.0, 1.0};
+    p.pilesConsidered = {1, 2, 1, 1, 1};
+    return p;
+}
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Compare(const std::filesystem::path& dir, const std::string& golden, const std::vector<std::string>& files) {
+    auto source = std::filesystem::path(VEK_TEST_SOURCE_DIR) / "tests" / "golden" / golden;
+    bool update = std::getenv("BRANNET_UPDATE_GOLDEN") != nullptr;
+    for (const std::string& f : files) {
+        ASSERT_TRUE(std::filesystem::exists(dir / f)) << f;
+        if (update) {
+            std::filesystem::create_directories(source);
+            std::filesystem::copy_file(dir / f, source / f, std::filesystem::copy_options::overwrite_existing);
+            continue;
+        }
+        EXPECT_EQ(Read(dir / f), Read(source / f)) << golden << "/" << f;
+    }
+}
+
+}  // namespace
+
+TEST(Golden, RcPierAcrossTheFaceLine) {
+    auto dir = fixture::TempFolder("golden_rc0");
+    fixture::Write(dir, RcExample(0));
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    ASSERT_EQ(job.RunBuild(), 0);
+    Compare(dir, "rc_dir0", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv"});
+}
+
+TEST(Golden, RcPierAlongTheFaceLine) {
+    auto dir = fixture::TempFolder("golden_rc1");
+    fixture::Write(dir, RcExample(1));
+    fixture::WriteSideFiles(dir);
+    std::ofstream(dir / "CAL_RC_HH") << "1 0\r\n";
+    CBuildJob job(dir);
+    ASSERT_EQ(job.RunBuild(), 0);
+    Compare(dir, "rc_dir1", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "h_kaju.csv"});
+}

@@ -1,0 +1,84 @@
+// The analysis copy as Harlune's own writer makes it, read by the builder.
+
+#include <gtest/gtest.h>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "harlune/project_file.hpp"
+#include "sample_projects.hpp"
+
+using builder::CBuildJob;
+
+namespace {
+
+std::filesystem::path WriteSample(harlune::Project_Data data, const std::string& name) {
+    auto dir = fixture::TempFolder(name);
+    auto result = harlune::Write_Project_File(dir / "VEK_WIN.CAL", data, harlune::test::Test_Catalogs(),
+                                              harlune::test::Test_Version);
+    EXPECT_TRUE(result.ok) << result.message;
+    fixture::WriteSideFiles(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(Interop, HarluneRcSampleReadsInStep) {
+    harlune::Project_Data data = harlune::test::Small_Rc_Project();
+    auto dir = WriteSample(data, "interop_rc");
+    CBuildJob job(dir);
+    std::string error;
+    ASSERT_TRUE(job.ReadInputFile(error)) << error;
+    EXPECT_EQ(job.PierType, 1);
+    EXPECT_EQ(job.RowCount, 2);
+    EXPECT_EQ(job.ColumnCount, 3);
+    EXPECT_EQ(job.RowPositions, (std::vector<double>{0.0, 5.0, 25.0, 30.0}));
+    EXPECT_EQ(job.ColumnPositions, (std::vector<double>{0.0, 2.0, 8.0, 8.0, 20.0}));
+    EXPECT_EQ(job.DeckCount[0], 2);
+    EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 28.0);
+    EXPECT_EQ(job.FreeLoadingWidth, 1);
+    EXPECT_DOUBLE_EQ(job.SlabThickness, 1.6);
+    EXPECT_EQ(job.CaseNames[0], "永続状態");
+    EXPECT_EQ(job.CaseNames[2], "  クレーン設置時");
+    EXPECT_EQ(job.CaseNames[3], "");
+    EXPECT_EQ(job.CaseNames[5], "接岸時");
+    for (const auto& p : job.Piles) {
+        EXPECT_EQ(p->LayerCount(), p->Row == 1 && p->Column == 2 ? 1 : 4);
+        EXPECT_DOUBLE_EQ(p->Dimension->Diameter, p->Row == 0 ? 0.8 : 1.0);
+        EXPECT_EQ(p->ZoneCount(), p->Column + 1);
+    }
+    EXPECT_EQ((*job.Pile(0, 2).Zones)[2].UpperLevel, 99909.0);
+    EXPECT_EQ(job.Pile(0, 2).Layers[2].KhMethod, 4);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].CohesionRefLevel, -17.5);
+
+    // The pile without soil layers stops the run with its own message.
+    CBuildJob run(dir);
+    EXPECT_EQ(run.RunBuild(), 1);
+    std::vector<std::string> chk;
+    ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
+    EXPECT_EQ(chk[1], "          5        203");
+}
+
+TEST(Interop, HarlunePcSampleReadsInStep) {
+    harlune::Project_Data data = harlune::test::Small_Pc_Project();
+    auto dir = WriteSample(data, "interop_pc");
+    CBuildJob job(dir);
+    std::string error;
+    ASSERT_TRUE(job.ReadInputFile(error)) << error;
+    EXPECT_EQ(job.PierType, 0);
+    EXPECT_EQ(job.Direction, 1);
+    EXPECT_EQ(job.RowCount, 3);
+    EXPECT_EQ(job.ColumnCount, 2);
+    ASSERT_NE(job.Deck, nullptr);
+    EXPECT_EQ(job.Deck->BeamCount, 2);
+    EXPECT_EQ(job.Deck->GirdersPerUnit, 12);
+    EXPECT_EQ(job.Deck->GirderCount, 1);
+    EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[4][0], 11.9);  // GL first, then SL
+    EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[5][0], 12.0);
+    EXPECT_DOUBLE_EQ(job.Deck->CurbWidth[0], 0.6);
+    EXPECT_EQ(job.Deck->CurbPattern[0], 1);
+    EXPECT_DOUBLE_EQ(job.Deck->PavementThickness, 0.08);
+    EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
+    EXPECT_EQ(job.DrivingMethod, 1);
+    EXPECT_EQ(job.CaseNames[4], "牽引時");
+}
