@@ -80,10 +80,19 @@ RunStatus FrameAnalysis::Run() {
     CheckPiles();
     if (gp.direction == 1) SwapResultAxes();
     ReversePileAxialForces();
+    CheckPileStressAndBearing();
+    DesignPileHeadJoints();
+    for (auto& p : piles)
+        if (p->inSoil == 1 && p->FirstMemberHasN()) GroupSoilRuns(*p);
     WritePileSectionResults();
     WriteSuperstructureForces();
     WritePileForceDiagrams();
+    if (bearingPileCount > 0) WriteBearingCapacity();
     WriteSupportReactions();
+    WritePileHeadResults();
+    for (auto& p : piles)
+        if (p->inSoil == 1) ComputeEmbedmentData(*p);
+    WriteEmbedmentResults();
     WriteCalFlag(0);
     return RunStatus::Completed;
 }

@@ -48,6 +48,8 @@ int main() {
         return 0;
     } catch (const frame::FileMissing& e) {
         common::ShowErrorAndExit(e.what());
+    } catch (const frame::ConcreteStrengthError& e) {
+        common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
         WriteFlagQuietly(analysis);
         common::ShowErrorAndExit(e.what());

@@ -492,11 +492,20 @@ void FrameAnalysis::CheckPiles() {
             FindSupportPileMoments(p);
         }
     }
+}
+
+void FrameAnalysis::CheckPileStressAndBearing() {
     for (auto& pp : piles) {
         FramePile& p = *pp;
         if (p.inSoil != 1 || p.members.empty()) continue;
-        if (p.FirstMemberHasN()) PrepareBuckling(p);
-        for (int k = 0; k < kDesignCases; ++k) CheckPileStress(p, k);
+        if (p.FirstMemberHasN()) {
+            PrepareBuckling(p);
+            PrepareBearing(p);
+        }
+        for (int k = 0; k < kDesignCases; ++k) {
+            CheckPileStress(p, k);
+            if (p.bearingPrepared) CheckBearing(p, k);
+        }
     }
 }
 

@@ -145,7 +145,9 @@ TEST(FrameAnalysis, PileAnalysisInSoilReproducesTheClosedForm) {
         ASSERT_EQ(a->Run(), RunStatus::Completed);
         const FramePile& pile = *a->piles.front();
         const FrameMember& m = *pile.members.front();
-        const double EI = m.E * m.Iy, beta = m.beta1[0];
+        // The member keeps its own copy of the section's second moment; the
+        // section itself is switched to the uncorroded value at the end of the run.
+        const double EI = m.E * m.Iy, beta = std::pow(1.0 * kh / (4.0 * EI), 0.25);
         const double expected = free == 0.0 ? H / (2.0 * EI * beta * beta * beta)
                                             : H * (std::pow(1.0 + beta * free, 3) + 0.5) /
                                                   (3.0 * EI * beta * beta * beta);
@@ -348,4 +350,92 @@ TEST(FrameAnalysis, ProgramExitCodes) {
         for (const char* f : {"kuidata.csv", "jbkdata.csv", "dmndata.csv", "datalist.csv"})
             EXPECT_TRUE(fs::exists(dir.path / f)) << f;
     }
+}
+
+TEST(PileChecks, BearingCapacityOfADrivenPileByHand) {
+    // Three sand layers of 2 m with N = 10, 11, 12 below the ground; open-ended
+    // driven pile D = 1.0 m, corrosion 2 mm; tip values 30 and 30, factor 1.
+    TempDir dir;
+    frame_gen::BentParams p;
+    p.soilLayers = 3;
+    p.layerThickness = 2.0;
+    auto a = Load(dir, frame_gen::GenerateBent(p));
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    const FramePile& pile = *a->piles.front();
+    const double U = RD(3.14159265358979 * 0.996, 3, 0);
+    const double Ap = RD(3.14159265358979 * 0.996 * 0.996 / 4.0, 3, 0);
+    EXPECT_DOUBLE_EQ(pile.perimeter, U);
+    EXPECT_DOUBLE_EQ(pile.tipArea, Ap);
+    const double F = 2 * 10 * 2.0 + 2 * 11 * 2.0 + 2 * 12 * 2.0;  // 2 N l per layer
+    EXPECT_DOUBLE_EQ(pile.frictionTotal, F);
+    const double tip = (30.0 + 30.0) / 2.0 * 300.0 * Ap * 1.0;
+    // Push-in (case 0, normal: Fs 2.5) and pull-out in the seismic cases (Fs 2.5).
+    for (int k = 0; k < kDesignCases; ++k) {
+        if (pile.tension[k] == 0) {
+            EXPECT_NEAR(pile.ultimate[k], 1.0 * F * U + tip, 1e-3);
+            EXPECT_NEAR(pile.allowable[k], pile.ultimate[k] / pile.safety[k], 1e-3);
+        } else {
+            EXPECT_NEAR(pile.ultimate[k], F * U, 1e-3);
+            EXPECT_NEAR(pile.allowable[k], pile.ultimate[k] / pile.safety[k] + pile.weightFull, 1e-3);
+        }
+    }
+    EXPECT_EQ(pile.safety[0], pile.tension[0] ? 3.0 : 2.5);
+    // Every grid pile has its block in kui_siji.csv.
+    const auto lines = Lines(dir.Read("kui_siji.csv"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "0,0,0,0");
+}
+
+TEST(PileChecks, ConcreteStrengthOfThePileHeadJoint) {
+    struct Row {
+        std::string fck;
+        double shear;  // allowable shear stress; < 0: the run ends
+    };
+    frame_gen::BentParams p;
+    const std::string base = frame_gen::GenerateBent(p);
+    for (const Row& r : {Row{"18.000", 0.8}, Row{"21.000", 0.85}, Row{"40.000", 1.1},
+                         Row{"17.900", -1.0}, Row{"40.500", -1.0}}) {
+        std::string text = base;
+        text.replace(text.find("24.000,1.300"), 6, r.fck);
+        TempDir dir;
+        auto a = Load(dir, text);
+        if (r.shear < 0.0) {
+            EXPECT_THROW(a->Run(), ConcreteStrengthError) << r.fck;
+            EXPECT_FALSE(fs::exists(dir.path / "kui_top.csv"));
+            continue;
+        }
+        ASSERT_EQ(a->Run(), RunStatus::Completed);
+        EXPECT_NEAR(a->concreteShear, r.shear, 1e-12) << r.fck;
+        const auto top = Values(Lines(dir.Read("kui_top.csv")).at(0));
+        EXPECT_NEAR(top[0], 0.3 * std::atof(r.fck.c_str()), 1e-6);
+        // Stresses of one design case against the formulas.
+        const FramePile& pile = *a->piles.front();
+        const PileHeadCase& c = pile.head[0];
+        const double Dmm = 1000.0, Lmm = 100.0, h = 300.0, he = 200.0;
+        EXPECT_NEAR(c.sc, 4.0 * std::fabs(c.V) * 1000.0 / 3.14159265358979 / Dmm / Dmm, 1e-3);
+        EXPECT_NEAR(c.tp, std::fabs(c.V) * 1000.0 / 3.14159265358979 / (Dmm + h) / h, 1e-3);
+        EXPECT_NEAR(c.sh, std::fabs(c.H) * 1000.0 / Dmm / Lmm + 6.0 * std::fabs(c.M) * 1e6 / Dmm / Lmm / Lmm, 1e-3);
+        EXPECT_NEAR(c.th, std::fabs(c.H) * 1000.0 / ((Dmm + 2 * Lmm + 2 * he) * he), 1e-3);
+    }
+}
+
+TEST(FrameAnalysis, CancelDuringThePileAnalysesWritesNoResults) {
+    TempDir dir;
+    std::atomic<bool> cancel{false};
+    RunOptions o;
+    o.cancel = &cancel;
+    long long maximum = 0;
+    o.progress = [&](long long pos, long long max) {
+        maximum = max;
+        // The last steps are the piles in soil, after the frame solve.
+        if (pos >= max - 2) cancel.store(true);
+    };
+    frame_gen::BentParams p;
+    p.pileLines = 4;
+    auto a = Load(dir, frame_gen::GenerateBent(p), o);
+    EXPECT_EQ(a->Run(), RunStatus::Cancelled);
+    EXPECT_GT(maximum, 0);
+    EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "1");
+    for (const char* f : {"kuidata.csv", "siji.csv", "kui_top.csv", "kui_nire.csv"})
+        EXPECT_FALSE(fs::exists(dir.path / f)) << f;
 }

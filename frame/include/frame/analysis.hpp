@@ -95,6 +95,7 @@ public:
     void WriteCalFlag(int value) const;
     void FindMaxMomentFree();
     void CheckPiles();
+    void CheckPileStressAndBearing();
     void FindGoverningMoments(FramePile& p);
     void FindSegmentMoments(FramePile& p);
     void FindWeakestSection(FramePile& p);
@@ -102,6 +103,16 @@ public:
     void PrepareBuckling(FramePile& p);
     void CheckPileStress(FramePile& p, int designCase);
     void WriteSupportReactions() const;
+    void PrepareBearing(FramePile& p);
+    void CheckBearing(FramePile& p, int designCase);
+    void GroupSoilRuns(FramePile& p);
+    void CheckPileHeadAllowable(FramePile& p);
+    void DesignPileHeadJoints();
+    void ComputeEmbedmentData(FramePile& p);
+    void WriteBearingCapacity() const;
+    void WritePileHeadResults() const;
+    void WriteEmbedmentResults() const;
+    double concreteBearing = 0.0, concreteShear = 0.0;
 
     // Equation k (0-based): its node and component.
     std::vector<FrameNode*> eqNode;
@@ -132,6 +143,11 @@ private:
 // Allowable axial compressive stress (N/mm2) of steel grade 0 or 1 at the
 // slenderness l/r, before any increase.
 double PileAllowableCompression(int grade, double slenderness);
+
+// A concrete strength outside 18..40 N/mm2: the program ends without CAL_FLG.
+struct ConcreteStrengthError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct FileMissing : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -150,6 +150,11 @@ public:
     int number = 0;  // position in the file (new elements: after the last)
     double kh1 = 0.0;
     std::array<double, 4> kf1{}, kf2{};
+    // Bearing-capacity and embedment values of a pile member.
+    double adhesion = 0.0, sandFriction = 0.0, clayFriction = 0.0;
+    double negSand = 0.0, negClay = 0.0;
+    double runLength = 0.0, sectionRunLength = 0.0;
+    std::array<double, 2> takenLength{}, takenBetaLength{};
     std::array<double, 4> beta1{-1, -1, -1, -1}, beta2{-1, -1, -1, -1};
 
     std::array<double, kCases> seismic{};
@@ -188,6 +193,13 @@ struct PartMaximum {
     int flag = 0;
 };
 
+struct PileHeadCase {
+    double sca = 0.0, ta = 0.0, sc = 0.0, tp = 0.0, sh = 0.0, th = 0.0;
+    double h = 0.0, hEdge = 0.0, D = 0.0, L = 0.0;
+    double V = 0.0, H = 0.0, M = 0.0;
+    int side = 0;
+};
+
 struct StressSlot {
     double lambda = 0.0, sba = 0.0, sta = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
     double ratio = -1.0, tension = -1.0;
@@ -207,6 +219,10 @@ public:
     int soilMemberCount = 0;
     std::array<std::array<double, 6>, kCases> tipForces{}, headForces{};
     std::array<double, kDesignCases> maxMoment{}, maxMomentAt{};
+    FramePile() {
+        ultimate.fill(-1.0);
+        allowable.fill(-1.0);
+    }
     double beta = 0.0;
     double embeddedLength = 0.0;
     double axialSpringFactor = 0.0;
@@ -227,6 +243,22 @@ public:
     // Stress checks per design case: the check points and the field joint.
     std::array<std::vector<StressSlot>, kDesignCases> stress;
     std::array<StressSlot, kDesignCases> jointStress{};
+
+    // Bearing capacity.
+    bool bearingPrepared = false;
+    double weight = 0.0, weightFull = 0.0;
+    double perimeter = 0.0, steelArea = 0.0, tipArea = 0.0, tipResistance = 0.0;
+    double frictionTotal = 0.0, frictionSand = 0.0, frictionClay = 0.0;
+    std::array<double, 4> negSums{};  // class-1 sand, class-1 clay, other sand, other clay
+    double negTotal = 0.0, negForce = 0.0, negCapacity = 0.0;
+    std::array<int, kDesignCases> tension{};
+    std::array<double, kDesignCases> safety{}, ultimate{}, allowable{};
+    int toeLayerFlag = 0;
+    int layerRunCount = 0, sectionRunCount = 0;
+    // Embedment values per subgrade variant.
+    std::array<double, 2> embBeta{}, embKh{};
+    // Pile-head joint, allowable-stress method.
+    std::array<PileHeadCase, kDesignCases> head{};
 
     void AddMember(FrameMember* m);
     bool FirstMemberHasN() const { return !members.empty() && members.front()->N > 0.0; }

@@ -1,0 +1,461 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frame/analysis.hpp"
+#include "out_file.hpp"
+
+namespace frame {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+bool IncreasedCase(const GlobalParams& gp, int k) {
+    switch (k) {
+    case 0: case 3: case 4:
+        return gp.designCaseUpliftFlags[k] != 0.0 && gp.waveLastInt != 0;
+    case 1: case 2: case 5: case 6: return true;
+    case 7: return gp.tractionMethod != 0;
+    case 8: return gp.berthingMethod != 0;
+    default: return false;
+    }
+}
+}  // namespace
+
+void FrameAnalysis::PrepareBearing(FramePile& p) {
+    const int mode = gp.roundingMode;
+    p.bearingPrepared = true;
+    // Pile weight with and without corrosion.
+    double W = 0.0, W0 = 0.0;
+    if (gp.innerInt == 0) {
+        for (const FrameMember* m : p.members) {
+            W += m->section->weightState[1] * m->roundedL;
+            W0 += m->section->weightState[0] * m->roundedL;
+        }
+    } else {
+        const double WL = gp.innerReal, gw = 77.0 - gp.seaWaterWeight;
+        for (const FrameMember* m : p.members) {
+            const FrameSection& s = *m->section;
+            const double A0 = RD(kPi / 4.0 * (s.D * s.D - (s.D - 2 * s.t) * (s.D - 2 * s.t)), 6, mode);
+            const double zi = m->ni->y, zj = m->nj->y, L = m->roundedL;
+            if (zj <= WL || std::fabs(zj - WL) < 0.0001) {
+                W += gw * m->area * L;
+                W0 += gw * A0 * L;
+            } else if (WL <= zi || (std::fabs(zj - WL) < 0.001 && std::fabs(zi - WL) < 0.001)) {
+                if (WL <= zi || std::fabs(zi - WL) < 0.0001) {
+                    W += s.weightState[1] * L;
+                    W0 += 77.0 * A0 * L;
+                }
+            } else {
+                const double fi = std::fabs((WL - zi) / (zj - zi)), fj = std::fabs((WL - zj) / (zj - zi));
+                W += fi * gw * m->area * L + fj * m->weight * L;
+                W0 += fi * gw * A0 * L + fj * 77.0 * A0 * L;
+            }
+        }
+    }
+    p.weight = RD(W, 3, mode);
+    p.weightFull = RD(W0, 3, mode);
+
+    // Skin friction.
+    const FrameSection& s0 = *p.members.front()->section;
+    p.perimeter = RD(kPi * (s0.D - 2.0 * s0.c), 3, mode);
+    p.steelArea = RD(s0.A, 3, mode);
+    p.tipArea = RD(kPi * (s0.D - 2.0 * s0.c) * (s0.D - 2.0 * s0.c) / 4.0, 3, mode);
+    p.frictionTotal = p.frictionSand = p.frictionClay = 0.0;
+    const int method = p.drivingMethod;
+    const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
+    for (FrameMember* m : p.members) {
+        if (!(m->beta1[0] > 0.0)) continue;
+        const bool clay = m->meanCohesion > 0.0;
+        const int cls = m->soilBearing;
+        if (method == 0 || method == 1) m->roundedL = RD(m->roundedL, 3, mode);
+        const double L = m->roundedL;
+        double value;
+        if (method == 0 || method == 1) {
+            if (clay) {
+                m->meanCohesion = RD(m->meanCohesion, 1, mode);
+                const double limit = method == 0 ? gp.cohesionCap : (p.innerCodeEdition == 0 ? 200.0 : 125.0);
+                m->adhesion = std::min(m->meanCohesion, limit);
+                const double f = method == 0 ? 1.0 : (p.innerCodeEdition == 0 ? 0.5 : 0.8);
+                m->clayFriction = value = RD(f * m->adhesion * L, 1, mode);
+            } else {
+                const double f = method == 1 && p.innerCodeEdition == 0 ? 1.0 : 2.0;
+                m->sandFriction = value = RD(f * m->N * L, 1, mode);
+            }
+        } else if (clay) {
+            m->N = RD(std::clamp(m->N, 0.5, 4.0), 3, mode);
+            m->clayFriction = value = RD(10.0 * m->N * L, 3, mode);
+        } else {
+            m->sandFriction = value = RD(2.0 * m->N * L, 3, mode);
+        }
+        if (cls == 0 || cls == 1 || cls == 2) {
+            p.frictionTotal += value;
+            (clay ? p.frictionClay : p.frictionSand) += value;
+        }
+    }
+    p.tipResistance = 0.0;
+    if (method == 1) {
+        switch (p.innerConstruction) {
+        case 0: p.tipResistance = 60.0 * T1 * T2; break;
+        case 1: p.tipResistance = 150.0 * T1; break;
+        case 2: p.tipResistance = 200.0 * T1; break;
+        case 3: p.tipResistance = 3000.0; break;
+        case 4: p.tipResistance = 5000.0; break;
+        default: p.tipResistance = 3.0 * T1; break;
+        }
+    }
+    // Negative skin friction.
+    p.negSums.fill(0.0);
+    p.negTotal = 0.0;
+    for (FrameMember* m : p.members) {
+        if (!(m->beta1[0] > 0.0)) continue;
+        const double L = m->roundedL;
+        bool sand;
+        double value;
+        if (method == 0) {
+            sand = !(m->qu > 0.0);
+            if (sand) m->negSand = value = RD(2.0 * m->N * L, 3, mode);
+            else m->negClay = value = RD(m->qu * L / 2.0, 3, mode);
+        } else {
+            sand = !(m->meanCohesion > 0.0);
+            if (sand) m->negSand = value = m->sandFriction;
+            else m->negClay = value = m->clayFriction;
+        }
+        const int cls = m->soilBearing;
+        if (cls == 0 || cls == 3) {
+            p.negSums[sand ? 2 : 3] += value;
+            p.negTotal += value;
+        } else if (cls == 1) {
+            p.negSums[sand ? 0 : 1] += (method == 0 && !sand) ? m->clayFriction : value;
+        }
+    }
+    p.negForce = p.negTotal * p.perimeter;
+    const double M = gp.field16;
+    const double class1 = p.negSums[0] + p.negSums[1];
+    const FrameMember* first = p.members.front();
+    const double tipTerm = first->meanCohesion > 0.0
+                               ? 8.0 * first->meanCohesion * p.tipArea * tipFactor
+                               : (T1 + T2) / 2.0 * 300.0 * p.tipArea * tipFactor;
+    if (method == 0) p.negCapacity = class1 * M * p.perimeter + tipTerm;
+    else if (method == 1) p.negCapacity = class1 * M * p.perimeter + p.tipResistance * p.tipArea;
+    else p.negCapacity = class1 * p.perimeter + 200.0 * T1 * T2 * p.tipArea;
+}
+
+void FrameAnalysis::CheckBearing(FramePile& p, int k) {
+    const int mode = gp.roundingMode;
+    const int tension = p.members.back()->finalForces[k][6] < 0.0 ? 1 : 0;
+    p.tension[k] = tension;
+    // Safety factor.
+    const FrameMember* first = p.members.front();
+    if (first->soilBearing != 1) p.toeLayerFlag = 1;
+    const bool toeClass1 = first->soilBearing == 1;
+    double fs;
+    bool normal;
+    switch (k) {
+    case 0: case 3: case 4: normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.waveLastInt == 0; break;
+    case 7: normal = gp.tractionMethod == 0; break;
+    case 8: normal = gp.berthingMethod == 0; break;
+    default: normal = false; break;
+    }
+    if (tension == 0) fs = normal ? 2.5 : (toeClass1 ? 1.5 : 2.0);
+    else fs = normal ? 3.0 : 2.5;
+    p.safety[k] = fs;
+    const double F = p.frictionTotal, U = p.perimeter, M = gp.field16;
+    const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
+    const double Wpull = gp.pullWeightCorroded == 0 ? p.weightFull : p.weight;
+    const double Wpush = gp.pushWeightCorroded == 0 ? p.weightFull : p.weight;
+    const double tipTerm = first->meanCohesion > 0.0
+                               ? 8.0 * first->meanCohesion * p.tipArea * tipFactor
+                               : (T1 + T2) / 2.0 * 300.0 * p.tipArea * tipFactor;
+    if (p.drivingMethod == 0 || p.drivingMethod == 1) {
+        if (tension == 0) {
+            const double tip = p.drivingMethod == 0 ? tipTerm : p.tipResistance * p.tipArea;
+            p.ultimate[k] = RD(M * F * U + tip, 3, mode);
+            p.allowable[k] = RD(p.ultimate[k] / fs, 3, mode);
+        } else {
+            p.ultimate[k] = RD(F * U, 3, mode);
+            p.allowable[k] = RD(p.ultimate[k] / fs + Wpull, 3, mode);
+        }
+    } else if (tension == 0) {
+        // Net of the pile weight: the report compares the head force with it
+        // directly.
+        p.allowable[k] = RD((F * U + 200.0 * T1 * T2 * p.tipArea) / fs, 3, mode) - Wpush;
+    } else {
+        p.allowable[k] = RD(F * U / fs, 3, mode) + Wpull;
+    }
+}
+
+void FrameAnalysis::GroupSoilRuns(FramePile& p) {
+    int top = -1;
+    for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i)
+        if (p.members[i]->N > 0.0) {
+            top = i;
+            break;
+        }
+    p.layerRunCount = 0;
+    if (top >= 0) {
+        FrameMember* head = p.members[top];
+        head->runLength = head->roundedL;
+        int runs = 1;
+        for (int i = top - 1; i >= 0; --i) {
+            FrameMember* m = p.members[i];
+            if (m->soil == head->soil) {
+                head->adhesion = (m->adhesion * m->roundedL + head->adhesion * head->runLength) /
+                                 (head->runLength + m->roundedL);
+                head->runLength += m->roundedL;
+                head->sandFriction += m->sandFriction;
+                head->clayFriction += m->clayFriction;
+                head->negSand += m->negSand;
+                head->negClay += m->negClay;
+                head->meanCohesion = (head->meanCohesion + m->meanCohesion) / 2.0;
+                m->runLength = 0.0;
+            } else {
+                head = m;
+                head->runLength = head->roundedL;
+                ++runs;
+            }
+        }
+        p.layerRunCount = runs;
+    }
+    p.sectionRunCount = 0;
+    if (!p.members.empty()) {
+        FrameMember* head = p.members.front();
+        head->sectionRunLength = head->roundedL;
+        int count = 1;
+        for (std::size_t i = 1; i < p.members.size(); ++i) {
+            FrameMember* m = p.members[i];
+            if (m->section == head->section) {
+                head->sectionRunLength += m->roundedL;
+                m->sectionRunLength = 0.0;
+            } else {
+                head = m;
+                head->sectionRunLength = m->roundedL;
+                ++count;
+            }
+        }
+        p.sectionRunCount = count;
+    }
+}
+
+void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
+    const int mode = gp.roundingMode;
+    const int pileNo = static_cast<int>(&p - piles.front().get()) + 1;
+    const double D = p.members.back()->section->D;
+    double theta = 0.0;
+    for (const FrameMember* m : p.members) theta += m->batter;
+    theta = p.members.empty() ? 0.0 : theta / p.members.size() * kPi / 180.0;
+    double L = p.values[4];
+    L = gp.headCut == 0 ? L * std::cos(theta) : L * std::cos(theta) - std::fabs(std::sin(theta)) * D;
+    L = RD(L, 3, mode);
+    p.values[4] = L;
+    const double Dmm = 1000.0 * D, Lmm = 1000.0 * L;
+    for (int k = 0; k < kDesignCases; ++k) {
+        PileHeadCase& c = p.head[k];
+        const double V = p.headForces[k][1], H = p.headForces[k][0], M = p.headForces[k][5];
+        c.side = V < 0.0 ? 1 : 0;
+        const double h = V < 0.0 ? p.values[6] : p.values[5];
+        const double he = H < 0.0 ? p.values[10] : p.values[9];
+        if (!(h > 0.0) || !(he > 0.0) || !(Dmm > 0.0) || !(Lmm > 0.0))
+            throw FatalInputError("杭 " + std::to_string(pileNo) +
+                                  ": 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です");
+        const double hmm = 1000.0 * h, hemm = 1000.0 * he;
+        c.sca = 0.3 * gp.concreteStrength * (IncreasedCase(gp, k) ? 1.5 : 1.0);
+        c.ta = concreteShear;
+        c.sc = RD(4.0 * std::fabs(V) * 1000.0 / kPi / Dmm / Dmm, 3, mode);
+        c.tp = RD(std::fabs(V) * 1000.0 / kPi / (Dmm + hmm) / hmm, 3, mode);
+        c.sh = RD(std::fabs(H) * 1000.0 / Dmm / Lmm + 6.0 * std::fabs(M) * 1000000.0 / Dmm / Lmm / Lmm,
+                  3, mode);
+        c.th = RD(std::fabs(H) * 1000.0 / ((Dmm + 2.0 * Lmm + 2.0 * hemm) * hemm), 3, mode);
+        c.D = Dmm;
+        c.L = Lmm;
+        c.h = hmm;
+        c.hEdge = hemm;
+        c.V = V;
+        c.H = H;
+        c.M = M;
+    }
+}
+
+void FrameAnalysis::DesignPileHeadJoints() {
+    bool any = false;
+    for (const auto& p : piles) any = any || (p->inSoil == 1 && !p->members.empty());
+    if (!any) return;
+    const double fck = gp.concreteStrength;
+    if (fck < 18.0) throw ConcreteStrengthError("コンクリート基準強度が 18(N/mm2) よりも小さい");
+    if (fck > 40.0) throw ConcreteStrengthError("コンクリート基準強度が 40(N/mm2) よりも大きい");
+    if (gp.designMethod != 0)
+        throw FatalInputError("限界状態設計法による杭頭結合部の照査はこの版では計算できません");
+    static const double f[4] = {18.0, 24.0, 30.0, 40.0};
+    static const double t[4] = {0.8, 0.9, 1.0, 1.1};
+    double ta = 1.1;
+    for (int i = 0; i < 3; ++i)
+        if (fck >= f[i] && fck < f[i + 1]) ta = t[i] + (t[i + 1] - t[i]) * (fck - f[i]) / (f[i + 1] - f[i]);
+    concreteBearing = 0.3 * fck;
+    concreteShear = ta;
+    for (auto& p : piles)
+        if (p->inSoil == 1 && !p->members.empty()) CheckPileHeadAllowable(*p);
+}
+
+void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
+    const int S = p.soilMemberCount;
+    if (S <= 0) return;
+    for (int i = S - 1; i >= 0; --i) {
+        FrameMember* m = p.members[i];
+        m->section->Iy = m->section->uncorrodedI;
+        m->ComputeSoilSprings(0);
+    }
+    if (gp.embedmentCheck == 0) {
+        for (int v = 0; v < 2; ++v) {
+            double z = 0.0, Sum = 0.0, khBar = 0.0, beta = 0.0;
+            const FrameMember* crossing = nullptr;
+            double zNext = 0.0;
+            for (int i = S - 1; i >= 0; --i) {
+                const FrameMember* m = p.members[i];
+                const double Lr = m->runLength;
+                if (Lr == 0.0) continue;
+                const FrameSection& s = *m->section;
+                const double z2 = z + Lr, S2 = Sum + Lr * m->kf1[v];
+                khBar = S2 / z2;
+                beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
+                if (1.0 / beta - z2 < 0.0) {
+                    crossing = m;
+                    zNext = z2;
+                    break;
+                }
+                z = z2;
+                Sum = S2;
+            }
+            if (crossing) {
+                const FrameSection& s = *crossing->section;
+                double lo = z, hi = zNext, Slo = Sum;
+                for (int it = 0; it < 200; ++it) {
+                    const double mid = lo + (hi - lo) / 2.0;
+                    const double Smid = Slo + (mid - lo) * crossing->kf1[v];
+                    khBar = Smid / mid;
+                    beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
+                    if (std::fabs(mid - 1.0 / beta) < 0.0001) break;
+                    if (mid <= 1.0 / beta) {
+                        lo = mid;
+                        Slo = Smid;
+                    } else {
+                        hi = mid;
+                    }
+                }
+            }
+            p.embKh[v] = khBar;
+            p.embBeta[v] = beta;
+        }
+    } else {
+        const double limit = gp.embedmentX;
+        for (int v = 0; v < 2; ++v) {
+            double Sum = 0.0;
+            for (int i = S - 1; i >= 0; --i) {
+                FrameMember* m = p.members[i];
+                const double Lr = m->runLength;
+                if (Lr == 0.0) continue;
+                const double b = m->beta1[v];
+                m->takenLength[v] = Lr;
+                m->takenBetaLength[v] = b * Lr;
+                if (Sum + m->takenBetaLength[v] > limit && b > 0.0) {
+                    m->takenLength[v] = (limit + 0.001 - Sum) / b;
+                    m->takenBetaLength[v] = b * m->takenLength[v];
+                    Sum += m->takenBetaLength[v];
+                    break;
+                }
+                Sum += m->takenBetaLength[v];
+            }
+        }
+    }
+}
+
+void FrameAnalysis::WriteBearingCapacity() const {
+    OutFile f(Path("kui_siji.csv"));
+    f.I(gp.pushWeightCorroded).C().I(gp.pullWeightCorroded).C().I(gp.tractionMethod).C();
+    f.I(gp.berthingMethod).Endl();
+    // One block per pile of the grid, in pile order, so that blocks and grid
+    // positions always match; a pile without bearing values has an empty one.
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        const bool has = p.bearingPrepared;
+        f.I(has ? p.sectionRunCount : 0).C().I(0).Endl();
+        if (has)
+            for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
+                const FrameMember* m = p.members[i];
+                if (m->sectionRunLength > 0.0)
+                    f.F(m->sectionRunLength).C().F(m->section->A).C().F(m->weight).Endl();
+            }
+        f.F(has ? p.weightFull : 0.0).C().F(has ? p.weight : 0.0).Endl();
+        f.I(has ? p.layerRunCount : 0).Endl();
+        if (has)
+            for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
+                const FrameMember* m = p.members[i];
+                if (m->N > 0.0 && m->runLength > 0.0) {
+                    f.F(m->runLength).C().F(m->N).C().F(m->sandFriction).C().F(m->adhesion).C();
+                    f.F(m->clayFriction).C().F(m->negSand).C().F(m->qu).C().F(m->negClay).C();
+                    f.F(m->meanCohesion).C().I(m->soilBearing).Endl();
+                }
+            }
+        f.F(p.frictionSand).C().F(p.frictionClay).C().F(p.tipResistance).C().F(p.negSums[2]).C();
+        f.F(p.negSums[3]).C().F(p.negSums[0]).C().F(p.negSums[1]).Endl();
+        f.I(p.drivingMethod).C().I(p.innerConstruction).C().I(p.innerCodeEdition).C();
+        f.F(p.values[0]).C().F(p.values[1]).C().F(p.values[2]).Endl();
+        const FrameSection* tip = p.members.empty() ? nullptr : p.members.front()->section;
+        f.F(p.tipArea).C().F(p.perimeter).C().F(tip ? tip->D - 2.0 * tip->c : 0.0).Endl();
+        f.F(p.steelArea).C().F(p.negForce).C().F(p.negCapacity).Endl();
+        for (int c = 0; c < kDesignCases; ++c)
+            f.I(p.tension[c]).C().F(p.safety[c]).C().F(p.ultimate[c]).C().F(p.allowable[c]).Endl();
+    }
+    f.Close();
+}
+
+void FrameAnalysis::WritePileHeadResults() const {
+    OutFile f(Path("kui_top.csv"));
+    f.F(concreteBearing).C().F(concreteShear).Endl();
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        f.F(1000.0 * p.values[5]).C().F(1000.0 * p.values[6]).C().F(1000.0 * p.values[9]).C();
+        f.F(1000.0 * p.values[10]).Endl();
+        for (int k = 0; k < kDesignCases; ++k) {
+            const PileHeadCase& c = p.head[k];
+            f.F(c.sca).C().F(c.ta).C().F(c.V).C().F(c.H).C().F(c.M).C().I(c.side).Endl();
+            f.F(c.D).C().F(c.L).C().F(c.h).C().F(c.hEdge).Endl();
+            f.F(c.sc).C().F(c.tp).C().F(c.sh).C().F(c.th).Endl();
+        }
+    }
+    f.Close();
+}
+
+void FrameAnalysis::WriteEmbedmentResults() const {
+    OutFile f(Path("kui_nire.csv"));
+    f.I(gp.embedmentCheck).C().F(gp.embedmentX).Endl();
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        const int S = p.soilMemberCount;
+        const FrameSection* s = S > 0 ? p.members[S - 1]->section : nullptr;
+        f.F(s ? s->D : 0.0).C().F(s ? s->uncorrodedI : 0.0).C().F(p.embeddedLength).C();
+        f.F(s ? s->E : 0.0).Endl();
+        if (gp.embedmentCheck == 0) {
+            for (int v = 0; v < 2; ++v) f.F(p.embKh[v]).C().F(p.embBeta[v]).Endl();
+            f.I(p.layerRunCount).Endl();
+            for (int i = S - 1; i >= 0; --i) {
+                const FrameMember* m = p.members[i];
+                if (m->runLength > 0.0) f.F(m->runLength).C().F(m->kf1[0]).C().F(m->kf1[1]).Endl();
+            }
+        } else {
+            f.I(p.layerRunCount).Endl();
+            for (int i = S - 1; i >= 0; --i) {
+                const FrameMember* m = p.members[i];
+                if (!(m->runLength > 0.0)) continue;
+                f.F(m->takenLength[0]).C().F(m->takenLength[1]).C().F(m->section->uncorrodedI).C();
+                f.F(m->kf1[0]).C().F(m->kf1[1]).C().F(m->beta1[0]).C().F(m->beta1[1]).C();
+                f.F(m->takenBetaLength[0]).C().F(m->takenBetaLength[1]).Endl();
+            }
+        }
+    }
+    f.Close();
+}
+
+}  // namespace frame
