@@ -108,7 +108,18 @@ double Val(std::string_view text) {
         while (j < s.size() && s[j] >= '0' && s[j] <= '9') exponent += s[j++];
         if (j > digits_at) number += exponent;
     }
-    return std::strtod(number.c_str(), nullptr);
+    // from_chars, not strtod: the window toolkit switches the process to the
+    // user's locale, where the decimal sign may be a comma.
+    std::string_view digits = number;
+    if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+    double value = 0.0;
+    auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (res.ec == std::errc::result_out_of_range) {
+        bool tiny = number.find("e-") != std::string::npos;
+        bool negative = !number.empty() && number[0] == '-';
+        return tiny ? (negative ? -0.0 : 0.0) : (negative ? -HUGE_VAL : HUGE_VAL);
+    }
+    return value;
 }
 
 bool ToInt16(double value, std::int16_t& out) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "common/format.hpp"
 
 using namespace common;
@@ -73,4 +75,15 @@ TEST(Format, PrintfStyleFields) {
     AppendFixed(line, 2.5, 6, 2);
     AppendInt(line, 7, 3);
     EXPECT_EQ(line, "A  2.50  7");
+}
+
+TEST(Format, NumbersIgnoreTheProcessLocale) {
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
+        if ((comma = std::setlocale(LC_NUMERIC, name)) != nullptr) break;
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    EXPECT_DOUBLE_EQ(Val("1.5"), 1.5);
+    EXPECT_EQ(FormatPattern(2.25, "#0.00"), "2.25");
+    EXPECT_EQ(FormatFixed(2.5, 0, 1), "2.5");
+    std::setlocale(LC_NUMERIC, "C");
 }
