@@ -50,6 +50,48 @@ bool CBuildJob::WriteDesignConditions() {
         o.push_back(deckSectionLine(*Sections.at(static_cast<std::size_t>(DeckMembers.front()->SectionNo))));
     }
 
+    // B2: the PC deck.
+    if (PierType == 0) {
+        const CHollowGirderDeck& g = *Deck;
+        o.push_back(Fmt("%d", BeamPosition));
+        std::string dims;
+        for (int i = 0; i < 7; ++i) dims += Fmt(i ? ",%.3f" : "%.3f", g.BeamDims[i]);
+        o.push_back(dims);
+        o.push_back(Fmt("%d,%d", g.BeamCount, g.GirderCount));
+        for (const auto& b : g.Beams) o.push_back(Fmt("%.3f,%.3f", b[0], b[1]));
+        for (int i = 0; i < g.GirderCount; ++i) {
+            auto at = [&](int a) { return g.GirderArrays[a][static_cast<std::size_t>(i)]; };
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", at(5), at(9), at(10), at(12), at(13)));
+        }
+        o.push_back(Fmt("%.3f", g.BeamUnitWeight));
+        o.push_back(Fmt("%d", g.GirderType));
+        std::string girder;
+        for (int i = 0; i < 10; ++i) girder += Fmt(i ? ",%.3f" : "%.3f", g.GirderDims[i] * 1000.0);
+        o.push_back(girder);
+        o.push_back(Fmt("%d,%.3f,%.3f,%.3f,%d", g.GirdersPerUnit, g.GirderUnitWeight, g.GirderModulus, g.ExtraThickness,
+                        g.GirderLengthMethod));
+        o.push_back(Fmt("%.4f,%.3f", g.ModularRatio, g.GirderWeight));
+        for (const auto& s : g.GirderSection)
+            o.push_back(Fmt("%f,%f,%f,%f,%f,%f,%f", s[0], s[1], s[2], s[3], s[4], s[5], s[6]));
+        o.push_back(Fmt("%f,%f,%f", g.VoidArea, g.LoadedLength, g.ExtraArea));
+        for (int i = 1; i <= 8; ++i) {
+            const double* r = g.PiecesH[i];
+            o.push_back(Fmt("%.1f,%.2f,%.1f,%.1f,%.1f", r[0], r[1], r[3], r[4], r[2]));
+        }
+        const double* t = g.PiecesH[0];
+        o.push_back(Fmt("%.1f,%.1f,%.1f,%.1f", t[0], t[3], t[4], t[2]));
+        o.push_back(Fmt("%.6f,%.6f,%.6f", g.CentroidHeight * 100.0, g.SectionArea * 1.0e4, g.InertiaH * 1.0e8));
+        o.push_back(Fmt("%.3f,%.3f,%.3f", g.GirderZoneWidth, g.InfillAreaRaw, g.InfillWeight));
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.JointWidthBottomRaw, g.JointWidthTopRaw, g.JointWidthBottom,
+                        g.JointWidthTop));
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.JointLowerHeight, g.InfillArea, g.InfillMoment, g.InfillCentroid));
+        o.push_back(Fmt("%.3f,%.3f", g.InfillUnitWeight, g.InfillModulus));
+        o.push_back(Fmt("%.3f,%d,%.3f,%d", g.CurbWidth[0], g.CurbPattern[0], g.CurbWidth[1], g.CurbPattern[1]));
+        o.push_back(Fmt("%.3f,%.3f,%.3f", g.PavementThickness, g.CurbUnitWeight, g.PavementUnitWeight));
+        o.push_back(Fmt("%d", DeckSectionCount));
+        for (int k = 0; k < DeckSectionCount; ++k) o.push_back(deckSectionLine(*Sections.at(static_cast<std::size_t>(k))));
+    }
+
     // C: the connecting slab.
     if (SlabWidth > 0.0)
         o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConnSlabThickness, ConnSlabWeight, ConnPavementThickness,
@@ -126,6 +168,31 @@ bool CBuildJob::WriteDesignConditions() {
             o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
                             w->Weight1, w->Weight2, w->LoadingWidth));
         o.push_back(Fmt("%.3f,%.3f,%.3f", DeckWeightTotal, DeckSeismicForce, DeckWeightTotalShared));
+    }
+
+    // G3: PC deck weights along the girders.
+    if (PierType == 0) {
+        const CHollowGirderDeck& g = *Deck;
+        double T = (g.ConnectionLoadTotal + g.BeamWeightTotal) + DeckWeightTotal;
+        o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));
+        o.push_back(Fmt("%d,%.3f", static_cast<int>(PcDeckMemberGroups.size()), g.BeamLoad));
+        for (std::size_t b = 0; b < PcDeckMemberGroups.size(); ++b) {
+            const CModelMember& m = *PcDeckMemberGroups[b]->PileMembers.front();
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", 2.0 * g.Beams[b][0] + g.Beams[b][1], g.BeamHeights[b],
+                            std::fabs(m.CaseLoads[0][0]), g.BeamWeights[b], m.NodeJ->AnalysisLoads[1][9]));
+        }
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.BeamWeightTotal, g.GirderLoadTotal, g.ConnectionLoadTotal,
+                        g.PavementLoad));
+        o.push_back(Fmt("%d,%d,%.6f", g.DeckStudyIndex, g.GirderCount, g.EffectiveGirderCount));
+        for (int i = 0; i < g.GirderCount; ++i) {
+            std::size_t s = static_cast<std::size_t>(i);
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s],
+                            g.GirderArrays[6][s], g.GirderArrays[4][s]));
+        }
+        o.push_back(Fmt("%.3f,%.3f", g.CurbLoad[0], g.CurbLoad[1]));
+        o.push_back(Fmt("%d,%.3f", DeckWeightCount, g.LoadedLength));
+        for (const CModelMember* w : DeckWeightRecords)
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength, w->Weight1));
     }
 
     // H: cranes, traction, uplift, load cases, options and report names.

@@ -131,7 +131,12 @@ int CBuildJob::BuildFrameModel() {
         BuildRcFrame();
         return 0;
     }
-    ReportModelError(0, "the frame model of a PC deck is not built by this version");
+    if (!ComputeHollowGirderDeck()) return 1;
+    if ((BeamPosition != 0) != (Direction != 0)) {
+        BuildPcFrameAlongGirders();
+        return 0;
+    }
+    ReportModelError(0, "the frame along a receiving beam (beams in the calculation direction) is not built yet");
     return 1;
 }
 
@@ -377,7 +382,7 @@ void CBuildJob::BuildRcFrame() {
     // 19. Deck member groups, cut at the pile heads and the load nodes.
     DeckMemberGroups.clear();
     {
-        auto group = std::make_unique<CBuildPile>();
+        CBuildPile* group = NewGroup();
         std::size_t i = !heads.empty() && heads[0] == DeckMembers.front()->NodeI ? 1 : 0;
         for (int k = 0; k < size(DeckMembers); ++k) {
             CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
@@ -389,12 +394,12 @@ void CBuildJob::BuildRcFrame() {
                 cut = true;
             }
             if (cut && !group->PileMembers.empty()) {
-                DeckMemberGroups.push_back(std::move(group));
-                group = std::make_unique<CBuildPile>();
+                DeckMemberGroups.push_back(group);
+                group = NewGroup();
             }
             group->PileMembers.push_back(m);
         }
-        DeckMemberGroups.push_back(std::move(group));
+        DeckMemberGroups.push_back(group);
     }
 
     // 20. Deck end support and the connecting slab as a member.
@@ -435,9 +440,9 @@ void CBuildJob::BuildRcFrame() {
             }
             for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * SharingWidthAlong * UpliftPressure);
             DeckMembers.push_back(S);
-            auto group = std::make_unique<CBuildPile>();
+            CBuildPile* group = NewGroup();
             group->PileMembers.push_back(S);
-            DeckMemberGroups.push_back(std::move(group));
+            DeckMemberGroups.push_back(group);
             auto& lengths = Loads->SpanDeckLengths[1];
             if (lengths.empty()) lengths.push_back(0.0);
             lengths.back() += S->Length;

@@ -40,6 +40,11 @@ CModelMember* CBuildJob::NewMember() {
     return ownedMembers_.back().get();
 }
 
+CBuildPile* CBuildJob::NewGroup() {
+    ownedGroups_.push_back(std::make_unique<CBuildPile>());
+    return ownedGroups_.back().get();
+}
+
 double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, n, RoundingMode); }
 
 void CBuildJob::SetCorrosionAmounts(CBuildPile& pile) const {

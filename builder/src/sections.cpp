@@ -141,7 +141,7 @@ int CBuildJob::BuildMemberSections() {
         addMember(m);
         if (PierType != 0) m->SectionNo = deckSectionNo;
     }
-    for (auto& g : PcDeckMemberGroups)
+    for (CBuildPile* g : PcDeckMemberGroups)
         if (!g->PileMembers.empty()) {
             addNode(g->PileMembers.front()->NodeI);
             addNode(g->PileMembers.front()->NodeJ);

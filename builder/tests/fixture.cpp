@@ -142,7 +142,7 @@ std::vector<std::string> Lines(const Project& p) {
         o.Section("ホロー桁");
         o.Line(Fld(3));
         std::string dims;
-        for (double d : {996.0, 50.0, 150.0, 700.0, 100.0, 300.0, 50.0, 600.0, 0.0, 150.0}) dims += Fld(d, 1);
+        for (double d : {996.0, 50.0, 150.0, 800.0, 100.0, 250.0, 50.0, 600.0, 0.0, 150.0}) dims += Fld(d, 1);
         o.Line(dims);
         for (int s = 0; s < 2; ++s) o.Line(Fld(4000.0, 1) + Fld(35.0, 1) + Fld(35.0, 1) + Fld(35.0, 1) +
                                            Fld(2.0e6, 0) + Fld(5.0e4, 0) + Fld(5.0e4, 0) + Fld(5.0e4, 0));

@@ -2,6 +2,7 @@
 // The build job: everything Brannet reads and builds in one run.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,8 +243,8 @@ public:
     std::vector<CNodeLoad> NodeLoads;
     std::vector<CMemberLoad> MemberLoads;
     std::vector<CModelMember*> DeckMembers;  // in order along the frame
-    std::vector<std::unique_ptr<CBuildPile>> DeckMemberGroups;
-    std::vector<std::unique_ptr<CBuildPile>> PcDeckMemberGroups;
+    std::vector<CBuildPile*> DeckMemberGroups;
+    std::vector<CBuildPile*> PcDeckMemberGroups;
     std::vector<CModelNode*> PcDeckNodes;
     int PcDeckCount = 0;
 
@@ -265,6 +266,12 @@ public:
     double Pos(const CModelNode& n) const { return Direction == 0 ? n.X : n.Y; }
     CModelMember* SplitDeckMember(int k, double p, CModelNode* node);
     void ComputeRcDeckWeights();
+    void ComputePcDeckWeights(bool alongBeam);
+    bool ComputeHollowGirderDeck();
+    void BuildPcFrameAlongGirders();
+    void FinishPcDeck(double W, double P, const int* maps, int table,
+                      const std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>& atHead);
+    CBuildPile* NewGroup();
     int BuildFrameModel();
     void BuildRcFrame();
     void LoadingWidthPass();
@@ -284,6 +291,7 @@ public:
 private:
     std::vector<std::unique_ptr<CModelNode>> ownedNodes_;
     std::vector<std::unique_ptr<CModelMember>> ownedMembers_;
+    std::vector<std::unique_ptr<CBuildPile>> ownedGroups_;
 };
 
 }  // namespace builder

@@ -221,6 +221,7 @@ void Form::Show(int mode, Form* owner) {
     } guard{runtime_, this};
     if (visible_) {
       if (!runtime_.host()) throw std::logic_error("modal form without a host: " + name_);
+      Runtime::LoopScope loop(runtime_);
       runtime_.host()->RunModal(*this);
     }
     if (owner_ && owner_->Visible()) runtime_.Activate(*owner_);
@@ -423,7 +424,19 @@ bool Runtime::AcceptsInput(const Form& form) const {
 }
 
 void Runtime::DoEvents() {
+  LoopScope loop(*this);
   if (host_) host_->ProcessEvents();
+}
+
+Runtime::LoopScope::LoopScope(Runtime& rt) : rt_(rt), depth_(rt.depth_), flushing_(rt.flushing_) {
+  rt_.depth_ = 0;
+  rt_.flushing_ = false;
+  rt_.FlushFocusEvents();
+}
+
+Runtime::LoopScope::~LoopScope() {
+  rt_.depth_ = depth_;
+  rt_.flushing_ = flushing_;
 }
 
 void Runtime::AddObserver(ViewObserver* o) { observers_.push_back(o); }

@@ -256,8 +256,17 @@ class Dialog : public Form {
 
 TEST_F(Events_, ModalFormLoadsOnEveryShowAndBlocksItsOwner) {
   Dialog dialog(rt);
+  int dialogFocus = 0;
+  dialog.Txt.handlers.GotFocus = [&](int) { ++dialogFocus; };
+  form.Bt.handlers.Click = [&](int) {
+    form.Txt(1).SetFocus();
+    dialog.Show(vbModal, &form);
+  };
   for (int round = 0; round < 2; ++round) {
     sim.OnNextModal([&](Form&) {
+      // A modal form is a message loop of its own: focus events are delivered in it.
+      EXPECT_EQ(form.ActiveControl(), &form.Txt(1));
+      EXPECT_EQ(dialogFocus, round + 1);
       EXPECT_FALSE(sim.Click(form.Bt(0)));  // the owner is blocked
       EXPECT_EQ(dialog.Txt(0).Text(), "start");
       sim.Focus(dialog.Txt(0));
@@ -265,11 +274,22 @@ TEST_F(Events_, ModalFormLoadsOnEveryShowAndBlocksItsOwner) {
       sim.Type(dialog.Txt(0), "7");
       sim.Click(dialog.CB_Exit());
     });
-    dialog.Show(vbModal, &form);
+    rt.ClearEventLog();
+    sim.Click(form.Bt(round));
+    std::string bt = "Bt(" + std::to_string(round) + ")";
+    // Load runs inside Show; the loop then delivers the pending focus events at depth 1.
+    V log = Log();
+    V head(log.begin(), log.begin() + std::min<std::ptrdiff_t>(10, static_cast<std::ptrdiff_t>(log.size())));
+    std::string before = round == 0 ? "Txt(0)" : "Txt(1)";
+    EXPECT_EQ(head, (V{"1:" + before + ".LostFocus", "1:" + bt + ".GotFocus", "1:" + bt + ".Click", "2:frmDialog.Load", "3:Txt(0).Change",
+                       "2:frmDialog.Activate", "1:" + bt + ".LostFocus", "1:Txt(1).GotFocus", "1:Txt(0).GotFocus",
+                       "1:Txt(0).KeyPress"}))
+        << rt.FormatEventLog();
     EXPECT_EQ(dialog.loads, round + 1);
     EXPECT_FALSE(dialog.Loaded());
     EXPECT_EQ(dialog.result, "start7");
   }
+  form.Bt.handlers.Click = nullptr;
   EXPECT_TRUE(sim.Click(form.Bt(0)));
   dialog.Load();
   dialog.Set_Value("x");

@@ -73,6 +73,7 @@ frmAbout::frmAbout(Runtime& rt, frmMain& main) : Form(rt, "frmAbout"), main_(mai
 void frmAbout::Design() {
     SetBorderStyle(3);
     SetStartUpPosition(1);
+    SetKeyPreview(true);
     Move(0, 0, 4815, 3810);
     // The icon: a deck on three piles.
     auto& icon = picIcon.Create({}, 240, 180, 540, 540);
@@ -102,6 +103,13 @@ void frmAbout::Design() {
     }
     Text5->SetForeColor(Rgb(0, 0, 255));
     cmdOK.Create({}, 3360, 2940, 1095, 375).SetCaption("OK");
+}
+
+void frmAbout::Form_KeyPress(int& keyAscii) {
+    if (keyAscii == vbKeyReturn || keyAscii == vbKeyEscape) {
+        keyAscii = 0;
+        Unload();
+    }
 }
 
 void frmAbout::Form_Load() {

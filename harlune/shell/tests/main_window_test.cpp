@@ -192,6 +192,10 @@ TEST_F(MainWindowTest, VersionWindowShowsTheVersionFile) {
         sim.Click(about.cmdOK());
     });
     EXPECT_TRUE(sim.ClickMenu(main.Menu_HelpV()));
+    // Esc closes it too.
+    sim.OnNextModal([&](Form&) { sim.Key(vbKeyEscape); });
+    main.Menu_HelpV_Click();
+    EXPECT_FALSE(main.aboutWindow().Loaded());
     EXPECT_TRUE(sim.host.AllRun());
 }
 

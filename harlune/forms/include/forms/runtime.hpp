@@ -89,6 +89,21 @@ class Runtime {
   bool AcceptsInput(const Form& form) const;
   Form* TopModal() const { return modal_.empty() ? nullptr : modal_.back(); }
 
+  // A nested message loop (a modal form, DoEvents): events raised inside it start
+  // again at depth 1, and focus events pending from the handlers around it are delivered.
+  class LoopScope {
+   public:
+    explicit LoopScope(Runtime& rt);
+    ~LoopScope();
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+
+   private:
+    Runtime& rt_;
+    int depth_;
+    bool flushing_;
+  };
+
   void SetHost(Host* host) { host_ = host; }
   Host* host() const { return host_; }
   void DoEvents();

@@ -279,6 +279,8 @@ public:
 protected:
     void Design() override;
     void Form_Load() override;
+    // OK is the default and the cancel button: Enter and Esc close.
+    void Form_KeyPress(int& keyAscii) override;
 
 private:
     frmMain& main_;

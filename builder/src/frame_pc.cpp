@@ -1,0 +1,534 @@
+// Frame model of a PC deck along the girders: the girder line with beam
+// zones at the pile lines and receiving-beam members down to the pile heads.
+
+#include <cmath>
+
+#include "builder/build_job.hpp"
+#include "common/numeric.hpp"
+#include "fmt.hpp"
+
+namespace builder {
+
+void CBuildJob::ComputePcDeckWeights(bool alongBeam) {
+    CHollowGirderDeck& g = *Deck;
+    DeckWeightTotal = 0.0;
+    DeckWeightRecords.clear();
+    auto record = [&](CModelMember* m) {
+        CModelMember* w = NewMember();
+        const CModelNode* ends[2] = {m->NodeI, m->NodeJ};
+        for (int e = 0; e < 2; ++e) {
+            w->CaseLoads[e][0] = ends[e]->X;
+            w->CaseLoads[e][1] = ends[e]->Y;
+            w->CaseLoads[e][2] = ends[e]->Z;
+        }
+        w->CaseLoads[2][0] = m->CaseLoads[2][0];
+        w->CaseLoads[3][0] = m->CaseLoads[3][0];
+        w->SectionNo = m->SectionNo;
+        w->WeighedLength = std::fabs(Pos(*m->NodeI) - Pos(*m->NodeJ));
+        DeckWeightRecords.push_back(w);
+        return w;
+    };
+    if (alongBeam) {
+        for (CModelMember* m : DeckMembers) {
+            CModelMember* w = record(m);
+            double weight = (w->CaseLoads[3][0] + w->CaseLoads[2][0]) * w->WeighedLength * 0.5;
+            DeckWeightTotal += weight;
+            w->Weight1 = Round(weight, 3);
+        }
+        g.BeamWeightTotal = Round(DeckWeightTotal, 3);
+    } else {
+        g.LoadedLength = 0.0;
+        for (CModelMember* m : DeckMembers) {
+            if (m->SectionNo != 0) continue;
+            CModelMember* w = record(m);
+            w->Weight1 = Round((w->CaseLoads[3][0] + w->CaseLoads[2][0]) * w->WeighedLength * 0.5, 3);
+            DeckWeightTotal += w->Weight1;
+            g.LoadedLength += w->WeighedLength;
+        }
+        g.GirderLoadTotal = DeckWeightTotal;
+        g.ConnectionLoadTotal = 0.0;
+        g.BeamWeightTotal = 0.0;
+        g.BeamHeights.assign(PcDeckMemberGroups.size(), 0.0);
+        g.BeamWeights.assign(PcDeckMemberGroups.size(), 0.0);
+        for (std::size_t b = 0; b < PcDeckMemberGroups.size(); ++b) {
+            const CModelMember& m = *PcDeckMemberGroups[b]->PileMembers.front();
+            g.ConnectionLoadTotal += m.NodeJ->CaseLoads[1][0];
+            g.BeamHeights[b] = std::fabs(m.NodeJ->Z - m.NodeI->Z);
+            g.BeamWeights[b] = std::fabs((m.CaseLoads[0][0] + m.CaseLoads[1][0]) * g.BeamHeights[b] * 0.5);
+            g.BeamWeightTotal += g.BeamWeights[b];
+        }
+    }
+    DeckWeightCount = static_cast<int>(DeckWeightRecords.size());
+}
+
+void CBuildJob::BuildPcFrameAlongGirders() {
+    CHollowGirderDeck& g = *Deck;
+    const int d = Direction != 0 ? 1 : 0;
+    const int* study = d == 1 ? StudyColumn : StudyRow;
+    const int is = study[0], f = study[1];
+    std::vector<CBuildPile*> bent = BentPiles();
+    const int np = static_cast<int>(bent.size());
+    const double P = d == 1 ? ColumnPositions[static_cast<std::size_t>(f + 1)] : RowPositions[static_cast<std::size_t>(f + 1)];
+    const double E = d == 1 ? PlanLength : PlanWidth;
+    const double W = d == 1 ? (WholeSuperstructure != 0 ? PlanWidth : SharingWidthAcross)
+                            : (WholeSuperstructure != 0 ? PlanLength : SharingWidthAlong);
+    const int na = d == 1 ? ColumnCount : RowCount;
+    const double La = d == 1 ? PlanWidth : PlanLength;
+    const int table = d == 1 ? 0 : 1;
+    const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
+    const double* bd = g.BeamDims;  // a b c d e f g
+    const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];
+    const double zd = DeckTop - g.PavementThickness - H * 0.5;
+    const bool pin = g.BeamOption2 != 0;
+    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
+    auto newDeckNode = [&](double pos) {
+        CModelNode* n = NewNode();
+        if (d == 0)
+            n->X = pos;
+        else
+            n->Y = pos;
+        n->Z = zd;
+        return n;
+    };
+    auto newDeckMember = [&](CModelNode* i, CModelNode* j, int section) {
+        CModelMember* m = NewMember();
+        m->NodeI = i;
+        m->NodeJ = j;
+        m->Kind = 1;
+        m->SectionNo = section;
+        return m;
+    };
+
+    if (bent.empty() || Pos(*bent.front()->HeadNode) != 0.0 || Pos(*bent.back()->HeadNode) != E) {
+        ReportModelError(0, "the first and the last pile line of a PC bent must stand at the deck edges");
+        return;
+    }
+
+    // 1-3.
+    DeckMembers.clear();
+    DeckMembers.push_back(newDeckMember(newDeckNode(0.0), newDeckNode(E), 0));
+    g.DeckStudyIndex = is;
+    g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
+    const double ng = WholeSuperstructure != 0 ? g.GirdersPerUnit : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
+    g.EffectiveGirderCount = ng;
+
+    // 4. Sections: the girder group, then the receiving-beam rectangles.
+    auto rectangle = [&](double width, double height) {
+        auto s = std::make_unique<CMemberSection>();
+        s->Kind = 1;
+        s->Dim1 = width;
+        s->Dim2 = height;
+        s->Carried[3] = ConcreteModulus;
+        s->Carried[4] = ConcreteModulus * 0.4166666666666667;
+        s->SteelGrade = 0;
+        return s;
+    };
+    {
+        auto s = std::make_unique<CMemberSection>();
+        s->Kind = 2;
+        s->GivenArea = g.Significant(ng * g.SectionArea);
+        s->GivenInertia1 = g.Significant(ng * g.InertiaH);
+        s->GivenInertia2 = g.Significant(ng * ng * ng * g.InertiaV);
+        s->GivenTorsion = g.Significant(g.TorsionConstant);
+        s->Carried[0] = g.CentroidHeight != 0.0 ? g.Significant(ng * g.InertiaH / g.CentroidHeight) : 0.0;
+        s->Carried[1] = g.SectionArea != 0.0 ? g.Significant(std::pow(g.InertiaH / g.SectionArea, 0.5)) : 0.0;
+        s->Carried[3] = g.GirderModulus;
+        s->Carried[4] = g.GirderModulus * 0.4166666666666667;
+        s->SteelGrade = 0;
+        Sections.push_back(std::move(s));
+    }
+    double beamHeight = g.BeamOption1 == 0 ? bd[5] + bd[6] : g.BeamOption1 == 1 ? bd[5] + bd[6] - bd[0] : bd[6];
+    Sections.push_back(rectangle(W, beamHeight));
+    if (g.Beams.empty()) {
+        ReportModelError(0, "the PC pier has no receiving beams");
+        return;
+    }
+    Sections.push_back(rectangle(W, g.Beams[0][1]));
+    for (const auto& beam : g.Beams) {
+        bool found = false;
+        for (std::size_t s = 2; s < Sections.size(); ++s) found = found || Sections[s]->Dim2 == beam[1];
+        if (!found) Sections.push_back(rectangle(W, beam[1]));
+    }
+    DeckSectionCount = size(Sections);
+    auto beamSection = [&](double v) {
+        for (std::size_t s = 2; s < Sections.size(); ++s)
+            if (Sections[s]->Dim2 == v) return static_cast<int>(s);
+        return 2;
+    };
+
+    // 5-6. Pavement and the dead load of a girder span.
+    const double qp = g.PavementUnitWeight * g.PavementThickness;
+    if (WholeSuperstructure == 0) {
+        if (is == 0 && g.CurbPattern[0] == 1)
+            g.PavementLoad = Round((W - g.CurbWidth[0] - k) * qp, 3);
+        else if (is == na - 1 && g.CurbPattern[1] == 1)
+            g.PavementLoad = Round((W - g.CurbWidth[1] - k) * qp, 3);
+        else
+            g.PavementLoad = Round(qp * W, 3);
+    } else {
+        double w2 = W;
+        if (g.CurbPattern[0] == 1) w2 -= g.CurbWidth[0] + k;
+        if (g.CurbPattern[1] == 1) w2 -= g.CurbWidth[1] + k;
+        g.PavementLoad = Round(qp * w2, 3);
+    }
+    double curbs = WholeSuperstructure != 0 ? Round(g.CurbLoad[1], 3) + Round(g.CurbLoad[0], 3)
+                   : is == 0                ? Round(g.CurbLoad[0], 3)
+                   : is == na - 1           ? Round(g.CurbLoad[1], 3)
+                                            : 0.0;
+    bool spansOk = true;
+    auto deadLoad = [&](int j) {
+        if (j < 0 || j >= size(g.SpanGirderLoadShared)) {
+            spansOk = false;
+            return 0.0;
+        }
+        return Round(g.SpanGirderLoadShared[static_cast<std::size_t>(j)] * ng, 3) + curbs + g.PavementLoad;
+    };
+    DeckMembers[0]->CaseLoads[2][0] = DeckMembers[0]->CaseLoads[3][0] = deadLoad(0);
+
+    // 7. The inner pile lines cut the girder line; every cut starts the next span.
+    {
+        int p = 0, m = 0, j = 1;
+        while (m < size(DeckMembers) && p < np) {
+            double s = Pos(*bent[static_cast<std::size_t>(p)]->HeadNode);
+            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+            if (Pos(*mm->NodeI) < s && s < Pos(*mm->NodeJ)) {
+                CModelMember* n = newDeckMember(newDeckNode(s), mm->NodeJ, mm->SectionNo);
+                n->CaseLoads[2][0] = n->CaseLoads[3][0] = deadLoad(j);
+                mm->NodeJ = n->NodeI;
+                DeckMembers.insert(DeckMembers.begin() + m + 1, n);
+                ++j;
+                ++p;
+                ++m;
+            } else if (s == Pos(*mm->NodeI)) {
+                ++p;
+            } else if (s == Pos(*mm->NodeJ)) {
+                ++p;
+                ++m;
+            } else {
+                ++m;
+            }
+        }
+        if (p < np) {
+            const CBuildPile& off = *bent[static_cast<std::size_t>(p)];
+            ReportModelError((off.Row + 1) * 100 + off.Column + 1,
+                             Fmt("the pile line at %.3f is off the deck line or out of order", Pos(*off.HeadNode)));
+            return;
+        }
+        if (!spansOk || j != g.GirderCount) {
+            ReportModelError(0, Fmt("the deck has %d girder spans between its pile lines but the girder table lists %d",
+                                    j, g.GirderCount));
+            return;
+        }
+    }
+
+    // Distinct pile heads of the bent, in order.
+    std::vector<CBuildPile*> lines;
+    for (CBuildPile* p : bent)
+        if (lines.empty() || lines.back()->HeadNode != p->HeadNode) lines.push_back(p);
+    if (size(g.Beams) < size(lines)) {
+        ReportModelError(0, Fmt("%d pile lines but %d receiving beams", size(lines), size(g.Beams)));
+        return;
+    }
+
+    // 8. Spans and their deck lengths.
+    {
+        auto& K = Loads->UpliftK[table];
+        auto& lengths = Loads->SpanDeckLengths[table];
+        std::size_t c = 0;
+        int span = 0;
+        for (int m = 0; m < size(DeckMembers); ++m) {
+            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+            if (c < lines.size() && Pos(*mm->NodeI) == Pos(*lines[c]->HeadNode)) {
+                ++c;
+                if (m != 0) ++span;
+            }
+            while (size(K) <= span) K.push_back(1.0);
+            while (size(lengths) <= span) lengths.push_back(0.0);
+            mm->SpanUpliftK = K[static_cast<std::size_t>(span)];
+            double dz = mm->NodeI->Z - mm->NodeJ->Z, dp = Pos(*mm->NodeI) - Pos(*mm->NodeJ);
+            lengths[static_cast<std::size_t>(span)] += Round(std::sqrt(dz * dz + dp * dp), 3);
+        }
+    }
+
+    // 9-10. Receiving beams from the deck nodes down to the pile heads.
+    g.BeamLoad = g.BeamUnitWeight * (La * bd[5] - (na - 1) * (bd[2] + bd[3]) * bd[0]);
+    PcDeckMemberGroups.clear();
+    for (std::size_t kk = 0; kk < lines.size(); ++kk) {
+        CModelNode* top = kk < DeckMembers.size() ? DeckMembers[kk]->NodeI : DeckMembers.back()->NodeJ;
+        CModelNode* head = lines[kk]->HeadNode;
+        const double h = g.Beams[kk][0], v = g.Beams[kk][1];
+        CModelMember* R = NewMember();
+        R->Kind = 2;
+        R->SectionNo = beamSection(v);
+        R->NodeI = head;
+        R->NodeJ = top;
+        double Vk = Round(v * g.BeamUnitWeight * bd[6] * W, 3);
+        for (int s = 0; s <= 5; ++s) top->CaseLoads[1][s] = Vk;
+        top->AnalysisLoads[1][9] = top->AnalysisLoads[1][10] = Vk;
+        double rise = top->Z - head->Z;
+        if (rise == 0.0) {
+            ReportModelError((lines[kk]->Row + 1) * 100 + lines[kk]->Column + 1,
+                             "the receiving beam has no height between the pile head and the girder axis");
+            return;
+        }
+        double qk = -Round((2.0 * h + v) * g.BeamLoad * W / La / rise, 3);
+        for (int s = 0; s <= 10; ++s) R->CaseLoads[0][s] = R->CaseLoads[1][s] = qk;
+        for (int s = 20; s <= 23; ++s) R->CaseLoads[0][s] = R->CaseLoads[1][s] = qk;
+        CBuildPile* G = NewGroup();
+        G->PileMembers.push_back(R);
+        G->FromGrid = 2;
+        PcDeckMemberGroups.push_back(G);
+    }
+
+    // 11. Beam zones around every pile line.
+    {
+        const double v0 = g.Beams[0][1];
+        CModelMember* first = DeckMembers.front();
+        CModelNode* a = newDeckNode(v0 * 0.5);
+        CModelMember* zone = newDeckMember(first->NodeI, a, 1);
+        zone->SpanUpliftK = first->SpanUpliftK;
+        first->NodeI = a;
+        if (pin) first->EndHingeI = 1;
+        DeckMembers.insert(DeckMembers.begin(), zone);
+        std::size_t line = 1;
+        double last = 0.0;
+        for (int m = 1; m < size(DeckMembers) && line + 1 < lines.size(); ++m) {
+            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+            double s = Pos(*lines[line]->HeadNode);
+            if (s != Pos(*mm->NodeI) || s == last) continue;
+            const double v = g.Beams[line][1];
+            CModelMember* before = DeckMembers[static_cast<std::size_t>(m - 1)];
+            CModelNode* mid = mm->NodeI;
+            CModelNode* A = newDeckNode(s - v * 0.5);
+            CModelNode* Bn = newDeckNode(s + v * 0.5);
+            CModelMember* left = newDeckMember(A, mid, 1);
+            CModelMember* right = newDeckMember(mid, Bn, 1);
+            left->SpanUpliftK = before->SpanUpliftK;
+            right->SpanUpliftK = mm->SpanUpliftK;
+            before->NodeJ = A;
+            mm->NodeI = Bn;
+            if (pin) {
+                before->EndHingeJ = 1;
+                mm->EndHingeI = 1;
+            }
+            DeckMembers.insert(DeckMembers.begin() + m, {left, right});
+            m += 2;
+            ++line;
+            last = s;
+        }
+        const double vK = g.Beams[lines.size() - 1][1];
+        CModelMember* end = DeckMembers.back();
+        CModelNode* b = newDeckNode(E - vK * 0.5);
+        CModelMember* tail = newDeckMember(b, end->NodeJ, 1);
+        tail->SpanUpliftK = end->SpanUpliftK;
+        end->NodeJ = b;
+        if (pin) end->EndHingeJ = 1;
+        DeckMembers.push_back(tail);
+    }
+
+    // 12.
+    ComputePcDeckWeights(false);
+
+    // 13. Point loads, added to what the node holds.
+    for (int s = 0; s < 6; ++s) {
+        int c = maps[s];
+        if (c < 0) continue;
+        const auto& rows = Loads->Cases[static_cast<std::size_t>(c)].Rows;
+        int m = 0;
+        std::size_t r = 0;
+        auto place = [&](CModelNode& n, const CLoadRow& row) {
+            n.CaseLoads[0][s] += row.H * row.State;
+            n.CaseLoads[1][s] += row.V;
+            n.CaseLoads[5][s] += row.M * row.State;
+            n.LoadKind[s] = row.RowKind;
+            n.CraneMark[s] = row.Crane;
+            n.LoadState[s] = row.State;
+            n.SplitFlag = 1;
+        };
+        while (m < size(DeckMembers) && r < rows.size()) {
+            const CLoadRow& row = rows[r];
+            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+            double p = row.X;
+            if (Pos(*mm->NodeI) < p && p < Pos(*mm->NodeJ)) {
+                CModelMember* n = newDeckMember(newDeckNode(p), mm->NodeJ, mm->SectionNo);
+                n->EndHingeJ = mm->EndHingeJ;
+                mm->EndHingeJ = 0;
+                n->CaseLoads[2][0] = mm->CaseLoads[2][0];
+                n->CaseLoads[3][0] = mm->CaseLoads[3][0];
+                n->SpanUpliftK = mm->SpanUpliftK;
+                mm->NodeJ = n->NodeI;
+                DeckMembers.insert(DeckMembers.begin() + m + 1, n);
+                place(*n->NodeI, row);
+                ++r;
+                ++m;
+            } else if (p == Pos(*mm->NodeI)) {
+                place(*mm->NodeI, row);
+                ++r;
+            } else if (p == Pos(*mm->NodeJ)) {
+                place(*mm->NodeJ, row);
+                ++r;
+                ++m;
+            } else {
+                ++m;
+            }
+        }
+        if (r < rows.size()) {
+            ReportModelError(0, Fmt("a load of case %d at %.3f lies off the deck line", c + 1, rows[r].X));
+            return;
+        }
+    }
+
+    FinishPcDeck(W, P, maps, table, [&](CModelMember* m, const std::vector<CModelNode*>& heads, std::size_t i) {
+        return i < heads.size() && Pos(*m->NodeI) == Pos(*heads[i]);
+    });
+}
+
+// Steps shared by both PC builders from the plan coordinate on.
+void CBuildJob::FinishPcDeck(double W, double P, const int* maps, int table,
+                             const std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>& atHead) {
+    const int d = Direction != 0 ? 1 : 0;
+    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
+    auto deckNodes = [&] {
+        std::vector<CModelNode*> out{DeckMembers.front()->NodeI};
+        for (CModelMember* m : DeckMembers) out.push_back(m->NodeJ);
+        return out;
+    };
+    // 14.
+    for (CModelNode* n : deckNodes()) {
+        if (d == 0)
+            n->Y = P;
+        else
+            n->X = P;
+    }
+    const double gc = ConnSlabThickness * ConnSlabWeight + ConnPavementThickness * ConnPavementWeight;
+    const double fc = std::sqrt(1.0 + (ConnApron * 0.01) * (ConnApron * 0.01));
+    // 15. Connecting slab as a reaction.
+    if (d == 0 && SlabWidth > 0.0 && SlabTreatment == 1) {
+        ConnectingSlabWeight = Round(gc * fc * SharingWidthAlong * SlabWidth * 0.5, 3);
+        CModelNode* e = DeckMembers.back()->NodeJ;
+        e->AnalysisLoads[1][9] += ConnectingSlabWeight;
+        e->AnalysisLoads[1][10] += ConnectingSlabWeight;
+        for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
+    }
+    // 16-17.
+    BuildNodeAnalysisLoads(0, 0);
+    for (int k = 0; k < size(DeckMembers); ++k) BuildNodeAnalysisLoads(k, 1);
+    const int* study = d == 1 ? StudyColumn : StudyRow;
+    if (d == 1 && study[0] + 1 == StudyPositionCountPar && SlabWidth > 0.0) {
+        double q = gc * fc * SlabWidth * 0.5;
+        for (CModelMember* m : DeckMembers) {
+            m->CaseLoads[2][0] += q;
+            m->CaseLoads[3][0] += q;
+        }
+        ConnectingSlabWeight = Round(PlanLength * q, 3);
+    }
+    // 18.
+    for (CModelMember* m : DeckMembers) {
+        double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
+        m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
+        auto& L = m->CaseLoads;
+        for (int c = 0; c < 6; ++c) {
+            for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
+            L[c][9] = L[c][10] = L[c][0];
+        }
+        for (int s : {30, 31}) {
+            L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
+            L[2][s] = L[3][s] = -(W * m->SpanUpliftK * UpliftPressure);
+        }
+    }
+    // 19. Uplift by the records that the maps name.
+    const auto& cases = Loads->Cases;
+    auto uplift = [&](int s) {
+        int c = maps[s];
+        return c >= 0 && cases[static_cast<std::size_t>(c)].Uplift != 0 ? 1 : 0;
+    };
+    DesignCaseUpliftFlags[0] = uplift(0);
+    DesignCaseUpliftFlags[7] = uplift(4);
+    DesignCaseUpliftFlags[8] = uplift(5);
+    for (int s = 1; s <= 3; ++s) DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = uplift(s);
+    // 20.
+    for (CModelMember* m : DeckMembers)
+        for (int s = 0; s < 6; ++s) {
+            int c = maps[s];
+            if (c < 0) continue;
+            const CLoadCaseData& rec = cases[static_cast<std::size_t>(c)];
+            double u = rec.Uplift != 0 ? -1.0 : 0.0;
+            for (int comp : {2, 3}) m->CaseLoads[comp][s] += (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge) * W;
+            m->CaseLoads[6][s] = rec.MomentFlag * rec.ActionHeight;
+        }
+    // 21. Deck member groups.
+    const std::vector<CModelNode*>& heads = d == 0 ? StudyRowHeads : StudyColumnHeads;
+    DeckMemberGroups.clear();
+    {
+        CBuildPile* group = NewGroup();
+        std::size_t i = atHead(DeckMembers.front(), heads, 0) ? 1 : 0;
+        for (int k = 0; k < size(DeckMembers); ++k) {
+            CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
+            bool cut = false;
+            if (atHead(m, heads, i)) {
+                cut = true;
+                ++i;
+            } else if (m->NodeI->SplitFlag == 1 && k > 0) {
+                cut = true;
+            }
+            if (cut && !group->PileMembers.empty()) {
+                DeckMemberGroups.push_back(group);
+                group = NewGroup();
+            }
+            group->PileMembers.push_back(m);
+        }
+        DeckMemberGroups.push_back(group);
+    }
+    // 22. Deck end support and the connecting slab as a member.
+    if (d == 0) {
+        CModelNode* e = DeckMembers.back()->NodeJ;
+        auto support = [&] {
+            if (SlabJointSea <= 3) {
+                e->TranslationType = SlabJointSea;
+            } else {
+                e->TranslationType = 2;
+                e->FreeDirection = 1;
+            }
+        };
+        support();
+        if (SlabWidth > 0.0 && SlabTreatment == 0 && ConnectingSlabMember != nullptr) {
+            CModelMember* S = ConnectingSlabMember;
+            ConnectingSlabWeight = Round(gc * fc * SlabWidth * W, 3);
+            S->NodeI = e;
+            S->Kind = 1;
+            S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
+            S->NodeJ->Z = e->Z + ConnApron * SlabWidth * 0.01;
+            S->NodeJ->Y = P;
+            double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
+            S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
+            auto& L = S->CaseLoads;
+            for (int s = 0; s < 6; ++s) {
+                int c = maps[s];
+                if (c < 0) continue;
+                const CLoadCaseData& rec = cases[static_cast<std::size_t>(c)];
+                double u = rec.Uplift != 0 ? -1.0 : 0.0;
+                L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
+                L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.Surcharge + gc) * W;
+            }
+            for (int s : {9, 10}) {
+                L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
+                L[2][s] = L[3][s] = gc * W;
+            }
+            for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * W * UpliftPressure);
+            DeckMembers.push_back(S);
+            CBuildPile* group = NewGroup();
+            group->PileMembers.push_back(S);
+            DeckMemberGroups.push_back(group);
+            auto& lengths = Loads->SpanDeckLengths[table];
+            if (lengths.empty()) lengths.push_back(0.0);
+            lengths.back() += S->Length;
+        }
+    }
+    // 23-25.
+    for (int k = 0; k < size(DeckMembers); ++k) BuildMemberAnalysisLoads(k);
+    PcDeckNodes = deckNodes();
+    PcDeckCount = size(DeckMembers);
+    for (CBuildPile* g : PcDeckMemberGroups) DeckMemberGroups.push_back(g);
+}
+
+}  // namespace builder
