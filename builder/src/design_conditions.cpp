@@ -170,8 +170,37 @@ bool CBuildJob::WriteDesignConditions() {
         o.push_back(Fmt("%.3f,%.3f,%.3f", DeckWeightTotal, DeckSeismicForce, DeckWeightTotalShared));
     }
 
+    const bool alongBeam = PierType == 0 && (BeamPosition != 0) == (Direction != 0);
+    // G2: PC deck weights along a receiving beam.
+    if (alongBeam) {
+        const CHollowGirderDeck& g = *Deck;
+        double T = ((((g.CurbLoad[1] + g.CurbLoad[0]) + g.ConnectionLoadTotal) + g.GirderLoadTotal) + g.PavementLoad) +
+                   DeckWeightTotal;
+        o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));
+        o.push_back(Fmt("%.3f,%.3f,%.3f", g.BeamLoad, g.ConnectionLoad, g.PavementLineLoad));
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.BeamWeightTotal, g.GirderLoadTotal, g.ConnectionLoadTotal,
+                        g.PavementLoad));
+        o.push_back(Fmt("%.3f,%d,%d", g.BeamHeights.empty() ? 0.0 : g.BeamHeights[0], g.DeckStudyIndex, g.GirderCount));
+        auto row = [&](int i) {
+            if (i < 0 || i >= g.GirderCount) return;
+            std::size_t s = static_cast<std::size_t>(i);
+            const auto& A = g.GirderArrays;
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", A[9][s], A[10][s], A[6][s], A[12][s], A[13][s], A[4][s],
+                            A[5][s]));
+            o.push_back(Fmt("%.3f,%.3f,%.3f", g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s]));
+        };
+        row(g.DeckStudySpan);
+        if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.GirderCount) row(g.DeckStudySpan - 1);
+        o.push_back(Fmt("%d", DeckWeightCount));
+        for (const CModelMember* w : DeckWeightRecords)
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%d", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
+                            w->Weight1, w->SectionNo));
+        for (int s = 0; s < 2; ++s)
+            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.CurbArea[s], g.CurbMoment[s], g.CurbCentroid[s], g.CurbLoad[s]));
+    }
+
     // G3: PC deck weights along the girders.
-    if (PierType == 0) {
+    if (PierType == 0 && !alongBeam) {
         const CHollowGirderDeck& g = *Deck;
         double T = (g.ConnectionLoadTotal + g.BeamWeightTotal) + DeckWeightTotal;
         o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));

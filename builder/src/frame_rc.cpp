@@ -136,8 +136,8 @@ int CBuildJob::BuildFrameModel() {
         BuildPcFrameAlongGirders();
         return 0;
     }
-    ReportModelError(0, "the frame along a receiving beam (beams in the calculation direction) is not built yet");
-    return 1;
+    BuildPcFrameAlongBeam();
+    return 0;
 }
 
 void CBuildJob::BuildRcFrame() {

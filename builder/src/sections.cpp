@@ -84,6 +84,14 @@ int CBuildJob::BuildMemberSections() {
         Members.push_back(m);
     };
 
+    // Index of a soil set, appended when it is not there yet.
+    auto soilSetNo = [&](const CSoilLayerData& layer) {
+        for (std::size_t k = 0; k < SoilSets.size(); ++k)
+            if (SameSoil(SoilSets[k], layer)) return static_cast<int>(k);
+        SoilSets.push_back(SoilSetOf(layer));
+        return static_cast<int>(SoilSets.size()) - 1;
+    };
+
     // 3. The piles of the study position.
     for (CBuildPile* pp : piles) {
         CBuildPile& p = *pp;
@@ -110,22 +118,13 @@ int CBuildJob::BuildMemberSections() {
                 found = static_cast<int>(Sections.size()) - 1;
             }
             m->SectionNo = found;
-            const CSoilLayerData& layer = p.Layers[static_cast<std::size_t>(m->LayerIndex)];
-            int soil = -1;
-            for (std::size_t k = 0; k < SoilSets.size(); ++k)
-                if (SameSoil(SoilSets[k], layer)) {
-                    soil = static_cast<int>(k);
-                    break;
-                }
-            if (soil < 0) {
-                SoilSets.push_back(SoilSetOf(layer));
-                soil = static_cast<int>(SoilSets.size()) - 1;
-            }
-            m->SoilSetNo = soil;
+            m->SoilSetNo = soilSetNo(p.Layers[static_cast<std::size_t>(m->LayerIndex)]);
         }
     }
 
-    // 4-7. The deck.
+    // 4-7. The deck. Set 0 is the first pile's top layer, so deck members
+    // must name the blank set: the frame analysis would put them in soil.
+    const int outOfSoil = soilSetNo(CSoilLayerData{});
     double width = LoadingWidthInput != 0 ? LoadingWidthValue : d == 0 ? SharingWidthAlong : SharingWidthAcross;
     int deckSectionNo = -1;
     if (PierType != 0) {
@@ -139,6 +138,7 @@ int CBuildJob::BuildMemberSections() {
         addNode(m->NodeI);
         addNode(m->NodeJ);
         addMember(m);
+        m->SoilSetNo = outOfSoil;
         if (PierType != 0) m->SectionNo = deckSectionNo;
     }
     for (CBuildPile* g : PcDeckMemberGroups)
@@ -146,6 +146,7 @@ int CBuildJob::BuildMemberSections() {
             addNode(g->PileMembers.front()->NodeI);
             addNode(g->PileMembers.front()->NodeJ);
             addMember(g->PileMembers.front());
+            g->PileMembers.front()->SoilSetNo = outOfSoil;
         }
     if (d == 0 && SlabWidth > 0.0 && !DeckMembers.empty() && DeckMembers.back() == ConnectingSlabMember) {
         Sections.push_back(deckSection(width, ConnSlabThickness + ConnPavementThickness));

@@ -148,7 +148,7 @@ std::vector<std::string> Lines(const Project& p) {
                                            Fld(2.0e6, 0) + Fld(5.0e4, 0) + Fld(5.0e4, 0) + Fld(5.0e4, 0));
         o.Line(Fld(24.5) + Fld(0.0) + Fld(0));
         o.Line(Fld(33.0));
-        o.Line(Fld(10));
+        o.Line(Fld(p.girdersPerUnit));
         o.Line(Fld(rows - 1) + Fld(0) + Fld(0));
         for (int i = 0; i < rows - 1; ++i) {
             o.Section("桁" + std::to_string(i + 1));

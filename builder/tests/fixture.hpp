@@ -70,6 +70,7 @@ struct Project {
     int whole = 0;
     int freeLoadingWidth = 0;
     double deckSlab = 1.0;
+    int girdersPerUnit = 10;
     std::vector<double> rows{5.0, 15.0, 20.0};        // pile rows then the far edge
     std::vector<double> columns{2.5, 7.5, 12.5, 15.0}; // pile columns then the far edge
     int beamPosition = 0;

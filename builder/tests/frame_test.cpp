@@ -130,6 +130,13 @@ TEST(RcFrame, EveryHeadJoinedEveryMemberLong) {
             double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
             EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 0.0005);
         }
+        // Only pile members below the ground may carry soil.
+        for (const auto* m : job.DeckMembers) {
+            const auto& soil = job.SoilSets.at(static_cast<std::size_t>(m->SoilSetNo));
+            EXPECT_EQ(soil.NValue, 0.0);
+            EXPECT_EQ(soil.Cohesion, 0.0);
+            EXPECT_EQ(soil.CohesionGradient, 0.0);
+        }
         for (auto* pile : const_cast<CBuildJob&>(job).BentPiles()) {
             const auto& deck = job.DeckNodes[direction];
             EXPECT_NE(std::find(deck.begin(), deck.end(), pile->HeadNode), deck.end());

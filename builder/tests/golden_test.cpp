@@ -124,3 +124,49 @@ TEST(Golden, RcPierAlongTheFaceLine) {
     ASSERT_EQ(job.RunBuild(), 0);
     Compare(dir, "rc_dir1", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "h_kaju.csv"});
 }
+
+namespace {
+
+fixture::Project PcExample(bool alongBeam) {
+    fixture::Project p;
+    p.pierType = 0;
+    p.direction = alongBeam ? 0 : 1;
+    p.beamPosition = 0;
+    p.planLength = 20.0;
+    p.planWidth = alongBeam ? 3.8 : 11.0;
+    p.rows = {0.0, 10.0, 20.0, 20.0};
+    p.columns = alongBeam ? std::vector<double>{0.15, 1.9, 3.65, 3.8} : std::vector<double>{2.0, 8.0, 11.0};
+    p.studyColumn[0] = p.studyColumn[1] = 0;
+    p.studyColumn[3] = alongBeam ? 3 : 2;
+    p.studyRow[0] = p.studyRow[1] = alongBeam ? 1 : 0;
+    p.studyRow[3] = 3;
+    p.girdersPerUnit = alongBeam ? 3 : 10;
+    p.piles.assign(alongBeam ? 9 : 6, fixture::Pile{});
+    p.zones.assign(alongBeam ? 3 : 2, {fixture::Zone{-1.0}});
+    p.slabWidth = alongBeam ? 4.0 : 0.0;
+    p.cases[0].rows = {{2.5, 100.0, 0.0, 0.0, 0, 0}};
+    p.cases[1].rows = {{2.5, 100.0, 0.0, 0.0, 0, 0}};
+    p.cases[6].rows = {{5.0, 100.0, 0.0, 0.0, 0, 0}};
+    p.cases[7].rows = {{5.0, 100.0, 0.0, 0.0, 0, 0}};
+    return p;
+}
+
+}  // namespace
+
+TEST(Golden, PcPierAlongTheGirders) {
+    auto dir = fixture::TempFolder("golden_pc_girders");
+    fixture::Write(dir, PcExample(false));
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    ASSERT_EQ(job.RunBuild(), 0);
+    Compare(dir, "pc_girders", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
+}
+
+TEST(Golden, PcPierAlongAReceivingBeam) {
+    auto dir = fixture::TempFolder("golden_pc_beam");
+    fixture::Write(dir, PcExample(true));
+    fixture::WriteSideFiles(dir);
+    CBuildJob job(dir);
+    ASSERT_EQ(job.RunBuild(), 0);
+    Compare(dir, "pc_beam", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
+}

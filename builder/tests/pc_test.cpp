@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "builder/build_job.hpp"
@@ -106,4 +107,36 @@ TEST(PcDeck, CompositeSectionMatchesItsOutline) {
     EXPECT_NEAR(g.CentroidHeight, yc, 2e-3);
     // Levers kept to the millimetre and the centroid to 3 decimals: about half a per cent.
     EXPECT_NEAR(g.InertiaH, I, 1e-2 * I);
+}
+
+TEST(PcFrame, AlongAReceivingBeam) {
+    fixture::Project p = PcExample();
+    p.direction = 0;
+    p.beamPosition = 0;
+    p.planWidth = 3.8;  // 2b + 2(2c + d) + e of the beam dimensions for three pile lines
+    p.columns = {0.15, 1.9, 3.65, 3.8};
+    p.studyColumn[3] = 3;
+    p.studyRow[0] = p.studyRow[1] = 1;  // the inner beam
+    p.girdersPerUnit = 3;
+    p.piles.assign(9, fixture::Pile{});
+    p.zones.assign(3, {fixture::Zone{-1.0}});
+    p.cases[0].rows = {{2.5, 100.0, 0.0, 0.0, 0, 0}};
+    Outcome o = BuildPier(p, "pc_beam");
+    ASSERT_EQ(o.result, 0);
+    const CBuildJob& job = *o.job;
+    const auto& g = *job.Deck;
+    for (int c = 0; c < 3; ++c) {
+        const auto* head = job.Pile(1, c).HeadNode;
+        EXPECT_NE(std::find(job.PcDeckNodes.begin(), job.PcDeckNodes.end(), head), job.PcDeckNodes.end()) << c;
+    }
+    for (const auto* m : job.Members) {
+        double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
+        EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 0.0005);
+    }
+    // An inner beam carries half of each neighbouring span over its width less the beam.
+    double v = 1.0, W = job.SharingWidthAlong;
+    double G = (g.SpanDeckLoad[0] + g.SpanDeckLoad[1]) * (W - v) * 0.5;
+    EXPECT_NEAR(g.BeamLoad, G / 3.8, 0.0005);
+    EXPECT_TRUE(job.PcDeckMemberGroups.empty());
+    EXPECT_TRUE(std::filesystem::exists(o.dir / "WIN_VEK2.CAL"));
 }

@@ -269,6 +269,7 @@ public:
     void ComputePcDeckWeights(bool alongBeam);
     bool ComputeHollowGirderDeck();
     void BuildPcFrameAlongGirders();
+    void BuildPcFrameAlongBeam();
     void FinishPcDeck(double W, double P, const int* maps, int table,
                       const std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>& atHead);
     CBuildPile* NewGroup();

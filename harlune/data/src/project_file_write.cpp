@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -44,6 +45,8 @@ private:
     const Catalogs& cat;
     std::vector<std::string>& out_;
     std::string where_;  // names the pile, girder or case of the items that follow
+    int fields_ = 0;          // fields formatted for the line being built
+    std::string touching_;    // an item whose text fills its whole field
 
     [[noreturn]] void Fail(const std::string& what) { throw Write_Failure(where_ + what); }
 
@@ -55,12 +58,30 @@ private:
             Fail(std::string(item) + " の値 " + common::FormatPattern(value, pattern) + " が " +
                  std::to_string(width) + " 桁の欄に収まりません");
         }
+        ++fields_;
+        if (!text->empty() && text->front() != ' ') touching_ = std::string(item) + " の値 " + *text;
         return *text;
     }
-    void L(std::string line) { out_.push_back(std::move(line)); }
-    // A stored text fills one line; a line break inside it would shift every later line.
+    // The batch programs split value lines at blanks: a field whose text
+    // fills its width joins the field to its left and shifts every later value.
+    void L(std::string line) {
+        if (fields_ > 1 && !line.empty() && line[0] != '$') {
+            const std::string_view values(line.data(), std::min(line.find('$'), line.size()));
+            int tokens = 0;
+            for (std::size_t k = 0; k < values.size(); ++k)
+                if (values[k] != ' ' && (k == 0 || values[k - 1] == ' ')) ++tokens;
+            if (tokens != fields_) Fail(touching_ + " が欄いっぱいで、左の値と区切れません");
+        }
+        fields_ = 0;
+        touching_.clear();
+        out_.push_back(std::move(line));
+    }
+    // A stored text fills one line; a line break inside it would shift every
+    // later line, and so would a leading "$": the batch programs pass over
+    // such a line and take the next one in its place.
     void T(const std::string& text, std::string_view item) {
         if (text.find_first_of("\r\n") != std::string::npos) Fail(std::string(item) + " に改行が含まれています");
+        if (!text.empty() && text[0] == '$') Fail(std::string(item) + " を \"$\" で始めることはできません");
         L(text);
     }
 

@@ -278,7 +278,7 @@ TEST(ClosingSections, CountsBeyondTheirTables) {
         {Find(good, "          3     $土層数"), "         21     $土層数"},
         {Find(good, "          3     $土層数"), "         -1     $土層数"},
         {Find(good, "$集中荷重") + 1, "         21"},
-        {Find(good, "$揚圧力の係数の設定") + 1, "         41"},
+        {Find(good, "$揚圧力の係数の設定") + 1, "         42"},
         {Find(good, "$揚圧力の係数の設定") + 1, "        two"},
     };
     for (const auto& [index, text] : edits) {
@@ -301,6 +301,22 @@ TEST(ClosingSections, CountsBeyondTheirTables) {
         std::vector<std::string> lines;
         EXPECT_FALSE(Format_Project_File(w, Test_Catalogs(), Test_Version, lines).ok) << name;
     }
+}
+
+// 40 pile lines with a span at each block edge make 41 spans.
+TEST(ClosingSections, FortyPileLinesAndTheirEdgeSpans) {
+    auto d = Small_Rc_Project();
+    Set_Pile_Line_Counts(d, Max_Pile_Lines, 3);
+    auto& pos = d.geometry.pile_positions[0];
+    for (int k = 1; k <= Max_Pile_Lines + 1; ++k) pos[k] = 1.0 + 2.0 * (k - 1);
+    pos[Max_Pile_Lines + 1] = pos[Max_Pile_Lines] + 1.0;
+    d.geometry.block_length = pos[Max_Pile_Lines + 1];
+    d.external.Span_Cnt[0] = Max_Pile_Lines + 1;
+    d.external.Uplift_K[0].assign(Max_Pile_Lines + 2, 1.0);
+    const auto lines = Lines_Of(d);
+    const auto back = Parsed(lines);
+    EXPECT_EQ(back.external.Span_Cnt[0], 41);
+    EXPECT_EQ(back.external.Uplift_K[0].size(), 42u);
 }
 
 TEST(FullRoundTrip, RcAndPcProjectsComeBackFieldByField) {

@@ -334,6 +334,9 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     const Case cases[] = {
         {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
         {"fills the field exactly", [](Project_Data& d) { d.geometry.block_length = -123456.5; }, ""},
+        {"fills a field after the first",
+         [](Project_Data& d) { d.geometry.carried_values[0] = -123456.5; },
+         "海面高度の行の値 1 の値 -123456.500"},
         {"position missing", [](Project_Data& d) { d.geometry.pile_positions[1].resize(3); }, "法線直角方向の杭位置"},
         {"pile-line count above its table", [](Project_Data& d) { d.geometry.Pile_Line_Cnt[0] = 41; }, "法線平行方向の杭の列"},
         {"nine corrosion ranges", [](Project_Data& d) { d.pile(0, 3).corrosion.Fsk_Count = 9; }, "腐食 杭列 3"},
@@ -347,6 +350,8 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
          "ホロー桁の断面形状 20"},
         {"not a number", [](Project_Data& d) { d.pile(2, 1).soil.kh[2] = std::nan(""); }, "杭(平2, 直1) 土層 2: 地盤反力係数"},
         {"title with a line break", [](Project_Data& d) { d.basic.title = "a\nb"; }, "業務名称"},
+        {"title beginning with $", [](Project_Data& d) { d.basic.title = "$桟橋"; }, "業務名称"},
+        {"report name beginning with $", [](Project_Data& d) { d.report_names.names[2] = "$クレーン"; }, "検討ケースの名称"},
         {"character outside CP932", [](Project_Data& d) { d.basic.title = "\xF0\x9F\x98\x80"; }, "p.vek"},
     };
     for (const auto& c : cases) {

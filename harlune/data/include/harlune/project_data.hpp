@@ -19,7 +19,8 @@ inline constexpr int Max_Soil_Layers = 20;     // per pile
 inline constexpr int Max_Load_Rows = 20;       // per load case
 inline constexpr int Max_Beam_Lines = Max_Pile_Lines;
 inline constexpr int Max_Girders = Max_Pile_Lines - 1;
-inline constexpr int Max_Spans = Max_Pile_Lines;
+// the spans between the pile lines and one at each block edge
+inline constexpr int Max_Spans = Max_Pile_Lines + 1;
 inline constexpr int Load_Case_Count = 12;     // 0-5 perpendicular, 6-9 parallel, 10-11 storm
 inline constexpr int File_Load_Cases = 10;     // cases 0-9 travel in the file
 
