@@ -90,6 +90,7 @@ RunStatus FrameAnalysis::Run() {
     if (bearingPileCount > 0) WriteBearingCapacity();
     WriteSupportReactions();
     WritePileHeadResults();
+    WriteJointChecks();
     for (auto& p : piles)
         if (p->inSoil == 1) ComputeEmbedmentData(*p);
     WriteEmbedmentResults();

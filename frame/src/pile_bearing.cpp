@@ -237,17 +237,29 @@ void FrameAnalysis::GroupSoilRuns(FramePile& p) {
     }
 }
 
-void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
-    const int mode = gp.roundingMode;
-    const int pileNo = static_cast<int>(&p - piles.front().get()) + 1;
+double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp) {
     const double D = p.members.back()->section->D;
     double theta = 0.0;
     for (const FrameMember* m : p.members) theta += m->batter;
     theta = p.members.empty() ? 0.0 : theta / p.members.size() * kPi / 180.0;
     double L = p.values[4];
     L = gp.headCut == 0 ? L * std::cos(theta) : L * std::cos(theta) - std::fabs(std::sin(theta)) * D;
-    L = RD(L, 3, mode);
+    L = RD(L, 3, gp.roundingMode);
     p.values[4] = L;
+    return L;
+}
+
+int FrameAnalysis::PileNumber(const FramePile& p) const {
+    for (std::size_t i = 0; i < piles.size(); ++i)
+        if (piles[i].get() == &p) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
+    const int mode = gp.roundingMode;
+    const int pileNo = PileNumber(p);
+    const double D = p.members.back()->section->D;
+    const double L = ReduceHeadEmbedment(p, gp);
     const double Dmm = 1000.0 * D, Lmm = 1000.0 * L;
     for (int k = 0; k < kDesignCases; ++k) {
         PileHeadCase& c = p.head[k];
@@ -283,8 +295,12 @@ void FrameAnalysis::DesignPileHeadJoints() {
     const double fck = gp.concreteStrength;
     if (fck < 18.0) throw ConcreteStrengthError("コンクリート基準強度が 18(N/mm2) よりも小さい");
     if (fck > 40.0) throw ConcreteStrengthError("コンクリート基準強度が 40(N/mm2) よりも大きい");
-    if (gp.designMethod != 0)
-        throw FatalInputError("限界状態設計法による杭頭結合部の照査はこの版では計算できません");
+    if (gp.designMethod != 0) {
+        ComputeConcreteDesignValues();
+        for (auto& p : piles)
+            if (p->inSoil == 1 && !p->members.empty()) CheckPileHeadLimitState(*p);
+        return;
+    }
     static const double f[4] = {18.0, 24.0, 30.0, 40.0};
     static const double t[4] = {0.8, 0.9, 1.0, 1.1};
     double ta = 1.1;
@@ -411,6 +427,11 @@ void FrameAnalysis::WriteBearingCapacity() const {
 
 void FrameAnalysis::WritePileHeadResults() const {
     OutFile f(Path("kui_top.csv"));
+    if (gp.designMethod != 0) {
+        WriteLimitStateHeadResults(f);
+        f.Close();
+        return;
+    }
     f.F(concreteBearing).C().F(concreteShear).Endl();
     for (const auto& pp : piles) {
         const FramePile& p = *pp;

@@ -15,6 +15,8 @@
 
 namespace frame {
 
+class OutFile;
+
 enum class SolverKind { Sparse, Dense };
 
 struct RunOptions {
@@ -108,6 +110,15 @@ public:
     void GroupSoilRuns(FramePile& p);
     void CheckPileHeadAllowable(FramePile& p);
     void DesignPileHeadJoints();
+    void ComputeConcreteDesignValues();
+    void CombineLimitStateForces(FramePile& p);
+    void CheckPileHeadLimitState(FramePile& p);
+    void WriteJointChecks() const;
+    // 1-based position of the pile in the pile list (for messages).
+    int PileNumber(const FramePile& p) const;
+    // Concrete design values of the limit-state joint check: f'cd (N/mm2),
+    // punching shear strength f'pcd and axial-force strength fa (kN/m2).
+    double concreteFcd = 0.0, concretePunching = 0.0, concreteBond = 0.0;
     void ComputeEmbedmentData(FramePile& p);
     void WriteBearingCapacity() const;
     void WritePileHeadResults() const;
@@ -123,6 +134,7 @@ public:
     std::array<std::vector<double>, kCases> loadVectors;
 
 private:
+    void WriteLimitStateHeadResults(OutFile& f) const;
     bool StepAndPump();
     void WriteCheckFilesBefore() const;
     FrameMember* NewMember(FrameNode* a, FrameNode* b, const FrameMember& from, int hingeI,
@@ -143,6 +155,10 @@ private:
 // Allowable axial compressive stress (N/mm2) of steel grade 0 or 1 at the
 // slenderness l/r, before any increase.
 double PileAllowableCompression(int grade, double slenderness);
+
+// Embedment of the pile head in the deck reduced for the mean batter of the
+// pile, rounded and stored back into the pile's head data (m).
+double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp);
 
 // A concrete strength outside 18..40 N/mm2: the program ends without CAL_FLG.
 struct ConcreteStrengthError : std::runtime_error {

@@ -200,6 +200,13 @@ struct PileHeadCase {
     int side = 0;
 };
 
+// One limit-state joint check record (load combination): 47 slots, of which
+// slots 19 to 21 are taken by the five check flags.
+struct PileHeadCheck {
+    std::array<double, 47> v{};
+    std::array<int, 5> flags{};
+};
+
 struct StressSlot {
     double lambda = 0.0, sba = 0.0, sta = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
     double ratio = -1.0, tension = -1.0;
@@ -259,6 +266,12 @@ public:
     std::array<double, 2> embBeta{}, embKh{};
     // Pile-head joint, allowable-stress method.
     std::array<PileHeadCase, kDesignCases> head{};
+    // Pile-head joint, limit-state method: six check records, and per design
+    // case the load terms and factors (5 per force component) and the design
+    // value of each of the six force components.
+    std::array<PileHeadCheck, 6> checks{};
+    std::array<std::array<double, 30>, kDesignCases> lsTerms{}, lsFactors{};
+    std::array<std::array<double, 6>, kDesignCases> lsDesign{};
 
     void AddMember(FrameMember* m);
     bool FirstMemberHasN() const { return !members.empty() && members.front()->N > 0.0; }

@@ -1,0 +1,343 @@
+// Pile-head joint design by the limit-state method: concrete design values,
+// design forces from the analysis cases with partial load factors, and the
+// punching, embedment and horizontal punching checks.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "frame/analysis.hpp"
+#include "out_file.hpp"
+
+namespace frame {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+// Slots of a check record.
+enum Slot {
+    kBetaD = 0, kBetaP = 2, kBetaR = 4, kPerimeter = 6, kUp = 7, kVpcd = 9, kRatio = 11,
+    kNeedAxial = 13, kNeedMoment = 14, kTauH = 16, kTauHStrength = 18, kFactors = 22,
+    kVMax = 27, kVMin = 28, kPush = 29, kPull = 30, kHMax = 31, kHMin = 32, kSide1 = 33,
+    kSide2 = 34, kAxial = 35, kMoment = 36, kD = 37, kH = 38, kP = 40, kGammaI = 42,
+    kFcd = 43, kFcd2 = 44, kFa = 45, kFpcd = 46
+};
+
+struct Components {
+    int cases[5];      // analysis case of each load component, -1: none
+    int types[5];      // load type of each component
+};
+
+Components ComponentsOf(int k) {
+    Components c{{-1, 11 + k, -1, -1, -1}, {0, 1, 3, 4, 7}};
+    const bool seismic = k == 1 || k == 2 || k == 5 || k == 6;
+    switch (k) {
+    case 0: case 3: case 8: c.cases[0] = 9; break;
+    case 1: case 5: c.cases[0] = 32; break;
+    case 2: case 6: c.cases[0] = 33; break;
+    default: c.cases[0] = 10; break;
+    }
+    if (k == 1) c.cases[2] = 20;
+    if (k == 5) c.cases[2] = 22;
+    if (k == 2) c.cases[2] = 21;
+    if (k == 6) c.cases[2] = 23;
+    if (k == 3 || k == 8) c.cases[3] = 21 + k;
+    if (k == 5) c.cases[3] = 26;
+    if (k == 6) c.cases[3] = 27;
+    if (k == 4) c.cases[3] = 25;
+    if (k == 7) c.cases[3] = 28;
+    // Uplift: design case 4 combines the spring variant, analysis case 31.
+    if (k == 0 || k == 3) c.cases[4] = 30;
+    if (k == 4) c.cases[4] = 31;
+    c.types[1] = seismic ? 2 : 1;
+    c.types[3] = seismic ? 5 : (k == 7 || k == 8) ? 6 : 4;
+    return c;
+}
+
+// Largest and smallest of a force over the record's design cases.
+void SplitBySign(double largest, double smallest, double& positive, double& negative, int mode) {
+    if (largest > 0.0 && smallest > 0.0) {
+        positive = std::fabs(largest);
+        negative = 0.0;
+    } else if (largest < 0.0 && smallest < 0.0) {
+        positive = 0.0;
+        negative = std::fabs(smallest);
+    } else {
+        positive = std::fabs(largest);
+        negative = std::fabs(smallest);
+    }
+    positive = RD(positive, 3, mode);
+    negative = RD(negative, 3, mode);
+}
+}  // namespace
+
+void FrameAnalysis::ComputeConcreteDesignValues() {
+    const int mode = gp.roundingMode;
+    if (!(gp.materialFactor > 0.0))
+        throw FatalInputError("コンクリートの材料係数 γc が 0 以下です");
+    concreteFcd = RD(gp.concreteStrength / gp.materialFactor, 3, mode);
+    concretePunching = RD(std::min(0.2 * std::sqrt(concreteFcd), 1.2) * 1000.0, 0, mode);
+    concreteBond =
+        RD(0.11 * std::pow(gp.concreteStrength, 2.0 / 3.0) / gp.materialFactor * 1000.0, 1, mode);
+}
+
+void FrameAnalysis::CombineLimitStateForces(FramePile& p) {
+    const int mode = gp.roundingMode;
+    for (int k = 0; k < kDesignCases; ++k) {
+        const Components comp = ComponentsOf(k);
+        const double cf = gp.designCaseUpliftFlags[k];
+        for (int c = 0; c < 6; ++c) {
+            double F[5];
+            for (int i = 0; i < 5; ++i) F[i] = comp.cases[i] < 0 ? 0.0 : p.headForces[comp.cases[i]][c];
+            // The uplift term carries the design case's coefficient once.
+            F[4] *= cf;
+            double keptValue = 0.0, keptFactors[5] = {};
+            for (int n = 0; n < 32; ++n) {
+                double g[5], value = 0.0;
+                for (int i = 0; i < 5; ++i) {
+                    g[i] = gp.loadFactors[comp.types[i]][(n >> i) & 1];
+                    value += F[i] * g[i];
+                }
+                if (n == 0 || std::fabs(value) > std::fabs(keptValue)) {
+                    keptValue = value;
+                    std::copy(g, g + 5, keptFactors);
+                }
+            }
+            p.lsDesign[k][c] = keptValue;
+            for (int i = 0; i < 5; ++i) {
+                p.lsTerms[k][5 * c + i] = F[i];
+                p.lsFactors[k][5 * c + i] = keptFactors[i];
+            }
+        }
+    }
+    for (int r = 0; r < 6; ++r) {
+        PileHeadCheck& rec = p.checks[r];
+        auto& v = rec.v;
+        auto take = [&](int k, bool first) {
+            const double V = p.lsDesign[k][1], H = p.lsDesign[k][0], M = std::fabs(p.lsDesign[k][5]);
+            if (first) {
+                v[kVMax] = v[kVMin] = V;
+                v[kHMax] = v[kHMin] = H;
+                v[kMoment] = M;
+                return;
+            }
+            v[kVMax] = std::max(v[kVMax], V);
+            v[kVMin] = std::min(v[kVMin], V);
+            v[kHMax] = std::max(v[kHMax], H);
+            v[kHMin] = std::min(v[kHMin], H);
+            v[kMoment] = std::max(v[kMoment], M);
+        };
+        if (r == 0 || r == 4 || r == 5) {
+            take(r == 0 ? 0 : r == 4 ? 7 : 8, true);
+        } else if (gp.oneDirectionOnly == 0) {
+            take(2 * r - 1, true);
+            take(2 * r, false);
+        } else {
+            v[kVMax] = v[kVMin] = v[kHMax] = v[kHMin] = v[kMoment] = 0.0;
+            take(gp.oneDirectionSense == 0 ? 2 * r - 1 : 2 * r, false);
+        }
+        SplitBySign(v[kVMax], v[kVMin], v[kPush], v[kPull], mode);
+        SplitBySign(v[kHMax], v[kHMin], v[kSide1], v[kSide2], mode);
+        v[kAxial] = RD(std::max(std::fabs(v[kVMax]), std::fabs(v[kVMin])), 3, mode);
+    }
+}
+
+void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
+    const int mode = gp.roundingMode;
+    const std::string pile = "杭 " + std::to_string(PileNumber(p)) + ": ";
+    const FrameSection& top = *p.members.back()->section;
+    const double D = top.D;
+    const double u = RD(top.perimeter, 3, mode);
+    const double L = ReduceHeadEmbedment(p, gp);
+    const double h[2] = {p.values[5], p.values[6]};
+    const double ratio[2] = {p.values[7], p.values[8]};
+    const double edge[2] = {p.values[9], p.values[10]};
+    if (!(h[0] > 0.0) || !(h[1] > 0.0))
+        throw FatalInputError(pile + "杭頭結合部の押抜きせん断の有効高さが 0 です");
+    if (!(D > 0.0)) throw FatalInputError(pile + "杭頭の外径が 0 です");
+    for (PileHeadCheck& rec : p.checks) {
+        rec = PileHeadCheck{};
+        rec.flags = gp.headCheckFlags;
+        for (int i = 0; i < 5; ++i) rec.v[kFactors + i] = gp.headCheckValues[i];
+        rec.v[kFcd] = rec.v[kFcd2] = concreteFcd;
+        rec.v[kFa] = concreteBond;
+        rec.v[kFpcd] = concretePunching;
+    }
+    CombineLimitStateForces(p);
+    auto factor = [&](int i, const char* what) {
+        const double g = gp.headCheckValues[i];
+        if (!(g > 0.0)) throw FatalInputError(std::string("杭頭結合部の部分係数 (") + what + ") が 0 以下です");
+        return g;
+    };
+    for (int r = 0; r < 6; ++r) {
+        PileHeadCheck& rec = p.checks[r];
+        auto& v = rec.v;
+        v[kPerimeter] = u;
+        v[kD] = D;
+        const int gi = (r == 0 || r == 2) ? 0 : (r == 1 || r == 3) ? 1 : r == 4 ? 2 : 3;
+        const double gammaI = gp.structureFactors[gi];
+        v[kGammaI] = gammaI;
+        for (int j = 0; j < 2; ++j) {
+            v[kH + j] = h[j];
+            v[kP + j] = ratio[j];
+            v[kBetaD + j] = std::min(RD(std::pow(1.0 / h[j], 0.25), 2, mode), 1.5);
+            v[kBetaP + j] = std::min(RD(std::cbrt(100.0 * ratio[j]), 2, mode), 1.5);
+            v[kBetaR + j] = RD(1.0 + 1.0 / (1.0 + 0.25 * u / h[j]), 2, mode);
+            v[kUp + j] = RD(kPi * (D + h[j]), 4, mode);
+        }
+        if (rec.flags[0] != 0) {
+            for (int j = 0; j < 2; ++j) {
+                const double Vd = v[j == 0 ? kPush : kPull];
+                if (std::fabs(Vd) < 0.0001) {
+                    rec.flags[j == 0 ? 0 : 4] = 0;
+                    continue;
+                }
+                const double gb = factor(j == 0 ? 0 : 4, j == 0 ? "押抜きせん断" : "引抜きせん断");
+                v[kVpcd + j] = RD(v[kBetaD + j] * v[kBetaP + j] * v[kBetaR + j] * concretePunching *
+                                      v[kUp + j] * h[j] / gb,
+                                  3, mode);
+                if (!(v[kVpcd + j] > 0.0))
+                    throw FatalInputError(pile + "杭頭結合部の鉄筋比が 0 のため押抜きせん断耐力が 0 です");
+                v[kRatio + j] = gammaI * Vd / v[kVpcd + j];
+            }
+        }
+        if (rec.flags[1] != 0) {
+            if (!(u > 0.0)) throw FatalInputError(pile + "杭頭の周長が 0 です");
+            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * factor(1, "鉛直力"), 3, mode);
+        }
+        if (rec.flags[2] != 0)
+            v[kNeedMoment] = RD(std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI *
+                                    factor(2, "曲げモーメント"),
+                                3, mode);
+        if (rec.flags[3] != 0) {
+            for (int j = 0; j < 2; ++j) {
+                const double force = v[j == 0 ? kSide1 : kSide2];
+                if (edge[j] > 0.0 && force != 0.0)
+                    v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
+            }
+            v[kTauHStrength] = RD(concretePunching / factor(3, "水平方向の押抜きせん断"), 1, mode);
+        }
+    }
+}
+
+void FrameAnalysis::WriteLimitStateHeadResults(OutFile& f) const {
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        for (int c = 0; c < kDesignCases; ++c)
+            for (int j = 0; j < 6; ++j) {
+                for (int k = 0; k < 5; ++k)
+                    f.F(p.lsTerms[c][5 * j + k]).C().F(p.lsFactors[c][5 * j + k]).C();
+                f.F(p.lsDesign[c][j]).Endl();
+            }
+        f.F(p.values[4]).C().F(p.values[9]).C().F(p.values[10]).Endl();
+        for (const PileHeadCheck& rec : p.checks) {
+            const auto& v = rec.v;
+            for (int i = 0; i < 5; ++i) {
+                f.I(rec.flags[i]);
+                if (i < 4) f.C();
+            }
+            f.Endl();
+            f.F(v[43]).C().F(v[46]).C().F(v[45]).C().F(v[44]).C().F(v[42]).Endl();
+            f.F(v[33]).C().F(v[34]).Endl();
+            f.F(v[29]).C().F(v[30]).Endl();
+            f.F(v[35]).C().F(v[36]).Endl();
+            f.F(v[6]).C().F(v[37]).Endl();
+            for (int k = 0; k < 2; ++k) {
+                f.F(v[38 + k]).C().F(v[40 + k]).C().F(v[k]).C().F(v[2 + k]).C().F(v[4 + k]).C();
+                f.F(v[7 + k]).Endl();
+                f.F(v[9 + k]).C().F(v[11 + k]).C().F(v[16 + k]).Endl();
+            }
+            f.F(v[13]).C().F(v[14]).C().F(v[18]).Endl();
+        }
+    }
+}
+
+void FrameAnalysis::WriteJointChecks() const {
+    auto row = [](OutFile& f, std::initializer_list<double> values) {
+        for (double x : values) f.C().F(x, 3);
+        f.Endl();
+    };
+    OutFile k(Path("Ketsugo.csv"));
+    if (gp.designMethod == 0) {
+        k.Text("許容応力度法").Endl();
+        for (int c = 0; c < kDesignCases; ++c) {
+            k.Text("ケース").I(c).Endl();
+            for (std::size_t n = 0; n < piles.size(); ++n) {
+                const FramePile& p = *piles[n];
+                if (p.inSoil != 1) continue;
+                const PileHeadCase& h = p.head[c];
+                k.Text("杭").I(static_cast<long long>(n)).Endl();
+                k.Text(",許容支圧応力度,せん断応力度").Endl();
+                k.C();
+                row(k, {h.sca, h.ta});
+                k.Text(",垂直支圧応力度,外径,鉛直力,支圧応力度").Endl();
+                k.C();
+                row(k, {h.D, h.V, h.sc});
+                k.Text(",せん断応力度,有効厚さ,鉛直力,せん断応力度").Endl();
+                k.C();
+                row(k, {h.h, h.V, h.tp});
+                k.Text(",水平支圧応力度,水平力,モーメント,支圧応力度").Endl();
+                k.C();
+                row(k, {h.H, h.M, h.sh});
+                k.Text(",押し抜きせん断応力度,埋め込み長,有効縁端距離,せん断応力度").Endl();
+                k.C();
+                row(k, {h.L, h.hEdge, h.th});
+                k.Endl();
+            }
+            k.Endl();
+        }
+        k.Close();
+        return;
+    }
+    OutFile g(Path("genkai.csv"));
+    g.Text("限界状態設計法").Endl();
+    for (int c = 0; c < kDesignCases; ++c) {
+        g.Text("ケース").I(c).Endl();
+        for (std::size_t n = 0; n < piles.size(); ++n) {
+            const FramePile& p = *piles[n];
+            if (p.inSoil != 1) continue;
+            const auto& t1 = p.lsTerms[c];
+            const auto& t2 = p.lsFactors[c];
+            g.Text("杭").I(static_cast<long long>(n)).Endl();
+            for (int j : {0, 5, 25}) {
+                row(g, {t1[j], t1[j + 1], t1[j + 2], t1[j + 3]});
+                row(g, {t2[j], t2[j + 1], t2[j + 2], t2[j + 3]});
+            }
+            g.Text(",設計用値").Endl();
+            row(g, {p.lsDesign[c][0], p.lsDesign[c][1], p.lsDesign[c][5]});
+            g.Endl();
+        }
+        g.Endl();
+    }
+    g.Close();
+    k.Text("限界状態設計法").Endl();
+    for (int m = 0; m < 6; ++m) {
+        k.Text("ケース").I(m).Endl();
+        for (std::size_t n = 0; n < piles.size(); ++n) {
+            const FramePile& p = *piles[n];
+            if (p.inSoil != 1) continue;
+            const auto& V = p.checks[m].v;
+            const double H = p.values[4], E[2] = {p.values[9], p.values[10]};
+            k.Text("杭").I(static_cast<long long>(n)).Endl();
+            row(k, {V[29], V[30], V[35]});
+            row(k, {V[33], V[34], V[36]});
+            row(k, {V[43], V[44], V[46], V[45]});
+            k.Text("押し抜きせん断の照査").Endl();
+            for (int j = 0; j < 2; ++j) {
+                row(k, {V[j], V[2 + j], V[4 + j], V[7 + j]});
+                row(k, {V[9 + j], V[11 + j]});
+            }
+            k.Text("鉛直力に対する照査").Endl();
+            row(k, {V[35], V[6], V[45], V[23], V[13]});
+            k.Text("曲げモーメントに対する照査").Endl();
+            row(k, {V[36], V[37], V[44], V[42], V[14]});
+            k.Text("水平方向のせん断に対する照査").Endl();
+            for (int j = 0; j < 2; ++j) row(k, {V[33 + j], E[j], H, V[37], V[16 + j], V[18]});
+            k.Endl();
+        }
+    }
+    k.Close();
+}
+
+}  // namespace frame

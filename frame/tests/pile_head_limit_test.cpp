@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "frame/analysis.hpp"
+#include "support/frame_input_gen.hpp"
+
+namespace fs = std::filesystem;
+using namespace frame;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::random_device rd;
+        path = fs::temp_directory_path() / ("velmik_ls_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::vector<std::string> Lines(const std::string& name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        std::vector<std::string> out;
+        std::string l;
+        while (std::getline(in, l)) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            out.push_back(l);
+        }
+        return out;
+    }
+};
+
+// One pile of a single vertical member, D = 1.0 m, perimeter value 3.0 m,
+// embedment 1.0 m, edge distances 0.2 m; concrete fck = 24, γc = 1.3; every
+// load factor 1.0.
+struct JointFixture {
+    TempDir dir;
+    FrameAnalysis a{dir.path};
+    FrameSection section;
+    FrameSoilLayer soil;
+    FrameNode n0{0, -1, 0, 0, 0, 0}, n1{0, 0, 0, 0, 0, 0};
+    std::unique_ptr<FrameMember> member;
+    FramePile* pile = nullptr;
+
+    JointFixture(double h, double p, double gammaB) {
+        section.D = 1.0;
+        section.perimeter = 3.0;
+        a.gp.concreteStrength = 24.0;
+        a.gp.materialFactor = 1.3;
+        a.gp.structureFactors = {1.1, 1.0, 1.2, 1.0};
+        a.gp.headCheckFlags = {1, 1, 1, 1, 1};
+        a.gp.headCheckValues = {gammaB, 1.0, 1.0, 1.0, gammaB};
+        for (auto& f : a.gp.loadFactors) f = {1.0, 1.0};
+        member = std::make_unique<FrameMember>(&n0, &n1, &section, &soil, &a.gp, 0.0, 0, 0, 0.0, 0, 0);
+        a.piles.push_back(std::make_unique<FramePile>());
+        pile = a.piles.back().get();
+        pile->inSoil = 1;
+        pile->members.push_back(member.get());
+        pile->values[4] = 1.0;
+        pile->values[5] = pile->values[6] = h;
+        pile->values[7] = pile->values[8] = p;
+        pile->values[9] = pile->values[10] = 0.2;
+    }
+};
+
+}  // namespace
+
+TEST(PileHeadLimitState, ConcreteDesignValues) {
+    struct Row {
+        double fck, gc, fcd, fpcd, fa;
+    };
+    for (const Row& r : {Row{36.0, 1.3, 27.692, 1052.0, 922.5}, Row{24.0, 1.3, 18.462, 859.0, 704.0},
+                         Row{40.0, 1.0, 40.0, 1200.0, 1286.6}}) {
+        TempDir dir;
+        FrameAnalysis a(dir.path);
+        a.gp.concreteStrength = r.fck;
+        a.gp.materialFactor = r.gc;
+        a.ComputeConcreteDesignValues();
+        EXPECT_DOUBLE_EQ(a.concreteFcd, r.fcd) << r.fck;
+        EXPECT_DOUBLE_EQ(a.concretePunching, r.fpcd) << r.fck;
+        EXPECT_DOUBLE_EQ(a.concreteBond, r.fa) << r.fck;
+    }
+    TempDir dir;
+    FrameAnalysis a(dir.path);
+    a.gp.concreteStrength = 24.0;
+    EXPECT_THROW(a.ComputeConcreteDesignValues(), FatalInputError);
+}
+
+// Punching shear capacity Vpcd = βd·βp·βr·f'pcd·up·h/γb worked by hand
+// (f'pcd = 859 kN/m2, u = 3.0 m, D = 1.0 m), in push-in and in pull-out.
+TEST(PileHeadLimitState, PunchingShearExamples) {
+    struct Row {
+        double h, p, gammaB, V;
+        double betaD, betaP, betaR, up, Vpcd;
+    };
+    for (const Row& r : {Row{0.3, 0.01, 1.3, 1000.0, 1.35, 1.00, 1.29, 4.0841, 1409.908},
+                         // βd and βp cut to 1.5
+                         Row{0.1, 0.04, 1.3, 500.0, 1.5, 1.5, 1.12, 3.4558, 575.439},
+                         Row{0.5, 0.005, 1.5, 800.0, 1.19, 0.79, 1.40, 4.7124, 1775.89},
+                         Row{0.3, 0.01, 1.3, -600.0, 1.35, 1.00, 1.29, 4.0841, 1409.908}}) {
+        JointFixture f(r.h, r.p, r.gammaB);
+        // Design case 0 takes the vertical force of analysis case 11.
+        f.pile->headForces[11][1] = r.V;
+        f.pile->headForces[11][0] = 50.0;
+        f.pile->headForces[11][5] = 200.0;
+        f.a.ComputeConcreteDesignValues();
+        f.a.CheckPileHeadLimitState(*f.pile);
+        const PileHeadCheck& rec = f.pile->checks[0];
+        const int j = r.V < 0.0 ? 1 : 0;
+        const double Vd = std::fabs(r.V);
+        EXPECT_DOUBLE_EQ(rec.v[0 + j], r.betaD) << r.h;
+        EXPECT_DOUBLE_EQ(rec.v[2 + j], r.betaP) << r.h;
+        EXPECT_DOUBLE_EQ(rec.v[4 + j], r.betaR) << r.h;
+        EXPECT_DOUBLE_EQ(rec.v[7 + j], r.up) << r.h;
+        EXPECT_NEAR(rec.v[9 + j], r.Vpcd, 1e-9) << r.h;
+        EXPECT_NEAR(rec.v[11 + j], 1.1 * Vd / r.Vpcd, 1e-12) << r.h;
+        EXPECT_EQ(rec.v[29 + j], Vd);
+        // The side without force is switched off and has no capacity.
+        EXPECT_EQ(rec.flags[j == 0 ? 4 : 0], 0);
+        EXPECT_EQ(rec.flags[j == 0 ? 0 : 4], 1);
+        EXPECT_EQ(rec.v[9 + (1 - j)], 0.0);
+        // Required embedments and horizontal punching of the same record.
+        EXPECT_NEAR(rec.v[13], std::round(Vd / (704.0 * 3.0) * 1000.0) / 1000.0, 1e-12);
+        EXPECT_NEAR(rec.v[14], std::round(std::sqrt(6.0 * 200.0 / 18462.0) * 1.1 * 1000.0) / 1000.0, 1e-12);
+        EXPECT_NEAR(rec.v[16], 50.0 / ((2.0 * 1.0 + 1.0 + 0.4) * 0.2), 1e-9);
+        EXPECT_EQ(rec.v[17], 0.0);
+        EXPECT_EQ(rec.v[18], 859.0);
+    }
+}
+
+TEST(PileHeadLimitState, ZeroEffectiveDepthIsAnInputError) {
+    JointFixture f(0.0, 0.01, 1.3);
+    f.a.ComputeConcreteDesignValues();
+    EXPECT_THROW(f.a.CheckPileHeadLimitState(*f.pile), FatalInputError);
+}
+
+TEST(PileHeadLimitState, CombinationOfDesignForces) {
+    JointFixture f(0.3, 0.01, 1.3);
+    FramePile& p = *f.pile;
+    auto& gp = f.a.gp;
+    gp.loadFactors[0] = {1.0, 1.1};
+    gp.loadFactors[1] = {1.0, 0.9};
+    gp.loadFactors[7] = {1.0, 1.2};
+    gp.designCaseUpliftFlags[0] = 0.5;
+    gp.designCaseUpliftFlags[4] = 1.0;
+    // The uplift of case 30 scaled by the coefficient once: 0.5·100·1.2.
+    p.headForces[30][1] = 100.0;
+    // Design case 4 takes its uplift from analysis case 31.
+    p.headForces[31][1] = 40.0;
+    // Largest magnitude over the factor choices: 100·1.1 − 50·0.9.
+    p.headForces[9][0] = 100.0;
+    p.headForces[11][0] = -50.0;
+    f.a.CombineLimitStateForces(p);
+    EXPECT_DOUBLE_EQ(p.lsDesign[0][1], 60.0);
+    EXPECT_DOUBLE_EQ(p.lsTerms[0][5 + 4], 50.0);
+    EXPECT_DOUBLE_EQ(p.lsFactors[0][5 + 4], 1.2);
+    EXPECT_DOUBLE_EQ(p.lsDesign[4][1], 48.0);
+    EXPECT_DOUBLE_EQ(p.lsTerms[4][5 + 4], 40.0);
+    EXPECT_DOUBLE_EQ(p.lsDesign[0][0], 65.0);
+    EXPECT_DOUBLE_EQ(p.lsFactors[0][0], 1.1);
+    EXPECT_DOUBLE_EQ(p.lsFactors[0][1], 0.9);
+}
+
+TEST(PileHeadLimitState, RecordsOfTheSeismicPair) {
+    struct Row {
+        int oneDirection, sense;
+        double push, pull, axial;
+    };
+    for (const Row& r : {Row{0, 0, 300.0, 200.0, 300.0}, Row{1, 0, 300.0, 0.0, 300.0},
+                         Row{1, 1, 0.0, 200.0, 200.0}}) {
+        JointFixture f(0.3, 0.01, 1.3);
+        f.a.gp.oneDirectionOnly = r.oneDirection;
+        f.a.gp.oneDirectionSense = r.sense;
+        // Design cases 1 and 2 take the vertical force of cases 12 and 13.
+        f.pile->headForces[12][1] = 300.0;
+        f.pile->headForces[13][1] = -200.0;
+        f.a.CombineLimitStateForces(*f.pile);
+        const auto& v = f.pile->checks[1].v;
+        EXPECT_EQ(v[29], r.push) << r.oneDirection << r.sense;
+        EXPECT_EQ(v[30], r.pull) << r.oneDirection << r.sense;
+        EXPECT_EQ(v[35], r.axial) << r.oneDirection << r.sense;
+    }
+}
+
+TEST(PileHeadLimitState, RunWritesTheLimitStateFiles) {
+    TempDir dir;
+    frame_gen::BentParams bp;
+    bp.pileLines = 2;
+    std::string text = frame_gen::GenerateBent(bp);
+    const std::string line1 = "2,1,0,6.250,0,0,0,0,0,";
+    text.replace(text.find(line1), line1.size(), "2,1,0,6.250,0,0,0,0,1,");
+    const std::string factors = "\n0.000,0.000,0.000,0.000,0.000\n";
+    text.replace(text.find(factors), factors.size(), "\n1.300,1.000,1.000,1.000,1.300\n");
+    std::ofstream(dir.path / "WIN_VEK2.CAL", std::ios::binary) << text;
+    FrameAnalysis a(dir.path);
+    a.ReadAnalysisInput();
+    ASSERT_EQ(a.Run(), RunStatus::Completed);
+    // 54 design-value lines, the embedment line and 6 records of 11 lines per pile.
+    const auto top = dir.Lines("kui_top.csv");
+    EXPECT_EQ(top.size(), 2u * 121u);
+    EXPECT_EQ(top[54], "0.100000,0.200000,0.200000");
+    EXPECT_EQ(dir.Lines("CAL_FLG").at(0), "0");
+    const auto ketsugo = dir.Lines("Ketsugo.csv");
+    const auto genkai = dir.Lines("genkai.csv");
+    // Title, then 6 combinations of 2 piles of 17 lines; 9 cases of 2 piles of 10 lines.
+    EXPECT_EQ(ketsugo.size(), 1u + 6u * (1u + 2u * 17u));
+    EXPECT_EQ(genkai.size(), 1u + 9u * (1u + 2u * 10u + 1u));
+    EXPECT_EQ(ketsugo[1], "\x83\x50\x81\x5b\x83\x58" "0");  // "ケース0" in CP932
+}
