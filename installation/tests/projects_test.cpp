@@ -131,8 +131,14 @@ TEST(Projects, ExamplesArePlausiblePiers) {
         EXPECT_LT(g.deck_bottom, g.deck_top) << what;
         EXPECT_GT(g.deck_bottom, g.sea_level) << what;
         for (int dir = 0; dir < 2; ++dir)
-            for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
-                EXPECT_LT(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
+            for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k) {
+                // A pile line may stand at a block edge (a PC pier's end beams do).
+                const bool edge = k == 1 || k == g.Pile_Line_Cnt[dir] + 1;
+                if (edge)
+                    EXPECT_LE(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
+                else
+                    EXPECT_LT(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
+            }
         for (int i = 1; i <= g.Pile_Line_Cnt[0]; ++i)
             for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) {
                 const auto& p = d.pile(i, j);

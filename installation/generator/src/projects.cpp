@@ -384,15 +384,15 @@ Project_Data PcExampleProject() {
     g.slope_start = 3.0;
     g.slope_end = 15.0;
     g.sea_level = 2.0;
-    g.block_length = 40.0;
+    g.block_length = 39.0;
     g.block_width = 20.0;
     g.deck_top = 4.0;
     g.deck_bottom = 2.3;
     harlune::Set_Pile_Line_Counts(d, 4, 4);
-    g.pile_positions[0] = {0.0, 2.0, 14.0, 26.0, 38.0, 40.0};
+    g.pile_positions[0] = {0.0, 0.0, 13.0, 26.0, 39.0, 39.0};
     g.pile_positions[1] = {0.0, 2.5, 7.5, 12.5, 17.5, 20.0};
     g.beam_direction = 0;       // receiving beams across the face line
-    g.study_position = {0, 1};  // the receiving beam at 14.0 m
+    g.study_position = {0, 1};  // the receiving beam at 13.0 m
     g.protection_years = 50.0;
 
     d.seismic.seismic_method = 0;
@@ -403,10 +403,11 @@ Project_Data PcExampleProject() {
     s.girder_concrete_modulus = 25.0;  // joint concrete of 24 N/mm2
     auto& b = s.beams;
     // Haunch rise a, end zone b, haunch length c, raised soffit d, middle
-    // zone e (one 5 m pile spacing = b/2 + c + d + c + e/2); depth of the
+    // zone e (one 5 m pile spacing = c + d + c + e, the end zone
+    // b = 2.5 m + e/2 so the beam spans the 20 m width); depth of the
     // lower body f and height of the part between the girder ends g, the
     // girder height.
-    b.dims = {0.30, 1.20, 0.50, 2.70, 1.40, 1.00, 0.60, 0.0, 0.0};
+    b.dims = {0.30, 3.20, 0.50, 2.60, 1.40, 1.00, 0.60, 0.0, 0.0};
     b.beam_count = 4;
     b.lines.assign(5, {0.45, 0.80});
     b.lines[0] = {0.0, 0.0};
@@ -414,7 +415,7 @@ Project_Data PcExampleProject() {
     b.girder_joint = 0;
     b.unit_weight = kReinforcedConcrete;
 
-    s.girder_type = static_cast<std::int16_t>(GirderTypeForSpan(12.0));
+    s.girder_type = static_cast<std::int16_t>(GirderTypeForSpan(13.0));
     s.girders_per_span = 26;
     s.joint_extra_thickness = 0.0;
     s.girder_length_basis = 0;
@@ -430,8 +431,8 @@ Project_Data PcExampleProject() {
         // Four hollow boxes: 2 P2 + 2 L1 + 2 L2 + 3 P1 = GL.
         r.P2 = 0.50;
         r.P1 = 0.30;
-        r.L1 = 2.30;
-        r.L2 = 2.35;
+        r.L1 = (r.GL - 2.0 * r.P2 - 3.0 * r.P1) / 4.0;
+        r.L2 = r.L1;
     }
     auto& c = s.curbs;
     c.sides[0] = {0.60, 0};
