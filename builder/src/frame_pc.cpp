@@ -458,27 +458,7 @@ void CBuildJob::FinishPcDeck(double W, double P, const int* maps, int table,
         }
     // 21. Deck member groups.
     const std::vector<CModelNode*>& heads = d == 0 ? StudyRowHeads : StudyColumnHeads;
-    DeckMemberGroups.clear();
-    {
-        CBuildPile* group = NewGroup();
-        std::size_t i = atHead(DeckMembers.front(), heads, 0) ? 1 : 0;
-        for (int k = 0; k < size(DeckMembers); ++k) {
-            CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
-            bool cut = false;
-            if (atHead(m, heads, i)) {
-                cut = true;
-                ++i;
-            } else if (m->NodeI->SplitFlag == 1 && k > 0) {
-                cut = true;
-            }
-            if (cut && !group->PileMembers.empty()) {
-                DeckMemberGroups.push_back(group);
-                group = NewGroup();
-            }
-            group->PileMembers.push_back(m);
-        }
-        DeckMemberGroups.push_back(group);
-    }
+    GroupDeckMembers(heads, atHead);
     // 22. Deck end support and the connecting slab as a member.
     if (d == 0) {
         CModelNode* e = DeckMembers.back()->NodeJ;

@@ -380,27 +380,9 @@ void CBuildJob::BuildRcFrame() {
         }
 
     // 19. Deck member groups, cut at the pile heads and the load nodes.
-    DeckMemberGroups.clear();
-    {
-        CBuildPile* group = NewGroup();
-        std::size_t i = !heads.empty() && heads[0] == DeckMembers.front()->NodeI ? 1 : 0;
-        for (int k = 0; k < size(DeckMembers); ++k) {
-            CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
-            bool cut = false;
-            if (i < heads.size() && m->NodeI == heads[i]) {
-                cut = true;
-                ++i;
-            } else if (m->NodeI->SplitFlag == 1 && k > 0) {
-                cut = true;
-            }
-            if (cut && !group->PileMembers.empty()) {
-                DeckMemberGroups.push_back(group);
-                group = NewGroup();
-            }
-            group->PileMembers.push_back(m);
-        }
-        DeckMemberGroups.push_back(group);
-    }
+    GroupDeckMembers(heads, [](CModelMember* m, const std::vector<CModelNode*>& hs, std::size_t i) {
+        return i < hs.size() && m->NodeI == hs[i];
+    });
 
     // 20. Deck end support and the connecting slab as a member.
     if (d == 0) {
@@ -453,6 +435,30 @@ void CBuildJob::BuildRcFrame() {
     for (int k = 0; k < size(DeckMembers); ++k) BuildMemberAnalysisLoads(k);
     DeckNodes[d] = deckNodes();
     DeckCount[d] = size(DeckMembers);
+}
+
+// Deck member groups: a new group starts at each pile head (in order along the
+// deck) and at each split node.
+void CBuildJob::GroupDeckMembers(const std::vector<CModelNode*>& heads, const HeadTest& atHead) {
+    DeckMemberGroups.clear();
+    CBuildPile* group = NewGroup();
+    std::size_t i = atHead(DeckMembers.front(), heads, 0) ? 1 : 0;
+    for (int k = 0; k < static_cast<int>(DeckMembers.size()); ++k) {
+        CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
+        bool cut = false;
+        if (atHead(m, heads, i)) {
+            cut = true;
+            ++i;
+        } else if (m->NodeI->SplitFlag == 1 && k > 0) {
+            cut = true;
+        }
+        if (cut && !group->PileMembers.empty()) {
+            DeckMemberGroups.push_back(group);
+            group = NewGroup();
+        }
+        group->PileMembers.push_back(m);
+    }
+    DeckMemberGroups.push_back(group);
 }
 
 }  // namespace builder

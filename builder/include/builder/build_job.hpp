@@ -273,6 +273,9 @@ public:
     void FinishPcDeck(double W, double P, const int* maps, int table,
                       const std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>& atHead);
     CBuildPile* NewGroup();
+    // Whether member m starts at head i of the list.
+    using HeadTest = std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>;
+    void GroupDeckMembers(const std::vector<CModelNode*>& heads, const HeadTest& atHead);
     int BuildFrameModel();
     void BuildRcFrame();
     void LoadingWidthPass();
