@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
+#include "columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "harlune/project_file.hpp"
@@ -22,12 +22,6 @@ struct Write_Failure : std::runtime_error {
 const char* const Case_Sections[File_Load_Cases] = {
     "$常時", "$常時＋地震時", "$クレーン作業時", "$クレーン作業時＋地震時", "$牽引時", "$接岸時",
     "$常時", "$常時＋地震時", "$クレーン作業時", "$クレーン作業時＋地震時"};
-
-std::string Number_Text(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", v);
-    return buffer;
-}
 
 std::string Pile_Name(int i, int j) {
     return "杭(平" + std::to_string(i) + ", 直" + std::to_string(j) + ") ";
@@ -81,6 +75,7 @@ private:
     // such a line and take the next one in its place.
     void T(const std::string& text, std::string_view item) {
         if (text.find_first_of("\r\n") != std::string::npos) Fail(std::string(item) + " に改行が含まれています");
+        if (detail::Has_Control_Character(text)) Fail(std::string(item) + " に制御文字が含まれています");
         if (!text.empty() && text[0] == '$') Fail(std::string(item) + " を \"$\" で始めることはできません");
         L(text);
     }
@@ -396,12 +391,11 @@ void Writer::Pile_Dimensions() {
             if (p.catalogue_flag > 0) {
                 L("$杭諸元 - カタログ値");
                 for (int t = 0; t < 2; ++t) {
+                    // A diameter or thickness the catalogue lacks gives four
+                    // zeros: the project can still be saved, and the run
+                    // stops at the pile-section check rather than here.
                     std::array<double, 4> values{};
-                    if (!cat.kui.Find(p.diameter, p.thickness[t], values)) {
-                        Fail(std::string(cat.kui.Has_Diameter(p.diameter) ? "肉厚 " : "杭径 ") +
-                             Number_Text(cat.kui.Has_Diameter(p.diameter) ? p.thickness[t] : p.diameter) +
-                             " が鋼管杭カタログにありません");
-                    }
+                    if (!cat.kui.Find(p.diameter, p.thickness[t], values)) values = {};
                     std::string line;
                     for (double v : values) line += F(v, "#0.0", "カタログ値");
                     L(line);

@@ -130,18 +130,28 @@ TEST(PileSection, ReadFixes) {
     EXPECT_EQ(Parsed(lines).factors.pile_modulus, 205.0);
 }
 
-TEST(PileSection, CataloguePileMissingFromTheCatalogueIsReported) {
-    for (auto change : {+[](Pile_Dimension& p) { p.diameter = 812.8; }, +[](Pile_Dimension& p) { p.thickness[1] = 16.0; }}) {
+// A catalogue pile whose diameter (0 while still being entered) or
+// thickness the catalogue lacks must not cost the user the ability to save:
+// its catalogue line is four zeros, the file stays aligned, and the run stops
+// at Brannet's pile-section check instead.
+TEST(PileSection, CataloguePileMissingFromTheCatalogueIsWrittenAsZeros) {
+    const std::string zeros = "        0.0        0.0        0.0        0.0";
+    for (auto change : {+[](Pile_Dimension& p) { p.diameter = 0.0; }, +[](Pile_Dimension& p) { p.diameter = 812.8; },
+                        +[](Pile_Dimension& p) { p.thickness[1] = 16.0; }}) {
         auto d = Small_Rc_Project();
         change(d.pile(2, 2).dims);
-        std::vector<std::string> lines;
-        auto r = Format_Project_File(d, Test_Catalogs(), Test_Version, lines);
-        EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.message.find("杭(平2, 直2)"), std::string::npos) << r.message;
-        EXPECT_NE(r.message.find("鋼管杭カタログにありません"), std::string::npos) << r.message;
-        // without the catalogue flag the same pile is written
-        d.pile(2, 2).dims.catalogue_flag = 0;
-        EXPECT_TRUE(Format_Project_File(d, Test_Catalogs(), Test_Version, lines).ok);
+        const auto lines = Lines_Of(d);
+        const auto c = Find(lines, "$杭諸元 - カタログ値", Find(lines, Label(2, 2)));
+        EXPECT_LT(c, Find(lines, Label(2, 3)));
+        EXPECT_EQ(lines[c + 2], zeros);
+        if (d.pile(2, 2).dims.thickness[1] == 16.0)
+            EXPECT_NE(lines[c + 1], zeros);  // thickness 1 is still in the catalogue
+        else
+            EXPECT_EQ(lines[c + 1], zeros);
+        auto back = Parsed(lines);
+        EXPECT_EQ(back.pile(2, 2).dims, d.pile(2, 2).dims);
+        EXPECT_EQ(back.pile(2, 3).dims, d.pile(2, 3).dims);
+        EXPECT_EQ(Lines_Of(back), lines);
     }
 }
 
