@@ -43,6 +43,24 @@ CommandButton::CommandButton(Form& f, std::string name, int index, Handlers* h, 
 
 void CommandButton::Press() { RaiseSimple(*this, "Click", &Handlers::Click); }
 
+void CommandButton::SetDefault(bool v) {
+  if (v)
+    for (Control* c : form().Controls())
+      if (c != this && c->kind() == Kind::CommandButton) static_cast<CommandButton*>(c)->SetDefault(false);
+  if (default_ == v) return;
+  default_ = v;
+  Changed();
+}
+
+void CommandButton::SetCancel(bool v) {
+  if (v)
+    for (Control* c : form().Controls())
+      if (c != this && c->kind() == Kind::CommandButton) static_cast<CommandButton*>(c)->SetCancel(false);
+  if (cancel_ == v) return;
+  cancel_ = v;
+  Changed();
+}
+
 // --- TextBox ----------------------------------------------------------------
 
 TextBox::TextBox(Form& f, std::string name, int index, Handlers* h, Place p)

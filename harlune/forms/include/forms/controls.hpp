@@ -34,6 +34,16 @@ class CommandButton : public Control {
   bool Focusable() const override { return true; }
   // Same as setting the button's value in code: raises Click.
   void Press();
+  // Enter presses the form's default button, Esc its cancel button, wherever
+  // the focus is; at most one of each per form (setting one clears the other).
+  bool Default() const { return default_; }
+  void SetDefault(bool v);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool v);
+
+ private:
+  bool default_ = false;
+  bool cancel_ = false;
 };
 
 class TextBox : public Control {
