@@ -84,6 +84,10 @@ class FormWindow : public QWidget {
     layout->addWidget(menu);
     client = new QWidget(this);
     client->setAutoFillBackground(true);
+    // The forms' own face colour, which their labels and pictures take too.
+    QPalette face = client->palette();
+    face.setColor(QPalette::Window, ToQt(kButtonFace));
+    client->setPalette(face);
     layout->addWidget(client);
   }
   Form* form() const { return form_; }
@@ -707,6 +711,7 @@ void View::Sync(Control& c) {
         q->setCursorPosition(t.SelStart());
       q->setAlignment(TextAlign(t.Alignment()));
       q->setReadOnly(t.Locked());
+      q->setFrame(t.BorderStyle() != 0);
       QPalette pal = q->palette();
       pal.setColor(QPalette::Base, ToQt(t.BackColor()));
       pal.setColor(QPalette::Text, ToQt(t.ForeColor()));
