@@ -43,21 +43,15 @@ CommandButton::CommandButton(Form& f, std::string name, int index, Handlers* h, 
 
 void CommandButton::Press() { RaiseSimple(*this, "Click", &Handlers::Click); }
 
-void CommandButton::SetDefault(bool v) {
-  if (v)
-    for (Control* c : form().Controls())
-      if (c != this && c->kind() == Kind::CommandButton) static_cast<CommandButton*>(c)->SetDefault(false);
-  if (default_ == v) return;
-  default_ = v;
-  Changed();
-}
+void CommandButton::SetDefault(bool v) { SetOnlyOne(&CommandButton::default_, v); }
+void CommandButton::SetCancel(bool v) { SetOnlyOne(&CommandButton::cancel_, v); }
 
-void CommandButton::SetCancel(bool v) {
+void CommandButton::SetOnlyOne(bool CommandButton::* flag, bool v) {
   if (v)
     for (Control* c : form().Controls())
-      if (c != this && c->kind() == Kind::CommandButton) static_cast<CommandButton*>(c)->SetCancel(false);
-  if (cancel_ == v) return;
-  cancel_ = v;
+      if (c != this && c->kind() == Kind::CommandButton) static_cast<CommandButton*>(c)->SetOnlyOne(flag, false);
+  if (this->*flag == v) return;
+  this->*flag = v;
   Changed();
 }
 

@@ -42,6 +42,8 @@ class CommandButton : public Control {
   void SetCancel(bool v);
 
  private:
+  // Sets a flag that at most one button of the form may hold.
+  void SetOnlyOne(bool CommandButton::* flag, bool v);
   bool default_ = false;
   bool cancel_ = false;
 };
