@@ -205,7 +205,8 @@ void Form::Show(int mode, Form* owner) {
     if (visible_ && modal_) return;
     owner_ = owner ? owner : runtime_.ActiveForm();
     if (owner_ == this) owner_ = nullptr;
-    if (!visible_) PlaceOnShow();
+    // Every modal form opens over its owner (or where its start position says).
+    if (!visible_) PlaceOnShow(startUp_ == 2 ? 2 : 1);
     modal_ = true;
     visible_ = true;
     runtime_.PushModal(this);
@@ -231,7 +232,7 @@ void Form::Show(int mode, Form* owner) {
   }
   owner_ = owner;
   bool wasVisible = visible_;
-  if (!wasVisible) PlaceOnShow();
+  if (!wasVisible) PlaceOnShow(startUp_);
   visible_ = true;
   runtime_.Activate(*this);
   if (!wasVisible) {
@@ -334,10 +335,10 @@ CommandButton* Form::CancelButton() const {
   return nullptr;
 }
 
-void Form::PlaceOnShow() {
-  if (startUp_ != 1 && startUp_ != 2) return;
+void Form::PlaceOnShow(int startUp) {
+  if (startUp != 1 && startUp != 2) return;
   const ScreenArea screen = runtime_.Screen();
-  const Form* around = startUp_ == 1 && owner_ && owner_->Visible() ? owner_ : nullptr;
+  const Form* around = startUp == 1 && owner_ && owner_->Visible() ? owner_ : nullptr;
   double left = around ? around->left_ + (around->width_ - width_) / 2 : screen.left + (screen.width - width_) / 2;
   double top = around ? around->top_ + (around->height_ - height_) / 2 : screen.top + (screen.height - height_) / 2;
   // Inside the screen; a window larger than the screen keeps its title bar

@@ -60,7 +60,7 @@ TEST_F(DialogRules, ModalFormsAreCentredOnTheirOwnerInsideTheScreen) {
       {"owner near the bottom-left corner", -400, 500, 1, 0, 568},
       {"owner near the top-right corner", 700, -200, 1, 724, 0},
       {"centre of the screen", 700, 300, 2, 362, 284},
-      {"manual: stays where it was put", 200, 100, 0, 0, 0},
+      {"manual: a modal form is centred all the same", 200, 100, 0, 350, 233},
   };
   for (const auto& c : cases) {
     owner.TrackPosition(c.ownerLeft * P, c.ownerTop * P);
@@ -77,6 +77,15 @@ TEST_F(DialogRules, ModalFormsAreCentredOnTheirOwnerInsideTheScreen) {
     EXPECT_EQ(left, c.left) << c.name;
     EXPECT_EQ(top, c.top) << c.name;
   }
+  // A modeless form with a manual position stays where it was put.
+  Dialog manual(rt, [](Dialog& d) {
+    d.SetStartUpPosition(0);
+    d.Move(45, 60, 300 * P, 200 * P);
+  });
+  manual.Show(vbModeless, &owner);
+  EXPECT_EQ(manual.Left(), 45);
+  EXPECT_EQ(manual.Top(), 60);
+  manual.Unload();
   // A form larger than the screen keeps its title bar and left edge on it.
   Dialog huge(rt, [](Dialog& d) { d.Move(0, 0, 2000 * P, 1000 * P); });
   sim.OnNextModal([](Form& f) { f.Unload(); });

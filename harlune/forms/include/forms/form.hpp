@@ -60,7 +60,8 @@ class Form {
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int v);
   // Start position: 0 manual, 1 centre of owner, 2 centre of screen. Applied
-  // whenever the form is shown, and kept inside the screen.
+  // whenever the form is shown, and kept inside the screen; a modal form
+  // with a manual position opens centred on its owner all the same.
   int StartUpPosition() const { return startUp_; }
   void SetStartUpPosition(int v) { startUp_ = v; }
   // The command buttons that Enter and Esc press (nullptr when none).
@@ -99,7 +100,7 @@ class Form {
   void Unregister(ControlArrayBase* a);
   void DestroyControls();
   void FocusFirst();
-  void PlaceOnShow();
+  void PlaceOnShow(int startUp);
 
   Runtime& runtime_;
   std::string name_;
