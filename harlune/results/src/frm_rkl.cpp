@@ -50,6 +50,17 @@ const char* Mark(int code) {
     return "───";
 }
 
+// "<<", "<", ">", ">>" from `at`, held within first..last.
+std::int16_t Step(int at, int action, int first, int last) {
+    switch (action) {
+        case 0: at = first; break;
+        case 1: at = at - 1 <= first ? first : at - 1; break;
+        case 2: at = at + 1 >= last ? last : at + 1; break;
+        default: at = last; break;
+    }
+    return static_cast<std::int16_t>(at);
+}
+
 std::string Pile_Label(const Result_Summary& s, int row, int column) {
     const char* prefix = s.Last_Row == 0 ? "杭" : row == 1 ? "前列\u3000杭" : "後列\u3000杭";
     return prefix + common::Fmt_Right(column, "0", 3).value_or(std::to_string(column)) + " 列目";
@@ -180,27 +191,13 @@ void frmRKL::List_Click(int k, bool storeIndex) {
 void frmRKL::Pile_Button(int i) {
     const int k = i / 4;
     auto& list = CmbKuiList(k);
-    const int last = list.ListCount() - 1;
-    auto& at = Cur_List_Index[k];
-    switch (i % 4) {
-        case 0: at = 0; break;
-        case 1: at = static_cast<std::int16_t>(at - 1 <= 0 ? 0 : at - 1); break;
-        case 2: at = static_cast<std::int16_t>(at + 1 >= last ? last : at + 1); break;
-        default: at = static_cast<std::int16_t>(last); break;
-    }
-    if (at >= 0 && at < list.ListCount()) list.SetText(list.List(at));
+    Cur_List_Index[k] = Step(Cur_List_Index[k], i % 4, 0, list.ListCount() - 1);
+    if (Cur_List_Index[k] >= 0 && Cur_List_Index[k] < list.ListCount()) list.SetText(list.List(Cur_List_Index[k]));
 }
 
 void frmRKL::Page_Button(int i) {
     const int k = i / 4;
-    const int limit = k == 2 ? s_.Cond_Page_Cnt : s_.Case_Page_Cnt;
-    auto& page = Cur_Page[k];
-    switch (i % 4) {
-        case 0: page = 1; break;
-        case 1: page = static_cast<std::int16_t>(page - 1 <= 1 ? 1 : page - 1); break;
-        case 2: page = static_cast<std::int16_t>(page + 1 >= limit ? limit : page + 1); break;
-        default: page = static_cast<std::int16_t>(limit); break;
-    }
+    Cur_Page[k] = Step(Cur_Page[k], i % 4, 1, k == 2 ? s_.Cond_Page_Cnt : s_.Case_Page_Cnt);
     Show_RKL(Cur_Pile[k], Cur_Page[k], static_cast<std::int16_t>(k));
 }
 

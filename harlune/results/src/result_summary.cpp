@@ -127,7 +127,9 @@ bool EndsWithLineBreak(const std::filesystem::path& path) {
     return in.get() == '\n';
 }
 
-void ReadFile(Reader& in, Result_Summary& s) {
+// Lines 1-9 and the pile grid: the load-case pages and the piles, which size
+// every later block.
+void Read_Cases_And_Piles(Reader& in, Result_Summary& s) {
     s.Case_Page_Cnt = 0;
     s.Case_Page_Name.assign(1, "");
     for (int j = 1; j <= 9; ++j) s.Case_Name[j] = kCaseNames[j];
@@ -138,21 +140,21 @@ void ReadFile(Reader& in, Result_Summary& s) {
             s.Case_Page_Name.push_back(kCasePageNames[j]);
         }
     }
-    const int pages = s.Case_Page_Cnt;
     s.Page_Limit[0] = s.Case_Page_Cnt;
-
     in.Next();
     s.Pile_Per_Row = in.Count(1, 1, kMaxPilesPerRow);
     s.Last_Row = in.Count(12, 0, 1);
-    const int piles = s.Pile_Total();
-    s.Pile_Check.assign(piles + 1, Pile_Check_Rec{});
-    s.Pile_Result.assign(piles + 1, Pile_Result_Rec{});
+    s.Pile_Check.assign(s.Pile_Total() + 1, Pile_Check_Rec{});
+    s.Pile_Result.assign(s.Pile_Total() + 1, Pile_Result_Rec{});
     for (auto& r : s.Pile_Result)
         for (auto* v : {&r.Comp_Ratio, &r.Tens_Stress, &r.Tens_Allow, &r.Disp, &r.Bear_Ra, &r.Axial_Force, &r.Bear_R})
-            v->assign(pages + 1, 0.0);
+            v->assign(s.Case_Page_Cnt + 1, 0.0);
+}
 
-    for (int k = 1; k <= pages; ++k)
-        for (int d = 1; d <= piles; ++d) {
+// Stress, displacement and bearing values: pages outside, piles inside.
+void Read_Stress_Values(Reader& in, Result_Summary& s) {
+    for (int k = 1; k <= s.Case_Page_Cnt; ++k)
+        for (int d = 1; d <= s.Pile_Total(); ++d) {
             auto& r = s.Pile_Result[d];
             in.Next();
             r.Comp_Ratio[k] = in.Real(1);
@@ -164,7 +166,10 @@ void ReadFile(Reader& in, Result_Summary& s) {
             r.Axial_Force[k] = in.Real(23);
             r.Bear_R[k] = in.CutReal(34);
         }
+}
 
+// The study conditions, the design method and the checks the run made.
+void Read_Conditions_And_Options(Reader& in, Result_Summary& s) {
     s.Cond_Page_Cnt = 0;
     s.Cond_Page_Name.assign(1, "");
     for (int j = 1; j <= 6; ++j) {
@@ -181,11 +186,13 @@ void ReadFile(Reader& in, Result_Summary& s) {
     in.Next();
     for (int k = 0; k < 4; ++k) s.Head_Check_Flg[k] = in.Int(1 + 11 * k);
     s.Page_Limit[1] = s.Design_Method != 0 ? s.Cond_Page_Cnt : s.Case_Page_Cnt;
+}
 
-    for (int d = 1; d <= piles; ++d) {
+// Per pile: the check codes of each page, the skin friction, the pile-head codes.
+void Read_Check_Codes(Reader& in, Result_Summary& s) {
+    for (int d = 1; d <= s.Pile_Total(); ++d) {
         auto& c = s.Pile_Check[d];
-        auto& r = s.Pile_Result[d];
-        for (int k = 1; k <= pages; ++k) {
+        for (int k = 1; k <= s.Case_Page_Cnt; ++k) {
             in.Next();
             c.Stress_Chk[k] = in.Int(1);
             c.Stress_Chk2[k] = in.Int(12);
@@ -196,22 +203,25 @@ void ReadFile(Reader& in, Result_Summary& s) {
         c.Nf_Chk = in.Int(12);
         c.Nf_Skip = in.Int(23);
         in.Next();
-        for (int j = 0; j < 3; ++j) r.Nf_Val[j] = in.Real(1 + 11 * j);
+        for (int j = 0; j < 3; ++j) s.Pile_Result[d].Nf_Val[j] = in.Real(1 + 11 * j);
         for (int k = 1; k <= s.Page_Limit[1]; ++k) {
             in.Next();
             for (int j = 0; j < 5; ++j) c.Head_Chk[k][j] = in.Int(1 + 11 * j);
         }
     }
+}
 
-    for (int d = 1; d <= piles; ++d) {
+// Per pile, the pile-head values of the design method: per condition page
+// (limit state) or per load-case page (allowable stress).
+void Read_Head_Values(Reader& in, Result_Summary& s) {
+    for (int d = 1; d <= s.Pile_Total(); ++d) {
         auto& r = s.Pile_Result[d];
         if (s.Design_Method != 0) {
             in.Next();
             r.Embed_Len = in.WholeReal();
             for (int k = 1; k <= s.Cond_Page_Cnt; ++k) {
                 in.Next();
-                r.Shear_Ratio[k][0] = in.Real(1);
-                r.Shear_Ratio[k][1] = in.Real(12);
+                r.Shear_Ratio[k] = {in.Real(1), in.Real(12)};
                 in.Next();
                 r.Req_Len_Axial[k] = in.Real(1);
                 r.Req_Len_Moment[k] = in.Real(12);
@@ -220,20 +230,28 @@ void ReadFile(Reader& in, Result_Summary& s) {
                 r.Tau_H_Plus[k] = in.Real(12);
                 r.Tau_H_Minus[k] = in.Real(23);
             }
-        } else {
-            for (int k = 1; k <= pages; ++k) {
-                in.Next();
-                r.Sigma_Ca[k] = in.Real(1);
-                r.Tau_A[k] = in.Real(12);
-                in.Next();
-                r.Pull_Flg[k] = in.Int(1);
-                r.Sigma_Cv[k] = in.Real(12);
-                r.Tau_V[k] = in.Real(23);
-                r.Sigma_Ch[k] = in.Real(34);
-                r.Tau_H[k] = in.Real(45);
-            }
+            continue;
+        }
+        for (int k = 1; k <= s.Case_Page_Cnt; ++k) {
+            in.Next();
+            r.Sigma_Ca[k] = in.Real(1);
+            r.Tau_A[k] = in.Real(12);
+            in.Next();
+            r.Pull_Flg[k] = in.Int(1);
+            r.Sigma_Cv[k] = in.Real(12);
+            r.Tau_V[k] = in.Real(23);
+            r.Sigma_Ch[k] = in.Real(34);
+            r.Tau_H[k] = in.Real(45);
         }
     }
+}
+
+void ReadFile(Reader& in, Result_Summary& s) {
+    Read_Cases_And_Piles(in, s);
+    Read_Stress_Values(in, s);
+    Read_Conditions_And_Options(in, s);
+    Read_Check_Codes(in, s);
+    Read_Head_Values(in, s);
 }
 
 // One page's code into a running summary: a failure ends the scan.
