@@ -294,7 +294,8 @@ Project_Data RcExampleProject() {
     g.block_length = 30.0;
     g.block_width = 24.0;
     // The deck: a 0.45 m slab on beams along the pile lines reaching down to
-    // 2.2 m, whose concrete weighs as much as 1.0 m of solid slab.
+    // 2.2 m, whose concrete weighs as much as 1.0 m of solid slab; the slab
+    // weight of the range table carries the pavement as well.
     g.deck_top = 4.0;
     g.deck_bottom = 2.2;
     // A simply supported connecting slab to the land-side wall: it hands its
@@ -318,7 +319,7 @@ Project_Data RcExampleProject() {
     auto& s = d.superstructure;
     auto& slab = s.slab;
     slab.pavement_thickness = 0.10;
-    const double slabWeight = 1.0 * kReinforcedConcrete;
+    const double slabWeight = 1.0 * kReinforcedConcrete + slab.pavement_thickness * kPavement;
     SetUniformRange(slab.self_weight[1], slabWeight);
     SetUniformRange(slab.self_weight[2], slabWeight);
     slab.deck_slope = 0.0;
