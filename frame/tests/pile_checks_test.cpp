@@ -124,3 +124,36 @@ TEST(GoverningMoments, MaximumInTheFreeLength) {
     // The free part governs the check.
     EXPECT_DOUBLE_EQ(p.govMoment[0], std::fabs(p.upper[0].moment));
 }
+
+TEST(Embedment, HalvingThatNeverSettlesIsReported) {
+    // Method 1 halves the run where 1/beta of the mean subgrade reaction over
+    // the depth meets the depth. A negative subgrade value in the top 5 m
+    // (-60000 kN/m3 there, +100000 below) leaves the mean negative over the
+    // upper part of the run, where beta has no value: the halving never
+    // settles. The run says so and writes -1 (no value) for beta and kh.
+    frame_gen::PileInput in;
+    in.nodes = {{0.0, -20.0}, {0.0, -5.0}, {0.0, 0.0}};
+    in.soils = {"10.000,0.000,100000.000,0,0.000,0.000,0.000,0", "10.000,0.000,100000.000,0,0.000,0.000,0.000,0"};
+    in.members = {{0, 1, 0.0}, {0, 2, 0.0}};
+    in.loadSets.push_back({10.0, 0, 0, 0, 0, 0});
+    in.headLoadSet[0] = 1;
+    TempDir dir;
+    std::vector<std::string> warnings;
+    RunOptions options;
+    options.warning = [&](const std::string& text) { warnings.push_back(text); };
+    auto a = Load(dir, in.Text(), options);
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    FramePile& p = *a->piles.front();
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_GT(p.embBeta[0], 0.0);
+
+    FrameSoilLayer& top = *a->soils[2];
+    top.Kh = top.kh1 = top.kh2 = -60000.0;
+    a->ComputeEmbedmentData(p);
+    ASSERT_EQ(warnings.size(), 2u);  // both subgrade variants
+    EXPECT_NE(warnings[0].find("杭 1"), std::string::npos);
+    for (int v = 0; v < 2; ++v) {
+        EXPECT_EQ(p.embBeta[v], -1.0);
+        EXPECT_EQ(p.embKh[v], -1.0);
+    }
+}
