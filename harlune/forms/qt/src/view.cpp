@@ -87,6 +87,9 @@ class FormWindow : public QWidget {
     // The forms' own face colour, which their labels and pictures take too.
     QPalette face = client->palette();
     face.setColor(QPalette::Window, ToQt(kButtonFace));
+    // Disabled captions stay readable on it.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      face.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     client->setPalette(face);
     layout->addWidget(client);
   }
