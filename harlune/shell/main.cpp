@@ -32,6 +32,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's dialogs and buttons speak Japanese whatever the desktop's language.
+    forms_qt::LoadJapaneseTranslations();
     const auto folder = ProgramFolder();
 
     forms::Runtime rt;

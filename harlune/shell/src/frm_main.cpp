@@ -101,6 +101,7 @@ void frmMain::Design() {
     SetCaption("横桟橋 - 無題");
     Move(0, 0, 800 * kTwipsPerPixel, 600 * kTwipsPerPixel);
     SetBorderStyle(2);
+    SetStartUpPosition(2);
 
     auto menu = [&](Single<Menu>& m, Control* parent, const char* caption) -> Menu& {
         auto& item = m.Create(Place(parent), 0, 0, 0, 0);
@@ -293,6 +294,9 @@ void frmMain::Form_Load() {
     if (!Read_ZPr_Hoko(Work_Folder, Side, &error)) return Startup_Fail(error);
 
     splash_->Show(vbModeless, this);
+    // The load does not return to the event loop until the main window is
+    // ready: the splash is painted now or never.
+    splash_->Refresh();
     PageSw_Flg = 0;
     Dan_Label_Height = static_cast<std::int16_t>(std::lround(180.0 / kTwipsPerPixel));
     if (auto* plan = Page_Control<PictureBox>("Pic_bm1", 2))
@@ -343,6 +347,12 @@ void frmMain::Form_Load() {
     } else {
         session_.identity.Data_Folder = (Work_Folder / "DATA").string() + "/";
     }
+    // The splash stays until the main window is painted (Form_Activate).
+}
+
+void frmMain::Form_Activate() {
+    if (!splash_->Loaded()) return;
+    Refresh();
     splash_->Unload();
 }
 

@@ -186,6 +186,7 @@ public:
 protected:
     void Design() override;
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
@@ -279,8 +280,6 @@ public:
 protected:
     void Design() override;
     void Form_Load() override;
-    // OK is the default and the cancel button: Enter and Esc close.
-    void Form_KeyPress(int& keyAscii) override;
 
 private:
     frmMain& main_;
@@ -290,6 +289,7 @@ private:
 class frmSplash : public forms::Form {
 public:
     explicit frmSplash(forms::Runtime& rt);
+    forms::Single<forms::PictureBox> imgLogo{this, "imgLogo"};
     forms::Single<forms::Label> lblVersion{this, "lblVersion"}, lblProductName{this, "lblProductName"};
 
 protected:
