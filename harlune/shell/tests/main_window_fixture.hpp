@@ -45,22 +45,27 @@ public:
     }
 };
 
+// A program folder as the installation leaves it, with an empty DATA folder.
+inline void Install_Program_Folder(const fs::path& folder) {
+    const fs::path installed = VEK_PROGRAM_DIR;
+    for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3",
+                          "Kt_s_jpn.kui", "PileNum_Flg", "Pellumi.inf"})
+        fs::copy_file(installed / f, folder / f);
+    fs::copy(installed / "help", folder / "help");
+    fs::create_directories(folder / "DATA");
+    if (fs::exists(installed / "NEWFILE.VEK")) {
+        fs::copy_file(installed / "NEWFILE.VEK", folder / "NEWFILE.VEK");
+    } else {
+        Project_Data blank;
+        EXPECT_TRUE(
+            Write_Project_File(folder / "NEWFILE.VEK", blank, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+    }
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        const fs::path installed = VEK_PROGRAM_DIR;
-        for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3",
-                              "Kt_s_jpn.kui", "PileNum_Flg", "Pellumi.inf"})
-            fs::copy_file(installed / f, folder / f);
-        fs::copy(installed / "help", folder / "help");
-        fs::create_directories(folder / "DATA");
-        if (fs::exists(installed / "NEWFILE.VEK")) {
-            fs::copy_file(installed / "NEWFILE.VEK", folder / "NEWFILE.VEK");
-        } else {
-            Project_Data blank;
-            EXPECT_TRUE(Write_Project_File(folder / "NEWFILE.VEK", blank, harlune::test::Test_Catalogs(),
-                                           harlune::test::Test_Version));
-        }
+        Install_Program_Folder(folder);
         sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
     }
     ~MainWindowTest() override {
