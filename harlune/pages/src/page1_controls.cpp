@@ -1,5 +1,7 @@
 // Page 1 "基本条件": sub-tabs 条件その１ (Frm_gm01(0)), 条件その２ (1),
 // 条件その３ (2) and 部分係数 (3).
+#include <vector>
+
 #include "control_table.hpp"
 #include "designs.hpp"
 
@@ -148,10 +150,8 @@ constexpr Row kConditions3[] = {
     {L, "Lbl_gm1", kNext, {"Frm_gm1", 16}, "(kN/mm2)", 2400, 660, 1080, kLabelH},
 };
 
-// 部分係数: the pier kind and design situation, the import and export, and
-// the factors of SKK400, SKK490 and the mixed pier. The cohesion box of each
-// grade lies on the pile-axial-force box (the latter is not offered).
-constexpr Row kPartialFactors[] = {
+// 部分係数: the pier kind and design situation, and the import and export.
+constexpr Row kPartialFactorChoice[] = {
     {F, "Frm_gm1", 8, {}, "", 60, 60, 9600, 900, kBorderless},
     {L, "Lbl_gm04", kNext, {"Frm_gm1", 8}, "桟橋種類", 60, 90, 900, kLabelH},
     {D, "Cmb_gm011", 0, {"Frm_gm1", 8}, "", 1020, 60, 4200, kTextH},
@@ -165,77 +165,46 @@ constexpr Row kPartialFactors[] = {
     {L, "Lbl_gm04", kNext, {"Frm_gm1", 8}, "※各条件で用いる部分係数を表示します", 6240, 510, 3300, kLabelH},
     {B, "Bt_gm13", 0, {}, "インポート", 9840, 60, 1500, kButtonH},
     {B, "Bt_gm13", 1, {}, "エクスポート", 9840, 480, 1500, kButtonH},
-
-    {F, "Frm_gm1", 1, {}, "SKK400", 60, 1020, 3760, 4440},
-    {F, "Frm_gm1", 27, {"Frm_gm1", 1}, "応力", 120, 270, 3520, 1980},
-    {L, "Lbl_gm04", 0, {"Frm_gm1", 27}, "鋼材降伏強度", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 0, {"Frm_gm1", 27}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 1, {"Frm_gm1", 27}, "地盤反力係数", 90, 630, 2760, kLabelH},
-    {T, "Txt_gm04", 1, {"Frm_gm1", 27}, "", 2880, 600, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 2, {"Frm_gm1", 27}, "水平力", 90, 960, 2760, kLabelH},
-    {T, "Txt_gm04", 2, {"Frm_gm1", 27}, "", 2880, 930, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 3, {"Frm_gm1", 27}, "載荷重", 90, 1290, 2760, kLabelH},
-    {T, "Txt_gm04", 3, {"Frm_gm1", 27}, "", 2880, 1260, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 4, {"Frm_gm1", 27}, "構造解析係数", 90, 1620, 2760, kLabelH},
-    {T, "Txt_gm04", 4, {"Frm_gm1", 27}, "", 2880, 1590, 580, kTextH, kNumber},
-    {F, "Frm_gm1", 28, {"Frm_gm1", 1}, "支持力", 120, 2340, 3520, 1980},
-    {L, "Lbl_gm04", 5, {"Frm_gm1", 28}, "杭の発生軸力", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 5, {"Frm_gm1", 28}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 6, {"Frm_gm1", 28}, "粘着力", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 6, {"Frm_gm1", 28}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 7, {"Frm_gm1", 28}, "N値", 90, 630, 2760, kLabelH},
-    {T, "Txt_gm04", 7, {"Frm_gm1", 28}, "", 2880, 600, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 8, {"Frm_gm1", 28}, "構造解析係数（引抜杭）", 90, 960, 2760, kLabelH},
-    {T, "Txt_gm04", 8, {"Frm_gm1", 28}, "", 2880, 930, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 9, {"Frm_gm1", 28}, "構造解析係数  （押込－支持杭）", 90, 1290, 2760, kLabelH},
-    {T, "Txt_gm04", 9, {"Frm_gm1", 28}, "", 2880, 1260, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 10, {"Frm_gm1", 28}, "構造解析係数  （押込－摩擦杭）", 90, 1620, 2760, kLabelH},
-    {T, "Txt_gm04", 10, {"Frm_gm1", 28}, "", 2880, 1590, 580, kTextH, kNumber},
-
-    {F, "Frm_gm1", 2, {}, "SKK490", 3860, 1020, 3760, 4440},
-    {F, "Frm_gm1", 29, {"Frm_gm1", 2}, "応力", 120, 270, 3520, 1980},
-    {L, "Lbl_gm04", 11, {"Frm_gm1", 29}, "鋼材降伏強度", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 11, {"Frm_gm1", 29}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 12, {"Frm_gm1", 29}, "地盤反力係数", 90, 630, 2760, kLabelH},
-    {T, "Txt_gm04", 12, {"Frm_gm1", 29}, "", 2880, 600, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 13, {"Frm_gm1", 29}, "水平力", 90, 960, 2760, kLabelH},
-    {T, "Txt_gm04", 13, {"Frm_gm1", 29}, "", 2880, 930, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 14, {"Frm_gm1", 29}, "載荷重", 90, 1290, 2760, kLabelH},
-    {T, "Txt_gm04", 14, {"Frm_gm1", 29}, "", 2880, 1260, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 15, {"Frm_gm1", 29}, "構造解析係数", 90, 1620, 2760, kLabelH},
-    {T, "Txt_gm04", 15, {"Frm_gm1", 29}, "", 2880, 1590, 580, kTextH, kNumber},
-    {F, "Frm_gm1", 30, {"Frm_gm1", 2}, "支持力", 120, 2340, 3520, 1980},
-    {L, "Lbl_gm04", 16, {"Frm_gm1", 30}, "杭の発生軸力", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 16, {"Frm_gm1", 30}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 17, {"Frm_gm1", 30}, "粘着力", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 17, {"Frm_gm1", 30}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 18, {"Frm_gm1", 30}, "N値", 90, 630, 2760, kLabelH},
-    {T, "Txt_gm04", 18, {"Frm_gm1", 30}, "", 2880, 600, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 19, {"Frm_gm1", 30}, "構造解析係数（引抜杭）", 90, 960, 2760, kLabelH},
-    {T, "Txt_gm04", 19, {"Frm_gm1", 30}, "", 2880, 930, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 20, {"Frm_gm1", 30}, "構造解析係数  （押込－支持杭）", 90, 1290, 2760, kLabelH},
-    {T, "Txt_gm04", 20, {"Frm_gm1", 30}, "", 2880, 1260, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 21, {"Frm_gm1", 30}, "構造解析係数  （押込－摩擦杭）", 90, 1620, 2760, kLabelH},
-    {T, "Txt_gm04", 21, {"Frm_gm1", 30}, "", 2880, 1590, 580, kTextH, kNumber},
-
-    {F, "Frm_gm1", 31, {}, "混在型", 7660, 1020, 3760, 3420},
-    {F, "Frm_gm1", 26, {"Frm_gm1", 31}, "応力", 120, 270, 3520, 1980},
-    {L, "Lbl_gm04", 24, {"Frm_gm1", 26}, "鋼材降伏強度", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 22, {"Frm_gm1", 26}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 25, {"Frm_gm1", 26}, "地盤反力係数", 90, 630, 2760, kLabelH},
-    {T, "Txt_gm04", 23, {"Frm_gm1", 26}, "", 2880, 600, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 26, {"Frm_gm1", 26}, "水平力", 90, 960, 2760, kLabelH},
-    {T, "Txt_gm04", 24, {"Frm_gm1", 26}, "", 2880, 930, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 27, {"Frm_gm1", 26}, "載荷重", 90, 1290, 2760, kLabelH},
-    {T, "Txt_gm04", 25, {"Frm_gm1", 26}, "", 2880, 1260, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 28, {"Frm_gm1", 26}, "構造解析係数", 90, 1620, 2760, kLabelH},
-    {T, "Txt_gm04", 26, {"Frm_gm1", 26}, "", 2880, 1590, 580, kTextH, kNumber},
-    {F, "Frm_gm1", 32, {"Frm_gm1", 31}, "断面力に関する部分係数", 120, 2340, 3520, 990},
-    {L, "Lbl_gm04", 29, {"Frm_gm1", 32}, "SKK400", 90, 300, 2760, kLabelH},
-    {T, "Txt_gm04", 27, {"Frm_gm1", 32}, "", 2880, 270, 580, kTextH, kNumber},
-    {L, "Lbl_gm04", 30, {"Frm_gm1", 32}, "SKK490", 90, 630, 2760, kLabelH},
-    {T, "Txt_gm04", 28, {"Frm_gm1", 32}, "", 2880, 600, 580, kTextH, kNumber},
 };
+
+// The factors: SKK400, SKK490 and the mixed pier, each a column of labels and
+// boxes. The two grades show the same factors, 11 boxes and labels apart.
+constexpr const char* kStress[] = {"鋼材降伏強度", "地盤反力係数", "水平力", "載荷重", "構造解析係数"};
+constexpr const char* kBearing[] = {"杭の発生軸力",           "粘着力", "N値", "構造解析係数（引抜杭）",
+                                    "構造解析係数  （押込－支持杭）", "構造解析係数  （押込－摩擦杭）"};
+constexpr const char* kSectionForce[] = {"SKK400", "SKK490"};
+// The line of each bearing factor: the cohesion box lies on the pile-axial-
+// force box, which is not offered.
+constexpr int kStressLines[] = {0, 1, 2, 3, 4};
+constexpr int kBearingLines[] = {0, 0, 1, 2, 3, 4};
+constexpr int kSectionForceLines[] = {0, 1};
+
+// An inner frame of factors: label `label + k` and box `box + k` on line `lines[k]`.
+void AddFactorFrame(std::vector<Row>& rows, int outer, int frame, const char* caption, double top, int label, int box,
+                    std::span<const char* const> captions, std::span<const int> lines) {
+    const double height = 330 * (lines.back() + 1) + 330;
+    rows.push_back({F, "Frm_gm1", frame, {"Frm_gm1", outer}, caption, 120, top, 3520, height});
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        const int i = static_cast<int>(k);
+        const double y = 270 + 330 * lines[k];
+        rows.push_back({L, "Lbl_gm04", label + i, {"Frm_gm1", frame}, captions[k], 90, y + 30, 2760, kLabelH});
+        rows.push_back({T, "Txt_gm04", box + i, {"Frm_gm1", frame}, "", 2880, y, 580, kTextH, kNumber});
+    }
+}
+
+std::vector<Row> PartialFactors() {
+    std::vector<Row> rows;
+    for (int g = 0; g < 2; ++g) {
+        const int outer = 1 + g, c = 11 * g;
+        rows.push_back({F, "Frm_gm1", outer, {}, kSectionForce[g], 60 + 3800.0 * g, 1020, 3760, 4440});
+        AddFactorFrame(rows, outer, 27 + 2 * g, "応力", 270, c, c, kStress, kStressLines);
+        AddFactorFrame(rows, outer, 28 + 2 * g, "支持力", 2340, c + 5, c + 5, kBearing, kBearingLines);
+    }
+    rows.push_back({F, "Frm_gm1", 31, {}, "混在型", 7660, 1020, 3760, 3420});
+    AddFactorFrame(rows, 31, 26, "応力", 270, 24, 22, kStress, kStressLines);
+    AddFactorFrame(rows, 31, 32, "断面力に関する部分係数", 2340, 29, 27, kSectionForce, kSectionForceLines);
+    return rows;
+}
 
 }  // namespace
 
@@ -243,7 +212,8 @@ void Design_Page1(PageControls& c) {
     Create_Controls(c, c.main.Frm_gm01(0), kConditions1);
     Create_Controls(c, c.main.Frm_gm01(1), kConditions2);
     Create_Controls(c, c.main.Frm_gm01(2), kConditions3);
-    Create_Controls(c, c.main.Frm_gm01(3), kPartialFactors);
+    Create_Controls(c, c.main.Frm_gm01(3), kPartialFactorChoice);
+    Create_Controls(c, c.main.Frm_gm01(3), PartialFactors());
 }
 
 }  // namespace harlune::pages
