@@ -22,20 +22,9 @@ protected:
         shell::testing::Install_Program_Folder(folder);
         sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
     }
-    ~PagesTest() override {
-        if (main.Loaded()) {
-            session.Changed_Flg = {0, 0};
-            main.Unload();
-        }
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        fs::remove_all(folder, ec);
-    }
+    ~PagesTest() override { shell::testing::Close_Program(main, session, folder); }
 
-    bool Start() {
-        forms::InstanceLock lock;
-        return shell::Main_Start(main, lock, folder / "harlune.lock").proceed;
-    }
+    bool Start() { return shell::testing::Start_Program(main, folder); }
 
     forms::Control& Control(const std::string& name, int index = -1) {
         forms::Control* c = main.Find(name, index);
