@@ -156,7 +156,9 @@ ControlArrayBase::ControlArrayBase(Form* form, std::string name, bool single)
   form_->Register(this);
 }
 
-ControlArrayBase::~ControlArrayBase() { form_->Unregister(this); }
+ControlArrayBase::~ControlArrayBase() {
+  if (form_) form_->Unregister(this);
+}
 
 void Form::Unregister(ControlArrayBase* a) { arrays_.erase(std::remove(arrays_.begin(), arrays_.end(), a), arrays_.end()); }
 
@@ -168,6 +170,7 @@ Form::Form(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::m
 
 Form::~Form() {
   DestroyControls();
+  for (auto* a : arrays_) a->form_ = nullptr;
   runtime_.RemoveForm(this);
 }
 

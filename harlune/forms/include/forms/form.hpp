@@ -126,6 +126,7 @@ template <class T>
 template <class... Args>
 T& ControlArray<T>::Create(int index, Place place, double left, double top, double width, double height,
                            Args&&... args) {
+  if (!form_) throw std::logic_error("control array of a destroyed form: " + name_);
   if (items_.count(index))
     throw std::logic_error("control array element exists already: " + name_ + "(" + std::to_string(index) + ")");
   auto owned = std::make_unique<T>(*form_, name_, single_ ? -1 : index, &handlers, place, std::forward<Args>(args)...);

@@ -700,8 +700,14 @@ void View::Sync(Control& c) {
     case Kind::Frame: {
       auto* g = static_cast<QGroupBox*>(w);
       if (g->title() != Q(c.Caption())) g->setTitle(Q(c.Caption()));
-      g->setFlat(c.BorderStyle() == 0);
-      if (c.BorderStyle() == 0) g->setStyleSheet(QStringLiteral("QGroupBox{border:0px;}"));
+      const bool borderless = c.BorderStyle() == 0;
+      g->setFlat(borderless);
+      // A style sheet reaches every widget inside its own: the selector names
+      // the property only this frame carries, so frames inside keep theirs.
+      if (g->property("borderless").toBool() != borderless) {
+        g->setProperty("borderless", borderless);
+        g->setStyleSheet(borderless ? QStringLiteral("QGroupBox[borderless=\"true\"]{border:0px;}") : QString());
+      }
       break;
     }
     case Kind::TextBox: {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "forms/forms.hpp"
@@ -313,6 +314,16 @@ protected:
 private:
     frmMain& main_;
 };
+
+// A control of the pages by name and index (-1: not an array element).
+struct PageControlRef {
+    const char* name;
+    int index;
+};
+// The input options this build does not offer: hidden and disabled at start.
+std::span<const PageControlRef> Unoffered_Controls();
+// The page frames drawn without a border.
+std::span<const PageControlRef> Borderless_Frames();
 
 // The start procedure: single instance, optional updater, main window.
 // Returns the exit code when the program ends before the event loop, or
