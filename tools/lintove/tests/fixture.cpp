@@ -44,10 +44,10 @@ std::vector<PlacedText> BodyTexts(const Page& page) {
     return out;
 }
 
-const PlacedText* FindText(const std::vector<PlacedText>& texts, const std::string& needle) {
+std::optional<PlacedText> FindText(const std::vector<PlacedText>& texts, const std::string& needle) {
     for (const auto& t : texts)
-        if (t.text.find(needle) != std::string::npos) return &t;
-    return nullptr;
+        if (t.text.find(needle) != std::string::npos) return t;
+    return std::nullopt;
 }
 
 namespace {

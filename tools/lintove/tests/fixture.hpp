@@ -3,6 +3,7 @@
 // write them (CP932, CRLF).
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,8 @@ struct PlacedText {
 };
 std::vector<PlacedText> BodyTexts(const Page& page);
 
-// The first body text containing `needle`; null when none.
-const PlacedText* FindText(const std::vector<PlacedText>& texts, const std::string& needle);
+// The first body text containing `needle`.
+std::optional<PlacedText> FindText(const std::vector<PlacedText>& texts, const std::string& needle);
 
 // A small report of every record kind: a check-list page, a chapter with a
 // table header repeated over a page break, a text form beside its figure,

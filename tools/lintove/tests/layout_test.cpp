@@ -83,25 +83,25 @@ TEST(Layout, TableCellsAndRulesStandOnTheColumnGrid) {
     } header[] = {{"鋼管杭", 4 + (18 - 10) / 2}, {"材質", 22 + (8 - 4) / 2}, {"杭長", 30 + (10 - 6) / 2},
                   {"杭径(mm)", 40 + (10 - 8) / 2}, {"肉厚(mm)", 50 + (22 - 8) / 2}, {"配置位置", 72 + (10 - 8) / 2}};
     for (const auto& c : header) {
-        const auto* t = FindText(texts, c.text);
-        ASSERT_NE(t, nullptr) << c.text;
+        const auto t = FindText(texts, c.text);
+        ASSERT_TRUE(t) << c.text;
         EXPECT_EQ(t->column, c.column) << c.text;
         EXPECT_EQ(t->line, 0) << c.text;
     }
     // The full-width grade "鋼材" is four bytes: right-aligned with its blank
     // in the 8-column cell it starts in column 30 - 5 = 25 and ends one
     // column before the rule at 30.
-    const auto* grade = FindText(texts, "鋼材");
-    ASSERT_NE(grade, nullptr);
+    const auto grade = FindText(texts, "鋼材");
+    ASSERT_TRUE(grade);
     EXPECT_EQ(grade->line, 1);
     EXPECT_EQ(ColumnOf(*grade, 0), 25);
     EXPECT_EQ(ColumnOf(*grade, 1), 27);
-    const auto* length = FindText(texts, "30.100");
-    ASSERT_NE(length, nullptr);
+    const auto length = FindText(texts, "30.100");
+    ASSERT_TRUE(length);
     EXPECT_EQ(ColumnOf(*length, 0), 33);  // " 30.100 " right in 30..40
     EXPECT_EQ(ColumnOf(*length, 5), 38);
-    const auto* label = FindText(texts, "前列杭3列目");
-    ASSERT_NE(label, nullptr);
+    const auto label = FindText(texts, "前列杭3列目");
+    ASSERT_TRUE(label);
     EXPECT_EQ(label->column, 4 + (18 - 16) / 2);  // the label takes 16 columns
 
     // Each row is boxed: verticals at every cell edge, and every cell has a
@@ -135,19 +135,19 @@ TEST(Layout, TextFormFieldsStandInTheirByteColumns) {
     const auto texts = BodyTexts(r.pages[0]);
     // 4 blanks, six full-width characters (12 columns) and 11 blanks put the
     // field in column 27; its value " +3.500" has a leading blank.
-    const auto* top = FindText(texts, "上部工天端高");
-    ASSERT_NE(top, nullptr);
+    const auto top = FindText(texts, "上部工天端高");
+    ASSERT_TRUE(top);
     EXPECT_EQ(top->line, 1);
     EXPECT_EQ(top->text, "上部工天端高+3.500m");
     EXPECT_EQ(ColumnOf(*top, 6), 28);  // '+'
     EXPECT_EQ(ColumnOf(*top, 12), 35);  // 'm' after the 7-column field and a blank
-    const auto* piles = FindText(texts, "杭の配置");
-    ASSERT_NE(piles, nullptr);
+    const auto piles = FindText(texts, "杭の配置");
+    ASSERT_TRUE(piles);
     EXPECT_EQ(piles->text, "杭の配置6列×4列");
     // "　" takes two columns: the field lies in columns 39 to 43 (0-based),
     // its value " 0.20" shows from column 40.
-    const auto* kh = FindText(texts, "0.20");
-    ASSERT_NE(kh, nullptr);
+    const auto kh = FindText(texts, "0.20");
+    ASSERT_TRUE(kh);
     EXPECT_EQ(kh->line, 3);
     EXPECT_EQ(kh->column, 40);
 }
@@ -160,7 +160,7 @@ TEST(Layout, KhFigureBracketsFrameFormLinesEightToTen) {
     const Page* page = nullptr;
     double formTop = 0;
     for (const auto& p : r.pages)
-        if (const auto* t = FindText(BodyTexts(p), "Kh値の計算方法として")) {
+        if (const auto t = FindText(BodyTexts(p), "Kh値の計算方法として")) {
             page = &p;
             formTop = t->line * kLineUnits;
         }
@@ -168,8 +168,8 @@ TEST(Layout, KhFigureBracketsFrameFormLinesEightToTen) {
     // Two headings and a spacer, then the form.
     EXPECT_EQ(formTop, 3 * kLineUnits);
     const auto texts = BodyTexts(*page);
-    const auto* kh = FindText(texts, "Kh=──E");
-    ASSERT_NE(kh, nullptr);
+    const auto kh = FindText(texts, "Kh=──E");
+    ASSERT_TRUE(kh);
     EXPECT_EQ(kh->line * kLineUnits, formTop + 800);  // form line 9
 
     std::vector<const ArcItem*> brackets;
@@ -229,21 +229,21 @@ TEST(Layout, HeaderIsRepeatedAfterAForcedBreakAndNeverLeftAlone) {
     ASSERT_EQ(r.pages.size(), 6u);
     const auto p2 = BodyTexts(r.pages[2]), p3 = BodyTexts(r.pages[3]);
     // Page 2: heading, spacer, header, then 61 rows to the page's end.
-    ASSERT_NE(FindText(p2, "杭諸元"), nullptr);
-    EXPECT_EQ(FindText(p2, "鋼管杭")->line, 2);
-    EXPECT_EQ(FindText(p2, "前列杭1列目")->line, 3);
-    EXPECT_EQ(FindText(p2, "後列杭26列目")->line, 63);
+    ASSERT_TRUE(FindText(p2, "杭諸元"));
+    EXPECT_EQ(FindText(p2, "鋼管杭").value().line, 2);
+    EXPECT_EQ(FindText(p2, "前列杭1列目").value().line, 3);
+    EXPECT_EQ(FindText(p2, "後列杭26列目").value().line, 63);
     // Page 3: the header again on its first line, the rest of the rows.
-    EXPECT_EQ(FindText(p3, "鋼管杭")->line, 0);
-    EXPECT_EQ(FindText(p3, "後列杭27列目")->line, 1);
-    EXPECT_EQ(FindText(p3, "後列杭35列目")->line, 9);
+    EXPECT_EQ(FindText(p3, "鋼管杭").value().line, 0);
+    EXPECT_EQ(FindText(p3, "後列杭27列目").value().line, 1);
+    EXPECT_EQ(FindText(p3, "後列杭35列目").value().line, 9);
     int rows = 0;
     for (const auto* page : {&p2, &p3})
         for (const auto& t : *page) rows += t.text.find("列目") != std::string::npos;
     EXPECT_EQ(rows, 70);
     // The figure page: its heading, then the frame one line further down.
     const auto p4 = BodyTexts(r.pages[4]);
-    EXPECT_EQ(FindText(p4, "検討条件図")->line, 0);
+    EXPECT_EQ(FindText(p4, "検討条件図").value().line, 0);
     bool frameTop = false;
     for (const auto* l : Lines(r.pages[4])) frameTop |= l->y1 == 400 && l->y2 == 400 && l->x1 == 100 && l->x2 == 4000;
     EXPECT_TRUE(frameTop);
@@ -272,8 +272,8 @@ TEST(Layout, KeepTogetherMovesABlockThatDoesNotFit) {
         f.Write("T.PFM", {"T.PFM", "4", "kept 1", "kept 2", "kept 3", "kept 4"});
         const Report r = LayoutReport(f.path());
         ASSERT_GT(r.pages.size(), c.page) << c.name;
-        const auto* t = FindText(BodyTexts(r.pages[c.page]), "kept1");
-        ASSERT_NE(t, nullptr) << c.name;
+        const auto t = FindText(BodyTexts(r.pages[c.page]), "kept1");
+        ASSERT_TRUE(t) << c.name;
         EXPECT_EQ(t->line, c.line) << c.name;
     }
 }
@@ -303,8 +303,8 @@ TEST(Layout, TablesAndFiguresStayWholeTextFormsFlow) {
         f.Write("R.PFM", {"R.PFM", "1,1,0", "10", "1", "data", "1111"});
         const Report r = LayoutReport(f.path());
         ASSERT_GT(r.pages.size(), c.page) << c.name;
-        const auto* t = FindText(BodyTexts(r.pages[c.page]), "row");
-        ASSERT_NE(t, nullptr) << c.name;
+        const auto t = FindText(BodyTexts(r.pages[c.page]), "row");
+        ASSERT_TRUE(t) << c.name;
         EXPECT_EQ(t->line, c.line) << c.name;
     }
 }
@@ -317,9 +317,9 @@ TEST(Layout, HeadingsGoWithThePlacementOntoTheNewPage) {
     // "$1" on a page that holds nothing yet starts no further page.
     ASSERT_EQ(r.pages.size(), 3u);
     const auto p1 = BodyTexts(r.pages[1]);
-    EXPECT_EQ(FindText(p1, "杭諸元")->line, 0);
-    EXPECT_EQ(FindText(p1, "form")->line, 1);
-    EXPECT_EQ(FindText(BodyTexts(r.pages[2]), "form")->line, 0);
+    EXPECT_EQ(FindText(p1, "杭諸元").value().line, 0);
+    EXPECT_EQ(FindText(p1, "form").value().line, 1);
+    EXPECT_EQ(FindText(BodyTexts(r.pages[2]), "form").value().line, 0);
 }
 
 TEST(Layout, EveryChapterOpensAPageWithItsFrame) {
@@ -366,12 +366,12 @@ TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
     for (const auto& e : expected) squeezed.push_back(Squeezed(e));
     EXPECT_EQ(Markers(r.pages[0]), squeezed);
     const auto texts = BodyTexts(r.pages[0]);
-    EXPECT_EQ(FindText(texts, "secret"), nullptr);
+    EXPECT_FALSE(FindText(texts, "secret"));
     int shown = 0;
     for (const auto& t : texts) shown += t.text == "stillhere";
     EXPECT_EQ(shown, 3);
     // The broken table's one complete row and the broken figure's good line.
-    EXPECT_NE(FindText(texts, "a"), nullptr);
+    EXPECT_TRUE(FindText(texts, "a"));
     bool drawn = false;
     for (const auto* l : Lines(r.pages[0])) drawn |= l->x2 == 500 && l->y1 == l->y2;
     EXPECT_TRUE(drawn);
@@ -384,8 +384,8 @@ TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
     const Report r = LayoutReport(f.path());
     ASSERT_EQ(r.pages.size(), 1u);
     EXPECT_TRUE(r.diagnostics.empty());
-    const auto* t = FindText(BodyTexts(r.pages[0]), "ab");
-    ASSERT_NE(t, nullptr);
+    const auto t = FindText(BodyTexts(r.pages[0]), "ab");
+    ASSERT_TRUE(t);
     EXPECT_EQ(t->column, 8);
     std::vector<double> verticals;
     for (const auto* l : Lines(r.pages[0]))
