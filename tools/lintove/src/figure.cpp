@@ -1,35 +1,18 @@
 #include "lintove/figure.hpp"
 
-#include <charconv>
 #include <string_view>
+
+#include "fields.hpp"
 
 namespace lintove {
 
 namespace {
 
-// The blank-separated fields after the record letter.
-std::vector<std::string_view> Fields(std::string_view s) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        if (j > i) fields.push_back(s.substr(i, j - i));
-        i = j;
-    }
-    return fields;
-}
-
 // Reads the first `n` fields as integers.
 bool Integers(const std::vector<std::string_view>& fields, std::size_t n, int* out) {
     if (fields.size() < n) return false;
-    for (std::size_t k = 0; k < n; ++k) {
-        std::string_view f = fields[k];
-        if (!f.empty() && f.front() == '+') f.remove_prefix(1);
-        const auto r = std::from_chars(f.data(), f.data() + f.size(), out[k]);
-        if (r.ec != std::errc() || r.ptr != f.data() + f.size()) return false;
-    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (!ParseInt(fields[k], out[k])) return false;
     return true;
 }
 
@@ -48,13 +31,13 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
     // The size line's two numbers are not needed to draw: the figure takes
     // the room its records reach.
     int size[2];
-    if (lines.size() < 2 || !Integers(Fields(lines[1]), 2, size)) refuse(1, "大きさの行を読めません");
+    if (lines.size() < 2 || !Integers(Words(lines[1]), 2, size)) refuse(1, "大きさの行を読めません");
 
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.find_first_not_of(" \t") == std::string::npos) continue;  // also the line after a text ending in a line feed
         const char kind = line[0];
-        const auto fields = Fields(std::string_view(line).substr(1));
+        const auto fields = Words(std::string_view(line).substr(1));
         int v[8];
         switch (kind) {
         case '#': break;

@@ -1,20 +1,11 @@
 #include "lintove/form.hpp"
 
-#include <charconv>
-
+#include "fields.hpp"
 #include "lintove/markup.hpp"
 
 namespace lintove {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 std::vector<std::string_view> SplitCommas(std::string_view line) {
     std::vector<std::string_view> parts;
@@ -28,13 +19,6 @@ std::vector<std::string_view> SplitCommas(std::string_view line) {
         parts.push_back(line.substr(start, comma - start));
         start = comma + 1;
     }
-}
-
-bool ParseInt(std::string_view s, int& value) {
-    s = Trim(s);
-    if (s.empty()) return false;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
 // A table that is wider than any page, or a count beyond any form, is a

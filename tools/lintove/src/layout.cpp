@@ -214,33 +214,33 @@ private:
             else block = Block{{MarkerUnit(lastMissing_)}, false};
         }
         if (!p.figure.empty()) {
-            const Figure* fig = LoadFigure(script.name, p.line, p.figure);
-            if (!fig) {
-                block.units.push_back(MarkerUnit(lastMissing_));
-            } else {
-                // The figure is drawn over the form it belongs to, from the
-                // top-left of the form's block, and the two stay together.
-                Unit together;
-                double y = 0;
-                for (const auto& u : block.units) {
-                    for (Item item : u.items) {
-                        Shift(item, y);
-                        together.items.push_back(std::move(item));
-                    }
-                    y += u.height;
-                }
-                AppendFigure(together.items, *fig);
-                double low = 0;
-                for (const auto& item : together.items) low = std::max(low, LowestOf(item));
-                together.height = std::max({y, std::ceil(low / kLineUnits) * kLineUnits, double(kLineUnits)});
-                if (!fig->problems.empty()) {
-                    Unit marker = MarkerUnit(fig->problems.front());
-                    for (auto& item : marker.items) together.items.push_back(std::move(item));
-                }
-                block = Block{{std::move(together)}, true};
-            }
+            if (const Figure* fig = LoadFigure(script.name, p.line, p.figure)) block = WithFigure(std::move(block), *fig);
+            else block.units.push_back(MarkerUnit(lastMissing_));
         }
         Flow(std::move(block), extra);
+    }
+
+    // The figure is drawn over the form it belongs to, from the top-left of
+    // the form's block, and the two stay together on one page.
+    static Block WithFigure(Block form, const Figure& fig) {
+        Unit together;
+        double y = 0;
+        for (const auto& u : form.units) {
+            for (Item item : u.items) {
+                Shift(item, y);
+                together.items.push_back(std::move(item));
+            }
+            y += u.height;
+        }
+        AppendFigure(together.items, fig);
+        double low = 0;
+        for (const auto& item : together.items) low = std::max(low, LowestOf(item));
+        together.height = std::max({y, std::ceil(low / kLineUnits) * kLineUnits, double(kLineUnits)});
+        if (!fig.problems.empty()) {
+            Unit marker = MarkerUnit(fig.problems.front());
+            for (auto& item : marker.items) together.items.push_back(std::move(item));
+        }
+        return Block{{std::move(together)}, true};
     }
 
     Block FormBlock(const Form& form, const FieldValues& values) {
@@ -352,39 +352,39 @@ private:
         return form ? FormBlock(*form, header_->values).Height() : 0;
     }
 
-    // Reads a form once; a missing one is reported at each placement (the
-    // script's line, so the user finds it).
     const Form* LoadForm(const std::string& script, std::size_t line, const std::string& name) {
-        const std::string key = Upper(name);
-        auto it = forms_.find(key);
-        if (it == forms_.end()) {
-            std::optional<Form> form;
-            std::vector<std::string> lines;
-            if (auto found = Open(name, lines)) {
-                form = ParseForm(*found, lines);
-                for (const auto& p : form->problems) Note(p.problem);
-            }
-            it = forms_.emplace(key, std::move(form)).first;
-        }
-        if (!it->second) Missing(script, line, IsPlainFileName(name) ? "様式ファイル " + name + " がありません"
-                                                                    : "様式ファイルの名前が正しくありません: " + name);
-        return it->second ? &*it->second : nullptr;
+        return Load(forms_, script, line, name, "様式ファイル", [this](const std::string& file, const auto& lines) {
+            Form form = ParseForm(file, lines);
+            for (const auto& p : form.problems) Note(p.problem);
+            return form;
+        });
     }
 
     const Figure* LoadFigure(const std::string& script, std::size_t line, const std::string& name) {
+        return Load(figures_, script, line, name, "図形ファイル", [this](const std::string& file, const auto& lines) {
+            Figure fig = ParseFigure(file, lines);
+            for (const auto& p : fig.problems) Note(p);
+            return fig;
+        });
+    }
+
+    // Reads and parses a file once, reporting its problems then; a missing
+    // one is reported at each placement, with the script's line, so the user
+    // finds where it was asked for.
+    template <class T, class Parse>
+    const T* Load(std::map<std::string, std::optional<T>>& cache, const std::string& script, std::size_t line,
+                  const std::string& name, const std::string& kind, Parse parse) {
         const std::string key = Upper(name);
-        auto it = figures_.find(key);
-        if (it == figures_.end()) {
-            std::optional<Figure> fig;
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            std::optional<T> parsed;
             std::vector<std::string> lines;
-            if (auto found = Open(name, lines)) {
-                fig = ParseFigure(*found, lines);
-                for (const auto& p : fig->problems) Note(p);
-            }
-            it = figures_.emplace(key, std::move(fig)).first;
+            if (auto found = Open(name, lines)) parsed = parse(*found, lines);
+            it = cache.emplace(key, std::move(parsed)).first;
         }
-        if (!it->second) Missing(script, line, IsPlainFileName(name) ? "図形ファイル " + name + " がありません"
-                                                                    : "図形ファイルの名前が正しくありません: " + name);
+        if (!it->second)
+            Missing(script, line, IsPlainFileName(name) ? kind + " " + name + " がありません"
+                                                        : kind + "の名前が正しくありません: " + name);
         return it->second ? &*it->second : nullptr;
     }
 

@@ -1,39 +1,10 @@
 #include "lintove/script.hpp"
 
-#include <charconv>
+#include "fields.hpp"
 
 namespace lintove {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-std::vector<std::string> Words(std::string_view s) {
-    std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-        std::size_t j = i;
-        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-        if (j > i) words.emplace_back(s.substr(i, j - i));
-        i = j;
-    }
-    return words;
-}
-
-bool ParseInt(std::string_view s, int& value) {
-    s = Trim(s);
-    if (s.empty()) return false;
-    if (s.front() == '+') s.remove_prefix(1);
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
 
 bool IsFigureName(std::string_view word) {
     if (word.size() < 4) return false;
@@ -82,10 +53,10 @@ private:
         Placement p;
         p.newPage = newPage;
         p.line = number_;
-        for (const auto& word : Words(rest)) {
+        for (std::string_view word : Words(rest)) {
             std::string& slot = IsFigureName(word) ? p.figure : p.form;
             if (!slot.empty()) return Refuse("配置行の名前が多すぎます");
-            slot = word;
+            slot.assign(word);
         }
         if (p.form.empty() && p.figure.empty()) return Refuse("配置する様式の名前がありません");
         out_.records.push_back(std::move(p));
@@ -97,7 +68,7 @@ private:
         if (words.size() > 1) return Refuse("繰り返し見出しの名前が多すぎます");
         RepeatedHeader h;
         h.line = number_;
-        if (!words.empty()) h.form = words[0];
+        if (!words.empty()) h.form.assign(words[0]);
         out_.records.push_back(std::move(h));
         valued_ = words.empty() ? kNone : out_.records.size() - 1;
     }

@@ -249,54 +249,37 @@ TEST(Layout, HeaderIsRepeatedAfterAForcedBreakAndNeverLeftAlone) {
     EXPECT_TRUE(frameTop);
 }
 
-TEST(Layout, KeepTogetherMovesABlockThatDoesNotFit) {
-    struct Case {
-        const char* name;
-        V between;
-        std::size_t page;
-        double line;
-    } cases[] = {
-        {"fits", {"$R  4"}, 0, 60},
-        {"one line short", {"$R  5"}, 1, 0},
-        {"heading counts", {"$M1 見出し", "$R  4"}, 1, 1},
-        {"more than a page", {"$R  70"}, 0, 60},
-        {"no request", {}, 0, 60},
-    };
-    for (const auto& c : cases) {
-        TempFolder f("keep");
-        V body = {"$0  FILL.PFM"};
-        body.insert(body.end(), c.between.begin(), c.between.end());
-        body.push_back("$0  T.PFM");
-        f.Write("A.PDT", Script("t", body));
-        f.Write("FILL.PFM", Filler("FILL.PFM", 60));
-        f.Write("T.PFM", {"T.PFM", "4", "kept 1", "kept 2", "kept 3", "kept 4"});
-        const Report r = LayoutReport(f.path());
-        ASSERT_GT(r.pages.size(), c.page) << c.name;
-        const auto t = FindText(BodyTexts(r.pages[c.page]), "kept1");
-        ASSERT_TRUE(t) << c.name;
-        EXPECT_EQ(t->line, c.line) << c.name;
-    }
-}
-
-TEST(Layout, TablesAndFiguresStayWholeTextFormsFlow) {
+// After a filler of `fill` lines, where the first line of form T lands.
+TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
+    const V text = {"T.PFM", "4", "row", "b", "c", "d"};
+    const V table = {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "b", "1111", "1", "c", "1111",
+                     "1", "d", "1111", "1", "e", "1111", "1", "f", "1111"};
+    const V header = {"T.PFM", "1,1,0", "10", "1", "row", "1111"};
+    const V registered = {"$H  T.PFM", "$0  R.PFM", "$H  "};
     struct Case {
         const char* name;
         int fill;
-        V form;
-        bool header;
+        V before;  // lines between the filler and T
+        const V& form;
+        V after;
         std::size_t page;
         double line;
     } cases[] = {
-        {"table moves whole", 60, {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "row", "1111", "1", "row", "1111",
-                                   "1", "row", "1111", "1", "row", "1111", "1", "row", "1111"}, false, 1, 0},
-        {"text form flows", 60, {"T.PFM", "6", "row", "b", "c", "d", "e", "f"}, false, 0, 60},
-        {"header needs a row under it", 63, {"T.PFM", "1,1,0", "10", "1", "row", "1111"}, true, 1, 0},
-        {"header with room for a row", 62, {"T.PFM", "1,1,0", "10", "1", "row", "1111"}, true, 0, 62},
+        {"kept lines fit", 60, {"$R  4"}, text, {}, 0, 60},
+        {"kept lines one short", 60, {"$R  5"}, text, {}, 1, 0},
+        {"a waiting heading counts", 60, {"$M1 見出し", "$R  4"}, text, {}, 1, 1},
+        {"more kept than a page holds", 60, {"$R  70"}, text, {}, 0, 60},
+        {"a text form flows", 60, {}, text, {}, 0, 60},
+        {"a table moves whole", 60, {}, table, {}, 1, 0},
+        {"a header needs a row under it", 63, {}, header, registered, 1, 0},
+        {"a header with room for a row", 62, {}, header, registered, 0, 62},
     };
     for (const auto& c : cases) {
-        TempFolder f("whole");
-        V body = {"$0  FILL.PFM", "$0  T.PFM"};
-        if (c.header) body.insert(body.end(), {"$H  T.PFM", "$0  R.PFM", "$H  "});
+        TempFolder f("blocks");
+        V body = {"$0  FILL.PFM"};
+        body.insert(body.end(), c.before.begin(), c.before.end());
+        body.push_back("$0  T.PFM");
+        body.insert(body.end(), c.after.begin(), c.after.end());
         f.Write("A.PDT", Script("t", body));
         f.Write("FILL.PFM", Filler("FILL.PFM", c.fill));
         f.Write("T.PFM", c.form);
