@@ -40,7 +40,7 @@ Study_Position_Lists Make_StudyPosition_Lists(const Pier_Geometry& g) {
     Study_Position_Lists out;
 
     // Lines across the block: every line at one coordinate joins one position.
-    const int n1 = g.Pile_Line_Cnt[1];
+    const int n1 = std::max<int>(g.Pile_Line_Cnt[1], 0);
     std::vector<bool> used(n1 + 1, false);
     for (int i = 1; i <= n1; ++i) {
         if (used[i]) continue;
@@ -56,7 +56,7 @@ Study_Position_Lists Make_StudyPosition_Lists(const Pier_Geometry& g) {
     }
 
     // Lines along the face line: only neighbouring pairs share a position.
-    const int n0 = g.Pile_Line_Cnt[0];
+    const int n0 = std::max<int>(g.Pile_Line_Cnt[0], 0);
     for (int k = 1; k <= n0;) {
         if (k < n0 && Pile_Coord(g, 0, k) == Pile_Coord(g, 0, k + 1)) {
             out.lists[1].push_back({k, 1, Entry_Text("法線平行方向　杭", {k, k + 1})});

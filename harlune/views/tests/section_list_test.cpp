@@ -365,6 +365,43 @@ TEST(SectionPiles, FlatPileHasOnlyItsHead) {
     EXPECT_EQ(list.tip_points[2], 4 + 1 + 1);
 }
 
+// Input that no page should produce still gives a list whose segments name
+// its points, with finite coordinates.
+TEST(SectionList, OddInputStillBuilds) {
+    struct Case {
+        const char* name;
+        void (*change)(Project_Data&);
+    };
+    const Case cases[] = {
+        {"pile of no length under a deck of no depth",
+         [](Project_Data& d) {
+             d.geometry.deck_bottom = d.geometry.deck_top;
+             d.pile(1, 1).dims.length = 0;
+         }},
+        {"pile of no diameter", [](Project_Data& d) { d.pile(1, 1).dims.diameter = 0; }},
+        {"pile raked past the horizontal", [](Project_Data& d) { d.pile(1, 1).dims.batter_angle = 120; }},
+        {"more girders than beams, girder type not loaded",
+         [](Project_Data& d) {
+             d.basic.pier_type = 0;
+             d.superstructure.girder_count = 3;
+             d.superstructure.girder_type = 99;
+         }},
+        {"counts beyond the pile array", [](Project_Data& d) { d.geometry.Pile_Line_Cnt = {4, 5}; }},
+        {"negative count across", [](Project_Data& d) { d.geometry.Pile_Line_Cnt[1] = -3; }},
+    };
+    for (const auto& c : cases) {
+        auto d = Rc_Pier({5, 15}, {5, 10});
+        c.change(d);
+        for (int dir : {Perp, Par}) {
+            const auto list = Make_Dan_List(d, No_Girders(), dir, 0);
+            const int count = static_cast<int>(list.points.size());
+            for (const auto& p : list.points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << c.name;
+            for (const auto& s : list.segments)
+                EXPECT_TRUE(s.start >= 0 && s.start < count && s.end >= 0 && s.end < count) << c.name;
+        }
+    }
+}
+
 // Every bent of every example, in both sections: every segment names points
 // of the list, every pile has its tip point, below its head.
 TEST(SectionList, EveryBentOfTheExamples) {

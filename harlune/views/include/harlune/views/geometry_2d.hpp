@@ -36,8 +36,8 @@ int Calc_Offset_Point(Point2D p1, Point2D p2, double distance, Point2D& offset);
 
 // Clips the segment p1-p2 in place to the rectangle lo-hi (the border is
 // inside). 0: the end points now bound the part to draw; 1: nothing of the
-// segment is inside and it is left unchanged. A segment through two corners
-// is left whole.
+// segment is inside and it is left unchanged. A segment that runs through a
+// corner and meets the edges three or four times is left whole.
 int Clip_Seg_Rect(Point2D& p1, Point2D& p2, Point2D lo, Point2D hi);
 
 }  // namespace harlune::views
