@@ -47,8 +47,8 @@ private:
 };
 
 // Grows `v` with zeros as needed and returns its entry k.
-template <typename T, typename V>
-T& At(V& v, std::size_t k) {
+template <typename V>
+auto& At(V& v, std::size_t k) {
     if (v.size() <= k) v.resize(k + 1);
     return v[k];
 }

@@ -47,11 +47,11 @@ void ReadPcDeck(InputFile& in, CPcDeckData& pc) {
     for (int k = 0; k < pc.PcSpanCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
         in.Line("桁の区間");
-        At<double>(pc.SpanSL, s) = in.Real();
-        At<double>(pc.SpanP1, s) = in.Real();
-        At<double>(pc.SpanP2, s) = in.Real();
-        At<double>(pc.SpanQ1, s) = in.Real();
-        At<double>(pc.SpanQ2, s) = in.Real();
+        At(pc.SpanSL, s) = in.Real();
+        At(pc.SpanP1, s) = in.Real();
+        At(pc.SpanP2, s) = in.Real();
+        At(pc.SpanQ1, s) = in.Real();
+        At(pc.SpanQ2, s) = in.Real();
     }
     in.Line("受梁の単位体積重量");
     pc.BeamUnitWeight = in.Real();
@@ -125,13 +125,13 @@ void ReadPcDeck(InputFile& in, CPcDeckData& pc) {
     for (int k = 0; k < pc.SectionRowCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
         in.Line("上部工の断面");
-        At<double>(pc.SectionWidth, s) = in.Real();
-        At<double>(pc.SectionHeight, s) = in.Real();
-        At<double>(pc.SectionArea, s) = in.Real();
-        At<double>(pc.SectionInertia, s) = in.Real();
-        At<double>(pc.SectionModulusE, s) = in.Real();
-        At<int>(pc.InertiaExponent, s) = common::DecimalExponent(pc.SectionInertia[s]);
-        At<int>(pc.ModulusExponent, s) = common::DecimalExponent(pc.SectionModulusE[s]);
+        At(pc.SectionWidth, s) = in.Real();
+        At(pc.SectionHeight, s) = in.Real();
+        At(pc.SectionArea, s) = in.Real();
+        At(pc.SectionInertia, s) = in.Real();
+        At(pc.SectionModulusE, s) = in.Real();
+        At(pc.InertiaExponent, s) = common::DecimalExponent(pc.SectionInertia[s]);
+        At(pc.ModulusExponent, s) = common::DecimalExponent(pc.SectionModulusE[s]);
     }
 }
 
@@ -224,17 +224,17 @@ void ReadRcDeckLoads(InputFile& in, CRcDeckData& rc, int& panelLoads) {
 
 void ReadSpanEntry(InputFile& in, CPcDeckData& pc, std::size_t s) {
     in.Line("検討する桁の区間");
-    At<double>(pc.SpanP1, s) = in.Real();
-    At<double>(pc.SpanP2, s) = in.Real();
-    At<double>(pc.SpanKS, s) = in.Real();
-    At<double>(pc.SpanQ1, s) = in.Real();
-    At<double>(pc.SpanQ2, s) = in.Real();
-    At<double>(pc.SpanGL, s) = in.Real();
-    At<double>(pc.SpanSL, s) = in.Real();
+    At(pc.SpanP1, s) = in.Real();
+    At(pc.SpanP2, s) = in.Real();
+    At(pc.SpanKS, s) = in.Real();
+    At(pc.SpanQ1, s) = in.Real();
+    At(pc.SpanQ2, s) = in.Real();
+    At(pc.SpanGL, s) = in.Real();
+    At(pc.SpanSL, s) = in.Real();
     in.Line("検討する桁の区間の荷重");
-    At<double>(pc.SpanWh, s) = in.Real();
-    At<double>(pc.SpanWhWk, s) = in.Real();
-    At<double>(pc.SpanWS, s) = in.Real();
+    At(pc.SpanWh, s) = in.Real();
+    At(pc.SpanWhWk, s) = in.Real();
+    At(pc.SpanWS, s) = in.Real();
 }
 
 // Frame along a receiving beam.
@@ -250,7 +250,7 @@ void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
     pc.ConnectingWeight = in.Real();
     pc.PavingWeight = in.Real();
     in.Line("検討する受梁");
-    At<double>(pc.CrossBeamRows[1], 0) = in.Real();
+    At(pc.CrossBeamRows[1], 0) = in.Real();
     pc.StudiedBeam = in.Int();
     pc.PcSpanCount = in.Int();
     ReadSpanEntry(in, pc, 0);
@@ -309,11 +309,11 @@ void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
     for (int k = 0; k < pc.PcSpanCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
         in.Line("桁の区間の荷重");
-        At<double>(pc.SpanWh, s) = in.Real();
-        At<double>(pc.SpanWhWk, s) = in.Real();
-        At<double>(pc.SpanWS, s) = in.Real();
-        At<double>(pc.SpanKS, s) = in.Real();
-        At<double>(pc.SpanGL, s) = in.Real();
+        At(pc.SpanWh, s) = in.Real();
+        At(pc.SpanWhWk, s) = in.Real();
+        At(pc.SpanWS, s) = in.Real();
+        At(pc.SpanKS, s) = in.Real();
+        At(pc.SpanGL, s) = in.Real();
     }
     in.Line("地覆の重量");
     pc.CurbSideWeight[0] = in.Real();
@@ -361,6 +361,11 @@ void ReadLoadGroups(InputFile& in, CDesignConditions& d) {
 void CReportJob::ReadDesignConditions() {
     InputFile in;
     if (!in.Open(folder_, "shgn.csv")) RefuseMissing("SHGN.CSV");
+    Conditions = CDesignConditions{};
+    RcDeck.reset();
+    PcDeck.reset();
+    Segments.clear();
+    Piles.clear();
     CDesignConditions& d = Conditions;
 
     in.Line("桟橋の種類と計算方法");

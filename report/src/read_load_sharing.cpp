@@ -15,6 +15,7 @@ namespace report {
 
 int CReportJob::ReadLoadSharingInput() {
     CDesignConditions& d = Conditions;
+    SharingRows.clear();
     d.ShareFromHkaju = 0;
     d.ShareFromCrossRun = 0;
     // The ratio this run used until a cross-direction file gives another.

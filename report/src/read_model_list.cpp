@@ -47,6 +47,8 @@ void CReportJob::ReadModelList() {
     if (!in.Open(folder_, "datalist.csv")) RefuseMissing("datalist.csv");
     const int direction = Conditions.Direction;
     Model = CReportModel{};
+    NodeLoadCount = {};
+    MemberLoadCount = {};
 
     in.Line("節点と部材の数");
     const int nodes = in.Count("節点の数");

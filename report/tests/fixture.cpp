@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <map>
+#include <sstream>
 
 #include "common/text_file.hpp"
 #include "harlune/catalogs.hpp"
@@ -97,11 +97,29 @@ ChainRun RunChain(const std::string& example, const std::string& name,
     return run;
 }
 
-const ChainRun& ExampleRun(const std::string& example) {
-    static std::map<std::string, ChainRun> runs;
-    auto it = runs.find(example);
-    if (it == runs.end()) it = runs.emplace(example, RunChain(example, "example_" + example)).first;
-    return it->second;
+std::vector<std::string> MissingPlacements(const fs::path& folder) {
+    std::vector<std::string> missing;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(".PDT")) continue;
+        std::vector<std::string> lines;
+        EXPECT_TRUE(common::ReadTextLines(entry.path(), lines)) << name;
+        for (const std::string& line : lines) {
+            if (!(line.starts_with("$0") || line.starts_with("$1") || line.starts_with("$H"))) continue;
+            std::istringstream words(line.substr(2));
+            std::string placed;
+            while (words >> placed) {
+                std::vector<std::string> first;
+                if (!fs::exists(folder / placed)) {
+                    missing.push_back(name + ": " + placed);
+                } else if (placed.ends_with(".PFM") &&
+                           (!common::ReadTextLines(folder / placed, first) || first.empty() || first[0] != placed)) {
+                    missing.push_back(name + ": " + placed + " does not name itself");
+                }
+            }
+        }
+    }
+    return missing;
 }
 
 }  // namespace report::test

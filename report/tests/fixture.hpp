@@ -42,7 +42,8 @@ using FileLines = std::vector<std::pair<std::string, std::vector<std::string>>>;
 ChainRun RunChain(const std::string& example, const std::string& name,
                   const std::function<void(harlune::Project_Data&)>& change = {}, const FileLines& files = {});
 
-// The same run, made once per test program and shared.
-const ChainRun& ExampleRun(const std::string& example);
+// Every form and figure that a chapter script of `folder` places and that is
+// not there (or, for a form, does not name itself on its first line).
+std::vector<std::string> MissingPlacements(const fs::path& folder);
 
 }  // namespace report::test

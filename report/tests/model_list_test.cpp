@@ -1,45 +1,13 @@
-// datalist.csv: Velmik's model list of an example, and the load rules of
-// the reader on a small list.
+// datalist.csv: the load rules of the reader on a small list. The examples'
+// lists are read in examples_test.cpp.
 
 #include <gtest/gtest.h>
 
-#include "common/fields.hpp"
-#include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/job.hpp"
 
 namespace report::test {
 namespace {
-
-// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
-int BlockCount(const fs::path& file, const std::string& code) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(file, lines));
-    for (const std::string& line : lines)
-        if (line.rfind(code + ",", 0) == 0 && line.find(',', code.size() + 1) == std::string::npos)
-            return common::ToInt(line.substr(code.size() + 1));
-    ADD_FAILURE() << "no block " << code;
-    return -1;
-}
-
-TEST(ModelList, ExamplesListTheFrameOfTheAnalysisInput) {
-    for (const char* example : {"rc_pier", "pc_pier"}) {
-        SCOPED_TRACE(example);
-        const fs::path folder = ExampleRun(example).folder;
-        CReportJob job(folder);
-        job.ReadDesignConditions();
-        job.ReadModelList();
-        EXPECT_EQ(job.Model.Nodes.size(), static_cast<std::size_t>(BlockCount(folder / "WIN_VEK2.CAL", "1011")));
-        EXPECT_EQ(job.Model.Members.size(), static_cast<std::size_t>(BlockCount(folder / "WIN_VEK2.CAL", "1111")));
-        for (std::size_t k = 0; k < job.Model.Nodes.size(); ++k) EXPECT_EQ(job.Model.Nodes[k].NodeNumber, static_cast<int>(k));
-        // Every pile of the study position stands on members in soil.
-        int inSoil = 0;
-        for (const CReportMember& m : job.Model.Members) inSoil += m.Kh > 0.0;
-        EXPECT_GE(inSoil, static_cast<int>(job.Piles.size()));
-        EXPECT_GT(job.Conditions.BearingPileCount, 0);
-        EXPECT_GT(job.NodeLoadCount[0] + job.MemberLoadCount[0], 0) << "the permanent loads";
-    }
-}
 
 // Two nodes and two members; node 1 carries loads of design cases 0 and 1.
 std::vector<std::string> SmallList() {
