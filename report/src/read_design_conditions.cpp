@@ -237,18 +237,35 @@ void ReadSpanEntry(InputFile& in, CPcDeckData& pc, std::size_t s) {
     At(pc.SpanWS, s) = in.Real();
 }
 
-// Frame along a receiving beam.
-void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
+// Lines both layouts of the PC deck loads share.
+void ReadPcTotals(InputFile& in, CPcDeckData& pc) {
     in.Line("上部工の重量");
     pc.TotalWeight = in.Real();
     pc.TotalSeismicForce = in.Real();
-    in.Line("単位長さ当たりの荷重");
-    for (double& v : pc.PerMetreLoads) v = in.Real();
+}
+
+void ReadPcWeights(InputFile& in, CPcDeckData& pc) {
     in.Line("受梁とPC床版の重量");
     pc.BeamWeight = in.Real();
     pc.PcSlabWeight = in.Real();
     pc.ConnectingWeight = in.Real();
     pc.PavingWeight = in.Real();
+}
+
+void ReadPartRow(InputFile& in, CPcDeckData& pc) {
+    in.Line("部材の重量");
+    pc.PartArea1.push_back(in.Real());
+    pc.PartArea2.push_back(in.Real());
+    pc.PartLength.push_back(in.Real());
+    pc.PartValue4.push_back(in.Real());
+}
+
+// Frame along a receiving beam.
+void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
+    ReadPcTotals(in, pc);
+    in.Line("単位長さ当たりの荷重");
+    for (double& v : pc.PerMetreLoads) v = in.Real();
+    ReadPcWeights(in, pc);
     in.Line("検討する受梁");
     At(pc.CrossBeamRows[1], 0) = in.Real();
     pc.StudiedBeam = in.Int();
@@ -259,11 +276,7 @@ void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
     const int parts = in.Count("部材の重量の数");
     pc.PartCount = parts;
     for (int k = 0; k < parts; ++k) {
-        in.Line("部材の重量");
-        pc.PartArea1.push_back(in.Real());
-        pc.PartArea2.push_back(in.Real());
-        pc.PartLength.push_back(in.Real());
-        pc.PartValue4.push_back(in.Real());
+        ReadPartRow(in, pc);
         const int kind = in.Int();
         pc.PartKind.push_back(kind);
         ++pc.PartKindCount[kind == 0 ? 0 : kind == 1 ? 1 : 2];
@@ -282,9 +295,7 @@ void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
 
 // Frame along the girders, across the receiving beams.
 void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
-    in.Line("上部工の重量");
-    pc.TotalWeight = in.Real();
-    pc.TotalSeismicForce = in.Real();
+    ReadPcTotals(in, pc);
     in.Line("受梁の部材の数");
     pc.CrossBeamCount = in.Count("受梁の部材の数");
     pc.PerMetreLoads[0] = in.Real();
@@ -297,11 +308,7 @@ void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
         pc.CrossBeamRows[2].back() = in.Real();
         pc.CrossBeamRows[3].push_back(in.Real());
     }
-    in.Line("受梁とPC床版の重量");
-    pc.BeamWeight = in.Real();
-    pc.PcSlabWeight = in.Real();
-    pc.ConnectingWeight = in.Real();
-    pc.PavingWeight = in.Real();
+    ReadPcWeights(in, pc);
     in.Line("検討する受梁");
     pc.StudiedBeam = in.Int();
     pc.PcSpanCount = in.Count("桁の区間の数");
@@ -323,11 +330,7 @@ void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
     pc.PartCount = parts;
     pc.PavingLength = in.Real();
     for (int k = 0; k < parts; ++k) {
-        in.Line("部材の重量");
-        pc.PartArea1.push_back(in.Real());
-        pc.PartArea2.push_back(in.Real());
-        pc.PartLength.push_back(in.Real());
-        pc.PartValue4.push_back(in.Real());
+        ReadPartRow(in, pc);
     }
 }
 

@@ -168,12 +168,23 @@ void ExpectReportRun(const fs::path& folder) {
     EXPECT_EQ(MissingPlacements(folder), std::vector<std::string>{});
 }
 
+// The example through the chain, its design conditions read and checked.
+struct ExampleRead {
+    ChainRun run;
+    CReportJob job;
+};
+
+ExampleRead ReadExample(const std::string& example) {
+    ExampleRead e{RunChain(example, example), CReportJob(fs::path())};
+    e.job = CReportJob(e.run.folder);
+    e.job.ReadDesignConditions();
+    ExpectCommonValues(e.job, e.run.data);
+    return e;
+}
+
 TEST(Examples, RcPier) {
-    const ChainRun run = RunChain("rc_pier", "rc_pier");
+    const auto [run, job] = ReadExample("rc_pier");
     const harlune::Project_Data& p = run.data;
-    CReportJob job(run.folder);
-    job.ReadDesignConditions();
-    ExpectCommonValues(job, p);
 
     ASSERT_TRUE(job.RcDeck.has_value());
     EXPECT_FALSE(job.PcDeck.has_value());
@@ -191,11 +202,8 @@ TEST(Examples, RcPier) {
 }
 
 TEST(Examples, PcPier) {
-    const ChainRun run = RunChain("pc_pier", "pc_pier");
+    const auto [run, job] = ReadExample("pc_pier");
     const harlune::Project_Data& p = run.data;
-    CReportJob job(run.folder);
-    job.ReadDesignConditions();
-    ExpectCommonValues(job, p);
 
     ASSERT_TRUE(job.PcDeck.has_value());
     EXPECT_FALSE(job.RcDeck.has_value());

@@ -36,7 +36,7 @@ std::string DateTitleLine(const RunStamp& stamp);
 // One report file written line by line; the base of the writers below.
 class ReportFile {
 public:
-    ReportFile(const std::filesystem::path& path);
+    explicit ReportFile(const std::filesystem::path& path);
     ReportFile(ReportFile&&) noexcept;
     ReportFile& operator=(ReportFile&&) noexcept;
     ~ReportFile();
