@@ -169,13 +169,14 @@ TEST(CrossDirection, SharingRatioFromTheOtherRun) {
     EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, -9.0);
 }
 
-// Direction 1 of the RC example with both sharing switches on and a
+// Direction 1 of the PC example (its frame then runs along the girders,
+// across the receiving beams) with both sharing switches on and a
 // cross-direction file: Brannet and the report read the same inputs.
 TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     const ChainRun run = RunChain(
-        "rc_pier", "sharing", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; },
+        "pc_pier", "sharing", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; },
         {{"CAL_RC_HH", {"$ h_kaju.csv, cross-direction ratio", "1 1"}},
-         {"rc_pier.pHT", {"4 0 1", "100.0 250.0 250.0 100.0", "0.0 0.0 700.0"}}});
+         {"pc_pier.pHT", {"4 0 0", "100.0 250.0 250.0 100.0", "0.0 0.0 700.0"}}});
     CReportJob job(run.folder);
     job.ReadCalData();
     job.ReadDesignConditions();
@@ -183,6 +184,19 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     EXPECT_EQ(job.ReadCrossDirectionForces(), 0);
     const CDesignConditions& d = job.Conditions;
     ASSERT_EQ(d.Direction, 1);
+
+    // The deck loads in the layout across the beams: the girder table's spans.
+    ASSERT_TRUE(job.PcDeck.has_value());
+    const CPcDeckData& pc = *job.PcDeck;
+    ASSERT_NE(pc.BeamDirection != 0, d.Direction != 0);
+    ASSERT_EQ(pc.PcSpanCount, run.data.superstructure.girder_count);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(pc.PcSpanCount); ++k) {
+        EXPECT_DOUBLE_EQ(pc.SpanKS[k], run.data.superstructure.girders[k + 1].KS) << "span " << k;
+        EXPECT_DOUBLE_EQ(pc.SpanGL[k], run.data.superstructure.girders[k + 1].GL);
+    }
+    EXPECT_EQ(pc.CrossBeamRows[0].size(), static_cast<std::size_t>(pc.CrossBeamCount));
+    EXPECT_EQ(pc.PartLength.size(), static_cast<std::size_t>(pc.PartCount));
+
     // Direction 1 numbers its cases from 6; traction and berthing are not studied.
     for (std::size_t g = 0; g < 6; ++g)
         EXPECT_EQ(d.GroupCase[g], g < 4 && run.data.study.flags[g] >= 1 ? static_cast<int>(g) : -7) << g;
