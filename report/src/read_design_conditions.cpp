@@ -359,18 +359,8 @@ void ReadLoadGroups(InputFile& in, CDesignConditions& d) {
     }
 }
 
-}  // namespace
-
-void CReportJob::ReadDesignConditions() {
-    InputFile in;
-    if (!in.Open(folder_, "shgn.csv")) RefuseMissing("SHGN.CSV");
-    Conditions = CDesignConditions{};
-    RcDeck.reset();
-    PcDeck.reset();
-    Segments.clear();
-    Piles.clear();
-    CDesignConditions& d = Conditions;
-
+// The general conditions: pier and method, factors, plan, pile lines.
+void ReadGeneralConditions(InputFile& in, CDesignConditions& d, int& roundingMode) {
     in.Line("桟橋の種類と計算方法");
     d.PierType = in.Int();
     d.PierShape = in.Int();
@@ -390,7 +380,7 @@ void CReportJob::ReadDesignConditions() {
     d.ProtectionRate = in.Real();
     d.PileLayoutA = in.Int();
     d.PileLayoutB = in.Int();
-    RoundingMode = in.Int();
+    roundingMode = in.Int();
     in.Line("杭頭部の照査の指定");
     for (int& v : d.PileHeadChecks) v = in.Int();
     in.Line("検討位置");
@@ -431,7 +421,62 @@ void CReportJob::ReadDesignConditions() {
     d.WholeWidthFlag = in.Int();
     in.Line("載荷幅");
     d.LoadingWidth = in.Real();
+}
 
+// Crane, traction and uplift, the load groups and the study of one direction.
+void ReadLoadConditions(InputFile& in, CDesignConditions& d) {
+    in.Line("クレーン荷重");
+    d.CraneHorizontalLoad = in.Real();
+    d.CraneSeismicHorizontalLoad = in.Real();
+    d.CraneMassDeduction = in.Real();
+    in.Line("牽引力・接岸力と揚圧力");
+    d.TractionForce = in.Real();
+    d.BerthingForce = in.Real();
+    d.UpliftFactors[0] = in.Real();
+    d.UpliftFactors[1] = in.Real();
+    d.UpliftPressure = in.Real();
+    d.UpliftFormula = in.Int();
+    ReadLoadGroups(in, d);
+    in.Line("地盤の係数");
+    in.Line("揚圧力の区間の数");
+    d.UpliftSpanCount = in.Count("揚圧力の区間の数");
+    for (int k = 0; k < d.UpliftSpanCount; ++k) {
+        // Coefficient first, then the span length, as Brannet writes them.
+        in.Line("揚圧力の区間");
+        d.UpliftCoefficient.push_back(in.Real());
+        d.UpliftSpanLength.push_back(in.Real());
+    }
+    in.Line("牽引力・接岸力の考え方");
+    in.Line("検討方向の指定");
+    d.SingleDirection = in.Int();
+    d.KeptDirection = in.Int();
+}
+
+void ReadCaseNames(InputFile& in, int& flag, PerGroup<std::string>& names) {
+    in.Line("ケース名の指定");
+    flag = in.Int();
+    // Names are whole lines: one beginning with "$" is a name, not a comment.
+    for (std::string& name : names) {
+        in.RawLine("ケース名");
+        name = common::CutToCp932Width(in.Current(), 63);
+    }
+    // Anything after the names means the groups were not read as written.
+    if (in.TryLine()) in.Refuse("ケース名の後に余分な行があります");
+}
+
+}  // namespace
+
+void CReportJob::ReadDesignConditions() {
+    InputFile in;
+    if (!in.Open(folder_, "shgn.csv")) RefuseMissing("SHGN.CSV");
+    Conditions = CDesignConditions{};
+    RcDeck.reset();
+    PcDeck.reset();
+    Segments.clear();
+    Piles.clear();
+    CDesignConditions& d = Conditions;
+
+    ReadGeneralConditions(in, d, RoundingMode);
     if (d.PierType == 1) {
         ReadRcDeck(in, RcDeck.emplace());
     } else {
@@ -471,41 +516,8 @@ void CReportJob::ReadDesignConditions() {
         }
     }
 
-    in.Line("クレーン荷重");
-    d.CraneHorizontalLoad = in.Real();
-    d.CraneSeismicHorizontalLoad = in.Real();
-    d.CraneMassDeduction = in.Real();
-    in.Line("牽引力・接岸力と揚圧力");
-    d.TractionForce = in.Real();
-    d.BerthingForce = in.Real();
-    d.UpliftFactors[0] = in.Real();
-    d.UpliftFactors[1] = in.Real();
-    d.UpliftPressure = in.Real();
-    d.UpliftFormula = in.Int();
-    ReadLoadGroups(in, d);
-    in.Line("地盤の係数");
-    in.Line("揚圧力の区間の数");
-    d.UpliftSpanCount = in.Count("揚圧力の区間の数");
-    for (int k = 0; k < d.UpliftSpanCount; ++k) {
-        // Coefficient first, then the span length, as Brannet writes them.
-        in.Line("揚圧力の区間");
-        d.UpliftCoefficient.push_back(in.Real());
-        d.UpliftSpanLength.push_back(in.Real());
-    }
-    in.Line("牽引力・接岸力の考え方");
-    in.Line("検討方向の指定");
-    d.SingleDirection = in.Int();
-    d.KeptDirection = in.Int();
-    in.Line("ケース名の指定");
-    CustomCaseNamesFlag = in.Int();
-    // Names are whole lines: one beginning with "$" is a name, not a comment.
-    for (std::string& name : CustomCaseNames) {
-        in.RawLine("ケース名");
-        name = common::CutToCp932Width(in.Current(), 63);
-    }
-    // Anything after the names means the groups were not read as written.
-    if (in.TryLine()) in.Refuse("ケース名の後に余分な行があります");
-
+    ReadLoadConditions(in, d);
+    ReadCaseNames(in, CustomCaseNamesFlag, CustomCaseNames);
     DeriveCaseFlags();
 }
 

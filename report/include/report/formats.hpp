@@ -79,7 +79,7 @@ public:
     }
 };
 
-// A table form as the chapter Parts list it: line 2 ("rows,columns,indent"
+// A table form as its chapter lists it: line 2 ("rows,columns,indent"
 // with an optional flag), line 3 (the widths), and per row its alignment,
 // text and rule lines, each written exactly as given.
 struct TableRow {

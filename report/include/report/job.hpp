@@ -2,7 +2,7 @@
 // The report job: everything one run of the report reads or computes, the
 // readers of the exchange and analysis files, and the driver that calls the
 // chapters in their fixed order. Chapters are free functions on the job
-// (report/chapters.hpp); report/README.md maps the chapter Parts' names.
+// (report/chapters.hpp); report/README.md lists the other names of members.
 
 #include <array>
 #include <filesystem>

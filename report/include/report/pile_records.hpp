@@ -2,7 +2,7 @@
 // The per-pile records of the report (pile, section, bearing and pile-head
 // results), the support and force-diagram results and the analysis model read
 // from datalist.csv. Fields marked "chapter" are filled by the chapter that
-// reads or computes them; report/README.md maps the chapter Parts' names.
+// reads or computes them; report/README.md lists the other names of members.
 
 #include <array>
 #include <optional>

@@ -3,7 +3,7 @@
 // h_kaju.csv and the cross-direction file: the design conditions, the RC and
 // PC deck data, the corrosion zones of a pile line and the load-sharing rows.
 // Tables sized by a count in a file are growable, so no count indexes past
-// them; report/README.md maps the names the chapter Parts use to these.
+// them. report/README.md lists the other names the chapters know them by.
 
 #include <array>
 #include <string>
