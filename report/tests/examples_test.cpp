@@ -17,7 +17,7 @@ namespace report::test {
 namespace {
 
 // Values every pier shares: read from the project file Harlune wrote.
-void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p) {
+void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, const fs::path& folder) {
     const CDesignConditions& d = job.Conditions;
     EXPECT_EQ(d.PierType, p.basic.pier_type);
     EXPECT_EQ(d.DesignMethod, p.basic.design_method);
@@ -100,8 +100,21 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p) {
                 EXPECT_DOUBLE_EQ(d.GroupPointLoads[g][k], p.external.cases[g].V[k + 1]) << "group " << g << " row " << k;
         }
     }
-    EXPECT_DOUBLE_EQ(d.TractionForce, -std::fabs(p.external.traction_force));
-    EXPECT_DOUBLE_EQ(d.BerthingForce, p.external.berthing_force);
+    // The traction and berthing forces on the studied line: as given per
+    // line, or the share of the block's force that hensin.csv works out.
+    std::vector<std::string> hensin;
+    if (common::ReadTextLines(folder / "hensin.csv", hensin)) {
+        ASSERT_GE(hensin.size(), 5u);
+        std::string line = hensin[4], field;
+        std::vector<double> shares;
+        while (common::NextCsvField(line, field) && !field.empty()) shares.push_back(common::ToDouble(field));
+        ASSERT_EQ(shares.size(), 4u) << hensin[4];
+        EXPECT_NEAR(d.TractionForce, shares[1], 0.0005);
+        EXPECT_NEAR(d.BerthingForce, shares[3], 0.0005);
+    } else {
+        EXPECT_DOUBLE_EQ(d.TractionForce, -std::fabs(p.external.traction_force));
+        EXPECT_DOUBLE_EQ(d.BerthingForce, p.external.berthing_force);
+    }
     EXPECT_DOUBLE_EQ(d.UpliftFactors[0], p.external.sea_water_weight);
     EXPECT_EQ(d.UpliftFormula, p.external.uplift_formula);
     EXPECT_DOUBLE_EQ(d.UpliftFactors[1], p.external.wave_height);
@@ -178,7 +191,7 @@ ExampleRead ReadExample(const std::string& example) {
     ExampleRead e{RunChain(example, example), CReportJob(fs::path())};
     e.job = CReportJob(e.run.folder);
     e.job.ReadDesignConditions();
-    ExpectCommonValues(e.job, e.run.data);
+    ExpectCommonValues(e.job, e.run.data, e.run.folder);
     return e;
 }
 
