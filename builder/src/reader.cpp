@@ -111,19 +111,7 @@ void ReadCraneLines(Cursor& in, CBuildJob& job, int d) {
 }
 
 // Cuts a name to what a 64-byte CP932 buffer holds, at a character boundary.
-std::string CutName(const std::string& utf8) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        std::string next = out + utf8.substr(i, len);
-        if (common::Cp932Width(next) > 63) break;
-        out = std::move(next);
-        i += len;
-    }
-    return out;
-}
+std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
 
 void CheckStudyPosition(const int pos[3], int count, const char* what) {
     if (pos[1] < 0 || pos[2] < 0 || pos[1] + pos[2] >= count)
