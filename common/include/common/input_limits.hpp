@@ -13,6 +13,7 @@ inline constexpr int kCorrosionZones = 8;   // corrosion ranges per cross positi
 inline constexpr int kSlabRanges = 50;      // RC slab load ranges per direction
 inline constexpr int kSoilLayers = 20;      // per pile
 inline constexpr int kLoadRows = 20;        // per load case
+inline constexpr int kBuilderLoadRows = 32; // what the builder's load-case table holds
 inline constexpr int kBeamLines = kPileLines;
 inline constexpr int kGirders = kPileLines - 1;
 inline constexpr int kSpans = kPileLines + 1;
