@@ -156,8 +156,14 @@ void CheckStudyPosition(const int pos[3], int count, const char* what) {
 }  // namespace
 
 bool CBuildJob::ReadInputFile(std::string& error) {
+    const auto path = common::FindNoCase(Folder, "VEK_WIN.CAL");
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes) {
+        error = "VEK_WIN.CAL is too large (" + std::to_string(bytes) + " bytes)";
+        return false;
+    }
     common::LineReader file;
-    if (!file.Open(common::FindNoCase(Folder, "VEK_WIN.CAL"))) {
+    if (!file.Open(path)) {
         error = "VEK_WIN.CAL cannot be opened";
         return false;
     }

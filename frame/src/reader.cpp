@@ -13,11 +13,6 @@ namespace lim = common::limits;
 
 namespace {
 
-// The builder writes well under a megabyte for the largest pier; a file far
-// beyond that is not a model, and reading it whole would cost its size many
-// times over.
-constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
-
 std::string At(std::size_t line) { return "WIN_VEK2.CAL の " + std::to_string(line) + " 行目: "; }
 
 std::string Num(double v) {
@@ -109,7 +104,7 @@ void FrameAnalysis::ReadAnalysisInput() {
     std::error_code ec;
     if (!std::filesystem::exists(path)) throw FileMissing("ファイルが見つかりません");
     const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (!ec && bytes > kMaxFileBytes)
+    if (!ec && bytes > lim::kFrameFileBytes)
         throw FatalInputError("WIN_VEK2.CAL が大きすぎます (" + std::to_string(bytes) + " バイト)");
     if (!common::ReadTextLines(path, lines, &error)) throw FatalInputError(error);
     ReadAnalysisInputText(lines);

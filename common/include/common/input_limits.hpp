@@ -29,6 +29,12 @@ inline constexpr int kFrameNodes = 25000;
 inline constexpr int kFramePiles = 1000;      // the bent's piles and the deck's member groups
 inline constexpr int kFrameUnknowns = 36000;  // degrees of freedom of the frame
 
+// File sizes: a project file of 40 x 40 piles with 20 layers each holds
+// about 15 MB, the frame input of the largest model well under 1 MB. Files
+// far beyond are refused before they are read whole.
+inline constexpr unsigned long long kProjectFileBytes = 64ull << 20;
+inline constexpr unsigned long long kFrameFileBytes = 4ull << 20;
+
 // Every integer of a project file is a 16-bit item.
 inline constexpr int kIntLow = -32768;
 inline constexpr int kIntHigh = 32767;

@@ -731,6 +731,10 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
                               Read_Info* info) {
     std::vector<std::string> lines;
     std::string error;
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > common::limits::kProjectFileBytes)
+        return File_Result::Failure(path.string() + "\nファイルが大きすぎます（" + std::to_string(bytes) + " バイト）",
+                                    "ファイルエラー");
     if (!common::ReadTextLines(path, lines, &error)) {
         if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
         return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");
