@@ -1,0 +1,43 @@
+#pragma once
+// spc.dat: the response spectrum Sepmira hands back to the seismic window.
+//
+// Line 1 the number of points n in columns 1-11 ("%11d"); then one line per
+// point, the period (s) in columns 1-11 and the acceleration (gal) in
+// columns 12-22 ("%11.5f%11.3f"), periods ascending. CP932, CRLF.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sepmira/spectrum.hpp"
+
+namespace sepmira {
+
+// The window's arrays hold this many points.
+inline constexpr int kMaxSpcPoints = 513;
+
+// Writes spc.dat in `folder` through a temporary file renamed over it.
+// An acceleration too small for three decimals is written as 0.001, the
+// least the field shows, so that every value stays positive for the
+// window's logarithmic graph. Throws Refusal for a value too large for its
+// field (or not finite) and when the file cannot be written; spc.dat is then
+// not touched.
+void WriteSpcDat(const std::filesystem::path& folder, const std::vector<SpectrumPoint>& spectrum);
+
+// spc.dat as the seismic window reads it, kept here so that the window can
+// take or match it:
+// - line 1: n, the leading number of columns 1-11 rounded half to even;
+//   n <= 0 gives no points;
+// - lines 2 to n + 1: the leading number of columns 1-11 (period) and of
+//   columns 12-22 (acceleration); a range past the end of the line reads 0.
+// Refused with a message naming the file: missing or unreadable, empty,
+// more than 513 points, fewer lines than n announces.
+struct SpcRead {
+    bool ok = false;
+    std::string message;
+    std::vector<double> period;
+    std::vector<double> acceleration;
+};
+SpcRead ReadSpcDat(const std::filesystem::path& folder);
+
+}  // namespace sepmira

@@ -1,0 +1,28 @@
+#pragma once
+// The response spectrum: the peak absolute acceleration of a damped linear
+// oscillator under a ground-acceleration record, over a grid of periods.
+
+#include <vector>
+
+namespace sepmira {
+
+inline constexpr int kPeriodCount = 513;
+
+// T_k = 0.02 * 500^(k / 512) s for k = 0 .. 512, 0.02 s to 10 s evenly in
+// log, each rounded to the 5 decimals spc.dat gives it, so that every
+// acceleration written belongs to the period written beside it.
+std::vector<double> PeriodGrid();
+
+struct SpectrumPoint {
+    double period = 0.0;        // s
+    double acceleration = 0.0;  // gal
+};
+
+// For each period, the largest magnitude of the absolute acceleration over
+// the record. The oscillator starts at rest when sample 0 is applied, at
+// t = 0; the ground acceleration is linear between samples `timeStep` apart.
+// A response that overflows comes back as infinity.
+std::vector<SpectrumPoint> ResponseSpectrum(const std::vector<double>& acceleration, double timeStep,
+                                            double damping, const std::vector<double>& periods);
+
+}  // namespace sepmira

@@ -1,0 +1,29 @@
+#pragma once
+// wave.dat: the waveform the seismic window hands to Sepmira.
+//
+// Line 1 holds the time step (s), the damping constant and the wave factor,
+// each right-aligned in 11 characters (columns 1-11, 12-22, 23-33). Every
+// number after line 1 is a sample, in order; line breaks, blanks, tabs and
+// commas separate them, so one value a line (FLIP data) and several a line
+// (WAVE_ANS) read alike. A sample times the factor is the ground
+// acceleration in gal.
+
+#include <filesystem>
+#include <vector>
+
+namespace sepmira {
+
+struct Wave {
+    double timeStep = 0.0;
+    double damping = 0.0;
+    double factor = 0.0;
+    std::vector<double> acceleration;  // gal, the factor applied
+};
+
+// Reads wave.dat in `folder`. Throws Refusal, naming the line where there is
+// one, for a missing or unreadable file, a header that is not three numbers,
+// a time step not above 0, a damping constant outside 0 < h < 1, a sample
+// that is not a number, fewer than two samples, or samples that are all 0.
+Wave ReadWaveDat(const std::filesystem::path& folder);
+
+}  // namespace sepmira

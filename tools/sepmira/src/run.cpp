@@ -1,0 +1,33 @@
+#include "sepmira/run.hpp"
+
+#include <string>
+#include <system_error>
+
+#include "common/text_file.hpp"
+#include "sepmira/refusal.hpp"
+#include "sepmira/spc_file.hpp"
+#include "sepmira/spectrum.hpp"
+#include "sepmira/wave_file.hpp"
+
+namespace sepmira {
+namespace {
+
+// No spc.dat of an earlier run may pass for this run's result.
+void RemoveEarlierResult(const std::filesystem::path& folder) {
+    const std::filesystem::path path = common::FindNoCase(folder, "spc.dat");
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) throw Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
+}
+
+}  // namespace
+
+void Run(const std::filesystem::path& folder) {
+    RemoveEarlierResult(folder);
+    const Wave wave = ReadWaveDat(folder);
+    const std::vector<SpectrumPoint> spectrum =
+        ResponseSpectrum(wave.acceleration, wave.timeStep, wave.damping, PeriodGrid());
+    WriteSpcDat(folder, spectrum);
+}
+
+}  // namespace sepmira

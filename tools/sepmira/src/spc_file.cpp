@@ -1,0 +1,82 @@
+#include "sepmira/spc_file.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "sepmira/refusal.hpp"
+
+namespace sepmira {
+namespace {
+
+const char kName[] = "spc.dat";
+constexpr int kField = 11;
+
+std::string PointLine(const SpectrumPoint& point) {
+    std::string line;
+    common::AppendFixed(line, point.period, kField, 5);
+    const std::size_t from = line.size();
+    if (std::isfinite(point.acceleration))
+        common::AppendFixed(line, point.acceleration < 0.0005 ? 0.001 : point.acceleration, kField, 3);
+    if (!std::isfinite(point.acceleration) || line.size() - from > static_cast<std::size_t>(kField))
+        throw Refusal("周期 " + common::FormatFixed(point.period, 0, 5) + " s の応答加速度 " +
+                      common::FormatFixed(point.acceleration, 0, 3) + " gal が " + kName +
+                      " の欄 (11 桁) に収まりません (倍率を確かめてください)");
+    return line;
+}
+
+// Columns `from` (1-based) to from + width - 1 of `line`; past its end, empty.
+std::string_view Columns(std::string_view line, std::size_t from, std::size_t width) {
+    if (line.size() < from) return {};
+    return line.substr(from - 1, width);
+}
+
+}  // namespace
+
+void WriteSpcDat(const std::filesystem::path& folder, const std::vector<SpectrumPoint>& spectrum) {
+    std::vector<std::string> lines;
+    lines.reserve(spectrum.size() + 1);
+    lines.push_back(common::FormatInt(static_cast<long long>(spectrum.size()), kField));
+    for (const SpectrumPoint& point : spectrum) lines.push_back(PointLine(point));
+    std::string error;
+    if (!common::WriteTextLines(folder / kName, lines, &error))
+        throw Refusal(std::string(kName) + " を書けません: " + error);
+}
+
+SpcRead ReadSpcDat(const std::filesystem::path& folder) {
+    SpcRead read;
+    const std::filesystem::path path = common::FindNoCase(folder, kName);
+    common::LineReader file;
+    std::string line;
+    if (!file.Open(path)) {
+        read.message = std::string(kName) + " がありません";
+        return read;
+    }
+    if (!file.ReadLine(line)) {
+        read.message = std::string(kName) + (file.failed() ? " を読めません: " + file.error() : " が空です");
+        return read;
+    }
+    const double count = common::Val(Columns(line, 1, kField));
+    std::int16_t n = 0;
+    if (!common::ToInt16(count, n)) n = count < 0.0 ? 0 : kMaxSpcPoints + 1;
+    if (n > kMaxSpcPoints) {
+        read.message = std::string(kName) + " の点の数が " + std::to_string(kMaxSpcPoints) + " を超えています";
+        return read;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!file.ReadLine(line)) {
+            read.message = std::string(kName) + (file.failed() ? " を読めません: " + file.error()
+                                                                : " が途中で終わっています");
+            read.period.clear();
+            read.acceleration.clear();
+            return read;
+        }
+        read.period.push_back(common::Val(Columns(line, 1, kField)));
+        read.acceleration.push_back(common::Val(Columns(line, 12, kField)));
+    }
+    read.ok = true;
+    return read;
+}
+
+}  // namespace sepmira

@@ -1,0 +1,121 @@
+#include "sepmira/wave_file.hpp"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "sepmira/refusal.hpp"
+
+namespace sepmira {
+namespace {
+
+const char kName[] = "wave.dat";
+constexpr std::size_t kHeaderField = 11;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A whole token as a number: optional sign, digits with an optional point,
+// optional exponent E or D. Any other text, or a value beyond the range of
+// double, is not a number: a misread sample would change the spectrum silently.
+std::optional<double> NumberOf(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t from = i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        if (i == from) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    const double value = common::Val(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t from = text.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return {};
+    return text.substr(from, text.find_last_not_of(" \t") - from + 1);
+}
+
+std::string AtLine(std::size_t line) { return std::string(kName) + " " + std::to_string(line) + " 行目: "; }
+
+// Column field k (0, 1, 2) of the header, without its blanks.
+std::string HeaderField(std::string_view line, std::size_t k) {
+    if (line.size() <= k * kHeaderField) return {};
+    return std::string(TrimBlanks(line.substr(k * kHeaderField, kHeaderField)));
+}
+
+void ReadHeader(const std::string& line, Wave& wave) {
+    double* targets[] = {&wave.timeStep, &wave.damping, &wave.factor};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::optional<double> value = NumberOf(HeaderField(line, k));
+        if (!value)
+            throw Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の 3 つの数値が 11 桁ずつ並んでいません");
+        *targets[k] = *value;
+    }
+    if (line.size() > 3 * kHeaderField && !TrimBlanks(std::string_view(line).substr(3 * kHeaderField)).empty())
+        throw Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の後に余分な文字があります");
+    if (!(wave.timeStep > 0.0)) throw Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " が 0 以下です");
+    if (!(wave.damping > 0.0 && wave.damping < 1.0))
+        throw Refusal(AtLine(1) + "減衰定数 " + HeaderField(line, 1) + " が 0 より大きく 1 より小さい範囲にありません");
+}
+
+void ReadSamples(const std::string& line, std::size_t number, Wave& wave) {
+    const char* separators = " \t\r,";
+    std::size_t pos = line.find_first_not_of(separators);
+    while (pos != std::string::npos) {
+        std::size_t end = line.find_first_of(separators, pos);
+        if (end == std::string::npos) end = line.size();
+        const std::string_view token = std::string_view(line).substr(pos, end - pos);
+        const std::optional<double> value = NumberOf(token);
+        if (!value) throw Refusal(AtLine(number) + "「" + std::string(token) + "」は数値ではありません");
+        const double acceleration = *value * wave.factor;
+        if (!std::isfinite(acceleration))
+            throw Refusal(AtLine(number) + "「" + std::string(token) + "」に倍率を掛けた値が大きすぎます");
+        wave.acceleration.push_back(acceleration);
+        pos = line.find_first_not_of(separators, end);
+    }
+}
+
+}  // namespace
+
+Wave ReadWaveDat(const std::filesystem::path& folder) {
+    const std::filesystem::path path = common::FindNoCase(folder, kName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) throw Refusal(std::string(kName) + " がありません");
+    if (!std::filesystem::is_regular_file(path, ec)) throw Refusal(std::string(kName) + " はファイルではありません");
+    common::LineReader file;
+    if (!file.Open(path)) throw Refusal(std::string(kName) + " を読めません: " + file.error());
+
+    Wave wave;
+    std::string line;
+    if (!file.ReadLine(line)) {
+        if (file.failed()) throw Refusal(std::string(kName) + " を読めません: " + file.error());
+        throw Refusal(std::string(kName) + " が空です");
+    }
+    ReadHeader(line, wave);
+    while (file.ReadLine(line)) ReadSamples(line, file.LineNumber(), wave);
+    if (file.failed()) throw Refusal(std::string(kName) + " を読めません: " + file.error());
+
+    if (wave.acceleration.empty()) throw Refusal(std::string(kName) + " に加速度のデータがありません");
+    if (wave.acceleration.size() < 2)
+        throw Refusal(std::string(kName) + " の加速度のデータが 1 つだけです (2 つ以上必要です)");
+    bool allZero = true;
+    for (double a : wave.acceleration) allZero = allZero && a == 0.0;
+    if (allZero) throw Refusal(std::string(kName) + " の加速度がすべて 0 です");
+    return wave;
+}
+
+}  // namespace sepmira
