@@ -402,6 +402,52 @@ TEST(SectionList, OddInputStillBuilds) {
     }
 }
 
+// The first bent of pc_pier.vek across the face line, worked by hand from
+// the file: deck top 4.3, bottom 2.3, pavement 0.1, block width 20, pile
+// lines across at 2.5, 7.5, 12.5, 17.5 (four pile-head positions), beam
+// dimensions a..g = 0.3, 3.2, 0.5, 2.6, 1.4, 1.3, 0.6; pile 1: 1200 mm,
+// 34.3 m counted from the head, vertical, section change 16.0 m; design
+// depth -10. The pile-head parts of the beam must hold the four piles.
+TEST(SectionList, PcExampleBeamElevationByHand) {
+    const std::filesystem::path files = std::filesystem::path(VEK_SOURCE_DIR) / "installation/files";
+    ASSERT_TRUE(Get_SysVer(files));
+    Get_VerNum();
+    Project_Data d;
+    const auto read = Read_Project_File(files / "examples" / "pc_pier.vek", d, Current_Version());
+    ASSERT_TRUE(read.ok) << read.message;
+    const auto list = Make_Dan_List(d, No_Girders(), Perp, 0);
+
+    // Beam top 4.3 - 0.6 - 0.1 = 3.6, bottom 3.6 - 1.3 = 2.3. From the right
+    // end: b 3.2, then per raised part c 0.5, d 2.6, c 0.5, and e 1.4 between
+    // raised parts: 2 x 3.2 + 3 x 3.6 + 2 x 1.4 = 20. The head parts are
+    // 16.8-20, 11.8-13.2, 6.8-8.2 and 0-3.2.
+    const std::vector<Point2D> beam = {
+        {0, 3.6},     {20, 3.6},    {20, 2.3},    {16.8, 2.3}, {16.3, 2.6}, {13.7, 2.6}, {13.2, 2.3}, {11.8, 2.3},
+        {11.3, 2.6},  {8.7, 2.6},   {8.2, 2.3},   {6.8, 2.3},  {6.3, 2.6},  {3.7, 2.6},  {3.2, 2.3},  {0, 2.3},
+        {0, 4.3},     {20, 4.3},    {0, 4.2},     {20, 4.2}};
+    ASSERT_GE(list.points.size(), beam.size() + 15);
+    for (std::size_t i = 0; i < beam.size(); ++i) EXPECT_TRUE(Near(At(list, i), beam[i])) << i;
+
+    // Head level 4.3 - 0.1 - ((1.3 - 0.3) / 2 + 0.6) = 3.1, h = 3.1 - 2.3 =
+    // 0.8, L = 34.3 - 0.8 = 33.5 below the deck bottom; the outline leaves
+    // the beam bottom 4.3 - 1.3 - 0.6 - 0.1 = 2.3; the section change lies
+    // 16 m below the head, at -12.9.
+    const auto P = Pile_Points(list, 20, 15);
+    const std::vector<Point2D> pile = {{2.5, 2.3},  {2.5, -31.2}, {2.5, 3.1},   {1.9, 3.1},   {3.1, 3.1},
+                                       {1.9, -31.2}, {3.1, -31.2}, {1.9, 2.3},  {3.1, 2.3},   {2.5, -10},
+                                       {1.9, -10},   {3.1, -10},   {2.5, -12.9}, {1.9, -12.9}, {3.1, -12.9}};
+    for (std::size_t k = 0; k < pile.size(); ++k) EXPECT_TRUE(Near(P[k], pile[k])) << "P" << k;
+    EXPECT_EQ(list.tip_points.at(1), 21);
+
+    // Every pile head lies in a pile-head part of the beam.
+    const double heads[][2] = {{0, 3.2}, {6.8, 8.2}, {11.8, 13.2}, {16.8, 20}};
+    ASSERT_EQ(list.tip_points.size(), 5u);
+    for (int o = 1; o <= 4; ++o) {
+        const double x = list.points[list.tip_points[o] + 1].x;
+        EXPECT_TRUE(x > heads[o - 1][0] && x < heads[o - 1][1]) << "pile " << o << " at " << x;
+    }
+}
+
 // Every bent of every example, in both sections: every segment names points
 // of the list, every pile has its tip point, below its head.
 TEST(SectionList, EveryBentOfTheExamples) {
