@@ -30,6 +30,17 @@ void SaveArtifact(const QImage& image, const std::string& name) {
   image.save(QString::fromStdString(std::string(FORMS_ARTIFACT_DIR) + "/" + name));
 }
 
+// The form's picture shown as 200 x 100 black pixels without a border.
+PictureBox& ShowPixelPicture(TestForm& form) {
+  form.Show();
+  PictureBox& pic = form.Pic();
+  pic.SetBorderStyle(0);
+  pic.Move(0, 0, 200 * 15, 100 * 15);
+  pic.SetBackColor(kBlack);
+  pic.SetScaleMode(vbPixels);
+  return pic;
+}
+
 using QtView = ::testing::Test;
 
 TEST_F(QtView, FontsMapToTheIpaFaces) {
@@ -42,12 +53,7 @@ TEST_F(QtView, PicturesReplayTheirDisplayListAndXorTwiceRestores) {
   Runtime rt;
   TestForm form(rt);
   forms_qt::View view(rt);
-  form.Show();
-  PictureBox& pic = form.Pic();
-  pic.SetBorderStyle(0);
-  pic.Move(0, 0, 200 * 15, 100 * 15);
-  pic.SetBackColor(kBlack);
-  pic.SetScaleMode(vbPixels);
+  PictureBox& pic = ShowPixelPicture(form);
   pic.Cls();
   pic.Line(10, 10, 100, 10, kWhite);
   pic.FilledBox(20, 30, 40, 50, Rgb(255, 255, 0));
@@ -97,12 +103,7 @@ TEST_F(QtView, BoxesCoverTheirCornersAndFarPointsAreCutAtTheEdge) {
   Runtime rt;
   TestForm form(rt);
   forms_qt::View view(rt);
-  form.Show();
-  PictureBox& pic = form.Pic();
-  pic.SetBorderStyle(0);
-  pic.Move(0, 0, 200 * 15, 100 * 15);
-  pic.SetBackColor(kBlack);
-  pic.SetScaleMode(vbPixels);
+  PictureBox& pic = ShowPixelPicture(form);
   pic.Box(10, 10, 20, 15, kWhite);
   pic.FilledBox(30, 10, 40, 15, Rgb(255, 255, 0));
   pic.SetFillStyle(vbFSSolid);
