@@ -82,6 +82,9 @@ public:
     std::vector<std::string> WriteErrors;  // output files that could not be written
     CheckResult Checks;
     std::string InputError;  // set when VEK_WIN.CAL could not be read
+    // Set when the model is built in memory (BuildModelInMemory): the steps
+    // write no file.
+    bool WriteNothing = false;
 
     // Head and design options.
     int PierType = 0;
