@@ -40,6 +40,7 @@ int main() {
         std::printf("%s\n", text.c_str());
         std::fflush(stdout);
     };
+    options.warning = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
     frame::FrameAnalysis analysis(std::filesystem::current_path(), options);
     try {
         analysis.ReadAnalysisInput();

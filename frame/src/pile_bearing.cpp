@@ -344,18 +344,28 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
             if (crossing) {
                 const FrameSection& s = *crossing->section;
                 double lo = z, hi = zNext, Slo = Sum;
-                for (int it = 0; it < 200; ++it) {
+                bool settled = false;
+                for (int it = 0; it < 200 && !settled; ++it) {
                     const double mid = lo + (hi - lo) / 2.0;
                     const double Smid = Slo + (mid - lo) * crossing->kf1[v];
                     khBar = Smid / mid;
                     beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
-                    if (std::fabs(mid - 1.0 / beta) < 0.0001) break;
+                    settled = std::fabs(mid - 1.0 / beta) < 0.0001;
+                    if (settled) break;
                     if (mid <= 1.0 / beta) {
                         lo = mid;
                         Slo = Smid;
                     } else {
                         hi = mid;
                     }
+                }
+                // A continuous mean subgrade reaction always settles; one that
+                // does not (a negative subgrade value above) has no depth 1/beta.
+                if (!settled) {
+                    khBar = beta = -1.0;
+                    if (options_.warning)
+                        options_.warning("杭 " + std::to_string(PileNumber(p)) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
+                                         std::to_string(v + 1) + ")");
                 }
             }
             p.embKh[v] = khBar;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,6 +55,40 @@ double ShearZero(double L, double reference, F shear) {
         }
     }
     return x;
+}
+
+// Where a walk along a pile first meets a change of sign of the shear: inside
+// an element, or at the node where the walk enters it. The shear may jump at a
+// node: a raked pile whose nodes are placed to the millimetre is slightly
+// kinked there and its axial force turns the kink into a shear step, and a
+// deck group carries its point loads at nodes. A step through zero puts the
+// extreme moment at that node, which a search inside the elements never sees.
+struct SignChange {
+    int element = -1;     // -1: none along the walk
+    bool atNode = false;  // at the node where the walk enters the element
+    double passed = 0.0;  // length of the elements walked before it
+};
+
+// Walks elements from..to (either way); `nearEnd` is the shear component at
+// the end where the walk enters an element, `farEnd` the one where it leaves.
+SignChange FindSignChange(const std::vector<FrameMember*>& el, int from, int to, int nearEnd,
+                          int farEnd, int k) {
+    SignChange found;
+    const int step = from <= to ? 1 : -1;
+    for (int i = from; step > 0 ? i <= to : i >= to; i += step) {
+        const auto& ef = el[i]->finalForces[k];
+        if (i != from && el[i - step]->finalForces[k][farEnd] * ef[nearEnd] <= 0.0) {
+            found.element = i;
+            found.atNode = true;
+            return found;
+        }
+        if (ef[nearEnd] * ef[farEnd] <= 0.0) {
+            found.element = i;
+            return found;
+        }
+        found.passed += el[i]->roundedL;
+    }
+    return found;
 }
 
 bool Increased(const GlobalParams& gp, int k) {
@@ -121,35 +156,39 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
             return e->forces[k][3];
         };
     };
+    // A maximum at a node acts on both elements there, and the check takes the
+    // weaker section (the node may be a change of wall thickness): the element
+    // above when its section is the weaker one, else none.
+    auto weakerAbove = [&](const SignChange& c) -> FrameMember* {
+        if (!c.atNode) return nullptr;
+        FrameMember* above = el[c.element + 1];
+        return above->section->Z < el[c.element]->section->Z ? above : nullptr;
+    };
     for (int k = 0; k < kDesignCases; ++k) {
         const FrameSection* freeSection = el[E - 1]->section;
         double freeAxial = 0.0;
         PartMaximum up;
         if (a <= E - 1) {
-            double depth = 0.0;
-            FrameMember* f = nullptr;
-            for (int i = E - 1; i >= a; --i) {
-                const auto& ef = el[i]->finalForces[k];
-                if (ef[cc.shearStart] * ef[cc.shearEnd] <= 0.0) {
-                    f = el[i];
-                    break;
-                }
-                depth += el[i]->roundedL;
-            }
+            const SignChange change = FindSignChange(el, E - 1, a, cc.shearEnd, cc.shearStart, k);
+            FrameMember* f = change.element >= 0 ? el[change.element] : nullptr;
             double MA = 0.0, depthA = 0.0, xA = 0.0;
             if (f) {
-                xA = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], sectionShear(f, k));
+                // Section forces count x from the element's lower end.
+                xA = change.atNode ? f->roundedL
+                                   : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd],
+                                               sectionShear(f, k));
                 f->ComputeSectionForces(xA, k, xA == 0.0);
                 MA = -f->forces[k][cc.sectionMoment];
-                depthA = depth + xA;
+                depthA = change.passed + (f->roundedL - xA);
             }
             const double MH = -el[E - 1]->finalForces[k][cc.momentEnd];
             const double MG = -el[a]->finalForces[k][cc.momentStart];
             const int code = LargestOfThree(std::fabs(MA), std::fabs(MH), std::fabs(MG));
             if ((code == 0 || code == 3) && f) {
                 up = {MA, depthA, 1};
-                freeAxial = axialAt(f, xA, k);
-                freeSection = f->section;
+                FrameMember* w = weakerAbove(change);
+                freeAxial = w ? axialAt(w, 0.0, k) : axialAt(f, xA, k);
+                freeSection = (w ? w : f)->section;
             } else if (code == 1 || ((code == 0 || code == 3) && !f)) {
                 up = {MH, 0.0, 0};
                 freeAxial = el[E - 1]->finalForces[k][6];
@@ -168,32 +207,27 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
         const FrameSection* soilSection = freeSection;
         int maxElement = g;
         if (el[0]->N > 0.0 && g >= 0) {
-            double depth = F;
-            FrameMember* f = nullptr;
-            int fi = -1;
-            for (int i = g; i >= 1; --i) {
-                const auto& ef = el[i]->finalForces[k];
-                if (ef[cc.shearStart] * ef[cc.shearEnd] <= 0.0) {
-                    f = el[i];
-                    fi = i;
-                    break;
-                }
-                depth += el[i]->roundedL;
-            }
+            const SignChange change = FindSignChange(el, g, 1, cc.shearEnd, cc.shearStart, k);
+            FrameMember* f = change.element >= 0 ? el[change.element] : nullptr;
+            const int fi = change.element;
             double MS = 0.0, depthS = 0.0, xS = 0.0;
             if (f) {
-                xS = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], stateShear(f, k));
+                // The state in soil counts x down from the element's upper end.
+                xS = change.atNode ? 0.0
+                                   : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd],
+                                               stateShear(f, k));
                 f->ComputePileStateAt(xS, k);
                 MS = RD(f->forces[k][2], 3, mode);
-                depthS = RD(depth + xS, 3, mode);
+                depthS = RD(F + change.passed + xS, 3, mode);
             }
             const double MGs = -el[g]->finalForces[k][cc.momentEnd];
             const double MT = -el[0]->finalForces[k][cc.momentStart];
             const int code = LargestOfThree(std::fabs(MS), std::fabs(MGs), std::fabs(MT));
             if ((code == 0 || code == 3) && f) {
                 soil = {MS, depthS, 1};
-                soilAxial = axialAt(f, xS, k);
-                soilSection = f->section;
+                FrameMember* w = weakerAbove(change);
+                soilAxial = w ? axialAt(w, 0.0, k) : axialAt(f, f->roundedL - xS, k);
+                soilSection = (w ? w : f)->section;
                 maxElement = fi;
             } else if (code == 1 || ((code == 0 || code == 3) && !f)) {
                 soil = {MGs, F, 0};
@@ -289,28 +323,29 @@ void FrameAnalysis::FindSegmentMoments(FramePile& p) {
         p.pointAxial[k].clear();
         for (int sIdx = 1; sIdx <= segments; ++sIdx) {
             const int top = p.boundaries[sIdx - 1], bottom = p.boundaries[sIdx] + 1;
-            FrameMember* f = nullptr;
-            for (int i = top; i >= bottom && i >= 0; --i) {
-                const auto& ef = el[i]->finalForces[k];
-                if (ef[cc.shearStart] * ef[cc.shearEnd] <= 0.0) {
-                    f = el[i];
-                    break;
-                }
-            }
+            const SignChange change =
+                bottom <= top ? FindSignChange(el, top, std::max(bottom, 0), cc.shearEnd, cc.shearStart, k)
+                              : SignChange{};
+            FrameMember* f = change.element >= 0 ? el[change.element] : nullptr;
+            // x: from the element's lower end, where its section forces count from.
             double Mmax = 0.0, x = 0.0;
             if (f) {
                 if (f->N >= 0.0) {
-                    x = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], [&](double xx) {
-                        f->ComputePileStateAt(xx, k);
-                        return f->forces[k][3];
-                    });
-                    f->ComputePileStateAt(x, k);
+                    const double down = change.atNode ? 0.0
+                                                      : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd],
+                                                                  [&](double xx) {
+                                                                      f->ComputePileStateAt(xx, k);
+                                                                      return f->forces[k][3];
+                                                                  });
+                    f->ComputePileStateAt(down, k);
                     Mmax = f->forces[k][2];
+                    x = f->roundedL - down;
                 } else {
-                    x = ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], [&](double xx) {
-                        f->ComputeSectionForces(xx, k, xx == 0.0);
-                        return -f->forces[k][cc.sectionShear];
-                    });
+                    x = change.atNode ? f->roundedL
+                                      : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], [&](double xx) {
+                                            f->ComputeSectionForces(xx, k, xx == 0.0);
+                                            return -f->forces[k][cc.sectionShear];
+                                        });
                     f->ComputeSectionForces(x, k, x == 0.0);
                     Mmax = -f->forces[k][cc.sectionMoment];
                 }
@@ -367,29 +402,22 @@ void FrameAnalysis::FindSupportPileMoments(FramePile& p) {
             p.maxMomentAt[k] = 0.0;
             continue;
         }
-        double depth = 0.0, MA = 0.0, depthA = 0.0;
-        FrameMember* f = nullptr;
-        for (int i = 0; i < E; ++i) {
-            const auto& ef = el[i]->finalForces[k];
-            if (ef[1] * ef[7] <= 0.0) {
-                f = el[i];
-                break;
-            }
-            depth += el[i]->roundedL;
-        }
-        if (f) {
-            const double x = ShearZero(f->roundedL, f->finalForces[k][7], [&](double xx) {
+        double MA = 0.0, depthA = 0.0;
+        const SignChange change = FindSignChange(el, 0, E - 1, 1, 7, k);
+        if (change.element >= 0) {
+            FrameMember* f = el[change.element];
+            const double x = change.atNode ? 0.0 : ShearZero(f->roundedL, f->finalForces[k][7], [&](double xx) {
                 f->ComputeSectionForces(xx, k, xx == 0.0);
                 return -f->forces[k][1];
             });
             f->ComputeSectionForces(x, k, x == 0.0);
             MA = f->forces[k][5];
-            depthA = depth + x;
+            depthA = change.passed + x;
         }
         const double MT = el[0]->finalForces[k][5];
         const double MH = el[E - 1]->finalForces[k][11];
         const int code = LargestOfThree(std::fabs(MA), std::fabs(MT), std::fabs(MH));
-        if ((code == 0 || code == 3) && f) {
+        if ((code == 0 || code == 3) && change.element >= 0) {
             p.maxMoment[k] = MA;
             p.maxMomentAt[k] = depthA;
         } else if (code == 1 || code == 0 || code == 3) {

@@ -10,61 +10,13 @@
 
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
+#include "support/test_folder.hpp"
 
 namespace fs = std::filesystem;
 using namespace frame;
+using namespace frame_test;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("velmik_test_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path / name, std::ios::binary) << text;
-    }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-};
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream s(text);
-    std::string l;
-    while (std::getline(s, l)) {
-        if (!l.empty() && l.back() == '\r') l.pop_back();
-        out.push_back(l);
-    }
-    return out;
-}
-
-std::vector<double> Values(const std::string& line) {
-    std::vector<double> v;
-    std::stringstream s(line);
-    std::string f;
-    while (std::getline(s, f, ','))
-        if (!f.empty()) v.push_back(std::atof(f.c_str()));
-    return v;
-}
-
-std::unique_ptr<FrameAnalysis> Load(const TempDir& dir, const std::string& input,
-                                    RunOptions options = {}) {
-    dir.Write("WIN_VEK2.CAL", input);
-    auto a = std::make_unique<FrameAnalysis>(dir.path, options);
-    a->ReadAnalysisInput();
-    return a;
-}
 
 // One vertical pile in uniform soil with kh given, loaded by H at its head;
 // `free` metres of it stand above the ground.
@@ -213,10 +165,10 @@ TEST(FrameAnalysis, EquilibriumSymmetryAndSuperposition) {
     p.symmetricLoad = true;
     auto a = Load(dir, frame_gen::GenerateBent(p));
     ASSERT_EQ(a->Run(), RunStatus::Completed);
-    EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "0");
+    EXPECT_EQ(SplitLines(dir.Read("CAL_FLG")).at(0), "0");
     // Applied loads (nodal and deck) against the forces the piles take at their heads.
-    const auto f2 = Lines(dir.Read("t_2gryk.csv"));
-    const auto f3 = Lines(dir.Read("t_3gryk.csv"));
+    const auto f2 = SplitLines(dir.Read("t_2gryk.csv"));
+    const auto f3 = SplitLines(dir.Read("t_3gryk.csv"));
     ASSERT_EQ(f2.size(), 34u);
     ASSERT_EQ(f3.size(), 34u);
     for (int c = 0; c < kCases; ++c) {
@@ -279,7 +231,7 @@ TEST(FrameAnalysis, CancelDuringFactorisationWritesFlagAndNoResults) {
     p.pileLines = 5;
     auto a = Load(dir, frame_gen::GenerateBent(p), o);
     EXPECT_EQ(a->Run(), RunStatus::Cancelled);
-    EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "1");
+    EXPECT_EQ(SplitLines(dir.Read("CAL_FLG")).at(0), "1");
     for (const char* f : {"kuidata.csv", "jbkdata.csv", "dmndata.csv"})
         EXPECT_FALSE(fs::exists(dir.path / f)) << f;
 }
@@ -334,7 +286,7 @@ TEST(FrameAnalysis, ProgramExitCodes) {
         dir.Write("WIN_VEK2.CAL", frame_gen::GenerateBent(p));
         const std::string cmd = "cd '" + dir.path.string() + "' && '" + exe.string() + "' >/dev/null 2>err.txt";
         EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 1);
-        EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "1");
+        EXPECT_EQ(SplitLines(dir.Read("CAL_FLG")).at(0), "1");
         EXPECT_NE(dir.Read("err.txt").find("error: "), std::string::npos);
     }
     {
@@ -343,7 +295,7 @@ TEST(FrameAnalysis, ProgramExitCodes) {
         dir.Write("WIN_VEK2.CAL", frame_gen::GenerateBent(p));
         const std::string cmd = "cd '" + dir.path.string() + "' && '" + exe.string() + "' >out.txt 2>&1";
         EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
-        EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "0");
+        EXPECT_EQ(SplitLines(dir.Read("CAL_FLG")).at(0), "0");
         const std::string out = dir.Read("out.txt");
         EXPECT_NE(out.find("使用メモリ  "), std::string::npos);
         EXPECT_NE(out.find("progress "), std::string::npos);
@@ -381,7 +333,7 @@ TEST(PileChecks, BearingCapacityOfADrivenPileByHand) {
     }
     EXPECT_EQ(pile.safety[0], pile.tension[0] ? 3.0 : 2.5);
     // Every grid pile has its block in kui_siji.csv.
-    const auto lines = Lines(dir.Read("kui_siji.csv"));
+    const auto lines = SplitLines(dir.Read("kui_siji.csv"));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "0,0,0,0");
 }
@@ -406,7 +358,7 @@ TEST(PileChecks, ConcreteStrengthOfThePileHeadJoint) {
         }
         ASSERT_EQ(a->Run(), RunStatus::Completed);
         EXPECT_NEAR(a->concreteShear, r.shear, 1e-12) << r.fck;
-        const auto top = Values(Lines(dir.Read("kui_top.csv")).at(0));
+        const auto top = Values(SplitLines(dir.Read("kui_top.csv")).at(0));
         EXPECT_NEAR(top[0], 0.3 * std::atof(r.fck.c_str()), 1e-6);
         // Stresses of one design case against the formulas.
         const FramePile& pile = *a->piles.front();
@@ -435,7 +387,7 @@ TEST(FrameAnalysis, CancelDuringThePileAnalysesWritesNoResults) {
     auto a = Load(dir, frame_gen::GenerateBent(p), o);
     EXPECT_EQ(a->Run(), RunStatus::Cancelled);
     EXPECT_GT(maximum, 0);
-    EXPECT_EQ(Lines(dir.Read("CAL_FLG")).at(0), "1");
+    EXPECT_EQ(SplitLines(dir.Read("CAL_FLG")).at(0), "1");
     for (const char* f : {"kuidata.csv", "siji.csv", "kui_top.csv", "kui_nire.csv"})
         EXPECT_FALSE(fs::exists(dir.path / f)) << f;
 }

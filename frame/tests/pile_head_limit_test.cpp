@@ -8,34 +8,13 @@
 
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
+#include "support/test_folder.hpp"
 
 namespace fs = std::filesystem;
 using namespace frame;
+using namespace frame_test;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("velmik_ls_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::vector<std::string> Lines(const std::string& name) const {
-        std::ifstream in(path / name, std::ios::binary);
-        std::vector<std::string> out;
-        std::string l;
-        while (std::getline(in, l)) {
-            if (!l.empty() && l.back() == '\r') l.pop_back();
-            out.push_back(l);
-        }
-        return out;
-    }
-};
 
 // One pile of a single vertical member, D = 1.0 m, perimeter value 3.0 m,
 // embedment 1.0 m, edge distances 0.2 m; concrete fck = 24, γc = 1.3; every

@@ -65,7 +65,9 @@ TEST(InstallationFiles, SideFilesHoldTheShippedSwitches) {
     lines = install_test::ReadLines("installation/files/CAL_RC_HH");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].front(), '$');
-    EXPECT_EQ(lines[1], "0 0");
+    // Horizontal sharing on (runs along the face line share their horizontal
+    // loads by pile stiffness), no ratio from the other direction's run.
+    EXPECT_EQ(lines[1], "1 0");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ using harlune::Project_Data;
 
 const std::filesystem::path kFiles = install_test::SourcePath("installation/files");
 
-const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/pc_pier.vek"};
+const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/rc_pier_limit_state.vek",
+                                  "examples/pc_pier.vek"};
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -99,7 +100,7 @@ TEST(Projects, CataloguePilesAndGirdersResolve) {
             EXPECT_NE(catalogs.horo.Find(d.superstructure.girder_type), nullptr) << name;
         }
     }
-    EXPECT_EQ(cataloguePiles, 24 + 16);
+    EXPECT_EQ(cataloguePiles, 30 + 30 + 16);
 }
 
 // The ground-surface calculation of the soil page, by its own worked cases.
@@ -125,7 +126,8 @@ TEST(Projects, VirtualGroundLevelFollowsTheSoilPage) {
 // ground, every pile stands in the bearing stratum, the girders fit their
 // spans and the receiving beams.
 TEST(Projects, ExamplesArePlausiblePiers) {
-    for (const Project_Data& d : {install::RcExampleProject(), install::PcExampleProject()}) {
+    for (const Project_Data& d :
+         {install::RcExampleProject(), install::RcLimitStateExampleProject(), install::PcExampleProject()}) {
         const auto& g = d.geometry;
         const std::string what = d.basic.title;
         EXPECT_LT(g.deck_bottom, g.deck_top) << what;
@@ -134,7 +136,10 @@ TEST(Projects, ExamplesArePlausiblePiers) {
             for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k) {
                 // A pile line may stand at a block edge (a PC pier's end beams do).
                 const bool edge = k == 1 || k == g.Pile_Line_Cnt[dir] + 1;
-                if (edge)
+                // Two lines at one position are a raked pair, raked apart.
+                const bool pair = !edge && dir == 1 && g.pile_positions[dir][k - 1] == g.pile_positions[dir][k] &&
+                                  d.pile(1, k - 1).dims.batter_angle < 0.0 && d.pile(1, k).dims.batter_angle > 0.0;
+                if (edge || pair)
                     EXPECT_LE(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
                 else
                     EXPECT_LT(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;

@@ -25,6 +25,8 @@ struct RunOptions {
     // Progress (position, maximum) and the memory text once.
     std::function<void(long long, long long)> progress;
     std::function<void(const std::string&)> memoryText;
+    // A result the run could not get and writes as "no value" (-1).
+    std::function<void(const std::string&)> warning;
     // Set from outside (a signal) to cancel.
     const std::atomic<bool>* cancel = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "harlune/results/frm_rkl.hpp"
 #include "harlune/shell/error_layout.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/help_topics.hpp"
@@ -74,11 +75,7 @@ std::array<int, 2> PageHooks::Pile_Cnt(frmMain& main) {
     return {g.Pile_Line_Cnt[0], g.Pile_Line_Cnt[1]};
 }
 
-void PageHooks::Show_Results(frmMain& main) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(common::FindNoCase(main.Work_Folder, "KEKKA.DAT"), ec))
-        main.runtime().MsgBox("計算結果ファイルが見つかりません", vbOKOnly + vbExclamation, "Error");
-}
+void PageHooks::Show_Results(frmMain& main) { results::Menu_RunDisp(main, main.Work_Folder); }
 
 // --- Construction ---------------------------------------------------------
 

@@ -58,7 +58,7 @@ TEST_P(Chain, ExampleProjectRunsThroughTheRealPrograms) {
     fs::remove_all(folder, ec);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, Chain, ::testing::Values("rc_pier", "pc_pier"));
+INSTANTIATE_TEST_SUITE_P(Examples, Chain, ::testing::Values("rc_pier", "rc_pier_limit_state", "pc_pier"));
 
 }  // namespace
 }  // namespace harlune::shell::testing

@@ -61,8 +61,28 @@ TEST_F(RunFromWindow, CompleteRunWritesTheAnalysisCopyAndEnablesTheWindow) {
     Program("tismol", 0);
     Program("brannet", 0, [&] { Write("CHK_DATA", "          0\n          0\n          0\n"); });
     Program("velmik", 0, [&] { Write("CAL_FLG", "0\n"); }, {"使用メモリ  2.000 MB", "progress 1 4", "progress 4 4"});
-    Program("qantor", 0, [&] { Write("kekka.dat", "x\n"); });
+    // The smallest result summary: one pile, the ordinary case alone.
+    Program("qantor", 0, [&] {
+        std::string kekka = "          1\n";
+        for (int c = 0; c < 8; ++c) kekka += "         -1\n";
+        kekka += "          1          0          0          0\n"
+                 "      0.500      0.000    140.000\n      1.000    900.000    700.000  735.500000\n"
+                 "          0\n";
+        for (int g = 0; g < 5; ++g) kekka += "         -1\n";
+        kekka += "          0          1          1\n          1          1          1          1\n"
+                 "          0          0          0\n          0          0          0\n"
+                 "      850.0      900.0     1200.0\n          0          0         -1          0          0\n"
+                 "      9.000      0.900\n          0      3.500      0.400      2.000      0.300\n";
+        Write("kekka.dat", kekka);
+    });
+    // A complete run ends in the result window, the main window disabled behind it.
+    sim.OnNextModal([&](Form& f) {
+        EXPECT_EQ(f.Name(), "frmRKL");
+        EXPECT_FALSE(main.Enabled());
+        f.Unload();
+    });
     main.Toolbar1_ButtonClick(5);
+    EXPECT_EQ(sim.host.shown.back(), "frmRKL");
     EXPECT_EQ(sim.processes.Log().size(), 4u);
     EXPECT_TRUE(main.Enabled());
     EXPECT_TRUE(fs::exists(folder / "VEK_WIN.CAL"));

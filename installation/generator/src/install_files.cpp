@@ -23,7 +23,7 @@ std::vector<std::string> PileNumFlagLines() { return {"杭本数の上限（次�
 
 // Both switches off: no h_kaju.csv, no sharing ratio from the other direction.
 std::vector<std::string> CalRcHhLines() {
-    return {"$ h_kaju.csvを使用（0:しない 1:する）  他方向の分担率を使用（0:しない 1:する）", "0 0"};
+    return {"$ h_kaju.csvを使用（0:しない 1:する）  他方向の分担率を使用（0:しない 1:する）", "1 0"};
 }
 
 std::string Cp932File(const std::vector<std::string>& lines) {
@@ -62,6 +62,7 @@ std::vector<GeneratedFile> GeneratedFiles(const std::filesystem::path& root) {
         {dir + "CAL_RC_HH", Cp932File(CalRcHhLines())},
         {dir + "NEWFILE.VEK", Cp932File(ProjectFileLines(TemplateProject(), version))},
         {dir + "examples/rc_pier.vek", Cp932File(ProjectFileLines(RcExampleProject(), version))},
+        {dir + "examples/rc_pier_limit_state.vek", Cp932File(ProjectFileLines(RcLimitStateExampleProject(), version))},
         {dir + "examples/pc_pier.vek", Cp932File(ProjectFileLines(PcExampleProject(), version))},
         {"common/include/common/steel_pipe_table.inc", SteelPipeTableInclude()},
     };

@@ -115,6 +115,14 @@ int GirderTypeForSpan(double span) {
     throw std::logic_error("no girder type for the span");
 }
 
+// A range table of one range over the whole block, in the page's stored
+// form: position 1 is the block edge; the block size closes the range.
+void SetUniformRange(harlune::Range_Record& r, double value) {
+    r.count = 1;
+    r.X[1] = 0.0;
+    r.W[1] = value;
+}
+
 }  // namespace
 
 harlune::Catalogs InstalledCatalogs() {
@@ -285,14 +293,22 @@ Project_Data RcExampleProject() {
     g.sea_level = 2.0;
     g.block_length = 30.0;
     g.block_width = 24.0;
+    // The deck: a 0.45 m slab on beams along the pile lines reaching down to
+    // 2.2 m, whose concrete weighs as much as 1.0 m of solid slab; the slab
+    // weight of the range table carries the pavement as well.
     g.deck_top = 4.0;
-    g.deck_bottom = 2.5;
-    g.slab_width = 6.0;      // connecting slab to the land-side wall
+    g.deck_bottom = 2.2;
+    // A simply supported connecting slab to the land-side wall: it hands its
+    // weight to the deck end as a load and holds the deck against nothing, so
+    // the piles carry every horizontal force.
+    g.slab_width = 6.0;
     g.slab_treatment = 1;    // as a load
-    g.joints = {1, 2};       // pin at the pier, roller on the wall
-    harlune::Set_Pile_Line_Counts(d, 6, 4);
+    g.joints = {3, 2};       // deck end free, roller on the wall
+    // Five rows across the face line: a raked pair at 8.0 m between vertical
+    // rows, spans of 6 and 7 m and 2 m overhangs.
+    harlune::Set_Pile_Line_Counts(d, 6, 5);
     g.pile_positions[0] = {0.0, 2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 30.0};
-    g.pile_positions[1] = {0.0, 2.0, 8.5, 15.0, 21.5, 24.0};
+    g.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 22.0, 24.0};
     g.beam_direction = 0;
     g.study_position = {0, 2};  // the bent across the face line at 12.5 m
     g.protection_years = 50.0;
@@ -303,13 +319,9 @@ Project_Data RcExampleProject() {
     auto& s = d.superstructure;
     auto& slab = s.slab;
     slab.pavement_thickness = 0.10;
-    const double slabWeight = (g.deck_top - g.deck_bottom - slab.pavement_thickness) * kReinforcedConcrete;
-    slab.self_weight[1].count = 1;
-    slab.self_weight[1].X[1] = g.block_width;
-    slab.self_weight[1].W[1] = slabWeight;
-    slab.self_weight[2].count = 1;
-    slab.self_weight[2].X[1] = g.block_length;
-    slab.self_weight[2].W[1] = slabWeight;
+    const double slabWeight = 1.0 * kReinforcedConcrete + slab.pavement_thickness * kPavement;
+    SetUniformRange(slab.self_weight[1], slabWeight);
+    SetUniformRange(slab.self_weight[2], slabWeight);
     slab.deck_slope = 0.0;
     auto& cs = s.connecting_slab;
     cs.thickness = 0.40;
@@ -317,8 +329,8 @@ Project_Data RcExampleProject() {
 
     SetCorrosion(d);
 
-    // Front row raked 10 degrees toward the sea, the other rows vertical;
-    // tips at -34.0 m, 5 m into the gravel.
+    // The pair raked 10 degrees toward the sea and toward the land, the other
+    // rows vertical; tips at -34.0 m, 5 m into the gravel.
     const double tip = -34.0;
     const std::vector<Layer> layers = {
         {NAN, 0.0, 0.0, 0.0, 0, 3, 8.0, 9.0, 30.0, 15.0},      // loose sand
@@ -327,22 +339,24 @@ Project_Data RcExampleProject() {
         {-29.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // sandy gravel, bearing stratum
     };
     for (int i = 1; i <= 6; ++i)
-        for (int j = 1; j <= 4; ++j) {
+        for (int j = 1; j <= 5; ++j) {
             auto& p = d.pile(i, j);
             auto& m = p.dims;
-            const bool front = j == 1;
-            m.kinds = front ? std::array<std::int16_t, 2>{1, 1} : std::array<std::int16_t, 2>{0, 0};
-            m.batter_angle = front ? -10.0 : 0.0;
-            m.diameter = front ? 1000.0 : 900.0;
-            m.thickness = front ? std::array<double, 2>{16.0, 12.0} : std::array<double, 2>{14.0, 12.0};
+            const bool raked = j == 2 || j == 3;
+            m.kinds = raked ? std::array<std::int16_t, 2>{1, 1} : std::array<std::int16_t, 2>{0, 0};
+            m.batter_angle = j == 2 ? -10.0 : j == 3 ? 10.0 : 0.0;
+            m.diameter = 1000.0;
+            m.thickness = raked ? std::array<double, 2>{16.0, 12.0} : std::array<double, 2>{19.0, 12.0};
             m.catalogue_flag = 1;
             const double vertical = HalfDeckLevel(d) - tip;
             m.length = std::round(vertical / std::cos(m.batter_angle * 3.14159265358979 / 180.0) * 1000.0) / 1000.0;
-            m.embedment = 0.10;
+            // Heads embedded one diameter in the 1.8 m beams; the concrete over
+            // the head, less 0.1 m of cover, resists punching.
+            m.embedment = m.diameter / 1000.0;
             m.section_change_length = 18.0;
             m.joint_reduction = 100.0;
-            m.push_effective_thickness = 1.20;
-            m.pull_effective_thickness = 1.20;
+            m.push_effective_thickness = g.deck_top - g.deck_bottom - m.embedment - 0.10;
+            m.pull_effective_thickness = m.push_effective_thickness;
             m.push_reinforcement = 0.006;
             m.pull_reinforcement = 0.006;
             const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
@@ -356,7 +370,12 @@ Project_Data RcExampleProject() {
     auto& e = d.external;
     e.wave_height = 1.0;
     e.traction_force = 120.0;
+    // The berthing force of the whole block, 1500 kN, acts 7.5 m off its
+    // middle and is shared over the pile group by stiffness and eccentricity.
     e.berthing_force = 250.0;
+    e.calc_method[1] = 1;
+    e.block_force[1] = 1500.0;
+    e.eccentricity[1] = 7.5;
     e.surcharge = {20.0, 10.0, 10.0, 5.0, 20.0, 20.0, 20.0, 10.0, 10.0, 5.0, 0.0, 0.0};
     // A level-luffing crane on rails 16 m apart: working in the crane case,
     // at rest under the earthquake.
@@ -369,6 +388,25 @@ Project_Data RcExampleProject() {
         AddLoad(e, 9, x, 550.0, 0.0, true, false);
     }
     SetUpliftSpans(d);
+    return d;
+}
+
+Project_Data RcLimitStateExampleProject() {
+    Project_Data d = RcExampleProject();
+    d.basic.title = "計算例３　ＲＣ横桟橋（限界状態設計法，法線平行方向）";
+    // The pile heads by the limit-state method, the bent along the face line
+    // through the vertical row at 15.0 m (the pair counts as one position),
+    // its horizontal loads shared with the other rows by pile stiffness.
+    d.basic.design_method = 1;
+    d.basic.calc_direction = 1;
+    d.geometry.study_position = {2, 2};
+    // The stress check at every section range, and the embedment by the sum
+    // of beta times length over the soil runs (method 2).
+    auto& pc = d.pile_conditions;
+    pc.worst_corrosion_check = 0;
+    pc.stress_check_method = 1;
+    pc.embedment_check = 1;
+    pc.embedment_X = 3.0;
     return d;
 }
 
@@ -386,8 +424,12 @@ Project_Data PcExampleProject() {
     g.sea_level = 2.0;
     g.block_length = 39.0;
     g.block_width = 20.0;
-    g.deck_top = 4.0;
+    g.deck_top = 4.3;
     g.deck_bottom = 2.3;
+    // Joined to the land by a simply supported connecting slab, as the RC pier.
+    g.slab_width = 6.0;
+    g.slab_treatment = 1;
+    g.joints = {3, 2};
     harlune::Set_Pile_Line_Counts(d, 4, 4);
     g.pile_positions[0] = {0.0, 0.0, 13.0, 26.0, 39.0, 39.0};
     g.pile_positions[1] = {0.0, 2.5, 7.5, 12.5, 17.5, 20.0};
@@ -407,7 +449,7 @@ Project_Data PcExampleProject() {
     // b = 2.5 m + e/2 so the beam spans the 20 m width); depth of the
     // lower body f and height of the part between the girder ends g, the
     // girder height.
-    b.dims = {0.30, 3.20, 0.50, 2.60, 1.40, 1.00, 0.60, 0.0, 0.0};
+    b.dims = {0.30, 3.20, 0.50, 2.60, 1.40, 1.30, 0.60, 0.0, 0.0};
     b.beam_count = 4;
     b.lines.assign(5, {0.45, 0.80});
     b.lines[0] = {0.0, 0.0};
@@ -434,6 +476,8 @@ Project_Data PcExampleProject() {
         r.L1 = (r.GL - 2.0 * r.P2 - 3.0 * r.P1) / 4.0;
         r.L2 = r.L1;
     }
+    s.connecting_slab.thickness = 0.40;
+    s.connecting_slab.pavement_thickness = 0.10;
     auto& c = s.curbs;
     c.sides[0] = {0.60, 0};
     c.sides[1] = {0.60, 0};
@@ -443,7 +487,8 @@ Project_Data PcExampleProject() {
 
     SetCorrosion(d);
 
-    const double tip = -30.0;
+    // Tips 5 m into the gravel (four diameters and more).
+    const double tip = -31.0;
     const std::vector<Layer> layers = {
         {NAN, 0.0, 0.0, 0.0, 0, 3, 10.0, 9.0, 30.0, 15.0},     // sand
         {-14.0, 35.0, 2.5, -14.0, 0, 6, 0.0, 6.5, 0.0, 0.0},   // clay
@@ -455,16 +500,17 @@ Project_Data PcExampleProject() {
         for (int j = 1; j <= 4; ++j) {
             auto& p = d.pile(i, j);
             auto& m = p.dims;
-            m.kinds = {0, 0};
-            m.diameter = 800.0;
-            m.thickness = {12.0, 9.0};
+            m.kinds = {1, 1};
+            m.diameter = 1200.0;
+            m.thickness = {19.0, 16.0};
             m.catalogue_flag = 1;
             m.length = std::round((HalfDeckLevel(d) - tip) * 1000.0) / 1000.0;
-            m.embedment = 0.10;
+            // Heads embedded one diameter in the 2.0 m receiving beams.
+            m.embedment = m.diameter / 1000.0;
             m.section_change_length = 16.0;
             m.joint_reduction = 100.0;
-            m.push_effective_thickness = 1.40;
-            m.pull_effective_thickness = 1.40;
+            m.push_effective_thickness = g.deck_top - g.deck_bottom - m.embedment - 0.10;
+            m.pull_effective_thickness = m.push_effective_thickness;
             m.push_reinforcement = 0.006;
             m.pull_reinforcement = 0.006;
             const double across = g.pile_positions[1][j];

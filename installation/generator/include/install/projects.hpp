@@ -17,9 +17,11 @@ harlune::Catalogs InstalledCatalogs();
 // What a new project starts from.
 harlune::Project_Data TemplateProject();
 
-// An RC pier on raked and vertical piles and a PC pier of hollow girders on
+// An RC pier on a raked pair and vertical piles, the same pier by the
+// limit-state method along the face line, and a PC pier of hollow girders on
 // receiving beams.
 harlune::Project_Data RcExampleProject();
+harlune::Project_Data RcLimitStateExampleProject();
 harlune::Project_Data PcExampleProject();
 
 // Level where the axis of a pile meets the virtual ground surface, as the
