@@ -122,13 +122,13 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
     EXPECT_EQ(h.cases[2].periodT, d.cases[2].periodT);
 }
 
-// The two examples: every studied case gets a positive spring constant,
+// The examples: every studied case gets a positive spring constant,
 // weight and period; the last calculation's files stay as they were.
 TEST(Periods, ExamplesLeaveEveryOtherFileAlone) {
     struct Example {
         const char* file;
         int craneFlag;  // the RC example studies the crane with earthquake, the PC example does not
-    } examples[] = {{"rc_pier.vek", 1}, {"pc_pier.vek", -1}};
+    } examples[] = {{"rc_pier.vek", 1}, {"rc_pier_limit_state.vek", 1}, {"pc_pier.vek", -1}};
     for (const Example& ex : examples) {
         SCOPED_TRACE(ex.file);
         ProgramFolder folder(ex.file);
