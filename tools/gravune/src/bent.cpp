@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "builder/model_in_memory.hpp"
+#include "common/pile_check_texts.hpp"
 #include "gravune/refusal.hpp"
 
 namespace gravune {
@@ -27,23 +28,17 @@ std::string PileText(int pile) {
 // builder's own notes.
 std::string CheckMessage(const builder::CBuildJob& job) {
     const builder::CheckResult& c = job.Checks;
+    namespace texts = common::pile_check;
     std::string text;
     if (c.SectionCode == 1)
-        text = "杭径が正しく設定されていません" + PileText(c.SectionPile);
+        text = texts::kDiameter + PileText(c.SectionPile);
     else if (c.SectionCode != 0)
-        text = "杭の肉厚が正しく設定されていません" + PileText(c.SectionPile);
+        text = texts::kThickness + PileText(c.SectionPile);
     else if (c.CorrosionCode != 0)
-        text = "腐食後の杭の厚みが０以下になる箇所があります" + PileText(c.CorrosionPile);
+        text = texts::kCorrosion + PileText(c.CorrosionPile);
     else {
-        static const char* const soil[] = {
-            "杭長が土層の最下層まで貫入していません",
-            "土層の諸元が正しく設定されていない箇所があります",
-            "Kh値が正しく設定されていない箇所があります",
-            "E0値が正しく設定されていない箇所があります",
-            "杭に対する土層が設定されていません",
-        };
-        text = (c.SoilCode >= 1 && c.SoilCode <= 5 ? soil[c.SoilCode - 1] : "土層の照査で止まりました") +
-               PileText(c.SoilPile);
+        const char* soil = texts::SoilText(c.SoilCode);
+        text = (soil ? soil : "土層の照査で止まりました") + PileText(c.SoilPile);
     }
     for (const std::string& note : job.Warnings)
         if (note.rfind("pile ", 0) == 0) text += "; " + note;
