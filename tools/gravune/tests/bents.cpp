@@ -46,11 +46,12 @@ double SinglePileSpring() {
     // E = 2.0e8 kN/m2; I = π/64 (0.8⁴ − 0.776⁴) = 0.0023063 m⁴, which the
     // frame's pipe section holds to three significant digits: 0.00231.
     const double EI = 2.0e8 * 0.00231;
-    const double beta = std::pow(30000.0 * 0.8 / (4.0 * EI), 0.25);  // 0.4774 1/m
+    const double beta = std::pow(30000.0 * 0.8 / (4.0 * EI), 0.25);  // 0.3376 1/m
     // The pile runs straight up to the deck axis at 2.5 m; the ground is at
-    // -10 m. Embedded about 30 m: βL ≈ 14, a long pile.
+    // -10 m. Embedded some 28 m (40 m less the 12 m or so above the
+    // ground): βL > 9, a long pile.
     const double h = 2.5 - (-10.0);
-    return 1.0 / LongPileFlexibility(EI, beta, h);  // about 444 kN/m
+    return 1.0 / LongPileFlexibility(EI, beta, h);  // about 373.6 kN/m
 }
 
 fixture::Project SmallRc() {

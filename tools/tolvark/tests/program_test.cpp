@@ -103,7 +103,7 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
         const tolvark::SeismicCase& s = d.cases[static_cast<std::size_t>(c)];
         EXPECT_NEAR(s.springK / k, 1.0, 0.005);
         EXPECT_NEAR(s.weightW, w[c], 0.0005);
-        // 2π √(2900 / (9.80665 x 444)) ≈ 5.1 s
+        // 2π √(2900 / (9.80665 x 373.6)) ≈ 5.59 s
         EXPECT_NEAR(s.periodT / (2.0 * kPi * std::sqrt(w[c] / (kG * k))), 1.0, 0.0025);
         EXPECT_EQ(s.extra1, 0.0);
         EXPECT_EQ(s.extra2, 0.0);
