@@ -54,22 +54,22 @@ void PrintBasicConditions1(CCheckListJob& job, CheckListFile& out) {
     out.Print("《基本条件1》\n\n");
     out.Print(" ◎ 業務名称　［%-64s］\n", job.projectTitle);
     out.Print(" ◎ 桟橋種類　　　　　　　　　　　　");
-    out.Print(PierTypeWords(job.pierType));
+    out.Put(PierTypeWords(job.pierType));
     if (job.pierType == 0) {
         out.Print("\n");
         out.Print(" ◎ 受梁の設置方向　　　　　　　　　");
-        out.Print(DirectionWords(job.beamPosition));
+        out.Put(DirectionWords(job.beamPosition));
     }
     out.Print(" ◎ 設計法　　　　　　　　　　　　　");
-    out.Print(DesignMethodWords(job.designMethod));
+    out.Put(DesignMethodWords(job.designMethod));
     out.Print(" ◎ 検討方向　　　　　　　　　　　　");
-    out.Print(DirectionWords(job.direction));
+    out.Put(DirectionWords(job.direction));
 
     // Traction and berthing are studied across the face line only.
     out.Print(" ◎ 検討パターン　　　　　　　　　　\n");
     const int patterns = job.direction == 0 ? 6 : 4;
     for (int k = 0; k < patterns; ++k)
-        if (job.caseIndex[k] >= 0) out.Print(kPatternLines[k]);
+        if (job.caseIndex[k] >= 0) out.Put(kPatternLines[k]);
 
     for (int k = 0; k < 6; ++k) job.caseNames[k] = report::Format("%-22s", kCaseNames[k]);
 
@@ -114,15 +114,15 @@ void PrintBasicConditions3(const CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
     if (job.slabWidth != 0) {
         out.Print(" ◎ 連接版の考え方                 ");
-        out.Print(SlabTreatmentWords(job.slabTreatment));
+        out.Put(SlabTreatmentWords(job.slabTreatment));
     }
     out.Print(" ◎ 結合条件\n");
     out.Print("　　◇ 上部工の結合条件　　　　　　");
-    out.Print(JointWords(job.slabJointSea));
+    out.Put(JointWords(job.slabJointSea));
     out.Print("\n");
     if (job.slabWidth != 0) {
         out.Print("　　◇ 連接版の結合条件            ");
-        out.Print(JointWords(job.slabJointLand));
+        out.Put(JointWords(job.slabJointLand));
     }
     out.Print("\n");
     out.Print(" ◎ 上部工コンクリート諸元\n");
