@@ -15,6 +15,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
+#include "report/report_error.hpp"
 
 namespace report::test {
 namespace {
@@ -327,6 +328,42 @@ TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
         // The tip is drawn at the pile's axis end; below it the open slot.
         EXPECT_NEAR(b[1].y2, -32.0, tol);
     }
+}
+
+TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
+    const fs::path dir = TempFolder("condition_many_layers");
+    CReportJob job = RcRowJob(dir, {2.0, 8.0, 14.0});
+    // 40 layers on the first pile, 35 on the next (one pinched out each
+    // time), 1 on the last: beyond the 30 slots of the original table.
+    std::vector<std::pair<double, double>> left, middle;
+    for (int k = 0; k < 40; ++k) left.emplace_back(-10.0 - 0.5 * k, k);
+    for (int k = 0; k < 40; ++k)
+        if (k % 8 != 3) middle.emplace_back(-10.0 - 0.5 * k, k);
+    SetLayers(job.Piles[0], left);
+    SetLayers(job.Piles[1], middle);
+    SetLayers(job.Piles[2], {{-10.0, 0.0}});
+    WriteConditionFigures(job);
+    const auto b = BoundariesBetween(job, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
+    EXPECT_GE(b.size(), 39u);
+}
+
+TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {
+    const fs::path dir = TempFolder("figure_refused");
+    CReportJob job(dir / "missing");
+    try {
+        WriteDeckForceFigure(job, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("ZM_JB0.PZK"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(WriteDeckForceFigure(job, 9), ReportError);
+    EXPECT_THROW(WritePileMomentFigure(job, 0, 0, 0), ReportError);  // no such pile
+    // A girder without a width has no scale.
+    CReportJob pc(dir);
+    pc.PcDeck.emplace();
+    pc.Conditions.PlanWidth = 10.0;
+    EXPECT_THROW(WritePcSectionFigures(pc), ReportError);
+    EXPECT_FALSE(fs::exists(dir / "ZM_PCH.PZK"));
 }
 
 // A frame of 8 deck members along y = 0 and two legs: the ninth member (a
