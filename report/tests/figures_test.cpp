@@ -774,6 +774,30 @@ void ExpectExampleFigures(const std::string& example) {
 }
 
 TEST(ExampleFigures, RcPier) { ExpectExampleFigures("rc_pier"); }
+
+// Along the face line every pile is seen vertical, from the deck down.
+TEST(ExampleFigures, RcPierAlongTheFaceLine) {
+    const ChainRun run = RunChain("rc_pier", "figures_rc_along", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; });
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+    ASSERT_EQ(job.Conditions.Direction, 1);
+    WriteConditionFigures(job);
+    for (int row = 0; row <= job.Conditions.LastRow; ++row) {
+        const std::string name = "ZM_KNT" + std::to_string(row) + ".PZK";
+        const lintove::Figure figure = ReadFigure(run.folder / name);
+        ExpectInsideFrame(figure, name);
+        int axes = 0;
+        for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+            if (l.type == 3) {
+                ++axes;
+                EXPECT_EQ(l.x1, l.x2) << name;
+                EXPECT_LT(l.y1, l.y2) << name;
+            }
+        EXPECT_EQ(axes, job.PilesPerRow()) << name;
+    }
+    job.ReadModelList();
+    ExpectInsideFrame(ReadFigure(run.folder / WriteFrameFigure(job)), "ZM_FRM.PZK");
+}
 TEST(ExampleFigures, PcPier) { ExpectExampleFigures("pc_pier"); }
 
 }  // namespace
