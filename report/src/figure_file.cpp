@@ -46,11 +46,15 @@ void FigureFile::Circle(int x, int y, int r, int width) { Line(Format("A %4d %4d
 
 void FigureFile::Comment(std::string_view text) { Line("#" + std::string(text)); }
 
-void FigureFile::StandardFrame(std::string_view title) {
+void FigureFile::Border() {
     Line(100, 300, 4000, 300, 0, 3);
     Line(4000, 300, 4000, 6200, 0, 3);
     Line(4000, 6200, 100, 6200, 0, 3);
     Line(100, 6200, 100, 300, 0, 3);
+}
+
+void FigureFile::StandardFrame(std::string_view title) {
+    Border();
     Line(100, 500, 4000, 500, 0, 3);
     Text(300, 460, 120, 120, 0, title);
 }

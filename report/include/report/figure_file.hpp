@@ -35,6 +35,8 @@ public:
     void Circle(int x, int y, int r, int width);
     // "#text": draws nothing.
     void Comment(std::string_view text);
+    // The border of the standard frame (width 3).
+    void Border();
     // The standard frame: border and title strip (width 3) and the title text
     // at (300, 460), 120 units high.
     void StandardFrame(std::string_view title);

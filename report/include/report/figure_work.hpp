@@ -6,6 +6,7 @@
 // growable: no model is too large for a figure.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -83,6 +84,14 @@ struct ForceFigureScale {
     std::array<int, 2> TickCount{};
     std::array<double, 2> ValueScale{};
     double LengthRange = 0.0, LengthScale = 0.0;
+};
+
+// The smallest and largest value of the two quantities of a force figure.
+struct ValueRanges {
+    std::array<double, 2> Largest{-999.9, -999.9}, Smallest{999.9, 999.9};
+    void Take(std::size_t quantity, double value);
+    // The symmetric value axis of each quantity, `width` units long.
+    void FillAxes(ForceFigureScale& s, double width) const;
 };
 
 // The figure work of the report job: the figure being drawn and the frame

@@ -22,55 +22,39 @@ constexpr int kShearAxisY = 5700;
 enum Quantity : std::size_t { kShear = 0, kMoment = 1 };
 
 void WriteFrameAndLegends(FigureFile& file, const std::string& caseName) {
-    file.Line(100, 300, 4000, 300, 0, 3);
-    file.Line(4000, 300, 4000, 6200, 0, 3);
-    file.Line(4000, 6200, 100, 6200, 0, 3);
-    file.Line(100, 6200, 100, 300, 0, 3);
+    file.Border();
     file.Line(300, 300, 300, 6200, 0, 3);
     file.Text(260, 6100, 120, 120, 90, Format("〔上部工〕%s", caseName), true);
     file.Line(kLeft, kLengthStart, 3900, kLengthStart, 0, 3);
     file.Line(kLeft, kShearAxisY, 3900, kShearAxisY, 0, 3);
     file.Line(kZeroX, kShearAxisY, kZeroX, 550, 1, 3);
-    file.Text(390, 5500, 70, 70, 90, "モーメント");
-    file.Text(460, 5500, 70, 70, 90, " M (kN・m)");
-    file.Line(320, 5520, 320, 4920, 0, 2);
-    file.Line(460, 5520, 460, 4920, 0, 2);
-    file.Line(320, 5520, 460, 5520, 0, 2);
-    file.Line(320, 4920, 460, 4920, 0, 2);
-    file.Line(320, 5140, 460, 5140, 0, 2);
-    file.Line(390, 5100, 390, 4960, 0, 6);
-    file.Text(390, 6150, 70, 70, 90, " せん断力 ");
-    file.Text(460, 6150, 70, 70, 90, "  S ( kN )");
-    file.Line(320, 6170, 320, 5570, 0, 2);
-    file.Line(460, 6170, 460, 5570, 0, 2);
-    file.Line(320, 6170, 460, 6170, 0, 2);
-    file.Line(320, 5570, 460, 5570, 0, 2);
-    file.Line(320, 5790, 460, 5790, 0, 2);
-    file.Line(390, 5750, 390, 5610, 1, 2);
+    // An upright legend box 600 long from `bottom` up: two text lines, a
+    // divider and a sample of the curve's line.
+    auto legend = [&](int bottom, std::string_view name, std::string_view unit, int lineType, int width) {
+        file.Text(390, bottom - 20, 70, 70, 90, name);
+        file.Text(460, bottom - 20, 70, 70, 90, unit);
+        file.Line(320, bottom, 320, bottom - 600, 0, 2);
+        file.Line(460, bottom, 460, bottom - 600, 0, 2);
+        file.Line(320, bottom, 460, bottom, 0, 2);
+        file.Line(320, bottom - 600, 460, bottom - 600, 0, 2);
+        file.Line(320, bottom - 380, 460, bottom - 380, 0, 2);
+        file.Line(390, bottom - 420, 390, bottom - 560, lineType, width);
+    };
+    legend(5520, "モーメント", " M (kN・m)", 0, 6);
+    legend(6170, " せん断力 ", "  S ( kN )", 1, 2);
 }
 
 ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members) {
-    std::array<double, 2> largest{-999.9, -999.9}, smallest{999.9, 999.9};
-    auto take = [&](std::size_t q, double v) {
-        if (v < smallest[q]) smallest[q] = v;
-        if (v > largest[q]) largest[q] = v;
-    };
+    ValueRanges ranges;
     double total = 0.0;
     for (const CForceDiagram& m : members) {
-        for (double v : m.Shears) take(kShear, v);
-        for (double v : m.Moments) take(kMoment, v);
+        for (double v : m.Shears) ranges.Take(kShear, v);
+        for (double v : m.Moments) ranges.Take(kMoment, v);
         if (!m.Positions.empty()) total += m.Positions.back();
     }
     ForceFigureScale s;
-    for (std::size_t q : {kShear, kMoment}) {
-        // Equal values of either sign are enclosed as in the pile figures.
-        const AxisTicks ticks = SearchTicks(AxisHalfRange(largest[q], smallest[q]));
-        s.TickStep[q] = ticks.Step;
-        s.TickCount[q] = ticks.Count;
-        s.AxisMax[q] = ticks.Max;
-        s.AxisMin[q] = -ticks.Max;
-        s.ValueScale[q] = 3400.0 / (s.AxisMax[q] - s.AxisMin[q]);
-    }
+    // Equal values of either sign are enclosed as in the pile figures.
+    ranges.FillAxes(s, 3400.0);
     s.LengthRange = std::trunc(std::max(total, 0.0)) + 1.0;
     s.LengthScale = 4700.0 / s.LengthRange;
     return s;

@@ -196,6 +196,22 @@ AxisTicks SearchTicks(double halfRange) {
     }
 }
 
+void ValueRanges::Take(std::size_t quantity, double value) {
+    if (value < Smallest[quantity]) Smallest[quantity] = value;
+    if (value > Largest[quantity]) Largest[quantity] = value;
+}
+
+void ValueRanges::FillAxes(ForceFigureScale& s, double width) const {
+    for (std::size_t q = 0; q < 2; ++q) {
+        const AxisTicks ticks = SearchTicks(AxisHalfRange(Largest[q], Smallest[q]));
+        s.TickStep[q] = ticks.Step;
+        s.TickCount[q] = ticks.Count;
+        s.AxisMax[q] = ticks.Max;
+        s.AxisMin[q] = -ticks.Max;
+        s.ValueScale[q] = width / (s.AxisMax[q] - s.AxisMin[q]);
+    }
+}
+
 void DrawSupportSymbol(FigureFile& file, int x, int y, int code, int orientation, int side) {
     auto line = [&](int dx1, int dy1, int dx2, int dy2) { file.Line(x + dx1, y + dy1, x + dx2, y + dy2, 0, 2); };
     if (code == 3) {

@@ -22,10 +22,7 @@ constexpr int kMomentAxisY = 850;
 enum Quantity : std::size_t { kDisplacement = 0, kMoment = 1 };
 
 void WriteFrameAndLegends(FigureFile& file) {
-    file.Line(100, 300, 4000, 300, 0, 3);
-    file.Line(4000, 300, 4000, 6200, 0, 3);
-    file.Line(4000, 6200, 100, 6200, 0, 3);
-    file.Line(100, 6200, 100, 300, 0, 3);
+    file.Border();
     file.Line(100, 500, 4000, 500, 0, 3);
     file.Line(kLeft, kMomentAxisY, 3850, kMomentAxisY, 0, 3);
     file.Line(kLeft, kDepthTop, 3850, kDepthTop, 0, 3);
@@ -115,25 +112,14 @@ ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase) {
     const int perRow = job.PilesPerRow();
     const std::size_t piles =
         std::min(job.Piles.size(), static_cast<std::size_t>(std::max(0, (job.Conditions.LastRow + 1) * perRow)));
-    std::array<double, 2> largest{-999.9, -999.9}, smallest{999.9, 999.9};
-    auto take = [&](std::size_t q, double v) {
-        if (v < smallest[q]) smallest[q] = v;
-        if (v > largest[q]) largest[q] = v;
-    };
+    ValueRanges ranges;
     for (std::size_t p = 0; p < piles; ++p) {
         const CForceDiagram& d = job.Piles[p].Diagrams[c];
-        for (double v : d.Displacements) take(kDisplacement, v);
-        for (double v : d.Moments) take(kMoment, v);
+        for (double v : d.Displacements) ranges.Take(kDisplacement, v);
+        for (double v : d.Moments) ranges.Take(kMoment, v);
     }
     ForceFigureScale s;
-    for (std::size_t q : {kDisplacement, kMoment}) {
-        const AxisTicks ticks = SearchTicks(AxisHalfRange(largest[q], smallest[q]));
-        s.TickStep[q] = ticks.Step;
-        s.TickCount[q] = ticks.Count;
-        s.AxisMax[q] = ticks.Max;
-        s.AxisMin[q] = -ticks.Max;
-        s.ValueScale[q] = 3600.0 / (s.AxisMax[q] - s.AxisMin[q]);
-    }
+    ranges.FillAxes(s, 3600.0);
     // The depth of the first row's deepest pile; a later row reaching
     // deeper runs past the axis.
     double deepest = -999.9;
