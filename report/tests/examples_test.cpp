@@ -127,17 +127,6 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     for (std::size_t g = 0; g < kLoadGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
 }
 
-// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
-int BlockCount(const fs::path& file, const std::string& code) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(file, lines));
-    for (const std::string& line : lines)
-        if (line.rfind(code + ",", 0) == 0 && line.find(',', code.size() + 1) == std::string::npos)
-            return common::ToInt(line.substr(code.size() + 1));
-    ADD_FAILURE() << "no block " << code;
-    return -1;
-}
-
 // Velmik's model list holds the frame of the analysis input.
 void ExpectModelList(const CReportJob& read, const fs::path& folder) {
     CReportJob job(folder);
