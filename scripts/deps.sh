@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need (root, apt reachable).
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-ipafont-gothic)
+# qt6-translations-l10n: Qt's own dialogs in Japanese;
+# libqt6printsupport6: printing and the PDF writer of the report viewer;
+# poppler-utils: reading its PDFs back in the tests.
+pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-ipafont-gothic
+      qt6-translations-l10n libqt6printsupport6 poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,9 @@
 #include "forms/forms.hpp"
 #include "forms_qt/view.hpp"
 #include "harlune/file_result.hpp"
+#include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
+#include "harlune/views/figures.hpp"
 
 namespace {
 
@@ -32,6 +34,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's dialogs and buttons speak Japanese whatever the desktop's language.
+    forms_qt::LoadJapaneseTranslations();
     const auto folder = ProgramFolder();
 
     forms::Runtime rt;
@@ -49,7 +53,10 @@ int main(int argc, char** argv) {
     rt.services.processes = &processes;
     rt.services.desktop = &desktop;
 
-    harlune::shell::frmMain main(rt, harlune::Current_Session(), folder);
+    // No figure is drawn yet: the figure interface's defaults draw nothing.
+    harlune::views::Figures figures;
+    harlune::pages::Pages pages(figures);
+    harlune::shell::frmMain main(rt, harlune::Current_Session(), folder, &pages);
     QuitWithMain quit(main);
     rt.AddObserver(&quit);
     forms::InstanceLock lock;

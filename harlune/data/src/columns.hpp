@@ -40,4 +40,13 @@ inline bool Has_Number(std::string_view text) {
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
+// A text line (title, study-position name, report name) must hold no
+// control character: the batch programs read the file line by line, and a
+// stray CR, tab or the like would reach the report or shift a line.
+inline bool Has_Control_Character(std::string_view text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
 }  // namespace harlune::detail

@@ -47,6 +47,13 @@ private:
         }
         return lines_[pos_++];
     }
+    // A text line is taken whole; a control character left in it is refused
+    // here, where the user can still correct the file.
+    const std::string& Text(const char* item) {
+        const std::string& line = Next();
+        if (detail::Has_Control_Character(line)) Refuse(std::string(item) + " に制御文字が含まれています");
+        return line;
+    }
     void Skip(int n = 1) {
         for (int k = 0; k < n; ++k) Next();
     }
@@ -91,7 +98,7 @@ int Reader::Run(int max_version) {
         v_ = version;
         if (v_ > max_version) throw Refusal(Newer_Version_Message, "ファイルエラー");
     }
-    d.basic.title = Next();
+    d.basic.title = Text("業務名称");
     Head();
     Corrosion_And_Seismic();
     if (d.basic.pier_type != 0)
@@ -196,7 +203,7 @@ void Reader::Head() {
     }
     for (int s = 0; s < 2; ++s) {
         I16(Next(), 1, g.study_position[s]);
-        g.study_position_text[s] = Next();
+        g.study_position_text[s] = Text("検討位置の名称");
     }
     g.protection_efficiency = Dbl(Next(), 1);
     g.design_life = Dbl(Next(), 1);
@@ -621,7 +628,7 @@ void Reader::Closing() {
     auto& names = d.report_names;
     if (v_ >= fv::Case_Names_From) {
         I16(Next(), 1, names.rename);
-        for (auto& name : names.names) name = Next();
+        for (auto& name : names.names) name = Text("検討ケースの名称");
     } else {
         names.rename = 0;
         for (auto& name : names.names) name.clear();
@@ -685,10 +692,15 @@ void Reader::Spread_Per_Line_Values() {
 
 File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
                                int maxVersion, Read_Info* info) {
+    // Any run of CRs before the line feed ends the line: a file that went
+    // through a converter twice (CR CR LF) reads as the file it was.
+    std::vector<std::string> trimmed(lines);
+    for (auto& line : trimmed)
+        while (!line.empty() && line.back() == '\r') line.pop_back();
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
     try {
-        const int version = Reader(lines, fresh).Run(maxVersion);
+        const int version = Reader(trimmed, fresh).Run(maxVersion);
         if (info) info->version = version;
     } catch (const Refusal& refusal) {
         return File_Result::Failure(std::string(name) + "\n" + refusal.what(), refusal.title);

@@ -1,8 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
+#include "columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "harlune/project_file.hpp"
@@ -23,10 +24,15 @@ const char* const Case_Sections[File_Load_Cases] = {
     "$常時", "$常時＋地震時", "$クレーン作業時", "$クレーン作業時＋地震時", "$牽引時", "$接岸時",
     "$常時", "$常時＋地震時", "$クレーン作業時", "$クレーン作業時＋地震時"};
 
-std::string Number_Text(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6g", v);
-    return buffer;
+// Area (cm2), second moment (cm4), section modulus (cm3) and radius of
+// gyration (cm) of a steel pipe of outer diameter D and wall t (mm): the four
+// values of a catalogue row. Zeros for a pipe that has no section.
+std::array<double, 4> Pipe_Section_Values(double D, double t) {
+    if (!(D > 0) || !(t > 0) || 2 * t > D) return {};
+    const double pi = std::acos(-1.0), d = D - 2 * t;
+    const double area = pi / 4 * (D * D - d * d) / 100;
+    const double inertia = pi / 64 * (std::pow(D, 4) - std::pow(d, 4)) / 10000;
+    return {area, inertia, inertia / (D / 20), std::sqrt(inertia / area)};
 }
 
 std::string Pile_Name(int i, int j) {
@@ -81,6 +87,7 @@ private:
     // such a line and take the next one in its place.
     void T(const std::string& text, std::string_view item) {
         if (text.find_first_of("\r\n") != std::string::npos) Fail(std::string(item) + " に改行が含まれています");
+        if (detail::Has_Control_Character(text)) Fail(std::string(item) + " に制御文字が含まれています");
         if (!text.empty() && text[0] == '$') Fail(std::string(item) + " を \"$\" で始めることはできません");
         L(text);
     }
@@ -396,12 +403,14 @@ void Writer::Pile_Dimensions() {
             if (p.catalogue_flag > 0) {
                 L("$杭諸元 - カタログ値");
                 for (int t = 0; t < 2; ++t) {
+                    // A diameter or thickness the catalogue lacks (a diameter
+                    // of 0 while the pile is being entered) must not make the
+                    // project impossible to save: the pile's own section is
+                    // written, as the catalogue would list it, and a diameter
+                    // or thickness of 0 stops the run at the pile-section check.
                     std::array<double, 4> values{};
-                    if (!cat.kui.Find(p.diameter, p.thickness[t], values)) {
-                        Fail(std::string(cat.kui.Has_Diameter(p.diameter) ? "肉厚 " : "杭径 ") +
-                             Number_Text(cat.kui.Has_Diameter(p.diameter) ? p.thickness[t] : p.diameter) +
-                             " が鋼管杭カタログにありません");
-                    }
+                    if (!cat.kui.Find(p.diameter, p.thickness[t], values))
+                        values = Pipe_Section_Values(p.diameter, p.thickness[t]);
                     std::string line;
                     for (double v : values) line += F(v, "#0.0", "カタログ値");
                     L(line);

@@ -130,18 +130,39 @@ TEST(PileSection, ReadFixes) {
     EXPECT_EQ(Parsed(lines).factors.pile_modulus, 205.0);
 }
 
-TEST(PileSection, CataloguePileMissingFromTheCatalogueIsReported) {
-    for (auto change : {+[](Pile_Dimension& p) { p.diameter = 812.8; }, +[](Pile_Dimension& p) { p.thickness[1] = 16.0; }}) {
+// A catalogue pile whose diameter (0 while still being entered) or
+// thickness the catalogue lacks must not cost the user the ability to save:
+// its catalogue line holds the pile's own section, the file stays aligned,
+// and a diameter of 0 stops the run at Brannet's pile-section check.
+// Worked by hand: A = pi/4 (D^2 - d^2), I = pi/64 (D^4 - d^4), Z = I/(D/2),
+// i = sqrt(I/A), d = D - 2t; 812.8 x 12: 30189.4 mm2, 2.42053e9 mm4.
+TEST(PileSection, CataloguePileMissingFromTheCatalogueIsWrittenWithItsOwnSection) {
+    const std::string zeros = "        0.0        0.0        0.0        0.0";
+    const struct {
+        const char* name;
+        double diameter, thickness0, thickness1;
+        std::string line2, line3;
+    } cases[] = {
+        {"diameter 0", 0.0, 14.0, 12.0, zeros, zeros},
+        {"diameter not in the catalogue", 812.8, 12.0, 16.0, "      301.9   242053.2     5956.0       28.3",
+         "      400.5   317982.3     7824.4       28.2"},
+        {"thickness 2 not in the catalogue", 1000.0, 14.0, 16.0, "      120.5      121.5      122.5      123.5",
+         "      494.6   598797.5    11975.9       34.8"},
+    };
+    for (const auto& c : cases) {
         auto d = Small_Rc_Project();
-        change(d.pile(2, 2).dims);
-        std::vector<std::string> lines;
-        auto r = Format_Project_File(d, Test_Catalogs(), Test_Version, lines);
-        EXPECT_FALSE(r.ok);
-        EXPECT_NE(r.message.find("杭(平2, 直2)"), std::string::npos) << r.message;
-        EXPECT_NE(r.message.find("鋼管杭カタログにありません"), std::string::npos) << r.message;
-        // without the catalogue flag the same pile is written
-        d.pile(2, 2).dims.catalogue_flag = 0;
-        EXPECT_TRUE(Format_Project_File(d, Test_Catalogs(), Test_Version, lines).ok);
+        auto& p = d.pile(2, 2).dims;
+        p.diameter = c.diameter;
+        p.thickness = {c.thickness0, c.thickness1};
+        const auto lines = Lines_Of(d);
+        const auto at = Find(lines, "$杭諸元 - カタログ値", Find(lines, Label(2, 2)));
+        EXPECT_LT(at, Find(lines, Label(2, 3))) << c.name;
+        EXPECT_EQ(lines[at + 1], c.line2) << c.name;
+        EXPECT_EQ(lines[at + 2], c.line3) << c.name;
+        auto back = Parsed(lines);
+        EXPECT_EQ(back.pile(2, 2).dims, p) << c.name;
+        EXPECT_EQ(back.pile(2, 3).dims, d.pile(2, 3).dims) << c.name;
+        EXPECT_EQ(Lines_Of(back), lines) << c.name;
     }
 }
 

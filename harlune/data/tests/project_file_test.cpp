@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "common/text_file.hpp"
 #include "harlune/project_file.hpp"
@@ -289,6 +290,49 @@ TEST(ProjectFileRead, RefusalsLeaveThePreviousProject) {
     }
 }
 
+// A file that went through a converter twice ends its lines in CR CR LF: it
+// reads as the file it was. A control character left inside a text line is
+// refused at once, naming the line, rather than when the run writes it.
+TEST(ProjectFileRead, RunsOfCrEndTheLineAndControlCharactersAreRefused) {
+    const auto folder = Temp_Folder("line_ends");
+    const auto good = Lines_Of(Small_Rc_Project());
+    {
+        std::string bytes;
+        for (const auto& line : good) {
+            std::string cp932;
+            ASSERT_TRUE(common::Utf8ToCp932(line, cp932));
+            bytes += cp932 + "\r\r\n";
+        }
+        std::ofstream(folder / "crcrlf.vek", std::ios::binary) << bytes;
+        Project_Data d;
+        auto r = Read_Project_File(folder / "crcrlf.vek", d, Test_Version);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(d.basic.title, "テスト桟橋, 第１工区");
+        EXPECT_EQ(Lines_Of(d), good);
+    }
+    const std::size_t study = Find(good, "          1          1          1          2     $法線平行方向の検討位置") + 1;
+    const struct {
+        std::size_t line;
+        const char* text;
+        std::string expected;
+    } cases[] = {
+        {1, "テスト\r桟橋", "業務名称 に制御文字が含まれています（2 行目）"},
+        {1, "テスト\t桟橋", "業務名称 に制御文字が含まれています（2 行目）"},
+        {study, "法線直角方向\x7f", "検討位置の名称 に制御文字"},
+        {good.size() - 1, "接岸\x1b", "検討ケースの名称 に制御文字が含まれています（" + std::to_string(good.size()) + " 行目）"},
+    };
+    for (const auto& c : cases) {
+        auto lines = good;
+        lines[c.line] = c.text;
+        Project_Data d = Small_Pc_Project();
+        auto r = Parse_Project_File(lines, "p.vek", d, Test_Version);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.message.find(c.expected), std::string::npos) << r.message;
+        EXPECT_EQ(Differences(d, Small_Pc_Project()), "");
+    }
+    fs::remove_all(folder);
+}
+
 TEST(ProjectFileRead, MissingFileIsReported) {
     Project_Data d = Small_Rc_Project();
     auto r = Read_Project_File("/no/such/dir/p.vek", d, Test_Version);
@@ -350,6 +394,7 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
          "ホロー桁の断面形状 20"},
         {"not a number", [](Project_Data& d) { d.pile(2, 1).soil.kh[2] = std::nan(""); }, "杭(平2, 直1) 土層 2: 地盤反力係数"},
         {"title with a line break", [](Project_Data& d) { d.basic.title = "a\nb"; }, "業務名称"},
+        {"title with a tab", [](Project_Data& d) { d.basic.title = "a\tb"; }, "業務名称 に制御文字"},
         {"title beginning with $", [](Project_Data& d) { d.basic.title = "$桟橋"; }, "業務名称"},
         {"report name beginning with $", [](Project_Data& d) { d.report_names.names[2] = "$クレーン"; }, "検討ケースの名称"},
         {"character outside CP932", [](Project_Data& d) { d.basic.title = "\xF0\x9F\x98\x80"; }, "p.vek"},

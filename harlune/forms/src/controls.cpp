@@ -43,6 +43,18 @@ CommandButton::CommandButton(Form& f, std::string name, int index, Handlers* h, 
 
 void CommandButton::Press() { RaiseSimple(*this, "Click", &Handlers::Click); }
 
+void CommandButton::SetDefault(bool v) { SetOnlyOne(&CommandButton::default_, v); }
+void CommandButton::SetCancel(bool v) { SetOnlyOne(&CommandButton::cancel_, v); }
+
+void CommandButton::SetOnlyOne(bool CommandButton::* flag, bool v) {
+  if (v)
+    for (Control* c : form().Controls())
+      if (c != this && c->kind() == Kind::CommandButton) static_cast<CommandButton*>(c)->SetOnlyOne(flag, false);
+  if (this->*flag == v) return;
+  this->*flag = v;
+  Changed();
+}
+
 // --- TextBox ----------------------------------------------------------------
 
 TextBox::TextBox(Form& f, std::string name, int index, Handlers* h, Place p)

@@ -1,5 +1,6 @@
 // Control base, forms and the runtime's event dispatch.
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -155,7 +156,9 @@ ControlArrayBase::ControlArrayBase(Form* form, std::string name, bool single)
   form_->Register(this);
 }
 
-ControlArrayBase::~ControlArrayBase() { form_->Unregister(this); }
+ControlArrayBase::~ControlArrayBase() {
+  if (form_) form_->Unregister(this);
+}
 
 void Form::Unregister(ControlArrayBase* a) { arrays_.erase(std::remove(arrays_.begin(), arrays_.end(), a), arrays_.end()); }
 
@@ -167,6 +170,7 @@ Form::Form(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::m
 
 Form::~Form() {
   DestroyControls();
+  for (auto* a : arrays_) a->form_ = nullptr;
   runtime_.RemoveForm(this);
 }
 
@@ -204,6 +208,8 @@ void Form::Show(int mode, Form* owner) {
     if (visible_ && modal_) return;
     owner_ = owner ? owner : runtime_.ActiveForm();
     if (owner_ == this) owner_ = nullptr;
+    // Every modal form opens over its owner (or where its start position says).
+    if (!visible_) PlaceOnShow(startUp_ == 2 ? 2 : 1);
     modal_ = true;
     visible_ = true;
     runtime_.PushModal(this);
@@ -229,6 +235,7 @@ void Form::Show(int mode, Form* owner) {
   }
   owner_ = owner;
   bool wasVisible = visible_;
+  if (!wasVisible) PlaceOnShow(startUp_);
   visible_ = true;
   runtime_.Activate(*this);
   if (!wasVisible) {
@@ -242,6 +249,10 @@ void Form::Hide() {
   if (!visible_) return;
   visible_ = false;
   for (auto* o : runtime_.Observers()) o->FormHidden(*this);
+}
+
+void Form::Refresh() {
+  if (visible_ && runtime_.host()) runtime_.host()->Repaint(*this);
 }
 
 bool Form::Unload(int unloadMode) {
@@ -313,7 +324,48 @@ Control* Form::Find(const std::string& name, int index) const {
   return nullptr;
 }
 
+CommandButton* Form::DefaultButton() const {
+  for (auto* c : order_)
+    if (c->kind() == Kind::CommandButton && static_cast<CommandButton*>(c)->Default())
+      return static_cast<CommandButton*>(c);
+  return nullptr;
+}
+
+CommandButton* Form::CancelButton() const {
+  for (auto* c : order_)
+    if (c->kind() == Kind::CommandButton && static_cast<CommandButton*>(c)->Cancel())
+      return static_cast<CommandButton*>(c);
+  return nullptr;
+}
+
+void Form::PlaceOnShow(int startUp) {
+  if (startUp != 1 && startUp != 2) return;
+  const ScreenArea screen = runtime_.Screen();
+  const Form* around = startUp == 1 && owner_ && owner_->Visible() ? owner_ : nullptr;
+  double left = around ? around->left_ + (around->width_ - width_) / 2 : screen.left + (screen.width - width_) / 2;
+  double top = around ? around->top_ + (around->height_ - height_) / 2 : screen.top + (screen.height - height_) / 2;
+  // Inside the screen; a window larger than the screen keeps its title bar
+  // and left edge on it.
+  left = std::max(screen.left, std::min(left, screen.left + screen.width - width_));
+  top = std::max(screen.top, std::min(top, screen.top + screen.height - height_));
+  // Whole pixels, so that the view places the window where the model says.
+  left = std::round(left / kTwipsPerPixel) * kTwipsPerPixel;
+  top = std::round(top / kTwipsPerPixel) * kTwipsPerPixel;
+  Move(left, top, width_, height_);
+}
+
 void Form::FocusFirst() {
+  // A form of buttons only (a message, a progress) gives the focus to its
+  // default button, so that Enter and Space answer it at once.
+  if (CommandButton* d = DefaultButton(); d && d->CanFocus()) {
+    bool input = std::any_of(order_.begin(), order_.end(), [](const Control* c) {
+      return c->kind() != Kind::CommandButton && c->kind() != Kind::PictureBox && c->TabStop() && c->CanFocus();
+    });
+    if (!input) {
+      runtime_.MoveFocus(*this, d);
+      return;
+    }
+  }
   for (auto* c : TabOrder())
     if (c->TabStop() && c->CanFocus()) {
       runtime_.MoveFocus(*this, c);

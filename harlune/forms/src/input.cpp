@@ -27,6 +27,25 @@ void RaiseMouse(Control& c, const char* name,
       std::to_string(button));
 }
 
+// The button that Enter or Esc presses wherever the focus is: Enter the
+// default button (a focused button takes Enter itself), Esc the cancel
+// button, or the default button when it is the form's only button.
+CommandButton* ButtonForKey(const Form& form, const Control* focused, int code) {
+  if (code == vbKeyReturn) {
+    if (focused && focused->kind() == Kind::CommandButton) return nullptr;
+    return form.DefaultButton();
+  }
+  if (code != vbKeyEscape) return nullptr;
+  if (CommandButton* cancel = form.CancelButton()) return cancel;
+  CommandButton* only = nullptr;
+  for (Control* c : form.Controls()) {
+    if (c->kind() != Kind::CommandButton || !c->EffectiveVisible()) continue;
+    if (only) return nullptr;
+    only = static_cast<CommandButton*>(c);
+  }
+  return only && only->Default() ? only : nullptr;
+}
+
 // Is this option the tab stop of its group? The set one, or the first when none is set.
 bool IsGroupTabStop(const OptionButton& o) {
   auto group = o.Group();
@@ -94,6 +113,10 @@ bool UserInput::Key(int code) {
     if (code == 0) return true;
   }
   Control* c = form->ActiveControl();
+  if (CommandButton* b = ButtonForKey(*form, c && rt_.IsAlive(c) ? c : nullptr, code)) {
+    if (Accepts(*b)) RaiseIndexed(*b, "Click", &Handlers::Click);
+    return true;
+  }
   if (!c || !rt_.IsAlive(c)) return true;
   int index = c->Index();
   c->Raise(

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "test_form.hpp"
 
@@ -315,6 +316,23 @@ TEST_F(Events_, ClosingAWindowAsksQueryUnload) {
   // Its controls are gone; the arrays know it.
   EXPECT_FALSE(f.Txt.Exists(0));
   EXPECT_THROW(f.Txt(0), std::out_of_range);
+}
+
+TEST_F(Events_, AnArrayHeldOutsideItsFormOutlivesTheForm) {
+  // Code that adds controls to a form may hold arrays of its own, created
+  // before the form and destroyed after it.
+  std::unique_ptr<ControlArray<Label>> labels;
+  {
+    TestForm f(rt, "frmShortLived");
+    labels = std::make_unique<ControlArray<Label>>(&f, "Lbl_extra");
+    f.Show();
+    labels->Create(3, {}, 0, 0, 600, 240).SetCaption("x");
+    EXPECT_EQ(f.Find("Lbl_extra", 3), &(*labels)(3));
+  }
+  EXPECT_EQ(labels->form(), nullptr);
+  EXPECT_FALSE(labels->Exists(3));
+  EXPECT_THROW(labels->Create(4, {}, 0, 0, 600, 240), std::logic_error);
+  labels.reset();  // no use of the destroyed form
 }
 
 TEST_F(Events_, MessageBoxesAreScriptedAndLogged) {

@@ -101,6 +101,7 @@ void frmMain::Design() {
     SetCaption("横桟橋 - 無題");
     Move(0, 0, 800 * kTwipsPerPixel, 600 * kTwipsPerPixel);
     SetBorderStyle(2);
+    SetStartUpPosition(2);
 
     auto menu = [&](Single<Menu>& m, Control* parent, const char* caption) -> Menu& {
         auto& item = m.Create(Place(parent), 0, 0, 0, 0);
@@ -234,9 +235,8 @@ void frmMain::Wire() {
 
 // --- Start-up and shut-down -------------------------------------------------
 
-void frmMain::Hide_Unoffered_Controls() {
-    // Input options this build does not offer: hidden and disabled for good.
-    static const std::pair<const char*, int> unoffered[] = {
+std::span<const PageControlRef> Unoffered_Controls() {
+    static const PageControlRef controls[] = {
         {"Chk_gm00", 6},  {"Txt_gm01", 9},  {"Frm_gm1", 35},  {"Frm_gm1", 7},   {"Chk_gm01", 0},
         {"Lbl_gm04", 5},  {"Txt_gm04", 5},  {"Lbl_gm04", 16}, {"Txt_gm04", 16}, {"Frm_gm3", 5},
         {"Lbl_gm2", 18},  {"Lbl_gm2", 19},  {"Txt_gm2", 16},  {"Frm_gm3", 17},  {"Op_gm4", 15},
@@ -246,12 +246,23 @@ void frmMain::Hide_Unoffered_Controls() {
         {"Txt_gm021", 1}, {"Txt_gm100", -1}, {"Txt_gm101", -1}, {"Txt_gm200", -1}, {"Txt_gm300", -1},
         {"Txt_gm600", -1}, {"Cmb_gm600", -1},
     };
+    return controls;
+}
+
+std::span<const PageControlRef> Borderless_Frames() {
+    static const PageControlRef frames[] = {
+        {"Frm_gm1", 8}, {"Frm_gm1", 34}, {"Frm_gm3", 1}, {"Frm_gm3", 11}, {"Frm_gm4", 4}};
+    return frames;
+}
+
+void frmMain::Hide_Unoffered_Controls() {
+    // Input options this build does not offer: hidden and disabled for good.
     auto hide = [](Control* c) {
         if (!c) return;
         c->SetVisible(false);
         c->SetEnabled(false);
     };
-    for (const auto& [name, index] : unoffered) hide(Find(name, index));
+    for (const auto& [name, index] : Unoffered_Controls()) hide(Find(name, index));
     if (Side.LoadWidthIsZero()) {
         hide(Find("Chk_gm0200", -1));
         hide(Find("Chk_gm0201", -1));
@@ -261,9 +272,7 @@ void frmMain::Hide_Unoffered_Controls() {
         label->SetBackStyle(0);
         label->SetBackColor(kBlack);
     }
-    // Frames drawn without a border.
-    for (const auto& [name, index] : std::initializer_list<std::pair<const char*, int>>{
-             {"Frm_gm1", 8}, {"Frm_gm1", 34}, {"Frm_gm3", 1}, {"Frm_gm3", 11}, {"Frm_gm4", 4}})
+    for (const auto& [name, index] : Borderless_Frames())
         if (auto* f = Find(name, index)) f->SetBorderStyle(0);
 }
 
@@ -293,6 +302,9 @@ void frmMain::Form_Load() {
     if (!Read_ZPr_Hoko(Work_Folder, Side, &error)) return Startup_Fail(error);
 
     splash_->Show(vbModeless, this);
+    // The load does not return to the event loop until the main window is
+    // ready: the splash is painted now or never.
+    splash_->Refresh();
     PageSw_Flg = 0;
     Dan_Label_Height = static_cast<std::int16_t>(std::lround(180.0 / kTwipsPerPixel));
     if (auto* plan = Page_Control<PictureBox>("Pic_bm1", 2))
@@ -343,6 +355,12 @@ void frmMain::Form_Load() {
     } else {
         session_.identity.Data_Folder = (Work_Folder / "DATA").string() + "/";
     }
+    // The splash stays until the main window is painted (Form_Activate).
+}
+
+void frmMain::Form_Activate() {
+    if (!splash_->Loaded()) return;
+    Refresh();
     splash_->Unload();
 }
 

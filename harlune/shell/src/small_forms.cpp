@@ -38,7 +38,11 @@ void frmError::Design() {
     label.SetFontName("ＭＳ ゴシック");
     label.SetFontSize(kFontSize);
     label.SetBackStyle(0);
-    CB_Exit.Create({}, 0, 0, kErrorButtonWidth, kErrorButtonHeight).SetCaption("OK");
+    auto& ok = CB_Exit.Create({}, 0, 0, kErrorButtonWidth, kErrorButtonHeight);
+    ok.SetCaption("OK");
+    // Enter and Esc close the window, as its close box does.
+    ok.SetDefault(true);
+    ok.SetCancel(true);
     CB_Help.Create({}, 0, 0, kErrorButtonWidth, kErrorButtonHeight).SetCaption("ヘルプ");
 }
 
@@ -73,7 +77,6 @@ frmAbout::frmAbout(Runtime& rt, frmMain& main) : Form(rt, "frmAbout"), main_(mai
 void frmAbout::Design() {
     SetBorderStyle(3);
     SetStartUpPosition(1);
-    SetKeyPreview(true);
     Move(0, 0, 4815, 3810);
     // The icon: a deck on three piles.
     auto& icon = picIcon.Create({}, 240, 180, 540, 540);
@@ -102,14 +105,10 @@ void frmAbout::Design() {
         readOnly(boxes[i]->Create({}, 1200, 1680 + 300 * i, 3240, 255));
     }
     Text5->SetForeColor(Rgb(0, 0, 255));
-    cmdOK.Create({}, 3360, 2940, 1095, 375).SetCaption("OK");
-}
-
-void frmAbout::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == vbKeyReturn || keyAscii == vbKeyEscape) {
-        keyAscii = 0;
-        Unload();
-    }
+    auto& ok = cmdOK.Create({}, 3360, 2940, 1095, 375);
+    ok.SetCaption("OK");
+    ok.SetDefault(true);
+    ok.SetCancel(true);
 }
 
 void frmAbout::Form_Load() {
@@ -131,13 +130,24 @@ void frmSplash::Design() {
     SetStartUpPosition(2);
     SetKeyPreview(true);
     Move(0, 0, 6000, 3600);
-    auto& name = lblProductName.Create({}, 300, 1200, 5400, 600);
+    // The picture: a deck on raked and vertical piles over the sea.
+    auto& logo = imgLogo.Create({}, 0, 0, 6000, 3600);
+    logo.SetBorderStyle(0);
+    logo.SetAutoRedraw(true);
+    logo.SetBackColor(Rgb(0, 50, 100));
+    logo.SetTabStop(false);
+    logo.FilledBox(0, 2350, 6000, 3600, Rgb(0, 80, 140));
+    logo.FilledBox(900, 600, 5100, 900, Rgb(200, 200, 200));
+    logo.SetDrawWidth(4);
+    for (int x : {1300, 2500, 3500, 4700}) logo.Line(x, 900, x, 3400, Rgb(160, 160, 160));
+    logo.Line(1300, 900, 700, 3400, Rgb(160, 160, 160));
+    auto& name = lblProductName.Create(logo, 300, 1200, 5400, 600);
     name.SetAlignment(kAlignCenter);
     name.SetFontBold(true);
     name.SetFontSize(24);
     name.SetForeColor(kWhite);
     name.SetBackStyle(0);
-    auto& version = lblVersion.Create({}, 300, 2700, 5400, 300);
+    auto& version = lblVersion.Create(logo, 300, 2700, 5400, 300);
     version.SetAlignment(kAlignRight);
     version.SetFontBold(true);
     version.SetForeColor(kWhite);
@@ -169,6 +179,7 @@ void frmProgress::Design() {
     auto& bar = lblBar.Create({}, 840, 720, 0, 240);
     bar.SetBackColor(Rgb(0, 120, 215));
     cmdCancel.Create({}, 1515, 1200, 1335, 375).SetCaption("ｷｬﾝｾﾙ");
+    cmdCancel->SetCancel(true);
 }
 
 void frmProgress::SetProgress(long position, long maximum) {

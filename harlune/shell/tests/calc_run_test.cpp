@@ -1,6 +1,7 @@
 #include "harlune/shell/calc_run.hpp"
 
 #include <chrono>
+#include <thread>
 
 #include "harlune/shell/exchange_files.hpp"
 #include "test_folder.hpp"
@@ -52,8 +53,10 @@ public:
         log.push_back("ask:" + text);
         return yes;
     }
+    std::function<void()> onAsk;  // runs while the question is open
     bool AskOkCancel(const std::string& text, const std::string& title) override {
         log.push_back("ask[" + title + "]:" + text);
+        if (onAsk) onAsk();
         return okCancel;
     }
     void ProgressShow(const std::string& text) override { log.push_back("progress:" + text); }
@@ -221,6 +224,27 @@ TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
     EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\n");
     EXPECT_TRUE(c.host.enabled);
     EXPECT_FALSE(c.Logged("results"));
+}
+
+// The user answers OK only after the analysis has passed its last point of
+// cancelling and finished: the OK is dropped and the run goes on to the
+// report and the result display, with no message.
+TEST(CalculationRun, LateCancelOfAFinishedAnalysisLeavesACompleteRun) {
+    Chain c;
+    // Past its last cancel point Velmik finishes whatever signal comes.
+    c.Program("velmik", "trap '' TERM\necho 'progress 1 2'\nsleep 0.2\necho 0 > CAL_FLG");
+    c.host.onProgress = [&] { c.run.CancelAnalysis(); };
+    c.host.onAsk = [&] {
+        for (int k = 0; k < 300 && !c.dir.Exists("CAL_FLG"); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    };
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_TRUE(c.Logged("ask[中断]:処理を中断します"));
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
+    EXPECT_TRUE(c.run.ReportReady());
+    EXPECT_TRUE(c.host.enabled);
+    EXPECT_EQ(c.host.log.back(), "results");
+    for (const auto& entry : c.host.log) EXPECT_NE(entry.rfind("box", 0), 0u) << entry;
 }
 
 TEST(CalculationRun, PrintNeedsACompleteRun) {

@@ -60,5 +60,55 @@ TEST_P(Chain, ExampleProjectRunsThroughTheRealPrograms) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, Chain, ::testing::Values("rc_pier", "rc_pier_limit_state", "pc_pier"));
 
+// A catalogue pile whose diameter is not in the catalogue (0 while it is
+// being entered) must not cost the user the ability to save; the run stops
+// at Brannet's pile-section check with its message in the error window.
+TEST(ChainChecks, NonCatalogueDiameterSavesAndStopsAtThePileCheck) {
+    const fs::path folder = harlune::test::Temp_Folder("shell_chain_catalogue");
+    fs::copy(VEK_PROGRAM_DIR, folder, fs::copy_options::recursive);
+    Runtime rt;
+    forms::testing::Simulator sim(rt);
+    PosixProcessService processes;
+    rt.services.processes = &processes;
+    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    Project_Session session;
+    {
+        frmMain main(rt, session, folder);
+        InstanceLock lock;
+        ASSERT_TRUE(Main_Start(main, lock, folder / "harlune.lock").proceed);
+        ASSERT_EQ(main.Open_Project(1, (folder / "examples" / "rc_pier.vek").string()), 0);
+        for (auto& line : session.data.piles)
+            for (auto& pile : line) pile.dims.catalogue_flag = 1, pile.dims.diameter = 0;
+        session.Changed_Flg = {-1, -1};
+
+        const fs::path saved = folder / "DATA" / "catalogue.vek";
+        fs::create_directories(saved.parent_path());
+        sim.fileDialogs.ExpectPath(saved.string());
+        main.Menu_FileSaveAs_Click();
+        EXPECT_TRUE(sim.messageBoxes.Log().empty());
+        EXPECT_TRUE(fs::exists(saved));
+        EXPECT_EQ(session.Changed_Flg[1], 0);
+
+        std::vector<std::string> shown;
+        sim.OnNextModal([&](Form& f) {
+            auto& error = main.errorWindow();
+            EXPECT_EQ(&f, &error);
+            EXPECT_EQ(error.Caption(), "入力値エラー");
+            shown.push_back(error.Help_Topic);
+            sim.Enter(error.CB_Exit());
+        });
+        main.Menu_RunCal_Click();
+        EXPECT_EQ(shown, std::vector<std::string>{"杭径が正しく設定されていません"});
+        EXPECT_TRUE(sim.messageBoxes.Log().empty());
+        EXPECT_TRUE(main.Enabled());
+        EXPECT_FALSE(main.run().ReportReady());
+        session.Changed_Flg = {0, 0};
+        main.Unload();
+    }
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(folder, ec);
+}
+
 }  // namespace
 }  // namespace harlune::shell::testing

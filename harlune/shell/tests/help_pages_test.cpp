@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "common/text_file.hpp"
+#include "forms/services.hpp"
 #include "harlune/shell/error_layout.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/help_topics.hpp"
@@ -62,6 +69,45 @@ TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
     ASSERT_EQ(messages.size(), 17u);
     for (const auto& m : messages) ExpectPage(HelpPath(Layout_Error(m, 9).helpTopic));
     EXPECT_EQ(HelpPath(Layout_Error(messages[4], 9).helpTopic), "help/杭に対する土層が設定されていません.htm");
+}
+
+// The help menu opens the two manuals from the program folder the way the
+// help buttons open their pages: through the desktop service, which accepts
+// only regular files inside the installation.
+TEST(HelpPages, ManualsAreInTheProgramFolderAndOpenLikeTheHelpPages) {
+    const auto folder = std::filesystem::temp_directory_path() / ("harlune_manuals_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto opener = folder / "opener";
+    {
+        std::ofstream script(opener);
+        script << "#!/bin/sh\necho \"$1\" >> \"" << (folder / "opened.txt").string() << "\"\n";
+    }
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    forms::XdgDesktopService desktop(kProgram, opener.string());
+    const std::vector<std::string> targets = {"操作説明.pdf", "商品概説.pdf", "help/他外力.htm"};
+    for (const auto& target : targets) {
+        std::ifstream in(kProgram / target, std::ios::binary);
+        std::string head(5, '\0');
+        in.read(head.data(), 5);
+        if (target.ends_with(".pdf")) {
+            EXPECT_EQ(head, "%PDF-") << target;
+        }
+        EXPECT_TRUE(desktop.Open(target)) << target;
+    }
+    // The opener runs detached: wait for its three lines.
+    std::vector<std::string> opened;
+    for (int k = 0; k < 200 && opened.size() < targets.size(); ++k) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        opened.clear();
+        std::ifstream in(folder / "opened.txt");
+        for (std::string line; std::getline(in, line);) opened.push_back(line);
+    }
+    std::sort(opened.begin(), opened.end());
+    std::vector<std::string> expected;
+    for (const auto& target : targets) expected.push_back(std::filesystem::canonical(kProgram / target).string());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(opened, expected);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -45,42 +45,56 @@ public:
     }
 };
 
+// A program folder as the installation leaves it, with an empty DATA folder.
+inline void Install_Program_Folder(const fs::path& folder) {
+    const fs::path installed = VEK_PROGRAM_DIR;
+    for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3",
+                          "Kt_s_jpn.kui", "PileNum_Flg", "Pellumi.inf"})
+        fs::copy_file(installed / f, folder / f);
+    fs::copy(installed / "help", folder / "help");
+    fs::create_directories(folder / "DATA");
+    if (fs::exists(installed / "NEWFILE.VEK")) {
+        fs::copy_file(installed / "NEWFILE.VEK", folder / "NEWFILE.VEK");
+    } else {
+        Project_Data blank;
+        EXPECT_TRUE(
+            Write_Project_File(folder / "NEWFILE.VEK", blank, harlune::test::Test_Catalogs(), harlune::test::Test_Version));
+    }
+}
+
+// The end of a test's main window: closed without the save question, its
+// program folder removed.
+inline void Close_Program(frmMain& main, Project_Session& session, const fs::path& folder) {
+    if (main.Loaded()) {
+        session.Changed_Flg = {0, 0};
+        main.Unload();
+    }
+    std::error_code ec;
+    fs::current_path(fs::temp_directory_path(), ec);
+    fs::remove_all(folder, ec);
+}
+
+// Starts the program in its folder: true when the main window is shown.
+inline bool Start_Program(frmMain& main, const fs::path& folder) {
+    forms::InstanceLock lock;
+    return Main_Start(main, lock, folder / "harlune.lock").proceed;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindowTest() {
-        const fs::path installed = VEK_PROGRAM_DIR;
-        for (const char* f : {"SYSVER.DAT", "ZPr_Hoko", "PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3",
-                              "Kt_s_jpn.kui", "PileNum_Flg", "Pellumi.inf"})
-            fs::copy_file(installed / f, folder / f);
-        fs::copy(installed / "help", folder / "help");
-        fs::create_directories(folder / "DATA");
-        if (fs::exists(installed / "NEWFILE.VEK")) {
-            fs::copy_file(installed / "NEWFILE.VEK", folder / "NEWFILE.VEK");
-        } else {
-            Project_Data blank;
-            EXPECT_TRUE(Write_Project_File(folder / "NEWFILE.VEK", blank, harlune::test::Test_Catalogs(),
-                                           harlune::test::Test_Version));
-        }
+        Install_Program_Folder(folder);
         sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
     }
-    ~MainWindowTest() override {
-        if (main.Loaded()) {
-            session.Changed_Flg = {0, 0};
-            main.Unload();
-        }
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        fs::remove_all(folder, ec);
-    }
+    ~MainWindowTest() override { Close_Program(main, session, folder); }
 
     // Starts the program: true when the main window is shown.
     bool Start() {
-        forms::InstanceLock lock;
-        const auto result = Main_Start(main, lock, folder / "harlune.lock");
+        const bool shown = Start_Program(main, folder);
         // The test's catalogues can write the sample projects.
         session.catalogs = harlune::test::Test_Catalogs();
         session.version = harlune::test::Test_Version;
-        return result.proceed;
+        return shown;
     }
 
     // A project file written from a sample project.

@@ -2,7 +2,11 @@
 // test artefact.
 #include <QApplication>
 #include <QImage>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <fstream>
 
 #include "forms_qt/view.hpp"
 #include "main_window_fixture.hpp"
@@ -49,6 +53,133 @@ TEST_F(MainWindowTest, QtViewShowsTheMainWindow) {
     EXPECT_TRUE(error->grab().toImage().save(
         QString::fromStdString((artifacts / "harlune_error_window.png").string())));
     main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
+// Counts the times a window is hidden.
+struct HideCounter : QObject {
+    int hides = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide) ++hides;
+        return false;
+    }
+};
+
+// Grabs the splash as soon as it is shown during start-up.
+struct SplashGrab : forms::ViewObserver {
+    forms_qt::View* view = nullptr;
+    QImage image;
+    void FormShown(forms::Form& f) override {
+        if (f.Name() == "frmSplash") image = view->WindowOf(f)->grab().toImage();
+    }
+};
+
+void SaveShot(QWidget* w, const char* name) {
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString((artifacts / name).string())));
+}
+
+// The model's rectangle of a form centred on the main window's, and the
+// window at the model's place.
+void ExpectCentredOnMain(forms_qt::View& view, frmMain& main, forms::Form& f) {
+    const double dx = (f.Left() + f.Width() / 2) - (main.Left() + main.Width() / 2);
+    const double dy = (f.Top() + f.Height() / 2) - (main.Top() + main.Height() / 2);
+    EXPECT_LE(std::abs(dx), forms::kTwipsPerPixel) << f.Name();
+    EXPECT_LE(std::abs(dy), forms::kTwipsPerPixel) << f.Name();
+    QWidget* w = view.WindowOf(f);
+    EXPECT_EQ(w->pos(), QPoint(static_cast<int>(f.Left() / forms::kTwipsPerPixel),
+                               static_cast<int>(f.Top() / forms::kTwipsPerPixel)))
+        << f.Name();
+}
+
+TEST_F(MainWindowTest, QtWindowsStayInPlaceAndDialogsOpenCentredOnTheMainWindow) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    SplashGrab splash;
+    splash.view = &view;
+    rt.AddObserver(&splash);
+    ASSERT_TRUE(Start());
+    rt.RemoveObserver(&splash);
+    // The splash was painted during start-up and is gone with it.
+    ASSERT_FALSE(splash.image.isNull());
+    EXPECT_EQ(splash.image.pixelColor(10, 10), QColor(0, 50, 100));
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    EXPECT_TRUE(splash.image.save(QString::fromStdString((artifacts / "harlune_splash.png").string())));
+    EXPECT_FALSE(rt.FindForm("frmSplash")->Loaded());
+
+    session.data = harlune::test::Small_Rc_Project();
+    session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+    session.Take_Data_Snapshot();
+    main.Enable_Pages(true);
+    view.Flush();
+    QWidget* window = view.WindowOf(main);
+    HideCounter counter;
+    window->installEventFilter(&counter);
+    const QPoint at = window->pos();
+
+    for (int page = 1; page <= 8; ++page) {
+        main.Toolbar2_ButtonClick(page);
+        view.Flush();
+        QApplication::processEvents();
+    }
+    // A run that stops at the pile check: the error window opens centred on
+    // the main window with OK focused, and Enter closes it.
+    sim.processes.ExpectExit("tismol", 0);
+    forms::testing::ScriptedProcesses::Script brannet;
+    brannet.result.outcome = forms::ProcessResult::Outcome::Exited;
+    brannet.result.exitCode = 0;
+    brannet.effect = [&](const forms::ProcessRequest&) {
+        std::ofstream(folder / "CHK_DATA") << "          0\n          0\n          1        101\n";
+    };
+    sim.processes.Expect("brannet", brannet);
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto& error = main.errorWindow();
+        QWidget* w = view.WindowOf(error);
+        ASSERT_TRUE(w && w->isVisible());
+        ExpectCentredOnMain(view, main, error);
+        EXPECT_EQ(w->focusWidget(), view.WidgetOf(error.CB_Exit()));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        SaveShot(w, "harlune_error_window_pile_check.png");
+        inspected = true;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    main.Menu_RunCal_Click();
+    EXPECT_TRUE(inspected);
+    EXPECT_TRUE(main.Enabled());
+
+    // The version window: centred, OK focused, Esc closes.
+    inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto& about = main.aboutWindow();
+        QWidget* w = view.WindowOf(about);
+        ExpectCentredOnMain(view, main, about);
+        EXPECT_EQ(w->focusWidget(), view.WidgetOf(about.cmdOK()));
+        SaveShot(w, "harlune_version_window.png");
+        inspected = true;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    });
+    main.Menu_HelpV_Click();
+    EXPECT_TRUE(inspected);
+    EXPECT_FALSE(main.aboutWindow().Loaded());
+
+    // The progress dialog of the analysis.
+    auto& progress = main.progressWindow();
+    progress.Show(forms::vbModeless, &main);
+    progress.lblMemory->SetCaption("使用メモリ  2.000 MB");
+    progress.SetProgress(1, 3);
+    view.Flush();
+    ExpectCentredOnMain(view, main, progress);
+    SaveShot(view.WindowOf(progress), "harlune_progress_dialog.png");
+    progress.Unload();
+    view.Flush();
+    QApplication::processEvents();
+
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(window->pos(), at);
+    window->removeEventFilter(&counter);
     rt.SetHost(&sim.host);
 }
 

@@ -33,9 +33,9 @@ int Current_Version();
 // original writer it stores a few derived values into `data`: the RC slab
 // thickness, the study-position lines and the pile-line position arrays.
 // Fails, naming the item, on a value too wide for its field, a missing
-// array element, a count beyond its table, a girder type or catalogue pile
-// the loaded catalogues do not hold, or a driving method the readers cannot
-// follow.
+// array element, a count beyond its table, a girder type the loaded
+// catalogue does not hold, or a driving method the readers cannot follow.
+// A catalogue pile the pile catalogue lacks is written with its own section.
 File_Result Format_Project_File(Project_Data& data, const Catalogs& catalogs, int version,
                                 std::vector<std::string>& lines);
 

@@ -171,6 +171,9 @@ class Control {
   std::uint64_t revision_ = 0;
 };
 
+// A control array registers with its form. Arrays may also be held outside
+// the form (by code that adds controls to it); when the form goes first, the
+// array is detached and can create nothing more.
 class ControlArrayBase {
  public:
   ControlArrayBase(Form* form, std::string name, bool single);
@@ -182,8 +185,11 @@ class ControlArrayBase {
   Handlers handlers;
   virtual void Forget() = 0;  // the form destroyed the elements
   virtual Control* Find(int index) const = 0;
+  // The form the array belongs to; nullptr once that form is destroyed.
+  Form* form() const { return form_; }
 
  protected:
+  friend class Form;
   Form* form_;
   std::string name_;
   bool single_;

@@ -34,6 +34,18 @@ class CommandButton : public Control {
   bool Focusable() const override { return true; }
   // Same as setting the button's value in code: raises Click.
   void Press();
+  // Enter presses the form's default button, Esc its cancel button, wherever
+  // the focus is; at most one of each per form (setting one clears the other).
+  bool Default() const { return default_; }
+  void SetDefault(bool v);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool v);
+
+ private:
+  // Sets a flag that at most one button of the form may hold.
+  void SetOnlyOne(bool CommandButton::* flag, bool v);
+  bool default_ = false;
+  bool cancel_ = false;
 };
 
 class TextBox : public Control {

@@ -10,6 +10,7 @@
 namespace forms {
 
 class Runtime;
+class CommandButton;
 
 class Form {
  public:
@@ -26,6 +27,9 @@ class Form {
   // Shows the form; vbModal blocks here until the form is hidden or unloaded.
   void Show(int mode = vbModeless, Form* owner = nullptr);
   void Hide();
+  // Paints the shown form at once, though the program does not return to
+  // the event loop yet (a splash during start-up).
+  void Refresh();
   // QueryUnload and Unload may cancel; false when cancelled. The controls are destroyed.
   bool Unload(int unloadMode = vbFormCode);
   bool Loaded() const { return loaded_; }
@@ -40,6 +44,9 @@ class Form {
   double Width() const { return width_; }
   double Height() const { return height_; }
   void Move(double left, double top, double width, double height);
+  // The window was moved by the user or the window manager: the model
+  // follows without telling the view, which must not move it back.
+  void TrackPosition(double left, double top) { left_ = left, top_ = top; }
   // Inner area below the menu bar, in twips.
   double ScaleWidth() const;
   double ScaleHeight() const;
@@ -52,9 +59,14 @@ class Form {
   // 0 none, 1 fixed single, 2 sizable, 3 fixed dialog.
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int v);
-  // Start position: 0 manual, 1 centre of owner, 2 centre of screen.
+  // Start position: 0 manual, 1 centre of owner, 2 centre of screen. Applied
+  // whenever the form is shown, and kept inside the screen; a modal form
+  // with a manual position opens centred on its owner all the same.
   int StartUpPosition() const { return startUp_; }
   void SetStartUpPosition(int v) { startUp_ = v; }
+  // The command buttons that Enter and Esc press (nullptr when none).
+  CommandButton* DefaultButton() const;
+  CommandButton* CancelButton() const;
 
   // The control that holds this form's focus.
   Control* ActiveControl() const { return active_; }
@@ -88,6 +100,7 @@ class Form {
   void Unregister(ControlArrayBase* a);
   void DestroyControls();
   void FocusFirst();
+  void PlaceOnShow(int startUp);
 
   Runtime& runtime_;
   std::string name_;
@@ -113,6 +126,7 @@ template <class T>
 template <class... Args>
 T& ControlArray<T>::Create(int index, Place place, double left, double top, double width, double height,
                            Args&&... args) {
+  if (!form_) throw std::logic_error("control array of a destroyed form: " + name_);
   if (items_.count(index))
     throw std::logic_error("control array element exists already: " + name_ + "(" + std::to_string(index) + ")");
   auto owned = std::make_unique<T>(*form_, name_, single_ ? -1 : index, &handlers, place, std::forward<Args>(args)...);

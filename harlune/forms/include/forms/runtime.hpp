@@ -25,14 +25,23 @@ struct EventRecord {
   std::string detail;
 };
 
+// The screen's work area in twips: where windows may be placed.
+struct ScreenArea {
+  double left = 0, top = 0;
+  double width = 1024.0 * kTwipsPerPixel, height = 768.0 * kTwipsPerPixel;
+};
+
 // What the runtime needs of the window system (headless or the Qt view).
 class Host {
  public:
   virtual ~Host() = default;
+  virtual ScreenArea Screen() const { return {}; }
   // Blocks until the form is no longer visible.
   virtual void RunModal(Form& form) = 0;
   // Lets pending window events run (the original's DoEvents).
   virtual void ProcessEvents() {}
+  // Paints a shown form now, before the program goes on (the original's Refresh).
+  virtual void Repaint(Form&) {}
 };
 
 // Told about every change so that a view can follow the model.
@@ -106,6 +115,7 @@ class Runtime {
 
   void SetHost(Host* host) { host_ = host; }
   Host* host() const { return host_; }
+  ScreenArea Screen() const { return host_ ? host_->Screen() : ScreenArea{}; }
   void DoEvents();
 
   void AddObserver(ViewObserver* o);

@@ -96,6 +96,8 @@ class RecordingDesktop : public DesktopService {
 class HeadlessHost : public Host {
  public:
   void RunModal(Form& form) override;
+  ScreenArea Screen() const override { return screen; }
+  ScreenArea screen;
   void OnModal(std::function<void(Form&)> script) { scripts_.push_back(std::move(script)); }
   bool AllRun() const { return scripts_.empty(); }
   std::vector<std::string> shown;  // names of the modal forms, in order

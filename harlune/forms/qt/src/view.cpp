@@ -5,7 +5,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,15 +21,19 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace forms_qt {
 
@@ -70,17 +77,31 @@ class FormWindow : public QWidget {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The window is exactly the menu bar and the client area.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     menu = new QMenuBar(this);
     menu->hide();
     layout->addWidget(menu);
     client = new QWidget(this);
     client->setAutoFillBackground(true);
+    // The forms' own face colour, which their labels and pictures take too.
+    QPalette face = client->palette();
+    face.setColor(QPalette::Window, ToQt(kButtonFace));
+    // Disabled captions stay readable on it.
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      face.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    client->setPalette(face);
     layout->addWidget(client);
   }
   Form* form() const { return form_; }
   void Forget() { form_ = nullptr; }
   QMenuBar* menu;
   QWidget* client;
+  // What the view last gave the window system, so that a sync changes only
+  // what the model changed: re-applying flags hides and re-maps a window,
+  // and re-applying a position moves a window the user has moved.
+  std::optional<Qt::WindowFlags> appliedFlags;
+  std::optional<QPoint> appliedPos;
 
  protected:
   void closeEvent(QCloseEvent* e) override {
@@ -89,6 +110,14 @@ class FormWindow : public QWidget {
       view_.input().Close(*form_);
       view_.AfterInput();
     }
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    // Moved by the user or the window manager: the model follows.
+    if (!form_ || !isVisible() || view_.syncing()) return;
+    const QPoint at = pos();  // the frame's corner, as the model counts
+    appliedPos = at;
+    form_->TrackPosition(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
   }
 
  private:
@@ -379,11 +408,40 @@ void View::Flush() {
 
 void View::SyncFocus(Form& f) {
   FormWindow* w = Window(f);
-  if (f.Visible() && !w->isVisible()) w->show();
+  if (f.Visible() && !w->isVisible()) {
+    // A window with an owner stays above it and out of the task bar.
+    if (Form* owner = f.Owner()) {
+      auto it = windows_.find(owner);
+      if (it != windows_.end() && it->second->isVisible()) {
+        w->winId();
+        it->second->winId();
+        if (w->windowHandle()) w->windowHandle()->setTransientParent(it->second->windowHandle());
+      }
+    }
+    w->show();
+  }
   if (!f.Visible() && w->isVisible()) w->hide();
   if (Control* active = f.ActiveControl()) {
     QWidget* target = WidgetOf(*active);
     if (target && target->isVisible() && !target->hasFocus()) target->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+Qt::WindowFlags View::FlagsOf(const Form& f) {
+  switch (f.BorderStyle()) {
+    case 0:
+      return Qt::Window | Qt::FramelessWindowHint;
+    case 1:
+    case 3: {
+      // A fixed border: no minimise or maximise box, no resizing.
+      Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::MSWindowsFixedSizeDialogHint;
+      if (f.ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+      return flags;
+    }
+    default:
+      if (!f.ControlBox()) return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      return Qt::Window;
   }
 }
 
@@ -392,11 +450,25 @@ void View::SyncForm(Form& f) {
   if (w->windowTitle() != Q(f.Caption())) w->setWindowTitle(Q(f.Caption()));
   QSize client(Px(f.ScaleWidth()), Px(f.ScaleHeight()));
   if (w->client->size() != client) w->client->setFixedSize(client);
-  w->setEnabled(f.Enabled());
-  Qt::WindowFlags flags = Qt::Window;
-  if (!f.ControlBox()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (f.BorderStyle() == 0) flags |= Qt::FramelessWindowHint;
-  if (w->windowFlags() != flags) w->setWindowFlags(flags);
+  if (w->isEnabled() != f.Enabled()) w->setEnabled(f.Enabled());
+  const Qt::WindowFlags flags = FlagsOf(f);
+  if (w->appliedFlags != flags) {
+    const bool shown = w->isVisible();
+    const QPoint at = w->pos();
+    w->setWindowFlags(flags);  // hides the window
+    w->appliedFlags = flags;
+    if (shown) {
+      w->move(at);
+      w->show();
+    }
+  }
+  // The model's place reaches a window that is not shown yet, or one that
+  // the program itself moved; never one the user has moved since.
+  const QPoint place(Px(f.Left()), Px(f.Top()));
+  if (!w->isVisible() || w->appliedPos != place) {
+    if (w->pos() != place) w->move(place);
+    w->appliedPos = place;
+  }
   for (Control* c : f.Controls()) {
     if (c->kind() == Kind::Menu) continue;
     if (!WidgetOf(*c)) Create(*c);
@@ -628,8 +700,14 @@ void View::Sync(Control& c) {
     case Kind::Frame: {
       auto* g = static_cast<QGroupBox*>(w);
       if (g->title() != Q(c.Caption())) g->setTitle(Q(c.Caption()));
-      g->setFlat(c.BorderStyle() == 0);
-      if (c.BorderStyle() == 0) g->setStyleSheet(QStringLiteral("QGroupBox{border:0px;}"));
+      const bool borderless = c.BorderStyle() == 0;
+      g->setFlat(borderless);
+      // A style sheet reaches every widget inside its own: the selector names
+      // the property only this frame carries, so frames inside keep theirs.
+      if (g->property("borderless").toBool() != borderless) {
+        g->setProperty("borderless", borderless);
+        g->setStyleSheet(borderless ? QStringLiteral("QGroupBox[borderless=\"true\"]{border:0px;}") : QString());
+      }
       break;
     }
     case Kind::TextBox: {
@@ -642,6 +720,7 @@ void View::Sync(Control& c) {
         q->setCursorPosition(t.SelStart());
       q->setAlignment(TextAlign(t.Alignment()));
       q->setReadOnly(t.Locked());
+      q->setFrame(t.BorderStyle() != 0);
       QPalette pal = q->palette();
       pal.setColor(QPalette::Base, ToQt(t.BackColor()));
       pal.setColor(QPalette::Text, ToQt(t.ForeColor()));
@@ -651,6 +730,8 @@ void View::Sync(Control& c) {
     case Kind::CommandButton: {
       auto* b = static_cast<QPushButton*>(w);
       if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+      b->setAutoDefault(false);
+      b->setDefault(static_cast<CommandButton&>(c).Default());
       break;
     }
     case Kind::OptionButton: {
@@ -867,11 +948,13 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
 }
 
 bool View::eventFilter(QObject* watched, QEvent* event) {
-  // Keys that reach a window with no focused control (a splash): the form's KeyPress.
+  // Keys that reach a window with no focused control (a splash, a message):
+  // the form's KeyPress, its default and cancel buttons.
   if (auto* win = dynamic_cast<FormWindow*>(watched); win && event->type() == QEvent::KeyPress && !syncing()) {
     Form* f = win->form();
     auto* ke = static_cast<QKeyEvent*>(event);
-    if (f && f->KeyPreview() && !f->ActiveControl()) {
+    const bool buttonKey = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter || ke->key() == Qt::Key_Escape;
+    if (f && (f->KeyPreview() || buttonKey) && !f->ActiveControl()) {
       int code = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ? vbKeyReturn
                  : ke->key() == Qt::Key_Escape                             ? vbKeyEscape
                  : ke->text().isEmpty()                                    ? 0
@@ -1031,6 +1114,28 @@ std::tuple<bool, bool, int> View::StateOf(const Control& c) {
 
 // --- host -----------------------------------------------------------------------
 
+ScreenArea View::Screen() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  const QRect r = screen->availableGeometry();
+  return {static_cast<double>(r.left()) * kTwipsPerPixel, static_cast<double>(r.top()) * kTwipsPerPixel,
+          static_cast<double>(r.width()) * kTwipsPerPixel, static_cast<double>(r.height()) * kTwipsPerPixel};
+}
+
+void View::Repaint(Form& form) {
+  Flush();
+  auto it = windows_.find(&form);
+  if (it == windows_.end() || !it->second->isVisible()) return;
+  // A window just shown is painted once the window system has mapped it.
+  QWidget* w = it->second;
+  QElapsedTimer waited;
+  waited.start();
+  while (!(w->windowHandle() && w->windowHandle()->isExposed()) && waited.elapsed() < 500)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  w->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void View::RunModal(Form& form) {
   FormWindow* w = Window(form);
   w->setWindowModality(Qt::ApplicationModal);
@@ -1090,14 +1195,38 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
   return buttons.size() == 2 && buttons[1].second == vbNo ? vbNo : vbOK;
 }
 
-FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
+QStringList NameFiltersOf(const std::string& filter) {
   QStringList filters;
-  for (const auto& [desc, patterns] : ParseFilter(request.filter)) {
+  for (const auto& [desc, patterns] : ParseFilter(filter)) {
+    // The dialog shows the patterns after the description: a description
+    // that already ends in them ("横桟橋(*.vek)") drops its own copy.
+    QString text = Q(desc).trimmed();
+    const QString own = "(" + Q(patterns) + ")";
+    if (text.endsWith(own)) text = text.chopped(own.size()).trimmed();
     QString p = Q(patterns);
     p.replace(QChar(';'), QChar(' '));
-    filters << Q(desc).remove(Q(" (" + patterns + ")")) + " (" + p + ")";
+    filters << text + " (" + p + ")";
   }
+  return filters;
+}
+
+bool LoadJapaneseTranslations() {
+  auto* app = QCoreApplication::instance();
+  if (!app) return false;
+  auto* translator = new QTranslator(app);
+  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
+
+FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
+  const QStringList filters = NameFiltersOf(request.filter);
   QFileDialog dialog(nullptr, Q(request.title), Q(request.initDir));
+  // Qt's own dialog, which speaks the program's language whatever the desktop.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!filters.isEmpty()) {

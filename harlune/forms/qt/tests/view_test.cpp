@@ -249,6 +249,20 @@ TEST_F(QtView, ModelChangesFollowWithoutRaisingEvents) {
   EXPECT_EQ(view.WidgetOf(form.Txt(1))->geometry(), QRect(8, 32, 80, 20));
 }
 
+TEST_F(QtView, AFrameWithoutBorderLeavesTheFramesInsideItTheirs) {
+  Runtime rt;
+  TestForm form(rt);
+  forms_qt::View view(rt);
+  form.Show();
+  auto& inner = form.Frm.Create(9, form.Frm(1), 120, 900, 1500, 240);
+  form.Frm(1).SetBorderStyle(0);
+  view.Flush();
+  const QImage bordered = view.WidgetOf(inner)->grab().toImage();
+  inner.SetBorderStyle(0);
+  view.Flush();
+  EXPECT_NE(view.WidgetOf(inner)->grab().toImage(), bordered);
+}
+
 TEST_F(QtView, TheWindowStaysResponsiveWhileAProgramRuns) {
   namespace fs = std::filesystem;
   fs::path folder = fs::temp_directory_path() / ("forms_qt_session_" + std::to_string(::getpid()));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -49,6 +50,8 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   // Host.
   void RunModal(forms::Form& form) override;
   void ProcessEvents() override;
+  forms::ScreenArea Screen() const override;
+  void Repaint(forms::Form& form) override;
 
   // Observer.
   void FormShown(forms::Form&) override;
@@ -76,6 +79,7 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   QWidget* Create(forms::Control& c);
   void Sync(forms::Control& c);
   void SyncForm(forms::Form& f);
+  static Qt::WindowFlags FlagsOf(const forms::Form& f);
   void SyncFocus(forms::Form& f);
   static bool IsContainer(const forms::Control& c);
   static std::tuple<bool, bool, int> StateOf(const forms::Control& c);
@@ -97,6 +101,13 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   bool scheduled_ = false;
   int syncing_ = 0;
 };
+
+// Qt's own texts (dialog buttons, the file dialog) in Japanese, from the
+// translations installed with Qt; false when they are not installed.
+bool LoadJapaneseTranslations();
+
+// The file dialog's filters of a "description|patterns|..." filter text.
+QStringList NameFiltersOf(const std::string& filter);
 
 // Message boxes and file dialogs as Qt dialogs.
 class QtMessageBoxes : public forms::MessageBoxService {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "forms/forms.hpp"
@@ -186,6 +187,7 @@ public:
 protected:
     void Design() override;
     void Form_Load() override;
+    void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
 
@@ -279,8 +281,6 @@ public:
 protected:
     void Design() override;
     void Form_Load() override;
-    // OK is the default and the cancel button: Enter and Esc close.
-    void Form_KeyPress(int& keyAscii) override;
 
 private:
     frmMain& main_;
@@ -290,6 +290,7 @@ private:
 class frmSplash : public forms::Form {
 public:
     explicit frmSplash(forms::Runtime& rt);
+    forms::Single<forms::PictureBox> imgLogo{this, "imgLogo"};
     forms::Single<forms::Label> lblVersion{this, "lblVersion"}, lblProductName{this, "lblProductName"};
 
 protected:
@@ -313,6 +314,16 @@ protected:
 private:
     frmMain& main_;
 };
+
+// A control of the pages by name and index (-1: not an array element).
+struct PageControlRef {
+    const char* name;
+    int index;
+};
+// The input options this build does not offer: hidden and disabled at start.
+std::span<const PageControlRef> Unoffered_Controls();
+// The page frames drawn without a border.
+std::span<const PageControlRef> Borderless_Frames();
 
 // The start procedure: single instance, optional updater, main window.
 // Returns the exit code when the program ends before the event loop, or

@@ -1,0 +1,186 @@
+// Windows of the Qt view offscreen: where dialogs open, which button holds
+// the focus, windows that syncing must leave in place, and Qt's own dialogs
+// in Japanese.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "forms_qt/view.hpp"
+#include "test_form.hpp"
+
+namespace {
+
+using namespace forms_test;
+
+void SaveArtifact(const QImage& image, const std::string& name) {
+  std::filesystem::create_directories(FORMS_ARTIFACT_DIR);
+  image.save(QString::fromStdString(std::string(FORMS_ARTIFACT_DIR) + "/" + name));
+}
+
+// A message-like dialog: a picture, a label, OK (default and cancel) and Help.
+class Dialog : public Form {
+ public:
+  explicit Dialog(Runtime& rt) : Form(rt, "frmDialog") {}
+  Single<PictureBox> Pic{this, "Pic"};
+  Single<Label> Lbl{this, "Lbl"};
+  ControlArray<CommandButton> Bt{this, "Bt"};
+  int closes = 0;
+
+ protected:
+  void Design() override {
+    SetCaption("確認");
+    SetBorderStyle(3);
+    SetStartUpPosition(1);
+    Move(0, 0, 4800, 1740);
+    auto& pic = Pic.Create({}, 0, 0, 825, 825);
+    pic.SetBorderStyle(0);
+    pic.SetAutoRedraw(true);
+    pic.FilledBox(150, 150, 675, 675, Rgb(220, 0, 0));
+    Lbl.Create({}, 1020, 210, 3600, 540).SetCaption("杭径が正しく設定されていません");
+    auto& ok = Bt.Create(0, {}, 1035, 845, 1335, 315);
+    ok.SetCaption("OK");
+    ok.SetDefault(true);
+    ok.SetCancel(true);
+    Bt.Create(1, {}, 2430, 845, 1335, 315).SetCaption("ヘルプ");
+    Bt.handlers.Click = [this](int i) {
+      if (i == 0) ++closes, Unload();
+    };
+  }
+};
+
+// Counts the times a window is hidden.
+struct HideCounter : QObject {
+  int hides = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide) ++hides;
+    return false;
+  }
+};
+
+TEST(QtDialogs, ModalWindowOpensCentredOnItsOwnerWithItsDefaultButtonFocused) {
+  Runtime rt;
+  forms_qt::View view(rt);
+  TestForm owner(rt, "frmOwner");
+  owner.Show();
+  QWidget* ownerWindow = view.WindowOf(owner);
+  ownerWindow->move(140, 90);  // the user moved it
+  QApplication::processEvents();
+  EXPECT_EQ(owner.Left(), 140 * kTwipsPerPixel);
+
+  Dialog dialog(rt);
+  bool inspected = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = view.WindowOf(dialog);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    const QRect mine = w->frameGeometry(), theirs = ownerWindow->frameGeometry();
+    EXPECT_LE(std::abs(mine.center().x() - theirs.center().x()), 1) << mine.x();
+    EXPECT_LE(std::abs(mine.center().y() - theirs.center().y()), 1) << mine.y();
+    // A fixed dialog border: one size, no minimise or maximise box.
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    QWidget* ok = view.WidgetOf(dialog.Bt(0));
+    EXPECT_EQ(w->focusWidget(), ok);
+    EXPECT_TRUE(static_cast<QPushButton*>(ok)->isDefault());
+    SaveArtifact(w->grab().toImage(), "forms_qt_dialog.png");
+    inspected = true;
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);  // closes: OK is the cancel button
+  });
+  dialog.Show(vbModal, &owner);
+  EXPECT_TRUE(inspected);
+  EXPECT_EQ(dialog.closes, 1);
+  EXPECT_FALSE(dialog.Loaded());
+}
+
+TEST(QtDialogs, SyncingNeverHidesOrMovesAShownWindow) {
+  Runtime rt;
+  forms_qt::View view(rt);
+  TestForm form(rt);
+  form.Show();
+  QWidget* w = view.WindowOf(form);
+  HideCounter counter;
+  w->installEventFilter(&counter);
+  w->move(123, 45);
+  QApplication::processEvents();
+  const QPoint at = w->pos();
+  // What page switches and runs do: containers shown and hidden, the window
+  // disabled and enabled, the caption changed.
+  for (int round = 0; round < 3; ++round) {
+    form.Frm(0).SetVisible(false);
+    form.Tab->SetTab(1);
+    form.SetEnabled(false);
+    view.Flush();
+    form.SetCaption("計算中 " + std::to_string(round));
+    form.Frm(0).SetVisible(true);
+    form.Tab->SetTab(0);
+    form.SetEnabled(true);
+    view.Flush();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(counter.hides, 0);
+  EXPECT_EQ(w->pos(), at);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(form.Left(), at.x() * kTwipsPerPixel);
+  // The program itself may still move it.
+  form.Move(0, 0, form.Width(), form.Height());
+  view.Flush();
+  EXPECT_EQ(w->pos(), QPoint(0, 0));
+  w->removeEventFilter(&counter);
+}
+
+TEST(QtDialogs, FileFiltersShowTheirPatternsOnce) {
+  const std::pair<const char*, QStringList> cases[] = {
+      {"横桟橋(*.vek)|*.vek", {"横桟橋 (*.vek)"}},
+      {"横桟橋 (*.vek)|*.vek|すべて|*.*", {"横桟橋 (*.vek)", "すべて (*.*)"}},
+      {"帳票|*.pdt;*.pfm", {"帳票 (*.pdt *.pfm)"}},
+  };
+  for (const auto& [filter, expected] : cases) EXPECT_EQ(forms_qt::NameFiltersOf(filter), expected) << filter;
+}
+
+// Whatever the desktop's language, the standard buttons and the file dialog
+// speak Japanese once the translations are loaded.
+TEST(QtDialogs, StandardDialogsSpeakJapanese) {
+  ASSERT_TRUE(forms_qt::LoadJapaneseTranslations()) << "Qt's translations (qt6-translations-l10n) are missing";
+  forms_qt::QtMessageBoxes boxes;
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) texts << b->text();
+    SaveArtifact(box->grab().toImage(), "forms_qt_message_box.png");
+    box->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_EQ(boxes.Show({"データは更新されています。保存しますか？", vbYesNoCancel + vbExclamation, "横桟橋"}), vbCancel);
+  ASSERT_EQ(texts.size(), 3);
+  for (const char* word : {"はい", "いいえ", "キャンセル"})
+    EXPECT_TRUE(texts.filter(QString::fromUtf8(word)).size() == 1) << word << ": " << texts.join(",").toStdString();
+
+  forms_qt::QtFileDialogs dialogs;
+  QStringList filters, labels;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    filters = dialog->nameFilters();
+    for (QLabel* l : dialog->findChildren<QLabel*>()) labels << l->text();
+    SaveArtifact(dialog->grab().toImage(), "forms_qt_file_dialog.png");
+    dialog->reject();
+  });
+  forms::FileDialogRequest request;
+  request.title = "開く";
+  request.filter = "横桟橋(*.vek)|*.vek";
+  request.initDir = std::filesystem::temp_directory_path().string();
+  EXPECT_TRUE(dialogs.Show(request).cancelled);
+  EXPECT_EQ(filters, QStringList{"横桟橋 (*.vek)"});
+  EXPECT_FALSE(labels.filter(QString::fromUtf8("ファイル名")).isEmpty()) << labels.join(",").toStdString();
+}
+
+}  // namespace

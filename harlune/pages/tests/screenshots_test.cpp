@@ -1,0 +1,55 @@
+// Every sub-tab of the eight pages through the Qt view, offscreen: one
+// screenshot each, kept as test artefacts beside the main window's.
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include "forms_qt/view.hpp"
+#include "pages_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    // Pages 2 to 6 open once both pile counts are set.
+    session.data.geometry.Pile_Line_Cnt = {3, 2};
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    const char* keys[] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
+    const int subTabs[] = {4, 2, 5, 1, 1, 1, 1, 5};
+    int shots = 0;
+    for (int p = 0; p < 8; ++p) {
+        main.Switch_Page(keys[p]);
+        auto& tab = main.Tab_gm(p);
+        ASSERT_TRUE(tab.Visible()) << keys[p];
+        for (int t = 0; t < subTabs[p]; ++t) {
+            // The partial factors are a sub-tab the window keeps hidden; shown
+            // here to photograph its controls.
+            tab.SetTabVisible(t, true);
+            tab.SetTab(t);
+            view.Flush();
+            QWidget* window = view.WindowOf(main);
+            ASSERT_NE(window, nullptr);
+            const QImage shot = window->grab().toImage();
+            ASSERT_GE(shot.width(), 780);
+            const std::string file = "harlune_page" + std::to_string(p + 1) + "_" + std::to_string(t) + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString((artifacts / file).string()))) << file;
+            ++shots;
+        }
+    }
+    EXPECT_EQ(shots, 20);
+    rt.SetHost(&sim.host);
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A form file (*.PFM): a text form (lines with fields "$NN^^") or a table
+// form (column widths in columns, and per row the alignment, text and rule
+// codes of each cell).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lintove/report_files.hpp"
+#include "lintove/script.hpp"
+
+namespace lintove {
+
+enum class Align { Left, Right, Centre, Joined };
+
+struct TableCell {
+    Align align = Align::Left;
+    std::string text;
+    // The rule codes' four digits: left vertical, under, right vertical, over.
+    bool left = false, under = false, right = false, over = false;
+};
+
+struct TableRow {
+    std::vector<TableCell> cells;  // one per column; missing entries are empty cells
+};
+
+// A marker the page shows at a place in the form: before line or row `at`
+// (past the end: after the last one).
+struct FormProblem {
+    std::size_t at = 0;
+    Diagnostic problem;
+};
+
+struct Form {
+    enum class Kind { Text, Table, Unreadable };
+    Kind kind = Kind::Unreadable;
+    std::string name;
+    // Text form: every line present after the count, whatever the count says.
+    std::vector<std::string> lines;
+    // Table form.
+    int indent = 0;
+    std::vector<int> widths;
+    std::vector<TableRow> rows;
+    std::vector<FormProblem> problems;
+};
+
+// Parses the lines of form file `file`. What it cannot read becomes a
+// problem at its place; the rest of the form is kept.
+Form ParseForm(const std::string& file, const std::vector<std::string>& lines);
+
+// Replaces each field "$NN" (with its "^"s) by its value; a field without a
+// value becomes blanks. With `pad`, a shorter value is widened with blanks to
+// the field's columns, so a text form keeps its layout.
+std::string FillFields(std::string_view text, const FieldValues& values, bool pad);
+
+}  // namespace lintove

@@ -1,0 +1,94 @@
+#pragma once
+// A laid-out page: a display list of texts, lines, arcs and markers in
+// drawing units, which the screen, the printer and the PDF writer replay
+// alike. The body is a grid of 90 half-width columns of 50 units and 64 lines
+// of 100 units on A4 portrait; page headers and footers lie outside it.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "lintove/markup.hpp"
+
+namespace lintove {
+
+inline constexpr int kColumnUnits = 50;
+inline constexpr int kLineUnits = 100;
+inline constexpr int kPageColumns = 90;
+inline constexpr int kPageLines = 64;
+inline constexpr double kBodyWidth = kPageColumns * kColumnUnits;
+inline constexpr double kBodyHeight = kPageLines * kLineUnits;
+
+// The sheet, and where the body sits on it.
+inline constexpr double kPaperWidthMm = 210.0;
+inline constexpr double kPaperHeightMm = 297.0;
+inline constexpr double kMmPerUnit = 190.0 / kBodyWidth;
+inline constexpr double kBodyLeftMm = (kPaperWidthMm - kBodyWidth * kMmPerUnit) / 2;
+inline constexpr double kBodyTopMm = (kPaperHeightMm - kBodyHeight * kMmPerUnit) / 2;
+
+// Grid text: the glyph's em box is centred in its line, a full-width glyph
+// spans its two columns.
+inline constexpr double kGridEm = 90;
+inline constexpr double kGridFullWidth = 2 * kColumnUnits;
+inline constexpr double kGridBottom = kLineUnits - (kLineUnits - kGridEm) / 2;
+
+enum class Ink { Black, Marker };
+
+// A run of characters in one size and script. (x, bottom) is the lower-left
+// corner of the first character's em box; each character stands at its
+// offset along the text direction, which is turned by `angle` degrees
+// counter-clockwise as seen. A full-width glyph is `fullWidth` wide and `em`
+// high.
+struct TextItem {
+    double x = 0, bottom = 0;
+    double em = kGridEm;
+    double fullWidth = kGridFullWidth;
+    double angle = 0;
+    bool bold = false;
+    Ink ink = Ink::Black;
+    std::vector<std::string> characters;
+    std::vector<double> offsets;
+
+    std::string Text() const;
+};
+
+// Line types: 0 continuous, 1 dashed, 2 dotted, 3 chain.
+struct LineItem {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int type = 0;
+    double width = 4;
+    Ink ink = Ink::Black;
+};
+
+// Angles in degrees, counter-clockwise as seen from three o'clock.
+struct ArcItem {
+    double cx = 0, cy = 0, r = 0;
+    double start = 0, span = 360;
+    double width = 4;
+};
+
+// Frames a place the viewer could not read; the note inside is a text in the
+// marker ink.
+struct MarkerItem {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+using Item = std::variant<TextItem, LineItem, ArcItem, MarkerItem>;
+
+struct Page {
+    std::vector<Item> items;
+};
+
+// Pen width in drawing units for a figure's line width code (2 thin … 8 thick).
+double PenWidthOf(int code);
+
+// Appends text with its markup as runs: raised and lowered characters are
+// smaller but keep their columns (half of `fullWidth` per CP932 byte).
+void AppendText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
+                std::string_view text, bool bold = false, Ink ink = Ink::Black);
+
+// Grid text of one report line whose top is `top`, starting at column `column`.
+void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold = false);
+
+}  // namespace lintove

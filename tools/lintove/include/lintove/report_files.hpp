@@ -1,0 +1,40 @@
+#pragma once
+// The report's files in the program folder: the chapter scripts in reading
+// order, and any report file read as lines without giving up on a bad byte.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lintove {
+
+// Something in a report file the viewer could not read as written.
+struct Diagnostic {
+    std::string file;
+    std::size_t line = 0;  // 1-based; 0 when the whole file is meant
+    std::string message;
+};
+
+// "FILE:LINE: message" (or "FILE: message"), as written to standard error.
+std::string Describe(const Diagnostic& d);
+
+// The chapter scripts (*.PDT in any case) of `folder`, in reading order.
+std::vector<std::string> FindChapterScripts(const std::filesystem::path& folder);
+
+// Reading order of chapter scripts: the check list VEK_00CHCK first, then by
+// name without regard to case, runs of digits compared as numbers.
+bool ChapterOrderLess(std::string_view a, std::string_view b);
+
+// A bare file name. Scripts name forms and figures; a name that reaches out
+// of the program folder (a folder part, "..") is never opened.
+bool IsPlainFileName(std::string_view name);
+
+// Reads a CP932 report file into UTF-8 lines. A byte sequence that is not
+// CP932 becomes "〓" and is reported with its line; the rest of the file is
+// still read. False only when the file cannot be opened.
+bool ReadReportFile(const std::filesystem::path& path, std::vector<std::string>& lines,
+                    std::vector<Diagnostic>& problems);
+
+}  // namespace lintove

@@ -1,0 +1,73 @@
+// Lintove: the report viewer. Lays out the chapter scripts, forms and figures
+// of the report in the current folder (the program folder) and shows them in
+// a read-only window, or writes them as a PDF without one.
+//   lintove /NotEdit /PDTOPEN     the window (Harlune's Print command)
+//   lintove --pdf FILE            the whole report as a PDF
+// Exit code 0; 1 when there is no report or the PDF cannot be written, with
+// the reason on standard error.
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/error_exit.hpp"
+#include "lintove/layout.hpp"
+#include "paint.hpp"
+#include "viewer_window.hpp"
+
+namespace {
+
+void ReportDiagnostics(const lintove::Report& report) {
+    for (const auto& d : report.diagnostics) std::fprintf(stderr, "%s\n", lintove::Describe(d).c_str());
+    std::fflush(stderr);
+}
+
+// Scripts read a batch run's standard error: it carries only the viewer's
+// own findings, not the toolkit's notes on its environment.
+void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+int WritePdfFile(int& argc, char** argv, const std::string& target) {
+    // No window is needed, nor a display.
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(KeepQtNotesQuiet);
+    QGuiApplication app(argc, argv);
+    const lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
+    ReportDiagnostics(report);
+    QString error;
+    if (!lintove::WritePdf(report, QString::fromStdString(target), &error))
+        common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
+    return 0;
+}
+
+int ShowWindow(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
+    ReportDiagnostics(report);
+    lintove::ViewerWindow window(std::move(report));
+    window.show();
+    return app.exec() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pdf;
+    bool wantPdf = false;
+    for (int k = 1; k < argc; ++k) {
+        if (std::string_view(argv[k]) != "--pdf") continue;  // /NotEdit and /PDTOPEN: read-only is the only mode
+        if (k + 1 >= argc || std::string_view(argv[k + 1]).empty())
+            common::ShowErrorAndExit("--pdf の後に書き出す PDF ファイルの名前がありません");
+        wantPdf = true;
+        pdf = argv[++k];
+    }
+    if (lintove::FindChapterScripts(std::filesystem::current_path()).empty())
+        common::ShowErrorAndExit("帳票ファイルがありません");
+    return wantPdf ? WritePdfFile(argc, argv, pdf) : ShowWindow(argc, argv);
+}

@@ -1,0 +1,205 @@
+#include "paint.hpp"
+
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRawFont>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace lintove {
+
+namespace {
+
+// Glyphs are looked up at this size and scaled to each text's em.
+constexpr double kReferencePixels = 100.0;
+// A bold heading is its glyphs drawn twice, this far apart (units).
+constexpr double kBoldOffset = 3.5;
+
+QColor ColorOf(Ink ink) { return ink == Ink::Marker ? QColor(200, 0, 0) : QColor(Qt::black); }
+
+class Glyphs {
+public:
+    Glyphs() {
+        QFont font(ReportFontFamily());
+        font.setPixelSize(static_cast<int>(kReferencePixels));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font_ = font;
+        raw_ = QRawFont::fromFont(font);
+        descent_ = raw_.isValid() ? raw_.descent() : 0.12 * kReferencePixels;
+    }
+
+    void Draw(QPainter& painter, const TextItem& t) {
+        if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
+        painter.save();
+        painter.translate(t.x, t.bottom);
+        painter.rotate(-t.angle);
+        const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
+        painter.scale(sx, sy);
+        painter.setPen(ColorOf(t.ink));
+        DrawCharacters(painter, t, sx, 0);
+        if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
+        painter.restore();
+    }
+
+private:
+    // One glyph run for the characters the face has; any other character is
+    // drawn on its own through Qt's font fallback, at its own column.
+    void DrawCharacters(QPainter& painter, const TextItem& t, double sx, double shift) {
+        QVector<quint32> indexes;
+        QVector<QPointF> positions;
+        const double baseline = -descent_;
+        for (std::size_t k = 0; k < t.characters.size(); ++k) {
+            const QString ch = QString::fromStdString(t.characters[k]);
+            const QPointF at(t.offsets[k] / sx + shift, baseline);
+            const QList<quint32> found = raw_.isValid() ? raw_.glyphIndexesForString(ch) : QList<quint32>();
+            if (found.size() == 1 && found[0] != 0) {
+                indexes.push_back(found[0]);
+                positions.push_back(at);
+            } else {
+                painter.setFont(font_);
+                painter.drawText(at, ch);
+            }
+        }
+        if (indexes.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(raw_);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+
+    QFont font_;
+    QRawFont raw_;
+    double descent_ = 0;
+};
+
+QPen PenOf(const LineItem& l) {
+    QPen pen(ColorOf(l.ink));
+    pen.setWidthF(l.width);
+    pen.setCapStyle(l.type == 0 ? Qt::SquareCap : Qt::FlatCap);
+    // Dash lengths in drawing units, handed to Qt in pen widths.
+    QVector<qreal> dashes;
+    switch (l.type) {
+    case 1: dashes = {60, 30}; break;
+    case 2: dashes = {14, 22}; break;
+    case 3: dashes = {120, 25, 18, 25}; break;
+    default: break;
+    }
+    if (!dashes.isEmpty()) {
+        for (qreal& d : dashes) d /= std::max(l.width, 0.1);
+        pen.setDashPattern(dashes);
+    }
+    return pen;
+}
+
+void DrawItem(QPainter& painter, Glyphs& glyphs, const Item& item) {
+    if (const auto* t = std::get_if<TextItem>(&item)) {
+        glyphs.Draw(painter, *t);
+    } else if (const auto* l = std::get_if<LineItem>(&item)) {
+        painter.setPen(PenOf(*l));
+        painter.drawLine(QPointF(l->x1, l->y1), QPointF(l->x2, l->y2));
+    } else if (const auto* a = std::get_if<ArcItem>(&item)) {
+        QPen pen(Qt::black);
+        pen.setWidthF(a->width);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF box(a->cx - a->r, a->cy - a->r, 2 * a->r, 2 * a->r);
+        QPainterPath path;
+        path.arcMoveTo(box, a->start);
+        path.arcTo(box, a->start, a->span);
+        painter.drawPath(path);
+    } else if (const auto* m = std::get_if<MarkerItem>(&item)) {
+        QPen pen(ColorOf(Ink::Marker));
+        pen.setWidthF(6);
+        painter.setPen(pen);
+        painter.setBrush(QColor(255, 235, 235));
+        painter.drawRect(QRectF(m->x, m->y, m->w, m->h));
+        painter.setBrush(Qt::NoBrush);
+    }
+}
+
+}  // namespace
+
+QString ReportFontFamily() { return QStringLiteral("IPAGothic"); }
+
+void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(paper, Qt::white);
+    painter.translate(paper.topLeft());
+    painter.scale(paper.width() / kPaperWidthMm, paper.height() / kPaperHeightMm);
+    painter.setClipRect(QRectF(0, 0, kPaperWidthMm, kPaperHeightMm));
+    painter.translate(kBodyLeftMm, kBodyTopMm);
+    painter.scale(kMmPerUnit, kMmPerUnit);
+    Glyphs glyphs;
+    for (const auto& item : page.items) DrawItem(painter, glyphs, item);
+    painter.restore();
+}
+
+QImage RenderPage(const Page& page, double dpi) {
+    const int w = static_cast<int>(kPaperWidthMm / 25.4 * dpi + 0.5);
+    const int h = static_cast<int>(kPaperHeightMm / 25.4 * dpi + 0.5);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, page, QRectF(0, 0, w, h));
+    return image;
+}
+
+bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(pages.size()) - 1);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        if (error) *error = QStringLiteral("印刷先を開けません");
+        return false;
+    }
+    // A4 as large as the device's sheet allows, centred on it.
+    const double w = device.width(), h = device.height();
+    const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
+    const QRectF paper((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
+                       kPaperHeightMm * scale);
+    for (int k = first; k <= last; ++k) {
+        if (k > first && !device.newPage()) {
+            if (error) *error = QStringLiteral("次のページに進めません");
+            return false;
+        }
+        PaintPage(painter, pages[static_cast<std::size_t>(k)], paper);
+    }
+    if (!painter.end()) {
+        if (error) *error = QStringLiteral("書き終えられません");
+        return false;
+    }
+    return true;
+}
+
+bool WritePdf(const Report& report, const QString& path, QString* error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(600);
+        writer.setTitle(QString::fromStdString(report.project));
+        writer.setCreator(QStringLiteral("Lintove"));
+        if (!PaintPages(writer, report.pages, 0, static_cast<int>(report.pages.size()) - 1, error)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lintove

@@ -1,0 +1,34 @@
+#pragma once
+// Paints laid-out pages with Qt. The window, the printer and the PDF writer
+// all go through PaintPage, so each shows the same sheet.
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QString>
+
+#include <vector>
+
+#include "lintove/layout.hpp"
+
+namespace lintove {
+
+// The report's typeface: the original's "ＭＳ ゴシック" is IPA Gothic here, a
+// fixed-pitch face whose half-width glyphs are half of its full-width ones.
+QString ReportFontFamily();
+
+// Paints `page` on the A4 sheet that fills `paper` (painter coordinates).
+void PaintPage(QPainter& painter, const Page& page, const QRectF& paper);
+
+// One page as an image of the whole sheet at `dpi`.
+QImage RenderPage(const Page& page, double dpi);
+
+// Paints pages first..last (0-based) on a printer or PDF writer, a sheet
+// each; A4 is fitted to the device's sheet when that differs.
+bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error);
+
+// Writes the whole report as a PDF. The file at `path` is replaced only once
+// every page has been written.
+bool WritePdf(const Report& report, const QString& path, QString* error);
+
+}  // namespace lintove

@@ -1,0 +1,84 @@
+#include "lintove/figure.hpp"
+
+#include <string_view>
+
+#include "fields.hpp"
+
+namespace lintove {
+
+namespace {
+
+// Reads the first `n` fields as integers.
+bool Integers(const std::vector<std::string_view>& fields, std::size_t n, int* out) {
+    if (fields.size() < n) return false;
+    for (std::size_t k = 0; k < n; ++k)
+        if (!ParseInt(fields[k], out[k])) return false;
+    return true;
+}
+
+}  // namespace
+
+Figure ParseFigure(const std::string& file, const std::vector<std::string>& lines) {
+    Figure fig;
+    auto refuse = [&](std::size_t index, const std::string& why) {
+        fig.problems.push_back({file, index + 1, why});
+    };
+    if (lines.empty()) {
+        fig.problems.push_back({file, 0, "中身がありません"});
+        return fig;
+    }
+    fig.nameLine = lines[0];
+    // The size line's two numbers are not needed to draw: the figure takes
+    // the room its records reach.
+    int size[2];
+    if (lines.size() < 2 || !Integers(Words(lines[1]), 2, size)) refuse(1, "大きさの行を読めません");
+
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;  // also the line after a text ending in a line feed
+        const char kind = line[0];
+        const auto fields = Words(std::string_view(line).substr(1));
+        int v[8];
+        switch (kind) {
+        case '#': break;
+        case 'L':
+            if (!Integers(fields, 6, v)) {
+                refuse(i, "線の記録を読めません");
+                break;
+            }
+            fig.records.emplace_back(std::in_place_type<FigureLine>, v[0], v[1], v[2], v[3], v[4], v[5]);
+            break;
+        case 'K':
+            if (!Integers(fields, 5, v)) {
+                refuse(i, "文字の記録を読めません");
+                if (i + 1 < lines.size()) ++i;  // its text line is no record either
+                break;
+            }
+            if (i + 1 >= lines.size()) {
+                refuse(i, "文字の記録に文字の行がありません");
+                break;
+            }
+            fig.records.emplace_back(std::in_place_type<FigureText>, v[0], v[1], v[2], v[3], v[4], lines[i + 1]);
+            ++i;
+            break;
+        case 'P':
+            if (!Integers(fields, 7, v)) {
+                refuse(i, "円弧の記録を読めません");
+                break;
+            }
+            fig.records.emplace_back(std::in_place_type<FigureArc>, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            break;
+        case 'A':
+            if (!Integers(fields, 4, v)) {
+                refuse(i, "円の記録を読めません");
+                break;
+            }
+            fig.records.emplace_back(std::in_place_type<FigureCircle>, v[0], v[1], v[2], v[3]);
+            break;
+        default: refuse(i, "読めない記録です"); break;
+        }
+    }
+    return fig;
+}
+
+}  // namespace lintove

@@ -1,0 +1,450 @@
+#include "lintove/layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <set>
+
+#include "common/text_file.hpp"
+#include "lintove/figure.hpp"
+#include "lintove/form.hpp"
+
+namespace lintove {
+namespace fs = std::filesystem;
+
+namespace {
+
+// A piece that is set on one page: its items are relative to its top.
+struct Unit {
+    double height = kLineUnits;
+    std::vector<Item> items;
+};
+
+// What one placement sets: units in order; a kept block moves to the next
+// page whole when it does not fit.
+struct Block {
+    std::vector<Unit> units;
+    bool keepTogether = false;
+
+    double Height() const {
+        double h = 0;
+        for (const auto& u : units) h += u.height;
+        return h;
+    }
+};
+
+constexpr double kRulePen = 4.7;          // table rules, about 0.2 mm
+constexpr double kMarginEm = 60;          // page header and footer text
+constexpr double kHeaderBottom = -110;    // lower edge of the page header's text
+constexpr double kFooterBottom = kBodyHeight + 200;
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+void Shift(Item& item, double dy) {
+    std::visit(
+        [dy](auto& it) {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, TextItem>) {
+                it.bottom += dy;
+            } else if constexpr (std::is_same_v<T, LineItem>) {
+                it.y1 += dy;
+                it.y2 += dy;
+            } else if constexpr (std::is_same_v<T, ArcItem>) {
+                it.cy += dy;
+            } else {
+                it.y += dy;
+            }
+        },
+        item);
+}
+
+// The lowest point an item reaches; a line's own width is left out, so a
+// frame drawn to a line's bottom edge takes exactly its lines.
+double LowestOf(const Item& item) {
+    return std::visit(
+        [](const auto& it) -> double {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, TextItem>) {
+                const double rad = it.angle * std::numbers::pi / 180.0;
+                const double ay = -std::sin(rad), uy = -std::cos(rad);
+                const double length = it.offsets.empty() ? 0 : it.offsets.back() + it.fullWidth;
+                double low = it.bottom;
+                for (double a : {0.0, length})
+                    for (double u : {0.0, it.em}) low = std::max(low, it.bottom + ay * a + uy * u);
+                return low;
+            } else if constexpr (std::is_same_v<T, LineItem>) {
+                return std::max(it.y1, it.y2);
+            } else if constexpr (std::is_same_v<T, ArcItem>) {
+                return it.cy + it.r;
+            } else {
+                return it.y + it.h;
+            }
+        },
+        item);
+}
+
+Unit MarkerUnit(const Diagnostic& d) {
+    Unit u;
+    const std::string text = Describe(d);
+    MarkerItem m;
+    m.x = 0;
+    m.y = 5;
+    m.w = std::min(kBodyWidth, (VisibleWidth(text) + 2) * kColumnUnits * 0.7);
+    m.h = kLineUnits - 10;
+    u.items.push_back(m);
+    AppendText(u.items, m.x + 20, m.y + m.h - 18, 0.7 * kGridEm, 0.7 * kGridFullWidth, 0, text, false, Ink::Marker);
+    return u;
+}
+
+Unit HeadingUnit(const Heading& h) {
+    Unit u;
+    const int width = VisibleWidth(h.text);
+    int column = 0;
+    if (h.kind == 'N') column = std::max(0, (kPageColumns - width) / 2);
+    else if (h.level == 2) column = 2;
+    AppendGridText(u.items, 0, column, h.text, true);
+    if (h.kind == 'M' && h.level == 0) {
+        const double x1 = column * kColumnUnits, x2 = (column + width) * kColumnUnits;
+        u.items.push_back(LineItem{x1, kLineUnits - 2, x2, kLineUnits - 2, 0, 2 * kRulePen, Ink::Black});
+    }
+    return u;
+}
+
+void AppendFigure(std::vector<Item>& items, const Figure& fig) {
+    for (const auto& record : fig.records) {
+        if (const auto* l = std::get_if<FigureLine>(&record)) {
+            items.push_back(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type,
+                                     PenWidthOf(l->width), Ink::Black});
+        } else if (const auto* t = std::get_if<FigureText>(&record)) {
+            if (t->cw > 0 && t->ch > 0) AppendText(items, t->x, t->y, t->ch, t->cw, t->angle, t->text);
+        } else if (const auto* a = std::get_if<FigureArc>(&record)) {
+            // The radius is the start point's distance; the end point gives
+            // only the angle where the arc stops.
+            const double cx = a->x2, cy = a->y2;
+            const double r = std::hypot(a->x1 - cx, a->y1 - cy);
+            if (r <= 0) continue;
+            const double start = std::atan2(-(a->y1 - cy), a->x1 - cx) * 180.0 / std::numbers::pi;
+            const double end = std::atan2(-(a->y3 - cy), a->x3 - cx) * 180.0 / std::numbers::pi;
+            double span = std::fmod(end - start + 720.0, 360.0);
+            if (span == 0) span = 360;
+            items.push_back(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
+        } else if (const auto* c = std::get_if<FigureCircle>(&record)) {
+            if (c->r > 0) items.push_back(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
+        }
+    }
+}
+
+struct Chapter {
+    std::string title;
+    DateTitle date;
+};
+
+class Layouter {
+public:
+    explicit Layouter(fs::path folder) : folder_(std::move(folder)) {}
+
+    Report Run() {
+        report_.scripts = FindChapterScripts(folder_);
+        for (const auto& name : report_.scripts) LayChapter(name);
+        AddPageFrames();
+        return std::move(report_);
+    }
+
+private:
+    void LayChapter(const std::string& name) {
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        const bool read = ReadReportFile(common::FindNoCase(folder_, name), lines, problems);
+        for (const auto& p : problems) Note(p);
+        const ChapterScript script = ParseScript(name, lines);
+        chapters_.push_back({script.title, script.date});
+        report_.titles.push_back(script.title);
+        if (report_.project.empty()) report_.project = script.date.project;
+
+        // Every chapter opens a page.
+        header_.reset();
+        pending_.clear();
+        if (report_.pages.empty() || !PageEmpty()) NewPage();
+        pageChapter_.back() = chapters_.size() - 1;
+        if (!read) {
+            const Diagnostic d{name, 0, "読み込めません"};
+            Note(d);
+            Flow(Block{{MarkerUnit(d)}, false}, 0);
+            return;
+        }
+        for (std::size_t i = 0; i < script.records.size(); ++i) {
+            const ScriptRecord* next = i + 1 < script.records.size() ? &script.records[i + 1] : nullptr;
+            Record(script, script.records[i], next);
+        }
+        if (!pending_.empty()) Flow(Block{}, 0);
+    }
+
+    void Record(const ChapterScript& script, const ScriptRecord& record, const ScriptRecord* next) {
+        if (const auto* h = std::get_if<Heading>(&record)) {
+            pending_.push_back(*h);
+        } else if (const auto* p = std::get_if<Placement>(&record)) {
+            // A header form wants its first row on the same page.
+            const auto* reg = next ? std::get_if<RepeatedHeader>(next) : nullptr;
+            const bool header = reg && !p->form.empty() && Upper(reg->form) == Upper(p->form);
+            Place(script, *p, header ? kLineUnits : 0);
+        } else if (const auto* r = std::get_if<RepeatedHeader>(&record)) {
+            if (r->form.empty()) header_.reset();
+            else header_ = *r;
+        } else if (const auto* k = std::get_if<KeepTogether>(&record)) {
+            const double need = PendingHeight() + k->lines * kLineUnits;
+            if (need <= kBodyHeight - HeaderHeight() && !Fits(need)) NewPage();
+        } else if (const auto* u = std::get_if<Unreadable>(&record)) {
+            Note(u->problem);
+            Flow(Block{{MarkerUnit(u->problem)}, false}, 0);
+        }
+    }
+
+    void Place(const ChapterScript& script, const Placement& p, double extra) {
+        if (p.newPage && !Fresh()) NewPage();
+        Block block;
+        if (!p.form.empty()) {
+            if (const Form* form = LoadForm(script.name, p.line, p.form)) block = FormBlock(*form, p.values);
+            else block = Block{{MarkerUnit(lastMissing_)}, false};
+        }
+        if (!p.figure.empty()) {
+            if (const Figure* fig = LoadFigure(script.name, p.line, p.figure)) block = WithFigure(std::move(block), *fig);
+            else block.units.push_back(MarkerUnit(lastMissing_));
+        }
+        Flow(std::move(block), extra);
+    }
+
+    // The figure is drawn over the form it belongs to, from the top-left of
+    // the form's block, and the two stay together on one page.
+    static Block WithFigure(Block form, const Figure& fig) {
+        Unit together;
+        double y = 0;
+        for (const auto& u : form.units) {
+            for (Item item : u.items) {
+                Shift(item, y);
+                together.items.push_back(std::move(item));
+            }
+            y += u.height;
+        }
+        AppendFigure(together.items, fig);
+        double low = 0;
+        for (const auto& item : together.items) low = std::max(low, LowestOf(item));
+        together.height = std::max({y, std::ceil(low / kLineUnits) * kLineUnits, double(kLineUnits)});
+        if (!fig.problems.empty()) {
+            Unit marker = MarkerUnit(fig.problems.front());
+            for (auto& item : marker.items) together.items.push_back(std::move(item));
+        }
+        return Block{{std::move(together)}, true};
+    }
+
+    Block FormBlock(const Form& form, const FieldValues& values) {
+        Block block;
+        std::size_t problem = 0;
+        auto markersAt = [&](std::size_t at) {
+            while (problem < form.problems.size() && form.problems[problem].at <= at)
+                block.units.push_back(MarkerUnit(form.problems[problem++].problem));
+        };
+        if (form.kind == Form::Kind::Text) {
+            for (std::size_t i = 0; i < form.lines.size(); ++i) {
+                markersAt(i);
+                Unit u;
+                AppendGridText(u.items, 0, 0, FillFields(form.lines[i], values, true));
+                block.units.push_back(std::move(u));
+            }
+        } else if (form.kind == Form::Kind::Table) {
+            block.keepTogether = true;
+            for (std::size_t i = 0; i < form.rows.size(); ++i) {
+                markersAt(i);
+                block.units.push_back(TableRowUnit(form, form.rows[i], values));
+            }
+        }
+        markersAt(static_cast<std::size_t>(-1));
+        return block;
+    }
+
+    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values) {
+        Unit u;
+        std::set<int> verticals;
+        auto vertical = [&](int column) {
+            if (!verticals.insert(column).second) return;
+            const double x = column * kColumnUnits;
+            u.items.push_back(LineItem{x, 0, x, kLineUnits, 0, kRulePen, Ink::Black});
+        };
+        auto horizontal = [&](int from, int to, double y) {
+            u.items.push_back(LineItem{from * double(kColumnUnits), y, to * double(kColumnUnits), y, 0, kRulePen,
+                                       Ink::Black});
+        };
+        int x = form.indent;
+        for (std::size_t c = 0; c < row.cells.size(); ++c) {
+            const TableCell& cell = row.cells[c];
+            if (cell.align == Align::Joined) continue;
+            int width = form.widths[c];
+            for (std::size_t j = c + 1; j < row.cells.size() && row.cells[j].align == Align::Joined; ++j)
+                width += form.widths[j];
+            if (cell.left) vertical(x);
+            if (cell.right) vertical(x + width);
+            if (cell.over) horizontal(x, x + width, 0);
+            if (cell.under) horizontal(x, x + width, kLineUnits);
+
+            const std::string text = FillFields(cell.text, values, false);
+            const int shown = VisibleWidth(text);
+            int start = x;
+            if (shown <= width) {
+                if (cell.align == Align::Right) start = x + width - shown;
+                else if (cell.align == Align::Centre) start = x + (width - shown) / 2;
+            }
+            AppendGridText(u.items, 0, start, text);
+            x += width;
+        }
+        return u;
+    }
+
+    // Sets a block after what precedes it, with the headings waiting for it.
+    void Flow(Block block, double extra) {
+        const double headings = PendingHeight();
+        const double total = block.Height();
+        const bool whole = block.keepTogether && headings + total <= kBodyHeight - HeaderHeight();
+        const double first = whole ? total : block.units.empty() ? 0 : block.units.front().height;
+        if (!Fits(headings + first + extra)) NewPage();
+        for (const auto& h : pending_) PlaceUnit(HeadingUnit(h));
+        pending_.clear();
+        for (const auto& u : block.units) {
+            if (!Fits(u.height)) NewPage();
+            PlaceUnit(u);
+        }
+    }
+
+    void PlaceUnit(const Unit& u) {
+        auto& items = report_.pages.back().items;
+        for (Item item : u.items) {
+            Shift(item, y_);
+            items.push_back(std::move(item));
+        }
+        y_ += u.height;
+    }
+
+    void NewPage() {
+        report_.pages.emplace_back();
+        pageChapter_.push_back(chapters_.empty() ? 0 : chapters_.size() - 1);
+        y_ = 0;
+        if (header_) {
+            if (const Form* form = LoadForm("", header_->line, header_->form)) {
+                for (const auto& u : FormBlock(*form, header_->values).units) PlaceUnit(u);
+            }
+        }
+        freshY_ = y_;
+    }
+
+    bool Fresh() const { return y_ <= freshY_; }
+    bool PageEmpty() const { return report_.pages.back().items.empty(); }
+    bool Fits(double h) const { return y_ + h <= kBodyHeight + 0.5 || Fresh(); }
+    double PendingHeight() const { return double(pending_.size()) * kLineUnits; }
+
+    double HeaderHeight() {
+        if (!header_) return 0;
+        const Form* form = LoadForm("", header_->line, header_->form);
+        return form ? FormBlock(*form, header_->values).Height() : 0;
+    }
+
+    const Form* LoadForm(const std::string& script, std::size_t line, const std::string& name) {
+        return Load(forms_, script, line, name, "様式ファイル", [this](const std::string& file, const auto& lines) {
+            Form form = ParseForm(file, lines);
+            for (const auto& p : form.problems) Note(p.problem);
+            return form;
+        });
+    }
+
+    const Figure* LoadFigure(const std::string& script, std::size_t line, const std::string& name) {
+        return Load(figures_, script, line, name, "図形ファイル", [this](const std::string& file, const auto& lines) {
+            Figure fig = ParseFigure(file, lines);
+            for (const auto& p : fig.problems) Note(p);
+            return fig;
+        });
+    }
+
+    // Reads and parses a file once, reporting its problems then; a missing
+    // one is reported at each placement, with the script's line, so the user
+    // finds where it was asked for.
+    template <class T, class Parse>
+    const T* Load(std::map<std::string, std::optional<T>>& cache, const std::string& script, std::size_t line,
+                  const std::string& name, const std::string& kind, Parse parse) {
+        const std::string key = Upper(name);
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            std::optional<T> parsed;
+            std::vector<std::string> lines;
+            if (auto found = Open(name, lines)) parsed = parse(*found, lines);
+            it = cache.emplace(key, std::move(parsed)).first;
+        }
+        if (!it->second)
+            Missing(script, line, IsPlainFileName(name) ? kind + " " + name + " がありません"
+                                                        : kind + "の名前が正しくありません: " + name);
+        return it->second ? &*it->second : nullptr;
+    }
+
+    // The file's own name on disk when it can be read.
+    std::optional<std::string> Open(const std::string& name, std::vector<std::string>& lines) {
+        if (!IsPlainFileName(name)) return std::nullopt;
+        const fs::path path = common::FindNoCase(folder_, name);
+        std::vector<Diagnostic> problems;
+        if (!ReadReportFile(path, lines, problems)) return std::nullopt;
+        for (const auto& p : problems) Note(p);
+        return path.filename().string();
+    }
+
+    void Missing(const std::string& script, std::size_t line, const std::string& why) {
+        lastMissing_ = {script, line, why};
+        if (!script.empty()) Note(lastMissing_);
+    }
+
+    void Note(const Diagnostic& d) { report_.diagnostics.push_back(d); }
+
+    // Page headers and footers, once the page count is known.
+    void AddPageFrames() {
+        const std::size_t count = report_.pages.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const Chapter& c = chapters_.at(pageChapter_.at(k));
+            auto& items = report_.pages[k].items;
+            const double half = kMarginEm / 2;
+            AppendText(items, 0, kHeaderBottom, kMarginEm, kMarginEm, 0, c.date.project);
+            AppendText(items, kBodyWidth - VisibleWidth(c.title) * half, kHeaderBottom, kMarginEm, kMarginEm, 0,
+                       c.title);
+            items.push_back(LineItem{0, kHeaderBottom + 30, kBodyWidth, kHeaderBottom + 30, 0, kRulePen, Ink::Black});
+            char number[48];
+            std::snprintf(number, sizeof number, "- %zu / %zu -", k + 1, count);
+            AppendText(items, (kBodyWidth - VisibleWidth(number) * half) / 2, kFooterBottom, kMarginEm, kMarginEm, 0,
+                       number);
+            if (c.date.valid) {
+                const int* n = c.date.numbers;
+                char when[64];
+                std::snprintf(when, sizeof when, "%02d/%02d/%02d %02d:%02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4],
+                              n[5]);
+                AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
+            }
+        }
+    }
+
+    fs::path folder_;
+    Report report_;
+    std::vector<Chapter> chapters_;
+    std::vector<std::size_t> pageChapter_;
+    std::map<std::string, std::optional<Form>> forms_;
+    std::map<std::string, std::optional<Figure>> figures_;
+    std::optional<RepeatedHeader> header_;
+    std::vector<Heading> pending_;
+    Diagnostic lastMissing_;
+    double y_ = 0;
+    double freshY_ = 0;
+};
+
+}  // namespace
+
+Report LayoutReport(const fs::path& folder) { return Layouter(folder).Run(); }
+
+}  // namespace lintove

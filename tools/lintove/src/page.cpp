@@ -1,0 +1,74 @@
+#include "lintove/page.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace lintove {
+
+namespace {
+
+// Raised and lowered characters: their size and where their em box's lower
+// edge moves, both in parts of the line's em.
+constexpr double kScriptScale = 0.6;
+constexpr double kSuperRise = 0.42;
+constexpr double kSubDrop = 0.08;
+
+}  // namespace
+
+std::string TextItem::Text() const {
+    std::string s;
+    for (const auto& c : characters) s += c;
+    return s;
+}
+
+double PenWidthOf(int code) {
+    if (code < 1) code = 1;
+    if (code > 9) code = 9;
+    return 0.1 * code / kMmPerUnit;  // 0.1 mm per step
+}
+
+void AppendText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
+                std::string_view text, bool bold, Ink ink) {
+    const double rad = angle * std::numbers::pi / 180.0;
+    // Along the text and towards the tops of its glyphs, in page coordinates.
+    const double ax = std::cos(rad), ay = -std::sin(rad);
+    const double ux = -std::sin(rad), uy = -std::cos(rad);
+    const double advance = fullWidth / 2;
+
+    TextItem* run = nullptr;
+    Script runScript = Script::Normal;
+    double runStart = 0;
+    double along = 0;
+    for (auto& c : SplitCharacters(text)) {
+        const double step = c.columns * advance;
+        if (c.text == " " || c.text == "　") {  // blanks only advance; a run goes on across them
+            along += step;
+            continue;
+        }
+        if (!run || c.script != runScript) {
+            const double scale = c.script == Script::Normal ? 1.0 : kScriptScale;
+            const double lift = c.script == Script::Super ? kSuperRise * em : c.script == Script::Sub ? -kSubDrop * em : 0;
+            TextItem t;
+            t.x = x + ax * along + ux * lift;
+            t.bottom = bottom + ay * along + uy * lift;
+            t.em = em * scale;
+            t.fullWidth = fullWidth * scale;
+            t.angle = angle;
+            t.bold = bold;
+            t.ink = ink;
+            items.push_back(std::move(t));
+            run = &std::get<TextItem>(items.back());
+            runScript = c.script;
+            runStart = along;
+        }
+        run->offsets.push_back(along - runStart);
+        run->characters.push_back(std::move(c.text));
+        along += step;
+    }
+}
+
+void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
+    AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, text, bold);
+}
+
+}  // namespace lintove

@@ -1,0 +1,50 @@
+#pragma once
+// Hand-written report files in a folder of their own, as Qantor and Tismol
+// write them (CP932, CRLF).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lintove/layout.hpp"
+
+namespace lintove::test {
+
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+    void Write(const std::string& name, const std::vector<std::string>& lines) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A script with its title, the date-and-title line for 26/12/01 09:05:33 and
+// "SAMPLE PIER", then `body`.
+std::vector<std::string> Script(const std::string& title, const std::vector<std::string>& body);
+
+// The texts of a page's body (page header, footer and markers left out), each with the
+// column and line its first character stands in.
+struct PlacedText {
+    std::string text;
+    double column = 0;
+    double line = 0;
+    const TextItem* item = nullptr;
+};
+std::vector<PlacedText> BodyTexts(const Page& page);
+
+// The first body text containing `needle`.
+std::optional<PlacedText> FindText(const std::vector<PlacedText>& texts, const std::string& needle);
+
+// A small report of every record kind: a check-list page, a chapter with a
+// table header repeated over a page break, a text form beside its figure,
+// and a full-page figure.
+void WriteSampleReport(const TempFolder& folder);
+
+}  // namespace lintove::test

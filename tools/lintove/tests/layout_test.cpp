@@ -1,0 +1,380 @@
+// Laying the report out on the line grid: columns and rules of tables, fields
+// of text forms, figures over their forms, page breaks with repeated headers
+// and kept blocks, and markers where a file could not be read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+
+#include "fixture.hpp"
+#include "lintove/layout.hpp"
+
+namespace lintove {
+namespace {
+
+using test::BodyTexts;
+using test::FindText;
+using test::Script;
+using test::TempFolder;
+using V = std::vector<std::string>;
+
+std::vector<const LineItem*> Lines(const Page& page) {
+    std::vector<const LineItem*> out;
+    for (const auto& item : page.items)
+        if (const auto* l = std::get_if<LineItem>(&item); l && l->y1 >= 0 && l->y2 >= 0 && l->y1 <= kBodyHeight)
+            out.push_back(l);
+    return out;
+}
+
+// The notes in the page's marker frames, blanks left out.
+V Markers(const Page& page) {
+    V out;
+    for (std::size_t k = 0; k < page.items.size(); ++k)
+        if (std::holds_alternative<MarkerItem>(page.items[k])) {
+            std::string note;
+            for (std::size_t j = k + 1; j < page.items.size(); ++j) {
+                const auto* t = std::get_if<TextItem>(&page.items[j]);
+                if (!t || t->ink != Ink::Marker) break;
+                note += t->Text();
+            }
+            out.push_back(note);
+        }
+    return out;
+}
+
+std::string Squeezed(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+// Column of the k-th character of a placed text.
+double ColumnOf(const test::PlacedText& t, std::size_t k) {
+    return (t.item->x + t.item->offsets.at(k)) / kColumnUnits;
+}
+
+// A text form of n numbered lines.
+V Filler(const std::string& name, int n) {
+    V lines = {name, std::to_string(n)};
+    for (int k = 0; k < n; ++k) lines.push_back("filler " + std::to_string(k));
+    return lines;
+}
+
+TEST(Layout, TableCellsAndRulesStandOnTheColumnGrid) {
+    TempFolder f("table");
+    f.Write("VEK_01SKJN.PDT", Script("基本条件", {"$0  VEK_SKJ08.PFM", "$0  VEK_SKJ09.PFM", "01  前列  杭   3列目",
+                                                  "02  鋼材", "03   30.100", "05    5.000", "06    800.0"}));
+    f.Write("VEK_SKJ08.PFM", {"VEK_SKJ08.PFM", "1,6,4,0", "18,8,10,10,22,10", "3,3,3,3,3,3",
+                              "鋼  管  杭,材質,杭  長,杭径(mm),肉厚(mm),配置位置", "1111,1111,1111,1111,1111,1111"});
+    f.Write("VEK_SKJ09.PFM", {"VEK_SKJ09.PFM", "1,6,4,0", "18,8,10,10,22,10", "3,1,1,1,3,1",
+                              "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111",
+                              "1111,1111,1111,1111,1111,1111"});
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_TRUE(r.diagnostics.empty());
+    const auto texts = BodyTexts(r.pages[0]);
+
+    // Indent 4; cells start at columns 4, 22, 30, 40, 50, 72 and end at 82.
+    // Centred headings: (width - text) / 2 columns in, counted in bytes.
+    struct Cell {
+        const char* text;
+        double column;
+    } header[] = {{"鋼管杭", 4 + (18 - 10) / 2}, {"材質", 22 + (8 - 4) / 2}, {"杭長", 30 + (10 - 6) / 2},
+                  {"杭径(mm)", 40 + (10 - 8) / 2}, {"肉厚(mm)", 50 + (22 - 8) / 2}, {"配置位置", 72 + (10 - 8) / 2}};
+    for (const auto& c : header) {
+        const auto t = FindText(texts, c.text);
+        ASSERT_TRUE(t) << c.text;
+        EXPECT_EQ(t->column, c.column) << c.text;
+        EXPECT_EQ(t->line, 0) << c.text;
+    }
+    // The full-width grade "鋼材" is four bytes: right-aligned with its blank
+    // in the 8-column cell it starts in column 30 - 5 = 25 and ends one
+    // column before the rule at 30.
+    const auto grade = FindText(texts, "鋼材");
+    ASSERT_TRUE(grade);
+    EXPECT_EQ(grade->line, 1);
+    EXPECT_EQ(ColumnOf(*grade, 0), 25);
+    EXPECT_EQ(ColumnOf(*grade, 1), 27);
+    const auto length = FindText(texts, "30.100");
+    ASSERT_TRUE(length);
+    EXPECT_EQ(ColumnOf(*length, 0), 33);  // " 30.100 " right in 30..40
+    EXPECT_EQ(ColumnOf(*length, 5), 38);
+    const auto label = FindText(texts, "前列杭3列目");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->column, 4 + (18 - 16) / 2);  // the label takes 16 columns
+
+    // Each row is boxed: verticals at every cell edge, and every cell has a
+    // rule over and under it (the header's under and the row's over meet).
+    for (int row = 0; row < 2; ++row) {
+        std::vector<double> verticals;
+        const double top = row * kLineUnits;
+        for (const auto* l : Lines(r.pages[0]))
+            if (l->x1 == l->x2 && l->y1 == top && l->y2 == top + kLineUnits) verticals.push_back(l->x1 / kColumnUnits);
+        std::sort(verticals.begin(), verticals.end());
+        EXPECT_EQ(verticals, (std::vector<double>{4, 22, 30, 40, 50, 72, 82})) << row;
+    }
+    std::map<double, int> rules;
+    for (const auto* l : Lines(r.pages[0]))
+        if (l->y1 == l->y2) {
+            ++rules[l->y1];
+            EXPECT_EQ(std::fmod(l->x1, kColumnUnits), 0);
+        }
+    EXPECT_EQ(rules, (std::map<double, int>{{0, 6}, {100, 12}, {200, 6}}));
+}
+
+TEST(Layout, TextFormFieldsStandInTheirByteColumns) {
+    TempFolder f("fields");
+    f.Write("VEK_01SKJN.PDT", Script("基本条件", {"$0  VEK_SKJ00.PFM", "01   +3.500", "08    6", "09    4",
+                                                  "$0  VEK_SKJ01.PFM", "00   0.20"}));
+    f.Write("VEK_SKJ00.PFM", {"VEK_SKJ00.PFM", "3", "", "    上部工天端高           $01^^^^ m",
+                              "    杭の配置               $08 列 ×$09 列"});
+    f.Write("VEK_SKJ01.PFM", {"VEK_SKJ01.PFM", "2", "　                                     $00^^", ""});
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.pages.size(), 1u);
+    const auto texts = BodyTexts(r.pages[0]);
+    // 4 blanks, six full-width characters (12 columns) and 11 blanks put the
+    // field in column 27; its value " +3.500" has a leading blank.
+    const auto top = FindText(texts, "上部工天端高");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->line, 1);
+    EXPECT_EQ(top->text, "上部工天端高+3.500m");
+    EXPECT_EQ(ColumnOf(*top, 6), 28);  // '+'
+    EXPECT_EQ(ColumnOf(*top, 12), 35);  // 'm' after the 7-column field and a blank
+    const auto piles = FindText(texts, "杭の配置");
+    ASSERT_TRUE(piles);
+    EXPECT_EQ(piles->text, "杭の配置6列×4列");
+    // "　" takes two columns: the field lies in columns 39 to 43 (0-based),
+    // its value " 0.20" shows from column 40.
+    const auto kh = FindText(texts, "0.20");
+    ASSERT_TRUE(kh);
+    EXPECT_EQ(kh->line, 3);
+    EXPECT_EQ(kh->column, 40);
+}
+
+TEST(Layout, KhFigureBracketsFrameFormLinesEightToTen) {
+    TempFolder f("kh");
+    test::WriteSampleReport(f);
+    const Report r = LayoutReport(f.path());
+    EXPECT_TRUE(r.diagnostics.empty());
+    const Page* page = nullptr;
+    double formTop = 0;
+    for (const auto& p : r.pages)
+        if (const auto t = FindText(BodyTexts(p), "Kh値の計算方法として")) {
+            page = &p;
+            formTop = t->line * kLineUnits;
+        }
+    ASSERT_NE(page, nullptr);
+    // Two headings and a spacer, then the form.
+    EXPECT_EQ(formTop, 3 * kLineUnits);
+    const auto texts = BodyTexts(*page);
+    const auto kh = FindText(texts, "Kh=──E");
+    ASSERT_TRUE(kh);
+    EXPECT_EQ(kh->line * kLineUnits, formTop + 800);  // form line 9
+
+    std::vector<const ArcItem*> brackets;
+    for (const auto& item : page->items)
+        if (const auto* a = std::get_if<ArcItem>(&item); a && a->cy == formTop + 850) brackets.push_back(a);
+    ASSERT_EQ(brackets.size(), 2u);
+    for (const auto* a : brackets) {
+        auto pointAt = [a](double deg) {
+            const double rad = deg * std::numbers::pi / 180;
+            return std::pair{a->cx + a->r * std::cos(rad), a->cy - a->r * std::sin(rad)};
+        };
+        const auto [sx, sy] = pointAt(a->start);
+        const auto [ex, ey] = pointAt(a->start + a->span);
+        // From the top of form line 8 to the bottom of form line 10.
+        EXPECT_NEAR(std::min(sy, ey), formTop + 700, 1.0);
+        EXPECT_NEAR(std::max(sy, ey), formTop + 1000, 1.0);
+        // 2·atan(150/300) of a circle of radius √(300² + 150²) = 335.4.
+        EXPECT_NEAR(a->r, 335.41, 0.01);
+        EXPECT_NEAR(a->span, 53.13, 0.01);
+        // Counter-clockwise as seen: the left bracket bulges left through
+        // (940, 850), the right one right through (1260, 850).
+        const auto [mx, my] = pointAt(a->start + a->span / 2);
+        EXPECT_NEAR(my, formTop + 850, 0.01);
+        EXPECT_NEAR(mx, a->cx > 1000 ? 940 : 1260, 0.5);
+        (void)sx;
+        (void)ex;
+    }
+}
+
+TEST(Layout, ArcsRunCounterClockwiseAsSeen) {
+    TempFolder f("arc");
+    f.Write("A.PDT", Script("t", {"$0  F.PFM   F.PZK"}));
+    f.Write("F.PFM", {"F.PFM", "1", ""});
+    // The bracket with its ends exchanged is the other 307 degrees, and an
+    // arc back to its start is a whole circle.
+    f.Write("F.PZK", {"f.pzk", "46 10", "P  975 1000 1275  850  975  700 3", "P 1300 500 1200 500 1300 500 2"});
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.pages.size(), 1u);
+    std::vector<const ArcItem*> arcs;
+    for (const auto& item : r.pages[0].items)
+        if (const auto* a = std::get_if<ArcItem>(&item)) arcs.push_back(a);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_NEAR(arcs[0]->span, 360 - 53.13, 0.01);
+    const double mid = (arcs[0]->start + arcs[0]->span / 2) * std::numbers::pi / 180;
+    EXPECT_NEAR(arcs[0]->cx + arcs[0]->r * std::cos(mid), 1275 + 335.41, 0.01);  // through the far right
+    EXPECT_EQ(arcs[1]->span, 360);
+    EXPECT_EQ(arcs[1]->r, 100);
+}
+
+TEST(Layout, HeaderIsRepeatedAfterAForcedBreakAndNeverLeftAlone) {
+    TempFolder f("header");
+    test::WriteSampleReport(f);
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.scripts, (V{"VEK_00CHCK.PDT", "VEK_01SKJN.PDT", "VEK_03SHGN.PDT"}));
+    // Check list 1 page; chapter 1: shape, two pages of piles, the figure;
+    // chapter 3: the Kh form and tables.
+    ASSERT_EQ(r.pages.size(), 6u);
+    const auto p2 = BodyTexts(r.pages[2]), p3 = BodyTexts(r.pages[3]);
+    // Page 2: heading, spacer, header, then 61 rows to the page's end.
+    ASSERT_TRUE(FindText(p2, "杭諸元"));
+    EXPECT_EQ(FindText(p2, "鋼管杭").value().line, 2);
+    EXPECT_EQ(FindText(p2, "前列杭1列目").value().line, 3);
+    EXPECT_EQ(FindText(p2, "後列杭26列目").value().line, 63);
+    // Page 3: the header again on its first line, the rest of the rows.
+    EXPECT_EQ(FindText(p3, "鋼管杭").value().line, 0);
+    EXPECT_EQ(FindText(p3, "後列杭27列目").value().line, 1);
+    EXPECT_EQ(FindText(p3, "後列杭35列目").value().line, 9);
+    int rows = 0;
+    for (const auto* page : {&p2, &p3})
+        for (const auto& t : *page) rows += t.text.find("列目") != std::string::npos;
+    EXPECT_EQ(rows, 70);
+    // The figure page: its heading, then the frame one line further down.
+    const auto p4 = BodyTexts(r.pages[4]);
+    EXPECT_EQ(FindText(p4, "検討条件図").value().line, 0);
+    bool frameTop = false;
+    for (const auto* l : Lines(r.pages[4])) frameTop |= l->y1 == 400 && l->y2 == 400 && l->x1 == 100 && l->x2 == 4000;
+    EXPECT_TRUE(frameTop);
+}
+
+// After a filler of `fill` lines, where the first line of form T lands.
+TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
+    const V text = {"T.PFM", "4", "row", "b", "c", "d"};
+    const V table = {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "b", "1111", "1", "c", "1111",
+                     "1", "d", "1111", "1", "e", "1111", "1", "f", "1111"};
+    const V header = {"T.PFM", "1,1,0", "10", "1", "row", "1111"};
+    const V registered = {"$H  T.PFM", "$0  R.PFM", "$H  "};
+    struct Case {
+        const char* name;
+        int fill;
+        V before;  // lines between the filler and T
+        const V& form;
+        V after;
+        std::size_t page;
+        double line;
+    } cases[] = {
+        {"kept lines fit", 60, {"$R  4"}, text, {}, 0, 60},
+        {"kept lines one short", 60, {"$R  5"}, text, {}, 1, 0},
+        {"a waiting heading counts", 60, {"$M1 見出し", "$R  4"}, text, {}, 1, 1},
+        {"more kept than a page holds", 60, {"$R  70"}, text, {}, 0, 60},
+        {"a text form flows", 60, {}, text, {}, 0, 60},
+        {"a table moves whole", 60, {}, table, {}, 1, 0},
+        {"a header needs a row under it", 63, {}, header, registered, 1, 0},
+        {"a header with room for a row", 62, {}, header, registered, 0, 62},
+    };
+    for (const auto& c : cases) {
+        TempFolder f("blocks");
+        V body = {"$0  FILL.PFM"};
+        body.insert(body.end(), c.before.begin(), c.before.end());
+        body.push_back("$0  T.PFM");
+        body.insert(body.end(), c.after.begin(), c.after.end());
+        f.Write("A.PDT", Script("t", body));
+        f.Write("FILL.PFM", Filler("FILL.PFM", c.fill));
+        f.Write("T.PFM", c.form);
+        f.Write("R.PFM", {"R.PFM", "1,1,0", "10", "1", "data", "1111"});
+        const Report r = LayoutReport(f.path());
+        ASSERT_GT(r.pages.size(), c.page) << c.name;
+        const auto t = FindText(BodyTexts(r.pages[c.page]), "row");
+        ASSERT_TRUE(t) << c.name;
+        EXPECT_EQ(t->line, c.line) << c.name;
+    }
+}
+
+TEST(Layout, HeadingsGoWithThePlacementOntoTheNewPage) {
+    TempFolder f("headings");
+    f.Write("A.PDT", Script("t", {"$1  X.PFM", "$M1 杭諸元", "$1  X.PFM", "$1  X.PFM"}));
+    f.Write("X.PFM", {"X.PFM", "1", "form"});
+    const Report r = LayoutReport(f.path());
+    // "$1" on a page that holds nothing yet starts no further page.
+    ASSERT_EQ(r.pages.size(), 3u);
+    const auto p1 = BodyTexts(r.pages[1]);
+    EXPECT_EQ(FindText(p1, "杭諸元").value().line, 0);
+    EXPECT_EQ(FindText(p1, "form").value().line, 1);
+    EXPECT_EQ(FindText(BodyTexts(r.pages[2]), "form").value().line, 0);
+}
+
+TEST(Layout, EveryChapterOpensAPageWithItsFrame) {
+    TempFolder f("chapters");
+    f.Write("VEK_02KJU.PDT", Script("荷重条件", {"$M0 荷重条件", "$0  X.PFM"}));
+    f.Write("VEK_00CHCK.PDT", Script("入力データチェックリスト", {"$0  X.PFM"}));
+    f.Write("VEK_01SKJN.PDT", Script("基本条件", {"$0  X.PFM"}));
+    f.Write("X.PFM", {"X.PFM", "1", "form"});
+    const Report r = LayoutReport(f.path());
+    EXPECT_EQ(r.titles, (V{"入力データチェックリスト", "基本条件", "荷重条件"}));
+    EXPECT_EQ(r.project, "SAMPLE PIER");
+    ASSERT_EQ(r.pages.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        std::string frame;
+        for (const auto& item : r.pages[k].items)
+            if (const auto* t = std::get_if<TextItem>(&item); t && (t->bottom < 0 || t->bottom > kBodyHeight))
+                frame += t->Text() + "|";
+        EXPECT_EQ(frame, "SAMPLEPIER|" + r.titles[k] + "|-" + std::to_string(k + 1) + "/3-|26/12/0109:05:33|");
+    }
+}
+
+TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
+    TempFolder root("broken");
+    const auto folder = root.path() / "program";
+    std::filesystem::create_directory(folder);
+    root.Write("SECRET.PFM", {"SECRET.PFM", "1", "secret text"});
+    auto write = [&](const std::string& name, const V& lines) { root.Write("program/" + name, lines); };
+    write("A.PDT", Script("t", {"$0  NOPE.PFM", "$0  ../SECRET.PFM", "$Q", "$0  BAD.PFM", "$0  X.PFM   NOPE.PZK",
+                                "$0  X.PFM   BAD.PZK", "$0  X.PFM"}));
+    write("X.PFM", {"X.PFM", "1", "still here"});
+    write("BAD.PFM", {"BAD.PFM", "2,2,0", "10,10", "1,1", "a,b", "1111,1111"});
+    write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
+    const Report r = LayoutReport(folder);
+    ASSERT_EQ(r.pages.size(), 1u);
+    const V expected = {"A.PDT:3: 様式ファイル NOPE.PFM がありません",
+                        "A.PDT:4: 様式ファイルの名前が正しくありません: ../SECRET.PFM",
+                        "A.PDT:5: 読めない指示行です",
+                        "BAD.PFM:6: 表の行が 2 行に足りません",
+                        "A.PDT:7: 図形ファイル NOPE.PZK がありません",
+                        "BAD.PZK:3: 線の記録を読めません"};
+    V reported, squeezed;
+    for (const auto& d : r.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, expected);
+    for (const auto& e : expected) squeezed.push_back(Squeezed(e));
+    EXPECT_EQ(Markers(r.pages[0]), squeezed);
+    const auto texts = BodyTexts(r.pages[0]);
+    EXPECT_FALSE(FindText(texts, "secret"));
+    int shown = 0;
+    for (const auto& t : texts) shown += t.text == "stillhere";
+    EXPECT_EQ(shown, 3);
+    // The broken table's one complete row and the broken figure's good line.
+    EXPECT_TRUE(FindText(texts, "a"));
+    bool drawn = false;
+    for (const auto* l : Lines(r.pages[0])) drawn |= l->x2 == 500 && l->y1 == l->y2;
+    EXPECT_TRUE(drawn);
+}
+
+TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
+    TempFolder f("missing");
+    f.Write("A.PDT", Script("t", {"$0  T.PFM"}));
+    f.Write("T.PFM", {"T.PFM", "1,3,0", "10,10,10", "1,1", "ab", "1111"});
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_TRUE(r.diagnostics.empty());
+    const auto t = FindText(BodyTexts(r.pages[0]), "ab");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->column, 8);
+    std::vector<double> verticals;
+    for (const auto* l : Lines(r.pages[0]))
+        if (l->x1 == l->x2) verticals.push_back(l->x1 / kColumnUnits);
+    EXPECT_EQ(verticals, (std::vector<double>{0, 10}));
+}
+
+}  // namespace
+}  // namespace lintove

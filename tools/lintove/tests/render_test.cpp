@@ -1,0 +1,218 @@
+// The laid-out pages on the screen, the printer and in the PDF: pixels where
+// the layout put them, every page in the PDF with its text readable, the
+// window's navigation, and the program's command line.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTest>
+
+#include <fstream>
+
+#include "fixture.hpp"
+#include "lintove/layout.hpp"
+#include "paint.hpp"
+#include "pdf_tools.hpp"
+#include "viewer_window.hpp"
+
+namespace lintove {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PdfPageCount;
+using test::PdfText;
+using test::TempFolder;
+
+const std::string kProgram = std::string(VEK_PROGRAM_DIR) + "/lintove";
+
+void SaveArtifact(const QImage& image, const std::string& name) {
+    fs::create_directories(LINTOVE_ARTIFACT_DIR);
+    image.save(QString::fromStdString(std::string(LINTOVE_ARTIFACT_DIR) + "/" + name));
+}
+
+// The pixel of body point (x, y) in drawing units on a sheet rendered at dpi.
+QPoint PixelOf(double x, double y, double dpi) {
+    const double mmX = kBodyLeftMm + x * kMmPerUnit, mmY = kBodyTopMm + y * kMmPerUnit;
+    return QPoint(static_cast<int>(mmX / 25.4 * dpi), static_cast<int>(mmY / 25.4 * dpi));
+}
+
+// True when some pixel within `radius` of p is dark.
+bool InkNear(const QImage& image, QPoint p, int radius = 2) {
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (qGray(image.pixel(p.x() + dx, p.y() + dy)) < 128) return true;
+    return false;
+}
+
+class Rendering : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = new TempFolder("render");
+        test::WriteSampleReport(*folder_);
+        report_ = new Report(LayoutReport(folder_->path()));
+    }
+    static void TearDownTestSuite() {
+        delete report_;
+        delete folder_;
+    }
+    static TempFolder* folder_;
+    static Report* report_;
+};
+TempFolder* Rendering::folder_ = nullptr;
+Report* Rendering::report_ = nullptr;
+
+TEST_F(Rendering, PagesShowTextRulesAndFiguresWhereTheLayoutPutThem) {
+    ASSERT_EQ(report_->pages.size(), 6u);
+    constexpr double dpi = 150;
+    // The Kh page: the left bracket's leftmost point and the right bracket's
+    // rightmost one, on the grid three lines down (two headings, a spacer).
+    const QImage kh = RenderPage(report_->pages[5], dpi);
+    SaveArtifact(kh, "lintove_page.png");
+    EXPECT_TRUE(InkNear(kh, PixelOf(940, 300 + 850, dpi)));
+    EXPECT_TRUE(InkNear(kh, PixelOf(1260, 300 + 850, dpi)));
+    EXPECT_FALSE(InkNear(kh, PixelOf(1100, 300 + 850 + 120, dpi), 1));  // inside the bracket, under the bar
+    EXPECT_FALSE(InkNear(kh, PixelOf(3000, 3000, dpi), 4));              // right of the text
+    // The table page: a header rule at a cell edge (column 22) and text.
+    const QImage table = RenderPage(report_->pages[3], dpi);
+    SaveArtifact(table, "lintove_table.png");
+    EXPECT_TRUE(InkNear(table, PixelOf(22 * kColumnUnits, 50, dpi)));
+    EXPECT_TRUE(InkNear(table, PixelOf(30 * kColumnUnits, 0, dpi)));
+    // The figure page: the frame's corner one line below the heading.
+    const QImage figure = RenderPage(report_->pages[4], dpi);
+    SaveArtifact(figure, "lintove_figure.png");
+    EXPECT_TRUE(InkNear(figure, PixelOf(100, 400, dpi)));
+    EXPECT_TRUE(InkNear(figure, PixelOf(4000, 6300, dpi)));
+    EXPECT_FALSE(InkNear(figure, PixelOf(2000, 350, dpi), 1));
+}
+
+TEST_F(Rendering, PdfHoldsEveryPageWithItsTextReadable) {
+    TempFolder out("pdf");
+    const fs::path pdf = out.path() / "report.pdf";
+    {
+        std::ofstream old(pdf);
+        old << "an older file";
+    }
+    QString error;
+    ASSERT_TRUE(WritePdf(*report_, QString::fromStdString(pdf.string()), &error)) << error.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 6);
+    const std::string all = PdfText(pdf);
+    for (const char* text : {"入力データチェックリスト", "基本条件", "各種諸元", "上部工天端高+3.500m",
+                             "設計基準強度24.0(N/mm2)", "Kh値の計算方法として次の5種類の方法より選択される",
+                             "-30°<θ≦-20°", "SAMPLEPIER", "《検討条件図》"})
+        EXPECT_NE(all.find(text), std::string::npos) << text;
+    // The header repeated at the top of the continued table page, under the
+    // page header.
+    const std::string continued = PdfText(pdf, 4, 4);
+    EXPECT_EQ(continued.find("SAMPLEPIER基本条件鋼管杭材質杭長"), 0u) << continued.substr(0, 80);
+    EXPECT_NE(continued.find("後列杭35列目"), std::string::npos);
+    EXPECT_NE(continued.find("-4/6-"), std::string::npos);
+
+    EXPECT_FALSE(WritePdf(*report_, QString::fromStdString((out.path() / "no" / "x.pdf").string()), &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(Rendering, PrintingPaintsTheChosenPagesAlike) {
+    TempFolder out("print");
+    const fs::path pdf = out.path() / "printed.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    QString error;
+    ASSERT_TRUE(PaintPages(printer, report_->pages, 1, 3, &error)) << error.toStdString();
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    EXPECT_NE(PdfText(pdf, 1, 1).find("上部工天端高+3.500m"), std::string::npos);
+    EXPECT_NE(PdfText(pdf, 3, 3).find("後列杭35列目"), std::string::npos);
+}
+
+TEST_F(Rendering, WindowPagesThroughTheReport) {
+    ViewerWindow window(*report_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.PageCount(), 6);
+    EXPECT_EQ(window.CurrentPage(), 0);
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(window.CurrentPage(), 1);
+    QTest::keyClick(&window, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(window.CurrentPage(), 5);
+    QTest::keyClick(&window, Qt::Key_PageDown);  // stays on the last page
+    EXPECT_EQ(window.CurrentPage(), 5);
+    auto* box = window.findChild<QSpinBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value(), 6);
+    box->setValue(4);
+    EXPECT_EQ(window.CurrentPage(), 3);
+    window.SetZoom(0.5);
+    EXPECT_EQ(window.Zoom(), 0.5);
+    window.SetFit(ViewerWindow::Fit::Width);
+    EXPECT_GT(window.Zoom(), 0.5);
+    QApplication::processEvents();
+    SaveArtifact(window.grab().toImage(), "lintove_window.png");
+}
+
+TEST_F(Rendering, SaveAsPdfProposesTheProjectsFolderAndName) {
+    TempFolder data("data");
+    TempFolder program("program");
+    program.Write("CAL_DATA", {"rc_pier", data.path().string() + "/"});
+    const fs::path before = fs::current_path();
+    fs::current_path(program.path());
+    ViewerWindow window(*report_);
+    EXPECT_EQ(window.DefaultPdfPath().toStdString(), (data.path() / "rc_pier.pdf").string());
+    fs::remove(program.path() / "CAL_DATA");
+    EXPECT_EQ(window.DefaultPdfPath().toStdString(), (fs::path(QDir::homePath().toStdString()) / "report.pdf").string());
+    fs::current_path(before);
+}
+
+TEST(ViewerProgram, WritesTheReportAsPdfWithoutAWindow) {
+    TempFolder f("program");
+    test::WriteSampleReport(f);
+    std::string err;
+    ASSERT_EQ(test::RunIn(f.path(), "env -u QT_QPA_PLATFORM -u DISPLAY '" + kProgram + "' --pdf out.pdf", &err), 0)
+        << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(PdfPageCount(f.path() / "out.pdf"), 6);
+}
+
+TEST(ViewerProgram, RefusesWhatItCannotDo) {
+    struct Case {
+        const char* name;
+        bool report;
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"no report", false, "/NotEdit /PDTOPEN", "error: 帳票ファイルがありません\n"},
+        {"no report as PDF", false, "--pdf out.pdf", "error: 帳票ファイルがありません\n"},
+        {"no file name", true, "--pdf", "error: --pdf の後に書き出す PDF ファイルの名前がありません\n"},
+        {"folder missing", true, "--pdf no/out.pdf", "error: PDF を書き込めません: no/out.pdf: "},
+    };
+    for (const auto& c : cases) {
+        TempFolder f("refuse");
+        if (c.report) test::WriteSampleReport(f);
+        std::string err;
+        EXPECT_EQ(test::RunIn(f.path(), "'" + kProgram + "' " + c.args, &err), 1) << c.name;
+        EXPECT_EQ(err.substr(0, std::string(c.message).size()), c.message) << c.name;
+        EXPECT_FALSE(fs::exists(f.path() / "out.pdf")) << c.name;
+    }
+}
+
+TEST(ViewerProgram, NamesWhatItCouldNotReadAndStillWrites) {
+    TempFolder f("broken");
+    f.Write("A.PDT", test::Script("t", {"$0  NOPE.PFM", "$Q"}));
+    std::string err;
+    ASSERT_EQ(test::RunIn(f.path(), "'" + kProgram + "' --pdf out.pdf", &err), 0);
+    EXPECT_EQ(err, "A.PDT:3: 様式ファイル NOPE.PFM がありません\nA.PDT:4: 読めない指示行です\n");
+    EXPECT_EQ(PdfPageCount(f.path() / "out.pdf"), 1);
+    EXPECT_NE(PdfText(f.path() / "out.pdf").find("A.PDT:3:様式ファイルNOPE.PFMがありません"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace lintove
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
