@@ -1,15 +1,17 @@
 // The pile-check result files walked line by line against their layouts:
-// those of the three example piers after a run of the real Brannet and
-// Velmik, and those of a bent of calculation direction 1 against the same
-// bent analysed in direction 0.
+// those of the three example piers after a run of Brannet and Velmik, and
+// those of a bent of calculation direction 1 against the same bent analysed
+// in direction 0.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
 #include "support/pile_results.hpp"
 
 namespace fs = std::filesystem;
@@ -17,19 +19,11 @@ using namespace frame_test;
 
 namespace {
 
-// Runs `program` of the program folder in `folder`, its messages appended to
-// messages.txt; its exit code.
-int RunProgram(const fs::path& folder, const char* program) {
-    const fs::path exe = fs::path(VEK_PROGRAM_DIR) / program;
-    const std::string cmd = "cd '" + folder.string() + "' && '" + exe.string() + "' >/dev/null 2>>messages.txt";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The program folder's side files, the example as the analysis copy (the one
-// Harlune writes is the project file itself) and CAL_DATA, then Brannet and
-// Velmik as the calculation run starts them.
-void RunExample(const TempDir& dir, const std::string& name) {
+// Harlune writes is the project file itself) and CAL_DATA; then Brannet's and
+// Velmik's runs, in this process: the programs are these libraries behind a
+// thin main, and a child Velmik would run at idle priority.
+void RunExample(const TempDir& dir, const std::string& name, std::vector<std::string>& warnings) {
     for (const auto& e : fs::directory_iterator(VEK_PROGRAM_DIR))
         if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
             fs::copy_file(e.path(), dir.path / e.path().filename());
@@ -38,18 +32,23 @@ void RunExample(const TempDir& dir, const std::string& name) {
     data.WriteLine(name);
     data.WriteLine(dir.path.string() + "/");
     ASSERT_TRUE(data.Close());
-    ASSERT_EQ(RunProgram(dir.path, "brannet"), 0) << dir.Read("messages.txt");
+    ASSERT_EQ(builder::CBuildJob(dir.path).RunBuild(), 0);
     for (const auto& line : dir.Lines("CHK_DATA"))
         for (double v : Values(line)) ASSERT_EQ(v, 0.0) << line;
-    ASSERT_EQ(RunProgram(dir.path, "velmik"), 0) << dir.Read("messages.txt");
-    ASSERT_EQ(dir.Lines("CAL_FLG").at(0), "0");
+    frame::RunOptions options;
+    options.writeCheckFiles = false;
+    options.warning = [&warnings](const std::string& text) { warnings.push_back(text); };
+    frame::FrameAnalysis analysis(dir.path, options);
+    analysis.ReadAnalysisInput();
+    ASSERT_EQ(analysis.Run(), frame::RunStatus::Completed);
 }
 
 class ExampleResults : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     TempDir dir;
-    RunExample(dir, GetParam());
+    std::vector<std::string> warnings;
+    RunExample(dir, GetParam(), warnings);
     if (HasFatalFailure()) return;
     const ModelFacts m = ReadModelFacts(dir.path / "WIN_VEK2.CAL");
     ASSERT_GT(m.soilPiles, 0);
@@ -59,8 +58,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     const KuiSiji bearing = ReadKuiSiji(dir.path, m);
     const KuiTop top = ReadKuiTop(dir.path, m);
     const KuiNire embedment = ReadKuiNire(dir.path, m);
-    // Nothing to warn about: no result written as "no value" (-1).
-    EXPECT_EQ(dir.Read("messages.txt"), "");
+    // No result written as "no value" (-1).
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 
     for (int p = 0; p < m.soilPiles; ++p) {
         SCOPED_TRACE("pile in soil " + std::to_string(p));
