@@ -442,8 +442,12 @@ TEST(Embedment, HalvingThatNeverSettlesIsReported) {
     a->ComputeEmbedmentData(p);
     ASSERT_EQ(warnings.size(), 2u);  // both subgrade variants
     EXPECT_NE(warnings[0].find("杭 1"), std::string::npos);
+    // kui_nire.csv carries the "no value" on to the report.
+    a->WriteEmbedmentResults();
+    const KuiNire written = ReadKuiNire(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
+    const EmbedmentBlock& e = written.piles.at(0);
     for (int v = 0; v < 2; ++v) {
-        EXPECT_EQ(p.embBeta[v], -1.0);
-        EXPECT_EQ(p.embKh[v], -1.0);
+        EXPECT_EQ(e.beta[v], -1.0);
+        EXPECT_EQ(e.kh[v], -1.0);
     }
 }
