@@ -18,6 +18,8 @@ void WriteDeckForceChapters(CReportJob& job);
 void WriteBearingCapacityChapter(CReportJob& job);  // only with bearing piles
 void WriteSkinFrictionChapter(CReportJob& job);     // only with bearing piles and the check on
 void WritePileHeadChapter(CReportJob& job);
+// Chapter 7 from the pile-head records as they stand (kui_top.csv read).
+void WritePileHeadFormsAndScript(CReportJob& job);
 void WriteSummaryChapter(CReportJob& job);    // only with bearing piles
 void WriteEmbedmentChapter(CReportJob& job);
 void WriteResultSummaryFile(CReportJob& job);  // KEKKA.DAT, last
