@@ -23,5 +23,8 @@ void WritePileHeadFormsAndScript(CReportJob& job);
 void WriteSummaryChapter(CReportJob& job);    // only with bearing piles
 void WriteEmbedmentChapter(CReportJob& job);
 void WriteResultSummaryFile(CReportJob& job);  // KEKKA.DAT, last
+// Removes KEKKA.DAT of an earlier run (in any case of its name) before a run
+// begins, so a run that stops on the way leaves no stale result behind.
+void RemoveResultSummaryFile(const CReportJob& job);
 
 }  // namespace report
