@@ -92,13 +92,22 @@ TEST(SummaryChapter, PileGridMarksComeFromTheStoredCodes) {
     f.job.Conditions.SkinFrictionCheck = 1;
     f.job.Piles[4].SkinFrictionResult = 1;
     f.job.Piles[4].Bearing.BearingCheck[2] = 1;
+    f.job.Piles[0].SkinFrictionResult = 0;
     const Script nsf = f.Write();
     ASSERT_EQ(nsf.Of("VEK_KEKA20.PFM").size(), 1u);
     const auto marked = nsf.Of("VEK_KEKA23.PFM");
     ASSERT_EQ(marked.size(), 6u);
     EXPECT_EQ(marked[4]->values.at(2), "×");
     EXPECT_EQ(marked[4]->values.at(3), "×");
-    EXPECT_EQ(marked[3]->values.at(3), "○");
+    EXPECT_EQ(marked[0]->values.at(3), "○");
+    // A friction pile keeps -1: never checked, so no "○".
+    EXPECT_EQ(marked[3]->values.at(3), "────");
+
+    // Without a studied case nothing was checked.
+    StudyGroups(f.job, {false, false, false, false, false, false});
+    const Script none = f.Write();
+    EXPECT_EQ(none.Of("VEK_KEKA23.PFM").at(0)->values.at(1), "────");
+    EXPECT_EQ(none.Of("VEK_KEKA23.PFM").at(0)->values.at(2), "────");
     EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{});
 }
 

@@ -160,17 +160,19 @@ void WritePileGrid(const CReportJob& job, ChapterScript& s) {
     const bool skinFriction = job.Conditions.SkinFrictionCheck != 0;
     s.Place(skinFriction ? "VEK_KEKA20.PFM" : "VEK_KEKA21.PFM");
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
-        bool stressFailed = false, bearingFailed = false;
+        Mark stress, bearing, friction;
         for (std::size_t c = 0; c < kDesignCases; ++c) {
             if (job.CaseFlags[c] <= 0) continue;
-            stressFailed |= pile.StressCheck[c][0] + pile.StressCheck[c][1] > 0;
-            bearingFailed |= pile.Bearing.BearingCheck[c] > 0;
+            stress.Add(pile.StressCheck[c][0] + pile.StressCheck[c][1]);
+            bearing.Add(pile.Bearing.BearingCheck[c]);
         }
+        // A friction pile is not checked for negative skin friction.
+        if (skinFriction) friction.Add(pile.SkinFrictionResult);
         s.Place(skinFriction ? "VEK_KEKA23.PFM" : "VEK_KEKA24.PFM");
         s.Value(10, GridLabel(job, row, column));
-        s.Value(1, stressFailed ? kFailed : kPassed);
-        s.Value(2, bearingFailed ? kFailed : kPassed);
-        s.Value(3, !skinFriction ? kNotChecked : pile.SkinFrictionResult > 0 ? kFailed : kPassed);
+        s.Value(1, stress.Text());
+        s.Value(2, bearing.Text());
+        s.Value(3, friction.Text());
     });
 }
 
