@@ -409,6 +409,11 @@ TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     EXPECT_TRUE(zero.ends_with("L  650 280 1050  280 0 3\r\n^Z")) << zero;
     EXPECT_TRUE(ReadBytes(f.dir / "VEK_KUTO1.PZK").ends_with("L 1900  480 2800  480 0 3\r\n^Z"));
     EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{});
+    // Every case studied: the uplift stands third in cases 0, 3 and 4 only.
+    const auto factors = s.Of("VEK_KUTO06.PFM");
+    ASSERT_EQ(factors.size(), 9u * 2u);
+    for (std::size_t c = 0; c < kDesignCases; ++c)
+        EXPECT_EQ(factors[2 * c]->values.at(12), c == 0 || c == 3 || c == 4 ? "   50.000" : "   30.000") << c;
     ExpectFormsStable(f.dir, [&] { WritePileHeadFormsAndScript(f.job); });
 }
 
