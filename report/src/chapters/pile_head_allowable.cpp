@@ -153,17 +153,15 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
 
 namespace {
 
-// The verdict of a stress against its allowable value; equal passes.
-struct Judged {
-    bool failed;
-    const char* Sign() const { return failed ? " > " : "≦ "; }
-    const char* Verdict() const { return failed ? "N.G." : "O.K."; }
-};
-
-Judged Judge(double stress, double allowable, int& code) {
-    const Judged j{allowable < stress};
-    code = j.failed ? 1 : 0;
-    return j;
+// A check's stress, sign, allowable value and verdict in four fields from
+// `field` on; its code kept for chapter 8 and KEKKA.DAT. Equal passes.
+void WriteCheck(ChapterScript& s, int field, double stress, double allowable, int& code) {
+    const bool failed = allowable < stress;
+    code = failed ? 1 : 0;
+    s.ValueF(field, "%5.2f", stress);
+    s.Value(field + 1, failed ? " > " : "≦ ");
+    s.ValueF(field + 2, "%5.2f", allowable);
+    s.Value(field + 3, failed ? "N.G." : "O.K.");
 }
 
 // The design conditions: formulas, the head forces of every case, the joint
@@ -224,20 +222,12 @@ void WritePushIn(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO08.PFM");
     s.ValueF(0, "%8.3f", std::fabs(h.AxialForce[c]));
     s.ValueF(1, "%6.1f", h.HeadDiameter[c]);
-    const Judged bearing = Judge(h.VerticalBearingStress[c], h.AllowableBearingStress[c], h.HeadChecks[c][0]);
-    s.ValueF(2, "%5.2f", h.VerticalBearingStress[c]);
-    s.Value(3, bearing.Sign());
-    s.ValueF(4, "%5.2f", h.AllowableBearingStress[c]);
-    s.ValueF(5, "%-4s", bearing.Verdict());
+    WriteCheck(s, 2, h.VerticalBearingStress[c], h.AllowableBearingStress[c], h.HeadChecks[c][0]);
     s.ValueF(6, "%8.3f", std::fabs(h.AxialForce[c]));
     s.ValueF(7, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(8, "%6.1f", h.CaseDepth[c]);
     s.ValueF(9, "%6.1f", h.CaseDepth[c]);
-    const Judged shear = Judge(h.VerticalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][1]);
-    s.ValueF(10, "%5.2f", h.VerticalShearStress[c]);
-    s.Value(11, shear.Sign());
-    s.ValueF(12, "%5.2f", h.AllowableShearStress[c]);
-    s.ValueF(13, "%-4s", shear.Verdict());
+    WriteCheck(s, 10, h.VerticalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][1]);
 }
 
 void WritePullOut(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
@@ -246,11 +236,7 @@ void WritePullOut(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
     s.ValueF(1, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(2, "%6.1f", h.CaseDepth[c]);
     s.ValueF(3, "%6.1f", h.CaseDepth[c]);
-    const Judged shear = Judge(h.VerticalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][2]);
-    s.ValueF(4, "%5.2f", h.VerticalShearStress[c]);
-    s.Value(5, shear.Sign());
-    s.ValueF(6, "%5.2f", h.AllowableShearStress[c]);
-    s.Value(7, shear.Verdict());
+    WriteCheck(s, 4, h.VerticalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][2]);
 }
 
 void WriteHorizontal(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
@@ -261,21 +247,13 @@ void WriteHorizontal(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
     s.ValueF(3, "%6.1f", h.EmbedLength[c]);
     s.ValueF(4, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(5, "%6.1f", h.EmbedLength[c]);
-    const Judged bearing = Judge(h.HorizontalBearingStress[c], h.AllowableBearingStress[c], h.HeadChecks[c][3]);
-    s.ValueF(6, "%5.2f", h.HorizontalBearingStress[c]);
-    s.Value(7, bearing.Sign());
-    s.ValueF(8, "%5.2f", h.AllowableBearingStress[c]);
-    s.Value(9, bearing.Verdict());
+    WriteCheck(s, 6, h.HorizontalBearingStress[c], h.AllowableBearingStress[c], h.HeadChecks[c][3]);
     s.ValueF(10, "%8.3f", std::fabs(h.HorizontalForce[c]));
     s.ValueF(11, "%6.1f", h.CaseSideDepth[c]);
     s.ValueF(12, "%6.1f", h.EmbedLength[c]);
     s.ValueF(13, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(14, "%6.1f", h.CaseSideDepth[c]);
-    const Judged shear = Judge(h.HorizontalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][4]);
-    s.ValueF(15, "%5.2f", h.HorizontalShearStress[c]);
-    s.Value(16, shear.Sign());
-    s.ValueF(17, "%5.2f", h.AllowableShearStress[c]);
-    s.Value(18, shear.Verdict());
+    WriteCheck(s, 15, h.HorizontalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][4]);
 }
 
 // Per studied case and pile the checks, their codes kept in HeadChecks.

@@ -242,6 +242,16 @@ Judged Judge(double value, double limit, int& code) {
     return j;
 }
 
+// The length a force needs against the embedment length: the length, sign,
+// embedment and verdict in four fields from `field` on.
+void WriteLengthCheck(ChapterScript& s, int field, double required, double embedment, int& code) {
+    const Judged j = Judge(required, embedment, code);
+    s.ValueF(field, "%6.3f", required);
+    s.Value(field + 1, j.Sign());
+    s.ValueF(field + 2, "%5.3f", embedment);
+    s.Value(field + 3, j.Verdict());
+}
+
 // The table rows of the force components horizontal, vertical and moment,
 // and the first field of each component's two lines.
 constexpr std::size_t kComponentRows[3] = {0, 1, 5};
@@ -416,11 +426,7 @@ void WriteBond(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, 
     s.ValueF(7, "%4.2f", d.PileHeadFactors[1]);
     s.ValueF(8, "%6.3f", h.Perimeter[g]);
     s.ValueF(9, "%6.1f", h.BondStrength[g]);
-    const Judged j = Judge(h.RequiredLengthAxial[g], h.EmbedLength, h.HeadChecks[g][2]);
-    s.ValueF(10, "%6.3f", h.RequiredLengthAxial[g]);
-    s.Value(11, j.Sign());
-    s.ValueF(12, "%5.3f", h.EmbedLength);
-    s.Value(13, j.Verdict());
+    WriteLengthCheck(s, 10, h.RequiredLengthAxial[g], h.EmbedLength, h.HeadChecks[g][2]);
 }
 
 void WriteBending(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, std::size_t g, int& item) {
@@ -435,11 +441,7 @@ void WriteBending(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& 
     s.ValueF(8, "%4.2f", h.StructureFactor[g]);
     s.ValueF(9, "%5.3f", h.Width[g]);
     s.ValueF(10, "%4.1f", h.BearingStrength[g]);
-    const Judged j = Judge(h.RequiredLengthMoment[g], h.EmbedLength, h.HeadChecks[g][3]);
-    s.ValueF(11, "%6.3f", h.RequiredLengthMoment[g]);
-    s.Value(12, j.Sign());
-    s.ValueF(13, "%5.3f", h.EmbedLength);
-    s.Value(14, j.Verdict());
+    WriteLengthCheck(s, 11, h.RequiredLengthMoment[g], h.EmbedLength, h.HeadChecks[g][3]);
 }
 
 // Horizontal punching shear for each direction that carries a force; code 4
