@@ -29,6 +29,9 @@ CReportJob AllowableJob(const fs::path& dir) {
         pile.Bearing.WeightBeforeCorrosion = 35.5;
         pile.Bearing.WeightAfterCorrosion = 30.25;
         pile.HeadAxial[0] = 800.0;
+        // Judged and passed unless set below.
+        pile.StressCheck = EveryCase(std::array<int, 2>{0, 0});
+        pile.Bearing.BearingCheck = EveryCase(0);
     }
     CPileData& p = job.Piles[4];
     p.GoverningSlot[0] = 2;

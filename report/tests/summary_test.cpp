@@ -31,6 +31,9 @@ struct SummaryFixture {
             pile.HeadAllowable.emplace();
             pile.Bearing.WeightBeforeCorrosion = 20.0;
             pile.Bearing.WeightAfterCorrosion = 15.0;
+            // Judged and passed unless set below.
+            pile.StressCheck = EveryCase(std::array<int, 2>{0, 0});
+            pile.Bearing.BearingCheck = EveryCase(0);
             for (std::size_t c = 0; c < 3; ++c) {
                 pile.HeadAxial[c] = 800.0;
                 pile.Bearing.AllowableBearing[c] = 1000.0;
@@ -275,6 +278,20 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
     ASSERT_EQ(without.size(), 1u);
     EXPECT_EQ(without[0]->values.at(5), "───────────────────────────────────");
     EXPECT_EQ(without[0]->values.count(6), 0u);
+}
+
+// Stress and bearing checks no chapter judged are shown as not made, never
+// as passed.
+TEST(SummaryChapter, UnjudgedChecksAreNotShownAsPassed) {
+    SummaryFixture f;
+    CPileData& p = f.job.Piles[1];
+    p.StressCheck = CPileData{}.StressCheck;
+    p.Bearing.BearingCheck = decltype(p.Bearing){}.BearingCheck;
+    const auto rows = f.Write().Of("VEK_KEKA24.PFM");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1]->values.at(1), "────");
+    EXPECT_EQ(rows[1]->values.at(2), "────");
+    EXPECT_EQ(rows[2]->values.at(1), "○");
 }
 
 }  // namespace
