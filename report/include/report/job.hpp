@@ -36,6 +36,8 @@ public:
     int ReadLoadSharingInput();
     int ReadCrossDirectionForces();
     void ReadModelList();
+    // kui_top.csv: one pile-head record per pile, of the design method's kind.
+    void ReadPileHeadResults();
     // CaseFlags and CaseUplift from the load groups, after shgn.csv.
     void DeriveCaseFlags();
 
