@@ -14,8 +14,9 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    // Pages 2 to 6 open once both pile counts are set.
-    session.data.geometry.Pile_Line_Cnt = {3, 2};
+    // Pages 2 to 6 open once both pile counts are accepted.
+    Set_Pile_Line_Counts(session.data, 3, 2);
+    pages.state().Pile_Cnt = {3, 2};
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
     const char* keys[] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
