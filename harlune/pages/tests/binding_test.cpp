@@ -153,7 +153,10 @@ protected:
         main.Cur_Page = 2;
         session.Changed_Flg = {0, 0};
     }
-    void Leave() { pages.Commit_Tab(main); }
+    void Leave() {
+        pages.Commit_Tab(main);
+        EXPECT_EQ(pages.state().Stored_Flg, 0);
+    }
     bool Flagged() const { return session.Changed_Flg[0] == -1 && session.Changed_Flg[1] == -1; }
     forms::TextBox& Box(const char* name, int index) { return dynamic_cast<forms::TextBox&>(Control(name, index)); }
     forms::OptionButton& Method(int index) { return dynamic_cast<forms::OptionButton&>(Control("Op_gm4", index)); }

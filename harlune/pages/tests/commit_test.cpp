@@ -127,7 +127,9 @@ TEST_F(CommitTest, AProjectWithoutPileLinesOpensNoPilePageAndPageOneEditsSurvive
     EXPECT_EQ(main.Cur_Page, 1);
     EXPECT_TRUE(main.Tab_gm(0).Visible());
     EXPECT_EQ(Title().Text(), "杭なし");
-    Title().SetText("題名を変えた");
+    ASSERT_TRUE(sim.Focus(Title()));
+    ASSERT_TRUE(sim.Select(Title(), 0, Title().Length()));
+    ASSERT_TRUE(sim.Type(Title(), "題名を変えた"));
     main.Toolbar2_ButtonClick(8);
     EXPECT_EQ(session.data.basic.title, "題名を変えた");
     EXPECT_TRUE(Flagged());
