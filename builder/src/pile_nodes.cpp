@@ -120,7 +120,10 @@ void CBuildJob::GeneratePileNodes() {
         int v = p.ZoneCount() - 1;
         int w = p.SectionCount - 1;
         int l = p.LayerCount() - 1;
-        while (v > 0 || w > 0 || l > 0) {
+        // Each step moves at least the cursor of the lowest level, as the read
+        // levels all lie far below the exhausted marker; the count only keeps a
+        // damaged pile from walking on.
+        for (int steps = v + w + l; (v > 0 || w > 0 || l > 0) && steps > 0; --steps) {
             double zoneLevel = v > 0 ? Round(p.ZoneLevel(v), 3) : kExhausted;
             double sectionLevel = w > 0 ? Round(d.SectionChangeNode->Z, 3) : kExhausted;
             double soilLevel = l > 0 ? Round(p.Layers[l].TopLevel, 3) : kExhausted;

@@ -1,11 +1,13 @@
 // Reader of the analysis copy VEK_WIN.CAL and the side file ZPr_Hoko.
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include "builder/build_job.hpp"
 #include "common/fields.hpp"
+#include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
 
@@ -13,16 +15,23 @@ namespace builder {
 
 namespace {
 
+namespace lim = common::limits;
+
 struct ReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit ReadError(const std::string& what, int pileId = 0) : std::runtime_error(what), pile(pileId) {}
+    int pile;  // the pile concerned, 0 when none
 };
 
-// Upper bounds that keep a damaged file from sizing tables without end.
-constexpr int kMaxLines = 1000;
-constexpr int kMaxItems = 100000;
+std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
 
 // Positional reading: L takes the next line that is not a comment, F/I the
 // next blank-separated field of it (0 when the line has no more values).
+// Every number must be finite and every int fit the file's 16-bit items;
+// the bounded forms also hold a value to its range.
 class Cursor {
 public:
     explicit Cursor(common::LineReader& file) : file_(file) {}
@@ -45,29 +54,43 @@ public:
     double F() {
         std::string field;
         common::NextField(line_, field);
-        return common::ToDouble(field);
+        const double v = common::ToDouble(field);
+        if (!std::isfinite(v)) Fail("\"" + field + "\" is not a finite number");
+        return v;
     }
-    int I() {
+    double F(const lim::Bound& b, const char* what) {
+        const double v = F();
+        if (!lim::Within(v, b))
+            Fail(std::string(what) + " " + Num(v) + " " + b.unit + " is outside " + Num(b.low) + " to " +
+                 Num(b.high) + " " + b.unit);
+        return v;
+    }
+    int I() { return I(lim::kIntLow, lim::kIntHigh, "integer"); }
+    int I(int low, int high, const char* what) {
         std::string field;
         common::NextField(line_, field);
-        return common::ToInt(field);
+        const int v = common::ToInt(field);
+        if (v < low || v > high)
+            Fail(std::string(what) + " " + field + " is outside " + std::to_string(low) + " to " +
+                 std::to_string(high));
+        return v;
     }
     double LF() { L(); return F(); }
+    double LF(const lim::Bound& b, const char* what) { L(); return F(b, what); }
     int LI() { L(); return I(); }
     // A count that decides how many lines follow.
-    int Count(const char* what, int low, int high) {
-        int n = LI();
-        if (n < low || n > high)
-            throw ReadError(std::string(what) + " " + std::to_string(n) + " out of range (line " +
-                            std::to_string(file_.LineNumber()) + ")");
-        return n;
-    }
+    int Count(const char* what, int low, int high) { L(); return I(low, high, what); }
     const std::string& line() const { return line_; }
-    std::size_t LineNumber() const { return file_.LineNumber(); }
+    // The pile whose values are being read, named in refusals.
+    void SetPile(int pileId) { pile_ = pileId; }
 
+    [[noreturn]] void Fail(const std::string& why) const {
+        throw ReadError("VEK_WIN.CAL line " + std::to_string(file_.LineNumber()) + ": " + why, pile_);
+    }
 private:
     common::LineReader& file_;
     std::string line_;
+    int pile_ = 0;
 };
 
 void ReadLoadCase(Cursor& in, CLoadCaseData& c) {
@@ -76,11 +99,11 @@ void ReadLoadCase(Cursor& in, CLoadCaseData& c) {
     c.MomentFlag = in.I();
     c.ActionHeight = in.F();
     c.Uplift = in.LI();
-    int rows = in.Count("load row count", 0, kMaxItems);
+    int rows = in.Count("load row count", 0, lim::kBuilderLoadRows);
     c.Rows.assign(rows, CLoadRow{});
     for (auto& r : c.Rows) {
         in.L();
-        r.X = in.F();
+        r.X = in.F(lim::kPlanPosition, "load position");
         r.V = in.F();
         r.H = in.F();
         r.M = in.F();
@@ -111,30 +134,24 @@ void ReadCraneLines(Cursor& in, CBuildJob& job, int d) {
 }
 
 // Cuts a name to what a 64-byte CP932 buffer holds, at a character boundary.
-std::string CutName(const std::string& utf8) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        std::string next = out + utf8.substr(i, len);
-        if (common::Cp932Width(next) > 63) break;
-        out = std::move(next);
-        i += len;
-    }
-    return out;
-}
+std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
 
 void CheckStudyPosition(const int pos[3], int count, const char* what) {
-    if (pos[1] < 0 || pos[2] < 0 || pos[1] + pos[2] >= count)
+    if (pos[1] < 0 || pos[2] < 0 || pos[1] >= count || pos[2] >= count - pos[1])
         throw ReadError(std::string(what) + " lies outside the pile lines");
 }
 
 }  // namespace
 
 bool CBuildJob::ReadInputFile(std::string& error) {
+    const auto path = common::FindNoCase(Folder, "VEK_WIN.CAL");
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes) {
+        error = "VEK_WIN.CAL is too large (" + std::to_string(bytes) + " bytes)";
+        return false;
+    }
     common::LineReader file;
-    if (!file.Open(common::FindNoCase(Folder, "VEK_WIN.CAL"))) {
+    if (!file.Open(path)) {
         error = "VEK_WIN.CAL cannot be opened";
         return false;
     }
@@ -175,30 +192,31 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         for (int i = 0; i < 4; ++i) CaseIndexPar[i] = CaseIndexPerp[i] < 0 ? -1 : i + 6;
 
         // Pier geometry.
-        PlanLength = in.LF();
-        PlanWidth = in.LF();
-        DeckTop = in.LF();
-        DeckBottom = in.LF();
-        SlabWidth = in.LF();
+        PlanLength = in.LF(lim::kPlanDimension, "block length");
+        PlanWidth = in.LF(lim::kPlanDimension, "block width");
+        DeckTop = in.LF(lim::kLevel, "deck top level");
+        DeckBottom = in.LF(lim::kLevel, "deck bottom level");
+        SlabWidth = in.LF(lim::kPlanDimension, "connecting-slab width");
         SlabTreatment = in.LI();
         SlabJointSea = in.LI();
         SlabJointLand = in.LI();
-        DepthFront = in.LF();
-        DepthBack = in.LF();
-        SlopeStart = in.LF();
-        SlopeEnd = in.LF();
-        in.LF();
-        RowCount = in.Count("pile row count", 1, kMaxLines);
-        ColumnCount = in.Count("pile column count", 1, kMaxLines);
+        DepthFront = in.LF(lim::kLevel, "front design depth");
+        DepthBack = in.LF(lim::kLevel, "back design depth");
+        SlopeStart = in.LF(lim::kPlanPosition, "slope start");
+        SlopeEnd = in.LF(lim::kPlanPosition, "slope end");
+        in.LF(lim::kLevel, "sea level");
+        RowCount = in.Count("pile row count", 1, lim::kPileLines);
+        ColumnCount = in.Count("pile column count", 1, lim::kPileLines);
         RowPositions.assign(RowCount + 2, 0.0);
-        for (int i = 1; i <= RowCount + 1; ++i) RowPositions[i] = in.LF();
+        for (int i = 1; i <= RowCount + 1; ++i) RowPositions[i] = in.LF(lim::kPlanPosition, "pile-line position");
         ColumnPositions.assign(ColumnCount + 2, 0.0);
-        for (int i = 1; i <= ColumnCount + 1; ++i) ColumnPositions[i] = in.LF();
+        for (int i = 1; i <= ColumnCount + 1; ++i)
+            ColumnPositions[i] = in.LF(lim::kPlanPosition, "pile-line position");
         BeamPosition = in.LI();
         in.L();
         RoundingMode = in.I();
         LoadingWidthInput = in.I();
-        LoadingWidthValue = in.F();
+        LoadingWidthValue = in.F(lim::kPlanDimension, "loading width");
         in.L();
         for (int& v : StudyColumn) v = in.I();
         StudyPositionCountPar = in.I();
@@ -226,18 +244,22 @@ bool CBuildJob::ReadInputFile(std::string& error) {
 
         // Corrosion zones, one table per pile column.
         for (int c = 0; c < ColumnCount; ++c) {
-            int zones = in.Count("corrosion zone count", 0, kMaxItems);
+            int zones = in.Count("corrosion zone count", 0, lim::kCorrosionZones);
             auto table = std::make_shared<ZoneTable>(zones + 1);
             for (int j = 1; j <= zones; ++j) {
                 CCorrosionZone& z = (*table)[j];
                 in.L();
                 z.UpperLevel = in.F();
                 z.Rate = in.F();
+                const double level = z.UpperLevel;
                 z.Kind = in.I();
                 z.FromGround = in.I();
                 if (z.FromGround != 0) {
                     in.F();
                     z.UpperLevel = CCorrosionZone::kGroundMarker;
+                } else if (!lim::Within(level, lim::kLevel)) {
+                    in.Fail("corrosion-zone level " + Num(level) + " m of pile column " + std::to_string(c + 1) +
+                            " is outside " + Num(lim::kLevel.low) + " to " + Num(lim::kLevel.high) + " m");
                 }
                 z.Rate *= 0.001;
             }
@@ -262,7 +284,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
             for (int d = 0; d < 2; ++d) {
                 double far = d == 0 ? PlanWidth : PlanLength;
                 double across = d == 0 ? RowPositions[StudyRow[1] + 1] : ColumnPositions[StudyColumn[1] + 1];
-                int n = in.Count("self-weight point count", 0, kMaxItems);
+                int n = in.Count("self-weight point count", 0, lim::kSlabRanges);
                 DeckCount[d] = n;
                 DeckNodes[d].clear();
                 auto point = [&](double along, double q) {
@@ -281,19 +303,19 @@ bool CBuildJob::ReadInputFile(std::string& error) {
                 double last = 0.0;
                 for (int i = 1; i <= n; ++i) {
                     in.L();
-                    double along = in.F();
+                    double along = in.F(lim::kPlanPosition, "self-weight point position");
                     last = in.F();
                     point(along, last);
                 }
                 point(far, last);
-                int m = in.Count("loading-width point count", 0, kMaxItems);
+                int m = in.Count("loading-width point count", 0, lim::kSlabRanges);
                 WidthPointCount[d] = m;
                 WidthPointPositions[d].assign(m + 2, 0.0);
                 WidthPointWidths[d].assign(m + 2, 0.0);
                 for (int i = 1; i <= m; ++i) {
                     in.L();
-                    WidthPointPositions[d][i] = in.F();
-                    WidthPointWidths[d][i] = in.F();
+                    WidthPointPositions[d][i] = in.F(lim::kPlanPosition, "loading-width point position");
+                    WidthPointWidths[d][i] = in.F(lim::kPlanDimension, "loading width");
                 }
                 WidthPointPositions[d][m + 1] = far;
                 WidthPointWidths[d][m + 1] = WidthPointWidths[d][m];
@@ -312,10 +334,9 @@ bool CBuildJob::ReadInputFile(std::string& error) {
             g.RoundingMode = RoundingMode;
             for (double& v : g.BeamDims) v = in.LF();
             in.L();
-            g.BeamCount = in.I();
+            g.BeamCount = in.I(0, lim::kBeamLines, "receiving-beam count");
             g.BeamOption1 = in.I();
             g.BeamOption2 = in.I();
-            if (g.BeamCount < 0 || g.BeamCount > kMaxItems) throw ReadError("receiving-beam count out of range");
             g.Beams.assign(g.BeamCount, {0.0, 0.0});
             for (auto& b : g.Beams) {
                 in.L();
@@ -347,10 +368,9 @@ bool CBuildJob::ReadInputFile(std::string& error) {
             g.GirderModulus = in.LF() * 1.0e6;
             g.GirdersPerUnit = in.LI();
             in.L();
-            g.GirderCount = in.I();
+            g.GirderCount = in.I(0, lim::kGirders, "girder count");
             WholeSuperstructure = in.I();
             PileCountSetting = in.I();
-            if (g.GirderCount < 0 || g.GirderCount > kMaxItems) throw ReadError("girder count out of range");
             for (auto& a : g.GirderArrays) a.assign(g.GirderCount, 0.0);
             for (int i = 0; i < g.GirderCount; ++i) {
                 for (int a = 4; a <= 10; ++a) g.GirderArrays[a][i] = in.LF();
@@ -413,18 +433,19 @@ bool CBuildJob::ReadInputFile(std::string& error) {
 
         for (auto& pp : Piles) {
             CBuildPile& p = *pp;
+            in.SetPile((p.Row + 1) * 100 + (p.Column + 1));
             p.Dimension = std::make_unique<CPileDimension>();
             CPileDimension& d = *p.Dimension;
             p.PileModulus = SteelModulus;
             d.KindAbove = in.LI();
             d.KindBelow = in.LI();
-            d.TotalLength = in.LF();
+            d.TotalLength = in.LF(lim::kPileLength, "pile length");
             in.L();
-            d.Embedment = in.F();
-            d.ProjectingInput = in.F();
-            d.BatterAngle = in.LF();
+            d.Embedment = in.F(lim::kPileLength, "embedment length");
+            d.ProjectingInput = in.F(lim::kPileLength, "projecting length");
+            d.BatterAngle = in.LF(lim::kBatterAngle, "batter angle");
             in.L();
-            d.Diameter = in.F();
+            d.Diameter = in.F(lim::kPileDiameter, "pile diameter");
             d.WeightMethod = in.I();
             d.DiameterLineValue = in.F();
             d.InputModulus = in.F();
@@ -433,11 +454,11 @@ bool CBuildJob::ReadInputFile(std::string& error) {
                 p.PileModulus = d.InputModulus * 1.0e6;
             else
                 d.InputModulus = SteelModulus;
-            d.ThicknessAbove = in.LF();
-            d.ThicknessBelow = in.LF();
+            d.ThicknessAbove = in.LF(lim::kWallThickness, "wall thickness");
+            d.ThicknessBelow = in.LF(lim::kWallThickness, "wall thickness");
             d.PunchThickness = in.LF();
             d.PullThickness = in.LF();
-            d.SectionChangeLevel = in.LF();
+            d.SectionChangeLevel = in.LF(lim::kPileLength, "section-change length");
             d.Diameter *= 0.001;
             d.ThicknessAbove *= 0.001;
             d.ThicknessBelow *= 0.001;
@@ -478,6 +499,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         InnerConstruction = in.I();
         InnerExtraInt = in.I();
         InnerExtraReal = in.F();
+        in.SetPile(0);
         for (auto& pp : Piles) {
             CBuildPile& p = *pp;
             if (DrivingMethod == 0) {
@@ -508,15 +530,16 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         AlphaE0 = in.LF();
         for (auto& pp : Piles) {
             CBuildPile& p = *pp;
-            int layers = in.Count("soil layer count", 0, kMaxItems);
+            in.SetPile((p.Row + 1) * 100 + (p.Column + 1));
+            int layers = in.Count("soil layer count", 0, lim::kSoilLayers);
             p.SkinFrictionCheck = in.LI();
             p.Layers.assign(layers + 1, CSoilLayerData{});
             for (int k = 1; k <= layers; ++k) {
                 CSoilLayerData& s = p.Layers[k];
-                s.TopLevel = in.LF();
+                s.TopLevel = in.LF(lim::kLevel, "soil-layer top level");
                 s.Cohesion = in.LF();
                 s.CohesionGradient = in.LF();
-                s.CohesionRefLevel = in.LF();
+                s.CohesionRefLevel = in.LF(lim::kLevel, "cohesion reference level");
                 s.Bearing = in.LI();
                 s.KhMethod = in.LI() - 1;
                 s.NValue = in.LF();
@@ -526,6 +549,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         }
 
         // Other loads.
+        in.SetPile(0);
         in.LF();
         SeaWaterWeight = in.LF();
         in.L();
@@ -568,7 +592,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
 
         // Uplift coefficients per span.
         for (int t = 0; t < 2; ++t) {
-            int n = in.Count("uplift span count", 0, kMaxItems);
+            int n = in.Count("uplift span count", 0, lim::kSpans);
             Loads->UpliftK[t].assign(n, 0.0);
             Loads->SpanDeckLengths[t].assign(n, 0.0);
             for (double& k : Loads->UpliftK[t]) {
@@ -587,6 +611,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         }
     } catch (const ReadError& e) {
         error = e.what();
+        InputErrorPile = e.pile;
         return false;
     }
 

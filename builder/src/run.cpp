@@ -53,6 +53,7 @@ int CBuildJob::RunBuild() {
         InputError = error;
         Checks = CheckResult{};
         Checks.SectionCode = 1;
+        Checks.SectionPile = InputErrorPile;
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return finish(1);
     }

@@ -140,6 +140,20 @@ std::size_t Cp932Width(std::string_view utf8) {
     return width;
 }
 
+std::string CutToCp932Width(std::string_view utf8, std::size_t maxBytes) {
+    if (Cp932Width(utf8) <= maxBytes) return std::string(utf8);
+    std::size_t width = 0;
+    std::size_t end = 0;
+    while (end < utf8.size()) {
+        std::string cp = CodePointAt(utf8, end);
+        std::size_t w = Cp932Width(cp);
+        if (width + w > maxBytes) break;
+        width += w;
+        end += cp.size();
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path exact = folder / std::string(name);
     std::error_code ec;

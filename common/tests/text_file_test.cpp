@@ -96,6 +96,11 @@ TEST_F(TempDir, WidthsAndCaseInsensitiveNames) {
     EXPECT_EQ(Cp932Width("abc"), 3u);
     EXPECT_EQ(Cp932Width("杭ﾊ1"), 4u);
     EXPECT_EQ(Cp932Width("😀a"), 3u);
+    // Cut between characters, never through a double-byte one.
+    EXPECT_EQ(CutToCp932Width("ab杭c", 3), "ab");
+    EXPECT_EQ(CutToCp932Width("ab杭c", 4), "ab杭");
+    EXPECT_EQ(CutToCp932Width("ﾊﾊ杭", 3), "ﾊﾊ");
+    EXPECT_EQ(CutToCp932Width("short", 63), "short");
     ASSERT_TRUE(WriteTextLines(dir / "KJ_Name", {"x"}));
     EXPECT_EQ(FindNoCase(dir, "KJ_NAME").filename(), "KJ_Name");
     EXPECT_EQ(FindNoCase(dir, "none.dat"), dir / "none.dat");

@@ -1,33 +1,57 @@
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "common/fields.hpp"
+#include "common/input_limits.hpp"
 #include "common/text_file.hpp"
 #include "frame/analysis.hpp"
 
 namespace frame {
 
+namespace lim = common::limits;
+
 namespace {
+
+std::string At(std::size_t line) { return "WIN_VEK2.CAL の " + std::to_string(line) + " 行目: "; }
+
+std::string Num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
 
 // One parsed line: values 1..n (index 0 = value 1).
 struct InputLine {
     std::vector<double> v;
+    std::size_t number = 0;  // line of the file
     double operator()(int k) const {
         return k >= 1 && k <= static_cast<int>(v.size()) ? v[k - 1] : 0.0;
     }
-    int Int(int k) const { return static_cast<int>(std::trunc((*this)(k))); }
+    // Values that are ints in the model, truncated toward zero.
+    int Int(int k) const {
+        const double x = (*this)(k);
+        if (!(x > -2147483649.0 && x < 2147483648.0))
+            throw FatalInputError(At(number) + std::to_string(k) + " 番目の値が整数の範囲を外れています");
+        return static_cast<int>(std::trunc(x));
+    }
     int Fields() const { return static_cast<int>(v.size()); }
 };
 
-void ParseInputLine(const std::string& text, InputLine& line) {
+void ParseInputLine(const std::string& text, std::size_t number, InputLine& line) {
     line.v.clear();
+    line.number = number;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
         const std::string_view field =
             std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos
                                                                             : comma - start);
-        line.v.push_back(common::ToDouble(field));
+        const double value = common::ToDouble(field);
+        if (!std::isfinite(value))
+            throw FatalInputError(At(number) + std::to_string(line.v.size() + 1) +
+                                  " 番目の値が有限の数ではありません");
+        line.v.push_back(value);
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
@@ -38,14 +62,14 @@ public:
     explicit Lines(const std::vector<std::string>& l) : lines_(l) {}
     bool Next(InputLine& line) {
         if (pos_ >= lines_.size()) return false;
-        ParseInputLine(lines_[pos_++], line);
+        ++pos_;
+        ParseInputLine(lines_[pos_ - 1], pos_, line);
         return true;
     }
     void Item(InputLine& line, const char* block) {
         if (!Next(line))
             throw FatalInputError(std::string("WIN_VEK2.CAL が途中で終わっています (") + block + ")");
     }
-    std::size_t Number() const { return pos_; }
 
 private:
     const std::vector<std::string>& lines_;
@@ -53,11 +77,22 @@ private:
 };
 
 template <typename T>
-T* At(std::vector<std::unique_ptr<T>>& v, int k, const char* what) {
+T* Ref(std::vector<std::unique_ptr<T>>& v, int k, const char* what, const InputLine& line) {
     if (k < 0 || k >= static_cast<int>(v.size()))
-        throw FatalInputError(std::string("WIN_VEK2.CAL: 存在しない") + what + "の番号 " +
-                              std::to_string(k) + " を参照しています");
+        throw FatalInputError(At(line.number) + "存在しない" + what + "の番号 " + std::to_string(k) +
+                              " を参照しています");
     return v[k].get();
+}
+
+// Items of one block; every kind has its own room in the largest model.
+int BlockLimit(int code) {
+    switch (code) {
+    case 100:
+    case 101: return kCases * lim::kFrameMembers;  // load sets
+    case 1011: return lim::kFrameNodes;
+    case 1101: return lim::kFramePiles;
+    default: return lim::kFrameMembers;  // sections, soil sets, members
+    }
 }
 
 }  // namespace
@@ -66,7 +101,11 @@ void FrameAnalysis::ReadAnalysisInput() {
     const std::filesystem::path path = common::FindNoCase(folder_, "WIN_VEK2.CAL");
     std::vector<std::string> lines;
     std::string error;
+    std::error_code ec;
     if (!std::filesystem::exists(path)) throw FileMissing("ファイルが見つかりません");
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (!ec && bytes > lim::kFrameFileBytes)
+        throw FatalInputError("WIN_VEK2.CAL が大きすぎます (" + std::to_string(bytes) + " バイト)");
     if (!common::ReadTextLines(path, lines, &error)) throw FatalInputError(error);
     ReadAnalysisInputText(lines);
 }
@@ -74,10 +113,22 @@ void FrameAnalysis::ReadAnalysisInput() {
 void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) {
     Lines in(text);
     InputLine line, item;
-    while (in.Next(line)) {
+    bool ended = false;
+    std::vector<char> inPile;
+    while (!ended && in.Next(line)) {
         if (line.Fields() != 2) continue;  // a data line at top level: nothing
         const double countValue = line(2);
-        if (countValue < 0 || countValue > 1e8) throw FatalInputError("WIN_VEK2.CAL: 件数が不正です");
+        const int code = line(1) == 100 || line(1) == 101 || line(1) == 1000 || line(1) == 1001 ||
+                                 line(1) == 1011 || line(1) == 1111 || line(1) == 1101 || line(1) == 1110
+                             ? static_cast<int>(line(1))
+                             : 0;
+        if (code == 0) {
+            ended = true;  // the end of the model
+            break;
+        }
+        if (!(countValue >= 0 && countValue <= BlockLimit(code)))
+            throw FatalInputError(At(line.number) + "件数 " + Num(countValue) + " が範囲 0～" +
+                                  std::to_string(BlockLimit(code)) + " を外れています");
         const int count = static_cast<int>(countValue);
         if (line(1) == 100) {
             for (int i = 0; i < count; ++i) {
@@ -119,25 +170,35 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
         } else if (line(1) == 1011) {
             for (int i = 0; i < count; ++i) {
                 in.Item(item, "SETSUTEN");
+                for (int k = 1; k <= 3; ++k)
+                    if (!lim::Within(item(k), lim::kModelCoordinate))
+                        throw FatalInputError(At(item.number) + "節点の座標 " + Num(item(k)) + " m が範囲 " +
+                                              Num(lim::kModelCoordinate.low) + "～" +
+                                              Num(lim::kModelCoordinate.high) + " m を外れています");
                 auto n = std::make_unique<FrameNode>(item(1), item(2), item(3), item.Int(4),
                                                      item.Int(5), item.Int(6));
                 n->index = static_cast<int>(nodeStore.size());
                 in.Item(item, "SETSUTEN");
                 for (int c = 0; c < kCases; ++c) {
                     const int pos = c < 32 ? c + 1 : (c == 32 ? 10 : 11);
-                    const FrameLoad* set = At(nodeLoads, item.Int(pos), "集中荷重");
+                    const FrameLoad* set = Ref(nodeLoads, item.Int(pos), "集中荷重", item);
                     for (int k = 0; k < 6; ++k) n->loads[c][k] = set->v[k];
                 }
                 nodes.push_back(n.get());
                 nodeStore.push_back(std::move(n));
             }
         } else if (line(1) == 1111) {
+            // Members take the calculation conditions when they are made.
+            if (!gp.present) throw FatalInputError(At(line.number) + "計算条件 (GAIBU) より前に部材があります");
+            if (memberStore.size() + count > static_cast<std::size_t>(lim::kFrameMembers))
+                throw FatalInputError(At(line.number) + "部材が " + std::to_string(lim::kFrameMembers) +
+                                      " を超えています");
             for (int i = 0; i < count; ++i) {
                 in.Item(item, "BUZAI");
-                FrameNode* a = At(nodeStore, item.Int(1), "節点");
-                FrameNode* b = At(nodeStore, item.Int(2), "節点");
-                FrameSection* sec = At(sections, item.Int(3), "断面");
-                FrameSoilLayer* soil = At(soils, item.Int(4), "土層");
+                FrameNode* a = Ref(nodeStore, item.Int(1), "節点", item);
+                FrameNode* b = Ref(nodeStore, item.Int(2), "節点", item);
+                FrameSection* sec = Ref(sections, item.Int(3), "断面", item);
+                FrameSoilLayer* soil = Ref(soils, item.Int(4), "土層", item);
                 auto m = std::make_unique<FrameMember>(a, b, sec, soil, &gp, item(5), item.Int(6),
                                                        item.Int(7), item(8), item.Int(9),
                                                        item.Int(10));
@@ -145,7 +206,7 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
                 in.Item(item, "BUZAI");
                 for (int c = 0; c < kCases; ++c) {
                     const int pos = c < 32 ? c + 1 : (c == 32 ? 10 : 11);
-                    m->SetCaseLoad(c, *At(memberLoads, item.Int(pos), "分布荷重"));
+                    m->SetCaseLoad(c, *Ref(memberLoads, item.Int(pos), "分布荷重", item));
                 }
                 members.push_back(m.get());
                 membersAsRead.push_back(m.get());
@@ -165,9 +226,20 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
                 p->projecting = item(19);
                 in.Item(item, "PILE");
                 if (memberCount < 0 || memberCount > item.Fields())
-                    throw FatalInputError("WIN_VEK2.CAL: 杭の部材数が不正です");
+                    throw FatalInputError(At(item.number) + "杭の部材数 " + std::to_string(memberCount) +
+                                          " が行の値の数と合いません");
+                inPile.resize(memberStore.size(), 0);
                 for (int k = 1; k <= memberCount; ++k) {
-                    FrameMember* m = At(memberStore, item.Int(k), "部材");
+                    FrameMember* m = Ref(memberStore, item.Int(k), "部材", item);
+                    if (inPile[m->number])
+                        throw FatalInputError(At(item.number) + "部材 " + std::to_string(m->number) +
+                                              " が二つの杭に含まれています");
+                    inPile[m->number] = 1;
+                    // A pile in soil is analysed on its own: its members must
+                    // run from node to node without a gap.
+                    if (p->inSoil != 0 && !p->members.empty() && p->members.back()->nj != m->ni)
+                        throw FatalInputError(At(item.number) + "杭の部材 " + std::to_string(m->number) +
+                                              " が前の部材の終点から始まっていません");
                     p->AddMember(m);
                     m->pileIndex = static_cast<int>(piles.size());
                     if (p->inSoil != 0 && gp.direction != 0)
@@ -218,12 +290,13 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             }
             gp.present = true;
             if (gp.direction != 0 && gp.direction != 1)
-                throw FatalInputError("WIN_VEK2.CAL: 計算方向が不正です");
+                throw FatalInputError(At(l[0].number) + "計算方向が不正です");
             if (!(gp.elementLength > 0.0)) gp.elementLength = 1.0;
-        } else {
-            break;  // the end of the model
         }
     }
+    // The builder always closes the model; without that line the file was cut.
+    if (!ended) throw FatalInputError("WIN_VEK2.CAL が途中で終わっています (最後の行 9999,0 がありません)");
+    CheckModelSize();
     memoryBytes = 48.0 * nodeLoads.size() + 48.0 * memberLoads.size() + 120.0 * sections.size() +
                   104.0 * soils.size() + 68808.0 * memberStore.size() + 16380.0 * piles.size() +
                   4812.0;
@@ -233,6 +306,31 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             const FrameMember* m = p->members.front();
             if (m->N > 0.0 || m->c0 > 0.0 || m->k > 0.0) ++bearingPileCount;
         }
+}
+
+// The elements and unknowns the subdivision of the piles and the deck will
+// make, counted before any of them is made: a model beyond the largest pier
+// the input allows is refused instead of filling the memory.
+void FrameAnalysis::CheckModelSize() const {
+    const double e = gp.elementLength;
+    double elements = static_cast<double>(memberStore.size());
+    double frameNodes = static_cast<double>(nodes.size());
+    for (const auto& p : piles) {
+        double cuts = 0.0;
+        // A cut member gives at most one element per element length and two more.
+        for (const FrameMember* m : p->members) cuts += std::floor(m->L / e) + 2.0;
+        elements += cuts;  // every row gets its own elements
+        if (p->inSoil == 0) {
+            elements += cuts;  // deck groups are cut again in the frame itself
+            frameNodes += cuts;
+        }
+    }
+    if (elements > lim::kFrameMembers)
+        throw FatalInputError("WIN_VEK2.CAL のモデルが大きすぎます: 要素数 " + Num(elements) + " が上限 " +
+                              std::to_string(lim::kFrameMembers) + " を超えます");
+    if (6.0 * frameNodes > lim::kFrameUnknowns)
+        throw FatalInputError("WIN_VEK2.CAL のモデルが大きすぎます: 未知数 " + Num(6.0 * frameNodes) + " が上限 " +
+                              std::to_string(lim::kFrameUnknowns) + " を超えます");
 }
 
 }  // namespace frame

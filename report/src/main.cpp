@@ -1,1 +1,23 @@
-int main() { return 0; }
+// Qantor, the report program: writes the calculation report into the current
+// folder (the program folder). Exit 0 when the report is written; 1, with the
+// message on standard error, when an input is missing or unreadable or a
+// report file cannot be written.
+
+#include <exception>
+#include <filesystem>
+
+#include "common/error_exit.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+int main() {
+    try {
+        report::CReportJob job(std::filesystem::current_path());
+        job.RunReport();
+    } catch (const report::ReportError& e) {
+        common::ShowErrorAndExit(e.what());
+    } catch (const std::exception& e) {
+        common::ShowErrorAndExit(std::string("帳票を作成できません: ") + e.what());
+    }
+    return 0;
+}

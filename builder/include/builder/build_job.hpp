@@ -82,6 +82,7 @@ public:
     std::vector<std::string> WriteErrors;  // output files that could not be written
     CheckResult Checks;
     std::string InputError;  // set when VEK_WIN.CAL could not be read
+    int InputErrorPile = 0;  // the pile whose value was refused, 0 when none
 
     // Head and design options.
     int PierType = 0;

@@ -42,6 +42,8 @@ public:
     // there and FatalInputError on input errors.
     void ReadAnalysisInput();
     void ReadAnalysisInputText(const std::vector<std::string>& lines);
+    // Refuses a model whose elements or unknowns exceed the input limits.
+    void CheckModelSize() const;
 
     // The whole run after reading; writes CAL_FLG. Throws FatalInputError and
     // SolveError (the caller writes CAL_FLG = 1 and reports).

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 
 #include "columns.hpp"
@@ -59,7 +60,24 @@ private:
     }
 
     static double Num(std::string_view text) { return common::Val(text); }
-    static double Dbl(const std::string& line, int n) { return Num(Field(line, n)); }
+    // Every real must be a finite number; the bounded form also holds it to
+    // the physical range of its kind.
+    double Real(std::string_view text) const {
+        const double v = Num(text);
+        if (!std::isfinite(v)) Refuse("数値 \"" + std::string(text) + "\" が有限の数ではありません");
+        return v;
+    }
+    double Dbl(const std::string& line, int n) const { return Real(Field(line, n)); }
+    double Dbl(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) const {
+        return Within(Dbl(line, n), b, item);
+    }
+    double Within(double v, const common::limits::Bound& b, const std::string& item) const {
+        if (!common::limits::Within(v, b))
+            Refuse(item + " " + common::FormatPattern(v, "0.0##") + " " + b.unit + " が範囲 " +
+                   common::FormatPattern(b.low, "0") + "～" + common::FormatPattern(b.high, "0") + " " + b.unit +
+                   " を外れています");
+        return v;
+    }
     // A 16-bit item keeps its value when the number does not fit.
     static void I16(std::string_view text, std::int16_t& target) { common::ToInt16(Num(text), target); }
     static void I16(const std::string& line, int n, std::int16_t& target) { I16(Field(line, n), target); }
@@ -76,11 +94,19 @@ private:
         return value;
     }
 
+    // "（杭 平 i 直 j）", a position of one direction alone for the older per-line blocks.
+    static std::string Pile_Name(int i, int j) {
+        std::string name = "（杭";
+        if (i > 0) name += " 平 " + std::to_string(i);
+        if (j > 0) name += " 直 " + std::to_string(j);
+        return name + "）";
+    }
+
     void Head();
     void Corrosion_And_Seismic();
     void Rc_Slab();
     void Pc_Superstructure();
-    void Pile_Dimension_Block(Pile_Dimension& p, bool current_layout);
+    void Pile_Dimension_Block(Pile_Dimension& p, bool current_layout, const std::string& pile);
     void Pile_Dimensions();
     void Pile_Installation();
     void Soil();
@@ -161,21 +187,22 @@ void Reader::Head() {
     for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k]);
 
     Skip();  // $桟橋諸元
-    g.block_length = Dbl(Next(), 1);
-    g.block_width = Dbl(Next(), 1);
-    g.deck_top = Dbl(Next(), 1);
-    g.deck_bottom = Dbl(Next(), 1);
-    g.slab_width = Dbl(Next(), 1);
+    namespace lim = common::limits;
+    g.block_length = Dbl(Next(), 1, lim::kPlanDimension, "平面形状の延長");
+    g.block_width = Dbl(Next(), 1, lim::kPlanDimension, "平面形状の幅");
+    g.deck_top = Dbl(Next(), 1, lim::kLevel, "上部工天端高");
+    g.deck_bottom = Dbl(Next(), 1, lim::kLevel, "上部工下端高");
+    g.slab_width = Dbl(Next(), 1, lim::kPlanDimension, "連接版の幅");
     I16(Next(), 1, g.slab_treatment);
     I16(Next(), 1, g.joints[0]);
     I16(Next(), 1, g.joints[1]);
-    g.design_depth_front = Dbl(Next(), 1);
-    g.design_depth_back = Dbl(Next(), 1);
-    g.slope_start = Dbl(Next(), 1);
-    g.slope_end = Dbl(Next(), 1);
+    g.design_depth_front = Dbl(Next(), 1, lim::kLevel, "設計水深（前面）");
+    g.design_depth_back = Dbl(Next(), 1, lim::kLevel, "設計水深（背面）");
+    g.slope_start = Dbl(Next(), 1, lim::kPlanPosition, "法勾配始点位置");
+    g.slope_end = Dbl(Next(), 1, lim::kPlanPosition, "法勾配終点位置");
     {
         const auto& line = Next();
-        g.sea_level = Dbl(line, 1);
+        g.sea_level = Dbl(line, 1, lim::kLevel, "潮位");
         I16(line, 2, g.carried_int);
         g.carried_values[0] = Dbl(line, 3);
         g.carried_values[1] = Dbl(line, 4);
@@ -191,7 +218,8 @@ void Reader::Head() {
         Skip();  // $法線平行方向の杭間隔 / $法線直角方向の杭間隔
         auto& positions = g.pile_positions[dir];
         positions.assign(g.Pile_Line_Cnt[dir] + 2, 0.0);
-        for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k) positions[k] = Dbl(Next(), 1);
+        for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
+            positions[k] = Dbl(Next(), 1, lim::kPlanPosition, "杭の列の位置");
     }
 
     I16(Next(), 1, g.beam_direction);
@@ -199,7 +227,7 @@ void Reader::Head() {
         const auto& line = Next();
         I16(line, 1, b.rounding_method);
         I16(line, 2, g.loading_width_input);
-        g.loading_width = Dbl(line, 3);
+        g.loading_width = Dbl(line, 3, lim::kPlanDimension, "計算載荷幅");
     }
     for (int s = 0; s < 2; ++s) {
         I16(Next(), 1, g.study_position[s]);
@@ -227,6 +255,7 @@ void Reader::Corrosion_And_Seismic() {
                 c.Fsk_LevelMode[k] = 1;
                 c.Fsk_Level[k] = 0.0;
             }
+            Within(c.Fsk_Level[k], common::limits::kLevel, "腐食範囲の上限位置（杭 " + std::to_string(j) + " 列目）");
         }
     }
     auto& s = d.seismic;
@@ -248,7 +277,7 @@ void Reader::Rc_Slab() {
         r.count = Count(Next(), 0, Max_Slab_Ranges, item);
         for (int k = 1; k <= r.count; ++k) {
             const auto& line = Next();
-            r.X[k] = Dbl(line, 1);
+            r.X[k] = Dbl(line, 1, common::limits::kPlanPosition, std::string(item) + "の位置");
             r.W[k] = Dbl(line, 2);
         }
     };
@@ -337,20 +366,21 @@ void Reader::Pc_Superstructure() {
 }
 
 // One pile block; the older layout carries only the first field of P5 and P7.
-void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current) {
+void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::string& pile) {
+    namespace lim = common::limits;
     Skip();  // header
     I16(Next(), 1, p.kinds[0]);
     I16(Next(), 1, p.kinds[1]);
-    p.length = Dbl(Next(), 1);
+    p.length = Dbl(Next(), 1, lim::kPileLength, "杭全長" + pile);
     {
         const auto& line = Next();
-        p.embedment = Dbl(line, 1);
-        if (current) p.projecting_length = Dbl(line, 2);
+        p.embedment = Dbl(line, 1, lim::kPileLength, "埋め込み長" + pile);
+        if (current) p.projecting_length = Dbl(line, 2, lim::kPileLength, "突出長" + pile);
     }
-    p.batter_angle = Dbl(Next(), 1);
+    p.batter_angle = Dbl(Next(), 1, lim::kBatterAngle, "傾斜角" + pile);
     {
         const auto& line = Next();
-        p.diameter = Dbl(line, 1);
+        p.diameter = Dbl(line, 1, lim::kPileDiameter, "杭径" + pile);
         if (current) {
             I16(line, 2, p.self_weight_method);
             p.self_weight_value = Dbl(line, 3);
@@ -358,11 +388,11 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current) {
             I16(line, 5, p.self_weight_code2);
         }
     }
-    p.thickness[0] = Dbl(Next(), 1);
-    p.thickness[1] = Dbl(Next(), 1);
+    p.thickness[0] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より上）" + pile);
+    p.thickness[1] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より下）" + pile);
     p.push_effective_thickness = Dbl(Next(), 1);
     p.pull_effective_thickness = Dbl(Next(), 1);
-    p.section_change_length = Dbl(Next(), 1);
+    p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置" + pile);
     p.joint_reduction = Dbl(Next(), 1);
     if (p.joint_reduction == 0.0) p.joint_reduction = 100.0;
     p.push_reinforcement = Dbl(Next(), 1);
@@ -416,15 +446,15 @@ void Reader::Pile_Dimensions() {
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     if (v_ >= fv::Per_Pile_Layout_From) {
         for (int i = 1; i <= n0; ++i)
-            for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[i][j].dims, true);
+            for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[i][j].dims, true, Pile_Name(i, j));
         return;
     }
     // Older files: one block per pile position of one direction, into holder entries.
     const int type = d.basic.pier_type, beams = d.geometry.beam_direction;
     if (type == 1 || (type == 0 && beams == 1)) {
-        for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[0][j].dims, false);
+        for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[0][j].dims, false, Pile_Name(0, j));
     } else if (type == 0 && beams == 0) {
-        for (int i = 1; i <= n0; ++i) Pile_Dimension_Block(d.piles[i][0].dims, false);
+        for (int i = 1; i <= n0; ++i) Pile_Dimension_Block(d.piles[i][0].dims, false, Pile_Name(i, 0));
     }
 }
 
@@ -493,7 +523,7 @@ void Reader::Soil() {
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
             I16(Next(), 1, s.skin_friction_study);
             for (int k = 1; k <= s.layer_count; ++k) {
-                s.top_level[k] = Dbl(Next(), 1);
+                s.top_level[k] = Dbl(Next(), 1, common::limits::kLevel, "土層の上面標高" + Pile_Name(i, j));
                 {
                     const auto& line = Next();
                     s.cohesion[k] = Dbl(line, 1);
@@ -506,14 +536,14 @@ void Reader::Soil() {
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_ref_level[k] = Dbl(line, 1);
+                    s.cohesion_ref_level[k] = Dbl(line, 1, common::limits::kLevel, "粘着力の基準標高" + Pile_Name(i, j));
                     s.wall_friction_angle[k] = Dbl(line, 2);
                 }
                 I16(Next(), 1, s.skin_friction_code[k]);
                 I16(Next(), 1, s.kh_method[k]);
                 s.n_value[k] = Dbl(Next(), 1);
-                s.kh[k] = Num(Columns(Next(), 1, 15));
-                s.e0[k] = Num(Columns(Next(), 1, 15));
+                s.kh[k] = Real(Columns(Next(), 1, 15));
+                s.e0[k] = Real(Columns(Next(), 1, 15));
             }
         }
     }
@@ -586,7 +616,7 @@ void Reader::External() {
         auto& lc = e.cases[c];
         for (int r = 1; r <= e.row_count[c]; ++r) {
             const auto& line = Next();
-            lc.x[r] = Dbl(line, 1);
+            lc.x[r] = Dbl(line, 1, common::limits::kPlanPosition, "集中荷重の位置");
             lc.V[r] = Dbl(line, 2);
             lc.H[r] = Dbl(line, 3);
             lc.M[r] = Dbl(line, 4);
@@ -713,6 +743,10 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
                               Read_Info* info) {
     std::vector<std::string> lines;
     std::string error;
+    std::error_code ec;
+    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > common::limits::kProjectFileBytes)
+        return File_Result::Failure(path.string() + "\nファイルが大きすぎます（" + std::to_string(bytes) + " バイト）",
+                                    "ファイルエラー");
     if (!common::ReadTextLines(path, lines, &error)) {
         if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
         return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");

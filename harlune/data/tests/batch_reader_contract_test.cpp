@@ -30,6 +30,7 @@ struct Sequence {
     double Whole() { return ++n; }
     double Half() { return ++n + 0.5; }
     double Quarter() { return ++n + 0.25; }
+    double Eighth() { return ++n + 0.125; }
 };
 
 struct Config {
@@ -42,6 +43,10 @@ struct Config {
 
 Project_Data Distinct_Project(const Config& c) {
     Sequence s;
+    // Lengths, levels and angles of their own, so that they stay within the
+    // physical ranges the readers hold them to; distinct from the others by
+    // their eighths or their sign.
+    Sequence bounded, angle;
     Project_Data d;
     auto& b = d.basic;
     b.title = "契約試験 " + std::string(c.name);
@@ -104,7 +109,7 @@ Project_Data Distinct_Project(const Config& c) {
         auto& r = d.pile(0, j).corrosion;
         r.Fsk_Count = static_cast<std::int16_t>(j);
         for (int k = 1; k <= r.Fsk_Count; ++k) {
-            r.Fsk_Level[k] = s.Quarter();
+            r.Fsk_Level[k] = bounded.Eighth();
             r.Fsk_Rate[k] = s.Quarter();
             r.Fsk_Protect[k] = s.Int();
             r.Fsk_LevelMode[k] = k == 2 ? 1 : 0;  // the builder takes one more field then
@@ -206,10 +211,10 @@ Project_Data Distinct_Project(const Config& c) {
             auto& p = d.pile(i, j);
             auto& m = p.dims;
             m.kinds = {s.Int(), s.Int()};
-            m.length = s.Quarter();
-            m.embedment = s.Quarter();
-            m.projecting_length = s.Quarter();
-            m.batter_angle = -s.Half();
+            m.length = bounded.Eighth();
+            m.embedment = bounded.Eighth();
+            m.projecting_length = bounded.Eighth();
+            m.batter_angle = -angle.Half();
             // every other pile from the catalogue, the others entered freely
             m.catalogue_flag = static_cast<std::int16_t>((i + j) % 2);
             if (m.catalogue_flag) {
@@ -217,7 +222,7 @@ Project_Data Distinct_Project(const Config& c) {
                 m.thickness = {14.0, 9.0};
             } else {
                 m.diameter = s.Quarter() + 500.0;
-                m.thickness = {s.Quarter(), s.Quarter()};
+                m.thickness = {bounded.Eighth(), bounded.Eighth()};
             }
             m.self_weight_method = s.Int();
             m.self_weight_value = s.Quarter();
@@ -225,7 +230,7 @@ Project_Data Distinct_Project(const Config& c) {
             m.self_weight_code2 = s.Int();
             m.push_effective_thickness = s.Quarter();
             m.pull_effective_thickness = s.Quarter();
-            m.section_change_length = s.Quarter();
+            m.section_change_length = bounded.Eighth();
             m.joint_reduction = s.Quarter();
             m.push_reinforcement = s.Quarter();
             m.pull_reinforcement = s.Quarter();
@@ -239,12 +244,12 @@ Project_Data Distinct_Project(const Config& c) {
             so.layer_count = static_cast<std::int16_t>((i + j) % 3);  // 0, 1 or 2 layers
             so.skin_friction_study = s.Int();
             for (int k = 1; k <= so.layer_count; ++k) {
-                so.top_level[k] = -s.Quarter();
+                so.top_level[k] = -bounded.Eighth();
                 so.cohesion[k] = s.Quarter();
                 so.unit_weight[k] = s.Quarter();
                 so.cohesion_gradient[k] = s.Quarter();
                 so.friction_angle[k] = s.Half();
-                so.cohesion_ref_level[k] = -s.Quarter();
+                so.cohesion_ref_level[k] = -bounded.Eighth();
                 so.wall_friction_angle[k] = s.Half();
                 so.skin_friction_code[k] = s.Int();
                 so.kh_method[k] = s.Int();

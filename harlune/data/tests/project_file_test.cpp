@@ -197,10 +197,14 @@ TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     EXPECT_EQ(again[h + 1], Lines_Of(Small_Pc_Project())[h + 1]);
     EXPECT_EQ(again[c + 2], "      0.000      0.300          1          1");
 
+    // only the exact marker: a level near it lies far outside any level and is refused
     lines[c + 2] = "  99909.001      0.300          1          0";
-    d = Parsed(lines);
-    EXPECT_DOUBLE_EQ(d.pile(0, 2).corrosion.Fsk_Level[1], 99909.001);
-    EXPECT_EQ(d.pile(0, 2).corrosion.Fsk_LevelMode[1], 0);
+    Project_Data refused;
+    const auto r = Parse_Project_File(lines, "test.vek", refused, Test_Version);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("腐食範囲の上限位置（杭 2 列目） 99909.001 m が範囲 -200～200 m を外れています"),
+              std::string::npos)
+        << r.message;
 }
 
 TEST(ProjectFileRead, FieldRules) {
@@ -224,10 +228,10 @@ TEST(ProjectFileRead, FieldRules) {
     lines[k - 1] = "-123456.000          1      6.500     $桁丸めの方法　　　計算載荷幅の設定";
     d = Parsed(lines);
     EXPECT_EQ(d.basic.rounding_method, 0);  // -123456 does not fit 16 bits: keeps 0
-    lines[k - 1] = "          1-123456.0001234567.500";
+    lines[k - 1] = "          1-123456.0000000006.500";
     d = Parsed(lines);
     EXPECT_EQ(d.basic.rounding_method, 1);
-    EXPECT_DOUBLE_EQ(d.geometry.loading_width, 1234567.5);
+    EXPECT_DOUBLE_EQ(d.geometry.loading_width, 6.5);
 }
 
 // A refused file leaves the previously loaded project exactly as it was.

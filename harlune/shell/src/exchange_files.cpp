@@ -54,8 +54,13 @@ bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std
     return false;
 }
 
-// Integer of a status field: the numeric value rounded half to even.
-int StatusValue(std::string_view text) { return static_cast<int>(std::nearbyint(common::Val(text))); }
+// Integer of a status field: the numeric value rounded half to even; nullopt
+// when it is no finite number or does not fit the 16-bit item it stands for.
+std::optional<int> StatusValue(std::string_view text) {
+    std::int16_t v = 0;
+    if (!common::ToInt16(common::Val(text), v)) return std::nullopt;
+    return v;
+}
 
 std::string Trim(std::string_view s) {
     std::size_t a = 0, b = s.size();
@@ -143,7 +148,12 @@ std::optional<int> Read_Cal_Flg(const fs::path& folder, std::string* error) {
         if (error) *error = "CAL_FLG is empty";
         return std::nullopt;
     }
-    return StatusValue(lines[0]) != 0 ? 1 : 0;
+    const auto value = StatusValue(lines[0]);
+    if (!value) {
+        if (error) *error = "CAL_FLG line 1: \"" + Trim(lines[0]) + "\" is not a status value";
+        return std::nullopt;
+    }
+    return *value != 0 ? 1 : 0;
 }
 
 std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* error) {
@@ -169,7 +179,12 @@ std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* e
             if (error) *error = "CHK_DATA line " + std::to_string(i + 1) + " has no check code";
             return std::nullopt;
         }
-        *codes[i] = StatusValue(code);
+        const auto value = StatusValue(code);
+        if (!value) {
+            if (error) *error = "CHK_DATA line " + std::to_string(i + 1) + ": \"" + code + "\" is not a check code";
+            return std::nullopt;
+        }
+        *codes[i] = *value;
         *piles[i] = field(lines[i], 11, 11);
     }
     return data;

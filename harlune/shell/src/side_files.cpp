@@ -28,7 +28,14 @@ std::string FirstFive(const std::string& s) {
     return s.substr(0, i);
 }
 
-int RoundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Rounds half to even into a 16-bit item; false when the value is no finite
+// number or does not fit.
+bool RoundHalfEven(double v, int& out) {
+    std::int16_t r = 0;
+    if (!common::ToInt16(v, r)) return false;
+    out = r;
+    return true;
+}
 
 }  // namespace
 
@@ -80,10 +87,16 @@ bool Read_ZPr_Hoko(const std::filesystem::path& folder, ZPrHoko& out, std::strin
             if (error) *error = "ZPr_Hoko: item " + std::to_string(k + 1) + " is not a number";
             return false;
         }
-        z.planOrient[k] = RoundHalfEven(common::Val(item));
+        if (!RoundHalfEven(common::Val(item), z.planOrient[k])) {
+            if (error) *error = "ZPr_Hoko: item " + std::to_string(k + 1) + " is out of range";
+            return false;
+        }
     }
     z.loadWidthSw = FirstFive(items[2]);
-    z.secCheckSw = RoundHalfEven(common::Val(FirstFive(items[3])));
+    if (!RoundHalfEven(common::Val(FirstFive(items[3])), z.secCheckSw)) {
+        if (error) *error = "ZPr_Hoko: item 4 is out of range";
+        return false;
+    }
     out = z;
     return true;
 }
@@ -91,9 +104,8 @@ bool Read_ZPr_Hoko(const std::filesystem::path& folder, ZPrHoko& out, std::strin
 int Read_PileNum_Flg(const std::filesystem::path& folder) {
     std::vector<std::string> items;
     if (!ReadItems(common::FindNoCase(folder, "PileNum_Flg"), items, nullptr) || items.size() < 2) return 0;
-    const double v = common::Val(items[1]);
-    if (!std::isfinite(v) || std::fabs(v) > 32767) return 0;
-    return RoundHalfEven(v);
+    int v = 0;
+    return RoundHalfEven(common::Val(items[1]), v) ? v : 0;
 }
 
 }  // namespace harlune::shell

@@ -71,6 +71,8 @@ TEST(StatusFiles, CalFlg) {
     struct { const char* content; std::optional<int> flag; } cases[] = {
         {"0\r\n", 0}, {"1\r\n", 1}, {"          0\r\n", 0}, {"2\r\n", 1}, {"0.4\r\n", 0}, {"", std::nullopt},
         {"\r\n", std::nullopt},
+        // beyond the 16-bit item: refused, not converted (found by fuzzing)
+        {"1e10\r\n", std::nullopt}, {"-32769\r\n", std::nullopt}, {"32767\r\n", 1},
     };
     for (const auto& c : cases) {
         dir.Write("cal_flg", c.content);
@@ -130,6 +132,10 @@ TEST(StatusFiles, ChkDataMissingOrShortIsAnError) {
     EXPECT_FALSE(Read_Chk_Data_File(dir.path()).has_value());
     dir.Write("CHK_DATA", ChkLine(0, "0") + "\r\n" + ChkLine(0, "0"));
     EXPECT_FALSE(Read_Chk_Data_File(dir.path()).has_value());
+    // a code beyond its 16-bit item (found by fuzzing)
+    dir.Write("CHK_DATA", ChkLine(0, "0") + "       1e10          0\r\n" + ChkLine(0, "0"));
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
+    EXPECT_EQ(error, "CHK_DATA line 2: \"1e10\" is not a check code");
 }
 
 TEST(StatusFiles, PileIdentifierSplit) {

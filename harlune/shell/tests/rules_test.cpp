@@ -126,6 +126,14 @@ TEST(SideFiles, ZPrHokoAndPileNumFlg) {
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
     dir.Write("ZPr_Hoko", "0\r\n0\r\n");
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    // numbers beyond the 16-bit items (found by fuzzing): refused, nothing replaced
+    z.secCheckSw = 7;
+    dir.Write("ZPr_Hoko", "0\r\n0\r\n0\r\n1e99\r\n");
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_EQ(error, "ZPr_Hoko: item 4 is out of range");
+    EXPECT_EQ(z.secCheckSw, 7);
+    dir.Write("ZPr_Hoko", "1e9\r\n0\r\n0\r\n1\r\n");
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
 
     EXPECT_EQ(Read_PileNum_Flg(dir.path()), 0);
     dir.Write("PileNum_Flg", "x\r\n");

@@ -8,19 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "common/input_limits.hpp"
+
 namespace harlune {
 
-// Table limits of the project file; a count beyond them is refused on
-// reading and on writing.
-inline constexpr int Max_Pile_Lines = 40;      // per direction
-inline constexpr int Max_Fsk_Ranges = 8;       // corrosion ranges per cross position
-inline constexpr int Max_Slab_Ranges = 50;     // RC slab load ranges per direction
-inline constexpr int Max_Soil_Layers = 20;     // per pile
-inline constexpr int Max_Load_Rows = 20;       // per load case
-inline constexpr int Max_Beam_Lines = Max_Pile_Lines;
-inline constexpr int Max_Girders = Max_Pile_Lines - 1;
+// Table limits of the project file (the system's input limits); a count
+// beyond them is refused on reading and on writing.
+inline constexpr int Max_Pile_Lines = common::limits::kPileLines;        // per direction
+inline constexpr int Max_Fsk_Ranges = common::limits::kCorrosionZones;   // per cross position
+inline constexpr int Max_Slab_Ranges = common::limits::kSlabRanges;      // per direction
+inline constexpr int Max_Soil_Layers = common::limits::kSoilLayers;      // per pile
+inline constexpr int Max_Load_Rows = common::limits::kLoadRows;          // per load case
+inline constexpr int Max_Beam_Lines = common::limits::kBeamLines;
+inline constexpr int Max_Girders = common::limits::kGirders;
 // the spans between the pile lines and one at each block edge
-inline constexpr int Max_Spans = Max_Pile_Lines + 1;
+inline constexpr int Max_Spans = common::limits::kSpans;
 inline constexpr int Load_Case_Count = 12;     // 0-5 perpendicular, 6-9 parallel, 10-11 storm
 inline constexpr int File_Load_Cases = 10;     // cases 0-9 travel in the file
 

@@ -1,0 +1,40 @@
+// The status and side files Harlune reads back: the first byte chooses the
+// file, the rest is its text.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.hpp"
+#include "harlune/shell/exchange_files.hpp"
+#include "harlune/shell/side_files.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) return 0;
+    const int which = data[0] % 4;
+    ++data;
+    --size;
+    namespace sh = harlune::shell;
+    const auto& folder = fuzz::ScratchFolder();
+    switch (which) {
+    case 0:
+        fuzz::PutFile("CAL_FLG", data, size);
+        sh::Read_Cal_Flg(folder);
+        break;
+    case 1: {
+        fuzz::PutFile("CHK_DATA", data, size);
+        if (const auto chk = sh::Read_Chk_Data_File(folder)) sh::Chk_Messages(*chk);
+        break;
+    }
+    case 2: {
+        fuzz::PutFile("ZPr_Hoko", data, size);
+        sh::ZPrHoko z;
+        std::string error;
+        if (sh::Read_ZPr_Hoko(folder, z, &error)) z.LoadWidthIsZero();
+        break;
+    }
+    default:
+        fuzz::PutFile("PileNum_Flg", data, size);
+        sh::Read_PileNum_Flg(folder);
+        break;
+    }
+    return 0;
+}

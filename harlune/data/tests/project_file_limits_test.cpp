@@ -1,0 +1,58 @@
+// Values beyond the physical ranges of the input limits: the reader refuses
+// the file naming the item, the pile and the line, and keeps the project it
+// had (found by fuzzing; the chain case is the RC example's pile length
+// given in millimetres).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/text_file.hpp"
+#include "harlune/project_file.hpp"
+#include "sample_projects.hpp"
+
+using namespace harlune;
+using namespace harlune::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ProjectFileLimits, OutOfRangeValuesAreRefused) {
+    std::vector<std::string> example;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples/rc_pier.vek", example));
+    auto first = [&](const std::string& label) {
+        for (std::size_t k = 0; k < example.size(); ++k)
+            if (example[k].find(label) != std::string::npos) return k;
+        ADD_FAILURE() << label;
+        return std::size_t{0};
+    };
+    struct Case {
+        const char* label;        // the first line carrying it is changed
+        const char* replacement;
+        std::string message;
+    };
+    const std::size_t length = first("$杭全長");
+    const Case cases[] = {
+        {"$杭全長", "  37825.000     $杭全長",
+         "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています（" + std::to_string(length + 1) +
+             " 行目）"},
+        {"$上部工天端高", "      1E400     $上部工天端高", "数値 \"      1E400\" が有限の数ではありません"},
+        {"$平面形状　延長", "   1500.000     $平面形状　延長", "平面形状の延長 1500.000 m が範囲 0～1000 m を外れています"},
+        {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0",
+         "杭径（杭 平 1 直 1） 90000.000 mm が範囲 0～5000 mm を外れています"},
+        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（杭 平 1 直 1） -60.000 ° が範囲 -45～45 ° を外れています"},
+    };
+    for (const Case& c : cases) {
+        auto lines = example;
+        lines[first(c.label)] = c.replacement;
+        Project_Data data = Small_Rc_Project();
+        const Project_Data before = data;
+        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
+        EXPECT_FALSE(r.ok) << c.label;
+        EXPECT_NE(r.message.find(c.message), std::string::npos) << c.label << "\n" << r.message;
+        EXPECT_TRUE(data == before) << c.label;
+    }
+    Project_Data data;
+    EXPECT_TRUE(Parse_Project_File(example, "rc_pier.vek", data, Test_Version).ok);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// The chapters and figure steps of the report, one function each, in the
+// order RunReport calls them. Each lives in its own file under src/chapters
+// or src/figures and writes its forms before its script.
+
+namespace report {
+
+class CReportJob;
+
+void WriteConditionFigures(CReportJob& job);
+void WriteBasicConditionsChapter(CReportJob& job);
+void WriteMooringBerthingChapters(CReportJob& job);  // decides itself from hensin.csv
+void WritePcSectionFigures(CReportJob& job);         // PC piers only
+void WriteLoadConditionsChapter(CReportJob& job);
+void WriteSpecificationsChapter(CReportJob& job);
+void WritePileReactionChapters(CReportJob& job);
+void WriteDeckForceChapters(CReportJob& job);
+void WriteBearingCapacityChapter(CReportJob& job);  // only with bearing piles
+void WriteSkinFrictionChapter(CReportJob& job);     // only with bearing piles and the check on
+void WritePileHeadChapter(CReportJob& job);
+void WriteSummaryChapter(CReportJob& job);    // only with bearing piles
+void WriteEmbedmentChapter(CReportJob& job);
+void WriteResultSummaryFile(CReportJob& job);  // KEKKA.DAT, last
+
+}  // namespace report

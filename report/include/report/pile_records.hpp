@@ -1,0 +1,217 @@
+#pragma once
+// The per-pile records of the report (pile, section, bearing and pile-head
+// results), the support and force-diagram results and the analysis model read
+// from datalist.csv. Fields marked "chapter" are filled by the chapter that
+// reads or computes them; report/README.md lists the other names of members.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/records.hpp"
+
+namespace report {
+
+// Check slots of a design case: head, joint and the further points.
+inline constexpr int kCheckSlots = 8;
+
+template <typename T>
+using PerSlot = PerDesignCase<std::array<T, kCheckSlots>>;
+
+struct CPileSection {
+    std::array<int, 2> SteelIndex{};  // into SteelNames: upper (or only), lower section
+    double Diameter = 0.0;            // mm
+    double Length = 0.0;
+    double PileValue3 = 0.0, PileValue4 = 0.0;
+    double BatterAngle = 0.0;
+    double Position = 0.0;
+    double VirtualGroundLevel = 0.0;
+    std::array<double, 2> Thickness{};  // mm
+    std::array<double, 2> SectionPairA{}, SectionPairB{};
+    double UpperLength = 0.0;
+    double LengthAddition = 0.0;
+};
+
+// One layer row of the embedment data of kui_nire.csv (chapter).
+struct EmbedmentLayer {
+    std::array<double, 2> Length{};
+    double Inertia = 0.0;
+    std::array<double, 2> Subgrade{}, Beta{}, BetaLength{};
+};
+
+// Bearing results of one pile (kui_siji.csv, kui_nire.csv; chapter).
+struct CPileBearing {
+    int ElementRowCount = 0;
+    std::vector<std::array<double, 3>> ElementRows;
+    double WeightBeforeCorrosion = 0.0, WeightAfterCorrosion = 0.0;
+    int LayerCount = 0;
+    std::vector<double> Thickness, AverageN, TwoNiLi, Adhesion, AdhesionLi;
+    std::vector<double> LayerValue9, LayerValue6, LayerValue8, LayerValue7;
+    std::vector<int> LayerKind;
+    int FrictionPile = 0;
+    std::array<double, 7> Totals{};
+    double EffectiveArea = 0.0, NegativeFriction = 0.0, TipCapacity = 0.0;
+    int SkinFrictionCase = -1;
+    std::array<int, 3> FormulaCodes{};  // installation type, method, inner-excavation rule
+    double TipN1 = 0.0, TipN2 = 0.0;
+    double TipClosure = 0.0;
+    double TipValue = 0.0;
+    double TipArea = 0.0, Perimeter = 0.0, TipDiameter = 0.0;
+    PerDesignCase<int> PullOutCase{};
+    PerDesignCase<double> SafetyFactor{}, UltimateBearing{}, AllowableBearing{};
+    PerDesignCase<int> BearingCheck{};
+    double TipMargin = 0.0, MaterialMargin = 0.0;
+    double EmbedDiameter = 0.0, EmbedInertia = 0.0, EmbedModulus = 0.0;
+    std::array<double, 2> MeanSubgrade{}, MeanBeta{};
+    std::vector<EmbedmentLayer> EmbedLayers;
+};
+
+// Pile-head results, allowable-stress method (kui_top.csv; chapter).
+struct CPileHeadAllowable {
+    CPileHeadAllowable();
+
+    PerDesignCase<double> AllowableBearingStress{}, AllowableShearStress{};
+    PerDesignCase<double> VerticalBearingStress{}, VerticalShearStress{};
+    PerDesignCase<double> HorizontalBearingStress{}, HorizontalShearStress{};
+    double PunchDepth = 0.0, PullDepth = 0.0;
+    std::array<double, 2> SideDepth{};
+    PerDesignCase<double> CaseDepth{}, CaseSideDepth{};
+    PerDesignCase<double> HeadDiameter{}, EmbedLength{};
+    PerDesignCase<double> AxialForce{}, HorizontalForce{}, Moment{};
+    PerDesignCase<int> PullOutCase{};
+    PerDesignCase<std::array<int, 5>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
+};
+
+// Pile-head results, limit-state method (kui_top.csv; chapter). Per design
+// case, table row (0 horizontal, 1 vertical, 5 moment) and load kind;
+// per load group; per side (0 push-in, 1 pull-out).
+struct CPileHeadLimitState {
+    CPileHeadLimitState();
+
+    PerDesignCase<std::array<std::array<double, 5>, 6>> DesignTermsA{}, DesignTermsB{};
+    PerDesignCase<std::array<double, 6>> DesignRowTotals{};
+    double EmbedLength = 0.0;
+    std::array<double, 2> EdgeDistance{};
+    PerGroup<double> DesignCompressiveStrength{}, PunchingStrength{}, BondStrength{}, BearingStrength{};
+    PerGroup<std::array<double, 2>> ShearVerticalForce{}, ShearHorizontalForce{};
+    PerGroup<double> EmbedForceA{}, EmbedForceB{};
+    PerGroup<double> StructureFactor{};
+    PerGroup<double> Perimeter{}, Width{};
+    // d, p, βd, βp, βr, up per group and side.
+    PerGroup<std::array<std::array<double, 2>, 6>> PunchingTerms{};
+    PerGroup<std::array<double, 2>> PunchingCapacity{}, PunchingRatio{};
+    PerGroup<std::array<double, 2>> HorizontalShear{};
+    PerGroup<double> RequiredLengthAxial{}, RequiredLengthMoment{};
+    PerGroup<double> HorizontalShearStrength{};
+    PerGroup<std::array<int, 5>> CheckSwitches{};
+    PerGroup<std::array<int, 6>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
+};
+
+// A force diagram of one deck member or pile for one case.
+struct CForceDiagram {
+    int Kind = 0;
+    double MaxMoment = 0.0, MaxMomentPosition = 0.0;
+    std::vector<double> Positions;
+    std::vector<double> PointX, PointY, PointZ;
+    std::vector<double> Displacements;
+    std::vector<double> Moments;
+    std::vector<double> Shears;
+    std::vector<int> PointFlags;
+};
+
+// One pile of the study position: index row × PilesPerRow + column.
+struct CPileData {
+    CPileSection Section;
+    int SectionCount = 0;  // steel sections, 1 or 2
+    int SegmentCount = 0;  // rows of the segment table
+    int PointCount = 0;
+    int SoilLayerCount = 0;
+    int FigureLayerCount = 0;
+    PerDesignCase<CForceDiagram> Diagrams;
+    CPileBearing Bearing;
+    std::vector<double> SegmentTop, SegmentBottom, SegmentLength;
+    std::vector<double> SegmentDiameter, SegmentThickness;  // mm
+    std::vector<double> SegmentArea, SegmentInertia;        // cm2, cm4
+    std::vector<double> SoilTop, SoilN, SoilCohesion, SoilCohesionGradient, SoilReferenceHeight;
+    std::vector<double> SoilValueF, SoilValueG;
+    std::array<std::vector<double>, 7> LayerFigureValues;
+    PerAnalysisCase<double> ActingForceH{}, ActingForceV{}, ActingForceM{};
+    PerAnalysisCase<double> HeadDispX{}, HeadDispY{}, HeadRotation{};
+    PerAnalysisCase<double> HeadAxial{}, HeadShear{}, HeadMoment{};
+    PerDesignCase<double> JointAxial{}, JointMoment{};
+    PerDesignCase<double> MaxMoment1{}, MaxMoment1Depth{};
+    PerDesignCase<int> MaxMoment1Flag{};
+    PerDesignCase<double> MaxMoment2{}, MaxMoment2Depth{};
+    PerDesignCase<int> MaxMoment2Flag{};
+    PerDesignCase<double> HalfMoment{}, HalfMomentDepth{};
+    PerDesignCase<double> CheckMoment{}, CheckAxial{};
+    PerDesignCase<double> CheckModulus{}, CheckArea{}, CheckRadius{};
+    int JointElement = -1;
+    std::array<double, 3> BucklingLength{};
+    PerSlot<double> Slenderness{};
+    std::array<double, 2> InverseBeta{};
+    int RangeCount = 0;
+    PerDesignCase<std::vector<double>> RangeMoment, RangeAxial;
+    std::vector<double> RangeArea, RangeModulus, RangeRadius, RangeFrom, RangeTo;
+    PerDesignCase<int> GoverningSlot{};
+    std::array<double, 2> SectionArea{}, SectionModulus{}, GyrationRadius{};  // head, joint
+    double JointReductionRate = 0.0;
+    PerSlot<double> AllowableBending{}, AllowableCompression{};
+    PerSlot<double> AxialStress{}, BendingStress{};
+    PerSlot<double> CompressionRatio{}, TensionStress{};  // −1.0: check not made
+    PerDesignCase<double> GoverningCompressionRatio{}, GoverningTensionStress{};
+    PerDesignCase<std::array<int, 2>> StressCheck{};
+    int SkinFrictionResult = -1;
+    double EmbedmentLength = 0.0;  // chapter (embedment)
+    PerDesignCase<std::string> MomentFigureName;
+    std::optional<CPileHeadLimitState> HeadLimitState;
+    std::optional<CPileHeadAllowable> HeadAllowable;
+};
+
+// One support node of siji.csv (chapter).
+struct CSupportResult {
+    int NodeNumber = 0;
+    PerAnalysisCase<std::array<double, 3>> SectionForces{}, ActingForces{}, Displacements{};
+};
+
+struct CReportNode {
+    double X = 0.0, Y = 0.0, Z = 0.0;
+    int SupportKind = 0;  // 0 fixed, 1 pin, 2 roller, 3 free
+    int RollerDirection = 0;
+    int SupportValue3 = 0;
+    int NodeNumber = 0;
+    PerDesignCase<double> HorizontalLoad{}, VerticalLoad{}, MomentLoad{};
+};
+
+struct CReportMember {
+    int NodeI = 0, NodeJ = 0;
+    double Modulus = 0.0;
+    int ModulusExponent = 0;
+    double Area = 0.0;
+    int AreaExponent = 0;
+    double SoilN = 0.0;
+    double SoilE0 = 0.0;
+    int KhMethod = 0;
+    double Inertia = 0.0;
+    int InertiaExponent = 0;
+    double Kh = 0.0;  // > 0: a pile member in soil
+    int KhExponent = 0;
+    double KhIn = 0.0, KhOut = 0.0;
+    int KhInExponent = 0, KhOutExponent = 0;
+    int MemberKind = 0;  // 2: loads across the member axis
+    double BetaA = 0.0, BetaB = 0.0;
+    PerDesignCase<double> LoadHorizontalI{}, LoadHorizontalJ{};
+    PerDesignCase<double> LoadVerticalI{}, LoadVerticalJ{};
+    PerDesignCase<double> MomentLoadI{}, MomentLoadJ{};
+    PerDesignCase<double> LoadRatio{};
+    PerDesignCase<double> LoadArm{};
+    double AxialLoadValue = 0.0;  // not 0: loads along the member axis
+};
+
+struct CReportModel {
+    std::vector<CReportNode> Nodes;
+    std::vector<CReportMember> Members;
+};
+
+}  // namespace report

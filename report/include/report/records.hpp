@@ -1,0 +1,214 @@
+#pragma once
+// The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
+// h_kaju.csv and the cross-direction file: the design conditions, the RC and
+// PC deck data, the corrosion zones of a pile line and the load-sharing rows.
+// Tables sized by a count in a file are growable, so no count indexes past
+// them. report/README.md lists the other names the chapters know them by.
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace report {
+
+// Per load group 0-5: normal, seismic, crane, crane + seismic, traction,
+// berthing.
+inline constexpr int kLoadGroups = 6;
+// Design cases 0-8 and analysis cases 0-33.
+inline constexpr int kDesignCases = 9;
+inline constexpr int kAnalysisCases = 34;
+
+template <typename T>
+using PerGroup = std::array<T, kLoadGroups>;
+template <typename T>
+using PerDesignCase = std::array<T, kDesignCases>;
+template <typename T>
+using PerAnalysisCase = std::array<T, kAnalysisCases>;
+
+struct CDesignConditions {
+    int PierType = 0;  // 0 PC deck, 1 RC deck
+    int PierShape = 0;
+    int MethodCode = 0;
+    int DesignMethod = 0;  // 0 allowable stress, otherwise limit state
+    int Direction = 0;     // 0 across the face line (sea/land), 1 along it (left/right)
+    int PileLayoutA = 0, PileLayoutB = 0;
+    int ServiceLife = 0;
+    int ProtectionLife = 0;
+    double ProtectionRate = 0.0;
+    double ConcreteStrength = 0.0;  // σck (N/mm2)
+    double Line1Value7 = 0.0;
+    double SteelModulus = 0.0;  // ×10^6 kN/m2
+    int PileTipKind = 0;        // line 1 field 9: the push-in Ru includes the skin friction
+    double PileHeadFactorA = 0.0;              // γm of the deck concrete
+    std::array<double, 16> Line7Values{};      // lines 7, value j of line w at 2j + w
+    std::array<double, 4> Line5Values{};
+    std::array<double, 4> PileHeadFactors{};  // γb of the four limit-state joint checks
+    PerGroup<int> GroupCase{};                // load case of the group, negative when not studied
+    double SeismicCoefficient = 0.0;
+    double RegionalCoefficient = 0.0, GroundCoefficient = 0.0, ImportanceFactor = 0.0;
+    double SeismicProduct = 0.0;
+    double PlanLength = 0.0, PlanWidth = 0.0;
+    double DeckTopLevel = 0.0;
+    double DeckBottomLevel = 0.0;
+    double SlabWidth = 0.0;  // connecting slab; > 0: shgn.csv carries its line
+    int SlabAsLoad = 0;
+    int Line9Value7 = 0, Line9Value8 = 0;
+    std::array<double, 4> SlabLayers{};
+    double SlabGradient = 0.0;
+    double SlabWeight = 0.0;
+    double DepthFront = 0.0, DepthBack = 0.0;
+    double SlopeStart = 0.0, SlopeEnd = 0.0;
+    int PileCountParallel = 0;       // piles per pile line (along the face line)
+    int PileCountPerpendicular = 0;  // pile lines across the face line
+    double LoadingWidth = 0.0;
+    std::array<int, 4> Line41Values{};
+    int HeadCutFlag = 0;
+    int BetaRowFlag = 0;
+    int StressTableVariant = 0;
+    int LengthOriginFlag = 0;
+    int SkinFrictionCheck = 0;
+    int WholeWidthFlag = 0;
+    // shgn.csv line 4 a0 b0 a1 b1 a2 b2: [2] first pile and [4] extra count
+    // of the study column, [3] the first pile line of the study row.
+    std::array<int, 6> RowRange{};
+    int LastRow = 0;
+    double CraneHorizontalLoad = 0.0;
+    double CraneSeismicHorizontalLoad = 0.0;
+    double CraneMassDeduction = 0.0;
+    double TractionForce = 0.0, BerthingForce = 0.0;
+    std::array<double, 2> UpliftFactors{};
+    PerGroup<double> GroupPointLoad{};
+    PerGroup<double> GroupPointSeismicForce{};
+    PerGroup<double> GroupSurchargeForce{};  // computed by the load list
+    PerGroup<double> GroupSurcharge{};
+    PerGroup<std::vector<double>> GroupPointLoads;
+    PerGroup<int> GroupPointCount{};
+    PerGroup<int> UpliftFlag{-1, -1, -1, -1, -1, -1};
+    double UpliftPressure = 0.0;  // the load chapter replaces it by the uplift force
+    int UpliftFormula = 0;
+    double SuperstructureWeight = 0.0;        // computed by the load chapter
+    double SuperstructureSeismicForce = 0.0;  // computed by the load chapter
+    PerGroup<double> GroupVerticalForce{}, GroupHorizontalForce{};  // computed by the load summary
+    std::array<int, 4> PileHeadChecks{};
+    double HeadBearingStress = 0.0, HeadShearStress = 0.0;  // from kui_top.csv
+    PerDesignCase<std::array<int, 3>> CaseCheckFailed{};
+    int BearingPileCount = 0;  // datalist.csv; 0 leaves out chapters 5, 6 and 8
+    int UpliftSpanCount = 0;
+    std::vector<double> UpliftCoefficient, UpliftSpanLength;
+    int SingleDirection = 0;
+    int KeptDirection = 0;
+    int EmbedmentMode = 0;  // kui_nire.csv line 1
+    double EmbedmentValue = 0.0;
+    int ShareFromHkaju = 0;     // CAL_RC_HH field 1
+    int ShareFromCrossRun = 0;  // CAL_RC_HH field 2
+    // Vertical sharing ratio. Until a cross-direction file sets it, the ratio
+    // this run used: its loading width over the plan width.
+    double SharingRatio = 0.0;
+    double Hkaju23 = 0.0;
+    double SeismicSharingWidth = 0.0;
+};
+
+struct CRcDeckData {
+    double DeckSlope = 0.0;
+    double RcValue2 = 0.0;
+    double SlabThickness = 0.0;
+    double SlabWidthRc = 0.0;
+    double SlabArea = 0.0;     // cm2
+    double SlabInertia = 0.0;  // cm4
+    double SlabModulus = 0.0;  // kN/m2
+    int SlabInertiaExponent = 0, SlabModulusExponent = 0;
+    int PanelCount = 0;
+    std::vector<double> PanelValuesA, PanelValuesB, PanelLengthA, PanelLengthB, PanelValuesE;
+    double RcSuperstructureLoad = 0.0, RcSeismicWeight = 0.0;
+};
+
+// Layout A: the calculation runs along the receiving beams (BeamDirection
+// equal to Direction); layout B across them. Span and part tables hold every
+// entry a reader wrote, with 0 in entries no line filled.
+struct CPcDeckData {
+    CPcDeckData();
+
+    int BeamDirection = 0;
+    std::array<double, 7> BeamSection{};
+    std::vector<double> BeamH1, BeamH2;
+    int ReceivingBeamCount = 0;
+    int CrossBeamCount = 0;
+    double BeamUnitWeight = 0.0;
+    int GirderType = 0;
+    std::array<double, 10> GirderDims{};
+    int GirderCountBase = 0;
+    double GirderUnitWeight = 0.0;
+    double GirderLineValue3 = 0.0;
+    double GapWidthPerGirder = 0.0;
+    double GapValueB = 0.0;
+    double GapTopWidth = 0.0, GapBottomWidth = 0.0;
+    double GapLoad = 0.0;
+    double GapValueF = 0.0;
+    double GapDepth = 0.0;
+    double GapArea = 0.0;
+    double GapValueI = 0.0, GapValueJ = 0.0, GapValueK = 0.0;
+    double GapUnitWeight = 0.0;
+    double AddedThickness = 0.0;
+    int GirderLengthMethod = 0;
+    std::array<double, 2> CurbWidth{};
+    std::array<int, 2> CurbKind{};
+    double PavingThickness = 0.0;
+    double CurbUnitWeight = 0.0;
+    double PavingUnitWeight = 0.0;
+    std::array<double, 6> SideValuesA{};
+    std::array<double, 2> CurbSideWeight{};
+    int SectionRowCount = 0;
+    // The section table; its first three rows are there (0) before any is read.
+    std::vector<double> SectionHeight, SectionWidth, SectionArea, SectionInertia, SectionModulusE;
+    std::vector<int> InertiaExponent, ModulusExponent;
+    std::array<std::array<double, 9>, 5> Line27Values{};
+    double BeamWeight = 0.0;
+    double PavingWeight = 0.0;
+    double PcSlabWeight = 0.0;
+    double ConnectingWeight = 0.0;
+    std::array<std::vector<double>, 4> CrossBeamRows;
+    double PavingLength = 0.0;
+    int StudiedBeam = 0;
+    std::array<std::array<double, 2>, 8> GirderSection{};
+    std::array<double, 3> CastInPlaceSection{};
+    double GirderAc = 0.0, GirderAw = 0.0;
+    double GirderLoad = 0.0;
+    double DeckWidth = 0.0;
+    int PcSpanCount = 0;
+    double GirderCount = 0.0;
+    double Line24Value1 = 0.0;
+    std::array<double, 3> PerMetreLoads{};
+    std::vector<double> SpanP1, SpanP2, SpanQ1, SpanQ2, SpanKS, SpanGL, SpanSL, SpanWh, SpanWhWk, SpanWS;
+    double PartCount = 0.0;
+    std::vector<double> PartArea1, PartArea2, PartLength, PartValue4;
+    std::vector<int> PartKind;
+    std::array<int, 3> PartKindCount{};
+    int PartEndsEqual = 0;
+    double TotalWeight = 0.0, TotalSeismicForce = 0.0;
+};
+
+// Corrosion zones of one pile line across the face line.
+struct CPileSegments {
+    int ZoneCount = 0;  // 0 prints "腐食なし"
+    double TopLevel = 0.0;
+    double BottomLevel = 0.0;
+    std::vector<double> ZoneLevel, ZoneRate, ZoneValueD;
+    std::vector<int> ZoneProtection;  // 0 none, 1 cathodic
+};
+
+// One pile's row of h_kaju.csv (h, β, I and KH) or of the mooring and
+// berthing annex's hensin.csv (every member; a raked pair fills the Pair*
+// members and Spring is its C).
+struct LoadSharingRow {
+    double ProjectingLength = 0.0;  // h (m)
+    double Beta = 0.0;              // β (1/m)
+    double Inertia = 0.0;           // I (m4)
+    double Offset = 0.0;            // x from the block's axis of symmetry (m)
+    std::array<int, 2> PileKind{};
+    std::array<double, 2> PairArea{}, PairTotalLength{}, PairFreeLength{}, PairLength{}, PairAngle{};
+    double Spring = 0.0;  // KH = 12EI/(h+1/β)³, or C of a pair (kN/m)
+    double SpringMoment = 0.0;
+    double SpringMoment2 = 0.0;
+};
+
+}  // namespace report

@@ -1,0 +1,10 @@
+// The PC superstructure section figures (PC piers only).
+
+#include "report/chapters.hpp"
+#include "report/job.hpp"
+
+namespace report {
+
+void WritePcSectionFigures(CReportJob&) {}
+
+}  // namespace report

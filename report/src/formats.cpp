@@ -1,0 +1,166 @@
+#include "report/formats.hpp"
+
+#include "common/fields.hpp"
+#include "common/text_file.hpp"
+#include "report/report_error.hpp"
+
+namespace report {
+
+namespace fs = std::filesystem;
+
+std::string DateTitleLine(const RunStamp& s) {
+    return Format("%4d%4d%4d%4d%4d%4d        %s", s.Year, s.Month, s.Day, s.Hour, s.Minute, s.Second, s.Title);
+}
+
+ReportFile::ReportFile(const fs::path& path)
+    : writer_(std::make_unique<common::TextWriter>()), name_(path.filename().string()) {
+    if (!writer_->Open(path)) throw ReportError("帳票ファイル(" + name_ + ")を作成できません: " + writer_->error());
+}
+
+ReportFile::ReportFile(ReportFile&&) noexcept = default;
+ReportFile& ReportFile::operator=(ReportFile&&) noexcept = default;
+ReportFile::~ReportFile() = default;
+
+void ReportFile::Line(std::string_view text) {
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        throw ReportError("帳票ファイル(" + name_ + ")の行に改行が含まれています: " + std::string(text));
+    if (!writer_->WriteLine(text))
+        throw ReportError("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
+}
+
+void ReportFile::Close() {
+    if (!writer_->Close()) throw ReportError("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
+}
+
+ChapterScript::ChapterScript(const fs::path& path, std::string_view title, const RunStamp& stamp)
+    : ReportFile(path) {
+    Line(title);
+    Line(DateTitleLine(stamp));
+}
+
+void ChapterScript::Heading(int level, std::string_view text) { Line(Format("$M%d %s", level, text)); }
+void ChapterScript::ListHeading(int level, std::string_view text) { Line(Format("$N%d %s", level, text)); }
+void ChapterScript::Place(std::string_view form) { Line("$0  " + std::string(form)); }
+void ChapterScript::PlaceOnNewPage(std::string_view form) { Line("$1  " + std::string(form)); }
+
+void ChapterScript::PlaceWithFigure(std::string_view form, std::string_view figure, int blanks) {
+    Line("$0  " + std::string(form) + std::string(static_cast<std::size_t>(blanks > 0 ? blanks : 1), ' ') +
+         std::string(figure));
+}
+
+void ChapterScript::PlaceFigureOnNewPage(std::string_view figure) { Line("$1" + std::string(18, ' ') + std::string(figure)); }
+void ChapterScript::RepeatHeader(std::string_view form) { Line("$H  " + std::string(form)); }
+void ChapterScript::EndRepeatHeader() { Line("$H  "); }
+void ChapterScript::KeepTogether(int lines, int width) { Line(Format("$R  %*d", width, lines)); }
+
+void ChapterScript::Value(int field, std::string_view text) {
+    if (field < 0 || field > 99)
+        throw ReportError("帳票ファイル(" + Name() + ")のフィールド番号 " + std::to_string(field) + " は 00～99 の外です");
+    Line(Format("%02d  %s", field, text));
+}
+
+void PageList::NewPage(int kind) { Line(Format("@-%d", kind)); }
+
+ReportFiles::ReportFiles(fs::path folder, RunStamp stamp) : folder_(std::move(folder)), stamp_(std::move(stamp)) {}
+
+ChapterScript ReportFiles::OpenScript(std::string_view name, std::string_view title) const {
+    return ChapterScript(folder_ / std::string(name), title, stamp_);
+}
+
+void ReportFiles::WriteTextForm(std::string_view name, const std::vector<std::string>& lines) const {
+    WriteTextForm(name, static_cast<int>(lines.size()), lines);
+}
+
+void ReportFiles::WriteTextForm(std::string_view name, int declaredLines, const std::vector<std::string>& lines) const {
+    ReportFile form(folder_ / std::string(name));
+    form.Line(name);
+    form.Line(std::to_string(declaredLines));
+    for (const std::string& line : lines) form.Line(line);
+    form.Close();
+}
+
+void ReportFiles::WriteTableForm(std::string_view name, const TableForm& table) const {
+    ReportFile form(folder_ / std::string(name));
+    form.Line(name);
+    form.Line(table.Shape);
+    form.Line(table.Widths);
+    for (const TableRow& row : table.Rows) {
+        form.Line(row.Align);
+        form.Line(row.Text);
+        form.Line(row.Rules);
+    }
+    if (table.RepeatLastRule && !table.Rows.empty()) form.Line(table.Rows.back().Rules);
+    form.Close();
+}
+
+PageList ReportFiles::OpenPageList(std::string_view name) const { return PageList(folder_ / std::string(name)); }
+
+namespace {
+
+bool IsPageLine(const std::string& line) { return !line.empty() && line[0] == '@'; }
+
+common::LineReader OpenWritten(const fs::path& folder, std::string_view name) {
+    common::LineReader in;
+    if (!in.Open(folder / std::string(name)))
+        throw ReportError("帳票ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
+    return in;
+}
+
+void ThrowIfFailed(const common::LineReader& in, std::string_view name) {
+    if (in.failed()) throw ReportError("帳票ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
+}
+
+}  // namespace
+
+void ReportFiles::CountListPageLines(std::string_view list, std::string_view counts) const {
+    common::LineReader in = OpenWritten(folder_, list);
+    ReportFile out(folder_ / std::string(counts));
+    std::string line;
+    bool inPage = false;
+    int count = 0;
+    while (in.ReadLine(line)) {
+        if (IsPageLine(line)) {
+            if (inPage) out.Line(std::to_string(count));
+            inPage = true;
+            count = 0;
+        } else {
+            ++count;
+        }
+    }
+    ThrowIfFailed(in, list);
+    if (inPage) out.Line(std::to_string(count));
+    out.Close();
+}
+
+int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
+                                const std::function<std::string(int)>& pageFormName) const {
+    common::LineReader countFile = OpenWritten(folder_, counts);
+    common::LineReader in = OpenWritten(folder_, list);
+    std::string countLine, line;
+    int page = 0;
+    for (; countFile.ReadLine(countLine); ++page) {
+        const int count = common::ToInt(countLine);
+        do {
+            if (!in.ReadLine(line)) {
+                ThrowIfFailed(in, list);
+                throw ReportError("帳票ファイル(" + std::string(list) + ")の頁数が " + std::string(counts) + " と合いません");
+            }
+        } while (!IsPageLine(line));
+        const std::string name = pageFormName(page);
+        ReportFile form(folder_ / name);
+        form.Line(name);
+        form.Line(std::to_string(count));
+        for (int k = 0; k < count; ++k) {
+            if (!in.ReadLine(line) || IsPageLine(line)) {
+                ThrowIfFailed(in, list);
+                throw ReportError("帳票ファイル(" + std::string(list) + ")の行数が " + std::string(counts) + " と合いません");
+            }
+            form.Line(line);
+        }
+        form.Close();
+    }
+    ThrowIfFailed(countFile, counts);
+    return page;
+}
+
+}  // namespace report

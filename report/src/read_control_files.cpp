@@ -1,0 +1,68 @@
+// The exchange files Harlune writes before the chain and the report's own
+// switch files: CAL_DATA, TIMEDATE, KEK_FLG and PC_HORO.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/fields.hpp"
+#include "input_file.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report {
+
+namespace {
+
+// The lines of a small control file; false when it is not there.
+bool ReadLines(const std::filesystem::path& folder, std::string_view name, std::vector<std::string>& lines) {
+    common::LineReader in;
+    if (!in.Open(common::FindNoCase(folder, name))) return false;
+    std::string line;
+    while (in.ReadLine(line)) lines.push_back(line);
+    if (in.failed()) throw ReportError("報告書作成用ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
+    return true;
+}
+
+// The leading decimal number of bytes [from, to) of `line`, 0 when none.
+int NumberAt(const std::string& line, std::size_t from, std::size_t to) {
+    if (from >= line.size()) return 0;
+    return common::ToInt(std::string_view(line).substr(from, to - from));
+}
+
+}  // namespace
+
+void CReportJob::ReadPcHoro() {
+    InputFile in;
+    if (!in.Open(folder_, "PC_HORO")) RefuseMissing("PC_HORO");
+    PcHoroFlag = in.TryLine() ? in.Int() : 0;
+}
+
+void CReportJob::ReadCalData() {
+    std::vector<std::string> lines;
+    if (!ReadLines(folder_, "CAL_DATA", lines)) RefuseMissing("CAL_DATA");
+    lines.resize(std::max<std::size_t>(lines.size(), 2));
+    ProjectTitle = lines[0];
+    ProjectName = lines[0];
+    DataFolder = lines[1];
+}
+
+void CReportJob::ReadTimeDate() {
+    std::vector<std::string> lines;
+    if (!ReadLines(folder_, "TIMEDATE", lines)) RefuseMissing("TIMEDATE");
+    lines.resize(std::max<std::size_t>(lines.size(), 2));
+    // "yy/mm/dd" and "hh:nn:ss": two digits at bytes 0, 3 and 6.
+    Year = NumberAt(lines[0], 0, 2);
+    Month = NumberAt(lines[0], 3, 5);
+    Day = NumberAt(lines[0], 6, std::string::npos);
+    Hour = NumberAt(lines[1], 0, 2);
+    Minute = NumberAt(lines[1], 3, 5);
+    Second = NumberAt(lines[1], 6, std::string::npos);
+}
+
+void CReportJob::ReadKekFlag() {
+    std::vector<std::string> lines;
+    SummaryFormVariant = ReadLines(folder_, "KEK_FLG", lines) && !lines.empty() ? common::ToInt(lines[0]) : 0;
+}
+
+}  // namespace report

@@ -1,0 +1,99 @@
+// The load-sharing switches of CAL_RC_HH, Brannet's horizontal load-sharing
+// file h_kaju.csv and the vertical sharing ratio from the cross-direction
+// result file (<data folder><project>.pHT), which no program of the system
+// writes.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/fields.hpp"
+#include "input_file.hpp"
+#include "report/job.hpp"
+
+namespace report {
+
+int CReportJob::ReadLoadSharingInput() {
+    CDesignConditions& d = Conditions;
+    SharingRows.clear();
+    d.ShareFromHkaju = 0;
+    d.ShareFromCrossRun = 0;
+    // The ratio this run used until a cross-direction file gives another.
+    d.SharingRatio = d.PlanWidth > 0.0 ? RoundDecimal(d.LoadingWidth / d.PlanWidth, 3) : 0.0;
+
+    InputFile flags;
+    if (flags.Open(folder_, "CAL_RC_HH") && flags.TryLine()) {
+        d.ShareFromHkaju = flags.Int();
+        d.ShareFromCrossRun = flags.Int();
+    }
+    // Brannet takes the switches only in direction 1, and the horizontal one
+    // not for the whole superstructure; the report shows what the run did.
+    if (d.Direction == 0) d.ShareFromHkaju = d.ShareFromCrossRun = 0;
+    if (d.WholeWidthFlag != 0) d.ShareFromHkaju = 0;
+    if (d.ShareFromHkaju == 0) return 1;
+
+    InputFile in;
+    if (!in.Open(folder_, "h_kaju.csv")) RefuseMissing("h_kaju.csv");
+    in.Line("計算方向");
+    in.Line("水平ばねの合計");
+    SumKhAll = in.Real();
+    SumKhRow = in.Real();
+    d.Hkaju23 = in.Real();
+    d.SeismicSharingWidth = in.Real();
+    for (int i = 0; i < d.PileCountPerpendicular; ++i) {
+        for (int j = 0; j < d.PileCountParallel; ++j) {
+            in.Line("杭の水平ばね");
+            LoadSharingRow& row = SharingRows.emplace_back();
+            row.ProjectingLength = in.Real();
+            row.Beta = in.Real();
+            row.Inertia = in.Real();
+            row.Spring = in.Real();
+        }
+        in.Line("杭列の水平ばねの合計");
+    }
+    return 0;
+}
+
+int CReportJob::ReadCrossDirectionForces() {
+    CDesignConditions& d = Conditions;
+    if (d.ShareFromCrossRun == 0) return 1;
+    const std::string name = ProjectName + ".pHT";
+    InputFile in;
+    if (!in.Open(std::filesystem::path(DataFolder.empty() ? "." : DataFolder), name)) return 1;
+
+    // A file that does not fit this run is not used: its ratio would be a
+    // guess, and the report keeps the ratio of this run.
+    if (!in.TryLine()) return 1;
+    const int n = in.Int();
+    const int direction = in.Int();
+    const int pierType = in.Int();
+    if (n != d.PileCountPerpendicular || direction == d.Direction || pierType != d.PierType) return 1;
+    if (!in.TryLine()) return 1;
+    std::vector<double> values;
+    for (int k = 0; k < n; ++k) values.push_back(in.Real());
+    if (!in.TryLine()) return 1;
+    const double t0 = in.Real();
+    in.Real();
+    const double t2 = in.Real();
+
+    const int first = d.RowRange[2];
+    const int count = d.RowRange[4];
+    if (first < 0 || count < 0 || first + std::max(count, 1) > n) return 1;
+    const double divisor = t0 == 0.0 ? t2 : t2 - t0;
+    if (divisor == 0.0) return 1;
+    double sum = 0.0;
+    if (count == 0) {
+        sum = values[static_cast<std::size_t>(first)];
+    } else {
+        for (int k = first; k < first + count; ++k) sum += values[static_cast<std::size_t>(k)];
+    }
+    const double ratio = RoundDecimal(sum / divisor, 3);
+    // Brannet reads the same file more strictly (blank-separated numbers
+    // only) and sets the bent's width from it; a ratio that does not give
+    // that width is one this run did not use.
+    if (RoundDecimal(ratio * d.PlanWidth, 3) != d.LoadingWidth) return 1;
+    d.SharingRatio = ratio;
+    return 0;
+}
+
+}  // namespace report

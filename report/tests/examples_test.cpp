@@ -1,0 +1,252 @@
+// The example projects through Brannet and Velmik, then the report: the
+// design conditions against the project's own values, the model list against
+// the analysis input, files cut short, and qantor's run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/fields.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+// Values every pier shares: read from the project file Harlune wrote.
+void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, const fs::path& folder) {
+    const CDesignConditions& d = job.Conditions;
+    EXPECT_EQ(d.PierType, p.basic.pier_type);
+    EXPECT_EQ(d.DesignMethod, p.basic.design_method);
+    EXPECT_EQ(d.Direction, p.basic.calc_direction);
+    EXPECT_EQ(job.RoundingMode, p.basic.rounding_method);
+    EXPECT_DOUBLE_EQ(d.ConcreteStrength, p.factors.concrete_strength);
+    EXPECT_EQ(d.ServiceLife, static_cast<int>(p.geometry.design_life));
+    EXPECT_DOUBLE_EQ(d.ProtectionRate, p.geometry.protection_efficiency);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(d.PileHeadChecks[k], p.factors.head_checks[k]);
+        EXPECT_DOUBLE_EQ(d.PileHeadFactors[k], p.factors.member_factors[k]);
+    }
+    EXPECT_DOUBLE_EQ(d.PileHeadFactorA, p.factors.material_factor);
+    // Line 7 holds the first factor of each pair, line 8 the second.
+    EXPECT_DOUBLE_EQ(d.Line7Values[2 * 3 + 0], p.factors.load_factors[3][0]);
+    EXPECT_DOUBLE_EQ(d.Line7Values[2 * 3 + 1], p.factors.load_factors[3][1]);
+    const auto& k = p.seismic.coefficients;
+    if (p.seismic.seismic_method == 0) {
+        EXPECT_DOUBLE_EQ(d.SeismicCoefficient, k[0]);
+    } else {
+        // kh = regional × ground × importance, to two decimals.
+        EXPECT_NEAR(d.SeismicCoefficient, k[1] * k[2] * k[3], 0.005);
+        EXPECT_DOUBLE_EQ(d.RegionalCoefficient, k[1]);
+        EXPECT_DOUBLE_EQ(d.SeismicProduct, k[1] * k[2] * k[3]);
+    }
+    EXPECT_DOUBLE_EQ(d.PlanLength, p.geometry.block_length);
+    EXPECT_DOUBLE_EQ(d.PlanWidth, p.geometry.block_width);
+    EXPECT_DOUBLE_EQ(d.DeckTopLevel, p.geometry.deck_top);
+    EXPECT_DOUBLE_EQ(d.SlabWidth, p.geometry.slab_width);
+    EXPECT_DOUBLE_EQ(d.DepthFront, p.geometry.design_depth_front);
+    EXPECT_DOUBLE_EQ(d.SlopeEnd, p.geometry.slope_end);
+    EXPECT_EQ(d.SkinFrictionCheck, p.soil.negative_friction);
+    EXPECT_EQ(d.PileCountParallel, p.geometry.Pile_Line_Cnt[0]);
+    EXPECT_EQ(d.PileCountPerpendicular, p.geometry.Pile_Line_Cnt[1]);
+
+    // Corrosion zones of every pile line across the face line.
+    ASSERT_EQ(job.Segments.size(), static_cast<std::size_t>(d.PileCountPerpendicular));
+    for (std::size_t c = 0; c < job.Segments.size(); ++c) {
+        const harlune::Corrosion_Ranges& ranges = p.pile(0, static_cast<int>(c) + 1).corrosion;
+        const CPileSegments& s = job.Segments[c];
+        ASSERT_EQ(s.ZoneCount, ranges.Fsk_Count);
+        ASSERT_EQ(s.ZoneRate.size(), static_cast<std::size_t>(s.ZoneCount));
+        for (std::size_t k = 0; k < s.ZoneRate.size(); ++k) {
+            EXPECT_NEAR(s.ZoneRate[k], ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
+            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1] != 0 ? 1 : 0);
+        }
+    }
+
+    // Every pile of the study row (direction 0), in row order.
+    const int perRow = job.PilesPerRow();
+    ASSERT_EQ(job.Piles.size(), static_cast<std::size_t>((d.LastRow + 1) * perRow));
+    for (int c = 0; c < perRow; ++c) {
+        const CPileData& pile = job.Piles[static_cast<std::size_t>(c)];
+        const harlune::Pile_Record& rec = p.pile(d.RowRange[3] + 1, c + 1);
+        EXPECT_DOUBLE_EQ(pile.Section.Diameter, rec.dims.diameter) << "pile " << c;
+        EXPECT_DOUBLE_EQ(pile.Section.Thickness[0], rec.dims.thickness[0]);
+        EXPECT_DOUBLE_EQ(pile.Section.BatterAngle, rec.dims.batter_angle);
+        EXPECT_EQ(pile.Section.SteelIndex[0], rec.dims.kinds[0]);
+        EXPECT_EQ(pile.FigureLayerCount, rec.soil.layer_count);
+        for (int k = 0; k < pile.FigureLayerCount; ++k)
+            EXPECT_DOUBLE_EQ(pile.LayerFigureValues[1][static_cast<std::size_t>(k)], rec.soil.n_value[static_cast<std::size_t>(k) + 1]);
+        ASSERT_EQ(pile.SegmentTop.size(), static_cast<std::size_t>(pile.SegmentCount));
+        // The members run from the head down without a gap.
+        for (std::size_t k = 1; k < pile.SegmentTop.size(); ++k)
+            EXPECT_DOUBLE_EQ(pile.SegmentTop[k], pile.SegmentBottom[k - 1]);
+    }
+
+    // Load groups of direction 0: the group's own case, or not studied.
+    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        const bool studied = p.study.flags[g] >= 1;
+        EXPECT_EQ(d.GroupCase[g] >= 0, studied) << "group " << g;
+        if (!studied) continue;
+        EXPECT_EQ(d.GroupCase[g], static_cast<int>(g));
+        EXPECT_DOUBLE_EQ(d.GroupSurcharge[g], p.external.surcharge[g]);
+        ASSERT_EQ(d.GroupPointLoads[g].size(), static_cast<std::size_t>(d.GroupPointCount[g]));
+        // Traction and berthing may carry a row Brannet adds; the others list the project's rows.
+        if (g < 4) {
+            ASSERT_EQ(d.GroupPointCount[g], p.external.row_count[g]);
+            for (std::size_t k = 0; k < d.GroupPointLoads[g].size(); ++k)
+                EXPECT_DOUBLE_EQ(d.GroupPointLoads[g][k], p.external.cases[g].V[k + 1]) << "group " << g << " row " << k;
+        }
+    }
+    // The traction and berthing forces on the studied line: as given per
+    // line, or the share of the block's force that hensin.csv works out.
+    std::vector<std::string> hensin;
+    if (common::ReadTextLines(folder / "hensin.csv", hensin)) {
+        ASSERT_GE(hensin.size(), 5u);
+        std::string line = hensin[4], field;
+        std::vector<double> shares;
+        while (common::NextCsvField(line, field) && !field.empty()) shares.push_back(common::ToDouble(field));
+        ASSERT_EQ(shares.size(), 4u) << hensin[4];
+        EXPECT_NEAR(d.TractionForce, shares[1], 0.0005);
+        EXPECT_NEAR(d.BerthingForce, shares[3], 0.0005);
+    } else {
+        EXPECT_DOUBLE_EQ(d.TractionForce, -std::fabs(p.external.traction_force));
+        EXPECT_DOUBLE_EQ(d.BerthingForce, p.external.berthing_force);
+    }
+    EXPECT_DOUBLE_EQ(d.UpliftFactors[0], p.external.sea_water_weight);
+    EXPECT_EQ(d.UpliftFormula, p.external.uplift_formula);
+    EXPECT_DOUBLE_EQ(d.UpliftFactors[1], p.external.wave_height);
+    ASSERT_EQ(d.UpliftSpanCount, p.external.Span_Cnt[1]);
+    // The coefficient is 1 unless the uplift is given per span.
+    for (std::size_t k = 0; k < d.UpliftCoefficient.size(); ++k)
+        EXPECT_DOUBLE_EQ(d.UpliftCoefficient[k], p.external.uplift_formula == 2 ? p.external.Uplift_K[1][k + 1] : 1.0);
+    EXPECT_EQ(d.SingleDirection, p.factors.one_direction_study);
+    EXPECT_EQ(job.CustomCaseNamesFlag, p.report_names.rename);
+    for (std::size_t g = 0; g < kLoadGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
+}
+
+// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
+int BlockCount(const fs::path& file, const std::string& code) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(file, lines));
+    for (const std::string& line : lines)
+        if (line.rfind(code + ",", 0) == 0 && line.find(',', code.size() + 1) == std::string::npos)
+            return common::ToInt(line.substr(code.size() + 1));
+    ADD_FAILURE() << "no block " << code;
+    return -1;
+}
+
+// Velmik's model list holds the frame of the analysis input.
+void ExpectModelList(const CReportJob& read, const fs::path& folder) {
+    CReportJob job(folder);
+    job.Conditions = read.Conditions;
+    job.ReadModelList();
+    EXPECT_EQ(job.Model.Nodes.size(), static_cast<std::size_t>(BlockCount(folder / "WIN_VEK2.CAL", "1011")));
+    EXPECT_EQ(job.Model.Members.size(), static_cast<std::size_t>(BlockCount(folder / "WIN_VEK2.CAL", "1111")));
+    for (std::size_t k = 0; k < job.Model.Nodes.size(); ++k) EXPECT_EQ(job.Model.Nodes[k].NodeNumber, static_cast<int>(k));
+    // Every pile of the study position stands on members in soil.
+    int inSoil = 0;
+    for (const CReportMember& m : job.Model.Members) inSoil += m.Kh > 0.0;
+    EXPECT_GE(inSoil, static_cast<int>(read.Piles.size()));
+    EXPECT_GT(job.Conditions.BearingPileCount, 0);
+    EXPECT_GT(job.NodeLoadCount[0] + job.MemberLoadCount[0], 0) << "the permanent loads";
+}
+
+// Cut after every line, the file is an input error, never a report
+// computed on zeros.
+void ExpectEveryCutRefused(const fs::path& folder) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "shgn.csv", lines));
+    const fs::path dir = TempFolder("cut");
+    for (std::size_t keep = 0; keep < lines.size(); ++keep) {
+        WriteLines(dir / "shgn.csv", std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(keep)));
+        CReportJob job(dir);
+        try {
+            job.ReadDesignConditions();
+            ADD_FAILURE() << "a file of " << keep << " lines was read";
+        } catch (const ReportError& e) {
+            EXPECT_NE(std::string(e.what()).find("shgn.csv)が途中で終わっています"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// qantor ends with 0, and every script names only forms and figures that
+// were written.
+void ExpectReportRun(const fs::path& folder) {
+    std::string err;
+    EXPECT_EQ(RunProgram(folder, "qantor", &err), 0) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(MissingPlacements(folder), std::vector<std::string>{});
+}
+
+// The example through the chain, its design conditions read and checked.
+struct ExampleRead {
+    ChainRun run;
+    CReportJob job;
+};
+
+ExampleRead ReadExample(const std::string& example) {
+    ExampleRead e{RunChain(example, example), CReportJob(fs::path())};
+    e.job = CReportJob(e.run.folder);
+    e.job.ReadDesignConditions();
+    ExpectCommonValues(e.job, e.run.data, e.run.folder);
+    return e;
+}
+
+TEST(Examples, RcPier) {
+    const auto [run, job] = ReadExample("rc_pier");
+    const harlune::Project_Data& p = run.data;
+
+    ASSERT_TRUE(job.RcDeck.has_value());
+    EXPECT_FALSE(job.PcDeck.has_value());
+    EXPECT_DOUBLE_EQ(job.RcDeck->DeckSlope, p.superstructure.slab.deck_slope);
+    // The deck section: width × depth, in cm units, with its powers of ten.
+    const CRcDeckData& rc = *job.RcDeck;
+    EXPECT_NEAR(rc.SlabArea, rc.SlabWidthRc * rc.SlabThickness * 1e4, 1e-3);
+    EXPECT_NEAR(rc.SlabInertia, rc.SlabWidthRc * std::pow(rc.SlabThickness, 3) / 12.0 * 1e8, 1e-2);
+    EXPECT_EQ(rc.SlabInertiaExponent, static_cast<int>(std::floor(std::log10(rc.SlabInertia))));
+    EXPECT_EQ(rc.PanelValuesA.size(), static_cast<std::size_t>(rc.PanelCount));
+    EXPECT_DOUBLE_EQ(job.Conditions.SlabLayers[0], p.superstructure.connecting_slab.thickness);
+    ExpectModelList(job, run.folder);
+    ExpectEveryCutRefused(run.folder);
+    ExpectReportRun(run.folder);
+}
+
+TEST(Examples, PcPier) {
+    const auto [run, job] = ReadExample("pc_pier");
+    const harlune::Project_Data& p = run.data;
+
+    ASSERT_TRUE(job.PcDeck.has_value());
+    EXPECT_FALSE(job.RcDeck.has_value());
+    const CPcDeckData& pc = *job.PcDeck;
+    const harlune::Superstructure_Data& s = p.superstructure;
+    EXPECT_EQ(pc.BeamDirection, p.geometry.beam_direction);
+    EXPECT_EQ(pc.GirderType, s.girder_type);
+    EXPECT_EQ(pc.ReceivingBeamCount, s.beams.beam_count);
+    EXPECT_DOUBLE_EQ(pc.BeamUnitWeight, s.beams.unit_weight);
+    EXPECT_EQ(pc.PcSpanCount, s.girder_count);
+    for (std::size_t w = 0; w < 2; ++w) {
+        EXPECT_DOUBLE_EQ(pc.CurbWidth[w], s.curbs.sides[w].width);
+        EXPECT_EQ(pc.CurbKind[w], s.curbs.sides[w].pattern);
+    }
+    EXPECT_DOUBLE_EQ(pc.PavingThickness, s.curbs.pavement_thickness);
+    EXPECT_DOUBLE_EQ(pc.CurbUnitWeight, s.curbs.concrete_unit_weight);
+    EXPECT_DOUBLE_EQ(pc.GirderUnitWeight, s.girder_unit_weight);
+    ASSERT_EQ(pc.SectionRowCount, static_cast<int>(pc.SectionWidth.size()));
+    // The girder table, and the studied span of the frame along the beam.
+    ASSERT_EQ(pc.SpanSL.size(), static_cast<std::size_t>(s.girder_count));
+    EXPECT_DOUBLE_EQ(pc.SpanP1[1], s.girders[2].P1);
+    EXPECT_TRUE((pc.BeamDirection != 0) == (job.Conditions.Direction != 0)) << "the example's frame runs along a beam";
+    EXPECT_TRUE(std::any_of(s.girders.begin() + 1, s.girders.end(),
+                            [&](const harlune::Girder_Record& g) { return g.SL == pc.SpanSL[0] && g.GL == pc.SpanGL[0]; }));
+    EXPECT_EQ(pc.PartKindCount[0] + pc.PartKindCount[1] + pc.PartKindCount[2], static_cast<int>(pc.PartCount));
+    EXPECT_EQ(job.RcPanelLoads, 0);
+    ExpectModelList(job, run.folder);
+    ExpectEveryCutRefused(run.folder);
+    ExpectReportRun(run.folder);
+}
+
+}  // namespace
+}  // namespace report::test

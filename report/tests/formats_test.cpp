@@ -1,0 +1,165 @@
+// The report file formats, byte by byte: CP932 with CRLF, widths counted in
+// CP932 bytes, the two-pass page split, and no file left half-written.
+
+#include <gtest/gtest.h>
+
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "report/formats.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+std::string Cp932(std::string_view utf8) {
+    std::string out;
+    EXPECT_TRUE(common::Utf8ToCp932(utf8, out));
+    return out;
+}
+
+TEST(Formats, DateTitleLines) {
+    EXPECT_EQ(DateTitleLine({26, 12, 1, 9, 5, 33, "SAMPLE PIER"}), "  26  12   1   9   5  33        SAMPLE PIER");
+    EXPECT_EQ(DateTitleLine({5, 1, 1, 0, 0, 0, "A"}), "   5   1   1   0   0   0        A");
+
+    const fs::path dir = TempFolder("date");
+    ReportFiles files(dir, {7, 3, 15, 9, 5, 30, "桟橋"});
+    ChapterScript script = files.OpenScript("VEK_01SKJN.PDT", "基本条件");
+    script.Heading(0, "基本条件");
+    script.Close();
+    EXPECT_EQ(ReadBytes(dir / "VEK_01SKJN.PDT"),
+              Cp932("基本条件\r\n   7   3  15   9   5  30        桟橋\r\n$M0 基本条件\r\n"));
+}
+
+TEST(Formats, WidthsCountCp932Bytes) {
+    // "%-4s" pads "前列" not at all and four blanks stay four; "～" is one
+    // full-width character of two bytes.
+    EXPECT_EQ(Format("[%-4s]", "前列"), "[前列]");
+    EXPECT_EQ(Format("[%-4s]", "    "), "[    ]");
+    EXPECT_EQ(Format("[%-6s]", "杭"), "[杭    ]");
+    EXPECT_EQ(Format("%2d層(%+7.3f～%+7.3f)", 1, 2.5, -10.0), " 1層( +2.500～-10.000)");
+    EXPECT_EQ(Cp932("～"), "\x81\x60");
+    EXPECT_THROW(Format("%.1s", "杭"), ReportError);  // a precision that would halve a character
+    EXPECT_THROW(Format("%s", "😀"), ReportError);
+}
+
+TEST(Formats, ScriptLines) {
+    const fs::path dir = TempFolder("script");
+    ReportFiles files(dir, {});
+    ChapterScript s = files.OpenScript("VEK_03SHGN.PDT", "各種諸元");
+    s.ListHeading(1, "解析モデル図");
+    s.PlaceOnNewPage("VEK_SKJ12.PFM");
+    s.PlaceWithFigure("VEK_SGN30.PFM", "VEK_SGN30.PZK", 3);
+    s.PlaceFigureOnNewPage("ZM_KNT0.PZK");
+    s.KeepTogether(9);
+    s.KeepTogether(9, 2);
+    s.Place("VEK_SKJ03.PFM");
+    s.Value(0, "   1");
+    s.RepeatHeader("VEK_SKJ03.PFM");
+    s.ValueF(1, "%+7.3f", 5.5);
+    s.EndRepeatHeader();
+    EXPECT_THROW(s.Value(100, "x"), ReportError);
+    EXPECT_THROW(s.Value(1, "two\nlines"), ReportError);
+    s.Close();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(dir / "VEK_03SHGN.PDT", lines));
+    const std::vector<std::string> expected = {
+        "各種諸元",
+        "   0   0   0   0   0   0        ",
+        "$N1 解析モデル図",
+        "$1  VEK_SKJ12.PFM",
+        "$0  VEK_SGN30.PFM   VEK_SGN30.PZK",
+        "$1                  ZM_KNT0.PZK",
+        "$R  9",
+        "$R   9",
+        "$0  VEK_SKJ03.PFM",
+        "00     1",
+        "$H  VEK_SKJ03.PFM",
+        "01   +5.500",
+        "$H  ",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines[4].find("VEK_SGN30.PZK"), 20u) << "the figure name begins in column 21";
+    EXPECT_EQ(lines[5].find("ZM_KNT0.PZK"), 20u);
+}
+
+TEST(Formats, FormsAreWrittenAsListed) {
+    const fs::path dir = TempFolder("forms");
+    ReportFiles files(dir, {});
+    // A field after a full-width blank stands at bytes 40-44 of its line.
+    files.WriteTextForm("VEK_SKJ01.PFM", {"　" + std::string(37, ' ') + "$00^^", ""});
+    const std::string form = ReadBytes(dir / "VEK_SKJ01.PFM");
+    EXPECT_EQ(form, "VEK_SKJ01.PFM\r\n2\r\n\x81\x40" + std::string(37, ' ') + "$00^^\r\n\r\n");
+    const std::string line = form.substr(form.find("\x81\x40"));
+    EXPECT_EQ(line.find("$00^^"), 39u);
+    // A declared line count other than the lines written stays as declared.
+    files.WriteTextForm("VEK_GYK10.PFM", 3, {"a"});
+    EXPECT_EQ(ReadBytes(dir / "VEK_GYK10.PFM"), "VEK_GYK10.PFM\r\n3\r\na\r\n");
+
+    TableForm header{"1,6,4,0", "18,8,10,10,22,10",
+                     {{"3,3,3,3,3,3", "鋼  管  杭,材質,杭  長,杭径(mm),肉厚(mm),配置位置", "1111,1111,1111,1111,1111,1111"}}};
+    files.WriteTableForm("VEK_SKJ08.PFM", header);
+    TableForm row{"1,6,4,0", "18,8,10,10,22,10", {{"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111"}},
+                  true};
+    files.WriteTableForm("VEK_SKJ09.PFM", row);
+    EXPECT_EQ(ReadBytes(dir / "VEK_SKJ08.PFM"),
+              Cp932("VEK_SKJ08.PFM\r\n1,6,4,0\r\n18,8,10,10,22,10\r\n3,3,3,3,3,3\r\n"
+                    "鋼  管  杭,材質,杭  長,杭径(mm),肉厚(mm),配置位置\r\n1111,1111,1111,1111,1111,1111\r\n"));
+    EXPECT_EQ(ReadBytes(dir / "VEK_SKJ09.PFM"),
+              "VEK_SKJ09.PFM\r\n1,6,4,0\r\n18,8,10,10,22,10\r\n3,1,1,1,3,1\r\n$01,$02 ,$03 ,$06 ,$04,$05 \r\n"
+              "1111,1111,1111,1111,1111,1111\r\n1111,1111,1111,1111,1111,1111\r\n");
+}
+
+TEST(Formats, PageSplitAtItsEdges) {
+    const fs::path dir = TempFolder("pages");
+    ReportFiles files(dir, {});
+    PageList list = files.OpenPageList("GYKLST1.TMP");
+    list.Line("before any page");
+    list.NewPage(2);
+    list.Line("");
+    list.Line("     1.常時");
+    list.Line("       a.上載荷重");
+    list.NewPage(2);
+    list.NewPage(1);
+    list.Line("last");
+    list.NewPage(2);  // the list's last line: a page of no lines
+    list.Close();
+    files.CountListPageLines("GYKLST1.TMP", "GYKCNT1.TMP");
+    EXPECT_EQ(ReadBytes(dir / "GYKCNT1.TMP"), "3\r\n0\r\n1\r\n0\r\n");
+    const int pages = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP",
+                                           [](int p) { return "VEK_GYK" + std::to_string(30 + p) + ".PFM"; });
+    EXPECT_EQ(pages, 4);
+    EXPECT_EQ(ReadBytes(dir / "VEK_GYK30.PFM"), Cp932("VEK_GYK30.PFM\r\n3\r\n\r\n     1.常時\r\n       a.上載荷重\r\n"));
+    EXPECT_EQ(ReadBytes(dir / "VEK_GYK31.PFM"), "VEK_GYK31.PFM\r\n0\r\n");
+    EXPECT_EQ(ReadBytes(dir / "VEK_GYK32.PFM"), "VEK_GYK32.PFM\r\n1\r\nlast\r\n");
+    EXPECT_EQ(ReadBytes(dir / "VEK_GYK33.PFM"), "VEK_GYK33.PFM\r\n0\r\n");
+
+    // A list without a page line has no pages.
+    PageList empty = files.OpenPageList("GYKLST2.TMP");
+    empty.Close();
+    files.CountListPageLines("GYKLST2.TMP", "GYKCNT2.TMP");
+    EXPECT_EQ(ReadBytes(dir / "GYKCNT2.TMP"), "");
+    EXPECT_EQ(files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP", [](int) { return std::string("X.PFM"); }), 0);
+}
+
+TEST(Formats, FailedFilesLeaveNothing) {
+    const fs::path dir = TempFolder("failed");
+    // A folder that cannot take the file: the refusal names it.
+    ReportFiles nowhere(dir / "missing", {});
+    try {
+        nowhere.WriteTextForm("VEK_SKJ00.PFM", {"x"});
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("VEK_SKJ00.PFM"), std::string::npos) << e.what();
+    }
+    // A script given up on the way (an error before Close) leaves no file,
+    // and no temporary file either.
+    ReportFiles files(dir, {});
+    {
+        ChapterScript s = files.OpenScript("VEK_02GRYK.PDT", "荷重条件");
+        EXPECT_THROW(s.Value(0, "😀"), ReportError);
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+}  // namespace
+}  // namespace report::test

@@ -1,0 +1,248 @@
+// The control files, the load-sharing inputs, the cross-direction ratio and
+// the name tables of the run.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+std::string Refusal(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ReportError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ControlFiles, DateTitleAndSwitches) {
+    const fs::path dir = FolderWithSideFiles("control");
+    CReportJob job(dir);
+    EXPECT_EQ(Refusal([&] { job.ReadCalData(); }), "報告書作成用ファイル(CAL_DATA)が見つかりません");
+    EXPECT_EQ(Refusal([&] { job.ReadTimeDate(); }), "報告書作成用ファイル(TIMEDATE)が見つかりません");
+
+    WriteLines(dir / "CAL_DATA", {"桟橋 A", "/data/piers/"});
+    WriteLines(dir / "TIMEDATE", {"07/03/15", "09:05:30"});
+    job.ReadCalData();
+    job.ReadTimeDate();
+    EXPECT_EQ(job.ProjectTitle, "桟橋 A");
+    EXPECT_EQ(job.ProjectName, "桟橋 A");
+    EXPECT_EQ(job.DataFolder, "/data/piers/");
+    EXPECT_EQ((std::array<int, 6>{job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second}),
+              (std::array<int, 6>{7, 3, 15, 9, 5, 30}));
+
+    // Short or missing lines give empty texts and zeros.
+    WriteLines(dir / "CAL_DATA", {});
+    WriteLines(dir / "TIMEDATE", {"26/1"});
+    job.ReadCalData();
+    job.ReadTimeDate();
+    EXPECT_EQ(job.ProjectTitle, "");
+    EXPECT_EQ((std::array<int, 6>{job.Year, job.Month, job.Day, job.Hour, job.Minute, job.Second}),
+              (std::array<int, 6>{26, 1, 0, 0, 0, 0}));
+
+    // KEK_FLG: missing or empty means 0.
+    job.ReadKekFlag();
+    EXPECT_EQ(job.SummaryFormVariant, 0);
+    WriteLines(dir / "KEK_FLG", {});
+    job.ReadKekFlag();
+    EXPECT_EQ(job.SummaryFormVariant, 0);
+    WriteLines(dir / "KEK_FLG", {"1"});
+    job.ReadKekFlag();
+    EXPECT_EQ(job.SummaryFormVariant, 1);
+
+    // PC_HORO: the first field after the comments.
+    WriteLines(dir / "PC_HORO", {"$ girder catalogue", "1,0"});
+    job.ReadPcHoro();
+    EXPECT_EQ(job.PcHoroFlag, 1);
+    job.FillRowAndGirderNames();
+    ASSERT_EQ(job.GirderTypeNames.size(), 31u);
+    EXPECT_EQ(job.GirderTypeNames[30], "H5-18-800");
+    fs::remove(dir / "PC_HORO");
+    EXPECT_EQ(Refusal([&] { job.ReadPcHoro(); }), "報告書作成用ファイル(PC_HORO)が見つかりません");
+}
+
+TEST(NameTables, DirectionSuffixesAndCustomNames) {
+    CReportJob job(TempFolder("names"));
+    job.Conditions.Direction = 1;
+    job.FillCaseNames();
+    EXPECT_EQ(job.CaseNames[9], "永久荷重　(左 → 右)");
+    EXPECT_EQ(job.CaseNames[33], "永久荷重　(右 → 左)");
+    EXPECT_EQ(job.CaseNames[17], "上載荷重　クレーン + 地震時　(右 → 左)");
+    EXPECT_EQ(job.CaseNames[28], "外力　牽引時");
+
+    job.Conditions.Direction = 0;
+    job.CustomCaseNamesFlag = 1;
+    job.CustomCaseNames[1] = "レベル1地震";
+    job.FillCaseNames();
+    EXPECT_EQ(job.CaseNames[1], "レベル1地震　(海 → 陸)");
+    EXPECT_EQ(job.CaseNames[2], "レベル1地震　(陸 → 海)");
+    EXPECT_EQ(job.CaseNames[12], "上載荷重  レベル1地震");
+    EXPECT_EQ(job.CaseNames[20], "地震力　(海 → 陸)");
+    EXPECT_EQ(job.ShortCaseNames[1], "レベル1地震");
+    EXPECT_EQ(job.GroupTitles[3], "ク レ ー ン + 地震時");
+
+    // A name of 63 bytes: cut between characters to the slots, the prefix
+    // and the direction kept.
+    job.CustomCaseNames = {};
+    job.CustomCaseNames[3] = "a";
+    for (int k = 0; k < 31; ++k) job.CustomCaseNames[3] += "震";
+    job.FillCaseNames();
+    EXPECT_EQ(common::Cp932Width(job.ShortCaseNames[3]), 17u);
+    EXPECT_EQ(common::Cp932Width(job.GroupTitles[3]), 63u);
+    for (int c : {5, 6, 16, 22, 26}) {
+        SCOPED_TRACE(c);
+        EXPECT_LE(common::Cp932Width(job.CaseNames[static_cast<std::size_t>(c)]), 63u);
+        EXPECT_GE(common::Cp932Width(job.CaseNames[static_cast<std::size_t>(c)]), 62u);
+    }
+    EXPECT_TRUE(job.CaseNames[5].ends_with("　(海 → 陸)"));
+    EXPECT_TRUE(job.CaseNames[22].starts_with("地震力  a震"));
+    EXPECT_TRUE(job.CaseNames[26].starts_with("外力  a震"));
+}
+
+// A job whose design conditions would take a cross-direction file.
+CReportJob CrossJob(const fs::path& dir) {
+    CReportJob job(dir);
+    job.ProjectName = "pier";
+    job.DataFolder = dir.string() + "/";
+    CDesignConditions& d = job.Conditions;
+    d.Direction = 1;
+    d.PierType = 1;
+    d.PileCountPerpendicular = 3;
+    d.ShareFromCrossRun = 1;
+    d.PlanWidth = 10.0;
+    d.SharingRatio = -9.0;  // a ratio left alone shows as this
+    return job;
+}
+
+TEST(CrossDirection, SharingRatioFromTheOtherRun) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> file;
+        int first, count;
+        double ratio;  // -9: not used
+    };
+    const Case cases[] = {
+        {"two pile lines of three", {"3,0,1", "10,20,30", "0,0,60"}, 1, 2, 0.833},
+        {"one pile line", {"3,0,1", "10,20,30", "0,0,60"}, 1, 0, 0.333},
+        {"T0 is taken off T2", {"$ cross run", "3 0 1", "10 20 30", "10 0 60"}, 1, 0, 0.400},
+        {"T2 - T0 = 0", {"3,0,1", "10,20,30", "60,0,60"}, 1, 0, -9.0},
+        {"T2 = 0", {"3,0,1", "10,20,30", "0,0,0"}, 1, 0, -9.0},
+        {"lines beyond the file's values", {"3,0,1", "10,20,30", "0,0,60"}, 2, 2, -9.0},
+        {"the same direction", {"3,1,1", "10,20,30", "0,0,60"}, 1, 0, -9.0},
+        {"another pier type", {"3,0,0", "10,20,30", "0,0,60"}, 1, 0, -9.0},
+        {"another number of pile lines", {"2,0,1", "10,20", "0,0,60"}, 1, 0, -9.0},
+        {"a file cut short", {"3,0,1", "10,20,30"}, 1, 0, -9.0},
+    };
+    // Brannet's bent width from the same ratio; -9 where it took none.
+    auto widthOf = [](double ratio) { return ratio == -9.0 ? 7.5 : std::round(ratio * 10.0 * 1000.0) / 1000.0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = TempFolder("cross");
+        WriteLines(dir / "pier.pHT", c.file);
+        CReportJob job = CrossJob(dir);
+        job.Conditions.RowRange[2] = c.first;
+        job.Conditions.RowRange[4] = c.count;
+        job.Conditions.LoadingWidth = widthOf(c.ratio);
+        EXPECT_EQ(job.ReadCrossDirectionForces(), c.ratio == -9.0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, c.ratio);
+    }
+    {
+        SCOPED_TRACE("a ratio that does not give Brannet's bent width");
+        const fs::path dir = TempFolder("cross_other");
+        WriteLines(dir / "pier.pHT", {"3,0,1", "10,20,30", "0,0,60"});
+        CReportJob job = CrossJob(dir);
+        job.Conditions.RowRange[2] = 1;
+        job.Conditions.LoadingWidth = 5.0;
+        EXPECT_EQ(job.ReadCrossDirectionForces(), 1);
+        EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, -9.0);
+    }
+    const fs::path dir = TempFolder("cross_missing");
+    CReportJob job = CrossJob(dir);
+    EXPECT_EQ(job.ReadCrossDirectionForces(), 1);
+    EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, -9.0);
+}
+
+// Direction 1 of the PC example (its frame then runs along the girders,
+// across the receiving beams) with both sharing switches on and a
+// cross-direction file: Brannet and the report read the same inputs.
+TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
+    const ChainRun run = RunChain(
+        "pc_pier", "sharing", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; },
+        {{"CAL_RC_HH", {"$ h_kaju.csv, cross-direction ratio", "1 1"}},
+         {"pc_pier.pHT", {"4 0 0", "100.0 250.0 250.0 100.0", "0.0 0.0 700.0"}}});
+    CReportJob job(run.folder);
+    job.ReadCalData();
+    job.ReadDesignConditions();
+    EXPECT_EQ(job.ReadLoadSharingInput(), 0);
+    EXPECT_EQ(job.ReadCrossDirectionForces(), 0);
+    const CDesignConditions& d = job.Conditions;
+    ASSERT_EQ(d.Direction, 1);
+
+    // The deck loads in the layout across the beams: the girder table's spans.
+    ASSERT_TRUE(job.PcDeck.has_value());
+    const CPcDeckData& pc = *job.PcDeck;
+    ASSERT_NE(pc.BeamDirection != 0, d.Direction != 0);
+    ASSERT_EQ(pc.PcSpanCount, run.data.superstructure.girder_count);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(pc.PcSpanCount); ++k) {
+        EXPECT_DOUBLE_EQ(pc.SpanKS[k], run.data.superstructure.girders[k + 1].KS) << "span " << k;
+        EXPECT_DOUBLE_EQ(pc.SpanGL[k], run.data.superstructure.girders[k + 1].GL);
+    }
+    EXPECT_EQ(pc.CrossBeamRows[0].size(), static_cast<std::size_t>(pc.CrossBeamCount));
+    EXPECT_EQ(pc.PartLength.size(), static_cast<std::size_t>(pc.PartCount));
+
+    // Direction 1 numbers its cases from 6; traction and berthing are not studied.
+    for (std::size_t g = 0; g < 6; ++g)
+        EXPECT_EQ(d.GroupCase[g], g < 4 && run.data.study.flags[g] >= 1 ? static_cast<int>(g) : -7) << g;
+
+    // The ratio of the study column's pile line, and Brannet's bent width
+    // from the same file.
+    const double v[] = {100.0, 250.0, 250.0, 100.0};
+    const int first = d.RowRange[2];
+    double share = v[first];
+    if (d.RowRange[4] > 0) {
+        share = 0.0;
+        for (int k = first; k < first + d.RowRange[4]; ++k) share += v[k];
+    }
+    EXPECT_NEAR(d.SharingRatio, share / 700.0, 0.0005);
+    EXPECT_DOUBLE_EQ(d.LoadingWidth, job.RoundDecimal(d.SharingRatio * d.PlanWidth, 3));
+
+    // h_kaju.csv: one row per pile, line by line; the total is their sum.
+    ASSERT_EQ(job.SharingRows.size(), static_cast<std::size_t>(d.PileCountParallel * d.PileCountPerpendicular));
+    double sum = 0.0;
+    for (const LoadSharingRow& row : job.SharingRows) {
+        EXPECT_GT(row.Beta, 0.0);
+        EXPECT_GT(row.Inertia, 0.0);
+        sum += row.Spring;
+    }
+    EXPECT_NEAR(sum, job.SumKhAll, 1e-6 * static_cast<double>(job.SharingRows.size()));
+    EXPECT_NEAR(d.SeismicSharingWidth, d.Hkaju23 * d.PlanWidth, 0.001);
+}
+
+TEST(LoadSharing, SwitchesBrannetDoesNotTakeAreOff) {
+    const fs::path dir = FolderWithSideFiles("switches");
+    CReportJob job(dir);
+    job.Conditions.PlanWidth = 24.0;
+    job.Conditions.LoadingWidth = 6.0;
+    // No CAL_RC_HH: "0 0"; the ratio is that of this run.
+    fs::remove(dir / "CAL_RC_HH");
+    EXPECT_EQ(job.ReadLoadSharingInput(), 1);
+    EXPECT_EQ(job.Conditions.ShareFromHkaju, 0);
+    EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, 0.25);
+    // Direction 0: Brannet writes no h_kaju.csv, so the switches are off.
+    WriteLines(dir / "CAL_RC_HH", {"1,1"});
+    EXPECT_EQ(job.ReadLoadSharingInput(), 1);
+    EXPECT_EQ(job.Conditions.ShareFromCrossRun, 0);
+    // Direction 1 asks for h_kaju.csv, which must then be there.
+    job.Conditions.Direction = 1;
+    EXPECT_EQ(Refusal([&] { job.ReadLoadSharingInput(); }), "報告書作成用ファイル(h_kaju.csv)が見つかりません");
+}
+
+}  // namespace
+}  // namespace report::test
