@@ -1,7 +1,7 @@
 // Page 1 "基本条件": its binding table. Bound so far: the title, the four
 // option groups that shape every page, the study conditions, the deck and
 // ground-surface boxes, the slab treatment and the concrete values; the
-// count boxes are shown. The counts, positions, study positions, joints
+// count boxes show the counts. The counts, positions, study positions, joints
 // and memory-only values come with the pile-count handling and the rest
 // of the page.
 #include "harlune/shell/frm_main.hpp"
@@ -18,6 +18,12 @@ constexpr Option_Member kDesignMethod[] = {{10, 0}, {9, 1}};
 constexpr Option_Member kCalcDirection[] = {{12, 0}, {11, 1}};
 constexpr Option_Member kBeamDirection[] = {{2, 0}, {3, 1}};
 constexpr Option_Member kSlabTreatment[] = {{0, 0}, {1, 1}};
+
+// The count boxes show the counts of the data.
+void Show_Pile_Counts(R& r) {
+    for (int d = 0; d < 2; ++d)
+        r.Get<forms::TextBox>({"Txt_gm02", d}).SetText(Shown_Number(r.data.geometry.Pile_Line_Cnt[d], "#0"));
+}
 
 // Until the pile-count handling runs in this load, the counts just read are
 // accepted as they stand and the pages that need them are opened.
@@ -59,8 +65,6 @@ constexpr Binding kBindings[] = {
     Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
     Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
            Compared::No),
-    Whole("count_along", {"Txt_gm02", 0}, [](R& r) -> auto& { return r.data.geometry.Pile_Line_Cnt[0]; }, "#0"),
-    Whole("count_across", {"Txt_gm02", 1}, [](R& r) -> auto& { return r.data.geometry.Pile_Line_Cnt[1]; }, "#0"),
     Option("slab_treatment", "Op_gm01", {kSlabTreatment, 1, 1, 1},
            [](R& r) -> auto& { return r.data.geometry.slab_treatment; }),
     Number("concrete_strength", {"Txt_gm03", 7}, [](R& r) -> auto& { return r.data.factors.concrete_strength; },
@@ -70,39 +74,21 @@ constexpr Binding kBindings[] = {
 };
 
 constexpr Step kLoad[] = {
-    Bound("title"),           Bound("pier_type"),    Bound("design_method"), Bound("calc_direction"),
-    Bound("persistent"),      Bound("seismic"),      Bound("crane"),         Bound("crane_seismic"),
-    Bound("traction"),        Bound("berthing"),     Bound("storm"),         Bound("block_length"),
-    Bound("block_width"),     Bound("deck_top"),     Bound("deck_bottom"),   Bound("slab_width"),
-    Bound("depth_front"),     Bound("depth_back"),   Bound("slope_start"),   Bound("slope_end"),
-    Bound("sea_level"),       Bound("count_along"),  Bound("count_across"),  Bound("beam_direction"),
+    Bound("title"),       Bound("pier_type"),   Bound("design_method"), Bound("calc_direction"),
+    Bound("persistent"),  Bound("seismic"),     Bound("crane"),         Bound("crane_seismic"),
+    Bound("traction"),    Bound("berthing"),    Bound("storm"),         Bound("block_length"),
+    Bound("block_width"), Bound("deck_top"),    Bound("deck_bottom"),   Bound("slab_width"),
+    Bound("depth_front"), Bound("depth_back"),  Bound("slope_start"),   Bound("slope_end"),
+    Bound("sea_level"),   Custom({"Show_Pile_Counts", Show_Pile_Counts}), Bound("beam_direction"),
     Custom({"Accept_Read_Counts", Accept_Read_Counts}),
-    Bound("slab_treatment"),  Bound("concrete_strength"), Bound("concrete_modulus"),
-};
-
-constexpr Step kCompare[] = {
-    Bound("title"),       Bound("pier_type"),   Bound("design_method"), Bound("calc_direction"),
-    Bound("beam_direction"), Bound("persistent"), Bound("seismic"),      Bound("crane"),
-    Bound("crane_seismic"), Bound("traction"),  Bound("berthing"),      Bound("storm"),
-    Bound("block_length"), Bound("block_width"), Bound("deck_top"),     Bound("deck_bottom"),
-    Bound("slab_width"),  Bound("depth_front"), Bound("depth_back"),    Bound("slope_start"),
-    Bound("slope_end"),   Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
-};
-
-constexpr Step kStore[] = {
-    Bound("title"),       Bound("pier_type"),   Bound("design_method"), Bound("calc_direction"),
-    Bound("beam_direction"), Bound("persistent"), Bound("seismic"),      Bound("crane"),
-    Bound("crane_seismic"), Bound("traction"),  Bound("berthing"),      Bound("storm"),
-    Bound("block_length"), Bound("block_width"), Bound("deck_top"),     Bound("deck_bottom"),
-    Bound("slab_width"),  Bound("depth_front"), Bound("depth_back"),    Bound("slope_start"),
-    Bound("slope_end"),   Bound("sea_level"),   Bound("slab_treatment"), Bound("concrete_strength"),
-    Bound("concrete_modulus"),
+    Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
 };
 
 }  // namespace
 
 const Page_Table& Page1_Binding() {
-    static const Page_Table table{kBindings, kLoad, kCompare, kStore};
+    // The compare and the store run in table order.
+    static const Page_Table table{kBindings, kLoad, {}, {}};
     return table;
 }
 
