@@ -3,15 +3,13 @@
 // batch programs in a copy of the program folder.
 #include <gtest/gtest.h>
 
-#include "common/format.hpp"
-#include "common/text_file.hpp"
 #include "forms/testing.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/project_file.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/input_check.hpp"
 #include "harlune/views/figures.hpp"
-#include "sample_projects.hpp"
+#include "main_window_fixture.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -56,18 +54,9 @@ TEST_P(PagesChain, AnOpenedExampleRunsFromTheWindowThroughTheFrameAnalysis) {
         main.Menu_RunCal_Click();
         EXPECT_TRUE(main.Enabled());
         // The pile checks pass and the frame analysis finishes.
-        std::vector<std::string> lines;
-        ASSERT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
-        for (const auto& line : lines) EXPECT_EQ(common::Val(line), 0.0) << line;
-        ASSERT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(common::Val(lines[0]), 0.0);
-        session.Changed_Flg = {0, 0};
-        main.Unload();
+        shell::testing::Expect_Frame_Analysis_Finished(folder);
+        shell::testing::Close_Program(main, session, folder);
     }
-    std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
-    fs::remove_all(folder, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PagesChain, ::testing::Values("rc_pier", "rc_pier_limit_state", "pc_pier"));
