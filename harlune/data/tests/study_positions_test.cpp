@@ -42,6 +42,22 @@ TEST(StudyPositions, GroupsAcrossAndPairsAlong) {
     EXPECT_EQ(lists.lists[1][1], (Study_Position{3, 0, "法線平行方向　杭                   3  列目"}));
 }
 
+// What the section view reads: the count of study positions per line
+// direction (under a receiving beam of that direction), the line of each
+// bent-list entry, and the line coordinates.
+TEST(StudyPositions, CountsRowMapsAndCoordinates) {
+    const auto g = With_Lines({5.0, 5.0, 5.0}, {0.0, 3.0, 3.0, 6.0});
+    const auto lists = Make_StudyPosition_Lists(g);
+    EXPECT_EQ(lists.Position_Cnt(0), 2);  // along: the pair 1,2 and line 3
+    EXPECT_EQ(lists.Position_Cnt(1), 3);  // across: 1, 2,3 and 4
+    EXPECT_EQ(Make_Row_Map(g, 0), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(Make_Row_Map(g, 1), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Pile_Coord(g, 1, 4), 6.0);
+    EXPECT_EQ(Pile_Coord(g, 0, 2), 5.0);
+    EXPECT_EQ(Pile_Coord(g, 1, 9), 0.0);  // no such line
+    EXPECT_EQ(Pile_Coord(g, 1, -1), 0.0);
+}
+
 TEST(StudyPositions, LinesAlwaysCarryFourFields) {
     auto d = Small_Rc_Project();
     d.geometry.study_position = {4, 1};  // 4 is no entry of the rebuilt list: the first one is taken

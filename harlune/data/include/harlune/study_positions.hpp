@@ -23,8 +23,24 @@ struct Study_Position {
 // from the lines of direction 0, pairing neighbours at one coordinate.
 struct Study_Position_Lists {
     std::array<std::vector<Study_Position>, 2> lists;
+
+    // Position_Cnt(d): the study positions that the pile lines of direction d
+    // form. The lines of direction 1 back list 0, those of direction 0 list 1.
+    int Position_Cnt(int direction) const {
+        return static_cast<int>(lists[direction == 0 ? 1 : 0].size());
+    }
 };
 
 Study_Position_Lists Make_StudyPosition_Lists(const Pier_Geometry& geometry);
+
+// Coordinate in m of pile line `line` (from 1) of direction d: Pile_Coord_Par
+// for d = 0 (along the face line), Pile_Coord_Perp for d = 1; 0 for a line
+// the position array does not hold.
+double Pile_Coord(const Pier_Geometry& geometry, int direction, int line);
+
+// Row_Map_Par (d = 0) or Row_Map_Perp (d = 1): the pile line of direction d
+// shown at each position (from 1) of the bent list of the section view, which
+// lists every line of that direction in order; element 0 is unused.
+std::vector<int> Make_Row_Map(const Pier_Geometry& geometry, int direction);
 
 }  // namespace harlune
