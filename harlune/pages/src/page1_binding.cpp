@@ -63,8 +63,8 @@ constexpr Binding kBindings[] = {
     Number("depth_back", {"Txt_gm01", 6}, [](R& r) -> auto& { return r.data.geometry.design_depth_back; }, "#0.000"),
     Number("slope_start", {"Txt_gm01", 7}, [](R& r) -> auto& { return r.data.geometry.slope_start; }, "#0.000"),
     Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
-    Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
-           Compared::No),
+    // The file carries the sea level: changing only it asks to save.
+    Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
     Option("slab_treatment", "Op_gm01", {kSlabTreatment, 1, 1, 1},
            [](R& r) -> auto& { return r.data.geometry.slab_treatment; }),
     Number("concrete_strength", {"Txt_gm03", 7}, [](R& r) -> auto& { return r.data.factors.concrete_strength; },

@@ -107,6 +107,13 @@ TEST_F(CommitTest, PageOneEditsAreStoredWhenThePageIsLeft) {
     EXPECT_EQ(session.data.basic.title, "新しい桟橋");
     EXPECT_EQ(session.data.geometry.block_length, 42.5);
     EXPECT_EQ(session.data.basic.design_method, 1);
+    // The sea level alone is a change too: the file carries it.
+    main.Toolbar2_ButtonClick(1);
+    session.Changed_Flg = {0, 0};
+    dynamic_cast<forms::TextBox&>(Control("Txt_gm01", 9)).SetText("2.150");
+    main.Toolbar2_ButtonClick(8);
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.geometry.sea_level, 2.15);
 }
 
 TEST_F(CommitTest, AProjectWithoutPileLinesOpensNoPilePageAndPageOneEditsSurviveARefusedSwitch) {
