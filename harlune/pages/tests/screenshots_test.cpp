@@ -14,8 +14,9 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    // Pages 2 to 6 open once both pile counts are set.
-    session.data.geometry.Pile_Line_Cnt = {3, 2};
+    // Pages 2 to 6 open once both pile counts are accepted.
+    Set_Pile_Line_Counts(session.data, 3, 2);
+    pages.state().Pile_Cnt = {3, 2};
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
     const char* keys[] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
@@ -41,6 +42,28 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
         }
     }
     EXPECT_EQ(shots, 20);
+    rt.SetHost(&sim.host);
+}
+
+// Page 1 as it shows an opened project: the values the run's input check reads.
+TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    sim.fileDialogs.ExpectPath(example.string());
+    main.Menu_FileOpen_Click();
+    ASSERT_EQ(main.Cur_Page, 1);
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    for (int t = 0; t < 3; ++t) {
+        main.Tab_gm(0).SetTab(t);
+        view.Flush();
+        QWidget* window = view.WindowOf(main);
+        ASSERT_NE(window, nullptr);
+        const std::string file = "harlune_page1_rc_pier_" + std::to_string(t) + ".png";
+        EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString((artifacts / file).string()))) << file;
+    }
     rt.SetHost(&sim.host);
 }
 
