@@ -28,6 +28,7 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page6(c);
     Design_Page7(c);
     Design_Page8(c);
+    Wire_Page7(c, *this);
 }
 
 }  // namespace harlune::pages

@@ -9,8 +9,21 @@
 #include "harlune/pages/page_controls.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/views/figures.hpp"
+#include "harlune/views/section_view.hpp"
 
 namespace harlune::pages {
+
+// The state of the section view of page 7 besides the main window's
+// Disp_mode and Mouse_sw: the list shown, its window, the bent chosen and
+// the rubber band's corners (picture units; the first also in metres, kept
+// across a pan).
+struct Section_Page {
+    views::Dan_List list;
+    views::Dan_Window window;
+    int Bent_Pos = 0;
+    int Mouse_xa = 0, Mouse_ya = 0, Mouse_xb = 0, Mouse_yb = 0;
+    double Mouse_kx = 0, Mouse_ky = 0;
+};
 
 class Pages : public shell::PageHooks {
 public:
@@ -19,14 +32,18 @@ public:
 
     // Creates every control of the eight pages (on every load of the window).
     void Design(shell::frmMain& main) override;
+    // Page 7 shown: rebuilds the section view of the chosen bent and repaints.
+    void Make_Dan_View(shell::frmMain& main) override;
 
     // The controls of the window last designed; throws before the first design.
     PageControls& controls() const;
     views::Figures& figures() const { return figures_; }
+    Section_Page& section() { return section_; }
 
 private:
     views::Figures& figures_;
     std::unique_ptr<PageControls> controls_;
+    Section_Page section_;
 };
 
 }  // namespace harlune::pages
