@@ -70,6 +70,7 @@ void Mouse_Down(PageControls& c, Section_Page& s, int button, double x, double y
         if (button != 1) return;
         s.Mouse_xa = s.Mouse_xb = px;
         s.Mouse_ya = s.Mouse_yb = py;
+        s.band_shown = false;
         main.Mouse_sw = 1;
         return;
     }
@@ -85,7 +86,8 @@ void Mouse_Down(PageControls& c, Section_Page& s, int button, double x, double y
         if (repaint == Dan_Repaint::Repaint) Refresh(c);
     } else if (button == 2) {
         main.Mouse_sw = 0;
-        Band_Box(c, s.Mouse_xa, s.Mouse_ya, s.Mouse_xb, s.Mouse_yb);
+        if (s.band_shown) Band_Box(c, s.Mouse_xa, s.Mouse_ya, s.Mouse_xb, s.Mouse_yb);
+        s.band_shown = false;
     }
 }
 
@@ -93,8 +95,9 @@ void Mouse_Move(PageControls& c, Section_Page& s, double x, double y) {
     if (c.main.Mouse_sw != 1) return;
     const int px = Round_Mouse(x), py = Round_Mouse(y);
     if (px == s.Mouse_xb && py == s.Mouse_yb) return;
-    Band_Box(c, s.Mouse_xa, s.Mouse_ya, s.Mouse_xb, s.Mouse_yb);
+    if (s.band_shown) Band_Box(c, s.Mouse_xa, s.Mouse_ya, s.Mouse_xb, s.Mouse_yb);
     Band_Box(c, s.Mouse_xa, s.Mouse_ya, px, py);
+    s.band_shown = true;
     s.Mouse_xb = px;
     s.Mouse_yb = py;
 }
@@ -117,6 +120,7 @@ void Bar_Change(PageControls& c, Section_Page& s, forms::ScrollBar& bar, int for
         s.Mouse_xa = a.x;
         s.Mouse_ya = a.y;
         c.Pic_bm7().Box(s.Mouse_xa, s.Mouse_ya, s.Mouse_xb, s.Mouse_yb, static_cast<long>(forms::kWhite));
+        s.band_shown = true;
     }
     bar.SetValue(0);
 }

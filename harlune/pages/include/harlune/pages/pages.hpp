@@ -23,6 +23,9 @@ struct Section_Page {
     int Bent_Pos = 0;
     int Mouse_xa = 0, Mouse_ya = 0, Mouse_xb = 0, Mouse_yb = 0;
     double Mouse_kx = 0, Mouse_ky = 0;
+    // Whether the band's box stands on the picture: only a box drawn is
+    // XOR'ed away, so the corner of a fresh band leaves no stray dot.
+    bool band_shown = false;
 };
 
 class Pages : public shell::PageHooks {
