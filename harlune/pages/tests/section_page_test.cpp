@@ -123,6 +123,18 @@ TEST_F(SectionPage, PaintingDrawsTheClippedListSeabedAndLabelsWhereTheyBelong) {
         EXPECT_EQ(lines[i]->drawWidth, 1);
     }
 
+    // The boundary of the pile's two layers runs to both edges, dotted light red.
+    const forms::Color red = forms::Rgb(255, 0, 0);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[7]->x1, 150);
+    EXPECT_EQ(lines[7]->y1, 220);
+    EXPECT_EQ(lines[7]->x2, 999);
+    EXPECT_EQ(lines[8]->x2, -999);
+    for (const DrawOp* op : {lines[7], lines[8]}) {
+        EXPECT_EQ(op->color, red);
+        EXPECT_EQ(op->drawStyle, forms::vbDot);
+    }
+
     struct Label {
         const char* text;
         double x, y;

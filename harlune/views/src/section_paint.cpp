@@ -35,6 +35,7 @@ public:
         pic_.SetDrawMode(forms::vbCopyPen);
         Segments();
         Seabed();
+        Draw_Dan_Soil(pic_, list_, w_, data_, across_ ? Section_Perpendicular : Section_Parallel);
         Layer_Labels();
         pic_.SetDrawStyle(forms::vbSolid);
         pic_.SetForeColor(White);

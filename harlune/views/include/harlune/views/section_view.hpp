@@ -5,6 +5,8 @@
 // and the soil texts through the picture box's statements.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "harlune/project_data.hpp"
 #include "harlune/views/section_list.hpp"
@@ -68,6 +70,28 @@ struct Dan_Paint_Context {
 // caller's refresh). An empty list draws nothing. Leaves the pen width 1,
 // copy mode, solid style and white.
 void Draw_Dan_View(forms::PictureBox& pic, const Dan_List& list, const Dan_Window& w, const Dan_Paint_Context& ctx);
+
+// A soil-layer boundary line of the bent: between the piles of a pair (the
+// first pass joins the boundaries of the first pile, the second those of the
+// second pile left unjoined), or from an end pile to the picture's edge,
+// where only `from` counts and the line runs level to picture x -999 or 999.
+enum class Dan_Soil_Pass { First, Second, Right_Edge, Left_Edge };
+struct Dan_Soil_Line {
+    Point2D from;
+    Point2D to;
+    Dan_Soil_Pass pass = Dan_Soil_Pass::First;
+    bool operator==(const Dan_Soil_Line&) const = default;
+};
+inline constexpr int Soil_Edge_Pixels = 999;
+
+// The boundaries between the soil layers under the piles of the list's
+// bent, in world coordinates, in drawing order. Piles laid flat are left out.
+std::vector<Dan_Soil_Line> Make_Dan_Soil(const Dan_List& list, const Project_Data& data, int direction);
+
+// Draw_Dan_Soil: the boundaries as dotted light-red lines; leaves that
+// colour and style.
+void Draw_Dan_Soil(forms::PictureBox& pic, const Dan_List& list, const Dan_Window& w, const Project_Data& data,
+                   int direction);
 
 // The soil text of one layer: "N=12", "C=20.00+1.50Z , N=3", ...
 std::string Dan_Soil_Text(double c, double gradient, double n, int drive_method);
