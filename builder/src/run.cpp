@@ -27,6 +27,31 @@ bool CBuildJob::ReadCalData(std::string& error) {
     return true;
 }
 
+CBuildJob::ModelStop CBuildJob::BuildModel() {
+    std::string error;
+    if (!ReadCalData(error)) Warnings.push_back(error);
+    if (!ReadInputFile(error)) {
+        InputError = error;
+        return ModelStop::Input;
+    }
+    SetTributaryWidths();
+    GeneratePileNodes();
+    if (CheckPileData() != 0) return ModelStop::PileData;
+    DistributeEccentricLoad();
+    WriteHorizontalSharingIfSet();
+    SetupLoadCases();
+    if (Checks.Sum() != 0) return ModelStop::Springs;
+    BuildFrameModel();
+    if (ModelErrors.empty()) {
+        BuildMemberSections();
+        ValidateModel();
+    }
+    if (!ModelErrors.empty()) return ModelStop::Frame;
+    CollectNodeLoads();
+    CollectMemberLoads();
+    return ModelStop::None;
+}
+
 int CBuildJob::RunBuild() {
     // No file of an earlier run may pass for this run's result.
     for (const char* name : {"WIN_VEK2.CAL", "shgn.csv", "hensin.csv", "h_kaju.csv"}) {
@@ -45,52 +70,38 @@ int CBuildJob::RunBuild() {
         return WriteErrors.empty() ? result : 2;
     };
 
-    std::string error;
-    if (!ReadCalData(error)) Warnings.push_back(error);
-    if (!ReadInputFile(error)) {
-        // Unreadable input stops the chain through the pile-section line,
-        // whose failure Harlune shows alone.
-        InputError = error;
-        Checks = CheckResult{};
-        Checks.SectionCode = 1;
-        Checks.SectionPile = InputErrorPile;
-        std::fprintf(stderr, "error: %s\n", error.c_str());
-        return finish(1);
-    }
-    SetTributaryWidths();
-    GeneratePileNodes();
-    if (CheckPileData() != 0) return finish(1);
-    DistributeEccentricLoad();
-    WriteHorizontalSharingIfSet();
-    SetupLoadCases();
-    if (Checks.Sum() != 0) {
-        // A pile whose springs could not be found: nothing of this run may stay.
+    auto removeSpringFiles = [&] {
         for (const char* name : {"hensin.csv", "h_kaju.csv"}) {
             std::error_code ec;
             std::filesystem::remove(Folder / name, ec);
         }
+    };
+    switch (BuildModel()) {
+    case ModelStop::None:
+        break;
+    case ModelStop::Input:
+        // Unreadable input stops the chain through the pile-section line,
+        // whose failure Harlune shows alone.
+        Checks = CheckResult{};
+        Checks.SectionCode = 1;
+        Checks.SectionPile = InputErrorPile;
+        std::fprintf(stderr, "error: %s\n", InputError.c_str());
         return finish(1);
-    }
-
-    BuildFrameModel();
-    if (ModelErrors.empty()) {
-        BuildMemberSections();
-        ValidateModel();
-    }
-    if (!ModelErrors.empty()) {
+    case ModelStop::PileData:
+        return finish(1);
+    case ModelStop::Springs:
+        // A pile whose springs could not be found: nothing of this run may stay.
+        removeSpringFiles();
+        return finish(1);
+    case ModelStop::Frame:
         // Input the frame cannot be built from stops the chain through the
         // pile-section line, with the pile concerned where there is one.
         Checks.SectionCode = 1;
         Checks.SectionPile = ModelErrors.front().first;
         for (const auto& e : ModelErrors) std::fprintf(stderr, "error: %s\n", e.second.c_str());
-        for (const char* name : {"hensin.csv", "h_kaju.csv"}) {
-            std::error_code ec;
-            std::filesystem::remove(Folder / name, ec);
-        }
+        removeSpringFiles();
         return finish(1);
     }
-    CollectNodeLoads();
-    CollectMemberLoads();
     // CHK_DATA first: a run whose model files are there always has its own CHK_DATA.
     int result = finish(0);
     if (result != 0) return result;

@@ -177,6 +177,7 @@ bool CBuildJob::WriteHorizontalSharing() {
 }
 
 bool CBuildJob::WriteLines(const char* name, const std::vector<std::string>& lines) {
+    if (WriteNothing) return true;
     std::string error;
     if (common::WriteTextLines(Folder / name, lines, &error)) return true;
     WriteErrors.push_back(std::string(name) + " cannot be written: " + error);

@@ -8,7 +8,7 @@
 #include "harlune/file_result.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
-#include "harlune/views/figures.hpp"
+#include "harlune/views/page_figures.hpp"
 
 namespace {
 
@@ -53,10 +53,10 @@ int main(int argc, char** argv) {
     rt.services.processes = &processes;
     rt.services.desktop = &desktop;
 
-    // No figure is drawn yet: the figure interface's defaults draw nothing.
-    harlune::views::Figures figures;
+    harlune::views::Page_Figures figures;
     harlune::pages::Pages pages(figures);
     harlune::shell::frmMain main(rt, harlune::Current_Session(), folder, &pages);
+    figures.Attach(main);
     QuitWithMain quit(main);
     rt.AddObserver(&quit);
     forms::InstanceLock lock;

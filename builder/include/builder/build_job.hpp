@@ -32,6 +32,14 @@ public:
     // written. CHK_DATA is written in every case.
     int RunBuild();
 
+    // Where the steps of a run up to the loads of the frame model stopped:
+    // nowhere, at the analysis copy, the pile checks, the springs, or the
+    // frame model. The reason is in InputError, Checks or ModelErrors.
+    enum class ModelStop { None, Input, PileData, Springs, Frame };
+    // Those steps in the run's order, files written as the run writes them
+    // (none with WriteNothing).
+    ModelStop BuildModel();
+
     // Steps, public for the tests.
     bool ReadCalData(std::string& error);
     bool ReadInputFile(std::string& error);
@@ -83,6 +91,9 @@ public:
     CheckResult Checks;
     std::string InputError;  // set when VEK_WIN.CAL could not be read
     int InputErrorPile = 0;  // the pile whose value was refused, 0 when none
+    // Set when the model is built in memory (BuildModelInMemory): the steps
+    // write no file.
+    bool WriteNothing = false;
 
     // Head and design options.
     int PierType = 0;

@@ -51,6 +51,13 @@ public:
     // Steps up to the frame solution and member end forces (for tests and
     // the benchmark). False when cancelled.
     bool SolveFrame();
+    // After SolveFrame: one more load vector (entry k for equation k) solved
+    // in place with the factors of stiffness variant 0 to 3. Throws
+    // SolveError when the solution is not finite.
+    void SolveExtraLoad(int variant, std::vector<double>& x) const;
+    // The equation (0-based) of a component of node `node` (its position in
+    // the node list as read), or -1 when that component is fixed.
+    int EquationOf(int node, int component) const;
 
     GlobalParams gp;
     std::vector<std::unique_ptr<FrameLoad>> nodeLoads, memberLoads;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/format.hpp"
+#include "common/pile_check_texts.hpp"
 #include "common/text_file.hpp"
 
 namespace harlune::shell {
@@ -211,17 +212,11 @@ std::string PileMessage(std::string_view text, std::string_view pile) {
 
 std::vector<std::string> Chk_Messages(const ChkData& d) {
     std::vector<std::string> out;
-    if (d.sectionCode == 1) return {PileMessage("杭径が正しく設定されていません", d.sectionPile)};
-    if (d.sectionCode == 2) out.push_back(PileMessage("杭の肉厚が正しく設定されていません", d.sectionPile));
-    if (d.corrosionCode == 1) out.push_back(PileMessage("腐食後の杭の厚みが０以下になる箇所があります", d.corrosionPile));
-    static const char* const soil[] = {
-        "杭長が土層の最下層まで貫入していません",
-        "土層の諸元が正しく設定されていない箇所があります",
-        "Kh値が正しく設定されていない箇所があります",
-        "E0値が正しく設定されていない箇所があります",
-        "杭に対する土層が設定されていません",
-    };
-    if (d.soilCode >= 1 && d.soilCode <= 5) out.push_back(PileMessage(soil[d.soilCode - 1], d.soilPile));
+    namespace texts = common::pile_check;
+    if (d.sectionCode == 1) return {PileMessage(texts::kDiameter, d.sectionPile)};
+    if (d.sectionCode == 2) out.push_back(PileMessage(texts::kThickness, d.sectionPile));
+    if (d.corrosionCode == 1) out.push_back(PileMessage(texts::kCorrosion, d.corrosionPile));
+    if (const char* soil = texts::SoilText(d.soilCode)) out.push_back(PileMessage(soil, d.soilPile));
     return out;
 }
 

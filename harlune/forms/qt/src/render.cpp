@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms_qt/view.hpp"
@@ -70,6 +71,42 @@ Qt::BrushStyle BrushOf(int fillStyle) {
 
 int Px(double v) { return static_cast<int>(std::lround(v)); }
 
+// Statements may name points far outside the picture (a figure's offset
+// larger than its box): they are cut at a margin around the image in
+// floating point, before anything becomes a whole pixel.
+constexpr double kMargin = 4;
+
+bool Finite(double a, double b, double c, double d) {
+  return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// Liang-Barsky: false when nothing of the segment lies in the area.
+bool ClipSegment(double& x1, double& y1, double& x2, double& y2, const QRectF& area) {
+  if (!Finite(x1, y1, x2, y2)) return false;
+  const double dx = x2 - x1, dy = y2 - y1;
+  double t0 = 0, t1 = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - area.left(), area.right() - x1, y1 - area.top(), area.bottom() - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+  x2 = x1 + t1 * dx, y2 = y1 + t1 * dy;
+  x1 = ax, y1 = ay;
+  return true;
+}
+
+double Clamp(double v, double lo, double hi) { return std::min(std::max(v, lo), hi); }
+
 QPen PenOf(const DrawOp& op) {
   // Dash styles exist only for a one-pixel pen.
   Qt::PenStyle style = op.drawWidth > 1 && op.drawStyle != forms::vbInvisible ? Qt::SolidLine : StyleOf(op.drawStyle);
@@ -85,35 +122,46 @@ void RenderOps(QImage& image, const std::vector<DrawOp>& ops, std::size_t from) 
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, true);
+  const QRectF area(-kMargin, -kMargin, image.width() + 2 * kMargin, image.height() + 2 * kMargin);
   for (std::size_t i = from; i < ops.size(); ++i) {
     const DrawOp& op = ops[i];
     p.setCompositionMode(ModeOf(op.drawMode));
     p.setPen(PenOf(op));
     p.setBrush(Qt::NoBrush);
     switch (op.kind) {
-      case DrawKind::Line:
-        if (Px(op.px1) == Px(op.px2) && Px(op.py1) == Px(op.py2))
-          p.drawPoint(Px(op.px1), Px(op.py1));
+      case DrawKind::Line: {
+        double x1 = op.px1, y1 = op.py1, x2 = op.px2, y2 = op.py2;
+        if (!ClipSegment(x1, y1, x2, y2, area)) break;
+        if (Px(x1) == Px(x2) && Px(y1) == Px(y2))
+          p.drawPoint(Px(x1), Px(y1));
         else
-          p.drawLine(Px(op.px1), Px(op.py1), Px(op.px2), Px(op.py2));
+          p.drawLine(Px(x1), Px(y1), Px(x2), Px(y2));
         break;
+      }
       case DrawKind::Box:
       case DrawKind::FilledBox: {
-        QRect r = QRect(QPoint(Px(op.px1), Px(op.py1)), QPoint(Px(op.px2), Px(op.py2))).normalized();
-        if (op.fillStyle != forms::vbFSTransparent) {
-          QBrush brush(ToQt(op.fillColor), BrushOf(op.fillStyle));
-          p.fillRect(r.adjusted(0, 0, 1, 1), brush);
-        }
-        if (op.kind == DrawKind::Box) p.drawRect(r);
+        if (!Finite(op.px1, op.py1, op.px2, op.py2)) break;
+        // Corners far outside move to the margin, where their edges stay unseen.
+        auto cx = [&](double v) { return Px(Clamp(v, area.left(), area.right())); };
+        auto cy = [&](double v) { return Px(Clamp(v, area.top(), area.bottom())); };
+        // Both corners' pixels belong to the box, in whichever order they
+        // come: its last column and row are the corner's, not one beyond.
+        const int x1 = cx(op.px1), x2 = cx(op.px2), y1 = cy(op.py1), y2 = cy(op.py2);
+        const QRect r(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+        if (op.fillStyle != forms::vbFSTransparent) p.fillRect(r, QBrush(ToQt(op.fillColor), BrushOf(op.fillStyle)));
+        // A stroked rectangle reaches one pixel beyond its width and height.
+        if (op.kind == DrawKind::Box) p.drawRect(r.adjusted(0, 0, -1, -1));
         break;
       }
       case DrawKind::Circle: {
+        if (!Finite(op.px1, op.py1, op.pradius, op.aspect)) break;
         double rx = op.pradius, ry = op.pradius;
         if (op.aspect < 1)
           ry = op.pradius * op.aspect;
         else if (op.aspect > 1)
           rx = op.pradius / op.aspect;
         QRectF box(op.px1 - rx, op.py1 - ry, 2 * rx, 2 * ry);
+        if (!box.intersects(area)) break;
         if (!op.hasArc) {
           if (op.fillStyle != forms::vbFSTransparent) p.setBrush(QBrush(ToQt(op.fillColor), BrushOf(op.fillStyle)));
           p.drawEllipse(box);
@@ -134,6 +182,7 @@ void RenderOps(QImage& image, const std::vector<DrawOp>& ops, std::size_t from) 
         break;
       }
       case DrawKind::PSet:
+        if (!area.contains(op.px1, op.py1)) break;
         if (op.drawWidth <= 1)
           p.drawPoint(Px(op.px1), Px(op.py1));
         else
@@ -147,6 +196,9 @@ void RenderOps(QImage& image, const std::vector<DrawOp>& ops, std::size_t from) 
         p.setFont(font);
         QFontMetricsF fm(font);
         QString text = QString::fromStdString(op.text);
+        if (!Finite(op.px1, op.py1, 0, 0) || op.px1 > area.right() || op.py1 > area.bottom()) break;
+        // A text starting far to the left or above cannot reach into the picture.
+        if (op.px1 < -1e5 || op.py1 < -1e5) break;
         QPointF at(Px(op.px1), Px(op.py1));
         if (!op.fontTransparent)
           p.fillRect(QRectF(at, QSizeF(fm.horizontalAdvance(text), fm.height())), ToQt(op.backColor));

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <filesystem>
 
 #include "forms_qt/session.hpp"
@@ -29,6 +30,17 @@ void SaveArtifact(const QImage& image, const std::string& name) {
   image.save(QString::fromStdString(std::string(FORMS_ARTIFACT_DIR) + "/" + name));
 }
 
+// The form's picture shown as 200 x 100 black pixels without a border.
+PictureBox& ShowPixelPicture(TestForm& form) {
+  form.Show();
+  PictureBox& pic = form.Pic();
+  pic.SetBorderStyle(0);
+  pic.Move(0, 0, 200 * 15, 100 * 15);
+  pic.SetBackColor(kBlack);
+  pic.SetScaleMode(vbPixels);
+  return pic;
+}
+
 using QtView = ::testing::Test;
 
 TEST_F(QtView, FontsMapToTheIpaFaces) {
@@ -41,12 +53,7 @@ TEST_F(QtView, PicturesReplayTheirDisplayListAndXorTwiceRestores) {
   Runtime rt;
   TestForm form(rt);
   forms_qt::View view(rt);
-  form.Show();
-  PictureBox& pic = form.Pic();
-  pic.SetBorderStyle(0);
-  pic.Move(0, 0, 200 * 15, 100 * 15);
-  pic.SetBackColor(kBlack);
-  pic.SetScaleMode(vbPixels);
+  PictureBox& pic = ShowPixelPicture(form);
   pic.Cls();
   pic.Line(10, 10, 100, 10, kWhite);
   pic.FilledBox(20, 30, 40, 50, Rgb(255, 255, 0));
@@ -90,6 +97,51 @@ TEST_F(QtView, PicturesReplayTheirDisplayListAndXorTwiceRestores) {
   QImage repainted = view.ImageOf(pic);
   EXPECT_EQ(repainted.pixelColor(50, 10), QColor(0, 0, 0));
   EXPECT_EQ(repainted.pixelColor(50, 99), QColor(255, 0, 0));
+}
+
+TEST_F(QtView, BoxesCoverTheirCornersAndFarPointsAreCutAtTheEdge) {
+  Runtime rt;
+  TestForm form(rt);
+  forms_qt::View view(rt);
+  PictureBox& pic = ShowPixelPicture(form);
+  pic.Box(10, 10, 20, 15, kWhite);
+  pic.FilledBox(30, 10, 40, 15, Rgb(255, 255, 0));
+  pic.SetFillStyle(vbFSSolid);
+  pic.SetFillColor(Rgb(0, 255, 255));
+  pic.Box(60, 10, 50, 15, kWhite);  // corners in any order
+  pic.Box(70, 10, 70, 15, kWhite);  // no width: one line
+  pic.SetFillStyle(vbFSTransparent);
+  // Far beyond the picture in both directions, and a segment leaving it.
+  pic.Line(-1e12, 50, 1e12, 50, kWhite);
+  pic.Line(5, 80, 5e9, 80 + 1e9, kWhite);
+  pic.Line(0, 0, std::nan(""), 5, kWhite);
+  pic.Box(-1e15, 60, 1e15, 1e15, Rgb(255, 0, 0));
+  pic.Circle(1e12, 1e12, 50, kWhite);
+  pic.SetCurrentX(1e12);
+  pic.SetCurrentY(-1e12);
+  pic.Print("遠");
+  QImage image = view.ImageOf(pic);
+  // The outline's last column and row are the right and bottom corner's.
+  EXPECT_EQ(image.pixelColor(20, 12), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(20, 15), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(21, 12), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(15, 16), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(40, 15), QColor(255, 255, 0));
+  EXPECT_EQ(image.pixelColor(41, 12), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(35, 16), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(50, 10), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(60, 15), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(55, 12), QColor(0, 255, 255));
+  EXPECT_EQ(image.pixelColor(61, 12), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(49, 12), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(70, 15), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(71, 12), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(0, 50), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(199, 50), QColor(255, 255, 255));
+  EXPECT_EQ(image.pixelColor(105, 100 - 1), QColor(0, 0, 0));
+  EXPECT_EQ(image.pixelColor(55, 90), QColor(255, 255, 255));  // slope 1/5 from (5, 80)
+  EXPECT_EQ(image.pixelColor(100, 60), QColor(255, 0, 0));     // the huge box's top edge
+  EXPECT_EQ(image.pixelColor(100, 70), QColor(0, 0, 0));
 }
 
 // The same user actions, once through the simulator and once through Qt widgets.

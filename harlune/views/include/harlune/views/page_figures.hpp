@@ -1,0 +1,53 @@
+#pragma once
+// The figures of the input pages drawn into the main window's picture boxes.
+// Each figure procedure finds its box and reads its inputs at the moment it
+// is called; the plan view's scale and extents stay between calls. The
+// figures not built yet keep the interface's default (they draw nothing).
+
+#include <functional>
+
+#include "harlune/shell/frm_main.hpp"
+#include "harlune/views/figures.hpp"
+#include "harlune/views/plan_view.hpp"
+
+namespace harlune::views {
+
+// The basic page's layout as the main window holds it today: the pages'
+// accepted counts, page 1's working positions, the slab width typed into
+// Txt_gm01(4); the block size the lines were laid out for is their far-edge
+// entry (the layout sets it so).
+Plan_Layout Basic_Page_Layout(shell::frmMain& main);
+
+class Page_Figures : public Figures {
+public:
+    using Layout_Source = std::function<Plan_Layout(shell::frmMain&)>;
+
+    // The window whose boxes the figures draw into; until then they draw nothing.
+    void Attach(shell::frmMain& main);
+    // Where the plan takes its layout from (Basic_Page_Layout unless set).
+    void Set_Layout_Source(Layout_Source source) { layout_source_ = std::move(source); }
+
+    void Draw_Pile_Plan() override;
+    void Draw_Pile_Marks() override;
+    void Redraw_Pile_Line(int direction) override;
+    void Mark_Pile_Line(int direction, int line) override;
+    void Draw_Plan_Spacing(int row0, int row1) override;
+    PlanPlace Plan_Place() const override;
+
+    const Plan_View& plan() const { return plan_; }
+    // Everything the plan reads, gathered from the window now.
+    Plan_Inputs Gather_Plan_Inputs() const;
+
+protected:
+    shell::frmMain* main() const { return main_; }
+    // A picture box of the pages, when the window has one of that name.
+    forms::PictureBox* Box(const char* name, int index) const;
+    Arrow_Size Arrows() const;
+
+private:
+    shell::frmMain* main_ = nullptr;
+    Layout_Source layout_source_ = Basic_Page_Layout;
+    Plan_View plan_;
+};
+
+}  // namespace harlune::views

@@ -1,0 +1,88 @@
+#include "harlune/views/page_figures.hpp"
+
+#include "harlune/shell/text_rules.hpp"
+
+namespace harlune::views {
+
+namespace {
+
+template <class T>
+T* Control_Of(const shell::frmMain& main, const char* name, int index) {
+    return dynamic_cast<T*>(main.Find(name, index));
+}
+
+bool Option_Set(const shell::frmMain& main, const char* name, int index) {
+    const auto* option = Control_Of<forms::OptionButton>(main, name, index);
+    return option && option->Value();
+}
+
+}  // namespace
+
+Plan_Layout Basic_Page_Layout(shell::frmMain& main) {
+    Plan_Layout layout;
+    const auto counts = main.pages().Pile_Cnt(main);
+    layout.Pile_Cnt = {counts[0], counts[1]};
+    layout.Line_Pos = main.session().Page_Pile_Pos;
+    for (int d = 0; d < 2; ++d) {
+        const auto& pos = layout.Line_Pos[d];
+        const int n = layout.Pile_Cnt[d];
+        const double edge = n > 0 && pos.size() >= static_cast<std::size_t>(n) + 2 ? pos[n + 1] : 0;
+        (d == 0 ? layout.Layout_Len : layout.Layout_Wid) = edge;
+    }
+    if (const auto* slab = Control_Of<forms::TextBox>(main, "Txt_gm01", 4))
+        layout.Edit_Slab_Wid = shell::TextValue(slab->Text());
+    return layout;
+}
+
+void Page_Figures::Attach(shell::frmMain& main) { main_ = &main; }
+
+forms::PictureBox* Page_Figures::Box(const char* name, int index) const {
+    return main_ ? Control_Of<forms::PictureBox>(*main_, name, index) : nullptr;
+}
+
+Arrow_Size Page_Figures::Arrows() const {
+    return main_ ? Arrow_Size{main_->Arrow_Size[0], main_->Arrow_Size[1]} : Arrow_Size{};
+}
+
+Plan_Inputs Page_Figures::Gather_Plan_Inputs() const {
+    Plan_Inputs in;
+    if (!main_) return in;
+    auto& main = *main_;
+    in.layout = layout_source_(main);
+    in.PC_Pier = Option_Set(main, "Op_gm0", 0);
+    in.Beams_Across = Option_Set(main, "Op_gm1", 2);
+    if (const auto* frame = main.Find("Frm_gm1", 11)) in.Beam_Frame_On = frame->Enabled() && frame->Visible();
+    in.Hoko_Flg = {main.Side.planOrient[0], main.Side.planOrient[1]};
+    in.Plan_Org_X = main.Plan_Origin[0];
+    in.Plan_Org_Y = main.Plan_Origin[1];
+    in.arrow = Arrows();
+    return in;
+}
+
+void Page_Figures::Draw_Pile_Plan() {
+    if (auto* box = Box("Pic_bm1", 2)) plan_.Draw_Pile_Plan(*box, Gather_Plan_Inputs());
+}
+
+void Page_Figures::Draw_Pile_Marks() {
+    if (auto* box = Box("Pic_bm1", 2)) plan_.Draw_Pile_Marks(*box, Gather_Plan_Inputs());
+}
+
+// Leaving either grid redraws the same: the direction changes nothing.
+void Page_Figures::Redraw_Pile_Line(int /*direction*/) {
+    if (auto* box = Box("Pic_bm1", 2)) plan_.Redraw_Pile_Line(*box, Gather_Plan_Inputs());
+}
+
+void Page_Figures::Mark_Pile_Line(int direction, int line) {
+    if (auto* box = Box("Pic_bm1", 2)) plan_.Mark_Pile_Line(*box, Gather_Plan_Inputs(), direction, line);
+}
+
+void Page_Figures::Draw_Plan_Spacing(int row0, int row1) {
+    if (auto* box = Box("Pic_bm1", 2)) plan_.Draw_Plan_Spacing(*box, Gather_Plan_Inputs(), row0, row1);
+}
+
+PlanPlace Page_Figures::Plan_Place() const {
+    const auto& s = plan_.state();
+    return {s.Plan_Scale, s.Plan_Left, s.Plan_Top};
+}
+
+}  // namespace harlune::views

@@ -1,0 +1,153 @@
+// The figures through the Qt view, offscreen: a sheet of the primitives and
+// the plan of both example piers with a line selected, checked on a few
+// pixels and kept as test artefacts.
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <cmath>
+
+#include "figure_box.hpp"
+#include "forms_qt/view.hpp"
+#include "page_figures_fixture.hpp"
+
+namespace harlune::views::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QColor kBlackPixel(0, 0, 0), kWhitePixel(255, 255, 255), kCyanPixel(0, 255, 255), kYellowPixel(255, 255, 0);
+
+fs::path Artifacts() {
+    const fs::path dir = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(dir);
+    return dir;
+}
+
+void Save(const QImage& image, const std::string& name) {
+    EXPECT_TRUE(image.save(QString::fromStdString((Artifacts() / name).string()))) << name;
+}
+
+// The pixel of a point in twips.
+QColor At(const QImage& image, const forms::PictureBox& box, double x, double y) {
+    return image.pixelColor(static_cast<int>(std::lround(box.ToPixelX(x))),
+                            static_cast<int>(std::lround(box.ToPixelY(y))));
+}
+
+TEST(FiguresQt, APrimitiveSheet) {
+    forms::Runtime rt;
+    FigureForm form(rt, 5000, 3015);  // the block figure's box
+    forms_qt::View view(rt);
+    form.Show();
+    auto& box = form.Pic();
+
+    Print_Title(box, "図形の部品");
+    box.SetFontSize(10);
+    Print_Label(box, "中央の見出し", 2500, 600, HAnchor::Centre, VAnchor::Standing, kFigureWhite, TextKind::Full);
+    Print_Label(box, "12.345", 2500, 600, HAnchor::Centre, VAnchor::Top, kFigurePink, TextKind::Half);
+    Print_Vertical(box, "連接版", 4700, 300, 200, kFigureWhite);
+    const Heading headings[] = {Heading::Left, Heading::Right, Heading::Up, Heading::Down};
+    for (int i = 0; i < 4; ++i) Draw_Arrowhead(box, 600 + 300 * i, 1200, headings[i], kFigureWhite);
+
+    Dimension inside;
+    inside.a1 = 300, inside.a2 = 2300, inside.d = 1700, inside.e1 = 1500, inside.e2 = 1800;
+    inside.color = kFigureCyan;
+    inside.label = Dimension_Label{"L1", TextKind::Half, Label_Place::Standing, 20};
+    Draw_Dimension(box, inside);
+    Dimension_Chain chain;
+    chain.points = {300, 400, 1800, 1800, 2300};
+    chain.d = 2300, chain.e1 = 2100, chain.e2 = 2400, chain.stub = 300;
+    chain.spans = {Chain_Span{Arrow_Form::Outside, {}}, Chain_Span{Arrow_Form::Inside, Dimension_Label{"KS"}}};
+    Draw_Dimension_Chain(box, chain);
+
+    Set_Hatch(box, kFigureWhite);
+    box.Box(2800, 1200, 4200, 2000, kFigureWhite);
+    box.SetFillStyle(forms::vbFSTransparent);
+    Draw_Filled_Circle(box, 3500, 2500, 150, kFigureYellow);
+    box.Line(2800, 2800, 4200, 2800, kFigureWhite);
+    Erase_Line(box, 3300, 2800, 3700, 2800);
+    // Beyond the box: cut at its edge.
+    box.Line(-1e9, 2900, 1e9, 2900, kFigureWhite);
+
+    const QImage image = view.ImageOf(box);
+    Save(image, "views_primitives.png");
+    ASSERT_EQ(image.size(), QSize(329, 197));
+    EXPECT_EQ(At(image, box, 4900, 100), kBlackPixel);
+    EXPECT_EQ(At(image, box, 2800, 1600), kWhitePixel);  // the hatched box's outline
+    int hatch = 0, dark = 0;
+    for (int x = 190; x < 278; ++x) (image.pixelColor(x, 100) == kWhitePixel ? hatch : dark)++;
+    EXPECT_GT(hatch, 5);
+    EXPECT_GT(dark, hatch);
+    EXPECT_EQ(At(image, box, 3500, 2500), kYellowPixel);
+    EXPECT_EQ(At(image, box, 1300, 1700), kCyanPixel);  // the inside dimension's line
+    EXPECT_EQ(At(image, box, 3500, 2800), kBlackPixel);  // erased
+    EXPECT_EQ(At(image, box, 3000, 2800), kWhitePixel);
+    EXPECT_EQ(image.pixelColor(0, 197 - 1), kBlackPixel);
+    EXPECT_EQ(image.pixelColor(328, 193), kWhitePixel);
+}
+
+struct Example {
+    const char* file;
+    bool pc;
+    int grid, row;  // the selected pile line
+};
+
+class PlanQt : public PageFiguresTest, public ::testing::WithParamInterface<Example> {};
+
+TEST_P(PlanQt, ThePlanOfAnExampleWithALineSelected) {
+    const Example e = GetParam();
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    Open(e.file);
+    // What the basic page shows for the example.
+    main.Txt_gm01(4).SetText("6.000");
+    Option("Op_gm0", e.pc ? 0 : 1).SetValue(true);
+    Option("Op_gm1", 2).SetValue(true);
+    main.Frm_gm1(11).SetEnabled(e.pc);
+    main.Switch_Page("kihon");
+    main.Tab_gm(0).SetTabEnabled(1, true);
+    main.Tab_gm(0).SetTab(1);
+
+    figures.Draw_Pile_Plan();
+    figures.Draw_Pile_Marks();
+    figures.Draw_Plan_Spacing(e.grid == 0 ? e.row : 0, e.grid == 0 ? 0 : e.row);
+    figures.Mark_Pile_Line(e.grid, e.row);
+
+    const auto& box = plan();
+    const QImage image = view.ImageOf(box);
+    const std::string name = fs::path(e.file).stem().string();
+    Save(image, "views_plan_" + name + ".png");
+    view.Flush();
+    Save(view.WindowOf(main)->grab().toImage(), "views_page1_plan_" + name + ".png");
+
+    const auto& p = figures.plan().state();
+    const auto& pos = session.Page_Pile_Pos;
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), kBlackPixel);
+    EXPECT_EQ(At(image, box, p.Plan_Left, p.Plan_Top + 0.45 * (p.Plan_Bottom - p.Plan_Top)), kWhitePixel);
+    EXPECT_EQ(At(image, box, p.Plan_Right, p.Plan_Top + 0.45 * (p.Plan_Bottom - p.Plan_Top)), kWhitePixel);
+    // The selected line's first pile, drawn in cyan over the white.
+    const double x = e.grid == 0 ? pos[1][1] : pos[1][e.row];
+    const double y = e.grid == 0 ? pos[0][e.row] : pos[0][1];
+    EXPECT_EQ(At(image, box, p.Plan_Left + p.Plan_Scale * x, p.Plan_Top + p.Plan_Scale * y), kCyanPixel);
+    // A beam's edge between two piles: yellow on a PC pier only.
+    const double beamEdge = p.Plan_Top + p.Plan_Scale * pos[0][2] - 120;
+    const double between = p.Plan_Left + p.Plan_Scale * (pos[1][1] + pos[1][2]) / 2;
+    EXPECT_EQ(At(image, box, between, beamEdge) == kYellowPixel, e.pc);
+    rt.SetHost(&sim.host);
+}
+
+// RC: line 3 of direction 1 shares its place with line 2 (cyan discs).
+// PC: the third beam line of direction 0.
+INSTANTIATE_TEST_SUITE_P(Examples, PlanQt,
+                         ::testing::Values(Example{"rc_pier.vek", false, 1, 3}, Example{"pc_pier.vek", true, 0, 3}),
+                         [](const auto& info) { return info.param.pc ? std::string("Pc") : std::string("Rc"); });
+
+}  // namespace
+}  // namespace harlune::views::testing
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,44 @@
+#include "gravune/run.hpp"
+
+#include <system_error>
+
+#include "common/text_file.hpp"
+#include "gravune/bent.hpp"
+#include "gravune/deck_weights.hpp"
+#include "gravune/refusal.hpp"
+#include "gravune/spring.hpp"
+#include "gravune/work_file.hpp"
+
+namespace gravune {
+namespace {
+
+// No result of an earlier natural-period run may pass for this run's.
+void RemoveEarlierResults(const std::filesystem::path& folder) {
+    for (const char* name : {kWorkFileName, "DrtKH.dat"}) {
+        const std::filesystem::path path = common::FindNoCase(folder, name);
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+        if (ec) throw Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
+    }
+}
+
+void RequireSeismicStudy(const builder::CBuildJob& job) {
+    if (job.StudyFlags[1] == 0 && job.StudyFlags[3] == 0)
+        throw Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
+}
+
+}  // namespace
+
+void Run(const std::filesystem::path& folder) {
+    RemoveEarlierResults(folder);
+    const Bent bent(folder);
+    RequireSeismicStudy(bent.Job());
+    const std::vector<DeckNode> deck = DeckNodes(bent.Job());
+    WorkFile result;
+    result.springPositive = SpringConstant(bent.Frame(), deck, bent.Job().Direction, Sense::Positive);
+    result.springNegative = SpringConstant(bent.Frame(), deck, bent.Job().Direction, Sense::Negative);
+    result.weight = CaseWeights(bent.Job());
+    WriteWorkFile(folder, result);
+}
+
+}  // namespace gravune

@@ -1,0 +1,79 @@
+#include "gravune/work_file.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "gravune/refusal.hpp"
+
+namespace gravune {
+namespace {
+
+constexpr const char* kNames[] = {"K+", "K-", "W0", "W1", "W2", "W3"};
+constexpr int kLines = 6;
+
+std::array<double*, kLines> Slots(WorkFile& v) {
+    return {&v.springPositive, &v.springNegative, &v.weight[0], &v.weight[1], &v.weight[2], &v.weight[3]};
+}
+
+// The number after "<name> ", the whole rest of the line.
+bool ParseLine(const std::string& line, const char* name, double& value) {
+    const std::string head = std::string(name) + " ";
+    if (line.rfind(head, 0) != 0) return false;
+    std::size_t from = head.size();
+    while (from < line.size() && line[from] == ' ') ++from;
+    const char* first = line.data() + from;
+    const char* last = line.data() + line.size();
+    const auto [end, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && end == last && end != first && std::isfinite(value);
+}
+
+}  // namespace
+
+void WriteWorkFile(const std::filesystem::path& folder, const WorkFile& values) {
+    WorkFile copy = values;
+    std::vector<std::string> lines;
+    const auto slots = Slots(copy);
+    for (int i = 0; i < kLines; ++i) lines.push_back(std::string(kNames[i]) + " " + common::FormatFixed(*slots[i], 0, 6));
+    std::string error;
+    if (!common::WriteTextLines(folder / kWorkFileName, lines, &error))
+        throw Refusal(std::string(kWorkFileName) + " を書けません: " + error);
+}
+
+WorkFileRead ReadWorkFile(const std::filesystem::path& folder) {
+    WorkFileRead read;
+    const std::filesystem::path path = common::FindNoCase(folder, kWorkFileName);
+    if (!std::filesystem::exists(path)) {
+        read.message = std::string(kWorkFileName) + " がありません (Gravune が終わっていません)";
+        return read;
+    }
+    std::vector<std::string> lines;
+    std::string error;
+    if (!common::ReadTextLines(path, lines, &error)) {
+        read.message = std::string(kWorkFileName) + " を読めません: " + error;
+        return read;
+    }
+    const auto slots = Slots(read.values);
+    for (int i = 0; i < kLines; ++i) {
+        if (i >= static_cast<int>(lines.size()) || !ParseLine(lines[static_cast<std::size_t>(i)], kNames[i], *slots[i])) {
+            read.message = std::string(kWorkFileName) + " の " + std::to_string(i + 1) + " 行目に " + kNames[i] +
+                           " の値がありません";
+            return read;
+        }
+    }
+    if (!(read.values.springPositive > 0.0) || !(read.values.springNegative > 0.0)) {
+        read.message = std::string(kWorkFileName) + " の水平バネ定数が正ではありません";
+        return read;
+    }
+    for (double w : read.values.weight)
+        if (w < 0.0) {
+            read.message = std::string(kWorkFileName) + " の重量が負です";
+            return read;
+        }
+    read.ok = true;
+    return read;
+}
+
+}  // namespace gravune

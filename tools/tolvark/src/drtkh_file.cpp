@@ -1,0 +1,100 @@
+#include "tolvark/drtkh_file.hpp"
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+
+namespace tolvark {
+namespace {
+
+constexpr int kFlagField = 11;
+constexpr int kValueField = 15;
+constexpr int kLines = 9;
+
+// Columns `from` (1-based) to from + width - 1 of `line`; past its end, empty.
+std::string_view Columns(std::string_view line, std::size_t from, std::size_t width) {
+    if (line.size() < from) return {};
+    return line.substr(from - 1, width);
+}
+
+bool AppendValue(std::string& line, double value, int decimals, const char* what, std::string& error) {
+    const std::size_t from = line.size();
+    if (std::isfinite(value)) common::AppendFixed(line, value, kValueField, decimals);
+    if (!std::isfinite(value) || line.size() - from > static_cast<std::size_t>(kValueField)) {
+        error = std::string(what) + " " + common::FormatFixed(value, 0, decimals) + " が " + kDrtKHName +
+                " の欄 (15 桁) に収まりません";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteDrtKH(const std::filesystem::path& folder, const DrtKH& data, std::string& error) {
+    std::vector<std::string> lines;
+    lines.push_back(common::FormatInt(data.level1Flag, kFlagField) + common::FormatInt(data.craneFlag, kFlagField));
+    for (const SeismicCase& c : data.cases) {
+        std::string extra, values;
+        if (!AppendValue(extra, c.extra1, 3, "値", error) || !AppendValue(extra, c.extra2, 3, "値", error) ||
+            !AppendValue(values, c.springK, 3, "バネ定数", error) || !AppendValue(values, c.weightW, 3, "重量", error) ||
+            !AppendValue(values, c.periodT, 5, "固有周期", error))
+            return false;
+        lines.push_back(extra);
+        lines.push_back(values);
+    }
+    std::string why;
+    if (common::WriteTextLines(folder / kDrtKHName, lines, &why)) return true;
+    error = std::string(kDrtKHName) + " を書けません: " + why;
+    return false;
+}
+
+DrtKHRead ReadDrtKH(const std::filesystem::path& folder) {
+    DrtKHRead read;
+    const std::filesystem::path path = common::FindNoCase(folder, kDrtKHName);
+    if (!std::filesystem::exists(path)) {
+        read.message = std::string(kDrtKHName) + " がありません";
+        return read;
+    }
+    std::vector<std::string> lines;
+    std::string error;
+    if (!common::ReadTextLines(path, lines, &error)) {
+        read.message = std::string(kDrtKHName) + " を読めません: " + error;
+        return read;
+    }
+    if (lines.size() < kLines) {
+        read.message = std::string(kDrtKHName) + " が途中で終わっています";
+        return read;
+    }
+    std::int16_t flags[2] = {};
+    for (int f = 0; f < 2; ++f)
+        if (!common::ToInt16(common::Val(Columns(lines[0], 1 + f * kFlagField, kFlagField)), flags[f])) {
+            read.message = std::string(kDrtKHName) + " の検討フラグが範囲を超えています";
+            return read;
+        }
+    read.data.level1Flag = flags[0];
+    read.data.craneFlag = flags[1];
+    for (std::size_t c = 0; c < read.data.cases.size(); ++c) {
+        const std::string& extra = lines[1 + 2 * c];
+        const std::string& values = lines[2 + 2 * c];
+        auto field = [](const std::string& line, int k) { return common::Val(Columns(line, 1 + k * kValueField, kValueField)); };
+        SeismicCase& s = read.data.cases[c];
+        s.extra1 = field(extra, 0);
+        s.extra2 = field(extra, 1);
+        s.springK = field(values, 0);
+        s.weightW = field(values, 1);
+        s.periodT = field(values, 2);
+    }
+    read.ok = true;
+    return read;
+}
+
+std::optional<std::vector<int>> CaseCodes(int level1Flag, int craneFlag) {
+    if (level1Flag > 0 && craneFlag > 0) return std::vector<int>{0, 1, 2, 3};
+    if (level1Flag > 0 && craneFlag < 0) return std::vector<int>{0, 1};
+    if (level1Flag < 0 && craneFlag > 0) return std::vector<int>{2, 3};
+    return std::nullopt;
+}
+
+}  // namespace tolvark

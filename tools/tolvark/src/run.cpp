@@ -1,0 +1,85 @@
+#include "tolvark/run.hpp"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "gravune/work_file.hpp"
+#include "tolvark/drtkh_file.hpp"
+
+namespace tolvark {
+namespace {
+
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+void Remove(const std::filesystem::path& folder, const char* name) {
+    std::error_code ec;
+    std::filesystem::remove(common::FindNoCase(folder, name), ec);
+}
+
+bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* error = nullptr) {
+    return common::WriteTextLines(folder / "CAL_FLG", {std::to_string(value)}, error);
+}
+
+// Level-1 earthquake and crane with level-1 earthquake, as the analysis copy
+// studies them: 1 studied, -1 not.
+std::pair<int, int> StudyFlags(const std::filesystem::path& folder) {
+    builder::CBuildJob job(folder);
+    std::string error;
+    if (!job.ReadInputFile(error)) throw Refusal("VEK_WIN.CAL を読めません: " + error);
+    const int level1 = job.StudyFlags[1] != 0 ? 1 : -1;
+    const int crane = job.StudyFlags[3] != 0 ? 1 : -1;
+    if (level1 < 0 && crane < 0)
+        throw Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
+    return {level1, crane};
+}
+
+DrtKH Periods(int level1, int crane, const gravune::WorkFile& k) {
+    DrtKH data;
+    data.level1Flag = level1;
+    data.craneFlag = crane;
+    for (int code = 0; code < 4; ++code) {
+        if ((code < 2 ? level1 : crane) < 0) continue;
+        SeismicCase& c = data.cases[static_cast<std::size_t>(code)];
+        c.springK = code % 2 == 0 ? k.springPositive : k.springNegative;
+        c.weightW = k.weight[static_cast<std::size_t>(code)];
+        if (!(c.weightW > 0.0))
+            throw Refusal("地震時ケース " + std::to_string(code) + " の自重及び載荷重が 0 です: 固有周期が求まりません");
+        c.periodT = NaturalPeriod(c.weightW, c.springK);
+    }
+    return data;
+}
+
+void Produce(const std::filesystem::path& folder) {
+    const auto [level1, crane] = StudyFlags(folder);
+    const gravune::WorkFileRead work = gravune::ReadWorkFile(folder);
+    if (!work.ok) throw Refusal(work.message);
+    std::string error;
+    if (!WriteDrtKH(folder, Periods(level1, crane, work.values), error)) throw Refusal(error);
+    if (!WriteCalFlag(folder, 0, &error)) throw Refusal("CAL_FLG を書けません: " + error);
+}
+
+}  // namespace
+
+double NaturalPeriod(double weight, double spring) { return 2.0 * kPi * std::sqrt(weight / (kGravity * spring)); }
+
+void Run(const std::filesystem::path& folder) {
+    // No DrtKH.dat of an earlier run may pass for this run's result.
+    Remove(folder, kDrtKHName);
+    try {
+        Produce(folder);
+    } catch (...) {
+        Remove(folder, kDrtKHName);
+        WriteCalFlag(folder, 1);
+        throw;
+    }
+}
+
+}  // namespace tolvark

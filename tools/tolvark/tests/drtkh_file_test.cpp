@@ -1,0 +1,87 @@
+// DrtKH.dat as Tolvark writes it and the seismic window reads it.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "tolvark/drtkh_file.hpp"
+
+namespace {
+
+TEST(DrtKH, WrittenInItsColumnsAndReadBack) {
+    const auto dir = fixture::TempFolder("drtkh_layout");
+    tolvark::DrtKH d;
+    d.level1Flag = 1;
+    d.craneFlag = -1;
+    d.cases[0] = {0.0, 0.0, 8256.4211, 3393.9, 1.286391};
+    d.cases[1] = {0.0, 0.0, 8070.3984, 3393.9, 1.301128};
+    std::string error;
+    ASSERT_TRUE(tolvark::WriteDrtKH(dir, d, error)) << error;
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(dir / "DrtKH.dat", lines));
+    const std::vector<std::string> expected = {
+        "          1         -1",
+        "          0.000          0.000",
+        "       8256.421       3393.900        1.28639",
+        "          0.000          0.000",
+        "       8070.398       3393.900        1.30113",
+        "          0.000          0.000",
+        "          0.000          0.000        0.00000",
+        "          0.000          0.000",
+        "          0.000          0.000        0.00000",
+    };
+    EXPECT_EQ(lines, expected);
+
+    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(dir);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.data.level1Flag, 1);
+    EXPECT_EQ(read.data.craneFlag, -1);
+    EXPECT_EQ(read.data.cases[1].springK, 8070.398);
+    EXPECT_EQ(read.data.cases[1].weightW, 3393.9);
+    EXPECT_EQ(read.data.cases[1].periodT, 1.30113);
+    EXPECT_EQ(read.data.cases[2].periodT, 0.0);
+
+    // A value too wide for its 15 columns is refused and the file stays.
+    d.cases[0].springK = 1.0e12;
+    EXPECT_FALSE(tolvark::WriteDrtKH(dir, d, error));
+    EXPECT_NE(error.find("バネ定数"), std::string::npos) << error;
+    EXPECT_EQ(tolvark::ReadDrtKH(dir).data.cases[0].springK, 8256.421);
+}
+
+TEST(DrtKH, WindowReadsFieldsByColumns) {
+    const auto dir = fixture::TempFolder("drtkh_columns");
+    // Flags rounded half to even; short lines read 0 past their end.
+    common::WriteTextLines(dir / "DrtKH.dat", {"        0.5        2.5", "", "        100.000", "", "", "", "", "",
+                                               "          1.000          2.000          3.5"});
+    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(dir);
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.data.level1Flag, 0);
+    EXPECT_EQ(read.data.craneFlag, 2);
+    EXPECT_EQ(read.data.cases[0].springK, 100.0);
+    EXPECT_EQ(read.data.cases[0].weightW, 0.0);
+    EXPECT_EQ(read.data.cases[3].periodT, 3.5);
+
+    common::WriteTextLines(dir / "DrtKH.dat", {"          1          1", "", ""});
+    EXPECT_FALSE(tolvark::ReadDrtKH(dir).ok);
+    std::filesystem::remove(dir / "DrtKH.dat");
+    const tolvark::DrtKHRead missing = tolvark::ReadDrtKH(dir);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.message.find("DrtKH.dat"), std::string::npos);
+}
+
+TEST(DrtKH, FlagsChooseTheCaseCodes) {
+    struct Row {
+        int level1, crane;
+        std::optional<std::vector<int>> codes;
+    } rows[] = {
+        {1, 1, std::vector<int>{0, 1, 2, 3}}, {1, -1, std::vector<int>{0, 1}}, {-1, 1, std::vector<int>{2, 3}},
+        {0, 1, std::nullopt},                 {1, 0, std::nullopt},           {-1, -1, std::nullopt},
+    };
+    for (const Row& r : rows) EXPECT_EQ(tolvark::CaseCodes(r.level1, r.crane), r.codes) << r.level1 << " " << r.crane;
+}
+
+}  // namespace
