@@ -8,20 +8,16 @@
 #include "common/format.hpp"
 #include "forms/picture.hpp"
 #include "harlune/views/section_view.hpp"
+#include "section_build.hpp"
 
 namespace harlune::views {
 
 namespace {
 
+using section::Record;
+
 constexpr forms::Color White = forms::Rgb(255, 255, 255);
 constexpr forms::Color Light_Green = forms::Rgb(0, 255, 0);
-
-const Pile_Record& Record(const Project_Data& data, int i, int j) {
-    static const Pile_Record none;
-    if (i < 0 || i >= static_cast<int>(data.piles.size())) return none;
-    const auto& row = data.piles[static_cast<std::size_t>(i)];
-    return j >= 0 && j < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(j)] : none;
-}
 
 class Painter {
 public:

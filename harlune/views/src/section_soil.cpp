@@ -7,6 +7,7 @@
 
 #include "forms/picture.hpp"
 #include "harlune/views/section_view.hpp"
+#include "section_build.hpp"
 
 namespace harlune::views {
 
@@ -61,10 +62,7 @@ std::vector<Soil_Pile> Fill(const Dan_List& list, const Project_Data& data, int 
         const int line = list.bent_line;
         const bool along = direction != Section_Perpendicular;
         const int i0 = along ? j : line, i1 = along ? line : j;
-        if (i0 < 0 || i0 >= static_cast<int>(data.piles.size()) || i1 < 0 ||
-            i1 >= static_cast<int>(data.piles[static_cast<std::size_t>(i0)].size()))
-            continue;
-        const Soil_Layers& soil = data.piles[static_cast<std::size_t>(i0)][static_cast<std::size_t>(i1)].soil;
+        const Soil_Layers& soil = section::Record(data, i0, i1).soil;
         Soil_Pile p;
         p.bottom = list.points[static_cast<std::size_t>(tip - 1)];
         p.tip = list.points[static_cast<std::size_t>(tip)];
