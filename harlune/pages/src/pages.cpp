@@ -40,6 +40,7 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page7(c);
     Design_Page8(c);
     Wire_Basic_Options(*this);
+    Wire_Page7(c, *this);
 }
 
 const Page_Table* Pages::Table(int page) const {

@@ -67,6 +67,59 @@ TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
     rt.SetHost(&sim.host);
 }
 
+TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTrace) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path file = folder / "DATA" / "rc_pier.vek";
+    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
+    ASSERT_EQ(main.Open_Project(1, file.string()), 0);
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    auto& c = pages.controls();
+    auto& pic = c.Pic_bm7();
+    main.Switch_Page("moshiki");
+    for (const int direction : {0, 1}) {
+        c.Op_gm71(direction).SetValue(true);
+        view.Flush();
+        const QImage image = view.ImageOf(pic);
+        // The bent is drawn: plenty of white and green on the black picture.
+        int white = 0, green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                white += p == qRgb(255, 255, 255);
+                green += p == qRgb(0, 255, 0);
+            }
+        EXPECT_GT(white, 500) << direction;
+        EXPECT_GT(green, 20) << direction;
+        const std::string name = "harlune_page7_section" + std::to_string(direction);
+        EXPECT_TRUE(image.save(QString::fromStdString((artifacts / (name + ".png")).string())));
+        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
+            QString::fromStdString((artifacts / (name + "_window.png")).string())));
+    }
+
+    // A band drawn and removed by the XOR rule leaves the picture as it was.
+    const QImage before = view.ImageOf(pic);
+    sim.Click(c.Op_gm7(0));
+    sim.MouseDown(pic, 1, 0, 60, 40);
+    sim.MouseMove(pic, 1, 0, 300, 200);
+    view.Flush();
+    const QImage banded = view.ImageOf(pic);
+    EXPECT_NE(banded, before);
+    EXPECT_TRUE(banded.save(QString::fromStdString((artifacts / "harlune_page7_band.png").string())));
+    sim.MouseDown(pic, 2, 0, 300, 200);
+    view.Flush();
+    EXPECT_EQ(view.ImageOf(pic), before);
+
+    // Zoomed in on the band's area.
+    sim.MouseDown(pic, 1, 0, 60, 40);
+    sim.MouseDown(pic, 1, 0, 300, 200);
+    view.Flush();
+    EXPECT_TRUE(view.ImageOf(pic).save(QString::fromStdString((artifacts / "harlune_page7_zoomed.png").string())));
+    rt.SetHost(&sim.host);
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing
 

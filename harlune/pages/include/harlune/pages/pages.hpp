@@ -16,8 +16,24 @@
 #include "harlune/pages/page_state.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/views/figures.hpp"
+#include "harlune/views/section_view.hpp"
 
 namespace harlune::pages {
+
+// The state of the section view of page 7 besides the main window's
+// Disp_mode and Mouse_sw: the list shown, its window, the bent chosen and
+// the rubber band's corners (picture units; the first also in metres, kept
+// across a pan).
+struct Section_Page {
+    views::Dan_List list;
+    views::Dan_Window window;
+    int Bent_Pos = 0;
+    int Mouse_xa = 0, Mouse_ya = 0, Mouse_xb = 0, Mouse_yb = 0;
+    double Mouse_kx = 0, Mouse_ky = 0;
+    // Whether the band's box stands on the picture: only a box drawn is
+    // XOR'ed away, so the corner of a fresh band leaves no stray dot.
+    bool band_shown = false;
+};
 
 class Pages : public shell::PageHooks {
 public:
@@ -27,6 +43,8 @@ public:
     // Creates every control of the eight pages (on every load of the window)
     // and wires the handlers of the pages.
     void Design(shell::frmMain& main) override;
+    // Page 7 shown: rebuilds the section view of the chosen bent and repaints.
+    void Make_Dan_View(shell::frmMain& main) override;
 
     // The controls of the window last designed; throws before the first design.
     PageControls& controls() const;
@@ -58,6 +76,7 @@ public:
     const Page_Table* Table(int page) const;
     // Puts another table in a page's place (tests bind a synthetic page).
     void Set_Table(int page, const Page_Table* table);
+    Section_Page& section() { return section_; }
 
 private:
     views::Figures& figures_;
@@ -66,6 +85,7 @@ private:
     std::array<const Page_Table*, 9> tables_{};
     // Refused boxes and the text the refusal left in each.
     std::map<const forms::TextBox*, std::string> refused_;
+    Section_Page section_;
 };
 
 // Sizes the uplift coefficients to the spans of the committed pile
