@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "figure_box.hpp"
 #include "forms/testing.hpp"
+#include "harlune/catalogs.hpp"
 #include "harlune/views/horo_figure.hpp"
 
 namespace harlune::views::testing {
@@ -374,6 +377,34 @@ TEST_F(HoroFigure, ACountThatCannotBeHeldLeavesItsStrandGroupOut) {
         EXPECT_EQ(Circles().size(), 2u) << c.what;  // the top pair only
         EXPECT_EQ(Lines().size(), 22u) << c.what;
         EXPECT_EQ(Ops(forms::DrawKind::Text).size(), 2u) << c.what;
+    }
+}
+
+
+// The whole display list of each installed catalogue's first girder. Both
+// files were checked by hand against the entries (s 5 and 4.5, cx 2467.5,
+// cy 1972.5; every outline, hollow and strand point and the label). Set
+// VEK_REGENERATE_GOLDEN=1 to rewrite them, and check the change by hand.
+TEST_F(HoroFigure, GoldenListOfEachCataloguesFirstGirder) {
+    for (const bool twentyEight : {false, true}) {
+        Horo_Catalog catalog;
+        catalog.Horo_Count = twentyEight ? 28 : 16;
+        const std::filesystem::path file =
+            std::filesystem::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
+        Draw(catalog.entries[0].geometry, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen);
+        std::string got;
+        for (const auto& line : Describe(box().DisplayList())) got += line + "\n";
+
+        const auto golden = std::filesystem::path(VIEWS_GOLDEN_DIR) / (twentyEight ? "horo_28.txt" : "horo_16.txt");
+        if (const char* again = std::getenv("VEK_REGENERATE_GOLDEN"); again && std::string(again) == "1") {
+            std::ofstream(golden, std::ios::binary) << got;
+            continue;
+        }
+        std::ifstream in(golden, std::ios::binary);
+        ASSERT_TRUE(in) << golden;
+        const std::string want((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(got, want) << golden;
     }
 }
 
