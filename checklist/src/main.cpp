@@ -1,1 +1,25 @@
-int main() { return 0; }
+// Tismol, the input check list: writes the check list of the project in the
+// analysis copy into the current folder (the program folder) as report
+// pages and the document script VEK_00CHCK.PDT. Exit 0 when the check list
+// is written; 1, with the message on standard error, when an input is
+// missing or unreadable or a check-list file cannot be written.
+
+#include <exception>
+#include <filesystem>
+#include <string>
+
+#include "checklist/job.hpp"
+#include "common/error_exit.hpp"
+#include "report/report_error.hpp"
+
+int main() {
+    try {
+        checklist::CCheckListJob job(std::filesystem::current_path());
+        job.RunCheckList();
+    } catch (const report::ReportError& e) {
+        common::ShowErrorAndExit(e.what());
+    } catch (const std::exception& e) {
+        common::ShowErrorAndExit(std::string("入力データチェックリストを作成できません: ") + e.what());
+    }
+    return 0;
+}

@@ -41,6 +41,9 @@ TEST_P(Chain, ExampleProjectRunsThroughTheRealPrograms) {
         for (const auto& r : sim.messageBoxes.Log()) std::printf("box [%s] %s\n", r.title.c_str(), r.text.c_str());
         EXPECT_TRUE(main.Enabled());
         EXPECT_TRUE(fs::exists(folder / "VEK_WIN.CAL"));
+        // The check list, written first, stands beside the report's chapters.
+        EXPECT_TRUE(fs::exists(folder / "VEK_00CHCK.PDT"));
+        EXPECT_TRUE(fs::exists(folder / "CHKLIST1.PFM"));
         std::printf("report ready: %d, CHK_DATA %d, CAL_FLG %d\n", main.run().ReportReady(),
                     static_cast<int>(fs::exists(folder / "CHK_DATA")), static_cast<int>(fs::exists(folder / "CAL_FLG")));
         // The pile checks pass and the frame analysis finishes.

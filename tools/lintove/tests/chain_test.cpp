@@ -1,9 +1,10 @@
-// The whole chain on the RC example in a folder of its own: the check list,
-// the pile checks and frame model, the analysis and the report, then the
+// The whole chain on an example in a folder of its own: the check list, the
+// pile checks and frame model, the analysis and the report, then the
 // viewer's PDF read back. It checks what the chain writes today: while no
 // chapter script exists the viewer must say so; once scripts exist, the PDF
-// must hold every laid-out page, every chapter's title and every value the
-// scripts set into a form's field.
+// must hold every laid-out page, every chapter's title, every value the
+// scripts set into a form's field and every line of a text form that has
+// none (the check list's pages are such forms).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,9 +48,9 @@ void CopyProgramFolder(const fs::path& to) {
 }
 
 // The exchange files Harlune writes before it starts the chain.
-void WriteRunFiles(const TempFolder& f) {
-    fs::copy_file(f.path() / "examples" / "rc_pier.vek", f.path() / "VEK_WIN.CAL");
-    f.Write("CAL_DATA", {"rc_pier", f.path().string() + "/"});
+void WriteRunFiles(const TempFolder& f, const std::string& example) {
+    fs::copy_file(f.path() / "examples" / (example + ".vek"), f.path() / "VEK_WIN.CAL");
+    f.Write("CAL_DATA", {example, f.path().string() + "/"});
     f.Write("TIMEDATE", {"26/12/01", "09:05:33"});
     f.Write("KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
 }
@@ -72,7 +73,8 @@ std::set<int> FieldsOf(const Form& form) {
     return fields;
 }
 
-// Every value a script sets into a field its form has, as the page shows it.
+// Every value a script sets into a field its form has, and every line of a
+// text form without a field, as the page shows it.
 std::vector<std::string> ShownValues(const fs::path& folder, const std::string& scriptName) {
     std::vector<std::string> lines, formLines, values;
     std::vector<Diagnostic> ignored;
@@ -81,17 +83,24 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
     for (const auto& record : script.records) {
         const auto* p = std::get_if<Placement>(&record);
         if (!p || p->form.empty() || !ReadReportFile(common::FindNoCase(folder, p->form), formLines, ignored)) continue;
-        const std::set<int> fields = FieldsOf(ParseForm(p->form, formLines));
+        const Form form = ParseForm(p->form, formLines);
+        const std::set<int> fields = FieldsOf(form);
         for (const auto& [field, value] : p->values)
             if (fields.count(field) && !Squeezed(value).empty()) values.push_back(Squeezed(value));
+        if (form.kind != Form::Kind::Text) continue;
+        for (const auto& line : form.lines)
+            if (line.find('$') == std::string::npos && !Squeezed(line).empty()) values.push_back(Squeezed(line));
     }
     return values;
 }
 
-TEST(ReportChain, RcExampleReportIsWrittenAsPdfPageForPage) {
-    TempFolder f("chain");
+class ReportChain : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
+    const std::string example = GetParam();
+    TempFolder f("chain_" + example);
     CopyProgramFolder(f.path());
-    WriteRunFiles(f);
+    WriteRunFiles(f, example);
 
     std::string err;
     ASSERT_EQ(RunProgram(f.path(), "tismol", "", &err), 0) << err;
@@ -133,8 +142,10 @@ TEST(ReportChain, RcExampleReportIsWrittenAsPdfPageForPage) {
     // The first page as the user sees it.
     fs::create_directories(LINTOVE_ARTIFACT_DIR);
     test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
-                  test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / "lintove_chain_page1"));
+                  test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier"));
 
 }  // namespace
 }  // namespace lintove

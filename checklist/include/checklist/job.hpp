@@ -1,0 +1,166 @@
+#pragma once
+// The check-list job: everything one run of Tismol reads, the readers of the
+// analysis copy and the exchange files, the group printers that write the
+// check list, and the paging that turns it into the report's forms and the
+// document script VEK_00CHCK.PDT.
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "checklist/records.hpp"
+#include "report/formats.hpp"
+
+namespace checklist {
+
+class CheckListFile;
+
+class CCheckListJob {
+public:
+    // The job reads and writes in `folder` (the program folder).
+    explicit CCheckListJob(std::filesystem::path folder);
+
+    // The whole run: the inputs, then the check list, its pages and the
+    // document script. Throws report::ReportError when an input is missing
+    // or unreadable or a file cannot be written; no check-list file of the
+    // run is then left behind.
+    void RunCheckList();
+
+    // The readers, in the order RunCheckList calls them.
+    void ReadCalData();
+    void ReadPcHoro();
+    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME
+    void ReadGirderName();   // the hollow-girder catalogue (PC deck)
+    void ReadTimeDate();
+
+    // The check list into CHKLIST.TMP, group by group, then its pages.
+    void WriteCheckList();
+    void CountPageLines();
+    void WritePagesAndIndex();
+
+    // The group printers, in the order WriteCheckList calls them; each lives
+    // in its own file under src/pages/. Only the first writes to the job (it
+    // fills caseNames, which the last prints).
+    void PrintBasicConditions(CheckListFile& out);
+    void PrintPileDimensions(CheckListFile& out) const;
+    void PrintSuperstructure(CheckListFile& out) const;
+    void PrintDrivingConditions(CheckListFile& out) const;
+    void PrintSoilConditions(CheckListFile& out) const;
+    void PrintOtherLoads(CheckListFile& out) const;
+    void PrintCalculationConditions(CheckListFile& out) const;
+
+    // Index of the pile at (row, column) in `piles`.
+    int PileIndex(int row, int column) const { return row * columnCount + column; }
+    const CCheckPile& Pile(int row, int column) const { return piles.at(PileIndex(row, column)); }
+    // RoundDecimal with the project's rounding mode.
+    double RoundDecimal(double x, int digits) const;
+    // The report files of this run (date and job title of the script).
+    report::ReportFiles Files() const;
+    const std::filesystem::path& Folder() const { return folder_; }
+
+    // From CAL_DATA and TIMEDATE.
+    std::string jobTitle;  // the project file's name
+    int hour = 0, minute = 0, second = 0;
+    int year = 0, month = 0, day = 0;  // two-digit year as written
+
+    // From VEK_WIN.CAL, in reading order; records.hpp has the records.
+    std::string projectTitle;
+    int pierType = 0;       // 0 PC deck, 1 RC deck
+    int designMethod = 0;   // 0 allowable stress, 1 limit state
+    int direction = 0;      // 0 normal-perpendicular, 1 normal-parallel
+    double concreteStrength = 0.0;  // N/mm2
+    double concreteYoung = 0.0;     // kN/mm2
+    double materialFactor = 0.0;
+    // Self weight, live load normal and seismic, seismic force, crane normal
+    // and seismic, traction, uplift: two factors each.
+    std::array<std::array<double, 2>, 8> loadFactors{};
+    std::array<double, 4> structureFactors{};  // normal, seismic, traction, berthing
+    std::array<int, 4> factorCodes{};          // 1: the pile-head check item applies
+    std::array<double, 4> factorValues{};      // its member factor
+    // Study pattern k (normal, seismic, crane, crane + seismic, traction,
+    // berthing): k when studied, else -1; parCaseIndex: 6 + k or -1 (k 0-3).
+    std::array<int, 6> caseIndex{};
+    std::array<int, 4> parCaseIndex{};
+    double planLength = 0.0, planWidth = 0.0;
+    double deckTopLevel = 0.0, deckBottomLevel = 0.0;
+    double slabWidth = 0.0;   // connecting slab; not 0: there is one
+    int slabTreatment = 0;    // 0 member, 1 load
+    int slabJointSea = 0, slabJointLand = 0;  // 0 fixed, 1 pin, 2 horizontal roller, 3 rigid, 4 vertical roller
+    double waterDepthFront = 0.0, waterDepthBack = 0.0;
+    double slopeStart = 0.0, slopeEnd = 0.0;
+    int rowCount = 0;     // pile lines counted along the face line (first index)
+    int columnCount = 0;  // pile lines counted across it (second index)
+    // Entry 0 is 0.0, entry r + 1 the position of pile line r, the last the far edge.
+    std::vector<double> rowSpacings;
+    std::vector<double> columnSpacings;
+    std::vector<CCheckPile> piles;  // at PileIndex(row, column)
+    int beamPosition = 0;           // 0 normal-perpendicular, else normal-parallel
+    int roundingMode = 0;
+    int loadingWidthMode = 0;
+    double loadingWidth = 0.0;
+    std::string parStudyText;   // text of the normal-parallel study position
+    int studyColumn = 0;        // its column, from 0
+    std::string perpStudyText;  // text of the normal-perpendicular study position
+    int studyRow = 0;           // its first row, from 0
+    int studyRowSpan = 0;       // further rows (1: a front and a back row)
+    double protectionRate = 0.0;
+    double serviceLife = 0.0, protectionYears = 0.0;
+    double clayNDenominator = 0.0;
+    int seismicMethod = 0;  // 0 the coefficient is given; else the product of three factors
+    double seismicCoefficient = 0.0;
+    double regionalCoefficient = 0.0, groundFactor = 0.0, importanceFactor = 0.0;
+    // RC deck: slab self-weight points per direction ([0] normal-perpendicular),
+    // numbered from 1; element 0 holds the defaults.
+    std::array<std::vector<CDeckPoint>, 2> slabWeightPoints;
+    std::array<int, 2> slabWeightPointCount{};
+    double apronSlope = 0.0;  // %
+    double pavementThickness = 0.0;
+    std::optional<CGirderDeckData> girderDeck;  // PC deck only
+    int girderStudyMethod = 0;  // 0 shared out to the pile lines, else the whole superstructure
+    // Connecting slab: thickness, self weight, pavement thickness, pavement weight, gradient (%).
+    std::array<double, 5> slabValues{};
+    int pileTipCondition = 0;
+    int pileLengthSetting = 0;  // 0 embedment length considered, 1 not
+    int headCut = 0;
+    int corrosionCheckFlag = 0;
+    int embedmentCheckMethod = 0;
+    double embedmentX = 0.0;
+    int bucklingMethod = 0;
+    int stressCheckMethod = 0;
+    int pileSelfWeight = 0;
+    int pushWeightSetting = 0, pullWeightSetting = 0;  // 0 before corrosion, 1 after
+    int drivingMethod = 0;          // 0 driven, 1 inner excavation, 2 embedded
+    int innerExcavationSpec = 0;
+    int innerExcavationMethod = 0;  // 0-5
+    int negativeFrictionCheck = 0;
+    double alphaN = 0.0, alphaE0 = 0.0;
+    double seawaterWeight = 0.0;
+    double waveHeight = 0.0;
+    int waveMode = 0;  // only 2 keeps the uplift coefficients as read
+    // [0] traction (force and block force held as negative magnitudes), [1] berthing.
+    std::array<double, 2> mooringForce{};
+    std::array<int, 2> mooringConcept{};  // 0 normal, else abnormal
+    std::array<int, 2> mooringCalc{};     // 0 force per pile line, else per block
+    std::array<double, 2> mooringBlockForce{};
+    std::array<double, 2> mooringEccentricity{};
+    CExternalLoadSet externalLoads;
+    int multiPileFlag = 0;  // 1 when a pile-number setting exceeds 1 (RC deck)
+
+    // From PC_HORO and the hollow-girder catalogue it selects.
+    int pcHoroFlag = 0;
+    std::string girderName;  // empty when no catalogue entry applies
+
+    // From KJ_NAME: the rename flag (0 without the file) and the report's case names.
+    int renameFlag = 0;
+    std::array<std::string, 6> reportCaseNames;
+
+    // The six study-pattern names, filled by PrintBasicConditions.
+    std::array<std::string, 6> caseNames;
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace checklist

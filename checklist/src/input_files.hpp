@@ -1,0 +1,30 @@
+#pragma once
+// Opening and reading the check list's input files. Every refusal names the
+// file; a file that is there but cannot be read or decoded is refused, never
+// taken for a missing one.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "common/text_file.hpp"
+
+namespace checklist {
+
+// "報告書作成用ファイル(<name>)が見つかりません"
+[[noreturn]] void RefuseMissing(std::string_view name);
+// "報告書作成用ファイル(<name>)が途中で終わっています（<what>）"
+[[noreturn]] void RefuseEnded(std::string_view name, std::string_view what);
+
+// Opens `name` in `folder`, matched without regard to case. False when there
+// is no such file.
+bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in);
+// The same for a file the run cannot do without.
+void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in);
+
+// The next line; false at the end of the file.
+bool NextLine(common::LineReader& in, std::string_view name, std::string& line);
+// The next line that does not begin with "$"; false at the end of the file.
+bool NextValueLine(common::LineReader& in, std::string_view name, std::string& line);
+
+}  // namespace checklist

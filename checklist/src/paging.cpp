@@ -1,0 +1,129 @@
+// The check list's pages: CHKLIST.TMP is cut at its marker lines into one
+// text form per page, and the document script VEK_00CHCK.PDT places them in
+// order, with an index heading for each page that opens a group or a topic
+// and a new sheet where the corrosion, bearing and second pile-head pages begin.
+
+#include <string>
+#include <string_view>
+
+#include "checklist/job.hpp"
+#include "input_files.hpp"
+#include "paging.hpp"
+
+namespace checklist {
+
+namespace {
+
+// Index headings: a page whose index line holds the search text gets the
+// title as a heading; level -1 and 0 are groups ("$N1"), level 1 topics
+// ("$N2"). A level-0 group begins a new sheet. The first entry found, in
+// this order, decides. 《基本条件4》 is never written and 【打設条件】 is
+// indexed as a topic; both stand as the list has always had them.
+struct IndexHeading {
+    const char* search;
+    const char* title;
+    int level;
+};
+
+constexpr IndexHeading kIndexHeadings[] = {
+    {"【基本条件】", "基本条件", -1},
+    {"《基本条件1》", "基本条件1", 1},
+    {"《基本条件2》", "基本条件2", 1},
+    {"《基本条件3》", "基本条件3", 1},
+    {"《基本条件4》", "基本条件4", 1},
+    {"【杭寸法】", "杭寸法", 0},
+    {"《杭寸法》", "杭寸法", 1},
+    {"《腐食》", "腐食", 1},
+    {"【上部工】", "上部工", 0},
+    {"《ブロック》", "ブロック", 1},
+    {"《受梁》", "受梁", 1},
+    {"《ホロー桁(断面)》", "ホロー桁(断面)", 1},
+    {"《ホロー桁(桁長)》", "ホロー桁(桁長)", 1},
+    {"《橋面工》", "橋面工", 1},
+    {"【打設条件】", "打設条件", 1},
+    {"【土質条件】", "土質条件", 0},
+    {"【他外力】", "他外力", 0},
+    {"【計算条件】", "計算条件", 0},
+    {"《計算条件》", "計算条件", 1},
+    {"《支持力》", "支持力", 1},
+    {"《杭頭部の検討1》", "杭頭部の検討1", 1},
+    {"《杭頭部の検討2》", "杭頭部の検討2", 1},
+    {"《その他》", "その他", 1},
+};
+
+// The pages that begin a new sheet, each awaited in turn; the last one
+// keeps being awaited.
+constexpr const char* kBreakHeadings[] = {"《腐食》", "《支持力》", "《杭頭部の検討2》"};
+constexpr int kLastBreak = 2;
+
+// The line of a page form the index looks at: the fifth line of the form
+// that does not begin with "$". After the form's name and line count it is
+// the page's third line, where a full marker puts the page's heading. A
+// shorter form leaves the last line it has.
+std::string IndexLine(const std::filesystem::path& folder, const std::string& form) {
+    common::LineReader in;
+    OpenRequired(folder, form, in);
+    std::string line;
+    for (int k = 0; k < 5; ++k) NextValueLine(in, form, line);
+    return line;
+}
+
+class PageIndex {
+public:
+    explicit PageIndex(report::ChapterScript& script) : script_(script) {}
+
+    void Place(const std::string& form, std::string_view line) {
+        breakFlag_ = line.starts_with(kBreakHeadings[breakIndex_]);
+        for (const IndexHeading& h : kIndexHeadings) {
+            if (line.find(h.search) == std::string_view::npos) continue;
+            if (h.level < 0) {
+                script_.ListHeading(1, h.title);
+                script_.Place(form);
+            } else if (h.level == 0) {
+                script_.ListHeading(1, h.title);
+                script_.PlaceOnNewPage(form);
+            } else {
+                script_.ListHeading(2, h.title);
+                PlaceByBreak(form);
+            }
+            return;
+        }
+        PlaceByBreak(form);
+    }
+
+private:
+    void PlaceByBreak(const std::string& form) {
+        if (!breakFlag_) return script_.Place(form);
+        script_.PlaceOnNewPage(form);
+        if (breakIndex_ < kLastBreak) ++breakIndex_;
+        breakFlag_ = false;
+    }
+
+    report::ChapterScript& script_;
+    int breakIndex_ = 0;
+    bool breakFlag_ = false;
+};
+
+}  // namespace
+
+std::string PageFormName(int page) { return "CHKLIST" + std::to_string(page) + ".PFM"; }
+
+void CCheckListJob::CountPageLines() { Files().CountListPageLines(kCheckListName, kPageCountName); }
+
+void CCheckListJob::WritePagesAndIndex() {
+    const report::ReportFiles files = Files();
+    files.WriteTextForm(kBlankFormName, {""});
+    const int pages = files.SplitListPages(kCheckListName, kPageCountName, PageFormName);
+
+    report::ChapterScript script = files.OpenScript(kScriptName, "入力データチェックリスト");
+    script.ListHeading(0, "入力データチェックリスト");
+    script.Place(kBlankFormName);
+    PageIndex index(script);
+    for (int page = 0; page < pages; ++page) {
+        const std::string form = PageFormName(page);
+        index.Place(form, IndexLine(folder_, form));
+    }
+    script.Close();
+}
+
+}  // namespace checklist

@@ -1,0 +1,76 @@
+// Tismol's run: the inputs, then the check list, its pages and the document
+// script. Every input is read before the first file is written, so a missing
+// or broken input leaves no check list of this run behind.
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "checklist/job.hpp"
+#include "report/report_error.hpp"
+
+namespace checklist {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The files a run of the check list writes, in any case: the list and its
+// counts, the page forms CHKLIST<n>.PFM, BLANK00.PFM and the script.
+bool IsCheckListFile(const std::string& name) {
+    const std::string n = Upper(name);
+    if (n == "VEK_00CHCK.PDT" || n == "BLANK00.PFM" || n == "CHKLIST.TMP" || n == "CHKCNT.TMP") return true;
+    const std::string head = "CHKLIST", tail = ".PFM";
+    if (n.size() <= head.size() + tail.size() || n.compare(0, head.size(), head) != 0 ||
+        n.compare(n.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    for (std::size_t k = head.size(); k < n.size() - tail.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(n[k]))) return false;
+    return true;
+}
+
+// Removes every check-list file of `folder`; the first failure, if any.
+std::optional<std::string> RemoveCheckListFiles(const fs::path& folder) {
+    std::optional<std::string> failure;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code removed;
+        if (IsCheckListFile(name) && !fs::remove(it->path(), removed) && removed && !failure)
+            failure = "帳票ファイル(" + name + ")を削除できません: " + removed.message();
+    }
+    if (ec && !failure) failure = "フォルダ(" + folder.string() + ")を読めません: " + ec.message();
+    return failure;
+}
+
+}  // namespace
+
+void CCheckListJob::RunCheckList() {
+    // No check list of an earlier run may pass for this run's.
+    if (auto failure = RemoveCheckListFiles(folder_)) throw report::ReportError(*failure);
+
+    ReadCalData();
+    ReadPcHoro();
+    ReadCheckInput();
+    ReadGirderName();
+    ReadTimeDate();
+
+    try {
+        WriteCheckList();
+        CountPageLines();
+        WritePagesAndIndex();
+    } catch (...) {
+        // Pages without their script, or a script short of its pages, would
+        // pass for the check list; the message names what failed.
+        RemoveCheckListFiles(folder_);
+        throw;
+    }
+}
+
+}  // namespace checklist

@@ -1,0 +1,99 @@
+#include "fixture.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "common/text_file.hpp"
+#include "harlune/project_file.hpp"
+#include "sample_projects.hpp"
+
+namespace checklist::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FolderSweeper {
+    std::vector<fs::path> folders;
+    ~FolderSweeper() {
+        std::error_code ec;
+        for (const auto& f : folders) fs::remove_all(f, ec);
+    }
+} sweeper;
+
+}  // namespace
+
+fs::path TempFolder(const std::string& name) {
+    fs::path folder = harlune::test::Temp_Folder("tismol_" + name);
+    sweeper.folders.push_back(folder);
+    return folder;
+}
+
+fs::path InstallationFile(const std::string& name) { return fs::path(VEK_SOURCE_DIR) / "installation" / "files" / name; }
+
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+    std::string error;
+    ASSERT_TRUE(common::WriteTextLines(path, lines, &error)) << error;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::string error;
+    EXPECT_TRUE(common::ReadTextLines(path, lines, &error)) << error;
+    return lines;
+}
+
+std::vector<std::string> AnalysisCopy(harlune::Project_Data data) {
+    std::vector<std::string> lines;
+    const auto result =
+        harlune::Format_Project_File(data, harlune::test::Test_Catalogs(), harlune::test::Test_Version, lines);
+    EXPECT_TRUE(result.ok) << result.message;
+    return lines;
+}
+
+void WriteRunFiles(const fs::path& folder, const std::vector<std::string>& analysisCopy) {
+    WriteLines(folder / "VEK_WIN.CAL", analysisCopy);
+    for (const char* name : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"})
+        fs::copy_file(InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
+    WriteLines(folder / "CAL_DATA", {"rc_pier", folder.string() + "/"});
+    WriteLines(folder / "TIMEDATE", {"26/12/01", "09:05:33"});
+    WriteLines(folder / "KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
+}
+
+void WriteRunFiles(const fs::path& folder, const fs::path& project) { WriteRunFiles(folder, ReadLines(project)); }
+
+harlune::Project_Data ReadProject(const fs::path& path) {
+    harlune::Project_Data data;
+    const auto result = harlune::Read_Project_File(path, data, harlune::test::Test_Version);
+    EXPECT_TRUE(result.ok) << result.message;
+    return data;
+}
+
+CCheckListJob ReadInputs(const fs::path& folder) {
+    CCheckListJob job(folder);
+    job.ReadCalData();
+    job.ReadPcHoro();
+    job.ReadCheckInput();
+    job.ReadGirderName();
+    job.ReadTimeDate();
+    return job;
+}
+
+int RunTismol(const fs::path& folder, std::string* err) {
+    const fs::path exe = fs::path(VEK_PROGRAM_DIR) / "tismol";
+    const std::string cmd = "cd '" + folder.string() + "' && '" + exe.string() + "' >/dev/null 2>../tismol_stderr_" +
+                            folder.filename().string();
+    const int status = std::system(cmd.c_str());
+    const fs::path errFile = folder.parent_path() / ("tismol_stderr_" + folder.filename().string());
+    std::ifstream in(errFile, std::ios::binary);
+    if (err) *err = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.close();
+    fs::remove(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace checklist::test

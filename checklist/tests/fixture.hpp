@@ -1,0 +1,44 @@
+#pragma once
+// A program folder of its own for each test: the analysis copy of a project
+// and the exchange files Harlune writes before it starts Tismol.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "checklist/job.hpp"
+#include "harlune/project_data.hpp"
+
+namespace checklist::test {
+
+// A fresh folder named after the test.
+std::filesystem::path TempFolder(const std::string& name);
+
+// A file of the installation (examples/rc_pier.vek, PC_HORO, HoroData.hro, ...).
+std::filesystem::path InstallationFile(const std::string& name);
+
+// CP932 + CRLF text files, as every program of the system writes them.
+void WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+std::vector<std::string> ReadLines(const std::filesystem::path& path);
+
+// The analysis copy as Harlune's writer writes `data` (with the test catalogues).
+std::vector<std::string> AnalysisCopy(harlune::Project_Data data);
+
+// The run's files: VEK_WIN.CAL, PC_HORO and the three girder catalogues of
+// the installation, CAL_DATA ("rc_pier"), TIMEDATE (26/12/01 09:05:33) and
+// KJ_Name with the flag 0.
+void WriteRunFiles(const std::filesystem::path& folder, const std::vector<std::string>& analysisCopy);
+void WriteRunFiles(const std::filesystem::path& folder, const std::filesystem::path& project);
+
+// The project as Harlune's reader reads `path`.
+harlune::Project_Data ReadProject(const std::filesystem::path& path);
+
+// A job that has read the inputs of `folder`, as the run reads them before
+// it writes anything.
+CCheckListJob ReadInputs(const std::filesystem::path& folder);
+
+// Runs the program `tismol` of the build in `folder`; its exit code and
+// standard error.
+int RunTismol(const std::filesystem::path& folder, std::string* err = nullptr);
+
+}  // namespace checklist::test

@@ -1,0 +1,106 @@
+// The program as the calculation run starts it: in a folder with the run's
+// files, no arguments, an exit code and standard error.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "fixture.hpp"
+
+namespace checklist {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The check-list files in `folder`.
+std::vector<std::string> CheckListFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("CHK") || name.starts_with("BLANK") || name.ends_with(".PDT")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The check list of the RC example, byte for byte. The files were checked by
+// hand once against examples/rc_pier.vek: title, deck type, method,
+// direction and the six study patterns; plan 30 x 24 m, deck 4.0 / 2.2 m,
+// slab 6 m; depths -12 / -6 m, slope 4 to 16 m; 6 pile lines at 2.5 to
+// 27.5 m (spacings 2.5, then 5.0) and 5 at 2, 8, 8, 15, 22 m (2, 6, 0, 7,
+// 7); the study position of direction 0; slab as a load, joints rigid and
+// horizontal roller; 24.0 N/mm2 and 25.000 kN/mm2. Pages: counts 3, 29,
+// 16, 10, 14; the script indexes the group and the three topic pages and
+// places the continuation page of the second without a heading.
+TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) {
+    const fs::path folder = test::TempFolder("program_rc");
+    test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
+    std::string err;
+    ASSERT_EQ(test::RunTismol(folder, &err), 0) << err;
+    EXPECT_EQ(err, "");
+
+    const fs::path golden = fs::path(VEK_TEST_SOURCE_DIR) / "tests" / "golden" / "rc_pier";
+    std::vector<std::string> expected;
+    for (const auto& entry : fs::directory_iterator(golden)) expected.push_back(entry.path().filename().string());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(CheckListFiles(folder), expected);
+    for (const std::string& name : expected) EXPECT_EQ(Bytes(folder / name), Bytes(golden / name)) << name;
+}
+
+TEST(TismolProgram, ExamplesRunThrough) {
+    for (const char* example : {"pc_pier", "rc_pier_limit_state"}) {
+        const fs::path folder = test::TempFolder(std::string("program_") + example);
+        test::WriteRunFiles(folder, test::InstallationFile(std::string("examples/") + example + ".vek"));
+        std::string err;
+        EXPECT_EQ(test::RunTismol(folder, &err), 0) << example << ": " << err;
+        EXPECT_TRUE(fs::exists(folder / "VEK_00CHCK.PDT")) << example;
+    }
+}
+
+// A missing or broken input ends the run with its message and exit code 1;
+// no check list is left, not even one of an earlier run.
+TEST(TismolProgram, BrokenInputsStopTheRunAndLeaveNoCheckList) {
+    struct Case {
+        const char* name;
+        const char* example;
+        std::function<void(const fs::path&)> damage;
+        std::string message;
+    };
+    auto remove = [](const char* file) { return [file](const fs::path& f) { fs::remove(f / file); }; };
+    const Case cases[] = {
+        {"cal_data", "rc_pier", remove("CAL_DATA"), "報告書作成用ファイル(CAL_DATA)が見つかりません"},
+        {"timedate", "rc_pier", remove("TIMEDATE"), "報告書作成用ファイル(TIMEDATE)が見つかりません"},
+        {"vek_win", "rc_pier", remove("VEK_WIN.CAL"), "報告書作成用ファイル(VEK_WIN.CAL)が見つかりません"},
+        {"pc_horo", "rc_pier", remove("PC_HORO"), "報告書作成用ファイル(PC_HORO)が見つかりません"},
+        {"catalogue", "pc_pier", remove("HoroData.hro"), "報告書作成用ファイル(HoroData.hro)が見つかりません"},
+        {"truncated", "rc_pier",
+         [](const fs::path& f) {
+             auto lines = test::ReadLines(f / "VEK_WIN.CAL");
+             lines.resize(lines.size() / 2);
+             test::WriteLines(f / "VEK_WIN.CAL", lines);
+         },
+         "報告書作成用ファイル(VEK_WIN.CAL)が途中で終わっています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = test::TempFolder(std::string("program_broken_") + c.name);
+        test::WriteRunFiles(folder, test::InstallationFile(std::string("examples/") + c.example + ".vek"));
+        for (const char* stale : {"VEK_00CHCK.PDT", "chklist7.pfm", "BLANK00.PFM", "CHKLIST.TMP"})
+            test::WriteLines(folder / stale, {"an earlier run"});
+        c.damage(folder);
+        std::string err;
+        EXPECT_EQ(test::RunTismol(folder, &err), 1);
+        EXPECT_TRUE(err.starts_with("error: " + c.message)) << err;
+        EXPECT_EQ(CheckListFiles(folder), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace checklist

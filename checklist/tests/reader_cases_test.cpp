@@ -1,0 +1,337 @@
+// The reader's own rules, one table of cases each: what it takes from a line,
+// what it derives, what it refuses.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "checklist/check_list_file.hpp"
+#include "checklist/job.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "report/report_error.hpp"
+#include "sample_projects.hpp"
+
+namespace checklist {
+namespace {
+
+namespace fs = std::filesystem;
+using harlune::Project_Data;
+
+using Change = std::function<void(Project_Data&)>;
+
+// Reads the analysis copy of a small project after `change`.
+CCheckListJob ReadChanged(const std::string& name, bool rc, const Change& change) {
+    Project_Data data = rc ? harlune::test::Small_Rc_Project() : harlune::test::Small_Pc_Project();
+    if (change) change(data);
+    const fs::path folder = test::TempFolder(name);
+    test::WriteRunFiles(folder, test::AnalysisCopy(data));
+    return test::ReadInputs(folder);
+}
+
+// The index of the value line whose comment begins with `comment`.
+std::size_t LineOf(const std::vector<std::string>& lines, const std::string& comment) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].find(comment) != std::string::npos && lines[k][0] != '$') return k;
+    ADD_FAILURE() << "no line " << comment;
+    return 0;
+}
+
+// Field `k` (from 0) of a value line replaced by `text`, right-aligned in its 11 columns.
+void ReplaceField(std::string& line, int k, const std::string& text) {
+    line.replace(11 * k, 11, std::string(11 - text.size(), ' ') + text);
+}
+
+// What the reader refuses, with the message the run ends with.
+std::string Refusal(const fs::path& folder) {
+    try {
+        test::ReadInputs(folder);
+    } catch (const report::ReportError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(CheckInputCases, DashFieldReadsZeroWithEveryFieldAfterIt) {
+    const fs::path folder = test::TempFolder("dash");
+    std::vector<std::string> lines = test::AnalysisCopy(harlune::test::Small_Rc_Project());
+    std::string& factors = lines[LineOf(lines, "$構造物係数")];
+    ReplaceField(factors, 1, "-");
+    std::string& length = lines[LineOf(lines, "$平面形状　延長")];
+    ReplaceField(length, 0, "-");
+    test::WriteRunFiles(folder, lines);
+    const CCheckListJob job = test::ReadInputs(folder);
+    EXPECT_NE(job.structureFactors[0], 0.0);
+    EXPECT_EQ(job.structureFactors[1], 0.0);
+    EXPECT_EQ(job.structureFactors[2], 0.0);
+    EXPECT_EQ(job.structureFactors[3], 0.0);
+    EXPECT_EQ(job.planLength, 0.0);
+    EXPECT_NE(job.planWidth, 0.0);  // the next line is read as it stands
+}
+
+// kh = importance x ground x regional, to two decimals by the project's rule:
+// 0.125 x 100 = 12.5 goes up to 13 by rule B (floor of 12.5 + 0.501) and to
+// the even 12 by rule A.
+TEST(CheckInputCases, SeismicCoefficientFromThreeFactors) {
+    struct Case {
+        double regional, ground, importance;
+        int rounding;
+        double kh;
+    };
+    const Case cases[] = {
+        {0.15, 1.0, 1.0, 0, 0.15},
+        {0.15, 1.2, 1.0, 0, 0.18},
+        {0.125, 1.0, 1.0, 0, 0.13},
+        {0.125, 1.0, 1.0, 1, 0.12},
+        {0.13, 1.15, 1.0, 1, 0.15},  // 14.95 is outside the half window: up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.regional) + " rule " + std::to_string(c.rounding));
+        const CCheckListJob job = ReadChanged("seismic", true, [&](Project_Data& d) {
+            d.seismic.seismic_method = 1;
+            d.seismic.coefficients = {0.0, c.regional, c.ground, c.importance};
+            d.basic.rounding_method = static_cast<std::int16_t>(c.rounding);
+        });
+        EXPECT_EQ(job.seismicCoefficient, c.kh);
+        EXPECT_EQ(job.regionalCoefficient, c.regional);
+    }
+}
+
+TEST(CheckInputCases, TractionIsHeldNegativeAndBerthingWithItsSign) {
+    for (double sign : {1.0, -1.0}) {
+        const CCheckListJob job = ReadChanged("mooring", true, [&](Project_Data& d) {
+            d.external.traction_force = 120.0 * sign;
+            d.external.block_force = {80.0 * sign, 150.0 * sign};
+            d.external.berthing_force = 45.0 * sign;
+        });
+        EXPECT_EQ(job.mooringForce[0], -120.0);
+        EXPECT_EQ(job.mooringBlockForce[0], -80.0);
+        EXPECT_EQ(job.mooringForce[1], 45.0 * sign);
+        EXPECT_EQ(job.mooringBlockForce[1], 150.0 * sign);
+    }
+}
+
+// Only the arbitrary method (2) keeps the coefficients per span.
+TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
+    for (int mode : {0, 1, 2}) {
+        const CCheckListJob job = ReadChanged("wave", true, [&](Project_Data& d) {
+            d.external.uplift_formula = static_cast<std::int16_t>(mode);
+            d.external.Span_Cnt = {3, 2};
+            d.external.Uplift_K = {std::vector<double>{0.0, 0.5, 1.5, 2.5}, std::vector<double>{0.0, 0.7, 0.9}};
+        });
+        EXPECT_EQ(job.waveMode, mode);
+        const std::vector<double> g0 = mode == 2 ? std::vector<double>{0.5, 1.5, 2.5} : std::vector<double>(3, 1.0);
+        const std::vector<double> g1 = mode == 2 ? std::vector<double>{0.7, 0.9} : std::vector<double>(2, 1.0);
+        EXPECT_EQ(job.externalLoads.upliftCoefficients[0], g0) << "mode " << mode;
+        EXPECT_EQ(job.externalLoads.upliftCoefficients[1], g1) << "mode " << mode;
+    }
+}
+
+// The pile-number lines stand for both decks; only an RC deck keeps them,
+// on the piles of the study line.
+TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
+    auto setCounts = [](Project_Data& d) {
+        for (auto& line : d.piles)
+            for (auto& pile : line) pile.pile_count = 1;
+        d.pile(0, 2).pile_count = 2;  // column 2, direction 0
+        d.pile(2, 0).pile_count = 3;  // row 2, direction 1
+        d.external.uplift_formula = 2;
+        d.external.Span_Cnt = {1, 1};
+        d.external.Uplift_K = {std::vector<double>{0.0, 0.4}, std::vector<double>{0.0, 0.6}};
+    };
+    const CCheckListJob rc = ReadChanged("numbers_rc", true, setCounts);
+    ASSERT_EQ(rc.direction, 0);
+    EXPECT_EQ(rc.multiPileFlag, 1);
+    EXPECT_EQ(rc.Pile(rc.studyRow, 1).pileNumberSetting, 2);
+    EXPECT_EQ(rc.Pile(rc.studyRow, 0).pileNumberSetting, 1);
+
+    const CCheckListJob rc1 = ReadChanged("numbers_rc1", true, [&](Project_Data& d) {
+        setCounts(d);
+        d.basic.calc_direction = 1;
+    });
+    EXPECT_EQ(rc1.multiPileFlag, 1);
+    EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pileNumberSetting, 3);
+
+    const CCheckListJob pc = ReadChanged("numbers_pc", false, setCounts);
+    EXPECT_EQ(pc.multiPileFlag, 0);
+    for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pileNumberSetting, 0);
+    EXPECT_EQ(pc.externalLoads.upliftCoefficients[0], std::vector<double>{0.4});
+    EXPECT_EQ(pc.externalLoads.upliftCoefficients[1], std::vector<double>{0.6});
+}
+
+// Tables as large as a project can make them, and a title longer than its
+// 64-column field: all listed whole.
+TEST(CheckInputCases, LargestTablesAndALongTitleAreKeptWhole) {
+    std::string title;
+    for (int k = 0; k < 50; ++k) title += "題";  // 100 bytes
+    const CCheckListJob job = ReadChanged("largest", false, [&](Project_Data& d) {
+        d.basic.title = title;
+        auto& zones = d.pile(0, 2).corrosion;
+        zones.Fsk_Count = 8;
+        for (int z = 1; z <= 8; ++z) {
+            zones.Fsk_Level[z] = 3.0 - z;
+            zones.Fsk_Rate[z] = 0.01 * z;
+        }
+        d.pile(0, 1).corrosion.Fsk_Count = 0;
+        auto& beams = d.superstructure.beams;
+        beams.beam_count = 40;
+        beams.lines.assign(41, {0.0, 1.0});
+        for (int i = 1; i <= 40; ++i) beams.lines[i][0] = 1.0 + 0.01 * i;
+    });
+    EXPECT_EQ(job.projectTitle, title);
+    for (int r = 0; r < job.rowCount; ++r) {
+        EXPECT_EQ(job.Pile(r, 1).zoneCount, 9);
+        EXPECT_EQ(job.Pile(r, 1).zones->at(8).upperLevel, -5.0);
+        EXPECT_EQ(job.Pile(r, 1).zones->at(8).corrosionRate, 0.08);
+        EXPECT_EQ(job.Pile(r, 0).zoneCount, 1);  // zone 0 alone
+        EXPECT_EQ(job.Pile(r, 0).zones->size(), 1u);
+    }
+    ASSERT_TRUE(job.girderDeck);
+    ASSERT_EQ(job.girderDeck->beamRowCount, 40);
+    EXPECT_EQ(job.girderDeck->beamHeights.back(), 1.4);
+
+    CCheckListJob printed = job;
+    const fs::path folder = test::TempFolder("largest_printed");
+    CheckListFile out(report::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
+    printed.PrintBasicConditions(out);
+    out.Close();
+    const auto lines = test::ReadLines(folder / "CHKLIST.TMP");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), " ◎ 業務名称　［" + title + "］"), lines.end());
+}
+
+// Texts are cut between characters to their slots: 127 bytes for the title
+// and a case name, 63 for a study-position text.
+TEST(CheckInputCases, LongTextsAreCutBetweenCharacters) {
+    std::string title, name;
+    for (int k = 0; k < 70; ++k) title += "題";
+    for (int k = 0; k < 130; ++k) name += "a";
+    const fs::path folder = test::TempFolder("cut");
+    Project_Data data = harlune::test::Small_Rc_Project();
+    data.basic.title = title;
+    test::WriteRunFiles(folder, test::AnalysisCopy(data));
+    test::WriteLines(folder / "KJ_Name", {"          1", name, "名" + name});
+    const CCheckListJob job = test::ReadInputs(folder);
+    EXPECT_EQ(common::Cp932Width(job.projectTitle), 126u);
+    EXPECT_EQ(job.projectTitle, title.substr(0, 63 * std::string("題").size()));
+    EXPECT_EQ(job.reportCaseNames[0], name.substr(0, 127));
+    EXPECT_EQ(job.reportCaseNames[1], "名" + name.substr(0, 125));
+    EXPECT_EQ(job.renameFlag, 1);
+    EXPECT_LE(common::Cp932Width(job.perpStudyText), 63u);
+}
+
+TEST(CheckInputCases, ReportCaseNamesFromKjName) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // empty: no file
+        int flag;
+        std::array<std::string, 6> names;
+    };
+    const Case cases[] = {
+        {"missing", {}, 0, {}},
+        {"short", {"          1", "常時の名前", "地震時の名前"}, 1, {"常時の名前", "地震時の名前", "", "", "", ""}},
+        {"full", {"          1", "a", "b", "c", "d", "e", "f", "g"}, 1, {"a", "b", "c", "d", "e", "f"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = test::TempFolder(std::string("kj_") + c.name);
+        test::WriteRunFiles(folder, test::AnalysisCopy(harlune::test::Small_Rc_Project()));
+        fs::remove(folder / "KJ_Name");
+        if (!c.lines.empty()) test::WriteLines(folder / "KJ_NAME", c.lines);
+        const CCheckListJob job = test::ReadInputs(folder);
+        EXPECT_EQ(job.renameFlag, c.flag);
+        EXPECT_EQ(job.reportCaseNames, c.names);
+    }
+}
+
+TEST(CheckInputCases, RunDateTimeAndJobTitle) {
+    const fs::path folder = test::TempFolder("timedate");
+    test::WriteRunFiles(folder, test::AnalysisCopy(harlune::test::Small_Rc_Project()));
+    test::WriteLines(folder / "TIMEDATE", {"12/07/24", "02:20:31"});
+    test::WriteLines(folder / "CAL_DATA", {"", "/data/"});
+    const CCheckListJob job = test::ReadInputs(folder);
+    EXPECT_EQ(std::vector<int>({job.year, job.month, job.day, job.hour, job.minute, job.second}),
+              std::vector<int>({12, 7, 24, 2, 20, 31}));
+    EXPECT_EQ(job.jobTitle, "");
+}
+
+// The girder's name comes from the catalogue PC_HORO selects: entries of 6
+// lines in HoroData.hro, 7 in the other two.
+TEST(CheckInputCases, GirderNameFromTheSelectedCatalogue) {
+    struct Case {
+        const char* flag;
+        int type;
+        const char* catalogue;
+        int nameLine;  // 0-based, among the lines that do not begin with "$"; -1 no name
+    };
+    const Case cases[] = {
+        {"0", 3, "HoroData.hro", 18}, {"1", 3, "HoroData.hro2", 21}, {"2", 0, "HoroData.hro3", 0},
+        {"3", 3, "", -1},           {"0", -1, "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + " type " + std::to_string(c.type));
+        const fs::path folder = test::TempFolder("girder_name");
+        std::vector<std::string> lines = test::AnalysisCopy(harlune::test::Small_Pc_Project());
+        ReplaceField(lines[LineOf(lines, "$ホロー桁の使用断面形状")], 0, std::to_string(c.type));
+        test::WriteRunFiles(folder, lines);
+        test::WriteLines(folder / "PC_HORO", {"$ 桁カタログの選択", c.flag});
+        const CCheckListJob job = test::ReadInputs(folder);
+        if (c.nameLine < 0) {
+            EXPECT_EQ(job.girderName, "");
+            continue;
+        }
+        std::vector<std::string> names;
+        for (const auto& line : test::ReadLines(folder / c.catalogue))
+            if (line.empty() || line[0] != '$') names.push_back(line);
+        EXPECT_EQ(job.girderName, names.at(c.nameLine));
+    }
+}
+
+TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
+    struct Case {
+        const char* name;
+        bool rc;
+        std::function<void(const fs::path&, std::vector<std::string>&)> damage;
+        const char* message;
+    };
+    auto remove = [](const char* file) {
+        return [file](const fs::path& folder, std::vector<std::string>&) { fs::remove(folder / file); };
+    };
+    const Case cases[] = {
+        {"no_cal", true, remove("VEK_WIN.CAL"), "報告書作成用ファイル(VEK_WIN.CAL)が見つかりません"},
+        {"short_cal", true,
+         [](const fs::path&, std::vector<std::string>& l) { l.resize(LineOf(l, "$土層数") + 3); },
+         "報告書作成用ファイル(VEK_WIN.CAL)が途中で終わっています"},
+        {"zones", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$杭の腐食設定数")], 0, "9"); },
+         "杭の腐食設定数 9 が 0～8 の範囲を外れています"},
+        {"layers", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$土層数")], 0, "-1"); },
+         "土層数 -1 が 0～20 の範囲を外れています"},
+        {"study_row", true,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2"); },
+         "法線直角方向の検討位置（杭列 3～3）が杭列の外です"},
+        {"no_pc_horo", true, remove("PC_HORO"), "報告書作成用ファイル(PC_HORO)が見つかりません"},
+        {"empty_pc_horo", true,
+         [](const fs::path& f, std::vector<std::string>&) { test::WriteLines(f / "PC_HORO", {"$ comment"}); },
+         "報告書作成用ファイル(PC_HORO)が途中で終わっています"},
+        {"no_catalogue", false, remove("HoroData.hro"), "報告書作成用ファイル(HoroData.hro)が見つかりません"},
+        {"short_catalogue", false,
+         [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$ホロー桁の使用断面形状")], 0, "16"); },
+         "報告書作成用ファイル(HoroData.hro)が途中で終わっています（ホロー桁の断面形状 16 がありません）"},
+        {"no_timedate", true, remove("TIMEDATE"), "報告書作成用ファイル(TIMEDATE)が見つかりません"},
+        {"no_cal_data", true, remove("CAL_DATA"), "報告書作成用ファイル(CAL_DATA)が見つかりません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = test::TempFolder(std::string("broken_") + c.name);
+        std::vector<std::string> lines =
+            test::AnalysisCopy(c.rc ? harlune::test::Small_Rc_Project() : harlune::test::Small_Pc_Project());
+        test::WriteRunFiles(folder, lines);
+        c.damage(folder, lines);
+        if (fs::exists(folder / "VEK_WIN.CAL")) test::WriteLines(folder / "VEK_WIN.CAL", lines);
+        EXPECT_NE(Refusal(folder).find(c.message), std::string::npos) << Refusal(folder);
+    }
+}
+
+}  // namespace
+}  // namespace checklist

@@ -1,0 +1,380 @@
+// The check list's reader against Harlune's: every project file Harlune
+// writes is read by both, and what the check list holds must be what the
+// project holds, section by section. A line missing, extra or out of order in
+// the positional reading would shift every later value and show here.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "checklist/job.hpp"
+#include "common/numeric.hpp"
+#include "fixture.hpp"
+#include "harlune/study_positions.hpp"
+#include "sample_projects.hpp"
+
+namespace checklist {
+namespace {
+
+namespace fs = std::filesystem;
+using harlune::Project_Data;
+
+void ExpectHead(const CCheckListJob& job, const Project_Data& d) {
+    EXPECT_EQ(job.projectTitle, d.basic.title);
+    EXPECT_EQ(job.pierType, d.basic.pier_type);
+    EXPECT_EQ(job.designMethod, d.basic.design_method);
+    EXPECT_EQ(job.direction, d.basic.calc_direction);
+    EXPECT_EQ(job.concreteStrength, d.factors.concrete_strength);
+    EXPECT_EQ(job.concreteYoung, d.factors.concrete_modulus);
+    EXPECT_EQ(job.materialFactor, d.factors.material_factor);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(job.loadFactors[k][0], d.factors.load_factors[k][0]) << "load factor " << k;
+        EXPECT_EQ(job.loadFactors[k][1], d.factors.load_factors[k][1]) << "load factor " << k;
+    }
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(job.structureFactors[k], d.factors.structure_factors[k]) << k;
+        EXPECT_EQ(job.factorCodes[k], d.factors.head_checks[k]) << k;
+        EXPECT_EQ(job.factorValues[k], d.factors.member_factors[k]) << k;
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(job.caseIndex[k], d.study.flags[k] >= 1 ? k : -1) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(job.parCaseIndex[k], d.study.flags[k] >= 1 ? 6 + k : -1) << k;
+}
+
+void ExpectGeometry(const CCheckListJob& job, const Project_Data& d) {
+    const auto& g = d.geometry;
+    EXPECT_EQ(job.planLength, g.block_length);
+    EXPECT_EQ(job.planWidth, g.block_width);
+    EXPECT_EQ(job.deckTopLevel, g.deck_top);
+    EXPECT_EQ(job.deckBottomLevel, g.deck_bottom);
+    EXPECT_EQ(job.slabWidth, g.slab_width);
+    EXPECT_EQ(job.slabTreatment, g.slab_treatment);
+    EXPECT_EQ(job.slabJointSea, g.joints[0]);
+    EXPECT_EQ(job.slabJointLand, g.joints[1]);
+    EXPECT_EQ(job.waterDepthFront, g.design_depth_front);
+    EXPECT_EQ(job.waterDepthBack, g.design_depth_back);
+    EXPECT_EQ(job.slopeStart, g.slope_start);
+    EXPECT_EQ(job.slopeEnd, g.slope_end);
+    ASSERT_EQ(job.rowCount, g.Pile_Line_Cnt[0]);
+    ASSERT_EQ(job.columnCount, g.Pile_Line_Cnt[1]);
+    ASSERT_EQ(job.piles.size(), static_cast<std::size_t>(job.rowCount * job.columnCount));
+    ASSERT_EQ(job.rowSpacings.size(), static_cast<std::size_t>(job.rowCount + 2));
+    EXPECT_EQ(job.rowSpacings[0], 0.0);
+    for (int k = 1; k <= job.rowCount + 1; ++k) EXPECT_EQ(job.rowSpacings[k], g.pile_positions[0][k]) << k;
+    ASSERT_EQ(job.columnSpacings.size(), static_cast<std::size_t>(job.columnCount + 2));
+    for (int k = 1; k <= job.columnCount + 1; ++k) EXPECT_EQ(job.columnSpacings[k], g.pile_positions[1][k]) << k;
+    EXPECT_EQ(job.beamPosition, g.beam_direction);
+    EXPECT_EQ(job.roundingMode, d.basic.rounding_method);
+    EXPECT_EQ(job.loadingWidthMode, g.loading_width_input);
+    EXPECT_EQ(job.loadingWidth, g.loading_width);
+    const auto lists = harlune::Make_StudyPosition_Lists(g);
+    const auto& column = lists.lists[0].at(g.study_position[0]);
+    const auto& row = lists.lists[1].at(g.study_position[1]);
+    EXPECT_EQ(job.studyColumn, column.first_line - 1);
+    EXPECT_EQ(job.parStudyText, column.text);
+    EXPECT_EQ(job.studyRow, row.first_line - 1);
+    EXPECT_EQ(job.studyRowSpan, row.further_lines);
+    EXPECT_EQ(job.perpStudyText, row.text);
+    EXPECT_EQ(job.protectionRate, g.protection_efficiency);
+    EXPECT_EQ(job.serviceLife, g.design_life);
+    EXPECT_EQ(job.protectionYears, g.protection_years);
+}
+
+void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) {
+    for (int r = 0; r < job.rowCount; ++r) {
+        for (int c = 0; c < job.columnCount; ++c) {
+            const auto& expected = d.pile(0, c + 1).corrosion;
+            const CCheckPile& pile = job.Pile(r, c);
+            ASSERT_EQ(pile.zoneCount, expected.Fsk_Count + 1) << "pile " << r << "," << c;
+            ASSERT_EQ(pile.zones.get(), job.Pile(0, c).zones.get()) << "the column's zones are shared";
+            const auto& zones = *pile.zones;
+            for (int z = 1; z < pile.zoneCount; ++z) {
+                EXPECT_EQ(zones[z].upperLevel, expected.Fsk_Level[z]) << c << " zone " << z;
+                EXPECT_EQ(zones[z].corrosionRate, expected.Fsk_Rate[z]) << c << " zone " << z;
+                EXPECT_EQ(zones[z].protection, expected.Fsk_Protect[z]) << c << " zone " << z;
+                EXPECT_EQ(zones[z].virtualGround, expected.Fsk_LevelMode[z]) << c << " zone " << z;
+            }
+        }
+    }
+    const auto& s = d.seismic;
+    EXPECT_EQ(job.clayNDenominator, s.clay_denominator);
+    EXPECT_EQ(job.seismicMethod, s.seismic_method);
+    if (s.seismic_method != 0) {
+        EXPECT_EQ(job.regionalCoefficient, s.coefficients[1]);
+        EXPECT_EQ(job.groundFactor, s.coefficients[2]);
+        EXPECT_EQ(job.importanceFactor, s.coefficients[3]);
+        const double product = s.coefficients[3] * s.coefficients[2] * s.coefficients[1];
+        EXPECT_EQ(job.seismicCoefficient, common::RoundDecimal(product, 2, d.basic.rounding_method));
+    } else {
+        EXPECT_EQ(job.seismicCoefficient, s.coefficients[0]);
+    }
+}
+
+void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
+    const auto& s = d.superstructure;
+    if (d.basic.pier_type != 0) {
+        EXPECT_FALSE(job.girderDeck);
+        for (int dir = 0; dir < 2; ++dir) {
+            const auto& ranges = s.slab.self_weight[dir + 1];
+            ASSERT_EQ(job.slabWeightPointCount[dir], ranges.count) << dir;
+            ASSERT_EQ(job.slabWeightPoints[dir].size(), static_cast<std::size_t>(ranges.count + 1)) << dir;
+            for (int i = 1; i <= ranges.count; ++i) {
+                const CDeckPoint& p = job.slabWeightPoints[dir][i];
+                EXPECT_EQ(dir == 0 ? p.x : p.y, ranges.X[i]) << dir << " point " << i;
+                EXPECT_EQ(dir == 0 ? p.y : p.x, dir == 0 ? job.rowSpacings[job.studyRow + 1]
+                                                          : job.columnSpacings[job.studyColumn + 1]);
+                EXPECT_EQ(p.weight, ranges.W[i]) << dir << " point " << i;
+            }
+        }
+        EXPECT_EQ(job.apronSlope, s.slab.deck_slope);
+        EXPECT_EQ(job.pavementThickness, s.slab.pavement_thickness);
+    } else {
+        ASSERT_TRUE(job.girderDeck);
+        const CGirderDeckData& g = *job.girderDeck;
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(g.beamDims[k], s.beams.dims[k]) << k;
+        ASSERT_EQ(g.beamRowCount, s.beams.beam_count);
+        for (int i = 0; i < g.beamRowCount; ++i) EXPECT_EQ(g.beamHeights[i], s.beams.lines[i + 1][0]) << i;
+        EXPECT_EQ(g.beamSectionMethod, s.beams.section_method);
+        EXPECT_EQ(g.girderJoint, s.beams.girder_joint);
+        EXPECT_EQ(g.beamUnitWeight, s.beams.unit_weight);
+        EXPECT_EQ(g.girderType, s.girder_type);
+        EXPECT_EQ(g.girderUnitWeight, s.girder_unit_weight);
+        EXPECT_EQ(g.jointExtraThickness, s.joint_extra_thickness);
+        EXPECT_EQ(g.girderLengthMethod, s.girder_length_basis);
+        EXPECT_EQ(g.girderYoung, s.girder_modulus);
+        EXPECT_EQ(g.girderCount, s.girders_per_span);
+        ASSERT_EQ(g.segmentCount, s.girder_count);
+        for (int k = 0; k < g.segmentCount; ++k) {
+            const auto& girder = s.girders[k + 1];
+            EXPECT_EQ(g.GL[k], girder.GL) << k;
+            EXPECT_EQ(g.SL[k], girder.SL) << k;
+            EXPECT_EQ(g.KS[k], girder.KS) << k;
+            EXPECT_EQ(g.L1[k], girder.L1) << k;
+            EXPECT_EQ(g.L2[k], girder.L2) << k;
+            EXPECT_EQ(g.P1[k], girder.P1) << k;
+            EXPECT_EQ(g.P2[k], girder.P2) << k;
+            EXPECT_EQ(g.Q1[k], girder.Q1) << k;
+            EXPECT_EQ(g.Q2[k], girder.Q2) << k;
+        }
+        EXPECT_EQ(g.fillUnitWeight, s.girder_concrete_unit_weight);
+        EXPECT_EQ(g.fillYoung, s.girder_concrete_modulus);
+        for (int side = 0; side < 2; ++side) {
+            EXPECT_EQ(g.curbWidth[side], s.curbs.sides[side].width) << side;
+            EXPECT_EQ(g.curbShape[side], s.curbs.sides[side].pattern) << side;
+        }
+        EXPECT_EQ(g.pavementThickness, s.curbs.pavement_thickness);
+        EXPECT_EQ(g.curbUnitWeight, s.curbs.concrete_unit_weight);
+        EXPECT_EQ(g.pavementUnitWeight, s.curbs.pavement_unit_weight);
+    }
+    EXPECT_EQ(job.girderStudyMethod, s.frame_model);
+    const auto& c = s.connecting_slab;
+    EXPECT_EQ(job.slabValues, (std::array<double, 5>{c.thickness, c.self_weight, c.pavement_thickness,
+                                                      c.pavement_self_weight, c.slope}));
+}
+
+void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
+    const auto& pc = d.pile_conditions;
+    EXPECT_EQ(job.pileTipCondition, pc.tip_condition);
+    EXPECT_EQ(job.pileLengthSetting, pc.pile_length_setting);
+    EXPECT_EQ(job.headCut, pc.head_cut);
+    EXPECT_EQ(job.corrosionCheckFlag, pc.worst_corrosion_check);
+    EXPECT_EQ(job.embedmentCheckMethod, pc.embedment_check);
+    EXPECT_EQ(job.embedmentX, pc.embedment_X);
+    EXPECT_EQ(job.bucklingMethod, pc.buckling_method);
+    EXPECT_EQ(job.stressCheckMethod, pc.stress_check_method);
+    EXPECT_EQ(job.pileSelfWeight, pc.self_weight_considered);
+    EXPECT_EQ(job.pushWeightSetting, d.driving.pile_weight[0]);
+    EXPECT_EQ(job.pullWeightSetting, d.driving.pile_weight[1]);
+    EXPECT_EQ(job.drivingMethod, d.driving.driving_method);
+    EXPECT_EQ(job.innerExcavationSpec, d.driving.skin_friction_rule);
+    EXPECT_EQ(job.innerExcavationMethod, d.driving.construction_method);
+    EXPECT_EQ(job.negativeFrictionCheck, d.soil.negative_friction);
+    EXPECT_EQ(job.alphaN, d.soil.alpha[0]);
+    EXPECT_EQ(job.alphaE0, d.soil.alpha[1]);
+    for (int r = 0; r < job.rowCount; ++r) {
+        for (int c = 0; c < job.columnCount; ++c) {
+            SCOPED_TRACE("pile " + std::to_string(r + 1) + "," + std::to_string(c + 1));
+            const auto& p = d.pile(r + 1, c + 1);
+            const CCheckPile& pile = job.Pile(r, c);
+            const CPileDimension& dim = pile.dimension;
+            EXPECT_EQ(dim.kindUpper, p.dims.kinds[0]);
+            EXPECT_EQ(dim.kindLower, p.dims.kinds[1]);
+            EXPECT_EQ(dim.totalLength, p.dims.length);
+            EXPECT_EQ(dim.embedment, p.dims.embedment);
+            EXPECT_EQ(dim.protrusion, p.dims.projecting_length);
+            EXPECT_EQ(dim.batterAngle, p.dims.batter_angle);
+            EXPECT_EQ(dim.diameter, p.dims.diameter);
+            EXPECT_EQ(dim.thicknessUpper, p.dims.thickness[0]);
+            EXPECT_EQ(dim.thicknessLower, p.dims.thickness[1]);
+            EXPECT_EQ(dim.punchingThickness, p.dims.push_effective_thickness);
+            EXPECT_EQ(dim.pullThickness, p.dims.pull_effective_thickness);
+            EXPECT_EQ(dim.sectionChangeLevel, p.dims.section_change_length);
+            EXPECT_EQ(dim.jointReduction, p.dims.joint_reduction);
+            EXPECT_EQ(dim.pushRebarRatio, p.dims.push_reinforcement);
+            EXPECT_EQ(dim.pullRebarRatio, p.dims.pull_reinforcement);
+            EXPECT_EQ(dim.edgeDistanceParallel[0], p.dims.edge_parallel[0]);
+            EXPECT_EQ(dim.edgeDistanceParallel[1], p.dims.edge_parallel[1]);
+            EXPECT_EQ(dim.edgeDistancePerp[0], p.dims.edge_perpendicular[0]);
+            EXPECT_EQ(dim.edgeDistancePerp[1], p.dims.edge_perpendicular[1]);
+            EXPECT_EQ(dim.catalogFlag, p.dims.catalogue_flag >= 1 ? 2 : p.dims.catalogue_flag);
+
+            const auto& s = p.support;
+            const std::array<double, 3> driving =
+                d.driving.driving_method == 0 ? s.driven
+                : d.driving.driving_method == 2 ? std::array<double, 3>{s.embedded[0], s.embedded[1], 0.0}
+                : d.driving.construction_method == 0 ? std::array<double, 3>{s.inner[0], s.inner[1], 0.0}
+                : d.driving.construction_method == 1 ? std::array<double, 3>{s.inner[2], 0.0, 0.0}
+                : d.driving.construction_method == 2 ? std::array<double, 3>{s.inner[3], 0.0, 0.0}
+                : d.driving.construction_method == 5 ? std::array<double, 3>{s.inner[4], 0.0, 0.0}
+                                                     : std::array<double, 3>{};
+            EXPECT_EQ(pile.drivingValues, driving);
+
+            const auto& soil = p.soil;
+            ASSERT_EQ(pile.layerCount, soil.layer_count + 1);
+            ASSERT_EQ(pile.layers.size(), static_cast<std::size_t>(pile.layerCount));
+            for (int k = 1; k < pile.layerCount; ++k) {
+                const CSoilLayerData& layer = pile.layers[k];
+                EXPECT_EQ(layer.topLevel, soil.top_level[k]) << "layer " << k;
+                EXPECT_EQ(layer.cohesion, soil.cohesion[k]) << "layer " << k;
+                EXPECT_EQ(layer.cohesionGradient, soil.cohesion_gradient[k]) << "layer " << k;
+                EXPECT_EQ(layer.cohesionBaseLevel, soil.cohesion_ref_level[k]) << "layer " << k;
+                EXPECT_EQ(layer.bearingLayer, soil.skin_friction_code[k]) << "layer " << k;
+                EXPECT_EQ(layer.khMethod, soil.kh_method[k]) << "layer " << k;
+                EXPECT_EQ(layer.nValue, soil.n_value[k]) << "layer " << k;
+                EXPECT_EQ(layer.kh, soil.kh[k]) << "layer " << k;
+                EXPECT_EQ(layer.e0, soil.e0[k]) << "layer " << k;
+            }
+        }
+    }
+}
+
+void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
+    const auto& e = d.external;
+    EXPECT_EQ(job.seawaterWeight, e.sea_water_weight);
+    EXPECT_EQ(job.waveHeight, e.wave_height);
+    EXPECT_EQ(job.waveMode, e.uplift_formula);
+    EXPECT_EQ(job.mooringForce[0], -std::fabs(e.traction_force));
+    EXPECT_EQ(job.mooringForce[1], e.berthing_force);
+    EXPECT_EQ(job.mooringBlockForce[0], -std::fabs(e.block_force[0]));
+    EXPECT_EQ(job.mooringBlockForce[1], e.block_force[1]);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(job.mooringConcept[k], e.treatment[k]) << k;
+        EXPECT_EQ(job.mooringCalc[k], e.calc_method[k]) << k;
+        EXPECT_EQ(job.mooringEccentricity[k], e.eccentricity[k]) << k;
+    }
+    for (int c = 0; c < 10; ++c) {
+        SCOPED_TRACE("load case " + std::to_string(c));
+        const CCaseLoads& loads = job.externalLoads.cases[c];
+        EXPECT_EQ(loads.surcharge, e.surcharge[c]);
+        EXPECT_EQ(loads.seismicMomentFlag, e.moment_switch[c]);
+        EXPECT_EQ(loads.momentHeight, e.action_height[c]);
+        EXPECT_EQ(loads.upliftConsidered, e.uplift_switch[c]);
+        ASSERT_EQ(loads.loadCount, e.row_count[c]);
+        for (int j = 0; j < loads.loadCount; ++j) {
+            EXPECT_EQ(loads.loadX[j], e.cases[c].x[j + 1]) << j;
+            EXPECT_EQ(loads.loadV[j], e.cases[c].V[j + 1]) << j;
+            EXPECT_EQ(loads.loadH[j], e.cases[c].H[j + 1]) << j;
+            EXPECT_EQ(loads.loadM[j], e.cases[c].M[j + 1]) << j;
+            EXPECT_EQ(loads.craneFlag[j], e.cases[c].crane_flag[j + 1]) << j;
+            EXPECT_EQ(loads.craneState[j], e.cases[c].crane_state[j + 1]) << j;
+        }
+    }
+    // The pile numbers of the study line (kept for an RC deck), then the
+    // uplift coefficients, which follow them in the file.
+    int expectedFlag = 0;
+    for (int r = 0; r < job.rowCount; ++r) {
+        for (int c = 0; c < job.columnCount; ++c) {
+            const bool onLine = job.direction != 0 ? c == job.studyColumn : r == job.studyRow;
+            const int count = job.direction != 0 ? d.pile(r + 1, 0).pile_count : d.pile(0, c + 1).pile_count;
+            const int expected = d.basic.pier_type != 0 && onLine ? count : 0;
+            // Harlune's reader takes a count of 0 for 1; the check list lists the file's 0.
+            const int held = job.Pile(r, c).pileNumberSetting;
+            EXPECT_EQ(held == 0 && onLine && expected == 1 ? 1 : held, expected) << r << "," << c;
+            if (expected > 1) expectedFlag = 1;
+        }
+    }
+    EXPECT_EQ(job.multiPileFlag, expectedFlag);
+    for (int g = 0; g < 2; ++g) {
+        ASSERT_EQ(job.externalLoads.upliftCounts[g], e.Span_Cnt[g]) << g;
+        ASSERT_EQ(job.externalLoads.upliftCoefficients[g].size(), static_cast<std::size_t>(e.Span_Cnt[g]));
+        for (int k = 0; k < e.Span_Cnt[g]; ++k)
+            EXPECT_EQ(job.externalLoads.upliftCoefficients[g][k], e.uplift_formula == 2 ? e.Uplift_K[g][k + 1] : 1.0);
+    }
+}
+
+void ExpectSameAsProject(const CCheckListJob& job, const Project_Data& d) {
+    {
+        SCOPED_TRACE("head");
+        ExpectHead(job, d);
+    }
+    {
+        SCOPED_TRACE("geometry");
+        ExpectGeometry(job, d);
+    }
+    if (testing::Test::HasFatalFailure()) return;
+    {
+        SCOPED_TRACE("corrosion and seismic");
+        ExpectCorrosionAndSeismic(job, d);
+    }
+    {
+        SCOPED_TRACE("deck");
+        ExpectDeck(job, d);
+    }
+    {
+        SCOPED_TRACE("piles");
+        ExpectPiles(job, d);
+    }
+    {
+        SCOPED_TRACE("loads");
+        ExpectLoads(job, d);
+    }
+}
+
+// The examples Harlune ships and the project-file fixtures: the run files
+// are written as Harlune writes them, the project is read by Harlune's reader.
+TEST(CheckInputReader, ProjectFilesReadAsHarluneReadsThem) {
+    const std::vector<fs::path> projects = {
+        test::InstallationFile("examples/rc_pier.vek"),
+        test::InstallationFile("examples/rc_pier_limit_state.vek"),
+        test::InstallationFile("examples/pc_pier.vek"),
+        fs::path(VEK_SOURCE_DIR) / "harlune/data/tests/fixtures/small_rc.vek",
+        fs::path(VEK_SOURCE_DIR) / "harlune/data/tests/fixtures/small_pc.vek",
+    };
+    for (const fs::path& project : projects) {
+        SCOPED_TRACE(project.filename().string());
+        const fs::path folder = test::TempFolder("reader_" + project.stem().string());
+        test::WriteRunFiles(folder, project);
+        ExpectSameAsProject(test::ReadInputs(folder), test::ReadProject(project));
+    }
+}
+
+// The small projects of Harlune's own tests in the other direction and with
+// the other seismic and driving methods than they are written with.
+TEST(CheckInputReader, SmallProjectsInEveryBranchOfTheLayout) {
+    struct Case {
+        const char* name;
+        bool rc;
+        int direction, seismicMethod, drivingMethod, construction;
+    };
+    const Case cases[] = {
+        {"rc_dir0", true, 0, 0, 0, 0}, {"rc_dir1", true, 1, 1, 1, 0}, {"rc_inner1", true, 0, 1, 1, 1},
+        {"rc_inner5", true, 1, 0, 1, 5}, {"rc_inner3", true, 0, 0, 1, 3}, {"pc_dir0", false, 0, 1, 2, 0},
+        {"pc_dir1", false, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project_Data data = c.rc ? harlune::test::Small_Rc_Project() : harlune::test::Small_Pc_Project();
+        data.basic.calc_direction = static_cast<std::int16_t>(c.direction);
+        data.seismic.seismic_method = static_cast<std::int16_t>(c.seismicMethod);
+        data.seismic.coefficients = {0.25, 0.15, 1.2, 1.1};
+        data.driving.driving_method = static_cast<std::int16_t>(c.drivingMethod);
+        data.driving.construction_method = static_cast<std::int16_t>(c.construction);
+        const std::vector<std::string> lines = test::AnalysisCopy(data);
+        const fs::path folder = test::TempFolder(std::string("branches_") + c.name);
+        test::WriteRunFiles(folder, lines);
+        test::WriteLines(folder / "project.vek", lines);
+        ExpectSameAsProject(test::ReadInputs(folder), test::ReadProject(folder / "project.vek"));
+    }
+}
+
+}  // namespace
+}  // namespace checklist
