@@ -201,9 +201,11 @@ TEST_F(HoroFigure, BottomWidthDimension) {
     }
 }
 
-// 16-type strands at s = 5 (H 400), bottom 1000 wide: xL = -2500,
-// yBot = 1000, bottom row 50 mm up at 750, outer strands 50 mm in.
-Geom Strands16() {
+// H 400, bottom 1000 wide, bottom row 50 mm up, outer strands 50 mm in.
+// 16-type, s = 5: xL = -2500, yBot = 1000, the row at 750, outer strands at
+// -+2250. 28-type, s = 4.5: xL = -2250, yBot = 900, the row at 675, outer
+// strands at -+2025.
+Geom Strand_Girder() {
     Geom g{};
     g[7] = 400, g[0] = 1000, g[10] = 1000, g[6] = 50, g[20] = 50;
     return g;
@@ -227,7 +229,7 @@ TEST_F(HoroFigure, SixteenTypeStrandsOnTheFiftyMillimetreGrid) {
         {"Geom[22] 1.0000001: none", 22, 1.0000001, {}},
     };
     for (const auto& c : cases) {
-        Geom g = Strands16();
+        Geom g = Strand_Girder();
         g[c.index] = c.value;
         Draw(g);
         const auto got = Circles();
@@ -238,7 +240,7 @@ TEST_F(HoroFigure, SixteenTypeStrandsOnTheFiftyMillimetreGrid) {
         }
     }
     // 3.5 rounds to 4: five a side, the last 200 mm in, beyond the band.
-    Geom g = Strands16();
+    Geom g = Strand_Girder();
     g[8] = 175;
     Draw(g);
     ASSERT_EQ(Circles().size(), 10u);
@@ -249,7 +251,7 @@ TEST_F(HoroFigure, SixteenTypeStrandsOnTheFiftyMillimetreGrid) {
 }
 
 TEST_F(HoroFigure, TopPairAndTheCentreStrand) {
-    Geom g = Strands16();
+    Geom g = Strand_Girder();
     g[1] = 400, g[18] = 100;  // xS = -+1000, 100 mm below the top (-1000)
     g[28] = 1;
     Draw(g);
@@ -259,7 +261,7 @@ TEST_F(HoroFigure, TopPairAndTheCentreStrand) {
     EXPECT_NEAR(got[0].y, -500, 1e-9);
     EXPECT_NEAR(got[1].x, 1000, 1e-9);
 
-    g = Strands16();
+    g = Strand_Girder();
     g[8] = 400, g[9] = 50;  // 2 * (400 + 50 + 50) = 1000 exactly
     Draw(g);
     got = Circles();
@@ -270,21 +272,13 @@ TEST_F(HoroFigure, TopPairAndTheCentreStrand) {
     EXPECT_EQ(Circles().size(), 18u);
 }
 
-// 28-type strands at s = 4.5, bottom 1000 wide: xL = -2250, yBot = 4.5 * 200,
-// bottom row 50 mm up; outer strands 50 mm in at -2025.
-Geom Strands28() {
-    Geom g{};
-    g[7] = 400, g[0] = 1000, g[10] = 1000, g[6] = 50, g[20] = 50;
-    return g;
-}
-
 TEST_F(HoroFigure, TwentyEightTypeSpacingsAndBands) {
     struct Case {
         double g23;
         double p1, p2;
     } cases[] = {{0, 61.25, 122.5}, {1, 122.5, 245}, {2, 61.25, 245}, {3, 61.25, 122.5}};
     for (const auto& c : cases) {
-        Geom g = Strands28();
+        Geom g = Strand_Girder();
         g[23] = c.g23;
         g[8] = 2 * c.p1;  // three a side
         g[9] = 2 * c.p2;  // three in the middle band, left to right
@@ -303,7 +297,7 @@ TEST_F(HoroFigure, TwentyEightTypeSpacingsAndBands) {
 
 TEST_F(HoroFigure, TwentyEightTypeColumnUpperRowsAndSecondRows) {
     // Column of pitch 40 at 62 - 12 + 50 = 100 mm in, two above the row.
-    Geom g = Strands28();
+    Geom g = Strand_Girder();
     g[21] = 80, g[24] = 40, g[2] = 12;
     Draw(g, Horo_Type::TwentyEight);
     auto got = Circles();
@@ -314,7 +308,7 @@ TEST_F(HoroFigure, TwentyEightTypeColumnUpperRowsAndSecondRows) {
     EXPECT_NEAR(got[2].y, 675 - 360, 1e-9);
 
     // Three a side per row, two rows, the second offset: k = 1, 2, 3 then 2, 4.
-    g = Strands28();
+    g = Strand_Girder();
     g[22] = 3, g[25] = 1, g[26] = 2, g[24] = 40;
     Draw(g, Horo_Type::TwentyEight);
     got = Circles();
@@ -331,7 +325,7 @@ TEST_F(HoroFigure, TwentyEightTypeColumnUpperRowsAndSecondRows) {
     EXPECT_EQ(Circles().size(), 8u);
 
     // A second middle row: Geom[9] / p2 = 3, two a side one pitch up.
-    g = Strands28();
+    g = Strand_Girder();
     g[8] = 100, g[9] = 367.5, g[27] = 1, g[24] = 40;
     g[6] = 0;  // only the second row is left besides the bottom bands
     Draw(g, Horo_Type::TwentyEight);
@@ -344,7 +338,7 @@ TEST_F(HoroFigure, TwentyEightTypeColumnUpperRowsAndSecondRows) {
     EXPECT_NEAR(row[0].y, 675 - 180, 1e-9);
 
     // A second top pair 122.5 mm inside the first.
-    g = Strands28();
+    g = Strand_Girder();
     g[1] = 400, g[18] = 100, g[28] = 1;
     Draw(g, Horo_Type::TwentyEight);
     got = Circles();
