@@ -120,23 +120,16 @@ void SGraph_View::Menu_All() {
     Redraw();
 }
 
-void SGraph_View::Menu_Big() {
-    big_ = !big_;
-    if (big_) {
-        state_.mouse.Dsp_md = 0;
-        small_ = false;
-    } else {
-        state_.mouse.Dsp_md = -1;
-        state_.mouse.Mse_sw = -1;
-    }
-    Show_Modes();
-}
+void SGraph_View::Menu_Big() { Toggle_Mode(big_, small_, 0); }
 
-void SGraph_View::Menu_Small() {
-    small_ = !small_;
-    if (small_) {
-        state_.mouse.Dsp_md = 1;
-        big_ = false;
+void SGraph_View::Menu_Small() { Toggle_Mode(small_, big_, 1); }
+
+// A mode's check mark toggles; setting it clears the other mode's.
+void SGraph_View::Toggle_Mode(bool& mine, bool& other, int mode) {
+    mine = !mine;
+    if (mine) {
+        state_.mouse.Dsp_md = mode;
+        other = false;
     } else {
         state_.mouse.Dsp_md = -1;
         state_.mouse.Mse_sw = -1;

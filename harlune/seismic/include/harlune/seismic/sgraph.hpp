@@ -100,6 +100,7 @@ private:
     void Band_Box(int xa, int ya, int xb, int yb);
     void Pan_By_Bar(int direction);
     void Show_Modes();
+    void Toggle_Mode(bool& mine, bool& other, int mode);
     void Draw_Periods();
 
     Seismic_State& state_;
