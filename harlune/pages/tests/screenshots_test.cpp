@@ -73,7 +73,8 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     ASSERT_TRUE(Start());
     const fs::path file = folder / "DATA" / "rc_pier.vek";
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
-    ASSERT_EQ(main.Open_Project(1, file.string()), 0);
+    sim.fileDialogs.ExpectPath(file.string());
+    main.Menu_FileOpen_Click();
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
     auto& c = pages.controls();

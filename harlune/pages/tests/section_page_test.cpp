@@ -31,7 +31,9 @@ protected:
     void Open_Example(const char* name) {
         const fs::path file = folder / "DATA" / name;
         fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / name, file);
-        ASSERT_EQ(main.Open_Project(1, file.string()), 0);
+        // Opened as a user opens it, so page 1 takes the counts the pages read.
+        sim.fileDialogs.ExpectPath(file.string());
+        main.Menu_FileOpen_Click();
     }
 
     const DrawOp* Text(const std::string& text) {
@@ -335,6 +337,7 @@ TEST_F(SectionPage, AProjectWithoutBlockOrPilesShowsNothingAndReadsNoStaleTips) 
 
     // Fewer piles than the list held, then no block width.
     Set_Pile_Line_Counts(session.data, 2, 1);
+    pages.state().Pile_Cnt = {2, 1};  // as page 1 accepts new counts
     main.Switch_Page("moshiki");
     EXPECT_EQ(S().list.tip_points.size(), 2u);
     session.data.geometry.block_width = 0;
