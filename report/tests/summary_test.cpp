@@ -287,7 +287,8 @@ TEST(SummaryChapter, UnjudgedChecksAreNotShownAsPassed) {
     CPileData& p = f.job.Piles[1];
     p.StressCheck = CPileData{}.StressCheck;
     p.Bearing.BearingCheck = decltype(p.Bearing){}.BearingCheck;
-    const auto rows = f.Write().Of("VEK_KEKA24.PFM");
+    const Script s = f.Write();
+    const auto rows = s.Of("VEK_KEKA24.PFM");
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[1]->values.at(1), "────");
     EXPECT_EQ(rows[1]->values.at(2), "────");
