@@ -39,6 +39,13 @@ std::vector<std::string> CheckListFiles(const fs::path& folder) {
 // horizontal roller; 24.0 N/mm2 and 25.000 kN/mm2. Pages: counts 3, 29,
 // 16, 10, 14; the script indexes the group and the three topic pages and
 // places the continuation page of the second without a heading.
+// Pile dimensions, checked the same way: 6 pile lines of 5 piles, one block
+// each; piles 1, 4, 5 SKK400 37.100 m plumb with 19/12 mm, piles 2 and 3
+// SKK490 37.672 m at -10 and +10 with 16/12 mm; 1000 mm, change at 18.000 m,
+// 100.0 %, catalogue values used. Corrosion of pile line 3 alone: 2.200 m
+// 0.100 none, -1.000 m 0.200 cathodic, virtual ground 0.030 none, for each
+// of the 5 columns; 0.90, 50 and 50 years. Driving: driven steel pipe. The
+// script starts a sheet at 【杭寸法】 and at 《腐食》.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) {
     const fs::path folder = test::TempFolder("program_rc");
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
