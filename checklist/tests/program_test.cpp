@@ -45,7 +45,9 @@ std::vector<std::string> CheckListFiles(const fs::path& folder) {
 // 100.0 %, catalogue values used. Corrosion of pile line 3 alone: 2.200 m
 // 0.100 none, -1.000 m 0.200 cathodic, virtual ground 0.030 none, for each
 // of the 5 columns; 0.90, 50 and 50 years. Driving: driven steel pipe. The
-// script starts a sheet at 【杭寸法】 and at 《腐食》.
+// script starts a sheet at 【杭寸法】 and at 《腐食》. Superstructure: pavement
+// 0.100 m, gradient 0 %, one slab point 0.00 m 26.26 kN/m2; the connecting
+// slab 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) {
     const fs::path folder = test::TempFolder("program_rc");
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
