@@ -47,7 +47,12 @@ std::vector<std::string> CheckListFiles(const fs::path& folder) {
 // of the 5 columns; 0.90, 50 and 50 years. Driving: driven steel pipe. The
 // script starts a sheet at 【杭寸法】 and at 《腐食》. Superstructure: pavement
 // 0.100 m, gradient 0 %, one slab point 0.00 m 26.26 kN/m2; the connecting
-// slab 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own.
+// slab 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own. Soil: 30
+// piles of 4 layers, each pile on its page; pile 1 at -12.000 (N 8, chart),
+// clay from -16.000 with 40.000 and 2.000 (method 6), -23.000 (N 30),
+// bearing layer from -29.000 (N 50); the first layer's top follows the
+// slope (-11.650, -10.405, -9.250, -9.000); α 1.00 and 4.00, X 80.0, no
+// negative skin friction.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) {
     const fs::path folder = test::TempFolder("program_rc");
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
