@@ -52,7 +52,10 @@ std::vector<std::string> CheckListFiles(const fs::path& folder) {
 // clay from -16.000 with 40.000 and 2.000 (method 6), -23.000 (N 30),
 // bearing layer from -29.000 (N 50); the first layer's top follows the
 // slope (-11.650, -10.405, -9.250, -9.000); α 1.00 and 4.00, X 80.0, no
-// negative skin friction.
+// negative skin friction. Other loads, direction 0, six patterns:
+// surcharges 20, 10, 10, 5, 20, 20; no uplift; two crane loads at 3 and
+// 19 m, 600 kN working with H 60 and M 0, then 550 kN at rest; traction
+// 120.000 per pile line as normal; berthing per block 1500.000 at 7.500 m.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) {
     const fs::path folder = test::TempFolder("program_rc");
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
