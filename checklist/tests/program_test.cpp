@@ -56,6 +56,12 @@ std::vector<std::string> CheckListFiles(const fs::path& folder) {
 // surcharges 20, 10, 10, 5, 20, 20; no uplift; two crane loads at 3 and
 // 19 m, 600 kN working with H 60 and M 0, then 550 kN at rest; traction
 // 120.000 per pile line as normal; berthing per block 1500.000 at 7.500 m.
+// Calculation conditions: pinned tips, self weight considered, the seismic
+// factors 0.150, 1.200, 1.000; buckling with 1/β, the corrosion check line,
+// X 3.00; bearing with weights before and after corrosion, N 50.0 and 50.0,
+// α 1.00 for every pile; the allowable-stress method (heading alone);
+// pile heads 1.000, 0.700, 0.700, 0.006000, 0.006000, edges 2.500 (2.500)
+// and for pile 1 2.500 (2.000); no rename; rounding rule B.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) {
     const fs::path folder = test::TempFolder("program_rc");
     test::WriteRunFiles(folder, test::InstallationFile("examples/rc_pier.vek"));
