@@ -122,11 +122,11 @@ TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
               (Lines{"《基本条件3》", "", "", " ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　固定", "", "",
                      " ◎ 上部工コンクリート諸元"}));
 
-    // A joint code outside the table has no words: the next line ends the label's.
+    // A joint code outside the table prints as its number.
     CCheckListJob unknown = SmallJob();
     unknown.slabJointSea = 7;
     EXPECT_EQ(After(Printed(unknown), " ◎ 結合条件", 4),
-              (Lines{" ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　", "　　◇ 連接版の結合条件            水平ローラー", ""}));
+              (Lines{" ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　7", "", "　　◇ 連接版の結合条件            水平ローラー"}));
 }
 
 TEST(BasicConditionsPages, ALineOpenAtAMarkerIsEndedAndNoTextMayPassForAMarker) {
