@@ -248,7 +248,11 @@ bool TextWriter::Open(const std::filesystem::path& path) {
     return true;
 }
 
-bool TextWriter::WriteLine(std::string_view utf8) {
+bool TextWriter::WriteLine(std::string_view utf8) { return Append(utf8, "\r\n"); }
+
+bool TextWriter::WriteText(std::string_view utf8) { return Append(utf8, ""); }
+
+bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     if (!file_ || !error_.empty()) {
         if (error_.empty()) error_ = "file not open";
         return false;
@@ -260,7 +264,7 @@ bool TextWriter::WriteLine(std::string_view utf8) {
         return false;
     }
     buffer_ += converted_;
-    buffer_ += "\r\n";
+    buffer_ += end;
     if (buffer_.size() >= (1u << 16)) return Flush();
     return true;
 }

@@ -345,6 +345,15 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
                 const FrameSection& s = *crossing->section;
                 double lo = z, hi = zNext, Slo = Sum;
                 bool settled = false;
+                // A thinner wall from the run's top down makes 1/beta jump
+                // there: with the section above, 1/beta of the mean down to
+                // the top lay deeper than the top; with this run's section it
+                // lies above it. The depth 1/beta is the top of the run.
+                if (z > 0.0 && 1.0 / std::pow(Sum / z * s.D / 4.0 / s.E / s.Iy, 0.25) <= z) {
+                    khBar = Sum / z;
+                    beta = 1.0 / z;
+                    settled = true;
+                }
                 for (int it = 0; it < 200 && !settled; ++it) {
                     const double mid = lo + (hi - lo) / 2.0;
                     const double Smid = Slo + (mid - lo) * crossing->kf1[v];
@@ -359,8 +368,9 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
                         hi = mid;
                     }
                 }
-                // A continuous mean subgrade reaction always settles; one that
-                // does not (a negative subgrade value above) has no depth 1/beta.
+                // Otherwise a continuous mean subgrade reaction always settles;
+                // one that does not (a negative subgrade value above) has no
+                // depth 1/beta.
                 if (!settled) {
                     khBar = beta = -1.0;
                     if (options_.warning)

@@ -7,10 +7,6 @@
 
 namespace frame {
 
-namespace {
-
-// 0 a largest, 1 b, 2 c, 3 a = b above c, 4 a = c above b, 5 b = c above a,
-// 6 all equal.
 int LargestOfThree(double a, double b, double c) {
     int code;
     double lead;
@@ -28,6 +24,8 @@ int LargestOfThree(double a, double b, double c) {
     if (c == lead) return code == 0 ? 4 : code == 1 ? 5 : 6;
     return code;
 }
+
+namespace {
 
 struct Components {
     int shearStart, shearEnd, momentStart, momentEnd, sectionShear, sectionMoment;

@@ -245,14 +245,16 @@ void FrameAnalysis::SwapResultAxes() {
                 std::swap((*t)[0], (*t)[2]);
                 std::swap((*t)[5], (*t)[3]);
             }
-            for (FrameMember* el : p->elements) {
-                for (auto* v : {&el->finalForces[c], &el->localDisp[c]}) {
-                    std::swap((*v)[1], (*v)[2]);
-                    std::swap((*v)[7], (*v)[8]);
-                    std::swap((*v)[5], (*v)[4]);
-                    std::swap((*v)[11], (*v)[10]);
-                }
-            }
+            // The members keep the whole frame's end forces, which the
+            // field-joint check reads: they turn with the elements.
+            for (const auto* list : {&p->elements, &p->members})
+                for (FrameMember* el : *list)
+                    for (auto* v : {&el->finalForces[c], &el->localDisp[c]}) {
+                        std::swap((*v)[1], (*v)[2]);
+                        std::swap((*v)[7], (*v)[8]);
+                        std::swap((*v)[5], (*v)[4]);
+                        std::swap((*v)[11], (*v)[10]);
+                    }
             if (!p->elements.empty()) {
                 FrameNode* tip = p->elements.front()->ni;
                 std::swap(tip->value[0][c], tip->value[2][c]);

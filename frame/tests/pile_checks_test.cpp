@@ -5,6 +5,7 @@
 
 #include "frame/analysis.hpp"
 #include "support/pile_input.hpp"
+#include "support/pile_results.hpp"
 #include "support/test_folder.hpp"
 
 using namespace frame;
@@ -37,7 +38,296 @@ frame_gen::PileInput RakedPile(double change, double P, double T, bool upperThin
     return in;
 }
 
+// A vertical pile standing 10 m above the ground and 40 m in one sand layer
+// (kh 30000 kN/m3, N 10), its free head pushed by H = 100 kN along x and
+// pressed by P = 1000 kN in every design case (nodal loads count y
+// downwards). From the head down: section A over 3 m, C over the next 3 m,
+// B below, in the soil too (sections 1, 2, 0; members 5, 4, 3, then the soil
+// members 3 to 0). Given values:
+//   B: wall 16 mm, A 0.04946 m2, I 0.00598 m4, Z 0.0119 m3, r 0.348 m;
+//   C: wall 12 mm, A 0.03725 m2, I 0.00454 m4, Z 0.00909 m3, r 0.349 m;
+//   A: wall 16 mm less 2 mm of corrosion, worked from the corroded outer
+//      diameter 0.996 m and the inner 0.968 m: A = pi/4 (0.996^2 - 0.968^2)
+//      = 0.0431906 -> 0.043191 m2; I = pi/64 (0.996^4 - 0.968^4) = 0.00520728
+//      m4; Z = I / 0.498 = 0.010456 -> 0.0105 m3; r = sqrt(I/A) = 0.347 m.
+// The moments, by hand: above the ground H s, s from the head, so 300 at the
+// foot of A, 600 at the foot of C and H h = 1000 kN m at the ground. In the
+// soil, a beam on springs with beta = (kh D / 4EI)^(1/4) = (30000 / (4 x 2e8
+// x 0.00598))^(1/4) = 0.281405 1/m, loaded at the ground by H and M0 = H h:
+//   M(z) = e^(-beta z) (M0 cos beta z + (M0 + H/beta) sin beta z),
+// largest where tan(beta z) = 1/(1 + 2 beta h): z = 0.53213 m below the
+// ground, M = 1025.373 kN m; half of it, 512.687, at z = 4.13362 m. The soil
+// is deep enough (e^(-40 beta) = 1e-5) for the semi-infinite beam.
+constexpr double kSoilMax = 1025.373;
+frame_gen::PileInput ProtrudingPile() {
+    frame_gen::PileInput in;
+    in.nodes = {{0.0, -40.0}, {0.0, -30.0}, {0.0, -20.0}, {0.0, -10.0}, {0.0, 0.0}, {0.0, 4.0}, {0.0, 7.0}, {0.0, 10.0}};
+    in.sections = {frame_gen::GivenPipe(0.016, 0.04946, 0.00598, 0.0119, 0.348),
+                   frame_gen::GivenPipe(0.016, 0.04946, 0.00598, 0.0119, 0.348, 0.002),
+                   frame_gen::GivenPipe(0.012, 0.03725, 0.00454, 0.00909, 0.349)};
+    in.members = {{0, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {2, 0}, {1, 0}};
+    in.loadSets.push_back({100.0, 1000.0, 0, 0, 0, 0});
+    for (int k = 0; k < kDesignCases; ++k) in.headLoadSet[k] = 1;
+    return in;
+}
+
+// GAIBU line 1 with the stress-check switches: at each range (field 14), the
+// weakest section (15), ranges by corrosion and wall (17).
+std::string GlobalLine1(int atRanges, int weakest, int byWall) {
+    return "2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0," + std::to_string(atRanges) + "," + std::to_string(weakest) +
+           ",1," + std::to_string(byWall);
+}
+
 }  // namespace
+
+TEST(GoverningMoments, LargestOfThreeTable) {
+    struct Row {
+        double a, b, c;
+        int code;
+    };
+    for (const Row& r : {Row{3, 2, 1, 0}, Row{1, 3, 2, 1}, Row{1, 2, 3, 2}, Row{3, 3, 1, 3}, Row{3, 1, 3, 4},
+                         Row{1, 3, 3, 5}, Row{2, 2, 2, 6}, Row{0, 0, 0, 6}, Row{2, 2, 3, 2}, Row{3, 2, 2, 0},
+                         Row{2, 3, 2, 1}})
+        EXPECT_EQ(LargestOfThree(r.a, r.b, r.c), r.code) << r.a << " " << r.b << " " << r.c;
+}
+
+TEST(GoverningMoments, ProtrudingPileAgainstTheBeamOnSprings) {
+    const auto r = RunPile(ProtrudingPile());
+    const SijiPileCase& c = r->Case(0);
+    // Above the ground no shear changes sign: the larger end, the ground.
+    EXPECT_DOUBLE_EQ(c.upper.moment, 1000.0);
+    EXPECT_DOUBLE_EQ(c.upper.depth, 10.0);
+    EXPECT_EQ(c.upper.flag, 0);
+    EXPECT_NEAR(c.soil.moment, kSoilMax, 0.002);
+    EXPECT_DOUBLE_EQ(c.soil.depth, 10.532);
+    EXPECT_EQ(c.soil.flag, 1);
+    EXPECT_DOUBLE_EQ(c.half, 512.687);
+    EXPECT_DOUBLE_EQ(c.halfDepth, 14.134);
+    // The soil maximum governs the check: its section B, the axial force P.
+    ASSERT_EQ(c.points.size(), 1u);
+    EXPECT_NEAR(c.points[0].M, kSoilMax, 0.002);
+    EXPECT_NEAR(c.points[0].N, 1000.0, 1e-6);
+    EXPECT_EQ(c.points[0].Z, 0.0119);
+    EXPECT_EQ(c.points[0].A, 0.04946);
+    EXPECT_EQ(c.points[0].r, 0.348);
+    // 1/beta = 3.554 m of both subgrade variants; the buckling length is the
+    // free length.
+    EXPECT_EQ(r->siji.piles[0].buckling, (std::array<double, 4>{10.0, 3.554, 10.0, 3.554}));
+}
+
+TEST(GoverningMoments, HalfMomentThatIsNeverReached) {
+    // 2 m of soil over a toe held against rotation: below the ground the
+    // moment keeps growing from H h = 1000 towards H (h + 2) = 1200 (less
+    // what the soil takes), so it is largest at the toe and never falls to
+    // half of that: the depth of the half moment is -1.
+    frame_gen::PileInput in = ProtrudingPile();
+    in.nodes = {{0.0, -2.0}, {0.0, 0.0}, {0.0, 10.0}};
+    in.members = {{0, 1}, {0, 0}};
+    in.toeSupport = "0,0,0";
+    const auto r = RunPile(in);
+    const SijiPileCase& c = r->Case(0);
+    EXPECT_GT(c.soil.moment, 1000.0);
+    EXPECT_LT(c.soil.moment, 1200.0);
+    EXPECT_EQ(c.soil.flag, 0);
+    EXPECT_DOUBLE_EQ(c.soil.depth, 12.0);
+    EXPECT_NEAR(c.half, c.soil.moment / 2.0, 0.0005);
+    EXPECT_EQ(c.halfDepth, -1.0);
+}
+
+TEST(PileStress, CheckPointsAndTheWeakestSection) {
+    // The pile of ProtrudingPile in design case 0 (not increased: sigma_ba =
+    // 140), buckling length 10 m, every point pressed by N = 1000 kN:
+    //   lambda = 10 / r to 0.1: A 28.8, B and C 28.7;
+    //   sigma_ca = 140 - 0.82 (lambda - 18) = 131.14 and 131.23 -> 131;
+    //   sigma_c = N / A / 1000: A 23.15 -> 23, B 20.22 -> 20, C 26.85 -> 27;
+    //   sigma_b = M / Z / 1000, ratio = sigma_b / 140 + sigma_c / 131.
+    // Check points: at the maximum moment (the soil maximum, in B); at each
+    // range of one corrosion (A from the head to 3 m, where the range's
+    // bottom gives 300; then C and B together, which take the section at
+    // their top, C, and the soil maximum); at each range of one corrosion and
+    // wall (A 300, C 600 at its bottom, B the soil maximum). The weakest
+    // section is the thinnest wall less corrosion above the first joint: C
+    // (12 mm against 14 and 16); with the joint on the top member nothing
+    // lies above it and the top member's section A stands in.
+    struct Point {
+        double M, lambda, Z, A, r;
+        double sigmaC, sigmaB, ratio;
+    };
+    const Point A300{300, 28.8, 0.0105, 0.043191, 0.347, 23, 29, 0.383};        // 28.57 -> 29
+    const Point C300{300, 28.7, 0.00909, 0.03725, 0.349, 27, 33, 0.442};        // 33.00
+    const Point C600{600, 28.7, 0.00909, 0.03725, 0.349, 27, 66, 0.678};        // 66.01
+    const Point Bmax{kSoilMax, 28.7, 0.0119, 0.04946, 0.348, 20, 86, 0.767};    // 86.17
+    const Point Cmax{kSoilMax, 28.7, 0.00909, 0.03725, 0.349, 27, 113, 1.013};  // 112.80
+    const Point Amax{kSoilMax, 28.8, 0.0105, 0.043191, 0.347, 23, 98, 0.876};   // 97.65
+    struct Row {
+        const char* what;
+        int atRanges, weakest, byWall;
+        int jointMember;  // -1 none
+        std::vector<double> levels;  // range tops, then the tip
+        std::vector<Point> points;
+    };
+    const std::vector<Row> rows = {
+        {"maximum moment", 0, 0, 0, -1, {}, {Bmax}},
+        {"maximum moment, weakest section", 0, 1, 0, -1, {}, {Cmax}},
+        {"weakest section with the joint on the top member", 0, 1, 0, 6, {}, {Amax}},
+        {"each corrosion range", 1, 0, 0, -1, {10, 7, -40}, {A300, Cmax}},
+        {"each corrosion range, weakest section at the first", 1, 1, 0, -1, {10, 7, -40}, {C300, Cmax}},
+        {"each range of corrosion and wall, joint ignored", 1, 0, 1, 5, {10, 7, 4, -40}, {A300, C600, Bmax}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        frame_gen::PileInput in = ProtrudingPile();
+        in.global[0] = GlobalLine1(row.atRanges, row.weakest, row.byWall);
+        if (row.jointMember >= 0) in.members[row.jointMember].pileFlag = 1;
+        const auto r = RunPile(in);
+        const SijiPile& pile = r->siji.piles.at(0);
+        EXPECT_EQ(pile.marked, row.byWall == 0 ? row.jointMember : -1);
+        ASSERT_EQ(pile.ranges.size(), row.levels.empty() ? 0u : row.levels.size() - 1);
+        for (std::size_t i = 0; i < pile.ranges.size(); ++i) {
+            EXPECT_DOUBLE_EQ(pile.ranges[i].top, row.levels[i]);
+            EXPECT_DOUBLE_EQ(pile.ranges[i].bottom, row.levels[i + 1]);
+            EXPECT_EQ(pile.ranges[i].azr, (std::array<double, 3>{row.points[i].A, row.points[i].Z, row.points[i].r}));
+        }
+        const SijiPileCase& c = r->Case(0);
+        ASSERT_EQ(c.points.size(), row.points.size());
+        for (std::size_t i = 0; i < row.points.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Point& e = row.points[i];
+            const CheckPoint& p = c.points[i];
+            EXPECT_NEAR(p.M, e.M, 0.002);
+            EXPECT_NEAR(p.N, 1000.0, 1e-6);
+            EXPECT_DOUBLE_EQ(p.lambda, e.lambda);
+            if (row.atRanges == 0) {
+                EXPECT_EQ((std::array<double, 3>{p.Z, p.A, p.r}), (std::array<double, 3>{e.Z, e.A, e.r}));
+            }
+            EXPECT_EQ(p.s.sba, 140.0);
+            EXPECT_EQ(p.s.sca, 131.0);
+            EXPECT_EQ(p.s.sN, e.sigmaC);
+            EXPECT_EQ(p.s.sM, e.sigmaB);
+            EXPECT_DOUBLE_EQ(p.s.ratio, e.ratio);
+            EXPECT_EQ(p.s.tension, -1.0);
+        }
+    }
+}
+
+TEST(PileStress, IncreasedDesignCases) {
+    // GAIBU line 2: fields 1, 4, 5 the coefficients of design cases 0, 3, 4,
+    // 10 and 11 the traction and berthing switches, 14 the coefficient
+    // switch. Design cases 1, 2, 5, 6 are always increased; 0, 3, 4 when
+    // their coefficient is not 0 and the switch is set; 7 and 8 by their own
+    // switches. An increased case multiplies sigma_ba and sigma_ca by 1.5
+    // (the joint's too), lowers the push-in safety factor from 2.5 to 2.0
+    // (the toe layer is not of class 1) and the joint concrete's allowable
+    // bearing stress 0.3 x 24 = 7.2 to 10.8. At the maximum moment (lambda
+    // 28.7): sigma_ba 140 or 210, sigma_ca 131.23 or 196.84 -> 197; ratio
+    // 86/140 + 20/131 = 0.767 or 86/210 + 20/197 = 0.511. At the joint (the
+    // top of C, joint efficiency 0.9): 126 or 189, ratio (33 + 27) / 126 =
+    // 0.476 or 60 / 189 = 0.317.
+    struct Row {
+        const char* line2;
+        std::array<bool, 9> increased;
+    };
+    const Row rows[] = {
+        {"0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000", {0, 1, 1, 0, 0, 1, 1, 0, 0}},
+        {"1,0,0,1,1,0,0,0,0,1,1,1,0,1,0.000", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {"1,0,0,1,1,0,0,0,0,1,0,1,0,0,0.000", {0, 1, 1, 0, 0, 1, 1, 1, 0}},
+        {"1,0,0,0,1,0,0,0,0,0,1,1,0,1,0.000", {1, 1, 1, 0, 1, 1, 1, 0, 1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line2);
+        frame_gen::PileInput in = ProtrudingPile();
+        in.global[1] = row.line2;
+        in.members[5].pileFlag = 1;  // the joint at the top of C
+        in.pileFields = "0,0,0,30.000,30.000,1.000,0.900,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200";
+        const auto r = RunPile(in);
+        for (int k = 0; k < kDesignCases; ++k) {
+            SCOPED_TRACE(k);
+            const bool up = row.increased[k];
+            const SijiPileCase& c = r->Case(k);
+            EXPECT_EQ(c.points.at(0).s.sba, up ? 210.0 : 140.0);
+            EXPECT_EQ(c.points.at(0).s.sca, up ? 197.0 : 131.0);
+            EXPECT_DOUBLE_EQ(c.points.at(0).s.ratio, up ? 0.511 : 0.767);
+            ASSERT_TRUE(c.joint.has_value());
+            EXPECT_DOUBLE_EQ(c.joint->N, 1000.0);
+            EXPECT_NEAR(std::fabs(c.joint->M), 300.0, 1e-6);
+            EXPECT_EQ(c.joint->s.sba, up ? 189.0 : 126.0);
+            EXPECT_EQ(c.joint->s.sca, up ? 189.0 : 126.0);
+            EXPECT_EQ(c.joint->s.sN, 27.0);
+            EXPECT_EQ(c.joint->s.sM, 33.0);
+            EXPECT_DOUBLE_EQ(c.joint->s.ratio, up ? 0.317 : 0.476);
+            EXPECT_EQ(c.reduction, 0.9);
+            EXPECT_EQ(r->Bearing().cases[k].Fs, up ? 2.0 : 2.5);
+            EXPECT_DOUBLE_EQ(r->head.piles.at(0)[k].sca, up ? 10.8 : 7.2);
+        }
+    }
+}
+
+TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
+    // The head pulled by 1000 kN: sigma_c = -1000 / A / 1000 is -20.22 -> -20
+    // in B and -26.85 -> -27 in C; a pulled section gets the difference
+    // |sigma_c - sigma_b| and no ratio: |-20 - 86| = 106 at the maximum,
+    // |-27 - 33| = 60 at the joint.
+    frame_gen::PileInput in = ProtrudingPile();
+    in.loadSets[1] = {100.0, -1000.0, 0, 0, 0, 0};
+    in.members[5].pileFlag = 1;
+    const auto r = RunPile(in);
+    const SijiPileCase& c = r->Case(0);
+    const CheckPoint& p = c.points.at(0);
+    EXPECT_NEAR(p.N, -1000.0, 1e-6);
+    EXPECT_EQ(p.s.sN, -20.0);
+    EXPECT_EQ(p.s.sM, 86.0);
+    EXPECT_EQ(p.s.tension, 106.0);
+    EXPECT_EQ(p.s.ratio, -1.0);
+    ASSERT_TRUE(c.joint.has_value());
+    EXPECT_DOUBLE_EQ(c.joint->N, -1000.0);
+    EXPECT_EQ(c.joint->s.sN, -27.0);
+    EXPECT_EQ(c.joint->s.sM, 33.0);
+    EXPECT_EQ(c.joint->s.tension, 60.0);
+    EXPECT_EQ(c.joint->s.ratio, -1.0);
+    // Pulled in every case: the pull-out capacity of the bearing check.
+    EXPECT_EQ(r->Bearing().cases[0].tension, 1);
+}
+
+TEST(SupportPileMoments, SimplyHeldDeckGroup) {
+    // A deck member group of two 5 m members on two supports (the group is
+    // cut into 1 m elements). Design case 0: a uniform load q = 10 kN/m,
+    // largest moment q L^2 / 8 = 125 kN m at 5 m, where the shear passes zero
+    // inside an element. Case 3: P = 40 kN at the middle node, where the
+    // shear steps from +20 to -20: P L / 4 = 100 kN m at 5 m. Case 4: a
+    // moment of 50 kN m at the far end, the shear the same all along: the
+    // larger end moment, 50 at 10 m. Unloaded cases: all equal, the far end.
+    frame_gen::PileInput in;
+    in.inSoil = 0;
+    in.nodes = {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}};
+    in.members = {{0, 0, 0.0, 0, 1}, {0, 0, 0.0, 0, 1}};
+    in.toeSupport = "1,0,0";
+    in.headSupport = "1,0,1";
+    in.memberLoadSets.push_back({0, 0, 10.0, 10.0, 0, 0, 0});
+    in.memberLoadCases = {};
+    in.memberLoadCases[0] = true;
+    in.loadSets.push_back({0, 40.0, 0, 0, 0, 0});
+    in.loadSets.push_back({0, 0, 0, 0, 0, 50.0});
+    in.midLoadSet[3] = 1;
+    in.headLoadSet[4] = 2;
+    TempDir dir;
+    auto a = Load(dir, in.Text());
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    // jbkdata.csv: the group count, its point count, then per design case
+    // the largest moment and its distance, and a line per point.
+    const auto lines = dir.Lines("jbkdata.csv");
+    ASSERT_EQ(lines.at(0), "1");
+    const int points = std::atoi(lines.at(1).c_str());
+    ASSERT_EQ(points, 11);
+    ASSERT_EQ(lines.size(), 2u + kDesignCases * (1u + points));
+    const double expected[kDesignCases][2] = {{125, 5}, {0, 10}, {0, 10}, {100, 5}, {50, 10},
+                                              {0, 10},  {0, 10}, {0, 10}, {0, 10}};
+    for (int k = 0; k < kDesignCases; ++k) {
+        const auto v = Values(lines[2 + k * (1 + points)]);
+        ASSERT_EQ(v.size(), 2u);
+        EXPECT_NEAR(std::fabs(v[0]), expected[k][0], 1e-6) << k;
+        EXPECT_NEAR(v[1], expected[k][1], 1e-5) << k;
+    }
+}
 
 TEST(GoverningMoments, MaximumAtTheKinkBelowAWallThicknessChange) {
     // Node x to the millimetre bends the raked axis a little at the change:
@@ -152,8 +442,12 @@ TEST(Embedment, HalvingThatNeverSettlesIsReported) {
     a->ComputeEmbedmentData(p);
     ASSERT_EQ(warnings.size(), 2u);  // both subgrade variants
     EXPECT_NE(warnings[0].find("杭 1"), std::string::npos);
+    // kui_nire.csv carries the "no value" on to the report.
+    a->WriteEmbedmentResults();
+    const KuiNire written = ReadKuiNire(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
+    const EmbedmentBlock& e = written.piles.at(0);
     for (int v = 0; v < 2; ++v) {
-        EXPECT_EQ(p.embBeta[v], -1.0);
-        EXPECT_EQ(p.embKh[v], -1.0);
+        EXPECT_EQ(e.beta[v], -1.0);
+        EXPECT_EQ(e.kh[v], -1.0);
     }
 }

@@ -21,10 +21,14 @@ ReportFile::ReportFile(ReportFile&&) noexcept = default;
 ReportFile& ReportFile::operator=(ReportFile&&) noexcept = default;
 ReportFile::~ReportFile() = default;
 
-void ReportFile::Line(std::string_view text) {
+void ReportFile::Line(std::string_view text) { Write(text, true); }
+
+void ReportFile::LastTextWithoutLineEnd(std::string_view text) { Write(text, false); }
+
+void ReportFile::Write(std::string_view text, bool lineEnd) {
     if (text.find_first_of("\r\n") != std::string_view::npos)
         throw ReportError("帳票ファイル(" + name_ + ")の行に改行が含まれています: " + std::string(text));
-    if (!writer_->WriteLine(text))
+    if (!(lineEnd ? writer_->WriteLine(text) : writer_->WriteText(text)))
         throw ReportError("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
 }
 

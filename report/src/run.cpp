@@ -10,6 +10,7 @@
 namespace report {
 
 void CReportJob::RunReport() {
+    RemoveResultSummaryFile(*this);
     ReadPcHoro();
     ReadCalData();
     ReadTimeDate();

@@ -10,6 +10,8 @@
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "grid_job.hpp"
+#include "kekka_reader.hpp"
 #include "report/job.hpp"
 #include "report/report_error.hpp"
 
@@ -127,17 +129,6 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     for (std::size_t g = 0; g < kLoadGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
 }
 
-// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
-int BlockCount(const fs::path& file, const std::string& code) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(file, lines));
-    for (const std::string& line : lines)
-        if (line.rfind(code + ",", 0) == 0 && line.find(',', code.size() + 1) == std::string::npos)
-            return common::ToInt(line.substr(code.size() + 1));
-    ADD_FAILURE() << "no block " << code;
-    return -1;
-}
-
 // Velmik's model list holds the frame of the analysis input.
 void ExpectModelList(const CReportJob& read, const fs::path& folder) {
     CReportJob job(folder);
@@ -172,13 +163,51 @@ void ExpectEveryCutRefused(const fs::path& folder) {
     }
 }
 
-// qantor ends with 0, and every script names only forms and figures that
-// were written.
+// The mark of codes as the result window reads them: any code above 0
+// fails, else any 0 passes, else nothing was checked.
+std::string MarkOf(const std::vector<int>& codes) {
+    if (std::any_of(codes.begin(), codes.end(), [](int c) { return c > 0; })) return "×";
+    if (std::any_of(codes.begin(), codes.end(), [](int c) { return c == 0; })) return "○";
+    return "────";
+}
+
+// KEKKA.DAT read by its layout gives, pile by pile, the verdicts that
+// chapter 8 printed.
+void ExpectSummaryAgreesWithKekka(const fs::path& folder) {
+    const KekkaFile k = ReadKekkaFile(folder / "kekka.dat");
+    const Script s = ReadScript(folder / "VEK_08KEKA.PDT");
+    const bool friction = k.switches[1] != 0, allowable = k.switches[0] == 0;
+    const auto rows = s.Of(friction ? "VEK_KEKA23.PFM" : "VEK_KEKA24.PFM");
+    const auto heads = s.Of("VEK_KEKA26.PFM");
+    ASSERT_EQ(rows.size(), k.piles.size());
+    ASSERT_EQ(heads.size(), k.piles.size());
+    ASSERT_FALSE(k.piles.empty());
+    for (std::size_t i = 0; i < k.piles.size(); ++i) {
+        const KekkaPile& p = k.piles[i];
+        std::vector<int> stress, bearing;
+        for (const Ints& c : p.caseCodes) stress.push_back(c[0] + c[1]), bearing.push_back(c[2]);
+        EXPECT_EQ(rows[i]->values.at(1), MarkOf(stress)) << i;
+        EXPECT_EQ(rows[i]->values.at(2), MarkOf(bearing)) << i;
+        EXPECT_EQ(rows[i]->values.at(3), friction ? MarkOf({p.skinFriction[1]}) : "────") << i;
+        // The limit-state checks are shown where their switch is on.
+        static constexpr std::size_t kSwitch[5] = {0, 0, 1, 2, 3};
+        for (std::size_t check = 0; check < 5; ++check) {
+            std::vector<int> codes;
+            if (allowable || k.headSwitches[kSwitch[check]] != 0)
+                for (const Ints& c : p.headCodes) codes.push_back(c[check]);
+            EXPECT_EQ(heads[i]->values.at(static_cast<int>(check) + 1), MarkOf(codes)) << i << " check " << check;
+        }
+    }
+}
+
+// qantor ends with 0, every script names only forms and figures that were
+// written, and KEKKA.DAT says what chapter 8 says.
 void ExpectReportRun(const fs::path& folder) {
     std::string err;
     EXPECT_EQ(RunProgram(folder, "qantor", &err), 0) << err;
     EXPECT_EQ(err, "");
     EXPECT_EQ(MissingPlacements(folder), std::vector<std::string>{});
+    ExpectSummaryAgreesWithKekka(folder);
 }
 
 // The example through the chain, its design conditions read and checked.
@@ -246,6 +275,16 @@ TEST(Examples, PcPier) {
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);
+}
+
+// The pile heads by the limit-state method: chapter 7's checks per group,
+// and KEKKA.DAT's limit-state lines read back.
+TEST(Examples, RcPierLimitState) {
+    const ChainRun run = RunChain("rc_pier_limit_state", "rc_pier_limit_state");
+    ExpectReportRun(run.folder);
+    EXPECT_EQ(ReadKekkaFile(run.folder / "kekka.dat").switches[0], 1);
+    EXPECT_FALSE(ReadScript(run.folder / "VEK_07KUIT.PDT").Of("VEK_KUTO11.PFM").empty());
+    EXPECT_TRUE(ReadBytes(run.folder / "VEK_KUTO0.PZK").ends_with("\r\n^Z"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "common/fields.hpp"
 #include "common/text_file.hpp"
 #include "harlune/catalogs.hpp"
 #include "harlune/project_file.hpp"
@@ -120,6 +121,17 @@ std::vector<std::string> MissingPlacements(const fs::path& folder) {
         }
     }
     return missing;
+}
+
+// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
+int BlockCount(const fs::path& file, const std::string& code) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(file, lines));
+    for (const std::string& line : lines)
+        if (line.rfind(code + ",", 0) == 0 && line.find(',', code.size() + 1) == std::string::npos)
+            return common::ToInt(line.substr(code.size() + 1));
+    ADD_FAILURE() << "no block " << code;
+    return -1;
 }
 
 }  // namespace report::test

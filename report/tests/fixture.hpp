@@ -46,4 +46,7 @@ ChainRun RunChain(const std::string& example, const std::string& name,
 // not there (or, for a form, does not name itself on its first line).
 std::vector<std::string> MissingPlacements(const fs::path& folder);
 
+// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
+int BlockCount(const fs::path& file, const std::string& code);
+
 }  // namespace report::test

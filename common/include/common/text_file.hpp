@@ -74,6 +74,9 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     // Adds a line (UTF-8, without line end). False once anything failed.
     bool WriteLine(std::string_view utf8);
+    // Adds text without a line end: the last text of a file that must not
+    // end in a line break.
+    bool WriteText(std::string_view utf8);
     // Renames the finished file over the target. False on any earlier failure.
     bool Close();
     // Drops the temporary file; the target stays as it was.
@@ -82,6 +85,7 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    bool Append(std::string_view utf8, std::string_view end);
     bool Flush();
     std::FILE* file_ = nullptr;
     std::filesystem::path target_;

@@ -163,6 +163,10 @@ private:
     long long lastReported_ = -1;
 };
 
+// Which of three moment magnitudes is largest: 0 a, 1 b, 2 c, 3 a = b above
+// c, 4 a = c above b, 5 b = c above a, 6 all equal.
+int LargestOfThree(double a, double b, double c);
+
 // Allowable axial compressive stress (N/mm2) of steel grade 0 or 1 at the
 // slenderness l/r, before any increase.
 double PileAllowableCompression(int grade, double slenderness);

@@ -10,6 +10,19 @@
 
 namespace frame_gen {
 
+// A section line of given values (type 2): steel pipe of diameter 1.0 m,
+// wall t, area A, second moment I, modulus Z, radius of gyration r (m),
+// corrosion c, steel grade 0. Without corrosion the analysis keeps these
+// values as they are; with it, it works A, I, Z and r out from the corroded
+// outer diameter.
+inline std::string GivenPipe(double t, double A, double I, double Z, double r, double c = 0.0) {
+    char b[256];
+    std::snprintf(b, sizeof b,
+                  "2,1.000000,%f,%f,%f,%f,%f,77.000000,200000000.000000,77000000.000000,%f,0,%f,0.000000,0", t, A,
+                  I, Z, r, c, I);
+    return b;
+}
+
 struct PileInput {
     struct Node {
         double x, y;
@@ -51,9 +64,16 @@ struct PileInput {
     // edge distances.
     std::string pileFields = "0,0,0,30.000,30.000,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200";
     double pileCount = 1.0, projecting = 0.0;
+    int inSoil = 1;  // 0: a deck member group
     // Support types of the toe: held in x and y, free to rotate (Brannet's
-    // toe of tip condition 1).
-    std::string toeSupport = "1,0,1";
+    // toe of tip condition 1); the head free but for the twist about the
+    // pile axis; every node between free.
+    std::string toeSupport = "1,0,1", headSupport = "3,0,2", midSupport = "3,0,3";
+    std::array<int, 34> midLoadSet{};  // nodal load set of the nodes between, per case
+    // The pile as Brannet writes a bent of calculation direction 1: in the
+    // plane of y and z, positions along the bent (x here) becoming z, a load
+    // (c0 .. c5) becoming (c2, c1, -c0, -c5, c4, c3).
+    bool alongZ = false;
 
     std::string Text() const {
         std::string s;
@@ -72,8 +92,10 @@ struct PileInput {
         for (const auto& g : global) line(g);
         line("100," + std::to_string(loadSets.size()));
         for (std::size_t k = 0; k < loadSets.size(); ++k) {
+            auto v = loadSets[k];
+            if (alongZ) v = {v[2], v[1], -v[0], -v[5], v[4], v[3]};
             std::string l;
-            for (double v : loadSets[k]) l += num("%.3f", v) + ",";
+            for (double x : v) l += num("%.3f", x) + ",";
             line(l + std::to_string(k));
         }
         line("101," + std::to_string(memberLoadSets.size()));
@@ -90,9 +112,10 @@ struct PileInput {
         line("1011," + std::to_string(nodes.size()));
         for (std::size_t k = 0; k < nodes.size(); ++k) {
             const bool toe = k == 0, head = k + 1 == nodes.size();
-            line(num("%.6f", nodes[k].x) + "," + num("%.6f", nodes[k].y) + ",0.000000," +
-                 (toe ? toeSupport : head ? "3,0,2" : "3,0,3") + "," + std::to_string(k));
-            line(perCase([&](int c) { return head ? headLoadSet[c] : 0; }));
+            const std::string at = alongZ ? "0.000000," + num("%.6f", nodes[k].y) + "," + num("%.6f", nodes[k].x)
+                                          : num("%.6f", nodes[k].x) + "," + num("%.6f", nodes[k].y) + ",0.000000";
+            line(at + "," + (toe ? toeSupport : head ? headSupport : midSupport) + "," + std::to_string(k));
+            line(perCase([&](int c) { return head ? headLoadSet[c] : toe ? 0 : midLoadSet[c]; }));
         }
         line("1111," + std::to_string(members.size()));
         std::string list;
@@ -105,7 +128,8 @@ struct PileInput {
             list += std::to_string(k) + (k + 1 < members.size() ? "," : "");
         }
         line("1101,1");
-        line(pileFields + ",0," + std::to_string(members.size()) + ",1," + num("%.3f", pileCount) + "," +
+        line(pileFields + ",0," + std::to_string(members.size()) + "," + std::to_string(inSoil) + "," +
+             num("%.3f", pileCount) + "," +
              num("%.3f", projecting));
         line(list);
         s += "9999,0";

@@ -115,6 +115,7 @@ void Control::SetFontName(const std::string& v) {
   Changed();
 }
 void Control::SetFontSize(double v) {
+  v = runtime().metrics().GrantedSize(fontName_, v);
   if (fontSize_ == v) return;
   fontSize_ = v;
   Changed();

@@ -14,4 +14,12 @@ void Design_Page6(PageControls& c);  // 他外力
 void Design_Page7(PageControls& c);  // 検討模式図
 void Design_Page8(PageControls& c);  // 計算条件
 
+class Pages;
+struct Section_Page;
+// The handlers of page 7's section view (src/page7_view.cpp).
+void Wire_Page7(PageControls& c, Pages& pages);
+// Builds the list of the chosen bent and fits its window; an empty list
+// when the block or the pile lines are missing.
+void Build_Dan_View(PageControls& c, Section_Page& s);
+
 }  // namespace harlune::pages

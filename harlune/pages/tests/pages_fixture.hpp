@@ -22,7 +22,11 @@ protected:
         shell::testing::Install_Program_Folder(folder);
         sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
     }
-    ~PagesTest() override { shell::testing::Close_Program(main, session, folder); }
+    ~PagesTest() override {
+        // Closing commits the page shown: a test's edits raise no save question.
+        main.Cur_Page = -1;
+        shell::testing::Close_Program(main, session, folder);
+    }
 
     bool Start() { return shell::testing::Start_Program(main, folder); }
 

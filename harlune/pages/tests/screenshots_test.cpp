@@ -14,8 +14,9 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    // Pages 2 to 6 open once both pile counts are set.
-    session.data.geometry.Pile_Line_Cnt = {3, 2};
+    // Pages 2 to 6 open once both pile counts are accepted.
+    Set_Pile_Line_Counts(session.data, 3, 2);
+    pages.state().Pile_Cnt = {3, 2};
     const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
     const char* keys[] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
@@ -41,6 +42,82 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
         }
     }
     EXPECT_EQ(shots, 20);
+    rt.SetHost(&sim.host);
+}
+
+// Page 1 as it shows an opened project: the values the run's input check reads.
+TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    sim.fileDialogs.ExpectPath(example.string());
+    main.Menu_FileOpen_Click();
+    ASSERT_EQ(main.Cur_Page, 1);
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    for (int t = 0; t < 3; ++t) {
+        main.Tab_gm(0).SetTab(t);
+        view.Flush();
+        QWidget* window = view.WindowOf(main);
+        ASSERT_NE(window, nullptr);
+        const std::string file = "harlune_page1_rc_pier_" + std::to_string(t) + ".png";
+        EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString((artifacts / file).string()))) << file;
+    }
+    rt.SetHost(&sim.host);
+}
+
+TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTrace) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path file = folder / "DATA" / "rc_pier.vek";
+    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
+    sim.fileDialogs.ExpectPath(file.string());
+    main.Menu_FileOpen_Click();
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    auto& c = pages.controls();
+    auto& pic = c.Pic_bm7();
+    main.Switch_Page("moshiki");
+    for (const int direction : {0, 1}) {
+        c.Op_gm71(direction).SetValue(true);
+        view.Flush();
+        const QImage image = view.ImageOf(pic);
+        // The bent is drawn: plenty of white and green on the black picture.
+        int white = 0, green = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                white += p == qRgb(255, 255, 255);
+                green += p == qRgb(0, 255, 0);
+            }
+        EXPECT_GT(white, 500) << direction;
+        EXPECT_GT(green, 20) << direction;
+        const std::string name = "harlune_page7_section" + std::to_string(direction);
+        EXPECT_TRUE(image.save(QString::fromStdString((artifacts / (name + ".png")).string())));
+        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
+            QString::fromStdString((artifacts / (name + "_window.png")).string())));
+    }
+
+    // A band drawn and removed by the XOR rule leaves the picture as it was.
+    const QImage before = view.ImageOf(pic);
+    sim.Click(c.Op_gm7(0));
+    sim.MouseDown(pic, 1, 0, 60, 40);
+    sim.MouseMove(pic, 1, 0, 300, 200);
+    view.Flush();
+    const QImage banded = view.ImageOf(pic);
+    EXPECT_NE(banded, before);
+    EXPECT_TRUE(banded.save(QString::fromStdString((artifacts / "harlune_page7_band.png").string())));
+    sim.MouseDown(pic, 2, 0, 300, 200);
+    view.Flush();
+    EXPECT_EQ(view.ImageOf(pic), before);
+
+    // Zoomed in on the band's area.
+    sim.MouseDown(pic, 1, 0, 60, 40);
+    sim.MouseDown(pic, 1, 0, 300, 200);
+    view.Flush();
+    EXPECT_TRUE(view.ImageOf(pic).save(QString::fromStdString((artifacts / "harlune_page7_zoomed.png").string())));
     rt.SetHost(&sim.host);
 }
 

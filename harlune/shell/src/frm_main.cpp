@@ -467,6 +467,13 @@ void frmMain::Page_Switch(int k) {
         show(0);
         // Page 1 is what shows; its button shows pressed.
         for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == 1);
+        // Left from another page, page 1 is loaded and becomes the page the
+        // next commit stores: its edits would be committed as that page's.
+        if (Cur_Page != 1) {
+            pages_->Set_Tab_Data(*this, 1);
+            Cur_Page = 1;
+            Tab_gm_Click(0, Tab_gm(0).Tab());
+        }
         runtime().MsgBox("杭の列数を設定して下さい", vbOKOnly + vbExclamation);
         return;
     }
@@ -553,23 +560,31 @@ void frmMain::Menu_FileNew_Click() {
     Switch_Page("kihon");
 }
 
+void frmMain::After_Read() {
+    pages_->Reset_Pile_Grids(*this);
+    // A project without pile lines in a direction opens no pile page, as
+    // after New: the pages' counts were reset before the read.
+    const auto& counts = session_.data.geometry.Pile_Line_Cnt;
+    if (counts[0] <= 0 || counts[1] <= 0) Enable_Pages(false);
+}
+
 void frmMain::Menu_FileOpen_Click() {
     pages_->Commit_Tab(*this);
-    if (Open_Project(0, "") == 0) pages_->Reset_Pile_Grids(*this);
+    if (Open_Project(0, "") == 0) After_Read();
     Cur_Page = -1;
     Switch_Page("kihon");
 }
 
 void frmMain::Menu_Inport_Click() {
     pages_->Commit_Tab(*this);
-    if (Import_Qur_Data(0, "") == 0) pages_->Reset_Pile_Grids(*this);
+    if (Import_Qur_Data(0, "") == 0) After_Read();
     Cur_Page = -1;
     Switch_Page("kihon");
 }
 
 void frmMain::Menu_RecentFile_Click(int index) {
     pages_->Commit_Tab(*this);
-    Open_Project(1, Menu_RecentFile(index).Caption());
+    if (Open_Project(1, Menu_RecentFile(index).Caption()) == 0) After_Read();
     Cur_Page = -1;
     Switch_Page("kihon");
 }
@@ -815,6 +830,7 @@ void frmMain::Txt_gm03_LostFocus(int index) {
     const auto r = LeaveBox(TextArray::Txt_gm03, index, t.Text());
     if (r.message) {
         runtime().MsgBox(kBadValueMessage, vbOKOnly);
+        pages_->Box_Refused(*this, t);
         return;
     }
     t.SetText(r.text);
@@ -826,6 +842,7 @@ void frmMain::Txt_gm11_LostFocus(int index) {
     if (r.message) {
         runtime().MsgBox(kBadValueMessage, vbOKOnly);
         t.SetText("");
+        pages_->Box_Refused(*this, t);
         return;
     }
     t.SetText(r.text);

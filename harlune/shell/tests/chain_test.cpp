@@ -8,6 +8,7 @@
 #include "forms/testing.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/input_check.hpp"
+#include "main_window_fixture.hpp"
 #include "sample_projects.hpp"
 
 namespace harlune::shell::testing {
@@ -46,19 +47,9 @@ TEST_P(Chain, ExampleProjectRunsThroughTheRealPrograms) {
         EXPECT_TRUE(fs::exists(folder / "CHKLIST1.PFM"));
         std::printf("report ready: %d, CHK_DATA %d, CAL_FLG %d\n", main.run().ReportReady(),
                     static_cast<int>(fs::exists(folder / "CHK_DATA")), static_cast<int>(fs::exists(folder / "CAL_FLG")));
-        // The pile checks pass and the frame analysis finishes.
-        std::vector<std::string> lines;
-        ASSERT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
-        for (const auto& line : lines) EXPECT_EQ(common::Val(line), 0.0) << line;
-        ASSERT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
-        ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(common::Val(lines[0]), 0.0);
-        session.Changed_Flg = {0, 0};
-        main.Unload();
+        Expect_Frame_Analysis_Finished(folder);
+        Close_Program(main, session, folder);
     }
-    std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
-    fs::remove_all(folder, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Chain, ::testing::Values("rc_pier", "rc_pier_limit_state", "pc_pier"));

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/format.hpp"
+#include "common/text_file.hpp"
 #include "forms/testing.hpp"
 #include "harlune/project_file.hpp"
 #include "harlune/shell/frm_main.hpp"
@@ -72,6 +74,17 @@ inline void Close_Program(frmMain& main, Project_Session& session, const fs::pat
     std::error_code ec;
     fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(folder, ec);
+}
+
+// A run from the window got through the pile checks (every CHK_DATA line
+// 0) and the frame analysis finished (CAL_FLG 0).
+inline void Expect_Frame_Analysis_Finished(const fs::path& folder) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
+    for (const auto& line : lines) EXPECT_EQ(common::Val(line), 0.0) << line;
+    ASSERT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(common::Val(lines[0]), 0.0);
 }
 
 // Starts the program in its folder: true when the main window is shown.

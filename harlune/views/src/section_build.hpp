@@ -32,6 +32,14 @@ inline void Close_Run(Dan_List& list, int first, int last) {
     Add_Segment(list, last, first);
 }
 
+// Pile (i, j) of the project, or an empty record outside the array.
+inline const Pile_Record& Record(const Project_Data& data, int i, int j) {
+    static const Pile_Record none;
+    if (i < 0 || i >= static_cast<int>(data.piles.size())) return none;
+    const auto& row = data.piles[static_cast<std::size_t>(i)];
+    return j >= 0 && j < static_cast<int>(row.size()) ? row[static_cast<std::size_t>(j)] : none;
+}
+
 void Append_Piles(Dan_List& list, const Project_Data& data, const Frame& frame);
 
 }  // namespace harlune::views::section

@@ -16,13 +16,6 @@ namespace {
 // a cosine of about 1e-15, not 0: the flat-pile test needs a tolerance.
 constexpr double Pi = 3.14159265358979;
 
-const Pile_Record& Record(const Project_Data& data, int i, int j) {
-    static const Pile_Record none;
-    if (i < 0 || i >= static_cast<int>(data.piles.size())) return none;
-    const auto& row = data.piles[i];
-    return j >= 0 && j < static_cast<int>(row.size()) ? row[j] : none;
-}
-
 Point2D Along(Point2D p, double length, double angle) {
     return {p.x + length * std::cos(angle), p.y + length * std::sin(angle)};
 }

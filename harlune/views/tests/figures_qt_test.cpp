@@ -9,6 +9,8 @@
 
 #include "figure_box.hpp"
 #include "forms_qt/view.hpp"
+#include "harlune/catalogs.hpp"
+#include "harlune/views/horo_figure.hpp"
 #include "page_figures_fixture.hpp"
 
 namespace harlune::views::testing {
@@ -141,6 +143,36 @@ TEST_P(PlanQt, ThePlanOfAnExampleWithALineSelected) {
 INSTANTIATE_TEST_SUITE_P(Examples, PlanQt,
                          ::testing::Values(Example{"rc_pier.vek", false, 1, 3}, Example{"pc_pier.vek", true, 0, 3}),
                          [](const auto& info) { return info.param.pc ? std::string("Pc") : std::string("Rc"); });
+
+
+// The first girder of each installed catalogue in a box of Pic_bm2(3)'s size.
+TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
+    for (const bool twentyEight : {false, true}) {
+        Horo_Catalog catalog;
+        catalog.Horo_Count = twentyEight ? 28 : 16;
+        const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
+        forms::Runtime rt;
+        FigureForm form(rt, 5000, 4000);
+        forms_qt::View view(rt);
+        form.Show();
+        auto& box = form.Pic();
+        const auto type = twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen;
+        Draw_Horo_Figure(box, type, catalog.entries[0].geometry);
+
+        const QImage image = view.ImageOf(box);
+        Save(image, twentyEight ? "views_horo_28.png" : "views_horo_16.png");
+        // H 350: s 5 or 4.5; the bottom edge and a bottom strand 50 mm up,
+        // the hollow's inside dark.
+        const auto& g = catalog.entries[0].geometry;
+        const double s = Horo_Scale(type, g[7]);
+        const double cx = box.ScaleWidth() / 2, yBot = box.ScaleHeight() / 2 + s * g[7] / 2;
+        EXPECT_EQ(At(image, box, cx + 100, yBot), kWhitePixel);
+        EXPECT_EQ(At(image, box, cx - s * g[10] / 2 + s * g[6], yBot - s * g[20]), kWhitePixel);
+        EXPECT_EQ(At(image, box, cx, yBot - s * (g[11] + g[12] + 40)), kBlackPixel);
+        EXPECT_EQ(image.pixelColor(image.width() - 2, 2), kBlackPixel);
+    }
+}
 
 }  // namespace
 }  // namespace harlune::views::testing

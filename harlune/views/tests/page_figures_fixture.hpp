@@ -20,13 +20,20 @@ protected:
         sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
         figures.Attach(main);
     }
-    ~PageFiguresTest() override { shell::testing::Close_Program(main, session, folder); }
+    ~PageFiguresTest() override {
+        // Closing commits the page shown: a test's edits raise no save question.
+        main.Cur_Page = -1;
+        shell::testing::Close_Program(main, session, folder);
+    }
 
-    // Starts the program and opens one of the installed examples.
+    // Starts the program and opens one of the installed examples through the
+    // File menu: page 1 is loaded and accepts the counts read, as for a user.
     void Open(const char* example) {
         ASSERT_TRUE(shell::testing::Start_Program(main, folder));
         const auto path = std::filesystem::path(VEK_PROGRAM_DIR) / "examples" / example;
-        ASSERT_EQ(main.Open_Project(1, path.string()), 0) << example;
+        sim.fileDialogs.ExpectPath(path.string());
+        main.Menu_FileOpen_Click();
+        ASSERT_EQ(session.identity.full_path, path.string()) << example;
     }
     forms::PictureBox& plan() { return *dynamic_cast<forms::PictureBox*>(main.Find("Pic_bm1", 2)); }
     forms::OptionButton& Option(const char* name, int index) {

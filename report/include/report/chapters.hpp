@@ -18,8 +18,13 @@ void WriteDeckForceChapters(CReportJob& job);
 void WriteBearingCapacityChapter(CReportJob& job);  // only with bearing piles
 void WriteSkinFrictionChapter(CReportJob& job);     // only with bearing piles and the check on
 void WritePileHeadChapter(CReportJob& job);
+// Chapter 7 from the pile-head records as they stand (kui_top.csv read).
+void WritePileHeadFormsAndScript(CReportJob& job);
 void WriteSummaryChapter(CReportJob& job);    // only with bearing piles
 void WriteEmbedmentChapter(CReportJob& job);
 void WriteResultSummaryFile(CReportJob& job);  // KEKKA.DAT, last
+// Removes KEKKA.DAT of an earlier run (in any case of its name) before a run
+// begins, so a run that stops on the way leaves no stale result behind.
+void RemoveResultSummaryFile(const CReportJob& job);
 
 }  // namespace report

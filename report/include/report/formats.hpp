@@ -44,12 +44,16 @@ public:
     // A line as it stands, without its line end. A line break inside it
     // would change the file's grammar and is refused.
     void Line(std::string_view text);
+    // The file's last text, with no line end after it (the "^Z" that ends
+    // a few figure files).
+    void LastTextWithoutLineEnd(std::string_view text);
     // Puts the finished file under its name. A file never closed (an error
     // on the way) leaves nothing behind.
     void Close();
     const std::string& Name() const { return name_; }
 
 private:
+    void Write(std::string_view text, bool lineEnd);
     std::unique_ptr<common::TextWriter> writer_;
     std::string name_;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "report/figure_work.hpp"
 #include "report/formats.hpp"
 #include "report/pile_records.hpp"
 #include "report/records.hpp"
@@ -35,6 +36,8 @@ public:
     int ReadLoadSharingInput();
     int ReadCrossDirectionForces();
     void ReadModelList();
+    // kui_top.csv: one pile-head record per pile, of the design method's kind.
+    void ReadPileHeadResults();
     // CaseFlags and CaseUplift from the load groups, after shgn.csv.
     void DeriveCaseFlags();
 
@@ -104,6 +107,8 @@ public:
     int SummaryFormVariant = 0;  // KEK_FLG; 0 without the file
     std::vector<LoadSharingRow> SharingRows;  // pile line across, then pile
     int RcPanelLoads = 0;
+    // The figure being drawn and the frame model of the figures.
+    FigureWork Figure;
 
 private:
     std::filesystem::path folder_;

@@ -60,7 +60,9 @@ struct CPileBearing {
     double TipArea = 0.0, Perimeter = 0.0, TipDiameter = 0.0;
     PerDesignCase<int> PullOutCase{};
     PerDesignCase<double> SafetyFactor{}, UltimateBearing{}, AllowableBearing{};
-    PerDesignCase<int> BearingCheck{};
+    // -1 (not checked) until the bearing chapter judges the case, so an
+    // unjudged case never reads as passed.
+    PerDesignCase<int> BearingCheck = EveryCase(-1);
     double TipMargin = 0.0, MaterialMargin = 0.0;
     double EmbedDiameter = 0.0, EmbedInertia = 0.0, EmbedModulus = 0.0;
     std::array<double, 2> MeanSubgrade{}, MeanBeta{};
@@ -161,7 +163,9 @@ struct CPileData {
     PerSlot<double> AxialStress{}, BendingStress{};
     PerSlot<double> CompressionRatio{}, TensionStress{};  // −1.0: check not made
     PerDesignCase<double> GoverningCompressionRatio{}, GoverningTensionStress{};
-    PerDesignCase<std::array<int, 2>> StressCheck{};
+    // Compression and tension codes; their sum -1 (not checked) until the
+    // stress chapter judges the case, so an unjudged case never reads as passed.
+    PerDesignCase<std::array<int, 2>> StressCheck = EveryCase(std::array<int, 2>{-1, 0});
     int SkinFrictionResult = -1;
     double EmbedmentLength = 0.0;  // chapter (embedment)
     PerDesignCase<std::string> MomentFigureName;

@@ -22,6 +22,13 @@ template <typename T>
 using PerGroup = std::array<T, kLoadGroups>;
 template <typename T>
 using PerDesignCase = std::array<T, kDesignCases>;
+// A per-case table with every case set to v.
+template <typename T>
+constexpr PerDesignCase<T> EveryCase(const T& v) {
+    PerDesignCase<T> a{};
+    a.fill(v);
+    return a;
+}
 template <typename T>
 using PerAnalysisCase = std::array<T, kAnalysisCases>;
 

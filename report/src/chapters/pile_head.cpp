@@ -1,10 +1,30 @@
-// Chapter 7, pile-head joints: VEK_07KUIT.PDT.
+// Chapter 7, pile-head joints: VEK_07KUIT.PDT, by the allowable-stress or the
+// limit-state method.
 
+#include "pile_head_bodies.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
 
 namespace report {
 
-void WritePileHeadChapter(CReportJob&) {}
+void WritePileHeadChapter(CReportJob& job) {
+    job.ReadPileHeadResults();
+    WritePileHeadFormsAndScript(job);
+}
+
+void WritePileHeadFormsAndScript(CReportJob& job) {
+    const bool allowable = job.Conditions.DesignMethod == 0;
+    const ReportFiles files = job.Files();
+    if (allowable)
+        WriteHeadAllowableForms(files);
+    else
+        WriteHeadLimitStateForms(files);
+    ChapterScript script = files.OpenScript("VEK_07KUIT.PDT", "杭頭部の検討");
+    if (allowable)
+        WriteHeadAllowableScript(job, script);
+    else
+        WriteHeadLimitStateScript(job, script);
+    script.Close();
+}
 
 }  // namespace report

@@ -36,6 +36,8 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.find_first_not_of(" \t") == std::string::npos) continue;  // also the line after a text ending in a line feed
+        // "^Z", the end-of-file mark the pile-head figures end with.
+        if (line == "^Z" && i + 1 == lines.size()) break;
         const char kind = line[0];
         const auto fields = Words(std::string_view(line).substr(1));
         int v[8];

@@ -302,6 +302,16 @@ TEST(FigureFile, EachRecordKind) {
     EXPECT_EQ(neg.x2, 5);
 }
 
+TEST(FigureFile, EndMarkOnTheLastLineIsNoRecord) {
+    const Figure ended = ParseFigure("Z.PZK", {"z.pzk", "46 10", "L  545 555  550  550 0 3", "^Z"});
+    EXPECT_TRUE(ended.problems.empty());
+    EXPECT_EQ(ended.records.size(), 1u);
+    // Anywhere else it is no record the viewer knows.
+    const Figure inside = ParseFigure("Z.PZK", {"z.pzk", "46 10", "^Z", "L  545 555  550  550 0 3"});
+    ASSERT_EQ(inside.problems.size(), 1u);
+    EXPECT_EQ(Describe(inside.problems[0]), "Z.PZK:3: 読めない記録です");
+}
+
 TEST(FigureFile, ARecordItCannotReadIsReportedAndTheRestDrawn) {
     const Figure fig = ParseFigure("Z.PZK", {"z.pzk", "46", "L 1 2 3", "X 1 2", "K 10 20 x 70 0 2", "not a record",
                                              "A 1 2 3 2", "K 10 20 70 70 0 2"});

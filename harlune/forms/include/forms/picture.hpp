@@ -45,6 +45,8 @@ class TextMetrics {
   virtual ~TextMetrics() = default;
   virtual double WidthTwips(const std::string& text, const std::string& font, double size, bool bold) const;
   virtual double HeightTwips(const std::string& font, double size, bool bold) const;
+  // The size a font actually takes when `size` is asked for; FontSize reads it back.
+  virtual double GrantedSize(const std::string& /*font*/, double size) const { return size; }
 };
 
 class PictureBox : public Control {

@@ -691,7 +691,9 @@ void View::Sync(Control& c) {
       q->setAlignment(TextAlign(l.Alignment()) | Qt::AlignTop);
       QPalette pal = q->palette();
       pal.setColor(QPalette::Window, ToQt(l.BackColor()));
-      pal.setColor(QPalette::WindowText, ToQt(l.ForeColor()));
+      // A disabled caption keeps the form's grey, as the rules that disable it mean to show.
+      for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, ToQt(l.ForeColor()));
       q->setPalette(pal);
       q->setAutoFillBackground(l.BackStyle() == 1);
       q->setWordWrap(true);
@@ -723,7 +725,8 @@ void View::Sync(Control& c) {
       q->setFrame(t.BorderStyle() != 0);
       QPalette pal = q->palette();
       pal.setColor(QPalette::Base, ToQt(t.BackColor()));
-      pal.setColor(QPalette::Text, ToQt(t.ForeColor()));
+      for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::Text, ToQt(t.ForeColor()));
       q->setPalette(pal);
       break;
     }

@@ -44,6 +44,9 @@ public:
     // New, Open, Import: the page selections (pile counts, selected piles,
     // partial-factor choices when `partialFactors`) go back to none.
     virtual void Reset_Selections(frmMain&, bool partialFactors) { (void)partialFactors; }
+    // A leave check refused the box's text (and may have emptied it): the
+    // commit must not store what the box now shows.
+    virtual void Box_Refused(frmMain&, forms::TextBox&) {}
     // Both pile-spacing grids back to a single row.
     virtual void Reset_Pile_Grids(frmMain&) {}
     virtual void Refresh_Pile_Plan(frmMain&) {}
@@ -222,6 +225,8 @@ private:
     }
     void Hide_Unoffered_Controls();
     void Page_Switch(int k);
+    // What Open, Import and a recent file do after a successful read.
+    void After_Read();
     void Startup_Fail(const std::string& what);
     // Runs the updater; true when it asked the program to end.
     bool Run_Updater(bool update);

@@ -33,6 +33,8 @@ public:
     void Mark_Pile_Line(int direction, int line) override;
     void Draw_Plan_Spacing(int row0, int row1) override;
     PlanPlace Plan_Place() const override;
+    void Draw_Horo(int girder) override;
+    void Draw_Horo2(int girder) override;
 
     const Plan_View& plan() const { return plan_; }
     // Everything the plan reads, gathered from the window now.
@@ -43,6 +45,7 @@ protected:
     // A picture box of the pages, when the window has one of that name.
     forms::PictureBox* Box(const char* name, int index) const;
     Arrow_Size Arrows() const;
+    void Draw_Horo_Type(int girder, bool twentyEight);
 
 private:
     shell::frmMain* main_ = nullptr;

@@ -1,0 +1,380 @@
+// Bearing capacity, negative skin friction, soil runs and embedment of one
+// pile, read from the result files and checked against values worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/pile_results.hpp"
+
+using namespace frame_test;
+
+namespace {
+
+// Steel pipe D 1.0 m, wall 16 mm, no corrosion: A 0.04946 m2, I 0.00598 m4.
+// Perimeter U = RD(pi x 1.0, 3) = 3.142 m, tip area Ap = RD(pi/4, 3) = 0.785
+// m2, weight 77 x 0.04946 = 3.808 kN/m.
+const std::string kPipe = frame_gen::GivenPipe(0.016, 0.04946, 0.00598, 0.0119, 0.348);
+
+// A soil line: N, E0, kh (method 0: given), method, cohesion, its gradient,
+// reference level, bearing class.
+std::string Sand(double N, int bearingClass = 0, double kh = 30000.0) {
+    char b[128];
+    std::snprintf(b, sizeof b, "%.3f,0.000,%.3f,0,0.000,0.000,0.000,%d", N, kh, bearingClass);
+    return b;
+}
+std::string Clay(double N, double cohesion, int bearingClass = 0) {
+    char b[128];
+    std::snprintf(b, sizeof b, "%.3f,0.000,30000.000,0,%.3f,0.000,0.000,%d", N, cohesion, bearingClass);
+    return b;
+}
+
+struct Layer {
+    double thickness;
+    std::string soil;
+    int section = 0;
+};
+
+// A vertical pile whose head stands `free` m above the ground, one member per
+// layer (layers from the ground down), pressed by 1000 kN in design case 0.
+frame_gen::PileInput LayeredPile(const std::vector<Layer>& layers, double free = 5.0) {
+    frame_gen::PileInput in;
+    in.sections = {kPipe};
+    in.soils.clear();
+    double depth = 0.0;
+    for (const Layer& l : layers) depth += l.thickness;
+    in.nodes.push_back({0.0, -depth});
+    for (int k = static_cast<int>(layers.size()) - 1; k >= 0; --k) {
+        depth -= layers[k].thickness;
+        in.nodes.push_back({0.0, -depth});
+        in.members.push_back({layers[k].section, k + 1});
+    }
+    for (const Layer& l : layers) in.soils.push_back(l.soil);
+    in.nodes.push_back({0.0, free});
+    in.members.push_back({0, 0});
+    in.loadSets.push_back({0.0, 1000.0, 0, 0, 0, 0});
+    in.headLoadSet[0] = 1;
+    return in;
+}
+
+std::string PileFields(int driving, int tipMethod, int variant, double T1, double T2) {
+    char b[160];
+    std::snprintf(b, sizeof b, "%d,%d,%d,%.3f,%.3f,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200",
+                  driving, tipMethod, variant, T1, T2);
+    return b;
+}
+
+}  // namespace
+
+TEST(Bearing, InnerExcavationTipMethodsAndFrictionVariants) {
+    // Inner excavation (driving method 1), tip values T1 = 40, T2 = 2. From
+    // the ground: sand N 10 over 4 m, clay of cohesion 150 over 3 m, sand N 40
+    // of bearing class 1 over 3 m (the toe).
+    // Friction variant 0: sand N L (40 and 120), clay 0.5 min(c, 200) L =
+    // 225; variant 1: sand 2 N L (80 and 240), clay 0.8 min(c, 125) L = 300
+    // (the cohesion cut to 125). Tip resistance qp by tip method: 0: 60 T1 T2
+    // = 4800, 1: 150 T1 = 6000, 2: 200 T1 = 8000, 3: 3000, 4: 5000, any other:
+    // 3 T1 = 120.
+    // Ru = F U + qp Ap (M = 1); Ra = Ru / 2.5 in design case 0, Ru / 1.5 in
+    // case 1 (increased, toe of class 1). Variant 0, tip 0: Ru = 385 x 3.142
+    // + 4800 x 0.785 = 1209.67 + 3768 = 4977.67, Ra 1991.068 and 3318.447.
+    // Negative friction: the friction of each layer, class 0 ones for the
+    // force (40 + 225) U = 832.63, class 1 ones for the capacity 120 U + qp
+    // Ap = 377.04 + 3768 = 4145.04.
+    struct Row {
+        int tipMethod, variant;
+        double qp, sand1, clay, sand3, Ru, Ra0, Ra1, negForce, negCapacity;
+    };
+    const Row rows[] = {
+        {0, 0, 4800, 40, 225, 120, 4977.67, 1991.068, 3318.447, 832.63, 4145.04},
+        {1, 0, 6000, 40, 225, 120, 5919.67, 2367.868, 3946.447, 832.63, 5087.04},
+        {2, 0, 8000, 40, 225, 120, 7489.67, 2995.868, 4993.113, 832.63, 6657.04},
+        {3, 0, 3000, 40, 225, 120, 3564.67, 1425.868, 2376.447, 832.63, 2732.04},
+        {4, 0, 5000, 40, 225, 120, 5134.67, 2053.868, 3423.113, 832.63, 4302.04},
+        {7, 0, 120, 40, 225, 120, 1303.87, 521.548, 869.247, 832.63, 471.24},
+        {0, 1, 4800, 80, 300, 240, 5716.04, 2286.416, 3810.693, 1193.96, 4522.08},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("tip method " + std::to_string(row.tipMethod) + ", friction variant " + std::to_string(row.variant));
+        frame_gen::PileInput in = LayeredPile({{4.0, Sand(10)}, {3.0, Clay(0, 150)}, {3.0, Sand(40, 1)}});
+        in.pileFields = PileFields(1, row.tipMethod, row.variant, 40.0, 2.0);
+        in.headLoadSet[1] = 1;
+        const auto r = RunPile(in);
+        const BearingBlock& b = r->Bearing();
+        EXPECT_EQ(b.method, 1);
+        EXPECT_DOUBLE_EQ(b.U, 3.142);
+        EXPECT_DOUBLE_EQ(b.Ap, 0.785);
+        ASSERT_EQ(b.runs.size(), 3u);
+        EXPECT_DOUBLE_EQ(b.runs[0].sandFriction, row.sand1);
+        EXPECT_DOUBLE_EQ(b.runs[1].adhesion, row.variant == 0 ? 150.0 : 125.0);
+        EXPECT_DOUBLE_EQ(b.runs[1].clayFriction, row.clay);
+        EXPECT_DOUBLE_EQ(b.runs[1].N, 1.875);  // 6.25 qu / 1000 of a clay without N
+        EXPECT_DOUBLE_EQ(b.runs[2].sandFriction, row.sand3);
+        EXPECT_DOUBLE_EQ(b.sums[0], row.sand1 + row.sand3);
+        EXPECT_DOUBLE_EQ(b.sums[1], row.clay);
+        EXPECT_DOUBLE_EQ(b.sums[2], row.qp);
+        EXPECT_EQ((std::array<double, 4>{b.sums[3], b.sums[4], b.sums[5], b.sums[6]}),
+                  (std::array<double, 4>{row.sand1, row.clay, row.sand3, 0.0}));
+        EXPECT_NEAR(b.negForce, row.negForce, 1e-6);
+        EXPECT_NEAR(b.negCapacity, row.negCapacity, 1e-6);
+        EXPECT_EQ(b.cases[0].tension, 0);
+        EXPECT_EQ(b.cases[0].Fs, 2.5);
+        EXPECT_DOUBLE_EQ(b.cases[0].Ru, row.Ru);
+        EXPECT_DOUBLE_EQ(b.cases[0].Ra, row.Ra0);
+        EXPECT_EQ(b.cases[1].Fs, 1.5);
+        EXPECT_DOUBLE_EQ(b.cases[1].Ra, row.Ra1);
+    }
+}
+
+TEST(Bearing, DrivingMethodOtherIsNetOfThePileWeight) {
+    // Driving method 2, tip values T1 = 5, T2 = 1. From the ground: clay of N
+    // 0.3 (counted as 0.5) and cohesion 20 over 3 m, clay of N 7 (counted as
+    // 4.0) and cohesion 50 over 3 m, sand N 20 of class 1 over 4 m.
+    // Friction: clay 10 N L = 15 and 120, sand 2 N L = 160, F = 295; F U =
+    // 926.89. Tip 200 T1 T2 Ap = 785. Pile weight W0 = 3.808 x 15 = 57.12.
+    // Push-in (case 0, Fs 2.5): Ra = (926.89 + 785) / 2.5 - 57.12 = 684.756 -
+    // 57.12 = 627.636; pull-out (case 3, Fs 3.0): Ra = 926.89 / 3 + 57.12 =
+    // 308.963 + 57.12 = 366.083; an unloaded case counts as push-in. No Ru.
+    // Negative friction: force (15 + 120) U = 424.17, capacity 160 U + 785 =
+    // 1287.72.
+    frame_gen::PileInput in = LayeredPile({{3.0, Clay(0.3, 20)}, {3.0, Clay(7, 50)}, {4.0, Sand(20, 1)}});
+    in.pileFields = PileFields(2, 0, 0, 5.0, 1.0);
+    in.loadSets.push_back({0.0, -1000.0, 0, 0, 0, 0});
+    in.headLoadSet[3] = 2;
+    const auto r = RunPile(in);
+    const BearingBlock& b = r->Bearing();
+    ASSERT_EQ(b.runs.size(), 3u);
+    EXPECT_DOUBLE_EQ(b.runs[0].N, 0.5);
+    EXPECT_DOUBLE_EQ(b.runs[0].clayFriction, 15.0);
+    EXPECT_DOUBLE_EQ(b.runs[1].N, 4.0);
+    EXPECT_DOUBLE_EQ(b.runs[1].clayFriction, 120.0);
+    EXPECT_DOUBLE_EQ(b.runs[2].sandFriction, 160.0);
+    EXPECT_DOUBLE_EQ(b.W0, 57.12);
+    EXPECT_NEAR(b.negForce, 424.17, 1e-6);
+    EXPECT_NEAR(b.negCapacity, 1287.72, 1e-6);
+    struct Expect {
+        int k, tension;
+        double Fs, Ra;
+    };
+    for (const Expect& e : {Expect{0, 0, 2.5, 627.636}, Expect{3, 1, 3.0, 366.083}, Expect{8, 0, 2.5, 627.636}}) {
+        SCOPED_TRACE(e.k);
+        EXPECT_EQ(b.cases[e.k].tension, e.tension);
+        EXPECT_EQ(b.cases[e.k].Fs, e.Fs);
+        EXPECT_NEAR(b.cases[e.k].Ra, e.Ra, 1e-9);
+        EXPECT_EQ(b.cases[e.k].Ru, -1.0);
+    }
+}
+
+TEST(Bearing, PileWeightWithBuoyancy) {
+    // The pile from -40 m to +10 m, members -40..0 (four), 0..4, 4..10;
+    // gamma_w = 10.1, so gamma' = 77 - 10.1 = 66.9 kN/m3. W takes the member
+    // area A = 0.04946 and, above water, its weight 3.808 kN/m; W0 the full
+    // section A0 = RD(pi/4 (1 - 0.968^2), 6) = 0.049461 and 77 A0.
+    //   under water: 66.9 x 0.04946 = 3.308874 (W), 66.9 x 0.049461 =
+    //   3.308941 (W0) per metre; above: 3.808 (W), 77 x 0.049461 = 3.808497.
+    // Water at 2: 0..4 crosses it, half under: W = 3.308874 x 42 + 3.808 x 8
+    //   = 138.97271 + 30.464 = 169.437; W0 = 3.308941 x 42 + 3.808497 x 8 =
+    //   169.443.
+    // Water at 4, on the node: 0..4 counts as under water, 4..10 as above:
+    //   W = 3.308874 x 44 + 3.808 x 6 = 168.438; W0 = 168.444.
+    // Water above the head: all under: 165.444 and 165.447. Water below the
+    // toe: all above: 190.4 and 190.425. No buoyancy: 3.808 x 50 = 190.4 both.
+    struct Row {
+        const char* line5;
+        double W, W0;
+    };
+    for (const Row& row : {Row{"0,0.00,1,2.000,10.100,0.000", 169.437, 169.443},
+                           Row{"0,0.00,1,4.000,10.100,0.000", 168.438, 168.444},
+                           Row{"0,0.00,1,12.000,10.100,0.000", 165.444, 165.447},
+                           Row{"0,0.00,1,-50.000,10.100,0.000", 190.4, 190.425},
+                           Row{"0,0.00,0,2.000,10.100,0.000", 190.4, 190.4}}) {
+        SCOPED_TRACE(row.line5);
+        frame_gen::PileInput in =
+            LayeredPile({{10.0, Sand(10)}, {10.0, Sand(10)}, {10.0, Sand(10)}, {10.0, Sand(10)}}, 10.0);
+        in.nodes = {{0.0, -40.0}, {0.0, -30.0}, {0.0, -20.0}, {0.0, -10.0}, {0.0, 0.0}, {0.0, 4.0}, {0.0, 10.0}};
+        in.members.push_back({0, 0});
+        in.global[4] = row.line5;
+        const auto r = RunPile(in);
+        EXPECT_DOUBLE_EQ(r->Bearing().W, row.W);
+        EXPECT_DOUBLE_EQ(r->Bearing().W0, row.W0);
+    }
+}
+
+TEST(Bearing, SafetyFactorTable) {
+    // Push-in: 2.5 in a normal design case; in an increased one 1.5 on a toe
+    // layer of class 1, else 2.0. Pull-out: 3.0 normal, 2.5 increased. With
+    // GAIBU line 2 all 0 only cases 1, 2, 5, 6 are increased; with the
+    // coefficients of 0, 3, 4, their switch and the traction and berthing
+    // switches set, all are.
+    const char* normal = "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000";
+    const char* increased = "1,0,0,1,1,0,0,0,0,1,1,1,0,1,0.000";
+    struct Row {
+        const char* line2;
+        int toeClass;
+        bool pull;
+        std::array<double, 9> Fs;
+    };
+    const Row rows[] = {
+        {normal, 0, false, {2.5, 2.0, 2.0, 2.5, 2.5, 2.0, 2.0, 2.5, 2.5}},
+        {normal, 1, false, {2.5, 1.5, 1.5, 2.5, 2.5, 1.5, 1.5, 2.5, 2.5}},
+        {normal, 1, true, {3.0, 2.5, 2.5, 3.0, 3.0, 2.5, 2.5, 3.0, 3.0}},
+        {increased, 1, false, {1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5, 1.5}},
+        {increased, 0, false, {2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0}},
+        {increased, 0, true, {2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.line2) + (row.pull ? " pull-out" : " push-in") + " toe class " +
+                     std::to_string(row.toeClass));
+        frame_gen::PileInput in = LayeredPile({{10.0, Sand(10, row.toeClass)}});
+        in.global[1] = row.line2;
+        in.loadSets[1] = {0.0, row.pull ? -1000.0 : 1000.0, 0, 0, 0, 0};
+        for (int k = 0; k < 9; ++k) in.headLoadSet[k] = 1;
+        const auto r = RunPile(in);
+        for (int k = 0; k < 9; ++k) {
+            EXPECT_EQ(r->Bearing().cases[k].tension, row.pull ? 1 : 0) << k;
+            EXPECT_EQ(r->Bearing().cases[k].Fs, row.Fs[k]) << k;
+        }
+    }
+}
+
+TEST(Bearing, NegativeSkinFrictionOfADrivenPile) {
+    // Driven (method 0), M = 2 (GAIBU line 1 field 16), adhesion limit 60
+    // (line 5 field 6), tip values 30 and 30. From the ground:
+    //   clay c 30, class 0, 2 m: friction min(30, 60) x 2 = 60; negative
+    //     friction qu L / 2 = 60 x 2 / 2 = 60 (other clay);
+    //   sand N 5, class 3, 2 m: friction 2 N L = 20, not in the friction sums;
+    //     negative 20 (other sand);
+    //   sand N 8, class 2, 2 m: friction 32; no negative friction;
+    //   clay c 80, class 1, 3 m: friction min(80, 60) x 3 = 180; class 1
+    //     counts the friction 180 in the class-1 clay sum, not qu L / 2 = 240;
+    //   sand N 30, class 1, 3 m (the toe): friction 180, class-1 sand 180.
+    // Friction sums (classes 0, 1, 2): sand 32 + 180 = 212, clay 60 + 180 =
+    // 240, F = 452. Tip term (sand at the toe): (30 + 30)/2 x 300 x Ap = 7065.
+    // Ru = M F U + tip = 2 x 452 x 3.142 + 7065 = 9905.368; Ra = Ru / 2.5 =
+    // 3962.147. Negative friction force (60 + 20) U = 251.36; capacity
+    // (180 + 180) M U + tip = 2262.24 + 7065 = 9327.24.
+    frame_gen::PileInput in = LayeredPile(
+        {{2.0, Clay(0, 30)}, {2.0, Sand(5, 3)}, {2.0, Sand(8, 2)}, {3.0, Clay(0, 80, 1)}, {3.0, Sand(30, 1)}});
+    in.global[0] = "2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0,0,0,2,0";
+    in.global[4] = "0,0.00,0,0.000,10.100,60.000";
+    const auto r = RunPile(in);
+    const BearingBlock& b = r->Bearing();
+    ASSERT_EQ(b.runs.size(), 5u);
+    struct RunRow {
+        double sand, adhesion, clay, negSand, negClay;
+        int bearing;
+    };
+    const RunRow runs[] = {{0, 30, 60, 0, 60, 0}, {20, 0, 0, 20, 0, 3}, {32, 0, 0, 32, 0, 2},
+                           {0, 60, 180, 0, 240, 1}, {180, 0, 0, 180, 0, 1}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(b.runs[i].sandFriction, runs[i].sand);
+        EXPECT_DOUBLE_EQ(b.runs[i].adhesion, runs[i].adhesion);
+        EXPECT_DOUBLE_EQ(b.runs[i].clayFriction, runs[i].clay);
+        EXPECT_DOUBLE_EQ(b.runs[i].negSand, runs[i].negSand);
+        EXPECT_DOUBLE_EQ(b.runs[i].negClay, runs[i].negClay);
+        EXPECT_EQ(b.runs[i].bearing, runs[i].bearing);
+    }
+    EXPECT_EQ(b.sums, (std::array<double, 7>{212, 240, 0, 20, 60, 180, 180}));
+    EXPECT_NEAR(b.negForce, 251.36, 1e-6);
+    EXPECT_NEAR(b.negCapacity, 9327.24, 1e-6);
+    EXPECT_DOUBLE_EQ(b.cases[0].Ru, 9905.368);
+    EXPECT_DOUBLE_EQ(b.cases[0].Ra, 3962.147);
+}
+
+TEST(SoilRuns, MeanCohesionIsAPairwiseAverage) {
+    // Three members of one clay layer whose cohesion grows by 10 kN/m2 per
+    // metre, centred 1, 2 and 4 m deep (1, 1 and 3 m long): mean cohesions
+    // 10, 20, 40. The run takes them from the top: its mean cohesion is the
+    // running pairwise average (10 + 20)/2 = 15, (15 + 40)/2 = 27.5; its
+    // adhesion the length-weighted mean (10 + 20 + 40 x 3)/5 = 30; its
+    // friction and negative friction the sums 10 + 20 + 120 = 150 and
+    // qu L / 2 = 10 + 20 + 120 = 150; qu is the top member's, 20. (N 2 gives
+    // the pile its beta.)
+    frame_gen::PileInput in;
+    in.sections = {kPipe};
+    in.soils = {"2.000,0.000,30000.000,0,0.000,10.000,0.000,0"};
+    in.nodes = {{0.0, -5.5}, {0.0, -2.5}, {0.0, -1.5}, {0.0, -0.5}, {0.0, 5.0}};
+    in.members = {{0, 1}, {0, 1}, {0, 1}, {0, 0}};
+    in.loadSets.push_back({0.0, 1000.0, 0, 0, 0, 0});
+    in.headLoadSet[0] = 1;
+    in.global[4] = "0,0.00,0,0.000,10.100,100.000";
+    const auto r = RunPile(in);
+    const BearingBlock& b = r->Bearing();
+    ASSERT_EQ(b.runs.size(), 1u);
+    EXPECT_DOUBLE_EQ(b.runs[0].length, 5.0);
+    EXPECT_DOUBLE_EQ(b.runs[0].meanCohesion, 27.5);
+    EXPECT_DOUBLE_EQ(b.runs[0].adhesion, 30.0);
+    EXPECT_DOUBLE_EQ(b.runs[0].clayFriction, 150.0);
+    EXPECT_DOUBLE_EQ(b.runs[0].negClay, 150.0);
+    EXPECT_DOUBLE_EQ(b.runs[0].qu, 20.0);
+    // One section from the toe to the head.
+    ASSERT_EQ(b.sectionRuns.size(), 1u);
+    EXPECT_EQ(b.sectionRuns[0], (std::array<double, 3>{10.5, 0.04946, 3.808}));
+    EXPECT_EQ(r->Embedment().rows.size(), 1u);
+}
+
+TEST(Embedment, LayeredMethodStopsAtTheLimit) {
+    // Method 2 with the limit X = 2.5: beta = (kh D / 4 E I)^(1/4) with the
+    // uncorroded I = 0.00598, 4 E I = 4.784e6. From the ground: kh 10000 over
+    // 4 m, beta 0.213822, beta l 0.855288; kh 40000 over 6 m, beta 0.302390,
+    // 6 beta = 1.814 would pass 2.5: it counts (2.5 + 0.001 - 0.855288) /
+    // 0.302390 = 5.442353 m, beta l 1.645712; kh 90000 below (beta 0.370351)
+    // gets nothing.
+    frame_gen::PileInput in =
+        LayeredPile({{4.0, Sand(10, 0, 10000)}, {6.0, Sand(20, 0, 40000)}, {10.0, Sand(30, 0, 90000)}});
+    in.global[4] = "1,2.50,0,0.000,10.100,0.000";
+    const auto r = RunPile(in);
+    EXPECT_EQ(r->embedment.method, 1);
+    EXPECT_EQ(r->embedment.X, 2.5);
+    const EmbedmentBlock& e = r->Embedment();
+    EXPECT_EQ(e.L, 20.0);
+    ASSERT_EQ(e.rows.size(), 3u);
+    struct RowValues {
+        double length, kh, beta, betaLength;
+    };
+    const RowValues rows[] = {{4.0, 10000, 0.213822, 0.855288}, {5.442353, 40000, 0.302390, 1.645712}, {0, 90000, 0.370351, 0}};
+    for (int i = 0; i < 3; ++i)
+        for (int v = 0; v < 2; ++v) {
+            SCOPED_TRACE(std::to_string(i) + " variant " + std::to_string(v));
+            EXPECT_NEAR(e.rows[i].length[v], rows[i].length, 1e-6);
+            EXPECT_EQ(e.rows[i].kh[v], rows[i].kh);
+            EXPECT_NEAR(e.rows[i].beta[v], rows[i].beta, 1e-6);
+            EXPECT_NEAR(e.rows[i].betaLength[v], rows[i].betaLength, 1e-6);
+            EXPECT_EQ(e.rows[i].I, 0.00598);
+        }
+}
+
+TEST(Embedment, DepthOneOverBetaAtAWallThicknessChange) {
+    // Method 1 looks for the depth z where z = 1/beta of the mean kh over z.
+    // From the ground: kh 16000 over 4 m with a 19 mm wall (I 0.00704), then
+    // kh 11280 over 7 m. At z = 4 the mean is 16000 and 1/beta = (4 x 2e8 x
+    // 0.00704 / 16000)^(1/4) = 4.3315 > 4: the depth lies deeper.
+    //  - The same wall below: the mean falls as (64000 + 11280 (z - 4)) / z;
+    //    z = 1/beta at z = 4.3581: kh 15612.1, beta 0.229456.
+    //  - A 12 mm wall below (I 0.00454): at z = 4 already 1/beta = (4 x 2e8 x
+    //    0.00454 / 16000)^(1/4) = 3.8816 < 4. 1/beta jumps past z at the
+    //    change of wall, so the depth is the change itself: kh 16000, beta
+    //    1/4 = 0.25.
+    struct Row {
+        const char* what;
+        int lowerSection;
+        double kh, beta, khTolerance, betaTolerance;
+    };
+    for (const Row& row : {Row{"one wall", 0, 15612.13, 0.229456, 1.0, 2e-6},
+                           Row{"thinner wall below", 1, 16000.0, 0.25, 1e-9, 1e-12}}) {
+        SCOPED_TRACE(row.what);
+        frame_gen::PileInput in =
+            LayeredPile({{4.0, Sand(8, 0, 16000)}, {7.0, Sand(10, 0, 11280), row.lowerSection}});
+        in.sections = {frame_gen::GivenPipe(0.019, 0.05856, 0.00704, 0.014, 0.347),
+                       frame_gen::GivenPipe(0.012, 0.03725, 0.00454, 0.00909, 0.349)};
+        const auto r = RunPile(in);
+        EXPECT_TRUE(r->warnings.empty());
+        const EmbedmentBlock& e = r->Embedment();
+        for (int v = 0; v < 2; ++v) {
+            EXPECT_NEAR(e.kh[v], row.kh, row.khTolerance);
+            EXPECT_NEAR(e.beta[v], row.beta, row.betaTolerance);
+        }
+    }
+}

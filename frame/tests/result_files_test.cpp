@@ -1,0 +1,199 @@
+// The pile-check result files walked line by line against their layouts:
+// those of the three example piers after a run of Brannet and Velmik, and
+// those of a bent of calculation direction 1 against the same bent analysed
+// in direction 0.
+#include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "support/pile_results.hpp"
+
+namespace fs = std::filesystem;
+using namespace frame_test;
+
+namespace {
+
+// The program folder's side files, the example as the analysis copy (the one
+// Harlune writes is the project file itself) and CAL_DATA; then Brannet's and
+// Velmik's runs, in this process: the programs are these libraries behind a
+// thin main, and a child Velmik would run at idle priority.
+void RunExample(const TempDir& dir, const std::string& name, std::vector<std::string>& warnings) {
+    for (const auto& e : fs::directory_iterator(VEK_PROGRAM_DIR))
+        if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
+            fs::copy_file(e.path(), dir.path / e.path().filename());
+    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek"), dir.path / "VEK_WIN.CAL");
+    common::TextWriter data(dir.path / "CAL_DATA");
+    data.WriteLine(name);
+    data.WriteLine(dir.path.string() + "/");
+    ASSERT_TRUE(data.Close());
+    ASSERT_EQ(builder::CBuildJob(dir.path).RunBuild(), 0);
+    for (const auto& line : dir.Lines("CHK_DATA"))
+        for (double v : Values(line)) ASSERT_EQ(v, 0.0) << line;
+    frame::RunOptions options;
+    options.writeCheckFiles = false;
+    options.warning = [&warnings](const std::string& text) { warnings.push_back(text); };
+    frame::FrameAnalysis analysis(dir.path, options);
+    analysis.ReadAnalysisInput();
+    ASSERT_EQ(analysis.Run(), frame::RunStatus::Completed);
+}
+
+class ExampleResults : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
+    TempDir dir;
+    std::vector<std::string> warnings;
+    RunExample(dir, GetParam(), warnings);
+    if (HasFatalFailure()) return;
+    const ModelFacts m = ReadModelFacts(dir.path / "WIN_VEK2.CAL");
+    ASSERT_GT(m.soilPiles, 0);
+    // Each reader fails the test at the first line that leaves its layout.
+    const Siji siji = ReadSiji(dir.path, m);
+    const auto testSiji = ReadTestSiji(dir.path, m);
+    const KuiSiji bearing = ReadKuiSiji(dir.path, m);
+    const KuiTop top = ReadKuiTop(dir.path, m);
+    const KuiNire embedment = ReadKuiNire(dir.path, m);
+    // No result written as "no value" (-1).
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+    for (int p = 0; p < m.soilPiles; ++p) {
+        SCOPED_TRACE("pile in soil " + std::to_string(p));
+        const SijiPile& s = siji.piles.at(p);
+        // The head forces of all 34 cases: components 0, 1 and 5 of
+        // test_siji.csv in Parts B and D of siji.csv; the soil maximum of the
+        // design cases in both files.
+        for (int k = 0; k < 34; ++k) {
+            const auto& t = testSiji[k].at(p);
+            EXPECT_EQ((std::array<double, 3>{t[0], t[1], t[5]}),
+                      (std::array<double, 3>{s.headLines[k][6], s.headLines[k][7], s.headLines[k][8]}))
+                << "case " << k;
+            EXPECT_EQ(t[6], k < 9 ? s.cases[k].soil.moment : 0.0) << "case " << k;
+        }
+        // Check ranges follow each other from the head down.
+        for (std::size_t i = 1; i < s.ranges.size(); ++i) EXPECT_EQ(s.ranges[i].top, s.ranges[i - 1].bottom);
+        EXPECT_LE(s.ranges.size(), 7u);
+        // The example passes its stress checks.
+        for (int k = 0; k < 9; ++k) {
+            for (const CheckPoint& c : s.cases[k].points) EXPECT_LE(c.s.ratio, 1.0) << "case " << k;
+            if (s.cases[k].joint) {
+                EXPECT_LE(s.cases[k].joint->s.ratio, 1.0) << "case " << k;
+            }
+        }
+        // The soil runs of the bearing and the embedment files are the same
+        // (the layered method counts a part of each at most) and together
+        // make the embedded length.
+        const BearingBlock& b = bearing.piles.at(p);
+        const EmbedmentBlock& e = embedment.piles.at(p);
+        ASSERT_EQ(b.runs.size(), e.rows.size());
+        double soil = 0.0;
+        for (std::size_t i = 0; i < b.runs.size(); ++i) {
+            for (int v = 0; v < 2; ++v) {
+                if (embedment.method == 0) EXPECT_EQ(e.rows[i].length[v], b.runs[i].length);
+                else EXPECT_LE(e.rows[i].length[v], b.runs[i].length + 0.001);
+            }
+            soil += b.runs[i].length;
+        }
+        EXPECT_NEAR(soil, e.L, 1e-6);
+        if (embedment.method == 0)
+            for (int v = 0; v < 2; ++v) {
+                EXPECT_GT(e.kh[v], 0.0);
+                EXPECT_GT(e.beta[v], 0.0);
+            }
+        for (const BearingCase& c : b.cases) EXPECT_GT(c.Ra, 0.0);
+    }
+    if (m.designMethod == 0) EXPECT_EQ(top.piles.size(), static_cast<std::size_t>(m.soilPiles));
+    else EXPECT_EQ(top.flags.size(), static_cast<std::size_t>(m.soilPiles));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+
+// A vertical pile, 10 m free and 30 m in sand, a field joint 3 m below the
+// head, loaded at the head by H = 100 kN along the bent, V = 1000 kN and M =
+// 50 kN m in every case.
+frame_gen::PileInput JointedPile() {
+    frame_gen::PileInput in;
+    in.nodes = {{0.0, -30.0}, {0.0, -20.0}, {0.0, -10.0}, {0.0, 0.0}, {0.0, 4.0}, {0.0, 7.0}, {0.0, 10.0}};
+    in.sections = {frame_gen::GivenPipe(0.016, 0.04946, 0.00598, 0.0119, 0.348),
+                   frame_gen::GivenPipe(0.012, 0.03725, 0.00454, 0.00909, 0.349)};
+    in.members = {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {1, 0, 0.0, 1}, {0, 0}};
+    in.loadSets.push_back({100.0, 1000.0, 0, 0, 0, 50.0});
+    in.headLoadSet.fill(1);
+    return in;
+}
+
+TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
+    // Brannet writes a bent of direction 1 in the plane of y and z: its
+    // positions along the bent become z, a horizontal force c0 the force -c0
+    // along z and the in-plane moment c5 the moment -c5 about x. After the
+    // exchange of components the pile checks of that run must read as those
+    // of the bent analysed in direction 0, the joint included. The head
+    // node's displacement and rotation stay in the global axes of the
+    // turned bent and so change sign.
+    frame_gen::PileInput in = JointedPile();
+    const auto d0 = RunPile(in);
+    in.alongZ = true;
+    in.global[0] = "2,1,0,6.250,0,0,0,0,0,1,0.0,0.0,0,0,0,1,0";
+    const auto d1 = RunPile(in);
+    ASSERT_EQ(d1->model.direction, 1);
+
+    const SijiPile& a = d0->siji.piles.at(0);
+    const SijiPile& b = d1->siji.piles.at(0);
+    EXPECT_EQ(b.marked, a.marked);
+    EXPECT_EQ(b.buckling, a.buckling);
+    for (int k = 0; k < 34; ++k) {
+        SCOPED_TRACE(k);
+        std::array<double, 9> expected = a.headLines[k];
+        expected[3] = -expected[3];
+        expected[5] = -expected[5];
+        EXPECT_EQ(b.headLines[k], expected);
+    }
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        const SijiPileCase& p = a.cases[k];
+        const SijiPileCase& q = b.cases[k];
+        EXPECT_EQ((std::array<double, 6>{q.upper.moment, q.upper.depth, q.soil.moment, q.soil.depth, q.half,
+                                         q.halfDepth}),
+                  (std::array<double, 6>{p.upper.moment, p.upper.depth, p.soil.moment, p.soil.depth, p.half,
+                                         p.halfDepth}));
+        ASSERT_EQ(q.points.size(), 1u);
+        EXPECT_EQ(q.points[0].M, p.points[0].M);
+        EXPECT_EQ(q.points[0].N, p.points[0].N);
+        EXPECT_EQ(q.points[0].s.ratio, p.points[0].s.ratio);
+        // The joint 3 m below the head: |M| = 3 H + M = 350 kN m.
+        ASSERT_TRUE(q.joint.has_value());
+        EXPECT_NEAR(std::fabs(p.joint->M), 350.0, 1e-6);
+        EXPECT_EQ(q.joint->M, p.joint->M);
+        EXPECT_EQ(q.joint->s.sM, p.joint->s.sM);
+        EXPECT_EQ(q.joint->s.ratio, p.joint->s.ratio);
+    }
+    // The other files: the same text.
+    for (const char* f : {"test_siji.csv", "kui_siji.csv", "kui_top.csv", "kui_nire.csv"})
+        EXPECT_EQ(d1->dir.Read(f), d0->dir.Read(f)) << f;
+}
+
+TEST(ResultFiles, ReaderRefusesWhatLeavesTheLayout) {
+    // The readers are only as good as what they refuse: a field too many, a
+    // number written otherwise than "%f", a line after the last block, a
+    // line end without CR.
+    const auto r = RunPile(JointedPile());
+    const std::string good = r->dir.Read("siji.csv");
+    const std::size_t first = good.find("\r\n") + 2, second = good.find(",", first);
+    ASSERT_EQ(good.substr(first, second - first), "10.000000");  // the first buckling length
+    const std::string bad[] = {
+        good.substr(0, first - 2) + ",0" + good.substr(first - 2),
+        good.substr(0, first) + "10.0" + good.substr(second),
+        good + "0\r\n",
+        good.substr(0, good.size() - 2) + "\n",
+    };
+    for (const std::string& text : bad) {
+        r->dir.Write("siji.csv", text);
+        EXPECT_NONFATAL_FAILURE(ReadSiji(r->dir.path, r->model), "siji.csv");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Runs a one-pile input through the frame analysis in a temporary folder and
+// reads back the pile-check result files, each walked against its layout.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/analysis.hpp"
+#include "pile_input.hpp"
+#include "result_files.hpp"
+#include "test_folder.hpp"
+
+namespace frame_test {
+
+struct PileResults {
+    TempDir dir;
+    ModelFacts model;
+    Siji siji;
+    KuiSiji bearing;
+    KuiTop head;
+    KuiNire embedment;
+    std::vector<std::string> warnings;  // results the run could not get
+
+    const SijiPileCase& Case(int k) const { return siji.piles.at(0).cases.at(k); }
+    const BearingBlock& Bearing() const { return bearing.piles.at(0); }
+    const EmbedmentBlock& Embedment() const { return embedment.piles.at(0); }
+};
+
+inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
+    auto r = std::make_unique<PileResults>();
+    frame::RunOptions o;
+    o.writeCheckFiles = false;
+    o.warning = [w = &r->warnings](const std::string& text) { w->push_back(text); };
+    auto a = Load(r->dir, in.Text(), o);
+    EXPECT_EQ(a->Run(), frame::RunStatus::Completed);
+    r->model = ReadModelFacts(r->dir.path / "WIN_VEK2.CAL");
+    r->siji = ReadSiji(r->dir.path, r->model);
+    if (r->model.soilPiles > 0) {
+        r->bearing = ReadKuiSiji(r->dir.path, r->model);
+        r->head = ReadKuiTop(r->dir.path, r->model);
+        r->embedment = ReadKuiNire(r->dir.path, r->model);
+    }
+    return r;
+}
+
+}  // namespace frame_test

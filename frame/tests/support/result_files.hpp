@@ -1,0 +1,541 @@
+#pragma once
+// Readers of Velmik's pile-check result files (siji.csv, test_siji.csv,
+// kui_siji.csv, kui_top.csv, kui_nire.csv) that walk each file line by line
+// against its layout: every line must hold the number and kind of fields the
+// layout gives it, every block must repeat as often as its counts say, and
+// nothing may follow the last block. A line that does not fit is a test
+// failure naming the file and the line; the values read come back for the
+// tests to compare with values worked by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/text_file.hpp"
+
+namespace frame_test {
+
+// One result file read as lines, with a cursor that checks each line against
+// a layout: one letter per field, 'd' an integer ("%d"), 'f' a number with
+// six decimals ("%f"), 't' any text (an empty field included).
+class LayoutCursor {
+public:
+    LayoutCursor(const std::filesystem::path& path) : name_(path.filename().string()) {
+        std::string error;
+        if (!common::ReadTextLines(path, lines_, &error)) {
+            ADD_FAILURE() << name_ << ": " << error;
+            return;
+        }
+        // Written in text mode: every line ends in CR LF.
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        const std::string raw = s.str();
+        std::size_t lf = 0, crlf = 0;
+        for (std::size_t i = 0; i < raw.size(); ++i)
+            if (raw[i] == '\n') {
+                ++lf;
+                if (i > 0 && raw[i - 1] == '\r') ++crlf;
+            }
+        EXPECT_EQ(lf, crlf) << name_ << ": lines without CR LF";
+        EXPECT_TRUE(raw.empty() || raw.back() == '\n') << name_ << ": the last line has no line end";
+    }
+
+    // The fields of the next line, checked against `layout`; texts read as 0.
+    std::vector<double> Line(const char* layout) {
+        std::vector<double> values;
+        if (pos_ >= lines_.size()) {
+            if (ok_) ADD_FAILURE() << name_ << ": ends before a line of layout " << layout;
+            ok_ = false;
+            return std::vector<double>(std::string(layout).size(), 0.0);
+        }
+        const std::string& line = lines_[pos_++];
+        std::vector<std::string> fields;
+        std::stringstream s(line);
+        std::string f;
+        while (std::getline(s, f, ',')) fields.push_back(f);
+        if (!line.empty() && line.back() == ',') fields.push_back("");
+        const std::string kinds(layout);
+        bool fits = fields.size() == kinds.size();
+        for (std::size_t k = 0; fits && k < kinds.size(); ++k) fits = Fits(fields[k], kinds[k]);
+        if (!fits) {
+            if (ok_) ADD_FAILURE() << name_ << " line " << pos_ << ": \"" << line << "\" is not of layout " << layout;
+            ok_ = false;
+        }
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            values.push_back(k < fields.size() && kinds[k] != 't' ? std::atof(fields[k].c_str()) : 0.0);
+        return values;
+    }
+    int Int() { return static_cast<int>(Line("d")[0]); }
+    // The text of the next line, unchecked.
+    std::string Text() {
+        if (pos_ >= lines_.size()) {
+            if (ok_) ADD_FAILURE() << name_ << ": ends before a text line";
+            ok_ = false;
+            return {};
+        }
+        return lines_[pos_++];
+    }
+    void ExpectEnd() {
+        if (ok_ && pos_ != lines_.size())
+            ADD_FAILURE() << name_ << ": " << lines_.size() - pos_ << " lines after the last block, from line "
+                          << pos_ + 1 << ": \"" << lines_[pos_] << "\"";
+    }
+    bool ok() const { return ok_; }
+    const std::string& name() const { return name_; }
+
+private:
+    static bool Fits(const std::string& f, char kind) {
+        if (kind == 't') return true;
+        std::size_t i = !f.empty() && f[0] == '-' ? 1 : 0;
+        const std::size_t digits = i;
+        while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i;
+        if (i == digits) return false;
+        if (kind == 'd') return i == f.size();
+        if (i == f.size() || f[i] != '.') return false;
+        const std::size_t point = i++;
+        while (i < f.size() && f[i] >= '0' && f[i] <= '9') ++i;
+        return i == f.size() && i - point == 7;
+    }
+
+    std::string name_;
+    std::vector<std::string> lines_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+// What the layouts depend on, as the frame-analysis input gives it.
+struct ModelFacts {
+    std::vector<int> inSoil;  // per pile item, PILE field 17
+    int soilPiles = 0;        // items with in-soil flag 1
+    int groups = 0;           // items with in-soil flag 0
+    int designMethod = 0;     // GAIBU line 1 field 9
+    int direction = 0;        // field 10
+    int stressCheckPoint = 0; // field 14
+    int worstCorrosion = 0;   // field 15
+};
+
+inline std::vector<double> CsvValues(const std::string& line) {
+    std::vector<double> v;
+    std::stringstream s(line);
+    std::string f;
+    while (std::getline(s, f, ',')) v.push_back(std::atof(f.c_str()));
+    return v;
+}
+
+inline ModelFacts ReadModelFacts(const std::filesystem::path& input) {
+    std::vector<std::string> lines;
+    ModelFacts m;
+    if (!common::ReadTextLines(input, lines)) {
+        ADD_FAILURE() << "cannot read " << input;
+        return m;
+    }
+    // The blocks as the reader takes them: a header of code and count, then
+    // the count's items of one, two or (GAIBU) eight lines.
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        const auto h = CsvValues(lines[i++]);
+        if (h.size() != 2) continue;
+        const int code = static_cast<int>(h[0]), count = static_cast<int>(h[1]);
+        if (code == 1110) {
+            const auto g = CsvValues(lines.at(i));
+            m.designMethod = static_cast<int>(g.at(8));
+            m.direction = static_cast<int>(g.at(9));
+            m.stressCheckPoint = static_cast<int>(g.at(13));
+            m.worstCorrosion = static_cast<int>(g.at(14));
+            i += 8;
+        } else if (code == 100 || code == 101 || code == 1000 || code == 1001) {
+            i += count;
+        } else if (code == 1011 || code == 1111) {
+            i += 2 * count;
+        } else if (code == 1101) {
+            for (int k = 0; k < count; ++k, i += 2) {
+                const int flag = static_cast<int>(CsvValues(lines.at(i)).at(16));
+                m.inSoil.push_back(flag);
+                if (flag == 1) ++m.soilPiles;
+                else if (flag == 0) ++m.groups;
+            }
+        } else {
+            break;
+        }
+    }
+    return m;
+}
+
+// siji.csv.
+struct StressValues {
+    double sba = 0, sca = 0, sN = 0, sM = 0, ratio = 0, tension = 0;
+};
+struct CheckPoint {
+    double M = 0, N = 0, lambda = 0;
+    double Z = 0, A = 0, r = 0;  // the check at the maximum moment only
+    StressValues s;
+};
+struct JointCheck {
+    double N = 0, M = 0;
+    StressValues s;
+};
+struct PartMax {
+    double moment = 0, depth = 0;
+    int flag = 0;
+};
+struct SijiPileCase {
+    std::array<double, 3> headEnd{}, headDisp{}, headForce{};
+    PartMax upper, soil;
+    double half = 0, halfDepth = 0, reduction = 0;
+    std::vector<CheckPoint> points;
+    std::optional<JointCheck> joint;
+};
+struct SijiRange {
+    double top = 0, bottom = 0;
+    std::array<double, 3> azr{};
+};
+struct SijiPile {
+    int marked = -1;
+    std::array<double, 4> buckling{};  // l1, 1/beta1, l2, 1/beta2
+    std::array<double, 3> headAZr{};
+    std::optional<std::array<double, 3>> jointAZr;
+    std::vector<SijiRange> ranges;
+    std::array<SijiPileCase, 9> cases;
+    std::array<std::array<double, 9>, 34> headLines{};  // lines 1-3 of every case (Parts B and D)
+};
+struct SijiGroupCase {
+    int node = 0;
+    std::array<double, 9> values{};
+};
+struct Siji {
+    std::vector<SijiPile> piles;  // the piles in soil, in pile order
+    int groupCount = 0;
+    std::vector<std::array<SijiGroupCase, 34>> groups;
+};
+
+inline StressValues ReadStress(LayoutCursor& c) {
+    StressValues s;
+    const auto a = c.Line("ffff");
+    const auto b = c.Line("ff");
+    s.sba = a[0];
+    s.sca = a[1];
+    s.sN = a[2];
+    s.sM = a[3];
+    s.ratio = b[0];
+    s.tension = b[1];
+    return s;
+}
+
+inline Siji ReadSiji(const std::filesystem::path& folder, const ModelFacts& m) {
+    LayoutCursor c(folder / "siji.csv");
+    Siji s;
+    s.piles.resize(m.soilPiles);
+    for (SijiPile& p : s.piles) {
+        p.marked = c.Int();
+        const auto b = c.Line("ffff");
+        std::copy(b.begin(), b.end(), p.buckling.begin());
+        const auto h = c.Line("fff");
+        std::copy(h.begin(), h.end(), p.headAZr.begin());
+        if (p.marked >= 0) {
+            const auto j = c.Line("fff");
+            p.jointAZr = std::array<double, 3>{j[0], j[1], j[2]};
+        }
+        if (m.stressCheckPoint != 0) {
+            const int ranges = c.Int();
+            EXPECT_GE(ranges, 0) << "siji.csv: range count";
+            for (int i = 0; i < ranges && c.ok(); ++i) {
+                SijiRange r;
+                const auto l = c.Line("ff");
+                r.top = l[0];
+                r.bottom = l[1];
+                const auto v = c.Line("fff");
+                r.azr = {v[0], v[1], v[2]};
+                p.ranges.push_back(r);
+            }
+        }
+    }
+    auto headLines = [&](SijiPile& p, int k) {
+        for (int i = 0; i < 3; ++i) {
+            const auto v = c.Line("fff");
+            for (int j = 0; j < 3; ++j) p.headLines[k][3 * i + j] = v[j];
+        }
+    };
+    auto jointLines = [&](SijiPile& p) -> std::optional<JointCheck> {
+        if (p.marked < 0) return std::nullopt;
+        JointCheck j;
+        const auto v = c.Line("ff");
+        j.N = v[0];
+        j.M = v[1];
+        j.s = ReadStress(c);
+        return j;
+    };
+    for (int k = 0; k < 9; ++k)
+        for (SijiPile& p : s.piles) {
+            SijiPileCase& pc = p.cases[k];
+            headLines(p, k);
+            for (int j = 0; j < 3; ++j) {
+                pc.headEnd[j] = p.headLines[k][j];
+                pc.headDisp[j] = p.headLines[k][3 + j];
+                pc.headForce[j] = p.headLines[k][6 + j];
+            }
+            for (PartMax* part : {&pc.upper, &pc.soil}) {
+                const auto v = c.Line("ffd");
+                *part = {v[0], v[1], static_cast<int>(v[2])};
+            }
+            const auto h = c.Line("fff");
+            pc.half = h[0];
+            pc.halfDepth = h[1];
+            pc.reduction = h[2];
+            if (m.stressCheckPoint == 0) {
+                CheckPoint cp;
+                const auto v = c.Line("ffffff");
+                cp.M = v[0];
+                cp.Z = v[1];
+                cp.N = v[2];
+                cp.A = v[3];
+                cp.r = v[4];
+                cp.lambda = v[5];
+                cp.s = ReadStress(c);
+                pc.points.push_back(cp);
+            } else {
+                const int n = c.Int();
+                EXPECT_EQ(n, static_cast<int>(p.ranges.size())) << "siji.csv: points of case " << k;
+                for (int i = 0; i < n && c.ok(); ++i) {
+                    CheckPoint cp;
+                    const auto v = c.Line("fff");
+                    cp.M = v[0];
+                    cp.N = v[1];
+                    cp.lambda = v[2];
+                    cp.s = ReadStress(c);
+                    pc.points.push_back(cp);
+                }
+            }
+            pc.joint = jointLines(p);
+        }
+    s.groupCount = c.Int();
+    s.groups.resize(s.groupCount > 0 ? s.groupCount : 0);
+    auto groupLines = [&](std::array<SijiGroupCase, 34>& g, int k) {
+        g[k].node = c.Int();
+        for (int i = 0; i < 3; ++i) {
+            const auto v = c.Line("fff");
+            for (int j = 0; j < 3; ++j) g[k].values[3 * i + j] = v[j];
+        }
+    };
+    for (int k = 0; k < 9; ++k)
+        for (auto& g : s.groups) groupLines(g, k);
+    for (int k = 9; k < 34; ++k)
+        for (SijiPile& p : s.piles) headLines(p, k);
+    for (int k = 9; k < 34; ++k)
+        for (auto& g : s.groups) groupLines(g, k);
+    c.ExpectEnd();
+    return s;
+}
+
+// test_siji.csv: per case, per pile in soil, the six head forces and the soil
+// maximum.
+inline std::array<std::vector<std::array<double, 7>>, 34> ReadTestSiji(const std::filesystem::path& folder,
+                                                                      const ModelFacts& m) {
+    LayoutCursor c(folder / "test_siji.csv");
+    std::array<std::vector<std::array<double, 7>>, 34> out;
+    for (int k = 0; k < 34; ++k) {
+        EXPECT_EQ(c.Text(), "ケース" + std::to_string(k)) << "test_siji.csv";
+        for (int p = 0; p < m.soilPiles; ++p) {
+            const auto v = c.Line("ttfffffff");
+            std::array<double, 7> row{};
+            std::copy(v.begin() + 2, v.end(), row.begin());
+            out[k].push_back(row);
+        }
+    }
+    c.ExpectEnd();
+    return out;
+}
+
+// kui_siji.csv.
+struct BearingRun {
+    double length = 0, N = 0, sandFriction = 0, adhesion = 0, clayFriction = 0, negSand = 0, qu = 0,
+           negClay = 0, meanCohesion = 0;
+    int bearing = 0;
+};
+struct BearingCase {
+    int tension = 0;
+    double Fs = 0, Ru = 0, Ra = 0;
+};
+struct BearingBlock {
+    std::vector<std::array<double, 3>> sectionRuns;  // length, A, weight per metre
+    double W0 = 0, W = 0;
+    std::vector<BearingRun> runs;
+    // Sand and clay friction, tip resistance qp, other sand and clay, class-1
+    // sand and clay of the negative friction.
+    std::array<double, 7> sums{};
+    int method = 0, tipMethod = 0, variant = 0;
+    std::array<double, 3> tipValues{};
+    double Ap = 0, U = 0, innerD = 0, steelArea = 0, negForce = 0, negCapacity = 0;
+    std::array<BearingCase, 9> cases;
+};
+struct KuiSiji {
+    std::array<int, 4> switches{};
+    std::vector<BearingBlock> piles;  // one per pile in soil
+};
+
+inline KuiSiji ReadKuiSiji(const std::filesystem::path& folder, const ModelFacts& m) {
+    LayoutCursor c(folder / "kui_siji.csv");
+    KuiSiji k;
+    const auto s = c.Line("dddd");
+    for (int i = 0; i < 4; ++i) k.switches[i] = static_cast<int>(s[i]);
+    k.piles.resize(m.soilPiles);
+    for (BearingBlock& b : k.piles) {
+        const auto head = c.Line("dd");
+        EXPECT_EQ(head[1], 0.0) << "kui_siji.csv";
+        for (int i = 0; i < static_cast<int>(head[0]) && c.ok(); ++i) {
+            const auto v = c.Line("fff");
+            b.sectionRuns.push_back({v[0], v[1], v[2]});
+        }
+        const auto w = c.Line("ff");
+        b.W0 = w[0];
+        b.W = w[1];
+        const int runs = c.Int();
+        for (int i = 0; i < runs && c.ok(); ++i) {
+            const auto v = c.Line("fffffffffd");
+            b.runs.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], static_cast<int>(v[9])});
+        }
+        const auto sums = c.Line("fffffff");
+        std::copy(sums.begin(), sums.end(), b.sums.begin());
+        const auto method = c.Line("dddfff");
+        b.method = static_cast<int>(method[0]);
+        b.tipMethod = static_cast<int>(method[1]);
+        b.variant = static_cast<int>(method[2]);
+        b.tipValues = {method[3], method[4], method[5]};
+        const auto geo = c.Line("fff");
+        b.Ap = geo[0];
+        b.U = geo[1];
+        b.innerD = geo[2];
+        const auto neg = c.Line("fff");
+        b.steelArea = neg[0];
+        b.negForce = neg[1];
+        b.negCapacity = neg[2];
+        for (BearingCase& bc : b.cases) {
+            const auto v = c.Line("dfff");
+            bc = {static_cast<int>(v[0]), v[1], v[2], v[3]};
+        }
+    }
+    c.ExpectEnd();
+    return k;
+}
+
+// kui_top.csv.
+struct HeadCase {
+    double sca = 0, ta = 0, V = 0, H = 0, M = 0;
+    int tension = 0;
+    double D = 0, L = 0, h = 0, hEdge = 0;
+    double sc = 0, tp = 0, sh = 0, th = 0;
+};
+struct KuiTop {
+    double bearing = 0, shear = 0;  // allowable-stress method
+    std::vector<std::array<HeadCase, 9>> piles;
+    std::vector<std::array<std::array<int, 5>, 6>> flags;  // limit-state method
+};
+
+inline KuiTop ReadKuiTop(const std::filesystem::path& folder, const ModelFacts& m) {
+    LayoutCursor c(folder / "kui_top.csv");
+    KuiTop t;
+    if (m.designMethod == 0) {
+        const auto a = c.Line("ff");
+        t.bearing = a[0];
+        t.shear = a[1];
+        for (int p = 0; p < m.soilPiles; ++p) {
+            c.Line("ffff");
+            std::array<HeadCase, 9> cases{};
+            for (HeadCase& h : cases) {
+                const auto v1 = c.Line("fffffd");
+                const auto v2 = c.Line("ffff");
+                const auto v3 = c.Line("ffff");
+                h = {v1[0], v1[1], v1[2], v1[3], v1[4], static_cast<int>(v1[5]),
+                     v2[0], v2[1], v2[2], v2[3], v3[0], v3[1], v3[2], v3[3]};
+            }
+            t.piles.push_back(cases);
+        }
+    } else {
+        for (int p = 0; p < m.soilPiles; ++p) {
+            for (int k = 0; k < 9; ++k)
+                for (int j = 0; j < 6; ++j) c.Line("fffffffffff");
+            c.Line("fff");
+            std::array<std::array<int, 5>, 6> flags{};
+            for (auto& f : flags) {
+                const auto v = c.Line("ddddd");
+                for (int i = 0; i < 5; ++i) f[i] = static_cast<int>(v[i]);
+                c.Line("fffff");
+                for (int i = 0; i < 4; ++i) c.Line("ff");
+                for (int side = 0; side < 2; ++side) {
+                    c.Line("ffffff");
+                    c.Line("fff");
+                }
+                c.Line("fff");
+            }
+            t.flags.push_back(flags);
+        }
+    }
+    c.ExpectEnd();
+    return t;
+}
+
+// kui_nire.csv.
+struct EmbedmentRow {
+    std::array<double, 2> length{}, kh{}, beta{}, betaLength{};
+    double I = 0;
+};
+struct EmbedmentBlock {
+    double D = 0, I = 0, L = 0, E = 0;
+    std::array<double, 2> kh{}, beta{};  // method 1
+    std::vector<EmbedmentRow> rows;
+};
+struct KuiNire {
+    int method = 0;
+    double X = 0;
+    std::vector<EmbedmentBlock> piles;
+};
+
+inline KuiNire ReadKuiNire(const std::filesystem::path& folder, const ModelFacts& m) {
+    LayoutCursor c(folder / "kui_nire.csv");
+    KuiNire n;
+    const auto head = c.Line("df");
+    n.method = static_cast<int>(head[0]);
+    n.X = head[1];
+    for (int p = 0; p < m.soilPiles; ++p) {
+        EmbedmentBlock b;
+        const auto v = c.Line("ffff");
+        b.D = v[0];
+        b.I = v[1];
+        b.L = v[2];
+        b.E = v[3];
+        if (n.method == 0)
+            for (int s = 0; s < 2; ++s) {
+                const auto k = c.Line("ff");
+                b.kh[s] = k[0];
+                b.beta[s] = k[1];
+            }
+        const int rows = c.Int();
+        for (int i = 0; i < rows && c.ok(); ++i) {
+            EmbedmentRow r;
+            if (n.method == 0) {
+                const auto l = c.Line("fff");
+                r.length = {l[0], l[0]};
+                r.kh = {l[1], l[2]};
+            } else {
+                const auto l = c.Line("fffffffff");
+                r.length = {l[0], l[1]};
+                r.I = l[2];
+                r.kh = {l[3], l[4]};
+                r.beta = {l[5], l[6]};
+                r.betaLength = {l[7], l[8]};
+            }
+            b.rows.push_back(r);
+        }
+        n.piles.push_back(b);
+    }
+    c.ExpectEnd();
+    return n;
+}
+
+}  // namespace frame_test

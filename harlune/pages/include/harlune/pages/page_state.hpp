@@ -1,0 +1,37 @@
+#pragma once
+// The values the input pages keep between events: accepted pile counts,
+// the pile each per-pile grid shows, layout and partial-factor choices.
+// No file carries them; the file commands reset some (Reset_Selections).
+
+#include <array>
+#include <cstdint>
+
+namespace harlune::pages {
+
+struct Page_State {
+    // The accepted pile-line count of each direction, (0) 法線平行方向,
+    // (1) 法線直角方向; every pile loop of the pages runs from 1 to it.
+    std::array<std::int16_t, 2> Pile_Cnt{};
+    // The pile line and pile each per-pile grid shows (the pile-row slots
+    // of the pile pages are the same slots): Sel_Line(0) with Sel_Pile(3)
+    // the soil grid, Sel_Line(1) the pile-dimension grid, Sel_Line(2) the
+    // pile-head grid, Sel_Pile(0) the corrosion grid, Sel_Pile(2) the
+    // support grids.
+    std::array<std::int16_t, 3> Sel_Line{};
+    std::array<std::int16_t, 4> Sel_Pile{};
+    // The pier kind and design situation chosen on the partial-factor tab.
+    std::array<std::int16_t, 2> PF_Sel{-1, -1};
+    // Block length and width the pile lines were last laid out for.
+    double Layout_Len = 0, Layout_Wid = 0;
+    // The row of each spacing grid being edited.
+    std::array<std::int16_t, 2> Pile_Grid_Row{1, 1};
+    // -1 while the compare has stored a grid of the page being committed.
+    std::int16_t Stored_Flg = 0;
+    // 1 while the study direction is 法線直角方向, else 2: the block-load
+    // record the superstructure page shows.
+    std::int16_t Study_Dir = 2;
+    // The beam-count guard is choosing the other beam direction itself.
+    bool Beam_Fallback = false;
+};
+
+}  // namespace harlune::pages

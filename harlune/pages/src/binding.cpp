@@ -1,0 +1,402 @@
+// The binding engine: one load, compare and store for every page's table.
+#include "harlune/pages/binding.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "common/format.hpp"
+#include "forms/grid.hpp"
+#include "harlune/pages/pages.hpp"
+#include "harlune/shell/frm_main.hpp"
+#include "harlune/shell/text_rules.hpp"
+
+namespace harlune::pages {
+
+using namespace forms;
+
+Page_Run::Page_Run(Pages& p, shell::frmMain& m, int pg, Op o)
+    : pages(p), main(m), session(m.session()), data(m.session().data), state(p.state()), page(pg), op(o) {}
+
+forms::Control* Page_Run::Find(const Ctl& c) const { return c.name ? main.Find(c.name, c.index) : nullptr; }
+
+std::string Page_Run::Describe(const Ctl& c) {
+    std::string s = c.name ? c.name : "(no control)";
+    if (c.index >= 0) s += "(" + std::to_string(c.index) + ")";
+    return s;
+}
+
+// --- Conversions --------------------------------------------------------------------
+
+namespace {
+
+// The shell's numeric boxes bring their own leave checks.
+std::optional<shell::TextArray> ShellArray(const std::string& name) {
+    static const std::pair<const char*, shell::TextArray> arrays[] = {
+        {"Txt_gm03", shell::TextArray::Txt_gm03}, {"Txt_gm11", shell::TextArray::Txt_gm11},
+        {"Txt_gm2", shell::TextArray::Txt_gm2},   {"Txt_gm4", shell::TextArray::Txt_gm4},
+        {"Txt_gm5", shell::TextArray::Txt_gm5},
+    };
+    for (const auto& [n, a] : arrays)
+        if (name == n) return a;
+    return std::nullopt;
+}
+
+bool Box_Refuses(const Pages& pages, const TextBox& box, Box_Check check) {
+    if (pages.Refused(box)) return true;
+    const std::string& text = box.Text();
+    if (const auto array = ShellArray(box.Name()); array && shell::LeaveBox(*array, box.Index(), text).message)
+        return true;
+    return check && check(box.Index(), text);
+}
+
+}  // namespace
+
+std::optional<double> Box_Number(const Pages& pages, const TextBox& box, Box_Check check) {
+    if (Box_Refuses(pages, box, check)) return std::nullopt;
+    const double v = shell::TextValue(box.Text());
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int16_t> Box_Whole(const Pages& pages, const TextBox& box, Box_Check check) {
+    const auto v = Box_Number(pages, box, check);
+    std::int16_t out = 0;
+    if (!v || !common::ToInt16(*v, out)) return std::nullopt;
+    return out;
+}
+
+std::string Shown_Number(double value, const char* pattern) { return common::FormatPattern(value, pattern); }
+
+std::optional<int> List_Position(const ComboBox& list) {
+    const auto& items = list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == list.Text()) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+// --- One binding ------------------------------------------------------------------------
+
+namespace {
+
+OptionButton& Member(const Page_Run& r, const Binding& b, int index) {
+    return r.Get<OptionButton>({b.control.name, index});
+}
+
+// The code of the first set member, if any.
+std::optional<int> Option_Code(const Page_Run& r, const Binding& b) {
+    for (const auto& m : b.option.members)
+        if (Member(r, b, m.index).Value()) return m.code;
+    return std::nullopt;
+}
+
+void Load_Option(Page_Run& r, const Binding& b) {
+    const int code = b.whole(r);
+    for (const auto& m : b.option.members)
+        if (m.code == code) return Member(r, b, m.index).SetValue(true);
+    if (b.option.load_other) return Member(r, b, *b.option.load_other).SetValue(true);
+    // A code no member stands for shows none, and the store keeps it.
+    for (const auto& m : b.option.members) Member(r, b, m.index).SetValue(false);
+}
+
+// Rows of a grid that a direct compare counts.
+int Grid_Row_Count(const FlexGrid& g, Grid_Rows rule) {
+    if (rule == Grid_Rows::All) return std::max(g.Rows() - 1, 0);
+    int r = 1;
+    while (r < g.Rows() && g.Cols() > 1 && !g.TextMatrix(r, 1).empty()) ++r;
+    return r - 1;
+}
+
+bool Grid_Differs(Page_Run& r, const Binding& b) {
+    const auto& g = r.Get<FlexGrid>(b.control);
+    const int rows = Grid_Row_Count(g, b.grid.rows);
+    if (rows != b.grid.count(r)) return true;
+    for (int row = 1; row <= rows; ++row)
+        for (int col : b.grid.columns) {
+            const double shown = col < g.Cols() ? shell::TextValue(g.TextMatrix(row, col)) : 0.0;
+            if (shown != b.grid.value(r, row, col)) return true;
+        }
+    return false;
+}
+
+const Pile_Record* Pile_At(const Pile_Array& piles, int i, int j) {
+    if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= piles.size()) return nullptr;
+    const auto& row = piles[static_cast<std::size_t>(i)];
+    return static_cast<std::size_t>(j) < row.size() ? &row[static_cast<std::size_t>(j)] : nullptr;
+}
+
+bool Record_Differs(const Pile_Record* live, const Pile_Record* kept, const Pile_Walk& w) {
+    if (!live || !kept) return true;
+    for (const auto value : w.values)
+        if (value(*live) != value(*kept)) return true;
+    if (!w.entries) return false;
+    const int n = w.entries(*live);
+    if (n != w.entries(*kept) || n > w.max_entries) return true;
+    for (int k = 1; k <= n; ++k)
+        for (const auto value : w.entry_values)
+            if (value(*live, k) != value(*kept, k)) return true;
+    return false;
+}
+
+bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
+    const auto& count = r.data.geometry.Pile_Line_Cnt;
+    const auto& snap = r.session.snapshot;
+    // While a count differs from the snapshot's the records are not
+    // comparable, and the count alone marks nothing.
+    if (count[1] != snap.pile_counts[1]) return false;
+    if (w.scope == Pile_Scope::Positions) {
+        for (int j = 1; j <= count[1]; ++j)
+            if (Record_Differs(Pile_At(r.data.piles, 0, j), Pile_At(snap.piles, 0, j), w)) return true;
+        return false;
+    }
+    if (count[0] != snap.pile_counts[0]) return false;
+    for (int i = 1; i <= count[0]; ++i)
+        for (int j = 1; j <= count[1]; ++j)
+            if (Record_Differs(Pile_At(r.data.piles, i, j), Pile_At(snap.piles, i, j), w)) return true;
+    return false;
+}
+
+void Load(Page_Run& r, const Binding& b) {
+    switch (b.kind) {
+    case Kind::Text: {
+        auto& box = r.Get<TextBox>(b.control);
+        r.pages.Forget_Refusal(box);
+        box.SetText(b.text(r));
+        break;
+    }
+    case Kind::Number: {
+        auto& box = r.Get<TextBox>(b.control);
+        r.pages.Forget_Refusal(box);
+        box.SetText(Shown_Number(b.real(r), b.pattern));
+        break;
+    }
+    case Kind::Whole: {
+        auto& box = r.Get<TextBox>(b.control);
+        r.pages.Forget_Refusal(box);
+        box.SetText(Shown_Number(b.whole(r), b.pattern));
+        break;
+    }
+    case Kind::Option: Load_Option(r, b); break;
+    case Kind::Check: r.Get<CheckBox>(b.control).SetValue(b.whole(r) != 0 ? 1 : 0); break;
+    case Kind::List: {
+        auto& list = r.Get<ComboBox>(b.control);
+        const int index = b.whole(r);
+        // An index that names no entry selects none: the list shows an empty text.
+        list.SetListIndex(index >= 0 && index < list.ListCount() ? index : -1);
+        break;
+    }
+    case Kind::Grid:
+    case Kind::Snapshot: b.fill.fn(r); break;
+    }
+}
+
+void Compare(Page_Run& r, const Binding& b) {
+    if (b.kind == Kind::Snapshot) {
+        // The grid is stored first, so a page left with a difference found
+        // earlier loses nothing; the walk is needed only while unmarked.
+        r.state.Stored_Flg = -1;
+        b.store.fn(r);
+        if (!r.Marked() && (b.custom_walk ? b.custom_walk(r) : Piles_Differ(r, b.walk))) r.Mark();
+        return;
+    }
+    if (b.compared == Compared::No) return;
+    bool differs = false;
+    switch (b.kind) {
+    case Kind::Text: differs = r.Get<TextBox>(b.control).Text() != b.text(r); break;
+    case Kind::Number: {
+        const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check);
+        differs = v && *v != b.real(r);
+        break;
+    }
+    case Kind::Whole: {
+        const auto v = Box_Whole(r.pages, r.Get<TextBox>(b.control), b.check);
+        // The box's own number counts, not its rounding: 2.5 against 2 differs.
+        differs = v && shell::TextValue(r.Get<TextBox>(b.control).Text()) != b.whole(r);
+        break;
+    }
+    case Kind::Option: {
+        const auto code = Option_Code(r, b);
+        const auto expected = code ? code : b.option.compare_none;
+        differs = expected && *expected != b.whole(r);
+        break;
+    }
+    case Kind::Check: differs = (r.Get<CheckBox>(b.control).Value() != 0 ? 1 : 0) != b.whole(r); break;
+    case Kind::List: {
+        // A shown text that names no entry stores nothing, so it changes nothing.
+        const auto position = List_Position(r.Get<ComboBox>(b.control));
+        differs = position && *position != b.whole(r);
+        break;
+    }
+    case Kind::Grid: differs = Grid_Differs(r, b); break;
+    case Kind::Snapshot: break;
+    }
+    if (differs) r.Mark();
+}
+
+void Store(Page_Run& r, const Binding& b) {
+    switch (b.kind) {
+    case Kind::Text: b.text(r) = r.Get<TextBox>(b.control).Text(); break;
+    case Kind::Number:
+        if (const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check)) b.real(r) = *v;
+        break;
+    case Kind::Whole:
+        if (const auto v = Box_Whole(r.pages, r.Get<TextBox>(b.control), b.check)) b.whole(r) = *v;
+        break;
+    case Kind::Option:
+        if (const auto code = Option_Code(r, b)) {
+            b.whole(r) = static_cast<std::int16_t>(*code);
+        } else if (b.option.store_none) {
+            b.whole(r) = static_cast<std::int16_t>(*b.option.store_none);
+        }
+        break;
+    case Kind::Check: b.whole(r) = r.Get<CheckBox>(b.control).Value() != 0 ? 1 : 0; break;
+    case Kind::List: {
+        const auto& list = r.Get<ComboBox>(b.control);
+        if (const auto position = List_Position(list)) {
+            b.whole(r) = static_cast<std::int16_t>(*position);
+            if (b.text) b.text(r) = list.Text();
+        }
+        break;
+    }
+    case Kind::Grid: b.store.fn(r); break;
+    case Kind::Snapshot:
+        // The compare of this commit stored a grid already: the first grid
+        // store of the page takes its word for it.
+        if (r.state.Stored_Flg == -1) {
+            r.state.Stored_Flg = 0;
+        } else {
+            b.store.fn(r);
+        }
+        break;
+    }
+}
+
+const Binding* Find_Binding(const Page_Table& t, const char* key) {
+    for (const auto& b : t.bindings)
+        if (b.key && key && std::strcmp(b.key, key) == 0) return &b;
+    return nullptr;
+}
+
+std::span<const Step> Steps_Of(const Page_Table& t, Op op) {
+    switch (op) {
+    case Op::Load: return t.load;
+    case Op::Compare: return t.compare;
+    case Op::Store: return t.store;
+    }
+    return {};
+}
+
+void Run_Binding(Page_Run& r, const Binding& b) {
+    switch (r.op) {
+    case Op::Load: Load(r, b); break;
+    case Op::Compare: Compare(r, b); break;
+    case Op::Store: Store(r, b); break;
+    }
+}
+
+}  // namespace
+
+void Run_Page(Page_Run& r, const Page_Table& table) {
+    const auto steps = Steps_Of(table, r.op);
+    if (steps.empty()) {
+        for (const auto& b : table.bindings) Run_Binding(r, b);
+        return;
+    }
+    for (const auto& s : steps) {
+        switch (s.kind) {
+        case Step::Kind::Binding: {
+            const Binding* b = Find_Binding(table, s.name);
+            if (!b) throw std::logic_error(std::string("no binding named ") + (s.name ? s.name : "(none)"));
+            Run_Binding(r, *b);
+            break;
+        }
+        case Step::Kind::Custom: s.fn(r); break;
+        case Step::Kind::End_Unless:
+            if (!s.guard(r)) return;
+            break;
+        }
+    }
+}
+
+// --- Checking a table -----------------------------------------------------------------------
+
+namespace {
+
+template <class T>
+bool Is(const shell::frmMain& main, const Ctl& c) {
+    return c.name && dynamic_cast<const T*>(main.Find(c.name, c.index)) != nullptr;
+}
+
+void Check_Binding(const Binding& b, const shell::frmMain& main, std::vector<std::string>& out) {
+    const std::string who = std::string(b.key ? b.key : "(no key)") + " " + Page_Run::Describe(b.control);
+    auto need = [&](bool ok, const char* what) {
+        if (!ok) out.push_back(who + ": " + what);
+    };
+    switch (b.kind) {
+    case Kind::Text:
+        need(Is<TextBox>(main, b.control), "not a text box");
+        need(b.text != nullptr, "no text field");
+        break;
+    case Kind::Number:
+    case Kind::Whole:
+        need(Is<TextBox>(main, b.control), "not a text box");
+        need(b.kind == Kind::Number ? b.real != nullptr : b.whole != nullptr, "no field");
+        need(b.pattern != nullptr, "no load pattern");
+        break;
+    case Kind::Option:
+        need(b.whole != nullptr, "no field");
+        need(!b.option.members.empty(), "no members");
+        for (const auto& m : b.option.members)
+            need(Is<OptionButton>(main, {b.control.name, m.index}), "a member is not an option button");
+        if (b.option.load_other)
+            need(Is<OptionButton>(main, {b.control.name, *b.option.load_other}), "the load fallback is no option");
+        break;
+    case Kind::Check:
+        need(Is<CheckBox>(main, b.control), "not a check box");
+        need(b.whole != nullptr, "no field");
+        break;
+    case Kind::List:
+        need(Is<ComboBox>(main, b.control), "not a drop-down list");
+        need(b.whole != nullptr, "no index field");
+        break;
+    case Kind::Grid:
+        need(Is<FlexGrid>(main, b.control), "not a flex grid");
+        need(b.grid.count != nullptr && b.grid.value != nullptr, "no row table");
+        need(b.fill.fn != nullptr && b.store.fn != nullptr, "no fill or store procedure");
+        break;
+    case Kind::Snapshot:
+        need(main.Find(b.control.name ? b.control.name : "", b.control.index) != nullptr, "no such grid");
+        need(b.fill.fn != nullptr && b.store.fn != nullptr, "no fill or store procedure");
+        need(b.custom_walk != nullptr || !b.walk.values.empty() || b.walk.entries != nullptr, "nothing to walk");
+        break;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> Table_Problems(const Page_Table& table, const shell::frmMain& main) {
+    std::vector<std::string> out;
+    for (const auto& b : table.bindings) Check_Binding(b, main, out);
+    for (std::size_t i = 0; i < table.bindings.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (table.bindings[i].key && table.bindings[j].key &&
+                std::strcmp(table.bindings[i].key, table.bindings[j].key) == 0)
+                out.push_back(std::string(table.bindings[i].key) + ": two bindings of one key");
+    for (const auto op : {Op::Load, Op::Compare, Op::Store})
+        for (const auto& s : Steps_Of(table, op)) {
+            const std::string name = s.name ? s.name : "(no name)";
+            switch (s.kind) {
+            case Step::Kind::Binding:
+                if (!Find_Binding(table, s.name)) out.push_back(name + ": no binding of this key");
+                break;
+            case Step::Kind::Custom:
+                if (!s.fn) out.push_back(name + ": a custom step without a function");
+                break;
+            case Step::Kind::End_Unless:
+                if (!s.guard) out.push_back(name + ": a guard without a condition");
+                break;
+            }
+        }
+    return out;
+}
+
+}  // namespace harlune::pages

@@ -1,0 +1,79 @@
+// The page commit: compare, store and uplift spans before every page
+// switch, file command, run and close; the load when a page is shown.
+#include <algorithm>
+
+#include "harlune/pages/pages.hpp"
+#include "harlune/study_positions.hpp"
+
+namespace harlune::pages {
+
+void Pages::Set_Tab_Data(shell::frmMain& main, int page) {
+    // An installation without the loading-width option does not use it.
+    if (main.Side.LoadWidthIsZero()) main.session().data.superstructure.slab.free_load_width = 0;
+    if (const Page_Table* table = Table(page)) {
+        Page_Run run(*this, main, page, Op::Load);
+        Run_Page(run, *table);
+    }
+}
+
+void Pages::Check_Tab_Changed(shell::frmMain& main, int page) {
+    const Page_Table* table = Table(page);
+    if (!table) return;
+    Page_Run run(*this, main, page, Op::Compare);
+    Run_Page(run, *table);
+    if (run.Marked()) main.session().Changed_Flg = {-1, -1};
+}
+
+void Pages::Get_Tab_Data(shell::frmMain& main, int page) {
+    const Page_Table* table = Table(page);
+    if (!table) return;
+    Page_Run run(*this, main, page, Op::Store);
+    Run_Page(run, *table);
+}
+
+void Pages::Commit_Tab(shell::frmMain& main) {
+    const int page = main.Cur_Page;
+    Check_Tab_Changed(main, page);
+    Get_Tab_Data(main, page);
+    Set_Uplift_Spans(main.session().data);
+    // A grid the compare stored is the store's to consume; none is left over.
+    state_.Stored_Flg = 0;
+}
+
+std::array<int, 2> Pages::Pile_Cnt(shell::frmMain&) { return {state_.Pile_Cnt[0], state_.Pile_Cnt[1]}; }
+
+void Pages::Reset_Selections(shell::frmMain&, bool partialFactors) {
+    state_.Pile_Cnt = {0, 0};
+    state_.Sel_Line = {};
+    state_.Sel_Pile = {};
+    if (partialFactors) {
+        state_.PF_Sel = {-1, -1};
+        state_.Layout_Len = state_.Layout_Wid = 0;
+        state_.Pile_Grid_Row = {1, 1};
+    }
+}
+
+void Set_Uplift_Spans(Project_Data& data) {
+    const auto& g = data.geometry;
+    // Taken from the committed positions, not from page 1's lists: right
+    // after a read those lists still show the previous project.
+    const auto lists = Make_StudyPosition_Lists(g);
+    auto& ext = data.external;
+    for (int d = 0; d < 2; ++d) {
+        const int n = std::max<int>(g.Pile_Line_Cnt[d], 0);
+        const auto& pos = g.pile_positions[d];
+        auto at = [&](int k) { return k < static_cast<int>(pos.size()) ? pos[k] : 0.0; };
+        // Direction 0's lines make list 1, direction 1's list 0.
+        int spans = static_cast<int>(lists.lists[1 - d].size()) - 1;
+        if (at(0) != at(1)) ++spans;
+        if (at(n) != at(n + 1)) ++spans;
+        spans = std::max(spans, 0);
+        ext.Span_Cnt[d] = static_cast<std::int16_t>(spans);
+        auto& k = ext.Uplift_K[d];
+        k.resize(static_cast<std::size_t>(spans) + 1, 0.0);
+        for (int s = 1; s <= spans; ++s)
+            if (k[s] == 0) k[s] = 1.0;
+    }
+}
+
+}  // namespace harlune::pages

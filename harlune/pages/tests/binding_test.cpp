@@ -1,0 +1,370 @@
+// The binding engine on a synthetic page with one binding of every kind,
+// put in page 2's place of the real window: load patterns, conversions,
+// refused boxes, option groups and lists that name no entry, the compare
+// going on after a difference, and the grid stored once per commit.
+#include <cmath>
+
+#include "forms/grid.hpp"
+#include "harlune/pages/binding.hpp"
+#include "page_bindings.hpp"
+#include "pages_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+using R = Page_Run;
+
+// What the synthetic page's own steps did.
+int compare_steps_run = 0;
+int pile_grid_stores = 0;
+
+constexpr Option_Member kMethods[] = {{7, 0}, {8, 1}, {9, 2}, {10, 3}, {11, 4}, {12, 5}};
+constexpr int kBlockColumns[] = {1, 2};
+constexpr Pile_Value kPileValues[] = {
+    [](const Pile_Record& p) { return p.dims.length; },
+    [](const Pile_Record& p) { return p.dims.diameter; },
+};
+
+Range_Record& Block(R& r) { return r.data.superstructure.slab.self_weight[r.state.Study_Dir]; }
+
+void Fill_Block(R& r) {
+    auto& g = r.Get<forms::FlexGrid>({"GridofJijyu"});
+    g.SetCols(3);
+    g.SetRows(6);
+    for (int row = 1; row < 6; ++row) {
+        const bool used = row <= Block(r).count;
+        g.SetTextMatrix(row, 1, used ? Shown_Number(Block(r).X[row], "#0.000") : "");
+        g.SetTextMatrix(row, 2, used ? Shown_Number(Block(r).W[row], "#0.000") : "");
+    }
+}
+
+void Store_Block(R& r) {
+    auto& g = r.Get<forms::FlexGrid>({"GridofJijyu"});
+    int row = 1;
+    for (; row < g.Rows() && !g.TextMatrix(row, 1).empty(); ++row) {
+        Block(r).X[row] = shell::TextValue(g.TextMatrix(row, 1));
+        Block(r).W[row] = shell::TextValue(g.TextMatrix(row, 2));
+    }
+    Block(r).count = static_cast<std::int16_t>(row - 1);
+}
+
+// The pile grid shows pile line Sel_Line(1): length in row 1, diameter in row 2.
+void Fill_Piles(R& r) {
+    auto& g = r.Get<forms::FlexGrid>({"GridofKuiSun", 0});
+    const int n = r.state.Pile_Cnt[1];
+    g.SetCols(n + 1);
+    g.SetRows(3);
+    for (int j = 1; j <= n; ++j) {
+        const auto& p = r.data.pile(r.state.Sel_Line[1], j);
+        g.SetTextMatrix(1, j, Shown_Number(p.dims.length, "#0.000"));
+        g.SetTextMatrix(2, j, Shown_Number(p.dims.diameter, "#0.0"));
+    }
+}
+
+void Store_Piles(R& r) {
+    ++pile_grid_stores;
+    auto& g = r.Get<forms::FlexGrid>({"GridofKuiSun", 0});
+    for (int j = 1; j < g.Cols(); ++j) {
+        auto& p = r.data.pile(r.state.Sel_Line[1], j);
+        p.dims.length = shell::TextValue(g.TextMatrix(1, j));
+        p.dims.diameter = shell::TextValue(g.TextMatrix(2, j));
+    }
+}
+
+// The list is rebuilt before its selection is restored.
+void Fill_Positions(R& r) {
+    auto& list = r.Get<forms::ComboBox>({"Cmb_gm010", 0});
+    list.Clear();
+    for (const char* entry : {"A", "B", "C"}) list.AddItem(entry);
+}
+
+void Count_Compare_Step(R&) { ++compare_steps_run; }
+
+constexpr Binding kBindings[] = {
+    Text("name", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.report_names.names[0]; }),
+    Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
+           "#0.0"),
+    Number("efficiency", {"Txt_gm03", 34}, [](R& r) -> auto& { return r.data.geometry.protection_efficiency; },
+           "#0.00"),
+    Whole("girders", {"Txt_gm11", 16}, [](R& r) -> auto& { return r.data.superstructure.girders_per_span; }, "#0"),
+    Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
+           Compared::No),
+    Option("method", "Op_gm4", {kMethods, std::nullopt, std::nullopt, std::nullopt},
+           [](R& r) -> auto& { return r.data.driving.construction_method; }),
+    Check("corroded", {"Chk_gm04"}, [](R& r) -> auto& { return r.data.pile_conditions.worst_corrosion_check; }),
+    List("position", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
+         [](R& r) -> auto& { return r.data.geometry.study_position_text[0]; }),
+    Grid("block", {"GridofJijyu"},
+         {[](R& r) -> int { return Block(r).count; }, [](R& r, int row, int col) { return col == 1 ? Block(r).X[row] : Block(r).W[row]; },
+          kBlockColumns},
+         {"Fill_Block", Fill_Block}, {"Store_Block", Store_Block}),
+    Snapshot("piles", {"GridofKuiSun", 0}, {"Fill_Piles", Fill_Piles}, {"Store_Piles", Store_Piles},
+             Pile_Walk{Pile_Scope::Piles, kPileValues}),
+};
+
+constexpr Step kLoad[] = {
+    Bound("name"),   Bound("filler"), Bound("efficiency"), Bound("girders"), Bound("sea_level"),
+    Bound("method"), Bound("corroded"), Custom({"Fill_Positions", Fill_Positions}), Bound("position"),
+    Bound("block"),  Bound("piles"),
+};
+// The title first, so a difference there comes before everything else.
+constexpr Step kCompare[] = {
+    Bound("name"),   Custom({"Count_Compare_Step", Count_Compare_Step}), Bound("filler"), Bound("efficiency"),
+    Bound("girders"), Bound("sea_level"), Bound("method"), Bound("corroded"), Bound("position"), Bound("block"),
+    Bound("piles"),
+};
+// The store runs in table order.
+constexpr Page_Table kSynthetic{kBindings, kLoad, kCompare, {}};
+
+class SyntheticPage : public PagesTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        pages.Set_Table(2, &kSynthetic);
+        Prepare();
+    }
+
+    // The project the synthetic page shows, saved as it stands.
+    void Prepare() {
+        auto& d = session.data;
+        pages.state().Study_Dir = 2;
+        Set_Pile_Line_Counts(d, 2, 2);
+        pages.state().Pile_Cnt = {2, 2};
+        pages.state().Sel_Line[1] = 1;
+        d.report_names.names[0] = "永続";
+        d.pile_conditions.filler_unit_weight = 9.8;
+        d.geometry.protection_efficiency = 0.9;
+        d.superstructure.girders_per_span = 5;
+        d.driving.construction_method = 2;
+        d.pile_conditions.worst_corrosion_check = 1;
+        d.geometry.study_position[0] = 1;
+        d.geometry.study_position_text[0] = "B";
+        Block(d) = {2, {0, 0.0, 4.0}, {0, 12.5, 10.0}};
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= 2; ++j) d.pile(i, j).dims.length = 20 + i + 0.5 * j, d.pile(i, j).dims.diameter = 800;
+        Set_Uplift_Spans(d);
+        session.Take_Data_Snapshot();
+        compare_steps_run = pile_grid_stores = 0;
+    }
+
+    static Range_Record& Block(Project_Data& d) { return d.superstructure.slab.self_weight[2]; }
+    void Show() {
+        pages.Set_Tab_Data(main, 2);
+        main.Cur_Page = 2;
+        session.Changed_Flg = {0, 0};
+    }
+    void Leave() {
+        pages.Commit_Tab(main);
+        EXPECT_EQ(pages.state().Stored_Flg, 0);
+    }
+    bool Flagged() const { return session.Changed_Flg[0] == -1 && session.Changed_Flg[1] == -1; }
+    forms::TextBox& Box(const char* name, int index) { return dynamic_cast<forms::TextBox&>(Control(name, index)); }
+    forms::OptionButton& Method(int index) { return dynamic_cast<forms::OptionButton&>(Control("Op_gm4", index)); }
+    forms::ComboBox& Positions() { return dynamic_cast<forms::ComboBox&>(Control("Cmb_gm010", 0)); }
+    forms::FlexGrid& Grid(const char* name, int index = -1) { return dynamic_cast<forms::FlexGrid&>(Control(name, index)); }
+};
+
+TEST_F(SyntheticPage, EveryTableOfTheProgramAndTheSyntheticPageCanRun) {
+    EXPECT_EQ(Table_Problems(kSynthetic, main), std::vector<std::string>{});
+    for (int page : {1, 3, 4, 5, 6, 8})
+        EXPECT_EQ(Table_Problems(*pages.Table(page), main), std::vector<std::string>{}) << "page " << page;
+    EXPECT_EQ(pages.Table(7), nullptr);
+    // A wrong kind and an unknown key are reported, not run.
+    constexpr Binding wrong[] = {Check("box", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.basic.pier_type; })};
+    constexpr Step steps[] = {Bound("nothing")};
+    const auto problems = Table_Problems({wrong, steps, {}, {}}, main);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("not a check box"), std::string::npos);
+    EXPECT_NE(problems[1].find("nothing"), std::string::npos);
+}
+
+TEST_F(SyntheticPage, LoadShowsEveryFieldAndAnUnchangedPageRaisesNothing) {
+    Show();
+    EXPECT_EQ(Box("Txt_gm001", 0).Text(), "永続");
+    EXPECT_EQ(Box("Txt_gm2", 0).Text(), "9.8");
+    EXPECT_EQ(Box("Txt_gm03", 34).Text(), "0.90");
+    EXPECT_EQ(Box("Txt_gm11", 16).Text(), "5");
+    EXPECT_TRUE(Method(9).Value());
+    EXPECT_EQ(dynamic_cast<forms::CheckBox&>(Control("Chk_gm04")).Value(), 1);
+    EXPECT_EQ(Positions().Text(), "B");
+    EXPECT_EQ(Grid("GridofJijyu").TextMatrix(2, 2), "10.000");
+    EXPECT_EQ(Grid("GridofKuiSun", 0).TextMatrix(1, 2), "22.000");
+    const Project_Data before = session.data;
+    Leave();
+    EXPECT_EQ(session.Changed_Flg, (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ(harlune::test::Differences(before, session.data), "");
+    // The load neither raises nor clears the flags.
+    session.Changed_Flg = {-1, 0};
+    pages.Set_Tab_Data(main, 2);
+    EXPECT_EQ(session.Changed_Flg, (std::array<std::int16_t, 2>{-1, 0}));
+}
+
+TEST_F(SyntheticPage, AValueWithMoreDecimalsThanItsPatternIsRoundedAndCountsAsChanged) {
+    session.data.pile_conditions.filler_unit_weight = 1.26;
+    Show();
+    EXPECT_EQ(Box("Txt_gm2", 0).Text(), "1.3");
+    Leave();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.pile_conditions.filler_unit_weight, 1.3);
+}
+
+TEST_F(SyntheticPage, TextsReadAsTheirLeadingNumber) {
+    struct Case {
+        const char* text;
+        double filler;      // stored into the Double
+        int girders;        // stored into the 16-bit field (5 kept)
+    };
+    const Case cases[] = {
+        {"", 0, 0},            // an emptied box reads 0
+        {"12abc", 12, 12},     // the leading number
+        {"  7.25", 7.25, 7},   // leading blanks skipped; halves aside, to the nearest
+        {"2.5", 2.5, 2},       // halves to the even neighbour
+        {"3.5", 3.5, 4},
+        {"40000", 40000, 5},   // beyond 16 bits: the field keeps its value
+        {"-32768", -32768, 5}, // refused by the box's own check (below 0)
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Prepare();
+        Show();
+        Box("Txt_gm2", 0).SetText(c.text);
+        Box("Txt_gm11", 16).SetText(c.text);
+        Leave();
+        EXPECT_EQ(session.data.pile_conditions.filler_unit_weight, c.filler);
+        EXPECT_EQ(session.data.superstructure.girders_per_span, c.girders);
+        EXPECT_TRUE(Flagged());
+    }
+}
+
+TEST_F(SyntheticPage, ABoxItsCheckRefusesIsNeitherStoredNorCounted) {
+    // Left in the box: "-1" is no value of this box.
+    Show();
+    Box("Txt_gm03", 34).SetText("-1");
+    Leave();
+    EXPECT_EQ(session.data.geometry.protection_efficiency, 0.9);
+    EXPECT_FALSE(Flagged());
+
+    // Emptied by the check when the box was left: the empty box is no 0.
+    Show();
+    Box("Txt_gm11", 16).SetText("-5");
+    sim.AnswerNextMessageBox(forms::vbOK, shell::kBadValueMessage);
+    main.Txt_gm11_LostFocus(16);
+    EXPECT_EQ(Box("Txt_gm11", 16).Text(), "");
+    Leave();
+    EXPECT_EQ(session.data.superstructure.girders_per_span, 5);
+    EXPECT_FALSE(Flagged());
+    // Typed again, the box counts; the next load shows the field.
+    Box("Txt_gm11", 16).SetText("6");
+    Leave();
+    EXPECT_EQ(session.data.superstructure.girders_per_span, 6);
+    EXPECT_TRUE(Flagged());
+    Box("Txt_gm11", 16).SetText("-5");
+    sim.AnswerNextMessageBox(forms::vbOK, shell::kBadValueMessage);
+    main.Txt_gm11_LostFocus(16);
+    Show();
+    EXPECT_EQ(Box("Txt_gm11", 16).Text(), "6");
+}
+
+TEST_F(SyntheticPage, AnUncomparedBoxIsStoredWithoutRaisingTheFlags) {
+    Show();
+    Box("Txt_gm01", 9).SetText("3.5");
+    Leave();
+    EXPECT_EQ(session.data.geometry.sea_level, 3.5);
+    EXPECT_FALSE(Flagged());
+}
+
+TEST_F(SyntheticPage, ACodeOrIndexThatNamesNoEntryShowsNoneAndIsKept) {
+    Method(7).SetValue(true);
+    session.data.driving.construction_method = 9;
+    session.data.geometry.study_position[0] = 7;
+    Show();
+    for (int i = 7; i <= 12; ++i) EXPECT_FALSE(Method(i).Value()) << i;
+    EXPECT_EQ(Positions().ListIndex(), -1);
+    EXPECT_EQ(Positions().Text(), "");
+    Leave();
+    EXPECT_EQ(session.data.driving.construction_method, 9);
+    EXPECT_EQ(session.data.geometry.study_position[0], 7);
+    EXPECT_EQ(session.data.geometry.study_position_text[0], "B");
+    EXPECT_FALSE(Flagged());
+
+    // A choice is stored, with the list's text.
+    Method(11).SetValue(true);
+    Positions().SetListIndex(2);
+    Leave();
+    EXPECT_EQ(session.data.driving.construction_method, 4);
+    EXPECT_EQ(session.data.geometry.study_position[0], 2);
+    EXPECT_EQ(session.data.geometry.study_position_text[0], "C");
+    EXPECT_TRUE(Flagged());
+}
+
+TEST_F(SyntheticPage, TheCompareRunsOnAfterADifferenceAndTheGridIsStoredOnce) {
+    Show();
+    Box("Txt_gm001", 0).SetText("常時");
+    Grid("GridofKuiSun", 0).SetTextMatrix(1, 1, "30.000");
+    dynamic_cast<forms::CheckBox&>(Control("Chk_gm04")).SetValue(0);
+    Leave();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(compare_steps_run, 1);
+    EXPECT_EQ(session.data.report_names.names[0], "常時");
+    EXPECT_EQ(session.data.pile(1, 1).dims.length, 30.0);
+    EXPECT_EQ(session.data.pile_conditions.worst_corrosion_check, 0);
+    // Stored by the compare, not again by the store; none is left over.
+    EXPECT_EQ(pile_grid_stores, 1);
+    EXPECT_EQ(pages.state().Stored_Flg, 0);
+}
+
+TEST_F(SyntheticPage, GridsCompareRowCountsThenCells) {
+    Show();
+    // An emptied first cell ends the rows: one row against two.
+    Grid("GridofJijyu").SetTextMatrix(2, 1, "");
+    Leave();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(Block(session.data).count, 1);
+
+    Show();
+    Grid("GridofJijyu").SetTextMatrix(1, 2, "12.6");
+    Leave();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(Block(session.data).W[1], 12.6);
+}
+
+TEST_F(SyntheticPage, PileRecordsAreComparedWithTheSnapshotNotWithTheShownLine) {
+    // Changed on line 2 while line 1 is shown: every pile is compared.
+    Show();
+    session.data.pile(2, 2).dims.diameter = 900;
+    Leave();
+    EXPECT_TRUE(Flagged());
+    // Until the next save or read every commit reports it.
+    Show();
+    Leave();
+    EXPECT_TRUE(Flagged());
+    session.Take_Data_Snapshot();
+    Show();
+    Leave();
+    EXPECT_FALSE(Flagged());
+    // With a count other than the snapshot's no pile is compared.
+    Set_Pile_Line_Counts(session.data, 3, 2);
+    session.data.pile(2, 2).dims.diameter = 1000;
+    Show();
+    Leave();
+    EXPECT_FALSE(Flagged());
+    EXPECT_EQ(pages.state().Stored_Flg, 0);
+}
+
+TEST_F(SyntheticPage, ACommitOfNoPageStoresAndRaisesNothing) {
+    Show();
+    for (int page : {-1, 7}) {
+        SCOPED_TRACE(page);
+        Box("Txt_gm001", 0).SetText("changed");
+        const Project_Data before = session.data;
+        main.Cur_Page = static_cast<std::int16_t>(page);
+        session.Changed_Flg = {0, 0};
+        Leave();
+        EXPECT_EQ(harlune::test::Differences(before, session.data), "");
+        EXPECT_FALSE(session.Changed_Flg[0] || session.Changed_Flg[1]);
+        EXPECT_EQ(pile_grid_stores, 0);
+    }
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing

@@ -1,0 +1,26 @@
+#include "report/bearing_force.hpp"
+
+#include <cmath>
+
+namespace report {
+
+bool PushInCapacityIsNet(const CPileBearing& bearing) {
+    const int type = bearing.FormulaCodes[0];
+    return type != 0 && type != 1;
+}
+
+double BearingPileWeight(const CPileBearing& bearing, const std::array<int, 4>& fileFlags, int c) {
+    const bool pullOut = bearing.PullOutCase[static_cast<std::size_t>(c)] != 0;
+    const bool corroded = fileFlags[pullOut ? 1 : 0] != 0;
+    return corroded ? bearing.WeightAfterCorrosion : bearing.WeightBeforeCorrosion;
+}
+
+double BearingActingForce(const CPileData& pile, const std::array<int, 4>& fileFlags, int c) {
+    const CPileBearing& b = pile.Bearing;
+    const double n = pile.HeadAxial[static_cast<std::size_t>(c)];
+    if (b.PullOutCase[static_cast<std::size_t>(c)] != 0) return std::fabs(n);
+    if (PushInCapacityIsNet(b)) return n;
+    return BearingPileWeight(b, fileFlags, c) + n;
+}
+
+}  // namespace report

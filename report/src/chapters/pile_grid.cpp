@@ -1,0 +1,45 @@
+#include "pile_grid.hpp"
+
+#include "report/report_error.hpp"
+
+namespace report {
+
+const CPileData& PileAt(const CReportJob& job, int row, int column) {
+    const std::size_t k = static_cast<std::size_t>(row) * static_cast<std::size_t>(job.PilesPerRow()) +
+                          static_cast<std::size_t>(column);
+    if (row < 0 || column < 0 || k >= job.Piles.size())
+        throw ReportError("杭の配置（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
+                          "列目）が設計条件の杭の数 " + std::to_string(job.Piles.size()) + " を超えています");
+    return job.Piles[k];
+}
+
+CPileData& PileAt(CReportJob& job, int row, int column) {
+    return const_cast<CPileData&>(PileAt(static_cast<const CReportJob&>(job), row, column));
+}
+
+std::string RowName(const CReportJob& job, int row) {
+    if (job.Conditions.LastRow == 0) return job.RowLabels[0];
+    return job.RowLabels[row == 0 ? 1 : 2];
+}
+
+std::string ShortPileLabel(int column) { return Format("杭%2d列目", column + 1); }
+
+std::string PileLabel(const CReportJob& job, int row, int column) {
+    if (job.Conditions.LastRow == 0) return ShortPileLabel(column);
+    return Format("%-4s  杭%2d列目", RowName(job, row), column + 1);
+}
+
+std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c) {
+    const int slot = pile.GoverningSlot[c];
+    if (slot < 0 || slot >= kCheckSlots)
+        throw ReportError("杭の応力の照査位置 " + std::to_string(slot) + "（ケース" + std::to_string(c + 1) +
+                          "）が照査位置の数 " + std::to_string(kCheckSlots) + " の外です");
+    return static_cast<std::size_t>(slot);
+}
+
+int GroupOfCase(int c) {
+    static constexpr int kGroup[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
+    return kGroup[c];
+}
+
+}  // namespace report

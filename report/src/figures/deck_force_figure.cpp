@@ -1,0 +1,180 @@
+// The deck force figures ZM_JB<case>.PZK of chapter 4: the shear and the
+// moment along the deck members laid end to end, with the largest moment
+// marked. Landscape: texts turned by 90 degrees, the deck length running up
+// the page from y = 5050, values across it about the zero line x = 2200.
+
+#include <cmath>
+
+#include "report/figure_file.hpp"
+#include "report/figures.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report {
+
+namespace {
+
+constexpr int kLeft = 500;  // value axes from x 500 to 3900
+constexpr int kZeroX = 2200;
+constexpr int kLengthStart = 5050;  // deck length 0; the moment axis
+constexpr int kShearAxisY = 5700;
+
+enum Quantity : std::size_t { kShear = 0, kMoment = 1 };
+
+void WriteFrameAndLegends(FigureFile& file, const std::string& caseName) {
+    file.Border();
+    file.Line(300, 300, 300, 6200, 0, 3);
+    file.Text(260, 6100, 120, 120, 90, Format("〔上部工〕%s", caseName), true);
+    file.Line(kLeft, kLengthStart, 3900, kLengthStart, 0, 3);
+    file.Line(kLeft, kShearAxisY, 3900, kShearAxisY, 0, 3);
+    file.Line(kZeroX, kShearAxisY, kZeroX, 550, 1, 3);
+    // An upright legend box 600 long from `bottom` up: two text lines, a
+    // divider and a sample of the curve's line.
+    auto legend = [&](int bottom, std::string_view name, std::string_view unit, int lineType, int width) {
+        file.Text(390, bottom - 20, 70, 70, 90, name);
+        file.Text(460, bottom - 20, 70, 70, 90, unit);
+        file.Line(320, bottom, 320, bottom - 600, 0, 2);
+        file.Line(460, bottom, 460, bottom - 600, 0, 2);
+        file.Line(320, bottom, 460, bottom, 0, 2);
+        file.Line(320, bottom - 600, 460, bottom - 600, 0, 2);
+        file.Line(320, bottom - 380, 460, bottom - 380, 0, 2);
+        file.Line(390, bottom - 420, 390, bottom - 560, lineType, width);
+    };
+    legend(5520, "モーメント", " M (kN・m)", 0, 6);
+    legend(6170, " せん断力 ", "  S ( kN )", 1, 2);
+}
+
+ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members) {
+    ValueRanges ranges;
+    double total = 0.0;
+    for (const CForceDiagram& m : members) {
+        for (double v : m.Shears) ranges.Take(kShear, v);
+        for (double v : m.Moments) ranges.Take(kMoment, v);
+        if (!m.Positions.empty()) total += m.Positions.back();
+    }
+    ForceFigureScale s;
+    // Equal values of either sign are enclosed as in the pile figures.
+    ranges.FillAxes(s, 3400.0);
+    s.LengthRange = std::trunc(std::max(total, 0.0)) + 1.0;
+    s.LengthScale = 4700.0 / s.LengthRange;
+    return s;
+}
+
+void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
+    for (std::size_t q : {kShear, kMoment}) {
+        const int y0 = q == kShear ? kShearAxisY : kLengthStart;
+        for (int j = 0; j <= 2 * s.TickCount[q]; ++j) {
+            const double v = s.AxisMin[q] + j * s.TickStep[q];
+            const int x = kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
+            file.Line(x, y0, x, y0 + 20, 0, 2);
+            file.Text(x + charSize / 2, y0 - 20 - Units(charSize * 0.2) + 300, charSize, charSize, 90,
+                      Format("%1.2f", v));
+        }
+    }
+    for (double d = 0.0; d <= s.LengthRange; d += 10.0) {
+        const std::string label = Format("%1.0f", d);
+        const int width = static_cast<int>(label.size()) * charSize / 4;
+        file.Text(kZeroX - width + charSize, kLengthStart - Units(d * s.LengthScale), charSize, charSize, 90, label);
+    }
+}
+
+struct Mark {
+    double Position = 0.0;
+    double Moment = 0.0;
+};
+
+// One quantity along every member: the moment solid every 0.05 m, the shear
+// broken every 10 units of length; consecutive members joined end to start.
+void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CForceDiagram>& members,
+                 std::size_t q, const ForceFigureScale& s, std::size_t governing, Mark& mark) {
+    double offset = 0.0;
+    bool haveEnd = false;
+    int ex = 0, ey = 0;
+    auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
+    auto y = [&](double length) { return kLengthStart - Units(length * s.LengthScale); };
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const CForceDiagram& m = members[k];
+        if (k == governing) mark = {job.RoundDecimal(m.MaxMomentPosition, 3) + offset, m.MaxMoment};
+        file.Comment(q == kShear ? "    せん断力  S" : "   モーメント M");
+        const std::vector<double>& position = m.Positions;
+        const std::vector<double>& values = q == kShear ? m.Shears : m.Moments;
+        if (position.empty() || values.size() < position.size()) continue;
+        const std::size_t last = position.size() - 1;
+        const double interval = q == kShear ? 10.0 / s.LengthScale : 0.05;
+        const int samples = Units(job.RoundDecimal(position[last] / interval, 1));
+        int step = 0;
+        // Moment steps are all drawn, shear steps every other one.
+        auto draw = [&](int x1, int y1, int x2, int y2, int lineType) {
+            ++step;
+            if (q == kMoment) {
+                file.Line(x1, y1, x2, y2, lineType, 6);
+            } else if (step % 2 == 1) {
+                file.Line(x1, y1, x2, y2, lineType, 2);
+            }
+        };
+        int px = x(values[0]), py = y(offset + position[0]);
+        if (haveEnd && ex != 0 && ey != 0 && px != 0 && py != 0) {
+            if (q == kMoment) {
+                file.Line(ex, ey, px, py, 0, 6);
+            } else {
+                file.Line(ex, ey, px, py, 1, 2);
+            }
+        }
+        int segment = 0;
+        for (int j = 1; j < samples; ++j) {
+            const double at = position[0] + j * interval;
+            const int nx = x(InterpolateAlong(position, values, at, segment)), ny = y(offset + at);
+            draw(px, py, nx, ny, 0);
+            px = nx;
+            py = ny;
+        }
+        const int lx = x(values[last]), ly = y(offset + position[last]);
+        draw(px, py, lx, ly, 0);
+        ex = lx;
+        ey = ly;
+        haveEnd = true;
+        offset += position[last];
+    }
+}
+
+}  // namespace
+
+std::string WriteDeckForceFigure(CReportJob& job, int designCase) {
+    if (designCase < 0 || designCase >= kDesignCases)
+        throw ReportError("上部工の断面力図: 設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
+    const std::size_t c = static_cast<std::size_t>(designCase);
+    const std::vector<CForceDiagram>& members = job.DeckDiagrams[c];
+    const int size = job.Figure.Drawing.CharSize;
+    const std::string name = Format("ZM_JB%d.PZK", designCase);
+    job.DeckFigureName = name;
+
+    FigureFile file(job.Folder(), name, Format("%s   モーメント図", name), "46  65");
+    WriteFrameAndLegends(file, job.CaseNames[c]);
+    const ForceFigureScale s = ComputeDeckFigureScale(members);
+    WriteAxes(file, s, size);
+    // The governing member: the first with the largest |moment|, the first
+    // member when every moment is 0.
+    std::size_t governing = 0;
+    double largest = 0.0;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (std::fabs(members[k].MaxMoment) > largest) {
+            largest = std::fabs(members[k].MaxMoment);
+            governing = k;
+        }
+    Mark mark;
+    WriteCurves(file, job, members, kShear, s, governing, mark);
+    WriteCurves(file, job, members, kMoment, s, governing, mark);
+    if (mark.Position >= 0.0) {
+        const int x = kLeft + Units((mark.Moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
+        const int y = kLengthStart - Units(mark.Position * s.LengthScale);
+        const bool negative = mark.Moment < 0.0;
+        const int leader = negative ? x + 21 * size / 2 : x - 21 * size / 2;
+        const int textX = negative ? x + 20 * size / 2 : x - 20 * size / 2;
+        file.Line(x, y, leader, y, 0, 2);
+        file.Text(textX, y - Units(size * 0.2), size, size, 90, Format("Max=%+8.3f(kN・m)", mark.Moment));
+    }
+    file.Close();
+    return name;
+}
+
+}  // namespace report

@@ -1,0 +1,274 @@
+// The frame-model figure ZM_FRM.PZK and the load figures ZM_FLD<n>.PZK of
+// chapter 3: the analysed frame with its node and member numbers and its
+// supports, and per studied design case the same frame with its node forces
+// as arrows, node moments as arcs and member loads as offset load lines.
+
+#include <cmath>
+#include <numbers>
+
+#include "frame_geometry.hpp"
+#include "report/figure_file.hpp"
+#include "report/figures.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report {
+
+namespace {
+
+// Gap between a node and its load, arrowhead half-width and length.
+constexpr int kGap = 15;
+constexpr int kHeadHalf = 20;
+constexpr int kHeadLength = 40;
+
+double MaxAbs(double current, double value) { return std::fabs(value) > current ? std::fabs(value) : current; }
+
+class FrameDrawing {
+public:
+    FrameDrawing(const CReportJob& job, const FrameFigureGeometry& frame, FigureFile& file)
+        : job_(job), f_(frame), g_(frame.Geometry), file_(file), drawn_(g_.Nodes.size(), false) {}
+
+    // Every member with its supports and numbers; with a design case, the
+    // loads of that case as well. Each node is numbered and loaded once.
+    void Draw(int designCase);
+
+private:
+    int X(int node) const { return g_.ToX(g_.Nodes[static_cast<std::size_t>(node)].x, f_.OriginX); }
+    int Y(int node) const { return g_.ToY(g_.Nodes[static_cast<std::size_t>(node)].y); }
+    int Length(double value) const { return Units(value * f_.LoadArrowScale); }
+    void NodeLoads(int node, std::size_t c);
+    void MemberLoads(const CReportMember& m, int x1, int y1, int x2, int y2, std::size_t c);
+    void MemberNumber(int m, const FigureSegment& s);
+    void Stroke(int x1, int y1, int x2, int y2, int width) { file_.Line(x1, y1, x2, y2, 0, width); }
+
+    const CReportJob& job_;
+    const FrameFigureGeometry& f_;
+    const FigureGeometry& g_;
+    FigureFile& file_;
+    std::vector<bool> drawn_;
+};
+
+void FrameDrawing::Draw(int designCase) {
+    const auto& nodes = job_.Model.Nodes;
+    for (std::size_t m = 0; m < g_.Segments.size(); ++m) {
+        const FigureSegment& s = g_.Segments[m];
+        const int x1 = X(s.Start), y1 = Y(s.Start), x2 = X(s.End), y2 = Y(s.End);
+        file_.Line(x1, y1, x2, y2, s.LineType, 2);
+        const CReportNode& a = nodes[static_cast<std::size_t>(s.Start)];
+        const CReportNode& b = nodes[static_cast<std::size_t>(s.End)];
+        DrawSupportSymbol(file_, x1, y1, a.SupportKind, a.RollerDirection, 0);
+        DrawSupportSymbol(file_, x2, y2, b.SupportKind, b.RollerDirection, 1);
+        const bool first1 = !drawn_[static_cast<std::size_t>(s.Start)];
+        drawn_[static_cast<std::size_t>(s.Start)] = true;
+        const bool first2 = !drawn_[static_cast<std::size_t>(s.End)];
+        drawn_[static_cast<std::size_t>(s.End)] = true;
+        if (designCase >= 0) {
+            const std::size_t c = static_cast<std::size_t>(designCase);
+            if (first1) NodeLoads(s.Start, c);
+            if (first2) NodeLoads(s.End, c);
+            MemberLoads(job_.Model.Members[m], x1, y1, x2, y2, c);
+        }
+        const int size = g_.CharSize;
+        if (first1) file_.Text(x1 + 10, y1, size, size, 0, std::to_string(s.Start + 1));
+        if (first2) file_.Text(x2 + 10, y2, size, size, 0, std::to_string(s.End + 1));
+        MemberNumber(static_cast<int>(m), s);
+    }
+}
+
+// A vertical force comes down onto the node (or pushes up from below), a
+// horizontal one points along its sign, a moment turns clockwise as the
+// page is seen when positive.
+void FrameDrawing::NodeLoads(int node, std::size_t c) {
+    const CReportNode& n = job_.Model.Nodes[static_cast<std::size_t>(node)];
+    const int x = X(node), y = Y(node);
+    if (n.VerticalLoad[c] != 0.0) {
+        const int a = Length(n.VerticalLoad[c]);
+        if (a > 0) {
+            Stroke(x, y - kGap, x, y - kGap - a, 8);
+            Stroke(x, y - kGap, x + kHeadHalf, y - kGap - kHeadLength, 8);
+            Stroke(x, y - kGap, x - kHeadHalf, y - kGap - kHeadLength, 8);
+        } else {
+            Stroke(x, y + kGap, x, y + kGap - a, 8);
+            Stroke(x, y + kGap, x + kHeadHalf, y + kGap + kHeadLength, 8);
+            Stroke(x, y + kGap, x - kHeadHalf, y + kGap + kHeadLength, 8);
+        }
+    }
+    if (n.HorizontalLoad[c] != 0.0) {
+        const int a = Length(n.HorizontalLoad[c]);
+        if (a > 0) {
+            const int end = x + kGap + a;
+            Stroke(x + kGap, y, end, y, 8);
+            Stroke(end, y, end - kHeadLength, y + kHeadHalf, 8);
+            Stroke(end, y, end - kHeadLength, y - kHeadHalf, 8);
+        } else {
+            const int end = x - kGap + a;
+            Stroke(x - kGap, y, end, y, 8);
+            Stroke(end, y, end + kHeadLength, y + kHeadHalf, 8);
+            Stroke(end, y, end + kHeadLength, y - kHeadHalf, 8);
+        }
+    }
+    if (n.MomentLoad[c] != 0.0) {
+        const int a = Length(n.MomentLoad[c]);
+        const int r = std::abs(a);
+        file_.Arc(x + r, y + r, x, y, x - r, y + r, 8, true);
+        if (a > 0) {
+            Stroke(x + r, y + r, x + r, y + r - 50, 8);
+            Stroke(x + r, y + r, x + r + kHeadLength, y + r - 10, 8);
+        } else {
+            Stroke(x - r, y + r, x - r, y + r - 50, 8);
+            Stroke(x - r, y + r, x - r - kHeadLength, y + r - 10, 8);
+        }
+    }
+}
+
+// The first load pair under the member (or to the right of a member loaded
+// along its axis), the second above it; arrowheads where both ends agree in
+// sign.
+void FrameDrawing::MemberLoads(const CReportMember& m, int x1, int y1, int x2, int y2, std::size_t c) {
+    const bool axial = m.AxialLoadValue != 0.0;
+    if (m.LoadHorizontalI[c] != 0.0 || m.LoadHorizontalJ[c] != 0.0) {
+        const int a = Length(m.LoadHorizontalI[c]), b = Length(m.LoadHorizontalJ[c]);
+        const int ea = std::abs(a), eb = std::abs(b);
+        if (!axial) {
+            Stroke(x1, y1 + kGap, x1, y1 + kGap + ea, 4);
+            Stroke(x2, y2 + kGap, x2, y2 + kGap + eb, 4);
+            Stroke(x1, y1 + kGap + ea, x2, y2 + kGap + eb, 4);
+            if (a > 0 && b > 0) {
+                const int yb = y2 + kGap + eb;
+                Stroke(x2, yb, x2 - kHeadLength, yb + kHeadHalf, 4);
+                Stroke(x2, yb, x2 - kHeadLength, yb - kHeadHalf, 4);
+            } else if (a < 0 && b < 0) {
+                const int ya = y1 + kGap + ea;
+                Stroke(x1, ya, x1 + kHeadLength, ya + kHeadHalf, 4);
+                Stroke(x1, ya, x1 + kHeadLength, ya - kHeadHalf, 4);
+            }
+        } else {
+            Stroke(x1 + kGap, y1, x1 + kGap + ea, y1, 4);
+            Stroke(x2 + kGap, y2, x2 + kGap + eb, y2, 4);
+            Stroke(x1 + kGap + ea, y1, x2 + kGap + eb, y2, 4);
+            const int xa = x1 + kGap + ea;
+            if (a > 0 && b > 0) {
+                Stroke(xa, y1, xa - kHeadLength, y1 + kHeadHalf, 4);
+                Stroke(xa, y1, xa - kHeadLength, y1 - kHeadHalf, 4);
+            } else if (a < 0 && b < 0) {
+                Stroke(xa, y1, xa + kHeadLength, y1 + kHeadHalf, 4);
+                Stroke(xa, y1, xa + kHeadLength, y1 - kHeadHalf, 4);
+            }
+        }
+    }
+    if (m.LoadVerticalI[c] != 0.0 || m.LoadVerticalJ[c] != 0.0) {
+        const int cc = Length(m.LoadVerticalI[c]), d = Length(m.LoadVerticalJ[c]);
+        const int ec = std::abs(cc), ed = std::abs(d);
+        auto down = [&](int x, int y) {
+            Stroke(x, y - kGap, x + kHeadHalf, y - kGap - kHeadLength, 4);
+            Stroke(x, y - kGap, x - kHeadHalf, y - kGap - kHeadLength, 4);
+        };
+        if (!axial) {
+            Stroke(x1, y1 - kGap, x1, y1 - kGap - ec, 4);
+            Stroke(x2, y2 - kGap, x2, y2 - kGap - ed, 4);
+            Stroke(x1, y1 - kGap - ec, x2, y2 - kGap - ed, 4);
+            if (cc > 0 && d > 0) {
+                down(x1, y1);
+                down(x2, y2);
+            } else if (cc < 0 && d < 0) {
+                const int ya = y1 - kGap - ec, yb = y2 - kGap - ed;
+                Stroke(x1, ya, x1 + kHeadHalf, ya + kHeadLength, 4);
+                Stroke(x1, ya, x1 - kHeadHalf, ya + kHeadLength, 4);
+                Stroke(x2, yb, x2 + kHeadHalf, yb + kHeadLength, 4);
+                Stroke(x2, yb, x2 - kHeadHalf, yb + kHeadLength, 4);
+            }
+        } else {
+            down(x1, y1);
+            down(x2, y2);
+        }
+    }
+}
+
+// "(m)" below the middle of a member nearer horizontal, left of the middle
+// of one nearer vertical.
+void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
+    const int size = g_.CharSize;
+    const std::string label = "(" + std::to_string(m + 1) + ")";
+    const int q = m + 1 <= 9 ? 3 : m + 1 <= 99 ? 4 : 5;
+    const FigurePoint a = g_.Nodes[static_cast<std::size_t>(s.Start)];
+    const FigurePoint b = g_.Nodes[static_cast<std::size_t>(s.End)];
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    const double alpha = length > 0.0 ? std::acos((b.x - a.x) / length) * 180.0 / std::numbers::pi : 0.0;
+    const int mx = (X(s.Start) + X(s.End)) / 2, my = (Y(s.Start) + Y(s.End)) / 2;
+    if (alpha <= 45.0 || alpha >= 135.0) {
+        file_.Text(mx - size, my + size, size, size, 0, label);
+    } else {
+        file_.Text(mx - size / 2 * q, my + size / 2, size, size, 0, label);
+    }
+}
+
+}  // namespace
+
+const FrameFigureGeometry& BuildFrameGeometry(CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    FrameFigureGeometry frame;
+    FigureGeometry& g = frame.Geometry;
+    const auto& nodes = job.Model.Nodes;
+    for (const CReportNode& n : nodes) {
+        const double x = d.Direction == 0 ? n.X : d.LastRow == 0 ? n.Z : n.X + n.Z;
+        g.AddNode(x, n.Y);
+    }
+    for (std::size_t m = 0; m < job.Model.Members.size(); ++m) {
+        const CReportMember& member = job.Model.Members[m];
+        for (int end : {member.NodeI, member.NodeJ}) {
+            if (end < 0 || static_cast<std::size_t>(end) >= nodes.size())
+                throw ReportError("報告書作成用ファイル(datalist.csv): 部材 " + std::to_string(m + 1) + " の節点 " +
+                                  std::to_string(end + 1) + " がありません");
+            const CReportNode& n = nodes[static_cast<std::size_t>(end)];
+            for (std::size_t c = 0; c < kDesignCases; ++c)
+                for (double v : {n.HorizontalLoad[c], n.VerticalLoad[c], n.MomentLoad[c]})
+                    frame.LoadMaxAbs = MaxAbs(frame.LoadMaxAbs, v);
+        }
+        g.AddSegment(member.NodeI, member.NodeJ, 0, kOutline);
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            for (double v : {member.LoadHorizontalI[c], member.LoadHorizontalJ[c], member.LoadVerticalI[c],
+                             member.LoadVerticalJ[c]})
+                frame.LoadMaxAbs = MaxAbs(frame.LoadMaxAbs, v);
+    }
+    g.ComputeModelExtents(kFrameExtents, d);
+    g.FitFigure(0);
+    frame.OriginX = 1900 - Units((g.ModelMaxX - g.ModelMinX) / 2.0 * g.FigureScale);
+    // The longest load arrow reaches from the frame's top to 600 units
+    // above it.
+    frame.FrameTopY = 9999;
+    for (const FigureSegment& s : g.Segments)
+        for (int n : {s.Start, s.End}) frame.FrameTopY = std::min(frame.FrameTopY, g.ToY(g.Nodes[static_cast<std::size_t>(n)].y));
+    frame.LoadArrowLength = frame.FrameTopY - 600;
+    frame.LoadArrowScale = frame.LoadMaxAbs > 0.0 ? frame.LoadArrowLength / frame.LoadMaxAbs : 0.0;
+    job.Figure.Frame = std::move(frame);
+    return *job.Figure.Frame;
+}
+
+const FrameFigureGeometry& FrameGeometry(CReportJob& job) {
+    if (!job.Figure.Frame) BuildFrameGeometry(job);
+    return *job.Figure.Frame;
+}
+
+std::string WriteFrameFigure(CReportJob& job) {
+    const FrameFigureGeometry& frame = BuildFrameGeometry(job);
+    const std::string name = "ZM_FRM.PZK";
+    FigureFile file(job.Folder(), name, "zm_frm.pzk    フレームモデル図", "46  64");
+    file.StandardFrame("《 解 析 モ デ ル 図 》");
+    FrameDrawing(job, frame, file).Draw(-1);
+    file.Close();
+    return name;
+}
+
+std::string WriteLoadFigures(CReportJob& job, int designCase) {
+    if (designCase < 0 || designCase >= kDesignCases)
+        throw ReportError("荷重図の設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
+    const FrameFigureGeometry& frame = FrameGeometry(job);
+    const std::string name = Format("ZM_FLD%d.PZK", designCase + 1);
+    FigureFile file(job.Folder(), name, Format("zm_fld%d.pzk    荷重図", designCase + 1), "46  64");
+    file.StandardFrame(Format("《 荷 重 図 》  %s", job.CaseNames[static_cast<std::size_t>(designCase)]));
+    FrameDrawing(job, frame, file).Draw(designCase);
+    file.Close();
+    return name;
+}
+
+}  // namespace report

@@ -1,0 +1,171 @@
+// The pile diagram figures ZM_FXD/FSD/FMD<case>.PZK of chapter 4: the frame
+// model with one section force drawn across every pile, perpendicular to
+// the pile, and its values at the frame's nodes. One scale per quantity,
+// the largest value of all load states, serves every figure of the report.
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "frame_geometry.hpp"
+#include "report/figure_file.hpp"
+#include "report/figures.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report {
+
+namespace {
+
+struct DiagramKind {
+    const char* FileFormat;
+    const char* Heading;
+};
+const DiagramKind kKinds[3] = {
+    {"ZM_FXD%d.PZK", " 軸直角変位図  %s"},
+    {"ZM_FSD%d.PZK", " せん断力図    %s"},
+    {"ZM_FMD%d.PZK", " モーメント図  %s"},
+};
+
+const std::vector<double>& ValuesOf(const CForceDiagram& d, int kind) {
+    return kind == 0 ? d.Displacements : kind == 1 ? d.Shears : d.Moments;
+}
+
+class DiagramDrawing {
+public:
+    DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind)
+        : job_(job), g_(frame.Geometry), kind_(kind) {
+        originX_ = 2000 - Units((g_.ModelMaxX - g_.ModelMinX) / 2.0 * g_.FigureScale);
+        const double largest = job.DiagramScaleMax[static_cast<std::size_t>(kind)];
+        valueMax_ = largest > 0.0 ? largest : 0.0;
+    }
+
+    void DrawModel(FigureFile& file);
+    void DrawCurve(FigureFile& file, const CForceDiagram& d) const;
+    void DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const;
+
+private:
+    // The horizontal model coordinate of a point in the drawing plane.
+    double H(const CForceDiagram& d, std::size_t p) const {
+        const CDesignConditions& c = job_.Conditions;
+        if (c.Direction == 0) return d.PointX[p];
+        return c.LastRow == 0 ? d.PointZ[p] : d.PointX[p] + d.PointZ[p];
+    }
+    // Direction cosines (across, vertical) of the segment from point a to b.
+    bool Cosines(const CForceDiagram& d, std::size_t a, std::size_t b, double& ch, double& cv) const;
+    // A model point offset across the pile by a value.
+    void Place(double h, double v, double value, double ch, double cv, int& x, int& y) const {
+        const double length = valueMax_ > 0.0 ? margin_ * value / valueMax_ : 0.0;
+        x = g_.ToX(h, originX_) + Units(length * cv);
+        y = g_.ToY(v) + Units(length * ch);
+    }
+
+    const CReportJob& job_;
+    const FigureGeometry& g_;
+    int kind_;
+    int originX_ = 0;
+    double valueMax_ = 0.0;
+    int margin_ = 9999;  // free width between the model and the nearer side of the frame
+};
+
+void DiagramDrawing::DrawModel(FigureFile& file) {
+    for (const FigureSegment& s : g_.Segments) {
+        const FigurePoint& a = g_.Nodes[static_cast<std::size_t>(s.Start)];
+        const FigurePoint& b = g_.Nodes[static_cast<std::size_t>(s.End)];
+        const int x1 = g_.ToX(a.x, originX_);
+        file.Line(x1, g_.ToY(a.y), g_.ToX(b.x, originX_), g_.ToY(b.y), s.LineType, 2);
+        margin_ = std::min({margin_, std::abs(x1 - 100), std::abs(x1 - 4000)});
+    }
+}
+
+bool DiagramDrawing::Cosines(const CForceDiagram& d, std::size_t a, std::size_t b, double& ch, double& cv) const {
+    const double dx = d.PointX[b] - d.PointX[a], dy = d.PointY[b] - d.PointY[a], dz = d.PointZ[b] - d.PointZ[a];
+    const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (!(length > 0.0)) return false;
+    const CDesignConditions& c = job_.Conditions;
+    cv = dy / length;
+    ch = (c.Direction == 1 && c.LastRow == 0 ? dz : dx) / length;
+    return true;
+}
+
+// Sampled every 0.05 m from the head, closed at the last point.
+void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d) const {
+    const std::vector<double>& values = ValuesOf(d, kind_);
+    const std::size_t n = d.Positions.size();
+    if (n < 2 || values.size() < n || d.PointX.size() < n || d.PointY.size() < n || d.PointZ.size() < n) return;
+    double ch = 0.0, cv = 0.0;
+    if (!Cosines(d, 0, 1, ch, cv)) return;
+    const std::size_t last = n - 1;
+    const double interval = 0.05;
+    const int samples = Units(job_.RoundDecimal(d.Positions[last] / interval, 1));
+    const double h0 = H(d, 0), v0 = d.PointY[0];
+    int px = 0, py = 0;
+    Place(h0, v0, values[0], ch, cv, px, py);
+    int segment = 0;
+    for (int j = 1; j < samples; ++j) {
+        const double at = d.Positions[0] + j * interval;
+        const double value = InterpolateAlong(d.Positions, values, at, segment);
+        int nx = 0, ny = 0;
+        Place(h0 + at * ch, v0 + at * cv, value, ch, cv, nx, ny);
+        file.Line(px, py, nx, ny, 0, 6);
+        px = nx;
+        py = ny;
+    }
+    int nx = 0, ny = 0;
+    Place(H(d, last), d.PointY[last], values[last], ch, cv, nx, ny);
+    file.Line(px, py, nx, ny, 0, 6);
+}
+
+// Each node that a pile point meets gets that pile's value, once per pile,
+// written along the pile.
+void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const {
+    const int size = g_.CharSize;
+    for (const FigurePoint& node : g_.Nodes) {
+        const int xn = g_.ToX(node.x, originX_), yn = g_.ToY(node.y);
+        for (const CForceDiagram& d : series) {
+            if (d.Kind != 1) continue;
+            const std::vector<double>& values = ValuesOf(d, kind_);
+            const std::size_t n = std::min({d.Positions.size(), values.size(), d.PointX.size(), d.PointY.size(),
+                                            d.PointZ.size()});
+            if (n < 2) continue;
+            for (std::size_t p = 0; p < n; ++p) {
+                if (!(std::fabs(node.x - H(d, p)) < 0.001 && std::fabs(node.y - d.PointY[p]) < 0.001)) continue;
+                const std::size_t k = p == 0 ? 1 : p;
+                double ch = 0.0, cv = 0.0;
+                if (!Cosines(d, k - 1, k, ch, cv)) break;
+                int angle = Units(std::acos(std::clamp(ch, -1.0, 1.0)) * 180.0 / std::numbers::pi) - 90;
+                if (angle < 0) angle += 360;
+                int xl = 0, yl = 0;
+                Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
+                file.Line(xn, yn, xl, yl, 0, 2);
+                const int lift = Units(size * 0.2);
+                file.Text(xl - lift, yl - lift, size, size, angle, Format("%+8.3f", values[p]));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind) {
+    if (designCase < 0 || designCase >= kDesignCases || kind < 0 || kind > 2)
+        throw ReportError("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
+                          " はありません");
+    const FrameFigureGeometry& frame = FrameGeometry(job);
+    const DiagramKind& k = kKinds[kind];
+    const std::string name = Format(k.FileFormat, designCase);
+    FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");
+    const std::size_t c = static_cast<std::size_t>(designCase);
+    file.StandardFrame(Format(k.Heading, job.CaseNames[c]));
+    DiagramDrawing drawing(job, frame, kind);
+    drawing.DrawModel(file);
+    const std::vector<CForceDiagram>& series = job.PileDiagrams[c];
+    for (const CForceDiagram& d : series)
+        if (d.Kind != 0 && d.Kind != 2) drawing.DrawCurve(file, d);
+    drawing.DrawNodeValues(file, series);
+    file.Close();
+    return name;
+}
+
+}  // namespace report

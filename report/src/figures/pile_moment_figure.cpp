@@ -1,0 +1,180 @@
+// The pile moment figures ZM_MT<n>.PZK of chapter 4: per pile and design
+// case the displacement and the moment along the pile below its head, the
+// largest moment with its value, and the ground line. Portrait: depth runs
+// down the page, values across it about the zero line at x = 2050.
+
+#include <cmath>
+
+#include "report/figure_file.hpp"
+#include "report/figures.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report {
+
+namespace {
+
+constexpr int kLeft = 250;      // value axis from x 250 to 3850
+constexpr int kZeroX = 2050;
+constexpr int kDepthTop = 1250;  // depth 0; the displacement axis
+constexpr int kMomentAxisY = 850;
+
+enum Quantity : std::size_t { kDisplacement = 0, kMoment = 1 };
+
+void WriteFrameAndLegends(FigureFile& file) {
+    file.Border();
+    file.Line(100, 500, 4000, 500, 0, 3);
+    file.Line(kLeft, kMomentAxisY, 3850, kMomentAxisY, 0, 3);
+    file.Line(kLeft, kDepthTop, 3850, kDepthTop, 0, 3);
+    file.Line(kZeroX, kMomentAxisY, kZeroX, 5950, 1, 3);
+    auto legend = [&](int textY, std::string_view text, int lineY, int lineType, int width, int top, int bottom) {
+        file.Text(500, textY, 70, 70, 0, text);
+        file.Line(1300, lineY, 1700, lineY, lineType, width);
+        file.Line(450, top, 1750, top, 0, 2);
+        file.Line(450, bottom, 1750, bottom, 0, 2);
+        file.Line(450, top, 450, bottom, 0, 2);
+        file.Line(1250, top, 1250, bottom, 0, 2);
+        file.Line(1750, top, 1750, bottom, 0, 2);
+    };
+    legend(700, "モーメント M (kN・m)", 670, 0, 6, 610, 720);
+    legend(1100, "変  位     δ   (mm)", 1070, 1, 2, 1010, 1120);
+}
+
+void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
+    for (std::size_t q : {kMoment, kDisplacement}) {
+        const int y0 = q == kMoment ? kMomentAxisY : kDepthTop;
+        for (int j = 0; j <= 2 * s.TickCount[q]; ++j) {
+            const double v = s.AxisMin[q] + j * s.TickStep[q];
+            const int x = kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
+            file.Line(x, y0, x, y0 - 20, 0, 2);
+            const std::string label = Format("%1.2f", v);
+            const int width = static_cast<int>(label.size()) * charSize / 4;
+            file.Text(x - width, y0 - 20 - Units(charSize * 0.2), charSize, charSize, 0, label);
+        }
+    }
+    for (double d = 0.0; d <= s.LengthRange; d += 10.0) {
+        const std::string label = Format("%1.0f", d);
+        const int width = static_cast<int>(label.size()) * charSize / 4;
+        file.Text(kZeroX - width, kDepthTop + Units(d * s.LengthScale), charSize, charSize, 0, label);
+    }
+}
+
+// The curve of one quantity sampled along the pile: the moment solid every
+// 0.05 m, the displacement broken every 10 units of depth. It ends at the
+// last sample.
+void WriteCurve(FigureFile& file, const CReportJob& job, const CForceDiagram& diagram, std::size_t q,
+                const ForceFigureScale& s) {
+    const std::vector<double>& depth = diagram.Positions;
+    const std::vector<double>& values = q == kMoment ? diagram.Moments : diagram.Displacements;
+    file.Comment(q == kMoment ? "   モーメント M" : "   変 位 δ");
+    if (depth.empty() || values.size() < depth.size()) return;
+    const double interval = q == kMoment ? 0.05 : 10.0 / s.LengthScale;
+    const int samples = Units(job.RoundDecimal(depth.back() / interval, 1));
+    auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
+    auto y = [&](double d) { return kDepthTop + Units(d * s.LengthScale); };
+    int px = x(values[0]), py = y(depth[0]);
+    int segment = 0;
+    for (int j = 1; j < samples; ++j) {
+        const double d = depth[0] + j * interval;
+        const int nx = x(InterpolateAlong(depth, values, d, segment)), ny = y(d);
+        if (q == kMoment) {
+            file.Line(px, py, nx, ny, 0, 6);
+        } else if (j % 2 == 1) {
+            file.Line(px, py, nx, ny, 0, 2);
+        }
+        px = nx;
+        py = ny;
+    }
+}
+
+// The ground hatch, anchored at its upper left: nine short strokes down to
+// the left and six slanted strokes at atan(0.4) below them.
+void WriteGroundSymbol(FigureFile& file, int ax, int ay) {
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const int x = ax + 100 * i + 20 * j;
+            file.Line(x, ay, x - 20, ay + 50, 0, 2);
+        }
+    const double alpha = std::atan(0.4);
+    const double sa = std::sin(alpha), ca = std::cos(alpha);
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const double reach = 10.0 * j + 60.0 * sa;
+            file.Line(Units(ax + 100.0 * i + 40.0 - 10.0 * j * sa), Units(ay + 10.0 * j * ca),
+                      Units(ax + 100.0 * i + 100.0 - reach * sa), Units(ay + reach * ca), 0, 2);
+        }
+}
+
+}  // namespace
+
+ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase) {
+    const std::size_t c = static_cast<std::size_t>(designCase);
+    const int perRow = job.PilesPerRow();
+    const std::size_t piles =
+        std::min(job.Piles.size(), static_cast<std::size_t>(std::max(0, (job.Conditions.LastRow + 1) * perRow)));
+    ValueRanges ranges;
+    for (std::size_t p = 0; p < piles; ++p) {
+        const CForceDiagram& d = job.Piles[p].Diagrams[c];
+        for (double v : d.Displacements) ranges.Take(kDisplacement, v);
+        for (double v : d.Moments) ranges.Take(kMoment, v);
+    }
+    ForceFigureScale s;
+    ranges.FillAxes(s, 3600.0);
+    // The depth of the first row's deepest pile; a later row reaching
+    // deeper runs past the axis.
+    double deepest = -999.9;
+    for (std::size_t p = 0; p < std::min(piles, static_cast<std::size_t>(std::max(perRow, 0))); ++p) {
+        const std::vector<double>& depth = job.Piles[p].Diagrams[c].Positions;
+        if (!depth.empty() && depth.back() > deepest) deepest = depth.back();
+    }
+    if (deepest < 0.0) deepest = 0.0;
+    s.LengthRange = (std::trunc(deepest / 10.0) + 1.0) * 10.0;
+    s.LengthScale = 4700.0 / s.LengthRange;
+    return s;
+}
+
+std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int column) {
+    const CDesignConditions& d = job.Conditions;
+    const int perRow = job.PilesPerRow();
+    const int index = row * perRow + column;
+    if (designCase < 0 || designCase >= kDesignCases || row < 0 || row > d.LastRow || column < 0 ||
+        column >= perRow || static_cast<std::size_t>(index) >= job.Piles.size())
+        throw ReportError("杭のモーメント図: 設計ケース " + std::to_string(designCase) + "、" + std::to_string(row + 1) +
+                          "行 " + std::to_string(column + 1) + "列目の杭はありません");
+    const std::size_t c = static_cast<std::size_t>(designCase);
+    CPileData& pile = job.Piles[static_cast<std::size_t>(index)];
+    const std::string name = Format("ZM_MT%d.PZK", (designCase + 1) * 100 + index);
+    pile.MomentFigureName[c] = name;
+    const int size = job.Figure.Drawing.CharSize;
+
+    FigureFile file(job.Folder(), name, Format("%s   モーメント図", name), "46  64");
+    const std::string& caseName = job.CaseNames[c];
+    const std::string heading =
+        d.LastRow == 0 ? Format("〔杭%d列目〕 %s", column + 1, caseName)
+                       : Format("〔%-4s  杭%d列目〕 %s", job.RowLabels[row == 0 ? 1 : 2], column + 1, caseName);
+    file.Text(200, 460, 120, 120, 0, heading, true);
+    WriteFrameAndLegends(file);
+    const ForceFigureScale s = ComputePileFigureScale(job, designCase);
+    WriteAxes(file, s, size);
+    WriteCurve(file, job, pile.Diagrams[c], kDisplacement, s);
+    WriteCurve(file, job, pile.Diagrams[c], kMoment, s);
+
+    const double moment = pile.MaxMoment2[c];
+    if (moment != 0.0) {
+        const int x = kLeft + Units((moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
+        const int y = kDepthTop + Units(pile.MaxMoment2Depth[c] * s.LengthScale);
+        // A negative moment is marked to the right of the curve, a positive
+        // one to the left.
+        const int leader = moment < 0.0 ? x + 21 * size / 2 : x - 21 * size / 2;
+        const int textX = moment < 0.0 ? x + size : x - 20 * size / 2;
+        file.Line(x, y, leader, y, 0, 2);
+        file.Text(textX, y - Units(size * 0.2), size, size, 0, Format("Max=%+8.3f(kN・m)", moment));
+    }
+    const int ground = kDepthTop + Units(pile.Section.PileValue3 * s.LengthScale);
+    file.Line(kLeft, ground, 3850, ground, 0, 2);
+    WriteGroundSymbol(file, 3570, ground);
+    file.Close();
+    return name;
+}
+
+}  // namespace report

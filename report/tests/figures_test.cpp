@@ -1,0 +1,804 @@
+// The report's figures: the drawing layer against hand-worked values, the
+// figures of small hand-made models, and the figures of both example piers
+// through the chain, each read back with the report viewer's figure parser.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "lintove/figure.hpp"
+#include "report/chapters.hpp"
+#include "report/figure_file.hpp"
+#include "report/figures.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+using lintove::FigureArc;
+using lintove::FigureLine;
+using lintove::FigureText;
+
+lintove::Figure ReadFigure(const fs::path& path) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(path, lines)) << path;
+    lintove::Figure figure = lintove::ParseFigure(path.filename().string(), lines);
+    for (const lintove::Diagnostic& d : figure.problems) ADD_FAILURE() << lintove::Describe(d);
+    return figure;
+}
+
+template <typename R>
+std::vector<R> RecordsOf(const lintove::Figure& figure) {
+    std::vector<R> out;
+    for (const auto& r : figure.records)
+        if (const R* x = std::get_if<R>(&r)) out.push_back(*x);
+    return out;
+}
+
+const FigureText* FindText(const std::vector<FigureText>& texts, const std::string& text) {
+    for (const FigureText& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+bool HasLine(const std::vector<FigureLine>& lines, int x1, int y1, int x2, int y2, int slack = 0) {
+    return std::any_of(lines.begin(), lines.end(), [&](const FigureLine& l) {
+        return std::abs(l.x1 - x1) <= slack && std::abs(l.y1 - y1) <= slack && std::abs(l.x2 - x2) <= slack &&
+               std::abs(l.y2 - y2) <= slack;
+    });
+}
+
+// Every point of every record inside the standard frame.
+void ExpectInsideFrame(const lintove::Figure& figure, const std::string& name) {
+    auto inside = [](int x, int y) { return x >= 100 && x <= 4000 && y >= 300 && y <= 6200; };
+    for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+        EXPECT_TRUE(inside(l.x1, l.y1) && inside(l.x2, l.y2))
+            << name << ": L " << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
+    for (const FigureText& t : RecordsOf<FigureText>(figure))
+        EXPECT_TRUE(inside(t.x, t.y)) << name << ": K " << t.x << " " << t.y << " " << t.text;
+}
+
+TEST(FigureLayer, DrawingUnitsTruncateTowardZero) {
+    EXPECT_EQ(Units(-3.7), -3);
+    EXPECT_EQ(Units(3.7), 3);
+    EXPECT_EQ(Units(-0.2), 0);
+    // Far beyond any page, the value is held there instead of overflowing.
+    EXPECT_GT(Units(1e300), 100000);
+    EXPECT_LT(Units(-1e300), -100000);
+}
+
+TEST(FigureLayer, StandardFrameRecordsExactly) {
+    const fs::path dir = TempFolder("figure_frame");
+    FigureFile file(dir, "ZM_X.PZK", "zm_x.pzk    検討条件図", "46  64");
+    file.StandardFrame("《 解 析 モ デ ル 図 》");
+    file.Close();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(dir / "ZM_X.PZK", lines));
+    const std::vector<std::string> expected{"zm_x.pzk    検討条件図",     "46  64",
+                                            "L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3",
+                                            "L 4000 6200  100 6200 0 3", "L  100 6200  100  300 0 3",
+                                            "L  100  500 4000  500 0 3", "K  300  460  120  120    0 2",
+                                            "《 解 析 モ デ ル 図 》"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_NE(ReadBytes(dir / "ZM_X.PZK").find("\r\n"), std::string::npos);
+}
+
+TEST(FigureLayer, FitFillsTheRoomAndRoundsTheDrawingColumnUp) {
+    // 31.6 m wide at 100 units per m: exactly 3160 units, the whole room.
+    FigureGeometry g;
+    g.ModelMinX = 0.0;
+    g.ModelMaxX = 31.6;
+    g.ModelMinY = 0.0;
+    g.ModelMaxY = 1.0;
+    g.FitFigure(1);
+    EXPECT_NEAR(g.FigureScale, 100.0, 1e-9);
+    EXPECT_EQ(g.ColumnWidth[0], 400);
+    EXPECT_EQ(g.ColumnWidth[1], 140);
+    EXPECT_EQ(g.ColumnWidth[2], 3170);
+    // (3700 − 3710) / 2 + 200, the division truncating toward zero.
+    EXPECT_EQ(g.ColumnLeft[0], 195);
+    EXPECT_EQ(g.ColumnLeft[1], 595);
+    EXPECT_EQ(g.ColumnLeft[2], 735);
+    EXPECT_DOUBLE_EQ(g.ModelMinY, 0.0);
+    // Centred: 100 units of 4700 high, 2300 below and above it.
+    g.FitFigure(0);
+    EXPECT_NEAR(g.ModelMinY, -23.0, 1e-9);
+    EXPECT_EQ(g.ToY(1.0), 6000 - 2400);
+}
+
+TEST(FigureLayer, LevelMarkCloserThan112IsPushedDownWithAKink) {
+    const fs::path dir = TempFolder("figure_levels");
+    FigureGeometry g;
+    g.FigureScale = 16.0;  // exact in binary: level 10 at 5840, 4 at 5936, 3 at 5952
+    g.CharSize = 70;
+    g.ColumnLeft[1] = 1000;
+    for (const auto& [lower, kinked] : {std::pair{4.0, true}, std::pair{3.0, false}}) {
+        FigureFile file(dir, "L.PZK", "l", "46  64");
+        g.DrawLevelMarks(file, {10.0, lower});
+        file.Close();
+        const lintove::Figure figure = ReadFigure(dir / "L.PZK");
+        const auto lines = RecordsOf<FigureLine>(figure);
+        const auto texts = RecordsOf<FigureText>(figure);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_TRUE(HasLine(lines, 1000, 5840, 1000 - 35 - 35 - 350, 5840));
+        const int y = 5840 + 112;
+        if (kinked) {
+            // 96 units below: three pieces, the label 112 below the first.
+            ASSERT_EQ(lines.size(), 4u);
+            EXPECT_TRUE(HasLine(lines, 1000, 5936, 965, 5936));
+            EXPECT_TRUE(HasLine(lines, 965, 5936, 930, y));
+            EXPECT_TRUE(HasLine(lines, 930, y, 580, y));
+        } else {
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_TRUE(HasLine(lines, 1000, 5952, 580, 5952));
+        }
+        EXPECT_EQ(texts[1].y, y - 14);
+        EXPECT_EQ(texts[1].text, kinked ? "+4.000" : "+3.000");
+    }
+}
+
+TEST(FigureLayer, OffsetPointIsPerpendicularOnTheLeftForPositiveDistances) {
+    struct Case {
+        double x1, y1, x2, y2, d;
+        int code;
+        double x, y;
+    };
+    const Case cases[] = {
+        {0, 0, 1, 0, 1.0, 0, 1, 1},     // along +x: left is +y
+        {0, 0, 1, 0, -2.0, 0, 1, -2},   // right
+        {0, 0, 0, 2, 1.0, 0, -1, 2},    // up: left is −x
+        {0, 0, 3, 4, 5.0, 0, -1, 7},    // 3-4-5: (3, 4) + 5 × (−4, 3) / 5
+        {1, 1, 1, 1, 1.0, -1, 9, 9},    // coincident: output untouched
+    };
+    for (const Case& c : cases) {
+        double x = 9.0, y = 9.0;
+        EXPECT_EQ(OffsetPoint(c.x1, c.y1, c.x2, c.y2, c.d, x, y), c.code);
+        EXPECT_NEAR(x, c.x, 1e-12);
+        EXPECT_NEAR(y, c.y, 1e-12);
+    }
+}
+
+TEST(FigureLayer, IntersectLinesCodesAndPoints) {
+    struct Case {
+        FigurePoint p1, p2, p3, p4;
+        int code;
+        FigurePoint at;
+    };
+    const Case cases[] = {
+        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, 0, {1, 1}},          // crossing inside both
+        {{0, 0}, {1, 1}, {0, 4}, {4, 0}, 1, {2, 2}},          // beyond P1P2
+        {{0, 0}, {4, 4}, {0, 2}, {1, 1.5}, 2, {4.0 / 3.0, 4.0 / 3.0}},
+        {{0, 0}, {1, 0}, {3, 1}, {3, 2}, 3, {3, 0}},          // off both
+        {{0, 0}, {2, 0}, {2, 0}, {2, 5}, 0, {2, 0}},          // at the end points: on both
+        {{-100, -5}, {100, -5}, {1, 0}, {1, -10}, 0, {1, -5}}, // a level across a vertical pile
+        {{0, 0}, {1, 1}, {0, 1}, {1, 2}, -1, {7, 7}},         // parallel
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}, -1, {7, 7}},         // on one line
+    };
+    for (const Case& c : cases) {
+        FigurePoint at{7, 7};
+        EXPECT_EQ(IntersectLines(c.p1, c.p2, c.p3, c.p4, at), c.code) << c.p3.x << " " << c.p3.y;
+        EXPECT_NEAR(at.x, c.at.x, 1e-12);
+        EXPECT_NEAR(at.y, c.at.y, 1e-12);
+    }
+}
+
+TEST(FigureLayer, TickSearchAndSymmetricAxis) {
+    struct Case {
+        double largest, smallest, step, max;
+        int count;
+    };
+    const Case cases[] = {
+        {7.3, -2.1, 2.0, 8.0, 4},
+        {0.26, 0.0, 0.1, 0.3, 3},
+        {-2.1, -7.3, 2.0, 8.0, 4},
+        {49.0, -10.0, 10.0, 50.0, 5},
+        // Equal negative values: the axis still encloses them.
+        {-5.0, -5.0, 2.0, 6.0, 3},
+        {0.0, 0.0, 0.1, 0.3, 3},
+    };
+    for (const Case& c : cases) {
+        const double half = AxisHalfRange(c.largest, c.smallest);
+        EXPECT_GE(half, std::max(std::fabs(c.largest), std::fabs(c.smallest)));
+        const AxisTicks t = SearchTicks(half);
+        EXPECT_NEAR(t.Step, c.step, 1e-12) << c.largest;
+        EXPECT_EQ(t.Count, c.count) << c.largest;
+        EXPECT_NEAR(t.Max, c.max, 1e-12) << c.largest;
+        EXPECT_EQ(Format("%1.2f", t.Max), Format("%1.2f", c.max));
+    }
+}
+
+TEST(FigureLayer, InterpolationIsExactOnPolynomialsOfItsDegree) {
+    auto cubic = [](double x) { return 2.0 * x * x * x - x * x + 3.0 * x - 4.0; };
+    auto quadratic = [](double x) { return x * x - 2.0 * x + 5.0; };
+    const std::vector<double> six{0.0, 1.0, 2.5, 3.0, 4.5, 6.0};
+    std::vector<double> values;
+    for (double x : six) values.push_back(cubic(x));
+    int segment = 0;
+    for (double at = 0.0; at <= 6.0; at += 0.05)
+        EXPECT_NEAR(InterpolateAlong(six, values, at, segment), cubic(at), 1e-9) << at;
+    // Two and three points: a line and a parabola through them, from
+    // segment 0 on and past the last point.
+    const std::vector<double> two{1.0, 3.0}, twoValues{10.0, 20.0};
+    const std::vector<double> three{0.0, 1.0, 3.0}, threeValues{quadratic(0.0), quadratic(1.0), quadratic(3.0)};
+    for (double at : {0.5, 1.0, 2.2, 3.0, 3.4}) {
+        segment = 0;
+        EXPECT_NEAR(InterpolateAlong(two, twoValues, at, segment), 10.0 + 5.0 * (at - 1.0), 1e-12);
+        segment = 0;
+        EXPECT_NEAR(InterpolateAlong(three, threeValues, at, segment), quadratic(at), 1e-12);
+    }
+    EXPECT_DOUBLE_EQ(LagrangeInterpolate(0, nullptr, nullptr, 1.0), 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Small hand-made models.
+
+// An RC job of one pile row, direction 0, deck from +3 to +1 m, seabed −10.
+CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
+    CReportJob job(dir);
+    CDesignConditions& d = job.Conditions;
+    d.PierType = 1;
+    d.Direction = 0;
+    d.PileCountPerpendicular = static_cast<int>(positions.size());
+    d.PileCountParallel = 1;
+    d.LastRow = 0;
+    d.PlanWidth = positions.back() + 2.0;
+    d.PlanLength = 10.0;
+    d.DeckTopLevel = 3.0;
+    d.DeckBottomLevel = 1.0;
+    d.DepthFront = d.DepthBack = -10.0;
+    d.SlopeStart = 0.0;
+    d.SlopeEnd = d.PlanWidth;
+    job.RcDeck.emplace();
+    for (double x : positions) {
+        CPileData pile;
+        pile.Section.Diameter = 800.0;
+        pile.Section.Length = 32.0;  // head reference (+2) to tip (−30)
+        pile.Section.Position = x;
+        pile.Section.VirtualGroundLevel = -10.0;
+        pile.SoilTop = {-10.0};
+        job.Piles.push_back(pile);
+    }
+    return job;
+}
+
+void SetLayers(CPileData& pile, const std::vector<std::pair<double, double>>& layers) {
+    pile.FigureLayerCount = static_cast<int>(layers.size());
+    for (auto& column : pile.LayerFigureValues) column.clear();
+    for (const auto& [level, n] : layers) {
+        pile.LayerFigureValues[0].push_back(level);
+        pile.LayerFigureValues[1].push_back(n);
+        pile.LayerFigureValues[2].push_back(0.0);
+        pile.LayerFigureValues[3].push_back(0.0);
+    }
+}
+
+// The soil-boundary lines (type 2) between the two piles, in model units.
+struct Boundary {
+    double x1, y1, x2, y2;
+};
+std::vector<Boundary> BoundariesBetween(const CReportJob& job, const lintove::Figure& figure, double left,
+                                        double right) {
+    const FigureGeometry& g = job.Figure.Drawing;
+    std::vector<Boundary> out;
+    for (const FigureLine& l : RecordsOf<FigureLine>(figure)) {
+        if (l.type != 2) continue;
+        const double x1 = (l.x1 - g.ColumnLeft[2]) / g.FigureScale + g.ModelMinX;
+        const double x2 = (l.x2 - g.ColumnLeft[2]) / g.FigureScale + g.ModelMinX;
+        if (std::fabs(x1 - left) > 0.05 || std::fabs(x2 - right) > 0.05) continue;
+        out.push_back({x1, (6000 - l.y1) / g.FigureScale + g.ModelMinY, x2, (6000 - l.y2) / g.FigureScale + g.ModelMinY});
+    }
+    return out;
+}
+
+TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
+    const fs::path dir = TempFolder("condition_layers");
+    const double tol = 0.05;  // a drawing unit at this scale is about 0.01 m
+    {
+        // Equal layers: each boundary runs level from pile to pile.
+        CReportJob job = RcRowJob(dir, {2.0, 8.0});
+        SetLayers(job.Piles[0], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
+        SetLayers(job.Piles[1], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
+        WriteConditionFigures(job);
+        const auto b = BoundariesBetween(job, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_NEAR(b[0].y1, -14.0, tol);
+        EXPECT_NEAR(b[0].y2, -14.0, tol);
+        EXPECT_NEAR(b[1].y1, -20.0, tol);
+        EXPECT_NEAR(b[1].y2, -20.0, tol);
+    }
+    {
+        // Layer 2 pinches out before the right pile: the top of layer 2 on
+        // the left meets the top of layer 3 on the right, and the left's
+        // 2/3 boundary runs out below the right pile's tip (−30 − 2 m).
+        CReportJob job = RcRowJob(dir, {2.0, 8.0});
+        SetLayers(job.Piles[0], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
+        SetLayers(job.Piles[1], {{-10.0, 1.0}, {-17.0, 3.0}});
+        WriteConditionFigures(job);
+        const lintove::Figure figure = ReadFigure(dir / "ZM_KNT0.PZK");
+        const auto b = BoundariesBetween(job, figure, 2.0, 8.0);
+        ASSERT_EQ(b.size(), 2u);
+        EXPECT_NEAR(b[0].y1, -14.0, tol);
+        EXPECT_NEAR(b[0].y2, -17.0, tol);
+        EXPECT_NEAR(b[1].y1, -20.0, tol);
+        // The tip is drawn at the pile's axis end; below it the open slot.
+        EXPECT_NEAR(b[1].y2, -32.0, tol);
+    }
+}
+
+TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
+    const fs::path dir = TempFolder("condition_many_layers");
+    CReportJob job = RcRowJob(dir, {2.0, 8.0, 14.0});
+    // 40 layers on the first pile, 35 on the next (one pinched out each
+    // time), 1 on the last: beyond the 30 slots of the original table.
+    std::vector<std::pair<double, double>> left, middle;
+    for (int k = 0; k < 40; ++k) left.emplace_back(-10.0 - 0.5 * k, k);
+    for (int k = 0; k < 40; ++k)
+        if (k % 8 != 3) middle.emplace_back(-10.0 - 0.5 * k, k);
+    SetLayers(job.Piles[0], left);
+    SetLayers(job.Piles[1], middle);
+    SetLayers(job.Piles[2], {{-10.0, 0.0}});
+    WriteConditionFigures(job);
+    const auto b = BoundariesBetween(job, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
+    EXPECT_GE(b.size(), 39u);
+}
+
+TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {
+    const fs::path dir = TempFolder("figure_refused");
+    CReportJob job(dir / "missing");
+    try {
+        WriteDeckForceFigure(job, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("ZM_JB0.PZK"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(WriteDeckForceFigure(job, 9), ReportError);
+    EXPECT_THROW(WritePileMomentFigure(job, 0, 0, 0), ReportError);  // no such pile
+    // A girder without a width has no scale.
+    CReportJob pc(dir);
+    pc.PcDeck.emplace();
+    pc.Conditions.PlanWidth = 10.0;
+    EXPECT_THROW(WritePcSectionFigures(pc), ReportError);
+    EXPECT_FALSE(fs::exists(dir / "ZM_PCH.PZK"));
+}
+
+// A frame of 8 deck members along y = 0 and two legs: the ninth member (a
+// leg, 3 characters "(9)") and the tenth ("(10)", 4 characters).
+CReportJob FrameJob(const fs::path& dir) {
+    CReportJob job(dir);
+    job.Conditions.Direction = 0;
+    auto node = [&](double x, double y, int support) {
+        CReportNode n;
+        n.X = x;
+        n.Y = y;
+        n.SupportKind = support;
+        n.NodeNumber = static_cast<int>(job.Model.Nodes.size());
+        job.Model.Nodes.push_back(n);
+    };
+    for (int k = 0; k <= 8; ++k) node(k * 2.0, 0.0, 3);
+    node(16.0, -8.0, 0);
+    node(0.0, -8.0, 1);
+    auto member = [&](int i, int j) {
+        CReportMember m;
+        m.NodeI = i;
+        m.NodeJ = j;
+        job.Model.Members.push_back(m);
+    };
+    for (int k = 0; k < 8; ++k) member(k, k + 1);
+    member(8, 9);
+    member(0, 10);
+    for (std::string& name : job.CaseNames) name = "常時";
+    return job;
+}
+
+TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
+    const fs::path dir = TempFolder("frame_model");
+    CReportJob job = FrameJob(dir);
+    EXPECT_EQ(WriteFrameFigure(job), "ZM_FRM.PZK");
+    const lintove::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
+    ExpectInsideFrame(figure, "ZM_FRM.PZK");
+    const auto texts = RecordsOf<FigureText>(figure);
+    // Node numbers at (X + 10, Y): the node points of the drawing.
+    auto at = [&](int node) {
+        const FigureText* t = FindText(texts, std::to_string(node + 1));
+        EXPECT_NE(t, nullptr) << node;
+        return t ? std::pair{t->x - 10, t->y} : std::pair{0, 0};
+    };
+    // The frame is centred on x = 1900 and fills the height: 8 m of 4700.
+    EXPECT_NEAR((at(0).first + at(8).first) / 2.0, 1900.0, 1.0);
+    EXPECT_NEAR(at(10).second - at(0).second, std::min(4700.0, 3160.0 / 16.0 * 8.0), 1.0);
+    int labels = 0;
+    for (const FigureText& t : texts) labels += t.text.starts_with("(");
+    EXPECT_EQ(labels, 10);
+    // Deck member (1): below the middle; legs (9) and (10): left of it.
+    const FigureText* one = FindText(texts, "(1)");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->x, (at(0).first + at(1).first) / 2 - 70);
+    EXPECT_EQ(one->y, (at(0).second + at(1).second) / 2 + 70);
+    const FigureText* nine = FindText(texts, "(9)");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->x, (at(8).first + at(9).first) / 2 - 35 * 3);
+    EXPECT_EQ(nine->y, (at(8).second + at(9).second) / 2 + 35);
+    const FigureText* ten = FindText(texts, "(10)");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->x, (at(0).first + at(10).first) / 2 - 35 * 4);
+    // Each member end gets its node's symbol: the nine free nodes circles.
+    std::vector<std::pair<int, int>> circles;
+    for (const auto& c : RecordsOf<lintove::FigureCircle>(figure)) circles.emplace_back(c.x, c.y);
+    std::sort(circles.begin(), circles.end());
+    circles.erase(std::unique(circles.begin(), circles.end()), circles.end());
+    EXPECT_EQ(circles.size(), 9u);
+}
+
+TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
+    const fs::path dir = TempFolder("frame_loads");
+    CReportJob job = FrameJob(dir);
+    job.Model.Nodes[4].VerticalLoad[0] = 100.0;  // the largest load
+    job.Model.Nodes[6].HorizontalLoad[0] = -30.0;
+    job.Model.Nodes[2].MomentLoad[0] = 50.0;  // a node loaded by a moment only
+    EXPECT_EQ(WriteLoadFigures(job, 0), "ZM_FLD1.PZK");
+    const lintove::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
+    ExpectInsideFrame(figure, "ZM_FLD1.PZK");
+    const auto texts = RecordsOf<FigureText>(figure);
+    EXPECT_NE(FindText(texts, "《 荷 重 図 》  常時"), nullptr);
+    std::vector<FigureLine> heavy;
+    for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+        if (l.width == 8) heavy.push_back(l);
+    // Two arrows of three strokes, and the moment's two head strokes.
+    EXPECT_EQ(heavy.size(), 3u + 3u + 2u);
+    const auto arcs = RecordsOf<FigureArc>(figure);
+    ASSERT_EQ(arcs.size(), 1u);
+    const FigureText* n3 = FindText(texts, "3");
+    const FigureText* n5 = FindText(texts, "5");
+    ASSERT_TRUE(n3 && n5);
+    const int x5 = n5->x - 10, y5 = n5->y;
+    // The largest load's arrow reaches from 15 above the frame's top to
+    // 600 − 15 = 585.
+    EXPECT_TRUE(HasLine(heavy, x5, y5 - 15, x5, 585));
+    EXPECT_EQ(arcs[0].x2, n3->x - 10);
+    EXPECT_EQ(arcs[0].y2, n3->y);
+    const int r = (y5 - 600) * 50 / 100;
+    EXPECT_NEAR(arcs[0].x1 - arcs[0].x2, r, 1);
+    // The unloaded cases have no load records at all.
+    WriteLoadFigures(job, 1);
+    EXPECT_TRUE(RecordsOf<FigureArc>(ReadFigure(dir / "ZM_FLD2.PZK")).empty());
+}
+
+// A pile whose moment peaks at +49 kN·m, 7 m below the head.
+CReportJob MomentJob(const fs::path& dir, double depth) {
+    CReportJob job = RcRowJob(dir, {2.0});
+    CPileData& pile = job.Piles[0];
+    CForceDiagram& d = pile.Diagrams[0];
+    for (double at = 0.0; at <= depth + 1e-9; at += depth / 20.0) {
+        d.Positions.push_back(at);
+        d.Moments.push_back(49.0 - (at - 7.0) * (at - 7.0) / 4.0);
+        d.Displacements.push_back(10.0 - at);
+    }
+    pile.MaxMoment2[0] = 49.0;
+    pile.MaxMoment2Depth[0] = 7.0;
+    pile.Section.PileValue3 = 12.0;
+    job.CaseNames[0] = "常時";
+    return job;
+}
+
+TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
+    const fs::path dir = TempFolder("pile_moment");
+    for (const auto& [depth, range] : {std::pair{23.4, 30.0}, std::pair{30.0, 40.0}, std::pair{20.0, 30.0}}) {
+        const CReportJob job = MomentJob(dir, depth);
+        EXPECT_DOUBLE_EQ(ComputePileFigureScale(job, 0).LengthRange, range) << depth;
+    }
+    CReportJob job = MomentJob(dir, 20.0);
+    const ForceFigureScale s = ComputePileFigureScale(job, 0);
+    // |M| up to 49 → ±50 in steps of 10; 30 m of depth over 4700 units.
+    EXPECT_DOUBLE_EQ(s.AxisMax[1], 50.0);
+    EXPECT_EQ(WritePileMomentFigure(job, 0, 0, 0), "ZM_MT100.PZK");
+    EXPECT_EQ(job.Piles[0].MomentFigureName[0], "ZM_MT100.PZK");
+    const lintove::Figure figure = ReadFigure(dir / "ZM_MT100.PZK");
+    ExpectInsideFrame(figure, "ZM_MT100.PZK");
+    // x = 250 + (49 + 50) × 3600 / 100 = 3814, y = 1250 + trunc(7 × 4700 / 30) = 2346.
+    const auto lines = RecordsOf<FigureLine>(figure);
+    EXPECT_TRUE(HasLine(lines, 3814, 2346, 3814 - 735, 2346));
+    EXPECT_NE(FindText(RecordsOf<FigureText>(figure), "Max= +49.000(kN・m)"), nullptr);
+    // The moment curve itself passes through that point.
+    bool through = false;
+    for (const FigureLine& l : lines)
+        through |= l.width == 6 && std::abs(l.x2 - 3814) <= 1 && std::abs(l.y2 - 2346) <= 1;
+    EXPECT_TRUE(through);
+    // The ground line at 12 m.
+    EXPECT_TRUE(HasLine(lines, 250, 1250 + 1880, 3850, 1250 + 1880));
+}
+
+// Two deck members of 8 and 12.5 m: 20.5 m of deck on an axis of 21.
+TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
+    const fs::path dir = TempFolder("deck_forces");
+    CReportJob job(dir);
+    job.CaseNames[2] = "地震時";
+    auto member = [](std::vector<double> at, std::vector<double> shear, std::vector<double> moment) {
+        CForceDiagram d;
+        d.Positions = std::move(at);
+        d.Shears = std::move(shear);
+        d.Moments = std::move(moment);
+        d.MaxMoment = *std::max_element(d.Moments.begin(), d.Moments.end(),
+                                        [](double a, double b) { return std::fabs(a) < std::fabs(b); });
+        d.MaxMomentPosition = std::find(d.Moments.begin(), d.Moments.end(), d.MaxMoment) - d.Moments.begin() == 1
+                                  ? d.Positions[1]
+                                  : 0.0;
+        return d;
+    };
+    job.DeckDiagrams[2] = {member({0.0, 4.0, 8.0}, {15.0, 0.0, -15.0}, {0.0, 40.0, -20.0}),
+                           member({0.0, 6.25, 12.5}, {12.0, 0.0, -12.0}, {-20.0, 10.0, 30.0})};
+    EXPECT_EQ(WriteDeckForceFigure(job, 2), "ZM_JB2.PZK");
+    EXPECT_EQ(job.DeckFigureName, "ZM_JB2.PZK");
+    const lintove::Figure figure = ReadFigure(dir / "ZM_JB2.PZK");
+    ExpectInsideFrame(figure, "ZM_JB2.PZK");
+    const auto lines = RecordsOf<FigureLine>(figure);
+    // Moments on ±50 over 3400 units: x(M) = 500 + (M + 50) × 34; length
+    // y(s) = 5050 − trunc(s × 4700 / 21).
+    auto x = [](double m) { return 500 + static_cast<int>((m + 50.0) * 34.0); };
+    auto y = [](double at) { return 5050 - static_cast<int>(at * 4700.0 / 21.0); };
+    auto endsAt = [&](int px, int py) {
+        return std::any_of(lines.begin(), lines.end(), [&](const FigureLine& l) {
+            return l.width == 6 && std::abs(l.x2 - px) <= 1 && std::abs(l.y2 - py) <= 1;
+        });
+    };
+    EXPECT_TRUE(endsAt(x(40.0), y(4.0)));
+    EXPECT_TRUE(endsAt(x(-20.0), y(8.0)));
+    EXPECT_TRUE(endsAt(x(10.0), y(8.0 + 6.25)));
+    EXPECT_TRUE(endsAt(x(30.0), y(20.5)));
+    // The largest moment (+40 at 4 m) is marked, its leader to the left.
+    EXPECT_TRUE(HasLine(lines, x(40.0), y(4.0), x(40.0) - 735, y(4.0)));
+    EXPECT_NE(FindText(RecordsOf<FigureText>(figure), "Max= +40.000(kN・m)"), nullptr);
+}
+
+TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
+    const fs::path dir = TempFolder("deck_negative");
+    CReportJob job(dir);
+    CForceDiagram d;
+    d.Positions = {0.0, 5.0};
+    d.Shears = {-5.0, -5.0};
+    d.Moments = {-5.0, -5.0};
+    d.MaxMoment = -5.0;
+    job.DeckDiagrams[0] = {d};
+    WriteDeckForceFigure(job, 0);
+    const lintove::Figure figure = ReadFigure(dir / "ZM_JB0.PZK");
+    ExpectInsideFrame(figure, "ZM_JB0.PZK");
+    for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+        if (l.width == 6 && l.y1 < 5050) {
+            EXPECT_TRUE(l.x1 >= 500 && l.x1 <= 3900 && l.x2 >= 500 && l.x2 <= 3900);
+        }
+}
+
+TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
+    const fs::path dir = TempFolder("pile_diagrams");
+    CReportJob job = FrameJob(dir);
+    // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
+    CForceDiagram d;
+    d.Kind = 1;
+    for (int k = 0; k <= 8; ++k) {
+        d.Positions.push_back(k);
+        d.PointX.push_back(16.0);
+        d.PointY.push_back(-k);
+        d.PointZ.push_back(0.0);
+        d.Moments.push_back(80.0 - 10.0 * k);
+        d.Shears.push_back(10.0);
+        d.Displacements.push_back(1.0);
+    }
+    job.PileDiagrams[0] = {d};
+    job.DiagramScaleMax = {1.0, 10.0, 80.0};
+    EXPECT_EQ(WritePileDiagramFigures(job, 0, 2), "ZM_FMD0.PZK");
+    const lintove::Figure figure = ReadFigure(dir / "ZM_FMD0.PZK");
+    ExpectInsideFrame(figure, "ZM_FMD0.PZK");
+    const auto texts = RecordsOf<FigureText>(figure);
+    // The pile's head and its tip are frame nodes: both carry their values.
+    EXPECT_NE(FindText(texts, " +80.000"), nullptr);
+    EXPECT_NE(FindText(texts, "  +0.000"), nullptr);
+    int curve = 0;
+    for (const FigureLine& l : RecordsOf<FigureLine>(figure)) curve += l.width == 6;
+    EXPECT_EQ(curve, 8 * 20);
+}
+
+// ---------------------------------------------------------------------------
+// The PC section figures.
+
+CReportJob PcSectionJob(const fs::path& dir, int lines, double flat) {
+    CReportJob job(dir);
+    job.Conditions.PierType = 0;
+    job.Conditions.PileLayoutA = lines;
+    CPcDeckData pc;
+    pc.BeamDirection = 0;
+    pc.BeamSection = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
+    // Two end parts, and per recess its slopes and its width, and the flats.
+    const int recesses = std::max(lines - 1, 1);
+    job.Conditions.PlanWidth = 2.0 * 1.0 + recesses * 3.0 + (recesses - 1) * flat;
+    pc.GirderDims = {700.0, 100.0, 200.0, 600.0, 80.0, 150.0, 20.0, 400.0, 170.0, 80.0};
+    job.PcDeck = pc;
+    return job;
+}
+
+int CountLinesBeforeFirstText(const lintove::Figure& figure) {
+    int n = 0;
+    for (const auto& r : figure.records) {
+        if (std::holds_alternative<FigureText>(r)) break;
+        n += std::holds_alternative<FigureLine>(r);
+    }
+    return n;
+}
+
+TEST(PcSectionFigures, BeamRecessesFollowThePileLines) {
+    const fs::path dir = TempFolder("pc_beam");
+    // 1 and 2 lines: one recess; 4 lines: two full groups and the last.
+    // Elevation nodes 3 + 4 per group + 1, cross-section 8, then the five
+    // lines of the recess-depth dimension before its label.
+    for (const auto& [lines, segments] : {std::pair{1, 16}, std::pair{2, 16}, std::pair{4, 24}}) {
+        CReportJob job = PcSectionJob(dir, lines, 3.0);
+        WritePcSectionFigures(job);
+        const lintove::Figure figure = ReadFigure(dir / "ZM_PCU.PZK");
+        EXPECT_EQ(figure.nameLine, "zm_pcu.pzk    受梁図");
+        EXPECT_EQ(CountLinesBeforeFirstText(figure), segments + 5) << lines;
+        // The elevation closes at the deck's far end.
+        const auto texts = RecordsOf<FigureText>(figure);
+        EXPECT_NE(FindText(texts, "0.300"), nullptr);
+        EXPECT_NE(FindText(texts, "1.500"), nullptr);
+        EXPECT_EQ(FindText(texts, "3.000") != nullptr, true) << "flat between recesses";
+    }
+    CReportJob job = PcSectionJob(dir, 4, 0.0);
+    WritePcSectionFigures(job);
+    EXPECT_EQ(FindText(RecordsOf<FigureText>(ReadFigure(dir / "ZM_PCU.PZK")), "0.000"), nullptr);
+}
+
+TEST(PcSectionFigures, InterGirderConcreteAndGirderDimensions) {
+    const fs::path dir = TempFolder("pc_girder");
+    auto figures = [&](std::array<double, 10> g) {
+        CReportJob job = PcSectionJob(dir, 2, 3.0);
+        job.PcDeck->GirderDims = g;
+        WritePcSectionFigures(job);
+        return std::pair{ReadFigure(dir / "ZM_PCK.PZK"), ReadFigure(dir / "ZM_PCH.PZK")};
+    };
+    const std::array<double, 10> base{700.0, 100.0, 200.0, 600.0, 80.0, 150.0, 20.0, 400.0, 170.0, 80.0};
+    const auto [pck, pch] = figures(base);
+    // Chamfer 100 mm → 0.100; height (600 − 200 − 100) mm → 0.300.
+    const auto gap = RecordsOf<FigureText>(pck);
+    EXPECT_EQ(std::count_if(gap.begin(), gap.end(), [](const FigureText& t) { return t.text == "0.100"; }), 2);
+    EXPECT_NE(FindText(gap, "0.300"), nullptr);
+    // The girder is 800 units wide at x 3000: its bottom corners.
+    const auto outline = RecordsOf<FigureLine>(pch);
+    ASSERT_GE(outline.size(), 15u);
+    EXPECT_EQ(outline[0].x1, 3000);
+    EXPECT_EQ(outline[0].x2, 3800);
+    EXPECT_EQ(outline[0].y1, 1500 - static_cast<int>(600.0 * 800.0 / 700.0));
+    EXPECT_NE(FindText(RecordsOf<FigureText>(pch), "900"), nullptr);  // 700 + 2 × 100
+
+    auto counts = [](const lintove::Figure& f) {
+        return std::pair{RecordsOf<FigureLine>(f).size(), RecordsOf<FigureText>(f).size()};
+    };
+    const auto [lines, texts] = counts(pch);
+    // A chamfer drawn 57 units long (50 mm) loses its two arrowheads.
+    std::array<double, 10> g = base;
+    g[1] = 50.0;
+    EXPECT_EQ(counts(figures(g).second), std::pair(lines - 4, texts));
+    // No void height: the void chain goes (26 lines and 5 labels).
+    g = base;
+    g[4] = 0.0;
+    const auto noVoid = counts(figures(g).second);
+    EXPECT_EQ(noVoid, std::pair(lines - 26, texts - 5));
+    // No void chamfer as well: the bottom chain keeps its lines but loses
+    // its three middle labels.
+    g[6] = 0.0;
+    EXPECT_EQ(counts(figures(g).second), std::pair(noVoid.first, noVoid.second - 3));
+}
+
+// ---------------------------------------------------------------------------
+// The example piers.
+
+// The end points of the axis of every pile of row 0, from the project's own
+// values through the figure's scale.
+void ExpectPileAxes(const CReportJob& job, const harlune::Project_Data& p, const lintove::Figure& figure) {
+    const CDesignConditions& d = job.Conditions;
+    const FigureGeometry& g = job.Figure.Drawing;
+    std::vector<FigureLine> axes;
+    for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+        if (l.type == 3) axes.push_back(l);
+    const int perRow = job.PilesPerRow();
+    ASSERT_EQ(axes.size(), static_cast<std::size_t>(perRow));
+    ASSERT_EQ(d.Direction, 0);
+    const double slope = p.basic.pier_type == 1 ? p.superstructure.slab.deck_slope : 0.0;
+    for (int c = 0; c < perRow; ++c) {
+        const harlune::Pile_Record& rec = p.pile(d.RowRange[3] + 1, c + 1);
+        const double theta = rec.dims.batter_angle * std::numbers::pi / 180.0;
+        const double x = job.Piles[static_cast<std::size_t>(c)].Section.Position;
+        double headY = 0.0;
+        if (p.basic.pier_type == 1) {
+            // Mid-deck, the deck rising with its slope.
+            headY = (p.geometry.deck_top + p.geometry.deck_bottom) / 2.0 + x * slope / 100.0;
+        } else {
+            // The receiving beam's centre under the paving.
+            const CPcDeckData& pc = *job.PcDeck;
+            headY = p.geometry.deck_top - pc.PavingThickness - (pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 -
+                    pc.BeamSection[6];
+        }
+        // The length runs from the head reference (flag 0) or from the soffit.
+        const double along = rec.dims.length +
+                             (d.LengthOriginFlag == 0 ? 0.0 : (headY - p.geometry.deck_bottom - x * slope / 100.0) / std::cos(theta));
+        const double tipX = x + along * std::sin(theta), tipY = headY - along * std::cos(theta);
+        auto X = [&](double v) { return g.ColumnLeft[2] + (v - g.ModelMinX) * g.FigureScale; };
+        auto Y = [&](double v) { return 6000 - (v - g.ModelMinY) * g.FigureScale; };
+        const FigureLine& a = axes[static_cast<std::size_t>(c)];
+        EXPECT_NEAR(a.x2, X(tipX), 1.01) << "pile " << c;
+        EXPECT_NEAR(a.y2, Y(tipY), 1.01) << "pile " << c;
+        if (d.HeadCutFlag == 0) {
+            EXPECT_NEAR(a.x1, X(x), 1.01) << "pile " << c;
+            EXPECT_NEAR(a.y1, Y(headY), 1.01) << "pile " << c;
+        }
+        // The drawn axis is at the pile's batter.
+        EXPECT_NEAR(std::atan2(a.x2 - a.x1, a.y2 - a.y1), theta, 0.01) << "pile " << c;
+    }
+}
+
+void ExpectExampleFigures(const std::string& example) {
+    const ChainRun run = RunChain(example, "figures_" + example);
+    CReportJob job(run.folder);
+    job.ReadPcHoro();
+    job.ReadDesignConditions();
+    job.FillCaseNames();
+    job.FillRowAndGirderNames();
+    std::vector<std::string> names;
+
+    // Row 0 alone first, for its geometry; then every row.
+    const int lastRow = job.Conditions.LastRow;
+    job.Conditions.LastRow = 0;
+    WriteConditionFigures(job);
+    ExpectPileAxes(job, run.data, ReadFigure(run.folder / "ZM_KNT0.PZK"));
+    job.Conditions.LastRow = lastRow;
+    WriteConditionFigures(job);
+    for (int row = 0; row <= lastRow; ++row) names.push_back("ZM_KNT" + std::to_string(row) + ".PZK");
+
+    job.ReadModelList();
+    names.push_back(WriteFrameFigure(job));
+    // One numbered member per member of the analysis input.
+    int members = 0;
+    for (const FigureText& t : RecordsOf<FigureText>(ReadFigure(run.folder / "ZM_FRM.PZK")))
+        members += t.text.starts_with("(");
+    EXPECT_EQ(members, BlockCount(run.folder / "WIN_VEK2.CAL", "1111"));
+    for (int c = 0; c < kDesignCases; ++c)
+        if (job.NodeLoadCount[static_cast<std::size_t>(c)] + job.MemberLoadCount[static_cast<std::size_t>(c)] > 0)
+            names.push_back(WriteLoadFigures(job, c));
+    for (const std::string& name : names) ExpectInsideFrame(ReadFigure(run.folder / name), name);
+    if (job.PcDeck) {
+        WritePcSectionFigures(job);
+        for (const char* name : {"ZM_PCU.PZK", "ZM_PCK.PZK", "ZM_PCH.PZK"}) ReadFigure(run.folder / name);
+    }
+}
+
+TEST(ExampleFigures, RcPier) { ExpectExampleFigures("rc_pier"); }
+
+// Along the face line every pile is seen vertical, from the deck down.
+TEST(ExampleFigures, RcPierAlongTheFaceLine) {
+    const ChainRun run = RunChain("rc_pier", "figures_rc_along", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; });
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+    ASSERT_EQ(job.Conditions.Direction, 1);
+    WriteConditionFigures(job);
+    for (int row = 0; row <= job.Conditions.LastRow; ++row) {
+        const std::string name = "ZM_KNT" + std::to_string(row) + ".PZK";
+        const lintove::Figure figure = ReadFigure(run.folder / name);
+        ExpectInsideFrame(figure, name);
+        int axes = 0;
+        for (const FigureLine& l : RecordsOf<FigureLine>(figure))
+            if (l.type == 3) {
+                ++axes;
+                EXPECT_EQ(l.x1, l.x2) << name;
+                EXPECT_LT(l.y1, l.y2) << name;
+            }
+        EXPECT_EQ(axes, job.PilesPerRow()) << name;
+    }
+    job.ReadModelList();
+    ExpectInsideFrame(ReadFigure(run.folder / WriteFrameFigure(job)), "ZM_FRM.PZK");
+}
+TEST(ExampleFigures, PcPier) { ExpectExampleFigures("pc_pier"); }
+
+}  // namespace
+}  // namespace report::test

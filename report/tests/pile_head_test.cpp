@@ -1,0 +1,421 @@
+// Chapter 7, pile-head joints: kui_top.csv read into the pile-head records
+// in both layouts, the checks of both methods with their verdicts and codes,
+// and the forms and figures as their design lists them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "common/text_file.hpp"
+#include "grid_job.hpp"
+#include "report/chapters.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+// A value of kui_top.csv that tells pile p, line l and field f apart.
+double Tagged(std::size_t p, int line, int field) { return 1000.0 * static_cast<double>(p + 1) + line + field / 100.0; }
+
+std::string Fields(std::size_t p, int line, int count) {
+    std::string s;
+    for (int f = 0; f < count; ++f) s += (f ? "," : "") + Format("%.6f", Tagged(p, line, f));
+    return s;
+}
+
+// The allowable-stress file of `piles` piles: the concrete line, then per
+// pile 28 lines (the pull-out flag, an integer, set in case 8 only).
+std::vector<std::string> AllowableFile(std::size_t piles) {
+    std::vector<std::string> lines = {"$ 許容応力度", "7.200000,0.900000"};
+    for (std::size_t p = 0; p < piles; ++p) {
+        lines.push_back(Fields(p, 0, 4));
+        for (int c = 0; c < kDesignCases; ++c) {
+            lines.push_back(Fields(p, 1 + 3 * c, 5) + (c == 8 ? ",1" : ",0"));
+            lines.push_back(Fields(p, 2 + 3 * c, 4));
+            lines.push_back("$ comment lines may stand anywhere");
+            lines.push_back(Fields(p, 3 + 3 * c, 4));
+        }
+    }
+    return lines;
+}
+
+// The limit-state file: per pile 54 design-value lines, the embedment line
+// and per group 11 lines (the switches integers).
+std::vector<std::string> LimitStateFile(std::size_t piles) {
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < piles; ++p) {
+        int l = 0;
+        for (int k = 0; k < 54; ++k) lines.push_back(Fields(p, l++, 11));
+        lines.push_back(Fields(p, l++, 3));
+        for (int g = 0; g < kLoadGroups; ++g) {
+            lines.push_back(g % 2 ? "1,0,1,0,0" : "0,1,0,1,0");
+            ++l;
+            for (int n : {5, 2, 2, 2, 2, 6, 3, 6, 3, 3}) lines.push_back(Fields(p, l++, n));
+        }
+    }
+    return lines;
+}
+
+std::string Refusal(CReportJob& job) {
+    try {
+        job.ReadPileHeadResults();
+    } catch (const ReportError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(PileHeadReader, AllowableStressLayout) {
+    const fs::path dir = TempFolder("kui_top_allowable");
+    CReportJob job = GridJob(dir, 2, 3);
+    WriteLines(dir / "kui_top.csv", AllowableFile(6));
+    job.ReadPileHeadResults();
+    EXPECT_DOUBLE_EQ(job.Conditions.HeadBearingStress, 7.2);
+    EXPECT_DOUBLE_EQ(job.Conditions.HeadShearStress, 0.9);
+    for (const CPileData& pile : job.Piles) {
+        EXPECT_TRUE(pile.HeadAllowable.has_value());
+        EXPECT_FALSE(pile.HeadLimitState.has_value());
+    }
+    // The third pile of row 1 is the sixth block.
+    const CPileHeadAllowable& h = *job.Piles[5].HeadAllowable;
+    EXPECT_DOUBLE_EQ(h.PunchDepth, Tagged(5, 0, 0));
+    EXPECT_DOUBLE_EQ(h.SideDepth[1], Tagged(5, 0, 3));
+    EXPECT_DOUBLE_EQ(h.AllowableBearingStress[0], Tagged(5, 1, 0));
+    EXPECT_DOUBLE_EQ(h.Moment[8], Tagged(5, 25, 4));
+    EXPECT_EQ(h.PullOutCase[7], 0);
+    EXPECT_EQ(h.PullOutCase[8], 1);
+    EXPECT_DOUBLE_EQ(h.CaseSideDepth[8], Tagged(5, 26, 3));
+    EXPECT_DOUBLE_EQ(h.HorizontalShearStress[8], Tagged(5, 27, 3));
+    EXPECT_EQ(h.HeadChecks[4], (std::array<int, 5>{-1, -1, -1, -1, -1}));
+}
+
+TEST(PileHeadReader, LimitStateLayout) {
+    const fs::path dir = TempFolder("kui_top_limit");
+    CReportJob job = GridJob(dir, 2, 3);
+    job.Conditions.DesignMethod = 1;
+    WriteLines(dir / "kui_top.csv", LimitStateFile(6));
+    job.ReadPileHeadResults();
+    for (const CPileData& pile : job.Piles) EXPECT_FALSE(pile.HeadAllowable.has_value());
+    const CPileHeadLimitState& h = *job.Piles[5].HeadLimitState;
+    // Line 7 (case 1, row 1): values and load factors alternate, the 11th is the total.
+    EXPECT_DOUBLE_EQ(h.DesignTermsA[1][1][0], Tagged(5, 7, 0));
+    EXPECT_DOUBLE_EQ(h.DesignTermsB[1][1][0], Tagged(5, 7, 1));
+    EXPECT_DOUBLE_EQ(h.DesignTermsB[1][1][4], Tagged(5, 7, 9));
+    EXPECT_DOUBLE_EQ(h.DesignRowTotals[1][1], Tagged(5, 7, 10));
+    EXPECT_DOUBLE_EQ(h.EdgeDistance[1], Tagged(5, 54, 2));
+    // Group 5 begins at line 55 + 5 × 11; its pull-out side at the ninth and tenth.
+    const int g5 = 55 + 5 * 11;
+    EXPECT_EQ(h.CheckSwitches[5], (std::array<int, 5>{1, 0, 1, 0, 0}));
+    EXPECT_DOUBLE_EQ(h.StructureFactor[5], Tagged(5, g5 + 1, 4));
+    EXPECT_DOUBLE_EQ(h.ShearVerticalForce[5][1], Tagged(5, g5 + 3, 1));
+    EXPECT_DOUBLE_EQ(h.PunchingTerms[5][5][0], Tagged(5, g5 + 6, 5));
+    EXPECT_DOUBLE_EQ(h.PunchingTerms[5][0][1], Tagged(5, g5 + 8, 0));
+    EXPECT_DOUBLE_EQ(h.HorizontalShear[5][1], Tagged(5, g5 + 9, 2));
+    EXPECT_DOUBLE_EQ(h.HorizontalShearStrength[5], Tagged(5, g5 + 10, 2));
+    EXPECT_EQ(h.HeadChecks[5], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+}
+
+// A file that does not fit the grid or the method is refused, never read as
+// zeros or as another pile's values.
+TEST(PileHeadReader, FilesThatDoNotFitAreRefused) {
+    const fs::path dir = TempFolder("kui_top_refused");
+    CReportJob job = GridJob(dir, 2, 3);
+    EXPECT_EQ(Refusal(job), "報告書作成用ファイル(kui_top.csv)が見つかりません");
+
+    std::vector<std::string> file = AllowableFile(6);
+    file.pop_back();
+    WriteLines(dir / "kui_top.csv", file);
+    EXPECT_NE(Refusal(job).find("kui_top.csv)が途中で終わっています（杭6のケース9の応力度の行がありません）"), std::string::npos);
+
+    WriteLines(dir / "kui_top.csv", AllowableFile(7));
+    EXPECT_NE(Refusal(job).find("杭 6 本分の後に余分な行があります"), std::string::npos) << Refusal(job);
+
+    file = AllowableFile(6);
+    file[10] = "1.0,2.0,3.0";
+    WriteLines(dir / "kui_top.csv", file);
+    EXPECT_NE(Refusal(job).find("の値が 4 個に足りません"), std::string::npos) << Refusal(job);
+
+    // A limit-state file read as allowable stress, and the other way round.
+    WriteLines(dir / "kui_top.csv", LimitStateFile(6));
+    EXPECT_NE(Refusal(job), "");
+    job.Conditions.DesignMethod = 1;
+    WriteLines(dir / "kui_top.csv", AllowableFile(6));
+    EXPECT_NE(Refusal(job), "");
+}
+
+// Every text form declares the number of lines it holds, and a second run
+// writes the same bytes.
+void ExpectFormsStable(const fs::path& dir, const std::function<void()>& write) {
+    std::map<std::string, std::string> first;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".PFM" || e.path().extension() == ".PZK") first[e.path().filename().string()] = ReadBytes(e.path());
+    ASSERT_FALSE(first.empty());
+    for (const auto& [name, bytes] : first) {
+        if (!name.ends_with(".PFM")) continue;
+        const std::vector<std::string> lines = ReadLinesOf(dir / name);
+        ASSERT_GE(lines.size(), 2u) << name;
+        EXPECT_EQ(lines[0], name);
+        if (lines[1].find(',') == std::string::npos) {
+            EXPECT_EQ(std::stoul(lines[1]), lines.size() - 2) << name;
+        }
+    }
+    write();
+    for (const auto& [name, bytes] : first) EXPECT_EQ(ReadBytes(dir / name), bytes) << name;
+}
+
+// Two rows of three piles by the allowable-stress method. Pile 1 (front row,
+// column 1), case 0 pushes in; its stresses worked by hand from
+// P = 850 kN, H = 60 kN, M = 45 kN·m, D = 600 mm, L = 600 mm, h = 300 mm,
+// h' = 400 mm:
+//   σcv = P / (π·D²/4)             = 850000 / 282743.3   = 3.006 N/mm²
+//   τv  = P / (π·(D + h)·h)        = 850000 / 848230.0   = 1.002
+//   σch = H/(D·L) + 6·M/(D·L²)     = 0.1667 + 1.2500     = 1.417
+//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577
+// σca equals σcv exactly (passes); τa = 1.0 lies below τv (fails, though
+// "%5.2f" shows both as 1.00). In case 1 the pile is pulled out with
+// Pt = 420 kN, ht = 250 mm: τvt = 420000 / (π·850·250) = 0.629.
+struct AllowableFixture {
+    fs::path dir = TempFolder("kuit_allowable");
+    CReportJob job = GridJob(dir, 2, 3);
+
+    AllowableFixture() {
+        job.Conditions.ConcreteStrength = 24.0;
+        job.Conditions.HeadBearingStress = 7.2;
+        job.Conditions.HeadShearStress = 0.9;
+        const double pi = std::numbers::pi;
+        for (CPileData& pile : job.Piles) {
+            CPileHeadAllowable& h = pile.HeadAllowable.emplace();
+            h.PunchDepth = 300.0;
+            h.PullDepth = 250.0;
+            h.SideDepth = {400.0, 350.0};
+            for (std::size_t c = 0; c < kDesignCases; ++c) {
+                h.HeadDiameter[c] = 600.0;
+                h.EmbedLength[c] = 600.0;
+                h.CaseDepth[c] = 300.0;
+                h.CaseSideDepth[c] = 400.0;
+                h.AxialForce[c] = 850.0;
+                h.HorizontalForce[c] = -60.0;
+                h.Moment[c] = -45.0;
+                h.VerticalBearingStress[c] = 850000.0 / (pi * 600.0 * 600.0 / 4.0);
+                h.VerticalShearStress[c] = 850000.0 / (pi * 900.0 * 300.0);
+                h.HorizontalBearingStress[c] = 60000.0 / (600.0 * 600.0) + 6.0 * 45e6 / (600.0 * 600.0 * 600.0);
+                h.HorizontalShearStress[c] = 60000.0 / (400.0 * (2.0 * 600.0 + 600.0 + 2.0 * 400.0));
+                h.AllowableBearingStress[c] = h.VerticalBearingStress[c];
+                h.AllowableShearStress[c] = 1.0;
+            }
+            h.PullOutCase[1] = 1;
+            h.AxialForce[1] = -420.0;
+            h.CaseDepth[1] = 250.0;
+            h.VerticalShearStress[1] = 420000.0 / (pi * 850.0 * 250.0);
+        }
+    }
+};
+
+TEST(PileHeadChapter, AllowableStressChecksByHand) {
+    AllowableFixture f;
+    WritePileHeadFormsAndScript(f.job);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    ASSERT_GE(s.lines.size(), 2u);
+    EXPECT_EQ(s.lines[0], "杭頭部の検討");
+    EXPECT_EQ(s.lines[1], "  26   3  15   0   0   0        TEST PIER");
+
+    // The force table prints the signed forces; the checks their sizes.
+    const auto forces = s.Of("VEK_KUTO02.PFM");
+    ASSERT_EQ(forces.size(), 9u * 6u);
+    EXPECT_EQ(forces[0]->values.at(1), "前列  杭 1列目");
+    EXPECT_EQ(forces[5]->values.at(1), "後列  杭 3列目");
+    EXPECT_EQ(forces[0]->values.at(3), "  -60.000");
+
+    const auto pushIn = s.Of("VEK_KUTO08.PFM");
+    ASSERT_EQ(pushIn.size(), 8u * 6u);  // every case but the pull-out case 1
+    const auto& v = pushIn[0]->values;
+    EXPECT_EQ(v.at(0), " 850.000");
+    EXPECT_EQ(v.at(1), " 600.0");
+    EXPECT_EQ(v.at(2), " 3.01");
+    EXPECT_EQ(v.at(3), "≦ ");  // equal to its allowable value: passes
+    EXPECT_EQ(v.at(4), " 3.01");
+    EXPECT_EQ(v.at(5), "O.K.");
+    EXPECT_EQ(v.at(10), " 1.00");
+    EXPECT_EQ(v.at(11), " > ");  // 1.002 against 1.0
+    EXPECT_EQ(v.at(12), " 1.00");
+    EXPECT_EQ(v.at(13), "N.G.");
+
+    const auto pullOut = s.Of("VEK_KUTO09.PFM");
+    ASSERT_EQ(pullOut.size(), 6u);
+    EXPECT_EQ(pullOut[0]->values.at(0), " 420.000");
+    EXPECT_EQ(pullOut[0]->values.at(2), " 250.0");
+    EXPECT_EQ(pullOut[0]->values.at(4), " 0.63");
+    EXPECT_EQ(pullOut[0]->values.at(7), "O.K.");
+
+    const auto horizontal = s.Of("VEK_KUTO10.PFM");
+    ASSERT_EQ(horizontal.size(), 9u * 6u);
+    EXPECT_EQ(horizontal[0]->values.at(0), "  60.000");
+    EXPECT_EQ(horizontal[0]->values.at(1), "  45.000");
+    EXPECT_EQ(horizontal[0]->values.at(6), " 1.42");
+    EXPECT_EQ(horizontal[0]->values.at(15), " 0.06");
+    EXPECT_EQ(horizontal[0]->values.at(11), " 400.0");
+
+    const CPileHeadAllowable& h = *f.job.Piles[0].HeadAllowable;
+    EXPECT_EQ(h.HeadChecks[0], (std::array<int, 5>{0, 1, -1, 0, 0}));
+    EXPECT_EQ(h.HeadChecks[1], (std::array<int, 5>{-1, -1, 0, 0, 0}));
+
+    // The first pile of every case stays on the case's page; every other
+    // pile opens a page of its own.
+    const auto headings = s.Of("VEK_KUTO06.PFM");
+    ASSERT_EQ(headings.size(), 9u * 6u);
+    EXPECT_EQ(headings[0]->directive, "$0");
+    EXPECT_EQ(headings[0]->values.at(0), "前列  杭 1列目");
+    EXPECT_EQ(headings[1]->directive, "$1");
+    EXPECT_EQ(headings[6]->directive, "$0");
+    EXPECT_EQ(headings[7]->directive, "$1");
+    EXPECT_EQ(s.LinesStartingWith("$M2 ")[0], Format("$M2 %-30s", "常時"));
+
+    // The material table: σck and the deck concrete's allowable stresses.
+    const auto& material = s.Of("VEK_KUTO05.PFM").at(0)->values;
+    EXPECT_EQ(material.at(1), "σ$Sck$Z =  24.00 N/mm$U2$Z");
+    EXPECT_EQ(material.at(4), "τ$Sat$Z =   0.90 N/mm$U2$Z");
+    ExpectFormsStable(f.dir, [&] { WritePileHeadFormsAndScript(f.job); });
+}
+
+TEST(PileHeadChapter, DimensionsOfAnAbsentCaseAreNotShown) {
+    AllowableFixture f;
+    StudyGroups(f.job, {false, true, false, false, false, false});
+    WritePileHeadFormsAndScript(f.job);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    const auto& row = s.Of("VEK_KUTO04.PFM").at(0)->values;
+    EXPECT_EQ(row.at(2), "－");
+    EXPECT_EQ(row.at(3), "－");
+    EXPECT_EQ(row.at(4), "   300.0");
+    EXPECT_EQ(row.at(7), "   350.0");
+    // Without any studied case: the headings, the two tables and one spacer.
+    StudyGroups(f.job, {false, false, false, false, false, false});
+    WritePileHeadFormsAndScript(f.job);
+    const Script none = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    EXPECT_TRUE(none.Of("VEK_KUTO02.PFM").empty());
+    EXPECT_TRUE(none.Of("VEK_KUTO06.PFM").empty());
+    EXPECT_EQ(none.lines.back(), "$1  VEK_KUTO99.PFM");
+}
+
+// One row of two piles by the limit-state method, the checks switched on per
+// group as the cases below need them.
+struct LimitStateFixture {
+    fs::path dir = TempFolder("kuit_limit");
+    CReportJob job = GridJob(dir, 1, 2);
+
+    LimitStateFixture() {
+        job.Conditions.DesignMethod = 1;
+        job.Conditions.ConcreteStrength = 24.0;
+        job.Conditions.PileHeadFactorA = 1.3;
+        job.Conditions.PileHeadFactors = {1.3, 1.15, 1.1, 1.3};
+        for (CPileData& pile : job.Piles) {
+            pile.Section.Diameter = 1000.0;
+            CPileHeadLimitState& h = pile.HeadLimitState.emplace();
+            h.EmbedLength = 1.0;
+            h.EdgeDistance = {2.5, 2.0};
+            for (std::size_t c = 0; c < kDesignCases; ++c)
+                for (std::size_t k = 0; k < 5; ++k) h.DesignTermsA[c][0][k] = 10.0 * static_cast<double>(k + 1);
+            for (std::size_t g = 0; g < kLoadGroups; ++g) {
+                h.CheckSwitches[g] = {1, 1, 1, 1, 0};
+                h.Width[g] = 1.0;
+                h.Perimeter[g] = std::numbers::pi;
+                h.PunchingRatio[g] = {1.0, 0.4};
+                h.RequiredLengthAxial[g] = 1.0;  // equal to L: passes
+                h.RequiredLengthMoment[g] = 0.5;
+                h.HorizontalShearStrength[g] = 600.0;
+                h.HorizontalShear[g] = {700.0, 650.0};
+            }
+            // Group 0: no axial force, only the negative horizontal force.
+            h.ShearVerticalForce[0] = {0.0, -5.0};
+            h.ShearHorizontalForce[0] = {0.0, 80.0};
+            // Group 1: push-in only; both horizontal directions fail.
+            h.ShearVerticalForce[1] = {1800.0, 0.0};
+            h.ShearHorizontalForce[1] = {90.0, 85.0};
+        }
+    }
+};
+
+TEST(PileHeadChapter, LimitStateChecksAndCodes) {
+    LimitStateFixture f;
+    f.job.Conditions.PileHeadChecks = {0, 1, 0, 1};
+    StudyGroups(f.job, {true, true, false, false, false, false});
+    WritePileHeadFormsAndScript(f.job);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+
+    // Switches 1 and 3: bond is formula 1, horizontal punching formula 2.
+    ASSERT_GE(s.placements.size(), 3u);
+    EXPECT_EQ(s.placements[1].form, "VEK_KUTO01.PFM");
+    EXPECT_EQ(s.placements[1].values.at(0), " 1.");
+    EXPECT_EQ(s.placements[2].form, "VEK_KUTO03.PFM");
+    EXPECT_EQ(s.placements[2].values.at(0), " 2.");
+    EXPECT_TRUE(s.Of("VEK_KUTO00.PFM").empty());
+
+    // The third load kind: the uplift in case 0, the seismic force in cases 1 and 2.
+    const auto factors = s.Of("VEK_KUTO06.PFM");
+    ASSERT_EQ(factors.size(), 3u * 2u);
+    EXPECT_EQ(factors[0]->values.at(12), "   50.000");  // kind 4
+    EXPECT_EQ(factors[2]->values.at(12), "   30.000");  // kind 2
+    EXPECT_EQ(factors[0]->values.at(11), "杭 1列目");
+    EXPECT_EQ(factors[0]->values.at(1), "    ");
+    const auto kinds = s.Of("VEK_KUTO05.PFM");
+    EXPECT_EQ(kinds[0]->values.at(1), "揚 圧 力");
+    EXPECT_EQ(kinds[2]->values.at(1), "地 震 力");
+
+    // Punching only where the axial force acts: group 1, push-in, per pile.
+    const auto punching = s.Of("VEK_KUTO11.PFM");
+    ASSERT_EQ(punching.size(), 2u);
+    EXPECT_EQ(punching[0]->values.at(1), "押し抜き");
+    EXPECT_EQ(punching[0]->values.at(30), "1.00");
+    EXPECT_EQ(punching[0]->values.at(31), " ≦");  // a ratio of exactly 1.0 passes
+    EXPECT_EQ(punching[0]->values.at(32), "O.K.");
+    EXPECT_EQ(punching[0]->values.at(0), " 1)");
+    const auto bond = s.Of("VEK_KUTO12.PFM");
+    ASSERT_EQ(bond.size(), 4u);
+    EXPECT_EQ(bond[0]->values.at(0), " 1)");  // item numbers restart at every pile
+    EXPECT_EQ(bond[0]->values.at(13), "O.K.");
+    EXPECT_EQ(bond[2]->values.at(0), " 2)");
+
+    // Horizontal punching: one direction in group 0, both in group 1.
+    const auto sides = s.Of("VEK_KUTO15.PFM");
+    ASSERT_EQ(sides.size(), 2u + 4u);
+    EXPECT_EQ(sides[0]->values.at(0), "$Sh-$Z");
+    EXPECT_EQ(sides[0]->values.at(7), " > ");
+    EXPECT_EQ(sides[2]->values.at(0), "$Sh+$Z");
+
+    const CPileHeadLimitState& h = *f.job.Piles[1].HeadLimitState;
+    // Group 0: no punching; τh- fails and is copied into the merged code.
+    EXPECT_EQ(h.HeadChecks[0], (std::array<int, 6>{-1, -1, 0, 0, 1, 1}));
+    // Group 1: both directions fail, so the merged code is 2.
+    EXPECT_EQ(h.HeadChecks[1], (std::array<int, 6>{0, -1, 0, 0, 2, 1}));
+    EXPECT_EQ(h.HeadChecks[2], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
+
+    // The d, p, d', p' columns of the normal group, which is studied.
+    EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
+    EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+}
+
+TEST(PileHeadChapter, LimitStateFormsAndFigures) {
+    LimitStateFixture f;
+    f.job.Conditions.PileHeadChecks = {1, 1, 1, 1};
+    WritePileHeadFormsAndScript(f.job);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO02.PFM"), std::vector<std::string>{"$0  VEK_KUTO02.PFM    VEK_KUTO0.PZK"});
+    EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO13.PFM").at(0), "$0  VEK_KUTO13.PFM    VEK_KUTO1.PZK");
+    // The figures end in "^Z" with no line break; every other line has one.
+    const std::string zero = ReadBytes(f.dir / "VEK_KUTO0.PZK");
+    EXPECT_TRUE(zero.starts_with("VEK_KUTO0.PZK\r\n46 10\r\n"));
+    EXPECT_TRUE(zero.ends_with("L  650 280 1050  280 0 3\r\n^Z")) << zero;
+    EXPECT_TRUE(ReadBytes(f.dir / "VEK_KUTO1.PZK").ends_with("L 1900  480 2800  480 0 3\r\n^Z"));
+    EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{});
+    // Every case studied: the uplift stands third in cases 0, 3 and 4 only.
+    const auto factors = s.Of("VEK_KUTO06.PFM");
+    ASSERT_EQ(factors.size(), 9u * 2u);
+    for (std::size_t c = 0; c < kDesignCases; ++c)
+        EXPECT_EQ(factors[2 * c]->values.at(12), c == 0 || c == 3 || c == 4 ? "   50.000" : "   30.000") << c;
+    ExpectFormsStable(f.dir, [&] { WritePileHeadFormsAndScript(f.job); });
+}
+
+}  // namespace
+}  // namespace report::test
