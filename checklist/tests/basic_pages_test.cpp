@@ -37,21 +37,12 @@ CCheckListJob SmallJob() {
 }
 
 Lines Printed(CCheckListJob& job) {
-    const fs::path folder = test::TempFolder("basic_pages");
-    CheckListFile out(report::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
-    job.PrintBasicConditions(out);
-    out.Close();
-    return test::ReadLines(folder / "CHKLIST.TMP");
+    return test::Printed("basic_pages", [&](CheckListFile& out) { job.PrintBasicConditions(out); });
 }
 
-bool Has(const Lines& lines, const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+using test::Has;
 
-// The lines from the one equal to `from`, `count` of them.
-Lines After(const Lines& lines, const std::string& from, std::size_t count) {
-    auto it = std::find(lines.begin(), lines.end(), from);
-    if (it == lines.end()) return {"no line " + from};
-    return Lines(it, it + std::min<std::ptrdiff_t>(count, lines.end() - it));
-}
+Lines After(const Lines& lines, const std::string& from, std::size_t count) { return test::LinesFrom(lines, from, count); }
 
 TEST(BasicConditionsPages, PagesBeginWithTheirMarkersAndHeadings) {
     CCheckListJob job = SmallJob();
@@ -131,11 +122,11 @@ TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
               (Lines{"《基本条件3》", "", "", " ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　固定", "", "",
                      " ◎ 上部工コンクリート諸元"}));
 
-    // A joint code outside the table has no words: the next line ends the label's.
+    // A joint code outside the table prints as its number.
     CCheckListJob unknown = SmallJob();
     unknown.slabJointSea = 7;
     EXPECT_EQ(After(Printed(unknown), " ◎ 結合条件", 4),
-              (Lines{" ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　", "　　◇ 連接版の結合条件            水平ローラー", ""}));
+              (Lines{" ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　7", "", "　　◇ 連接版の結合条件            水平ローラー"}));
 }
 
 TEST(BasicConditionsPages, ALineOpenAtAMarkerIsEndedAndNoTextMayPassForAMarker) {

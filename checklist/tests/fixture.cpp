@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -94,6 +95,38 @@ int RunTismol(const fs::path& folder, std::string* err) {
     in.close();
     fs::remove(errFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+CCheckListJob PiledJob(int rows, int columns) {
+    CCheckListJob job("");
+    job.rowCount = rows;
+    job.columnCount = columns;
+    job.piles.resize(static_cast<std::size_t>(rows * columns));
+    for (std::size_t i = 0; i < job.piles.size(); ++i) {
+        job.piles[i].dimension.diameter = 1000.0 + static_cast<double>(i);
+        job.piles[i].zoneCount = 1;
+        job.piles[i].layerCount = 1;
+        job.piles[i].layers.resize(1);
+    }
+    return job;
+}
+
+std::vector<std::string> Printed(const std::string& name, const std::function<void(CheckListFile&)>& print) {
+    const fs::path folder = TempFolder(name);
+    CheckListFile out(report::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
+    print(out);
+    out.Close();
+    return ReadLines(folder / "CHKLIST.TMP");
+}
+
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& from, std::size_t count) {
+    auto it = std::find(lines.begin(), lines.end(), from);
+    if (it == lines.end()) return {"no line " + from};
+    return std::vector<std::string>(it, it + std::min<std::ptrdiff_t>(count, lines.end() - it));
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
 }  // namespace checklist::test

@@ -3,9 +3,11 @@
 // and the exchange files Harlune writes before it starts Tismol.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
 #include "harlune/project_data.hpp"
 
@@ -40,5 +42,21 @@ CCheckListJob ReadInputs(const std::filesystem::path& folder);
 // Runs the program `tismol` of the build in `folder`; its exit code and
 // standard error.
 int RunTismol(const std::filesystem::path& folder, std::string* err = nullptr);
+
+// A job as the reader leaves it with `rows` x `columns` piles and nothing
+// else: pile i (PileIndex) has the diameter 1000 + i mm, no corrosion zone
+// and no soil layer.
+CCheckListJob PiledJob(int rows, int columns);
+
+// The lines `print` writes into a check list of its own (in a folder named
+// after `name`).
+std::vector<std::string> Printed(const std::string& name, const std::function<void(CheckListFile&)>& print);
+
+// The `count` lines from the first equal to `from` (fewer at the end), or
+// {"no line <from>"}.
+std::vector<std::string> LinesFrom(const std::vector<std::string>& lines, const std::string& from, std::size_t count);
+
+// Whether `lines` hold `line`.
+bool Has(const std::vector<std::string>& lines, const std::string& line);
 
 }  // namespace checklist::test

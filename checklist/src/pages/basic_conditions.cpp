@@ -8,6 +8,7 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "page_tables.hpp"
 
 namespace checklist {
 
@@ -20,11 +21,9 @@ const char* DirectionWords(int code) { return code == 0 ? "法線直角方向\n"
 const char* DesignMethodWords(int code) { return code == 0 ? "許容応力度法\n" : "限界状態設計法\n"; }
 const char* SlabTreatmentWords(int code) { return code == 0 ? "部材として計算\n" : "荷重として計算\n"; }
 
-// A code outside the table has no words; the label's line is then ended by
-// the line that follows it.
-const char* JointWords(int code) {
-    static constexpr const char* kWords[] = {"固定\n", "ピン\n", "水平ローラー\n", "剛結\n", "鉛直ローラー\n"};
-    return code >= 0 && code < 5 ? kWords[code] : "";
+std::string JointWords(int code) {
+    static constexpr const char* kWords[] = {"固定", "ピン", "水平ローラー", "剛結", "鉛直ローラー"};
+    return CodeWords(kWords, code) + "\n";
 }
 
 constexpr std::array<const char*, 6> kPatternLines = {

@@ -1,11 +1,115 @@
 // 【他外力】: surcharge, uplift, seismic moment, concentrated loads, traction and
 // berthing per study pattern.
 
+#include <array>
+#include <cmath>
+
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "page_tables.hpp"
 
 namespace checklist {
 
-void CCheckListJob::PrintOtherLoads(CheckListFile&) const {}
+namespace {
+
+constexpr const char* kYesNo[] = {"しない", "する"};
+constexpr const char* kCraneStates[] = {"休止時", "作業時"};
+
+constexpr std::array<const char*, 6> kHeadings = {
+    " ◎ 常時\n", " ◎ 地震時\n", " ◎ クレーン設置時\n", " ◎ クレーン設置時＋地震時\n", " ◎ 牽引時\n", " ◎ 接岸時\n",
+};
+
+const char* WaveWords(int code) {
+    return code == 0   ? "P = 2・γ$Sw$Z・H\n"
+           : code == 1 ? "P = 4・γ$Sw$Z・H\n"
+                       : "P = k・γ$Sw$Z・H  各スパンで任意指定\n";
+}
+
+void PrintUplift(const CCheckListJob& job, const CCaseLoads& loads, CheckListFile& out) {
+    out.Print("　　◇ 揚圧力の考慮　　　　　　　　%-8s\n", CodeWords(kYesNo, loads.upliftConsidered));
+    if (loads.upliftConsidered == 0) return;
+    out.Print("　　◇ 海水の単位体積重量 γ$Sw$Z 　　　　%.1f(kN/m$U3$Z)\n", job.seawaterWeight);
+    out.Print("　　◇ 入射波高 　　　　　H 　　　　　%.3f(m)\n\n", job.waveHeight);
+    out.Print("　　◇ 揚圧力の計算方法               ");
+    out.Put(WaveWords(job.waveMode));
+    if (job.waveMode == 0 || job.waveMode == 1) return;
+    // The coefficients of the calculation direction's spans.
+    const int group = job.direction == 0 ? 1 : 0;
+    const std::vector<double>& k = job.externalLoads.upliftCoefficients[group];
+    for (int j = 1; j <= job.externalLoads.upliftCounts[group] && j <= static_cast<int>(k.size()); ++j)
+        out.Print("         スパン %2d    k = %3.1f\n", j, k[j - 1]);
+}
+
+void PrintSeismicMoment(const CCaseLoads& loads, CheckListFile& out) {
+    if (loads.seismicMomentFlag == 0) return;
+    out.Print("　　◇ 地震時にモーメントを作用\n");
+    out.Print("　　     作用高さ　  　　　　　　　%8.3f\n", loads.momentHeight);
+}
+
+void PrintLoads(const CCaseLoads& loads, bool crane, CheckListFile& out) {
+    if (loads.loadCount <= 0) return;
+    out.Print("　　◇ 作用荷重\n");
+    if (!crane) {
+        out.Print("　　　　No      x (m)       V (kN)\n");
+        out.Print("       ──────────────\n");
+        for (int i = 0; i < loads.loadCount; ++i)
+            out.Print("　　　　%2d    %8.3f    %9.3f\n", i + 1, loads.loadX.at(i), loads.loadV.at(i));
+        return;
+    }
+    out.Print("　　　　No      x (m)       V (kN)    クレーン      状態      H (kN)      M (kN・m)\n");
+    out.Print("       ──────────────────────────────────────\n");
+    for (int i = 0; i < loads.loadCount; ++i) {
+        const double x = loads.loadX.at(i), v = loads.loadV.at(i);
+        if (loads.craneFlag.at(i) == 0)
+            out.Print("　　　　%2d    %8.3f    %9.3f   ────     ───    ────     ────\n", i + 1, x, v);
+        else if (loads.craneState.at(i) == 0)
+            out.Print("　　　　%2d    %8.3f    %9.3f   クレーン     %-6s    ────     ────\n", i + 1, x, v, "休止時");
+        else
+            out.Print("　　　　%2d    %8.3f    %9.3f   クレーン     %-6s    %8.3f     %8.3f\n", i + 1, x, v,
+                      CodeWords(kCraneStates, loads.craneState.at(i)), loads.loadH.at(i), loads.loadM.at(i));
+    }
+}
+
+// Traction (entry 0) or berthing (entry 1). The reader holds the traction
+// forces negative; the list shows magnitudes, as the berthing force per
+// pile line is shown as held.
+void PrintMooring(const CCheckListJob& job, int m, CheckListFile& out) {
+    const bool traction = m == 0;
+    out.Print(traction ? "    ◇ 牽引力の計算            %s\n" : "    ◇ 接岸力の計算            %s\n",
+              CodeWords(kYesNo, job.mooringCalc[m]));
+    if (job.mooringCalc[m] == 0) {
+        const double force = traction ? std::fabs(job.mooringForce[m]) : job.mooringForce[m];
+        out.Print(traction ? "　　◇ 牽引力　　　　　　　　　　%10.3f　(kN/列)\n" : "　　◇ 接岸力　　　　　　　　　　%10.3f　(kN/列)\n",
+                  force);
+    } else {
+        out.Print(traction ? "    ◇ 牽引力                    %10.3f  (kN/ブロック)\n"
+                           : "    ◇ 接岸力                    %10.3f  (kN/ブロック)\n",
+                  std::fabs(job.mooringBlockForce[m]));
+        out.Print("    ◇ 偏心量                      %8.3f  (m)\n", job.mooringEccentricity[m]);
+    }
+    out.Print(traction ? "    ◇ 牽引時の考え方              " : "    ◇ 接岸時の考え方              ");
+    out.Put(job.mooringConcept[m] == 0 ? "常時\n" : "異常時\n");
+}
+
+}  // namespace
+
+void CCheckListJob::PrintOtherLoads(CheckListFile& out) const {
+    out.NewPage(10, CheckListFile::Marker::Full);
+    out.Print("【他外力】\n\n");
+    const int patterns = direction == 0 ? 6 : 4;
+    for (int k = 0; k < patterns; ++k) {
+        const int c = direction == 0 ? caseIndex[k] : parCaseIndex[k];
+        if (c < 0) continue;
+        const CCaseLoads& loads = externalLoads.cases.at(c);
+        out.Put(kHeadings[k]);
+        out.Print("　　◇ 上載荷重　　　　　　　　　　%8.3f　(kN/m$U2$Z)\n", loads.surcharge);
+        if (k == 0 || k == 2) PrintUplift(*this, loads, out);
+        if (k == 1 || k == 3) PrintSeismicMoment(loads, out);
+        PrintLoads(loads, k == 2 || k == 3, out);
+        if (k == 4) PrintMooring(*this, 0, out);
+        if (k == 5) PrintMooring(*this, 1, out);
+        out.NewPage(11, CheckListFile::Marker::Full);
+    }
+}
 
 }  // namespace checklist

@@ -3,9 +3,96 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "page_tables.hpp"
 
 namespace checklist {
 
-void CCheckListJob::PrintPileDimensions(CheckListFile&) const {}
+namespace {
+
+using Marker = CheckListFile::Marker;
+
+constexpr const char* kSteelKinds[] = {"SKK400", "SKK490"};
+constexpr const char* kProtections[] = {"　　なし　　", "　電気防食　", " 塗覆装防食 "};
+
+const char* PileLengthWords(int code) {
+    return code == 0 ? "上部工厚の1/2の高さ～杭先端までの長さ\n" : "上部工下端～杭先端までの長さ\n";
+}
+
+std::function<std::string(const CPileDimension&)> Kind(int CPileDimension::*member) {
+    return [member](const CPileDimension& d) { return report::Format("    %-8s", CodeWords(kSteelKinds, d.*member)); };
+}
+
+void PrintDimensionTable(const CCheckListJob& job, CheckListFile& out) {
+    using D = CPileDimension;
+    const std::vector<PileTableRow> rows = {
+        {"    杭種　　         ", Kind(&D::kindUpper)},
+        {"    杭長        (m)", PileValue("    %8.3f", &D::totalLength)},
+        {"    傾斜角      (m)", PileValue("    %8.3f", &D::batterAngle)},
+        {"    杭径       (mm)", PileValue("    %8.1f", &D::diameter)},
+        {"    杭厚さ1    (mm)", PileValue("    %8.1f", &D::thicknessUpper)},
+        {"    杭厚さ2    (mm)", PileValue("    %8.1f", &D::thicknessLower)},
+        {"    断面変化位置(m)", PileValue("    %8.3f", &D::sectionChangeLevel)},
+        {"    杭種2 　         ", Kind(&D::kindLower)},
+        {"    許容応力度     ", PileValue("    %8.1f", &D::jointReduction), "      低減率    (%)\n"},
+        {"    突出長      (m)", PileValue("    %8.3f", &D::protrusion), "    (座屈長)     \n    (kN/mm$U2$Z)\n"},
+        {"    カタログ値     ", [](const D& d) -> std::string { return d.catalogFlag == 0 ? "    使用せず" : "    使用する"; }},
+    };
+    PrintPileTable(job, out, rows);
+    out.Print("\n");
+}
+
+void PrintZones(CheckListFile& out, const CCheckPile& pile, int column) {
+    if (pile.zoneCount <= 1 || !pile.zones) {
+        out.Print("　　◇ 杭%2d列目　　　　腐食なし\n", column + 1);
+        return;
+    }
+    out.Print("　　◇ 杭%2d列目　　　　範囲上限　　　　腐食速度　　　　防食方法\n", column + 1);
+    out.Print("　　　　   　　　　　 　  (m)　　　　　 (mm/年)\n");
+    for (int z = 1; z < pile.zoneCount; ++z) {
+        const CCorrosionZone& zone = pile.zones->at(z);
+        const std::string words = CodeWords(kProtections, zone.protection);
+        if (zone.virtualGround != 0)
+            out.Print("　　　　　　　　　　　仮想地表面　　　　 %6.3f      %-16s\n", zone.corrosionRate, words);
+        else
+            out.Print("                        %7.3f          %6.3f      %-16s\n", zone.upperLevel, zone.corrosionRate,
+                      words);
+    }
+}
+
+void PrintCorrosion(const CCheckListJob& job, CheckListFile& out) {
+    out.NewPage(3, Marker::Full);
+    out.Print("《腐食》\n\n");
+    out.Print(" ◎ 腐食\n");
+    for (int r = job.studyRow; r <= job.studyRow + job.studyRowSpan && r < job.rowCount; ++r) {
+        if (job.studyRowSpan == 1) {
+            out.NewPage(3, Marker::Bare);
+            out.Print(r == job.studyRow ? "　　前側\n\n" : "　　後側\n\n");
+        }
+        for (int c = 0; c < job.columnCount; ++c) {
+            out.NewPage(3, Marker::Short);
+            PrintZones(out, job.Pile(r, c), c);
+        }
+    }
+    out.Print("\n");
+    out.Print("　　◇ 電気防食率　　　　　　　　 %4.2f  \n", job.protectionRate);
+    out.Print("　　◇ 電気防食有効年数　　　　　%5.0f  (年)\n", job.protectionYears);
+    out.Print("　　◇ 耐用年数　　　　　　　　　%5.0f  (年)\n", job.serviceLife);
+    out.Print("\n");
+}
+
+}  // namespace
+
+void CCheckListJob::PrintPileDimensions(CheckListFile& out) const {
+    out.NewPage(5, Marker::Full);
+    out.Print("【杭寸法】\n");
+    out.NewPage(5, Marker::Full);
+    out.Print("《杭寸法》\n\n");
+    out.Print(" ◎ 杭頭位置  　　　　　　　　　　 ");
+    out.Put(PileLengthWords(pileLengthSetting));
+    out.Print("\n");
+    out.Print("\n");
+    PrintDimensionTable(*this, out);
+    PrintCorrosion(*this, out);
+}
 
 }  // namespace checklist

@@ -2,9 +2,56 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "page_tables.hpp"
 
 namespace checklist {
 
-void CCheckListJob::PrintSoilConditions(CheckListFile&) const {}
+namespace {
+
+// The skin-friction code of a layer: bearing (支) and negative friction (負).
+constexpr const char* kBearingLayers[] = {"支○負○", "支持地盤", "支○負×", "支×負○", "支×負×"};
+
+void PrintLayers(CheckListFile& out, const CCheckPile& pile) {
+    out.Print("    層上限の　粘着力　粘着勾配 粘着力 　        Kh値の      　地盤反力　変形係数\n");
+    out.Print("No   標高(m)　  Co       kz    基準高 周面摩擦 計算方法  N値   係数kh      Eo\n");
+    out.Print("                                 (m)                    (回)  (kN/m$U3$Z)   (kN/m$U2$Z)\n");
+    for (int k = 1; k < pile.layerCount && k < static_cast<int>(pile.layers.size()); ++k) {
+        const CSoilLayerData& layer = pile.layers[k];
+        out.Print("%2d  %8.3f %8.3f %8.3f %6.3f %s    %d     %4.1f  %8.1f  %8.1f\n", k, layer.topLevel, layer.cohesion,
+                  layer.cohesionGradient, layer.cohesionBaseLevel, CodeWords(kBearingLayers, layer.bearingLayer),
+                  layer.khMethod, layer.nValue, layer.kh, layer.e0);
+    }
+    out.Print("\n");
+}
+
+}  // namespace
+
+void CCheckListJob::PrintSoilConditions(CheckListFile& out) const {
+    out.NewPage(8, CheckListFile::Marker::Full);
+    out.Print("【土質条件】\n\n");
+    for (int r = 0; r < rowCount; ++r) {
+        out.NewPage(9, CheckListFile::Marker::Short);
+        out.Print("  法線平行方向 杭%2d列目\n", r + 1);
+        for (int c = 0; c < columnCount; ++c) {
+            // Every pile after the first of a line on a page of its own.
+            if (c == 0)
+                out.Print("\n");
+            else
+                out.NewPage(9, CheckListFile::Marker::Bare);
+            out.Print("    法線直角方向 杭%2d列目\n", c + 1);
+            out.Print("\n");
+            PrintLayers(out, Pile(r, c));
+        }
+    }
+    out.Print("\n");
+    out.Print(" ◎ 地盤反力係数の推定に用いる係数α\n");
+    out.Print("                                        N値 → Kh値             %4.2f\n", alphaN);
+    out.Print("                                       E0値 → Kh値             %4.2f\n", alphaE0);
+    out.Print("\n");
+    out.Print(" ◎ 粘性土qu=N/Xの分母値 X　　　　 %5.1f\n", clayNDenominator);
+    out.Print("\n");
+    out.Print(" ◎ 負の周面摩擦の検討             ");
+    out.Put(negativeFrictionCheck == 0 ? "しない\n" : "する\n");
+}
 
 }  // namespace checklist

@@ -1,0 +1,138 @@
+// The pile-dimension, corrosion and driving pages line by line where their
+// layout changes: blocks of five pile columns, zones, driving methods.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "fixture.hpp"
+
+namespace checklist {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines PileDimensions(const CCheckListJob& job) {
+    return test::Printed("pile_pages", [&](CheckListFile& out) { job.PrintPileDimensions(out); });
+}
+Lines Driving(const CCheckListJob& job) {
+    return test::Printed("driving_pages", [&](CheckListFile& out) { job.PrintDrivingConditions(out); });
+}
+
+// The heading lines of the pile table's blocks.
+Lines BlockHeadings(const Lines& lines) {
+    Lines headings;
+    for (const auto& line : lines)
+        if (line.starts_with("                   ") && line.find("杭") != std::string::npos) headings.push_back(line);
+    return headings;
+}
+
+TEST(PilePages, ColumnsInBlocksOfFiveEachAfterTheFirstOnItsOwnPage) {
+    struct Case {
+        int columns;
+        Lines headings;
+    };
+    const std::string h = "                   ";
+    const std::string five = "    杭 1列目    杭 2列目    杭 3列目    杭 4列目    杭 5列目";
+    const Case cases[] = {
+        {7, {h + five, h + "    杭 6列目    杭 7列目"}},
+        {10, {h + five, h + "    杭 6列目    杭 7列目    杭 8列目    杭 9列目    杭10列目"}},
+        {3, {h + "    杭 1列目    杭 2列目    杭 3列目"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.columns);
+        const Lines lines = PileDimensions(test::PiledJob(1, c.columns));
+        EXPECT_EQ(BlockHeadings(lines), c.headings);
+        // One page for the pile line's heading and first block, one per further block.
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "@-6"), static_cast<long>(c.headings.size()));
+        EXPECT_EQ(test::LinesFrom(lines, "@-6", 3), (Lines{"@-6", "    法線平行方向  1列目", ""}));
+    }
+    // The second block of a 7-column line: its own page, piles 6 and 7 of that line.
+    const Lines lines = PileDimensions(test::PiledJob(2, 7));
+    EXPECT_EQ(test::LinesFrom(lines, h + "    杭 6列目    杭 7列目", 5),
+              (Lines{h + "    杭 6列目    杭 7列目", "    杭種　　             SKK400      SKK400  ",
+                     "    杭長        (m)       0.000       0.000", "    傾斜角      (m)       0.000       0.000",
+                     "    杭径       (mm)      1005.0      1006.0"}));
+    EXPECT_TRUE(test::Has(lines, "    杭径       (mm)      1012.0      1013.0"));  // line 2, columns 6 and 7
+}
+
+TEST(PilePages, RowLabelsWordsAndSecondLines) {
+    CCheckListJob job = test::PiledJob(1, 2);
+    job.pileLengthSetting = 1;
+    CPileDimension& d = job.piles[1].dimension;
+    d.kindUpper = 1;
+    d.kindLower = 3;  // outside the table: shown as its number
+    d.jointReduction = 90.0;
+    d.protrusion = 12.5;
+    d.catalogFlag = 2;
+    const Lines lines = PileDimensions(job);
+    EXPECT_EQ(test::LinesFrom(lines, "《杭寸法》", 5),
+              (Lines{"《杭寸法》", "", " ◎ 杭頭位置  　　　　　　　　　　 上部工下端～杭先端までの長さ", "", ""}));
+    EXPECT_EQ(test::LinesFrom(lines, "    杭種2 　             SKK400      3       ", 8),
+              (Lines{"    杭種2 　             SKK400      3       ", "    許容応力度              0.0        90.0",
+                     "      低減率    (%)", "    突出長      (m)       0.000      12.500", "    (座屈長)     ",
+                     "    (kN/mm$U2$Z)", "    カタログ値         使用せず    使用する", ""}));
+    EXPECT_TRUE(test::Has(lines, "    杭種　　             SKK400      SKK490  "));
+}
+
+// The zones of one pile column, as the reader shares them among its piles.
+std::shared_ptr<const std::vector<CCorrosionZone>> Zones(std::vector<CCorrosionZone> zones) {
+    zones.insert(zones.begin(), CCorrosionZone{});
+    return std::make_shared<const std::vector<CCorrosionZone>>(std::move(zones));
+}
+
+TEST(PilePages, CorrosionOfTheStudyLines) {
+    CCheckListJob job = test::PiledJob(3, 2);
+    job.studyRow = 1;
+    job.protectionRate = 0.9;
+    job.protectionYears = 30;
+    job.serviceLife = 50;
+    const auto zones = Zones({{1.5, 0.3, 1, 0}, {-2.0, 0.03, 2, 1}, {-3.0, 0.1, 4, 0}});
+    for (int r = 0; r < 3; ++r) {
+        job.piles[job.PileIndex(r, 1)].zones = zones;
+        job.piles[job.PileIndex(r, 1)].zoneCount = 4;
+    }
+
+    // One study line: no front or back line; column 1 without zones.
+    const Lines one = PileDimensions(job);
+    EXPECT_EQ(test::LinesFrom(one, "《腐食》", 20),
+              (Lines{"《腐食》", "", " ◎ 腐食", "@-3", "", "　　◇ 杭 1列目　　　　腐食なし", "@-3", "",
+                     "　　◇ 杭 2列目　　　　範囲上限　　　　腐食速度　　　　防食方法",
+                     "　　　　   　　　　　 　  (m)　　　　　 (mm/年)",
+                     "                          1.500           0.300      　電気防食　    ",
+                     "　　　　　　　　　　　仮想地表面　　　　  0.030       塗覆装防食     ",
+                     "                         -3.000           0.100      4               ", "",
+                     "　　◇ 電気防食率　　　　　　　　 0.90  ", "　　◇ 電気防食有効年数　　　　　   30  (年)",
+                     "　　◇ 耐用年数　　　　　　　　　   50  (年)", ""}));
+
+    // A front and a back line, each on its own page.
+    job.studyRowSpan = 1;
+    const Lines two = PileDimensions(job);
+    EXPECT_EQ(test::LinesFrom(two, " ◎ 腐食", 9),
+              (Lines{" ◎ 腐食", "@-3", "　　前側", "", "@-3", "", "　　◇ 杭 1列目　　　　腐食なし", "@-3", ""}));
+    EXPECT_EQ(test::LinesFrom(two, "　　後側", 4), (Lines{"　　後側", "", "@-3", ""}));
+    EXPECT_EQ(std::count(two.begin(), two.end(), "　　◇ 杭 1列目　　　　腐食なし"), 2);
+}
+
+TEST(DrivingPages, MethodAndInnerExcavationFormula) {
+    CCheckListJob job("");
+    for (int method : {0, 2}) {
+        job.drivingMethod = method;
+        const Lines lines = Driving(job);
+        EXPECT_EQ(lines, (Lines{"@-7", "", "", "【打設条件】", "",
+                                method == 0 ? " ◎ 打設工法　　　　　　　　　　　 打込鋼管"
+                                            : " ◎ 打設工法　　　　　　　　　　　 埋込み杭(漁港構造物の設計ガイド)"}));
+    }
+    job.drivingMethod = 1;
+    job.innerExcavationSpec = 1;
+    job.innerExcavationMethod = 4;
+    EXPECT_EQ(test::LinesFrom(Driving(job), " ◎ 打設工法　　　　　　　　　　　 中堀鋼管(道路橋示方書)", 4),
+              (Lines{" ◎ 打設工法　　　　　　　　　　　 中堀鋼管(道路橋示方書)",
+                     "杭周面に働く最大周面摩擦力度の推定　　　　　砂質土 2N(≦100)　粘性土　0.8c(≦100)",
+                     " ◎ 中堀鋼管(道路橋示方書)　　　　 ",
+                     "            コンクリート打設方式(良質な砂礫層)      qd=5000"}));
+}
+
+}  // namespace
+}  // namespace checklist

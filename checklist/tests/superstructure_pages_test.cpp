@@ -1,0 +1,145 @@
+// The superstructure pages line by line where their layout changes: RC
+// block and connecting slab, the PC deck's beams, girder and curbs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fixture.hpp"
+
+namespace checklist {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Printed(const CCheckListJob& job) {
+    return test::Printed("superstructure_pages", [&](CheckListFile& out) { job.PrintSuperstructure(out); });
+}
+
+CCheckListJob RcJob() {
+    CCheckListJob job("");
+    job.pierType = 1;
+    job.pavementThickness = 0.1;
+    job.apronSlope = 2.0;
+    job.slabWeightPointCount = {2, 1};
+    job.slabWeightPoints[0] = {{}, {0.0, 0.0, 26.26}, {12.5, 0.0, 20.0}};
+    job.slabWeightPoints[1] = {{}, {0.0, 3.0, 18.5}};
+    job.slabValues = {0.4, 24.0, 0.1, 22.6, 1.0};
+    return job;
+}
+
+CCheckListJob PcJob() {
+    CCheckListJob job("");
+    job.pierType = 0;
+    CGirderDeckData deck;
+    deck.beamDims = {0.5, 0.6, 0.7, 0.8, 0.9, 1.2, 1.5};
+    deck.beamRowCount = 2;
+    deck.beamHeights = {1.0, 1.25};
+    deck.beamSectionMethod = 2;
+    deck.girderJoint = 1;
+    deck.beamUnitWeight = 24.5;
+    deck.sectionProps[0] = {{4500.0, 4620.5}};
+    deck.sectionProps[4] = {{1234567.8, 1300000.0}};
+    deck.girderCount = 10;
+    deck.jointExtraThickness = 0.05;
+    deck.girderLengthMethod = 1;
+    deck.segmentCount = 1;
+    deck.SL = {10.0}, deck.GL = {9.5}, deck.KS = {9.0}, deck.L1 = {0.25}, deck.L2 = {0.25};
+    deck.P1 = {0.1}, deck.P2 = {0.2}, deck.Q1 = {0.3}, deck.Q2 = {0.4};
+    deck.curbWidth = {0.6, 0.45};
+    deck.curbShape = {1, 5};
+    deck.pavementThickness = 0.08;
+    job.girderDeck = deck;
+    job.girderName = "ホロー桁Ａ";
+    return job;
+}
+
+TEST(SuperstructurePages, RcBlockWithItsSlabPointsAndConnectingSlab) {
+    CCheckListJob job = RcJob();
+    job.slabWidth = 6.0;
+    const Lines lines = Printed(job);
+    EXPECT_EQ(lines, (Lines{"@-2", "", "", "【上部工】", "@-2", "", "", "《ブロック》", "", " ◎ ブロック諸元", "",
+                            "　　◇ 舗装厚　　　　　　　　　　　  0.100　(m)", "　　◇ 上部工勾配　　　　　　　　　      2　(%)",
+                            "　　◇ RC床版自重                  ", "          (m)            (kN/m$U2$Z)",
+                            "          0.00             26.26", "         12.50             20.00",
+                            // The connecting slab: its own page under the block's heading.
+                            "@-4", "", "", " ◎ 連接版諸元 　　　　　　　　　　", "　　◇ 連接版厚さ　　　　　　　　　  0.400　(m)",
+                            "　　◇ 連接版自重　　　　　　　　　   24.0　(kN/m$U3$Z)",
+                            "　　◇ 連接版舗装厚　　　　　　　　  0.100　(m)",
+                            "　　◇ 舗装自重　　　　　　　　　　   22.6　(kN/m$U3$Z)",
+                            "　　◇ 連接版勾配　　　　　　　　　      1　(%)"}));
+
+    // Direction 1 lists the other direction's points by their y.
+    job.direction = 1;
+    job.slabWidth = 0.0;
+    const Lines along = Printed(job);
+    EXPECT_EQ(test::LinesFrom(along, "          (m)            (kN/m$U2$Z)", 3),
+              (Lines{"          (m)            (kN/m$U2$Z)", "          3.00             18.50"}));
+
+    // An RC deck lists a slab of any width other than 0; a PC deck only a positive one.
+    job.slabWidth = -1.0;
+    EXPECT_TRUE(test::Has(Printed(job), " ◎ 連接版諸元 　　　　　　　　　　"));
+    CCheckListJob pc = PcJob();
+    pc.slabWidth = -1.0;
+    EXPECT_FALSE(test::Has(Printed(pc), " ◎ 連接版諸元 　　　　　　　　　　"));
+    pc.slabWidth = 6.0;
+    EXPECT_EQ(test::LinesFrom(Printed(pc), "【上部工】", 7),
+              (Lines{"【上部工】", "@-4", "", "", "《ブロック》", "", " ◎ 連接版諸元 　　　　　　　　　　"}));
+}
+
+TEST(SuperstructurePages, PcCrossBeam) {
+    CCheckListJob job = PcJob();
+    job.beamPosition = 1;
+    EXPECT_EQ(test::LinesFrom(Printed(job), "《受梁》", 26),
+              (Lines{"《受梁》", "", " ◎ 受梁－桁長諸元　(m)", "　　　　　a　　　　：  0.500", "　　　　　b　　　　：  0.600",
+                     "　　　　　c　　　　：  0.700", "　　　　　d　　　　：  0.800", "　　　　　e　　　　：  0.900", "",
+                     " ◎ 受梁－断面諸元　(m)", "　　　　　f　　　　：  1.200", "　　　　　g　　　　：  1.500", "",
+                     "          h の寸法", "          杭列       h(m)", "          1列目     1.000",
+                     "          2列目     1.250", "", " ◎ 受梁(水平部)の断面のとり方 　　連接部の長さを使用", "",
+                     " ◎ ホロー桁との結合条件 　　　　　ピン", "", " ◎ 単位体積重量 　　　　　　　　　   24.5　(kN/m$U3$Z)",
+                     "@-4", "", ""}));
+    // Beams along the calculation direction: no line for the horizontal part.
+    job.beamPosition = 0;
+    EXPECT_EQ(test::LinesFrom(Printed(job), "          2列目     1.250", 3),
+              (Lines{"          2列目     1.250", "", " ◎ ホロー桁との結合条件 　　　　　ピン"}));
+}
+
+TEST(SuperstructurePages, PcGirderSectionLengthsAndBridgeSurface) {
+    CCheckListJob job = PcJob();
+    const Lines lines = Printed(job);
+    EXPECT_EQ(test::LinesFrom(lines, "《ホロー桁(断面)》", 10),
+              (Lines{"《ホロー桁(断面)》", "", " ◎ 断面性能　　 　　　　　　　　　", "　　◇ 名称　　　　　　　　　　　　ホロー桁Ａ  ", "",
+                     " 　　　　　　　コンクリート総断面　　　　　PC鋼材換算断面",
+                     "　 A(cm$U2$Z)　　　　　  4500.0　　　　　　　　　  4620.5",
+                     "　yu(cm) 　　　　　    0.00　　　　　　　　　    0.00",
+                     "　yl(cm) 　　　　　    0.00　　　　　　　　　    0.00",
+                     "　ep(cm) 　　　　　    0.00　　　　　　　　　    0.00"}));
+    EXPECT_TRUE(test::Has(lines, "　 I(cm$U4$Z)　　　　 1234567.8　　　　　　　　 1300000.0"));
+    EXPECT_TRUE(test::Has(lines, "　　◇ 桁本数　　　　　　　　　　　10  (本)"));
+    EXPECT_TRUE(test::Has(lines, "　　◇ 連結部の割増厚    　　　　　0.050  (m)"));
+    EXPECT_EQ(test::LinesFrom(lines, "《ホロー桁(桁長)》", 7),
+              (Lines{"《ホロー桁(桁長)》", "", " ◎ 荷重の考え方                   GLの長さから算定", "", " ◎ 桁長諸元(m)",
+                     "　　 　　　　 SL　　　GL　　　KS　　　L1　　　L2　　　P1　　　P2　　　Q1　　　Q2",
+                     "　　区間1   10.00    9.50    9.00    0.25    0.25    0.10    0.20    0.30    0.40"}));
+    // Curbs: sea and land side for beams across the face line; a shape
+    // outside the table prints as its number.
+    EXPECT_EQ(test::LinesFrom(lines, "《橋面工》", 6),
+              (Lines{"《橋面工》", "", " ◎ 橋面工　　　 　　　　　　　　　", "　　　　　　　　　　幅(m)  　　　　　　　　　形状",
+                     "　　◇ 海側地覆　　 0.600　　　　　　　　　パターンB   ", "　　◇ 陸側地覆　　 0.450　　　　　　　　　5           "}));
+    EXPECT_TRUE(test::Has(lines, "　　◇ 舗装厚　　　　　　　　　　　  0.080　(m)"));
+
+    // No segment: the headings alone; a name longer than 12 bytes whole;
+    // beams along the face line: left and right curbs.
+    job.girderDeck->segmentCount = 0;
+    job.girderName = "ホロー桁　標準断面型";
+    job.beamPosition = 1;
+    const Lines other = Printed(job);
+    EXPECT_EQ(test::LinesFrom(other, " ◎ 桁長諸元(m)", 4),
+              (Lines{" ◎ 桁長諸元(m)", "　　 　　　　 SL　　　GL　　　KS　　　L1　　　L2　　　P1　　　P2　　　Q1　　　Q2", "", "@-4"}));
+    EXPECT_TRUE(test::Has(other, "　　◇ 名称　　　　　　　　　　　　ホロー桁　標準断面型"));
+    EXPECT_TRUE(test::Has(other, "　　◇ 左側地覆　　 0.600　　　　　　　　　パターンB   "));
+    EXPECT_TRUE(test::Has(other, "　　◇ 右側地覆　　 0.450　　　　　　　　　5           "));
+}
+
+}  // namespace
+}  // namespace checklist
