@@ -10,6 +10,7 @@
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "harlune/results/result_summary.hpp"
 #include "grid_job.hpp"
 #include "kekka_reader.hpp"
 #include "report/job.hpp"
@@ -208,6 +209,22 @@ void ExpectReportRun(const fs::path& folder) {
     EXPECT_EQ(err, "");
     EXPECT_EQ(MissingPlacements(folder), std::vector<std::string>{});
     ExpectSummaryAgreesWithKekka(folder);
+
+    // The result window reads the file and shows, pile by pile, the stress
+    // and bearing marks chapter 8 printed.
+    harlune::results::Result_Summary window;
+    const auto read = harlune::results::Read_Result_Summary(folder, window);
+    ASSERT_TRUE(read.ok) << read.message;
+    const Script s = ReadScript(folder / "VEK_08KEKA.PDT");
+    auto rows = s.Of("VEK_KEKA24.PFM");
+    if (rows.empty()) rows = s.Of("VEK_KEKA23.PFM");
+    ASSERT_EQ(static_cast<int>(rows.size()), window.Pile_Total());
+    auto mark = [](int summary) { return summary > 0 ? "×" : summary == 0 ? "○" : "────"; };
+    for (int i = 1; i <= window.Pile_Total(); ++i) {
+        const auto& c = window.Pile_Check[i];
+        EXPECT_EQ(rows[static_cast<std::size_t>(i - 1)]->values.at(1), mark(c.Stress_Chk[0])) << i;
+        EXPECT_EQ(rows[static_cast<std::size_t>(i - 1)]->values.at(2), mark(c.Bearing_Chk[0])) << i;
+    }
 }
 
 // The example through the chain, its design conditions read and checked.

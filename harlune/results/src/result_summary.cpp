@@ -269,15 +269,17 @@ bool Fold(std::int16_t code, std::int16_t& summary) {
 void Derive_Summaries(Result_Summary& s) {
     for (int i = 1; i <= s.Pile_Total(); ++i) {
         auto& c = s.Pile_Check[i];
+        // Pages start at 1: slot 0 is the summary, and folding the joint
+        // code's unused slot 0 would read "satisfied" when nothing was checked.
         c.Stress_Chk[0] = -1;
-        for (int p = 0; p <= s.Page_Limit[0]; ++p)
+        for (int p = 1; p <= s.Page_Limit[0]; ++p)
             if (Fold(c.Stress_Chk[p], c.Stress_Chk[0]) || Fold(c.Stress_Chk2[p], c.Stress_Chk[0])) break;
         c.Bearing_Chk[0] = -1;
-        for (int p = 0; p <= s.Page_Limit[0]; ++p)
+        for (int p = 1; p <= s.Page_Limit[0]; ++p)
             if (Fold(c.Bearing_Chk[p], c.Bearing_Chk[0])) break;
         for (int k = 0; k < 5; ++k) {
             c.Head_Chk[0][k] = -1;
-            for (int p = 0; p <= s.Page_Limit[1]; ++p)
+            for (int p = 1; p <= s.Page_Limit[1]; ++p)
                 if (Fold(c.Head_Chk[p][k], c.Head_Chk[0][k])) break;
         }
     }

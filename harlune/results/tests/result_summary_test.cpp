@@ -130,8 +130,8 @@ TEST_F(SummaryRead, NoLoadCasePage) {
     EXPECT_EQ(summary.Case_Page_Cnt, 0);
     EXPECT_EQ(summary.Cond_Page_Cnt, 1);
     EXPECT_EQ(summary.Page_Limit, (std::array<std::int16_t, 2>{0, 0}));
-    // As specified: with no page the stress summary reads "satisfied", the others "not checked".
-    EXPECT_EQ(summary.Pile_Check[1].Stress_Chk[0], 0);
+    // With no page nothing was checked: no summary reads "satisfied".
+    EXPECT_EQ(summary.Pile_Check[1].Stress_Chk[0], -1);
     EXPECT_EQ(summary.Pile_Check[1].Bearing_Chk[0], -1);
     EXPECT_EQ(summary.Pile_Check[1].Head_Chk[0][0], -1);
 }
@@ -144,6 +144,7 @@ TEST(Summaries, AnyFailingPageFailsThePile) {
     } rows[] = {
         {"joint stress of page 3 fails", {0, 0, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, 0}, 1, 0, 0},
         {"bearing never checked", {0, 0, 0}, {0, 0, 0}, {-1, -1, -1}, {-1, -1, -1}, 0, -1, -1},
+        {"stress never checked", {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, -1, -1, -1},
         {"a code of 2 is a failure", {0, 0, 0}, {0, 0, 0}, {0, 2, 0}, {-1, 2, 0}, 0, 1, 1},
         {"checked once, passed", {0, 0, 0}, {0, 0, 0}, {-1, 0, -1}, {-1, -1, 0}, 0, 0, 0},
     };

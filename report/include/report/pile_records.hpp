@@ -163,9 +163,10 @@ struct CPileData {
     PerSlot<double> AxialStress{}, BendingStress{};
     PerSlot<double> CompressionRatio{}, TensionStress{};  // −1.0: check not made
     PerDesignCase<double> GoverningCompressionRatio{}, GoverningTensionStress{};
-    // Compression and tension codes; their sum -1 (not checked) until the
-    // stress chapter judges the case, so an unjudged case never reads as passed.
-    PerDesignCase<std::array<int, 2>> StressCheck = EveryCase(std::array<int, 2>{-1, 0});
+    // Compression and tension codes, each -1 (not checked) until the stress
+    // chapter judges the case: the result window folds the two codes apart,
+    // so both must say "not checked" for an unjudged case never to read as passed.
+    PerDesignCase<std::array<int, 2>> StressCheck = EveryCase(std::array<int, 2>{-1, -1});
     int SkinFrictionResult = -1;
     double EmbedmentLength = 0.0;  // chapter (embedment)
     PerDesignCase<std::string> MomentFigureName;

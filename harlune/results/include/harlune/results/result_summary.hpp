@@ -81,7 +81,7 @@ struct Summary_Read {
 Summary_Read Read_Result_Summary(const std::filesystem::path& folder, Result_Summary& summary);
 
 // The summary of each pile: 1 when any code of its pages fails, else 0 when
-// any passed, else -1 (the stress summary is never -1).
+// any passed, else -1 (nothing checked).
 void Derive_Summaries(Result_Summary& summary);
 
 // The reader as the result-display command calls it: -1 when read, 0 after
