@@ -29,7 +29,7 @@ void CReportJob::RunReport() {
     if (d.PierType == 0) WritePcSectionFigures(*this);
     WriteLoadConditionsChapter(*this);
     ReadModelList();
-    WriteSpecificationsChapter(*this);
+    WriteDeckAndPileDataChapter(*this);
     WritePileReactionChapters(*this);
     SectionNumber = 5;
     WriteDeckForceChapters(*this);

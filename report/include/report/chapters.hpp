@@ -12,7 +12,7 @@ void WriteBasicConditionsChapter(CReportJob& job);
 void WriteMooringBerthingChapters(CReportJob& job);  // decides itself from hensin.csv
 void WritePcSectionFigures(CReportJob& job);         // PC piers only
 void WriteLoadConditionsChapter(CReportJob& job);
-void WriteSpecificationsChapter(CReportJob& job);
+void WriteDeckAndPileDataChapter(CReportJob& job);
 void WritePileReactionChapters(CReportJob& job);
 void WriteDeckForceChapters(CReportJob& job);
 void WriteBearingCapacityChapter(CReportJob& job);  // only with bearing piles

@@ -1,4 +1,4 @@
-// Chapter 3, deck and pile specifications, model and load lists:
+// Chapter 3, deck and pile data, model and load lists:
 // VEK_03SHGN.PDT.
 
 #include "report/chapters.hpp"
@@ -6,6 +6,6 @@
 
 namespace report {
 
-void WriteSpecificationsChapter(CReportJob&) {}
+void WriteDeckAndPileDataChapter(CReportJob&) {}
 
 }  // namespace report
