@@ -22,7 +22,8 @@ namespace {
 std::vector<std::string> CsvFields(std::string line) {
     std::vector<std::string> fields;
     std::string field;
-    while (common::NextCsvField(line, field)) fields.push_back(field);
+    // NextCsvField goes on giving empty fields at the end of a line.
+    while (line.find_first_not_of(" ,") != std::string::npos && common::NextCsvField(line, field)) fields.push_back(field);
     return fields;
 }
 
