@@ -187,7 +187,50 @@ void ExpectChapters(const std::string& example) {
     ExpectLaidOut(run.folder);
 }
 
+// The berthing force of the whole block shared over the piles with an
+// offset: Brannet writes hensin.csv, the annex shows the sharing, and the
+// values it prints give the force on the studied line again, which is the
+// one the design conditions carry.
+void ExpectEccentricBerthingAnnex(const std::string& example) {
+    const ChainRun run = RunChain(example, example + "_hsn", [](harlune::Project_Data& p) {
+        p.external.calc_method[1] = 1;
+        p.external.block_force[1] = 800.0;
+        p.external.eccentricity[1] = 3.0;
+    });
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    EXPECT_EQ(MissingPlacements(run.folder), std::vector<std::string>{});
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+
+    const Script s = ReadScript(run.folder / "VEK_02BHSN.PDT");
+    const std::string family = s.Of("VEK_HSNS09.PFM").empty() ? "VEK_HNSN" : "VEK_HSNS";
+    const auto formula = s.Of(family + "06.PFM");
+    ASSERT_EQ(formula.size(), 1u) << family;
+    const auto& v = formula[0]->values;
+    auto number = [&](int field) { return common::ToDouble(v.at(field)); };
+    EXPECT_EQ(v.at(4), Format("%9.3f", 800.0));
+    EXPECT_EQ(v.at(5), Format("%6.3f", 3.0));
+    EXPECT_EQ(v.at(6), Format("%8.3f", job.Conditions.BerthingForce));
+    // Each sum is printed to 0.1: the force agrees to its relative error.
+    const double shared = number(0) / number(1) * number(4) + number(2) / number(3) * number(5) * number(4);
+    EXPECT_NEAR(shared, number(6), 0.001 * std::fabs(number(6)) + 0.001) << family;
+    // The studied line's table totals are the sums the formula uses.
+    const auto totals = s.Of(family + "12.PFM");
+    const std::size_t studied = static_cast<std::size_t>(job.Conditions.RowRange[3]);
+    ASSERT_LT(studied, totals.size());
+    EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(4)), number(0), 0.1);
+    EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(5)), number(2), 0.1);
+    EXPECT_FALSE(fs::exists(run.folder / "VEK_02AHSN.PDT")) << "traction is given per line";
+    ExpectFormSizes(run.folder);
+    ExpectLaidOut(run.folder);
+}
+
 TEST(Chapters1To3Examples, RcPier) { ExpectChapters("rc_pier"); }
+TEST(Chapters1To3Examples, EccentricBerthingAnnex) {
+    ExpectEccentricBerthingAnnex("rc_pier");
+    ExpectEccentricBerthingAnnex("pc_pier");
+}
 TEST(Chapters1To3Examples, PcPier) { ExpectChapters("pc_pier"); }
 
 }  // namespace

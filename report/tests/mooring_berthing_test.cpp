@@ -163,6 +163,19 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     EXPECT_TRUE(fs::exists(dir / "VEK_HNSN00.PFM"));
     EXPECT_FALSE(fs::exists(dir / "VEK_02AHSN.PDT"));
     EXPECT_FALSE(fs::exists(dir / "VEK_02BHSN.PDT"));
+    // The text forms hold the lines of their layouts.
+    const std::vector<std::pair<std::string, int>> sizes = {
+        {"VEK_HNSN03.PFM", 5}, {"VEK_HNSN04.PFM", 2}, {"VEK_HNSN05.PFM", 9}, {"VEK_HNSN06.PFM", 9},
+        {"VEK_HNSN07.PFM", 12}, {"VEK_HNSN08.PFM", 14}, {"VEK_HSNS03.PFM", 5}, {"VEK_HSNS04.PFM", 2},
+        {"VEK_HSNS05.PFM", 9}, {"VEK_HSNS06.PFM", 9}, {"VEK_HSNS07.PFM", 8}, {"VEK_HSNS08.PFM", 10},
+        {"VEK_HSNS09.PFM", 22}};
+    for (const auto& [form, count] : sizes) {
+        const std::vector<std::string> text = ReadLinesOf(dir / form);
+        ASSERT_EQ(text.size(), static_cast<std::size_t>(count) + 2) << form;
+        EXPECT_EQ(text[1], std::to_string(count)) << form;
+    }
+    EXPECT_EQ(ReadLinesOf(dir / "VEK_HNSN08.PFM")[13], "     e   : 桟橋ブロックの対称軸と接岸力の作用点までの距離   (m)");
+    EXPECT_EQ(ReadLinesOf(dir / "VEK_HSNS06.PFM")[3], "        H'     = ───・H + ─────・e・H");
 
     // A file cut in the pile rows, or a pair beyond the line, is refused.
     lines.pop_back();

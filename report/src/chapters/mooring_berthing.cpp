@@ -4,6 +4,7 @@
 // pile springs and their moments about the block's axis, the sums, and the
 // sharing formula with the force the studied line carries.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,44 @@ TableForm Totals(const char* shape) {
     return {shape, "10,10,10,12,12,12,12", {{"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"}}, true};
 }
 
+using Lines = std::vector<std::string>;
+
+Lines Joined(std::initializer_list<const Lines*> parts) {
+    Lines all;
+    for (const Lines* part : parts) all.insert(all.end(), part->begin(), part->end());
+    return all;
+}
+
+// The sharing formula of a family (05 plain, 06 eccentric) with its values,
+// and before the tables the formula with its legend (07, 08). Both families
+// print the same values; only the formula's symbols differ.
+void WriteFormulaForms(const ReportFiles& files, const std::string& family, const Lines& plainHead,
+                       const Lines& eccentricHead, const Lines& legend) {
+    static const Lines kEmpty = {""};
+    static const Lines kPlainValues = {
+        "                  $00^^^^^^^ ",
+        "               = ────── x $04^^^^^^",
+        "                  $01^^^^^^^ ",
+        "",
+        "               = $06^^^^^ (kN)",
+    };
+    static const Lines kEccentricValues = {
+        "                  $00^^^^^^^                 $02^^^^^^^ ",
+        "               = ────── x $04^^^^^^ + ────── x $05^^^ x $04^^^^^^",
+        "                  $01^^^^^^^                 $03^^^^^^^ ",
+        "",
+        "               = $06^^^^^ (kN)",
+    };
+    static const Lines kOffsets = {
+        "     e   : 桟橋ブロックの対称軸と接岸力の作用点までの距離   (m)",
+        "     x   : 桟橋ブロックの対称軸から各杭までの距離           (m)",
+    };
+    files.WriteTextForm(family + "05.PFM", Joined({&plainHead, &kEmpty, &kPlainValues}));
+    files.WriteTextForm(family + "06.PFM", Joined({&eccentricHead, &kEmpty, &kEccentricValues}));
+    files.WriteTextForm(family + "07.PFM", Joined({&plainHead, &kEmpty, &legend, &kEmpty}));
+    files.WriteTextForm(family + "08.PFM", Joined({&eccentricHead, &kEmpty, &legend, &kOffsets, &kEmpty}));
+}
+
 void WriteVerticalPileForms(const ReportFiles& files) {
     for (const bool eccentric : {false, true}) {
         const std::string n = eccentric ? "1" : "0";
@@ -49,49 +88,19 @@ void WriteVerticalPileForms(const ReportFiles& files) {
         "",
     });
     files.WriteTextForm("VEK_HNSN04.PFM", {"    ΣKH$Sij$Zx$Sij$Z$U2$Z = $00^^^^^^^", ""});
-    files.WriteTextForm("VEK_HNSN05.PFM", {
-        "                  ΣKH$Si$Z ",
-        "        H'     = ───・H",
-        "                 ΣKH$Sij$Z ",
-        "",
-        "                  $00^^^^^^^ ",
-        "               = ────── x $04^^^^^^",
-        "                  $01^^^^^^^ ",
-        "",
-        "               = $06^^^^^ (kN)",
-    });
-    files.WriteTextForm("VEK_HNSN06.PFM", {
-        "                 ΣKH$Si$Z        ΣKH$Si$Zx$Si$Z",
-        "            H' = ───・H + ─────・e・H",
-        "                 ΣKH$Sij$Z      ΣKH$Sij$Zx$Sij$Z$U2$Z",
-        "",
-        "                  $00^^^^^^^                 $02^^^^^^^ ",
-        "               = ────── x $04^^^^^^ + ────── x $05^^^ x $04^^^^^^",
-        "                  $01^^^^^^^                 $03^^^^^^^ ",
-        "",
-        "               = $06^^^^^ (kN)",
-    });
-    const std::vector<std::string> legend = {
-        "  ここに",
-        "     H'  : 桟橋に作用する接岸力                            (kN)",
-        "     H   : ブロックに作用する接岸力                        (kN)",
-        "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
-        "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
-        "     h   : 杭の突出長                                       (m)",
-        "     β  : 1/βまでの平均特性値                           (m$U-1$Z)",
-    };
-    std::vector<std::string> plain = {"                  ΣKH$Si$Z ", "        H'     = ───・H", "                 ΣKH$Sij$Z ", ""};
-    plain.insert(plain.end(), legend.begin(), legend.end());
-    plain.push_back("");
-    files.WriteTextForm("VEK_HNSN07.PFM", plain);
-    std::vector<std::string> eccentric = {"                 ΣKH$Si$Z        ΣKH$Si$Zx$Si$Z",
-                                          "            H' = ───・H + ─────・e・H",
-                                          "                 ΣKH$Sij$Z      ΣKH$Sij$Zx$Sij$Z$U2$Z", ""};
-    eccentric.insert(eccentric.end(), legend.begin(), legend.end());
-    eccentric.push_back("     e   : 桟橋ブロックの対称軸と接岸力の作用点までの距離   (m)");
-    eccentric.push_back("     x   : 桟橋ブロックの対称軸から各杭までの距離           (m)");
-    eccentric.push_back("");
-    files.WriteTextForm("VEK_HNSN08.PFM", eccentric);
+    WriteFormulaForms(files, "VEK_HNSN",
+                      {"                  ΣKH$Si$Z ", "        H'     = ───・H", "                 ΣKH$Sij$Z "},
+                      {"                 ΣKH$Si$Z        ΣKH$Si$Zx$Si$Z", "            H' = ───・H + ─────・e・H",
+                       "                 ΣKH$Sij$Z      ΣKH$Sij$Zx$Sij$Z$U2$Z"},
+                      {
+                          "  ここに",
+                          "     H'  : 桟橋に作用する接岸力                            (kN)",
+                          "     H   : ブロックに作用する接岸力                        (kN)",
+                          "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
+                          "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
+                          "     h   : 杭の突出長                                       (m)",
+                          "     β  : 1/βまでの平均特性値                           (m$U-1$Z)",
+                      });
 }
 
 void WriteRakedPairForms(const ReportFiles& files) {
@@ -126,44 +135,15 @@ void WriteRakedPairForms(const ReportFiles& files) {
         "",
     });
     files.WriteTextForm("VEK_HSNS04.PFM", {"     ΣC$Sij$Zx$Sij$Z$U2$Z = $00^^^^^^^", ""});
-    files.WriteTextForm("VEK_HSNS05.PFM", {
-        "                  ΣC$Si$Z ",
-        "        H'     = ───・H",
-        "                 ΣC$Sij$Z ",
-        "",
-        "                  $00^^^^^^^ ",
-        "               = ────── x $04^^^^^^",
-        "                  $01^^^^^^^ ",
-        "",
-        "               = $06^^^^^ (kN)",
-    });
-    const std::vector<std::string> eccentricHead = {
-        "                 ΣC$Si$Z         ΣC$Si$Zx$Si$Z",
-        "        H'     = ───・H + ─────・e・H",
-        "                 ΣC$Sij$Z       ΣC$Sij$Zx$Sij$Z$U2$Z",
-        "",
-    };
-    std::vector<std::string> formula = eccentricHead;
-    for (const char* line : {"                  $00^^^^^^^                 $02^^^^^^^ ",
-                             "               = ────── x $04^^^^^^ + ────── x $05^^^ x $04^^^^^^",
-                             "                  $01^^^^^^^                 $03^^^^^^^ ", "", "               = $06^^^^^ (kN)"})
-        formula.push_back(line);
-    files.WriteTextForm("VEK_HSNS06.PFM", formula);
-    const std::vector<std::string> legend = {
-        "  ここに",
-        "     H'  : 桟橋に作用する牽引力・接岸力                    (kN)",
-        "     H   : ブロックに作用する牽引力・接岸力                (kN)",
-    };
-    std::vector<std::string> plain = {"                  ΣC$Si$Z ", "        H'     = ───・H", "                 ΣC$Sij$Z ", ""};
-    plain.insert(plain.end(), legend.begin(), legend.end());
-    plain.push_back("");
-    files.WriteTextForm("VEK_HSNS07.PFM", plain);
-    std::vector<std::string> eccentric = eccentricHead;
-    eccentric.insert(eccentric.end(), legend.begin(), legend.end());
-    eccentric.push_back("     e   : 桟橋ブロックの対称軸と接岸力の作用点までの距離   (m)");
-    eccentric.push_back("     x   : 桟橋ブロックの対称軸から各杭までの距離           (m)");
-    eccentric.push_back("");
-    files.WriteTextForm("VEK_HSNS08.PFM", eccentric);
+    WriteFormulaForms(files, "VEK_HSNS",
+                      {"                  ΣC$Si$Z ", "        H'     = ───・H", "                 ΣC$Sij$Z "},
+                      {"                 ΣC$Si$Z         ΣC$Si$Zx$Si$Z", "        H'     = ───・H + ─────・e・H",
+                       "                 ΣC$Sij$Z       ΣC$Sij$Zx$Sij$Z$U2$Z"},
+                      {
+                          "  ここに",
+                          "     H'  : 桟橋に作用する牽引力・接岸力                    (kN)",
+                          "     H   : ブロックに作用する牽引力・接岸力                (kN)",
+                      });
     files.WriteTextForm("VEK_HSNS09.PFM", {
         "",
         "                         sin$U2$Z(θ$Si1$Z+θ$Si2$Z)         ",
