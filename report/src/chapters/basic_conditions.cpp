@@ -1,10 +1,237 @@
-// Chapter 1, basic conditions: VEK_01SKJN.PDT and its forms.
+// Chapter 1, basic conditions: VEK_01SKJN.PDT and its forms. It computes
+// nothing: every value is a design condition as shgn.csv gave it.
 
+#include <string>
+
+#include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
+#include "report/report_error.hpp"
 
 namespace report {
 
-void WriteBasicConditionsChapter(CReportJob&) {}
+namespace {
+
+void WriteBasicConditionsForms(const ReportFiles& files) {
+    files.WriteTextForm("VEK_SKJ00.PFM", {
+        "",
+        "　　桟橋の構造形式         $00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^",
+        "    上部工天端高           $01^^^^ m",
+        "    設計水深　前面         $02^^^^ m",
+        "    設計水深　背面         $03^^^^ m",
+        "    法勾配開始位置         $04^^^^ m",
+        "    法勾配終点位置         $05^^^^ m",
+        "    平面形状               $06^^^^ m (延長) ×$07^^^^ m (幅)",
+        "    杭の配置               $08 列 ×$09 列",
+        "",
+    });
+    files.WriteTextForm("VEK_SKJ01.PFM", {
+        "　                                     $00^^",
+        "",
+    });
+    files.WriteTextForm("VEK_SKJ02.PFM", {
+        "                         地域別震度    $00^^",
+        "                       地盤種別震度    $01^^",
+        "                         重要度係数    $02^^",
+        "         $00^^ x$01^^ x$02^^ =$03^^^  =$04^^",
+        "",
+    });
+    files.WriteTextForm("VEK_SKJ03.PFM", {"    杭$00列目"});
+    files.WriteTextForm("VEK_SKJ04.PFM", {"          $00^^^^ ～ $01^^^^   $02^^ mm/年   $03^^^^^^^^^^^^^"});
+    files.WriteTextForm("VEK_SKJ05.PFM", {"          腐食なし"});
+    files.WriteTextForm("VEK_SKJ06.PFM", {"　                                              $00 年"});
+    files.WriteTextForm("VEK_SKJ07.PFM", {"　                                               $00^^"});
+    files.WriteTableForm("VEK_SKJ08.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+        {"3,3,3,3,3,3", "鋼  管  杭,材質,杭  長,杭径(mm),肉厚(mm),配置位置", "1111,1111,1111,1111,1111,1111"},
+    }});
+    files.WriteTableForm("VEK_SKJ09.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+        {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111"},
+    }, true});
+    files.WriteTableForm("VEK_SKJ10.PFM", {"2,5,4,1", "24,10,10,10,10", {
+        {"3,3,3,3,3", "$00,N 値,粘着力,粘着勾配,粘着力", "1011,1011,1011,1011,1011"},
+        {"3,3,3,3,3", ",(回),C0(kN/m$U2$Z),kz(kN/m$U3$Z),基準高(m)", "1110,1110,1110,1110,1110"},
+    }});
+    files.WriteTableForm("VEK_SKJ11.PFM", {"1,5,4", "24,10,10,10,10", {
+        {"3,1,1,1,1", "$01,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111"},
+    }, true});
+    files.WriteTextForm("VEK_SKJ12.PFM", {""});
+    files.WriteTableForm("VEK_SKJ13.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+        {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04 ,$05 ", "1011,1011,1011,1011,1011,1011"},
+    }, true});
+    files.WriteTableForm("VEK_SKJ14.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
+        {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1110,1110,1110,1110,1110,1110"},
+    }, true});
+}
+
+// A code other than 0 or 1 has no name; its zone row leaves the name blank.
+std::string ProtectionName(int code) {
+    if (code == 0) return "防食なし";
+    if (code == 1) return "電気防食";
+    return "";
+}
+
+const std::string& SteelName(const CReportJob& job, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= job.SteelNames.size())
+        throw ReportError("杭の材質の番号 " + std::to_string(index) + " に材質名がありません（設計条件ファイル shgn.csv）");
+    return job.SteelNames[static_cast<std::size_t>(index)];
+}
+
+void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
+    const CDesignConditions& d = job.Conditions;
+    s.Heading(0, "基本条件");
+    s.Place("VEK_SKJ12.PFM");
+    s.Heading(1, "形状寸法");
+    s.Place("VEK_SKJ00.PFM");
+    s.Value(0, std::string(d.PierType == 0 ? "PC" : "RC") + "横桟橋");
+    s.ValueF(1, "%+7.3f", d.DeckTopLevel);
+    s.ValueF(2, "%+7.3f", d.DepthFront);
+    s.ValueF(3, "%+7.3f", d.DepthBack);
+    s.ValueF(4, "%+7.3f", d.SlopeStart);
+    s.ValueF(5, "%+7.3f", d.SlopeEnd);
+    s.ValueF(6, "%7.3f", d.PlanLength);
+    s.ValueF(7, "%7.3f", d.PlanWidth);
+    s.ValueF(8, "%3d", d.PileLayoutA);
+    s.ValueF(9, "%3d", d.PileLayoutB);
+
+    s.Heading(1, "設計震度");
+    if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
+        s.Place("VEK_SKJ01.PFM");
+        s.ValueF(0, "%5.2f", d.SeismicCoefficient);
+    } else {
+        s.Place("VEK_SKJ02.PFM");
+        s.ValueF(0, "%5.2f", d.RegionalCoefficient);
+        s.ValueF(1, "%5.2f", d.GroundCoefficient);
+        s.ValueF(2, "%5.2f", d.ImportanceFactor);
+        s.ValueF(3, "%6.3f", d.SeismicProduct);
+        s.ValueF(4, "%5.2f", d.SeismicCoefficient);
+    }
+}
+
+void WriteZoneRow(ChapterScript& s, double from, double to, double rate, int protection) {
+    s.Place("VEK_SKJ04.PFM");
+    s.ValueF(0, "%+7.3f", from);
+    s.ValueF(1, "%+7.3f", to);
+    s.ValueF(2, "%5.3f", rate);
+    s.Value(3, ProtectionName(protection));
+}
+
+// Above the first zone the pile is taken as not corroding.
+void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
+    s.Heading(1, "腐食速度");
+    for (std::size_t k = 0; k < job.Segments.size(); ++k) {
+        const CPileSegments& g = job.Segments[k];
+        s.Place("VEK_SKJ12.PFM");
+        s.Place("VEK_SKJ03.PFM");
+        s.ValueF(0, "%3d", static_cast<int>(k) + 1);
+        s.RepeatHeader("VEK_SKJ03.PFM");
+        s.ValueF(0, "%3d", static_cast<int>(k) + 1);
+        const std::size_t n = static_cast<std::size_t>(g.ZoneCount);
+        if (n == 0 || g.ZoneLevel.size() < n || g.ZoneRate.size() < n || g.ZoneProtection.size() < n) {
+            if (n != 0) throw ReportError("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
+            s.Place("VEK_SKJ05.PFM");
+        } else {
+            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, 0);
+            for (std::size_t j = 1; j <= n; ++j)
+                WriteZoneRow(s, g.ZoneLevel[j - 1], j < n ? g.ZoneLevel[j] : g.BottomLevel, g.ZoneRate[j - 1],
+                             g.ZoneProtection[j - 1]);
+        }
+        s.EndRepeatHeader();
+    }
+    s.Place("VEK_SKJ12.PFM");
+}
+
+void WriteLives(const CReportJob& job, ChapterScript& s) {
+    const CDesignConditions& d = job.Conditions;
+    s.Heading(1, "耐用年数");
+    s.Place("VEK_SKJ06.PFM");
+    s.ValueF(0, "%3d", d.ServiceLife);
+    s.Heading(1, "電気防食の耐用年数");
+    s.Place("VEK_SKJ06.PFM");
+    s.ValueF(0, "%3d", d.ProtectionLife);
+    s.Heading(1, "電気防食率");
+    s.Place("VEK_SKJ07.PFM");
+    s.ValueF(0, "%5.2f", d.ProtectionRate);
+}
+
+std::string RangeAndThickness(double from, double to, double thickness) {
+    return Format("%6.3f～%6.3f  %4.1f", from, to, thickness);
+}
+
+void WritePileTable(const CReportJob& job, ChapterScript& s) {
+    s.Heading(1, "杭諸元");
+    s.PlaceOnNewPage("VEK_SKJ12.PFM");
+    s.Place("VEK_SKJ08.PFM");
+    s.RepeatHeader("VEK_SKJ08.PFM");
+    ForEachPile(job, [&](int row, int column, const CPileData& pile) {
+        const CPileSection& p = pile.Section;
+        const bool twoParts = p.UpperLength > 0.0;
+        const double upper = twoParts ? p.UpperLength : p.Length;
+        s.Place(twoParts ? "VEK_SKJ13.PFM" : "VEK_SKJ09.PFM");
+        s.Value(1, Format("%-4s  杭  %2d列目", RowName(job, row), column + 1));
+        s.Value(2, SteelName(job, p.SteelIndex[0]));
+        s.ValueF(3, "%7.3f", p.Length + p.LengthAddition);
+        s.Value(4, RangeAndThickness(0.0, upper, p.Thickness[0]));
+        s.ValueF(5, "%7.3f", p.Position);
+        s.ValueF(6, "%7.1f", p.Diameter);
+        if (twoParts) {
+            s.Place("VEK_SKJ14.PFM");
+            s.Value(2, SteelName(job, p.SteelIndex[1]));
+            s.Value(4, RangeAndThickness(upper, p.Length, p.Thickness[1]));
+        }
+    });
+    s.EndRepeatHeader();
+}
+
+void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
+    s.Place("VEK_SKJ12.PFM");
+    s.Heading(1, "土層諸元");
+    ForEachPile(job, [&](int row, int column, const CPileData& pile) {
+        const int m = pile.SoilLayerCount;
+        const std::size_t count = static_cast<std::size_t>(m);
+        if (pile.SoilTop.size() < count || pile.SoilN.size() < count || pile.SoilCohesion.size() < count ||
+            pile.SoilCohesionGradient.size() < count || pile.SoilReferenceHeight.size() < count ||
+            (m > 0 && pile.SegmentBottom.empty()))
+            throw ReportError("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
+                              "列目）の土層が数に足りません（設計条件ファイル shgn.csv）");
+        if (row == 0 && column == 0) {
+            s.Place("VEK_SKJ12.PFM");
+            s.KeepTogether(m + 5);
+        } else {
+            s.KeepTogether(m + 3);
+        }
+        const std::string label = Format("%-4s  杭　%2d列目", RowName(job, row), column + 1);
+        s.Place("VEK_SKJ10.PFM");
+        s.Line("000 " + label);
+        s.RepeatHeader("VEK_SKJ10.PFM");
+        s.Line("000 " + label);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double bottom = i + 1 < count ? pile.SoilTop[i + 1] : pile.SegmentBottom.back();
+            s.Place("VEK_SKJ11.PFM");
+            s.Value(1, Format("%2d層(%+7.3f～%+7.3f)", static_cast<int>(i) + 1, pile.SoilTop[i], bottom));
+            s.ValueF(2, "%4.1f", pile.SoilN[i]);
+            s.ValueF(3, "%7.3f", pile.SoilCohesion[i]);
+            s.ValueF(4, "%7.3f", pile.SoilCohesionGradient[i]);
+            s.ValueF(5, "%7.3f", pile.SoilReferenceHeight[i]);
+        }
+        s.EndRepeatHeader();
+    });
+}
+
+}  // namespace
+
+void WriteBasicConditionsChapter(CReportJob& job) {
+    const ReportFiles files = job.Files();
+    WriteBasicConditionsForms(files);
+    ChapterScript s = files.OpenScript("VEK_01SKJN.PDT", "基本条件");
+    WriteShapeAndSeismic(job, s);
+    WriteCorrosion(job, s);
+    WriteLives(job, s);
+    WritePileTable(job, s);
+    WriteSoilTables(job, s);
+    s.ListHeading(1, "検討条件図");
+    s.PlaceFigureOnNewPage("ZM_KNT0.PZK");
+    if (job.Conditions.LastRow == 1) s.PlaceFigureOnNewPage("ZM_KNT1.PZK");
+    s.Close();
+}
 
 }  // namespace report

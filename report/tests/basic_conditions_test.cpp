@@ -1,0 +1,195 @@
+// Chapter 1, basic conditions: the pile table of one- and two-part piles,
+// the corrosion zones, the two seismic forms, the soil blocks and the
+// condition figures, on a grid job whose values are set here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "grid_job.hpp"
+#include "report/chapters.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+// A pile of one part, 25 m of 9 mm wall, with two soil layers down to its tip.
+void OnePartPile(CPileData& pile) {
+    pile.Section.Length = 25.0;
+    pile.Section.Thickness = {9.0, 0.0};
+    pile.Section.Diameter = 600.0;
+    pile.Section.Position = 1.5;
+    pile.SoilLayerCount = 2;
+    pile.SoilTop = {-10.0, -15.5};
+    pile.SoilN = {4.0, 30.0};
+    pile.SoilCohesion = {12.0, 0.0};
+    pile.SoilCohesionGradient = {1.5, 0.0};
+    pile.SoilReferenceHeight = {-10.0, 0.0};
+    pile.SegmentCount = 1;
+    pile.SegmentBottom = {-22.0};
+}
+
+// The lines of `s` from the first that equals `first`, `count` of them.
+std::vector<std::string> LinesFrom(const Script& s, const std::string& first, std::size_t count) {
+    const auto at = std::find(s.lines.begin(), s.lines.end(), first);
+    if (at == s.lines.end()) return {"(no line " + first + ")"};
+    return std::vector<std::string>(at, at + static_cast<long>(std::min<std::size_t>(count, static_cast<std::size_t>(s.lines.end() - at))));
+}
+
+struct TwoRowFixture {
+    fs::path dir = TempFolder("skjn2");
+    CReportJob job = GridJob(dir, 2, 3);
+
+    TwoRowFixture() {
+        for (CPileData& pile : job.Piles) OnePartPile(pile);
+        // The two-part pile of the worked example: row 0, column 3.
+        CPileSection& p = job.Piles[2].Section;
+        p.SteelIndex = {0, 1};
+        p.Length = 30.0;
+        p.LengthAddition = 0.1;
+        p.UpperLength = 12.0;
+        p.Thickness = {14.0, 12.0};
+        p.Position = 5.0;
+        p.Diameter = 800.0;
+        // Three pile lines: none, one and two corrosion zones.
+        job.Segments.resize(3);
+        for (CPileSegments& g : job.Segments) g.TopLevel = 3.0, g.BottomLevel = -30.0;
+        job.Segments[1].ZoneCount = 1;
+        job.Segments[1].ZoneLevel = {-1.0};
+        job.Segments[1].ZoneRate = {0.2};
+        job.Segments[1].ZoneProtection = {1};
+        job.Segments[2].ZoneCount = 2;
+        job.Segments[2].ZoneLevel = {0.5, -2.0};
+        job.Segments[2].ZoneRate = {0.3, 0.1};
+        job.Segments[2].ZoneProtection = {0, 1};
+        job.Conditions.SeismicCoefficient = 0.15;
+    }
+
+    Script Write() {
+        WriteBasicConditionsChapter(job);
+        return ReadScript(dir / "VEK_01SKJN.PDT");
+    }
+};
+
+TEST(BasicConditionsChapter, PileRowsOfOneAndTwoParts) {
+    TwoRowFixture f;
+    const Script s = f.Write();
+    EXPECT_EQ(s.lines[0], "基本条件");
+    // The worked example, line for line.
+    EXPECT_EQ(LinesFrom(s, "01  前列  杭   3列目", 10),
+              (std::vector<std::string>{"01  前列  杭   3列目", "02  SKK400", "03   30.100", "04   0.000～12.000  14.0",
+                                        "05    5.000", "06    800.0", "$0  VEK_SKJ14.PFM", "02  SKK490",
+                                        "04  12.000～30.000  12.0", "$0  VEK_SKJ09.PFM"}));
+    EXPECT_EQ(s.lines[std::find(s.lines.begin(), s.lines.end(), "01  前列  杭   3列目") - s.lines.begin() - 1],
+              "$0  VEK_SKJ13.PFM");
+    // Six piles: five of one part, one of two.
+    EXPECT_EQ(s.Of("VEK_SKJ09.PFM").size(), 5u);
+    ASSERT_EQ(s.Of("VEK_SKJ13.PFM").size(), 1u);
+    const auto first = s.Of("VEK_SKJ09.PFM")[0];
+    EXPECT_EQ(first->values.at(1), "前列  杭   1列目");
+    EXPECT_EQ(first->values.at(4), " 0.000～25.000   9.0");
+    EXPECT_EQ(s.Of("VEK_SKJ09.PFM")[4]->values.at(1), "後列  杭   3列目");
+    // Two rows: both condition figures, each on a page of its own.
+    EXPECT_EQ(s.LinesStartingWith("$1                  ZM_KNT"),
+              (std::vector<std::string>{"$1                  ZM_KNT0.PZK", "$1                  ZM_KNT1.PZK"}));
+}
+
+TEST(BasicConditionsChapter, CorrosionZonesPerPileLine) {
+    TwoRowFixture f;
+    const Script s = f.Write();
+    // Line 1 has no zones; line 2 one zone in two rows, the first above it
+    // free of corrosion; line 3 two zones in three rows.
+    EXPECT_EQ(LinesFrom(s, "$0  VEK_SKJ03.PFM", 6),
+              (std::vector<std::string>{"$0  VEK_SKJ03.PFM", "00    1", "$H  VEK_SKJ03.PFM", "00    1",
+                                        "$0  VEK_SKJ05.PFM", "$H  "}));
+    const auto rows = s.Of("VEK_SKJ04.PFM");
+    ASSERT_EQ(rows.size(), 5u);
+    const std::vector<std::vector<std::string>> expected = {
+        {" +3.000", " -1.000", "0.000", "防食なし"},
+        {" -1.000", "-30.000", "0.200", "電気防食"},
+        {" +3.000", " +0.500", "0.000", "防食なし"},
+        {" +0.500", " -2.000", "0.300", "防食なし"},
+        {" -2.000", "-30.000", "0.100", "電気防食"},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int field = 0; field < 4; ++field)
+            EXPECT_EQ(rows[r]->values.at(field), expected[r][static_cast<std::size_t>(field)]) << "row " << r << " field " << field;
+    EXPECT_EQ(s.LinesStartingWith("$H  VEK_SKJ03.PFM").size(), 3u);
+}
+
+TEST(BasicConditionsChapter, SeismicFormByFactors) {
+    {
+        TwoRowFixture f;
+        const Script s = f.Write();
+        ASSERT_EQ(s.Of("VEK_SKJ01.PFM").size(), 1u);
+        EXPECT_EQ(s.Of("VEK_SKJ01.PFM")[0]->values.at(0), " 0.15");
+        EXPECT_TRUE(s.Of("VEK_SKJ02.PFM").empty());
+    }
+    {
+        TwoRowFixture f;
+        CDesignConditions& d = f.job.Conditions;
+        d.RegionalCoefficient = 0.15;
+        d.GroundCoefficient = 1.2;
+        d.ImportanceFactor = 1.0;
+        d.SeismicProduct = 0.18;
+        d.SeismicCoefficient = 0.18;
+        const Script s = f.Write();
+        EXPECT_TRUE(s.Of("VEK_SKJ01.PFM").empty());
+        ASSERT_EQ(s.Of("VEK_SKJ02.PFM").size(), 1u);
+        const auto& v = s.Of("VEK_SKJ02.PFM")[0]->values;
+        EXPECT_EQ(v.at(0), " 0.15");
+        EXPECT_EQ(v.at(1), " 1.20");
+        EXPECT_EQ(v.at(2), " 1.00");
+        EXPECT_EQ(v.at(3), " 0.180");
+        EXPECT_EQ(v.at(4), " 0.18");
+    }
+}
+
+TEST(BasicConditionsChapter, SoilBlocksKeepTheirLinesTogether) {
+    TwoRowFixture f;
+    f.job.Piles[1].SoilLayerCount = 1;
+    const Script s = f.Write();
+    // Two layers: the first pile reserves 2 + 5 lines after a spacer, the
+    // others 2 + 3; the one-layer pile 1 + 3.
+    EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  7", "$R  4", "$R  5", "$R  5", "$R  5", "$R  5"}));
+    EXPECT_EQ(LinesFrom(s, "$M1 土層諸元", 7),
+              (std::vector<std::string>{"$M1 土層諸元", "$0  VEK_SKJ12.PFM", "$R  7", "$0  VEK_SKJ10.PFM",
+                                        "000 前列  杭　 1列目", "$H  VEK_SKJ10.PFM", "000 前列  杭　 1列目"}));
+    const auto layers = s.Of("VEK_SKJ11.PFM");
+    ASSERT_EQ(layers.size(), 11u);
+    // The last layer ends at the pile tip.
+    EXPECT_EQ(layers[0]->values.at(1), " 1層(-10.000～-15.500)");
+    EXPECT_EQ(layers[1]->values.at(1), " 2層(-15.500～-22.000)");
+    EXPECT_EQ(layers[2]->values.at(1), " 1層(-10.000～-22.000)");
+    EXPECT_EQ(layers[0]->values.at(2), " 4.0");
+    EXPECT_EQ(layers[0]->values.at(3), " 12.000");
+    EXPECT_EQ(layers[0]->values.at(4), "  1.500");
+    EXPECT_EQ(layers[0]->values.at(5), "-10.000");
+}
+
+TEST(BasicConditionsChapter, SingleRowLabelsAndFigure) {
+    const fs::path dir = TempFolder("skjn1");
+    CReportJob job = GridJob(dir, 1, 2);
+    for (CPileData& pile : job.Piles) OnePartPile(pile);
+    job.Conditions.PierType = 1;
+    WriteBasicConditionsChapter(job);
+    const Script s = ReadScript(dir / "VEK_01SKJN.PDT");
+    EXPECT_EQ(s.Of("VEK_SKJ00.PFM")[0]->values.at(0), "RC横桟橋");
+    ASSERT_EQ(s.Of("VEK_SKJ09.PFM").size(), 2u);
+    EXPECT_EQ(s.Of("VEK_SKJ09.PFM")[0]->values.at(1), "      杭   1列目");
+    EXPECT_EQ(s.Of("VEK_SKJ10.PFM")[0]->values.at(0), "      杭　 1列目");
+    EXPECT_EQ(s.LinesStartingWith("$1                  ZM_KNT"), std::vector<std::string>{"$1                  ZM_KNT0.PZK"});
+}
+
+// A steel grade without a name is refused, never printed from past the table.
+TEST(BasicConditionsChapter, UnknownSteelGradeIsRefused) {
+    const fs::path dir = TempFolder("skjn3");
+    CReportJob job = GridJob(dir, 1, 1);
+    OnePartPile(job.Piles[0]);
+    job.Piles[0].Section.SteelIndex[0] = 2;
+    EXPECT_THROW(WriteBasicConditionsChapter(job), ReportError);
+    EXPECT_FALSE(fs::exists(dir / "VEK_01SKJN.PDT"));
+}
+
+}  // namespace
+}  // namespace report::test
