@@ -182,10 +182,10 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
     ASSERT_EQ(job.Conditions.StressTableVariant, 0);
     const CPileData& p = job.Piles[0];
     const double N = p.CheckAxial[0], M = p.CheckMoment[0], A = p.CheckArea[0], Z = p.CheckModulus[0];
-    // kN/m² → N/mm²: / 1000.
-    const double sigma = std::fabs(N) / A / 1000.0, sigmaBc = std::fabs(M) / Z / 1000.0;
-    EXPECT_NEAR(std::fabs(p.AxialStress[0][0]), sigma, 0.01);
-    EXPECT_NEAR(std::fabs(p.BendingStress[0][0]), sigmaBc, 0.01);
+    // kN/m² → N/mm²: / 1000; the stresses are judged in whole N/mm².
+    const double sigma = std::round(std::fabs(N) / A / 1000.0), sigmaBc = std::round(std::fabs(M) / Z / 1000.0);
+    EXPECT_DOUBLE_EQ(std::fabs(p.AxialStress[0][0]), sigma);
+    EXPECT_DOUBLE_EQ(std::fabs(p.BendingStress[0][0]), sigmaBc);
     // The section is the pipe after corrosion: thinner than the pipe as made.
     const double D = p.Section.Diameter / 1000.0, t = p.Section.Thickness[0] / 1000.0;
     const double made = std::numbers::pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
@@ -207,7 +207,7 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
     const double ratio = p.CompressionRatio[0][0];
     if (ratio != -1.0) {
         // σ/σca + σbc/σba from the table's own values.
-        EXPECT_NEAR(ratio, sigma / p.AllowableCompression[0][0] + sigmaBc / p.AllowableBending[0][0], 0.001);
+        EXPECT_NEAR(ratio, sigma / p.AllowableCompression[0][0] + sigmaBc / p.AllowableBending[0][0], 0.0005);
         EXPECT_EQ(table->values.at(70), Format(" %7.3f", ratio));
         EXPECT_EQ(table->values.at(75), ratio < 1.0 ? " < " : ratio == 1.0 ? " = " : " > ");
     } else {
