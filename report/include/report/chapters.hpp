@@ -14,6 +14,9 @@ void WritePcSectionFigures(CReportJob& job);         // PC piers only
 void WriteLoadConditionsChapter(CReportJob& job);
 void WriteDeckAndPileDataChapter(CReportJob& job);
 void WritePileReactionChapters(CReportJob& job);
+// Chapter 4's pile part from the pile records as they stand (siji.csv,
+// kuidata.csv and dmndata.csv read).
+void WritePileReactionScripts(CReportJob& job);
 void WriteDeckForceChapters(CReportJob& job);
 void WriteBearingCapacityChapter(CReportJob& job);  // only with bearing piles
 void WriteSkinFrictionChapter(CReportJob& job);     // only with bearing piles and the check on

@@ -6,12 +6,14 @@
 // the PC section figures are steps of the driver (report/chapters.hpp).
 
 #include <string>
+#include <vector>
 
 #include "report/figure_work.hpp"
 
 namespace report {
 
 class CReportJob;
+struct CForceDiagram;
 
 // ZM_FRM.PZK, the frame model of datalist.csv (ReadModelList) with node and
 // member numbers and supports. Chapter 3, before its load figures.
@@ -43,5 +45,9 @@ std::string WriteDeckForceFigure(CReportJob& job, int designCase);
 // The scales of the pile moment figures of a design case: displacement (0)
 // and moment (1) over every pile, depth over the first row's piles.
 ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase);
+
+// The scales of a deck force figure: shear (0) and moment (1) over the
+// case's members, length over the members laid end to end.
+ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members);
 
 }  // namespace report

@@ -38,6 +38,12 @@ public:
     void ReadModelList();
     // kui_top.csv: one pile-head record per pile, of the design method's kind.
     void ReadPileHeadResults();
+    // Chapter 4: siji.csv, kuidata.csv, dmndata.csv, jbkdata.csv, kui_nire.csv.
+    void ReadSupportReactions();
+    void ReadPileSectionResults();
+    void ReadPileForceDiagrams();
+    void ReadDeckForces();
+    void ReadEmbedmentResults();
     // CaseFlags and CaseUplift from the load groups, after shgn.csv.
     void DeriveCaseFlags();
 

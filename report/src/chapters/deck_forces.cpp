@@ -1,10 +1,111 @@
-// Chapter 4, section forces of the superstructure: VEK_04PJB<n>.PDT.
+// Chapter 4, section forces of the superstructure: VEK_04PJB<n>.PDT. Per
+// studied case the displacement, moment and shear at the points of every
+// deck member (jbkdata.csv), the largest moment marked in its member, and
+// the deck force figure.
+
+#include <cmath>
+#include <string>
 
 #include "report/chapters.hpp"
+#include "row_form.hpp"
+#include "report/figures.hpp"
 #include "report/job.hpp"
 
 namespace report {
 
-void WriteDeckForceChapters(CReportJob&) {}
+namespace {
+
+void WriteDeckForceForms(const ReportFiles& files) {
+    files.WriteTextForm("VEK_JBK06.PFM", {"", "       ($00^^^^ m ～ $01^^^^ m )"});
+    // Five columns: the empty fifth one as wide as in the row forms below,
+    // so the header lines up with the rows.
+    files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,6", {
+        {"3,3,3,3,3", ",杭軸直角, 曲げ　　　 ,", "1011,1011,1011,1011,0000"},
+        {"3,3,3,3,3", "杭  長,方向変位,モーメント,せん断力,", "1010,1010,1010,1010,0000"},
+        {"3,3,3,3,3", "x(m),δ(mm),M (kN・m),S (kN),", "1110,1110,1110,1110,0000"},
+    }});
+    const std::string closing = "1110,1110,1110,1110,0000";
+    WriteRowForm(files, "VEK_JBK13.PFM", {"1,5,7,0", "10,12,12,12,6", {
+        {"1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,", "1010,1010,1010,1010,0000"},
+    }}, closing);
+    WriteRowForm(files, "VEK_JBK14.PFM", {"1,5,7,0", "10,12,12,12,6", {
+        {"1,1,1,1,3", "$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,0000"},
+    }}, closing);
+    files.WriteTextForm("VEK_JBK99.PFM", {""});
+}
+
+// The member of the case's largest |moment|: the first that beats every
+// earlier one, member 0 when all are 0.
+std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
+    std::size_t governing = 0;
+    double largest = 0.0;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (std::fabs(members[k].MaxMoment) > largest) {
+            largest = std::fabs(members[k].MaxMoment);
+            governing = k;
+        }
+    return governing;
+}
+
+void WriteDeckForceTables(CReportJob& job, ChapterScript& s, std::size_t c) {
+    const std::string name = Format("%-20s", job.CaseNames[c]);
+    if (job.CaseOrdinal == 0) {
+        s.Heading(0, "上部工  断面力");
+        s.Place("VEK_JBK99.PFM");
+    }
+    s.Heading(1, "上部工　断面力  " + name);
+    s.Place("VEK_JBK99.PFM");
+    const std::vector<CForceDiagram>& members = job.DeckDiagrams[c];
+    const std::size_t governing = GoverningMember(members);
+    const double peak = members.empty() ? 0.0 : members[governing].MaxMomentPosition;
+    double offset = 0.0;
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        const CForceDiagram& d = members[m];
+        const std::size_t n = d.Positions.size();
+        // A member without points has no range: its table is its header.
+        const double from = n > 0 ? d.Positions.front() : 0.0, to = n > 0 ? d.Positions.back() : 0.0;
+        const bool marked = m == governing && n > 0 && from < peak && peak < to;
+        s.KeepTogether(static_cast<int>(n) + (marked ? 1 : 0) + 5, 2);
+        s.Place("VEK_JBK06.PFM");
+        s.ValueF(0, "%7.3f", offset + from);
+        s.ValueF(1, "%7.3f", offset + to);
+        s.Place("VEK_JBK12.PFM");
+        s.RepeatHeader("VEK_JBK12.PFM");
+        for (std::size_t g = 0; g < n; ++g) {
+            s.Place("VEK_JBK13.PFM");
+            s.ValueF(1, "%7.3f", d.Positions[g]);
+            s.ValueF(2, "%9.3f", d.Displacements[g]);
+            s.ValueF(3, "%9.3f", d.Moments[g]);
+            s.ValueF(4, "%9.3f", d.Shears[g]);
+            if (marked && g + 1 < n && d.Positions[g] < peak && peak < d.Positions[g + 1]) {
+                s.Place("VEK_JBK14.PFM");
+                s.ValueF(1, "%7.3f", d.MaxMomentPosition);
+                s.ValueF(3, "%9.3f", d.MaxMoment);
+            }
+        }
+        offset += to;
+        s.EndRepeatHeader();
+    }
+    s.PlaceFigureOnNewPage(job.DeckFigureName);
+}
+
+}  // namespace
+
+void WriteDeckForceChapters(CReportJob& job) {
+    job.ReadDeckForces();
+    job.CaseOrdinal = -1;
+    const ReportFiles files = job.Files();
+    WriteDeckForceForms(files);
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        if (job.CaseFlags[c] < 0) continue;
+        ++job.CaseOrdinal;
+        ChapterScript s = files.OpenScript(Format("VEK_04PJB%d.PDT", static_cast<int>(c) + 1),
+                                           Format("上部工　断面力  %-20s", job.CaseNames[c]));
+        WriteDeckForceFigure(job, static_cast<int>(c));
+        WriteDeckForceTables(job, s, c);
+        s.Close();
+    }
+    ++job.SectionNumber;
+}
 
 }  // namespace report

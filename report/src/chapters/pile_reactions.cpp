@@ -1,11 +1,573 @@
 // Chapter 4, pile reactions, section forces and stress checks per
-// studied case: VEK_04KHN<n>.PDT.
+// studied case: VEK_04KHN<n>.PDT. The chapter reads Velmik's pile results
+// (siji.csv, kuidata.csv, dmndata.csv) into the pile records, where the
+// stress verdicts it records stay for chapter 8 and KEKKA.DAT.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "pile_grid.hpp"
 #include "report/chapters.hpp"
-#include "report/job.hpp"
+#include "report/figures.hpp"
+#include "report/report_error.hpp"
+#include "row_form.hpp"
 
 namespace report {
 
-void WritePileReactionChapters(CReportJob&) {}
+namespace {
+
+// ---------------------------------------------------------------------------
+// Forms.
+
+// The stress-check table for m piles side by side, built from the
+// four-pile table: the label column and the first m value columns of each
+// row, an extra row (1/β after M, or the reduction rate after the first row).
+enum class ExtraRow { kNone, kInverseBeta, kReduction };
+
+TableForm StressForm(int m, ExtraRow extra, bool shortShape) {
+    struct Row {
+        const char* align;  // of the value cells
+        const char* label;
+        int field;  // first field number; -1: the pile labels $10..
+        const char* rules;
+    };
+    static const Row kRows[] = {
+        {"3", "$00", 10, "1111"},
+        {"1", "N               (kN)", 15, "1111"},
+        {"1", "M            (kN・m)", 20, "1111"},
+        {"1", "L                (m)", 25, "1111"},
+        {"1", "r                (m)", 30, "1111"},
+        {"1", "L/r                 ", 35, "1111"},
+        {"1", "σ$Sba$Z         (N/mm$U2$Z)", 40, "1111"},
+        {"1", "σ$Sca$Z         (N/mm$U2$Z)", 45, "1111"},
+        {"1", "A              (cm$U2$Z)", 50, "1111"},
+        {"1", "Z              (cm$U3$Z)", 55, "1111"},
+        {"1", "σ           (N/mm$U2$Z)", 60, "1111"},
+        {"1", "σ$Sbc$Z         (N/mm$U2$Z)", 65, "1111"},
+        {"2", "", 70, "1011"},
+        {"3", "σ/σ$Sca$Z + σ$Sbc$Z/σ$Sba$Z", 75, "1010"},
+        {"1", "", 80, "1110"},
+        {"2", "", 85, "1011"},
+        {"3", "| σ$St$Z - σ$Sbt$Z |", 90, "1010"},
+        {"1", "", 95, "1110"},
+    };
+    auto row = [m](const char* align, const std::string& label, int field, const char* rules) {
+        TableRow r{"3", label, rules};
+        for (int k = 0; k < m; ++k) {
+            r.Align += std::string(",") + align;
+            r.Text += Format(",$%02d", field + k);
+            r.Rules += std::string(",") + rules;
+        }
+        return r;
+    };
+    TableForm f;
+    const int rows = extra == ExtraRow::kNone ? 18 : 19;
+    f.Shape = Format("%d,%d,4", rows, m + 1) + (shortShape ? "" : ",0");
+    f.Widths = "22";
+    for (int k = 0; k < m; ++k) f.Widths += ",12";
+    for (std::size_t i = 0; i < std::size(kRows); ++i) {
+        // The first row's label cell is aligned like its value cells.
+        f.Rows.push_back(row(kRows[i].align, kRows[i].label, kRows[i].field, kRows[i].rules));
+        if (i == 0 && extra == ExtraRow::kReduction) f.Rows.push_back(row("1", "許容応力度低減率 (%)", 5, "1111"));
+        if (i == 2 && extra == ExtraRow::kInverseBeta) f.Rows.push_back(row("1", "1/β             (m)", 5, "1111"));
+    }
+    return f;
+}
+
+void WriteAllowableStressTable(const ReportFiles& files) {
+    files.WriteTableForm("VEK_KHN56.PFM", {"26,5,7", "6,6,6,24,24", {
+        {"3,3,3,3,3", ",,鋼種,,", "101001,0001,0011,1011,1011"},
+        {"3,3,3,3,3", ",,,SKK400,SKK490", "1000,100000,0010,1010,1010"},
+        {"3,3,3,3,3", "応力,,,,", "1100,0100,100110,1110,1110"},
+        {"2,@,@,3,3", "    軸方向,@,@,,", "1011,@,@,1011,1011"},
+        {"2,@,@,3,3", "    引張応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"3,@,@,3,3", "σ$Sta$Z,@,@,,", "1110,@,@,1110,1110"},
+        {"2,@,@,2,2", "    軸方向,@,@, lr≦18, lr≦16", "1011,@,@,1011,1011"},
+        {"2,@,@,3,3", "    圧縮応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"3,@,@,2,2", "σ$Sca$Z,@,@, 18<lr≦92, 16<lr≦79", "1010,@,@,1010,1010"},
+        {"3,@,@,1,1", ",@,@,140-0.82(lr-18) ,185-1.2(lr-16)  ", "1010,@,@,1010,1010"},
+        {"3,@,@,2,2", ",@,@, lr>92, lr>79", "1010,@,@,1010,1010"},
+        {"3,@,@,1,1", ",@,@,1200000      ,1200000      ", "1010,@,@,1010,1010"},
+        {"3,@,@,1,1", ",@,@,─────    ,─────    ", "1010,@,@,1010,1010"},
+        {"3,@,@,1,1", ",@,@,6700+lr$U2$Z     ,5000+lr$U2$Z     ", "1110,@,@,1110,1110"},
+        {"2,@,@,3,3", "   曲げ,@,@,,", "1011,@,@,1011,1011"},
+        {"3,@,@,3,3", "引張応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"3,@,@,3,3", "σ$Sbt$Z,@,@,,", "1110,@,@,1110,1110"},
+        {"2,@,@,3,3", "   曲げ,@,@,,", "1011,@,@,1011,1011"},
+        {"3,@,@,3,3", "圧縮応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"3,@,@,3,3", "σ$Sba$Z,@,@,,", "1110,@,@,1110,1110"},
+        {"2,@,@,2,@", " 軸方向力,@,@, (1) 軸方向力が引張の場合,@", "1011,@,@,1011,@"},
+        {"2,@,@,2,@", " 及び,@,@,        | σ$St$Z + σ$Sbt$Z | ≦ σ$Sta$Z,@", "1010,@,@,1010,@"},
+        {"2,@,@,2,@", " 曲げモーメントを,@,@,,@", "1010,@,@,1010,@"},
+        {"2,@,@,2,@", " 同時に受ける,@,@, (2) 軸方向力が圧縮の場合,@", "1010,@,@,1010,@"},
+        {"2,@,@,2,@", " 部材の照査,@,@,        σ/σ$Sca$Z + σ$Sbc$Z/σ$Sba$Z ≦ 1.0,@", "1010,@,@,1010,@"},
+        {"2,@,@,2,@", ",@,@,,@", "1110,@,@,1110,@"},
+    }});
+}
+
+TableForm HeadTable(const char* titles, const char* units) {
+    return {"2,4,7,0", "14,16,16,16", {
+        {"3,3,3,3", titles, "1011,1011,1011,1011"},
+        {"3,3,3,3", units, "1110,1110,1110,1110"},
+    }};
+}
+
+void WritePileReactionForms(const ReportFiles& files) {
+    files.WriteTextForm("VEK_KHN55.PFM", {
+        "",
+        "                              鋼管杭の許容応力度",
+        "                                                                     (N/mm$U2$Z)  ",
+        "",
+    });
+    WriteAllowableStressTable(files);
+    files.WriteTextForm("VEK_KHN57.PFM", {
+        "",
+        "        ここに",
+        "          lr = l/r",
+        "          l    : 有効座屈長       (m)",
+        "          r    : 断面二次半径     (m)",
+        "          σ   : 軸方向圧縮応力度      σ   = N/A",
+        "          σ$St$Z  : 軸方向引張応力度      σ$St$Z  = N/A",
+        "          σ$Sbc$Z : 曲げ圧縮応力度        σ$Sbc$Z = M/Z",
+        "          σ$Sbt$Z : 曲げ引張応力度        σ$Sbt$Z = M/Z",
+        "          N    : 軸方向力        (kN)",
+        "          M    : 曲げモーメント (kN・m)",
+        "          A    : 断面積          (m$U2$Z)",
+        "          Z    : 断面係数        (m$U3$Z)",
+    });
+    files.WriteTextForm("VEK_KHN00.PFM", {"    $00" + std::string(61, '^')});
+    files.WriteTableForm("VEK_KHN02.PFM", HeadTable(",軸  力,せ ん 断 力,杭頭モーメント", ",N (kN),S (kN),Mx (kN・m)"));
+    files.WriteTableForm("VEK_KHN03.PFM", HeadTable(",水平変位 σx,鉛直変位 σy,回転角 α", ",(mm),(mm),(mrad)"));
+    files.WriteTableForm("VEK_KHN04.PFM", HeadTable(",水 平 力 H,鉛 直 力 V,モーメント M", ",(kN),(kN),(kN・m)"));
+    files.WriteTableForm("VEK_KHN05.PFM", {"1,4,7", "14,16,16,16", {
+        {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
+    }, true});
+    files.WriteTextForm("VEK_KHN10.PFM", {"", "       杭$01^^^^"});
+    files.WriteTextForm("VEK_KHN11.PFM", {"", "       $00^  杭$01^^^^"});
+    files.WriteTableForm("VEK_KHN12.PFM", {"3,6,7,0", "10,10,12,12,12,6", {
+        {"3,3,3,3,3,3", ",,杭軸直角, 曲げ　　　 ,,,", "1011,1011,1011,1011,1011,0000"},
+        {"3,3,3,3,3,3", "標  高,杭  長,方向変位,モーメント,せん断力,,", "1010,1010,1010,1010,1010,0000"},
+        {"3,3,3,3,3,3", "(m),x(m),δ(mm),M (kN・m),S (kN),,", "1110,1110,1110,1110,1110,0000"},
+    }});
+    const std::string closing = "1110,1110,1110,1110,1110,0000";
+    WriteRowForm(files, "VEK_KHN13.PFM", {"1,6,7,0", "10,10,12,12,12,6", {
+        {"1,1,1,1,1,3", "$06 ,$01 ,$02 ,$03 ,$04 ,", "1010,1010,1010,1010,1010,0000"},
+    }}, closing);
+    WriteRowForm(files, "VEK_KHN14.PFM", {"1,6,7,0", "10,10,12,12,12,6", {
+        {"1,1,1,1,1,3", ",$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,1010,0000"},
+    }}, closing);
+    files.WriteTextForm("VEK_KHN16.PFM", {
+        "",
+        "          杭頭の傾斜角                     $00^^^^^^ (mrad)",
+        "          杭頭  変位                       $01^^^^^^ (mm)",
+        "          最大曲げモーメント               $02^^^^^^ (kN・m)",
+        "          最大曲げモーメント1/2            $03^^^^^^ (kN・m)",
+        "          最大曲げモーメント1/2位置        $04^^^^^^ $05",
+    });
+    files.WriteTextForm("VEK_KHN18.PFM", {"       $00^^^^^   $01^^^^ m ～ $02^^^^ m"});
+    files.WriteTextForm("VEK_KHN19.PFM", {"  継手位置", ""});
+    files.WriteTextForm("VEK_KHN99.PFM", {""});
+    for (int m = 4; m >= 1; --m) files.WriteTableForm(Format("VEK_KHN%d.PFM", 20 + m), StressForm(m, ExtraRow::kNone, false));
+    for (int m = 4; m >= 1; --m)
+        files.WriteTableForm(Format("VEK_KHN%d.PFM", 25 + m), StressForm(m, ExtraRow::kInverseBeta, m == 4));
+    for (int m = 4; m >= 1; --m)
+        files.WriteTableForm(Format("VEK_KHN%d.PFM", 30 + m), StressForm(m, ExtraRow::kReduction, false));
+}
+
+// ---------------------------------------------------------------------------
+// Section forces, displacements and acting forces at the pile heads.
+
+// "杭 1列目"; with front and back rows "前列 杭 1列目" (one blank).
+std::string HeadTableLabel(const CReportJob& job, int row, int column) {
+    if (job.Conditions.LastRow == 0) return ShortPileLabel(column);
+    return Format("%s 杭%2d列目", RowName(job, row), column + 1);
+}
+
+struct HeadValues {
+    const char* title;
+    const char* form;
+    // The pile's and the support's three values of analysis case c.
+    std::array<double, 3> (*pile)(const CPileData&, std::size_t);
+    const PerAnalysisCase<std::array<double, 3>> CSupportResult::*support;
+};
+
+const HeadValues kForces{"断面力", "VEK_KHN02.PFM",
+                         [](const CPileData& p, std::size_t c) { return std::array{p.HeadAxial[c], p.HeadShear[c], p.HeadMoment[c]}; },
+                         &CSupportResult::SectionForces};
+const HeadValues kDisplacements{"変位", "VEK_KHN03.PFM",
+                                [](const CPileData& p, std::size_t c) { return std::array{p.HeadDispX[c], p.HeadDispY[c], p.HeadRotation[c]}; },
+                                &CSupportResult::Displacements};
+const HeadValues kActing{"作用力", "VEK_KHN04.PFM",
+                         [](const CPileData& p, std::size_t c) { return std::array{p.ActingForceH[c], p.ActingForceV[c], p.ActingForceM[c]}; },
+                         &CSupportResult::ActingForces};
+
+void HeadRows(const CReportJob& job, ChapterScript& s, const HeadValues& t, std::size_t c) {
+    auto row = [&](const std::string& label, const std::array<double, 3>& v) {
+        s.Place("VEK_KHN05.PFM");
+        s.Value(1, label);
+        for (int k = 0; k < 3; ++k) s.ValueF(2 + k, "%10.3f", v[static_cast<std::size_t>(k)]);
+    };
+    ForEachPile(job, [&](int r, int col, const CPileData& p) { row(HeadTableLabel(job, r, col), t.pile(p, c)); });
+    for (const CSupportResult& sup : job.Supports) row(Format("節点番号 %2d", sup.NodeNumber + 1), (sup.*t.support)[c]);
+}
+
+void WritePileForceSections(const CReportJob& job, ChapterScript& s, std::size_t c) {
+    for (const HeadValues* t : {&kForces, &kDisplacements, &kActing}) {
+        s.Heading(2, t->title);
+        s.Place("VEK_KHN00.PFM");
+        s.Place(t->form);
+        s.RepeatHeader(t->form);
+        HeadRows(job, s, *t, c);
+        s.EndRepeatHeader();
+        if (t != &kActing) s.Place("VEK_KHN99.PFM");
+    }
+}
+
+// The analysis cases a design case is made of, in listing order.
+std::vector<std::size_t> UsedStates(const CReportJob& job, std::size_t c) {
+    static const std::vector<std::size_t> kStates[kDesignCases] = {
+        {9, 11}, {32, 12, 20}, {33, 13, 21}, {9, 14, 24}, {10, 15, 25}, {32, 16, 22, 26}, {33, 17, 23, 27}, {10, 18, 28}, {9, 19, 29},
+    };
+    std::vector<std::size_t> states = kStates[c];
+    if (job.CaseUplift[c] != 0) {
+        if (c == 0 || c == 3) states.push_back(30);
+        if (c == 4) states.push_back(31);
+    }
+    return states;
+}
+
+void WriteUsedLoadTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
+    static const char* const kTitles[3] = {"使用される作用力", "使用される変位", "使用される断面力"};
+    const HeadValues* tables[3] = {&kForces, &kDisplacements, &kActing};
+    const int rows = job.Conditions.LastRow + 1;
+    for (std::size_t q = 0; q < 3; ++q) {
+        s.Heading(2, kTitles[q]);
+        s.PlaceOnNewPage("VEK_KHN00.PFM");
+        for (std::size_t state : UsedStates(job, c)) {
+            s.KeepTogether(rows * job.PilesPerRow() + static_cast<int>(job.Supports.size()) + 3, 2);
+            s.Place("VEK_KHN00.PFM");
+            s.Value(0, job.CaseNames[state]);
+            s.Place(tables[q]->form);
+            s.RepeatHeader(tables[q]->form);
+            HeadRows(job, s, *tables[q], state);
+            s.EndRepeatHeader();
+            s.Place("VEK_KHN00.PFM");
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Values along each pile at every whole metre, with its largest moments.
+
+bool Between(double x0, double depth, double x1) { return x0 <= depth && depth <= x1; }
+
+void WritePileMomentSections(CReportJob& job, ChapterScript& s, std::size_t c) {
+    const bool rows = job.Conditions.LastRow != 0;
+    bool first = true;
+    ForEachPile(job, [&](int r, int col, CPileData& p) {
+        if (first) {
+            s.Heading(2, "最大モーメント及び1.0mおきののモーメント・せん断力");
+            s.PlaceOnNewPage("VEK_KHN00.PFM");
+        }
+        const char* heading = rows ? "VEK_KHN11.PFM" : "VEK_KHN10.PFM";
+        if (first)
+            s.Place(heading);
+        else
+            s.PlaceOnNewPage(heading);
+        first = false;
+        if (rows) s.Value(0, RowName(job, r));
+        s.ValueF(1, "%2d列目", col + 1);
+        s.Place("VEK_KHN12.PFM");
+        s.RepeatHeader("VEK_KHN12.PFM");
+        const CForceDiagram& d = p.Diagrams[c];
+        const std::size_t n = d.Positions.size();
+        if (n == 0)
+            throw ReportError(Format("杭のモーメント表: %s のケース%d に着目点がありません", HeadTableLabel(job, r, col),
+                                     static_cast<int>(c) + 1));
+        for (std::size_t k = 0; k < n; ++k) {
+            const double x = d.Positions[k];
+            if (x == std::trunc(x) || k + 1 == n || d.PointFlags[k] != 0) {
+                s.Place("VEK_KHN13.PFM");
+                s.ValueF(1, "%7.3f", x);
+                s.ValueF(2, "%9.3f", d.Displacements[k]);
+                s.ValueF(3, "%9.3f", d.Moments[k]);
+                s.ValueF(4, "%9.3f", d.Shears[k]);
+                if (d.PointFlags[k] != 0) s.ValueF(6, "%7.3f", d.PointY[k]);
+            }
+            if (k + 1 == n) break;
+            auto maximum = [&](double moment, double depth) {
+                s.Place("VEK_KHN14.PFM");
+                s.ValueF(1, "%7.3f", depth);
+                s.ValueF(3, "%9.3f", moment);
+            };
+            if (p.MaxMoment1Flag[c] != 0 && Between(x, p.MaxMoment1Depth[c], d.Positions[k + 1]) && p.MaxMoment1[c] != 0.0)
+                maximum(p.MaxMoment1[c], p.MaxMoment1Depth[c]);
+            if (Between(x, p.MaxMoment2Depth[c], d.Positions[k + 1]) && p.MaxMoment2[c] != 0.0)
+                maximum(p.MaxMoment2[c], p.MaxMoment2Depth[c]);
+        }
+        s.EndRepeatHeader();
+        s.Place("VEK_KHN99.PFM");
+        s.Place("VEK_KHN16.PFM");
+        s.ValueF(0, "%9.3f", p.HeadRotation[c]);
+        s.ValueF(1, "%9.3f", d.Displacements[0]);
+        s.ValueF(2, "%9.3f", p.MaxMoment2[c]);
+        s.ValueF(3, "%9.3f", p.HalfMoment[c]);
+        if (p.HalfMomentDepth[c] != -1.0) {
+            s.ValueF(4, "%9.3f", p.HalfMomentDepth[c]);
+            s.Value(5, "(m)");
+        } else {
+            s.Value(4, "なし");
+        }
+        s.PlaceFigureOnNewPage(WritePileMomentFigure(job, static_cast<int>(c), r, col));
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Stress checks.
+
+// The buckling state of a case: state 1 serves cases 2, 4, 6 and 7.
+std::size_t BucklingState(std::size_t c) { return c == 2 || c == 4 || c == 6 || c == 7 ? 1 : 0; }
+
+// The verdicts of one case: per pile the largest utilisation so far, whose
+// point becomes the governing point (the values shown with a verdict are the
+// ones that decide it).
+class StressJudge {
+public:
+    StressJudge(CReportJob& job, std::size_t c) : c_(c), use_(job.Piles.size(), -std::numeric_limits<double>::infinity()) {}
+
+    // Judges point `slot` of pile `index` into the table column k.
+    void Judge(ChapterScript& s, CPileData& p, std::size_t index, std::size_t slot, int k, bool joint) {
+        const double ratio = p.CompressionRatio[c_][slot];
+        const double tension = p.TensionStress[c_][slot];
+        const double allowable = p.AllowableBending[c_][slot];
+        const bool compression = ratio != -1.0, tensionCheck = tension != -1.0;
+        if (!compression && !tensionCheck) return;
+        // Judged: neither code says "not checked" any longer.
+        for (int& code : p.StressCheck[c_])
+            if (code < 0) code = 0;
+        bool failed = false;
+        if (compression) {
+            if (ratio > p.GoverningCompressionRatio[c_]) p.GoverningCompressionRatio[c_] = ratio;
+            Raise(p, index, slot, ratio);
+            s.ValueF(70 + k, " %7.3f", ratio);
+            s.Value(75 + k, Sign(ratio, 1.0, failed));
+            s.Value(80 + k, "1.000 ");
+        }
+        if (tensionCheck) {
+            if (tension > p.GoverningTensionStress[c_]) p.GoverningTensionStress[c_] = tension;
+            Raise(p, index, slot, Utilisation(tension, allowable));
+            s.ValueF(85 + k, " %4.0f", tension);
+            s.Value(90 + k, Sign(tension, allowable, failed));
+            s.ValueF(95 + k, "%10.0f ", allowable);
+        }
+        if (failed) p.StressCheck[c_][joint ? 1 : 0] = 1;
+    }
+
+private:
+    static double Utilisation(double tension, double allowable) {
+        if (allowable > 0.0) return tension / allowable;
+        return tension > 0.0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    // "<" below, "=" at the limit (passes), ">" above or not a number (fails).
+    static const char* Sign(double value, double limit, bool& failed) {
+        if (value < limit) return " < ";
+        if (value == limit) return " = ";
+        failed = true;
+        return " > ";
+    }
+    void Raise(CPileData& p, std::size_t index, std::size_t slot, double use) {
+        if (use > use_[index]) {
+            use_[index] = use;
+            p.GoverningSlot[c_] = static_cast<int>(slot);
+        }
+    }
+    std::size_t c_;
+    std::vector<double> use_;
+};
+
+// The values of one table column: N, M, L, r and the section, and the
+// point's stress values.
+struct ColumnValues {
+    double axial, moment, buckling, radius, area, modulus;
+};
+
+void WriteColumn(ChapterScript& s, const CPileData& p, std::size_t c, std::size_t slot, int k, const ColumnValues& v) {
+    s.ValueF(15 + k, "%10.3f ", v.axial);
+    s.ValueF(20 + k, "%10.3f ", v.moment);
+    s.ValueF(25 + k, "%10.3f ", v.buckling);
+    s.ValueF(30 + k, "%10.3f ", v.radius);
+    s.ValueF(35 + k, "%10.1f ", p.Slenderness[c][slot]);
+    s.ValueF(40 + k, "%10.0f ", p.AllowableBending[c][slot]);
+    s.ValueF(45 + k, "%10.0f ", p.AllowableCompression[c][slot]);
+    s.ValueF(50 + k, "%10.1f ", v.area * 10000.0);
+    s.ValueF(55 + k, "%10.0f ", v.modulus * 1000000.0);
+    s.ValueF(60 + k, "%10.0f ", p.AxialStress[c][slot]);
+    s.ValueF(65 + k, "%10.0f ", p.BendingStress[c][slot]);
+}
+
+// The groups of at most four piles of a row: first column and size.
+std::vector<std::pair<int, int>> Groups(int perRow) {
+    std::vector<std::pair<int, int>> g;
+    for (int first = 0; first < perRow; first += 4) g.emplace_back(first, std::min(4, perRow - first));
+    return g;
+}
+
+std::size_t IndexOf(const CReportJob& job, int row, int column) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(job.PilesPerRow()) + static_cast<std::size_t>(column);
+}
+
+bool AnyJoint(CReportJob& job) {
+    job.JointTablePending = 0;
+    ForEachPile(job, [&](int, int, const CPileData& p) {
+        if (p.JointElement >= 0) job.JointTablePending = 1;
+    });
+    return job.JointTablePending != 0;
+}
+
+// The joint tables: per row and group the piles with a joint, from `slot`.
+void WriteJointTables(CReportJob& job, ChapterScript& s, std::size_t c, StressJudge& judge, std::size_t slot,
+                      const char* labelFormat) {
+    s.PlaceOnNewPage("VEK_KHN19.PFM");
+    for (int row = 0; row <= job.Conditions.LastRow; ++row)
+        for (const auto& [first, size] : Groups(job.PilesPerRow())) {
+            std::vector<int> columns;
+            for (int col = first; col < first + size; ++col)
+                if (PileAt(job, row, col).JointElement >= 0) columns.push_back(col);
+            if (columns.empty()) continue;
+            s.Place(Format("VEK_KHN%d.PFM", 30 + static_cast<int>(columns.size())));
+            s.Value(0, RowName(job, row));
+            for (int m = 0; m < static_cast<int>(columns.size()); ++m) {
+                const int col = columns[static_cast<std::size_t>(m)];
+                CPileData& p = PileAt(job, row, col);
+                s.ValueF(10 + m, labelFormat, col + 1);
+                s.ValueF(5 + m, "%10.3f ", p.JointReductionRate * 100.0);
+                WriteColumn(s, p, c, slot, m,
+                            {p.JointAxial[c], p.JointMoment[c], p.BucklingLength[2], p.GyrationRadius[1], p.SectionArea[1],
+                             p.SectionModulus[1]});
+                judge.Judge(s, p, IndexOf(job, row, col), slot, m, true);
+            }
+            s.Place("VEK_KHN99.PFM");
+        }
+}
+
+int MainForm(const CReportJob& job, int piles) { return (job.Conditions.BetaRowFlag != 0 ? 25 : 20) + piles; }
+
+void WritePileStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
+    s.Heading(2, "杭応力の算定");
+    s.PlaceOnNewPage("VEK_KHN00.PFM");
+    const bool joints = AnyJoint(job);
+    const std::size_t j = BucklingState(c);
+    StressJudge judge(job, c);
+    for (int row = 0; row <= job.Conditions.LastRow; ++row)
+        for (const auto& [first, size] : Groups(job.PilesPerRow())) {
+            s.Place(Format("VEK_KHN%d.PFM", MainForm(job, size)));
+            s.Value(0, RowName(job, row));
+            for (int k = 0; k < size; ++k) {
+                CPileData& p = PileAt(job, row, first + k);
+                s.ValueF(10 + k, "杭%2d列目", first + k + 1);
+                if (job.Conditions.BetaRowFlag != 0) s.ValueF(5 + k, "%10.3f ", p.InverseBeta[j]);
+                WriteColumn(s, p, c, 0, k,
+                            {p.CheckAxial[c], p.CheckMoment[c], p.BucklingLength[j], p.CheckRadius[c], p.CheckArea[c],
+                             p.CheckModulus[c]});
+                judge.Judge(s, p, IndexOf(job, row, first + k), 0, k, false);
+            }
+            s.Place("VEK_KHN99.PFM");
+        }
+    if (joints) WriteJointTables(job, s, c, judge, 1, "杭%2d列目");
+}
+
+void WriteSectionStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
+    const bool joints = AnyJoint(job);
+    s.Heading(2, "杭応力の算定");
+    s.PlaceOnNewPage("VEK_KHN00.PFM");
+    const std::size_t j = BucklingState(c);
+    StressJudge judge(job, c);
+    int tables = 0;
+    for (int row = 0; row <= job.Conditions.LastRow; ++row) {
+        int rowMax = 0;
+        for (int col = 0; col < job.PilesPerRow(); ++col) rowMax = std::max(rowMax, PileAt(job, row, col).RangeCount);
+        for (int t = 0; t < rowMax; ++t) {
+            const auto ts = static_cast<std::size_t>(t);
+            for (const auto& [first, size] : Groups(job.PilesPerRow())) {
+                std::vector<int> columns;
+                for (int col = first; col < first + size; ++col) {
+                    const CPileData& p = PileAt(job, row, col);
+                    if (p.RangeCount <= t) continue;
+                    s.Place("VEK_KHN18.PFM");
+                    s.ValueF(0, "杭%2d列目", col + 1);
+                    s.ValueF(1, "%7.3f", p.RangeFrom[ts]);
+                    s.ValueF(2, "%7.3f", p.RangeTo[ts]);
+                    columns.push_back(col);
+                }
+                if (columns.empty()) continue;
+                s.Place(Format("VEK_KHN%d.PFM", MainForm(job, static_cast<int>(columns.size()))));
+                s.Value(0, RowName(job, row));
+                for (int m = 0; m < static_cast<int>(columns.size()); ++m) {
+                    const int col = columns[static_cast<std::size_t>(m)];
+                    CPileData& p = PileAt(job, row, col);
+                    s.ValueF(10 + m, "杭%2d列目", col + 1);
+                    if (job.Conditions.BetaRowFlag != 0) s.ValueF(5 + m, "%10.3f ", p.InverseBeta[j]);
+                    WriteColumn(s, p, c, ts, m,
+                                {p.RangeAxial[c][ts], p.RangeMoment[c][ts], p.BucklingLength[j], p.RangeRadius[ts],
+                                 p.RangeArea[ts], p.RangeModulus[ts]});
+                    judge.Judge(s, p, IndexOf(job, row, col), ts, m, false);
+                }
+                s.Place("VEK_KHN99.PFM");
+                ++tables;
+                if (tables % 2 == 0 && t < rowMax - 1) s.PlaceOnNewPage("VEK_KHN99.PFM");
+            }
+        }
+    }
+    if (joints) WriteJointTables(job, s, c, judge, kCheckSlots - 1, "杭%2d列目 ");
+}
+
+}  // namespace
+
+void WritePileReactionChapters(CReportJob& job) {
+    job.ReadSupportReactions();
+    job.ReadPileSectionResults();
+    job.ReadPileForceDiagrams();
+    WritePileReactionScripts(job);
+}
+
+void WritePileReactionScripts(CReportJob& job) {
+    const ReportFiles files = job.Files();
+    WritePileReactionForms(files);
+    bool first = true;
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        if (job.CaseFlags[c] < 0) continue;
+        const std::string& name = job.CaseNames[c];
+        ChapterScript s = files.OpenScript(Format("VEK_04KHN%d.PDT", static_cast<int>(c) + 1), Format("杭反力  %-20s", name));
+        if (first) {
+            s.Heading(0, "杭反力の算定");
+            s.PlaceOnNewPage("VEK_KHN55.PFM");
+            s.Place("VEK_KHN56.PFM");
+            s.Place("VEK_KHN57.PFM");
+            first = false;
+        }
+        s.Heading(1, "杭反力 - " + name);
+        s.PlaceOnNewPage("VEK_KHN99.PFM");
+        WritePileForceSections(job, s, c);
+        WriteUsedLoadTables(job, s, c);
+        WritePileMomentSections(job, s, c);
+        static const char* const kTitles[3] = {"軸直角変位図", "せん断力図", "モーメント図"};
+        std::array<std::string, 3> figures;
+        for (int kind = 0; kind < 3; ++kind)
+            figures[static_cast<std::size_t>(kind)] = WritePileDiagramFigures(job, static_cast<int>(c), kind);
+        for (std::size_t kind = 0; kind < 3; ++kind) {
+            s.ListHeading(2, kTitles[kind]);
+            s.PlaceFigureOnNewPage(figures[kind]);
+        }
+        if (job.Conditions.StressTableVariant == 0)
+            WritePileStressTables(job, s, c);
+        else
+            WriteSectionStressTables(job, s, c);
+        s.Close();
+    }
+}
 
 }  // namespace report

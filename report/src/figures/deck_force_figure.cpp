@@ -44,21 +44,6 @@ void WriteFrameAndLegends(FigureFile& file, const std::string& caseName) {
     legend(6170, " せん断力 ", "  S ( kN )", 1, 2);
 }
 
-ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members) {
-    ValueRanges ranges;
-    double total = 0.0;
-    for (const CForceDiagram& m : members) {
-        for (double v : m.Shears) ranges.Take(kShear, v);
-        for (double v : m.Moments) ranges.Take(kMoment, v);
-        if (!m.Positions.empty()) total += m.Positions.back();
-    }
-    ForceFigureScale s;
-    // Equal values of either sign are enclosed as in the pile figures.
-    ranges.FillAxes(s, 3400.0);
-    s.LengthRange = std::trunc(std::max(total, 0.0)) + 1.0;
-    s.LengthScale = 4700.0 / s.LengthRange;
-    return s;
-}
 
 void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
     for (std::size_t q : {kShear, kMoment}) {
@@ -138,6 +123,22 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CFor
 }
 
 }  // namespace
+
+ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members) {
+    ValueRanges ranges;
+    double total = 0.0;
+    for (const CForceDiagram& m : members) {
+        for (double v : m.Shears) ranges.Take(kShear, v);
+        for (double v : m.Moments) ranges.Take(kMoment, v);
+        if (!m.Positions.empty()) total += m.Positions.back();
+    }
+    ForceFigureScale s;
+    // Equal values of either sign are enclosed as in the pile figures.
+    ranges.FillAxes(s, 3400.0);
+    s.LengthRange = std::trunc(std::max(total, 0.0)) + 1.0;
+    s.LengthScale = 4700.0 / s.LengthRange;
+    return s;
+}
 
 std::string WriteDeckForceFigure(CReportJob& job, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)

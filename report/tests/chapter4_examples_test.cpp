@@ -1,0 +1,243 @@
+// Chapter 4 on the example piers through the chain: Velmik's result files
+// read back against each other, a stress checked by hand, the figures drawn
+// where Velmik's values put them, and the chapter laid out by the report
+// viewer without a complaint.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "common/fields.hpp"
+#include "common/text_file.hpp"
+#include "fixture.hpp"
+#include "grid_job.hpp"
+#include "lintove/figure.hpp"
+#include "lintove/layout.hpp"
+#include "report/figure_file.hpp"
+#include "report/figures.hpp"
+#include "report/job.hpp"
+
+namespace report::test {
+namespace {
+
+CReportJob ReadChapter4(const fs::path& folder) {
+    CReportJob job(folder);
+    job.ReadDesignConditions();
+    job.FillCaseNames();
+    job.FillRowAndGirderNames();
+    job.ReadSupportReactions();
+    job.ReadPileSectionResults();
+    job.ReadPileForceDiagrams();
+    job.ReadDeckForces();
+    job.ReadEmbedmentResults();
+    return job;
+}
+
+std::vector<double> CsvValues(std::string line) {
+    std::vector<double> values;
+    std::string field;
+    while (common::NextCsvField(line, field) && !field.empty()) values.push_back(common::ToDouble(field));
+    return values;
+}
+
+// dmndata.csv read on its own: the largest |δ|, |S|, |M| of the piles in soil.
+std::array<double, 3> DiagramMaxima(const fs::path& folder) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(folder / "dmndata.csv", lines));
+    const auto piles = static_cast<std::size_t>(CsvValues(lines.at(0)).at(0));
+    std::vector<std::pair<int, int>> heads;
+    for (std::size_t i = 0; i < piles; ++i) {
+        const auto v = CsvValues(lines.at(1 + i));
+        heads.emplace_back(static_cast<int>(v.at(0)), static_cast<int>(v.at(1)));
+    }
+    std::array<double, 3> largest{};
+    std::size_t at = 1 + piles;
+    for (int c = 0; c < kAnalysisCases; ++c)
+        for (const auto& [points, kind] : heads)
+            for (int k = 0; k < points; ++k) {
+                const auto v = CsvValues(lines.at(at++));
+                if (kind != 1) continue;
+                for (std::size_t q = 0; q < 3; ++q) largest[q] = std::max(largest[q], std::fabs(v.at(4 + q)));
+            }
+    EXPECT_EQ(at, lines.size());
+    return largest;
+}
+
+void ExpectReadersAgree(const CReportJob& job) {
+    ASSERT_FALSE(job.Piles.empty());
+    for (std::size_t k = 0; k < job.Piles.size(); ++k) {
+        const CPileData& p = job.Piles[k];
+        ASSERT_GT(p.PointCount, 1) << k;
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            const CForceDiagram& d = p.Diagrams[c];
+            ASSERT_EQ(d.Positions.size(), static_cast<std::size_t>(p.PointCount));
+            // The head point of kuidata.csv (rounded to 3 decimals) carries
+            // the head forces of siji.csv.
+            EXPECT_DOUBLE_EQ(d.Positions[0], 0.0);
+            EXPECT_NEAR(d.Shears[0], p.HeadShear[c], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NEAR(d.Moments[0], p.HeadMoment[c], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NE(d.PointFlags[0], 0);
+            // The largest moment lies on the pile.
+            EXPECT_LE(p.MaxMoment2Depth[c], d.Positions.back() + 1e-9);
+        }
+    }
+    EXPECT_EQ(job.DiagramScaleMax, DiagramMaxima(job.Folder()));
+    EXPECT_GT(job.DiagramScaleMax[2], 0.0);
+    EXPECT_FALSE(job.DeckDiagrams[0].empty());
+    for (const CPileData& p : job.Piles) EXPECT_GT(p.EmbedmentLength, 0.0);
+}
+
+lintove::Figure ReadFigure(const fs::path& path) {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(path, lines)) << path;
+    lintove::Figure figure = lintove::ParseFigure(path.filename().string(), lines);
+    for (const lintove::Diagnostic& d : figure.problems) ADD_FAILURE() << lintove::Describe(d);
+    return figure;
+}
+
+std::vector<lintove::FigureLine> LinesOf(const lintove::Figure& figure) {
+    std::vector<lintove::FigureLine> out;
+    for (const auto& r : figure.records)
+        if (const auto* l = std::get_if<lintove::FigureLine>(&r)) out.push_back(*l);
+    return out;
+}
+
+// The largest moment of the first pile in case 1, marked at Velmik's depth.
+void ExpectMomentMaximumAtVelmiksDepth(const CReportJob& job) {
+    const CPileData& p = job.Piles[0];
+    ASSERT_NE(p.MaxMoment2[0], 0.0);
+    const ForceFigureScale s = ComputePileFigureScale(job, 0);
+    const int x = 250 + Units((p.MaxMoment2[0] - s.AxisMin[1]) * s.ValueScale[1]);
+    const int y = 1250 + Units(p.MaxMoment2Depth[0] * s.LengthScale);
+    const auto lines = LinesOf(ReadFigure(job.Folder() / "ZM_MT100.PZK"));
+    const bool marked = std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+        return l.x1 == x && l.y1 == y && l.y2 == y && l.width == 2;
+    });
+    EXPECT_TRUE(marked) << x << " " << y;
+    // The moment curve reaches the mark (within one sample of 0.05 m).
+    const bool reached = std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+        return l.width == 6 && std::abs(l.x2 - x) <= 3 && std::abs(l.y2 - y) <= Units(0.05 * s.LengthScale) + 1;
+    });
+    EXPECT_TRUE(reached) << x << " " << y;
+}
+
+// The deck moment curve of case 1 passes through every member-end value of
+// jbkdata.csv, the members laid end to end.
+void ExpectDeckCurvesThroughMemberEnds(const CReportJob& job) {
+    const auto& members = job.DeckDiagrams[0];
+    const ForceFigureScale s = ComputeDeckFigureScale(members);
+    auto x = [&](double m) { return 500 + Units((m - s.AxisMin[1]) * s.ValueScale[1]); };
+    auto y = [&](double at) { return 5050 - Units(at * s.LengthScale); };
+    const auto lines = LinesOf(ReadFigure(job.Folder() / "ZM_JB0.PZK"));
+    double offset = 0.0;
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        const CForceDiagram& d = members[m];
+        ASSERT_GE(d.Positions.size(), 2u);
+        const int sx = x(d.Moments.front()), sy = y(offset + d.Positions.front());
+        const int ex = x(d.Moments.back()), ey = y(offset + d.Positions.back());
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+            return l.width == 6 && l.x1 == sx && l.y1 == sy;
+        })) << "start of member " << m;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+            return l.width == 6 && l.x2 == ex && l.y2 == ey;
+        })) << "end of member " << m;
+        offset += d.Positions.back();
+    }
+}
+
+// Every chapter-4 file the viewer reads lays out without a complaint.
+void ExpectChapter4LaysOut(const fs::path& folder) {
+    const lintove::Report report = lintove::LayoutReport(folder);
+    for (const lintove::Diagnostic& d : report.diagnostics)
+        for (const char* prefix : {"VEK_04", "VEK_KHN", "VEK_JBK", "VEK_NIR", "ZM_MT", "ZM_FXD", "ZM_FSD", "ZM_FMD", "ZM_JB"})
+            if (d.file.starts_with(prefix)) ADD_FAILURE() << lintove::Describe(d);
+    EXPECT_TRUE(std::find(report.scripts.begin(), report.scripts.end(), "VEK_04NEIR.PDT") != report.scripts.end());
+}
+
+fs::path ExpectExampleChapter4(const std::string& example) {
+    const ChainRun run = RunChain(example, "chapter4_" + example);
+    std::string err;
+    EXPECT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    const CReportJob job = ReadChapter4(run.folder);
+    ExpectReadersAgree(job);
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        EXPECT_EQ(fs::exists(run.folder / Format("VEK_04KHN%d.PDT", static_cast<int>(c) + 1)), job.CaseFlags[c] >= 0) << c;
+        EXPECT_EQ(fs::exists(run.folder / Format("VEK_04PJB%d.PDT", static_cast<int>(c) + 1)), job.CaseFlags[c] >= 0) << c;
+    }
+    ExpectMomentMaximumAtVelmiksDepth(job);
+    ExpectDeckCurvesThroughMemberEnds(job);
+    ExpectChapter4LaysOut(run.folder);
+    return run.folder;
+}
+
+TEST(Chapter4Examples, PcPier) { ExpectExampleChapter4("pc_pier"); }
+
+// The RC example, and one stress worked by hand: the first pile in case 1,
+// σ = N/A and σbc = M/Z of the corroded section the table prints.
+TEST(Chapter4Examples, RcPierAndAStressByHand) {
+    const fs::path folder = ExpectExampleChapter4("rc_pier");
+    const CReportJob job = ReadChapter4(folder);
+    ASSERT_EQ(job.Conditions.StressTableVariant, 0);
+    const CPileData& p = job.Piles[0];
+    const double N = p.CheckAxial[0], M = p.CheckMoment[0], A = p.CheckArea[0], Z = p.CheckModulus[0];
+    // kN/m² → N/mm²: / 1000; the stresses are judged in whole N/mm².
+    const double sigma = std::round(std::fabs(N) / A / 1000.0), sigmaBc = std::round(std::fabs(M) / Z / 1000.0);
+    EXPECT_DOUBLE_EQ(std::fabs(p.AxialStress[0][0]), sigma);
+    EXPECT_DOUBLE_EQ(std::fabs(p.BendingStress[0][0]), sigmaBc);
+    // The section is the pipe after corrosion: thinner than the pipe as made.
+    const double D = p.Section.Diameter / 1000.0, t = p.Section.Thickness[0] / 1000.0;
+    const double made = std::numbers::pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
+    EXPECT_LT(A, made);
+    EXPECT_GT(A, 0.5 * made);
+
+    const Script s = ReadScript(folder / "VEK_04KHN1.PDT");
+    const Placement* table = nullptr;
+    for (const Placement& pl : s.placements)
+        if (pl.form.starts_with("VEK_KHN2") && pl.values.count(10) && pl.values.at(10) == "杭 1列目") {
+            table = &pl;
+            break;
+        }
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->values.at(15), Format("%10.3f ", N));
+    EXPECT_EQ(table->values.at(50), Format("%10.1f ", A * 10000.0));
+    EXPECT_EQ(table->values.at(60), Format("%10.0f ", p.AxialStress[0][0]));
+    EXPECT_EQ(table->values.at(65), Format("%10.0f ", p.BendingStress[0][0]));
+    const double ratio = p.CompressionRatio[0][0];
+    if (ratio != -1.0) {
+        // σ/σca + σbc/σba from the table's own values.
+        EXPECT_NEAR(ratio, sigma / p.AllowableCompression[0][0] + sigmaBc / p.AllowableBending[0][0], 0.0005);
+        EXPECT_EQ(table->values.at(70), Format(" %7.3f", ratio));
+        EXPECT_EQ(table->values.at(75), ratio < 1.0 ? " < " : ratio == 1.0 ? " = " : " > ");
+    } else {
+        EXPECT_EQ(table->values.at(85), Format(" %4.0f", p.TensionStress[0][0]));
+    }
+}
+
+// Only cases 1 and 8 studied: their scripts and figures keep their numbers,
+// and the allowable-stress page goes into the first.
+TEST(Chapter4Examples, ScriptNamesOfCases1And8) {
+    const ChainRun run = RunChain("rc_pier", "chapter4_cases_1_8", [](harlune::Project_Data& p) {
+        p.study.flags = {1, 0, 0, 0, 1, 0, 0};
+    });
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    std::vector<std::string> scripts;
+    for (const auto& e : fs::directory_iterator(run.folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with("VEK_04KHN")) scripts.push_back(name);
+    }
+    std::sort(scripts.begin(), scripts.end());
+    EXPECT_EQ(scripts, (std::vector<std::string>{"VEK_04KHN1.PDT", "VEK_04KHN8.PDT"}));
+    EXPECT_EQ(ReadScript(run.folder / "VEK_04KHN1.PDT").Of("VEK_KHN56.PFM").size(), 1u);
+    const Script eight = ReadScript(run.folder / "VEK_04KHN8.PDT");
+    EXPECT_TRUE(eight.Of("VEK_KHN56.PFM").empty());
+    for (const char* figure : {"ZM_FXD7.PZK", "ZM_FSD7.PZK", "ZM_FMD7.PZK"})
+        EXPECT_EQ(eight.LinesStartingWith(std::string("$1                  ") + figure).size(), 1u) << figure;
+    EXPECT_TRUE(fs::exists(run.folder / "VEK_04PJB8.PDT"));
+    ExpectChapter4LaysOut(run.folder);
+}
+
+}  // namespace
+}  // namespace report::test

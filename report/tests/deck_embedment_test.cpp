@@ -1,0 +1,220 @@
+// Chapter 4's deck section forces (jbkdata.csv) and embedment check
+// (kui_nire.csv), from files in Velmik's layouts written by the test with
+// values worked by hand.
+
+#include <gtest/gtest.h>
+
+#include "grid_job.hpp"
+#include "report/chapters.hpp"
+#include "report/report_error.hpp"
+
+namespace report::test {
+namespace {
+
+// A member of `points` evenly spaced points over `length`, its largest
+// moment at `peak` (between points unless it falls on one).
+std::vector<std::string> DeckMember(int points, double length, double moment, double peak) {
+    std::vector<std::string> lines{Format("%f,%f", moment, peak)};
+    for (int k = 0; k < points; ++k) {
+        const double x = length * k / (points - 1);
+        lines.push_back(Format("%f,%f,%f,%f", x, 0.1 * k, -1.0 * k, 2.0 * k));
+    }
+    return lines;
+}
+
+TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
+    const fs::path dir = TempFolder("deck_chapter");
+    CReportJob job = GridJob(dir, 1, 1);
+    StudyGroups(job, {true, false, false, true, false, false});  // cases 1 and 4, 5
+    std::vector<std::string> file{"2", "11", "11"};
+    for (int c = 0; c < kDesignCases; ++c) {
+        for (const auto& l : DeckMember(11, 6.0, 30.0, 3.0)) file.push_back(l);  // on a point
+        for (const auto& l : DeckMember(11, 8.5, -45.0, 4.0)) file.push_back(l);  // between 3.4 and 4.25
+    }
+    WriteLines(dir / "jbkdata.csv", file);
+    job.SectionNumber = 5;
+    WriteDeckForceChapters(job);
+    EXPECT_EQ(job.SectionNumber, 6);
+    EXPECT_FALSE(fs::exists(dir / "VEK_04PJB2.PDT"));
+    const Script s = ReadScript(dir / "VEK_04PJB1.PDT");
+    EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  16", "$R  17"}));
+    const auto ranges = s.Of("VEK_JBK06.PFM");
+    ASSERT_EQ(ranges.size(), 2u);
+    EXPECT_EQ(ranges[0]->values.at(0) + ranges[0]->values.at(1), "  0.000  6.000");
+    EXPECT_EQ(ranges[1]->values.at(0) + ranges[1]->values.at(1), "  6.000 14.500");
+    const auto peaks = s.Of("VEK_JBK14.PFM");
+    ASSERT_EQ(peaks.size(), 1u);
+    EXPECT_EQ(peaks[0]->values.at(1), "  4.000");
+    EXPECT_EQ(peaks[0]->values.at(3), "  -45.000");
+    // The row of the largest moment follows the point at 3.4 m.
+    const auto rows = s.Of("VEK_JBK13.PFM");
+    EXPECT_EQ(rows[11 + 4]->values.at(1), "  3.400");
+    EXPECT_EQ(s.LinesStartingWith("$M0 "), std::vector<std::string>{"$M0 上部工  断面力"});
+    EXPECT_EQ(s.lines.back(), "$1                  ZM_JB0.PZK");
+    // A later case has no chapter heading; its number is its case's.
+    int later = 1;
+    while (job.CaseFlags[static_cast<std::size_t>(later)] < 0) ++later;
+    EXPECT_TRUE(ReadScript(dir / Format("VEK_04PJB%d.PDT", later + 1)).LinesStartingWith("$M0 ").empty());
+    EXPECT_TRUE(fs::exists(dir / Format("ZM_JB%d.PZK", later)));
+
+    // A file cut inside a case block is refused by name.
+    file.pop_back();
+    WriteLines(dir / "jbkdata.csv", file);
+    EXPECT_THROW(WriteDeckForceChapters(job), ReportError);
+}
+
+// kui_nire.csv of the average-β method: line 1, then per pile D, I, L, E,
+// kH and β of the two states, the layer count and the layers (l, kh1, kh2).
+struct NirePile {
+    double I, L, beta;
+    std::vector<double> layers;
+};
+
+std::vector<std::string> AverageBetaFile(double C, const std::vector<NirePile>& piles) {
+    std::vector<std::string> f{Format("0,%f", C)};
+    for (const NirePile& p : piles) {
+        f.push_back(Format("1.0,%f,%f,200000000.0", p.I, p.L));
+        f.push_back(Format("3000.0,%f", p.beta));
+        f.push_back(Format("3000.0,%f", p.beta));
+        f.push_back(std::to_string(p.layers.size()));
+        for (double l : p.layers) f.push_back(Format("%f,1000.0,1000.0", l));
+    }
+    return f;
+}
+
+// The block of each pile: from its "$R" line to the next.
+std::vector<std::vector<std::string>> PileBlocks(const Script& s) {
+    std::vector<std::vector<std::string>> blocks;
+    for (const std::string& line : s.lines) {
+        if (line.starts_with("$R")) blocks.emplace_back();
+        if (!blocks.empty()) blocks.back().push_back(line);
+    }
+    return blocks;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
+    const fs::path dir = TempFolder("embedment_beta");
+    CReportJob job = GridJob(dir, 1, 4);
+    // kui_siji.csv's layer counts do not matter: each block carries its own.
+    for (CPileData& p : job.Piles) p.Bearing.LayerCount = 7;
+    WriteLines(dir / "kui_nire.csv", AverageBetaFile(1.0, {
+        {0.05, 10.0, 0.5, {5.0, 3.0}},        // 1/β = 2 inside the first layer
+        {0.02, 3.0, 0.25, {1.5, 2.5, 3.0}},   // boundary at 1/β = 4; L < C/β
+        {0.02, 4.0, 0.25, {6.0}},             // L = C/β
+        {0.02, 4.0, 0.0, {2.0, 2.0}},         // β = 0
+    }));
+    WriteEmbedmentChapter(job);
+    const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
+    EXPECT_EQ(s.lines[0], "根入れ長の検討");
+    EXPECT_TRUE(Has(s.lines, "$0  VEK_NIR01.PFM   VEK_NIR00.PZK"));
+    const auto blocks = PileBlocks(s);
+    ASSERT_EQ(blocks.size(), 4u);
+    EXPECT_EQ(blocks[0][0], "$R  20");
+    EXPECT_TRUE(Has(blocks[0], "01  D = 1000.0 (mm) , I = 5.000×10$U-2$Z (m$U4$Z)"));
+    EXPECT_TRUE(Has(blocks[0], "01     2.000"));
+    EXPECT_FALSE(Has(blocks[0], "$0  VEK_NIR05.PFM"));
+    EXPECT_TRUE(Has(blocks[0], "07     2.000"));
+    EXPECT_TRUE(Has(blocks[0], "08  O.K."));
+    EXPECT_EQ(s.Of("VEK_NIR04.PFM").size(), 1u + 2u + 1u + 2u);
+
+    EXPECT_EQ(blocks[1][0], "$R  22");
+    EXPECT_TRUE(Has(blocks[1], "01     2.500"));
+    EXPECT_TRUE(Has(blocks[1], "00     4.000"));  // Σl of the totals row
+    EXPECT_TRUE(Has(blocks[1], "05   < "));
+    EXPECT_TRUE(Has(blocks[1], "08  N.G."));
+
+    EXPECT_TRUE(Has(blocks[2], "05  ≧ "));
+    EXPECT_TRUE(Has(blocks[2], "08  O.K."));
+
+    // β = 0: no 1/β, no C/β, every layer listed, N.G. and a message.
+    EXPECT_EQ(blocks[3][0], "$R  23");
+    EXPECT_TRUE(Has(blocks[3], "03  －"));
+    EXPECT_TRUE(Has(blocks[3], "07  －"));
+    EXPECT_TRUE(Has(blocks[3], "08  N.G."));
+    EXPECT_TRUE(Has(blocks[3], "00  β が 0 のため C/β を求められません（N.G.）"));
+    for (const std::string& line : s.lines) EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+}
+
+TEST(EmbedmentChapter, LayeredSumAgainstC) {
+    const fs::path dir = TempFolder("embedment_layers");
+    CReportJob job = GridJob(dir, 2, 1);
+    // Pile 1 never reaches C = 2. Pile 2's state 0 never reaches it either
+    // (1.9999) but rounds to 2.000, which passes; it governs over state 1's 2.1.
+    WriteLines(dir / "kui_nire.csv", {
+        "1,2.0",
+        "0.8,0.01,12.0,200000000.0", "2",
+        "4.0,4.0,0.01,5000.0,5000.0,0.2,0.2,0.8,0.8",
+        "3.0,3.0,1.5,5000.0,5000.0,0.2,0.2,0.6,0.6",
+        "0.8,0.01,12.0,200000000.0", "2",
+        "4.0,4.0,0.01,5000.0,5000.0,0.25,0.3,1.0,1.2",
+        "3.0,3.0,0.01,5000.0,5000.0,0.3333,0.3,0.9999,0.9",
+    });
+    WriteEmbedmentChapter(job);
+    const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
+    const auto blocks = PileBlocks(s);
+    ASSERT_EQ(blocks.size(), 2u);
+    EXPECT_EQ(blocks[0][0], "$R  15");
+    EXPECT_TRUE(Has(blocks[0], "00  前列  杭 1列目   D =  800.0 (mm)"));
+    EXPECT_TRUE(Has(blocks[0], "03  1.500"));  // I of 1.5 has exponent 0
+    EXPECT_TRUE(Has(blocks[0], "03  1.000×10$U-2$Z"));
+    EXPECT_TRUE(Has(blocks[0], "03  N.G."));
+    EXPECT_TRUE(Has(blocks[0], "06  >  "));  // L 12 against Σl 7
+    EXPECT_EQ(blocks[1][0], "$R  15");
+    EXPECT_TRUE(Has(blocks[1], "00  後列  杭 1列目   D =  800.0 (mm)"));
+    EXPECT_TRUE(Has(blocks[1], "01  2.000000"));
+    EXPECT_TRUE(Has(blocks[1], "01  ≧ "));
+    EXPECT_TRUE(Has(blocks[1], "03  O.K."));
+}
+
+TEST(EmbedmentReader, BlocksFollowTheirOwnCountsAndTheFileEnds) {
+    const fs::path dir = TempFolder("embedment_reader");
+    CReportJob job = GridJob(dir, 1, 2);
+    job.Piles[0].Bearing.LayerCount = 5;
+    const auto file = AverageBetaFile(1.5, {{0.02, 25.0, 0.3, {1.0, 2.0}}, {0.02, 20.0, 0.3, {}}});
+    WriteLines(dir / "kui_nire.csv", file);
+    job.ReadEmbedmentResults();
+    EXPECT_EQ(job.Conditions.EmbedmentMode, 0);
+    EXPECT_DOUBLE_EQ(job.Conditions.EmbedmentValue, 1.5);
+    const CPileBearing& b = job.Piles[0].Bearing;
+    ASSERT_EQ(b.EmbedLayers.size(), 2u);
+    EXPECT_DOUBLE_EQ(b.EmbedLayers[1].Length[0], 2.0);
+    EXPECT_DOUBLE_EQ(b.EmbedLayers[1].Length[1], 2.0);
+    EXPECT_DOUBLE_EQ(b.EmbedModulus, 200.0);
+    EXPECT_DOUBLE_EQ(job.Piles[0].EmbedmentLength, 25.0);
+    EXPECT_TRUE(job.Piles[1].Bearing.EmbedLayers.empty());
+    // A pile without layer rows writes its block without rows.
+    WriteEmbedmentChapter(job);
+    EXPECT_EQ(PileBlocks(ReadScript(dir / "VEK_04NEIR.PDT"))[1][0], "$R  20");
+
+    auto refused = [&](std::vector<std::string> lines, const std::string& message) {
+        WriteLines(dir / "kui_nire.csv", lines);
+        try {
+            job.ReadEmbedmentResults();
+            ADD_FAILURE() << message;
+        } catch (const ReportError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    };
+    auto extra = file;
+    extra.push_back("1.0,2.0,3.0");
+    refused(extra, "余分な行があります");
+    auto shortFile = file;
+    shortFile.pop_back();
+    shortFile.pop_back();
+    shortFile.pop_back();
+    refused(shortFile, "途中で終わっています");
+    fs::remove(dir / "kui_nire.csv");
+    try {
+        job.ReadEmbedmentResults();
+        ADD_FAILURE() << "read without kui_nire.csv";
+    } catch (const ReportError& e) {
+        EXPECT_NE(std::string(e.what()).find("kui_nire.csv)が見つかりません"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace report::test
