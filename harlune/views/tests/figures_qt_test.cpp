@@ -171,6 +171,12 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
         EXPECT_EQ(At(image, box, cx - s * g[10] / 2 + s * g[6], yBot - s * g[20]), kWhitePixel);
         EXPECT_EQ(At(image, box, cx, yBot - s * (g[11] + g[12] + 40)), kBlackPixel);
         EXPECT_EQ(image.pixelColor(image.width() - 2, 2), kBlackPixel);
+        // The dimensions: the bottom width 600 below the girder, the height
+        // 600 left of it, the hollow's vertical chain 400 left of the centre.
+        const double cy = box.ScaleHeight() / 2;
+        EXPECT_EQ(At(image, box, cx + 200, yBot + 600), kWhitePixel);
+        EXPECT_EQ(At(image, box, cx - s * g[10] / 2 - 600, cy + 200), kWhitePixel);
+        EXPECT_EQ(At(image, box, cx - 400, yBot - 40), kWhitePixel);
     }
 }
 
