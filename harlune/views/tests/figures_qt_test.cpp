@@ -11,6 +11,7 @@
 #include "forms_qt/view.hpp"
 #include "harlune/catalogs.hpp"
 #include "harlune/views/horo_figure.hpp"
+#include "harlune/views/superstructure_figures.hpp"
 #include "page_figures_fixture.hpp"
 
 namespace harlune::views::testing {
@@ -177,6 +178,65 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
         EXPECT_EQ(At(image, box, cx + 200, yBot + 600), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - s * g[10] / 2 - 600, cy + 200), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - 400, yBot - 40), kWhitePixel);
+    }
+}
+
+// Count of pixels of a colour along a row between two x in twips.
+int Row_Count(const QImage& image, const forms::PictureBox& box, double x1, double x2, double y, const QColor& c) {
+    int n = 0;
+    const int py = static_cast<int>(std::lround(box.ToPixelY(y)));
+    for (int px = static_cast<int>(box.ToPixelX(x1)); px <= static_cast<int>(box.ToPixelX(x2)); ++px)
+        n += image.pixelColor(px, py) == c;
+    return n;
+}
+
+TEST(FiguresQt, TheGirderLengthWithTheBoxSpacingSingledOut) {
+    forms::Runtime rt;
+    FigureForm form(rt, 10515, 2715);  // Pic_bm2(5)
+    forms_qt::View view(rt);
+    form.Show();
+    auto& box = form.Pic();
+    Horo_Length_Inputs in;
+    in.SL = 12, in.column = 6, in.heading = "P1", in.D = {0.8, 1.0}, in.h = {1.2, 1.2};
+    Draw_Horo_Length_Figure(box, in);
+    const QImage image = view.ImageOf(box);
+    Save(image, "views_horo_length.png");
+    const double cx = box.ScaleWidth() / 2, cy = box.ScaleHeight() / 2;
+    EXPECT_EQ(At(image, box, cx + 1000, cy + 180), kWhitePixel);   // the girder's raised bottom
+    EXPECT_EQ(At(image, box, cx - 1000, cy - 300), kWhitePixel);   // a box's top
+    EXPECT_EQ(At(image, box, cx, cy - 100), kBlackPixel);          // between two boxes
+    EXPECT_EQ(At(image, box, cx + 100, cy + 720), kCyanPixel);     // the middle gap's dimension
+    EXPECT_EQ(At(image, box, cx + 2200, cy + 720), kBlackPixel);   // no dimension under the end box
+    EXPECT_EQ(At(image, box, cx + 2000, cy - 900), kWhitePixel);   // SL
+}
+
+TEST(FiguresQt, TheCurbInBothPatternsWithItsHatchedBand) {
+    for (const bool b : {false, true}) {
+        forms::Runtime rt;
+        FigureForm form(rt, 5500, 5000);  // Pic_bm2(4)
+        forms_qt::View view(rt);
+        form.Show();
+        auto& box = form.Pic();
+        Curb_Inputs in;
+        in.side = 1, in.thickness = 0.05, in.pattern_B = b, in.focus = b ? 2 : 0;
+        Draw_Curb_Figure(box, in);
+        const QImage image = view.ImageOf(box);
+        Save(image, b ? "views_curb_b.png" : "views_curb_a.png");
+        const double cx = box.ScaleWidth() / 2, cy = box.ScaleHeight() / 2, X = cx + 1000;
+        EXPECT_EQ(At(image, box, X, cy + 1500), kWhitePixel);  // the curb's bottom
+        // The band hatched in white, or in cyan when its thickness has the focus.
+        const QColor hatch = b ? kCyanPixel : kWhitePixel;
+        const double y = cy - 1350;
+        const int lines = Row_Count(image, box, X - 2700, X - 900, y, hatch);
+        const int dark = Row_Count(image, box, X - 2700, X - 900, y, kBlackPixel);
+        EXPECT_GT(lines, 5) << b;
+        EXPECT_GT(dark, lines) << b;
+        if (b) {
+            EXPECT_EQ(At(image, box, X - 3000, cy - 1650), kCyanPixel);  // the thickness dimension's stub
+        } else {
+            EXPECT_EQ(At(image, box, X + 200, cy + 1800), kCyanPixel);  // the width dimension
+            EXPECT_EQ(Row_Count(image, box, X - 600, X + 600, cy - 1350, kWhitePixel) > 5, true);  // band over the curb
+        }
     }
 }
 
