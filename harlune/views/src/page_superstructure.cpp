@@ -45,4 +45,37 @@ void Page_Figures::Draw_Curb(int field, int side) {
     Draw_Curb_Figure(*box, in, Arrows());
 }
 
+void Page_Figures::Draw_Block(int field) {
+    if (auto* box = Box("Pic_bm2", 0)) Draw_Block_Figure(*box, field, Arrows());
+}
+
+// The block size the pile lines were laid out for, along the study
+// direction the basic page holds (法線直角方向: the width).
+void Page_Figures::Draw_Block_Loads(const forms::FlexGrid& grid, int kind) {
+    auto* box = Box("Pic_bm2", 0);
+    if (!box || !main()) return;
+    Block_Load_Inputs in;
+    in.kind = kind;
+    const Plan_Layout layout = layout_source_(*main());
+    in.block_length = layout.Layout_Len;
+    in.block_width = layout.Layout_Wid;
+    in.Study_Dir = Option_Set("Op_gm0", 12) ? 1 : 2;
+    if (grid.Cols() > 2)
+        for (int r = 1; r < grid.Rows(); ++r) in.rows.push_back({grid.TextMatrix(r, 1), grid.TextMatrix(r, 2)});
+    Draw_Block_Loads_Figure(*box, in);
+}
+
+void Page_Figures::Draw_Slab(int field) {
+    if (auto* box = Box("Pic_bm2", 1)) Draw_Slab_Figure(*box, field, Text_Value("Txt_gm11", 5), Arrows());
+}
+
+// Both sketches are the same whatever the field.
+void Page_Figures::Draw_Beam_Length(int /*field*/) {
+    if (auto* box = Box("Pic_bm2", 2)) Draw_Beam_Length_Figure(*box, Arrows());
+}
+
+void Page_Figures::Draw_Beam_Section(int /*field*/) {
+    if (auto* box = Box("Pic_bm2", 2)) Draw_Beam_Section_Figure(*box, Arrows());
+}
+
 }  // namespace harlune::views

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <tuple>
 
 #include "figure_box.hpp"
 #include "forms_qt/view.hpp"
@@ -238,6 +239,47 @@ TEST(FiguresQt, TheCurbInBothPatternsWithItsHatchedBand) {
             EXPECT_EQ(Row_Count(image, box, X - 600, X + 600, cy - 1350, kWhitePixel) > 5, true);  // band over the curb
         }
     }
+}
+
+TEST(FiguresQt, TheBlockWithItsLoadsTheSlabAndTheBeamSketches) {
+    forms::Runtime rt;
+    FigureForm block(rt, 5000, 3015), slab(rt, 5000, 3015), length(rt, 5000, 4000), section(rt, 5000, 4000);
+    forms_qt::View view(rt);
+    for (auto* f : {&block, &slab, &length, &section}) f->Show();
+
+    Draw_Block_Figure(block.Pic(), 24);
+    Block_Load_Inputs in;
+    in.rows = {{"2.000", "20.000"}, {"6.000", "50.000"}};
+    in.block_length = 10, in.block_width = 5;
+    Draw_Block_Loads_Figure(block.Pic(), in);
+    Draw_Slab_Figure(slab.Pic(), 3, 2);
+    Draw_Beam_Length_Figure(length.Pic());
+    Draw_Beam_Section_Figure(section.Pic());
+
+    const QImage b = view.ImageOf(block.Pic()), sl = view.ImageOf(slab.Pic()), l = view.ImageOf(length.Pic()),
+                 se = view.ImageOf(section.Pic());
+    Save(b, "views_block.png");
+    Save(sl, "views_slab.png");
+    Save(l, "views_beam_length.png");
+    Save(se, "views_beam_section.png");
+    const auto centre = [](const forms::PictureBox& box) { return std::pair{box.ScaleWidth() / 2, box.ScaleHeight() / 2}; };
+    auto [cx, cy] = centre(block.Pic());
+    // 50 kN/m2 from 6 m: 500 twips over the top edge, filled yellow under it.
+    EXPECT_EQ(At(b, block.Pic(), cx + 1000, cy - 600), kYellowPixel);
+    EXPECT_EQ(At(b, block.Pic(), cx + 1000, cy - 900), kBlackPixel);
+    EXPECT_EQ(At(b, block.Pic(), cx, cy - 300), kWhitePixel);        // the top edge over the fill
+    EXPECT_EQ(At(b, block.Pic(), cx, cy - 200), kCyanPixel);         // the pavement band
+    EXPECT_EQ(At(b, block.Pic(), cx, cy + 100), kBlackPixel);
+    std::tie(cx, cy) = centre(slab.Pic());
+    EXPECT_EQ(At(sl, slab.Pic(), cx, cy - 300), kCyanPixel);
+    EXPECT_EQ(At(sl, slab.Pic(), cx, cy + 100), kBlackPixel);
+    EXPECT_EQ(At(sl, slab.Pic(), cx + 1800, cy + 100), kWhitePixel);
+    std::tie(cx, cy) = centre(length.Pic());
+    EXPECT_EQ(At(l, length.Pic(), cx, cy + 700), kWhitePixel);       // the soffit of the middle zone
+    EXPECT_EQ(At(l, length.Pic(), cx - 1000, cy + 1000), kCyanPixel);  // d's dimension line
+    std::tie(cx, cy) = centre(section.Pic());
+    EXPECT_EQ(At(se, section.Pic(), cx, cy - 800), kWhitePixel);
+    EXPECT_EQ(At(se, section.Pic(), cx + 1300, cy + 400), kCyanPixel);  // f
 }
 
 }  // namespace

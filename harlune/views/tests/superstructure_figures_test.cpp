@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "figure_box.hpp"
 #include "forms/testing.hpp"
@@ -415,6 +416,298 @@ TEST_F(PageFiguresTest, TheCurbFigureReadsItsSidesOptionTheThicknessAndTheBeamDi
     EXPECT_EQ(std::count_if(box.DisplayList().begin(), box.DisplayList().end(),
                             [](const auto& op) { return op.kind == forms::DrawKind::Box; }),
               0);
+}
+
+// --- Block and block loads: Pic_bm2(0), 5000 x 3015.
+
+class Block : public KeyFigure {
+protected:
+    void SetUp() override { Size(5000, 3015); }
+    void Loads(Block_Load_Rows rows, int kind = 0, int dir = 2, double length = 10, double width = 5) {
+        Draw_Block_Figure(box(), -1);
+        Block_Load_Inputs in;
+        in.rows = std::move(rows), in.kind = kind, in.Study_Dir = dir, in.block_length = length, in.block_width = width;
+        Draw_Block_Loads_Figure(box(), in);
+    }
+    // The yellow lines that are not fill (not standing on the top edge).
+    std::vector<const forms::DrawOp*> Diagram() {
+        std::vector<const forms::DrawOp*> out;
+        for (const auto* op : Ops(forms::DrawKind::Line, kFigureYellow))
+            if (!(op->x1 == op->x2 && op->y1 - cy() == -300)) out.push_back(op);
+        return out;
+    }
+    std::vector<const forms::DrawOp*> Fill() {
+        std::vector<const forms::DrawOp*> out;
+        for (const auto* op : Ops(forms::DrawKind::Line, kFigureYellow))
+            if (op->x1 == op->x2 && op->y1 - cy() == -300) out.push_back(op);
+        return out;
+    }
+};
+
+TEST_F(Block, TheOutlineAndTheFieldInFocus) {
+    for (const int field : {-1, 25, 10}) {
+        Draw_Block_Figure(box(), field);
+        EXPECT_EQ(Describe(box().DisplayList()),
+                  (std::vector<std::string>{"text 'ブロック' 50,50 white 14", "box " + Num(cx() - 2000) + "," +
+                                                Num(cy() - 300) + " " + Num(cx() + 2000) + "," + Num(cy() + 300) +
+                                                " white"}))
+            << field;
+    }
+    Draw_Block_Figure(box(), 24);
+    const auto bands = Ops(forms::DrawKind::FilledBox, kFigureCyan);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0]->y1 - cy(), -100);
+    EXPECT_EQ(bands[0]->y2 - cy(), -300);
+    EXPECT_TRUE(Has_Line(-2100, -300, -2300, -300, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-2100, -100, -2300, -100, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-2200, -300, -2200, -600, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-2200, -100, -2200, 200, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-2200, -300, -2170, -380, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-2200, -100, -2230, -20, kFigureCyan));
+    ASSERT_NE(Text("上部工舗装厚"), nullptr);
+    EXPECT_EQ(Text("上部工舗装厚")->x1 - cx(), -2150);
+    EXPECT_EQ(Text("上部工舗装厚")->y1 - cy(), -600 - 200);
+    EXPECT_EQ(Text("上部工舗装厚")->color, kFigureCyan);
+
+    Draw_Block_Figure(box(), 0);
+    EXPECT_EQ(Ops(forms::DrawKind::Line, kFigureCyan).size(), 2u);
+    EXPECT_TRUE(Has_Line(-400, -450, 400, -450, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-400, -450, -240, -510, kFigureCyan));
+    ASSERT_NE(Text("勾配"), nullptr);
+    EXPECT_EQ(Text("勾配")->x1 - cx(), -200);
+    EXPECT_EQ(Text("勾配")->y1 - cy(), -700);
+}
+
+// One row, 2.0 m and 20 kN/m2 on a 10 m block: 400 twips a metre, 10 a unit.
+TEST_F(Block, OneRowOfSelfWeight) {
+    Loads({{"2.000", "20.000"}, {"", ""}});
+    const auto diagram = Diagram();
+    ASSERT_EQ(diagram.size(), 3u);
+    EXPECT_TRUE(Has_Line(-2000, -300, -1200, -500, kFigureYellow));
+    EXPECT_TRUE(Has_Line(-1200, -500, 2000, -500, kFigureYellow));
+    EXPECT_TRUE(Has_Line(2000, -500, 2000, -300, kFigureYellow));  // the closing edge
+    // A fill line each twip: 801 under the slope, 3201 under the flat part.
+    const auto fill = Fill();
+    EXPECT_EQ(fill.size(), 801u + 3201u);
+    EXPECT_TRUE(Has_Line(-1600, -300, -1600, -400, kFigureYellow));
+    EXPECT_TRUE(Has_Line(1000, -300, 1000, -500, kFigureYellow));
+    // The top edge again, white, last.
+    const auto& last = box().DisplayList().back();
+    EXPECT_EQ(Describe(last), "line " + Num(cx() - 2000) + "," + Num(cy() - 300) + " " + Num(cx() + 2000) + "," +
+                                  Num(cy() - 300) + " white");
+
+    // An empty grid: the flat line on the top edge, under the white edge.
+    Loads({{"", "5"}});
+    EXPECT_EQ(Diagram().size(), 1u);
+    EXPECT_TRUE(Has_Line(-2000, -300, 2000, -300, kFigureYellow));
+    for (const auto* op : Fill()) EXPECT_EQ(op->y2 - cy(), -300);
+
+    // Rows below the first empty position are ignored; an empty value is 0.
+    Loads({{"2", "20"}, {"", "30"}, {"4", "50"}});
+    EXPECT_EQ(Diagram().size(), 3u);
+    Loads({{"2", ""}});
+    EXPECT_TRUE(Has_Line(-2000, -300, -1200, -300, kFigureYellow));
+}
+
+TEST_F(Block, TheDiagramNeverRisesMoreThanTwoThousandTwips) {
+    const struct {
+        int kind;
+        const char* value;
+        double height;
+    } cases[] = {
+        {0, "199", 1990}, {0, "200", 2000}, {0, "450", 2000}, {1, "10", 1200}, {1, "16.66", 1999.2}, {1, "16.67", 2000},
+        {1, "50", 2000},
+    };
+    for (const auto& c : cases) {
+        Loads({{"0", c.value}}, c.kind);
+        EXPECT_TRUE(Has_Line(-2000, -300 - c.height, 2000, -300 - c.height, kFigureYellow)) << c.value;
+    }
+    // The largest value sets the scale for all: 100 and 400 kN/m2, 500 and 2000 twips.
+    Loads({{"0", "100"}, {"5", "400"}});
+    EXPECT_TRUE(Has_Line(-2000, -800, 0, -2300, kFigureYellow));
+}
+
+TEST_F(Block, StudyDirectionPositionsBeyondTheBlockAndBackwardRows) {
+    // 法線直角方向: the 5 m width lies along the 4000 twips.
+    Loads({{"2", "20"}}, 0, 1);
+    EXPECT_TRUE(Has_Line(-2000, -300, -400, -500, kFigureYellow));
+    // Either size 0: the white top edge alone.
+    for (const auto& [length, width] : {std::pair{0.0, 5.0}, {10.0, 0.0}, {-1.0, 5.0}}) {
+        Loads({{"2", "20"}}, 0, 2, length, width);
+        EXPECT_TRUE(Ops(forms::DrawKind::Line, kFigureYellow).empty());
+    }
+    // A position eight times the block: the fill stays within the block.
+    Loads({{"80", "20"}});
+    EXPECT_TRUE(Has_Line(-2000, -300, 30000, -500, kFigureYellow));
+    const auto fill = Fill();
+    EXPECT_EQ(fill.size(), 4001u);
+    for (const auto* op : fill) {
+        EXPECT_GE(op->x1 - cx(), -2000);
+        EXPECT_LE(op->x1 - cx(), 2000);
+    }
+    Loads({{"1e9", "20"}});  // far past any line counter
+    EXPECT_EQ(Fill().size(), 4001u);
+    // Backward: 5 m then 3 m; the backward segment has no fill lines.
+    Loads({{"5", "10"}, {"3", "10"}});
+    EXPECT_TRUE(Has_Line(0, -400, -800, -400, kFigureYellow));
+    EXPECT_EQ(Fill().size(), 2001u + 2801u);
+}
+
+// --- Connecting slab: Pic_bm2(1), 5000 x 3015.
+
+class Slab : public KeyFigure {
+protected:
+    void SetUp() override { Size(5000, 3015); }
+    void Draw(int field, double slope) {
+        box().Cls();
+        Draw_Slab_Figure(box(), field, slope);
+    }
+};
+
+TEST_F(Slab, TheBandFollowsTheSlopeAndTheFieldIsSingledOut) {
+    for (const double slope : {0.0, -1.0}) {
+        Draw(-1, slope);
+        EXPECT_EQ(box().DisplayList().size(), 2u);  // the title and the slab
+        EXPECT_EQ(Ops(forms::DrawKind::Box).size(), 1u);
+    }
+    Draw(-1, 2);
+    auto bands = Ops(forms::DrawKind::FilledBox, kFigureWhite);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_EQ(bands[0]->y1 - cy(), -200);
+    EXPECT_EQ(bands[0]->y2 - cy(), -400);
+
+    for (const int field : {3, 5}) {
+        Draw(field, 0);
+        EXPECT_EQ(Ops(forms::DrawKind::FilledBox, kFigureCyan).size(), 1u) << field;
+    }
+    Draw(4, 2);
+    EXPECT_EQ(Ops(forms::DrawKind::FilledBox, kFigureWhite).size(), 1u);
+    EXPECT_EQ(Ops(forms::DrawKind::Box, kFigureCyan).size(), 1u);
+    ASSERT_NE(Text("連接版舗装自重"), nullptr);
+    EXPECT_EQ(Text("連接版舗装自重")->x1 - cx(), -700);
+
+    // 19 arrows at 200 twips, from the slab's left edge to its right edge.
+    for (const auto& [field, from, to] : {std::tuple{2, -100., 300.}, {4, -400., -200.}}) {
+        Draw(field, 0);
+        std::vector<double> shafts;
+        for (const auto* op : Ops(forms::DrawKind::Line, kFigureCyan))
+            if (op->x1 == op->x2) shafts.push_back(op->x1 - cx());
+        ASSERT_EQ(shafts.size(), 19u) << field;
+        for (int i = 0; i < 19; ++i) EXPECT_EQ(shafts[i], -1800 + 200 * i);
+        EXPECT_EQ(Ops(forms::DrawKind::Line, kFigureCyan).size(), 57u);
+        EXPECT_TRUE(Has_Line(1800, from, 1800, to, kFigureCyan));
+        EXPECT_TRUE(Has_Line(1800, to, 1845, to - 120, kFigureCyan));
+    }
+
+    Draw(1, 0);
+    EXPECT_TRUE(Has_Line(-2100, -200, -2100, -500, kFigureCyan));
+    EXPECT_TRUE(Has_Line(-2100, 400, -2130, 480, kFigureCyan));
+    EXPECT_EQ(Text("連接版厚")->y1 - cy(), 700 - 200);
+    Draw(5, 0);
+    EXPECT_TRUE(Has_Line(-400, -500, -240, -560, kFigureCyan));
+    EXPECT_EQ(Text("勾配")->y1 - cy(), -550 - 200);
+}
+
+// --- Receiving beam: Pic_bm2(2), 5000 x 4000.
+
+class Beam : public KeyFigure {
+protected:
+    void SetUp() override { Size(5000, 4000); }
+    std::pair<double, double> Span() {
+        double lo = 1e9, hi = -1e9;
+        for (const auto* op : Ops(forms::DrawKind::Line)) {
+            lo = std::min({lo, op->x1 - cx(), op->x2 - cx()});
+            hi = std::max({hi, op->x1 - cx(), op->x2 - cx()});
+        }
+        return {lo, hi};
+    }
+};
+
+TEST_F(Beam, TheTwoSketches) {
+    Draw_Beam_Length_Figure(box());
+    EXPECT_EQ(Ops(forms::DrawKind::Line).size(), 59u);
+    EXPECT_EQ(Ops(forms::DrawKind::Text).size(), 8u);
+    EXPECT_EQ(Span(), (std::pair{-2250.0, 2250.0}));
+    EXPECT_TRUE(Has_Line(1012.5, 550, 1042.5, 470, kFigureCyan));  // a's upper head
+    EXPECT_EQ(Text("受梁長")->x1 - cx(), -330);                     // size 11
+    EXPECT_EQ(Text("e")->x1 - cx(), -55);
+    EXPECT_EQ(Text("f")->y1 - cy(), 350 - 110);
+    box().Cls();
+    Draw_Beam_Section_Figure(box());
+    EXPECT_EQ(Ops(forms::DrawKind::Line).size(), 43u);
+    EXPECT_EQ(Ops(forms::DrawKind::Text).size(), 6u);
+    EXPECT_EQ(Span(), (std::pair{-1000.0, 1400.0}));
+    EXPECT_EQ(Text("f")->x1 - cx(), 1320);  // its right end at 1320 + 10 s
+    EXPECT_EQ(Text("杭径")->x1 - cx(), -220);
+    EXPECT_TRUE(Has_Line(600, -800, 1400, -800, kFigureCyan));  // g's upper extension line
+    EXPECT_TRUE(Has_Line(1300, -800, 1330, -720, kFigureCyan));
+}
+
+// Through the window: the same sketches for an empty, an RC and a PC
+// project, and each hover's clearing leaves nothing of the other.
+TEST_F(PageFiguresTest, TheBeamSketchesAreTheSameForEveryProject) {
+    ASSERT_TRUE(shell::testing::Start_Program(main, folder));
+    auto& box = *dynamic_cast<forms::PictureBox*>(main.Find("Pic_bm2", 2));
+    const auto Sketches = [&] {
+        box.Cls();
+        figures.Draw_Beam_Length(-1);
+        auto length = Describe(box.DisplayList());
+        box.Cls();
+        figures.Draw_Beam_Section(-1);
+        return std::pair{length, Describe(box.DisplayList())};
+    };
+    const auto empty = Sketches();
+    EXPECT_EQ(empty.first.size(), 59u + 8u);
+    EXPECT_EQ(empty.second.size(), 43u + 6u);
+    const auto path = std::filesystem::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    sim.fileDialogs.ExpectPath(path.string());
+    main.Menu_FileOpen_Click();
+    ASSERT_EQ(session.data.basic.pier_type, 1);
+    EXPECT_EQ(Sketches(), empty);
+    session.data.basic.pier_type = 0;
+    EXPECT_EQ(Sketches(), empty);
+}
+
+// Through the window: the grid handed in, the block size of the basic
+// page's layout along the study direction it holds, and the slab's slope field.
+TEST_F(PageFiguresTest, TheBlockLoadsReadTheGridAndTheStudyDirection) {
+    Open("pc_pier.vek");  // laid out for a block 39 m long and 20 m wide
+    auto& grid = *dynamic_cast<forms::FlexGrid*>(main.Find("GridofJijyu", -1));
+    auto& box = *dynamic_cast<forms::PictureBox*>(main.Find("Pic_bm2", 0));
+    const double cx = box.ScaleWidth() / 2;
+    grid.SetRows(17), grid.SetCols(3);  // as the page lays it out
+    for (int r = 1; r < grid.Rows(); ++r) grid.SetTextMatrix(r, 1, ""), grid.SetTextMatrix(r, 2, "");
+    grid.SetTextMatrix(1, 1, "13.000");
+    grid.SetTextMatrix(1, 2, "20.000");
+    const auto diagram_corner = [&] {
+        for (const auto& op : box.DisplayList())
+            if (op.kind == forms::DrawKind::Line && op.color == kFigureYellow && op.x1 == cx - 2000) return op.x2 - cx;
+        return -1e9;
+    };
+    Option("Op_gm0", 11).SetValue(true);  // 法線平行方向: the length
+    figures.Draw_Block(-1);
+    figures.Draw_Block_Loads(grid, 0);
+    EXPECT_NEAR(diagram_corner(), -2000 + 13 * 4000 / 39.0, 1e-9);
+    Option("Op_gm0", 12).SetValue(true);  // 法線直角方向: the width
+    figures.Draw_Block(-1);
+    figures.Draw_Block_Loads(grid, 0);
+    EXPECT_NEAR(diagram_corner(), -2000 + 13 * 4000 / 20.0, 1e-9);
+    // The block figure clears the box: the diagram goes with it.
+    figures.Draw_Block(24);
+    EXPECT_EQ(std::count_if(box.DisplayList().begin(), box.DisplayList().end(),
+                            [](const auto& op) { return op.color == kFigureYellow; }),
+              0);
+
+    auto& slab = *dynamic_cast<forms::PictureBox*>(main.Find("Pic_bm2", 1));
+    for (const auto& [text, band] : {std::pair{"2", true}, {"", false}, {"-1", false}, {"abc", false}}) {
+        main.Txt_gm11(5).SetText(text);
+        slab.Cls();
+        figures.Draw_Slab(-1);
+        EXPECT_EQ(std::count_if(slab.DisplayList().begin(), slab.DisplayList().end(),
+                                [](const auto& op) { return op.kind == forms::DrawKind::FilledBox; }),
+                  band ? 1 : 0)
+            << text;
+    }
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ public:
     void Draw_Horo2(int girder) override;
     void Draw_Horo_Length(int row, int column) override;
     void Draw_Curb(int field, int side) override;
+    void Draw_Block(int field) override;
+    void Draw_Block_Loads(const forms::FlexGrid& grid, int kind) override;
+    void Draw_Slab(int field) override;
+    void Draw_Beam_Length(int field) override;
+    void Draw_Beam_Section(int field) override;
 
     const Plan_View& plan() const { return plan_; }
     // Everything the plan reads, gathered from the window now.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "forms/picture.hpp"
 #include "harlune/views/primitives.hpp"
@@ -39,5 +40,33 @@ struct Curb_Inputs {
 
 // Clears the box and draws the whole figure.
 void Draw_Curb_Figure(forms::PictureBox& box, const Curb_Inputs& in, Arrow_Size arrow = {});
+
+// --- The block (Pic_bm2(0)): clears the box; field 24 singles out the
+// pavement thickness, 0 the slope, anything else nothing.
+void Draw_Block_Figure(forms::PictureBox& box, int field, Arrow_Size arrow = {});
+
+// The rows of a block-load grid below its title row: the texts of the
+// position column (m from the block's left end) and of the value column.
+using Block_Load_Rows = std::vector<std::array<std::string, 2>>;
+
+struct Block_Load_Inputs {
+    Block_Load_Rows rows;
+    int kind = 0;                  // 0 self weight (kN/m2), 1 loading width (m)
+    int Study_Dir = 2;             // 1 the width lies along the drawn block, else the length
+    double block_length = 0, block_width = 0;  // m, as the pile lines were laid out
+};
+
+// Over the block just drawn (never clears): the yellow diagram of the rows.
+void Draw_Block_Loads_Figure(forms::PictureBox& box, const Block_Load_Inputs& in);
+
+// --- The connecting slab (Pic_bm2(1)), drawn without clearing. A band
+// shows on the slab while the slope is above 0; fields 1 to 5 are singled
+// out.
+void Draw_Slab_Figure(forms::PictureBox& box, int field, double slope, Arrow_Size arrow = {});
+
+// --- The receiving beam in elevation and in section (Pic_bm2(2)): fixed
+// sketches, drawn without clearing.
+void Draw_Beam_Length_Figure(forms::PictureBox& box, Arrow_Size arrow = {});
+void Draw_Beam_Section_Figure(forms::PictureBox& box, Arrow_Size arrow = {});
 
 }  // namespace harlune::views
