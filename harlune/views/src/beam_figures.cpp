@@ -1,17 +1,15 @@
 // The receiving beam's two fixed sketches: in elevation with the letters a
 // to f of its length fields, and in section with f, g, h and the pile
 // diameter.
+#include "centred_sketch.hpp"
 #include "harlune/views/superstructure_figures.hpp"
 
 namespace harlune::views {
 
 namespace {
 
-struct Sketch {
-    forms::PictureBox& box;
-    double cx, cy;
-    Arrow_Size arrow;
-    Sketch(forms::PictureBox& b, Arrow_Size a) : box(b), cx(b.ScaleWidth() / 2), cy(b.ScaleHeight() / 2), arrow(a) {}
+struct Sketch : Centred_Sketch {
+    using Centred_Sketch::Centred_Sketch;
 
     void Polyline(std::initializer_list<std::pair<double, double>> points) const {
         auto it = points.begin();
@@ -20,10 +18,6 @@ struct Sketch {
         box.Line(cx + first.first, cy + first.second, cx + second.first, cy + second.second, kFigureWhite);
         for (; it != points.end(); ++it) box.LineTo(cx + it->first, cy + it->second, kFigureWhite);
     }
-    void Line(double x1, double y1, double x2, double y2, forms::Color c) const {
-        box.Line(cx + x1, cy + y1, cx + x2, cy + y2, c);
-    }
-    void Head(double x, double y, Heading h, forms::Color c) const { Draw_Arrowhead(box, cx + x, cy + y, h, c, arrow); }
     // A head on a vertical line, its strokes running `back` (+1 down, -1
     // up) from the tip, the +30 stroke first.
     void Vertical_Head(double x, double y, double back) const {

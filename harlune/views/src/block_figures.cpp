@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "centred_sketch.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "harlune/views/superstructure_figures.hpp"
 
@@ -9,23 +10,11 @@ namespace harlune::views {
 
 namespace {
 
-// Offsets from the box's centre.
-struct Centre {
-    forms::PictureBox& box;
-    double cx, cy;
-    explicit Centre(forms::PictureBox& b) : box(b), cx(b.ScaleWidth() / 2), cy(b.ScaleHeight() / 2) {}
-    void Line(double x1, double y1, double x2, double y2, forms::Color c) const {
-        box.Line(cx + x1, cy + y1, cx + x2, cy + y2, c);
-    }
-    void Box(double x1, double y1, double x2, double y2, forms::Color c) const {
-        box.Box(cx + x1, cy + y1, cx + x2, cy + y2, c);
-    }
-    void Filled(double x1, double y1, double x2, double y2, forms::Color c) const {
-        box.FilledBox(cx + x1, cy + y1, cx + x2, cy + y2, c);
-    }
+struct Centre : Centred_Sketch {
+    using Centred_Sketch::Centred_Sketch;
     // A vertical thickness dimension in the outside form left of the figure:
     // extension lines from `from` to `to`, stubs of 300 on the line at x.
-    void Thickness(double top, double bottom, double x, double from, double to, Arrow_Size arrow) const {
+    void Thickness(double top, double bottom, double x, double from, double to) const {
         Dimension dim;
         dim.axis = Axis::Vertical;
         dim.a1 = cy + top, dim.a2 = cy + bottom;
@@ -39,7 +28,7 @@ struct Centre {
         Print_Label(box, text, cx + x, cy + y, h, VAnchor::Standing, kFigureCyan, TextKind::Full);
     }
     // The slope symbol: a level line with one stroke rising from its left end.
-    void Slope(double y, Arrow_Size arrow) const {
+    void Slope(double y) const {
         Line(-400, y, 400, y, kFigureCyan);
         Line(-400, y, -400 + 2 * arrow.length, y - 2 * arrow.width, kFigureCyan);
         Label("勾配", 0, y - 50, HAnchor::Centre);
@@ -53,7 +42,7 @@ double Cell(const std::string& text) { return shell::TextValue(text); }
 
 void Draw_Block_Figure(forms::PictureBox& box, int field, Arrow_Size arrow) {
     box.Cls();
-    const Centre c(box);
+    const Centre c(box, arrow);
     Print_Title(box, "ブロック");
     box.SetFontSize(10);
     box.SetForeColor(kFigureWhite);
@@ -61,11 +50,11 @@ void Draw_Block_Figure(forms::PictureBox& box, int field, Arrow_Size arrow) {
     c.Box(-2000, -300, 2000, 300, kFigureWhite);
     if (field == 24) {
         c.Filled(-2000, -100, 2000, -300, kFigureCyan);
-        c.Thickness(-300, -100, -2200, -2100, -2300, arrow);
+        c.Thickness(-300, -100, -2200, -2100, -2300);
         c.Label("上部工舗装厚", -2150, -600, HAnchor::Left);
     } else if (field == 0) {
         box.SetForeColor(kFigureCyan);
-        c.Slope(-450, arrow);
+        c.Slope(-450);
     }
 }
 
@@ -112,7 +101,7 @@ void Draw_Block_Loads_Figure(forms::PictureBox& box, const Block_Load_Inputs& in
 }
 
 void Draw_Slab_Figure(forms::PictureBox& box, int field, double slope, Arrow_Size arrow) {
-    const Centre c(box);
+    const Centre c(box, arrow);
     Print_Title(box, "連接版");
     box.SetFontSize(10);
     box.SetForeColor(kFigureWhite);
@@ -130,7 +119,7 @@ void Draw_Slab_Figure(forms::PictureBox& box, int field, double slope, Arrow_Siz
     };
     switch (field) {
         case 1:
-            c.Thickness(-200, 400, -2100, -1900, -2200, arrow);
+            c.Thickness(-200, 400, -2100, -1900, -2200);
             c.Label("連接版厚", -2050, 700, HAnchor::Left);
             break;
         case 2:
@@ -139,7 +128,7 @@ void Draw_Slab_Figure(forms::PictureBox& box, int field, double slope, Arrow_Siz
             break;
         case 3:
             c.Filled(-1800, -200, 1800, -400, kFigureCyan);
-            c.Thickness(-400, -200, -2100, -1900, -2200, arrow);
+            c.Thickness(-400, -200, -2100, -1900, -2200);
             c.Label("連接版舗装厚", -2050, -700, HAnchor::Left);
             break;
         case 4:
@@ -150,7 +139,7 @@ void Draw_Slab_Figure(forms::PictureBox& box, int field, double slope, Arrow_Siz
         case 5:
             box.SetForeColor(kFigureCyan);
             c.Filled(-1800, -200, 1800, -400, kFigureCyan);
-            c.Slope(-500, arrow);
+            c.Slope(-500);
             break;
         default: break;
     }

@@ -252,11 +252,10 @@ void Bottom_Mark(const Horo_State& st, double x) {
     Horizontal_Pair(st, x, yBot + 300);
 }
 
-// Edge distance, band, middle gap, band, edge distance, when the bottom row
-// has no centre strand.
-void Draw_Bottom_Chain_Apart(const Horo_State& st) {
+// Both branches start alike: the marks of the left band's ends, each with
+// the labels of the spans it closes on both sides.
+void Draw_Left_Band_Marks(const Horo_State& st) {
     const auto& g = st.g;
-    if (Centre_Strand(st) || !(g[6] > 0 && g[8] > 0 && g[9] > 0)) return;
     const double s = st.s, xL = st.xL(), xR = st.xR(), yD = st.yBot() + 300;
     Bottom_Mark(st, xL + s * g[6]);
     Label_On(st, Whole_Mm(g[6]), xL + s * g[6] / 2, yD);
@@ -264,6 +263,15 @@ void Draw_Bottom_Chain_Apart(const Horo_State& st) {
     Bottom_Mark(st, xL + s * (g[6] + g[8]));
     Label_On(st, Plain(g[8]), xL + s * g[6] + s * g[8] / 2, yD);
     Label_On(st, Plain(g[8]), xR - s * g[6] - s * g[8] / 2, yD);
+}
+
+// Edge distance, band, middle gap, band, edge distance, when the bottom row
+// has no centre strand.
+void Draw_Bottom_Chain_Apart(const Horo_State& st) {
+    const auto& g = st.g;
+    if (Centre_Strand(st) || !(g[6] > 0 && g[8] > 0 && g[9] > 0)) return;
+    const double s = st.s, xR = st.xR(), yD = st.yBot() + 300;
+    Draw_Left_Band_Marks(st);
     Bottom_Mark(st, xR - s * g[6]);
     Label_On(st, Plain(g[9]), st.cx, yD);
     Bottom_Mark(st, xR - s * (g[6] + g[8]));
@@ -273,13 +281,8 @@ void Draw_Bottom_Chain_Apart(const Horo_State& st) {
 void Draw_Bottom_Chain_Centred(const Horo_State& st) {
     const auto& g = st.g;
     if (!Centre_Strand(st)) return;
-    const double s = st.s, xL = st.xL(), xR = st.xR(), yD = st.yBot() + 300;
-    Bottom_Mark(st, xL + s * g[6]);
-    Label_On(st, Whole_Mm(g[6]), xL + s * g[6] / 2, yD);
-    Label_On(st, Whole_Mm(g[6]), xR - s * g[6] / 2, yD);
-    Bottom_Mark(st, xL + s * (g[6] + g[8]));
-    Label_On(st, Plain(g[8]), xL + s * g[6] + s * g[8] / 2, yD);
-    Label_On(st, Plain(g[8]), xR - s * g[6] - s * g[8] / 2, yD);
+    const double s = st.s, xR = st.xR(), yD = st.yBot() + 300;
+    Draw_Left_Band_Marks(st);
     Bottom_Mark(st, st.cx);
     Label_On(st, Plain(g[9]), st.cx - s * g[9] / 2, yD);
     Label_On(st, Plain(g[9]), st.cx + s * g[9] / 2, yD);

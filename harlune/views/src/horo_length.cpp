@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "centred_sketch.hpp"
 #include "common/format.hpp"
 #include "harlune/views/superstructure_figures.hpp"
 
@@ -7,15 +8,8 @@ namespace harlune::views {
 
 namespace {
 
-struct Sketch {
-    forms::PictureBox& box;
-    double cx, cy;
-    Arrow_Size arrow;
-
-    void Line(double x1, double y1, double x2, double y2, forms::Color c = kFigureWhite) const {
-        box.Line(cx + x1, cy + y1, cx + x2, cy + y2, c);
-    }
-    void Head(double x, double y, Heading h) const { Draw_Arrowhead(box, cx + x, cy + y, h, kFigureWhite, arrow); }
+struct Sketch : Centred_Sketch {
+    using Centred_Sketch::Centred_Sketch;
     // Centred on x, its bottom 20 twips above the line y.
     void Standing(const std::string& text, double x, double y) const {
         Print_Label(box, text, cx + x, cy + y - 20, HAnchor::Centre, VAnchor::Standing, kFigureWhite, TextKind::Half);
@@ -100,10 +94,10 @@ void Draw_Lengths(const Sketch& k, const Horo_Length_Inputs& in) {
 
 void Draw_Horo_Length_Figure(forms::PictureBox& box, const Horo_Length_Inputs& in, Arrow_Size arrow) {
     if (in.RC_Pier) return;
-    const Sketch k{box, box.ScaleWidth() / 2, box.ScaleHeight() / 2, arrow};
+    const Sketch k(box, arrow);
     Draw_Outline(k);
     if (!in.row_valid) return;
-    for (const auto& b : Boxes(in.SL)) box.Box(k.cx + b.left, k.cy - 300, k.cx + b.right, k.cy + 80, kFigureWhite);
+    for (const auto& b : Boxes(in.SL)) k.Box(b.left, -300, b.right, 80, kFigureWhite);
 
     box.SetForeColor(kFigureWhite);
     box.SetFontSize(10);

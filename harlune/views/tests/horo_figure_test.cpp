@@ -699,16 +699,20 @@ TEST_F(HoroFigure, DimensionsOfTheHollow) {
 }
 
 
+// The installed 16-type or 28-type catalogue.
+bool Installed(bool twentyEight, Horo_Catalog& catalog) {
+    catalog.Horo_Count = twentyEight ? 28 : 16;
+    const auto file = std::filesystem::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+    return static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog));
+}
+
 // Every girder of both installed catalogues, counted against the element
 // tables: which groups each entry's values let through, and how many lines
 // and labels each group has.
 TEST_F(HoroFigure, EveryInstalledGirderIsDrawnWithTheGroupsItsValuesAllow) {
     for (const bool twentyEight : {false, true}) {
         Horo_Catalog catalog;
-        catalog.Horo_Count = twentyEight ? 28 : 16;
-        const std::filesystem::path file =
-            std::filesystem::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
-        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
+        ASSERT_TRUE(Installed(twentyEight, catalog));
         ASSERT_FALSE(catalog.entries.empty());
         for (const auto& entry : catalog.entries) {
             const auto& g = entry.geometry;
@@ -743,10 +747,7 @@ TEST_F(HoroFigure, EveryInstalledGirderIsDrawnWithTheGroupsItsValuesAllow) {
 TEST_F(HoroFigure, GoldenListOfEachCataloguesFirstGirder) {
     for (const bool twentyEight : {false, true}) {
         Horo_Catalog catalog;
-        catalog.Horo_Count = twentyEight ? 28 : 16;
-        const std::filesystem::path file =
-            std::filesystem::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
-        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
+        ASSERT_TRUE(Installed(twentyEight, catalog));
         Draw(catalog.entries[0].geometry, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen);
         std::string got;
         for (const auto& line : Describe(box().DisplayList())) got += line + "\n";
