@@ -175,4 +175,11 @@ std::string FormatE(double value, int width, int decimals, bool upper) {
     return s;
 }
 
+std::string FormatPlain(double value) {
+    if (value == 0) return "0";  // no "-0"
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return std::string(buf, res.ec == std::errc() ? res.ptr : buf);
+}
+
 }  // namespace common

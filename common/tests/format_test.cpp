@@ -77,6 +77,16 @@ TEST(Format, PrintfStyleFields) {
     EXPECT_EQ(line, "A  2.50  7");
 }
 
+TEST(Format, PlainNumberTextIsTheShortestFormOfFifteenDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{122.5, "122.5"}, {300, "300"}, {183.75, "183.75"}, {245.25, "245.25"}, {0, "0"}, {-0.0, "0"},
+                 {-61.25, "-61.25"}, {0.1 + 0.2, "0.3"}, {1.0 / 3, "0.333333333333333"}, {123456789012345, "123456789012345"},
+                 {0.001, "0.001"}};
+    for (const auto& c : cases) EXPECT_EQ(FormatPlain(c.value), c.text) << c.text;
+}
+
 TEST(Format, NumbersIgnoreTheProcessLocale) {
     const char* comma = nullptr;
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
@@ -85,5 +95,6 @@ TEST(Format, NumbersIgnoreTheProcessLocale) {
     EXPECT_DOUBLE_EQ(Val("1.5"), 1.5);
     EXPECT_EQ(FormatPattern(2.25, "#0.00"), "2.25");
     EXPECT_EQ(FormatFixed(2.5, 0, 1), "2.5");
+    EXPECT_EQ(FormatPlain(122.5), "122.5");
     std::setlocale(LC_NUMERIC, "C");
 }

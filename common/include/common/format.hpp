@@ -14,6 +14,10 @@ namespace common {
 // value that rounds to zero loses its sign.
 std::string FormatPattern(double value, std::string_view pattern);
 
+// The plain number text: the shortest decimal form of at most 15 significant
+// digits, no trailing zeros, no grouping (122.5 -> "122.5", 300 -> "300").
+std::string FormatPlain(double value);
+
 // FormatPattern padded on the left with blanks to `width` characters;
 // nullopt when the text is wider than the field.
 std::optional<std::string> Fmt_Right(double value, std::string_view pattern, int width);

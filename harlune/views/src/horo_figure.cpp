@@ -51,11 +51,37 @@ void Horizontal_Head(const Horo_State& st, double x, double y, double along) {
     st.box.Line(x, y, x + along * st.arrow.length, y - st.arrow.width, kFigureWhite);
 }
 
+// On a vertical line: toward `along` (+1 down, -1 up), +across in x first.
+void Vertical_Head(const Horo_State& st, double x, double y, double along) {
+    st.box.Line(x, y, x + st.arrow.width, y + along * st.arrow.length, kFigureWhite);
+    st.box.Line(x, y, x - st.arrow.width, y + along * st.arrow.length, kFigureWhite);
+}
+
+// Two heads tip to tip at an inner point of a chain: the span on the right
+// (or below) ends first, then the one on the left (or above).
+void Horizontal_Pair(const Horo_State& st, double x, double y) {
+    Horizontal_Head(st, x, y, +1);
+    Horizontal_Head(st, x, y, -1);
+}
+void Vertical_Pair(const Horo_State& st, double x, double y) {
+    Vertical_Head(st, x, y, +1);
+    Vertical_Head(st, x, y, -1);
+}
+
 void Strand(const Horo_State& st, double x, double y) {
     Draw_Filled_Circle(st.box, x, y, kStrandRadius, kFigureWhite);
 }
 
 std::string Whole_Mm(double value) { return common::FormatPattern(value, "##0"); }
+std::string Plain(double value) { return common::FormatPlain(value); }
+
+void Label(const Horo_State& st, const std::string& text, double x, double y, HAnchor h, VAnchor v) {
+    Print_Label(st.box, text, x, y, h, v, kFigureCyan, TextKind::Half);
+}
+// Centred on x, standing on a horizontal dimension line.
+void Label_On(const Horo_State& st, const std::string& text, double x, double y) {
+    Label(st, text, x, y, HAnchor::Centre, VAnchor::Standing);
+}
 
 // Bottom edge, then up the right side, across the top and down the left.
 void Draw_Outline(const Horo_State& st) {
@@ -218,6 +244,185 @@ void Draw_Bottom_Width(const Horo_State& st) {
     span(yBot + 600);
 }
 
+// A mark of the bottom strand chain: the extension line, then the heads of
+// the spans on either side.
+void Bottom_Mark(const Horo_State& st, double x) {
+    const double yBot = st.yBot();
+    st.box.Line(x, yBot + 100, x, yBot + 400, kFigureWhite);
+    Horizontal_Pair(st, x, yBot + 300);
+}
+
+// Both branches start alike: the marks of the left band's ends, each with
+// the labels of the spans it closes on both sides.
+void Draw_Left_Band_Marks(const Horo_State& st) {
+    const auto& g = st.g;
+    const double s = st.s, xL = st.xL(), xR = st.xR(), yD = st.yBot() + 300;
+    Bottom_Mark(st, xL + s * g[6]);
+    Label_On(st, Whole_Mm(g[6]), xL + s * g[6] / 2, yD);
+    Label_On(st, Whole_Mm(g[6]), xR - s * g[6] / 2, yD);
+    Bottom_Mark(st, xL + s * (g[6] + g[8]));
+    Label_On(st, Plain(g[8]), xL + s * g[6] + s * g[8] / 2, yD);
+    Label_On(st, Plain(g[8]), xR - s * g[6] - s * g[8] / 2, yD);
+}
+
+// Edge distance, band, middle gap, band, edge distance, when the bottom row
+// has no centre strand.
+void Draw_Bottom_Chain_Apart(const Horo_State& st) {
+    const auto& g = st.g;
+    if (Centre_Strand(st) || !(g[6] > 0 && g[8] > 0 && g[9] > 0)) return;
+    const double s = st.s, xR = st.xR(), yD = st.yBot() + 300;
+    Draw_Left_Band_Marks(st);
+    Bottom_Mark(st, xR - s * g[6]);
+    Label_On(st, Plain(g[9]), st.cx, yD);
+    Bottom_Mark(st, xR - s * (g[6] + g[8]));
+}
+
+// The same chain split at the centre strand; no sign test.
+void Draw_Bottom_Chain_Centred(const Horo_State& st) {
+    const auto& g = st.g;
+    if (!Centre_Strand(st)) return;
+    const double s = st.s, xR = st.xR(), yD = st.yBot() + 300;
+    Draw_Left_Band_Marks(st);
+    Bottom_Mark(st, st.cx);
+    Label_On(st, Plain(g[9]), st.cx - s * g[9] / 2, yD);
+    Label_On(st, Plain(g[9]), st.cx + s * g[9] / 2, yD);
+    Bottom_Mark(st, xR - s * g[6]);
+    Bottom_Mark(st, xR - s * (g[6] + g[8]));
+}
+
+bool Top_Chain(const Horo_State& st) { return st.g[1] > 0 && st.g[2] > 0; }
+
+// The top width overall, and split by the top strands when there are any.
+void Draw_Top_Width(const Horo_State& st) {
+    const auto& g = st.g;
+    const double xTL = st.xTL(), xTR = st.xTR(), yTop = st.yTop();
+    const double yU1 = yTop - 300, yU2 = yTop - 600;
+    st.box.Line(xTL, yTop - 100, xTL, yTop - 700, kFigureWhite);
+    st.box.Line(xTR, yTop - 100, xTR, yTop - 700, kFigureWhite);
+    const auto span = [&](double y) {
+        st.box.Line(xTL, y, xTR, y, kFigureWhite);
+        Horizontal_Head(st, xTL, y, +1);
+        Horizontal_Head(st, xTR, y, -1);
+    };
+    if (Top_Chain(st)) span(yU1);
+    Label_On(st, Whole_Mm(g[0]), st.cx, yU2);
+    if (Top_Chain(st)) {
+        Label_On(st, Whole_Mm(g[1]), st.cx, yU1);
+        Label_On(st, Whole_Mm(g[2]), xTL + st.s * g[2] / 2, yU1);
+        Label_On(st, Whole_Mm(g[2]), xTR - st.s * g[2] / 2, yU1);
+    }
+    span(yU2);
+}
+
+// The marks at the top strands, then the girder height and the side's three
+// heights left of the section.
+void Draw_Side_Heights(const Horo_State& st) {
+    const auto& g = st.g;
+    const double s = st.s, yTop = st.yTop(), yBot = st.yBot(), xL = st.xL(), xTL = st.xTL();
+    if (Top_Chain(st)) {
+        for (const double x : {st.cx - s * g[1] / 2, st.cx + s * g[1] / 2}) {
+            st.box.Line(x, yTop - 100, x, yTop - 400, kFigureWhite);
+            Horizontal_Pair(st, x, yTop - 300);
+        }
+    }
+    const double xIn = xL - 300, xOut = xL - 600;
+    const double yShoulder = yTop + s * g[3], ySide = yBot - s * g[5];
+    st.box.Line(xL - 100, yBot, xL - 700, yBot, kFigureWhite);
+    st.box.Line(xTL - 100, yTop, xL - 700, yTop, kFigureWhite);
+    for (const double x : {xIn, xOut}) {
+        st.box.Line(x, yTop, x, yBot, kFigureWhite);
+        Vertical_Head(st, x, yTop, +1);
+        Vertical_Head(st, x, yBot, -1);
+    }
+    st.box.Line(xL - 100, ySide, xL - 400, ySide, kFigureWhite);
+    Vertical_Pair(st, xIn, ySide);
+    st.box.Line(xTL - 100, yShoulder, xL - 400, yShoulder, kFigureWhite);
+    Vertical_Pair(st, xIn, yShoulder);
+    Label(st, Whole_Mm(g[7]), xOut - 20, st.cy, HAnchor::Right, VAnchor::Centre);
+    Label(st, Whole_Mm(g[3]), xIn + 20, yTop + s * g[3] / 2, HAnchor::Left, VAnchor::Centre);
+    Label(st, Whole_Mm(g[4]), xIn + 20, yShoulder + s * g[4] / 2, HAnchor::Left, VAnchor::Centre);
+    Label(st, Whole_Mm(g[5]), xIn + 20, yBot - s * g[5] / 2, HAnchor::Left, VAnchor::Centre);
+}
+
+// The girder height right of the section, split at the strand levels; a
+// fourth segment when the three do not add up to the height.
+void Draw_Strand_Heights(const Horo_State& st) {
+    const auto& g = st.g;
+    if (!(g[18] > 0 && g[19] > 0 && g[20] > 0)) return;
+    const double s = st.s, yTop = st.yTop(), yBot = st.yBot(), xR = st.xR(), xTR = st.xTR();
+    const double xHD = xR + 600;
+    const double yTopStrand = st.yTopStrand(), yBotStrand = st.yBotStrand();
+    const double ySplit = yTop + s * (g[18] + g[19]);
+    st.box.Line(xR + 100, yBot, xR + 700, yBot, kFigureWhite);
+    st.box.Line(xTR + 100, yTop, xR + 700, yTop, kFigureWhite);
+    st.box.Line(xHD, yTop, xHD, yBot, kFigureWhite);
+    Vertical_Head(st, xHD, yTop, +1);
+    Vertical_Head(st, xHD, yBot, -1);
+    const auto level = [&](double from, double y) {
+        st.box.Line(from, y, xR + 700, y, kFigureWhite);
+        Vertical_Pair(st, xHD, y);
+    };
+    const bool fourth = (g[18] + g[19]) + g[20] != g[7];
+    level(xTR + 100, yTopStrand);
+    level(xR + 100, yBotStrand);
+    if (fourth) level(xTR + 100, ySplit);
+    const auto label = [&](double value, double middle) {
+        Label(st, Whole_Mm(value), xHD + 30, middle, HAnchor::Left, VAnchor::Centre);
+    };
+    label(g[18], yTop + s * g[18] / 2);
+    label(g[19], yTopStrand + s * g[19] / 2);
+    label(g[20], yBot - s * g[20] / 2);
+    if (fourth) label(g[21], yBotStrand - s * g[21] / 2);
+}
+
+// Across the hollow (side steps, webs, hollow) and down through it (bottom
+// slab, floor rise, straight sides, chamfers, top slab).
+void Draw_Hollow_Dimensions(const Horo_State& st) {
+    const auto& g = st.g;
+    if (!(g[11] > 0 && g[12] > 0)) return;
+    const double s = st.s, cx = st.cx, yTop = st.yTop(), yBot = st.yBot();
+    const double xL = st.xL(), xR = st.xR(), xTL = st.xTL(), xTR = st.xTR();
+    const double xWL = xTL + s * g[13], xWR = xTR - s * g[13];
+    const double ySide = yBot - s * g[5];
+    const double yApex = yBot - s * g[11];
+    const double yCorner = yBot - s * (g[11] + g[12]);
+    const double yHaunch = yTop + s * (g[15] + g[16]);
+    const double yRoof = yTop + s * g[16];
+
+    const double y = yCorner - 100;
+    st.box.Line(xTL - 250, y, xTR + 250, y, kFigureWhite);
+    Horizontal_Head(st, xL, y, -1);
+    Horizontal_Head(st, xR, y, +1);
+    st.box.Line(xL, ySide - 100, xL, y - 100, kFigureWhite);
+    st.box.Line(xR, ySide - 100, xR, y - 100, kFigureWhite);
+    Horizontal_Head(st, xTL, y, +1);
+    Horizontal_Head(st, xTR, y, -1);
+    Horizontal_Pair(st, xWL, y);
+    Horizontal_Pair(st, xWR, y);
+    Label_On(st, Whole_Mm(g[17]), cx, y);
+    Label_On(st, Whole_Mm(g[13]), xTL + s * g[13] / 2, y);
+    Label_On(st, Whole_Mm(g[13]), xTR - s * g[13] / 2, y);
+    Label_On(st, Whole_Mm(g[4]), xL + s * g[4] / 2, y);
+    Label_On(st, Whole_Mm(g[4]), xR - s * g[4] / 2, y);
+
+    const double x = cx - 400;
+    st.box.Line(x, yTop, x, yBot, kFigureWhite);
+    st.box.Line(cx - 100, yApex, cx - 500, yApex, kFigureWhite);
+    st.box.Line(xWL + 100, yCorner, cx - 300, yCorner, kFigureWhite);
+    st.box.Line(xWL + 100, yHaunch, cx - 300, yHaunch, kFigureWhite);
+    Vertical_Head(st, x, yTop, +1);
+    Vertical_Head(st, x, yBot, -1);
+    for (const double at : {yRoof, yApex, yCorner, yHaunch}) Vertical_Pair(st, x, at);
+    const auto label = [&](double value, double middle) {
+        Label(st, Whole_Mm(value), cx - 420, middle, HAnchor::Right, VAnchor::Centre);
+    };
+    label(g[11], yBot - s * g[11] / 2);
+    label(g[12], yApex - s * g[12] / 2);
+    label(g[14], yHaunch + s * g[14] / 2);
+    label(g[15], yRoof + s * g[15] / 2);
+    label(g[16], yTop + s * g[16] / 2);
+}
+
 }  // namespace
 
 double Horo_Scale(Horo_Type type, double height) {
@@ -248,6 +453,12 @@ void Draw_Horo_Figure(forms::PictureBox& box, Horo_Type type, const std::array<d
     box.SetFontSize(8);
     st.F = box.FontSize();
     Draw_Bottom_Width(st);
+    Draw_Bottom_Chain_Apart(st);
+    Draw_Bottom_Chain_Centred(st);
+    Draw_Top_Width(st);
+    Draw_Side_Heights(st);
+    Draw_Strand_Heights(st);
+    Draw_Hollow_Dimensions(st);
 }
 
 }  // namespace harlune::views

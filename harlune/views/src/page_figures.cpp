@@ -1,5 +1,6 @@
 #include "harlune/views/page_figures.hpp"
 
+#include "forms/grid.hpp"
 #include "harlune/shell/text_rules.hpp"
 
 namespace harlune::views {
@@ -9,11 +10,6 @@ namespace {
 template <class T>
 T* Control_Of(const shell::frmMain& main, const char* name, int index) {
     return dynamic_cast<T*>(main.Find(name, index));
-}
-
-bool Option_Set(const shell::frmMain& main, const char* name, int index) {
-    const auto* option = Control_Of<forms::OptionButton>(main, name, index);
-    return option && option->Value();
 }
 
 }  // namespace
@@ -40,6 +36,20 @@ forms::PictureBox* Page_Figures::Box(const char* name, int index) const {
     return main_ ? Control_Of<forms::PictureBox>(*main_, name, index) : nullptr;
 }
 
+bool Page_Figures::Option_Set(const char* name, int index) const {
+    const auto* option = main_ ? Control_Of<forms::OptionButton>(*main_, name, index) : nullptr;
+    return option && option->Value();
+}
+
+double Page_Figures::Text_Value(const char* name, int index) const {
+    const auto* text = main_ ? Control_Of<forms::TextBox>(*main_, name, index) : nullptr;
+    return text ? shell::TextValue(text->Text()) : 0;
+}
+
+const forms::FlexGrid* Page_Figures::Grid(const char* name) const {
+    return main_ ? Control_Of<forms::FlexGrid>(*main_, name, -1) : nullptr;
+}
+
 Arrow_Size Page_Figures::Arrows() const {
     return main_ ? Arrow_Size{main_->Arrow_Size[0], main_->Arrow_Size[1]} : Arrow_Size{};
 }
@@ -49,8 +59,8 @@ Plan_Inputs Page_Figures::Gather_Plan_Inputs() const {
     if (!main_) return in;
     auto& main = *main_;
     in.layout = layout_source_(main);
-    in.PC_Pier = Option_Set(main, "Op_gm0", 0);
-    in.Beams_Across = Option_Set(main, "Op_gm1", 2);
+    in.PC_Pier = Option_Set("Op_gm0", 0);
+    in.Beams_Across = Option_Set("Op_gm1", 2);
     if (const auto* frame = main.Find("Frm_gm1", 11)) in.Beam_Frame_On = frame->Enabled() && frame->Visible();
     in.Hoko_Flg = {main.Side.planOrient[0], main.Side.planOrient[1]};
     in.Plan_Org_X = main.Plan_Origin[0];

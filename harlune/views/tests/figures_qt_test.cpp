@@ -6,11 +6,13 @@
 #include <QWidget>
 
 #include <cmath>
+#include <tuple>
 
 #include "figure_box.hpp"
 #include "forms_qt/view.hpp"
 #include "harlune/catalogs.hpp"
 #include "harlune/views/horo_figure.hpp"
+#include "harlune/views/superstructure_figures.hpp"
 #include "page_figures_fixture.hpp"
 
 namespace harlune::views::testing {
@@ -171,7 +173,113 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
         EXPECT_EQ(At(image, box, cx - s * g[10] / 2 + s * g[6], yBot - s * g[20]), kWhitePixel);
         EXPECT_EQ(At(image, box, cx, yBot - s * (g[11] + g[12] + 40)), kBlackPixel);
         EXPECT_EQ(image.pixelColor(image.width() - 2, 2), kBlackPixel);
+        // The dimensions: the bottom width 600 below the girder, the height
+        // 600 left of it, the hollow's vertical chain 400 left of the centre.
+        const double cy = box.ScaleHeight() / 2;
+        EXPECT_EQ(At(image, box, cx + 200, yBot + 600), kWhitePixel);
+        EXPECT_EQ(At(image, box, cx - s * g[10] / 2 - 600, cy + 200), kWhitePixel);
+        EXPECT_EQ(At(image, box, cx - 400, yBot - 40), kWhitePixel);
     }
+}
+
+// Count of pixels of a colour along a row between two x in twips.
+int Row_Count(const QImage& image, const forms::PictureBox& box, double x1, double x2, double y, const QColor& c) {
+    int n = 0;
+    const int py = static_cast<int>(std::lround(box.ToPixelY(y)));
+    for (int px = static_cast<int>(box.ToPixelX(x1)); px <= static_cast<int>(box.ToPixelX(x2)); ++px)
+        n += image.pixelColor(px, py) == c;
+    return n;
+}
+
+TEST(FiguresQt, TheGirderLengthWithTheBoxSpacingSingledOut) {
+    forms::Runtime rt;
+    FigureForm form(rt, 10515, 2715);  // Pic_bm2(5)
+    forms_qt::View view(rt);
+    form.Show();
+    auto& box = form.Pic();
+    Horo_Length_Inputs in;
+    in.SL = 12, in.column = 6, in.heading = "P1", in.D = {0.8, 1.0}, in.h = {1.2, 1.2};
+    Draw_Horo_Length_Figure(box, in);
+    const QImage image = view.ImageOf(box);
+    Save(image, "views_horo_length.png");
+    const double cx = box.ScaleWidth() / 2, cy = box.ScaleHeight() / 2;
+    EXPECT_EQ(At(image, box, cx + 1000, cy + 180), kWhitePixel);   // the girder's raised bottom
+    EXPECT_EQ(At(image, box, cx - 1000, cy - 300), kWhitePixel);   // a box's top
+    EXPECT_EQ(At(image, box, cx, cy - 100), kBlackPixel);          // between two boxes
+    EXPECT_EQ(At(image, box, cx + 100, cy + 720), kCyanPixel);     // the middle gap's dimension
+    EXPECT_EQ(At(image, box, cx + 2200, cy + 720), kBlackPixel);   // no dimension under the end box
+    EXPECT_EQ(At(image, box, cx + 2000, cy - 900), kWhitePixel);   // SL
+}
+
+TEST(FiguresQt, TheCurbInBothPatternsWithItsHatchedBand) {
+    for (const bool b : {false, true}) {
+        forms::Runtime rt;
+        FigureForm form(rt, 5500, 5000);  // Pic_bm2(4)
+        forms_qt::View view(rt);
+        form.Show();
+        auto& box = form.Pic();
+        Curb_Inputs in;
+        in.side = 1, in.thickness = 0.05, in.pattern_B = b, in.focus = b ? 2 : 0;
+        Draw_Curb_Figure(box, in);
+        const QImage image = view.ImageOf(box);
+        Save(image, b ? "views_curb_b.png" : "views_curb_a.png");
+        const double cx = box.ScaleWidth() / 2, cy = box.ScaleHeight() / 2, X = cx + 1000;
+        EXPECT_EQ(At(image, box, X, cy + 1500), kWhitePixel);  // the curb's bottom
+        // The band hatched in white, or in cyan when its thickness has the focus.
+        const QColor hatch = b ? kCyanPixel : kWhitePixel;
+        const double y = cy - 1350;
+        const int lines = Row_Count(image, box, X - 2700, X - 900, y, hatch);
+        const int dark = Row_Count(image, box, X - 2700, X - 900, y, kBlackPixel);
+        EXPECT_GT(lines, 5) << b;
+        EXPECT_GT(dark, lines) << b;
+        if (b) {
+            EXPECT_EQ(At(image, box, X - 3000, cy - 1650), kCyanPixel);  // the thickness dimension's stub
+        } else {
+            EXPECT_EQ(At(image, box, X + 200, cy + 1800), kCyanPixel);  // the width dimension
+            EXPECT_EQ(Row_Count(image, box, X - 600, X + 600, cy - 1350, kWhitePixel) > 5, true);  // band over the curb
+        }
+    }
+}
+
+TEST(FiguresQt, TheBlockWithItsLoadsTheSlabAndTheBeamSketches) {
+    forms::Runtime rt;
+    FigureForm block(rt, 5000, 3015), slab(rt, 5000, 3015), length(rt, 5000, 4000), section(rt, 5000, 4000);
+    forms_qt::View view(rt);
+    for (auto* f : {&block, &slab, &length, &section}) f->Show();
+
+    Draw_Block_Figure(block.Pic(), 24);
+    Block_Load_Inputs in;
+    in.rows = {{"2.000", "20.000"}, {"6.000", "50.000"}};
+    in.block_length = 10, in.block_width = 5;
+    Draw_Block_Loads_Figure(block.Pic(), in);
+    Draw_Slab_Figure(slab.Pic(), 3, 2);
+    Draw_Beam_Length_Figure(length.Pic());
+    Draw_Beam_Section_Figure(section.Pic());
+
+    const QImage b = view.ImageOf(block.Pic()), sl = view.ImageOf(slab.Pic()), l = view.ImageOf(length.Pic()),
+                 se = view.ImageOf(section.Pic());
+    Save(b, "views_block.png");
+    Save(sl, "views_slab.png");
+    Save(l, "views_beam_length.png");
+    Save(se, "views_beam_section.png");
+    const auto centre = [](const forms::PictureBox& box) { return std::pair{box.ScaleWidth() / 2, box.ScaleHeight() / 2}; };
+    auto [cx, cy] = centre(block.Pic());
+    // 50 kN/m2 from 6 m: 500 twips over the top edge, filled yellow under it.
+    EXPECT_EQ(At(b, block.Pic(), cx + 1000, cy - 600), kYellowPixel);
+    EXPECT_EQ(At(b, block.Pic(), cx + 1000, cy - 900), kBlackPixel);
+    EXPECT_EQ(At(b, block.Pic(), cx, cy - 300), kWhitePixel);        // the top edge over the fill
+    EXPECT_EQ(At(b, block.Pic(), cx, cy - 200), kCyanPixel);         // the pavement band
+    EXPECT_EQ(At(b, block.Pic(), cx, cy + 100), kBlackPixel);
+    std::tie(cx, cy) = centre(slab.Pic());
+    EXPECT_EQ(At(sl, slab.Pic(), cx, cy - 300), kCyanPixel);
+    EXPECT_EQ(At(sl, slab.Pic(), cx, cy + 100), kBlackPixel);
+    EXPECT_EQ(At(sl, slab.Pic(), cx + 1800, cy + 100), kWhitePixel);
+    std::tie(cx, cy) = centre(length.Pic());
+    EXPECT_EQ(At(l, length.Pic(), cx, cy + 700), kWhitePixel);       // the soffit of the middle zone
+    EXPECT_EQ(At(l, length.Pic(), cx - 1000, cy + 1000), kCyanPixel);  // d's dimension line
+    std::tie(cx, cy) = centre(section.Pic());
+    EXPECT_EQ(At(se, section.Pic(), cx, cy - 800), kWhitePixel);
+    EXPECT_EQ(At(se, section.Pic(), cx + 1300, cy + 400), kCyanPixel);  // f
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "figure_box.hpp"
@@ -102,7 +103,7 @@ TEST_F(HoroFigure, ScaleFollowsTheHeightForTheSixteenTypeOnly) {
 TEST_F(HoroFigure, TitleFirstThenLabelsInCyanAtTheSizeTheBoxGrants) {
     Draw(Made_Up());
     const auto texts = Ops(forms::DrawKind::Text);
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 17u);  // the title, T1, T13, T17-T20, T27-T36
     EXPECT_EQ(Describe(*texts[0]), "text 'ホロー桁' 50,50 white 14");
     EXPECT_EQ(box().DisplayList().front().kind, forms::DrawKind::Text);
     // "800" (Len 3) on (cx, yBot + 600): 1500 + 600 - 8 * 20 below the centre.
@@ -119,7 +120,7 @@ TEST_F(HoroFigure, TitleFirstThenLabelsInCyanAtTheSizeTheBoxGrants) {
     rt.SetMetrics(std::make_unique<Coarse>());
     Draw(Made_Up());
     const auto after = Ops(forms::DrawKind::Text);
-    ASSERT_EQ(after.size(), 2u);
+    ASSERT_EQ(after.size(), 17u);
     EXPECT_EQ(after[1]->fontSize, 7.5);
     EXPECT_NEAR(after[1]->x1 - cx(), -1.5 * 7.5 * 10, 1e-9);
     EXPECT_NEAR(after[1]->y1 - cy(), 2100 - 150, 1e-9);
@@ -159,7 +160,8 @@ TEST_F(HoroFigure, OutlineAndHollowPoints) {
         g[off] = 0;
         Draw(g);
         const auto without = Lines();
-        ASSERT_EQ(without.size(), 8u + 7u) << "Geom[" << off << "] = 0";  // outline, L15, L16, L22-L26
+        // outline, L15, L16, L22-L26, L71, L72, L78-L82, L93-L114; no hollow dimensions
+        ASSERT_EQ(without.size(), 8u + 7u + 7u + 22u) << "Geom[" << off << "] = 0";
         EXPECT_NEAR(without[8].y1, 1600, 1e-9);                       // L15 follows the outline
     }
 }
@@ -169,7 +171,8 @@ TEST_F(HoroFigure, BottomWidthDimension) {
     g[6] = 50, g[8] = 100, g[9] = 200;
     Draw(g);
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 27u);
+    // and the chain without a centre strand, the top and side dimensions, the hollow's
+    ASSERT_EQ(lines.size(), 27u + 20u + 7u + 22u + 43u);
     ExpectSegments(lines, 15,
                    {{-1200, 1600, -1200, 2200},
                     {1200, 1600, 1200, 2200},
@@ -196,7 +199,7 @@ TEST_F(HoroFigure, BottomWidthDimension) {
         h[off] = 0;
         Draw(h);
         const auto fewer = Lines();
-        ASSERT_EQ(fewer.size(), 22u) << off;
+        ASSERT_EQ(fewer.size(), 22u + 7u + 22u + 43u) << off;  // no strand chain either
         EXPECT_NEAR(fewer[17].y1, 2100, 1e-9) << off;
     }
 }
@@ -369,23 +372,382 @@ TEST_F(HoroFigure, ACountThatCannotBeHeldLeavesItsStrandGroupOut) {
         g[c.index] = c.value;
         Draw(g, c.type);
         EXPECT_EQ(Circles().size(), 2u) << c.what;  // the top pair only
-        EXPECT_EQ(Lines().size(), 22u) << c.what;
-        EXPECT_EQ(Ops(forms::DrawKind::Text).size(), 2u) << c.what;
+        EXPECT_EQ(Lines().size(), 22u + 7u + 22u + 43u) << c.what;
+        EXPECT_EQ(Ops(forms::DrawKind::Text).size(), 2u + 1u + 4u + 10u) << c.what;
     }
 }
 
 
+// Every group drawn: the bottom chain with its centre strand (2 * (367.5 +
+// 62.25 + 245.25) = 1350 exactly), the top chain, the strand heights in four
+// segments, the hollow. H 750, so s = 4 on the 16-type figure.
+Geom Dimensioned() {
+    Geom g{};
+    g[0] = 990, g[1] = 700, g[2] = 145;
+    g[3] = 200, g[4] = 50, g[5] = 500, g[7] = 750;
+    g[6] = 62.25, g[8] = 367.5, g[9] = 245.25, g[10] = 1350;
+    g[11] = 150, g[12] = 30, g[13] = 255, g[14] = 300, g[15] = 35, g[16] = 90, g[17] = 480;
+    g[18] = 45, g[19] = 255, g[20] = 50, g[21] = 100;
+    return g;
+}
+
+// Lines and texts by group, as the element tables list them: outline 8,
+// hollow 7, bottom width 12 (5 of them the inner line) and T1; bottom chain
+// with a centre strand 25 and 6 labels, without 20 and 5; top width 12 and
+// 4 labels (5 lines and 3 labels the inner chain); top strand marks 10;
+// side heights 22 and 4 labels; strand heights 22 and 4 labels, or 17 and 3
+// when the segments add up; hollow dimensions 43 and 10 labels.
+TEST_F(HoroFigure, EachGuardSuppressesItsGroupAndNothingElse) {
+    struct Case {
+        const char* what;
+        std::function<void(Geom&)> change;
+        std::size_t lines, texts;
+    };
+    const std::size_t all = 27 + 25 + 12 + 10 + 22 + 22 + 43;  // 161
+    const std::size_t labels = 2 + 6 + 4 + 4 + 4 + 10;        // 30 with the title
+    const Case cases[] = {
+        {"every group", [](Geom&) {}, all, labels},
+        {"no centre strand: the chain without it", [](Geom& g) { g[10] = 1350.5; }, all - 5, labels - 1},
+        {"centre strand, middle gap 0: chain without the inner line",
+         [](Geom& g) { g[9] = 0, g[10] = 2 * (367.5 + 62.25); }, all - 5, labels},
+        {"centre strand, edge distance negative: drawn all the same",
+         [](Geom& g) { g[6] = -10, g[10] = 2 * (367.5 - 10 + 245.25); }, all - 5, labels},
+        {"no centre strand, middle gap 0: no chain, no inner line",
+         [](Geom& g) { g[9] = 0, g[10] = 1350; }, all - 5 - 25, labels - 6},
+        {"no centre strand, band 0", [](Geom& g) { g[8] = 0; }, all - 5 - 25, labels - 6},
+        {"top strands 0 apart: no inner top chain, no marks", [](Geom& g) { g[1] = 0; }, all - 5 - 10, labels - 3},
+        {"top edge distance 0", [](Geom& g) { g[2] = 0; }, all - 5 - 10, labels - 3},
+        {"strand heights add up: three segments", [](Geom& g) { g[7] = 350; }, all - 5, labels - 1},
+        {"no top strand level", [](Geom& g) { g[18] = 0; }, all - 22, labels - 4},
+        {"no middle segment", [](Geom& g) { g[19] = -1; }, all - 22, labels - 4},
+        {"no bottom strand level", [](Geom& g) { g[20] = 0; }, all - 22, labels - 4},
+        {"no hollow floor rise: no hollow, no hollow dimensions", [](Geom& g) { g[12] = 0; }, all - 7 - 43, labels - 10},
+        {"no bottom slab", [](Geom& g) { g[11] = -5; }, all - 7 - 43, labels - 10},
+    };
+    for (const auto& c : cases) {
+        for (const auto type : {Horo_Type::Sixteen, Horo_Type::TwentyEight}) {
+            Geom g = Dimensioned();
+            c.change(g);
+            Draw(g, type);
+            EXPECT_EQ(Lines().size(), c.lines) << c.what;
+            EXPECT_EQ(Ops(forms::DrawKind::Text).size(), c.texts) << c.what;
+        }
+    }
+}
+
+// Part of the chain's worked examples: 100, 300, 200 on a bottom 1000 wide
+// (2 * 600 is not 1000: no centre strand), and 100, 300, 100 (with one).
+TEST_F(HoroFigure, BottomStrandChainWithAndWithoutTheCentreStrand) {
+    Geom g = Made_Up();  // s = 3, xL -1200, yBot 1500: the chain's line at 1800
+    g[10] = 1000, g[6] = 100, g[8] = 300, g[9] = 200;
+    Draw(g);
+    auto lines = Lines();
+    // After the outline, hollow and bottom width (27 lines): marks at xL +
+    // 100s, xL + 400s, xR - 100s, xR - 400s, five lines each.
+    const double marks[] = {-1500 + 300, -1500 + 1200, 1500 - 300, 1500 - 1200};
+    for (int m = 0; m < 4; ++m)
+        ExpectSegments(lines, 27 + 5 * m,
+                       {{marks[m], 1600, marks[m], 1900},
+                        {marks[m], 1800, marks[m] + 80, 1830},
+                        {marks[m], 1800, marks[m] + 80, 1770},
+                        {marks[m], 1800, marks[m] - 80, 1830},
+                        {marks[m], 1800, marks[m] - 80, 1770}});
+    // The texts after T1: 100 on xL + 50s, 100, 300 on xL + 250s, 300, 200
+    // on cx; three characters at size 8 stand 120 left of their middle.
+    auto texts = Ops(forms::DrawKind::Text);
+    ASSERT_GE(texts.size(), 7u);
+    const struct {
+        const char* text;
+        double middle;
+    } want[] = {{"100", -1350}, {"100", 1350}, {"300", -750}, {"300", 750}, {"200", 0}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(texts[2 + i]->text, want[i].text) << "T" << 2 + i;
+        EXPECT_NEAR(texts[2 + i]->x1 - cx(), want[i].middle - 120, 1e-9) << "T" << 2 + i;
+        EXPECT_NEAR(texts[2 + i]->y1 - cy(), 1800 - 160, 1e-9) << "T" << 2 + i;
+    }
+    // The middle gap's label comes before the mark at xR - 400s.
+    const auto& list = box().DisplayList();
+    const auto t6 = std::find_if(list.begin(), list.end(), [](const auto& op) { return op.text == "200"; });
+    ASSERT_NE(t6, list.end());
+    EXPECT_NEAR(t6[1].x1 - cx(), 300, 1e-9);
+
+    // 2 * (300 + 100 + 100) = 1000: the centre mark, 100 on cx -+ 50s.
+    g[9] = 100;
+    Draw(g);
+    lines = Lines();
+    const double centred[] = {-1200, -300, 0, 1200, 300};
+    for (int m = 0; m < 5; ++m) EXPECT_NEAR(lines[27 + 5 * m].x1, centred[m], 1e-9) << m;
+    texts = Ops(forms::DrawKind::Text);
+    ASSERT_GE(texts.size(), 8u);
+    EXPECT_EQ(texts[6]->text, "100");
+    EXPECT_NEAR(texts[6]->x1 - cx(), -150 - 120, 1e-9);
+    EXPECT_NEAR(texts[7]->x1 - cx(), 150 - 120, 1e-9);
+}
+
+// 62.25, 367.5, 245.25 on 1350: the doubled sum is 1350 exactly. The edge
+// distances print whole, the band and the gap as they are.
+TEST_F(HoroFigure, ChainLabelsWholeOrPlain) {
+    Geom g = Made_Up();
+    g[6] = 62.25, g[8] = 367.5, g[9] = 245.25, g[10] = 1350;
+    Draw(g);
+    std::vector<std::string> got;
+    for (const auto* t : Ops(forms::DrawKind::Text)) got.push_back(t->text);
+    ASSERT_GE(got.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(got.begin() + 1, got.begin() + 8),
+              (std::vector<std::string>{"1350", "62", "62", "367.5", "367.5", "245.25", "245.25"}));
+    // s = 3: "367.5" (5 characters) on xL + 3 * (62.25 + 183.75), 200 to its left.
+    const auto texts = Ops(forms::DrawKind::Text);
+    EXPECT_NEAR(texts[4]->x1 - cx(), -2025 + 3 * 246 - 200, 1e-9);
+
+    // Without the centre strand, a band of 183.75 and the gap print plain too.
+    g[8] = 183.75, g[10] = 1000;
+    Draw(g);
+    got.clear();
+    for (const auto* t : Ops(forms::DrawKind::Text)) got.push_back(t->text);
+    EXPECT_EQ(std::vector<std::string>(got.begin() + 2, got.begin() + 7),
+              (std::vector<std::string>{"62", "62", "183.75", "183.75", "245.25"}));
+}
+
+// Top width 990 split 145, 700, 145 (s = 3): the inner line 300 above the
+// top edge, the outer 600.
+TEST_F(HoroFigure, TopWidthAndTopStrandMarks) {
+    Geom g = Made_Up();
+    g[0] = 990, g[1] = 700, g[2] = 145;
+    Draw(g);
+    const auto lines = Lines();
+    // Outline 8, hollow 7, bottom width 7 (no band values): the group at 22.
+    ExpectSegments(lines, 22,
+                   {{-1485, -1600, -1485, -2200},
+                    {1485, -1600, 1485, -2200},
+                    {-1485, -1800, 1485, -1800},
+                    {-1485, -1800, -1405, -1770},
+                    {-1485, -1800, -1405, -1830},
+                    {1485, -1800, 1405, -1770},
+                    {1485, -1800, 1405, -1830},
+                    {-1485, -2100, 1485, -2100},
+                    {-1485, -2100, -1405, -2070},
+                    {-1485, -2100, -1405, -2130},
+                    {1485, -2100, 1405, -2070},
+                    {1485, -2100, 1405, -2130},
+                    // marks at the top strands, -+1050
+                    {-1050, -1600, -1050, -1900},
+                    {-1050, -1800, -970, -1770},
+                    {-1050, -1800, -970, -1830},
+                    {-1050, -1800, -1130, -1770},
+                    {-1050, -1800, -1130, -1830},
+                    {1050, -1600, 1050, -1900}});
+    const auto texts = Ops(forms::DrawKind::Text);
+    ASSERT_GE(texts.size(), 6u);
+    // 990 on the outer line, then 700 on cx and 145 centred 72.5 mm inside each corner.
+    const struct {
+        const char* text;
+        double middle, line;
+    } want[] = {{"990", 0, -2100}, {"700", 0, -1800}, {"145", -1485 + 217.5, -1800}, {"145", 1485 - 217.5, -1800}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(texts[2 + i]->text, want[i].text);
+        EXPECT_NEAR(texts[2 + i]->x1 - cx(), want[i].middle - 120, 1e-9) << i;
+        EXPECT_NEAR(texts[2 + i]->y1 - cy(), want[i].line - 160, 1e-9) << i;
+    }
+}
+
+// H 750, B 1000, top 900, sides 200 / 50 / 500 high: s = 4 (16-type), xL =
+// cx - 2000, yTop = cy - 1500, shoulder cy - 700, side cy - 500.
+TEST_F(HoroFigure, SideHeightsOfBothCatalogues) {
+    Geom g{};
+    g[7] = 750, g[10] = 1000, g[0] = 900, g[3] = 200, g[4] = 50, g[5] = 500;
+    Draw(g);
+    auto lines = Lines();
+    ASSERT_EQ(lines.size(), 8u + 7u + 7u + 22u);
+    const std::size_t at = 8 + 7 + 7;  // L93
+    ExpectSegments(lines, at,
+                   {{-2100, 1500, -2700, 1500},
+                    {-1900, -1500, -2700, -1500},
+                    {-2300, -1500, -2300, 1500},
+                    {-2300, -1500, -2270, -1420},
+                    {-2300, -1500, -2330, -1420},
+                    {-2300, 1500, -2270, 1420},
+                    {-2300, 1500, -2330, 1420},
+                    {-2600, -1500, -2600, 1500}});
+    ExpectSegments(lines, at + 12,
+                   {{-2100, -500, -2400, -500},
+                    {-2300, -500, -2270, -420},
+                    {-2300, -500, -2330, -420},
+                    {-2300, -500, -2270, -580},
+                    {-2300, -500, -2330, -580},
+                    {-1900, -700, -2400, -700}});
+    auto texts = Ops(forms::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 2u + 1u + 4u);  // title, T1, T13, T17-T20
+    const struct {
+        const char* text;
+        double x, y;
+    } want[] = {{"750", -2860, -80}, {"200", -2280, -1180}, {"50", -2280, -680}, {"500", -2280, 420}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(texts[3 + i]->text, want[i].text);
+        EXPECT_NEAR(texts[3 + i]->x1 - cx(), want[i].x, 1e-9) << want[i].text;
+        EXPECT_NEAR(texts[3 + i]->y1 - cy(), want[i].y, 1e-9) << want[i].text;
+    }
+    // 28-type, s = 4.5: xL = cx - 2250, the outer line at cx - 2850.
+    Draw(g, Horo_Type::TwentyEight);
+    lines = Lines();
+    EXPECT_NEAR(lines[at + 7].x1, -2850, 1e-9);
+    texts = Ops(forms::DrawKind::Text);
+    EXPECT_NEAR(texts[3]->x1 - cx(), -3110, 1e-9);
+    EXPECT_NEAR(texts[3]->y1 - cy(), -80, 1e-9);
+}
+
+// s = 4.5, H 500: 100 + 300 + 100 adds up (17 lines, 3 labels); 100 + 250
+// + 100 does not (22 lines, the fourth segment's label "0" too).
+TEST_F(HoroFigure, StrandHeightsInThreeOrFourSegments) {
+    Geom g{};
+    g[7] = 500, g[10] = 1000, g[0] = 800, g[18] = 100, g[19] = 300, g[20] = 100;
+    Draw(g, Horo_Type::TwentyEight);
+    // yTop -1125, yBot 1125, xR 2250, xTR 1800: the line at xR + 600.
+    auto lines = Lines();
+    const std::size_t at = 8 + 7 + 7 + 22;  // L115
+    ASSERT_EQ(lines.size(), at + 17);
+    ExpectSegments(lines, at,
+                   {{2350, 1125, 2950, 1125},
+                    {1900, -1125, 2950, -1125},
+                    {2850, -1125, 2850, 1125},
+                    {2850, -1125, 2880, -1045},
+                    {2850, -1125, 2820, -1045},
+                    {2850, 1125, 2880, 1045},
+                    {2850, 1125, 2820, 1045},
+                    {1900, -675, 2950, -675},
+                    {2850, -675, 2880, -595},
+                    {2850, -675, 2820, -595},
+                    {2850, -675, 2880, -755},
+                    {2850, -675, 2820, -755},
+                    {2350, 675, 2950, 675}});
+    auto texts = Ops(forms::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 3u + 4u + 3u);
+    const struct {
+        const char* text;
+        double y;
+    } want[] = {{"100", -1125 + 225 - 80}, {"300", -1125 + 1125 - 80}, {"100", 1125 - 225 - 80}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(texts[7 + i]->text, want[i].text);
+        EXPECT_NEAR(texts[7 + i]->x1 - cx(), 2880, 1e-9);
+        EXPECT_NEAR(texts[7 + i]->y1 - cy(), want[i].y, 1e-9);
+    }
+
+    g[19] = 250;
+    Draw(g, Horo_Type::TwentyEight);
+    lines = Lines();
+    ASSERT_EQ(lines.size(), at + 22);
+    // The split level 350 mm below the top: -1125 + 1575, from xTR + 100.
+    ExpectSegments(lines, at + 17, {{1900, 450, 2950, 450}, {2850, 450, 2880, 530}});
+    texts = Ops(forms::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 3u + 4u + 4u);
+    EXPECT_EQ(texts.back()->text, "0");
+    EXPECT_NEAR(texts.back()->y1 - cy(), 675 - 80, 1e-9);  // centred on the bottom strand level
+}
+
+// Made_Up (s = 3) with the hollow 700 wide and its straight sides 450 high:
+// yApex 900, yCorner 600, yHaunch -1050, yRoof -1200; xWL -1050; the side's
+// straight lower part ends at -600.
+TEST_F(HoroFigure, DimensionsOfTheHollow) {
+    Geom g = Made_Up();
+    g[14] = 450, g[17] = 700;
+    Draw(g);
+    const auto lines = Lines();
+    const std::size_t at = 8 + 7 + 7 + 7 + 22;  // L147
+    ASSERT_EQ(lines.size(), at + 43);
+    ExpectSegments(lines, at,
+                   {{-1750, 500, 1750, 500},
+                    {-1200, 500, -1280, 530},
+                    {-1200, 500, -1280, 470},
+                    {1200, 500, 1280, 530},
+                    {1200, 500, 1280, 470},
+                    {-1200, -700, -1200, 400},
+                    {1200, -700, 1200, 400},
+                    {-1500, 500, -1420, 530},
+                    {-1500, 500, -1420, 470},
+                    {1500, 500, 1420, 530},
+                    {1500, 500, 1420, 470},
+                    {-1050, 500, -970, 530},
+                    {-1050, 500, -970, 470},
+                    {-1050, 500, -1130, 530},
+                    {-1050, 500, -1130, 470}});
+    ExpectSegments(lines, at + 19,
+                   {{-400, -1500, -400, 1500},
+                    {-100, 900, -500, 900},
+                    {-950, 600, -300, 600},
+                    {-950, -1050, -300, -1050},
+                    {-400, -1500, -370, -1420},
+                    {-400, -1500, -430, -1420},
+                    {-400, 1500, -370, 1420},
+                    {-400, 1500, -430, 1420},
+                    {-400, -1200, -370, -1120}});
+    ExpectSegments(lines, at + 42, {{-400, -1050, -430, -1130}});
+    const auto texts = Ops(forms::DrawKind::Text);
+    ASSERT_EQ(texts.size(), 3u + 4u + 10u);
+    const struct {
+        const char* text;
+        double x, y;
+    } want[] = {
+        {"700", -120, 340},          {"150", -1275 - 120, 340},  {"150", 1275 - 120, 340},
+        {"100", -1050 - 120, 340},   {"100", 1050 - 120, 340},   {"200", -660, 1200 - 80},
+        {"100", -660, 750 - 80},     {"450", -660, -375 - 80},   {"50", -580, -1125 - 80},
+        {"100", -660, -1350 - 80},
+    };
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(texts[7 + i]->text, want[i].text) << "T" << 27 + i;
+        EXPECT_NEAR(texts[7 + i]->x1 - cx(), want[i].x, 1e-9) << "T" << 27 + i;
+        EXPECT_NEAR(texts[7 + i]->y1 - cy(), want[i].y, 1e-9) << "T" << 27 + i;
+    }
+}
+
+
+// The installed 16-type or 28-type catalogue.
+bool Installed(bool twentyEight, Horo_Catalog& catalog) {
+    catalog.Horo_Count = twentyEight ? 28 : 16;
+    const auto file = std::filesystem::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+    return static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog));
+}
+
+// Every girder of both installed catalogues, counted against the element
+// tables: which groups each entry's values let through, and how many lines
+// and labels each group has.
+TEST_F(HoroFigure, EveryInstalledGirderIsDrawnWithTheGroupsItsValuesAllow) {
+    for (const bool twentyEight : {false, true}) {
+        Horo_Catalog catalog;
+        ASSERT_TRUE(Installed(twentyEight, catalog));
+        ASSERT_FALSE(catalog.entries.empty());
+        for (const auto& entry : catalog.entries) {
+            const auto& g = entry.geometry;
+            const bool hollow = g[11] > 0 && g[12] > 0;
+            const bool band = g[6] > 0 && g[8] > 0 && g[9] > 0;
+            const bool centred = 2 * ((g[8] + g[6]) + g[9]) == g[10];
+            const bool top = g[1] > 0 && g[2] > 0;
+            const bool heights = g[18] > 0 && g[19] > 0 && g[20] > 0;
+            const bool three = (g[18] + g[19]) + g[20] == g[7];
+            const std::size_t lines = 8 + (hollow ? 7 : 0) + 7 + (band ? 5 : 0) + (centred ? 25 : band ? 20 : 0) + 7 +
+                                      (top ? 5 + 10 : 0) + 22 + (heights ? (three ? 17 : 22) : 0) + (hollow ? 43 : 0);
+            const std::size_t texts = 2 + (centred ? 6 : band ? 5 : 0) + 1 + (top ? 3 : 0) + 4 +
+                                      (heights ? (three ? 3 : 4) : 0) + (hollow ? 10 : 0);
+            Draw(g, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen);
+            EXPECT_EQ(Lines().size(), lines) << entry.name;
+            EXPECT_EQ(Ops(forms::DrawKind::Text).size(), texts) << entry.name;
+        }
+    }
+}
+
 // The whole display list of each installed catalogue's first girder. Both
 // files were checked by hand against the entries (s 5 and 4.5, cx 2467.5,
-// cy 1972.5; every outline, hollow and strand point and the label). Set
+// cy 1972.5; every outline, hollow and strand point and the label). The
+// dimension chains that follow T1 were checked against the same entries by
+// a separate calculation from the element tables (both girders take the
+// chain without a centre strand, 2 * (G8 + G6 + G9) being 1040 and 1190 on
+// a bottom of 700, and the strand heights in three segments, 45 + 255 + 50
+// = 350 in both), and by hand on a few
+// points: the height label "350" of the 16-type at xL - 600 - 20 - 240 =
+// -142.5, cy - 80; its hollow chain 400 left of cx at 2067.5. Set
 // VEK_REGENERATE_GOLDEN=1 to rewrite them, and check the change by hand.
 TEST_F(HoroFigure, GoldenListOfEachCataloguesFirstGirder) {
     for (const bool twentyEight : {false, true}) {
         Horo_Catalog catalog;
-        catalog.Horo_Count = twentyEight ? 28 : 16;
-        const std::filesystem::path file =
-            std::filesystem::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
-        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
+        ASSERT_TRUE(Installed(twentyEight, catalog));
         Draw(catalog.entries[0].geometry, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen);
         std::string got;
         for (const auto& line : Describe(box().DisplayList())) got += line + "\n";

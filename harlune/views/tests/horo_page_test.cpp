@@ -30,7 +30,10 @@ TEST_F(PageFiguresTest, ThePcExamplesGirderWorkedByHand) {
         const auto text = Describe(op);
         (op.kind == forms::DrawKind::Line ? lines : op.kind == forms::DrawKind::Circle ? circles : texts).push_back(text);
     }
-    ASSERT_EQ(lines.size(), 27u);
+    // Every group: the chain with its centre strand, both top chains and the
+    // strand marks, the side heights, the strand heights in three segments
+    // (45 + 505 + 50 = 600), the hollow.
+    ASSERT_EQ(lines.size(), 27u + 25u + 12u + 10u + 22u + 17u + 43u);
     const std::vector<std::string> outline = {
         "line 717.5,3472.5 4217.5,3472.5 white",
         // sides 100 straight (ySide 2972.5), 40 sloping (2772.5), 460 straight
@@ -73,8 +76,15 @@ TEST_F(PageFiguresTest, ThePcExamplesGirderWorkedByHand) {
     want.push_back("circle 2467.5,3222.5 r30 white solid white");
     EXPECT_EQ(circles, want);
 
-    // "700" centred on cx, standing on yBot + 600.
-    EXPECT_EQ(texts, (std::vector<std::string>{"text 'ホロー桁' 50,50 white 14", "text '700' 2347.5,3912.5 cyan 8"}));
+    // "700" centred on cx, standing on yBot + 600; the strand chain on yBot +
+    // 300: 80 centred 40 mm in from each corner (s = 5), 200 on the bands'
+    // middles 180 mm in, 70 on the middles of the gaps 35 mm off the centre.
+    ASSERT_EQ(texts.size(), 2u + 6u + 4u + 4u + 3u + 10u);
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 8),
+              (std::vector<std::string>{"text 'ホロー桁' 50,50 white 14", "text '700' 2347.5,3912.5 cyan 8",
+                                        "text '80' 837.5,3612.5 cyan 8", "text '80' 3937.5,3612.5 cyan 8",
+                                        "text '200' 1497.5,3612.5 cyan 8", "text '200' 3197.5,3612.5 cyan 8",
+                                        "text '70' 2212.5,3612.5 cyan 8", "text '70' 2562.5,3612.5 cyan 8"}));
 
     // Outside the list's positions nothing is drawn.
     box.Cls();

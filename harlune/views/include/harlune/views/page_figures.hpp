@@ -35,6 +35,13 @@ public:
     PlanPlace Plan_Place() const override;
     void Draw_Horo(int girder) override;
     void Draw_Horo2(int girder) override;
+    void Draw_Horo_Length(int row, int column) override;
+    void Draw_Curb(int field, int side) override;
+    void Draw_Block(int field) override;
+    void Draw_Block_Loads(const forms::FlexGrid& grid, int kind) override;
+    void Draw_Slab(int field) override;
+    void Draw_Beam_Length(int field) override;
+    void Draw_Beam_Section(int field) override;
 
     const Plan_View& plan() const { return plan_; }
     // Everything the plan reads, gathered from the window now.
@@ -45,6 +52,11 @@ protected:
     // A picture box of the pages, when the window has one of that name.
     forms::PictureBox* Box(const char* name, int index) const;
     Arrow_Size Arrows() const;
+    // Whether the window's option button of that name is set (false when it has none).
+    bool Option_Set(const char* name, int index) const;
+    // The number at the start of a text box's text, 0 when there is none.
+    double Text_Value(const char* name, int index) const;
+    const forms::FlexGrid* Grid(const char* name) const;
     void Draw_Horo_Type(int girder, bool twentyEight);
 
 private:
