@@ -4,6 +4,7 @@
 
 #include "basic_options.hpp"
 #include "designs.hpp"
+#include "page3_grids.hpp"
 #include "page_bindings.hpp"
 
 namespace harlune::pages {
@@ -40,8 +41,13 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page7(c);
     Design_Page8(c);
     Wire_Basic_Options(*this);
+    Wire_Page3_Grids(*this);
     Wire_Page7(c, *this);
 }
+
+void Pages::SetUp(shell::frmMain&) { Setup_Page3_Grids(*this); }
+
+void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }
 
 const Page_Table* Pages::Table(int page) const {
     return page >= 1 && page <= 8 ? tables_[static_cast<std::size_t>(page)] : nullptr;

@@ -8,6 +8,13 @@
 
 namespace harlune::pages {
 
+// A grid's floating editor: the cell the editor works on (moved on by
+// Enter) and the cell it was opened on (written by its LostFocus).
+struct Grid_Cursor {
+    std::int16_t Row = 1, Col = 1;
+    std::int16_t EditRow = 1, EditCol = 1;
+};
+
 struct Page_State {
     // The accepted pile-line count of each direction, (0) 法線平行方向,
     // (1) 法線直角方向; every pile loop of the pages runs from 1 to it.
@@ -32,6 +39,18 @@ struct Page_State {
     std::int16_t Study_Dir = 2;
     // The beam-count guard is choosing the other beam direction itself.
     bool Beam_Fallback = false;
+
+    // The floating cell editors (one open at a time). Enter_Close_Flg is 10
+    // after an editor was left by Enter, so that its LostFocus stores
+    // nothing; Grid_Entry_Mode is 10 when the editor was opened by a
+    // double-click, 20 when by a key.
+    std::int16_t Enter_Close_Flg = 0;
+    std::int16_t Grid_Entry_Mode = 0;
+    // Page 3: the block-load grids, the beam depths, the girder lengths.
+    Grid_Cursor Block, GLength, HoroLen;
+    // The girder-length grid was laid out for the project shown in this
+    // visit of page 3: only then does the store read it.
+    bool HoroLen_Laid = false;
 };
 
 }  // namespace harlune::pages

@@ -43,6 +43,8 @@ public:
     // Creates every control of the eight pages (on every load of the window)
     // and wires the handlers of the pages.
     void Design(shell::frmMain& main) override;
+    // Start-up layout of the pages' grids.
+    void SetUp(shell::frmMain& main) override;
     // Page 7 shown: rebuilds the section view of the chosen bent and repaints.
     void Make_Dan_View(shell::frmMain& main) override;
 
@@ -64,6 +66,8 @@ public:
     void Get_Tab_Data(shell::frmMain& main, int page);
 
     std::array<int, 2> Pile_Cnt(shell::frmMain& main) override;
+    void Set_HoroLen_Tab(shell::frmMain& main) override;
+
     void Reset_Selections(shell::frmMain& main, bool partialFactors) override;
 
     // A leave check refused the box's text (and may have emptied it): the
