@@ -41,6 +41,7 @@ void Setup_Page3_Grids(Pages& pages) {
     Init_GridofBlock(c.GridofSaika(), 1);
     Init_GridofGLength(c.GridofGLength());
     Init_GridofHoroLen(c.GridofHoroLen());
+    Init_GridofHoro(pages);
     for (forms::TextBox* editor : {&c.Txt_gm100(), &c.Txt_gm101(), &c.Txt_gm200(), &c.Txt_gm300()})
         Close_Editor(*editor);
 }
@@ -49,6 +50,7 @@ void Wire_Page3_Grids(Pages& pages) {
     Wire_Block_Grids(pages);
     Wire_GridofGLength(pages);
     Wire_GridofHoroLen(pages);
+    Wire_Page3_Figures(pages);
 }
 
 }  // namespace harlune::pages

@@ -46,6 +46,15 @@ void Redraw_Horo_Length(Pages& pages, int row, int column);
 int Beam_Option_Dir(const PageControls& c);
 bool Pc_Option(const shell::frmMain& main);
 
+// --- Girder choice, key figures, curbs
+void Init_GridofHoro(Pages& pages);
+// The girder list from the catalogue read at start-up, entry 0 shown.
+void Set_Horo_List(Pages& pages);
+void Show_Horo_Section(Pages& pages, int k);
+// 0 block, 1 connecting slab, 2 beam length, 4 curb (highlight 0, 1 pick the side).
+void Draw_Page3_Figure(Pages& pages, int figure, int highlight);
+void Wire_Page3_Figures(Pages& pages);
+
 // Start-up layout of the four grids, the hidden editors; the handlers.
 void Setup_Page3_Grids(Pages& pages);
 void Wire_Page3_Grids(Pages& pages);

@@ -49,6 +49,10 @@ void Pages::SetUp(shell::frmMain&) { Setup_Page3_Grids(*this); }
 
 void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }
 
+void Pages::Set_Horo_List(shell::frmMain&) { pages::Set_Horo_List(*this); }
+
+void Pages::Draw_Figure(shell::frmMain&, int figure, int highlight) { Draw_Page3_Figure(*this, figure, highlight); }
+
 const Page_Table* Pages::Table(int page) const {
     return page >= 1 && page <= 8 ? tables_[static_cast<std::size_t>(page)] : nullptr;
 }

@@ -339,6 +339,7 @@ void frmMain::Form_Load() {
         splash_->Unload();
         return Startup_Fail(result.message);
     }
+    pages_->Set_Horo_List(*this);
     PileNum_Sw = static_cast<std::int16_t>(Read_PileNum_Flg(Work_Folder));
     Menu_NewVer().SetChecked(VerCheck_Flg);
     Load_Recent_Files();

@@ -51,6 +51,10 @@ struct Page_State {
     // The girder-length grid was laid out for the project shown in this
     // visit of page 3: only then does the store read it.
     bool HoroLen_Laid = false;
+    // The girder type shown (from 0) and the curb the curb figure shows
+    // (0 sea side, 1 land side).
+    std::int16_t Horo_Sel = 0;
+    std::int16_t Curb_Side = 0;
 };
 
 }  // namespace harlune::pages
