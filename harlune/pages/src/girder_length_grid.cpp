@@ -115,8 +115,8 @@ void Init_GridofGLength(FlexGrid& g) {
     g.SetHeight(5 * g.RowHeight(1) + 170);
 }
 
-void Set_GridofGLength_Data(Pages& pages, shell::frmMain& main) {
-    auto& data = main.session().data;
+void Set_GridofGLength_Data(Pages& pages) {
+    auto& data = pages.controls().main.session().data;
     const auto& geo = data.geometry;
     auto& beams = data.superstructure.beams;
     const int d = geo.beam_direction == 0 ? 0 : 1;

@@ -11,8 +11,9 @@ class Pages;
 
 void Init_GridofGLength(forms::FlexGrid& grid);
 // Sizes the beam records to the beam lines of the beam direction, derives
-// each beam's pile diameter and fills the grid; the h of remaining beams stay.
-void Set_GridofGLength_Data(Pages& pages, shell::frmMain& main);
+// each beam's pile diameter and fills the grid; the h of remaining beams
+// stay. Also called by Make_StudyPosition_Lists for a PC pier.
+void Set_GridofGLength_Data(Pages& pages);
 void Get_GridofGLength_Data(Pages& pages, shell::frmMain& main);
 void Wire_GridofGLength(Pages& pages);
 

@@ -42,7 +42,7 @@ double Block_Value(R& r, int row, int col) {
 }
 constexpr int kBlockColumns[] = {1, 2};
 
-void Fill_Depths(R& r) { Set_GridofGLength_Data(r.pages, r.main); }
+void Fill_Depths(R& r) { Set_GridofGLength_Data(r.pages); }
 void Store_Depths(R& r) { Get_GridofGLength_Data(r.pages, r.main); }
 int Beam_Count(R& r) { return r.data.superstructure.beams.beam_count; }
 double Beam_Depth(R& r, int row, int) {

@@ -6,6 +6,7 @@
 #include "designs.hpp"
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
+#include "pile_counts.hpp"
 
 namespace harlune::pages {
 
@@ -41,11 +42,16 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page7(c);
     Design_Page8(c);
     Wire_Basic_Options(*this);
+    Wire_Pile_Counts(*this);
     Wire_Page3_Grids(*this);
     Wire_Page7(c, *this);
 }
 
-void Pages::SetUp(shell::frmMain&) { Setup_Page3_Grids(*this); }
+void Pages::SetUp(shell::frmMain& main) {
+    if (&controls().main != &main) return;
+    Init_GridofPile(*this);
+    Setup_Page3_Grids(*this);
+}
 
 void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }
 
