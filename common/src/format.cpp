@@ -62,6 +62,10 @@ std::string FormatPattern(double value, std::string_view pattern) {
     std::size_t nz = int_part.find_first_not_of('0');
     int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
     bool zero = int_part == "0" && frac_part.find_first_not_of('0') == std::string::npos;
+    // A comma in the integer part of the pattern groups the digits by three.
+    if (pattern.substr(0, pattern.find('.')).find(',') != std::string_view::npos)
+        for (int k = static_cast<int>(int_part.size()) - 3; k > 0; k -= 3)
+            int_part.insert(static_cast<std::size_t>(k), 1, ',');
     std::string text;
     if (value < 0 && !zero) text += '-';
     text += int_part;

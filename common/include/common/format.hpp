@@ -10,7 +10,8 @@ namespace common {
 
 // Text of `value` by a number pattern of "0" and "#" placeholders with at most
 // one decimal point ("#0.000", "0", ...): rounded to the pattern's decimals,
-// halves away from zero, at least one integer digit, no grouping. A negative
+// halves away from zero, at least one integer digit. A comma before the
+// point ("#,##0.0", "###,##0") groups the integer digits by three. A negative
 // value that rounds to zero loses its sign.
 std::string FormatPattern(double value, std::string_view pattern);
 

@@ -1,9 +1,170 @@
+// The receiving-beam depth grid (GridofGLength, editor Txt_gm300): one row
+// per beam line of the beam direction; leaving it re-lays the girder lengths.
 #include "girder_length_grid.hpp"
 
-#include "harlune/pages/pages.hpp"
+#include <algorithm>
+
+#include "common/format.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "harlune/study_positions.hpp"
+#include "page3_grids.hpp"
 
 namespace harlune::pages {
 
-void Set_GridofGLength_Data(Pages&) {}
+namespace {
+
+using forms::FlexGrid;
+using forms::TextBox;
+
+double Diameter(const Project_Data& data, int i, int j) {
+    if (i < 0 || j < 0 || i >= static_cast<int>(data.piles.size())) return 0;
+    const auto& line = data.piles[static_cast<std::size_t>(i)];
+    return j < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(j)].dims.diameter : 0;
+}
+
+double Box_Value(PageControls& c, int index) {
+    return c.main.Txt_gm11.Exists(index) ? shell::TextValue(c.main.Txt_gm11(index).Text()) : 0;
+}
+
+void Click(Pages& pages) {
+    const FlexGrid& g = pages.controls().GridofGLength();
+    auto& s = pages.state();
+    s.GLength.Row = static_cast<std::int16_t>(g.Row());
+    s.GLength.Col = static_cast<std::int16_t>(g.Col());
+}
+
+void DblClick(Pages& pages) {
+    Click(pages);
+    auto& c = pages.controls();
+    auto& s = pages.state();
+    s.GLength.EditRow = s.GLength.Row;
+    s.GLength.EditCol = s.GLength.Col;
+    c.Txt_gm300().SetText(c.GridofGLength().Text());
+    Place_Editor(c.GridofGLength(), c.Txt_gm300());
+    s.Grid_Entry_Mode = 10;
+}
+
+void KeyPress(Pages& pages, int key) {
+    DblClick(pages);
+    TextBox& editor = pages.controls().Txt_gm300();
+    editor.SetText("");
+    // The typed character starts the editor's text only: the cell changes
+    // when the editor's entry is accepted.
+    if ((key >= '0' && key <= '9') || key == '-' || key == '.') {
+        editor.SetText(std::string(1, static_cast<char>(key)));
+        editor.SetSelStart(1);
+    }
+    pages.state().Grid_Entry_Mode = 20;
+}
+
+void Grid_LostFocus(Pages& pages) {
+    auto& c = pages.controls();
+    if (!(Box_Value(c, 11) > 0 && Box_Value(c, 12) > 0)) return;
+    if (Pc_Option(c.main)) Layout_GridofHoroLen(pages, c.main, Beam_Option_Dir(c));
+    Redraw_Horo_Length(pages, 1, 0);
+}
+
+bool Acceptable(const std::string& text) { return Is_Number(text) && shell::TextValue(text) >= 0; }
+
+void Editor_KeyPress(Pages& pages, int& key) {
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    auto& c = pages.controls();
+    auto& s = pages.state();
+    FlexGrid& g = c.GridofGLength();
+    const std::string text = c.Txt_gm300().Text();
+    if (!Acceptable(text)) {
+        c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
+        return;
+    }
+    g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(shell::TextValue(text), "#0.000"));
+    ++s.GLength.Row;
+    if (s.GLength.Row >= g.Rows()) s.GLength.Row = 1;
+    g.SetCurrent(s.GLength.Row, s.GLength.Col);
+    g.SetFocus();
+}
+
+void Editor_LostFocus(Pages& pages) {
+    auto& c = pages.controls();
+    auto& s = pages.state();
+    TextBox& editor = c.Txt_gm300();
+    const std::string text = editor.Text();
+    if (!Acceptable(text)) {
+        c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
+        return;
+    }
+    c.GridofGLength().SetTextMatrix(s.GLength.EditRow, s.GLength.EditCol,
+                                    common::FormatPattern(shell::TextValue(text), "#0.000"));
+    Close_Editor(editor);
+    if (Pc_Option(c.main)) Set_HoroLen_Tab(pages, c.main);
+}
+
+}  // namespace
+
+void Init_GridofGLength(FlexGrid& g) {
+    g.SetRows(5);
+    g.SetCols(2);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetColAlignment(0, 4);
+    g.SetFixedAlignment(0, 4);
+    g.SetFixedAlignment(1, 4);
+    g.SetTextMatrix(0, 0, "杭列");
+    g.SetTextMatrix(0, 1, "h(m)");
+    g.SetWidth(2 * g.ColWidth(1) + 120);
+    g.SetHeight(5 * g.RowHeight(1) + 170);
+}
+
+void Set_GridofGLength_Data(Pages& pages) {
+    auto& data = pages.controls().main.session().data;
+    const auto& geo = data.geometry;
+    auto& beams = data.superstructure.beams;
+    const int d = geo.beam_direction == 0 ? 0 : 1;
+    // The beam lines of direction d are the study positions its pile lines form.
+    const auto groups = Make_StudyPosition_Lists(geo).lists[1 - d];
+    const int n = std::min<int>(static_cast<int>(groups.size()), Max_Beam_Lines);
+    beams.lines.resize(static_cast<std::size_t>(n) + 1, std::array<double, 2>{});
+    const int across = d == 0 ? geo.Pile_Line_Cnt[1] : geo.Pile_Line_Cnt[0];
+    for (int i = 1; i <= n; ++i) {
+        const auto& group = groups[static_cast<std::size_t>(i - 1)];
+        const int s = group.first_line, e = group.further_lines;
+        double largest = 0;
+        for (int k = 1; k <= across; ++k) {
+            for (int line : {s, s + e}) {
+                const double dia = d == 0 ? Diameter(data, line, k) : Diameter(data, k, line);
+                largest = std::max(largest, dia);
+            }
+        }
+        beams.lines[static_cast<std::size_t>(i)][1] = largest / 1000;
+    }
+    beams.beam_count = static_cast<std::int16_t>(n);
+
+    FlexGrid& g = pages.controls().GridofGLength();
+    g.SetWidth(2 * g.ColWidth(1) + (n + 1 < 6 ? 120 : 380));
+    g.SetRows(n + 1);
+    for (int i = 1; i <= n; ++i) {
+        g.SetTextMatrix(i, 0, std::to_string(i) + "列目");
+        g.SetTextMatrix(i, 1, common::FormatPattern(beams.lines[static_cast<std::size_t>(i)][0], "0.000"));
+    }
+}
+
+void Get_GridofGLength_Data(Pages& pages, shell::frmMain& main) {
+    auto& beams = main.session().data.superstructure.beams;
+    const FlexGrid& g = pages.controls().GridofGLength();
+    const int n = std::min<int>(beams.beam_count, static_cast<int>(beams.lines.size()) - 1);
+    for (int i = 1; i <= n && i < g.Rows(); ++i)
+        beams.lines[static_cast<std::size_t>(i)][0] = shell::TextValue(g.TextMatrix(i, 1));
+}
+
+void Wire_GridofGLength(Pages& pages) {
+    auto& c = pages.controls();
+    c.GridofGLength.handlers.Click = [&pages](int) { Click(pages); };
+    c.GridofGLength.handlers.DblClick = [&pages](int) { DblClick(pages); };
+    c.GridofGLength.handlers.KeyPress = [&pages](int, int& key) { KeyPress(pages, key); };
+    c.GridofGLength.handlers.LostFocus = [&pages](int) { Grid_LostFocus(pages); };
+    c.Txt_gm300.handlers.GotFocus = [&pages](int) { Editor_GotFocus(pages, pages.controls().Txt_gm300()); };
+    c.Txt_gm300.handlers.KeyPress = [&pages](int, int& key) { Editor_KeyPress(pages, key); };
+    c.Txt_gm300.handlers.LostFocus = [&pages](int) { Editor_LostFocus(pages); };
+}
 
 }  // namespace harlune::pages

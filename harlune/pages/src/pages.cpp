@@ -4,6 +4,7 @@
 
 #include "basic_options.hpp"
 #include "designs.hpp"
+#include "page3_grids.hpp"
 #include "page_bindings.hpp"
 #include "pile_counts.hpp"
 
@@ -42,8 +43,21 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page8(c);
     Wire_Basic_Options(*this);
     Wire_Pile_Counts(*this);
+    Wire_Page3_Grids(*this);
     Wire_Page7(c, *this);
 }
+
+void Pages::SetUp(shell::frmMain& main) {
+    if (&controls().main != &main) return;
+    Init_GridofPile(*this);
+    Setup_Page3_Grids(*this);
+}
+
+void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }
+
+void Pages::Set_Horo_List(shell::frmMain&) { pages::Set_Horo_List(*this); }
+
+void Pages::Draw_Figure(shell::frmMain&, int figure, int highlight) { Draw_Page3_Figure(*this, figure, highlight); }
 
 const Page_Table* Pages::Table(int page) const {
     return page >= 1 && page <= 8 ? tables_[static_cast<std::size_t>(page)] : nullptr;

@@ -298,11 +298,6 @@ void Wire_Pile_Counts(Pages& pages) {
     };
 }
 
-void Pages::SetUp(shell::frmMain& main) {
-    if (&controls().main != &main) return;
-    Init_GridofPile(*this);
-}
-
 void Pages::Reset_Pile_Grids(shell::frmMain& main) {
     if (&controls().main != &main) return;
     pages::Reset_Pile_Grids(*this);

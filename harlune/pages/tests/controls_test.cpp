@@ -281,6 +281,9 @@ TEST_F(PagesTest, TheWindowLoadedAgainGetsItsControlsAgain) {
 
 TEST_F(PagesTest, TheRecorderNamesTheGridAFigureIsDrawnFrom) {
     ASSERT_TRUE(Start());
+    // Start-up drew the first girder of the list.
+    EXPECT_EQ(figures.calls, std::vector<std::string>{"Draw_Horo(0)"});
+    figures.calls.clear();
     pages.figures().Draw_Block_Loads(pages.controls().GridofSaika(), 1);
     pages.figures().Draw_Curb(-1, 1);
     EXPECT_EQ(figures.calls, (std::vector<std::string>{"Draw_Block_Loads(GridofSaika, 1)", "Draw_Curb(-1, 1)"}));

@@ -67,6 +67,31 @@ TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
     rt.SetHost(&sim.host);
 }
 
+// Page 3 with each example: the block ranges of the RC pier, every sub-tab
+// of the PC pier (beam depths, girder section and lengths, curbs).
+TEST_F(PagesTest, PageThreeShowsTheExamples) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    for (const std::string name : {"rc_pier", "pc_pier"}) {
+        sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek")).string());
+        main.Menu_FileOpen_Click();
+        main.Toolbar2_ButtonClick(3);
+        ASSERT_EQ(main.Cur_Page, 3) << name;
+        for (int t = 0; t < (name == "rc_pier" ? 1 : 5); ++t) {
+            main.Tab_gm(2).SetTab(t);
+            view.Flush();
+            const std::string file = "harlune_page3_" + name + "_" + std::to_string(t) + ".png";
+            EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
+                << file;
+        }
+        main.Toolbar2_ButtonClick(1);
+    }
+    rt.SetHost(&sim.host);
+}
+
 TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTrace) {
     forms_qt::View view(rt);
     rt.SetHost(&view);

@@ -226,7 +226,11 @@ void frmMain::Wire() {
     Txt_gm11.handlers.GotFocus = [this](int i) { Txt_gm11_GotFocus(i); };
     Txt_gm11.handlers.LostFocus = [this](int i) { Txt_gm11_LostFocus(i); };
     Txt_gm2.handlers.GotFocus = [this](int i) { Txt_gm2_GotFocus(i); };
-    Txt_gm2.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm2, Txt_gm2(i), i); };
+    Txt_gm2.handlers.LostFocus = [this](int i) {
+        Leave_Plain_Box(TextArray::Txt_gm2, Txt_gm2(i), i);
+        // The pile diameter decides whether the girder lengths can be laid out.
+        if (i == 3 && Op_gm0.Exists(0) && Op_gm0(0).Value()) pages_->Set_HoroLen_Tab(*this);
+    };
     Txt_gm4.handlers.GotFocus = [this](int i) { Txt_gm4_GotFocus(i); };
     Txt_gm4.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm4, Txt_gm4(i), i); };
     Txt_gm5.handlers.GotFocus = [this](int i) { Txt_gm5_GotFocus(i); };
@@ -335,6 +339,7 @@ void frmMain::Form_Load() {
         splash_->Unload();
         return Startup_Fail(result.message);
     }
+    pages_->Set_Horo_List(*this);
     PileNum_Sw = static_cast<std::int16_t>(Read_PileNum_Flg(Work_Folder));
     Menu_NewVer().SetChecked(VerCheck_Flg);
     Load_Recent_Files();

@@ -9,6 +9,13 @@
 
 namespace harlune::pages {
 
+// A grid's floating editor: the cell the editor works on (moved on by
+// Enter) and the cell it was opened on (written by its LostFocus).
+struct Grid_Cursor {
+    std::int16_t Row = 1, Col = 1;
+    std::int16_t EditRow = 1, EditCol = 1;
+};
+
 struct Page_State {
     // The accepted pile-line count of each direction, (0) 法線平行方向,
     // (1) 法線直角方向; every pile loop of the pages runs from 1 to it.
@@ -53,6 +60,22 @@ struct Page_State {
     std::string Fsk_List_Text;
     std::array<std::string, 2> KuiSun_List_Text, Doso_List_Text;
     std::string KuiSeko_List_Text;
+
+    // The floating cell editors (one open at a time). Enter_Close_Flg is 10
+    // after an editor was left by Enter, so that its LostFocus stores
+    // nothing; Grid_Entry_Mode is 10 when the editor was opened by a
+    // double-click, 20 when by a key.
+    std::int16_t Enter_Close_Flg = 0;
+    std::int16_t Grid_Entry_Mode = 0;
+    // Page 3: the block-load grids, the beam depths, the girder lengths.
+    Grid_Cursor Block, GLength, HoroLen;
+    // The girder-length grid was laid out for the project shown in this
+    // visit of page 3: only then does the store read it.
+    bool HoroLen_Laid = false;
+    // The girder type shown (from 0) and the curb the curb figure shows
+    // (0 sea side, 1 land side).
+    std::int16_t Horo_Sel = 0;
+    std::int16_t Curb_Side = 0;
 };
 
 }  // namespace harlune::pages

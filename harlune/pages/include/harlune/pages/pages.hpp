@@ -70,6 +70,9 @@ public:
     void Get_Tab_Data(shell::frmMain& main, int page);
 
     std::array<int, 2> Pile_Cnt(shell::frmMain& main) override;
+    void Set_HoroLen_Tab(shell::frmMain& main) override;
+    void Set_Horo_List(shell::frmMain& main) override;
+    void Draw_Figure(shell::frmMain& main, int figure, int highlight) override;
     void Reset_Selections(shell::frmMain& main, bool partialFactors) override;
 
     // A leave check refused the box's text (and may have emptied it): the

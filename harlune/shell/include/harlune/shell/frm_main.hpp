@@ -54,6 +54,10 @@ public:
     // Figures of the superstructure page: 0 block, 1 connecting slab,
     // 2 receiving-beam length, 4 curb; highlight -1 for none.
     virtual void Draw_Figure(frmMain&, int figure, int highlight) { (void)figure, (void)highlight; }
+    // The girder catalogue was read: page 3's girder list can be filled.
+    virtual void Set_Horo_List(frmMain&) {}
+    // Decides whether the girder-length sub-tab of page 3 is available.
+    virtual void Set_HoroLen_Tab(frmMain&) {}
     // The settlement dialog.
     virtual void Show_Chinka(frmMain&) {}
     // The result display after a run (KEKKA.DAT and the check-result window).

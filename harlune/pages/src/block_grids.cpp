@@ -1,0 +1,281 @@
+// The RC slab's self weight (GridofJijyu, editor Txt_gm100) and loading
+// width (GridofSaika, editor Txt_gm101) by range along the block, in the
+// study direction. Both grids behave alike; the kind (0 self weight,
+// 1 loading width) names the figure and the second column's title.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/format.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "page3_grids.hpp"
+
+namespace harlune::pages {
+
+namespace {
+
+using forms::FlexGrid;
+using forms::TextBox;
+
+constexpr int kShownRows = 16;  // 15 input rows
+// The table holds change points 1 to Max_Slab_Ranges and its closing point
+// after them: the grid never offers more rows.
+constexpr int kMaxGridRows = Max_Slab_Ranges + 1;
+
+constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
+constexpr const char* kAscending = "範囲上限が昇順になるようにデータを入力して下さい";
+constexpr const char* kNotNegative = "自重は0．000以上の値を入力して下さい";
+
+FlexGrid& Block_Grid(PageControls& c, int kind) { return kind == 0 ? c.GridofJijyu() : c.GridofSaika(); }
+TextBox& Block_Editor(PageControls& c, int kind) { return kind == 0 ? c.Txt_gm100() : c.Txt_gm101(); }
+
+double Cell_Number(const FlexGrid& g, int r, int c) { return shell::TextValue(g.TextMatrix(r, c)); }
+
+void Message(Pages& pages, const char* text) { pages.controls().main.runtime().MsgBox(text, forms::vbOKOnly); }
+
+void Redraw_Block(Pages& pages, int kind) {
+    auto& c = pages.controls();
+    c.Pic_bm2(0).Cls();
+    pages.figures().Draw_Block(-1);
+    pages.figures().Draw_Block_Loads(Block_Grid(c, kind), kind);
+}
+
+// The position checks of an entry in row `row`: the message refused, or
+// nullptr. `closes` tells that the editor is to be closed.
+const char* Position_Refusal(Pages& pages, const FlexGrid& g, int row, int col, const std::string& text, bool& closes) {
+    closes = false;
+    if (row > 1) {
+        if (g.TextMatrix(row - 1, 1).empty()) {
+            closes = true;
+            return kFillFromTop;
+        }
+        if (col == 1) {
+            const double v = shell::TextValue(text);
+            if (!text.empty() && v < Cell_Number(g, row - 1, 1)) return kAscending;
+            if (v >= Block_Size(pages, pages.controls().main.session().data))
+                return pages.state().Study_Dir == 1 ? "ブロック幅以上の値は入力しないで下さい"
+                                                    : "ブロック延長以上の値は入力しないで下さい";
+        }
+    }
+    // An emptied position with a value beside it and filled rows below
+    // would end the stored table there and drop the rows below.
+    if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) {
+        for (int r = row + 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, 1).empty()) return kFillFromTop;
+    }
+    return nullptr;
+}
+
+void Grid_DblClick(Pages& pages, int kind) {
+    auto& c = pages.controls();
+    auto& s = pages.state();
+    FlexGrid& g = Block_Grid(c, kind);
+    s.Block.Row = s.Block.EditRow = static_cast<std::int16_t>(g.Row());
+    s.Block.Col = s.Block.EditCol = static_cast<std::int16_t>(g.Col());
+    TextBox& editor = Block_Editor(c, kind);
+    editor.SetText(g.Text());
+    Place_Editor(g, editor);
+    s.Grid_Entry_Mode = 10;
+}
+
+void Grid_KeyPress(Pages& pages, int kind, int& key) {
+    Grid_DblClick(pages, kind);
+    auto& c = pages.controls();
+    TextBox& editor = Block_Editor(c, kind);
+    if ((key >= '0' && key <= '9') || key == '-' || key == '.') {
+        editor.SetText(std::string(1, static_cast<char>(key)));
+        editor.SetSelStart(1);
+    } else if (key == forms::vbKeyReturn) {
+        editor.SetText(Block_Grid(c, kind).Text());
+    } else {
+        editor.SetText("");
+    }
+    pages.state().Grid_Entry_Mode = 20;
+}
+
+void Editor_KeyPress(Pages& pages, int kind, int& key) {
+    if (key != forms::vbKeyReturn) return;
+    auto& c = pages.controls();
+    auto& s = pages.state();
+    FlexGrid& g = Block_Grid(c, kind);
+    TextBox& editor = Block_Editor(c, kind);
+    const std::string text = editor.Text();
+    const int row = s.Block.Row, col = s.Block.Col;
+    key = 0;
+    if (!text.empty() && !Is_Number(text)) {
+        Message(pages, shell::kBadValueMessage);
+        return;
+    }
+    bool closes = false;
+    if (const char* refusal = Position_Refusal(pages, g, row, col, text, closes)) {
+        Message(pages, refusal);
+        Select_All(editor);
+        if (closes) {
+            // The grid first: the editor hidden while it has the focus would
+            // hand the focus to the next control of the tab order.
+            g.SetFocus();
+            editor.SetVisible(false);
+        }
+        return;
+    }
+    const double v = shell::TextValue(text);
+    if (col == 2 && std::round(v * 1000) / 1000 < 0) {
+        Message(pages, kNotNegative);
+        Select_All(editor);
+        return;
+    }
+    g.SetTextMatrix(row, col, text.empty() ? "" : common::FormatPattern(v, "0.000"));
+    if (col == 1) {
+        s.Block.Col = 2;
+    } else if (row + 1 < kMaxGridRows) {
+        s.Block.Row = static_cast<std::int16_t>(row + 1);
+        s.Block.Col = 1;
+        if (s.Block.Row >= g.Rows()) {
+            g.SetRows(s.Block.Row + 1);
+            g.SetWidth(2546);
+        }
+    }
+    Pack_GridofBlock(g);
+    g.SetCurrent(s.Block.Row, s.Block.Col);
+    s.Enter_Close_Flg = 10;
+    g.SetFocus();
+}
+
+void Editor_LostFocus(Pages& pages, int kind) {
+    auto& c = pages.controls();
+    auto& s = pages.state();
+    FlexGrid& g = Block_Grid(c, kind);
+    TextBox& editor = Block_Editor(c, kind);
+    if (s.Enter_Close_Flg != 10) {
+        const std::string text = editor.Text();
+        if (!text.empty() && (!Is_Number(text) || shell::TextValue(text) < 0)) {
+            Message(pages, shell::kBadValueMessage);
+            return;
+        }
+        bool closes = false;
+        if (const char* refusal = Position_Refusal(pages, g, s.Block.Row, s.Block.Col, text, closes)) {
+            Message(pages, refusal);
+            if (closes) {
+                g.SetFocus();
+                editor.SetVisible(false);
+            }
+            return;
+        }
+        g.SetTextMatrix(s.Block.EditRow, s.Block.EditCol,
+                        text.empty() ? "" : common::FormatPattern(shell::TextValue(text), "#0.000"));
+        Pack_GridofBlock(g);
+    }
+    s.Enter_Close_Flg = 0;
+    Close_Editor(editor);
+    Redraw_Block(pages, kind);
+}
+
+}  // namespace
+
+double Block_Size(const Pages& pages, const Project_Data& data) {
+    return pages.state().Study_Dir == 1 ? data.geometry.block_width : data.geometry.block_length;
+}
+
+void Init_GridofBlock(FlexGrid& g, int kind) {
+    g.SetRows(kShownRows);
+    g.SetCols(3);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    for (int col = 0; col < 3; ++col) g.SetFixedAlignment(col, 4);
+    g.SetTextMatrix(0, 1, "(m)");
+    g.SetTextMatrix(0, 2, kind == 0 ? "(kN/m2)" : "載荷幅(m)");
+    const double w = g.ColWidth(1);
+    g.SetColWidth(0, 400);
+    g.SetWidth(2 * w + 490);
+    g.SetHeight(kShownRows * g.RowHeight(1) + 336);
+}
+
+void Set_GridofBlock_Data(Pages& pages, FlexGrid& g, Range_Record& table, int kind) {
+    Init_GridofBlock(g, kind);
+    // A count the record cannot hold is shown only as far as it holds.
+    const int n = std::clamp<int>(table.count, 0, Max_Slab_Ranges);
+    if (n > 15) {
+        g.SetRows(n + 1);
+        g.SetWidth(2566);
+    } else {
+        g.SetRows(kShownRows);
+        g.SetWidth(2306);
+    }
+    for (int i = 1; i <= n; ++i) {
+        g.SetTextMatrix(i, 1, common::FormatPattern(table.X[i], "#0.000"));
+        g.SetTextMatrix(i, 2, common::FormatPattern(table.W[i], "#0.000"));
+    }
+    for (int i = n + 1; i < g.Rows(); ++i) {
+        g.SetTextMatrix(i, 1, "");
+        g.SetTextMatrix(i, 2, "");
+    }
+    if (n == 0) table.W[1] = 0;
+    pages.controls().Pic_bm2(0).Cls();
+    pages.figures().Draw_Block(-1);
+}
+
+void Get_GridofBlock_Data(const FlexGrid& g, Range_Record& table, double blockSize) {
+    int n = 0;
+    while (n + 1 < g.Rows() && n < Max_Slab_Ranges && !g.TextMatrix(n + 1, 1).empty()) ++n;
+    table.count = static_cast<std::int16_t>(n);
+    for (int j = 1; j <= n; ++j) {
+        table.X[j] = Cell_Number(g, j, 1);
+        table.W[j] = Cell_Number(g, j, 2);
+    }
+    table.X[1] = 0;
+    table.X[n + 1] = blockSize;
+    table.W[n + 1] = table.W[n];
+}
+
+void Pack_GridofBlock(FlexGrid& g) {
+    auto blank = [&](int r) { return g.TextMatrix(r, 1).empty() && g.TextMatrix(r, 2).empty(); };
+    int last = 0;
+    for (int r = g.Rows() - 1; r >= 1; --r)
+        if (!blank(r)) {
+            last = r;
+            break;
+        }
+    std::vector<int> blanks;
+    for (int r = 1; r <= last; ++r)
+        if (blank(r)) blanks.push_back(r);
+    for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) {
+        for (int k = *it; k <= last; ++k) {
+            for (int col : {1, 2})
+                g.SetTextMatrix(k, col, k + 1 == g.Rows() ? std::string() : g.TextMatrix(k + 1, col));
+        }
+    }
+}
+
+void Chk_gm0200_Click(Pages& pages) {
+    auto& c = pages.controls();
+    auto& figures = pages.figures();
+    figures.Draw_Block(-1);
+    const bool loadingWidth = c.Chk_gm0200().Value() == 1;
+    FlexGrid& shown = loadingWidth ? c.GridofSaika() : c.GridofJijyu();
+    FlexGrid& hidden = loadingWidth ? c.GridofJijyu() : c.GridofSaika();
+    hidden.SetVisible(false);
+    hidden.SetEnabled(false);
+    shown.SetVisible(true);
+    shown.SetEnabled(true);
+    figures.Draw_Block(-1);
+    figures.Draw_Block_Loads(shown, loadingWidth ? 1 : 0);
+}
+
+void Wire_Block_Grids(Pages& pages) {
+    auto& c = pages.controls();
+    c.Chk_gm0200.handlers.Click = [&pages](int) { Chk_gm0200_Click(pages); };
+    for (int kind : {0, 1}) {
+        auto& grid = kind == 0 ? c.GridofJijyu : c.GridofSaika;
+        auto& editor = kind == 0 ? c.Txt_gm100 : c.Txt_gm101;
+        grid.handlers.DblClick = [&pages, kind](int) { Grid_DblClick(pages, kind); };
+        grid.handlers.KeyPress = [&pages, kind](int, int& key) { Grid_KeyPress(pages, kind, key); };
+        grid.handlers.GotFocus = [&pages, kind](int) {
+            pages.figures().Draw_Block(-1);
+            pages.figures().Draw_Block_Loads(Block_Grid(pages.controls(), kind), kind);
+        };
+        editor.handlers.KeyPress = [&pages, kind](int, int& key) { Editor_KeyPress(pages, kind, key); };
+        editor.handlers.LostFocus = [&pages, kind](int) { Editor_LostFocus(pages, kind); };
+    }
+}
+
+}  // namespace harlune::pages

@@ -1,0 +1,56 @@
+// Page 3's grids: what their floating editors share, the start-up layout
+// and the wiring of their handlers.
+#include "page3_grids.hpp"
+
+#include "harlune/shell/text_rules.hpp"
+
+namespace harlune::pages {
+
+void Place_Editor(forms::FlexGrid& grid, forms::TextBox& editor) {
+    editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(), grid.CellHeight());
+    editor.SetVisible(true);
+    editor.SetEnabled(true);
+    editor.SetFocus();
+}
+
+void Close_Editor(forms::TextBox& editor) {
+    editor.SetVisible(false);
+    editor.SetEnabled(false);
+}
+
+void Select_All(forms::TextBox& box) {
+    box.SetSelStart(0);
+    box.SetSelLength(box.Length());
+}
+
+void Editor_GotFocus(const Pages& pages, forms::TextBox& editor) {
+    const int mode = pages.state().Grid_Entry_Mode;
+    if (mode == 10) {
+        Select_All(editor);
+    } else if (mode == 20) {
+        editor.SetSelStart(editor.Length());
+        editor.SetSelLength(0);
+    }
+}
+
+bool Is_Number(const std::string& text) { return shell::IsNumericText(text); }
+
+void Setup_Page3_Grids(Pages& pages) {
+    auto& c = pages.controls();
+    Init_GridofBlock(c.GridofJijyu(), 0);
+    Init_GridofBlock(c.GridofSaika(), 1);
+    Init_GridofGLength(c.GridofGLength());
+    Init_GridofHoroLen(c.GridofHoroLen());
+    Init_GridofHoro(pages);
+    for (forms::TextBox* editor : {&c.Txt_gm100(), &c.Txt_gm101(), &c.Txt_gm200(), &c.Txt_gm300()})
+        Close_Editor(*editor);
+}
+
+void Wire_Page3_Grids(Pages& pages) {
+    Wire_Block_Grids(pages);
+    Wire_GridofGLength(pages);
+    Wire_GridofHoroLen(pages);
+    Wire_Page3_Figures(pages);
+}
+
+}  // namespace harlune::pages

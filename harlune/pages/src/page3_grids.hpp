@@ -1,0 +1,62 @@
+#pragma once
+// Page 3's editable grids: the block self weight and loading width by range
+// (GridofJijyu, GridofSaika), the receiving-beam depths (GridofGLength) and
+// the girder lengths (GridofHoroLen), each edited through a floating text
+// box laid over a cell.
+
+#include "girder_length_grid.hpp"
+#include "harlune/pages/pages.hpp"
+
+namespace harlune::pages {
+
+// --- Shared by the floating editors
+// The editor takes the grid's current cell's place, shown, enabled and
+// focused (its GotFocus follows when the running handler returns).
+void Place_Editor(forms::FlexGrid& grid, forms::TextBox& editor);
+// The editor hidden and disabled.
+void Close_Editor(forms::TextBox& editor);
+void Select_All(forms::TextBox& box);
+// Opened by a double-click the whole text is selected, by a key the caret
+// follows the text.
+void Editor_GotFocus(const Pages& pages, forms::TextBox& editor);
+// A text that stands for a number as a whole.
+bool Is_Number(const std::string& text);
+
+// --- Block self weight (kind 0) and loading width (kind 1)
+void Init_GridofBlock(forms::FlexGrid& grid, int kind);
+void Set_GridofBlock_Data(Pages& pages, forms::FlexGrid& grid, Range_Record& table, int kind);
+// `blockSize`: the closing point, the block size along the study direction.
+void Get_GridofBlock_Data(const forms::FlexGrid& grid, Range_Record& table, double blockSize);
+void Pack_GridofBlock(forms::FlexGrid& grid);
+void Chk_gm0200_Click(Pages& pages);
+void Wire_Block_Grids(Pages& pages);
+// The block size along the study direction, as committed from page 1.
+double Block_Size(const Pages& pages, const Project_Data& data);
+
+// --- Girder lengths
+void Init_GridofHoroLen(forms::FlexGrid& grid);
+// d: 0 beams 法線直角方向, 1 法線平行方向.
+void Layout_GridofHoroLen(Pages& pages, shell::frmMain& main, int d);
+void Get_GridofHoroLen_Data(Pages& pages, shell::frmMain& main);
+void Set_HoroLen_Tab(Pages& pages, shell::frmMain& main);
+void Wire_GridofHoroLen(Pages& pages);
+// Pic_bm2(5) cleared, then span `row` drawn with grid column `column` singled out.
+void Redraw_Horo_Length(Pages& pages, int row, int column);
+// 0 when the beam-direction option 法線直角方向 is set, else 1.
+int Beam_Option_Dir(const PageControls& c);
+bool Pc_Option(const shell::frmMain& main);
+
+// --- Girder choice, key figures, curbs
+void Init_GridofHoro(Pages& pages);
+// The girder list from the catalogue read at start-up, entry 0 shown.
+void Set_Horo_List(Pages& pages);
+void Show_Horo_Section(Pages& pages, int k);
+// 0 block, 1 connecting slab, 2 beam length, 4 curb (highlight 0, 1 pick the side).
+void Draw_Page3_Figure(Pages& pages, int figure, int highlight);
+void Wire_Page3_Figures(Pages& pages);
+
+// Start-up layout of the four grids, the hidden editors; the handlers.
+void Setup_Page3_Grids(Pages& pages);
+void Wire_Page3_Grids(Pages& pages);
+
+}  // namespace harlune::pages
