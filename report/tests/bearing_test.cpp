@@ -59,6 +59,12 @@ std::vector<std::string> KuiSiji(const std::array<int, 4>& flags, const std::vec
 
 const double kPi = std::numbers::pi;
 
+// Every studied case without the uplift load state, as shgn.csv says it.
+void NoUplift(CReportJob& job) {
+    job.Conditions.UpliftFlag.fill(0);
+    job.DeriveCaseFlags();
+}
+
 // A driven pile of B = 0.8 m in three layers, worked by hand:
 //   1 sand  Li = 5.0, N = 10:  2・Ni・Li = 100.0
 //   2 clay  Li = 4.0, Ca = 50: Cai・Li = 200.0
@@ -349,6 +355,7 @@ struct Chapter6 {
     Chapter6(const std::string& name, int rows, int perRow) : dir(TempFolder(name)), job(GridJob(dir, rows, perRow)) {
         job.Conditions.PileTipKind = 1;
         job.Conditions.SkinFrictionCheck = 1;
+        NoUplift(job);
         for (CPileData& p : job.Piles) {
             p.SectionCount = 1;
             p.SegmentCount = 1;
@@ -398,7 +405,7 @@ TEST(SkinFrictionChapter, WorkedCase) {
     // bearing-stratum table.
     EXPECT_EQ(s.Of("VEK_KSMN04.PFM").size(), 3u);
     EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[1]->values.at(5), " 60.0") << "qui of the clay layer";
-    EXPECT_EQ(s.Of("VEK_KSMN06.PFM").size(), 1u);
+    EXPECT_EQ(s.Of("VEK_KSMN06.PFM").size(), 2u) << "the head and its repeat";
     EXPECT_EQ(s.Of("VEK_KSMN13.PFM")[0]->values.at(3), " 120.0");
     EXPECT_EQ(s.Of("VEK_KSMN07.PFM")[0]->values.at(5), "  1313.6");
 }
@@ -448,6 +455,7 @@ TEST(SkinFrictionChapter, BoundariesGradesAndFrictionPiles) {
 TEST(SkinFrictionCase, SelectsTheGoverningCase) {
     const fs::path dir = TempFolder("shmn_case");
     CReportJob job = GridJob(dir, 1, 1);
+    NoUplift(job);
     CPileData& pile = job.Piles[0];
     CPileBearing& b = pile.Bearing;
     b.EffectiveArea = 0.05;
@@ -555,8 +563,9 @@ void ExpectDrivenDerivationsAddUp(const Script& s) {
             EXPECT_NEAR(sum, Number(p, 3), 0.0015);
             EXPECT_EQ(p.form == "VEK_KSIJ27.PFM", Number(p, 3) <= Number(p, 0) + 0.0005) << p.values.at(3);
         }
-        if (p.form == "VEK_KSIJ30.PFM" || p.form == "VEK_KSIJ31.PFM")
+        if (p.form == "VEK_KSIJ30.PFM" || p.form == "VEK_KSIJ31.PFM") {
             EXPECT_EQ(p.form == "VEK_KSIJ30.PFM", Number(p, 1) <= Number(p, 0) + 0.0005) << p.values.at(1);
+        }
     }
     EXPECT_GT(checked, 0);
 }
