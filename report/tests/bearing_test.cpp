@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -208,7 +209,9 @@ TEST(BearingChapter, DrivenPileByHand) {
     StudyGroups(g.job, {true, true, false, false, false, false});
     g.job.Piles[0].HeadAxial[1] = 4192.302;
     g.job.Piles[1].HeadAxial[1] = -10.0;
+    g.job.Piles[1].HeadAxial[0] = 50.0;  // pushed, yet a pull-out case: the pull-out form
     const Script t = g.Write({1, 0, 0, 0}, {pushed, pulled});
+    EXPECT_EQ(t.Of("VEK_KSIJ30.PFM")[0]->values.at(1), " 50.000");
     const auto ng = t.Of("VEK_KSIJ28.PFM");
     ASSERT_EQ(ng.size(), 1u);
     EXPECT_EQ(ng[0]->values.at(2), "30.000");
@@ -327,6 +330,27 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     EXPECT_EQ(form[2].find("$02"), std::string::npos) << "no weight in the judgement of a net Ra";
 }
 
+// The qd form and the method name of an inner-excavation pile follow its
+// construction method; an unknown method gets neither.
+TEST(BearingChapter, InnerExcavationMethods) {
+    const std::vector<std::pair<int, const char*>> methods = {
+        {0, "VEK_KSIJ20.PFM"}, {1, "VEK_KSIJ21.PFM"}, {2, "VEK_KSIJ22.PFM"}, {3, "VEK_KSIJ23.PFM"},
+        {4, "VEK_KSIJ23.PFM"}, {5, "VEK_KSIJ24.PFM"}, {9, ""}};
+    for (const auto& [method, form] : methods) {
+        Chapter5 f("siji_method" + std::to_string(method), 1, 1);
+        StudyGroups(f.job, {true, false, false, false, false, false});
+        PileBlock p = DrivenPile();
+        p.codes = {1, method, 1};
+        const Script s = f.Write({0, 0, 0, 0}, {p});
+        for (const char* q : {"VEK_KSIJ20.PFM", "VEK_KSIJ21.PFM", "VEK_KSIJ22.PFM", "VEK_KSIJ23.PFM", "VEK_KSIJ24.PFM"})
+            EXPECT_EQ(s.Of(q).size(), std::string(q) == form ? 1u : 0u) << method << " " << q;
+        const std::string name = s.Of("VEK_KSIJ19.PFM")[0]->values.at(0);
+        EXPECT_EQ(name.find_first_not_of(' ') == std::string::npos, method == 9) << method;
+        EXPECT_EQ(s.Of("VEK_KSIJ25.PFM").size(), 1u) << "the tip area follows every method";
+        EXPECT_EQ(s.Of("VEK_KSIJ18.PFM").size(), 1u) << "the 2002 rule";
+    }
+}
+
 // The form set follows the installation type: 0 driven, 1 inner excavation,
 // every other value embedded.
 TEST(BearingChapter, FormSetByInstallationType) {
@@ -344,6 +368,18 @@ TEST(BearingChapter, FormSetByInstallationType) {
         EXPECT_EQ(ReadLinesOf(f.dir / "VEK_KSIJ00.PFM")[1], c.lines) << c.type;
         EXPECT_EQ(fs::exists(f.dir / "VEK_KSIJ35.PFM"), c.has35) << c.type;
         EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{}) << c.type;
+        if (c.type == 2) {
+            // The embedded set: 00, 01, 99, 10 to 22, and the no-soil note 98.
+            std::vector<std::string> written;
+            for (const auto& e : fs::directory_iterator(f.dir))
+                if (e.path().filename().string().starts_with("VEK_KSIJ")) written.push_back(e.path().filename().string());
+            std::sort(written.begin(), written.end());
+            std::vector<std::string> expected = {"VEK_KSIJ00.PFM", "VEK_KSIJ01.PFM"};
+            for (int k = 10; k <= 22; ++k) expected.push_back(Format("VEK_KSIJ%02d.PFM", k));
+            expected.push_back("VEK_KSIJ98.PFM");
+            expected.push_back("VEK_KSIJ99.PFM");
+            EXPECT_EQ(written, expected);
+        }
     }
 }
 
