@@ -5,6 +5,7 @@
 #include "basic_options.hpp"
 #include "designs.hpp"
 #include "page_bindings.hpp"
+#include "pile_counts.hpp"
 
 namespace harlune::pages {
 
@@ -40,6 +41,7 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page7(c);
     Design_Page8(c);
     Wire_Basic_Options(*this);
+    Wire_Pile_Counts(*this);
     Wire_Page7(c, *this);
 }
 
