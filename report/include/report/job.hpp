@@ -46,6 +46,11 @@ public:
     void ReadEmbedmentResults();
     // CaseFlags and CaseUplift from the load groups, after shgn.csv.
     void DeriveCaseFlags();
+    // kui_siji.csv: the bearing results of every pile (chapter 5).
+    void ReadBearingResults();
+    // The governing design case of each pile's negative-skin-friction check
+    // (chapter 6), after ReadBearingResults.
+    void FindSkinFrictionCase();
 
     // Name tables; FillCaseNames needs Direction and the custom names.
     void FillSteelAndItemNames();

@@ -1,10 +1,392 @@
-// Chapter 6, negative skin friction: VEK_06SHMN.PDT.
+// Chapter 6, negative skin friction: VEK_06SHMN.PDT. Per bearing pile, in
+// its governing case, Ra against Rp/1.2 − Rnf,max (tip) and σf·Ae − Rnf,max
+// (steel); the bounds and the verdict go to the records for chapter 8 and
+// KEKKA.DAT.
 
+#include <algorithm>
+
+#include "bearing_bodies.hpp"
+#include "pile_grid.hpp"
 #include "report/chapters.hpp"
-#include "report/job.hpp"
 
 namespace report {
 
-void WriteSkinFrictionChapter(CReportJob&) {}
+namespace {
+
+const char* const kJudgements[2] = {"O.K.", "N.G."};
+
+// The allowable compressive stress of the pile's lowest steel section
+// (N/mm²): 185 for grade 1, 140 otherwise. A pile without sections counts
+// as grade 0.
+double AllowableCompression(const CPileData& pile) {
+    if (pile.SectionCount <= 0) return 140.0;
+    const std::size_t k = static_cast<std::size_t>(pile.SectionCount > 2 ? 2 : pile.SectionCount) - 1;
+    return pile.Section.SteelIndex[k] == 1 ? 185.0 : 140.0;
+}
+
+// σf: the allowable compressive stress × 1.5, in kN/m².
+double SteelLimitStress(const CPileData& pile) { return AllowableCompression(pile) * 1.5 * 1000.0; }
+
+// Rp/1.2 − Rnf,max, the tip capacity left over the negative friction.
+double TipBound(const CPileBearing& b) { return 0.8333333333333334 * b.TipCapacity - b.NegativeFriction; }
+
+// The wall thickness (mm) of the deepest segment row; 0 without rows.
+double DeepestWallThickness(const CPileData& pile) {
+    if (pile.SegmentCount <= 0 || pile.SegmentThickness.empty()) return 0.0;
+    const std::size_t k = std::min(static_cast<std::size_t>(pile.SegmentCount), pile.SegmentThickness.size()) - 1;
+    return pile.SegmentThickness[k];
+}
+
+enum class Variant { Driven, InnerExcavation, Embedded };
+
+struct VariantForms {
+    const char* relation[2];
+    const char* rowForm;       // a layer row
+    const char* totalsForm;    // the totals row
+    const char* frictionForm;  // U (ψ) and Rnf,max
+    const char* tipTitleForm;  // the tip-capacity title with the stratum label
+    const char* stabilityForm;
+};
+
+const VariantForms& FormsOf(Variant v) {
+    static const VariantForms driven{{"≦ ", " > "}, "VEK_KSMN04.PFM", "VEK_KSMN05.PFM",
+                                     "VEK_KSMN07.PFM", "VEK_KSMN08.PFM", "VEK_KSMN17.PFM"};
+    static const VariantForms inner{{"≦", "> "}, "VEK_KSMN05.PFM", "VEK_KSMN06.PFM",
+                                    "VEK_KSMN08.PFM", "VEK_KSMN09.PFM", "VEK_KSMN23.PFM"};
+    static const VariantForms embedded{{"≦", "> "}, "VEK_KSMN04.PFM", "VEK_KSMN05.PFM",
+                                       "VEK_KSMN07.PFM", "VEK_KSMN08.PFM", "VEK_KSMN14.PFM"};
+    return v == Variant::Driven ? driven : v == Variant::InnerExcavation ? inner : embedded;
+}
+
+void DashRow(ChapterScript& s) {
+    s.Value(3, kShortDash);
+    s.Value(4, kLongDash);
+    s.Value(5, kShortDash);
+    s.Value(6, kLongDash);
+}
+
+// One table row: the sandy columns when `sand` is positive, else the clay
+// columns with `clayValue` and `clayTerm`.
+void LayerRow(ChapterScript& s, const char* form, std::size_t r, const CPileBearing& b, double sand, double clayValue,
+              double clayTerm) {
+    s.Place(form);
+    s.ValueF(1, "%2d", static_cast<int>(r) + 1);
+    s.ValueF(2, "%6.3f", b.Thickness[r]);
+    if (sand > 0.0) {
+        s.ValueF(3, "%5.1f", b.AverageN[r]);
+        s.ValueF(4, "%7.1f", sand);
+        s.Value(5, kShortDash);
+        s.Value(6, kLongDash);
+    } else {
+        s.Value(3, kShortDash);
+        s.Value(4, kLongDash);
+        s.ValueF(5, "%5.1f", clayValue);
+        s.ValueF(6, "%7.1f", clayTerm);
+    }
+}
+
+void Totals(ChapterScript& s, const char* form, double sand, double clay) {
+    s.Place(form);
+    s.ValueF(1, "%7.1f", sand);
+    s.ValueF(2, "%7.1f", clay);
+}
+
+// The negative-friction table (kinds 0 and 3 with values, 2 and 4 with
+// dashes) and the bearing-stratum table (kind 1).
+void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
+    const VariantForms& f = FormsOf(v);
+    const auto n = static_cast<std::size_t>(b.LayerCount);
+    const bool rule2002 = b.FormulaCodes[2] != 0;
+    auto titles = [&](const char* code0a, const char* code0b, const char* code1a, const char* code1b) {
+        s.Value(1, rule2002 ? code1a : code0a);
+        s.Value(2, rule2002 ? code1b : code0b);
+    };
+    if (v == Variant::InnerExcavation) {
+        s.Place(rule2002 ? "VEK_KSMN03.PFM" : "VEK_KSMN02.PFM");
+        s.Place("VEK_KSMN04.PFM");
+        titles("Nsi・Li", "0.5・Cai・Li", "2・Nsi・Li", "0.8・Cai・Li");
+        s.RepeatHeader("VEK_KSMN04.PFM");
+        titles("Nsi・Li", "0.5・Cai・Li", "2・Nsi・Li", "0.8・Cai・Li");
+    } else {
+        s.Place("VEK_KSMN02.PFM");
+        s.Place("VEK_KSMN03.PFM");
+        s.RepeatHeader("VEK_KSMN03.PFM");
+    }
+    for (std::size_t r = 0; r < n; ++r) {
+        const int kind = b.LayerKind[r];
+        if (kind == 0 || kind == 3) {
+            const double clayValue = v == Variant::Driven ? b.LayerValue7[r]
+                                     : v == Variant::InnerExcavation ? b.Adhesion[r]
+                                                                     : b.AverageN[r];
+            LayerRow(s, f.rowForm, r, b, b.LayerValue6[r], clayValue, b.LayerValue8[r]);
+        } else if (kind == 2 || kind == 4) {
+            s.Place(f.rowForm);
+            s.ValueF(1, "%2d", static_cast<int>(r) + 1);
+            s.ValueF(2, "%6.3f", b.Thickness[r]);
+            DashRow(s);
+        }
+    }
+    s.EndRepeatHeader();
+    Totals(s, f.totalsForm, b.Totals[3], b.Totals[4]);
+
+    bool anyBearing = false;
+    for (std::size_t r = 0; r < n; ++r) anyBearing = anyBearing || b.LayerKind[r] == 1;
+    if (!anyBearing) return;
+    if (v == Variant::InnerExcavation) {
+        s.Place("VEK_KSMN07.PFM");
+        titles("Ns・Li", "0.5・Ca・Li", "2・Ns・Li", "0.8・Ca・Li");
+        s.RepeatHeader("VEK_KSMN07.PFM");
+        titles("Ns・Li", "0.5・Ca・Li", "2・Ns・Li", "0.8・Ca・Li");
+    } else {
+        s.Place("VEK_KSMN06.PFM");
+        s.RepeatHeader("VEK_KSMN06.PFM");
+    }
+    for (std::size_t r = 0; r < n; ++r)
+        if (b.LayerKind[r] == 1)
+            LayerRow(s, f.rowForm, r, b, b.TwoNiLi[r], v == Variant::Embedded ? b.AverageN[r] : b.Adhesion[r],
+                     b.AdhesionLi[r]);
+    Totals(s, f.totalsForm, b.Totals[5], b.Totals[6]);
+    s.EndRepeatHeader();
+}
+
+void WriteNegativeFriction(ChapterScript& s, Variant v, const CPileBearing& b) {
+    s.Place(FormsOf(v).frictionForm);
+    s.ValueF(0, "%6.3f", b.TipDiameter);
+    s.ValueF(1, "%6.3f", b.Perimeter);
+    s.ValueF(2, "%6.1f", b.Totals[3]);
+    s.ValueF(3, "%6.1f", b.Totals[4]);
+    s.ValueF(4, "%6.3f", b.Perimeter);
+    s.ValueF(5, "%8.1f", b.NegativeFriction);
+}
+
+void WriteDrivenTip(const CReportJob& job, ChapterScript& s, const CPileBearing& b) {
+    const bool clay = ClayBearingStratum(b);
+    s.Place("VEK_KSMN08.PFM");
+    s.Value(0, kStratumLabels[clay ? 1 : 0]);
+    s.Place(clay ? "VEK_KSMN09.PFM" : "VEK_KSMN10.PFM");
+    s.Place("VEK_KSMN11.PFM");
+    s.ValueF(0, "%4.2f", b.TipClosure);
+    s.ValueF(1, "%6.3f", b.TipDiameter);
+    s.ValueF(2, "%6.3f", b.TipArea);
+    if (!clay) {
+        s.Place("VEK_KSMN12.PFM");
+        s.ValueF(0, "%4.1f", b.TipN1);
+        s.ValueF(1, "%4.1f", b.TipN2);
+        s.ValueF(2, "%5.2f", b.TipValue);
+    }
+    const bool friction = job.Conditions.PileTipKind != 0;
+    s.Place(friction ? (clay ? "VEK_KSMN14.PFM" : "VEK_KSMN13.PFM") : (clay ? "VEK_KSMN16.PFM" : "VEK_KSMN15.PFM"));
+    s.ValueF(0, clay ? "%7.3f" : "%5.2f", b.TipValue);
+    s.ValueF(1, "%6.3f", b.TipArea);
+    s.ValueF(2, "%4.2f", b.TipClosure);
+    if (friction) {
+        s.ValueF(3, "%6.1f", b.Totals[5] + b.Totals[6]);
+        s.ValueF(4, "%6.3f", b.Perimeter);
+    }
+    s.ValueF(5, "%8.1f", b.TipCapacity);
+}
+
+void WriteInnerExcavationTip(const CReportJob& job, ChapterScript& s, const CPileBearing& b) {
+    const bool clay = ClayBearingStratum(b);
+    const bool rule2002 = b.FormulaCodes[2] != 0;
+    s.Place("VEK_KSMN09.PFM");
+    s.Value(0, kStratumLabels[clay ? 1 : 0]);
+    if (clay)
+        s.Place(rule2002 ? "VEK_KSMN11.PFM" : "VEK_KSMN10.PFM");
+    else
+        s.Place(rule2002 ? "VEK_KSMN13.PFM" : "VEK_KSMN12.PFM");
+    const int method = b.FormulaCodes[1];
+    s.Place("VEK_KSMN14.PFM");
+    s.ValueF(0, "%-36s", InnerMethodName(method));
+    const double qd = b.Totals[2];
+    switch (method) {
+    case 0:
+        s.Place("VEK_KSMN15.PFM");
+        s.ValueF(0, "%5.1f", b.TipN2);
+        s.ValueF(1, "%6.2f", b.TipN1);
+        s.ValueF(2, "%5.1f", b.TipN2);
+        s.ValueF(3, "%6.2f", b.TipN1);
+        s.ValueF(4, "%6.1f", qd);
+        break;
+    case 1:
+    case 2:
+        s.Place(method == 1 ? "VEK_KSMN16.PFM" : "VEK_KSMN17.PFM");
+        s.ValueF(0, "%5.1f", b.TipN1);
+        s.ValueF(1, "%5.1f", b.TipN1);
+        s.ValueF(2, "%6.1f", qd);
+        break;
+    case 3:
+    case 4:
+        s.Place("VEK_KSMN18.PFM");
+        s.ValueF(0, "%6.1f", qd);
+        break;
+    case 5:
+        s.Place("VEK_KSMN19.PFM");
+        s.ValueF(0, "%6.2f", b.TipN1);
+        s.ValueF(1, "%6.2f", b.TipN1);
+        s.ValueF(2, "%6.1f", qd);
+        break;
+    default:
+        break;
+    }
+    s.Place("VEK_KSMN20.PFM");
+    s.ValueF(0, "%6.3f", b.TipDiameter);
+    s.ValueF(1, "%6.3f", b.TipArea);
+    const bool friction = job.Conditions.PileTipKind != 0;
+    s.Place(friction ? "VEK_KSMN21.PFM" : "VEK_KSMN22.PFM");
+    s.ValueF(0, "%7.1f", qd);
+    s.ValueF(1, "%7.3f", b.TipArea);
+    if (friction) {
+        s.ValueF(2, "%6.1f", b.Totals[5]);
+        s.ValueF(3, "%6.1f", b.Totals[6]);
+        s.ValueF(4, "%6.3f", b.Perimeter);
+    }
+    s.ValueF(5, "%8.1f", b.TipCapacity);
+}
+
+void WriteEmbeddedTip(ChapterScript& s, const CPileBearing& b) {
+    const bool clay = ClayBearingStratum(b);
+    s.Place("VEK_KSMN08.PFM");
+    s.ValueF(0, "%-15s", kStratumLabels[clay ? 1 : 0]);
+    s.Place(clay ? "VEK_KSMN10.PFM" : "VEK_KSMN11.PFM");
+    s.Place("VEK_KSMN12.PFM");
+    s.ValueF(0, "%6.3f", b.TipDiameter);
+    s.ValueF(1, "%6.3f", b.TipArea);
+    s.Place("VEK_KSMN13.PFM");
+    s.ValueF(0, "%4.2f", b.TipN1);
+    s.ValueF(1, "%5.1f", b.TipN2);
+    s.ValueF(2, "%6.3f", b.TipArea);
+    s.ValueF(3, "%6.1f", b.Totals[5] + b.Totals[6]);
+    s.ValueF(4, "%6.3f", b.Perimeter);
+    s.ValueF(5, "%8.1f", b.TipCapacity);
+}
+
+// The two checks of the governing case, their bounds and the verdict.
+void WriteStability(CReportJob& job, ChapterScript& s, Variant v, CPileData& pile) {
+    CPileBearing& b = pile.Bearing;
+    const VariantForms& f = FormsOf(v);
+    const double ra = b.AllowableBearing[static_cast<std::size_t>(b.SkinFrictionCase)];
+    const double tip = TipBound(b);
+    // A tip that does not even carry the negative friction fails, whatever Ra.
+    const int j1 = tip < ra || tip <= 0.0 ? 1 : 0;
+    const double sigmaA = AllowableCompression(pile);
+    const double sigmaF = SteelLimitStress(pile);
+    const double steel = sigmaF * b.EffectiveArea - b.NegativeFriction;
+    const int j2 = steel < ra ? 1 : 0;
+    b.TipMargin = job.RoundDecimal(tip, 1);
+    b.MaterialMargin = job.RoundDecimal(steel, 1);
+    pile.SkinFrictionResult = j1 != 0 || j2 != 0 ? 1 : 0;
+
+    s.Place(f.stabilityForm);
+    s.ValueF(0, "%8.1f", ra);
+    s.ValueF(1, v == Variant::Driven ? "%s" : "%-2s", f.relation[j1]);
+    s.ValueF(2, "%8.1f", b.TipCapacity);
+    s.ValueF(3, "%8.1f", b.NegativeFriction);
+    s.ValueF(4, "%8.1f", b.TipMargin);
+    s.Value(5, kJudgements[j1]);
+    s.ValueF(6, "%3.0f", sigmaA);
+    s.ValueF(7, "%5.1f", sigmaA * 1.5);
+    s.ValueF(8, "%6.0f", sigmaF);
+    s.ValueF(9, "%5.3f", b.TipDiameter);
+    s.ValueF(10, "%5.3f", b.TipDiameter - 2.0 * DeepestWallThickness(pile) / 1000.0);
+    s.ValueF(11, "%6.3f", b.EffectiveArea);
+    s.ValueF(12, "%8.1f", ra);
+    s.Value(13, f.relation[j2]);
+    s.ValueF(14, "%6.0f", sigmaF);
+    s.ValueF(15, "%6.3f", b.EffectiveArea);
+    s.ValueF(16, "%8.1f", b.NegativeFriction);
+    s.ValueF(17, "%8.1f", b.MaterialMargin);
+    s.Value(18, kJudgements[j2]);
+}
+
+void WritePiles(CReportJob& job, ChapterScript& s) {
+    const Variant v = job.BearingFormulaVariant == 0   ? Variant::Driven
+                      : job.BearingFormulaVariant == 1 ? Variant::InnerExcavation
+                                                       : Variant::Embedded;
+    bool first = true;
+    ForEachPile(job, [&](int row, int column, CPileData& pile) {
+        CPileBearing& b = pile.Bearing;
+        if (first) {
+            s.Heading(1, "負の周面摩擦の検討");
+            s.PlaceOnNewPage("VEK_KSMN99.PFM");
+        }
+        const bool rows = job.Conditions.LastRow != 0;
+        const char* heading = rows ? "VEK_KSMN01.PFM" : "VEK_KSMN00.PFM";
+        if (first)
+            s.Place(heading);
+        else
+            s.PlaceOnNewPage(heading);
+        first = false;
+        s.Value(0, ShortPileLabel(column));
+        s.ValueF(1, "%-30s", job.CaseNames[static_cast<std::size_t>(b.SkinFrictionCase)]);
+        if (rows) s.ValueF(2, "%-4s", RowName(job, row));
+        if (b.FrictionPile != 0) {
+            s.Place("VEK_KSMN90.PFM");
+            return;
+        }
+        if (b.LayerCount == 0) s.Place("VEK_KSMN98.PFM");
+        WriteLayerTables(s, v, b);
+        WriteNegativeFriction(s, v, b);
+        if (v == Variant::Driven)
+            WriteDrivenTip(job, s, b);
+        else if (v == Variant::InnerExcavation)
+            WriteInnerExcavationTip(job, s, b);
+        else
+            WriteEmbeddedTip(s, b);
+        WriteStability(job, s, v, pile);
+    });
+}
+
+}  // namespace
+
+void CReportJob::FindSkinFrictionCase() {
+    ForEachPile(*this, [&](int, int, CPileData& pile) {
+        CPileBearing& b = pile.Bearing;
+        const double sigmaF = SteelLimitStress(pile);
+        const double tip = TipBound(b);
+        const double steel = sigmaF * b.EffectiveArea - b.NegativeFriction;
+        double best = 0.0;
+        int governing = 0;
+        bool tipFails = false;  // a case whose tip bound is not positive governs
+        for (int c = 0; c < kDesignCases; ++c) {
+            const auto k = static_cast<std::size_t>(c);
+            const bool kind = c == 0 || c == 3 || c == 4 || (c == 7 && BearingFileFlags[2] == 0) ||
+                              (c == 8 && BearingFileFlags[3] == 0);
+            if (!kind || CaseUplift[k] != 0 || CaseFlags[k] <= 0) continue;
+            const double ra = b.AllowableBearing[k];
+            if (tip <= 0.0) {
+                // Ra / (Rp/1.2 − Rnf,max) has no meaning: the tip cannot carry
+                // the negative friction, and the largest Ra fails worst.
+                if (!tipFails || ra > b.AllowableBearing[static_cast<std::size_t>(governing)]) governing = c;
+                tipFails = true;
+                continue;
+            }
+            const double r1 = ra / tip;
+            if (r1 > best) {
+                best = r1;
+                governing = c;
+            }
+            const double r2 = steel < 0.000001 ? 0.0 : ra / steel;
+            if (r2 > best) {
+                best = r2;
+                governing = c;
+            }
+        }
+        b.SkinFrictionCase = governing;
+    });
+}
+
+void WriteSkinFrictionChapter(CReportJob& job) {
+    job.FindSkinFrictionCase();
+    const ReportFiles files = job.Files();
+    WriteSkinFrictionForms(files, job.BearingFormulaVariant, job.BearingVariantC);
+    ChapterScript s = files.OpenScript("VEK_06SHMN.PDT", "負の周面摩擦の検討");
+    s.Heading(0, "負の周面摩擦の検討");
+    s.Place("VEK_KSMN99.PFM");
+    s.Heading(1, "負の周面摩擦の検討方法");
+    s.Place("VEK_KSMN50.PFM");
+    WritePiles(job, s);
+    s.Close();
+}
 
 }  // namespace report

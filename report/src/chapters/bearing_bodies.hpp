@@ -1,0 +1,39 @@
+#pragma once
+// Chapters 5 and 6 share the pile walk, the bearing-stratum test and their
+// form writers.
+
+#include <string>
+
+#include "report/formats.hpp"
+#include "report/job.hpp"
+
+namespace report {
+
+// Chapter 5's form set of the installation type (0 driven, 1 inner
+// excavation, any other embedded).
+void WriteBearingForms(const ReportFiles& files, int formulaVariant, int innerExcavationCode);
+// Chapter 6's form set of the installation type.
+void WriteSkinFrictionForms(const ReportFiles& files, int formulaVariant, int innerExcavationCode);
+
+// The bearing stratum is the last layer row; it is clay when its adhesion is
+// positive. A pile without layer rows counts as sandy.
+inline bool ClayBearingStratum(const CPileBearing& b) {
+    return b.LayerCount > 0 && static_cast<std::size_t>(b.LayerCount) <= b.Adhesion.size() &&
+           b.Adhesion[static_cast<std::size_t>(b.LayerCount - 1)] > 0.0;
+}
+
+inline constexpr const char* kShortDash = "────";
+inline constexpr const char* kLongDash = "──────";
+inline constexpr const char* kStratumLabels[2] = {"支持層 : 砂質土", "支持層 : 粘性土"};
+// Construction methods of inner-excavation piles, by installation method.
+inline constexpr const char* kInnerMethodNames[6] = {
+    "最終打撃方式",
+    "セメントミルク噴出攪拌方式(砂層)",
+    "セメントミルク噴出攪拌方式(砂礫層)",
+    "コンクリート打設方式(砂礫層及び砂層)",
+    "コンクリート打設方式(良質な砂礫層)",
+    "コンクリート打設方式(硬質粘性土層)",
+};
+inline std::string InnerMethodName(int method) { return method >= 0 && method < 6 ? kInnerMethodNames[method] : ""; }
+
+}  // namespace report
