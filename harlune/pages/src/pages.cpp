@@ -5,7 +5,9 @@
 #include "basic_options.hpp"
 #include "designs.hpp"
 #include "page_bindings.hpp"
+#include "deck_shape.hpp"
 #include "pile_counts.hpp"
+#include "pile_grid_editor.hpp"
 
 namespace harlune::pages {
 
@@ -42,7 +44,15 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page8(c);
     Wire_Basic_Options(*this);
     Wire_Pile_Counts(*this);
+    Wire_Pile_Grids(*this);
+    Wire_Deck_Shape(*this);
     Wire_Page7(c, *this);
+}
+
+void Pages::SetUp(shell::frmMain& main) {
+    if (&controls().main != &main) return;
+    Init_GridofPile(*this);
+    Set_Joint_Lists(*this);
 }
 
 const Page_Table* Pages::Table(int page) const {

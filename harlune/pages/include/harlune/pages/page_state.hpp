@@ -26,6 +26,10 @@ struct Page_State {
     double Layout_Len = 0, Layout_Wid = 0;
     // The row of each spacing grid being edited.
     std::array<std::int16_t, 2> Pile_Grid_Row{1, 1};
+    // How the last floating editor of the pages was opened (10 by
+    // double-click, 20 by typing on its grid); 10 from an Enter commit
+    // until that editor's leave handling has run.
+    std::int16_t Edit_Open_Mode = 0, Enter_Flg = 0;
     // -1 while the compare has stored a grid of the page being committed.
     std::int16_t Stored_Flg = 0;
     // 1 while the study direction is 法線直角方向, else 2: the block-load
