@@ -1,10 +1,11 @@
-// Page 1 "基本条件": its binding table. Bound so far: the title, the four
-// option groups that shape every page, the study conditions, the deck and
-// ground-surface boxes, the pile-line counts and positions with the study
-// positions, the slab treatment and the concrete values. The joints and the
-// memory-only values come with the rest of the page.
+// Page 1 "基本条件": its binding table. The partial factors are not bound:
+// their sub-tab writes the session's table directly.
+#include <algorithm>
+
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "deck_shape.hpp"
 #include "page_bindings.hpp"
 #include "pile_counts.hpp"
 #include "pile_lists.hpp"
@@ -20,6 +21,7 @@ constexpr Option_Member kDesignMethod[] = {{10, 0}, {9, 1}};
 constexpr Option_Member kCalcDirection[] = {{12, 0}, {11, 1}};
 constexpr Option_Member kBeamDirection[] = {{2, 0}, {3, 1}};
 constexpr Option_Member kSlabTreatment[] = {{0, 0}, {1, 1}};
+constexpr Option_Member kSurcharge[] = {{3, 0}, {2, 1}};
 
 // The pier type the layout is built for follows the loaded type.
 void Remember_Pier_Type(R& r) {
@@ -46,6 +48,36 @@ void Apply_Read_Counts(R& r) {
     Txt_gm02_LostFocus(r.pages, 1);
     r.session.Pile_Reload_Flg = 0;
 }
+
+// The page-8 frame of the per-section stress check is offered by the side file.
+void Show_Section_Check(R& r) { r.main.Frm_gm3(18).SetVisible(r.main.Side.secCheckSw != 0); }
+
+// A count typed but not yet applied is applied now and counts as a change;
+// otherwise the positions of lines 1 to n are compared (the far edge not).
+void Compare_Pile_Lines(R& r) {
+    auto& g = r.data.geometry;
+    for (int d = 0; d < 2; ++d) {
+        const double typed = shell::TextValue(r.main.Txt_gm02(d).Text());
+        const int ref = r.session.Stored_Pile_Cnt[d];
+        if (typed != ref) {
+            Txt_gm02_LostFocus(r.pages, d);
+            r.Mark();
+        } else if (g.Pile_Line_Cnt[d] == ref) {
+            auto& stored = g.pile_positions[d];
+            stored.resize(static_cast<std::size_t>(std::max(ref, 0)) + 2, 0.0);
+            const auto& pos = r.session.Page_Pile_Pos[d];
+            for (int k = 1; k <= ref; ++k) {
+                if (stored[k] != (k < static_cast<int>(pos.size()) ? pos[k] : 0.0)) {
+                    r.Mark();
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The slab and joint controls follow the loaded treatment and joints.
+void Apply_Slab_Rules(R& r) { Op_gm01_Click(r.pages, 0); }
 
 void Rebuild_Study_Positions(R& r) {
     const auto& n = r.data.geometry.Pile_Line_Cnt;
@@ -97,8 +129,25 @@ constexpr Binding kBindings[] = {
     Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
     // The file carries the sea level: changing only it asks to save.
     Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
+    List("study_along", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
+         [](R& r) -> auto& { return r.data.geometry.study_position_text[0]; }),
+    List("study_across", {"Cmb_gm010", 1}, [](R& r) -> auto& { return r.data.geometry.study_position[1]; },
+         [](R& r) -> auto& { return r.data.geometry.study_position_text[1]; }),
+    Check("memory_flag", {"Chk_gm01", 0}, [](R& r) -> auto& { return r.state.Page1_Memory.flag; }, Compared::No),
+    Whole("fenders", {"Txt_gm02", 2}, [](R& r) -> auto& { return r.state.Page1_Memory.fitting_count[0]; }, "#0",
+          Compared::No),
+    Whole("bollards", {"Txt_gm02", 3}, [](R& r) -> auto& { return r.state.Page1_Memory.fitting_count[1]; }, "#0",
+          Compared::No),
+    Number("fender_position", {"Txt_gm02", 4},
+           [](R& r) -> auto& { return r.state.Page1_Memory.fitting_position[0]; }, "#0.000", Compared::No),
+    Number("bollard_position", {"Txt_gm02", 5},
+           [](R& r) -> auto& { return r.state.Page1_Memory.fitting_position[1]; }, "#0.000", Compared::No),
     Option("slab_treatment", "Op_gm01", {kSlabTreatment, 1, 1, 1},
            [](R& r) -> auto& { return r.data.geometry.slab_treatment; }),
+    Option("surcharge", "Op_gm01", {kSurcharge, 2, 1, 1},
+           [](R& r) -> auto& { return r.state.Page1_Memory.slab_surcharge; }),
+    List("joint_sea", {"Cmb_gm001", 0}, [](R& r) -> auto& { return r.data.geometry.joints[0]; }),
+    List("joint_land", {"Cmb_gm001", 1}, [](R& r) -> auto& { return r.data.geometry.joints[1]; }),
     Number("concrete_strength", {"Txt_gm03", 7}, [](R& r) -> auto& { return r.data.factors.concrete_strength; },
            "#0.0"),
     Number("concrete_modulus", {"Txt_gm03", 4}, [](R& r) -> auto& { return r.data.factors.concrete_modulus; },
@@ -106,17 +155,21 @@ constexpr Binding kBindings[] = {
 };
 
 constexpr Step kLoad[] = {
-    Bound("title"),       Bound("pier_type"),   Custom({"Remember_Pier_Type", Remember_Pier_Type}),
+    Bound("title"),        Bound("pier_type"),   Custom({"Remember_Pier_Type", Remember_Pier_Type}),
     Bound("design_method"), Bound("calc_direction"),
-    Bound("persistent"),  Bound("seismic"),     Bound("crane"),         Bound("crane_seismic"),
-    Bound("traction"),    Bound("berthing"),    Bound("storm"),         Bound("block_length"),
-    Bound("block_width"), Bound("deck_top"),    Bound("deck_bottom"),   Bound("slab_width"),
-    Bound("depth_front"), Bound("depth_back"),  Bound("slope_start"),   Bound("slope_end"),
-    Bound("sea_level"),   Custom({"Show_Pile_Counts", Show_Pile_Counts}), Bound("beam_direction"),
+    Bound("persistent"),   Bound("seismic"),     Bound("crane"),         Bound("crane_seismic"),
+    Bound("traction"),     Bound("berthing"),    Bound("storm"),         Bound("block_length"),
+    Bound("block_width"),  Bound("deck_top"),    Bound("deck_bottom"),   Bound("slab_width"),
+    Bound("depth_front"),  Bound("depth_back"),  Bound("slope_start"),   Bound("slope_end"),
+    Bound("sea_level"),    Custom({"Show_Section_Check", Show_Section_Check}),
+    Custom({"Show_Pile_Counts", Show_Pile_Counts}), Bound("beam_direction"),
     Custom({"Remember_Beam_Direction", Remember_Beam_Direction}),
     Custom({"Apply_Read_Counts", Apply_Read_Counts}),
     Custom({"Make_StudyPosition_Lists", Rebuild_Study_Positions}),
-    Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
+    Bound("slab_treatment"), Bound("joint_sea"), Bound("joint_land"),
+    Custom({"Op_gm01_Click", Apply_Slab_Rules}),
+    Bound("concrete_strength"), Bound("concrete_modulus"), Bound("surcharge"), Bound("memory_flag"),
+    Bound("fenders"),      Bound("bollards"),    Bound("fender_position"), Bound("bollard_position"),
 };
 
 // The layout follows a changed pier type or beam direction before anything
@@ -130,7 +183,9 @@ constexpr Step kCompare[] = {
     Bound("traction"),      Bound("berthing"),      Bound("storm"),           Bound("block_length"),
     Bound("block_width"),   Bound("deck_top"),      Bound("deck_bottom"),     Bound("slab_width"),
     Bound("depth_front"),   Bound("depth_back"),    Bound("slope_start"),     Bound("slope_end"),
-    Bound("sea_level"),     Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
+    Bound("sea_level"),     Custom({"Compare_Pile_Lines", Compare_Pile_Lines}),
+    Bound("study_along"),   Bound("study_across"),  Bound("slab_treatment"),  Bound("surcharge"),
+    Bound("joint_sea"),     Bound("joint_land"),    Bound("concrete_strength"), Bound("concrete_modulus"),
 };
 
 constexpr Step kStore[] = {
@@ -140,7 +195,10 @@ constexpr Step kStore[] = {
     Bound("block_length"),  Bound("block_width"),   Bound("deck_top"),        Bound("deck_bottom"),
     Bound("slab_width"),    Bound("depth_front"),   Bound("depth_back"),      Bound("slope_start"),
     Bound("slope_end"),     Bound("sea_level"),     Custom({"Store_Pile_Lines", Store_Pile_Lines}),
-    Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
+    Bound("study_along"),   Bound("study_across"),  Bound("memory_flag"),     Bound("fenders"),
+    Bound("bollards"),      Bound("fender_position"), Bound("bollard_position"), Bound("slab_treatment"),
+    Bound("surcharge"),     Bound("joint_sea"),     Bound("joint_land"),      Bound("concrete_strength"),
+    Bound("concrete_modulus"),
 };
 
 }  // namespace

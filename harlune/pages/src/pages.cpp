@@ -6,7 +6,9 @@
 #include "designs.hpp"
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
+#include "deck_shape.hpp"
 #include "pile_counts.hpp"
+#include "pile_grid_editor.hpp"
 
 namespace harlune::pages {
 
@@ -44,12 +46,15 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Basic_Options(*this);
     Wire_Pile_Counts(*this);
     Wire_Page3_Grids(*this);
+    Wire_Pile_Grids(*this);
+    Wire_Deck_Shape(*this);
     Wire_Page7(c, *this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
     if (&controls().main != &main) return;
     Init_GridofPile(*this);
+    Set_Joint_Lists(*this);
     Setup_Page3_Grids(*this);
 }
 

@@ -218,24 +218,12 @@ void Fitting_LostFocus(Ctx& x, int k) {
     Open_Pages(x);
 }
 
+}  // namespace
+
 void Select_All(forms::TextBox& box) {
     box.SetSelStart(0);
     box.SetSelLength(box.Length());
 }
-
-// Txt_gm01 Change: the copies of block length, width and slab width; the
-// pile layout opens once the block has a size.
-void Txt_gm01_Change(Ctx& x, int) {
-    auto& boxes = x.main.Txt_gm01;
-    auto value = [&](int i) { return boxes.Exists(i) ? TextValue(boxes(i).Text()) : 0.0; };
-    auto positive = [&](int i) { return boxes.Exists(i) && IsNumericText(boxes(i).Text()) && value(i) > 0; };
-    if (positive(0) && positive(1)) x.main.Tab_gm(0).SetTabEnabled(1, true);
-    x.st.Edit_Len = value(0);
-    x.st.Edit_Wid = value(1);
-    x.st.Edit_Slab_Wid = value(4);
-}
-
-}  // namespace
 
 void Txt_gm02_LostFocus(Pages& pages, int index) {
     Ctx x(pages);
@@ -292,10 +280,6 @@ void Wire_Pile_Counts(Pages& pages) {
     main.Txt_gm02.handlers.DblClick = [&main](int i) { Select_All(main.Txt_gm02(i)); };
     main.Txt_gm02.handlers.GotFocus = [&main](int i) { Select_All(main.Txt_gm02(i)); };
     main.Txt_gm02.handlers.LostFocus = [&pages](int i) { Txt_gm02_LostFocus(pages, i); };
-    main.Txt_gm01.handlers.Change = [&pages](int i) {
-        Ctx x(pages);
-        Txt_gm01_Change(x, i);
-    };
 }
 
 void Pages::Reset_Pile_Grids(shell::frmMain& main) {

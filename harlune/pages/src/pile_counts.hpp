@@ -3,9 +3,16 @@
 // the lines out over the block, fills the spacing grids and every pile list,
 // redraws the plan and opens pages 2-8. Also the fender and bollard boxes.
 
+namespace forms {
+class TextBox;
+}
+
 namespace harlune::pages {
 
 class Pages;
+
+// The whole text of the box selected, as a box of page 1 shows it on focus.
+void Select_All(forms::TextBox& box);
 
 // The LostFocus of Txt_gm02(index): 0 and 1 the pile-count handling of
 // that direction, which the load and compare of page 1, the deck boxes and

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "harlune/study_positions.hpp"
-#include "pages_fixture.hpp"
+#include "page1_fixture.hpp"
 #include "pile_counts.hpp"
 #include "pile_lists.hpp"
 #include "sample_projects.hpp"
@@ -11,57 +11,10 @@
 namespace harlune::pages::testing {
 namespace {
 
-constexpr const char* kBad = "適切な値を入力して下さい";
+using PileCounts = Page1Test;
 constexpr const char* kLimit20 = "杭の最大本数は２０本までです";
 constexpr const char* kLimit40 = "杭の最大本数は４０本までです";
 constexpr const char* kBeams = "受梁設置数は２本以上設定して下さい";
-
-class PileCounts : public PagesTest {
-protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-
-    forms::TextBox& Box(int d) { return main.Txt_gm02(d); }
-    forms::FlexGrid& Grid(int d) { return pages.controls().GridofPile(d); }
-    Page_State& St() { return pages.state(); }
-    const std::vector<double>& Pos(int d) { return session.Page_Pile_Pos[d]; }
-
-    // The block as typed on sub-tab 条件その１, then sub-tab 条件その２ shown.
-    void Block(const char* length, const char* width) {
-        main.Tab_gm(0).SetTab(0);
-        main.Tab_gm_Click(0, 0);
-        for (int i : {0, 1}) {
-            auto& box = main.Txt_gm01(i);
-            sim.Focus(box);
-            sim.Select(box, 0, box.Length());
-            sim.Type(box, i == 0 ? length : width);
-        }
-        sim.ClickTab(main.Tab_gm(0), 1);
-    }
-    void Pier(bool pc, bool beamsAcross = true) {
-        main.Op_gm0(pc ? 0 : 1).SetValue(true);
-        pages.controls().Op_gm1(beamsAcross ? 2 : 3).SetValue(true);
-    }
-    // Types into a count box and leaves it; each message expected is answered.
-    void Type_Count(int d, const std::string& text, std::vector<std::string> messages = {}) {
-        for (const auto& m : messages) sim.AnswerNextMessageBox(forms::vbOK, m);
-        // Focusing the box selects its text: what is typed replaces it.
-        sim.Focus(Box(d));
-        if (text.empty())
-            sim.Key(Box(d), 8);
-        else
-            sim.Type(Box(d), text);
-        sim.Focus(main.Bt_Help(1));
-        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << text;
-    }
-    std::vector<std::string> Cells(int d, int col) {
-        std::vector<std::string> out;
-        for (int r = 1; r < Grid(d).Rows(); ++r) out.push_back(Grid(d).TextMatrix(r, col));
-        return out;
-    }
-    int Count_Calls(const std::string& call) {
-        return static_cast<int>(std::count(figures.calls.begin(), figures.calls.end(), call));
-    }
-};
 
 TEST_F(PileCounts, AnRcBlockOfThirtyMetresSpreadsFourLinesFromHalfAMetre) {
     Block("30", "20");

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "forms_qt/view.hpp"
+#include "harlune/views/page_figures.hpp"
 #include "pages_fixture.hpp"
 
 namespace harlune::pages::testing {
@@ -144,6 +145,59 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     view.Flush();
     EXPECT_TRUE(view.ImageOf(pic).save(QString::fromStdString((artifacts / "harlune_page7_zoomed.png").string())));
     rt.SetHost(&sim.host);
+}
+
+// Sub-tab 条件その２ of an opened example with the plan the program draws:
+// the pile lines of the file, laid out as its positions say; the spacing
+// editor open; sub-tab 条件その３ with its joint picture.
+TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
+    const fs::path folder = harlune::test::Temp_Folder("pages_plan");
+    shell::testing::Install_Program_Folder(folder);
+    forms::Runtime rt;
+    forms::testing::Simulator sim{rt};
+    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    Project_Session session;
+    views::Page_Figures figures;
+    Pages pages{figures};
+    shell::frmMain main{rt, session, folder, &pages};
+    figures.Attach(main);
+    {
+        forms_qt::View view(rt);
+        rt.SetHost(&view);
+        ASSERT_TRUE(shell::testing::Start_Program(main, folder));
+        const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+        fs::create_directories(artifacts);
+        for (const char* name : {"rc_pier", "pc_pier"}) {
+            sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / (std::string(name) + ".vek")).string());
+            main.Menu_FileOpen_Click();
+            sim.ClickTab(main.Tab_gm(0), 1);
+            view.Flush();
+            // The piles stand in the plan: white marks on the black picture.
+            const QImage plan = view.ImageOf(pages.controls().Pic_bm1(2));
+            int white = 0;
+            for (int y = 0; y < plan.height(); ++y)
+                for (int x = 0; x < plan.width(); ++x) white += plan.pixel(x, y) == qRgb(255, 255, 255);
+            EXPECT_GT(white, 500) << name;
+            const std::string file = std::string("harlune_page1_plan_") + name + ".png";
+            EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())));
+        }
+        // The floating editor over the spacing of line 2, the line in cyan.
+        auto& grid = pages.controls().GridofPile(0);
+        sim.DblClickCell(grid, 2, 1);
+        ASSERT_TRUE(pages.controls().Txt_gm021(0).Visible());
+        view.Flush();
+        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
+            QString::fromStdString((artifacts / "harlune_page1_spacing_editor.png").string())));
+        sim.Enter(pages.controls().Txt_gm021(0));
+        // Sub-tab 条件その３ with the joint of the example's slab.
+        sim.ClickTab(main.Tab_gm(0), 2);
+        view.Flush();
+        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
+            QString::fromStdString((artifacts / "harlune_page1_joints.png").string())));
+        rt.SetHost(&sim.host);
+    }
+    main.Cur_Page = -1;
+    shell::testing::Close_Program(main, session, folder);
 }
 
 }  // namespace

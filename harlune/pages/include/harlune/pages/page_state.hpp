@@ -33,6 +33,10 @@ struct Page_State {
     double Layout_Len = 0, Layout_Wid = 0;
     // The row of each spacing grid being edited.
     std::array<std::int16_t, 2> Pile_Grid_Row{1, 1};
+    // How the last floating editor of the pages was opened (10 by
+    // double-click, 20 by typing on its grid); 10 from an Enter commit
+    // until that editor's leave handling has run.
+    std::int16_t Edit_Open_Mode = 0, Enter_Flg = 0;
     // -1 while the compare has stored a grid of the page being committed.
     std::int16_t Stored_Flg = 0;
     // 1 while the study direction is 法線直角方向, else 2: the block-load
@@ -55,6 +59,15 @@ struct Page_State {
     // position from the block's symmetry axis, m.
     std::array<std::int16_t, 2> Fitting_Cnt{};
     std::array<double, 2> Fitting_Pos{};
+    // The basic page's values no file carries, as its store last took them:
+    // the surcharge on the connecting slab (0 does not act, 1 acts), the
+    // flag of the caption-less box, fender (0) and bollard (1) counts and
+    // positions from the block's symmetry axis.
+    struct Memory_Values {
+        std::int16_t slab_surcharge = 0, flag = 0;
+        std::array<std::int16_t, 2> fitting_count{};
+        std::array<double, 2> fitting_position{};
+    } Page1_Memory;
     // The text each pile list showed when it was last filled or handled:
     // Cmb_gm1, Cmb_gm30(0)/(1), Cmb_gm40(0), Cmb_gm50(0)/(1).
     std::string Fsk_List_Text;

@@ -1,0 +1,311 @@
+// The pile-spacing grids and their floating editors. The focus events of the
+// forms runtime come after the handler that moved the focus has returned:
+// an opening handler sets the row and mode before the editor's GotFocus reads
+// them, an Enter commit sets Enter_Flg before the editor's LostFocus does.
+#include "pile_grid_editor.hpp"
+
+#include <cstdio>
+
+#include "common/format.hpp"
+#include "harlune/pages/pages.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "pile_counts.hpp"
+#include "pile_lists.hpp"
+
+namespace harlune::pages {
+
+namespace {
+
+using shell::IsNumericText;
+using shell::TextValue;
+
+constexpr forms::Color kCyan = forms::Rgb(0, 255, 255);
+constexpr const char* kSamePlace = "同じ位置に配置することはできません";
+constexpr int kOpenByDblClick = 10, kOpenByTyping = 20, kEnterCommit = 10;
+
+struct Grid_Ctx {
+    Pages& pages;
+    PageControls& c;
+    shell::frmMain& main;
+    Page_State& st;
+    std::vector<double>& pos;
+    const int d;
+
+    Grid_Ctx(Pages& p, int dir)
+        : pages(p),
+          c(p.controls()),
+          main(c.main),
+          st(p.state()),
+          pos(main.session().Page_Pile_Pos[dir]),
+          d(dir) {}
+
+    forms::FlexGrid& Grid() const { return c.GridofPile(d); }
+    forms::TextBox& Editor() const { return c.Txt_gm021(d); }
+    int Count() const { return st.Pile_Cnt[d]; }
+    int Row() const { return st.Pile_Grid_Row[d]; }
+    double At(int k) const { return k >= 0 && k < static_cast<int>(pos.size()) ? pos[k] : 0.0; }
+    double Spacing(int r) const { return At(r) - At(r - 1); }
+    void Message(const std::string& text) const { main.runtime().MsgBox(text, forms::vbOKOnly); }
+};
+
+int Char_Count(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char ch : utf8)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Steps of the line highlight up to the spacing value: the label names the
+// line beside it in the plan, the line's spacing turns cyan.
+void Highlight_Label(Grid_Ctx& x, int r) {
+    if (r < 1 || r >= x.Grid().Rows()) return;
+    auto& label = x.c.Lbl_gm01();
+    label.SetCaption(x.Grid().TextMatrix(r, 0));
+    const double s = label.FontSize();
+    const double w = Char_Count(label.Caption()) * 20 * s;
+    const auto plan = x.pages.figures().Plan_Place();
+    const auto& pos = x.main.session().Page_Pile_Pos;
+    auto at = [&](int d, int k) { return k >= 0 && k < static_cast<int>(pos[d].size()) ? pos[d][k] : 0.0; };
+    if (x.d == 1) {
+        label.SetLeft(plan.left + plan.scale * at(1, r) - w / 2);
+        label.SetTop(plan.top + plan.scale * at(0, x.st.Pile_Cnt[0]) + 20 * s + 100);
+    } else {
+        label.SetLeft(plan.left + plan.scale * at(1, 1) - w - 50);
+        label.SetTop(plan.top + plan.scale * at(0, r) + 10 * s);
+    }
+    label.SetForeColor(kCyan);
+    label.SetVisible(true);
+    if (x.d == 1)
+        x.pages.figures().Draw_Plan_Spacing(0, r);
+    else
+        x.pages.figures().Draw_Plan_Spacing(r, 0);
+}
+
+void Highlight(Grid_Ctx& x, int r) {
+    if (r < 1 || r >= x.Grid().Rows()) return;
+    Highlight_Label(x, r);
+    x.pages.figures().Mark_Pile_Line(x.d, r);
+}
+
+// Opens the editor over the current spacing cell (DblClick, and the first
+// step of typing on the grid). Nothing opens without a count or a pile row.
+void Open_Editor(Grid_Ctx& x) {
+    auto& grid = x.Grid();
+    if (x.main.Txt_gm02(x.d).Text().empty() || grid.Rows() <= 1 || grid.Row() < 1) return;
+    if (grid.Col() != 1) grid.SetCol(1);
+    auto& editor = x.Editor();
+    editor.SetText(grid.TextMatrix(grid.Row(), 1));
+    editor.Move(grid.Left() + grid.CellLeft(), grid.Top() + grid.CellTop(), grid.CellWidth(), grid.CellHeight());
+    editor.SetVisible(true);
+    editor.SetEnabled(true);
+    editor.SetFocus();
+    x.st.Pile_Grid_Row[x.d] = static_cast<std::int16_t>(grid.Row());
+    x.st.Edit_Open_Mode = kOpenByDblClick;
+}
+
+enum class Verdict { Empty, Not_Number, Range, Same_Place, Accepted };
+
+struct Checked {
+    Verdict verdict;
+    double v = 0;     // the spacing the text denotes
+    double room = 0;  // b - a, the largest spacing allowed
+};
+
+// C1-C4 for the editor's text; a coinciding value of grid 1 may raise
+// Shared_Pos_Flg(1), a refused one of grid 0 lowers Shared_Pos_Flg(0).
+Checked Check(Grid_Ctx& x) {
+    const std::string t = x.Editor().Text();
+    if (t.empty()) return {Verdict::Empty};
+    if (!IsNumericText(t)) return {Verdict::Not_Number};
+    const int r = x.Row(), n = x.Count();
+    const double a = x.At(r - 1), b = x.At(r + 1), v = TextValue(t), pos = a + v;
+    if (v < 0 || pos > b) return {Verdict::Range, v, b - a};
+    auto& flags = x.st.Shared_Pos_Flg;
+    if (x.d == 0) {
+        bool same = false;
+        if (r == 1)
+            same = pos == x.At(2);
+        else if (r == n)
+            same = pos == x.At(r - 1);
+        else
+            same = pos == x.At(r - 1) || pos == x.At(r + 1);
+        if (same) {
+            flags[0] = 0;
+            return {Verdict::Same_Place, v, b - a};
+        }
+    } else {
+        const bool same = pos == x.At(r - 1) || pos == x.At(r + 1);
+        if (flags[0] == 0 && flags[1] == 0) {
+            if (same) flags[1] = 1;
+        } else if (flags[0] == 1 && flags[1] == 0 && same) {
+            return {Verdict::Same_Place, v, b - a};
+        }
+    }
+    return {Verdict::Accepted, v, b - a};
+}
+
+std::string Range_Message(double room) { return "0～" + General_Number(room) + "の範囲で値を入力して下さい"; }
+
+void Store(Grid_Ctx& x, double v) {
+    const int r = x.Row();
+    auto& grid = x.Grid();
+    grid.SetTextMatrix(r, 1, common::FormatPattern(v, "#0.000"));
+    x.pos[r] = x.At(r - 1) + v;
+    if (r < x.Count()) grid.SetTextMatrix(r + 1, 1, common::FormatPattern(x.At(r + 1) - x.At(r), "#0.000"));
+}
+
+void Editor_Tail(Grid_Ctx& x) {
+    if (x.st.Pile_Cnt[0] > 0 && x.st.Pile_Cnt[1] > 0) {
+        Make_StudyPosition_Lists(x.pages);
+        if (x.st.Enter_Flg != kEnterCommit) x.c.Lbl_gm01().SetVisible(false);
+        x.pages.figures().Draw_Pile_Plan();
+        x.pages.figures().Redraw_Pile_Line(x.d);
+    }
+    x.st.Enter_Flg = 0;
+    x.Editor().SetVisible(false);
+    x.Editor().SetEnabled(false);
+}
+
+void Editor_KeyPress(Grid_Ctx& x, int& key) {
+    if (key != forms::vbKeyReturn) return;
+    auto& editor = x.Editor();
+    const Checked c = Check(x);
+    switch (c.verdict) {
+    case Verdict::Empty: return x.Message("値を入力して下さい");
+    case Verdict::Not_Number: return x.Message(shell::kBadValueMessage);
+    case Verdict::Range:
+        x.Message(Range_Message(c.room));
+        if (x.d == 0) editor.SetText(General_Number(x.Spacing(x.Row())));
+        Select_All(editor);
+        key = 0;
+        return;
+    case Verdict::Same_Place: {
+        x.Message(kSamePlace);
+        const double s = x.Spacing(x.Row());
+        editor.SetText(x.d == 0 ? common::FormatPattern(s, "#0.000") : General_Number(s));
+        Select_All(editor);
+        key = 0;
+        return;
+    }
+    case Verdict::Accepted: break;
+    }
+    Store(x, c.v);
+    const int next = x.Row() < x.Count() ? x.Row() + 1 : 1;
+    x.st.Pile_Grid_Row[x.d] = static_cast<std::int16_t>(next);
+    x.Grid().SetRow(next);
+    x.Grid().SetFocus();
+    x.st.Enter_Flg = kEnterCommit;
+    editor.SetVisible(false);
+    editor.SetEnabled(false);
+    key = 0;
+}
+
+void Editor_LostFocus(Grid_Ctx& x) {
+    auto& editor = x.Editor();
+    const std::string t = editor.Text();
+    if (t.empty() || !IsNumericText(t)) {
+        x.Message(shell::kBadValueMessage);
+        editor.SetFocus();
+        return;
+    }
+    // An Enter commit has stored the value and moved on to the next row.
+    if (x.st.Enter_Flg == kEnterCommit) return Editor_Tail(x);
+    const Checked c = Check(x);
+    if (c.verdict == Verdict::Range) {
+        x.Message(Range_Message(c.room));
+        if (x.d == 0) {
+            editor.SetText(General_Number(x.Spacing(x.Row())));
+            Select_All(editor);
+            editor.SetFocus();
+        } else {
+            Select_All(editor);
+        }
+        return;
+    }
+    if (c.verdict == Verdict::Same_Place) {
+        x.Message(kSamePlace);
+        const double s = x.Spacing(x.Row());
+        editor.SetText(x.d == 0 ? common::FormatPattern(s, "#0.000") : General_Number(s));
+        Select_All(editor);
+        if (x.d == 0) editor.SetFocus();
+        return;
+    }
+    Store(x, c.v);
+    if (x.Grid().Enabled()) x.Grid().SetFocus();
+    Editor_Tail(x);
+}
+
+void Editor_GotFocus(Grid_Ctx& x) {
+    const int r = x.Row();
+    x.c.Lbl_gm01().SetVisible(false);
+    Highlight_Label(x, r);
+    auto& editor = x.Editor();
+    if (x.st.Edit_Open_Mode == kOpenByDblClick) {
+        Select_All(editor);
+    } else if (x.st.Edit_Open_Mode == kOpenByTyping) {
+        editor.SetSelStart(editor.Length());
+        editor.SetSelLength(0);
+    }
+    x.pages.figures().Mark_Pile_Line(x.d, r);
+}
+
+void Grid_KeyPress(Grid_Ctx& x, int key) {
+    Open_Editor(x);
+    auto& editor = x.Editor();
+    if ((key >= '0' && key <= '9') || key == '.')
+        editor.SetText(std::string(1, static_cast<char>(key)));
+    else if (key == forms::vbKeyReturn && x.Row() >= 1 && x.Row() < x.Grid().Rows())
+        editor.SetText(x.Grid().TextMatrix(x.Row(), 1));
+    else
+        editor.SetText("");
+    x.st.Edit_Open_Mode = kOpenByTyping;
+}
+
+}  // namespace
+
+std::string General_Number(double value) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    std::string s = buffer;
+    return s == "-0" ? "0" : s;
+}
+
+void Wire_Pile_Grids(Pages& pages) {
+    auto& c = pages.controls();
+    c.GridofPile.handlers.Click = [&pages](int d) {
+        Grid_Ctx x(pages, d);
+        pages.state().Pile_Grid_Row[d] = static_cast<std::int16_t>(x.Grid().Row());
+        Highlight(x, x.Grid().Row());
+    };
+    c.GridofPile.handlers.RowColChange = [&pages](int d) {
+        Grid_Ctx x(pages, d);
+        Highlight(x, x.Grid().Row());
+    };
+    c.GridofPile.handlers.DblClick = [&pages](int d) {
+        Grid_Ctx x(pages, d);
+        Open_Editor(x);
+    };
+    c.GridofPile.handlers.KeyPress = [&pages](int d, int& key) {
+        Grid_Ctx x(pages, d);
+        Grid_KeyPress(x, key);
+    };
+    c.GridofPile.handlers.LostFocus = [&pages](int d) {
+        pages.controls().Lbl_gm01().SetVisible(false);
+        pages.figures().Draw_Pile_Plan();
+        pages.figures().Redraw_Pile_Line(d);
+    };
+    c.Txt_gm021.handlers.GotFocus = [&pages](int d) {
+        Grid_Ctx x(pages, d);
+        Editor_GotFocus(x);
+    };
+    c.Txt_gm021.handlers.KeyPress = [&pages](int d, int& key) {
+        Grid_Ctx x(pages, d);
+        Editor_KeyPress(x, key);
+    };
+    c.Txt_gm021.handlers.LostFocus = [&pages](int d) {
+        Grid_Ctx x(pages, d);
+        Editor_LostFocus(x);
+    };
+}
+
+}  // namespace harlune::pages

@@ -1,0 +1,148 @@
+// Page 1's deck boxes, connecting slab and joints: the copies the plan and
+// the pile layout read, the refusals, the slab rules and the joint pictures.
+#include "page1_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+class DeckShape : public Page1Test {
+protected:
+    forms::TextBox& Deck(int i) { return main.Txt_gm01(i); }
+    // Sub-tab 条件その１ shown, `text` typed over box i; left when `leave`.
+    void Type_Deck(int i, const std::string& text, bool leave = true, std::vector<std::string> messages = {}) {
+        for (const auto& m : messages) sim.AnswerNextMessageBox(forms::vbOK, m);
+        if (main.Tab_gm(0).Tab() != 0) sim.ClickTab(main.Tab_gm(0), 0);
+        sim.Focus(Deck(i));
+        if (text.empty())
+            sim.Key(Deck(i), 8);
+        else
+            sim.Type(Deck(i), text);
+        if (leave) sim.Focus(main.Bt_Help(0));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << i << " " << text;
+    }
+    int Shown_Picture() {
+        int shown = -1;
+        for (int p = 4; p <= 18; ++p)
+            if (pages.controls().Pic_bm1(p).Visible()) {
+                EXPECT_EQ(shown, -1) << "two pictures shown";
+                shown = p;
+            }
+        return shown;
+    }
+};
+
+TEST_F(DeckShape, TheBlockLengthIsCopiedAsItIsTypedAndFormattedWhenLeft) {
+    sim.ClickTab(main.Tab_gm(0), 0);
+    sim.Focus(Deck(0));
+    EXPECT_EQ(Deck(0).SelLength(), Deck(0).Length());
+    figures.calls.clear();
+    const std::pair<char, double> keys[] = {{'1', 1}, {'2', 12}, {'.', 12}, {'5', 12.5}};
+    for (const auto& [key, copy] : keys) {
+        sim.Key(Deck(0), key);
+        EXPECT_EQ(St().Edit_Len, copy) << key;
+    }
+    EXPECT_TRUE(figures.calls.empty());
+    sim.Focus(main.Bt_Help(0));
+    EXPECT_EQ(Deck(0).Text(), "12.500");
+    EXPECT_EQ(figures.calls, std::vector<std::string>{"Draw_Pile_Plan()"});
+}
+
+TEST_F(DeckShape, LeavingABoxRefusesWhatItCannotHold) {
+    struct Case {
+        int box;
+        const char* typed;
+        bool refused;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "-3", true, ""},     {2, "-3", false, "-3.000"}, {0, "", true, ""},      {5, "abc", true, ""},
+        {8, "-1", true, ""},     {7, "-1", false, "-1.000"}, {4, "-0.5", true, ""},  {3, "1.5", false, "1.500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        Type_Deck(c.box, c.typed, true, c.refused ? std::vector<std::string>{kBad} : std::vector<std::string>{});
+        EXPECT_EQ(Deck(c.box).Text(), c.shown);
+        // The focus goes where the user put it.
+        EXPECT_EQ(main.ActiveControl(), &main.Bt_Help(0));
+    }
+}
+
+TEST_F(DeckShape, ARefusedBlockLengthIsNotStored) {
+    const fs::path path = fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek";
+    sim.fileDialogs.ExpectPath(path.string());
+    main.Menu_FileOpen_Click();
+    ASSERT_EQ(Deck(0).Text(), "39.000");
+    Type_Deck(0, "", true, {kBad});
+    main.Switch_Page("cal_pil");
+    EXPECT_EQ(session.data.geometry.block_length, 39.0);
+    main.Switch_Page("kihon");
+    EXPECT_EQ(Deck(0).Text(), "39.000");
+}
+
+TEST_F(DeckShape, TheSlabWidthAndTreatmentDecideWhatIsOfferedAndWhichJointIsDrawn) {
+    auto& c = pages.controls();
+    struct Case {
+        const char* slab;
+        int treatment;  // Op_gm01: 0 member, 1 load
+        int joint0, joint1;
+        bool frame, slab_joint, surcharge;
+        int picture;
+    };
+    const Case cases[] = {
+        {"0", 0, 2, 3, false, false, false, 6},   {"0", 1, 4, 0, false, false, false, 8},
+        {"6", 0, 1, 3, true, true, false, 17},    {"6", 1, 1, 3, true, false, true, 10},
+        {"2.5", 0, 0, 0, true, true, false, 14},  {"2.5", 1, 2, 0, true, false, true, 11},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.slab) + " treatment " + std::to_string(k.treatment));
+        c.Op_gm01(k.treatment).SetValue(true);
+        c.Cmb_gm001(0).SetListIndex(k.joint0);
+        c.Cmb_gm001(1).SetListIndex(k.joint1);
+        Type_Deck(4, k.slab);
+        EXPECT_EQ(main.Frm_gm1(22).Enabled(), k.frame);
+        EXPECT_EQ(c.Op_gm01(0).Enabled(), k.frame);
+        EXPECT_EQ(c.Op_gm01(1).Enabled(), k.frame);
+        EXPECT_EQ(c.Cmb_gm001(1).Enabled(), k.slab_joint);
+        EXPECT_EQ(c.Lbl_gm1(112).Enabled(), k.slab_joint);
+        EXPECT_EQ(c.Op_gm01(2).Enabled(), k.surcharge);
+        EXPECT_EQ(c.Op_gm01(3).Enabled(), k.surcharge);
+        EXPECT_EQ(Shown_Picture(), k.picture);
+    }
+    // With a slab, the treatment alone switches the slab's joint and the surcharge.
+    c.Op_gm01(0).SetValue(true);
+    EXPECT_TRUE(c.Cmb_gm001(1).Enabled());
+    EXPECT_FALSE(c.Op_gm01(2).Enabled());
+    // Choosing the deck's joint shows its picture with a slab.
+    c.Cmb_gm001(0).SetListIndex(3);
+    EXPECT_EQ(Shown_Picture(), 12);
+    // Every picture is drawn, none is left blank.
+    for (int p = 4; p <= 18; ++p) EXPECT_GT(c.Pic_bm1(p).DisplayList().size(), 20u) << p;
+}
+
+TEST_F(DeckShape, TheLayoutFollowsTheBlockOnlyOnceBothCountsAreSet) {
+    EXPECT_FALSE(main.Tab_gm(0).TabEnabled(1));
+    Type_Deck(0, "30");
+    EXPECT_FALSE(main.Tab_gm(0).TabEnabled(1));
+    Type_Deck(1, "20");
+    EXPECT_TRUE(main.Tab_gm(0).TabEnabled(1));
+    sim.ClickTab(main.Tab_gm(0), 1);
+    Type_Count(1, "3");
+    figures.calls.clear();
+    Type_Deck(0, "40");
+    EXPECT_EQ(Count_Calls("Draw_Pile_Marks()"), 0);
+    sim.ClickTab(main.Tab_gm(0), 1);
+    Type_Count(0, "4");
+    figures.calls.clear();
+    Type_Deck(0, "33");
+    EXPECT_EQ(Count_Calls("Draw_Pile_Marks()"), 2);
+    // The lines of direction 0 are spread over the new length.
+    // (33 - 1) / 3 = 10.667: the last line at 0.5 + 3 x 10.667.
+    EXPECT_NEAR(Pos(0)[4], 32.501, 1e-9);
+    EXPECT_EQ(Pos(0)[5], 33.0);
+    // A cleared width leaves the sub-tab open.
+    Type_Deck(1, "", true, {kBad});
+    EXPECT_TRUE(main.Tab_gm(0).TabEnabled(1));
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing

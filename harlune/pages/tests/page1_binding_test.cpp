@@ -1,0 +1,145 @@
+// Page 1's binding: what its load, compare and store do beyond moving values.
+#include <fstream>
+#include <iterator>
+
+#include "page1_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Page1Binding : public Page1Test {
+protected:
+    fs::path Open_Copy(const char* name) {
+        const fs::path file = folder / "DATA" / name;
+        fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / name, file, fs::copy_options::overwrite_existing);
+        sim.fileDialogs.ExpectPath(file.string());
+        main.Menu_FileOpen_Click();
+        return file;
+    }
+    bool Flagged() const { return session.Changed_Flg[0] == -1 && session.Changed_Flg[1] == -1; }
+    bool Clean() const { return session.Changed_Flg[0] == 0 && session.Changed_Flg[1] == 0; }
+    void Commit() {
+        main.Switch_Page("cal_pil");
+        main.Switch_Page("kihon");
+    }
+};
+
+TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWas) {
+    // rc_pier_limit_state.vek studies 法線平行方向 but holds load direction 0,
+    // which showing page 1 sets to -1 as its study direction says.
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek"}) {
+        SCOPED_TRACE(name);
+        figures.calls.clear();
+        const fs::path file = Open_Copy(name);
+        // The handling ran once per direction with the counts read; the
+        // marks are drawn once, by direction 1.
+        EXPECT_EQ(Count_Calls("Draw_Pile_Marks()"), 1);
+        session.Changed_Flg = {0, 0};
+        figures.calls.clear();
+        Commit();
+        main.Tab_gm(0).SetTab(1);
+        main.Tab_gm_Click(0, 1);
+        Commit();
+        EXPECT_EQ(Count_Calls("Draw_Pile_Marks()"), 0);
+        EXPECT_TRUE(Clean());
+        main.Menu_FileSave_Click();
+        const std::string saved = Bytes(file);
+        ASSERT_FALSE(saved.empty());
+        EXPECT_TRUE(saved == Bytes(fs::path(VEK_PROGRAM_DIR) / "examples" / name));
+    }
+}
+
+TEST_F(Page1Binding, ACountTypedButNotLeftIsAppliedOrRefusedAtTheCommit) {
+    Open_Copy("rc_pier.vek");
+    ASSERT_EQ(St().Pile_Cnt[0], 6);
+    session.Changed_Flg = {0, 0};
+    sim.ClickTab(main.Tab_gm(0), 1);
+    sim.Focus(Box(0));
+    sim.Type(Box(0), "5");
+    main.Toolbar2_ButtonClick(8);
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(St().Pile_Cnt[0], 5);
+    EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 5);
+    EXPECT_EQ(session.Stored_Pile_Cnt[0], 5);
+    EXPECT_EQ(session.data.piles.size(), 6u);
+    EXPECT_EQ(session.data.geometry.pile_positions[0].size(), 7u);
+
+    for (const char* typed : {"0", "abc"}) {
+        SCOPED_TRACE(typed);
+        main.Toolbar2_ButtonClick(1);
+        sim.ClickTab(main.Tab_gm(0), 1);
+        sim.Focus(Box(0));
+        sim.Type(Box(0), typed);
+        sim.AnswerNextMessageBox(forms::vbOK, kBad);
+        main.Toolbar2_ButtonClick(8);
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 5);
+        EXPECT_EQ(session.data.piles.size(), 6u);
+        EXPECT_EQ(Box(0).Text(), "5");
+    }
+}
+
+TEST_F(Page1Binding, AMovedLineRaisesTheFlagsTheFarEdgeIsOnlyCopied) {
+    Open_Copy("rc_pier.vek");
+    const int n = session.data.geometry.Pile_Line_Cnt[0];
+    session.Changed_Flg = {0, 0};
+    session.Page_Pile_Pos[0][n + 1] += 1;
+    Commit();
+    EXPECT_TRUE(Clean());
+    EXPECT_EQ(session.data.geometry.pile_positions[0][n + 1], session.Page_Pile_Pos[0][n + 1]);
+    session.Page_Pile_Pos[0][2] += 0.5;
+    Commit();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.geometry.pile_positions[0][2], session.Page_Pile_Pos[0][2]);
+}
+
+TEST_F(Page1Binding, ValuesNoFileCarriesAreStoredWithoutAChangeTheSeaLevelRaisesOne) {
+    Open_Copy("rc_pier.vek");
+    session.Changed_Flg = {0, 0};
+    main.Txt_gm02(2).SetText("3");
+    main.Txt_gm02(5).SetText("-1.5");
+    pages.controls().Chk_gm01(0).SetValue(1);
+    Commit();
+    EXPECT_TRUE(Clean());
+    EXPECT_EQ(St().Page1_Memory.fitting_count[0], 3);
+    EXPECT_EQ(St().Page1_Memory.fitting_position[1], -1.5);
+    EXPECT_EQ(St().Page1_Memory.flag, 1);
+    EXPECT_EQ(main.Txt_gm02(5).Text(), "-1.500");
+    main.Txt_gm01(9).SetText("2.5");
+    Commit();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.geometry.sea_level, 2.5);
+}
+
+TEST_F(Page1Binding, TheSideFileDecidesWhetherPageEightOffersTheSectionCheck) {
+    for (int sw : {0, 1, 0}) {
+        main.Side.secCheckSw = sw;
+        Commit();
+        EXPECT_EQ(main.Frm_gm3(18).Visible(), sw != 0);
+    }
+}
+
+TEST_F(Page1Binding, TheJointsAndTheSlabControlsFollowTheLoadedProject) {
+    Open_Copy("rc_pier.vek");
+    const auto& g = session.data.geometry;
+    auto& c = pages.controls();
+    EXPECT_EQ(c.Cmb_gm001(0).ListIndex(), g.joints[0]);
+    EXPECT_EQ(c.Cmb_gm001(1).ListIndex(), g.joints[1]);
+    // The example's slab is a load: its joint list is not offered.
+    ASSERT_EQ(g.slab_treatment, 1);
+    EXPECT_FALSE(c.Cmb_gm001(1).Enabled());
+    EXPECT_TRUE(c.Op_gm01(2).Enabled());
+    session.Changed_Flg = {0, 0};
+    c.Cmb_gm001(0).SetListIndex(0);
+    Commit();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.geometry.joints[0], 0);
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
