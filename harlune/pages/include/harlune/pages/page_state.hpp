@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace harlune::pages {
 
@@ -19,6 +20,11 @@ struct Page_State {
     // support grids.
     std::array<std::int16_t, 3> Sel_Line{};
     std::array<std::int16_t, 4> Sel_Pile{};
+    // The soil lists Cmb_gm50(0) and (1): the position each shows (the
+    // arrows step from it) and the text each showed when its Click was last
+    // handled; a Click on that same text changes nothing.
+    std::array<std::int16_t, 2> Doso_List_Idx{};
+    std::array<std::string, 2> Doso_List_Text{};
     // The pier kind and design situation chosen on the partial-factor tab.
     std::array<std::int16_t, 2> PF_Sel{-1, -1};
     // Block length and width the pile lines were last laid out for.

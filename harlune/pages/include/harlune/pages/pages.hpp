@@ -43,6 +43,8 @@ public:
     // Creates every control of the eight pages (on every load of the window)
     // and wires the handlers of the pages.
     void Design(shell::frmMain& main) override;
+    // Start-up layout of the pages' grids (the soil grid).
+    void SetUp(shell::frmMain& main) override;
     // Page 7 shown: rebuilds the section view of the chosen bent and repaints.
     void Make_Dan_View(shell::frmMain& main) override;
 
