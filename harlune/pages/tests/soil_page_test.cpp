@@ -6,6 +6,7 @@
 #include "harlune/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
+#include "soil_lists.hpp"
 #include "soil_page.hpp"
 
 namespace harlune::pages::testing {
@@ -50,22 +51,7 @@ protected:
     Soil_Layers& Soil(int i, int j) { return session.data.pile(i, j).soil; }
     bool Flagged() const { return session.Changed_Flg[0] == -1 && session.Changed_Flg[1] == -1; }
 
-    // The soil lists as the pile-count handling fills them: per list, the
-    // first item selected in code (its Click), then the remembered text.
-    void Fill_Lists(bool lineListFirst = true) {
-        const char* prefixes[] = {"法線平行方向 杭", "法線直角方向 杭"};
-        const int order[2] = {lineListFirst ? 0 : 1, lineListFirst ? 1 : 0};
-        for (const int q : order) {
-            auto& list = List(q);
-            list.Clear();
-            for (int k = 1; k <= State().Pile_Cnt[static_cast<std::size_t>(q)]; ++k) {
-                std::string number = std::to_string(k);
-                list.AddItem(prefixes[q] + std::string(4 - number.size(), ' ') + number + " 列目");
-            }
-            list.SetListIndex(0);
-            State().Doso_List_Text[static_cast<std::size_t>(q)] = list.Text();
-        }
-    }
+    void Fill_Lists(bool lineListFirst = true) { Fill_Soil_Lists(pages, lineListFirst); }
 
     // A pier built in code with its counts accepted on page 1, shown on page 5.
     void Pier(int along, int across) {

@@ -10,6 +10,7 @@
 
 #include "forms_qt/view.hpp"
 #include "pages_fixture.hpp"
+#include "soil_lists.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -21,19 +22,8 @@ TEST_F(PagesTest, PageFiveShowsAnExamplesSoilWithTheMethodListOpen) {
     const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
     sim.fileDialogs.ExpectPath(example.string());
     main.Menu_FileOpen_Click();
-    // The soil lists as the pile-count handling fills them.
+    Fill_Soil_Lists(pages);
     auto& c = pages.controls();
-    const char* prefixes[] = {"法線平行方向 杭", "法線直角方向 杭"};
-    for (int q = 0; q < 2; ++q) {
-        auto& list = c.Cmb_gm50(q);
-        list.Clear();
-        for (int k = 1; k <= pages.state().Pile_Cnt[static_cast<std::size_t>(q)]; ++k) {
-            const std::string n = std::to_string(k);
-            list.AddItem(prefixes[q] + std::string(4 - n.size(), ' ') + n + " 列目");
-        }
-        list.SetListIndex(0);
-        pages.state().Doso_List_Text[static_cast<std::size_t>(q)] = list.Text();
-    }
     main.Switch_Page("doso");
     ASSERT_EQ(main.Cur_Page, 5);
     ASSERT_TRUE(sim.Choose(c.Cmb_gm50(1), 2));
