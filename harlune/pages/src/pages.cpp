@@ -5,6 +5,7 @@
 #include "basic_options.hpp"
 #include "designs.hpp"
 #include "page_bindings.hpp"
+#include "pile_counts.hpp"
 #include "soil_page.hpp"
 
 namespace harlune::pages {
@@ -41,11 +42,10 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page7(c);
     Design_Page8(c);
     Wire_Basic_Options(*this);
+    Wire_Pile_Counts(*this);
     Wire_Page7(c, *this);
     Wire_Page5(*this);
 }
-
-void Pages::SetUp(shell::frmMain& main) { Init_GridofDoso(main, controls().GridofDoso()); }
 
 const Page_Table* Pages::Table(int page) const {
     return page >= 1 && page <= 8 ? tables_[static_cast<std::size_t>(page)] : nullptr;

@@ -65,13 +65,12 @@ protected:
         ASSERT_EQ(main.Cur_Page, 5);
     }
 
-    // A copy of an example opened and its lists filled as page 1 does.
+    // A copy of an example opened: page 1 accepts its counts and fills the lists.
     fs::path Open_Example(const std::string& name) {
         const fs::path copy = folder / "DATA" / name;
         fs::copy_file(Example(name), copy, fs::copy_options::overwrite_existing);
         sim.fileDialogs.ExpectPath(copy.string());
         main.Menu_FileOpen_Click();
-        Fill_Lists();
         return copy;
     }
     static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
@@ -628,7 +627,6 @@ TEST_F(SoilPage, TheExamplesSoilIsEnteredFromNothingAndSavedByteIdentical) {
     fs::copy_file(expected, work);
     sim.fileDialogs.ExpectPath(work.string());
     main.Menu_FileOpen_Click();
-    Fill_Lists();
     for (auto& line : session.data.piles)
         for (auto& pile : line) {
             auto unit = pile.soil.unit_weight;

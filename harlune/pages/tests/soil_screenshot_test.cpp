@@ -10,7 +10,6 @@
 
 #include "forms_qt/view.hpp"
 #include "pages_fixture.hpp"
-#include "soil_lists.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -22,7 +21,6 @@ TEST_F(PagesTest, PageFiveShowsAnExamplesSoilWithTheMethodListOpen) {
     const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
     sim.fileDialogs.ExpectPath(example.string());
     main.Menu_FileOpen_Click();
-    Fill_Soil_Lists(pages);
     auto& c = pages.controls();
     main.Switch_Page("doso");
     ASSERT_EQ(main.Cur_Page, 5);

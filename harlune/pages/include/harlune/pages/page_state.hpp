@@ -20,11 +20,8 @@ struct Page_State {
     // support grids.
     std::array<std::int16_t, 3> Sel_Line{};
     std::array<std::int16_t, 4> Sel_Pile{};
-    // The soil lists Cmb_gm50(0) and (1): the position each shows (the
-    // arrows step from it) and the text each showed when its Click was last
-    // handled; a Click on that same text changes nothing.
+    // The position each soil list Cmb_gm50(0), (1) shows: the arrows step from it.
     std::array<std::int16_t, 2> Doso_List_Idx{};
-    std::array<std::string, 2> Doso_List_Text{};
     // The pier kind and design situation chosen on the partial-factor tab.
     std::array<std::int16_t, 2> PF_Sel{-1, -1};
     // Block length and width the pile lines were last laid out for.
@@ -38,6 +35,26 @@ struct Page_State {
     std::int16_t Study_Dir = 2;
     // The beam-count guard is choosing the other beam direction itself.
     bool Beam_Fallback = false;
+
+    // -1 asks the next pile-count handling to lay its direction out afresh.
+    std::int16_t Pile_Rebuild_Flg = 0;
+    // The pier type (0 PC, 1 RC) and beam direction (0 法線直角方向,
+    // 1 法線平行方向) the pile layout was last built for.
+    std::int16_t RCPC_Flg = 0, UKeP_Flg = 0;
+    // 1 while two neighbouring pile lines of the direction share a position.
+    std::array<std::int16_t, 2> Shared_Pos_Flg{};
+    // Block length, width and slab width as last typed into Txt_gm01(0),
+    // (1) and (4).
+    double Edit_Len = 0, Edit_Wid = 0, Edit_Slab_Wid = 0;
+    // Fenders (0) and bollards (1): the count last accepted and the
+    // position from the block's symmetry axis, m.
+    std::array<std::int16_t, 2> Fitting_Cnt{};
+    std::array<double, 2> Fitting_Pos{};
+    // The text each pile list showed when it was last filled or handled:
+    // Cmb_gm1, Cmb_gm30(0)/(1), Cmb_gm40(0), Cmb_gm50(0)/(1).
+    std::string Fsk_List_Text;
+    std::array<std::string, 2> KuiSun_List_Text, Doso_List_Text;
+    std::string KuiSeko_List_Text;
 };
 
 }  // namespace harlune::pages
