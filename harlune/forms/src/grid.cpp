@@ -379,6 +379,11 @@ void ZebGrid::SetCurrent(int r, int c) {
 
 std::optional<std::string> ZebGrid::AcceptedText(int r, int c, const std::string& input) const {
   if (!IsEditable(r, c)) return std::nullopt;
+  return CellRules(r, c, input);
+}
+
+std::optional<std::string> ZebGrid::CellRules(int r, int c, const std::string& input) const {
+  if (!cells_.Valid(r, c) || r < fixedRows_ || c < fixedCols_ || IsLocked(r, c)) return std::nullopt;
   const Column& col = ColAt(c);
   if (col.kind == 1) {
     if (input.empty()) return input;
@@ -413,7 +418,9 @@ void ZebGrid::SetEditText(const std::string& v) {
 bool ZebGrid::FinishEdit() {
   if (!editing_) return true;
   editing_ = false;
-  auto accepted = AcceptedText(editRow_, editCol_, editText_);
+  // An edit opened on an enabled grid still counts when its page has been
+  // disabled since (the page switch disables the pages before it commits).
+  auto accepted = CellRules(editRow_, editCol_, editText_);
   Changed();
   if (!accepted) return false;
   if (*accepted != cells_.Text(editRow_, editCol_)) {

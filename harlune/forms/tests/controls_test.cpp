@@ -121,6 +121,13 @@ TEST_F(Grids, FinishEditStoresTheOpenEditAndHintsFollowTheColumn) {
   EXPECT_TRUE(z.FinishEdit());     // the page's finishing operation before it reads
   EXPECT_EQ(z.CellText(2, 1), "3.250");
   EXPECT_FALSE(z.Editing());
+  // An edit still open when the grid's page is disabled (a page switch) counts.
+  ASSERT_TRUE(sim.BeginCellEdit(z, 3, 1));
+  ASSERT_TRUE(sim.CellEditText(z, "1.5"));
+  z.SetEnabled(false);
+  EXPECT_TRUE(z.FinishEdit());
+  EXPECT_EQ(z.CellText(3, 1), "1.500");
+  z.SetEnabled(true);
   // Resizing keeps the cells that survive.
   z.SetRows(3);
   z.SetRows(5);

@@ -9,6 +9,7 @@
 #include "deck_shape.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
+#include "soil_page.hpp"
 
 namespace harlune::pages {
 
@@ -49,10 +50,12 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Pile_Grids(*this);
     Wire_Deck_Shape(*this);
     Wire_Page7(c, *this);
+    Wire_Page5(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
     if (&controls().main != &main) return;
+    Init_GridofDoso(main, controls().GridofDoso());
     Init_GridofPile(*this);
     Set_Joint_Lists(*this);
     Setup_Page3_Grids(*this);

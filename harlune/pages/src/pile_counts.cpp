@@ -11,6 +11,7 @@
 #include "harlune/shell/text_rules.hpp"
 #include "harlune/study_positions.hpp"
 #include "pile_lists.hpp"
+#include "soil_page.hpp"
 
 namespace harlune::pages {
 

@@ -202,6 +202,9 @@ class ZebGrid : public Control {
   };
   Column& ColAt(int c);
   const Column& ColAt(int c) const;
+  // The cell's own rules on a text (fixed, locked, list, format), whatever
+  // the control's enabled state.
+  std::optional<std::string> CellRules(int r, int c, const std::string& input) const;
   CellTable cells_;
   std::vector<Column> cols_;
   std::vector<double> rowHeight_;

@@ -27,6 +27,8 @@ struct Page_State {
     // support grids.
     std::array<std::int16_t, 3> Sel_Line{};
     std::array<std::int16_t, 4> Sel_Pile{};
+    // The position each soil list Cmb_gm50(0), (1) shows: the arrows step from it.
+    std::array<std::int16_t, 2> Doso_List_Idx{};
     // The pier kind and design situation chosen on the partial-factor tab.
     std::array<std::int16_t, 2> PF_Sel{-1, -1};
     // Block length and width the pile lines were last laid out for.
