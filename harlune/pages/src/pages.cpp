@@ -5,6 +5,7 @@
 #include "basic_options.hpp"
 #include "designs.hpp"
 #include "page_bindings.hpp"
+#include "pile_grids.hpp"
 
 namespace harlune::pages {
 
@@ -41,6 +42,11 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page8(c);
     Wire_Basic_Options(*this);
     Wire_Page7(c, *this);
+    Wire_Pile_Grids(c, *this);
+}
+
+void Pages::SetUp(shell::frmMain& main) {
+    if (controls_ && &controls_->main == &main) Init_GridofFsk(*this);
 }
 
 const Page_Table* Pages::Table(int page) const {

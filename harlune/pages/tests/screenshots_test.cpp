@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "forms_qt/view.hpp"
-#include "pages_fixture.hpp"
+#include "pile_fixture.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -118,6 +118,36 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     sim.MouseDown(pic, 1, 0, 300, 200);
     view.Flush();
     EXPECT_TRUE(view.ImageOf(pic).save(QString::fromStdString((artifacts / "harlune_page7_zoomed.png").string())));
+    rt.SetHost(&sim.host);
+}
+
+// Page 2 with the example: both sub-tabs, a pile column highlighted.
+TEST_F(PagesTest, PageTwoShowsTheExamplePilesAndCorrosion) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    sim.fileDialogs.ExpectPath(example.string());
+    main.Menu_FileOpen_Click();
+    Fill_Pile_Lists(pages);
+    main.Switch_Page("kui_sun");
+    ASSERT_EQ(main.Cur_Page, 2);
+    auto& c = pages.controls();
+    ASSERT_TRUE(sim.Click(c.Bt_gm31(2)));
+    ASSERT_TRUE(sim.ClickCell(c.GridofKuiSun(0), 4, 2));
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    for (int t = 0; t < 2; ++t) {
+        main.Tab_gm(1).SetTab(t);
+        if (t == 1) {
+            ASSERT_TRUE(sim.Click(c.Bt_gm11(3)));
+        }
+        view.Flush();
+        const std::string file = "harlune_page2_rc_pier_" + std::to_string(t) + ".png";
+        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
+            << file;
+    }
+    EXPECT_EQ(c.GridofFsk().CellText(3, 1), "仮想地表面");
     rt.SetHost(&sim.host);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace harlune::pages {
 
@@ -32,6 +33,19 @@ struct Page_State {
     std::int16_t Study_Dir = 2;
     // The beam-count guard is choosing the other beam direction itself.
     bool Beam_Fallback = false;
+
+    // The pile lists of the pile grids: Cmb_gm30(0) page 2, Cmb_gm30(1)
+    // page 8, and Cmb_gm1 the corrosion grid. The position of the entry
+    // shown and the text of the entry last handled, against which a Click
+    // tells a new entry from the one shown.
+    std::array<std::int16_t, 2> KuiSun_List_Pos{};
+    std::array<std::string, 2> KuiSun_List_Text{};
+    std::int16_t Fsk_List_Pos = 0;
+    std::string Fsk_List_Text;
+    // The pile grid clicked last and, per grid, its row and column then:
+    // the column is the pile the editor works on.
+    std::int16_t KuiSun_Index = 0;
+    std::array<std::int16_t, 2> KuiSun_Row{}, KuiSun_Col{};
 };
 
 }  // namespace harlune::pages

@@ -45,6 +45,8 @@ public:
     void Design(shell::frmMain& main) override;
     // Page 7 shown: rebuilds the section view of the chosen bent and repaints.
     void Make_Dan_View(shell::frmMain& main) override;
+    // The load step's layouts: the corrosion grid.
+    void SetUp(shell::frmMain& main) override;
 
     // The controls of the window last designed; throws before the first design.
     PageControls& controls() const;
