@@ -408,6 +408,8 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         s.KuiSun_Col[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(g.Col());
         Colour_GridofKuiSun(pages, index, true);
     };
+    // A double click comes after the Click that chose the column.
+    c.GridofKuiSun.handlers.DblClick = [&pages](int) { pages.Show_KuiSun(pages.controls().main); };
     c.GridofKuiSun.handlers.LostFocus = [&pages](int index) { Colour_GridofKuiSun(pages, index, false); };
     c.GridofKuiSun.handlers.GotFocus = [&c](int index) { c.main.Hint_Pile(index, 7, 0); };
     c.Op_gm3.handlers.GotFocus = [&c](int index) { c.main.Hint_Pile(index, 6, 0); };

@@ -46,6 +46,10 @@ struct Page_State {
     // the column is the pile the editor works on.
     std::int16_t KuiSun_Index = 0;
     std::array<std::int16_t, 2> KuiSun_Row{}, KuiSun_Col{};
+    // The pile editor's catalogue diameter and thicknesses as they stood
+    // when its catalogue use was last cleared.
+    std::string Kept_Dia_Text;
+    std::array<std::string, 2> Kept_Thick_Text{};
 };
 
 }  // namespace harlune::pages
