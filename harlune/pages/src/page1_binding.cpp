@@ -1,11 +1,13 @@
 // Page 1 "基本条件": its binding table. Bound so far: the title, the four
 // option groups that shape every page, the study conditions, the deck and
-// ground-surface boxes, the slab treatment and the concrete values; the
-// count boxes show the counts. The counts, positions, study positions, joints
-// and memory-only values come with the pile-count handling and the rest
-// of the page.
+// ground-surface boxes, the pile-line counts and positions with the study
+// positions, the slab treatment and the concrete values. The joints and the
+// memory-only values come with the rest of the page.
+#include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "page_bindings.hpp"
+#include "pile_counts.hpp"
+#include "pile_lists.hpp"
 
 namespace harlune::pages {
 
@@ -19,20 +21,50 @@ constexpr Option_Member kCalcDirection[] = {{12, 0}, {11, 1}};
 constexpr Option_Member kBeamDirection[] = {{2, 0}, {3, 1}};
 constexpr Option_Member kSlabTreatment[] = {{0, 0}, {1, 1}};
 
-// The count boxes show the counts of the data.
-void Show_Pile_Counts(R& r) {
-    for (int d = 0; d < 2; ++d)
-        r.Get<forms::TextBox>({"Txt_gm02", d}).SetText(Shown_Number(r.data.geometry.Pile_Line_Cnt[d], "#0"));
+// The pier type the layout is built for follows the loaded type.
+void Remember_Pier_Type(R& r) {
+    const auto type = r.data.basic.pier_type;
+    if (type == 0 || type == 1) r.state.RCPC_Flg = type;
 }
 
-// Until the pile-count handling runs in this load, the counts just read are
-// accepted as they stand and the pages that need them are opened.
-void Accept_Read_Counts(R& r) {
-    if (r.session.Pile_Reload_Flg == -1) {
-        r.state.Pile_Cnt = r.session.Stored_Pile_Cnt;
-        r.session.Pile_Reload_Flg = 0;
+// The count boxes show the committed counts; no pile lines show nothing.
+void Show_Pile_Counts(R& r) {
+    for (int d = 0; d < 2; ++d) {
+        const int n = r.data.geometry.Pile_Line_Cnt[d];
+        r.Get<forms::TextBox>({"Txt_gm02", d}).SetText(n > 0 ? Shown_Number(n, "#0") : "");
     }
-    if (r.state.Pile_Cnt[0] > 0 && r.state.Pile_Cnt[1] > 0) r.main.Enable_Pages(true);
+}
+
+void Remember_Beam_Direction(R& r) { r.state.UKeP_Flg = r.data.geometry.beam_direction == 0 ? 0 : 1; }
+
+// After a file read the pile-count handling takes the counts and positions
+// just read, once for each direction.
+void Apply_Read_Counts(R& r) {
+    if (r.session.Pile_Reload_Flg != -1) return;
+    r.state.Pile_Rebuild_Flg = 0;
+    Txt_gm02_LostFocus(r.pages, 0);
+    Txt_gm02_LostFocus(r.pages, 1);
+    r.session.Pile_Reload_Flg = 0;
+}
+
+void Rebuild_Study_Positions(R& r) {
+    const auto& n = r.data.geometry.Pile_Line_Cnt;
+    if (n[0] > 0 && n[1] > 0) Make_StudyPosition_Lists(r.pages);
+}
+
+// The counts the handling accepted, never a refused or untried box text,
+// and the positions page 1 holds, far edge included.
+void Store_Pile_Lines(R& r) {
+    auto& g = r.data.geometry;
+    for (int d = 0; d < 2; ++d) {
+        const int n = r.state.Pile_Cnt[d];
+        g.Pile_Line_Cnt[d] = static_cast<std::int16_t>(n);
+        r.session.Stored_Pile_Cnt[d] = static_cast<std::int16_t>(n);
+        const auto& pos = r.session.Page_Pile_Pos[d];
+        auto& ref = g.pile_positions[d];
+        ref.resize(static_cast<std::size_t>(n) + 2, 0.0);
+        for (int k = 1; k <= n + 1 && k < static_cast<int>(pos.size()); ++k) ref[k] = pos[k];
+    }
 }
 
 constexpr Binding kBindings[] = {
@@ -74,21 +106,47 @@ constexpr Binding kBindings[] = {
 };
 
 constexpr Step kLoad[] = {
-    Bound("title"),       Bound("pier_type"),   Bound("design_method"), Bound("calc_direction"),
+    Bound("title"),       Bound("pier_type"),   Custom({"Remember_Pier_Type", Remember_Pier_Type}),
+    Bound("design_method"), Bound("calc_direction"),
     Bound("persistent"),  Bound("seismic"),     Bound("crane"),         Bound("crane_seismic"),
     Bound("traction"),    Bound("berthing"),    Bound("storm"),         Bound("block_length"),
     Bound("block_width"), Bound("deck_top"),    Bound("deck_bottom"),   Bound("slab_width"),
     Bound("depth_front"), Bound("depth_back"),  Bound("slope_start"),   Bound("slope_end"),
     Bound("sea_level"),   Custom({"Show_Pile_Counts", Show_Pile_Counts}), Bound("beam_direction"),
-    Custom({"Accept_Read_Counts", Accept_Read_Counts}),
+    Custom({"Remember_Beam_Direction", Remember_Beam_Direction}),
+    Custom({"Apply_Read_Counts", Apply_Read_Counts}),
+    Custom({"Make_StudyPosition_Lists", Rebuild_Study_Positions}),
+    Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
+};
+
+// The layout follows a changed pier type or beam direction before anything
+// after them is compared.
+void Refresh_Layout(R& r) { Refresh_Pile_Plan(r.pages); }
+
+constexpr Step kCompare[] = {
+    Bound("title"),         Bound("pier_type"),     Bound("design_method"),   Bound("calc_direction"),
+    Bound("beam_direction"), Custom({"Refresh_Pile_Plan", Refresh_Layout}),
+    Bound("persistent"),    Bound("seismic"),       Bound("crane"),           Bound("crane_seismic"),
+    Bound("traction"),      Bound("berthing"),      Bound("storm"),           Bound("block_length"),
+    Bound("block_width"),   Bound("deck_top"),      Bound("deck_bottom"),     Bound("slab_width"),
+    Bound("depth_front"),   Bound("depth_back"),    Bound("slope_start"),     Bound("slope_end"),
+    Bound("sea_level"),     Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
+};
+
+constexpr Step kStore[] = {
+    Bound("title"),         Bound("pier_type"),     Bound("design_method"),   Bound("calc_direction"),
+    Bound("beam_direction"), Bound("persistent"),   Bound("seismic"),         Bound("crane"),
+    Bound("crane_seismic"), Bound("traction"),      Bound("berthing"),        Bound("storm"),
+    Bound("block_length"),  Bound("block_width"),   Bound("deck_top"),        Bound("deck_bottom"),
+    Bound("slab_width"),    Bound("depth_front"),   Bound("depth_back"),      Bound("slope_start"),
+    Bound("slope_end"),     Bound("sea_level"),     Custom({"Store_Pile_Lines", Store_Pile_Lines}),
     Bound("slab_treatment"), Bound("concrete_strength"), Bound("concrete_modulus"),
 };
 
 }  // namespace
 
 const Page_Table& Page1_Binding() {
-    // The compare and the store run in table order.
-    static const Page_Table table{kBindings, kLoad, {}, {}};
+    static const Page_Table table{kBindings, kLoad, kCompare, kStore};
     return table;
 }
 

@@ -9,6 +9,7 @@
 #include "common/format.hpp"
 #include "designs.hpp"
 #include "harlune/pages/pages.hpp"
+#include "harlune/study_positions.hpp"
 #include "pile_grids.hpp"
 
 namespace harlune::pages {
@@ -24,12 +25,7 @@ int Direction(PageControls& c) {
 // The entries of the bent list for the chosen direction and page pile counts.
 std::vector<std::string> Bent_Entries(PageControls& c, const std::array<int, 2>& counts) {
     const bool parallel = Direction(c) == views::Section_Parallel;
-    const int n = parallel ? counts[1] : counts[0];
-    const char* caption = parallel ? "法線直角方向　杭" : "法線平行方向　杭";
-    std::vector<std::string> entries;
-    for (int k = 1; k <= n; ++k)
-        entries.push_back(caption + common::Fmt_Right(k, "#0", 8).value_or(std::to_string(k)) + "  列目");
-    return entries;
+    return Make_Bent_List(parallel ? 1 : 0, parallel ? counts[1] : counts[0]);
 }
 
 void Fill_Bent_List(PageControls& c, Section_Page& s, const std::vector<std::string>& entries) {
@@ -193,13 +189,7 @@ void Wire_Page7(PageControls& c, Pages& pages) {
 void Pages::Make_Dan_View(shell::frmMain& main) {
     auto& c = controls();
     if (&c.main != &main) return;
-    // Until the page binding fills the bent list, page 7 refills it itself
-    // when it no longer matches the pile counts.
-    const auto counts = Pile_Cnt(main);
-    if (counts[0] > 0 && counts[1] > 0) {
-        const auto entries = Bent_Entries(c, counts);
-        if (c.Cmb_gm70().Items() != entries) Fill_Bent_List(c, section_, entries);
-    }
+    // The pile-count handling of page 1 fills the bent list.
     Make_And_Show(c, section_);
 }
 

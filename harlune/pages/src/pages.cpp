@@ -6,6 +6,7 @@
 #include "designs.hpp"
 #include "page_bindings.hpp"
 #include "pile_grids.hpp"
+#include "pile_counts.hpp"
 
 namespace harlune::pages {
 
@@ -41,13 +42,11 @@ void Pages::Design(shell::frmMain& main) {
     Design_Page7(c);
     Design_Page8(c);
     Wire_Basic_Options(*this);
+    Wire_Pile_Counts(*this);
     Wire_Page7(c, *this);
     Wire_Pile_Grids(c, *this);
 }
 
-void Pages::SetUp(shell::frmMain& main) {
-    if (controls_ && &controls_->main == &main) Init_GridofFsk(*this);
-}
 
 const Page_Table* Pages::Table(int page) const {
     return page >= 1 && page <= 8 ? tables_[static_cast<std::size_t>(page)] : nullptr;

@@ -6,6 +6,7 @@
 #include "forms/grid.hpp"
 #include "pages_fixture.hpp"
 #include "pile_grids.hpp"
+#include "pile_lists.hpp"
 
 namespace harlune::pages::testing {
 
@@ -26,20 +27,8 @@ inline std::string Line_Entry(int n) {
 // What the pile-count handling does: fills the pile lists of pages 2 and 8
 // and shows their first entries.
 inline void Fill_Pile_Lists(Pages& pages) {
-    auto& s = pages.state();
-    auto& c = pages.controls();
-    for (int k = 0; k < 2; ++k) {
-        auto& list = c.Cmb_gm30(k);
-        list.Clear();
-        for (int i = 1; i <= s.Pile_Cnt[0]; ++i) list.AddItem(Row_Entry(i));
-        list.SetListIndex(0);
-        s.KuiSun_List_Text[static_cast<std::size_t>(k)] = list.Text();
-    }
-    auto& list = c.Cmb_gm1();
-    list.Clear();
-    for (int j = 1; j <= s.Pile_Cnt[1]; ++j) list.AddItem(Line_Entry(j));
-    list.SetListIndex(0);
-    s.Fsk_List_Text = list.Text();
+    Make_KuiSun_PileLists(pages);
+    Make_Fsk_PileList(pages);
 }
 
 inline constexpr forms::Color kWindow = forms::kWhite, kGrey = Rgb(128, 128, 128), kCyan = Rgb(128, 255, 255);

@@ -5,6 +5,7 @@
 
 #include "harlune/project_file.hpp"
 #include "pages_fixture.hpp"
+#include "pile_lists.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -337,7 +338,9 @@ TEST_F(SectionPage, AProjectWithoutBlockOrPilesShowsNothingAndReadsNoStaleTips) 
 
     // Fewer piles than the list held, then no block width.
     Set_Pile_Line_Counts(session.data, 2, 1);
-    pages.state().Pile_Cnt = {2, 1};  // as page 1 accepts new counts
+    pages.state().Pile_Cnt = {2, 1};
+    // Page 1 refills the bent list when it accepts new counts.
+    Make_StudyPosition_Lists(pages);
     main.Switch_Page("moshiki");
     EXPECT_EQ(S().list.tip_points.size(), 2u);
     session.data.geometry.block_width = 0;

@@ -32,6 +32,27 @@ struct Study_Position_Lists {
 };
 
 Study_Position_Lists Make_StudyPosition_Lists(const Pier_Geometry& geometry);
+// The same from pile lines given apart from a geometry: the basic page builds
+// its lists from the counts it accepted and the positions it is editing.
+// positions[d] holds entries 0 .. counts[d] + 1 (missing entries read 0).
+Study_Position_Lists Make_StudyPosition_Lists(const std::array<int, 2>& counts,
+                                              const std::array<std::vector<double>, 2>& positions);
+
+// Neighbouring pile lines k, k + 1 (k = 1 .. count - 1) standing at exactly
+// one coordinate: the pairs that share a position.
+int Shared_Pairs(int count, const std::vector<double>& positions);
+
+// The girder spans of a PC pier: girder k (1 .. girder_count, as far as the
+// records and the positions reach) takes as its first value the distance
+// between the first lines of study positions k and k + 1 of `list`, the
+// positions of the receiving-beam lines.
+void Set_Girder_Spans(Superstructure_Data& superstructure, const std::vector<Study_Position>& list,
+                      const std::vector<double>& positions);
+
+// The bent list of the section view: one entry per pile line of direction
+// `direction` (1 .. count), "法線直角方向　杭" (direction 1) or
+// "法線平行方向　杭" (direction 0), the line number in 8 characters, "  列目".
+std::vector<std::string> Make_Bent_List(int direction, int count);
 
 // Coordinate in m of pile line `line` (from 1) of direction d: Pile_Coord_Par
 // for d = 0 (along the face line), Pile_Coord_Perp for d = 1; 0 for a line

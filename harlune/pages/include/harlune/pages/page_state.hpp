@@ -34,14 +34,29 @@ struct Page_State {
     // The beam-count guard is choosing the other beam direction itself.
     bool Beam_Fallback = false;
 
-    // The pile lists of the pile grids: Cmb_gm30(0) page 2, Cmb_gm30(1)
-    // page 8, and Cmb_gm1 the corrosion grid. The position of the entry
-    // shown and the text of the entry last handled, against which a Click
-    // tells a new entry from the one shown.
-    std::array<std::int16_t, 2> KuiSun_List_Pos{};
-    std::array<std::string, 2> KuiSun_List_Text{};
-    std::int16_t Fsk_List_Pos = 0;
+    // -1 asks the next pile-count handling to lay its direction out afresh.
+    std::int16_t Pile_Rebuild_Flg = 0;
+    // The pier type (0 PC, 1 RC) and beam direction (0 法線直角方向,
+    // 1 法線平行方向) the pile layout was last built for.
+    std::int16_t RCPC_Flg = 0, UKeP_Flg = 0;
+    // 1 while two neighbouring pile lines of the direction share a position.
+    std::array<std::int16_t, 2> Shared_Pos_Flg{};
+    // Block length, width and slab width as last typed into Txt_gm01(0),
+    // (1) and (4).
+    double Edit_Len = 0, Edit_Wid = 0, Edit_Slab_Wid = 0;
+    // Fenders (0) and bollards (1): the count last accepted and the
+    // position from the block's symmetry axis, m.
+    std::array<std::int16_t, 2> Fitting_Cnt{};
+    std::array<double, 2> Fitting_Pos{};
+    // The text each pile list showed when it was last filled or handled:
+    // Cmb_gm1, Cmb_gm30(0)/(1), Cmb_gm40(0), Cmb_gm50(0)/(1).
     std::string Fsk_List_Text;
+    std::array<std::string, 2> KuiSun_List_Text, Doso_List_Text;
+    std::string KuiSeko_List_Text;
+    // The position of the entry shown in the pile lists of the pile grids:
+    // Cmb_gm30(0) page 2, Cmb_gm30(1) page 8, and Cmb_gm1 the corrosion grid.
+    std::array<std::int16_t, 2> KuiSun_List_Pos{};
+    std::int16_t Fsk_List_Pos = 0;
     // The pile grid clicked last and, per grid, its row and column then:
     // the column is the pile the editor works on.
     std::int16_t KuiSun_Index = 0;

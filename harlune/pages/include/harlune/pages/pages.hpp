@@ -43,10 +43,15 @@ public:
     // Creates every control of the eight pages (on every load of the window)
     // and wires the handlers of the pages.
     void Design(shell::frmMain& main) override;
+    // The load step's layout of the pages' grids: the spacing grids and the
+    // corrosion grid.
+    void SetUp(shell::frmMain& main) override;
+    void Reset_Pile_Grids(shell::frmMain& main) override;
+    // Sub-tab "条件その２" shown: re-lays the pile lines when the pier type
+    // or the beam direction changed since they were laid out.
+    void Refresh_Pile_Plan(shell::frmMain& main) override;
     // Page 7 shown: rebuilds the section view of the chosen bent and repaints.
     void Make_Dan_View(shell::frmMain& main) override;
-    // The load step's layouts: the corrosion grid.
-    void SetUp(shell::frmMain& main) override;
 
     // The controls of the window last designed; throws before the first design.
     PageControls& controls() const;

@@ -1,0 +1,318 @@
+// Page 1's pile-line counts (Txt_gm02(0), (1)), the fender and bollard boxes
+// (Txt_gm02(2)-(5)), the spacing grids' layout and the re-layout after a
+// change of pier type or beam direction.
+#include "pile_counts.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "common/format.hpp"
+#include "harlune/pages/pages.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "harlune/study_positions.hpp"
+#include "pile_grids.hpp"
+#include "pile_lists.hpp"
+
+namespace harlune::pages {
+
+namespace {
+
+using shell::IsNumericText;
+using shell::kBadValueMessage;
+using shell::TextValue;
+
+struct Ctx {
+    Pages& pages;
+    PageControls& c;
+    shell::frmMain& main;
+    Page_State& st;
+    Project_Session& session;
+    Project_Data& data;
+
+    explicit Ctx(Pages& p)
+        : pages(p), c(p.controls()), main(c.main), st(p.state()), session(main.session()), data(session.data) {}
+
+    bool Reading() const { return session.Pile_Reload_Flg == -1; }
+    bool Pc() const { return main.Op_gm0(0).Value(); }
+    // The direction whose pile lines carry the receiving beams of a PC pier.
+    int Beam_Line_Direction() const { return c.Op_gm1(2).Value() ? 0 : 1; }
+    void Message(const std::string& text) const { main.runtime().MsgBox(text, forms::vbOKOnly); }
+};
+
+std::string Count_Text(int count) { return count > 0 ? common::FormatPattern(count, "#0") : std::string(); }
+
+// Three decimals, a tie to the even last digit.
+double Round3(double v) { return std::nearbyint(v * 1000.0) / 1000.0; }
+
+double At(const std::vector<double>& v, int k) { return k >= 0 && k < static_cast<int>(v.size()) ? v[k] : 0.0; }
+
+bool Positive_Count(const forms::TextBox& box) {
+    return IsNumericText(box.Text()) && TextValue(box.Text()) > 0;
+}
+
+void Open_Pages(Ctx& x) {
+    if (Positive_Count(x.main.Txt_gm02(0)) && Positive_Count(x.main.Txt_gm02(1))) x.main.Enable_Pages(true);
+}
+
+void Set_Cell(forms::FlexGrid& grid, int row, int col, const std::string& text) { grid.SetTextMatrix(row, col, text); }
+
+// Lays the lines of direction d out over the block: positions, grid rows,
+// and outside a file read the committed count and the pile records.
+void Layout(Ctx& x, int d, bool changed) {
+    const bool reading = x.Reading();
+    auto& g = x.data.geometry;
+    const int n = x.st.Pile_Cnt[d];
+    double& layout = d == 0 ? x.st.Layout_Len : x.st.Layout_Wid;
+    const double edit = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
+    if (!reading) g.Pile_Line_Cnt[d] = static_cast<std::int16_t>(n);
+    if (reading) layout = d == 0 ? g.block_length : g.block_width;
+    if (edit != layout) layout = edit;
+    const double L = layout;
+
+    auto& pos = x.session.Page_Pile_Pos[d];
+    pos.resize(static_cast<std::size_t>(n) + 2, 0.0);
+    const auto& ref = g.pile_positions[d];
+    auto& grid = x.c.GridofPile(d);
+    if (n == 1) {
+        pos[1] = reading ? At(ref, 1) : L / 2;
+        grid.SetRows(2);
+        Set_Cell(grid, 1, 0, "1列目");
+        Set_Cell(grid, 1, 1, common::FormatPattern(pos[1], "#0.000"));
+    } else {
+        if (x.Pc() && d == x.Beam_Line_Direction())
+            pos[1] = 0.0;
+        else if (changed)
+            pos[1] = 0.5;
+        if (reading) pos[1] = At(ref, 1);
+        grid.SetWidth(2 * grid.CellWidth() + 120 + (n >= 7 ? 260 : 0));
+        grid.SetRows(n + 1);
+        Set_Cell(grid, 1, 1, common::FormatPattern(pos[1], "#0.000"));
+        Set_Cell(grid, 1, 0, "1列目");
+        const double s = Round3((L - 2 * pos[1]) / (n - 1));
+        for (int k = 2; k <= n; ++k) {
+            if (changed) pos[k] = pos[k - 1] + s;
+            if (pos[k] > L) pos[k] = L;
+            if (reading) pos[k] = At(ref, k);
+            Set_Cell(grid, k, 0, std::to_string(k) + "列目");
+            Set_Cell(grid, k, 1, common::FormatPattern(pos[k] - pos[k - 1], "#0.000"));
+        }
+    }
+    pos[n + 1] = L;
+    // After a read the reader has sized and filled the records. Records a
+    // growing count adds get the page's defaults; existing ones keep theirs.
+    if (!reading) Set_Pile_Line_Counts(x.data, x.st.Pile_Cnt[0], x.st.Pile_Cnt[1]);
+}
+
+// What follows from both counts: shared positions, the girder records of a
+// PC pier and every pile list.
+void Derive(Ctx& x) {
+    const auto& pos = x.session.Page_Pile_Pos;
+    std::array<int, 2> pairs{};
+    x.st.Shared_Pos_Flg = {0, 0};
+    for (int e = 0; e < 2; ++e) {
+        pairs[e] = Shared_Pairs(x.st.Pile_Cnt[e], pos[e]);
+        if (pairs[e] > 0) x.st.Shared_Pos_Flg[e] = 1;
+    }
+    if (x.Pc()) {
+        x.main.Frm_gm1(11).SetEnabled(true);
+        x.c.Op_gm1(2).SetEnabled(true);
+        x.c.Op_gm1(3).SetEnabled(true);
+        const int b = x.Beam_Line_Direction();
+        const int nb = x.st.Pile_Cnt[b];
+        auto& s = x.data.superstructure;
+        s.girders.resize(static_cast<std::size_t>(nb));
+        s.girder_count = static_cast<std::int16_t>(nb - 1 - pairs[b]);
+    }
+    Make_Fsk_PileList(x.pages);
+    Make_KuiSun_PileLists(x.pages);
+    Make_KuiSeko_PileList(x.pages);
+    Make_Doso_PileLists(x.pages);
+    Make_StudyPosition_Lists(x.pages);
+}
+
+void Pile_Count_Handling(Ctx& x, int d) {
+    auto& box = x.main.Txt_gm02(d);
+    auto& g = x.data.geometry;
+    const bool reading = x.Reading();
+    // A refused text never stays: the box shows the accepted count again.
+    auto refuse = [&] {
+        x.Message(kBadValueMessage);
+        box.SetText(Count_Text(x.st.Pile_Cnt[d]));
+    };
+    // A project without lines in this direction has nothing to lay out.
+    if (reading && g.Pile_Line_Cnt[d] <= 0) return;
+    const std::string t = box.Text();
+    if (!IsNumericText(t) || TextValue(t) < 0) return refuse();
+    double v = TextValue(t);
+    const int limit = x.main.PileNum_Sw == 0 ? 20 : 40;
+    if (v > limit) {
+        box.SetText(common::FormatPattern(limit, "##0"));
+        x.Message(limit == 20 ? "杭の最大本数は２０本までです" : "杭の最大本数は４０本までです");
+        v = limit;
+    }
+    // A fraction is taken as the whole count the box then shows.
+    v = TextValue(common::FormatPattern(v, "#0"));
+    if (v == 0) return refuse();
+    if (x.Pc() && d == x.Beam_Line_Direction() && v == 1) {
+        x.Message("受梁設置数は２本以上設定して下さい");
+        if (x.st.Pile_Cnt[d] <= 0) {
+            box.SetText("");
+            return;
+        }
+        v = x.st.Pile_Cnt[d];
+    }
+    box.SetText(common::FormatPattern(v, "#0"));
+
+    const int before = x.st.Pile_Cnt[d];
+    const bool changed = v != before || x.st.Pile_Rebuild_Flg != 0 || x.st.Edit_Len != x.st.Layout_Len ||
+                         x.st.Edit_Wid != x.st.Layout_Wid;
+    x.st.Pile_Cnt[d] = static_cast<std::int16_t>(reading ? g.Pile_Line_Cnt[d] : static_cast<int>(v));
+    if (x.st.Pile_Rebuild_Flg == -1) g.Pile_Line_Cnt[d] = 0;
+    x.st.Pile_Rebuild_Flg = 0;
+    if (!x.main.Txt_gm02(0).Text().empty() && !x.main.Txt_gm02(1).Text().empty())
+        for (int k = 0; k < 2; ++k) x.c.GridofPile(k).SetEnabled(true);
+    const bool block_changed = d == 0 ? x.st.Edit_Len != x.st.Layout_Len : x.st.Edit_Wid != x.st.Layout_Wid;
+    if (g.Pile_Line_Cnt[d] != x.st.Pile_Cnt[d] || reading || block_changed) Layout(x, d, changed);
+    if (x.st.Pile_Cnt[0] > 0 && x.st.Pile_Cnt[1] > 0) Derive(x);
+    x.pages.figures().Draw_Pile_Plan();
+    // Right after a read direction 1 follows at once and draws the marks.
+    if (!(d == 0 && reading)) x.pages.figures().Draw_Pile_Marks();
+    Open_Pages(x);
+}
+
+void Fitting_LostFocus(Ctx& x, int k) {
+    auto& box = x.main.Txt_gm02(k);
+    const std::string t = box.Text();
+    if (t.empty()) return;
+    if (k <= 3) {
+        const int f = k - 2;
+        if (!IsNumericText(t) || TextValue(t) < 0) {
+            box.SetText("");
+            return x.Message(kBadValueMessage);
+        }
+        box.SetText(common::FormatPattern(TextValue(t), "#0"));
+        const int count = static_cast<int>(TextValue(box.Text()));
+        if (count != x.st.Fitting_Cnt[f]) {
+            x.st.Fitting_Cnt[f] = static_cast<std::int16_t>(count);
+            // The spacing `count` fittings would have from the first pile line
+            // of direction 0 to its mirror image; one fitting (or none) stands
+            // on the axis.
+            double p = 0;
+            if (count > 1) {
+                const double s = (x.st.Layout_Len - 2 * At(x.session.Page_Pile_Pos[0], 1)) / (count - 1);
+                p = count % 2 == 1 ? s : s / 2;
+            }
+            x.st.Fitting_Pos[f] = p;
+            x.main.Txt_gm02(k + 2).SetText(common::FormatPattern(p, "#0.000"));
+            x.pages.figures().Draw_Pile_Plan();
+        }
+    } else {
+        const int f = k - 4;
+        if (!IsNumericText(t)) {
+            box.SetText("");
+            return x.Message(kBadValueMessage);
+        }
+        box.SetText(common::FormatPattern(TextValue(t), "#0.000"));
+        x.st.Fitting_Pos[f] = TextValue(box.Text());
+        x.pages.figures().Draw_Pile_Plan();
+    }
+    Open_Pages(x);
+}
+
+void Select_All(forms::TextBox& box) {
+    box.SetSelStart(0);
+    box.SetSelLength(box.Length());
+}
+
+// Txt_gm01 Change: the copies of block length, width and slab width; the
+// pile layout opens once the block has a size.
+void Txt_gm01_Change(Ctx& x, int) {
+    auto& boxes = x.main.Txt_gm01;
+    auto value = [&](int i) { return boxes.Exists(i) ? TextValue(boxes(i).Text()) : 0.0; };
+    auto positive = [&](int i) { return boxes.Exists(i) && IsNumericText(boxes(i).Text()) && value(i) > 0; };
+    if (positive(0) && positive(1)) x.main.Tab_gm(0).SetTabEnabled(1, true);
+    x.st.Edit_Len = value(0);
+    x.st.Edit_Wid = value(1);
+    x.st.Edit_Slab_Wid = value(4);
+}
+
+}  // namespace
+
+void Txt_gm02_LostFocus(Pages& pages, int index) {
+    Ctx x(pages);
+    if (index == 0 || index == 1)
+        Pile_Count_Handling(x, index);
+    else if (index >= 2 && index <= 5)
+        Fitting_LostFocus(x, index);
+}
+
+void Refresh_Pile_Plan(Pages& pages) {
+    Ctx x(pages);
+    auto& st = x.st;
+    const bool counts = !x.main.Txt_gm02(0).Text().empty() && !x.main.Txt_gm02(1).Text().empty();
+    const std::int16_t rebuild = x.Reading() ? 0 : -1;
+    auto relay = [&] {
+        st.Pile_Rebuild_Flg = rebuild;
+        Pile_Count_Handling(x, 0);
+        st.Pile_Rebuild_Flg = rebuild;
+        Pile_Count_Handling(x, 1);
+    };
+    const bool pc = x.main.Op_gm0(0).Value(), rc = x.main.Op_gm0(1).Value();
+    if (((rc && st.RCPC_Flg != 1) || (pc && st.RCPC_Flg != 0)) && counts) {
+        x.pages.figures().Draw_Pile_Plan();
+        x.pages.figures().Draw_Pile_Marks();
+        relay();
+        st.RCPC_Flg = pc ? 0 : 1;
+    }
+    const bool across = x.c.Op_gm1(2).Value(), along = x.c.Op_gm1(3).Value();
+    if (((along && st.UKeP_Flg != 1) || (across && st.UKeP_Flg != 0)) && counts) {
+        if (x.Pc()) relay();
+        st.UKeP_Flg = across ? 0 : 1;
+    }
+}
+
+void Init_GridofPile(Pages& pages) {
+    for (int d = 0; d < 2; ++d) {
+        auto& grid = pages.controls().GridofPile(d);
+        grid.SetCols(2);
+        grid.SetRows(1);
+        grid.SetWidth(2 * grid.CellWidth() + 120);
+        grid.SetHeight(7 * grid.CellHeight() + 192);
+        grid.SetTextMatrix(0, 0, "杭列");
+        grid.SetTextMatrix(0, 1, "列間隔");
+        grid.SetEnabled(false);
+    }
+}
+
+void Reset_Pile_Grids(Pages& pages) {
+    for (int d = 0; d < 2; ++d) pages.controls().GridofPile(d).SetRows(1);
+}
+
+void Wire_Pile_Counts(Pages& pages) {
+    auto& main = pages.controls().main;
+    main.Txt_gm02.handlers.DblClick = [&main](int i) { Select_All(main.Txt_gm02(i)); };
+    main.Txt_gm02.handlers.GotFocus = [&main](int i) { Select_All(main.Txt_gm02(i)); };
+    main.Txt_gm02.handlers.LostFocus = [&pages](int i) { Txt_gm02_LostFocus(pages, i); };
+    main.Txt_gm01.handlers.Change = [&pages](int i) {
+        Ctx x(pages);
+        Txt_gm01_Change(x, i);
+    };
+}
+
+void Pages::SetUp(shell::frmMain& main) {
+    if (&controls().main != &main) return;
+    Init_GridofPile(*this);
+    Init_GridofFsk(*this);
+}
+
+void Pages::Reset_Pile_Grids(shell::frmMain& main) {
+    if (&controls().main != &main) return;
+    pages::Reset_Pile_Grids(*this);
+}
+
+void Pages::Refresh_Pile_Plan(shell::frmMain& main) {
+    if (&controls().main != &main) return;
+    pages::Refresh_Pile_Plan(*this);
+}
+
+}  // namespace harlune::pages
