@@ -10,6 +10,7 @@
 #include "designs.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/study_positions.hpp"
+#include "pile_grids.hpp"
 
 namespace harlune::pages {
 
@@ -158,19 +159,7 @@ void Wire_Page7(PageControls& c, Pages& pages) {
         s.Bent_Pos = pos;
         Make_And_Show(c, s);
     };
-    c.Bt_gm71.handlers.Click = [&c, &s](int index) {
-        forms::ComboBox& list = c.Cmb_gm70();
-        const int count = list.ListCount();
-        if (count == 0) return;
-        int& pos = s.Bent_Pos;
-        switch (index % 4) {
-        case 0: pos = 0; break;
-        case 1: pos = pos - 1 > 0 ? pos - 1 : 0; break;
-        case 2: pos = pos + 1 < count - 1 ? pos + 1 : count - 1; break;
-        default: pos = count - 1; break;
-        }
-        list.SetText(list.List(pos));
-    };
+    c.Bt_gm71.handlers.Click = [&c, &s](int index) { Step_List(c.Cmb_gm70(), s.Bent_Pos, index % 4); };
     c.Bt_gm7.handlers.Click = [&c, &s](int) {
         c.main.Mouse_sw = -1;
         c.main.Disp_mode = -1;

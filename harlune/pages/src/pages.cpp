@@ -7,6 +7,7 @@
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
 #include "deck_shape.hpp"
+#include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
 #include "soil_page.hpp"
@@ -51,12 +52,14 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Deck_Shape(*this);
     Wire_Page7(c, *this);
     Wire_Page5(*this);
+    Wire_Pile_Grids(c, *this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
     if (&controls().main != &main) return;
     Init_GridofDoso(main, controls().GridofDoso());
     Init_GridofPile(*this);
+    Init_GridofFsk(*this);
     Set_Joint_Lists(*this);
     Setup_Page3_Grids(*this);
 }

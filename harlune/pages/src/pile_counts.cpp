@@ -10,6 +10,7 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "harlune/study_positions.hpp"
+#include "pile_grids.hpp"
 #include "pile_lists.hpp"
 #include "soil_page.hpp"
 

@@ -2,11 +2,16 @@
 // screenshot each, kept as test artefacts beside the main window's.
 #include <QApplication>
 #include <QImage>
+#include <QTimer>
+#include <memory>
 #include <QWidget>
 
 #include "forms_qt/view.hpp"
 #include "harlune/views/page_figures.hpp"
 #include "pages_fixture.hpp"
+#include "harlune/pages/kuisun_editor.hpp"
+#include "harlune/pages/settlement.hpp"
+#include "pile_fixture.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -198,6 +203,91 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
     }
     main.Cur_Page = -1;
     shell::testing::Close_Program(main, session, folder);
+// Page 2 with the example: both sub-tabs, a pile column highlighted.
+TEST_F(PagesTest, PageTwoShowsTheExamplePilesAndCorrosion) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    sim.fileDialogs.ExpectPath(example.string());
+    main.Menu_FileOpen_Click();
+    Fill_Pile_Lists(pages);
+    main.Switch_Page("kui_sun");
+    ASSERT_EQ(main.Cur_Page, 2);
+    auto& c = pages.controls();
+    ASSERT_TRUE(sim.Click(c.Bt_gm31(2)));
+    ASSERT_TRUE(sim.ClickCell(c.GridofKuiSun(0), 4, 2));
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    for (int t = 0; t < 2; ++t) {
+        main.Tab_gm(1).SetTab(t);
+        if (t == 1) {
+            ASSERT_TRUE(sim.Click(c.Bt_gm11(3)));
+        }
+        view.Flush();
+        const std::string file = "harlune_page2_rc_pier_" + std::to_string(t) + ".png";
+        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
+            << file;
+    }
+    EXPECT_EQ(c.GridofFsk().CellText(3, 1), "仮想地表面");
+    rt.SetHost(&sim.host);
+}
+
+// The pile editor in both views, the catalogue lists shown in the first,
+// and the settlement dialog, over the example.
+TEST_F(PagesTest, ThePileEditorAndTheSettlementDialogArePhotographed) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    sim.fileDialogs.ExpectPath(example.string());
+    main.Menu_FileOpen_Click();
+    Fill_Pile_Lists(pages);
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    auto& c = pages.controls();
+    auto photograph = [&](const std::string& file, const std::function<void(forms::Form&)>& before) {
+        // The dialog shows after this returns: the timer keeps its own copies.
+        auto shot = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [this, &view, artifacts, file, before, shot] {
+            forms::Form* top = rt.TopModal();
+            ASSERT_NE(top, nullptr);
+            before(*top);
+            view.Flush();
+            QWidget* w = view.WindowOf(*top);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString((artifacts / file).string()))) << file;
+            *shot = true;
+            dynamic_cast<forms::CommandButton&>(*top->Find("CB_Cancel")).Press();
+        });
+        return [shot] { return *shot; };
+    };
+    main.Switch_Page("kui_sun");
+    auto body = photograph("harlune_frmKuiSun_body.png", [](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        e.Txt_gm2(6).SetFocus();
+    });
+    ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(0), 6, 2));
+    EXPECT_TRUE(body());
+    auto catalogue = photograph("harlune_frmKuiSun_catalogue.png", [](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        EXPECT_EQ(e.Chk_gm03->Value(), 1);
+        e.Cmb_gm32(0).SetFocus();
+    });
+    ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(0), 4, 1));
+    EXPECT_TRUE(catalogue());
+    main.Switch_Page("cal_pil");
+    main.Tab_gm(7).SetTab(3);
+    Set_GridofKuiSun_Data(pages, 1);
+    auto head = photograph("harlune_frmKuiSun_head.png", [](forms::Form&) {});
+    ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(1), 1, 3));
+    EXPECT_TRUE(head());
+    auto settlement = photograph("harlune_frmChinka.png", [](forms::Form& f) {
+        EXPECT_EQ(f.Caption(), "沈下によるﾃﾞｰﾀ移動");
+    });
+    ASSERT_TRUE(sim.ClickMenu(main.mnu_Chinka()));
+    EXPECT_TRUE(settlement());
+    rt.SetHost(&sim.host);
 }
 
 }  // namespace

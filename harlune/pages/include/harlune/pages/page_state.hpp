@@ -91,6 +91,18 @@ struct Page_State {
     // (0 sea side, 1 land side).
     std::int16_t Horo_Sel = 0;
     std::int16_t Curb_Side = 0;
+    // The position of the entry shown in the pile lists of the pile grids:
+    // Cmb_gm30(0) page 2, Cmb_gm30(1) page 8, and Cmb_gm1 the corrosion grid.
+    std::array<std::int16_t, 2> KuiSun_List_Pos{};
+    std::int16_t Fsk_List_Pos = 0;
+    // The pile grid clicked last and, per grid, its row and column then:
+    // the column is the pile the editor works on.
+    std::int16_t KuiSun_Index = 0;
+    std::array<std::int16_t, 2> KuiSun_Row{}, KuiSun_Col{};
+    // The pile editor's catalogue diameter and thicknesses as they stood
+    // when its catalogue use was last cleared.
+    std::string Kept_Dia_Text;
+    std::array<std::string, 2> Kept_Thick_Text{};
 };
 
 }  // namespace harlune::pages

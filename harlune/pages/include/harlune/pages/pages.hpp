@@ -43,7 +43,8 @@ public:
     // Creates every control of the eight pages (on every load of the window)
     // and wires the handlers of the pages.
     void Design(shell::frmMain& main) override;
-    // The load step's layout of the pages' grids.
+    // The load step's layout of the pages' grids: the spacing grids and the
+    // corrosion grid.
     void SetUp(shell::frmMain& main) override;
     void Reset_Pile_Grids(shell::frmMain& main) override;
     // Sub-tab "条件その２" shown: re-lays the pile lines when the pier type
@@ -83,6 +84,14 @@ public:
 
     // The binding table of page 1-8; nullptr for a page without one (7).
     const Page_Table* Table(int page) const;
+    // The settlement dialog, and what its OK does: the page in front is
+    // committed, every level of the project lowered by ckr (m), the page
+    // loaded again and, for a shift other than 0, both changed flags raised.
+    void Show_Chinka(shell::frmMain& main) override;
+    void Set_Cal_Chinka(shell::frmMain& main, double ckr);
+    // The pile editor on the column of the pile grid clicked last.
+    void Show_KuiSun(shell::frmMain& main);
+
     // Puts another table in a page's place (tests bind a synthetic page).
     void Set_Table(int page, const Page_Table* table);
     Section_Page& section() { return section_; }

@@ -1,0 +1,426 @@
+// The pile grids, the corrosion grid, their pile lists and the stepping
+// buttons.
+#include "pile_grids.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "forms/grid.hpp"
+#include "harlune/pages/binding.hpp"
+#include "harlune/pages/pages.hpp"
+#include "harlune/shell/text_rules.hpp"
+
+namespace harlune::pages {
+
+namespace {
+
+using forms::FlexGrid;
+using forms::ZebGrid;
+
+constexpr forms::Color kNormal = forms::kWhite;
+constexpr forms::Color kGrey = forms::Rgb(128, 128, 128);
+constexpr forms::Color kHighlight = forms::Rgb(128, 255, 255);
+
+// How a cell shows and stores its field.
+enum class Shown { Number, Grade, Catalogue };
+
+struct Pile_Row {
+    const char* title;
+    Shown shown;
+    const char* pattern;
+    double* (*real)(Pile_Dimension&, int calcDir);
+    std::int16_t* (*whole)(Pile_Dimension&);
+};
+
+// The edge-distance pair of the calculation direction: 0 法線直角方向.
+std::array<double, 2>& Edge_Pair(Pile_Dimension& d, int calcDir) {
+    return calcDir == 0 ? d.edge_perpendicular : d.edge_parallel;
+}
+
+constexpr Pile_Row kDimRows[] = {
+    {"杭種　", Shown::Grade, nullptr, nullptr, [](Pile_Dimension& d) { return &d.kinds[0]; }},
+    {"杭長(m)　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.length; }, nullptr},
+    {"傾斜角　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.batter_angle; }, nullptr},
+    {"杭径(mm)　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.diameter; }, nullptr},
+    {"杭厚さ１(mm)　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.thickness[0]; }, nullptr},
+    {"断面変化長さ(m)　", Shown::Number, "#0.000",
+     [](Pile_Dimension& d, int) { return &d.section_change_length; }, nullptr},
+    {"杭厚さ２(mm)　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.thickness[1]; }, nullptr},
+    {"杭種２　", Shown::Grade, nullptr, nullptr, [](Pile_Dimension& d) { return &d.kinds[1]; }},
+    {"継手位置許容応力度低減率　", Shown::Number, "#0.0",
+     [](Pile_Dimension& d, int) { return &d.joint_reduction; }, nullptr},
+    {"突出長(座屈長)(m)　", Shown::Number, "##0.000", [](Pile_Dimension& d, int) { return &d.projecting_length; },
+     nullptr},
+    {"ヤング係数(kN/mm2)　", Shown::Number, "##0.000", [](Pile_Dimension& d, int) { return &d.youngs_modulus; },
+     nullptr},
+    {"カタログ値　", Shown::Catalogue, nullptr, nullptr, [](Pile_Dimension& d) { return &d.catalogue_flag; }},
+};
+
+constexpr Pile_Row kHeadRows[] = {
+    {"埋め込み長(m)　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.embedment; }, nullptr},
+    {"押込み有効厚(m)　", Shown::Number, "#0.000",
+     [](Pile_Dimension& d, int) { return &d.push_effective_thickness; }, nullptr},
+    {"引抜き有効厚(m)　", Shown::Number, "#0.000",
+     [](Pile_Dimension& d, int) { return &d.pull_effective_thickness; }, nullptr},
+    {"押込み鉄筋比　", Shown::Number, "#0.000000", [](Pile_Dimension& d, int) { return &d.push_reinforcement; },
+     nullptr},
+    {"引抜き鉄筋比　", Shown::Number, "#0.000000", [](Pile_Dimension& d, int) { return &d.pull_reinforcement; },
+     nullptr},
+    {"有効縁端距離　水平力+(m)　", Shown::Number, "#0.000",
+     [](Pile_Dimension& d, int dir) { return &Edge_Pair(d, dir)[0]; }, nullptr},
+    {"有効縁端距離　水平力-(m)　", Shown::Number, "#0.000",
+     [](Pile_Dimension& d, int dir) { return &Edge_Pair(d, dir)[1]; }, nullptr},
+};
+
+std::span<const Pile_Row> Rows_Of(int index) {
+    if (index == 0) return kDimRows;
+    return kHeadRows;
+}
+
+constexpr const char* kGrade400 = "SKK400";
+constexpr const char* kGrade490 = "SKK490";
+constexpr const char* kCatalogueUsed = "使用";
+constexpr const char* kCatalogueNone = "────";
+
+std::string Cell_Text(const Pile_Row& row, Pile_Dimension& d, int calcDir) {
+    switch (row.shown) {
+    case Shown::Grade: return *row.whole(d) == 0 ? kGrade400 : kGrade490;
+    case Shown::Catalogue: return *row.whole(d) != 0 ? kCatalogueUsed : kCatalogueNone;
+    case Shown::Number: break;
+    }
+    return Shown_Number(*row.real(d, calcDir), row.pattern);
+}
+
+void Store_Cell(const Pile_Row& row, Pile_Dimension& d, int calcDir, const std::string& text) {
+    switch (row.shown) {
+    case Shown::Grade: *row.whole(d) = text == kGrade400 ? 0 : 1; return;
+    case Shown::Catalogue: *row.whole(d) = text == kCatalogueNone ? 0 : 1; return;
+    case Shown::Number: break;
+    }
+    *row.real(d, calcDir) = shell::TextValue(text);
+}
+
+Project_Data& Data(Pages& pages) { return pages.controls().main.session().data; }
+
+// The record of pile j in pile row i; nullptr when the array holds none.
+Pile_Record* Pile_At(Project_Data& d, int i, int j) {
+    if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= d.piles.size()) return nullptr;
+    auto& row = d.piles[static_cast<std::size_t>(i)];
+    return static_cast<std::size_t>(j) < row.size() ? &row[static_cast<std::size_t>(j)] : nullptr;
+}
+
+// The pile lines the grids show: the accepted count, never more than the
+// records hold.
+int Grid_Columns(Pages& pages) {
+    const auto& piles = Data(pages).piles;
+    const int held = piles.empty() ? 0 : static_cast<int>(piles[0].size()) - 1;
+    return std::clamp<int>(pages.state().Pile_Cnt[1], 0, std::max(held, 0));
+}
+
+FlexGrid& Pile_Grid(Pages& pages, int index) { return pages.controls().GridofKuiSun(index); }
+
+// The page whose commit owns a grid.
+int Page_Of_Pile_Grid(int index) { return index == 0 ? 2 : 8; }
+
+bool Page_In_Front(Pages& pages, int page) { return pages.controls().main.Cur_Page == page; }
+
+}  // namespace
+
+int Stepped_Position(int p, int kind, int count) {
+    switch (kind % 4) {
+    case 0: return 0;
+    case 1: return p - 1 < 1 ? 0 : p - 1;
+    case 2: return p + 1 >= count - 1 ? count - 1 : p + 1;
+    default: return count - 1;
+    }
+}
+
+int Entry_Number(const std::string& entry, int from) {
+    std::string digits = forms::Utf8Substr(entry, static_cast<std::size_t>(from - 1), 4);
+    std::erase(digits, ' ');
+    const double v = shell::TextValue(digits);
+    return std::isfinite(v) && std::abs(v) < 32768 ? static_cast<int>(v) : 0;
+}
+
+// --- The pile grids ------------------------------------------------------------------
+
+void Init_GridofKuiSun(Pages& pages, int index) {
+    FlexGrid& g = Pile_Grid(pages, index);
+    const auto rows = Rows_Of(index);
+    const int n = Grid_Columns(pages);
+    g.SetCols(n + 1);
+    g.SetRows(static_cast<int>(rows.size()) + 1);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetColWidth(0, 2400);
+    g.SetColAlignment(0, 7);
+    g.SetTextMatrix(0, 0, "法線直角方向　");
+    for (int j = 1; j <= n; ++j) g.SetTextMatrix(0, j, std::to_string(j) + "列目");
+    double height = 340;
+    for (int r = 0; r < g.Rows(); ++r) {
+        g.SetRowHeight(r, 250);
+        height += 250;
+    }
+    // The title column and eight pile columns show; further columns scroll.
+    const double column = g.Cols() > 1 ? g.ColWidth(1) : 960.0;
+    g.SetWidth(100 + g.ColWidth(0) + 8 * column);
+    g.SetHeight(height);
+    for (std::size_t r = 0; r < rows.size(); ++r) g.SetTextMatrix(static_cast<int>(r) + 1, 0, rows[r].title);
+}
+
+void Set_GridofKuiSun_Data(Pages& pages, int index) {
+    Init_GridofKuiSun(pages, index);
+    FlexGrid& g = Pile_Grid(pages, index);
+    auto& data = Data(pages);
+    const int shown = pages.state().Sel_Line[static_cast<std::size_t>(index) + 1];
+    const auto rows = Rows_Of(index);
+    for (int j = 1; j < g.Cols(); ++j) {
+        Pile_Record* pile = Pile_At(data, shown, j);
+        if (!pile) continue;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            g.SetTextMatrix(static_cast<int>(r) + 1, j, Cell_Text(rows[r], pile->dims, data.basic.calc_direction));
+    }
+}
+
+void Get_GridofKuiSun_Data(Pages& pages, int index) {
+    FlexGrid& g = Pile_Grid(pages, index);
+    const int held = g.Cols() - 1;
+    Init_GridofKuiSun(pages, index);
+    auto& data = Data(pages);
+    const int shown = pages.state().Sel_Line[static_cast<std::size_t>(index) + 1];
+    const auto rows = Rows_Of(index);
+    for (int j = 1; j < g.Cols() && j <= held; ++j) {
+        Pile_Record* pile = Pile_At(data, shown, j);
+        if (!pile) continue;
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            Store_Cell(rows[r], pile->dims, data.basic.calc_direction, g.TextMatrix(static_cast<int>(r) + 1, j));
+    }
+}
+
+bool Head_Row_Greyed(Pages& pages, int row) {
+    auto& c = pages.controls();
+    auto checked = [&](int k) { return c.Chk_gm02.Exists(k) && c.Chk_gm02(k).Value() != 0; };
+    if (Data(pages).basic.design_method == 0) return row == 4 || row == 5;
+    if (row >= 2 && row <= 5) return !checked(0);
+    if (row == 1) return !checked(1) && !checked(2);
+    return !checked(3);
+}
+
+void Colour_GridofKuiSun(Pages& pages, int index, bool highlight) {
+    FlexGrid& g = Pile_Grid(pages, index);
+    g.SetRedraw(false);
+    for (int r = 1; r < g.Rows(); ++r) {
+        const bool grey = index == 1 && Head_Row_Greyed(pages, r);
+        for (int j = 1; j < g.Cols(); ++j) g.SetCellBackColorAt(r, j, grey ? kGrey : kNormal);
+    }
+    const auto& s = pages.state();
+    const int col = s.KuiSun_Col[static_cast<std::size_t>(index)];
+    if (highlight && col >= 1 && col < g.Cols())
+        for (int r = 1; r < g.Rows(); ++r) g.SetCellBackColorAt(r, col, kHighlight);
+    // The colouring walks the cells: a click puts the current cell back, a
+    // leave leaves it on the last data cell.
+    if (highlight) {
+        g.SetCurrent(s.KuiSun_Row[static_cast<std::size_t>(index)], col);
+    } else if (g.Rows() > 1 && g.Cols() > 1) {
+        g.SetCurrent(g.Rows() - 1, g.Cols() - 1);
+    }
+    g.SetRedraw(true);
+}
+
+void Cmb_gm30_Click(Pages& pages, int index) {
+    auto& s = pages.state();
+    const auto i = static_cast<std::size_t>(index);
+    forms::ComboBox& list = pages.controls().Cmb_gm30(index);
+    s.KuiSun_List_Pos[i] = static_cast<std::int16_t>(List_Position(list).value_or(list.ListCount()));
+    const std::string t = list.Text();
+    std::int16_t& shown = s.Sel_Line[i + 1];
+    if (shown != 0 && t == s.KuiSun_List_Text[i]) return;
+    if (s.Pile_Cnt[0] < shown) {
+        // The row shown is gone: nothing of it is stored.
+        shown = 1;
+    } else {
+        if (Page_In_Front(pages, Page_Of_Pile_Grid(index))) Get_GridofKuiSun_Data(pages, index);
+        shown = static_cast<std::int16_t>(Entry_Number(t, 9));
+    }
+    if (shown > 0) Set_GridofKuiSun_Data(pages, index);
+    s.KuiSun_List_Text[i] = list.Text();
+}
+
+// --- The corrosion grid ---------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kDirect = "直接入力";
+constexpr const char* kVirtualGround = "仮想地表面";
+constexpr const char* kDeckBottom = "上部工下端";
+constexpr const char* kNoProtection = "防食なし";
+constexpr const char* kCathodic = "電気防食";
+constexpr int kShownRanges = 5;
+
+struct Fsk_Column {
+    const char* title;
+    double width;
+    const char* format;
+    int kind;  // 0 plain, 1 drop-down
+    const char* list;
+    const char* hint;
+};
+
+constexpr Fsk_Column kFskColumns[] = {
+    {"No", 300, "", 0, "", ""},
+    {"範囲上限の 指定方法 ", 1000, "", 1, "直接入力|仮想地表面", "腐食の上限の標高の入力方法を指定します"},
+    {" 範囲上限  (m)", 900, "#0.000", 0, "", "腐食の上限の標高を入力します"},
+    {"腐食速度(mm/年)", 900, "#0.000", 0, "", "腐食速度を入力します"},
+    {"防食方法", 900, "", 1, "防食なし|電気防食", "防食方法を指定します"},
+};
+
+ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
+
+Corrosion_Ranges* Line_Ranges(Pages& pages, int line) {
+    Pile_Record* holder = Pile_At(Data(pages), 0, line);
+    return holder ? &holder->corrosion : nullptr;
+}
+
+const char* Level_Kind_Text(int kind) {
+    if (kind == 1) return kVirtualGround;
+    if (kind == 2) return kDeckBottom;
+    return kDirect;
+}
+
+}  // namespace
+
+void Init_GridofFsk(Pages& pages) {
+    ZebGrid& g = Fsk_Grid(pages);
+    g.SetRedraw(false);
+    g.Reset();
+    g.SetRows(kShownRanges + 1);
+    g.SetCols(5);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    double width = 110;
+    for (int c = 0; c < 5; ++c) {
+        const auto& col = kFskColumns[c];
+        g.SetColTitle(c, col.title);
+        g.SetColWidth(c, col.width);
+        g.SetColFormat(c, col.format);
+        g.SetColKind(c, col.kind);
+        g.SetColList(c, col.list);
+        g.SetColHint(c, col.hint);
+        width += col.width;
+    }
+    g.SetColAlign(0, forms::kAlignCenter);
+    g.SetColSwitch(0, true);
+    g.SetKeyText("Fsk");
+    auto& main = pages.controls().main;
+    if (main.StatusBar1.Exists()) g.SetHintPanel(&main.StatusBar1(), 1);
+    g.SetHintsOn(true);
+    // The level is no input while the range starts at a level of its own.
+    g.AddLockRule(kVirtualGround, 1, 2);
+    g.AddLockRule(kDeckBottom, 1, 2);
+    g.SetRowHeight(0, 600);
+    g.SetWidth(width);
+    g.SetHeight(kShownRanges * g.RowHeight(1) + g.RowHeight(0) + 110);
+    g.SetRedraw(true);
+}
+
+void Set_GridofFsk_Data(Pages& pages) {
+    ZebGrid& g = Fsk_Grid(pages);
+    g.SetRedraw(false);
+    Init_GridofFsk(pages);
+    g.SetRedraw(false);
+    const Corrosion_Ranges* ranges = Line_Ranges(pages, pages.state().Sel_Pile[0]);
+    const int n = ranges ? std::clamp<int>(ranges->Fsk_Count, 0, Max_Fsk_Ranges) : 0;
+    // A line read with more ranges than the rows shown gets a row for each.
+    if (n > kShownRanges) g.SetRows(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        g.SetRowText(k, std::to_string(k) + "\t" + Level_Kind_Text(ranges->Fsk_LevelMode[kk]) + "\t" +
+                            Shown_Number(ranges->Fsk_Level[kk], "#0.000") + "\t" +
+                            Shown_Number(ranges->Fsk_Rate[kk], "#0.000") + "\t" +
+                            (ranges->Fsk_Protect[kk] != 0 ? kCathodic : kNoProtection));
+    }
+    for (int r = n + 1; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
+    g.SetRedraw(true);
+}
+
+void Get_GridofFsk_Data(Pages& pages) {
+    ZebGrid& g = Fsk_Grid(pages);
+    g.FinishEdit();
+    int count = 0;
+    for (int r = 1; r < g.Rows() && r <= Max_Fsk_Ranges; ++r) {
+        bool complete = true;
+        for (int c = 1; c <= 4 && c < g.Cols(); ++c) complete = complete && !g.CellText(r, c).empty();
+        if (!complete) break;
+        count = r;
+    }
+    Corrosion_Ranges* ranges = Line_Ranges(pages, pages.state().Sel_Pile[0]);
+    if (pages.state().Sel_Pile[0] <= 0 || !ranges) return;
+    ranges->Fsk_Count = static_cast<std::int16_t>(count);
+    for (int k = 1; k <= count; ++k) {
+        const auto kk = static_cast<std::size_t>(k);
+        const std::string& kind = g.CellText(k, 1);
+        if (kind == kDeckBottom) {
+            ranges->Fsk_LevelMode[kk] = 2;
+        } else if (kind == kVirtualGround) {
+            ranges->Fsk_LevelMode[kk] = 1;
+        } else {
+            ranges->Fsk_LevelMode[kk] = 0;
+            ranges->Fsk_Level[kk] = shell::TextValue(g.CellText(k, 2));
+        }
+        ranges->Fsk_Rate[kk] = shell::TextValue(g.CellText(k, 3));
+        const std::string& protection = g.CellText(k, 4);
+        if (protection == kNoProtection) {
+            ranges->Fsk_Protect[kk] = 0;
+        } else if (protection == kCathodic) {
+            ranges->Fsk_Protect[kk] = 1;
+        }
+    }
+}
+
+void Cmb_gm1_Click(Pages& pages) {
+    auto& s = pages.state();
+    forms::ComboBox& list = pages.controls().Cmb_gm1();
+    s.Fsk_List_Pos = static_cast<std::int16_t>(List_Position(list).value_or(list.ListCount()));
+    const std::string t = list.Text();
+    std::int16_t& shown = s.Sel_Pile[0];
+    if (shown != 0 && t == s.Fsk_List_Text) return;
+    if (shown > s.Pile_Cnt[1]) {
+        // The line shown is gone: nothing of it is stored.
+        shown = 1;
+    } else {
+        if (Page_In_Front(pages, 2)) Get_GridofFsk_Data(pages);
+        shown = static_cast<std::int16_t>(Entry_Number(t, 3));
+    }
+    if (shown > 0) Set_GridofFsk_Data(pages);
+    s.Fsk_List_Text = list.Text();
+}
+
+// --- Wiring ---------------------------------------------------------------------------
+
+void Wire_Pile_Grids(PageControls& c, Pages& pages) {
+    c.GridofKuiSun.handlers.Click = [&pages](int index) {
+        auto& s = pages.state();
+        const FlexGrid& g = Pile_Grid(pages, index);
+        s.KuiSun_Index = static_cast<std::int16_t>(index);
+        s.KuiSun_Row[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(g.Row());
+        s.KuiSun_Col[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(g.Col());
+        Colour_GridofKuiSun(pages, index, true);
+    };
+    // A double click comes after the Click that chose the column.
+    c.GridofKuiSun.handlers.DblClick = [&pages](int) { pages.Show_KuiSun(pages.controls().main); };
+    c.GridofKuiSun.handlers.LostFocus = [&pages](int index) { Colour_GridofKuiSun(pages, index, false); };
+    c.GridofKuiSun.handlers.GotFocus = [&c](int index) { c.main.Hint_Pile(index, 7, 0); };
+    c.Op_gm3.handlers.GotFocus = [&c](int index) { c.main.Hint_Pile(index, 6, 0); };
+    c.Cmb_gm30.handlers.Click = [&pages](int index) { Cmb_gm30_Click(pages, index); };
+    c.Bt_gm31.handlers.Click = [&pages](int k) {
+        const int j = k / 4;
+        auto& c = pages.controls();
+        if (c.Cmb_gm30.Exists(j)) Step_List(c.Cmb_gm30(j), pages.state().KuiSun_List_Pos[static_cast<std::size_t>(j)], k % 4);
+    };
+    c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
+    c.Bt_gm11.handlers.Click = [&pages](int k) { Step_List(pages.controls().Cmb_gm1(), pages.state().Fsk_List_Pos, k % 4); };
+}
+
+}  // namespace harlune::pages

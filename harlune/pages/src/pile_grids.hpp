@@ -1,0 +1,59 @@
+#pragma once
+// The pile grids of pages 2 and 8 and the corrosion grid of page 2: their
+// layout, load and store, the colouring of the pile grids, the pile lists
+// that choose what they show, and the stepping buttons of every list.
+
+#include <cstdint>
+#include <string>
+
+#include "forms/forms.hpp"
+
+namespace harlune::pages {
+
+class Pages;
+class PageControls;
+
+// GridofKuiSun(index): 0 the pile dimensions (page 2), 1 the pile heads
+// (page 8), both for the pile row Sel_Line(index + 1).
+void Init_GridofKuiSun(Pages& pages, int index);
+void Set_GridofKuiSun_Data(Pages& pages, int index);
+// Stores only the columns the grid held before this call laid it out: a
+// column added for new pile lines holds nothing to store.
+void Get_GridofKuiSun_Data(Pages& pages, int index);
+// Every data cell back to normal, the pile-head cells the chosen checks do
+// not use grey, and with `highlight` the clicked column KuiSun_Col(index).
+void Colour_GridofKuiSun(Pages& pages, int index, bool highlight);
+// Whether row `row` of the pile-head grid is greyed for the design method
+// and the pile-head checks Chk_gm02(0..3) as they stand.
+bool Head_Row_Greyed(Pages& pages, int row);
+
+// GridofFsk: the corrosion ranges of pile line Sel_Pile(0).
+void Init_GridofFsk(Pages& pages);
+void Set_GridofFsk_Data(Pages& pages);
+void Get_GridofFsk_Data(Pages& pages);
+
+// The Click of a pile list: stores the grid into the pile row it shows
+// (only while the grid's page is in front), then loads the row chosen.
+void Cmb_gm30_Click(Pages& pages, int index);
+void Cmb_gm1_Click(Pages& pages);
+
+// The stepping of every pile and bent list: kind 0 "<<", 1 "<", 2 ">",
+// 3 ">>". The new position is kept, then its entry is shown, which runs the
+// list's Click as a choice by hand; at either end the entry shown is shown
+// again, which changes nothing.
+int Stepped_Position(int position, int kind, int count);
+template <class Int>
+void Step_List(forms::ComboBox& list, Int& position, int kind) {
+    const int count = list.ListCount();
+    if (count == 0) return;
+    position = static_cast<Int>(Stepped_Position(position, kind, count));
+    list.SetText(list.List(position));
+}
+
+// The row number of a pile-list entry: characters `from` to `from` + 3
+// (from 1), blanks ignored; 0 when they hold none.
+int Entry_Number(const std::string& entry, int from);
+
+void Wire_Pile_Grids(PageControls& c, Pages& pages);
+
+}  // namespace harlune::pages
