@@ -18,11 +18,6 @@ void Close_Editor(forms::TextBox& editor) {
     editor.SetEnabled(false);
 }
 
-void Select_All(forms::TextBox& box) {
-    box.SetSelStart(0);
-    box.SetSelLength(box.Length());
-}
-
 void Editor_GotFocus(const Pages& pages, forms::TextBox& editor) {
     const int mode = pages.state().Grid_Entry_Mode;
     if (mode == 10) {

@@ -203,6 +203,8 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
     }
     main.Cur_Page = -1;
     shell::testing::Close_Program(main, session, folder);
+}
+
 // Page 2 with the example: both sub-tabs, a pile column highlighted.
 TEST_F(PagesTest, PageTwoShowsTheExamplePilesAndCorrosion) {
     forms_qt::View view(rt);
