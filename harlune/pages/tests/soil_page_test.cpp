@@ -61,6 +61,8 @@ protected:
         State().Pile_Cnt = {static_cast<std::int16_t>(along), static_cast<std::int16_t>(across)};
         main.Enable_Pages(true);
         Fill_Lists();
+        // The pier is built in code, not typed on page 1: leave page 1 uncommitted.
+        main.Cur_Page = -1;
         main.Switch_Page("doso");
         ASSERT_EQ(main.Cur_Page, 5);
     }
