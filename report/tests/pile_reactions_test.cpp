@@ -82,9 +82,7 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
 
 // The compression ratio against 1.0 and the tension against σba: the sign,
 // and the codes the chapter leaves (−1 only where no check was made).
-// Disabled: fails on the merged tree (an unwritten field at the tension
-// verdict); kept until chapter 4's verdict table is put right.
-TEST(PileStressTables, DISABLED_VerdictsAndCodes) {
+TEST(PileStressTables, VerdictsAndCodes) {
     struct Case {
         const char* what;
         double ratio, tension, allowable;
@@ -108,7 +106,8 @@ TEST(PileStressTables, DISABLED_VerdictsAndCodes) {
         p.TensionStress[0][0] = k.tension;
         p.AllowableBending[0][0] = k.allowable;
         WritePileReactionScripts(job);
-        const Placement& t = *ReadScript(dir / "VEK_04KHN1.PDT").Of("VEK_KHN21.PFM")[0];
+        const Script script = ReadScript(dir / "VEK_04KHN1.PDT");
+        const Placement& t = *script.Of("VEK_KHN21.PFM")[0];
         if (k.ratioSign) {
             EXPECT_EQ(t.values.at(75), k.ratioSign) << k.what;
             EXPECT_EQ(t.values.at(80), "1.000 ") << k.what;
