@@ -36,4 +36,9 @@ inline constexpr const char* kInnerMethodNames[6] = {
 };
 inline std::string InnerMethodName(int method) { return method >= 0 && method < 6 ? kInnerMethodNames[method] : ""; }
 
+// The construction method of an inner-excavation pile and its tip
+// resistance qd: forms[0] names the method, forms[1..5] are the qd forms of
+// methods 0, 1, 2, 3 and 4, and 5.
+void WriteInnerMethodQd(ChapterScript& s, const CPileBearing& b, const char* const (&forms)[6]);
+
 }  // namespace report

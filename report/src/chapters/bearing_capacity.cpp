@@ -12,6 +12,43 @@
 
 namespace report {
 
+void WriteInnerMethodQd(ChapterScript& s, const CPileBearing& b, const char* const (&forms)[6]) {
+    const int method = b.FormulaCodes[1];
+    s.Place(forms[0]);
+    s.ValueF(0, "%-36s", InnerMethodName(method));
+    const double qd = b.Totals[2];
+    switch (method) {
+    case 0:
+        s.Place(forms[1]);
+        s.ValueF(0, "%5.1f", b.TipN2);
+        s.ValueF(1, "%6.2f", b.TipN1);
+        s.ValueF(2, "%5.1f", b.TipN2);
+        s.ValueF(3, "%6.2f", b.TipN1);
+        s.ValueF(4, "%6.1f", qd);
+        break;
+    case 1:
+    case 2:
+        s.Place(forms[method == 1 ? 2 : 3]);
+        s.ValueF(0, "%5.1f", b.TipN1);
+        s.ValueF(1, "%5.1f", b.TipN1);
+        s.ValueF(2, "%6.1f", qd);
+        break;
+    case 3:
+    case 4:
+        s.Place(forms[4]);
+        s.ValueF(0, "%6.1f", qd);
+        break;
+    case 5:
+        s.Place(forms[5]);
+        s.ValueF(0, "%6.2f", b.TipN1);
+        s.ValueF(1, "%6.2f", b.TipN1);
+        s.ValueF(2, "%6.1f", qd);
+        break;
+    default:
+        break;
+    }
+}
+
 namespace {
 
 const char* const kCheckLabels[2] = {"軸方向押し込み支持力", "軸方向引き抜き支持力"};
@@ -195,40 +232,8 @@ void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const Pil
         return;
     }
     s.Place(rule2002 ? "VEK_KSIJ18.PFM" : "VEK_KSIJ17.PFM");
-    const int method = b.FormulaCodes[1];
-    s.Place("VEK_KSIJ19.PFM");
-    s.ValueF(0, "%-36s", InnerMethodName(method));
+    WriteInnerMethodQd(s, b, {"VEK_KSIJ19.PFM", "VEK_KSIJ20.PFM", "VEK_KSIJ21.PFM", "VEK_KSIJ22.PFM", "VEK_KSIJ23.PFM", "VEK_KSIJ24.PFM"});
     const double qd = b.Totals[2];
-    switch (method) {
-    case 0:
-        s.Place("VEK_KSIJ20.PFM");
-        s.ValueF(0, "%5.1f", b.TipN2);
-        s.ValueF(1, "%6.2f", b.TipN1);
-        s.ValueF(2, "%5.1f", b.TipN2);
-        s.ValueF(3, "%6.2f", b.TipN1);
-        s.ValueF(4, "%6.1f", qd);
-        break;
-    case 1:
-    case 2:
-        s.Place(method == 1 ? "VEK_KSIJ21.PFM" : "VEK_KSIJ22.PFM");
-        s.ValueF(0, "%5.1f", b.TipN1);
-        s.ValueF(1, "%5.1f", b.TipN1);
-        s.ValueF(2, "%6.1f", qd);
-        break;
-    case 3:
-    case 4:
-        s.Place("VEK_KSIJ23.PFM");
-        s.ValueF(0, "%6.1f", qd);
-        break;
-    case 5:
-        s.Place("VEK_KSIJ24.PFM");
-        s.ValueF(0, "%6.2f", b.TipN1);
-        s.ValueF(1, "%6.2f", b.TipN1);
-        s.ValueF(2, "%6.1f", qd);
-        break;
-    default:
-        break;
-    }
     s.Place("VEK_KSIJ25.PFM");
     s.ValueF(0, "%6.3f", b.TipDiameter);
     s.ValueF(1, "%6.3f", b.TipArea);

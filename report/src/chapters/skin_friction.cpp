@@ -195,40 +195,8 @@ void WriteInnerExcavationTip(const CReportJob& job, ChapterScript& s, const CPil
         s.Place(rule2002 ? "VEK_KSMN11.PFM" : "VEK_KSMN10.PFM");
     else
         s.Place(rule2002 ? "VEK_KSMN13.PFM" : "VEK_KSMN12.PFM");
-    const int method = b.FormulaCodes[1];
-    s.Place("VEK_KSMN14.PFM");
-    s.ValueF(0, "%-36s", InnerMethodName(method));
+    WriteInnerMethodQd(s, b, {"VEK_KSMN14.PFM", "VEK_KSMN15.PFM", "VEK_KSMN16.PFM", "VEK_KSMN17.PFM", "VEK_KSMN18.PFM", "VEK_KSMN19.PFM"});
     const double qd = b.Totals[2];
-    switch (method) {
-    case 0:
-        s.Place("VEK_KSMN15.PFM");
-        s.ValueF(0, "%5.1f", b.TipN2);
-        s.ValueF(1, "%6.2f", b.TipN1);
-        s.ValueF(2, "%5.1f", b.TipN2);
-        s.ValueF(3, "%6.2f", b.TipN1);
-        s.ValueF(4, "%6.1f", qd);
-        break;
-    case 1:
-    case 2:
-        s.Place(method == 1 ? "VEK_KSMN16.PFM" : "VEK_KSMN17.PFM");
-        s.ValueF(0, "%5.1f", b.TipN1);
-        s.ValueF(1, "%5.1f", b.TipN1);
-        s.ValueF(2, "%6.1f", qd);
-        break;
-    case 3:
-    case 4:
-        s.Place("VEK_KSMN18.PFM");
-        s.ValueF(0, "%6.1f", qd);
-        break;
-    case 5:
-        s.Place("VEK_KSMN19.PFM");
-        s.ValueF(0, "%6.2f", b.TipN1);
-        s.ValueF(1, "%6.2f", b.TipN1);
-        s.ValueF(2, "%6.1f", qd);
-        break;
-    default:
-        break;
-    }
     s.Place("VEK_KSMN20.PFM");
     s.ValueF(0, "%6.3f", b.TipDiameter);
     s.ValueF(1, "%6.3f", b.TipArea);
