@@ -73,29 +73,52 @@ TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
     rt.SetHost(&sim.host);
 }
 
-// Page 3 with each example: the block ranges of the RC pier, every sub-tab
-// of the PC pier (beam depths, girder section and lengths, curbs).
-TEST_F(PagesTest, PageThreeShowsTheExamples) {
-    forms_qt::View view(rt);
-    rt.SetHost(&view);
-    ASSERT_TRUE(Start());
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
-    for (const std::string name : {"rc_pier", "pc_pier"}) {
-        sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek")).string());
-        main.Menu_FileOpen_Click();
-        main.Toolbar2_ButtonClick(3);
-        ASSERT_EQ(main.Cur_Page, 3) << name;
-        for (int t = 0; t < (name == "rc_pier" ? 1 : 5); ++t) {
-            main.Tab_gm(2).SetTab(t);
-            view.Flush();
-            const std::string file = "harlune_page3_" + name + "_" + std::to_string(t) + ".png";
-            EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
-                << file;
+// Page 3 with each example, drawn by the program's own figures: the block
+// ranges of the RC pier, every sub-tab of the PC pier (beam depths, girder
+// section and lengths, curbs).
+TEST(SuperstructureShot, PageThreeShowsTheExamples) {
+    const fs::path folder = harlune::test::Temp_Folder("pages_superstructure");
+    shell::testing::Install_Program_Folder(folder);
+    forms::Runtime rt;
+    forms::testing::Simulator sim{rt};
+    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    Project_Session session;
+    views::Page_Figures figures;
+    Pages pages{figures};
+    shell::frmMain main{rt, session, folder, &pages};
+    figures.Attach(main);
+    {
+        forms_qt::View view(rt);
+        rt.SetHost(&view);
+        ASSERT_TRUE(shell::testing::Start_Program(main, folder));
+        const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+        fs::create_directories(artifacts);
+        for (const std::string name : {"rc_pier", "pc_pier"}) {
+            sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek")).string());
+            main.Menu_FileOpen_Click();
+            main.Toolbar2_ButtonClick(3);
+            ASSERT_EQ(main.Cur_Page, 3) << name;
+            for (int t = 0; t < (name == "rc_pier" ? 1 : 5); ++t) {
+                main.Tab_gm(2).SetTab(t);
+                view.Flush();
+                const std::string file = "harlune_page3_" + name + "_" + std::to_string(t) + ".png";
+                EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
+                    << file;
+            }
+            if (name == "pc_pier") {
+                // The chosen girder's section stands on the black picture.
+                const QImage section = view.ImageOf(pages.controls().Pic_bm2(3));
+                int lit = 0;
+                for (int y = 0; y < section.height(); ++y)
+                    for (int x = 0; x < section.width(); ++x) lit += section.pixel(x, y) != qRgb(0, 0, 0);
+                EXPECT_GT(lit, 500);
+            }
+            main.Toolbar2_ButtonClick(1);
         }
-        main.Toolbar2_ButtonClick(1);
+        rt.SetHost(&sim.host);
     }
-    rt.SetHost(&sim.host);
+    main.Cur_Page = -1;
+    shell::testing::Close_Program(main, session, folder);
 }
 
 TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTrace) {
