@@ -511,20 +511,24 @@ void frmKuiSun::Set_ThickList() {
     }
 }
 
-int frmKuiSun::Make_Copy_Target_List() {
-    ComboBox& list = Cmb_gm30(0);
+int Make_Copy_Target_List(forms::ComboBox& list, int lines, int edited, std::vector<int>& map) {
     list.Clear();
-    const int lines = std::min<int>(main_.session().data.geometry.Pile_Line_Cnt[1], Grid().Cols() - 1);
-    Copy_Target_Map.assign(static_cast<std::size_t>(std::max(lines, 0)), 0);
+    map.assign(static_cast<std::size_t>(std::max(lines, 0)), 0);
     for (int n = 1; n <= lines; ++n) {
-        if (n == col_) continue;
-        Copy_Target_Map[static_cast<std::size_t>(list.ListCount())] = n - 1;
+        if (n == edited) continue;
+        map[static_cast<std::size_t>(list.ListCount())] = n - 1;
         list.AddItem("法線直角方向　杭  " + std::to_string(n) + "列目");
     }
     if (list.ListCount() == 0) return 1;
     list.SetListIndex(0);
-    Copy_Target_Idx = 0;
     return 0;
+}
+
+int frmKuiSun::Make_Copy_Target_List() {
+    const int lines = std::min<int>(main_.session().data.geometry.Pile_Line_Cnt[1], Grid().Cols() - 1);
+    const int made = pages::Make_Copy_Target_List(Cmb_gm30(0), lines, col_, Copy_Target_Map);
+    if (made == 0) Copy_Target_Idx = 0;
+    return made;
 }
 
 void frmKuiSun::Copy(int button) {

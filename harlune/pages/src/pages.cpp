@@ -11,6 +11,7 @@
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
 #include "soil_page.hpp"
+#include "support_grids.hpp"
 
 namespace harlune::pages {
 
@@ -53,6 +54,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Page7(c, *this);
     Wire_Page5(*this);
     Wire_Pile_Grids(c, *this);
+    Wire_Support_Grids(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {

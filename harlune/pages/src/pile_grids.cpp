@@ -103,29 +103,26 @@ void Store_Cell(const Pile_Row& row, Pile_Dimension& d, int calcDir, const std::
 
 Project_Data& Data(Pages& pages) { return pages.controls().main.session().data; }
 
-// The record of pile j in pile row i; nullptr when the array holds none.
+FlexGrid& Pile_Grid(Pages& pages, int index) { return pages.controls().GridofKuiSun(index); }
+
+// The page whose commit owns a grid.
+int Page_Of_Pile_Grid(int index) { return index == 0 ? 2 : 8; }
+
+}  // namespace
+
 Pile_Record* Pile_At(Project_Data& d, int i, int j) {
     if (i < 0 || j < 0 || static_cast<std::size_t>(i) >= d.piles.size()) return nullptr;
     auto& row = d.piles[static_cast<std::size_t>(i)];
     return static_cast<std::size_t>(j) < row.size() ? &row[static_cast<std::size_t>(j)] : nullptr;
 }
 
-// The pile lines the grids show: the accepted count, never more than the
-// records hold.
 int Grid_Columns(Pages& pages) {
     const auto& piles = Data(pages).piles;
     const int held = piles.empty() ? 0 : static_cast<int>(piles[0].size()) - 1;
     return std::clamp<int>(pages.state().Pile_Cnt[1], 0, std::max(held, 0));
 }
 
-FlexGrid& Pile_Grid(Pages& pages, int index) { return pages.controls().GridofKuiSun(index); }
-
-// The page whose commit owns a grid.
-int Page_Of_Pile_Grid(int index) { return index == 0 ? 2 : 8; }
-
 bool Page_In_Front(Pages& pages, int page) { return pages.controls().main.Cur_Page == page; }
-
-}  // namespace
 
 int Stepped_Position(int p, int kind, int count) {
     switch (kind % 4) {

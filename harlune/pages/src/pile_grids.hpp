@@ -7,11 +7,21 @@
 #include <string>
 
 #include "forms/forms.hpp"
+#include "harlune/project_data.hpp"
 
 namespace harlune::pages {
 
 class Pages;
 class PageControls;
+
+// The record of pile j in pile row i; nullptr when the array holds none.
+Pile_Record* Pile_At(Project_Data& d, int i, int j);
+// The pile lines the per-pile grids show: the accepted count, never more
+// than the records hold.
+int Grid_Columns(Pages& pages);
+// Whether the page is the one shown: only then does a list's Click store
+// the page's grid before loading another row.
+bool Page_In_Front(Pages& pages, int page);
 
 // GridofKuiSun(index): 0 the pile dimensions (page 2), 1 the pile heads
 // (page 8), both for the pile row Sel_Line(index + 1).

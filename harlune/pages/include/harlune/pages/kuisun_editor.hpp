@@ -17,6 +17,11 @@ namespace harlune::pages {
 
 class Pages;
 
+// The copy targets of a pile editor: every pile line 1 to `lines` but the
+// edited one, as "法線直角方向　杭  n列目"; `map` takes each entry's 0-based
+// pile line. Shows the first entry; 0 when there is one, 1 when none.
+int Make_Copy_Target_List(forms::ComboBox& list, int lines, int edited, std::vector<int>& map);
+
 class frmKuiSun : public forms::Form {
 public:
     frmKuiSun(forms::Runtime& rt, shell::frmMain& main, Pages& pages);

@@ -103,6 +103,11 @@ struct Page_State {
     // when its catalogue use was last cleared.
     std::string Kept_Dia_Text;
     std::array<std::string, 2> Kept_Thick_Text{};
+    // The support grids: the position shown in Cmb_gm40(0), and the grid
+    // clicked last with its row and column then (the pile line the support
+    // editor works on).
+    std::int16_t KuiSeko_List_Pos = 0;
+    std::int16_t KuiSeko_Index = 0, KuiSeko_Row = 0, KuiSeko_Col = 0;
 };
 
 }  // namespace harlune::pages

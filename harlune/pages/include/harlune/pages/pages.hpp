@@ -91,6 +91,8 @@ public:
     void Set_Cal_Chinka(shell::frmMain& main, double ckr);
     // The pile editor on the column of the pile grid clicked last.
     void Show_KuiSun(shell::frmMain& main);
+    // The support editor on the column of the support grid clicked last.
+    void Show_KuiSeko(shell::frmMain& main);
 
     // Puts another table in a page's place (tests bind a synthetic page).
     void Set_Table(int page, const Page_Table* table);
