@@ -55,6 +55,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Page5(*this);
     Wire_Pile_Grids(c, *this);
     Wire_Support_Grids(*this);
+    Wire_Bulk_Copies(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {

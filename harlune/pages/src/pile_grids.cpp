@@ -180,19 +180,23 @@ void Set_GridofKuiSun_Data(Pages& pages, int index) {
     }
 }
 
+void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into) {
+    const FlexGrid& g = Pile_Grid(pages, index);
+    const auto rows = Rows_Of(index);
+    const int calcDir = Data(pages).basic.calc_direction;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        Store_Cell(rows[r], into, calcDir, row < g.Rows() && col < g.Cols() ? g.TextMatrix(row, col) : std::string());
+    }
+}
+
 void Get_GridofKuiSun_Data(Pages& pages, int index) {
     FlexGrid& g = Pile_Grid(pages, index);
     const int held = g.Cols() - 1;
     Init_GridofKuiSun(pages, index);
-    auto& data = Data(pages);
     const int shown = pages.state().Sel_Line[static_cast<std::size_t>(index) + 1];
-    const auto rows = Rows_Of(index);
-    for (int j = 1; j < g.Cols() && j <= held; ++j) {
-        Pile_Record* pile = Pile_At(data, shown, j);
-        if (!pile) continue;
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            Store_Cell(rows[r], pile->dims, data.basic.calc_direction, g.TextMatrix(static_cast<int>(r) + 1, j));
-    }
+    for (int j = 1; j < g.Cols() && j <= held; ++j)
+        if (Pile_Record* pile = Pile_At(Data(pages), shown, j)) Store_KuiSun_Column(pages, index, j, pile->dims);
 }
 
 bool Head_Row_Greyed(Pages& pages, int row) {

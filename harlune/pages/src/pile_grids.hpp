@@ -30,6 +30,9 @@ void Set_GridofKuiSun_Data(Pages& pages, int index);
 // Stores only the columns the grid held before this call laid it out: a
 // column added for new pile lines holds nothing to store.
 void Get_GridofKuiSun_Data(Pages& pages, int index);
+// Column `col` of GridofKuiSun(index) into a pile's dimensions, each row by
+// its rule (a grade other than "SKK400" is 1).
+void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into);
 // Every data cell back to normal, the pile-head cells the chosen checks do
 // not use grey, and with `highlight` the clicked column KuiSun_Col(index).
 void Colour_GridofKuiSun(Pages& pages, int index, bool highlight);

@@ -45,5 +45,7 @@ void Cmb_gm40_Click(Pages& pages);
 void Colour_GridofKuiSeko(Pages& pages, int index, bool highlight);
 
 void Wire_Support_Grids(Pages& pages);
+// The three bulk copies of pile data (src/bulk_copies.cpp).
+void Wire_Bulk_Copies(Pages& pages);
 
 }  // namespace harlune::pages

@@ -366,6 +366,104 @@ TEST_F(DrivingPage, AClickHighlightsItsColumnAndLeavingTheGridClearsIt) {
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(g.CellBackColorAt(r, c), kWindow);
 }
 
+// --- Bulk copies --------------------------------------------------------------------------------
+
+TEST_F(DrivingPage, TheSupportCopyRefreshesItsRowThenCopiesEveryGridToEveryRow) {
+    Make(3, 2);
+    Support_Values_Of_Their_Own();
+    Show_Bearing();
+    ASSERT_TRUE(sim.Choose(Seko_Rows(), 1));
+    Seko(0).SetTextMatrix(1, 2, "44.0");
+    Seko(4).SetTextMatrix(1, 1, "55.00");  // hidden: the project drives its piles
+    const Pile_Array before = session.data.piles;
+    // The remembered row follows the list text, even on No.
+    pages.state().Sel_Pile[2] = 3;
+    sim.AnswerNextMessageBox(forms::vbNo, "現在、表示している杭の打設条件データで各法線平行にある杭の打設条件データでコピーします。\rよろしいですか？");
+    ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
+    EXPECT_EQ(pages.state().Sel_Pile[2], 2);
+    EXPECT_TRUE(session.data.piles == before);
+    sim.AnswerNextMessageBox(forms::vbYes, "データ");
+    ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
+    for (int i = 1; i <= 3; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            auto expected = before[2][static_cast<std::size_t>(j)].support;
+            if (j == 2) expected.driven[0] = 44;
+            if (j == 1) expected.inner[4] = 55;
+            EXPECT_TRUE(session.data.pile(i, j).support == expected) << i << "," << j;
+            EXPECT_TRUE(session.data.pile(i, j).dims == before[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)].dims);
+        }
+    // No flag: the next commit's compare finds the records against the snapshot.
+    EXPECT_FALSE(Flagged());
+    EXPECT_FALSE(session.data.piles == session.snapshot.piles);
+}
+
+TEST_F(DrivingPage, TheCorrosionCopyStoresTheShownLineAndKeepsRangesBeyondItsCount) {
+    Make(2, 3);
+    auto& d = session.data;
+    d.pile(0, 3).corrosion.Fsk_Count = 3;
+    d.pile(0, 3).corrosion.Fsk_Level[3] = -9;
+    Fill_Lists();
+    Show();
+    Show_Corrosion();
+    Fsk().SetCellText(1, 3, "0.250");
+    sim.AnswerNextMessageBox(forms::vbYes, "全部の杭の腐食データを現在表示している腐食データでコピーします。\rよろしいですか？");
+    ASSERT_TRUE(sim.Click(Control("Bt_gm1")));
+    for (int j = 1; j <= 3; ++j) {
+        const auto& c = d.pile(0, j).corrosion;
+        EXPECT_EQ(c.Fsk_Count, 2) << j;
+        EXPECT_EQ(c.Fsk_Rate[1], 0.25) << j;
+        EXPECT_EQ(c.Fsk_Protect[1], 1) << j;
+        EXPECT_EQ(c.Fsk_Level[2], -2.0) << j;  // line 1's second range
+    }
+    EXPECT_EQ(d.pile(0, 3).corrosion.Fsk_Level[3], -9);
+    EXPECT_FALSE(Flagged());
+}
+
+TEST_F(DrivingPage, WithOnePileLineTheCorrosionCopyOnlyStores) {
+    Make(2, 1);
+    Fill_Lists();
+    Show();
+    Show_Corrosion();
+    Fsk().SetCellText(1, 3, "0.400");
+    sim.AnswerNextMessageBox(forms::vbYes);
+    ASSERT_TRUE(sim.Click(Control("Bt_gm1")));
+    EXPECT_EQ(session.data.pile(0, 1).corrosion.Fsk_Rate[1], 0.4);
+}
+
+TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
+    Make(3, 2);
+    auto& d = session.data;
+    Fill_Lists();
+    Show();
+    Grid(0).SetTextMatrix(1, 1, "");       // grade: anything but SKK400 is 1
+    Grid(0).SetTextMatrix(2, 2, "33.000");  // length
+    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。");
+    ASSERT_TRUE(sim.Click(Control("Bt_gm3", 0)));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(d.pile(i, 1).dims.kinds[0], 1) << i;
+        EXPECT_EQ(d.pile(i, 2).dims.length, 33.0) << i;
+        EXPECT_EQ(d.pile(i, 1).dims.length, 21.25) << i;  // row 1's column
+    }
+    // The pile-head copy writes the edge pair of the calculation direction only.
+    for (const int dir : {0, 1}) {
+        d.basic.calc_direction = static_cast<std::int16_t>(dir);
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 2; ++j) d.pile(i, j).dims.edge_perpendicular = {7, 8}, d.pile(i, j).dims.edge_parallel = {7, 8};
+        Leave();
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+        Set_GridofKuiSun_Data(pages, 1);
+        Grid(1).SetTextMatrix(6, 1, "1.500");
+        Grid(1).SetTextMatrix(7, 1, "2.500");
+        sim.AnswerNextMessageBox(forms::vbYes, "現在、表示している杭の形状寸法データで各法線平行にあるでコピーします。");
+        ASSERT_TRUE(sim.Click(Control("Bt_gm3", 1)));
+        for (int i = 1; i <= 3; ++i) {
+            const auto& p = d.pile(i, 1).dims;
+            EXPECT_EQ(dir == 0 ? p.edge_perpendicular : p.edge_parallel, (std::array<double, 2>{1.5, 2.5})) << dir;
+            EXPECT_EQ(dir == 0 ? p.edge_parallel : p.edge_perpendicular, (std::array<double, 2>{7, 8})) << dir;
+        }
+    }
+}
+
 // --- frmKuiSeko --------------------------------------------------------------------------------
 
 using Script = std::function<void(frmKuiSeko&)>;
