@@ -132,15 +132,15 @@ void frmKuiSeko::Design() {
         Txt_gm3.Create(index, in, kBoxLeft, top, kBoxW, kBoxH).SetAlignment(kAlignRight);
     };
 
-    auto& driven = Frm_gm4.Create(5, outer, kFrameLeft, kFrameTop, kFrameW, 1170);
+    auto& driven = Frm_gm4.Create(5, outer, kFrameLeft, kFrameTop, kFrameW, 1190);
     driven.SetCaption("打込鋼管");
-    label(0, driven, kLabelLeft, 240, 4100, "N1：杭先端位置でのN値");
-    box(0, driven, 240);
-    label(1, driven, kLabelLeft, 540, 4100, "N2：杭先端から上方へ杭径の");
-    label(2, driven, kLabelLeft + 360, 780, 3740, "４倍の範囲内の平均N値");
-    box(1, driven, 660);
-    label(3, driven, kLabelLeft, 840 + 120, 4100, "α：杭の閉塞率（閉端杭ではα=1）");
-    box(2, driven, 840 + 120);
+    label(0, driven, kLabelLeft, 180, 4100, "N1：杭先端位置でのN値");
+    box(0, driven, 180);
+    label(1, driven, kLabelLeft, 440, 4100, "N2：杭先端から上方へ杭径の");
+    label(2, driven, kLabelLeft + 360, 650, 3740, "４倍の範囲内の平均N値");
+    box(1, driven, 540);
+    label(3, driven, kLabelLeft, 880, 4100, "α：杭の閉塞率（閉端杭ではα=1）");
+    box(2, driven, 880);
 
     auto& embedded = Frm_gm4.Create(6, outer, kFrameLeft, kFrameTop, kFrameW, 900);
     embedded.SetCaption("埋込み杭（漁港構造物の設計ガイド）");
@@ -164,9 +164,9 @@ void frmKuiSeko::Design() {
         box(5 + k, inner, first + kPitch * k);
     }
     const double qu = first + kPitch * 4;
-    label(10, inner, kLabelLeft, qu, 2100, "qu：一軸圧縮強度(kN/m");
-    label(11, inner, kLabelLeft + 2100, qu - 90, 120, "2");
-    label(12, inner, kLabelLeft + 2220, qu, 200, ")");
+    label(10, inner, kLabelLeft, qu, 2400, "qu：一軸圧縮強度(kN/m");
+    label(11, inner, kLabelLeft + 2400, qu - 90, 120, "2");
+    label(12, inner, kLabelLeft + 2520, qu, 200, ")");
     box(9, inner, qu);
 
     auto& copy = Frm_gm4.Create(1, outer, kFrameLeft, 1440, kFrameW, 1140);
