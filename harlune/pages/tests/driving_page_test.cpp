@@ -642,5 +642,41 @@ TEST_F(SekoEditor, OnePileLineHidesTheCopies) {
     });
 }
 
+// The example's installation and support values, cleared, entered again by
+// hand: the file saved is the example's, byte for byte. The example drives
+// its piles (code 0, construction 0, skin friction 1) and every one of its
+// 30 piles holds N1 = 50, N2 = 50 and α = 1 (read in the file by hand).
+TEST_F(SekoEditor, TheExamplesSupportDataEnteredByHandSavesTheSameBytes) {
+    const fs::path file = folder / "DATA" / "rc_pier.vek";
+    fs::create_directories(file.parent_path());
+    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
+    sim.fileDialogs.ExpectPath(file.string());
+    main.Menu_FileOpen_Click();
+    main.Menu_FileSave_Click();
+    const std::string bytes = harlune::test::File_Bytes(file);
+    auto& d = session.data;
+    d.driving.driving_method = 2, d.driving.construction_method = 5, d.driving.skin_friction_rule = 0;
+    for (auto& row : d.piles)
+        for (auto& pile : row) pile.support = {};
+    session.Take_Data_Snapshot();
+
+    Show4();
+    for (int k : {1, 7, 14, 0}) ASSERT_TRUE(sim.Click(Op(k))) << k;
+    Show_Bearing();
+    ASSERT_TRUE(Seko(0).Visible());
+    Edit(0, 1, [&](frmKuiSeko& e) {
+        Type(e, 0, "50");
+        Type(e, 1, "50");
+        Type(e, 2, "1");
+        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の打設条件データにコピーします。");
+        ASSERT_TRUE(sim.Click(e.Bt_gm4(1)));
+        ASSERT_TRUE(sim.Click(e.CB_Exit()));
+    });
+    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の打設条件データでコピーします。");
+    ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing
