@@ -382,6 +382,8 @@ TEST_F(DrivingPage, TheSupportCopyRefreshesItsRowThenCopiesEveryGridToEveryRow) 
     ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
     EXPECT_EQ(pages.state().Sel_Pile[2], 2);
     EXPECT_TRUE(session.data.piles == before);
+    ASSERT_TRUE(sim.Hover(Control("Bt_gm4", 0)));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "全部の杭の打設データを現在表示してある打設データでコピーします");
     sim.AnswerNextMessageBox(forms::vbYes, "データ");
     ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
     for (int i = 1; i <= 3; ++i)
@@ -437,6 +439,16 @@ TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
     Show();
     Grid(0).SetTextMatrix(1, 1, "");       // grade: anything but SKK400 is 1
     Grid(0).SetTextMatrix(2, 2, "33.000");  // length
+    // No copies nothing, yet both pile lists' remembered rows follow their texts.
+    const Pile_Array before = d.piles;
+    pages.state().Sel_Line = {0, 3, 3};
+    sim.AnswerNextMessageBox(forms::vbNo);
+    ASSERT_TRUE(sim.Click(Control("Bt_gm3", 0)));
+    EXPECT_EQ(pages.state().Sel_Line[1], 1);
+    EXPECT_EQ(pages.state().Sel_Line[2], 1);
+    EXPECT_TRUE(d.piles == before);
+    ASSERT_TRUE(sim.Hover(Control("Bt_gm3", 0)));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "各杭の寸法データを現在表示している寸法データでコピーします");
     sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。");
     ASSERT_TRUE(sim.Click(Control("Bt_gm3", 0)));
     for (int i = 1; i <= 3; ++i) {
