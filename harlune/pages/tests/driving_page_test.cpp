@@ -166,11 +166,7 @@ TEST_F(DrivingPage, TheAxialSpringSettingLivesInMemoryAcrossProjects) {
     sim.AnswerNextMessageBox(forms::vbNo);
     main.Menu_FileNew_Click();
     EXPECT_EQ(session.data.driving.axial_spring_option, 1);
-    const fs::path file = folder / "DATA" / "rc_pier.vek";
-    fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
-    sim.fileDialogs.ExpectPath(file.string());
-    main.Menu_FileOpen_Click();
+    Open_Example("rc_pier.vek");
     EXPECT_EQ(session.data.driving.axial_spring_option, 1);
     Show4();
     EXPECT_TRUE(Op(17).Value());
@@ -191,13 +187,7 @@ TEST_F(DrivingPage, FocusOnAnOptionShowsItsHint) {
 class ExampleDriving : public DrivingPage, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ExampleDriving, AVisitOfPage4ChangesNothingAndSavesTheSameBytes) {
-    const fs::path file = folder / "DATA" / GetParam();
-    fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / GetParam(), file);
-    sim.fileDialogs.ExpectPath(file.string());
-    main.Menu_FileOpen_Click();
-    // Saved once before the visit: what page 4 does is all that may differ.
-    main.Menu_FileSave_Click();
+    const fs::path file = Open_Example(GetParam());
     const std::string bytes = harlune::test::File_Bytes(file);
     const Project_Data read = session.data;
     Show4();
@@ -659,12 +649,7 @@ TEST_F(SekoEditor, OnePileLineHidesTheCopies) {
 // its piles (code 0, construction 0, skin friction 1) and every one of its
 // 30 piles holds N1 = 50, N2 = 50 and α = 1 (read in the file by hand).
 TEST_F(SekoEditor, TheExamplesSupportDataEnteredByHandSavesTheSameBytes) {
-    const fs::path file = folder / "DATA" / "rc_pier.vek";
-    fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
-    sim.fileDialogs.ExpectPath(file.string());
-    main.Menu_FileOpen_Click();
-    main.Menu_FileSave_Click();
+    const fs::path file = Open_Example("rc_pier.vek");
     const std::string bytes = harlune::test::File_Bytes(file);
     auto& d = session.data;
     d.driving.driving_method = 2, d.driving.construction_method = 5, d.driving.skin_friction_rule = 0;

@@ -68,6 +68,18 @@ protected:
 
     void Fill_Lists() { Fill_Pile_Lists(pages); }
 
+    // A copy of the example in the data folder, opened and saved once: what
+    // a test does after is all that may change its bytes.
+    fs::path Open_Example(const std::string& name) {
+        const fs::path file = folder / "DATA" / name;
+        fs::create_directories(file.parent_path());
+        fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / name, file);
+        sim.fileDialogs.ExpectPath(file.string());
+        main.Menu_FileOpen_Click();
+        main.Menu_FileSave_Click();
+        return file;
+    }
+
     void Show() {
         main.Toolbar2_ButtonClick(2);
         ASSERT_EQ(main.Cur_Page, 2);

@@ -533,13 +533,7 @@ TEST_F(PilePage, APcPierTakesItsBeamsPileDiametersFromThePilesAnRcPierDoesNot) {
 class ExamplePage : public PilePage, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ExamplePage, AVisitOfEveryRowAndLineChangesNothingAndSavesTheSameBytes) {
-    const fs::path file = folder / "DATA" / GetParam();
-    fs::create_directories(file.parent_path());
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / GetParam(), file);
-    sim.fileDialogs.ExpectPath(file.string());
-    main.Menu_FileOpen_Click();
-    // Saved once before the visit: what page 2 does is all that may differ.
-    main.Menu_FileSave_Click();
+    const fs::path file = Open_Example(GetParam());
     const std::string bytes = harlune::test::File_Bytes(file);
     const Project_Data read = session.data;
     Fill_Lists();
