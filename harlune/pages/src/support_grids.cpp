@@ -85,7 +85,9 @@ void Show_GridofKuiSeko(Pages& pages) {
     // Tip methods 3 and 4 take a fixed tip resistance: nothing per pile.
     const bool fixed_tip = d.construction_method == 3 || d.construction_method == 4;
     const bool frame = d.driving_method == 0 || d.driving_method == 2 || d.driving_method == 3 || !fixed_tip;
-    for (forms::Control* ctl : {static_cast<forms::Control*>(&c.main.Frm_gm4(4)), static_cast<forms::Control*>(&c.Lbl_gm3(6))}) {
+    forms::Control& list_frame = c.main.Frm_gm4(4);
+    forms::Control& note = c.Lbl_gm3(6);
+    for (forms::Control* ctl : {&list_frame, &note}) {
         ctl->SetVisible(frame);
         ctl->SetEnabled(frame);
     }
