@@ -17,18 +17,16 @@ protected:
         ASSERT_TRUE(sim.DblClickCell(Grid(0), 2, col));
         EXPECT_TRUE(sim.host.AllRun());
     }
-    // Typed into a box and left, as the engineer does.
-    void Type(frmKuiSun& e, int box, const std::string& text) {
-        auto& t = e.Txt_gm2(box);
-        ASSERT_TRUE(sim.Focus(t));
-        ASSERT_TRUE(sim.Select(t, 0, t.Length()));
-        ASSERT_TRUE(sim.Type(t, text));
-        ASSERT_TRUE(sim.Focus(e.CB_Exit()));
-    }
+    // Typed into a box over its text, as the engineer does.
     void Type_Main(forms::TextBox& t, const std::string& text) {
         ASSERT_TRUE(sim.Focus(t));
         ASSERT_TRUE(sim.Select(t, 0, t.Length()));
         ASSERT_TRUE(sim.Type(t, text));
+    }
+    // The same in the editor, leaving the box for OK.
+    void Type(frmKuiSun& e, int box, const std::string& text) {
+        Type_Main(e.Txt_gm2(box), text);
+        ASSERT_TRUE(sim.Focus(e.CB_Exit()));
     }
 };
 
