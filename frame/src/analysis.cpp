@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/pile_soil.hpp"
+#include "matrix_file.hpp"
 #include "out_file.hpp"
 
 namespace frame {
@@ -396,7 +397,7 @@ void FrameAnalysis::AssembleAndLoad() {
         for (int k = 0; k < N; ++k) eqNode[k]->value[eqComp[k]][c] = loadVectors[c][k];
 }
 
-void FrameAnalysis::WriteCheckFilesBefore() const {
+void FrameAnalysis::WriteCheckFilesBefore() {
     {
         OutFile f(Path("t_gryk.csv"));
         for (int r = 0; r < N; ++r) {
@@ -406,28 +407,24 @@ void FrameAnalysis::WriteCheckFilesBefore() const {
         f.Close();
     }
     {
-        // Matrix 0 in its full layout, before factorisation.
-        OutFile f(Path("ks_data.csv"));
+        // Matrix 0 in its full layout, before factorisation: its entries
+        // other than +0 (which print like the empty ones) copied for the
+        // writing thread.
+        MatrixFile::Rows rows;
+        rows.n = N;
+        rows.rowStart.assign(static_cast<std::size_t>(N) + 1, 0);
+        auto keep = [&](int c, double v) {
+            if (v == 0.0 && !std::signbit(v)) return;
+            rows.cols.push_back(c);
+            rows.vals.push_back(v);
+        };
         for (int r = 0; r < N; ++r) {
-            int col = 0;
-            auto fill = [&](int upTo) {
-                f.Zeros(upTo - col);
-                col = upTo;
-            };
-            if (!sparse_.empty()) {
-                sparse_[0]->ForEachInRow(r, [&](int c, double v) {
-                    fill(c);
-                    f.F(v).C();
-                    col = c + 1;
-                });
-            } else {
-                for (int c = 0; c < N; ++c) f.F(dense_[0]->Get(r, c)).C();
-                col = N;
-            }
-            fill(N);
-            f.Endl();
+            if (!sparse_.empty()) sparse_[0]->ForEachInRow(r, keep);
+            else
+                for (int c = 0; c < N; ++c) keep(c, dense_[0]->Get(r, c));
+            rows.rowStart[r + 1] = rows.cols.size();
         }
-        f.Close();
+        matrixFile_ = std::make_unique<MatrixFile>(Path("ks_data.csv"), std::move(rows));
     }
     {
         OutFile f(Path("t_2gryk.csv"));
@@ -440,6 +437,18 @@ void FrameAnalysis::WriteCheckFilesBefore() const {
         }
         f.Close();
     }
+}
+
+void FrameAnalysis::FinishMatrixFile() {
+    if (!matrixFile_) return;
+    std::unique_ptr<MatrixFile> f = std::move(matrixFile_);
+    f->Finish();
+}
+
+void FrameAnalysis::AbandonMatrixFile() {
+    if (!matrixFile_) return;
+    std::unique_ptr<MatrixFile> f = std::move(matrixFile_);
+    f->Abandon();
 }
 
 std::string FrameAnalysis::EquationText(int row) const {

@@ -61,7 +61,18 @@ bool FrameAnalysis::SolveFrame() {
 }
 
 RunStatus FrameAnalysis::Run() {
+    try {
+        return RunSteps();
+    } catch (...) {
+        // CAL_FLG follows the error: no check file is left half written.
+        AbandonMatrixFile();
+        throw;
+    }
+}
+
+RunStatus FrameAnalysis::RunSteps() {
     auto cancelExit = [this] {
+        AbandonMatrixFile();
         WriteCalFlag(1);
         return RunStatus::Cancelled;
     };
@@ -94,6 +105,7 @@ RunStatus FrameAnalysis::Run() {
     for (auto& p : piles)
         if (p->inSoil == 1) ComputeEmbedmentData(*p);
     WriteEmbedmentResults();
+    FinishMatrixFile();
     WriteCalFlag(0);
     return RunStatus::Completed;
 }

@@ -16,6 +16,7 @@
 namespace frame {
 
 class OutFile;
+class MatrixFile;
 
 enum class SolverKind { Sparse, Dense };
 
@@ -147,7 +148,12 @@ public:
 private:
     void WriteLimitStateHeadResults(OutFile& f) const;
     bool StepAndPump();
-    void WriteCheckFilesBefore() const;
+    RunStatus RunSteps();
+    void WriteCheckFilesBefore();
+    // ks_data.csv, written on its own thread from the frame solve on: done
+    // (renamed into place) before CAL_FLG, dropped on a cancel or an error.
+    void FinishMatrixFile();
+    void AbandonMatrixFile();
     FrameMember* NewMember(FrameNode* a, FrameNode* b, const FrameMember& from, int hingeI,
                            int hingeJ);
     FrameNode* NewNode(double x, double y, double z, int rotationType, bool addToFrame);
@@ -159,6 +165,7 @@ private:
     RunOptions options_;
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
+    std::unique_ptr<MatrixFile> matrixFile_;
     int cancelled_ = 0;
     long long lastReported_ = -1;
 };
