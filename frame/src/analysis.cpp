@@ -378,10 +378,11 @@ void FrameAnalysis::AssembleAndLoad() {
         }
         f.Close();
     }
-    for (int c = 0; c < kCases; ++c) {
-        std::vector<double>& lv = loadVectors[c];
-        for (const FrameMember* m : members) {
-            const Vec12& g = m->fefGlobal[c];
+    // Member by member; each case's sums keep the member order.
+    for (const FrameMember* m : members) {
+        for (int c = 0; c < kCases; ++c) {
+            std::vector<double>& lv = loadVectors[c];
+            const Vec12 g = m->GlobalLoadVector(c);
             for (int j = 0; j < 12; ++j)
                 if (m->dof[j] != 0) lv[m->dof[j] - 1] += g[j];
             const int base = m->kind == 0 ? 3 : 0;

@@ -162,10 +162,12 @@ public:
     std::array<std::array<double, 6>, kCases> seismicIntensity{};
     std::array<double, kCases> eccentric{};
     std::array<std::array<double, 3>, kCases> seismicSelf{};
-    std::array<Vec12, kCases> fefLocal{}, fefGlobal{};
-    std::array<Vec12, kCases> forces{}, finalForces{}, localDisp{};
+    std::array<Vec12, kCases> fefLocal{};
+    std::array<Vec12, kCases> finalForces{}, localDisp{};
+    // Section forces of the last ComputeSectionForces or ComputePileStateAt.
+    Vec12 forces{};
 
-    ElementMatrix stiff, shape, endForce;
+    ElementMatrix stiff, endForce;
 
     FrameMember(FrameNode* i, FrameNode* j, FrameSection* sec, FrameSoilLayer* soilSet,
                 const GlobalParams* params, double khValue, int kindValue, int pileFlagValue,
@@ -177,6 +179,8 @@ public:
     void SetupElement();
     void CopyEndDofNumbers();
     void ComputeLoadVectors();
+    // The fixed-end forces of case c in global axes (after ComputeLoadVectors).
+    Vec12 GlobalLoadVector(int c) const;
     void RotateCaseLoads(int c);
     // replace: store the local end displacements instead of adding to them.
     void ComputeSectionForces(double a, int c, bool replaceDisp = false);
