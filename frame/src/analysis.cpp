@@ -318,9 +318,10 @@ void FrameAnalysis::AssembleAndLoadPattern() {
     sparse_.clear();
     dense_.clear();
     if (options_.solver == SolverKind::Sparse) {
-        auto first = std::make_unique<SparseLU>();
-        first->Analyse(N, start, cols);
-        for (int v = 0; v < 4; ++v) sparse_.push_back(std::make_unique<SparseLU>(*first));
+        // One analysis; the other three variants share its pattern.
+        sparse_.push_back(std::make_unique<SparseLU>());
+        sparse_[0]->Analyse(N, start, cols);
+        for (int v = 1; v < 4; ++v) sparse_.push_back(std::make_unique<SparseLU>(*sparse_[0]));
     } else {
         for (int v = 0; v < 4; ++v) {
             dense_.push_back(std::make_unique<DenseLU>());
@@ -352,6 +353,7 @@ void FrameAnalysis::AssembleAndLoad() {
             }
         }
 
+    for (FrameMember* m : members) m->stiff.ReleaseGlobal();
     for (auto& f : F) f.fill(0.0);
     for (int c = 0; c < kCases; ++c) {
         std::vector<double>& lv = loadVectors[c];

@@ -77,6 +77,9 @@ RunStatus FrameAnalysis::RunSteps() {
         return RunStatus::Cancelled;
     };
     if (!SolveFrame()) return cancelExit();
+    // The frame's factors are not needed from here on.
+    sparse_.clear();
+    dense_.clear();
     if (options_.writeCheckFiles) WriteCaseTables();
     ComputePileEndForces();
     if (!AnalysePiles()) return cancelExit();

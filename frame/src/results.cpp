@@ -139,6 +139,7 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
                     if (el->dof[i] > 0 && el->dof[j] > 0)
                         k[v].Add(el->dof[j] - 1, el->dof[i] - 1, ke[EntryIndex(j, i)]);
         }
+    for (FrameMember* el : pile.elements) el->stiff.ReleaseGlobal();
     FrameNode* head = pile.nodes.empty() ? nullptr : pile.nodes.back();
     static constexpr double sign[6] = {1, 1, -1, -1, -1, 1};
     std::array<std::vector<double>, kCases> rhs;

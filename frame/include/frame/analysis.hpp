@@ -52,7 +52,7 @@ public:
     // Steps up to the frame solution and member end forces (for tests and
     // the benchmark). False when cancelled.
     bool SolveFrame();
-    // After SolveFrame: one more load vector (entry k for equation k) solved
+    // After SolveFrame (not after Run, which lets the factors go): one more load vector (entry k for equation k) solved
     // in place with the factors of stiffness variant 0 to 3. Throws
     // SolveError when the solution is not finite.
     void SolveExtraLoad(int variant, std::vector<double>& x) const;

@@ -42,6 +42,8 @@ public:
     void ComputeEndForceMatrix();
     // Global stiffness of a variant (after ComputeGlobalStiffness).
     const Mat12& Global(int variant) const;
+    // Lets the global stiffness go once it is assembled.
+    void ReleaseGlobal() { std::vector<Mat12>().swap(result_); }
     // K_v * T of a variant (after ComputeEndForceMatrix).
     const Mat12& EndForceMatrix(int variant) const;
     // Section-force matrix of a variant at distance a.
