@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "common/pile_soil.hpp"
 #include "matrix_file.hpp"
@@ -26,6 +27,7 @@ FrameAnalysis::FrameAnalysis(std::filesystem::path folder, RunOptions options)
 FrameAnalysis::~FrameAnalysis() = default;
 
 bool FrameAnalysis::StepAndPump() {
+    const std::lock_guard<std::mutex> lock(stepMutex_);
     if (progressPos < progressMax) {
         ++progressPos;
         if (options_.progress) {
@@ -462,9 +464,24 @@ std::string FrameAnalysis::EquationText(int row) const {
 
 bool FrameAnalysis::FactorizeAndSolve() {
     auto step = [this] { return StepAndPump(); };
+    // The four variants are independent: one thread each.
+    std::array<FactorResult, 4> results;
+    auto factorize = [&](int v) {
+        results[v] = sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
+    };
+    {
+        std::vector<std::thread> threads;
+        struct Joiner {
+            std::vector<std::thread>& t;
+            ~Joiner() {
+                for (std::thread& x : t) x.join();
+            }
+        } joiner{threads};
+        for (int v = 1; v < 4; ++v) threads.emplace_back(factorize, v);
+        factorize(0);
+    }
     for (int v = 0; v < 4; ++v) {
-        const FactorResult r =
-            sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
+        const FactorResult& r = results[v];
         if (r.status == FactorStatus::Cancelled) return false;
         if (r.status == FactorStatus::Singular) {
             std::string cases;

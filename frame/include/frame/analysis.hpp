@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,8 @@ private:
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
     std::unique_ptr<MatrixFile> matrixFile_;
+    // StepAndPump is called from the factorising threads too.
+    std::mutex stepMutex_;
     int cancelled_ = 0;
     long long lastReported_ = -1;
 };
