@@ -341,6 +341,30 @@ Vec12 FrameMember::GlobalLoadVector(int c) const {
 }
 
 void FrameMember::ComputeSectionForces(double a, int c, bool replaceDisp) {
+    SectionForcesWith(endForce.SectionForceMatrix(a, CaseVariant(c)), a, c, replaceDisp);
+}
+
+void FrameMember::ComputeEndForces(bool replaceDisp) {
+    const double len = roundedL;
+    std::array<Mat12, 4> at0, atL;
+    for (int v = 0; v < 4; ++v) {
+        at0[v] = endForce.SectionForceMatrix(0.0, v);
+        atL[v] = endForce.SectionForceMatrix(len, v);
+    }
+    for (int c = 0; c < kCases; ++c) {
+        const int v = CaseVariant(c);
+        SectionForcesWith(at0[v], 0.0, c, replaceDisp);
+        finalForces[c] = forces;
+        SectionForcesWith(atL[v], len, c, false);
+        if (!(beta1[0] > 0.0)) {
+            for (int i = 0; i < 6; ++i) finalForces[c][6 + i] = forces[i];
+        } else {
+            finalForces[c][6] = forces[6];
+        }
+    }
+}
+
+void FrameMember::SectionForcesWith(const Mat12& q, double a, int c, bool replaceDisp) {
     Vec12& P = forces;
     const double sw = gp->selfWeight;
     const double sa = weight * batterNegCos * sw;
@@ -356,7 +380,7 @@ void FrameMember::ComputeSectionForces(double a, int c, bool replaceDisp) {
         const Vec12 ld = Apply(endForce.T1(), d);
         for (int i = 0; i < 12; ++i) localDisp[c][i] = replaceDisp ? ld[i] : localDisp[c][i] + ld[i];
     }
-    P = Apply(endForce.SectionForceMatrix(a, CaseVariant(c)), d);
+    P = Apply(q, d);
 
     const Vec12& fef = fefLocal[c];
     const double x = eccentric[c];

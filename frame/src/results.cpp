@@ -22,17 +22,7 @@ std::array<double, 6> Rotate6(const Mat12& m, const double* v) {
 void FrameAnalysis::ComputeMemberEndForces() {
     const int mode = gp.roundingMode;
     for (FrameMember* m : members) {
-        const double L = m->roundedL;
-        for (int c = 0; c < kCases; ++c) {
-            m->ComputeSectionForces(0.0, c);
-            m->finalForces[c] = m->forces;
-            m->ComputeSectionForces(L, c);
-            if (!(m->beta1[0] > 0.0)) {
-                for (int i = 0; i < 6; ++i) m->finalForces[c][6 + i] = m->forces[i];
-            } else {
-                m->finalForces[c][6] = m->forces[6];
-            }
-        }
+        m->ComputeEndForces(false);
         m->roundedL = RD(m->roundedL, 3, mode);
     }
 }
@@ -179,19 +169,9 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
     }
     const int mode = gp.roundingMode;
     for (FrameMember* el : pile.elements) {
-        const double L = el->roundedL;
-        for (int c = 0; c < kCases; ++c) {
-            // The second evaluation at distance 0 replaces the end displacements
-            // of the frame solution instead of adding to them.
-            el->ComputeSectionForces(0.0, c, true);
-            el->finalForces[c] = el->forces;
-            el->ComputeSectionForces(L, c);
-            if (el->beta1[0] > 0.0) {
-                el->finalForces[c][6] = el->forces[6];
-            } else {
-                for (int i = 0; i < 6; ++i) el->finalForces[c][6 + i] = el->forces[i];
-            }
-        }
+        // The second evaluation at distance 0 replaces the end displacements
+        // of the frame solution instead of adding to them.
+        el->ComputeEndForces(true);
         el->roundedL = RD(el->roundedL, 3, mode);
     }
 }

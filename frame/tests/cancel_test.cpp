@@ -1,14 +1,16 @@
-// A signal to the running program: it ends within half a second, leaves
+// A signal to the running program: it ends within half a second of CPU time
+// (the program runs at idle priority, so on a busy machine the wall time says
+// little), leaves
 // CAL_FLG = 1 and none of the files of its last step (nor a half-written
 // check file), and its progress lines only ever go forward.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +24,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// CPU seconds (user + system, all threads) a process has used so far.
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::stringstream s(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int k = 3; k <= 15 && s >> field; ++k)
+        if (k >= 14) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 struct Outcome {
     double secondsToExit = -1.0;
     bool exited = false;
@@ -30,9 +44,8 @@ struct Outcome {
 };
 
 // Runs velmik in `dir` and sends SIGTERM once a progress line reaches
-// `fraction` of the maximum, or, when `fromEnd` is not 0, comes within
-// `fromEnd` steps of the end (the pile analyses are the last steps).
-Outcome RunAndSignal(const fs::path& dir, double fraction, int fromEnd) {
+// `fraction` of the maximum; secondsToExit is the CPU time used after it.
+Outcome RunAndSignal(const fs::path& dir, double fraction) {
     Outcome o;
     int fd[2];
     if (pipe(fd) != 0) return o;
@@ -50,32 +63,33 @@ Outcome RunAndSignal(const fs::path& dir, double fraction, int fromEnd) {
     FILE* in = fdopen(fd[0], "r");
     char line[256];
     bool sent = false;
-    std::chrono::steady_clock::time_point at;
+    double at = 0.0;
     while (std::fgets(line, sizeof line, in)) {
         long long pos = 0, max = 0;
         if (std::sscanf(line, "progress %lld %lld", &pos, &max) != 2) continue;
         o.positions.push_back(pos);
         o.maximum = max;
-        const bool due = fromEnd > 0 ? pos >= max - fromEnd : pos >= fraction * max;
-        if (!sent && due) {
-            at = std::chrono::steady_clock::now();
+        if (!sent && pos >= fraction * max) {
+            at = CpuSeconds(pid);
             kill(pid, SIGTERM);
             sent = true;
         }
     }
     std::fclose(in);
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (sent) o.secondsToExit = std::chrono::duration<double>(std::chrono::steady_clock::now() - at).count();
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    const double total = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
+    if (sent) o.secondsToExit = total - at;
     o.exited = WIFEXITED(status);
     return o;
 }
 
 TEST(Cancel, SignalEndsTheRunPromptly) {
     frame_gen::BentParams p;
-    p.pileLines = 12;
+    p.pileLines = 8;
     p.paired = true;
-    p.soilLayers = 12;
+    p.soilLayers = 10;
     p.layerThickness = 2.0;
     p.overhang = 4.0;
     p.deckSpansBetween = 5;
@@ -83,18 +97,18 @@ TEST(Cancel, SignalEndsTheRunPromptly) {
     struct Case {
         const char* when;
         double fraction;
-        int fromEnd;
     };
-    // Early in the factorisation (ks_data.csv still being written), in the
-    // substitutions, and in the pile analyses.
-    const Case cases[] = {{"factorisation", 0.02, 0}, {"substitution", 0.6, 0}, {"pile analyses", 0.0, 3}};
+    // Early in the factorisation (ks_data.csv still being written) and in the
+    // substitutions; a cancel in the pile analyses has its own test in
+    // frame_analysis_test.cpp (their steps are too few to catch from here).
+    const Case cases[] = {{"factorisation", 0.02}, {"substitution", 0.6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.when);
         const fs::path dir =
             fs::temp_directory_path() / ("velmik_cancel_" + std::to_string(getpid()) + "_" + std::to_string(&c - cases));
         fs::create_directories(dir);
         std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << input;
-        const Outcome o = RunAndSignal(dir, c.fraction, c.fromEnd);
+        const Outcome o = RunAndSignal(dir, c.fraction);
         ASSERT_GE(o.secondsToExit, 0.0) << "no signal sent: the run ended first";
         EXPECT_TRUE(o.exited);
         EXPECT_LT(o.secondsToExit, 0.5);

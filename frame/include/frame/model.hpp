@@ -184,8 +184,13 @@ public:
     void RotateCaseLoads(int c);
     // replace: store the local end displacements instead of adding to them.
     void ComputeSectionForces(double a, int c, bool replaceDisp = false);
+    // The end forces of all cases (section forces at 0 and at the length)
+    // into finalForces, each section-force matrix formed once.
+    void ComputeEndForces(bool replaceDisp);
     void ComputePileStateAt(double a, int c);
     bool InSoil() const { return N > 0.0 || c0 > 0.0 || k > 0.0; }
+    // ComputeSectionForces with the section-force matrix q of (a, case c).
+    void SectionForcesWith(const Mat12& q, double a, int c, bool replaceDisp);
     bool SoilHasValues() const { return soil->HasSoil(); }
     // Validation of the geometry and stiffness decided for every member.
     void Validate(int number) const;
