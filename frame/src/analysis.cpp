@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "common/pile_soil.hpp"
+#include "matrix_file.hpp"
 #include "out_file.hpp"
 
 namespace frame {
@@ -25,6 +27,7 @@ FrameAnalysis::FrameAnalysis(std::filesystem::path folder, RunOptions options)
 FrameAnalysis::~FrameAnalysis() = default;
 
 bool FrameAnalysis::StepAndPump() {
+    const std::lock_guard<std::mutex> lock(stepMutex_);
     if (progressPos < progressMax) {
         ++progressPos;
         if (options_.progress) {
@@ -317,9 +320,10 @@ void FrameAnalysis::AssembleAndLoadPattern() {
     sparse_.clear();
     dense_.clear();
     if (options_.solver == SolverKind::Sparse) {
-        auto first = std::make_unique<SparseLU>();
-        first->Analyse(N, start, cols);
-        for (int v = 0; v < 4; ++v) sparse_.push_back(std::make_unique<SparseLU>(*first));
+        // One analysis; the other three variants share its pattern.
+        sparse_.push_back(std::make_unique<SparseLU>());
+        sparse_[0]->Analyse(N, start, cols);
+        for (int v = 1; v < 4; ++v) sparse_.push_back(std::make_unique<SparseLU>(*sparse_[0]));
     } else {
         for (int v = 0; v < 4; ++v) {
             dense_.push_back(std::make_unique<DenseLU>());
@@ -351,6 +355,7 @@ void FrameAnalysis::AssembleAndLoad() {
             }
         }
 
+    for (FrameMember* m : members) m->stiff.ReleaseGlobal();
     for (auto& f : F) f.fill(0.0);
     for (int c = 0; c < kCases; ++c) {
         std::vector<double>& lv = loadVectors[c];
@@ -377,10 +382,11 @@ void FrameAnalysis::AssembleAndLoad() {
         }
         f.Close();
     }
-    for (int c = 0; c < kCases; ++c) {
-        std::vector<double>& lv = loadVectors[c];
-        for (const FrameMember* m : members) {
-            const Vec12& g = m->fefGlobal[c];
+    // Member by member; each case's sums keep the member order.
+    for (const FrameMember* m : members) {
+        for (int c = 0; c < kCases; ++c) {
+            std::vector<double>& lv = loadVectors[c];
+            const Vec12 g = m->GlobalLoadVector(c);
             for (int j = 0; j < 12; ++j)
                 if (m->dof[j] != 0) lv[m->dof[j] - 1] += g[j];
             const int base = m->kind == 0 ? 3 : 0;
@@ -396,7 +402,7 @@ void FrameAnalysis::AssembleAndLoad() {
         for (int k = 0; k < N; ++k) eqNode[k]->value[eqComp[k]][c] = loadVectors[c][k];
 }
 
-void FrameAnalysis::WriteCheckFilesBefore() const {
+void FrameAnalysis::WriteCheckFilesBefore() {
     {
         OutFile f(Path("t_gryk.csv"));
         for (int r = 0; r < N; ++r) {
@@ -406,28 +412,24 @@ void FrameAnalysis::WriteCheckFilesBefore() const {
         f.Close();
     }
     {
-        // Matrix 0 in its full layout, before factorisation.
-        OutFile f(Path("ks_data.csv"));
+        // Matrix 0 in its full layout, before factorisation: its entries
+        // other than +0 (which print like the empty ones) copied for the
+        // writing thread.
+        MatrixFile::Rows rows;
+        rows.n = N;
+        rows.rowStart.assign(static_cast<std::size_t>(N) + 1, 0);
+        auto keep = [&](int c, double v) {
+            if (v == 0.0 && !std::signbit(v)) return;
+            rows.cols.push_back(c);
+            rows.vals.push_back(v);
+        };
         for (int r = 0; r < N; ++r) {
-            int col = 0;
-            auto fill = [&](int upTo) {
-                f.Zeros(upTo - col);
-                col = upTo;
-            };
-            if (!sparse_.empty()) {
-                sparse_[0]->ForEachInRow(r, [&](int c, double v) {
-                    fill(c);
-                    f.F(v).C();
-                    col = c + 1;
-                });
-            } else {
-                for (int c = 0; c < N; ++c) f.F(dense_[0]->Get(r, c)).C();
-                col = N;
-            }
-            fill(N);
-            f.Endl();
+            if (!sparse_.empty()) sparse_[0]->ForEachInRow(r, keep);
+            else
+                for (int c = 0; c < N; ++c) keep(c, dense_[0]->Get(r, c));
+            rows.rowStart[r + 1] = rows.cols.size();
         }
-        f.Close();
+        matrixFile_ = std::make_unique<MatrixFile>(Path("ks_data.csv"), std::move(rows));
     }
     {
         OutFile f(Path("t_2gryk.csv"));
@@ -442,6 +444,18 @@ void FrameAnalysis::WriteCheckFilesBefore() const {
     }
 }
 
+void FrameAnalysis::FinishMatrixFile() {
+    if (!matrixFile_) return;
+    std::unique_ptr<MatrixFile> f = std::move(matrixFile_);
+    f->Finish();
+}
+
+void FrameAnalysis::AbandonMatrixFile() {
+    if (!matrixFile_) return;
+    std::unique_ptr<MatrixFile> f = std::move(matrixFile_);
+    f->Abandon();
+}
+
 std::string FrameAnalysis::EquationText(int row) const {
     if (row < 0 || row >= static_cast<int>(eqNode.size())) return std::to_string(row + 1);
     return std::to_string(row + 1) + " (節点 " + std::to_string(eqNode[row]->index + 1) + ", " +
@@ -450,9 +464,24 @@ std::string FrameAnalysis::EquationText(int row) const {
 
 bool FrameAnalysis::FactorizeAndSolve() {
     auto step = [this] { return StepAndPump(); };
+    // The four variants are independent: one thread each.
+    std::array<FactorResult, 4> results;
+    auto factorize = [&](int v) {
+        results[v] = sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
+    };
+    {
+        std::vector<std::thread> threads;
+        struct Joiner {
+            std::vector<std::thread>& t;
+            ~Joiner() {
+                for (std::thread& x : t) x.join();
+            }
+        } joiner{threads};
+        for (int v = 1; v < 4; ++v) threads.emplace_back(factorize, v);
+        factorize(0);
+    }
     for (int v = 0; v < 4; ++v) {
-        const FactorResult r =
-            sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
+        const FactorResult& r = results[v];
         if (r.status == FactorStatus::Cancelled) return false;
         if (r.status == FactorStatus::Singular) {
             std::string cases;

@@ -61,11 +61,25 @@ bool FrameAnalysis::SolveFrame() {
 }
 
 RunStatus FrameAnalysis::Run() {
+    try {
+        return RunSteps();
+    } catch (...) {
+        // CAL_FLG follows the error: no check file is left half written.
+        AbandonMatrixFile();
+        throw;
+    }
+}
+
+RunStatus FrameAnalysis::RunSteps() {
     auto cancelExit = [this] {
+        AbandonMatrixFile();
         WriteCalFlag(1);
         return RunStatus::Cancelled;
     };
     if (!SolveFrame()) return cancelExit();
+    // The frame's factors are not needed from here on.
+    sparse_.clear();
+    dense_.clear();
     if (options_.writeCheckFiles) WriteCaseTables();
     ComputePileEndForces();
     if (!AnalysePiles()) return cancelExit();
@@ -94,6 +108,7 @@ RunStatus FrameAnalysis::Run() {
     for (auto& p : piles)
         if (p->inSoil == 1) ComputeEmbedmentData(*p);
     WriteEmbedmentResults();
+    FinishMatrixFile();
     WriteCalFlag(0);
     return RunStatus::Completed;
 }

@@ -250,9 +250,8 @@ Mat12 ElementMatrix::SectionForceMatrix(double a, int v) const {
     return Multiply(q, EndForceMatrix(0));
 }
 
-void ElementMatrix::ComputeShapeCoefficients() {
-    Mat12& h = Shape;
-    h.fill(0.0);
+Mat12 ElementMatrix::ShapeCoefficients() const {
+    Mat12 h{};
     const double L = Length, L2 = L * L, L3 = L2 * L;
     h[EntryIndex(0, 0)] = 1.0;
     h[EntryIndex(0, 1)] = -1.0 / L;
@@ -277,6 +276,7 @@ void ElementMatrix::ComputeShapeCoefficients() {
     h[EntryIndex(8, 11)] = -2.0 / L3;
     h[EntryIndex(10, 10)] = 1.0 / L;
     h[EntryIndex(10, 11)] = -1.0 / L2;
+    return h;
 }
 
 void ElementMatrix::ComputeTransferMatrix(double x, double n, int loadCase, int direction) {

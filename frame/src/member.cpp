@@ -211,12 +211,6 @@ void FrameMember::SetupElement() {
         s->Beta1 = beta1;
         s->Beta2 = beta2;
     }
-    shape.Cos1 = c1;
-    shape.Sin1 = s1;
-    shape.Sin2 = s2;
-    shape.Cos2 = c2;
-    shape.Length = L;
-    shape.ComputeShapeCoefficients();
 }
 
 void FrameMember::Validate(int number) const {
@@ -262,8 +256,7 @@ void FrameMember::ComputeLoadVectors() {
     const double dZ = gp->direction == 0 ? 0.0 : 1.0;
     const double sw = gp->selfWeight;
     const bool inSoil = InSoil();
-    const Mat12 t1 = stiff.T1(), t2 = stiff.T2();
-    const Mat12& H = shape.Shape;
+    const Mat12 H = endForce.ShapeCoefficients();
     for (auto& s : seismicSelf) s.fill(0.0);
     for (int c = 0; c < kCases; ++c) {
         const auto [f, g] = Factors(c);
@@ -340,12 +333,39 @@ void FrameMember::ComputeLoadVectors() {
         V[1] -= eccentric[c];
         V[7] += eccentric[c];
         fefLocal[c] = V;
-        fefGlobal[c] = Apply(t2, Apply(t1, V));
     }
 }
 
+Vec12 FrameMember::GlobalLoadVector(int c) const {
+    return Apply(stiff.T2(), Apply(stiff.T1(), fefLocal[c]));
+}
+
 void FrameMember::ComputeSectionForces(double a, int c, bool replaceDisp) {
-    Vec12& P = forces[c];
+    SectionForcesWith(endForce.SectionForceMatrix(a, CaseVariant(c)), a, c, replaceDisp);
+}
+
+void FrameMember::ComputeEndForces(bool replaceDisp) {
+    const double len = roundedL;
+    std::array<Mat12, 4> at0, atL;
+    for (int v = 0; v < 4; ++v) {
+        at0[v] = endForce.SectionForceMatrix(0.0, v);
+        atL[v] = endForce.SectionForceMatrix(len, v);
+    }
+    for (int c = 0; c < kCases; ++c) {
+        const int v = CaseVariant(c);
+        SectionForcesWith(at0[v], 0.0, c, replaceDisp);
+        finalForces[c] = forces;
+        SectionForcesWith(atL[v], len, c, false);
+        if (!(beta1[0] > 0.0)) {
+            for (int i = 0; i < 6; ++i) finalForces[c][6 + i] = forces[i];
+        } else {
+            finalForces[c][6] = forces[6];
+        }
+    }
+}
+
+void FrameMember::SectionForcesWith(const Mat12& q, double a, int c, bool replaceDisp) {
+    Vec12& P = forces;
     const double sw = gp->selfWeight;
     const double sa = weight * batterNegCos * sw;
     const double st = N > 0.0 ? 0.0 : weight * batterSin * sw;
@@ -360,7 +380,7 @@ void FrameMember::ComputeSectionForces(double a, int c, bool replaceDisp) {
         const Vec12 ld = Apply(endForce.T1(), d);
         for (int i = 0; i < 12; ++i) localDisp[c][i] = replaceDisp ? ld[i] : localDisp[c][i] + ld[i];
     }
-    P = Apply(endForce.SectionForceMatrix(a, CaseVariant(c)), d);
+    P = Apply(q, d);
 
     const Vec12& fef = fefLocal[c];
     const double x = eccentric[c];
@@ -402,7 +422,7 @@ void FrameMember::ComputePileStateAt(double a, int c) {
     for (int i = 0; i < 4; ++i) {
         double v = 0.0;
         for (int j = 0; j < 4; ++j) v += endForce.Transfer[i * 4 + j] * s[j];
-        forces[c][i] = v;
+        forces[i] = v;
     }
 }
 

@@ -138,20 +138,20 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
     const bool divide = gp.pileCountSetting != 0 && p.pileCount > 0.0;
     auto axialAt = [&](FrameMember* e, double x, int k) {
         e->ComputeSectionForces(x, k, x == 0.0);
-        double n = e->forces[k][6];
+        double n = e->forces[6];
         if (divide) n /= p.pileCount;
         return n;
     };
     auto sectionShear = [&](FrameMember* e, int k) {
         return [=, this](double x) {
             e->ComputeSectionForces(x, k, x == 0.0);
-            return -e->forces[k][cc.sectionShear];
+            return -e->forces[cc.sectionShear];
         };
     };
     auto stateShear = [](FrameMember* e, int k) {
         return [=](double x) {
             e->ComputePileStateAt(x, k);
-            return e->forces[k][3];
+            return e->forces[3];
         };
     };
     // A maximum at a node acts on both elements there, and the check takes the
@@ -176,7 +176,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                                    : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd],
                                                sectionShear(f, k));
                 f->ComputeSectionForces(xA, k, xA == 0.0);
-                MA = -f->forces[k][cc.sectionMoment];
+                MA = -f->forces[cc.sectionMoment];
                 depthA = change.passed + (f->roundedL - xA);
             }
             const double MH = -el[E - 1]->finalForces[k][cc.momentEnd];
@@ -215,7 +215,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                                    : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd],
                                                stateShear(f, k));
                 f->ComputePileStateAt(xS, k);
-                MS = RD(f->forces[k][2], 3, mode);
+                MS = RD(f->forces[2], 3, mode);
                 depthS = RD(F + change.passed + xS, 3, mode);
             }
             const double MGs = -el[g]->finalForces[k][cc.momentEnd];
@@ -255,7 +255,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                     for (int it = 0; it < 20; ++it) {
                         x = (lo + hi) / 2.0;
                         e->ComputePileStateAt(x, k);
-                        const double v = std::fabs(e->forces[k][2]) - std::fabs(half);
+                        const double v = std::fabs(e->forces[2]) - std::fabs(half);
                         if (std::fabs(v) < 0.0005) break;
                         if (ref * v > 0.0) {
                             lo = x;
@@ -333,19 +333,19 @@ void FrameAnalysis::FindSegmentMoments(FramePile& p) {
                                                       : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd],
                                                                   [&](double xx) {
                                                                       f->ComputePileStateAt(xx, k);
-                                                                      return f->forces[k][3];
+                                                                      return f->forces[3];
                                                                   });
                     f->ComputePileStateAt(down, k);
-                    Mmax = f->forces[k][2];
+                    Mmax = f->forces[2];
                     x = f->roundedL - down;
                 } else {
                     x = change.atNode ? f->roundedL
                                       : ShearZero(f->roundedL, f->finalForces[k][cc.shearEnd], [&](double xx) {
                                             f->ComputeSectionForces(xx, k, xx == 0.0);
-                                            return -f->forces[k][cc.sectionShear];
+                                            return -f->forces[cc.sectionShear];
                                         });
                     f->ComputeSectionForces(x, k, x == 0.0);
-                    Mmax = -f->forces[k][cc.sectionMoment];
+                    Mmax = -f->forces[cc.sectionMoment];
                 }
             }
             const double Mtop = -el[top]->finalForces[k][cc.momentEnd];
@@ -357,7 +357,7 @@ void FrameAnalysis::FindSegmentMoments(FramePile& p) {
             if ((code == 0 || code == 3) && f) {
                 m = std::fabs(Mmax);
                 f->ComputeSectionForces(x, k, x == 0.0);
-                n = -f->forces[k][6];
+                n = -f->forces[6];
                 if (divide) n /= p.pileCount;
             } else if (code == 1 || code == 0 || code == 3 || !(bottom <= top && bottom < E)) {
                 m = std::fabs(Mtop);
@@ -406,10 +406,10 @@ void FrameAnalysis::FindSupportPileMoments(FramePile& p) {
             FrameMember* f = el[change.element];
             const double x = change.atNode ? 0.0 : ShearZero(f->roundedL, f->finalForces[k][7], [&](double xx) {
                 f->ComputeSectionForces(xx, k, xx == 0.0);
-                return -f->forces[k][1];
+                return -f->forces[1];
             });
             f->ComputeSectionForces(x, k, x == 0.0);
-            MA = f->forces[k][5];
+            MA = f->forces[5];
             depthA = change.passed + x;
         }
         const double MT = el[0]->finalForces[k][5];

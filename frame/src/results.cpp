@@ -22,17 +22,7 @@ std::array<double, 6> Rotate6(const Mat12& m, const double* v) {
 void FrameAnalysis::ComputeMemberEndForces() {
     const int mode = gp.roundingMode;
     for (FrameMember* m : members) {
-        const double L = m->roundedL;
-        for (int c = 0; c < kCases; ++c) {
-            m->ComputeSectionForces(0.0, c);
-            m->finalForces[c] = m->forces[c];
-            m->ComputeSectionForces(L, c);
-            if (!(m->beta1[0] > 0.0)) {
-                for (int i = 0; i < 6; ++i) m->finalForces[c][6 + i] = m->forces[c][i];
-            } else {
-                m->finalForces[c][6] = m->forces[c][6];
-            }
-        }
+        m->ComputeEndForces(false);
         m->roundedL = RD(m->roundedL, 3, mode);
     }
 }
@@ -139,6 +129,7 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
                     if (el->dof[i] > 0 && el->dof[j] > 0)
                         k[v].Add(el->dof[j] - 1, el->dof[i] - 1, ke[EntryIndex(j, i)]);
         }
+    for (FrameMember* el : pile.elements) el->stiff.ReleaseGlobal();
     FrameNode* head = pile.nodes.empty() ? nullptr : pile.nodes.back();
     static constexpr double sign[6] = {1, 1, -1, -1, -1, 1};
     std::array<std::vector<double>, kCases> rhs;
@@ -148,10 +139,14 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
             eqN[p]->value[eqC[p]][c] = 0.0;
             if (eqN[p] == head) rhs[c][p] = sign[eqC[p]] * pile.headForces[c][eqC[p]];
         }
-        for (const FrameMember* el : pile.elements)
-            for (int j = 0; j < 12; ++j)
-                if (el->dof[j] != 0) rhs[c][el->dof[j] - 1] += el->fefGlobal[c][j];
     }
+    // Element by element; each case's sums keep the element order.
+    for (const FrameMember* el : pile.elements)
+        for (int c = 0; c < kCases; ++c) {
+            const Vec12 g = el->GlobalLoadVector(c);
+            for (int j = 0; j < 12; ++j)
+                if (el->dof[j] != 0) rhs[c][el->dof[j] - 1] += g[j];
+        }
     for (int v = 0; v < 4; ++v) {
         const FactorResult r = k[v].Factorize(nullptr);
         if (r.status != FactorStatus::Ok) {
@@ -174,19 +169,9 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
     }
     const int mode = gp.roundingMode;
     for (FrameMember* el : pile.elements) {
-        const double L = el->roundedL;
-        for (int c = 0; c < kCases; ++c) {
-            // The second evaluation at distance 0 replaces the end displacements
-            // of the frame solution instead of adding to them.
-            el->ComputeSectionForces(0.0, c, true);
-            el->finalForces[c] = el->forces[c];
-            el->ComputeSectionForces(L, c);
-            if (el->beta1[0] > 0.0) {
-                el->finalForces[c][6] = el->forces[c][6];
-            } else {
-                for (int i = 0; i < 6; ++i) el->finalForces[c][6 + i] = el->forces[c][i];
-            }
-        }
+        // The second evaluation at distance 0 replaces the end displacements
+        // of the frame solution instead of adding to them.
+        el->ComputeEndForces(true);
         el->roundedL = RD(el->roundedL, 3, mode);
     }
 }
@@ -293,16 +278,16 @@ void FrameAnalysis::FindMaxMomentFree() {
                 if ((f[1] < 0.0) != (f[7] < 0.0) && f[1] != 0.0 && f[7] != 0.0) {
                     double lo = 0.0, hi = L;
                     el->ComputeSectionForces(lo, c, true);
-                    const bool loNeg = el->forces[c][1] < 0.0;
+                    const bool loNeg = el->forces[1] < 0.0;
                     for (int k = 0; k < 20 && hi - lo > 1e-6; ++k) {
                         const double mid = (lo + hi) / 2.0;
                         el->ComputeSectionForces(mid, c, true);
-                        if ((el->forces[c][1] < 0.0) == loNeg) lo = mid;
+                        if ((el->forces[1] < 0.0) == loNeg) lo = mid;
                         else hi = mid;
                     }
                     const double a = (lo + hi) / 2.0;
                     el->ComputeSectionForces(a, c, true);
-                    consider(el->forces[c][5], RD(start + a, 3, gp.roundingMode));
+                    consider(el->forces[5], RD(start + a, 3, gp.roundingMode));
                 }
                 start = RD(start + L, 3, gp.roundingMode);
             }

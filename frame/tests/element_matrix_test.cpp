@@ -139,11 +139,11 @@ TEST(ElementMatrix, TransferMatrixIdentityAndComposition) {
 
 TEST(ElementMatrix, ShapeCoefficientsReproduceEndValues) {
     ElementMatrix e = Beam();
-    e.ComputeShapeCoefficients();
+    const Mat12 shape = e.ShapeCoefficients();
     const double L = e.Length;
     for (int dofIndex : {1, 5, 7, 11, 2, 4, 8, 10}) {
         double h[12] = {};
-        for (int k = 0; k < 12; ++k) h[k] = e.Shape[EntryIndex(dofIndex, k)];
+        for (int k = 0; k < 12; ++k) h[k] = shape[EntryIndex(dofIndex, k)];
         auto v = [&](double x) { return h[2] + h[3] * x + h[4] * x * x + h[5] * x * x * x; };
         auto dv = [&](double x) { return h[3] + 2 * h[4] * x + 3 * h[5] * x * x; };
         auto w = [&](double x) { return h[8] + h[9] * x + h[10] * x * x + h[11] * x * x * x; };

@@ -373,7 +373,7 @@ TEST(GoverningMoments, MaximumAtTheKinkBelowAWallThicknessChange) {
         for (FrameMember* e : el)
             for (int k = 0; k <= 10; ++k) {
                 e->ComputePileStateAt(e->roundedL * k / 10.0, 0);
-                largest = std::max(largest, std::fabs(e->forces[0][2]));
+                largest = std::max(largest, std::fabs(e->forces[2]));
             }
         EXPECT_NEAR(largest, std::fabs(atNode), 1e-5);
         EXPECT_NEAR(p.soilMax[0].moment, atNode, 0.0005);

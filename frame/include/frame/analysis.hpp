@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 namespace frame {
 
 class OutFile;
+class MatrixFile;
 
 enum class SolverKind { Sparse, Dense };
 
@@ -51,7 +53,7 @@ public:
     // Steps up to the frame solution and member end forces (for tests and
     // the benchmark). False when cancelled.
     bool SolveFrame();
-    // After SolveFrame: one more load vector (entry k for equation k) solved
+    // After SolveFrame (not after Run, which lets the factors go): one more load vector (entry k for equation k) solved
     // in place with the factors of stiffness variant 0 to 3. Throws
     // SolveError when the solution is not finite.
     void SolveExtraLoad(int variant, std::vector<double>& x) const;
@@ -147,7 +149,12 @@ public:
 private:
     void WriteLimitStateHeadResults(OutFile& f) const;
     bool StepAndPump();
-    void WriteCheckFilesBefore() const;
+    RunStatus RunSteps();
+    void WriteCheckFilesBefore();
+    // ks_data.csv, written on its own thread from the frame solve on: done
+    // (renamed into place) before CAL_FLG, dropped on a cancel or an error.
+    void FinishMatrixFile();
+    void AbandonMatrixFile();
     FrameMember* NewMember(FrameNode* a, FrameNode* b, const FrameMember& from, int hingeI,
                            int hingeJ);
     FrameNode* NewNode(double x, double y, double z, int rotationType, bool addToFrame);
@@ -159,6 +166,9 @@ private:
     RunOptions options_;
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
+    std::unique_ptr<MatrixFile> matrixFile_;
+    // StepAndPump is called from the factorising threads too.
+    std::mutex stepMutex_;
     int cancelled_ = 0;
     long long lastReported_ = -1;
 };

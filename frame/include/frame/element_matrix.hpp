@@ -27,7 +27,6 @@ public:
     int HingeI = 0, HingeJ = 0;
     double AxialFactor = 1.0;
 
-    Mat12 Shape{};      // H of the load-shape set
     Mat4 Transfer{};
 
     // After ComputeGlobalStiffness the stiffness set's rotations are left in
@@ -43,11 +42,14 @@ public:
     void ComputeEndForceMatrix();
     // Global stiffness of a variant (after ComputeGlobalStiffness).
     const Mat12& Global(int variant) const;
+    // Lets the global stiffness go once it is assembled.
+    void ReleaseGlobal() { std::vector<Mat12>().swap(result_); }
     // K_v * T of a variant (after ComputeEndForceMatrix).
     const Mat12& EndForceMatrix(int variant) const;
     // Section-force matrix of a variant at distance a.
     Mat12 SectionForceMatrix(double a, int variant) const;
-    void ComputeShapeCoefficients();
+    // H of the load-shape set (of Length).
+    Mat12 ShapeCoefficients() const;
     // direction selects Beta1 (0) or Beta2 (1); n the pile count (0: none).
     void ComputeTransferMatrix(double x, double n, int loadCase, int direction);
 

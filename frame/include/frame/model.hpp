@@ -162,10 +162,12 @@ public:
     std::array<std::array<double, 6>, kCases> seismicIntensity{};
     std::array<double, kCases> eccentric{};
     std::array<std::array<double, 3>, kCases> seismicSelf{};
-    std::array<Vec12, kCases> fefLocal{}, fefGlobal{};
-    std::array<Vec12, kCases> forces{}, finalForces{}, localDisp{};
+    std::array<Vec12, kCases> fefLocal{};
+    std::array<Vec12, kCases> finalForces{}, localDisp{};
+    // Section forces of the last ComputeSectionForces or ComputePileStateAt.
+    Vec12 forces{};
 
-    ElementMatrix stiff, shape, endForce;
+    ElementMatrix stiff, endForce;
 
     FrameMember(FrameNode* i, FrameNode* j, FrameSection* sec, FrameSoilLayer* soilSet,
                 const GlobalParams* params, double khValue, int kindValue, int pileFlagValue,
@@ -177,11 +179,18 @@ public:
     void SetupElement();
     void CopyEndDofNumbers();
     void ComputeLoadVectors();
+    // The fixed-end forces of case c in global axes (after ComputeLoadVectors).
+    Vec12 GlobalLoadVector(int c) const;
     void RotateCaseLoads(int c);
     // replace: store the local end displacements instead of adding to them.
     void ComputeSectionForces(double a, int c, bool replaceDisp = false);
+    // The end forces of all cases (section forces at 0 and at the length)
+    // into finalForces, each section-force matrix formed once.
+    void ComputeEndForces(bool replaceDisp);
     void ComputePileStateAt(double a, int c);
     bool InSoil() const { return N > 0.0 || c0 > 0.0 || k > 0.0; }
+    // ComputeSectionForces with the section-force matrix q of (a, case c).
+    void SectionForcesWith(const Mat12& q, double a, int c, bool replaceDisp);
     bool SoilHasValues() const { return soil->HasSoil(); }
     // Validation of the geometry and stiffness decided for every member.
     void Validate(int number) const;
