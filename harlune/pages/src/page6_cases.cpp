@@ -121,13 +121,41 @@ void Show_Frame(forms::Control& frame, bool on) {
     frame.SetVisible(on);
 }
 
+// The key picture of a load direction: the block in plan above its face
+// line, and the load's arrow across the face line (法線直角方向, d 0) or
+// along it (法線平行方向, d 1).
+void Draw_Load_Direction(forms::PictureBox& pic, int d) {
+    constexpr long kOutline = 0xFFFFFF, kFace = 0xFFFF00, kArrow = 0x00FFFF;  // white, cyan, yellow
+    pic.Cls();
+    const double w = pic.ScaleWidth(), h = pic.ScaleHeight();
+    const double left = 0.25 * w, right = 0.75 * w, top = 0.15 * h, bottom = 0.6 * h, face = 0.75 * h;
+    pic.Box(left, top, right, bottom, kOutline);
+    pic.Line(0.1 * w, face, 0.9 * w, face, kFace);
+    pic.SetCurrentX(0.1 * w);
+    pic.SetCurrentY(face + 0.02 * h);
+    pic.SetForeColor(forms::kWhite);
+    pic.Print("法線");
+    const double cx = (left + right) / 2, cy = (top + bottom) / 2, head = 0.08 * h;
+    if (d == 0) {
+        pic.Line(cx, 0.95 * h, cx, 0.05 * h, kArrow);
+        pic.Line(cx, 0.05 * h, cx - head, 0.05 * h + 2 * head, kArrow);
+        pic.Line(cx, 0.05 * h, cx + head, 0.05 * h + 2 * head, kArrow);
+    } else {
+        pic.Line(0.15 * w, cy, 0.85 * w, cy, kArrow);
+        pic.Line(0.85 * w, cy, 0.85 * w - 2 * head, cy - head, kArrow);
+        pic.Line(0.85 * w, cy, 0.85 * w - 2 * head, cy + head, kArrow);
+    }
+}
+
 void Op_gm6_Click(Pages& p, int index) {
     auto& c = p.controls();
     switch (index) {
     case 0:
     case 1:
-        c.Pic_bm6(0).SetVisible(c.Op_gm6(0).Value());
-        c.Pic_bm6(1).SetVisible(c.Op_gm6(1).Value());
+        for (int d : {0, 1}) {
+            c.Pic_bm6(d).SetVisible(c.Op_gm6(d).Value());
+            if (c.Op_gm6(d).Value()) Draw_Load_Direction(c.Pic_bm6(d), d);
+        }
         Store_Shown_Case(p);
         Make_LoadCase_List(p);
         break;

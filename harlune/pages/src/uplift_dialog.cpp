@@ -37,7 +37,8 @@ void frmPYat::Design() {
     SetBorderStyle(3);
     SetControlBox(false);
     SetStartUpPosition(1);
-    Move(0, 0, 2835, 5625);
+    // The sizes are of the inner area: the frame and caption come on top.
+    Move(0, 0, 2835 + 8 * kTwipsPerPixel, 5625 + 31 * kTwipsPerPixel);
     Lbl_k.Create(0, {}, 360, 60, 1125, 195);
     GridofPYat.Create({}, 450, 330, 1905, 4815);
     auto& ok = CB_Exit.Create({}, 120, 5220, 1335, 315);
