@@ -144,6 +144,16 @@ TEST_F(ForcePage, TheStepButtonsStopAtTheEndsAndTheStormCaseFollowsTheDirection)
     step(3);
     EXPECT_EQ(main.Cur_Case, 2);
 
+    // The direction option stores the shown case and lists the other
+    // direction's cases (page 1 offers only its study direction's option).
+    Enter_Cell(1, 1, "6");
+    Enter_Cell(1, 2, "60");
+    c().Op_gm6(1).SetValue(true);
+    EXPECT_EQ(Ext().cases[2].x[1], 6);
+    EXPECT_EQ(main.Cur_Case, 6);
+    EXPECT_EQ(Cases(), (std::vector<std::string>{"常時", "クレーン設置時"}));
+    c().Op_gm6(0).SetValue(true);
+
     // The storm condition is hidden on page 1 but lists its case when ticked.
     c().Chk_gm00(6).SetValue(1);
     ASSERT_TRUE(sim.Click(c().Op_gm6(0)));
@@ -589,7 +599,17 @@ TEST_F(ForcePage, TheCopyTakesTheRowsTheStoreKeepsAndCraneDataOnlyBetweenCraneCa
 TEST_F(ForcePage, TheUpliftDialogShowsEverySpanAndStoresOnlyOnOk) {
     Project_Data d = Force_Project();
     Open(d);
+    Show_Page6();
     auto& ext = Ext();
+    // "任意指定" counts the spans of the committed pile positions.
+    Project_Data counted = session.data;
+    Set_Uplift_Spans(counted);
+    ext.Span_Cnt = {0, 0};
+    ASSERT_TRUE(sim.Click(c().Op_gm6(5)));
+    ASSERT_TRUE(sim.Click(c().Op_gm61(0)));
+    ASSERT_TRUE(sim.Click(c().Op_gm61(2)));
+    EXPECT_EQ(ext.Span_Cnt, counted.external.Span_Cnt);
+    EXPECT_TRUE(c().Bt_PYat().Enabled());
     const int d1 = c().main.Op_gm0(11).Value() ? 0 : 1;
     ext.Span_Cnt[d1] = 10;
     ext.Uplift_K[d1] = {0, 0, 1.5, 2, 1, 1, 1, 1, 1, 1, 1};
@@ -621,10 +641,26 @@ TEST_F(ForcePage, TheUpliftDialogShowsEverySpanAndStoresOnlyOnOk) {
         ASSERT_TRUE(sim.EditCell(g, 1, 1, ""));
         ASSERT_TRUE(sim.Click(dialog.CB_Exit()));
     });
-    Show_PYat(pages);
+    ASSERT_TRUE(sim.Click(c().Bt_PYat()));
     EXPECT_EQ(ext.Uplift_K[d1][22], common::Val(common::FormatPattern(2.25, "#0.0")));
     EXPECT_EQ(ext.Uplift_K[d1][1], 0);
     EXPECT_EQ(session.Changed_Flg, (std::array<std::int16_t, 2>{-1, -1}));
+
+    // The other study direction: the dialog edits its coefficients.
+    Leave_Page6();
+    const int d2 = 1 - d1;
+    ASSERT_TRUE(sim.Click(c().main.Op_gm0(d2 == 0 ? 11 : 12)));
+    ext.Span_Cnt[d2] = 1;
+    ext.Uplift_K[d2] = {0, 1.2};
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& dialog = dynamic_cast<frmPYat&>(f);
+        EXPECT_EQ(dialog.Lbl_k(0).Caption(), d2 == 0 ? "法線平行方向" : "法線直角方向");
+        ASSERT_TRUE(sim.EditCell(dialog.GridofPYat(), 1, 1, "3"));
+        ASSERT_TRUE(sim.Click(dialog.CB_Exit()));
+    });
+    Show_PYat(pages);
+    EXPECT_EQ(ext.Uplift_K[d2][1], 3);
+    EXPECT_EQ(ext.Uplift_K[d1][22], common::Val(common::FormatPattern(2.25, "#0.0")));
 }
 
 }  // namespace
