@@ -7,6 +7,7 @@
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
 #include "deck_shape.hpp"
+#include "force_page.hpp"
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
@@ -56,6 +57,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Pile_Grids(c, *this);
     Wire_Support_Grids(*this);
     Wire_Bulk_Copies(*this);
+    Wire_Force_Page(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
@@ -65,6 +67,7 @@ void Pages::SetUp(shell::frmMain& main) {
     Init_GridofFsk(*this);
     Set_Joint_Lists(*this);
     Setup_Page3_Grids(*this);
+    Setup_Force_Page(*this);
 }
 
 void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }

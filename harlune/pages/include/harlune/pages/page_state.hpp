@@ -108,6 +108,22 @@ struct Page_State {
     // editor works on).
     std::int16_t KuiSeko_List_Pos = 0;
     std::int16_t KuiSeko_Index = 0, KuiSeko_Row = 0, KuiSeko_Col = 0;
+
+    // Page 6: the force grid's cursor; the case list's fill guard (10 while a
+    // list is refilled) and the position of the case shown; the crane
+    // position last chosen; whether the grid has shown a case yet.
+    Grid_Cursor GPow;
+    std::int16_t List_Build_Flg = 0, Case_List_Pos = 0;
+    std::string Crane_Pos;
+    bool GPow_Shown = false;
+    // Each force-grid row's own crane state (1 working) and H and M texts:
+    // they move with the row, so a row set back to a working crane shows
+    // its own values.
+    struct Crane_Values {
+        std::int16_t working = 0;
+        std::string H, M;
+    };
+    std::array<Crane_Values, 22> GPow_Crane{};
 };
 
 }  // namespace harlune::pages

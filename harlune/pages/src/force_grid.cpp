@@ -1,0 +1,376 @@
+// The force grid GridofGPow of page 6: one row per load (x, V and, in the
+// crane cases, the crane mark, its state, H and M), edited through the
+// floating text box Txt_gm600 and the floating list Cmb_gm600.
+#include <algorithm>
+#include <vector>
+
+#include "common/format.hpp"
+#include "force_page.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "page3_grids.hpp"
+
+namespace harlune::pages {
+
+namespace {
+
+using forms::ComboBox;
+using forms::FlexGrid;
+using forms::TextBox;
+
+constexpr int kMaxRows = 21;  // title row and 20 loads
+constexpr double kColWidth = 850;
+constexpr const char* kTitles[] = {"", "x (m)", "V (kN)", "クレーン", "状態", "H (kN)", "M (kN･m)"};
+constexpr const char* kCrane = "クレーン";
+constexpr const char* kWorking = "作業時";
+constexpr const char* kResting = "休止時";
+
+FlexGrid& Grid(Pages& p) { return p.controls().GridofGPow(); }
+int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
+void Message(Pages& p, const char* text) { p.controls().main.runtime().MsgBox(text, forms::vbOKOnly); }
+std::string Fmt(double v) { return common::FormatPattern(v, "#0.000"); }
+
+double Columns_Width(const FlexGrid& g) {
+    double w = 100;
+    for (int c = 0; c < g.Cols(); ++c) w += g.ColWidth(c);
+    return w;
+}
+
+void Number_Row(FlexGrid& g, int r) {
+    const bool filled = !g.TextMatrix(r, 1).empty() && !g.TextMatrix(r, 2).empty();
+    g.SetTextMatrix(r, 0, filled ? std::to_string(r) : "");
+}
+
+void Colour_Row(Pages& p, int r) {
+    FlexGrid& g = Grid(p);
+    const auto colour = Is_Crane_Case(Shown_Case(p)) ? forms::kWhite : g.BackColorFixed();
+    for (int c = 3; c <= 6; ++c) g.SetCellBackColorAt(r, c, colour);
+}
+
+// The block width (法線直角方向) or length (法線平行方向) as committed
+// from page 1, and its refusal; none without a load direction.
+const char* Block_Refusal(Pages& p, const std::string& text) {
+    const auto& geometry = p.controls().main.session().data.geometry;
+    const double v = shell::TextValue(text);
+    switch (Load_Option(p.controls())) {
+    case 0: return geometry.block_width < v ? "ブロック幅よりも大きい値は入力しないで下さい" : nullptr;
+    case 1: return geometry.block_length < v ? "ブロック長よりも大きい値は入力しないで下さい" : nullptr;
+    default: return nullptr;
+    }
+}
+
+// A V with no position would never be stored: refused like a bad number.
+bool V_Without_Position(Pages& p, int row, int col, const std::string& text) {
+    return col == 2 && !text.empty() && Grid(p).TextMatrix(row, 1).empty();
+}
+
+// Writes an editor's text into a cell; H and M stay with their row.
+void Store_Cell(Pages& p, int row, int col, const std::string& text) {
+    const std::string shown = text.empty() ? "" : Fmt(shell::TextValue(text));
+    Grid(p).SetTextMatrix(row, col, shown);
+    auto& kept = p.state().GPow_Crane[static_cast<std::size_t>(row)];
+    if (col == 5) kept.H = shown;
+    if (col == 6) kept.M = shown;
+}
+
+void Grid_Click(Pages& p) {
+    auto& s = p.state().GPow;
+    const FlexGrid& g = Grid(p);
+    s.Row = s.EditRow = static_cast<std::int16_t>(g.Row());
+    s.Col = s.EditCol = static_cast<std::int16_t>(g.Col());
+}
+
+void Open_List(Pages& p, int kind) {
+    FlexGrid& g = Grid(p);
+    ComboBox& list = p.controls().Cmb_gm600();
+    Set_GPow_CellList(p, kind);
+    const auto& items = list.Items();
+    const auto it = std::find(items.begin(), items.end(), g.Text());
+    list.SetListIndex(it == items.end() ? 0 : static_cast<int>(it - items.begin()));
+    list.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth(), list.Height());
+    list.SetVisible(true);
+    list.SetEnabled(true);
+    list.SetFocus();
+}
+
+void Grid_DblClick(Pages& p) {
+    Grid_Click(p);
+    FlexGrid& g = Grid(p);
+    const int row = g.Row(), col = g.Col();
+    if (g.CellBackColorAt(row, col) == g.BackColorFixed()) return;
+    const bool noCrane = g.Text() == kNoCrane;
+    if (col == 1 || col == 2 || col == 5 || col == 6) {
+        if (noCrane) return;
+        TextBox& editor = p.controls().Txt_gm600();
+        editor.SetText(g.Text());
+        p.state().Grid_Entry_Mode = 10;
+        Place_Editor(g, editor);
+    } else if (col == 3) {
+        Open_List(p, 0);
+    } else if (!noCrane) {
+        Open_List(p, 1);
+    }
+}
+
+void Grid_KeyPress(Pages& p, int& key) {
+    Grid_DblClick(p);
+    const int col = p.state().GPow.Col;
+    if (col != 1 && col != 2 && col != 5 && col != 6) return;
+    TextBox& editor = p.controls().Txt_gm600();
+    if (!editor.Visible()) return;
+    if ((key >= '0' && key <= '9') || key == '-' || key == '.') {
+        editor.SetText(std::string(1, static_cast<char>(key)));
+        editor.SetSelStart(1);
+    } else if (key == forms::vbKeyReturn) {
+        editor.SetText(Grid(p).Text());
+    } else {
+        editor.SetText("");
+    }
+    p.state().Grid_Entry_Mode = 20;
+}
+
+// Enter past the last column: the next row, a new one while fewer than 20.
+void Move_On(Pages& p) {
+    auto& s = p.state().GPow;
+    FlexGrid& g = Grid(p);
+    const int last = Is_Crane_Case(Shown_Case(p)) ? 6 : 2;
+    if (++s.Col <= last) return;
+    s.Col = 1;
+    ++s.Row;
+    if (g.Rows() >= kMaxRows) {
+        if (s.Row >= g.Rows()) s.Row = 1;
+        return;
+    }
+    if (s.Row >= g.Rows()) {
+        g.SetWidth(Columns_Width(g) + 240);
+        g.SetRows(g.Rows() + 1);
+        const int added = g.Rows() - 1;
+        Colour_Row(p, added);
+        p.state().GPow_Crane[static_cast<std::size_t>(added)] = {};
+        if (g.Rows() == kMaxRows) s.Row = 1;
+    }
+}
+
+void Editor_KeyPress(Pages& p, int& key) {
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    auto& s = p.state();
+    FlexGrid& g = Grid(p);
+    TextBox& editor = p.controls().Txt_gm600();
+    const std::string text = editor.Text();
+    const int row = s.GPow.Row, col = s.GPow.Col;
+    if ((!text.empty() && !Is_Number(text)) || V_Without_Position(p, row, col, text)) {
+        Message(p, shell::kBadValueMessage);
+        return;
+    }
+    if (col == 1) {
+        if (const char* refusal = Block_Refusal(p, text)) {
+            Message(p, refusal);
+            Select_All(editor);
+            return;
+        }
+        if (!text.empty()) {
+            // Compared as it would be stored: three decimals.
+            const double v = shell::TextValue(Fmt(shell::TextValue(text)));
+            for (int r = 1; r < g.Rows(); ++r) {
+                const std::string& x = g.TextMatrix(r, 1);
+                if (x.empty() || shell::TextValue(x) != v) continue;
+                if (r != row) {
+                    Message(p, "荷重作用位置は重複させないで下さい");
+                    Select_All(editor);
+                    return;
+                }
+                break;
+            }
+        }
+    }
+    if (text.empty()) {
+        Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
+    } else {
+        Store_Cell(p, row, col, text);
+    }
+    Move_On(p);
+    Pack_GridofGPow(p);
+    g.SetCurrent(s.GPow.Row, s.GPow.Col);
+    g.SetFocus();
+    s.Enter_Close_Flg = 10;
+}
+
+void Editor_LostFocus(Pages& p) {
+    auto& s = p.state();
+    FlexGrid& g = Grid(p);
+    TextBox& editor = p.controls().Txt_gm600();
+    if (s.GPow.EditRow >= 1 && s.GPow.EditRow < g.Rows()) Number_Row(g, s.GPow.EditRow);
+    Make_Crane_List(p);
+    if (s.Enter_Close_Flg != 10) {
+        const std::string text = editor.Text();
+        if ((!text.empty() && !Is_Number(text)) || V_Without_Position(p, s.GPow.EditRow, s.GPow.EditCol, text)) {
+            Message(p, shell::kBadValueMessage);
+            editor.SetFocus();
+            return;
+        }
+        if (s.GPow.Col == 1) {
+            if (const char* refusal = Block_Refusal(p, text)) {
+                Message(p, refusal);
+                Select_All(editor);
+                return;
+            }
+        }
+        Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
+        Pack_GridofGPow(p);
+    }
+    s.Enter_Close_Flg = 0;
+    Close_Editor(editor);
+}
+
+// The list's entry written into the cursor cell, and what follows from it
+// in the row: no crane clears the state, H and M; a working crane shows the
+// row's own H and M.
+void List_Commit(Pages& p) {
+    auto& s = p.state();
+    FlexGrid& g = Grid(p);
+    const std::string chosen = p.controls().Cmb_gm600().Text();
+    const int row = s.GPow.Row, col = s.GPow.Col;
+    if (row < 1 || row >= g.Rows() || chosen == g.TextMatrix(row, col)) return;
+    g.SetTextMatrix(row, col, chosen);
+    auto& kept = s.GPow_Crane[static_cast<std::size_t>(row)];
+    auto show = [&](bool working) {
+        kept.working = working ? 1 : 0;
+        g.SetTextMatrix(row, 4, working ? kWorking : kResting);
+        g.SetTextMatrix(row, 5, working ? kept.H : kNoCrane);
+        g.SetTextMatrix(row, 6, working ? kept.M : kNoCrane);
+    };
+    if (col == 3) {
+        if (chosen == kNoCrane) {
+            for (int c = 4; c <= 6; ++c) g.SetTextMatrix(row, c, kNoCrane);
+        } else {
+            show(kept.working != 0);
+        }
+    } else if (col == 4) {
+        show(chosen == kWorking);
+    }
+}
+
+void List_KeyPress(Pages& p, int& key) {
+    if (key != forms::vbKeyReturn) return;
+    key = 0;
+    auto& s = p.state();
+    List_Commit(p);
+    ++s.GPow.Col;
+    FlexGrid& g = Grid(p);
+    g.SetCurrent(s.GPow.Row, std::min<int>(s.GPow.Col, g.Cols() - 1));
+    g.SetFocus();
+    s.Enter_Close_Flg = 10;
+}
+
+void List_LostFocus(Pages& p) {
+    auto& s = p.state();
+    if (s.Enter_Close_Flg != 10) List_Commit(p);
+    s.Enter_Close_Flg = 0;
+    ComboBox& list = p.controls().Cmb_gm600();
+    list.SetVisible(false);
+    list.SetEnabled(false);
+}
+
+}  // namespace
+
+bool Is_Crane_Case(int k) { return k == 2 || k == 3 || (k >= 8 && k <= 11); }
+bool Is_Uplift_Case(int k) { return k == 0 || k == 2 || k == 6 || k == 8; }
+
+void Init_GridofGPow(Pages& p, int k) {
+    auto& c = p.controls();
+    FlexGrid& g = c.GridofGPow();
+    if (g.Rows() < 2) g.SetRows(9);
+    g.SetCols(7);
+    g.SetFixedRows(1);
+    g.SetFixedCols(1);
+    g.SetColWidth(0, 300);
+    for (int col = 0; col < 7; ++col) {
+        g.SetTextMatrix(0, col, kTitles[col]);
+        if (col > 0) g.SetColWidth(col, kColWidth);
+        g.SetFixedAlignment(col, 4);
+    }
+    g.SetColAlignment(0, 4);
+    const bool crane = Is_Crane_Case(k);
+    for (int i = 0; i < 4; ++i) {
+        TextBox& cover = c.Txt_gm6D(i);
+        cover.SetText(kTitles[i + 3]);
+        cover.SetAlignment(forms::kAlignCenter);
+        cover.SetBackColor(g.BackColorFixed());
+        cover.Move(g.Left() + g.ColWidth(0) + g.ColWidth(1) + g.ColWidth(2) + i * g.ColWidth(1) + 50, g.Top() + 60,
+                   g.ColWidth(i + 3) - 20, g.RowHeight(0) - 40);
+        cover.SetVisible(!crane);
+        cover.SetEnabled(false);
+    }
+    g.SetHeight(9 * g.RowHeight(0) + 100);
+}
+
+void Pack_GridofGPow(Pages& p) {
+    FlexGrid& g = Grid(p);
+    auto& kept = p.state().GPow_Crane;
+    int last = 0;
+    for (int r = g.Rows() - 1; r >= 1; --r)
+        if (!g.TextMatrix(r, 1).empty() || !g.TextMatrix(r, 2).empty()) {
+            last = r;
+            break;
+        }
+    auto blank = [&](int r) {
+        const std::string& v = g.TextMatrix(r, 2);
+        return g.TextMatrix(r, 1).empty() && (v.empty() || shell::TextValue(v) == 0);
+    };
+    std::vector<int> blanks;
+    for (int r = 1; r <= last; ++r)
+        if (blank(r)) blanks.push_back(r);
+    for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) {
+        for (int l = *it; l <= last; ++l) {
+            const bool end = l + 1 >= g.Rows();
+            for (int col = 1; col <= 6; ++col) g.SetTextMatrix(l, col, end ? std::string() : g.TextMatrix(l + 1, col));
+            const auto at = static_cast<std::size_t>(l);
+            kept[at] = end ? Page_State::Crane_Values{} : kept[at + 1];
+        }
+    }
+    for (int r = 1; r < g.Rows(); ++r) Number_Row(g, r);
+}
+
+void Set_GPow_CellList(Pages& p, int kind) {
+    ComboBox& list = p.controls().Cmb_gm600();
+    list.Clear();
+    if (kind == 0) {
+        list.AddItem(kNoCrane);
+        list.AddItem(kCrane);
+    } else {
+        list.AddItem(kResting);
+        list.AddItem(kWorking);
+    }
+    list.SetListIndex(0);
+}
+
+void Make_Crane_List(Pages& p) {
+    ComboBox& list = p.controls().Cmb_gm61();
+    const FlexGrid& g = Grid(p);
+    list.Clear();
+    for (int r = 1; r < g.Rows() && !g.TextMatrix(r, 0).empty(); ++r) list.AddItem(g.TextMatrix(r, 0));
+    if (g.Rows() < 2 || g.TextMatrix(1, 0).empty()) return;
+    const auto& items = list.Items();
+    const auto it = std::find(items.begin(), items.end(), p.state().Crane_Pos);
+    list.SetListIndex(it == items.end() ? 0 : static_cast<int>(it - items.begin()));
+}
+
+void Wire_Force_Grid(Pages& p) {
+    auto& c = p.controls();
+    c.GridofGPow.handlers.Click = [&p](int) { Grid_Click(p); };
+    c.GridofGPow.handlers.DblClick = [&p](int) { Grid_DblClick(p); };
+    c.GridofGPow.handlers.KeyPress = [&p](int, int& key) { Grid_KeyPress(p, key); };
+    c.Txt_gm600.handlers.GotFocus = [&p](int) { Editor_GotFocus(p, p.controls().Txt_gm600()); };
+    c.Txt_gm600.handlers.KeyPress = [&p](int, int& key) { Editor_KeyPress(p, key); };
+    c.Txt_gm600.handlers.LostFocus = [&p](int) { Editor_LostFocus(p); };
+    c.Cmb_gm600.handlers.KeyPress = [&p](int, int& key) { List_KeyPress(p, key); };
+    c.Cmb_gm600.handlers.LostFocus = [&p](int) { List_LostFocus(p); };
+    c.Cmb_gm61.handlers.Click = [&p](int) {
+        auto& list = p.controls().Cmb_gm61();
+        if (list.ListCount() > 0) p.state().Crane_Pos = list.Text();
+        if (auto& bar = p.controls().main.StatusBar1; bar.Exists())
+            bar->SetPanelText(1, "クレーン荷重の作用位置を指定します");
+    };
+}
+
+}  // namespace harlune::pages

@@ -1,0 +1,46 @@
+#pragma once
+// Page 6 "他外力": the load cases, the force grid GridofGPow with its two
+// floating editors (Txt_gm600, Cmb_gm600), and the procedures that move the
+// shown case between the controls and the project data.
+
+#include "harlune/pages/pages.hpp"
+
+namespace harlune::pages {
+
+inline constexpr const char* kNoCrane = "────";
+
+// Cases 2, 3, 8 to 11 use the grid's crane columns.
+bool Is_Crane_Case(int k);
+// Cases 0, 2, 6, 8 may consider uplift.
+bool Is_Uplift_Case(int k);
+
+// --- The force grid
+// Columns, titles, widths and the covers of the crane titles for case k.
+void Init_GridofGPow(Pages& pages, int k);
+// Removes blank rows (x empty, V empty or 0) below which loads follow.
+void Pack_GridofGPow(Pages& pages);
+// The editor list: kind 0 the crane marks, 1 the crane states.
+void Set_GPow_CellList(Pages& pages, int kind);
+void Make_Crane_List(Pages& pages);
+void Wire_Force_Grid(Pages& pages);
+
+// --- The load cases
+// Refills Cmb_gm60 from the ticked study conditions of the load direction
+// shown and chooses the first entry.
+void Make_LoadCase_List(Pages& pages);
+// Shows case Cur_Case; stores the page into it.
+void Set_GPow_Data(Pages& pages);
+void Get_GPow_Data(Pages& pages);
+// 0 when Op_gm6(0) 法線直角方向 is set, 1 when Op_gm6(1) is, -1 when neither.
+int Load_Option(const PageControls& c);
+// Copies the shown loads to every case of the load direction (Bt_gm6).
+void Copy_To_All_Cases(Pages& pages);
+void Wire_Force_Page(Pages& pages);
+// Start-up: the editors hidden, the grid laid out, the case list built.
+void Setup_Force_Page(Pages& pages);
+
+// --- The uplift-coefficient dialog frmPYat (Bt_PYat)
+// Shows it modally; OK stores the coefficients of the study direction.
+void Show_PYat(Pages& pages);
+
+}  // namespace harlune::pages
