@@ -403,6 +403,8 @@ TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
     EXPECT_TRUE(Has(girders, "             W$Sh1$Z = { [ 2 x  0.00 + 2 x  0.00 - ( 0.500 + 0.600 ) / 2 ] x 0.0000 "));
     EXPECT_TRUE(Has(girders, "             W$Sh2$Z = { [ 3 x  0.00 + 2 x  0.00 - ( 0.400 + 0.500 ) / 2 ] x 0.0000 "));
     EXPECT_EQ(Body(dir / "VEK_GYK04.PFM").size(), 15u);
+    // Beside its figure the girder form keeps its height of 23 lines.
+    EXPECT_EQ(Body(dir / "VEK_GYK02.PFM").size(), 23u);
     EXPECT_EQ(ReadScript(dir / "VEK_02GRYK.PDT").Of("VEK_GYK07.PFM").size(), 1u);
 }
 

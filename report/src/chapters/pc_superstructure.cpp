@@ -21,6 +21,13 @@ const std::string& GirderName(const CReportJob& job, int type) {
     return job.GirderTypeNames[static_cast<std::size_t>(type)];
 }
 
+// The forms beside a figure, and the girder-load block after them, keep the
+// height they were drawn for: empty lines fill them up to it.
+Lines PaddedTo(Lines lines, std::size_t height) {
+    if (lines.size() < height) lines.resize(height);
+    return lines;
+}
+
 double Dim(const CPcDeckData& pc, int i) { return pc.GirderDims[static_cast<std::size_t>(i)] / 1000.0; }
 
 bool LayoutA(const CReportJob& job) { return job.PcDeck && job.PcDeck->BeamDirection == job.Conditions.Direction; }
@@ -200,16 +207,16 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
                               pc.PartKindCount[2]));
     l.push_back(Format("                     = %.3f (kN)", pc.BeamWeight));
     l.push_back("");
-    files.WriteTextForm("VEK_GYK00.PFM", l);
+    files.WriteTextForm("VEK_GYK00.PFM", PaddedTo(l, pc.PartEndsEqual == 1 ? 16 : 17));
     files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, false));
-    files.WriteTextForm("VEK_GYK02.PFM", GirderForm(job, pc, false));
+    files.WriteTextForm("VEK_GYK02.PFM", PaddedTo(GirderForm(job, pc, false), 23));
 
     // Span entry 0 is the span after the studied beam (before it for the
     // last beam), entry 1 the span before an inner beam.
     l = ConvertedLoadHead(pc, false);
     AppendSpanBlockA(l, pc, 0, e < pc.PcSpanCount ? e : e - 1);
     if (!end) AppendSpanBlockA(l, pc, 1, e - 1);
-    files.WriteTextForm("VEK_GYK03.PFM", l);
+    files.WriteTextForm("VEK_GYK03.PFM", PaddedTo(l, end ? 20 : 24));
 
     l = {""};
     const int n = pc.GirderCountBase;
@@ -288,7 +295,7 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     files.WriteTableForm("VEK_GYK21.PFM", beams);
 
     files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, true));
-    files.WriteTextForm("VEK_GYK02.PFM", GirderForm(job, pc, true));
+    files.WriteTextForm("VEK_GYK02.PFM", PaddedTo(GirderForm(job, pc, true), 23));
 
     l = ConvertedLoadHead(pc, true);
     const bool byLength = pc.GirderLengthMethod != 0;
