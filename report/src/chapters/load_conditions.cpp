@@ -140,6 +140,13 @@ std::string UpliftLine(const std::string& letter, int flag) {
     return Format("       %-1s.揚圧力                   %-12s", letter, UpliftWording(flag));
 }
 
+// The seismic item of group 1 or 3 with its formula line.
+void WriteSeismicItem(const CReportJob& job, PageList& list, const std::string& letter, int g) {
+    list.Line(Format("       %-1s.地震力                   ", letter));
+    list.Line(GroupSeismicTerm(job, g).Line);
+    list.Line("");
+}
+
 void WriteLoadList(CReportJob& job, PageList& list) {
     const CDesignConditions& d = job.Conditions;
     const bool anyUplift = chapter2::AnyUpliftGroup(job);
@@ -159,9 +166,7 @@ void WriteLoadList(CReportJob& job, PageList& list) {
                 break;
             case 1:
                 list.Line("");
-                list.Line(Format("       %-1s.地震力                   ", c));
-                list.Line(GroupSeismicTerm(job, 1).Line);
-                list.Line("");
+                WriteSeismicItem(job, list, c, 1);
                 break;
             case 2:
                 list.Line("");
@@ -175,9 +180,7 @@ void WriteLoadList(CReportJob& job, PageList& list) {
                 list.Line("");
                 list.Line(CraneLine(job, c, d.CraneSeismicHorizontalLoad));
                 list.Line("");
-                list.Line(Format("       %-1s.地震力                   ", e));
-                list.Line(GroupSeismicTerm(job, 3).Line);
-                list.Line("");
+                WriteSeismicItem(job, list, e, 3);
                 break;
             case 4:
                 list.Line("");
