@@ -303,6 +303,11 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         EXPECT_EQ(Has(section, "$M2 鉛直荷重の分担幅"), c.vertical != 0);
         EXPECT_EQ(Has(section, "$M2 地震力における鉛直荷重の分担幅"), c.seismic != 0);
         if (c.vertical != 0) {
+            // Text and values go to the one-field form: the spacer has no field.
+            const auto text = s.Of("VEK_SGN98.PFM");
+            ASSERT_EQ(text.size(), 3u);
+            EXPECT_EQ(text[0]->values.at(0), "法線直角方向で桟橋自重を算定した際に算定される鉛直力より分担幅を算定する");
+            EXPECT_TRUE(ReadLinesOf(dir / "VEK_SGN98.PFM").at(2).starts_with("$00^"));
             EXPECT_TRUE(Has(section, "00    分担割合 : 0.500"));
             EXPECT_TRUE(Has(section, "00    分担幅   : 20.000 x 0.500 = 10.000 (m)"));
         } else {
