@@ -1,10 +1,312 @@
 // Chapter 2, load conditions: VEK_02GRYK.PDT, its load lists and forms.
+// The superstructure, slab and uplift forms come first, then per studied
+// load group its loads with their formulas (GYKLST1.TMP), then the vertical
+// and horizontal sums per group (GYKLST2.TMP and VEK_GYK61.PFM). The two
+// lists are cut into page forms. The sums stay in the design conditions.
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "load_condition_parts.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
 
 namespace report {
 
-void WriteLoadConditionsChapter(CReportJob&) {}
+namespace {
+
+using chapter2::Lines;
+
+const char* const kUpliftWording[2] = {"考慮しない", "考慮する"};
+
+std::string UpliftWording(int flag) { return kUpliftWording[flag == 1 ? 1 : 0]; }
+
+// The deck slope the surcharge is compared and multiplied with: an RC
+// pier's deck slope; a PC pier has none of its own and takes the slab's.
+double DeckSlopeOf(const CReportJob& job) {
+    if (job.Conditions.PierType == 1 && job.RcDeck) return job.RcDeck->DeckSlope;
+    return job.Conditions.SlabGradient;
+}
+
+std::string SlopeFactor(double slopePercent) { return Format(" x (1+%4.2f$U2$Z)$U0.5$Z", slopePercent / 100.0); }
+
+// The group's page marker, heading, surcharge (computed and stored here) and
+// concentrated loads: items a and b.
+void WriteSurchargeLoads(CReportJob& job, PageList& list, int g, int& counter) {
+    CDesignConditions& d = job.Conditions;
+    const std::size_t gi = static_cast<std::size_t>(g);
+    const double q = d.GroupSurcharge[gi];
+    const double deckSlope = DeckSlopeOf(job);
+    const bool slab = d.Direction == 0 && d.SlabWidth > 0.0 && d.SlabAsLoad == 0;
+    double b = d.Direction == 1 ? d.PlanLength : d.PlanWidth;
+    if (slab && deckSlope == d.SlabGradient) b = d.PlanWidth + d.SlabWidth;
+
+    list.NewPage(2);
+    list.Line("");
+    list.Line(Format("     %-1s.%-18s", job.ItemLabels[static_cast<std::size_t>(counter)], job.ShortCaseNames[gi]));
+    list.Line("");
+    list.Line(Format("       %-1s.上載荷重                 %.3f (kN/m$U2$Z)", job.ItemLabels[6], q));
+
+    double load = 0.0;
+    std::string pending;  // the area term waits for its slope factor
+    if (job.RcPanelLoads == 0 || !job.RcDeck) {
+        pending = Format("         %.3f x %.3f x %.3f", q, d.LoadingWidth, b);
+        load = q * d.LoadingWidth * b;
+    } else {
+        const CRcDeckData& rc = *job.RcDeck;
+        for (int i = 0; i < rc.PanelCount; ++i) {
+            const double length = chapter2::At(rc.PanelLengthA, i), width = chapter2::At(rc.PanelLengthB, i);
+            list.Line(Format(i == 0 ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q, length, width));
+            load += q * length * width;
+        }
+    }
+    ++counter;
+    if (d.PierType == 1 && d.Direction == 0 && deckSlope != 0.0) {
+        list.Line(pending + SlopeFactor(deckSlope));
+        load *= std::sqrt(std::pow(deckSlope / 100.0, 2) + 1.0);
+    } else {
+        list.Line(pending);
+    }
+    if (slab && deckSlope != d.SlabGradient) {
+        double term = q * d.LoadingWidth * d.SlabWidth;
+        std::string line = Format("         + %.3f x %.3f x %.3f", q, d.LoadingWidth, d.SlabWidth);
+        if (d.SlabGradient != 0.0) {
+            line += SlopeFactor(d.SlabGradient);
+            term *= std::sqrt(std::pow(d.SlabGradient / 100.0, 2) + 1.0);
+        }
+        list.Line(line);
+        load += term;
+    }
+    d.GroupSurchargeForce[gi] = job.RoundDecimal(load, 3);
+    list.Line(Format("         = %.3f (kN)", d.GroupSurchargeForce[gi]));
+    list.Line("");
+
+    const double total = d.GroupPointLoad[gi];
+    const std::string head = Format("       %-1s.集中荷重                 ", job.ItemLabels[7]);
+    const std::vector<double>& loads = d.GroupPointLoads[gi];
+    const std::size_t count = std::min(loads.size(), static_cast<std::size_t>(std::max(d.GroupPointCount[gi], 0)));
+    if (!(total > 0.0) || count < 2) {
+        list.Line(head + Format("%.3f (kN)", total));
+        return;
+    }
+    list.Line(head);
+    const std::string indent(18, ' ');
+    for (std::size_t k = 0; k < count; k += 6) {
+        std::string line = indent;
+        for (std::size_t m = k; m < count && m < k + 6; ++m)
+            line += Format(m + 1 < count ? " %.3f +" : " %.3f", loads[m]);
+        list.Line(line);
+    }
+    list.Line(indent + Format("= %.3f (kN)", total));
+}
+
+// The seismic force of the loads of group 1 or 3: one value, computed by
+// the expression printed, which the load list shows and the sums add.
+struct SeismicTerm {
+    std::string Line;
+    double Value = 0.0;
+};
+
+SeismicTerm GroupSeismicTerm(const CReportJob& job, int g) {
+    const CDesignConditions& d = job.Conditions;
+    const std::size_t gi = static_cast<std::size_t>(g);
+    const double wc = d.GroupPointLoad[gi], ws = d.GroupSurchargeForce[gi], kh = d.SeismicCoefficient;
+    const double wp = d.SeismicSharingWidth, b = d.LoadingWidth, wd = d.CraneMassDeduction;
+    const bool shared = d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && b != 0.0;
+    const bool deducted = g == 3 && d.CraneSeismicHorizontalLoad != 0.0;
+    const double mass = wc + (shared ? ws * wp / b : ws) - (deducted ? wd : 0.0);
+    SeismicTerm t;
+    t.Value = job.RoundDecimal(mass * kh, 3);
+    if (shared && deducted) {
+        t.Line = Format("         (%.3f + %.3f x %.3f / %.3f - %.3f) x %.3f = %.3f (kN)", wc, ws, wp, b, wd, kh, t.Value);
+    } else if (shared) {
+        t.Line = Format("         (%.3f + %.3f x %.3f / %.3f) x %.3f = %.3f (kN)", wc, ws, wp, b, kh, t.Value);
+    } else if (deducted) {
+        t.Line = Format("         (%.3f + %.3f - %.3f) x %.3f = %.3f (kN)", wc, ws, wd, kh, t.Value);
+    } else {
+        t.Line = Format("         (%.3f + %.3f) x %.3f = %.3f (kN)", wc, ws, kh, t.Value);
+    }
+    return t;
+}
+
+std::string CraneLine(const CReportJob& job, const std::string& letter, double load) {
+    return Format(job.CustomCaseNamesFlag != 0 ? "       %-1s.水平荷重                 %.3f (kN)"
+                                               : "       %-1s.クレーン水平荷重         %.3f (kN)",
+                  letter, load);
+}
+
+std::string UpliftLine(const std::string& letter, int flag) {
+    return Format("       %-1s.揚圧力                   %-12s", letter, UpliftWording(flag));
+}
+
+// The seismic item of group 1 or 3 with its formula line.
+void WriteSeismicItem(const CReportJob& job, PageList& list, const std::string& letter, int g) {
+    list.Line(Format("       %-1s.地震力                   ", letter));
+    list.Line(GroupSeismicTerm(job, g).Line);
+    list.Line("");
+}
+
+void WriteLoadList(CReportJob& job, PageList& list) {
+    const CDesignConditions& d = job.Conditions;
+    const bool anyUplift = chapter2::AnyUpliftGroup(job);
+    const std::string& c = job.ItemLabels[8];
+    const std::string& e = job.ItemLabels[9];
+    int counter = 0;
+    for (int g = 0; g < kLoadGroups; ++g) {
+        const std::size_t gi = static_cast<std::size_t>(g);
+        if (d.GroupCase[gi] < 0) continue;
+        WriteSurchargeLoads(job, list, g, counter);
+        switch (g) {
+            case 0:
+                if (anyUplift) {
+                    list.Line("");
+                    list.Line(UpliftLine(c, d.UpliftFlag[0]));
+                }
+                break;
+            case 1:
+                list.Line("");
+                WriteSeismicItem(job, list, c, 1);
+                break;
+            case 2:
+                list.Line("");
+                list.Line(CraneLine(job, c, d.CraneHorizontalLoad));
+                if (anyUplift) {
+                    list.Line("");
+                    list.Line(UpliftLine(e, d.UpliftFlag[2]));
+                }
+                break;
+            case 3:
+                list.Line("");
+                list.Line(CraneLine(job, c, d.CraneSeismicHorizontalLoad));
+                list.Line("");
+                WriteSeismicItem(job, list, e, 3);
+                break;
+            case 4:
+                list.Line("");
+                list.Line(Format("       %-1s.牽引力                   %.3f (kN)", c, d.TractionForce));
+                break;
+            default:
+                list.Line("");
+                list.Line(Format("       %-1s.接岸力                   %.3f (kN)", c, d.BerthingForce));
+                break;
+        }
+    }
+}
+
+void WriteLoadSummaryList(CReportJob& job, PageList& list) {
+    CDesignConditions& d = job.Conditions;
+    const double slab = d.SlabWeight, kh = d.SeismicCoefficient;
+    const bool slabSeismic = d.SlabWidth > 0.0 && slab > 0.0;
+    const double slabForce = job.RoundDecimal(slab * kh, 3);
+    list.NewPage(2);
+    list.Line("");
+    list.Line("");
+    TableForm table{"", "22,14,14", {{"3,3,3", "検  討  条  件,鉛直力 (kN),水平力 (kN)", "1111,1111,1111"}}, true};
+    for (int g = 0; g < kLoadGroups; ++g) {
+        const std::size_t gi = static_cast<std::size_t>(g);
+        if (d.GroupCase[gi] < 0) continue;
+        list.Line(Format("     %-1s.%-18s", job.ItemLabels[gi], job.ShortCaseNames[gi]));
+        list.Line("");
+        list.Line(Format("          %-1s.鉛直力", job.ItemLabels[6]));
+        list.Line("");
+        std::string line = Format("              鉛直力 = %.3f + %.3f + %.3f", d.SuperstructureWeight, d.GroupPointLoad[gi],
+                                  d.GroupSurchargeForce[gi]);
+        double vertical = d.SuperstructureWeight + d.GroupPointLoad[gi] + d.GroupSurchargeForce[gi];
+        const bool slabTerm = g <= 3 ? slabSeismic : (d.SlabWidth > 0.0 || slab > 0.0);
+        if (slabTerm) {
+            line += Format(" + %.3f", slab);
+            vertical += slab;
+        }
+        if (d.UpliftFlag[gi] > 0) {
+            line += Format(" - %.3f", d.UpliftPressure);
+            vertical -= d.UpliftPressure;
+        }
+        list.Line(line);
+        d.GroupVerticalForce[gi] = job.RoundDecimal(vertical, 3);
+        list.Line(Format("                     = %.3f (kN)", d.GroupVerticalForce[gi]));
+        if (g == 0) list.Line("");
+
+        if (g != 0) {
+            list.Line(Format("          %-1s.水平力", job.ItemLabels[7]));
+            list.Line("");
+            if (g == 1 || g == 3) {
+                const double seismic = GroupSeismicTerm(job, g).Value;
+                std::string h = Format("              水平力 = %.3f + %.3f", d.SuperstructureSeismicForce, seismic);
+                double horizontal = d.SuperstructureSeismicForce + seismic;
+                if (g == 3) {
+                    if (d.CraneSeismicHorizontalLoad > 0.0) h += Format(" + %.3f", d.CraneSeismicHorizontalLoad);
+                    horizontal += d.CraneSeismicHorizontalLoad;
+                }
+                if (slabSeismic) {
+                    h += Format(" + %.3f", slabForce);
+                    horizontal += slabForce;
+                }
+                list.Line(h);
+                d.GroupHorizontalForce[gi] = horizontal;
+                list.Line(Format("                     = %.3f (kN)", horizontal));
+                list.Line("");
+            } else {
+                const double force = g == 2 ? d.CraneHorizontalLoad : g == 4 ? d.TractionForce : d.BerthingForce;
+                d.GroupHorizontalForce[gi] = force;
+                list.Line(Format("              水平力 = %.3f (kN)", force));
+                list.Line("");
+            }
+        }
+        table.Rows.push_back({"2,1,1", Format("  %s,%9.3f ,%9.3f ", job.ShortCaseNames[gi], d.GroupVerticalForce[gi],
+                                               d.GroupHorizontalForce[gi]),
+                              "1111,1111,1111"});
+    }
+    table.Shape = Format("%d,3,5", static_cast<int>(table.Rows.size()));
+    job.Files().WriteTableForm("VEK_GYK61.PFM", table);
+}
+
+void WriteLoadConditionsScript(const CReportJob& job) {
+    ChapterScript s = job.Files().OpenScript("VEK_02GRYK.PDT", "荷重条件");
+    s.Heading(0, "荷重条件");
+    s.Place("VEK_GYK99.PFM");
+    chapter2::WriteLoadSharingSection(job, s);
+    s.Heading(1, "上部工");
+    s.Place("VEK_GYK99.PFM");
+    if (job.Conditions.PierType == 1) {
+        chapter2::WriteRcSuperstructureScript(job, s);
+    } else {
+        chapter2::WritePcSuperstructureScript(job, s);
+    }
+    chapter2::WriteSlabUpliftScript(job, s);
+    s.Heading(1, "各荷重の集計");
+    for (int j = 0; j < job.ListPageCount1; ++j) s.Place(Format("VEK_GYK%d.PFM", 30 + j));
+    s.Heading(1, "荷重の集計");
+    for (int j = 0; j < job.ListPageCount2; ++j) s.Place(Format("VEK_GYK%d.PFM", 60 + j));
+    s.Place("VEK_GYK61.PFM");
+    s.Place("VEK_GYK99.PFM");
+    s.Close();
+}
+
+}  // namespace
+
+void WriteLoadConditionsChapter(CReportJob& job) {
+    const ReportFiles files = job.Files();
+    files.WriteTextForm("VEK_GYK99.PFM", {""});
+    if (job.Conditions.PierType == 1) {
+        chapter2::WriteRcSuperstructureForms(job);
+    } else {
+        chapter2::WritePcSuperstructureForms(job);
+    }
+    chapter2::WriteSlabAndUpliftForms(job);
+
+    PageList loads = files.OpenPageList("GYKLST1.TMP");
+    WriteLoadList(job, loads);
+    loads.Close();
+    PageList sums = files.OpenPageList("GYKLST2.TMP");
+    WriteLoadSummaryList(job, sums);
+    sums.Close();
+
+    files.CountListPageLines("GYKLST1.TMP", "GYKCNT1.TMP");
+    files.CountListPageLines("GYKLST2.TMP", "GYKCNT2.TMP");
+    job.ListPageCount1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
+    job.ListPageCount2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
+    WriteLoadConditionsScript(job);
+}
 
 }  // namespace report

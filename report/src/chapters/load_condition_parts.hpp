@@ -1,0 +1,52 @@
+#pragma once
+// The parts of chapter 2 (load conditions) in their own files: the
+// superstructure forms of both pier types, the connecting slab and uplift,
+// and the load-sharing-width section. Each writer of forms stores what the
+// load sums read later into the design conditions.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "report/formats.hpp"
+
+namespace report {
+
+class CReportJob;
+
+namespace chapter2 {
+
+using Lines = std::vector<std::string>;
+
+// An entry of a record table, 0 where the file gave none.
+inline double At(const std::vector<double>& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
+}
+
+// VEK_GYK00/01 of an RC pier; stores the superstructure weight and its
+// seismic force.
+void WriteRcSuperstructureForms(CReportJob& job);
+void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s);
+
+// VEK_GYK00 to 09 (and 20, 21 across the beams) of a PC pier; stores the
+// superstructure weight and its seismic force.
+void WritePcSuperstructureForms(CReportJob& job);
+void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s);
+
+// VEK_GYK10 to 12; replaces the uplift pressure by the uplift force.
+void WriteSlabAndUpliftForms(CReportJob& job);
+void WriteSlabUpliftScript(const CReportJob& job, ChapterScript& s);
+bool SlabShown(const CReportJob& job);
+bool AnyUpliftGroup(const CReportJob& job);
+
+// The uplift spans laid over the deck panels: Σ |length| x k x panel width.
+// `spans` and `panels` are lengths along the calculation direction.
+double MergedUpliftArea(const std::vector<double>& spanLengths, const std::vector<double>& coefficients,
+                        const std::vector<double>& panelLengths, const std::vector<double>& panelWidths);
+
+// VEK_HKJU00 to 05 always; the section lines for an RC pier with a
+// CAL_RC_HH switch on.
+void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s);
+
+}  // namespace chapter2
+}  // namespace report

@@ -1,0 +1,110 @@
+// Chapter 2: the load-sharing width of an RC pier studied along the face
+// line (CAL_RC_HH): the vertical share from the cross-direction result, and
+// the seismic share from the horizontal springs of every pile (h_kaju.csv).
+
+#include <string>
+
+#include "load_condition_parts.hpp"
+#include "report/job.hpp"
+
+namespace report::chapter2 {
+
+namespace {
+
+void WriteLoadSharingForms(const ReportFiles& files) {
+    const std::string widths = "10,10,10,12,12,12,12";
+    files.WriteTableForm("VEK_HKJU00.PFM", {"4,5,0,0", widths, {
+        {"2,@,@,@,1,@,@", "$00,@,@,@,$01,@,@", "0000,@,@,@,0000,@,@"},
+        {"3,3,3,3,3,3,3", ",,,断面二次,,,", "1011,1011,1011,1011,1011,1011,1011"},
+        {"3,3,3,3,3,3,3", "杭列,突出長,特性値,モーメント,KH$Si$Z,KH$Si$Zx$Si$Z,KH$Si$Zx$Si$Z$U2$Z", "1010,1010,1010,1010,1010,1010,1010"},
+        {"3,3,3,3,3,3,3", ",(m),β,I (m$U4$Z),,,", "1110,1110,1110,1110,1110,1110,1110"},
+    }});
+    files.WriteTableForm("VEK_HKJU01.PFM", {"1,5,0,0", widths, {
+        {"1,1,1,1,1,1,1", "$00 ,$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111,1111"},
+    }, true});
+    files.WriteTableForm("VEK_HKJU02.PFM", {"1,5,0,0", widths, {
+        {"3,@,@,@,1,1,1", "合  計,@,@,@,$04 ,$05 ,$06 ", "1111,@,@,@,1111,1111,1111"},
+    }, true});
+    files.WriteTextForm("VEK_HKJU03.PFM", {"", "    ΣKH$Sij$Z     = $00^^^^^^^", ""});
+    const Lines formula = {"                  ΣKH$Si$Z ", "        W'     = ───・W", "                 ΣKH$Sij$Z "};
+    Lines values = formula;
+    for (const char* line : {"", "                  $00^^^^^^^ ", "               = ────── x $04^^^^^^",
+                             "                  $01^^^^^^^ ", "", "               = $06^^^^^ (m)"})
+        values.push_back(line);
+    files.WriteTextForm("VEK_HKJU04.PFM", values);
+    files.WriteTextForm("VEK_HKJU05.PFM", {
+        "                  ΣKH$Si$Z ",
+        "        H'     = ───・H",
+        "                 ΣKH$Sij$Z ",
+        "",
+        "  ここに",
+        "     H'  : ブロックに作用する地震時慣性力の分担幅          (kN)",
+        "     H   : ブロック幅                                       (m)",
+        "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
+        "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
+        "     h   : 杭の突出長                                       (m)",
+        "     β  : 1/βまでの平均特性値                           (m$U-1$Z)",
+        "",
+    });
+    // One line of text: the vertical share's explanation and its values.
+    files.WriteTextForm("VEK_SGN98.PFM", {"$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
+}
+
+}  // namespace
+
+void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
+    const CDesignConditions& d = job.Conditions;
+    WriteLoadSharingForms(job.Files());
+    if (d.PierType != 1 || (d.ShareFromCrossRun == 0 && d.ShareFromHkaju == 0)) return;
+    s.Heading(1, "荷重分担幅の計算");
+    s.Place("VEK_GYK99.PFM");
+    if (d.ShareFromCrossRun != 0) {
+        s.Heading(2, "鉛直荷重の分担幅");
+        s.Place("VEK_GYK99.PFM");
+        // The spacer form has no field; the text needs the one-field form.
+        s.Place("VEK_SGN98.PFM");
+        s.Value(0, "法線直角方向で桟橋自重を算定した際に算定される鉛直力より分担幅を算定する");
+        s.Place("VEK_GYK99.PFM");
+        s.Place("VEK_SGN98.PFM");
+        s.ValueF(0, "  分担割合 : %5.3f", d.SharingRatio);
+        s.Place("VEK_SGN98.PFM");
+        s.ValueF(0, "  分担幅   : %6.3f x %5.3f = %6.3f (m)", d.PlanWidth, d.SharingRatio,
+                 job.RoundDecimal(d.PlanWidth * d.SharingRatio, 3));
+    }
+    s.Place("VEK_GYK99.PFM");
+    if (d.ShareFromHkaju == 0) return;
+    s.Heading(2, "地震力における鉛直荷重の分担幅");
+    s.Place("VEK_GYK99.PFM");
+    s.Place("VEK_HKJU05.PFM");
+    const int lines = d.PileCountPerpendicular, perLine = d.PileCountParallel;
+    for (int i = 0; i < lines; ++i) {
+        s.KeepTogether(perLine + 6);
+        s.Place("VEK_HKJU00.PFM");
+        s.ValueF(0, "法線直角方向%2d列目", i + 1);
+        double sum = 0.0;
+        for (int j = 0; j < perLine; ++j) {
+            const std::size_t k = static_cast<std::size_t>(i * perLine + j);
+            const LoadSharingRow row = k < job.SharingRows.size() ? job.SharingRows[k] : LoadSharingRow{};
+            s.Place("VEK_HKJU01.PFM");
+            s.ValueF(0, "杭%2d列目", j + 1);
+            s.ValueF(1, "%8.3f", row.ProjectingLength);
+            s.ValueF(2, "%8.6f", row.Beta);
+            s.ValueF(3, "%8.6f", row.Inertia);
+            s.ValueF(4, "%10.1f", row.Spring);
+            sum += row.Spring;
+        }
+        s.Place("VEK_HKJU02.PFM");
+        s.ValueF(4, "%10.3f", sum);
+        s.Place("VEK_GYK99.PFM");
+    }
+    s.KeepTogether(14);
+    s.Place("VEK_HKJU03.PFM");
+    s.ValueF(0, "%10.3f", job.SumKhAll);
+    s.Place("VEK_HKJU04.PFM");
+    s.ValueF(0, "%10.3f", job.SumKhRow);
+    s.ValueF(1, "%10.3f", job.SumKhAll);
+    s.ValueF(4, "%9.3f", d.PlanWidth);
+    s.ValueF(6, "%8.3f", d.SeismicSharingWidth);
+}
+
+}  // namespace report::chapter2

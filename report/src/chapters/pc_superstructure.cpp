@@ -1,0 +1,464 @@
+// Chapter 2: the superstructure weight of a PC pier with the formulas that
+// gave it (VEK_GYK00 to 09). Layout A when the frame runs along a receiving
+// beam, layout B when it crosses every beam (then also the beam table
+// VEK_GYK20, 21). Every weight was computed by Brannet and is printed from
+// the PC deck record; only the two weights of each beam in layout B are
+// worked out here.
+
+#include <string>
+
+#include "load_condition_parts.hpp"
+#include "report/job.hpp"
+#include "report/report_error.hpp"
+
+namespace report::chapter2 {
+
+namespace {
+
+const std::string& GirderName(const CReportJob& job, int type) {
+    if (type < 0 || static_cast<std::size_t>(type) >= job.GirderTypeNames.size())
+        throw ReportError("ホロー桁の型式の番号 " + std::to_string(type) + " に型式名がありません（設計条件ファイル shgn.csv）");
+    return job.GirderTypeNames[static_cast<std::size_t>(type)];
+}
+
+// The forms beside a figure, and the girder-load block after them, keep the
+// height they were drawn for: empty lines fill them up to it.
+Lines PaddedTo(Lines lines, std::size_t height) {
+    if (lines.size() < height) lines.resize(height);
+    return lines;
+}
+
+double Dim(const CPcDeckData& pc, int i) { return pc.GirderDims[static_cast<std::size_t>(i)] / 1000.0; }
+
+bool LayoutA(const CReportJob& job) { return job.PcDeck && job.PcDeck->BeamDirection == job.Conditions.Direction; }
+
+// Layout A: an end beam has one span beside it.
+bool EndBeamA(const CPcDeckData& pc) { return pc.StudiedBeam == 0 || pc.StudiedBeam == pc.PcSpanCount; }
+
+// Layout B: the count of the end-beam rule.
+int BeamsAcross(const CDesignConditions& d) { return d.Direction == 0 ? d.PileCountParallel : d.PileCountPerpendicular; }
+
+bool CurbsShownB(const CPcDeckData& pc, const CDesignConditions& d) {
+    const int e = pc.StudiedBeam;
+    return d.WholeWidthFlag != 0 || e == 0 || e == BeamsAcross(d) - 1;
+}
+
+// The inter-girder concrete; layout B shows its load per girder.
+Lines GapForm(const CPcDeckData& pc, bool layoutB) {
+    const double g0 = Dim(pc, 0), g1 = Dim(pc, 1);
+    const int n = pc.GirderCountBase;
+    Lines l = {
+        "",
+        Format("        上    幅 = (%.2f - (%.2f + %.2f + %.3f x 2 ", pc.DeckWidth, pc.CurbWidth[0], pc.CurbWidth[1], g1),
+        Format("                   + %.3f x %d )) / ( %d - 1 ) ", g0, n, n),
+        Format("                 = %.3f (m)", pc.GapTopWidth),
+        "",
+        Format("        下　　幅 = %.3f - 2 x %.3f", pc.GapTopWidth, g1),
+        Format("                 = %.3f (m)", pc.GapBottomWidth),
+        "",
+        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth, pc.GapDepth, g1, g1, pc.GapBottomWidth),
+        Format("                 = %.3f (m$U2$Z)", pc.GapArea),
+        "",
+    };
+    if (!layoutB) {
+        l.push_back(Format("        荷 重 W$Sk$Z = %.3f x %.3f", pc.GapArea, pc.GapUnitWeight));
+        l.push_back(Format("                 = %.3f (kN/m)", pc.GapLoad));
+    } else {
+        l.push_back(Format("        荷 重 W$Sk$Z = %.3f x %.3f x ( %d - 1 ) / %d", pc.GapArea, pc.GapUnitWeight, n, n));
+        l.push_back(Format("                 = %.3f (kN/m)", n != 0 ? (n - 1) * pc.GapLoad / n : 0.0));
+    }
+    return l;
+}
+
+Lines GirderForm(const CReportJob& job, const CPcDeckData& pc, bool layoutB) {
+    const double area = pc.GirderSection[0][0];
+    Lines l = {
+        "",
+        Format("        使用ホロー桁 : %-10s", GirderName(job, pc.GirderType)),
+        "",
+        layoutB ? "        ホロー桁断面積 A" : "        断面積 A",
+        "",
+        Format("               A = %.5f (m$U2$Z)", area),
+        "",
+        layoutB ? "          ホロー桁の荷重 W" : "        ホロー桁の荷重 W",
+        "",
+        Format(layoutB ? "               W = %.5f x %.3f" : "             W = %.5f x %.3f", area, pc.GirderUnitWeight),
+        Format(layoutB ? "                 = %.3f (kN/m)" : "               = %.3f (kN/m)", pc.GirderLoad),
+        "",
+        "        中空部分の断面積 Ac",
+        "",
+    };
+    if (pc.GirderAc != 0.0) {
+        l.push_back(Format("              Ac =  %.3f x %.3f - %.3f$U2$Z", Dim(pc, 7), Dim(pc, 4) + Dim(pc, 5) + Dim(pc, 6), Dim(pc, 6)));
+        l.push_back(Format("                    - %.3f x ( %.3f / 2 ) ", Dim(pc, 4), Dim(pc, 7)));
+        l.push_back(Format("                 = %.4f (m$U2$Z)", pc.GirderAc));
+    } else {
+        l.push_back(Format("              Ac = %.4f (m$U2$Z)", pc.GirderAc));
+    }
+    l.push_back("");
+    l.push_back("        割増部分の断面積 Aw");
+    l.push_back("");
+    if (pc.GirderAw != 0.0) {
+        l.push_back(Format("              Aw =  %.3f x %.3f", pc.AddedThickness, (2.0 * pc.GirderDims[1] + pc.GirderDims[0]) / 1000.0));
+        l.push_back(Format("                 = %.4f (m$U2$Z)", pc.GirderAw));
+    } else {
+        l.push_back(Format("              Aw = %.4f (m$U2$Z)", pc.GirderAw));
+    }
+    return l;
+}
+
+// Title, formula and legend of the converted girder load.
+Lines ConvertedLoadHead(const CPcDeckData& pc, bool layoutB) {
+    Lines l = {"        換算したホロー桁の荷重", ""};
+    const bool byLength = pc.GirderLengthMethod != 0;
+    if (!byLength) {
+        l.push_back("             W$Shi$Z = { [ p x P1 + 2 x P2 - (h1$Si$Z + h1$Sj$Z) / 2 ] x Ac ");
+        l.push_back("                   + [ 2 x Q1 + Q2 - (h1$Si$Z + h1$Sj$Z) / 2 ] x Aw } x γ$Sh$Z / KS + W");
+    } else {
+        l.push_back("             W$Shi$Z = [ ( p x P1 + 2 x P2 ) x Ac ");
+        l.push_back(layoutB ? "                   + ( 2 x Q1 + Q2 ) x Aw ] x γ$Sh$Z / GL + W"
+                            : "                   + ( 2 x Q1 + Q2  ) x Aw ] x γ$Sh$Z / GL + W");
+    }
+    l.push_back("");
+    l.push_back("             W$Shi$Z : 第i区間の換算したホロー桁の荷重(kN/m)");
+    l.push_back("           P1,P2 : ホロー桁の各横桁間隔長(m)");
+    l.push_back("           Q1,Q2 : ホロー桁の各割増部間隔長(m)");
+    if (!byLength) {
+        l.push_back("         h1$Si$Z,h1$Sj$Z : ホロー桁の両端にある受梁の長さ h1(m)");
+        l.push_back("              KS : 計算支間長(m)");
+        l.push_back("               p : SL ≧ 10 のとき p = 3     SL < 10 のとき p = 2");
+        l.push_back("              SL : 支間長(m)");
+    } else {
+        l.push_back("              GL : 桁長(m)");
+        l.push_back("               p : SL ≧ 10 のとき p = 3     SL < 10 のとき p = 2");
+        l.push_back("              SL : 支間長(m)");
+    }
+    l.push_back(Format("             γ$Sh$Z : ホロー桁の単位体積重量     γ$Sh$Z = %.3f (kN/m$U3$Z)", pc.GirderUnitWeight));
+    l.push_back("");
+    return l;
+}
+
+int SpanFactor(const CPcDeckData& pc, int s) { return At(pc.SpanSL, s) >= 10.0 ? 3 : 2; }
+
+// Layout A's block of span entry `entry`, lying between beams `span` and
+// `span` + 1 of the deck.
+void AppendSpanBlockA(Lines& l, const CPcDeckData& pc, int entry, int span) {
+    const double p = SpanFactor(pc, entry);
+    const double h1i = At(pc.BeamH1, span), h1j = At(pc.BeamH1, span + 1);
+    const std::string name = entry == 0 ? "W$Sh1$Z" : "W$Sh2$Z";
+    const double area = pc.GirderSection[0][0], unit = pc.GirderUnitWeight;
+    if (pc.GirderLengthMethod == 0) {
+        l.push_back(Format("             %s = { [ %1.0f x %5.2f + 2 x %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f ", name, p,
+                           At(pc.SpanP1, entry), At(pc.SpanP2, entry), h1i, h1j, pc.GirderAc));
+        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }", At(pc.SpanQ1, entry),
+                           At(pc.SpanQ2, entry), h1i, h1j, pc.GirderAw));
+        l.push_back(Format("                    x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanKS, entry), area, unit));
+    } else {
+        l.push_back(Format("             %s = [ ( %1.0f x %5.2f + 2 x %5.2f ) x %.4f ", name, p, At(pc.SpanP1, entry),
+                           At(pc.SpanP2, entry), pc.GirderAc));
+        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", At(pc.SpanQ1, entry), At(pc.SpanQ2, entry), pc.GirderAw));
+        l.push_back(Format("                   x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanGL, entry), area, unit));
+    }
+    l.push_back(Format("                 = %.3f (kN/m)", At(pc.SpanWh, entry)));
+    l.push_back("");
+}
+
+// The two curb lines of side s; layout A multiplies by the loading length.
+void AppendCurbLines(Lines& l, const CPcDeckData& pc, int s, const std::string& indent, const std::string& lengthFactor) {
+    const double t = Dim(pc, 3), c = Dim(pc, 1), dd = Dim(pc, 2), w = pc.CurbWidth[static_cast<std::size_t>(s)];
+    const double unit = pc.CurbUnitWeight, paving = pc.PavingThickness;
+    if (pc.CurbKind[static_cast<std::size_t>(s)] == 0) {
+        l.push_back(indent + Format("( %5.3f x %5.3f + %5.3f$U2$Z / 2 ", t, w, c));
+        l.push_back(indent + Format("+ ( %5.3f - %5.3f - %5.3f ) x %5.3f ) x %5.2f", t, c, dd, c, unit) + lengthFactor);
+    } else {
+        l.push_back(indent + Format("(( %5.3f + %5.3f ) x %5.3f + %5.3f$U2$Z / 2 ", paving, t, w, c));
+        l.push_back(indent + Format("+ ( %5.3f + %5.3f - %5.3f - %5.3f ) x %5.3f ) x %5.2f", paving, t, c, dd, c, unit) + lengthFactor);
+    }
+}
+
+Lines SeismicForm(const CPcDeckData& pc, double kh) {
+    return {"", Format("           地震力 = %.3f x %.3f", pc.TotalWeight, kh),
+            Format("                  = %.3f (kN)", pc.TotalSeismicForce), ""};
+}
+
+void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
+    const ReportFiles files = job.Files();
+    const CDesignConditions& d = job.Conditions;
+    const int e = pc.StudiedBeam;
+    const bool end = EndBeamA(pc);
+    const double b = d.LoadingWidth, h2 = At(pc.BeamH2, e);
+    const double lw = end ? b - h2 / 2.0 : b - h2;
+    const double D = d.Direction == 0 ? d.PlanWidth : d.PlanLength;
+    auto part = [&](int p) { return At(pc.PartLength, p); };
+    auto area = [&](const std::vector<double>& v, int p) { return At(v, p); };
+
+    Lines l(8, "");
+    l.push_back(Format("                h1 = %.3f (m) , h2 = %.3f (m)", At(pc.BeamH1, e), h2));
+    l.push_back("");
+    const std::string more = "                     + ";
+    if (pc.PartEndsEqual == 1) {
+        l.push_back("          受梁重量 = " + Format("%.3f x %.3f x %d", area(pc.PartArea1, 0), part(0), pc.PartKindCount[0]));
+    } else {
+        l.push_back("          受梁重量 = " + Format("%.3f x %.3f x %d", area(pc.PartArea1, 0), part(0), 2));
+        l.push_back(more + Format("%.3f x %.3f x %d", area(pc.PartArea1, 4), part(4), pc.PartKindCount[0] - 2));
+    }
+    l.push_back(more + Format("%.3f x %.3f x %d", area(pc.PartArea1, 2), part(2), pc.PartKindCount[1]));
+    l.push_back(more + Format("(%.3f + %.3f) / 2 x %.3f x %d", area(pc.PartArea1, 1), area(pc.PartArea2, 1), part(1),
+                              pc.PartKindCount[2]));
+    l.push_back(Format("                     = %.3f (kN)", pc.BeamWeight));
+    l.push_back("");
+    files.WriteTextForm("VEK_GYK00.PFM", PaddedTo(l, pc.PartEndsEqual == 1 ? 16 : 17));
+    files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, false));
+    files.WriteTextForm("VEK_GYK02.PFM", PaddedTo(GirderForm(job, pc, false), 23));
+
+    // Span entry 0 is the span after the studied beam (before it for the
+    // last beam), entry 1 the span before an inner beam.
+    l = ConvertedLoadHead(pc, false);
+    AppendSpanBlockA(l, pc, 0, e < pc.PcSpanCount ? e : e - 1);
+    if (!end) AppendSpanBlockA(l, pc, 1, e - 1);
+    files.WriteTextForm("VEK_GYK03.PFM", PaddedTo(l, end ? 20 : 24));
+
+    l = {""};
+    const int n = pc.GirderCountBase;
+    for (int s = 0; s < (end ? 1 : 2); ++s) {
+        l.push_back(Format(s == 0 ? "              W$S1$Z = %.3f x %d + %.3f x ( %d - 1 )" : "              W$S2$Z = %.3f x %d + %.3f x ( %d - 1 )",
+                           At(pc.SpanWh, s), n, pc.GapLoad, n));
+        l.push_back(Format("                 = %.3f (kN/m)", At(pc.SpanWS, s)));
+        l.push_back("");
+    }
+    l.push_back(Format(end ? "          載荷幅 = %.3f - %.3f / 2" : "          載荷幅 = %.3f - %.3f", b, h2));
+    l.push_back(Format("                 = %.3f (m)", lw));
+    l.push_back("");
+    l.push_back(end ? Format("               W = %.3f x %.3f / %.3f", lw, At(pc.SpanWS, 0), pc.DeckWidth)
+                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", At(pc.SpanWS, 0), At(pc.SpanWS, 1), lw,
+                             pc.DeckWidth));
+    l.push_back(Format("                 = %.3f (kN/m)", pc.PerMetreLoads[0]));
+    l.push_back("");
+    l.push_back(Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[0], D, pc.PcSlabWeight));
+    l.push_back("");
+    files.WriteTextForm("VEK_GYK04.PFM", l);
+
+    files.WriteTextForm("VEK_GYK05.PFM", {"",
+                                          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.BeamSection[6], h2,
+                                                 pc.BeamUnitWeight, pc.PerMetreLoads[1]),
+                                          "", Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[1], D, pc.ConnectingWeight),
+                                          ""});
+    files.WriteTextForm("VEK_GYK06.PFM", {"",
+                                          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.PavingThickness, b,
+                                                 pc.PavingUnitWeight, pc.PerMetreLoads[2]),
+                                          Format("        %5.3f x %6.3f        = %.3f (kN)", pc.PerMetreLoads[2],
+                                                 pc.PavingLength, pc.PavingWeight),
+                                          ""});
+    l = {""};
+    for (int s = 0; s < 2; ++s) {
+        l.push_back(s == 0 ? "      a.海側地覆" : "      b.岸側地覆");
+        AppendCurbLines(l, pc, s, "        ", Format(" x %5.2f", lw));
+        l.push_back(Format("                 = %.3f (kN)", pc.CurbSideWeight[static_cast<std::size_t>(s)]));
+        l.push_back("");
+    }
+    files.WriteTextForm("VEK_GYK07.PFM", l);
+    files.WriteTextForm("VEK_GYK08.PFM", {"",
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f + %.3f + %.3f + %.3f", pc.BeamWeight,
+                                                 pc.PcSlabWeight, pc.ConnectingWeight, pc.PavingWeight,
+                                                 pc.CurbSideWeight[0], pc.CurbSideWeight[1]),
+                                          Format("                  = %.3f (kN)", pc.TotalWeight), ""});
+    files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
+}
+
+void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
+    const ReportFiles files = job.Files();
+    const CDesignConditions& d = job.Conditions;
+    const double b = d.LoadingWidth;
+    const double beamLength = d.Direction == 0 ? d.PlanLength : d.PlanWidth;
+    const double n = BeamsAcross(d);
+    const int e = pc.StudiedBeam;
+
+    Lines l(8, "");
+    l.push_back("          受梁の1m当たりの荷重 W$Su$Z");
+    l.push_back(Format("                W$Su$Z = ( %.3f x %.3f - ( %.0f - 1 ) ", pc.BeamSection[5], beamLength, n));
+    l.push_back(Format("                     x ( %.3f + %.3f ) x %.3f ) x %.3f", pc.BeamSection[2], pc.BeamSection[3],
+                       pc.BeamSection[0], pc.BeamUnitWeight));
+    l.push_back(Format("                   = %.3f (kN/m)", pc.PerMetreLoads[0]));
+    l.push_back(Format("                                                      換算幅 : %.3f(m)", b));
+    l.push_back("");
+    files.WriteTextForm("VEK_GYK00.PFM", l);
+
+    files.WriteTableForm("VEK_GYK20.PFM", {"1,4,5,0", "10,10,16,16", {{"3,3,3,3", "h1 (m),h2 (m),受梁1本分の重量,換算幅での重量", "1111,1111,1111,1111"}}});
+    TableForm beams{Format("%d,4,5", pc.ReceivingBeamCount + 1), "10,10,16,16", {}, true};
+    for (int k = 0; k < pc.ReceivingBeamCount; ++k) {
+        const double h1 = At(pc.BeamH1, k), h2 = At(pc.BeamH2, k);
+        const double weight = job.RoundDecimal((2.0 * h1 + h2) * pc.PerMetreLoads[0], 3);
+        const double within = beamLength != 0.0 ? job.RoundDecimal(weight * b / beamLength, 3) : 0.0;
+        beams.Rows.push_back({"1,1,1,1", Format("%5.3f ,%5.3f ,%8.3f ,%8.3f ", h1, h2, weight, within), "1111,1111,1111,1111"});
+    }
+    beams.Rows.push_back({"1,1,3,1", Format(",,合    計,%8.3f ", pc.BeamWeight), "0000,0000,1111,1111"});
+    files.WriteTableForm("VEK_GYK21.PFM", beams);
+
+    files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, true));
+    files.WriteTextForm("VEK_GYK02.PFM", PaddedTo(GirderForm(job, pc, true), 23));
+
+    l = ConvertedLoadHead(pc, true);
+    const bool byLength = pc.GirderLengthMethod != 0;
+    if (!byLength) {
+        l.push_back("                p    P1     P2     Q1     Q2    h1$Si$Z    h1$Sj$Z     KS    W$Sh$Z - W     W$Sh$Z");
+        l.push_back("                    (m)    (m)    (m)    (m)    (m)    (m)    (m)    (kN/m)   (kN/m)");
+    } else {
+        l.push_back("                p    P1     P2     Q1     Q2     GL    W$Sh$Z - W     W$Sh$Z");
+        l.push_back("                    (m)    (m)    (m)    (m)    (m)    (kN/m)   (kN/m)");
+    }
+    for (int s = 0; s < pc.PcSpanCount; ++s) {
+        const double wh = At(pc.SpanWh, s);
+        if (!byLength) {
+            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1,
+                               SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s), At(pc.SpanQ2, s),
+                               At(pc.BeamH1, s), At(pc.BeamH1, s + 1), At(pc.SpanKS, s), wh - pc.GirderLoad, wh));
+        } else {
+            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1, SpanFactor(pc, s),
+                               At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s), At(pc.SpanQ2, s), At(pc.SpanGL, s),
+                               wh - pc.GirderLoad, wh));
+        }
+    }
+    const int nb = pc.GirderCountBase;
+    for (const std::string& line : Lines{
+             "", "        ホロー桁1本当たりの換算桁間コンクリート幅 b の算定", "",
+             Format("               b = %.3f x ( %d - 1 ) / %d", pc.GapTopWidth, nb, nb),
+             Format("                 = %.3f (m)", pc.GapWidthPerGirder), "", "        検討載荷幅からホロー桁使用本数を算定", "",
+             Format("              n$Sh$Z = %.3f / ( %.3f + %.3f ) = %.6f", b, Dim(pc, 0), pc.GapWidthPerGirder, pc.GirderCount),
+             "", "        検討載荷幅に作用するホロー桁の荷重", "",
+             "                       ホロー桁 W$Sh$Z       W$Sh$Z + W$Sk$Z      (W$Sh$Z + W$Sk$Z) x n$Sh$Z ",
+             "                         (kN/m)      　 　(kN/m)　　　　　(kN/m)   "})
+        l.push_back(line);
+    for (int s = 0; s < pc.PcSpanCount; ++s)
+        l.push_back(Format("        第%2d区間         %6.3f          %7.3f         %7.3f", s + 1, At(pc.SpanWh, s),
+                           At(pc.SpanWhWk, s), job.RoundDecimal(At(pc.SpanWhWk, s) * pc.GirderCount, 3)));
+    files.WriteTextForm("VEK_GYK03.PFM", l);
+
+    // Curb mode: 0 sea side, 1 land side, 2 none, 3 both on the frame.
+    int mode = 2;
+    if (CurbsShownB(pc, d)) {
+        l.clear();
+        const int first = d.WholeWidthFlag != 0 || e == 0 ? 0 : 1;
+        const int last = d.WholeWidthFlag != 0 ? 1 : first;
+        mode = d.WholeWidthFlag != 0 ? 3 : first;
+        for (int s = first; s <= last; ++s) {
+            l.push_back("");
+            l.push_back(s == 0 ? "         海側地覆" : "         岸側地覆");
+            l.push_back("");
+            AppendCurbLines(l, pc, s, "          ", "");
+            l.push_back(Format("                   = %.3f (kN/m)", pc.CurbSideWeight[static_cast<std::size_t>(s)]));
+            l.push_back("");
+        }
+        files.WriteTextForm("VEK_GYK04.PFM", l);
+    }
+
+    const double g1 = Dim(pc, 1);
+    std::string paving;
+    if (d.WholeWidthFlag == 0) {
+        const int side = e == 0 ? 0 : static_cast<int>(n) - 1 == e ? 1 : -1;
+        if (side >= 0 && pc.CurbKind[static_cast<std::size_t>(side)] == 1) {
+            paving = Format("                %.3f x ( %.3f - %.3f - %.3f ) x %.3f", pc.PavingThickness, b,
+                            pc.CurbWidth[static_cast<std::size_t>(side)], g1, pc.PavingUnitWeight);
+        } else {
+            paving = Format("                %.3f x %.3f x %.3f", pc.PavingThickness, b, pc.PavingUnitWeight);
+        }
+    } else {
+        paving = Format("                %.3f x ", pc.PavingThickness);
+        if (pc.CurbKind[0] == 0 && pc.CurbKind[1] == 0) {
+            paving += Format("%.3f", b);
+        } else {
+            paving += Format("( %.3f", b);
+            for (std::size_t s = 0; s < 2; ++s)
+                if (pc.CurbKind[s] == 1) paving += Format(" - %.3f - %.3f", pc.CurbWidth[s], g1);
+            paving += ")";
+        }
+        paving += Format(" x %.3f", pc.PavingUnitWeight);
+    }
+    files.WriteTextForm("VEK_GYK05.PFM", {"", paving, Format("              = %.3f (kN/m)", pc.PavingWeight), ""});
+
+    l = {""};
+    for (int k = 0; k < pc.PartCount; ++k) {
+        const double g = At(pc.SpanWhWk, k) * pc.GirderCount, length = At(pc.PartLength, k);
+        const std::string lead = k == 0 ? "               W = " : "                   + ";
+        if (mode == 2) {
+            l.push_back(lead + Format("( %.3f + %.3f ) x %.3f", g, pc.PavingWeight, length));
+        } else if (mode == 3) {
+            l.push_back(lead + Format("( %.3f + %.3f + %.3f + %.3f ) x %.3f", g, pc.PavingWeight, pc.CurbSideWeight[0],
+                                      pc.CurbSideWeight[1], length));
+        } else {
+            l.push_back(lead + Format("( %.3f + %.3f + %.3f ) x %.3f", g, pc.PavingWeight,
+                                      pc.CurbSideWeight[static_cast<std::size_t>(mode)], length));
+        }
+    }
+    l.push_back(Format("                 = %.3f (kN)", pc.PcSlabWeight));
+    l.push_back("");
+    files.WriteTextForm("VEK_GYK06.PFM", l);
+
+    l = {""};
+    std::string line = Format("        ( %.3f x %.3f x %.3f ) x( %.3f", pc.BeamSection[6], b, pc.BeamUnitWeight, At(pc.BeamH2, 0));
+    for (int k = 1; k < pc.ReceivingBeamCount; ++k) {
+        line += Format(" + %.3f", At(pc.BeamH2, k));
+        if (k % 4 == 0 && pc.ReceivingBeamCount > 4) {
+            l.push_back(line);
+            line = std::string(11, ' ');
+        }
+    }
+    l.push_back(line + " )");
+    l.push_back(Format("          = %.3f (kN)", pc.ConnectingWeight));
+    l.push_back("");
+    files.WriteTextForm("VEK_GYK07.PFM", l);
+
+    files.WriteTextForm("VEK_GYK08.PFM", {"",
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", pc.BeamWeight, pc.PcSlabWeight,
+                                                 pc.ConnectingWeight),
+                                          Format("                  = %.3f (kN)", pc.TotalWeight), ""});
+    files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
+}
+
+}  // namespace
+
+void WritePcSuperstructureForms(CReportJob& job) {
+    const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
+    if (LayoutA(job)) {
+        WriteLayoutA(job, pc);
+    } else {
+        WriteLayoutB(job, pc);
+    }
+    job.Conditions.SuperstructureWeight = pc.TotalWeight;
+    job.Conditions.SuperstructureSeismicForce = pc.TotalSeismicForce;
+}
+
+void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
+    auto section = [&](const char* heading, const char* form) {
+        s.Heading(2, heading);
+        s.Place(form);
+    };
+    s.Heading(2, "受梁重量");
+    s.PlaceWithFigure("VEK_GYK00.PFM", "ZM_PCU.PZK");
+    if (!LayoutA(job)) {
+        s.Place("VEK_GYK20.PFM");
+        s.RepeatHeader("VEK_GYK20.PFM");
+        s.Place("VEK_GYK21.PFM");
+        s.EndRepeatHeader();
+        s.Place("VEK_GYK99.PFM");
+    }
+    s.Heading(2, "桁間コンクリート荷重");
+    s.PlaceWithFigure("VEK_GYK01.PFM", "ZM_PCK.PZK");
+    s.Heading(2, "ホロー桁荷重");
+    s.PlaceWithFigure("VEK_GYK02.PFM", "ZM_PCH.PZK");
+    s.Place("VEK_GYK03.PFM");
+    if (LayoutA(job)) {
+        section("PC床版の重量", "VEK_GYK04.PFM");
+        section("連接部重量", "VEK_GYK05.PFM");
+        section("舗装重量", "VEK_GYK06.PFM");
+        section("地覆重量", "VEK_GYK07.PFM");
+    } else {
+        if (CurbsShownB(job.PcDeck.value_or(CPcDeckData{}), job.Conditions)) section("地覆の重量", "VEK_GYK04.PFM");
+        section("舗装重量", "VEK_GYK05.PFM");
+        section("PC床版の重量", "VEK_GYK06.PFM");
+        section("連接部重量", "VEK_GYK07.PFM");
+    }
+    section("各種重量の合計", "VEK_GYK08.PFM");
+    section("各種重量による地震力", "VEK_GYK09.PFM");
+}
+
+}  // namespace report::chapter2

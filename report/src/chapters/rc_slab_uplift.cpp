@@ -1,0 +1,211 @@
+// Chapter 2: the RC superstructure summed panel by panel with its seismic
+// force (VEK_GYK00, 01), the connecting slab with its seismic force
+// (VEK_GYK10, 11) and the uplift on the deck (VEK_GYK12).
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "load_condition_parts.hpp"
+#include "report/job.hpp"
+
+namespace report::chapter2 {
+
+namespace {
+
+bool SeismicStudied(const CDesignConditions& d) { return d.GroupCase[1] >= 0 || d.GroupCase[3] >= 0; }
+
+std::string Slope(double percent) { return Format(" x (1 + %4.2f$U2$Z)$U0.5$Z", percent / 100.0); }
+
+// One uplift span or a piece of one, with the width of the panel over it.
+struct UpliftRange {
+    double Start = 0.0, End = 0.0, Coefficient = 0.0, Width = 0.0;
+};
+
+// Cuts the range that holds x strictly inside it; returns the index of the
+// range that begins (atStart) or ends at x, or -1 when none does.
+int SplitAt(std::vector<UpliftRange>& ranges, double x, bool atStart) {
+    constexpr double kSame = 0.0001;
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        UpliftRange& r = ranges[k];
+        if (std::fabs((atStart ? r.Start : r.End) - x) < kSame) return static_cast<int>(k);
+        if (r.Start < x && x < r.End) {
+            UpliftRange second = r;
+            second.Start = x;
+            r.End = x;
+            ranges.insert(ranges.begin() + static_cast<std::ptrdiff_t>(k) + 1, second);
+            return static_cast<int>(atStart ? k + 1 : k);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+double MergedUpliftArea(const std::vector<double>& spanLengths, const std::vector<double>& coefficients,
+                        const std::vector<double>& panelLengths, const std::vector<double>& panelWidths) {
+    std::vector<UpliftRange> ranges;
+    double a = 0.0;
+    for (std::size_t j = 0; j < spanLengths.size(); ++j) {
+        ranges.push_back({a, a + spanLengths[j], j < coefficients.size() ? coefficients[j] : 0.0, 0.0});
+        a += spanLengths[j];
+    }
+    double s = 0.0;
+    for (std::size_t i = 0; i < panelLengths.size(); ++i) {
+        const double e = s + panelLengths[i];
+        const int first = SplitAt(ranges, s, true);
+        int last = SplitAt(ranges, e, false);
+        if (first >= 0) {
+            if (last < 0) last = static_cast<int>(ranges.size()) - 1;
+            for (int k = first; k <= last; ++k)
+                ranges[static_cast<std::size_t>(k)].Width = i < panelWidths.size() ? panelWidths[i] : 0.0;
+        }
+        s = e;
+    }
+    double t = 0.0;
+    for (const UpliftRange& r : ranges) t += std::fabs(r.End - r.Start) * r.Coefficient * r.Width;
+    return t;
+}
+
+bool SlabShown(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    return d.SlabWidth > 0.0 && (d.Direction == 0 || d.SlabWeight > 0.0);
+}
+
+bool AnyUpliftGroup(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    for (std::size_t g = 0; g < kLoadGroups; ++g)
+        if (d.GroupCase[g] >= 0 && d.UpliftFlag[g] == 1) return true;
+    return false;
+}
+
+void WriteRcSuperstructureForms(CReportJob& job) {
+    CDesignConditions& d = job.Conditions;
+    const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
+    const ReportFiles files = job.Files();
+    Lines lines;
+    for (int i = 0; i < rc.PanelCount; ++i) {
+        const double a = At(rc.PanelValuesA, i), b = At(rc.PanelValuesB, i);
+        const double la = At(rc.PanelLengthA, i), lb = At(rc.PanelLengthB, i);
+        std::string line = i == 0 ? "       上部工荷重 = (" : "                 + ";
+        if (job.RcPanelLoads == 0) {
+            line += a == b ? Format(" %.3f x %.3f", a, la) : Format("(%.3f + %.3f ) x %.3f / 2", a, b, la);
+        } else {
+            line += a == b ? Format(" %.3f x %.3f x %.3f", a, la, lb) : Format("(%.3f + %.3f ) x %.3f x %.3f / 2", a, b, la, lb);
+        }
+        if (i + 1 == rc.PanelCount) {
+            line += job.RcPanelLoads == 0 ? Format(") x %.3f", d.LoadingWidth) : std::string(")");
+            if (rc.DeckSlope != 0.0 && d.Direction == 0) line += Slope(rc.DeckSlope);
+        }
+        lines.push_back(line);
+    }
+    lines.push_back(Format("                  = %.3f (kN)", rc.RcSuperstructureLoad));
+    lines.push_back("");
+    files.WriteTextForm("VEK_GYK00.PFM", lines);
+
+    if (SeismicStudied(d)) {
+        const std::string formula =
+            d.Direction != 0 && d.ShareFromHkaju != 0
+                ? Format("           地震力 = %.3f x %.3f / %.3f x %.3f", rc.RcSuperstructureLoad, d.SeismicSharingWidth,
+                         d.LoadingWidth, d.SeismicCoefficient)
+                : Format("           地震力 = %.3f x %.3f", rc.RcSuperstructureLoad, d.SeismicCoefficient);
+        files.WriteTextForm("VEK_GYK01.PFM", {"", formula, Format("                  = %.3f (kN)", rc.RcSeismicWeight), ""});
+    }
+    d.SuperstructureWeight = rc.RcSuperstructureLoad;
+    d.SuperstructureSeismicForce = rc.RcSeismicWeight;
+}
+
+void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
+    s.Heading(2, "上部工荷重");
+    s.Place("VEK_GYK99.PFM");
+    s.Place("VEK_GYK00.PFM");
+    if (SeismicStudied(job.Conditions)) {
+        s.Heading(2, "地震力");
+        s.Place("VEK_GYK01.PFM");
+    }
+}
+
+void WriteSlabAndUpliftForms(CReportJob& job) {
+    CDesignConditions& d = job.Conditions;
+    const ReportFiles files = job.Files();
+    const double kh = d.SeismicCoefficient;
+    double length = d.Direction == 0 ? d.PlanWidth : d.PlanLength;
+    if (SlabShown(job)) {
+        const std::string layers = Format("(%5.3f x %6.3f + %5.3f x %6.3f) x %.3f", d.SlabLayers[0], d.SlabLayers[1],
+                                          d.SlabLayers[2], d.SlabLayers[3], d.SlabWidth);
+        const std::string slope = d.SlabGradient != 0.0 ? Slope(d.SlabGradient) : std::string();
+        std::string line;
+        if (d.Direction == 0) {
+            if (d.SlabAsLoad == 0) length = d.PlanWidth + d.SlabWidth;
+            line = "       連接版自重 = " + std::string(d.SlabAsLoad != 0 ? "1 / 2 x " : "") + layers + slope +
+                   Format(" x %.3f", d.LoadingWidth);
+        } else {
+            line = "       連接版荷重 = " + layers + " /2" + slope + Format(" x %.3f", d.PlanLength);
+        }
+        files.WriteTextForm("VEK_GYK10.PFM", {line, Format("                  = %.3f (kN)", d.SlabWeight), ""});
+        if (SeismicStudied(d))
+            files.WriteTextForm("VEK_GYK11.PFM", {"", Format("           地震力 = %.3f x %.3f", d.SlabWeight, kh),
+                                                  Format("                  = %.3f (kN)", job.RoundDecimal(d.SlabWeight * kh, 3)),
+                                                  ""});
+    }
+
+    if (!AnyUpliftGroup(job)) return;
+    const double p = d.UpliftPressure, b = d.LoadingWidth;
+    const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
+    const bool panels = job.RcPanelLoads != 0 && job.RcDeck.has_value();
+    Lines lines = {""};
+    double force = 0.0;
+    if (d.UpliftFormula != 2) {
+        if (d.UpliftFormula == 0 || d.UpliftFormula == 1) {
+            lines.push_back(Format(d.UpliftFormula == 0 ? "         2 x %.3f x %.3f = %.3f (kN/m$U2$Z)"
+                                                        : "         4 x %.3f x %.3f = %.3f (kN/m$U2$Z)",
+                                   d.UpliftFactors[0], d.UpliftFactors[1], p));
+        }
+        lines.push_back("");
+        if (!panels) {
+            force = p * b * length;
+            lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, length, force));
+        } else {
+            double area = 0.0;
+            for (int i = 0; i < rc.PanelCount; ++i) {
+                const double la = At(rc.PanelLengthA, i), lb = At(rc.PanelLengthB, i);
+                lines.push_back((i == 0 ? "         " : "       + ") + Format("%.3f x %.3f x %.3f", p, la, lb));
+                area += la * lb;
+            }
+            force = p * area;
+            lines.push_back(Format("       = %.3f (kN)", force));
+        }
+    } else if (!panels) {
+        double spans = 0.0;
+        for (int j = 0; j < d.UpliftSpanCount; ++j) spans += At(d.UpliftSpanLength, j) * At(d.UpliftCoefficient, j);
+        force = p * b * spans;
+        lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, spans, force));
+    } else {
+        force = p * MergedUpliftArea(d.UpliftSpanLength, d.UpliftCoefficient, rc.PanelLengthA, rc.PanelLengthB);
+        lines.push_back(Format("         %.3f (kN)", force));
+    }
+    lines.push_back("");
+    lines.push_back("");
+    files.WriteTextForm("VEK_GYK12.PFM", lines);
+    d.UpliftPressure = force;
+}
+
+void WriteSlabUpliftScript(const CReportJob& job, ChapterScript& s) {
+    if (SlabShown(job)) {
+        s.Heading(1, "連接版");
+        s.Place("VEK_GYK99.PFM");
+        s.Heading(2, "連接版自重");
+        s.Place("VEK_GYK99.PFM");
+        s.Place("VEK_GYK10.PFM");
+        if (SeismicStudied(job.Conditions)) {
+            s.Heading(2, "地震力");
+            s.Place("VEK_GYK11.PFM");
+        }
+    }
+    if (AnyUpliftGroup(job)) {
+        s.Heading(1, "揚圧力");
+        s.Place("VEK_GYK12.PFM");
+    }
+}
+
+}  // namespace report::chapter2

@@ -1,0 +1,158 @@
+// Chapter 2 of the example projects through the whole chain: every term of
+// the force summary is a value another form or page of the chapter prints,
+// each sum adds its terms, the surcharge intensity and the point loads are
+// the project's, and the report viewer lays the chapter out without a
+// marker.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <variant>
+
+#include "common/fields.hpp"
+#include "fixture.hpp"
+#include "grid_job.hpp"
+#include "lintove/layout.hpp"
+#include "report/cp932_format.hpp"
+#include "report/job.hpp"
+
+namespace report::test {
+namespace {
+
+std::vector<std::string> Body(const fs::path& form) {
+    std::vector<std::string> lines = ReadLinesOf(form);
+    if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
+    return lines;
+}
+
+// The number in front of " (kN)" on a line.
+double ValueBeforeKn(const std::string& line) {
+    const std::size_t end = line.rfind(" (kN)");
+    EXPECT_NE(end, std::string::npos) << line;
+    const std::size_t begin = line.rfind(' ', end - 1);
+    return common::ToDouble(line.substr(begin + 1, end - begin - 1));
+}
+
+// "= X (kN)" closing a form, the last one in it.
+double FormResult(const fs::path& form) {
+    const std::vector<std::string> lines = Body(form);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->find("= ") != std::string::npos && it->ends_with(" (kN)")) return ValueBeforeKn(*it);
+    ADD_FAILURE() << form << " has no result";
+    return 0.0;
+}
+
+// The signed terms after "<name> = ".
+std::vector<double> Terms(const std::string& line) {
+    std::istringstream in(line.substr(line.find("= ") + 2));
+    std::vector<double> terms;
+    std::string word;
+    double sign = 1.0;
+    while (in >> word) {
+        if (word == "+" || word == "-") {
+            sign = word == "+" ? 1.0 : -1.0;
+        } else {
+            terms.push_back(sign * common::ToDouble(word));
+        }
+    }
+    return terms;
+}
+
+std::size_t Find(const std::vector<std::string>& lines, const std::string& start, std::size_t from = 0) {
+    for (std::size_t k = from; k < lines.size(); ++k)
+        if (lines[k].starts_with(start)) return k;
+    ADD_FAILURE() << "no line " << start;
+    return lines.size() - 1;
+}
+
+void ExpectChapter2(const std::string& example) {
+    const ChainRun run = RunChain(example, example + "_ch2");
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    EXPECT_EQ(MissingPlacements(run.folder), std::vector<std::string>{});
+    CReportJob job(run.folder);
+    job.ReadPcHoro();
+    job.ReadDesignConditions();
+    job.FillSteelAndItemNames();
+    job.FillCaseNames();
+    const CDesignConditions& d = job.Conditions;
+    const bool rc = d.PierType == 1;
+    const double weight = FormResult(run.folder / (rc ? "VEK_GYK00.PFM" : "VEK_GYK08.PFM"));
+    const bool seismicForm = fs::exists(run.folder / (rc ? "VEK_GYK01.PFM" : "VEK_GYK09.PFM"));
+
+    const std::vector<std::string> sums = Body(run.folder / "VEK_GYK60.PFM");
+    const std::vector<std::string> table = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
+    int page = 0, studied = 0;
+    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        if (d.GroupCase[g] < 0) continue;
+        SCOPED_TRACE(job.ShortCaseNames[g]);
+        ++studied;
+        const std::vector<std::string> loads = Body(run.folder / Format("VEK_GYK%d.PFM", 30 + page++));
+        // Surcharge intensity and point loads as the project gives them.
+        // The project's cases: 0-5 across the face line, 6-9 along it.
+        const bool inProject = d.Direction == 0 || g < 4;
+        const std::size_t c = g + (d.Direction == 0 ? 0 : 6);
+        const harlune::External_Forces& ext = run.data.external;
+        if (inProject) {
+            EXPECT_TRUE(loads.at(Find(loads, "       a.上載荷重")).ends_with(Format(" %.3f (kN/m$U2$Z)", ext.surcharge.at(c))));
+        }
+        const std::size_t points = Find(loads, "       b.集中荷重");
+        const double pointTotal = loads[points].ends_with(" (kN)") ? ValueBeforeKn(loads[points])
+                                                                   : ValueBeforeKn(loads.at(Find(loads, "                  = ", points)));
+        // The crane groups carry rows the analysis copy adds for the crane.
+        if (inProject && g < 2) {
+            double v = 0.0;
+            for (int r = 0; r < ext.row_count.at(c); ++r) v += ext.cases.at(c).V.at(static_cast<std::size_t>(r));
+            EXPECT_NEAR(pointTotal, v, 0.0005);
+        }
+        const double surcharge = ValueBeforeKn(loads.at(Find(loads, "         = ")));
+
+        const std::size_t head = Find(sums, Format("     %s.%-18s", job.ItemLabels[g], job.ShortCaseNames[g]));
+        const std::size_t vline = Find(sums, "              鉛直力 = ", head);
+        const std::vector<double> vterms = Terms(sums[vline]);
+        ASSERT_GE(vterms.size(), 3u);
+        EXPECT_DOUBLE_EQ(vterms[0], weight);
+        EXPECT_DOUBLE_EQ(vterms[1], pointTotal);
+        EXPECT_DOUBLE_EQ(vterms[2], surcharge);
+        double vertical = 0.0;
+        for (double t : vterms) vertical += t;
+        const double printedVertical = ValueBeforeKn(sums.at(vline + 1));
+        EXPECT_NEAR(printedVertical, vertical, 0.0005);
+
+        double printedHorizontal = 0.0;
+        if (g == 1 || g == 3) {
+            ASSERT_TRUE(seismicForm);
+            const std::size_t hline = Find(sums, "              水平力 = ", vline);
+            const std::vector<double> hterms = Terms(sums[hline]);
+            ASSERT_GE(hterms.size(), 2u);
+            EXPECT_DOUBLE_EQ(hterms[0], FormResult(run.folder / (rc ? "VEK_GYK01.PFM" : "VEK_GYK09.PFM")));
+            const std::size_t seismic = Find(loads, Format("       %s.地震力", job.ItemLabels[g == 1 ? 8 : 9]));
+            EXPECT_DOUBLE_EQ(hterms[1], ValueBeforeKn(loads.at(seismic + 1)));
+            double horizontal = 0.0;
+            for (double t : hterms) horizontal += t;
+            printedHorizontal = ValueBeforeKn(sums.at(hline + 1));
+            EXPECT_NEAR(printedHorizontal, horizontal, 0.0005);
+        } else if (g != 0) {
+            printedHorizontal = ValueBeforeKn(sums.at(Find(sums, "              水平力 = ", vline)));
+        }
+        EXPECT_NE(std::find(table.begin(), table.end(),
+                            Format("  %s,%9.3f ,%9.3f ", job.ShortCaseNames[g], printedVertical, printedHorizontal)),
+                  table.end());
+    }
+    EXPECT_GE(studied, 2);
+    EXPECT_EQ(table.at(1), Format("%d,3,5", studied + 1));
+
+    const lintove::Report r = lintove::LayoutReport(run.folder);
+    EXPECT_NE(std::find(r.scripts.begin(), r.scripts.end(), "VEK_02GRYK.PDT"), r.scripts.end());
+    for (const lintove::Diagnostic& diag : r.diagnostics) ADD_FAILURE() << lintove::Describe(diag);
+    for (const lintove::Page& p : r.pages)
+        for (const lintove::Item& item : p.items) EXPECT_FALSE(std::holds_alternative<lintove::MarkerItem>(item));
+}
+
+TEST(Chapter2Examples, RcPier) { ExpectChapter2("rc_pier"); }
+TEST(Chapter2Examples, PcPier) { ExpectChapter2("pc_pier"); }
+
+}  // namespace
+}  // namespace report::test

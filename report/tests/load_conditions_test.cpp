@@ -1,0 +1,417 @@
+// Chapter 2, load conditions, from jobs filled by hand: the page forms of
+// the two lists, the surcharge with slopes and slab, the seismic line and the
+// force sums that add the values the pages print, the uplift over deck
+// panels, the load-sharing section and the PC superstructure forms.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "../src/chapters/load_condition_parts.hpp"
+#include "common/fields.hpp"
+#include "grid_job.hpp"
+#include "report/chapters.hpp"
+
+namespace report::test {
+namespace {
+
+// An RC pier, one panel of 20 kN/m2 over 10 m x 15 m: 3000 kN and, with
+// kh = 0.15, 450 kN of seismic force.
+CReportJob RcJob(const fs::path& dir, int direction = 0) {
+    CReportJob job = GridJob(dir, 1, 2);
+    CDesignConditions& d = job.Conditions;
+    d.PierType = 1;
+    d.Direction = direction;
+    d.SeismicCoefficient = 0.15;
+    d.PlanWidth = 10.0;
+    d.PlanLength = 20.0;
+    d.LoadingWidth = 15.0;
+    CRcDeckData rc;
+    rc.PanelCount = 1;
+    rc.PanelValuesA = rc.PanelValuesB = {20.0};
+    rc.PanelLengthA = {10.0};
+    rc.PanelLengthB = {15.0};
+    rc.RcSuperstructureLoad = 3000.0;
+    rc.RcSeismicWeight = 450.0;
+    job.RcDeck = rc;
+    job.FillCaseNames();
+    return job;
+}
+
+// The text lines of a text form, after its name and count.
+std::vector<std::string> Body(const fs::path& form) {
+    std::vector<std::string> lines = ReadLinesOf(form);
+    EXPECT_GE(lines.size(), 2u) << form;
+    EXPECT_EQ(common::ToInt(lines.at(1)), static_cast<int>(lines.size()) - 2) << form << " declares its lines";
+    lines.erase(lines.begin(), lines.begin() + 2);
+    return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The lines after `heading` in the script, up to the next "$M1".
+std::vector<std::string> Section(const Script& s, const std::string& heading) {
+    std::vector<std::string> out;
+    auto it = std::find(s.lines.begin(), s.lines.end(), heading);
+    if (it == s.lines.end()) return out;
+    for (++it; it != s.lines.end() && !it->starts_with("$M1"); ++it) out.push_back(*it);
+    return out;
+}
+
+// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), a point
+// load of 200 kN in the seismic group. By hand:
+//   seismic line (200 + 1500) x 0.15 = 255; vertical 3000 + 1500 = 4500,
+//   4700 with the point load; horizontal 450 + 255 = 705, crane 50,
+//   traction 80; the normal group's horizontal force stays 0.
+TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
+    const fs::path dir = TempFolder("gyk_four");
+    CReportJob job = RcJob(dir);
+    StudyGroups(job, {true, true, true, false, true, false});
+    CDesignConditions& d = job.Conditions;
+    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        d.GroupSurcharge[g] = 10.0;
+        d.UpliftFlag[g] = 0;
+    }
+    d.GroupPointLoad[1] = 200.0;
+    d.GroupPointCount[1] = 1;
+    d.GroupPointLoads[1] = {200.0};
+    d.CraneHorizontalLoad = 50.0;
+    d.TractionForce = 80.0;
+    WriteLoadConditionsChapter(job);
+
+    EXPECT_EQ(ReadLinesOf(dir / "GYKCNT1.TMP").size(), 4u);
+    EXPECT_EQ(job.ListPageCount1, 4);
+    EXPECT_EQ(job.ListPageCount2, 1);
+    EXPECT_FALSE(fs::exists(dir / "VEK_GYK34.PFM"));
+    EXPECT_FALSE(fs::exists(dir / "VEK_GYK62.PFM"));
+    const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
+    EXPECT_EQ(s.lines.at(0), "荷重条件");
+    EXPECT_EQ(Section(s, "$M1 各荷重の集計"),
+              (std::vector<std::string>{"$0  VEK_GYK30.PFM", "$0  VEK_GYK31.PFM", "$0  VEK_GYK32.PFM", "$0  VEK_GYK33.PFM"}));
+    EXPECT_EQ(Section(s, "$M1 荷重の集計"),
+              (std::vector<std::string>{"$0  VEK_GYK60.PFM", "$0  VEK_GYK61.PFM", "$0  VEK_GYK99.PFM"}));
+    EXPECT_EQ(MissingPlacements(dir), std::vector<std::string>{});
+
+    // The page form: its name, its count, no marker line.
+    const std::vector<std::string> normal = ReadLinesOf(dir / "VEK_GYK30.PFM");
+    EXPECT_EQ(normal.at(0), "VEK_GYK30.PFM");
+    EXPECT_TRUE(std::none_of(normal.begin(), normal.end(), [](const std::string& l) { return l.starts_with("@"); }));
+    const std::vector<std::string> seismic = Body(dir / "VEK_GYK31.PFM");
+    EXPECT_EQ(seismic.at(1), Format("     2.%-18s", "地震時"));
+    EXPECT_TRUE(Has(seismic, "         (200.000 + 1500.000) x 0.150 = 255.000 (kN)"));
+    EXPECT_TRUE(Has(Body(dir / "VEK_GYK32.PFM"), "       c.クレーン水平荷重         50.000 (kN)"));
+    EXPECT_TRUE(Has(Body(dir / "VEK_GYK33.PFM"), "       c.牽引力                   80.000 (kN)"));
+
+    const std::vector<std::string> sums = Body(dir / "VEK_GYK60.PFM");
+    for (const auto& [number, name] : {std::pair{"1", "常時"}, {"2", "地震時"}, {"3", "クレーン時"}, {"5", "牽引時"}})
+        EXPECT_TRUE(Has(sums, Format("     %s.%-18s", number, name))) << name;
+    EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 255.000"));
+    EXPECT_TRUE(Has(sums, "                     = 705.000 (kN)"));
+    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4700.0, 4500.0, 0.0, 4500.0, 0.0}));
+    EXPECT_EQ(d.GroupHorizontalForce, (PerGroup<double>{0.0, 705.0, 50.0, 0.0, 80.0, 0.0}));
+    const std::vector<std::string> table = ReadLinesOf(dir / "VEK_GYK61.PFM");
+    EXPECT_EQ(table.at(1), "5,3,5");
+    EXPECT_TRUE(Has(table, "  常時, 4500.000 ,    0.000 "));
+    EXPECT_TRUE(Has(table, "  地震時, 4700.000 ,  705.000 "));
+}
+
+// The seismic line of the crane-and-seismic group: q = 5 over 12 m x 20 m
+// (1200 kN), Wc = 300, Wd = 100, kh = 0.2, W'/B = 6 / 12. The value printed
+// is the printed expression, and the horizontal sum adds that same value to
+// the superstructure's 300 kN and the crane's 40 kN (when there is one).
+TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
+    struct Case {
+        int direction, share;
+        double crane;
+        const char* line;
+        double seismic;
+    };
+    const Case cases[] = {
+        {1, 1, 40.0, "         (300.000 + 1200.000 x 6.000 / 12.000 - 100.000) x 0.200 = 160.000 (kN)", 160.0},
+        {1, 1, 0.0, "         (300.000 + 1200.000 x 6.000 / 12.000) x 0.200 = 180.000 (kN)", 180.0},
+        {0, 0, 40.0, "         (300.000 + 1200.000 - 100.000) x 0.200 = 280.000 (kN)", 280.0},
+        {0, 0, 0.0, "         (300.000 + 1200.000) x 0.200 = 300.000 (kN)", 300.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const fs::path dir = TempFolder("gyk_crane");
+        CReportJob job = RcJob(dir, c.direction);
+        StudyGroups(job, {false, false, false, true, false, false});
+        CDesignConditions& d = job.Conditions;
+        d.SeismicCoefficient = 0.2;
+        d.LoadingWidth = 12.0;
+        d.PlanWidth = d.PlanLength = 20.0;
+        d.ShareFromHkaju = c.share;
+        d.SeismicSharingWidth = 6.0;
+        d.GroupSurcharge[3] = 5.0;
+        d.GroupPointLoad[3] = 300.0;
+        d.CraneMassDeduction = 100.0;
+        d.CraneSeismicHorizontalLoad = c.crane;
+        job.RcDeck->RcSeismicWeight = 300.0;
+        WriteLoadConditionsChapter(job);
+
+        const std::vector<std::string> page = Body(dir / "VEK_GYK30.PFM");
+        EXPECT_TRUE(Has(page, c.line)) << page.at(page.size() - 2);
+        EXPECT_TRUE(Has(page, "       d.地震力                   "));
+        const std::string crane = c.crane > 0.0 ? " + 40.000" : "";
+        const std::vector<std::string> sums = Body(dir / "VEK_GYK60.PFM");
+        EXPECT_TRUE(Has(sums, Format("              水平力 = 300.000 + %.3f", c.seismic) + crane));
+        EXPECT_DOUBLE_EQ(d.GroupHorizontalForce[3], 300.0 + c.seismic + c.crane);
+        EXPECT_DOUBLE_EQ(d.GroupVerticalForce[3], 3000.0 + 300.0 + 1200.0);
+    }
+}
+
+// q = 10 over 20 m x 15 m is 3000 kN; a 2 % deck slope multiplies it by
+// √(1 + 0.02²): 3000.600. A slab 5 m wide at a 2 % slope joins the block
+// when the slopes agree (10 x 20 x 20 = 4000, or 4000.800 sloped) and
+// stands apart otherwise (3000 + 1000 x √1.0004 = 4000.200). A PC pier
+// compares the slab's slope with itself.
+TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
+    struct Case {
+        int pier;
+        double deckSlope, slabWidth;
+        std::vector<std::string> lines;
+        double load;
+    };
+    const Case cases[] = {
+        {1, 0.0, 0.0, {"         10.000 x 20.000 x 15.000", "         = 3000.000 (kN)"}, 3000.0},
+        {1, 2.0, 0.0, {"         10.000 x 20.000 x 15.000 x (1+0.02$U2$Z)$U0.5$Z", "         = 3000.600 (kN)"}, 3000.6},
+        {1, 2.0, 5.0, {"         10.000 x 20.000 x 20.000 x (1+0.02$U2$Z)$U0.5$Z", "         = 4000.800 (kN)"}, 4000.8},
+        {1, 0.0, 5.0,
+         {"         10.000 x 20.000 x 15.000", "         + 10.000 x 20.000 x 5.000 x (1+0.02$U2$Z)$U0.5$Z", "         = 4000.200 (kN)"},
+         4000.2},
+        {0, 0.0, 5.0, {"         10.000 x 20.000 x 20.000", "         = 4000.000 (kN)"}, 4000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const fs::path dir = TempFolder("gyk_surcharge");
+        CReportJob job = RcJob(dir);
+        StudyGroups(job, {true, false, false, false, false, false});
+        CDesignConditions& d = job.Conditions;
+        d.PierType = c.pier;
+        if (c.pier == 0) job.RcDeck.reset();
+        else job.RcDeck->DeckSlope = c.deckSlope;
+        d.LoadingWidth = 20.0;
+        d.PlanWidth = 15.0;
+        d.SlabWidth = c.slabWidth;
+        d.SlabGradient = 2.0;
+        d.GroupSurcharge[0] = 10.0;
+        d.GroupPointLoads[0] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0};
+        d.GroupPointCount[0] = 7;
+        d.GroupPointLoad[0] = 280.0;
+        WriteLoadConditionsChapter(job);
+
+        const std::vector<std::string> page = Body(dir / "VEK_GYK30.PFM");
+        const auto at = std::find(page.begin(), page.end(), "       a.上載荷重                 10.000 (kN/m$U2$Z)");
+        ASSERT_NE(at, page.end());
+        EXPECT_EQ(std::vector<std::string>(at + 1, at + 1 + static_cast<std::ptrdiff_t>(c.lines.size())), c.lines);
+        EXPECT_DOUBLE_EQ(d.GroupSurchargeForce[0], c.load);
+        // Six loads to a line, the seventh alone, then the total.
+        const auto points = std::find(page.begin(), page.end(), "       b.集中荷重                 ");
+        ASSERT_NE(points, page.end());
+        const std::string indent(18, ' ');
+        EXPECT_EQ(*(points + 1), indent + " 10.000 + 20.000 + 30.000 + 40.000 + 50.000 + 60.000 +");
+        EXPECT_EQ(*(points + 2), indent + " 70.000");
+        EXPECT_EQ(*(points + 3), indent + "= 280.000 (kN)");
+    }
+}
+
+// Two spans of 5 m (k 1.0 and 0.5) under one panel of 7.5 m x 10 m:
+// [0, 5) x 1.0 x 10 + [5, 7.5) x 0.5 x 10 + [7.5, 10) x 0.5 x 0 = 62.5.
+TEST(LoadConditions, UpliftSpansOverDeckPanels) {
+    struct Case {
+        std::vector<double> spans, k, panels, widths;
+        double area;
+    };
+    const Case cases[] = {
+        {{5.0, 5.0}, {1.0, 0.5}, {7.5}, {10.0}, 62.5},
+        {{}, {}, {7.5}, {10.0}, 0.0},
+        {{5.0, 5.0}, {1.0, 0.5}, {5.0, 5.0}, {2.0, 4.0}, 5.0 * 2.0 + 5.0 * 0.5 * 4.0},
+        // The second panel begins past the spans and covers nothing.
+        {{5.0}, {1.0}, {5.0, 5.0}, {2.0, 3.0}, 10.0},
+        // A panel reaching past the spans covers them to the end.
+        {{2.0, 2.0}, {1.0, 1.0}, {1.0, 9.0}, {1.0, 3.0}, 1.0 * 1.0 + 1.0 * 3.0 + 2.0 * 3.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(chapter2::MergedUpliftArea(c.spans, c.k, c.panels, c.widths), c.area);
+
+    // Through the chapter: p = 2 kN/m2 gives 125 kN, taken off the normal
+    // group's vertical force (3000 + 0 − 125).
+    const fs::path dir = TempFolder("gyk_uplift");
+    CReportJob job = RcJob(dir);
+    StudyGroups(job, {true, false, false, false, false, false});
+    CDesignConditions& d = job.Conditions;
+    job.RcPanelLoads = 1;
+    job.RcDeck->PanelLengthA = {7.5};
+    job.RcDeck->PanelLengthB = {10.0};
+    d.UpliftFlag[0] = 1;
+    d.UpliftFormula = 2;
+    d.UpliftPressure = 2.0;
+    d.UpliftSpanCount = 2;
+    d.UpliftSpanLength = {5.0, 5.0};
+    d.UpliftCoefficient = {1.0, 0.5};
+    WriteLoadConditionsChapter(job);
+    EXPECT_EQ(Body(dir / "VEK_GYK12.PFM"), (std::vector<std::string>{"", "         125.000 (kN)", "", ""}));
+    EXPECT_TRUE(Has(Body(dir / "VEK_GYK30.PFM"), "       c.揚圧力                   考慮する    "));
+    EXPECT_DOUBLE_EQ(d.GroupVerticalForce[0], 2875.0);
+    const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
+    EXPECT_EQ(Section(s, "$M1 揚圧力"), (std::vector<std::string>{"$0  VEK_GYK12.PFM"}));
+}
+
+// CAL_RC_HH: vertical share only, seismic share only, both; a PC pier
+// with both gets the forms but no section. Two pile lines of two piles,
+// KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all.
+TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
+    struct Case {
+        int pier, vertical, seismic;
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.pier << c.vertical << c.seismic);
+        const fs::path dir = TempFolder("gyk_share");
+        CReportJob job = RcJob(dir, 1);
+        CDesignConditions& d = job.Conditions;
+        d.PierType = c.pier;
+        d.ShareFromCrossRun = c.vertical;
+        d.ShareFromHkaju = c.seismic;
+        d.SharingRatio = 0.5;
+        d.PlanWidth = 20.0;
+        d.PileCountPerpendicular = d.PileCountParallel = 2;
+        d.SeismicSharingWidth = 5.0;
+        job.SumKhAll = 6000.0;
+        job.SumKhRow = 3000.0;
+        for (double kh : {1000.0, 2000.0, 1000.0, 2000.0}) {
+            LoadSharingRow& row = job.SharingRows.emplace_back();
+            row.ProjectingLength = 4.5;
+            row.Spring = kh;
+        }
+        WriteLoadConditionsChapter(job);
+
+        for (int k = 0; k <= 5; ++k) EXPECT_TRUE(fs::exists(dir / Format("VEK_HKJU%02d.PFM", k)));
+        // A PC pier's section figures are drawn by their own step, not here.
+        if (c.pier == 1) {
+            EXPECT_EQ(MissingPlacements(dir), std::vector<std::string>{});
+        }
+        const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
+        const std::vector<std::string> section = Section(s, "$M1 荷重分担幅の計算");
+        if (c.pier == 0) {
+            EXPECT_TRUE(section.empty());
+            continue;
+        }
+        EXPECT_EQ(section.at(0), "$0  VEK_GYK99.PFM");
+        EXPECT_EQ(Has(section, "$M2 鉛直荷重の分担幅"), c.vertical != 0);
+        EXPECT_EQ(Has(section, "$M2 地震力における鉛直荷重の分担幅"), c.seismic != 0);
+        if (c.vertical != 0) {
+            // Text and values go to the one-field form: the spacer has no field.
+            const auto text = s.Of("VEK_SGN98.PFM");
+            ASSERT_EQ(text.size(), 3u);
+            EXPECT_EQ(text[0]->values.at(0), "法線直角方向で桟橋自重を算定した際に算定される鉛直力より分担幅を算定する");
+            EXPECT_TRUE(ReadLinesOf(dir / "VEK_SGN98.PFM").at(2).starts_with("$00^"));
+            EXPECT_TRUE(Has(section, "00    分担割合 : 0.500"));
+            EXPECT_TRUE(Has(section, "00    分担幅   : 20.000 x 0.500 = 10.000 (m)"));
+        } else {
+            EXPECT_EQ(section.at(1), "$0  VEK_GYK99.PFM") << "the vertical part's closing spacer";
+        }
+        if (c.seismic != 0) {
+            EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  8", "$R  8", "$R  14"}));
+            const auto totals = s.Of("VEK_HKJU02.PFM");
+            ASSERT_EQ(totals.size(), 2u);
+            EXPECT_EQ(totals[1]->values.at(4), "  3000.000");
+            EXPECT_EQ(s.Of("VEK_HKJU01.PFM").at(1)->values.at(4), "    2000.0");
+            const auto formula = s.Of("VEK_HKJU04.PFM");
+            ASSERT_EQ(formula.size(), 1u);
+            EXPECT_EQ(formula[0]->values, (std::map<int, std::string>{{0, "  3000.000"}, {1, "  6000.000"}, {4, "   20.000"}, {6, "   5.000"}}));
+        }
+    }
+}
+
+// A PC pier whose frame crosses five receiving beams (layout B), one span.
+// Beam k: h1 0.5, h2 1.0, W_u 10 kN/m: (2 x 0.5 + 1.0) x 10 = 20.000 kN,
+// within B = 5 of the 20 m beam 5.000 kN.
+CReportJob LayoutBJob(const fs::path& dir, int studied) {
+    CReportJob job = GridJob(dir, 1, 2);
+    CDesignConditions& d = job.Conditions;
+    d.PierType = 0;
+    d.Direction = 0;
+    d.LoadingWidth = 5.0;
+    d.PlanLength = 20.0;
+    d.PileCountParallel = 5;
+    CPcDeckData pc;
+    pc.BeamDirection = 1;
+    pc.ReceivingBeamCount = 5;
+    pc.BeamH1.assign(5, 0.5);
+    pc.BeamH2.assign(5, 1.0);
+    pc.PerMetreLoads[0] = 10.0;
+    pc.BeamWeight = 25.0;
+    pc.PcSpanCount = 1;
+    pc.SpanSL = {10.0};
+    pc.SpanWh = {6.0};
+    pc.SpanWhWk = {7.0};
+    pc.GirderCountBase = 7;
+    pc.GirderCount = 7.0;
+    pc.PartCount = 1;
+    pc.PartLength = {12.0};
+    pc.StudiedBeam = studied;
+    pc.TotalWeight = 1000.0;
+    pc.TotalSeismicForce = 150.0;
+    job.PcDeck = pc;
+    return job;
+}
+
+TEST(LoadConditions, PcLayoutAcrossTheBeams) {
+    const fs::path dir = TempFolder("gyk_pcb");
+    CReportJob job = LayoutBJob(dir, 2);
+    WriteLoadConditionsChapter(job);
+    EXPECT_DOUBLE_EQ(job.Conditions.SuperstructureWeight, 1000.0);
+    EXPECT_DOUBLE_EQ(job.Conditions.SuperstructureSeismicForce, 150.0);
+
+    const std::vector<std::string> table = ReadLinesOf(dir / "VEK_GYK21.PFM");
+    EXPECT_EQ(table.at(1), "6,4,5");
+    EXPECT_EQ(table.at(4), "0.500 ,1.000 ,  20.000 ,   5.000 ");
+    EXPECT_EQ(table.at(table.size() - 2), "0000,0000,1111,1111");
+    // One span: the load row of that span is the form's last line, counted.
+    const std::vector<std::string> girders = Body(dir / "VEK_GYK03.PFM");
+    EXPECT_EQ(girders.back(), "        第 1区間" + std::string(10, ' ') + "6.000" + std::string(12, ' ') + "7.000" + std::string(10, ' ') + "49.000");
+    // Five beams: a line break after the fourth term.
+    EXPECT_EQ(Body(dir / "VEK_GYK07.PFM").size(), 5u);
+    // An inner beam without the whole width: no curbs, two-term slab.
+    EXPECT_FALSE(fs::exists(dir / "VEK_GYK04.PFM"));
+    EXPECT_TRUE(Has(Body(dir / "VEK_GYK06.PFM"), "               W = ( 49.000 + 0.000 ) x 12.000"));
+    const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
+    EXPECT_TRUE(s.Of("VEK_GYK04.PFM").empty());
+    EXPECT_EQ(s.Of("VEK_GYK00.PFM    ZM_PCU.PZK").size(), 1u);
+    EXPECT_EQ(s.LinesStartingWith("$H").size(), 2u);
+
+    // The end beam has its curb.
+    const fs::path end = TempFolder("gyk_pcb_end");
+    CReportJob edge = LayoutBJob(end, 4);
+    WriteLoadConditionsChapter(edge);
+    EXPECT_EQ(Body(end / "VEK_GYK04.PFM").at(1), "         岸側地覆");
+    EXPECT_EQ(ReadScript(end / "VEK_02GRYK.PDT").Of("VEK_GYK04.PFM").size(), 1u);
+}
+
+// Layout A's converted girder load names the h1 of the beams at both ends
+// of each span: studied beam 1 (inner) has span 1 after it (beams 1, 2) and
+// span 0 before it (beams 0, 1).
+TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
+    const fs::path dir = TempFolder("gyk_pca");
+    CReportJob job = LayoutBJob(dir, 1);
+    CPcDeckData& pc = *job.PcDeck;
+    pc.BeamDirection = 0;
+    pc.PcSpanCount = 3;
+    pc.BeamH1 = {0.4, 0.5, 0.6, 0.7};
+    pc.SpanWh = {6.0, 6.5};
+    pc.SpanSL = {9.999, 10.0};
+    WriteLoadConditionsChapter(job);
+    const std::vector<std::string> girders = Body(dir / "VEK_GYK03.PFM");
+    EXPECT_TRUE(Has(girders, "             W$Sh1$Z = { [ 2 x  0.00 + 2 x  0.00 - ( 0.500 + 0.600 ) / 2 ] x 0.0000 "));
+    EXPECT_TRUE(Has(girders, "             W$Sh2$Z = { [ 3 x  0.00 + 2 x  0.00 - ( 0.400 + 0.500 ) / 2 ] x 0.0000 "));
+    EXPECT_EQ(Body(dir / "VEK_GYK04.PFM").size(), 15u);
+    // Beside its figure the girder form keeps its height of 23 lines.
+    EXPECT_EQ(Body(dir / "VEK_GYK02.PFM").size(), 23u);
+    EXPECT_EQ(ReadScript(dir / "VEK_02GRYK.PDT").Of("VEK_GYK07.PFM").size(), 1u);
+}
+
+}  // namespace
+}  // namespace report::test
