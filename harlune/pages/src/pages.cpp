@@ -6,6 +6,7 @@
 #include "designs.hpp"
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
+#include "partial_factors.hpp"
 #include "deck_shape.hpp"
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
@@ -53,6 +54,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Page7(c, *this);
     Wire_Page5(*this);
     Wire_Pile_Grids(c, *this);
+    Wire_Partial_Factors(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
@@ -62,6 +64,7 @@ void Pages::SetUp(shell::frmMain& main) {
     Init_GridofFsk(*this);
     Set_Joint_Lists(*this);
     Setup_Page3_Grids(*this);
+    Set_PartialFactor_Lists(*this);
 }
 
 void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }
