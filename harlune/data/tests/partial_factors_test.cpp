@@ -18,20 +18,6 @@ namespace {
 
 using Table = Partial_Factor_Table;
 
-// Every entry distinct and exact in two decimals: slot, kind, grade and
-// situation can each be told from the value.
-Table Filled() {
-    Table t;
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < 25; ++f)
-            for (int k = 0; k < 3; ++k) {
-                for (int g = 0; g < 2; ++g) t.grade[s][g][f][k] = 1000 * s + 100 * g + 4 * f + k + 0.25;
-                t.mixed[s][f][k] = 3000 + 1000 * s + 4 * f + k + 0.75;
-            }
-    t.section_force = {{{1.05, 1.1, 1.15}, {1.2, 1.25, -1.3}}};
-    return t;
-}
-
 std::vector<std::string> Lines(const fs::path& path) {
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(path, lines));
@@ -79,7 +65,7 @@ TEST(PartialFactorFile, FactorsAreRoundedToTwoDecimalsInTenCharacters) {
 
 TEST(PartialFactorFile, AnExportReadBackRestoresEveryEntryOfAllThreeParts) {
     const fs::path file = Temp_Folder("bks_round_trip") / "all.bks";
-    const Table t = Filled();
+    const Table t = Filled_Partial_Factors();
     ASSERT_TRUE(Write_Bks(file, t));
     Table back;
     ASSERT_TRUE(Read_Bks(file, back));
@@ -94,7 +80,7 @@ TEST(PartialFactorFile, AnExportReadBackRestoresEveryEntryOfAllThreeParts) {
 // its values and the next line is situation 1's count. Letters read as 0.
 TEST(PartialFactorFile, CountsComeFromTheFileAndLettersReadAsZero) {
     const fs::path folder = Temp_Folder("bks_counts");
-    const Table full = Filled();
+    const Table full = Filled_Partial_Factors();
     ASSERT_TRUE(Write_Bks(folder / "full.bks", full));
     auto lines = Lines(folder / "full.bks");
     lines[0] = "         1";
@@ -114,7 +100,7 @@ TEST(PartialFactorFile, CountsComeFromTheFileAndLettersReadAsZero) {
 // Each bad file gives one message naming the file; the table keeps every value.
 TEST(PartialFactorFile, ABadFileIsRefusedAndTheTableStaysAsItWas) {
     const fs::path folder = Temp_Folder("bks_bad");
-    ASSERT_TRUE(Write_Bks(folder / "good.bks", Filled()));
+    ASSERT_TRUE(Write_Bks(folder / "good.bks", Filled_Partial_Factors()));
     const auto good = Lines(folder / "good.bks");
     struct Case {
         const char* name;
@@ -148,11 +134,11 @@ TEST(PartialFactorFile, ABadFileIsRefusedAndTheTableStaysAsItWas) {
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
         EXPECT_TRUE(t == before);
     }
-    Table t = Filled();
+    Table t = Filled_Partial_Factors();
     const auto r = Read_Bks(folder / "missing.bks", t);
     EXPECT_FALSE(r);
     EXPECT_NE(r.message.find("missing.bks\nファイルを開けません"), std::string::npos) << r.message;
-    EXPECT_TRUE(t == Filled());
+    EXPECT_TRUE(t == Filled_Partial_Factors());
 }
 
 // A factor too wide for its field, or a target the folder cannot take,
@@ -160,7 +146,7 @@ TEST(PartialFactorFile, ABadFileIsRefusedAndTheTableStaysAsItWas) {
 TEST(PartialFactorFile, AFailedExportLeavesTheOldFileAsItWas) {
     const fs::path folder = Temp_Folder("bks_write_fail");
     const fs::path file = folder / "old.bks";
-    ASSERT_TRUE(Write_Bks(file, Filled()));
+    ASSERT_TRUE(Write_Bks(file, Filled_Partial_Factors()));
     const std::string old = File_Bytes(file);
     Table wide;
     wide.section_force[1][2] = 1e7;  // "10000000.00" takes eleven characters

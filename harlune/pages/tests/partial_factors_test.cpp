@@ -6,25 +6,14 @@
 #include "common/text_file.hpp"
 #include "harlune/partial_factors.hpp"
 #include "page1_fixture.hpp"
+#include "sample_projects.hpp"
 
 namespace harlune::pages::testing {
 namespace {
 
 using forms::TextBox;
 using Table = Partial_Factor_Table;
-
-// Every entry distinct and exact in binary and in two decimals.
-Table Filled() {
-    Table t;
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < 25; ++f)
-            for (int k = 0; k < 3; ++k) {
-                for (int g = 0; g < 2; ++g) t.grade[s][g][f][k] = 1 + 100 * s + 50 * g + f + 0.25 * k;
-                t.mixed[s][f][k] = 300 + 100 * s + f + 0.25 * k;
-            }
-    t.section_force = {{{1.05, 1.1, 1.15}, {1.2, 1.25, 1.3}}};
-    return t;
-}
+using harlune::test::Filled_Partial_Factors;
 
 class PartialFactors : public Page1Test {
 protected:
@@ -103,13 +92,13 @@ TEST_F(PartialFactors, EachSituationNamesTheHorizontalForceAndOnlyTheSeismicOneS
 // Box 0 is slot 2 of SKK400, box 12 slot 3 of SKK490, box 24 slot 4 of the
 // mixed pier, box 28 the SKK490 section-force factor.
 TEST_F(PartialFactors, ATypedFactorIsKeptInItsSetAndShownAgainOnReturn) {
-    T() = Filled();
+    T() = Filled_Partial_Factors();
     T().grade[1][0][17][2] = 3.0;
     Choose(2, 1);
-    EXPECT_EQ(F(0).Text(), "103.50");   // 1 + 100 + 2 + 0.5
-    EXPECT_EQ(F(12).Text(), "154.50");  // 1 + 100 + 50 + 3 + 0.5
-    EXPECT_EQ(F(24).Text(), "404.50");  // 300 + 100 + 4 + 0.5
-    EXPECT_EQ(F(28).Text(), "1.30");
+    EXPECT_EQ(F(0).Text(), "1010.25");   // 1000 + 4 x 2 + 2 + 0.25
+    EXPECT_EQ(F(12).Text(), "1114.25");  // 1000 + 100 + 4 x 3 + 2 + 0.25
+    EXPECT_EQ(F(24).Text(), "4018.75");  // 3000 + 1000 + 4 x 4 + 2 + 0.75
+    EXPECT_EQ(F(28).Text(), "-1.30");
     for (int b : {6, 7, 17, 18}) {
         EXPECT_EQ(F(b).Text(), "1.00") << b;
         EXPECT_FALSE(F(b).Enabled()) << b;
@@ -117,7 +106,7 @@ TEST_F(PartialFactors, ATypedFactorIsKeptInItsSetAndShownAgainOnReturn) {
     ASSERT_TRUE(Type(0, "1.35"));
     ASSERT_TRUE(Type(28, "0.9"));
     ASSERT_TRUE(sim.Choose(c().Cmb_gm011(0), 0));
-    EXPECT_EQ(F(0).Text(), "103.00");
+    EXPECT_EQ(F(0).Text(), "1008.25");
     EXPECT_EQ(T().grade[1][0][2][2], 1.35);
     EXPECT_EQ(T().section_force[1][2], 0.9);
     // Leaving the set stored the fixed boxes' 1.00 as well.
@@ -165,7 +154,7 @@ TEST_F(PartialFactors, TheButtonsHintWhatTheyDo) {
 // The export stores the shown set first; the import brings back every entry,
 // shown and unshown slots alike, and shows the chosen set from it.
 TEST_F(PartialFactors, AnExportImportedAgainRestoresTheWholeTable) {
-    T() = Filled();
+    T() = Filled_Partial_Factors();
     Choose(1, 2);
     ASSERT_TRUE(Type(0, "1.35"));
     Export(Path("all.bks"));
@@ -175,7 +164,7 @@ TEST_F(PartialFactors, AnExportImportedAgainRestoresTheWholeTable) {
     EXPECT_EQ(request.fileName, "");
     EXPECT_EQ(request.title, "");
     EXPECT_EQ(request.initDir, "");
-    Table expected = Filled();
+    Table expected = Filled_Partial_Factors();
     expected.grade[2][0][2][1] = 1.35;
     for (int g : {0, 1})
         for (int f : {17, 18}) expected.grade[2][g][f][1] = 1.0;
@@ -233,7 +222,7 @@ TEST_F(PartialFactors, ExportingOverAFileAsksYesNoOrCancel) {
 // Each failure gives one message naming the file; the table, the box typed
 // into since the set was chosen and any old file stay as they were.
 TEST_F(PartialFactors, AFailedImportOrExportChangesNothing) {
-    T() = Filled();
+    T() = Filled_Partial_Factors();
     Choose(0, 1);
     ASSERT_TRUE(Type(1, "2.5"));
     Export(Path("good.bks"));
