@@ -90,8 +90,12 @@ TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList(
 // type 8 named "L=13.0m H=600 (φ15.2 下11 上2)" by entry 8 of
 // HoroData.hro, its section values from the project (2858.8 / 2948.9 ...),
 // 26 girders, 24.5 and 24.0, 33.000 and 25.000; 3 segments SL 13.00, GL
-// 12.20, KS 11.75, L1 L2 2.58, P1 0.30, P2 0.50, loads from KS; curbs
-// 0.600 sea and land side, pattern A, pavement 0.100, 24.0 and 22.6. Soil
+// 11.80 (13.00 less half of each beam's 1.200 m pile diameter), KS 11.35
+// (11.80 less half of each h 0.450), L1 2.45 and L2 2.50 (2 x 0.50 + 2 x
+// 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80), P1 0.30, P2 0.50, loads from KS;
+// curbs 0.600 sea and land side, pattern A, pavement 0.100, 24.0 and 22.6;
+// pile heads along the face line 1.050 (1.050) each side, h 0.450 plus
+// half the 1.200 m pile, the head in the middle of its 2.100 m beam. Soil
 // layers from -10.000 (N 10), clay -14.000 35.000 2.500, -20.000 (N 25),
 // bearing -26.000 (N 50). Surcharges 15, 7.5, 15, 15; traction 80.000 and
 // berthing 150.000 per pile line; the design seismic coefficient 0.150.

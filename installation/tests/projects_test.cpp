@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -168,8 +169,22 @@ TEST(Projects, ExamplesArePlausiblePiers) {
         const auto types = install::GirderTypes(install::GirderCatalog::Types16);
         const auto& type = types.at(s.girder_type);
         EXPECT_NEAR(s.beams.dims[6] * 1000.0, type.geom[7], 1e-9) << "beam part g holds the girder height";
+        // Each receiving beam carries the largest pile diameter of its pile
+        // line, and GL and KS follow from it as the superstructure page
+        // derives them, so a visit of the page changes nothing.
+        const auto& lines = s.beams.lines;
+        ASSERT_EQ(s.beams.beam_count, g.Pile_Line_Cnt[0]);
+        for (int i = 1; i <= s.beams.beam_count; ++i) {
+            double largest = 0.0;
+            for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) largest = std::max(largest, d.pile(i, j).dims.diameter);
+            EXPECT_EQ(lines[i][1], largest / 1000.0) << i;
+            for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j)
+                EXPECT_EQ(d.pile(i, j).dims.edge_parallel[0], lines[i][0] + lines[i][1] / 2.0) << "head in the beam";
+        }
         for (int k = 1; k <= s.girder_count; ++k) {
             const auto& r = s.girders[k];
+            EXPECT_NEAR(r.GL, r.SL - (lines[k][1] + lines[k + 1][1]) / 2.0, 1e-9);
+            EXPECT_NEAR(r.KS, r.GL - (lines[k][0] + lines[k + 1][0]) / 2.0, 1e-9);
             EXPECT_EQ(r.SL, type.span);
             EXPECT_NEAR(2 * r.P2 + 2 * r.L1 + 2 * r.L2 + 3 * r.P1, r.GL, 1e-9);
             EXPECT_LT(r.KS, r.GL);

@@ -350,8 +350,13 @@ void Get_GridofFsk_Data(Pages& pages) {
     g.FinishEdit();
     int count = 0;
     for (int r = 1; r < g.Rows() && r <= Max_Fsk_Ranges; ++r) {
+        // A level given by its kind is locked and not read: a range set to
+        // the virtual ground surface in a new row is complete without one.
+        const std::string& kind = g.CellText(r, 1);
+        const bool levelGiven = kind == kVirtualGround || kind == kDeckBottom;
         bool complete = true;
-        for (int c = 1; c <= 4 && c < g.Cols(); ++c) complete = complete && !g.CellText(r, c).empty();
+        for (int c = 1; c <= 4 && c < g.Cols(); ++c)
+            complete = complete && (!g.CellText(r, c).empty() || (c == 2 && levelGiven));
         if (!complete) break;
         count = r;
     }

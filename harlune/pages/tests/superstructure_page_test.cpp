@@ -70,10 +70,16 @@ void SuperstructurePage::Visit_Example(const char* name, std::string& before, st
     after = harlune::test::File_Bytes(path);
 }
 
-TEST_F(SuperstructurePage, TheRcExamplesVisitedUnchangedRaiseNoFlagAndSaveTheSameBytes) {
-    std::string before, after;
-    Visit_Example("rc_pier.vek", before, after);
-    EXPECT_EQ(after, before);
+// The PC example's beam rows carry the diameter of the 1200 mm piles below
+// them, so the diameter, GL and KS page 3 derives on its visit are the
+// file's own: SL 13.00 - (1.2 + 1.2) / 2 = 11.80, less (0.45 + 0.45) / 2 =
+// 11.35.
+TEST_F(SuperstructurePage, TheExamplesVisitedUnchangedRaiseNoFlagAndSaveTheSameBytes) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek"}) {
+        std::string before, after;
+        Visit_Example(name, before, after);
+        EXPECT_TRUE(after == before) << name;
+    }
 }
 
 // Saving this example rewrites its load direction whether page 3 was
@@ -87,30 +93,6 @@ TEST_F(SuperstructurePage, TheLimitStateExampleVisitedUnchangedSavesItsData) {
     ASSERT_TRUE(Read_Project_File(folder / "DATA" / "rc_pier_limit_state.vek", saved, session.Version()));
     saved.load_direction = file.load_direction;
     EXPECT_EQ(harlune::test::Differences(file, saved), "");
-}
-
-// The PC example's beam rows carry a pile diameter of 0.80 m under piles of
-// 1200 mm; page 3 derives the diameter from the piles on every visit, and
-// GL and KS with it. Everything else is saved as it was.
-TEST_F(SuperstructurePage, ThePcExampleVisitedUnchangedRaisesNoFlagAndChangesOnlyTheDerivedLengths) {
-    std::string before, after;
-    Visit_Example("pc_pier.vek", before, after);
-    Project_Data expected;
-    ASSERT_TRUE(Read_Project_File(folder / "DATA" / "pc_pier.vek", expected, session.Version()));
-    Project_Data file;
-    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek", file, session.Version()));
-    auto& s = file.superstructure;
-    for (int i = 1; i <= s.beams.beam_count; ++i) s.beams.lines[static_cast<std::size_t>(i)][1] = 1.2;
-    for (int i = 1; i <= s.girder_count; ++i) {
-        auto& g = s.girders[static_cast<std::size_t>(i)];
-        g.GL = g.SL - 1.2;
-        g.KS = g.GL - 0.45;
-    }
-    const fs::path reference = folder / "DATA" / "expected.vek";
-    ASSERT_TRUE(Write_Project_File(reference, file, session.catalogs, session.Version()));
-    EXPECT_EQ(after, harlune::test::File_Bytes(reference));
-    EXPECT_NEAR(expected.superstructure.girders[1].GL, 11.8, 1e-9);
-    EXPECT_NEAR(expected.superstructure.girders[1].KS, 11.35, 1e-9);
 }
 
 // Typed into a box: focused, its text replaced, left for the next control.
@@ -192,7 +174,8 @@ TEST_F(SuperstructurePage, ThePcExampleEnteredOnPageThreeSavesTheExample) {
         // SL 13.00 less the 1.2 m piles, less the 0.45 m beam depths.
         EXPECT_EQ(lengths.TextMatrix(row, 2), "11.80");
         EXPECT_EQ(lengths.TextMatrix(row, 3), "11.35");
-        const char* entered[] = {"2.58", "2.58", "0.3", "0.5", "0", "0"};
+        // Four boxes in GL: 2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80.
+        const char* entered[] = {"2.45", "2.5", "0.3", "0.5", "0", "0"};
         ASSERT_TRUE(sim.DblClickCell(lengths, row, 4));
         for (const char* v : entered) {
             ASSERT_TRUE(sim.Select(c().Txt_gm200(), 0, c().Txt_gm200().Length()));
@@ -217,18 +200,7 @@ TEST_F(SuperstructurePage, ThePcExampleEnteredOnPageThreeSavesTheExample) {
     main.Toolbar2_ButtonClick(1);
     EXPECT_TRUE(Flagged());
     main.Menu_FileSave_Click();
-    // The example as page 3 shows it: its beams' pile diameter derived from
-    // its 1200 mm piles, and GL and KS with it (see the test above).
-    Project_Data expected = file;
-    for (auto& line : expected.superstructure.beams.lines) line[1] = line[0] == 0 ? 0 : 1.2;
-    for (int i = 1; i <= expected.superstructure.girder_count; ++i) {
-        auto& g = expected.superstructure.girders[static_cast<std::size_t>(i)];
-        g.GL = g.SL - 1.2;
-        g.KS = g.GL - 0.45;
-    }
-    const fs::path reference = folder / "DATA" / "expected.vek";
-    ASSERT_TRUE(Write_Project_File(reference, expected, session.catalogs, session.Version()));
-    EXPECT_EQ(harlune::test::File_Bytes(path), harlune::test::File_Bytes(reference));
+    EXPECT_TRUE(harlune::test::File_Bytes(path) == harlune::test::File_Bytes(example));
 }
 
 TEST_F(SuperstructurePage, AnRcPierBindsTheBlockSubTabAndTheModuliOnly) {

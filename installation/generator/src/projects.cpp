@@ -108,6 +108,18 @@ void AddLoad(harlune::External_Forces& e, int c, double x, double v, double h, b
     lc.crane_state[r] = crane && working ? 1 : 0;
 }
 
+// The pile diameter of every receiving beam as the superstructure page
+// derives it: the largest of the piles on the beam's pile lines, in m.
+// Beams run across the face line, one per pile line along it.
+void SetBeamPileDiameters(Project_Data& d) {
+    auto& b = d.superstructure.beams;
+    for (int i = 1; i <= b.beam_count; ++i) {
+        double largest = 0.0;
+        for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) largest = std::max(largest, d.pile(i, j).dims.diameter);
+        b.lines[static_cast<std::size_t>(i)][1] = largest / 1000.0;
+    }
+}
+
 int GirderTypeForSpan(double span) {
     const auto types = GirderTypes(GirderCatalog::Types16);
     for (std::size_t i = 0; i < types.size(); ++i)
@@ -453,8 +465,9 @@ Project_Data PcExampleProject() {
     // lower body f and height of the part between the girder ends g, the
     // girder height.
     b.dims = {0.30, 3.20, 0.50, 2.60, 1.40, 1.30, 0.60, 0.0, 0.0};
+    // h of every beam; the pile diameter beside it follows the piles below.
     b.beam_count = 4;
-    b.lines.assign(5, {0.45, 0.80});
+    b.lines.assign(5, {0.45, 0.0});
     b.lines[0] = {0.0, 0.0};
     b.section_method = 0;
     b.girder_joint = 0;
@@ -468,17 +481,6 @@ Project_Data PcExampleProject() {
     s.girder_concrete_unit_weight = kReinforcedConcrete;
     s.girder_count = 3;
     s.girders.assign(4, harlune::Girder_Record{});
-    for (int i = 1; i <= 3; ++i) {
-        auto& r = s.girders[i];
-        r.SL = g.pile_positions[0][i + 1] - g.pile_positions[0][i];
-        r.GL = r.SL - (b.lines[i][1] + b.lines[i + 1][1]) / 2.0;
-        r.KS = r.GL - (b.lines[i][0] + b.lines[i + 1][0]) / 2.0;
-        // Four hollow boxes: 2 P2 + 2 L1 + 2 L2 + 3 P1 = GL.
-        r.P2 = 0.50;
-        r.P1 = 0.30;
-        r.L1 = (r.GL - 2.0 * r.P2 - 3.0 * r.P1) / 4.0;
-        r.L2 = r.L1;
-    }
     s.connecting_slab.thickness = 0.40;
     s.connecting_slab.pavement_thickness = 0.10;
     auto& c = s.curbs;
@@ -498,7 +500,6 @@ Project_Data PcExampleProject() {
         {-20.0, 0.0, 0.0, 0.0, 0, 3, 25.0, 10.0, 35.0, 17.5},  // medium dense sand
         {-26.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // gravel, bearing stratum
     };
-    const double beamHalfWidth = (b.lines[1][1] + 2.0 * b.lines[1][0]) / 2.0;
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j) {
             auto& p = d.pile(i, j);
@@ -517,12 +518,30 @@ Project_Data PcExampleProject() {
             m.push_reinforcement = 0.006;
             m.pull_reinforcement = 0.006;
             const double across = g.pile_positions[1][j];
-            m.edge_parallel = {beamHalfWidth, beamHalfWidth};
             m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
             p.support.driven = {50.0, 50.0, 1.0};
             SetLayers(p, VirtualGroundLevel(d, across, 0.0), layers);
         }
     SetPileCounts(d);
+    SetBeamPileDiameters(d);
+    for (int i = 1; i <= 3; ++i) {
+        auto& r = s.girders[i];
+        r.SL = g.pile_positions[0][i + 1] - g.pile_positions[0][i];
+        r.GL = r.SL - (b.lines[i][1] + b.lines[i + 1][1]) / 2.0;
+        r.KS = r.GL - (b.lines[i][0] + b.lines[i + 1][0]) / 2.0;
+        // Four hollow boxes: 2 P2 + 2 L1 + 2 L2 + 3 P1 = GL, the end boxes
+        // a whole 0.05 m, the inner ones taking the rest.
+        r.P2 = 0.50;
+        r.P1 = 0.30;
+        const double boxes = r.GL - 2.0 * r.P2 - 3.0 * r.P1;
+        r.L1 = std::floor(boxes / 4.0 / 0.05 + 1e-9) * 0.05;
+        r.L2 = std::round((boxes / 2.0 - r.L1) * 100.0) / 100.0;
+    }
+    // A pile head sits in the middle of its beam, h + D / 2 from either face.
+    for (int i = 1; i <= 4; ++i) {
+        const auto& line = b.lines[static_cast<std::size_t>(i)];
+        for (int j = 1; j <= 4; ++j) d.pile(i, j).dims.edge_parallel.fill(line[0] + line[1] / 2.0);
+    }
 
     auto& e = d.external;
     e.wave_height = 1.0;
