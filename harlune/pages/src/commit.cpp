@@ -4,6 +4,7 @@
 
 #include "harlune/pages/pages.hpp"
 #include "harlune/study_positions.hpp"
+#include "partial_factors.hpp"
 
 namespace harlune::pages {
 
@@ -48,6 +49,7 @@ void Pages::Reset_Selections(shell::frmMain&, bool partialFactors) {
     state_.Sel_Pile = {};
     if (partialFactors) {
         state_.PF_Sel = {-1, -1};
+        if (controls_ && controls_->Attached()) Enable_Factor_Boxes(*this);
         state_.Layout_Len = state_.Layout_Wid = 0;
         state_.Pile_Grid_Row = {1, 1};
     }

@@ -6,6 +6,7 @@
 #include "designs.hpp"
 #include "page3_grids.hpp"
 #include "page_bindings.hpp"
+#include "partial_factors.hpp"
 #include "deck_shape.hpp"
 #include "force_page.hpp"
 #include "pile_grids.hpp"
@@ -58,6 +59,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Support_Grids(*this);
     Wire_Bulk_Copies(*this);
     Wire_Force_Page(*this);
+    Wire_Partial_Factors(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
@@ -68,6 +70,7 @@ void Pages::SetUp(shell::frmMain& main) {
     Set_Joint_Lists(*this);
     Setup_Page3_Grids(*this);
     Setup_Force_Page(*this);
+    Set_PartialFactor_Lists(*this);
 }
 
 void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }

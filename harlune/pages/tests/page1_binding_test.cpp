@@ -2,7 +2,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/format.hpp"
+#include "harlune/project_file.hpp"
 #include "page1_fixture.hpp"
+#include "sample_projects.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -30,9 +33,7 @@ protected:
 };
 
 TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWas) {
-    // rc_pier_limit_state.vek studies 法線平行方向 but holds load direction 0,
-    // which showing page 1 sets to -1 as its study direction says.
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
         SCOPED_TRACE(name);
         figures.calls.clear();
         const fs::path file = Open_Copy(name);
@@ -51,6 +52,104 @@ TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWa
         const std::string saved = Bytes(file);
         ASSERT_FALSE(saved.empty());
         EXPECT_TRUE(saved == Bytes(fs::path(VEK_PROGRAM_DIR) / "examples" / name));
+    }
+}
+
+// The RC examples with page 1's values set back to the template's, then
+// typed and clicked in as an engineer would: the save gives the example's
+// bytes. The block size, the pile lines and the pier shape stay the
+// example's (another block size lays the lines out evenly; no page edits
+// the shape), and so does the sea level, whose box is not offered.
+TEST_F(Page1Binding, TheExamplesEnteredOnPageOneSaveTheExamples) {
+    Project_Data blank;
+    ASSERT_TRUE(Read_Project_File(folder / "NEWFILE.VEK", blank, session.Version()));
+    auto& c = pages.controls();
+    auto& tab = main.Tab_gm(0);
+    auto type = [&](forms::TextBox& box, const std::string& text) {
+        ASSERT_TRUE(sim.Focus(box)) << box.Label();
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(sim.Type(box, text));
+        ASSERT_TRUE(sim.Tab());
+    };
+    for (const char* name : {"rc_pier.vek", "rc_pier_limit_state.vek"}) {
+        SCOPED_TRACE(name);
+        const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / name;
+        Project_Data file;
+        ASSERT_TRUE(Read_Project_File(example, file, session.Version()));
+        Project_Data start = file;
+        start.basic.title = blank.basic.title;
+        start.basic.design_method = blank.basic.design_method;
+        start.basic.calc_direction = blank.basic.calc_direction;
+        start.load_direction = blank.load_direction;
+        for (int k = 0; k < 6; ++k) start.study.flags[k] = blank.study.flags[k];
+        auto& g = start.geometry;
+        const auto& t = blank.geometry;
+        g.deck_top = t.deck_top;
+        g.deck_bottom = t.deck_bottom;
+        g.slab_width = t.slab_width;
+        g.design_depth_front = t.design_depth_front;
+        g.design_depth_back = t.design_depth_back;
+        g.slope_start = t.slope_start;
+        g.slope_end = t.slope_end;
+        g.study_position = t.study_position;
+        g.slab_treatment = t.slab_treatment;
+        g.joints = t.joints;
+        // The template's concrete is the examples': other values make the
+        // two boxes count.
+        ASSERT_EQ(blank.factors.concrete_strength, file.factors.concrete_strength);
+        start.factors.concrete_strength = 30.0;
+        start.factors.concrete_modulus = 28.0;
+        ASSERT_NE(harlune::test::Differences(start, file), "");
+        const fs::path path = folder / "DATA" / name;
+        ASSERT_TRUE(Write_Project_File(path, start, session.catalogs, session.Version()));
+        sim.fileDialogs.ExpectPath(path.string());
+        main.Menu_FileOpen_Click();
+        ASSERT_EQ(main.Cur_Page, 1);
+
+        const auto& f = file.geometry;
+        ASSERT_TRUE(sim.ClickTab(tab, 0));
+        type(c.Txt_gm00(), file.basic.title);
+        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.pier_type == 0 ? 0 : 1)));
+        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.design_method == 0 ? 10 : 9)));
+        // The study conditions first: traction and berthing are not offered
+        // along the face line.
+        const int checks[] = {0, 4, 1, 5, 2, 3};
+        for (int k = 0; k < 6; ++k) {
+            if (c.Chk_gm00(checks[k]).Value() != file.study.flags[k]) {
+                ASSERT_TRUE(sim.Click(c.Chk_gm00(checks[k])));
+            }
+        }
+        const double deck[] = {f.block_length, f.block_width, f.deck_top, f.deck_bottom, f.slab_width,
+                               f.design_depth_front, f.design_depth_back, f.slope_start, f.slope_end};
+        for (int i = 0; i < 9; ++i) type(main.Txt_gm01(i), common::FormatPlain(deck[i]));
+        // Each study position is offered in its own study direction.
+        ASSERT_TRUE(sim.ClickTab(tab, 1));
+        for (int direction : {12, 11}) {
+            ASSERT_TRUE(sim.ClickTab(tab, 0));
+            ASSERT_TRUE(sim.Click(main.Op_gm0(direction)));
+            ASSERT_TRUE(sim.ClickTab(tab, 1));
+            const int d = direction == 12 ? 1 : 0;
+            ASSERT_TRUE(sim.Choose(c.Cmb_gm010(d), f.study_position[d]));
+        }
+        ASSERT_TRUE(sim.ClickTab(tab, 0));
+        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.calc_direction == 0 ? 12 : 11)));
+        // The pile count of each line of the study is the pile-selection
+        // dialog's, and a file carries those of its own study direction only.
+        for (int i = 1; i <= f.Pile_Line_Cnt[0]; ++i) session.data.piles[i][0].pile_count = file.piles[i][0].pile_count;
+        // The joints while both are offered, then the slab's treatment.
+        ASSERT_TRUE(sim.ClickTab(tab, 2));
+        for (int j : {0, 1}) ASSERT_TRUE(sim.Choose(c.Cmb_gm001(j), f.joints[j]));
+        ASSERT_TRUE(sim.Click(c.Op_gm01(f.slab_treatment == 0 ? 0 : 1)));
+        type(main.Txt_gm03(7), common::FormatPlain(file.factors.concrete_strength));
+        type(main.Txt_gm03(4), common::FormatPlain(file.factors.concrete_modulus));
+
+        main.Toolbar2_ButtonClick(8);
+        EXPECT_TRUE(Flagged());
+        main.Menu_FileSave_Click();
+        Project_Data saved;
+        ASSERT_TRUE(Read_Project_File(path, saved, session.Version()));
+        EXPECT_EQ(harlune::test::Differences(file, saved), "");
+        EXPECT_TRUE(Bytes(path) == Bytes(example));
     }
 }
 

@@ -33,8 +33,8 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
         auto& tab = main.Tab_gm(p);
         ASSERT_TRUE(tab.Visible()) << keys[p];
         for (int t = 0; t < subTabs[p]; ++t) {
-            // The partial factors are a sub-tab the window keeps hidden; shown
-            // here to photograph its controls.
+            // Sub-tabs the window keeps hidden are shown here to photograph
+            // their controls.
             tab.SetTabVisible(t, true);
             tab.SetTab(t);
             view.Flush();

@@ -322,7 +322,6 @@ void frmMain::Form_Load() {
     auto& page1 = Tab_gm(0);
     page1.SetTab(0);
     page1.SetTabEnabled(1, false);
-    page1.SetTabVisible(3, false);
     for (int t = 0; t < 4; ++t) Frm_gm01(t).SetEnabled(false);
     Tab_gm(1).SetTabVisible(2, false);
     Tab_gm(3).SetTabVisible(1, false);

@@ -42,6 +42,8 @@ const std::vector<Hint>& Table() {
             {F::General, 5, false, 0, 0, "杭頭部の結合計算を行う検討項目をチェックします"},
             {F::General, 5, false, 1, 1, "杭頭部の結合計算で一方向のみで検討をする場合にチェックします"},
             {F::General, 9, false, kAny, kAny, "上部工の断面諸元を算定する際に用いる幅を入力値にします"},
+            {F::General, 8, true, 0, 0, "部分係数を他のファイルから開きます"},
+            {F::General, 8, true, kAny, kAny, "部分係数を他のファイルへ保存します"},
             {F::General, 6, true, 0, 0, "各杭の腐食データを現在表示してあるデータに全てコピーします"},
             {F::General, 7, true, 0, 0, "横桟橋の種類を指定します"},
             {F::General, 7, true, 5, 5, "杭の本数・設置位置を入力します"},

@@ -411,6 +411,9 @@ Project_Data RcLimitStateExampleProject() {
     // its horizontal loads shared with the other rows by pile stiffness.
     d.basic.design_method = 1;
     d.basic.calc_direction = 1;
+    // The external-force page follows the study direction: -1, as the basic
+    // page sets it for a study along the face line.
+    d.load_direction = -1;
     d.geometry.study_position = {2, 2};
     // The stress check at every section range, and the embedment by the sum
     // of beta times length over the soil runs (method 2).

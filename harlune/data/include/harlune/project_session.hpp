@@ -11,6 +11,7 @@
 
 #include "harlune/catalogs.hpp"
 #include "harlune/file_result.hpp"
+#include "harlune/partial_factors.hpp"
 #include "harlune/project_data.hpp"
 #include "harlune/project_file.hpp"
 
@@ -58,6 +59,9 @@ public:
     // or load; -1 changed, 0 unchanged.
     std::array<std::int16_t, 2> Changed_Flg{};
     Data_Snapshot snapshot;
+    // The program's partial factors: no project carries them, so New, Open
+    // and Import leave them alone; only their sub-tab and its import change them.
+    Partial_Factor_Table partial_factors;
 
     // Set by every successful read for the pages.
     std::array<std::int16_t, 2> Stored_Pile_Cnt{};

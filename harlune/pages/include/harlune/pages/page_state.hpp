@@ -31,6 +31,11 @@ struct Page_State {
     std::array<std::int16_t, 2> Doso_List_Idx{};
     // The pier kind and design situation chosen on the partial-factor tab.
     std::array<std::int16_t, 2> PF_Sel{-1, -1};
+    // The position each of the two lists showed when its Click last ran:
+    // the arrows step from it.
+    std::array<std::int16_t, 2> PF_List_Pos{};
+    // Start folder of the partial-factor dialogs and the name last chosen.
+    std::string Bks_Folder, Bks_Name;
     // Block length and width the pile lines were last laid out for.
     double Layout_Len = 0, Layout_Wid = 0;
     // The row of each spacing grid being edited.

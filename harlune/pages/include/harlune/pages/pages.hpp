@@ -43,8 +43,8 @@ public:
     // Creates every control of the eight pages (on every load of the window)
     // and wires the handlers of the pages.
     void Design(shell::frmMain& main) override;
-    // The load step's layout of the pages' grids: the spacing grids and the
-    // corrosion grid.
+    // The load step's layout of the pages' grids (the spacing grids, the
+    // corrosion grid) and the partial-factor lists.
     void SetUp(shell::frmMain& main) override;
     void Reset_Pile_Grids(shell::frmMain& main) override;
     // Sub-tab "条件その２" shown: re-lays the pile lines when the pier type
