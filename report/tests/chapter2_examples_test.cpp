@@ -101,10 +101,10 @@ void ExpectChapter2(const std::string& example) {
         const std::size_t points = Find(loads, "       b.集中荷重");
         const double pointTotal = loads[points].ends_with(" (kN)") ? ValueBeforeKn(loads[points])
                                                                    : ValueBeforeKn(loads.at(Find(loads, "                  = ", points)));
-        // The crane groups carry rows the analysis copy adds for the crane.
-        if (inProject && g < 2) {
+        // The project's load rows start at 1.
+        if (inProject) {
             double v = 0.0;
-            for (int r = 0; r < ext.row_count.at(c); ++r) v += ext.cases.at(c).V.at(static_cast<std::size_t>(r));
+            for (int r = 1; r <= ext.row_count.at(c); ++r) v += ext.cases.at(c).V.at(static_cast<std::size_t>(r));
             EXPECT_NEAR(pointTotal, v, 0.0005);
         }
         const double surcharge = ValueBeforeKn(loads.at(Find(loads, "         = ")));
