@@ -379,9 +379,7 @@ TEST_F(SoilPage, TheCompareFindsALayerChangedOnAnyPileAgainstTheLastRead) {
 }
 
 // Every example opened, page 5 visited and left: no change, the data are
-// the file's, and the save writes the file read. (The third example's load
-// direction follows page 1's options as the previous project left them, so
-// its bytes are not this page's to compare.)
+// the file's, and the save writes the file read.
 TEST_F(SoilPage, AnExampleVisitedUnchangedSavesByteIdentical) {
     for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
         Project_Data file;
@@ -393,9 +391,7 @@ TEST_F(SoilPage, AnExampleVisitedUnchangedSavesByteIdentical) {
         ASSERT_TRUE(sim.Click(Arrow(3)));
         main.Switch_Page("kihon");
         EXPECT_FALSE(session.Changed_Flg[0] || session.Changed_Flg[1]) << name;
-        file.load_direction = session.data.load_direction;
         EXPECT_EQ(harlune::test::Differences(file, session.data), "") << name;
-        if (std::string(name) == "rc_pier_limit_state.vek") continue;
         const fs::path saved = folder / "DATA" / (std::string("saved_") + name);
         Save_As(saved);
         EXPECT_EQ(harlune::test::File_Bytes(saved), harlune::test::File_Bytes(Example(name))) << name;

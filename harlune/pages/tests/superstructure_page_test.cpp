@@ -75,24 +75,11 @@ void SuperstructurePage::Visit_Example(const char* name, std::string& before, st
 // file's own: SL 13.00 - (1.2 + 1.2) / 2 = 11.80, less (0.45 + 0.45) / 2 =
 // 11.35.
 TEST_F(SuperstructurePage, TheExamplesVisitedUnchangedRaiseNoFlagAndSaveTheSameBytes) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
         std::string before, after;
         Visit_Example(name, before, after);
         EXPECT_TRUE(after == before) << name;
     }
-}
-
-// Saving this example rewrites its load direction whether page 3 was
-// visited or not; everything else comes back as read.
-TEST_F(SuperstructurePage, TheLimitStateExampleVisitedUnchangedSavesItsData) {
-    std::string before, after;
-    Visit_Example("rc_pier_limit_state.vek", before, after);
-    Project_Data file, saved;
-    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier_limit_state.vek", file,
-                                  session.Version()));
-    ASSERT_TRUE(Read_Project_File(folder / "DATA" / "rc_pier_limit_state.vek", saved, session.Version()));
-    saved.load_direction = file.load_direction;
-    EXPECT_EQ(harlune::test::Differences(file, saved), "");
 }
 
 // Typed into a box: focused, its text replaced, left for the next control.
