@@ -9,6 +9,7 @@
 #include "partial_factors.hpp"
 #include "deck_shape.hpp"
 #include "force_page.hpp"
+#include "ksel_dialog.hpp"
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
@@ -60,6 +61,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Bulk_Copies(*this);
     Wire_Force_Page(*this);
     Wire_Partial_Factors(*this);
+    Wire_KSel(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
