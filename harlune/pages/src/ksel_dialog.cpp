@@ -48,14 +48,15 @@ void frmKSel::Design() {
     SetStartUpPosition(1);
     // The sizes are of the inner area: the frame and caption come on top.
     Move(0, 0, 2835 + 8 * kTwipsPerPixel, 5910 + 31 * kTwipsPerPixel);
-    Lbl_k.Create(0, {}, 360, 60, 1125, 195).SetCaption("法線直角方向");
-    GridofKSel.Create({}, 450, 330, 1905, 4815);
-    auto& note = Lbl_k.Create(1, {}, 120, 5190, 2595, 390);
+    // Twenty rows fill the grid; the note and the buttons sit below them.
+    Lbl_k.Create(0, {}, 360, 45, 1125, 195).SetCaption("法線直角方向");
+    GridofKSel.Create({}, 450, 270, 1905, 4815);
+    auto& note = Lbl_k.Create(1, {}, 120, 5325, 2595, 345);
     note.SetCaption("※設定した杭本数分の諸元で　 計算を行います");
     note.SetForeColor(Rgb(255, 0, 0));
-    auto& ok = CB_Exit.Create({}, 120, 5550, 1335, 315);
+    auto& ok = CB_Exit.Create({}, 120, 5655, 1335, 255);
     ok.SetCaption("OK");
-    auto& cancel = CB_Cancel.Create({}, 1440, 5550, 1335, 315);
+    auto& cancel = CB_Cancel.Create({}, 1440, 5655, 1335, 255);
     cancel.SetCaption("ｷｬﾝｾﾙ");
 }
 
