@@ -1,12 +1,16 @@
 #include "matrix_file.hpp"
 
 #include <fcntl.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <new>
 
 #include "common/format.hpp"
 #include "frame/model.hpp"
@@ -14,56 +18,170 @@
 namespace frame {
 
 namespace {
-constexpr int kMaxIov = IOV_MAX < 1024 ? IOV_MAX : 1024;
-constexpr std::size_t kTextBytes = 1 << 20;
-constexpr std::size_t kZeroEntries = 8192;
+// Alignment of buffers, offsets and lengths that direct writes need on every
+// block device of 512 or 4096-byte sectors.
+constexpr std::size_t kAlign = 4096;
+constexpr std::size_t kBlockBytes = 1 << 20;
+constexpr int kBlocks = 4;
 constexpr char kZero[] = "0.000000,";
 constexpr std::size_t kZeroBytes = sizeof kZero - 1;
+constexpr std::size_t kZeroEntries = 4096;
 
-// Writes and clears the pending pieces; false on a write error.
-struct Pieces {
-    iovec iov[kMaxIov];
-    int count = 0;
-    std::vector<char> text = std::vector<char>(kTextBytes);
-    std::size_t used = 0;
+bool ClearDirect(int fd) {
+    const int flags = fcntl(fd, F_GETFL);
+    return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_DIRECT) == 0;
+}
 
-    void Add(const char* p, std::size_t n) {
-        if (count > 0 && static_cast<const char*>(iov[count - 1].iov_base) + iov[count - 1].iov_len == p) {
-            iov[count - 1].iov_len += n;
-            return;
-        }
-        iov[count].iov_base = const_cast<char*>(p);
-        iov[count].iov_len = n;
-        ++count;
-    }
-    // Text appended at the end of the buffer.
-    char* TextEnd() { return text.data() + used; }
-    void TextAdded(char* from, char* to) {
-        Add(from, static_cast<std::size_t>(to - from));
-        used += static_cast<std::size_t>(to - from);
-    }
-    bool Full() const { return count >= kMaxIov - 4 || used + 4096 > kTextBytes; }
-
-    bool Flush(int fd) {
-        int first = 0;
-        while (first < count) {
-            const int n = count - first;
-            const ssize_t w = writev(fd, iov + first, n);
-            if (w < 0) {
-                if (errno == EINTR) continue;
-                return false;
+// Writes the whole range at offset; a direct write the file system refuses
+// is repeated through the page cache.
+bool WriteAt(int fd, const char* p, std::size_t n, off_t offset, bool& direct) {
+    while (n > 0) {
+        const ssize_t w = pwrite(fd, p, n, offset);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EINVAL && direct && ClearDirect(fd)) {
+                direct = false;
+                continue;
             }
-            std::size_t left = static_cast<std::size_t>(w);
-            while (first < count && left >= iov[first].iov_len) left -= iov[first++].iov_len;
-            if (left > 0) {
-                iov[first].iov_base = static_cast<char*>(iov[first].iov_base) + left;
-                iov[first].iov_len -= left;
-            }
+            return false;
         }
-        count = 0;
-        used = 0;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        offset += w;
+    }
+    return true;
+}
+
+// The file is 1.5 GB at the input limits. Through the page cache the kernel
+// copies it into as many fresh pages, which on this kind of machine costs far
+// more than the disk; written directly from a few blocks that stay in use
+// (filled here, written by a thread of their own) it costs next to nothing.
+class BlockWriter {
+public:
+    explicit BlockWriter(int fd) : fd_(fd) {
+        direct_ = (fcntl(fd, F_GETFL) & O_DIRECT) != 0;
+        for (int k = 0; k < kBlocks; ++k) {
+            char* b = static_cast<char*>(std::aligned_alloc(kAlign, kBlockBytes));
+            if (!b) throw std::bad_alloc();
+            blocks_[k] = b;
+            free_.push_back(b);
+        }
+        cur_ = Take();
+        io_ = std::thread([this] { Drain(); });
+    }
+    ~BlockWriter() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            closing_ = true;
+        }
+        cv_.notify_all();
+        io_.join();
+        for (char* b : blocks_) std::free(b);
+    }
+    BlockWriter(const BlockWriter&) = delete;
+    BlockWriter& operator=(const BlockWriter&) = delete;
+
+    bool Append(const char* p, std::size_t n) {
+        while (n > 0) {
+            const std::size_t k = std::min(n, kBlockBytes - used_);
+            std::memcpy(cur_ + used_, p, k);
+            used_ += k;
+            p += k;
+            n -= k;
+            if (used_ == kBlockBytes && !Submit(false)) return false;
+        }
         return true;
     }
+    // Writes what is left and waits for every write; false after any error.
+    bool Finish() {
+        if (!Submit(true)) return false;
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return full_.empty() && busy_ == 0; });
+        return !failed_;
+    }
+
+private:
+    struct Job {
+        char* block;
+        std::size_t bytes;
+        off_t offset;
+        bool last;
+    };
+
+    char* Take() {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return !free_.empty() || failed_; });
+        if (failed_) return nullptr;
+        char* b = free_.front();
+        free_.pop_front();
+        return b;
+    }
+    bool Submit(bool last) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            if (failed_) return false;
+            full_.push_back({cur_, used_, offset_, last});
+        }
+        cv_.notify_all();
+        offset_ += static_cast<off_t>(used_);
+        used_ = 0;
+        if (last) {
+            cur_ = nullptr;
+            return true;
+        }
+        cur_ = Take();
+        return cur_ != nullptr;
+    }
+    void Drain() {
+        for (;;) {
+            Job job{};
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                cv_.wait(lock, [this] { return !full_.empty() || closing_; });
+                if (full_.empty()) return;
+                job = full_.front();
+                full_.pop_front();
+                ++busy_;
+            }
+            bool ok = true;
+            if (job.last) {
+                // Only the tail past the last whole sector goes through the page cache.
+                const std::size_t whole = job.bytes / kAlign * kAlign;
+                ok = WriteAt(fd_, job.block, whole, job.offset, direct_);
+                if (ok && whole < job.bytes) {
+                    if (direct_ && !ClearDirect(fd_)) ok = false;
+                    direct_ = false;
+                    ok = ok && WriteAt(fd_, job.block + whole, job.bytes - whole,
+                                       job.offset + static_cast<off_t>(whole), direct_);
+                }
+            } else {
+                ok = WriteAt(fd_, job.block, job.bytes, job.offset, direct_);
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                --busy_;
+                if (!ok) failed_ = true;
+                free_.push_back(job.block);
+            }
+            cv_.notify_all();
+        }
+    }
+
+    int fd_;
+    bool direct_ = false;  // used by the writing thread only, after the start
+    char* blocks_[kBlocks] = {};
+    char* cur_ = nullptr;
+    std::size_t used_ = 0;
+    off_t offset_ = 0;
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<char*> free_;
+    std::deque<Job> full_;
+    int busy_ = 0;
+    bool failed_ = false;
+    bool closing_ = false;
+    std::thread io_;
 };
 }  // namespace
 
@@ -71,7 +189,9 @@ MatrixFile::MatrixFile(const std::filesystem::path& target, Rows rows)
     : target_(target), rows_(std::move(rows)) {
     temp_ = target;
     temp_ += ".tmp~";
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_DIRECT, 0666);
+    // Some file systems refuse direct writes: the page cache then.
+    if (fd_ < 0 && errno == EINVAL) fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) throw FatalInputError("ファイルを作成できません: " + target.filename().string());
     thread_ = std::thread([this] { Write(); });
 }
@@ -86,28 +206,23 @@ MatrixFile::~MatrixFile() {
     }
 }
 
-void MatrixFile::Write() { ok_ = WriteAll(); }
+void MatrixFile::Write() {
+    try {
+        ok_ = WriteAll();
+    } catch (const std::bad_alloc&) {
+        ok_ = false;
+    }
+}
 
 bool MatrixFile::WriteAll() {
     std::vector<char> zeros(kZeroEntries * kZeroBytes);
     for (std::size_t k = 0; k < kZeroEntries; ++k) std::memcpy(zeros.data() + k * kZeroBytes, kZero, kZeroBytes);
-    Pieces out;
+    BlockWriter out(fd_);
     auto addZeros = [&](long long count) -> bool {
-        // Short runs are copied beside their numbers, long ones point at the block.
-        if (count <= 16) {
-            char* from = out.TextEnd();
-            char* p = from;
-            for (long long k = 0; k < count; ++k, p += kZeroBytes) std::memcpy(p, kZero, kZeroBytes);
-            out.TextAdded(from, p);
-            return true;
-        }
         while (count > 0) {
             const std::size_t n = count < static_cast<long long>(kZeroEntries) ? static_cast<std::size_t>(count) : kZeroEntries;
-            out.iov[out.count].iov_base = zeros.data();
-            out.iov[out.count].iov_len = n * kZeroBytes;
-            ++out.count;
+            if (!out.Append(zeros.data(), n * kZeroBytes)) return false;
             count -= static_cast<long long>(n);
-            if (out.Full() && !out.Flush(fd_)) return false;
         }
         return true;
     };
@@ -120,26 +235,18 @@ bool MatrixFile::WriteAll() {
             if (!addZeros(m.cols[p] - col)) return false;
             number.clear();
             common::AppendFixed(number, m.vals[p], 0, 6);
-            char* from = out.TextEnd();
-            std::memcpy(from, number.data(), number.size());
-            from[number.size()] = ',';
-            out.TextAdded(from, from + number.size() + 1);
+            number += ',';
+            if (!out.Append(number.data(), number.size())) return false;
             col = m.cols[p] + 1;
-            if (out.Full() && !out.Flush(fd_)) return false;
         }
         if (!addZeros(m.n - col)) return false;
-        char* from = out.TextEnd();
-        from[0] = '\r';
-        from[1] = '\n';
-        out.TextAdded(from, from + 2);
-        if (out.Full() && !out.Flush(fd_)) return false;
+        if (!out.Append("\r\n", 2)) return false;
     }
-    if (!out.Flush(fd_)) return false;
+    if (!out.Finish()) return false;
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     return closed;
 }
-
 void MatrixFile::Finish() {
     if (thread_.joinable()) thread_.join();
     if (done_) return;

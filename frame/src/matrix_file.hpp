@@ -1,8 +1,8 @@
 #pragma once
 // ks_data.csv: a square matrix in its full layout ("%f," for every entry,
 // CRLF after each row), written on a thread of its own from a copy of the
-// matrix's non-zero entries while the analysis goes on. The runs of zeros,
-// most of the file, go to the kernel straight from one fixed block.
+// matrix's non-zero entries while the analysis goes on, in large blocks
+// written directly to the disk where the file system allows.
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
