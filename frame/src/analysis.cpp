@@ -87,16 +87,19 @@ void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double
     const int rotType = std::max(A->RotationType, B->RotationType);
     const double exactL = m.L;
 
+    const FrameMember& from = m;
     auto place = [&](FrameMember* el, double sA, double sB) {
         for (int c = 0; c < kCases; ++c) {
             std::array<double, 7> v{};
             for (int q = 0; q < 3; ++q) {
-                const double wA = m.load[c][2 * q], wB = m.load[c][2 * q + 1];
+                const double wA = from.load[c][2 * q], wB = from.load[c][2 * q + 1];
                 v[2 * q] = wA + (wB - wA) * sA / exactL;
                 v[2 * q + 1] = wA + (wB - wA) * sB / exactL;
             }
-            v[6] = m.load[c][6];
-            el->load[c] = v;
+            v[6] = from.load[c][6];
+            // Unloaded cases stay unallocated (they read as +0).
+            if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0 || std::signbit(x); }))
+                el->load[c] = v;
         }
         pile.elements.push_back(el);
         if (refine) members.push_back(el);

@@ -56,6 +56,42 @@ struct GlobalParams {
 double RD(double x, int n, int mode);
 double RS(double x, int digits, int decimalsOverride, int mode);
 
+// Per-case values of a member, allocated at the first write and read as
+// zeros before it: most pile elements need none of them until the piles are
+// analysed, after the frame's factors are gone, and temporary ones never.
+template <class T>
+class CaseArray {
+    using Store = std::array<T, kCases>;
+
+public:
+    CaseArray() = default;
+    CaseArray(const CaseArray& o) : p_(o.p_ ? std::make_unique<Store>(*o.p_) : nullptr) {}
+    CaseArray& operator=(const CaseArray& o) {
+        if (this != &o) p_ = o.p_ ? std::make_unique<Store>(*o.p_) : nullptr;
+        return *this;
+    }
+    CaseArray(CaseArray&&) noexcept = default;
+    CaseArray& operator=(CaseArray&&) noexcept = default;
+
+    T& operator[](int c) { return Data()[static_cast<std::size_t>(c)]; }
+    const T& operator[](int c) const { return View()[static_cast<std::size_t>(c)]; }
+    T* begin() { return Data().data(); }
+    T* end() { return Data().data() + kCases; }
+    const T* begin() const { return View().data(); }
+    const T* end() const { return View().data() + kCases; }
+
+private:
+    Store& Data() {
+        if (!p_) p_ = std::make_unique<Store>();
+        return *p_;
+    }
+    const Store& View() const {
+        static const Store zeros{};
+        return p_ ? *p_ : zeros;
+    }
+    std::unique_ptr<Store> p_;
+};
+
 struct FrameLoad {
     std::array<double, 7> v{};
 };
@@ -158,12 +194,12 @@ public:
     std::array<double, 4> beta1{-1, -1, -1, -1}, beta2{-1, -1, -1, -1};
 
     std::array<double, kCases> seismic{};
-    std::array<std::array<double, 7>, kCases> load{};
-    std::array<std::array<double, 6>, kCases> seismicIntensity{};
-    std::array<double, kCases> eccentric{};
-    std::array<std::array<double, 3>, kCases> seismicSelf{};
-    std::array<Vec12, kCases> fefLocal{};
-    std::array<Vec12, kCases> finalForces{}, localDisp{};
+    CaseArray<std::array<double, 7>> load;
+    CaseArray<std::array<double, 6>> seismicIntensity;
+    CaseArray<double> eccentric;
+    CaseArray<std::array<double, 3>> seismicSelf;
+    CaseArray<Vec12> fefLocal;
+    CaseArray<Vec12> finalForces, localDisp;
     // Section forces of the last ComputeSectionForces or ComputePileStateAt.
     Vec12 forces{};
 
