@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "common/pile_soil.hpp"
 #include "matrix_file.hpp"
@@ -97,9 +98,7 @@ void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double
                 v[2 * q + 1] = wA + (wB - wA) * sB / exactL;
             }
             v[6] = from.load[c][6];
-            // Unloaded cases stay unallocated (they read as +0).
-            if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0 || std::signbit(x); }))
-                el->load[c] = v;
+            el->load.Set(c, v);
         }
         pile.elements.push_back(el);
         if (refine) members.push_back(el);
@@ -368,7 +367,7 @@ void FrameAnalysis::AssembleAndLoad() {
             const int comp = eqComp[k];
             {
                 n->value[comp][c] = 0.0;
-                const double load = n->loads[c][comp];
+                const double load = std::as_const(n->loads)[c][comp];
                 lv[k] = load;
                 if (comp == 0) F[0][c] += load;
                 else if (comp == 1) F[1][c] += load;

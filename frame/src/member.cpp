@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/numeric.hpp"
 #include "common/pile_soil.hpp"
@@ -148,7 +149,7 @@ FrameMember::FrameMember(FrameNode* i, FrameNode* j, FrameSection* sec,
     springAngle = lxy > 0.0 ? planAngle - 90.0 : 0.0;
 }
 
-void FrameMember::SetCaseLoad(int c, const FrameLoad& set) { load[c] = set.v; }
+void FrameMember::SetCaseLoad(int c, const FrameLoad& set) { load.Set(c, set.v); }
 
 void FrameMember::ComputeMeanCohesion(double clayFactor) {
     const double depth = (std::fabs(ni->y) + std::fabs(nj->y)) / 2.0 + soil->CohesionRefLevel;
@@ -257,7 +258,9 @@ void FrameMember::ComputeLoadVectors() {
     const double sw = gp->selfWeight;
     const bool inSoil = InSoil();
     const Mat12 H = endForce.ShapeCoefficients();
-    for (auto& s : seismicSelf) s.fill(0.0);
+    seismicSelf = {};
+    // Reads leave unloaded cases unallocated.
+    const auto& loadIn = std::as_const(load);
     for (int c = 0; c < kCases; ++c) {
         const auto [f, g] = Factors(c);
         const double khc = seismic[c];
@@ -268,17 +271,18 @@ void FrameMember::ComputeLoadVectors() {
         else if (c == 2) l = 21;
         else if (c == 5) l = 22;
         else if (c == 6) l = 23;
-        const double u = (load[l][0] * s1 + load[l][2] * c1) * khc;
-        const double v = (load[l][1] * s1 + load[l][3] * c1) * khc;
-        auto& si = seismicIntensity[c];
-        si = {u * c1, v * c1, -s1 * u, -s1 * v, 0.0, 0.0};
-        eccentric[c] = RD((u + v) / 2.0 * load[c][6], 3, gp->roundingMode);
+        const double u = (loadIn[l][0] * s1 + loadIn[l][2] * c1) * khc;
+        const double v = (loadIn[l][1] * s1 + loadIn[l][3] * c1) * khc;
+        std::array<double, 6> si{u * c1, v * c1, -s1 * u, -s1 * v, 0.0, 0.0};
+        const double ecc = RD((u + v) / 2.0 * loadIn[c][6], 3, gp->roundingMode);
+        eccentric.Set(c, ecc);
         if (kind == 1) RotateCaseLoads(c);
         else if (kind == 2 && gp->direction == 1) {
             si[4] = si[2];
             si[5] = si[3];
             si[2] = si[3] = 0.0;
         }
+        seismicIntensity.Set(c, si);
         const double sa = weight * batterNegCos * sw;
         double st = weight * batterSin * sw;
         const double sz = 0.0;
@@ -287,17 +291,17 @@ void FrameMember::ComputeLoadVectors() {
             st = 0.0;
             e1 = e2 = e3 = 0.0;
         }
-        seismicSelf[c] = {e1, e2, e3};
+        seismicSelf.Set(c, {e1, e2, e3});
         const double L2 = L * L, L3 = L2 * L, L4 = L3 * L;
         Vec12 T{}, U{};
         {
-            const double qa = load[c][0] * f + si[0], qb = load[c][1] * f + si[1];
+            const double qa = loadIn[c][0] * f + si[0], qb = loadIn[c][1] * f + si[1];
             T[0] = L * (qa + qb) / 2.0;
             T[1] = L2 * (qa + 2.0 * qb) / 6.0;
         }
         for (int plane = 0; plane < 2; ++plane) {
-            const double qa = load[c][2 + 2 * plane] * f + si[2 + 2 * plane];
-            const double qb = load[c][3 + 2 * plane] * f + si[3 + 2 * plane];
+            const double qa = loadIn[c][2 + 2 * plane] * f + si[2 + 2 * plane];
+            const double qb = loadIn[c][3 + 2 * plane] * f + si[3 + 2 * plane];
             const int o = plane == 0 ? 2 : 8;
             T[o] = L * (qa + qb) / 2.0;
             T[o + 1] = L2 * (qa + 2.0 * qb) / 6.0;
@@ -330,9 +334,9 @@ void FrameMember::ComputeLoadVectors() {
         } else if (hingeI != 0 && hingeJ != 0) {
             V = {F[0], F[1], F[2], F[3], 0.0, 0.0, F[6], F[7], F[8], F[9], 0.0, 0.0};
         }
-        V[1] -= eccentric[c];
-        V[7] += eccentric[c];
-        fefLocal[c] = V;
+        V[1] -= ecc;
+        V[7] += ecc;
+        fefLocal.Set(c, V);
     }
 }
 
@@ -382,15 +386,15 @@ void FrameMember::SectionForcesWith(const Mat12& q, double a, int c, bool replac
     }
     P = Apply(q, d);
 
-    const Vec12& fef = fefLocal[c];
-    const double x = eccentric[c];
-    const auto& si = seismicIntensity[c];
-    const auto [e1, e2, e3] = seismicSelf[c];
+    const Vec12& fef = std::as_const(fefLocal)[c];
+    const double x = std::as_const(eccentric)[c];
+    const auto& si = std::as_const(seismicIntensity)[c];
+    const auto [e1, e2, e3] = std::as_const(seismicSelf)[c];
     auto A = [&](double qa, double qb) { return a * (2.0 * qa + (a / L) * (qb - qa)) / 2.0; };
     auto B = [&](double qa, double qb) {
         return qa * a * a / 2.0 + (qb - qa) * a * a * a / (6.0 * L);
     };
-    const auto& ld = load[c];
+    const auto& ld = std::as_const(load)[c];
     const double a2 = a * a;
     P[0] += fef[0] - f * A(ld[0], ld[1]) - a * sa * g - A(si[0], si[1]) - a * e1;
     P[1] += fef[1] - f * A(ld[2], ld[3]) - a * st * g - A(si[2], si[3]) - a * e2;

@@ -182,7 +182,9 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
                 for (int c = 0; c < kCases; ++c) {
                     const int pos = c < 32 ? c + 1 : (c == 32 ? 10 : 11);
                     const FrameLoad* set = Ref(nodeLoads, item.Int(pos), "集中荷重", item);
-                    for (int k = 0; k < 6; ++k) n->loads[c][k] = set->v[k];
+                    std::array<double, 6> v;
+                    for (int k = 0; k < 6; ++k) v[k] = set->v[k];
+                    n->loads.Set(c, v);
                 }
                 nodes.push_back(n.get());
                 nodeStore.push_back(std::move(n));

@@ -1,6 +1,7 @@
 #pragma once
 // Model records of the frame analysis.
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,11 @@ public:
     CaseArray& operator=(CaseArray&&) noexcept = default;
 
     T& operator[](int c) { return Data()[static_cast<std::size_t>(c)]; }
+    // Writes case c, leaving the array unallocated while every value is +0.
+    void Set(int c, const T& v) {
+        static const T zero{};
+        if (p_ || std::memcmp(&v, &zero, sizeof(T)) != 0) (*this)[c] = v;
+    }
     const T& operator[](int c) const { return View()[static_cast<std::size_t>(c)]; }
     T* begin() { return Data().data(); }
     T* end() { return Data().data() + kCases; }
@@ -146,7 +152,7 @@ struct FrameNode {
     double x = 0.0, y = 0.0, z = 0.0;
     // value[component][case]: marker, DOF number, load cell, displacement.
     std::array<std::array<double, kCases>, 6> value{};
-    std::array<std::array<double, 6>, kCases> loads{};
+    CaseArray<std::array<double, 6>> loads;
     int index = 0;
     int TranslationType = 0, FreeDirection = 0, RotationType = 0;
     int exchangeCount = 0;
