@@ -406,17 +406,9 @@ void FrameAnalysis::AssembleAndLoad() {
 
 void FrameAnalysis::WriteCheckFilesBefore() {
     {
-        OutFile f(Path("t_gryk.csv"));
-        for (int r = 0; r < N; ++r) {
-            for (int c = 0; c < kCases; ++c) f.F(loadVectors[c][r]).C();
-            f.Endl();
-        }
-        f.Close();
-    }
-    {
-        // Matrix 0 in its full layout, before factorisation: its entries
-        // other than +0 (which print like the empty ones) copied for the
-        // writing thread.
+        // Matrix 0 in its full layout, before factorisation, first of all as
+        // the longest file by far: its entries other than +0 (which print
+        // like the empty ones) copied for the writing thread.
         MatrixFile::Rows rows;
         rows.n = N;
         rows.rowStart.assign(static_cast<std::size_t>(N) + 1, 0);
@@ -432,6 +424,14 @@ void FrameAnalysis::WriteCheckFilesBefore() {
             rows.rowStart[r + 1] = rows.cols.size();
         }
         matrixFile_ = std::make_unique<MatrixFile>(Path("ks_data.csv"), std::move(rows));
+    }
+    {
+        OutFile f(Path("t_gryk.csv"));
+        for (int r = 0; r < N; ++r) {
+            for (int c = 0; c < kCases; ++c) f.F(loadVectors[c][r]).C();
+            f.Endl();
+        }
+        f.Close();
     }
     {
         OutFile f(Path("t_2gryk.csv"));

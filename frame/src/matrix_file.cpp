@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -23,6 +24,8 @@ namespace {
 constexpr std::size_t kAlign = 4096;
 constexpr std::size_t kBlockBytes = 1 << 20;
 constexpr int kBlocks = 4;
+// Two writes in flight keep the disk busier than one.
+constexpr int kWriters = 2;
 constexpr char kZero[] = "0.000000,";
 constexpr std::size_t kZeroBytes = sizeof kZero - 1;
 constexpr std::size_t kZeroEntries = 4096;
@@ -32,30 +35,10 @@ bool ClearDirect(int fd) {
     return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_DIRECT) == 0;
 }
 
-// Writes the whole range at offset; a direct write the file system refuses
-// is repeated through the page cache.
-bool WriteAt(int fd, const char* p, std::size_t n, off_t offset, bool& direct) {
-    while (n > 0) {
-        const ssize_t w = pwrite(fd, p, n, offset);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            if (errno == EINVAL && direct && ClearDirect(fd)) {
-                direct = false;
-                continue;
-            }
-            return false;
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-        offset += w;
-    }
-    return true;
-}
-
 // The file is 1.5 GB at the input limits. Through the page cache the kernel
 // copies it into as many fresh pages, which on this kind of machine costs far
 // more than the disk; written directly from a few blocks that stay in use
-// (filled here, written by a thread of their own) it costs next to nothing.
+// (filled here, written by threads of their own) it costs next to nothing.
 class BlockWriter {
 public:
     explicit BlockWriter(int fd) : fd_(fd) {
@@ -67,7 +50,7 @@ public:
             free_.push_back(b);
         }
         cur_ = Take();
-        io_ = std::thread([this] { Drain(); });
+        for (std::thread& t : io_) t = std::thread([this] { Drain(); });
     }
     ~BlockWriter() {
         {
@@ -75,7 +58,7 @@ public:
             closing_ = true;
         }
         cv_.notify_all();
-        io_.join();
+        for (std::thread& t : io_) t.join();
         for (char* b : blocks_) std::free(b);
     }
     BlockWriter(const BlockWriter&) = delete;
@@ -88,26 +71,51 @@ public:
             used_ += k;
             p += k;
             n -= k;
-            if (used_ == kBlockBytes && !Submit(false)) return false;
+            if (used_ == kBlockBytes && !Submit()) return false;
         }
         return true;
     }
-    // Writes what is left and waits for every write; false after any error.
+    // Waits for every block, then writes the last one; false after any error.
     bool Finish() {
-        if (!Submit(true)) return false;
-        std::unique_lock<std::mutex> lock(m_);
-        cv_.wait(lock, [this] { return full_.empty() && busy_ == 0; });
-        return !failed_;
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            cv_.wait(lock, [this] { return full_.empty() && busy_ == 0; });
+            if (failed_) return false;
+        }
+        // Only the tail past the last whole sector goes through the page cache.
+        const std::size_t whole = used_ / kAlign * kAlign;
+        if (!WriteAt(cur_, whole, offset_)) return false;
+        if (whole == used_) return true;
+        if (direct_.load() && !ClearDirect(fd_)) return false;
+        direct_ = false;
+        return WriteAt(cur_ + whole, used_ - whole, offset_ + static_cast<off_t>(whole));
     }
 
 private:
     struct Job {
         char* block;
-        std::size_t bytes;
         off_t offset;
-        bool last;
     };
 
+    // Writes the whole range at offset; a direct write the file system
+    // refuses is repeated through the page cache.
+    bool WriteAt(const char* p, std::size_t n, off_t offset) {
+        while (n > 0) {
+            const ssize_t w = pwrite(fd_, p, n, offset);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                if (errno == EINVAL && direct_.load() && ClearDirect(fd_)) {
+                    direct_ = false;
+                    continue;
+                }
+                return false;
+            }
+            p += w;
+            n -= static_cast<std::size_t>(w);
+            offset += w;
+        }
+        return true;
+    }
     char* Take() {
         std::unique_lock<std::mutex> lock(m_);
         cv_.wait(lock, [this] { return !free_.empty() || failed_; });
@@ -116,19 +124,15 @@ private:
         free_.pop_front();
         return b;
     }
-    bool Submit(bool last) {
+    bool Submit() {
         {
             std::lock_guard<std::mutex> lock(m_);
             if (failed_) return false;
-            full_.push_back({cur_, used_, offset_, last});
+            full_.push_back({cur_, offset_});
         }
-        cv_.notify_all();
+        cv_.notify_one();
         offset_ += static_cast<off_t>(used_);
         used_ = 0;
-        if (last) {
-            cur_ = nullptr;
-            return true;
-        }
         cur_ = Take();
         return cur_ != nullptr;
     }
@@ -143,20 +147,7 @@ private:
                 full_.pop_front();
                 ++busy_;
             }
-            bool ok = true;
-            if (job.last) {
-                // Only the tail past the last whole sector goes through the page cache.
-                const std::size_t whole = job.bytes / kAlign * kAlign;
-                ok = WriteAt(fd_, job.block, whole, job.offset, direct_);
-                if (ok && whole < job.bytes) {
-                    if (direct_ && !ClearDirect(fd_)) ok = false;
-                    direct_ = false;
-                    ok = ok && WriteAt(fd_, job.block + whole, job.bytes - whole,
-                                       job.offset + static_cast<off_t>(whole), direct_);
-                }
-            } else {
-                ok = WriteAt(fd_, job.block, job.bytes, job.offset, direct_);
-            }
+            const bool ok = WriteAt(job.block, kBlockBytes, job.offset);
             {
                 std::lock_guard<std::mutex> lock(m_);
                 --busy_;
@@ -168,8 +159,9 @@ private:
     }
 
     int fd_;
-    bool direct_ = false;  // used by the writing thread only, after the start
+    std::atomic<bool> direct_{false};
     char* blocks_[kBlocks] = {};
+    // The block being filled: the producing thread's alone.
     char* cur_ = nullptr;
     std::size_t used_ = 0;
     off_t offset_ = 0;
@@ -181,7 +173,7 @@ private:
     int busy_ = 0;
     bool failed_ = false;
     bool closing_ = false;
-    std::thread io_;
+    std::array<std::thread, kWriters> io_;
 };
 }  // namespace
 
