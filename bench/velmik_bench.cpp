@@ -33,6 +33,7 @@
 #include "builder/build_job.hpp"
 #include "common/text_file.hpp"
 #include "frame/analysis.hpp"
+#include "frame/heap.hpp"
 #include "support/frame_input_gen.hpp"
 
 namespace fs = std::filesystem;
@@ -111,6 +112,8 @@ Measure RunChild(const fs::path& dir, Job job) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(fd[0]);
+        // As velmik's main does.
+        frame::PrepareHeapForLargeRuns();
         frame::RunOptions o;
         o.solver = job == Job::DenseSolve ? frame::SolverKind::Dense : frame::SolverKind::Sparse;
         o.writeCheckFiles = job == Job::Run;

@@ -10,6 +10,7 @@
 
 #include "common/error_exit.hpp"
 #include "frame/analysis.hpp"
+#include "frame/heap.hpp"
 
 namespace {
 std::atomic<bool> g_cancel{false};
@@ -24,6 +25,7 @@ void WriteFlagQuietly(const frame::FrameAnalysis& a) {
 }  // namespace
 
 int main() {
+    frame::PrepareHeapForLargeRuns();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     setpriority(PRIO_PROCESS, 0, 19);
