@@ -183,6 +183,25 @@ TEST_F(Page1Binding, ACountTypedButNotLeftIsAppliedOrRefusedAtTheCommit) {
     }
 }
 
+// Counts entered and left, then a study position chosen in the same visit:
+// the commit stores the choice, and the page shows it again.
+TEST_F(Page1Binding, AStudyPositionChosenAfterNewCountsSurvivesTheCommit) {
+    Block("30", "20");
+    Type_Count(1, "3");
+    Type_Count(0, "4");
+    auto& list = pages.controls().Cmb_gm010(1);
+    ASSERT_TRUE(list.Enabled());
+    ASSERT_GE(list.ListCount(), 2);
+    ASSERT_TRUE(sim.Choose(list, 1));
+    const std::string chosen = list.Text();
+    Commit();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 4);
+    EXPECT_EQ(session.data.geometry.study_position[1], 1);
+    EXPECT_EQ(session.data.geometry.study_position_text[1], chosen);
+    EXPECT_EQ(list.ListIndex(), 1);
+}
+
 TEST_F(Page1Binding, AMovedLineRaisesTheFlagsTheFarEdgeIsOnlyCopied) {
     Open_Copy("rc_pier.vek");
     const int n = session.data.geometry.Pile_Line_Cnt[0];
