@@ -385,84 +385,138 @@ inline void Enter_Soil(Entry e, const Soil_Layers& s, int stand_in) {
     ASSERT_TRUE(sim.Click(c.Bt_gm5(2)));
 }
 
-// Page 6 shown, 法線直角方向 studied: the loads of rc_pier.vek's cases 0 to
-// 5, using the copy to all cases where the cases repeat loads.
-inline void Enter_Rc_Loads_Across(Entry e) {
-    auto& sim = e.sim;
-    auto& main = e.main;
-    auto& c = e.pages.controls();
-    auto choose = [&](const std::string& name) { ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), name)); };
+// Page 6's load grid and boxes as the engineer works them.
+struct Load_Page {
+    Entry e;
+    PageControls& c = e.pages.controls();
+
+    void Choose(const std::string& name) { ASSERT_TRUE(e.sim.Choose(c.Cmb_gm60(), name)); }
     // Types into a cell: the first key opens the editor, Enter closes it.
-    auto Enter_Cell = [&](int row, int col, const std::string& text) {
+    void Enter_Cell(int row, int col, const std::string& text) {
         forms::FlexGrid& g = c.GridofGPow();
-        ASSERT_TRUE(sim.ClickCell(g, row, col));
+        ASSERT_TRUE(e.sim.ClickCell(g, row, col));
         if (text.empty()) {
-            ASSERT_TRUE(sim.Key(g, forms::vbKeyBack));
+            ASSERT_TRUE(e.sim.Key(g, forms::vbKeyBack));
         } else {
-            ASSERT_TRUE(sim.Type(g, text));
+            ASSERT_TRUE(e.sim.Type(g, text));
         }
-        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
-    };
+        ASSERT_TRUE(e.sim.Key(forms::vbKeyReturn));
+    }
     // Opens the list editor on a cell and commits `entry` with Enter.
-    auto Choose_Cell = [&](int row, int col, const std::string& entry) {
+    void Choose_Cell(int row, int col, const std::string& entry) {
         forms::FlexGrid& g = c.GridofGPow();
-        ASSERT_TRUE(sim.DblClickCell(g, row, col));
+        ASSERT_TRUE(e.sim.DblClickCell(g, row, col));
         auto& list = c.Cmb_gm600();
         ASSERT_TRUE(list.Visible());
         list.SetText(entry);
-        ASSERT_TRUE(sim.Key(list, forms::vbKeyReturn));
-    };
-    auto type = [&](int index, const std::string& text) {
-        ASSERT_TRUE(sim.Click(main.Txt_gm5(index)));
-        ASSERT_TRUE(sim.Type(main.Txt_gm5(index), text));
-        ASSERT_TRUE(sim.ClickCell(c.GridofGPow(), 8, 1));
-    };
-    auto drop_rows = [&] {
+        ASSERT_TRUE(e.sim.Key(list, forms::vbKeyReturn));
+    }
+    // A box typed, then left for the grid.
+    void Type(int index, const std::string& text) {
+        ASSERT_TRUE(e.sim.Click(e.main.Txt_gm5(index)));
+        ASSERT_TRUE(e.sim.Type(e.main.Txt_gm5(index), text));
+        ASSERT_TRUE(e.sim.ClickCell(c.GridofGPow(), 8, 1));
+    }
+    // The two rows the copy to all cases put into a case, taken out again.
+    void Drop_Rows() {
         for (int i = 0; i < 2; ++i) {
             Enter_Cell(1, 2, "0");
             Enter_Cell(1, 1, "");
         }
-    };
-    ASSERT_EQ(c.Cmb_gm60().Items().size(), 6u);
-
-    choose("クレーン設置時");
-    for (int r : {1, 2}) {
-        Enter_Cell(r, 1, r == 1 ? "3" : "19");
-        Enter_Cell(r, 2, "600");
-        Choose_Cell(r, 3, "クレーン");
-        Choose_Cell(r, 4, "作業時");
-        Enter_Cell(r, 5, "60");
-        Enter_Cell(r, 6, "0");
     }
-    type(2, "10");
-    sim.AnswerNextMessageBox(forms::vbYes, "よろしいですか？");
-    ASSERT_TRUE(sim.Click(c.Bt_gm6()));
-
-    choose("クレーン設置時＋地震時");
-    for (int r : {1, 2}) {
-        Enter_Cell(r, 2, "550");
-        Choose_Cell(r, 4, "休止時");
+    // The persistent case's surcharge, and the wave height, offered while
+    // the uplift is considered.
+    void Persistent(const std::string& surcharge, const std::string& wave) {
+        Choose("常時");
+        Type(2, surcharge);
+        ASSERT_TRUE(e.sim.Click(c.Op_gm6(5)));
+        Type(5, wave);
+        ASSERT_TRUE(e.sim.Click(c.Op_gm6(4)));
     }
-    type(2, "5");
-    choose("常時");
-    drop_rows();
-    type(2, "20");
-    ASSERT_TRUE(sim.Click(c.Op_gm6(5)));
-    type(5, "1");
-    ASSERT_TRUE(sim.Click(c.Op_gm6(4)));
-    choose("地震時");
-    drop_rows();
-    choose("牽引時");
-    drop_rows();
-    type(2, "20");
-    type(1, "120");
-    choose("接岸時");
-    drop_rows();
-    type(2, "20");
-    type(0, "250");
-    ASSERT_TRUE(sim.Click(c.Op_gm6(9)));
-    type(8, "1500");
-    type(9, "7.5");
+    // Two crane rows at x1 and x2 (600 kN, 60 kN working) with a surcharge
+    // of 10, copied to every case; the crane case under earthquake resting
+    // (550 kN) with a surcharge of 5.
+    void Cranes(const char* x1, const char* x2) {
+        Choose("クレーン設置時");
+        for (int r : {1, 2}) {
+            Enter_Cell(r, 1, r == 1 ? x1 : x2);
+            Enter_Cell(r, 2, "600");
+            Choose_Cell(r, 3, "クレーン");
+            Choose_Cell(r, 4, "作業時");
+            Enter_Cell(r, 5, "60");
+            Enter_Cell(r, 6, "0");
+        }
+        Type(2, "10");
+        e.sim.AnswerNextMessageBox(forms::vbYes, "よろしいですか？");
+        ASSERT_TRUE(e.sim.Click(c.Bt_gm6()));
+        Choose("クレーン設置時＋地震時");
+        for (int r : {1, 2}) {
+            Enter_Cell(r, 2, "550");
+            Choose_Cell(r, 4, "休止時");
+        }
+        Type(2, "5");
+    }
+};
+
+// Page 6 shown, 法線直角方向 studied: the loads of rc_pier.vek's cases 0 to
+// 5, using the copy to all cases where the cases repeat loads.
+inline void Enter_Rc_Loads_Across(Entry e) {
+    Load_Page p{e};
+    ASSERT_EQ(p.c.Cmb_gm60().Items().size(), 6u);
+    p.Cranes("3", "19");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.Choose("常時");
+    p.Drop_Rows();
+    p.Persistent("20", "1");
+    p.Choose("地震時");
+    p.Drop_Rows();
+    p.Choose("牽引時");
+    p.Drop_Rows();
+    p.Type(2, "20");
+    p.Type(1, "120");
+    p.Choose("接岸時");
+    p.Drop_Rows();
+    p.Type(2, "20");
+    p.Type(0, "250");
+    ASSERT_TRUE(e.sim.Click(p.c.Op_gm6(9)));
+    p.Type(8, "1500");
+    p.Type(9, "7.5");
+}
+
+// The same along the face line (cases 6 to 9): the cranes at 10 and 20 m.
+inline void Enter_Rc_Loads_Along(Entry e) {
+    Load_Page p{e};
+    ASSERT_EQ(p.c.Cmb_gm60().Items().size(), 4u);
+    p.Cranes("10", "20");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.Choose("常時");
+    p.Drop_Rows();
+    p.Type(2, "20");
+    p.Choose("地震時");
+    p.Drop_Rows();
+}
+
+// pc_pier.vek's loads, no crane: surcharges of 15 (7.5 under earthquake),
+// across the face line also the wave height, traction 80 kN and berthing
+// 150 kN.
+inline void Enter_Pc_Loads(Entry e, bool across) {
+    Load_Page p{e};
+    ASSERT_EQ(p.c.Cmb_gm60().Items().size(), across ? 4u : 2u);
+    if (across) {
+        p.Persistent("15", "1");
+    } else {
+        p.Choose("常時");
+        p.Type(2, "15");
+    }
+    p.Choose("地震時");
+    p.Type(2, "7.5");
+    if (!across) return;
+    p.Choose("牽引時");
+    p.Type(2, "15");
+    p.Type(1, "80");
+    p.Choose("接岸時");
+    p.Type(2, "15");
+    p.Type(0, "150");
 }
 
 }  // namespace harlune::pages::testing

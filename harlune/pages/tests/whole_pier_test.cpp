@@ -56,10 +56,11 @@ void Enter_Page8_Values(const Project_Data& file, Project_Data& d) {
         }
 }
 
-// Values no page edits: the pier shape (raked piles in rc_pier.vek), the
-// sea level, whose box page 1 does not offer, and per soil layer the unit
-// weight, the friction angles and the skin-friction study flag; and Kh
-// method 6, which the soil grid does not offer (typed as 4 there).
+// Values no page edits, which the project file carries unchanged: the pier
+// shape (raked piles in rc_pier.vek), the sea level, whose box page 1 does
+// not offer, per soil layer the unit weight and the two friction angles,
+// and per pile the skin-friction study flag (a new pile record starts at
+// 0); and Kh method 6, which the soil grid does not offer (typed as 4).
 void Set_Values_No_Page_Edits(const Project_Data& file, Project_Data& d) {
     d.basic.pier_shape = file.basic.pier_shape;
     d.geometry.sea_level = file.geometry.sea_level;
@@ -71,25 +72,9 @@ void Set_Values_No_Page_Edits(const Project_Data& file, Project_Data& d) {
             to.friction_angle = from.friction_angle;
             to.wall_friction_angle = from.wall_friction_angle;
             to.skin_friction_study = from.skin_friction_study;
-            to.kh_method = from.kh_method;
+            for (std::size_t k = 1; k < from.kh_method.size(); ++k)
+                if (from.kh_method[k] == 6) to.kh_method[k] = 6;
         }
-}
-
-// The loads that no script enters yet: rc_pier.vek's 法線平行方向 cases 6
-// to 9 and every load of pc_pier.vek.
-void Set_Loads_Not_Yet_Scripted(const Project_Data& file, Project_Data& d) {
-    if (file.basic.pier_type == 1) {
-        for (int k = 6; k <= 9; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            d.external.row_count[i] = file.external.row_count[i];
-            d.external.cases[i] = file.external.cases[i];
-            d.external.surcharge[i] = file.external.surcharge[i];
-            d.external.moment_switch[i] = file.external.moment_switch[i];
-            d.external.action_height[i] = file.external.action_height[i];
-        }
-    } else {
-        d.external = file.external;
-    }
 }
 
 class WholePier : public PagesTest {
@@ -126,19 +111,14 @@ protected:
         // Page 4: the examples drive their piles as the template does.
         main.Toolbar2_ButtonClick(4);
         ASSERT_EQ(main.Cur_Page, 4);
-        main.Toolbar2_ButtonClick(6);
-        ASSERT_EQ(main.Cur_Page, 6);
-        if (file.basic.pier_type == 1) {
-            Enter_Rc_Loads_Across(On_Screen());
-            ASSERT_FALSE(HasFatalFailure());
-        }
+        Enter_Page6(file);
+        ASSERT_FALSE(HasFatalFailure());
         main.Toolbar2_ButtonClick(7);
         ASSERT_EQ(main.Cur_Page, 7);
         main.Toolbar2_ButtonClick(8);
         ASSERT_EQ(main.Cur_Page, 8);
         Enter_Page8_Values(file, session.data);
         Set_Values_No_Page_Edits(file, session.data);
-        Set_Loads_Not_Yet_Scripted(file, session.data);
     }
     // Page 3. An RC pier's slab weight is entered once per study direction,
     // switched on page 1 (option 11 along the face line, 12 across it).
@@ -149,16 +129,35 @@ protected:
             return Enter_Pc_Page3(On_Screen());
         }
         for (int option : {12, 11}) {
-            main.Toolbar2_ButtonClick(1);
-            ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
-            ASSERT_TRUE(sim.Click(main.Op_gm0(option)));
-            main.Toolbar2_ButtonClick(3);
-            ASSERT_EQ(main.Cur_Page, 3);
+            Study(option, 3);
+            ASSERT_FALSE(HasFatalFailure());
             Enter_Rc_Page3(On_Screen(), file, option == 12 ? 2 : 1);
             ASSERT_FALSE(HasFatalFailure());
         }
+        Study(file.basic.calc_direction == 0 ? 12 : 11, 1);
+    }
+    // Study direction `option` chosen on page 1 (11 along the face line, 12
+    // across it), then page `page` shown.
+    void Study(int option, int page) {
         main.Toolbar2_ButtonClick(1);
-        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.calc_direction == 0 ? 12 : 11)));
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+        ASSERT_TRUE(sim.Click(main.Op_gm0(option)));
+        main.Toolbar2_ButtonClick(page);
+        ASSERT_EQ(main.Cur_Page, page);
+    }
+    // Page 6, once per study direction: the cases of each are offered only
+    // while page 1 studies that direction.
+    void Enter_Page6(const Project_Data& file) {
+        const bool rc = file.basic.pier_type == 1;
+        for (int option : {12, 11}) {
+            Study(option, 6);
+            ASSERT_FALSE(HasFatalFailure());
+            if (rc && option == 12) Enter_Rc_Loads_Across(On_Screen());
+            if (rc && option == 11) Enter_Rc_Loads_Along(On_Screen());
+            if (!rc) Enter_Pc_Loads(On_Screen(), option == 12);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        Study(file.basic.calc_direction == 0 ? 12 : 11, 1);
     }
     void Save_And_Compare(const std::string& name, const Project_Data& file) {
         const fs::path saved = folder / "DATA" / name;
