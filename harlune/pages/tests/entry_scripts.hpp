@@ -33,18 +33,15 @@ inline void Type_In(forms::testing::Simulator& sim, forms::TextBox& box, const s
     ASSERT_TRUE(sim.Type(box, text));
 }
 
-// A box focused, its text replaced, left with Tab.
+// The same, left with Tab.
 inline void Type_Over(forms::testing::Simulator& sim, forms::TextBox& box, const std::string& text) {
-    ASSERT_TRUE(sim.Focus(box)) << box.Label();
-    ASSERT_TRUE(sim.Select(box, 0, box.Length()));
-    ASSERT_TRUE(sim.Type(box, text));
+    Type_In(sim, box, text);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(sim.Tab());
 }
 
-// Page 1 shown: the title, pier type, design method, study conditions, deck
-// boxes, each direction's study position, the calculation direction, the
-// joints, the slab's treatment and the concrete. The pile lines are the
-// caller's.
+// Page 1 shown: the title, pier type, design method, study conditions and
+// deck boxes.
 inline void Enter_Page1_Conditions(Entry e, const Project_Data& file) {
     auto& sim = e.sim;
     auto& main = e.main;
@@ -173,10 +170,8 @@ inline void Edit_Pile(Entry e, int col, const std::function<void(frmKuiSun&)>& s
 
 // A box of the pile editor typed over and left for OK.
 inline void Type_Pile_Box(forms::testing::Simulator& sim, frmKuiSun& k, int box, const std::string& text) {
-    auto& t = k.Txt_gm2(box);
-    ASSERT_TRUE(sim.Focus(t));
-    ASSERT_TRUE(sim.Select(t, 0, t.Length()));
-    ASSERT_TRUE(sim.Type(t, text));
+    Type_In(sim, k.Txt_gm2(box), text);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(sim.Focus(k.CB_Exit()));
 }
 
