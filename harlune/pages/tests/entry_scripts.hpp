@@ -124,8 +124,9 @@ inline void Enter_Pile_Lines(Entry e, const Project_Data& file) {
 
 // Page 2 shown: the options where the page offers them (the template's
 // codes are the examples'), the protection values and, stepping with ">",
-// the corrosion ranges of every pile position.
-inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file) {
+// the corrosion ranges of every pile position; with `copy`, where every
+// position has the ranges of the first, those typed once and copied to all.
+inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file, bool copy = false) {
     auto& sim = e.sim;
     auto& main = e.main;
     auto option = [&](int k) -> forms::OptionButton& { return dynamic_cast<forms::OptionButton&>(*main.Find("Op_gm3", k)); };
@@ -154,6 +155,13 @@ inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file) {
             ASSERT_TRUE(sim.EditCell(grid, r, 3, common::FormatPlain(c.Fsk_Rate[k]))) << j << "," << r;
             ASSERT_TRUE(sim.EditCell(grid, r, 4, c.Fsk_Protect[k] ? "電気防食" : "防食なし")) << j << "," << r;
         }
+        bool repeated = copy;
+        for (int k = 2; k <= lines; ++k) repeated = repeated && file.pile(0, k).corrosion == c;
+        if (repeated) {
+            sim.AnswerNextMessageBox(forms::vbYes, "全部の杭の腐食データを現在表示している腐食データでコピーします。");
+            ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(*main.Find("Bt_gm1"))));
+            return;
+        }
         if (j < lines) {
             ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(*main.Find("Bt_gm11", 2))));
         }
@@ -173,6 +181,12 @@ inline void Type_Pile_Box(forms::testing::Simulator& sim, frmKuiSun& k, int box,
     Type_In(sim, k.Txt_gm2(box), text);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(sim.Focus(k.CB_Exit()));
+}
+
+// The pile line shown copied to every pile line.
+inline void Copy_Pile_Line(Entry e) {
+    e.sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。");
+    ASSERT_TRUE(e.sim.Click(dynamic_cast<forms::CommandButton&>(*e.main.Find("Bt_gm3", 0))));
 }
 
 // One pile's dimensions of catalogue steel pipe, as the editor takes them.
@@ -204,11 +218,12 @@ inline void Fill_Pipe_Pile(forms::testing::Simulator& sim, frmKuiSun& k, const P
 // line vertical piles at positions 1, 4 and 5 (SKK400, 37.100 m, t 19/12
 // mm) and a raked pair at 2 and 3 (SKK490, 37.672 m = 37.1 m / cos 10
 // degrees, t 16/12 mm, -10 and +10 degrees), all of catalogue diameter 1000
-// mm, section change at 18 m, joint reduction 100 %.
-inline void Enter_Rc_Pile_Dimensions(Entry e, int rows) {
+// mm, section change at 18 m, joint reduction 100 %. With `copy` line 1
+// is entered and copied to every pile line.
+inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
     auto& sim = e.sim;
     ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= (copy ? 1 : rows); ++i) {
         SCOPED_TRACE("pile line " + std::to_string(i));
         ASSERT_TRUE(sim.Choose(e.pages.controls().Cmb_gm30(0), i - 1));
         ASSERT_EQ(e.pages.state().Sel_Line[1], i);
@@ -238,24 +253,24 @@ inline void Enter_Rc_Pile_Dimensions(Entry e, int rows) {
             ASSERT_TRUE(sim.Click(k.CB_Exit()));
         });
     }
+    if (copy) Copy_Pile_Line(e);
 }
 
 // The pile dimensions of pc_pier.vek: every pile vertical, SKK490, 34.300
 // m, catalogue diameter 1200 mm, t 19/16 mm, section change at 16 m; one
-// pile typed per pile line and copied to every position.
-inline void Enter_Pc_Pile_Dimensions(Entry e, int rows) {
+// pile typed, copied to every position of its line, the line copied to
+// every pile line.
+inline void Enter_Pc_Pile_Dimensions(Entry e) {
     auto& sim = e.sim;
     ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
-    for (int i = 1; i <= rows; ++i) {
-        SCOPED_TRACE("pile line " + std::to_string(i));
-        ASSERT_TRUE(sim.Choose(e.pages.controls().Cmb_gm30(0), i - 1));
-        Edit_Pile(e, 1, [&](frmKuiSun& k) {
-            Fill_Pipe_Pile(sim, k, {"SKK490", "34.3", "0", "1200.0", {"19.0", "16.0"}, "16"});
-            sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
-            ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
-            ASSERT_TRUE(sim.Click(k.CB_Exit()));
-        });
-    }
+    Edit_Pile(e, 1, [&](frmKuiSun& k) {
+        Fill_Pipe_Pile(sim, k, {"SKK490", "34.3", "0", "1200.0", {"19.0", "16.0"}, "16"});
+        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+        ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
+        ASSERT_TRUE(sim.Click(k.CB_Exit()));
+    });
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Copy_Pile_Line(e);
 }
 
 // Page 3 of pc_pier.vek, shown: the connecting slab, the beams, the girder

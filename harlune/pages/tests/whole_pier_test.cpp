@@ -95,12 +95,12 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         main.Toolbar2_ButtonClick(2);
         ASSERT_EQ(main.Cur_Page, 2);
-        Enter_Page2_Corrosion(On_Screen(), file);
+        Enter_Page2_Corrosion(On_Screen(), file, true);
         ASSERT_FALSE(HasFatalFailure());
         if (file.basic.pier_type == 1)
-            Enter_Rc_Pile_Dimensions(On_Screen(), file.geometry.Pile_Line_Cnt[0]);
+            Enter_Rc_Pile_Dimensions(On_Screen(), file.geometry.Pile_Line_Cnt[0], true);
         else
-            Enter_Pc_Pile_Dimensions(On_Screen(), file.geometry.Pile_Line_Cnt[0]);
+            Enter_Pc_Pile_Dimensions(On_Screen());
         ASSERT_FALSE(HasFatalFailure());
         Enter_Page3(file);
         ASSERT_FALSE(HasFatalFailure());
