@@ -20,6 +20,11 @@ protected:
     }
     forms::Label& Label(int index) { return dynamic_cast<forms::Label&>(Control("Lbl_gm1", index)); }
     bool Sub_Enabled(int tab) { return main.Tab_gm(7).TabEnabled(tab); }
+    // The pile lists the pile-count handling fills, the support grids' too.
+    void Fill_Lists() {
+        PilePage::Fill_Lists();
+        Make_KuiSeko_PileList(pages);
+    }
 
     // The data changed while page 2 is in front, then page 8 shown again:
     // its load shows the change, its commit on leaving stored the page first.
