@@ -130,8 +130,6 @@ double& Load_Factor(R& r) {
     return r.data.factors.load_factors[I / 2][I % 2];
 }
 
-#define LOAD_FACTOR(i) Number("gamma_f" #i, {"Txt_gm03", 16 + (i)}, Load_Factor<(i)>, "0.00")
-
 constexpr Binding kBindings[] = {
     // 計算条件
     Option("tip", "Op_gm3", {kTip, 16, 2, 2}, [](R& r) -> auto& { return Pc(r).tip_condition; }),
@@ -156,8 +154,10 @@ constexpr Binding kBindings[] = {
     Number("importance", {"Txt_gm03", 37}, [](R& r) -> auto& { return r.data.seismic.coefficients[3]; }, "#0.000"),
     Option("range", "Op_gm3", Pair(kRange, 1), [](R& r) -> auto& { return Pc(r).per_section_range; }),
     // 支持力
-    Option("push_weight", "Op_gm4", Strict_Pair(kPushWeight), [](R& r) -> auto& { return r.data.driving.pile_weight[0]; }),
-    Option("pull_weight", "Op_gm4", Strict_Pair(kPullWeight), [](R& r) -> auto& { return r.data.driving.pile_weight[1]; }),
+    Option("push_weight", "Op_gm4", Strict_Pair(kPushWeight),
+           [](R& r) -> auto& { return r.data.driving.pile_weight[0]; }),
+    Option("pull_weight", "Op_gm4", Strict_Pair(kPullWeight),
+           [](R& r) -> auto& { return r.data.driving.pile_weight[1]; }),
     Snapshot("support", {"GridofKuiSeko", 0}, {"Set_GridofKuiSeko_Data", Fill_Support},
              {"Get_GridofKuiSeko_Data", Store_Support}, Pile_Walk{Pile_Scope::Piles, kSupportValues}),
     // 杭頭部の検討１
@@ -165,9 +165,25 @@ constexpr Binding kBindings[] = {
     Number("gamma_i1", {"Txt_gm03", 9}, [](R& r) -> auto& { return Df(r).structure_factors[1]; }, "0.00"),
     Number("gamma_i2", {"Txt_gm03", 10}, [](R& r) -> auto& { return Df(r).structure_factors[2]; }, "0.00"),
     Number("gamma_i3", {"Txt_gm03", 11}, [](R& r) -> auto& { return Df(r).structure_factors[3]; }, "0.00"),
-    LOAD_FACTOR(0), LOAD_FACTOR(1), LOAD_FACTOR(2), LOAD_FACTOR(3), LOAD_FACTOR(4), LOAD_FACTOR(5),
-    LOAD_FACTOR(6), LOAD_FACTOR(7), LOAD_FACTOR(8), LOAD_FACTOR(9), LOAD_FACTOR(10), LOAD_FACTOR(11),
-    LOAD_FACTOR(12), LOAD_FACTOR(13), LOAD_FACTOR(14), LOAD_FACTOR(15), LOAD_FACTOR(16), LOAD_FACTOR(17),
+    // Load-factor pairs 0 to 8, first value left, second right.
+    Number("gamma_f16", {"Txt_gm03", 16}, Load_Factor<0>, "0.00"),
+    Number("gamma_f17", {"Txt_gm03", 17}, Load_Factor<1>, "0.00"),
+    Number("gamma_f18", {"Txt_gm03", 18}, Load_Factor<2>, "0.00"),
+    Number("gamma_f19", {"Txt_gm03", 19}, Load_Factor<3>, "0.00"),
+    Number("gamma_f20", {"Txt_gm03", 20}, Load_Factor<4>, "0.00"),
+    Number("gamma_f21", {"Txt_gm03", 21}, Load_Factor<5>, "0.00"),
+    Number("gamma_f22", {"Txt_gm03", 22}, Load_Factor<6>, "0.00"),
+    Number("gamma_f23", {"Txt_gm03", 23}, Load_Factor<7>, "0.00"),
+    Number("gamma_f24", {"Txt_gm03", 24}, Load_Factor<8>, "0.00"),
+    Number("gamma_f25", {"Txt_gm03", 25}, Load_Factor<9>, "0.00"),
+    Number("gamma_f26", {"Txt_gm03", 26}, Load_Factor<10>, "0.00"),
+    Number("gamma_f27", {"Txt_gm03", 27}, Load_Factor<11>, "0.00"),
+    Number("gamma_f28", {"Txt_gm03", 28}, Load_Factor<12>, "0.00"),
+    Number("gamma_f29", {"Txt_gm03", 29}, Load_Factor<13>, "0.00"),
+    Number("gamma_f30", {"Txt_gm03", 30}, Load_Factor<14>, "0.00"),
+    Number("gamma_f31", {"Txt_gm03", 31}, Load_Factor<15>, "0.00"),
+    Number("gamma_f32", {"Txt_gm03", 32}, Load_Factor<16>, "0.00"),
+    Number("gamma_f33", {"Txt_gm03", 33}, Load_Factor<17>, "0.00"),
     Number("gamma_m", {"Txt_gm03", 3}, [](R& r) -> auto& { return Df(r).material_factor; }, "0.00"),
     Number("gamma_b0", {"Txt_gm03", 12}, [](R& r) -> auto& { return Df(r).member_factors[0]; }, "0.00"),
     Number("gamma_b1", {"Txt_gm03", 13}, [](R& r) -> auto& { return Df(r).member_factors[1]; }, "0.00"),
@@ -196,20 +212,6 @@ constexpr Binding kBindings[] = {
     Option("rounding", "Op_gm0", Strict_Pair(kRounding), [](R& r) -> auto& { return r.data.basic.rounding_method; }),
 };
 
-#undef LOAD_FACTOR
-
-#define LOAD_FACTORS                                                                                            \
-    Bound("gamma_f0"), Bound("gamma_f1"), Bound("gamma_f2"), Bound("gamma_f3"), Bound("gamma_f4"),             \
-        Bound("gamma_f5"), Bound("gamma_f6"), Bound("gamma_f7"), Bound("gamma_f8"), Bound("gamma_f9"),         \
-        Bound("gamma_f10"), Bound("gamma_f11"), Bound("gamma_f12"), Bound("gamma_f13"), Bound("gamma_f14"),    \
-        Bound("gamma_f15"), Bound("gamma_f16"), Bound("gamma_f17")
-#define STRUCTURE_FACTORS Bound("gamma_i0"), Bound("gamma_i1"), Bound("gamma_i2"), Bound("gamma_i3")
-#define MEMBER_FACTORS Bound("gamma_b0"), Bound("gamma_b1"), Bound("gamma_b2"), Bound("gamma_b3")
-#define HEAD_CHECKS Bound("check0"), Bound("check1"), Bound("check2"), Bound("check3")
-#define REPORT_NAMES                                                                                            \
-    Bound("name0"), Bound("name1"), Bound("name2"), Bound("name3"), Bound("name4"), Bound("name5"), Bound("name6")
-#define SEISMIC_BOXES Bound("design_coef"), Bound("region_coef"), Bound("ground_coef"), Bound("importance")
-
 constexpr Step kLoad[] = {
     Bound("tip"), Bound("self_weight"), Bound("fixed_point"), Bound("incline"),
     Bound("width_used"), Bound("width"), Custom({"Chk_gm10_Click", Chk_gm10_Rule}),
@@ -218,50 +220,66 @@ constexpr Step kLoad[] = {
     Bound("stress"), Bound("buckling"),
     Bound("worst_corrosion"), Custom({"Chk_gm04 rule", Chk_gm04_Rule}),
     Bound("embed"), Bound("embed_x"),
-    Bound("seismic"), SEISMIC_BOXES, Custom({"Bt_Shindo rule", Bt_Shindo_Rule}),
+    Bound("seismic"), Bound("design_coef"), Bound("region_coef"), Bound("ground_coef"), Bound("importance"),
+    Custom({"Bt_Shindo rule", Bt_Shindo_Rule}),
     Bound("range"),
     Custom({"Show_GridofKuiSeko", Show_Support_Grid}),
     Bound("push_weight"), Bound("pull_weight"),
     Bound("support"),
-    STRUCTURE_FACTORS, LOAD_FACTORS, Bound("gamma_m"), MEMBER_FACTORS,
-    HEAD_CHECKS, Bound("one_direction"), Bound("direction"),
+    Bound("gamma_i0"), Bound("gamma_i1"), Bound("gamma_i2"), Bound("gamma_i3"), Bound("gamma_f16"),
+    Bound("gamma_f17"), Bound("gamma_f18"), Bound("gamma_f19"), Bound("gamma_f20"), Bound("gamma_f21"),
+    Bound("gamma_f22"), Bound("gamma_f23"), Bound("gamma_f24"), Bound("gamma_f25"), Bound("gamma_f26"),
+    Bound("gamma_f27"), Bound("gamma_f28"), Bound("gamma_f29"), Bound("gamma_f30"), Bound("gamma_f31"),
+    Bound("gamma_f32"), Bound("gamma_f33"), Bound("gamma_m"), Bound("gamma_b0"), Bound("gamma_b1"), Bound("gamma_b2"),
+    Bound("gamma_b3"),
+    Bound("check0"), Bound("check1"), Bound("check2"), Bound("check3"), Bound("one_direction"), Bound("direction"),
     Bound("head_cut"),
     Bound("heads"),
     Custom({"Chk_gm02_Click", Chk_gm02_Rule}),
-    Bound("rename"), REPORT_NAMES,
+    Bound("rename"), Bound("name0"), Bound("name1"), Bound("name2"), Bound("name3"), Bound("name4"), Bound("name5"),
+    Bound("name6"),
     Bound("rounding"),
 };
 
 constexpr Step kCompare[] = {
     Bound("tip"), Bound("self_weight"), Bound("fixed_point"), Bound("incline"), Bound("frame_model"),
     Bound("width_used"), Bound("width"), Bound("pile_counts"), Bound("stress"), Bound("worst_corrosion"),
-    Bound("buckling"), Bound("range"), Bound("embed"), Bound("embed_x"), Bound("seismic"), SEISMIC_BOXES,
+    Bound("buckling"), Bound("range"), Bound("embed"), Bound("embed_x"), Bound("seismic"), Bound("design_coef"),
+    Bound("region_coef"), Bound("ground_coef"), Bound("importance"),
     Bound("push_weight"), Bound("pull_weight"),
     Bound("support"),
-    STRUCTURE_FACTORS, MEMBER_FACTORS, LOAD_FACTORS, Bound("gamma_m"),
-    HEAD_CHECKS, Bound("one_direction"), Bound("direction"), Bound("head_cut"),
+    Bound("gamma_i0"), Bound("gamma_i1"), Bound("gamma_i2"), Bound("gamma_i3"), Bound("gamma_b0"), Bound("gamma_b1"),
+    Bound("gamma_b2"), Bound("gamma_b3"), Bound("gamma_f16"), Bound("gamma_f17"), Bound("gamma_f18"),
+    Bound("gamma_f19"), Bound("gamma_f20"), Bound("gamma_f21"), Bound("gamma_f22"), Bound("gamma_f23"),
+    Bound("gamma_f24"), Bound("gamma_f25"), Bound("gamma_f26"), Bound("gamma_f27"), Bound("gamma_f28"),
+    Bound("gamma_f29"), Bound("gamma_f30"), Bound("gamma_f31"), Bound("gamma_f32"), Bound("gamma_f33"),
+    Bound("gamma_m"),
+    Bound("check0"), Bound("check1"), Bound("check2"), Bound("check3"), Bound("one_direction"), Bound("direction"),
+    Bound("head_cut"),
     Bound("heads"),
-    Bound("rename"), REPORT_NAMES, Bound("rounding"),
+    Bound("rename"), Bound("name0"), Bound("name1"), Bound("name2"), Bound("name3"), Bound("name4"), Bound("name5"),
+    Bound("name6"), Bound("rounding"),
 };
 
 constexpr Step kStore[] = {
     Bound("tip"), Bound("self_weight"), Bound("fixed_point"), Bound("incline"), Bound("width_used"),
     Bound("width"), Bound("frame_model"), Bound("pile_counts"), Bound("stress"), Bound("buckling"),
-    Bound("worst_corrosion"), Bound("embed"), Bound("embed_x"), Bound("seismic"), SEISMIC_BOXES, Bound("range"),
+    Bound("worst_corrosion"), Bound("embed"), Bound("embed_x"), Bound("seismic"), Bound("design_coef"),
+    Bound("region_coef"), Bound("ground_coef"), Bound("importance"), Bound("range"),
     Bound("push_weight"), Bound("pull_weight"),
     Bound("support"),
-    STRUCTURE_FACTORS, LOAD_FACTORS, Bound("gamma_m"), MEMBER_FACTORS,
-    HEAD_CHECKS, Bound("one_direction"), Bound("direction"), Bound("head_cut"),
+    Bound("gamma_i0"), Bound("gamma_i1"), Bound("gamma_i2"), Bound("gamma_i3"), Bound("gamma_f16"),
+    Bound("gamma_f17"), Bound("gamma_f18"), Bound("gamma_f19"), Bound("gamma_f20"), Bound("gamma_f21"),
+    Bound("gamma_f22"), Bound("gamma_f23"), Bound("gamma_f24"), Bound("gamma_f25"), Bound("gamma_f26"),
+    Bound("gamma_f27"), Bound("gamma_f28"), Bound("gamma_f29"), Bound("gamma_f30"), Bound("gamma_f31"),
+    Bound("gamma_f32"), Bound("gamma_f33"), Bound("gamma_m"), Bound("gamma_b0"), Bound("gamma_b1"), Bound("gamma_b2"),
+    Bound("gamma_b3"),
+    Bound("check0"), Bound("check1"), Bound("check2"), Bound("check3"), Bound("one_direction"), Bound("direction"),
+    Bound("head_cut"),
     Bound("heads"),
-    Bound("rename"), REPORT_NAMES, Bound("rounding"),
+    Bound("rename"), Bound("name0"), Bound("name1"), Bound("name2"), Bound("name3"), Bound("name4"), Bound("name5"),
+    Bound("name6"), Bound("rounding"),
 };
-
-#undef LOAD_FACTORS
-#undef STRUCTURE_FACTORS
-#undef MEMBER_FACTORS
-#undef HEAD_CHECKS
-#undef REPORT_NAMES
-#undef SEISMIC_BOXES
 
 }  // namespace
 
