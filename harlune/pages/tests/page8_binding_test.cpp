@@ -2,23 +2,17 @@
 // the compare against the live data and against the snapshot, the codes no
 // option stands for, the boxes a leave check refused, and both examples
 // visited unchanged.
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "common/text_file.hpp"
 
 #include "harlune/project_file.hpp"
 #include "page8_fixture.hpp"
+#include "sample_projects.hpp"
 #include "support_grids.hpp"
 
 namespace harlune::pages::testing {
 namespace {
-
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every code and check of the page at 0 or at 1.
 void Codes(Project_Data& d, std::int16_t v) {
@@ -298,7 +292,7 @@ TEST_F(Page8Binding, ACoefficientOfTheOtherMethodIsStoredButTheFileCarriesTheCho
     EXPECT_EQ(session.data.seismic.coefficients[0], 0.25);
     EXPECT_EQ(session.data.seismic.coefficients[1], 0.2);
     main.Menu_FileSave_Click();
-    const std::string saved = Bytes(file);
+    const std::string saved = harlune::test::File_Bytes(file);
     auto carries = [&](const char* label) {
         std::string cp932;
         EXPECT_TRUE(common::Utf8ToCp932(label, cp932));
@@ -360,7 +354,8 @@ TEST_F(Page8Binding, AnExampleVisitedUnchangedRaisesNoFlagAndSavesAsItWas) {
         main.Toolbar2_ButtonClick(1);
         EXPECT_EQ(session.Changed_Flg, (std::array<std::int16_t, 2>{0, 0}));
         main.Menu_FileSave_Click();
-        EXPECT_TRUE(Bytes(file) == Bytes(fs::path(VEK_PROGRAM_DIR) / "examples" / name));
+        const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / name;
+        EXPECT_TRUE(harlune::test::File_Bytes(file) == harlune::test::File_Bytes(example));
     }
 }
 

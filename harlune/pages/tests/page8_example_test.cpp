@@ -83,7 +83,10 @@ protected:
     void Enter_Pile_Heads(const Project_Data& file) {
         const int lines = file.geometry.Pile_Line_Cnt[1];
         const int dir = session.data.basic.calc_direction;
-        auto edge = [&](int j) { return dir == 0 ? file.pile(1, j).dims.edge_perpendicular : file.pile(1, j).dims.edge_parallel; };
+        auto edge = [&](int j) {
+            const auto& m = file.pile(1, j).dims;
+            return dir == 0 ? m.edge_perpendicular : m.edge_parallel;
+        };
         Sub(3);
         ASSERT_EQ(pages.state().Sel_Line[2], 1);
         const auto& m = file.pile(1, 1).dims;
@@ -139,11 +142,13 @@ protected:
             for (int j = 1; j <= lines; ++j) {
                 const auto& a = file.pile(1, j).dims;
                 const auto& b = file.pile(i, j).dims;
-                ASSERT_TRUE(a.embedment == b.embedment && a.push_effective_thickness == b.push_effective_thickness &&
-                            a.pull_effective_thickness == b.pull_effective_thickness &&
-                            a.push_reinforcement == b.push_reinforcement && a.pull_reinforcement == b.pull_reinforcement &&
-                            a.edge_parallel == b.edge_parallel && a.edge_perpendicular == b.edge_perpendicular)
-                    << i << "," << j;
+                const bool same = a.embedment == b.embedment &&
+                                  a.push_effective_thickness == b.push_effective_thickness &&
+                                  a.pull_effective_thickness == b.pull_effective_thickness &&
+                                  a.push_reinforcement == b.push_reinforcement &&
+                                  a.pull_reinforcement == b.pull_reinforcement && a.edge_parallel == b.edge_parallel &&
+                                  a.edge_perpendicular == b.edge_perpendicular;
+                ASSERT_TRUE(same) << i << "," << j;
             }
         ASSERT_EQ(file.basic.calc_direction, 0);
         for (int j = 1; j <= lines; ++j) ASSERT_EQ(file.pile(0, j).pile_count, 1) << j;

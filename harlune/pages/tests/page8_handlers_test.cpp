@@ -24,9 +24,9 @@ TEST_F(Page8Handlers, EachRuleEnablesItsControlsExactlyWhileItsChoiceHolds) {
     // 各断面諸元で照査 opens the stress-check range.
     for (int k : {10, 11, 10, 11}) {
         ASSERT_TRUE(sim.Click(Option(k)));
-        for (forms::Control* ctl : {static_cast<forms::Control*>(&main.Frm_gm3(18)), static_cast<forms::Control*>(&Option(23)),
-                                    static_cast<forms::Control*>(&Option(24))})
-            EXPECT_EQ(ctl->Enabled(), k == 11) << k << " " << ctl->Name() << ctl->Index();
+        EXPECT_EQ(main.Frm_gm3(18).Enabled(), k == 11) << k;
+        EXPECT_EQ(Option(23).Enabled(), k == 11) << k;
+        EXPECT_EQ(Option(24).Enabled(), k == 11) << k;
     }
     // The virtual fixed point is not offered; its options still follow the rule,
     // and the correction keeps its choice while it cannot be changed.

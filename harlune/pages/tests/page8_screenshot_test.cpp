@@ -13,11 +13,7 @@ TEST_F(PagesTest, TheFiveSubTabsOfPageEightArePhotographed) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
-    sim.fileDialogs.ExpectPath(example.string());
-    main.Menu_FileOpen_Click();
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
+    Open_Program_Example("rc_pier.vek");
     main.Toolbar2_ButtonClick(8);
     ASSERT_EQ(main.Cur_Page, 8);
     auto& c = pages.controls();
@@ -32,7 +28,7 @@ TEST_F(PagesTest, TheFiveSubTabsOfPageEightArePhotographed) {
         view.Flush();
         QWidget* w = view.WindowOf(main);
         ASSERT_NE(w, nullptr);
-        const fs::path file = artifacts / ("harlune_page8_subtab" + std::to_string(tab) + ".png");
+        const fs::path file = Artifacts() / ("harlune_page8_subtab" + std::to_string(tab) + ".png");
         EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString(file.string()))) << file;
     }
     rt.SetHost(&sim.host);
