@@ -334,6 +334,36 @@ TEST_F(Page8Binding, NoPileLineAcrossLoadsStoresAndComparesWithoutChangingAPile)
     EXPECT_TRUE(session.data.piles == before);
 }
 
+// The virtual fixed point, its inclination correction and load-factor pair 8
+// are not offered and no file carries them: bound all the same, they live
+// for the run, through New and Open.
+TEST_F(Page8Binding, TheMemoryOnlyValuesLiveAcrossProjects) {
+    EXPECT_FALSE(main.Frm_gm3(12).Visible());
+    EXPECT_FALSE(main.Txt_gm03(33).Visible());
+    Option(18).SetValue(true);
+    Option(20).SetValue(true);
+    main.Txt_gm03(33).SetText("1.50");
+    Commit();
+    EXPECT_TRUE(Flagged());
+    auto kept = [&] {
+        const auto& d = session.data;
+        return d.pile_conditions.virtual_fixed_point == 1 && d.pile_conditions.batter_correction == 1 &&
+               d.factors.load_factors[8][1] == 1.5;
+    };
+    EXPECT_TRUE(kept());
+    sim.AnswerNextMessageBox(forms::vbNo);
+    main.Menu_FileNew_Click();
+    EXPECT_TRUE(kept());
+    Open_Example("rc_pier.vek");
+    EXPECT_TRUE(kept());
+    Leave();
+    EXPECT_TRUE(Option(18).Value());
+    EXPECT_TRUE(Option(20).Value());
+    EXPECT_EQ(main.Txt_gm03(33).Text(), "1.50");
+    Commit();
+    EXPECT_FALSE(Flagged());
+}
+
 // --- Both examples -------------------------------------------------------------------------
 
 TEST_F(Page8Binding, AnExampleVisitedUnchangedRaisesNoFlagAndSavesAsItWas) {
