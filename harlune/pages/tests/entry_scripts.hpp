@@ -664,6 +664,17 @@ inline void Enter_Pile_Heads(Entry e, const Project_Data& file) {
     Page1_Options(e, {file.basic.calc_direction == 0 ? 12 : 11, file.basic.design_method == 0 ? 10 : 9});
 }
 
+// Page 8 shown: the seismic coefficients, the pile counts and the pile
+// heads, the values page 8 holds that the examples do not share with the
+// template besides the support values.
+inline void Enter_Page8(Entry e, const Project_Data& file) {
+    Enter_Seismic(e, file);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Enter_Pile_Counts(e, file);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Enter_Pile_Heads(e, file);
+}
+
 // Page 8 shown, the piles driven: N1, N2 and α of pile (1, 1) typed in
 // frmKuiSeko, copied to every pile line, then the row copied to every row.
 // The script takes files whose piles all hold pile (1, 1)'s support values.

@@ -77,13 +77,7 @@ protected:
         ASSERT_EQ(harlune::test::Differences(file, session.data), "seismic, pile (1, 1): dims");
         Leave();
 
-        // The seismic coefficient of the example's method, the pile counts,
-        // the pile heads.
-        Enter_Seismic(On_Screen(), file);
-        ASSERT_FALSE(HasFatalFailure());
-        Enter_Pile_Counts(On_Screen(), file);
-        ASSERT_FALSE(HasFatalFailure());
-        Enter_Pile_Heads(On_Screen(), file);
+        Enter_Page8(On_Screen(), file);
         ASSERT_FALSE(HasFatalFailure());
 
         main.Toolbar2_ButtonClick(1);

@@ -72,16 +72,11 @@ protected:
         main.Toolbar2_ButtonClick(8);
         ASSERT_EQ(main.Cur_Page, 8);
         Set_Values_No_Page_Edits(file, session.data);
-        // Page 8: the seismic coefficients, the pile counts, the support
-        // values and the pile heads; the template holds the examples' other
-        // page-8 values.
-        Enter_Seismic(On_Screen(), file);
-        ASSERT_FALSE(HasFatalFailure());
-        Enter_Pile_Counts(On_Screen(), file);
-        ASSERT_FALSE(HasFatalFailure());
+        // Page 8: the support values, then what the page-8 entry enters;
+        // the template holds the examples' other page-8 values.
         Enter_Driven_Support(On_Screen(), file);
         ASSERT_FALSE(HasFatalFailure());
-        Enter_Pile_Heads(On_Screen(), file);
+        Enter_Page8(On_Screen(), file);
     }
     // Page 3. An RC pier's slab weight is entered once per study direction,
     // switched on page 1 (option 11 along the face line, 12 across it).
