@@ -16,6 +16,8 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "ksel_dialog.hpp"
+#include "kuiseko_editor.hpp"
 #include "soil_page.hpp"
 
 namespace harlune::pages::testing {
@@ -168,11 +170,12 @@ inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file, bool copy =
     }
 }
 
-// Opens the pile editor on pile `col` of the pile line shown and runs the
-// script, which ends it with OK.
-inline void Edit_Pile(Entry e, int col, const std::function<void(frmKuiSun&)>& script) {
+// Opens the pile editor on pile `col` of the pile line shown in the pile
+// grid `grid` (0 page 2's, 1 page 8's pile heads) and runs the script,
+// which ends it with OK.
+inline void Edit_Pile(Entry e, int col, const std::function<void(frmKuiSun&)>& script, int grid = 0) {
     e.sim.OnNextModal([&](forms::Form& f) { script(dynamic_cast<frmKuiSun&>(f)); });
-    ASSERT_TRUE(e.sim.DblClickCell(e.pages.controls().GridofKuiSun(0), 2, col));
+    ASSERT_TRUE(e.sim.DblClickCell(e.pages.controls().GridofKuiSun(grid), 2, col));
     EXPECT_TRUE(e.sim.host.AllRun());
 }
 
@@ -527,6 +530,177 @@ inline void Enter_Pc_Loads(Entry e, bool across) {
     p.Choose("接岸時");
     p.Type(2, "15");
     p.Type(0, "150");
+}
+
+// An option chosen unless it already is; a check box set to `value`.
+inline void Choose_Option(forms::testing::Simulator& sim, forms::OptionButton& o) {
+    if (!o.Value()) {
+        ASSERT_TRUE(sim.Click(o)) << o.Name() << o.Index();
+    }
+}
+
+inline void Set_Check(forms::testing::Simulator& sim, forms::CheckBox& b, int value) {
+    if (b.Value() != value) {
+        ASSERT_TRUE(sim.Click(b)) << b.Name() << b.Index();
+    }
+}
+
+// Page 8 shown: the seismic coefficient of the file's method.
+inline void Enter_Seismic(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    auto& c = e.pages.controls();
+    ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(7), 0));
+    const auto& k = file.seismic.coefficients;
+    if (file.seismic.seismic_method == 0) {
+        Choose_Option(sim, c.Op_gm1(0));
+        Type_Over(sim, e.main.Txt_gm03(2), Shown_Number(k[0], "#0.000"));
+        return;
+    }
+    ASSERT_EQ(file.seismic.seismic_method, 1);
+    Choose_Option(sim, c.Op_gm1(1));
+    Type_Over(sim, e.main.Txt_gm03(5), Shown_Number(k[1], "#0.000"));
+    Type_Over(sim, e.main.Txt_gm03(36), Shown_Number(k[2], "#0.000"));
+    Type_Over(sim, e.main.Txt_gm03(37), Shown_Number(k[3], "#0.000"));
+}
+
+// Page 8 shown: the pile count of each pile line across the face line in
+// frmKSel, which is offered while its check box is ticked.
+inline void Enter_Pile_Counts(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    auto& c = e.pages.controls();
+    Set_Check(sim, c.Chk_gm07(), 1);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& d = dynamic_cast<frmKSel&>(f);
+        for (int j = 1; j <= file.geometry.Pile_Line_Cnt[1]; ++j)
+            ASSERT_TRUE(sim.EditCell(d.GridofKSel(), j, 1, std::to_string(file.pile(0, j).pile_count))) << j;
+        ASSERT_TRUE(sim.Click(d.CB_Exit()));
+    });
+    ASSERT_TRUE(sim.Click(c.Bt_KSel()));
+    EXPECT_TRUE(sim.host.AllRun());
+    Set_Check(sim, c.Chk_gm07(), 0);
+}
+
+// Page 1's options chosen, then page 8 shown again.
+inline void Page1_Options(Entry e, std::initializer_list<int> options) {
+    e.main.Toolbar2_ButtonClick(1);
+    ASSERT_EQ(e.main.Cur_Page, 1);
+    ASSERT_TRUE(e.sim.ClickTab(e.main.Tab_gm(0), 0));
+    for (int k : options) Choose_Option(e.sim, e.main.Op_gm0(k));
+    e.main.Toolbar2_ButtonClick(8);
+    ASSERT_EQ(e.main.Cur_Page, 8);
+}
+
+// Page 8 shown: the pile-head values of pile row 1 in the calculation
+// direction page 1 studies, typed into the first line and copied to every
+// line, the lines whose edge distances differ typed again, then row 1
+// copied to every row.
+inline void Enter_Pile_Heads_Shown(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    const int lines = file.geometry.Pile_Line_Cnt[1];
+    const int dir = e.main.session().data.basic.calc_direction;
+    auto edge = [&](int j) {
+        const auto& m = file.pile(1, j).dims;
+        return dir == 0 ? m.edge_perpendicular : m.edge_parallel;
+    };
+    ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(7), 3));
+    ASSERT_EQ(e.pages.state().Sel_Line[2], 1);
+    const auto& m = file.pile(1, 1).dims;
+    auto type = [&](frmKuiSun& k, int box, double value, const char* pattern) {
+        Type_Pile_Box(sim, k, box, Shown_Number(value, pattern));
+    };
+    Edit_Pile(
+        e, 1,
+        [&](frmKuiSun& k) {
+            type(k, 1, m.embedment, "#0.000");
+            type(k, 7, m.push_effective_thickness, "#0.000");
+            type(k, 8, m.pull_effective_thickness, "#0.000");
+            type(k, 10, m.push_reinforcement, "#0.000000");
+            type(k, 11, m.pull_reinforcement, "#0.000000");
+            type(k, 12, edge(1)[0], "#0.000");
+            type(k, 13, edge(1)[1], "#0.000");
+            sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+            ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
+            ASSERT_TRUE(sim.Click(k.CB_Exit()));
+        },
+        1);
+    for (int j = 2; j <= lines; ++j)
+        if (edge(j) != edge(1))
+            Edit_Pile(
+                e, j,
+                [&](frmKuiSun& k) {
+                    type(k, 12, edge(j)[0], "#0.000");
+                    type(k, 13, edge(j)[1], "#0.000");
+                    ASSERT_TRUE(sim.Click(k.CB_Exit()));
+                },
+                1);
+    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある");
+    ASSERT_TRUE(sim.Click(e.pages.controls().Bt_gm3(1)));
+}
+
+// Page 8 shown: the pile-head values of every pile. The rebar ratios are
+// offered under the limit-state design only, the edge distances parallel
+// to the face line in that calculation direction only, so page 1 is
+// switched for them and back to the file's choices. The script copies
+// row 1 to every row: it takes files whose rows repeat row 1's pile heads.
+inline void Enter_Pile_Heads(Entry e, const Project_Data& file) {
+    for (int i = 2; i <= file.geometry.Pile_Line_Cnt[0]; ++i)
+        for (int j = 1; j <= file.geometry.Pile_Line_Cnt[1]; ++j) {
+            const auto& a = file.pile(1, j).dims;
+            const auto& b = file.pile(i, j).dims;
+            const bool same = a.embedment == b.embedment && a.push_effective_thickness == b.push_effective_thickness &&
+                              a.pull_effective_thickness == b.pull_effective_thickness &&
+                              a.push_reinforcement == b.push_reinforcement &&
+                              a.pull_reinforcement == b.pull_reinforcement && a.edge_parallel == b.edge_parallel &&
+                              a.edge_perpendicular == b.edge_perpendicular;
+            ASSERT_TRUE(same) << i << "," << j;
+        }
+    for (int option : {12, 11}) {
+        Page1_Options(e, {option, 9});
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        Enter_Pile_Heads_Shown(e, file);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    Page1_Options(e, {file.basic.calc_direction == 0 ? 12 : 11, file.basic.design_method == 0 ? 10 : 9});
+}
+
+// Page 8 shown: the seismic coefficients, the pile counts and the pile
+// heads, the values page 8 holds that the examples do not share with the
+// template besides the support values.
+inline void Enter_Page8(Entry e, const Project_Data& file) {
+    Enter_Seismic(e, file);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Enter_Pile_Counts(e, file);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Enter_Pile_Heads(e, file);
+}
+
+// Page 8 shown, the piles driven: N1, N2 and α of pile (1, 1) typed in
+// frmKuiSeko, copied to every pile line, then the row copied to every row.
+// The script takes files whose piles all hold pile (1, 1)'s support values.
+inline void Enter_Driven_Support(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    auto& c = e.pages.controls();
+    const Support_Values& s = file.pile(1, 1).support;
+    for (int i = 1; i <= file.geometry.Pile_Line_Cnt[0]; ++i)
+        for (int j = 1; j <= file.geometry.Pile_Line_Cnt[1]; ++j) ASSERT_TRUE(file.pile(i, j).support == s) << i << "," << j;
+    ASSERT_EQ(file.driving.driving_method, 0);
+    ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(7), 1));
+    ASSERT_TRUE(c.GridofKuiSeko(0).Visible());
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& k = dynamic_cast<frmKuiSeko&>(f);
+        for (int box = 0; box < 3; ++box) {
+            Type_In(sim, k.Txt_gm3(box), common::FormatPlain(s.driven[static_cast<std::size_t>(box)]));
+            ASSERT_TRUE(sim.Focus(k.CB_Exit()));
+        }
+        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の打設条件データにコピーします。");
+        ASSERT_TRUE(sim.Click(k.Bt_gm4(1)));
+        ASSERT_TRUE(sim.Click(k.CB_Exit()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSeko(0), 1, 1));
+    EXPECT_TRUE(sim.host.AllRun());
+    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の打設条件データでコピーします。");
+    ASSERT_TRUE(sim.Click(c.Bt_gm4(0)));
 }
 
 }  // namespace harlune::pages::testing

@@ -10,52 +10,6 @@
 namespace harlune::pages::testing {
 namespace {
 
-// Page 8's values, entered through the data model until page 8's entry
-// script replaces them: its pile-head grid, support grids, options, boxes
-// and the pile-selection dialog.
-void Enter_Page8_Values(const Project_Data& file, Project_Data& d) {
-    d.basic.rounding_method = file.basic.rounding_method;
-    d.pile_conditions.tip_condition = file.pile_conditions.tip_condition;
-    d.pile_conditions.self_weight_considered = file.pile_conditions.self_weight_considered;
-    d.pile_conditions.buckling_method = file.pile_conditions.buckling_method;
-    d.pile_conditions.stress_check_method = file.pile_conditions.stress_check_method;
-    d.pile_conditions.per_section_range = file.pile_conditions.per_section_range;
-    d.pile_conditions.worst_corrosion_check = file.pile_conditions.worst_corrosion_check;
-    d.pile_conditions.embedment_check = file.pile_conditions.embedment_check;
-    d.pile_conditions.embedment_X = file.pile_conditions.embedment_X;
-    d.pile_conditions.head_cut = file.pile_conditions.head_cut;
-    d.superstructure.frame_model = file.superstructure.frame_model;
-    d.superstructure.position_pile_change = file.superstructure.position_pile_change;
-    d.geometry.loading_width_input = file.geometry.loading_width_input;
-    d.geometry.loading_width = file.geometry.loading_width;
-    d.seismic.seismic_method = file.seismic.seismic_method;
-    d.seismic.coefficients = file.seismic.coefficients;
-    d.driving.pile_weight = file.driving.pile_weight;
-    d.factors.head_checks = file.factors.head_checks;
-    d.factors.member_factors = file.factors.member_factors;
-    d.factors.one_direction_study = file.factors.one_direction_study;
-    d.factors.studied_direction = file.factors.studied_direction;
-    d.factors.load_factors = file.factors.load_factors;
-    d.factors.structure_factors = file.factors.structure_factors;
-    d.factors.material_factor = file.factors.material_factor;
-    d.report_names = file.report_names;
-    for (int i = 0; i <= file.geometry.Pile_Line_Cnt[0]; ++i)
-        for (int j = 0; j <= file.geometry.Pile_Line_Cnt[1]; ++j) {
-            const Pile_Record& from = file.pile(i, j);
-            Pile_Record& to = d.pile(i, j);
-            // The pile-selection dialog's counts.
-            to.pile_count = from.pile_count;
-            to.support = from.support;
-            to.dims.embedment = from.dims.embedment;
-            to.dims.push_effective_thickness = from.dims.push_effective_thickness;
-            to.dims.pull_effective_thickness = from.dims.pull_effective_thickness;
-            to.dims.push_reinforcement = from.dims.push_reinforcement;
-            to.dims.pull_reinforcement = from.dims.pull_reinforcement;
-            to.dims.edge_parallel = from.dims.edge_parallel;
-            to.dims.edge_perpendicular = from.dims.edge_perpendicular;
-        }
-}
-
 // Values no page edits, which the project file carries unchanged: the pier
 // shape (raked piles in rc_pier.vek), the sea level, whose box page 1 does
 // not offer, per soil layer the unit weight and the two friction angles,
@@ -117,8 +71,12 @@ protected:
         ASSERT_EQ(main.Cur_Page, 7);
         main.Toolbar2_ButtonClick(8);
         ASSERT_EQ(main.Cur_Page, 8);
-        Enter_Page8_Values(file, session.data);
         Set_Values_No_Page_Edits(file, session.data);
+        // Page 8: the support values, then what the page-8 entry enters;
+        // the template holds the examples' other page-8 values.
+        Enter_Driven_Support(On_Screen(), file);
+        ASSERT_FALSE(HasFatalFailure());
+        Enter_Page8(On_Screen(), file);
     }
     // Page 3. An RC pier's slab weight is entered once per study direction,
     // switched on page 1 (option 11 along the face line, 12 across it).
