@@ -13,6 +13,7 @@
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
+#include "shindo_button.hpp"
 #include "soil_page.hpp"
 #include "support_grids.hpp"
 
@@ -62,6 +63,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Force_Page(*this);
     Wire_Partial_Factors(*this);
     Wire_KSel(*this);
+    Wire_Shindo(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {
