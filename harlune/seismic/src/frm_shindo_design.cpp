@@ -88,9 +88,13 @@ void frmShindo::Design_Controls() {
     Cmb_gm.Create(cases, 60, 210, 2865, 300, 2);
     Bt_gm.Create(0, cases, 60, 510, 1425, 300).SetCaption("<");
     Bt_gm.Create(1, cases, 1470, 510, 1425, 300).SetCaption(">");
+    // Labels as wide as their texts, with room for a screen font wider than
+    // the nominal one; transparent and below the boxes, which they may touch.
     auto label = [&](int index, double left, double top, const char* caption) {
-        const double width = std::ceil(runtime().metrics().WidthTwips(caption, "ＭＳ Ｐゴシック", 9, false)) + 30;
-        Lbl_gm.Create(index, cases, left, top, width, Label_H).SetCaption(caption);
+        const double width = std::ceil(1.25 * runtime().metrics().WidthTwips(caption, "ＭＳ Ｐゴシック", 9, false));
+        auto& l = Lbl_gm.Create(index, cases, left, top, width, Label_H);
+        l.SetCaption(caption);
+        l.SetBackStyle(0);
     };
     struct Result_Row {
         int index;
@@ -99,17 +103,17 @@ void frmShindo::Design_Controls() {
     };
     const Result_Row rows[] = {{6, 930, "自重及び載荷重"}, {7, 1230, "バネ定数"}, {3, 1530, "固有周期"},
                                {4, 1830, "応答加速度"},     {5, 2130, "震度の特性値"}};
+    for (const Result_Row& r : rows) label(r.index, 150, r.top + 30, r.caption);
+    label(8, 1440, 1020, "(kN)");
+    label(9, 1230, 1320, "(kN/m)");
+    label(10, 1560, 1620, "(s)");
+    label(11, 1440, 1920, "(gal)");
     for (const Result_Row& r : rows) {
         auto& box = Txt_gm.Create(r.index, cases, 1830, r.top, Box_W, Box_H);
         box.SetLocked(true);
         box.SetAlignment(kAlignRight);
         box.SetBackColor(kButtonFace);
-        label(r.index, 150, r.top + 30, r.caption);
     }
-    label(8, 1440, 1020, "(kN)");
-    label(9, 1230, 1320, "(kN/m)");
-    label(10, 1560, 1620, "(s)");
-    label(11, 1440, 1920, "(gal)");
 
     // The factor options are kept but neither shown nor used.
     auto& options = frm_gm.Create(2, page, 8460, 2340, 2985, 1185);
