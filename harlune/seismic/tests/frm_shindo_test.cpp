@@ -57,6 +57,7 @@ TEST_F(ShindoTest, StateTableFromNothingToSpectrumToPeriods) {
     session.data.basic.run_mode = 0;
     Period_Run();
     EXPECT_EQ(commits, 1);
+    EXPECT_FALSE(copy_before_commit);
     // The copy carries run mode 1; the project keeps its own.
     std::vector<std::string> copy;
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", copy));
@@ -141,6 +142,23 @@ TEST_F(ShindoTest, FlagsThatNeverOfferedACaseLeaveTheListOff) {
     EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
     EXPECT_FALSE(w().Cmb_gm().Enabled());
     EXPECT_FALSE(w().Bt_gm(1).Enabled());
+    sim.Click(w().Bt_OK());
+    EXPECT_TRUE(handed.empty());
+}
+
+TEST_F(ShindoTest, ACaseOffTheSpectrumHandsNothingOver) {
+    Open();
+    Inputs("0.05", "0.01");
+    Spectrum_Run();
+    Program("gravune", Exit(0));
+    Program("tolvark", Exit(0), [this] {
+        DrtKH(1, -1, {{2000, 300, 5.0}, {2100, 310, 0.5}});
+        Write(folder / "CAL_FLG", {"0"});
+    });
+    sim.Click(w().Bt_Cal(1));
+    ASSERT_EQ(w().Cmb_gm().ListCount(), 2);
+    EXPECT_EQ(w().Txt_gm(3).Text(), "5.000");
+    EXPECT_EQ(w().Txt_gm(5).Text(), "");
     sim.Click(w().Bt_OK());
     EXPECT_TRUE(handed.empty());
 }

@@ -57,7 +57,10 @@ protected:
         Shindo_Host host;
         host.Work_Folder = folder;
         host.session = &session;
-        host.commit_page = [this] { ++commits; };
+        host.commit_page = [this] {
+            ++commits;
+            copy_before_commit = fs::exists(folder / "VEK_WIN.CAL");
+        };
         host.hand_over = [this](const std::string& k) { handed.push_back(k); };
         window = std::make_unique<frmShindo>(rt, state, std::move(host));
         window->Show();
@@ -147,6 +150,7 @@ protected:
     Seismic_State state;
     std::unique_ptr<frmShindo> window;
     int commits = 0;
+    bool copy_before_commit = false;
     std::vector<std::string> handed;
 };
 
