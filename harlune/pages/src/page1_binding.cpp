@@ -54,13 +54,15 @@ void Show_Section_Check(R& r) { r.main.Frm_gm3(18).SetVisible(r.main.Side.secChe
 
 // A count typed but not yet applied is applied now and counts as a change;
 // otherwise the positions of lines 1 to n are compared (the far edge not).
+// A count the handling already accepted is not handled again: that would
+// rebuild the study-position lists and lose the positions chosen since.
 void Compare_Pile_Lines(R& r) {
     auto& g = r.data.geometry;
     for (int d = 0; d < 2; ++d) {
         const double typed = shell::TextValue(r.main.Txt_gm02(d).Text());
         const int ref = r.session.Stored_Pile_Cnt[d];
         if (typed != ref) {
-            Txt_gm02_LostFocus(r.pages, d);
+            if (typed != r.state.Pile_Cnt[d]) Txt_gm02_LostFocus(r.pages, d);
             r.Mark();
         } else if (g.Pile_Line_Cnt[d] == ref) {
             auto& stored = g.pile_positions[d];

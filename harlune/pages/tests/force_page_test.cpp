@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/format.hpp"
+#include "entry_scripts.hpp"
 #include "force_page.hpp"
 #include "harlune/project_file.hpp"
 #include "pages_fixture.hpp"
@@ -506,58 +507,9 @@ TEST_F(ForcePage, TheExamplesLoadsEnteredThroughThePageSaveAsTheExample) {
     e.calc_method = {0, 0};
     e.block_force = {0, 0};
     e.eccentricity = {0, 0};
-    auto type = [&](int index, const std::string& text) {
-        ASSERT_TRUE(sim.Click(main.Txt_gm5(index)));
-        ASSERT_TRUE(sim.Type(main.Txt_gm5(index), text));
-        ASSERT_TRUE(sim.ClickCell(c().GridofGPow(), 8, 1));
-    };
-    auto drop_rows = [&] {
-        for (int i = 0; i < 2; ++i) {
-            Enter_Cell(1, 2, "0");
-            Enter_Cell(1, 1, "");
-        }
-    };
     Show_Page6();
-    ASSERT_EQ(Cases().size(), 6u);
-
-    Choose("クレーン設置時");
-    for (int r : {1, 2}) {
-        Enter_Cell(r, 1, r == 1 ? "3" : "19");
-        Enter_Cell(r, 2, "600");
-        Choose_Cell(r, 3, "クレーン");
-        Choose_Cell(r, 4, "作業時");
-        Enter_Cell(r, 5, "60");
-        Enter_Cell(r, 6, "0");
-    }
-    type(2, "10");
-    sim.AnswerNextMessageBox(forms::vbYes, "よろしいですか？");
-    ASSERT_TRUE(sim.Click(c().Bt_gm6()));
-
-    Choose("クレーン設置時＋地震時");
-    for (int r : {1, 2}) {
-        Enter_Cell(r, 2, "550");
-        Choose_Cell(r, 4, "休止時");
-    }
-    type(2, "5");
-    Choose("常時");
-    drop_rows();
-    type(2, "20");
-    ASSERT_TRUE(sim.Click(c().Op_gm6(5)));
-    type(5, "1");
-    ASSERT_TRUE(sim.Click(c().Op_gm6(4)));
-    Choose("地震時");
-    drop_rows();
-    Choose("牽引時");
-    drop_rows();
-    type(2, "20");
-    type(1, "120");
-    Choose("接岸時");
-    drop_rows();
-    type(2, "20");
-    type(0, "250");
-    ASSERT_TRUE(sim.Click(c().Op_gm6(9)));
-    type(8, "1500");
-    type(9, "7.5");
+    Enter_Rc_Loads_Across({sim, main, pages});
+    ASSERT_FALSE(HasFatalFailure());
     Leave_Page6();
     main.Menu_FileSave_Click();
     EXPECT_TRUE(Bytes(file) == Bytes(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek"));

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "common/format.hpp"
+#include "entry_scripts.hpp"
 #include "harlune/project_file.hpp"
 #include "page1_fixture.hpp"
 #include "sample_projects.hpp"
@@ -63,14 +64,6 @@ TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWa
 TEST_F(Page1Binding, TheExamplesEnteredOnPageOneSaveTheExamples) {
     Project_Data blank;
     ASSERT_TRUE(Read_Project_File(folder / "NEWFILE.VEK", blank, session.Version()));
-    auto& c = pages.controls();
-    auto& tab = main.Tab_gm(0);
-    auto type = [&](forms::TextBox& box, const std::string& text) {
-        ASSERT_TRUE(sim.Focus(box)) << box.Label();
-        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
-        ASSERT_TRUE(sim.Type(box, text));
-        ASSERT_TRUE(sim.Tab());
-    };
     for (const char* name : {"rc_pier.vek", "rc_pier_limit_state.vek"}) {
         SCOPED_TRACE(name);
         const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / name;
@@ -106,42 +99,14 @@ TEST_F(Page1Binding, TheExamplesEnteredOnPageOneSaveTheExamples) {
         main.Menu_FileOpen_Click();
         ASSERT_EQ(main.Cur_Page, 1);
 
-        const auto& f = file.geometry;
-        ASSERT_TRUE(sim.ClickTab(tab, 0));
-        type(c.Txt_gm00(), file.basic.title);
-        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.pier_type == 0 ? 0 : 1)));
-        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.design_method == 0 ? 10 : 9)));
-        // The study conditions first: traction and berthing are not offered
-        // along the face line.
-        const int checks[] = {0, 4, 1, 5, 2, 3};
-        for (int k = 0; k < 6; ++k) {
-            if (c.Chk_gm00(checks[k]).Value() != file.study.flags[k]) {
-                ASSERT_TRUE(sim.Click(c.Chk_gm00(checks[k])));
-            }
-        }
-        const double deck[] = {f.block_length, f.block_width, f.deck_top, f.deck_bottom, f.slab_width,
-                               f.design_depth_front, f.design_depth_back, f.slope_start, f.slope_end};
-        for (int i = 0; i < 9; ++i) type(main.Txt_gm01(i), common::FormatPlain(deck[i]));
-        // Each study position is offered in its own study direction.
-        ASSERT_TRUE(sim.ClickTab(tab, 1));
-        for (int direction : {12, 11}) {
-            ASSERT_TRUE(sim.ClickTab(tab, 0));
-            ASSERT_TRUE(sim.Click(main.Op_gm0(direction)));
-            ASSERT_TRUE(sim.ClickTab(tab, 1));
-            const int d = direction == 12 ? 1 : 0;
-            ASSERT_TRUE(sim.Choose(c.Cmb_gm010(d), f.study_position[d]));
-        }
-        ASSERT_TRUE(sim.ClickTab(tab, 0));
-        ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.calc_direction == 0 ? 12 : 11)));
+        Enter_Page1_Conditions({sim, main, pages}, file);
+        ASSERT_FALSE(HasFatalFailure());
+        Enter_Page1_Study_And_Slab({sim, main, pages}, file);
+        ASSERT_FALSE(HasFatalFailure());
         // The pile count of each line of the study is the pile-selection
         // dialog's, and a file carries those of its own study direction only.
-        for (int i = 1; i <= f.Pile_Line_Cnt[0]; ++i) session.data.piles[i][0].pile_count = file.piles[i][0].pile_count;
-        // The joints while both are offered, then the slab's treatment.
-        ASSERT_TRUE(sim.ClickTab(tab, 2));
-        for (int j : {0, 1}) ASSERT_TRUE(sim.Choose(c.Cmb_gm001(j), f.joints[j]));
-        ASSERT_TRUE(sim.Click(c.Op_gm01(f.slab_treatment == 0 ? 0 : 1)));
-        type(main.Txt_gm03(7), common::FormatPlain(file.factors.concrete_strength));
-        type(main.Txt_gm03(4), common::FormatPlain(file.factors.concrete_modulus));
+        for (int i = 1; i <= file.geometry.Pile_Line_Cnt[0]; ++i)
+            session.data.piles[i][0].pile_count = file.piles[i][0].pile_count;
 
         main.Toolbar2_ButtonClick(8);
         EXPECT_TRUE(Flagged());
@@ -181,6 +146,25 @@ TEST_F(Page1Binding, ACountTypedButNotLeftIsAppliedOrRefusedAtTheCommit) {
         EXPECT_EQ(session.data.piles.size(), 6u);
         EXPECT_EQ(Box(0).Text(), "5");
     }
+}
+
+// Counts entered and left, then a study position chosen in the same visit:
+// the commit stores the choice, and the page shows it again.
+TEST_F(Page1Binding, AStudyPositionChosenAfterNewCountsSurvivesTheCommit) {
+    Block("30", "20");
+    Type_Count(1, "3");
+    Type_Count(0, "4");
+    auto& list = pages.controls().Cmb_gm010(1);
+    ASSERT_TRUE(list.Enabled());
+    ASSERT_GE(list.ListCount(), 2);
+    ASSERT_TRUE(sim.Choose(list, 1));
+    const std::string chosen = list.Text();
+    Commit();
+    EXPECT_TRUE(Flagged());
+    EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 4);
+    EXPECT_EQ(session.data.geometry.study_position[1], 1);
+    EXPECT_EQ(session.data.geometry.study_position_text[1], chosen);
+    EXPECT_EQ(list.ListIndex(), 1);
 }
 
 TEST_F(Page1Binding, AMovedLineRaisesTheFlagsTheFarEdgeIsOnlyCopied) {

@@ -1,6 +1,7 @@
 // The RC example's page 2 entered by hand: the corrosion ranges line by
 // line through the corrosion grid, the pile dimensions through the pile
 // editor, typed into one pile and copied where the example repeats them.
+#include "entry_scripts.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/project_file.hpp"
 #include "pile_fixture.hpp"
@@ -8,27 +9,7 @@
 namespace harlune::pages::testing {
 namespace {
 
-class Page2Example : public PilePage {
-protected:
-    // Opens the editor on column `col` of the pile line shown, runs the
-    // script, which ends it with OK.
-    void Edit(int col, const std::function<void(frmKuiSun&)>& script) {
-        sim.OnNextModal([&](forms::Form& f) { script(dynamic_cast<frmKuiSun&>(f)); });
-        ASSERT_TRUE(sim.DblClickCell(Grid(0), 2, col));
-        EXPECT_TRUE(sim.host.AllRun());
-    }
-    // Typed into a box over its text, as the engineer does.
-    void Type_Main(forms::TextBox& t, const std::string& text) {
-        ASSERT_TRUE(sim.Focus(t));
-        ASSERT_TRUE(sim.Select(t, 0, t.Length()));
-        ASSERT_TRUE(sim.Type(t, text));
-    }
-    // The same in the editor, leaving the box for OK.
-    void Type(frmKuiSun& e, int box, const std::string& text) {
-        Type_Main(e.Txt_gm2(box), text);
-        ASSERT_TRUE(sim.Focus(e.CB_Exit()));
-    }
-};
+class Page2Example : public PilePage {};
 
 // The example as its generator describes it: per pile line, vertical piles
 // at positions 1, 4 and 5 (SKK400, 37.100 m, t 19/12 mm) and a raked pair
@@ -78,85 +59,13 @@ TEST_F(Page2Example, TheRcExampleEnteredOnPageTwoSavesTheExample) {
     main.Menu_FileOpen_Click();
     Show();
 
-    // The options where the page offers them (the template's codes are the
-    // example's), and the protection values.
+    // The template's option codes are the example's.
     ASSERT_EQ(start.pile_conditions.inclination_direction, file.pile_conditions.inclination_direction);
     ASSERT_EQ(start.pile_conditions.pile_length_setting, file.pile_conditions.pile_length_setting);
-    for (int k : {6, 12})
-        if (sim.Accepts(Option(k))) {
-            ASSERT_TRUE(sim.Click(Option(k)));
-        }
-    Show_Corrosion();
-    Type_Main(Box("Txt_gm03", 34), "0.9");
-    Type_Main(Box("Txt_gm03", 0), "50");
-    Type_Main(Box("Txt_gm03", 1), "50");
-
-    // The corrosion ranges of each pile position, stepping with ">".
-    struct Range {
-        const char *kind, *level, *rate, *protection;
-    };
-    const Range ranges[] = {{"直接入力", "2.2", "0.1", "防食なし"},
-                            {"直接入力", "-1", "0.2", "電気防食"},
-                            {"仮想地表面", nullptr, "0.03", "防食なし"}};
-    for (int j = 1; j <= lines; ++j) {
-        ASSERT_EQ(pages.state().Sel_Pile[0], j);
-        for (int r = 1; r <= 3; ++r) {
-            const Range& k = ranges[r - 1];
-            ASSERT_TRUE(sim.EditCell(Fsk(), r, 1, k.kind)) << j << "," << r;
-            if (k.level) {
-                ASSERT_TRUE(sim.EditCell(Fsk(), r, 2, k.level)) << j << "," << r;
-            }
-            ASSERT_TRUE(sim.EditCell(Fsk(), r, 3, k.rate)) << j << "," << r;
-            ASSERT_TRUE(sim.EditCell(Fsk(), r, 4, k.protection)) << j << "," << r;
-        }
-        if (j < lines) {
-            ASSERT_TRUE(sim.Click(Fsk_Step(2)));
-        }
-    }
-
-    // The pile dimensions, one pile line after the other.
-    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
-    for (int i = 1; i <= rows; ++i) {
-        SCOPED_TRACE("pile line " + std::to_string(i));
-        ASSERT_TRUE(sim.Choose(Rows(0), i - 1));
-        ASSERT_EQ(pages.state().Sel_Line[1], i);
-        // A vertical pile, copied to every position.
-        Edit(1, [&](frmKuiSun& e) {
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm31(0), "SKK400"));
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm31(1), "SKK400"));
-            Type(e, 0, "37.1");
-            Type(e, 2, "0");
-            ASSERT_TRUE(sim.Click(e.Chk_gm03()));
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm32(0), "1000.0"));
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm32(1), "19.0"));
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm32(2), "12.0"));
-            Type(e, 6, "18");
-            Type(e, 9, "100");
-            Type(e, 23, "0");
-            Type(e, 16, "0");
-            sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
-            ASSERT_TRUE(sim.Click(e.Bt_gm3(1)));
-            ASSERT_TRUE(sim.Click(e.CB_Exit()));
-        });
-        // The raked pair: position 2, copied to 3, which then leans the
-        // other way.
-        Edit(2, [&](frmKuiSun& e) {
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm31(0), "SKK490"));
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm31(1), "SKK490"));
-            Type(e, 0, "37.672");
-            Type(e, 2, "-10");
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm32(1), "16.0"));
-            ASSERT_EQ(e.Cmb_gm30(0).List(1), "法線直角方向　杭  3列目");
-            ASSERT_TRUE(sim.Choose(e.Cmb_gm30(0), 1));
-            sim.AnswerNextMessageBox(forms::vbYes, "コピー先で設定している杭の形状寸法データにコピーします。");
-            ASSERT_TRUE(sim.Click(e.Bt_gm3(0)));
-            ASSERT_TRUE(sim.Click(e.CB_Exit()));
-        });
-        Edit(3, [&](frmKuiSun& e) {
-            Type(e, 2, "10");
-            ASSERT_TRUE(sim.Click(e.CB_Exit()));
-        });
-    }
+    Enter_Page2_Corrosion({sim, main, pages}, file);
+    ASSERT_FALSE(HasFatalFailure());
+    Enter_Rc_Pile_Dimensions({sim, main, pages}, rows);
+    ASSERT_FALSE(HasFatalFailure());
 
     main.Toolbar2_ButtonClick(1);
     EXPECT_TRUE(Flagged());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/format.hpp"
+#include "entry_scripts.hpp"
 #include "harlune/project_file.hpp"
 #include "page3_grids.hpp"
 #include "pages_fixture.hpp"
@@ -82,13 +83,6 @@ TEST_F(SuperstructurePage, TheExamplesVisitedUnchangedRaiseNoFlagAndSaveTheSameB
     }
 }
 
-// Typed into a box: focused, its text replaced, left for the next control.
-void Type_Box(forms::testing::Simulator& sim, TextBox& box, const std::string& text) {
-    ASSERT_TRUE(sim.Focus(box)) << box.Label();
-    ASSERT_TRUE(sim.Select(box, 0, box.Length()));
-    ASSERT_TRUE(sim.Type(box, text));
-}
-
 TEST_F(SuperstructurePage, ThePcExampleEnteredOnPageThreeSavesTheExample) {
     const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek";
     Project_Data file, blank;
@@ -122,67 +116,8 @@ TEST_F(SuperstructurePage, ThePcExampleEnteredOnPageThreeSavesTheExample) {
     ASSERT_TRUE(Write_Project_File(path, start, session.catalogs, session.Version()));
     Open(path);
     main.Toolbar2_ButtonClick(3);
-    auto& tab = main.Tab_gm(2);
-
-    // The connecting slab.
-    ASSERT_TRUE(sim.ClickTab(tab, 0));
-    Type_Box(sim, Box(1), "0.4");
-    Type_Box(sim, Box(2), "24");
-    Type_Box(sim, Box(3), "0.1");
-    Type_Box(sim, Box(4), "22.6");
-    Type_Box(sim, Box(5), "0");
-    // The beams: a to g, the unit weight, h of each beam, the joint.
-    ASSERT_TRUE(sim.ClickTab(tab, 1));
-    const char* dims[] = {"0.3", "3.2", "0.5", "2.6", "1.4", "1.3", "0.6"};
-    for (int i = 0; i < 7; ++i) Type_Box(sim, Box(6 + i), dims[i]);
-    Type_Box(sim, Box(15), "24");
-    auto& depths = c().GridofGLength();
-    ASSERT_EQ(depths.Rows(), 5);
-    for (int row = 1; row <= 4; ++row) {
-        ASSERT_TRUE(sim.DblClickCell(depths, row, 1));
-        ASSERT_TRUE(sim.Type(c().Txt_gm300(), "0.45"));
-        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
-    }
-    ASSERT_TRUE(sim.Click(c().Op_gm21(3)));
-    // The girder type, its count, weights, moduli and joint thickness.
-    ASSERT_TRUE(sim.ClickTab(tab, 2));
-    ASSERT_TRUE(sim.Choose(c().Cmb_gm21(), 8));
-    Type_Box(sim, Box(16), "26");
-    Type_Box(sim, Box(27), "0");
-    Type_Box(sim, Box(17), "24.5");
-    Type_Box(sim, Box(18), "24");
-    Type_Box(sim, Box(23), "33");
-    Type_Box(sim, Box(25), "25");
-    // The girder lengths and the length the loads are based on.
-    ASSERT_TRUE(sim.ClickTab(tab, 3));
-    auto& lengths = c().GridofHoroLen();
-    ASSERT_EQ(lengths.Rows(), 4);
-    for (int row = 1; row <= 3; ++row) {
-        // SL 13.00 less the 1.2 m piles, less the 0.45 m beam depths.
-        EXPECT_EQ(lengths.TextMatrix(row, 2), "11.80");
-        EXPECT_EQ(lengths.TextMatrix(row, 3), "11.35");
-        // Four boxes in GL: 2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80.
-        const char* entered[] = {"2.45", "2.5", "0.3", "0.5", "0", "0"};
-        ASSERT_TRUE(sim.DblClickCell(lengths, row, 4));
-        for (const char* v : entered) {
-            ASSERT_TRUE(sim.Select(c().Txt_gm200(), 0, c().Txt_gm200().Length()));
-            ASSERT_TRUE(sim.Type(c().Txt_gm200(), v));
-            ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
-            if (lengths.Col() != 4) {
-                ASSERT_TRUE(sim.Key(lengths, forms::vbKeyReturn));
-            }
-        }
-    }
-    ASSERT_TRUE(sim.Click(c().Op_gm21(5)));
-    // The curbs.
-    ASSERT_TRUE(sim.ClickTab(tab, 4));
-    Type_Box(sim, Box(19), "24");
-    Type_Box(sim, Box(26), "22.6");
-    Type_Box(sim, Box(22), "0.1");
-    Type_Box(sim, Box(20), "0.6");
-    ASSERT_TRUE(sim.Click(main.Op_gm2(0)));
-    Type_Box(sim, Box(21), "0.6");
-    ASSERT_TRUE(sim.Click(main.Op_gm2(2)));
+    Enter_Pc_Page3({sim, main, pages});
+    ASSERT_FALSE(HasFatalFailure());
 
     main.Toolbar2_ButtonClick(1);
     EXPECT_TRUE(Flagged());

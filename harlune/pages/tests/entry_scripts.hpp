@@ -1,0 +1,532 @@
+#pragma once
+// What an engineer types and clicks to enter a project's values on the
+// input pages, page by page, shared by the pages' own entry tests and the
+// whole-pier entry. Each script takes the values from `file`, the project
+// being entered; the caller has the page's state ready.
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/format.hpp"
+#include "forms/testing.hpp"
+#include "harlune/pages/kuisun_editor.hpp"
+#include "harlune/pages/binding.hpp"
+#include "harlune/pages/pages.hpp"
+#include "harlune/shell/frm_main.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "soil_page.hpp"
+
+namespace harlune::pages::testing {
+
+struct Entry {
+    forms::testing::Simulator& sim;
+    shell::frmMain& main;
+    Pages& pages;
+};
+
+// A box focused and its text replaced; the next control focused leaves it.
+inline void Type_In(forms::testing::Simulator& sim, forms::TextBox& box, const std::string& text) {
+    ASSERT_TRUE(sim.Focus(box)) << box.Label();
+    ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+    ASSERT_TRUE(sim.Type(box, text));
+}
+
+// The same, left with Tab.
+inline void Type_Over(forms::testing::Simulator& sim, forms::TextBox& box, const std::string& text) {
+    Type_In(sim, box, text);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(sim.Tab());
+}
+
+// Page 1 shown: the title, pier type, design method, study conditions and
+// deck boxes.
+inline void Enter_Page1_Conditions(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    auto& main = e.main;
+    auto& c = e.pages.controls();
+    auto& tab = main.Tab_gm(0);
+    const auto& f = file.geometry;
+    ASSERT_TRUE(sim.ClickTab(tab, 0));
+    Type_Over(sim, c.Txt_gm00(), file.basic.title);
+    ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.pier_type == 0 ? 0 : 1)));
+    ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.design_method == 0 ? 10 : 9)));
+    // The study conditions first: traction and berthing are not offered
+    // along the face line.
+    const int checks[] = {0, 4, 1, 5, 2, 3};
+    for (int k = 0; k < 6; ++k) {
+        if (c.Chk_gm00(checks[k]).Value() != file.study.flags[k]) {
+            ASSERT_TRUE(sim.Click(c.Chk_gm00(checks[k])));
+        }
+    }
+    const double deck[] = {f.block_length, f.block_width, f.deck_top, f.deck_bottom, f.slab_width,
+                           f.design_depth_front, f.design_depth_back, f.slope_start, f.slope_end};
+    for (int i = 0; i < 9; ++i) Type_Over(sim, main.Txt_gm01(i), common::FormatPlain(deck[i]));
+}
+
+// Page 1's study positions, each offered in its own study direction, then
+// the calculation direction, the joints while both are offered, the slab's
+// treatment and the concrete.
+inline void Enter_Page1_Study_And_Slab(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    auto& main = e.main;
+    auto& c = e.pages.controls();
+    auto& tab = main.Tab_gm(0);
+    const auto& f = file.geometry;
+    ASSERT_TRUE(sim.ClickTab(tab, 1));
+    for (int direction : {12, 11}) {
+        ASSERT_TRUE(sim.ClickTab(tab, 0));
+        ASSERT_TRUE(sim.Click(main.Op_gm0(direction)));
+        ASSERT_TRUE(sim.ClickTab(tab, 1));
+        const int d = direction == 12 ? 1 : 0;
+        ASSERT_TRUE(sim.Choose(c.Cmb_gm010(d), f.study_position[d]));
+    }
+    ASSERT_TRUE(sim.ClickTab(tab, 0));
+    ASSERT_TRUE(sim.Click(main.Op_gm0(file.basic.calc_direction == 0 ? 12 : 11)));
+    ASSERT_TRUE(sim.ClickTab(tab, 2));
+    for (int j : {0, 1}) ASSERT_TRUE(sim.Choose(c.Cmb_gm001(j), f.joints[j]));
+    ASSERT_TRUE(sim.Click(c.Op_gm01(f.slab_treatment == 0 ? 0 : 1)));
+    Type_Over(sim, main.Txt_gm03(7), common::FormatPlain(file.factors.concrete_strength));
+    Type_Over(sim, main.Txt_gm03(4), common::FormatPlain(file.factors.concrete_modulus));
+}
+
+// Page 1's pile lines from nothing: each count typed and left, then every
+// spacing that differs from the layout typed into its grid's editor. The
+// sub-tab is shown once more before the spacings: a pier type chosen before
+// the counts existed lays the lines out afresh when it is next shown.
+inline void Enter_Pile_Lines(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    auto& main = e.main;
+    auto& c = e.pages.controls();
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    for (int d : {1, 0}) {
+        ASSERT_TRUE(sim.Focus(main.Txt_gm02(d)));
+        ASSERT_TRUE(sim.Type(main.Txt_gm02(d), std::to_string(file.geometry.Pile_Line_Cnt[d])));
+        ASSERT_TRUE(sim.Focus(main.Bt_Help(1)));
+    }
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    for (int d : {0, 1}) {
+        const auto& pos = file.geometry.pile_positions[d];
+        auto& grid = c.GridofPile(d);
+        auto& editor = c.Txt_gm021(d);
+        for (int row = 1; row <= file.geometry.Pile_Line_Cnt[d]; ++row) {
+            const double spacing = pos[row] - pos[row - 1];
+            if (shell::TextValue(grid.TextMatrix(row, 1)) == spacing) continue;
+            ASSERT_TRUE(sim.DblClickCell(grid, row, 1)) << d << "," << row;
+            ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
+            ASSERT_TRUE(sim.Type(editor, common::FormatPlain(spacing)));
+            ASSERT_TRUE(sim.Enter(editor));
+        }
+    }
+}
+
+// Page 2 shown: the options where the page offers them (the template's
+// codes are the examples'), the protection values and, stepping with ">",
+// the corrosion ranges of every pile position; with `copy`, where every
+// position has the ranges of the first, those typed once and copied to all.
+inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file, bool copy = false) {
+    auto& sim = e.sim;
+    auto& main = e.main;
+    auto option = [&](int k) -> forms::OptionButton& { return dynamic_cast<forms::OptionButton&>(*main.Find("Op_gm3", k)); };
+    auto box = [&](int k) -> forms::TextBox& { return dynamic_cast<forms::TextBox&>(*main.Find("Txt_gm03", k)); };
+    for (int k : {6, 12})
+        if (sim.Accepts(option(k))) {
+            ASSERT_TRUE(sim.Click(option(k)));
+        }
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+    const auto& g = file.geometry;
+    Type_Over(sim, box(34), common::FormatPlain(g.protection_efficiency));
+    Type_Over(sim, box(0), common::FormatPlain(g.design_life));
+    Type_Over(sim, box(1), common::FormatPlain(g.protection_years));
+    auto& grid = dynamic_cast<forms::ZebGrid&>(*main.Find("GridofFsk"));
+    const int lines = g.Pile_Line_Cnt[1];
+    for (int j = 1; j <= lines; ++j) {
+        ASSERT_EQ(e.pages.state().Sel_Pile[0], j);
+        const Corrosion_Ranges& c = file.pile(0, j).corrosion;
+        for (int r = 1; r <= c.Fsk_Count; ++r) {
+            const auto k = static_cast<std::size_t>(r);
+            const bool ground = c.Fsk_LevelMode[k] == 1;
+            ASSERT_TRUE(sim.EditCell(grid, r, 1, ground ? "仮想地表面" : "直接入力")) << j << "," << r;
+            if (!ground) {
+                ASSERT_TRUE(sim.EditCell(grid, r, 2, common::FormatPlain(c.Fsk_Level[k]))) << j << "," << r;
+            }
+            ASSERT_TRUE(sim.EditCell(grid, r, 3, common::FormatPlain(c.Fsk_Rate[k]))) << j << "," << r;
+            ASSERT_TRUE(sim.EditCell(grid, r, 4, c.Fsk_Protect[k] ? "電気防食" : "防食なし")) << j << "," << r;
+        }
+        bool repeated = copy;
+        for (int k = 2; k <= lines; ++k) repeated = repeated && file.pile(0, k).corrosion == c;
+        if (repeated) {
+            sim.AnswerNextMessageBox(forms::vbYes, "全部の杭の腐食データを現在表示している腐食データでコピーします。");
+            ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(*main.Find("Bt_gm1"))));
+            return;
+        }
+        if (j < lines) {
+            ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(*main.Find("Bt_gm11", 2))));
+        }
+    }
+}
+
+// Opens the pile editor on pile `col` of the pile line shown and runs the
+// script, which ends it with OK.
+inline void Edit_Pile(Entry e, int col, const std::function<void(frmKuiSun&)>& script) {
+    e.sim.OnNextModal([&](forms::Form& f) { script(dynamic_cast<frmKuiSun&>(f)); });
+    ASSERT_TRUE(e.sim.DblClickCell(e.pages.controls().GridofKuiSun(0), 2, col));
+    EXPECT_TRUE(e.sim.host.AllRun());
+}
+
+// A box of the pile editor typed over and left for OK.
+inline void Type_Pile_Box(forms::testing::Simulator& sim, frmKuiSun& k, int box, const std::string& text) {
+    Type_In(sim, k.Txt_gm2(box), text);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(sim.Focus(k.CB_Exit()));
+}
+
+// The pile line shown copied to every pile line.
+inline void Copy_Pile_Line(Entry e) {
+    e.sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。");
+    ASSERT_TRUE(e.sim.Click(dynamic_cast<forms::CommandButton&>(*e.main.Find("Bt_gm3", 0))));
+}
+
+// One pile's dimensions of catalogue steel pipe, as the editor takes them.
+struct Pipe_Pile {
+    const char* grade;
+    const char* length;
+    const char* angle;
+    const char* diameter;
+    const char* thickness[2];
+    const char* change;
+};
+
+inline void Fill_Pipe_Pile(forms::testing::Simulator& sim, frmKuiSun& k, const Pipe_Pile& p) {
+    ASSERT_TRUE(sim.Choose(k.Cmb_gm31(0), p.grade));
+    ASSERT_TRUE(sim.Choose(k.Cmb_gm31(1), p.grade));
+    Type_Pile_Box(sim, k, 0, p.length);
+    Type_Pile_Box(sim, k, 2, p.angle);
+    ASSERT_TRUE(sim.Click(k.Chk_gm03()));
+    ASSERT_TRUE(sim.Choose(k.Cmb_gm32(0), p.diameter));
+    ASSERT_TRUE(sim.Choose(k.Cmb_gm32(1), p.thickness[0]));
+    ASSERT_TRUE(sim.Choose(k.Cmb_gm32(2), p.thickness[1]));
+    Type_Pile_Box(sim, k, 6, p.change);
+    Type_Pile_Box(sim, k, 9, "100");
+    Type_Pile_Box(sim, k, 23, "0");
+    Type_Pile_Box(sim, k, 16, "0");
+}
+
+// The pile dimensions of rc_pier.vek, one pile line after the other: per
+// line vertical piles at positions 1, 4 and 5 (SKK400, 37.100 m, t 19/12
+// mm) and a raked pair at 2 and 3 (SKK490, 37.672 m = 37.1 m / cos 10
+// degrees, t 16/12 mm, -10 and +10 degrees), all of catalogue diameter 1000
+// mm, section change at 18 m, joint reduction 100 %. With `copy` line 1
+// is entered and copied to every pile line.
+inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
+    auto& sim = e.sim;
+    ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
+    for (int i = 1; i <= (copy ? 1 : rows); ++i) {
+        SCOPED_TRACE("pile line " + std::to_string(i));
+        ASSERT_TRUE(sim.Choose(e.pages.controls().Cmb_gm30(0), i - 1));
+        ASSERT_EQ(e.pages.state().Sel_Line[1], i);
+        // A vertical pile, copied to every position.
+        Edit_Pile(e, 1, [&](frmKuiSun& k) {
+            Fill_Pipe_Pile(sim, k, {"SKK400", "37.1", "0", "1000.0", {"19.0", "12.0"}, "18"});
+            sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+            ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
+            ASSERT_TRUE(sim.Click(k.CB_Exit()));
+        });
+        // The raked pair: position 2, copied to 3, which then leans the
+        // other way.
+        Edit_Pile(e, 2, [&](frmKuiSun& k) {
+            ASSERT_TRUE(sim.Choose(k.Cmb_gm31(0), "SKK490"));
+            ASSERT_TRUE(sim.Choose(k.Cmb_gm31(1), "SKK490"));
+            Type_Pile_Box(sim, k, 0, "37.672");
+            Type_Pile_Box(sim, k, 2, "-10");
+            ASSERT_TRUE(sim.Choose(k.Cmb_gm32(1), "16.0"));
+            ASSERT_EQ(k.Cmb_gm30(0).List(1), "法線直角方向　杭  3列目");
+            ASSERT_TRUE(sim.Choose(k.Cmb_gm30(0), 1));
+            sim.AnswerNextMessageBox(forms::vbYes, "コピー先で設定している杭の形状寸法データにコピーします。");
+            ASSERT_TRUE(sim.Click(k.Bt_gm3(0)));
+            ASSERT_TRUE(sim.Click(k.CB_Exit()));
+        });
+        Edit_Pile(e, 3, [&](frmKuiSun& k) {
+            Type_Pile_Box(sim, k, 2, "10");
+            ASSERT_TRUE(sim.Click(k.CB_Exit()));
+        });
+    }
+    if (copy) Copy_Pile_Line(e);
+}
+
+// The pile dimensions of pc_pier.vek: every pile vertical, SKK490, 34.300
+// m, catalogue diameter 1200 mm, t 19/16 mm, section change at 16 m; one
+// pile typed, copied to every position of its line, the line copied to
+// every pile line.
+inline void Enter_Pc_Pile_Dimensions(Entry e) {
+    auto& sim = e.sim;
+    ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
+    Edit_Pile(e, 1, [&](frmKuiSun& k) {
+        Fill_Pipe_Pile(sim, k, {"SKK490", "34.3", "0", "1200.0", {"19.0", "16.0"}, "16"});
+        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+        ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
+        ASSERT_TRUE(sim.Click(k.CB_Exit()));
+    });
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Copy_Pile_Line(e);
+}
+
+// Page 3 of pc_pier.vek, shown: the connecting slab, the beams, the girder
+// type and its values, the girder lengths and the curbs.
+inline void Enter_Pc_Page3(Entry e) {
+    auto& sim = e.sim;
+    auto& main = e.main;
+    auto& c = e.pages.controls();
+    auto box = [&](int i) -> forms::TextBox& { return main.Txt_gm11(i); };
+    auto& tab = main.Tab_gm(2);
+
+    // The connecting slab.
+    ASSERT_TRUE(sim.ClickTab(tab, 0));
+    Type_In(sim, box(1), "0.4");
+    Type_In(sim, box(2), "24");
+    Type_In(sim, box(3), "0.1");
+    Type_In(sim, box(4), "22.6");
+    Type_In(sim, box(5), "0");
+    // The beams: a to g, the unit weight, h of each beam, the joint.
+    ASSERT_TRUE(sim.ClickTab(tab, 1));
+    const char* dims[] = {"0.3", "3.2", "0.5", "2.6", "1.4", "1.3", "0.6"};
+    for (int i = 0; i < 7; ++i) Type_In(sim, box(6 + i), dims[i]);
+    Type_In(sim, box(15), "24");
+    auto& depths = c.GridofGLength();
+    ASSERT_EQ(depths.Rows(), 5);
+    for (int row = 1; row <= 4; ++row) {
+        ASSERT_TRUE(sim.DblClickCell(depths, row, 1));
+        ASSERT_TRUE(sim.Type(c.Txt_gm300(), "0.45"));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    }
+    ASSERT_TRUE(sim.Click(c.Op_gm21(3)));
+    // The girder type, its count, weights, moduli and joint thickness.
+    ASSERT_TRUE(sim.ClickTab(tab, 2));
+    ASSERT_TRUE(sim.Choose(c.Cmb_gm21(), 8));
+    Type_In(sim, box(16), "26");
+    Type_In(sim, box(27), "0");
+    Type_In(sim, box(17), "24.5");
+    Type_In(sim, box(18), "24");
+    Type_In(sim, box(23), "33");
+    Type_In(sim, box(25), "25");
+    // The girder lengths and the length the loads are based on.
+    ASSERT_TRUE(sim.ClickTab(tab, 3));
+    auto& lengths = c.GridofHoroLen();
+    ASSERT_EQ(lengths.Rows(), 4);
+    for (int row = 1; row <= 3; ++row) {
+        // SL 13.00 less the 1.2 m piles, less the 0.45 m beam depths.
+        EXPECT_EQ(lengths.TextMatrix(row, 2), "11.80");
+        EXPECT_EQ(lengths.TextMatrix(row, 3), "11.35");
+        // Four boxes in GL: 2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80.
+        const char* entered[] = {"2.45", "2.5", "0.3", "0.5", "0", "0"};
+        ASSERT_TRUE(sim.DblClickCell(lengths, row, 4));
+        for (const char* v : entered) {
+            ASSERT_TRUE(sim.Select(c.Txt_gm200(), 0, c.Txt_gm200().Length()));
+            ASSERT_TRUE(sim.Type(c.Txt_gm200(), v));
+            ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+            if (lengths.Col() != 4) {
+                ASSERT_TRUE(sim.Key(lengths, forms::vbKeyReturn));
+            }
+        }
+    }
+    ASSERT_TRUE(sim.Click(c.Op_gm21(5)));
+    // The curbs.
+    ASSERT_TRUE(sim.ClickTab(tab, 4));
+    Type_In(sim, box(19), "24");
+    Type_In(sim, box(26), "22.6");
+    Type_In(sim, box(22), "0.1");
+    Type_In(sim, box(20), "0.6");
+    ASSERT_TRUE(sim.Click(main.Op_gm2(0)));
+    Type_In(sim, box(21), "0.6");
+    ASSERT_TRUE(sim.Click(main.Op_gm2(2)));
+}
+
+// Page 3 of an RC pier, shown: the slab's self weight from the block grid's
+// first row, the pavement and the connecting slab's values. The grid
+// belongs to the study direction shown on page 1.
+inline void Enter_Rc_Page3(Entry e, const Project_Data& file, int direction) {
+    auto& sim = e.sim;
+    auto& main = e.main;
+    auto& c = e.pages.controls();
+    const auto& slab = file.superstructure.slab;
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 0));
+    const Range_Record& weight = slab.self_weight[static_cast<std::size_t>(direction)];
+    auto& grid = c.GridofJijyu();
+    for (int row = 1; row <= weight.count; ++row)
+        for (int col : {1, 2}) {
+            const double v = col == 1 ? weight.X[static_cast<std::size_t>(row)] : weight.W[static_cast<std::size_t>(row)];
+            ASSERT_TRUE(sim.ClickCell(grid, row, col));
+            ASSERT_TRUE(sim.Type(grid, common::FormatPlain(v)));
+            ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        }
+    Type_In(sim, main.Txt_gm11(24), common::FormatPlain(slab.pavement_thickness));
+    const Slab_Data& s = file.superstructure.connecting_slab;
+    const double values[] = {s.thickness, s.self_weight, s.pavement_thickness, s.pavement_self_weight, s.slope};
+    for (int i = 0; i < 5; ++i) Type_Over(sim, main.Txt_gm11(1 + i), common::FormatPlain(values[i]));
+}
+
+// Page 5 shown: the layers of pile (1, 1) typed into the soil grid, copied
+// across and along the face line, the ground surface calculated. A method
+// the grid does not offer is typed as `stand_in`.
+inline void Enter_Soil(Entry e, const Soil_Layers& s, int stand_in) {
+    auto& sim = e.sim;
+    auto& c = e.pages.controls();
+    auto& g = c.GridofDoso();
+    for (int r = 1; r <= s.layer_count; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        auto type = [&](int col, const std::string& text) { EXPECT_TRUE(sim.EditCell(g, r, col, text)) << r << "," << col; };
+        const int method = s.kh_method[k] == 6 ? stand_in : s.kh_method[k];
+        type(1, Shown_Number(s.top_level[k], "#0.000"));
+        type(2, Shown_Number(s.cohesion[k], "#0.000"));
+        type(3, Shown_Number(s.cohesion_gradient[k], "#0.000"));
+        type(4, Shown_Number(s.cohesion_ref_level[k], "#0.000"));
+        type(5, Soil_Code_Text(s.skin_friction_code[k]));
+        type(6, std::to_string(method));
+        type(7, Shown_Number(s.n_value[k], "#0.0"));
+        if (method == 1) type(8, Shown_Number(s.kh[k], "#0.0"));
+        if (method == 5) type(9, Shown_Number(s.e0[k], "#0.0"));
+    }
+    sim.AnswerNextMessageBox(forms::vbYes, "法線直角方向");
+    ASSERT_TRUE(sim.Click(c.Bt_gm5(0)));
+    sim.AnswerNextMessageBox(forms::vbYes, "法線平行方向");
+    ASSERT_TRUE(sim.Click(c.Bt_gm5(1)));
+    ASSERT_TRUE(sim.Click(c.Bt_gm5(2)));
+}
+
+// Page 6's load grid and boxes as the engineer works them.
+struct Load_Page {
+    Entry e;
+    PageControls& c = e.pages.controls();
+
+    void Choose(const std::string& name) { ASSERT_TRUE(e.sim.Choose(c.Cmb_gm60(), name)); }
+    // Types into a cell: the first key opens the editor, Enter closes it.
+    void Enter_Cell(int row, int col, const std::string& text) {
+        forms::FlexGrid& g = c.GridofGPow();
+        ASSERT_TRUE(e.sim.ClickCell(g, row, col));
+        if (text.empty()) {
+            ASSERT_TRUE(e.sim.Key(g, forms::vbKeyBack));
+        } else {
+            ASSERT_TRUE(e.sim.Type(g, text));
+        }
+        ASSERT_TRUE(e.sim.Key(forms::vbKeyReturn));
+    }
+    // Opens the list editor on a cell and commits `entry` with Enter.
+    void Choose_Cell(int row, int col, const std::string& entry) {
+        forms::FlexGrid& g = c.GridofGPow();
+        ASSERT_TRUE(e.sim.DblClickCell(g, row, col));
+        auto& list = c.Cmb_gm600();
+        ASSERT_TRUE(list.Visible());
+        list.SetText(entry);
+        ASSERT_TRUE(e.sim.Key(list, forms::vbKeyReturn));
+    }
+    // A box typed, then left for the grid.
+    void Type(int index, const std::string& text) {
+        ASSERT_TRUE(e.sim.Click(e.main.Txt_gm5(index)));
+        ASSERT_TRUE(e.sim.Type(e.main.Txt_gm5(index), text));
+        ASSERT_TRUE(e.sim.ClickCell(c.GridofGPow(), 8, 1));
+    }
+    // The two rows the copy to all cases put into a case, taken out again.
+    void Drop_Rows() {
+        for (int i = 0; i < 2; ++i) {
+            Enter_Cell(1, 2, "0");
+            Enter_Cell(1, 1, "");
+        }
+    }
+    // The persistent case's surcharge, and the wave height, offered while
+    // the uplift is considered.
+    void Persistent(const std::string& surcharge, const std::string& wave) {
+        Choose("常時");
+        Type(2, surcharge);
+        ASSERT_TRUE(e.sim.Click(c.Op_gm6(5)));
+        Type(5, wave);
+        ASSERT_TRUE(e.sim.Click(c.Op_gm6(4)));
+    }
+    // Two crane rows at x1 and x2 (600 kN, 60 kN working) with a surcharge
+    // of 10, copied to every case; the crane case under earthquake resting
+    // (550 kN) with a surcharge of 5.
+    void Cranes(const char* x1, const char* x2) {
+        Choose("クレーン設置時");
+        for (int r : {1, 2}) {
+            Enter_Cell(r, 1, r == 1 ? x1 : x2);
+            Enter_Cell(r, 2, "600");
+            Choose_Cell(r, 3, "クレーン");
+            Choose_Cell(r, 4, "作業時");
+            Enter_Cell(r, 5, "60");
+            Enter_Cell(r, 6, "0");
+        }
+        Type(2, "10");
+        e.sim.AnswerNextMessageBox(forms::vbYes, "よろしいですか？");
+        ASSERT_TRUE(e.sim.Click(c.Bt_gm6()));
+        Choose("クレーン設置時＋地震時");
+        for (int r : {1, 2}) {
+            Enter_Cell(r, 2, "550");
+            Choose_Cell(r, 4, "休止時");
+        }
+        Type(2, "5");
+    }
+};
+
+// Page 6 shown, 法線直角方向 studied: the loads of rc_pier.vek's cases 0 to
+// 5, using the copy to all cases where the cases repeat loads.
+inline void Enter_Rc_Loads_Across(Entry e) {
+    Load_Page p{e};
+    ASSERT_EQ(p.c.Cmb_gm60().Items().size(), 6u);
+    p.Cranes("3", "19");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.Choose("常時");
+    p.Drop_Rows();
+    p.Persistent("20", "1");
+    p.Choose("地震時");
+    p.Drop_Rows();
+    p.Choose("牽引時");
+    p.Drop_Rows();
+    p.Type(2, "20");
+    p.Type(1, "120");
+    p.Choose("接岸時");
+    p.Drop_Rows();
+    p.Type(2, "20");
+    p.Type(0, "250");
+    ASSERT_TRUE(e.sim.Click(p.c.Op_gm6(9)));
+    p.Type(8, "1500");
+    p.Type(9, "7.5");
+}
+
+// The same along the face line (cases 6 to 9): the cranes at 10 and 20 m.
+inline void Enter_Rc_Loads_Along(Entry e) {
+    Load_Page p{e};
+    ASSERT_EQ(p.c.Cmb_gm60().Items().size(), 4u);
+    p.Cranes("10", "20");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    p.Choose("常時");
+    p.Drop_Rows();
+    p.Type(2, "20");
+    p.Choose("地震時");
+    p.Drop_Rows();
+}
+
+// pc_pier.vek's loads, no crane: surcharges of 15 (7.5 under earthquake),
+// across the face line also the wave height, traction 80 kN and berthing
+// 150 kN.
+inline void Enter_Pc_Loads(Entry e, bool across) {
+    Load_Page p{e};
+    ASSERT_EQ(p.c.Cmb_gm60().Items().size(), across ? 4u : 2u);
+    if (across) {
+        p.Persistent("15", "1");
+    } else {
+        p.Choose("常時");
+        p.Type(2, "15");
+    }
+    p.Choose("地震時");
+    p.Type(2, "7.5");
+    if (!across) return;
+    p.Choose("牽引時");
+    p.Type(2, "15");
+    p.Type(1, "80");
+    p.Choose("接岸時");
+    p.Type(2, "15");
+    p.Type(0, "150");
+}
+
+}  // namespace harlune::pages::testing
