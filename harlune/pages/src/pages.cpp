@@ -10,6 +10,7 @@
 #include "deck_shape.hpp"
 #include "force_page.hpp"
 #include "ksel_dialog.hpp"
+#include "page8_handlers.hpp"
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
@@ -63,6 +64,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Force_Page(*this);
     Wire_Partial_Factors(*this);
     Wire_KSel(*this);
+    Wire_Page8(*this);
     Wire_Shindo(*this);
 }
 
@@ -75,6 +77,7 @@ void Pages::SetUp(shell::frmMain& main) {
     Setup_Page3_Grids(*this);
     Setup_Force_Page(*this);
     Set_PartialFactor_Lists(*this);
+    Set_Direction_List(*this);
 }
 
 void Pages::Set_HoroLen_Tab(shell::frmMain& main) { pages::Set_HoroLen_Tab(*this, main); }

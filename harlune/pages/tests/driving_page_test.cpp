@@ -328,8 +328,9 @@ TEST_F(DrivingPage, AListRebuiltWhilePage8IsBehindOnlyReloads) {
     Support_Values_Of_Their_Own();
     Show_Bearing();
     ASSERT_TRUE(sim.Choose(Seko_Rows(), 1));
-    Seko(0).SetTextMatrix(1, 1, "44.0");
+    // Leaving page 8 commits its grids; what the grid holds after is no edit of the page.
     Show4();
+    Seko(0).SetTextMatrix(1, 1, "44.0");
     Make_KuiSeko_PileList(pages);
     EXPECT_EQ(session.data.pile(2, 1).support.driven[0], 21.0);
     EXPECT_EQ(Seko(0).TextMatrix(1, 1), "11.0");

@@ -30,6 +30,18 @@ protected:
 
     bool Start() { return shell::testing::Start_Program(main, folder); }
 
+    // Opens an example of the program folder where it stands.
+    void Open_Program_Example(const std::string& name) {
+        sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / name).string());
+        main.Menu_FileOpen_Click();
+    }
+    // The folder screenshots are kept in as test artefacts.
+    static fs::path Artifacts() {
+        const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+        fs::create_directories(artifacts);
+        return artifacts;
+    }
+
     forms::Control& Control(const std::string& name, int index = -1) {
         forms::Control* c = main.Find(name, index);
         if (!c) throw std::out_of_range("no control " + name + "(" + std::to_string(index) + ")");

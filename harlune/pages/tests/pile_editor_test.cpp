@@ -20,6 +20,8 @@ protected:
             if (main.Cur_Page != 2) Show();
         } else {
             if (main.Cur_Page != 8) Leave();
+            // With no check ticked page 8's load disables the sub-tab; the editor is asked here.
+            main.Tab_gm(7).SetTabEnabled(3, true);
             ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
             Set_GridofKuiSun_Data(pages, 1);
         }

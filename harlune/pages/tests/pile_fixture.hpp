@@ -53,7 +53,8 @@ protected:
                 p.length = 20 + i + 0.25 * j;
                 p.diameter = 800 + 100 * i + 10 * j;
                 p.thickness = {12, 9};
-                p.embedment = 0.1 * j;
+                // As the pile-head grid shows it: page 8's commit stores what it shows.
+                p.embedment = j / 10.0;
             }
         for (int j = 1; j <= lines; ++j) {
             auto& c = d.pile(0, j).corrosion;

@@ -166,6 +166,8 @@ TEST_F(PilePage, AClickHighlightsItsColumnAndThePileHeadGridGreysWhatNoCheckUses
                 Show();
             } else {
                 Leave();
+                // With no check ticked page 8's load disables the sub-tab; its greying is asked here.
+                main.Tab_gm(7).SetTabEnabled(3, true);
                 ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
                 Set_GridofKuiSun_Data(pages, 1);
             }

@@ -72,6 +72,9 @@ TEST(ShindoChain, ASyntheticWaveAndTheExampleGiveACoefficientOnPage8) {
         // spectrum, and 185.88 / 981 = 0.18948 -> 0.189.
         EXPECT_NEAR(acc, 185.88, 0.2);
         EXPECT_EQ(main.Txt_gm03(2).Text(), "0.189");
+        // Page 8 stores it as the project's design seismic coefficient.
+        main.Toolbar2_ButtonClick(1);
+        EXPECT_EQ(session.data.seismic.coefficients[0], 0.189);
         EXPECT_EQ(session.data.basic.run_mode, run_mode);
         shell::testing::Close_Program(main, session, folder);
     }

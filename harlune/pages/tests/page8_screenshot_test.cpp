@@ -1,0 +1,38 @@
+// The five sub-tabs of page 8 as the RC example loads them, through the Qt
+// view offscreen; kept as test artefacts.
+#include <QImage>
+#include <QWidget>
+
+#include "forms_qt/view.hpp"
+#include "pages_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+TEST_F(PagesTest, TheFiveSubTabsOfPageEightArePhotographed) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    Open_Program_Example("rc_pier.vek");
+    main.Toolbar2_ButtonClick(8);
+    ASSERT_EQ(main.Cur_Page, 8);
+    auto& c = pages.controls();
+    // What the example's load shows: the seismic coefficient from factors,
+    // the driven piles' support grid, the pile-head sub-tab offered.
+    EXPECT_TRUE(c.Op_gm1(1).Value());
+    EXPECT_FALSE(c.Bt_Shindo().Enabled());
+    EXPECT_TRUE(c.GridofKuiSeko(0).Visible());
+    EXPECT_TRUE(main.Tab_gm(7).TabEnabled(3));
+    for (int tab = 0; tab <= 4; ++tab) {
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), tab)) << tab;
+        view.Flush();
+        QWidget* w = view.WindowOf(main);
+        ASSERT_NE(w, nullptr);
+        const fs::path file = Artifacts() / ("harlune_page8_subtab" + std::to_string(tab) + ".png");
+        EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString(file.string()))) << file;
+    }
+    rt.SetHost(&sim.host);
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
