@@ -47,6 +47,8 @@ void Pages::Reset_Selections(shell::frmMain&, bool partialFactors) {
     state_.Pile_Cnt = {0, 0};
     state_.Sel_Line = {};
     state_.Sel_Pile = {};
+    // The natural periods were those of the project left behind.
+    shindo_.data.Period_Flg = 0;
     if (partialFactors) {
         state_.PF_Sel = {-1, -1};
         if (controls_ && controls_->Attached()) Enable_Factor_Boxes(*this);

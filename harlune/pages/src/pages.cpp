@@ -14,6 +14,7 @@
 #include "pile_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_grid_editor.hpp"
+#include "shindo_button.hpp"
 #include "soil_page.hpp"
 #include "support_grids.hpp"
 
@@ -64,6 +65,7 @@ void Pages::Design(shell::frmMain& main) {
     Wire_Partial_Factors(*this);
     Wire_KSel(*this);
     Wire_Page8(*this);
+    Wire_Shindo(*this);
 }
 
 void Pages::SetUp(shell::frmMain& main) {

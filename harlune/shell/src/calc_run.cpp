@@ -64,34 +64,36 @@ bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>
     progress_shown_ = false;
 
     using Outcome = forms::ProcessResult::Outcome;
+    // A cancelled analysis that ended by the signal it was sent: the user
+    // asked for it, nothing to report.
+    if (outcome.outcome == Outcome::Signalled && cancel_requested_ && outcome.signal == SIGTERM) return false;
+    if (outcome.Succeeded()) return true;
+    // The viewer ends with 0 or 1 in the ordinary way.
+    if (outcome.outcome == Outcome::Exited && outcome.exitCode == 1 && std::string_view(name) == kViewerName &&
+        ErrorTextOf(outcome.stderrText).empty())
+        return true;
+    const ProgramEndMessage message = DescribeProgramEnd(name, outcome);
+    host_.ShowMessage(message.text, message.title);
+    return false;
+}
+
+ProgramEndMessage DescribeProgramEnd(const std::string& name, const forms::ProcessResult& outcome) {
+    using Outcome = forms::ProcessResult::Outcome;
+    const std::string program = "プログラム " + name;
     switch (outcome.outcome) {
     case Outcome::StartFailed:
-        host_.ShowMessage("プログラム " + std::string(name) + " を起動できません。\r" + outcome.error, "Error");
-        return false;
+        return {program + " を起動できません。\r" + outcome.error, "Error"};
     case Outcome::Signalled:
-        // A cancelled analysis that ended by the signal it was sent: the user
-        // asked for it, nothing to report.
-        if (cancel_requested_ && outcome.signal == SIGTERM) return false;
-        host_.ShowMessage("プログラム " + std::string(name) + " が異常終了しました（シグナル " +
-                              std::to_string(outcome.signal) + "）。",
-                          "Error");
-        return false;
+        return {program + " が異常終了しました（シグナル " + std::to_string(outcome.signal) + "）。", "Error"};
     case Outcome::Exited:
         break;
     }
-    if (outcome.exitCode == 0) return true;
     if (outcome.exitCode == 1) {
         std::string text = ErrorTextOf(outcome.stderrText);
-        // The viewer ends with 0 or 1 in the ordinary way.
-        if (std::string_view(name) == kViewerName && text.empty()) return true;
-        if (text.empty()) text = "プログラム " + std::string(name) + " が終了コード 1 で終了しました。";
-        host_.ShowMessage(text, "error");
-        return false;
+        if (text.empty()) text = program + " が終了コード 1 で終了しました。";
+        return {text, "error"};
     }
-    host_.ShowMessage("プログラム " + std::string(name) + " が終了コード " + std::to_string(outcome.exitCode) +
-                          " で終了しました。",
-                      "Error");
-    return false;
+    return {program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。", "Error"};
 }
 
 RunEnd CalculationRun::Run() {

@@ -14,6 +14,7 @@
 #include "harlune/pages/binding.hpp"
 #include "harlune/pages/page_controls.hpp"
 #include "harlune/pages/page_state.hpp"
+#include "harlune/seismic/shindo_state.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/views/figures.hpp"
 #include "harlune/views/section_view.hpp"
@@ -97,6 +98,8 @@ public:
     // Puts another table in a page's place (tests bind a synthetic page).
     void Set_Table(int page, const Page_Table* table);
     Section_Page& section() { return section_; }
+    // What the design seismic coefficient window keeps between openings.
+    seismic::Seismic_State& shindo() { return shindo_; }
 
 private:
     views::Figures& figures_;
@@ -106,6 +109,7 @@ private:
     // Refused boxes and the text the refusal left in each.
     std::map<const forms::TextBox*, std::string> refused_;
     Section_Page section_;
+    seismic::Seismic_State shindo_;
 };
 
 // Sizes the uplift coefficients to the spans of the committed pile

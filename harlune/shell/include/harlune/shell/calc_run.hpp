@@ -99,4 +99,11 @@ private:
 // "error: " that begins each line is dropped, lines joined by CR.
 std::string ErrorTextOf(const std::string& stderrText);
 
+// The message box for a program that did not end with 0: its standard error
+// under "error" for exit code 1, else what happened to it, naming it.
+struct ProgramEndMessage {
+    std::string text, title;
+};
+ProgramEndMessage DescribeProgramEnd(const std::string& name, const forms::ProcessResult& outcome);
+
 }  // namespace harlune::shell

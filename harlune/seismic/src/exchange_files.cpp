@@ -1,0 +1,137 @@
+// wave.dat, spc.dat and DrtKH.dat as the seismic window writes and reads them.
+#include "harlune/seismic/exchange_files.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "harlune/seismic/sgraph.hpp"
+#include "sepmira/spc_file.hpp"
+#include "tolvark/drtkh_file.hpp"
+
+namespace harlune::seismic {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Header_Field = 11;
+// FLIP data: each value stands in columns 13-24 of its line.
+constexpr std::size_t Flip_Column = 13, Flip_Width = 12;
+
+// Characters `from` (1-based) onwards, at most `count`, counted as
+// characters, not bytes, so a cut never splits one.
+std::string Mid(const std::string& utf8, std::size_t from, std::size_t count) {
+    std::size_t i = 0, chars = 0, start = utf8.size();
+    for (; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) continue;
+        if (chars == from - 1) start = i;
+        if (chars == from - 1 + count) break;
+        ++chars;
+    }
+    return start >= utf8.size() ? std::string() : utf8.substr(start, i - start);
+}
+
+// The count of FLIP values on line 1: the number before its first comma.
+double Flip_Count(const std::string& line) {
+    const double n = std::nearbyint(common::Val(line.substr(0, line.find(','))));
+    return n > 0 ? n : 0;
+}
+
+}  // namespace
+
+std::string Step_Text(double value) {
+    std::string text = common::FormatPattern(value, "#0.00000");
+    const std::size_t point = text.find('.');
+    while (text.size() > point + 3 && text.back() == '0') text.pop_back();
+    return text;
+}
+
+bool Is_Wave_Ans(const fs::path& wave_file) { return wave_file.filename() == Wave_Ans_Name; }
+
+std::optional<std::string> WaveDat_Header(double time_step, double damping, double factor) {
+    std::string line;
+    for (double v : {time_step, damping, factor}) {
+        const auto field = common::Fmt_Right(v, "#0.00000", Header_Field);
+        if (!field) return std::nullopt;
+        line += *field;
+    }
+    return line;
+}
+
+bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const fs::path& folder,
+                   std::string& message) {
+    const double factor = flip ? Flip_Factor : Wave_Ans_Factor;
+    const std::string name = wave_file.filename().string();
+    const auto header = WaveDat_Header(data.Time_Step, data.Damping, factor);
+    if (!header) {
+        message = "時間間隔または減衰定数が wave.dat の欄（11 桁）に収まりません。";
+        return false;
+    }
+    std::vector<std::string> in;
+    std::string why;
+    if (!common::ReadTextLines(wave_file, in, &why)) {
+        message = "波形ファイル " + name + " を読み込めません。\r" + why;
+        return false;
+    }
+    std::vector<std::string> out{*header};
+    if (!flip) {
+        if (in.size() > 1) out.insert(out.end(), in.begin() + 1, in.end());
+    } else {
+        const double count = in.empty() ? 0 : Flip_Count(in[0]);
+        const double held = in.size() > 2 ? static_cast<double>(in.size() - 2) : 0;
+        if (count > held) {
+            message = "波形ファイル " + name + " は " + common::FormatPlain(count) + " 個のデータを示していますが、" +
+                      common::FormatPlain(held) + " 行で終わっています。";
+            return false;
+        }
+        for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k)
+            out.push_back(Mid(in[2 + k], Flip_Column, Flip_Width));
+    }
+    if (!common::WriteTextLines(folder / Wave_Dat, out, &why)) {
+        message = "wave.dat を書き込めません。\r" + why;
+        return false;
+    }
+    data.Wave_Factor = factor;
+    return true;
+}
+
+bool Read_SpcDat(Seismic_State& state, const fs::path& folder, std::string& message) {
+    sepmira::SpcRead read = sepmira::ReadSpcDat(folder);
+    if (!read.ok) {
+        message = read.message;
+        return false;
+    }
+    state.spectrum.Spc_T = std::move(read.period);
+    state.spectrum.Spc_Acc = std::move(read.acceleration);
+    state.list = Make_SGraph_List(state.spectrum);
+    return true;
+}
+
+void Set_Case_Codes(Shindo_Data& data) {
+    if (const auto codes = tolvark::CaseCodes(data.Level1_Flg, data.Crane_Flg))
+        data.Case_Codes.assign(codes->begin(), codes->end());
+}
+
+bool Read_DrtKH(Shindo_Data& data, const fs::path& folder, std::string& message) {
+    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(folder);
+    if (!read.ok) {
+        message = read.message;
+        return false;
+    }
+    data.Level1_Flg = static_cast<std::int16_t>(read.data.level1Flag);
+    data.Crane_Flg = static_cast<std::int16_t>(read.data.craneFlag);
+    for (int c = 0; c < Shindo_Case_Count; ++c) {
+        const tolvark::SeismicCase& s = read.data.cases[static_cast<std::size_t>(c)];
+        data.Case_Extra1[c] = s.extra1;
+        data.Case_Extra2[c] = s.extra2;
+        data.Spring_K[c] = s.springK;
+        data.Weight_W[c] = s.weightW;
+        data.Period_T[c] = s.periodT;
+    }
+    Set_Case_Codes(data);
+    return true;
+}
+
+}  // namespace harlune::seismic

@@ -1,0 +1,78 @@
+// frmShindo through the Qt view, offscreen: empty at the first opening, and
+// with a spectrum and four cases; both kept as test artefacts.
+#include <cmath>
+#include <filesystem>
+
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "forms/testing.hpp"
+#include "forms_qt/view.hpp"
+#include "harlune/seismic/frm_shindo.hpp"
+
+namespace harlune::seismic::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShindoQt : public ::testing::Test {
+protected:
+    void SetUp() override { rt.SetHost(&view); }
+    void TearDown() override {
+        if (window && window->Loaded()) window->Unload();
+        rt.SetHost(&sim.host);
+    }
+    QImage Shot(const std::string& name) {
+        window = std::make_unique<frmShindo>(rt, state, Shindo_Host{});
+        window->Show();
+        view.Flush();
+        QWidget* w = view.WindowOf(*window);
+        EXPECT_NE(w, nullptr);
+        const QImage image = w ? w->grab().toImage() : QImage();
+        const fs::path dir = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+        fs::create_directories(dir);
+        EXPECT_TRUE(image.save(QString::fromStdString((dir / name).string()))) << name;
+        return image;
+    }
+    forms::Runtime rt;
+    forms::testing::Simulator sim{rt};
+    forms_qt::View view{rt};
+    Seismic_State state;
+    std::unique_ptr<frmShindo> window;
+};
+
+TEST_F(ShindoQt, EmptyAtTheFirstOpening) {
+    Shot("seismic_frmShindo_empty.png");
+    EXPECT_FALSE(window->Bt_Cal(1).Enabled());
+}
+
+TEST_F(ShindoQt, WithASpectrumAndFourCases) {
+    // Rising to 800 gal between 0.3 and 0.8 s, falling as 1 / T beyond.
+    Shindo_Data& d = state.data;
+    for (int i = 0; i <= 80; ++i) {
+        const double t = 0.05 * std::pow(240.0, i / 80.0);
+        d.Saved_T.push_back(t);
+        d.Saved_Acc.push_back(t < 0.3 ? 200 + 2000 * t : t < 0.8 ? 800 : 640 / t);
+    }
+    d.Damping = 0.05;
+    d.Time_Step = 0.01;
+    d.Wave_Factor = 100;
+    d.Spectrum_Flg = 1;
+    d.Period_Flg = 1;
+    d.Level1_Flg = 1;
+    d.Crane_Flg = 1;
+    d.Period_T = {0.25, 0.6, 1.6, 2.4};
+    d.Weight_W = {1200, 1200, 1500, 1500};
+    d.Spring_K = {80000, 80000, 24000, 11000};
+    d.Sel_Code = 2;
+    Shot("seismic_frmShindo.png");
+    EXPECT_EQ(window->Cmb_gm().ListCount(), 4);
+    // 1.6 s on the falling branch: 640 / 1.6 = 400 gal, 400 / 981 = 0.408.
+    EXPECT_EQ(window->Txt_gm(4).Text(), "400.000");
+    EXPECT_EQ(window->Txt_gm(5).Text(), "0.408");
+}
+
+}  // namespace
+}  // namespace harlune::seismic::testing
