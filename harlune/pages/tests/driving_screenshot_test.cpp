@@ -1,14 +1,9 @@
 // Page 4, the bearing sub-tab of page 8 with a support grid, and the support
 // editor in each of its three layouts, over the example, through the Qt
 // view offscreen; kept as test artefacts.
-#include <QImage>
-#include <QTimer>
-#include <QWidget>
-#include <memory>
-
-#include "forms_qt/view.hpp"
 #include "kuiseko_editor.hpp"
 #include "pile_fixture.hpp"
+#include "qt_shots.hpp"
 #include "support_grids.hpp"
 
 namespace harlune::pages::testing {
@@ -18,17 +13,7 @@ TEST_F(PagesTest, PageFourTheSupportGridsAndTheSupportEditorArePhotographed) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
-    sim.fileDialogs.ExpectPath(example.string());
-    main.Menu_FileOpen_Click();
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
-    auto save = [&](forms::Form& form, const std::string& file) {
-        view.Flush();
-        QWidget* w = view.WindowOf(form);
-        ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString((artifacts / file).string()))) << file;
-    };
+    Open_Program_Example("rc_pier.vek");
     auto& c = pages.controls();
     auto& d = session.data.driving;
 
@@ -38,10 +23,10 @@ TEST_F(PagesTest, PageFourTheSupportGridsAndTheSupportEditorArePhotographed) {
     ASSERT_EQ(main.Cur_Page, 4);
     EXPECT_TRUE(c.Op_gm4(8).Value());
     EXPECT_TRUE(main.Frm_gm4(7).Enabled());
-    save(main, "harlune_page4_inner.png");
+    Save_Window(view, main, "harlune_page4_inner.png");
     ASSERT_TRUE(sim.Click(c.Op_gm4(0)));
     EXPECT_FALSE(main.Frm_gm4(7).Enabled());
-    save(main, "harlune_page4_driven.png");
+    Save_Window(view, main, "harlune_page4_driven.png");
 
     // The bearing sub-tab with the driven piles' grid, pile line 2 clicked.
     main.Toolbar2_ButtonClick(8);
@@ -50,7 +35,7 @@ TEST_F(PagesTest, PageFourTheSupportGridsAndTheSupportEditorArePhotographed) {
     Make_KuiSeko_PileList(pages);
     ASSERT_TRUE(c.GridofKuiSeko(0).Visible());
     ASSERT_TRUE(sim.ClickCell(c.GridofKuiSeko(0), 2, 2));
-    save(main, "harlune_page8_support_grid.png");
+    Save_Window(view, main, "harlune_page8_support_grid.png");
 
     // The editor in each layout; the dialog shows after the double click returns.
     struct Layout {
@@ -64,18 +49,11 @@ TEST_F(PagesTest, PageFourTheSupportGridsAndTheSupportEditorArePhotographed) {
     for (const auto& l : layouts) {
         d.driving_method = l.method;
         Show_GridofKuiSeko(pages);
-        auto shot = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [this, &save, &l, shot] {
-            forms::Form* top = rt.TopModal();
-            ASSERT_NE(top, nullptr);
-            auto& e = dynamic_cast<frmKuiSeko&>(*top);
-            e.Txt_gm3(l.method == 1 ? 7 : l.method == 2 ? 3 : 0).SetFocus();
-            save(e, l.file);
-            *shot = true;
-            e.CB_Cancel->Press();
+        auto shot = Photograph_Modal(rt, view, l.file, [&l](forms::Form& f) {
+            dynamic_cast<frmKuiSeko&>(f).Txt_gm3(l.method == 1 ? 7 : l.method == 2 ? 3 : 0).SetFocus();
         });
         ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSeko(l.grid), 1, 2)) << l.file;
-        EXPECT_TRUE(*shot) << l.file;
+        EXPECT_TRUE(shot()) << l.file;
     }
     rt.SetHost(&sim.host);
 }

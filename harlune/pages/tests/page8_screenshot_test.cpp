@@ -1,10 +1,6 @@
 // The five sub-tabs of page 8 as the RC example loads them, through the Qt
 // view offscreen; kept as test artefacts.
-#include <QImage>
-#include <QWidget>
-
-#include "forms_qt/view.hpp"
-#include "pages_fixture.hpp"
+#include "qt_shots.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -25,11 +21,7 @@ TEST_F(PagesTest, TheFiveSubTabsOfPageEightArePhotographed) {
     EXPECT_TRUE(main.Tab_gm(7).TabEnabled(3));
     for (int tab = 0; tab <= 4; ++tab) {
         ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), tab)) << tab;
-        view.Flush();
-        QWidget* w = view.WindowOf(main);
-        ASSERT_NE(w, nullptr);
-        const fs::path file = Artifacts() / ("harlune_page8_subtab" + std::to_string(tab) + ".png");
-        EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString(file.string()))) << file;
+        Save_Window(view, main, "harlune_page8_subtab" + std::to_string(tab) + ".png");
     }
     rt.SetHost(&sim.host);
 }

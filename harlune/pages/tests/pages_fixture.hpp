@@ -35,12 +35,6 @@ protected:
         sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / name).string());
         main.Menu_FileOpen_Click();
     }
-    // The folder screenshots are kept in as test artefacts.
-    static fs::path Artifacts() {
-        const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-        fs::create_directories(artifacts);
-        return artifacts;
-    }
 
     forms::Control& Control(const std::string& name, int index = -1) {
         forms::Control* c = main.Find(name, index);

@@ -1,10 +1,6 @@
 // Sub-tab 部分係数 of page 1 through the Qt view, offscreen, with a set of
 // the level-1 earthquake chosen: kept as a test artefact.
-#include <QImage>
-#include <QWidget>
-
-#include "forms_qt/view.hpp"
-#include "pages_fixture.hpp"
+#include "qt_shots.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -24,13 +20,7 @@ TEST_F(PagesTest, ThePartialFactorSubTabShowsTheChosenSet) {
     ASSERT_TRUE(sim.Choose(c.Cmb_gm011(1), 1));
     ASSERT_EQ(c.Txt_gm04(0).Text(), "1.10");
     ASSERT_TRUE(c.Txt_gm04(22).Visible());
-    view.Flush();
-    QWidget* window = view.WindowOf(main);
-    ASSERT_NE(window, nullptr);
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
-    EXPECT_TRUE(window->grab().toImage().save(
-        QString::fromStdString((artifacts / "harlune_page1_partial_factors.png").string())));
+    Save_Window(view, main, "harlune_page1_partial_factors.png");
     rt.SetHost(&sim.host);
 }
 

@@ -1,14 +1,9 @@
 // Every sub-tab of the eight pages through the Qt view, offscreen: one
 // screenshot each, kept as test artefacts beside the main window's.
 #include <QApplication>
-#include <QImage>
-#include <QTimer>
-#include <memory>
-#include <QWidget>
 
-#include "forms_qt/view.hpp"
 #include "harlune/views/page_figures.hpp"
-#include "pages_fixture.hpp"
+#include "qt_shots.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/pages/settlement.hpp"
 #include "pile_fixture.hpp"
@@ -23,8 +18,6 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
     // Pages 2 to 6 open once both pile counts are accepted.
     Set_Pile_Line_Counts(session.data, 3, 2);
     pages.state().Pile_Cnt = {3, 2};
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
     const char* keys[] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
     const int subTabs[] = {4, 2, 5, 1, 1, 1, 1, 5};
     int shots = 0;
@@ -43,7 +36,7 @@ TEST_F(PagesTest, EverySubTabOfTheEightPagesIsPhotographed) {
             const QImage shot = window->grab().toImage();
             ASSERT_GE(shot.width(), 780);
             const std::string file = "harlune_page" + std::to_string(p + 1) + "_" + std::to_string(t) + ".png";
-            EXPECT_TRUE(shot.save(QString::fromStdString((artifacts / file).string()))) << file;
+            Save_Image(shot, file);
             ++shots;
         }
     }
@@ -56,19 +49,11 @@ TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
-    sim.fileDialogs.ExpectPath(example.string());
-    main.Menu_FileOpen_Click();
+    Open_Program_Example("rc_pier.vek");
     ASSERT_EQ(main.Cur_Page, 1);
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
     for (int t = 0; t < 3; ++t) {
         main.Tab_gm(0).SetTab(t);
-        view.Flush();
-        QWidget* window = view.WindowOf(main);
-        ASSERT_NE(window, nullptr);
-        const std::string file = "harlune_page1_rc_pier_" + std::to_string(t) + ".png";
-        EXPECT_TRUE(window->grab().toImage().save(QString::fromStdString((artifacts / file).string()))) << file;
+        Save_Window(view, main, "harlune_page1_rc_pier_" + std::to_string(t) + ".png");
     }
     rt.SetHost(&sim.host);
 }
@@ -91,8 +76,6 @@ TEST(SuperstructureShot, PageThreeShowsTheExamples) {
         forms_qt::View view(rt);
         rt.SetHost(&view);
         ASSERT_TRUE(shell::testing::Start_Program(main, folder));
-        const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-        fs::create_directories(artifacts);
         for (const std::string name : {"rc_pier", "pc_pier"}) {
             sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek")).string());
             main.Menu_FileOpen_Click();
@@ -100,10 +83,7 @@ TEST(SuperstructureShot, PageThreeShowsTheExamples) {
             ASSERT_EQ(main.Cur_Page, 3) << name;
             for (int t = 0; t < (name == "rc_pier" ? 1 : 5); ++t) {
                 main.Tab_gm(2).SetTab(t);
-                view.Flush();
-                const std::string file = "harlune_page3_" + name + "_" + std::to_string(t) + ".png";
-                EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
-                    << file;
+                Save_Window(view, main, "harlune_page3_" + name + "_" + std::to_string(t) + ".png");
             }
             if (name == "pc_pier") {
                 // The chosen girder's section stands on the black picture.
@@ -129,8 +109,6 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
     sim.fileDialogs.ExpectPath(file.string());
     main.Menu_FileOpen_Click();
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
     auto& c = pages.controls();
     auto& pic = c.Pic_bm7();
     main.Switch_Page("moshiki");
@@ -149,9 +127,8 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
         EXPECT_GT(white, 500) << direction;
         EXPECT_GT(green, 20) << direction;
         const std::string name = "harlune_page7_section" + std::to_string(direction);
-        EXPECT_TRUE(image.save(QString::fromStdString((artifacts / (name + ".png")).string())));
-        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
-            QString::fromStdString((artifacts / (name + "_window.png")).string())));
+        Save_Image(image, name + ".png");
+        Save_Window(view, main, name + "_window.png");
     }
 
     // A band drawn and removed by the XOR rule leaves the picture as it was.
@@ -162,7 +139,7 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     view.Flush();
     const QImage banded = view.ImageOf(pic);
     EXPECT_NE(banded, before);
-    EXPECT_TRUE(banded.save(QString::fromStdString((artifacts / "harlune_page7_band.png").string())));
+    Save_Image(banded, "harlune_page7_band.png");
     sim.MouseDown(pic, 2, 0, 300, 200);
     view.Flush();
     EXPECT_EQ(view.ImageOf(pic), before);
@@ -171,7 +148,7 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     sim.MouseDown(pic, 1, 0, 60, 40);
     sim.MouseDown(pic, 1, 0, 300, 200);
     view.Flush();
-    EXPECT_TRUE(view.ImageOf(pic).save(QString::fromStdString((artifacts / "harlune_page7_zoomed.png").string())));
+    Save_Image(view.ImageOf(pic), "harlune_page7_zoomed.png");
     rt.SetHost(&sim.host);
 }
 
@@ -193,8 +170,6 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
         forms_qt::View view(rt);
         rt.SetHost(&view);
         ASSERT_TRUE(shell::testing::Start_Program(main, folder));
-        const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-        fs::create_directories(artifacts);
         for (const char* name : {"rc_pier", "pc_pier"}) {
             sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / (std::string(name) + ".vek")).string());
             main.Menu_FileOpen_Click();
@@ -206,22 +181,17 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
             for (int y = 0; y < plan.height(); ++y)
                 for (int x = 0; x < plan.width(); ++x) white += plan.pixel(x, y) == qRgb(255, 255, 255);
             EXPECT_GT(white, 500) << name;
-            const std::string file = std::string("harlune_page1_plan_") + name + ".png";
-            EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())));
+            Save_Window(view, main, std::string("harlune_page1_plan_") + name + ".png");
         }
         // The floating editor over the spacing of line 2, the line in cyan.
         auto& grid = pages.controls().GridofPile(0);
         sim.DblClickCell(grid, 2, 1);
         ASSERT_TRUE(pages.controls().Txt_gm021(0).Visible());
-        view.Flush();
-        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
-            QString::fromStdString((artifacts / "harlune_page1_spacing_editor.png").string())));
+        Save_Window(view, main, "harlune_page1_spacing_editor.png");
         sim.Enter(pages.controls().Txt_gm021(0));
         // Sub-tab 条件その３ with the joint of the example's slab.
         sim.ClickTab(main.Tab_gm(0), 2);
-        view.Flush();
-        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(
-            QString::fromStdString((artifacts / "harlune_page1_joints.png").string())));
+        Save_Window(view, main, "harlune_page1_joints.png");
         rt.SetHost(&sim.host);
     }
     main.Cur_Page = -1;
@@ -233,26 +203,19 @@ TEST_F(PagesTest, PageTwoShowsTheExamplePilesAndCorrosion) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
-    sim.fileDialogs.ExpectPath(example.string());
-    main.Menu_FileOpen_Click();
+    Open_Program_Example("rc_pier.vek");
     Fill_Pile_Lists(pages);
     main.Switch_Page("kui_sun");
     ASSERT_EQ(main.Cur_Page, 2);
     auto& c = pages.controls();
     ASSERT_TRUE(sim.Click(c.Bt_gm31(2)));
     ASSERT_TRUE(sim.ClickCell(c.GridofKuiSun(0), 4, 2));
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
     for (int t = 0; t < 2; ++t) {
         main.Tab_gm(1).SetTab(t);
         if (t == 1) {
             ASSERT_TRUE(sim.Click(c.Bt_gm11(3)));
         }
-        view.Flush();
-        const std::string file = "harlune_page2_rc_pier_" + std::to_string(t) + ".png";
-        EXPECT_TRUE(view.WindowOf(main)->grab().toImage().save(QString::fromStdString((artifacts / file).string())))
-            << file;
+        Save_Window(view, main, "harlune_page2_rc_pier_" + std::to_string(t) + ".png");
     }
     EXPECT_EQ(c.GridofFsk().CellText(3, 1), "仮想地表面");
     rt.SetHost(&sim.host);
@@ -264,37 +227,17 @@ TEST_F(PagesTest, ThePileEditorAndTheSettlementDialogArePhotographed) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
-    sim.fileDialogs.ExpectPath(example.string());
-    main.Menu_FileOpen_Click();
+    Open_Program_Example("rc_pier.vek");
     Fill_Pile_Lists(pages);
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
     auto& c = pages.controls();
-    auto photograph = [&](const std::string& file, const std::function<void(forms::Form&)>& before) {
-        // The dialog shows after this returns: the timer keeps its own copies.
-        auto shot = std::make_shared<bool>(false);
-        QTimer::singleShot(0, [this, &view, artifacts, file, before, shot] {
-            forms::Form* top = rt.TopModal();
-            ASSERT_NE(top, nullptr);
-            before(*top);
-            view.Flush();
-            QWidget* w = view.WindowOf(*top);
-            ASSERT_NE(w, nullptr);
-            EXPECT_TRUE(w->grab().toImage().save(QString::fromStdString((artifacts / file).string()))) << file;
-            *shot = true;
-            dynamic_cast<forms::CommandButton&>(*top->Find("CB_Cancel")).Press();
-        });
-        return [shot] { return *shot; };
-    };
     main.Switch_Page("kui_sun");
-    auto body = photograph("harlune_frmKuiSun_body.png", [](forms::Form& f) {
+    auto body = Photograph_Modal(rt, view, "harlune_frmKuiSun_body.png", [](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
         e.Txt_gm2(6).SetFocus();
     });
     ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(0), 6, 2));
     EXPECT_TRUE(body());
-    auto catalogue = photograph("harlune_frmKuiSun_catalogue.png", [](forms::Form& f) {
+    auto catalogue = Photograph_Modal(rt, view, "harlune_frmKuiSun_catalogue.png", [](forms::Form& f) {
         auto& e = dynamic_cast<frmKuiSun&>(f);
         EXPECT_EQ(e.Chk_gm03->Value(), 1);
         e.Cmb_gm32(0).SetFocus();
@@ -304,10 +247,10 @@ TEST_F(PagesTest, ThePileEditorAndTheSettlementDialogArePhotographed) {
     main.Switch_Page("cal_pil");
     main.Tab_gm(7).SetTab(3);
     Set_GridofKuiSun_Data(pages, 1);
-    auto head = photograph("harlune_frmKuiSun_head.png", [](forms::Form&) {});
+    auto head = Photograph_Modal(rt, view, "harlune_frmKuiSun_head.png", [](forms::Form&) {});
     ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSun(1), 1, 3));
     EXPECT_TRUE(head());
-    auto settlement = photograph("harlune_frmChinka.png", [](forms::Form& f) {
+    auto settlement = Photograph_Modal(rt, view, "harlune_frmChinka.png", [](forms::Form& f) {
         EXPECT_EQ(f.Caption(), "沈下によるﾃﾞｰﾀ移動");
     });
     ASSERT_TRUE(sim.ClickMenu(main.mnu_Chinka()));
