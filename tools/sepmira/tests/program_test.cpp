@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 class Folder {
 public:
@@ -115,8 +115,8 @@ sepmira::SpcRead SpectrumOf(const std::vector<double>& samples, double timeStep,
 std::vector<double> TestRecord(double timeStep, int count) {
     return Sampled(timeStep, count, [](double t) {
         const double envelope = t * std::exp(1.0 - t / 2.0) / 2.0;
-        return envelope * (150.0 * std::sin(2 * kPi * 0.3 * t) + 220.0 * std::sin(2 * kPi * 1.7 * t + 0.4) +
-                           90.0 * std::sin(2 * kPi * 4.1 * t + 1.1) + 60.0 * std::sin(2 * kPi * 8.0 * t + 2.0));
+        return envelope * (150.0 * std::sin(2 * std::numbers::pi * 0.3 * t) + 220.0 * std::sin(2 * std::numbers::pi * 1.7 * t + 0.4) +
+                           90.0 * std::sin(2 * std::numbers::pi * 4.1 * t + 1.1) + 60.0 * std::sin(2 * std::numbers::pi * 8.0 * t + 2.0));
     });
 }
 
@@ -166,7 +166,7 @@ TEST(SepmiraPhysics, ResonanceReachesTheSteadyStateAmplitude) {
     const double period = sepmira::PeriodGrid()[k];
     const double dt = 0.01, h = 0.05, a = 100.0;
     const auto samples = Sampled(dt, static_cast<int>(std::round(100 * period / dt)) + 1,
-                                 [&](double t) { return a * std::sin(2 * kPi * t / period); });
+                                 [&](double t) { return a * std::sin(2 * std::numbers::pi * t / period); });
     const sepmira::SpcRead read = SpectrumOf(samples, dt, h);
     ASSERT_EQ(read.acceleration.size(), 513u);
     const double expected = a * std::sqrt(1 + 4 * h * h) / (2 * h);
@@ -182,8 +182,8 @@ TEST(SepmiraPhysics, ResonanceReachesTheSteadyStateAmplitude) {
 TEST(SepmiraPhysics, StiffOscillatorFollowsThePeakGroundAcceleration) {
     const double dt = 0.01;
     const auto samples = Sampled(dt, 2001, [](double t) {
-        return 120.0 * std::sin(2 * kPi * 0.5 * t) + 80.0 * std::sin(2 * kPi * 1.3 * t + 0.7) +
-               50.0 * std::sin(2 * kPi * 1.9 * t + 1.9);
+        return 120.0 * std::sin(2 * std::numbers::pi * 0.5 * t) + 80.0 * std::sin(2 * std::numbers::pi * 1.3 * t + 0.7) +
+               50.0 * std::sin(2 * std::numbers::pi * 1.9 * t + 1.9);
     });
     const sepmira::SpcRead read = SpectrumOf(samples, dt);
     ASSERT_EQ(read.acceleration.size(), 513u);
@@ -198,11 +198,11 @@ TEST(SepmiraPhysics, StiffOscillatorFollowsThePeakGroundAcceleration) {
 // periods answer less.
 TEST(SepmiraPhysics, LongPeriodsAnswerAShortPulseFarBelowItsPeak) {
     const double dt = 0.01, pulse = 0.5, a = 300.0, h = 0.05;
-    const auto samples = Sampled(dt, 2001, [&](double t) { return t < pulse ? a * std::sin(2 * kPi * t / pulse) : 0.0; });
+    const auto samples = Sampled(dt, 2001, [&](double t) { return t < pulse ? a * std::sin(2 * std::numbers::pi * t / pulse) : 0.0; });
     const sepmira::SpcRead read = SpectrumOf(samples, dt, h);
     ASSERT_EQ(read.acceleration.size(), 513u);
 
-    const double big = 2 * kPi / pulse, w = 2 * kPi / 10.0;
+    const double big = 2 * std::numbers::pi / pulse, w = 2 * std::numbers::pi / 10.0;
     double quasiStatic = 0.0;
     for (double t = 0.0; t <= pulse; t += pulse / 5000) {
         const double d = a / big * (t - std::sin(big * t) / big), v = a / big * (1 - std::cos(big * t));
