@@ -312,6 +312,48 @@ void FrameAnalysis::DesignPileHeadJoints() {
         if (p->inSoil == 1 && !p->members.empty()) CheckPileHeadAllowable(*p);
 }
 
+EmbedmentMean FindEmbedmentMean(const std::vector<EmbedmentStretch>& stretches, double D, double E, double I,
+                                int roundingMode) {
+    // β of the mean subgrade value m; no value (NaN) while m is not positive.
+    auto betaOf = [&](double m) { return m > 0.0 ? std::pow(m * D / (4.0 * E * I), 0.25) : std::nan(""); };
+    // The depth z has reached 1/β when z β >= 1.
+    auto reached = [](double z, double beta) { return z * beta >= 1.0; };
+    auto finish = [&](double depth, double sum) {
+        EmbedmentMean r;
+        r.depth = depth;
+        r.kh = sum / depth;
+        r.beta = betaOf(r.kh);
+        if (!(r.beta > 0.0)) {
+            r.settled = false;
+            r.kh = r.beta = -1.0;
+        }
+        return r;
+    };
+    double top = 0.0, sum = 0.0;
+    for (const EmbedmentStretch& s : stretches) {
+        if (!(s.length > 0.0)) continue;
+        const double bottom = top + s.length;
+        auto sumTo = [&](double z) { return sum + s.kh * (z - top); };
+        if (reached(bottom, betaOf(sumTo(bottom) / bottom))) {
+            double lo = top, hi = bottom;
+            for (int it = 0; it < 200 && hi - lo > 1e-12; ++it) {
+                const double mid = lo + (hi - lo) / 2.0;
+                if (reached(mid, betaOf(sumTo(mid) / mid)))
+                    hi = mid;
+                else
+                    lo = mid;
+            }
+            const double depth = std::clamp(RD(hi, 3, roundingMode), std::max(top, 0.001), bottom);
+            return finish(depth, sumTo(depth));
+        }
+        sum = sumTo(bottom);
+        top = bottom;
+    }
+    // 1/β lies below the pile's tip: the mean over the whole length. No
+    // soil below the head: no value.
+    return top > 0.0 ? finish(top, sum) : EmbedmentMean{};
+}
+
 void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
     const int S = p.soilMemberCount;
     if (S <= 0) return;
@@ -322,64 +364,19 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
     }
     if (gp.embedmentCheck == 0) {
         for (int v = 0; v < 2; ++v) {
-            double z = 0.0, Sum = 0.0, khBar = 0.0, beta = 0.0;
-            const FrameMember* crossing = nullptr;
-            double zNext = 0.0;
+            // The soil runs from the ground down, as the report lists them;
+            // the section is the pile's in the ground at its top, the one the
+            // pile's own β is worked with.
+            std::vector<EmbedmentStretch> stretches;
             for (int i = S - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
-                const double Lr = m->runLength;
-                if (Lr == 0.0) continue;
-                const FrameSection& s = *m->section;
-                const double z2 = z + Lr, S2 = Sum + Lr * m->kf1[v];
-                khBar = S2 / z2;
-                beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
-                if (1.0 / beta - z2 < 0.0) {
-                    crossing = m;
-                    zNext = z2;
-                    break;
-                }
-                z = z2;
-                Sum = S2;
+                if (m->runLength > 0.0) stretches.push_back({m->runLength, m->kf1[v]});
             }
-            if (crossing) {
-                const FrameSection& s = *crossing->section;
-                double lo = z, hi = zNext, Slo = Sum;
-                bool settled = false;
-                // A thinner wall from the run's top down makes 1/beta jump
-                // there: with the section above, 1/beta of the mean down to
-                // the top lay deeper than the top; with this run's section it
-                // lies above it. The depth 1/beta is the top of the run.
-                if (z > 0.0 && 1.0 / std::pow(Sum / z * s.D / 4.0 / s.E / s.Iy, 0.25) <= z) {
-                    khBar = Sum / z;
-                    beta = 1.0 / z;
-                    settled = true;
-                }
-                for (int it = 0; it < 200 && !settled; ++it) {
-                    const double mid = lo + (hi - lo) / 2.0;
-                    const double Smid = Slo + (mid - lo) * crossing->kf1[v];
-                    khBar = Smid / mid;
-                    beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
-                    settled = std::fabs(mid - 1.0 / beta) < 0.0001;
-                    if (settled) break;
-                    if (mid <= 1.0 / beta) {
-                        lo = mid;
-                        Slo = Smid;
-                    } else {
-                        hi = mid;
-                    }
-                }
-                // Otherwise a continuous mean subgrade reaction always settles;
-                // one that does not (a negative subgrade value above) has no
-                // depth 1/beta.
-                if (!settled) {
-                    khBar = beta = -1.0;
-                    if (options_.warning)
-                        options_.warning("杭 " + std::to_string(PileNumber(p)) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
-                                         std::to_string(v + 1) + ")");
-                }
-            }
-            p.embKh[v] = khBar;
-            p.embBeta[v] = beta;
+            const FrameSection& s = *p.members[S - 1]->section;
+            p.embMean[v] = FindEmbedmentMean(stretches, s.D, s.E, s.Iy, gp.roundingMode);
+            if (!p.embMean[v].settled && options_.warning)
+                options_.warning("杭 " + std::to_string(PileNumber(p)) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
+                                 std::to_string(v + 1) + ")");
         }
     } else {
         const double limit = gp.embedmentX;
@@ -479,7 +476,10 @@ void FrameAnalysis::WriteEmbedmentResults() const {
         f.F(s ? s->D : 0.0).C().F(s ? s->uncorrodedI : 0.0).C().F(p.embeddedLength).C();
         f.F(s ? s->E : 0.0).Endl();
         if (gp.embedmentCheck == 0) {
-            for (int v = 0; v < 2; ++v) f.F(p.embKh[v]).C().F(p.embBeta[v]).Endl();
+            for (int v = 0; v < 2; ++v) {
+                const EmbedmentMean& e = p.embMean[v];
+                f.F(e.kh).C().F(e.beta).C().F(e.depth).Endl();
+            }
             f.I(p.layerRunCount).Endl();
             for (int i = S - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
