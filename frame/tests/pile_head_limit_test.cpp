@@ -106,11 +106,39 @@ TEST(PileHeadLimitState, PunchingShearExamples) {
         EXPECT_EQ(rec.flags[j == 0 ? 0 : 4], 1);
         EXPECT_EQ(rec.v[9 + (1 - j)], 0.0);
         // Required embedments and horizontal punching of the same record.
-        EXPECT_NEAR(rec.v[13], std::round(Vd / (704.0 * 3.0) * 1000.0) / 1000.0, 1e-12);
+        EXPECT_NEAR(rec.v[13], std::round(Vd / (704.0 * 3.0) * 1.1 * 1000.0) / 1000.0, 1e-12);
         EXPECT_NEAR(rec.v[14], std::round(std::sqrt(6.0 * 200.0 / 18462.0) * 1.1 * 1000.0) / 1000.0, 1e-12);
         EXPECT_NEAR(rec.v[16], 50.0 / ((2.0 * 1.0 + 1.0 + 0.4) * 0.2), 1e-9);
         EXPECT_EQ(rec.v[17], 0.0);
         EXPECT_EQ(rec.v[18], 859.0);
+    }
+}
+
+// The length the axial force needs, L = P / (ψ・fbod)・γb・γi, with the
+// structure factor γi of the record's group as in the other checks; fbod =
+// 704.0 kN/m2 (fck 24, γc 1.3), ψ = π x 1.0 rounded to 3.142 m:
+//   P 1876.015, γb 1.15, γi 1.10: 1876.015 / (3.142 x 704.0) x 1.15 x 1.10
+//     = 0.848120 x 1.265 = 1.073 (without γi 0.975, below L = 1.000)
+//   P 1000.0,   γb 1.00, γi 1.00 (record 1): 1000 / 2211.968 = 0.452
+//   P 1500.0,   γb 1.15, γi 1.20 (record 4): 1500 / 2211.968 x 1.38 = 0.936
+TEST(PileHeadLimitState, BondLengthWithTheStructureFactor) {
+    struct Row {
+        int record, designCase;
+        double P, gammaB, L;
+    };
+    for (const Row& r : {Row{0, 0, 1876.015, 1.15, 1.073}, Row{1, 1, 1000.0, 1.0, 0.452},
+                         Row{4, 7, 1500.0, 1.15, 0.936}}) {
+        JointFixture f(0.3, 0.01, 1.3);
+        f.section.perimeter = 3.14159265358979;
+        f.a.gp.headCheckValues[1] = r.gammaB;
+        // Design case k takes the vertical force of analysis case 11 + k.
+        f.pile->headForces[11 + r.designCase][1] = r.P;
+        f.a.ComputeConcreteDesignValues();
+        f.a.CheckPileHeadLimitState(*f.pile);
+        const PileHeadCheck& rec = f.pile->checks[r.record];
+        EXPECT_DOUBLE_EQ(rec.v[6], 3.142) << r.record;
+        EXPECT_DOUBLE_EQ(rec.v[35], r.P) << r.record;
+        EXPECT_DOUBLE_EQ(rec.v[13], r.L) << r.record;
     }
 }
 

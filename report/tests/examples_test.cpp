@@ -300,8 +300,24 @@ TEST(Examples, RcPierLimitState) {
     const ChainRun run = RunChain("rc_pier_limit_state", "rc_pier_limit_state");
     ExpectReportRun(run.folder);
     EXPECT_EQ(ReadKekkaFile(run.folder / "kekka.dat").switches[0], 1);
-    EXPECT_FALSE(ReadScript(run.folder / "VEK_07KUIT.PDT").Of("VEK_KUTO11.PFM").empty());
+    const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
+    EXPECT_FALSE(seven.Of("VEK_KUTO11.PFM").empty());
     EXPECT_TRUE(ReadBytes(run.folder / "VEK_KUTO0.PZK").ends_with("\r\n^Z"));
+
+    // The bond length of pile 1 in the first group, by hand from the values
+    // printed beside it: L = P / (ψ・fbod)・γb・γi. The example gives
+    // 1876.015 / (3.142 x 704.0) x 1.15 x 1.10 = 1.073 > 1.000, N.G.: without
+    // γi it read 0.975 and passed. The result window shows the same L.
+    const auto bond = seven.Of("VEK_KUTO12.PFM");
+    ASSERT_FALSE(bond.empty());
+    auto value = [&](int field) { return common::ToDouble(bond[0]->values.at(field)); };
+    const double L = value(6) / (value(8) * value(9)) * value(7) * value(14);
+    EXPECT_NEAR(L, value(10), 0.0005);
+    EXPECT_NEAR(value(10), 1.073, 1e-9);
+    EXPECT_EQ(bond[0]->values.at(13), "N.G.");
+    harlune::results::Result_Summary window;
+    ASSERT_TRUE(harlune::results::Read_Result_Summary(run.folder, window).ok);
+    EXPECT_DOUBLE_EQ(window.Pile_Result[1].Req_Len_Axial[1], value(10));
 }
 
 }  // namespace
