@@ -261,9 +261,21 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
     const double D = p.members.back()->section->D;
     const double L = ReduceHeadEmbedment(p, gp);
     const double Dmm = 1000.0 * D, Lmm = 1000.0 * L;
+    // A raked pile bears on the deck along its axis and across it: where the
+    // pile's axial or transverse force is the larger, it is used instead of
+    // the deck's vertical or horizontal component.
+    const FrameMember* head = p.elements.empty() ? nullptr : p.elements.back();
+    bool raked = false;
+    for (const FrameMember* m : p.members) raked = raked || m->batter != 0.0;
     for (int k = 0; k < kDesignCases; ++k) {
         PileHeadCase& c = p.head[k];
-        const double V = p.headForces[k][1], H = p.headForces[k][0], M = p.headForces[k][5];
+        double V = p.headForces[k][1], H = p.headForces[k][0];
+        const double M = p.headForces[k][5];
+        if (raked && head) {
+            const double N = RD(head->finalForces[k][6], 3, mode), S = RD(head->finalForces[k][7], 3, mode);
+            if (std::fabs(N) > std::fabs(V)) V = N;
+            if (std::fabs(S) > std::fabs(H)) H = S;
+        }
         c.side = V < 0.0 ? 1 : 0;
         const double h = V < 0.0 ? p.values[6] : p.values[5];
         const double he = H < 0.0 ? p.values[10] : p.values[9];

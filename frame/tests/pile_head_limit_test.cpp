@@ -142,6 +142,51 @@ TEST(PileHeadLimitState, BondLengthWithTheStructureFactor) {
     }
 }
 
+// The allowable-stress joint of a raked pile bears with the larger of the
+// deck's vertical force V and the pile's axial force N, and of the
+// horizontal force H and the transverse force S; a vertical pile with V and
+// H. D = 1000 mm, h = 300 mm, the embedment 1.0 m x cos 10° = 0.985 m:
+//   rc_pier's raked pile 2, normal case: V 944.374, N 959.818, H -171.547,
+//     S -4.636 -> P = 959.818: σcv = 4 x 959.818e3 / (π x 1000²) = 1.222,
+//     τv = 959.818e3 / (π x 1300 x 300) = 0.783 N/mm²; H stays -171.547.
+//   the same forces on a vertical pile: P = 944.374, σcv = 1.202.
+//   a raked pile pulled, V -500, N -480, H 20, S 60, M 0 -> P = -500, H 60:
+//     σch = 60e3 / (1000 x 985) = 0.061 N/mm².
+TEST(PileHeadAllowable, RakedPilesBearWithTheLargerOfTheDeckAndPileForces) {
+    struct Row {
+        double batter, V, N, H, S, M;
+        double usedV, usedH, sc, tp, sh;
+    };
+    const double kPi = 3.14159265358979;
+    for (const Row& r : {Row{10.0, 944.374, 959.818, -171.547, -4.636, 21.317, 959.818, -171.547, 1.222, 0.783,
+                             std::round((171.547e3 / (1000.0 * 985.0) + 6.0 * 21.317e6 / (1000.0 * 985.0 * 985.0)) * 1000.0) / 1000.0},
+                         Row{0.0, 944.374, 959.818, -171.547, -4.636, 21.317, 944.374, -171.547, 1.202,
+                             std::round(944.374e3 / (kPi * 1300.0 * 300.0) * 1000.0) / 1000.0,
+                             std::round((171.547e3 / (1000.0 * 1000.0) + 6.0 * 21.317e6 / 1e9) * 1000.0) / 1000.0},
+                         Row{10.0, -500.0, -480.0, 20.0, 60.0, 0.0, -500.0, 60.0,
+                             std::round(4.0 * 500.0e3 / (kPi * 1e6) * 1000.0) / 1000.0,
+                             std::round(500.0e3 / (kPi * 1300.0 * 300.0) * 1000.0) / 1000.0, 0.061}}) {
+        SCOPED_TRACE(r.batter);
+        SCOPED_TRACE(r.V);
+        JointFixture f(0.3, 0.01, 1.3);
+        f.member = std::make_unique<FrameMember>(&f.n0, &f.n1, &f.section, &f.soil, &f.a.gp, 0.0, 0, 0, r.batter, 0, 0);
+        f.pile->members = {f.member.get()};
+        f.pile->elements = {f.member.get()};
+        f.pile->headForces[0][1] = r.V;
+        f.pile->headForces[0][0] = r.H;
+        f.pile->headForces[0][5] = r.M;
+        f.member->finalForces[0][6] = r.N;
+        f.member->finalForces[0][7] = r.S;
+        f.a.CheckPileHeadAllowable(*f.pile);
+        const PileHeadCase& c = f.pile->head[0];
+        EXPECT_EQ(c.V, r.usedV);
+        EXPECT_EQ(c.H, r.usedH);
+        EXPECT_DOUBLE_EQ(c.sc, r.sc);
+        EXPECT_DOUBLE_EQ(c.tp, r.tp);
+        EXPECT_DOUBLE_EQ(c.sh, r.sh);
+    }
+}
+
 TEST(PileHeadLimitState, ZeroEffectiveDepthIsAnInputError) {
     JointFixture f(0.0, 0.01, 1.3);
     f.a.ComputeConcreteDesignValues();
