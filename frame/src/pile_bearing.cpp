@@ -59,7 +59,9 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     // Skin friction.
     const FrameSection& s0 = *p.members.front()->section;
     p.perimeter = RD(kPi * (s0.D - 2.0 * s0.c), 3, mode);
-    p.steelArea = RD(s0.A, 3, mode);
+    // The steel area σf·Ae is worked with: to 0.001 m2 it would be up to 3 %
+    // off (0.0325 m2 read as 0.033), so it keeps five decimals.
+    p.steelArea = RD(s0.A, 5, mode);
     p.tipArea = RD(kPi * (s0.D - 2.0 * s0.c) * (s0.D - 2.0 * s0.c) / 4.0, 3, mode);
     p.frictionTotal = p.frictionSand = p.frictionClay = 0.0;
     const int method = p.drivingMethod;

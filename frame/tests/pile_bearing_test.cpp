@@ -153,6 +153,9 @@ TEST(Bearing, DrivingMethodOtherIsNetOfThePileWeight) {
     EXPECT_DOUBLE_EQ(b.W0, 57.12);
     EXPECT_NEAR(b.negForce, 424.17, 1e-6);
     EXPECT_NEAR(b.negCapacity, 1287.72, 1e-6);
+    // The steel area of chapter 6's σf・Ae: π/4 (1.000² − 0.968²) = 0.0494606,
+    // kept to five decimals (to three it read 0.049, 1 % off).
+    EXPECT_DOUBLE_EQ(b.steelArea, 0.04946);
     struct Expect {
         int k, tension;
         double Fs, Ra;

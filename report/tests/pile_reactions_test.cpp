@@ -97,6 +97,8 @@ TEST(PileStressTables, VerdictsAndCodes) {
         {"tension at σba", -1.0, 140.0, 140.0, nullptr, " = ", {0, 0}},
         {"tension above σba", -1.0, 140.5, 140.0, nullptr, " > ", {1, 0}},
         {"no check made", -1.0, -1.0, 140.0, nullptr, nullptr, {-1, -1}},
+        // The seismic 185 x 1.5: printed as the check used it, not as 278.
+        {"tension below the seismic σba", -1.0, 277.0, 277.5, nullptr, " < ", {0, 0}},
     };
     for (const Case& k : cases) {
         const fs::path dir = TempFolder("stress_verdicts");
@@ -116,7 +118,8 @@ TEST(PileStressTables, VerdictsAndCodes) {
         }
         if (k.tensionSign) {
             EXPECT_EQ(t.values.at(90), k.tensionSign) << k.what;
-            EXPECT_EQ(t.values.at(95), "       140 ") << k.what;
+            EXPECT_EQ(t.values.at(95), k.allowable == 140.0 ? "       140 " : "     277.5 ") << k.what;
+            EXPECT_EQ(t.values.at(40), k.allowable == 140.0 ? "       140 " : "     277.5 ") << k.what;
         } else {
             EXPECT_EQ(t.values.count(85) + t.values.count(90) + t.values.count(95), 0u) << k.what;
         }

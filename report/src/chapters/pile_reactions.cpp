@@ -362,7 +362,7 @@ public:
             Raise(p, index, slot, Utilisation(tension, allowable));
             s.ValueF(85 + k, " %4.0f", tension);
             s.Value(90 + k, Sign(tension, allowable, failed));
-            s.ValueF(95 + k, "%10.0f ", allowable);
+            s.Value(95 + k, AllowableStressText(allowable, 10) + " ");
         }
         if (failed) p.StressCheck[c_][joint ? 1 : 0] = 1;
     }
@@ -401,7 +401,7 @@ void WriteColumn(ChapterScript& s, const CPileData& p, std::size_t c, std::size_
     s.ValueF(25 + k, "%10.3f ", v.buckling);
     s.ValueF(30 + k, "%10.3f ", v.radius);
     s.ValueF(35 + k, "%10.1f ", p.Slenderness[c][slot]);
-    s.ValueF(40 + k, "%10.0f ", p.AllowableBending[c][slot]);
+    s.Value(40 + k, AllowableStressText(p.AllowableBending[c][slot], 10) + " ");
     s.ValueF(45 + k, "%10.0f ", p.AllowableCompression[c][slot]);
     s.ValueF(50 + k, "%10.1f ", v.area * 10000.0);
     s.ValueF(55 + k, "%10.0f ", v.modulus * 1000000.0);
