@@ -328,6 +328,11 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     EXPECT_EQ(f.job.Piles[1].Bearing.BearingCheck[0], 1);
     const auto form = ReadLinesOf(f.dir / "VEK_KSIJ18.PFM");
     EXPECT_EQ(form[2].find("$02"), std::string::npos) << "no weight in the judgement of a net Ra";
+    // The legend says the same: Ra is net of W and applies to P alone.
+    const auto legend = ReadLinesOf(f.dir / "VEK_KSIJ00.PFM");
+    EXPECT_NE(std::find(legend.begin(), legend.end(),
+                        "          (杭自重 W を差し引いた値。上部構造からの荷重 P に対して適用)"),
+              legend.end());
 }
 
 // The qd form and the method name of an inner-excavation pile follow its
