@@ -478,7 +478,8 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase) 
         const auto& nodes = job.Model.Nodes;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const CReportNode& n = nodes[i];
-            if (n.VerticalLoad[c] == 0.0 && n.HorizontalLoad[c] == 0.0) continue;
+            // A node loaded by a moment alone is listed too, as it is drawn.
+            if (n.VerticalLoad[c] == 0.0 && n.HorizontalLoad[c] == 0.0 && n.MomentLoad[c] == 0.0) continue;
             s.Place("VEK_GLT03.PFM");
             s.ValueF(0, "%3d", static_cast<int>(i) + 1);
             s.ValueF(1, "%9.3f", n.VerticalLoad[c]);
