@@ -318,6 +318,34 @@ TEST(Examples, RcPierLimitState) {
     harlune::results::Result_Summary window;
     ASSERT_TRUE(harlune::results::Read_Result_Summary(run.folder, window).ok);
     EXPECT_DOUBLE_EQ(window.Pile_Result[1].Req_Len_Axial[1], value(10));
+
+    // The seismic loads are shared by the rows' springs: W' = 0.253 x 24 =
+    // 6.072 m of the 7.0 m tributary width. The load list shows the deck's
+    // horizontal loads as analysed, (26.26 + 10) x 7.0 x 6.072 / 7.0 x 0.18
+    // = 39.631 kN/m; over the 30 m deck they, chapter 2's horizontal force
+    // (0.18 x 36.26 x 6.072 x 30 = 1188.9 kN) and the six pile-head shears
+    // of the case agree.
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+    job.ReadLoadSharingInput();
+    job.ReadModelList();
+    job.ReadSupportReactions();
+    EXPECT_DOUBLE_EQ(job.Conditions.SeismicSharingWidth, 6.072);
+    double listed = 0.0;
+    for (const CReportMember& m : job.Model.Members) {
+        if (m.Kh > 0.0 || m.AxialLoadValue != 0.0 || m.LoadVerticalI[1] == 0.0) continue;
+        EXPECT_NEAR(m.LoadHorizontalI[1], 39.631, 0.0005);
+        const CReportNode& a = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
+        const CReportNode& b = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
+        const double length = std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
+        listed += (m.LoadHorizontalI[1] + m.LoadHorizontalJ[1]) / 2.0 * length;
+    }
+    double shears = 0.0;
+    for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
+    EXPECT_NEAR(listed, 1188.922, 0.05);
+    EXPECT_NEAR(shears, 1188.922, 0.05);
+    const auto sums = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
+    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 7614.600 , 1188.922 "), sums.end());
 }
 
 }  // namespace

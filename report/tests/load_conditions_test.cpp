@@ -268,7 +268,9 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
 
 // CAL_RC_HH: vertical share only, seismic share only, both; a PC pier
 // with both gets the forms but no section. Two pile lines of two piles,
-// KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all.
+// KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all; the ratio as
+// Brannet rounds it, 3000 / 6000 = 0.500, times W = 20 gives 10.000 (the
+// sharing width set below is 5.0 only to tell the fields apart).
 TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
     struct Case {
         int pier, vertical, seismic;
@@ -285,6 +287,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         d.PlanWidth = 20.0;
         d.PileCountPerpendicular = d.PileCountParallel = 2;
         d.SeismicSharingWidth = 5.0;
+        d.Hkaju23 = 0.5;
         job.SumKhAll = 6000.0;
         job.SumKhRow = 3000.0;
         for (double kh : {1000.0, 2000.0, 1000.0, 2000.0}) {
@@ -320,14 +323,19 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
             EXPECT_EQ(section.at(1), "$0  VEK_GYK99.PFM") << "the vertical part's closing spacer";
         }
         if (c.seismic != 0) {
-            EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  8", "$R  8", "$R  14"}));
+            EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  8", "$R  8", "$R  16"}));
             const auto totals = s.Of("VEK_HKJU02.PFM");
             ASSERT_EQ(totals.size(), 2u);
             EXPECT_EQ(totals[1]->values.at(4), "  3000.000");
             EXPECT_EQ(s.Of("VEK_HKJU01.PFM").at(1)->values.at(4), "    2000.0");
             const auto formula = s.Of("VEK_HKJU04.PFM");
             ASSERT_EQ(formula.size(), 1u);
-            EXPECT_EQ(formula[0]->values, (std::map<int, std::string>{{0, "  3000.000"}, {1, "  6000.000"}, {4, "   20.000"}, {6, "   5.000"}}));
+            EXPECT_EQ(formula[0]->values, (std::map<int, std::string>{{0, "  3000.000"},
+                                                                      {1, "  6000.000"},
+                                                                      {2, "  0.500"},
+                                                                      {3, "   20.000"},
+                                                                      {4, "   20.000"},
+                                                                      {6, "   5.000"}}));
         }
     }
 }
