@@ -59,7 +59,9 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     // Skin friction.
     const FrameSection& s0 = *p.members.front()->section;
     p.perimeter = RD(kPi * (s0.D - 2.0 * s0.c), 3, mode);
-    p.steelArea = RD(s0.A, 3, mode);
+    // The steel area σf·Ae is worked with: to 0.001 m2 it would be up to 3 %
+    // off (0.0325 m2 read as 0.033), so it keeps five decimals.
+    p.steelArea = RD(s0.A, 5, mode);
     p.tipArea = RD(kPi * (s0.D - 2.0 * s0.c) * (s0.D - 2.0 * s0.c) / 4.0, 3, mode);
     p.frictionTotal = p.frictionSand = p.frictionClay = 0.0;
     const int method = p.drivingMethod;
@@ -261,9 +263,21 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
     const double D = p.members.back()->section->D;
     const double L = ReduceHeadEmbedment(p, gp);
     const double Dmm = 1000.0 * D, Lmm = 1000.0 * L;
+    // A raked pile bears on the deck along its axis and across it: where the
+    // pile's axial or transverse force is the larger, it is used instead of
+    // the deck's vertical or horizontal component.
+    const FrameMember* head = p.elements.empty() ? nullptr : p.elements.back();
+    bool raked = false;
+    for (const FrameMember* m : p.members) raked = raked || m->batter != 0.0;
     for (int k = 0; k < kDesignCases; ++k) {
         PileHeadCase& c = p.head[k];
-        const double V = p.headForces[k][1], H = p.headForces[k][0], M = p.headForces[k][5];
+        double V = p.headForces[k][1], H = p.headForces[k][0];
+        const double M = p.headForces[k][5];
+        if (raked && head) {
+            const double N = RD(head->finalForces[k][6], 3, mode), S = RD(head->finalForces[k][7], 3, mode);
+            if (std::fabs(N) > std::fabs(V)) V = N;
+            if (std::fabs(S) > std::fabs(H)) H = S;
+        }
         c.side = V < 0.0 ? 1 : 0;
         const double h = V < 0.0 ? p.values[6] : p.values[5];
         const double he = H < 0.0 ? p.values[10] : p.values[9];
@@ -312,6 +326,48 @@ void FrameAnalysis::DesignPileHeadJoints() {
         if (p->inSoil == 1 && !p->members.empty()) CheckPileHeadAllowable(*p);
 }
 
+EmbedmentMean FindEmbedmentMean(const std::vector<EmbedmentStretch>& stretches, double D, double E, double I,
+                                int roundingMode) {
+    // β of the mean subgrade value m; no value (NaN) while m is not positive.
+    auto betaOf = [&](double m) { return m > 0.0 ? std::pow(m * D / (4.0 * E * I), 0.25) : std::nan(""); };
+    // The depth z has reached 1/β when z β >= 1.
+    auto reached = [](double z, double beta) { return z * beta >= 1.0; };
+    auto finish = [&](double depth, double sum) {
+        EmbedmentMean r;
+        r.depth = depth;
+        r.kh = sum / depth;
+        r.beta = betaOf(r.kh);
+        if (!(r.beta > 0.0)) {
+            r.settled = false;
+            r.kh = r.beta = -1.0;
+        }
+        return r;
+    };
+    double top = 0.0, sum = 0.0;
+    for (const EmbedmentStretch& s : stretches) {
+        if (!(s.length > 0.0)) continue;
+        const double bottom = top + s.length;
+        auto sumTo = [&](double z) { return sum + s.kh * (z - top); };
+        if (reached(bottom, betaOf(sumTo(bottom) / bottom))) {
+            double lo = top, hi = bottom;
+            for (int it = 0; it < 200 && hi - lo > 1e-12; ++it) {
+                const double mid = lo + (hi - lo) / 2.0;
+                if (reached(mid, betaOf(sumTo(mid) / mid)))
+                    hi = mid;
+                else
+                    lo = mid;
+            }
+            const double depth = std::clamp(RD(hi, 3, roundingMode), std::max(top, 0.001), bottom);
+            return finish(depth, sumTo(depth));
+        }
+        sum = sumTo(bottom);
+        top = bottom;
+    }
+    // 1/β lies below the pile's tip: the mean over the whole length. No
+    // soil below the head: no value.
+    return top > 0.0 ? finish(top, sum) : EmbedmentMean{};
+}
+
 void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
     const int S = p.soilMemberCount;
     if (S <= 0) return;
@@ -322,64 +378,19 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
     }
     if (gp.embedmentCheck == 0) {
         for (int v = 0; v < 2; ++v) {
-            double z = 0.0, Sum = 0.0, khBar = 0.0, beta = 0.0;
-            const FrameMember* crossing = nullptr;
-            double zNext = 0.0;
+            // The soil runs from the ground down, as the report lists them;
+            // the section is the pile's in the ground at its top, the one the
+            // pile's own β is worked with.
+            std::vector<EmbedmentStretch> stretches;
             for (int i = S - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
-                const double Lr = m->runLength;
-                if (Lr == 0.0) continue;
-                const FrameSection& s = *m->section;
-                const double z2 = z + Lr, S2 = Sum + Lr * m->kf1[v];
-                khBar = S2 / z2;
-                beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
-                if (1.0 / beta - z2 < 0.0) {
-                    crossing = m;
-                    zNext = z2;
-                    break;
-                }
-                z = z2;
-                Sum = S2;
+                if (m->runLength > 0.0) stretches.push_back({m->runLength, m->kf1[v]});
             }
-            if (crossing) {
-                const FrameSection& s = *crossing->section;
-                double lo = z, hi = zNext, Slo = Sum;
-                bool settled = false;
-                // A thinner wall from the run's top down makes 1/beta jump
-                // there: with the section above, 1/beta of the mean down to
-                // the top lay deeper than the top; with this run's section it
-                // lies above it. The depth 1/beta is the top of the run.
-                if (z > 0.0 && 1.0 / std::pow(Sum / z * s.D / 4.0 / s.E / s.Iy, 0.25) <= z) {
-                    khBar = Sum / z;
-                    beta = 1.0 / z;
-                    settled = true;
-                }
-                for (int it = 0; it < 200 && !settled; ++it) {
-                    const double mid = lo + (hi - lo) / 2.0;
-                    const double Smid = Slo + (mid - lo) * crossing->kf1[v];
-                    khBar = Smid / mid;
-                    beta = std::pow(khBar * s.D / 4.0 / s.E / s.Iy, 0.25);
-                    settled = std::fabs(mid - 1.0 / beta) < 0.0001;
-                    if (settled) break;
-                    if (mid <= 1.0 / beta) {
-                        lo = mid;
-                        Slo = Smid;
-                    } else {
-                        hi = mid;
-                    }
-                }
-                // Otherwise a continuous mean subgrade reaction always settles;
-                // one that does not (a negative subgrade value above) has no
-                // depth 1/beta.
-                if (!settled) {
-                    khBar = beta = -1.0;
-                    if (options_.warning)
-                        options_.warning("杭 " + std::to_string(PileNumber(p)) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
-                                         std::to_string(v + 1) + ")");
-                }
-            }
-            p.embKh[v] = khBar;
-            p.embBeta[v] = beta;
+            const FrameSection& s = *p.members[S - 1]->section;
+            p.embMean[v] = FindEmbedmentMean(stretches, s.D, s.E, s.Iy, gp.roundingMode);
+            if (!p.embMean[v].settled && options_.warning)
+                options_.warning("杭 " + std::to_string(PileNumber(p)) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
+                                 std::to_string(v + 1) + ")");
         }
     } else {
         const double limit = gp.embedmentX;
@@ -479,7 +490,10 @@ void FrameAnalysis::WriteEmbedmentResults() const {
         f.F(s ? s->D : 0.0).C().F(s ? s->uncorrodedI : 0.0).C().F(p.embeddedLength).C();
         f.F(s ? s->E : 0.0).Endl();
         if (gp.embedmentCheck == 0) {
-            for (int v = 0; v < 2; ++v) f.F(p.embKh[v]).C().F(p.embBeta[v]).Endl();
+            for (int v = 0; v < 2; ++v) {
+                const EmbedmentMean& e = p.embMean[v];
+                f.F(e.kh).C().F(e.beta).C().F(e.depth).Endl();
+            }
             f.I(p.layerRunCount).Endl();
             for (int i = S - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];

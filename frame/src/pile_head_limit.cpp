@@ -203,7 +203,8 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
         }
         if (rec.flags[1] != 0) {
             if (!(u > 0.0)) throw FatalInputError(pile + "杭頭の周長が 0 です");
-            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * factor(1, "鉛直力"), 3, mode);
+            // The structure factor applies here as in the other checks.
+            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * factor(1, "鉛直力") * gammaI, 3, mode);
         }
         if (rec.flags[2] != 0)
             v[kNeedMoment] = RD(std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI *

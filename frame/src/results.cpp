@@ -223,6 +223,15 @@ void FrameAnalysis::ReversePileAxialForces() {
 }
 
 void FrameAnalysis::SwapResultAxes() {
+    // The forces of direction 1 are positive along -z, the sense its load
+    // cases are named in ("左 → 右"), while the frame's displacements and
+    // rotations are positive along +z: they change sign with the exchange, so
+    // that every result of a pile keeps the signs of direction 0 (a pile
+    // pushed in the positive sense moves and turns the positive way).
+    auto turn = [](std::array<double, kCases>& displacement, std::array<double, kCases>& rotation, int c) {
+        displacement[c] = 0.0 - displacement[c];  // no -0 from a zero
+        rotation[c] = 0.0 - rotation[c];
+    };
     for (auto& p : piles) {
         if (p->inSoil != 1) continue;
         for (int c = 0; c < kCases; ++c) {
@@ -233,23 +242,27 @@ void FrameAnalysis::SwapResultAxes() {
             // The members keep the whole frame's end forces, which the
             // field-joint check reads: they turn with the elements.
             for (const auto* list : {&p->elements, &p->members})
-                for (FrameMember* el : *list)
+                for (FrameMember* el : *list) {
                     for (auto* v : {&el->finalForces[c], &el->localDisp[c]}) {
                         std::swap((*v)[1], (*v)[2]);
                         std::swap((*v)[7], (*v)[8]);
                         std::swap((*v)[5], (*v)[4]);
                         std::swap((*v)[11], (*v)[10]);
                     }
+                    for (int k : {1, 5, 7, 11}) el->localDisp[c][k] = 0.0 - el->localDisp[c][k];
+                }
             if (!p->elements.empty()) {
                 FrameNode* tip = p->elements.front()->ni;
                 std::swap(tip->value[0][c], tip->value[2][c]);
                 std::swap(tip->value[5][c], tip->value[3][c]);
+                turn(tip->value[0], tip->value[5], c);
             }
             for (FrameMember* el : p->elements) {
                 FrameNode* e = el->nj;
                 if (e->exchangeCount < kCases) {
                     std::swap(e->value[0][c], e->value[2][c]);
                     std::swap(e->value[5][c], e->value[3][c]);
+                    turn(e->value[0], e->value[5], c);
                     ++e->exchangeCount;
                 }
             }

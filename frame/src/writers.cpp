@@ -1,10 +1,32 @@
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
 namespace frame {
+
+namespace {
+// The seismic intensity of a seismic design case is worked from the loads of
+// its seismic analysis case (20 to 23), which Brannet scales to the sharing
+// width when the run shares the horizontal load: the ratio written is the
+// one the analysis applied to this case's own loads, so that the load list
+// shows the horizontal load that was analysed.
+double AppliedSeismicRatio(const FrameMember& m, int c) {
+    static constexpr int kSeismicCase[kDesignCases] = {-1, 20, 21, -1, -1, 22, 23, -1, -1};
+    const double kh = m.seismic[c];
+    if (kSeismicCase[c] < 0 || kh == 0.0) return kh;
+    const auto& own = std::as_const(m.load)[c];
+    const auto& used = std::as_const(m.load)[kSeismicCase[c]];
+    double a = 0.0, b = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        a += own[k];
+        b += used[k];
+    }
+    return a != 0.0 ? kh * (b / a) : kh;
+}
+}  // namespace
 
 void FrameAnalysis::WriteModelList() const {
     OutFile f(Path("datalist.csv"));
@@ -31,7 +53,7 @@ void FrameAnalysis::WriteModelList() const {
     for (const FrameMember* m : members)
         for (int c = 0; c < kDesignCases; ++c) {
             const auto& l = m->load[c];
-            f.F(l[0]).C().F(l[1]).C().F(l[2]).C().F(l[3]).C().F(m->seismic[c]).C().F(l[6]).Endl();
+            f.F(l[0]).C().F(l[1]).C().F(l[2]).C().F(l[3]).C().F(AppliedSeismicRatio(*m, c)).C().F(l[6]).Endl();
         }
     f.I(bearingPileCount).Endl();
     f.Close();

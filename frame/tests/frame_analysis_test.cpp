@@ -10,6 +10,7 @@
 
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
+#include "support/result_files.hpp"
 #include "support/test_folder.hpp"
 
 namespace fs = std::filesystem;
@@ -19,15 +20,17 @@ using namespace frame_test;
 namespace {
 
 // One vertical pile in uniform soil with kh given, loaded by H at its head;
-// `free` metres of it stand above the ground.
-std::string SinglePile(double kh, double length, double segment, double free, double H) {
-    std::string s = "1110,1\n2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0,0,0,1,0\n"
+// `free` metres of it stand above the ground. In calculation direction 1 the
+// load acts along -z, the positive sense of that direction's forces.
+std::string SinglePile(double kh, double length, double segment, double free, double H, int direction = 0) {
+    std::string s = "1110,1\n2,1,0,6.250,0,0,0,0,0," + std::to_string(direction) + ",0.0,0.0,0,0,0,1,0\n"
                     "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000\n24.000,1.300,1.000,1.000,1.000,1.000\n"
                     "1,1,1,1,1,0,0\n0,0.00,0,0.000,10.100,0.000\n0.000,0.000,0.000,0.000,0.000\n"
                     "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000\n"
                     "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000\n";
-    s += "100,2\n0.000,0.000,0.000,0.000,0.000,0.000,0\n" + frame_gen::Fmt("%.3f", H) +
-         ",0.000,0.000,0.000,0.000,0.000,1\n";
+    s += "100,2\n0.000,0.000,0.000,0.000,0.000,0.000,0\n" +
+         (direction == 0 ? frame_gen::Fmt("%.3f,0.000,0.000", H) : frame_gen::Fmt("0.000,0.000,%.3f", -H)) +
+         ",0.000,0.000,0.000,1\n";
     s += "101,1\n0.000,0.000,0.000,0.000,0.000,0.000,0.000,0\n";
     s += "1000,1\n0,1.000000,0.016000,0.000000,0.000000,0.000000,0.000000,77.000000,"
          "200000000.000000,77000000.000000,0.000000,0,0.000000,0.000000,0,0\n";
@@ -113,6 +116,36 @@ TEST(FrameAnalysis, PileAnalysisInSoilReproducesTheClosedForm) {
             EXPECT_NEAR(pile.soilMax[0].depth, 3.14159265358979 / (4.0 * beta), 2e-3);
         }
     }
+}
+
+// A free-head pile pushed at its head in the positive sense of the run's
+// direction (+x in direction 0, -z in direction 1) moves and turns that way:
+// siji.csv and the pile diagrams show H, S, the displacement and the rotation
+// all positive, in both directions alike. The displacement is the closed
+// form H ((1 + βh)^3 + 1/2) / (3 EI β^3) of the test above.
+TEST(FrameAnalysis, APilePushedInThePositiveSenseMovesThatWayInBothDirections) {
+    const double H = 100.0, kh = 50000.0, free = 4.0;
+    std::array<std::array<double, 4>, 2> seen{};
+    for (int direction : {0, 1}) {
+        SCOPED_TRACE(direction);
+        TempDir dir;
+        auto a = Load(dir, SinglePile(kh, 30.0, 1.0, free, H, direction));
+        ASSERT_EQ(a->Run(), RunStatus::Completed);
+        const Siji siji = ReadSiji(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
+        const SijiPileCase& c = siji.piles.at(0).cases[0];
+        EXPECT_NEAR(c.headForce[0], H, 1e-9);  // H
+        EXPECT_NEAR(c.headEnd[1], H, 1e-9);    // S
+        const FramePile& pile = *a->piles.front();
+        const FrameMember& m = *pile.members.front();
+        const double EI = m.E * m.Iy, beta = std::pow(1.0 * kh / (4.0 * EI), 0.25);
+        const double expected = 1000.0 * H * (std::pow(1.0 + beta * free, 3) + 0.5) / (3.0 * EI * beta * beta * beta);
+        EXPECT_NEAR(c.headDisp[0], expected, 0.0015);
+        EXPECT_GT(c.headDisp[2], 0.0);  // the rotation
+        // The diagram's head value (kuidata.csv, dmndata.csv) agrees.
+        EXPECT_NEAR(1000.0 * pile.elements.back()->localDisp[0][7], c.headDisp[0], 0.001);
+        seen[static_cast<std::size_t>(direction)] = {c.headForce[0], c.headEnd[1], c.headDisp[0], c.headDisp[2]};
+    }
+    EXPECT_EQ(seen[0], seen[1]);
 }
 
 TEST(PileChecks, AllowableCompressiveStressTable) {

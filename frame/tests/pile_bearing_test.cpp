@@ -153,6 +153,9 @@ TEST(Bearing, DrivingMethodOtherIsNetOfThePileWeight) {
     EXPECT_DOUBLE_EQ(b.W0, 57.12);
     EXPECT_NEAR(b.negForce, 424.17, 1e-6);
     EXPECT_NEAR(b.negCapacity, 1287.72, 1e-6);
+    // The steel area of chapter 6's σf・Ae: π/4 (1.000² − 0.968²) = 0.0494606,
+    // kept to five decimals (to three it read 0.049, 1 % off).
+    EXPECT_DOUBLE_EQ(b.steelArea, 0.04946);
     struct Expect {
         int k, tension;
         double Fs, Ra;
@@ -346,35 +349,66 @@ TEST(Embedment, LayeredMethodStopsAtTheLimit) {
         }
 }
 
-TEST(Embedment, DepthOneOverBetaAtAWallThicknessChange) {
-    // Method 1 looks for the depth z where z = 1/beta of the mean kh over z.
-    // From the ground: kh 16000 over 4 m with a 19 mm wall (I 0.00704), then
-    // kh 11280 over 7 m. At z = 4 the mean is 16000 and 1/beta = (4 x 2e8 x
-    // 0.00704 / 16000)^(1/4) = 4.3315 > 4: the depth lies deeper.
-    //  - The same wall below: the mean falls as (64000 + 11280 (z - 4)) / z;
-    //    z = 1/beta at z = 4.3581: kh 15612.1, beta 0.229456.
-    //  - A 12 mm wall below (I 0.00454): at z = 4 already 1/beta = (4 x 2e8 x
-    //    0.00454 / 16000)^(1/4) = 3.8816 < 4. 1/beta jumps past z at the
-    //    change of wall, so the depth is the change itself: kh 16000, beta
-    //    1/4 = 0.25.
-    struct Row {
-        const char* what;
-        int lowerSection;
-        double kh, beta, khTolerance, betaTolerance;
-    };
-    for (const Row& row : {Row{"one wall", 0, 15612.13, 0.229456, 1.0, 2e-6},
-                           Row{"thinner wall below", 1, 16000.0, 0.25, 1e-9, 1e-12}}) {
-        SCOPED_TRACE(row.what);
+TEST(Embedment, DepthOneOverBetaWithTheSectionAtTheGround) {
+    // Method 1 looks for the depth z where z = 1/beta, beta = (kh D / 4 E I)^(1/4)
+    // of the mean kh over z, with the section of the pile at the ground (D 1 m,
+    // E 2e8 kN/m2, a 19 mm wall: I 0.00704), whatever wall lies below. From the
+    // ground: kh 16000 over 4 m, then kh 11280 over 7 m. At z = 4 the mean is
+    // 16000 and 1/beta = (4 x 2e8 x 0.00704 / 16000)^(1/4) = 4.3315 > 4: the
+    // depth lies deeper, where the mean falls as (64000 + 11280 (z - 4)) / z;
+    // z = 1/beta at z = 4.35813, to the mm 4.358: kh = (64000 + 11280 x 0.358)
+    // / 4.358 = 15612.26, beta = (15612.26 / 5.632e6)^(1/4) = 0.229457. A 12 mm
+    // wall (I 0.00454) from 4 m down changes nothing.
+    for (int lowerSection : {0, 1}) {
+        SCOPED_TRACE(lowerSection);
         frame_gen::PileInput in =
-            LayeredPile({{4.0, Sand(8, 0, 16000)}, {7.0, Sand(10, 0, 11280), row.lowerSection}});
+            LayeredPile({{4.0, Sand(8, 0, 16000)}, {7.0, Sand(10, 0, 11280), lowerSection}});
         in.sections = {frame_gen::GivenPipe(0.019, 0.05856, 0.00704, 0.014, 0.347),
                        frame_gen::GivenPipe(0.012, 0.03725, 0.00454, 0.00909, 0.349)};
         const auto r = RunPile(in);
         EXPECT_TRUE(r->warnings.empty());
         const EmbedmentBlock& e = r->Embedment();
+        EXPECT_EQ(e.I, 0.00704);
         for (int v = 0; v < 2; ++v) {
-            EXPECT_NEAR(e.kh[v], row.kh, row.khTolerance);
-            EXPECT_NEAR(e.beta[v], row.beta, row.betaTolerance);
+            EXPECT_DOUBLE_EQ(e.depth[v], 4.358);
+            EXPECT_NEAR(e.kh[v], 15612.26, 0.005);
+            EXPECT_NEAR(e.beta[v], 0.229457, 1e-6);
         }
+    }
+}
+
+TEST(Embedment, MeanOverStretchesByHand) {
+    // FindEmbedmentMean on stretches (length, kh) worked by hand; c = D / (4 E I)
+    // with D 1.2, E 2e8, I 0.0122: 1.229508e-7. The depth z solves z^3 S(z) c
+    // = 1 with S(z) the sum of kh x l down to z, rounded to the mm; kh = S(z)/z,
+    // beta = (kh c)^(1/4).
+    //  a) kh 20000 throughout: z^4 = 1 / (20000 c) = 406.667, z = 4.4907 ->
+    //     4.491: kh 20000, beta = (2.459016e-3)^(1/4) = 0.222685.
+    //  b) 4 m of kh 20000 (1/beta 4.4907 > 4 at 4 m), then kh 10200: z^3
+    //     (80000 + 10200 (z - 4)) c = 1 at z = 4.56099 -> 4.561: kh = (80000 +
+    //     10200 x 0.561) / 4.561 = 18794.61, beta = (18794.61 c)^(1/4) = 0.219251.
+    //  c) 2 m only: 1/beta lies below the tip; the mean over the whole length.
+    //  d) a mean that never turns positive: no value.
+    struct Row {
+        const char* what;
+        std::vector<frame::EmbedmentStretch> stretches;
+        double depth, kh, beta;
+        bool settled;
+    };
+    const Row rows[] = {
+        {"one stretch", {{30.0, 20000.0}}, 4.491, 20000.0, 0.222685, true},
+        {"into the softer layer", {{4.0, 20000.0}, {20.0, 10200.0}}, 4.561, 18794.61, 0.219251, true},
+        {"below the tip", {{2.0, 20000.0}}, 2.0, 20000.0, 0.222685, true},
+        {"never positive", {{5.0, -60000.0}, {3.0, 50000.0}}, 0.0, -1.0, -1.0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const frame::EmbedmentMean m = frame::FindEmbedmentMean(row.stretches, 1.2, 2e8, 0.0122, 0);
+        EXPECT_EQ(m.settled, row.settled);
+        if (row.settled) {
+            EXPECT_DOUBLE_EQ(m.depth, row.depth);
+        }
+        EXPECT_NEAR(m.kh, row.kh, 0.005);
+        EXPECT_NEAR(m.beta, row.beta, 1e-6);
     }
 }

@@ -415,14 +415,14 @@ TEST(GoverningMoments, MaximumInTheFreeLength) {
     EXPECT_DOUBLE_EQ(p.govMoment[0], std::fabs(p.upper[0].moment));
 }
 
-TEST(Embedment, HalvingThatNeverSettlesIsReported) {
-    // Method 1 halves the run where 1/beta of the mean subgrade reaction over
-    // the depth meets the depth. A negative subgrade value in the top 5 m
-    // (-60000 kN/m3 there, +100000 below) leaves the mean negative over the
-    // upper part of the run, where beta has no value: the halving never
-    // settles. The run says so and writes -1 (no value) for beta and kh.
+TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
+    // Method 1 looks for the depth z where z = 1/beta of the mean subgrade
+    // reaction over z. A negative subgrade value in the top 15 m (-60000
+    // kN/m3 there, +100000 over the 5 m below) leaves the mean negative down
+    // to the tip ((-900000 + 500000) / 20 < 0): beta has no value anywhere.
+    // The run says so and writes -1 (no value) for beta and kh.
     frame_gen::PileInput in;
-    in.nodes = {{0.0, -20.0}, {0.0, -5.0}, {0.0, 0.0}};
+    in.nodes = {{0.0, -20.0}, {0.0, -15.0}, {0.0, 0.0}};
     in.soils = {"10.000,0.000,100000.000,0,0.000,0.000,0.000,0", "10.000,0.000,100000.000,0,0.000,0.000,0.000,0"};
     in.members = {{0, 1, 0.0}, {0, 2, 0.0}};
     in.loadSets.push_back({10.0, 0, 0, 0, 0, 0});
@@ -435,7 +435,7 @@ TEST(Embedment, HalvingThatNeverSettlesIsReported) {
     ASSERT_EQ(a->Run(), RunStatus::Completed);
     FramePile& p = *a->piles.front();
     EXPECT_TRUE(warnings.empty());
-    EXPECT_GT(p.embBeta[0], 0.0);
+    EXPECT_GT(p.embMean[0].beta, 0.0);
 
     FrameSoilLayer& top = *a->soils[2];
     top.Kh = top.kh1 = top.kh2 = -60000.0;

@@ -106,11 +106,84 @@ TEST(PileHeadLimitState, PunchingShearExamples) {
         EXPECT_EQ(rec.flags[j == 0 ? 0 : 4], 1);
         EXPECT_EQ(rec.v[9 + (1 - j)], 0.0);
         // Required embedments and horizontal punching of the same record.
-        EXPECT_NEAR(rec.v[13], std::round(Vd / (704.0 * 3.0) * 1000.0) / 1000.0, 1e-12);
+        EXPECT_NEAR(rec.v[13], std::round(Vd / (704.0 * 3.0) * 1.1 * 1000.0) / 1000.0, 1e-12);
         EXPECT_NEAR(rec.v[14], std::round(std::sqrt(6.0 * 200.0 / 18462.0) * 1.1 * 1000.0) / 1000.0, 1e-12);
         EXPECT_NEAR(rec.v[16], 50.0 / ((2.0 * 1.0 + 1.0 + 0.4) * 0.2), 1e-9);
         EXPECT_EQ(rec.v[17], 0.0);
         EXPECT_EQ(rec.v[18], 859.0);
+    }
+}
+
+// The length the axial force needs, L = P / (ψ・fbod)・γb・γi, with the
+// structure factor γi of the record's group as in the other checks; fbod =
+// 704.0 kN/m2 (fck 24, γc 1.3), ψ = π x 1.0 rounded to 3.142 m:
+//   P 1876.015, γb 1.15, γi 1.10: 1876.015 / (3.142 x 704.0) x 1.15 x 1.10
+//     = 0.848120 x 1.265 = 1.073 (without γi 0.975, below L = 1.000)
+//   P 1000.0,   γb 1.00, γi 1.00 (record 1): 1000 / 2211.968 = 0.452
+//   P 1500.0,   γb 1.15, γi 1.20 (record 4): 1500 / 2211.968 x 1.38 = 0.936
+TEST(PileHeadLimitState, BondLengthWithTheStructureFactor) {
+    struct Row {
+        int record, designCase;
+        double P, gammaB, L;
+    };
+    for (const Row& r : {Row{0, 0, 1876.015, 1.15, 1.073}, Row{1, 1, 1000.0, 1.0, 0.452},
+                         Row{4, 7, 1500.0, 1.15, 0.936}}) {
+        JointFixture f(0.3, 0.01, 1.3);
+        f.section.perimeter = 3.14159265358979;
+        f.a.gp.headCheckValues[1] = r.gammaB;
+        // Design case k takes the vertical force of analysis case 11 + k.
+        f.pile->headForces[11 + r.designCase][1] = r.P;
+        f.a.ComputeConcreteDesignValues();
+        f.a.CheckPileHeadLimitState(*f.pile);
+        const PileHeadCheck& rec = f.pile->checks[r.record];
+        EXPECT_DOUBLE_EQ(rec.v[6], 3.142) << r.record;
+        EXPECT_DOUBLE_EQ(rec.v[35], r.P) << r.record;
+        EXPECT_DOUBLE_EQ(rec.v[13], r.L) << r.record;
+    }
+}
+
+// The allowable-stress joint of a raked pile bears with the larger of the
+// deck's vertical force V and the pile's axial force N, and of the
+// horizontal force H and the transverse force S; a vertical pile with V and
+// H. D = 1000 mm, h = 300 mm, the embedment 1.0 m x cos 10° = 0.985 m:
+//   rc_pier's raked pile 2, normal case: V 944.374, N 959.818, H -171.547,
+//     S -4.636 -> P = 959.818: σcv = 4 x 959.818e3 / (π x 1000²) = 1.222,
+//     τv = 959.818e3 / (π x 1300 x 300) = 0.783 N/mm²; H stays -171.547.
+//   the same forces on a vertical pile: P = 944.374, σcv = 1.202.
+//   a raked pile pulled, V -500, N -480, H 20, S 60, M 0 -> P = -500, H 60:
+//     σch = 60e3 / (1000 x 985) = 0.061 N/mm².
+TEST(PileHeadAllowable, RakedPilesBearWithTheLargerOfTheDeckAndPileForces) {
+    struct Row {
+        double batter, V, N, H, S, M;
+        double usedV, usedH, sc, tp, sh;
+    };
+    const double kPi = 3.14159265358979;
+    for (const Row& r : {Row{10.0, 944.374, 959.818, -171.547, -4.636, 21.317, 959.818, -171.547, 1.222, 0.783,
+                             std::round((171.547e3 / (1000.0 * 985.0) + 6.0 * 21.317e6 / (1000.0 * 985.0 * 985.0)) * 1000.0) / 1000.0},
+                         Row{0.0, 944.374, 959.818, -171.547, -4.636, 21.317, 944.374, -171.547, 1.202,
+                             std::round(944.374e3 / (kPi * 1300.0 * 300.0) * 1000.0) / 1000.0,
+                             std::round((171.547e3 / (1000.0 * 1000.0) + 6.0 * 21.317e6 / 1e9) * 1000.0) / 1000.0},
+                         Row{10.0, -500.0, -480.0, 20.0, 60.0, 0.0, -500.0, 60.0,
+                             std::round(4.0 * 500.0e3 / (kPi * 1e6) * 1000.0) / 1000.0,
+                             std::round(500.0e3 / (kPi * 1300.0 * 300.0) * 1000.0) / 1000.0, 0.061}}) {
+        SCOPED_TRACE(r.batter);
+        SCOPED_TRACE(r.V);
+        JointFixture f(0.3, 0.01, 1.3);
+        f.member = std::make_unique<FrameMember>(&f.n0, &f.n1, &f.section, &f.soil, &f.a.gp, 0.0, 0, 0, r.batter, 0, 0);
+        f.pile->members = {f.member.get()};
+        f.pile->elements = {f.member.get()};
+        f.pile->headForces[0][1] = r.V;
+        f.pile->headForces[0][0] = r.H;
+        f.pile->headForces[0][5] = r.M;
+        f.member->finalForces[0][6] = r.N;
+        f.member->finalForces[0][7] = r.S;
+        f.a.CheckPileHeadAllowable(*f.pile);
+        const PileHeadCase& c = f.pile->head[0];
+        EXPECT_EQ(c.V, r.usedV);
+        EXPECT_EQ(c.H, r.usedH);
+        EXPECT_DOUBLE_EQ(c.sc, r.sc);
+        EXPECT_DOUBLE_EQ(c.tp, r.tp);
+        EXPECT_DOUBLE_EQ(c.sh, r.sh);
     }
 }
 

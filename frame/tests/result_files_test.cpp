@@ -130,9 +130,9 @@ TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
     // positions along the bent become z, a horizontal force c0 the force -c0
     // along z and the in-plane moment c5 the moment -c5 about x. After the
     // exchange of components the pile checks of that run must read as those
-    // of the bent analysed in direction 0, the joint included. The head
-    // node's displacement and rotation stay in the global axes of the
-    // turned bent and so change sign.
+    // of the bent analysed in direction 0, the joint included, and so must
+    // the head's displacement and rotation: one sign convention for both
+    // directions (positive along -z, as the forces).
     frame_gen::PileInput in = JointedPile();
     const auto d0 = RunPile(in);
     in.alongZ = true;
@@ -146,10 +146,7 @@ TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
     EXPECT_EQ(b.buckling, a.buckling);
     for (int k = 0; k < 34; ++k) {
         SCOPED_TRACE(k);
-        std::array<double, 9> expected = a.headLines[k];
-        expected[3] = -expected[3];
-        expected[5] = -expected[5];
-        EXPECT_EQ(b.headLines[k], expected);
+        EXPECT_EQ(b.headLines[k], a.headLines[k]);
     }
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);

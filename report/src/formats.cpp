@@ -1,5 +1,7 @@
 #include "report/formats.hpp"
 
+#include <algorithm>
+
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
 #include "report/report_error.hpp"
@@ -36,10 +38,47 @@ void ReportFile::Close() {
     if (!writer_->Close()) throw ReportError("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
 }
 
-ChapterScript::ChapterScript(const fs::path& path, std::string_view title, const RunStamp& stamp)
-    : ReportFile(path) {
+ChapterScript::ChapterScript(const fs::path& path, std::string_view title, const RunStamp& stamp,
+                             ValueRounding rounding)
+    : ReportFile(path), rounding_(std::move(rounding)) {
     Line(title);
     Line(DateTitleLine(stamp));
+}
+
+double ChapterScript::Shown(double x, int decimals) const {
+    if (!rounding_) return x;
+    const double r = rounding_(x, decimals);
+    return r == 0.0 ? 0.0 : r;  // no "-0.000"
+}
+
+std::vector<int> FixedDecimals(std::string_view format) {
+    std::vector<int> decimals;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (++i < format.size() && format[i] == '%') continue;
+        while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos) ++i;
+        auto number = [&] {
+            if (i < format.size() && format[i] == '*') {
+                decimals.push_back(-1);  // the width or precision argument
+                ++i;
+                return -1;
+            }
+            int n = -1;
+            while (i < format.size() && format[i] >= '0' && format[i] <= '9') n = (n < 0 ? 0 : 10 * n) + (format[i++] - '0');
+            return n;
+        };
+        number();
+        int precision = -1;
+        if (i < format.size() && format[i] == '.') {
+            ++i;
+            precision = std::max(number(), 0);
+        }
+        while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos) ++i;
+        if (i >= format.size()) break;
+        const char conversion = format[i];
+        decimals.push_back(conversion == 'f' || conversion == 'F' ? (precision < 0 ? 6 : precision) : -1);
+    }
+    return decimals;
 }
 
 void ChapterScript::Heading(int level, std::string_view text) { Line(Format("$M%d %s", level, text)); }
@@ -65,10 +104,11 @@ void ChapterScript::Value(int field, std::string_view text) {
 
 void PageList::NewPage(int kind) { Line(Format("@-%d", kind)); }
 
-ReportFiles::ReportFiles(fs::path folder, RunStamp stamp) : folder_(std::move(folder)), stamp_(std::move(stamp)) {}
+ReportFiles::ReportFiles(fs::path folder, RunStamp stamp, ValueRounding rounding)
+    : folder_(std::move(folder)), stamp_(std::move(stamp)), rounding_(std::move(rounding)) {}
 
 ChapterScript ReportFiles::OpenScript(std::string_view name, std::string_view title) const {
-    return ChapterScript(folder_ / std::string(name), title, stamp_);
+    return ChapterScript(folder_ / std::string(name), title, stamp_, rounding_);
 }
 
 void ReportFiles::WriteTextForm(std::string_view name, const std::vector<std::string>& lines) const {

@@ -66,7 +66,11 @@ double CReportJob::RoundDecimal(double x, int decimals) const {
 }
 
 ReportFiles CReportJob::Files() const {
-    return ReportFiles(folder_, RunStamp{Year, Month, Day, Hour, Minute, Second, ProjectTitle});
+    const int mode = RoundingMode;
+    return ReportFiles(folder_, RunStamp{Year, Month, Day, Hour, Minute, Second, ProjectTitle},
+                       [mode](double x, int decimals) {
+                           return common::RoundDecimal(x, decimals, mode, common::RoundSum::Frame);
+                       });
 }
 
 void CReportJob::FillSteelAndItemNames() {

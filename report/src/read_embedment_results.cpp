@@ -1,6 +1,7 @@
 // kui_nire.csv, Velmik's embedment data: the method and the constant C, then
-// per pile of the grid its D, I, L and E, for the average-β method kH and β of
-// the two subgrade states, and its layer lines under their own count line.
+// per pile of the grid its D, I, L and E, for the average-β method kH, β and
+// the depth of the mean of the two subgrade states, and its layer lines under
+// their own count line.
 
 #include <string>
 
@@ -27,9 +28,10 @@ void CReportJob::ReadEmbedmentResults() {
         b.EmbedModulus = in.Real() / 1000000.0;
         if (averageBeta)
             for (std::size_t s = 0; s < 2; ++s) {
-                ValuesLine(in, 2, pile + "の平均kHとβ");
+                ValuesLine(in, 3, pile + "の平均kHとβ");
                 b.MeanSubgrade[s] = in.Real();
                 b.MeanBeta[s] = in.Real();
+                b.MeanDepth[s] = in.Real();
             }
         ValuesLine(in, 1, pile + "の層の数");
         b.EmbedLayers.assign(static_cast<std::size_t>(in.Count(pile + "の層の数")), EmbedmentLayer{});

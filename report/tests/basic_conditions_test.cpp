@@ -115,6 +115,20 @@ TEST(BasicConditionsChapter, CorrosionZonesPerPileLine) {
         for (int field = 0; field < 4; ++field)
             EXPECT_EQ(rows[r]->values.at(field), expected[r][static_cast<std::size_t>(field)]) << "row " << r << " field " << field;
     EXPECT_EQ(s.LinesStartingWith("$H  VEK_SKJ03.PFM").size(), 3u);
+
+    // Along the face line the report numbers its piles along it: the zones
+    // name the pile lines across it, and the one the studied piles stand in
+    // (study column 2 of a run without a pair: RowRange[2] 1, RowRange[4] 0).
+    f.job.Conditions.Direction = 1;
+    f.job.Conditions.RowRange[2] = 1;
+    f.job.Conditions.RowRange[4] = 0;
+    const Script along = f.Write();
+    EXPECT_TRUE(along.Of("VEK_SKJ03.PFM").empty());
+    std::vector<std::string> labels;
+    for (const Placement* p : along.Of("VEK_SKJ15.PFM")) labels.push_back(p->values.at(0));
+    EXPECT_EQ(labels, (std::vector<std::string>{"法線直角方向  1列目の杭", "法線直角方向  1列目の杭",
+                                                "法線直角方向  2列目の杭（検討した杭）", "法線直角方向  2列目の杭（検討した杭）",
+                                                "法線直角方向  3列目の杭", "法線直角方向  3列目の杭"}));
 }
 
 TEST(BasicConditionsChapter, SeismicFormByFactors) {

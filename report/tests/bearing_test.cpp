@@ -328,6 +328,11 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     EXPECT_EQ(f.job.Piles[1].Bearing.BearingCheck[0], 1);
     const auto form = ReadLinesOf(f.dir / "VEK_KSIJ18.PFM");
     EXPECT_EQ(form[2].find("$02"), std::string::npos) << "no weight in the judgement of a net Ra";
+    // The legend says the same: Ra is net of W and applies to P alone.
+    const auto legend = ReadLinesOf(f.dir / "VEK_KSIJ00.PFM");
+    EXPECT_NE(std::find(legend.begin(), legend.end(),
+                        "          (杭自重 W を差し引いた値。上部構造からの荷重 P に対して適用)"),
+              legend.end());
 }
 
 // The qd form and the method name of an inner-excavation pile follow its
@@ -406,23 +411,26 @@ struct Chapter6 {
     }
 };
 
-// The worked case: grade 0, σf = 140・1.5・1000 = 210000 kN/m², Ae = 0.0312 m²,
-// Rnf,max = 1313.6 kN, Rp = 7162.2 kN:
+// The worked case: grade 0, σf = 140・1.5・1000 = 210000 kN/m², Ae = π/4 ・
+// (0.800² − 0.776²) = 0.02971 m² (printed with the five decimals it is used
+// with; to three it would read 0.030, 1 % too much), Rnf,max = 1313.6 kN,
+// Rp = 7162.2 kN:
 //   T = 7162.2 / 1.2 − 1313.6 = 5968.5 − 1313.6 = 4654.9
-//   S = 210000・0.0312 − 1313.6 = 6552.0 − 1313.6 = 5238.4
+//   S = 210000・0.02971 − 1313.6 = 6239.1 − 1313.6 = 4925.5
 // Ra = 2533.380 ≦ both: O.K.
 TEST(SkinFrictionChapter, WorkedCase) {
     Chapter6 f("shmn_worked", 1, 1);
     StudyGroups(f.job, {true, false, false, false, false, false});
     PileBlock p = DrivenPile();
-    p.ae = 0.0312;
+    p.ae = 0.02971;
+    EXPECT_NEAR(std::numbers::pi / 4.0 * (0.8 * 0.8 - 0.776 * 0.776), p.ae, 5e-6);
     p.rnf = 1313.6;
     p.rp = 7162.2;
     const Script s = f.Write({p});
     const CPileData& pile = f.job.Piles[0];
     EXPECT_EQ(pile.Bearing.SkinFrictionCase, 0);
     EXPECT_DOUBLE_EQ(pile.Bearing.TipMargin, 4654.9);
-    EXPECT_DOUBLE_EQ(pile.Bearing.MaterialMargin, 5238.4);
+    EXPECT_DOUBLE_EQ(pile.Bearing.MaterialMargin, 4925.5);
     EXPECT_EQ(pile.SkinFrictionResult, 0);
     const auto check = s.Of("VEK_KSMN17.PFM");
     ASSERT_EQ(check.size(), 1u);
@@ -435,7 +443,9 @@ TEST(SkinFrictionChapter, WorkedCase) {
     EXPECT_EQ(v.at(7), "210.0");
     EXPECT_EQ(v.at(8), "210000");
     EXPECT_EQ(v.at(10), "0.776") << "0.8 − 2・12/1000";
-    EXPECT_EQ(v.at(17), "  5238.4");
+    EXPECT_EQ(v.at(11), "0.02971");
+    EXPECT_EQ(v.at(15), "0.02971");
+    EXPECT_EQ(v.at(17), "  4925.5");
     EXPECT_EQ(v.at(18), "O.K.");
     // The layer tables: kinds 0 in the negative-friction table, kind 1 in the
     // bearing-stratum table.

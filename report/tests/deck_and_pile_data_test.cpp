@@ -220,7 +220,7 @@ TEST(DeckAndPileDataChapter, LoadListPerStudiedCase) {
     CReportModel& m = f.job.Model;
     m.Nodes[1].VerticalLoad[0] = 100.0;
     m.Nodes[1].MomentLoad[0] = 5.0;
-    m.Nodes[2].MomentLoad[0] = 50.0;  // a moment alone: counted, not listed
+    m.Nodes[2].MomentLoad[0] = 50.0;  // a moment alone: counted, drawn and listed
     f.job.NodeLoadCount[0] = 2;
     m.Members[0].LoadVerticalI[0] = -10.0;
     m.Members[0].LoadVerticalJ[0] = -20.0;
@@ -244,11 +244,12 @@ TEST(DeckAndPileDataChapter, LoadListPerStudiedCase) {
     EXPECT_TRUE(fs::exists(f.dir / "ZM_FLD1.PZK"));
 
     const auto rows = s.Of("VEK_GLT03.PFM");
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]->values, (std::map<int, std::string>{{0, "  2"}, {1, "  100.000"}, {2, "    0.000"}, {3, "    5.000"}}));
-    EXPECT_EQ(rows[1]->values, (std::map<int, std::string>{{0, "  1"}, {1, " 鉛直方向 "}, {2, "  -10.000"}, {3, "  -20.000"}}));
-    EXPECT_EQ(rows[2]->values, (std::map<int, std::string>{{0, "  1"}, {1, "モーメント"}, {2, "    1.500"}, {3, "    1.500"}}));
-    EXPECT_EQ(rows[3]->values, (std::map<int, std::string>{{0, "  3"}, {1, "軸直角方向"}, {2, "    3.000"}, {3, "    0.000"}}));
+    EXPECT_EQ(rows[1]->values, (std::map<int, std::string>{{0, "  3"}, {1, "    0.000"}, {2, "    0.000"}, {3, "   50.000"}}));
+    EXPECT_EQ(rows[2]->values, (std::map<int, std::string>{{0, "  1"}, {1, " 鉛直方向 "}, {2, "  -10.000"}, {3, "  -20.000"}}));
+    EXPECT_EQ(rows[3]->values, (std::map<int, std::string>{{0, "  1"}, {1, "モーメント"}, {2, "    1.500"}, {3, "    1.500"}}));
+    EXPECT_EQ(rows[4]->values, (std::map<int, std::string>{{0, "  3"}, {1, "軸直角方向"}, {2, "    3.000"}, {3, "    0.000"}}));
     // Each table's header repeats with the same titles.
     const auto headers = s.Of("VEK_GLT02.PFM");
     ASSERT_EQ(headers.size(), 4u);

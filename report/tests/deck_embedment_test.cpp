@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 #include "report/report_error.hpp"
@@ -64,7 +67,8 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
 }
 
 // kui_nire.csv of the average-β method: line 1, then per pile D, I, L, E,
-// kH and β of the two states, the layer count and the layers (l, kh1, kh2).
+// of the two states kH, β and the depth of the mean, the layer count and the
+// layers (l, kh1, kh2).
 struct NirePile {
     double I, L, beta;
     std::vector<double> layers;
@@ -74,8 +78,7 @@ std::vector<std::string> AverageBetaFile(double C, const std::vector<NirePile>& 
     std::vector<std::string> f{Format("0,%f", C)};
     for (const NirePile& p : piles) {
         f.push_back(Format("1.0,%f,%f,200000000.0", p.I, p.L));
-        f.push_back(Format("3000.0,%f", p.beta));
-        f.push_back(Format("3000.0,%f", p.beta));
+        for (int s = 0; s < 2; ++s) f.push_back(Format("3000.0,%f,%f", p.beta, p.beta > 0.0 ? 1.0 / p.beta : 0.0));
         f.push_back(std::to_string(p.layers.size()));
         for (double l : p.layers) f.push_back(Format("%f,1000.0,1000.0", l));
     }
@@ -137,6 +140,54 @@ TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
     EXPECT_TRUE(Has(blocks[3], "08  N.G."));
     EXPECT_TRUE(Has(blocks[3], "00  β が 0 のため C/β を求められません（N.G.）"));
     for (const std::string& line : s.lines) EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+}
+
+// The average-β page: the mean over the depth Velmik took (1/β to the mm),
+// with the I of the pile at the top of the ground it printed beside D. Worked
+// by hand, E = 2.0e8 kN/m2, β = (kH D / 4 E I)^(1/4), C = 3:
+//  1. 4.000 m of kh 16000, then 0.358 m of kh 11280 down to 4.358 (D 1.0,
+//     I 7.040e-3): kH = (64000 + 4038.24) / 4.358 = 68038.24 / 4.358 =
+//     15612.3, β = (15612.26 / 5.632e6)^(1/4) = 0.229457, C/β = 13.074.
+//  2. A layer that ends at the depth (4.417 against 4.417002 written): one
+//     row, no row of 0.000 below it.
+//  3. No value (β -1): no C/β, N.G. and why, where it used to pass.
+TEST(EmbedmentChapter, TheTableDownToTheDepthGivesKhAndBetaByHand) {
+    const fs::path dir = TempFolder("embedment_depth");
+    CReportJob job = GridJob(dir, 1, 3);
+    WriteLines(dir / "kui_nire.csv", {
+        "0,3.000000",
+        "1.000000,0.007040,22.000000,200000000.000000",
+        "15612.262506,0.229457,4.358000", "15612.262506,0.229457,4.358000",
+        "2", "4.000000,16000.000000,16000.000000", "7.000000,11280.000000,11280.000000",
+        "1.000000,0.005980,22.695000,200000000.000000",
+        "11840.000000,0.226398,4.417002", "11840.000000,0.226398,4.417002",
+        "2", "4.417000,11840.000000,11840.000000", "7.108000,8347.200000,8347.200000",
+        "1.000000,0.005980,22.695000,200000000.000000",
+        "-1.000000,-1.000000,0.000000", "-1.000000,-1.000000,0.000000",
+        "1", "4.417000,11840.000000,11840.000000",
+    });
+    WriteEmbedmentChapter(job);
+    const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
+    const auto blocks = PileBlocks(s);
+    ASSERT_EQ(blocks.size(), 3u);
+
+    EXPECT_NEAR((4.0 * 16000.0 + 0.358 * 11280.0) / 4.358, 15612.26, 0.005);
+    EXPECT_NEAR(std::pow(15612.26 * 1.0 / (4.0 * 2.0e8 * 0.00704), 0.25), 0.229457, 5e-7);
+    EXPECT_TRUE(Has(blocks[0], "01  D = 1000.0 (mm) , I = 7.040×10$U-3$Z (m$U4$Z)"));
+    EXPECT_TRUE(Has(blocks[0], "01     0.358"));
+    EXPECT_TRUE(Has(blocks[0], "03      4038.240"));
+    EXPECT_TRUE(Has(blocks[0], "01     68038.240"));
+    EXPECT_TRUE(Has(blocks[0], "00   15612.3"));
+    EXPECT_TRUE(Has(blocks[0], "03  0.229457"));
+    EXPECT_TRUE(Has(blocks[0], "07    13.074"));
+
+    EXPECT_EQ(std::count(blocks[1].begin(), blocks[1].end(), "$0  VEK_NIR04.PFM"), 1);
+    EXPECT_TRUE(Has(blocks[1], "01     4.417"));
+    EXPECT_FALSE(Has(blocks[1], "02     8347.2"));
+
+    EXPECT_TRUE(Has(blocks[2], "03  －"));
+    EXPECT_TRUE(Has(blocks[2], "08  N.G."));
+    EXPECT_TRUE(Has(blocks[2], "00  1/β が定まらないため C/β を求められません（N.G.）"));
 }
 
 TEST(EmbedmentChapter, LayeredSumAgainstC) {

@@ -300,8 +300,52 @@ TEST(Examples, RcPierLimitState) {
     const ChainRun run = RunChain("rc_pier_limit_state", "rc_pier_limit_state");
     ExpectReportRun(run.folder);
     EXPECT_EQ(ReadKekkaFile(run.folder / "kekka.dat").switches[0], 1);
-    EXPECT_FALSE(ReadScript(run.folder / "VEK_07KUIT.PDT").Of("VEK_KUTO11.PFM").empty());
+    const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
+    EXPECT_FALSE(seven.Of("VEK_KUTO11.PFM").empty());
     EXPECT_TRUE(ReadBytes(run.folder / "VEK_KUTO0.PZK").ends_with("\r\n^Z"));
+
+    // The bond length of pile 1 in the first group, by hand from the values
+    // printed beside it: L = P / (ψ・fbod)・γb・γi. The example gives
+    // 1876.015 / (3.142 x 704.0) x 1.15 x 1.10 = 1.073 > 1.000, N.G.: without
+    // γi it read 0.975 and passed. The result window shows the same L.
+    const auto bond = seven.Of("VEK_KUTO12.PFM");
+    ASSERT_FALSE(bond.empty());
+    auto value = [&](int field) { return common::ToDouble(bond[0]->values.at(field)); };
+    const double L = value(6) / (value(8) * value(9)) * value(7) * value(14);
+    EXPECT_NEAR(L, value(10), 0.0005);
+    EXPECT_NEAR(value(10), 1.073, 1e-9);
+    EXPECT_EQ(bond[0]->values.at(13), "N.G.");
+    harlune::results::Result_Summary window;
+    ASSERT_TRUE(harlune::results::Read_Result_Summary(run.folder, window).ok);
+    EXPECT_DOUBLE_EQ(window.Pile_Result[1].Req_Len_Axial[1], value(10));
+
+    // The seismic loads are shared by the rows' springs: W' = 0.253 x 24 =
+    // 6.072 m of the 7.0 m tributary width. The load list shows the deck's
+    // horizontal loads as analysed, (26.26 + 10) x 7.0 x 6.072 / 7.0 x 0.18
+    // = 39.631 kN/m; over the 30 m deck they, chapter 2's horizontal force
+    // (0.18 x 36.26 x 6.072 x 30 = 1188.9 kN) and the six pile-head shears
+    // of the case agree.
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+    job.ReadLoadSharingInput();
+    job.ReadModelList();
+    job.ReadSupportReactions();
+    EXPECT_DOUBLE_EQ(job.Conditions.SeismicSharingWidth, 6.072);
+    double listed = 0.0;
+    for (const CReportMember& m : job.Model.Members) {
+        if (m.Kh > 0.0 || m.AxialLoadValue != 0.0 || m.LoadVerticalI[1] == 0.0) continue;
+        EXPECT_NEAR(m.LoadHorizontalI[1], 39.631, 0.0005);
+        const CReportNode& a = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
+        const CReportNode& b = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
+        const double length = std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
+        listed += (m.LoadHorizontalI[1] + m.LoadHorizontalJ[1]) / 2.0 * length;
+    }
+    double shears = 0.0;
+    for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
+    EXPECT_NEAR(listed, 1188.922, 0.05);
+    EXPECT_NEAR(shears, 1188.922, 0.05);
+    const auto sums = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
+    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 7614.600 , 1188.922 "), sums.end());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/formats.hpp"
@@ -80,6 +81,47 @@ TEST(Formats, ScriptLines) {
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(lines[4].find("VEK_SGN30.PZK"), 20u) << "the figure name begins in column 21";
     EXPECT_EQ(lines[5].find("ZM_KNT0.PZK"), 20u);
+}
+
+// The report's values round by the project's rule on the decimal value, to
+// the decimals the format prints: 2.045 is the binary 2.04499..., which
+// printf shows as 2.04; rule B (四捨五入) gives 2.05, rule A (JIS Z 8401,
+// half to even) 2.04, and 2.055 2.06 by both. A zero is never "-0.000".
+// Without a rounding (the check list) printf's text stays.
+TEST(Formats, ValuesRoundByTheProjectsRule) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* ruleB;
+        const char* ruleA;
+        const char* printf;
+    };
+    const Case cases[] = {
+        {"%4.2f", 2.045, "2.05", "2.04", "2.04"},
+        {"%4.2f", 2.055, "2.06", "2.06", "2.06"},
+        {"%5.2f", -2.045, "-2.05", "-2.04", "-2.04"},
+        {"%6.3f", -0.0001, " 0.000", " 0.000", "-0.000"},
+        {"%10.0f", 277.5, "       278", "       278", "       278"},
+        {"x%8.1fy", 12.25, "x    12.3y", "x    12.2y", "x    12.2y"},
+    };
+    const fs::path dir = TempFolder("rounding");
+    for (int mode : {0, 1, -1}) {
+        ValueRounding rule;
+        if (mode >= 0) rule = [mode](double x, int n) { return common::RoundDecimal(x, n, mode, common::RoundSum::Frame); };
+        ReportFiles files(dir, {}, rule);
+        ChapterScript s = files.OpenScript("VEK_99TEST.PDT", "test");
+        for (std::size_t k = 0; k < std::size(cases); ++k) s.ValueF(static_cast<int>(k), cases[k].format, cases[k].value);
+        s.ValueF(10, "%2d %s %5.1f", 7, "杭", 1.25);  // texts and integers pass through
+        s.Close();
+        std::vector<std::string> lines;
+        ASSERT_TRUE(common::ReadTextLines(dir / "VEK_99TEST.PDT", lines));
+        for (std::size_t k = 0; k < std::size(cases); ++k) {
+            const char* want = mode == 0 ? cases[k].ruleB : mode == 1 ? cases[k].ruleA : cases[k].printf;
+            EXPECT_EQ(lines.at(2 + k), Format("%02d  %s", static_cast<int>(k), want)) << "mode " << mode << " case " << k;
+        }
+        EXPECT_EQ(lines.at(2 + std::size(cases)), mode == 0 ? "10   7 杭   1.3" : "10   7 杭   1.2") << mode;
+    }
+    EXPECT_EQ(FixedDecimals("%2d %s %5.1f %f %-8.3f %%"), (std::vector<int>{-1, -1, 1, 6, 3}));
 }
 
 TEST(Formats, FormsAreWrittenAsListed) {

@@ -60,10 +60,12 @@ std::vector<std::string> Section(const Script& s, const std::string& heading) {
     return out;
 }
 
-// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), a point
-// load of 200 kN in the seismic group. By hand:
-//   seismic line (200 + 1500) x 0.15 = 255; vertical 3000 + 1500 = 4500,
-//   4700 with the point load; horizontal 450 + 255 = 705, crane 50,
+// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), two point
+// loads in the seismic group: 200 kN, and 40 kN given with its own
+// horizontal force, which the analysis applies instead of kh x 40. By hand:
+//   Hc = 0.15 x 200 = 30 (Brannet's sum), seismic line 30 + 1500 x 0.15 =
+//   255 (not (240 + 1500) x 0.15 = 261); vertical 3000 + 1500 = 4500,
+//   4740 with the point loads; horizontal 450 + 255 = 705, crane 50,
 //   traction 80; the normal group's horizontal force stays 0.
 TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     const fs::path dir = TempFolder("gyk_four");
@@ -74,9 +76,10 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
         d.GroupSurcharge[g] = 10.0;
         d.UpliftFlag[g] = 0;
     }
-    d.GroupPointLoad[1] = 200.0;
-    d.GroupPointCount[1] = 1;
-    d.GroupPointLoads[1] = {200.0};
+    d.GroupPointLoad[1] = 240.0;
+    d.GroupPointSeismicForce[1] = 30.0;
+    d.GroupPointCount[1] = 2;
+    d.GroupPointLoads[1] = {200.0, 40.0};
     d.CraneHorizontalLoad = 50.0;
     d.TractionForce = 80.0;
     WriteLoadConditionsChapter(job);
@@ -100,7 +103,7 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     EXPECT_TRUE(std::none_of(normal.begin(), normal.end(), [](const std::string& l) { return l.starts_with("@"); }));
     const std::vector<std::string> seismic = Body(dir / "VEK_GYK31.PFM");
     EXPECT_EQ(seismic.at(1), Format("     2.%-18s", "地震時"));
-    EXPECT_TRUE(Has(seismic, "         (200.000 + 1500.000) x 0.150 = 255.000 (kN)"));
+    EXPECT_TRUE(Has(seismic, "         Hc + Ws x kh = 30.000 + 1500.000 x 0.150 = 255.000 (kN)"));
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK32.PFM"), "       c.クレーン水平荷重         50.000 (kN)"));
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK33.PFM"), "       c.牽引力                   80.000 (kN)"));
 
@@ -109,18 +112,20 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
         EXPECT_TRUE(Has(sums, Format("     %s.%-18s", number, name))) << name;
     EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 255.000"));
     EXPECT_TRUE(Has(sums, "                     = 705.000 (kN)"));
-    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4700.0, 4500.0, 0.0, 4500.0, 0.0}));
+    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4740.0, 4500.0, 0.0, 4500.0, 0.0}));
     EXPECT_EQ(d.GroupHorizontalForce, (PerGroup<double>{0.0, 705.0, 50.0, 0.0, 80.0, 0.0}));
     const std::vector<std::string> table = ReadLinesOf(dir / "VEK_GYK61.PFM");
     EXPECT_EQ(table.at(1), "5,3,5");
     EXPECT_TRUE(Has(table, "  常時, 4500.000 ,    0.000 "));
-    EXPECT_TRUE(Has(table, "  地震時, 4700.000 ,  705.000 "));
+    EXPECT_TRUE(Has(table, "  地震時, 4740.000 ,  705.000 "));
 }
 
 // The seismic line of the crane-and-seismic group: q = 5 over 12 m x 20 m
-// (1200 kN), Wc = 300, Wd = 100, kh = 0.2, W'/B = 6 / 12. The value printed
-// is the printed expression, and the horizontal sum adds that same value to
-// the superstructure's 300 kN and the crane's 40 kN (when there is one).
+// (1200 kN), Wc = 300 of which a crane of 100 brings its own seismic load
+// (then Hc = 0.2 x 200 = 40, else 0.2 x 300 = 60), kh = 0.2, W'/B = 6 / 12:
+// Hc + R(Ws [x W'/B] x kh). The value printed is the printed expression, and
+// the horizontal sum adds that same value to the superstructure's 300 kN and
+// the crane's 40 kN (when there is one).
 TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
     struct Case {
         int direction, share;
@@ -129,10 +134,10 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         double seismic;
     };
     const Case cases[] = {
-        {1, 1, 40.0, "         (300.000 + 1200.000 x 6.000 / 12.000 - 100.000) x 0.200 = 160.000 (kN)", 160.0},
-        {1, 1, 0.0, "         (300.000 + 1200.000 x 6.000 / 12.000) x 0.200 = 180.000 (kN)", 180.0},
-        {0, 0, 40.0, "         (300.000 + 1200.000 - 100.000) x 0.200 = 280.000 (kN)", 280.0},
-        {0, 0, 0.0, "         (300.000 + 1200.000) x 0.200 = 300.000 (kN)", 300.0},
+        {1, 1, 40.0, "         Hc + Ws x W'/B x kh = 40.000 + 1200.000 x 6.000 / 12.000 x 0.200 = 160.000 (kN)", 160.0},
+        {1, 1, 0.0, "         Hc + Ws x W'/B x kh = 60.000 + 1200.000 x 6.000 / 12.000 x 0.200 = 180.000 (kN)", 180.0},
+        {0, 0, 40.0, "         Hc + Ws x kh = 40.000 + 1200.000 x 0.200 = 280.000 (kN)", 280.0},
+        {0, 0, 0.0, "         Hc + Ws x kh = 60.000 + 1200.000 x 0.200 = 300.000 (kN)", 300.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -148,6 +153,7 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         d.GroupSurcharge[3] = 5.0;
         d.GroupPointLoad[3] = 300.0;
         d.CraneMassDeduction = 100.0;
+        d.GroupPointSeismicForce[3] = c.crane > 0.0 ? 40.0 : 60.0;
         d.CraneSeismicHorizontalLoad = c.crane;
         job.RcDeck->RcSeismicWeight = 300.0;
         WriteLoadConditionsChapter(job);
@@ -262,7 +268,9 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
 
 // CAL_RC_HH: vertical share only, seismic share only, both; a PC pier
 // with both gets the forms but no section. Two pile lines of two piles,
-// KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all.
+// KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all; the ratio as
+// Brannet rounds it, 3000 / 6000 = 0.500, times W = 20 gives 10.000 (the
+// sharing width set below is 5.0 only to tell the fields apart).
 TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
     struct Case {
         int pier, vertical, seismic;
@@ -279,6 +287,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         d.PlanWidth = 20.0;
         d.PileCountPerpendicular = d.PileCountParallel = 2;
         d.SeismicSharingWidth = 5.0;
+        d.Hkaju23 = 0.5;
         job.SumKhAll = 6000.0;
         job.SumKhRow = 3000.0;
         for (double kh : {1000.0, 2000.0, 1000.0, 2000.0}) {
@@ -314,14 +323,19 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
             EXPECT_EQ(section.at(1), "$0  VEK_GYK99.PFM") << "the vertical part's closing spacer";
         }
         if (c.seismic != 0) {
-            EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  8", "$R  8", "$R  14"}));
+            EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  8", "$R  8", "$R  16"}));
             const auto totals = s.Of("VEK_HKJU02.PFM");
             ASSERT_EQ(totals.size(), 2u);
             EXPECT_EQ(totals[1]->values.at(4), "  3000.000");
             EXPECT_EQ(s.Of("VEK_HKJU01.PFM").at(1)->values.at(4), "    2000.0");
             const auto formula = s.Of("VEK_HKJU04.PFM");
             ASSERT_EQ(formula.size(), 1u);
-            EXPECT_EQ(formula[0]->values, (std::map<int, std::string>{{0, "  3000.000"}, {1, "  6000.000"}, {4, "   20.000"}, {6, "   5.000"}}));
+            EXPECT_EQ(formula[0]->values, (std::map<int, std::string>{{0, "  3000.000"},
+                                                                      {1, "  6000.000"},
+                                                                      {2, "  0.500"},
+                                                                      {3, "   20.000"},
+                                                                      {4, "   20.000"},
+                                                                      {6, "   5.000"}}));
         }
     }
 }

@@ -323,6 +323,7 @@ struct LimitStateFixture {
                 h.Perimeter[g] = std::numbers::pi;
                 h.PunchingRatio[g] = {1.0, 0.4};
                 h.RequiredLengthAxial[g] = 1.0;  // equal to L: passes
+                h.StructureFactor[g] = 1.1;
                 h.RequiredLengthMoment[g] = 0.5;
                 h.HorizontalShearStrength[g] = 600.0;
                 h.HorizontalShear[g] = {700.0, 650.0};
@@ -375,6 +376,7 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     ASSERT_EQ(bond.size(), 4u);
     EXPECT_EQ(bond[0]->values.at(0), " 1)");  // item numbers restart at every pile
     EXPECT_EQ(bond[0]->values.at(13), "O.K.");
+    EXPECT_EQ(bond[0]->values.at(14), "1.10");  // γi beside γb
     EXPECT_EQ(bond[2]->values.at(0), " 2)");
 
     // Horizontal punching: one direction in group 0, both in group 1.

@@ -97,6 +97,8 @@ TEST(PileStressTables, VerdictsAndCodes) {
         {"tension at σba", -1.0, 140.0, 140.0, nullptr, " = ", {0, 0}},
         {"tension above σba", -1.0, 140.5, 140.0, nullptr, " > ", {1, 0}},
         {"no check made", -1.0, -1.0, 140.0, nullptr, nullptr, {-1, -1}},
+        // The seismic 185 x 1.5: printed as the check used it, not as 278.
+        {"tension below the seismic σba", -1.0, 277.0, 277.5, nullptr, " < ", {0, 0}},
     };
     for (const Case& k : cases) {
         const fs::path dir = TempFolder("stress_verdicts");
@@ -116,7 +118,8 @@ TEST(PileStressTables, VerdictsAndCodes) {
         }
         if (k.tensionSign) {
             EXPECT_EQ(t.values.at(90), k.tensionSign) << k.what;
-            EXPECT_EQ(t.values.at(95), "       140 ") << k.what;
+            EXPECT_EQ(t.values.at(95), k.allowable == 140.0 ? "       140 " : "     277.5 ") << k.what;
+            EXPECT_EQ(t.values.at(40), k.allowable == 140.0 ? "       140 " : "     277.5 ") << k.what;
         } else {
             EXPECT_EQ(t.values.count(85) + t.values.count(90) + t.values.count(95), 0u) << k.what;
         }
@@ -219,6 +222,32 @@ TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
     EXPECT_EQ(summary.values.at(4), "なし");
     EXPECT_EQ(summary.values.count(5), 0u);
     EXPECT_EQ(s.lines[0], "杭反力  " + Format("%-20s", job.CaseNames[0]));
+    // The summary's maximum is the one in the ground, and says so.
+    EXPECT_EQ(summary.values.at(2), "   22.000");
+    const auto form = ReadLinesOf(dir / "VEK_KHN16.PFM");
+    EXPECT_EQ(form.at(5), "          地中部最大曲げモーメント         $02^^^^^^ (kN・m)");
+}
+
+// The stress table checks N and M at the larger of the two maxima, and says
+// where that is along the pile: the maximum in the ground where it is the
+// larger (pile 1: 22 at 2.0 m), else the one above it (pile 2: 30 at 1.3 m).
+TEST(PileStressTables, TheLevelOfNAndMIsPrinted) {
+    const fs::path dir = TempFolder("stress_level");
+    CReportJob job = StressJob(dir, 1, 2);
+    for (CPileData& p : job.Piles) {
+        p.MaxMoment1Depth[0] = 1.3;
+        p.MaxMoment2Depth[0] = 2.0;
+        p.MaxMoment2[0] = -22.0;
+    }
+    job.Piles[0].MaxMoment1[0] = 11.0;
+    job.Piles[1].MaxMoment1[0] = 30.0;
+    WritePileReactionScripts(job);
+    const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
+    const auto levels = s.Of("VEK_KHN17.PFM");
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels[0]->values.at(0), "杭 1列目");
+    EXPECT_EQ(levels[0]->values.at(1), "  2.000");
+    EXPECT_EQ(levels[1]->values.at(1), "  1.300");
 }
 
 TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {

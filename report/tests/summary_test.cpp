@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 
@@ -116,6 +118,13 @@ TEST(SummaryChapter, PileGridMarksComeFromTheStoredCodes) {
 
 TEST(SummaryChapter, CaseTablesByHand) {
     SummaryFixture f;
+    // Pile 2 in case 1: tension 270 against the seismic 185 x 1.5 = 277.5,
+    // shown as the check used it, and a head displacement of -0.0002 mm.
+    CPileData& p2 = f.job.Piles[2];
+    p2.CompressionRatio[1][0] = -1.0;
+    p2.TensionStress[1][0] = 270.0;
+    p2.AllowableBending[1][0] = 277.5;
+    p2.HeadDispX[1] = -0.0002;
     const Script s = f.Write();
     // Groups 0 and 1 head the case tables, then cases 0 to 2 the pile-head
     // tables; in each block the first stays on its page, the next open one.
@@ -133,7 +142,7 @@ TEST(SummaryChapter, CaseTablesByHand) {
     EXPECT_EQ(v(0, 2), "1.000 = 1.000");
     EXPECT_EQ(v(1, 2), "1.000 > 1.000");  // 1.0004 prints as 1.000 and still fails
     EXPECT_EQ(v(2, 1), "引  張");
-    EXPECT_EQ(v(2, 2), "185 =   185");
+    EXPECT_EQ(v(2, 2), "185 =   185 N/mm$U2$Z");
     // Pulled out by less than its weight: R = |N|, no safety factor.
     EXPECT_EQ(v(2, 4), "引き抜き");
     EXPECT_EQ(v(2, 6), "≧ R =   10.000");
@@ -149,14 +158,20 @@ TEST(SummaryChapter, CaseTablesByHand) {
 
     const auto pairs = s.Of("VEK_KEKA02.PFM");
     ASSERT_EQ(pairs.size(), 6u);
-    const auto& p2 = pairs[2]->values;
-    EXPECT_EQ(p2.at(1), "( 海 → 陸 )");
-    EXPECT_EQ(p2.at(2), "( 陸 → 海 )");
+    const auto& pair2 = pairs[2]->values;
+    EXPECT_EQ(pair2.at(1), "( 海 → 陸 )");
+    EXPECT_EQ(pair2.at(2), "( 陸 → 海 )");
     // |N| − W = −10 in case 1 is taken by its size: 240 / 10; case 2: 240 / 80.
-    EXPECT_EQ(p2.at(15), "  24.000 > 2.500");
-    EXPECT_EQ(p2.at(16), "   3.000 > 2.500");
-    EXPECT_EQ(p2.at(13), "≧ R =   10.000");
-    EXPECT_EQ(p2.at(14), "≧ R =  100.000");
+    EXPECT_EQ(pair2.at(15), "  24.000 > 2.500");
+    EXPECT_EQ(pair2.at(16), "   3.000 > 2.500");
+    EXPECT_EQ(pair2.at(13), "≧ R =   10.000");
+    EXPECT_EQ(pair2.at(14), "≧ R =  100.000");
+    EXPECT_EQ(pair2.at(4), "270 < 277.5 N/mm$U2$Z");
+    EXPECT_EQ(pair2.at(7), "   0.000");  // never "-0.000"
+    // The units stand beside the rows' names.
+    const auto form = ReadLinesOf(f.dir / "VEK_KEKA02.PFM");
+    EXPECT_NE(std::find(form.begin(), form.end(), "変位量 (mm),$07,@,$08,@"), form.end());
+    EXPECT_NE(std::find(form.begin(), form.end(), "支持力 (kN),,$13,,$14"), form.end());
 
     // KEK_FLG 1: the forms without the safety factor, the same values.
     f.job.SummaryFormVariant = 1;
@@ -213,9 +228,9 @@ TEST(SummaryChapter, AllowableStressPileHeadGridAndTables) {
     const auto& t = pulled[0]->values;
     EXPECT_EQ(t.count(2), 0u);
     EXPECT_EQ(t.count(4), 0u);
-    EXPECT_EQ(t.at(1), "τ$Sa$Z =   0.90");
-    EXPECT_EQ(t.at(3), "= τ$Sv$Z =   0.90");  // equal to its allowable: O.K. in chapter 7
-    EXPECT_EQ(t.at(7), "< σ$Sch$Z =   7.30");
+    EXPECT_EQ(t.at(1), "τ$Sa$Z =   0.90 N/mm$U2$Z");
+    EXPECT_EQ(t.at(3), "= τ$Sv$Z =   0.90 N/mm$U2$Z");  // equal to its allowable: O.K. in chapter 7
+    EXPECT_EQ(t.at(7), "< σ$Sch$Z =   7.30 N/mm$U2$Z");
     // The case headings of the pile-head tables: the first after the grid's
     // page, each on a new page.
     const auto headings = s.LinesStartingWith("$M2 ");
@@ -269,7 +284,7 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
     EXPECT_EQ(full[0]->values.at(1), "γ$Si$Z・S$Sd$Z / V$Spcd$Z =  1.00 =  1.0");
     EXPECT_EQ(full[0]->values.at(2), "────────────────");
     EXPECT_EQ(full[0]->values.at(3), "────────────────");
-    EXPECT_EQ(full[0]->values.at(4), "L =  1.000 =  1.000");
+    EXPECT_EQ(full[0]->values.at(4), "L =  1.000 =  1.000 m");
     EXPECT_EQ(full[0]->values.at(5), "────────────────");
     const auto& both = full[2]->values;
     EXPECT_EQ(both.at(5), "τ$Sh+$Z =  600.00 = f$Spcd$Z/γ$Sb$Z =  600.00");

@@ -181,6 +181,11 @@ int LargestOfThree(double a, double b, double c);
 // slenderness l/r, before any increase.
 double PileAllowableCompression(int grade, double slenderness);
 
+// The mean characteristic value of the average-β method over the pile's
+// stretches below the ground, with the section D, E, I (see EmbedmentMean).
+EmbedmentMean FindEmbedmentMean(const std::vector<EmbedmentStretch>& stretches, double D, double E, double I,
+                                int roundingMode);
+
 // Embedment of the pile head in the deck reduced for the mean batter of the
 // pile, rounded and stored back into the pile's head data (m).
 double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp);

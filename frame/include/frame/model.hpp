@@ -238,6 +238,22 @@ public:
     void Validate(int number) const;
 };
 
+// A stretch of a pile below the ground, listed from the ground down, over
+// which the subgrade value stays the same.
+struct EmbedmentStretch {
+    double length = 0.0, kh = 0.0;
+};
+
+// The average-β method's characteristic value: the mean subgrade value kh
+// over the depth 1/β and β = (kh D / 4 E I)^(1/4). The depth is rounded to
+// the mm and kh and β are those of the rounded depth, so that the report's
+// table of layers down to it gives them by hand.
+struct EmbedmentMean {
+    double kh = 0.0, beta = 0.0, depth = 0.0;
+    // False when the mean subgrade value is not positive: no β at all.
+    bool settled = true;
+};
+
 struct PartMaximum {
     double moment = 0.0;
     double depth = 0.0;
@@ -313,8 +329,8 @@ public:
     std::array<double, kDesignCases> safety{}, ultimate{}, allowable{};
     int toeLayerFlag = 0;
     int layerRunCount = 0, sectionRunCount = 0;
-    // Embedment values per subgrade variant.
-    std::array<double, 2> embBeta{}, embKh{};
+    // Embedment values per subgrade variant (average-β method).
+    std::array<EmbedmentMean, 2> embMean{};
     // Pile-head joint, allowable-stress method.
     std::array<PileHeadCase, kDesignCases> head{};
     // Pile-head joint, limit-state method: six check records, and per design

@@ -487,7 +487,8 @@ struct EmbedmentRow {
 };
 struct EmbedmentBlock {
     double D = 0, I = 0, L = 0, E = 0;
-    std::array<double, 2> kh{}, beta{};  // method 1
+    // Method 1: the mean kh over the depth 1/β (to the mm), β and that depth.
+    std::array<double, 2> kh{}, beta{}, depth{};
     std::vector<EmbedmentRow> rows;
 };
 struct KuiNire {
@@ -511,9 +512,10 @@ inline KuiNire ReadKuiNire(const std::filesystem::path& folder, const ModelFacts
         b.E = v[3];
         if (n.method == 0)
             for (int s = 0; s < 2; ++s) {
-                const auto k = c.Line("ff");
+                const auto k = c.Line("fff");
                 b.kh[s] = k[0];
                 b.beta[s] = k[1];
+                b.depth[s] = k[2];
             }
         const int rows = c.Int();
         for (int i = 0; i < rows && c.ok(); ++i) {

@@ -76,7 +76,8 @@ void frmRKL::Show_Stress(int pile, int g) {
     } else {
         Lbl_P_M(0).SetCaption("引   張");
         Lbl_Re_S(0).SetCaption(Fmt(R.Tens_Stress[g], "0"));
-        Lbl_Re_S(1).SetCaption(Fmt(R.Tens_Allow[g], "0"));
+        // The seismic allowable stress 185 x 1.5 = 277.5 keeps its half, as the check used it.
+        Lbl_Re_S(1).SetCaption(Fmt(R.Tens_Allow[g], R.Tens_Allow[g] == std::round(R.Tens_Allow[g]) ? "0" : "0.0"));
         Judge_Not_Above(Lbl_Re_S(2), Lbl_Re_S(0), R.Tens_Stress[g], R.Tens_Allow[g]);
     }
     Lbl_Re_S(3).SetCaption(Fmt(R.Disp[g], "0.000"));

@@ -81,7 +81,8 @@ Kekka_File Rc_Pier() {
         }
     }
     auto& front = f.piles[0];
-    front.cases[2] = {-1.0, 96.4, 140.0, 21.3, 1250.0, -812.5, 812.5};
+    // Pulled out in the seismic case: tension against 185 x 1.5 = 277.5.
+    front.cases[2] = {-1.0, 96.0, 277.5, 21.3, 1250.0, -812.5, 812.5};
     front.allowable[2].pullOut = 1;
     auto& failing = f.piles[8];
     failing.cases[0] = {1.023, 0, 140, 10.2, 2450, 2610, 2675.5};
@@ -112,6 +113,13 @@ TEST_F(ResultWindowQt, AllowableStressWindowShowsItsMarksInColour) {
     EXPECT_GT(Inked(value, QColor(0, 0, 255)), 10);
     EXPECT_EQ(Inked(value, QColor(255, 0, 0)), 0);
     Save(shown, "results_rc_stress.png");
+    // The front pile's seismic page: the allowable stress as the check used it.
+    f.Cur_Page[0] = 3;
+    f.Show_RKL(1, 3, 0);
+    view.Flush();
+    EXPECT_EQ(f.Lbl_Re_S(1).Caption(), "277.5");
+    EXPECT_EQ(f.Lbl_Re_S(0).Caption(), "96");
+    Save(shown, "results_rc_stress_seismic_tension.png");
 
     f.KTab->SetTab(1);
     f.Cur_Page[1] = 3;

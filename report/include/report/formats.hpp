@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "report/cp932_format.hpp"
@@ -58,11 +60,22 @@ private:
     std::string name_;
 };
 
+// Rounds a number to the decimals a value prints. The report rounds by the
+// project's rounding rule on the decimal value, so that a value reads as the
+// rule gives it (2.045 to 2.05 by rule B, not printf's 2.04 of the binary
+// 2.04499...); without one (the check list) printf rounds.
+using ValueRounding = std::function<double(double value, int decimals)>;
+
+// The decimals of each conversion of a printf format, in argument order:
+// the precision of an "f" conversion, -1 for any other.
+std::vector<int> FixedDecimals(std::string_view format);
+
 // A chapter script: the title line and the date-and-title line, then one
 // directive or value line per call, in reading order.
 class ChapterScript : public ReportFile {
 public:
-    ChapterScript(const std::filesystem::path& path, std::string_view title, const RunStamp& stamp);
+    ChapterScript(const std::filesystem::path& path, std::string_view title, const RunStamp& stamp,
+                  ValueRounding rounding = {});
 
     void Heading(int level, std::string_view text);      // "$M<level> <text>"
     void ListHeading(int level, std::string_view text);  // "$N<level> <text>": above a figure or list
@@ -77,10 +90,34 @@ public:
     void KeepTogether(int lines, int width = 1);
     // Value line: the field number in two digits, two blanks, the value.
     void Value(int field, std::string_view text);
+    // A value line of printf's conversion; its numbers rounded to the
+    // decimals shown by the script's rounding, and a zero never printed "-0".
     template <typename... Args>
     void ValueF(int field, std::string_view format, const Args&... args) {
-        Value(field, Format(format, args...));
+        if (!rounding_) {
+            Value(field, Format(format, args...));
+            return;
+        }
+        const std::vector<int> decimals = FixedDecimals(format);
+        ValueRounded(field, format, decimals, std::index_sequence_for<Args...>{}, args...);
     }
+    // x rounded to `decimals` as ValueF shows it (x itself without a rounding).
+    double Shown(double x, int decimals) const;
+
+private:
+    template <typename... Args, std::size_t... I>
+    void ValueRounded(int field, std::string_view format, const std::vector<int>& decimals, std::index_sequence<I...>,
+                      const Args&... args) {
+        Value(field, Format(format, Rounded(args, I < decimals.size() ? decimals[I] : -1)...));
+    }
+    template <typename T>
+    decltype(auto) Rounded(const T& value, int decimals) const {
+        if constexpr (std::is_floating_point_v<T>)
+            return decimals >= 0 ? Shown(value, decimals) : static_cast<double>(value);
+        else
+            return (value);
+    }
+    ValueRounding rounding_;
 };
 
 // A table form as its chapter lists it: line 2 ("rows,columns,indent"
@@ -106,7 +143,7 @@ public:
 // The report files of one run in one folder.
 class ReportFiles {
 public:
-    ReportFiles(std::filesystem::path folder, RunStamp stamp);
+    ReportFiles(std::filesystem::path folder, RunStamp stamp, ValueRounding rounding = {});
 
     const std::filesystem::path& Folder() const { return folder_; }
     const RunStamp& Stamp() const { return stamp_; }
@@ -130,6 +167,7 @@ public:
 private:
     std::filesystem::path folder_;
     RunStamp stamp_;
+    ValueRounding rounding_;
 };
 
 }  // namespace report

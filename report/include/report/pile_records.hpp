@@ -66,6 +66,9 @@ struct CPileBearing {
     double TipMargin = 0.0, MaterialMargin = 0.0;
     double EmbedDiameter = 0.0, EmbedInertia = 0.0, EmbedModulus = 0.0;
     std::array<double, 2> MeanSubgrade{}, MeanBeta{};
+    // Average-β method per subgrade state: the depth the mean is taken over
+    // (1/β to the mm, or the whole length when 1/β lies deeper).
+    std::array<double, 2> MeanDepth{};
     std::vector<EmbedmentLayer> EmbedLayers;
 };
 

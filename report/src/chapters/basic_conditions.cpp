@@ -37,6 +37,9 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
         "",
     });
     files.WriteTextForm("VEK_SKJ03.PFM", {"    杭$00列目"});
+    // Along the face line the piles of the report are numbered along it, the
+    // corrosion zones by the pile lines across it: the label says which.
+    files.WriteTextForm("VEK_SKJ15.PFM", {"    $00" + std::string(50, '^')});
     files.WriteTextForm("VEK_SKJ04.PFM", {"          $00^^^^ ～ $01^^^^   $02^^ mm/年   $03^^^^^^^^^^^^^"});
     files.WriteTextForm("VEK_SKJ05.PFM", {"          腐食なし"});
     files.WriteTextForm("VEK_SKJ06.PFM", {"　                                              $00 年"});
@@ -118,13 +121,28 @@ void WriteZoneRow(ChapterScript& s, double from, double to, double rate, int pro
 // Above the first zone the pile is taken as not corroding.
 void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "腐食速度");
+    const CDesignConditions& d = job.Conditions;
+    const bool across = d.Direction == 0;
+    // Along the face line: the line across it and whether the studied piles
+    // stand in it (the study columns RowRange[2] .. RowRange[2] + RowRange[4]).
+    auto alongLabel = [&](int k) {
+        const bool studied = k >= d.RowRange[2] && k <= d.RowRange[2] + d.RowRange[4];
+        return Format("法線直角方向%3d列目の杭%s", k + 1, studied ? "（検討した杭）" : "");
+    };
     for (std::size_t k = 0; k < job.Segments.size(); ++k) {
         const CPileSegments& g = job.Segments[k];
         s.Place("VEK_SKJ12.PFM");
-        s.Place("VEK_SKJ03.PFM");
-        s.ValueF(0, "%3d", static_cast<int>(k) + 1);
-        s.RepeatHeader("VEK_SKJ03.PFM");
-        s.ValueF(0, "%3d", static_cast<int>(k) + 1);
+        const char* label = across ? "VEK_SKJ03.PFM" : "VEK_SKJ15.PFM";
+        for (bool header : {false, true}) {
+            if (header)
+                s.RepeatHeader(label);
+            else
+                s.Place(label);
+            if (across)
+                s.ValueF(0, "%3d", static_cast<int>(k) + 1);
+            else
+                s.Value(0, alongLabel(static_cast<int>(k)));
+        }
         const std::size_t n = static_cast<std::size_t>(g.ZoneCount);
         if (n == 0 || g.ZoneLevel.size() < n || g.ZoneRate.size() < n || g.ZoneProtection.size() < n) {
             if (n != 0) throw ReportError("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");

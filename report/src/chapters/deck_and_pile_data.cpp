@@ -96,6 +96,8 @@ void WriteModelForms(const ReportFiles& files) {
         {"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"},
     }, true});
     files.WriteTextForm("VEK_GLT04.PFM", {"                            鉛直力↓ + , 水平力→ +", ""});
+    // The horizontal loads of a seismic case shared by the pile rows' springs.
+    files.WriteTextForm("VEK_GLT05.PFM", {"      $00" + std::string(70, '^'), ""});
 }
 
 void WriteGirderForms(const ReportFiles& files) {
@@ -478,7 +480,8 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase) 
         const auto& nodes = job.Model.Nodes;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
             const CReportNode& n = nodes[i];
-            if (n.VerticalLoad[c] == 0.0 && n.HorizontalLoad[c] == 0.0) continue;
+            // A node loaded by a moment alone is listed too, as it is drawn.
+            if (n.VerticalLoad[c] == 0.0 && n.HorizontalLoad[c] == 0.0 && n.MomentLoad[c] == 0.0) continue;
             s.Place("VEK_GLT03.PFM");
             s.ValueF(0, "%3d", static_cast<int>(i) + 1);
             s.ValueF(1, "%9.3f", n.VerticalLoad[c]);
@@ -505,6 +508,15 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase) 
         }
         s.EndRepeatHeader();
         s.Place("VEK_GLT04.PFM");
+        // Brannet scaled the seismic loads of the deck to the sharing width:
+        // the list shows them as analysed, and says by how much.
+        const CDesignConditions& d = job.Conditions;
+        const bool seismic = c == 1 || c == 2 || c == 5 || c == 6;
+        if (seismic && d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0) {
+            s.Place("VEK_GLT05.PFM");
+            s.ValueF(0, "上部工の水平方向荷重 = 鉛直方向荷重 x W'/B x kh (W' = %.3f m, B = %.3f m, kh = %.3f)",
+                     d.SeismicSharingWidth, d.LoadingWidth, d.SeismicCoefficient);
+        }
     }
     if (job.NodeLoadCount[c] != 0 || job.MemberLoadCount[c] != 0)
         s.PlaceFigureOnNewPage(Format("ZM_FLD%d.PZK", designCase + 1));

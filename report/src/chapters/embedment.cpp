@@ -40,7 +40,7 @@ void WriteEmbedmentForms(const CReportJob& job) {
         "    k$Shi$Z : 第i層地盤の横方向地盤反力係数            (kN/m$U3$Z)",
         "      D : 杭径                                         (m)",
         "      E : 杭の弾性係数                             (kN/m$U2$Z)",
-        "      I : 杭の断面二次モーメント                      (m$U4$Z)",
+        "      I : 地中部上端の杭の断面二次モーメント          (m$U4$Z)",
         "",
     });
     files.WriteTextForm("VEK_NIR02.PFM", {
@@ -125,36 +125,45 @@ void WriteEmbedmentForms(const CReportJob& job) {
 std::string Label(const CReportJob& job, int row, int column) { return PileLabel(job, row, column); }
 
 // The layer rows down to the depth d: the length shown per row (the part
-// above d of the last one), all rows when d is never reached.
+// above d of the last one), all rows when d is never reached. A layer that
+// ends within half a millimetre of d ends there: no empty row below it.
 std::vector<double> WalkLayers(const CPileBearing& b, std::size_t s, double d) {
     std::vector<double> shown;
-    double sum = 0.0, remainder = d;
+    double sum = 0.0;
     for (const EmbedmentLayer& l : b.EmbedLayers) {
+        if (sum + l.Length[s] >= d - 0.0005) {
+            shown.push_back(d - sum);
+            break;
+        }
+        shown.push_back(l.Length[s]);
         sum += l.Length[s];
-        const double x = sum - d;
-        shown.push_back(x < 0.0 ? l.Length[s] : remainder);
-        remainder = std::fabs(x);
-        if (x >= 0.0) break;
     }
     return shown;
+}
+
+// "7.040×10$U-3$Z"
+std::string Inertia(double I) {
+    const int e = common::DecimalExponent(I);
+    return Format("%5.3f×10$U%d$Z", I / std::pow(10.0, e), e);
 }
 
 void WriteAverageBeta(const CReportJob& job, ChapterScript& s, int row, int column, const CPileData& p) {
     const CPileBearing& b = p.Bearing;
     const double C = job.Conditions.EmbedmentValue;
-    // β = 0 has no depth 1/β and no C/β: every layer is listed, and the
-    // check cannot pass.
-    auto inverse = [](double x) { return x != 0.0 ? 1.0 / x : std::numeric_limits<double>::infinity(); };
+    // No β (0, or no value): no depth 1/β and no C/β: every layer is listed,
+    // and the check cannot pass.
+    auto inverse = [](double x) { return x > 0.0 ? 1.0 / x : std::numeric_limits<double>::infinity(); };
     const std::size_t st = inverse(b.MeanBeta[1]) > inverse(b.MeanBeta[0]) ? 1 : 0;
     const double beta = b.MeanBeta[st];
-    const double depth = inverse(beta);
-    const bool noBeta = !std::isfinite(depth);
+    const bool noBeta = !(beta > 0.0);
+    // The depth the mean was taken over: 1/β to the mm, or the whole length.
+    const double depth = noBeta ? std::numeric_limits<double>::infinity()
+                                : b.MeanDepth[st] > 0.0 ? b.MeanDepth[st] : 1.0 / beta;
+    const double I = b.EmbedInertia;
     const std::vector<double> shown = WalkLayers(b, st, depth);
     const int used = static_cast<int>(shown.size());
     s.KeepTogether((used == 1 ? used + 19 : used + 20) + (noBeta ? 1 : 0), 2);
-    const int e = common::DecimalExponent(b.EmbedInertia);
-    const std::string dAndI = Format("D = %6.1f (mm) , I = %5.3f×10$U%d$Z (m$U4$Z)", b.EmbedDiameter * 1000.0,
-                                     b.EmbedInertia / std::pow(10.0, e), e);
+    const std::string dAndI = Format("D = %6.1f (mm) , I = %s (m$U4$Z)", b.EmbedDiameter * 1000.0, Inertia(I));
     for (bool header : {false, true}) {
         if (header)
             s.RepeatHeader("VEK_NIR03.PFM");
@@ -185,12 +194,12 @@ void WriteAverageBeta(const CReportJob& job, ChapterScript& s, int row, int colu
     s.ValueF(11, "%8.3f", sumL);
     s.ValueF(0, "%8.1f", b.MeanSubgrade[st]);
     s.ValueF(1, "%6.1f", b.EmbedDiameter * 1000.0);
-    const int e1 = common::DecimalExponent(b.EmbedInertia), e2 = common::DecimalExponent(b.EmbedModulus);
+    const int e1 = common::DecimalExponent(I), e2 = common::DecimalExponent(b.EmbedModulus);
     const double modulus = b.EmbedModulus / std::pow(10.0, e2);
     if (e1 != 0)
-        s.ValueF(2, "4 x %3.1f x 10$U%d$Z x %5.3f x 10$U%d$Z", modulus, e2 + 6, b.EmbedInertia / std::pow(10.0, e1), e1);
+        s.ValueF(2, "4 x %3.1f x 10$U%d$Z x %5.3f x 10$U%d$Z", modulus, e2 + 6, I / std::pow(10.0, e1), e1);
     else
-        s.ValueF(2, "   4 x %3.1f x 10$U%d$Z x %5.3f", modulus, e2 + 6, b.EmbedInertia);
+        s.ValueF(2, "   4 x %3.1f x 10$U%d$Z x %5.3f", modulus, e2 + 6, I);
     const double L = p.EmbedmentLength;
     s.ValueF(4, "%8.3f", L);
     s.ValueF(6, "%4.2f", C);
@@ -207,7 +216,8 @@ void WriteAverageBeta(const CReportJob& job, ChapterScript& s, int row, int colu
     s.Value(8, kJudgement[j]);
     if (noBeta) {
         s.Place("VEK_NIR00.PFM");
-        s.Value(0, "β が 0 のため C/β を求められません（N.G.）");
+        s.Value(0, beta == 0.0 ? "β が 0 のため C/β を求められません（N.G.）"
+                               : "1/β が定まらないため C/β を求められません（N.G.）");
     }
 }
 

@@ -101,8 +101,11 @@ void WriteSurchargeLoads(CReportJob& job, PageList& list, int g, int& counter) {
     list.Line(indent + Format("= %.3f (kN)", total));
 }
 
-// The seismic force of the loads of group 1 or 3: one value, computed by
-// the expression printed, which the load list shows and the sums add.
+// The seismic force of the loads of group 1 or 3 as the analysis applies
+// it: Hc, Brannet's sum of kh·V (each rounded) over the concentrated loads
+// given without a horizontal force of their own (a crane that brings its own
+// seismic load among them), and the surcharge's Ws [x W'/B] x kh. One value,
+// which the load list shows and the sums add.
 struct SeismicTerm {
     std::string Line;
     double Value = 0.0;
@@ -111,21 +114,17 @@ struct SeismicTerm {
 SeismicTerm GroupSeismicTerm(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
-    const double wc = d.GroupPointLoad[gi], ws = d.GroupSurchargeForce[gi], kh = d.SeismicCoefficient;
-    const double wp = d.SeismicSharingWidth, b = d.LoadingWidth, wd = d.CraneMassDeduction;
+    const double hc = d.GroupPointSeismicForce[gi], ws = d.GroupSurchargeForce[gi], kh = d.SeismicCoefficient;
+    const double wp = d.SeismicSharingWidth, b = d.LoadingWidth;
     const bool shared = d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && b != 0.0;
-    const bool deducted = g == 3 && d.CraneSeismicHorizontalLoad != 0.0;
-    const double mass = wc + (shared ? ws * wp / b : ws) - (deducted ? wd : 0.0);
     SeismicTerm t;
-    t.Value = job.RoundDecimal(mass * kh, 3);
-    if (shared && deducted) {
-        t.Line = Format("         (%.3f + %.3f x %.3f / %.3f - %.3f) x %.3f = %.3f (kN)", wc, ws, wp, b, wd, kh, t.Value);
-    } else if (shared) {
-        t.Line = Format("         (%.3f + %.3f x %.3f / %.3f) x %.3f = %.3f (kN)", wc, ws, wp, b, kh, t.Value);
-    } else if (deducted) {
-        t.Line = Format("         (%.3f + %.3f - %.3f) x %.3f = %.3f (kN)", wc, ws, wd, kh, t.Value);
+    if (shared) {
+        t.Value = hc + job.RoundDecimal(ws * wp / b * kh, 3);
+        t.Line = Format("         Hc + Ws x W'/B x kh = %.3f + %.3f x %.3f / %.3f x %.3f = %.3f (kN)", hc, ws, wp, b, kh,
+                        t.Value);
     } else {
-        t.Line = Format("         (%.3f + %.3f) x %.3f = %.3f (kN)", wc, ws, kh, t.Value);
+        t.Value = hc + job.RoundDecimal(ws * kh, 3);
+        t.Line = Format("         Hc + Ws x kh = %.3f + %.3f x %.3f = %.3f (kN)", hc, ws, kh, t.Value);
     }
     return t;
 }
@@ -140,10 +139,11 @@ std::string UpliftLine(const std::string& letter, int flag) {
     return Format("       %-1s.揚圧力                   %-12s", letter, UpliftWording(flag));
 }
 
-// The seismic item of group 1 or 3 with its formula line.
+// The seismic item of group 1 or 3 with its formula line and what Hc is.
 void WriteSeismicItem(const CReportJob& job, PageList& list, const std::string& letter, int g) {
     list.Line(Format("       %-1s.地震力                   ", letter));
     list.Line(GroupSeismicTerm(job, g).Line);
+    list.Line("         Hc : 集中荷重 (水平力の指定がないもの) の kh x V の和、Ws : 上載荷重");
     list.Line("");
 }
 

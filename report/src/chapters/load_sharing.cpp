@@ -28,8 +28,11 @@ void WriteLoadSharingForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_HKJU03.PFM", {"", "    ΣKH$Sij$Z     = $00^^^^^^^", ""});
     const Lines formula = {"                  ΣKH$Si$Z ", "        W'     = ───・W", "                 ΣKH$Sij$Z "};
     Lines values = formula;
+    // The ratio is rounded to 3 decimals before it multiplies W, as Brannet
+    // works it: the line between shows the ratio used.
     for (const char* line : {"", "                  $00^^^^^^^ ", "               = ────── x $04^^^^^^",
-                             "                  $01^^^^^^^ ", "", "               = $06^^^^^ (m)"})
+                             "                  $01^^^^^^^ ", "", "               = $02^^^^ x $03^^^^^^", "",
+                             "               = $06^^^^^ (m)"})
         values.push_back(line);
     files.WriteTextForm("VEK_HKJU04.PFM", values);
     files.WriteTextForm("VEK_HKJU05.PFM", {
@@ -97,13 +100,15 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
         s.ValueF(4, "%10.3f", sum);
         s.Place("VEK_GYK99.PFM");
     }
-    s.KeepTogether(14);
+    s.KeepTogether(16);
     s.Place("VEK_HKJU03.PFM");
     s.ValueF(0, "%10.3f", job.SumKhAll);
     s.Place("VEK_HKJU04.PFM");
     s.ValueF(0, "%10.3f", job.SumKhRow);
     s.ValueF(1, "%10.3f", job.SumKhAll);
     s.ValueF(4, "%9.3f", d.PlanWidth);
+    s.ValueF(2, "%7.3f", d.Hkaju23);
+    s.ValueF(3, "%9.3f", d.PlanWidth);
     s.ValueF(6, "%8.3f", d.SeismicSharingWidth);
 }
 

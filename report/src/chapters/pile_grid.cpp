@@ -1,5 +1,7 @@
 #include "pile_grid.hpp"
 
+#include <cmath>
+
 #include "report/report_error.hpp"
 
 namespace report {
@@ -40,6 +42,10 @@ std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c) {
 int GroupOfCase(int c) {
     static constexpr int kGroup[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
     return kGroup[c];
+}
+
+std::string AllowableStressText(double stress, int width) {
+    return stress == std::round(stress) ? Format("%*.0f", width, stress) : Format("%*.1f", width, stress);
 }
 
 }  // namespace report

@@ -39,4 +39,8 @@ std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c);
 // The load group of a design case: 0, 1, 1, 2, 2, 3, 3, 4, 5.
 int GroupOfCase(int c);
 
+// An allowable steel stress in `width` columns as the check uses it: whole
+// numbers without decimals, a half (185 x 1.5 = 277.5) with its decimal.
+std::string AllowableStressText(double stress, int width);
+
 }  // namespace report

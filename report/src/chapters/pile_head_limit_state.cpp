@@ -68,7 +68,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "  $00押し込み力/引き抜き力に対する照査",
         "",
         "                P",
-        "      L ≧ ─────・γ$Sb$Z",
+        "      L ≧ ─────・γ$Sb$Z・γ$Si$Z",
         "            ψ・f$Sbod$Z",
         "",
         "    ここに",
@@ -77,6 +77,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "      ψ   : 杭の外周長 (m)",
         "      f$Sbod$Z : 杭材とコンクリートとの付着強度の設計用値 (kN/m$U2$Z)",
         "      γ$Sb$Z  : 部材係数",
+        "      γ$Si$Z  : 構造物係数",
         "",
     });
     files.WriteTextForm("VEK_KUTO02.PFM", {
@@ -178,9 +179,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "     f$Sbod$Z = 0.11f'$Sck$Z$U2/3$Z/γ$Sm$Z =  ( 0.11 x $03^$U2/3$Z/ $04^ ) x 10$U3$Z = $05^^^  (kN/m$U2$Z)",
         "",
-        "                 P                 $06^^^^^",
-        "     L    = ─────・γ$Sb$Z =  ──────── x $07^",
-        "             ψ・f$Sbod$Z          $08^^^ x $09^^^",
+        "                 P                      $06^^^^^",
+        "     L    = ─────・γ$Sb$Z・γ$Si$Z =  ──────── x $07^ x $14^",
+        "             ψ・f$Sbod$Z               $08^^^ x $09^^^",
         "",
         "",
         "          = $10^^^ (m)$11 L  = $12^^ (m) ・・・ $13^",
@@ -426,6 +427,7 @@ void WriteBond(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, 
     s.ValueF(7, "%4.2f", d.PileHeadFactors[1]);
     s.ValueF(8, "%6.3f", h.Perimeter[g]);
     s.ValueF(9, "%6.1f", h.BondStrength[g]);
+    s.ValueF(14, "%4.2f", h.StructureFactor[g]);
     WriteLengthCheck(s, 10, h.RequiredLengthAxial[g], h.EmbedLength, h.HeadChecks[g][2]);
 }
 

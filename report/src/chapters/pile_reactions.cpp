@@ -164,10 +164,12 @@ void WritePileReactionForms(const ReportFiles& files) {
         "",
         "          杭頭の傾斜角                     $00^^^^^^ (mrad)",
         "          杭頭  変位                       $01^^^^^^ (mm)",
-        "          最大曲げモーメント               $02^^^^^^ (kN・m)",
-        "          最大曲げモーメント1/2            $03^^^^^^ (kN・m)",
-        "          最大曲げモーメント1/2位置        $04^^^^^^ $05",
+        "          地中部最大曲げモーメント         $02^^^^^^ (kN・m)",
+        "          地中部最大曲げモーメント1/2      $03^^^^^^ (kN・m)",
+        "          地中部最大曲げモーメント1/2位置  $04^^^^^^ $05",
     });
+    // Where the N and M of a stress table act: along the pile from its head.
+    files.WriteTextForm("VEK_KHN17.PFM", {"       $00^^^^^   N, M の位置  杭頭から $01^^^^ m"});
     files.WriteTextForm("VEK_KHN18.PFM", {"       $00^^^^^   $01^^^^ m ～ $02^^^^ m"});
     files.WriteTextForm("VEK_KHN19.PFM", {"  継手位置", ""});
     files.WriteTextForm("VEK_KHN99.PFM", {""});
@@ -362,7 +364,7 @@ public:
             Raise(p, index, slot, Utilisation(tension, allowable));
             s.ValueF(85 + k, " %4.0f", tension);
             s.Value(90 + k, Sign(tension, allowable, failed));
-            s.ValueF(95 + k, "%10.0f ", allowable);
+            s.Value(95 + k, AllowableStressText(allowable, 10) + " ");
         }
         if (failed) p.StressCheck[c_][joint ? 1 : 0] = 1;
     }
@@ -401,7 +403,7 @@ void WriteColumn(ChapterScript& s, const CPileData& p, std::size_t c, std::size_
     s.ValueF(25 + k, "%10.3f ", v.buckling);
     s.ValueF(30 + k, "%10.3f ", v.radius);
     s.ValueF(35 + k, "%10.1f ", p.Slenderness[c][slot]);
-    s.ValueF(40 + k, "%10.0f ", p.AllowableBending[c][slot]);
+    s.Value(40 + k, AllowableStressText(p.AllowableBending[c][slot], 10) + " ");
     s.ValueF(45 + k, "%10.0f ", p.AllowableCompression[c][slot]);
     s.ValueF(50 + k, "%10.1f ", v.area * 10000.0);
     s.ValueF(55 + k, "%10.0f ", v.modulus * 1000000.0);
@@ -456,6 +458,12 @@ void WriteJointTables(CReportJob& job, ChapterScript& s, std::size_t c, StressJu
 
 int MainForm(const CReportJob& job, int piles) { return (job.Conditions.BetaRowFlag != 0 ? 25 : 20) + piles; }
 
+// The distance from the head of the point whose N and M the table checks:
+// the larger of the maxima above and in the ground, as Velmik chose it.
+double CheckPointDepth(const CPileData& p, std::size_t c) {
+    return std::fabs(p.MaxMoment2[c]) > std::fabs(p.MaxMoment1[c]) ? p.MaxMoment2Depth[c] : p.MaxMoment1Depth[c];
+}
+
 void WritePileStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
     s.Heading(2, "杭応力の算定");
     s.PlaceOnNewPage("VEK_KHN00.PFM");
@@ -464,6 +472,12 @@ void WritePileStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
     StressJudge judge(job, c);
     for (int row = 0; row <= job.Conditions.LastRow; ++row)
         for (const auto& [first, size] : Groups(job.PilesPerRow())) {
+            for (int k = 0; k < size; ++k) {
+                const CPileData& p = PileAt(job, row, first + k);
+                s.Place("VEK_KHN17.PFM");
+                s.ValueF(0, "杭%2d列目", first + k + 1);
+                s.ValueF(1, "%7.3f", CheckPointDepth(p, c));
+            }
             s.Place(Format("VEK_KHN%d.PFM", MainForm(job, size)));
             s.Value(0, RowName(job, row));
             for (int k = 0; k < size; ++k) {

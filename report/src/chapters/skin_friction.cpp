@@ -257,11 +257,11 @@ void WriteStability(CReportJob& job, ChapterScript& s, Variant v, CPileData& pil
     s.ValueF(8, "%6.0f", sigmaF);
     s.ValueF(9, "%5.3f", b.TipDiameter);
     s.ValueF(10, "%5.3f", b.TipDiameter - 2.0 * DeepestWallThickness(pile) / 1000.0);
-    s.ValueF(11, "%6.3f", b.EffectiveArea);
+    s.ValueF(11, "%7.5f", b.EffectiveArea);
     s.ValueF(12, "%8.1f", ra);
     s.Value(13, f.relation[j2]);
     s.ValueF(14, "%6.0f", sigmaF);
-    s.ValueF(15, "%6.3f", b.EffectiveArea);
+    s.ValueF(15, "%7.5f", b.EffectiveArea);
     s.ValueF(16, "%8.1f", b.NegativeFriction);
     s.ValueF(17, "%8.1f", b.MaterialMargin);
     s.Value(18, kJudgements[j2]);

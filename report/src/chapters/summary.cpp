@@ -52,31 +52,31 @@ void WriteSummaryForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_KEKA01.PFM", {"6,3,4,1", "14,10,46", {
         {"3,@,@", "$00,@,@", "1111,@,@"},
         {"3,3,3", "応 力 度,$01,$02", "1111,1111,1111"},
-        {"3,3,@", "変 位 量,$03,@", "1111,1111,@"},
+        {"3,3,@", "変 位 量 (mm),$03,@", "1111,1111,@"},
         {"3,3,3", ",$04,$05", "1011,1011,1011"},
-        {"3,3,3", "支 持 力,,$06", "1010,1110,1110"},
+        {"3,3,3", "支 持 力 (kN),,$06", "1010,1110,1110"},
         {"3,3,3", ",安 全 率,$07", "1110,1111,1111"},
     }, true});
     files.WriteTableForm("VEK_KEKA11.PFM", {"5,3,4,1", "14,10,46", {
         {"3,@,@", "$00,@,@", "1111,@,@"},
         {"3,3,3", "応 力 度,$01,$02", "1111,1111,1111"},
-        {"3,3,@", "変 位 量,$03,@", "1111,1111,@"},
-        {"3,3,3", "支 持 力,$04,$05", "1011,1011,1011"},
+        {"3,3,@", "変 位 量 (mm),$03,@", "1111,1111,@"},
+        {"3,3,3", "支 持 力 (kN),$04,$05", "1011,1011,1011"},
         {"3,3,3", ",,$06", "1110,1110,1110"},
     }, true});
     files.WriteTableForm("VEK_KEKA02.PFM", {"6,5,4,1", "14,10,18,10,18", {
         {"3,3,@,3,@", "$00,$01,@,$02,@", "1111,1111,@,1111,@"},
         {"3,3,3,3,3", "応力度,$03,$04,$05,$06", "1111,1111,1111,1111,1111"},
-        {"3,3,@,3,@", "変位量,$07,@,$08,@", "1111,1111,@,1111,@"},
+        {"3,3,@,3,@", "変位量 (mm),$07,@,$08,@", "1111,1111,@,1111,@"},
         {"3,3,3,3,3", " ,$09,$10,$11,$12", "1011,1011,1011,1011,1011"},
-        {"3,3,3,3,3", "支持力,,$13,,$14", "1010,1110,1110,1110,1110"},
+        {"3,3,3,3,3", "支持力 (kN),,$13,,$14", "1010,1110,1110,1110,1110"},
         {"3,3,3,3,3", " ,安 全 率,$15,安 全 率,$16", "1110,1111,1111,1111,1111"},
     }, true});
     files.WriteTableForm("VEK_KEKA12.PFM", {"5,5,4,1", "14,10,18,10,18", {
         {"3,3,@,3,@", "$00,$01,@,$02,@", "1111,1111,@,1111,@"},
         {"3,3,3,3,3", "応 力 度,$03,$04,$05,$06", "1111,1111,1111,1111,1111"},
-        {"3,3,@,3,@", "変 位 量,$07,@,$08,@", "1111,1111,@,1111,@"},
-        {"3,3,3,3,3", "支 持 力,$09,$10,$11,$12", "1011,1011,1011,1011,1011"},
+        {"3,3,@,3,@", "変 位 量 (mm),$07,@,$08,@", "1111,1111,@,1111,@"},
+        {"3,3,3,3,3", "支 持 力 (kN),$09,$10,$11,$12", "1011,1011,1011,1011,1011"},
         {"3,3,3,3,3", ",,$13,,$14", "1110,1110,1110,1110,1110"},
     }, true});
     files.WriteTableForm("VEK_KEKA03.PFM", {"9,3,4,1", "14,28,28", {
@@ -107,7 +107,7 @@ void WriteSummaryForms(const ReportFiles& files) {
         {"3,3", "$01,$02", "1111,1111"},
         {"3,3", "押し込み力/引き抜き力に対する照査,曲げモーメントに対する照査", "1111,1111"},
         {"3,3", "$03,$04", "1111,1111"},
-        {"3,@", "水平方向の押し抜きせん断に対する照査,@", "1111,@"},
+        {"3,@", "水平方向の押し抜きせん断に対する照査 (kN/m$U2$Z),@", "1111,@"},
         {"3,3", "$05,$06", "1111,1111"},
     }});
     files.WriteTableForm("VEK_KEKA06.PFM", {"7,2,4,1", "36,36", {
@@ -116,7 +116,7 @@ void WriteSummaryForms(const ReportFiles& files) {
         {"3,3", "$01,$02", "1111,1111"},
         {"3,3", "押し込み力/引き抜き力に対する照査,曲げモーメントに対する照査", "1111,1111"},
         {"3,3", "$03,$04", "1111,1111"},
-        {"3,@", "水平方向の押し抜きせん断に対する照査,@", "1111,@"},
+        {"3,@", "水平方向の押し抜きせん断に対する照査 (kN/m$U2$Z),@", "1111,@"},
         {"3,@", "$05,@", "1111,@"},
     }});
 }
@@ -196,7 +196,8 @@ void WriteStressLines(const CPileData& pile, std::size_t c, const CaseFields& f,
         const double tension = pile.TensionStress[c][g];
         const double allowable = pile.AllowableBending[c][g];
         s.Value(f.kind, "引  張");
-        s.ValueF(f.stress, "%3.0f %-1s   %3.0f", tension, Compare(tension, allowable), allowable);
+        s.ValueF(f.stress, "%3.0f %-1s %s N/mm$U2$Z", tension, Compare(tension, allowable),
+                 AllowableStressText(allowable, 5));
     }
 }
 
@@ -255,7 +256,10 @@ void WritePairTable(const CReportJob& job, std::size_t c, int row, int column, C
         WriteStressLines(pile, k, f, s);
     };
     auto displacement = [&](std::size_t k, bool present, const CaseFields& f) {
-        s.Value(f.displacement, present ? Format("%8.3f", pile.HeadDispX[k]) : kNoValue);
+        if (present)
+            s.ValueF(f.displacement, "%8.3f", pile.HeadDispX[k]);
+        else
+            s.Value(f.displacement, kNoValue);
     };
     auto bearing = [&](std::size_t k, bool present, const CaseFields& f) {
         if (present) return WriteBearingLines(job, pile, k, f, true, s);
@@ -339,18 +343,23 @@ void WriteHeadTableAllowable(const CReportJob& job, std::size_t c, int row, int 
     s.Place(pullOut ? "VEK_KEKA04.PFM" : "VEK_KEKA03.PFM");
     s.Value(0, PileLabel(job, row, column));
     if (!pullOut) {
-        s.ValueF(1, "σ$Sca$Z = %6.2f", ca);
-        s.ValueF(2, "τ$Sa$Z = %6.2f", ta);
-        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f", AllowableSign(h.VerticalBearingStress[c], ca), h.VerticalBearingStress[c]);
-        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f", AllowableSign(h.VerticalShearStress[c], ta), h.VerticalShearStress[c]);
+        s.ValueF(1, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
+        s.ValueF(2, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
+        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalBearingStress[c], ca),
+                 h.VerticalBearingStress[c]);
+        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalShearStress[c], ta),
+                 h.VerticalShearStress[c]);
     } else {
-        s.ValueF(1, "τ$Sa$Z = %6.2f", ta);
-        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f", AllowableSign(h.VerticalShearStress[c], ta), h.VerticalShearStress[c]);
+        s.ValueF(1, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
+        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalShearStress[c], ta),
+                 h.VerticalShearStress[c]);
     }
-    s.ValueF(5, "σ$Sca$Z = %6.2f", ca);
-    s.ValueF(6, "τ$Sa$Z = %6.2f", ta);
-    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f", AllowableSign(h.HorizontalBearingStress[c], ca), h.HorizontalBearingStress[c]);
-    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f", AllowableSign(h.HorizontalShearStress[c], ta), h.HorizontalShearStress[c]);
+    s.ValueF(5, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
+    s.ValueF(6, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
+    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f N/mm$U2$Z", AllowableSign(h.HorizontalBearingStress[c], ca),
+             h.HorizontalBearingStress[c]);
+    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f N/mm$U2$Z", AllowableSign(h.HorizontalShearStress[c], ta),
+             h.HorizontalShearStress[c]);
 }
 
 // Computed values first, "<" while below the limit.
@@ -371,7 +380,7 @@ void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int
     }
     auto length = [&](int field, bool checked, double required) {
         if (checked)
-            s.ValueF(field, "L = %6.3f %-1s %6.3f", required, Compare(required, h.EmbedLength), h.EmbedLength);
+            s.ValueF(field, "L = %6.3f %-1s %6.3f m", required, Compare(required, h.EmbedLength), h.EmbedLength);
         else
             s.Value(field, dash);
     };

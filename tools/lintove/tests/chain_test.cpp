@@ -87,6 +87,40 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
     return values;
 }
 
+// The pages whose values must follow by hand from the operands beside them,
+// each by a text only it shows, saved as pictures (the first page that has
+// the text; an example without such a page saves none of it).
+void SaveChangedPages(const fs::path& pdf, const std::string& example) {
+    static const std::pair<const char*, const char*> kPages[] = {
+        {"sharing", "0.253x24.000"},                       // chapter 2, W' with the ratio used
+        {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
+        {"corrosion", "法線直角方向4列目の杭"},            // chapter 1, along the face line
+        {"load_list", "上部工の水平方向荷重"},             // chapter 3, shared seismic loads
+        {"stress_table", "N,Mの位置"},                     // chapter 4
+        {"pile_summary", "地中部最大曲げモーメント"},      // chapter 4
+        {"embedment", "地中部上端の杭の断面二次モーメント"},  // chapter 4
+        {"head_allowable", "大きい方を用いる"},            // chapter 7
+        {"head_bond", "x1.15x1.10"},                       // chapter 7, limit state
+        {"summary", "変位量(mm)"},                         // chapter 8
+    };
+    const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
+    std::vector<std::string> pages(1);
+    for (char c : raw) {
+        if (c == '\f')
+            pages.emplace_back();
+        else if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
+            pages.back() += c;
+    }
+    for (const auto& [name, text] : kPages)
+        for (std::size_t k = 0; k < pages.size(); ++k) {
+            if (pages[k].find(text) == std::string::npos) continue;
+            const std::string page = std::to_string(k + 1);
+            test::Capture("pdftoppm -f " + page + " -l " + page + " -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
+                          test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_" + name)));
+            break;
+        }
+}
+
 class ReportChain : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
@@ -136,9 +170,10 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     fs::create_directories(LINTOVE_ARTIFACT_DIR);
     test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
                   test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
+    SaveChangedPages(pdf, example);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier"));
+INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
 
 }  // namespace
 }  // namespace lintove
