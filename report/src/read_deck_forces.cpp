@@ -21,8 +21,12 @@ void CReportJob::ReadDeckForces() {
         ValuesLine(in, 1, what);
         points.push_back(in.Count(what, lim::kFrameMembers + 1, 0));
     }
+    // The deck figure draws the members one after another: together they
+    // are at most two deck lines, each within the model's extent.
+    constexpr double kDeckLength = 2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         DeckDiagrams[c].clear();
+        double length = 0.0;
         for (std::size_t m = 0; m < points.size(); ++m) {
             const std::string what = "上部工部材" + std::to_string(m + 1) + "のケース" + std::to_string(c + 1);
             CForceDiagram& d = DeckDiagrams[c].emplace_back();
@@ -37,6 +41,10 @@ void CReportJob::ReadDeckForces() {
                 d.Shears.push_back(in.Real());
                 d.Moments.push_back(in.Real());
             }
+            if (!d.Positions.empty()) length += d.Positions.back();
+            if (length > kDeckLength)
+                in.Refuse("ケース" + std::to_string(c + 1) + "の上部工部材の長さの合計が " +
+                          std::to_string(static_cast<int>(kDeckLength)) + " m を超えています");
         }
     }
     ExpectEnd(in, "上部工部材 " + std::to_string(members) + " の全ケース");

@@ -107,6 +107,16 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
              return k + 1;
          },
          "上部工部材1のケース1の点1の位置 49999 m が範囲 0～1000 m を外れています", ""},
+        // members of 1000 m each, one after another, far beyond any deck
+        {"jbkdata deck members longer than the model together", "jbkdata.csv",
+         [](Lines& l) {
+             l = {"11"};
+             for (int m = 0; m < 11; ++m) l.push_back("2");
+             for (std::size_t c = 0; c < 9; ++c)
+                 for (int m = 0; m < 11; ++m) l.insert(l.end(), {"0.0,0.0", "0.0,0.0,0.0,0.0", "1000.0,0.0,0.0,0.0"});
+             return std::size_t{1 + 11 + 3 * 11};
+         },
+         "ケース1の上部工部材の長さの合計が 10000 m を超えています", ""},
     };
     const fs::path chain = Chain().folder;
     for (const Damage& c : cases) {
