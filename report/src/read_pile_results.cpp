@@ -216,8 +216,13 @@ void CReportJob::ReadPileForceDiagrams() {
         const int n = in.Count(what + "の点数", lim::kFrameMembers + 1, 0);
         heads.emplace_back(n, in.Int());
     }
+    // The diagrams are drawn along every group: together at most the piles
+    // of the largest bent and two deck lines within the model's extent.
+    constexpr double kGroupLength = lim::kBentPiles * lim::kPileLength.high +
+                                    2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
     for (std::size_t j = 0; j < kAnalysisCases; ++j) {
         PileDiagrams[j].clear();
+        double length = 0.0;
         for (std::size_t i = 0; i < heads.size(); ++i) {
             CForceDiagram& d = PileDiagrams[j].emplace_back();
             d.Kind = heads[i].second;
@@ -237,6 +242,10 @@ void CReportJob::ReadPileForceDiagrams() {
                 DiagramScaleMax[1] = std::max(DiagramScaleMax[1], std::fabs(d.Shears.back()));
                 DiagramScaleMax[2] = std::max(DiagramScaleMax[2], std::fabs(d.Moments.back()));
             }
+            if (!d.Positions.empty()) length += d.Positions.back();
+            if (length > kGroupLength)
+                in.Refuse("ケース" + std::to_string(j + 1) + "の部材群の長さの合計が " +
+                          std::to_string(static_cast<int>(kGroupLength)) + " m を超えています");
         }
     }
     ExpectEnd(in, "部材群 " + std::to_string(piles) + " の全ケース");
