@@ -198,6 +198,14 @@ private:
             Place(script, *p, header ? kLineUnits : 0);
         } else if (const auto* r = std::get_if<RepeatedHeader>(&record)) {
             SetHeader(r->form.empty() ? nullptr : r);
+            // A header of more than half a page would repeat more than it
+            // leaves room for: it stays where it was placed, unrepeated.
+            if (HeaderHeight() > kBodyHeight / 2) {
+                SetHeader(nullptr);
+                const Diagnostic d{script.name, r->line, "繰り返し見出しが半ページを超えるため繰り返しません"};
+                Note(d);
+                Flow(Block{{MarkerUnit(d)}, false}, 0);
+            }
         } else if (const auto* k = std::get_if<KeepTogether>(&record)) {
             const double need = PendingHeight() + double(k->lines) * kLineUnits;
             if (need <= kBodyHeight - HeaderHeight() && !Fits(need)) NewPage();

@@ -402,5 +402,30 @@ TEST(Layout, TextPastTheSheetIsLeftOut) {
     EXPECT_EQ(ColumnOf(texts[0], 90), 178);
 }
 
+// A header taller than half a page, repeated on every page, took longer
+// than the fuzzer's limit: it stays where it was placed and is marked.
+TEST(Layout, AHeaderOfMoreThanHalfAPageIsNotRepeated) {
+    TempFolder f("tall_header");
+    f.Write("H.PFM", Filler("H.PFM", 33));
+    f.Write("R.PFM", {"R.PFM", "1", "row"});
+    V body = {"$0  H.PFM", "$H  H.PFM"};
+    for (int k = 0; k < 200; ++k) body.push_back("$0  R.PFM");
+    f.Write("A.PDT", Script("t", body));
+    const Report r = LayoutReport(f.path());
+    V reported;
+    for (const auto& d : r.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, V{"A.PDT:4: 繰り返し見出しが半ページを超えるため繰り返しません"});
+    int headers = 0, rows = 0;
+    for (const Page& page : r.pages)
+        for (const auto& t : BodyTexts(page)) {
+            headers += t.text == "filler0";
+            rows += t.text == "row";
+        }
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(rows, 200);
+    // 33 header lines, the marker, 200 rows: four pages.
+    EXPECT_EQ(r.pages.size(), 4u);
+}
+
 }  // namespace
 }  // namespace lintove
