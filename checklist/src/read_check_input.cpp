@@ -46,7 +46,16 @@ public:
         return common::CutToCp932Width(line_, bytes);
     }
     double Real() { return common::ToDouble(Field()); }
-    int Int() { return common::ToInt(Field()); }
+    // Every integer of the analysis copy is a 16-bit item; one outside is a
+    // damaged file, and no sum of two inside can overflow.
+    int Int() {
+        const std::string field = Field();
+        const int n = common::ToInt(field);
+        if (n < lim::kIntLow || n > lim::kIntHigh)
+            Refuse("整数 " + field + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
+                   " を外れています");
+        return n;
+    }
     double LineReal() { Line(); return Real(); }
     int LineInt() { Line(); return Int(); }
     // A count that sizes a table, from the current line.
@@ -78,7 +87,9 @@ private:
 // A study position names pile lines, from `first`, that must exist: the
 // check list takes the slab's position and the piles of the study line from it.
 void CheckStudyPosition(const CheckInput& in, int first, int further, int count, const char* what) {
-    if (first < 0 || further < 0 || first + further >= std::max(count, 1))
+    const int lines = std::max(count, 1);
+    // Against the bounds, not a sum, so that no value can overflow the check.
+    if (first < 0 || further < 0 || first >= lines || further >= lines - first)
         in.Refuse(std::string(what) + "（杭列 " + std::to_string(first + 1) + "～" + std::to_string(first + further + 1) +
                   "）が杭列の外です");
 }

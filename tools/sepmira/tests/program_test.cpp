@@ -19,7 +19,9 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "sepmira/spc_file.hpp"
+#include "sepmira/refusal.hpp"
 #include "sepmira/spectrum.hpp"
+#include "sepmira/wave_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -277,6 +279,9 @@ TEST(SepmiraFailures, RefusesBadInputWithAMessageAndLeavesNoSpcDat) {
         {"empty file", "\r\n", "1 行目"},
         {"time step 0", Header(0.0, 0.05, 1.0) + "\r\n" + ok, "時間刻み 0.00000 が 0 以下"},
         {"time step -0.01", Header(-0.01, 0.05, 1.0) + "\r\n" + ok, "時間刻み -0.01000 が 0 以下"},
+        // looped for hours over its sub-steps, and overflowed their count
+        {"time step 2e6 s", "    2.0E+06    0.05000    1.00000\r\n" + ok, "wave.dat 1 行目: 時間刻み 2.0E+06 秒が地震波形の範囲 0.001～1 秒を外れています"},
+        {"time step 1e8 s", "    1.0E+08    0.05000    1.00000\r\n" + ok, "時間刻み 1.0E+08 秒が地震波形の範囲"},
         {"damping 0", Header(0.01, 0.0, 1.0) + "\r\n" + ok, "減衰定数 0.00000"},
         {"damping 1", Header(0.01, 1.0, 1.0) + "\r\n" + ok, "減衰定数 1.00000"},
         {"two header numbers", "    0.01000    0.05000\r\n" + ok, "3 つの数値"},
@@ -303,6 +308,40 @@ TEST(SepmiraFailures, RefusesBadInputWithAMessageAndLeavesNoSpcDat) {
         EXPECT_NE(error.find(row.message), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
         EXPECT_FALSE(folder.Exists("spc.dat"));
+    }
+}
+
+// The record's physical range at its edges: a step of 1 ms to 1 s, and at
+// most an hour of motion (3601 samples a second apart).
+TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
+    struct Row {
+        double step;
+        int samples;
+        const char* refusal;  // empty: read
+    };
+    const Row rows[] = {
+        {0.001, 2, ""},
+        {0.0009, 2, "時間刻み 0.00090 秒が地震波形の範囲"},
+        {1.0, 3601, ""},
+        {1.0, 3602, "wave.dat 3603 行目: 波形が 3600 秒を超えています (時間刻み 1.00000 秒で 3601 個まで)"},
+        {1.00001, 2, "時間刻み 1.00001 秒が地震波形の範囲"},
+        {0.01, 360001, ""},
+        {0.01, 360002, "wave.dat 360003 行目: 波形が 3600 秒を超えています"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.step) + " s, " + std::to_string(row.samples));
+        Folder folder;
+        std::string wave = Header(row.step, 0.05, 1.0) + "\r\n";
+        for (int k = 0; k < row.samples; ++k) wave += k % 2 ? "1.0\r\n" : "-1.0\r\n";
+        folder.Write("wave.dat", wave);
+        std::string refusal;
+        try {
+            EXPECT_EQ(sepmira::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
+        } catch (const sepmira::Refusal& e) {
+            refusal = e.what();
+        }
+        if (*row.refusal == '\0') EXPECT_EQ(refusal, "");
+        else EXPECT_NE(refusal.find(row.refusal), std::string::npos) << refusal;
     }
 }
 
