@@ -67,6 +67,10 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
     ASSERT_TRUE(common::WriteTextLines(path, lines, &error)) << error;
 }
 
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
