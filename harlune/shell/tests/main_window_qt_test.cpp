@@ -232,8 +232,8 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
         QWidget* w = view.WindowOf(error);
         ASSERT_TRUE(w && w->isVisible());
         EXPECT_EQ(w->windowTitle().toStdString(), "入力値エラー");
-        EXPECT_EQ(error.Lbl_gm->Caption(), "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」："
-                                           "埋め込み長(m)\r　　法線平行方向2列目\r　　法線直角方向3列目");
+        EXPECT_EQ(error.Lbl_gm->Caption(), "杭頭部の諸元が入力されていない箇所があります\n　　計算条件の「杭頭部の検討２」："
+                                           "埋め込み長(m)\n　　法線平行方向2列目\n　　法線直角方向3列目");
         SaveShot(w, "harlune_error_window_pile_head.png");
         shown = true;
         QTest::keyClick(w->focusWidget(), Qt::Key_Return);
