@@ -209,7 +209,9 @@ void ReadPileDimensions(CheckInput& in, CCheckListJob& job) {
     in.Line();
     job.bucklingMethod = in.Int();
     job.stressCheckMethod = in.Int();
-    in.Line();  // batter direction
+    in.Line();  // batter direction, the piles' Young's modulus
+    in.Int();
+    const double pileYoung = in.Real();
     job.pileSelfWeight = in.LineInt();
     for (CCheckPile& pile : job.piles) {
         CPileDimension& d = pile.dimension;
@@ -220,7 +222,13 @@ void ReadPileDimensions(CheckInput& in, CCheckListJob& job) {
         d.embedment = in.Real();
         d.protrusion = in.Real();
         d.batterAngle = in.LineReal();
-        d.diameter = in.LineReal();
+        in.Line();  // diameter, self-weight method and value, Young's modulus, self-weight code
+        d.diameter = in.Real();
+        in.Int();
+        in.Real();
+        d.youngsModulus = in.Real();
+        // 0: the pile takes the modulus of all piles.
+        if (d.youngsModulus == 0.0) d.youngsModulus = pileYoung;
         d.thicknessUpper = in.LineReal();
         d.thicknessLower = in.LineReal();
         d.punchingThickness = in.LineReal();

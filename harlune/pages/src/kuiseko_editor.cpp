@@ -179,6 +179,7 @@ void frmKuiSeko::Design() {
 
     CB_Exit.Create({}, 3540, 3000, 1335, 315).SetCaption("OK");
     CB_Cancel.Create({}, 4860, 3000, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 }
 

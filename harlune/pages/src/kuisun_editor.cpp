@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "common/format.hpp"
 #include "forms/grid.hpp"
@@ -38,7 +39,7 @@ constexpr Editor_Field kBodyFields[] = {
     {6, 7, "断面変化長さ  (m)", 6, "#0.000"},
     {5, 6, "杭厚さ２        (mm)", 7, "#0.0"},
     {-1, 8, "杭種２", 8, nullptr},
-    {9, 11, "継手位置降伏応力度        低減率(%)", 9, "#0.0"},
+    {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.0"},
     {23, 25, "突出長(座屈長) (m)", 10, "#0.000"},
     {16, 19, "杭のヤング係数(kN/mm )", 11, "#0.000"},
 };
@@ -278,7 +279,10 @@ void frmKuiSun::Design() {
                            : k < 9 ? 60 + kRowPitch * static_cast<double>(k - 5)
                                    : 3720 + kRowPitch * static_cast<double>(k - 9);
         const double left = k < 9 ? 60 : 120;
-        Lbl_gm2.Create(f.label, in, left, top + 30, kLabelW, 240).SetCaption(f.caption);
+        // A caption of two lines stands in two lines' height, centred on its box.
+        const bool twoLines = std::string_view(f.caption).find('\n') != std::string_view::npos;
+        Lbl_gm2.Create(f.label, in, left, twoLines ? top - 90 : top + 30, kLabelW, twoLines ? 480 : 240)
+            .SetCaption(f.caption);
         if (f.box < 0) {
             auto& list = Cmb_gm31.Create(f.row == 1 ? 0 : 1, in, kFieldLeft, top, kFieldW, 300);
             (void)list;
@@ -318,6 +322,7 @@ void frmKuiSun::Design() {
 
     CB_Exit.Create({}, 5400, 7410, 1335, 315).SetCaption("OK");
     CB_Cancel.Create({}, 6720, 7410, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 
     // The figures are drawn once; showing one is a matter of visibility.

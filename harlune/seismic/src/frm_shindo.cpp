@@ -219,7 +219,7 @@ int frmShindo::Get_WaveFile() {
     state_.Wave_Folder = path.parent_path().string() + '/';
     std::string message;
     if (!Write_WaveDat(state_.data, path, Is_Wave_Ans(path) ? 0 : 1, host_.Work_Folder, message)) {
-        Show_Error(message);
+        Show_Error(message, "波形ファイルエラー");
         return -1;
     }
     return 0;

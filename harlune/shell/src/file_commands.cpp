@@ -68,6 +68,7 @@ int frmMain::New_Project() {
         return 2;
     }
     pages_->Reset_Selections(*this, true);
+    run_->ForgetResults();
     confirm_overwrite_ = false;
     Set_Caption_From_Identity();
     return answer;
@@ -99,6 +100,7 @@ int frmMain::Open_Project(int useGiven, const std::string& given) {
         return -1;
     }
     pages_->Reset_Selections(*this, false);
+    run_->ForgetResults();
     confirm_overwrite_ = false;
     Set_Caption_From_Identity();
     Add_Recent_File(path);
@@ -122,6 +124,7 @@ int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
     session_.identity.full_path = folder + session_.identity.Project_Name;
     confirm_overwrite_ = true;
     pages_->Reset_Selections(*this, false);
+    run_->ForgetResults();
     Set_Caption_From_Identity();
     return 0;
 }

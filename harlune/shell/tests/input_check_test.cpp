@@ -24,6 +24,8 @@ InputCheckData Passing() {
     d.crossBeam = {1, 1, 1, 1, 1, 1};
     d.corrosion = {{1, 0, 1.0}, {1, 1, 9.0}, {0, 0, 9.0}};
     d.soilLayers = {{3, 3, 3}, {3, 3, 3}};
+    const PileHead head{1.0, {0.5, 0.4}, {0.01, 0.01}, {1.2, 1.2}};
+    d.pileHeads.assign(2, std::vector<PileHead>(3, head));
     return d;
 }
 
@@ -79,6 +81,31 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
          [](InputCheckData& d) { d.crossBeam[5] = 0; }, "PC桟橋での受梁諸元が入力されていません"},
         {"RC pier with receiving-beam values 0",
          [](InputCheckData& d) { d.pierType = 1; d.crossBeam = {}; }, std::nullopt},
+        // The pile-head values named by page 8's sub-tab, grid row and pile lines.
+        {"allowable stress, embedment 0 (the template's piles)",
+         [](InputCheckData& d) { d.pileHeads[1][2].embedment = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：埋め込み長(m)"
+         "\r　　法線平行方向2列目\r　　法線直角方向3列目"},
+        {"allowable stress, edge distance of the minus side",
+         [](InputCheckData& d) { d.pileHeads[0][1].edge[1] = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：有効縁端距離　水平力-(m)"
+         "\r　　法線平行方向1列目\r　　法線直角方向2列目"},
+        {"allowable stress does not use the reinforcement ratio",
+         [](InputCheckData& d) { d.pileHeads[0][0].reinforcement = {}; }, std::nullopt},
+        {"limit state, pull-out effective thickness",
+         [](InputCheckData& d) { d.designMethod = 1; d.pileHeads[0][0].effective[1] = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：引抜き有効厚(m)"
+         "\r　　法線平行方向1列目\r　　法線直角方向1列目"},
+        {"limit state with the punching check needs the reinforcement ratio",
+         [](InputCheckData& d) { d.designMethod = 1; d.punchingCheck = true; d.pileHeads[0][2].reinforcement[0] = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：押込み鉄筋比"
+         "\r　　法線平行方向1列目\r　　法線直角方向3列目"},
+        {"limit state without the punching check, no ratio, no embedment",
+         [](InputCheckData& d) { d.designMethod = 1; d.pileHeads[0][2].reinforcement = {}; d.pileHeads[0][2].embedment = 0; },
+         std::nullopt},
+        {"soil before pile heads",
+         [](InputCheckData& d) { d.soilLayers[1][0] = 0; d.pileHeads[0][0].embedment = 0; },
+         "土質条件が設定されていない箇所があります\r　　法線平行方向2列目\r　　法線直角方向1列目"},
     };
     for (const auto& c : cases) {
         InputCheckData d = Passing();

@@ -213,12 +213,14 @@ private:
     void ClearChangedSinceRun() override { session_.Changed_Flg[0] = 0; }
     void SetMainEnabled(bool enabled) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
+    void ShowNotice(const std::string& text, const std::string& title) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     bool AskOkCancel(const std::string& text, const std::string& title) override;
     void ProgressShow(const std::string& memoryText) override;
     void ProgressUpdate(long position, long maximum) override;
     void ProgressClose() override;
     void ShowResults() override { Menu_RunDisp_Click(); }
+    std::vector<std::string> ViewerPlacement() override;
     std::tm Now() override;
 
     void Wire();
@@ -308,11 +310,13 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 };
 
-// The analysis progress dialog: memory text, bar, Cancel.
+// The analysis progress dialog: what runs, memory text, bar with its
+// percentage, Cancel.
 class frmProgress : public forms::Form {
 public:
     frmProgress(forms::Runtime& rt, frmMain& main);
-    forms::Single<forms::Label> lblMemory{this, "lblMemory"}, lblBar{this, "lblBar"}, lblTrack{this, "lblTrack"};
+    forms::Single<forms::Label> lblStep{this, "lblStep"}, lblMemory{this, "lblMemory"}, lblBar{this, "lblBar"},
+        lblTrack{this, "lblTrack"}, lblPercent{this, "lblPercent"};
     forms::Single<forms::CommandButton> cmdCancel{this, "cmdCancel"};
     void SetProgress(long position, long maximum);
     static constexpr double kBarWidth = 2400;
