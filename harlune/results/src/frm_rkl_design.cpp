@@ -127,17 +127,18 @@ void frmRKL::Design() {
         Text(Lbl_P_M, 0, in, x0 + 1380, top, 1290, "圧   縮", kAlignCenter);
         Text(Lbl_Re_S, 0, in, x0 + 3420, top, 1500, "0.000", kAlignRight);
         Text(Lbl_Re_S, 2, in, x0 + 4980, top, 420, "＜", kAlignCenter);
-        Text(Lbl_Re_S, 1, in, x0 + 5460, top, 1200, "0.000", kAlignLeft);
-        SquaredUnit(Lbl_Re_Tn, 0, 4, 1, in, x0 + 6540, top, "(N/mm");
+        // Wide enough for the seismic allowable stress with its half, "σta = 277.5".
+        Text(Lbl_Re_S, 1, in, x0 + 5460, top, 1380, "0.000", kAlignLeft);
+        SquaredUnit(Lbl_Re_Tn, 0, 4, 1, in, x0 + 6840, top, "(N/mm");
         top = y0 + 700 + 225;
         Text(Lbl_Re_S, 3, in, x0 + 3420, top, 1500, "0.000", kAlignRight);
-        Text(Lbl_Re_Tn, 2, in, x0 + 6540, top, 600, "(mm)", kAlignLeft, 9);
+        Text(Lbl_Re_Tn, 2, in, x0 + 6840, top, 600, "(mm)", kAlignLeft, 9);
         top = y0 + 1400;
         Text(Lbl_P_M, 1, in, x0 + 1380, top + 225, 1290, "押し込み", kAlignCenter);
         Text(Lbl_Re_S, 4, in, x0 + 3900, top + 90, 2400, "Ra = 0000.000");
         Text(Lbl_Re_S, 5, in, x0 + 3420, top + 360, 420, "＜", kAlignCenter);
         Text(Lbl_Re_S, 6, in, x0 + 3900, top + 360, 2400, "Ra = 0000.000");
-        Text(Lbl_Re_Tn, 3, in, x0 + 6540, top + 225, 600, "(kN)", kAlignLeft, 9);
+        Text(Lbl_Re_Tn, 3, in, x0 + 6840, top + 225, 600, "(kN)", kAlignLeft, 9);
         Plain(Line6.Create(0, in, x0 + 2693, top + 8, 15, 685), kBlack);
         Diagonal(Line6.Create(1, in, x0 + 1365, top + 15, w - 1380, 670));
     }

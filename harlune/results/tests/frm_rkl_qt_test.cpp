@@ -119,8 +119,9 @@ TEST_F(ResultWindowQt, AllowableStressWindowShowsItsMarksInColour) {
     f.Cur_Page[0] = 3;
     f.Show_RKL(1, 3, 0);
     view.Flush();
-    EXPECT_EQ(f.Lbl_Re_S(1).Caption(), "277.5");
-    EXPECT_EQ(f.Lbl_Re_S(0).Caption(), "96");
+    EXPECT_EQ(f.Lbl_Re_S(1).Caption(), "σta = 277.5");
+    EXPECT_EQ(f.Lbl_Re_S(0).Caption(), "σt = 96");
+    for (const auto& line : forms_qt::testing::Cut_Contents(view, f)) ADD_FAILURE() << line;
     Save(shown, "results_rc_stress_seismic_tension.png");
 
     f.KTab->SetTab(1);
