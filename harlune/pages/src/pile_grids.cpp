@@ -10,6 +10,7 @@
 #include "harlune/pages/binding.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "grid_limits.hpp"
 
 namespace harlune::pages {
 
@@ -278,6 +279,8 @@ constexpr Fsk_Column kFskColumns[] = {
 
 ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
 
+constexpr Column_Limit kFskLevel[] = {{2, {&common::limits::kLevel, "範囲上限"}}};
+
 Corrosion_Ranges* Line_Ranges(Pages& pages, int line) {
     Pile_Record* holder = Pile_At(Data(pages), 0, line);
     return holder ? &holder->corrosion : nullptr;
@@ -343,6 +346,7 @@ void Set_GridofFsk_Data(Pages& pages) {
     }
     for (int r = n + 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
+    Remember_Cells(g, kFskLevel, pages.state().Fsk_Accepted);
     g.SetRedraw(true);
 }
 
@@ -424,6 +428,9 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         const int j = k / 4;
         auto& c = pages.controls();
         if (c.Cmb_gm30.Exists(j)) Step_List(c.Cmb_gm30(j), pages.state().KuiSun_List_Pos[static_cast<std::size_t>(j)], k % 4);
+    };
+    c.GridofFsk.handlers.Change = [&pages](int) {
+        Check_Edited_Cell(pages, Fsk_Grid(pages), kFskLevel, pages.state().Fsk_Accepted);
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
     c.Bt_gm11.handlers.Click = [&pages](int k) { Step_List(pages.controls().Cmb_gm1(), pages.state().Fsk_List_Pos, k % 4); };

@@ -4,12 +4,14 @@
 
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/pages/settlement.hpp"
+#include "harlune/shell/text_rules.hpp"
 #include "pile_fixture.hpp"
 
 namespace harlune::pages::testing {
 namespace {
 
 using Script = std::function<void(frmKuiSun&)>;
+constexpr const char* kBad = shell::kBadValueMessage;
 
 class EditorTest : public PilePage {
 protected:
@@ -167,21 +169,36 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
         EXPECT_EQ(e.Txt_gm2(3).Text(), "812.34");
         EXPECT_EQ(e.Cmb_gm31(1).Text(), "SKK490");
         EXPECT_EQ(e.Chk_gm03->Value(), 0);
+        // A text that is no number, or a number Open would refuse, is
+        // refused with a message and the box shows what it held.
         struct Leave {
             int box;
             const char* text;
+            const char* message;  // nullptr: accepted
             const char* left;
         };
-        const Leave leaves[] = {{0, "12abc", "12.000"}, {0, "abc", "0.000"}, {3, "406", "406.0"},
-                                {16, "", "0.000"},      {9, "99.96", "100.0"}};
+        const Leave leaves[] = {
+            {0, "12abc", kBad, "12.5"},
+            {0, "abc", kBad, "12.5"},
+            {0, "-33", "杭長は 0～150 m の範囲で入力して下さい", "12.5"},
+            {2, "89.9999", "傾斜角は -45～45 ° の範囲で入力して下さい", "-10"},
+            {3, "406", nullptr, "406.0"},
+            {3, "6000", "杭径は 0～5000 mm の範囲で入力して下さい", "406.0"},
+            {4, "250", "杭厚さ１は 0～200 mm の範囲で入力して下さい", "12"},
+            {6, "151", "断面変化長さは 0～150 m の範囲で入力して下さい", "8"},
+            {16, "", kBad, "205"},
+            {9, "99.96", nullptr, "100.0"},
+        };
         for (const auto& l : leaves) {
+            if (l.message) sim.AnswerNextMessageBox(forms::vbOK, l.message);
             Type(e, l.box, l.text);
             EXPECT_EQ(e.Txt_gm2(l.box).Text(), l.left) << l.text;
+            EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << l.text;
         }
         Ok(e);
     });
-    EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "0.000", "-10", "406.0", "12", "8", "9.25", "SKK490",
-                                                      "100.0", "1.5", "0.000", "────"}));
+    EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "12.5", "-10", "406.0", "12", "8", "9.25", "SKK490",
+                                                      "100.0", "1.5", "205", "────"}));
     EXPECT_EQ(session.data.pile(1, 2).dims.diameter, 406);
     EXPECT_EQ(session.data.pile(1, 2).dims.kinds, (std::array<std::int16_t, 2>{1, 1}));
 
