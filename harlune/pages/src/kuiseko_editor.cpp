@@ -218,10 +218,12 @@ void frmKuiSeko::Form_Load() {
     Set_KuiSeko_Data();
 }
 
+// The tip method is the project's, whether or not page 4 has been shown
+// since the project was read: its options may still show another project.
 void frmKuiSeko::Set_KuiSeko_Options() {
-    auto& main_options = pages_.controls().Op_gm4;
+    const int method = main_.session().data.driving.construction_method;
     for (int i = 7; i <= 12; ++i) {
-        const bool chosen = main_options.Exists(i) && main_options(i).Value();
+        const bool chosen = i - 7 == method;
         Op_gm4(i).SetValue(chosen);
         Op_gm4(i).SetEnabled(chosen);
     }

@@ -101,20 +101,17 @@ TEST_F(DrivingPage, OnlyTheDrivingAndTipOptionsChangeTheEnabling) {
     EXPECT_TRUE(Flagged());
 }
 
-TEST_F(DrivingPage, CodesNoOptionStandsForKeepTheOptionsAsTheyWere) {
+// A code no option stands for shows no option, and leaving the page keeps
+// it: the options the project before left set must not stand in for it.
+TEST_F(DrivingPage, CodesNoOptionStandsForShowNoOptionAndAreKept) {
     Make(2, 2);
     auto& dc = session.data.driving;
     struct Case {
         std::int16_t construction, skin;
-        std::int16_t stored_construction, stored_skin;
-        bool flagged;
+        int construction_option, skin_option;  // Op_gm4 set after the load; -1 none
     };
     // Before each load the options hold construction 4 and skin friction 0.
-    const Case cases[] = {
-        {2, 1, 2, 1, false},   // codes the options stand for: no change
-        {9, 0, 4, 0, true},    // option (11) still set: its code is stored
-        {-1, 7, 4, 0, true},   // both kept options stored
-    };
+    const Case cases[] = {{2, 1, 9, 14}, {9, 0, -1, 13}, {-1, 7, -1, -1}};
     for (const auto& c : cases) {
         dc.driving_method = 1, dc.construction_method = 4, dc.skin_friction_rule = 0;
         session.Take_Data_Snapshot();
@@ -124,14 +121,16 @@ TEST_F(DrivingPage, CodesNoOptionStandsForKeepTheOptionsAsTheyWere) {
         session.Take_Data_Snapshot();
         session.Changed_Flg = {0, 0};
         Show4();
+        for (int k = 7; k <= 14; ++k)
+            EXPECT_EQ(Op(k).Value(), k == c.construction_option || k == c.skin_option) << c.construction << " " << k;
         Leave();
-        EXPECT_EQ(dc.construction_method, c.stored_construction) << c.construction;
-        EXPECT_EQ(dc.skin_friction_rule, c.stored_skin) << c.skin;
-        EXPECT_EQ(Flagged(), c.flagged) << c.construction;
+        EXPECT_EQ(dc.construction_method, c.construction);
+        EXPECT_EQ(dc.skin_friction_rule, c.skin);
+        EXPECT_FALSE(Flagged()) << c.construction;
     }
 }
 
-TEST_F(DrivingPage, WithNoOptionSetTheCodesStayAndOnlyTheSkinFrictionCompares) {
+TEST_F(DrivingPage, WithNoOptionSetTheCodesStay) {
     Make(2, 2);
     auto& dc = session.data.driving;
     // The page as a fresh window shows it: no tip and no skin-friction option set.
@@ -143,14 +142,13 @@ TEST_F(DrivingPage, WithNoOptionSetTheCodesStayAndOnlyTheSkinFrictionCompares) {
     EXPECT_EQ(dc.construction_method, 8);
     EXPECT_EQ(dc.skin_friction_rule, 1);
     EXPECT_FALSE(Flagged());
-    // A code other than 0 and 1 with neither option set: the compare expects 1.
     for (int k = 7; k <= 14; ++k) Op(k).SetValue(false);
     dc.skin_friction_rule = 5;
     session.Take_Data_Snapshot();
     Show4();
     Leave();
     EXPECT_EQ(dc.skin_friction_rule, 5);
-    EXPECT_TRUE(Flagged());
+    EXPECT_FALSE(Flagged());
 }
 
 TEST_F(DrivingPage, TheAxialSpringSettingLivesInMemoryAcrossProjects) {
