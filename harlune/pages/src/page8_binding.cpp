@@ -147,7 +147,7 @@ constexpr Binding kBindings[] = {
     Option("buckling", "Op_gm3", Pair(kBuckling, std::nullopt), [](R& r) -> auto& { return Pc(r).buckling_method; }),
     Check("worst_corrosion", {"Chk_gm04"}, [](R& r) -> auto& { return Pc(r).worst_corrosion_check; }),
     Option("embed", "Op_gm3", Pair(kEmbed, 1), [](R& r) -> auto& { return Pc(r).embedment_check; }),
-    Number("embed_x", {"Txt_gm2", 17}, [](R& r) -> auto& { return Pc(r).embedment_X; }, "#0.0"),
+    Number("embed_x", {"Txt_gm2", 17}, [](R& r) -> auto& { return Pc(r).embedment_X; }, "#0.00"),
     Option("seismic", "Op_gm1", Strict_Pair(kSeismic), [](R& r) -> auto& { return r.data.seismic.seismic_method; }),
     Number("design_coef", {"Txt_gm03", 2}, [](R& r) -> auto& { return r.data.seismic.coefficients[0]; }, "#0.000"),
     Number("region_coef", {"Txt_gm03", 5}, [](R& r) -> auto& { return r.data.seismic.coefficients[1]; }, "#0.000"),

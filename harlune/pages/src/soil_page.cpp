@@ -24,7 +24,7 @@ constexpr int kCols = 10;
 constexpr const char* kTitles[kCols] = {"No",       "層上限の標高(m)", "粘着力Co",       "粘着勾配K",
                                         "粘着力基準高", "支持地盤",      " Kh値の計算方法", "N値(回)",
                                         "地盤反力係数 Kh", "変形係数 E0"};
-constexpr const char* kFormats[kCols] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.0", "#0.0", "#0.0"};
+constexpr const char* kFormats[kCols] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.00", "#0.0", "#0.0"};
 constexpr const char* kHints[kCols] = {
     "",
     "土層の上限の標高を入力します",
@@ -150,7 +150,7 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
             common::FormatPattern(soil->cohesion_ref_level[k], "#0.000"),
             Soil_Code_Text(soil->skin_friction_code[k]),
             common::FormatPattern(soil->kh_method[k], "0"),
-            common::FormatPattern(soil->n_value[k], "#0.0"),
+            common::FormatPattern(soil->n_value[k], "#0.00"),
             common::FormatPattern(soil->kh[k], "#0.0"),
             common::FormatPattern(soil->e0[k], "#0.0"),
         };
