@@ -95,6 +95,7 @@ void Grid_KeyPress(Pages& pages, int kind, int& key) {
 }
 
 void Editor_KeyPress(Pages& pages, int kind, int& key) {
+    if (Escape_Entry(pages, Block_Grid(pages.controls(), kind), key)) return;
     if (key != forms::vbKeyReturn) return;
     auto& c = pages.controls();
     auto& s = pages.state();

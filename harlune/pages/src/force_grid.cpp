@@ -163,6 +163,7 @@ void Move_On(Pages& p) {
 }
 
 void Editor_KeyPress(Pages& p, int& key) {
+    if (Escape_Entry(p, Grid(p), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
     auto& s = p.state();
@@ -283,6 +284,7 @@ void List_Commit(Pages& p) {
 }
 
 void List_KeyPress(Pages& p, int& key) {
+    if (Escape_Entry(p, Grid(p), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
     auto& s = p.state();

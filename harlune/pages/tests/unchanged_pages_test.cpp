@@ -4,10 +4,12 @@
 // the file holds) visited as an engineer visits them saves the bytes read.
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "common/text_file.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/project_file.hpp"
+#include "harlune/shell/text_rules.hpp"
 #include "kuiseko_editor.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
@@ -154,6 +156,67 @@ protected:
         }
         main.Toolbar2_ButtonClick(1);
     }
+
+    // The box's text typed over (emptied for "") and left with Tab.
+    void Type_Over(forms::TextBox& box, const std::string& text) {
+        ASSERT_TRUE(sim.Focus(box)) << box.Label();
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(text.empty() ? sim.Delete(box) : sim.Type(box, text));
+        ASSERT_TRUE(sim.Tab());
+    }
+
+    // Each mistake typed into every box the sub-tab offers, one box after
+    // the other, then every box that no longer shows its text typed back.
+    void Mistakes_In_Boxes(forms::Form& form) {
+        std::vector<forms::TextBox*> boxes;
+        for (forms::Control* c : form.TabOrder())
+            if (auto* box = dynamic_cast<forms::TextBox*>(c); box && sim.Accepts(*box)) boxes.push_back(box);
+        for (const char* mistake : {"abc", "", "-5"}) {
+            std::vector<std::string> held;
+            for (auto* box : boxes) held.push_back(box->Text());
+            for (auto* box : boxes)
+                if (sim.Accepts(*box)) Type_Over(*box, mistake);
+            for (std::size_t k = 0; k < boxes.size(); ++k)
+                if (boxes[k]->Text() != held[k] && sim.Accepts(*boxes[k])) Type_Over(*boxes[k], held[k]);
+            for (std::size_t k = 0; k < boxes.size(); ++k)
+                EXPECT_EQ(boxes[k]->Text(), held[k]) << boxes[k]->Label() << " after \"" << mistake << "\"";
+        }
+    }
+
+    // A floating cell editor opened by typing on a grid's first cell, a
+    // mistake typed, then Esc: the grid takes the focus back, the cell as it was.
+    void Escape_In_Grids() {
+        for (const char* name : {"GridofPile", "GridofJijyu", "GridofSaika", "GridofGLength", "GridofHoroLen",
+                                 "GridofGPow"})
+            for (int index : {-1, 0, 1}) {
+                auto* grid = dynamic_cast<forms::FlexGrid*>(main.Find(name, index));
+                if (!grid || !sim.Accepts(*grid) || grid->Rows() < 2 || grid->Cols() < 2) continue;
+                const std::string held = grid->TextMatrix(1, 1);
+                ASSERT_TRUE(sim.ClickCell(*grid, 1, 1)) << name;
+                ASSERT_TRUE(sim.Type(*grid, "9x"));
+                ASSERT_TRUE(sim.Key(forms::vbKeyEscape));
+                EXPECT_EQ(main.ActiveControl(), grid) << name;
+                ASSERT_TRUE(sim.Tab());
+                EXPECT_EQ(grid->TextMatrix(1, 1), held) << name;
+            }
+    }
+
+    // The pile editor of page 2 and the support editor of page 8 on their
+    // first pile column, with the mistakes in their boxes, left with OK.
+    void Mistakes_In_Editors(int page) {
+        const char* name = page == 2 ? "GridofKuiSun" : page == 8 ? "GridofKuiSeko" : nullptr;
+        if (!name) return;
+        for (int index = 0; index < 6; ++index) {
+            auto* grid = dynamic_cast<forms::FlexGrid*>(main.Find(name, index));
+            if (!grid || !sim.Accepts(*grid) || grid->Cols() < 2 || grid->Rows() < 2) continue;
+            sim.OnNextModal([&](forms::Form& f) {
+                Mistakes_In_Boxes(f);
+                ASSERT_TRUE(sim.Click(*dynamic_cast<forms::CommandButton*>(f.Find("CB_Exit"))));
+            });
+            ASSERT_TRUE(sim.DblClickCell(*grid, 1, 1)) << name;
+            EXPECT_TRUE(sim.host.AllRun()) << name;
+        }
+    }
 };
 
 TEST_F(UnchangedPages, EveryPageOfEveryExampleVisitedRaisesNoFlagAndSavesTheBytesRead) {
@@ -170,6 +233,35 @@ TEST_F(UnchangedPages, EveryPageOfEveryExampleVisitedRaisesNoFlagAndSavesTheByte
             main.Menu_FileSave_Click();
             EXPECT_EQ(Differences(file, read), "");
         }
+    }
+}
+
+// Letters in number boxes, emptied boxes and negative lengths on every
+// sub-tab and in both editors, each typed back as it was, and Esc in every
+// grid editor: the saved file is the one read. Each mistake is answered by
+// the box (a message, a refusal, or its own formatting), never by a change
+// elsewhere; the messages are those of refused input.
+TEST_F(UnchangedPages, TypingMistakesTypedBackLoseNothingOnEveryPage) {
+    sim.messageBoxes.fail = [](const std::string&) {};
+    for (const std::string name : kExamples) {
+        SCOPED_TRACE(name);
+        const fs::path file = Copy_Of(name);
+        Open(file);
+        session.Changed_Flg = {0, 0};
+        sim.messageBoxes.Clear();
+        Every_Sub_Tab([&](int page) {
+            Mistakes_In_Boxes(main);
+            Escape_In_Grids();
+            Mistakes_In_Editors(page);
+        });
+        main.Menu_FileSave_Click();
+        EXPECT_EQ(Differences(file, Example(name)), "");
+        std::set<std::string> messages;
+        for (const auto& text : sim.messageBoxes.Texts()) messages.insert(text);
+        for (const auto& text : messages)
+            EXPECT_TRUE(text == shell::kBadValueMessage || text.ends_with("の範囲で入力して下さい") ||
+                        text.starts_with("杭の最大本数") || text.find("値を入力して下さい") != std::string::npos)
+                << text;
     }
 }
 
