@@ -61,8 +61,10 @@ std::optional<double> Box_Number(const Pages& pages, const TextBox& box, Box_Che
 
 std::string Limit_Message(const Box_Limit& limit) {
     const auto& b = *limit.bound;
+    // A degree sign follows its number; a unit of letters stands apart.
+    const std::string unit = std::string_view(b.unit) == "°" ? b.unit : std::string(" ") + b.unit;
     return std::string(limit.item) + "は " + common::FormatPattern(b.low, "0") + "～" +
-           common::FormatPattern(b.high, "0") + " " + b.unit + " の範囲で入力して下さい";
+           common::FormatPattern(b.high, "0") + unit + " の範囲で入力して下さい";
 }
 
 std::optional<std::string> Limit_Refusal(const Box_Limit& limit, std::string_view text) {

@@ -59,9 +59,9 @@ const char* Block_Refusal(Pages& p, const std::string& text) {
 }
 
 constexpr Box_Limit kPosition{&common::limits::kPlanPosition, "作用位置"};
-constexpr const char* kNoPosition = "作用位置 x のない行には鉛直荷重を入力できません。先に作用位置 x を入力して下さい";
+constexpr const char* kNoPosition = "作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい";
 constexpr const char* kPositionKept =
-    "鉛直荷重のある行の作用位置 x は消せません。行を消すときは先に鉛直荷重 V を消して下さい";
+    "鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい";
 
 // A row is stored only with its position: a load entered without one, or a
 // position emptied under a load, would drop the row without a word. The

@@ -260,7 +260,7 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     EXPECT_EQ(Row(8)[1], "");
 
     // A V in a row without a position is refused; so is a text that is no number.
-    Expect_Message("作用位置 x のない行には鉛直荷重を入力できません。先に作用位置 x を入力して下さい");
+    Expect_Message("作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい");
     Enter_Cell(8, 2, "5");
     EXPECT_EQ(g.TextMatrix(8, 2), "");
     Expect_Message(shell::kBadValueMessage);
@@ -413,7 +413,7 @@ TEST_F(ForcePage, APositionUnderALoadIsKeptAndARowGoesOnlyWithItsLoad) {
         Enter_Cell(r, 1, std::to_string(r));
         Enter_Cell(r, 2, "5");
     }
-    Expect_Message("鉛直荷重のある行の作用位置 x は消せません。行を消すときは先に鉛直荷重 V を消して下さい");
+    Expect_Message("鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい");
     Enter_Cell(2, 1, "");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     ASSERT_TRUE(sim.Type(c().Txt_gm600(), "2"));

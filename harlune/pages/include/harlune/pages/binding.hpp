@@ -269,7 +269,7 @@ std::optional<double> Box_Number(const Pages& pages, const forms::TextBox& box, 
 // The same for a 16-bit field: halves to even; nullopt outside -32768..32767.
 std::optional<std::int16_t> Box_Whole(const Pages& pages, const forms::TextBox& box, Box_Check check);
 // What a box says when a number outside its limit is left in it:
-// "上部工天端高は -200～200 m の範囲で入力して下さい".
+// "上部工天端高は -200～200 m の範囲で入力して下さい", "傾斜角は -45～45° の…".
 std::string Limit_Message(const Box_Limit& limit);
 // The message for a text whose number lies outside the limit (a text that
 // is no number is for the box's own check); nullopt when it lies inside.
