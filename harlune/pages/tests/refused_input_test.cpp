@@ -66,6 +66,19 @@ protected:
         return d;
     }
 
+    // The RC example with inner-excavation piles of tip method `tip`, opened
+    // and page 4 shown and left: its options show that method.
+    Project_Data Open_Inner_Excavation(std::int16_t tip, const std::string& name) {
+        Project_Data d = Example_Data("rc_pier.vek");
+        d.driving.driving_method = 1;
+        d.driving.construction_method = tip;
+        Open_Data(d, name);
+        main.Toolbar2_ButtonClick(4);
+        EXPECT_TRUE(c().Op_gm4(7 + tip).Value());
+        main.Toolbar2_ButtonClick(1);
+        return d;
+    }
+
     // Page 1's sub-tab shown.
     void Basic(int tab) {
         if (main.Cur_Page != 1) main.Toolbar2_ButtonClick(1);
@@ -223,14 +236,7 @@ TEST_F(RefusedInput, ALoadKeepsItsRowWhenItsPositionIsEmptied) {
 // A tip method no option stands for, read after a project whose method the
 // options show: leaving page 4 stores the project's own code.
 TEST_F(RefusedInput, APage4CodeWithoutAnOptionIsNotReplacedByThePreviousProjects) {
-    Project_Data d = Example_Data("rc_pier.vek");
-    d.driving.driving_method = 1;
-    d.driving.construction_method = 2;
-    Open_Data(d, "tip2.vek");
-    main.Toolbar2_ButtonClick(4);
-    ASSERT_TRUE(c().Op_gm4(9).Value());
-    main.Toolbar2_ButtonClick(1);
-
+    Project_Data d = Open_Inner_Excavation(2, "tip2.vek");
     d.driving.construction_method = 9;
     const fs::path file = Open_Data(d, "tip9.vek");
     const std::string bytes = harlune::test::File_Bytes(file);
@@ -246,12 +252,7 @@ TEST_F(RefusedInput, APage4CodeWithoutAnOptionIsNotReplacedByThePreviousProjects
 // --- 7. The support editor after Open --------------------------------------------------------
 
 TEST_F(RefusedInput, TheSupportEditorShowsTheProjectsTipMethodWithoutAVisitToPage4) {
-    Project_Data d = Example_Data("rc_pier.vek");
-    d.driving.driving_method = 1;
-    d.driving.construction_method = 2;
-    Open_Data(d, "gravel.vek");
-    main.Toolbar2_ButtonClick(4);
-    main.Toolbar2_ButtonClick(1);
+    Project_Data d = Open_Inner_Excavation(2, "gravel.vek");
     // The sand tip: option (8), the N of grid 2 in box 7.
     d.driving.construction_method = 1;
     Open_Data(d, "sand.vek");
