@@ -11,7 +11,6 @@ namespace harlune::pages::testing {
 namespace {
 
 using Script = std::function<void(frmKuiSun&)>;
-constexpr const char* kBad = shell::kBadValueMessage;
 
 class EditorTest : public PilePage {
 protected:
@@ -178,15 +177,15 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
             const char* left;
         };
         const Leave leaves[] = {
-            {0, "12abc", kBad, "12.5"},
-            {0, "abc", kBad, "12.5"},
+            {0, "12abc", shell::kBadValueMessage, "12.5"},
+            {0, "abc", shell::kBadValueMessage, "12.5"},
             {0, "-33", "杭長は 0～150 m の範囲で入力して下さい", "12.5"},
             {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい", "-10"},
             {3, "406", nullptr, "406.000"},
             {3, "6000", "杭径は 0～5000 mm の範囲で入力して下さい", "406.000"},
             {4, "250", "杭厚さ１は 0～200 mm の範囲で入力して下さい", "12"},
             {6, "151", "断面変化長さは 0～150 m の範囲で入力して下さい", "8"},
-            {16, "", kBad, "205"},
+            {16, "", shell::kBadValueMessage, "205"},
             {9, "99.9604", nullptr, "99.960"},
         };
         for (const auto& l : leaves) {

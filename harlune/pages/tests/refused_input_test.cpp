@@ -14,33 +14,34 @@ namespace harlune::pages::testing {
 namespace {
 
 using forms::vbOK;
-constexpr const char* kBad = shell::kBadValueMessage;
-
-// The numbers of the lines two files differ in (1-based); a line only one
-// of them has counts as differing.
-std::vector<int> Differing_Lines(const fs::path& a, const fs::path& b) {
-    std::vector<std::string> la, lb;
-    EXPECT_TRUE(common::ReadTextLines(a, la));
-    EXPECT_TRUE(common::ReadTextLines(b, lb));
-    std::vector<int> out;
-    for (std::size_t k = 0; k < std::max(la.size(), lb.size()); ++k)
-        if (k >= la.size() || k >= lb.size() || la[k] != lb[k]) out.push_back(static_cast<int>(k) + 1);
-    return out;
-}
-
-// The line of a file holding `marker` (1-based), 0 when none does.
-int Line_Of(const fs::path& file, const std::string& marker) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(file, lines));
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        if (lines[k].find(marker) != std::string::npos) return static_cast<int>(k) + 1;
-    return 0;
-}
-
-fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
 
 class RefusedInput : public PagesTest {
 protected:
+    static constexpr const char* kBad = shell::kBadValueMessage;
+
+    // The numbers of the lines two files differ in (1-based); a line only one
+    // of them has counts as differing.
+    static std::vector<int> Differing_Lines(const fs::path& a, const fs::path& b) {
+        std::vector<std::string> la, lb;
+        EXPECT_TRUE(common::ReadTextLines(a, la));
+        EXPECT_TRUE(common::ReadTextLines(b, lb));
+        std::vector<int> out;
+        for (std::size_t k = 0; k < std::max(la.size(), lb.size()); ++k)
+            if (k >= la.size() || k >= lb.size() || la[k] != lb[k]) out.push_back(static_cast<int>(k) + 1);
+        return out;
+    }
+
+    // The line of a file holding `marker` (1-based), 0 when none does.
+    static int Line_Of(const fs::path& file, const std::string& marker) {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(common::ReadTextLines(file, lines));
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].find(marker) != std::string::npos) return static_cast<int>(k) + 1;
+        return 0;
+    }
+
+    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
+
     void SetUp() override { ASSERT_TRUE(Start()); }
 
     // A copy of the example in the data folder, opened.

@@ -19,57 +19,57 @@ namespace {
 
 using forms::vbOK;
 
-constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"};
-
-fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
-
-// The lines two files differ in, with their texts, for a failure message.
-std::string Differences(const fs::path& a, const fs::path& b) {
-    std::vector<std::string> la, lb;
-    EXPECT_TRUE(common::ReadTextLines(a, la));
-    EXPECT_TRUE(common::ReadTextLines(b, lb));
-    std::string out;
-    int shown = 0, more = 0;
-    for (std::size_t k = 0; k < std::max(la.size(), lb.size()); ++k) {
-        if (k < la.size() && k < lb.size() && la[k] == lb[k]) continue;
-        if (shown++ == 12) {
-            ++more;
-            continue;
-        }
-        out += "line " + std::to_string(k + 1) + ": \"" + (k < la.size() ? la[k] : "") + "\" read \"" +
-               (k < lb.size() ? lb[k] : "") + "\"\n";
-    }
-    if (more > 0) out += "and " + std::to_string(more) + " lines more\n";
-    return out;
-}
-
-// Every real of the value fields (before a "$" comment) ends in 7 where it
-// ended in 0: a value the pages show with fewer decimals than the file
-// holds then changes if a page stores what it shows.
-std::string To_Last_Decimal(const std::string& line) {
-    std::string out = line;
-    const std::size_t end = std::min(line.find('$'), line.size());
-    std::size_t k = 0;
-    while (k < end) {
-        if (out[k] == ' ') {
-            ++k;
-            continue;
-        }
-        std::size_t e = k;
-        while (e < end && out[e] != ' ') ++e;
-        const std::string token = out.substr(k, e - k);
-        const bool real = token.find('.') != std::string::npos &&
-                          std::all_of(token.begin(), token.end(), [](char c) {
-                              return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
-                          });
-        if (real && out[e - 1] == '0') out[e - 1] = '7';
-        k = e;
-    }
-    return out;
-}
-
 class UnchangedPages : public PagesTest {
 protected:
+    static constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"};
+
+    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
+
+    // The lines two files differ in, with their texts, for a failure message.
+    static std::string Differences(const fs::path& a, const fs::path& b) {
+        std::vector<std::string> la, lb;
+        EXPECT_TRUE(common::ReadTextLines(a, la));
+        EXPECT_TRUE(common::ReadTextLines(b, lb));
+        std::string out;
+        int shown = 0, more = 0;
+        for (std::size_t k = 0; k < std::max(la.size(), lb.size()); ++k) {
+            if (k < la.size() && k < lb.size() && la[k] == lb[k]) continue;
+            if (shown++ == 12) {
+                ++more;
+                continue;
+            }
+            out += "line " + std::to_string(k + 1) + ": \"" + (k < la.size() ? la[k] : "") + "\" read \"" +
+                   (k < lb.size() ? lb[k] : "") + "\"\n";
+        }
+        if (more > 0) out += "and " + std::to_string(more) + " lines more\n";
+        return out;
+    }
+
+    // Every real of the value fields (before a "$" comment) ends in 7 where it
+    // ended in 0: a value the pages show with fewer decimals than the file
+    // holds then changes if a page stores what it shows.
+    static std::string To_Last_Decimal(const std::string& line) {
+        std::string out = line;
+        const std::size_t end = std::min(line.find('$'), line.size());
+        std::size_t k = 0;
+        while (k < end) {
+            if (out[k] == ' ') {
+                ++k;
+                continue;
+            }
+            std::size_t e = k;
+            while (e < end && out[e] != ' ') ++e;
+            const std::string token = out.substr(k, e - k);
+            const bool real = token.find('.') != std::string::npos &&
+                              std::all_of(token.begin(), token.end(), [](char c) {
+                                  return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+                              });
+            if (real && out[e - 1] == '0') out[e - 1] = '7';
+            k = e;
+        }
+        return out;
+    }
+
     void SetUp() override { ASSERT_TRUE(Start()); }
 
     void Open(const fs::path& file) {
