@@ -360,7 +360,12 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     };
     const Case cases[] = {
         {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
-        {"fills the field exactly", [](Project_Data& d) { d.geometry.block_length = -123456.5; }, ""},
+        {"fills the field exactly", [](Project_Data& d) { d.external.surcharge[0] = -123456.5; }, ""},
+        // Open would refuse it: the engineer could not open his own file.
+        {"a length Open refuses", [](Project_Data& d) { d.pile(1, 1).dims.length = -33; },
+         "開けないファイルになるため保存しません。\n杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています"},
+        {"a level Open refuses", [](Project_Data& d) { d.geometry.deck_top = 200.5; },
+         "上部工天端高 200.500 m が範囲 -200～200 m を外れています"},
         {"fills a field after the first",
          [](Project_Data& d) { d.geometry.carried_values[0] = -123456.5; },
          "海面高度の行の値 1 の値 -123456.500"},

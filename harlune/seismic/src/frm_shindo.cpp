@@ -267,7 +267,8 @@ void frmShindo::Period_Calculation() {
     std::string message;
     if (!Read_DrtKH(state_.data, host_.Work_Folder, message)) {
         Show_Error(message);
-        return;
+        // The periods kept are of an earlier run, perhaps of another page state.
+        return Drop_Periods();
     }
     state_.data.Period_Flg = 1;
     Set_ShindoControls();

@@ -309,7 +309,7 @@ TEST_F(ShindoTest, CalFlgOfAFailedAnalysisDropsThePeriodsWithoutAMessage) {
     EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
 }
 
-TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndThePreviousStateStays) {
+TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndOnlyAShortDrtKHDropsThePeriods) {
     Open();
     Inputs("0.05", "0.01");
     Spectrum_Run();
@@ -324,7 +324,9 @@ TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndThePreviousStateStays) {
         sim.Click(w().Bt_Cal(0));
         EXPECT_EQ(state.spectrum.Spc_T, (std::vector<double>{0.1, 1, 2})) << announced;
     }
-    // A DrtKH.dat of three lines.
+    // A DrtKH.dat of three lines after a run that ended well: the periods
+    // of the run before may be of another page state, so none are kept and
+    // OK hands nothing over.
     Program("gravune", Exit(0));
     Program("tolvark", Exit(0), [this] {
         Write(folder / "DrtKH.dat", {"          1          1", "0", "1"});
@@ -332,8 +334,10 @@ TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndThePreviousStateStays) {
     });
     sim.AnswerNextMessageBox(vbOK, "DrtKH.dat");
     sim.Click(w().Bt_Cal(1));
-    EXPECT_EQ(state.data.Period_T[0], 0.5);
-    EXPECT_EQ(w().Cmb_gm().ListCount(), 4);
+    EXPECT_EQ(state.data.Period_Flg, 0);
+    EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
+    sim.Click(w().Bt_OK());
+    EXPECT_TRUE(handed.empty());
 }
 
 TEST_F(ShindoTest, WaveformFaultsAreReportedAndWaveDatCanBeItsOwnSource) {

@@ -878,6 +878,11 @@ void frmMain::Txt_gm03_LostFocus(int index) {
         pages_->Box_Refused(*this, t);
         return;
     }
+    if (const auto range = pages_->Out_Of_Range(*this, t)) {
+        runtime().MsgBox(*range, vbOKOnly);
+        pages_->Box_Refused(*this, t);
+        return;
+    }
     t.SetText(r.text);
 }
 

@@ -48,6 +48,21 @@ std::optional<std::string> Check_Input_Before_Run(const InputCheckData& d) {
     if (d.boxDeckBottom >= d.boxDeckTop) return "横桟橋の上部工天端高・上部工下端高の入力が正しくありません";
     if (d.boxPileCount[0] == 0 || d.boxPileCount[1] == 0) return "杭の本数が入力されていません";
 
+    // The lines of a direction stand in order inside the block: a line
+    // before the one ahead of it, or outside the block, would give the frame
+    // members of no length or of negative length.
+    for (int dir = 0; dir < 2; ++dir) {
+        const double size = dir == 0 ? d.blockLength : d.blockWidth;
+        double previous = 0;
+        for (int line = 1; line <= d.pileCount[dir]; ++line) {
+            const double at = PositionOf(d.pilePositions[dir], line);
+            if (at < previous || at > size)
+                return std::string("杭の列の位置が正しくありません\r　　") + (dir == 0 ? "法線平行方向" : "法線直角方向") +
+                       std::to_string(line) + "列目";
+            previous = at;
+        }
+    }
+
     for (int i = 1; i <= d.pileCount[1]; ++i) {
         if (static_cast<std::size_t>(i) > d.corrosion.size()) break;
         const auto& c = d.corrosion[i - 1];

@@ -44,6 +44,16 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
         {"equal levels", [](InputCheckData& d) { d.boxDeckTop = 3; d.boxDeckBottom = 3; },
          "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
         {"pile count 0", [](InputCheckData& d) { d.boxPileCount[1] = 0; }, "杭の本数が入力されていません"},
+        // The layout an emptied block length once left (Velmik stopped on a
+        // member of no stiffness): a line before the one ahead of it.
+        {"a line before the one ahead of it",
+         [](InputCheckData& d) { d.pierType = 1; d.pilePositions[0] = {0.5, 0, -0.2, -0.4, -0.6, -0.8}; },
+         "杭の列の位置が正しくありません\r　　法線平行方向2列目"},
+        {"a line before the block's edge",
+         [](InputCheckData& d) { d.pilePositions[1] = {-0.5, 6, 12}; }, "杭の列の位置が正しくありません\r　　法線直角方向1列目"},
+        {"a line beyond the block", [](InputCheckData& d) { d.pilePositions[1] = {0, 6, 12.001}; },
+         "杭の列の位置が正しくありません\r　　法線直角方向3列目"},
+        {"two lines at one coordinate pass", [](InputCheckData& d) { d.pilePositions[1] = {0, 6, 6}; }, std::nullopt},
         {"corrosion level above the deck",
          [](InputCheckData& d) { d.corrosion[2] = {2, 0, 2.5}; },
          "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります\r　　杭  3列目"},

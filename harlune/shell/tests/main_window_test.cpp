@@ -259,7 +259,7 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
     EXPECT_EQ(main.StatusBar1->PanelText(1), "上部工の勾配を入力します");
     main.Txt_gm11(0).SetText("-2");
     sim.Focus(main.Txt_gm11(22));
-    EXPECT_EQ(main.Txt_gm11(0).Text(), "-2");
+    EXPECT_EQ(main.Txt_gm11(0).Text(), "-2.000");
     main.Txt_gm11(22).SetText("0");
     sim.Focus(main.Txt_gm11(11));
     EXPECT_FALSE(main.Frm_gm2(7).Enabled());

@@ -47,6 +47,9 @@ public:
     // A leave check refused the box's text (and may have emptied it): the
     // commit must not store what the box now shows.
     virtual void Box_Refused(frmMain&, forms::TextBox&) {}
+    // The page's refusal of a number outside the box's physical range, as
+    // the message to show; nullopt when the box has no range or lies in it.
+    virtual std::optional<std::string> Out_Of_Range(frmMain&, const forms::TextBox&) { return std::nullopt; }
     // Both pile-spacing grids back to a single row.
     virtual void Reset_Pile_Grids(frmMain&) {}
     virtual void Refresh_Pile_Plan(frmMain&) {}
@@ -110,6 +113,8 @@ public:
     std::int16_t PageSw_Flg = 0;
     std::int16_t Cur_Case = 0;
     std::int16_t PileNum_Sw = 0;
+    // The pile lines per direction this installation handles (PileNum_Sw).
+    int Pile_Line_Limit() const { return PileNum_Sw == 0 ? 20 : 40; }
     ZPrHoko Side;
     bool VerCheck_Flg = false;
     // Figure settings fixed at start for the pages' figures.
