@@ -22,9 +22,9 @@
 #include "common/text_file.hpp"
 #include "frame/analysis.hpp"
 #include "fuzz_support.hpp"
-#include "harlune/catalogs.hpp"
-#include "harlune/project_file.hpp"
-#include "harlune/version.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
 #include "report/job.hpp"
 
 namespace fs = std::filesystem;

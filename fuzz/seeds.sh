@@ -13,7 +13,7 @@ golden=builder/tests/golden
 programs=${PROGRAMS:-build/default/program}
 mkdir -p "$out"/{fuzz_project_file,fuzz_brannet,fuzz_velmik,fuzz_catalogs,fuzz_status_files}
 mkdir -p "$out"/{fuzz_report,fuzz_checklist,fuzz_viewer,fuzz_kekka,fuzz_seismic}
-for f in "$files"/NEWFILE.VEK "$files"/examples/*.vek harlune/data/tests/fixtures/*.vek; do
+for f in "$files"/NEWFILE.VEK "$files"/examples/*.vek project/tests/fixtures/*.vek; do
   cp "$f" "$out/fuzz_project_file/"
   cp "$f" "$out/fuzz_brannet/"
   cp "$f" "$out/fuzz_checklist/"

@@ -5,7 +5,7 @@
 #include "builder/build_job.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
 using builder::CBuildJob;

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
 namespace checklist::test {

@@ -9,7 +9,7 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 
 namespace checklist::test {
 

@@ -10,7 +10,7 @@
 #include "checklist/job.hpp"
 #include "common/numeric.hpp"
 #include "fixture.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "sample_projects.hpp"
 
 namespace checklist {
@@ -336,8 +336,8 @@ TEST(CheckInputReader, ProjectFilesReadAsHarluneReadsThem) {
         test::InstallationFile("examples/rc_pier.vek"),
         test::InstallationFile("examples/rc_pier_limit_state.vek"),
         test::InstallationFile("examples/pc_pier.vek"),
-        fs::path(VEK_SOURCE_DIR) / "harlune/data/tests/fixtures/small_rc.vek",
-        fs::path(VEK_SOURCE_DIR) / "harlune/data/tests/fixtures/small_pc.vek",
+        fs::path(VEK_SOURCE_DIR) / "project/tests/fixtures/small_rc.vek",
+        fs::path(VEK_SOURCE_DIR) / "project/tests/fixtures/small_pc.vek",
     };
     for (const fs::path& project : projects) {
         SCOPED_TRACE(project.filename().string());

@@ -5,7 +5,7 @@
 
 #include "forms/forms.hpp"
 #include "forms_qt/view.hpp"
-#include "harlune/file_result.hpp"
+#include "project/file_result.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/views/page_figures.hpp"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/project_file.hpp"
-#include "harlune/version.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
 #include "install/hollow_girder.hpp"
 #include "install/install_files.hpp"
 #include "install/projects.hpp"

@@ -16,9 +16,9 @@
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
-#include "harlune/catalogs.hpp"
-#include "harlune/project_file.hpp"
-#include "harlune/version.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
 
 namespace report::test {
 

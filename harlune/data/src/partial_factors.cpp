@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "columns.hpp"
+#include "project/columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 

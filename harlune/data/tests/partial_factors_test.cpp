@@ -8,6 +8,7 @@
 
 #include "common/text_file.hpp"
 #include "harlune/partial_factors.hpp"
+#include "filled_partial_factors.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "harlune/pages/pages.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "partial_factors.hpp"
 
 namespace harlune::pages {

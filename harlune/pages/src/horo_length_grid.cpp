@@ -5,7 +5,7 @@
 
 #include "common/format.hpp"
 #include "harlune/shell/text_rules.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "page3_grids.hpp"
 
 namespace harlune::pages {

@@ -5,7 +5,7 @@
 // from the piles just stored.
 #include <algorithm>
 
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "page_bindings.hpp"
 #include "pile_grids.hpp"
 

@@ -9,7 +9,7 @@
 #include "common/format.hpp"
 #include "designs.hpp"
 #include "harlune/pages/pages.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "pile_grids.hpp"
 
 namespace harlune::pages {

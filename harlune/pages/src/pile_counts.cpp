@@ -10,7 +10,7 @@
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "pile_grids.hpp"
 #include "pile_lists.hpp"
 #include "soil_page.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "forms/forms.hpp"
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune::pages {
 

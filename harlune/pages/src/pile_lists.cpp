@@ -8,7 +8,7 @@
 #include "common/format.hpp"
 #include "girder_length_grid.hpp"
 #include "harlune/pages/pages.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 
 namespace harlune::pages {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "forms/grid.hpp"
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune::shell {
 class frmMain;

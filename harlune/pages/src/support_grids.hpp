@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune::pages {
 

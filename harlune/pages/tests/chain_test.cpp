@@ -5,7 +5,7 @@
 
 #include "forms/testing.hpp"
 #include "harlune/pages/pages.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/input_check.hpp"
 #include "harlune/views/figures.hpp"

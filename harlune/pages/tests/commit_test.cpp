@@ -1,7 +1,7 @@
 // The commit around the main window's commands: uplift spans from the
 // committed pile positions, the pages' counts and selections reset by the
 // file commands, page 1 bound, and the page switch refused for a count of 0.
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "harlune/shell/input_check.hpp"
 #include "pages_fixture.hpp"
 

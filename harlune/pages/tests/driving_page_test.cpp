@@ -2,7 +2,7 @@
 // sub-tab with their row list, and the support editor frmKuiSeko.
 #include <functional>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "kuiseko_editor.hpp"
 #include "page_bindings.hpp"
 #include "pile_fixture.hpp"

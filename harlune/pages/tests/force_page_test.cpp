@@ -7,7 +7,7 @@
 #include "common/format.hpp"
 #include "entry_scripts.hpp"
 #include "force_page.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
 #include "uplift_dialog.hpp"

@@ -2,7 +2,7 @@
 // stores, that Cancel and a refused cell change nothing, the grid's size.
 #include <functional>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "ksel_dialog.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"

@@ -4,7 +4,7 @@
 
 #include "common/format.hpp"
 #include "entry_scripts.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "page1_fixture.hpp"
 #include "sample_projects.hpp"
 

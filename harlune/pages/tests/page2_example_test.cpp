@@ -3,7 +3,7 @@
 // editor, typed into one pile and copied where the example repeats them.
 #include "entry_scripts.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "pile_fixture.hpp"
 
 namespace harlune::pages::testing {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/format.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "page3_grids.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"

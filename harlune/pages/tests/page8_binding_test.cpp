@@ -6,7 +6,7 @@
 
 #include "common/text_file.hpp"
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "page8_fixture.hpp"
 #include "sample_projects.hpp"
 #include "support_grids.hpp"

@@ -3,7 +3,7 @@
 // values through the pile editor and the pile counts through frmKSel. The
 // saved file is the example's, byte for byte.
 #include "entry_scripts.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "page8_fixture.hpp"
 #include "sample_projects.hpp"
 

@@ -6,6 +6,7 @@
 #include "common/text_file.hpp"
 #include "harlune/partial_factors.hpp"
 #include "page1_fixture.hpp"
+#include "filled_partial_factors.hpp"
 #include "sample_projects.hpp"
 
 namespace harlune::pages::testing {

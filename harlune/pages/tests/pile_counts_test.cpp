@@ -2,7 +2,7 @@
 // boxes, positions, grids, records, pile lists and plan.
 #include <cmath>
 
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "page1_fixture.hpp"
 #include "pile_counts.hpp"
 #include "pile_lists.hpp"

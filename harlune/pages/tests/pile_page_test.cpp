@@ -2,7 +2,7 @@
 // colouring of the pile grids, the corrosion grid and the page's binding.
 #include <functional>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "page_bindings.hpp"
 #include "pile_fixture.hpp"
 

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 
 #include "harlune/pages/kuisun_editor.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "qt_shots.hpp"
 
 namespace harlune::pages::testing {

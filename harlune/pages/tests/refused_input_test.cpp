@@ -6,7 +6,7 @@
 
 #include "common/text_file.hpp"
 #include "entry_scripts.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
 

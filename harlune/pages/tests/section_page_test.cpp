@@ -3,7 +3,7 @@
 // user would through the Simulator.
 #include <algorithm>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "pile_lists.hpp"
 

@@ -3,7 +3,7 @@
 // change of project while the spectrum does.
 #include <functional>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "harlune/seismic/frm_shindo.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"

@@ -3,7 +3,7 @@
 // pile's layers, the two bulk copies and the ground-surface calculation.
 #include <cmath>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
 #include "soil_lists.hpp"

@@ -6,7 +6,7 @@
 
 #include "common/format.hpp"
 #include "entry_scripts.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "page3_grids.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"

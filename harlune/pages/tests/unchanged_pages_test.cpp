@@ -8,7 +8,7 @@
 
 #include "common/text_file.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "kuiseko_editor.hpp"
 #include "pages_fixture.hpp"

@@ -3,7 +3,7 @@
 // installation's examples, checked by hand against their project data;
 // the save must give them back byte for byte.
 #include "entry_scripts.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
 

@@ -11,8 +11,8 @@
 #include "harlune/shell/error_layout.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/help_topics.hpp"
-#include "harlune/study_positions.hpp"
-#include "harlune/version.hpp"
+#include "project/study_positions.hpp"
+#include "project/version.hpp"
 
 namespace harlune::shell {
 

@@ -4,7 +4,7 @@
 #include "harlune/shell/error_layout.hpp"
 #include "harlune/shell/help_topics.hpp"
 #include "harlune/shell/frm_main.hpp"
-#include "harlune/version.hpp"
+#include "project/version.hpp"
 
 namespace harlune::shell {
 

@@ -11,9 +11,9 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "forms/testing.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "harlune/shell/frm_main.hpp"
-#include "harlune/version.hpp"
+#include "project/version.hpp"
 #include "sample_projects.hpp"
 
 namespace harlune::shell::testing {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "section_build.hpp"
 
 namespace harlune::views {

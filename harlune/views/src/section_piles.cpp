@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 #include "section_build.hpp"
 
 namespace harlune::views::section {

@@ -10,7 +10,7 @@
 
 #include "figure_box.hpp"
 #include "forms_qt/view.hpp"
-#include "harlune/catalogs.hpp"
+#include "project/catalogs.hpp"
 #include "harlune/views/horo_figure.hpp"
 #include "harlune/views/superstructure_figures.hpp"
 #include "page_figures_fixture.hpp"

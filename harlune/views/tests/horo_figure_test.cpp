@@ -12,7 +12,7 @@
 
 #include "figure_box.hpp"
 #include "forms/testing.hpp"
-#include "harlune/catalogs.hpp"
+#include "project/catalogs.hpp"
 #include "harlune/views/horo_figure.hpp"
 
 namespace harlune::views::testing {

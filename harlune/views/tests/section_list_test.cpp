@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/project_file.hpp"
-#include "harlune/version.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
 #include "harlune/views/section_list.hpp"
 #include "point_near.hpp"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "common/text_file.hpp"
-#include "harlune/version.hpp"
+#include "project/version.hpp"
 #include "install/hollow_girder.hpp"
 #include "install/pipe_catalog.hpp"
 #include "install/projects.hpp"

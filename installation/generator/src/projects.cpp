@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "install/hollow_girder.hpp"
 #include "install/pipe_catalog.hpp"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <filesystem>
 
-#include "harlune/file_result.hpp"
+#include "project/file_result.hpp"
 
 namespace harlune {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/file_result.hpp"
+#include "project/catalogs.hpp"
+#include "project/file_result.hpp"
 #include "harlune/partial_factors.hpp"
-#include "harlune/project_data.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_data.hpp"
+#include "project/project_file.hpp"
 
 namespace harlune {
 

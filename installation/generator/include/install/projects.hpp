@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/project_data.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_data.hpp"
 
 namespace install {
 

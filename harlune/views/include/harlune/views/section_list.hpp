@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/project_data.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_data.hpp"
 #include "harlune/views/geometry_2d.hpp"
 
 namespace harlune::views {

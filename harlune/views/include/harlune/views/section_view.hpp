@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 #include "harlune/views/section_list.hpp"
 
 namespace forms {

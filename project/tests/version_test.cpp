@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "common/text_file.hpp"
-#include "harlune/version.hpp"
+#include "project/version.hpp"
 
 using namespace harlune;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "harlune/file_result.hpp"
+#include "project/file_result.hpp"
 
 namespace harlune {
 

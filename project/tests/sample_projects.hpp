@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/partial_factors.hpp"
-#include "harlune/project_data.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune::test {
 
@@ -25,11 +24,6 @@ Project_Data Small_Rc_Project();
 
 // PC pier with receiving beams and hollow girders, 3 x 2 piles, inner-excavation piles.
 Project_Data Small_Pc_Project();
-
-// Partial factors, every entry distinct and exact in binary and in two
-// decimals: 1000 s + 100 g + 4 f + k + 0.25 for the grades, 3000 + 1000 s +
-// 4 f + k + 0.75 for the mixed pier, section forces 1.05 to 1.25 and -1.3.
-Partial_Factor_Table Filled_Partial_Factors();
 
 // Names of the records in which two projects differ ("" when equal), with
 // the first differing pile.

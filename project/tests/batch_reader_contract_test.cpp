@@ -13,8 +13,8 @@
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/project_file.hpp"
+#include "project/study_positions.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune {
 

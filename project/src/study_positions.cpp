@@ -1,4 +1,4 @@
-#include "harlune/study_positions.hpp"
+#include "project/study_positions.hpp"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

@@ -6,7 +6,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "harlune/catalogs.hpp"
+#include "project/catalogs.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "harlune/catalogs.hpp"
-#include "harlune/file_result.hpp"
-#include "harlune/project_data.hpp"
+#include "project/catalogs.hpp"
+#include "project/file_result.hpp"
+#include "project/project_data.hpp"
 
 namespace harlune {
 

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "columns.hpp"
+#include "project/columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 
 namespace harlune {
 

@@ -1,6 +1,6 @@
-#include "harlune/catalogs.hpp"
+#include "project/catalogs.hpp"
 
-#include "columns.hpp"
+#include "project/columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 

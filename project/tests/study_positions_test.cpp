@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "harlune/project_file.hpp"
-#include "harlune/study_positions.hpp"
+#include "project/project_file.hpp"
+#include "project/study_positions.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

@@ -1,4 +1,4 @@
-#include "harlune/version.hpp"
+#include "project/version.hpp"
 
 #include <cmath>
 #include <vector>

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

@@ -1,4 +1,4 @@
-#include "harlune/project_data.hpp"
+#include "project/project_data.hpp"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "columns.hpp"
+#include "project/columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
-#include "harlune/study_positions.hpp"
-#include "harlune/version.hpp"
+#include "project/project_file.hpp"
+#include "project/study_positions.hpp"
+#include "project/version.hpp"
 
 namespace harlune {
 

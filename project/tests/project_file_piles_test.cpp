@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/format.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;

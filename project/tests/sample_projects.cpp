@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "common/text_file.hpp"
-#include "harlune/project_file.hpp"
+#include "project/project_file.hpp"
 
 namespace harlune::test {
 
@@ -369,18 +369,6 @@ std::string Differences(const Project_Data& a, const Project_Data& b) {
         }
     }
     return out;
-}
-
-Partial_Factor_Table Filled_Partial_Factors() {
-    Partial_Factor_Table t;
-    for (int s = 0; s < 3; ++s)
-        for (int f = 0; f < 25; ++f)
-            for (int k = 0; k < 3; ++k) {
-                for (int g = 0; g < 2; ++g) t.grade[s][g][f][k] = 1000 * s + 100 * g + 4 * f + k + 0.25;
-                t.mixed[s][f][k] = 3000 + 1000 * s + 4 * f + k + 0.75;
-            }
-    t.section_force = {{{1.05, 1.1, 1.15}, {1.2, 1.25, -1.3}}};
-    return t;
 }
 
 std::string File_Bytes(const std::filesystem::path& path) {
