@@ -1,20 +1,18 @@
 // Reader of the analysis copy VEK_WIN.CAL and of the report's case names in
-// KJ_NAME. The format is positional: a value line is known only by its place,
-// so every line is passed over in the writer's order, and the blocks the
-// writer decides on (deck type, seismic method, driving method, counts) are
-// decided here from the values already read.
+// KJ_NAME. The project file's own reader reads VEK_WIN.CAL; CopyProject
+// copies what the check list prints into the job's records.
 
-#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "checklist/job.hpp"
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "input_files.hpp"
+#include "project/project_file.hpp"
 #include "report/report_error.hpp"
 
 namespace checklist {
@@ -30,319 +28,320 @@ constexpr std::size_t kTitleBytes = 127;
 constexpr std::size_t kStudyTextBytes = 63;
 constexpr std::size_t kCaseNameBytes = 127;
 
-// Line() takes the next line that does not begin with "$"; Real() and Int()
-// the next blank-separated field of it, 0 when the line has no more values
-// and for a "-" field and every field after it.
-class CheckInput {
-public:
-    explicit CheckInput(common::LineReader& file) : file_(file) {}
-
-    void Line() {
-        if (!NextValueLine(file_, kInputName, line_)) Ended();
+void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
+    job.projectTitle = common::CutToCp932Width(d.basic.title, kTitleBytes);
+    job.pierType = d.basic.pier_type;
+    job.designMethod = d.basic.design_method;
+    job.direction = d.basic.calc_direction;
+    const auto& f = d.factors;
+    job.concreteStrength = f.concrete_strength;
+    job.concreteYoung = f.concrete_modulus;
+    job.materialFactor = f.material_factor;
+    for (std::size_t k = 0; k < job.loadFactors.size(); ++k) job.loadFactors[k] = f.load_factors[k];
+    job.structureFactors = f.structure_factors;
+    for (int k = 0; k < 4; ++k) {
+        job.factorCodes[k] = f.head_checks[k];
+        job.factorValues[k] = f.member_factors[k];
     }
-    // The next line whole, cut to `bytes`: a text line of the format.
-    std::string Text(std::size_t bytes) {
-        if (!NextLine(file_, kInputName, line_)) Ended();
-        return common::CutToCp932Width(line_, bytes);
-    }
-    double Real() { return common::ToDouble(Field()); }
-    // Every integer of the analysis copy is a 16-bit item; one outside is a
-    // damaged file, and no sum of two inside can overflow.
-    int Int() {
-        const std::string field = Field();
-        const int n = common::ToInt(field);
-        if (n < lim::kIntLow || n > lim::kIntHigh)
-            Refuse("整数 " + field + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
-                   " を外れています");
-        return n;
-    }
-    double LineReal() { Line(); return Real(); }
-    int LineInt() { Line(); return Int(); }
-    // A count that sizes a table, from the current line.
-    int Count(const char* what, int high) {
-        const int n = Int();
-        if (n < 0 || n > high)
-            Refuse(std::string(what) + " " + std::to_string(n) + " が 0～" + std::to_string(high) + " の範囲を外れています");
-        return n;
-    }
-    int LineCount(const char* what, int high) { Line(); return Count(what, high); }
+    for (int k = 0; k < 6; ++k) job.caseIndex[k] = d.study.flags[k] >= 1 ? k : -1;
+    for (int k = 0; k < 4; ++k) job.parCaseIndex[k] = job.caseIndex[k] < 0 ? -1 : 6 + k;
 
-    [[noreturn]] void Refuse(const std::string& why) const {
-        throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + ") " +
-                                  std::to_string(file_.LineNumber()) + "行目: " + why);
+    const auto& g = d.geometry;
+    job.planLength = g.block_length;
+    job.planWidth = g.block_width;
+    job.deckTopLevel = g.deck_top;
+    job.deckBottomLevel = g.deck_bottom;
+    job.slabWidth = g.slab_width;
+    job.slabTreatment = g.slab_treatment;
+    job.slabJointSea = g.joints[0];
+    job.slabJointLand = g.joints[1];
+    job.waterDepthFront = g.design_depth_front;
+    job.waterDepthBack = g.design_depth_back;
+    job.slopeStart = g.slope_start;
+    job.slopeEnd = g.slope_end;
+    job.rowCount = g.Pile_Line_Cnt[0];
+    job.columnCount = g.Pile_Line_Cnt[1];
+    job.piles.assign(static_cast<std::size_t>(job.rowCount) * job.columnCount, CCheckPile{});
+    job.rowSpacings = g.pile_positions[0];
+    job.columnSpacings = g.pile_positions[1];
+    job.beamPosition = g.beam_direction;
+    job.roundingMode = d.basic.rounding_method;
+    job.loadingWidthMode = g.loading_width_input;
+    job.loadingWidth = g.loading_width;
+    job.studyColumn = v.study_lines[0][0];
+    job.parStudyText = common::CutToCp932Width(g.study_position_text[0], kStudyTextBytes);
+    job.studyRow = v.study_lines[1][0];
+    job.studyRowSpan = v.study_lines[1][1];
+    job.perpStudyText = common::CutToCp932Width(g.study_position_text[1], kStudyTextBytes);
+    job.protectionRate = g.protection_efficiency;
+    job.serviceLife = g.design_life;
+    job.protectionYears = g.protection_years;
+
+    // Corrosion zones, one table per pile column, shared by its piles.
+    for (int c = 0; c < job.columnCount; ++c) {
+        const auto& ranges = d.piles[0][c + 1].corrosion;
+        const int n = ranges.Fsk_Count;
+        auto zones = std::make_shared<std::vector<CCorrosionZone>>(n + 1);
+        for (int z = 1; z <= n; ++z) {
+            CCorrosionZone& zone = (*zones)[z];
+            zone.upperLevel = ranges.Fsk_Level[z];
+            zone.corrosionRate = ranges.Fsk_Rate[z];
+            zone.protection = ranges.Fsk_Protect[z];
+            zone.virtualGround = ranges.Fsk_LevelMode[z];
+        }
+        for (int r = 0; r < job.rowCount; ++r) {
+            CCheckPile& pile = job.piles[job.PileIndex(r, c)];
+            pile.zoneCount = n + 1;
+            pile.zones = zones;
+        }
     }
 
-private:
-    std::string Field() {
-        std::string field;
-        common::NextField(line_, field);
-        return field;
-    }
-    [[noreturn]] void Ended() const { RefuseEnded(kInputName, std::to_string(file_.LineNumber()) + "行目の後"); }
-
-    common::LineReader& file_;
-    std::string line_;
-};
-
-// A study position names pile lines, from `first`, that must exist: the
-// check list takes the slab's position and the piles of the study line from it.
-void CheckStudyPosition(const CheckInput& in, int first, int further, int count, const char* what) {
-    const int lines = std::max(count, 1);
-    // Against the bounds, not a sum, so that no value can overflow the check.
-    if (first < 0 || further < 0 || first >= lines || further >= lines - first)
-        in.Refuse(std::string(what) + "（杭列 " + std::to_string(first + 1) + "～" + std::to_string(first + further + 1) +
-                  "）が杭列の外です");
-}
-
-void ReadCaseLoads(CheckInput& in, CCaseLoads& c) {
-    in.Line();
-    c.surcharge = in.Real();
-    c.seismicMomentFlag = in.Int();
-    c.momentHeight = in.Real();
-    c.upliftConsidered = in.LineInt();
-    c.loadCount = in.LineCount("集中荷重の数", lim::kBuilderLoadRows);
-    for (auto* v : {&c.loadX, &c.loadV, &c.loadH, &c.loadM}) v->assign(c.loadCount, 0.0);
-    c.craneFlag.assign(c.loadCount, 0);
-    c.craneState.assign(c.loadCount, 0);
-    for (int j = 0; j < c.loadCount; ++j) {
-        in.Line();
-        c.loadX[j] = in.Real();
-        c.loadV[j] = in.Real();
-        c.loadH[j] = in.Real();
-        c.loadM[j] = in.Real();
-        c.craneFlag[j] = in.Int();
-        c.craneState[j] = in.Int();
+    const auto& s = d.seismic;
+    job.clayNDenominator = s.clay_denominator;
+    job.seismicMethod = s.seismic_method;
+    if (job.seismicMethod != 0) {
+        job.regionalCoefficient = s.coefficients[1];
+        job.groundFactor = s.coefficients[2];
+        job.importanceFactor = s.coefficients[3];
+        job.seismicCoefficient = job.RoundDecimal(job.importanceFactor * job.groundFactor * job.regionalCoefficient, 2);
+    } else {
+        job.seismicCoefficient = s.coefficients[0];
     }
 }
 
-// The crane lines of one direction: state, position, H and M, for the crane
-// case and for the crane + seismic case.
-void SkipCraneLines(CheckInput& in) {
-    for (int k = 0; k < 6; ++k) in.Line();
-}
-
-
-// RC deck: the slab self-weight points of each direction (the loading-width
-// list that follows each is Brannet's), the gradient and the pavement.
-void ReadRcDeck(CheckInput& in, CCheckListJob& job) {
-    for (int d = 0; d < 2; ++d) {
-        const int n = in.LineCount("等分布荷重変化点の数", lim::kSlabRanges);
-        job.slabWeightPointCount[d] = n;
-        auto& points = job.slabWeightPoints[d];
+// RC deck: the slab self-weight points of each direction, placed on the
+// study line; the gradient and the pavement.
+void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
+    const auto& slab = d.superstructure.slab;
+    for (int dir = 0; dir < 2; ++dir) {
+        const auto& table = slab.self_weight[dir + 1];
+        const int n = table.count;
+        job.slabWeightPointCount[dir] = n;
+        auto& points = job.slabWeightPoints[dir];
         points.assign(n + 1, CDeckPoint{});
         for (int i = 1; i <= n; ++i) {
-            in.Line();
-            const double position = in.Real();
-            if (d == 0) {
-                points[i].x = position;
+            if (dir == 0) {
+                points[i].x = table.X[i];
                 points[i].y = job.rowSpacings[job.studyRow + 1];
             } else {
-                points[i].y = position;
+                points[i].y = table.X[i];
                 points[i].x = job.columnSpacings[job.studyColumn + 1];
             }
-            points[i].weight = in.Real();
+            points[i].weight = table.W[i];
         }
-        const int widths = in.LineCount("載荷幅変化点の数", lim::kSlabRanges);
-        for (int i = 0; i < widths; ++i) in.Line();
     }
-    in.Line();
-    job.apronSlope = in.Real();
-    job.girderStudyMethod = in.Int();
-    in.Line();  // slab thickness
-    job.pavementThickness = in.LineReal();
+    job.apronSlope = slab.deck_slope;
+    job.girderStudyMethod = d.superstructure.frame_model;
+    job.pavementThickness = slab.pavement_thickness;
 }
 
 // PC deck: receiving beams, the hollow girders and their segments, curbs.
-void ReadGirderDeck(CheckInput& in, CCheckListJob& job) {
+void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
+    const auto& s = d.superstructure;
     CGirderDeckData& g = job.girderDeck.emplace();
-    for (double& v : g.beamDims) v = in.LineReal();
-    in.Line();
-    g.beamRowCount = in.Count("受梁の数", lim::kBeamLines);
-    g.beamSectionMethod = in.Int();
-    g.girderJoint = in.Int();
+    for (std::size_t k = 0; k < g.beamDims.size(); ++k) g.beamDims[k] = s.beams.dims[k];
+    g.beamRowCount = s.beams.beam_count;
+    g.beamSectionMethod = s.beams.section_method;
+    g.girderJoint = s.beams.girder_joint;
     g.beamHeights.assign(g.beamRowCount, 0.0);
-    for (double& h : g.beamHeights) h = in.LineReal();
-    g.beamUnitWeight = in.LineReal();
-    g.girderType = in.LineInt();
-    in.Line();  // the girder's dimensions
-    for (int e = 0; e < 2; ++e) {
-        in.Line();
-        for (auto& props : g.sectionProps) props[e] = in.Real();
-    }
-    in.Line();
-    g.girderUnitWeight = in.Real();
-    g.jointExtraThickness = in.Real();
-    g.girderLengthMethod = in.Int();
-    g.girderYoung = in.LineReal();
-    g.girderCount = in.LineInt();
-    in.Line();
-    g.segmentCount = in.Count("ホロー桁の桁数", lim::kGirders);
-    job.girderStudyMethod = in.Int();
+    for (int i = 0; i < g.beamRowCount; ++i) g.beamHeights[i] = s.beams.lines[i + 1][0];
+    g.beamUnitWeight = s.beams.unit_weight;
+    g.girderType = s.girder_type;
+    for (int e = 0; e < 2; ++e)
+        for (std::size_t k = 0; k < g.sectionProps.size(); ++k) g.sectionProps[k][e] = v.girder_section[e][k];
+    g.girderUnitWeight = s.girder_unit_weight;
+    g.jointExtraThickness = s.joint_extra_thickness;
+    g.girderLengthMethod = s.girder_length_basis;
+    g.girderYoung = s.girder_modulus;
+    g.girderCount = s.girders_per_span;
+    g.segmentCount = s.girder_count;
+    job.girderStudyMethod = s.frame_model;
     for (auto* a : {&g.GL, &g.SL, &g.KS, &g.L1, &g.L2, &g.P1, &g.P2, &g.Q1, &g.Q2}) a->assign(g.segmentCount, 0.0);
-    for (int s = 0; s < g.segmentCount; ++s) {
-        for (auto* a : {&g.GL, &g.SL, &g.KS, &g.L1, &g.L2, &g.P1, &g.P2}) (*a)[s] = in.LineReal();
-        in.Line();
-        g.Q1[s] = in.Real();
-        g.Q2[s] = in.Real();
+    for (int i = 0; i < g.segmentCount; ++i) {
+        const auto& r = s.girders[i + 1];
+        g.GL[i] = r.GL;
+        g.SL[i] = r.SL;
+        g.KS[i] = r.KS;
+        g.L1[i] = r.L1;
+        g.L2[i] = r.L2;
+        g.P1[i] = r.P1;
+        g.P2[i] = r.P2;
+        g.Q1[i] = r.Q1;
+        g.Q2[i] = r.Q2;
     }
-    g.fillUnitWeight = in.LineReal();
-    g.fillYoung = in.LineReal();
-    in.Line();  // curb code
+    g.fillUnitWeight = s.girder_concrete_unit_weight;
+    g.fillYoung = s.girder_concrete_modulus;
     for (int side = 0; side < 2; ++side) {
-        g.curbWidth[side] = in.LineReal();
-        g.curbShape[side] = in.LineInt();
+        g.curbWidth[side] = s.curbs.sides[side].width;
+        g.curbShape[side] = s.curbs.sides[side].pattern;
     }
-    g.pavementThickness = in.LineReal();
-    g.curbUnitWeight = in.LineReal();
-    g.pavementUnitWeight = in.LineReal();
+    g.pavementThickness = s.curbs.pavement_thickness;
+    g.curbUnitWeight = s.curbs.concrete_unit_weight;
+    g.pavementUnitWeight = s.curbs.pavement_unit_weight;
 }
 
-void ReadPileDimensions(CheckInput& in, CCheckListJob& job) {
-    in.Line();
-    job.pileTipCondition = in.Int();
-    job.pileLengthSetting = in.Int();
-    in.Line();
-    job.headCut = in.Int();
-    job.corrosionCheckFlag = in.Int();
-    job.embedmentCheckMethod = in.Int();
-    job.embedmentX = in.Real();
-    in.Line();
-    job.bucklingMethod = in.Int();
-    job.stressCheckMethod = in.Int();
-    in.Line();  // batter direction, the piles' Young's modulus
-    in.Int();
-    const double pileYoung = in.Real();
-    job.pileSelfWeight = in.LineInt();
-    for (CCheckPile& pile : job.piles) {
-        CPileDimension& d = pile.dimension;
-        d.kindUpper = in.LineInt();
-        d.kindLower = in.LineInt();
-        d.totalLength = in.LineReal();
-        in.Line();
-        d.embedment = in.Real();
-        d.protrusion = in.Real();
-        d.batterAngle = in.LineReal();
-        in.Line();  // diameter, self-weight method and value, Young's modulus, self-weight code
-        d.diameter = in.Real();
-        in.Int();
-        in.Real();
-        d.youngsModulus = in.Real();
-        // 0: the pile takes the modulus of all piles.
-        if (d.youngsModulus == 0.0) d.youngsModulus = pileYoung;
-        d.thicknessUpper = in.LineReal();
-        d.thicknessLower = in.LineReal();
-        d.punchingThickness = in.LineReal();
-        d.pullThickness = in.LineReal();
-        d.sectionChangeLevel = in.LineReal();
-        d.jointReduction = in.LineReal();
-        d.pushRebarRatio = in.LineReal();
-        d.pullRebarRatio = in.LineReal();
-        in.Line();
-        d.edgeDistanceParallel = {in.Real(), in.Real()};
-        in.Line();
-        d.edgeDistancePerp = {in.Real(), in.Real()};
-        d.catalogFlag = in.LineInt();
-        if (d.catalogFlag >= 1) {
-            d.catalogFlag = 2;
-            in.Line();  // catalogue values above the joint
-            in.Line();  // and below
-        }
-    }
-}
+// Pile conditions, then per pile its dimensions, driving values and soil layers.
+void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
+    const auto& pc = d.pile_conditions;
+    job.pileTipCondition = pc.tip_condition;
+    job.pileLengthSetting = pc.pile_length_setting;
+    job.headCut = pc.head_cut;
+    job.corrosionCheckFlag = pc.worst_corrosion_check;
+    job.embedmentCheckMethod = pc.embedment_check;
+    job.embedmentX = pc.embedment_X;
+    job.bucklingMethod = pc.buckling_method;
+    job.stressCheckMethod = pc.stress_check_method;
+    job.pileSelfWeight = pc.self_weight_considered;
 
-// The driving settings, then per pile the lines of its driving method.
-void ReadDriving(CheckInput& in, CCheckListJob& job) {
-    job.pushWeightSetting = in.LineInt();
-    job.pullWeightSetting = in.LineInt();
-    job.drivingMethod = in.LineInt();
-    job.innerExcavationSpec = in.LineInt();
-    job.innerExcavationMethod = in.LineInt();
-    for (CCheckPile& pile : job.piles) {
-        auto& v = pile.drivingValues;
-        if (job.drivingMethod == 0) {
-            for (double& x : v) x = in.LineReal();
-        } else if (job.drivingMethod == 1) {
-            // All five lines stand; the construction method picks what applies.
-            double lines[5];
-            for (double& x : lines) x = in.LineReal();
-            switch (job.innerExcavationMethod) {
-            case 0: v[0] = lines[0]; v[1] = lines[1]; break;
-            case 1: v[0] = lines[2]; break;
-            case 2: v[0] = lines[3]; break;
-            case 5: v[0] = lines[4]; break;
-            default: break;
+    const auto& dc = d.driving;
+    job.pushWeightSetting = dc.pile_weight[0];
+    job.pullWeightSetting = dc.pile_weight[1];
+    job.drivingMethod = dc.driving_method;
+    job.innerExcavationSpec = dc.skin_friction_rule;
+    job.innerExcavationMethod = dc.construction_method;
+
+    job.negativeFrictionCheck = d.soil.negative_friction;
+    job.alphaN = d.soil.alpha[0];
+    job.alphaE0 = d.soil.alpha[1];
+
+    for (int r = 0; r < job.rowCount; ++r) {
+        for (int c = 0; c < job.columnCount; ++c) {
+            const harlune::Pile_Record& from = d.piles[r + 1][c + 1];
+            CCheckPile& pile = job.piles[job.PileIndex(r, c)];
+
+            const auto& p = from.dims;
+            CPileDimension& dim = pile.dimension;
+            dim.kindUpper = p.kinds[0];
+            dim.kindLower = p.kinds[1];
+            dim.totalLength = p.length;
+            dim.embedment = p.embedment;
+            dim.protrusion = p.projecting_length;
+            dim.batterAngle = p.batter_angle;
+            dim.diameter = p.diameter;
+            // 0: the pile takes the modulus of all piles.
+            dim.youngsModulus = p.youngs_modulus == 0.0 ? d.factors.pile_modulus : p.youngs_modulus;
+            dim.thicknessUpper = p.thickness[0];
+            dim.thicknessLower = p.thickness[1];
+            dim.punchingThickness = p.push_effective_thickness;
+            dim.pullThickness = p.pull_effective_thickness;
+            dim.sectionChangeLevel = p.section_change_length;
+            dim.jointReduction = p.joint_reduction;
+            dim.pushRebarRatio = p.push_reinforcement;
+            dim.pullRebarRatio = p.pull_reinforcement;
+            dim.edgeDistanceParallel = p.edge_parallel;
+            dim.edgeDistancePerp = p.edge_perpendicular;
+            dim.catalogFlag = p.catalogue_flag >= 1 ? 2 : p.catalogue_flag;
+
+            auto& values = pile.drivingValues;
+            const auto& support = from.support;
+            if (job.drivingMethod == 0) {
+                values = support.driven;
+            } else if (job.drivingMethod == 1) {
+                // All five values stand; the construction method picks what applies.
+                const auto& inner = support.inner;
+                switch (job.innerExcavationMethod) {
+                case 0: values[0] = inner[0]; values[1] = inner[1]; break;
+                case 1: values[0] = inner[2]; break;
+                case 2: values[0] = inner[3]; break;
+                case 5: values[0] = inner[4]; break;
+                default: break;
+                }
+            } else {
+                values[0] = support.embedded[0];
+                values[1] = support.embedded[1];
             }
-        } else {
-            v[0] = in.LineReal();
-            v[1] = in.LineReal();
+
+            const auto& soil = from.soil;
+            const int n = soil.layer_count;
+            pile.layerCount = n + 1;
+            pile.layers.assign(n + 1, CSoilLayerData{});
+            for (int k = 1; k <= n; ++k) {
+                CSoilLayerData& layer = pile.layers[k];
+                layer.topLevel = soil.top_level[k];
+                layer.cohesion = soil.cohesion[k];
+                layer.cohesionGradient = soil.cohesion_gradient[k];
+                layer.cohesionBaseLevel = soil.cohesion_ref_level[k];
+                layer.bearingLayer = soil.skin_friction_code[k];
+                layer.khMethod = soil.kh_method[k];
+                layer.nValue = soil.n_value[k];
+                layer.kh = soil.kh[k];
+                layer.e0 = soil.e0[k];
+            }
         }
     }
 }
 
-void ReadSoil(CheckInput& in, CCheckListJob& job) {
-    job.negativeFrictionCheck = in.LineInt();
-    job.alphaN = in.LineReal();
-    job.alphaE0 = in.LineReal();
-    for (CCheckPile& pile : job.piles) {
-        const int n = in.LineCount("土層数", lim::kSoilLayers);
-        in.Line();  // skin-friction study constant
-        pile.layerCount = n + 1;
-        pile.layers.assign(n + 1, CSoilLayerData{});
-        for (int k = 1; k <= n; ++k) {
-            CSoilLayerData& layer = pile.layers[k];
-            layer.topLevel = in.LineReal();
-            layer.cohesion = in.LineReal();
-            layer.cohesionGradient = in.LineReal();
-            layer.cohesionBaseLevel = in.LineReal();
-            layer.bearingLayer = in.LineInt();
-            layer.khMethod = in.LineInt();
-            layer.nValue = in.LineReal();
-            layer.kh = in.LineReal();
-            layer.e0 = in.LineReal();
-        }
+// Sea water and waves, traction and berthing, the load cases of both
+// directions, the pile numbers of the study line and the uplift coefficients.
+void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
+    const auto& e = d.external;
+    job.seawaterWeight = e.sea_water_weight;
+    job.waveHeight = e.wave_height;
+    job.waveMode = e.uplift_formula;
+    const double forces[2] = {e.traction_force, e.berthing_force};
+    for (int k = 0; k < 2; ++k) {
+        job.mooringForce[k] = forces[k];
+        job.mooringConcept[k] = e.treatment[k];
+        job.mooringCalc[k] = e.calc_method[k];
+        job.mooringBlockForce[k] = e.block_force[k];
+        job.mooringEccentricity[k] = e.eccentricity[k];
     }
-}
-
-void ReadMooring(CheckInput& in, CCheckListJob& job, int k) {
-    in.Line();
-    job.mooringForce[k] = in.Real();
-    job.mooringConcept[k] = in.Int();
-    job.mooringCalc[k] = in.Int();
-    job.mooringBlockForce[k] = in.Real();
-    job.mooringEccentricity[k] = in.Real();
-}
-
-// Sea water and waves, traction and berthing, then the load cases of both
-// directions.
-void ReadOtherLoads(CheckInput& in, CCheckListJob& job) {
-    in.Line();  // load direction of the page
-    job.seawaterWeight = in.LineReal();
-    in.Line();
-    job.waveHeight = in.Real();
-    job.waveMode = in.Int();
-    ReadMooring(in, job, 0);
-    ReadMooring(in, job, 1);
     // A traction force pulls, whatever sign it was entered with.
     job.mooringForce[0] = -std::fabs(job.mooringForce[0]);
     job.mooringBlockForce[0] = -std::fabs(job.mooringBlockForce[0]);
-    SkipCraneLines(in);
-    for (int c = 0; c < 6; ++c) ReadCaseLoads(in, job.externalLoads.cases[c]);
-    SkipCraneLines(in);
-    for (int c = 6; c < 10; ++c) ReadCaseLoads(in, job.externalLoads.cases[c]);
-}
 
-// One line per pile line of the study line: rows in direction 1, columns in
-// direction 0. Only an RC deck keeps them.
-void ReadPileNumbers(CheckInput& in, CCheckListJob& job) {
+    for (int c = 0; c < 10; ++c) {
+        CCaseLoads& loads = job.externalLoads.cases[c];
+        loads.surcharge = e.surcharge[c];
+        loads.seismicMomentFlag = e.moment_switch[c];
+        loads.momentHeight = e.action_height[c];
+        // The reader held the switch to a 16-bit integer.
+        loads.upliftConsidered = static_cast<int>(e.uplift_switch[c]);
+        const int n = e.row_count[c];
+        loads.loadCount = n;
+        const auto& rows = e.cases[c];
+        loads.loadX.assign(rows.x.begin() + 1, rows.x.begin() + 1 + n);
+        loads.loadV.assign(rows.V.begin() + 1, rows.V.begin() + 1 + n);
+        loads.loadH.assign(rows.H.begin() + 1, rows.H.begin() + 1 + n);
+        loads.loadM.assign(rows.M.begin() + 1, rows.M.begin() + 1 + n);
+        loads.craneFlag.assign(rows.crane_flag.begin() + 1, rows.crane_flag.begin() + 1 + n);
+        loads.craneState.assign(rows.crane_state.begin() + 1, rows.crane_state.begin() + 1 + n);
+    }
+
+    // One setting per pile line of the study line: rows in direction 1,
+    // columns in direction 0. Only an RC deck keeps them.
     const bool byRow = job.direction != 0;
     const int lines = byRow ? job.rowCount : job.columnCount;
-    const bool kept = job.pierType != 0 && !job.piles.empty();
-    for (int k = 0; k < lines; ++k) {
-        const int setting = in.LineInt();
-        if (!kept) continue;
-        job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pileNumberSetting = setting;
-        if (setting > 1) job.multiPileFlag = 1;
+    if (job.pierType != 0 && !job.piles.empty()) {
+        for (int k = 0; k < lines; ++k) {
+            const int setting = byRow ? d.piles[k + 1][0].pile_count : d.piles[0][k + 1].pile_count;
+            job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pileNumberSetting =
+                setting;
+            if (setting > 1) job.multiPileFlag = 1;
+        }
     }
+
+    // Uplift coefficients per span; only the arbitrary method keeps them.
+    for (int g = 0; g < 2; ++g) {
+        const int n = e.Span_Cnt[g];
+        job.externalLoads.upliftCounts[g] = n;
+        auto& k = job.externalLoads.upliftCoefficients[g];
+        k.assign(n, 0.0);
+        for (int i = 0; i < n; ++i) k[i] = job.waveMode != 2 ? 1.0 : e.Uplift_K[g][i + 1];
+    }
+}
+
+// What the check list prints of the project, into the job's records.
+void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
+    CopyHead(d, v, job);
+    if (job.pierType != 0)
+        CopyRcDeck(d, job);
+    else
+        CopyGirderDeck(d, v, job);
+    const auto& c = d.superstructure.connecting_slab;
+    job.slabValues = {c.thickness, c.self_weight, c.pavement_thickness, c.pavement_self_weight, c.slope};
+    CopyPiles(d, job);
+    CopyOtherLoads(d, job);
 }
 
 // KJ_NAME: the rename flag and six case names (a seventh is not listed).
@@ -370,132 +369,15 @@ void CCheckListJob::ReadCheckInput() {
         throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + ")が大きすぎます（" +
                                   std::to_string(bytes) + " バイト）");
     OpenRequired(folder_, kInputName, file);
-    CheckInput in(file);
+    std::vector<std::string> lines;
+    for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);
 
-    // Head.
-    in.Line();  // version
-    projectTitle = in.Text(kTitleBytes);
-    pierType = in.LineInt();
-    in.Line();  // pier shape
-    in.Line();  // calculation method
-    designMethod = in.LineInt();
-    direction = in.LineInt();
-    concreteStrength = in.LineReal();
-    concreteYoung = in.LineReal();
-    materialFactor = in.LineReal();
-    for (auto& pair : loadFactors) {
-        in.Line();
-        pair[0] = in.Real();
-        pair[1] = in.Real();
-    }
-    in.Line();
-    for (double& f : structureFactors) f = in.Real();
-    for (int k = 0; k < 4; ++k) {
-        in.Line();
-        factorCodes[k] = in.Int();
-        factorValues[k] = in.Real();
-    }
-
-    // Study conditions.
-    for (int k = 0; k < 6; ++k) caseIndex[k] = in.LineInt() >= 1 ? k : -1;
-    for (int k = 0; k < 4; ++k) parCaseIndex[k] = caseIndex[k] < 0 ? -1 : 6 + k;
-
-    // Pier geometry.
-    planLength = in.LineReal();
-    planWidth = in.LineReal();
-    deckTopLevel = in.LineReal();
-    deckBottomLevel = in.LineReal();
-    slabWidth = in.LineReal();
-    slabTreatment = in.LineInt();
-    slabJointSea = in.LineInt();
-    slabJointLand = in.LineInt();
-    waterDepthFront = in.LineReal();
-    waterDepthBack = in.LineReal();
-    slopeStart = in.LineReal();
-    slopeEnd = in.LineReal();
-    in.Line();  // sea level
-    rowCount = in.LineCount("法線平行方向の杭の列数", lim::kPileLines);
-    columnCount = in.LineCount("法線直角方向の杭の列数", lim::kPileLines);
-    piles.assign(static_cast<std::size_t>(rowCount) * columnCount, CCheckPile{});
-    rowSpacings.assign(rowCount + 2, 0.0);
-    for (int k = 1; k <= rowCount + 1; ++k) rowSpacings[k] = in.LineReal();
-    columnSpacings.assign(columnCount + 2, 0.0);
-    for (int k = 1; k <= columnCount + 1; ++k) columnSpacings[k] = in.LineReal();
-    beamPosition = in.LineInt();
-    in.Line();
-    roundingMode = in.Int();
-    loadingWidthMode = in.Int();
-    loadingWidth = in.Real();
-    in.Line();
-    in.Int();
-    studyColumn = in.Int();
-    parStudyText = in.Text(kStudyTextBytes);
-    CheckStudyPosition(in, studyColumn, 0, columnCount, "法線平行方向の検討位置");
-    in.Line();
-    in.Int();
-    studyRow = in.Int();
-    studyRowSpan = in.Int();
-    perpStudyText = in.Text(kStudyTextBytes);
-    CheckStudyPosition(in, studyRow, studyRowSpan, rowCount, "法線直角方向の検討位置");
-    protectionRate = in.LineReal();
-    serviceLife = in.LineReal();
-    protectionYears = in.LineReal();
-
-    // Corrosion zones, one table per pile column, shared by its piles.
-    for (int c = 0; c < columnCount; ++c) {
-        const int n = in.LineCount("杭の腐食設定数", lim::kCorrosionZones);
-        auto zones = std::make_shared<std::vector<CCorrosionZone>>(n + 1);
-        for (int z = 1; z <= n; ++z) {
-            CCorrosionZone& zone = (*zones)[z];
-            in.Line();
-            zone.upperLevel = in.Real();
-            zone.corrosionRate = in.Real();
-            zone.protection = in.Int();
-            zone.virtualGround = in.Int();
-        }
-        for (int r = 0; r < rowCount; ++r) {
-            CCheckPile& pile = piles[PileIndex(r, c)];
-            pile.zoneCount = n + 1;
-            pile.zones = zones;
-        }
-    }
-
-    // Seismic coefficient.
-    clayNDenominator = in.LineReal();
-    seismicMethod = in.LineInt();
-    if (seismicMethod != 0) {
-        regionalCoefficient = in.LineReal();
-        groundFactor = in.LineReal();
-        importanceFactor = in.LineReal();
-        seismicCoefficient = RoundDecimal(importanceFactor * groundFactor * regionalCoefficient, 2);
-    } else {
-        seismicCoefficient = in.LineReal();
-    }
-
-    if (pierType != 0) {
-        ReadRcDeck(in, *this);
-    } else {
-        ReadGirderDeck(in, *this);
-    }
-    for (double& v : slabValues) v = in.LineReal();
-
-    ReadPileDimensions(in, *this);
-    ReadDriving(in, *this);
-    ReadSoil(in, *this);
-    ReadOtherLoads(in, *this);
-    ReadPileNumbers(in, *this);
-
-    // Uplift coefficients per span; only the arbitrary method keeps them.
-    for (int g = 0; g < 2; ++g) {
-        const int n = in.LineCount("揚圧力の係数の数", lim::kSpans);
-        externalLoads.upliftCounts[g] = n;
-        auto& k = externalLoads.upliftCoefficients[g];
-        k.assign(n, 0.0);
-        for (double& v : k) {
-            v = in.LineReal();
-            if (waveMode != 2) v = 1.0;
-        }
-    }
+    harlune::Project_Data project;
+    harlune::Analysis_Values values;
+    harlune::Read_Info info;
+    if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info))
+        throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + "): " + info.refusal);
+    CopyProject(project, values, *this);
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);
 }

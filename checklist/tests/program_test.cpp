@@ -140,7 +140,7 @@ TEST(TismolProgram, BrokenInputsStopTheRunAndLeaveNoCheckList) {
              lines.resize(lines.size() / 2);
              test::WriteLines(f / "VEK_WIN.CAL", lines);
          },
-         "報告書作成用ファイル(VEK_WIN.CAL)が途中で終わっています"},
+         "報告書作成用ファイル(VEK_WIN.CAL): ファイルが途中で終わっています"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,23 +52,6 @@ std::string Refusal(const fs::path& folder) {
     return "";
 }
 
-TEST(CheckInputCases, DashFieldReadsZeroWithEveryFieldAfterIt) {
-    const fs::path folder = test::TempFolder("dash");
-    std::vector<std::string> lines = test::AnalysisCopy(harlune::test::Small_Rc_Project());
-    std::string& factors = lines[LineOf(lines, "$構造物係数")];
-    ReplaceField(factors, 1, "-");
-    std::string& length = lines[LineOf(lines, "$平面形状　延長")];
-    ReplaceField(length, 0, "-");
-    test::WriteRunFiles(folder, lines);
-    const CCheckListJob job = test::ReadInputs(folder);
-    EXPECT_NE(job.structureFactors[0], 0.0);
-    EXPECT_EQ(job.structureFactors[1], 0.0);
-    EXPECT_EQ(job.structureFactors[2], 0.0);
-    EXPECT_EQ(job.structureFactors[3], 0.0);
-    EXPECT_EQ(job.planLength, 0.0);
-    EXPECT_NE(job.planWidth, 0.0);  // the next line is read as it stands
-}
-
 // kh = importance x ground x regional, to two decimals by the project's rule:
 // 0.125 x 100 = 12.5 goes up to 13 by rule B (floor of 12.5 + 0.501) and to
 // the even 12 by rule A.
@@ -300,13 +283,13 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
         {"no_cal", true, remove("VEK_WIN.CAL"), "報告書作成用ファイル(VEK_WIN.CAL)が見つかりません"},
         {"short_cal", true,
          [](const fs::path&, std::vector<std::string>& l) { l.resize(LineOf(l, "$土層数") + 3); },
-         "報告書作成用ファイル(VEK_WIN.CAL)が途中で終わっています"},
+         "報告書作成用ファイル(VEK_WIN.CAL): ファイルが途中で終わっています"},
         {"zones", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$杭の腐食設定数")], 0, "9"); },
-         "杭の腐食設定数 9 が 0～8 の範囲を外れています"},
+         "報告書作成用ファイル(VEK_WIN.CAL): 腐食設定 の数 9 が範囲 0～8 を外れています（"},
         {"layers", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$土層数")], 0, "-1"); },
-         "土層数 -1 が 0～20 の範囲を外れています"},
+         "報告書作成用ファイル(VEK_WIN.CAL): 土層 の数 -1 が範囲 0～20 を外れています（"},
         {"study_row", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2"); },
          "法線直角方向の検討位置（杭列 3～3）が杭列の外です"},
@@ -315,7 +298,7 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
          [](const fs::path&, std::vector<std::string>& l) {
              ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2147483647");
          },
-         "行目: 整数 2147483647 が範囲 -32768～32767 を外れています"},
+         "整数 2147483647 が範囲 -32768～32767 を外れています（"},
         {"study_span_past_the_lines", true,
          [](const fs::path&, std::vector<std::string>& l) {
              std::string& line = l[LineOf(l, "$法線直角方向の検討位置")];

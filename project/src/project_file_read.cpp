@@ -1,9 +1,11 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
-#include "project/columns.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "project/columns.hpp"
 #include "project/project_file.hpp"
 
 namespace harlune {
@@ -42,6 +44,9 @@ const char* const Newer_Version_Message =
 class Reader {
 public:
     Reader(const std::vector<std::string>& lines, Project_Data& data) : lines_(lines), d(data) {}
+    // The analysis copy: values as written, the derived values into `values`.
+    Reader(const std::vector<std::string>& lines, Project_Data& data, Analysis_Values& values)
+        : lines_(lines), d(data), as_written_(true), values_(&values) {}
 
     int Run(int max_version);
 
@@ -49,6 +54,11 @@ private:
     const std::vector<std::string>& lines_;
     std::size_t pos_ = 0;
     Project_Data& d;
+    // The batch programs take the file as Harlune wrote it for them: none of
+    // the conversions of older files, and an integer that does not fit its
+    // 16-bit item is a damaged file.
+    bool as_written_ = false;
+    Analysis_Values* values_ = nullptr;
     int v_ = 0;
 
     [[noreturn]] void Refuse(const std::string& why) const {
@@ -92,12 +102,37 @@ private:
                    " を外れています");
         return v;
     }
-    // A 16-bit item keeps its value when the number does not fit.
-    static void I16(std::string_view text, std::int16_t& target) { common::ToInt16(Num(text), target); }
-    static void I16(const std::string& line, int n, std::int16_t& target) { I16(Field(line, n), target); }
+    // A 16-bit item keeps its value when the number does not fit; the
+    // analysis copy refuses it.
+    void I16(std::string_view text, std::int16_t& target) const {
+        if (!common::ToInt16(Num(text), target) && as_written_) Refuse_Integer(text);
+    }
+    void I16(const std::string& line, int n, std::int16_t& target) const { I16(Field(line, n), target); }
+    [[noreturn]] void Refuse_Integer(std::string_view text) const {
+        std::string shown(text);
+        shown.erase(0, shown.find_first_not_of(' '));
+        Refuse("整数 " + shown + " が範囲 -32768～32767 を外れています");
+    }
+    // The batch programs index their tables with the study position's pile
+    // lines: they must lie among the `count` lines, checked against the
+    // bounds, never a sum.
+    void Study_Lines(const std::string& line, int s, int count) const {
+        std::array<int, 3> v{};
+        for (int k = 0; k < 3; ++k) {
+            std::int16_t item = 0;
+            I16(line, k + 2, item);
+            v[k] = item;
+        }
+        const int lines = std::max(count, 1);
+        if (v[0] < 0 || v[1] < 0 || v[0] >= lines || v[1] >= lines - v[0])
+            Refuse(std::string(s == 0 ? "法線平行方向" : "法線直角方向") + "の検討位置（杭列 " + std::to_string(v[0] + 1) +
+                   "～" + std::to_string(v[0] + v[1] + 1) + "）が杭列の外です");
+        values_->study_lines[s] = v;
+    }
     // A count sizes what follows: it must be a number within its table.
     std::int16_t Count(const std::string& line, int low, int high, const char* item) const {
-        const auto text = Field(line, 1);
+        auto text = Field(line, 1);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
         if (!detail::Has_Number(text)) Refuse(std::string(item) + " の数が数値ではありません: \"" + std::string(text) + "\"");
         std::int16_t value = 0;
         const double number = Num(text);
@@ -245,7 +280,10 @@ void Reader::Head() {
         g.loading_width = Dbl(line, 3, lim::kPlanDimension, "計算載荷幅");
     }
     for (int s = 0; s < 2; ++s) {
-        I16(Next(), 1, g.study_position[s]);
+        const auto& line = Next();
+        I16(line, 1, g.study_position[s]);
+        // List 0 is made of the lines of direction 1, list 1 of direction 0.
+        if (values_) Study_Lines(line, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
         g.study_position_text[s] = Text("検討位置の名称");
     }
     g.protection_efficiency = Dbl(Next(), 1);
@@ -266,7 +304,9 @@ void Reader::Corrosion_And_Seismic() {
             I16(line, 3, c.Fsk_Protect[k]);
             I16(line, 4, c.Fsk_LevelMode[k]);
             // 99909 stands for the virtual ground surface
-            if (c.Fsk_Level[k] == 99909.0) {
+            if (as_written_) {
+                if (c.Fsk_LevelMode[k] != 0) continue;  // the level is not used
+            } else if (c.Fsk_Level[k] == 99909.0) {
                 c.Fsk_LevelMode[k] = 1;
                 c.Fsk_Level[k] = 0.0;
             }
@@ -335,7 +375,14 @@ void Reader::Pc_Superstructure() {
 
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type);
-    Skip(3);  // catalogue values: taken from the loaded catalogue, not from the file
+    // Catalogue values: Harlune takes them from the loaded catalogue, the
+    // batch programs from the file.
+    Skip();
+    for (int e = 0; e < 2; ++e) {
+        const auto& line = Next();
+        if (values_)
+            for (int k = 0; k < 8; ++k) values_->girder_section[e][k] = Dbl(line, k + 1);
+    }
     {
         const auto& line = Next();
         s.girder_unit_weight = Dbl(line, 1);
@@ -409,7 +456,7 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
     p.pull_effective_thickness = Dbl(Next(), 1);
     p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置" + pile);
     p.joint_reduction = Dbl(Next(), 1);
-    if (p.joint_reduction == 0.0) p.joint_reduction = 100.0;
+    if (p.joint_reduction == 0.0 && !as_written_) p.joint_reduction = 100.0;
     p.push_reinforcement = Dbl(Next(), 1);
     p.pull_reinforcement = Dbl(Next(), 1);
     {
@@ -439,7 +486,7 @@ void Reader::Pile_Dimensions() {
         I16(line, 2, pc.worst_corrosion_check);
         I16(line, 3, pc.embedment_check);
         pc.embedment_X = Dbl(line, 4);
-        if (pc.embedment_X == 0.0) pc.embedment_X = 3.0;
+        if (pc.embedment_X == 0.0 && !as_written_) pc.embedment_X = 3.0;
     }
     {
         const auto& line = Next();
@@ -625,7 +672,15 @@ void Reader::External() {
             I16(line, 2, e.moment_switch[c]);
             e.action_height[c] = Dbl(line, 3);
         }
-        e.uplift_switch[c] = Dbl(Next(), 1);
+        {
+            const auto& line = Next();
+            e.uplift_switch[c] = Dbl(line, 1);
+            // The batch programs take the switch as an integer.
+            if (as_written_) {
+                std::int16_t item = 0;
+                I16(line, 1, item);
+            }
+        }
         Skip();  // $集中荷重
         e.row_count[c] = Count(Next(), 0, Max_Load_Rows, "集中荷重");
         auto& lc = e.cases[c];
@@ -652,7 +707,7 @@ void Reader::Closing() {
         Skip();  // $杭本数の設定
         auto read_count = [&](Pile_Record& holder) {
             I16(Next(), 1, holder.pile_count);
-            if (holder.pile_count == 0) holder.pile_count = 1;
+            if (holder.pile_count == 0 && !as_written_) holder.pile_count = 1;
         };
         if (d.basic.calc_direction != 0) {
             for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0]);
@@ -680,7 +735,7 @@ void Reader::Closing() {
     }
 
     // Conversions of older files.
-    if (d.factors.pile_modulus == 0.0) d.factors.pile_modulus = 200.0;
+    if (d.factors.pile_modulus == 0.0 && !as_written_) d.factors.pile_modulus = 200.0;
     if (v_ <= fv::Skin_Adhesion_Up_To) d.soil.skin_adhesion = 1;
     if (v_ <= fv::Legacy_Crane_Up_To) {
         auto convert = [&](int c, std::int16_t row, std::int16_t state, double h, double m) {
@@ -735,8 +790,10 @@ void Reader::Spread_Per_Line_Values() {
 
 }  // namespace
 
-File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
-                               int maxVersion, Read_Info* info) {
+namespace {
+
+File_Result Parse(const std::vector<std::string>& lines, std::string_view name, Project_Data& data, int maxVersion,
+                  Read_Info* info, Analysis_Values* values) {
     // Any run of CRs before the line feed ends the line: a file that went
     // through a converter twice (CR CR LF) reads as the file it was.
     std::vector<std::string> trimmed(lines);
@@ -744,14 +801,29 @@ File_Result Parse_Project_File(const std::vector<std::string>& lines, std::strin
         while (!line.empty() && line.back() == '\r') line.pop_back();
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
+    Analysis_Values derived;
     try {
-        const int version = Reader(trimmed, fresh).Run(maxVersion);
+        const int version = values ? Reader(trimmed, fresh, derived).Run(maxVersion) : Reader(trimmed, fresh).Run(maxVersion);
         if (info) info->version = version;
     } catch (const Refusal& refusal) {
+        if (info) info->refusal = refusal.what();
         return File_Result::Failure(std::string(name) + "\n" + refusal.what(), refusal.title);
     }
     data = std::move(fresh);
+    if (values) *values = derived;
     return File_Result::Success();
+}
+
+}  // namespace
+
+File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
+                               int maxVersion, Read_Info* info) {
+    return Parse(lines, name, data, maxVersion, info, nullptr);
+}
+
+File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
+                                Analysis_Values& values, Read_Info* info) {
+    return Parse(lines, name, data, 32767, info, &values);
 }
 
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,

@@ -3,6 +3,7 @@
 // NEWFILE.VEK, imported QUR data and the analysis copy VEK_WIN.CAL that the
 // batch programs read. One writer and one reader cover every section.
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,7 +49,19 @@ File_Result Write_Project_File(const std::filesystem::path& path, Project_Data& 
 
 // What a read found beyond the data.
 struct Read_Info {
-    int version = 0;  // number on line 1 of the file
+    int version = 0;      // number on line 1 of the file
+    std::string refusal;  // on a refusal the reason with its line, without the file's name
+};
+
+// Values the writer derives into the analysis copy and a read of a project
+// file passes over; the batch programs take them as the file holds them.
+struct Analysis_Values {
+    // Per study-position list s (0 normal-parallel, 1 normal-perpendicular):
+    // first pile line (from 0), further lines at its coordinate, entries of the list.
+    std::array<std::array<int, 3>, 2> study_lines{};
+    // The hollow girder's catalogue section, one line each for the gross and
+    // the transformed section: A, yu, yl, ep, I, wu, wl, wp.
+    std::array<std::array<double, 8>, 2> girder_section{};
 };
 
 // Reads a file into a copy of `data` (cleared by Reset_Load_Data, piles made
@@ -62,5 +75,13 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
 // The same on lines already in memory; `name` names the file in messages.
 File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name,
                                Project_Data& data, int maxVersion, Read_Info* info = nullptr);
+
+// The analysis copy VEK_WIN.CAL as the batch programs read it, of any
+// version: the values as Harlune wrote them (none of the conversions of
+// older files), the derived values into `values`. On top of the project
+// file's refusals, an integer outside its 16-bit item and a study position
+// outside the pile lines are refused, naming the line.
+File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name,
+                                Project_Data& data, Analysis_Values& values, Read_Info* info = nullptr);
 
 }  // namespace harlune

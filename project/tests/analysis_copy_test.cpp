@@ -1,0 +1,111 @@
+// The analysis copy as the batch programs read it: the values as Harlune
+// wrote them, the values the writer derives, and the refusals the batch
+// programs make on top of the project file's, each naming the line.
+#include <gtest/gtest.h>
+
+#include "project/project_file.hpp"
+#include "project/study_positions.hpp"
+#include "sample_projects.hpp"
+
+using namespace harlune;
+using namespace harlune::test;
+
+namespace {
+
+std::size_t LineWith(const std::vector<std::string>& lines, const std::string& label) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].find(label) != std::string::npos && lines[k][0] != '$') return k;
+    ADD_FAILURE() << label;
+    return 0;
+}
+
+// Field `k` (from 0) of a value line replaced by `text`, right-aligned in its 11 columns.
+void ReplaceField(std::string& line, int k, const std::string& text) {
+    line.replace(11 * k, 11, std::string(11 - text.size(), ' ') + text);
+}
+
+// Zeros that Open takes for "not set" reach the batch programs as zeros.
+TEST(AnalysisCopy, ValuesAsWrittenWithoutTheConversionsOfOlderFiles) {
+    Project_Data data = Small_Rc_Project();
+    data.pile(1, 1).dims.joint_reduction = 0.0;
+    data.pile_conditions.embedment_X = 0.0;
+    data.factors.pile_modulus = 0.0;
+    data.pile(0, 1).pile_count = 0;
+    const auto lines = Lines_Of(data);
+
+    const Project_Data opened = Parsed(lines);
+    EXPECT_EQ(opened.pile(1, 1).dims.joint_reduction, 100.0);
+    EXPECT_EQ(opened.pile_conditions.embedment_X, 3.0);
+    EXPECT_EQ(opened.factors.pile_modulus, 200.0);
+    EXPECT_EQ(opened.pile(0, 1).pile_count, 1);
+
+    Project_Data copy;
+    Analysis_Values values;
+    ASSERT_TRUE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values).ok);
+    EXPECT_EQ(copy.pile(1, 1).dims.joint_reduction, 0.0);
+    EXPECT_EQ(copy.pile_conditions.embedment_X, 0.0);
+    EXPECT_EQ(copy.factors.pile_modulus, 0.0);
+    EXPECT_EQ(copy.pile(0, 1).pile_count, 0);
+}
+
+// The study-position lines as the basic page lists them, and the girder's
+// catalogue section (test catalogue, type 3: 100 (3 + 1) + q, + 0.5 converted).
+TEST(AnalysisCopy, DerivedValuesAsTheWriterDerivesThem) {
+    for (const Project_Data& project : {Small_Rc_Project(), Small_Pc_Project()}) {
+        Project_Data written = project;
+        const auto lines = Format_Lines(written);
+        Project_Data copy;
+        Analysis_Values values;
+        ASSERT_TRUE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values).ok);
+        const auto lists = Make_StudyPosition_Lists(written.geometry);
+        for (int s = 0; s < 2; ++s) {
+            const auto& entry = lists.lists[s].at(written.geometry.study_position[s]);
+            EXPECT_EQ(values.study_lines[s],
+                      (std::array<int, 3>{entry.first_line - 1, entry.further_lines,
+                                          static_cast<int>(lists.lists[s].size())}))
+                << s;
+        }
+        if (project.basic.pier_type != 0) continue;
+        ASSERT_EQ(project.superstructure.girder_type, 3);
+        for (int q = 0; q < 8; ++q) {
+            EXPECT_EQ(values.girder_section[0][q], 400.0 + q) << q;
+            EXPECT_EQ(values.girder_section[1][q], 400.5 + q) << q;
+        }
+    }
+}
+
+TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
+    struct Case {
+        const char* name;
+        const char* label;
+        int field;
+        const char* text;
+        const char* message;
+        bool opens;  // Harlune's Open takes the file
+    };
+    const Case cases[] = {
+        // Open keeps the item's value; a batch program would index with it
+        {"wide_integer", "$受梁の設置位置", 0, "40000", "整数 40000 が範囲 -32768～32767 を外れています", true},
+        {"wide_uplift_switch", "$揚圧力の考慮", 0, "2147483647", "整数 2147483647 が範囲 -32768～32767 を外れています",
+         true},
+        {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
+        {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
+        {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
+    };
+    const auto example = Lines_Of(Small_Rc_Project());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto lines = example;
+        const std::size_t k = LineWith(lines, c.label);
+        ReplaceField(lines[k], c.field, c.text);
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info info;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &info).ok);
+        EXPECT_EQ(info.refusal, std::string(c.message) + "（" + std::to_string(k + 1) + " 行目）");
+        Project_Data opened;
+        EXPECT_EQ(Parse_Project_File(lines, "test.vek", opened, Test_Version).ok, c.opens);
+    }
+}
+
+}  // namespace
