@@ -1,15 +1,18 @@
-// Reader of the analysis copy VEK_WIN.CAL and the side file ZPr_Hoko.
+// Reader of the analysis copy VEK_WIN.CAL and the side file ZPr_Hoko. The
+// project file's own reader reads VEK_WIN.CAL; CopyProject copies it into
+// the job's records and lays out the nodes the reading lays out.
 
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "builder/build_job.hpp"
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
+#include "project/project_file.hpp"
 
 namespace builder {
 
@@ -17,98 +20,31 @@ namespace {
 
 namespace lim = common::limits;
 
+constexpr const char* kInputName = "VEK_WIN.CAL";
+
 struct ReadError : std::runtime_error {
-    explicit ReadError(const std::string& what, int pileId = 0) : std::runtime_error(what), pile(pileId) {}
-    int pile;  // the pile concerned, 0 when none
+    using std::runtime_error::runtime_error;
 };
 
-std::string Num(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", v);
-    return text;
-}
+// Cuts a name to what a 64-byte CP932 buffer holds, at a character boundary.
+std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
 
-// Positional reading: L takes the next line that is not a comment, F/I the
-// next blank-separated field of it (0 when the line has no more values).
-// Every number must be finite and every int fit the file's 16-bit items;
-// the bounded forms also hold a value to its range.
-class Cursor {
-public:
-    explicit Cursor(common::LineReader& file) : file_(file) {}
-
-    void L() {
-        if (!common::SkipCommentLines(line_, file_)) {
-            if (file_.failed()) throw ReadError(file_.error());
-            throw ReadError("VEK_WIN.CAL ends before its last section (line " +
-                            std::to_string(file_.LineNumber()) + ")");
-        }
-    }
-    // Reads the next line whole, without skipping anything.
-    void Raw() {
-        if (!file_.ReadLine(line_)) {
-            if (file_.failed()) throw ReadError(file_.error());
-            throw ReadError("VEK_WIN.CAL ends before its last section");
-        }
-    }
-    bool TryL() { return common::SkipCommentLines(line_, file_); }
-    double F() {
-        std::string field;
-        common::NextField(line_, field);
-        const double v = common::ToDouble(field);
-        if (!std::isfinite(v)) Fail("\"" + field + "\" is not a finite number");
-        return v;
-    }
-    double F(const lim::Bound& b, const char* what) {
-        const double v = F();
-        if (!lim::Within(v, b))
-            Fail(std::string(what) + " " + Num(v) + " " + b.unit + " is outside " + Num(b.low) + " to " +
-                 Num(b.high) + " " + b.unit);
-        return v;
-    }
-    int I() { return I(lim::kIntLow, lim::kIntHigh, "integer"); }
-    int I(int low, int high, const char* what) {
-        std::string field;
-        common::NextField(line_, field);
-        const int v = common::ToInt(field);
-        if (v < low || v > high)
-            Fail(std::string(what) + " " + field + " is outside " + std::to_string(low) + " to " +
-                 std::to_string(high));
-        return v;
-    }
-    double LF() { L(); return F(); }
-    double LF(const lim::Bound& b, const char* what) { L(); return F(b, what); }
-    int LI() { L(); return I(); }
-    // A count that decides how many lines follow.
-    int Count(const char* what, int low, int high) { L(); return I(low, high, what); }
-    const std::string& line() const { return line_; }
-    // The pile whose values are being read, named in refusals.
-    void SetPile(int pileId) { pile_ = pileId; }
-
-    [[noreturn]] void Fail(const std::string& why) const {
-        throw ReadError("VEK_WIN.CAL line " + std::to_string(file_.LineNumber()) + ": " + why, pile_);
-    }
-private:
-    common::LineReader& file_;
-    std::string line_;
-    int pile_ = 0;
-};
-
-void ReadLoadCase(Cursor& in, CLoadCaseData& c) {
-    in.L();
-    c.Surcharge = in.F();
-    c.MomentFlag = in.I();
-    c.ActionHeight = in.F();
-    c.Uplift = in.LI();
-    int rows = in.Count("load row count", 0, lim::kBuilderLoadRows);
-    c.Rows.assign(rows, CLoadRow{});
-    for (auto& r : c.Rows) {
-        in.L();
-        r.X = in.F(lim::kPlanPosition, "load position");
-        r.V = in.F();
-        r.H = in.F();
-        r.M = in.F();
-        r.Crane = in.I();
-        r.State = in.I();
+void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
+    to.Surcharge = e.surcharge[c];
+    to.MomentFlag = e.moment_switch[c];
+    to.ActionHeight = e.action_height[c];
+    // The reader held the switch to a 16-bit integer.
+    to.Uplift = static_cast<int>(e.uplift_switch[c]);
+    to.Rows.assign(e.row_count[c], CLoadRow{});
+    const auto& from = e.cases[c];
+    for (std::size_t k = 0; k < to.Rows.size(); ++k) {
+        CLoadRow& r = to.Rows[k];
+        r.X = from.x[k + 1];
+        r.V = from.V[k + 1];
+        r.H = from.H[k + 1];
+        r.M = from.M[k + 1];
+        r.Crane = from.crane_flag[k + 1];
+        r.State = from.crane_state[k + 1];
         if (r.Crane != 0 && r.State == 0) {  // a crane at rest carries no horizontal load
             r.H = 0.0;
             r.M = 0.0;
@@ -116,35 +52,447 @@ void ReadLoadCase(Cursor& in, CLoadCaseData& c) {
     }
 }
 
-void ReadCraneLines(Cursor& in, CBuildJob& job, int d) {
-    job.CraneState[d] = in.LI();
-    in.L();
-    job.CraneActionKind[d] = in.I();
-    job.CraneActionLevel[d] = in.F();
-    in.L();
-    job.CraneHorizontal[d] = in.F();
-    job.CraneMoment[d] = in.F();
-    job.CraneSeismicState[d] = in.LI();
-    in.L();
-    job.CraneExtraInt[d] = in.I();
-    job.CraneExtraReal[d] = in.F();
-    in.L();
-    job.CraneSeismicHorizontal[d] = in.F();
-    job.CraneSeismicMoment[d] = in.F();
+void CopyCraneLines(const harlune::External_Forces& e, CBuildJob& job, int d) {
+    job.CraneState[d] = e.crane_state[d];
+    job.CraneActionKind[d] = e.crane_row[d];
+    job.CraneActionLevel[d] = e.crane_position[d];
+    job.CraneHorizontal[d] = e.crane_horizontal[d];
+    job.CraneMoment[d] = e.crane_moment[d];
+    job.CraneSeismicState[d] = e.crane_seismic_state[d];
+    job.CraneExtraInt[d] = e.crane_seismic_row[d];
+    job.CraneExtraReal[d] = e.crane_seismic_position[d];
+    job.CraneSeismicHorizontal[d] = e.crane_seismic_horizontal[d];
+    job.CraneSeismicMoment[d] = e.crane_seismic_moment[d];
 }
 
-// Cuts a name to what a 64-byte CP932 buffer holds, at a character boundary.
-std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
+void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
+    const auto& b = d.basic;
+    job.PierType = b.pier_type;
+    job.PierShape = b.pier_shape;
+    job.CalcMethod = b.run_mode;
+    job.DesignMethod = b.design_method;
+    job.Direction = b.calc_direction;
+    const auto& f = d.factors;
+    job.ConcreteStrength = f.concrete_strength;
+    job.OneDirectionOnly = f.one_direction_study;
+    job.OneDirectionSense = f.studied_direction;
+    job.ConcreteModulus = f.concrete_modulus * 1.0e6;
+    job.MaterialFactor = f.material_factor;
+    for (int k = 0; k < 8; ++k) {
+        job.LoadFactors[k][0] = f.load_factors[k][0];
+        job.LoadFactors[k][1] = f.load_factors[k][1];
+    }
+    for (int k = 0; k < 4; ++k) {
+        job.StructureFactors[k] = f.structure_factors[k];
+        job.HeadCheckFlags[k] = f.head_checks[k];
+        job.HeadCheckValues[k] = f.member_factors[k];
+    }
+    job.HeadCheckFlags[4] = job.HeadCheckFlags[0];
+    job.HeadCheckValues[4] = job.HeadCheckValues[0];
+    for (int l = 0; l < 6; ++l) {
+        job.StudyFlags[l] = d.study.flags[l];
+        job.CaseIndexPerp[l] = job.StudyFlags[l] < 1 ? -1 : l;
+    }
+    for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = job.CaseIndexPerp[i] < 0 ? -1 : i + 6;
 
-void CheckStudyPosition(const int pos[3], int count, const char* what) {
-    if (pos[1] < 0 || pos[2] < 0 || pos[1] >= count || pos[2] >= count - pos[1])
-        throw ReadError(std::string(what) + " lies outside the pile lines");
+    const auto& g = d.geometry;
+    job.PlanLength = g.block_length;
+    job.PlanWidth = g.block_width;
+    job.DeckTop = g.deck_top;
+    job.DeckBottom = g.deck_bottom;
+    job.SlabWidth = g.slab_width;
+    job.SlabTreatment = g.slab_treatment;
+    job.SlabJointSea = g.joints[0];
+    job.SlabJointLand = g.joints[1];
+    job.DepthFront = g.design_depth_front;
+    job.DepthBack = g.design_depth_back;
+    job.SlopeStart = g.slope_start;
+    job.SlopeEnd = g.slope_end;
+    job.RowCount = g.Pile_Line_Cnt[0];
+    job.ColumnCount = g.Pile_Line_Cnt[1];
+    // The frame stands on piles: a direction without pile lines has no model.
+    if (job.RowCount < 1 || job.ColumnCount < 1)
+        throw ReadError(std::string(kInputName) + ": 杭の列の数が 0 です（" +
+                        (job.RowCount < 1 ? "法線平行方向" : "法線直角方向") + "）");
+    job.RowPositions = g.pile_positions[0];
+    job.ColumnPositions = g.pile_positions[1];
+    job.BeamPosition = g.beam_direction;
+    job.RoundingMode = b.rounding_method;
+    job.LoadingWidthInput = g.loading_width_input;
+    job.LoadingWidthValue = g.loading_width;
+    job.StudyColumn[0] = g.study_position[0];
+    job.StudyColumn[1] = v.study_lines[0][0];
+    job.StudyColumn[2] = v.study_lines[0][1];
+    job.StudyPositionCountPar = v.study_lines[0][2];
+    job.StudyRow[0] = g.study_position[1];
+    job.StudyRow[1] = v.study_lines[1][0];
+    job.StudyRow[2] = v.study_lines[1][1];
+    job.StudyPositionCountPerp = v.study_lines[1][2];
+    job.ProtectionRate = g.protection_efficiency;
+    job.DesignLife = g.design_life;
+    job.ProtectedYears = g.protection_years;
+}
+
+// The piles of the grid and their corrosion zones, one table per pile column.
+void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
+    job.Piles.clear();
+    for (int r = 0; r < job.RowCount; ++r)
+        for (int c = 0; c < job.ColumnCount; ++c) {
+            auto pile = std::make_unique<CBuildPile>();
+            pile->Row = r;
+            pile->Column = c;
+            pile->FromGrid = 1;
+            job.Piles.push_back(std::move(pile));
+        }
+    for (int c = 0; c < job.ColumnCount; ++c) {
+        const auto& ranges = d.piles[0][c + 1].corrosion;
+        auto table = std::make_shared<ZoneTable>(ranges.Fsk_Count + 1);
+        for (int j = 1; j <= ranges.Fsk_Count; ++j) {
+            CCorrosionZone& z = (*table)[j];
+            z.UpperLevel = ranges.Fsk_Level[j];
+            z.Rate = ranges.Fsk_Rate[j] * 0.001;
+            z.Kind = ranges.Fsk_Protect[j];
+            z.FromGround = ranges.Fsk_LevelMode[j];
+            if (z.FromGround != 0) z.UpperLevel = CCorrosionZone::kGroundMarker;
+        }
+        for (int r = 0; r < job.RowCount; ++r) job.Pile(r, c).Zones = table;
+    }
+
+    const auto& s = d.seismic;
+    job.ClayNFactor = s.clay_denominator;
+    job.SeismicMethod = s.seismic_method;
+    if (job.SeismicMethod != 0) {
+        job.RegionalCoefficient = s.coefficients[1];
+        job.GroundCoefficient = s.coefficients[2];
+        job.ImportanceFactor = s.coefficients[3];
+        job.SeismicCoefficient = common::RoundDecimal(
+            job.ImportanceFactor * job.GroundCoefficient * job.RegionalCoefficient, 2, job.RoundingMode);
+    } else {
+        job.SeismicCoefficient = s.coefficients[0];
+    }
+}
+
+// RC slab self weight and loading widths, per direction: the self-weight
+// points become deck nodes on the study line.
+void CopyRcDeck(const harlune::Project_Data& d, CBuildJob& job) {
+    const auto& slab = d.superstructure.slab;
+    for (int dir = 0; dir < 2; ++dir) {
+        const double far = dir == 0 ? job.PlanWidth : job.PlanLength;
+        const double across =
+            dir == 0 ? job.RowPositions[job.StudyRow[1] + 1] : job.ColumnPositions[job.StudyColumn[1] + 1];
+        const auto& weights = slab.self_weight[dir + 1];
+        const int n = weights.count;
+        job.DeckCount[dir] = n;
+        job.DeckNodes[dir].clear();
+        auto point = [&](double along, double q) {
+            CModelNode* node = job.NewNode();
+            if (dir == 0) {
+                node->X = along;
+                node->Y = across;
+            } else {
+                node->X = across;
+                node->Y = along;
+            }
+            node->CaseLoads[1][0] = q;
+            job.DeckNodes[dir].push_back(node);
+        };
+        point(0.0, 0.0);
+        double last = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            last = weights.W[i];
+            point(weights.X[i], last);
+        }
+        point(far, last);
+        const auto& widths = slab.load_width[dir + 1];
+        const int m = widths.count;
+        job.WidthPointCount[dir] = m;
+        job.WidthPointPositions[dir].assign(m + 2, 0.0);
+        job.WidthPointWidths[dir].assign(m + 2, 0.0);
+        for (int i = 1; i <= m; ++i) {
+            job.WidthPointPositions[dir][i] = widths.X[i];
+            job.WidthPointWidths[dir][i] = widths.W[i];
+        }
+        job.WidthPointPositions[dir][m + 1] = far;
+        job.WidthPointWidths[dir][m + 1] = job.WidthPointWidths[dir][m];
+    }
+    job.ApronSlope = slab.deck_slope;
+    job.WholeSuperstructure = d.superstructure.frame_model;
+    job.PileCountSetting = d.superstructure.position_pile_change;
+    job.SlabThickness = slab.slab_thickness;
+    job.FreeLoadingWidth = slab.free_load_width;
+    job.PavementThickness = slab.pavement_thickness;
+}
+
+void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
+    const auto& s = d.superstructure;
+    job.Deck = std::make_unique<CHollowGirderDeck>();
+    CHollowGirderDeck& g = *job.Deck;
+    g.RoundingMode = job.RoundingMode;
+    for (int k = 0; k < 7; ++k) g.BeamDims[k] = s.beams.dims[k];
+    g.BeamCount = s.beams.beam_count;
+    g.BeamOption1 = s.beams.section_method;
+    g.BeamOption2 = s.beams.girder_joint;
+    g.Beams.assign(g.BeamCount, {0.0, 0.0});
+    for (int i = 0; i < g.BeamCount; ++i) g.Beams[i] = s.beams.lines[i + 1];
+    g.BeamUnitWeight = s.beams.unit_weight;
+    g.GirderType = s.girder_type;
+    for (int k = 0; k < 10; ++k) g.GirderDims[k] = v.girder_dims[k];
+    g.GirderDimSum = g.GirderDims[4] + g.GirderDims[5] + g.GirderDims[6];
+    g.GirderDimRest = g.GirderDimSum > 0.0 ? g.GirderDims[3] - g.GirderDims[9] - g.GirderDims[1] - g.GirderDims[2] -
+                                                 g.GirderDimSum
+                                           : 0.0;
+    for (double& x : g.GirderDims) x *= 0.001;
+    g.GirderDimSum *= 0.001;
+    g.GirderDimRest *= 0.001;
+    for (int e = 0; e < 2; ++e) {
+        const auto& from = v.girder_section[e];
+        auto& to = g.GirderSection[e];
+        to[0] = from[0] * 1.0e-4;
+        for (int k = 1; k <= 3; ++k) to[k] = from[k] * 0.01;
+        to[4] = from[4] * 1.0e-8;
+        for (int k = 5; k <= 7; ++k) to[k] = from[k] * 1.0e-6;
+    }
+    g.GirderUnitWeight = s.girder_unit_weight;
+    g.ExtraThickness = s.joint_extra_thickness;
+    g.GirderLengthMethod = s.girder_length_basis;
+    g.GirderModulus = s.girder_modulus * 1.0e6;
+    g.GirdersPerUnit = s.girders_per_span;
+    g.GirderCount = s.girder_count;
+    job.WholeSuperstructure = s.frame_model;
+    job.PileCountSetting = s.position_pile_change;
+    for (auto& a : g.GirderArrays) a.assign(g.GirderCount, 0.0);
+    for (int i = 0; i < g.GirderCount; ++i) {
+        const auto& r = s.girders[i + 1];
+        const double values[7] = {r.GL, r.SL, r.KS, r.L1, r.L2, r.P1, r.P2};
+        for (int a = 4; a <= 10; ++a) g.GirderArrays[a][i] = values[a - 4];
+        g.GirderArrays[12][i] = r.Q1;
+        g.GirderArrays[13][i] = r.Q2;
+    }
+    g.InfillUnitWeight = s.girder_concrete_unit_weight;
+    g.InfillModulus = s.girder_concrete_modulus * 1.0e6;
+    for (int side = 0; side < 2; ++side) {
+        g.CurbWidth[side] = s.curbs.sides[side].width;
+        g.CurbPattern[side] = s.curbs.sides[side].pattern;
+    }
+    g.PavementThickness = s.curbs.pavement_thickness;
+    g.CurbUnitWeight = s.curbs.concrete_unit_weight;
+    g.PavementUnitWeight = s.curbs.pavement_unit_weight;
+    job.FreeLoadingWidth = 0;
+}
+
+void CopyConnectingSlab(const harlune::Project_Data& d, CBuildJob& job) {
+    const auto& c = d.superstructure.connecting_slab;
+    job.ConnSlabThickness = c.thickness;
+    job.ConnSlabWeight = c.self_weight;
+    job.ConnPavementThickness = c.pavement_thickness;
+    job.ConnPavementWeight = c.pavement_self_weight;
+    job.ConnApron = c.slope;
+    if (job.SlabWidth == 0.0) return;
+    job.ConnectingSlabMember = job.NewMember();
+    CModelNode* end = job.NewNode();
+    end->X = job.PlanWidth + job.SlabWidth;
+    if (job.SlabJointLand > 3) {
+        end->TranslationType = 2;
+        end->FreeDirection = 1;
+    } else {
+        end->TranslationType = job.SlabJointLand;
+    }
+    job.ConnectingSlabMember->NodeJ = end;
+    job.ConnectingSlabEndNode = end;
+}
+
+void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
+    const auto& pc = d.pile_conditions;
+    job.TipCondition = pc.tip_condition;
+    job.PileLengthSetting = pc.pile_length_setting;
+    job.TipOption1 = pc.carried_reals[0];
+    job.TipOption2 = pc.carried_reals[1];
+    job.HeadCut = pc.head_cut;
+    job.WorstCorrosionCheck = pc.worst_corrosion_check;
+    job.EmbedmentCheck = pc.embedment_check;
+    job.EmbedmentX = pc.embedment_X;
+    job.BucklingMethod = pc.buckling_method;
+    job.StressCheckPoint = pc.stress_check_method;
+    job.StressCheckRange = pc.per_section_range;
+    job.RakeDirection = pc.inclination_direction;
+    job.SteelModulus = 2.0e8;
+    job.SelfWeight = pc.self_weight_considered;
+    if (job.WorstCorrosionCheck != 0) job.StressCheckPoint = 0;
+
+    for (auto& pp : job.Piles) {
+        CBuildPile& p = *pp;
+        const auto& from = d.piles[p.Row + 1][p.Column + 1].dims;
+        p.Dimension = std::make_unique<CPileDimension>();
+        CPileDimension& dim = *p.Dimension;
+        p.PileModulus = job.SteelModulus;
+        dim.KindAbove = from.kinds[0];
+        dim.KindBelow = from.kinds[1];
+        dim.TotalLength = from.length;
+        dim.Embedment = from.embedment;
+        dim.ProjectingInput = from.projecting_length;
+        dim.BatterAngle = from.batter_angle;
+        dim.Diameter = from.diameter;
+        dim.WeightMethod = from.self_weight_method;
+        dim.DiameterLineValue = from.self_weight_value;
+        dim.InputModulus = from.youngs_modulus;
+        dim.DiameterLineInt = from.self_weight_code2;
+        if (dim.InputModulus != 0.0)
+            p.PileModulus = dim.InputModulus * 1.0e6;
+        else
+            dim.InputModulus = job.SteelModulus;
+        dim.ThicknessAbove = from.thickness[0];
+        dim.ThicknessBelow = from.thickness[1];
+        dim.PunchThickness = from.push_effective_thickness;
+        dim.PullThickness = from.pull_effective_thickness;
+        dim.SectionChangeLevel = from.section_change_length;
+        dim.Diameter *= 0.001;
+        dim.ThicknessAbove *= 0.001;
+        dim.ThicknessBelow *= 0.001;
+        p.SectionCount = dim.SectionChangeLevel > 0.0 ? 2 : 1;
+        dim.JointReduction = from.joint_reduction * 0.01;
+        dim.PushReinforcement = from.push_reinforcement;
+        dim.PullReinforcement = from.pull_reinforcement;
+        dim.EdgeDistancePar[0] = from.edge_parallel[0];
+        dim.EdgeDistancePar[1] = from.edge_parallel[1];
+        dim.EdgeDistancePerp[0] = from.edge_perpendicular[0];
+        dim.EdgeDistancePerp[1] = from.edge_perpendicular[1];
+        dim.CatalogueFlag = from.catalogue_flag;
+        if (dim.CatalogueFlag < 1) {
+            CBuildJob::ComputePipeSection(p);
+        } else {
+            dim.CatalogueFlag = 2;
+            const auto& sections = v.pile_sections[p.Row + 1][p.Column + 1];
+            for (int s = 0; s < 2; ++s) {
+                dim.Area[s] = sections[s][0] * 1.0e-4;
+                dim.Inertia[s] = sections[s][1] * 1.0e-8;
+                dim.Modulus[s] = sections[s][2] * 1.0e-6;
+                dim.Radius[s] = sections[s][3] * 0.01;
+            }
+        }
+    }
+
+    // Driving. The lines of the inner-excavation code and the construction
+    // method carry one value each: the cohesion cap is the standard 100.
+    const auto& dc = d.driving;
+    job.PushWeightCorroded = dc.pile_weight[0];
+    job.PullWeightCorroded = dc.pile_weight[1];
+    job.DrivingMethod = dc.driving_method;
+    job.InnerCodeEdition = dc.skin_friction_rule;
+    job.CohesionCap = 100.0;
+    job.InnerConstruction = dc.construction_method;
+    job.InnerExtraInt = 0;
+    job.InnerExtraReal = 0.0;
+    for (auto& pp : job.Piles) {
+        CBuildPile& p = *pp;
+        const auto& support = d.piles[p.Row + 1][p.Column + 1].support;
+        if (job.DrivingMethod == 0) {
+            p.TipValue1 = support.driven[0];
+            p.TipValue2 = support.driven[1];
+            p.TipValue3 = support.driven[2];
+        } else if (job.DrivingMethod == 1) {
+            const auto& x = support.inner;
+            switch (job.InnerConstruction) {
+            case 0: p.TipValue1 = x[0]; p.TipValue2 = x[1]; break;
+            case 1: p.TipValue1 = x[2]; break;
+            case 2: p.TipValue1 = x[3]; break;
+            case 5: p.TipValue1 = x[4]; break;
+            default: break;
+            }
+        } else if (job.DrivingMethod == 2) {
+            p.TipValue1 = support.embedded[0];
+            p.TipValue2 = support.embedded[1];
+        }
+    }
+
+    // Soil.
+    job.NegativeFriction = d.soil.negative_friction;
+    job.SoilHeaderRead = 1;
+    job.AlphaN = d.soil.alpha[0];
+    job.AlphaE0 = d.soil.alpha[1];
+    for (auto& pp : job.Piles) {
+        CBuildPile& p = *pp;
+        const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;
+        p.SkinFrictionCheck = soil.skin_friction_study;
+        p.Layers.assign(soil.layer_count + 1, CSoilLayerData{});
+        for (int k = 1; k <= soil.layer_count; ++k) {
+            CSoilLayerData& s = p.Layers[k];
+            s.TopLevel = soil.top_level[k];
+            s.Cohesion = soil.cohesion[k];
+            s.CohesionGradient = soil.cohesion_gradient[k];
+            s.CohesionRefLevel = soil.cohesion_ref_level[k];
+            s.Bearing = soil.skin_friction_code[k];
+            s.KhMethod = soil.kh_method[k] - 1;
+            s.NValue = soil.n_value[k];
+            s.Kh = soil.kh[k];
+            s.E0 = soil.e0[k];
+        }
+    }
+}
+
+void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
+    const auto& e = d.external;
+    job.SeaWaterWeight = e.sea_water_weight;
+    job.WaveHeight = e.wave_height;
+    job.UpliftMethod = e.uplift_formula;
+    job.WaveLineLast = e.uplift_treatment;
+    const double factor = job.UpliftMethod == 0 ? 2.0 : job.UpliftMethod == 1 ? 4.0 : 1.0;
+    job.UpliftPressure = common::RoundDecimal(job.SeaWaterWeight * job.WaveHeight * factor, 3, job.RoundingMode);
+    job.TractionForce = -std::fabs(e.traction_force);
+    job.TractionMethod = e.treatment[0];
+    job.TractionDistribution = e.calc_method[0];
+    job.TractionTotal = -std::fabs(e.block_force[0]);
+    job.TractionEccentricity = e.eccentricity[0];
+    job.BerthingForce = e.berthing_force;
+    job.BerthingMethod = e.treatment[1];
+    job.BerthingDistribution = e.calc_method[1];
+    job.BerthingTotal = e.block_force[1];
+    job.BerthingEccentricity = e.eccentricity[1];
+    CopyCraneLines(e, job, 0);
+    CopyCraneLines(e, job, 1);
+    job.Loads = std::make_unique<CExternalLoads>();
+    for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
+    for (int dir = 0; dir < 2; ++dir) {
+        job.CraneHorizontal[dir] = 0.0;
+        job.CraneSeismicHorizontal[dir] = 0.0;
+        job.Loads->CraneSeismicVertical[dir] = 0.0;
+    }
+
+    // Piles considered per pile line of the study position.
+    if (job.Direction != 0) {
+        for (int r = 0; r < job.RowCount; ++r) job.Pile(r, job.StudyColumn[1]).PilesConsidered = d.piles[r + 1][0].pile_count;
+    } else {
+        for (int c = 0; c < job.ColumnCount; ++c) job.Pile(job.StudyRow[1], c).PilesConsidered = d.piles[0][c + 1].pile_count;
+    }
+
+    // Uplift coefficients per span.
+    for (int t = 0; t < 2; ++t) {
+        const int n = e.Span_Cnt[t];
+        job.Loads->UpliftK[t].assign(n, 0.0);
+        job.Loads->SpanDeckLengths[t].assign(n, 0.0);
+        for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = job.UpliftMethod != 2 ? 1.0 : e.Uplift_K[t][k + 1];
+    }
+
+    job.RenameFlag = d.report_names.rename;
+    for (int k = 0; k < 6; ++k) job.CaseNames[k] = CutName(d.report_names.names[k]);
+}
+
+// The project into the job's records, in the order the model's nodes are made.
+void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
+    CopyHead(d, v, job);
+    CopyGridAndZones(d, job);
+    if (job.PierType != 0)
+        CopyRcDeck(d, job);
+    else
+        CopyGirderDeck(d, v, job);
+    CopyConnectingSlab(d, job);
+    CopyPiles(d, v, job);
+    CopyOtherLoads(d, job);
 }
 
 }  // namespace
 
 bool CBuildJob::ReadInputFile(std::string& error) {
-    const auto path = common::FindNoCase(Folder, "VEK_WIN.CAL");
+    const auto path = common::FindNoCase(Folder, kInputName);
     std::error_code ec;
     if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes) {
         error = "VEK_WIN.CAL is too large (" + std::to_string(bytes) + " bytes)";
@@ -155,463 +503,24 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         error = "VEK_WIN.CAL cannot be opened";
         return false;
     }
+    std::vector<std::string> lines;
+    for (std::string line; file.ReadLine(line);) lines.push_back(line);
+    if (file.failed()) {
+        error = file.error();
+        return false;
+    }
+    harlune::Project_Data project;
+    harlune::Analysis_Values values;
+    harlune::Read_Info info;
+    if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info)) {
+        error = std::string(kInputName) + ": " + info.refusal;
+        InputErrorPile = info.pile;
+        return false;
+    }
     try {
-        Cursor in(file);
-        // Head.
-        in.LF();      // version number
-        in.Raw();     // title
-        PierType = in.LI();
-        PierShape = in.LI();
-        CalcMethod = in.LI();
-        DesignMethod = in.LI();
-        Direction = in.LI();
-        in.L();
-        ConcreteStrength = in.F();
-        OneDirectionOnly = in.I();
-        OneDirectionSense = in.I();
-        ConcreteModulus = in.LF() * 1.0e6;
-        MaterialFactor = in.LF();
-        for (auto& pair : LoadFactors) {
-            in.L();
-            pair[0] = in.F();
-            pair[1] = in.F();
-        }
-        in.L();
-        for (double& s : StructureFactors) s = in.F();
-        for (int k = 0; k < 4; ++k) {
-            in.L();
-            HeadCheckFlags[k] = in.I();
-            HeadCheckValues[k] = in.F();
-        }
-        HeadCheckFlags[4] = HeadCheckFlags[0];
-        HeadCheckValues[4] = HeadCheckValues[0];
-
-        // Study conditions.
-        for (int& f : StudyFlags) f = in.LI();
-        for (int l = 0; l < 6; ++l) CaseIndexPerp[l] = StudyFlags[l] < 1 ? -1 : l;
-        for (int i = 0; i < 4; ++i) CaseIndexPar[i] = CaseIndexPerp[i] < 0 ? -1 : i + 6;
-
-        // Pier geometry.
-        PlanLength = in.LF(lim::kPlanDimension, "block length");
-        PlanWidth = in.LF(lim::kPlanDimension, "block width");
-        DeckTop = in.LF(lim::kLevel, "deck top level");
-        DeckBottom = in.LF(lim::kLevel, "deck bottom level");
-        SlabWidth = in.LF(lim::kPlanDimension, "connecting-slab width");
-        SlabTreatment = in.LI();
-        SlabJointSea = in.LI();
-        SlabJointLand = in.LI();
-        DepthFront = in.LF(lim::kLevel, "front design depth");
-        DepthBack = in.LF(lim::kLevel, "back design depth");
-        SlopeStart = in.LF(lim::kPlanPosition, "slope start");
-        SlopeEnd = in.LF(lim::kPlanPosition, "slope end");
-        in.LF(lim::kLevel, "sea level");
-        RowCount = in.Count("pile row count", 1, lim::kPileLines);
-        ColumnCount = in.Count("pile column count", 1, lim::kPileLines);
-        RowPositions.assign(RowCount + 2, 0.0);
-        for (int i = 1; i <= RowCount + 1; ++i) RowPositions[i] = in.LF(lim::kPlanPosition, "pile-line position");
-        ColumnPositions.assign(ColumnCount + 2, 0.0);
-        for (int i = 1; i <= ColumnCount + 1; ++i)
-            ColumnPositions[i] = in.LF(lim::kPlanPosition, "pile-line position");
-        BeamPosition = in.LI();
-        in.L();
-        RoundingMode = in.I();
-        LoadingWidthInput = in.I();
-        LoadingWidthValue = in.F(lim::kPlanDimension, "loading width");
-        in.L();
-        for (int& v : StudyColumn) v = in.I();
-        StudyPositionCountPar = in.I();
-        in.Raw();  // caption
-        in.L();
-        for (int& v : StudyRow) v = in.I();
-        StudyPositionCountPerp = in.I();
-        in.Raw();  // caption
-        CheckStudyPosition(StudyColumn, ColumnCount, "the study column");
-        CheckStudyPosition(StudyRow, RowCount, "the study row");
-        ProtectionRate = in.LF();
-        DesignLife = in.LF();
-        ProtectedYears = in.LF();
-
-        // The piles of the grid.
-        Piles.clear();
-        for (int r = 0; r < RowCount; ++r)
-            for (int c = 0; c < ColumnCount; ++c) {
-                auto pile = std::make_unique<CBuildPile>();
-                pile->Row = r;
-                pile->Column = c;
-                pile->FromGrid = 1;
-                Piles.push_back(std::move(pile));
-            }
-
-        // Corrosion zones, one table per pile column.
-        for (int c = 0; c < ColumnCount; ++c) {
-            int zones = in.Count("corrosion zone count", 0, lim::kCorrosionZones);
-            auto table = std::make_shared<ZoneTable>(zones + 1);
-            for (int j = 1; j <= zones; ++j) {
-                CCorrosionZone& z = (*table)[j];
-                in.L();
-                z.UpperLevel = in.F();
-                z.Rate = in.F();
-                const double level = z.UpperLevel;
-                z.Kind = in.I();
-                z.FromGround = in.I();
-                if (z.FromGround != 0) {
-                    in.F();
-                    z.UpperLevel = CCorrosionZone::kGroundMarker;
-                } else if (!lim::Within(level, lim::kLevel)) {
-                    in.Fail("corrosion-zone level " + Num(level) + " m of pile column " + std::to_string(c + 1) +
-                            " is outside " + Num(lim::kLevel.low) + " to " + Num(lim::kLevel.high) + " m");
-                }
-                z.Rate *= 0.001;
-            }
-            for (int r = 0; r < RowCount; ++r) Pile(r, c).Zones = table;
-        }
-
-        // Seismic values.
-        ClayNFactor = in.LF();
-        SeismicMethod = in.LI();
-        if (SeismicMethod != 0) {
-            RegionalCoefficient = in.LF();
-            GroundCoefficient = in.LF();
-            ImportanceFactor = in.LF();
-            SeismicCoefficient =
-                common::RoundDecimal(ImportanceFactor * GroundCoefficient * RegionalCoefficient, 2, RoundingMode);
-        } else {
-            SeismicCoefficient = in.LF();
-        }
-
-        if (PierType != 0) {
-            // RC slab self weight and loading widths, per direction.
-            for (int d = 0; d < 2; ++d) {
-                double far = d == 0 ? PlanWidth : PlanLength;
-                double across = d == 0 ? RowPositions[StudyRow[1] + 1] : ColumnPositions[StudyColumn[1] + 1];
-                int n = in.Count("self-weight point count", 0, lim::kSlabRanges);
-                DeckCount[d] = n;
-                DeckNodes[d].clear();
-                auto point = [&](double along, double q) {
-                    CModelNode* node = NewNode();
-                    if (d == 0) {
-                        node->X = along;
-                        node->Y = across;
-                    } else {
-                        node->X = across;
-                        node->Y = along;
-                    }
-                    node->CaseLoads[1][0] = q;
-                    DeckNodes[d].push_back(node);
-                };
-                point(0.0, 0.0);
-                double last = 0.0;
-                for (int i = 1; i <= n; ++i) {
-                    in.L();
-                    double along = in.F(lim::kPlanPosition, "self-weight point position");
-                    last = in.F();
-                    point(along, last);
-                }
-                point(far, last);
-                int m = in.Count("loading-width point count", 0, lim::kSlabRanges);
-                WidthPointCount[d] = m;
-                WidthPointPositions[d].assign(m + 2, 0.0);
-                WidthPointWidths[d].assign(m + 2, 0.0);
-                for (int i = 1; i <= m; ++i) {
-                    in.L();
-                    WidthPointPositions[d][i] = in.F(lim::kPlanPosition, "loading-width point position");
-                    WidthPointWidths[d][i] = in.F(lim::kPlanDimension, "loading width");
-                }
-                WidthPointPositions[d][m + 1] = far;
-                WidthPointWidths[d][m + 1] = WidthPointWidths[d][m];
-            }
-            in.L();
-            ApronSlope = in.F();
-            WholeSuperstructure = in.I();
-            PileCountSetting = in.I();
-            in.L();
-            SlabThickness = in.F();
-            FreeLoadingWidth = in.I();
-            PavementThickness = in.LF();
-        } else {
-            Deck = std::make_unique<CHollowGirderDeck>();
-            CHollowGirderDeck& g = *Deck;
-            g.RoundingMode = RoundingMode;
-            for (double& v : g.BeamDims) v = in.LF();
-            in.L();
-            g.BeamCount = in.I(0, lim::kBeamLines, "receiving-beam count");
-            g.BeamOption1 = in.I();
-            g.BeamOption2 = in.I();
-            g.Beams.assign(g.BeamCount, {0.0, 0.0});
-            for (auto& b : g.Beams) {
-                in.L();
-                b[0] = in.F();
-                b[1] = in.F();
-            }
-            g.BeamUnitWeight = in.LF();
-            g.GirderType = in.LI();
-            in.L();
-            for (double& v : g.GirderDims) v = in.F();
-            g.GirderDimSum = g.GirderDims[4] + g.GirderDims[5] + g.GirderDims[6];
-            g.GirderDimRest = g.GirderDimSum > 0.0 ? g.GirderDims[3] - g.GirderDims[9] - g.GirderDims[1] -
-                                                         g.GirderDims[2] - g.GirderDimSum
-                                                   : 0.0;
-            for (double& v : g.GirderDims) v *= 0.001;
-            g.GirderDimSum *= 0.001;
-            g.GirderDimRest *= 0.001;
-            for (auto& s : g.GirderSection) {
-                in.L();
-                s[0] = in.F() * 1.0e-4;
-                for (int k = 1; k <= 3; ++k) s[k] = in.F() * 0.01;
-                s[4] = in.F() * 1.0e-8;
-                for (int k = 5; k <= 7; ++k) s[k] = in.F() * 1.0e-6;
-            }
-            in.L();
-            g.GirderUnitWeight = in.F();
-            g.ExtraThickness = in.F();
-            g.GirderLengthMethod = in.I();
-            g.GirderModulus = in.LF() * 1.0e6;
-            g.GirdersPerUnit = in.LI();
-            in.L();
-            g.GirderCount = in.I(0, lim::kGirders, "girder count");
-            WholeSuperstructure = in.I();
-            PileCountSetting = in.I();
-            for (auto& a : g.GirderArrays) a.assign(g.GirderCount, 0.0);
-            for (int i = 0; i < g.GirderCount; ++i) {
-                for (int a = 4; a <= 10; ++a) g.GirderArrays[a][i] = in.LF();
-                in.L();
-                g.GirderArrays[12][i] = in.F();
-                g.GirderArrays[13][i] = in.F();
-            }
-            g.InfillUnitWeight = in.LF();
-            g.InfillModulus = in.LF() * 1.0e6;
-            in.LF();  // curb pattern
-            for (int s = 0; s < 2; ++s) {
-                g.CurbWidth[s] = in.LF();
-                g.CurbPattern[s] = in.LI();
-            }
-            g.PavementThickness = in.LF();
-            g.CurbUnitWeight = in.LF();
-            g.PavementUnitWeight = in.LF();
-            FreeLoadingWidth = 0;
-        }
-
-        // Connecting slab.
-        ConnSlabThickness = in.LF();
-        ConnSlabWeight = in.LF();
-        ConnPavementThickness = in.LF();
-        ConnPavementWeight = in.LF();
-        ConnApron = in.LF();
-        if (SlabWidth != 0.0) {
-            ConnectingSlabMember = NewMember();
-            CModelNode* end = NewNode();
-            end->X = PlanWidth + SlabWidth;
-            if (SlabJointLand > 3) {
-                end->TranslationType = 2;
-                end->FreeDirection = 1;
-            } else {
-                end->TranslationType = SlabJointLand;
-            }
-            ConnectingSlabMember->NodeJ = end;
-            ConnectingSlabEndNode = end;
-        }
-
-        // Pile conditions.
-        in.L();
-        TipCondition = in.I();
-        PileLengthSetting = in.I();
-        TipOption1 = in.F();
-        TipOption2 = in.F();
-        in.L();
-        HeadCut = in.I();
-        WorstCorrosionCheck = in.I();
-        EmbedmentCheck = in.I();
-        EmbedmentX = in.F();
-        in.L();
-        BucklingMethod = in.I();
-        StressCheckPoint = in.I();
-        StressCheckRange = in.I();
-        RakeDirection = in.LI();
-        SteelModulus = 2.0e8;
-        SelfWeight = in.LI();
-        if (WorstCorrosionCheck != 0) StressCheckPoint = 0;
-
-        for (auto& pp : Piles) {
-            CBuildPile& p = *pp;
-            in.SetPile((p.Row + 1) * 100 + (p.Column + 1));
-            p.Dimension = std::make_unique<CPileDimension>();
-            CPileDimension& d = *p.Dimension;
-            p.PileModulus = SteelModulus;
-            d.KindAbove = in.LI();
-            d.KindBelow = in.LI();
-            d.TotalLength = in.LF(lim::kPileLength, "pile length");
-            in.L();
-            d.Embedment = in.F(lim::kPileLength, "embedment length");
-            d.ProjectingInput = in.F(lim::kPileLength, "projecting length");
-            d.BatterAngle = in.LF(lim::kBatterAngle, "batter angle");
-            in.L();
-            d.Diameter = in.F(lim::kPileDiameter, "pile diameter");
-            d.WeightMethod = in.I();
-            d.DiameterLineValue = in.F();
-            d.InputModulus = in.F();
-            d.DiameterLineInt = in.I();
-            if (d.InputModulus != 0.0)
-                p.PileModulus = d.InputModulus * 1.0e6;
-            else
-                d.InputModulus = SteelModulus;
-            d.ThicknessAbove = in.LF(lim::kWallThickness, "wall thickness");
-            d.ThicknessBelow = in.LF(lim::kWallThickness, "wall thickness");
-            d.PunchThickness = in.LF();
-            d.PullThickness = in.LF();
-            d.SectionChangeLevel = in.LF(lim::kPileLength, "section-change length");
-            d.Diameter *= 0.001;
-            d.ThicknessAbove *= 0.001;
-            d.ThicknessBelow *= 0.001;
-            p.SectionCount = d.SectionChangeLevel > 0.0 ? 2 : 1;
-            d.JointReduction = in.LF() * 0.01;
-            d.PushReinforcement = in.LF();
-            d.PullReinforcement = in.LF();
-            in.L();
-            d.EdgeDistancePar[0] = in.F();
-            d.EdgeDistancePar[1] = in.F();
-            in.L();
-            d.EdgeDistancePerp[0] = in.F();
-            d.EdgeDistancePerp[1] = in.F();
-            d.CatalogueFlag = in.LI();
-            if (d.CatalogueFlag < 1) {
-                ComputePipeSection(p);
-            } else {
-                d.CatalogueFlag = 2;
-                for (int s = 0; s < 2; ++s) {
-                    in.L();
-                    d.Area[s] = in.F() * 1.0e-4;
-                    d.Inertia[s] = in.F() * 1.0e-8;
-                    d.Modulus[s] = in.F() * 1.0e-6;
-                    d.Radius[s] = in.F() * 0.01;
-                }
-            }
-        }
-
-        // Driving.
-        PushWeightCorroded = in.LI();
-        PullWeightCorroded = in.LI();
-        DrivingMethod = in.LI();
-        in.L();
-        InnerCodeEdition = in.I();
-        CohesionCap = in.F();
-        if (CohesionCap == 0.0) CohesionCap = 100.0;
-        in.L();
-        InnerConstruction = in.I();
-        InnerExtraInt = in.I();
-        InnerExtraReal = in.F();
-        in.SetPile(0);
-        for (auto& pp : Piles) {
-            CBuildPile& p = *pp;
-            if (DrivingMethod == 0) {
-                p.TipValue1 = in.LF();
-                p.TipValue2 = in.LF();
-                p.TipValue3 = in.LF();
-            } else if (DrivingMethod == 1) {
-                double v[5];
-                for (double& x : v) x = in.LF();
-                switch (InnerConstruction) {
-                case 0: p.TipValue1 = v[0]; p.TipValue2 = v[1]; break;
-                case 1: p.TipValue1 = v[2]; break;
-                case 2: p.TipValue1 = v[3]; break;
-                case 5: p.TipValue1 = v[4]; break;
-                default: break;
-                }
-            } else if (DrivingMethod == 2) {
-                p.TipValue1 = in.LF();
-                p.TipValue2 = in.LF();
-            }
-        }
-
-        // Soil.
-        in.L();
-        NegativeFriction = in.I();
-        SoilHeaderRead = 1;
-        AlphaN = in.LF();
-        AlphaE0 = in.LF();
-        for (auto& pp : Piles) {
-            CBuildPile& p = *pp;
-            in.SetPile((p.Row + 1) * 100 + (p.Column + 1));
-            int layers = in.Count("soil layer count", 0, lim::kSoilLayers);
-            p.SkinFrictionCheck = in.LI();
-            p.Layers.assign(layers + 1, CSoilLayerData{});
-            for (int k = 1; k <= layers; ++k) {
-                CSoilLayerData& s = p.Layers[k];
-                s.TopLevel = in.LF(lim::kLevel, "soil-layer top level");
-                s.Cohesion = in.LF();
-                s.CohesionGradient = in.LF();
-                s.CohesionRefLevel = in.LF(lim::kLevel, "cohesion reference level");
-                s.Bearing = in.LI();
-                s.KhMethod = in.LI() - 1;
-                s.NValue = in.LF();
-                s.Kh = in.LF();
-                s.E0 = in.LF();
-            }
-        }
-
-        // Other loads.
-        in.SetPile(0);
-        in.LF();
-        SeaWaterWeight = in.LF();
-        in.L();
-        WaveHeight = in.F();
-        UpliftMethod = in.I();
-        WaveLineLast = in.I();
-        double factor = UpliftMethod == 0 ? 2.0 : UpliftMethod == 1 ? 4.0 : 1.0;
-        UpliftPressure = common::RoundDecimal(SeaWaterWeight * WaveHeight * factor, 3, RoundingMode);
-        in.L();
-        TractionForce = in.F();
-        TractionMethod = in.I();
-        TractionDistribution = in.I();
-        TractionTotal = in.F();
-        TractionEccentricity = in.F();
-        in.L();
-        BerthingForce = in.F();
-        BerthingMethod = in.I();
-        BerthingDistribution = in.I();
-        BerthingTotal = in.F();
-        BerthingEccentricity = in.F();
-        TractionForce = -std::fabs(TractionForce);
-        TractionTotal = -std::fabs(TractionTotal);
-        ReadCraneLines(in, *this, 0);
-        Loads = std::make_unique<CExternalLoads>();
-        for (int c = 0; c < 6; ++c) ReadLoadCase(in, Loads->Cases[c]);
-        ReadCraneLines(in, *this, 1);
-        for (int c = 6; c < 10; ++c) ReadLoadCase(in, Loads->Cases[c]);
-        for (int d = 0; d < 2; ++d) {
-            CraneHorizontal[d] = 0.0;
-            CraneSeismicHorizontal[d] = 0.0;
-            Loads->CraneSeismicVertical[d] = 0.0;
-        }
-
-        // Piles considered per pile line of the study position.
-        if (Direction != 0) {
-            for (int r = 0; r < RowCount; ++r) Pile(r, StudyColumn[1]).PilesConsidered = in.LI();
-        } else {
-            for (int c = 0; c < ColumnCount; ++c) Pile(StudyRow[1], c).PilesConsidered = in.LI();
-        }
-
-        // Uplift coefficients per span.
-        for (int t = 0; t < 2; ++t) {
-            int n = in.Count("uplift span count", 0, lim::kSpans);
-            Loads->UpliftK[t].assign(n, 0.0);
-            Loads->SpanDeckLengths[t].assign(n, 0.0);
-            for (double& k : Loads->UpliftK[t]) {
-                k = in.LF();
-                if (UpliftMethod != 2) k = 1.0;
-            }
-        }
-
-        // Report names; older files end before them.
-        if (in.TryL()) {
-            RenameFlag = in.I();
-            for (auto& name : CaseNames) {
-                if (!in.TryL()) break;
-                name = CutName(in.line());
-            }
-        }
+        CopyProject(project, values, *this);
     } catch (const ReadError& e) {
         error = e.what();
-        InputErrorPile = e.pile;
         return false;
     }
 

@@ -58,7 +58,7 @@ std::vector<std::string> Lines(const Project& p) {
     Out o;
     int rows = static_cast<int>(p.rows.size()) - 1;
     int cols = static_cast<int>(p.columns.size()) - 1;
-    o.Line(Fld(12300));
+    o.Line(Fld(12301));
     o.Line("テスト桟橋");
     o.Line(Fld(p.pierType), "桟橋の種類");
     o.Line(Fld(p.pierShape), "桟橋の形状");

@@ -25,26 +25,26 @@ TEST(HostileInput, RefusedWithLineAndPile) {
     const Case cases[] = {
         // sent the walk down the pile into an endless loop with growing memory
         {"zone_level", [](fixture::Project& p) { p.zones = {{{100000.0}}, {}, {}}; },
-         "corrosion-zone level 100000 m of pile column 1 is outside -200 to 200 m", "          1          0"},
+         "腐食範囲の上限位置（杭 1 列目） 100000.000 m が範囲 -200～200 m を外れています", "          1          0"},
         {"zone_nan", [](fixture::Project& p) { p.zones = {{{std::nan("")}}, {}, {}}; },
-         "\"nan\" is not a finite number", "          1          0"},
+         "が有限の数ではありません", "          1          0"},
         // overflowed the study-position check, then a segmentation fault
         {"study_row", [](fixture::Project& p) { p.studyRow[1] = 2147483647; },
-         "integer 2147483647 is outside -32768 to 32767", "          1          0"},
+         "整数 2147483647 が範囲 -32768～32767 を外れています", "          1          0"},
         // signed overflow on taking the method's offset
         {"kh_method",
          [](fixture::Project& p) {
              p.piles.assign(9, fixture::Pile{});
              p.piles[4].layers[0].khMethod = std::numeric_limits<int>::min();
          },
-         "integer -2147483648 is outside -32768 to 32767", "          1        202"},
+         "整数 -2147483648 が範囲 -32768～32767 を外れています", "          1        202"},
         // the chain case: a pile length in millimetres where metres belong
         {"pile_length",
          [](fixture::Project& p) {
              p.piles.assign(9, fixture::Pile{});
              p.piles[0].length = 37825.0;
          },
-         "pile length 37825 m is outside 0 to 150 m", "          1        101"},
+         "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています", "          1        101"},
     };
     for (const Case& c : cases) {
         fixture::Project p;
@@ -55,7 +55,7 @@ TEST(HostileInput, RefusedWithLineAndPile) {
         CBuildJob job(dir);
         EXPECT_EQ(job.RunBuild(), 1) << c.name;
         EXPECT_NE(job.InputError.find(c.message), std::string::npos) << c.name << ": " << job.InputError;
-        EXPECT_NE(job.InputError.find("VEK_WIN.CAL line "), std::string::npos) << c.name;
+        EXPECT_NE(job.InputError.find("行目）"), std::string::npos) << c.name;
         std::vector<std::string> chk;
         ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk)) << c.name;
         ASSERT_EQ(chk.size(), 4u);

@@ -197,9 +197,10 @@ TEST(LoadCases, TractionBerthingSortAndSums) {
 
 TEST(LoadCases, FullCaseGrows) {
     fixture::Project p;
-    for (int k = 0; k < 32; ++k) p.cases[4].rows.push_back({1.0 + k, 1.0, 0.0, 0.0, 0, 0});
+    // As many loads as a project file holds; the traction force is added.
+    for (int k = 0; k < 20; ++k) p.cases[4].rows.push_back({1.0 + k, 1.0, 0.0, 0.0, 0, 0});
     CBuildJob job = Prepare(p, "fullcase");
     job.SetupLoadCases();
-    EXPECT_EQ(job.Loads->Cases[4].LoadRowCount(), 33);
+    EXPECT_EQ(job.Loads->Cases[4].LoadRowCount(), 21);
     EXPECT_EQ(job.Loads->Cases[4].Rows[0].H, -50.0);
 }

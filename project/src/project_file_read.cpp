@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "project/columns.hpp"
@@ -17,9 +18,10 @@ using detail::Field;
 namespace fv = file_version;
 
 struct Refusal : std::runtime_error {
-    Refusal(std::string text, std::string box_title)
-        : std::runtime_error(std::move(text)), title(std::move(box_title)) {}
+    Refusal(std::string text, std::string box_title, int pile_id = 0)
+        : std::runtime_error(std::move(text)), title(std::move(box_title)), pile(pile_id) {}
     std::string title;
+    int pile;  // see Read_Info::pile
 };
 
 const char* const Not_A_Project_Message = "このファイルは横桟橋の計算データ（*.vek）ではありません。";
@@ -62,8 +64,10 @@ private:
     int v_ = 0;
 
     [[noreturn]] void Refuse(const std::string& why) const {
-        throw Refusal(why + "（" + std::to_string(pos_) + " 行目）", "ファイルエラー");
+        throw Refusal(why + "（" + std::to_string(pos_) + " 行目）", "ファイルエラー", pile_);
     }
+    // The pile whose values are being read (Read_Info::pile), 0 when none.
+    int pile_ = 0;
 
     const std::string& Next() {
         if (pos_ >= lines_.size()) {
@@ -88,7 +92,9 @@ private:
     // the physical range of its kind.
     double Real(std::string_view text) const {
         const double v = Num(text);
-        if (!std::isfinite(v)) Refuse("数値 \"" + std::string(text) + "\" が有限の数ではありません");
+        // The batch programs took "nan" and "inf" for numbers, not for 0.
+        if (!std::isfinite(v) || (as_written_ && !std::isfinite(common::ToDouble(text))))
+            Refuse("数値 \"" + std::string(text) + "\" が有限の数ではありません");
         return v;
     }
     double Dbl(const std::string& line, int n) const { return Real(Field(line, n)); }
@@ -327,19 +333,20 @@ void Reader::Corrosion_And_Seismic() {
 
 void Reader::Rc_Slab() {
     auto& slab = d.superstructure.slab;
-    auto read_table = [&](Range_Record& r, const char* item) {
+    auto read_table = [&](Range_Record& r, const char* item, bool widths) {
         r = Range_Record{};
         r.count = Count(Next(), 0, Max_Slab_Ranges, item);
         for (int k = 1; k <= r.count; ++k) {
             const auto& line = Next();
             r.X[k] = Dbl(line, 1, common::limits::kPlanPosition, std::string(item) + "の位置");
-            r.W[k] = Dbl(line, 2);
+            // Brannet lays the deck's loads out over the widths.
+            r.W[k] = widths && as_written_ ? Dbl(line, 2, common::limits::kPlanDimension, "載荷幅") : Dbl(line, 2);
         }
     };
     for (int dir = 1; dir <= 2; ++dir) {
         Skip();  // $ＲＣ床版自重（…）
-        read_table(slab.self_weight[dir], "等分布荷重変化点");
-        if (v_ > fv::Load_Width_Tables_Above) read_table(slab.load_width[dir], "載荷幅変化点");
+        read_table(slab.self_weight[dir], "等分布荷重変化点", false);
+        if (v_ > fv::Load_Width_Tables_Above) read_table(slab.load_width[dir], "載荷幅変化点", true);
     }
     {
         const auto& line = Next();
@@ -377,7 +384,11 @@ void Reader::Pc_Superstructure() {
     I16(Next(), 1, s.girder_type);
     // Catalogue values: Harlune takes them from the loaded catalogue, the
     // batch programs from the file.
-    Skip();
+    {
+        const auto& line = Next();
+        if (values_)
+            for (int k = 0; k < 10; ++k) values_->girder_dims[k] = Dbl(line, k + 1);
+    }
     for (int e = 0; e < 2; ++e) {
         const auto& line = Next();
         if (values_)
@@ -468,7 +479,18 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
         p.edge_perpendicular = {Dbl(line, 1), Dbl(line, 2)};
     }
     I16(Next(), 1, p.catalogue_flag);
-    if (p.catalogue_flag >= 1) Skip(3);  // catalogue values, derived again on every write
+    if (p.catalogue_flag >= 1) {
+        // Catalogue values: derived again on every write; the batch programs
+        // take them from the file.
+        Skip();
+        for (int t = 0; t < 2; ++t) {
+            const auto& line = Next();
+            if (values_ && pile_ != 0) {
+                auto& section = values_->pile_sections[pile_ / 100][pile_ % 100][t];
+                for (int k = 0; k < 4; ++k) section[k] = Dbl(line, k + 1);
+            }
+        }
+    }
 }
 
 void Reader::Pile_Dimensions() {
@@ -508,7 +530,11 @@ void Reader::Pile_Dimensions() {
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     if (v_ >= fv::Per_Pile_Layout_From) {
         for (int i = 1; i <= n0; ++i)
-            for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[i][j].dims, true, Pile_Name(i, j));
+            for (int j = 1; j <= n1; ++j) {
+                pile_ = 100 * i + j;
+                Pile_Dimension_Block(d.piles[i][j].dims, true, Pile_Name(i, j));
+            }
+        pile_ = 0;
         return;
     }
     // Older files: one block per pile position of one direction, into holder entries.
@@ -581,6 +607,7 @@ void Reader::Soil() {
     for (int i = 1; i <= n0; ++i) {
         for (int j = 1; j <= n1; ++j) {
             auto& s = d.piles[i][j].soil;
+            pile_ = 100 * i + j;
             Skip();  // label
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
             I16(Next(), 1, s.skin_friction_study);
@@ -609,6 +636,7 @@ void Reader::Soil() {
             }
         }
     }
+    pile_ = 0;
 }
 
 void Reader::External() {
@@ -802,11 +830,15 @@ File_Result Parse(const std::vector<std::string>& lines, std::string_view name, 
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
     Analysis_Values derived;
+    if (values) derived.pile_sections.assign(Max_Pile_Lines + 1, std::vector<std::array<std::array<double, 4>, 2>>(Max_Pile_Lines + 1));
     try {
         const int version = values ? Reader(trimmed, fresh, derived).Run(maxVersion) : Reader(trimmed, fresh).Run(maxVersion);
         if (info) info->version = version;
     } catch (const Refusal& refusal) {
-        if (info) info->refusal = refusal.what();
+        if (info) {
+            info->refusal = refusal.what();
+            info->pile = refusal.pile;
+        }
         return File_Result::Failure(std::string(name) + "\n" + refusal.what(), refusal.title);
     }
     data = std::move(fresh);

@@ -51,6 +51,7 @@ File_Result Write_Project_File(const std::filesystem::path& path, Project_Data& 
 struct Read_Info {
     int version = 0;      // number on line 1 of the file
     std::string refusal;  // on a refusal the reason with its line, without the file's name
+    int pile = 0;         // the pile whose value was refused: 100 i + j for pile (i, j), 0 when none
 };
 
 // Values the writer derives into the analysis copy and a read of a project
@@ -62,6 +63,11 @@ struct Analysis_Values {
     // The hollow girder's catalogue section, one line each for the gross and
     // the transformed section: A, yu, yl, ep, I, wu, wl, wp.
     std::array<std::array<double, 8>, 2> girder_section{};
+    // The girder's catalogue dimensions (mm), as written.
+    std::array<double, 10> girder_dims{};
+    // [i][j]: a catalogue pile's section above and below the joint: A (cm2),
+    // I (cm4), Z (cm3), r (cm).
+    std::vector<std::vector<std::array<std::array<double, 4>, 2>>> pile_sections;
 };
 
 // Reads a file into a copy of `data` (cleared by Reset_Load_Data, piles made
