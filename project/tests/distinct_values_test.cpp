@@ -1,0 +1,335 @@
+// A project with a distinct value in every field, for each pier type and
+// branch of the layout (seismic method, driving method, direction): written
+// and read back, by Open and as the batch programs read the analysis copy,
+// it comes back to the same file. A line missing, extra or out of order shifts every
+// later value.
+
+#include <gtest/gtest.h>
+
+#include "project/project_file.hpp"
+#include "sample_projects.hpp"
+
+using namespace harlune;
+using namespace harlune::test;
+
+namespace {
+
+// Distinct values, each exact in the pattern it is written with.
+struct Sequence {
+    int n = 0;
+    std::int16_t Int() { return static_cast<std::int16_t>(++n); }
+    double Whole() { return ++n; }
+    double Half() { return ++n + 0.5; }
+    double Quarter() { return ++n + 0.25; }
+    double Eighth() { return ++n + 0.125; }
+};
+
+struct Config {
+    const char* name;
+    std::int16_t pier_type;
+    std::int16_t calc_direction;
+    std::int16_t seismic_method;
+    std::int16_t driving_method;
+};
+
+Project_Data Distinct_Project(const Config& c) {
+    Sequence s;
+    // Lengths, levels and angles of their own, so that they stay within the
+    // physical ranges the readers hold them to; distinct from the others by
+    // their eighths or their sign.
+    Sequence bounded, angle;
+    Project_Data d;
+    auto& b = d.basic;
+    b.title = "契約試験 " + std::string(c.name);
+    b.pier_type = c.pier_type;
+    b.pier_shape = s.Int();
+    b.run_mode = s.Int();
+    b.design_method = s.Int();
+    b.calc_direction = c.calc_direction;
+    b.rounding_method = s.Int();
+
+    auto& f = d.factors;
+    f.concrete_strength = s.Half();
+    f.one_direction_study = s.Int();
+    f.studied_direction = s.Int();
+    f.concrete_modulus = s.Quarter();
+    for (int k = 0; k < 3; ++k) f.carried_values[k] = s.Quarter();
+    f.material_factor = s.Quarter();
+    f.carried_int = s.Int();
+    f.carried_values[3] = s.Half();
+    for (int k = 0; k < 8; ++k) f.load_factors[k] = {s.Quarter(), s.Quarter()};
+    for (auto& x : f.structure_factors) x = s.Quarter();
+    for (int k = 0; k < 4; ++k) {
+        f.head_checks[k] = s.Int();
+        f.member_factors[k] = s.Quarter();
+    }
+    for (int k = 0; k < 6; ++k) d.study.flags[k] = s.Int();
+
+    const bool rc = c.pier_type != 0;
+    Set_Pile_Line_Counts(d, rc ? 2 : 3, rc ? 3 : 2);
+    auto& g = d.geometry;
+    g.block_length = s.Quarter();
+    g.block_width = s.Quarter();
+    g.deck_top = s.Quarter();
+    g.deck_bottom = s.Quarter();
+    g.slab_width = s.Quarter();
+    g.slab_treatment = s.Int();
+    g.joints = {s.Int(), s.Int()};
+    g.design_depth_front = -s.Quarter();
+    g.design_depth_back = -s.Quarter();
+    g.slope_start = s.Quarter();
+    g.slope_end = s.Quarter();
+    g.sea_level = s.Quarter();
+    g.carried_int = s.Int();
+    g.carried_values = {s.Quarter(), s.Quarter()};
+    // rising positions; the second and third line across share one
+    for (int dir = 0; dir < 2; ++dir) {
+        auto& pos = g.pile_positions[dir];
+        for (std::size_t k = 1; k < pos.size(); ++k) pos[k] = s.Quarter();
+    }
+    if (rc) g.pile_positions[1][3] = g.pile_positions[1][2];
+    g.beam_direction = s.Int();
+    g.loading_width_input = s.Int();
+    g.loading_width = s.Quarter();
+    g.study_position = {1, 1};
+    g.protection_efficiency = s.Quarter();
+    g.design_life = s.Whole();
+    g.protection_years = s.Whole();
+
+    for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) {
+        auto& r = d.pile(0, j).corrosion;
+        r.Fsk_Count = static_cast<std::int16_t>(j);
+        for (int k = 1; k <= r.Fsk_Count; ++k) {
+            r.Fsk_Level[k] = bounded.Eighth();
+            r.Fsk_Rate[k] = s.Quarter();
+            r.Fsk_Protect[k] = s.Int();
+            r.Fsk_LevelMode[k] = k == 2 ? 1 : 0;  // the builder takes one more field then
+        }
+    }
+    d.seismic.clay_denominator = s.Quarter();
+    d.seismic.seismic_method = c.seismic_method;
+    for (auto& x : d.seismic.coefficients) x = s.Quarter();
+    if (c.seismic_method != 0)
+        d.seismic.coefficients[0] = 0.0;
+    else
+        d.seismic.coefficients[1] = d.seismic.coefficients[2] = d.seismic.coefficients[3] = 0.0;
+
+    auto& sup = d.superstructure;
+    if (rc) {
+        auto& slab = sup.slab;
+        for (int dir = 1; dir <= 2; ++dir) {
+            for (Range_Record* r : {&slab.self_weight[dir], &slab.load_width[dir]}) {
+                r->count = static_cast<std::int16_t>(dir + (r == &slab.load_width[dir] ? 1 : 0));
+                for (int k = 1; k <= r->count; ++k) {
+                    r->X[k] = s.Quarter();
+                    r->W[k] = s.Quarter();
+                }
+            }
+        }
+        slab.deck_slope = s.Quarter();
+        slab.pavement_thickness = 0.25;
+        slab.free_load_width = s.Int();
+    } else {
+        auto& bm = sup.beams;
+        for (int k = 0; k < 7; ++k) bm.dims[k] = s.Quarter();
+        bm.beam_count = 3;
+        bm.section_method = s.Int();
+        bm.girder_joint = s.Int();
+        bm.lines.assign(4, {0.0, 0.0});
+        for (int i = 1; i <= 3; ++i) bm.lines[i] = {s.Quarter(), s.Quarter()};
+        bm.unit_weight = s.Quarter();
+        sup.girder_type = 3;
+        sup.girder_unit_weight = s.Quarter();
+        sup.joint_extra_thickness = s.Quarter();
+        sup.girder_length_basis = s.Int();
+        sup.girder_modulus = s.Quarter();
+        sup.girders_per_span = s.Int();
+        sup.girder_count = 2;
+        sup.girders.assign(3, Girder_Record{});
+        for (int i = 1; i <= 2; ++i) {
+            auto& r = sup.girders[i];
+            for (double* x : {&r.GL, &r.SL, &r.KS, &r.L1, &r.L2, &r.P1, &r.P2, &r.Q1, &r.Q2}) *x = s.Quarter();
+        }
+        sup.girder_concrete_unit_weight = s.Quarter();
+        sup.girder_concrete_modulus = s.Quarter();
+        auto& cb = sup.curbs;
+        cb.curb_code = s.Int();
+        for (auto& side : cb.sides) side = {s.Quarter(), s.Int()};
+        cb.pavement_thickness = s.Quarter();
+        cb.concrete_unit_weight = s.Quarter();
+        cb.pavement_unit_weight = s.Quarter();
+    }
+    sup.frame_model = s.Int();
+    sup.position_pile_change = s.Int();
+    auto& cs = sup.connecting_slab;
+    for (double* x : {&cs.thickness, &cs.self_weight, &cs.pavement_thickness, &cs.pavement_self_weight})
+        *x = s.Quarter();
+    cs.slope = s.Half();
+
+    auto& pc = d.pile_conditions;
+    pc.tip_condition = s.Int();
+    pc.pile_length_setting = s.Int();
+    pc.carried_reals = {s.Half(), s.Half()};
+    pc.head_cut = s.Int();
+    pc.worst_corrosion_check = s.Int();
+    pc.embedment_check = s.Int();
+    pc.embedment_X = s.Quarter();
+    pc.buckling_method = s.Int();
+    pc.stress_check_method = s.Int();
+    pc.per_section_range = s.Int();
+    pc.inclination_direction = s.Int();
+    f.pile_modulus = s.Whole();
+    pc.self_weight_considered = s.Int();
+    pc.rigid_zone = s.Int();
+
+    auto& dc = d.driving;
+    dc.pile_weight = {s.Int(), s.Int()};
+    dc.driving_method = c.driving_method;
+    dc.skin_friction_rule = s.Int();
+    dc.construction_method = s.Int();
+
+    auto& sc = d.soil;
+    sc.negative_friction = s.Int();
+    sc.kh_correction = s.Quarter();
+    sc.further_switches = {s.Int(), s.Int()};
+    sc.skin_adhesion = s.Int();
+    sc.alpha = {s.Half(), s.Half()};
+    sc.upper_limit_correction = {s.Quarter(), s.Quarter()};
+
+    const int n0 = g.Pile_Line_Cnt[0], n1 = g.Pile_Line_Cnt[1];
+    for (int i = 1; i <= n0; ++i) {
+        for (int j = 1; j <= n1; ++j) {
+            auto& p = d.pile(i, j);
+            auto& m = p.dims;
+            m.kinds = {s.Int(), s.Int()};
+            m.length = bounded.Eighth();
+            m.embedment = bounded.Eighth();
+            m.projecting_length = bounded.Eighth();
+            m.batter_angle = -angle.Half();
+            // every other pile from the catalogue, the others entered freely
+            m.catalogue_flag = static_cast<std::int16_t>((i + j) % 2);
+            if (m.catalogue_flag) {
+                m.diameter = j == 1 ? 800.0 : 1000.0;
+                m.thickness = {14.0, 9.0};
+            } else {
+                m.diameter = s.Quarter() + 500.0;
+                m.thickness = {bounded.Eighth(), bounded.Eighth()};
+            }
+            m.self_weight_method = s.Int();
+            m.self_weight_value = s.Quarter();
+            m.youngs_modulus = s.Quarter();
+            m.self_weight_code2 = s.Int();
+            m.push_effective_thickness = s.Quarter();
+            m.pull_effective_thickness = s.Quarter();
+            m.section_change_length = bounded.Eighth();
+            m.joint_reduction = s.Quarter();
+            m.push_reinforcement = s.Quarter();
+            m.pull_reinforcement = s.Quarter();
+            m.edge_parallel = {s.Quarter(), s.Quarter()};
+            m.edge_perpendicular = {s.Quarter(), s.Quarter()};
+            for (auto& x : p.support.driven) x = s.Quarter();
+            for (auto& x : p.support.inner) x = s.Quarter();
+            for (auto& x : p.support.embedded) x = s.Quarter();
+
+            auto& so = p.soil;
+            so.layer_count = static_cast<std::int16_t>((i + j) % 3);  // 0, 1 or 2 layers
+            so.skin_friction_study = s.Int();
+            for (int k = 1; k <= so.layer_count; ++k) {
+                so.top_level[k] = -bounded.Eighth();
+                so.cohesion[k] = s.Quarter();
+                so.unit_weight[k] = s.Quarter();
+                so.cohesion_gradient[k] = s.Quarter();
+                so.friction_angle[k] = s.Half();
+                so.cohesion_ref_level[k] = -bounded.Eighth();
+                so.wall_friction_angle[k] = s.Half();
+                so.skin_friction_code[k] = s.Int();
+                so.kh_method[k] = s.Int();
+                so.n_value[k] = s.Quarter();
+                so.kh[k] = s.Half() + 10000.0;
+                so.e0[k] = s.Half() + 20000.0;
+            }
+        }
+    }
+
+    auto& e = d.external;
+    d.load_direction = s.Int();
+    e.sea_water_weight = s.Quarter();
+    e.wave_height = s.Quarter();
+    e.uplift_formula = s.Int();
+    e.uplift_treatment = s.Int();
+    e.traction_force = s.Quarter();
+    e.berthing_force = s.Quarter();
+    for (int k = 0; k < 2; ++k) {
+        e.treatment[k] = s.Int();
+        e.calc_method[k] = s.Int();
+        e.block_force[k] = s.Quarter();
+        e.eccentricity[k] = s.Quarter();
+        e.crane_state[k] = s.Int();
+        e.crane_row[k] = s.Int();
+        e.crane_position[k] = s.Quarter();
+        e.crane_horizontal[k] = s.Quarter();
+        e.crane_moment[k] = s.Quarter();
+        e.crane_seismic_state[k] = s.Int();
+        e.crane_seismic_row[k] = s.Int();
+        e.crane_seismic_position[k] = s.Quarter();
+        e.crane_seismic_horizontal[k] = s.Quarter();
+        e.crane_seismic_moment[k] = s.Quarter();
+    }
+    for (int cs2 = 0; cs2 < File_Load_Cases; ++cs2) {
+        e.surcharge[cs2] = s.Quarter();
+        e.moment_switch[cs2] = s.Int();
+        e.action_height[cs2] = s.Quarter();
+        e.uplift_switch[cs2] = s.Whole();
+        e.row_count[cs2] = static_cast<std::int16_t>(cs2 % 3);
+        auto& lc = e.cases[cs2];
+        for (int r = 1; r <= e.row_count[cs2]; ++r) {
+            lc.x[r] = s.Quarter();
+            lc.V[r] = s.Quarter();
+            lc.H[r] = s.Quarter();
+            lc.M[r] = -s.Quarter();
+            lc.crane_flag[r] = s.Int();
+            lc.crane_state[r] = s.Int();
+        }
+    }
+    for (int i = 1; i <= n0; ++i) d.pile(i, 0).pile_count = s.Int();
+    for (int j = 1; j <= n1; ++j) d.pile(0, j).pile_count = s.Int();
+    for (int dir = 0; dir < 2; ++dir) {
+        e.Span_Cnt[dir] = static_cast<std::int16_t>(dir + 2);
+        e.Uplift_K[dir].assign(e.Span_Cnt[dir] + 1, 0.0);
+        for (int k = 1; k <= e.Span_Cnt[dir]; ++k) e.Uplift_K[dir][k] = s.Half();
+    }
+    d.report_names.rename = s.Int();
+    for (int k = 0; k < 7; ++k) d.report_names.names[k] = "名称" + std::to_string(s.Int());
+    return d;
+}
+
+class DistinctValues : public ::testing::TestWithParam<Config> {};
+
+TEST_P(DistinctValues, EveryValueComesBackWhole) {
+    const Config c = GetParam();
+    Project_Data d = Distinct_Project(c);
+    const Catalogs cat = Test_Catalogs();
+    std::vector<std::string> first;
+    ASSERT_TRUE(Format_Project_File(d, cat, Test_Version, first).ok);
+
+    Project_Data opened;
+    ASSERT_TRUE(Parse_Project_File(first, "distinct.vek", opened, Test_Version).ok);
+    std::vector<std::string> second;
+    ASSERT_TRUE(Format_Project_File(opened, cat, Test_Version, second).ok);
+    EXPECT_EQ(first, second);
+
+    // No value of this project is one Open converts: the batch programs'
+    // reading gives the same project.
+    Project_Data copy;
+    Analysis_Values values;
+    ASSERT_TRUE(Parse_Analysis_Copy(first, "VEK_WIN.CAL", copy, values).ok);
+    EXPECT_EQ(Differences(copy, opened), "");
+    EXPECT_TRUE(copy == opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(PierTypesAndBranches, DistinctValues,
+                         ::testing::Values(Config{"rc_driven", 1, 0, 1, 0}, Config{"rc_embedded", 1, 1, 0, 2},
+                                           Config{"pc_inner", 0, 1, 0, 1}, Config{"pc_driven", 0, 0, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
