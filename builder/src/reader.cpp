@@ -384,24 +384,11 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     job.InnerExtraReal = 0.0;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
-        const auto& support = d.piles[p.Row + 1][p.Column + 1].support;
-        if (job.DrivingMethod == 0) {
-            p.TipValue1 = support.driven[0];
-            p.TipValue2 = support.driven[1];
-            p.TipValue3 = support.driven[2];
-        } else if (job.DrivingMethod == 1) {
-            const auto& x = support.inner;
-            switch (job.InnerConstruction) {
-            case 0: p.TipValue1 = x[0]; p.TipValue2 = x[1]; break;
-            case 1: p.TipValue1 = x[2]; break;
-            case 2: p.TipValue1 = x[3]; break;
-            case 5: p.TipValue1 = x[4]; break;
-            default: break;
-            }
-        } else if (job.DrivingMethod == 2) {
-            p.TipValue1 = support.embedded[0];
-            p.TipValue2 = support.embedded[1];
-        }
+        const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.DrivingMethod,
+                                                        job.InnerConstruction);
+        p.TipValue1 = used[0];
+        p.TipValue2 = used[1];
+        p.TipValue3 = used[2];
     }
 
     // Soil.

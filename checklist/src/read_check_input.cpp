@@ -232,24 +232,8 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             dim.edgeDistancePerp = p.edge_perpendicular;
             dim.catalogFlag = p.catalogue_flag >= 1 ? 2 : p.catalogue_flag;
 
-            auto& values = pile.drivingValues;
-            const auto& support = from.support;
-            if (job.drivingMethod == 0) {
-                values = support.driven;
-            } else if (job.drivingMethod == 1) {
-                // All five values stand; the construction method picks what applies.
-                const auto& inner = support.inner;
-                switch (job.innerExcavationMethod) {
-                case 0: values[0] = inner[0]; values[1] = inner[1]; break;
-                case 1: values[0] = inner[2]; break;
-                case 2: values[0] = inner[3]; break;
-                case 5: values[0] = inner[4]; break;
-                default: break;
-                }
-            } else {
-                values[0] = support.embedded[0];
-                values[1] = support.embedded[1];
-            }
+            pile.drivingValues =
+                harlune::Used_Support_Values(from.support, job.drivingMethod, job.innerExcavationMethod);
 
             const auto& soil = from.soil;
             const int n = soil.layer_count;

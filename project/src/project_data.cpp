@@ -24,6 +24,22 @@ void Set_Pile_Line_Counts(Project_Data& data, int along, int across) {
     }
 }
 
+std::array<double, 3> Used_Support_Values(const Support_Values& values, int driving_method, int construction_method) {
+    std::array<double, 3> used{};
+    if (driving_method == 0) return values.driven;
+    if (driving_method == 2) return {values.embedded[0], values.embedded[1], 0.0};
+    if (driving_method != 1) return used;
+    const auto& inner = values.inner;
+    switch (construction_method) {
+    case 0: used = {inner[0], inner[1], 0.0}; break;
+    case 1: used[0] = inner[2]; break;
+    case 2: used[0] = inner[3]; break;
+    case 5: used[0] = inner[4]; break;
+    default: break;
+    }
+    return used;
+}
+
 void Reset_Load_Data(Project_Data& data) {
     auto& s = data.superstructure;
 

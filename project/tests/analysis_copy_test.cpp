@@ -108,4 +108,22 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
     }
 }
 
+// Which support values a pile's driving and construction method use.
+TEST(UsedSupportValues, ByDrivingAndConstructionMethod) {
+    Support_Values v;
+    v.driven = {1.0, 2.0, 3.0};
+    v.inner = {11.0, 12.0, 13.0, 14.0, 15.0};
+    v.embedded = {21.0, 22.0};
+    struct Case {
+        int driving, construction;
+        std::array<double, 3> used;
+    };
+    const Case cases[] = {
+        {0, 3, {1.0, 2.0, 3.0}},   {2, 0, {21.0, 22.0, 0.0}}, {1, 0, {11.0, 12.0, 0.0}}, {1, 1, {13.0, 0.0, 0.0}},
+        {1, 2, {14.0, 0.0, 0.0}},  {1, 5, {15.0, 0.0, 0.0}},  {1, 3, {0.0, 0.0, 0.0}},   {1, 4, {0.0, 0.0, 0.0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Used_Support_Values(v, c.driving, c.construction), c.used) << c.driving << " " << c.construction;
+}
+
 }  // namespace

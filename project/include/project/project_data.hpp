@@ -373,6 +373,12 @@ struct Project_Data {
 // defaults (joint reduction ratio 100). Counts must lie in 0 .. Max_Pile_Lines.
 void Set_Pile_Line_Counts(Project_Data& data, int along, int across);
 
+// The support values of a pile that the batch programs calculate with:
+// the three of a driven pile, the two of an embedded pile, or of an
+// inner-excavation pile those of its construction method (0: the first two,
+// 1, 2 and 5: the third, fourth and fifth; others none). The rest are 0.
+std::array<double, 3> Used_Support_Values(const Support_Values& values, int driving_method, int construction_method);
+
 // Clears what a read of a project file always overwrites (load data,
 // superstructure, external forces); called on the copy that a read fills.
 void Reset_Load_Data(Project_Data& data);
