@@ -173,7 +173,10 @@ private:
 int Reader::Run(int max_version) {
     {
         const std::string& first = Next();
-        if (!Is_Version_Line(first)) throw Refusal(Not_A_Project_Message, "ファイルエラー");
+        if (!Is_Version_Line(first)) {
+            if (as_written_) Refuse("バージョン番号（5 桁の数字）の行がありません");
+            throw Refusal(Not_A_Project_Message, "ファイルエラー");
+        }
         std::int16_t version = 0;
         const double number = Num(first);
         if (!common::ToInt16(number, version) && number > 0) version = 32767;

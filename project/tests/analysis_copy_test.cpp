@@ -93,6 +93,15 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
     };
     const auto example = Lines_Of(Small_Rc_Project());
+    {
+        auto lines = example;
+        lines[0] = "1.5";
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info info;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &info).ok);
+        EXPECT_EQ(info.refusal, "バージョン番号（5 桁の数字）の行がありません（1 行目）");
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto lines = example;
