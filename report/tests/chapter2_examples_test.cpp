@@ -109,7 +109,10 @@ void ExpectChapter2(const std::string& example) {
         }
         const double surcharge = ValueBeforeKn(loads.at(Find(loads, "         = ")));
 
-        const std::size_t head = Find(sums, Format("     %s.%-18s", job.ItemLabels[g], job.ShortCaseNames[g]));
+        // The sums number the studied groups in turn, as the load lists do.
+        const std::string heading = Format("     %s.%-18s", job.ItemLabels[static_cast<std::size_t>(studied - 1)], job.ShortCaseNames[g]);
+        Find(loads, heading);
+        const std::size_t head = Find(sums, heading);
         const std::size_t vline = Find(sums, "              鉛直力 = ", head);
         const std::vector<double> vterms = Terms(sums[vline]);
         ASSERT_GE(vterms.size(), 3u);

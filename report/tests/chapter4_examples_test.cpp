@@ -26,7 +26,7 @@ CReportJob ReadChapter4(const fs::path& folder) {
     CReportJob job(folder);
     job.ReadDesignConditions();
     job.FillCaseNames();
-    job.FillRowAndGirderNames();
+    job.FillRowNames();
     job.ReadSupportReactions();
     job.ReadPileSectionResults();
     job.ReadPileForceDiagrams();

@@ -744,7 +744,7 @@ void ExpectExampleFigures(const std::string& example) {
     job.ReadPcHoro();
     job.ReadDesignConditions();
     job.FillCaseNames();
-    job.FillRowAndGirderNames();
+    job.FillRowNames();
     std::vector<std::string> names;
 
     // Row 0 alone first, for its geometry; then every row.

@@ -108,7 +108,8 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK33.PFM"), "       c.牽引力                   80.000 (kN)"));
 
     const std::vector<std::string> sums = Body(dir / "VEK_GYK60.PFM");
-    for (const auto& [number, name] : {std::pair{"1", "常時"}, {"2", "地震時"}, {"3", "クレーン時"}, {"5", "牽引時"}})
+    // Numbered in turn like the load lists, not by the group's place.
+    for (const auto& [number, name] : {std::pair{"1", "常時"}, {"2", "地震時"}, {"3", "クレーン時"}, {"4", "牽引時"}})
         EXPECT_TRUE(Has(sums, Format("     %s.%-18s", number, name))) << name;
     EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 255.000"));
     EXPECT_TRUE(Has(sums, "                     = 705.000 (kN)"));
@@ -192,7 +193,7 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
-        const fs::path dir = TempFolder("gyk_surcharge");
+        const fs::path dir = FolderWithSideFiles("gyk_surcharge");
         CReportJob job = RcJob(dir);
         StudyGroups(job, {true, false, false, false, false, false});
         CDesignConditions& d = job.Conditions;
@@ -277,7 +278,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
     };
     for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << c.pier << c.vertical << c.seismic);
-        const fs::path dir = TempFolder("gyk_share");
+        const fs::path dir = FolderWithSideFiles("gyk_share");
         CReportJob job = RcJob(dir, 1);
         CDesignConditions& d = job.Conditions;
         d.PierType = c.pier;
@@ -374,7 +375,7 @@ CReportJob LayoutBJob(const fs::path& dir, int studied) {
 }
 
 TEST(LoadConditions, PcLayoutAcrossTheBeams) {
-    const fs::path dir = TempFolder("gyk_pcb");
+    const fs::path dir = FolderWithSideFiles("gyk_pcb");
     CReportJob job = LayoutBJob(dir, 2);
     WriteLoadConditionsChapter(job);
     EXPECT_DOUBLE_EQ(job.Conditions.SuperstructureWeight, 1000.0);
@@ -398,7 +399,7 @@ TEST(LoadConditions, PcLayoutAcrossTheBeams) {
     EXPECT_EQ(s.LinesStartingWith("$H").size(), 2u);
 
     // The end beam has its curb.
-    const fs::path end = TempFolder("gyk_pcb_end");
+    const fs::path end = FolderWithSideFiles("gyk_pcb_end");
     CReportJob edge = LayoutBJob(end, 4);
     WriteLoadConditionsChapter(edge);
     EXPECT_EQ(Body(end / "VEK_GYK04.PFM").at(1), "         岸側地覆");
@@ -409,7 +410,7 @@ TEST(LoadConditions, PcLayoutAcrossTheBeams) {
 // of each span: studied beam 1 (inner) has span 1 after it (beams 1, 2) and
 // span 0 before it (beams 0, 1).
 TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
-    const fs::path dir = TempFolder("gyk_pca");
+    const fs::path dir = FolderWithSideFiles("gyk_pca");
     CReportJob job = LayoutBJob(dir, 1);
     CPcDeckData& pc = *job.PcDeck;
     pc.BeamDirection = 0;

@@ -203,10 +203,12 @@ void WriteLoadSummaryList(CReportJob& job, PageList& list) {
     list.Line("");
     list.Line("");
     TableForm table{"", "22,14,14", {{"3,3,3", "検  討  条  件,鉛直力 (kN),水平力 (kN)", "1111,1111,1111"}}, true};
+    // Numbered like the load lists before it: the studied groups in turn.
+    std::size_t number = 0;
     for (int g = 0; g < kLoadGroups; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (d.GroupCase[gi] < 0) continue;
-        list.Line(Format("     %-1s.%-18s", job.ItemLabels[gi], job.ShortCaseNames[gi]));
+        list.Line(Format("     %-1s.%-18s", job.ItemLabels[number++], job.ShortCaseNames[gi]));
         list.Line("");
         list.Line(Format("          %-1s.鉛直力", job.ItemLabels[6]));
         list.Line("");
