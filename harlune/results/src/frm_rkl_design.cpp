@@ -150,12 +150,15 @@ void frmRKL::Design() {
         title.SetFontBold(true);
         title.SetHeight(330);
         const char* captions[2] = {"押し込み力に対する照査", "水平力及びモーメントに対する照査"};
+        // Each cell's heading names the value below it (the pull-out page
+        // renames the second: Show_Head_Allowable).
+        const char* headings[4] = {"上部工コンクリートの垂直支圧応力度", "上部工コンクリートの押し抜きせん断応力度",
+                                   "上部工コンクリートの水平支圧応力度", "水平方向の押し抜きせん断応力度"};
         for (int b = 0; b < 2; ++b) {
             const double top = y0 + 1050 * b;
             Text(Lbl_Re_M1, b, in, x0 + 90, top + 15, w - 180, captions[b]).SetFontBold(true);
-            Text(Lbl_P_M1, 2 * b, in, x0 + 30, top + 300, kHalf - 60, "上部工コンクリートの垂直支圧応力度", kAlignCenter, 9);
-            Text(Lbl_P_M1, 2 * b + 1, in, x0 + kHalf + 30, top + 300, kHalf - 60, "上部工コンクリートの水平支圧応力度",
-                 kAlignCenter, 9);
+            Text(Lbl_P_M1, 2 * b, in, x0 + 30, top + 300, kHalf - 60, headings[2 * b], kAlignCenter, 9);
+            Text(Lbl_P_M1, 2 * b + 1, in, x0 + kHalf + 30, top + 300, kHalf - 60, headings[2 * b + 1], kAlignCenter, 9);
         }
         // Cells: upper line the allowable value with its unit, lower line mark and acting value.
         struct Cell {
@@ -189,7 +192,7 @@ void frmRKL::Design() {
             const int v = 3 * c;  // value, limit, mark
             // Prefix, value, mark and limit read as one line.
             const double prefix = c < 2 ? 1560 : 450;
-            Text(Lbl_P_M2, c, in, cx + 150, line, prefix, c < 2 ? "γi・Sd・Vpcd = " : "L = ");
+            Text(Lbl_P_M2, c, in, cx + 150, line, prefix, c < 2 ? "γi・Sd/Vpcd = " : "L = ");
             Text(Lbl_Re_S2, v, in, cx + 150 + prefix, line, 720, c < 2 ? "00.00" : "00.000");
             Text(Lbl_Re_S2, v + 2, in, cx + 900 + prefix, line, 420, "＜", kAlignCenter);
             Text(Lbl_Re_S2, v + 1, in, cx + 1350 + prefix, line, 900, c < 2 ? "1.00" : "00.000");

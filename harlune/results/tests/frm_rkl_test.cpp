@@ -295,6 +295,14 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     EXPECT_EQ(cell(6, 8, 7), "σca = 3.50 ≧ σch = 2.00 blue");
     EXPECT_EQ(cell(9, 11, 10), "τa = 0.90 ≧ τh = 0.30 blue");
     EXPECT_FALSE(f.B_Line1->Visible());
+    // Each cell is headed by the value below it.
+    auto headings = [&] {
+        std::vector<std::string> h;
+        for (int i = 0; i < 4; ++i) h.push_back(f.Lbl_P_M1(i).Caption());
+        return h;
+    };
+    EXPECT_EQ(headings(), (std::vector<std::string>{"上部工コンクリートの垂直支圧応力度", "上部工コンクリートの押し抜きせん断応力度",
+                                                    "上部工コンクリートの水平支圧応力度", "水平方向の押し抜きせん断応力度"}));
     // Page 2, pull-out: the σcv cell is crossed out, the others are judged.
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
     EXPECT_EQ(f.Text1(1).Text(), "2/3");
@@ -303,11 +311,13 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     for (int u : {15, 16, 17}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible());
     for (int i : {0, 1, 2}) EXPECT_EQ(f.Lbl_Re_S1(i).Caption(), "");
     EXPECT_EQ(cell(3, 5, 4), "τa = 0.90 ≧ τv = 0.40 blue");
+    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの引き抜きせん断応力度");
     // Page 3, push-in again: the cell comes back; 3.496 against 3.504 shows 3.50 twice and fails.
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
     EXPECT_FALSE(f.B_Line1->Visible());
     for (int u : {15, 16, 17}) EXPECT_TRUE(f.Lbl_Re_Tn(u).Visible());
     EXPECT_EQ(cell(0, 2, 1), "σca = 3.50 ＜ σcv = 3.50 red");
+    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの押し抜きせん断応力度");
     EXPECT_EQ(f.Lbl_Re_M1(2).Caption(), kCasePageNames[3]);
 }
 
@@ -332,7 +342,7 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
                (f.B_Line2(i).Visible() ? std::string() : " " + Colour(f.Lbl_Re_S2(v)));
     };
     EXPECT_EQ(cell(0), "X   ");
-    EXPECT_EQ(cell(1), "γi・Sd・Vpcd = 0.42 ≦ 1.00 blue");
+    EXPECT_EQ(cell(1), "γi・Sd/Vpcd = 0.42 ≦ 1.00 blue");
     EXPECT_EQ(cell(2), "L = 0.950 ≦ 1.000 blue");
     EXPECT_EQ(cell(3), "L = 1.300 ＞ 1.000 red");
     EXPECT_EQ(cell(4), "τh+ = 120.00 ＞ fpcd/γb = 100.00 red");
@@ -342,8 +352,8 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
     ASSERT_TRUE(sim.Click(f.Cmd_P(10)));
     EXPECT_EQ(f.Lbl_Re_M2(5).Caption(), "地震時");
     EXPECT_EQ(f.Text1(2).Text(), "2/3");
-    EXPECT_EQ(cell(0), "γi・Sd・Vpcd = 0.00 ≦ 1.00 blue");
-    EXPECT_EQ(cell(1), "γi・Sd・Vpcd = 1.00 ＞ 1.00 red");  // judged unrounded
+    EXPECT_EQ(cell(0), "γi・Sd/Vpcd = 0.00 ≦ 1.00 blue");
+    EXPECT_EQ(cell(1), "γi・Sd/Vpcd = 1.00 ＞ 1.00 red");  // judged unrounded
     EXPECT_EQ(cell(2), "L = 1.000 ≦ 1.000 blue");
     EXPECT_EQ(cell(4), "X   ");
     for (int u : {5, 6, 7}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible()) << u;
