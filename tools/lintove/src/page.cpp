@@ -71,4 +71,21 @@ void AppendGridText(std::vector<Item>& items, double top, double column, std::st
     AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, text, bold);
 }
 
+void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {
+    const std::size_t first = items.size();
+    AppendGridText(items, top, column, text);
+    const double middle = top + kLineUnits / 2;
+    for (std::size_t k = first; k < items.size(); ++k) {
+        auto& t = std::get<TextItem>(items[k]);
+        t.bottom = middle + kTableScale * (t.bottom - middle);
+        for (std::size_t c = 0; c < t.characters.size(); ++c) {
+            const auto split = SplitCharacters(t.characters[c]);
+            const int columns = split.empty() ? 1 : split.front().columns;
+            t.offsets[c] += (1 - kTableScale) * columns * t.fullWidth / 4;
+        }
+        t.em *= kTableScale;
+        t.fullWidth *= kTableScale;
+    }
+}
+
 }  // namespace lintove
