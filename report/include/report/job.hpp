@@ -101,7 +101,6 @@ public:
     std::vector<CSupportResult> Supports;
     PerDesignCase<std::vector<CForceDiagram>> DeckDiagrams;
     PerAnalysisCase<std::vector<CForceDiagram>> PileDiagrams;
-    std::array<double, 3> DiagramScaleMax{};  // largest |δ|, |S|, |M| of the pile diagrams
     CReportModel Model;
     int PcHoroFlag = 0;
     PerDesignCase<int> NodeLoadCount{};

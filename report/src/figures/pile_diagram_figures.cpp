@@ -1,7 +1,8 @@
 // The pile diagram figures ZM_FXD/FSD/FMD<case>.PZK of chapter 4: the frame
 // model with one section force drawn across every pile, perpendicular to
-// the pile, and its values at the frame's nodes. One scale per quantity,
-// the largest value of all load states, serves every figure of the report.
+// the pile, and its values at the frame's nodes. Each figure is drawn to the
+// largest value of its own case, which reaches the frame's free width: a
+// case of small values is no flat line on the scale of a larger one.
 
 #include <algorithm>
 #include <cmath>
@@ -33,16 +34,19 @@ const std::vector<double>& ValuesOf(const CForceDiagram& d, int kind) {
 
 class DiagramDrawing {
 public:
-    DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind)
+    DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind,
+                   const std::vector<CForceDiagram>& series)
         : job_(job), g_(frame.Geometry), kind_(kind) {
         originX_ = 2000 - Units((g_.ModelMaxX - g_.ModelMinX) / 2.0 * g_.FigureScale);
-        const double largest = job.DiagramScaleMax[static_cast<std::size_t>(kind)];
-        valueMax_ = largest > 0.0 ? largest : 0.0;
+        for (const CForceDiagram& d : series)
+            if (d.Kind == 1)
+                for (double v : ValuesOf(d, kind)) valueMax_ = std::max(valueMax_, std::fabs(v));
     }
 
     void DrawModel(FigureFile& file);
     void DrawCurve(FigureFile& file, const CForceDiagram& d) const;
     void DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const;
+    void ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, const std::string& label) const;
 
 private:
     // The horizontal model coordinate of a point in the drawing plane.
@@ -119,7 +123,6 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d) const {
 // Each node that a pile point meets gets that pile's value, once per pile,
 // written along the pile.
 void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const {
-    const int size = g_.CharSize;
     for (const FigurePoint& node : g_.Nodes) {
         const int xn = g_.ToX(node.x, originX_), yn = g_.ToY(node.y);
         for (const CForceDiagram& d : series) {
@@ -138,12 +141,38 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDi
                 int xl = 0, yl = 0;
                 Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
                 file.Line(xn, yn, xl, yl, 0, 2);
-                const int lift = Units(size * 0.2);
-                file.Text(xl - lift, yl - lift, size, size, angle, Format("%+8.3f", values[p]));
+                // Rounded as the report rounds, never "-0.000".
+                const double value = job_.RoundDecimal(values[p], 3);
+                ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", value == 0.0 ? 0.0 : value));
                 break;
             }
         }
     }
+}
+
+// A value at the end of its leader from the node (xn, yn) to the curve
+// (xl, yl), along the text's direction: half a character beyond the curve's
+// end, away from the pile, over the leader; else under it, or further out.
+// The half character keeps a minus sign from reading as part of the curve
+// or of the pile.
+void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle,
+                                const std::string& label) const {
+    const int size = g_.CharSize;
+    const double t = angle * std::numbers::pi / 180.0;
+    const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
+    const double width = InkedColumns(label) * size / 2.0;
+    const bool outward = (xl - xn) * ax + (yl - yn) * ay >= 0.0;
+    std::vector<LabelSpot> spots;
+    for (int far = 0; far < 6; ++far) {
+        const double along = outward ? size / 2.0 + far * size : -size / 2.0 - width - far * size;
+        // Over the leader, under it, then a line further off each way.
+        for (int line : {0, -1, 1, -2, 2, -3}) {
+            const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
+            spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
+                             static_cast<int>(std::lround(yl + along * ay + up * uy))});
+        }
+    }
+    file.Label(std::move(spots), size, size, angle, {label});
 }
 
 }  // namespace
@@ -158,9 +187,9 @@ std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind) {
     FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");
     const std::size_t c = static_cast<std::size_t>(designCase);
     file.StandardFrame(Format(k.Heading, job.CaseNames[c]));
-    DiagramDrawing drawing(job, frame, kind);
-    drawing.DrawModel(file);
     const std::vector<CForceDiagram>& series = job.PileDiagrams[c];
+    DiagramDrawing drawing(job, frame, kind, series);
+    drawing.DrawModel(file);
     for (const CForceDiagram& d : series)
         if (d.Kind != 0 && d.Kind != 2) drawing.DrawCurve(file, d);
     drawing.DrawNodeValues(file, series);
