@@ -7,13 +7,18 @@
 // none (the check list's pages are such forms).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numbers>
 #include <regex>
 #include <set>
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "lintove/figure.hpp"
 #include "lintove/form.hpp"
 #include "lintove/layout.hpp"
 #include "lintove/markup.hpp"
@@ -121,7 +126,155 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         }
 }
 
-class ReportChain : public ::testing::TestWithParam<const char*> {};
+// ---------------------------------------------------------------------------
+// Labels of the figure files: where a text stands, worked from its record
+// alone (corner, character size, angle and the columns of its characters).
+
+struct Rect {
+    double x = 0, y = 0;      // lower-left corner
+    double ax = 1, ay = 0;    // along the text
+    double ux = 0, uy = -1;   // towards the glyphs' tops
+    double length = 0, height = 0;
+};
+
+// The inked part of a text, and the box of each minus sign in it.
+struct TextBoxes {
+    Rect text;
+    std::vector<Rect> minus;
+};
+
+std::optional<TextBoxes> BoxesOf(const FigureText& t) {
+    if (t.cw <= 0 || t.ch <= 0) return std::nullopt;
+    const double rad = t.angle * std::numbers::pi / 180.0;
+    Rect base;
+    base.ax = std::cos(rad), base.ay = -std::sin(rad), base.ux = -std::sin(rad), base.uy = -std::cos(rad);
+    base.height = t.ch;
+    auto at = [&](double from, double to) {
+        Rect r = base;
+        r.x = t.x + from * base.ax;
+        r.y = t.y + from * base.ay;
+        r.length = to - from;
+        return r;
+    };
+    double along = 0, first = -1, last = -1;
+    TextBoxes boxes;
+    for (const Character& c : SplitCharacters(t.text)) {
+        const double width = c.columns * t.cw / 2.0;
+        if (c.text != " " && c.text != "　") {
+            if (first < 0) first = along;
+            last = along + width;
+            if (c.text == "-" || c.text == "−" || c.text == "－") boxes.minus.push_back(at(along, along + width));
+        }
+        along += width;
+    }
+    if (first < 0) return std::nullopt;
+    boxes.text = at(first, last);
+    return boxes;
+}
+
+std::array<std::pair<double, double>, 4> Corners(const Rect& r, double inset) {
+    std::array<std::pair<double, double>, 4> c;
+    const double s[4] = {inset, r.length - inset, r.length - inset, inset};
+    const double u[4] = {inset, inset, r.height - inset, r.height - inset};
+    for (std::size_t k = 0; k < 4; ++k) c[k] = {r.x + s[k] * r.ax + u[k] * r.ux, r.y + s[k] * r.ay + u[k] * r.uy};
+    return c;
+}
+
+// Two boxes overlap when no edge direction of either separates them; boxes
+// that only touch (within a unit) do not.
+bool Overlap(const Rect& p, const Rect& q) {
+    const auto cp = Corners(p, 1), cq = Corners(q, 1);
+    for (const auto& [x, y] : {std::pair{p.ax, p.ay}, {p.ux, p.uy}, {q.ax, q.ay}, {q.ux, q.uy}}) {
+        double pmin = std::numeric_limits<double>::infinity(), pmax = -pmin, qmin = pmin, qmax = -pmin;
+        for (std::size_t k = 0; k < 4; ++k) {
+            pmin = std::min(pmin, cp[k].first * x + cp[k].second * y);
+            pmax = std::max(pmax, cp[k].first * x + cp[k].second * y);
+            qmin = std::min(qmin, cq[k].first * x + cq[k].second * y);
+            qmax = std::max(qmax, cq[k].first * x + cq[k].second * y);
+        }
+        if (pmax <= qmin || qmax <= pmin) return false;
+    }
+    return true;
+}
+
+// A line runs through a box (not along its edge).
+bool Crosses(const Rect& r, const FigureLine& l) {
+    auto local = [&](double x, double y) {
+        return std::pair{(x - r.x) * r.ax + (y - r.y) * r.ay, (x - r.x) * r.ux + (y - r.y) * r.uy};
+    };
+    const auto [s1, u1] = local(l.x1, l.y1);
+    const auto [s2, u2] = local(l.x2, l.y2);
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-(s2 - s1), s2 - s1, -(u2 - u1), u2 - u1};
+    const double q[4] = {s1 - 1, r.length - 1 - s1, u1 - 1, r.height - 1 - u1};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+        } else if (p[k] < 0) {
+            t0 = std::max(t0, q[k] / p[k]);
+        } else {
+            t1 = std::min(t1, q[k] / p[k]);
+        }
+    }
+    return t0 < t1;
+}
+
+// What a reader would misread in a figure: texts printed over each other,
+// and a minus sign a line runs through.
+std::vector<std::string> FigureFaults(const Figure& figure) {
+    std::vector<FigureText> texts;
+    std::vector<FigureLine> lines;
+    for (const auto& record : figure.records) {
+        if (const auto* t = std::get_if<FigureText>(&record)) texts.push_back(*t);
+        if (const auto* l = std::get_if<FigureLine>(&record)) lines.push_back(*l);
+    }
+    std::vector<std::pair<FigureText, TextBoxes>> boxes;
+    for (const FigureText& t : texts)
+        if (auto b = BoxesOf(t)) boxes.emplace_back(t, *b);
+    auto where = [](const FigureText& t) { return "\"" + t.text + "\" (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")"; };
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (Overlap(boxes[i].second.text, boxes[j].second.text))
+                faults.push_back(where(boxes[i].first) + " over " + where(boxes[j].first));
+        for (const Rect& minus : boxes[i].second.minus)
+            for (const FigureLine& l : lines)
+                if (Crosses(minus, l)) {
+                    faults.push_back(where(boxes[i].first) + ": its minus crossed by a line from (" + std::to_string(l.x1) +
+                                     ", " + std::to_string(l.y1) + ") to (" + std::to_string(l.x2) + ", " +
+                                     std::to_string(l.y2) + ")");
+                    break;
+                }
+    }
+    return faults;
+}
+
+// The overlap check sees what a reader would: two texts on one another, and
+// a line through a text's minus sign, but not texts that only touch.
+TEST(FigureLabels, OverlapsAndCrossedMinusSignsAreFound) {
+    auto figure = [](std::vector<FigureRecord> records) {
+        Figure f;
+        f.records = std::move(records);
+        return f;
+    };
+    // "-1.5" at (1000, 1000), 70 high, 4 columns of 35: x 1000..1140, y 930..1000.
+    const FigureText value{1000, 1000, 70, 70, 0, "-1.5"};
+    EXPECT_TRUE(FigureFaults(figure({value, FigureText{1100, 1050, 70, 70, 0, "12"}})).size() == 1);
+    EXPECT_TRUE(FigureFaults(figure({value, FigureText{1141, 1000, 70, 70, 0, "12"}})).empty());
+    // Leading blanks take no room: "   7" is inked from x 1000 + 3 x 35.
+    EXPECT_TRUE(FigureFaults(figure({value, FigureText{1040, 1000, 70, 70, 0, "   7"}})).empty());
+    // A line through the minus (x 1000..1035), and one through the digits only.
+    EXPECT_EQ(FigureFaults(figure({value, FigureLine{1017, 900, 1017, 1100, 0, 2}})).size(), 1u);
+    EXPECT_TRUE(FigureFaults(figure({value, FigureLine{1100, 900, 1100, 1100, 0, 2}})).empty());
+    // Turned a quarter: "-1.5" at 90 degrees runs up from (1000, 1000) in
+    // x 930..1000, its minus in y 965..1000.
+    const FigureText up{1000, 1000, 70, 70, 90, "-1.5"};
+    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 983, 1100, 983, 0, 2}})).size(), 1u);
+    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).empty());
+    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
+}
+
+class ReportChain : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     const std::string example = GetParam();
@@ -171,9 +324,41 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
                   test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
     SaveChangedPages(pdf, example);
+
+    // Every figure of the report, read as a picture: no text over another,
+    // no minus sign under a line.
+    int figures = 0;
+    for (const auto& entry : fs::directory_iterator(f.path())) {
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (ext != ".PZK") continue;
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        ASSERT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
+        const Figure figure = ParseFigure(entry.path().filename().string(), lines);
+        EXPECT_TRUE(figure.problems.empty()) << entry.path();
+        for (const std::string& fault : FigureFaults(figure)) ADD_FAILURE() << entry.path().filename().string() << ": " << fault;
+        ++figures;
+    }
+    std::printf("%d figures read\n", figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+// Every example the installation ships, so a new one is covered as it lands.
+std::vector<std::string> InstalledExamples() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kPrograms / "examples"))
+        if (entry.path().extension() == ".vek") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::ValuesIn(InstalledExamples()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace lintove
