@@ -224,7 +224,7 @@ private:
                 SetHeader(nullptr);
                 const Diagnostic d{script.name, r->line, "繰り返し見出しが半ページを超えるため繰り返しません"};
                 Note(d);
-                Flow(Block{{MarkerUnit(d)}, false}, 0);
+                Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             }
         } else if (const auto* k = std::get_if<KeepTogether>(&record)) {
             const double need = PendingHeight() + double(k->lines) * kLineUnits;
