@@ -107,6 +107,25 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"head_allowable", "大きい方を用いる"},            // chapter 7
         {"head_bond", "x1.15x1.10"},                       // chapter 7, limit state
         {"summary", "変位量(mm)"},                         // chapter 8
+        // Texts and figures an engineer reads as statements: units, headings, labels.
+        {"pile_layout", "杭の本数"},                       // chapter 1, pile lines and piles
+        {"soil_joint", "土層の境界ではなく"},              // chapter 1, a level that is no boundary
+        {"condition_figure", "検討条件図"},                // chapter 1, tip and joint levels
+        {"girder", "使用ホロー桁"},                        // chapter 2 (PC), the catalogue entry
+        {"girder_legend", "中間横桁の数"},                 // chapter 2 (PC), P1, P2 and p
+        {"formula_whole", "検討方向:法線平行方向3列目"},   // chapter 2, a formula kept whole
+        {"load_sums", "荷重の集計1.常時a.鉛直力"},         // chapter 2, numbered like the load lists
+        {"frame_model", "解析モデル図"},                   // chapter 3, node and member numbers
+        {"kh_method", "qu→N→1500・N"},                     // chapter 3
+        {"beta", "inbatter/outbatter"},                    // chapter 3
+        {"tension_header", "|σt-σbt|≦σta"},                // chapter 4
+        {"used_forces", "使用される断面力"},               // chapter 4, titles, δ, permanent load
+        {"moment_steps", "1.0mおきのモーメント"},          // chapter 4
+        {"pile_moment", "Max="},                           // chapter 4, figure
+        {"pile_diagram", "モーメント図常時"},              // chapter 4, figure on its own scale
+        {"deck_forces", "位置鉛直変位"},                   // chapter 4, deck table
+        {"deck_figure", "〔上部工〕"},                     // chapter 4, deck figure
+        {"bearing", "杭の単位体積重量"},                   // chapter 5, kN/m3
     };
     const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
