@@ -101,7 +101,7 @@ TEST(Projects, CataloguePilesAndGirdersResolve) {
             EXPECT_NE(catalogs.horo.Find(d.superstructure.girder_type), nullptr) << name;
         }
     }
-    EXPECT_EQ(cataloguePiles, 30 + 30 + 16);
+    EXPECT_EQ(cataloguePiles, 24 + 24 + 16);
 }
 
 // The ground-surface calculation of the soil page, by its own worked cases.

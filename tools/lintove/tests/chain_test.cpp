@@ -99,7 +99,7 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
 // the text; an example without such a page saves none of it).
 void SaveChangedPages(const fs::path& pdf, const std::string& example) {
     static const std::pair<const char*, const char*> kPages[] = {
-        {"sharing", "0.253x24.000"},                       // chapter 2, W' with the ratio used
+        {"sharing", "ΣKHij"},                              // chapter 2, W' with the ratio used
         {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
         {"corrosion", "法線直角方向4列目の杭"},            // chapter 1, along the face line
         {"load_list", "上部工の水平方向荷重"},             // chapter 3, shared seismic loads

@@ -1,5 +1,5 @@
 #pragma once
-// The template NEWFILE.VEK and the two example projects, built in code and
+// The template NEWFILE.VEK and the example projects, built in code and
 // written by Harlune's project-file writer.
 
 #include <string>
