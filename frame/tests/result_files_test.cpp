@@ -110,7 +110,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     else EXPECT_EQ(top.flags.size(), static_cast<std::size_t>(m.soilPiles));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
 
 // A vertical pile, 10 m free and 30 m in sand, a field joint 3 m below the
 // head, loaded at the head by H = 100 kN along the bent, V = 1000 kN and M =

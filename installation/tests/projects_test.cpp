@@ -22,7 +22,7 @@ using harlune::Project_Data;
 const std::filesystem::path kFiles = install_test::SourcePath("installation/files");
 
 const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/rc_pier_limit_state.vek",
-                                  "examples/pc_pier.vek"};
+                                  "examples/rc_pier_soft_clay.vek", "examples/pc_pier.vek"};
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -101,7 +101,7 @@ TEST(Projects, CataloguePilesAndGirdersResolve) {
             EXPECT_NE(catalogs.horo.Find(d.superstructure.girder_type), nullptr) << name;
         }
     }
-    EXPECT_EQ(cataloguePiles, 24 + 24 + 16);
+    EXPECT_EQ(cataloguePiles, 24 + 24 + 15 + 16);
 }
 
 // The ground-surface calculation of the soil page, by its own worked cases.
@@ -127,8 +127,8 @@ TEST(Projects, VirtualGroundLevelFollowsTheSoilPage) {
 // ground, every pile stands in the bearing stratum, the girders fit their
 // spans and the receiving beams.
 TEST(Projects, ExamplesArePlausiblePiers) {
-    for (const Project_Data& d :
-         {install::RcExampleProject(), install::RcLimitStateExampleProject(), install::PcExampleProject()}) {
+    for (const Project_Data& d : {install::RcExampleProject(), install::RcLimitStateExampleProject(),
+                                  install::RcSoftClayExampleProject(), install::PcExampleProject()}) {
         const auto& g = d.geometry;
         const std::string what = d.basic.title;
         EXPECT_LT(g.deck_bottom, g.deck_top) << what;

@@ -371,5 +371,41 @@ TEST(Examples, RcPierLimitState) {
     EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 9172.575 , 2032.556 "), sums.end());
 }
 
+// The soft-clay pier along the face line: inner-excavation piles through a
+// clay that settles under the rubble slope, checked against negative skin
+// friction in chapter 6 and passing. Pile 1 by hand from the values printed
+// beside it: Rnf,max = (2 x 8.0 x 5.000 + 0.8 x 30.0 x 10.000 + 0.8 x 53.0
+// x 8.000) x 3.132 = (80.0 + 579.2) x 3.132 = 2064.6 kN; the tip in the
+// gravel by the cement-milk method, qd = 200 x 50 = 10000 kN/m2, Rp =
+// 10000.0 x 0.781 + 2 x 50 x 5.000 x 3.132 = 9376.0 kN; Ra = 9376.0 / 2.5
+// = 3750.4 kN <= 9376.0 / 1.2 - 2064.6 = 5748.7 and <= 277500 x 0.03254 -
+// 2064.6 = 6965.2 kN (σf = 1.5 x 185 N/mm2, SKK490).
+TEST(Examples, RcPierSoftClay) {
+    const ChainRun run = RunChain("rc_pier_soft_clay", "rc_pier_soft_clay");
+    ExpectReportRun(run.folder);
+    EXPECT_EQ(run.data.basic.calc_direction, 1);
+    EXPECT_EQ(run.data.driving.driving_method, 1);
+    const Script six = ReadScript(run.folder / "VEK_06SHMN.PDT");
+    const auto friction = six.Of("VEK_KSMN08.PFM");
+    const auto checks = six.Of("VEK_KSMN23.PFM");
+    ASSERT_EQ(checks.size(), 5u) << "the five piles of the row";
+    ASSERT_EQ(friction.size(), 5u);
+    auto f = [&](int field) { return common::ToDouble(friction[0]->values.at(field)); };
+    auto c = [&](int field) { return common::ToDouble(checks[0]->values.at(field)); };
+    EXPECT_NEAR((f(2) + f(3)) * f(4), f(5), 0.05);
+    EXPECT_NEAR(f(5), 2064.6, 1e-9);
+    EXPECT_NEAR(c(0), c(2) / 2.5, 0.05);
+    EXPECT_NEAR(c(0), 3750.4, 1e-9);
+    EXPECT_NEAR(c(2) / 1.2 - c(3), c(4), 0.05);
+    EXPECT_NEAR(c(4), 5748.7, 1e-9);
+    EXPECT_NEAR(c(14) * c(15) - c(16), c(17), 0.06);
+    EXPECT_NEAR(c(17), 6965.2, 1e-9);
+    EXPECT_EQ(checks[0]->values.at(5), "O.K.");
+    EXPECT_EQ(checks[0]->values.at(18), "O.K.");
+    const KekkaFile k = ReadKekkaFile(run.folder / "kekka.dat");
+    EXPECT_NE(k.switches[1], 0) << "the negative skin friction is in the summary";
+    for (const KekkaPile& p : k.piles) EXPECT_EQ(p.skinFriction[1], 0);
+}
+
 }  // namespace
 }  // namespace report::test

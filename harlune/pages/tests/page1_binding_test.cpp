@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWas) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"}) {
         SCOPED_TRACE(name);
         figures.calls.clear();
         const fs::path file = Open_Copy(name);

@@ -501,6 +501,97 @@ Project_Data RcLimitStateExampleProject() {
     return d;
 }
 
+Project_Data RcSoftClayExampleProject() {
+    Project_Data d = TemplateProject();
+    d.basic.title = "計算例４　ＲＣ横桟橋（軟弱粘性土，中掘り杭，法線平行方向）";
+    // Vertical piles only, studied along the face line: the frame runs
+    // through the middle row, whose horizontal loads are shared with the
+    // other rows by pile stiffness.
+    d.basic.calc_direction = 1;
+    d.load_direction = -1;
+    d.study.flags = {1, 1, 0, 0, 0, 0, 0};
+    d.factors.concrete_strength = 30.0;
+    d.factors.concrete_modulus = 28.0;
+
+    auto& g = d.geometry;
+    // A rubble slope laid on soft clay under the deck: the clay settles
+    // under it and drags the piles down.
+    g.design_depth_front = -8.0;
+    g.design_depth_back = -4.0;
+    g.slope_start = 4.0;
+    g.slope_end = 16.0;
+    g.sea_level = 2.0;
+    g.block_length = 30.0;
+    g.block_width = 20.0;
+    g.deck_bottom = 2.2;
+    g.slab_width = 6.0;
+    g.slab_treatment = 1;
+    g.joints = {3, 2};
+    // Five bents 6 m apart, three rows 8 m apart.
+    harlune::Set_Pile_Line_Counts(d, 5, 3);
+    g.pile_positions[0] = {0.0, 3.0, 9.0, 15.0, 21.0, 27.0, 30.0};
+    g.pile_positions[1] = {0.0, 2.0, 10.0, 18.0, 20.0};
+    g.beam_direction = 0;
+    // The middle row carries the widest strip of deck.
+    g.study_position = {1, 2};
+    g.protection_years = 50.0;
+
+    d.seismic.seismic_method = 1;
+    d.seismic.coefficients = {0.0, 0.10, 1.2, 1.0};
+
+    auto& s = d.superstructure;
+    // The row's loading width is the row spacing, its T-section the beam
+    // along the row with the slab over that width.
+    SetRcDeck(d, kRcDeck, 8.0);
+    s.connecting_slab.thickness = 0.40;
+    s.connecting_slab.pavement_thickness = 0.10;
+
+    SetCorrosion(d);
+
+    // Steel pipes sunk by inner excavation, the tip fixed in the gravel by
+    // cement milk jetted and mixed in; the tips 5 m into the gravel. Every
+    // layer above it settles with the clay: it drags the piles down and
+    // gives them no support.
+    auto& dc = d.driving;
+    dc.driving_method = 1;
+    dc.construction_method = 2;
+    dc.skin_friction_rule = 1;
+    d.soil.negative_friction = 1;
+    const double tip = -35.0;
+    const std::vector<Layer> layers = {
+        {NAN, 0.0, 0.0, 0.0, 3, 3, 8.0, 9.0, 30.0, 15.0},      // rubble and loose sand
+        {-12.0, 20.0, 2.0, -12.0, 3, 6, 0.0, 5.5, 0.0, 0.0},   // soft clay
+        {-22.0, 45.0, 2.0, -22.0, 3, 6, 0.0, 6.5, 0.0, 0.0},   // medium clay
+        {-30.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // sandy gravel, bearing stratum
+    };
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            auto& p = d.pile(i, j);
+            auto& m = p.dims;
+            m.kinds = {1, 1};
+            m.diameter = 1000.0;
+            m.thickness = {19.0, 12.0};
+            m.catalogue_flag = 1;
+            m.length = PileLength(HalfDeckLevel(d), tip, 0.0);
+            SetHead(m, d, s.slab.pavement_thickness);
+            m.section_change_length = 18.0;
+            m.joint_reduction = 100.0;
+            const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
+            m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
+            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            // The tip N value of the gravel for the cement-milk method.
+            p.support.inner = {0.0, 0.0, 0.0, 50.0, 0.0};
+            SetLayers(p, VirtualGroundLevel(d, across, 0.0), layers);
+        }
+    SetPileCounts(d);
+
+    auto& e = d.external;
+    e.wave_height = 1.0;
+    e.surcharge = {20.0, 10.0, 0.0, 0.0, 20.0, 20.0, 20.0, 10.0, 0.0, 0.0, 0.0, 0.0};
+    SetUpliftSpans(d);
+    return d;
+}
+
 Project_Data PcExampleProject() {
     Project_Data d = TemplateProject();
     d.basic.title = "計算例２　ＰＣ横桟橋（水深－10ｍ，ホロー桁）";

@@ -106,6 +106,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"stress_table", "N,Mの位置"},                     // chapter 4
         {"pile_summary", "地中部最大曲げモーメント"},      // chapter 4
         {"embedment", "地中部上端の杭の断面二次モーメント"},  // chapter 4
+        {"negative_friction", "Ae=π/4x("},                // chapter 6, Ra against both bounds
         {"head_allowable", "大きい方を用いる"},            // chapter 7
         {"head_bond", "x1.15x1.10"},                       // chapter 7, limit state
         {"summary", "変位量(mm)"},                         // chapter 8
@@ -180,7 +181,8 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     SaveChangedPages(pdf, example);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
 
 }  // namespace
 }  // namespace lintove
