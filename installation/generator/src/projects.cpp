@@ -370,6 +370,31 @@ double PileLength(double head, double tip, double batter) {
 // under the bents, where the pile heads sit, and 1.2 m along the rows.
 constexpr SlabAndBeamDeck kRcDeck{0.45, 1.65, 1.80, 1.20};
 
+// A catalogue pipe pile φ1000 of SKK490 under the RC deck, pile (i, j) of
+// the grid, its tip at `tip`, its section changing 18 m below the head; its
+// edge distances to the block edges, at most 2.5 m; its soil from its own
+// ground level down.
+harlune::Pile_Record& SetRcPile(Project_Data& d, int i, int j, double batter, std::array<double, 2> thickness,
+                                double tip, const std::vector<Layer>& layers) {
+    const auto& g = d.geometry;
+    auto& p = d.pile(i, j);
+    auto& m = p.dims;
+    m.kinds = {1, 1};
+    m.batter_angle = batter;
+    m.diameter = 1000.0;
+    m.thickness = thickness;
+    m.catalogue_flag = 1;
+    m.length = PileLength(HalfDeckLevel(d), tip, batter);
+    SetHead(m, d, d.superstructure.slab.pavement_thickness);
+    m.section_change_length = 18.0;
+    m.joint_reduction = 100.0;
+    const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
+    m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
+    m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+    SetLayers(p, VirtualGroundLevel(d, across, batter), layers);
+    return p;
+}
+
 }  // namespace
 
 Project_Data RcExampleProject() {
@@ -431,23 +456,12 @@ Project_Data RcExampleProject() {
     };
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 4; ++j) {
-            auto& p = d.pile(i, j);
-            auto& m = p.dims;
             const bool raked = j == 2 || j == 3;
-            m.kinds = {1, 1};  // SKK490
-            m.batter_angle = j == 2 ? -10.0 : j == 3 ? 10.0 : 0.0;
-            m.diameter = 1000.0;
-            m.thickness = raked ? std::array<double, 2>{16.0, 12.0} : std::array<double, 2>{19.0, 12.0};
-            m.catalogue_flag = 1;
-            m.length = PileLength(HalfDeckLevel(d), tip, m.batter_angle);
-            SetHead(m, d, s.slab.pavement_thickness);
-            m.section_change_length = 18.0;
-            m.joint_reduction = 100.0;
-            const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
-            m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
-            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            const double batter = j == 2 ? -10.0 : j == 3 ? 10.0 : 0.0;
+            const std::array<double, 2> thickness = raked ? std::array<double, 2>{16.0, 12.0}
+                                                          : std::array<double, 2>{19.0, 12.0};
+            auto& p = SetRcPile(d, i, j, batter, thickness, tip, layers);
             p.support.driven = {50.0, 50.0, 1.0};
-            SetLayers(p, VirtualGroundLevel(d, across, m.batter_angle), layers);
         }
     SetPileCounts(d);
 
@@ -566,22 +580,9 @@ Project_Data RcSoftClayExampleProject() {
     };
     for (int i = 1; i <= 5; ++i)
         for (int j = 1; j <= 3; ++j) {
-            auto& p = d.pile(i, j);
-            auto& m = p.dims;
-            m.kinds = {1, 1};
-            m.diameter = 1000.0;
-            m.thickness = {19.0, 12.0};
-            m.catalogue_flag = 1;
-            m.length = PileLength(HalfDeckLevel(d), tip, 0.0);
-            SetHead(m, d, s.slab.pavement_thickness);
-            m.section_change_length = 18.0;
-            m.joint_reduction = 100.0;
-            const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
-            m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
-            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            auto& p = SetRcPile(d, i, j, 0.0, {19.0, 12.0}, tip, layers);
             // The tip N value of the gravel for the cement-milk method.
             p.support.inner = {0.0, 0.0, 0.0, 50.0, 0.0};
-            SetLayers(p, VirtualGroundLevel(d, across, 0.0), layers);
         }
     SetPileCounts(d);
 
