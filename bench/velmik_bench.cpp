@@ -35,6 +35,7 @@
 #include "frame/analysis.hpp"
 #include "frame/heap.hpp"
 #include "support/frame_input_gen.hpp"
+#include "program_folder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -84,9 +85,7 @@ bool WriteInput(const Size& s, const fs::path& dir) {
     }
     const fs::path work = dir.parent_path() / (dir.filename().string() + ".build");
     fs::create_directories(work);
-    for (const auto& e : fs::directory_iterator(VEK_PROGRAM_DIR))
-        if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-            fs::copy_file(e.path(), work / e.path().filename());
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, work, vek::testing::Programs::Left);
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (std::string(s.example) + ".vek"),
                   work / "VEK_WIN.CAL");
     common::TextWriter data(work / "CAL_DATA");

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, once
 # optimised and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Each phase prints its wall time (scripts/README.md has the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
 jobs=$(nproc)
+phase() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "=== $name: $((SECONDS - start)) s"
+}
+phase deps bash scripts/deps.sh
 for preset in default asan; do
-  echo "=== $preset"
-  cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j"$jobs"
-  ctest --preset "$preset" -j"$jobs"
+  phase "$preset configure" cmake --preset "$preset" --log-level=WARNING
+  phase "$preset build" cmake --build --preset "$preset" -j"$jobs"
+  phase "$preset tests" ctest --preset "$preset" -j"$jobs"
 done

@@ -17,7 +17,7 @@ struct Prepared {
     std::unique_ptr<CBuildJob> job;
 };
 
-Prepared Prepare(const fixture::Project& p, const std::string& name, bool hh = false) {
+Prepared PrepareJob(const fixture::Project& p, const std::string& name, bool hh = false) {
     Prepared out;
     out.dir = fixture::TempFolder(name);
     fixture::Write(out.dir, p);
@@ -56,7 +56,7 @@ TEST(Springs, OneLayerOfNTenGivesKh15000AndEqualBetas) {
     fixture::Project p;
     p.piles.assign(6, fixture::Pile{});
     for (auto& pile : p.piles) pile.layers[0].khMethod = 2;  // 1500 N
-    auto prep = Prepare(p, "kh15000");
+    auto prep = PrepareJob(p, "kh15000");
     auto& pile = prep.job->Pile(0, 0);
     ASSERT_TRUE(prep.job->ComputePileValues(pile, 0));
     int soil = 0;
@@ -77,7 +77,7 @@ TEST(Springs, ConvergedBetaIsItsOwnFixedPoint) {
         for (auto& pile : p.piles) {
             pile.layers = {fixture::Layer{-10.0, 0, 0, 0, 0, method, 8.0}, fixture::Layer{-18.0, 0, 0, 0, 1, method, 25.0}};
         }
-        auto prep = Prepare(p, "fixedpoint" + std::to_string(method));
+        auto prep = PrepareJob(p, "fixedpoint" + std::to_string(method));
         auto& job = *prep.job;
         auto& pile = job.Pile(1, 1);
         ASSERT_TRUE(job.ComputePileBeta(pile, job.ClayNFactor));
@@ -111,7 +111,7 @@ TEST(Springs, BatterFactorsOfTheFrameAnalysis) {
         fixture::Project p;
         p.piles.assign(6, fixture::Pile{});
         p.piles[0].batter = r.angle;
-        auto prep = Prepare(p, "batter");
+        auto prep = PrepareJob(p, "batter");
         auto& pile = prep.job->Pile(0, 0);
         prep.job->ComputePileBeta(pile, 50.0);
         prep.job->ComputePileSprings(pile, 50.0);
@@ -129,7 +129,7 @@ TEST(Springs, SharingRatiosOfAllColumnsAddUpToOne) {
         p.studyColumn[1] = column;
         p.piles.assign(6, fixture::Pile{});
         p.piles[4].diameter = 1000.0;  // one stiffer pile so the shares differ
-        auto prep = Prepare(p, "sharing" + std::to_string(column), true);
+        auto prep = PrepareJob(p, "sharing" + std::to_string(column), true);
         ASSERT_EQ(prep.job->HorizontalSharingFlag, 1);
         ASSERT_EQ(prep.job->WriteHorizontalSharingIfSet(), 0);
         auto line = CsvLine(prep.dir / "h_kaju.csv", 1);
@@ -158,7 +158,7 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
     } rows[] = {{0.0, 0.25}, {10.0, -0.05}};
     for (const Row& r : rows) {
         p.tractionEcc = r.ecc;
-        auto prep = Prepare(p, "share");
+        auto prep = PrepareJob(p, "share");
         EXPECT_EQ(prep.job->DistributeEccentricLoad(), 0);
         auto line = CsvLine(prep.dir / "hensin.csv", 4);
         ASSERT_EQ(line.size(), 4u);
@@ -171,7 +171,7 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
     p.rows = {20.0, 40.0};
     p.piles.assign(2, fixture::Pile{});
     p.tractionEcc = 5.0;
-    auto prep = Prepare(p, "centric");
+    auto prep = PrepareJob(p, "centric");
     prep.job->DistributeEccentricLoad();
     auto line = CsvLine(prep.dir / "hensin.csv", 4);
     EXPECT_DOUBLE_EQ(line[0], 1.0);
@@ -190,7 +190,7 @@ TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
         p.piles[r * 5 + 4].batter = 10.0;
     }
     p.berthingDistribution = 1;
-    auto prep = Prepare(p, "block");
+    auto prep = PrepareJob(p, "block");
     EXPECT_EQ(prep.job->DistributeEccentricLoad(), 0);
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(prep.dir / "hensin.csv", lines));
@@ -202,7 +202,7 @@ TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
 
     // Vertical piles sharing a head are no block.
     for (auto& pile : p.piles) pile.batter = 0.0;
-    auto plain = Prepare(p, "block_vertical");
+    auto plain = PrepareJob(p, "block_vertical");
     plain.job->DistributeEccentricLoad();
     ASSERT_TRUE(common::ReadTextLines(plain.dir / "hensin.csv", lines));
     EXPECT_EQ(lines[0], "0");

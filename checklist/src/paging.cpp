@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checklist/job.hpp"
+#include "common/format.hpp"
 #include "input_files.hpp"
 #include "paging.hpp"
 
@@ -68,17 +69,29 @@ std::string IndexLine(const std::filesystem::path& folder, const std::string& fo
     return line;
 }
 
+// The number of lines of a page form: its second line.
+int FormLines(const std::filesystem::path& folder, const std::string& form) {
+    common::LineReader in;
+    OpenRequired(folder, form, in);
+    std::string line;
+    for (int k = 0; k < 2; ++k) NextValueLine(in, form, line);
+    return static_cast<int>(common::Val(line));
+}
+
 class PageIndex {
 public:
     explicit PageIndex(report::ChapterScript& script) : script_(script) {}
 
-    void Place(const std::string& form, std::string_view line) {
+    // A page of the list stays whole on one sheet: a table of one pile line
+    // is never split, leaving its last rows alone on the next sheet.
+    void Place(const std::string& form, std::string_view line, int lines) {
+        lines_ = lines;
         breakFlag_ = line.starts_with(kBreakHeadings[breakIndex_]);
         for (const IndexHeading& h : kIndexHeadings) {
             if (line.find(h.search) == std::string_view::npos) continue;
             if (h.level < 0) {
                 script_.ListHeading(1, h.title);
-                script_.Place(form);
+                Kept(form);
             } else if (h.level == 0) {
                 script_.ListHeading(1, h.title);
                 script_.PlaceOnNewPage(form);
@@ -92,14 +105,19 @@ public:
     }
 
 private:
+    void Kept(const std::string& form) {
+        script_.KeepTogether(lines_);
+        script_.Place(form);
+    }
     void PlaceByBreak(const std::string& form) {
-        if (!breakFlag_) return script_.Place(form);
+        if (!breakFlag_) return Kept(form);
         script_.PlaceOnNewPage(form);
         if (breakIndex_ < kLastBreak) ++breakIndex_;
         breakFlag_ = false;
     }
 
     report::ChapterScript& script_;
+    int lines_ = 0;
     int breakIndex_ = 0;
     bool breakFlag_ = false;
 };
@@ -121,7 +139,7 @@ void CCheckListJob::WritePagesAndIndex() {
     PageIndex index(script);
     for (int page = 0; page < pages; ++page) {
         const std::string form = PageFormName(page);
-        index.Place(form, IndexLine(folder_, form));
+        index.Place(form, IndexLine(folder_, form), FormLines(folder_, form));
     }
     script.Close();
 }

@@ -46,7 +46,16 @@ public:
         return common::CutToCp932Width(line_, bytes);
     }
     double Real() { return common::ToDouble(Field()); }
-    int Int() { return common::ToInt(Field()); }
+    // Every integer of the analysis copy is a 16-bit item; one outside is a
+    // damaged file, and no sum of two inside can overflow.
+    int Int() {
+        const std::string field = Field();
+        const int n = common::ToInt(field);
+        if (n < lim::kIntLow || n > lim::kIntHigh)
+            Refuse("整数 " + field + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
+                   " を外れています");
+        return n;
+    }
     double LineReal() { Line(); return Real(); }
     int LineInt() { Line(); return Int(); }
     // A count that sizes a table, from the current line.
@@ -78,7 +87,9 @@ private:
 // A study position names pile lines, from `first`, that must exist: the
 // check list takes the slab's position and the piles of the study line from it.
 void CheckStudyPosition(const CheckInput& in, int first, int further, int count, const char* what) {
-    if (first < 0 || further < 0 || first + further >= std::max(count, 1))
+    const int lines = std::max(count, 1);
+    // Against the bounds, not a sum, so that no value can overflow the check.
+    if (first < 0 || further < 0 || first >= lines || further >= lines - first)
         in.Refuse(std::string(what) + "（杭列 " + std::to_string(first + 1) + "～" + std::to_string(first + further + 1) +
                   "）が杭列の外です");
 }
@@ -198,7 +209,9 @@ void ReadPileDimensions(CheckInput& in, CCheckListJob& job) {
     in.Line();
     job.bucklingMethod = in.Int();
     job.stressCheckMethod = in.Int();
-    in.Line();  // batter direction
+    in.Line();  // batter direction, the piles' Young's modulus
+    in.Int();
+    const double pileYoung = in.Real();
     job.pileSelfWeight = in.LineInt();
     for (CCheckPile& pile : job.piles) {
         CPileDimension& d = pile.dimension;
@@ -209,7 +222,13 @@ void ReadPileDimensions(CheckInput& in, CCheckListJob& job) {
         d.embedment = in.Real();
         d.protrusion = in.Real();
         d.batterAngle = in.LineReal();
-        d.diameter = in.LineReal();
+        in.Line();  // diameter, self-weight method and value, Young's modulus, self-weight code
+        d.diameter = in.Real();
+        in.Int();
+        in.Real();
+        d.youngsModulus = in.Real();
+        // 0: the pile takes the modulus of all piles.
+        if (d.youngsModulus == 0.0) d.youngsModulus = pileYoung;
         d.thicknessUpper = in.LineReal();
         d.thicknessLower = in.LineReal();
         d.punchingThickness = in.LineReal();

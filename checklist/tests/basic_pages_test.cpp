@@ -36,7 +36,7 @@ CCheckListJob SmallJob() {
     return job;
 }
 
-Lines Printed(CCheckListJob& job) {
+Lines PrintedBasic(CCheckListJob& job) {
     return test::Printed("basic_pages", [&](CheckListFile& out) { job.PrintBasicConditions(out); });
 }
 
@@ -46,7 +46,7 @@ Lines After(const Lines& lines, const std::string& from, std::size_t count) { re
 
 TEST(BasicConditionsPages, PagesBeginWithTheirMarkersAndHeadings) {
     CCheckListJob job = SmallJob();
-    const Lines lines = Printed(job);
+    const Lines lines = PrintedBasic(job);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 9),
               (Lines{"@-1", "", "", "【基本条件】", "@-1", "", "", "《基本条件1》", ""}));
     EXPECT_EQ(After(lines, "@-3", 4), (Lines{"@-3", "", "", "《基本条件2》"}));
@@ -59,26 +59,26 @@ TEST(BasicConditionsPages, PagesBeginWithTheirMarkersAndHeadings) {
 
 TEST(BasicConditionsPages, DeckTypeAndDirection) {
     CCheckListJob rc = SmallJob();
-    EXPECT_EQ(After(Printed(rc), " ◎ 桟橋種類　　　　　　　　　　　　RC横桟橋", 2),
+    EXPECT_EQ(After(PrintedBasic(rc), " ◎ 桟橋種類　　　　　　　　　　　　RC横桟橋", 2),
               (Lines{" ◎ 桟橋種類　　　　　　　　　　　　RC横桟橋", " ◎ 設計法　　　　　　　　　　　　　許容応力度法"}));
 
     CCheckListJob pc = SmallJob();
     pc.pierType = 0;
     pc.beamPosition = 1;
     pc.designMethod = 1;
-    EXPECT_EQ(After(Printed(pc), " ◎ 桟橋種類　　　　　　　　　　　　PC横桟橋", 4),
+    EXPECT_EQ(After(PrintedBasic(pc), " ◎ 桟橋種類　　　　　　　　　　　　PC横桟橋", 4),
               (Lines{" ◎ 桟橋種類　　　　　　　　　　　　PC横桟橋", "", " ◎ 受梁の設置方向　　　　　　　　　法線平行方向",
                      " ◎ 設計法　　　　　　　　　　　　　限界状態設計法"}));
 
     // Traction and berthing are listed in direction 0 only.
     CCheckListJob across = SmallJob();
     across.caseIndex = {0, -1, 2, -1, 4, 5};
-    EXPECT_EQ(After(Printed(across), " ◎ 検討パターン　　　　　　　　　　", 6),
+    EXPECT_EQ(After(PrintedBasic(across), " ◎ 検討パターン　　　　　　　　　　", 6),
               (Lines{" ◎ 検討パターン　　　　　　　　　　", "　　　　　　　　　　　常時", "　　　　　　　　　　　クレーン設置時",
                      "　　　　　　　　　　　牽引時", "　　　　　　　　　　　接岸時", ""}));
     CCheckListJob along = SmallJob();
     along.direction = 1;
-    const Lines alongLines = Printed(along);
+    const Lines alongLines = PrintedBasic(along);
     EXPECT_EQ(After(alongLines, " ◎ 検討パターン　　　　　　　　　　", 6),
               (Lines{" ◎ 検討パターン　　　　　　　　　　", "　　　　　　　　　　　常時", "　　　　　　　　　　　地震時",
                      "　　　　　　　　　　　クレーン設置時", "　　　　　　　　　　　クレーン設置＋地震時", ""}));
@@ -89,7 +89,7 @@ TEST(BasicConditionsPages, DeckTypeAndDirection) {
 // Spacings between the pile lines: positions 5 and 12 print 5.000 and 7.000.
 TEST(BasicConditionsPages, PileLinesAsSpacings) {
     CCheckListJob job = SmallJob();
-    const Lines lines = Printed(job);
+    const Lines lines = PrintedBasic(job);
     EXPECT_EQ(After(lines, "　　◇ 法線平行方向の杭の列数　　　2　(本)", 10),
               (Lines{"　　◇ 法線平行方向の杭の列数　　　2　(本)", "　　◇ 法線直角方向の杭の列数　　　3　(本)", "　　◇ 杭配置位置",
                      "         法線平行方向", "             5.000  (m)", "             7.000  (m)", "", "@-3", "",
@@ -103,13 +103,13 @@ TEST(BasicConditionsPages, PileLinesAsSpacings) {
     CCheckListJob none = SmallJob();
     none.rowCount = none.columnCount = 0;
     none.rowSpacings = none.columnSpacings = {0.0, 0.0};
-    EXPECT_EQ(After(Printed(none), "         法線平行方向", 6),
+    EXPECT_EQ(After(PrintedBasic(none), "         法線平行方向", 6),
               (Lines{"         法線平行方向", "", "@-3", "", "         法線直角方向", ""}));
 }
 
 TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
     CCheckListJob slab = SmallJob();
-    EXPECT_EQ(After(Printed(slab), "《基本条件3》", 11),
+    EXPECT_EQ(After(PrintedBasic(slab), "《基本条件3》", 11),
               (Lines{"《基本条件3》", "", "", " ◎ 連接版の考え方                 荷重として計算", " ◎ 結合条件",
                      "　　◇ 上部工の結合条件　　　　　　剛結", "", "　　◇ 連接版の結合条件            水平ローラー", "",
                      " ◎ 上部工コンクリート諸元", "　　◇ 設計基準強度　　　　　　　　    0.0　(N/mm$U2$Z)"}));
@@ -118,14 +118,14 @@ TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
     CCheckListJob none = SmallJob();
     none.slabWidth = 0.0;
     none.slabJointSea = 0;
-    EXPECT_EQ(After(Printed(none), "《基本条件3》", 8),
+    EXPECT_EQ(After(PrintedBasic(none), "《基本条件3》", 8),
               (Lines{"《基本条件3》", "", "", " ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　固定", "", "",
                      " ◎ 上部工コンクリート諸元"}));
 
     // A joint code outside the table prints as its number.
     CCheckListJob unknown = SmallJob();
     unknown.slabJointSea = 7;
-    EXPECT_EQ(After(Printed(unknown), " ◎ 結合条件", 4),
+    EXPECT_EQ(After(PrintedBasic(unknown), " ◎ 結合条件", 4),
               (Lines{" ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　7", "", "　　◇ 連接版の結合条件            水平ローラー"}));
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Printed(const CCheckListJob& job) {
+Lines PrintedCalculation(const CCheckListJob& job) {
     return test::Printed("calculation_pages", [&](CheckListFile& out) { job.PrintCalculationConditions(out); });
 }
 
@@ -23,7 +23,7 @@ TEST(CalculationPages, FrameConditions) {
     job.pileSelfWeight = 1;
     job.seismicCoefficient = 0.15;
     job.embedmentX = 3.0;
-    EXPECT_EQ(test::LinesFrom(Printed(job), "《計算条件》", 12),
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《計算条件》", 12),
               (Lines{"《計算条件》", "", " ◎ フレーム計算 　　　　　　　　　", " ◎ 杭先端条件　　　　　　　　　　 ピン",
                      " ◎ 杭自重の考慮                   考慮する",
                      "    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)",
@@ -44,7 +44,7 @@ TEST(CalculationPages, FrameConditions) {
     job.piles[job.PileIndex(1, 2)].pileNumberSetting = 2;
     job.corrosionCheckFlag = 1;
     job.embedmentCheckMethod = 1;
-    const Lines lines = Printed(job);
+    const Lines lines = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(lines, "    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", 21),
               (Lines{"    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", "",
                      " ◎ 上部工－断面諸元　幅　　　　　   5.500  (m)", "@-3", "", " ◎ 使用する杭本数                  ", "",
@@ -58,7 +58,7 @@ TEST(CalculationPages, FrameConditions) {
     // Direction 1: the pile lines of the study column, with "(本)".
     job.direction = 1;
     job.studyColumn = 2;
-    EXPECT_EQ(test::LinesFrom(Printed(job), " ◎ 使用する杭本数                  ", 4),
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), " ◎ 使用する杭本数                  ", 4),
               (Lines{" ◎ 使用する杭本数                  ", "", "    杭 1列目       0 (本)", "    杭 2列目       2 (本)"}));
 }
 
@@ -91,7 +91,7 @@ TEST(CalculationPages, BearingInputsByDrivingMethod) {
         job.drivingMethod = c.method;
         job.innerExcavationMethod = c.innerMethod;
         for (auto& pile : job.piles) pile.drivingValues = {50.0, 42.5, 1.0};
-        const Lines lines = Printed(job);
+        const Lines lines = PrintedCalculation(job);
         Lines expected = {"@-9", "", "  法線平行方向  1列目", ""};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(test::LinesFrom(lines, "@-9", expected.size()), expected);
@@ -100,7 +100,7 @@ TEST(CalculationPages, BearingInputsByDrivingMethod) {
 
 TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
     CCheckListJob job = test::PiledJob(1, 1);
-    const Lines allowable = Printed(job);
+    const Lines allowable = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(allowable, "《杭頭部の検討1》", 3), (Lines{"《杭頭部の検討1》", "", "@-12"}));
 
     job.designMethod = 1;
@@ -109,7 +109,7 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
     job.structureFactors = {1.0, 1.1, 1.2, 1.3};
     job.materialFactor = 1.05;
     for (int k = 0; k < 8; ++k) job.loadFactors[k] = {1.0 + k / 10.0, 0.9};
-    EXPECT_EQ(test::LinesFrom(Printed(job), "《杭頭部の検討1》", 22),
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《杭頭部の検討1》", 22),
               (Lines{"《杭頭部の検討1》", "", " ◎ 杭頭部の設計",
                      "　　◇ 検討項目　　　　　　　　　　　　　　　　　　　　部材係数 γ$Sb$Z",
                      "　　　　 押込み／引抜きせん断の検討　　　　　　　　　　　　1.10",
@@ -134,7 +134,7 @@ TEST(CalculationPages, PileHeadTableInBlocksOfFive) {
     d.pushRebarRatio = 0.006;
     d.edgeDistanceParallel = {2.5, 2.0};
     d.edgeDistancePerp = {2.5, 1.75};
-    const Lines lines = Printed(job);
+    const Lines lines = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(lines, "《杭頭部の検討2》", 8),
               (Lines{"《杭頭部の検討2》", "", " ◎ 杭頭部水平カット　　　　　　　 する", "", " ◎ 杭頭部諸元", "", "@-6",
                      "    法線平行方向  1列目"}));
@@ -148,7 +148,7 @@ TEST(CalculationPages, PileHeadTableInBlocksOfFive) {
 
 TEST(CalculationPages, RenamedCasesAndRoundingRule) {
     CCheckListJob job = test::PiledJob(0, 0);
-    EXPECT_EQ(test::LinesFrom(Printed(job), "《その他》", 7),
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《その他》", 7),
               (Lines{"《その他》", "", " ◎ 名称の変更　　　　　　　　　  　しない", "", "",
                      " ◎ 丸め方法　　　　　　　　　　　　四捨五入(JIS Z8401 規格B)"}));
 
@@ -157,7 +157,7 @@ TEST(CalculationPages, RenamedCasesAndRoundingRule) {
     job.renameFlag = 1;
     job.caseNames = {"常時                  ", "地震時                ", "", "", "", "接岸時                "};
     job.reportCaseNames = {"永続状態", "", "", "", "", "偶発状態"};
-    EXPECT_EQ(test::LinesFrom(Printed(job), "《その他》", 8),
+    EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《その他》", 8),
               (Lines{"《その他》", "", " ◎ 名称の変更　　　　　　　　　  　する", "",
                      "    常時                   → 永続状態", "    接岸時                 → 偶発状態", "",
                      " ◎ 丸め方法　　　　　　　　　　　　五捨五入(JIS Z8401 規格A)"}));

@@ -12,7 +12,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Printed(const CCheckListJob& job) {
+Lines PrintedOtherLoads(const CCheckListJob& job) {
     return test::Printed("other_load_pages", [&](CheckListFile& out) { job.PrintOtherLoads(out); });
 }
 
@@ -36,7 +36,7 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
     job.caseIndex = {0, -1, -1, -1, 4, 5};
     job.mooringForce = {-120.0, 250.0};
     job.mooringConcept = {0, 1};
-    EXPECT_EQ(Printed(job),
+    EXPECT_EQ(PrintedOtherLoads(job),
               (Lines{"@-10", "", "", "【他外力】", "", " ◎ 常時", "　　◇ 上載荷重　　　　　　　　　　  10.000　(kN/m$U2$Z)",
                      "　　◇ 揚圧力の考慮　　　　　　　　しない  ", "@-11", "", "", " ◎ 牽引時",
                      "　　◇ 上載荷重　　　　　　　　　　  14.000　(kN/m$U2$Z)", "    ◇ 牽引力の計算            しない",
@@ -49,7 +49,7 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
     job.mooringCalc = {1, 1};
     job.mooringBlockForce = {-120.0, 1500.0};
     job.mooringEccentricity = {0.5, 7.5};
-    const Lines block = Printed(job);
+    const Lines block = PrintedOtherLoads(job);
     EXPECT_EQ(test::LinesFrom(block, "    ◇ 牽引力の計算            する", 3),
               (Lines{"    ◇ 牽引力の計算            する", "    ◇ 牽引力                       120.000  (kN/ブロック)",
                      "    ◇ 偏心量                         0.500  (m)"}));
@@ -57,7 +57,7 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
 
     // Direction 1: four patterns of cases 6 to 9, never traction or berthing.
     job.direction = 1;
-    const Lines along = Printed(job);
+    const Lines along = PrintedOtherLoads(job);
     Lines headings;
     for (const auto& line : along)
         if (line.starts_with(" ◎ ")) headings.push_back(line);
@@ -67,7 +67,7 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
 
     // Nothing studied: the heading and an empty line.
     job.parCaseIndex = {-1, -1, -1, -1};
-    EXPECT_EQ(Printed(job), (Lines{"@-10", "", "", "【他外力】", ""}));
+    EXPECT_EQ(PrintedOtherLoads(job), (Lines{"@-10", "", "", "【他外力】", ""}));
 }
 
 TEST(OtherLoadPages, UpliftWithItsSpanCoefficients) {
@@ -79,14 +79,14 @@ TEST(OtherLoadPages, UpliftWithItsSpanCoefficients) {
     job.waveMode = 2;
     job.externalLoads.upliftCounts = {2, 3};
     job.externalLoads.upliftCoefficients = {std::vector<double>{0.5, 0.6}, std::vector<double>{1.0, 1.5, 2.0}};
-    EXPECT_EQ(test::LinesFrom(Printed(job), "　　◇ 揚圧力の考慮　　　　　　　　する    ", 9),
+    EXPECT_EQ(test::LinesFrom(PrintedOtherLoads(job), "　　◇ 揚圧力の考慮　　　　　　　　する    ", 9),
               (Lines{"　　◇ 揚圧力の考慮　　　　　　　　する    ", "　　◇ 海水の単位体積重量 γ$Sw$Z 　　　　10.1(kN/m$U3$Z)",
                      "　　◇ 入射波高 　　　　　H 　　　　　1.000(m)", "",
                      "　　◇ 揚圧力の計算方法               P = k・γ$Sw$Z・H  各スパンで任意指定",
                      "         スパン  1    k = 1.0", "         スパン  2    k = 1.5", "         スパン  3    k = 2.0", "@-11"}));
     // Fixed coefficients: no span line.
     job.waveMode = 1;
-    EXPECT_EQ(test::LinesFrom(Printed(job), "　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", 2),
+    EXPECT_EQ(test::LinesFrom(PrintedOtherLoads(job), "　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", 2),
               (Lines{"　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", "@-11"}));
 }
 
@@ -101,7 +101,7 @@ TEST(OtherLoadPages, PlainAndCraneLoadTables) {
     AddLoad(crane, 3.0, 600.0, 0, 0, 0.0, 0.0);
     AddLoad(crane, 19.0, 550.0, 1, 0, 60.0, 5.0);
     AddLoad(crane, 21.5, 600.0, 1, 1, 60.0, -12.0);
-    const Lines lines = Printed(job);
+    const Lines lines = PrintedOtherLoads(job);
     EXPECT_EQ(test::LinesFrom(lines, " ◎ 地震時", 9),
               (Lines{" ◎ 地震時", "　　◇ 上載荷重　　　　　　　　　　  11.000　(kN/m$U2$Z)", "　　◇ 地震時にモーメントを作用",
                      "　　     作用高さ　  　　　　　　　   2.500", "　　◇ 作用荷重", "　　　　No      x (m)       V (kN)",

@@ -42,16 +42,18 @@ TEST(CheckListPaging, IndexHeadingsAndSheetBreaks) {
         "@-12", "", "", "《杭頭部の検討2》", "",          // the last stays awaited
         "@-12", "", "", "《その他》と【土質条件】",       // the earlier entry decides
     };
+    // A page placed where the last one ends keeps its lines together ("$R n",
+    // n its line count); one on a new sheet needs nothing.
     Lines expected = kScriptHead;
     for (const Lines& page : std::vector<Lines>{
-             {"$N1 基本条件", "$0  CHKLIST0.PFM"},
-             {"$N2 基本条件1", "$0  CHKLIST1.PFM"},
-             {"$0  CHKLIST2.PFM"},
+             {"$N1 基本条件", "$R  3", "$0  CHKLIST0.PFM"},
+             {"$N2 基本条件1", "$R  4", "$0  CHKLIST1.PFM"},
+             {"$R  2", "$0  CHKLIST2.PFM"},
              {"$N1 杭寸法", "$1  CHKLIST3.PFM"},
              {"$N2 腐食", "$1  CHKLIST4.PFM"},
-             {"$N2 腐食", "$0  CHKLIST5.PFM"},
-             {"$N2 打設条件", "$0  CHKLIST6.PFM"},
-             {"$0  CHKLIST7.PFM"},
+             {"$N2 腐食", "$R  4", "$0  CHKLIST5.PFM"},
+             {"$N2 打設条件", "$R  4", "$0  CHKLIST6.PFM"},
+             {"$R  2", "$0  CHKLIST7.PFM"},
              {"$N2 支持力", "$1  CHKLIST8.PFM"},
              {"$N2 杭頭部の検討2", "$1  CHKLIST9.PFM"},
              {"$N2 杭頭部の検討2", "$1  CHKLIST10.PFM"},

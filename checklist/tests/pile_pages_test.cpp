@@ -52,7 +52,7 @@ TEST(PilePages, ColumnsInBlocksOfFiveEachAfterTheFirstOnItsOwnPage) {
     const Lines lines = PileDimensions(test::PiledJob(2, 7));
     EXPECT_EQ(test::LinesFrom(lines, h + "    杭 6列目    杭 7列目", 5),
               (Lines{h + "    杭 6列目    杭 7列目", "    杭種　　             SKK400      SKK400  ",
-                     "    杭長        (m)       0.000       0.000", "    傾斜角      (m)       0.000       0.000",
+                     "    杭長        (m)       0.000       0.000", "    傾斜角     (度)       0.000       0.000",
                      "    杭径       (mm)      1005.0      1006.0"}));
     EXPECT_TRUE(test::Has(lines, "    杭径       (mm)      1012.0      1013.0"));  // line 2, columns 6 and 7
 }
@@ -65,14 +65,16 @@ TEST(PilePages, RowLabelsWordsAndSecondLines) {
     d.kindLower = 3;  // outside the table: shown as its number
     d.jointReduction = 90.0;
     d.protrusion = 12.5;
+    d.youngsModulus = 205.0;
     d.catalogFlag = 2;
     const Lines lines = PileDimensions(job);
     EXPECT_EQ(test::LinesFrom(lines, "《杭寸法》", 5),
               (Lines{"《杭寸法》", "", " ◎ 杭頭位置  　　　　　　　　　　 上部工下端～杭先端までの長さ", "", ""}));
-    EXPECT_EQ(test::LinesFrom(lines, "    杭種2 　             SKK400      3       ", 8),
+    EXPECT_EQ(test::LinesFrom(lines, "    杭種2 　             SKK400      3       ", 9),
               (Lines{"    杭種2 　             SKK400      3       ", "    許容応力度              0.0        90.0",
                      "      低減率    (%)", "    突出長      (m)       0.000      12.500", "    (座屈長)     ",
-                     "    (kN/mm$U2$Z)", "    カタログ値         使用せず    使用する", ""}));
+                     "    ヤング係数            0.000     205.000", "    (kN/mm$U2$Z)",
+                     "    カタログ値         使用せず    使用する", ""}));
     EXPECT_TRUE(test::Has(lines, "    杭種　　             SKK400      SKK490  "));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -39,6 +40,12 @@ void ExpectGoldenCheckList(const std::string& example) {
     EXPECT_EQ(err, "");
 
     const fs::path golden = fs::path(VEK_TEST_SOURCE_DIR) / "tests" / "golden" / example;
+    // VEK_REGENERATE_GOLDEN=1 writes the files anew; check the change by hand.
+    if (const char* again = std::getenv("VEK_REGENERATE_GOLDEN"); again && std::string(again) == "1") {
+        for (const auto& entry : fs::directory_iterator(golden)) fs::remove(entry.path());
+        for (const std::string& name : CheckListFiles(folder)) fs::copy_file(folder / name, golden / name);
+        return;
+    }
     std::vector<std::string> expected;
     for (const auto& entry : fs::directory_iterator(golden)) expected.push_back(entry.path().filename().string());
     std::sort(expected.begin(), expected.end());

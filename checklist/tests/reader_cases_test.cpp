@@ -310,6 +310,19 @@ TEST(CheckInputCases, BrokenInputsAreRefusedNamingTheFile) {
         {"study_row", true,
          [](const fs::path&, std::vector<std::string>& l) { ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2"); },
          "法線直角方向の検討位置（杭列 3～3）が杭列の外です"},
+        // indexed out of the tables (segmentation fault)
+        {"study_row_int_max", true,
+         [](const fs::path&, std::vector<std::string>& l) {
+             ReplaceField(l[LineOf(l, "$法線直角方向の検討位置")], 1, "2147483647");
+         },
+         "行目: 整数 2147483647 が範囲 -32768～32767 を外れています"},
+        {"study_span_past_the_lines", true,
+         [](const fs::path&, std::vector<std::string>& l) {
+             std::string& line = l[LineOf(l, "$法線直角方向の検討位置")];
+             ReplaceField(line, 1, "1");
+             ReplaceField(line, 2, "32767");
+         },
+         "法線直角方向の検討位置（杭列 2～32769）が杭列の外です"},
         {"no_pc_horo", true, remove("PC_HORO"), "報告書作成用ファイル(PC_HORO)が見つかりません"},
         {"empty_pc_horo", true,
          [](const fs::path& f, std::vector<std::string>&) { test::WriteLines(f / "PC_HORO", {"$ comment"}); },

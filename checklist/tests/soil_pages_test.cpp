@@ -12,7 +12,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Printed(const CCheckListJob& job) {
+Lines PrintedSoil(const CCheckListJob& job) {
     return test::Printed("soil_pages", [&](CheckListFile& out) { job.PrintSoilConditions(out); });
 }
 
@@ -40,7 +40,7 @@ TEST(SoilPages, APagePerPileWithItsLayers) {
     job.piles[job.PileIndex(0, 0)].layerCount = 2;
     job.piles[job.PileIndex(0, 0)].layers = {{}, {-8.0, 0.0, 0.0, 0.0, 1, 1, 50.0, 90000.0, 0.0}};
 
-    const Lines lines = Printed(job);
+    const Lines lines = PrintedSoil(job);
     const Lines first = Join(Join({"@-8", "", "", "【土質条件】", "", "@-9", "", "  法線平行方向 杭 1列目", "",
                                    "    法線直角方向 杭 1列目", ""},
                                   kLayerHeadings),
@@ -60,10 +60,10 @@ TEST(SoilPages, APagePerPileWithItsLayers) {
 
     // No pile line: the settings follow the group heading.
     CCheckListJob none = test::PiledJob(0, 0);
-    EXPECT_EQ(test::LinesFrom(Printed(none), "【土質条件】", 5),
+    EXPECT_EQ(test::LinesFrom(PrintedSoil(none), "【土質条件】", 5),
               (Lines{"【土質条件】", "", "", " ◎ 地盤反力係数の推定に用いる係数α",
                      "                                        N値 → Kh値             0.00"}));
-    EXPECT_EQ(Printed(none).back(), " ◎ 負の周面摩擦の検討             しない");
+    EXPECT_EQ(PrintedSoil(none).back(), " ◎ 負の周面摩擦の検討             しない");
 }
 
 }  // namespace

@@ -147,6 +147,8 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
         } else if (line(1) == 1000) {
             for (int i = 0; i < count; ++i) {
                 in.Item(item, "ZAISHITSU");
+                // The section type, grade and multiplicity become ints.
+                for (int k : {1, 12, 15}) item.Int(k);
                 std::array<double, 15> v{};
                 for (int k = 0; k < 15; ++k) v[k] = item(k + 1);
                 sections.push_back(

@@ -103,6 +103,15 @@ TEST(HostileInput, RefusedWithTheLine) {
         cases.push_back({"empty piles", l, "件数 150000 が範囲 0～1000 を外れています"});
     }
     {
+        // a section's type, grade or multiplicity converted to int unchecked
+        const std::size_t sections = Header(good, "1000");
+        for (int field : {1, 12, 15}) {
+            Lines l = good;
+            SetField(l, sections + 1, field, field == 12 ? "-3e9" : "3e9");
+            cases.push_back({"section int", l, std::to_string(field) + " 番目の値が整数の範囲を外れています"});
+        }
+    }
+    {
         Lines l = good;
         SetField(l, Header(good, "100") + 2, 1, "nan");
         cases.push_back({"nan", l, "1 番目の値が有限の数ではありません"});

@@ -13,6 +13,7 @@
 #include "builder/build_job.hpp"
 #include "common/text_file.hpp"
 #include "support/pile_results.hpp"
+#include "program_folder.hpp"
 
 namespace fs = std::filesystem;
 using namespace frame_test;
@@ -24,9 +25,7 @@ namespace {
 // Velmik's runs, in this process: the programs are these libraries behind a
 // thin main, and a child Velmik would run at idle priority.
 void RunExample(const TempDir& dir, const std::string& name, std::vector<std::string>& warnings) {
-    for (const auto& e : fs::directory_iterator(VEK_PROGRAM_DIR))
-        if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-            fs::copy_file(e.path(), dir.path / e.path().filename());
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir.path, vek::testing::Programs::Left);
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek"), dir.path / "VEK_WIN.CAL");
     common::TextWriter data(dir.path / "CAL_DATA");
     data.WriteLine(name);

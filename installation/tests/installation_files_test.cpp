@@ -10,30 +10,23 @@
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // No hand edits: every generated file in the tree is what the generator
 // writes now, and the build copied the installation files unchanged.
 TEST(InstallationFiles, TreeHoldsWhatTheGeneratorWrites) {
     for (const auto& f : install::GeneratedFiles(VEK_SOURCE_DIR)) {
         const auto path = install_test::SourcePath(f.path);
         ASSERT_TRUE(std::filesystem::exists(path)) << f.path << " is missing; run vek_install_gen";
-        EXPECT_TRUE(ReadBytes(path) == f.bytes) << f.path << " differs from the generator's output";
+        EXPECT_TRUE(install_test::ReadBytes(path) == f.bytes) << f.path << " differs from the generator's output";
         const std::string prefix = "installation/files/";
         if (f.path.starts_with(prefix)) {
             const auto copied = std::filesystem::path(VEK_PROGRAM_DIR) / f.path.substr(prefix.size());
-            EXPECT_TRUE(ReadBytes(copied) == f.bytes) << copied << " is not the installation file";
+            EXPECT_TRUE(install_test::ReadBytes(copied) == f.bytes) << copied << " is not the installation file";
         }
     }
 }
 
 TEST(InstallationFiles, CataloguesAreCp932WithCrlf) {
-    const auto bytes = ReadBytes(install_test::SourcePath("installation/files/HoroData.hro"));
+    const auto bytes = install_test::ReadBytes(install_test::SourcePath("installation/files/HoroData.hro"));
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_EQ(bytes.find("\n"), bytes.find("\r\n") + 1);

@@ -24,13 +24,6 @@ const std::filesystem::path kFiles = install_test::SourcePath("installation/file
 const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/rc_pier_limit_state.vek",
                                   "examples/rc_pier_soft_clay.vek", "examples/pc_pier.vek"};
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 harlune::Catalogs LoadedCatalogs() {
     harlune::Catalogs c;
     const auto r = harlune::Load_Catalogs(kFiles, c);
@@ -74,7 +67,7 @@ TEST(Projects, ReadBackAndWriteIdentically) {
         std::vector<std::string> lines;
         const auto w = harlune::Format_Project_File(data, catalogs, version, lines);
         ASSERT_TRUE(w.ok) << name << ": " << w.message;
-        EXPECT_TRUE(install::Cp932File(lines) == ReadBytes(path)) << name << " does not write back identically";
+        EXPECT_TRUE(install::Cp932File(lines) == install_test::ReadBytes(path)) << name << " does not write back identically";
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,13 @@ namespace install_test {
 
 inline std::filesystem::path SourcePath(const std::string& relative) {
     return std::filesystem::path(VEK_SOURCE_DIR) / relative;
+}
+
+inline std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline std::vector<std::string> ReadLines(const std::string& relative) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/input_limits.hpp"
 #include "common/text_file.hpp"
 
 namespace report {
+
+namespace lim = common::limits;
 
 // "報告書作成用ファイル(<name>)が見つかりません"
 [[noreturn]] void RefuseMissing(std::string_view name);
@@ -29,10 +32,21 @@ public:
     // The next line as it stands, a "$" at its start included.
     void RawLine(std::string_view group);
 
+    // An integer field. Every integer of the system's files is a 16-bit
+    // item: one outside that range is refused, so no sum or difference of
+    // two of them can overflow.
     int Int();
+    // The same without the refusal: false, and nothing taken, when the
+    // field is outside that range (a file used only when it fits the run).
+    bool TryInt(int& value);
     double Real();
-    // A count that sizes a table: refused when negative.
-    int Count(std::string_view what);
+    // A length, level or position: refused outside the physical range `b`
+    // (and when not a number), naming `what`.
+    double Real(const lim::Bound& b, std::string_view what);
+    // A count that sizes a table: refused when negative, above `high`, or
+    // above the lines left in the file for items of `linesEach` lines (0:
+    // the items stand on the current line).
+    int Count(std::string_view what, int high, int linesEach = 1);
     // The number of fields left on the current line.
     int FieldsLeft() const;
     const std::string& Current() const { return line_; }
@@ -42,6 +56,7 @@ public:
 private:
     std::string NextText();
     common::LineReader reader_;
+    std::size_t lines_ = 0;  // of the whole file
     std::string name_;
     std::string line_;
 };

@@ -21,7 +21,7 @@ void Values(InputFile& in, int fields, const std::string& what) {
 
 void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
     Values(in, 2, pile + "の要素行数と摩擦杭の区別");
-    b.ElementRowCount = in.Count(pile + "の要素行数");
+    b.ElementRowCount = in.Count(pile + "の要素行数", lim::kFrameMembers);
     b.FrictionPile = in.Int();
     b.ElementRows.assign(static_cast<std::size_t>(b.ElementRowCount), {});
     for (auto& row : b.ElementRows) {
@@ -32,7 +32,7 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
     b.WeightBeforeCorrosion = in.Real();
     b.WeightAfterCorrosion = in.Real();
     Values(in, 1, pile + "の土層数");
-    b.LayerCount = in.Count(pile + "の土層数");
+    b.LayerCount = in.Count(pile + "の土層数", lim::kFrameMembers);
     const auto n = static_cast<std::size_t>(b.LayerCount);
     for (auto* column : {&b.Thickness, &b.AverageN, &b.TwoNiLi, &b.Adhesion, &b.AdhesionLi, &b.LayerValue6,
                          &b.LayerValue7, &b.LayerValue8, &b.LayerValue9})

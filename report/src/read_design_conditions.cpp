@@ -37,8 +37,8 @@ void ReadPcDeck(InputFile& in, CPcDeckData& pc) {
     in.Line("受梁の断面");
     for (double& v : pc.BeamSection) v = in.Real();
     in.Line("受梁と桁の区間の数");
-    pc.ReceivingBeamCount = in.Count("受梁の数");
-    pc.PcSpanCount = in.Count("桁の区間の数");
+    pc.ReceivingBeamCount = in.Count("受梁の数", lim::kBeamLines);
+    pc.PcSpanCount = in.Count("桁の区間の数", lim::kGirders);
     for (int k = 0; k < pc.ReceivingBeamCount; ++k) {
         in.Line("受梁の高さ");
         pc.BeamH1.push_back(in.Real());
@@ -121,7 +121,7 @@ void ReadPcDeck(InputFile& in, CPcDeckData& pc) {
     pc.CurbUnitWeight = in.Real();
     pc.PavingUnitWeight = in.Real();
     in.Line("上部工の断面の数");
-    pc.SectionRowCount = in.Count("上部工の断面の数");
+    pc.SectionRowCount = in.Count("上部工の断面の数", lim::kFrameMembers);
     for (int k = 0; k < pc.SectionRowCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
         in.Line("上部工の断面");
@@ -137,12 +137,12 @@ void ReadPcDeck(InputFile& in, CPcDeckData& pc) {
 
 void ReadCorrosionZones(InputFile& in, CPileSegments& seg) {
     in.Line("腐食区間の数");
-    seg.ZoneCount = in.Count("腐食区間の数");
-    seg.TopLevel = in.Real();
-    seg.BottomLevel = in.Real();
+    seg.ZoneCount = in.Count("腐食区間の数", lim::kCorrosionZones);
+    seg.TopLevel = in.Real(lim::kModelCoordinate, "腐食区間の上端");
+    seg.BottomLevel = in.Real(lim::kModelCoordinate, "腐食区間の下端");
     for (int k = 0; k < seg.ZoneCount; ++k) {
         in.Line("腐食区間");
-        seg.ZoneLevel.push_back(in.Real());
+        seg.ZoneLevel.push_back(in.Real(lim::kLevel, "腐食区間の高さ"));
         seg.ZoneRate.push_back(in.Real());
         seg.ZoneProtection.push_back(in.Int());
         seg.ZoneValueD.push_back(in.Real());
@@ -151,19 +151,19 @@ void ReadCorrosionZones(InputFile& in, CPileSegments& seg) {
 
 void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
     in.Line(name + "の部材数");
-    pile.SegmentCount = in.Count(name + "の部材数");
-    pile.SectionCount = in.Count(name + "の断面数");
+    pile.SegmentCount = in.Count(name + "の部材数", lim::kFrameMembers);
+    pile.SectionCount = in.Count(name + "の断面数", 2, 0);
     if (pile.SectionCount > 2)
         in.Refuse(name + "の断面数 " + std::to_string(pile.SectionCount) + " は 2 を超えています");
     CPileSection& s = pile.Section;
     in.Line(name + "の寸法");
-    s.Diameter = in.Real();
-    s.Length = in.Real();
+    s.Diameter = in.Real(lim::kPileDiameter, name + "の杭径");
+    s.Length = in.Real(lim::kPileLength, name + "の杭長");
     s.PileValue3 = in.Real();
     s.PileValue4 = in.Real();
-    s.BatterAngle = in.Real();
-    s.Position = in.Real();
-    s.VirtualGroundLevel = in.Real();
+    s.BatterAngle = in.Real(lim::kBatterAngle, name + "の傾斜角");
+    s.Position = in.Real(lim::kModelCoordinate, name + "の位置");
+    s.VirtualGroundLevel = in.Real(lim::kModelCoordinate, name + "の仮想地盤面");
     s.LengthAddition = in.Real();
     in.Line(name + "の断面変化位置");
     s.UpperLength = in.Real();
@@ -175,10 +175,10 @@ void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
         s.SteelIndex[k] = in.Int();
     }
     in.Line(name + "の土層の数");
-    pile.SoilLayerCount = in.Count(name + "の土層の数");
+    pile.SoilLayerCount = in.Count(name + "の土層の数", lim::kSoilLayers);
     for (int k = 0; k < pile.SoilLayerCount; ++k) {
         in.Line(name + "の土層");
-        pile.SoilTop.push_back(in.Real());
+        pile.SoilTop.push_back(in.Real(lim::kLevel, name + "の土層の上端"));
         pile.SoilN.push_back(in.Real());
         pile.SoilCohesion.push_back(in.Real());
         pile.SoilCohesionGradient.push_back(in.Real());
@@ -187,16 +187,16 @@ void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
         pile.SoilValueG.push_back(in.Real());
     }
     in.Line(name + "の図の土層の数");
-    pile.FigureLayerCount = in.Count(name + "の図の土層の数");
+    pile.FigureLayerCount = in.Count(name + "の図の土層の数", lim::kFrameMembers);
     for (int k = 0; k < pile.FigureLayerCount; ++k) {
         in.Line(name + "の図の土層");
         for (auto& column : pile.LayerFigureValues) column.push_back(in.Real());
     }
     for (int k = 0; k < pile.SegmentCount; ++k) {
         in.Line(name + "の部材");
-        pile.SegmentTop.push_back(in.Real());
-        pile.SegmentBottom.push_back(in.Real());
-        pile.SegmentLength.push_back(in.Real());
+        pile.SegmentTop.push_back(in.Real(lim::kModelCoordinate, name + "の部材の上端"));
+        pile.SegmentBottom.push_back(in.Real(lim::kModelCoordinate, name + "の部材の下端"));
+        pile.SegmentLength.push_back(in.Real(lim::kPileLength, name + "の部材の長さ"));
         pile.SegmentDiameter.push_back(in.Real());
         pile.SegmentThickness.push_back(in.Real());
         pile.SegmentArea.push_back(in.Real());
@@ -206,7 +206,7 @@ void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
 
 void ReadRcDeckLoads(InputFile& in, CRcDeckData& rc, int& panelLoads) {
     in.Line("床版の区画の数");
-    rc.PanelCount = in.Count("床版の区画の数");
+    rc.PanelCount = in.Count("床版の区画の数", lim::kFrameMembers);
     panelLoads = in.Int();
     for (int k = 0; k < rc.PanelCount; ++k) {
         in.Line("床版の区画");
@@ -273,7 +273,7 @@ void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
     ReadSpanEntry(in, pc, 0);
     if (pc.StudiedBeam != 0 && pc.StudiedBeam != pc.PcSpanCount) ReadSpanEntry(in, pc, 1);
     in.Line("部材の重量の数");
-    const int parts = in.Count("部材の重量の数");
+    const int parts = in.Count("部材の重量の数", lim::kFrameMembers);
     pc.PartCount = parts;
     for (int k = 0; k < parts; ++k) {
         ReadPartRow(in, pc);
@@ -297,7 +297,7 @@ void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
 void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
     ReadPcTotals(in, pc);
     in.Line("受梁の部材の数");
-    pc.CrossBeamCount = in.Count("受梁の部材の数");
+    pc.CrossBeamCount = in.Count("受梁の部材の数", lim::kBeamLines);
     pc.PerMetreLoads[0] = in.Real();
     for (int k = 0; k < pc.CrossBeamCount; ++k) {
         in.Line("受梁の部材");
@@ -311,7 +311,7 @@ void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
     ReadPcWeights(in, pc);
     in.Line("検討する受梁");
     pc.StudiedBeam = in.Int();
-    pc.PcSpanCount = in.Count("桁の区間の数");
+    pc.PcSpanCount = in.Count("桁の区間の数", lim::kGirders);
     pc.GirderCount = in.Real();
     for (int k = 0; k < pc.PcSpanCount; ++k) {
         const auto s = static_cast<std::size_t>(k);
@@ -326,7 +326,7 @@ void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
     pc.CurbSideWeight[0] = in.Real();
     pc.CurbSideWeight[1] = in.Real();
     in.Line("部材の重量の数");
-    const int parts = in.Count("部材の重量の数");
+    const int parts = in.Count("部材の重量の数", lim::kFrameMembers);
     pc.PartCount = parts;
     pc.PavingLength = in.Real();
     for (int k = 0; k < parts; ++k) {
@@ -348,7 +348,7 @@ void ReadLoadGroups(InputFile& in, CDesignConditions& d) {
         d.GroupPointLoad[g] = in.Real();
         d.GroupPointSeismicForce[g] = in.Real();
         d.GroupSurcharge[g] = in.Real();
-        d.GroupPointCount[g] = in.Count(name + "の集中荷重の数");
+        d.GroupPointCount[g] = in.Count(name + "の集中荷重の数", lim::kBuilderLoadRows, 0);
         d.UpliftFlag[g] = in.Int();
         const int m = d.GroupPointCount[g];
         if (m == 0) continue;
@@ -401,26 +401,26 @@ void ReadGeneralConditions(InputFile& in, CDesignConditions& d, int& roundingMod
     d.ImportanceFactor = in.Real();
     d.SeismicProduct = d.RegionalCoefficient * d.GroundCoefficient * d.ImportanceFactor;
     in.Line("平面形状と上部工");
-    d.PlanLength = in.Real();
-    d.PlanWidth = in.Real();
-    d.DeckTopLevel = in.Real();
-    d.DeckBottomLevel = in.Real();
-    d.SlabWidth = in.Real();
+    d.PlanLength = in.Real(lim::kPlanDimension, "平面形状の延長");
+    d.PlanWidth = in.Real(lim::kPlanDimension, "平面形状の幅");
+    d.DeckTopLevel = in.Real(lim::kLevel, "上部工天端高");
+    d.DeckBottomLevel = in.Real(lim::kLevel, "上部工下端高");
+    d.SlabWidth = in.Real(lim::kPlanDimension, "連接版の幅");
     d.SlabAsLoad = in.Int();
     d.Line9Value7 = in.Int();
     d.Line9Value8 = in.Int();
     in.Line("設計水深と法勾配");
-    d.DepthFront = in.Real();
-    d.DepthBack = in.Real();
-    d.SlopeStart = in.Real();
-    d.SlopeEnd = in.Real();
+    d.DepthFront = in.Real(lim::kLevel, "設計水深（前面）");
+    d.DepthBack = in.Real(lim::kLevel, "設計水深（背面）");
+    d.SlopeStart = in.Real(lim::kPlanPosition, "法勾配始点位置");
+    d.SlopeEnd = in.Real(lim::kPlanPosition, "法勾配終点位置");
     d.SkinFrictionCheck = in.Int();
     in.Line("杭の列数");
-    d.PileCountParallel = in.Count("法線平行方向の杭の数");
-    d.PileCountPerpendicular = in.Count("法線直角方向の杭の列数");
+    d.PileCountParallel = in.Count("法線平行方向の杭の数", lim::kPileLines, 0);
+    d.PileCountPerpendicular = in.Count("法線直角方向の杭の列数", lim::kPileLines, 0);
     d.WholeWidthFlag = in.Int();
     in.Line("載荷幅");
-    d.LoadingWidth = in.Real();
+    d.LoadingWidth = in.Real(lim::kPlanDimension, "載荷幅");
 }
 
 // Crane, traction and uplift, the load groups and the study of one direction.
@@ -439,7 +439,7 @@ void ReadLoadConditions(InputFile& in, CDesignConditions& d) {
     ReadLoadGroups(in, d);
     in.Line("地盤の係数");
     in.Line("揚圧力の区間の数");
-    d.UpliftSpanCount = in.Count("揚圧力の区間の数");
+    d.UpliftSpanCount = in.Count("揚圧力の区間の数", lim::kSpans);
     for (int k = 0; k < d.UpliftSpanCount; ++k) {
         // Coefficient first, then the span length, as Brannet writes them.
         in.Line("揚圧力の区間");
@@ -499,7 +499,7 @@ void CReportJob::ReadDesignConditions() {
     d.StressTableVariant = in.Int();
     d.LengthOriginFlag = in.Int();
     in.Line("検討する杭の行数");
-    d.LastRow = in.Count("検討する杭の行数");
+    d.LastRow = in.Count("検討する杭の行数", lim::kPileLines - 1);
 
     const int perRow = PilesPerRow();
     for (int r = 0; r <= d.LastRow; ++r)

@@ -66,12 +66,12 @@ int ReadEccentricity(CReportJob& job) {
         return 0;
     }
     in.Line("組杭の数");
-    const int pairs = in.Count("組杭の数");
+    const int pairs = in.Count("組杭の数", lim::kPileLines, 0);
     in.Line("組杭の杭列");
     for (int k = 0; k < pairs; ++k) {
         const int column = in.Int();
         // The pair's second pile is the next column of the line.
-        if (column < 0 || column + 1 >= perLine)
+        if (column < 0 || column >= perLine - 1)
             in.Refuse("組杭の杭 " + std::to_string(column + 1) + "列目が杭の数 " + std::to_string(perLine) + " の外です");
         job.PairColumns.push_back(column);
     }

@@ -34,7 +34,7 @@ void CReportJob::ReadEmbedmentResults() {
                 b.MeanDepth[s] = in.Real();
             }
         ValuesLine(in, 1, pile + "の層の数");
-        b.EmbedLayers.assign(static_cast<std::size_t>(in.Count(pile + "の層の数")), EmbedmentLayer{});
+        b.EmbedLayers.assign(static_cast<std::size_t>(in.Count(pile + "の層の数", lim::kFrameMembers)), EmbedmentLayer{});
         for (std::size_t r = 0; r < b.EmbedLayers.size(); ++r) {
             EmbedmentLayer& l = b.EmbedLayers[r];
             const std::string what = pile + "の層" + std::to_string(r + 1);

@@ -64,9 +64,8 @@ int CReportJob::ReadCrossDirectionForces() {
     // A file that does not fit this run is not used: its ratio would be a
     // guess, and the report keeps the ratio of this run.
     if (!in.TryLine()) return 1;
-    const int n = in.Int();
-    const int direction = in.Int();
-    const int pierType = in.Int();
+    int n = 0, direction = 0, pierType = 0;
+    if (!in.TryInt(n) || !in.TryInt(direction) || !in.TryInt(pierType)) return 1;
     if (n != d.PileCountPerpendicular || direction == d.Direction || pierType != d.PierType) return 1;
     if (!in.TryLine()) return 1;
     std::vector<double> values;
@@ -78,7 +77,8 @@ int CReportJob::ReadCrossDirectionForces() {
 
     const int first = d.RowRange[2];
     const int count = d.RowRange[4];
-    if (first < 0 || count < 0 || first + std::max(count, 1) > n) return 1;
+    // Against the bounds, not a sum: no value of the file can overflow it.
+    if (first < 0 || count < 0 || first >= n || std::max(count, 1) > n - first) return 1;
     const double divisor = t0 == 0.0 ? t2 : t2 - t0;
     if (divisor == 0.0) return 1;
     double sum = 0.0;

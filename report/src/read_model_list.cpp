@@ -51,15 +51,15 @@ void CReportJob::ReadModelList() {
     MemberLoadCount = {};
 
     in.Line("節点と部材の数");
-    const int nodes = in.Count("節点の数");
-    const int members = in.Count("部材の数");
+    const int nodes = in.Count("節点の数", lim::kFrameNodes);
+    const int members = in.Count("部材の数", lim::kFrameMembers);
     for (int k = 0; k < nodes; ++k) {
         in.Line("節点");
         CReportNode& n = Model.Nodes.emplace_back();
         n.NodeNumber = in.Int();
-        n.X = in.Real();
-        n.Y = in.Real();
-        n.Z = in.Real();
+        n.X = in.Real(lim::kModelCoordinate, "節点の座標");
+        n.Y = in.Real(lim::kModelCoordinate, "節点の座標");
+        n.Z = in.Real(lim::kModelCoordinate, "節点の座標");
         n.SupportKind = in.Int();
         n.RollerDirection = in.Int();
         n.SupportValue3 = in.Int();

@@ -38,7 +38,7 @@ void ReadPileData(InputFile& in, CPileData& p, int variant, const std::string& p
     }
     if (variant == 0) return;
     ValuesLine(in, 1, pile + "の照査範囲の数");
-    p.RangeCount = in.Count(pile + "の照査範囲の数");
+    p.RangeCount = in.Count(pile + "の照査範囲の数", kCheckSlots);
     // The check slots per case: the ranges, and the last slot for the joint.
     const int slots = HasJoint(p) ? kCheckSlots - 1 : kCheckSlots;
     if (p.RangeCount > slots)
@@ -111,7 +111,7 @@ void ReadDesignCase(const CReportJob& job, InputFile& in, CPileData& p, std::siz
         ReadStressLines(in, p, c, 0, what + "の杭頭");
     } else {
         ValuesLine(in, 1, what + "の照査範囲の数");
-        const int n = in.Count(what + "の照査範囲の数");
+        const int n = in.Count(what + "の照査範囲の数", kCheckSlots);
         // The ranges' sections were read with the pile data: a case of
         // another number of ranges would pair forces with the wrong section.
         if (n != p.RangeCount)
@@ -148,13 +148,13 @@ void ReadSupportCase(InputFile& in, CSupportResult& s, std::size_t c, const std:
 // One line of a diagram: x, δ, S, M, X, Y, Z and the flag (kuidata.csv).
 void AppendPoint(InputFile& in, CForceDiagram& d, const std::string& what) {
     ValuesLine(in, 8, what);
-    d.Positions.push_back(in.Real());
+    d.Positions.push_back(in.Real(lim::kPileLength, what + "の深さ"));
     d.Displacements.push_back(in.Real());
     d.Shears.push_back(in.Real());
     d.Moments.push_back(in.Real());
-    d.PointX.push_back(in.Real());
-    d.PointY.push_back(in.Real());
-    d.PointZ.push_back(in.Real());
+    d.PointX.push_back(in.Real(lim::kModelCoordinate, what + "の座標"));
+    d.PointY.push_back(in.Real(lim::kModelCoordinate, what + "の座標"));
+    d.PointZ.push_back(in.Real(lim::kModelCoordinate, what + "の座標"));
     d.PointFlags.push_back(in.Int());
 }
 
@@ -168,7 +168,7 @@ void CReportJob::ReadSupportReactions() {
     for (std::size_t c = 0; c < kDesignCases; ++c)
         for (std::size_t k = 0; k < Piles.size(); ++k) ReadDesignCase(*this, in, Piles[k], c, PileWhat(k));
     ValuesLine(in, 1, "支点の数");
-    Supports.assign(static_cast<std::size_t>(in.Count("支点の数")), CSupportResult{});
+    Supports.assign(static_cast<std::size_t>(in.Count("支点の数", lim::kFrameNodes, 4 * static_cast<int>(kAnalysisCases))), CSupportResult{});
     auto supportCases = [&](std::size_t from, std::size_t to) {
         for (std::size_t c = from; c < to; ++c)
             for (std::size_t s = 0; s < Supports.size(); ++s)
@@ -189,7 +189,7 @@ void CReportJob::ReadPileSectionResults() {
         CPileData& p = Piles[k];
         const std::string pile = PileWhat(k);
         ValuesLine(in, 1, pile + "の着目点の数");
-        p.PointCount = in.Count(pile + "の着目点の数");
+        p.PointCount = in.Count(pile + "の着目点の数", lim::kFrameMembers + 1, static_cast<int>(kDesignCases));
         // The head point at least: the pile's summary shows its displacement.
         if (p.PointCount == 0) in.Refuse(pile + "の着目点がありません");
         for (std::size_t c = 0; c < kDesignCases; ++c) {
@@ -208,26 +208,32 @@ void CReportJob::ReadPileForceDiagrams() {
     InputFile in;
     OpenResultFile(in, folder_, "dmndata.csv");
     ValuesLine(in, 1, "杭の数");
-    const int piles = in.Count("杭の数");
+    const int piles = in.Count("杭の数", lim::kFramePiles);
     std::vector<std::pair<int, int>> heads;  // point count, kind
     for (int i = 0; i < piles; ++i) {
         const std::string what = "部材群" + std::to_string(i + 1);
         ValuesLine(in, 2, what + "の点数と種別");
-        const int n = in.Count(what + "の点数");
+        const int n = in.Count(what + "の点数", lim::kFrameMembers + 1, 0);
         heads.emplace_back(n, in.Int());
     }
+    // The diagrams are drawn along every group: together at most the piles
+    // of the largest bent and two deck lines within the model's extent.
+    constexpr double kGroupLength = lim::kBentPiles * lim::kPileLength.high +
+                                    2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
     for (std::size_t j = 0; j < kAnalysisCases; ++j) {
         PileDiagrams[j].clear();
+        double length = 0.0;
         for (std::size_t i = 0; i < heads.size(); ++i) {
             CForceDiagram& d = PileDiagrams[j].emplace_back();
             d.Kind = heads[i].second;
             for (int s = 0; s < heads[i].first; ++s) {
-                ValuesLine(in, 7, "部材群" + std::to_string(i + 1) + "のケース" + std::to_string(j + 1) + "の点" +
-                                      std::to_string(s + 1));
-                d.Positions.push_back(in.Real());
-                d.PointX.push_back(in.Real());
-                d.PointY.push_back(in.Real());
-                d.PointZ.push_back(in.Real());
+                const std::string point =
+                    "部材群" + std::to_string(i + 1) + "のケース" + std::to_string(j + 1) + "の点" + std::to_string(s + 1);
+                ValuesLine(in, 7, point);
+                d.Positions.push_back(in.Real(lim::kPlanDimension, point + "の位置"));
+                d.PointX.push_back(in.Real(lim::kModelCoordinate, point + "の座標"));
+                d.PointY.push_back(in.Real(lim::kModelCoordinate, point + "の座標"));
+                d.PointZ.push_back(in.Real(lim::kModelCoordinate, point + "の座標"));
                 d.Displacements.push_back(in.Real());
                 d.Shears.push_back(in.Real());
                 d.Moments.push_back(in.Real());
@@ -236,6 +242,10 @@ void CReportJob::ReadPileForceDiagrams() {
                 DiagramScaleMax[1] = std::max(DiagramScaleMax[1], std::fabs(d.Shears.back()));
                 DiagramScaleMax[2] = std::max(DiagramScaleMax[2], std::fabs(d.Moments.back()));
             }
+            if (!d.Positions.empty()) length += d.Positions.back();
+            if (length > kGroupLength)
+                in.Refuse("ケース" + std::to_string(j + 1) + "の部材群の長さの合計が " +
+                          std::to_string(static_cast<int>(kGroupLength)) + " m を超えています");
         }
     }
     ExpectEnd(in, "部材群 " + std::to_string(piles) + " の全ケース");

@@ -21,7 +21,7 @@
 namespace report::test {
 namespace {
 
-std::vector<std::string> Body(const fs::path& form) {
+std::vector<std::string> FormBody(const fs::path& form) {
     std::vector<std::string> lines = ReadLinesOf(form);
     if (lines.size() >= 2) lines.erase(lines.begin(), lines.begin() + 2);
     return lines;
@@ -37,7 +37,7 @@ double ValueBeforeKn(const std::string& line) {
 
 // "= X (kN)" closing a form, the last one in it.
 double FormResult(const fs::path& form) {
-    const std::vector<std::string> lines = Body(form);
+    const std::vector<std::string> lines = FormBody(form);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it)
         if (it->find("= ") != std::string::npos && it->ends_with(" (kN)")) return ValueBeforeKn(*it);
     ADD_FAILURE() << form << " has no result";
@@ -82,14 +82,14 @@ void ExpectChapter2(const std::string& example) {
     const double weight = FormResult(run.folder / (rc ? "VEK_GYK00.PFM" : "VEK_GYK08.PFM"));
     const bool seismicForm = fs::exists(run.folder / (rc ? "VEK_GYK01.PFM" : "VEK_GYK09.PFM"));
 
-    const std::vector<std::string> sums = Body(run.folder / "VEK_GYK60.PFM");
+    const std::vector<std::string> sums = FormBody(run.folder / "VEK_GYK60.PFM");
     const std::vector<std::string> table = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
     int page = 0, studied = 0;
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
         if (d.GroupCase[g] < 0) continue;
         SCOPED_TRACE(job.ShortCaseNames[g]);
         ++studied;
-        const std::vector<std::string> loads = Body(run.folder / Format("VEK_GYK%d.PFM", 30 + page++));
+        const std::vector<std::string> loads = FormBody(run.folder / Format("VEK_GYK%d.PFM", 30 + page++));
         // Surcharge intensity and point loads as the project gives them.
         // The project's cases: 0-5 across the face line, 6-9 along it.
         const bool inProject = d.Direction == 0 || g < 4;

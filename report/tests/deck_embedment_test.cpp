@@ -95,10 +95,6 @@ std::vector<std::vector<std::string>> PileBlocks(const Script& s) {
     return blocks;
 }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
     const fs::path dir = TempFolder("embedment_beta");
     CReportJob job = GridJob(dir, 1, 4);

@@ -1,9 +1,14 @@
 #include "fixture.hpp"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -62,39 +67,117 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
     ASSERT_TRUE(common::WriteTextLines(path, lines, &error)) << error;
 }
 
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-ChainRun RunChain(const std::string& example, const std::string& name,
-                  const std::function<void(harlune::Project_Data&)>& change, const FileLines& files) {
-    ChainRun run;
-    run.folder = FolderWithSideFiles(name);
+namespace {
+
+// The analysis copy of an example, changed by `change`, and the files
+// Harlune writes beside it before a run.
+harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& example,
+                                    const std::function<void(harlune::Project_Data&)>& change, const FileLines& files) {
     const fs::path program(VEK_PROGRAM_DIR);
     EXPECT_TRUE(harlune::Get_SysVer(program));
     harlune::Get_VerNum();
     harlune::Catalogs catalogs;
     auto result = harlune::Load_Catalogs(program, catalogs);
     EXPECT_TRUE(result.ok) << result.message;
-    result = harlune::Read_Project_File(program / "examples" / (example + ".vek"), run.data, harlune::Current_Version());
+    harlune::Project_Data data;
+    result = harlune::Read_Project_File(program / "examples" / (example + ".vek"), data, harlune::Current_Version());
     EXPECT_TRUE(result.ok) << result.message;
-    if (change) change(run.data);
-    run.data.basic.run_mode = 0;
-    result = harlune::Write_Project_File(run.folder / "VEK_WIN.CAL", run.data, catalogs, harlune::Current_Version());
+    if (change) change(data);
+    data.basic.run_mode = 0;
+    result = harlune::Write_Project_File(folder / "VEK_WIN.CAL", data, catalogs, harlune::Current_Version());
     EXPECT_TRUE(result.ok) << result.message;
-    WriteLines(run.folder / "CAL_DATA", {example, run.folder.string() + "/"});
-    WriteLines(run.folder / "TIMEDATE", {"26/03/15", "09:05:30"});
-    for (const auto& [file, lines] : files) WriteLines(run.folder / file, lines);
+    WriteLines(folder / "CAL_DATA", {example, folder.string() + "/"});
+    WriteLines(folder / "TIMEDATE", {"26/03/15", "09:05:30"});
+    for (const auto& [file, lines] : files) WriteLines(folder / file, lines);
+    return data;
+}
 
+// Brannet and Velmik in `folder`, their exit codes and status files checked.
+void RunBrannetAndVelmik(const fs::path& folder) {
     std::string err;
-    EXPECT_EQ(RunProgram(run.folder, "brannet", &err), 0) << err;
+    EXPECT_EQ(RunProgram(folder, "brannet", &err), 0) << err;
     std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(run.folder / "CHK_DATA", lines));
+    EXPECT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
     for (const auto& line : lines) EXPECT_EQ(line.find_first_not_of(" 0"), std::string::npos) << "CHK_DATA: " << line;
-    EXPECT_EQ(RunProgram(run.folder, "velmik", &err), 0) << err;
-    EXPECT_TRUE(common::ReadTextLines(run.folder / "CAL_FLG", lines));
+    EXPECT_EQ(RunProgram(folder, "velmik", &err), 0) << err;
+    EXPECT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
     EXPECT_EQ(lines, std::vector<std::string>{"0"});
+}
+
+// FNV-1a over the bytes of every file the chain's result depends on.
+std::string DigestOf(const std::vector<fs::path>& files) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const fs::path& f : files)
+        for (unsigned char c : ReadBytes(f)) h = (h ^ c) * 1099511628211ull;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// An unchanged example's run is the same in every test of a build: it runs
+// once, in a folder of the build keyed by the digest of everything the
+// programs read and of the programs themselves, and each test copies it.
+// A lock keeps tests of parallel processes from running it twice.
+fs::path SharedChainFolder(const std::string& example) {
+    const fs::path root = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-chains";
+    fs::create_directories(root);
+    const fs::path stage = root / (example + ".stage-" + std::to_string(::getpid()));
+    fs::remove_all(stage);
+    fs::create_directories(stage);
+    for (const char* f : kSideFiles)
+        if (fs::exists(fs::path(VEK_PROGRAM_DIR) / f)) fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, stage / f);
+    WriteRunFiles(stage, example, {}, {});
+    std::vector<fs::path> inputs;
+    for (const auto& entry : fs::directory_iterator(stage))
+        if (entry.path().filename() != "CAL_DATA") inputs.push_back(entry.path());
+    std::sort(inputs.begin(), inputs.end());
+    for (const char* program : {"brannet", "velmik"}) inputs.push_back(fs::path(VEK_PROGRAM_DIR) / program);
+    const fs::path done = root / (example + "-" + DigestOf(inputs));
+
+    const int lock = ::open((root / (example + ".lock")).c_str(), O_RDWR | O_CREAT, 0644);
+    EXPECT_GE(lock, 0);
+    if (lock >= 0) ::flock(lock, LOCK_EX);
+    if (!fs::exists(done)) {
+        RunBrannetAndVelmik(stage);
+        if (!::testing::Test::HasFailure()) {
+            // Runs of earlier builds of the programs are of no more use.
+            for (const auto& entry : fs::directory_iterator(root)) {
+                const std::string n = entry.path().filename().string();
+                if (entry.is_directory() && n.starts_with(example + "-")) fs::remove_all(entry.path());
+            }
+            fs::rename(stage, done);
+        }
+    }
+    if (lock >= 0) ::close(lock);
+    fs::remove_all(stage);
+    return done;
+}
+
+}  // namespace
+
+ChainRun RunChain(const std::string& example, const std::string& name,
+                  const std::function<void(harlune::Project_Data&)>& change, const FileLines& files) {
+    ChainRun run;
+    if (!change && files.empty()) {
+        const fs::path shared = SharedChainFolder(example);
+        run.folder = TempFolder(name);
+        if (fs::exists(shared)) fs::copy(shared, run.folder, fs::copy_options::recursive);
+        // The copy's own folder is the data folder of its later runs.
+        run.data = WriteRunFiles(run.folder, example, {}, {});
+        return run;
+    }
+    run.folder = FolderWithSideFiles(name);
+    run.data = WriteRunFiles(run.folder, example, change, files);
+    RunBrannetAndVelmik(run.folder);
     return run;
 }
 

@@ -25,6 +25,7 @@ fs::path FolderWithSideFiles(const std::string& name);
 int RunProgram(const fs::path& folder, const std::string& program, std::string* stderrText = nullptr);
 
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines);
+bool Has(const std::vector<std::string>& lines, const std::string& line);
 std::string ReadBytes(const fs::path& path);
 
 // An example project run through Brannet and Velmik.

@@ -47,10 +47,6 @@ std::vector<std::string> Body(const fs::path& form) {
     return lines;
 }
 
-bool Has(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // The lines after `heading` in the script, up to the next "$M1".
 std::vector<std::string> Section(const Script& s, const std::string& heading) {
     std::vector<std::string> out;

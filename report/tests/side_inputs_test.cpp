@@ -139,6 +139,10 @@ TEST(CrossDirection, SharingRatioFromTheOtherRun) {
         {"another pier type", {"3,0,0", "10,20,30", "0,0,60"}, 1, 0, -9.0},
         {"another number of pile lines", {"2,0,1", "10,20", "0,0,60"}, 1, 0, -9.0},
         {"a file cut short", {"3,0,1", "10,20,30"}, 1, 0, -9.0},
+        // the range check once overflowed on these and indexed past the values
+        {"first line at the end of int", {"3,0,1", "10,20,30", "0,0,60"}, 2147483647, 1, -9.0},
+        {"line count at the end of int", {"3,0,1", "10,20,30", "0,0,60"}, 1, 2147483647, -9.0},
+        {"a count no 16-bit item holds", {"99999999999,0,1", "10,20,30", "0,0,60"}, 1, 0, -9.0},
     };
     // Brannet's bent width from the same ratio; -9 where it took none.
     auto widthOf = [](double ratio) { return ratio == -9.0 ? 7.5 : std::round(ratio * 10.0 * 1000.0) / 1000.0; };

@@ -27,6 +27,7 @@ struct CPileDimension {
     double protrusion = 0.0;           // protrusion (buckling) length
     double batterAngle = 0.0;
     double diameter = 0.0;             // mm
+    double youngsModulus = 0.0;        // kN/mm2: the pile's own, else that of all piles
     double thicknessUpper = 0.0, thicknessLower = 0.0;  // mm
     double punchingThickness = 0.0, pullThickness = 0.0;
     double sectionChangeLevel = 0.0;   // above 0: the pile has two sections

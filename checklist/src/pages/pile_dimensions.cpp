@@ -27,14 +27,15 @@ void PrintDimensionTable(const CCheckListJob& job, CheckListFile& out) {
     const std::vector<PileTableRow> rows = {
         {"    杭種　　         ", Kind(&D::kindUpper)},
         {"    杭長        (m)", PileValue("    %8.3f", &D::totalLength)},
-        {"    傾斜角      (m)", PileValue("    %8.3f", &D::batterAngle)},
+        {"    傾斜角     (度)", PileValue("    %8.3f", &D::batterAngle)},
         {"    杭径       (mm)", PileValue("    %8.1f", &D::diameter)},
         {"    杭厚さ1    (mm)", PileValue("    %8.1f", &D::thicknessUpper)},
         {"    杭厚さ2    (mm)", PileValue("    %8.1f", &D::thicknessLower)},
         {"    断面変化位置(m)", PileValue("    %8.3f", &D::sectionChangeLevel)},
         {"    杭種2 　         ", Kind(&D::kindLower)},
         {"    許容応力度     ", PileValue("    %8.1f", &D::jointReduction), "      低減率    (%)\n"},
-        {"    突出長      (m)", PileValue("    %8.3f", &D::protrusion), "    (座屈長)     \n    (kN/mm$U2$Z)\n"},
+        {"    突出長      (m)", PileValue("    %8.3f", &D::protrusion), "    (座屈長)     \n"},
+        {"    ヤング係数     ", PileValue("    %8.3f", &D::youngsModulus), "    (kN/mm$U2$Z)\n"},
         {"    カタログ値     ", [](const D& d) -> std::string { return d.catalogFlag == 0 ? "    使用せず" : "    使用する"; }},
     };
     PrintPileTable(job, out, rows);

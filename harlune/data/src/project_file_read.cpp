@@ -20,6 +20,20 @@ struct Refusal : std::runtime_error {
     std::string title;
 };
 
+const char* const Not_A_Project_Message = "このファイルは横桟橋の計算データ（*.vek）ではありません。";
+
+// Line 1 of a project file is the program version that wrote it, five
+// digits alone; anything else is some other file.
+bool Is_Version_Line(std::string_view line) {
+    std::size_t a = 0, b = line.size();
+    while (a < b && line[a] == ' ') ++a;
+    while (b > a && line[b - 1] == ' ') --b;
+    if (b - a != 5) return false;
+    for (std::size_t k = a; k < b; ++k)
+        if (line[k] < '0' || line[k] > '9') return false;
+    return line[a] != '0';
+}
+
 const char* const Newer_Version_Message =
     "開こうとしているファイルは\n"
     "現在使用しているシステムのバージョンよりも新しいバージョンで作成されたものです。\n"
@@ -118,6 +132,7 @@ private:
 int Reader::Run(int max_version) {
     {
         const std::string& first = Next();
+        if (!Is_Version_Line(first)) throw Refusal(Not_A_Project_Message, "ファイルエラー");
         std::int16_t version = 0;
         const double number = Num(first);
         if (!common::ToInt16(number, version) && number > 0) version = 32767;
@@ -749,7 +764,10 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
                                     "ファイルエラー");
     if (!common::ReadTextLines(path, lines, &error)) {
         if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
-        return File_Result::Failure(path.string() + "\n" + error, "ファイルエラー");
+        // Not text in the project's code page: a file of another program.
+        return File_Result::Failure(
+            path.string() + "\n" + Not_A_Project_Message + "\n（日本語の文字として読めないバイトがあります）",
+            "ファイルエラー");
     }
     return Parse_Project_File(lines, path.string(), data, maxVersion, info);
 }

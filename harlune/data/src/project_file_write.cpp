@@ -612,6 +612,14 @@ File_Result Write_Project_File(const std::filesystem::path& path, Project_Data& 
         result.message = path.string() + "\nに書き込めません。\n" + result.message;
         return result;
     }
+    // A file Open would refuse locks the engineer out of his own work: it is
+    // not written, and the message names the value to correct.
+    Project_Data scratch;
+    if (auto check = Parse_Project_File(lines, "開けないファイルになるため保存しません。", scratch, version); !check) {
+        std::string& why = check.message;
+        if (why.ends_with("行目）")) why.erase(why.rfind("（"));
+        return File_Result::Failure(path.string() + "\nに書き込めません。\n" + why);
+    }
     std::string error;
     if (!common::WriteTextLines(path, lines, &error))
         return File_Result::Failure(path.string() + "\nに書き込めません。\n" + error);

@@ -63,9 +63,20 @@ Project_Identity Project_Identity::From_Path(const std::filesystem::path& path) 
 
 int Project_Session::Version() const { return version != 0 ? version : Current_Version(); }
 
-File_Result Project_Session::Read_Project_File(const std::filesystem::path& path, Identity_Update update) {
-    auto result = harlune::Read_Project_File(path, data, Version());
+File_Result Project_Session::Read_Project_File(const std::filesystem::path& path, Identity_Update update,
+                                               int pile_lines) {
+    Project_Data read = data;
+    auto result = harlune::Read_Project_File(path, read, Version());
     if (!result) return result;
+    for (int d = 0; d < 2; ++d) {
+        const int lines = read.geometry.Pile_Line_Cnt[d];
+        if (lines > pile_lines)
+            return File_Result::Failure(path.string() + "\n" + (d == 0 ? "法線平行方向" : "法線直角方向") +
+                                            "の杭の本数 " + std::to_string(lines) + " 本は、このシステムの杭の最大本数 " +
+                                            std::to_string(pile_lines) + " 本を超えています",
+                                        "ファイルエラー");
+    }
+    data = std::move(read);
 
     const auto& g = data.geometry;
     Stored_Pile_Cnt = g.Pile_Line_Cnt;

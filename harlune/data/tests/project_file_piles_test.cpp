@@ -15,25 +15,6 @@ using namespace harlune::test;
 
 namespace {
 
-std::vector<std::string> Lines_Of(Project_Data& data, const Catalogs& cat = Test_Catalogs()) {
-    std::vector<std::string> lines;
-    auto r = Format_Project_File(data, cat, Test_Version, lines);
-    EXPECT_TRUE(r.ok) << r.message;
-    return lines;
-}
-
-std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
-    auto it = std::find(lines.begin() + from, lines.end(), text);
-    EXPECT_NE(it, lines.end()) << text;
-    return it - lines.begin();
-}
-
-Project_Data Parsed(const std::vector<std::string>& lines, Project_Data start = {}) {
-    auto r = Parse_Project_File(lines, "test.vek", start, Test_Version);
-    EXPECT_TRUE(r.ok) << r.message;
-    return start;
-}
-
 std::string Label(int i, int j) {
     return "$杭　平" + *common::Fmt_Right(i, "#0", 3) + "　直" + *common::Fmt_Right(j, "#0", 3);
 }
@@ -42,7 +23,7 @@ std::string Label(int i, int j) {
 // whose pile label (i, j) passes `keep`.
 void Keep_Blocks(std::vector<std::string>& lines, const std::string& section, const std::string& next,
                  const std::function<bool(int, int)>& keep) {
-    const auto begin = Find(lines, section), end = Find(lines, next, begin);
+    const auto begin = Line_Index(lines, section), end = Line_Index(lines, next, begin);
     std::vector<std::string> out(lines.begin(), lines.begin() + begin + 1);
     bool keeping = true;
     for (auto k = begin + 1; k < end; ++k) {
@@ -65,13 +46,13 @@ std::vector<std::string> Downgrade(std::vector<std::string> lines, const Project
     lines[0] = " " + std::to_string(version) + " ";
     if (version < file_version::Case_Names_From) lines.resize(lines.size() - 8);
     if (version <= file_version::Pile_Count_Section_Above) {
-        const auto a = Find(lines, "$杭本数の設定"), b = Find(lines, "$揚圧力の係数の設定");
+        const auto a = Line_Index(lines, "$杭本数の設定"), b = Line_Index(lines, "$揚圧力の係数の設定");
         lines.erase(lines.begin() + a, lines.begin() + b);
     }
     if (d.basic.pier_type != 0 && version <= file_version::Load_Width_Tables_Above) {
         for (int dir = 1; dir <= 2; ++dir) {
             const auto& r = d.superstructure.slab;
-            const auto s = Find(lines, dir == 1 ? "$ＲＣ床版自重（法線直角方向）" : "$ＲＣ床版自重（法線平行方向）");
+            const auto s = Line_Index(lines, dir == 1 ? "$ＲＣ床版自重（法線直角方向）" : "$ＲＣ床版自重（法線平行方向）");
             const auto w = s + 2 + r.self_weight[dir].count;
             lines.erase(lines.begin() + w, lines.begin() + w + 1 + r.load_width[dir].count);
         }
@@ -89,36 +70,36 @@ std::vector<std::string> Downgrade(std::vector<std::string> lines, const Project
 
 TEST(PileSection, BlocksOf18And21Lines) {
     auto d = Small_Rc_Project();
-    const auto lines = Lines_Of(d);
-    const auto a = Find(lines, Label(1, 1)), b = Find(lines, Label(1, 2)), c = Find(lines, Label(1, 3));
+    const auto lines = Format_Lines(d);
+    const auto a = Line_Index(lines, Label(1, 1)), b = Line_Index(lines, Label(1, 2)), c = Line_Index(lines, Label(1, 3));
     EXPECT_EQ(b - a, 18u);  // catalogue flag 0
     EXPECT_EQ(c - b, 21u);  // catalogue flag 1: three more lines
     EXPECT_EQ(lines[b + 18], "$杭諸元 - カタログ値");
     EXPECT_EQ(lines[b + 19], "      100.5      101.5      102.5      103.5");  // 800 x 14
     EXPECT_EQ(lines[b + 20], "       90.5       91.5       92.5       93.5");  // 800 x 12
     EXPECT_EQ(lines[a + 5], "       10.5        $傾斜角");  // the comment starts in column 15
-    EXPECT_EQ(lines[Find(lines, "$杭寸法") + 4], "          0        200     $傾斜方向　　0:法線直角方向　1:法線方向");
+    EXPECT_EQ(lines[Line_Index(lines, "$杭寸法") + 4], "          0        200     $傾斜方向　　0:法線直角方向　1:法線方向");
 
     // a negative flag writes no catalogue lines and the reader skips none
     d.pile(1, 2).dims.catalogue_flag = -1;
-    const auto neg = Lines_Of(d);
-    EXPECT_EQ(Find(neg, Label(1, 3)) - Find(neg, Label(1, 2)), 18u);
+    const auto neg = Format_Lines(d);
+    EXPECT_EQ(Line_Index(neg, Label(1, 3)) - Line_Index(neg, Label(1, 2)), 18u);
     EXPECT_EQ(Parsed(neg).pile(1, 3).dims.length, 31.375);
 
     // no piles: the section line and the five option lines only
     Set_Pile_Line_Counts(d, 0, 3);
-    const auto none = Lines_Of(d);
-    EXPECT_EQ(none[Find(none, "$杭寸法") + 6], "$杭打設");
-    EXPECT_EQ(none[Find(none, "$杭打設") + 6], "$土質条件");
+    const auto none = Format_Lines(d);
+    EXPECT_EQ(none[Line_Index(none, "$杭寸法") + 6], "$杭打設");
+    EXPECT_EQ(none[Line_Index(none, "$杭打設") + 6], "$土質条件");
 }
 
 TEST(PileSection, ReadFixes) {
     auto d = Small_Rc_Project();
-    auto lines = Lines_Of(d);
-    const auto s = Find(lines, "$杭寸法");
+    auto lines = Format_Lines(d);
+    const auto s = Line_Index(lines, "$杭寸法");
     lines[s + 2] = "          1          1          1       0.00";  // X 0
     lines[s + 4] = "          0          0";                         // pile modulus 0
-    const auto p = Find(lines, Label(2, 2));
+    const auto p = Line_Index(lines, Label(2, 2));
     lines[p + 12] = "      0.000     $継手位置許容応力度低減率";
     auto back = Parsed(lines);
     EXPECT_EQ(back.pile_conditions.embedment_X, 3.0);
@@ -154,15 +135,15 @@ TEST(PileSection, CataloguePileMissingFromTheCatalogueIsWrittenWithItsOwnSection
         auto& p = d.pile(2, 2).dims;
         p.diameter = c.diameter;
         p.thickness = {c.thickness0, c.thickness1};
-        const auto lines = Lines_Of(d);
-        const auto at = Find(lines, "$杭諸元 - カタログ値", Find(lines, Label(2, 2)));
-        EXPECT_LT(at, Find(lines, Label(2, 3))) << c.name;
+        const auto lines = Format_Lines(d);
+        const auto at = Line_Index(lines, "$杭諸元 - カタログ値", Line_Index(lines, Label(2, 2)));
+        EXPECT_LT(at, Line_Index(lines, Label(2, 3))) << c.name;
         EXPECT_EQ(lines[at + 1], c.line2) << c.name;
         EXPECT_EQ(lines[at + 2], c.line3) << c.name;
         auto back = Parsed(lines);
         EXPECT_EQ(back.pile(2, 2).dims, p) << c.name;
         EXPECT_EQ(back.pile(2, 3).dims, d.pile(2, 3).dims) << c.name;
-        EXPECT_EQ(Lines_Of(back), lines) << c.name;
+        EXPECT_EQ(Format_Lines(back), lines) << c.name;
     }
 }
 
@@ -174,19 +155,19 @@ TEST(InstallationSection, DrivingMethodsAndTheirLines) {
         for (int i = 1; i <= 2; ++i)
             for (int j = 1; j <= 3; ++j)
                 d.pile(i, j).support = Support_Values{{50.0, 32.5, 1.0}, {2.5, 40.0, 35.0, 45.0, 250.0}, {0.8, 45.0}};
-        const auto lines = Lines_Of(d);
-        const auto s = Find(lines, "$杭打設");
-        EXPECT_EQ(Find(lines, Label(1, 2), s) - Find(lines, Label(1, 1), s), block) << method;
+        const auto lines = Format_Lines(d);
+        const auto s = Line_Index(lines, "$杭打設");
+        EXPECT_EQ(Line_Index(lines, Label(1, 2), s) - Line_Index(lines, Label(1, 1), s), block) << method;
         auto back = Parsed(lines);
         // only the current method's values travel
         EXPECT_EQ(back.pile(2, 3).support.driven[2], method == 0 ? 1.0 : 0.0);
         EXPECT_EQ(back.pile(2, 3).support.inner[4], method == 1 ? 250.0 : 0.0);
         EXPECT_EQ(back.pile(2, 3).support.embedded[1], method == 2 ? 45.0 : 0.0);
-        EXPECT_EQ(Lines_Of(back), lines);
+        EXPECT_EQ(Format_Lines(back), lines);
     }
     auto d = Small_Rc_Project();
-    const auto lines = Lines_Of(d);
-    const auto s = Find(lines, "$杭打設");
+    const auto lines = Format_Lines(d);
+    const auto s = Line_Index(lines, "$杭打設");
     EXPECT_EQ(lines[s + 7], "     50.000     $杭先端位置でのＮ値");
     EXPECT_EQ(lines[s + 9], "      1.000     $杭の閉塞率");
 }
@@ -203,8 +184,8 @@ TEST(InstallationSection, UnfollowableDrivingMethodsAreRefused) {
         EXPECT_NE(r.message.find("杭打設方法"), std::string::npos) << r.message;
     }
     auto d = Small_Rc_Project();
-    auto lines = Lines_Of(d);
-    const auto s = Find(lines, "$杭打設");
+    auto lines = Format_Lines(d);
+    const auto s = Line_Index(lines, "$杭打設");
     lines[s + 3] = "          3     $杭打設方法";
     Project_Data previous = Small_Pc_Project();
     const auto before = previous;
@@ -226,8 +207,8 @@ TEST(SoilSection, LinesAndFifteenColumnFields) {
     auto d = Small_Rc_Project();
     d.pile(1, 1).soil.kh[1] = 98765.4;
     d.pile(1, 1).soil.e0[2] = 12345678.9;
-    const auto lines = Lines_Of(d);
-    const auto s = Find(lines, "$土質条件");
+    const auto lines = Format_Lines(d);
+    const auto s = Line_Index(lines, "$土質条件");
     // alpha keeps its decimal: the value entered is the value analysed
     EXPECT_EQ(lines[s + 2].substr(0, 11), "        1.7");
     EXPECT_EQ(lines[s + 4], "$杭1");
@@ -236,9 +217,9 @@ TEST(SoilSection, LinesAndFifteenColumnFields) {
     EXPECT_EQ(lines[s + 24], "     12345678.9     $変形係数");
     EXPECT_EQ(lines[s + 20], "      3.000     $支持地盤の有無　　0:支持地盤でない　1:支持地盤である  2:負の周面摩擦の検討で使用しない");
     // the label restarts in every pile line; a pile without layers has three lines
-    const auto second_line = Find(lines, "$杭1", s + 5);
+    const auto second_line = Line_Index(lines, "$杭1", s + 5);
     EXPECT_GT(second_line, s + 5);
-    const auto last = Find(lines, "$杭3", Find(lines, "$杭3", s) + 1);
+    const auto last = Line_Index(lines, "$杭3", Line_Index(lines, "$杭3", s) + 1);
     EXPECT_EQ(lines[last + 1], "          0     $土層数");
     EXPECT_EQ(lines[last + 3], "$他外力");
 
@@ -253,14 +234,14 @@ TEST(ExternalSection, CasesAndRows) {
     auto d = Small_Rc_Project();
     d.load_direction = -1;
     d.external.row_count[4] = 0;
-    const auto lines = Lines_Of(d);
-    const auto e = Find(lines, "$他外力");
+    const auto lines = Format_Lines(d);
+    const auto e = Line_Index(lines, "$他外力");
     EXPECT_EQ(lines[e + 1], "         -1");
     // a case without rows ends with its row count 0
-    const auto towing = Find(lines, "$牽引時");
+    const auto towing = Line_Index(lines, "$牽引時");
     EXPECT_EQ(lines[towing + 4], "          0");
     EXPECT_EQ(lines[towing + 5], "$接岸時");
-    const auto crane = Find(lines, "$クレーン作業時");
+    const auto crane = Line_Index(lines, "$クレーン作業時");
     EXPECT_EQ(lines[crane + 5], "      2.500    102.000     25.000    -12.500          1          1");
     auto back = Parsed(lines);
     EXPECT_EQ(back.load_direction, -1);
@@ -272,8 +253,8 @@ TEST(ClosingSections, PileCountsUpliftAndNames) {
     auto d = Small_Pc_Project();  // calculation direction 1: one count per pile line along the face line
     d.pile(2, 0).pile_count = 0;
     d.external.Uplift_K[0][2] = 1.26;
-    auto lines = Lines_Of(d);
-    const auto c = Find(lines, "$杭本数の設定");
+    auto lines = Format_Lines(d);
+    const auto c = Line_Index(lines, "$杭本数の設定");
     EXPECT_EQ(lines[c + 1], "          2");
     EXPECT_EQ(lines[c + 2], "          0");
     EXPECT_EQ(lines[c + 4], "$揚圧力の係数の設定");
@@ -286,21 +267,21 @@ TEST(ClosingSections, PileCountsUpliftAndNames) {
 
     // a span count of 0 is the count line alone
     d.external.Span_Cnt[1] = 0;
-    lines = Lines_Of(d);
-    EXPECT_EQ(lines[Find(lines, "$揚圧力の係数の設定") + 5], "          1");
+    lines = Format_Lines(d);
+    EXPECT_EQ(lines[Line_Index(lines, "$揚圧力の係数の設定") + 5], "          1");
     EXPECT_EQ(Parsed(lines).external.Span_Cnt[1], 0);
 }
 
 // Counts beyond their tables are refused; the previous project stays.
 TEST(ClosingSections, CountsBeyondTheirTables) {
     auto d = Small_Rc_Project();
-    const auto good = Lines_Of(d);
+    const auto good = Format_Lines(d);
     const std::pair<std::size_t, const char*> edits[] = {
-        {Find(good, "          3     $土層数"), "         21     $土層数"},
-        {Find(good, "          3     $土層数"), "         -1     $土層数"},
-        {Find(good, "$集中荷重") + 1, "         21"},
-        {Find(good, "$揚圧力の係数の設定") + 1, "         42"},
-        {Find(good, "$揚圧力の係数の設定") + 1, "        two"},
+        {Line_Index(good, "          3     $土層数"), "         21     $土層数"},
+        {Line_Index(good, "          3     $土層数"), "         -1     $土層数"},
+        {Line_Index(good, "$集中荷重") + 1, "         21"},
+        {Line_Index(good, "$揚圧力の係数の設定") + 1, "         42"},
+        {Line_Index(good, "$揚圧力の係数の設定") + 1, "        two"},
     };
     for (const auto& [index, text] : edits) {
         auto lines = good;
@@ -334,7 +315,7 @@ TEST(ClosingSections, FortyPileLinesAndTheirEdgeSpans) {
     d.geometry.block_length = pos[Max_Pile_Lines + 1];
     d.external.Span_Cnt[0] = Max_Pile_Lines + 1;
     d.external.Uplift_K[0].assign(Max_Pile_Lines + 2, 1.0);
-    const auto lines = Lines_Of(d);
+    const auto lines = Format_Lines(d);
     const auto back = Parsed(lines);
     EXPECT_EQ(back.external.Span_Cnt[0], 41);
     EXPECT_EQ(back.external.Uplift_K[0].size(), 42u);
@@ -342,11 +323,11 @@ TEST(ClosingSections, FortyPileLinesAndTheirEdgeSpans) {
 
 TEST(FullRoundTrip, RcAndPcProjectsComeBackFieldByField) {
     for (auto original : {Small_Rc_Project(), Small_Pc_Project()}) {
-        const auto first = Lines_Of(original);
+        const auto first = Format_Lines(original);
         const auto back = Parsed(first);
         EXPECT_EQ(Differences(back, original), "");
         auto again = back;
-        EXPECT_EQ(Lines_Of(again), first);
+        EXPECT_EQ(Format_Lines(again), first);
     }
 }
 
@@ -364,7 +345,7 @@ TEST(OlderVersions, ConversionsByVersion) {
     d.external.crane_seismic_row = {0, 1};
     d.external.crane_seismic_state = {0, 1};
     d.external.crane_seismic_horizontal = {0.0, 5.0};
-    const auto current = Lines_Of(d);
+    const auto current = Format_Lines(d);
 
     struct Case {
         int version;
@@ -436,7 +417,7 @@ TEST(OlderVersions, PerLineValuesAreSpreadToEveryPile) {
                     d.pile(i, j).support.driven[0] = 100.0 * i + j;
             }
         }
-        const auto lines = Downgrade(Lines_Of(d), d, 11302);
+        const auto lines = Downgrade(Format_Lines(d), d, 11302);
         const auto back = Parsed(lines);
         for (int i = 1; i <= n0; ++i) {
             for (int j = 1; j <= n1; ++j) {
@@ -456,7 +437,7 @@ TEST(OlderVersions, PerLineValuesAreSpreadToEveryPile) {
         EXPECT_EQ(back.pile(0, 2).corrosion, d.pile(0, 2).corrosion) << c.name;
         // saved again, the project is in the current layout, per pile
         auto again = back;
-        const auto current = Lines_Of(again);
+        const auto current = Format_Lines(again);
         EXPECT_EQ(current[0], " 12301 ");
         EXPECT_NE(std::find(current.begin(), current.end(), Label(n0, n1)), current.end());
     }

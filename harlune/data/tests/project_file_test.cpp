@@ -20,27 +20,6 @@ namespace {
 
 const fs::path Fixtures = fs::path(VEK_TEST_SOURCE_DIR) / "tests" / "fixtures";
 
-std::vector<std::string> Lines_Of(Project_Data data, const Catalogs& cat = Test_Catalogs()) {
-    std::vector<std::string> lines;
-    auto r = Format_Project_File(data, cat, Test_Version, lines);
-    EXPECT_TRUE(r.ok) << r.message;
-    return lines;
-}
-
-// Index of the first line equal to `text` at or after `from`.
-std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
-    auto it = std::find(lines.begin() + from, lines.end(), text);
-    EXPECT_NE(it, lines.end()) << text;
-    return it - lines.begin();
-}
-
-Project_Data Parsed(const std::vector<std::string>& lines, int max_version = Test_Version) {
-    Project_Data d;
-    auto r = Parse_Project_File(lines, "test.vek", d, max_version);
-    EXPECT_TRUE(r.ok) << r.message;
-    return d;
-}
-
 }  // namespace
 
 TEST(ProjectFileGolden, SmallProjectsAreWrittenByteExact) {
@@ -61,14 +40,14 @@ TEST(ProjectFileGolden, HeadLines) {
     EXPECT_EQ(lines[7], "       24.0          1          1     $上部工コンクリートの設計基準強度（N/mm2）");
     EXPECT_EQ(lines[9], "       1.30          2        2.5                $材料係数");
     // two pile lines at 5 and 25 in a block 30 long: three position lines
-    const auto p = Find(lines, "$法線平行方向の杭間隔");
+    const auto p = Line_Index(lines, "$法線平行方向の杭間隔");
     EXPECT_EQ(lines[p - 2], "          2     $法線平行方向の杭の列数");
     EXPECT_EQ(lines[p + 1], "      5.000");
     EXPECT_EQ(lines[p + 2], "     25.000");
     EXPECT_EQ(lines[p + 3], "     30.000");
     EXPECT_EQ(lines[p + 4], "$法線直角方向の杭間隔");
     // study positions: lines 2 and 3 across the block share 8.000
-    const auto s = Find(lines, "          0     $受梁の設置位置");
+    const auto s = Line_Index(lines, "          0     $受梁の設置位置");
     EXPECT_EQ(lines[s + 2], "          1          1          1          2     $法線平行方向の検討位置");
     EXPECT_EQ(lines[s + 3], "法線直角方向　杭                 2,3  列目");
     EXPECT_EQ(lines[s + 4], "          0          0          0          2     $法線直角方向の検討位置");
@@ -77,7 +56,7 @@ TEST(ProjectFileGolden, HeadLines) {
 
 TEST(ProjectFileGolden, CorrosionAndSeismicLines) {
     auto lines = Lines_Of(Small_Rc_Project());
-    const auto c = Find(lines, "$腐食");
+    const auto c = Line_Index(lines, "$腐食");
     EXPECT_EQ(lines[c + 1], "$杭  1");
     EXPECT_EQ(lines[c + 2], "          0     $杭の腐食設定数");  // no ranges: header and count only
     EXPECT_EQ(lines[c + 3], "$杭  2");
@@ -86,7 +65,7 @@ TEST(ProjectFileGolden, CorrosionAndSeismicLines) {
 
     // method not 0: three coefficient lines and no design coefficient
     auto pc = Lines_Of(Small_Pc_Project());
-    const auto m = Find(pc, "          1     $地震における係数の算定方法");
+    const auto m = Line_Index(pc, "          1     $地震における係数の算定方法");
     EXPECT_EQ(pc[m + 1], "      0.150     $地域別震度");
     EXPECT_EQ(pc[m + 3], "      1.200     $重要度係数");
     EXPECT_EQ(pc[m + 4], "$受梁");
@@ -95,7 +74,7 @@ TEST(ProjectFileGolden, CorrosionAndSeismicLines) {
     auto d = Small_Rc_Project();
     Set_Pile_Line_Counts(d, 2, 0);
     lines = Lines_Of(d);
-    const auto c2 = Find(lines, "$腐食");
+    const auto c2 = Line_Index(lines, "$腐食");
     EXPECT_EQ(lines[c2 + 1], "      62.50     $粘性土C→N値計算時に使用する式の分母の値");
 }
 
@@ -106,7 +85,7 @@ TEST(ProjectFileGolden, RcSlabThicknessComesFromTheLevels) {
     d.superstructure.slab.pavement_thickness = 0.1;
     d.superstructure.slab.slab_thickness = 9.9;
     const auto lines = Lines_Of(d);
-    EXPECT_EQ(lines[Find(lines, "      0.100     $舗装厚") - 1], "      1.400          1     $床板厚");
+    EXPECT_EQ(lines[Line_Index(lines, "      0.100     $舗装厚") - 1], "      1.400          1     $床板厚");
     std::vector<std::string> again;
     ASSERT_TRUE(Format_Project_File(d, Test_Catalogs(), Test_Version, again).ok);
     EXPECT_DOUBLE_EQ(d.superstructure.slab.slab_thickness, 1.4);
@@ -114,7 +93,7 @@ TEST(ProjectFileGolden, RcSlabThicknessComesFromTheLevels) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "$受梁"), 0);
     const auto pc = Lines_Of(Small_Pc_Project());
     EXPECT_EQ(std::count(pc.begin(), pc.end(), "$ＲＣ床版自重（法線直角方向）"), 0);
-    EXPECT_EQ(pc[Find(pc, "     22.500     $舗装の単位体積重量") + 1], "      0.400     $連接版　厚さ");
+    EXPECT_EQ(pc[Line_Index(pc, "     22.500     $舗装の単位体積重量") + 1], "      0.400     $連接版　厚さ");
 }
 
 TEST(ProjectFileRoundTrip, WriteReadWriteIsIdentical) {
@@ -140,9 +119,9 @@ TEST(ProjectFileVersions, RcLoadWidthTablesOnlyAbove12300) {
     auto lines = Lines_Of(Small_Rc_Project());
     // version 12300: each direction holds its self-weight table alone
     lines[0] = " 12300 ";
-    const auto d1 = Find(lines, "$ＲＣ床版自重（法線直角方向）");
+    const auto d1 = Line_Index(lines, "$ＲＣ床版自重（法線直角方向）");
     lines.erase(lines.begin() + d1 + 4);  // empty load-width table of direction 1
-    const auto d2 = Find(lines, "$ＲＣ床版自重（法線平行方向）");
+    const auto d2 = Line_Index(lines, "$ＲＣ床版自重（法線平行方向）");
     lines.erase(lines.begin() + d2 + 3, lines.begin() + d2 + 5);
 
     Project_Data previous = Small_Rc_Project();
@@ -161,7 +140,7 @@ TEST(ProjectFileVersions, RcLoadWidthTablesOnlyAbove12300) {
 
 TEST(ProjectFileVersions, GirderBlockBeforeAndFrom12201) {
     auto lines = Lines_Of(Small_Pc_Project());
-    const auto q = Find(lines, "       0.25       0.30");
+    const auto q = Line_Index(lines, "       0.25       0.30");
     lines[q] = "       0.75";
     lines[0] = " 12200 ";
     auto d = Parsed(lines);
@@ -185,10 +164,10 @@ TEST(ProjectFileVersions, GirderBlockBeforeAndFrom12201) {
 TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     auto lines = Lines_Of(Small_Pc_Project());
     // hand-edited girder values are not read back: the catalogue decides
-    const auto h = Find(lines, "          3     $ホロー桁の使用断面形状");
+    const auto h = Line_Index(lines, "          3     $ホロー桁の使用断面形状");
     lines[h + 1] = "          1          2";
     // 99909 stands for the virtual ground surface
-    const auto c = Find(lines, "$杭  2");
+    const auto c = Line_Index(lines, "$杭  2");
     lines[c + 2] = "  99909.000      0.300          1          0";
     auto d = Parsed(lines);
     EXPECT_EQ(d.pile(0, 2).corrosion.Fsk_LevelMode[1], 1);
@@ -224,7 +203,7 @@ TEST(ProjectFileRead, FieldRules) {
 
     // a value that fills its field is still read by columns
     lines = Lines_Of(Small_Rc_Project());
-    const auto k = Find(lines, "          1          1          1          2     $法線平行方向の検討位置");
+    const auto k = Line_Index(lines, "          1          1          1          2     $法線平行方向の検討位置");
     lines[k - 1] = "-123456.000          1      6.500     $桁丸めの方法　　　計算載荷幅の設定";
     d = Parsed(lines);
     EXPECT_EQ(d.basic.rounding_method, 0);  // -123456 does not fit 16 bits: keeps 0
@@ -250,7 +229,7 @@ TEST(ProjectFileRead, RefusalsLeaveThePreviousProject) {
     }
     {
         auto l = good;
-        l.resize(Find(good, "$腐食") + 3);
+        l.resize(Line_Index(good, "$腐食") + 3);
         cases.push_back({"truncated in the corrosion section", l, "途中で終わって"});
     }
     {
@@ -260,27 +239,27 @@ TEST(ProjectFileRead, RefusalsLeaveThePreviousProject) {
     }
     {
         auto l = good;
-        l[Find(good, "$法線平行方向の杭間隔") - 2] = "        999     $法線平行方向の杭の列数";
+        l[Line_Index(good, "$法線平行方向の杭間隔") - 2] = "        999     $法線平行方向の杭の列数";
         cases.push_back({"absurd pile-line count", l, "法線平行方向の杭の列"});
     }
     {
         auto l = good;
-        l[Find(good, "$法線平行方向の杭間隔") - 1] = "         -1     $法線直角方向の杭の列数";
+        l[Line_Index(good, "$法線平行方向の杭間隔") - 1] = "         -1     $法線直角方向の杭の列数";
         cases.push_back({"negative pile-line count", l, "法線直角方向の杭の列"});
     }
     {
         auto l = good;
-        l[Find(good, "$杭  2") + 1] = "          9     $杭の腐食設定数";
+        l[Line_Index(good, "$杭  2") + 1] = "          9     $杭の腐食設定数";
         cases.push_back({"nine corrosion ranges", l, "腐食設定"});
     }
     {
         auto l = good;
-        l[Find(good, "$ＲＣ床版自重（法線直角方向）") + 1] = "         51     $等分布荷重変化点";
+        l[Line_Index(good, "$ＲＣ床版自重（法線直角方向）") + 1] = "         51     $等分布荷重変化点";
         cases.push_back({"51 slab ranges", l, "等分布荷重変化点"});
     }
     {
         auto l = good;
-        l[Find(good, "$ＲＣ床版自重（法線直角方向）") + 1] = "      xx     $等分布荷重変化点";
+        l[Line_Index(good, "$ＲＣ床版自重（法線直角方向）") + 1] = "      xx     $等分布荷重変化点";
         cases.push_back({"count that is no number", l, "数値ではありません"});
     }
     for (const auto& c : cases) {
@@ -314,7 +293,7 @@ TEST(ProjectFileRead, RunsOfCrEndTheLineAndControlCharactersAreRefused) {
         EXPECT_EQ(d.basic.title, "テスト桟橋, 第１工区");
         EXPECT_EQ(Lines_Of(d), good);
     }
-    const std::size_t study = Find(good, "          1          1          1          2     $法線平行方向の検討位置") + 1;
+    const std::size_t study = Line_Index(good, "          1          1          1          2     $法線平行方向の検討位置") + 1;
     const struct {
         std::size_t line;
         const char* text;
@@ -381,7 +360,12 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     };
     const Case cases[] = {
         {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
-        {"fills the field exactly", [](Project_Data& d) { d.geometry.block_length = -123456.5; }, ""},
+        {"fills the field exactly", [](Project_Data& d) { d.external.surcharge[0] = -123456.5; }, ""},
+        // Open would refuse it: the engineer could not open his own file.
+        {"a length Open refuses", [](Project_Data& d) { d.pile(1, 1).dims.length = -33; },
+         "開けないファイルになるため保存しません。\n杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています"},
+        {"a level Open refuses", [](Project_Data& d) { d.geometry.deck_top = 200.5; },
+         "上部工天端高 200.500 m が範囲 -200～200 m を外れています"},
         {"fills a field after the first",
          [](Project_Data& d) { d.geometry.carried_values[0] = -123456.5; },
          "海面高度の行の値 1 の値 -123456.500"},
@@ -441,5 +425,5 @@ TEST(ProjectFileAnalysisCopy, HeadersAreCommentLinesForTheBatchReaders) {
         }
     }
     const auto pc = Lines_Of(Small_Pc_Project());
-    EXPECT_EQ(pc[Find(pc, "          1          1          0     $ホロー桁　桁数  受梁直角方向の検討方法") + 1], "$桁  1");
+    EXPECT_EQ(pc[Line_Index(pc, "          1          1          0     $ホロー桁　桁数  受梁直角方向の検討方法") + 1], "$桁  1");
 }

@@ -1,11 +1,14 @@
 #include "sample_projects.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "common/text_file.hpp"
+#include "harlune/project_file.hpp"
 
 namespace harlune::test {
 
@@ -395,6 +398,28 @@ std::string Cp932_Bytes(const std::vector<std::string>& lines) {
         all += converted + "\r\n";
     }
     return all;
+}
+
+std::vector<std::string> Lines_Of(Project_Data data, const Catalogs& catalogs) { return Format_Lines(data, catalogs); }
+
+std::vector<std::string> Format_Lines(Project_Data& data, const Catalogs& catalogs) {
+    std::vector<std::string> lines;
+    auto r = Format_Project_File(data, catalogs, Test_Version, lines);
+    EXPECT_TRUE(r.ok) << r.message;
+    return lines;
+}
+
+std::size_t Line_Index(const std::vector<std::string>& lines, const std::string& text, std::size_t from) {
+    auto it = std::find(lines.begin() + from, lines.end(), text);
+    EXPECT_NE(it, lines.end()) << text;
+    return it - lines.begin();
+}
+
+Project_Data Parsed(const std::vector<std::string>& lines, int max_version) {
+    Project_Data d;
+    auto r = Parse_Project_File(lines, "test.vek", d, max_version);
+    EXPECT_TRUE(r.ok) << r.message;
+    return d;
 }
 
 std::filesystem::path Temp_Folder(const std::string& name) {

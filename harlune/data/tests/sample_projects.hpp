@@ -39,6 +39,17 @@ std::string Differences(const Project_Data& a, const Project_Data& b);
 std::string File_Bytes(const std::filesystem::path& path);
 std::string Cp932_Bytes(const std::vector<std::string>& lines);
 
+// The project file's lines of `data`, as the writer formats them; the
+// second leaves in `data` the values the writer derives.
+std::vector<std::string> Lines_Of(Project_Data data, const Catalogs& catalogs = Test_Catalogs());
+std::vector<std::string> Format_Lines(Project_Data& data, const Catalogs& catalogs = Test_Catalogs());
+
+// Index of the first line equal to `text` at or after `from`.
+std::size_t Line_Index(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0);
+
+// The project the reader makes of `lines`.
+Project_Data Parsed(const std::vector<std::string>& lines, int max_version = Test_Version);
+
 // A fresh temporary folder for one test.
 std::filesystem::path Temp_Folder(const std::string& name);
 

@@ -374,6 +374,23 @@ void Form::FocusFirst() {
     }
 }
 
+bool Form::FocusFirstIn(const Control& container) {
+  auto inside = [&container](const Control* c) {
+    for (const Control* up = c->Container(); up; up = up->Container())
+      if (up == &container) return true;
+    return false;
+  };
+  // An input of the page before its buttons (help, copy), which come first
+  // in creation order on many pages.
+  for (const bool buttons : {false, true})
+    for (auto* c : TabOrder())
+      if (inside(c) && c->TabStop() && c->CanFocus() && (buttons || c->kind() != Kind::CommandButton)) {
+        if (c != active_) runtime_.MoveFocus(*this, c);
+        return true;
+      }
+  return false;
+}
+
 void Form::RevalidateFocus() {
   if (!active_ || active_->CanFocus()) return;
   auto order = TabOrder();

@@ -31,6 +31,8 @@ void RaiseMouse(Control& c, const char* name,
 // default button (a focused button takes Enter itself), Esc the cancel
 // button, or the default button when it is the form's only button.
 CommandButton* ButtonForKey(const Form& form, const Control* focused, int code) {
+  // A grid cell being edited takes Enter and Esc itself.
+  if (focused && focused->kind() == Kind::ZebGrid && static_cast<const ZebGrid*>(focused)->Editing()) return nullptr;
   if (code == vbKeyReturn) {
     if (focused && focused->kind() == Kind::CommandButton) return nullptr;
     return form.DefaultButton();
@@ -119,6 +121,8 @@ bool UserInput::Key(int code) {
   }
   if (!c || !rt_.IsAlive(c)) return true;
   int index = c->Index();
+  // A control whose code takes no keys of its own gets the ordinary ones.
+  const bool ownKeys = static_cast<bool>(c->handlers().KeyPress);
   c->Raise(
       "KeyPress",
       [&](Handlers& h) {
@@ -128,7 +132,12 @@ bool UserInput::Key(int code) {
   if (code == 0 || !rt_.IsAlive(c)) return true;
   switch (c->kind()) {
     case Kind::TextBox:
+      // Enter leaves the box as Tab does, so that what was typed is applied.
+      if (code == vbKeyReturn && !ownKeys) return Tab();
       return TextKey(static_cast<TextBox&>(*c), code);
+    case Kind::ZebGrid:
+      if (!ownKeys) GridKey(static_cast<ZebGrid&>(*c), code);
+      return true;
     case Kind::CommandButton:
       if (code == vbKeyReturn || code == ' ') RaiseIndexed(*c, "Click", &Handlers::Click);
       return true;
@@ -168,6 +177,29 @@ bool UserInput::TextKey(TextBox& t, int code) {
   if (t.MaxLength() > 0 && static_cast<int>(Utf8Length(before) + 1 + Utf8Length(after)) > t.MaxLength()) return true;
   t.SetTextRaw(before + ch + after, start + 1);
   return true;
+}
+
+void UserInput::GridKey(ZebGrid& g, int code) {
+  if (code == vbKeyReturn) {
+    if (g.Editing()) g.FinishEdit();
+    else g.BeginEdit(g.Row(), g.Col());
+    return;
+  }
+  if (code == vbKeyEscape) {
+    if (g.Editing()) g.CancelEdit();
+    return;
+  }
+  if (code == vbKeyBack) {
+    if (g.Editing()) g.SetEditText(Utf8Substr(g.EditText(), 0, Utf8Length(g.EditText()) - (g.EditText().empty() ? 0 : 1)));
+    return;
+  }
+  if (code < 32 || code == 127) return;
+  // Typing into a cell starts its edit with what was typed, as a spreadsheet does.
+  if (!g.Editing()) {
+    if (!g.BeginEdit(g.Row(), g.Col())) return;
+    g.SetEditText("");
+  }
+  g.SetEditText(g.EditText() + Utf8FromCode(code));
 }
 
 bool UserInput::Type(Control& c, std::string_view utf8) {

@@ -14,9 +14,9 @@ using V = std::vector<std::string>;
 constexpr double P = kTwipsPerPixel;
 
 // A small dialog: an optional text box, a picture and up to two buttons.
-class Dialog : public Form {
+class RulesDialog : public Form {
  public:
-  Dialog(Runtime& rt, std::function<void(Dialog&)> design) : Form(rt, "frmDialog"), design_(std::move(design)) {}
+  RulesDialog(Runtime& rt, std::function<void(RulesDialog&)> design) : Form(rt, "frmDialog"), design_(std::move(design)) {}
   Single<TextBox> Txt{this, "Txt"};
   Single<PictureBox> Pic{this, "Pic"};
   ControlArray<CommandButton> Bt{this, "Bt"};
@@ -31,7 +31,7 @@ class Dialog : public Form {
   }
 
  private:
-  std::function<void(Dialog&)> design_;
+  std::function<void(RulesDialog&)> design_;
 };
 
 class DialogRules : public ::testing::Test {
@@ -64,7 +64,7 @@ TEST_F(DialogRules, ModalFormsAreCentredOnTheirOwnerInsideTheScreen) {
   };
   for (const auto& c : cases) {
     owner.TrackPosition(c.ownerLeft * P, c.ownerTop * P);
-    Dialog dialog(rt, [&](Dialog& d) {
+    RulesDialog dialog(rt, [&](RulesDialog& d) {
       d.SetStartUpPosition(c.startUp);
       d.Bt.Create(0, {}, 0, 0, 1200, 360).SetCaption("OK");
     });
@@ -78,7 +78,7 @@ TEST_F(DialogRules, ModalFormsAreCentredOnTheirOwnerInsideTheScreen) {
     EXPECT_EQ(top, c.top) << c.name;
   }
   // A modeless form with a manual position stays where it was put.
-  Dialog manual(rt, [](Dialog& d) {
+  RulesDialog manual(rt, [](RulesDialog& d) {
     d.SetStartUpPosition(0);
     d.Move(45, 60, 300 * P, 200 * P);
   });
@@ -87,7 +87,7 @@ TEST_F(DialogRules, ModalFormsAreCentredOnTheirOwnerInsideTheScreen) {
   EXPECT_EQ(manual.Top(), 60);
   manual.Unload();
   // A form larger than the screen keeps its title bar and left edge on it.
-  Dialog huge(rt, [](Dialog& d) { d.Move(0, 0, 2000 * P, 1000 * P); });
+  RulesDialog huge(rt, [](RulesDialog& d) { d.Move(0, 0, 2000 * P, 1000 * P); });
   sim.OnNextModal([](Form& f) { f.Unload(); });
   huge.Show(vbModal, &owner);
   EXPECT_EQ(huge.Left(), 0);
@@ -119,7 +119,7 @@ TEST_F(DialogRules, EnterAndEscPressTheDefaultAndCancelButtons) {
        true, vbKeyReturn, false, "Txt", {"1:Bt(0).Click"}},
   };
   for (const auto& c : cases) {
-    Dialog dialog(rt, [&](Dialog& d) {
+    RulesDialog dialog(rt, [&](RulesDialog& d) {
       if (c.textBox) d.Txt.Create({}, 1000, 100, 1500, 300);
       auto& ok = d.Bt.Create(0, {}, 1000, 1000, 1200, 360);
       ok.SetCaption("OK");
@@ -129,7 +129,7 @@ TEST_F(DialogRules, EnterAndEscPressTheDefaultAndCancelButtons) {
     });
     V log;
     sim.OnNextModal([&](Form& f) {
-      auto& d = static_cast<Dialog&>(f);
+      auto& d = static_cast<RulesDialog&>(f);
       EXPECT_EQ(d.ActiveControl() ? d.ActiveControl()->Label() : "", c.focused) << c.name;
       if (c.focusHelpFirst) sim.Focus(d.Bt(1));
       rt.ClearEventLog();
@@ -144,7 +144,7 @@ TEST_F(DialogRules, EnterAndEscPressTheDefaultAndCancelButtons) {
 }
 
 TEST_F(DialogRules, OneDefaultAndOneCancelButtonPerForm) {
-  Dialog dialog(rt, [](Dialog& d) {
+  RulesDialog dialog(rt, [](RulesDialog& d) {
     d.Bt.Create(0, {}, 0, 0, 1200, 360).SetDefault(true);
     d.Bt.Create(1, {}, 0, 400, 1200, 360).SetCancel(true);
     d.Bt(1).SetDefault(true);

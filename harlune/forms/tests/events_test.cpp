@@ -118,6 +118,37 @@ TEST_F(Events_, KeyPressGetsTheCodeByReference) {
   EXPECT_EQ(form.Txt(0).Text(), "９");
 }
 
+// Keys of controls whose code takes none: Enter in a box moves on as Tab does
+// (its LostFocus applies it); typing into an editable grid cell opens its
+// edit with what was typed, Enter commits it, Esc cancels it.
+TEST_F(Events_, EnterMovesOnAndTypingEditsAGridCell) {
+  int left = 0;
+  form.Txt.handlers.LostFocus = [&](int i) { left += i == 0; };
+  sim.Type(form.Txt(0), "12");
+  sim.Enter(form.Txt(0));
+  EXPECT_EQ(left, 1);
+  EXPECT_EQ(form.ActiveControl(), &form.Txt(1));
+  EXPECT_EQ(form.Txt(0).Text(), "12");
+
+  auto& g = form.Zeb();
+  g.SetRows(3);
+  g.SetCols(3);
+  g.SetColFormat(1, "#0.00");
+  ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+  sim.Key(g, '5');
+  sim.Key(g, '.');
+  sim.Key(g, '2');
+  EXPECT_TRUE(g.Editing());
+  EXPECT_EQ(g.EditText(), "5.2");
+  sim.Key(g, vbKeyReturn);
+  EXPECT_FALSE(g.Editing());
+  EXPECT_EQ(g.CellText(1, 1), "5.20");
+  sim.Key(g, '9');
+  sim.Key(g, vbKeyEscape);
+  EXPECT_FALSE(g.Editing());
+  EXPECT_EQ(g.CellText(1, 1), "5.20");
+}
+
 TEST_F(Events_, HandlersNestAndTheLogShowsTheDepth) {
   form.Txt.handlers.Change = [&](int i) {
     if (i == 0) form.Txt(1).SetText(form.Txt(0).Text() + "!");

@@ -51,11 +51,26 @@ bool Box_Refuses(const Pages& pages, const TextBox& box, Box_Check check) {
 
 }  // namespace
 
-std::optional<double> Box_Number(const Pages& pages, const TextBox& box, Box_Check check) {
+std::optional<double> Box_Number(const Pages& pages, const TextBox& box, Box_Check check, const Box_Limit& limit) {
     if (Box_Refuses(pages, box, check)) return std::nullopt;
     const double v = shell::TextValue(box.Text());
     if (!std::isfinite(v)) return std::nullopt;
+    if (limit.bound && !common::limits::Within(v, *limit.bound)) return std::nullopt;
     return v;
+}
+
+std::string Limit_Message(const Box_Limit& limit) {
+    const auto& b = *limit.bound;
+    // A degree sign follows its number; a unit of letters stands apart.
+    const std::string unit = std::string_view(b.unit) == "°" ? b.unit : std::string(" ") + b.unit;
+    return std::string(limit.item) + "は " + common::FormatPattern(b.low, "0") + "～" +
+           common::FormatPattern(b.high, "0") + unit + " の範囲で入力して下さい";
+}
+
+std::optional<std::string> Limit_Refusal(const Box_Limit& limit, std::string_view text) {
+    if (!limit.bound || !shell::IsNumericText(text)) return std::nullopt;
+    if (common::limits::Within(shell::TextValue(text), *limit.bound)) return std::nullopt;
+    return Limit_Message(limit);
 }
 
 std::optional<std::int16_t> Box_Whole(const Pages& pages, const TextBox& box, Box_Check check) {
@@ -203,7 +218,7 @@ void Compare(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: differs = r.Get<TextBox>(b.control).Text() != b.text(r); break;
     case Kind::Number: {
-        const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check);
+        const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check, b.limit);
         differs = v && *v != b.real(r);
         break;
     }
@@ -236,7 +251,7 @@ void Store(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: b.text(r) = r.Get<TextBox>(b.control).Text(); break;
     case Kind::Number:
-        if (const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check)) b.real(r) = *v;
+        if (const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check, b.limit)) b.real(r) = *v;
         break;
     case Kind::Whole:
         if (const auto v = Box_Whole(r.pages, r.Get<TextBox>(b.control), b.check)) b.whole(r) = *v;
@@ -269,6 +284,16 @@ void Store(Page_Run& r, const Binding& b) {
         break;
     }
 }
+
+}  // namespace
+
+const Binding* Binding_Of(const Page_Table& table, const TextBox& box) {
+    for (const auto& b : table.bindings)
+        if (b.control.name && box.Name() == b.control.name && box.Index() == b.control.index) return &b;
+    return nullptr;
+}
+
+namespace {
 
 const Binding* Find_Binding(const Page_Table& t, const char* key) {
     for (const auto& b : t.bindings)
@@ -339,6 +364,7 @@ void Check_Binding(const Binding& b, const shell::frmMain& main, std::vector<std
     case Kind::Number:
     case Kind::Whole:
         need(Is<TextBox>(main, b.control), "not a text box");
+        need(!b.limit.bound || (b.kind == Kind::Number && b.limit.item), "a limit needs a number box and a name");
         need(b.kind == Kind::Number ? b.real != nullptr : b.whole != nullptr, "no field");
         need(b.pattern != nullptr, "no load pattern");
         break;

@@ -25,6 +25,7 @@ constexpr int kMaxGridRows = Max_Slab_Ranges + 1;
 constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
 constexpr const char* kAscending = "範囲上限が昇順になるようにデータを入力して下さい";
 constexpr const char* kNotNegative = "自重は0．000以上の値を入力して下さい";
+constexpr Box_Limit kPosition{&common::limits::kPlanPosition, "範囲上限の位置"};
 
 FlexGrid& Block_Grid(PageControls& c, int kind) { return kind == 0 ? c.GridofJijyu() : c.GridofSaika(); }
 TextBox& Block_Editor(PageControls& c, int kind) { return kind == 0 ? c.Txt_gm100() : c.Txt_gm101(); }
@@ -94,6 +95,7 @@ void Grid_KeyPress(Pages& pages, int kind, int& key) {
 }
 
 void Editor_KeyPress(Pages& pages, int kind, int& key) {
+    if (Escape_Entry(pages, Block_Grid(pages.controls(), kind), key)) return;
     if (key != forms::vbKeyReturn) return;
     auto& c = pages.controls();
     auto& s = pages.state();
@@ -104,6 +106,11 @@ void Editor_KeyPress(Pages& pages, int kind, int& key) {
     key = 0;
     if (!text.empty() && !Is_Number(text)) {
         Message(pages, shell::kBadValueMessage);
+        return;
+    }
+    if (const auto range = col == 1 ? Limit_Refusal(kPosition, text) : std::nullopt) {
+        Message(pages, range->c_str());
+        Select_All(editor);
         return;
     }
     bool closes = false;
@@ -150,6 +157,10 @@ void Editor_LostFocus(Pages& pages, int kind) {
         const std::string text = editor.Text();
         if (!text.empty() && (!Is_Number(text) || shell::TextValue(text) < 0)) {
             Message(pages, shell::kBadValueMessage);
+            return;
+        }
+        if (const auto range = s.Block.Col == 1 ? Limit_Refusal(kPosition, text) : std::nullopt) {
+            Message(pages, range->c_str());
             return;
         }
         bool closes = false;

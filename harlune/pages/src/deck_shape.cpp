@@ -22,13 +22,28 @@ constexpr int kFirstPicture = 4, kLastPicture = 18;
 
 bool Slab(const Pages& pages) { return pages.state().Edit_Slab_Wid != 0; }
 
+bool No_Negative(int index) { return index == 0 || index == 1 || index == 4 || index == 8; }
+
+// The text a deck box may keep when it is left: a number, not below 0 where
+// the box takes none, within the box's range.
+bool Acceptable(Pages& pages, const forms::TextBox& box) {
+    const std::string& t = box.Text();
+    if (!IsNumericText(t) || (No_Negative(box.Index()) && TextValue(t) < 0)) return false;
+    return !pages.Out_Of_Range(pages.controls().main, box);
+}
+
+// A copy follows its box only while the box holds a text it may keep: an
+// emptied or refused box leaves the pile layout to the size it was laid
+// out for (and the slab rules to the slab they saw).
 void Take_Copies(Pages& pages) {
     auto& boxes = pages.controls().main.Txt_gm01;
-    auto value = [&](int i) { return boxes.Exists(i) ? TextValue(boxes(i).Text()) : 0.0; };
+    auto take = [&](int i, double& copy) {
+        if (boxes.Exists(i) && Acceptable(pages, boxes(i))) copy = TextValue(boxes(i).Text());
+    };
     auto& st = pages.state();
-    st.Edit_Len = value(0);
-    st.Edit_Wid = value(1);
-    st.Edit_Slab_Wid = value(4);
+    take(0, st.Edit_Len);
+    take(1, st.Edit_Wid);
+    take(4, st.Edit_Slab_Wid);
 }
 
 // The enabling that follows the slab width and treatment; the treatment
@@ -186,7 +201,9 @@ void Wire_Deck_Shape(Pages& pages) {
     auto& c = pages.controls();
     auto& main = c.main;
     main.Txt_gm01.handlers.Change = [&pages](int i) { Txt_gm01_Change(pages, i); };
-    main.Txt_gm01.handlers.GotFocus = [&main](int i) {
+    main.Txt_gm01.handlers.GotFocus = [&pages, &main](int i) {
+        auto& st = pages.state();
+        st.Edit_At_Focus = {st.Edit_Len, st.Edit_Wid, st.Edit_Slab_Wid};
         main.Hint_General(i, 0, 0);
         Select_All(main.Txt_gm01(i));
     };
@@ -194,10 +211,15 @@ void Wire_Deck_Shape(Pages& pages) {
     main.Txt_gm01.handlers.LostFocus = [&pages, &main](int i) {
         auto& box = main.Txt_gm01(i);
         const std::string t = box.Text();
-        const bool no_negative = i == 0 || i == 1 || i == 4 || i == 8;
-        if (!IsNumericText(t) || (no_negative && TextValue(t) < 0)) {
+        if (!Acceptable(pages, box)) {
+            const auto range = pages.Out_Of_Range(main, box);
             box.SetText("");
-            main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
+            auto& st = pages.state();
+            st.Edit_Len = st.Edit_At_Focus[0];
+            st.Edit_Wid = st.Edit_At_Focus[1];
+            st.Edit_Slab_Wid = st.Edit_At_Focus[2];
+            if (i == 4) After_Slab_Width(pages);
+            main.runtime().MsgBox(range ? *range : std::string(shell::kBadValueMessage), forms::vbOKOnly);
             // Not stored: the field keeps its value until the box gets another.
             pages.Box_Refused(main, box);
             return;

@@ -58,9 +58,21 @@ const char* Block_Refusal(Pages& p, const std::string& text) {
     }
 }
 
-// A V with no position would never be stored: refused like a bad number.
-bool V_Without_Position(Pages& p, int row, int col, const std::string& text) {
-    return col == 2 && !text.empty() && Grid(p).TextMatrix(row, 1).empty();
+constexpr Box_Limit kPosition{&common::limits::kPlanPosition, "作用位置"};
+constexpr const char* kNoPosition = "作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい";
+constexpr const char* kPositionKept =
+    "鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい";
+
+// A row is stored only with its position: a load entered without one, or a
+// position emptied under a load, would drop the row without a word. The
+// message of such an entry, or nullptr.
+const char* Position_Missing(Pages& p, int row, int col, const std::string& text) {
+    const FlexGrid& g = Grid(p);
+    if (row < 1 || row >= g.Rows()) return nullptr;
+    if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition;
+    const std::string& v = g.TextMatrix(row, 2);
+    if (col == 1 && text.empty() && !v.empty() && shell::TextValue(v) != 0) return kPositionKept;
+    return nullptr;
 }
 
 // Writes an editor's text into a cell; H and M stay with their row.
@@ -151,6 +163,7 @@ void Move_On(Pages& p) {
 }
 
 void Editor_KeyPress(Pages& p, int& key) {
+    if (Escape_Entry(p, Grid(p), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
     auto& s = p.state();
@@ -158,13 +171,23 @@ void Editor_KeyPress(Pages& p, int& key) {
     TextBox& editor = p.controls().Txt_gm600();
     const std::string text = editor.Text();
     const int row = s.GPow.Row, col = s.GPow.Col;
-    if ((!text.empty() && !Is_Number(text)) || V_Without_Position(p, row, col, text)) {
+    if (!text.empty() && !Is_Number(text)) {
         Message(p, shell::kBadValueMessage);
+        return;
+    }
+    if (const char* missing = Position_Missing(p, row, col, text)) {
+        Message(p, missing);
+        Select_All(editor);
         return;
     }
     if (col == 1) {
         if (const char* refusal = Block_Refusal(p, text)) {
             Message(p, refusal);
+            Select_All(editor);
+            return;
+        }
+        if (const auto range = Limit_Refusal(kPosition, text)) {
+            Message(p, range->c_str());
             Select_All(editor);
             return;
         }
@@ -203,14 +226,24 @@ void Editor_LostFocus(Pages& p) {
     Make_Crane_List(p);
     if (s.Enter_Close_Flg != 10) {
         const std::string text = editor.Text();
-        if ((!text.empty() && !Is_Number(text)) || V_Without_Position(p, s.GPow.EditRow, s.GPow.EditCol, text)) {
+        if (!text.empty() && !Is_Number(text)) {
             Message(p, shell::kBadValueMessage);
+            editor.SetFocus();
+            return;
+        }
+        if (const char* missing = Position_Missing(p, s.GPow.EditRow, s.GPow.EditCol, text)) {
+            Message(p, missing);
             editor.SetFocus();
             return;
         }
         if (s.GPow.Col == 1) {
             if (const char* refusal = Block_Refusal(p, text)) {
                 Message(p, refusal);
+                Select_All(editor);
+                return;
+            }
+            if (const auto range = Limit_Refusal(kPosition, text)) {
+                Message(p, range->c_str());
                 Select_All(editor);
                 return;
             }
@@ -251,6 +284,7 @@ void List_Commit(Pages& p) {
 }
 
 void List_KeyPress(Pages& p, int& key) {
+    if (Escape_Entry(p, Grid(p), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
     auto& s = p.state();

@@ -67,6 +67,7 @@ void Grid_LostFocus(Pages& pages) {
 bool Acceptable(const std::string& text) { return Is_Number(text) && shell::TextValue(text) >= 0; }
 
 void Editor_KeyPress(Pages& pages, int& key) {
+    if (Escape_Entry(pages, pages.controls().GridofGLength(), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
     auto& c = pages.controls();
@@ -88,6 +89,10 @@ void Editor_LostFocus(Pages& pages) {
     auto& c = pages.controls();
     auto& s = pages.state();
     TextBox& editor = c.Txt_gm300();
+    if (s.Enter_Close_Flg == 10) {
+        s.Enter_Close_Flg = 0;
+        return Close_Editor(editor);
+    }
     const std::string text = editor.Text();
     if (!Acceptable(text)) {
         c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);

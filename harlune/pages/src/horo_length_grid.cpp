@@ -77,6 +77,7 @@ void KeyPress(Pages& pages, int key) {
 bool Acceptable(const std::string& text) { return Is_Number(text) && shell::TextValue(text) >= 0; }
 
 void Editor_KeyPress(Pages& pages, int& key) {
+    if (Escape_Entry(pages, pages.controls().GridofHoroLen(), key)) return;
     if (key != forms::vbKeyReturn) return;
     key = 0;
     auto& c = pages.controls();
@@ -100,6 +101,10 @@ void Editor_LostFocus(Pages& pages) {
     auto& c = pages.controls();
     auto& s = pages.state().HoroLen;
     TextBox& editor = c.Txt_gm200();
+    if (pages.state().Enter_Close_Flg == 10) {
+        pages.state().Enter_Close_Flg = 0;
+        return Close_Editor(editor);
+    }
     const std::string text = editor.Text();
     if (!Acceptable(text)) {
         c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);

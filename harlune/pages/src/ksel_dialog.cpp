@@ -58,6 +58,7 @@ void frmKSel::Design() {
     ok.SetCaption("OK");
     auto& cancel = CB_Cancel.Create({}, 1440, 5655, 1335, 255);
     cancel.SetCaption("ｷｬﾝｾﾙ");
+    cancel.SetCancel(true);  // Esc
 }
 
 void frmKSel::Form_Load() { Set_KSel_Data(); }

@@ -29,16 +29,16 @@ struct Value_Box {
 };
 
 constexpr Value_Box kBoxes[] = {
-    {0, 0, 1, 0, "#0.0", "杭先端位置でのN値を入力します"},
-    {1, 0, 2, 0, "#0.0", "杭先端から上方へ杭径の４倍の範囲内の平均N値を入力します"},
-    {2, 0, 3, 0, "#0.00", "杭の閉塞率を入力します"},
-    {3, 5, 1, 5, "#0.00", "開端杭の閉塞効力を入力します"},
-    {4, 5, 2, 5, "#0.0", "先端抵抗N値（杭先端より下へ1.0d～上へ4.0dの間の実測N値の平均）を入力します"},
-    {5, 1, 1, 1, "#0.00", "支持層への換算根入れ／杭径を入力します"},
-    {6, 1, 2, 1, "#0.0", "杭先端地盤の平均N値を入力します"},
-    {7, 2, 1, 1, "#0.0", "杭先端地盤の平均N値を入力します"},
-    {8, 3, 1, 1, "#0.0", "杭先端地盤の平均N値を入力します"},
-    {9, 4, 1, 1, "#0.00", "一軸圧縮強度を入力します"},
+    {0, 0, 1, 0, "#0.000", "杭先端位置でのN値を入力します"},
+    {1, 0, 2, 0, "#0.000", "杭先端から上方へ杭径の４倍の範囲内の平均N値を入力します"},
+    {2, 0, 3, 0, "#0.000", "杭の閉塞率を入力します"},
+    {3, 5, 1, 5, "#0.000", "開端杭の閉塞効力を入力します"},
+    {4, 5, 2, 5, "#0.000", "先端抵抗N値（杭先端より下へ1.0d～上へ4.0dの間の実測N値の平均）を入力します"},
+    {5, 1, 1, 1, "#0.000", "支持層への換算根入れ／杭径を入力します"},
+    {6, 1, 2, 1, "#0.000", "杭先端地盤の平均N値を入力します"},
+    {7, 2, 1, 1, "#0.000", "杭先端地盤の平均N値を入力します"},
+    {8, 3, 1, 1, "#0.000", "杭先端地盤の平均N値を入力します"},
+    {9, 4, 1, 1, "#0.000", "一軸圧縮強度を入力します"},
 };
 
 int Group_Of(int grid) { return grid >= 1 && grid <= 4 ? 1 : grid; }
@@ -179,6 +179,7 @@ void frmKuiSeko::Design() {
 
     CB_Exit.Create({}, 3540, 3000, 1335, 315).SetCaption("OK");
     CB_Cancel.Create({}, 4860, 3000, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 }
 
@@ -218,10 +219,12 @@ void frmKuiSeko::Form_Load() {
     Set_KuiSeko_Data();
 }
 
+// The tip method is the project's, whether or not page 4 has been shown
+// since the project was read: its options may still show another project.
 void frmKuiSeko::Set_KuiSeko_Options() {
-    auto& main_options = pages_.controls().Op_gm4;
+    const int method = main_.session().data.driving.construction_method;
     for (int i = 7; i <= 12; ++i) {
-        const bool chosen = main_options.Exists(i) && main_options(i).Value();
+        const bool chosen = i - 7 == method;
         Op_gm4(i).SetValue(chosen);
         Op_gm4(i).SetEnabled(chosen);
     }

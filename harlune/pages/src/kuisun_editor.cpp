@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "common/format.hpp"
 #include "forms/grid.hpp"
@@ -18,37 +19,41 @@ using namespace forms;
 
 namespace {
 
-// A field of the editor: its box, its label and the grid row it edits.
+// A field of the editor: its box, its label, the grid row it edits and the
+// physical range Open would hold its value to.
 struct Editor_Field {
     int box;
     int label;
     const char* caption;
     int row;
     const char* leave;  // the pattern a left box is written in
+    Box_Limit limit{};
 };
+
+namespace lim = common::limits;
 
 // Pile body: the first five rows lie in Frm_gm3(15), the next four in
 // Frm_gm3(16); -1 marks the grade lists.
 constexpr Editor_Field kBodyFields[] = {
     {-1, 0, "杭種", 1, nullptr},
-    {0, 1, "杭長          　　(m)", 2, "#0.000"},
-    {2, 3, "傾斜角          (度)", 3, "#0.000"},
-    {3, 4, "杭径            (mm)", 4, "#0.0"},
-    {4, 5, "杭厚さ１        (mm)", 5, "#0.0"},
-    {6, 7, "断面変化長さ  (m)", 6, "#0.000"},
-    {5, 6, "杭厚さ２        (mm)", 7, "#0.0"},
+    {0, 1, "杭長          　　(m)", 2, "#0.000", {&lim::kPileLength, "杭長"}},
+    {2, 3, "傾斜角          (度)", 3, "#0.0", {&lim::kBatterAngle, "傾斜角"}},
+    {3, 4, "杭径            (mm)", 4, "#0.000", {&lim::kPileDiameter, "杭径"}},
+    {4, 5, "杭厚さ１        (mm)", 5, "#0.000", {&lim::kWallThickness, "杭厚さ１"}},
+    {6, 7, "断面変化長さ  (m)", 6, "#0.000", {&lim::kPileLength, "断面変化長さ"}},
+    {5, 6, "杭厚さ２        (mm)", 7, "#0.000", {&lim::kWallThickness, "杭厚さ２"}},
     {-1, 8, "杭種２", 8, nullptr},
-    {9, 11, "継手位置降伏応力度        低減率(%)", 9, "#0.0"},
-    {23, 25, "突出長(座屈長) (m)", 10, "#0.000"},
+    {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.000"},
+    {23, 25, "突出長(座屈長) (m)", 10, "#0.000", {&lim::kPileLength, "突出長(座屈長)"}},
     {16, 19, "杭のヤング係数(kN/mm )", 11, "#0.000"},
 };
 
 constexpr Editor_Field kHeadFields[] = {
-    {1, 2, "埋込長             (m)", 1, "#0.000"},
+    {1, 2, "埋込長             (m)", 1, "#0.000", {&lim::kPileLength, "埋込長"}},
     {7, 9, "押し込み有効厚  (m)", 2, "#0.000"},
     {8, 10, "引き抜き有効厚  (m)", 3, "#0.000"},
-    {10, 13, "押し込み鉄筋比", 4, "0.000000"},
-    {11, 12, "引き抜き鉄筋比", 5, "0.000000"},
+    {10, 13, "押し込み鉄筋比", 4, "0.0000000"},
+    {11, 12, "引き抜き鉄筋比", 5, "0.0000000"},
     {12, 15, "水平力 +", 6, "#0.000"},
     {13, 16, "水平力 -", 7, "#0.000"},
 };
@@ -181,6 +186,7 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
     : Form(rt, "frmKuiSun"), main_(main), pages_(pages) {
     Txt_gm2.handlers.GotFocus = [this](int i) {
         TextBox& box = Txt_gm2(i);
+        focus_text_ = box.Text();
         box.SetSelStart(0);
         box.SetSelLength(box.Length());
         Show_KuiSun_Help(box);
@@ -191,8 +197,22 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
         Txt_gm2(i).SetSelLength(Txt_gm2(i).Length());
     };
     Txt_gm2.handlers.LostFocus = [this](int i) {
-        if (const Editor_Field* f = Field_Of_Box(i))
-            Txt_gm2(i).SetText(Shown_Number(shell::TextValue(Txt_gm2(i).Text()), f->leave));
+        const Editor_Field* f = Field_Of_Box(i);
+        if (!f) return;
+        TextBox& box = Txt_gm2(i);
+        // A refused entry gives the box back the value it had: OK must not
+        // write what the project file could not hold.
+        std::optional<std::string> refusal;
+        if (!shell::IsNumericText(box.Text()))
+            refusal = shell::kBadValueMessage;
+        else
+            refusal = Limit_Refusal(f->limit, box.Text());
+        if (refusal) {
+            box.SetText(focus_text_);
+            runtime().MsgBox(*refusal, vbOKOnly);
+            return;
+        }
+        box.SetText(Shown_Number(shell::TextValue(box.Text()), f->leave));
     };
     Cmb_gm32.handlers.Click = [this](int k) {
         if (k == 0) Set_ThickList();
@@ -278,7 +298,10 @@ void frmKuiSun::Design() {
                            : k < 9 ? 60 + kRowPitch * static_cast<double>(k - 5)
                                    : 3720 + kRowPitch * static_cast<double>(k - 9);
         const double left = k < 9 ? 60 : 120;
-        Lbl_gm2.Create(f.label, in, left, top + 30, kLabelW, 240).SetCaption(f.caption);
+        // A caption of two lines stands in two lines' height, centred on its box.
+        const bool twoLines = std::string_view(f.caption).find('\n') != std::string_view::npos;
+        Lbl_gm2.Create(f.label, in, left, twoLines ? top - 90 : top + 30, kLabelW, twoLines ? 480 : 240)
+            .SetCaption(f.caption);
         if (f.box < 0) {
             auto& list = Cmb_gm31.Create(f.row == 1 ? 0 : 1, in, kFieldLeft, top, kFieldW, 300);
             (void)list;
@@ -318,6 +341,7 @@ void frmKuiSun::Design() {
 
     CB_Exit.Create({}, 5400, 7410, 1335, 315).SetCaption("OK");
     CB_Cancel.Create({}, 6720, 7410, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 
     // The figures are drawn once; showing one is a matter of visibility.

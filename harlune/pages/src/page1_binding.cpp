@@ -15,6 +15,7 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
+namespace lim = common::limits;
 
 constexpr Option_Member kPierType[] = {{0, 0}, {1, 1}};
 constexpr Option_Member kDesignMethod[] = {{10, 0}, {9, 1}};
@@ -119,18 +120,34 @@ constexpr Binding kBindings[] = {
     Check("traction", {"Chk_gm00", 2}, [](R& r) -> auto& { return r.data.study.flags[4]; }),
     Check("berthing", {"Chk_gm00", 3}, [](R& r) -> auto& { return r.data.study.flags[5]; }),
     Check("storm", {"Chk_gm00", 6}, [](R& r) -> auto& { return r.data.study.flags[6]; }),
-    Number("block_length", {"Txt_gm01", 0}, [](R& r) -> auto& { return r.data.geometry.block_length; }, "#0.000"),
-    Number("block_width", {"Txt_gm01", 1}, [](R& r) -> auto& { return r.data.geometry.block_width; }, "#0.000"),
-    Number("deck_top", {"Txt_gm01", 2}, [](R& r) -> auto& { return r.data.geometry.deck_top; }, "#0.000"),
-    Number("deck_bottom", {"Txt_gm01", 3}, [](R& r) -> auto& { return r.data.geometry.deck_bottom; }, "#0.000"),
-    Number("slab_width", {"Txt_gm01", 4}, [](R& r) -> auto& { return r.data.geometry.slab_width; }, "#0.000"),
-    Number("depth_front", {"Txt_gm01", 5}, [](R& r) -> auto& { return r.data.geometry.design_depth_front; },
-           "#0.000"),
-    Number("depth_back", {"Txt_gm01", 6}, [](R& r) -> auto& { return r.data.geometry.design_depth_back; }, "#0.000"),
-    Number("slope_start", {"Txt_gm01", 7}, [](R& r) -> auto& { return r.data.geometry.slope_start; }, "#0.000"),
-    Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
+    Limited(Number("block_length", {"Txt_gm01", 0}, [](R& r) -> auto& { return r.data.geometry.block_length; },
+                   "#0.000"),
+            {&lim::kPlanDimension, "延長"}),
+    Limited(Number("block_width", {"Txt_gm01", 1}, [](R& r) -> auto& { return r.data.geometry.block_width; },
+                   "#0.000"),
+            {&lim::kPlanDimension, "幅"}),
+    Limited(Number("deck_top", {"Txt_gm01", 2}, [](R& r) -> auto& { return r.data.geometry.deck_top; }, "#0.000"),
+            {&lim::kLevel, "上部工天端高"}),
+    Limited(Number("deck_bottom", {"Txt_gm01", 3}, [](R& r) -> auto& { return r.data.geometry.deck_bottom; },
+                   "#0.000"),
+            {&lim::kLevel, "上部工下端高"}),
+    Limited(Number("slab_width", {"Txt_gm01", 4}, [](R& r) -> auto& { return r.data.geometry.slab_width; },
+                   "#0.000"),
+            {&lim::kPlanDimension, "連接版幅"}),
+    Limited(Number("depth_front", {"Txt_gm01", 5},
+                   [](R& r) -> auto& { return r.data.geometry.design_depth_front; }, "#0.000"),
+            {&lim::kLevel, "設計水深　前面"}),
+    Limited(Number("depth_back", {"Txt_gm01", 6}, [](R& r) -> auto& { return r.data.geometry.design_depth_back; },
+                   "#0.000"),
+            {&lim::kLevel, "設計水深　背面"}),
+    Limited(Number("slope_start", {"Txt_gm01", 7}, [](R& r) -> auto& { return r.data.geometry.slope_start; },
+                   "#0.000"),
+            {&lim::kPlanPosition, "法勾配開始位置"}),
+    Limited(Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
+            {&lim::kPlanPosition, "法勾配終点位置"}),
     // The file carries the sea level: changing only it asks to save.
-    Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
+    Limited(Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
+            {&lim::kLevel, "海面高度"}),
     List("study_along", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
          [](R& r) -> auto& { return r.data.geometry.study_position_text[0]; }),
     List("study_across", {"Cmb_gm010", 1}, [](R& r) -> auto& { return r.data.geometry.study_position[1]; },

@@ -28,6 +28,14 @@ void Editor_GotFocus(const Pages& pages, forms::TextBox& editor) {
     }
 }
 
+bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key) {
+    if (key != forms::vbKeyEscape) return false;
+    key = 0;
+    pages.state().Enter_Close_Flg = 10;
+    grid.SetFocus();
+    return true;
+}
+
 bool Is_Number(const std::string& text) { return shell::IsNumericText(text); }
 
 void Setup_Page3_Grids(Pages& pages) {

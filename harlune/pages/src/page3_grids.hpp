@@ -19,6 +19,10 @@ void Select_All(forms::TextBox& box);
 // Opened by a double-click the whole text is selected, by a key the caret
 // follows the text.
 void Editor_GotFocus(const Pages& pages, forms::TextBox& editor);
+// Esc in a floating editor: the entry is dropped and the grid gets the
+// focus; the editor's LostFocus then only closes it (Enter_Close_Flg 10).
+// True when the key was Esc.
+bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key);
 // A text that stands for a number as a whole.
 bool Is_Number(const std::string& text);
 

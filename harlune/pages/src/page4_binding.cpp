@@ -18,14 +18,9 @@ constexpr Option_Member kDriving[] = {{0, 0}, {1, 1}, {2, 2}};
 constexpr Option_Member kSpring[] = {{16, 0}};
 constexpr Option_Member kConstruction[] = {{7, 0}, {8, 1}, {9, 2}, {10, 3}, {11, 4}, {12, 5}};
 constexpr Option_Member kSkinFriction[] = {{13, 0}, {14, 1}};
-
-// A code no option stands for sets nothing: the options keep their states.
-void Load_Kept(R& r, std::span<const Option_Member> members, std::int16_t code) {
-    for (const auto& m : members)
-        if (m.code == code) return r.pages.controls().Op_gm4(m.index).SetValue(true);
-}
-void Load_Construction(R& r) { Load_Kept(r, kConstruction, r.data.driving.construction_method); }
-void Load_Skin_Friction(R& r) { Load_Kept(r, kSkinFriction, r.data.driving.skin_friction_rule); }
+// A construction method or skin-friction rule no option stands for shows
+// no option, is kept by the store and not compared: an option left set by
+// the project before must not stand in for it.
 
 constexpr Binding kBindings[] = {
     Option("driving", "Op_gm4", {kDriving, 15, 3, 3}, [](R& r) -> auto& { return r.data.driving.driving_method; }),
@@ -33,22 +28,16 @@ constexpr Binding kBindings[] = {
            [](R& r) -> auto& { return r.data.driving.axial_spring_option; }),
     Option("construction", "Op_gm4", {kConstruction, std::nullopt, std::nullopt, std::nullopt},
            [](R& r) -> auto& { return r.data.driving.construction_method; }),
-    Option("skin_friction", "Op_gm4", {kSkinFriction, std::nullopt, std::nullopt, 1},
+    Option("skin_friction", "Op_gm4", {kSkinFriction, std::nullopt, std::nullopt, std::nullopt},
            [](R& r) -> auto& { return r.data.driving.skin_friction_rule; }),
 };
 
-constexpr Step kLoad[] = {
-    Bound("driving"),
-    Bound("spring_a"),
-    Custom({"Load_Construction", Load_Construction}),
-    Custom({"Load_Skin_Friction", Load_Skin_Friction}),
-};
 constexpr Step kInOrder[] = {Bound("driving"), Bound("spring_a"), Bound("construction"), Bound("skin_friction")};
 
 }  // namespace
 
 const Page_Table& Page4_Binding() {
-    static const Page_Table table{kBindings, kLoad, kInOrder, kInOrder};
+    static const Page_Table table{kBindings, kInOrder, kInOrder, kInOrder};
     return table;
 }
 

@@ -23,8 +23,10 @@ void Compare_Direction(R& r) {
     if (dir == 0 ? stored != 0 : (stored != 1 && stored != -1)) r.Mark();
 }
 
+// A stored -1 shows as 法線平行方向 and compares equal to it: a visit keeps it.
 void Store_Direction(R& r) {
     const int dir = Load_Option(r.pages.controls());
+    if (dir == 1 && r.data.load_direction == -1) return;
     if (dir >= 0) r.data.load_direction = static_cast<std::int16_t>(dir);
 }
 

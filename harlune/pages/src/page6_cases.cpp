@@ -310,7 +310,7 @@ void Set_GPow_Data(Pages& p) {
     Show_Box(p, 7, ext.action_height[k], "#0.000");
     Show_Box(p, 0, ext.berthing_force, "##0.000");
     Show_Box(p, 1, ext.traction_force, "##0.000");
-    Show_Box(p, 4, ext.sea_water_weight, "#0.0");
+    Show_Box(p, 4, ext.sea_water_weight, "#0.00");
     Show_Box(p, 5, ext.wave_height, "#0.000");
     Select(c.Op_gm61, ext.uplift_formula == 0 ? 0 : ext.uplift_formula == 1 ? 1 : 2);
     Show_Box(p, 8, ext.block_force[1], "##0.000");

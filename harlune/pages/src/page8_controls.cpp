@@ -191,7 +191,7 @@ constexpr Row kOther[] = {
     {F, "Frm_gm1", 34, {"Frm_gm1", 33}, "", 120, 270, 3000, 390, kBorderless},
     {O, "Op_gm001", 0, {"Frm_gm1", 34}, "しない", 30, 60, 1000, kOptionH},
     {O, "Op_gm001", 1, {"Frm_gm1", 34}, "する", 1200, 60, 1000, kOptionH},
-    {L, "Lbl_gm1", 70, {"Frm_gm1", 33}, "永続状態", 240, 750, 3240, kLabelH},
+    {L, "Lbl_gm1", 70, {"Frm_gm1", 33}, "常時", 240, 750, 3240, kLabelH},
     {L, "Lbl_gm1", 146, {"Frm_gm1", 33}, "→", 3540, 750, 300, kLabelH},
     {T, "Txt_gm001", 0, {"Frm_gm1", 33}, "", 3900, 720, 4320, kTextH},
     {L, "Lbl_gm1", 101, {"Frm_gm1", 33}, "レベル1地震動", 240, 1110, 3240, kLabelH},

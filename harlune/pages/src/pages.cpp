@@ -105,4 +105,10 @@ bool Pages::Refused(const forms::TextBox& box) const {
 
 void Pages::Forget_Refusal(const forms::TextBox& box) { refused_.erase(&box); }
 
+std::optional<std::string> Pages::Out_Of_Range(shell::frmMain&, const forms::TextBox& box) {
+    for (const Page_Table* table : tables_)
+        if (const Binding* b = table ? Binding_Of(*table, box) : nullptr) return Limit_Refusal(b->limit, box.Text());
+    return std::nullopt;
+}
+
 }  // namespace harlune::pages

@@ -3,6 +3,7 @@
 // change of pier type or beam direction.
 #include "pile_counts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -104,6 +105,51 @@ void Layout(Ctx& x, int d, bool changed) {
     if (!reading) Set_Pile_Line_Counts(x.data, x.st.Pile_Cnt[0], x.st.Pile_Cnt[1]);
 }
 
+// Whether the lines of direction d stand elsewhere than the even layout over
+// the size they were laid out for would put them: spacings the engineer
+// entered (or a file brought).
+bool Entered_Spacings(const Ctx& x, int d) {
+    const int n = x.st.Pile_Cnt[d];
+    const double L = d == 0 ? x.st.Layout_Len : x.st.Layout_Wid;
+    const auto& pos = x.session.Page_Pile_Pos[d];
+    if (n < 1) return false;
+    // Half the last decimal shown: positions read from a file and positions
+    // summed up here differ in their last bits only.
+    auto differs = [&](int k, double even) { return std::fabs(At(pos, k) - even) > 0.0005; };
+    if (n == 1) return differs(1, L / 2);
+    double even = x.Pc() && d == x.Beam_Line_Direction() ? 0.0 : 0.5;
+    if (differs(1, even)) return true;
+    const double s = Round3((L - 2 * even) / (n - 1));
+    for (int k = 2; k <= n; ++k) {
+        even = std::min(even + s, L);
+        if (differs(k, even)) return true;
+    }
+    return false;
+}
+
+enum class Spacings { Even, Kept, Size_Undone };
+
+// The block size of direction d changed under entered spacings: they stay
+// where every line still stands inside the block (and, for the lines that
+// carry the receiving beams of a PC pier, never, as those end at the block
+// edges); otherwise the engineer chooses between the even layout and the
+// size it had.
+Spacings Spacings_For_New_Size(Ctx& x, int d) {
+    const int n = x.st.Pile_Cnt[d];
+    const double size = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
+    const bool beams = x.Pc() && d == x.Beam_Line_Direction();
+    if (!beams && At(x.session.Page_Pile_Pos[d], n) <= size) return Spacings::Kept;
+    const char* what = d == 0 ? "延長" : "幅";
+    const std::string question = std::string("入力した杭の列間隔は新しい") + what + "に合いません。\r" +
+                                 "杭の列を均等に配置し直しますか？\r（いいえ：" + what + "を元の値に戻します）";
+    if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") == forms::vbYes)
+        return Spacings::Even;
+    const double laid_out = d == 0 ? x.st.Layout_Len : x.st.Layout_Wid;
+    // The box's Change takes the size back into its copy.
+    x.main.Txt_gm01(d).SetText(common::FormatPattern(laid_out, "#0.000"));
+    return Spacings::Size_Undone;
+}
+
 // What follows from both counts: shared positions, the girder records of a
 // PC pier and every pile list.
 void Derive(Ctx& x) {
@@ -145,7 +191,7 @@ void Pile_Count_Handling(Ctx& x, int d) {
     const std::string t = box.Text();
     if (!IsNumericText(t) || TextValue(t) < 0) return refuse();
     double v = TextValue(t);
-    const int limit = x.main.PileNum_Sw == 0 ? 20 : 40;
+    const int limit = x.main.Pile_Line_Limit();
     if (v > limit) {
         box.SetText(common::FormatPattern(limit, "##0"));
         x.Message(limit == 20 ? "杭の最大本数は２０本までです" : "杭の最大本数は４０本までです");
@@ -165,7 +211,8 @@ void Pile_Count_Handling(Ctx& x, int d) {
     box.SetText(common::FormatPattern(v, "#0"));
 
     const int before = x.st.Pile_Cnt[d];
-    const bool changed = v != before || x.st.Pile_Rebuild_Flg != 0 || x.st.Edit_Len != x.st.Layout_Len ||
+    const bool rebuild = x.st.Pile_Rebuild_Flg != 0;
+    const bool changed = v != before || rebuild || x.st.Edit_Len != x.st.Layout_Len ||
                          x.st.Edit_Wid != x.st.Layout_Wid;
     x.st.Pile_Cnt[d] = static_cast<std::int16_t>(reading ? g.Pile_Line_Cnt[d] : static_cast<int>(v));
     if (x.st.Pile_Rebuild_Flg == -1) g.Pile_Line_Cnt[d] = 0;
@@ -173,7 +220,16 @@ void Pile_Count_Handling(Ctx& x, int d) {
     if (!x.main.Txt_gm02(0).Text().empty() && !x.main.Txt_gm02(1).Text().empty())
         for (int k = 0; k < 2; ++k) x.c.GridofPile(k).SetEnabled(true);
     const bool block_changed = d == 0 ? x.st.Edit_Len != x.st.Layout_Len : x.st.Edit_Wid != x.st.Layout_Wid;
-    if (g.Pile_Line_Cnt[d] != x.st.Pile_Cnt[d] || reading || block_changed) Layout(x, d, changed);
+    if (g.Pile_Line_Cnt[d] != x.st.Pile_Cnt[d] || reading || block_changed) {
+        // Only the block size changed: spacings the engineer entered are kept
+        // where they fit, and replaced only when he agrees.
+        const bool size_only = !reading && !rebuild && v == before && g.Pile_Line_Cnt[d] == x.st.Pile_Cnt[d];
+        switch (size_only && Entered_Spacings(x, d) ? Spacings_For_New_Size(x, d) : Spacings::Even) {
+        case Spacings::Even: Layout(x, d, changed); break;
+        case Spacings::Kept: Layout(x, d, false); break;
+        case Spacings::Size_Undone: break;
+        }
+    }
     if (x.st.Pile_Cnt[0] > 0 && x.st.Pile_Cnt[1] > 0) Derive(x);
     x.pages.figures().Draw_Pile_Plan();
     // Right after a read direction 1 follows at once and draws the marks.

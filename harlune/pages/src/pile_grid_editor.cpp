@@ -167,6 +167,13 @@ void Editor_Tail(Grid_Ctx& x) {
 }
 
 void Editor_KeyPress(Grid_Ctx& x, int& key) {
+    // Esc drops the entry: the grid gets the focus, the spacing stays.
+    if (key == forms::vbKeyEscape) {
+        key = 0;
+        x.st.Enter_Flg = kEnterCommit;
+        x.Grid().SetFocus();
+        return;
+    }
     if (key != forms::vbKeyReturn) return;
     auto& editor = x.Editor();
     const Checked c = Check(x);
@@ -202,14 +209,15 @@ void Editor_KeyPress(Grid_Ctx& x, int& key) {
 
 void Editor_LostFocus(Grid_Ctx& x) {
     auto& editor = x.Editor();
+    // An Enter commit has stored the value and moved on to the next row; Esc
+    // dropped the entry.
+    if (x.st.Enter_Flg == kEnterCommit) return Editor_Tail(x);
     const std::string t = editor.Text();
     if (t.empty() || !IsNumericText(t)) {
         x.Message(shell::kBadValueMessage);
         editor.SetFocus();
         return;
     }
-    // An Enter commit has stored the value and moved on to the next row.
-    if (x.st.Enter_Flg == kEnterCommit) return Editor_Tail(x);
     const Checked c = Check(x);
     if (c.verdict == Verdict::Range) {
         x.Message(Range_Message(c.room));

@@ -10,6 +10,7 @@
 #include "harlune/pages/binding.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "grid_limits.hpp"
 
 namespace harlune::pages {
 
@@ -41,14 +42,14 @@ std::array<double, 2>& Edge_Pair(Pile_Dimension& d, int calcDir) {
 constexpr Pile_Row kDimRows[] = {
     {"杭種　", Shown::Grade, nullptr, nullptr, [](Pile_Dimension& d) { return &d.kinds[0]; }},
     {"杭長(m)　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.length; }, nullptr},
-    {"傾斜角　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.batter_angle; }, nullptr},
-    {"杭径(mm)　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.diameter; }, nullptr},
-    {"杭厚さ１(mm)　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.thickness[0]; }, nullptr},
+    {"傾斜角　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.batter_angle; }, nullptr},
+    {"杭径(mm)　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.diameter; }, nullptr},
+    {"杭厚さ１(mm)　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.thickness[0]; }, nullptr},
     {"断面変化長さ(m)　", Shown::Number, "#0.000",
      [](Pile_Dimension& d, int) { return &d.section_change_length; }, nullptr},
-    {"杭厚さ２(mm)　", Shown::Number, "#0.0", [](Pile_Dimension& d, int) { return &d.thickness[1]; }, nullptr},
+    {"杭厚さ２(mm)　", Shown::Number, "#0.000", [](Pile_Dimension& d, int) { return &d.thickness[1]; }, nullptr},
     {"杭種２　", Shown::Grade, nullptr, nullptr, [](Pile_Dimension& d) { return &d.kinds[1]; }},
-    {"継手位置許容応力度低減率　", Shown::Number, "#0.0",
+    {"継手位置許容応力度低減率　", Shown::Number, "#0.000",
      [](Pile_Dimension& d, int) { return &d.joint_reduction; }, nullptr},
     {"突出長(座屈長)(m)　", Shown::Number, "##0.000", [](Pile_Dimension& d, int) { return &d.projecting_length; },
      nullptr},
@@ -63,9 +64,9 @@ constexpr Pile_Row kHeadRows[] = {
      [](Pile_Dimension& d, int) { return &d.push_effective_thickness; }, nullptr},
     {"引抜き有効厚(m)　", Shown::Number, "#0.000",
      [](Pile_Dimension& d, int) { return &d.pull_effective_thickness; }, nullptr},
-    {"押込み鉄筋比　", Shown::Number, "#0.000000", [](Pile_Dimension& d, int) { return &d.push_reinforcement; },
+    {"押込み鉄筋比　", Shown::Number, "#0.0000000", [](Pile_Dimension& d, int) { return &d.push_reinforcement; },
      nullptr},
-    {"引抜き鉄筋比　", Shown::Number, "#0.000000", [](Pile_Dimension& d, int) { return &d.pull_reinforcement; },
+    {"引抜き鉄筋比　", Shown::Number, "#0.0000000", [](Pile_Dimension& d, int) { return &d.pull_reinforcement; },
      nullptr},
     {"有効縁端距離　水平力+(m)　", Shown::Number, "#0.000",
      [](Pile_Dimension& d, int dir) { return &Edge_Pair(d, dir)[0]; }, nullptr},
@@ -278,6 +279,8 @@ constexpr Fsk_Column kFskColumns[] = {
 
 ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
 
+constexpr Column_Limit kFskLevel[] = {{2, {&common::limits::kLevel, "範囲上限"}}};
+
 Corrosion_Ranges* Line_Ranges(Pages& pages, int line) {
     Pile_Record* holder = Pile_At(Data(pages), 0, line);
     return holder ? &holder->corrosion : nullptr;
@@ -343,6 +346,7 @@ void Set_GridofFsk_Data(Pages& pages) {
     }
     for (int r = n + 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
+    Remember_Cells(g, kFskLevel, pages.state().Fsk_Accepted);
     g.SetRedraw(true);
 }
 
@@ -424,6 +428,9 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         const int j = k / 4;
         auto& c = pages.controls();
         if (c.Cmb_gm30.Exists(j)) Step_List(c.Cmb_gm30(j), pages.state().KuiSun_List_Pos[static_cast<std::size_t>(j)], k % 4);
+    };
+    c.GridofFsk.handlers.Change = [&pages](int) {
+        Check_Edited_Cell(pages, Fsk_Grid(pages), kFskLevel, pages.state().Fsk_Accepted);
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
     c.Bt_gm11.handlers.Click = [&pages](int k) { Step_List(pages.controls().Cmb_gm1(), pages.state().Fsk_List_Pos, k % 4); };

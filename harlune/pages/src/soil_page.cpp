@@ -10,6 +10,7 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "grid_limits.hpp"
 
 namespace harlune::pages {
 
@@ -23,7 +24,7 @@ constexpr int kCols = 10;
 constexpr const char* kTitles[kCols] = {"No",       "層上限の標高(m)", "粘着力Co",       "粘着勾配K",
                                         "粘着力基準高", "支持地盤",      " Kh値の計算方法", "N値(回)",
                                         "地盤反力係数 Kh", "変形係数 E0"};
-constexpr const char* kFormats[kCols] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.0", "#0.0", "#0.0"};
+constexpr const char* kFormats[kCols] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.00", "#0.0", "#0.0"};
 constexpr const char* kHints[kCols] = {
     "",
     "土層の上限の標高を入力します",
@@ -35,6 +36,11 @@ constexpr const char* kHints[kCols] = {
     "土層のN値を入力します",
     "横方向地盤反力係数（kN/m3）を入力します（kh値直接入力を指定した場合に使用）",
     "地盤の変形係数（kN/m2）を入力します（E0→kh値（道路橋示方書）を指定した場合に使用",
+};
+// The levels a project file holds to its range of levels.
+constexpr Column_Limit kLevels[] = {
+    {1, {&common::limits::kLevel, "層上限の標高"}},
+    {4, {&common::limits::kLevel, "粘着力基準高"}},
 };
 // Column-5 texts by code.
 constexpr std::array<const char*, 5> kCodeTexts = {"支○負○", "支持地盤", "支○負×", "支×負○", "支×負×"};
@@ -144,7 +150,7 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
             common::FormatPattern(soil->cohesion_ref_level[k], "#0.000"),
             Soil_Code_Text(soil->skin_friction_code[k]),
             common::FormatPattern(soil->kh_method[k], "0"),
-            common::FormatPattern(soil->n_value[k], "#0.0"),
+            common::FormatPattern(soil->n_value[k], "#0.00"),
             common::FormatPattern(soil->kh[k], "#0.0"),
             common::FormatPattern(soil->e0[k], "#0.0"),
         };
@@ -153,8 +159,11 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
         g.SetRowText(i, row);
     }
     for (int i = n + 1; i <= kLayerRows; ++i) g.SetRowText(i, std::string(kCols - 1, '\t'));
+    Remember_Levels(pages);
     g.SetRedraw(true);
 }
+
+void Remember_Levels(Pages& pages) { Remember_Cells(Grid(pages), kLevels, pages.state().Doso_Accepted); }
 
 void Get_GridofDoso_Data(Pages& pages, ZebGrid& g) {
     // A cell still being typed counts as entered.
@@ -236,6 +245,9 @@ void Bt_gm51_Click(Pages& pages, int index) {
 void Wire_Page5(Pages& pages) {
     auto& c = pages.controls();
     auto& main = c.main;
+    c.GridofDoso.handlers.Change = [&pages](int) {
+        Check_Edited_Cell(pages, Grid(pages), kLevels, pages.state().Doso_Accepted);
+    };
     c.Cmb_gm50.handlers.Click = [&pages](int i) { Cmb_gm50_Click(pages, i); };
     c.Bt_gm51.handlers.Click = [&pages](int i) { Bt_gm51_Click(pages, i); };
     c.Bt_gm5.handlers.Click = [&pages](int i) { Bt_gm5_Click(pages, i); };

@@ -106,6 +106,9 @@ void Init_GridofHoro(Pages& pages) {
         g.SetCols(2);
         g.SetFixedRows(0);
         g.SetFixedCols(1);
+        // The values take the width the grid has: "1,234,567" is not cut.
+        g.SetColWidth(0, 1000);
+        g.SetColWidth(1, 1560);
         g.SetColAlignment(0, 4);
         g.SetFixedAlignment(0, 4);
         for (int r = 0; r < 8; ++r) g.SetTextMatrix(r, 0, i == 0 ? kSectionRows[r].gross : kSectionRows[r].converted);

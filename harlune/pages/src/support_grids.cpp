@@ -19,26 +19,26 @@ constexpr int kGrids = 6;
 constexpr double kTitleW = 3500, kPileW = 762, kRowH = 270;
 
 constexpr Support_Row kDriven[] = {
-    {"杭先端位置でのN値：N1", "#0.0", [](Support_Values& s) -> double& { return s.driven[0]; }},
-    {"杭先端から4×杭径の範囲内の平均N値：N2", "#0.0", [](Support_Values& s) -> double& { return s.driven[1]; }},
-    {"杭の閉塞率：α", "#0.00", [](Support_Values& s) -> double& { return s.driven[2]; }},
+    {"杭先端位置でのN値：N1", "#0.000", [](Support_Values& s) -> double& { return s.driven[0]; }},
+    {"杭先端から4×杭径の範囲内の平均N値：N2", "#0.000", [](Support_Values& s) -> double& { return s.driven[1]; }},
+    {"杭の閉塞率：α", "#0.000", [](Support_Values& s) -> double& { return s.driven[2]; }},
 };
 constexpr Support_Row kFinalBlow[] = {
-    {"支持層への換算根入れ／杭径：a", "#0.00", [](Support_Values& s) -> double& { return s.inner[0]; }},
-    {"先端地盤平均N値：N", "#0.0", [](Support_Values& s) -> double& { return s.inner[1]; }},
+    {"支持層への換算根入れ／杭径：a", "#0.000", [](Support_Values& s) -> double& { return s.inner[0]; }},
+    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[1]; }},
 };
 constexpr Support_Row kSandTip[] = {
-    {"先端地盤平均N値：N", "#0.0", [](Support_Values& s) -> double& { return s.inner[2]; }},
+    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[2]; }},
 };
 constexpr Support_Row kGravelTip[] = {
-    {"先端地盤平均N値：N", "#0.0", [](Support_Values& s) -> double& { return s.inner[3]; }},
+    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[3]; }},
 };
 constexpr Support_Row kHardClay[] = {
-    {"一軸圧縮強度：qu", "#0.00", [](Support_Values& s) -> double& { return s.inner[4]; }},
+    {"一軸圧縮強度：qu", "#0.000", [](Support_Values& s) -> double& { return s.inner[4]; }},
 };
 constexpr Support_Row kEmbedded[] = {
-    {"開端杭の閉塞効力：η", "#0.00", [](Support_Values& s) -> double& { return s.embedded[0]; }},
-    {"先端抵抗N値：N", "#0.0", [](Support_Values& s) -> double& { return s.embedded[1]; }},
+    {"開端杭の閉塞効力：η", "#0.000", [](Support_Values& s) -> double& { return s.embedded[0]; }},
+    {"先端抵抗N値：N", "#0.000", [](Support_Values& s) -> double& { return s.embedded[1]; }},
 };
 
 FlexGrid& Grid(Pages& pages, int index) { return pages.controls().GridofKuiSeko(index); }

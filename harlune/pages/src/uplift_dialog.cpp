@@ -45,6 +45,7 @@ void frmPYat::Design() {
     ok.SetCaption("OK");
     auto& cancel = CB_Cancel.Create({}, 1440, 5220, 1335, 315);
     cancel.SetCaption("ｷｬﾝｾﾙ");
+    cancel.SetCancel(true);  // Esc
 }
 
 void frmPYat::Form_Load() { Set_PYat_Data(); }

@@ -10,6 +10,7 @@
 #include "harlune/shell/input_check.hpp"
 #include "harlune/views/figures.hpp"
 #include "main_window_fixture.hpp"
+#include "program_folder.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -20,7 +21,7 @@ class PagesChain : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PagesChain, AnOpenedExampleRunsFromTheWindowThroughTheFrameAnalysis) {
     const fs::path folder = harlune::test::Temp_Folder(std::string("pages_chain_") + GetParam());
-    fs::copy(VEK_PROGRAM_DIR, folder, fs::copy_options::recursive);
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
     const fs::path example = folder / "examples" / (std::string(GetParam()) + ".vek");
     forms::Runtime rt;
     forms::testing::Simulator sim(rt);

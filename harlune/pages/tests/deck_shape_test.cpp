@@ -47,20 +47,33 @@ TEST_F(DeckShape, TheBlockLengthIsCopiedAsItIsTypedAndFormattedWhenLeft) {
     EXPECT_EQ(figures.calls, std::vector<std::string>{"Draw_Pile_Plan()"});
 }
 
+// A number outside what a project file may hold is refused with the range
+// the box takes (the ranges Open holds the file's values to).
 TEST_F(DeckShape, LeavingABoxRefusesWhatItCannotHold) {
     struct Case {
         int box;
         const char* typed;
-        bool refused;
+        const char* message;  // nullptr: accepted
         const char* shown;
     };
     const Case cases[] = {
-        {1, "-3", true, ""},     {2, "-3", false, "-3.000"}, {0, "", true, ""},      {5, "abc", true, ""},
-        {8, "-1", true, ""},     {7, "-1", false, "-1.000"}, {4, "-0.5", true, ""},  {3, "1.5", false, "1.500"},
+        {1, "-3", "幅は 0～1000 m の範囲で入力して下さい", ""},
+        {2, "-3", nullptr, "-3.000"},
+        {0, "", kBad, ""},
+        {5, "abc", kBad, ""},
+        {8, "-1", kBad, ""},
+        {7, "-1", nullptr, "-1.000"},
+        {4, "-0.5", "連接版幅は 0～1000 m の範囲で入力して下さい", ""},
+        {3, "1.5", nullptr, "1.500"},
+        {0, "1000", nullptr, "1000.000"},
+        {0, "1000.5", "延長は 0～1000 m の範囲で入力して下さい", ""},
+        {2, "-200.001", "上部工天端高は -200～200 m の範囲で入力して下さい", ""},
+        {6, "250", "設計水深　背面は -200～200 m の範囲で入力して下さい", ""},
+        {7, "-1200", "法勾配開始位置は -1000～1000 m の範囲で入力して下さい", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
-        Type_Deck(c.box, c.typed, true, c.refused ? std::vector<std::string>{kBad} : std::vector<std::string>{});
+        Type_Deck(c.box, c.typed, true, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(Deck(c.box).Text(), c.shown);
         // The focus goes where the user put it.
         EXPECT_EQ(main.ActiveControl(), &main.Bt_Help(0));

@@ -101,20 +101,17 @@ TEST_F(DrivingPage, OnlyTheDrivingAndTipOptionsChangeTheEnabling) {
     EXPECT_TRUE(Flagged());
 }
 
-TEST_F(DrivingPage, CodesNoOptionStandsForKeepTheOptionsAsTheyWere) {
+// A code no option stands for shows no option, and leaving the page keeps
+// it: the options the project before left set must not stand in for it.
+TEST_F(DrivingPage, CodesNoOptionStandsForShowNoOptionAndAreKept) {
     Make(2, 2);
     auto& dc = session.data.driving;
     struct Case {
         std::int16_t construction, skin;
-        std::int16_t stored_construction, stored_skin;
-        bool flagged;
+        int construction_option, skin_option;  // Op_gm4 set after the load; -1 none
     };
     // Before each load the options hold construction 4 and skin friction 0.
-    const Case cases[] = {
-        {2, 1, 2, 1, false},   // codes the options stand for: no change
-        {9, 0, 4, 0, true},    // option (11) still set: its code is stored
-        {-1, 7, 4, 0, true},   // both kept options stored
-    };
+    const Case cases[] = {{2, 1, 9, 14}, {9, 0, -1, 13}, {-1, 7, -1, -1}};
     for (const auto& c : cases) {
         dc.driving_method = 1, dc.construction_method = 4, dc.skin_friction_rule = 0;
         session.Take_Data_Snapshot();
@@ -124,14 +121,16 @@ TEST_F(DrivingPage, CodesNoOptionStandsForKeepTheOptionsAsTheyWere) {
         session.Take_Data_Snapshot();
         session.Changed_Flg = {0, 0};
         Show4();
+        for (int k = 7; k <= 14; ++k)
+            EXPECT_EQ(Op(k).Value(), k == c.construction_option || k == c.skin_option) << c.construction << " " << k;
         Leave();
-        EXPECT_EQ(dc.construction_method, c.stored_construction) << c.construction;
-        EXPECT_EQ(dc.skin_friction_rule, c.stored_skin) << c.skin;
-        EXPECT_EQ(Flagged(), c.flagged) << c.construction;
+        EXPECT_EQ(dc.construction_method, c.construction);
+        EXPECT_EQ(dc.skin_friction_rule, c.skin);
+        EXPECT_FALSE(Flagged()) << c.construction;
     }
 }
 
-TEST_F(DrivingPage, WithNoOptionSetTheCodesStayAndOnlyTheSkinFrictionCompares) {
+TEST_F(DrivingPage, WithNoOptionSetTheCodesStay) {
     Make(2, 2);
     auto& dc = session.data.driving;
     // The page as a fresh window shows it: no tip and no skin-friction option set.
@@ -143,14 +142,13 @@ TEST_F(DrivingPage, WithNoOptionSetTheCodesStayAndOnlyTheSkinFrictionCompares) {
     EXPECT_EQ(dc.construction_method, 8);
     EXPECT_EQ(dc.skin_friction_rule, 1);
     EXPECT_FALSE(Flagged());
-    // A code other than 0 and 1 with neither option set: the compare expects 1.
     for (int k = 7; k <= 14; ++k) Op(k).SetValue(false);
     dc.skin_friction_rule = 5;
     session.Take_Data_Snapshot();
     Show4();
     Leave();
     EXPECT_EQ(dc.skin_friction_rule, 5);
-    EXPECT_TRUE(Flagged());
+    EXPECT_FALSE(Flagged());
 }
 
 TEST_F(DrivingPage, TheAxialSpringSettingLivesInMemoryAcrossProjects) {
@@ -256,11 +254,11 @@ TEST_F(DrivingPage, EachGridIsLaidOutFilledAndStoredByItsRows) {
         const char* text;
     };
     const Cell cells[] = {
-        {0, 1, "杭先端位置でのN値：N1", "23.0"},          {0, 2, "杭先端から4×杭径の範囲内の平均N値：N2", "23.3"},
-        {0, 3, "杭の閉塞率：α", "23.60"},                  {1, 1, "支持層への換算根入れ／杭径：a", "203.00"},
-        {1, 2, "先端地盤平均N値：N", "203.5"},              {2, 1, "先端地盤平均N値：N", "204.0"},
-        {3, 1, "先端地盤平均N値：N", "204.5"},              {4, 1, "一軸圧縮強度：qu", "205.00"},
-        {5, 1, "開端杭の閉塞効力：η", "2003.00"},          {5, 2, "先端抵抗N値：N", "2003.5"},
+        {0, 1, "杭先端位置でのN値：N1", "23.000"},        {0, 2, "杭先端から4×杭径の範囲内の平均N値：N2", "23.300"},
+        {0, 3, "杭の閉塞率：α", "23.600"},                 {1, 1, "支持層への換算根入れ／杭径：a", "203.000"},
+        {1, 2, "先端地盤平均N値：N", "203.500"},            {2, 1, "先端地盤平均N値：N", "204.000"},
+        {3, 1, "先端地盤平均N値：N", "204.500"},            {4, 1, "一軸圧縮強度：qu", "205.000"},
+        {5, 1, "開端杭の閉塞効力：η", "2003.000"},         {5, 2, "先端抵抗N値：N", "2003.500"},
     };
     for (const auto& c : cells) {
         EXPECT_EQ(Seko(c.grid).TextMatrix(c.row, 0), c.title);
@@ -277,10 +275,10 @@ TEST_F(DrivingPage, EachGridIsLaidOutFilledAndStoredByItsRows) {
     expected[2][3].support.driven[0] = 7.77;
     EXPECT_TRUE(session.data.piles == expected);
     Set_GridofKuiSeko_Data(pages, 0);
-    EXPECT_EQ(Seko(0).TextMatrix(3, 3), "0.00");
+    EXPECT_EQ(Seko(0).TextMatrix(3, 3), "0.000");
     Get_GridofKuiSeko_Data(pages, 4);
     Set_GridofKuiSeko_Data(pages, 4);
-    EXPECT_EQ(Seko(4).TextMatrix(1, 3), "0.00");
+    EXPECT_EQ(Seko(4).TextMatrix(1, 3), "0.000");
     EXPECT_EQ(session.data.pile(2, 3).support.inner[3], before[2][3].support.inner[3]);
 }
 
@@ -289,7 +287,7 @@ TEST_F(DrivingPage, ARowChangeStoresAllSixGridsThenLoadsTheRowChosen) {
     Support_Values_Of_Their_Own();
     Show_Bearing();
     EXPECT_EQ(pages.state().Sel_Pile[2], 1);
-    EXPECT_EQ(Seko(0).TextMatrix(1, 2), "12.0");
+    EXPECT_EQ(Seko(0).TextMatrix(1, 2), "12.000");
     Seko(0).SetTextMatrix(1, 2, "50.0");
     Seko(5).SetTextMatrix(2, 1, "60.0");
     ASSERT_TRUE(sim.Click(Seko_Step(2)));
@@ -297,8 +295,8 @@ TEST_F(DrivingPage, ARowChangeStoresAllSixGridsThenLoadsTheRowChosen) {
     EXPECT_EQ(pages.state().KuiSeko_List_Pos, 1);
     EXPECT_EQ(session.data.pile(1, 2).support.driven[0], 50.0);
     EXPECT_EQ(session.data.pile(1, 1).support.embedded[1], 60.0);
-    EXPECT_EQ(Seko(0).TextMatrix(1, 2), "22.0");
-    EXPECT_EQ(Seko(5).TextMatrix(2, 1), "2001.5");
+    EXPECT_EQ(Seko(0).TextMatrix(1, 2), "22.000");
+    EXPECT_EQ(Seko(5).TextMatrix(2, 1), "2001.500");
     // The row shown chosen again does nothing: no store, no fill.
     Seko(0).SetTextMatrix(1, 2, "70.0");
     ASSERT_TRUE(sim.Choose(Seko_Rows(), 1));
@@ -320,7 +318,7 @@ TEST_F(DrivingPage, ARowGoneSinceItWasShownIsNotStoredAndRowOneShows) {
     const Pile_Array before = session.data.piles;
     Make_KuiSeko_PileList(pages);
     EXPECT_EQ(pages.state().Sel_Pile[2], 1);
-    EXPECT_EQ(Seko(0).TextMatrix(1, 1), "11.0");
+    EXPECT_EQ(Seko(0).TextMatrix(1, 1), "11.000");
     EXPECT_TRUE(session.data.piles == before);
 }
 
@@ -334,7 +332,7 @@ TEST_F(DrivingPage, AListRebuiltWhilePage8IsBehindOnlyReloads) {
     Seko(0).SetTextMatrix(1, 1, "44.0");
     Make_KuiSeko_PileList(pages);
     EXPECT_EQ(session.data.pile(2, 1).support.driven[0], 21.0);
-    EXPECT_EQ(Seko(0).TextMatrix(1, 1), "11.0");
+    EXPECT_EQ(Seko(0).TextMatrix(1, 1), "11.000");
 }
 
 TEST_F(DrivingPage, AClickHighlightsItsColumnAndLeavingTheGridClearsIt) {
@@ -559,9 +557,9 @@ TEST_F(SekoEditor, TheTipMethodIsMirroredAndOnlyItsBoxesCanBeEdited) {
         for (int l : {6, 7, 9, 10, 11, 12, 13, 15, 16, 17, 18}) EXPECT_FALSE(e.Lbl_gm3(l).Enabled()) << l;
         for (int l : {8, 14}) EXPECT_TRUE(e.Lbl_gm3(l).Enabled()) << l;
         // All five boxes of the group are filled from their grids.
-        EXPECT_EQ(e.Txt_gm3(5).Text(), "101.00");
-        EXPECT_EQ(e.Txt_gm3(7).Text(), "102.0");
-        EXPECT_EQ(e.Txt_gm3(9).Text(), "103.00");
+        EXPECT_EQ(e.Txt_gm3(5).Text(), "101.000");
+        EXPECT_EQ(e.Txt_gm3(7).Text(), "102.000");
+        EXPECT_EQ(e.Txt_gm3(9).Text(), "103.000");
         ASSERT_TRUE(sim.Focus(e.Txt_gm3(7)));
         EXPECT_EQ(e.StatusBar1->PanelText(1), "杭先端地盤の平均N値を入力します");
         ASSERT_TRUE(sim.Hover(e.Bt_gm4(1)));
@@ -575,16 +573,16 @@ TEST_F(SekoEditor, OkStoresTheEditedLineAndLeftBoxesShowTheirPatterns) {
     Support_Values_Of_Their_Own();
     Method(0, 0);
     Edit(0, 3, [&](frmKuiSeko& e) {
-        EXPECT_EQ(e.Txt_gm3(0).Text(), "13.0");
+        EXPECT_EQ(e.Txt_gm3(0).Text(), "13.000");
         Type(e, 0, "abc");
-        EXPECT_EQ(e.Txt_gm3(0).Text(), "0.0");
+        EXPECT_EQ(e.Txt_gm3(0).Text(), "0.000");
         Type(e, 2, "0.8");
-        EXPECT_EQ(e.Txt_gm3(2).Text(), "0.80");
+        EXPECT_EQ(e.Txt_gm3(2).Text(), "0.800");
         ASSERT_TRUE(sim.Click(e.CB_Exit()));
     });
     EXPECT_EQ(session.data.pile(1, 3).support.driven[0], 0.0);
     EXPECT_EQ(session.data.pile(1, 3).support.driven[2], 0.8);
-    EXPECT_EQ(Seko(0).TextMatrix(3, 3), "0.80");
+    EXPECT_EQ(Seko(0).TextMatrix(3, 3), "0.800");
 }
 
 TEST_F(SekoEditor, CopiesWriteTheTargetsAndOkKeepsThem) {
@@ -595,13 +593,13 @@ TEST_F(SekoEditor, CopiesWriteTheTargetsAndOkKeepsThem) {
         Type(e, 3, "0.75");
         sim.AnswerNextMessageBox(forms::vbNo, "コピー先で設定している杭の打設条件データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm4(0)));
-        EXPECT_EQ(Seko(5).TextMatrix(1, 1), "1001.00");
+        EXPECT_EQ(Seko(5).TextMatrix(1, 1), "1001.000");
         ASSERT_TRUE(sim.Click(e.Bt_gm41(3)));
         EXPECT_EQ(e.Copy_Target_Idx, 2);
         sim.AnswerNextMessageBox(forms::vbYes, "入力画面に表示されている杭の打設条件データを\r");
         ASSERT_TRUE(sim.Click(e.Bt_gm4(0)));
-        EXPECT_EQ(Seko(5).TextMatrix(1, 4), "0.75");
-        EXPECT_EQ(Seko(5).TextMatrix(1, 1), "1001.00");
+        EXPECT_EQ(Seko(5).TextMatrix(1, 4), "0.750");
+        EXPECT_EQ(Seko(5).TextMatrix(1, 1), "1001.000");
         ASSERT_TRUE(sim.Click(e.CB_Exit()));
     });
     EXPECT_EQ(session.data.pile(1, 4).support.embedded[0], 0.75);
@@ -620,15 +618,15 @@ TEST_F(SekoEditor, CancelAfterAnInnerExcavationCopyRestoresEveryGridItWrote) {
         sim.AnswerNextMessageBox(forms::vbYes, "各杭列の打設条件データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm4(1)));
         // The edited line's own column too, and the grids of the other tip methods.
-        for (int c = 1; c <= 3; ++c) EXPECT_EQ(Seko(1).TextMatrix(1, c), "9.50") << c;
-        EXPECT_EQ(Seko(4).TextMatrix(1, 3), "103.00");
+        for (int c = 1; c <= 3; ++c) EXPECT_EQ(Seko(1).TextMatrix(1, c), "9.500") << c;
+        EXPECT_EQ(Seko(4).TextMatrix(1, 3), "103.000");
         ASSERT_TRUE(sim.Click(e.CB_Cancel()));
     });
     for (int g = 1; g <= 4; ++g)
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(shell::TextValue(Seko(g).TextMatrix(1, c)), Support_Rows(g)[0].field(session.data.pile(1, c).support))
                 << g << "," << c;
-    EXPECT_EQ(Seko(4).TextMatrix(1, 3), "105.00");
+    EXPECT_EQ(Seko(4).TextMatrix(1, 3), "105.000");
     // The page's next store finds nothing changed.
     for (int g = 0; g < 6; ++g) Get_GridofKuiSeko_Data(pages, g);
     EXPECT_TRUE(session.data.piles == before);

@@ -260,7 +260,7 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     EXPECT_EQ(Row(8)[1], "");
 
     // A V in a row without a position is refused; so is a text that is no number.
-    Expect_Message(shell::kBadValueMessage);
+    Expect_Message("作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい");
     Enter_Cell(8, 2, "5");
     EXPECT_EQ(g.TextMatrix(8, 2), "");
     Expect_Message(shell::kBadValueMessage);
@@ -403,15 +403,27 @@ TEST_F(ForcePage, CraneCellsCascadeAndEachRowKeepsItsOwnHAndM) {
     EXPECT_EQ(stored.crane_state[3], 1);
 }
 
-TEST_F(ForcePage, ARowWithoutAPositionIsSkippedNotTheEndOfTheCase) {
+// A row is stored only with its position: the position of a row with a
+// load is not emptied (the row would be dropped at the store); emptying its
+// V first and then its position takes the row out.
+TEST_F(ForcePage, APositionUnderALoadIsKeptAndARowGoesOnlyWithItsLoad) {
     Open(Force_Project());
     Show_Page6();
     for (int r = 1; r <= 3; ++r) {
         Enter_Cell(r, 1, std::to_string(r));
         Enter_Cell(r, 2, "5");
     }
+    Expect_Message("鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい");
     Enter_Cell(2, 1, "");
-    EXPECT_EQ(Row(2), (std::vector<std::string>{"", "", "5.000", "", "", "", ""}));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "2"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_EQ(Row(2), (std::vector<std::string>{"2", "2.000", "5.000", "", "", "", ""}));
+    Choose("地震時");
+    Choose("常時");
+    EXPECT_EQ(Ext().row_count[0], 3);
+    Enter_Cell(2, 2, "");
+    Enter_Cell(2, 1, "");
     Choose("地震時");
     EXPECT_EQ(Ext().row_count[0], 2);
     EXPECT_EQ(Ext().cases[0].x[1], 1);
@@ -558,7 +570,8 @@ TEST_F(ForcePage, TheLoadShowsTheStoredDirectionAndTheCompareFindsEveryChange) {
         EXPECT_EQ(session.Changed_Flg, (std::array<std::int16_t, 2>{-1, -1}));
     }
     pages.Commit_Tab(main);
-    EXPECT_EQ(session.data.load_direction, 1);
+    // -1 shows as 法線平行方向 and compares equal to it: the store keeps it.
+    EXPECT_EQ(session.data.load_direction, -1);
     EXPECT_EQ(Ext().cases[9].V[1], 4);
     EXPECT_EQ(Ext().row_count[9], 2);
     EXPECT_EQ(Ext().uplift_treatment, uplift);
@@ -584,7 +597,8 @@ TEST_F(ForcePage, TheCopyTakesTheRowsTheStoreKeepsAndCraneDataOnlyBetweenCraneCa
     Enter_Cell(2, 2, "20");
     Enter_Cell(3, 1, "3");
     Enter_Cell(3, 2, "30");
-    Enter_Cell(3, 1, "");  // no position: not copied
+    Enter_Cell(3, 2, "");  // the load and then its position emptied: the row goes
+    Enter_Cell(3, 1, "");
     c().main.Txt_gm5(2).SetText("3.5");
 
     sim.AnswerNextMessageBox(forms::vbNo, "よろしいですか？");

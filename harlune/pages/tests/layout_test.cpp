@@ -43,7 +43,7 @@ bool OutOfReach(const forms::Control& c) {
 }
 
 // The controls inside the pages' sub-tab frames, the frames' own too.
-std::vector<const forms::Control*> PageControls(const shell::frmMain& main) {
+std::vector<const forms::Control*> ControlsOfThePages(const shell::frmMain& main) {
     std::vector<const forms::Control*> out;
     for (const auto* c : main.Controls()) {
         const auto* in = c->Container();
@@ -55,7 +55,7 @@ std::vector<const forms::Control*> PageControls(const shell::frmMain& main) {
 TEST_F(PagesTest, EveryVisibleControlLiesInsideItsContainer) {
     ASSERT_TRUE(Start());
     int checked = 0;
-    for (const auto* c : PageControls(main)) {
+    for (const auto* c : ControlsOfThePages(main)) {
         if (!c->Visible() || OutOfReach(*c)) continue;
         const auto* in = c->Container();
         ++checked;
@@ -69,7 +69,7 @@ TEST_F(PagesTest, EveryVisibleControlLiesInsideItsContainer) {
 
 TEST_F(PagesTest, NoTwoVisibleControlsOfOneContainerOverlap) {
     ASSERT_TRUE(Start());
-    const auto controls = PageControls(main);
+    const auto controls = ControlsOfThePages(main);
     auto overlap = [](const forms::Control& a, const forms::Control& b) {
         return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
                b.Top() < a.Top() + a.Height();

@@ -165,7 +165,9 @@ TEST_F(Page8Binding, PileValuesAreComparedWithTheSnapshotWhileBothCountsAgree) {
     EXPECT_TRUE(Flagged());
 }
 
-TEST_F(Page8Binding, AValueWithMoreDecimalsThanItShowsIsStoredRoundedAndCountsAsChanged) {
+// A box shows the decimals the file holds; more than the file holds (a value
+// of another program's making) are rounded away by the store.
+TEST_F(Page8Binding, AValueWithMoreDecimalsThanTheFileHoldsIsStoredRoundedAndCountsAsChanged) {
     Make(2, 2);
     Fill_Lists();
     struct Case {
@@ -176,8 +178,8 @@ TEST_F(Page8Binding, AValueWithMoreDecimalsThanItShowsIsStoredRoundedAndCountsAs
         bool per_pile = false;
     };
     const Case cases[] = {
-        {"numerator X", [](Project_Data& d) { d.pile_conditions.embedment_X = 1.27; },
-         [](const Project_Data& d) { return d.pile_conditions.embedment_X == 1.3; }},
+        {"numerator X", [](Project_Data& d) { d.pile_conditions.embedment_X = 1.274; },
+         [](const Project_Data& d) { return d.pile_conditions.embedment_X == 1.27; }},
         {"structure factor", [](Project_Data& d) { d.factors.structure_factors[1] = 1.127; },
          [](const Project_Data& d) { return d.factors.structure_factors[1] == 1.13; }},
         {"storm load factor", [](Project_Data& d) { d.factors.load_factors[8][1] = 0.905; },
@@ -187,9 +189,9 @@ TEST_F(Page8Binding, AValueWithMoreDecimalsThanItShowsIsStoredRoundedAndCountsAs
         {"a hidden support grid",
          [](Project_Data& d) {
              d.driving.driving_method = 2;
-             d.pile(1, 2).support.driven[0] = 12.34;
+             d.pile(1, 2).support.driven[0] = 12.3456;
          },
-         [](const Project_Data& d) { return d.pile(1, 2).support.driven[0] == 12.3; }, true},
+         [](const Project_Data& d) { return d.pile(1, 2).support.driven[0] == 12.346; }, true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);

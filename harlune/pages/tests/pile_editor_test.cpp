@@ -4,6 +4,7 @@
 
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/pages/settlement.hpp"
+#include "harlune/shell/text_rules.hpp"
 #include "pile_fixture.hpp"
 
 namespace harlune::pages::testing {
@@ -106,7 +107,7 @@ TEST_F(EditorTest, PileHeadFieldsTheChecksDoNotUseAreGreyedButKeepTheirValues) {
         for (int k = 0; k < 4; ++k) Head_Check(k).SetValue(c.checks[k]);
         Edit(1, 1, [&](frmKuiSun& e) {
             for (int k = 0; k < 7; ++k) EXPECT_EQ(e.Txt_gm2(boxes[k]).Enabled(), c.enabled[k] == '1') << boxes[k];
-            EXPECT_EQ(e.Txt_gm2(10).Text(), "0.006000");
+            EXPECT_EQ(e.Txt_gm2(10).Text(), "0.0060000");
             Ok(e);
         });
         EXPECT_EQ(session.data.pile(1, 1).dims.push_reinforcement, 0.006);
@@ -167,34 +168,49 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
         EXPECT_EQ(e.Txt_gm2(3).Text(), "812.34");
         EXPECT_EQ(e.Cmb_gm31(1).Text(), "SKK490");
         EXPECT_EQ(e.Chk_gm03->Value(), 0);
+        // A text that is no number, or a number Open would refuse, is
+        // refused with a message and the box shows what it held.
         struct Leave {
             int box;
             const char* text;
+            const char* message;  // nullptr: accepted
             const char* left;
         };
-        const Leave leaves[] = {{0, "12abc", "12.000"}, {0, "abc", "0.000"}, {3, "406", "406.0"},
-                                {16, "", "0.000"},      {9, "99.96", "100.0"}};
+        const Leave leaves[] = {
+            {0, "12abc", shell::kBadValueMessage, "12.5"},
+            {0, "abc", shell::kBadValueMessage, "12.5"},
+            {0, "-33", "杭長は 0～150 m の範囲で入力して下さい", "12.5"},
+            {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい", "-10"},
+            {3, "406", nullptr, "406.000"},
+            {3, "6000", "杭径は 0～5000 mm の範囲で入力して下さい", "406.000"},
+            {4, "250", "杭厚さ１は 0～200 mm の範囲で入力して下さい", "12"},
+            {6, "151", "断面変化長さは 0～150 m の範囲で入力して下さい", "8"},
+            {16, "", shell::kBadValueMessage, "205"},
+            {9, "99.9604", nullptr, "99.960"},
+        };
         for (const auto& l : leaves) {
+            if (l.message) sim.AnswerNextMessageBox(forms::vbOK, l.message);
             Type(e, l.box, l.text);
             EXPECT_EQ(e.Txt_gm2(l.box).Text(), l.left) << l.text;
+            EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << l.text;
         }
         Ok(e);
     });
-    EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "0.000", "-10", "406.0", "12", "8", "9.25", "SKK490",
-                                                      "100.0", "1.5", "0.000", "────"}));
+    EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "12.5", "-10", "406.000", "12", "8", "9.25", "SKK490",
+                                                      "99.960", "1.5", "205", "────"}));
     EXPECT_EQ(session.data.pile(1, 2).dims.diameter, 406);
     EXPECT_EQ(session.data.pile(1, 2).dims.kinds, (std::array<std::int16_t, 2>{1, 1}));
 
-    // The pile-head view: seven cells, the rebar ratios with six decimals.
+    // The pile-head view: seven cells, the rebar ratios with the file's seven decimals.
     session.data.basic.design_method = 1;
     for (int k = 0; k < 4; ++k) Head_Check(k).SetValue(1);
     Edit(1, 2, [&](frmKuiSun& e) {
         Type(e, 10, "0.5");
-        EXPECT_EQ(e.Txt_gm2(10).Text(), "0.500000");
+        EXPECT_EQ(e.Txt_gm2(10).Text(), "0.5000000");
         Type(e, 13, "1.25");
         Ok(e);
     });
-    EXPECT_EQ(Column(1, 2), (std::vector<std::string>{"0.200", "0.000", "0.000", "0.500000", "0.000000", "0.000",
+    EXPECT_EQ(Column(1, 2), (std::vector<std::string>{"0.200", "0.000", "0.000", "0.5000000", "0.0000000", "0.000",
                                                       "1.250"}));
     EXPECT_EQ(session.data.pile(1, 2).dims.push_reinforcement, 0.5);
     EXPECT_EQ(session.data.pile(1, 2).dims.edge_perpendicular[1], 1.25);
@@ -220,7 +236,7 @@ TEST_F(EditorTest, TheCatalogueListsKeepTheChoiceAcrossClearingAndSettingAgain) 
         // Cleared: the boxes show what they held; set again: the choice is back.
         ASSERT_TRUE(sim.Click(e.Chk_gm03()));
         EXPECT_TRUE(e.Txt_gm2(3).Visible());
-        EXPECT_EQ(e.Txt_gm2(3).Text(), "910.0");
+        EXPECT_EQ(e.Txt_gm2(3).Text(), "910.000");
         ASSERT_TRUE(sim.Click(e.Chk_gm03()));
         EXPECT_EQ(e.Cmb_gm32(0).Text(), "800.5");
         EXPECT_EQ(e.Cmb_gm32(1).Text(), "16.0");
@@ -240,7 +256,7 @@ TEST_F(EditorTest, TheCatalogueListsKeepTheChoiceAcrossClearingAndSettingAgain) 
         Type(e, 3, "700");
         Ok(e);
     });
-    EXPECT_EQ(Column(0, 1)[3], "700.0");
+    EXPECT_EQ(Column(0, 1)[3], "700.000");
     EXPECT_EQ(Column(0, 1)[11], "────");
 }
 

@@ -47,7 +47,7 @@ TEST_F(PilePage, EveryPileRowIsShownAndStoredByItsRule) {
     p.kinds = {1, 0};
     p.length = 25.1234;
     p.batter_angle = 10;
-    p.diameter = 1000.04;
+    p.diameter = 1000.0404;
     p.thickness = {14, 12.5};
     p.section_change_length = 8.5;
     p.joint_reduction = 100;
@@ -55,12 +55,13 @@ TEST_F(PilePage, EveryPileRowIsShownAndStoredByItsRule) {
     p.youngs_modulus = 205;
     p.catalogue_flag = 2;
     Set_GridofKuiSun_Data(pages, 0);
-    const char* shown[] = {"",        "SKK490", "25.123", "10.000", "1000.0", "14.0",   "8.500",
-                           "12.5",    "SKK400", "100.0",  "123.500", "205.000", "使用"};
+    // Each in the decimals the file keeps of it.
+    const char* shown[] = {"",        "SKK490",  "25.123", "10.0",    "1000.040", "14.000", "8.500",
+                           "12.500",  "SKK400",  "100.000", "123.500", "205.000", "使用"};
     for (int r = 1; r <= 12; ++r) EXPECT_EQ(Grid(0).TextMatrix(r, 2), shown[r]) << "row " << r;
     // Stored, the values come back as rounded as the cells show them.
     Get_GridofKuiSun_Data(pages, 0);
-    EXPECT_EQ(p.diameter, 1000.0);
+    EXPECT_EQ(p.diameter, 1000.04);
     EXPECT_EQ(p.length, 25.123);
     // Numbers read back as their leading number; the grade and catalogue
     // cells by their one text that means 0.
@@ -96,7 +97,7 @@ TEST_F(PilePage, ThePileHeadEdgeDistancesFollowTheCalculationDirection) {
     p.edge_parallel = {0.7, 0.8};
     session.data.basic.calc_direction = 1;
     Set_GridofKuiSun_Data(pages, 1);
-    EXPECT_EQ(Grid(1).TextMatrix(4, 1), "0.012346");
+    EXPECT_EQ(Grid(1).TextMatrix(4, 1), "0.0123456");
     EXPECT_EQ(Grid(1).TextMatrix(6, 1), "0.700");
     EXPECT_EQ(Grid(1).TextMatrix(7, 1), "0.800");
     Grid(1).SetTextMatrix(6, 1, "1.5");
@@ -130,7 +131,7 @@ TEST_F(PilePage, AStoreAfterThePileLinesGrewKeepsTheNewPilesDefaults) {
     Fill_Lists();
     Show();
     EXPECT_EQ(Grid(0).Cols(), 6);
-    EXPECT_EQ(Grid(0).TextMatrix(9, 5), "100.0");
+    EXPECT_EQ(Grid(0).TextMatrix(9, 5), "100.000");
     EXPECT_EQ(Grid(0).TextMatrix(1, 5), "SKK400");
     Leave();
     EXPECT_EQ(session.data.pile(1, 5).dims.joint_reduction, 100);

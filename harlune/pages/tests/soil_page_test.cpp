@@ -116,7 +116,7 @@ TEST_F(SoilPage, TheGridIsLaidOutForTwentyLayersWithItsListsHintsAndLocks) {
     EXPECT_EQ(g.ColTitle(1), "層上限の標高(m)");
     EXPECT_EQ(g.ColTitle(6), " Kh値の計算方法");
     EXPECT_EQ(g.ColTitle(9), "変形係数 E0");
-    const char* formats[] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.0", "#0.0", "#0.0"};
+    const char* formats[] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.00", "#0.0", "#0.0"};
     for (int c = 1; c < 10; ++c) EXPECT_EQ(g.ColFormat(c), formats[c]) << c;
     EXPECT_EQ(g.ColKind(5), 1);
     EXPECT_EQ(g.ColKind(6), 1);
@@ -157,7 +157,7 @@ TEST_F(SoilPage, APileLoadsIntoTheGridAndStoresBackUnchanged) {
     const Soil_Layers before = Soil(1, 2);
     ASSERT_TRUE(sim.Choose(List(1), 1));
     auto& g = Grid();
-    const char* row1[] = {"1", "-10.500", "0.000", "0.000", "0.000", "支×負○", "4", "12.5", "0.0", "0.0"};
+    const char* row1[] = {"1", "-10.500", "0.000", "0.000", "0.000", "支×負○", "4", "12.50", "0.0", "0.0"};
     for (int c = 0; c < 10; ++c) EXPECT_EQ(g.CellText(1, c), row1[c]) << c;
     // A code outside the five shows its number; method 6 shows as it is.
     EXPECT_EQ(g.CellText(2, 5), "7");
@@ -321,7 +321,7 @@ TEST_F(SoilPage, ThePierWideValuesAreShownInTheirPatternsAndStoredAsShown) {
     Pier(1, 1);
     main.Switch_Page("kihon");
     session.data.soil.alpha = {1.26, 4.0};
-    session.data.seismic.clay_denominator = 80.04;
+    session.data.seismic.clay_denominator = 80.044;
     session.data.soil.negative_friction = 5;
     session.data.soil.skin_adhesion = 7;
     session.Changed_Flg = {0, 0};
@@ -329,14 +329,14 @@ TEST_F(SoilPage, ThePierWideValuesAreShownInTheirPatternsAndStoredAsShown) {
     auto& c = pages.controls();
     EXPECT_EQ(main.Txt_gm4(0).Text(), "1.3");
     EXPECT_EQ(main.Txt_gm4(1).Text(), "4.0");
-    EXPECT_EQ(main.Txt_gm03(6).Text(), "80.0");
+    EXPECT_EQ(main.Txt_gm03(6).Text(), "80.04");
     // A code other than 0 and 1 shows the second option of its pair.
     EXPECT_TRUE(c.Op_gm5(1).Value());
     EXPECT_TRUE(c.Op_gm5(3).Value());
     main.Switch_Page("kihon");
     EXPECT_TRUE(Flagged());
     EXPECT_EQ(session.data.soil.alpha[0], 1.3);
-    EXPECT_EQ(session.data.seismic.clay_denominator, 80.0);
+    EXPECT_EQ(session.data.seismic.clay_denominator, 80.04);
     EXPECT_EQ(session.data.soil.negative_friction, 0);
     EXPECT_EQ(session.data.soil.skin_adhesion, 0);
 

@@ -1,6 +1,7 @@
 // Page 3 bound to the project: what the load, compare and store cover for
 // each pier type, the girder choice and its section values, the figures the
 // frames and boxes bring up, and the examples passing through unchanged.
+#include <algorithm>
 #include <cmath>
 
 #include "common/format.hpp"
@@ -309,6 +310,12 @@ TEST_F(SuperstructurePage, FramesAndBoxesBringUpTheirFiguresAndHints) {
     };
     for (const auto& f : focuses) {
         ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), f.tab)) << f.box;
+        // The sub-tab shown gives its first box the focus: from another box.
+        const int other = f.tab == 0 ? (f.box == 1 ? 2 : 1) : (f.box == 20 ? 21 : 20);
+        if (Box(f.box).HasFocus()) {
+            ASSERT_TRUE(sim.Focus(Box(other))) << f.box;
+        }
+        rt.FlushFocusEvents();
         figures.calls.clear();
         ASSERT_TRUE(sim.Focus(Box(f.box))) << f.box;
         const auto calls = Figure_Calls();

@@ -68,16 +68,20 @@ void frmRKL::Show_Stress(int pile, int g) {
     const auto& R = s_.Pile_Result[pile];
     Lbl_Re_M(3).SetCaption(Name_Of(s_.Case_Page_Name, g));
     Text1(0).SetText(Counter(g, s_.Case_Page_Cnt));
-    if (R.Comp_Ratio[g] != -1.0) {
+    // Compression is judged as a ratio of stresses, which has no unit;
+    // tension as a stress against its allowable stress.
+    const bool ratio = R.Comp_Ratio[g] != -1.0;
+    for (int u : {0, 1, 4}) Lbl_Re_Tn(u).SetVisible(!ratio);
+    if (ratio) {
         Lbl_P_M(0).SetCaption("圧   縮");
-        Lbl_Re_S(0).SetCaption(Fmt(R.Comp_Ratio[g], "0.000"));
+        Lbl_Re_S(0).SetCaption("σ/σa = " + Fmt(R.Comp_Ratio[g], "0.000"));
         Lbl_Re_S(1).SetCaption("1.000");
         Judge_Not_Above(Lbl_Re_S(2), Lbl_Re_S(0), R.Comp_Ratio[g], 1.0);
     } else {
         Lbl_P_M(0).SetCaption("引   張");
-        Lbl_Re_S(0).SetCaption(Fmt(R.Tens_Stress[g], "0"));
+        Lbl_Re_S(0).SetCaption("σt = " + Fmt(R.Tens_Stress[g], "0"));
         // The seismic allowable stress 185 x 1.5 = 277.5 keeps its half, as the check used it.
-        Lbl_Re_S(1).SetCaption(Fmt(R.Tens_Allow[g], R.Tens_Allow[g] == std::round(R.Tens_Allow[g]) ? "0" : "0.0"));
+        Lbl_Re_S(1).SetCaption("σta = " + Fmt(R.Tens_Allow[g], R.Tens_Allow[g] == std::round(R.Tens_Allow[g]) ? "0" : "0.0"));
         Judge_Not_Above(Lbl_Re_S(2), Lbl_Re_S(0), R.Tens_Stress[g], R.Tens_Allow[g]);
     }
     Lbl_Re_S(3).SetCaption(Fmt(R.Disp[g], "0.000"));
@@ -95,6 +99,7 @@ void frmRKL::Show_Head_Allowable(int pile, int g) {
     Text1(1).SetText(Counter(g, s_.Page_Limit[0]));
     const bool pushIn = R.Pull_Flg[g] == 0;
     Lbl_Re_M1(0).SetCaption(pushIn ? "押し込み力に対する照査" : "引き抜き力に対する照査");
+    Lbl_P_M1(1).SetCaption(pushIn ? "上部工コンクリートの押抜きせん断応力度" : "上部工コンクリートの引抜きせん断応力度");
     B_Line1->SetVisible(!pushIn);
     for (int u : {15, 16, 17}) Lbl_Re_Tn(u).SetVisible(pushIn);
     if (pushIn) {

@@ -102,6 +102,12 @@ void frmRKL::Form_Load() {
     }
 }
 
+void frmRKL::Form_KeyPress(int& keyAscii) {
+    if (keyAscii != vbKeyEscape) return;
+    keyAscii = 0;
+    Unload();
+}
+
 void frmRKL::Form_QueryUnload(int& cancel, int unloadMode) {
     (void)cancel, (void)unloadMode;
     RsltWnd_Flg()[0] = 0;
@@ -221,10 +227,12 @@ void frmRKL::Grid_DblClick() {
     if (e >= 0 && e < l.ListCount()) l.SetText(l.List(e));
 }
 
-void Menu_RunDisp(Form& main, const std::filesystem::path& folder) {
+void Menu_RunDisp(Form& main, const std::filesystem::path& folder, const std::string& runLabel) {
     Result_Summary summary;
     if (Load_Result_Summary(main.runtime(), folder, summary) != -1) return;
     frmRKL window(main.runtime(), main, summary);
+    window.Load();
+    if (!runLabel.empty()) window.SetCaption(window.Caption() + " - " + runLabel);
     window.Show(vbModal, &main);
     if (window.Loaded()) window.Unload();
 }

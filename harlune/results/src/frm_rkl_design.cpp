@@ -67,6 +67,7 @@ void frmRKL::Design() {
     SetBorderStyle(1);
     SetControlBox(true);
     SetStartUpPosition(2);
+    SetKeyPreview(true);
     Move(0, 0, 8625, 6000);
 
     // A small face: the long headings wrap to three lines in the heading row.
@@ -126,17 +127,18 @@ void frmRKL::Design() {
         Text(Lbl_P_M, 0, in, x0 + 1380, top, 1290, "圧   縮", kAlignCenter);
         Text(Lbl_Re_S, 0, in, x0 + 3420, top, 1500, "0.000", kAlignRight);
         Text(Lbl_Re_S, 2, in, x0 + 4980, top, 420, "＜", kAlignCenter);
-        Text(Lbl_Re_S, 1, in, x0 + 5460, top, 1200, "0.000", kAlignLeft);
-        SquaredUnit(Lbl_Re_Tn, 0, 4, 1, in, x0 + 6540, top, "(N/mm");
+        // Wide enough for the seismic allowable stress with its half, "σta = 277.5".
+        Text(Lbl_Re_S, 1, in, x0 + 5460, top, 1380, "0.000", kAlignLeft);
+        SquaredUnit(Lbl_Re_Tn, 0, 4, 1, in, x0 + 6840, top, "(N/mm");
         top = y0 + 700 + 225;
         Text(Lbl_Re_S, 3, in, x0 + 3420, top, 1500, "0.000", kAlignRight);
-        Text(Lbl_Re_Tn, 2, in, x0 + 6540, top, 600, "(mm)", kAlignLeft, 9);
+        Text(Lbl_Re_Tn, 2, in, x0 + 6840, top, 600, "(mm)", kAlignLeft, 9);
         top = y0 + 1400;
         Text(Lbl_P_M, 1, in, x0 + 1380, top + 225, 1290, "押し込み", kAlignCenter);
         Text(Lbl_Re_S, 4, in, x0 + 3900, top + 90, 2400, "Ra = 0000.000");
         Text(Lbl_Re_S, 5, in, x0 + 3420, top + 360, 420, "＜", kAlignCenter);
         Text(Lbl_Re_S, 6, in, x0 + 3900, top + 360, 2400, "Ra = 0000.000");
-        Text(Lbl_Re_Tn, 3, in, x0 + 6540, top + 225, 600, "(kN)", kAlignLeft, 9);
+        Text(Lbl_Re_Tn, 3, in, x0 + 6840, top + 225, 600, "(kN)", kAlignLeft, 9);
         Plain(Line6.Create(0, in, x0 + 2693, top + 8, 15, 685), kBlack);
         Diagonal(Line6.Create(1, in, x0 + 1365, top + 15, w - 1380, 670));
     }
@@ -150,12 +152,14 @@ void frmRKL::Design() {
         title.SetFontBold(true);
         title.SetHeight(330);
         const char* captions[2] = {"押し込み力に対する照査", "水平力及びモーメントに対する照査"};
+        // Each heading names the check of the cell below it (Show_Head_Allowable).
+        const char* headings[4] = {"上部工コンクリートの垂直支圧応力度", "上部工コンクリートの押抜きせん断応力度",
+                                   "上部工コンクリートの水平支圧応力度", "上部工コンクリートの水平押抜きせん断応力度"};
         for (int b = 0; b < 2; ++b) {
             const double top = y0 + 1050 * b;
             Text(Lbl_Re_M1, b, in, x0 + 90, top + 15, w - 180, captions[b]).SetFontBold(true);
-            Text(Lbl_P_M1, 2 * b, in, x0 + 30, top + 300, kHalf - 60, "上部工コンクリートの垂直支圧応力度", kAlignCenter, 9);
-            Text(Lbl_P_M1, 2 * b + 1, in, x0 + kHalf + 30, top + 300, kHalf - 60, "上部工コンクリートの水平支圧応力度",
-                 kAlignCenter, 9);
+            Text(Lbl_P_M1, 2 * b, in, x0 + 30, top + 300, kHalf - 60, headings[2 * b], kAlignCenter, 9);
+            Text(Lbl_P_M1, 2 * b + 1, in, x0 + kHalf + 30, top + 300, kHalf - 60, headings[2 * b + 1], kAlignCenter, 9);
         }
         // Cells: upper line the allowable value with its unit, lower line mark and acting value.
         struct Cell {
@@ -189,7 +193,8 @@ void frmRKL::Design() {
             const int v = 3 * c;  // value, limit, mark
             // Prefix, value, mark and limit read as one line.
             const double prefix = c < 2 ? 1560 : 450;
-            Text(Lbl_P_M2, c, in, cx + 150, line, prefix, c < 2 ? "γi・Sd・Vpcd = " : "L = ");
+            // The shear cells judge a ratio of the design force to the capacity.
+            Text(Lbl_P_M2, c, in, cx + 150, line, prefix, c < 2 ? "γi・Vd／Vpcd = " : "L = ");
             Text(Lbl_Re_S2, v, in, cx + 150 + prefix, line, 720, c < 2 ? "00.00" : "00.000");
             Text(Lbl_Re_S2, v + 2, in, cx + 900 + prefix, line, 420, "＜", kAlignCenter);
             Text(Lbl_Re_S2, v + 1, in, cx + 1350 + prefix, line, 900, c < 2 ? "1.00" : "00.000");

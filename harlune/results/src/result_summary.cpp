@@ -311,7 +311,7 @@ Summary_Read Read_Result_Summary(const std::filesystem::path& folder, Result_Sum
 int Load_Result_Summary(forms::Runtime& rt, const std::filesystem::path& folder, Result_Summary& summary) {
     const auto read = Read_Result_Summary(folder, summary);
     if (read.ok) return -1;
-    rt.MsgBox(read.message, forms::vbOKOnly + forms::vbExclamation, "Error");
+    rt.MsgBox(read.message, forms::vbOKOnly + forms::vbExclamation, "ファイルエラー");
     return 0;
 }
 

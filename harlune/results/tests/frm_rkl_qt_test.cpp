@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../forms/qt/tests/fit_check.hpp"
 #include "forms/testing.hpp"
 #include "forms_qt/view.hpp"
 #include "harlune/results/frm_rkl.hpp"
@@ -109,6 +110,7 @@ TEST_F(ResultWindowQt, AllowableStressWindowShowsItsMarksInColour) {
     Save(shown, "results_rc_stress_failing.png");
     f.CmbKuiList(0).SetListIndex(0);
     view.Flush();
+    for (const auto& line : forms_qt::testing::Cut_Contents(view, f)) ADD_FAILURE() << line;
     value = view.WidgetOf(f.Lbl_Re_S(0))->grab().toImage();
     EXPECT_GT(Inked(value, QColor(0, 0, 255)), 10);
     EXPECT_EQ(Inked(value, QColor(255, 0, 0)), 0);
@@ -117,14 +119,17 @@ TEST_F(ResultWindowQt, AllowableStressWindowShowsItsMarksInColour) {
     f.Cur_Page[0] = 3;
     f.Show_RKL(1, 3, 0);
     view.Flush();
-    EXPECT_EQ(f.Lbl_Re_S(1).Caption(), "277.5");
-    EXPECT_EQ(f.Lbl_Re_S(0).Caption(), "96");
+    EXPECT_EQ(f.Lbl_Re_S(1).Caption(), "σta = 277.5");
+    EXPECT_EQ(f.Lbl_Re_S(0).Caption(), "σt = 96");
+    for (const auto& line : forms_qt::testing::Cut_Contents(view, f)) ADD_FAILURE() << line;
     Save(shown, "results_rc_stress_seismic_tension.png");
 
     f.KTab->SetTab(1);
     f.Cur_Page[1] = 3;
     f.Show_RKL(1, 3, 1);  // the pull-out page of the front pile
     view.Flush();
+    // Every heading whole, the longest pile-head one too.
+    for (const auto& line : forms_qt::testing::Cut_Contents(view, f)) ADD_FAILURE() << line;
     EXPECT_TRUE(view.WidgetOf(f.B_Line1())->isVisibleTo(shown));
     Save(shown, "results_rc_pile_head.png");
 

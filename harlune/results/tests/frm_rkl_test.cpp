@@ -242,13 +242,13 @@ TEST_F(ResultWindow, StressDisplacementAndBearingFrame) {
         double ratio, tension, allow, ra, axial, force;
         std::vector<std::string> shown;  // sub-label, value, mark, limit, colour, Ra, mark, R, colour, axial
     } rows[] = {
-        {1.0, 0, 0, 900, 700, 812.5, {"圧   縮", "1.000", "≦", "1.000", "blue", "Ra = 900.000", "≧", "R = 812.500", "blue", "押し込み"}},
-        {1.001, 0, 0, 800, -812.5, -812.5, {"圧   縮", "1.001", "＞", "1.000", "red", "Ra = 800.000", "＜", "R = 812.500", "red", "引き抜き"}},
-        {-1.0, 140.4, 140, 900, 0, -812.5, {"引   張", "140", "＞", "140", "red", "Ra = 900.000", "≧", "R = 812.500", "blue", "引き抜き"}},
-        {-1.0, 0, 0, 0, 0.001, 0, {"引   張", "0", "≦", "0", "blue", "Ra = 0.000", "≧", "R = 0.000", "blue", "押し込み"}},
+        {1.0, 0, 0, 900, 700, 812.5, {"圧   縮", "σ/σa = 1.000", "≦", "1.000", "blue", "Ra = 900.000", "≧", "R = 812.500", "blue", "押し込み"}},
+        {1.001, 0, 0, 800, -812.5, -812.5, {"圧   縮", "σ/σa = 1.001", "＞", "1.000", "red", "Ra = 800.000", "＜", "R = 812.500", "red", "引き抜き"}},
+        {-1.0, 140.4, 140, 900, 0, -812.5, {"引   張", "σt = 140", "＞", "σta = 140", "red", "Ra = 900.000", "≧", "R = 812.500", "blue", "引き抜き"}},
+        {-1.0, 0, 0, 0, 0.001, 0, {"引   張", "σt = 0", "≦", "σta = 0", "blue", "Ra = 0.000", "≧", "R = 0.000", "blue", "押し込み"}},
         // The seismic 185 x 1.5 as the check used it, not 278.
-        {-1.0, 270, 277.5, 900, 0, -812.5, {"引   張", "270", "≦", "277.5", "blue", "Ra = 900.000", "≧", "R = 812.500", "blue", "引き抜き"}},
-        {-0.5, 10, 5, 1, 1, 0, {"圧   縮", "-0.500", "≦", "1.000", "blue", "Ra = 1.000", "≧", "R = 0.000", "blue", "押し込み"}},
+        {-1.0, 270, 277.5, 900, 0, -812.5, {"引   張", "σt = 270", "≦", "σta = 277.5", "blue", "Ra = 900.000", "≧", "R = 812.500", "blue", "引き抜き"}},
+        {-0.5, 10, 5, 1, 1, 0, {"圧   縮", "σ/σa = -0.500", "≦", "1.000", "blue", "Ra = 1.000", "≧", "R = 0.000", "blue", "押し込み"}},
     };
     const int n = static_cast<int>(std::size(rows));
     s = Summary_Of(n);
@@ -266,6 +266,9 @@ TEST_F(ResultWindow, StressDisplacementAndBearingFrame) {
             Colour(f.Lbl_Re_S(0)),  f.Lbl_Re_S(4).Caption(), f.Lbl_Re_S(5).Caption(), f.Lbl_Re_S(6).Caption(),
             Colour(f.Lbl_Re_S(6)),  f.Lbl_P_M(1).Caption()};
         EXPECT_EQ(shown, rows[i].shown) << "pile " << i + 1;
+        // A ratio has no unit; a stress has N/mm².
+        const bool ratio = rows[i].ratio != -1.0;
+        for (int u : {0, 1, 4}) EXPECT_EQ(f.Lbl_Re_Tn(u).Visible(), !ratio) << "pile " << i + 1;
         EXPECT_EQ(f.Lbl_Re_S(3).Caption(), "12.346");
         EXPECT_EQ(f.Lbl_Re_M(3).Caption(), "常時");
         EXPECT_EQ(f.Text1(0).Text(), "1/1");
@@ -290,6 +293,11 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     };
     // Page 1: equal values pass; τv above τa fails.
     EXPECT_EQ(f.Lbl_Re_M1(0).Caption(), "押し込み力に対する照査");
+    // Each cell's heading names the check below it.
+    EXPECT_EQ(f.Lbl_P_M1(0).Caption(), "上部工コンクリートの垂直支圧応力度");
+    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの押抜きせん断応力度");
+    EXPECT_EQ(f.Lbl_P_M1(2).Caption(), "上部工コンクリートの水平支圧応力度");
+    EXPECT_EQ(f.Lbl_P_M1(3).Caption(), "上部工コンクリートの水平押抜きせん断応力度");
     EXPECT_EQ(cell(0, 2, 1), "σca = 3.50 ≧ σcv = 3.50 blue");
     EXPECT_EQ(cell(3, 5, 4), "τa = 0.90 ＜ τv = 0.95 red");
     EXPECT_EQ(cell(6, 8, 7), "σca = 3.50 ≧ σch = 2.00 blue");
@@ -299,6 +307,7 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
     EXPECT_EQ(f.Text1(1).Text(), "2/3");
     EXPECT_EQ(f.Lbl_Re_M1(0).Caption(), "引き抜き力に対する照査");
+    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの引抜きせん断応力度");
     EXPECT_TRUE(f.B_Line1->Visible());
     for (int u : {15, 16, 17}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible());
     for (int i : {0, 1, 2}) EXPECT_EQ(f.Lbl_Re_S1(i).Caption(), "");
@@ -332,7 +341,7 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
                (f.B_Line2(i).Visible() ? std::string() : " " + Colour(f.Lbl_Re_S2(v)));
     };
     EXPECT_EQ(cell(0), "X   ");
-    EXPECT_EQ(cell(1), "γi・Sd・Vpcd = 0.42 ≦ 1.00 blue");
+    EXPECT_EQ(cell(1), "γi・Vd／Vpcd = 0.42 ≦ 1.00 blue");
     EXPECT_EQ(cell(2), "L = 0.950 ≦ 1.000 blue");
     EXPECT_EQ(cell(3), "L = 1.300 ＞ 1.000 red");
     EXPECT_EQ(cell(4), "τh+ = 120.00 ＞ fpcd/γb = 100.00 red");
@@ -342,8 +351,8 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
     ASSERT_TRUE(sim.Click(f.Cmd_P(10)));
     EXPECT_EQ(f.Lbl_Re_M2(5).Caption(), "地震時");
     EXPECT_EQ(f.Text1(2).Text(), "2/3");
-    EXPECT_EQ(cell(0), "γi・Sd・Vpcd = 0.00 ≦ 1.00 blue");
-    EXPECT_EQ(cell(1), "γi・Sd・Vpcd = 1.00 ＞ 1.00 red");  // judged unrounded
+    EXPECT_EQ(cell(0), "γi・Vd／Vpcd = 0.00 ≦ 1.00 blue");
+    EXPECT_EQ(cell(1), "γi・Vd／Vpcd = 1.00 ＞ 1.00 red");  // judged unrounded
     EXPECT_EQ(cell(2), "L = 1.000 ≦ 1.000 blue");
     EXPECT_EQ(cell(4), "X   ");
     for (int u : {5, 6, 7}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible()) << u;

@@ -225,7 +225,7 @@ TEST_F(SummaryRead, LoadShowsWhyAndOpensNothing) {
     EXPECT_EQ(Load_Result_Summary(rt, folder, summary), 0);
     ASSERT_EQ(sim.messageBoxes.Log().size(), 1u);
     EXPECT_EQ(sim.messageBoxes.Log()[0].text, "計算結果ファイルが見つかりません");
-    EXPECT_EQ(sim.messageBoxes.Log()[0].title, "Error");
+    EXPECT_EQ(sim.messageBoxes.Log()[0].title, "ファイルエラー");
     EXPECT_EQ(forms::ButtonsOf(sim.messageBoxes.Log()[0].style), forms::vbOKOnly);
     EXPECT_EQ(summary.Result_Err_Flg, -1);
 

@@ -1,11 +1,14 @@
 // wave.dat, spc.dat and DrtKH.dat as the seismic window writes and reads them.
 #include "harlune/seismic/exchange_files.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "forms/types.hpp"
 #include "harlune/seismic/sgraph.hpp"
 #include "sepmira/spc_file.hpp"
 #include "tolvark/drtkh_file.hpp"
@@ -31,6 +34,20 @@ std::string Mid(const std::string& utf8, std::size_t from, std::size_t count) {
         ++chars;
     }
     return start >= utf8.size() ? std::string() : utf8.substr(start, i - start);
+}
+
+bool Blank(const std::string& line) { return line.find_first_not_of(" \t,") == std::string::npos; }
+
+// The first token of a line of samples that is no number.
+std::optional<std::string> Non_Number(const std::string& line) {
+    const char* separators = " \t,";
+    for (std::size_t pos = line.find_first_not_of(separators); pos != std::string::npos;) {
+        const std::size_t end = std::min(line.find_first_of(separators, pos), line.size());
+        const std::string token = line.substr(pos, end - pos);
+        if (!forms::IsNumeric(token)) return token;
+        pos = line.find_first_not_of(separators, end);
+    }
+    return std::nullopt;
 }
 
 // The count of FLIP values on line 1: the number before its first comma.
@@ -76,18 +93,45 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
         return false;
     }
     std::vector<std::string> out{*header};
+    // What the chosen file must look like, said when it does not.
+    const std::string layouts = std::string("\r\r読み込める波形ファイルは次の 2 つの形式です。") +
+                                "\r・FLIP 用データ: 1 行目の先頭にデータ数（後にカンマ区切りで続けてよい）、2 行目は見出し、" +
+                                "3 行目から 1 行に 1 個、13～24 桁目に加速度 (m/s²)" +
+                                "\r・WAVE_ANS という名前のファイル: 1 行目は見出し、2 行目から加速度 (gal) を空白またはカンマで区切って";
     if (!flip) {
         if (in.size() > 1) out.insert(out.end(), in.begin() + 1, in.end());
+        for (std::size_t k = 1; k < out.size(); ++k) {
+            if (const auto token = Non_Number(out[k])) {
+                message = "波形ファイル " + name + " の " + std::to_string(k + 1) + " 行目の「" + *token +
+                          "」は加速度の数値ではありません。" + layouts;
+                return false;
+            }
+        }
+        if (std::all_of(out.begin() + 1, out.end(), [](const std::string& l) { return Blank(l); })) {
+            message = "波形ファイル " + name + " に加速度のデータがありません。" + layouts;
+            return false;
+        }
     } else {
         const double count = in.empty() ? 0 : Flip_Count(in[0]);
         const double held = in.size() > 2 ? static_cast<double>(in.size() - 2) : 0;
-        if (count > held) {
-            message = "波形ファイル " + name + " は " + common::FormatPlain(count) + " 個のデータを示していますが、" +
-                      common::FormatPlain(held) + " 行で終わっています。";
+        if (!(count >= 1)) {
+            message = "波形ファイル " + name + " の 1 行目にデータ数がありません。" + layouts;
             return false;
         }
-        for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k)
-            out.push_back(Mid(in[2 + k], Flip_Column, Flip_Width));
+        if (count > held) {
+            message = "波形ファイル " + name + " は " + common::FormatPlain(count) + " 個のデータを示していますが、" +
+                      common::FormatPlain(held) + " 行で終わっています。" + layouts;
+            return false;
+        }
+        for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+            const std::string field = Mid(in[2 + k], Flip_Column, Flip_Width);
+            if (!forms::IsNumeric(field)) {
+                message = "波形ファイル " + name + " の " + std::to_string(k + 3) +
+                          " 行目の 13～24 桁目が加速度の数値ではありません。" + layouts;
+                return false;
+            }
+            out.push_back(field);
+        }
     }
     if (!common::WriteTextLines(folder / Wave_Dat, out, &why)) {
         message = "wave.dat を書き込めません。\r" + why;

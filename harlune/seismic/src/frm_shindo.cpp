@@ -219,7 +219,7 @@ int frmShindo::Get_WaveFile() {
     state_.Wave_Folder = path.parent_path().string() + '/';
     std::string message;
     if (!Write_WaveDat(state_.data, path, Is_Wave_Ans(path) ? 0 : 1, host_.Work_Folder, message)) {
-        Show_Error(message);
+        Show_Error(message, "波形ファイルエラー");
         return -1;
     }
     return 0;
@@ -267,7 +267,8 @@ void frmShindo::Period_Calculation() {
     std::string message;
     if (!Read_DrtKH(state_.data, host_.Work_Folder, message)) {
         Show_Error(message);
-        return;
+        // The periods kept are of an earlier run, perhaps of another page state.
+        return Drop_Periods();
     }
     state_.data.Period_Flg = 1;
     Set_ShindoControls();

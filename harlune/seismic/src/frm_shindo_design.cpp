@@ -118,12 +118,13 @@ void frmShindo::Design_Controls() {
     // The factor options are kept but neither shown nor used.
     auto& options = frm_gm.Create(2, page, 8460, 2340, 2985, 1185);
     options.SetCaption("バネ定数の計算");
-    const char* const option_captions[] = {"部分係数を用いない", "部分係数（永続状態）を用いる",
+    const char* const option_captions[] = {"部分係数を用いない", "部分係数（常時）を用いる",
                                            "部分係数（変動状態）を用いる"};
     for (int i = 0; i < 3; ++i) Op_gm.Create(i, options, 120, 240 + 300 * i, 2745, 255).SetCaption(option_captions[i]);
 
     Bt_OK.Create(page, 8790, 6600, 1305, 315).SetCaption("OK");
     Bt_Cancel.Create(page, 10080, 6600, 1305, 315).SetCaption("キャンセル");
+    Bt_Cancel().SetCancel(true);  // Esc
 }
 
 }  // namespace harlune::seismic

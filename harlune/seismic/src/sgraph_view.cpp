@@ -81,6 +81,15 @@ void SGraph_View::Draw_SGraph_Axes() {
         const std::string text = period_labels[x + 1];
         label(text, bottom.px - static_cast<double>(text.size()) * 10 * f - 10, bottom.py - 20 * f - 20);
     }
+    // Axis titles with their units, inside the corners the zoom never hides:
+    // the period at the lower right, the acceleration at the upper left
+    // under the top line's label.
+    const std::string period_title = "周期 (s)", acc_title = "応答加速度 (gal)";
+    const Screen_Point right = Conv_SGraph_ToScreen(w, w.X_Max, w.Y_Min);
+    const Screen_Point top = Conv_SGraph_ToScreen(w, w.X_Min, w.Y_Max);
+    const double line = pic_.TextHeight();
+    label(period_title, right.px - pic_.TextWidth(period_title) - 40, right.py - 2 * line - 40);
+    label(acc_title, top.px + 10, top.py + 10 + line);
 }
 
 void SGraph_View::Draw_Periods() {

@@ -219,10 +219,10 @@ struct Ending {
 
 std::vector<Ending> Endings(const char* missing_output) {
     return {
-        {"exit 1", Exit(1, "error: データが足りません\n"), "データが足りません", "error"},
-        {"exit 3", Exit(3), "終了コード 3", "Error"},
-        {"signal", Signalled(9), "シグナル 9", "Error"},
-        {"start failure", Start_Failed(), "を起動できません", "Error"},
+        {"exit 1", Exit(1, "error: データが足りません\n"), "データが足りません", "計算エラー"},
+        {"exit 3", Exit(3), "終了コード 3", "計算エラー"},
+        {"signal", Signalled(9), "シグナル 9", "計算エラー"},
+        {"start failure", Start_Failed(), "を起動できません", "起動エラー"},
         {"exit 0 without output", Exit(0), missing_output, nullptr},
     };
 }
@@ -309,7 +309,7 @@ TEST_F(ShindoTest, CalFlgOfAFailedAnalysisDropsThePeriodsWithoutAMessage) {
     EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
 }
 
-TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndThePreviousStateStays) {
+TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndOnlyAShortDrtKHDropsThePeriods) {
     Open();
     Inputs("0.05", "0.01");
     Spectrum_Run();
@@ -324,7 +324,9 @@ TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndThePreviousStateStays) {
         sim.Click(w().Bt_Cal(0));
         EXPECT_EQ(state.spectrum.Spc_T, (std::vector<double>{0.1, 1, 2})) << announced;
     }
-    // A DrtKH.dat of three lines.
+    // A DrtKH.dat of three lines after a run that ended well: the periods
+    // of the run before may be of another page state, so none are kept and
+    // OK hands nothing over.
     Program("gravune", Exit(0));
     Program("tolvark", Exit(0), [this] {
         Write(folder / "DrtKH.dat", {"          1          1", "0", "1"});
@@ -332,8 +334,10 @@ TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndThePreviousStateStays) {
     });
     sim.AnswerNextMessageBox(vbOK, "DrtKH.dat");
     sim.Click(w().Bt_Cal(1));
-    EXPECT_EQ(state.data.Period_T[0], 0.5);
-    EXPECT_EQ(w().Cmb_gm().ListCount(), 4);
+    EXPECT_EQ(state.data.Period_Flg, 0);
+    EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
+    sim.Click(w().Bt_OK());
+    EXPECT_TRUE(handed.empty());
 }
 
 TEST_F(ShindoTest, WaveformFaultsAreReportedAndWaveDatCanBeItsOwnSource) {
@@ -350,6 +354,34 @@ TEST_F(ShindoTest, WaveformFaultsAreReportedAndWaveDatCanBeItsOwnSource) {
     sim.Click(w().Bt_Cal(0));
     EXPECT_TRUE(sim.processes.Log().empty());
     EXPECT_FALSE(fs::exists(folder / "wave.dat"));
+
+    // Files in no layout the window reads: the message names the chosen file,
+    // says what is wrong with it and which layouts are read; nothing runs.
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* says;
+    } cases[] = {
+        {"plain.dat", {"0.00  12.3", "0.01  13.5", "0.02  -4.0"}, "1 行目にデータ数がありません"},
+        {"letters.csv", {"2,0.01", "header", "      0.00        abc", "      0.01     0.5"}, "3 行目の 13～24 桁目"},
+        {"WAVE_ANS", {"header only"}, "加速度のデータがありません"},
+        {"WAVE_ANS", {"header", "12.5 13.0", "14.0 x1"}, "3 行目の「x1」"},
+    };
+    for (const auto& c : cases) {
+        Write(folder / "waves" / c.name, c.lines);
+        sim.fileDialogs.ExpectPath((folder / "waves" / c.name).string());
+        sim.messageBoxes.Clear();
+        sim.AnswerNextMessageBox(vbOK, c.says);
+        sim.Click(w().Bt_Cal(0));
+        ASSERT_EQ(sim.messageBoxes.Log().size(), 1u) << c.name;
+        const auto& box = sim.messageBoxes.Log()[0];
+        EXPECT_EQ(box.title, "波形ファイルエラー") << c.name;
+        for (const std::string& part : {std::string("波形ファイル ") + c.name, std::string("FLIP 用データ"),
+                                       std::string("WAVE_ANS という名前のファイル")})
+            EXPECT_NE(box.text.find(part), std::string::npos) << c.name << ": " << box.text;
+        EXPECT_EQ(box.text.find("wave.dat"), std::string::npos) << c.name;
+    }
+    EXPECT_TRUE(sim.processes.Log().empty());
 
     // The program folder's wave.dat chosen as FLIP data: read whole before
     // it is replaced, so its three values come through.

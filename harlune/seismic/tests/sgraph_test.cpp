@@ -143,6 +143,9 @@ TEST_F(Drawing, AxesBeforeAnySpectrum) {
     const std::map<std::string, std::pair<double, double>> expected = {
         {"1 gal", {10, 3010}},     {"10 gal", {10, 2010}}, {"100 gal", {10, 1010}}, {"1000 gal", {10, 10}},
         {"0.1 s", {-280, 2800}},  {"1 s", {1400, 2800}}, {"10 s", {2810, 2800}},
+        // The axis titles: the period's two lines above the lower right
+        // corner, right-aligned 40 in; the acceleration's under "1000".
+        {"周期 (s) gal", {2160, 2560}}, {"応答加速度 (gal) gal", {10, 210}},
     };
     EXPECT_EQ(labels, expected);
     // The white period line at 10 s stands on the picture's right edge.

@@ -1,6 +1,7 @@
 #include "harlune/shell/calc_run.hpp"
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 
 #include "harlune/shell/exchange_files.hpp"
@@ -11,6 +12,8 @@ namespace harlune::shell {
 namespace {
 
 constexpr const char* kFileErrorTitle = "ファイルエラー";
+constexpr const char* kStartErrorTitle = "起動エラー";
+constexpr const char* kRunErrorTitle = "計算エラー";
 
 }  // namespace
 
@@ -26,6 +29,13 @@ std::string ErrorTextOf(const std::string& stderrText) {
         out += line;
     }
     return out;
+}
+
+std::string RunLabelOf(const std::string& projectName, const std::tm& started) {
+    char when[64];
+    std::snprintf(when, sizeof when, "%04d/%02d/%02d %02d:%02d", started.tm_year + 1900, started.tm_mon + 1,
+                  started.tm_mday, started.tm_hour, started.tm_min);
+    return projectName + "（" + when + " の計算）";
 }
 
 RunEnd CalculationRun::Stop(RunEnd end) {
@@ -82,18 +92,18 @@ ProgramEndMessage DescribeProgramEnd(const std::string& name, const forms::Proce
     const std::string program = "プログラム " + name;
     switch (outcome.outcome) {
     case Outcome::StartFailed:
-        return {program + " を起動できません。\r" + outcome.error, "Error"};
+        return {program + " を起動できません。\r" + outcome.error, kStartErrorTitle};
     case Outcome::Signalled:
-        return {program + " が異常終了しました（シグナル " + std::to_string(outcome.signal) + "）。", "Error"};
+        return {program + " が異常終了しました（シグナル " + std::to_string(outcome.signal) + "）。", kRunErrorTitle};
     case Outcome::Exited:
         break;
     }
     if (outcome.exitCode == 1) {
         std::string text = ErrorTextOf(outcome.stderrText);
         if (text.empty()) text = program + " が終了コード 1 で終了しました。";
-        return {text, "error"};
+        return {text, kRunErrorTitle};
     }
-    return {program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。", "Error"};
+    return {program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。", kRunErrorTitle};
 }
 
 RunEnd CalculationRun::Run() {
@@ -119,8 +129,9 @@ RunEnd CalculationRun::Run() {
     }
     running_ = true;
     host_.SetMainEnabled(false);
+    const std::tm started = host_.Now();
     if (!Write_Cal_Data(folder_, host_.ProjectName(), host_.DataFolder(), &error) ||
-        !Write_TimeDate(folder_, host_.Now(), &error)) {
+        !Write_TimeDate(folder_, started, &error)) {
         host_.ShowMessage("計算用ファイルを書き込めません。\r" + error, kFileErrorTitle);
         return Stop(RunEnd::FileError);
     }
@@ -140,16 +151,25 @@ RunEnd CalculationRun::Run() {
         return Stop(RunEnd::ChecksFailed);
     }
 
-    if (!RunProgram(kProgramNames[2], {}, true)) return Stop(RunEnd::ProgramStopped);
+    // An analysis the user cancelled ends with a word, whether it ended by
+    // the signal or wrote its cancelled flag first; one that finished before
+    // the OK reached it goes on.
+    auto cancelled = [&](RunEnd end) {
+        Stop(end);
+        if (cancel_requested_) host_.ShowNotice("計算を中断しました。検討結果と帳票はありません。", "中断");
+        return end;
+    };
+    if (!RunProgram(kProgramNames[2], {}, true)) return cancelled(RunEnd::ProgramStopped);
     const auto flag = Read_Cal_Flg(folder_, &error);
     if (!flag) {
         host_.ShowMessage("解析の状態ファイル CAL_FLG を読み込めません。\r" + error, kFileErrorTitle);
         return Stop(RunEnd::StatusUnreadable);
     }
-    if (*flag != 0) return Stop(RunEnd::AnalysisStopped);
+    if (*flag != 0) return cancelled(RunEnd::AnalysisStopped);
 
     if (!RunProgram(kProgramNames[3], {}, false)) return Stop(RunEnd::ProgramStopped);
     report_ready_ = true;
+    run_label_ = RunLabelOf(host_.ProjectName(), started);
     Stop(RunEnd::Completed);
     host_.ShowResults();
     return RunEnd::Completed;
@@ -173,7 +193,9 @@ void CalculationRun::Print() {
         return;
     host_.SetMainEnabled(false);
     running_ = true;
-    RunProgram(kViewerName, {"/NotEdit", "/PDTOPEN"}, false);
+    std::vector<std::string> args = {"/NotEdit", "/PDTOPEN"};
+    for (auto& a : host_.ViewerPlacement()) args.push_back(std::move(a));
+    RunProgram(kViewerName, args, false);
     running_ = false;
     host_.SetMainEnabled(true);
 }

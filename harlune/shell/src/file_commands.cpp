@@ -58,7 +58,8 @@ int frmMain::Confirm_Save_Changes() {
 int frmMain::New_Project() {
     const int answer = Confirm_Save_Changes();
     if (answer == 2) return 2;
-    const auto result = session_.Read_Project_File(Work_Folder / "NEWFILE.VEK", Project_Session::Identity_Update::Untitled);
+    const auto result = session_.Read_Project_File(Work_Folder / "NEWFILE.VEK", Project_Session::Identity_Update::Untitled,
+                                                   Pile_Line_Limit());
     if (!result) {
         if (loading_) {
             Startup_Fail(result.message);
@@ -68,6 +69,7 @@ int frmMain::New_Project() {
         return 2;
     }
     pages_->Reset_Selections(*this, true);
+    run_->ForgetResults();
     confirm_overwrite_ = false;
     Set_Caption_From_Identity();
     return answer;
@@ -92,13 +94,14 @@ int frmMain::Open_Project(int useGiven, const std::string& given) {
     if (Confirm_Save_Changes() == 2) return -1;
     const std::string path = useGiven != 0 ? given : AskOpenPath(runtime(), kOpenFilter, session_.identity.Data_Folder);
     if (path.empty()) return -1;
-    const auto result = session_.Read_Project_File(path);
+    const auto result = session_.Read_Project_File(path, Project_Session::Identity_Update::From_Path, Pile_Line_Limit());
     if (!result) {
         // The previous project, its identity and the recent list stay.
         Show_File_Error(result);
         return -1;
     }
     pages_->Reset_Selections(*this, false);
+    run_->ForgetResults();
     confirm_overwrite_ = false;
     Set_Caption_From_Identity();
     Add_Recent_File(path);
@@ -110,7 +113,7 @@ int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
     const std::string path =
         useGiven != 0 ? given : AskOpenPath(runtime(), kImportFilter, session_.identity.Data_Folder);
     if (path.empty()) return -1;
-    const auto result = session_.Read_Project_File(path);
+    const auto result = session_.Read_Project_File(path, Project_Session::Identity_Update::From_Path, Pile_Line_Limit());
     if (!result) {
         Show_File_Error(result);
         return -1;
@@ -122,6 +125,7 @@ int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
     session_.identity.full_path = folder + session_.identity.Project_Name;
     confirm_overwrite_ = true;
     pages_->Reset_Selections(*this, false);
+    run_->ForgetResults();
     Set_Caption_From_Identity();
     return 0;
 }

@@ -75,7 +75,9 @@ std::array<int, 2> PageHooks::Pile_Cnt(frmMain& main) {
     return {g.Pile_Line_Cnt[0], g.Pile_Line_Cnt[1]};
 }
 
-void PageHooks::Show_Results(frmMain& main) { results::Menu_RunDisp(main, main.Work_Folder); }
+void PageHooks::Show_Results(frmMain& main) {
+    results::Menu_RunDisp(main, main.Work_Folder, main.run().RunLabel());
+}
 
 // --- Construction ---------------------------------------------------------
 
@@ -390,7 +392,7 @@ bool frmMain::Run_Updater(bool update) {
         return true;
     }
     if (update && result.outcome == ProcessResult::Outcome::StartFailed)
-        runtime().MsgBox("プログラム pellumi を起動できません。\r" + result.error, vbOKOnly + vbExclamation, "Error");
+        runtime().MsgBox("プログラム pellumi を起動できません。\r" + result.error, vbOKOnly + vbExclamation, "起動エラー");
     return false;
 }
 
@@ -534,6 +536,12 @@ void frmMain::Tab_gm_Click(int index, int) {
     default:
         break;
     }
+    // The first box of the sub-tab shown takes the focus, so that typing
+    // goes to the page the user sees.
+    ControlArray<Frame>* frames[8] = {&Frm_gm01, &Frm_gm03, &Frm_gm02, &Frm_gm04, &Frm_gm05, nullptr, &Frm_gm07, &Frm_gm08};
+    Control* frame = index == 5 ? static_cast<Control*>(Frm_gm06.Find(-1))
+                     : index >= 0 && index < 8 && frames[index] ? frames[index]->Find(shown) : nullptr;
+    if (frame && Tab_gm(index).Visible()) FocusFirstIn(*frame);
 }
 
 void frmMain::Menu_DataInput_Click(int index) {
@@ -617,7 +625,14 @@ void frmMain::Menu_RunCal_Click() {
     run_->Run();
 }
 
-void frmMain::Menu_RunDisp_Click() { pages_->Show_Results(*this); }
+void frmMain::Menu_RunDisp_Click() {
+    // The files in the program folder may be another project's run.
+    if (!run_->ReportReady()) {
+        runtime().MsgBox("この計算データの検討結果はありません。計算を実行して下さい。", vbOKOnly + vbExclamation, "確認");
+        return;
+    }
+    pages_->Show_Results(*this);
+}
 
 void frmMain::Open_Document(const std::string& target) {
     if (auto* desktop = runtime().services.desktop) desktop->Open(target);
@@ -697,6 +712,10 @@ void frmMain::ShowMessage(const std::string& text, const std::string& title) {
     runtime().MsgBox(text, vbOKOnly + vbCritical, title);
 }
 
+void frmMain::ShowNotice(const std::string& text, const std::string& title) {
+    runtime().MsgBox(text, vbOKOnly + vbInformation, title);
+}
+
 bool frmMain::AskYesNo(const std::string& text, const std::string& title) {
     return runtime().MsgBox(text, vbYesNo + vbExclamation + vbDefaultButton2, title) == vbYes;
 }
@@ -708,6 +727,12 @@ bool frmMain::AskOkCancel(const std::string& text, const std::string& title) {
 void frmMain::ProgressShow(const std::string& memoryText) {
     if (!progress_->Visible()) progress_->Show(vbModeless, this);
     if (!memoryText.empty()) progress_->lblMemory->SetCaption(memoryText);
+}
+
+std::vector<std::string> frmMain::ViewerPlacement() {
+    const long x = std::lround((Left() + Width() / 2) / kTwipsPerPixel);
+    const long y = std::lround((Top() + Height() / 2) / kTwipsPerPixel);
+    return {"/Center=" + std::to_string(x) + "," + std::to_string(y)};
 }
 
 void frmMain::ProgressUpdate(long position, long maximum) { progress_->SetProgress(position, maximum); }
@@ -773,6 +798,22 @@ InputCheckData frmMain::Gather_Input_Check() const {
         for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) row.push_back(has(j, k) ? d.piles[j][k].soil.layer_count : 0);
         c.soilLayers.push_back(std::move(row));
     }
+    c.designMethod = d.basic.design_method;
+    c.punchingCheck = d.factors.head_checks[0] != 0;
+    for (int j = 1; j <= g.Pile_Line_Cnt[0]; ++j) {
+        std::vector<PileHead> row;
+        for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) {
+            PileHead h;
+            if (has(j, k)) {
+                const auto& p = d.piles[j][k].dims;
+                const auto& edge = d.basic.calc_direction == 0 ? p.edge_perpendicular : p.edge_parallel;
+                h = {p.embedment, {p.push_effective_thickness, p.pull_effective_thickness},
+                     {p.push_reinforcement, p.pull_reinforcement}, {edge[0], edge[1]}};
+            }
+            row.push_back(h);
+        }
+        c.pileHeads.push_back(std::move(row));
+    }
     return c;
 }
 
@@ -834,6 +875,11 @@ void frmMain::Txt_gm03_LostFocus(int index) {
     const auto r = LeaveBox(TextArray::Txt_gm03, index, t.Text());
     if (r.message) {
         runtime().MsgBox(kBadValueMessage, vbOKOnly);
+        pages_->Box_Refused(*this, t);
+        return;
+    }
+    if (const auto range = pages_->Out_Of_Range(*this, t)) {
+        runtime().MsgBox(*range, vbOKOnly);
         pages_->Box_Refused(*this, t);
         return;
     }

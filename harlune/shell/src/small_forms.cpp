@@ -172,13 +172,18 @@ void frmProgress::Design() {
     SetBorderStyle(3);
     SetControlBox(false);
     SetStartUpPosition(1);
-    Move(0, 0, 4365, 2115);
-    lblMemory.Create({}, 240, 240, 3840, 300).SetAlignment(kAlignCenter);
-    auto& track = lblTrack.Create({}, 840, 720, kBarWidth, 240);
+    Move(0, 0, 4365, 2475);
+    // The dialog says what is running, not only how much memory it takes.
+    auto& step = lblStep.Create({}, 240, 180, 3840, 300);
+    step.SetAlignment(kAlignCenter);
+    step.SetCaption("骨組解析を実行しています");
+    lblMemory.Create({}, 240, 510, 3840, 300).SetAlignment(kAlignCenter);
+    auto& track = lblTrack.Create({}, 600, 930, kBarWidth, 240);
     track.SetBackColor(kWhite);
-    auto& bar = lblBar.Create({}, 840, 720, 0, 240);
+    auto& bar = lblBar.Create({}, 600, 930, 0, 240);
     bar.SetBackColor(Rgb(0, 120, 215));
-    cmdCancel.Create({}, 1515, 1200, 1335, 375).SetCaption("ｷｬﾝｾﾙ");
+    lblPercent.Create({}, 600 + kBarWidth + 90, 930, 690, 240).SetCaption("0 %");
+    cmdCancel.Create({}, 1515, 1530, 1335, 375).SetCaption("ｷｬﾝｾﾙ");
     cmdCancel->SetCancel(true);
 }
 
@@ -186,6 +191,7 @@ void frmProgress::SetProgress(long position, long maximum) {
     if (!Loaded()) return;
     const double fraction = maximum > 0 ? std::clamp(static_cast<double>(position) / maximum, 0.0, 1.0) : 0.0;
     lblBar->SetWidth(kBarWidth * fraction);
+    lblPercent->SetCaption(std::to_string(static_cast<int>(fraction * 100)) + " %");
 }
 
 }  // namespace harlune::shell

@@ -34,26 +34,24 @@ std::optional<std::string_view> PatternOf(TextArray array, int index) {
     switch (array) {
     case TextArray::Txt_gm03:
         if (index == 0 || index == 1) return "#0";
-        if (index == 6 || index == 7) return "#0.0";
+        if (index == 6) return "#0.00";
+        if (index == 7) return "#0.0";
         if (index == 3 || (index >= 8 && index <= 31) || index == 34) return "#0.00";
         if (index == 2 || index == 4 || index == 5 || index == 35 || index == 36 || index == 37) return "#0.000";
         return std::nullopt;
     case TextArray::Txt_gm11:
-        if (index == 0 || index == 5 || index == 16) return "#0";
-        if (index == 2 || index == 4 || index == 15 || index == 17 || index == 18 || index == 19 || index == 26)
-            return "#0.0";
-        if (index == 24 || index == 1 || index == 3 || (index >= 6 && index <= 12) || index == 27 || index == 23 ||
-            index == 25 || (index >= 20 && index <= 22))
-            return "#0.000";
+        if (index == 16) return "#0";
+        if (index == 5) return "#0.0";
+        if ((index >= 0 && index <= 12) || (index >= 15 && index <= 27)) return "#0.000";
         return std::nullopt;
     case TextArray::Txt_gm2:
-        if (index == 17) return "#0.0";
+        if (index == 17) return "#0.00";
         return std::nullopt;
     case TextArray::Txt_gm4:
         if (index == 0 || index == 1) return "#0.0";
         return std::nullopt;
     case TextArray::Txt_gm5:
-        return index == 4 ? "#0.0" : "#0.000";
+        return index == 4 ? "#0.00" : "#0.000";
     }
     return std::nullopt;
 }

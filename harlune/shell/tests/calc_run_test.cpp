@@ -145,16 +145,16 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
         const char* message;  // last log entry before "enable"; nullptr: none
     } cases[] = {
         {"tismol", "echo 'error: ファイルが見つかりません' >&2; exit 1", RunEnd::ProgramStopped, "tismol\n",
-         "box[error]:ファイルが見つかりません"},
+         "box[計算エラー]:ファイルが見つかりません"},
         {"brannet", "exit 3", RunEnd::ProgramStopped, "tismol\nbrannet\n",
-         "box[Error]:プログラム brannet が終了コード 3 で終了しました。"},
+         "box[計算エラー]:プログラム brannet が終了コード 3 で終了しました。"},
         {"velmik", "kill -SEGV $$", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\n",
-         "box[Error]:プログラム velmik が異常終了しました（シグナル 11）。"},
+         "box[計算エラー]:プログラム velmik が異常終了しました（シグナル 11）。"},
         {"brannet", "exit 0", RunEnd::StatusUnreadable, "tismol\nbrannet\n", nullptr},
         {"velmik", "exit 0", RunEnd::StatusUnreadable, "tismol\nbrannet\nvelmik\n", nullptr},
         {"velmik", "echo 1 > CAL_FLG", RunEnd::AnalysisStopped, "tismol\nbrannet\nvelmik\n", ""},
         {"qantor", "exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\nqantor\n",
-         "box[error]:プログラム qantor が終了コード 1 で終了しました。"},
+         "box[計算エラー]:プログラム qantor が終了コード 1 で終了しました。"},
     };
     for (const auto& k : cases) {
         Chain c;
@@ -185,7 +185,7 @@ TEST(CalculationRun, MissingProgramIsAMessageNotAHang) {
     std::filesystem::remove(c.dir.path() / "velmik");
     EXPECT_EQ(c.run.Run(), RunEnd::ProgramStopped);
     ASSERT_GE(c.host.log.size(), 2u);
-    EXPECT_EQ(c.host.log[c.host.log.size() - 2].rfind("box[Error]:プログラム velmik を起動できません。", 0), 0u);
+    EXPECT_EQ(c.host.log[c.host.log.size() - 2].rfind("box[起動エラー]:プログラム velmik を起動できません。", 0), 0u);
     EXPECT_TRUE(c.host.enabled);
 }
 
@@ -224,6 +224,8 @@ TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
     EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\n");
     EXPECT_TRUE(c.host.enabled);
     EXPECT_FALSE(c.Logged("results"));
+    // The run ends with a word on what happened, not in silence.
+    EXPECT_EQ(c.host.log.back(), "box[中断]:計算を中断しました。検討結果と帳票はありません。");
 }
 
 // The user answers OK only after the analysis has passed its last point of

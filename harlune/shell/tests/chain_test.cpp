@@ -9,6 +9,7 @@
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/input_check.hpp"
 #include "main_window_fixture.hpp"
+#include "program_folder.hpp"
 #include "sample_projects.hpp"
 
 namespace harlune::shell::testing {
@@ -21,7 +22,7 @@ class Chain : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Chain, ExampleProjectRunsThroughTheRealPrograms) {
     const fs::path folder = harlune::test::Temp_Folder(std::string("shell_chain_") + GetParam());
-    fs::copy(VEK_PROGRAM_DIR, folder, fs::copy_options::recursive);
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
     Runtime rt;
     forms::testing::Simulator sim(rt);
     PosixProcessService processes;
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, Chain,
 // at Brannet's pile-section check with its message in the error window.
 TEST(ChainChecks, NonCatalogueDiameterSavesAndStopsAtThePileCheck) {
     const fs::path folder = harlune::test::Temp_Folder("shell_chain_catalogue");
-    fs::copy(VEK_PROGRAM_DIR, folder, fs::copy_options::recursive);
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
     Runtime rt;
     forms::testing::Simulator sim(rt);
     PosixProcessService processes;

@@ -95,6 +95,43 @@ TEST_F(FileCommands, FailedOpenKeepsThePreviousProject) {
     EXPECT_EQ(session.identity, identity);
 }
 
+// A file of another program chosen in Open is named as such in Japanese, and
+// the open project stays.
+TEST_F(FileCommands, OpeningWhatIsNotAProjectSaysSoAndKeepsTheProject) {
+    const fs::path good = Project("good.vek");
+    sim.fileDialogs.ExpectPath(good.string());
+    main.Menu_FileOpen_Click();
+    const auto data = session.data;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"report.vek", "%PDF-1.7\r\n%\xFE\xFF\xFE\xFF\r\n1 0 obj\r\n", "ではありません"},
+        {"wave.vek", "2000,0.01,FLIP\r\nheader\r\n      0.00     0.50000\r\n", "ではありません"},
+        {"two_columns.vek", "  99999.00   12.5\r\n  0.02   13.0\r\n", "ではありません"},
+        {"empty.vek", "", "途中で終わって"},
+        {"newer.vek", " 99999 \r\ntitle\r\n", "新しいバージョン"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / "DATA" / c.name, std::ios::binary) << c.bytes;
+        sim.fileDialogs.ExpectPath((folder / "DATA" / c.name).string());
+        sim.messageBoxes.Clear();
+        sim.AnswerNextMessageBox(vbOK, c.says);
+        main.Menu_FileOpen_Click();
+        ASSERT_EQ(sim.messageBoxes.Log().size(), 1u) << c.name;
+        const auto& box = sim.messageBoxes.Log()[0];
+        EXPECT_EQ(box.title, "ファイルエラー") << c.name;
+        // Japanese throughout: no English word after the file's path.
+        std::string text = box.text.substr(box.text.find('\n') + 1);
+        for (auto at = text.find("*.vek"); at != std::string::npos; at = text.find("*.vek")) text.erase(at, 5);
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }))
+            << c.name << ": " << box.text;
+        EXPECT_EQ(session.data, data) << c.name;
+        EXPECT_EQ(main.Caption(), "横桟橋 - good") << c.name;
+    }
+}
+
 TEST_F(FileCommands, YesInThePromptOfAnUntitledProjectGoesThroughSaveAs) {
     const fs::path other = Project("other.vek");
     for (bool cancel : {true, false}) {

@@ -61,12 +61,14 @@ TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
     for (const char* m : {"横桟橋の上部工の寸法が入力されていません",
                           "横桟橋の上部工天端高・上部工下端高の入力が正しくありません", "杭の本数が入力されていません",
                           "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります\r　　杭  1列目",
+                          "杭の列の位置が正しくありません\r　　法線平行方向2列目",
                           "PC桟橋での杭設置位置が正しくありません", "３本以上重複した杭列での検討は出来ません",
                           "連接版を作用させる連接版厚さと連接版自重が設定されていません",
                           "土質条件が設定されていない箇所があります\r　　法線平行方向1列目",
-                          "PC桟橋での受梁諸元が入力されていません"})
+                          "PC桟橋での受梁諸元が入力されていません",
+                          "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：埋め込み長(m)"})
         messages.push_back(m);
-    ASSERT_EQ(messages.size(), 17u);
+    ASSERT_EQ(messages.size(), 18u);
     for (const auto& m : messages) ExpectPage(HelpPath(Layout_Error(m, 9).helpTopic));
     EXPECT_EQ(HelpPath(Layout_Error(messages[4], 9).helpTopic), "help/杭に対する土層が設定されていません.htm");
 }

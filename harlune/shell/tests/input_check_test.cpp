@@ -24,6 +24,8 @@ InputCheckData Passing() {
     d.crossBeam = {1, 1, 1, 1, 1, 1};
     d.corrosion = {{1, 0, 1.0}, {1, 1, 9.0}, {0, 0, 9.0}};
     d.soilLayers = {{3, 3, 3}, {3, 3, 3}};
+    const PileHead head{1.0, {0.5, 0.4}, {0.01, 0.01}, {1.2, 1.2}};
+    d.pileHeads.assign(2, std::vector<PileHead>(3, head));
     return d;
 }
 
@@ -42,6 +44,16 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
         {"equal levels", [](InputCheckData& d) { d.boxDeckTop = 3; d.boxDeckBottom = 3; },
          "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
         {"pile count 0", [](InputCheckData& d) { d.boxPileCount[1] = 0; }, "杭の本数が入力されていません"},
+        // The layout an emptied block length once left (Velmik stopped on a
+        // member of no stiffness): a line before the one ahead of it.
+        {"a line before the one ahead of it",
+         [](InputCheckData& d) { d.pierType = 1; d.pilePositions[0] = {0.5, 0, -0.2, -0.4, -0.6, -0.8}; },
+         "杭の列の位置が正しくありません\r　　法線平行方向2列目"},
+        {"a line before the block's edge",
+         [](InputCheckData& d) { d.pilePositions[1] = {-0.5, 6, 12}; }, "杭の列の位置が正しくありません\r　　法線直角方向1列目"},
+        {"a line beyond the block", [](InputCheckData& d) { d.pilePositions[1] = {0, 6, 12.001}; },
+         "杭の列の位置が正しくありません\r　　法線直角方向3列目"},
+        {"two lines at one coordinate pass", [](InputCheckData& d) { d.pilePositions[1] = {0, 6, 6}; }, std::nullopt},
         {"corrosion level above the deck",
          [](InputCheckData& d) { d.corrosion[2] = {2, 0, 2.5}; },
          "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります\r　　杭  3列目"},
@@ -79,6 +91,31 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
          [](InputCheckData& d) { d.crossBeam[5] = 0; }, "PC桟橋での受梁諸元が入力されていません"},
         {"RC pier with receiving-beam values 0",
          [](InputCheckData& d) { d.pierType = 1; d.crossBeam = {}; }, std::nullopt},
+        // The pile-head values named by page 8's sub-tab, grid row and pile lines.
+        {"allowable stress, embedment 0 (the template's piles)",
+         [](InputCheckData& d) { d.pileHeads[1][2].embedment = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：埋め込み長(m)"
+         "\r　　法線平行方向2列目\r　　法線直角方向3列目"},
+        {"allowable stress, edge distance of the minus side",
+         [](InputCheckData& d) { d.pileHeads[0][1].edge[1] = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：有効縁端距離　水平力-(m)"
+         "\r　　法線平行方向1列目\r　　法線直角方向2列目"},
+        {"allowable stress does not use the reinforcement ratio",
+         [](InputCheckData& d) { d.pileHeads[0][0].reinforcement = {}; }, std::nullopt},
+        {"limit state, pull-out effective thickness",
+         [](InputCheckData& d) { d.designMethod = 1; d.pileHeads[0][0].effective[1] = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：引抜き有効厚(m)"
+         "\r　　法線平行方向1列目\r　　法線直角方向1列目"},
+        {"limit state with the punching check needs the reinforcement ratio",
+         [](InputCheckData& d) { d.designMethod = 1; d.punchingCheck = true; d.pileHeads[0][2].reinforcement[0] = 0; },
+         "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：押込み鉄筋比"
+         "\r　　法線平行方向1列目\r　　法線直角方向3列目"},
+        {"limit state without the punching check, no ratio, no embedment",
+         [](InputCheckData& d) { d.designMethod = 1; d.pileHeads[0][2].reinforcement = {}; d.pileHeads[0][2].embedment = 0; },
+         std::nullopt},
+        {"soil before pile heads",
+         [](InputCheckData& d) { d.soilLayers[1][0] = 0; d.pileHeads[0][0].embedment = 0; },
+         "土質条件が設定されていない箇所があります\r　　法線平行方向2列目\r　　法線直角方向1列目"},
     };
     for (const auto& c : cases) {
         InputCheckData d = Passing();

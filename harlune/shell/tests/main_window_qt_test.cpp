@@ -2,6 +2,7 @@
 // test artefact.
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -180,6 +181,67 @@ TEST_F(MainWindowTest, QtWindowsStayInPlaceAndDialogsOpenCentredOnTheMainWindow)
     EXPECT_EQ(counter.hides, 0);
     EXPECT_EQ(window->pos(), at);
     window->removeEventFilter(&counter);
+    rt.SetHost(&sim.host);
+}
+
+// What the user reads when a command cannot go on, in the Qt dialogs: a
+// file that is no project, results of another project, a pile head the
+// template left empty. Each is photographed and closed as the user would.
+TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    forms_qt::QtMessageBoxes boxes;
+    ASSERT_TRUE(Start());
+    rt.services.messageBox = &boxes;
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    // Grabs the message box once it shows, then presses its default button.
+    auto photograph = [&](const char* file, std::string& title, std::string& text) {
+        QTimer::singleShot(100, [&, file] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << file;
+            title = box->windowTitle().toStdString();
+            text = box->text().toStdString();
+            EXPECT_TRUE(box->grab().toImage().save(QString::fromStdString((artifacts / file).string())));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    };
+    std::string title, text;
+    std::ofstream(folder / "DATA" / "report.vek", std::ios::binary) << "%PDF-1.7\r\n%\xFE\xFF\r\n";
+    sim.fileDialogs.ExpectPath((folder / "DATA" / "report.vek").string());
+    photograph("harlune_open_not_a_project.png", title, text);
+    main.Menu_FileOpen_Click();
+    EXPECT_EQ(title, "ファイルエラー");
+    EXPECT_NE(text.find("横桟橋の計算データ（*.vek）ではありません"), std::string::npos) << text;
+
+    photograph("harlune_results_of_no_run.png", title, text);
+    main.Menu_RunDisp_Click();
+    EXPECT_EQ(title, "確認");
+    EXPECT_NE(text.find("検討結果はありません"), std::string::npos) << text;
+
+    // A pile whose head values the template left at 0: the run stops before
+    // any program with page, sub-tab, grid row and pile lines named.
+    session.data = harlune::test::Small_Rc_Project();
+    session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+    session.data.basic.design_method = 0;
+    session.data.piles[2][3].dims.embedment = 0;
+    session.Take_Data_Snapshot();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto& error = main.errorWindow();
+        QWidget* w = view.WindowOf(error);
+        ASSERT_TRUE(w && w->isVisible());
+        EXPECT_EQ(w->windowTitle().toStdString(), "入力値エラー");
+        EXPECT_EQ(error.Lbl_gm->Caption(), "杭頭部の諸元が入力されていない箇所があります\n　　計算条件の「杭頭部の検討２」："
+                                           "埋め込み長(m)\n　　法線平行方向2列目\n　　法線直角方向3列目");
+        SaveShot(w, "harlune_error_window_pile_head.png");
+        shown = true;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    main.Menu_RunCal_Click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(sim.processes.Log().empty());
+    rt.services.messageBox = &sim.messageBoxes;
     rt.SetHost(&sim.host);
 }
 

@@ -246,10 +246,12 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
     // Superstructure boxes: the figures follow, negative values are refused.
     main.Toolbar2_ButtonClick(3);
     main.Tab_gm(2).SetTab(0);
+    rt.FlushFocusEvents();  // the page's first box takes the focus
     pages.figures.clear();
     main.PageSw_Flg = 0;
     sim.Focus(main.Txt_gm11(1));
-    EXPECT_EQ(pages.figures, (std::vector<std::string>{"1:1"}));
+    // Leaving the page's first box, which had the focus, redraws the block.
+    EXPECT_EQ(pages.figures, (std::vector<std::string>{"0:0", "1:1"}));
     main.Txt_gm11(1).SetText("-2");
     sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
     sim.Focus(main.Txt_gm11(0));
@@ -257,7 +259,7 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
     EXPECT_EQ(main.StatusBar1->PanelText(1), "上部工の勾配を入力します");
     main.Txt_gm11(0).SetText("-2");
     sim.Focus(main.Txt_gm11(22));
-    EXPECT_EQ(main.Txt_gm11(0).Text(), "-2");
+    EXPECT_EQ(main.Txt_gm11(0).Text(), "-2.000");
     main.Txt_gm11(22).SetText("0");
     sim.Focus(main.Txt_gm11(11));
     EXPECT_FALSE(main.Frm_gm2(7).Enabled());

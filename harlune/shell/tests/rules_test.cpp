@@ -73,6 +73,7 @@ TEST(StatusHints, Tables) {
     }
 }
 
+// A box is written in as many decimals as the project file keeps of it.
 TEST(TextBoxes, LeavingFormatsAndChecks) {
     using A = TextArray;
     struct { A array; int index; const char* in; const char* out; bool message; } cases[] = {
@@ -80,17 +81,17 @@ TEST(TextBoxes, LeavingFormatsAndChecks) {
         {A::Txt_gm03, 0, "12.6", "13", false},
         {A::Txt_gm03, 0, "abc", "abc", true},
         {A::Txt_gm03, 8, "-1", "-1", true},
-        {A::Txt_gm03, 6, " 55 ", "55.0", false},
+        {A::Txt_gm03, 6, " 55 ", "55.00", false},
         {A::Txt_gm03, 16, "1.2e1", "12.00", false},
-        {A::Txt_gm11, 0, "-2", "-2", false},
+        {A::Txt_gm11, 0, "-2", "-2.000", false},
         {A::Txt_gm11, 1, "-2", "", true},
         {A::Txt_gm11, 22, "0.08", "0.080", false},
-        {A::Txt_gm11, 2, "x", "0.0", false},
-        {A::Txt_gm5, 4, "10.26", "10.3", false},
+        {A::Txt_gm11, 2, "x", "0.000", false},
+        {A::Txt_gm5, 4, "10.26", "10.26", false},
         {A::Txt_gm5, 0, "a", "0.000", false},
         {A::Txt_gm5, 3, "-1.5", "-1.500", false},
         {A::Txt_gm4, 1, "", "0.0", false},
-        {A::Txt_gm2, 17, "3.44", "3.4", false},
+        {A::Txt_gm2, 17, "3.44", "3.44", false},
     };
     for (const auto& c : cases) {
         const auto r = LeaveBox(c.array, c.index, c.in);

@@ -35,6 +35,26 @@ protected:
         sim.processes.Expect(name, std::move(s));
     }
     void Write(const char* name, const std::string& text) { std::ofstream(folder / name) << text; }
+    // The four programs of a run that completes, with the smallest result
+    // summary: one pile, the ordinary case alone.
+    void Script_Complete_Run() {
+        Program("tismol", 0);
+        Program("brannet", 0, [&] { Write("CHK_DATA", "          0\n          0\n          0\n"); });
+        Program("velmik", 0, [&] { Write("CAL_FLG", "0\n"); }, {"使用メモリ  2.000 MB", "progress 1 4", "progress 4 4"});
+        Program("qantor", 0, [&] {
+            std::string kekka = "          1\n";
+            for (int c = 0; c < 8; ++c) kekka += "         -1\n";
+            kekka += "          1          0          0          0\n"
+                     "      0.500      0.000    140.000\n      1.000    900.000    700.000  735.500000\n"
+                     "          0\n";
+            for (int g = 0; g < 5; ++g) kekka += "         -1\n";
+            kekka += "          0          1          1\n          1          1          1          1\n"
+                     "          0          0          0\n          0          0          0\n"
+                     "      850.0      900.0     1200.0\n          0          0         -1          0          0\n"
+                     "      9.000      0.900\n          0      3.500      0.400      2.000      0.300\n";
+            Write("kekka.dat", kekka);
+        });
+    }
 };
 
 TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
@@ -58,23 +78,7 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
 
 TEST_F(RunFromWindow, CompleteRunWritesTheAnalysisCopyAndEnablesTheWindow) {
     session.Changed_Flg = {-1, 0};
-    Program("tismol", 0);
-    Program("brannet", 0, [&] { Write("CHK_DATA", "          0\n          0\n          0\n"); });
-    Program("velmik", 0, [&] { Write("CAL_FLG", "0\n"); }, {"使用メモリ  2.000 MB", "progress 1 4", "progress 4 4"});
-    // The smallest result summary: one pile, the ordinary case alone.
-    Program("qantor", 0, [&] {
-        std::string kekka = "          1\n";
-        for (int c = 0; c < 8; ++c) kekka += "         -1\n";
-        kekka += "          1          0          0          0\n"
-                 "      0.500      0.000    140.000\n      1.000    900.000    700.000  735.500000\n"
-                 "          0\n";
-        for (int g = 0; g < 5; ++g) kekka += "         -1\n";
-        kekka += "          0          1          1\n          1          1          1          1\n"
-                 "          0          0          0\n          0          0          0\n"
-                 "      850.0      900.0     1200.0\n          0          0         -1          0          0\n"
-                 "      9.000      0.900\n          0      3.500      0.400      2.000      0.300\n";
-        Write("kekka.dat", kekka);
-    });
+    Script_Complete_Run();
     // A complete run ends in the result window, the main window disabled behind it.
     sim.OnNextModal([&](Form& f) {
         EXPECT_EQ(f.Name(), "frmRKL");
@@ -94,6 +98,63 @@ TEST_F(RunFromWindow, CompleteRunWritesTheAnalysisCopyAndEnablesTheWindow) {
     ASSERT_TRUE(common::ReadTextLines(folder / "CAL_DATA", lines));
     EXPECT_EQ(lines, (std::vector<std::string>{"UNTITLED", (folder / "DATA").string() + "/"}));
     EXPECT_TRUE(Boxes().empty());
+}
+
+// The results and the report in the program folder are the last run's: after
+// New, Open or Import they belong to another project and are not offered.
+TEST_F(RunFromWindow, ResultsAndReportAreOfferedOnlyForTheProjectThatWasRun) {
+    Script_Complete_Run();
+    std::string caption;
+    sim.OnNextModal([&](Form& f) {
+        caption = f.Caption();
+        f.Unload();
+    });
+    main.Menu_RunCal_Click();
+    // The window names whose run it shows: the project and the minute it started.
+    EXPECT_EQ(caption.rfind("検討結果一覧 - UNTITLED", 0), 0u) << caption;
+    EXPECT_NE(caption.find("の計算）"), std::string::npos) << caption;
+    // Shown again from the menu, for the same project.
+    sim.OnNextModal([&](Form& f) { f.Unload(); });
+    sim.ClickMenu(main.Menu_RunDisp());
+    EXPECT_EQ(sim.host.shown.size(), 2u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    } steps[] = {
+        {"open", [&] {
+             sim.fileDialogs.ExpectPath(Project("other.vek").string());
+             main.Menu_FileOpen_Click();
+         }},
+        {"new", [&] { main.Menu_FileNew_Click(); }},
+        {"import", [&] {
+             sim.fileDialogs.ExpectPath(Project("other.cdt").string());
+             main.Menu_Inport_Click();
+         }},
+    };
+    for (const auto& step : steps) {
+        // Each step starts from a project that was run.
+        session.data = harlune::test::Small_Rc_Project();
+        session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+        session.Take_Data_Snapshot();
+        session.Page_Pile_Pos = session.data.geometry.pile_positions;
+        Script_Complete_Run();
+        sim.OnNextModal([&](Form& f) { f.Unload(); });
+        main.Menu_RunCal_Click();
+        ASSERT_TRUE(main.run().ReportReady()) << step.what;
+        session.Changed_Flg = {0, 0};
+        step.act();
+        sim.messageBoxes.Clear();
+        const auto shown = sim.host.shown.size();
+        sim.AnswerNextMessageBox(vbOK, "検討結果はありません");
+        sim.ClickMenu(main.Menu_RunDisp());
+        sim.AnswerNextMessageBox(vbOK, "帳票がありません");
+        sim.ClickButton(main.Toolbar1(), "print");
+        EXPECT_EQ(sim.host.shown.size(), shown) << step.what;
+        EXPECT_EQ(sim.messageBoxes.Log().size(), 2u) << step.what;
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << step.what;
+    }
+    EXPECT_EQ(sim.processes.Log().size(), 16u);  // no viewer
 }
 
 TEST_F(RunFromWindow, ProgressDialogCancelAsksAndSignalsTheAnalysis) {
@@ -126,10 +187,14 @@ TEST_F(RunFromWindow, ProgressDialogCancelAsksAndSignalsTheAnalysis) {
         sim.Click(progress.cmdCancel());
     };
     rt.AddObserver(&presser);
+    sim.AnswerNextMessageBox(vbOK, "計算を中断しました");
     main.Menu_RunCal_Click();
     rt.RemoveObserver(&presser);
     EXPECT_TRUE(pressed);
     EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "中断");
+    // The cancelled run says so when it has ended.
+    EXPECT_EQ(sim.messageBoxes.Log().at(1).title, "中断");
+    EXPECT_EQ(sim.messageBoxes.Log().at(1).style, vbOKOnly + vbInformation);
     EXPECT_EQ(sim.processes.Log().size(), 3u);  // no report program
     EXPECT_TRUE(main.Enabled());
     EXPECT_FALSE(progress.Loaded());
@@ -155,11 +220,11 @@ TEST_F(RunFromWindow, FailedPileChecksAreShownOneAfterAnother) {
     EXPECT_EQ(sim.processes.Log().size(), 2u);
 }
 
-TEST_F(RunFromWindow, BatchErrorIsShownCaptionedErrorAndPrintHasNoReport) {
+TEST_F(RunFromWindow, BatchErrorIsShownUnderAJapaneseTitleAndPrintHasNoReport) {
     sim.processes.ExpectExit("tismol", 1, "error: ファイルが見つかりません\n");
     sim.AnswerNextMessageBox(vbOK, "ファイルが見つかりません");
     main.Menu_RunCal_Click();
-    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "error");
+    EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "計算エラー");
     EXPECT_EQ(sim.messageBoxes.Log().at(0).text, "ファイルが見つかりません");
     EXPECT_TRUE(main.Enabled());
     EXPECT_EQ(sim.processes.Log().size(), 1u);

@@ -101,6 +101,8 @@ void Draw_Block_Loads_Figure(forms::PictureBox& box, const Block_Load_Inputs& in
 }
 
 void Draw_Slab_Figure(forms::PictureBox& box, int field, double slope, Arrow_Size arrow) {
+    // Each focus change redraws with another highlight: the last one goes.
+    box.Cls();
     const Centre c(box, arrow);
     Print_Title(box, "連接版");
     box.SetFontSize(10);

@@ -1,5 +1,6 @@
 #include "harlune/views/horo_figure.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -423,27 +424,15 @@ void Draw_Hollow_Dimensions(const Horo_State& st) {
     label(g[16], yTop + s * g[16] / 2);
 }
 
-}  // namespace
-
-double Horo_Scale(Horo_Type type, double height) {
-    if (type == Horo_Type::TwentyEight) return 4.5;
-    return height > 600 ? 3000 / height : 5;
-}
-
-void Draw_Horo_Figure(forms::PictureBox& box, Horo_Type type, const std::array<double, 32>& geometry,
-                      Arrow_Size arrow) {
-    Horo_State st{box, type, static_cast<float>(box.ScaleWidth() / 2), box.ScaleHeight() / 2, 0, 8, {}, arrow};
-    Print_Title(box, "ホロー桁");
-    const std::size_t copied = type == Horo_Type::Sixteen ? 23 : 32;
-    for (std::size_t i = 0; i < copied; ++i) st.g[i] = geometry[i];
-    st.s = Horo_Scale(type, st.g[7]);
-
+// Everything but the title: outline, hollow, strands, dimension chains.
+void Draw_Section(Horo_State& st) {
+    forms::PictureBox& box = st.box;
     Draw_Outline(st);
     Draw_Hollow(st);
-    if (type == Horo_Type::TwentyEight) Set_Spacings(st);
+    if (st.type == Horo_Type::TwentyEight) Set_Spacings(st);
     box.SetFillStyle(forms::vbFSSolid);
     box.SetFillColor(kFigureWhite);
-    if (type == Horo_Type::Sixteen)
+    if (st.type == Horo_Type::Sixteen)
         Draw_Strands16(st);
     else
         Draw_Strands28(st);
@@ -459,6 +448,72 @@ void Draw_Horo_Figure(forms::PictureBox& box, Horo_Type type, const std::array<d
     Draw_Side_Heights(st);
     Draw_Strand_Heights(st);
     Draw_Hollow_Dimensions(st);
+}
+
+// The largest scale at which the section drawn at st.s from display-list
+// entry `from` on stays inside the box below the title. The chains and
+// labels stand a fixed distance off the section, so each side's room is
+// what is left of it after them, shared by the scaled half of the section.
+double Fitting_Scale(const Horo_State& st, std::size_t from, double top) {
+    const forms::PictureBox& box = st.box;
+    double left = st.cx, right = st.cx, up = st.cy, down = st.cy;
+    const auto& ops = box.DisplayList();
+    for (std::size_t i = from; i < ops.size(); ++i) {
+        const forms::DrawOp& op = ops[i];
+        double x1 = op.x1, x2 = op.x2, y1 = op.y1, y2 = op.y2;
+        if (op.kind == forms::DrawKind::Text) {
+            x2 = x1 + box.TextWidth(op.text);
+            y2 = y1 + box.TextHeight(op.text);
+        } else if (op.kind == forms::DrawKind::Circle) {
+            x1 = op.x1 - op.radius, x2 = op.x1 + op.radius;
+            y1 = op.y1 - op.radius, y2 = op.y1 + op.radius;
+        }
+        left = std::min({left, x1, x2}), right = std::max({right, x1, x2});
+        up = std::min({up, y1, y2}), down = std::max({down, y1, y2});
+    }
+    const double halfWidth = st.s * std::max(st.g[0], st.g[10]) / 2, halfHeight = st.s * st.g[7] / 2;
+    constexpr double kMargin = 30;
+    double scale = st.s;
+    auto room = [&](double needed, double available, double half) {
+        if (needed <= available || half <= 0) return;
+        const double fixed = needed - half;  // chains and labels beyond the section
+        scale = std::min(scale, st.s * std::max(available - fixed, 0.0) / half);
+    };
+    room(st.cx - left, st.cx - kMargin, halfWidth);
+    room(right - st.cx, box.ScaleWidth() - kMargin - st.cx, halfWidth);
+    room(st.cy - up, st.cy - top, halfHeight);
+    room(down - st.cy, box.ScaleHeight() - kMargin - st.cy, halfHeight);
+    return scale;
+}
+
+}  // namespace
+
+double Horo_Scale(Horo_Type type, double height) {
+    if (type == Horo_Type::TwentyEight) return 4.5;
+    return height > 600 ? 3000 / height : 5;
+}
+
+double Draw_Horo_Figure(forms::PictureBox& box, Horo_Type type, const std::array<double, 32>& geometry,
+                        Arrow_Size arrow, Horo_Fit fit_mode) {
+    Horo_State st{box, type, static_cast<float>(box.ScaleWidth() / 2), box.ScaleHeight() / 2, 0, 8, {}, arrow};
+    Print_Title(box, "ホロー桁");
+    const double below_title = 50 + box.TextHeight();
+    const std::size_t from = box.DisplayList().size();
+    const std::size_t copied = type == Horo_Type::Sixteen ? 23 : 32;
+    for (std::size_t i = 0; i < copied; ++i) st.g[i] = geometry[i];
+    st.s = Horo_Scale(type, st.g[7]);
+    Draw_Section(st);
+    if (fit_mode == Horo_Fit::As_Scaled) return st.s;
+    // A girder too large for the box at its scale is drawn again smaller,
+    // its chains and labels kept whole inside the box.
+    const double fit = Fitting_Scale(st, from, below_title);
+    if (fit < st.s) {
+        box.Cls();
+        Print_Title(box, "ホロー桁");
+        st.s = fit;
+        Draw_Section(st);
+    }
+    return st.s;
 }
 
 }  // namespace harlune::views

@@ -160,14 +160,15 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
         form.Show();
         auto& box = form.Pic();
         const auto type = twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen;
-        Draw_Horo_Figure(box, type, catalog.entries[0].geometry);
+        const double s = Draw_Horo_Figure(box, type, catalog.entries[0].geometry);
 
         const QImage image = view.ImageOf(box);
         Save(image, twentyEight ? "views_horo_28.png" : "views_horo_16.png");
-        // H 350: s 5 or 4.5; the bottom edge and a bottom strand 50 mm up,
-        // the hollow's inside dark.
+        // H 350: at the scale the figure fitted it to (s 5 or 4.5 when it
+        // fits), the bottom edge and a bottom strand 50 mm up, the hollow's
+        // inside dark.
         const auto& g = catalog.entries[0].geometry;
-        const double s = Horo_Scale(type, g[7]);
+        EXPECT_LE(s, Horo_Scale(type, g[7]));
         const double cx = box.ScaleWidth() / 2, yBot = box.ScaleHeight() / 2 + s * g[7] / 2;
         EXPECT_EQ(At(image, box, cx + 100, yBot), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - s * g[10] / 2 + s * g[6], yBot - s * g[20]), kWhitePixel);

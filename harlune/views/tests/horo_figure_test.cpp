@@ -34,9 +34,10 @@ protected:
     double cx() { return box().ScaleWidth() / 2; }
     double cy() { return box().ScaleHeight() / 2; }
 
+    // At the catalogue's scale, where the hand-worked positions stand.
     void Draw(const Geom& g, Horo_Type type = Horo_Type::Sixteen) {
         box().Cls();
-        Draw_Horo_Figure(box(), type, g);
+        Draw_Horo_Figure(box(), type, g, {}, Horo_Fit::As_Scaled);
     }
     std::vector<const forms::DrawOp*> Ops(forms::DrawKind kind) {
         std::vector<const forms::DrawOp*> out;
@@ -729,6 +730,36 @@ TEST_F(HoroFigure, EveryInstalledGirderIsDrawnWithTheGroupsItsValuesAllow) {
             Draw(g, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen);
             EXPECT_EQ(Lines().size(), lines) << entry.name;
             EXPECT_EQ(Ops(forms::DrawKind::Text).size(), texts) << entry.name;
+        }
+    }
+}
+
+// Every girder of both catalogues stands whole inside its 5000 x 4000 box:
+// each line, circle and label box (from the box's own text metrics), the
+// labels below the title too.
+TEST_F(HoroFigure, EveryInstalledGirderFitsItsBox) {
+    for (const bool twentyEight : {false, true}) {
+        Horo_Catalog catalog;
+        ASSERT_TRUE(Installed(twentyEight, catalog));
+        for (const auto& entry : catalog.entries) {
+            box().Cls();
+            Draw_Horo_Figure(box(), twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen, entry.geometry);
+            const auto& ops = box().DisplayList();
+            for (std::size_t i = 1; i < ops.size(); ++i) {
+                const auto& op = ops[i];
+                double x1 = op.x1, x2 = op.x2, y1 = op.y1, y2 = op.y2;
+                if (op.kind == forms::DrawKind::Text) {
+                    box().SetFontSize(op.fontSize);
+                    x2 = x1 + box().TextWidth(op.text);
+                    y2 = y1 + box().TextHeight(op.text);
+                } else if (op.kind == forms::DrawKind::Circle) {
+                    x1 = op.x1 - op.radius, x2 = op.x1 + op.radius, y1 = op.y1 - op.radius, y2 = op.y1 + op.radius;
+                }
+                EXPECT_GE(std::min(x1, x2), 0) << entry.name << " op " << i << " " << op.text;
+                EXPECT_LE(std::max(x1, x2), box().ScaleWidth()) << entry.name << " op " << i << " " << op.text;
+                EXPECT_GE(std::min(y1, y2), 0) << entry.name << " op " << i << " " << op.text;
+                EXPECT_LE(std::max(y1, y2), box().ScaleHeight()) << entry.name << " op " << i << " " << op.text;
+            }
         }
     }
 }

@@ -1,11 +1,14 @@
 // The hollow-girder figure in Pic_bm2(3) of the main window, for the PC
 // example's girder. Worked by hand from its catalogue entry (HoroData.hro
-// entry 8, "L=13.0m H=600"): H 600 so s = 5; the box is 4935 x 3945 inside
-// its border, cx 2467.5, cy 1972.5; yTop 472.5, yBot 3472.5, xL 717.5,
-// xR 4217.5, xTL 917.5, xTR 4017.5.
+// entry 8, "L=13.0m H=600") at the catalogue's scale: H 600 so s = 5; the
+// box is 4935 x 3945 inside its border, cx 2467.5, cy 1972.5; yTop 472.5,
+// yBot 3472.5, xL 717.5, xR 4217.5, xTL 917.5, xTR 4017.5. At that scale
+// the bottom label "700" stands at 3912.5 and runs out of the box: the page
+// draws the girder smaller, the same figure scaled into the box.
 #include <gtest/gtest.h>
 
 #include "figure_box.hpp"
+#include "harlune/views/horo_figure.hpp"
 #include "page_figures_fixture.hpp"
 
 namespace harlune::views::testing {
@@ -24,6 +27,19 @@ TEST_F(PageFiguresTest, ThePcExamplesGirderWorkedByHand) {
     box.Cls();
     figures.Draw_Horo(girder);
     EXPECT_EQ(entry.name, list.Text());
+    // The page's figure is the girder fitted into the box.
+    const auto page = Describe(box.DisplayList());
+    box.Cls();
+    Draw_Horo_Figure(box, Horo_Type::Sixteen, entry.geometry);
+    EXPECT_EQ(Describe(box.DisplayList()), page);
+    for (const auto& op : box.DisplayList())
+        if (op.kind == forms::DrawKind::Text) {
+            box.SetFontSize(op.fontSize);
+            EXPECT_LE(op.y1 + box.TextHeight(op.text), box.ScaleHeight()) << op.text;
+        }
+    // The hand-worked drawing at the catalogue's scale.
+    box.Cls();
+    Draw_Horo_Figure(box, Horo_Type::Sixteen, entry.geometry, {}, Horo_Fit::As_Scaled);
 
     std::vector<std::string> lines, circles, texts;
     for (const auto& op : box.DisplayList()) {

@@ -564,6 +564,20 @@ protected:
     }
 };
 
+// The page redraws the figure at every focus change without clearing it:
+// the figure clears itself, so one highlight shows and the list stays short.
+TEST_F(Slab, EachRedrawReplacesTheLast) {
+    std::vector<std::size_t> sizes;
+    for (const int field : {-1, 1, 2, 3, 4, 5, 2, -1}) {
+        Draw_Slab_Figure(box(), field, 2);
+        sizes.push_back(box().DisplayList().size());
+        EXPECT_LE(Ops(forms::DrawKind::FilledBox, kFigureCyan).size() + Ops(forms::DrawKind::Box, kFigureCyan).size(), 1u)
+            << field;
+    }
+    EXPECT_EQ(sizes.front(), sizes.back());
+    EXPECT_EQ(sizes[2], sizes[6]);
+}
+
 TEST_F(Slab, TheBandFollowsTheSlopeAndTheFieldIsSingledOut) {
     for (const double slope : {0.0, -1.0}) {
         Draw(-1, slope);

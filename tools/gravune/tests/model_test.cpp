@@ -17,6 +17,7 @@
 #include "common/text_file.hpp"
 #include "gravune/bent.hpp"
 #include "gravune/deck_weights.hpp"
+#include "program_folder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +38,7 @@ std::map<std::string, std::string> Contents(const fs::path& dir) {
 
 // The installation files of the program folder, without the programs.
 void CopyInstallation(const fs::path& dir) {
-    for (const auto& e : fs::directory_iterator(VEK_PROGRAM_DIR))
-        if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-            fs::copy_file(e.path(), dir / e.path().filename());
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
 }
 
 std::vector<std::string> InMemory(const fs::path& dir) {

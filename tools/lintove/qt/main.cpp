@@ -2,6 +2,7 @@
 // of the report in the current folder (the program folder) and shows them in
 // a read-only window, or writes them as a PDF without one.
 //   lintove /NotEdit /PDTOPEN     the window (Harlune's Print command)
+//   lintove ... /Center=X,Y       the window centred on screen point X,Y
 //   lintove --pdf FILE            the whole report as a PDF
 // Exit code 0; 1 when there is no report or the PDF cannot be written, with
 // the reason on standard error.
@@ -12,10 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/error_exit.hpp"
+#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "viewer_window.hpp"
@@ -46,12 +49,24 @@ int WritePdfFile(int& argc, char** argv, const std::string& target) {
     return 0;
 }
 
+// "/Center=X,Y": the middle of the calling window, in screen pixels.
+std::optional<QPoint> CentreOf(int argc, char** argv) {
+    for (int k = 1; k < argc; ++k) {
+        int x = 0, y = 0;
+        char end = 0;
+        if (std::sscanf(argv[k], "/Center=%d,%d%c", &x, &y, &end) == 2) return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
 int ShowWindow(int& argc, char** argv) {
     QApplication app(argc, argv);
+    // The print and file dialogs speak Japanese, as Harlune's do.
+    forms_qt::LoadJapaneseTranslations();
     lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
     ReportDiagnostics(report);
     lintove::ViewerWindow window(std::move(report));
-    window.show();
+    window.ShowPlaced(CentreOf(argc, argv));
     return app.exec() == 0 ? 0 : 1;
 }
 

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -59,6 +61,7 @@ ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent)
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     view_ = new PageView(scroll_);
     scroll_->setWidget(view_);
+    scroll_->viewport()->installEventFilter(this);
     setCentralWidget(scroll_);
     BuildActions();
     if (!report_.diagnostics.empty())
@@ -145,12 +148,32 @@ void ViewerWindow::ApplyFit() {
     zoom_ = std::max(0.1, fit_ == Fit::Width ? byWidth : std::min(byWidth, byHeight));
 }
 
-void ViewerWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (fit_ != Fit::None) {
+bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && fit_ != Fit::None) {
         ApplyFit();
         Sync();
     }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QRect ViewerWindow::PlaceOnScreen(QSize wanted, std::optional<QPoint> centre, const QRect& area) {
+    const QSize size = wanted.boundedTo(area.size());
+    const QPoint middle = centre.value_or(QPoint(area.left() + area.width() / 2, area.top() + area.height() / 2));
+    const int left = std::clamp(middle.x() - size.width() / 2, area.left(), area.left() + area.width() - size.width());
+    const int top = std::clamp(middle.y() - size.height() / 2, area.top(), area.top() + area.height() - size.height());
+    return QRect(QPoint(left, top), size);
+}
+
+void ViewerWindow::ShowPlaced(std::optional<QPoint> centre) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (centre)
+        if (QScreen* at = QGuiApplication::screenAt(*centre)) screen = at;
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    // Room for the window manager's title bar and borders.
+    const QRect frame = PlaceOnScreen(QSize(900, 1000), centre, area.adjusted(0, 30, 0, -10));
+    resize(frame.size());
+    move(frame.topLeft());
+    show();
 }
 
 void ViewerWindow::Sync() {
@@ -202,8 +225,10 @@ void ViewerWindow::Print() {
 }
 
 void ViewerWindow::SaveAsPdf() {
+    // Qt's own dialog, in the program's language as Harlune's are.
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFとして保存"), DefaultPdfPath(),
-                                                QStringLiteral("PDF (*.pdf)"));
+                                                QStringLiteral("PDF (*.pdf)"), nullptr,
+                                                QFileDialog::DontUseNativeDialog);
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
     QString error;

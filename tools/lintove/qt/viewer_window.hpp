@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 #include "lintove/layout.hpp"
 
 class QAction;
@@ -33,8 +35,17 @@ public:
     // Where Save as PDF proposes to write: the project's data folder and name.
     QString DefaultPdfPath() const;
 
+    // The window's frame for a wanted size on a screen's free area: no larger
+    // than the area, centred on `centre` (the calling window's middle) or
+    // on the area, and kept inside it.
+    static QRect PlaceOnScreen(QSize wanted, std::optional<QPoint> centre, const QRect& area);
+    // Places the window so (around `centre` when given) and shows it.
+    void ShowPlaced(std::optional<QPoint> centre);
+
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The fit follows the room the page has, whenever it changes: at the
+    // first showing as after a resize.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildActions();

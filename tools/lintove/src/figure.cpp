@@ -48,7 +48,7 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
                 refuse(i, "線の記録を読めません");
                 break;
             }
-            fig.records.emplace_back(std::in_place_type<FigureLine>, v[0], v[1], v[2], v[3], v[4], v[5]);
+            fig.records.emplace_back(std::in_place_type<FigureLine>, FigureLine{v[0], v[1], v[2], v[3], v[4], v[5]});
             break;
         case 'K':
             if (!Integers(fields, 5, v)) {
@@ -60,7 +60,7 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
                 refuse(i, "文字の記録に文字の行がありません");
                 break;
             }
-            fig.records.emplace_back(std::in_place_type<FigureText>, v[0], v[1], v[2], v[3], v[4], lines[i + 1]);
+            fig.records.emplace_back(std::in_place_type<FigureText>, FigureText{v[0], v[1], v[2], v[3], v[4], lines[i + 1]});
             ++i;
             break;
         case 'P':
@@ -68,14 +68,14 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
                 refuse(i, "円弧の記録を読めません");
                 break;
             }
-            fig.records.emplace_back(std::in_place_type<FigureArc>, v[0], v[1], v[2], v[3], v[4], v[5], v[6]);
+            fig.records.emplace_back(std::in_place_type<FigureArc>, FigureArc{v[0], v[1], v[2], v[3], v[4], v[5], v[6]});
             break;
         case 'A':
             if (!Integers(fields, 4, v)) {
                 refuse(i, "円の記録を読めません");
                 break;
             }
-            fig.records.emplace_back(std::in_place_type<FigureCircle>, v[0], v[1], v[2], v[3]);
+            fig.records.emplace_back(std::in_place_type<FigureCircle>, FigureCircle{v[0], v[1], v[2], v[3]});
             break;
         default: refuse(i, "読めない記録です"); break;
         }

@@ -2,6 +2,7 @@
 
 #include "fields.hpp"
 #include "lintove/markup.hpp"
+#include "lintove/page.hpp"
 
 namespace lintove {
 
@@ -24,6 +25,12 @@ std::vector<std::string_view> SplitCommas(std::string_view line) {
 // A table that is wider than any page, or a count beyond any form, is a
 // broken file, not a layout to attempt.
 constexpr int kMaxColumns = 200;
+
+// A field of a text form is filled to its place's width at least, so a
+// text line's part past the columns grid text keeps (see AppendGridText)
+// never comes into view: it is not kept, and a line of any length costs no
+// more than one across the sheet each time its form is placed.
+constexpr int kKeptColumns = 2 * kPageColumns;
 
 class TableParser {
 public:
@@ -128,7 +135,8 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines) {
         // The declared count is not trusted: a few forms declare another
         // number than they hold, and every line present is shown.
         form.kind = Form::Kind::Text;
-        form.lines.assign(lines.begin() + 2, lines.end());
+        for (auto line = lines.begin() + 2; line != lines.end(); ++line)
+            form.lines.emplace_back(CutToColumns(*line, kKeptColumns));
         return form;
     }
     if (head.size() == 3 || head.size() == 4) {

@@ -99,7 +99,9 @@ Unit MarkerUnit(const Diagnostic& d) {
     m.w = std::min(kBodyWidth, (VisibleWidth(text) + 2) * kColumnUnits * 0.7);
     m.h = kLineUnits - 10;
     u.items.push_back(m);
-    AppendText(u.items, m.x + 20, m.y + m.h - 18, 0.7 * kGridEm, 0.7 * kGridFullWidth, 0, text, false, Ink::Marker);
+    // The note ends with its frame, at the body's width at most.
+    AppendText(u.items, m.x + 20, m.y + m.h - 18, 0.7 * kGridEm, 0.7 * kGridFullWidth, 0,
+               CutToColumns(text, static_cast<int>(kBodyWidth / (0.7 * kColumnUnits))), false, Ink::Marker);
     return u;
 }
 
@@ -169,7 +171,7 @@ private:
         if (report_.project.empty()) report_.project = script.date.project;
 
         // Every chapter opens a page.
-        header_.reset();
+        SetHeader(nullptr);
         pending_.clear();
         if (report_.pages.empty() || !PageEmpty()) NewPage();
         pageChapter_.back() = chapters_.size() - 1;
@@ -195,10 +197,17 @@ private:
             const bool header = reg && !p->form.empty() && Upper(reg->form) == Upper(p->form);
             Place(script, *p, header ? kLineUnits : 0);
         } else if (const auto* r = std::get_if<RepeatedHeader>(&record)) {
-            if (r->form.empty()) header_.reset();
-            else header_ = *r;
+            SetHeader(r->form.empty() ? nullptr : r);
+            // A header of more than half a page would repeat more than it
+            // leaves room for: it stays where it was placed, unrepeated.
+            if (HeaderHeight() > kBodyHeight / 2) {
+                SetHeader(nullptr);
+                const Diagnostic d{script.name, r->line, "繰り返し見出しが半ページを超えるため繰り返しません"};
+                Note(d);
+                Flow(Block{{MarkerUnit(d)}, false}, 0);
+            }
         } else if (const auto* k = std::get_if<KeepTogether>(&record)) {
-            const double need = PendingHeight() + k->lines * kLineUnits;
+            const double need = PendingHeight() + double(k->lines) * kLineUnits;
             if (need <= kBodyHeight - HeaderHeight() && !Fits(need)) NewPage();
         } else if (const auto* u = std::get_if<Unreadable>(&record)) {
             Note(u->problem);
@@ -333,11 +342,8 @@ private:
         report_.pages.emplace_back();
         pageChapter_.push_back(chapters_.empty() ? 0 : chapters_.size() - 1);
         y_ = 0;
-        if (header_) {
-            if (const Form* form = LoadForm("", header_->line, header_->form)) {
-                for (const auto& u : FormBlock(*form, header_->values).units) PlaceUnit(u);
-            }
-        }
+        if (const Block* header = HeaderBlock())
+            for (const auto& u : header->units) PlaceUnit(u);
         freshY_ = y_;
     }
 
@@ -347,9 +353,24 @@ private:
     double PendingHeight() const { return double(pending_.size()) * kLineUnits; }
 
     double HeaderHeight() {
-        if (!header_) return 0;
-        const Form* form = LoadForm("", header_->line, header_->form);
-        return form ? FormBlock(*form, header_->values).Height() : 0;
+        const Block* header = HeaderBlock();
+        return header ? header->Height() : 0;
+    }
+
+    // The repeated header is laid out once, when it is first needed, not
+    // again for every page and every block that asks for its height.
+    void SetHeader(const RepeatedHeader* h) {
+        header_.reset();
+        headerBlock_.reset();
+        if (h) header_ = *h;
+    }
+    const Block* HeaderBlock() {
+        if (!header_) return nullptr;
+        if (!headerBlock_) {
+            const Form* form = LoadForm("", header_->line, header_->form);
+            headerBlock_ = form ? FormBlock(*form, header_->values) : Block{};
+        }
+        return &*headerBlock_;
     }
 
     const Form* LoadForm(const std::string& script, std::size_t line, const std::string& name) {
@@ -437,6 +458,7 @@ private:
     std::map<std::string, std::optional<Form>> forms_;
     std::map<std::string, std::optional<Figure>> figures_;
     std::optional<RepeatedHeader> header_;
+    std::optional<Block> headerBlock_;
     std::vector<Heading> pending_;
     Diagnostic lastMissing_;
     double y_ = 0;

@@ -25,12 +25,13 @@ int ColumnsOf(std::string_view ch) {
     return 2;
 }
 
-}  // namespace
-
-std::vector<Character> SplitCharacters(std::string_view text) {
-    std::vector<Character> out;
+// Walks the characters of `text`, handing each with its script to `take`
+// until it returns false; the bytes walked.
+template <class Take>
+std::size_t WalkCharacters(std::string_view text, Take take) {
     Script script = Script::Normal;
-    for (std::size_t i = 0; i < text.size();) {
+    std::size_t i = 0;
+    while (i < text.size()) {
         if (text[i] == '$' && i + 1 < text.size()) {
             const char code = text[i + 1];
             if (code == 'U' || code == 'S' || code == 'Z') {
@@ -41,14 +42,33 @@ std::vector<Character> SplitCharacters(std::string_view text) {
         }
         std::size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
         if (i + n > text.size()) n = text.size() - i;
+        if (!take(text.substr(i, n), script)) break;
+        i += n;
+    }
+    return i;
+}
+
+}  // namespace
+
+std::vector<Character> SplitCharacters(std::string_view text) {
+    std::vector<Character> out;
+    WalkCharacters(text, [&](std::string_view bytes, Script script) {
         Character c;
-        c.text.assign(text.substr(i, n));
+        c.text.assign(bytes);
         c.columns = ColumnsOf(c.text);
         c.script = script;
         out.push_back(std::move(c));
-        i += n;
-    }
+        return true;
+    });
     return out;
+}
+
+std::string_view CutToColumns(std::string_view text, int columns) {
+    int used = 0;
+    return text.substr(0, WalkCharacters(text, [&](std::string_view bytes, Script) {
+                           used += ColumnsOf(bytes);
+                           return used <= columns;
+                       }));
 }
 
 int VisibleWidth(std::string_view text) {

@@ -68,7 +68,12 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
 }
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
-    AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, text, bold);
+    // Nothing past twice the body's width, far beyond the sheet's edge, is
+    // ever seen: a line of any length costs no more than one across it.
+    const double room = 2 * kPageColumns - column;
+    if (room < 1) return;
+    AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0,
+               CutToColumns(text, static_cast<int>(room)), bold);
 }
 
 }  // namespace lintove

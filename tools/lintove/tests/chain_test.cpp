@@ -18,6 +18,7 @@
 #include "lintove/layout.hpp"
 #include "lintove/markup.hpp"
 #include "pdf_tools.hpp"
+#include "program_folder.hpp"
 
 namespace lintove {
 namespace {
@@ -37,15 +38,7 @@ std::string Squeezed(std::string_view text) {
 }
 
 // The installation files and examples, without the programs themselves.
-void CopyProgramFolder(const fs::path& to) {
-    for (const auto& entry : fs::directory_iterator(kPrograms)) {
-        if (entry.is_directory()) {
-            fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
-        } else if ((entry.status().permissions() & fs::perms::owner_exec) == fs::perms::none) {
-            fs::copy_file(entry.path(), to / entry.path().filename());
-        }
-    }
-}
+void CopyProgramFolder(const fs::path& to) { vek::testing::CopyProgramFolder(kPrograms, to, vek::testing::Programs::Left); }
 
 // The exchange files Harlune writes before it starts the chain.
 void WriteRunFiles(const TempFolder& f, const std::string& example) {

@@ -269,6 +269,8 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         {"kept lines one short", 60, {"$R  5"}, text, {}, 1, 0},
         {"a waiting heading counts", 60, {"$M1 見出し", "$R  4"}, text, {}, 1, 1},
         {"more kept than a page holds", 60, {"$R  70"}, text, {}, 0, 60},
+        // its height in drawing units overflowed an int (found by fuzzing)
+        {"a kept count at the end of int", 60, {"$R  2147483647"}, text, {}, 0, 60},
         {"a text form flows", 60, {}, text, {}, 0, 60},
         {"a table moves whole", 60, {}, table, {}, 1, 0},
         {"a header needs a row under it", 63, {}, header, registered, 1, 0},
@@ -374,6 +376,55 @@ TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
     for (const auto* l : Lines(r.pages[0]))
         if (l->x1 == l->x2) verticals.push_back(l->x1 / kColumnUnits);
     EXPECT_EQ(verticals, (std::vector<double>{0, 10}));
+}
+
+}  // namespace
+}  // namespace lintove
+
+namespace lintove {
+namespace {
+
+// A form line far wider than the sheet, placed again and again, took
+// gigabytes (found by fuzzing): grid text ends at twice the body's width,
+// far past the sheet's edge, and what is on the sheet is all there.
+TEST(Layout, TextPastTheSheetIsLeftOut) {
+    TempFolder f("wide");
+    std::string wide = "ab";
+    for (int k = 0; k < 20000; ++k) wide += "あ";
+    f.Write("W.PFM", {"W.PFM", "1", wide});
+    f.Write("A.PDT", Script("t", V(1000, "$0  W.PFM")));
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.pages.size(), 16u);  // 1000 lines, 64 a page
+    const auto texts = BodyTexts(r.pages[0]);
+    ASSERT_EQ(texts.size(), 64u);
+    // "ab" and 89 full-width characters: 180 columns.
+    EXPECT_EQ(texts[0].text, "ab" + wide.substr(2, 89 * std::string("あ").size()));
+    EXPECT_EQ(ColumnOf(texts[0], 90), 178);
+}
+
+// A header taller than half a page, repeated on every page, took longer
+// than the fuzzer's limit: it stays where it was placed and is marked.
+TEST(Layout, AHeaderOfMoreThanHalfAPageIsNotRepeated) {
+    TempFolder f("tall_header");
+    f.Write("H.PFM", Filler("H.PFM", 33));
+    f.Write("R.PFM", {"R.PFM", "1", "row"});
+    V body = {"$0  H.PFM", "$H  H.PFM"};
+    for (int k = 0; k < 200; ++k) body.push_back("$0  R.PFM");
+    f.Write("A.PDT", Script("t", body));
+    const Report r = LayoutReport(f.path());
+    V reported;
+    for (const auto& d : r.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, V{"A.PDT:4: 繰り返し見出しが半ページを超えるため繰り返しません"});
+    int headers = 0, rows = 0;
+    for (const Page& page : r.pages)
+        for (const auto& t : BodyTexts(page)) {
+            headers += t.text == "filler0";
+            rows += t.text == "row";
+        }
+    EXPECT_EQ(headers, 1);
+    EXPECT_EQ(rows, 200);
+    // 33 header lines, the marker, 200 rows: four pages.
+    EXPECT_EQ(r.pages.size(), 4u);
 }
 
 }  // namespace

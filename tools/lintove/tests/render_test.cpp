@@ -5,12 +5,22 @@
 
 #include <QApplication>
 #include <QPrinter>
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
 #include <fstream>
+#include <optional>
 
 #include "fixture.hpp"
+#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "pdf_tools.hpp"
@@ -150,6 +160,76 @@ TEST_F(Rendering, WindowPagesThroughTheReport) {
     EXPECT_GT(window.Zoom(), 0.5);
     QApplication::processEvents();
     SaveArtifact(window.grab().toImage(), "lintove_window.png");
+}
+
+// Opened as Harlune opens it: the sheet fills the width the zoom box names,
+// the window stands centred on the caller and inside the screen.
+TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
+    ViewerWindow window(*report_);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    window.ShowPlaced(screen.center() + QPoint(40, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    auto* zoom = window.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_EQ(zoom->currentText().toStdString(), "幅に合わせる");
+    auto* scroll = window.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    // The sheet is as wide as the room beside its grey margins, not a thumbnail.
+    const int room = scroll->viewport()->width() - 24;
+    EXPECT_NEAR(scroll->widget()->width(), room, 2);
+    EXPECT_GT(room, 400);
+    SaveArtifact(window.grab().toImage(), "lintove_window_at_open.png");
+
+    struct Case {
+        const char* what;
+        QSize wanted;
+        std::optional<QPoint> centre;
+        QRect area, frame;
+    } cases[] = {
+        {"centred on the caller", {900, 1000}, QPoint(1000, 600), {0, 0, 1920, 1200}, {550, 100, 900, 1000}},
+        {"caller at the right edge: kept inside", {900, 1000}, QPoint(1800, 600), {0, 0, 1920, 1200},
+         {1020, 100, 900, 1000}},
+        {"screen smaller than the window", {900, 1000}, QPoint(500, 400), {0, 30, 1024, 738}, {50, 30, 900, 738}},
+        {"no caller: the screen's middle", {900, 1000}, std::nullopt, {0, 0, 1920, 1200}, {510, 100, 900, 1000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area), c.frame) << c.what;
+}
+
+// With Qt's Japanese translations loaded as the program loads them, the
+// dialogs of Save as PDF and Print speak Japanese.
+TEST_F(Rendering, SaveAndPrintDialogsSpeakJapanese) {
+    ASSERT_TRUE(forms_qt::LoadJapaneseTranslations());
+    ViewerWindow window(*report_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const char* english[] = {"File name", "Look in", "Printer", "Cancel", "Save", "Print", "Name:", "Files of type"};
+    for (const char* action : {"PDFとして保存...", "印刷..."}) {
+        QAction* trigger = nullptr;
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(action)) trigger = a;
+        ASSERT_NE(trigger, nullptr) << action;
+        bool seen = false;
+        QTimer::singleShot(200, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << action;
+            QStringList texts;
+            for (auto* l : dialog->findChildren<QLabel*>()) texts << l->text();
+            for (auto* b : dialog->findChildren<QAbstractButton*>()) texts << b->text();
+            int japanese = 0;
+            for (const QString& t : texts) {
+                for (const char* word : english) EXPECT_FALSE(t.contains(QString::fromUtf8(word))) << action << ": " << t.toStdString();
+                japanese += std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x3000; });
+            }
+            EXPECT_GT(japanese, 2) << action;
+            SaveArtifact(dialog->grab().toImage(), std::string("lintove_dialog_") + (trigger->shortcut() == QKeySequence::Print ? "print" : "pdf") + ".png");
+            seen = true;
+            dialog->close();
+        });
+        trigger->trigger();
+        EXPECT_TRUE(seen) << action;
+    }
 }
 
 TEST_F(Rendering, SaveAsPdfProposesTheProjectsFolderAndName) {

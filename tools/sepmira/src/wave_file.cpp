@@ -68,11 +68,20 @@ void ReadHeader(const std::string& line, Wave& wave) {
     if (line.size() > 3 * kHeaderField && !TrimBlanks(std::string_view(line).substr(3 * kHeaderField)).empty())
         throw Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の後に余分な文字があります");
     if (!(wave.timeStep > 0.0)) throw Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " が 0 以下です");
+    if (wave.timeStep < kShortestTimeStep || wave.timeStep > kLongestTimeStep)
+        throw Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " 秒が地震波形の範囲 " +
+                      common::FormatFixed(kShortestTimeStep, 0, 3) + "～" + common::FormatFixed(kLongestTimeStep, 0, 0) +
+                      " 秒を外れています");
     if (!(wave.damping > 0.0 && wave.damping < 1.0))
         throw Refusal(AtLine(1) + "減衰定数 " + HeaderField(line, 1) + " が 0 より大きく 1 より小さい範囲にありません");
 }
 
-void ReadSamples(const std::string& line, std::size_t number, Wave& wave) {
+// Samples of a record of the longest duration at the file's step.
+std::size_t MostSamples(const Wave& wave) {
+    return static_cast<std::size_t>(std::floor(kLongestDuration / wave.timeStep + 1e-9)) + 1;
+}
+
+void ReadSamples(const std::string& line, std::size_t number, std::size_t most, Wave& wave) {
     const char* separators = " \t\r,";
     std::size_t pos = line.find_first_not_of(separators);
     while (pos != std::string::npos) {
@@ -84,6 +93,10 @@ void ReadSamples(const std::string& line, std::size_t number, Wave& wave) {
         const double acceleration = *value * wave.factor;
         if (!std::isfinite(acceleration))
             throw Refusal(AtLine(number) + "「" + std::string(token) + "」に倍率を掛けた値が大きすぎます");
+        if (wave.acceleration.size() >= most)
+            throw Refusal(AtLine(number) + "波形が " + common::FormatFixed(kLongestDuration, 0, 0) +
+                          " 秒を超えています (時間刻み " + common::FormatFixed(wave.timeStep, 0, 5) + " 秒で " +
+                          std::to_string(most) + " 個まで)");
         wave.acceleration.push_back(acceleration);
         pos = line.find_first_not_of(separators, end);
     }
@@ -106,7 +119,8 @@ Wave ReadWaveDat(const std::filesystem::path& folder) {
         throw Refusal(std::string(kName) + " が空です");
     }
     ReadHeader(line, wave);
-    while (file.ReadLine(line)) ReadSamples(line, file.LineNumber(), wave);
+    const std::size_t most = MostSamples(wave);
+    while (file.ReadLine(line)) ReadSamples(line, file.LineNumber(), most, wave);
     if (file.failed()) throw Refusal(std::string(kName) + " を読めません: " + file.error());
 
     if (wave.acceleration.empty()) throw Refusal(std::string(kName) + " に加速度のデータがありません");

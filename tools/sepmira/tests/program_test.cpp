@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,13 +19,14 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "sepmira/spc_file.hpp"
+#include "sepmira/refusal.hpp"
 #include "sepmira/spectrum.hpp"
+#include "sepmira/wave_file.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 
 class Folder {
 public:
@@ -115,8 +117,8 @@ sepmira::SpcRead SpectrumOf(const std::vector<double>& samples, double timeStep,
 std::vector<double> TestRecord(double timeStep, int count) {
     return Sampled(timeStep, count, [](double t) {
         const double envelope = t * std::exp(1.0 - t / 2.0) / 2.0;
-        return envelope * (150.0 * std::sin(2 * kPi * 0.3 * t) + 220.0 * std::sin(2 * kPi * 1.7 * t + 0.4) +
-                           90.0 * std::sin(2 * kPi * 4.1 * t + 1.1) + 60.0 * std::sin(2 * kPi * 8.0 * t + 2.0));
+        return envelope * (150.0 * std::sin(2 * std::numbers::pi * 0.3 * t) + 220.0 * std::sin(2 * std::numbers::pi * 1.7 * t + 0.4) +
+                           90.0 * std::sin(2 * std::numbers::pi * 4.1 * t + 1.1) + 60.0 * std::sin(2 * std::numbers::pi * 8.0 * t + 2.0));
     });
 }
 
@@ -166,7 +168,7 @@ TEST(SepmiraPhysics, ResonanceReachesTheSteadyStateAmplitude) {
     const double period = sepmira::PeriodGrid()[k];
     const double dt = 0.01, h = 0.05, a = 100.0;
     const auto samples = Sampled(dt, static_cast<int>(std::round(100 * period / dt)) + 1,
-                                 [&](double t) { return a * std::sin(2 * kPi * t / period); });
+                                 [&](double t) { return a * std::sin(2 * std::numbers::pi * t / period); });
     const sepmira::SpcRead read = SpectrumOf(samples, dt, h);
     ASSERT_EQ(read.acceleration.size(), 513u);
     const double expected = a * std::sqrt(1 + 4 * h * h) / (2 * h);
@@ -182,8 +184,8 @@ TEST(SepmiraPhysics, ResonanceReachesTheSteadyStateAmplitude) {
 TEST(SepmiraPhysics, StiffOscillatorFollowsThePeakGroundAcceleration) {
     const double dt = 0.01;
     const auto samples = Sampled(dt, 2001, [](double t) {
-        return 120.0 * std::sin(2 * kPi * 0.5 * t) + 80.0 * std::sin(2 * kPi * 1.3 * t + 0.7) +
-               50.0 * std::sin(2 * kPi * 1.9 * t + 1.9);
+        return 120.0 * std::sin(2 * std::numbers::pi * 0.5 * t) + 80.0 * std::sin(2 * std::numbers::pi * 1.3 * t + 0.7) +
+               50.0 * std::sin(2 * std::numbers::pi * 1.9 * t + 1.9);
     });
     const sepmira::SpcRead read = SpectrumOf(samples, dt);
     ASSERT_EQ(read.acceleration.size(), 513u);
@@ -198,11 +200,11 @@ TEST(SepmiraPhysics, StiffOscillatorFollowsThePeakGroundAcceleration) {
 // periods answer less.
 TEST(SepmiraPhysics, LongPeriodsAnswerAShortPulseFarBelowItsPeak) {
     const double dt = 0.01, pulse = 0.5, a = 300.0, h = 0.05;
-    const auto samples = Sampled(dt, 2001, [&](double t) { return t < pulse ? a * std::sin(2 * kPi * t / pulse) : 0.0; });
+    const auto samples = Sampled(dt, 2001, [&](double t) { return t < pulse ? a * std::sin(2 * std::numbers::pi * t / pulse) : 0.0; });
     const sepmira::SpcRead read = SpectrumOf(samples, dt, h);
     ASSERT_EQ(read.acceleration.size(), 513u);
 
-    const double big = 2 * kPi / pulse, w = 2 * kPi / 10.0;
+    const double big = 2 * std::numbers::pi / pulse, w = 2 * std::numbers::pi / 10.0;
     double quasiStatic = 0.0;
     for (double t = 0.0; t <= pulse; t += pulse / 5000) {
         const double d = a / big * (t - std::sin(big * t) / big), v = a / big * (1 - std::cos(big * t));
@@ -277,6 +279,9 @@ TEST(SepmiraFailures, RefusesBadInputWithAMessageAndLeavesNoSpcDat) {
         {"empty file", "\r\n", "1 行目"},
         {"time step 0", Header(0.0, 0.05, 1.0) + "\r\n" + ok, "時間刻み 0.00000 が 0 以下"},
         {"time step -0.01", Header(-0.01, 0.05, 1.0) + "\r\n" + ok, "時間刻み -0.01000 が 0 以下"},
+        // looped for hours over its sub-steps, and overflowed their count
+        {"time step 2e6 s", "    2.0E+06    0.05000    1.00000\r\n" + ok, "wave.dat 1 行目: 時間刻み 2.0E+06 秒が地震波形の範囲 0.001～1 秒を外れています"},
+        {"time step 1e8 s", "    1.0E+08    0.05000    1.00000\r\n" + ok, "時間刻み 1.0E+08 秒が地震波形の範囲"},
         {"damping 0", Header(0.01, 0.0, 1.0) + "\r\n" + ok, "減衰定数 0.00000"},
         {"damping 1", Header(0.01, 1.0, 1.0) + "\r\n" + ok, "減衰定数 1.00000"},
         {"two header numbers", "    0.01000    0.05000\r\n" + ok, "3 つの数値"},
@@ -303,6 +308,40 @@ TEST(SepmiraFailures, RefusesBadInputWithAMessageAndLeavesNoSpcDat) {
         EXPECT_NE(error.find(row.message), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), error.size() - 1) << "one line: " << error;
         EXPECT_FALSE(folder.Exists("spc.dat"));
+    }
+}
+
+// The record's physical range at its edges: a step of 1 ms to 1 s, and at
+// most an hour of motion (3601 samples a second apart).
+TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
+    struct Row {
+        double step;
+        int samples;
+        const char* refusal;  // empty: read
+    };
+    const Row rows[] = {
+        {0.001, 2, ""},
+        {0.0009, 2, "時間刻み 0.00090 秒が地震波形の範囲"},
+        {1.0, 3601, ""},
+        {1.0, 3602, "wave.dat 3603 行目: 波形が 3600 秒を超えています (時間刻み 1.00000 秒で 3601 個まで)"},
+        {1.00001, 2, "時間刻み 1.00001 秒が地震波形の範囲"},
+        {0.01, 360001, ""},
+        {0.01, 360002, "wave.dat 360003 行目: 波形が 3600 秒を超えています"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.step) + " s, " + std::to_string(row.samples));
+        Folder folder;
+        std::string wave = Header(row.step, 0.05, 1.0) + "\r\n";
+        for (int k = 0; k < row.samples; ++k) wave += k % 2 ? "1.0\r\n" : "-1.0\r\n";
+        folder.Write("wave.dat", wave);
+        std::string refusal;
+        try {
+            EXPECT_EQ(sepmira::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
+        } catch (const sepmira::Refusal& e) {
+            refusal = e.what();
+        }
+        if (*row.refusal == '\0') EXPECT_EQ(refusal, "");
+        else EXPECT_NE(refusal.find(row.refusal), std::string::npos) << refusal;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "bents.hpp"
 #include "common/text_file.hpp"
 #include "tolvark/drtkh_file.hpp"
+#include "program_folder.hpp"
 
 namespace fs = std::filesystem;
 
@@ -35,9 +36,7 @@ std::string Bytes(const fs::path& path) {
 class ProgramFolder {
 public:
     explicit ProgramFolder(const std::string& name) : dir_(fixture::TempFolder("periods_" + name)) {
-        for (const auto& e : fs::directory_iterator(VEK_PROGRAM_DIR))
-            if (e.is_regular_file() && (e.status().permissions() & fs::perms::owner_exec) == fs::perms::none)
-                fs::copy_file(e.path(), dir_ / e.path().filename());
+        vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir_, vek::testing::Programs::Left);
     }
     const fs::path& path() const { return dir_; }
     void Write(const std::string& name, const std::string& bytes) const {

@@ -40,7 +40,9 @@ File_Result Format_Project_File(Project_Data& data, const Catalogs& catalogs, in
                                 std::vector<std::string>& lines);
 
 // Formats the whole file first, then writes it to a temporary file beside
-// `path` and renames it over `path`; on any failure the old file stays.
+// `path` and renames it over `path`; on any failure the old file stays. A
+// file the reader would refuse (a value outside its physical range) is not
+// written: the message names the value.
 File_Result Write_Project_File(const std::filesystem::path& path, Project_Data& data,
                                const Catalogs& catalogs, int version);
 

@@ -79,10 +79,13 @@ public:
     enum class Identity_Update { From_Path, Untitled, Keep };
 
     // Reads into a fresh copy; only a complete read replaces the data, sets
-    // the identity, clears Changed_Flg(1) and takes the snapshot. A refused
-    // file leaves the session exactly as it was.
+    // the identity, clears Changed_Flg(1) and takes the snapshot. A file with
+    // more pile lines in a direction than `pile_lines` (the installation's
+    // limit) is refused whole rather than cut. A refused file leaves the
+    // session exactly as it was.
     File_Result Read_Project_File(const std::filesystem::path& path,
-                                  Identity_Update update = Identity_Update::From_Path);
+                                  Identity_Update update = Identity_Update::From_Path,
+                                  int pile_lines = Max_Pile_Lines);
 
     // flag 0: a project save (identity and Changed_Flg(1) follow a success);
     // flag 1: the analysis copy (nothing but the snapshot changes).

@@ -77,6 +77,10 @@ class Form {
   bool HasMenu() const;
   // The focused control can no longer hold the focus (hidden, disabled): move it on.
   void RevalidateFocus();
+  // Gives the focus to the first tab stop inside `container` (a page shown
+  // anew), an input before a command button; false when it holds none that
+  // can take it.
+  bool FocusFirstIn(const Control& container);
 
   // Window events (ordinary functions that other code may call too).
   virtual void Form_Load() {}

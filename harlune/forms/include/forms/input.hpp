@@ -29,7 +29,9 @@ class UserInput {
   // The second press of a double-click whose first press already clicked: DblClick only.
   bool SecondClick(Control& c);
   // One character to the focused control of the active form (KeyPress first;
-  // a text box then inserts it, 8 deletes backwards).
+  // a text box then inserts it, 8 deletes backwards, and Enter moves on as
+  // Tab does unless the box's code takes keys itself; in an editable grid
+  // typing opens the current cell's edit, Enter commits it, Esc cancels it).
   bool Key(int code);
   bool Key(Control& c, int code);
   // Types a text character by character into the control (focusing it first).
@@ -82,6 +84,7 @@ class UserInput {
 
  private:
   bool TextKey(TextBox& t, int code);
+  void GridKey(ZebGrid& g, int code);
   Runtime& rt_;
 };
 

@@ -224,6 +224,11 @@ class GridTable : public QTableWidget {
   explicit GridTable(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // Rows and columns as high and wide as the design sizes them: the
+    // headers' own minimum (the style's font plus margins) would draw 16 px
+    // rows taller and push the last rows behind a scroll bar.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -241,7 +246,15 @@ class GridTable : public QTableWidget {
 // Edits of the maker's grid go through the model: begin, text, commit.
 class ZebDelegate : public QStyledItemDelegate {
  public:
-  ZebDelegate(View& view, ZebGrid& grid, GridTable* table) : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {}
+  ZebDelegate(View& view, ZebGrid& grid, GridTable* table) : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {
+    // Esc in the cell's editor: the edit is cancelled, not left open to be
+    // committed by the next click.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+      table_->openEditor = nullptr;
+      if (hint == QAbstractItemDelegate::RevertModelCache && grid_ && view_.runtime().IsAlive(grid_) && grid_->Editing())
+        grid_->CancelEdit();
+    });
+  }
   void Forget() { grid_ = nullptr; }
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     if (!grid_ || !view_.input().BeginCellEdit(*grid_, index.row(), index.column())) return nullptr;
@@ -267,6 +280,10 @@ class ZebDelegate : public QStyledItemDelegate {
     return editor;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    // Filled once, when it opens: a later sync of the cell's colour would
+    // otherwise put the old text back over what is being typed.
+    if (editor->property("vekFilled").toBool()) return;
+    editor->setProperty("vekFilled", true);
     QString text = index.data().toString();
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
       QSignalBlocker block(box);
@@ -795,7 +812,9 @@ void View::Sync(Control& c) {
           const std::string& text = g.TextMatrix(r, col);
           if (item->text() != Q(text)) item->setText(Q(text));
           bool fixed = r < g.FixedRows() || col < g.FixedCols();
-          item->setTextAlignment(GridAlign(fixed ? g.FixedAlignment(col) : g.ColAlignment(col), text));
+          // FixedAlignment is the fixed rows'; below them a column keeps its
+          // own, the row titles of a fixed column too.
+          item->setTextAlignment(GridAlign(r < g.FixedRows() ? g.FixedAlignment(col) : g.ColAlignment(col), text));
           item->setBackground(ToQt(g.CellBackColorAt(r, col)));
           item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
         }
@@ -934,6 +953,10 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
       return true;
     }
   }
+  // An editable grid whose code takes no keys: the table opens the cell's
+  // editor on typing (which then edits through the model) and Enter, Esc
+  // and the caret keys are its own.
+  if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) return false;
   int code = 0;
   if (key == Qt::Key_Backspace) code = vbKeyBack;
   else if (key == Qt::Key_Return || key == Qt::Key_Enter) code = vbKeyReturn;

@@ -14,17 +14,13 @@
 
 #include <filesystem>
 
+#include "artifacts.hpp"
 #include "forms_qt/view.hpp"
 #include "test_form.hpp"
 
 namespace {
 
 using namespace forms_test;
-
-void SaveArtifact(const QImage& image, const std::string& name) {
-  std::filesystem::create_directories(FORMS_ARTIFACT_DIR);
-  image.save(QString::fromStdString(std::string(FORMS_ARTIFACT_DIR) + "/" + name));
-}
 
 // A message-like dialog: a picture, a label, OK (default and cancel) and Help.
 class Dialog : public Form {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "artifacts.hpp"
 #include "forms_qt/session.hpp"
 #include "forms_qt/view.hpp"
 #include "test_form.hpp"
@@ -24,11 +25,6 @@ using namespace forms_test;
 using forms::testing::Simulator;
 using V = std::vector<std::string>;
 
-
-void SaveArtifact(const QImage& image, const std::string& name) {
-  std::filesystem::create_directories(FORMS_ARTIFACT_DIR);
-  image.save(QString::fromStdString(std::string(FORMS_ARTIFACT_DIR) + "/" + name));
-}
 
 // The form's picture shown as 200 x 100 black pixels without a border.
 PictureBox& ShowPixelPicture(TestForm& form) {

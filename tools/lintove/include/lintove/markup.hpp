@@ -26,4 +26,8 @@ int VisibleWidth(std::string_view text);
 // The text without its markup codes.
 std::string StripMarkup(std::string_view text);
 
+// The leading part of `text` that takes at most `columns` columns, its
+// markup codes kept; only that part is looked at.
+std::string_view CutToColumns(std::string_view text, int columns);
+
 }  // namespace lintove

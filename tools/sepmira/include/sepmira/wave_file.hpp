@@ -13,6 +13,13 @@
 
 namespace sepmira {
 
+// The physical range of a ground-motion record: a time step of 1 ms to 1 s,
+// and at most an hour of motion. Beyond them the file is no earthquake
+// record, and the spectrum's work would grow without end.
+inline constexpr double kShortestTimeStep = 0.001;  // s
+inline constexpr double kLongestTimeStep = 1.0;     // s
+inline constexpr double kLongestDuration = 3600.0;  // s
+
 struct Wave {
     double timeStep = 0.0;
     double damping = 0.0;
@@ -22,8 +29,9 @@ struct Wave {
 
 // Reads wave.dat in `folder`. Throws Refusal, naming the line where there is
 // one, for a missing or unreadable file, a header that is not three numbers,
-// a time step not above 0, a damping constant outside 0 < h < 1, a sample
-// that is not a number, fewer than two samples, or samples that are all 0.
+// a time step not above 0 or outside the range above, a damping constant
+// outside 0 < h < 1, a sample that is not a number, a record longer than an
+// hour, fewer than two samples, or samples that are all 0.
 Wave ReadWaveDat(const std::filesystem::path& folder);
 
 }  // namespace sepmira

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/input_limits.hpp"
 #include "forms/forms.hpp"
 #include "harlune/pages/page_state.hpp"
 #include "harlune/project_session.hpp"
@@ -49,6 +50,13 @@ struct Procedure {
 using Box_Check = bool (*)(int index, std::string_view text);
 
 enum class Compared { Yes, No };
+
+// The physical range a box's number must lie in (the range the project-file
+// reader holds the value to) and the name the user knows the value by.
+struct Box_Limit {
+    const common::limits::Bound* bound = nullptr;
+    const char* item = nullptr;
+};
 
 // --- Option groups -----------------------------------------------------------
 
@@ -130,6 +138,7 @@ struct Binding {
     Field<std::int16_t> whole = nullptr;
     const char* pattern = nullptr;  // load format of Number and Whole
     Box_Check check = nullptr;
+    Box_Limit limit{};
     Option_Codec option{};
     Grid_Table grid{};
     Procedure fill{}, store{};  // the grid's fill and store procedures
@@ -144,6 +153,11 @@ constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pa
                          Compared cmp = Compared::Yes, Box_Check check = nullptr) {
     return {.key = key, .kind = Kind::Number, .control = c, .compared = cmp, .real = f, .pattern = pattern,
             .check = check};
+}
+// A Number whose box refuses, when it is left, what Open would refuse.
+constexpr Binding Limited(Binding b, Box_Limit limit) {
+    b.limit = limit;
+    return b;
 }
 constexpr Binding Whole(const char* key, Ctl c, Field<std::int16_t> f, const char* pattern,
                         Compared cmp = Compared::Yes, Box_Check check = nullptr) {
@@ -242,14 +256,24 @@ void Run_Page(Page_Run& run, const Page_Table& table);
 // controls, wrong kinds, missing procedures. Empty when it can run.
 std::vector<std::string> Table_Problems(const Page_Table& table, const shell::frmMain& main);
 
+// The binding of a box in a table; nullptr when the table binds no such box.
+const Binding* Binding_Of(const Page_Table& table, const forms::TextBox& box);
+
 // --- The conversions, one rule for every page ----------------------------------------
 
 // The number a box's text stands for, or nullopt when the box may not be
-// stored: its leave check refuses the text, the check emptied it, or the
-// number is not finite.
-std::optional<double> Box_Number(const Pages& pages, const forms::TextBox& box, Box_Check check);
+// stored: its leave check refuses the text, the check emptied it, the
+// number is not finite or lies outside the box's limit.
+std::optional<double> Box_Number(const Pages& pages, const forms::TextBox& box, Box_Check check,
+                                 const Box_Limit& limit = {});
 // The same for a 16-bit field: halves to even; nullopt outside -32768..32767.
 std::optional<std::int16_t> Box_Whole(const Pages& pages, const forms::TextBox& box, Box_Check check);
+// What a box says when a number outside its limit is left in it:
+// "上部工天端高は -200～200 m の範囲で入力して下さい", "傾斜角は -45～45° の…".
+std::string Limit_Message(const Box_Limit& limit);
+// The message for a text whose number lies outside the limit (a text that
+// is no number is for the box's own check); nullopt when it lies inside.
+std::optional<std::string> Limit_Refusal(const Box_Limit& limit, std::string_view text);
 // The load text of a number.
 std::string Shown_Number(double value, const char* pattern);
 // Position of the first entry equal to the shown text; nullopt when none is.

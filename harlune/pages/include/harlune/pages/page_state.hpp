@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace harlune::pages {
 
@@ -62,6 +64,9 @@ struct Page_State {
     // Block length, width and slab width as last typed into Txt_gm01(0),
     // (1) and (4).
     double Edit_Len = 0, Edit_Wid = 0, Edit_Slab_Wid = 0;
+    // The three as they stood when a deck box got the focus: a refused
+    // entry puts them back, whatever its keystrokes passed through.
+    std::array<double, 3> Edit_At_Focus{};
     // Fenders (0) and bollards (1): the count last accepted and the
     // position from the block's symmetry axis, m.
     std::array<std::int16_t, 2> Fitting_Cnt{};
@@ -80,6 +85,9 @@ struct Page_State {
     std::string Fsk_List_Text;
     std::array<std::string, 2> KuiSun_List_Text, Doso_List_Text;
     std::string KuiSeko_List_Text;
+    // The range-checked cells of the corrosion and soil grids as last filled
+    // or accepted, by (row, column): what a refused entry gives back.
+    std::map<std::pair<int, int>, std::string> Fsk_Accepted, Doso_Accepted;
 
     // The floating cell editors (one open at a time). Enter_Close_Flg is 10
     // after an editor was left by Enter, so that its LostFocus stores

@@ -82,6 +82,9 @@ public:
     void Box_Refused(shell::frmMain& main, forms::TextBox& box) override;
     bool Refused(const forms::TextBox& box) const;
     void Forget_Refusal(const forms::TextBox& box);
+    // The message of a box whose number lies outside the limit its binding
+    // row gives; nullopt when it has none or the number lies inside.
+    std::optional<std::string> Out_Of_Range(shell::frmMain& main, const forms::TextBox& box) override;
 
     // The binding table of page 1-8; nullptr for a page without one (7).
     const Page_Table* Table(int page) const;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "forms/forms.hpp"
 #include "harlune/results/result_summary.hpp"
@@ -65,6 +66,8 @@ public:
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
+    // Esc closes the window, as its OK does.
+    void Form_KeyPress(int& keyAscii) override;
 
     // The frame control of detail frame k.
     static constexpr std::array<int, 4> kFrameOf = {2, 0, 1, 3};
@@ -94,7 +97,8 @@ private:
 };
 
 // The result-display command: reads KEKKA.DAT from `folder` and, when it could
-// be read, shows the window modally over `main` until it is closed.
-void Menu_RunDisp(forms::Form& main, const std::filesystem::path& folder);
+// be read, shows the window modally over `main` until it is closed. `runLabel`
+// (the project and time of the run) goes into the window's caption.
+void Menu_RunDisp(forms::Form& main, const std::filesystem::path& folder, const std::string& runLabel = {});
 
 }  // namespace harlune::results

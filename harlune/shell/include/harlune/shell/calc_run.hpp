@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "forms/services.hpp"
 
@@ -36,6 +37,8 @@ public:
     virtual void SetMainEnabled(bool enabled) = 0;
     // OK box with the critical icon.
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
+    // OK box with the information icon: what the user asked for has happened.
+    virtual void ShowNotice(const std::string& text, const std::string& title) { ShowMessage(text, title); }
     // Yes/No box with the exclamation icon, No as default; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
     // OK/Cancel box; true for OK.
@@ -45,6 +48,9 @@ public:
     virtual void ProgressShow(const std::string& memoryText) = 0;
     virtual void ProgressUpdate(long position, long maximum) = 0;
     virtual void ProgressClose() = 0;
+    // Where the viewer opens: "/Center=X,Y", the main window's middle in
+    // screen pixels (nothing: the middle of the screen).
+    virtual std::vector<std::string> ViewerPlacement() { return {}; }
     // The result display (the last step of a complete run).
     virtual void ShowResults() = 0;
     virtual std::tm Now() = 0;
@@ -75,6 +81,11 @@ public:
 
     // True once a run has completed; a failed or cancelled run leaves none.
     bool ReportReady() const { return report_ready_; }
+    // New, Open and Import: the results and the report belong to the project
+    // that was run, and are not offered for another.
+    void ForgetResults() { report_ready_ = false; }
+    // Whose run the results are: "rc_pier.vek（2026/12/15 08:10 の計算）".
+    const std::string& RunLabel() const { return run_label_; }
     bool Running() const { return running_; }
 
     static constexpr const char* kProgramNames[4] = {"tismol", "brannet", "velmik", "qantor"};
@@ -90,6 +101,7 @@ private:
     forms::ProcessControl* control_ = nullptr;
     RunHost& host_;
     bool report_ready_ = false;
+    std::string run_label_;
     bool running_ = false;
     bool cancel_requested_ = false;
     bool progress_shown_ = false;
@@ -99,8 +111,12 @@ private:
 // "error: " that begins each line is dropped, lines joined by CR.
 std::string ErrorTextOf(const std::string& stderrText);
 
+// The project and the minute a run started, as the result window names them.
+std::string RunLabelOf(const std::string& projectName, const std::tm& started);
+
 // The message box for a program that did not end with 0: its standard error
-// under "error" for exit code 1, else what happened to it, naming it.
+// for exit code 1, else what happened to it, naming it; titled in Japanese
+// ("計算エラー", or "起動エラー" when it could not be started).
 struct ProgramEndMessage {
     std::string text, title;
 };

@@ -47,6 +47,9 @@ public:
     // A leave check refused the box's text (and may have emptied it): the
     // commit must not store what the box now shows.
     virtual void Box_Refused(frmMain&, forms::TextBox&) {}
+    // The page's refusal of a number outside the box's physical range, as
+    // the message to show; nullopt when the box has no range or lies in it.
+    virtual std::optional<std::string> Out_Of_Range(frmMain&, const forms::TextBox&) { return std::nullopt; }
     // Both pile-spacing grids back to a single row.
     virtual void Reset_Pile_Grids(frmMain&) {}
     virtual void Refresh_Pile_Plan(frmMain&) {}
@@ -110,6 +113,8 @@ public:
     std::int16_t PageSw_Flg = 0;
     std::int16_t Cur_Case = 0;
     std::int16_t PileNum_Sw = 0;
+    // The pile lines per direction this installation handles (PileNum_Sw).
+    int Pile_Line_Limit() const { return PileNum_Sw == 0 ? 20 : 40; }
     ZPrHoko Side;
     bool VerCheck_Flg = false;
     // Figure settings fixed at start for the pages' figures.
@@ -213,12 +218,14 @@ private:
     void ClearChangedSinceRun() override { session_.Changed_Flg[0] = 0; }
     void SetMainEnabled(bool enabled) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
+    void ShowNotice(const std::string& text, const std::string& title) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     bool AskOkCancel(const std::string& text, const std::string& title) override;
     void ProgressShow(const std::string& memoryText) override;
     void ProgressUpdate(long position, long maximum) override;
     void ProgressClose() override;
     void ShowResults() override { Menu_RunDisp_Click(); }
+    std::vector<std::string> ViewerPlacement() override;
     std::tm Now() override;
 
     void Wire();
@@ -308,11 +315,13 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
 };
 
-// The analysis progress dialog: memory text, bar, Cancel.
+// The analysis progress dialog: what runs, memory text, bar with its
+// percentage, Cancel.
 class frmProgress : public forms::Form {
 public:
     frmProgress(forms::Runtime& rt, frmMain& main);
-    forms::Single<forms::Label> lblMemory{this, "lblMemory"}, lblBar{this, "lblBar"}, lblTrack{this, "lblTrack"};
+    forms::Single<forms::Label> lblStep{this, "lblStep"}, lblMemory{this, "lblMemory"}, lblBar{this, "lblBar"},
+        lblTrack{this, "lblTrack"}, lblPercent{this, "lblPercent"};
     forms::Single<forms::CommandButton> cmdCancel{this, "cmdCancel"};
     void SetProgress(long position, long maximum);
     static constexpr double kBarWidth = 2400;

@@ -15,6 +15,15 @@ struct CorrosionHead {
     double firstLevel = 0.0;
 };
 
+// The pile-head values of one pile that the frame analysis divides by, in
+// the rows of page 8's grid "杭頭部の検討２" (edges of the calculation direction).
+struct PileHead {
+    double embedment = 0;
+    std::array<double, 2> effective{};      // push-in, pull-out
+    std::array<double, 2> reinforcement{};  // push-in, pull-out
+    std::array<double, 2> edge{};           // horizontal force +, -
+};
+
 // What the check reads, gathered from page 1's boxes and the project data.
 struct InputCheckData {
     // Page 1 boxes, by their text values.
@@ -33,6 +42,9 @@ struct InputCheckData {
     std::array<double, 6> crossBeam{};
     std::vector<CorrosionHead> corrosion;                 // [i-1], perpendicular lines
     std::vector<std::vector<int>> soilLayers;             // [j-1][k-1]
+    int designMethod = 0;                                 // 0 allowable stress, 1 limit state
+    bool punchingCheck = false;                           // limit state: punching and pull-out shear
+    std::vector<std::vector<PileHead>> pileHeads;         // [j-1][k-1], as soilLayers
 };
 
 // The message of the first failing check, nullopt when all pass.

@@ -1,0 +1,157 @@
+// The messages of refused input as the engineer sees them, offscreen: each
+// is raised by driving the pages, then shown through the Qt message box with
+// the text, buttons and title the pages asked for, and kept as an artefact.
+// The input check's message on the pile lines is shown in the error window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "harlune/pages/kuisun_editor.hpp"
+#include "harlune/project_file.hpp"
+#include "qt_shots.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+using forms::vbOK;
+
+class RefusedInputShots : public PagesTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(forms_qt::LoadJapaneseTranslations());
+    }
+    fs::path Open_Copy(const std::string& name) {
+        const fs::path file = folder / "DATA" / name;
+        fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / name, file, fs::copy_options::overwrite_existing);
+        sim.fileDialogs.ExpectPath(file.string());
+        main.Menu_FileOpen_Click();
+        return file;
+    }
+    void Type(forms::TextBox& box, const std::string& text) {
+        ASSERT_TRUE(sim.Focus(box));
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(sim.Type(box, text));
+        ASSERT_TRUE(sim.Tab());
+    }
+    // The last message the pages raised, shown as Qt shows it, photographed
+    // and closed with its last button.
+    void Photograph_Last_Message(const std::string& file) {
+        ASSERT_FALSE(sim.messageBoxes.Log().empty());
+        const forms::MessageBoxRequest request = sim.messageBoxes.Log().back();
+        bool shot = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr) << file;
+            Save_Image(box->grab().toImage(), file);
+            shot = true;
+            box->buttons().back()->click();
+        });
+        forms_qt::QtMessageBoxes boxes;
+        boxes.Show(request);
+        EXPECT_TRUE(shot) << file;
+    }
+};
+
+TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
+    Open_Copy("rc_pier.vek");
+    auto& c = pages.controls();
+
+    // A block length beyond what a project file holds.
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    sim.AnswerNextMessageBox(vbOK, "延長は 0～1000 m");
+    Type(main.Txt_gm01(0), "1200");
+    Photograph_Last_Message("harlune_refused_block_length.png");
+
+    // Spacings entered, then a width they no longer fit.
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    auto& spacings = c.GridofPile(1);
+    ASSERT_TRUE(sim.ClickCell(spacings, 1, 1));
+    ASSERT_TRUE(sim.Type(spacings, "1"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は新しい幅に合いません");
+    Type(main.Txt_gm01(1), "20");
+    Photograph_Last_Message("harlune_spacings_question.png");
+
+    // The ground surface after an emptied slope end.
+    sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
+    ASSERT_TRUE(sim.Focus(main.Txt_gm01(8)));
+    ASSERT_TRUE(sim.Select(main.Txt_gm01(8), 0, main.Txt_gm01(8).Length()));
+    ASSERT_TRUE(sim.Delete(main.Txt_gm01(8)));
+    ASSERT_TRUE(sim.Tab());
+    main.Toolbar2_ButtonClick(5);
+    sim.AnswerNextMessageBox(vbOK, "法勾配終点位置");
+    ASSERT_TRUE(sim.Click(c.Bt_gm5(2)));
+    Photograph_Last_Message("harlune_ground_surface_missing.png");
+
+    // The pile editor refusing a nearly flat pile.
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(vbOK, "傾斜角は -45～45");
+        ASSERT_TRUE(sim.Focus(e.Txt_gm2(2)));
+        ASSERT_TRUE(sim.Select(e.Txt_gm2(2), 0, e.Txt_gm2(2).Length()));
+        ASSERT_TRUE(sim.Type(e.Txt_gm2(2), "89.9999"));
+        ASSERT_TRUE(sim.Focus(e.CB_Exit()));
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    Photograph_Last_Message("harlune_refused_batter_angle.png");
+
+    // A load position emptied under its load, and a load without a position.
+    main.Toolbar2_ButtonClick(6);
+    ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), std::string("クレーン設置時")));
+    auto& loads = c.GridofGPow();
+    sim.AnswerNextMessageBox(vbOK, "鉛直荷重のある行の作用位置 x は消せません");
+    ASSERT_TRUE(sim.ClickCell(loads, 2, 1));
+    ASSERT_TRUE(sim.Key(loads, forms::vbKeyBack));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Photograph_Last_Message("harlune_load_position_kept.png");
+    ASSERT_TRUE(sim.Key(forms::vbKeyEscape));
+    sim.AnswerNextMessageBox(vbOK, "作用位置 x のない行には鉛直荷重を入力できません");
+    ASSERT_TRUE(sim.ClickCell(loads, 3, 2));
+    ASSERT_TRUE(sim.Type(loads, "100"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Photograph_Last_Message("harlune_load_without_position.png");
+    ASSERT_TRUE(sim.Key(forms::vbKeyEscape));
+    main.Toolbar2_ButtonClick(1);
+
+    // A save of a value Open would refuse.
+    session.data.pile(1, 1).dims.length = -33;
+    sim.AnswerNextMessageBox(vbOK, "開けないファイルになるため保存しません");
+    main.Menu_FileSave_Click();
+    Photograph_Last_Message("harlune_save_refused.png");
+    session.data.pile(1, 1).dims.length = 20;
+
+    // A file with more pile lines than the installation handles.
+    Project_Data wide;
+    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", wide, session.Version()));
+    Set_Pile_Line_Counts(wide, 25, wide.geometry.Pile_Line_Cnt[1]);
+    wide.geometry.pile_positions[0].assign(27, 0.0);
+    for (int k = 1; k <= 26; ++k) wide.geometry.pile_positions[0][k] = k;
+    wide.geometry.block_length = 26;
+    const fs::path wide_file = folder / "DATA" / "wide.vek";
+    ASSERT_TRUE(Write_Project_File(wide_file, wide, session.catalogs, session.Version()));
+    sim.AnswerNextMessageBox(forms::vbNo);  // the save question of the changes above
+    sim.fileDialogs.ExpectPath(wide_file.string());
+    sim.AnswerNextMessageBox(vbOK, "杭の最大本数 20 本を超えています");
+    main.Menu_FileOpen_Click();
+    Photograph_Last_Message("harlune_too_many_pile_lines.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+// The input check's message on a pile line out of order, in the error window.
+TEST_F(RefusedInputShots, TheErrorWindowNamesThePileLineOutOfOrder) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error = "杭の列の位置が正しくありません\r　　法線平行方向2列目";
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_pile_line_order.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing

@@ -1,0 +1,435 @@
+// Input the pages refuse or find emptied: a refused or emptied box changes
+// nothing else, nothing entered is dropped without a message naming it, and
+// no entry makes a project that saves but will not open. Each case is driven
+// through the pages of an example as the engineer drives them.
+#include <algorithm>
+
+#include "common/text_file.hpp"
+#include "entry_scripts.hpp"
+#include "harlune/project_file.hpp"
+#include "pages_fixture.hpp"
+#include "sample_projects.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+using forms::vbOK;
+
+class RefusedInput : public PagesTest {
+protected:
+    static constexpr const char* kBad = shell::kBadValueMessage;
+
+    // The numbers of the lines two files differ in (1-based); a line only one
+    // of them has counts as differing.
+    static std::vector<int> Differing_Lines(const fs::path& a, const fs::path& b) {
+        std::vector<std::string> la, lb;
+        EXPECT_TRUE(common::ReadTextLines(a, la));
+        EXPECT_TRUE(common::ReadTextLines(b, lb));
+        std::vector<int> out;
+        for (std::size_t k = 0; k < std::max(la.size(), lb.size()); ++k)
+            if (k >= la.size() || k >= lb.size() || la[k] != lb[k]) out.push_back(static_cast<int>(k) + 1);
+        return out;
+    }
+
+    // The line of a file holding `marker` (1-based), 0 when none does.
+    static int Line_Of(const fs::path& file, const std::string& marker) {
+        std::vector<std::string> lines;
+        EXPECT_TRUE(common::ReadTextLines(file, lines));
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            if (lines[k].find(marker) != std::string::npos) return static_cast<int>(k) + 1;
+        return 0;
+    }
+
+    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
+
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    // A copy of the example in the data folder, opened.
+    fs::path Open_Copy(const std::string& name) {
+        const fs::path file = folder / "DATA" / name;
+        fs::copy_file(Example(name), file, fs::copy_options::overwrite_existing);
+        Open(file);
+        return file;
+    }
+    fs::path Open_Data(Project_Data data, const std::string& name) {
+        const fs::path file = folder / "DATA" / name;
+        EXPECT_TRUE(Write_Project_File(file, data, session.catalogs, session.Version()));
+        Open(file);
+        return file;
+    }
+    void Open(const fs::path& file) {
+        sim.fileDialogs.ExpectPath(file.string());
+        main.Menu_FileOpen_Click();
+    }
+    Project_Data Example_Data(const std::string& name) {
+        Project_Data d;
+        EXPECT_TRUE(Read_Project_File(Example(name), d, session.Version()));
+        return d;
+    }
+
+    // The RC example with inner-excavation piles of tip method `tip`, opened
+    // and page 4 shown and left: its options show that method.
+    Project_Data Open_Inner_Excavation(std::int16_t tip, const std::string& name) {
+        Project_Data d = Example_Data("rc_pier.vek");
+        d.driving.driving_method = 1;
+        d.driving.construction_method = tip;
+        Open_Data(d, name);
+        main.Toolbar2_ButtonClick(4);
+        EXPECT_TRUE(c().Op_gm4(7 + tip).Value());
+        main.Toolbar2_ButtonClick(1);
+        return d;
+    }
+
+    // Page 1's sub-tab shown.
+    void Basic(int tab) {
+        if (main.Cur_Page != 1) main.Toolbar2_ButtonClick(1);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), tab));
+    }
+    // Tab: the box is left.
+    void Leave_Box() { ASSERT_TRUE(sim.Tab()); }
+    // The box's text typed over and left; each message expected answered.
+    void Type(forms::TextBox& box, const std::string& text, std::vector<std::string> messages = {}) {
+        for (const auto& m : messages) sim.AnswerNextMessageBox(vbOK, m);
+        ASSERT_TRUE(sim.Focus(box)) << box.Label();
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(text.empty() ? sim.Delete(box) : sim.Type(box, text));
+        Leave_Box();
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << box.Label() << " " << text;
+    }
+    // A floating cell editor opened by typing on the grid's cell and left by
+    // Enter: the entry is refused with `message`, then the cell's own text
+    // is typed back over it.
+    void Refuse_In_Cell(forms::FlexGrid& grid, forms::TextBox& editor, int row, int col, const std::string& text,
+                        const std::string& message) {
+        const std::string held = grid.TextMatrix(row, col);
+        sim.AnswerNextMessageBox(vbOK, message);
+        ASSERT_TRUE(sim.ClickCell(grid, row, col));
+        ASSERT_TRUE(sim.Type(grid, text));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << message;
+        ASSERT_TRUE(editor.Visible());
+        ASSERT_TRUE(held.empty() ? sim.Delete(editor) : sim.Type(editor, held));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        EXPECT_EQ(grid.TextMatrix(row, col), held);
+    }
+    bool Clean() const { return session.Changed_Flg == std::array<std::int16_t, 2>{0, 0}; }
+    const std::vector<double>& Committed(int d) const { return session.data.geometry.pile_positions[d]; }
+    PageControls& c() { return pages.controls(); }
+};
+
+// --- 1. A block size emptied ----------------------------------------------------------------
+
+// The emptied length is refused; a box typed after it runs the pile-count
+// handling, which must not lay the lines out over a length of nothing.
+TEST_F(RefusedInput, AnEmptiedBlockLengthLeavesThePileLinesWhereTheyStand) {
+    {
+        SCOPED_TRACE("rc_pier: a design depth typed after it");
+        const fs::path file = Open_Copy("rc_pier.vek");
+        const auto before = Committed(0);
+        ASSERT_EQ(before, (std::vector<double>{0, 2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 30}));
+        Basic(0);
+        Type(main.Txt_gm01(0), "", {kBad});
+        Type(main.Txt_gm01(5), "-12.5");
+        main.Toolbar2_ButtonClick(2);
+        EXPECT_EQ(Committed(0), before);
+        EXPECT_EQ(session.Page_Pile_Pos[0], before);
+        EXPECT_EQ(session.data.geometry.block_length, 30);
+        main.Menu_FileSave_Click();
+        // The depth typed is the only change.
+        EXPECT_EQ(Differing_Lines(file, Example("rc_pier.vek")), std::vector<int>{Line_Of(file, "$設計水深　前面")});
+    }
+    {
+        SCOPED_TRACE("pc_pier: the pile count typed again after it");
+        Open_Copy("pc_pier.vek");
+        session.Changed_Flg = {0, 0};
+        const auto before = Committed(0);
+        Basic(0);
+        Type(main.Txt_gm01(0), "", {kBad});
+        Basic(1);
+        Type(main.Txt_gm02(0), main.Txt_gm02(0).Text());
+        main.Toolbar2_ButtonClick(2);
+        EXPECT_EQ(Committed(0), before);
+        EXPECT_TRUE(Clean());
+    }
+}
+
+// --- 2. The ground surface after an emptied box ---------------------------------------------
+
+TEST_F(RefusedInput, TheGroundSurfaceListsABoxTheEngineerEmptiedAndChangesNothing) {
+    Open_Copy("rc_pier.vek");
+    Basic(0);
+    Type(main.Txt_gm01(8), "60");
+    Type(main.Txt_gm01(8), "", {kBad});
+    main.Toolbar2_ButtonClick(5);
+    ASSERT_EQ(main.Cur_Page, 5);
+    const auto piles = session.data.piles;
+    sim.AnswerNextMessageBox(vbOK, "次のデータが入力されておりません");
+    ASSERT_TRUE(sim.Click(c().Bt_gm5(2)));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(sim.messageBoxes.Log().back().text, "次のデータが入力されておりません\r\r\t法勾配終点位置\r");
+    EXPECT_EQ(session.data.piles, piles);
+}
+
+// --- 3. More pile lines than the installation handles ---------------------------------------
+
+TEST_F(RefusedInput, AFileWithMorePileLinesThanTheInstallationHandlesIsRefusedWhole) {
+    ASSERT_EQ(main.Pile_Line_Limit(), 20);
+    Project_Data wide = Example_Data("rc_pier.vek");
+    Set_Pile_Line_Counts(wide, 25, wide.geometry.Pile_Line_Cnt[1]);
+    auto& pos = wide.geometry.pile_positions[0];
+    pos.assign(27, 0.0);
+    for (int k = 1; k <= 25; ++k) pos[k] = k;
+    pos[26] = wide.geometry.block_length = 26;
+    const fs::path wide_file = folder / "DATA" / "wide.vek";
+    ASSERT_TRUE(Write_Project_File(wide_file, wide, session.catalogs, session.Version()));
+    const std::string wide_bytes = harlune::test::File_Bytes(wide_file);
+
+    const fs::path shown = Open_Copy("pc_pier.vek");
+    const Project_Data before = session.data;
+    sim.AnswerNextMessageBox(vbOK, "法線平行方向の杭の本数 25 本は、このシステムの杭の最大本数 20 本を超えています");
+    Open(wide_file);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    // Nothing of the wide file came in: the project shown stays whole.
+    EXPECT_EQ(harlune::test::Differences(before, session.data), "");
+    EXPECT_EQ(session.identity.full_path, shown.string());
+    main.Toolbar2_ButtonClick(2);
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(harlune::test::File_Bytes(wide_file) == wide_bytes);
+    EXPECT_TRUE(harlune::test::File_Bytes(shown) == harlune::test::File_Bytes(Example("pc_pier.vek")));
+}
+
+// --- 4. A load without its position ---------------------------------------------------------
+
+TEST_F(RefusedInput, ALoadKeepsItsRowWhenItsPositionIsEmptied) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    main.Toolbar2_ButtonClick(6);
+    ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("クレーン設置時")));
+    auto& g = c().GridofGPow();
+    auto enter = [&](int row, int col, const std::string& text) {
+        ASSERT_TRUE(sim.ClickCell(g, row, col));
+        ASSERT_TRUE(text.empty() ? sim.Key(g, forms::vbKeyBack) : sim.Type(g, text));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    };
+    ASSERT_EQ(g.TextMatrix(2, 2), "600.000");
+    sim.AnswerNextMessageBox(vbOK, "鉛直荷重のある行の作用位置 x は消せません");
+    enter(2, 1, "");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    // The editor stays open on the refused entry: the position is typed back.
+    ASSERT_TRUE(c().Txt_gm600().Visible());
+    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "19"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    // A vertical load typed in a row without a position.
+    sim.AnswerNextMessageBox(vbOK, "作用位置 x のない行には鉛直荷重を入力できません");
+    enter(3, 2, "100");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    ASSERT_TRUE(sim.Delete(c().Txt_gm600()));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    main.Toolbar2_ButtonClick(1);
+    EXPECT_EQ(session.data.external.row_count[2], 2);
+    EXPECT_EQ(session.data.external.cases[2].V[2], 600);
+    EXPECT_EQ(session.data.external.cases[2].x[2], 19);
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == harlune::test::File_Bytes(Example("rc_pier.vek")));
+}
+
+// --- 6. A page-4 code without an option ------------------------------------------------------
+
+// A tip method no option stands for, read after a project whose method the
+// options show: leaving page 4 stores the project's own code.
+TEST_F(RefusedInput, APage4CodeWithoutAnOptionIsNotReplacedByThePreviousProjects) {
+    Project_Data d = Open_Inner_Excavation(2, "tip2.vek");
+    d.driving.construction_method = 9;
+    const fs::path file = Open_Data(d, "tip9.vek");
+    const std::string bytes = harlune::test::File_Bytes(file);
+    main.Toolbar2_ButtonClick(4);
+    for (int k = 7; k <= 12; ++k) EXPECT_FALSE(c().Op_gm4(k).Value()) << k;
+    main.Toolbar2_ButtonClick(1);
+    EXPECT_EQ(session.data.driving.construction_method, 9);
+    EXPECT_TRUE(Clean());
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+}
+
+// --- 7. The support editor after Open --------------------------------------------------------
+
+TEST_F(RefusedInput, TheSupportEditorShowsTheProjectsTipMethodWithoutAVisitToPage4) {
+    Project_Data d = Open_Inner_Excavation(2, "gravel.vek");
+    // The sand tip: option (8), the N of grid 2 in box 7.
+    d.driving.construction_method = 1;
+    Open_Data(d, "sand.vek");
+    main.Toolbar2_ButtonClick(8);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 1));
+    auto& grid = dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSeko", 2));
+    ASSERT_TRUE(grid.Visible());
+    bool shown = false;
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSeko&>(f);
+        for (int k = 7; k <= 12; ++k) {
+            EXPECT_EQ(e.Op_gm4(k).Value(), k == 8) << k;
+            EXPECT_EQ(e.Op_gm4(k).Enabled(), k == 8) << k;
+        }
+        EXPECT_TRUE(e.Txt_gm3(7).Enabled());
+        EXPECT_FALSE(e.Txt_gm3(8).Enabled());
+        shown = true;
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(grid, 1, 1));
+    EXPECT_TRUE(shown);
+}
+
+// --- 9 and 10. Entries Open would refuse ----------------------------------------------------
+
+// Every kind of physical range the reader holds a value to, entered out of
+// range where the engineer enters it: each box refuses it with the range,
+// and every example still saves to a file that opens.
+TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) {
+    for (const std::string name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = Open_Copy(name);
+        const bool rc = session.data.basic.pier_type == 1;
+        Basic(0);
+        Type(main.Txt_gm01(0), "1000.5", {"延長は 0～1000 m の範囲で入力して下さい"});
+        Type(main.Txt_gm01(2), "200.5", {"上部工天端高は -200～200 m の範囲で入力して下さい"});
+        Type(main.Txt_gm01(8), "-1000.5", {"法勾配終点位置は -1000～1000 m の範囲で入力して下さい"});
+
+        // The pile editor on the first pile column of page 2.
+        main.Toolbar2_ButtonClick(2);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+        auto& piles = dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0));
+        sim.OnNextModal([&](forms::Form& f) {
+            auto& e = dynamic_cast<frmKuiSun&>(f);
+            const struct {
+                int box;
+                const char* text;
+                const char* message;
+            } entries[] = {
+                {0, "-33", "杭長は 0～150 m の範囲で入力して下さい"},
+                {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい"},
+                {3, "5000.1", "杭径は 0～5000 mm の範囲で入力して下さい"},
+                {5, "-1", "杭厚さ２は 0～200 mm の範囲で入力して下さい"},
+                {23, "151", "突出長(座屈長)は 0～150 m の範囲で入力して下さい"},
+            };
+            for (const auto& x : entries) {
+                auto& box = e.Txt_gm2(x.box);
+                if (!box.Visible()) continue;  // a catalogue list stands in for it
+                const std::string held = box.Text();
+                sim.AnswerNextMessageBox(vbOK, x.message);
+                ASSERT_TRUE(sim.Focus(box));
+                ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+                ASSERT_TRUE(sim.Type(box, x.text));
+                ASSERT_TRUE(sim.Focus(e.CB_Exit()));
+                EXPECT_EQ(box.Text(), held) << x.text;
+            }
+            ASSERT_TRUE(sim.Click(e.CB_Exit()));
+        });
+        ASSERT_TRUE(sim.DblClickCell(piles, 2, 1));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+
+        // The corrosion level of the first range.
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+        auto& fsk = c().GridofFsk();
+        const std::string level = fsk.CellText(1, 2);
+        sim.AnswerNextMessageBox(vbOK, "範囲上限は -200～200 m の範囲で入力して下さい");
+        ASSERT_TRUE(sim.EditCell(fsk, 1, 2, "300"));
+        EXPECT_EQ(fsk.CellText(1, 2), level);
+
+        if (rc) {
+            // A slab range position.
+            main.Toolbar2_ButtonClick(3);
+            Refuse_In_Cell(c().GridofJijyu(), c().Txt_gm100(), 1, 1, "-1500",
+                           "範囲上限の位置は -1000～1000 m の範囲で入力して下さい");
+        }
+
+        // A layer top.
+        main.Toolbar2_ButtonClick(5);
+        auto& soil = c().GridofDoso();
+        const std::string top = soil.CellText(1, 1);
+        sim.AnswerNextMessageBox(vbOK, "層上限の標高は -200～200 m の範囲で入力して下さい");
+        ASSERT_TRUE(sim.EditCell(soil, 1, 1, "-250"));
+        EXPECT_EQ(soil.CellText(1, 1), top);
+
+        // A load position.
+        main.Toolbar2_ButtonClick(6);
+        Refuse_In_Cell(c().GridofGPow(), c().Txt_gm600(), 1, 1, "-1500",
+                       "作用位置は -1000～1000 m の範囲で入力して下さい");
+
+        // The loading width of page 8, offered once its check box is ticked
+        // (where the pier offers it at all).
+        main.Toolbar2_ButtonClick(8);
+        auto& used = c().Chk_gm10();
+        if (used.Enabled()) {
+            const bool ticked = used.Value() != 0;
+            if (!ticked) {
+                ASSERT_TRUE(sim.Click(used));
+            }
+            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0～1000 m の範囲で入力して下さい"});
+            if (!ticked) {
+                ASSERT_TRUE(sim.Click(used));
+            }
+        }
+
+        main.Toolbar2_ButtonClick(1);
+        main.Menu_FileSave_Click();
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        Project_Data reopened;
+        EXPECT_TRUE(Read_Project_File(file, reopened, session.Version()));
+        EXPECT_EQ(Differing_Lines(file, Example(name)), std::vector<int>{});
+    }
+}
+
+// What the settlement shift or a file of another program could still put
+// out of range is not saved: the old file stays and the message names it.
+TEST_F(RefusedInput, SaveNeverWritesAFileOpenRefuses) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    session.data.pile(1, 1).dims.length = -33;
+    sim.AnswerNextMessageBox(vbOK, "杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています");
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == harlune::test::File_Bytes(Example("rc_pier.vek")));
+}
+
+// --- 11. Spacings the engineer entered -------------------------------------------------------
+
+TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked) {
+    Open_Copy("rc_pier.vek");
+    Basic(1);
+    auto& grid = c().GridofPile(1);
+    // Spacings 1.0, 6.5, 6.5 typed over the first three rows of the width's grid.
+    for (int r = 1; r <= 3; ++r) {
+        ASSERT_TRUE(sim.ClickCell(grid, r, 1));
+        ASSERT_TRUE(sim.Type(grid, r == 1 ? "1" : "6.5"));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    }
+    ASSERT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 15, 22, 24}));
+    auto spacings = [&] {
+        std::vector<std::string> out;
+        for (int r = 1; r < grid.Rows(); ++r) out.push_back(grid.TextMatrix(r, 1));
+        return out;
+    };
+    const auto shown = spacings();
+
+    // A wider block: every line still stands in it.
+    Basic(0);
+    Type(main.Txt_gm01(1), "26");
+    Basic(1);
+    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 15, 22, 26}));
+    EXPECT_EQ(spacings(), shown);
+
+    // Narrower than the last line: the engineer is asked; No keeps the width.
+    Basic(0);
+    sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は新しい幅に合いません");
+    Type(main.Txt_gm01(1), "20");
+    EXPECT_EQ(main.Txt_gm01(1).Text(), "26.000");
+    Basic(1);
+    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 15, 22, 26}));
+    // Yes lays them out evenly.
+    Basic(0);
+    sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
+    Type(main.Txt_gm01(1), "20");
+    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 0.5, 5.25, 10, 14.75, 19.5, 20}));
+    main.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(session.data.geometry.block_width, 20);
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
