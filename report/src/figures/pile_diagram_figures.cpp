@@ -152,7 +152,8 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDi
 
 // A value at the end of its leader from the node (xn, yn) to the curve
 // (xl, yl), along the text's direction: half a character beyond the curve's
-// end, away from the pile, over the leader; else under it, or further out.
+// end, away from the pile, over the leader; else under it, or further out;
+// else on the pile's side of the curve's end.
 // The half character keeps a minus sign from reading as part of the curve
 // or of the pile.
 void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle,
@@ -163,13 +164,18 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
     const double width = InkedColumns(label) * size / 2.0;
     const bool outward = (xl - xn) * ax + (yl - yn) * ay >= 0.0;
     std::vector<LabelSpot> spots;
-    for (int far = 0; far < 6; ++far) {
-        const double along = outward ? size / 2.0 + far * size : -size / 2.0 - width - far * size;
-        // Over the leader, under it, then a line further off each way.
-        for (int line : {0, -1, 1, -2, 2, -3}) {
-            const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
-            spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
-                             static_cast<int>(std::lround(yl + along * ay + up * uy))});
+    // Beyond the curve's end; then, where the largest values reach the
+    // frame's edge, back over the leader towards the pile.
+    for (const bool beyond : {true, false}) {
+        const bool ahead = beyond == outward;
+        for (int far = 0; far < 6; ++far) {
+            const double along = ahead ? size / 2.0 + far * size : -size / 2.0 - width - far * size;
+            // Over the leader, under it, then a line further off each way.
+            for (int line : {0, -1, 1, -2, 2, -3}) {
+                const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
+                spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
+                                 static_cast<int>(std::lround(yl + along * ay + up * uy))});
+            }
         }
     }
     file.Label(std::move(spots), size, size, angle, {label});

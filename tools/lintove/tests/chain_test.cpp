@@ -115,7 +115,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"condition_figure", "検討条件図"},                // chapter 1, tip and joint levels
         {"girder", "使用ホロー桁"},                        // chapter 2 (PC), the catalogue entry
         {"girder_legend", "中間横桁の数"},                 // chapter 2 (PC), P1, P2 and p
-        {"formula_whole", "検討方向:法線平行方向3列目"},   // chapter 2, a formula kept whole
+        {"formula_whole", "検討方向:法線平行方向"},        // chapter 2, a formula kept whole
         {"load_sums", "荷重の集計1.常時a.鉛直力"},         // chapter 2, numbered like the load lists
         {"frame_model", "解析モデル図"},                   // chapter 3, node and member numbers
         {"kh_method", "qu→N→1500・N"},                     // chapter 3
