@@ -7,6 +7,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace lintove {
 
@@ -30,17 +32,22 @@ public:
         descent_ = raw_.isValid() ? raw_.descent() : 0.12 * kReferencePixels;
     }
 
+    // The text's own transform is set and taken back directly: a saved and
+    // restored painter state costs the PDF engine its whole graphics state
+    // (clip included) again for every text.
     void Draw(QPainter& painter, const TextItem& t) {
         if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
-        painter.save();
-        painter.translate(t.x, t.bottom);
-        painter.rotate(-t.angle);
+        const QTransform page = painter.worldTransform();
+        QTransform local = page;
+        local.translate(t.x, t.bottom);
+        local.rotate(-t.angle);
         const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
-        painter.scale(sx, sy);
+        local.scale(sx, sy);
+        painter.setWorldTransform(local);
         painter.setPen(ColorOf(t.ink));
         DrawCharacters(painter, t, sx, 0);
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
-        painter.restore();
+        painter.setWorldTransform(page);
     }
 
 private:
@@ -50,16 +57,16 @@ private:
         QVector<quint32> indexes;
         QVector<QPointF> positions;
         const double baseline = -descent_;
+        indexes.reserve(static_cast<qsizetype>(t.characters.size()));
+        positions.reserve(static_cast<qsizetype>(t.characters.size()));
         for (std::size_t k = 0; k < t.characters.size(); ++k) {
-            const QString ch = QString::fromStdString(t.characters[k]);
             const QPointF at(t.offsets[k] / sx + shift, baseline);
-            const QList<quint32> found = raw_.isValid() ? raw_.glyphIndexesForString(ch) : QList<quint32>();
-            if (found.size() == 1 && found[0] != 0) {
-                indexes.push_back(found[0]);
+            if (const quint32 glyph = GlyphOf(t.characters[k])) {
+                indexes.push_back(glyph);
                 positions.push_back(at);
             } else {
                 painter.setFont(font_);
-                painter.drawText(at, ch);
+                painter.drawText(at, QString::fromStdString(t.characters[k]));
             }
         }
         if (indexes.isEmpty()) return;
@@ -70,9 +77,21 @@ private:
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 
+    // The face's glyph for a character, 0 when it has none; looked up once
+    // per character of the report.
+    quint32 GlyphOf(const std::string& character) {
+        auto [it, added] = glyphOf_.try_emplace(character, 0);
+        if (added && raw_.isValid()) {
+            const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
+            if (found.size() == 1) it->second = found[0];
+        }
+        return it->second;
+    }
+
     QFont font_;
     QRawFont raw_;
     double descent_ = 0;
+    std::unordered_map<std::string, quint32> glyphOf_;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -120,11 +139,7 @@ void DrawItem(QPainter& painter, Glyphs& glyphs, const Item& item) {
     }
 }
 
-}  // namespace
-
-QString ReportFontFamily() { return QStringLiteral("IPAGothic"); }
-
-void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
+void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF& paper) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -134,9 +149,17 @@ void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
     painter.setClipRect(QRectF(0, 0, kPaperWidthMm, kPaperHeightMm));
     painter.translate(kBodyLeftMm, kBodyTopMm);
     painter.scale(kMmPerUnit, kMmPerUnit);
-    Glyphs glyphs;
     for (const auto& item : page.items) DrawItem(painter, glyphs, item);
     painter.restore();
+}
+
+}  // namespace
+
+QString ReportFontFamily() { return QStringLiteral("IPAGothic"); }
+
+void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
+    Glyphs glyphs;
+    PaintWith(painter, glyphs, page, paper);
 }
 
 QImage RenderPage(const Page& page, double dpi) {
@@ -162,12 +185,13 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int f
     const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
     const QRectF paper((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
                        kPaperHeightMm * scale);
+    Glyphs glyphs;
     for (int k = first; k <= last; ++k) {
         if (k > first && !device.newPage()) {
             if (error) *error = QStringLiteral("次のページに進めません");
             return false;
         }
-        PaintPage(painter, pages[static_cast<std::size_t>(k)], paper);
+        PaintWith(painter, glyphs, pages[static_cast<std::size_t>(k)], paper);
     }
     if (!painter.end()) {
         if (error) *error = QStringLiteral("書き終えられません");
