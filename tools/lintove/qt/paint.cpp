@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QSaveFile>
 
@@ -113,6 +114,44 @@ QPen PenOf(const LineItem& l) {
     return pen;
 }
 
+// Continuous lines of one pen where each starts at the last one's end: a
+// figure's curve is drawn as one path, joined as its square-capped pieces
+// were. Broken lines stay apart, so each starts its pattern afresh.
+bool ContinuesPolyline(const LineItem& last, const LineItem& next) {
+    return last.type == 0 && next.type == 0 && next.width == last.width && next.ink == last.ink &&
+           next.x1 == last.x2 && next.y1 == last.y2;
+}
+
+// Draws the lines from `at` on that make one polyline; returns the index after them.
+std::size_t DrawLines(QPainter& painter, const std::vector<Item>& items, std::size_t at) {
+    const LineItem& first = std::get<LineItem>(items[at]);
+    QPen pen = PenOf(first);
+    std::size_t end = at + 1;
+    const LineItem* last = &first;
+    while (end < items.size()) {
+        const auto* next = std::get_if<LineItem>(&items[end]);
+        if (!next || !ContinuesPolyline(*last, *next)) break;
+        last = next;
+        ++end;
+    }
+    if (end == at + 1) {
+        painter.setPen(pen);
+        painter.drawLine(QPointF(first.x1, first.y1), QPointF(first.x2, first.y2));
+        return end;
+    }
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(end - at + 1));
+    points.append(QPointF(first.x1, first.y1));
+    for (std::size_t k = at; k < end; ++k) {
+        const LineItem& l = std::get<LineItem>(items[k]);
+        points.append(QPointF(l.x2, l.y2));
+    }
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(points);
+    return end;
+}
+
 void DrawItem(QPainter& painter, Glyphs& glyphs, const Item& item) {
     if (const auto* t = std::get_if<TextItem>(&item)) {
         glyphs.Draw(painter, *t);
@@ -149,7 +188,14 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
     painter.setClipRect(QRectF(0, 0, kPaperWidthMm, kPaperHeightMm));
     painter.translate(kBodyLeftMm, kBodyTopMm);
     painter.scale(kMmPerUnit, kMmPerUnit);
-    for (const auto& item : page.items) DrawItem(painter, glyphs, item);
+    for (std::size_t k = 0; k < page.items.size();) {
+        if (std::holds_alternative<LineItem>(page.items[k])) {
+            k = DrawLines(painter, page.items, k);
+        } else {
+            DrawItem(painter, glyphs, page.items[k]);
+            ++k;
+        }
+    }
     painter.restore();
 }
 
