@@ -234,8 +234,11 @@ private:
     static Block WithFigure(Block form, const Figure& fig) {
         Unit together;
         double y = 0;
-        for (const auto& u : form.units) {
-            for (Item item : u.items) {
+        std::size_t count = fig.records.size();
+        for (const auto& u : form.units) count += u.items.size();
+        together.items.reserve(count);
+        for (auto& u : form.units) {
+            for (Item& item : u.items) {
                 Shift(item, y);
                 together.items.push_back(std::move(item));
             }
@@ -323,20 +326,27 @@ private:
         if (!Fits(headings + first + extra)) NewPage();
         for (const auto& h : pending_) PlaceUnit(HeadingUnit(h));
         pending_.clear();
-        for (const auto& u : block.units) {
+        for (auto& u : block.units) {
             if (!Fits(u.height)) NewPage();
-            PlaceUnit(u);
+            PlaceUnit(std::move(u));
         }
     }
 
-    void PlaceUnit(const Unit& u) {
+    // A unit's items move onto the page; the repeated header's are copied.
+    void PlaceUnit(Unit&& u) {
         auto& items = report_.pages.back().items;
-        for (Item item : u.items) {
-            Shift(item, y_);
-            items.push_back(std::move(item));
+        if (items.empty()) {
+            items = std::move(u.items);
+            for (Item& item : items) Shift(item, y_);
+        } else {
+            for (Item& item : u.items) {
+                Shift(item, y_);
+                items.push_back(std::move(item));
+            }
         }
         y_ += u.height;
     }
+    void PlaceUnit(const Unit& u) { PlaceUnit(Unit(u)); }
 
     void NewPage() {
         report_.pages.emplace_back();
