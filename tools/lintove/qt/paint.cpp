@@ -33,12 +33,12 @@ public:
         descent_ = raw_.isValid() ? raw_.descent() : 0.12 * kReferencePixels;
     }
 
-    // The text's own transform is set and taken back directly: a saved and
+    // The text's own transform is set on the page's directly: a saved and
     // restored painter state costs the PDF engine its whole graphics state
-    // (clip included) again for every text.
-    void Draw(QPainter& painter, const TextItem& t) {
+    // (clip included) again for every text. The caller sets the page's
+    // transform back before it draws anything else.
+    void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
         if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
-        const QTransform page = painter.worldTransform();
         QTransform local = page;
         local.translate(t.x, t.bottom);
         local.rotate(-t.angle);
@@ -48,7 +48,6 @@ public:
         painter.setPen(ColorOf(t.ink));
         DrawCharacters(painter, t, sx, 0);
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
-        painter.setWorldTransform(page);
     }
 
 private:
@@ -123,13 +122,13 @@ bool ContinuesPolyline(const LineItem& last, const LineItem& next) {
 }
 
 // Draws the lines from `at` on that make one polyline; returns the index after them.
-std::size_t DrawLines(QPainter& painter, const std::vector<Item>& items, std::size_t at) {
-    const LineItem& first = std::get<LineItem>(items[at]);
+std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, std::size_t at) {
+    const LineItem& first = std::get<LineItem>(*items[at]);
     QPen pen = PenOf(first);
     std::size_t end = at + 1;
     const LineItem* last = &first;
     while (end < items.size()) {
-        const auto* next = std::get_if<LineItem>(&items[end]);
+        const auto* next = std::get_if<LineItem>(items[end]);
         if (!next || !ContinuesPolyline(*last, *next)) break;
         last = next;
         ++end;
@@ -143,7 +142,7 @@ std::size_t DrawLines(QPainter& painter, const std::vector<Item>& items, std::si
     points.reserve(static_cast<qsizetype>(end - at + 1));
     points.append(QPointF(first.x1, first.y1));
     for (std::size_t k = at; k < end; ++k) {
-        const LineItem& l = std::get<LineItem>(items[k]);
+        const LineItem& l = std::get<LineItem>(*items[k]);
         points.append(QPointF(l.x2, l.y2));
     }
     pen.setJoinStyle(Qt::MiterJoin);
@@ -152,13 +151,9 @@ std::size_t DrawLines(QPainter& painter, const std::vector<Item>& items, std::si
     return end;
 }
 
-void DrawItem(QPainter& painter, Glyphs& glyphs, const Item& item) {
-    if (const auto* t = std::get_if<TextItem>(&item)) {
-        glyphs.Draw(painter, *t);
-    } else if (const auto* l = std::get_if<LineItem>(&item)) {
-        painter.setPen(PenOf(*l));
-        painter.drawLine(QPointF(l->x1, l->y1), QPointF(l->x2, l->y2));
-    } else if (const auto* a = std::get_if<ArcItem>(&item)) {
+// Arcs and markers; texts and lines have their own.
+void DrawItem(QPainter& painter, const Item& item) {
+    if (const auto* a = std::get_if<ArcItem>(&item)) {
         QPen pen(Qt::black);
         pen.setWidthF(a->width);
         painter.setPen(pen);
@@ -188,11 +183,33 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
     painter.setClipRect(QRectF(0, 0, kPaperWidthMm, kPaperHeightMm));
     painter.translate(kBodyLeftMm, kBodyTopMm);
     painter.scale(kMmPerUnit, kMmPerUnit);
-    for (std::size_t k = 0; k < page.items.size();) {
-        if (std::holds_alternative<LineItem>(page.items[k])) {
-            k = DrawLines(painter, page.items, k);
+    // Nothing but a marker is filled, so on a page without one the texts
+    // may come after everything else: the PDF writer then changes its
+    // transform and pen once per text, not twice per text and line.
+    std::vector<const Item*> order;
+    order.reserve(page.items.size());
+    const bool marked = std::any_of(page.items.begin(), page.items.end(),
+                                    [](const Item& item) { return std::holds_alternative<MarkerItem>(item); });
+    for (const Item& item : page.items)
+        if (marked || !std::holds_alternative<TextItem>(item)) order.push_back(&item);
+    if (!marked)
+        for (const Item& item : page.items)
+            if (std::holds_alternative<TextItem>(item)) order.push_back(&item);
+    const QTransform pageTransform = painter.worldTransform();
+    bool onPage = true;
+    for (std::size_t k = 0; k < order.size();) {
+        if (const auto* t = std::get_if<TextItem>(order[k])) {
+            glyphs.Draw(painter, pageTransform, *t);
+            onPage = false;
+            ++k;
+            continue;
+        }
+        if (!onPage) painter.setWorldTransform(pageTransform);
+        onPage = true;
+        if (std::holds_alternative<LineItem>(*order[k])) {
+            k = DrawLines(painter, order, k);
         } else {
-            DrawItem(painter, glyphs, page.items[k]);
+            DrawItem(painter, *order[k]);
             ++k;
         }
     }
