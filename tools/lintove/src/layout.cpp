@@ -335,14 +335,9 @@ private:
     // A unit's items move onto the page; the repeated header's are copied.
     void PlaceUnit(Unit&& u) {
         auto& items = report_.pages.back().items;
-        if (items.empty()) {
-            items = std::move(u.items);
-            for (Item& item : items) Shift(item, y_);
-        } else {
-            for (Item& item : u.items) {
-                Shift(item, y_);
-                items.push_back(std::move(item));
-            }
+        for (Item& item : u.items) {
+            Shift(item, y_);
+            items.push_back(std::move(item));
         }
         y_ += u.height;
     }
@@ -458,6 +453,8 @@ private:
                               n[5]);
                 AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
             }
+            // The page is complete: it keeps no room to grow.
+            items.shrink_to_fit();
         }
     }
 
