@@ -165,6 +165,44 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
     }
 }
 
+// The connecting slab's 500 kN on a frame along the face line whose rows
+// share the seismic loads (W'/B = 6 / 12, kh = 0.2) is part of the row's
+// load like the deck's, and the analysis scales it alike: 500 x 6 / 12 x
+// 0.2 = 50 kN, on the slab's page and in the horizontal sum (300 + 0 + 50);
+// without the sharing 500 x 0.2 = 100 kN.
+TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
+    struct Case {
+        int direction, share;
+        const char* formula;
+        double force;
+    };
+    const Case cases[] = {
+        {1, 1, "           地震力 = 500.000 x 6.000 / 12.000 x 0.200", 50.0},
+        {1, 0, "           地震力 = 500.000 x 0.200", 100.0},
+        {0, 0, "           地震力 = 500.000 x 0.200", 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const fs::path dir = TempFolder("gyk_slab_seismic");
+        CReportJob job = RcJob(dir, c.direction);
+        StudyGroups(job, {false, true, false, false, false, false});
+        CDesignConditions& d = job.Conditions;
+        d.SeismicCoefficient = 0.2;
+        d.LoadingWidth = 12.0;
+        d.ShareFromHkaju = c.share;
+        d.SeismicSharingWidth = 6.0;
+        d.SlabWidth = 5.0;
+        d.SlabWeight = 500.0;
+        job.RcDeck->RcSeismicWeight = 300.0;
+        WriteLoadConditionsChapter(job);
+
+        const std::vector<std::string> slab = Body(dir / "VEK_GYK11.PFM");
+        EXPECT_TRUE(Has(slab, c.formula));
+        EXPECT_TRUE(Has(slab, Format("                  = %.3f (kN)", c.force)));
+        EXPECT_DOUBLE_EQ(d.GroupHorizontalForce[1], 300.0 + c.force);
+    }
+}
+
 // q = 10 over 20 m x 15 m is 3000 kN; a 2 % deck slope multiplies it by
 // √(1 + 0.02²): 3000.600. A slab 5 m wide at a 2 % slope joins the block
 // when the slopes agree (10 x 20 x 20 = 4000, or 4000.800 sloped) and

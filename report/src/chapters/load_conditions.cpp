@@ -196,9 +196,9 @@ void WriteLoadList(CReportJob& job, PageList& list) {
 
 void WriteLoadSummaryList(CReportJob& job, PageList& list) {
     CDesignConditions& d = job.Conditions;
-    const double slab = d.SlabWeight, kh = d.SeismicCoefficient;
+    const double slab = d.SlabWeight;
     const bool slabSeismic = d.SlabWidth > 0.0 && slab > 0.0;
-    const double slabForce = job.RoundDecimal(slab * kh, 3);
+    const double slabForce = chapter2::SlabSeismicForce(job).Value;
     list.NewPage(2);
     list.Line("");
     list.Line("");

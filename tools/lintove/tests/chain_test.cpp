@@ -92,13 +92,14 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
 // the text; an example without such a page saves none of it).
 void SaveChangedPages(const fs::path& pdf, const std::string& example) {
     static const std::pair<const char*, const char*> kPages[] = {
-        {"sharing", "0.253x24.000"},                       // chapter 2, W' with the ratio used
+        {"sharing", "ΣKHij"},                              // chapter 2, W' with the ratio used
         {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
         {"corrosion", "法線直角方向4列目の杭"},            // chapter 1, along the face line
         {"load_list", "上部工の水平方向荷重"},             // chapter 3, shared seismic loads
         {"stress_table", "N,Mの位置"},                     // chapter 4
         {"pile_summary", "地中部最大曲げモーメント"},      // chapter 4
         {"embedment", "地中部上端の杭の断面二次モーメント"},  // chapter 4
+        {"negative_friction", "Ae=π/4x("},                // chapter 6, Ra against both bounds
         {"head_allowable", "大きい方を用いる"},            // chapter 7
         {"head_bond", "x1.15x1.10"},                       // chapter 7, limit state
         {"summary", "変位量(mm)"},                         // chapter 8
@@ -173,7 +174,8 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     SaveChangedPages(pdf, example);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
 
 }  // namespace
 }  // namespace lintove
