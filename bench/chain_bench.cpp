@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kExamples[] = {"rc_pier", "pc_pier", "rc_pier_limit_state"};
+const char* const kExamples[] = {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"};
 
 struct Step {
     const char* program;
