@@ -234,8 +234,11 @@ private:
     static Block WithFigure(Block form, const Figure& fig) {
         Unit together;
         double y = 0;
-        for (const auto& u : form.units) {
-            for (Item item : u.items) {
+        std::size_t count = fig.records.size();
+        for (const auto& u : form.units) count += u.items.size();
+        together.items.reserve(count);
+        for (auto& u : form.units) {
+            for (Item& item : u.items) {
                 Shift(item, y);
                 together.items.push_back(std::move(item));
             }
@@ -323,20 +326,22 @@ private:
         if (!Fits(headings + first + extra)) NewPage();
         for (const auto& h : pending_) PlaceUnit(HeadingUnit(h));
         pending_.clear();
-        for (const auto& u : block.units) {
+        for (auto& u : block.units) {
             if (!Fits(u.height)) NewPage();
-            PlaceUnit(u);
+            PlaceUnit(std::move(u));
         }
     }
 
-    void PlaceUnit(const Unit& u) {
+    // A unit's items move onto the page; the repeated header's are copied.
+    void PlaceUnit(Unit&& u) {
         auto& items = report_.pages.back().items;
-        for (Item item : u.items) {
+        for (Item& item : u.items) {
             Shift(item, y_);
             items.push_back(std::move(item));
         }
         y_ += u.height;
     }
+    void PlaceUnit(const Unit& u) { PlaceUnit(Unit(u)); }
 
     void NewPage() {
         report_.pages.emplace_back();
@@ -448,6 +453,8 @@ private:
                               n[5]);
                 AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
             }
+            // The page is complete: it keeps no room to grow.
+            items.shrink_to_fit();
         }
     }
 
