@@ -244,6 +244,12 @@ bool CBuildJob::WriteDesignConditions() {
             if (j > 0 && r.RowKind != 0) continue;
             v += Fmt(v.empty() ? "%.3f" : ",%.3f", r.V);
         }
+        // A seismic case's line goes on with each row's own horizontal force
+        // and then its inertia force, the two parts of the seismic sum.
+        if (!v.empty() && (c == 1 || c == 3 || c == 7 || c == 9)) {
+            for (const CLoadRow& r : R.Rows) v += Fmt(",%.3f", RowSeismic(r, c).own);
+            for (const CLoadRow& r : R.Rows) v += Fmt(",%.3f", RowSeismic(r, c).inertia);
+        }
         if (!v.empty()) o.push_back(v);
     }
     o.push_back(Fmt("%.1f,%.1f", AlphaN, AlphaE0));

@@ -1,6 +1,7 @@
 #include "report/figure_file.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -60,6 +61,17 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// " %*d": a blank, then the number right-aligned in `width` columns at least.
+char* PutNumber(char* at, int value, int width) {
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    const int n = static_cast<int>(r.ptr - digits);
+    *at++ = ' ';
+    for (int k = n; k < width; ++k) *at++ = ' ';
+    for (int k = 0; k < n; ++k) *at++ = digits[k];
+    return at;
+}
+
 }  // namespace
 
 int InkedColumns(std::string_view text) {
@@ -105,8 +117,19 @@ FigureFile::FigureFile(const std::filesystem::path& folder, std::string_view nam
     Line(sizeLine);
 }
 
+// "L %4d %4d %4d %4d %1d %1d", set by hand: a pile diagram is most of the
+// report's records.
 void FigureFile::Line(int x1, int y1, int x2, int y2, int type, int width) {
-    Line(Format("L %4d %4d %4d %4d %1d %1d", x1, y1, x2, y2, type, width));
+    char record[6 * 12 + 2];
+    char* end = record;
+    *end++ = 'L';
+    end = PutNumber(end, x1, 4);
+    end = PutNumber(end, y1, 4);
+    end = PutNumber(end, x2, 4);
+    end = PutNumber(end, y2, 4);
+    end = PutNumber(end, type, 1);
+    end = PutNumber(end, width, 1);
+    Line(std::string_view(record, static_cast<std::size_t>(end - record)));
     Stroke(x1, y1, x2, y2);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "common/text_file.hpp"
@@ -382,6 +383,32 @@ TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
     WriteConditionFigures(job);
     const auto b = BoundariesBetween(job, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
     EXPECT_GE(b.size(), 39u);
+}
+
+// The line record is set by hand, not by printf: it must read as
+// "L %4d %4d %4d %4d %1d %1d" would write it, short, long and negative
+// numbers alike.
+TEST(FigureFiles, LineRecordsReadAsPrintfWritesThem) {
+    const int cases[][6] = {
+        {0, 0, 0, 0, 0, 2},           {7, -7, 42, -42, 1, 6},           {100, 300, 4000, 6200, 3, 8},
+        {-999, 9999, -1000, 10000, 0, 2}, {1000000, -1000000, 12345, -12345, 10, -1},
+        {2147483647, -2147483647 - 1, 5, 55, 0, 9},
+    };
+    const fs::path dir = TempFolder("figure_line_records");
+    {
+        FigureFile file(dir, "LINES.PZK", "LINES", "46  65");
+        for (const auto& c : cases) file.Line(c[0], c[1], c[2], c[3], c[4], c[5]);
+        file.Close();
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(dir / "LINES.PZK", lines));
+    ASSERT_EQ(lines.size(), 2 + std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const int* c = cases[k];
+        char want[96];
+        std::snprintf(want, sizeof want, "L %4d %4d %4d %4d %1d %1d", c[0], c[1], c[2], c[3], c[4], c[5]);
+        EXPECT_EQ(lines[2 + k], want);
+    }
 }
 
 TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {

@@ -56,13 +56,15 @@ std::vector<std::string> Section(const Script& s, const std::string& heading) {
     return out;
 }
 
-// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), two point
-// loads in the seismic group: 200 kN, and 40 kN given with its own
-// horizontal force, which the analysis applies instead of kh x 40. By hand:
-//   Hc = 0.15 x 200 = 30 (Brannet's sum), seismic line 30 + 1500 x 0.15 =
-//   255 (not (240 + 1500) x 0.15 = 261); vertical 3000 + 1500 = 4500,
-//   4740 with the point loads; horizontal 450 + 255 = 705, crane 50,
-//   traction 80; the normal group's horizontal force stays 0.
+// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), four point
+// loads in the seismic group: 200, 40, 100 and 60 kN, the 40 kN given with
+// its own horizontal force of 12 kN, which the analysis applies instead of
+// kh x 40. By hand:
+//   Hc = 0.15 x 200 + 12 + 0.15 x 100 + 0.15 x 60 = 30 + 12 + 15 + 9 = 66
+//   (Brannet's sum, printed term by term, three to a line), seismic line
+//   66 + 1500 x 0.15 = 291; vertical 3000 + 1500 = 4500, 4900 with the point
+//   loads; horizontal 450 + 291 = 741, crane 50, traction 80; the normal
+//   group's horizontal force stays 0.
 TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     const fs::path dir = TempFolder("gyk_four");
     CReportJob job = RcJob(dir);
@@ -72,10 +74,12 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
         d.GroupSurcharge[g] = 10.0;
         d.UpliftFlag[g] = 0;
     }
-    d.GroupPointLoad[1] = 240.0;
-    d.GroupPointSeismicForce[1] = 30.0;
-    d.GroupPointCount[1] = 2;
-    d.GroupPointLoads[1] = {200.0, 40.0};
+    d.GroupPointLoad[1] = 400.0;
+    d.GroupPointSeismicForce[1] = 66.0;
+    d.GroupPointCount[1] = 4;
+    d.GroupPointLoads[1] = {200.0, 40.0, 100.0, 60.0};
+    d.GroupPointOwnForces[1] = {0.0, 12.0, 0.0, 0.0};
+    d.GroupPointInertiaForces[1] = {30.0, 0.0, 15.0, 9.0};
     d.CraneHorizontalLoad = 50.0;
     d.TractionForce = 80.0;
     WriteLoadConditionsChapter(job);
@@ -99,7 +103,11 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     EXPECT_TRUE(std::none_of(normal.begin(), normal.end(), [](const std::string& l) { return l.starts_with("@"); }));
     const std::vector<std::string> seismic = Body(dir / "VEK_GYK31.PFM");
     EXPECT_EQ(seismic.at(1), Format("     2.%-18s", "地震時"));
-    EXPECT_TRUE(Has(seismic, "         Hc + Ws x kh = 30.000 + 1500.000 x 0.150 = 255.000 (kN)"));
+    const auto line = std::find(seismic.begin(), seismic.end(), "         Hc + Ws x kh = 66.000 + 1500.000 x 0.150 = 291.000 (kN)");
+    ASSERT_GE(std::distance(line, seismic.end()), std::ptrdiff_t{4});
+    EXPECT_EQ(std::vector<std::string>(line + 1, line + 4),
+              (std::vector<std::string>{"         Hc = 0.150 x 200.000 + 12.000 + 0.150 x 100.000",
+                                        "            + 0.150 x 60.000", "            = 66.000 (kN)"}));
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK32.PFM"), "       c.クレーン水平荷重         50.000 (kN)"));
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK33.PFM"), "       c.牽引力                   80.000 (kN)"));
 
@@ -107,14 +115,14 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     // Numbered in turn like the load lists, not by the group's place.
     for (const auto& [number, name] : {std::pair{"1", "常時"}, {"2", "地震時"}, {"3", "クレーン時"}, {"4", "牽引時"}})
         EXPECT_TRUE(Has(sums, Format("     %s.%-18s", number, name))) << name;
-    EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 255.000"));
-    EXPECT_TRUE(Has(sums, "                     = 705.000 (kN)"));
-    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4740.0, 4500.0, 0.0, 4500.0, 0.0}));
-    EXPECT_EQ(d.GroupHorizontalForce, (PerGroup<double>{0.0, 705.0, 50.0, 0.0, 80.0, 0.0}));
+    EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 291.000"));
+    EXPECT_TRUE(Has(sums, "                     = 741.000 (kN)"));
+    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4900.0, 4500.0, 0.0, 4500.0, 0.0}));
+    EXPECT_EQ(d.GroupHorizontalForce, (PerGroup<double>{0.0, 741.0, 50.0, 0.0, 80.0, 0.0}));
     const std::vector<std::string> table = ReadLinesOf(dir / "VEK_GYK61.PFM");
     EXPECT_EQ(table.at(1), "5,3,5");
     EXPECT_TRUE(Has(table, "  常時, 4500.000 ,    0.000 "));
-    EXPECT_TRUE(Has(table, "  地震時, 4740.000 ,  705.000 "));
+    EXPECT_TRUE(Has(table, "  地震時, 4900.000 ,  741.000 "));
 }
 
 // The seismic line of the crane-and-seismic group: q = 5 over 12 m x 20 m

@@ -47,6 +47,15 @@ public:
     int ReadCrossDirectionResult();
     void GeneratePileNodes();
     void SetupLoadCases();
+    // The horizontal force the seismic analysis applies for load row r of
+    // seismic case c, in the positive sense: the row's own force H x state
+    // and its inertia force kh x V (rounded), as the frame's node loads take
+    // them. A working crane of the crane-and-seismic case brings its own
+    // seismic load, counted with the crane's and not here.
+    struct RowSeismicForce {
+        double own = 0.0, inertia = 0.0;
+    };
+    RowSeismicForce RowSeismic(const CLoadRow& r, int c) const;
     int CheckPileData();  // computes the codes; WriteCheckData writes them
     bool WriteCheckData(std::string& error) const;
 

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "frame_geometry.hpp"
 #include "report/figure_file.hpp"
@@ -120,33 +123,72 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d) const {
     file.Line(px, py, nx, ny, 0, 6);
 }
 
-// Each node that a pile point meets gets that pile's value, once per pile,
-// written along the pile.
+// Each node that a pile point meets gets that pile's value, once per pile
+// (at the pile's first point there), written along the pile. Every pile's
+// points are gone through once; the nodes near a point are found in a grid
+// of cells twice the nearness wide, so only the nine cells about it are
+// looked at.
 void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const {
-    for (const FigurePoint& node : g_.Nodes) {
-        const int xn = g_.ToX(node.x, originX_), yn = g_.ToY(node.y);
-        for (const CForceDiagram& d : series) {
-            if (d.Kind != 1) continue;
-            const std::vector<double>& values = ValuesOf(d, kind_);
-            const std::size_t n = std::min({d.Positions.size(), values.size(), d.PointX.size(), d.PointY.size(),
-                                            d.PointZ.size()});
-            if (n < 2) continue;
-            for (std::size_t p = 0; p < n; ++p) {
-                if (!(std::fabs(node.x - H(d, p)) < 0.001 && std::fabs(node.y - d.PointY[p]) < 0.001)) continue;
-                const std::size_t k = p == 0 ? 1 : p;
-                double ch = 0.0, cv = 0.0;
-                if (!Cosines(d, k - 1, k, ch, cv)) break;
-                int angle = Units(std::acos(std::clamp(ch, -1.0, 1.0)) * 180.0 / std::numbers::pi) - 90;
-                if (angle < 0) angle += 360;
-                int xl = 0, yl = 0;
-                Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
-                file.Line(xn, yn, xl, yl, 0, 2);
-                // Rounded as the report rounds, never "-0.000".
-                const double value = job_.RoundDecimal(values[p], 3);
-                ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", value == 0.0 ? 0.0 : value));
-                break;
-            }
+    constexpr double kNear = 0.001;
+    auto cellOf = [](double v) { return std::floor(v / (2.0 * kNear)); };
+    struct CellHash {
+        std::size_t operator()(const std::pair<double, double>& c) const {
+            return std::hash<double>()(c.first) * 31u ^ std::hash<double>()(c.second);
         }
+    };
+    std::unordered_map<std::pair<double, double>, std::vector<std::size_t>, CellHash> cells;
+    for (std::size_t i = 0; i < g_.Nodes.size(); ++i) {
+        const FigurePoint& node = g_.Nodes[i];
+        if (std::isfinite(node.x) && std::isfinite(node.y)) cells[{cellOf(node.x), cellOf(node.y)}].push_back(i);
+    }
+    struct Meeting {
+        std::size_t node, pile, point;
+    };
+    std::vector<Meeting> meetings;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        const CForceDiagram& d = series[s];
+        if (d.Kind != 1) continue;
+        const std::size_t n = std::min({d.Positions.size(), ValuesOf(d, kind_).size(), d.PointX.size(),
+                                        d.PointY.size(), d.PointZ.size()});
+        if (n < 2) continue;
+        for (std::size_t p = 0; p < n; ++p) {
+            const double h = H(d, p), v = d.PointY[p];
+            if (!std::isfinite(h) || !std::isfinite(v)) continue;
+            const double ch = cellOf(h), cv = cellOf(v);
+            for (double i = -1; i <= 1; ++i)
+                for (double j = -1; j <= 1; ++j) {
+                    const auto cell = cells.find({ch + i, cv + j});
+                    if (cell == cells.end()) continue;
+                    for (std::size_t k : cell->second) {
+                        const FigurePoint& node = g_.Nodes[k];
+                        if (std::fabs(node.x - h) < kNear && std::fabs(node.y - v) < kNear) meetings.push_back({k, s, p});
+                    }
+                }
+        }
+    }
+    // In the order of the nodes, then of the piles, as the figure lists them.
+    std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+        return std::tie(a.node, a.pile, a.point) < std::tie(b.node, b.pile, b.point);
+    });
+    for (std::size_t m = 0; m < meetings.size(); ++m) {
+        const Meeting& at = meetings[m];
+        if (m > 0 && meetings[m - 1].node == at.node && meetings[m - 1].pile == at.pile) continue;
+        const CForceDiagram& d = series[at.pile];
+        const std::vector<double>& values = ValuesOf(d, kind_);
+        const std::size_t p = at.point;
+        const std::size_t k = p == 0 ? 1 : p;
+        double ch = 0.0, cv = 0.0;
+        if (!Cosines(d, k - 1, k, ch, cv)) continue;
+        int angle = Units(std::acos(std::clamp(ch, -1.0, 1.0)) * 180.0 / std::numbers::pi) - 90;
+        if (angle < 0) angle += 360;
+        const FigurePoint& node = g_.Nodes[at.node];
+        const int xn = g_.ToX(node.x, originX_), yn = g_.ToY(node.y);
+        int xl = 0, yl = 0;
+        Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
+        file.Line(xn, yn, xl, yl, 0, 2);
+        // Rounded as the report rounds, never "-0.000".
+        const double value = job_.RoundDecimal(values[p], 3);
+        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", value == 0.0 ? 0.0 : value));
     }
 }
 

@@ -254,8 +254,11 @@ private:
     static Block WithFigure(Block form, const Figure& fig) {
         Unit together;
         double y = 0;
-        for (const auto& u : form.units) {
-            for (Item item : u.items) {
+        std::size_t count = fig.records.size();
+        for (const auto& u : form.units) count += u.items.size();
+        together.items.reserve(count);
+        for (auto& u : form.units) {
+            for (Item& item : u.items) {
                 Shift(item, y);
                 together.items.push_back(std::move(item));
             }
@@ -370,16 +373,16 @@ private:
         double lead = whole ? total : LeadHeight(block);
         if (before + lead + extra > room) lead = block.units.empty() ? 0 : block.units.front().height;
         if (!Fits(before + lead + extra)) NewPage();
-        for (const auto& u : pending_) PlaceUnit(u);
+        for (auto& u : pending_) PlaceUnit(std::move(u));
         pending_.clear();
         for (std::size_t i = 0; i < block.units.size(); ++i) {
-            const Unit& u = block.units[i];
+            Unit& u = block.units[i];
             if (i == 0 || !block.Joined(i - 1)) {
                 const double group = block.Height(i, block.GroupEnd(i));
                 if (group <= room && !Fits(group)) NewPage();
             }
             if (!Fits(u.height)) NewPage();
-            PlaceUnit(u);
+            PlaceUnit(std::move(u));
         }
     }
 
@@ -392,14 +395,16 @@ private:
         return block.Height(0, block.GroupEnd(i));
     }
 
-    void PlaceUnit(const Unit& u) {
+    // A unit's items move onto the page; the repeated header's are copied.
+    void PlaceUnit(Unit&& u) {
         auto& items = report_.pages.back().items;
-        for (Item item : u.items) {
+        for (Item& item : u.items) {
             Shift(item, y_);
             items.push_back(std::move(item));
         }
         y_ += u.height;
     }
+    void PlaceUnit(const Unit& u) { PlaceUnit(Unit(u)); }
 
     void NewPage() {
         report_.pages.emplace_back();
@@ -515,6 +520,8 @@ private:
                               n[5]);
                 AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
             }
+            // The page is complete: it keeps no room to grow.
+            items.shrink_to_fit();
         }
     }
 

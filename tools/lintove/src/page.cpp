@@ -39,9 +39,15 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
     Script runScript = Script::Normal;
     double runStart = 0;
     double along = 0;
-    for (auto& c : SplitCharacters(text)) {
+    auto characters = SplitCharacters(text);
+    auto blank = [](const Character& c) { return c.text == " " || c.text == "　"; };
+    // Characters a run may still take: a run is sized once, so a page keeps
+    // no spare room in its texts.
+    std::size_t left = 0;
+    for (const auto& c : characters) left += blank(c) ? 0 : 1;
+    for (auto& c : characters) {
         const double step = c.columns * advance;
-        if (c.text == " " || c.text == "　") {  // blanks only advance; a run goes on across them
+        if (blank(c)) {  // blanks only advance; a run goes on across them
             along += step;
             continue;
         }
@@ -58,9 +64,12 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
             t.ink = ink;
             items.push_back(std::move(t));
             run = &std::get<TextItem>(items.back());
+            run->characters.reserve(left);
+            run->offsets.reserve(left);
             runScript = c.script;
             runStart = along;
         }
+        --left;
         run->offsets.push_back(along - runStart);
         run->characters.push_back(std::move(c.text));
         along += step;

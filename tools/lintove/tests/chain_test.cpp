@@ -100,6 +100,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
     static const std::pair<const char*, const char*> kPages[] = {
         {"sharing", "ΣKHij"},                              // chapter 2, W' with the ratio used
         {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
+        {"seismic_rows", "Hc="},                           // chapter 2, Hc row by row
         {"corrosion", "法線直角方向4列目の杭"},            // chapter 1, along the face line
         {"load_list", "上部工の水平方向荷重"},             // chapter 3, shared seismic loads
         {"stress_table", "N,Mの位置"},                     // chapter 4
@@ -108,6 +109,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"negative_friction", "Ae=π/4x("},                // chapter 6, Ra against both bounds
         {"head_allowable", "大きい方を用いる"},            // chapter 7
         {"head_bond", "x1.15x1.10"},                       // chapter 7, limit state
+        {"head_raked", "うち設計用値の大きい方を"},        // chapter 7, limit state, raked piles
         {"summary", "変位量(mm)"},                         // chapter 8
         // Texts and figures an engineer reads as statements: units, headings, labels.
         {"pile_layout", "杭の本数"},                       // chapter 1, pile lines and piles
