@@ -68,7 +68,7 @@ TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
                           "PC桟橋での受梁諸元が入力されていません",
                           "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：埋め込み長(m)"})
         messages.push_back(m);
-    ASSERT_EQ(messages.size(), 18u);
+    ASSERT_EQ(messages.size(), 19u);
     for (const auto& m : messages) ExpectPage(HelpPath(Layout_Error(m, 9).helpTopic));
     EXPECT_EQ(HelpPath(Layout_Error(messages[4], 9).helpTopic), "help/杭に対する土層が設定されていません.htm");
 }
