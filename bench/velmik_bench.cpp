@@ -58,6 +58,7 @@ std::vector<Size> Sizes() {
         {"rc_pier (example)", "rc_pier"},
         {"pc_pier (example)", "pc_pier"},
         {"rc_pier_limit_state (example)", "rc_pier_limit_state"},
+        {"rc_pier_soft_clay (example)", "rc_pier_soft_clay"},
         {"small: 4 lines, 4 layers", nullptr, 4, false, 4, 2.0},
         {"medium: 10 lines paired, 10 layers", nullptr, 10, true, 10, 4.0},
         {"large: 16 lines paired, 14 layers", nullptr, 16, true, 14, 5.0},

@@ -33,7 +33,7 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
     auto momentFlag = [&](int slot) { return caseOf(slot) ? caseOf(slot)->MomentFlag : 0; };
     auto height = [&](int slot) { return caseOf(slot) ? caseOf(slot)->ActionHeight : 0.0; };
 
-    // 1. Crane sums of the bent.
+    // Crane sums of the bent.
     for (int s = 0; s <= 5; ++s) {
         if (n.LoadKind[s] == 2 || n.LoadKind[s] == 8) CraneHorizontal[d] += L[0][2];
         if ((n.LoadKind[s] == 3 || n.LoadKind[s] == 9) && n.LoadState[s] != 0) {
@@ -41,13 +41,13 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
             Loads->CraneSeismicVertical[d] += L[1][3];
         }
     }
-    // 2. Traction and berthing move to slots 7 and 8.
+    // Traction and berthing move to slots 7 and 8.
     for (int s = 4; s <= 5; ++s) {
         for (int c = 0; c < 6; ++c) L[c][s + 3] = L[c][s];
         n.LoadKind[s + 3] = n.LoadKind[s];
         n.LoadKind[s] = 0;
     }
-    // 3. Crane with earthquake, both senses.
+    // Crane with earthquake, both senses.
     for (int slot = 5; slot <= 6; ++slot) {
         double sg = slot == 5 ? 1.0 : -1.0;
         CopySlot(n, 3, slot);
@@ -61,19 +61,19 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
             L[5][slot] = L[5][3] + momentFlag(3) * L[0][slot] * height(3);
         }
     }
-    // 4. Crane working, both senses.
+    // Crane working, both senses.
     CopySlot(n, 2, 3);
     CopySlot(n, 2, 4);
     if (L[0][4] != 0.0) L[0][4] = -L[0][4];
     if (L[5][4] != 0.0) L[5][4] = -L[5][4];
-    // 5. Earthquake, both senses.
+    // Earthquake, both senses.
     CopySlot(n, 1, 2);
     for (int slot = 1; slot <= 2; ++slot) {
         double sg = slot == 1 ? 1.0 : -1.0;
         L[0][slot] = L[0][slot] == 0.0 ? L[0][slot] + sg * kh * L[1][slot] : sg * L[0][slot];
         L[5][slot] = L[5][slot] == 0.0 ? L[5][slot] + momentFlag(1) * L[0][slot] * height(1) : sg * L[5][slot];
     }
-    // 6. Analysis cases 11 to 29 by the kind of each design case.
+    // Analysis cases 11 to 29 by the kind of each design case.
     for (int k = 0; k <= 8; ++k) {
         int kind = n.LoadKind[k];
         if (kind < 0) continue;
@@ -101,7 +101,7 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
             A[5][17 + k] = L[5][k];
         }
     }
-    // 7. Cases 11 to 19 less the dead load of case 9.
+    // Cases 11 to 19 less the dead load of case 9.
     for (int a = 11; a <= 19; ++a)
         for (int c = 0; c < 6; ++c) {
             if (c == 1) {
@@ -110,10 +110,10 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
                 A[c][a] -= A[c][9];
             }
         }
-    // 8. Cases 0 to 8 are the design cases.
+    // Cases 0 to 8 are the design cases.
     for (int a = 0; a <= 8; ++a)
         for (int c = 0; c < 6; ++c) A[c][a] = L[c][a];
-    // 9.
+    // Every analysis load rounded to three decimals.
     for (auto& comp : A)
         for (double& v : comp) v = Round(v, 3);
 }

@@ -8,11 +8,39 @@
 
 namespace builder {
 
-bool CBuildJob::WriteDesignConditions() {
-    const int d = Direction != 0 ? 1 : 0;
-    std::vector<std::string> o;
+namespace {
 
-    // A: general design conditions.
+// A deck section recomputed in m units; the model keeps its cm values.
+std::string DeckSectionLine(const CMemberSection& section) {
+    CMemberSection s = section;
+    s.ComputeSectionProperties();
+    return Fmt("%.6f,%.6f,%.3f,%.3f,%.3f", s.Dim1, s.Dim2, s.Area * 1.0e4, s.Inertia1 * 1.0e8, s.Carried[3]);
+}
+
+}  // namespace
+
+bool CBuildJob::WriteDesignConditions() {
+    std::vector<std::string> o;
+    AddGeneralConditionLines(o);
+    if (PierType != 0)
+        AddRcDeckLines(o);
+    else
+        AddPcDeckLines(o);
+    AddConnectingSlabAndPileLines(o);
+    AddStudyPileLines(o);
+    if (PierType != 0)
+        AddRcDeckWeightLines(o);
+    else if ((BeamPosition != 0) == (Direction != 0))
+        AddBeamDeckWeightLines(o);
+    else
+        AddGirderDeckWeightLines(o);
+    AddLoadLines(o);
+    return WriteLines("shgn.csv", o);
+}
+
+// General design conditions, the plan and the bent width.
+void CBuildJob::AddGeneralConditionLines(std::vector<std::string>& o) const {
+    const int d = Direction != 0 ? 1 : 0;
     o.push_back(Fmt("%d,%d,%d,%d,%d,%.3f,%.3f,%.3f,%d", PierType, PierShape, CalcMethod, DesignMethod, Direction,
                     ConcreteStrength, ConcreteModulus * 1.0e-6, SteelModulus * 1.0e-6, 1));
     o.push_back(Fmt("%.3f,%.3f,%.3f,%d,%d,%d,%d,%.3f", DesignLife, ProtectedYears, ProtectionRate,
@@ -37,67 +65,62 @@ bool CBuildJob::WriteDesignConditions() {
     double bent = d == 0 ? (WholeSuperstructure != 0 ? PlanLength : SharingWidthAlong)
                          : (WholeSuperstructure != 0 ? PlanWidth : SharingWidthAcross);
     o.push_back(Fmt("%.3f", bent));
+}
 
-    auto deckSectionLine = [&](const CMemberSection& section) {
-        CMemberSection s = section;  // recomputed in m units; the model keeps its cm values
-        s.ComputeSectionProperties();
-        return Fmt("%.6f,%.6f,%.3f,%.3f,%.3f", s.Dim1, s.Dim2, s.Area * 1.0e4, s.Inertia1 * 1.0e8, s.Carried[3]);
-    };
+// The RC deck: apron slope, pavement and the slab section.
+void CBuildJob::AddRcDeckLines(std::vector<std::string>& o) const {
+    o.push_back(Fmt("%.3f,%.3f", ApronSlope, PavementThickness));
+    o.push_back(DeckSectionLine(*Sections.at(static_cast<std::size_t>(DeckMembers.front()->SectionNo))));
+}
 
-    // B1: the RC deck.
-    if (PierType != 0) {
-        o.push_back(Fmt("%.3f,%.3f", ApronSlope, PavementThickness));
-        o.push_back(deckSectionLine(*Sections.at(static_cast<std::size_t>(DeckMembers.front()->SectionNo))));
+// The PC deck: receiving beams, girders, the girder section and its infill.
+void CBuildJob::AddPcDeckLines(std::vector<std::string>& o) const {
+    const CHollowGirderDeck& g = *Deck;
+    o.push_back(Fmt("%d", BeamPosition));
+    std::string dims;
+    for (int i = 0; i < 7; ++i) dims += Fmt(i ? ",%.3f" : "%.3f", g.BeamDims[i]);
+    o.push_back(dims);
+    o.push_back(Fmt("%d,%d", g.BeamCount, g.GirderCount));
+    for (const auto& b : g.Beams) o.push_back(Fmt("%.3f,%.3f", b[0], b[1]));
+    for (int i = 0; i < g.GirderCount; ++i) {
+        auto at = [&](int a) { return g.GirderArrays[a][static_cast<std::size_t>(i)]; };
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", at(5), at(9), at(10), at(12), at(13)));
     }
-
-    // B2: the PC deck.
-    if (PierType == 0) {
-        const CHollowGirderDeck& g = *Deck;
-        o.push_back(Fmt("%d", BeamPosition));
-        std::string dims;
-        for (int i = 0; i < 7; ++i) dims += Fmt(i ? ",%.3f" : "%.3f", g.BeamDims[i]);
-        o.push_back(dims);
-        o.push_back(Fmt("%d,%d", g.BeamCount, g.GirderCount));
-        for (const auto& b : g.Beams) o.push_back(Fmt("%.3f,%.3f", b[0], b[1]));
-        for (int i = 0; i < g.GirderCount; ++i) {
-            auto at = [&](int a) { return g.GirderArrays[a][static_cast<std::size_t>(i)]; };
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", at(5), at(9), at(10), at(12), at(13)));
-        }
-        o.push_back(Fmt("%.3f", g.BeamUnitWeight));
-        o.push_back(Fmt("%d", g.GirderType));
-        std::string girder;
-        for (int i = 0; i < 10; ++i) girder += Fmt(i ? ",%.3f" : "%.3f", g.GirderDims[i] * 1000.0);
-        o.push_back(girder);
-        o.push_back(Fmt("%d,%.3f,%.3f,%.3f,%d", g.GirdersPerUnit, g.GirderUnitWeight, g.GirderModulus, g.ExtraThickness,
-                        g.GirderLengthMethod));
-        o.push_back(Fmt("%.4f,%.3f", g.ModularRatio, g.GirderWeight));
-        for (const auto& s : g.GirderSection)
-            o.push_back(Fmt("%f,%f,%f,%f,%f,%f,%f", s[0], s[1], s[2], s[3], s[4], s[5], s[6]));
-        o.push_back(Fmt("%f,%f,%f", g.VoidArea, g.LoadedLength, g.ExtraArea));
-        for (int i = 1; i <= 8; ++i) {
-            const double* r = g.PiecesH[i];
-            o.push_back(Fmt("%.1f,%.2f,%.1f,%.1f,%.1f", r[0], r[1], r[3], r[4], r[2]));
-        }
-        const double* t = g.PiecesH[0];
-        o.push_back(Fmt("%.1f,%.1f,%.1f,%.1f", t[0], t[3], t[4], t[2]));
-        o.push_back(Fmt("%.6f,%.6f,%.6f", g.CentroidHeight * 100.0, g.SectionArea * 1.0e4, g.InertiaH * 1.0e8));
-        o.push_back(Fmt("%.3f,%.3f,%.3f", g.GirderZoneWidth, g.InfillAreaRaw, g.InfillWeight));
-        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.JointWidthBottomRaw, g.JointWidthTopRaw, g.JointWidthBottom,
-                        g.JointWidthTop));
-        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.JointLowerHeight, g.InfillArea, g.InfillMoment, g.InfillCentroid));
-        o.push_back(Fmt("%.3f,%.3f", g.InfillUnitWeight, g.InfillModulus));
-        o.push_back(Fmt("%.3f,%d,%.3f,%d", g.CurbWidth[0], g.CurbPattern[0], g.CurbWidth[1], g.CurbPattern[1]));
-        o.push_back(Fmt("%.3f,%.3f,%.3f", g.PavementThickness, g.CurbUnitWeight, g.PavementUnitWeight));
-        o.push_back(Fmt("%d", DeckSectionCount));
-        for (int k = 0; k < DeckSectionCount; ++k) o.push_back(deckSectionLine(*Sections.at(static_cast<std::size_t>(k))));
+    o.push_back(Fmt("%.3f", g.BeamUnitWeight));
+    o.push_back(Fmt("%d", g.GirderType));
+    std::string girder;
+    for (int i = 0; i < 10; ++i) girder += Fmt(i ? ",%.3f" : "%.3f", g.GirderDims[i] * 1000.0);
+    o.push_back(girder);
+    o.push_back(Fmt("%d,%.3f,%.3f,%.3f,%d", g.GirdersPerUnit, g.GirderUnitWeight, g.GirderModulus, g.ExtraThickness,
+                    g.GirderLengthMethod));
+    o.push_back(Fmt("%.4f,%.3f", g.ModularRatio, g.GirderWeight));
+    for (const auto& s : g.GirderSection)
+        o.push_back(Fmt("%f,%f,%f,%f,%f,%f,%f", s[0], s[1], s[2], s[3], s[4], s[5], s[6]));
+    o.push_back(Fmt("%f,%f,%f", g.VoidArea, g.LoadedLength, g.ExtraArea));
+    for (int i = 1; i <= 8; ++i) {
+        const double* r = g.PiecesH[i];
+        o.push_back(Fmt("%.1f,%.2f,%.1f,%.1f,%.1f", r[0], r[1], r[3], r[4], r[2]));
     }
+    const double* t = g.PiecesH[0];
+    o.push_back(Fmt("%.1f,%.1f,%.1f,%.1f", t[0], t[3], t[4], t[2]));
+    o.push_back(Fmt("%.6f,%.6f,%.6f", g.CentroidHeight * 100.0, g.SectionArea * 1.0e4, g.InertiaH * 1.0e8));
+    o.push_back(Fmt("%.3f,%.3f,%.3f", g.GirderZoneWidth, g.InfillAreaRaw, g.InfillWeight));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.JointWidthBottomRaw, g.JointWidthTopRaw, g.JointWidthBottom,
+                    g.JointWidthTop));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.JointLowerHeight, g.InfillArea, g.InfillMoment, g.InfillCentroid));
+    o.push_back(Fmt("%.3f,%.3f", g.InfillUnitWeight, g.InfillModulus));
+    o.push_back(Fmt("%.3f,%d,%.3f,%d", g.CurbWidth[0], g.CurbPattern[0], g.CurbWidth[1], g.CurbPattern[1]));
+    o.push_back(Fmt("%.3f,%.3f,%.3f", g.PavementThickness, g.CurbUnitWeight, g.PavementUnitWeight));
+    o.push_back(Fmt("%d", DeckSectionCount));
+    for (int k = 0; k < DeckSectionCount; ++k) o.push_back(DeckSectionLine(*Sections.at(static_cast<std::size_t>(k))));
+}
 
-    // C: the connecting slab.
+// The connecting slab, the corrosion zones of every pile column at the study row, the pile settings.
+void CBuildJob::AddConnectingSlabAndPileLines(std::vector<std::string>& o) const {
     if (SlabWidth > 0.0)
         o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConnSlabThickness, ConnSlabWeight, ConnPavementThickness,
                         ConnPavementWeight, ConnApron, ConnectingSlabWeight));
 
-    // D: corrosion zones of every pile column, at the study row.
     for (int c = 0; c < ColumnCount; ++c) {
         const CBuildPile& p = Pile(StudyRow[1], c);
         o.push_back(Fmt("%d,%.3f,%.3f", p.ZoneCount() - 1, p.HeadNode->Z, p.PileMembers.front()->NodeI->Z));
@@ -107,11 +130,13 @@ bool CBuildJob::WriteDesignConditions() {
         }
     }
 
-    // E: pile settings.
     o.push_back(Fmt("%d,%d,%d,%d,%d,%d,%d,%d,%d", TipCondition, DrivingMethod, InnerCodeEdition, InnerConstruction,
                     HeadCut, BucklingMethod, StressCheckPoint, PileLengthSetting, StressCheckRange));
+}
 
-    // F: the piles of the study position.
+// The piles of the study position: dimensions, soil down to the last bearing layer, members.
+void CBuildJob::AddStudyPileLines(std::vector<std::string>& o) {
+    const int d = Direction != 0 ? 1 : 0;
     const int* study = d == 0 ? StudyRow : StudyColumn;
     const int along = d == 0 ? ColumnCount : RowCount;
     o.push_back(Fmt("%d", study[2]));
@@ -160,71 +185,73 @@ bool CBuildJob::WriteDesignConditions() {
                                 sec.Inertia1));
             }
         }
+}
 
-    // G1: RC deck weights.
-    if (PierType != 0) {
-        o.push_back(Fmt("%d,%d", DeckWeightCount, FreeLoadingWidth));
-        for (const CModelMember* w : DeckWeightRecords)
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
-                            w->Weight1, w->Weight2, w->LoadingWidth));
-        o.push_back(Fmt("%.3f,%.3f,%.3f", DeckWeightTotal, DeckSeismicForce, DeckWeightTotalShared));
+// RC deck weights.
+void CBuildJob::AddRcDeckWeightLines(std::vector<std::string>& o) const {
+    o.push_back(Fmt("%d,%d", DeckWeightCount, FreeLoadingWidth));
+    for (const CModelMember* w : DeckWeightRecords)
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
+                        w->Weight1, w->Weight2, w->LoadingWidth));
+    o.push_back(Fmt("%.3f,%.3f,%.3f", DeckWeightTotal, DeckSeismicForce, DeckWeightTotalShared));
+}
+
+// PC deck weights along a receiving beam.
+void CBuildJob::AddBeamDeckWeightLines(std::vector<std::string>& o) const {
+    const CHollowGirderDeck& g = *Deck;
+    double T = ((((g.CurbLoad[1] + g.CurbLoad[0]) + g.ConnectionLoadTotal) + g.GirderLoadTotal) + g.PavementLoad) +
+               DeckWeightTotal;
+    o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));
+    o.push_back(Fmt("%.3f,%.3f,%.3f", g.BeamLoad, g.ConnectionLoad, g.PavementLineLoad));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.BeamWeightTotal, g.GirderLoadTotal, g.ConnectionLoadTotal,
+                    g.PavementLoad));
+    o.push_back(Fmt("%.3f,%d,%d", g.BeamHeights.empty() ? 0.0 : g.BeamHeights[0], g.DeckStudyIndex, g.GirderCount));
+    auto row = [&](int i) {
+        if (i < 0 || i >= g.GirderCount) return;
+        std::size_t s = static_cast<std::size_t>(i);
+        const auto& A = g.GirderArrays;
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", A[9][s], A[10][s], A[6][s], A[12][s], A[13][s], A[4][s],
+                        A[5][s]));
+        o.push_back(Fmt("%.3f,%.3f,%.3f", g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s]));
+    };
+    row(g.DeckStudySpan);
+    if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.GirderCount) row(g.DeckStudySpan - 1);
+    o.push_back(Fmt("%d", DeckWeightCount));
+    for (const CModelMember* w : DeckWeightRecords)
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%d", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
+                        w->Weight1, w->SectionNo));
+    for (int s = 0; s < 2; ++s)
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.CurbArea[s], g.CurbMoment[s], g.CurbCentroid[s], g.CurbLoad[s]));
+}
+
+// PC deck weights along the girders.
+void CBuildJob::AddGirderDeckWeightLines(std::vector<std::string>& o) const {
+    const CHollowGirderDeck& g = *Deck;
+    double T = (g.ConnectionLoadTotal + g.BeamWeightTotal) + DeckWeightTotal;
+    o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));
+    o.push_back(Fmt("%d,%.3f", static_cast<int>(PcDeckMemberGroups.size()), g.BeamLoad));
+    for (std::size_t b = 0; b < PcDeckMemberGroups.size(); ++b) {
+        const CModelMember& m = *PcDeckMemberGroups[b]->PileMembers.front();
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", 2.0 * g.Beams[b][0] + g.Beams[b][1], g.BeamHeights[b],
+                        std::fabs(m.CaseLoads[0][0]), g.BeamWeights[b], m.NodeJ->AnalysisLoads[1][9]));
     }
-
-    const bool alongBeam = PierType == 0 && (BeamPosition != 0) == (Direction != 0);
-    // G2: PC deck weights along a receiving beam.
-    if (alongBeam) {
-        const CHollowGirderDeck& g = *Deck;
-        double T = ((((g.CurbLoad[1] + g.CurbLoad[0]) + g.ConnectionLoadTotal) + g.GirderLoadTotal) + g.PavementLoad) +
-                   DeckWeightTotal;
-        o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));
-        o.push_back(Fmt("%.3f,%.3f,%.3f", g.BeamLoad, g.ConnectionLoad, g.PavementLineLoad));
-        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.BeamWeightTotal, g.GirderLoadTotal, g.ConnectionLoadTotal,
-                        g.PavementLoad));
-        o.push_back(Fmt("%.3f,%d,%d", g.BeamHeights.empty() ? 0.0 : g.BeamHeights[0], g.DeckStudyIndex, g.GirderCount));
-        auto row = [&](int i) {
-            if (i < 0 || i >= g.GirderCount) return;
-            std::size_t s = static_cast<std::size_t>(i);
-            const auto& A = g.GirderArrays;
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", A[9][s], A[10][s], A[6][s], A[12][s], A[13][s], A[4][s],
-                            A[5][s]));
-            o.push_back(Fmt("%.3f,%.3f,%.3f", g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s]));
-        };
-        row(g.DeckStudySpan);
-        if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.GirderCount) row(g.DeckStudySpan - 1);
-        o.push_back(Fmt("%d", DeckWeightCount));
-        for (const CModelMember* w : DeckWeightRecords)
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%d", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength,
-                            w->Weight1, w->SectionNo));
-        for (int s = 0; s < 2; ++s)
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.CurbArea[s], g.CurbMoment[s], g.CurbCentroid[s], g.CurbLoad[s]));
+    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.BeamWeightTotal, g.GirderLoadTotal, g.ConnectionLoadTotal,
+                    g.PavementLoad));
+    o.push_back(Fmt("%d,%d,%.6f", g.DeckStudyIndex, g.GirderCount, g.EffectiveGirderCount));
+    for (int i = 0; i < g.GirderCount; ++i) {
+        std::size_t s = static_cast<std::size_t>(i);
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s],
+                        g.GirderArrays[6][s], g.GirderArrays[4][s]));
     }
+    o.push_back(Fmt("%.3f,%.3f", g.CurbLoad[0], g.CurbLoad[1]));
+    o.push_back(Fmt("%d,%.3f", DeckWeightCount, g.LoadedLength));
+    for (const CModelMember* w : DeckWeightRecords)
+        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength, w->Weight1));
+}
 
-    // G3: PC deck weights along the girders.
-    if (PierType == 0 && !alongBeam) {
-        const CHollowGirderDeck& g = *Deck;
-        double T = (g.ConnectionLoadTotal + g.BeamWeightTotal) + DeckWeightTotal;
-        o.push_back(Fmt("%.3f,%.3f", T, Round(T * SeismicCoefficient, 3)));
-        o.push_back(Fmt("%d,%.3f", static_cast<int>(PcDeckMemberGroups.size()), g.BeamLoad));
-        for (std::size_t b = 0; b < PcDeckMemberGroups.size(); ++b) {
-            const CModelMember& m = *PcDeckMemberGroups[b]->PileMembers.front();
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", 2.0 * g.Beams[b][0] + g.Beams[b][1], g.BeamHeights[b],
-                            std::fabs(m.CaseLoads[0][0]), g.BeamWeights[b], m.NodeJ->AnalysisLoads[1][9]));
-        }
-        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", g.BeamWeightTotal, g.GirderLoadTotal, g.ConnectionLoadTotal,
-                        g.PavementLoad));
-        o.push_back(Fmt("%d,%d,%.6f", g.DeckStudyIndex, g.GirderCount, g.EffectiveGirderCount));
-        for (int i = 0; i < g.GirderCount; ++i) {
-            std::size_t s = static_cast<std::size_t>(i);
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s],
-                            g.GirderArrays[6][s], g.GirderArrays[4][s]));
-        }
-        o.push_back(Fmt("%.3f,%.3f", g.CurbLoad[0], g.CurbLoad[1]));
-        o.push_back(Fmt("%d,%.3f", DeckWeightCount, g.LoadedLength));
-        for (const CModelMember* w : DeckWeightRecords)
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f", w->CaseLoads[2][0], w->CaseLoads[3][0], w->WeighedLength, w->Weight1));
-    }
-
-    // H: cranes, traction, uplift, load cases, options and report names.
+// Cranes, traction, uplift, load cases, options and report names.
+void CBuildJob::AddLoadLines(std::vector<std::string>& o) const {
+    const int d = Direction != 0 ? 1 : 0;
     o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", CraneHorizontal[d], CraneSeismicHorizontal[d],
                     Loads->CraneSeismicVertical[d], CraneMoment[d], CraneSeismicMoment[d]));
     o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%d", TractionForce, BerthingForce, SeaWaterWeight, WaveHeight,
@@ -244,6 +271,12 @@ bool CBuildJob::WriteDesignConditions() {
             if (j > 0 && r.RowKind != 0) continue;
             v += Fmt(v.empty() ? "%.3f" : ",%.3f", r.V);
         }
+        // A seismic case's line goes on with each row's own horizontal force
+        // and then its inertia force, the two parts of the seismic sum.
+        if (!v.empty() && (c == 1 || c == 3 || c == 7 || c == 9)) {
+            for (const CLoadRow& r : R.Rows) v += Fmt(",%.3f", RowSeismic(r, c).own);
+            for (const CLoadRow& r : R.Rows) v += Fmt(",%.3f", RowSeismic(r, c).inertia);
+        }
         if (!v.empty()) o.push_back(v);
     }
     o.push_back(Fmt("%.1f,%.1f", AlphaN, AlphaE0));
@@ -256,7 +289,6 @@ bool CBuildJob::WriteDesignConditions() {
     o.push_back(Fmt("%d,%d", OneDirectionOnly, OneDirectionSense));
     o.push_back(Fmt("%d", RenameFlag));
     for (const std::string& name : CaseNames) o.push_back(name);
-    return WriteLines("shgn.csv", o);
 }
 
 }  // namespace builder

@@ -67,52 +67,72 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     const int* study = d == 1 ? StudyColumn : StudyRow;
     const int is = study[0], f = study[1];
     std::vector<CBuildPile*> bent = BentPiles();
-    const int np = static_cast<int>(bent.size());
     const double P = d == 1 ? ColumnPositions[static_cast<std::size_t>(f + 1)] : RowPositions[static_cast<std::size_t>(f + 1)];
     const double E = d == 1 ? PlanLength : PlanWidth;
     const double W = d == 1 ? (WholeSuperstructure != 0 ? PlanWidth : SharingWidthAcross)
                             : (WholeSuperstructure != 0 ? PlanLength : SharingWidthAlong);
-    const int na = d == 1 ? ColumnCount : RowCount;
-    const double La = d == 1 ? PlanWidth : PlanLength;
     const int table = d == 1 ? 0 : 1;
     const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
-    const double* bd = g.BeamDims;  // a b c d e f g
     const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];
     const double zd = DeckTop - g.PavementThickness - H * 0.5;
-    const bool pin = g.BeamOption2 != 0;
-    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
-    auto newDeckNode = [&](double pos) {
-        CModelNode* n = NewNode();
-        if (d == 0)
-            n->X = pos;
-        else
-            n->Y = pos;
-        n->Z = zd;
-        return n;
-    };
-    auto newDeckMember = [&](CModelNode* i, CModelNode* j, int section) {
-        CModelMember* m = NewMember();
-        m->NodeI = i;
-        m->NodeJ = j;
-        m->Kind = 1;
-        m->SectionNo = section;
-        return m;
-    };
 
     if (bent.empty() || Pos(*bent.front()->HeadNode) != 0.0 || Pos(*bent.back()->HeadNode) != E) {
         ReportModelError(0, "the first and the last pile line of a PC bent must stand at the deck edges");
         return;
     }
-
-    // 1-3.
     DeckMembers.clear();
-    DeckMembers.push_back(newDeckMember(newDeckNode(0.0), newDeckNode(E), 0));
+    DeckMembers.push_back(NewGirderMember(NewDeckNode(0.0, zd), NewDeckNode(E, zd), 0));
     g.DeckStudyIndex = is;
     g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
     const double ng = WholeSuperstructure != 0 ? g.GirdersPerUnit : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
     g.EffectiveGirderCount = ng;
+    if (!AddGirderLineSections(W, ng)) return;
+    if (!CutGirderLineAtPileLines(bent, GirderSpanDeadLoads(W, ng), zd)) return;
+    std::vector<CModelNode*> heads;  // one per pile line
+    std::vector<CBuildPile*> lines;
+    for (CBuildPile* p : bent)
+        if (lines.empty() || lines.back()->HeadNode != p->HeadNode) {
+            lines.push_back(p);
+            heads.push_back(p->HeadNode);
+        }
+    if (g.Beams.size() < lines.size()) {
+        ReportModelError(0, Fmt("%d pile lines but %d receiving beams", static_cast<int>(lines.size()),
+                                static_cast<int>(g.Beams.size())));
+        return;
+    }
+    AssignSpans(heads, HeadAtSamePosition(), table);
+    if (!AddReceivingBeamMembers(lines, W)) return;
+    AddBeamZones(lines, zd);
+    ComputePcDeckWeights(false);
+    auto cut = [&](int m, double p) {
+        CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+        CModelMember* n = NewGirderMember(NewDeckNode(p, zd), mm->NodeJ, mm->SectionNo);
+        n->EndHingeJ = mm->EndHingeJ;
+        mm->EndHingeJ = 0;
+        n->CaseLoads[2][0] = mm->CaseLoads[2][0];
+        n->CaseLoads[3][0] = mm->CaseLoads[3][0];
+        n->SpanUpliftK = mm->SpanUpliftK;
+        mm->NodeJ = n->NodeI;
+        DeckMembers.insert(DeckMembers.begin() + m + 1, n);
+        return n;
+    };
+    if (!PlacePointLoads(maps, {false, true, "the deck line"}, cut)) return;
+    FinishPcDeck(W, P, maps, HeadAtSamePosition());
+}
 
-    // 4. Sections: the girder group, then the receiving-beam rectangles.
+CModelMember* CBuildJob::NewGirderMember(CModelNode* i, CModelNode* j, int section) {
+    CModelMember* m = NewMember();
+    m->NodeI = i;
+    m->NodeJ = j;
+    m->Kind = 1;
+    m->SectionNo = section;
+    return m;
+}
+
+// Sections: the girder group, then the receiving-beam rectangles.
+bool CBuildJob::AddGirderLineSections(double W, double ng) {
+    const CHollowGirderDeck& g = *Deck;
+    const double* bd = g.BeamDims;  // a b c d e f g
     auto rectangle = [&](double width, double height) {
         auto s = std::make_unique<CMemberSection>();
         s->Kind = 1;
@@ -141,7 +161,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     Sections.push_back(rectangle(W, beamHeight));
     if (g.Beams.empty()) {
         ReportModelError(0, "the PC pier has no receiving beams");
-        return;
+        return false;
     }
     Sections.push_back(rectangle(W, g.Beams[0][1]));
     for (const auto& beam : g.Beams) {
@@ -149,14 +169,17 @@ void CBuildJob::BuildPcFrameAlongGirders() {
         for (std::size_t s = 2; s < Sections.size(); ++s) found = found || Sections[s]->Dim2 == beam[1];
         if (!found) Sections.push_back(rectangle(W, beam[1]));
     }
-    DeckSectionCount = size(Sections);
-    auto beamSection = [&](double v) {
-        for (std::size_t s = 2; s < Sections.size(); ++s)
-            if (Sections[s]->Dim2 == v) return static_cast<int>(s);
-        return 2;
-    };
+    DeckSectionCount = static_cast<int>(Sections.size());
+    return true;
+}
 
-    // 5-6. Pavement and the dead load of a girder span.
+// The dead load of each girder span: girders, curbs and pavement (the
+// pavement load is kept for the report).
+std::vector<double> CBuildJob::GirderSpanDeadLoads(double W, double ng) {
+    CHollowGirderDeck& g = *Deck;
+    const int is = g.DeckStudyIndex;
+    const int na = Direction != 0 ? ColumnCount : RowCount;
+    const double k = g.GirderDims[1];
     const double qp = g.PavementUnitWeight * g.PavementThickness;
     if (WholeSuperstructure == 0) {
         if (is == 0 && g.CurbPattern[0] == 1)
@@ -175,82 +198,67 @@ void CBuildJob::BuildPcFrameAlongGirders() {
                    : is == 0                ? Round(g.CurbLoad[0], 3)
                    : is == na - 1           ? Round(g.CurbLoad[1], 3)
                                             : 0.0;
+    std::vector<double> loads;
+    for (double shared : g.SpanGirderLoadShared) loads.push_back(Round(shared * ng, 3) + curbs + g.PavementLoad);
+    return loads;
+}
+
+// The inner pile lines cut the girder line; every cut starts the next span.
+bool CBuildJob::CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, const std::vector<double>& spanLoads,
+                                         double zd) {
+    const CHollowGirderDeck& g = *Deck;
+    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
     bool spansOk = true;
     auto deadLoad = [&](int j) {
-        if (j < 0 || j >= size(g.SpanGirderLoadShared)) {
+        if (j < 0 || j >= size(spanLoads)) {
             spansOk = false;
             return 0.0;
         }
-        return Round(g.SpanGirderLoadShared[static_cast<std::size_t>(j)] * ng, 3) + curbs + g.PavementLoad;
+        return spanLoads[static_cast<std::size_t>(j)];
     };
     DeckMembers[0]->CaseLoads[2][0] = DeckMembers[0]->CaseLoads[3][0] = deadLoad(0);
-
-    // 7. The inner pile lines cut the girder line; every cut starts the next span.
-    {
-        int p = 0, m = 0, j = 1;
-        while (m < size(DeckMembers) && p < np) {
-            double s = Pos(*bent[static_cast<std::size_t>(p)]->HeadNode);
-            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
-            if (Pos(*mm->NodeI) < s && s < Pos(*mm->NodeJ)) {
-                CModelMember* n = newDeckMember(newDeckNode(s), mm->NodeJ, mm->SectionNo);
-                n->CaseLoads[2][0] = n->CaseLoads[3][0] = deadLoad(j);
-                mm->NodeJ = n->NodeI;
-                DeckMembers.insert(DeckMembers.begin() + m + 1, n);
-                ++j;
-                ++p;
-                ++m;
-            } else if (s == Pos(*mm->NodeI)) {
-                ++p;
-            } else if (s == Pos(*mm->NodeJ)) {
-                ++p;
-                ++m;
-            } else {
-                ++m;
-            }
-        }
-        if (p < np) {
-            const CBuildPile& off = *bent[static_cast<std::size_t>(p)];
-            ReportModelError((off.Row + 1) * 100 + off.Column + 1,
-                             Fmt("the pile line at %.3f is off the deck line or out of order", Pos(*off.HeadNode)));
-            return;
-        }
-        if (!spansOk || j != g.GirderCount) {
-            ReportModelError(0, Fmt("the deck has %d girder spans between its pile lines but the girder table lists %d",
-                                    j, g.GirderCount));
-            return;
+    int p = 0, m = 0, j = 1;
+    while (m < size(DeckMembers) && p < size(bent)) {
+        double s = Pos(*bent[static_cast<std::size_t>(p)]->HeadNode);
+        CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+        if (Pos(*mm->NodeI) < s && s < Pos(*mm->NodeJ)) {
+            CModelMember* n = NewGirderMember(NewDeckNode(s, zd), mm->NodeJ, mm->SectionNo);
+            n->CaseLoads[2][0] = n->CaseLoads[3][0] = deadLoad(j);
+            mm->NodeJ = n->NodeI;
+            DeckMembers.insert(DeckMembers.begin() + m + 1, n);
+            ++j;
+            ++p;
+            ++m;
+        } else if (s == Pos(*mm->NodeI)) {
+            ++p;
+        } else if (s == Pos(*mm->NodeJ)) {
+            ++p;
+            ++m;
+        } else {
+            ++m;
         }
     }
-
-    // Distinct pile heads of the bent, in order.
-    std::vector<CBuildPile*> lines;
-    for (CBuildPile* p : bent)
-        if (lines.empty() || lines.back()->HeadNode != p->HeadNode) lines.push_back(p);
-    if (size(g.Beams) < size(lines)) {
-        ReportModelError(0, Fmt("%d pile lines but %d receiving beams", size(lines), size(g.Beams)));
-        return;
+    if (p < size(bent)) {
+        const CBuildPile& off = *bent[static_cast<std::size_t>(p)];
+        ReportModelError((off.Row + 1) * 100 + off.Column + 1,
+                         Fmt("the pile line at %.3f is off the deck line or out of order", Pos(*off.HeadNode)));
+        return false;
     }
-
-    // 8. Spans and their deck lengths.
-    {
-        auto& K = Loads->UpliftK[table];
-        auto& lengths = Loads->SpanDeckLengths[table];
-        std::size_t c = 0;
-        int span = 0;
-        for (int m = 0; m < size(DeckMembers); ++m) {
-            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
-            if (c < lines.size() && Pos(*mm->NodeI) == Pos(*lines[c]->HeadNode)) {
-                ++c;
-                if (m != 0) ++span;
-            }
-            while (size(K) <= span) K.push_back(1.0);
-            while (size(lengths) <= span) lengths.push_back(0.0);
-            mm->SpanUpliftK = K[static_cast<std::size_t>(span)];
-            double dz = mm->NodeI->Z - mm->NodeJ->Z, dp = Pos(*mm->NodeI) - Pos(*mm->NodeJ);
-            lengths[static_cast<std::size_t>(span)] += Round(std::sqrt(dz * dz + dp * dp), 3);
-        }
+    if (!spansOk || j != g.GirderCount) {
+        ReportModelError(0, Fmt("the deck has %d girder spans between its pile lines but the girder table lists %d", j,
+                                g.GirderCount));
+        return false;
     }
+    return true;
+}
 
-    // 9-10. Receiving beams from the deck nodes down to the pile heads.
+// Receiving beams from the deck nodes down to the pile heads, each a group of
+// its own, with its weight on the deck node and along its height.
+bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W) {
+    CHollowGirderDeck& g = *Deck;
+    const double* bd = g.BeamDims;
+    const double La = Direction != 0 ? PlanWidth : PlanLength;
+    const int na = Direction != 0 ? ColumnCount : RowCount;
     g.BeamLoad = g.BeamUnitWeight * (La * bd[5] - (na - 1) * (bd[2] + bd[3]) * bd[0]);
     PcDeckMemberGroups.clear();
     for (std::size_t kk = 0; kk < lines.size(); ++kk) {
@@ -259,7 +267,12 @@ void CBuildJob::BuildPcFrameAlongGirders() {
         const double h = g.Beams[kk][0], v = g.Beams[kk][1];
         CModelMember* R = NewMember();
         R->Kind = 2;
-        R->SectionNo = beamSection(v);
+        R->SectionNo = 2;
+        for (std::size_t s = 2; s < Sections.size(); ++s)
+            if (Sections[s]->Dim2 == v) {
+                R->SectionNo = static_cast<int>(s);
+                break;
+            }
         R->NodeI = head;
         R->NodeJ = top;
         double Vk = Round(v * g.BeamUnitWeight * bd[6] * W, 3);
@@ -269,7 +282,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
         if (rise == 0.0) {
             ReportModelError((lines[kk]->Row + 1) * 100 + lines[kk]->Column + 1,
                              "the receiving beam has no height between the pile head and the girder axis");
-            return;
+            return false;
         }
         double qk = -Round((2.0 * h + v) * g.BeamLoad * W / La / rise, 3);
         for (int s = 0; s <= 10; ++s) R->CaseLoads[0][s] = R->CaseLoads[1][s] = qk;
@@ -279,150 +292,79 @@ void CBuildJob::BuildPcFrameAlongGirders() {
         G->FromGrid = 2;
         PcDeckMemberGroups.push_back(G);
     }
+    return true;
+}
 
-    // 11. Beam zones around every pile line.
-    {
-        const double v0 = g.Beams[0][1];
-        CModelMember* first = DeckMembers.front();
-        CModelNode* a = newDeckNode(v0 * 0.5);
-        CModelMember* zone = newDeckMember(first->NodeI, a, 1);
-        zone->SpanUpliftK = first->SpanUpliftK;
-        first->NodeI = a;
-        if (pin) first->EndHingeI = 1;
-        DeckMembers.insert(DeckMembers.begin(), zone);
-        std::size_t line = 1;
-        double last = 0.0;
-        for (int m = 1; m < size(DeckMembers) && line + 1 < lines.size(); ++m) {
-            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
-            double s = Pos(*lines[line]->HeadNode);
-            if (s != Pos(*mm->NodeI) || s == last) continue;
-            const double v = g.Beams[line][1];
-            CModelMember* before = DeckMembers[static_cast<std::size_t>(m - 1)];
-            CModelNode* mid = mm->NodeI;
-            CModelNode* A = newDeckNode(s - v * 0.5);
-            CModelNode* Bn = newDeckNode(s + v * 0.5);
-            CModelMember* left = newDeckMember(A, mid, 1);
-            CModelMember* right = newDeckMember(mid, Bn, 1);
-            left->SpanUpliftK = before->SpanUpliftK;
-            right->SpanUpliftK = mm->SpanUpliftK;
-            before->NodeJ = A;
-            mm->NodeI = Bn;
-            if (pin) {
-                before->EndHingeJ = 1;
-                mm->EndHingeI = 1;
-            }
-            DeckMembers.insert(DeckMembers.begin() + m, {left, right});
-            m += 2;
-            ++line;
-            last = s;
+// Beam zones around every pile line: the girder line gets a member of the
+// beam's width centred on each line (half a width at the deck ends).
+void CBuildJob::AddBeamZones(const std::vector<CBuildPile*>& lines, double zd) {
+    const CHollowGirderDeck& g = *Deck;
+    const bool pin = g.BeamOption2 != 0;
+    const double v0 = g.Beams[0][1];
+    CModelMember* first = DeckMembers.front();
+    CModelNode* a = NewDeckNode(v0 * 0.5, zd);
+    CModelMember* zone = NewGirderMember(first->NodeI, a, 1);
+    zone->SpanUpliftK = first->SpanUpliftK;
+    first->NodeI = a;
+    if (pin) first->EndHingeI = 1;
+    DeckMembers.insert(DeckMembers.begin(), zone);
+    std::size_t line = 1;
+    double last = 0.0;
+    for (int m = 1; m < static_cast<int>(DeckMembers.size()) && line + 1 < lines.size(); ++m) {
+        CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
+        double s = Pos(*lines[line]->HeadNode);
+        if (s != Pos(*mm->NodeI) || s == last) continue;
+        const double v = g.Beams[line][1];
+        CModelMember* before = DeckMembers[static_cast<std::size_t>(m - 1)];
+        CModelNode* mid = mm->NodeI;
+        CModelNode* A = NewDeckNode(s - v * 0.5, zd);
+        CModelNode* Bn = NewDeckNode(s + v * 0.5, zd);
+        CModelMember* left = NewGirderMember(A, mid, 1);
+        CModelMember* right = NewGirderMember(mid, Bn, 1);
+        left->SpanUpliftK = before->SpanUpliftK;
+        right->SpanUpliftK = mm->SpanUpliftK;
+        before->NodeJ = A;
+        mm->NodeI = Bn;
+        if (pin) {
+            before->EndHingeJ = 1;
+            mm->EndHingeI = 1;
         }
-        const double vK = g.Beams[lines.size() - 1][1];
-        CModelMember* end = DeckMembers.back();
-        CModelNode* b = newDeckNode(E - vK * 0.5);
-        CModelMember* tail = newDeckMember(b, end->NodeJ, 1);
-        tail->SpanUpliftK = end->SpanUpliftK;
-        end->NodeJ = b;
-        if (pin) end->EndHingeJ = 1;
-        DeckMembers.push_back(tail);
+        DeckMembers.insert(DeckMembers.begin() + m, {left, right});
+        m += 2;
+        ++line;
+        last = s;
     }
-
-    // 12.
-    ComputePcDeckWeights(false);
-
-    // 13. Point loads, added to what the node holds.
-    for (int s = 0; s < 6; ++s) {
-        int c = maps[s];
-        if (c < 0) continue;
-        const auto& rows = Loads->Cases[static_cast<std::size_t>(c)].Rows;
-        int m = 0;
-        std::size_t r = 0;
-        auto place = [&](CModelNode& n, const CLoadRow& row) {
-            n.CaseLoads[0][s] += row.H * row.State;
-            n.CaseLoads[1][s] += row.V;
-            n.CaseLoads[5][s] += row.M * row.State;
-            n.LoadKind[s] = row.RowKind;
-            n.CraneMark[s] = row.Crane;
-            n.LoadState[s] = row.State;
-            n.SplitFlag = 1;
-        };
-        while (m < size(DeckMembers) && r < rows.size()) {
-            const CLoadRow& row = rows[r];
-            CModelMember* mm = DeckMembers[static_cast<std::size_t>(m)];
-            double p = row.X;
-            if (Pos(*mm->NodeI) < p && p < Pos(*mm->NodeJ)) {
-                CModelMember* n = newDeckMember(newDeckNode(p), mm->NodeJ, mm->SectionNo);
-                n->EndHingeJ = mm->EndHingeJ;
-                mm->EndHingeJ = 0;
-                n->CaseLoads[2][0] = mm->CaseLoads[2][0];
-                n->CaseLoads[3][0] = mm->CaseLoads[3][0];
-                n->SpanUpliftK = mm->SpanUpliftK;
-                mm->NodeJ = n->NodeI;
-                DeckMembers.insert(DeckMembers.begin() + m + 1, n);
-                place(*n->NodeI, row);
-                ++r;
-                ++m;
-            } else if (p == Pos(*mm->NodeI)) {
-                place(*mm->NodeI, row);
-                ++r;
-            } else if (p == Pos(*mm->NodeJ)) {
-                place(*mm->NodeJ, row);
-                ++r;
-                ++m;
-            } else {
-                ++m;
-            }
-        }
-        if (r < rows.size()) {
-            ReportModelError(0, Fmt("a load of case %d at %.3f lies off the deck line", c + 1, rows[r].X));
-            return;
-        }
-    }
-
-    FinishPcDeck(W, P, maps, table, [&](CModelMember* m, const std::vector<CModelNode*>& heads, std::size_t i) {
-        return i < heads.size() && Pos(*m->NodeI) == Pos(*heads[i]);
-    });
+    const double vK = g.Beams[lines.size() - 1][1];
+    CModelMember* end = DeckMembers.back();
+    CModelNode* b = NewDeckNode(DeckLineLength() - vK * 0.5, zd);
+    CModelMember* tail = NewGirderMember(b, end->NodeJ, 1);
+    tail->SpanUpliftK = end->SpanUpliftK;
+    end->NodeJ = b;
+    if (pin) end->EndHingeJ = 1;
+    DeckMembers.push_back(tail);
 }
 
 // Steps shared by both PC builders from the plan coordinate on.
-void CBuildJob::FinishPcDeck(double W, double P, const int* maps, int table,
-                             const std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>& atHead) {
+void CBuildJob::FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead) {
     const int d = Direction != 0 ? 1 : 0;
-    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
-    auto deckNodes = [&] {
-        std::vector<CModelNode*> out{DeckMembers.front()->NodeI};
-        for (CModelMember* m : DeckMembers) out.push_back(m->NodeJ);
-        return out;
-    };
-    // 14.
-    for (CModelNode* n : deckNodes()) {
-        if (d == 0)
-            n->Y = P;
-        else
-            n->X = P;
-    }
-    const double gc = ConnSlabThickness * ConnSlabWeight + ConnPavementThickness * ConnPavementWeight;
-    const double fc = std::sqrt(1.0 + (ConnApron * 0.01) * (ConnApron * 0.01));
-    // 15. Connecting slab as a reaction.
-    if (d == 0 && SlabWidth > 0.0 && SlabTreatment == 1) {
-        ConnectingSlabWeight = Round(gc * fc * SharingWidthAlong * SlabWidth * 0.5, 3);
-        CModelNode* e = DeckMembers.back()->NodeJ;
-        e->AnalysisLoads[1][9] += ConnectingSlabWeight;
-        e->AnalysisLoads[1][10] += ConnectingSlabWeight;
-        for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
-    }
-    // 16-17.
+    SetDeckLinePlanPosition(P);
+    ApplyConnectingSlabReaction();
     BuildNodeAnalysisLoads(0, 0);
-    for (int k = 0; k < size(DeckMembers); ++k) BuildNodeAnalysisLoads(k, 1);
-    const int* study = d == 1 ? StudyColumn : StudyRow;
-    if (d == 1 && study[0] + 1 == StudyPositionCountPar && SlabWidth > 0.0) {
-        double q = gc * fc * SlabWidth * 0.5;
-        for (CModelMember* m : DeckMembers) {
-            m->CaseLoads[2][0] += q;
-            m->CaseLoads[3][0] += q;
-        }
-        ConnectingSlabWeight = Round(PlanLength * q, 3);
-    }
-    // 18.
+    for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildNodeAnalysisLoads(static_cast<int>(k), 1);
+    SpreadConnectingSlabAlongDeck(1.0);
+    SetPcLengthsAndDeadLoadSlots(W);
+    SetPcUpliftFlags(maps);
+    SetPcCaseSlots(W, maps);
+    GroupDeckMembers(d == 0 ? StudyRowHeads : StudyColumnHeads, atHead);
+    if (d == 0) AttachConnectingSlab(W, P, maps);
+    for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildMemberAnalysisLoads(static_cast<int>(k));
+    PcDeckNodes = DeckLineNodes();
+    PcDeckCount = static_cast<int>(DeckMembers.size());
+    for (CBuildPile* g : PcDeckMemberGroups) DeckMemberGroups.push_back(g);
+}
+
+// Lengths, the dead load in every slot and the uplift slots, for the bent's width.
+void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
     for (CModelMember* m : DeckMembers) {
         double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
         m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
@@ -436,79 +378,31 @@ void CBuildJob::FinishPcDeck(double W, double P, const int* maps, int table,
             L[2][s] = L[3][s] = -(W * m->SpanUpliftK * UpliftPressure);
         }
     }
-    // 19. Uplift by the records that the maps name.
-    const auto& cases = Loads->Cases;
+}
+
+// Uplift by the records that the maps name.
+void CBuildJob::SetPcUpliftFlags(const int* maps) {
     auto uplift = [&](int s) {
         int c = maps[s];
-        return c >= 0 && cases[static_cast<std::size_t>(c)].Uplift != 0 ? 1 : 0;
+        return c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].Uplift != 0 ? 1 : 0;
     };
     DesignCaseUpliftFlags[0] = uplift(0);
     DesignCaseUpliftFlags[7] = uplift(4);
     DesignCaseUpliftFlags[8] = uplift(5);
     for (int s = 1; s <= 3; ++s) DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = uplift(s);
-    // 20.
+}
+
+// Load-case slots: surcharge less uplift over the bent's width, on top of the dead load.
+void CBuildJob::SetPcCaseSlots(double W, const int* maps) {
     for (CModelMember* m : DeckMembers)
         for (int s = 0; s < 6; ++s) {
             int c = maps[s];
             if (c < 0) continue;
-            const CLoadCaseData& rec = cases[static_cast<std::size_t>(c)];
+            const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
             double u = rec.Uplift != 0 ? -1.0 : 0.0;
             for (int comp : {2, 3}) m->CaseLoads[comp][s] += (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge) * W;
             m->CaseLoads[6][s] = rec.MomentFlag * rec.ActionHeight;
         }
-    // 21. Deck member groups.
-    const std::vector<CModelNode*>& heads = d == 0 ? StudyRowHeads : StudyColumnHeads;
-    GroupDeckMembers(heads, atHead);
-    // 22. Deck end support and the connecting slab as a member.
-    if (d == 0) {
-        CModelNode* e = DeckMembers.back()->NodeJ;
-        auto support = [&] {
-            if (SlabJointSea <= 3) {
-                e->TranslationType = SlabJointSea;
-            } else {
-                e->TranslationType = 2;
-                e->FreeDirection = 1;
-            }
-        };
-        support();
-        if (SlabWidth > 0.0 && SlabTreatment == 0 && ConnectingSlabMember != nullptr) {
-            CModelMember* S = ConnectingSlabMember;
-            ConnectingSlabWeight = Round(gc * fc * SlabWidth * W, 3);
-            S->NodeI = e;
-            S->Kind = 1;
-            S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
-            S->NodeJ->Z = e->Z + ConnApron * SlabWidth * 0.01;
-            S->NodeJ->Y = P;
-            double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
-            S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
-            auto& L = S->CaseLoads;
-            for (int s = 0; s < 6; ++s) {
-                int c = maps[s];
-                if (c < 0) continue;
-                const CLoadCaseData& rec = cases[static_cast<std::size_t>(c)];
-                double u = rec.Uplift != 0 ? -1.0 : 0.0;
-                L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-                L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.Surcharge + gc) * W;
-            }
-            for (int s : {9, 10}) {
-                L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-                L[2][s] = L[3][s] = gc * W;
-            }
-            for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * W * UpliftPressure);
-            DeckMembers.push_back(S);
-            CBuildPile* group = NewGroup();
-            group->PileMembers.push_back(S);
-            DeckMemberGroups.push_back(group);
-            auto& lengths = Loads->SpanDeckLengths[table];
-            if (lengths.empty()) lengths.push_back(0.0);
-            lengths.back() += S->Length;
-        }
-    }
-    // 23-25.
-    for (int k = 0; k < size(DeckMembers); ++k) BuildMemberAnalysisLoads(k);
-    PcDeckNodes = deckNodes();
-    PcDeckCount = size(DeckMembers);
-    for (CBuildPile* g : PcDeckMemberGroups) DeckMemberGroups.push_back(g);
 }
 
 }  // namespace builder

@@ -144,14 +144,50 @@ void CBuildJob::BuildRcFrame() {
     const int d = Direction != 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     const int table = d == 0 ? 1 : 0;
-    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
-
-    // 0-1. The deck line at mid-depth (plus the apron fall).
     if (d == 1) WholeSuperstructure = 0;
-    std::vector<CModelNode*>& points = DeckNodes[d];
-    for (CModelNode* n : points) n->Z = (DeckTop + DeckBottom) * 0.5 + n->X * ApronSlope * 0.01;
 
-    // 2-4. One member per stretch of the self-weight table.
+    if (!LaySlabLine()) return;
+    CollectWidthRanges();
+    for (CModelNode* n : DeckNodes[d]) n->CaseLoads[0][0] = n->CaseLoads[1][0] = n->CaseLoads[2][0] = 0.0;
+    LoadingWidthPass();
+    ComputeRcDeckWeights();
+    if (!JoinPileHeadsToSlab()) return;
+    const std::vector<CModelNode*>& heads = d == 0 ? StudyRowHeads : StudyColumnHeads;
+    AssignSpans(heads, HeadIsNode, table);
+    auto cut = [&](int k, double p) {
+        CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
+        CModelMember* n = SplitDeckMember(k, p, nullptr);
+        n->Kind = 1;
+        n->SpanUpliftK = m->SpanUpliftK;
+        n->NodeI->SplitFlag = 1;
+        return n;
+    };
+    if (!PlacePointLoads(maps, {false, false, "the deck line"}, cut)) return;
+    LoadingWidthPass();
+    const double studyY = RowPositions[static_cast<std::size_t>(StudyRow[1] + 1)];
+    const double studyX = ColumnPositions[static_cast<std::size_t>(StudyColumn[1] + 1)];
+    SetDeckLinePlanPosition(d == 0 ? studyY : studyX);
+    for (CModelMember* m : DeckMembers) m->Kind = 1;
+
+    ApplyConnectingSlabReaction();
+    BuildNodeAnalysisLoads(0, 0);
+    for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildNodeAnalysisLoads(static_cast<int>(k), 1);
+    SpreadConnectingSlabAlongDeck(SharingWidthAcross);
+    SetRcLengthsAndDeadLoadSlots();
+    SetRcUpliftFlags(maps);
+    SetRcCaseSlots(maps);
+    GroupDeckMembers(heads, HeadIsNode);
+    if (d == 0) AttachConnectingSlab(SharingWidthAlong, studyY, maps);
+    for (std::size_t k = 0; k < DeckMembers.size(); ++k) BuildMemberAnalysisLoads(static_cast<int>(k));
+    DeckNodes[d] = DeckLineNodes();
+    DeckCount[d] = static_cast<int>(DeckMembers.size());
+}
+
+// The deck line at mid-depth (plus the apron fall), one member per stretch of
+// the self-weight table.
+bool CBuildJob::LaySlabLine() {
+    std::vector<CModelNode*>& points = DeckNodes[Direction != 0 ? 1 : 0];
+    for (CModelNode* n : points) n->Z = (DeckTop + DeckBottom) * 0.5 + n->X * ApronSlope * 0.01;
     DeckMembers.clear();
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         CModelMember* m = NewMember();
@@ -166,181 +202,57 @@ void CBuildJob::BuildRcFrame() {
         if (DeckMembers[k]->NodeI != DeckMembers[k - 1]->NodeJ) DeckMembers[k]->NodeI = DeckMembers[k - 1]->NodeJ;
     if (DeckMembers.empty()) {
         ReportModelError(0, "the deck has no length");
-        return;
+        return false;
     }
     for (CModelMember* m : DeckMembers)
         if (!(Pos(*m->NodeI) < Pos(*m->NodeJ))) {
             ReportModelError(0, Fmt("the slab self-weight points at %.3f and %.3f are out of order or off the deck",
                                     Pos(*m->NodeI), Pos(*m->NodeJ)));
-            return;
+            return false;
         }
+    return true;
+}
 
-    // 5. Loading-width ranges.
+void CBuildJob::CollectWidthRanges() {
+    const int d = Direction != 0 ? 1 : 0;
     WidthRanges.clear();
     for (int u = 0; u <= WidthPointCount[d]; ++u) {
         WidthRange r{WidthPointPositions[d][u], WidthPointPositions[d][u + 1], WidthPointWidths[d][u],
                      WidthPointWidths[d][u + 1]};
         if (r.Start != r.End) WidthRanges.push_back(r);
     }
-    WidthPointCount[d] = size(WidthRanges);
+    WidthPointCount[d] = static_cast<int>(WidthRanges.size());
+}
 
-    // 6-8.
-    for (CModelNode* n : points) n->CaseLoads[0][0] = n->CaseLoads[1][0] = n->CaseLoads[2][0] = 0.0;
-    LoadingWidthPass();
-    ComputeRcDeckWeights();
-
-    // 9. Pile heads into the deck line.
+// The pile heads of the bent become nodes of the deck line.
+bool CBuildJob::JoinPileHeadsToSlab() {
     std::vector<CBuildPile*> bent = BentPiles();
-    {
-        std::size_t c = 0;
-        int k = 0;
-        while (k < size(DeckMembers) && c < bent.size()) {
-            CModelNode* h = bent[c]->HeadNode;
-            CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
-            double ph = Pos(*h);
-            if (Pos(*m->NodeI) < ph && ph < Pos(*m->NodeJ)) {
-                CModelMember* n = SplitDeckMember(k, ph, h);
-                n->Kind = 1;
-                ++c;
-                ++k;
-            } else if (ph == Pos(*m->NodeI)) {
-                m->NodeI = h;
-                ++c;
-            } else if (ph == Pos(*m->NodeJ)) {
-                m->NodeJ = h;
-                ++k;
-            } else {
-                ++k;
-            }
-        }
-        for (CBuildPile* p : bent) {
-            bool joined = false;
-            for (CModelMember* m : DeckMembers) joined = joined || m->NodeI == p->HeadNode || m->NodeJ == p->HeadNode;
-            if (!joined) {
-                ReportModelError((p->Row + 1) * 100 + p->Column + 1,
-                                 Fmt("the pile head at %.3f is not on the deck line or out of order", Pos(*p->HeadNode)));
-                return;
-            }
+    std::size_t c = 0;
+    int k = 0;
+    while (k < static_cast<int>(DeckMembers.size()) && c < bent.size()) {
+        CModelNode* h = bent[c]->HeadNode;
+        CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
+        double ph = Pos(*h);
+        if (Pos(*m->NodeI) < ph && ph < Pos(*m->NodeJ)) {
+            CModelMember* n = SplitDeckMember(k, ph, h);
+            n->Kind = 1;
+            ++c;
+            ++k;
+        } else if (ph == Pos(*m->NodeI)) {
+            m->NodeI = h;
+            ++c;
+        } else if (ph == Pos(*m->NodeJ)) {
+            m->NodeJ = h;
+            ++k;
+        } else {
+            ++k;
         }
     }
+    return EveryHeadJoined(bent, "the deck line or out of order");
+}
 
-    // 10. Spans between the distinct pile heads of the bent.
-    const std::vector<CModelNode*>& heads = d == 0 ? StudyRowHeads : StudyColumnHeads;
-    {
-        auto& K = Loads->UpliftK[table];
-        auto& lengths = Loads->SpanDeckLengths[table];
-        std::size_t c = 0;
-        int span = 0;
-        for (int k = 0; k < size(DeckMembers); ++k) {
-            CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
-            if (c < heads.size() && m->NodeI == heads[c]) {
-                ++c;
-                if (k != 0) ++span;
-            }
-            // A span the table does not list keeps the default coefficient.
-            while (size(K) <= span) K.push_back(1.0);
-            while (size(lengths) <= span) lengths.push_back(0.0);
-            m->SpanUpliftK = K[static_cast<std::size_t>(span)];
-            double dz = m->NodeJ->Z - m->NodeI->Z;
-            double dh = d == 0 ? m->NodeJ->X - m->NodeI->X : m->NodeJ->Y - m->NodeI->Y;
-            lengths[static_cast<std::size_t>(span)] += Round(std::sqrt(dz * dz + dh * dh), 3);
-        }
-    }
-
-    // 11. Point loads of the studied cases.
-    for (int s = 0; s < 6; ++s) {
-        int c = maps[s];
-        if (c < 0) continue;
-        const auto& rows = Loads->Cases[c].Rows;
-        int k = 0;
-        std::size_t r = 0;
-        while (k < size(DeckMembers) && r < rows.size()) {
-            const CLoadRow& row = rows[r];
-            CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
-            double p = row.X;
-            auto place = [&](CModelNode& n, bool add) {
-                double h = row.H * row.State, v = row.V, mo = row.M * row.State;
-                if (add) {
-                    n.CaseLoads[0][s] += h;
-                    n.CaseLoads[1][s] += v;
-                    n.CaseLoads[5][s] += mo;
-                } else {
-                    n.CaseLoads[0][s] = h;
-                    n.CaseLoads[1][s] = v;
-                    n.CaseLoads[5][s] = mo;
-                }
-                n.LoadKind[s] = row.RowKind;
-                n.CraneMark[s] = row.Crane;
-                n.LoadState[s] = row.State;
-            };
-            if (Pos(*m->NodeI) < p && p < Pos(*m->NodeJ)) {
-                CModelMember* n = SplitDeckMember(k, p, nullptr);
-                n->Kind = 1;
-                n->SpanUpliftK = m->SpanUpliftK;
-                n->NodeI->SplitFlag = 1;
-                place(*n->NodeI, true);
-                ++r;
-                ++k;
-            } else if (p == Pos(*m->NodeI)) {
-                place(*m->NodeI, false);
-                ++r;
-            } else if (p == Pos(*m->NodeJ)) {
-                place(*m->NodeJ, false);
-                ++r;
-                ++k;
-            } else {
-                ++k;
-            }
-        }
-        if (r < rows.size()) {
-            ReportModelError(0, Fmt("a load of case %d at %.3f lies off the deck line", c + 1, rows[r].X));
-            return;
-        }
-    }
-
-    // 12-13.
-    LoadingWidthPass();
-    const double studyY = RowPositions[static_cast<std::size_t>(StudyRow[1] + 1)];
-    const double studyX = ColumnPositions[static_cast<std::size_t>(StudyColumn[1] + 1)];
-    auto deckNodes = [&] {
-        std::vector<CModelNode*> out{DeckMembers.front()->NodeI};
-        for (CModelMember* m : DeckMembers) out.push_back(m->NodeJ);
-        return out;
-    };
-    for (CModelNode* n : deckNodes()) {
-        if (d == 0)
-            n->Y = studyY;
-        else
-            n->X = studyX;
-    }
-    for (CModelMember* m : DeckMembers) m->Kind = 1;
-
-    // Slab weight of the connecting slab per unit area and its fall.
-    const double gc = ConnSlabThickness * ConnSlabWeight + ConnPavementThickness * ConnPavementWeight;
-    const double fc = std::sqrt(1.0 + (ConnApron * 0.01) * (ConnApron * 0.01));
-
-    // 14. Connecting slab as a reaction on the deck end.
-    if (d == 0 && SlabWidth > 0.0 && SlabTreatment == 1) {
-        ConnectingSlabWeight = Round(gc * fc * SharingWidthAlong * SlabWidth * 0.5, 3);
-        CModelNode* e = DeckMembers.back()->NodeJ;
-        e->AnalysisLoads[1][9] += ConnectingSlabWeight;
-        e->AnalysisLoads[1][10] += ConnectingSlabWeight;
-        for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
-    }
-
-    // 15. Node loads of the analysis cases.
-    BuildNodeAnalysisLoads(0, 0);
-    for (int k = 0; k < size(DeckMembers); ++k) BuildNodeAnalysisLoads(k, 1);
-    if (d == 1 && StudyColumn[0] + 1 == StudyPositionCountPar && SlabWidth > 0.0) {
-        double q = gc * fc * SlabWidth * 0.5;
-        for (CModelMember* m : DeckMembers) {
-            m->CaseLoads[2][0] += q / SharingWidthAcross;
-            m->CaseLoads[3][0] += q / SharingWidthAcross;
-        }
-        ConnectingSlabWeight = Round(PlanLength * q, 3);
-    }
-
-    // 16. Lengths, the dead load and the uplift slots.
+// Lengths, the dead load in every slot and the uplift slots, per loading width.
+void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
     for (CModelMember* m : DeckMembers) {
         double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
         m->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
@@ -354,8 +266,10 @@ void CBuildJob::BuildRcFrame() {
             L[2][s] = L[3][s] = -(m->LoadingWidth * m->SpanUpliftK * UpliftPressure);
         }
     }
+}
 
-    // 17. Design cases with uplift.
+// The design cases with uplift.
+void CBuildJob::SetRcUpliftFlags(const int* maps) {
     const auto& cases = Loads->Cases;
     DesignCaseUpliftFlags[0] = cases[0].Uplift != 0;
     DesignCaseUpliftFlags[7] = cases[4].Uplift != 0;
@@ -364,13 +278,15 @@ void CBuildJob::BuildRcFrame() {
         int flag = cases[static_cast<std::size_t>(s)].Uplift != 0 && maps[s] != -1 ? 1 : 0;
         DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = flag;
     }
+}
 
-    // 18. Load-case slots: (self weight + surcharge - uplift) x width.
+// Load-case slots: (self weight + surcharge - uplift) x width.
+void CBuildJob::SetRcCaseSlots(const int* maps) {
     for (CModelMember* m : DeckMembers)
         for (int s = 0; s < 6; ++s) {
             int c = maps[s];
             if (c < 0) continue;
-            const CLoadCaseData& rec = cases[static_cast<std::size_t>(c)];
+            const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
             double u = rec.Uplift != 0 ? -1.0 : 0.0;
             auto& L = m->CaseLoads;
             for (int comp : {0, 1, 4, 5}) L[comp][s] *= m->LoadingWidth;
@@ -378,63 +294,6 @@ void CBuildJob::BuildRcFrame() {
                 L[comp][s] = (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge + L[comp][s]) * m->LoadingWidth;
             L[6][s] = rec.MomentFlag * rec.ActionHeight;
         }
-
-    // 19. Deck member groups, cut at the pile heads and the load nodes.
-    GroupDeckMembers(heads, [](CModelMember* m, const std::vector<CModelNode*>& hs, std::size_t i) {
-        return i < hs.size() && m->NodeI == hs[i];
-    });
-
-    // 20. Deck end support and the connecting slab as a member.
-    if (d == 0) {
-        CModelNode* e = DeckMembers.back()->NodeJ;
-        auto support = [&] {
-            if (SlabJointSea <= 3) {
-                e->TranslationType = SlabJointSea;
-            } else {
-                e->TranslationType = 2;
-                e->FreeDirection = 1;
-            }
-        };
-        support();
-        if (SlabWidth > 0.0 && SlabTreatment == 0 && ConnectingSlabMember != nullptr) {
-            CModelMember* S = ConnectingSlabMember;
-            ConnectingSlabWeight = Round(gc * fc * SlabWidth * SharingWidthAlong, 3);
-            S->NodeI = e;
-            support();
-            S->Kind = 1;
-            S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
-            S->NodeJ->Z = e->Z + ConnApron * SlabWidth * 0.01;
-            S->NodeJ->Y = studyY;
-            double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
-            S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
-            auto& L = S->CaseLoads;
-            for (int s = 0; s < 6; ++s) {
-                int c = maps[s];
-                if (c < 0) continue;
-                const CLoadCaseData& rec = cases[static_cast<std::size_t>(c)];
-                double u = rec.Uplift != 0 ? -1.0 : 0.0;
-                L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-                L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.Surcharge + gc) * SharingWidthAlong;
-            }
-            for (int s : {9, 10}) {
-                L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-                L[2][s] = L[3][s] = gc * SharingWidthAlong;
-            }
-            for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * SharingWidthAlong * UpliftPressure);
-            DeckMembers.push_back(S);
-            CBuildPile* group = NewGroup();
-            group->PileMembers.push_back(S);
-            DeckMemberGroups.push_back(group);
-            auto& lengths = Loads->SpanDeckLengths[1];
-            if (lengths.empty()) lengths.push_back(0.0);
-            lengths.back() += S->Length;
-        }
-    }
-
-    // 21-22.
-    for (int k = 0; k < size(DeckMembers); ++k) BuildMemberAnalysisLoads(k);
-    DeckNodes[d] = deckNodes();
-    DeckCount[d] = size(DeckMembers);
 }
 
 // Deck member groups: a new group starts at each pile head (in order along the

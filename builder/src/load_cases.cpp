@@ -58,9 +58,22 @@ void CBuildJob::SetupLoadCases() {
         bool seismic = c == 1 || c == 3 || c == 7 || c == 9;
         for (const CLoadRow& r : lc.Rows) {
             lc.VerticalSum += r.V;
-            if (seismic && r.H == 0.0 && r.State == 0) lc.SeismicSum += Round(r.V * SeismicCoefficient, 3);
+            if (!seismic) continue;
+            const RowSeismicForce f = RowSeismic(r, c);
+            lc.SeismicSum += f.own + f.inertia;
         }
     }
+}
+
+CBuildJob::RowSeismicForce CBuildJob::RowSeismic(const CLoadRow& r, int c) const {
+    const double own = r.State != 0 ? r.H * r.State : 0.0;  // no -0 from a zero state
+    const double inertia = Round(r.V * SeismicCoefficient, 3);
+    if (c == 3 || c == 9) {
+        if (r.Crane != 0 && r.State != 0) return {};
+        return {own, inertia};
+    }
+    // The earthquake case: a node's own horizontal force replaces kh x V.
+    return own != 0.0 ? RowSeismicForce{own, 0.0} : RowSeismicForce{0.0, inertia};
 }
 
 }  // namespace builder

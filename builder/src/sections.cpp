@@ -66,7 +66,7 @@ int CBuildJob::BuildMemberSections() {
         return sec;
     };
 
-    // 2. The first pile's upper section and soil layer 1 open the tables.
+    // The first pile's upper section and soil layer 1 open the tables.
     CBuildPile& first = *piles.front();
     Sections.push_back(pileSection(first, 0, 0.0));
     SoilSets.push_back(SoilSetOf(first.Layers.size() > 1 ? first.Layers[1] : CSoilLayerData{}));
@@ -92,7 +92,7 @@ int CBuildJob::BuildMemberSections() {
         return static_cast<int>(SoilSets.size()) - 1;
     };
 
-    // 3. The piles of the study position.
+    // The piles of the study position.
     for (CBuildPile* pp : piles) {
         CBuildPile& p = *pp;
         const CPileDimension& dim = *p.Dimension;
@@ -122,7 +122,7 @@ int CBuildJob::BuildMemberSections() {
         }
     }
 
-    // 4-7. The deck. Set 0 is the first pile's top layer, so deck members
+    // The deck. Set 0 is the first pile's top layer, so deck members
     // must name the blank set: the frame analysis would put them in soil.
     const int outOfSoil = soilSetNo(CSoilLayerData{});
     double width = LoadingWidthInput != 0 ? LoadingWidthValue : d == 0 ? SharingWidthAlong : SharingWidthAcross;
@@ -153,7 +153,7 @@ int CBuildJob::BuildMemberSections() {
         ConnectingSlabMember->SectionNo = static_cast<int>(Sections.size()) - 1;
     }
 
-    // 8. From here on area and second moment hold cm2 and cm4.
+    // From here on area and second moment hold cm2 and cm4.
     for (auto& sec : Sections) {
         sec->ComputeSectionProperties();
         sec->Area = Round(sec->Area * 10000.0, 1);

@@ -50,6 +50,51 @@ TEST(AnalysisLoads, SeismicInertiaOfAVerticalLoad) {
     }
 }
 
+// The seismic sum chapter 2 prints adds, row by row, the horizontal force
+// the analysis puts on the row's node (positive sense, kh = 0.2):
+//   earthquake, V 100:                         kh x V = 20
+//   earthquake, V 40, H 5 with state 0:        H is not applied, 0.2 x 40 = 8
+//   earthquake, V 40, H 5 with state 1:        H replaces kh x V: 5
+//   crane and earthquake, V 40, H 5, state 1:  H + kh x V = 5 + 8 = 13
+//   crane at rest, V 50:                       0.2 x 50 = 10
+//   working crane, V 50, H 12:                 its own 12, the crane's seismic
+//                                              load (listed apart), 0 here
+TEST(AnalysisLoads, RowSeismicForceIsWhatTheNodeTakes) {
+    struct Row {
+        int caseNo;
+        double V, H;
+        int crane, state;
+        double own, inertia, applied;
+    };
+    for (const Row& r : {Row{1, 100.0, 0.0, 0, 0, 0.0, 20.0, 20.0}, Row{1, 40.0, 5.0, 0, 0, 0.0, 8.0, 8.0},
+                         Row{1, 40.0, 5.0, 0, 1, 5.0, 0.0, 5.0}, Row{3, 40.0, 5.0, 0, 1, 5.0, 8.0, 13.0},
+                         Row{3, 50.0, 0.0, 1, 0, 0.0, 10.0, 10.0}, Row{3, 50.0, 12.0, 1, 1, 0.0, 0.0, 12.0}}) {
+        SCOPED_TRACE(testing::Message() << r.caseNo << " " << r.H << " " << r.crane << r.state);
+        Deck deck(1);
+        builder::CLoadRow row;
+        row.V = r.V;
+        row.H = r.H;
+        row.Crane = r.crane;
+        row.State = r.state;
+        row.RowKind = r.crane != 0 ? r.caseNo : 0;
+        const CBuildJob::RowSeismicForce f = deck.job.RowSeismic(row, r.caseNo);
+        EXPECT_DOUBLE_EQ(f.own, r.own);
+        EXPECT_DOUBLE_EQ(f.inertia, r.inertia);
+        // The node as the point-load step leaves it, then its analysis loads.
+        auto& n = deck.Node(0);
+        const int s = r.caseNo;
+        n.CaseLoads[0][s] = row.H * row.State;
+        n.CaseLoads[1][s] = row.V;
+        n.LoadKind[s] = row.RowKind;
+        n.CraneMark[s] = row.Crane;
+        n.LoadState[s] = row.State;
+        deck.job.BuildNodeAnalysisLoads(0, 0);
+        EXPECT_DOUBLE_EQ(n.CaseLoads[0][s == 1 ? 1 : 5], r.applied);
+        const double crane = deck.job.CraneSeismicHorizontal[0];
+        EXPECT_DOUBLE_EQ(f.own + f.inertia + crane, r.applied);
+    }
+}
+
 TEST(AnalysisLoads, WorkingCraneBothSenses) {
     Deck deck(1);
     auto& n = deck.Node(0);

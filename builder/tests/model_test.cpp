@@ -191,7 +191,9 @@ TEST(LoadCases, TractionBerthingSortAndSums) {
     EXPECT_EQ(berthing[0].V, 7.0);
     EXPECT_EQ(berthing[1].X, 3.0);
     EXPECT_DOUBLE_EQ(job.Loads->Cases[1].VerticalSum, 140.0);
-    EXPECT_DOUBLE_EQ(job.Loads->Cases[1].SeismicSum, 15.0);
+    // 0.15 x 100 + 0.15 x 40: the second row's H with state 0 is not applied,
+    // so the analysis takes kh x V for it.
+    EXPECT_DOUBLE_EQ(job.Loads->Cases[1].SeismicSum, 21.0);
     EXPECT_EQ(job.Loads->Cases[7].VerticalSum, 0.0);  // direction 0 leaves the parallel cases
 }
 

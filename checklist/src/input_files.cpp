@@ -11,11 +11,11 @@ namespace {
 
 std::string Quoted(std::string_view name) { return "報告書作成用ファイル(" + std::string(name) + ")"; }
 
-[[noreturn]] void RefuseUnreadable(std::string_view name, const common::LineReader& in) {
+}  // namespace
+
+void RefuseUnreadable(std::string_view name, const common::LineReader& in) {
     throw report::ReportError(Quoted(name) + "を読み込めません: " + in.error());
 }
-
-}  // namespace
 
 void RefuseMissing(std::string_view name) { throw report::ReportError(Quoted(name) + "が見つかりません"); }
 

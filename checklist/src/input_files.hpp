@@ -15,6 +15,8 @@ namespace checklist {
 [[noreturn]] void RefuseMissing(std::string_view name);
 // "報告書作成用ファイル(<name>)が途中で終わっています（<what>）"
 [[noreturn]] void RefuseEnded(std::string_view name, std::string_view what);
+// "報告書作成用ファイル(<name>)を読み込めません: <the reader's error>"
+[[noreturn]] void RefuseUnreadable(std::string_view name, const common::LineReader& in);
 
 // Opens `name` in `folder`, matched without regard to case. False when there
 // is no such file.

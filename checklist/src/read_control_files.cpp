@@ -5,6 +5,7 @@
 
 #include "checklist/job.hpp"
 #include "common/fields.hpp"
+#include "common/girder_catalog.hpp"
 #include "input_files.hpp"
 
 namespace checklist {
@@ -71,11 +72,9 @@ void CCheckListJob::ReadGirderName() {
     common::LineReader in;
     OpenRequired(folder_, catalog.name, in);
     std::string line;
-    for (int entry = 0; entry <= type; ++entry) {
-        for (int k = 0; k < (entry < type ? catalog.linesPerEntry : 1); ++k) {
-            if (!NextValueLine(in, catalog.name, line))
-                RefuseEnded(catalog.name, "ホロー桁の断面形状 " + std::to_string(type) + " がありません");
-        }
+    if (!common::ReadGirderCatalogName(in, catalog.linesPerEntry, type, line)) {
+        if (in.failed()) RefuseUnreadable(catalog.name, in);
+        RefuseEnded(catalog.name, "ホロー桁の断面形状 " + std::to_string(type) + " がありません");
     }
     girderName = common::CutToCp932Width(line, kGirderNameBytes);
 }

@@ -54,62 +54,67 @@ void ExpectGoldenCheckList(const std::string& example) {
 }
 
 // The check list of the RC example, byte for byte. The files were checked by
-// hand once against examples/rc_pier.vek: title, deck type, method,
-// direction and the six study patterns; plan 30 x 24 m, deck 4.0 / 2.2 m,
-// slab 6 m; depths -12 / -6 m, slope 4 to 16 m; 6 pile lines at 2.5 to
-// 27.5 m (spacings 2.5, then 5.0) and 5 at 2, 8, 8, 15, 22 m (2, 6, 0, 7,
-// 7); the study position of direction 0; slab as a load, joints rigid and
-// horizontal roller; 24.0 N/mm2 and 25.000 kN/mm2. Pages: counts 3, 29,
-// 16, 10, 14; the script indexes the group and the three topic pages and
-// places the continuation page of the second without a heading.
-// Pile dimensions, checked the same way: 6 pile lines of 5 piles, one block
-// each; piles 1, 4, 5 SKK400 37.100 m plumb with 19/12 mm, piles 2 and 3
-// SKK490 37.672 m at -10 and +10 with 16/12 mm; 1000 mm, change at 18.000 m,
-// 100.0 %, catalogue values used. Corrosion of pile line 3 alone: 2.200 m
-// 0.100 none, -1.000 m 0.200 cathodic, virtual ground 0.030 none, for each
-// of the 5 columns; 0.90, 50 and 50 years. Driving: driven steel pipe. The
-// script starts a sheet at 【杭寸法】 and at 《腐食》. Superstructure: pavement
-// 0.100 m, gradient 0 %, one slab point 0.00 m 26.26 kN/m2; the connecting
-// slab 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own. Soil: 30
-// piles of 4 layers, each pile on its page; pile 1 at -12.000 (N 8, chart),
-// clay from -16.000 with 40.000 and 2.000 (method 6), -23.000 (N 30),
-// bearing layer from -29.000 (N 50); the first layer's top follows the
-// slope (-11.650, -10.405, -9.250, -9.000); α 1.00 and 4.00, X 80.0, no
+// hand against examples/rc_pier.vek: title, deck type, method, direction
+// and the six study patterns; plan 30 x 24 m, deck 4.4 / 2.2 m, slab 6 m;
+// depths -12 / -6 m, slope 4 to 16 m; 6 pile lines at 2.5 to 27.5 m
+// (spacings 2.5, then 5.0) and 4 at 2.0, 10.75, 13.25, 22.0 m (2, 8.75,
+// 2.5, 8.75); the study position of direction 0, bent 6; slab as a load,
+// joints rigid and horizontal roller; 30.0 N/mm2 and 28.000 kN/mm2. Pages:
+// counts 3, 29, 16, 9, 14; the script indexes the group and the three topic
+// pages and places the continuation page of the second without a heading.
+// Pile dimensions: 6 pile lines of 4 piles, one block each; the script
+// starts a sheet at 【杭寸法】 and at 《腐食》; piles 1 and 4 37.300
+// m plumb with 19/12 mm, piles 2 and 3 37.875 m at -10 and +10 with 16/12
+// mm, all SKK490; 1000 mm, change at 18.000 m, 100.0 %, catalogue values
+// used. Corrosion of each of the 4 columns: 2.200 m 0.000 none (the coated
+// zone), -1.000 m 0.200 cathodic, virtual ground 0.030 none; 0.90, 50 and 50
+// years. Driving: driven steel pipe. Superstructure: pavement 0.100 m,
+// gradient 0 %, one slab point 0.00 m 32.38 kN/m2; the connecting slab
+// 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own. Soil: 24 piles
+// of 4 layers, each pile on its page; pile 1 at
+// -12.000 (N 8, chart), clay from -16.000 with 40.000 and 2.000 (method 6),
+// -23.000 (N 30), bearing layer from -29.000 (N 50); the first layer's top
+// follows the slope (-12.000, -10.940, -9.139, -9.000: the raked axes meet
+// y = 0.25 x - 13 at x = 8.239 and 15.443 m); α 1.00 and 4.00, X 80.0, no
 // negative skin friction. Other loads, direction 0, six patterns:
-// surcharges 20, 10, 10, 5, 20, 20; no uplift; two crane loads at 3 and
-// 19 m, 600 kN working with H 60 and M 0, then 550 kN at rest; traction
+// surcharges 20, 10, 10, 5, 20, 20; no uplift; two crane loads at 2 and 22
+// m, 600 kN working with H 60 and M 0, then 550 kN at rest; traction
 // 120.000 per pile line as normal; berthing per block 1500.000 at 7.500 m.
-// Calculation conditions: pinned tips, self weight considered, the seismic
-// factors 0.150, 1.200, 1.000; buckling with 1/β, the corrosion check line,
-// X 3.00; bearing with weights before and after corrosion, N 50.0 and 50.0,
-// α 1.00 for every pile; the allowable-stress method (heading alone);
-// pile heads 1.000, 0.700, 0.700, 0.006000, 0.006000, edges 2.500 (2.500)
-// and for pile 1 2.500 (2.000); no rename; rounding rule B.
+// Calculation conditions: pinned tips, self weight considered, the deck's
+// section width 2.751 m, the seismic factors 0.150, 1.200, 1.000; buckling
+// with 1/β, the corrosion check line, X 3.00; bearing with weights before
+// and after corrosion, N 50.0 and 50.0, α 1.00 for every pile; the
+// allowable-stress method (heading alone); pile heads 1.100, 0.900, 0.900
+// (4.4 - 0.1 - 3.3 - 0.1), 0.006000, 0.006000, edges 2.500 (2.500), for
+// pile 1 2.500 (2.000) and for pile 4 2.000 (2.500); no rename; rounding
+// rule B.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList("rc_pier"); }
 
-// The check list of the PC example, checked by hand once against
-// examples/pc_pier.vek where it differs from the RC example: 4 x 4 piles
-// SKK490 34.300 m, 1200 mm, 19/16 mm, change at 16.000 m; corrosion from
-// 2.300 m; four patterns (no crane). Superstructure: the connecting slab
-// under its own 《ブロック》 heading; beams a-g 0.300, 3.200, 0.500, 2.600,
-// 1.400, 1.300, 0.600, h 0.450 for 4 lines, rigid, 24.0, no line for the
-// horizontal part (beams across the face line, as the direction); girder
-// type 8 named "L=13.0m H=600 (φ15.2 下11 上2)" by entry 8 of
-// HoroData.hro, its section values from the project (2858.8 / 2948.9 ...),
-// 26 girders, 24.5 and 24.0, 33.000 and 25.000; 3 segments SL 13.00, GL
-// 11.80 (13.00 less half of each beam's 1.200 m pile diameter), KS 11.35
-// (11.80 less half of each h 0.450), L1 2.45 and L2 2.50 (2 x 0.50 + 2 x
-// 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80), P1 0.30, P2 0.50, loads from KS;
-// curbs 0.600 sea and land side, pattern A, pavement 0.100, 24.0 and 22.6;
-// pile heads along the face line 1.050 (1.050) each side, h 0.450 plus
-// half the 1.200 m pile, the head in the middle of its 2.100 m beam. Soil
-// layers from -10.000 (N 10), clay -14.000 35.000 2.500, -20.000 (N 25),
-// bearing -26.000 (N 50). Surcharges 15, 7.5, 15, 15; traction 80.000 and
-// berthing 150.000 per pile line; the design seismic coefficient 0.150.
+// The check list of the PC example, checked by hand against
+// examples/pc_pier.vek where it differs from the RC example: deck 4.7 / 2.3
+// m; 4 x 4 piles SKK490 34.500 m, 1200 mm, 19/16 mm, change at 16.000 m;
+// corrosion from 2.300 m (0.000 under the coating); four patterns (no
+// crane). Superstructure: the connecting slab under its own 《ブロック》
+// heading; beams a-g 0.700, 3.200, 0.700, 2.200, 1.400, 1.700, 0.600, h
+// 0.450 for 4 lines, rigid, 24.0, no line for the horizontal part (beams
+// across the face line, as the direction); girder type 8 named "L=13.0m
+// H=600 (φ15.2 下11 上2)" by entry 8 of HoroData.hro, its section values
+// from the project (2858.8 / 2948.9 ...), 26 girders, 24.5 and 24.0, 33.000
+// and 25.000; 3 segments SL 13.00, GL 11.80 (13.00 less half of each beam's
+// 1.200 m pile diameter), KS 11.35 (11.80 less half of each h 0.450), L1
+// 2.45 and L2 2.50 (2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80), P1
+// 0.30, P2 0.50, loads from KS; curbs 0.600 sea and land side, pattern A,
+// pavement 0.100, 24.0 and 22.6; pile heads embedded 1.200 m, punching
+// depths 1.000 m (4.7 - 0.1 - 3.5 - 0.1), along the face line 1.050
+// (1.050) each side, h 0.450 plus half the 1.200 m pile, the head in the
+// middle of its 2.100 m beam. Soil layers from -10.000 (N 10), clay -14.000
+// 35.000 2.500, -20.000 (N 25), bearing -26.000 (N 50). Surcharges 15, 7.5,
+// 15, 15; traction 80.000 and berthing 150.000 per pile line; the design
+// seismic coefficient 0.150.
 TEST(TismolProgram, PcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList("pc_pier"); }
 
 TEST(TismolProgram, ExamplesRunThrough) {
-    for (const char* example : {"pc_pier", "rc_pier_limit_state"}) {
+    for (const char* example : {"pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"}) {
         const fs::path folder = test::TempFolder(std::string("program_") + example);
         test::WriteRunFiles(folder, test::InstallationFile(std::string("examples/") + example + ".vek"));
         std::string err;

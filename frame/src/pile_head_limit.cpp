@@ -83,30 +83,51 @@ void FrameAnalysis::ComputeConcreteDesignValues() {
 
 void FrameAnalysis::CombineLimitStateForces(FramePile& p) {
     const int mode = gp.roundingMode;
+    // A raked pile bears on the deck along its axis and across it: where the
+    // design value of the pile's axial force N (transverse force S) is the
+    // larger, it and its terms stand for the vertical force V (horizontal
+    // force H), as in the allowable-stress joint.
+    const FrameMember* head = p.elements.empty() ? nullptr : p.elements.back();
+    bool raked = false;
+    for (const FrameMember* m : p.members) raked = raked || m->batter != 0.0;
+    if (!head) raked = false;
     for (int k = 0; k < kDesignCases; ++k) {
         const Components comp = ComponentsOf(k);
         const double cf = gp.designCaseUpliftFlags[k];
-        for (int c = 0; c < 6; ++c) {
-            double F[5];
-            for (int i = 0; i < 5; ++i) F[i] = comp.cases[i] < 0 ? 0.0 : p.headForces[comp.cases[i]][c];
+        struct Combined {
+            double F[5], g[5], value;
+        };
+        // The terms of one force component and the factors of the largest
+        // magnitude over the factor choices.
+        auto combine = [&](auto force) {
+            Combined r{};
+            for (int i = 0; i < 5; ++i) r.F[i] = comp.cases[i] < 0 ? 0.0 : force(comp.cases[i]);
             // The uplift term carries the design case's coefficient once.
-            F[4] *= cf;
-            double keptValue = 0.0, keptFactors[5] = {};
+            r.F[4] *= cf;
             for (int n = 0; n < 32; ++n) {
                 double g[5], value = 0.0;
                 for (int i = 0; i < 5; ++i) {
                     g[i] = gp.loadFactors[comp.types[i]][(n >> i) & 1];
-                    value += F[i] * g[i];
+                    value += r.F[i] * g[i];
                 }
-                if (n == 0 || std::fabs(value) > std::fabs(keptValue)) {
-                    keptValue = value;
-                    std::copy(g, g + 5, keptFactors);
+                if (n == 0 || std::fabs(value) > std::fabs(r.value)) {
+                    r.value = value;
+                    std::copy(g, g + 5, r.g);
                 }
             }
-            p.lsDesign[k][c] = keptValue;
+            return r;
+        };
+        for (int c = 0; c < 6; ++c) {
+            Combined kept = combine([&](int a) { return p.headForces[a][c]; });
+            if (raked && (c == 0 || c == 1)) {
+                const int slot = c == 1 ? 6 : 7;
+                const Combined own = combine([&](int a) { return RD(head->finalForces[a][slot], 3, mode); });
+                if (std::fabs(own.value) > std::fabs(kept.value)) kept = own;
+            }
+            p.lsDesign[k][c] = kept.value;
             for (int i = 0; i < 5; ++i) {
-                p.lsTerms[k][5 * c + i] = F[i];
-                p.lsFactors[k][5 * c + i] = keptFactors[i];
+                p.lsTerms[k][5 * c + i] = kept.F[i];
+                p.lsFactors[k][5 * c + i] = kept.g[i];
             }
         }
     }

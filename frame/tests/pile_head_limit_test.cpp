@@ -187,6 +187,59 @@ TEST(PileHeadAllowable, RakedPilesBearWithTheLargerOfTheDeckAndPileForces) {
     }
 }
 
+// The limit-state joint of a raked pile combines the deck's vertical force V
+// and the pile's axial force N alike, and takes the one whose design value
+// is the larger, with its terms; so for H and the transverse force S. Design
+// case 0 adds case 9 (permanent, γ 1.0 or 1.1) and case 11 (γ 1.0 or 1.2);
+// u = 3.0 m, fbod = 704.0 kN/m2, γb 1.0, γi 1.1, L = 1.0 m, B = 0.2 m:
+//   V: 800 x 1.1 + 100 x 1.2 = 1000.0;  N: 815 x 1.1 + 104 x 1.2 = 1021.3
+//   raked: P = 1021.3, L = 1021.3 / (3.0 x 704.0) x 1.0 x 1.1 = 0.532 m
+//   vertical: P = 1000.0, L = 1000 / 2112 x 1.1 = 0.521 m
+//   H: -20 x 1.0 + 150 x 1.2 = 160.0;  S: 10 x 1.1 + 120 x 1.2 = 155.0, or
+//     with 140 in case 11: 11 + 168 = 179.0, which the raked pile then takes:
+//   τh+ = H / ((2L + D + 2B) B), L = 1.0 x cos 10° = 0.985 m on the raked pile:
+//     160 / ((2 x 0.985 + 1.0 + 0.4) x 0.2) = 237.389, 179 / 0.674 = 265.579;
+//     vertical 160 / ((2 x 1.0 + 1.0 + 0.4) x 0.2) = 235.294
+TEST(PileHeadLimitState, RakedPilesTakeTheLargerDesignValueOfDeckAndPileForces) {
+    struct Row {
+        double batter, S11;
+        double P, VTerm9, L, H, HTerm11, tau;
+    };
+    for (const Row& r : {Row{10.0, 120.0, 1021.3, 815.0, 0.532, 160.0, 150.0, 160.0 / 0.674},
+                         Row{0.0, 120.0, 1000.0, 800.0, 0.521, 160.0, 150.0, 160.0 / 0.68},
+                         Row{10.0, 140.0, 1021.3, 815.0, 0.532, 179.0, 140.0, 179.0 / 0.674}}) {
+        SCOPED_TRACE(r.batter);
+        SCOPED_TRACE(r.S11);
+        JointFixture f(0.3, 0.01, 1.0);
+        f.a.gp.loadFactors[0] = {1.0, 1.1};
+        f.a.gp.loadFactors[1] = {1.0, 1.2};
+        f.member = std::make_unique<FrameMember>(&f.n0, &f.n1, &f.section, &f.soil, &f.a.gp, 0.0, 0, 0, r.batter, 0, 0);
+        FramePile& p = *f.pile;
+        p.members = {f.member.get()};
+        p.elements = {f.member.get()};
+        p.headForces[9][1] = 800.0;
+        p.headForces[11][1] = 100.0;
+        p.headForces[9][0] = -20.0;
+        p.headForces[11][0] = 150.0;
+        f.member->finalForces[9][6] = 815.0;
+        f.member->finalForces[11][6] = 104.0;
+        f.member->finalForces[9][7] = 10.0;
+        f.member->finalForces[11][7] = r.S11;
+        f.a.ComputeConcreteDesignValues();
+        f.a.CheckPileHeadLimitState(p);
+        EXPECT_NEAR(p.lsDesign[0][1], r.P, 1e-9);
+        EXPECT_EQ(p.lsTerms[0][5], r.VTerm9);
+        EXPECT_EQ(p.lsFactors[0][5], 1.1);
+        EXPECT_NEAR(p.lsDesign[0][0], r.H, 1e-9);
+        EXPECT_EQ(p.lsTerms[0][1], r.HTerm11);
+        EXPECT_EQ(p.lsFactors[0][1], 1.2);
+        const auto& v = p.checks[0].v;
+        EXPECT_NEAR(v[35], r.P, 1e-9);
+        EXPECT_DOUBLE_EQ(v[13], r.L);
+        EXPECT_NEAR(v[16], r.tau, 1e-9);
+    }
+}
+
 TEST(PileHeadLimitState, ZeroEffectiveDepthIsAnInputError) {
     JointFixture f(0.0, 0.01, 1.3);
     f.a.ComputeConcreteDesignValues();

@@ -1,5 +1,5 @@
 // The pile-check result files walked line by line against their layouts:
-// those of the three example piers after a run of Brannet and Velmik, and
+// those of the example piers after a run of Brannet and Velmik, and
 // those of a bent of calculation direction 1 against the same bent analysed
 // in direction 0.
 #include <gtest/gtest.h>
@@ -109,7 +109,58 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     else EXPECT_EQ(top.flags.size(), static_cast<std::size_t>(m.soilPiles));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
+
+// The study bent or row of each example carries, in the dead-load case
+// (analysis case 9), the deck's weight over its loading width and the
+// connecting slab's reaction where it rests; the seismic case alone (case
+// 20) the seismic coefficient times that weight and the surcharge, scaled by
+// W'/B where the loads are shared by the rows' springs. The sums of the pile
+// heads against the hand computation of installation/README.md:
+//   rc_pier, bent at 27.5 m: 32.38 x 5.0 x 24 + the slab's (0.40 x 24 + 0.10
+//     x 22.6) x 5.0 x 6.0 / 2 = 3885.6 + 177.9; 0.18 x (that + 10 x 5.0 x 24)
+//   rc_pier_limit_state, row at 22.0 m: 32.38 x 6.375 x 30 + the slab's
+//     11.86 x 6.0 / 2 x 30; 0.18 x 7.848 / 6.375 x (that + 10 x 6.375 x 30)
+//   rc_pier_soft_clay, middle row: 29.93 x 8.0 x 30, no slab; 0.12 x 6.580 /
+//     8.0 x (that + 10 x 8.0 x 30)
+//   pc_pier, beam at 13.0 m: the beam 2.1 x 24 x 27.91, the girders 219.904
+//     x 11.80, the concrete over the piles 345.6, the pavement 587.6, the
+//     curbs 2 x 107.389, the slab's 11.86 x 3.0 x 13; 0.15 x (that + 7.5 x
+//     13 x 20)
+TEST(ExampleResultsByHand, DeadLoadAndSeismicForceOfTheStudyBent) {
+    constexpr double kSlab = 0.40 * 24.0 + 0.10 * 22.6;  // kN/m2
+    const double rc = 32.38 * 5.0 * 24.0 + kSlab * 5.0 * 6.0 / 2.0;
+    const double limitState = 32.38 * 6.375 * 30.0 + kSlab * 6.0 / 2.0 * 30.0;
+    const double softClay = 29.93 * 8.0 * 30.0;
+    const double pc = 2.1 * 24.0 * 27.91 + 219.904 * 11.80 + 345.6 + 587.6 + 2.0 * 107.389 + kSlab * 3.0 * 13.0;
+    struct Row {
+        const char* example;
+        double dead, seismic;
+    };
+    for (const Row& r : {Row{"rc_pier", rc, 0.18 * (rc + 10.0 * 5.0 * 24.0)},
+                         Row{"rc_pier_limit_state", limitState,
+                             0.18 * 7.848 / 6.375 * (limitState + 10.0 * 6.375 * 30.0)},
+                         Row{"rc_pier_soft_clay", softClay, 0.12 * 6.580 / 8.0 * (softClay + 10.0 * 8.0 * 30.0)},
+                         Row{"pc_pier", pc, 0.15 * (pc + 7.5 * 13.0 * 20.0)}}) {
+        SCOPED_TRACE(r.example);
+        TempDir dir;
+        std::vector<std::string> warnings;
+        RunExample(dir, r.example, warnings);
+        if (HasFatalFailure()) return;
+        const ModelFacts m = ReadModelFacts(dir.path / "WIN_VEK2.CAL");
+        const auto heads = ReadTestSiji(dir.path, m);
+        double dead = 0.0, seismic = 0.0;
+        for (int p = 0; p < m.soilPiles; ++p) {
+            dead += heads[9].at(p)[1];
+            seismic += heads[20].at(p)[0];
+        }
+        // Each head force is printed to the N; the deck's loads per member
+        // to the N per m.
+        EXPECT_NEAR(dead, r.dead, 0.05);
+        EXPECT_NEAR(seismic, r.seismic, 0.05);
+    }
+}
 
 // A vertical pile, 10 m free and 30 m in sand, a field joint 3 m below the
 // head, loaded at the head by H = 100 kN along the bent, V = 1000 kN and M =

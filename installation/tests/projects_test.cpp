@@ -22,7 +22,7 @@ using harlune::Project_Data;
 const std::filesystem::path kFiles = install_test::SourcePath("installation/files");
 
 const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/rc_pier_limit_state.vek",
-                                  "examples/pc_pier.vek"};
+                                  "examples/rc_pier_soft_clay.vek", "examples/pc_pier.vek"};
 
 harlune::Catalogs LoadedCatalogs() {
     harlune::Catalogs c;
@@ -94,7 +94,7 @@ TEST(Projects, CataloguePilesAndGirdersResolve) {
             EXPECT_NE(catalogs.horo.Find(d.superstructure.girder_type), nullptr) << name;
         }
     }
-    EXPECT_EQ(cataloguePiles, 30 + 30 + 16);
+    EXPECT_EQ(cataloguePiles, 24 + 24 + 15 + 16);
 }
 
 // The ground-surface calculation of the soil page, by its own worked cases.
@@ -120,31 +120,39 @@ TEST(Projects, VirtualGroundLevelFollowsTheSoilPage) {
 // ground, every pile stands in the bearing stratum, the girders fit their
 // spans and the receiving beams.
 TEST(Projects, ExamplesArePlausiblePiers) {
-    for (const Project_Data& d :
-         {install::RcExampleProject(), install::RcLimitStateExampleProject(), install::PcExampleProject()}) {
+    for (const Project_Data& d : {install::RcExampleProject(), install::RcLimitStateExampleProject(),
+                                  install::RcSoftClayExampleProject(), install::PcExampleProject()}) {
         const auto& g = d.geometry;
         const std::string what = d.basic.title;
         EXPECT_LT(g.deck_bottom, g.deck_top) << what;
         EXPECT_GT(g.deck_bottom, g.sea_level) << what;
+        // Every pile line at a position of its own (the clearance test keeps
+        // their piles apart); a line may stand at a block edge (a PC pier's
+        // end beams do).
         for (int dir = 0; dir < 2; ++dir)
             for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k) {
-                // A pile line may stand at a block edge (a PC pier's end beams do).
                 const bool edge = k == 1 || k == g.Pile_Line_Cnt[dir] + 1;
-                // Two lines at one position are a raked pair, raked apart.
-                const bool pair = !edge && dir == 1 && g.pile_positions[dir][k - 1] == g.pile_positions[dir][k] &&
-                                  d.pile(1, k - 1).dims.batter_angle < 0.0 && d.pile(1, k).dims.batter_angle > 0.0;
-                if (edge || pair)
+                if (edge)
                     EXPECT_LE(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
                 else
                     EXPECT_LT(g.pile_positions[dir][k - 1], g.pile_positions[dir][k]) << what;
             }
+        // The head of the frame and of the figures: the deck's middle (RC),
+        // the receiving beam's axis (PC). The pile top is there: embedded
+        // from the soffit to it, at least one diameter; the length runs from
+        // it to the tip.
+        const auto& beam = d.superstructure.beams.dims;
+        const double head = d.basic.pier_type != 0 ? (g.deck_top + g.deck_bottom) / 2.0
+                                                   : g.deck_top - d.superstructure.curbs.pavement_thickness -
+                                                         ((beam[5] - beam[0]) / 2.0 + beam[6]);
         for (int i = 1; i <= g.Pile_Line_Cnt[0]; ++i)
             for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) {
                 const auto& p = d.pile(i, j);
                 const auto& s = p.soil;
                 const double angle = p.dims.batter_angle * 3.14159265358979 / 180.0;
-                const double head = (g.deck_top + g.deck_bottom) / 2.0;
                 const double tip = head - p.dims.length * std::cos(angle);
+                EXPECT_NEAR(p.dims.embedment, head - g.deck_bottom, 1e-9) << what;
+                EXPECT_GE(p.dims.embedment, p.dims.diameter / 1000.0) << what;
                 ASSERT_GE(s.layer_count, 4) << what;
                 EXPECT_NEAR(s.top_level[1], install::VirtualGroundLevel(d, g.pile_positions[1][j], p.dims.batter_angle),
                             1e-9)
@@ -187,6 +195,44 @@ TEST(Projects, ExamplesArePlausiblePiers) {
         const double free = g.block_width - s.curbs.sides[0].width - s.curbs.sides[1].width;
         EXPECT_LE(s.girders_per_span * bottom, free);
         EXPECT_GT((s.girders_per_span + 1) * bottom, free);
+    }
+}
+
+// The RC decks worked by hand: a 0.45 m slab on 1.65 m beams, 1.8 m wide
+// under the bents and 1.2 m along the rows, less the crossings counted
+// twice; 24.0 kN/m3 and 0.1 m of pavement at 22.6 kN/m3. rc_pier (30 x 24
+// m, 6 bents, 4 rows): 0.45 + (6 x 1.8 x 24 + 4 x 1.2 x 30 - 24 x 1.8 x
+// 1.2) x 1.65 / 720 = 1.2552 m, 30.125 + 2.26 = 32.38 kN/m2; the soft-clay
+// pier (30 x 20 m, 5 bents, 3 rows): 0.45 + (5 x 1.8 x 20 + 3 x 1.2 x 30 -
+// 15 x 1.8 x 1.2) x 1.65 / 600 = 1.1529 m, 27.670 + 2.26 = 29.93 kN/m2.
+// The frame's deck is the rectangle of the deck's depth, 2.1 m, with the
+// second moment of the T-section of one beam and the slab over the loading
+// width: rc_pier's bent (web 1.8, flange 5.0 m): A = 5.220 m2, centroid
+// 0.8224 m below the top, I = 0.0380 + 0.8030 + 0.6738 + 0.6084 = 2.1232
+// m4, width 12 x 2.1232 / 2.1^3 = 2.751 m; the limit-state row (web 1.2,
+// flange 8.75 / 2 + 2.0 = 6.375 m): I = 1.7892 m4, 2.318 m; the soft-clay
+// row (web 1.2, flange 8.0 m): I = 1.9183 m4, 2.486 m.
+TEST(Projects, RcDecksByHand) {
+    struct Case {
+        Project_Data data;
+        double weight, width;
+    };
+    const Case cases[] = {
+        {install::RcExampleProject(), 32.38, 2.751},
+        {install::RcLimitStateExampleProject(), 32.38, 2.318},
+        {install::RcSoftClayExampleProject(), 29.93, 2.486},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.data.basic.title);
+        const auto& g = c.data.geometry;
+        const auto& slab = c.data.superstructure.slab;
+        for (int dir : {1, 2}) {
+            EXPECT_EQ(slab.self_weight[static_cast<std::size_t>(dir)].count, 1);
+            EXPECT_DOUBLE_EQ(slab.self_weight[static_cast<std::size_t>(dir)].W[1], c.weight);
+        }
+        EXPECT_DOUBLE_EQ(g.deck_top - g.deck_bottom - slab.pavement_thickness, 2.1);
+        EXPECT_EQ(g.loading_width_input, 1);
+        EXPECT_DOUBLE_EQ(g.loading_width, c.width);
     }
 }
 

@@ -1,6 +1,12 @@
 #include "report/figure_file.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "common/text_file.hpp"
 
 namespace report {
 
@@ -9,7 +15,93 @@ namespace {
 // Well beyond every page and every offset a figure adds to a point.
 constexpr double kFarSide = 1.0e6;
 
+// The standard border, which framed labels stay within.
+constexpr double kFrameLeft = 100, kFrameTop = 300, kFrameRight = 4000, kFrameBottom = 6200;
+
+double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+std::string WithoutMarkup(std::string_view text) {
+    std::string out;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '$' && k + 1 < text.size() && (text[k + 1] == 'U' || text[k + 1] == 'S' || text[k + 1] == 'Z')) {
+            ++k;
+            continue;
+        }
+        out += text[k];
+    }
+    return out;
+}
+
+// Blank columns at the start of a text ("　" takes two).
+int LeadingColumns(std::string_view text) {
+    int columns = 0;
+    for (std::size_t k = 0; k < text.size();) {
+        if (text[k] == ' ') {
+            ++columns;
+            ++k;
+        } else if (text.substr(k).starts_with("　")) {
+            columns += 2;
+            k += std::string_view("　").size();
+        } else {
+            break;
+        }
+    }
+    return columns;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    auto blank = [](std::string_view t, bool front) {
+        const std::string_view wide = "　";
+        if (t.empty()) return std::size_t{0};
+        if (front) return t.front() == ' ' ? std::size_t{1} : t.starts_with(wide) ? wide.size() : std::size_t{0};
+        return t.back() == ' ' ? std::size_t{1} : t.ends_with(wide) ? wide.size() : std::size_t{0};
+    };
+    for (std::size_t n; (n = blank(text, true)) != 0;) text.remove_prefix(n);
+    for (std::size_t n; (n = blank(text, false)) != 0;) text.remove_suffix(n);
+    return text;
+}
+
+// " %*d": a blank, then the number right-aligned in `width` columns at least.
+char* PutNumber(char* at, int value, int width) {
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, value);
+    const int n = static_cast<int>(r.ptr - digits);
+    *at++ = ' ';
+    for (int k = n; k < width; ++k) *at++ = ' ';
+    for (int k = 0; k < n; ++k) *at++ = digits[k];
+    return at;
+}
+
 }  // namespace
+
+int InkedColumns(std::string_view text) {
+    const std::string plain = WithoutMarkup(text);
+    return static_cast<int>(common::Cp932Width(TrimBlanks(plain)));
+}
+
+std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap) {
+    const double t = Radians(angle);
+    const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
+    std::vector<LabelSpot> spots;
+    // The lower-left corner at `along` and `up` from the point.
+    auto at = [&](double along, double up) {
+        spots.push_back({static_cast<int>(std::lround(x + along * ax + up * ux)),
+                         static_cast<int>(std::lround(y + along * ay + up * uy))});
+    };
+    for (int ring = 0; ring < 6; ++ring) {
+        const double d = gap + ring * height;
+        const double after = d, before = -d - width, middle = -width / 2.0;
+        at(after, gap);
+        at(after, -gap - height);
+        at(before, gap);
+        at(before, -gap - height);
+        at(middle, d);
+        at(middle, -d - height);
+        at(after, -height / 2.0);
+        at(before, -height / 2.0);
+    }
+    return spots;
+}
 
 int Units(double value) {
     if (std::isnan(value)) return 0;
@@ -25,8 +117,20 @@ FigureFile::FigureFile(const std::filesystem::path& folder, std::string_view nam
     Line(sizeLine);
 }
 
+// "L %4d %4d %4d %4d %1d %1d", set by hand: a pile diagram is most of the
+// report's records.
 void FigureFile::Line(int x1, int y1, int x2, int y2, int type, int width) {
-    Line(Format("L %4d %4d %4d %4d %1d %1d", x1, y1, x2, y2, type, width));
+    char record[6 * 12 + 2];
+    char* end = record;
+    *end++ = 'L';
+    end = PutNumber(end, x1, 4);
+    end = PutNumber(end, y1, 4);
+    end = PutNumber(end, x2, 4);
+    end = PutNumber(end, y2, 4);
+    end = PutNumber(end, type, 1);
+    end = PutNumber(end, width, 1);
+    Line(std::string_view(record, static_cast<std::size_t>(end - record)));
+    Stroke(x1, y1, x2, y2);
 }
 
 void FigureFile::Text(int x, int y, int cw, int ch, int angle, std::string_view text, bool emptyLine) {
@@ -34,19 +138,201 @@ void FigureFile::Text(int x, int y, int cw, int ch, int angle, std::string_view 
     Line(Format("K %4d %4d %4d %4d  %3d 2", x, y, cw, ch, angle));
     Line(text);
     if (emptyLine) Line("");
+    for (const Box& b : BoxesOf(x, y, cw, ch, angle, {std::string(text)})) texts_.push_back(b);
 }
 
 void FigureFile::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int width, bool black) {
     std::string record = Format("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, width);
     if (black) record += " 0x000000";
     Line(record);
+    const double r = std::hypot(x1 - x2, y1 - y2);
+    const double from = std::atan2(-(y1 - y2), x1 - x2), to = std::atan2(-(y3 - y2), x3 - x2);
+    double span = std::fmod(to - from + 4 * std::numbers::pi, 2 * std::numbers::pi);
+    if (span == 0) span = 2 * std::numbers::pi;
+    ArcStrokes(x2, y2, r, from, span);
 }
 
-void FigureFile::Circle(int x, int y, int r, int width) { Line(Format("A %4d %4d %d %d", x, y, r, width)); }
+void FigureFile::Circle(int x, int y, int r, int width) {
+    Line(Format("A %4d %4d %d %d", x, y, r, width));
+    ArcStrokes(x, y, r, 0, 2 * std::numbers::pi);
+}
+
+void FigureFile::Stroke(double x1, double y1, double x2, double y2) { strokes_.push_back({x1, y1, x2, y2}); }
+
+// An arc as the chords of twelfths of its span.
+void FigureFile::ArcStrokes(double cx, double cy, double r, double from, double span) {
+    if (!(r > 0)) return;
+    constexpr int kChords = 12;
+    for (int k = 0; k < kChords; ++k) {
+        const double a = from + span * k / kChords, b = from + span * (k + 1) / kChords;
+        Stroke(cx + r * std::cos(a), cy - r * std::sin(a), cx + r * std::cos(b), cy - r * std::sin(b));
+    }
+}
+
+std::vector<FigureFile::Box> FigureFile::BoxesOf(int x, int y, int cw, int ch, int angle,
+                                                 const std::vector<std::string>& lines) {
+    const double t = Radians(angle);
+    const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
+    std::vector<Box> boxes;
+    const std::size_t n = lines.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::string plain = WithoutMarkup(lines[k]);
+        const int inked = InkedColumns(plain);
+        if (inked == 0 || cw <= 0 || ch <= 0) continue;
+        // Line k stands (n - 1 - k) lines above the last one.
+        const double up = static_cast<double>(n - 1 - k) * ch, along = LeadingColumns(plain) * cw / 2.0;
+        Box b;
+        const std::string_view ink = TrimBlanks(plain);
+        for (std::size_t at = ink.find('-'); at != std::string_view::npos; at = ink.find('-', at + 1)) {
+            const double from = common::Cp932Width(ink.substr(0, at)) * cw / 2.0;
+            b.minus.emplace_back(from, from + cw / 2.0);
+        }
+        b.x = x + along * ax + up * ux;
+        b.y = y + along * ay + up * uy;
+        b.ax = ax, b.ay = ay, b.ux = ux, b.uy = uy;
+        b.length = inked * cw / 2.0;
+        b.height = ch;
+        boxes.push_back(b);
+    }
+    return boxes;
+}
+
+namespace {
+
+struct Corners {
+    std::array<double, 4> x{}, y{};
+};
+
+template <class B>
+Corners CornersOf(const B& b, double grow) {
+    Corners c;
+    const double s[4] = {-grow, b.length + grow, b.length + grow, -grow};
+    const double t[4] = {-grow, -grow, b.height + grow, b.height + grow};
+    for (int k = 0; k < 4; ++k) {
+        c.x[static_cast<std::size_t>(k)] = b.x + s[k] * b.ax + t[k] * b.ux;
+        c.y[static_cast<std::size_t>(k)] = b.y + s[k] * b.ay + t[k] * b.uy;
+    }
+    return c;
+}
+
+// Whether two rectangles overlap: no axis of either separates them.
+bool Overlap(const Corners& p, const Corners& q, const std::array<std::array<double, 2>, 4>& axes) {
+    for (const auto& a : axes) {
+        double pmin = std::numeric_limits<double>::infinity(), pmax = -pmin, qmin = pmin, qmax = -pmin;
+        for (std::size_t k = 0; k < 4; ++k) {
+            const double vp = p.x[k] * a[0] + p.y[k] * a[1], vq = q.x[k] * a[0] + q.y[k] * a[1];
+            pmin = std::min(pmin, vp), pmax = std::max(pmax, vp);
+            qmin = std::min(qmin, vq), qmax = std::max(qmax, vq);
+        }
+        if (pmax <= qmin || qmax <= pmin) return false;
+    }
+    return true;
+}
+
+// Whether the segment runs through the box grown by `grow`.
+template <class B>
+bool Crosses(const B& b, const std::array<double, 4>& s, double grow) {
+    auto local = [&](double x, double y, double& u, double& v) {
+        u = (x - b.x) * b.ax + (y - b.y) * b.ay;
+        v = (x - b.x) * b.ux + (y - b.y) * b.uy;
+    };
+    double u1, v1, u2, v2;
+    local(s[0], s[1], u1, v1);
+    local(s[2], s[3], u2, v2);
+    double t0 = 0, t1 = 1;
+    const double du = u2 - u1, dv = v2 - v1;
+    const double p[4] = {-du, du, -dv, dv};
+    const double q[4] = {u1 + grow, b.length + grow - u1, v1 + grow, b.height + grow - v1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] <= 0) return false;
+        } else {
+            const double r = q[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+        }
+    }
+    return t0 < t1;
+}
+
+}  // namespace
+
+long long FigureFile::Cost(const std::vector<Box>& boxes) const {
+    constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
+                        kNearText = 1000000, kThroughText = 1;
+    long long cost = 0;
+    for (const Box& b : boxes) {
+        const Corners mine = CornersOf(b, kLabelGap);
+        const Corners apart = CornersOf(b, kLabelApart);
+        for (const Box& other : texts_) {
+            const std::array<std::array<double, 2>, 4> axes = {
+                {{b.ax, b.ay}, {b.ux, b.uy}, {other.ax, other.ay}, {other.ux, other.uy}}};
+            const Corners theirs = CornersOf(other, 0);
+            if (Overlap(mine, theirs, axes)) cost += kOverText;
+            else if (Overlap(apart, theirs, axes)) cost += kNearText;
+        }
+        std::vector<Box> minus;
+        for (const auto& [from, to] : b.minus) {
+            Box m = b;
+            m.x = b.x + from * b.ax;
+            m.y = b.y + from * b.ay;
+            m.length = to - from;
+            minus.push_back(m);
+        }
+        for (const auto& s : strokes_) {
+            if (!Crosses(b, s, kLabelGap)) continue;
+            cost += kThroughText;
+            for (const Box& m : minus)
+                if (Crosses(m, s, kLabelGap / 2.0)) cost += kThroughMinus;
+        }
+        if (framed_)
+            for (std::size_t k = 0; k < 4; ++k)
+                if (mine.x[k] < kFrameLeft || mine.x[k] > kFrameRight || mine.y[k] < kFrameTop || mine.y[k] > kFrameBottom)
+                    cost += kOutside;
+    }
+    return cost;
+}
+
+void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
+                       bool emptyLine) {
+    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine});
+}
+
+void FigureFile::PlaceLabels() {
+    std::vector<Waiting> waiting;
+    waiting.swap(waiting_);
+    for (const Waiting& w : waiting) {
+        if (w.spots.empty()) continue;
+        LabelSpot best = w.spots.front();
+        long long bestCost = std::numeric_limits<long long>::max();
+        for (const LabelSpot& spot : w.spots) {
+            const long long cost = Cost(BoxesOf(spot.x, spot.y, w.cw, w.ch, w.angle, w.lines));
+            if (cost < bestCost) {
+                best = spot;
+                bestCost = cost;
+                if (cost == 0) break;
+            }
+        }
+        // The first line on top: line k stands (n - 1 - k) lines above the spot.
+        const double t = Radians(w.angle);
+        const std::size_t n = w.lines.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const double up = static_cast<double>(n - 1 - k) * w.ch;
+            Text(static_cast<int>(std::lround(best.x - up * std::sin(t))), static_cast<int>(std::lround(best.y - up * std::cos(t))),
+                 w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+        }
+    }
+}
+
+void FigureFile::Close() {
+    PlaceLabels();
+    ReportFile::Close();
+}
 
 void FigureFile::Comment(std::string_view text) { Line("#" + std::string(text)); }
 
 void FigureFile::Border() {
+    framed_ = true;
     Line(100, 300, 4000, 300, 0, 3);
     Line(4000, 300, 4000, 6200, 0, 3);
     Line(4000, 6200, 100, 6200, 0, 3);

@@ -25,8 +25,8 @@ const char* const kCaseNames[kAnalysisCases] = {
     "上載荷重　接岸時", "地震力", "地震力", "地震力　クレーン時", "地震力　クレーン時", "外力　クレーン",
     "外力　クレーン", "外力　クレーン + 地震時", "外力　クレーン + 地震時", "外力　牽引時", "外力　接岸時", "揚圧力",
     "揚圧力", "永久荷重", "永久荷重"};
-constexpr int kSuffixA[] = {1, 3, 5, 9, 12, 14, 16, 20, 22, 24, 26, 32};
-constexpr int kSuffixB[] = {2, 4, 6, 10, 13, 15, 17, 21, 23, 25, 27, 33};
+constexpr int kSuffixA[] = {1, 3, 5, 12, 14, 16, 20, 22, 24, 26};
+constexpr int kSuffixB[] = {2, 4, 6, 13, 15, 17, 21, 23, 25, 27};
 
 // Cases that take a custom name of load group g: design cases, surcharge
 // states ("上載荷重  "), external-force states ("外力  "), seismic-force
@@ -42,15 +42,6 @@ const CustomNameCases kCustomNameCases[kLoadGroups] = {
     {{7}, {18}, {28}, {}},
     {{8}, {19}, {29}, {}},
 };
-
-const char* const kGirderNames16[] = {"H5- 8-350", "H5- 9-375", "H5-10-400", "H5-11-425", "H5-12-450", "H5-13-500",
-                                      "H5-14-550", "H5-15-600", "H7- 8-350", "H7- 9-375", "H7-10-400", "H7-11-425",
-                                      "H7-12-450", "H7-13-500", "H7-14-550", "H7-15-600"};
-const char* const kGirderNames31[] = {
-    "H5- 8-350", "H5- 9-400", "H5-10-400", "H5-11-450", "H5-12-450", "H5-13-450", "H5-14-450", "H5-15-500",
-    "H5-16-500", "H5-17-550", "H5-18-600", "H5-19-650", "H5-20-700", "H5-21-750", "H7- 8-350", "H7- 9-400",
-    "H7-10-400", "H7-11-450", "H7-12-450", "H7-13-450", "H7-14-450", "H7-15-500", "H7-16-550", "H7-17-550",
-    "H7-18-600", "H7-19-650", "H7-20-700", "H7-21-750", "H5-20-900", "H5-16-650", "H5-18-800"};
 
 }  // namespace
 
@@ -89,6 +80,14 @@ void CReportJob::FillCaseNames() {
     for (std::size_t c = 0; c < kAnalysisCases; ++c) CaseNames[c] = kCaseNames[c];
     for (int c : kSuffixA) CaseNames[static_cast<std::size_t>(c)] += suffixA;
     for (int c : kSuffixB) CaseNames[static_cast<std::size_t>(c)] += suffixB;
+    // The permanent load has no direction; its four states differ in the
+    // ground springs they are analysed with: normal or seismic subgrade
+    // reaction, a raked pile's batter factor for one sense of loading.
+    const std::string senseA = across ? "海 → 陸" : "左 → 右", senseB = across ? "陸 → 海" : "右 → 左";
+    CaseNames[9] = "永久荷重　(常時の地盤ばね　" + senseA + ")";
+    CaseNames[10] = "永久荷重　(常時の地盤ばね　" + senseB + ")";
+    CaseNames[32] = "永久荷重　(地震時の地盤ばね　" + senseA + ")";
+    CaseNames[33] = "永久荷重　(地震時の地盤ばね　" + senseB + ")";
 
     if (CustomCaseNamesFlag != 0)
         for (std::size_t g = 0; g < kLoadGroups; ++g) {
@@ -114,13 +113,6 @@ void CReportJob::FillCaseNames() {
         }
 }
 
-void CReportJob::FillRowAndGirderNames() {
-    RowLabels = {"    ", "前列", "後列"};
-    if (PcHoroFlag == 0) {
-        GirderTypeNames.assign(std::begin(kGirderNames16), std::end(kGirderNames16));
-    } else {
-        GirderTypeNames.assign(std::begin(kGirderNames31), std::end(kGirderNames31));
-    }
-}
+void CReportJob::FillRowNames() { RowLabels = {"    ", "前列", "後列"}; }
 
 }  // namespace report

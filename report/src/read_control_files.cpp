@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/fields.hpp"
+#include "common/girder_catalog.hpp"
 #include "input_file.hpp"
 #include "report/job.hpp"
 #include "report/report_error.hpp"
@@ -36,6 +37,21 @@ void CReportJob::ReadPcHoro() {
     InputFile in;
     if (!in.Open(folder_, "PC_HORO")) RefuseMissing("PC_HORO");
     PcHoroFlag = in.TryLine() ? in.Int() : 0;
+}
+
+// The catalogue Harlune chose the girder from: its entries are 6 lines long
+// in the 16-type file, 7 in the 28-type one.
+std::string CReportJob::ReadGirderName(int type) const {
+    const std::string file = PcHoroFlag == 0 ? "HoroData.hro" : "HoroData.hro2";
+    common::LineReader in;
+    if (!in.Open(common::FindNoCase(folder_, file))) RefuseMissing(file);
+    std::string name;
+    if (!common::ReadGirderCatalogName(in, PcHoroFlag == 0 ? 6 : 7, type, name)) {
+        if (in.failed()) throw ReportError("報告書作成用ファイル(" + file + ")を読み込めません: " + in.error());
+        throw ReportError("ホロー桁の型式の番号 " + std::to_string(type) + " がカタログ(" + file +
+                          ")にありません（設計条件ファイル shgn.csv）");
+    }
+    return name;
 }
 
 void CReportJob::ReadCalData() {

@@ -356,6 +356,11 @@ void ReadLoadGroups(InputFile& in, CDesignConditions& d) {
         if (in.FieldsLeft() < m)
             in.Refuse(name + "の集中荷重が " + std::to_string(m) + " 個に足りません");
         for (int k = 0; k < m; ++k) d.GroupPointLoads[g].push_back(in.Real());
+        // The seismic groups' rows go on with their own and inertia forces.
+        if ((g == 1 || g == 3) && in.FieldsLeft() >= 2 * m) {
+            for (int k = 0; k < m; ++k) d.GroupPointOwnForces[g].push_back(in.Real());
+            for (int k = 0; k < m; ++k) d.GroupPointInertiaForces[g].push_back(in.Real());
+        }
     }
 }
 

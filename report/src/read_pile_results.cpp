@@ -204,7 +204,6 @@ void CReportJob::ReadPileSectionResults() {
 // dmndata.csv as Velmik writes it: the pile count, one line of point count
 // and kind per pile, then per analysis case the points of every pile.
 void CReportJob::ReadPileForceDiagrams() {
-    DiagramScaleMax = {0.0, 0.0, 0.0};
     InputFile in;
     OpenResultFile(in, folder_, "dmndata.csv");
     ValuesLine(in, 1, "杭の数");
@@ -237,10 +236,6 @@ void CReportJob::ReadPileForceDiagrams() {
                 d.Displacements.push_back(in.Real());
                 d.Shears.push_back(in.Real());
                 d.Moments.push_back(in.Real());
-                if (d.Kind != 1) continue;
-                DiagramScaleMax[0] = std::max(DiagramScaleMax[0], std::fabs(d.Displacements.back()));
-                DiagramScaleMax[1] = std::max(DiagramScaleMax[1], std::fabs(d.Shears.back()));
-                DiagramScaleMax[2] = std::max(DiagramScaleMax[2], std::fabs(d.Moments.back()));
             }
             if (!d.Positions.empty()) length += d.Positions.back();
             if (length > kGroupLength)

@@ -20,7 +20,7 @@ void CReportJob::RunReport() {
     ReadLoadSharingInput();
     ReadCrossDirectionForces();
     FillCaseNames();
-    FillRowAndGirderNames();
+    FillRowNames();
 
     const CDesignConditions& d = Conditions;
     WriteConditionFigures(*this);

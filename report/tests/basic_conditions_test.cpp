@@ -181,6 +181,50 @@ TEST(BasicConditionsChapter, SoilBlocksKeepTheirLinesTogether) {
     EXPECT_EQ(layers[0]->values.at(5), "-10.000");
 }
 
+// The frame model divides a soil layer at the joint: the soil table marks
+// the row and says under the table what its top is.
+TEST(BasicConditionsChapter, ALayerDividedAtTheJointIsSaidToBeOne) {
+    TwoRowFixture f;
+    for (CPileData& pile : f.job.Piles) {
+        // The soil layers as given: sand from -10.0, clay from -15.5.
+        pile.FigureLayerCount = 2;
+        pile.LayerFigureValues[0] = {-10.0, -15.5};
+        pile.SegmentTop = {3.0};
+    }
+    // Pile 3 (two parts, joint 12.0 m below the head at +3.0 and 0.1 m in
+    // the deck): the sand layer in two rows at -9.100; pile 1 divided at
+    // -12.0 by no joint.
+    CPileData& jointed = f.job.Piles[2];
+    jointed.SoilLayerCount = 3;
+    jointed.SoilTop = {-5.0, -9.1, -15.5};
+    jointed.LayerFigureValues[0] = {-5.0, -15.5};
+    jointed.SoilN = {4.0, 4.0, 30.0};
+    jointed.SoilCohesion = {12.0, 12.0, 0.0};
+    jointed.SoilCohesionGradient = {1.5, 1.5, 0.0};
+    jointed.SoilReferenceHeight = {-10.0, -10.0, 0.0};
+    CPileData& other = f.job.Piles[0];
+    other.SoilLayerCount = 3;
+    other.SoilTop = {-10.0, -12.0, -15.5};
+    other.SoilN = {4.0, 4.0, 30.0};
+    other.SoilCohesion = {12.0, 12.0, 0.0};
+    other.SoilCohesionGradient = {1.5, 1.5, 0.0};
+    other.SoilReferenceHeight = {-10.0, -10.0, 0.0};
+    const Script s = f.Write();
+    const auto layers = s.Of("VEK_SKJ11.PFM");
+    ASSERT_EQ(layers.size(), 14u);
+    EXPECT_EQ(layers[0]->values.at(1), " 1層(-10.000～-12.000)");
+    EXPECT_EQ(layers[1]->values.at(1), " 2層(-12.000～-15.500)※");
+    EXPECT_EQ(layers[2]->values.at(1), " 3層(-15.500～-22.000)");
+    EXPECT_EQ(layers[5]->values.at(1), " 1層( -5.000～ -9.100)");
+    EXPECT_EQ(layers[6]->values.at(1), " 2層( -9.100～-15.500)※");
+    const auto notes = s.Of("VEK_SKJ16.PFM");
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0]->values.at(0), "-12.000 は解析モデルの部材の分割位置 (土層の境界ではなく、上下は同じ土層)");
+    EXPECT_EQ(notes[1]->values.at(0), " -9.100 は杭の継手位置 (土層の境界ではなく、上下は同じ土層)");
+    // The note and a spacer stay with the table: 3 layers + 1 note + 1 + 5.
+    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  10");
+}
+
 TEST(BasicConditionsChapter, SingleRowLabelsAndFigure) {
     const fs::path dir = TempFolder("skjn1");
     CReportJob job = GridJob(dir, 1, 2);

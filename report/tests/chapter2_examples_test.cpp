@@ -109,7 +109,10 @@ void ExpectChapter2(const std::string& example) {
         }
         const double surcharge = ValueBeforeKn(loads.at(Find(loads, "         = ")));
 
-        const std::size_t head = Find(sums, Format("     %s.%-18s", job.ItemLabels[g], job.ShortCaseNames[g]));
+        // The sums number the studied groups in turn, as the load lists do.
+        const std::string heading = Format("     %s.%-18s", job.ItemLabels[static_cast<std::size_t>(studied - 1)], job.ShortCaseNames[g]);
+        Find(loads, heading);
+        const std::size_t head = Find(sums, heading);
         const std::size_t vline = Find(sums, "              鉛直力 = ", head);
         const std::vector<double> vterms = Terms(sums[vline]);
         ASSERT_GE(vterms.size(), 3u);
@@ -153,6 +156,58 @@ void ExpectChapter2(const std::string& example) {
 
 TEST(Chapter2Examples, RcPier) { ExpectChapter2("rc_pier"); }
 TEST(Chapter2Examples, PcPier) { ExpectChapter2("pc_pier"); }
+
+// rc_pier's crane-and-earthquake case (kh = 0.15 x 1.2 = 0.18) with the crane
+// on the rail at 3 m working, bringing its own seismic load of 50 kN, and a
+// load of 100 kN at 10 m given with its own horizontal force of 20 kN; the
+// crane on the rail at 19 m (550 kN) stays at rest. By hand, the forces the
+// analysis puts on the deck's nodes:
+//   Hc = (20 + 0.18 x 100) + 0.18 x 550 = 38 + 99 = 137 kN, the working
+//   crane's 50 kN listed as the crane's load, and the connecting slab's
+//   reaction at the deck end, 0.18 x 177.9 = 32.022 kN (its own item):
+//   219.022 kN over the nodes.
+// Chapter 2 prints Hc with those terms, and the model list (what Velmik
+// analysed) carries the same forces.
+TEST(Chapter2Examples, SeismicForceOfLoadsWithTheirOwnHorizontalForce) {
+    const ChainRun run = RunChain("rc_pier", "ch2_own_horizontal", [](harlune::Project_Data& p) {
+        harlune::External_Forces& e = p.external;
+        harlune::Load_Case& c = e.cases[3];
+        c.H[1] = 50.0;
+        c.crane_state[1] = 1;
+        const int r = ++e.row_count[3];
+        c.x[r] = 10.0;
+        c.V[r] = 100.0;
+        c.H[r] = 20.0;
+        c.crane_flag[r] = 0;
+        c.crane_state[r] = 1;
+    });
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+    job.ReadModelList();
+    const CDesignConditions& d = job.Conditions;
+    ASSERT_DOUBLE_EQ(d.SeismicCoefficient, 0.18);
+    EXPECT_DOUBLE_EQ(d.GroupPointSeismicForce[3], 137.0);
+    EXPECT_DOUBLE_EQ(d.CraneSeismicHorizontalLoad, 50.0);
+    double nodes = 0.0;
+    for (const CReportNode& n : job.Model.Nodes) nodes += n.HorizontalLoad[5];
+    EXPECT_DOUBLE_EQ(d.SlabWeight, 177.9);
+    EXPECT_NEAR(nodes, 137.0 + 50.0 + 32.022, 0.0005);
+
+    // The group's page: the crane's load, then the seismic line and Hc's terms.
+    std::vector<std::string> page;
+    for (int k = 0; k < 4 && page.empty(); ++k) {
+        const std::vector<std::string> lines = FormBody(run.folder / Format("VEK_GYK%d.PFM", 30 + k));
+        if (std::find(lines.begin(), lines.end(), "         Hc = (20.000 + 0.180 x 100.000) + 0.180 x 550.000") != lines.end())
+            page = lines;
+    }
+    ASSERT_FALSE(page.empty());
+    const std::size_t hc = Find(page, "         Hc = ");
+    EXPECT_EQ(page.at(hc + 1), "            = 137.000 (kN)");
+    EXPECT_TRUE(page.at(hc - 1).starts_with("         Hc + Ws x kh = 137.000 + ")) << page.at(hc - 1);
+    EXPECT_NE(Find(page, "       c.クレーン水平荷重         50.000 (kN)"), page.size() - 1);
+}
 
 }  // namespace
 }  // namespace report::test

@@ -26,43 +26,13 @@ CReportJob ReadChapter4(const fs::path& folder) {
     CReportJob job(folder);
     job.ReadDesignConditions();
     job.FillCaseNames();
-    job.FillRowAndGirderNames();
+    job.FillRowNames();
     job.ReadSupportReactions();
     job.ReadPileSectionResults();
     job.ReadPileForceDiagrams();
     job.ReadDeckForces();
     job.ReadEmbedmentResults();
     return job;
-}
-
-std::vector<double> CsvValues(std::string line) {
-    std::vector<double> values;
-    std::string field;
-    while (common::NextCsvField(line, field) && !field.empty()) values.push_back(common::ToDouble(field));
-    return values;
-}
-
-// dmndata.csv read on its own: the largest |δ|, |S|, |M| of the piles in soil.
-std::array<double, 3> DiagramMaxima(const fs::path& folder) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(folder / "dmndata.csv", lines));
-    const auto piles = static_cast<std::size_t>(CsvValues(lines.at(0)).at(0));
-    std::vector<std::pair<int, int>> heads;
-    for (std::size_t i = 0; i < piles; ++i) {
-        const auto v = CsvValues(lines.at(1 + i));
-        heads.emplace_back(static_cast<int>(v.at(0)), static_cast<int>(v.at(1)));
-    }
-    std::array<double, 3> largest{};
-    std::size_t at = 1 + piles;
-    for (int c = 0; c < kAnalysisCases; ++c)
-        for (const auto& [points, kind] : heads)
-            for (int k = 0; k < points; ++k) {
-                const auto v = CsvValues(lines.at(at++));
-                if (kind != 1) continue;
-                for (std::size_t q = 0; q < 3; ++q) largest[q] = std::max(largest[q], std::fabs(v.at(4 + q)));
-            }
-    EXPECT_EQ(at, lines.size());
-    return largest;
 }
 
 void ExpectReadersAgree(const CReportJob& job) {
@@ -83,8 +53,6 @@ void ExpectReadersAgree(const CReportJob& job) {
             EXPECT_LE(p.MaxMoment2Depth[c], d.Positions.back() + 1e-9);
         }
     }
-    EXPECT_EQ(job.DiagramScaleMax, DiagramMaxima(job.Folder()));
-    EXPECT_GT(job.DiagramScaleMax[2], 0.0);
     EXPECT_FALSE(job.DeckDiagrams[0].empty());
     for (const CPileData& p : job.Piles) EXPECT_GT(p.EmbedmentLength, 0.0);
 }

@@ -201,14 +201,30 @@ void ExpectSummaryAgreesWithKekka(const fs::path& folder) {
     }
 }
 
+// Chapter 8 of an example: every check passed, none failed (a check not
+// made shows its dash).
+void ExpectEveryCheckPassed(const fs::path& folder) {
+    const Script s = ReadScript(folder / "VEK_08KEKA.PDT");
+    int marks = 0;
+    for (const char* form : {"VEK_KEKA23.PFM", "VEK_KEKA24.PFM", "VEK_KEKA26.PFM"})
+        for (const Placement* row : s.Of(form))
+            for (int field = 1; field <= 5 && row->values.count(field) != 0; ++field) {
+                EXPECT_NE(row->values.at(field), "×") << form << " field " << field;
+                marks += row->values.at(field) == "○";
+            }
+    EXPECT_GT(marks, 0);
+}
+
 // qantor ends with 0, every script names only forms and figures that were
-// written, and KEKKA.DAT says what chapter 8 says.
+// written, KEKKA.DAT says what chapter 8 says, and chapter 8 shows every
+// check of the example passed.
 void ExpectReportRun(const fs::path& folder) {
     std::string err;
     EXPECT_EQ(RunProgram(folder, "qantor", &err), 0) << err;
     EXPECT_EQ(err, "");
     EXPECT_EQ(MissingPlacements(folder), std::vector<std::string>{});
     ExpectSummaryAgreesWithKekka(folder);
+    ExpectEveryCheckPassed(folder);
 
     // The result window reads the file and shows, pile by pile, the stress
     // and bearing marks chapter 8 printed.
@@ -305,36 +321,41 @@ TEST(Examples, RcPierLimitState) {
     EXPECT_TRUE(ReadBytes(run.folder / "VEK_KUTO0.PZK").ends_with("\r\n^Z"));
 
     // The bond length of pile 1 in the first group, by hand from the values
-    // printed beside it: L = P / (ψ・fbod)・γb・γi. The example gives
-    // 1876.015 / (3.142 x 704.0) x 1.15 x 1.10 = 1.073 > 1.000, N.G.: without
-    // γi it read 0.975 and passed. The result window shows the same L.
+    // printed beside it: L = P / (ψ・fbod)・γb・γi with fbod = 0.11 x
+    // 30^(2/3) / 1.3 = 817.0 kN/m2: 2129.639 / (3.142 x 817.0) x 1.15 x 1.10
+    // = 1.049 <= 1.100, the embedment, O.K. (with γi left out the old
+    // example passed where it needed 1.073 m against 1.000 m). The result
+    // window shows the same L.
     const auto bond = seven.Of("VEK_KUTO12.PFM");
     ASSERT_FALSE(bond.empty());
     auto value = [&](int field) { return common::ToDouble(bond[0]->values.at(field)); };
     const double L = value(6) / (value(8) * value(9)) * value(7) * value(14);
     EXPECT_NEAR(L, value(10), 0.0005);
-    EXPECT_NEAR(value(10), 1.073, 1e-9);
-    EXPECT_EQ(bond[0]->values.at(13), "N.G.");
+    EXPECT_NEAR(value(10), 1.049, 1e-9);
+    EXPECT_NEAR(value(12), 1.100, 1e-9);
+    EXPECT_EQ(bond[0]->values.at(13), "O.K.");
     harlune::results::Result_Summary window;
     ASSERT_TRUE(harlune::results::Read_Result_Summary(run.folder, window).ok);
     EXPECT_DOUBLE_EQ(window.Pile_Result[1].Req_Len_Axial[1], value(10));
 
-    // The seismic loads are shared by the rows' springs: W' = 0.253 x 24 =
-    // 6.072 m of the 7.0 m tributary width. The load list shows the deck's
-    // horizontal loads as analysed, (26.26 + 10) x 7.0 x 6.072 / 7.0 x 0.18
-    // = 39.631 kN/m; over the 30 m deck they, chapter 2's horizontal force
-    // (0.18 x 36.26 x 6.072 x 30 = 1188.9 kN) and the six pile-head shears
-    // of the case agree.
+    // The seismic loads are shared by the rows' springs: W' = 22068.274 /
+    // 67435.587 = 0.327 of the 24 m width, 7.848 m against the row's 6.375
+    // m. The deck's load as analysed is the slab and surcharge, (32.38 +
+    // 10) x 6.375, with the connecting slab's half, 1067.400 / 30, on the
+    // land-side row: 305.753 kN/m, x 7.848 / 6.375 x 0.18 = 67.752 kN/m.
+    // Over the 30 m deck it, chapter 2's horizontal force (1372.238 +
+    // 423.792 + the slab's 1067.400 x 7.848 / 6.375 x 0.180 = 236.526, together
+    // 2032.556 kN) and the six pile-head shears of the case agree.
     CReportJob job(run.folder);
     job.ReadDesignConditions();
     job.ReadLoadSharingInput();
     job.ReadModelList();
     job.ReadSupportReactions();
-    EXPECT_DOUBLE_EQ(job.Conditions.SeismicSharingWidth, 6.072);
+    EXPECT_DOUBLE_EQ(job.Conditions.SeismicSharingWidth, 7.848);
     double listed = 0.0;
     for (const CReportMember& m : job.Model.Members) {
         if (m.Kh > 0.0 || m.AxialLoadValue != 0.0 || m.LoadVerticalI[1] == 0.0) continue;
-        EXPECT_NEAR(m.LoadHorizontalI[1], 39.631, 0.0005);
+        EXPECT_NEAR(m.LoadHorizontalI[1], 67.752, 0.0005);
         const CReportNode& a = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
         const CReportNode& b = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
         const double length = std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
@@ -342,10 +363,48 @@ TEST(Examples, RcPierLimitState) {
     }
     double shears = 0.0;
     for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
-    EXPECT_NEAR(listed, 1188.922, 0.05);
-    EXPECT_NEAR(shears, 1188.922, 0.05);
+    EXPECT_NEAR(listed, 2032.556, 0.05);
+    EXPECT_NEAR(shears, 2032.556, 0.05);
+    const auto slab = ReadLinesOf(run.folder / "VEK_GYK11.PFM");
+    EXPECT_NE(std::find(slab.begin(), slab.end(), "           地震力 = 1067.400 x 7.848 / 6.375 x 0.180"), slab.end());
     const auto sums = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
-    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 7614.600 , 1188.922 "), sums.end());
+    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 9172.575 , 2032.556 "), sums.end());
+}
+
+// The soft-clay pier along the face line: inner-excavation piles through a
+// clay that settles under the rubble slope, checked against negative skin
+// friction in chapter 6 and passing. Pile 1 by hand from the values printed
+// beside it: Rnf,max = (2 x 8.0 x 5.000 + 0.8 x 30.0 x 10.000 + 0.8 x 53.0
+// x 8.000) x 3.132 = (80.0 + 579.2) x 3.132 = 2064.6 kN; the tip in the
+// gravel by the cement-milk method, qd = 200 x 50 = 10000 kN/m2, Rp =
+// 10000.0 x 0.781 + 2 x 50 x 5.000 x 3.132 = 9376.0 kN; Ra = 9376.0 / 2.5
+// = 3750.4 kN <= 9376.0 / 1.2 - 2064.6 = 5748.7 and <= 277500 x 0.03254 -
+// 2064.6 = 6965.2 kN (σf = 1.5 x 185 N/mm2, SKK490).
+TEST(Examples, RcPierSoftClay) {
+    const ChainRun run = RunChain("rc_pier_soft_clay", "rc_pier_soft_clay");
+    ExpectReportRun(run.folder);
+    EXPECT_EQ(run.data.basic.calc_direction, 1);
+    EXPECT_EQ(run.data.driving.driving_method, 1);
+    const Script six = ReadScript(run.folder / "VEK_06SHMN.PDT");
+    const auto friction = six.Of("VEK_KSMN08.PFM");
+    const auto checks = six.Of("VEK_KSMN23.PFM");
+    ASSERT_EQ(checks.size(), 5u) << "the five piles of the row";
+    ASSERT_EQ(friction.size(), 5u);
+    auto f = [&](int field) { return common::ToDouble(friction[0]->values.at(field)); };
+    auto c = [&](int field) { return common::ToDouble(checks[0]->values.at(field)); };
+    EXPECT_NEAR((f(2) + f(3)) * f(4), f(5), 0.05);
+    EXPECT_NEAR(f(5), 2064.6, 1e-9);
+    EXPECT_NEAR(c(0), c(2) / 2.5, 0.05);
+    EXPECT_NEAR(c(0), 3750.4, 1e-9);
+    EXPECT_NEAR(c(2) / 1.2 - c(3), c(4), 0.05);
+    EXPECT_NEAR(c(4), 5748.7, 1e-9);
+    EXPECT_NEAR(c(14) * c(15) - c(16), c(17), 0.06);
+    EXPECT_NEAR(c(17), 6965.2, 1e-9);
+    EXPECT_EQ(checks[0]->values.at(5), "O.K.");
+    EXPECT_EQ(checks[0]->values.at(18), "O.K.");
+    const KekkaFile k = ReadKekkaFile(run.folder / "kekka.dat");
+    EXPECT_NE(k.switches[1], 0) << "the negative skin friction is in the summary";
+    for (const KekkaPile& p : k.piles) EXPECT_EQ(p.skinFriction[1], 0);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "common/text_file.hpp"
@@ -86,6 +88,42 @@ TEST(FigureLayer, StandardFrameRecordsExactly) {
                                             "《 解 析 モ デ ル 図 》"};
     EXPECT_EQ(lines, expected);
     EXPECT_NE(ReadBytes(dir / "ZM_X.PZK").find("\r\n"), std::string::npos);
+}
+
+// A label takes the first of its spots that nothing spoils; where every
+// spot is spoilt, the one a reader misreads least: a line through the text
+// before a line through its minus sign, and either before another text.
+TEST(FigureLayer, LabelsTakeTheFirstSpotThatReadsClearly) {
+    const fs::path dir = TempFolder("figure_labels");
+    // "-1.5" at 70: 4 columns of 35, x .. x + 140, y - 70 .. y; its minus x .. x + 35.
+    const std::vector<LabelSpot> spots = {{1000, 1000}, {1000, 2000}, {1000, 3000}};
+    struct Case {
+        const char* name;
+        std::vector<std::array<int, 4>> lines;
+        bool textAt2000;  // a text already where the second spot puts the label
+        int y;            // where the label lands
+    } cases[] = {
+        {"the first spot when it is free", {}, false, 1000},
+        {"a line through it moves it on", {{1100, 900, 1100, 1100}}, false, 2000},
+        {"its room of 8 counts", {{1147, 900, 1147, 1100}}, false, 2000},
+        {"a line at its room's edge does not", {{1148, 900, 1148, 1100}}, false, 1000},
+        {"a line through the digits rather than through the minus",
+         {{1017, 900, 1017, 1100}, {1100, 1900, 1100, 2100}, {1017, 2900, 1017, 3100}}, false, 2000},
+        {"a line through the minus rather than over another text",
+         {{1017, 900, 1017, 1100}, {1017, 2900, 1017, 3100}}, true, 1000},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(dir, "T.PZK", "t", "46  64");
+        for (const auto& l : c.lines) file.Line(l[0], l[1], l[2], l[3], 0, 2);
+        if (c.textAt2000) file.Text(1000, 2000, 70, 70, 0, "12");
+        file.Label(spots, 70, 70, 0, {"-1.5"});
+        file.Close();
+        const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "T.PZK"));
+        const FigureText* t = FindText(texts, "-1.5");
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(t->x, 1000) << c.name;
+        EXPECT_EQ(t->y, c.y) << c.name;
+    }
 }
 
 TEST(FigureLayer, FitFillsTheRoomAndRoundsTheDrawingColumnUp) {
@@ -347,6 +385,32 @@ TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
     EXPECT_GE(b.size(), 39u);
 }
 
+// The line record is set by hand, not by printf: it must read as
+// "L %4d %4d %4d %4d %1d %1d" would write it, short, long and negative
+// numbers alike.
+TEST(FigureFiles, LineRecordsReadAsPrintfWritesThem) {
+    const int cases[][6] = {
+        {0, 0, 0, 0, 0, 2},           {7, -7, 42, -42, 1, 6},           {100, 300, 4000, 6200, 3, 8},
+        {-999, 9999, -1000, 10000, 0, 2}, {1000000, -1000000, 12345, -12345, 10, -1},
+        {2147483647, -2147483647 - 1, 5, 55, 0, 9},
+    };
+    const fs::path dir = TempFolder("figure_line_records");
+    {
+        FigureFile file(dir, "LINES.PZK", "LINES", "46  65");
+        for (const auto& c : cases) file.Line(c[0], c[1], c[2], c[3], c[4], c[5]);
+        file.Close();
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(dir / "LINES.PZK", lines));
+    ASSERT_EQ(lines.size(), 2 + std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        const int* c = cases[k];
+        char want[96];
+        std::snprintf(want, sizeof want, "L %4d %4d %4d %4d %1d %1d", c[0], c[1], c[2], c[3], c[4], c[5]);
+        EXPECT_EQ(lines[2 + k], want);
+    }
+}
+
 TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {
     const fs::path dir = TempFolder("figure_refused");
     CReportJob job(dir / "missing");
@@ -395,6 +459,13 @@ CReportJob FrameJob(const fs::path& dir) {
     return job;
 }
 
+// A node's drawing point, from the frame model the figures draw.
+std::pair<int, int> NodePoint(const CReportJob& job, int node) {
+    const FrameFigureGeometry& f = *job.Figure.Frame;
+    const FigurePoint& p = f.Geometry.Nodes[static_cast<std::size_t>(node)];
+    return {f.Geometry.ToX(p.x, f.OriginX), f.Geometry.ToY(p.y)};
+}
+
 TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
     const fs::path dir = TempFolder("frame_model");
     CReportJob job = FrameJob(dir);
@@ -402,36 +473,67 @@ TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
     const lintove::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
     ExpectInsideFrame(figure, "ZM_FRM.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
-    // Node numbers at (X + 10, Y): the node points of the drawing.
-    auto at = [&](int node) {
-        const FigureText* t = FindText(texts, std::to_string(node + 1));
-        EXPECT_NE(t, nullptr) << node;
-        return t ? std::pair{t->x - 10, t->y} : std::pair{0, 0};
-    };
+    auto at = [&](int node) { return NodePoint(job, node); };
     // The frame is centred on x = 1900 and fills the height: 8 m of 4700.
     EXPECT_NEAR((at(0).first + at(8).first) / 2.0, 1900.0, 1.0);
     EXPECT_NEAR(at(10).second - at(0).second, std::min(4700.0, 3160.0 / 16.0 * 8.0), 1.0);
+    // Each node number up and to the right of its node, 20 units clear, where
+    // nothing else stands: the deck's nodes and the right leg's head (at the
+    // leg's foot the support's hatching takes that place).
+    for (int node : {1, 5, 8}) {
+        const FigureText* t = FindText(texts, std::to_string(node + 1));
+        ASSERT_NE(t, nullptr) << node;
+        EXPECT_EQ(t->x, at(node).first + 20) << node;
+        EXPECT_EQ(t->y, at(node).second - 20) << node;
+    }
     int labels = 0;
     for (const FigureText& t : texts) labels += t.text.starts_with("(");
     EXPECT_EQ(labels, 10);
-    // Deck member (1): below the middle; legs (9) and (10): left of it.
+    // Deck member (1): centred below its middle; legs (9) and (10): left of
+    // theirs, centred on it in height.
     const FigureText* one = FindText(texts, "(1)");
     ASSERT_NE(one, nullptr);
-    EXPECT_EQ(one->x, (at(0).first + at(1).first) / 2 - 70);
-    EXPECT_EQ(one->y, (at(0).second + at(1).second) / 2 + 70);
+    EXPECT_EQ(one->x, (at(0).first + at(1).first) / 2 - 105 / 2);
+    EXPECT_EQ(one->y, (at(0).second + at(1).second) / 2 + 20 + 70);
     const FigureText* nine = FindText(texts, "(9)");
     ASSERT_NE(nine, nullptr);
-    EXPECT_EQ(nine->x, (at(8).first + at(9).first) / 2 - 35 * 3);
+    EXPECT_EQ(nine->x, (at(8).first + at(9).first) / 2 - 20 - 35 * 3);
     EXPECT_EQ(nine->y, (at(8).second + at(9).second) / 2 + 35);
     const FigureText* ten = FindText(texts, "(10)");
     ASSERT_NE(ten, nullptr);
-    EXPECT_EQ(ten->x, (at(0).first + at(10).first) / 2 - 35 * 4);
+    EXPECT_EQ(ten->x, (at(0).first + at(10).first) / 2 - 20 - 35 * 4);
     // Each member end gets its node's symbol: the nine free nodes circles.
     std::vector<std::pair<int, int>> circles;
     for (const auto& c : RecordsOf<lintove::FigureCircle>(figure)) circles.emplace_back(c.x, c.y);
     std::sort(circles.begin(), circles.end());
     circles.erase(std::unique(circles.begin(), circles.end()), circles.end());
     EXPECT_EQ(circles.size(), 9u);
+}
+
+// Numbers crowded at one place step aside: a third member and its nodes
+// squeezed next to node 1 get their numbers clear of each other.
+TEST(FrameFigures, CrowdedNumbersStandApart) {
+    const fs::path dir = TempFolder("frame_crowded");
+    CReportJob job = FrameJob(dir);
+    CReportNode n = job.Model.Nodes[1];
+    n.X += 0.05;
+    n.NodeNumber = static_cast<int>(job.Model.Nodes.size());
+    job.Model.Nodes.push_back(n);
+    CReportMember m;
+    m.NodeI = 1;
+    m.NodeJ = n.NodeNumber;
+    job.Model.Members.push_back(m);
+    WriteFrameFigure(job);
+    const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "ZM_FRM.PZK"));
+    // Boxes of the numbers: x .. x + 35 per character, y - 70 .. y.
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const FigureText &a = texts[i], &b = texts[j];
+            if (a.cw != 70 || b.cw != 70) continue;
+            const int aw = static_cast<int>(a.text.size()) * 35, bw = static_cast<int>(b.text.size()) * 35;
+            const bool apart = a.x + aw <= b.x || b.x + bw <= a.x || a.y <= b.y - 70 || b.y <= a.y - 70;
+            EXPECT_TRUE(apart) << a.text << " and " << b.text;
+        }
 }
 
 TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
@@ -452,15 +554,20 @@ TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
     EXPECT_EQ(heavy.size(), 3u + 3u + 2u);
     const auto arcs = RecordsOf<FigureArc>(figure);
     ASSERT_EQ(arcs.size(), 1u);
-    const FigureText* n3 = FindText(texts, "3");
-    const FigureText* n5 = FindText(texts, "5");
-    ASSERT_TRUE(n3 && n5);
-    const int x5 = n5->x - 10, y5 = n5->y;
+    const auto [x5, y5] = NodePoint(job, 4);
+    const auto [x3, y3] = NodePoint(job, 2);
     // The largest load's arrow reaches from 15 above the frame's top to
     // 600 − 15 = 585.
     EXPECT_TRUE(HasLine(heavy, x5, y5 - 15, x5, 585));
-    EXPECT_EQ(arcs[0].x2, n3->x - 10);
-    EXPECT_EQ(arcs[0].y2, n3->y);
+    EXPECT_EQ(arcs[0].x2, x3);
+    EXPECT_EQ(arcs[0].y2, y3);
+    // The numbers stand clear of the arrows: no stroke runs through "5".
+    const FigureText* n5 = FindText(texts, "5");
+    ASSERT_NE(n5, nullptr);
+    for (const FigureLine& l : heavy)
+        EXPECT_FALSE(std::max(l.x1, l.x2) > n5->x && std::min(l.x1, l.x2) < n5->x + 35 && std::max(l.y1, l.y2) > n5->y - 70 &&
+                     std::min(l.y1, l.y2) < n5->y)
+            << l.x1 << " " << l.y1 << " " << l.x2 << " " << l.y2;
     const int r = (y5 - 600) * 50 / 100;
     EXPECT_NEAR(arcs[0].x1 - arcs[0].x2, r, 1);
     // The unloaded cases have no load records at all.
@@ -588,17 +695,35 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
         d.Displacements.push_back(1.0);
     }
     job.PileDiagrams[0] = {d};
-    job.DiagramScaleMax = {1.0, 10.0, 80.0};
+    // Case 1: the same pile with a tenth of the moments.
+    for (double& m : d.Moments) m /= 10.0;
+    job.PileDiagrams[1] = {d};
     EXPECT_EQ(WritePileDiagramFigures(job, 0, 2), "ZM_FMD0.PZK");
+    EXPECT_EQ(WritePileDiagramFigures(job, 1, 2), "ZM_FMD1.PZK");
     const lintove::Figure figure = ReadFigure(dir / "ZM_FMD0.PZK");
     ExpectInsideFrame(figure, "ZM_FMD0.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
     // The pile's head and its tip are frame nodes: both carry their values.
-    EXPECT_NE(FindText(texts, " +80.000"), nullptr);
-    EXPECT_NE(FindText(texts, "  +0.000"), nullptr);
+    EXPECT_NE(FindText(texts, "+80.000"), nullptr);
+    EXPECT_NE(FindText(texts, "+0.000"), nullptr);
     int curve = 0;
     for (const FigureLine& l : RecordsOf<FigureLine>(figure)) curve += l.width == 6;
     EXPECT_EQ(curve, 8 * 20);
+    // Each case drawn to its own largest value: the head's 80 and 8 both
+    // reach as far from the pile (the model's right leg, a vertical line).
+    auto reach = [&](const fs::path& file) {
+        const auto lines = RecordsOf<FigureLine>(ReadFigure(file));
+        int leg = 0;
+        for (const FigureLine& l : lines)
+            if (l.width == 2 && l.x1 == l.x2 && l.y1 != l.y2) leg = std::max(leg, l.x1);
+        int widest = 0;
+        for (const FigureLine& l : lines)
+            if (l.width == 6) widest = std::max({widest, std::abs(l.x1 - leg), std::abs(l.x2 - leg)});
+        return widest;
+    };
+    EXPECT_GT(reach(dir / "ZM_FMD0.PZK"), 100);
+    EXPECT_EQ(reach(dir / "ZM_FMD1.PZK"), reach(dir / "ZM_FMD0.PZK"));
+    EXPECT_NE(FindText(RecordsOf<FigureText>(ReadFigure(dir / "ZM_FMD1.PZK")), "+8.000"), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -744,7 +869,7 @@ void ExpectExampleFigures(const std::string& example) {
     job.ReadPcHoro();
     job.ReadDesignConditions();
     job.FillCaseNames();
-    job.FillRowAndGirderNames();
+    job.FillRowNames();
     std::vector<std::string> names;
 
     // Row 0 alone first, for its geometry; then every row.

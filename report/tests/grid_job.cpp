@@ -19,7 +19,7 @@ CReportJob GridJob(const fs::path& folder, int rows, int perRow) {
     d.BearingPileCount = rows * perRow;
     job.Piles.resize(static_cast<std::size_t>(rows * perRow));
     job.FillSteelAndItemNames();
-    job.FillRowAndGirderNames();
+    job.FillRowNames();
     StudyGroups(job, {true, true, true, true, true, true});
     return job;
 }

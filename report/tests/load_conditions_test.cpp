@@ -56,13 +56,15 @@ std::vector<std::string> Section(const Script& s, const std::string& heading) {
     return out;
 }
 
-// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), two point
-// loads in the seismic group: 200 kN, and 40 kN given with its own
-// horizontal force, which the analysis applies instead of kh x 40. By hand:
-//   Hc = 0.15 x 200 = 30 (Brannet's sum), seismic line 30 + 1500 x 0.15 =
-//   255 (not (240 + 1500) x 0.15 = 261); vertical 3000 + 1500 = 4500,
-//   4740 with the point loads; horizontal 450 + 255 = 705, crane 50,
-//   traction 80; the normal group's horizontal force stays 0.
+// Groups 0, 1, 2 and 4 with q = 10 over 15 m x 10 m (1500 kN), four point
+// loads in the seismic group: 200, 40, 100 and 60 kN, the 40 kN given with
+// its own horizontal force of 12 kN, which the analysis applies instead of
+// kh x 40. By hand:
+//   Hc = 0.15 x 200 + 12 + 0.15 x 100 + 0.15 x 60 = 30 + 12 + 15 + 9 = 66
+//   (Brannet's sum, printed term by term, three to a line), seismic line
+//   66 + 1500 x 0.15 = 291; vertical 3000 + 1500 = 4500, 4900 with the point
+//   loads; horizontal 450 + 291 = 741, crane 50, traction 80; the normal
+//   group's horizontal force stays 0.
 TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     const fs::path dir = TempFolder("gyk_four");
     CReportJob job = RcJob(dir);
@@ -72,10 +74,12 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
         d.GroupSurcharge[g] = 10.0;
         d.UpliftFlag[g] = 0;
     }
-    d.GroupPointLoad[1] = 240.0;
-    d.GroupPointSeismicForce[1] = 30.0;
-    d.GroupPointCount[1] = 2;
-    d.GroupPointLoads[1] = {200.0, 40.0};
+    d.GroupPointLoad[1] = 400.0;
+    d.GroupPointSeismicForce[1] = 66.0;
+    d.GroupPointCount[1] = 4;
+    d.GroupPointLoads[1] = {200.0, 40.0, 100.0, 60.0};
+    d.GroupPointOwnForces[1] = {0.0, 12.0, 0.0, 0.0};
+    d.GroupPointInertiaForces[1] = {30.0, 0.0, 15.0, 9.0};
     d.CraneHorizontalLoad = 50.0;
     d.TractionForce = 80.0;
     WriteLoadConditionsChapter(job);
@@ -99,21 +103,26 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     EXPECT_TRUE(std::none_of(normal.begin(), normal.end(), [](const std::string& l) { return l.starts_with("@"); }));
     const std::vector<std::string> seismic = Body(dir / "VEK_GYK31.PFM");
     EXPECT_EQ(seismic.at(1), Format("     2.%-18s", "地震時"));
-    EXPECT_TRUE(Has(seismic, "         Hc + Ws x kh = 30.000 + 1500.000 x 0.150 = 255.000 (kN)"));
+    const auto line = std::find(seismic.begin(), seismic.end(), "         Hc + Ws x kh = 66.000 + 1500.000 x 0.150 = 291.000 (kN)");
+    ASSERT_GE(std::distance(line, seismic.end()), std::ptrdiff_t{4});
+    EXPECT_EQ(std::vector<std::string>(line + 1, line + 4),
+              (std::vector<std::string>{"         Hc = 0.150 x 200.000 + 12.000 + 0.150 x 100.000",
+                                        "            + 0.150 x 60.000", "            = 66.000 (kN)"}));
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK32.PFM"), "       c.クレーン水平荷重         50.000 (kN)"));
     EXPECT_TRUE(Has(Body(dir / "VEK_GYK33.PFM"), "       c.牽引力                   80.000 (kN)"));
 
     const std::vector<std::string> sums = Body(dir / "VEK_GYK60.PFM");
-    for (const auto& [number, name] : {std::pair{"1", "常時"}, {"2", "地震時"}, {"3", "クレーン時"}, {"5", "牽引時"}})
+    // Numbered in turn like the load lists, not by the group's place.
+    for (const auto& [number, name] : {std::pair{"1", "常時"}, {"2", "地震時"}, {"3", "クレーン時"}, {"4", "牽引時"}})
         EXPECT_TRUE(Has(sums, Format("     %s.%-18s", number, name))) << name;
-    EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 255.000"));
-    EXPECT_TRUE(Has(sums, "                     = 705.000 (kN)"));
-    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4740.0, 4500.0, 0.0, 4500.0, 0.0}));
-    EXPECT_EQ(d.GroupHorizontalForce, (PerGroup<double>{0.0, 705.0, 50.0, 0.0, 80.0, 0.0}));
+    EXPECT_TRUE(Has(sums, "              水平力 = 450.000 + 291.000"));
+    EXPECT_TRUE(Has(sums, "                     = 741.000 (kN)"));
+    EXPECT_EQ(d.GroupVerticalForce, (PerGroup<double>{4500.0, 4900.0, 4500.0, 0.0, 4500.0, 0.0}));
+    EXPECT_EQ(d.GroupHorizontalForce, (PerGroup<double>{0.0, 741.0, 50.0, 0.0, 80.0, 0.0}));
     const std::vector<std::string> table = ReadLinesOf(dir / "VEK_GYK61.PFM");
     EXPECT_EQ(table.at(1), "5,3,5");
     EXPECT_TRUE(Has(table, "  常時, 4500.000 ,    0.000 "));
-    EXPECT_TRUE(Has(table, "  地震時, 4740.000 ,  705.000 "));
+    EXPECT_TRUE(Has(table, "  地震時, 4900.000 ,  741.000 "));
 }
 
 // The seismic line of the crane-and-seismic group: q = 5 over 12 m x 20 m
@@ -165,6 +174,44 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
     }
 }
 
+// The connecting slab's 500 kN on a frame along the face line whose rows
+// share the seismic loads (W'/B = 6 / 12, kh = 0.2) is part of the row's
+// load like the deck's, and the analysis scales it alike: 500 x 6 / 12 x
+// 0.2 = 50 kN, on the slab's page and in the horizontal sum (300 + 0 + 50);
+// without the sharing 500 x 0.2 = 100 kN.
+TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
+    struct Case {
+        int direction, share;
+        const char* formula;
+        double force;
+    };
+    const Case cases[] = {
+        {1, 1, "           地震力 = 500.000 x 6.000 / 12.000 x 0.200", 50.0},
+        {1, 0, "           地震力 = 500.000 x 0.200", 100.0},
+        {0, 0, "           地震力 = 500.000 x 0.200", 100.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const fs::path dir = TempFolder("gyk_slab_seismic");
+        CReportJob job = RcJob(dir, c.direction);
+        StudyGroups(job, {false, true, false, false, false, false});
+        CDesignConditions& d = job.Conditions;
+        d.SeismicCoefficient = 0.2;
+        d.LoadingWidth = 12.0;
+        d.ShareFromHkaju = c.share;
+        d.SeismicSharingWidth = 6.0;
+        d.SlabWidth = 5.0;
+        d.SlabWeight = 500.0;
+        job.RcDeck->RcSeismicWeight = 300.0;
+        WriteLoadConditionsChapter(job);
+
+        const std::vector<std::string> slab = Body(dir / "VEK_GYK11.PFM");
+        EXPECT_TRUE(Has(slab, c.formula));
+        EXPECT_TRUE(Has(slab, Format("                  = %.3f (kN)", c.force)));
+        EXPECT_DOUBLE_EQ(d.GroupHorizontalForce[1], 300.0 + c.force);
+    }
+}
+
 // q = 10 over 20 m x 15 m is 3000 kN; a 2 % deck slope multiplies it by
 // √(1 + 0.02²): 3000.600. A slab 5 m wide at a 2 % slope joins the block
 // when the slopes agree (10 x 20 x 20 = 4000, or 4000.800 sloped) and
@@ -188,7 +235,7 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.back());
-        const fs::path dir = TempFolder("gyk_surcharge");
+        const fs::path dir = FolderWithSideFiles("gyk_surcharge");
         CReportJob job = RcJob(dir);
         StudyGroups(job, {true, false, false, false, false, false});
         CDesignConditions& d = job.Conditions;
@@ -273,7 +320,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
     };
     for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << c.pier << c.vertical << c.seismic);
-        const fs::path dir = TempFolder("gyk_share");
+        const fs::path dir = FolderWithSideFiles("gyk_share");
         CReportJob job = RcJob(dir, 1);
         CDesignConditions& d = job.Conditions;
         d.PierType = c.pier;
@@ -370,7 +417,7 @@ CReportJob LayoutBJob(const fs::path& dir, int studied) {
 }
 
 TEST(LoadConditions, PcLayoutAcrossTheBeams) {
-    const fs::path dir = TempFolder("gyk_pcb");
+    const fs::path dir = FolderWithSideFiles("gyk_pcb");
     CReportJob job = LayoutBJob(dir, 2);
     WriteLoadConditionsChapter(job);
     EXPECT_DOUBLE_EQ(job.Conditions.SuperstructureWeight, 1000.0);
@@ -394,7 +441,7 @@ TEST(LoadConditions, PcLayoutAcrossTheBeams) {
     EXPECT_EQ(s.LinesStartingWith("$H").size(), 2u);
 
     // The end beam has its curb.
-    const fs::path end = TempFolder("gyk_pcb_end");
+    const fs::path end = FolderWithSideFiles("gyk_pcb_end");
     CReportJob edge = LayoutBJob(end, 4);
     WriteLoadConditionsChapter(edge);
     EXPECT_EQ(Body(end / "VEK_GYK04.PFM").at(1), "         岸側地覆");
@@ -405,7 +452,7 @@ TEST(LoadConditions, PcLayoutAcrossTheBeams) {
 // of each span: studied beam 1 (inner) has span 1 after it (beams 1, 2) and
 // span 0 before it (beams 0, 1).
 TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
-    const fs::path dir = TempFolder("gyk_pca");
+    const fs::path dir = FolderWithSideFiles("gyk_pca");
     CReportJob job = LayoutBJob(dir, 1);
     CPcDeckData& pc = *job.PcDeck;
     pc.BeamDirection = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -417,6 +418,22 @@ TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     for (std::size_t c = 0; c < kDesignCases; ++c)
         EXPECT_EQ(factors[2 * c]->values.at(12), c == 0 || c == 3 || c == 4 ? "   50.000" : "   30.000") << c;
     ExpectFormsStable(f.dir, [&] { WritePileHeadFormsAndScript(f.job); });
+}
+
+// A raked pile's H and V rows hold the larger design value of the deck's
+// force and the pile's own (Velmik chooses); the page says so once, under the
+// heading of the load-factor tables, as the allowable-stress page does under
+// its formulas.
+TEST(PileHeadChapter, LimitStateLegendOfRakedPiles) {
+    LimitStateFixture f;
+    WritePileHeadFormsAndScript(f.job);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    ASSERT_EQ(s.Of("VEK_KUTO17.PFM").size(), 1u);
+    const auto heading = std::find(s.lines.begin(), s.lines.end(), "$M1 検討パターンと荷重係数の組み合わせ");
+    ASSERT_NE(heading, s.lines.end());
+    EXPECT_TRUE(std::any_of(heading, heading + 4, [](const std::string& l) { return l.find("VEK_KUTO17.PFM") != std::string::npos; }));
+    const std::vector<std::string> text = ReadLinesOf(f.dir / "VEK_KUTO17.PFM");
+    EXPECT_NE(std::find(text.begin(), text.end(), "    斜杭の H には水平力と杭軸直角方向力の、V には鉛直力と杭軸方向力の"), text.end());
 }
 
 }  // namespace

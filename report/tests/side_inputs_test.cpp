@@ -61,9 +61,19 @@ TEST(ControlFiles, DateTitleAndSwitches) {
     WriteLines(dir / "PC_HORO", {"$ girder catalogue", "1,0"});
     job.ReadPcHoro();
     EXPECT_EQ(job.PcHoroFlag, 1);
-    job.FillRowAndGirderNames();
-    ASSERT_EQ(job.GirderTypeNames.size(), 31u);
-    EXPECT_EQ(job.GirderTypeNames[30], "H5-18-800");
+    // The girder's name is its entry's name line in the catalogue PC_HORO
+    // selects: 7 lines an entry in HoroData.hro2, 6 in HoroData.hro.
+    fs::remove(dir / "HoroData.hro2");
+    EXPECT_EQ(Refusal([&] { job.ReadGirderName(0); }), "報告書作成用ファイル(HoroData.hro2)が見つかりません");
+    WriteLines(dir / "HoroData.hro2", {"L=5.0m H=350", "1", "2", "3", "4", "5", "6", "$ next", "L=6.0m H=400", "1"});
+    EXPECT_EQ(job.ReadGirderName(1), "L=6.0m H=400");
+    EXPECT_EQ(Refusal([&] { job.ReadGirderName(2); }),
+              "ホロー桁の型式の番号 2 がカタログ(HoroData.hro2)にありません（設計条件ファイル shgn.csv）");
+    job.PcHoroFlag = 0;
+    WriteLines(dir / "HoroData.hro", {"L=5.0m H=350", "1", "2", "3", "4", "5", "L=6.0m H=400"});
+    EXPECT_EQ(job.ReadGirderName(1), "L=6.0m H=400");
+    EXPECT_EQ(Refusal([&] { job.ReadGirderName(-1); }),
+              "ホロー桁の型式の番号 -1 がカタログ(HoroData.hro)にありません（設計条件ファイル shgn.csv）");
     fs::remove(dir / "PC_HORO");
     EXPECT_EQ(Refusal([&] { job.ReadPcHoro(); }), "報告書作成用ファイル(PC_HORO)が見つかりません");
 }
@@ -72,8 +82,9 @@ TEST(NameTables, DirectionSuffixesAndCustomNames) {
     CReportJob job(TempFolder("names"));
     job.Conditions.Direction = 1;
     job.FillCaseNames();
-    EXPECT_EQ(job.CaseNames[9], "永久荷重　(左 → 右)");
-    EXPECT_EQ(job.CaseNames[33], "永久荷重　(右 → 左)");
+    // The permanent load names the springs it was analysed with, not a direction of its own.
+    EXPECT_EQ(job.CaseNames[9], "永久荷重　(常時の地盤ばね　左 → 右)");
+    EXPECT_EQ(job.CaseNames[33], "永久荷重　(地震時の地盤ばね　右 → 左)");
     EXPECT_EQ(job.CaseNames[17], "上載荷重　クレーン + 地震時　(右 → 左)");
     EXPECT_EQ(job.CaseNames[28], "外力　牽引時");
 

@@ -47,6 +47,15 @@ public:
     int ReadCrossDirectionResult();
     void GeneratePileNodes();
     void SetupLoadCases();
+    // The horizontal force the seismic analysis applies for load row r of
+    // seismic case c, in the positive sense: the row's own force H x state
+    // and its inertia force kh x V (rounded), as the frame's node loads take
+    // them. A working crane of the crane-and-seismic case brings its own
+    // seismic load, counted with the crane's and not here.
+    struct RowSeismicForce {
+        double own = 0.0, inertia = 0.0;
+    };
+    RowSeismicForce RowSeismic(const CLoadRow& r, int c) const;
     int CheckPileData();  // computes the codes; WriteCheckData writes them
     bool WriteCheckData(std::string& error) const;
 
@@ -282,14 +291,63 @@ public:
     bool ComputeHollowGirderDeck();
     void BuildPcFrameAlongGirders();
     void BuildPcFrameAlongBeam();
-    void FinishPcDeck(double W, double P, const int* maps, int table,
-                      const std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>& atHead);
+    double DeckLineLength() const;  // the deck's length along the bent
+    CModelNode* NewDeckNode(double pos, double z);
+    CModelMember* CutBeamMember(int k, double p, CModelNode* node);
+    bool LayReceivingBeam(double zb);
+    bool JoinPileHeadsToBeam(const std::vector<CBuildPile*>& bent);
+    bool ComputeBeamLineLoads(double W, double& Wp);
+    bool SpreadBeamLineLoads(double zb);
+    bool PlaceCurbLoads(CModelNode* const (&curbs)[2]);
     CBuildPile* NewGroup();
     // Whether member m starts at head i of the list.
     using HeadTest = std::function<bool(CModelMember*, const std::vector<CModelNode*>&, std::size_t)>;
+    void FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead);
+    CModelMember* NewGirderMember(CModelNode* i, CModelNode* j, int section);
+    bool AddGirderLineSections(double W, double ng);
+    std::vector<double> GirderSpanDeadLoads(double W, double ng);
+    bool CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, const std::vector<double>& spanLoads, double zd);
+    bool AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W);
+    void AddBeamZones(const std::vector<CBuildPile*>& lines, double zd);
+    void SetPcLengthsAndDeadLoadSlots(double W);
+    void SetPcUpliftFlags(const int* maps);
+    void SetPcCaseSlots(double W, const int* maps);
     void GroupDeckMembers(const std::vector<CModelNode*>& heads, const HeadTest& atHead);
+    HeadTest HeadAtSamePosition() const;
+    static bool HeadIsNode(CModelMember* m, const std::vector<CModelNode*>& heads, std::size_t i);
+
+    // Steps every deck builder shares (deck_line.cpp).
+    std::vector<CModelNode*> DeckLineNodes() const;
+    void SetDeckLinePlanPosition(double p);
+    // Whether every pile head of the bent became a deck node; where: what the message says it is not on.
+    bool EveryHeadJoined(const std::vector<CBuildPile*>& bent, const char* where);
+    // Each span (from one pile head to the next) takes its uplift coefficient; its deck length is summed.
+    void AssignSpans(const std::vector<CModelNode*>& heads, const HeadTest& atHead, int table);
+    // How a point load meets the deck line. The receiving beam is laid out from dimensions given to the
+    // millimetre, so its positions are compared rounded to it. The PC builders add a load to the node it
+    // falls on and start a deck group there; the RC builder sets the node's load and starts no group.
+    struct PointLoadRule {
+        bool toMillimetre;
+        bool addsAtNode;
+        const char* line;  // what the load lies off, for the message
+    };
+    // Cuts deck member k at position p; returns the new member after the cut.
+    using DeckCut = std::function<CModelMember*(int k, double p)>;
+    bool PlacePointLoads(const int* maps, const PointLoadRule& rule, const DeckCut& cut);
+    double ConnectingSlabLoad() const;  // slab and pavement weight per area
+    double ConnectingSlabFall() const;  // slope length per plan length
+    void ApplyConnectingSlabReaction();
+    // loadWidth: the width the deck loads are per (1 where they already hold the bent's width).
+    void SpreadConnectingSlabAlongDeck(double loadWidth);
+    void AttachConnectingSlab(double width, double y, const int* maps);
     int BuildFrameModel();
     void BuildRcFrame();
+    bool LaySlabLine();
+    void CollectWidthRanges();
+    bool JoinPileHeadsToSlab();
+    void SetRcLengthsAndDeadLoadSlots();
+    void SetRcUpliftFlags(const int* maps);
+    void SetRcCaseSlots(const int* maps);
     void LoadingWidthPass();
     std::vector<CBuildPile*> BentPiles();
     int BuildMemberSections();
@@ -297,6 +355,15 @@ public:
     std::vector<std::string> FrameInputLines();
     bool WriteFrameInput();
     bool WriteDesignConditions();
+    void AddGeneralConditionLines(std::vector<std::string>& o) const;
+    void AddRcDeckLines(std::vector<std::string>& o) const;
+    void AddPcDeckLines(std::vector<std::string>& o) const;
+    void AddConnectingSlabAndPileLines(std::vector<std::string>& o) const;
+    void AddStudyPileLines(std::vector<std::string>& o);  // completes each pile's projecting length
+    void AddRcDeckWeightLines(std::vector<std::string>& o) const;
+    void AddBeamDeckWeightLines(std::vector<std::string>& o) const;
+    void AddGirderDeckWeightLines(std::vector<std::string>& o) const;
+    void AddLoadLines(std::vector<std::string>& o) const;
 
     // Analysis-case loads and load sets.
     void BuildNodeAnalysisLoads(int deckMember, int end);

@@ -29,23 +29,10 @@ std::string Page_Run::Describe(const Ctl& c) {
 
 namespace {
 
-// The shell's numeric boxes bring their own leave checks.
-std::optional<shell::TextArray> ShellArray(const std::string& name) {
-    static const std::pair<const char*, shell::TextArray> arrays[] = {
-        {"Txt_gm03", shell::TextArray::Txt_gm03}, {"Txt_gm11", shell::TextArray::Txt_gm11},
-        {"Txt_gm2", shell::TextArray::Txt_gm2},   {"Txt_gm4", shell::TextArray::Txt_gm4},
-        {"Txt_gm5", shell::TextArray::Txt_gm5},
-    };
-    for (const auto& [n, a] : arrays)
-        if (name == n) return a;
-    return std::nullopt;
-}
-
 bool Box_Refuses(const Pages& pages, const TextBox& box, Box_Check check) {
     if (pages.Refused(box)) return true;
     const std::string& text = box.Text();
-    if (const auto array = ShellArray(box.Name()); array && shell::LeaveBox(*array, box.Index(), text).message)
-        return true;
+    if (shell::LeaveBox(pages.Leave_Rule_Of(box), text).message) return true;
     return check && check(box.Index(), text);
 }
 
@@ -286,6 +273,8 @@ void Store(Page_Run& r, const Binding& b) {
 }
 
 }  // namespace
+
+shell::LeaveRule Leave_Rule_Of(const Binding& b) { return {b.leave_as_typed ? nullptr : b.pattern, b.leave_check}; }
 
 const Binding* Binding_Of(const Page_Table& table, const TextBox& box) {
     for (const auto& b : table.bindings)

@@ -25,7 +25,6 @@ constexpr const char* kWorking = "作業時";
 constexpr const char* kResting = "休止時";
 
 FlexGrid& Grid(Pages& p) { return p.controls().GridofGPow(); }
-int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
 void Message(Pages& p, const char* text) { p.controls().main.runtime().MsgBox(text, forms::vbOKOnly); }
 std::string Fmt(double v) { return common::FormatPattern(v, "#0.000"); }
 

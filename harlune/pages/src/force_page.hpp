@@ -10,6 +10,8 @@ namespace harlune::pages {
 inline constexpr const char* kNoCrane = "────";
 
 // Cases 2, 3, 8 to 11 use the grid's crane columns.
+// The load case the page shows (Cur_Case, kept to the cases there are).
+int Shown_Case(const Pages& pages);
 bool Is_Crane_Case(int k);
 // Cases 0, 2, 6, 8 may consider uplift.
 bool Is_Uplift_Case(int k);

@@ -167,10 +167,10 @@ constexpr Binding kBindings[] = {
            [](R& r) -> auto& { return r.state.Page1_Memory.slab_surcharge; }),
     List("joint_sea", {"Cmb_gm001", 0}, [](R& r) -> auto& { return r.data.geometry.joints[0]; }),
     List("joint_land", {"Cmb_gm001", 1}, [](R& r) -> auto& { return r.data.geometry.joints[1]; }),
-    Number("concrete_strength", {"Txt_gm03", 7}, [](R& r) -> auto& { return r.data.factors.concrete_strength; },
-           "#0.0"),
-    Number("concrete_modulus", {"Txt_gm03", 4}, [](R& r) -> auto& { return r.data.factors.concrete_modulus; },
-           "0.000"),
+    Not_Negative(Number("concrete_strength", {"Txt_gm03", 7},
+                        [](R& r) -> auto& { return r.data.factors.concrete_strength; }, "#0.0")),
+    Not_Negative(Number("concrete_modulus", {"Txt_gm03", 4},
+                        [](R& r) -> auto& { return r.data.factors.concrete_modulus; }, "0.000")),
 };
 
 constexpr Step kLoad[] = {

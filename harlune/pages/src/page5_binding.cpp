@@ -35,7 +35,8 @@ constexpr Pile_Entry_Value kLayerValues[] = {
 constexpr Binding kBindings[] = {
     Number("alpha_n", {"Txt_gm4", 0}, [](R& r) -> auto& { return r.data.soil.alpha[0]; }, "0.0"),
     Number("alpha_e0", {"Txt_gm4", 1}, [](R& r) -> auto& { return r.data.soil.alpha[1]; }, "0.0"),
-    Number("clay_denominator", {"Txt_gm03", 6}, [](R& r) -> auto& { return r.data.seismic.clay_denominator; }, "#0.00"),
+    Not_Negative(Number("clay_denominator", {"Txt_gm03", 6},
+                        [](R& r) -> auto& { return r.data.seismic.clay_denominator; }, "#0.00")),
     Option("negative_friction", "Op_gm5", {kNegativeFriction, 1, 0, 0},
            [](R& r) -> auto& { return r.data.soil.negative_friction; }),
     Option("skin_adhesion", "Op_gm5", {kSkinAdhesion, 3, 0, 0}, [](R& r) -> auto& { return r.data.soil.skin_adhesion; }),

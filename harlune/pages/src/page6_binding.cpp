@@ -63,9 +63,25 @@ bool Forces_Differ(R& r) {
     return differs;
 }
 
+auto& Ext(R& r) { return r.data.external; }
+int Shown(R& r) { return Shown_Case(r.pages); }
+
 constexpr Binding kBindings[] = {
     Snapshot("forces", {"GridofGPow"}, {"Set_GPow_Data", Fill_Forces}, {"Get_GPow_Data", Store_Forces},
              Forces_Differ),
+    // The boxes go with the grid: Set_GPow_Data and Get_GPow_Data show and
+    // store them for the shown case, so no step names them.
+    Number("surcharge", {"Txt_gm5", 2}, [](R& r) -> auto& { return Ext(r).surcharge[Shown(r)]; }, "#0.000"),
+    Number("action_height", {"Txt_gm5", 7}, [](R& r) -> auto& { return Ext(r).action_height[Shown(r)]; }, "#0.000"),
+    Number("berthing", {"Txt_gm5", 0}, [](R& r) -> auto& { return Ext(r).berthing_force; }, "##0.000"),
+    Number("traction", {"Txt_gm5", 1}, [](R& r) -> auto& { return Ext(r).traction_force; }, "##0.000"),
+    Number("sea_water", {"Txt_gm5", 4}, [](R& r) -> auto& { return Ext(r).sea_water_weight; }, "#0.00"),
+    Number("wave", {"Txt_gm5", 5}, [](R& r) -> auto& { return Ext(r).wave_height; }, "#0.000"),
+    Number("block_parallel", {"Txt_gm5", 8}, [](R& r) -> auto& { return Ext(r).block_force[1]; }, "##0.000"),
+    Number("eccentricity_parallel", {"Txt_gm5", 9}, [](R& r) -> auto& { return Ext(r).eccentricity[1]; }, "##0.000"),
+    Number("block_perpendicular", {"Txt_gm5", 10}, [](R& r) -> auto& { return Ext(r).block_force[0]; }, "##0.000"),
+    Number("eccentricity_perpendicular", {"Txt_gm5", 11}, [](R& r) -> auto& { return Ext(r).eccentricity[0]; },
+           "##0.000"),
 };
 
 constexpr Step kLoad[] = {Custom({"Make_LoadCase_List", Build_List}), Custom({"load_direction", Load_Direction}),

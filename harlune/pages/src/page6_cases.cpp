@@ -3,10 +3,13 @@
 // the copy of the shown loads to every case of the load direction.
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "common/format.hpp"
 #include "force_page.hpp"
+#include "page_bindings.hpp"
 #include "harlune/shell/text_rules.hpp"
 
 namespace harlune::pages {
@@ -15,8 +18,6 @@ namespace {
 
 using forms::FlexGrid;
 using forms::TextBox;
-
-int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
 
 // The list entries and the study condition (Chk_gm00 index) that lists each;
 // the second direction lists neither traction nor berthing.
@@ -182,17 +183,27 @@ void Op_gm61_Click(Pages& p, int index) {
 
 // --- Filling and reading the controls
 
-void Show_Box(Pages& p, int index, double value, const char* pattern) {
-    TextBox& box = p.controls().main.Txt_gm5(index);
-    p.Forget_Refusal(box);
-    box.SetText(common::FormatPattern(value, pattern));
+// A box of the page's binding table, by its key.
+const Binding& Box_Row(const char* key) {
+    for (const auto& b : Page6_Binding().bindings)
+        if (b.key && std::strcmp(b.key, key) == 0) return b;
+    throw std::logic_error(std::string("page 6 binds no box ") + key);
 }
 
-// The box's number; the field keeps its value while the box's leave check
-// refuses what it shows.
-void Read_Box(Pages& p, int index, double& field) {
-    if (const auto v = Box_Number(p, p.controls().main.Txt_gm5(index), nullptr)) field = *v;
+void Show_Box(Page_Run& run, const char* key) {
+    const Binding& b = Box_Row(key);
+    TextBox& box = run.Get<TextBox>(b.control);
+    run.pages.Forget_Refusal(box);
+    box.SetText(Shown_Number(b.real(run), b.pattern));
 }
+
+// The box's number into the field; the field keeps its value while the
+// box's leave check refuses what it shows.
+void Read_Box_Into(Page_Run& run, const char* key, double& field) {
+    const Binding& b = Box_Row(key);
+    if (const auto v = Box_Number(run.pages, run.Get<TextBox>(b.control), b.check, b.limit)) field = *v;
+}
+void Read_Box(Page_Run& run, const char* key) { Read_Box_Into(run, key, Box_Row(key).real(run)); }
 
 void Select(forms::ControlArray<forms::OptionButton>& options, int index) { options(index).SetValue(true); }
 
@@ -236,6 +247,8 @@ std::vector<int> Load_Rows(const FlexGrid& g) {
 }
 
 }  // namespace
+
+int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
 
 int Load_Option(const PageControls& c) {
     auto& o = c.Op_gm6;
@@ -305,19 +318,20 @@ void Set_GPow_Data(Pages& p) {
     for (int r = 1; r <= n && !g.TextMatrix(r, 1).empty() && !g.TextMatrix(r, 2).empty(); ++r)
         g.SetTextMatrix(r, 0, std::to_string(r));
 
-    Show_Box(p, 2, ext.surcharge[k], "#0.000");
+    Page_Run run(p, c.main, 6, Op::Load);
+    Show_Box(run, "surcharge");
     c.Chk_gm60().SetValue(ext.moment_switch[k] != 0 ? 1 : 0);
-    Show_Box(p, 7, ext.action_height[k], "#0.000");
-    Show_Box(p, 0, ext.berthing_force, "##0.000");
-    Show_Box(p, 1, ext.traction_force, "##0.000");
-    Show_Box(p, 4, ext.sea_water_weight, "#0.00");
-    Show_Box(p, 5, ext.wave_height, "#0.000");
+    Show_Box(run, "action_height");
+    Show_Box(run, "berthing");
+    Show_Box(run, "traction");
+    Show_Box(run, "sea_water");
+    Show_Box(run, "wave");
     Select(c.Op_gm61, ext.uplift_formula == 0 ? 0 : ext.uplift_formula == 1 ? 1 : 2);
-    Show_Box(p, 8, ext.block_force[1], "##0.000");
-    Show_Box(p, 9, ext.eccentricity[1], "##0.000");
+    Show_Box(run, "block_parallel");
+    Show_Box(run, "eccentricity_parallel");
     Select(c.Op_gm6, ext.calc_method[1] == 0 ? 8 : 9);
-    Show_Box(p, 10, ext.block_force[0], "##0.000");
-    Show_Box(p, 11, ext.eccentricity[0], "##0.000");
+    Show_Box(run, "block_perpendicular");
+    Show_Box(run, "eccentricity_perpendicular");
     Select(c.Op_gm6, ext.calc_method[0] == 0 ? 10 : 11);
     Select(c.Op_gm6, Is_Uplift_Case(k) && ext.uplift_switch[k] != 0 ? 5 : 4);
     Select(c.Op_gm60, ext.uplift_treatment == 0 ? 0 : 1);
@@ -347,19 +361,20 @@ void Get_GPow_Data(Pages& p) {
     const auto rows = Load_Rows(g);
     ext.row_count[k] = static_cast<std::int16_t>(rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) Put_Row(ext.cases[k], static_cast<int>(i) + 1, Read_Row(g, rows[i]));
-    Read_Box(p, 2, ext.surcharge[k]);
+    Page_Run run(p, c.main, 6, Op::Store);
+    Read_Box(run, "surcharge");
     ext.moment_switch[k] = c.Chk_gm60().Value() != 0 ? 1 : 0;
-    Read_Box(p, 7, ext.action_height[k]);
-    Read_Box(p, 1, ext.traction_force);
-    Read_Box(p, 0, ext.berthing_force);
-    Read_Box(p, 4, ext.sea_water_weight);
-    Read_Box(p, 5, ext.wave_height);
+    Read_Box(run, "action_height");
+    Read_Box(run, "traction");
+    Read_Box(run, "berthing");
+    Read_Box(run, "sea_water");
+    Read_Box(run, "wave");
     ext.uplift_formula = c.Op_gm61(0).Value() ? 0 : c.Op_gm61(1).Value() ? 1 : 2;
-    Read_Box(p, 8, ext.block_force[1]);
-    Read_Box(p, 9, ext.eccentricity[1]);
+    Read_Box(run, "block_parallel");
+    Read_Box(run, "eccentricity_parallel");
     ext.calc_method[1] = c.Op_gm6(8).Value() ? 0 : 1;
-    Read_Box(p, 10, ext.block_force[0]);
-    Read_Box(p, 11, ext.eccentricity[0]);
+    Read_Box(run, "block_perpendicular");
+    Read_Box(run, "eccentricity_perpendicular");
     ext.calc_method[0] = c.Op_gm6(10).Value() ? 0 : 1;
     ext.uplift_switch[k] = c.Op_gm6(4).Value() ? 0.0 : 1.0;
     ext.uplift_treatment = c.Op_gm60(0).Value() ? 0 : 1;
@@ -382,6 +397,7 @@ void Copy_To_All_Cases(Pages& p) {
     const auto rows = Load_Rows(g);
     auto& ext = main.session().data.external;
     const bool craneShown = Is_Crane_Case(Shown_Case(p));
+    Page_Run run(p, main, 6, Op::Store);
     for (int k : targets) {
         ext.row_count[k] = static_cast<std::int16_t>(rows.size());
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -390,9 +406,9 @@ void Copy_To_All_Cases(Pages& p) {
             if (!(craneShown && Is_Crane_Case(k))) row.H = row.M = 0, row.crane = row.state = 0;
             Put_Row(ext.cases[k], static_cast<int>(i) + 1, row);
         }
-        Read_Box(p, 2, ext.surcharge[k]);
-        Read_Box(p, 0, ext.berthing_force);
-        Read_Box(p, 1, ext.traction_force);
+        Read_Box_Into(run, "surcharge", ext.surcharge[k]);
+        Read_Box(run, "berthing");
+        Read_Box(run, "traction");
     }
 }
 

@@ -111,4 +111,12 @@ std::optional<std::string> Pages::Out_Of_Range(shell::frmMain&, const forms::Tex
     return std::nullopt;
 }
 
+shell::LeaveRule Pages::Leave_Rule(shell::frmMain&, const forms::TextBox& box) { return Leave_Rule_Of(box); }
+
+shell::LeaveRule Pages::Leave_Rule_Of(const forms::TextBox& box) const {
+    for (const Page_Table* table : tables_)
+        if (const Binding* b = table ? Binding_Of(*table, box) : nullptr) return pages::Leave_Rule_Of(*b);
+    return {};
+}
+
 }  // namespace harlune::pages

@@ -84,9 +84,10 @@ constexpr Binding kBindings[] = {
     Text("name", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.report_names.names[0]; }),
     Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
            "#0.0"),
-    Number("efficiency", {"Txt_gm03", 34}, [](R& r) -> auto& { return r.data.geometry.protection_efficiency; },
-           "#0.00"),
-    Whole("girders", {"Txt_gm11", 16}, [](R& r) -> auto& { return r.data.superstructure.girders_per_span; }, "#0"),
+    Not_Negative(Number("efficiency", {"Txt_gm03", 34},
+                        [](R& r) -> auto& { return r.data.geometry.protection_efficiency; }, "#0.00")),
+    Emptied_If_Negative(
+        Whole("girders", {"Txt_gm11", 16}, [](R& r) -> auto& { return r.data.superstructure.girders_per_span; }, "#0")),
     Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
            Compared::No),
     Option("method", "Op_gm4", {kMethods, std::nullopt, std::nullopt, std::nullopt},

@@ -197,7 +197,8 @@ TEST_P(ExampleDriving, AVisitOfPage4ChangesNothingAndSavesTheSameBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDriving,
-                         ::testing::Values("rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"));
+                         ::testing::Values("rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek",
+                                           "rc_pier_soft_clay.vek"));
 
 // --- The support grids ------------------------------------------------------------------------
 

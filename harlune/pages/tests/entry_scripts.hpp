@@ -218,11 +218,11 @@ inline void Fill_Pipe_Pile(forms::testing::Simulator& sim, frmKuiSun& k, const P
 }
 
 // The pile dimensions of rc_pier.vek, one pile line after the other: per
-// line vertical piles at positions 1, 4 and 5 (SKK400, 37.100 m, t 19/12
-// mm) and a raked pair at 2 and 3 (SKK490, 37.672 m = 37.1 m / cos 10
-// degrees, t 16/12 mm, -10 and +10 degrees), all of catalogue diameter 1000
-// mm, section change at 18 m, joint reduction 100 %. With `copy` line 1
-// is entered and copied to every pile line.
+// line vertical piles at positions 1 and 4 (37.300 m, t 19/12 mm) and a
+// raked pair at 2 and 3 (37.875 m = 37.3 m / cos 10 degrees, t 16/12 mm,
+// -10 and +10 degrees), all SKK490 of catalogue diameter 1000 mm, section
+// change at 18 m, joint reduction 100 %. With `copy` line 1 is entered and
+// copied to every pile line.
 inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
     auto& sim = e.sim;
     ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
@@ -232,7 +232,7 @@ inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
         ASSERT_EQ(e.pages.state().Sel_Line[1], i);
         // A vertical pile, copied to every position.
         Edit_Pile(e, 1, [&](frmKuiSun& k) {
-            Fill_Pipe_Pile(sim, k, {"SKK400", "37.1", "0", "1000.0", {"19.0", "12.0"}, "18"});
+            Fill_Pipe_Pile(sim, k, {"SKK490", "37.3", "0", "1000.0", {"19.0", "12.0"}, "18"});
             sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
             ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
             ASSERT_TRUE(sim.Click(k.CB_Exit()));
@@ -240,9 +240,7 @@ inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
         // The raked pair: position 2, copied to 3, which then leans the
         // other way.
         Edit_Pile(e, 2, [&](frmKuiSun& k) {
-            ASSERT_TRUE(sim.Choose(k.Cmb_gm31(0), "SKK490"));
-            ASSERT_TRUE(sim.Choose(k.Cmb_gm31(1), "SKK490"));
-            Type_Pile_Box(sim, k, 0, "37.672");
+            Type_Pile_Box(sim, k, 0, "37.875");
             Type_Pile_Box(sim, k, 2, "-10");
             ASSERT_TRUE(sim.Choose(k.Cmb_gm32(1), "16.0"));
             ASSERT_EQ(k.Cmb_gm30(0).List(1), "法線直角方向　杭  3列目");
@@ -259,7 +257,7 @@ inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
     if (copy) Copy_Pile_Line(e);
 }
 
-// The pile dimensions of pc_pier.vek: every pile vertical, SKK490, 34.300
+// The pile dimensions of pc_pier.vek: every pile vertical, SKK490, 34.500
 // m, catalogue diameter 1200 mm, t 19/16 mm, section change at 16 m; one
 // pile typed, copied to every position of its line, the line copied to
 // every pile line.
@@ -267,7 +265,7 @@ inline void Enter_Pc_Pile_Dimensions(Entry e) {
     auto& sim = e.sim;
     ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
     Edit_Pile(e, 1, [&](frmKuiSun& k) {
-        Fill_Pipe_Pile(sim, k, {"SKK490", "34.3", "0", "1200.0", {"19.0", "16.0"}, "16"});
+        Fill_Pipe_Pile(sim, k, {"SKK490", "34.5", "0", "1200.0", {"19.0", "16.0"}, "16"});
         sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
         ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
         ASSERT_TRUE(sim.Click(k.CB_Exit()));
@@ -294,7 +292,7 @@ inline void Enter_Pc_Page3(Entry e) {
     Type_In(sim, box(5), "0");
     // The beams: a to g, the unit weight, h of each beam, the joint.
     ASSERT_TRUE(sim.ClickTab(tab, 1));
-    const char* dims[] = {"0.3", "3.2", "0.5", "2.6", "1.4", "1.3", "0.6"};
+    const char* dims[] = {"0.7", "3.2", "0.7", "2.2", "1.4", "1.7", "0.6"};
     for (int i = 0; i < 7; ++i) Type_In(sim, box(6 + i), dims[i]);
     Type_In(sim, box(15), "24");
     auto& depths = c.GridofGLength();
@@ -476,7 +474,7 @@ struct Load_Page {
 inline void Enter_Rc_Loads_Across(Entry e) {
     Load_Page p{e};
     ASSERT_EQ(p.c.Cmb_gm60().Items().size(), 6u);
-    p.Cranes("3", "19");
+    p.Cranes("2", "22");
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     p.Choose("常時");
     p.Drop_Rows();
@@ -561,6 +559,16 @@ inline void Enter_Seismic(Entry e, const Project_Data& file) {
     Type_Over(sim, e.main.Txt_gm03(5), Shown_Number(k[1], "#0.000"));
     Type_Over(sim, e.main.Txt_gm03(36), Shown_Number(k[2], "#0.000"));
     Type_Over(sim, e.main.Txt_gm03(37), Shown_Number(k[3], "#0.000"));
+}
+
+// Page 8 shown: the width of the deck's section in the frame, where the file
+// enters one.
+inline void Enter_Deck_Width(Entry e, const Project_Data& file) {
+    auto& sim = e.sim;
+    ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(7), 0));
+    Set_Check(sim, e.pages.controls().Chk_gm10(), file.geometry.loading_width_input);
+    if (file.geometry.loading_width_input != 0)
+        Type_Over(sim, e.main.Txt_gm03(35), Shown_Number(file.geometry.loading_width, "#0.000"));
 }
 
 // Page 8 shown: the pile count of each pile line across the face line in
@@ -664,11 +672,13 @@ inline void Enter_Pile_Heads(Entry e, const Project_Data& file) {
     Page1_Options(e, {file.basic.calc_direction == 0 ? 12 : 11, file.basic.design_method == 0 ? 10 : 9});
 }
 
-// Page 8 shown: the seismic coefficients, the pile counts and the pile
-// heads, the values page 8 holds that the examples do not share with the
-// template besides the support values.
+// Page 8 shown: the seismic coefficients, the deck's width, the pile counts
+// and the pile heads, the values page 8 holds that the examples do not share
+// with the template besides the support values.
 inline void Enter_Page8(Entry e, const Project_Data& file) {
     Enter_Seismic(e, file);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    Enter_Deck_Width(e, file);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     Enter_Pile_Counts(e, file);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());

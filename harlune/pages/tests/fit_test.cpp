@@ -17,12 +17,12 @@ void Expect_Nothing_Cut(forms_qt::View& view, forms::Form& form, const std::stri
     for (const auto& line : Cut_Contents(view, form)) ADD_FAILURE() << where << ": " << line;
 }
 
-TEST_F(PagesTest, NoPageOfEitherExampleCutsATextOrScrollsAGridThatFits) {
+TEST_F(PagesTest, NoPageOfAnExampleCutsATextOrScrollsAGridThatFits) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
     const char* keys[] = {"kihon", "kui_sun", "jobuko", "seko", "doso", "gai", "moshiki", "cal_pil"};
-    for (const std::string example : {"rc_pier.vek", "pc_pier.vek"}) {
+    for (const std::string example : {"rc_pier.vek", "pc_pier.vek", "rc_pier_soft_clay.vek"}) {
         Open_Program_Example(example);
         Fill_Pile_Lists(pages);
         for (int p = 0; p < 8; ++p) {

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWas) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"}) {
         SCOPED_TRACE(name);
         figures.calls.clear();
         const fs::path file = Open_Copy(name);
@@ -87,11 +87,11 @@ TEST_F(Page1Binding, TheExamplesEnteredOnPageOneSaveTheExamples) {
         g.study_position = t.study_position;
         g.slab_treatment = t.slab_treatment;
         g.joints = t.joints;
-        // The template's concrete is the examples': other values make the
-        // two boxes count.
-        ASSERT_EQ(blank.factors.concrete_strength, file.factors.concrete_strength);
-        start.factors.concrete_strength = 30.0;
-        start.factors.concrete_modulus = 28.0;
+        // The examples' deck concrete, 30 N/mm2, is not the template's: the
+        // two boxes are typed too.
+        ASSERT_NE(blank.factors.concrete_strength, file.factors.concrete_strength);
+        start.factors.concrete_strength = blank.factors.concrete_strength;
+        start.factors.concrete_modulus = blank.factors.concrete_modulus;
         ASSERT_NE(harlune::test::Differences(start, file), "");
         const fs::path path = folder / "DATA" / name;
         ASSERT_TRUE(Write_Project_File(path, start, session.catalogs, session.Version()));

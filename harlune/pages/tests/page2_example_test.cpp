@@ -12,12 +12,12 @@ namespace {
 class Page2Example : public PilePage {};
 
 // The example as its generator describes it: per pile line, vertical piles
-// at positions 1, 4 and 5 (SKK400, 37.100 m, t 19/12 mm) and a raked pair
-// at 2 and 3 (SKK490, 37.672 m = 37.1 m / cos 10 degrees, t 16/12 mm, -10
-// and +10 degrees), all of catalogue diameter 1000 mm, section change at
-// 18 m, joint reduction 100 %; every pile position corroding 0.1 mm/year
-// down to -1.0 m, 0.2 mm/year under cathodic protection below it and 0.03
-// mm/year below the virtual ground surface.
+// at positions 1 and 4 (37.300 m, t 19/12 mm) and a raked pair at 2 and 3
+// (37.875 m = 37.3 m / cos 10 degrees, t 16/12 mm, -10 and +10 degrees),
+// all SKK490 of catalogue diameter 1000 mm, section change at 18 m, joint
+// reduction 100 %; every pile position without corrosion down to -1.0 m
+// (0.0 mm/year under the coating), 0.2 mm/year under cathodic protection
+// below it and 0.03 mm/year below the virtual ground surface.
 TEST_F(Page2Example, TheRcExampleEnteredOnPageTwoSavesTheExample) {
     const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
     Project_Data file, blank;
@@ -36,7 +36,7 @@ TEST_F(Page2Example, TheRcExampleEnteredOnPageTwoSavesTheExample) {
     start.geometry.design_life = blank.geometry.design_life;
     const int rows = file.geometry.Pile_Line_Cnt[0], lines = file.geometry.Pile_Line_Cnt[1];
     ASSERT_EQ(rows, 6);
-    ASSERT_EQ(lines, 5);
+    ASSERT_EQ(lines, 4);
     for (int j = 1; j <= lines; ++j) start.pile(0, j).corrosion = {};
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= lines; ++j) {

@@ -73,8 +73,11 @@ protected:
         sim.fileDialogs.ExpectPath(path.string());
         main.Menu_FileOpen_Click();
         // What the engineer has to enter: the template holds the examples'
-        // other page-8 values already.
-        ASSERT_EQ(harlune::test::Differences(file, session.data), "seismic, pile (1, 1): dims");
+        // other page-8 values already; the RC example enters its deck's
+        // width as well.
+        const bool width = file.geometry.loading_width_input != 0;
+        ASSERT_EQ(harlune::test::Differences(file, session.data),
+                  width ? "geometry, seismic, pile (1, 1): dims" : "seismic, pile (1, 1): dims");
         Leave();
 
         Enter_Page8(On_Screen(), file);

@@ -216,7 +216,7 @@ TEST_F(RefusedInput, ALoadKeepsItsRowWhenItsPositionIsEmptied) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     // The editor stays open on the refused entry: the position is typed back.
     ASSERT_TRUE(c().Txt_gm600().Visible());
-    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "19"));
+    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "22"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     // A vertical load typed in a row without a position.
     sim.AnswerNextMessageBox(vbOK, "作用位置 x のない行には鉛直荷重を入力できません");
@@ -227,7 +227,7 @@ TEST_F(RefusedInput, ALoadKeepsItsRowWhenItsPositionIsEmptied) {
     main.Toolbar2_ButtonClick(1);
     EXPECT_EQ(session.data.external.row_count[2], 2);
     EXPECT_EQ(session.data.external.cases[2].V[2], 600);
-    EXPECT_EQ(session.data.external.cases[2].x[2], 19);
+    EXPECT_EQ(session.data.external.cases[2].x[2], 22);
     main.Menu_FileSave_Click();
     EXPECT_TRUE(harlune::test::File_Bytes(file) == harlune::test::File_Bytes(Example("rc_pier.vek")));
 }
@@ -400,7 +400,7 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
         ASSERT_TRUE(sim.Type(grid, r == 1 ? "1" : "6.5"));
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     }
-    ASSERT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 15, 22, 24}));
+    ASSERT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 24}));
     auto spacings = [&] {
         std::vector<std::string> out;
         for (int r = 1; r < grid.Rows(); ++r) out.push_back(grid.TextMatrix(r, 1));
@@ -412,7 +412,7 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     Basic(0);
     Type(main.Txt_gm01(1), "26");
     Basic(1);
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 15, 22, 26}));
+    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
     EXPECT_EQ(spacings(), shown);
 
     // Narrower than the last line: the engineer is asked; No keeps the width.
@@ -421,14 +421,14 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     Type(main.Txt_gm01(1), "20");
     EXPECT_EQ(main.Txt_gm01(1).Text(), "26.000");
     Basic(1);
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 15, 22, 26}));
-    // Yes lays them out evenly.
+    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
+    // Yes lays them out evenly: 0.5 m from the edges, (19 - 1) / 3 apart.
     Basic(0);
     sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
-    Type(main.Txt_gm01(1), "20");
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 0.5, 5.25, 10, 14.75, 19.5, 20}));
+    Type(main.Txt_gm01(1), "19");
+    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 0.5, 6.5, 12.5, 18.5, 19}));
     main.Toolbar2_ButtonClick(2);
-    EXPECT_EQ(session.data.geometry.block_width, 20);
+    EXPECT_EQ(session.data.geometry.block_width, 19);
 }
 
 }  // namespace

@@ -361,27 +361,27 @@ TEST_F(SoilPage, TheCompareFindsALayerChangedOnAnyPileAgainstTheLastRead) {
     };
     EXPECT_FALSE(leave());
     // Values this page does not show are not its changes.
-    Soil(4, 5).unit_weight[2] = 99;
-    Soil(4, 5).friction_angle[1] = 1;
+    Soil(4, 4).unit_weight[2] = 99;
+    Soil(4, 4).friction_angle[1] = 1;
     EXPECT_FALSE(leave());
     // A layer of a pile not shown, changed since the read, is found, and
     // still on the next leave: the snapshot is the file's.
-    Soil(4, 5).n_value[3] += 1;
+    Soil(4, 4).n_value[3] += 1;
     EXPECT_TRUE(leave());
     EXPECT_TRUE(leave());
-    Soil(4, 5).n_value[3] -= 1;
+    Soil(4, 4).n_value[3] -= 1;
     Soil(6, 2).layer_count = 3;
     EXPECT_TRUE(leave());
     // With a pile count changed since the read no pile is compared.
-    Set_Pile_Line_Counts(session.data, 7, 5);
-    State().Pile_Cnt = {7, 5};
+    Set_Pile_Line_Counts(session.data, 7, 4);
+    State().Pile_Cnt = {7, 4};
     EXPECT_FALSE(leave());
 }
 
 // Every example opened, page 5 visited and left: no change, the data are
 // the file's, and the save writes the file read.
 TEST_F(SoilPage, AnExampleVisitedUnchangedSavesByteIdentical) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"}) {
         Project_Data file;
         ASSERT_TRUE(Read_Project_File(Example(name), file, session.Version()));
         Open_Example(name);

@@ -17,7 +17,9 @@ TEST_F(PagesTest, PageFiveShowsAnExamplesSoilWithTheMethodListOpen) {
     main.Switch_Page("doso");
     ASSERT_EQ(main.Cur_Page, 5);
     ASSERT_TRUE(sim.Choose(c.Cmb_gm50(1), 2));
-    ASSERT_EQ(c.GridofDoso().CellText(1, 1), "-10.405");
+    // Pile 3, raked 10 degrees from 13.25 m: its axis meets the slope
+    // y = 0.25 x - 13 at x = 15.443 m, -9.139 m.
+    ASSERT_EQ(c.GridofDoso().CellText(1, 1), "-9.139");
     view.Flush();
 
     auto* table = qobject_cast<QTableWidget*>(view.WidgetOf(c.GridofDoso()));

@@ -1,6 +1,6 @@
 // Looking through the pages changes nothing, and typing mistakes corrected
 // again lose nothing: every page, sub-tab and pile, case or bent list of the
-// three examples (and of the examples with every real to the last decimal
+// four examples (and of the examples with every real to the last decimal
 // the file holds) visited as an engineer visits them saves the bytes read.
 #include <algorithm>
 #include <cctype>
@@ -21,7 +21,8 @@ using forms::vbOK;
 
 class UnchangedPages : public PagesTest {
 protected:
-    static constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek"};
+    static constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek",
+                                                "rc_pier_soft_clay.vek"};
 
     static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
 

@@ -229,14 +229,14 @@ void frmMain::Wire() {
     Txt_gm11.handlers.LostFocus = [this](int i) { Txt_gm11_LostFocus(i); };
     Txt_gm2.handlers.GotFocus = [this](int i) { Txt_gm2_GotFocus(i); };
     Txt_gm2.handlers.LostFocus = [this](int i) {
-        Leave_Plain_Box(TextArray::Txt_gm2, Txt_gm2(i), i);
+        Leave_Plain_Box(Txt_gm2(i));
         // The pile diameter decides whether the girder lengths can be laid out.
         if (i == 3 && Op_gm0.Exists(0) && Op_gm0(0).Value()) pages_->Set_HoroLen_Tab(*this);
     };
     Txt_gm4.handlers.GotFocus = [this](int i) { Txt_gm4_GotFocus(i); };
-    Txt_gm4.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm4, Txt_gm4(i), i); };
+    Txt_gm4.handlers.LostFocus = [this](int i) { Leave_Plain_Box(Txt_gm4(i)); };
     Txt_gm5.handlers.GotFocus = [this](int i) { Txt_gm5_GotFocus(i); };
-    Txt_gm5.handlers.LostFocus = [this](int i) { Leave_Plain_Box(TextArray::Txt_gm5, Txt_gm5(i), i); };
+    Txt_gm5.handlers.LostFocus = [this](int i) { Leave_Plain_Box(Txt_gm5(i)); };
 }
 
 // --- Start-up and shut-down -------------------------------------------------
@@ -872,7 +872,7 @@ void frmMain::Txt_gm11_GotFocus(int index) {
 
 void frmMain::Txt_gm03_LostFocus(int index) {
     auto& t = Txt_gm03(index);
-    const auto r = LeaveBox(TextArray::Txt_gm03, index, t.Text());
+    const auto r = LeaveBox(pages_->Leave_Rule(*this, t), t.Text());
     if (r.message) {
         runtime().MsgBox(kBadValueMessage, vbOKOnly);
         pages_->Box_Refused(*this, t);
@@ -888,7 +888,7 @@ void frmMain::Txt_gm03_LostFocus(int index) {
 
 void frmMain::Txt_gm11_LostFocus(int index) {
     auto& t = Txt_gm11(index);
-    const auto r = LeaveBox(TextArray::Txt_gm11, index, t.Text());
+    const auto r = LeaveBox(pages_->Leave_Rule(*this, t), t.Text());
     if (r.message) {
         runtime().MsgBox(kBadValueMessage, vbOKOnly);
         t.SetText("");
@@ -915,8 +915,8 @@ void frmMain::Txt_gm11_LostFocus(int index) {
     }
 }
 
-void frmMain::Leave_Plain_Box(TextArray array, TextBox& box, int index) {
-    box.SetText(LeaveBox(array, index, box.Text()).text);
+void frmMain::Leave_Plain_Box(TextBox& box) {
+    box.SetText(LeaveBox(pages_->Leave_Rule(*this, box), box.Text()).text);
 }
 
 }  // namespace harlune::shell

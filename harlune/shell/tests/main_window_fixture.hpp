@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,12 @@ public:
     int gridResets = 0;
     int selectionResets = 0;
     std::function<void(frmMain&)> design;
+    // The leave rules the pages' binding rows would give, by box name and index.
+    std::map<std::pair<std::string, int>, LeaveRule> leaveRules;
+    LeaveRule Leave_Rule(frmMain&, const forms::TextBox& box) override {
+        const auto it = leaveRules.find({box.Name(), box.Index()});
+        return it == leaveRules.end() ? LeaveRule{} : it->second;
+    }
     void Design(frmMain& m) override {
         if (design) design(m);
     }

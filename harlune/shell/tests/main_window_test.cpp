@@ -209,6 +209,16 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
         m.Op_gm2.Create(0, m.Frm_gm2(7), 60, 200, 800, 255);
         m.Txt_gm5.Create(4, m.Frm_gm06(), 120, 120, 1200, 300);
     };
+    // As the boxes' binding rows give them.
+    using C = LeaveCheck;
+    pages.leaveRules = {
+        {{"Txt_gm03", 0}, {"#0", C::NumberNotNegative}},      {{"Txt_gm03", 2}, {"#0.000", C::NumberNotNegative}},
+        {{"Txt_gm03", 4}, {"0.000", C::NumberNotNegative}},   {{"Txt_gm03", 8}, {"0.00", C::NumberNotNegative}},
+        {{"Txt_gm03", 16}, {"0.00", C::NumberNotNegative}},   {{"Txt_gm03", 17}, {"0.00", C::NumberNotNegative}},
+        {{"Txt_gm11", 0}, {"#0.000", C::None}},               {{"Txt_gm11", 1}, {"#0.000", C::NotNegative}},
+        {{"Txt_gm11", 11}, {"#0.000", C::NotNegative}},       {{"Txt_gm11", 12}, {"#0.000", C::NotNegative}},
+        {{"Txt_gm11", 22}, {"#0.000", C::NotNegative}},       {{"Txt_gm5", 4}, {"#0.00", C::None}},
+    };
     ASSERT_TRUE(Start());
     Set_Pile_Line_Counts(session.data, 2, 2);
     main.Toolbar2_ButtonClick(1);

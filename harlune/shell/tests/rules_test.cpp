@@ -73,28 +73,30 @@ TEST(StatusHints, Tables) {
     }
 }
 
-// A box is written in as many decimals as the project file keeps of it.
+// A box is written in as many decimals as its pattern has; the checks refuse
+// what the box's field cannot hold. Each box's rule is in its binding row.
 TEST(TextBoxes, LeavingFormatsAndChecks) {
-    using A = TextArray;
-    struct { A array; int index; const char* in; const char* out; bool message; } cases[] = {
-        {A::Txt_gm03, 2, "", "0.000", false},
-        {A::Txt_gm03, 0, "12.6", "13", false},
-        {A::Txt_gm03, 0, "abc", "abc", true},
-        {A::Txt_gm03, 8, "-1", "-1", true},
-        {A::Txt_gm03, 6, " 55 ", "55.00", false},
-        {A::Txt_gm03, 16, "1.2e1", "12.00", false},
-        {A::Txt_gm11, 0, "-2", "-2.000", false},
-        {A::Txt_gm11, 1, "-2", "", true},
-        {A::Txt_gm11, 22, "0.08", "0.080", false},
-        {A::Txt_gm11, 2, "x", "0.000", false},
-        {A::Txt_gm5, 4, "10.26", "10.26", false},
-        {A::Txt_gm5, 0, "a", "0.000", false},
-        {A::Txt_gm5, 3, "-1.5", "-1.500", false},
-        {A::Txt_gm4, 1, "", "0.0", false},
-        {A::Txt_gm2, 17, "3.44", "3.44", false},
+    using C = LeaveCheck;
+    struct { LeaveRule rule; const char* in; const char* out; bool message; } cases[] = {
+        {{"#0.000", C::NumberNotNegative}, "", "0.000", false},
+        {{"#0", C::NumberNotNegative}, "12.6", "13", false},
+        {{"#0", C::NumberNotNegative}, "abc", "abc", true},
+        {{"0.00", C::NumberNotNegative}, "-1", "-1", true},
+        {{"#0.00", C::NumberNotNegative}, " 55 ", "55.00", false},
+        {{"0.00", C::NumberNotNegative}, "1.2e1", "12.00", false},
+        {{"#0.000", C::None}, "-2", "-2.000", false},
+        {{"#0.000", C::NotNegative}, "-2", "", true},
+        {{"#0.000", C::NotNegative}, "0.08", "0.080", false},
+        {{"#0.000", C::NotNegative}, "x", "0.000", false},
+        {{"#0.00", C::None}, "10.26", "10.26", false},
+        {{"##0.000", C::None}, "a", "0.000", false},
+        {{"#0.000", C::None}, "-1.5", "-1.500", false},
+        {{"0.0", C::None}, "", "0.0", false},
+        {{nullptr, C::None}, "3.4567", "3.4567", false},
+        {{nullptr, C::NumberNotNegative}, "-3", "-3", true},
     };
     for (const auto& c : cases) {
-        const auto r = LeaveBox(c.array, c.index, c.in);
+        const auto r = LeaveBox(c.rule, c.in);
         EXPECT_EQ(r.text, c.out) << c.in;
         EXPECT_EQ(r.message, c.message) << c.in;
     }

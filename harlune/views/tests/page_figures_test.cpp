@@ -58,9 +58,9 @@ TEST_F(PageFiguresTest, SelectionDrawsOverThePlanAndLeavingTheGridRedrawsItWhite
     const auto generation = plan().Generation();
     figures.Draw_Pile_Marks();
     const V drawn = Describe(plan().DisplayList());
-    // 6 x 5 piles; line 3 of direction 1 stands on line 2: six discs.
-    EXPECT_EQ(Count(drawn, " r60 white"), 30u + 6u);
-    EXPECT_EQ(Count(drawn, " r30 white solid white"), 6u);
+    // 6 x 4 piles, each line at a position of its own: no disc.
+    EXPECT_EQ(Count(drawn, " r60 white"), 24u);
+    EXPECT_EQ(Count(drawn, " r30 white solid white"), 0u);
     EXPECT_EQ(Count(drawn, "cyan"), 0u);
     EXPECT_EQ(Count(drawn, "yellow"), 0u);  // an RC pier
     const auto place = figures.Plan_Place();
@@ -74,7 +74,7 @@ TEST_F(PageFiguresTest, SelectionDrawsOverThePlanAndLeavingTheGridRedrawsItWhite
     const V selected = Describe(plan().DisplayList(), drawn.size());
     EXPECT_EQ(Count(selected, "text '5.000' "), 5u);  // spans 2 to 6 of direction 0
     EXPECT_EQ(Count(selected, "cyan 10"), 1u);
-    EXPECT_EQ(Count(selected, " r60 cyan"), 5u);  // the five piles of line 2
+    EXPECT_EQ(Count(selected, " r60 cyan"), 4u);  // the four piles of line 2
 
     // Leaving the grid: the plan again, then every pile white.
     figures.Draw_Pile_Plan();

@@ -417,25 +417,26 @@ TEST(SectionList, PcExampleBeamElevationByHand) {
     ASSERT_TRUE(read.ok) << read.message;
     const auto list = Make_Dan_List(d, No_Girders(), Perp, 0);
 
-    // Beam top 4.3 - 0.6 - 0.1 = 3.6, bottom 3.6 - 1.3 = 2.3. From the right
-    // end: b 3.2, then per raised part c 0.5, d 2.6, c 0.5, and e 1.4 between
-    // raised parts: 2 x 3.2 + 3 x 3.6 + 2 x 1.4 = 20. The head parts are
-    // 16.8-20, 11.8-13.2, 6.8-8.2 and 0-3.2.
+    // Beam top 4.7 - 0.6 - 0.1 = 4.0, bottom 4.0 - 1.7 = 2.3, raised by a =
+    // 0.7 to 3.0 between the heads. From the right end: b 3.2, then per
+    // raised part c 0.7, d 2.2, c 0.7, and e 1.4 between raised parts: 2 x
+    // 3.2 + 3 x 3.6 + 2 x 1.4 = 20. The head parts are 16.8-20, 11.8-13.2,
+    // 6.8-8.2 and 0-3.2.
     const std::vector<Point2D> beam = {
-        {0, 3.6},     {20, 3.6},    {20, 2.3},    {16.8, 2.3}, {16.3, 2.6}, {13.7, 2.6}, {13.2, 2.3}, {11.8, 2.3},
-        {11.3, 2.6},  {8.7, 2.6},   {8.2, 2.3},   {6.8, 2.3},  {6.3, 2.6},  {3.7, 2.6},  {3.2, 2.3},  {0, 2.3},
-        {0, 4.3},     {20, 4.3},    {0, 4.2},     {20, 4.2}};
+        {0, 4.0},     {20, 4.0},    {20, 2.3},    {16.8, 2.3}, {16.1, 3.0}, {13.9, 3.0}, {13.2, 2.3}, {11.8, 2.3},
+        {11.1, 3.0},  {8.9, 3.0},   {8.2, 2.3},   {6.8, 2.3},  {6.1, 3.0},  {3.9, 3.0},  {3.2, 2.3},  {0, 2.3},
+        {0, 4.7},     {20, 4.7},    {0, 4.6},     {20, 4.6}};
     ASSERT_GE(list.points.size(), beam.size() + 15);
     for (std::size_t i = 0; i < beam.size(); ++i) EXPECT_TRUE(Near(At(list, i), beam[i])) << i;
 
-    // Head level 4.3 - 0.1 - ((1.3 - 0.3) / 2 + 0.6) = 3.1, h = 3.1 - 2.3 =
-    // 0.8, L = 34.3 - 0.8 = 33.5 below the deck bottom; the outline leaves
-    // the beam bottom 4.3 - 1.3 - 0.6 - 0.1 = 2.3; the section change lies
-    // 16 m below the head, at -12.9.
+    // Head level 4.7 - 0.1 - ((1.7 - 0.7) / 2 + 0.6) = 3.5, h = 3.5 - 2.3 =
+    // 1.2, the embedment; L = 34.5 - 1.2 = 33.3 below the deck bottom, the
+    // tip at -31.0; the outline leaves the beam bottom 4.7 - 1.7 - 0.6 - 0.1
+    // = 2.3; the section change lies 16 m below the head, at -12.5.
     const auto P = Pile_Points(list, 20, 15);
-    const std::vector<Point2D> pile = {{2.5, 2.3},  {2.5, -31.2}, {2.5, 3.1},   {1.9, 3.1},   {3.1, 3.1},
-                                       {1.9, -31.2}, {3.1, -31.2}, {1.9, 2.3},  {3.1, 2.3},   {2.5, -10},
-                                       {1.9, -10},   {3.1, -10},   {2.5, -12.9}, {1.9, -12.9}, {3.1, -12.9}};
+    const std::vector<Point2D> pile = {{2.5, 2.3},  {2.5, -31.0}, {2.5, 3.5},   {1.9, 3.5},   {3.1, 3.5},
+                                       {1.9, -31.0}, {3.1, -31.0}, {1.9, 2.3},  {3.1, 2.3},   {2.5, -10},
+                                       {1.9, -10},   {3.1, -10},   {2.5, -12.5}, {1.9, -12.5}, {3.1, -12.5}};
     for (std::size_t k = 0; k < pile.size(); ++k) EXPECT_TRUE(Near(P[k], pile[k])) << "P" << k;
     EXPECT_EQ(list.tip_points.at(1), 21);
 
@@ -456,7 +457,7 @@ TEST(SectionList, EveryBentOfTheExamples) {
     ASSERT_TRUE(Load_Catalogs(files, catalogs).ok);
     ASSERT_TRUE(Get_SysVer(files));
     Get_VerNum();
-    for (const char* name : {"rc_pier.vek", "rc_pier_limit_state.vek", "pc_pier.vek"}) {
+    for (const char* name : {"rc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek", "pc_pier.vek"}) {
         Project_Data d;
         const auto read = Read_Project_File(files / "examples" / name, d, Current_Version());
         ASSERT_TRUE(read.ok) << name << ": " << read.message;

@@ -63,6 +63,7 @@ std::vector<GeneratedFile> GeneratedFiles(const std::filesystem::path& root) {
         {dir + "NEWFILE.VEK", Cp932File(ProjectFileLines(TemplateProject(), version))},
         {dir + "examples/rc_pier.vek", Cp932File(ProjectFileLines(RcExampleProject(), version))},
         {dir + "examples/rc_pier_limit_state.vek", Cp932File(ProjectFileLines(RcLimitStateExampleProject(), version))},
+        {dir + "examples/rc_pier_soft_clay.vek", Cp932File(ProjectFileLines(RcSoftClayExampleProject(), version))},
         {dir + "examples/pc_pier.vek", Cp932File(ProjectFileLines(PcExampleProject(), version))},
         {"common/include/common/steel_pipe_table.inc", SteelPipeTableInclude()},
     };

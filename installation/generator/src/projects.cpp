@@ -50,15 +50,16 @@ void SetLayers(harlune::Pile_Record& pile, double ground, const std::vector<Laye
     }
 }
 
-// Corrosion of every cross position: above low water (coated splash and
-// tidal zone), cathodically protected below L.W.L. - 1 m, and in the soil
-// below the virtual ground surface.
+// Corrosion of every cross position: none from the soffit down to
+// L.W.L. - 1 m, where a heavy-duty coating covers the splash and tidal zone
+// for the service life; cathodically protected below, and in the soil below
+// the virtual ground surface.
 void SetCorrosion(Project_Data& d) {
     for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
         auto& c = d.pile(0, j).corrosion;
         c.Fsk_Count = 3;
         c.Fsk_Level[1] = d.geometry.deck_bottom;
-        c.Fsk_Rate[1] = 0.1;
+        c.Fsk_Rate[1] = 0.0;
         c.Fsk_Level[2] = -1.0;
         c.Fsk_Rate[2] = 0.2;
         c.Fsk_Protect[2] = 1;
@@ -291,11 +292,119 @@ double VirtualGroundLevel(const Project_Data& d, double x, double batterAngle) {
     throw std::logic_error("pile axis misses the virtual ground surface");
 }
 
+namespace {
+
+// Pile lines at distinct positions: a beam runs along each.
+double DistinctPositions(const std::vector<double>& positions, int count) {
+    return static_cast<double>(std::set<double>(positions.begin() + 1, positions.begin() + 1 + count).size());
+}
+
+// The deck of the RC examples: a slab on beams, one beam under every bent
+// and one along every pile row, their webs reaching down to the soffit. The
+// pile heads sit where the beams cross.
+struct SlabAndBeamDeck {
+    double slab;      // slab thickness, m
+    double web;       // depth of the beams below the slab, m
+    double bentBeam;  // width of a beam along a bent (across the face line), m
+    double rowBeam;   // width of a beam along a pile row, m
+};
+
+// Concrete of the deck per m2 of plan (m): the slab, the beams, less their
+// crossings counted twice.
+double ConcreteThickness(const SlabAndBeamDeck& k, const Project_Data& d) {
+    const auto& g = d.geometry;
+    const double bents = g.Pile_Line_Cnt[0], rows = DistinctPositions(g.pile_positions[1], g.Pile_Line_Cnt[1]);
+    const double beams = bents * k.bentBeam * g.block_width + rows * k.rowBeam * g.block_length -
+                         bents * rows * k.bentBeam * k.rowBeam;
+    return k.slab + beams * k.web / (g.block_length * g.block_width);
+}
+
+// Width of the rectangle of the deck's depth that has the second moment of
+// area of the T-section of one beam (`web` wide) with the slab over the
+// loading width `flange`: the frame takes the deck as that rectangle.
+double EquivalentWidth(const SlabAndBeamDeck& k, double web, double flange) {
+    const double af = flange * k.slab, aw = web * k.web, h = k.slab + k.web;
+    const double y = (af * k.slab / 2.0 + aw * (k.slab + k.web / 2.0)) / (af + aw);  // centroid below the top
+    const double inertia = flange * std::pow(k.slab, 3) / 12.0 + af * std::pow(y - k.slab / 2.0, 2) +
+                           web * std::pow(k.web, 3) / 12.0 + aw * std::pow(k.slab + k.web / 2.0 - y, 2);
+    return std::round(12.0 * inertia / std::pow(h, 3) * 1000.0) / 1000.0;
+}
+
+// The RC deck: levels, pavement, unit weight per m2 from the concrete of the
+// slab and beams, and the frame's section width entered for the study
+// direction.
+void SetRcDeck(Project_Data& d, const SlabAndBeamDeck& k, double flange) {
+    auto& g = d.geometry;
+    auto& slab = d.superstructure.slab;
+    slab.pavement_thickness = 0.10;
+    g.deck_top = g.deck_bottom + k.slab + k.web + slab.pavement_thickness;
+    const double weight =
+        std::round((ConcreteThickness(k, d) * kReinforcedConcrete + slab.pavement_thickness * kPavement) * 100.0) /
+        100.0;
+    SetUniformRange(slab.self_weight[1], weight);
+    SetUniformRange(slab.self_weight[2], weight);
+    slab.deck_slope = 0.0;
+    const double web = d.basic.calc_direction == 0 ? k.bentBeam : k.rowBeam;
+    g.loading_width_input = 1;
+    g.loading_width = EquivalentWidth(k, web, flange);
+}
+
+// A pile head embedded in the deck as deep as the deck's middle lies above
+// the soffit: the top of the pipe is the head of the frame and of the
+// figures, and the pile length runs from it to the tip. The concrete over
+// the head, less 0.1 m of cover, resists punching.
+void SetHead(harlune::Pile_Dimension& m, const Project_Data& d, double pavement) {
+    const auto& g = d.geometry;
+    m.embedment = HalfDeckLevel(d) - g.deck_bottom;
+    m.push_effective_thickness = std::round((g.deck_top - pavement - HalfDeckLevel(d) - 0.10) * 1000.0) / 1000.0;
+    m.pull_effective_thickness = m.push_effective_thickness;
+    m.push_reinforcement = 0.006;
+    m.pull_reinforcement = 0.006;
+}
+
+double PileLength(double head, double tip, double batter) {
+    return std::round((head - tip) / std::cos(batter * 3.14159265358979 / 180.0) * 1000.0) / 1000.0;
+}
+
+// The RC deck's beams: a 0.45 m slab on 1.65 m deep beams, 1.8 m wide
+// under the bents, where the pile heads sit, and 1.2 m along the rows.
+constexpr SlabAndBeamDeck kRcDeck{0.45, 1.65, 1.80, 1.20};
+
+// A catalogue pipe pile φ1000 of SKK490 under the RC deck, pile (i, j) of
+// the grid, its tip at `tip`, its section changing 18 m below the head; its
+// edge distances to the block edges, at most 2.5 m; its soil from its own
+// ground level down.
+harlune::Pile_Record& SetRcPile(Project_Data& d, int i, int j, double batter, std::array<double, 2> thickness,
+                                double tip, const std::vector<Layer>& layers) {
+    const auto& g = d.geometry;
+    auto& p = d.pile(i, j);
+    auto& m = p.dims;
+    m.kinds = {1, 1};
+    m.batter_angle = batter;
+    m.diameter = 1000.0;
+    m.thickness = thickness;
+    m.catalogue_flag = 1;
+    m.length = PileLength(HalfDeckLevel(d), tip, batter);
+    SetHead(m, d, d.superstructure.slab.pavement_thickness);
+    m.section_change_length = 18.0;
+    m.joint_reduction = 100.0;
+    const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
+    m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
+    m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+    SetLayers(p, VirtualGroundLevel(d, across, batter), layers);
+    return p;
+}
+
+}  // namespace
+
 Project_Data RcExampleProject() {
     Project_Data d = TemplateProject();
     d.basic.title = "計算例１　ＲＣ横桟橋（水深－12ｍ，斜杭式）";
     d.basic.pier_shape = 1;
     d.study.flags = {1, 1, 1, 1, 1, 1, 0};
+    // Deck concrete for the sea: 30 N/mm2.
+    d.factors.concrete_strength = 30.0;
+    d.factors.concrete_modulus = 28.0;
 
     auto& g = d.geometry;
     g.design_depth_front = -12.0;
@@ -305,10 +414,6 @@ Project_Data RcExampleProject() {
     g.sea_level = 2.0;
     g.block_length = 30.0;
     g.block_width = 24.0;
-    // The deck: a 0.45 m slab on beams along the pile lines reaching down to
-    // 2.2 m, whose concrete weighs as much as 1.0 m of solid slab; the slab
-    // weight of the range table carries the pavement as well.
-    g.deck_top = 4.0;
     g.deck_bottom = 2.2;
     // A simply supported connecting slab to the land-side wall: it hands its
     // weight to the deck end as a load and holds the deck against nothing, so
@@ -316,33 +421,32 @@ Project_Data RcExampleProject() {
     g.slab_width = 6.0;
     g.slab_treatment = 1;    // as a load
     g.joints = {3, 2};       // deck end free, roller on the wall
-    // Five rows across the face line: a raked pair at 8.0 m between vertical
-    // rows, spans of 6 and 7 m and 2 m overhangs.
-    harlune::Set_Pile_Line_Counts(d, 6, 5);
+    // Six bents 5 m apart; across the face line vertical piles at 2.0 and
+    // 22.0 m under the crane rails and between them a pair raked 10 degrees
+    // apart, heads 2.5 m apart: its tips stay clear of the vertical piles.
+    harlune::Set_Pile_Line_Counts(d, 6, 4);
     g.pile_positions[0] = {0.0, 2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 30.0};
-    g.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 22.0, 24.0};
+    g.pile_positions[1] = {0.0, 2.0, 10.75, 13.25, 22.0, 24.0};
     g.beam_direction = 0;
-    g.study_position = {0, 2};  // the bent across the face line at 12.5 m
+    // The bent at the block end: it takes the largest share of the berthing
+    // force, which acts 7.5 m off the middle toward it.
+    g.study_position = {0, 5};
     g.protection_years = 50.0;
 
     d.seismic.seismic_method = 1;
     d.seismic.coefficients = {0.0, 0.15, 1.2, 1.0};
 
     auto& s = d.superstructure;
-    auto& slab = s.slab;
-    slab.pavement_thickness = 0.10;
-    const double slabWeight = 1.0 * kReinforcedConcrete + slab.pavement_thickness * kPavement;
-    SetUniformRange(slab.self_weight[1], slabWeight);
-    SetUniformRange(slab.self_weight[2], slabWeight);
-    slab.deck_slope = 0.0;
+    // The bent's loading width is the bent spacing, its T-section the beam
+    // under the bent with the slab over that width.
+    SetRcDeck(d, kRcDeck, 5.0);
     auto& cs = s.connecting_slab;
     cs.thickness = 0.40;
     cs.pavement_thickness = 0.10;
 
     SetCorrosion(d);
 
-    // The pair raked 10 degrees toward the sea and toward the land, the other
-    // rows vertical; tips at -34.0 m, 5 m into the gravel.
+    // Tips at -34.0 m, 5 m into the gravel.
     const double tip = -34.0;
     const std::vector<Layer> layers = {
         {NAN, 0.0, 0.0, 0.0, 0, 3, 8.0, 9.0, 30.0, 15.0},      // loose sand
@@ -351,31 +455,13 @@ Project_Data RcExampleProject() {
         {-29.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // sandy gravel, bearing stratum
     };
     for (int i = 1; i <= 6; ++i)
-        for (int j = 1; j <= 5; ++j) {
-            auto& p = d.pile(i, j);
-            auto& m = p.dims;
+        for (int j = 1; j <= 4; ++j) {
             const bool raked = j == 2 || j == 3;
-            m.kinds = raked ? std::array<std::int16_t, 2>{1, 1} : std::array<std::int16_t, 2>{0, 0};
-            m.batter_angle = j == 2 ? -10.0 : j == 3 ? 10.0 : 0.0;
-            m.diameter = 1000.0;
-            m.thickness = raked ? std::array<double, 2>{16.0, 12.0} : std::array<double, 2>{19.0, 12.0};
-            m.catalogue_flag = 1;
-            const double vertical = HalfDeckLevel(d) - tip;
-            m.length = std::round(vertical / std::cos(m.batter_angle * 3.14159265358979 / 180.0) * 1000.0) / 1000.0;
-            // Heads embedded one diameter in the 1.8 m beams; the concrete over
-            // the head, less 0.1 m of cover, resists punching.
-            m.embedment = m.diameter / 1000.0;
-            m.section_change_length = 18.0;
-            m.joint_reduction = 100.0;
-            m.push_effective_thickness = g.deck_top - g.deck_bottom - m.embedment - 0.10;
-            m.pull_effective_thickness = m.push_effective_thickness;
-            m.push_reinforcement = 0.006;
-            m.pull_reinforcement = 0.006;
-            const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
-            m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
-            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            const double batter = j == 2 ? -10.0 : j == 3 ? 10.0 : 0.0;
+            const std::array<double, 2> thickness = raked ? std::array<double, 2>{16.0, 12.0}
+                                                          : std::array<double, 2>{19.0, 12.0};
+            auto& p = SetRcPile(d, i, j, batter, thickness, tip, layers);
             p.support.driven = {50.0, 50.0, 1.0};
-            SetLayers(p, VirtualGroundLevel(d, across, m.batter_angle), layers);
         }
     SetPileCounts(d);
 
@@ -389,9 +475,9 @@ Project_Data RcExampleProject() {
     e.block_force[1] = 1500.0;
     e.eccentricity[1] = 7.5;
     e.surcharge = {20.0, 10.0, 10.0, 5.0, 20.0, 20.0, 20.0, 10.0, 10.0, 5.0, 0.0, 0.0};
-    // A level-luffing crane on rails 16 m apart: working in the crane case,
-    // at rest under the earthquake.
-    for (double x : {3.0, 19.0}) {
+    // A level-luffing crane on rails 20 m apart over the vertical rows:
+    // working in the crane case, at rest under the earthquake.
+    for (double x : {2.0, 22.0}) {
         AddLoad(e, 2, x, 600.0, 60.0, true, true);
         AddLoad(e, 3, x, 550.0, 0.0, true, false);
     }
@@ -406,15 +492,19 @@ Project_Data RcExampleProject() {
 Project_Data RcLimitStateExampleProject() {
     Project_Data d = RcExampleProject();
     d.basic.title = "計算例３　ＲＣ横桟橋（限界状態設計法，法線平行方向）";
-    // The pile heads by the limit-state method, the bent along the face line
-    // through the vertical row at 15.0 m (the pair counts as one position),
-    // its horizontal loads shared with the other rows by pile stiffness.
+    // The pile heads by the limit-state method, the frame along the face
+    // line through the land-side row at 22.0 m, the most loaded (it also
+    // carries the connecting slab), its horizontal loads shared with the
+    // other rows by pile stiffness.
     d.basic.design_method = 1;
     d.basic.calc_direction = 1;
     // The external-force page follows the study direction: -1, as the basic
     // page sets it for a study along the face line.
     d.load_direction = -1;
-    d.geometry.study_position = {2, 2};
+    d.geometry.study_position = {3, 5};
+    // The row's T-section: the beam along the row with the slab over the
+    // row's loading width, half the 8.75 m span and the 2.0 m overhang.
+    d.geometry.loading_width = EquivalentWidth(kRcDeck, kRcDeck.rowBeam, 8.75 / 2.0 + 2.0);
     // The stress check at every section range, and the embedment by the sum
     // of beta times length over the soil runs (method 2).
     auto& pc = d.pile_conditions;
@@ -422,6 +512,84 @@ Project_Data RcLimitStateExampleProject() {
     pc.stress_check_method = 1;
     pc.embedment_check = 1;
     pc.embedment_X = 3.0;
+    return d;
+}
+
+Project_Data RcSoftClayExampleProject() {
+    Project_Data d = TemplateProject();
+    d.basic.title = "計算例４　ＲＣ横桟橋（軟弱粘性土，中掘り杭，法線平行方向）";
+    // Vertical piles only, studied along the face line: the frame runs
+    // through the middle row, whose horizontal loads are shared with the
+    // other rows by pile stiffness.
+    d.basic.calc_direction = 1;
+    d.load_direction = -1;
+    d.study.flags = {1, 1, 0, 0, 0, 0, 0};
+    d.factors.concrete_strength = 30.0;
+    d.factors.concrete_modulus = 28.0;
+
+    auto& g = d.geometry;
+    // A rubble slope laid on soft clay under the deck: the clay settles
+    // under it and drags the piles down.
+    g.design_depth_front = -8.0;
+    g.design_depth_back = -4.0;
+    g.slope_start = 4.0;
+    g.slope_end = 16.0;
+    g.sea_level = 2.0;
+    g.block_length = 30.0;
+    g.block_width = 20.0;
+    g.deck_bottom = 2.2;
+    g.slab_width = 6.0;
+    g.slab_treatment = 1;
+    g.joints = {3, 2};
+    // Five bents 6 m apart, three rows 8 m apart.
+    harlune::Set_Pile_Line_Counts(d, 5, 3);
+    g.pile_positions[0] = {0.0, 3.0, 9.0, 15.0, 21.0, 27.0, 30.0};
+    g.pile_positions[1] = {0.0, 2.0, 10.0, 18.0, 20.0};
+    g.beam_direction = 0;
+    // The middle row carries the widest strip of deck.
+    g.study_position = {1, 2};
+    g.protection_years = 50.0;
+
+    d.seismic.seismic_method = 1;
+    d.seismic.coefficients = {0.0, 0.10, 1.2, 1.0};
+
+    auto& s = d.superstructure;
+    // The row's loading width is the row spacing, its T-section the beam
+    // along the row with the slab over that width.
+    SetRcDeck(d, kRcDeck, 8.0);
+    s.connecting_slab.thickness = 0.40;
+    s.connecting_slab.pavement_thickness = 0.10;
+
+    SetCorrosion(d);
+
+    // Steel pipes sunk by inner excavation, the tip fixed in the gravel by
+    // cement milk jetted and mixed in; the tips 5 m into the gravel. Every
+    // layer above it settles with the clay: it drags the piles down and
+    // gives them no support.
+    auto& dc = d.driving;
+    dc.driving_method = 1;
+    dc.construction_method = 2;
+    dc.skin_friction_rule = 1;
+    d.soil.negative_friction = 1;
+    const double tip = -35.0;
+    const std::vector<Layer> layers = {
+        {NAN, 0.0, 0.0, 0.0, 3, 3, 8.0, 9.0, 30.0, 15.0},      // rubble and loose sand
+        {-12.0, 20.0, 2.0, -12.0, 3, 6, 0.0, 5.5, 0.0, 0.0},   // soft clay
+        {-22.0, 45.0, 2.0, -22.0, 3, 6, 0.0, 6.5, 0.0, 0.0},   // medium clay
+        {-30.0, 0.0, 0.0, 0.0, 1, 3, 50.0, 11.0, 40.0, 20.0},  // sandy gravel, bearing stratum
+    };
+    for (int i = 1; i <= 5; ++i)
+        for (int j = 1; j <= 3; ++j) {
+            auto& p = SetRcPile(d, i, j, 0.0, {19.0, 12.0}, tip, layers);
+            // The tip N value of the gravel for the cement-milk method.
+            p.support.inner = {0.0, 0.0, 0.0, 50.0, 0.0};
+        }
+    SetPileCounts(d);
+
+    auto& e = d.external;
+    e.wave_height = 1.0;
+    e.surcharge = {20.0, 10.0, 0.0, 0.0, 20.0, 20.0, 20.0, 10.0, 0.0, 0.0, 0.0, 0.0};
+    SetUpliftSpans(d);
     return d;
 }
 
@@ -439,7 +607,6 @@ Project_Data PcExampleProject() {
     g.sea_level = 2.0;
     g.block_length = 39.0;
     g.block_width = 20.0;
-    g.deck_top = 4.3;
     g.deck_bottom = 2.3;
     // Joined to the land by a simply supported connecting slab, as the RC pier.
     g.slab_width = 6.0;
@@ -463,8 +630,10 @@ Project_Data PcExampleProject() {
     // zone e (one 5 m pile spacing = c + d + c + e, the end zone
     // b = 2.5 m + e/2 so the beam spans the 20 m width); depth of the
     // lower body f and height of the part between the girder ends g, the
-    // girder height.
-    b.dims = {0.30, 3.20, 0.50, 2.60, 1.40, 1.30, 0.60, 0.0, 0.0};
+    // girder height. The beam's axis, the head of the frame and of the
+    // figures, lies (a + f) / 2 above the soffit: 1.2 m, one pile diameter,
+    // the depth the pile heads are embedded.
+    b.dims = {0.70, 3.20, 0.70, 2.20, 1.40, 1.70, 0.60, 0.0, 0.0};
     // h of every beam; the pile diameter beside it follows the piles below.
     b.beam_count = 4;
     b.lines.assign(5, {0.45, 0.0});
@@ -472,6 +641,9 @@ Project_Data PcExampleProject() {
     b.section_method = 0;
     b.girder_joint = 0;
     b.unit_weight = kReinforcedConcrete;
+
+    // The deck top: the lower body, the girders and the pavement.
+    g.deck_top = g.deck_bottom + b.dims[5] + b.dims[6] + 0.10;
 
     s.girder_type = static_cast<std::int16_t>(GirderTypeForSpan(13.0));
     s.girders_per_span = 26;
@@ -508,12 +680,15 @@ Project_Data PcExampleProject() {
             m.diameter = 1200.0;
             m.thickness = {19.0, 16.0};
             m.catalogue_flag = 1;
-            m.length = std::round((HalfDeckLevel(d) - tip) * 1000.0) / 1000.0;
-            // Heads embedded one diameter in the 2.0 m receiving beams.
-            m.embedment = m.diameter / 1000.0;
+            // Heads embedded to the beam's axis, one diameter; the concrete
+            // over the head up to the pavement, less 0.1 m of cover, resists
+            // punching.
+            const double head = g.deck_bottom + (b.dims[0] + b.dims[5]) / 2.0;
+            m.length = PileLength(head, tip, 0.0);
+            m.embedment = head - g.deck_bottom;
             m.section_change_length = 16.0;
             m.joint_reduction = 100.0;
-            m.push_effective_thickness = g.deck_top - g.deck_bottom - m.embedment - 0.10;
+            m.push_effective_thickness = std::round((g.deck_top - 0.10 - head - 0.10) * 1000.0) / 1000.0;
             m.pull_effective_thickness = m.push_effective_thickness;
             m.push_reinforcement = 0.006;
             m.pull_reinforcement = 0.006;

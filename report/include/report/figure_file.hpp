@@ -5,12 +5,32 @@
 // Records: "L" line, "K" text with its text line, "P" arc, "A" circle and
 // "#" comment. Like every report file it appears only once it is complete.
 
+#include <array>
 #include <filesystem>
+#include <utility>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/formats.hpp"
 
 namespace report {
+
+// Where a label may stand: the lower-left corner of its last line.
+struct LabelSpot {
+    int x = 0, y = 0;
+};
+
+// The spots about a point for a label `width` × `height` turned by `angle`,
+// nearest first: beside the point along the text's direction (after it,
+// then before it), its upper edge `gap` below the point or its lower edge
+// `gap` above it, then over and under the point, then the same ever
+// further out.
+std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angle, int gap);
+
+// The columns a figure text takes where it is inked: its CP932 width
+// without the markup codes and the blanks at either end.
+int InkedColumns(std::string_view text);
 
 // A value in drawing units truncated toward zero (−3.7 → −3), as every
 // figure converts. A value beyond any page (or not a number) is held at the
@@ -41,7 +61,51 @@ public:
     // at (300, 460), 120 units high.
     void StandardFrame(std::string_view title);
 
+    // A label whose place is chosen when the labels are placed, once every
+    // line of the figure is drawn: the first of `spots` where its box keeps
+    // `kLabelGap` from every other text and no line crosses it (nor the
+    // frame's edge); where no spot is free, the one that does least harm:
+    // over another text last, a line through a minus sign next, then within
+    // `kLabelApart` of another text, then the fewest lines through it.
+    // Its lines stand `ch` apart, the first on top.
+    void Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
+               bool emptyLine = false);
+    // Writes the waiting labels in the order they were asked for. Close()
+    // does it first.
+    void PlaceLabels();
+    void Close();
+
     using ReportFile::Line;
+
+private:
+    struct Box {
+        double x = 0, y = 0;    // lower-left corner of the inked part
+        double ax = 1, ay = 0;  // along the text
+        double ux = 0, uy = -1;  // towards the glyphs' tops
+        double length = 0, height = 0;
+        std::vector<std::pair<double, double>> minus;  // along the text: where its minus signs stand
+    };
+    struct Waiting {
+        std::vector<LabelSpot> spots;
+        int cw = 0, ch = 0, angle = 0;
+        std::vector<std::string> lines;
+        bool emptyLine = false;
+    };
+    static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
+    long long Cost(const std::vector<Box>& boxes) const;
+    void Stroke(double x1, double y1, double x2, double y2);
+    void ArcStrokes(double cx, double cy, double r, double from, double span);
+
+    std::vector<Box> texts_;
+    std::vector<std::array<double, 4>> strokes_;
+    std::vector<Waiting> waiting_;
+    bool framed_ = false;  // the standard border bounds the labels
 };
+
+// Room a label keeps from other texts and from lines (drawing units); it
+// keeps half a character from other texts where it can, so that two
+// numbers side by side do not read as one.
+inline constexpr int kLabelGap = 8;
+inline constexpr int kLabelApart = 35;
 
 }  // namespace report

@@ -32,8 +32,8 @@ std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int 
 
 // ZM_FXD<case>.PZK (kind 0, displacement), ZM_FSD<case>.PZK (1, shear) or
 // ZM_FMD<case>.PZK (2, moment): the quantity drawn across every pile of the
-// frame model, with its values at the nodes, from PileDiagrams and
-// DiagramScaleMax (Velmik's dmndata.csv, read by chapter 4).
+// frame model, with its values at the nodes, from PileDiagrams (Velmik's
+// dmndata.csv, read by chapter 4), drawn to the case's own largest value.
 // Chapter 4, kinds 0, 1, 2 for every studied case.
 std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind);
 

@@ -55,7 +55,10 @@ public:
     // Name tables; FillCaseNames needs Direction and the custom names.
     void FillSteelAndItemNames();
     void FillCaseNames();
-    void FillRowAndGirderNames();
+    void FillRowNames();
+    // The name line of hollow-girder type `type` in the installed catalogue
+    // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
+    std::string ReadGirderName(int type) const;
 
     // Piles per row of the calculation direction.
     int PilesPerRow() const;
@@ -89,7 +92,6 @@ public:
     std::string ProjectName;
     std::string DataFolder;
     std::array<std::string, 2> SteelNames;
-    std::vector<std::string> GirderTypeNames;  // 16 or 31
     std::string DeckFigureName;
     CDesignConditions Conditions;
     std::optional<CPcDeckData> PcDeck;  // PC piers only
@@ -99,7 +101,6 @@ public:
     std::vector<CSupportResult> Supports;
     PerDesignCase<std::vector<CForceDiagram>> DeckDiagrams;
     PerAnalysisCase<std::vector<CForceDiagram>> PileDiagrams;
-    std::array<double, 3> DiagramScaleMax{};  // largest |δ|, |S|, |M| of the pile diagrams
     CReportModel Model;
     int PcHoroFlag = 0;
     PerDesignCase<int> NodeLoadCount{};

@@ -89,6 +89,10 @@ struct CDesignConditions {
     PerGroup<double> GroupSurchargeForce{};  // computed by the load list
     PerGroup<double> GroupSurcharge{};
     PerGroup<std::vector<double>> GroupPointLoads;
+    // Per row of the seismic groups the two parts of GroupPointSeismicForce as
+    // the analysis applies them: the row's own horizontal force and kh x V
+    // (empty when shgn.csv does not give them).
+    PerGroup<std::vector<double>> GroupPointOwnForces, GroupPointInertiaForces;
     PerGroup<int> GroupPointCount{};
     PerGroup<int> UpliftFlag{-1, -1, -1, -1, -1, -1};
     double UpliftPressure = 0.0;  // the load chapter replaces it by the uplift force

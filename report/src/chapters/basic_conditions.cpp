@@ -1,7 +1,11 @@
 // Chapter 1, basic conditions: VEK_01SKJN.PDT and its forms. It computes
 // nothing: every value is a design condition as shgn.csv gave it.
 
+#include <cmath>
+#include <numbers>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
@@ -22,7 +26,8 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
         "    法勾配開始位置         $04^^^^ m",
         "    法勾配終点位置         $05^^^^ m",
         "    平面形状               $06^^^^ m (延長) ×$07^^^^ m (幅)",
-        "    杭の配置               $08 列 ×$09 列",
+        "    杭の配置               法線直角方向に$08 列 × 法線方向に$09 列",
+        "    杭の本数               法線直角方向に$10 本 × 法線方向に$11 本  $12^^^^^^^^^^^^^^^^",
         "",
     });
     files.WriteTextForm("VEK_SKJ01.PFM", {
@@ -61,6 +66,8 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_SKJ13.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04 ,$05 ", "1011,1011,1011,1011,1011,1011"},
     }, true});
+    // Under a pile's soil table: what a level that is no soil boundary is.
+    files.WriteTextForm("VEK_SKJ16.PFM", {"      ※ $00" + std::string(70, '^')});
     files.WriteTableForm("VEK_SKJ14.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1110,1110,1110,1110,1110,1110"},
     }, true});
@@ -95,6 +102,10 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     s.ValueF(7, "%7.3f", d.PlanWidth);
     s.ValueF(8, "%3d", d.PileLayoutA);
     s.ValueF(9, "%3d", d.PileLayoutB);
+    // A raked pair stands at one pile line: the bent has more piles than lines.
+    s.ValueF(10, "%3d", d.PileCountPerpendicular);
+    s.ValueF(11, "%3d", d.PileCountParallel);
+    if (d.PileCountPerpendicular > d.PileLayoutA || d.PileCountParallel > d.PileLayoutB) s.Value(12, "(組杭は 1 列に 2 本)");
 
     s.Heading(1, "設計震度");
     if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
@@ -200,6 +211,33 @@ void WritePileTable(const CReportJob& job, ChapterScript& s) {
     s.EndRepeatHeader();
 }
 
+// Soil row i (i > 0) that divides one soil layer: the frame model divides a
+// layer at the pile's joint and at other points, and the rows carry its
+// members. Its soil is the row above's, and its top none of the layers' tops.
+bool DividedLayer(const CPileData& pile, std::size_t i) {
+    const auto& tops = pile.LayerFigureValues[0];
+    if (pile.FigureLayerCount <= 0 || tops.empty()) return false;
+    for (int k = 0; k < pile.FigureLayerCount && static_cast<std::size_t>(k) < tops.size(); ++k)
+        if (std::fabs(tops[static_cast<std::size_t>(k)] - pile.SoilTop[i]) < 0.0005) return false;
+    return pile.SoilN[i] == pile.SoilN[i - 1] && pile.SoilCohesion[i] == pile.SoilCohesion[i - 1] &&
+           pile.SoilCohesionGradient[i] == pile.SoilCohesionGradient[i - 1] &&
+           pile.SoilReferenceHeight[i] == pile.SoilReferenceHeight[i - 1];
+}
+
+// The level of the pile's joint along its axis from the head, none without one.
+std::optional<double> JointLevel(const CPileData& pile) {
+    const CPileSection& p = pile.Section;
+    if (!(p.UpperLength > 0.0) || pile.SegmentTop.empty()) return std::nullopt;
+    const double theta = p.BatterAngle * std::numbers::pi / 180.0;
+    return pile.SegmentTop[0] - (p.UpperLength + p.LengthAddition) * std::cos(theta);
+}
+
+std::string DividedLayerNote(const CPileData& pile, double level) {
+    const std::optional<double> joint = JointLevel(pile);
+    const char* what = joint && std::fabs(*joint - level) < 0.0005 ? "杭の継手位置" : "解析モデルの部材の分割位置";
+    return Format("%+7.3f は%s (土層の境界ではなく、上下は同じ土層)", level, what);
+}
+
 void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
     s.Place("VEK_SKJ12.PFM");
     s.Heading(1, "土層諸元");
@@ -211,11 +249,15 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
             (m > 0 && pile.SegmentBottom.empty()))
             throw ReportError("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
                               "列目）の土層が数に足りません（設計条件ファイル shgn.csv）");
+        std::vector<std::string> notes;
+        for (std::size_t i = 1; i < count; ++i)
+            if (DividedLayer(pile, i)) notes.push_back(DividedLayerNote(pile, pile.SoilTop[i]));
+        const int noteLines = notes.empty() ? 0 : static_cast<int>(notes.size()) + 1;
         if (row == 0 && column == 0) {
             s.Place("VEK_SKJ12.PFM");
-            s.KeepTogether(m + 5);
+            s.KeepTogether(m + noteLines + 5);
         } else {
-            s.KeepTogether(m + 3);
+            s.KeepTogether(m + noteLines + 3);
         }
         const std::string label = Format("%-4s  杭　%2d列目", RowName(job, row), column + 1);
         s.Place("VEK_SKJ10.PFM");
@@ -225,13 +267,19 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         for (std::size_t i = 0; i < count; ++i) {
             const double bottom = i + 1 < count ? pile.SoilTop[i + 1] : pile.SegmentBottom.back();
             s.Place("VEK_SKJ11.PFM");
-            s.Value(1, Format("%2d層(%+7.3f～%+7.3f)", static_cast<int>(i) + 1, pile.SoilTop[i], bottom));
+            const bool divided = i > 0 && DividedLayer(pile, i);
+            s.Value(1, Format("%2d層(%+7.3f～%+7.3f)%s", static_cast<int>(i) + 1, pile.SoilTop[i], bottom, divided ? "※" : ""));
             s.ValueF(2, "%4.1f", pile.SoilN[i]);
             s.ValueF(3, "%7.3f", pile.SoilCohesion[i]);
             s.ValueF(4, "%7.3f", pile.SoilCohesionGradient[i]);
             s.ValueF(5, "%7.3f", pile.SoilReferenceHeight[i]);
         }
         s.EndRepeatHeader();
+        for (const std::string& note : notes) {
+            s.Place("VEK_SKJ16.PFM");
+            s.Value(0, note);
+        }
+        if (!notes.empty()) s.Place("VEK_SKJ12.PFM");
     });
 }
 

@@ -109,7 +109,7 @@ void WriteBearingFormsDriven(const ReportFiles& files) {
         "",
         "   ここに",
         "     A  : 杭の断面積                                    (m$U2$Z)",
-        "     γ : 杭の単位体積重量                           (kN/m$U2$Z)",
+        "     γ : 杭の単位体積重量                           (kN/m$U3$Z)",
         "     L  : 杭の長さ                                       (m)",
         "",
     });
@@ -240,7 +240,7 @@ void WriteBearingFormsInnerExcavation(const ReportFiles& files, bool rule2002) {
         "",
         "   ここに",
         "     A  : 杭の断面積                                    (m$U2$Z)",
-        "     γ : 杭の単位体積重量                           (kN/m$U2$Z)",
+        "     γ : 杭の単位体積重量                           (kN/m$U3$Z)",
         "     L  : 杭の長さ                                       (m)",
         "",
     });

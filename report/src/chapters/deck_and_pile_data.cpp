@@ -77,8 +77,8 @@ void WriteModelForms(const ReportFiles& files) {
         {"1,3,1,1,1,1,1", "$01 ,$10,$02 ,$06 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111,1111,1111"},
     }});
     files.WriteTableForm("VEK_SGN14.PFM", {"2,2,2,0", "5,40", {
-        {"3,3", "部材,特性値  β", "1011,1011"},
-        {"3,3", "番号,(m$U-1$Z)", "1110,1110"},
+        {"3,3", "部材,特性値  β  (m$U-1$Z)", "1011,1011"},
+        {"3,3", "番号,斜杭は in batter / out batter", "1110,1110"},
     }});
     files.WriteTableForm("VEK_SGN15.PFM", {"1,2,2", "5,40", {
         {"1,3", "$00 ,$01", "1111,1111"},
@@ -376,11 +376,12 @@ void WriteNodeLists(const CReportJob& job, ChapterScript& s) {
     s.Place("VEK_SGN99.PFM");
 }
 
-// Method codes beyond the five have no name; their row shows none.
+// Method codes beyond the six have no name; their row shows none. The
+// sixth takes N of a clay from qu and Kh = 1500・N as the second does.
 std::string KhMethodName(int code) {
     static constexpr const char* kNames[] = {"Kh値直接入力", "Kh = 1500・N", "横山の図", "N値→Kh値(道示)",
-                                             "E0 →Kh値(道示)"};
-    return code >= 0 && code < 5 ? kNames[code] : "";
+                                             "E0 →Kh値(道示)", "qu→N→1500・N"};
+    return code >= 0 && code < 6 ? kNames[code] : "";
 }
 
 void WriteMemberLists(const CReportJob& job, ChapterScript& s) {

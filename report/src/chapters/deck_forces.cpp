@@ -20,8 +20,8 @@ void WriteDeckForceForms(const ReportFiles& files) {
     // Five columns: the empty fifth one as wide as in the row forms below,
     // so the header lines up with the rows.
     files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,6", {
-        {"3,3,3,3,3", ",杭軸直角, 曲げ　　　 ,", "1011,1011,1011,1011,0000"},
-        {"3,3,3,3,3", "杭  長,方向変位,モーメント,せん断力,", "1010,1010,1010,1010,0000"},
+        {"3,3,3,3,3", ",, 曲げ　　　 ,", "1011,1011,1011,1011,0000"},
+        {"3,3,3,3,3", "位  置,鉛直変位,モーメント,せん断力,", "1010,1010,1010,1010,0000"},
         {"3,3,3,3,3", "x(m),δ(mm),M (kN・m),S (kN),", "1110,1110,1110,1110,0000"},
     }});
     const std::string closing = "1110,1110,1110,1110,0000";

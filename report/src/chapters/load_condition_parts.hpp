@@ -39,6 +39,16 @@ void WriteSlabUpliftScript(const CReportJob& job, ChapterScript& s);
 bool SlabShown(const CReportJob& job);
 bool AnyUpliftGroup(const CReportJob& job);
 
+// The connecting slab's seismic force as the analysis applies it: along the
+// face line with the rows' sharing the slab's weight is part of the row's
+// load and scaled by W'/B like the deck's, else kh x the weight. The formula
+// is the right-hand side the forms print.
+struct SlabSeismic {
+    std::string Formula;
+    double Value = 0.0;
+};
+SlabSeismic SlabSeismicForce(const CReportJob& job);
+
 // The uplift spans laid over the deck panels: Σ |length| x k x panel width.
 // `spans` and `panels` are lengths along the calculation direction.
 double MergedUpliftArea(const std::vector<double>& spanLengths, const std::vector<double>& coefficients,

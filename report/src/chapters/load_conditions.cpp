@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "load_condition_parts.hpp"
 #include "report/chapters.hpp"
@@ -102,10 +103,10 @@ void WriteSurchargeLoads(CReportJob& job, PageList& list, int g, int& counter) {
 }
 
 // The seismic force of the loads of group 1 or 3 as the analysis applies
-// it: Hc, Brannet's sum of kh·V (each rounded) over the concentrated loads
-// given without a horizontal force of their own (a crane that brings its own
-// seismic load among them), and the surcharge's Ws [x W'/B] x kh. One value,
-// which the load list shows and the sums add.
+// it: Hc, Brannet's sum over the concentrated loads of the horizontal force
+// each brings (kh·V rounded, its own H, or both; a working crane's own
+// seismic load is the crane's item), and the surcharge's Ws [x W'/B] x kh.
+// One value, which the load list shows and the sums add.
 struct SeismicTerm {
     std::string Line;
     double Value = 0.0;
@@ -139,11 +140,44 @@ std::string UpliftLine(const std::string& letter, int flag) {
     return Format("       %-1s.揚圧力                   %-12s", letter, UpliftWording(flag));
 }
 
+// Hc row by row as the analysis applies it, in the order of the concentrated
+// loads listed above: kh x V, the row's own horizontal force H, or both
+// (H + kh x V in the crane-and-seismic group). A working crane's own seismic
+// load is the crane's item, not a term here. No lines without the parts.
+std::vector<std::string> PointSeismicLines(const CReportJob& job, int g) {
+    const CDesignConditions& d = job.Conditions;
+    const std::size_t gi = static_cast<std::size_t>(g);
+    const std::vector<double>& loads = d.GroupPointLoads[gi];
+    const std::vector<double>& own = d.GroupPointOwnForces[gi];
+    const std::vector<double>& inertia = d.GroupPointInertiaForces[gi];
+    const std::size_t count = std::min({loads.size(), own.size(), inertia.size()});
+    const double kh = d.SeismicCoefficient;
+    std::vector<std::string> terms;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (own[k] != 0.0 && inertia[k] != 0.0)
+            terms.push_back(Format("(%.3f + %.3f x %.3f)", own[k], kh, loads[k]));
+        else if (own[k] != 0.0)
+            terms.push_back(Format("%.3f", own[k]));
+        else if (inertia[k] != 0.0)
+            terms.push_back(Format("%.3f x %.3f", kh, loads[k]));
+    }
+    std::vector<std::string> lines;
+    if (terms.empty()) return lines;
+    for (std::size_t k = 0; k < terms.size(); k += 3) {
+        std::string line = k == 0 ? "         Hc = " : "            + ";
+        for (std::size_t m = k; m < terms.size() && m < k + 3; ++m) line += (m == k ? "" : " + ") + terms[m];
+        lines.push_back(line);
+    }
+    lines.push_back(Format("            = %.3f (kN)", d.GroupPointSeismicForce[gi]));
+    return lines;
+}
+
 // The seismic item of group 1 or 3 with its formula line and what Hc is.
 void WriteSeismicItem(const CReportJob& job, PageList& list, const std::string& letter, int g) {
     list.Line(Format("       %-1s.地震力                   ", letter));
     list.Line(GroupSeismicTerm(job, g).Line);
-    list.Line("         Hc : 集中荷重 (水平力の指定がないもの) の kh x V の和、Ws : 上載荷重");
+    for (const std::string& line : PointSeismicLines(job, g)) list.Line(line);
+    list.Line("         Hc : 各集中荷重に解析で用いた水平力 (kh x V、指定の H) の和、Ws : 上載荷重");
     list.Line("");
 }
 
@@ -196,17 +230,19 @@ void WriteLoadList(CReportJob& job, PageList& list) {
 
 void WriteLoadSummaryList(CReportJob& job, PageList& list) {
     CDesignConditions& d = job.Conditions;
-    const double slab = d.SlabWeight, kh = d.SeismicCoefficient;
+    const double slab = d.SlabWeight;
     const bool slabSeismic = d.SlabWidth > 0.0 && slab > 0.0;
-    const double slabForce = job.RoundDecimal(slab * kh, 3);
+    const double slabForce = chapter2::SlabSeismicForce(job).Value;
     list.NewPage(2);
     list.Line("");
     list.Line("");
     TableForm table{"", "22,14,14", {{"3,3,3", "検  討  条  件,鉛直力 (kN),水平力 (kN)", "1111,1111,1111"}}, true};
+    // Numbered like the load lists before it: the studied groups in turn.
+    std::size_t number = 0;
     for (int g = 0; g < kLoadGroups; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (d.GroupCase[gi] < 0) continue;
-        list.Line(Format("     %-1s.%-18s", job.ItemLabels[gi], job.ShortCaseNames[gi]));
+        list.Line(Format("     %-1s.%-18s", job.ItemLabels[number++], job.ShortCaseNames[gi]));
         list.Line("");
         list.Line(Format("          %-1s.鉛直力", job.ItemLabels[6]));
         list.Line("");

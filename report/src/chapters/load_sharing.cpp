@@ -37,12 +37,12 @@ void WriteLoadSharingForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_HKJU04.PFM", values);
     files.WriteTextForm("VEK_HKJU05.PFM", {
         "                  ΣKH$Si$Z ",
-        "        H'     = ───・H",
+        "        W'     = ───・W",
         "                 ΣKH$Sij$Z ",
         "",
         "  ここに",
-        "     H'  : ブロックに作用する地震時慣性力の分担幅          (kN)",
-        "     H   : ブロック幅                                       (m)",
+        "     W'  : ブロックに作用する地震時慣性力の分担幅           (m)",
+        "     W   : ブロック幅                                       (m)",
         "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
         "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
         "     h   : 杭の突出長                                       (m)",

@@ -9,17 +9,10 @@
 
 #include "load_condition_parts.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
 
 namespace report::chapter2 {
 
 namespace {
-
-const std::string& GirderName(const CReportJob& job, int type) {
-    if (type < 0 || static_cast<std::size_t>(type) >= job.GirderTypeNames.size())
-        throw ReportError("ホロー桁の型式の番号 " + std::to_string(type) + " に型式名がありません（設計条件ファイル shgn.csv）");
-    return job.GirderTypeNames[static_cast<std::size_t>(type)];
-}
 
 // The forms beside a figure, and the girder-load block after them, keep the
 // height they were drawn for: empty lines fill them up to it.
@@ -74,7 +67,7 @@ Lines GirderForm(const CReportJob& job, const CPcDeckData& pc, bool layoutB) {
     const double area = pc.GirderSection[0][0];
     Lines l = {
         "",
-        Format("        使用ホロー桁 : %-10s", GirderName(job, pc.GirderType)),
+        "        使用ホロー桁 : " + job.ReadGirderName(pc.GirderType),
         "",
         layoutB ? "        ホロー桁断面積 A" : "        断面積 A",
         "",
@@ -121,16 +114,16 @@ Lines ConvertedLoadHead(const CPcDeckData& pc, bool layoutB) {
     }
     l.push_back("");
     l.push_back("             W$Shi$Z : 第i区間の換算したホロー桁の荷重(kN/m)");
-    l.push_back("           P1,P2 : ホロー桁の各横桁間隔長(m)");
+    l.push_back("           P1,P2 : ホロー桁の中間横桁1か所の長さ、桁端の充実部1か所の長さ(m)");
     l.push_back("           Q1,Q2 : ホロー桁の各割増部間隔長(m)");
     if (!byLength) {
         l.push_back("         h1$Si$Z,h1$Sj$Z : ホロー桁の両端にある受梁の長さ h1(m)");
         l.push_back("              KS : 計算支間長(m)");
-        l.push_back("               p : SL ≧ 10 のとき p = 3     SL < 10 のとき p = 2");
+        l.push_back("               p : 中間横桁の数  SL ≧ 10 のとき p = 3、SL < 10 のとき p = 2");
         l.push_back("              SL : 支間長(m)");
     } else {
         l.push_back("              GL : 桁長(m)");
-        l.push_back("               p : SL ≧ 10 のとき p = 3     SL < 10 のとき p = 2");
+        l.push_back("               p : 中間横桁の数  SL ≧ 10 のとき p = 3、SL < 10 のとき p = 2");
         l.push_back("              SL : 支間長(m)");
     }
     l.push_back(Format("             γ$Sh$Z : ホロー桁の単位体積重量     γ$Sh$Z = %.3f (kN/m$U3$Z)", pc.GirderUnitWeight));

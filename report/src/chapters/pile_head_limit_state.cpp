@@ -226,6 +226,11 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "   $00^^^^^^^^^^^",
         "",
     });
+    files.WriteTextForm("VEK_KUTO17.PFM", {
+        "    斜杭の H には水平力と杭軸直角方向力の、V には鉛直力と杭軸方向力の",
+        "    うち設計用値の大きい方を、その荷重と荷重係数とともに示す",
+        "",
+    });
 }
 
 namespace {
@@ -279,6 +284,7 @@ void WriteFormulas(const CReportJob& job, ChapterScript& s) {
 void WriteLoadFactors(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "検討パターンと荷重係数の組み合わせ");
     s.PlaceOnNewPage("VEK_KUTO99.PFM");
+    s.Place("VEK_KUTO17.PFM");  // which forces a raked pile's rows hold
     bool first = true;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;

@@ -101,7 +101,7 @@ void WriteAllowableStressTable(const ReportFiles& files) {
         {"3,@,@,3,3", "圧縮応力度,@,@,140,185", "1010,@,@,1010,1010"},
         {"3,@,@,3,3", "σ$Sba$Z,@,@,,", "1110,@,@,1110,1110"},
         {"2,@,@,2,@", " 軸方向力,@,@, (1) 軸方向力が引張の場合,@", "1011,@,@,1011,@"},
-        {"2,@,@,2,@", " 及び,@,@,        | σ$St$Z + σ$Sbt$Z | ≦ σ$Sta$Z,@", "1010,@,@,1010,@"},
+        {"2,@,@,2,@", " 及び,@,@,        | σ$St$Z - σ$Sbt$Z | ≦ σ$Sta$Z,@", "1010,@,@,1010,@"},
         {"2,@,@,2,@", " 曲げモーメントを,@,@,,@", "1010,@,@,1010,@"},
         {"2,@,@,2,@", " 同時に受ける,@,@, (2) 軸方向力が圧縮の場合,@", "1010,@,@,1010,@"},
         {"2,@,@,2,@", " 部材の照査,@,@,        σ/σ$Sca$Z + σ$Sbc$Z/σ$Sba$Z ≦ 1.0,@", "1010,@,@,1010,@"},
@@ -134,14 +134,14 @@ void WritePileReactionForms(const ReportFiles& files) {
         "          σ$St$Z  : 軸方向引張応力度      σ$St$Z  = N/A",
         "          σ$Sbc$Z : 曲げ圧縮応力度        σ$Sbc$Z = M/Z",
         "          σ$Sbt$Z : 曲げ引張応力度        σ$Sbt$Z = M/Z",
-        "          N    : 軸方向力        (kN)",
+        "          N    : 軸方向力        (kN)  圧縮を正、引張を負とする",
         "          M    : 曲げモーメント (kN・m)",
         "          A    : 断面積          (m$U2$Z)",
         "          Z    : 断面係数        (m$U3$Z)",
     });
     files.WriteTextForm("VEK_KHN00.PFM", {"    $00" + std::string(61, '^')});
     files.WriteTableForm("VEK_KHN02.PFM", HeadTable(",軸  力,せ ん 断 力,杭頭モーメント", ",N (kN),S (kN),Mx (kN・m)"));
-    files.WriteTableForm("VEK_KHN03.PFM", HeadTable(",水平変位 σx,鉛直変位 σy,回転角 α", ",(mm),(mm),(mrad)"));
+    files.WriteTableForm("VEK_KHN03.PFM", HeadTable(",水平変位 δx,鉛直変位 δy,回転角 α", ",(mm),(mm),(mrad)"));
     files.WriteTableForm("VEK_KHN04.PFM", HeadTable(",水 平 力 H,鉛 直 力 V,モーメント M", ",(kN),(kN),(kN・m)"));
     files.WriteTableForm("VEK_KHN05.PFM", {"1,4,7", "14,16,16,16", {
         {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
@@ -243,7 +243,7 @@ std::vector<std::size_t> UsedStates(const CReportJob& job, std::size_t c) {
 }
 
 void WriteUsedLoadTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
-    static const char* const kTitles[3] = {"使用される作用力", "使用される変位", "使用される断面力"};
+    static const char* const kTitles[3] = {"使用される断面力", "使用される変位", "使用される作用力"};
     const HeadValues* tables[3] = {&kForces, &kDisplacements, &kActing};
     const int rows = job.Conditions.LastRow + 1;
     for (std::size_t q = 0; q < 3; ++q) {
@@ -272,7 +272,7 @@ void WritePileMomentSections(CReportJob& job, ChapterScript& s, std::size_t c) {
     bool first = true;
     ForEachPile(job, [&](int r, int col, CPileData& p) {
         if (first) {
-            s.Heading(2, "最大モーメント及び1.0mおきののモーメント・せん断力");
+            s.Heading(2, "最大モーメント及び1.0mおきのモーメント・せん断力");
             s.PlaceOnNewPage("VEK_KHN00.PFM");
         }
         const char* heading = rows ? "VEK_KHN11.PFM" : "VEK_KHN10.PFM";

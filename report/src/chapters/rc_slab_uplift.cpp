@@ -72,6 +72,14 @@ bool SlabShown(const CReportJob& job) {
     return d.SlabWidth > 0.0 && (d.Direction == 0 || d.SlabWeight > 0.0);
 }
 
+SlabSeismic SlabSeismicForce(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    const double kh = d.SeismicCoefficient, w = d.SlabWeight, wp = d.SeismicSharingWidth, b = d.LoadingWidth;
+    if (d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && b != 0.0)
+        return {Format("%.3f x %.3f / %.3f x %.3f", w, wp, b, kh), job.RoundDecimal(w * wp / b * kh, 3)};
+    return {Format("%.3f x %.3f", w, kh), job.RoundDecimal(w * kh, 3)};
+}
+
 bool AnyUpliftGroup(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     for (std::size_t g = 0; g < kLoadGroups; ++g)
@@ -128,7 +136,6 @@ void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
 void WriteSlabAndUpliftForms(CReportJob& job) {
     CDesignConditions& d = job.Conditions;
     const ReportFiles files = job.Files();
-    const double kh = d.SeismicCoefficient;
     double length = d.Direction == 0 ? d.PlanWidth : d.PlanLength;
     if (SlabShown(job)) {
         const std::string layers = Format("(%5.3f x %6.3f + %5.3f x %6.3f) x %.3f", d.SlabLayers[0], d.SlabLayers[1],
@@ -143,10 +150,11 @@ void WriteSlabAndUpliftForms(CReportJob& job) {
             line = "       連接版荷重 = " + layers + " /2" + slope + Format(" x %.3f", d.PlanLength);
         }
         files.WriteTextForm("VEK_GYK10.PFM", {line, Format("                  = %.3f (kN)", d.SlabWeight), ""});
-        if (SeismicStudied(d))
-            files.WriteTextForm("VEK_GYK11.PFM", {"", Format("           地震力 = %.3f x %.3f", d.SlabWeight, kh),
-                                                  Format("                  = %.3f (kN)", job.RoundDecimal(d.SlabWeight * kh, 3)),
-                                                  ""});
+        if (SeismicStudied(d)) {
+            const SlabSeismic seismic = SlabSeismicForce(job);
+            files.WriteTextForm("VEK_GYK11.PFM", {"", "           地震力 = " + seismic.Formula,
+                                                  Format("                  = %.3f (kN)", seismic.Value), ""});
+        }
     }
 
     if (!AnyUpliftGroup(job)) return;

@@ -404,27 +404,54 @@ void ConditionFigure::DrawBatterAngles(FigureFile& file) const {
         } else {
             file.Arc(x0, y0 + h, x0, y0, xa, ya, 2);
         }
-        file.Text(degrees < 0.0 ? x0 - w : x0 + 5, y0 + h + Units(size * 1.2), size, size, 0, text, true);
+        // Under the arc, or where the pile lines leave room.
+        std::vector<LabelSpot> spots = {{degrees < 0.0 ? x0 - w : x0 + 5, y0 + h + Units(size * 1.2)}};
+        const auto around = SpotsAround(x0, y0 + h + size, w, size, 0, kLabelGap);
+        spots.insert(spots.end(), around.begin(), around.end());
+        file.Label(std::move(spots), size, size, 0, {text}, true);
     }
 }
 
+// "継手位置" over the joint's level, beside the joint mark: to the right
+// of it, or to its left, wherever the pile lines leave room.
 void ConditionFigure::DrawJointLabels(FigureFile& file) const {
     const int size = g_.CharSize;
     for (const FigureSegment& s : g_.Segments) {
         if (s.Kind != kPileJoint) continue;
         const FigurePoint end = g_.Nodes[static_cast<std::size_t>(s.End)];
+        const FigurePoint start = g_.Nodes[static_cast<std::size_t>(s.Start)];
         const FigurePoint axis = g_.Nodes[static_cast<std::size_t>(s.End) - 2];
-        const int x = X(end.x) + size / 2, y = Y(end.y) + size / 2;
-        file.Text(x, y, size, size, 0, "継手位置", true);
-        file.Text(x, y + size, size, size, 0, Format("%-7.3f", axis.y), true);
+        const std::vector<std::string> lines = {"継手位置", Format("%-7.3f", axis.y)};
+        const int width = InkedColumns(lines[0]) * size / 2, height = 2 * size;
+        const int right = std::max(X(end.x), X(start.x)), left = std::min(X(end.x), X(start.x));
+        const int y = Y(axis.y);
+        std::vector<LabelSpot> spots;
+        // Half a character off the pile's wall, so that the minus does not
+        // read as part of the wall.
+        for (int ring = 0; ring < 4; ++ring) {
+            const int d = size / 2 + ring * size;
+            for (int lift : {height / 2, height + kLabelGap, -kLabelGap}) {
+                spots.push_back({right + d, y + lift});
+                spots.push_back({left - d - width, y + lift});
+            }
+        }
+        file.Label(std::move(spots), size, size, 0, lines, true);
     }
 }
 
+// A pile's tip level under its tip, clear of the tip's end line.
 void ConditionFigure::DrawTipLevels(FigureFile& file) const {
     const int size = g_.CharSize;
     for (const RowPile& p : piles_) {
         const FigurePoint tip = g_.Nodes[static_cast<std::size_t>(p.Soffit) + 1];
-        file.Text(X(tip.x) + size, Y(tip.y) + size / 2, size, size, 0, Format("%-7.3f", tip.y), true);
+        const std::string label = Format("%-7.3f", tip.y);
+        const int x = X(tip.x), y = Y(tip.y), width = InkedColumns(label) * size / 2;
+        std::vector<LabelSpot> spots = {{x + kLabelGap, y + kLabelGap + size},
+                                        {x - kLabelGap - width, y + kLabelGap + size},
+                                        {x - width / 2, y + kLabelGap + size}};
+        const auto around = SpotsAround(x, y, width, size, 0, kLabelGap);
+        spots.insert(spots.end(), around.begin(), around.end());
+        file.Label(std::move(spots), size, size, 0, {label}, true);
     }
 }
 

@@ -4,6 +4,7 @@
 // the page from y = 5050, values across it about the zero line x = 2200.
 
 #include <cmath>
+#include <vector>
 
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
@@ -27,7 +28,9 @@ void WriteFrameAndLegends(FigureFile& file, const std::string& caseName) {
     file.Text(260, 6100, 120, 120, 90, Format("〔上部工〕%s", caseName), true);
     file.Line(kLeft, kLengthStart, 3900, kLengthStart, 0, 3);
     file.Line(kLeft, kShearAxisY, 3900, kShearAxisY, 0, 3);
-    file.Line(kZeroX, kShearAxisY, kZeroX, 550, 1, 3);
+    // The zero line runs along the deck; below the moment axis it would
+    // strike through the axes' "0.00".
+    file.Line(kZeroX, kLengthStart, kZeroX, 550, 1, 3);
     // An upright legend box 600 long from `bottom` up: two text lines, a
     // divider and a sample of the curve's line.
     auto legend = [&](int bottom, std::string_view name, std::string_view unit, int lineType, int width) {
@@ -52,14 +55,23 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
             const double v = s.AxisMin[q] + j * s.TickStep[q];
             const int x = kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
             file.Line(x, y0, x, y0 + 20, 0, 2);
-            file.Text(x + charSize / 2, y0 - 20 - Units(charSize * 0.2) + 300, charSize, charSize, 90,
-                      Format("%1.2f", v));
+            // Under its tick, reading up to it.
+            const std::string label = Format("%1.2f", v);
+            file.Text(x + charSize / 2, y0 + 20 + kLabelGap + InkedColumns(label) * charSize / 2, charSize, charSize, 90,
+                      label);
         }
     }
+    // Lengths beside the zero line, level with their mark.
     for (double d = 0.0; d <= s.LengthRange; d += 10.0) {
         const std::string label = Format("%1.0f", d);
-        const int width = static_cast<int>(label.size()) * charSize / 4;
-        file.Text(kZeroX - width + charSize, kLengthStart - Units(d * s.LengthScale), charSize, charSize, 90, label);
+        const int length = InkedColumns(label) * charSize / 2;
+        const int y = kLengthStart - Units(d * s.LengthScale);
+        file.Line(kZeroX, y, kZeroX + 20, y, 0, 2);
+        std::vector<LabelSpot> spots;
+        for (int at : {y + length / 2, y - kLabelGap, y + length + kLabelGap})
+            for (int x : {kZeroX + 20 + kLabelGap + charSize, kZeroX - kLabelGap})
+                spots.push_back({x, at});
+        file.Label(std::move(spots), charSize, charSize, 90, {label});
     }
 }
 
@@ -172,7 +184,13 @@ std::string WriteDeckForceFigure(CReportJob& job, int designCase) {
         const int leader = negative ? x + 21 * size / 2 : x - 21 * size / 2;
         const int textX = negative ? x + 20 * size / 2 : x - 20 * size / 2;
         file.Line(x, y, leader, y, 0, 2);
-        file.Text(textX, y - Units(size * 0.2), size, size, 90, Format("Max=%+8.3f(kN・m)", mark.Moment));
+        // At the end of its leader, reading up from it; moved up a column or
+        // two, or out along the leader, where a line would run through it.
+        std::vector<LabelSpot> spots;
+        for (int out = 0; out <= 2; ++out)
+            for (int up = 0; up <= 4; ++up)
+                spots.push_back({textX + (negative ? 1 : -1) * out * size, y - Units(size * 0.2) - up * size / 2});
+        file.Label(std::move(spots), size, size, 90, {Format("Max=%+8.3f(kN・m)", mark.Moment)});
     }
     file.Close();
     return name;

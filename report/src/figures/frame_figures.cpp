@@ -20,6 +20,9 @@ namespace {
 constexpr int kGap = 15;
 constexpr int kHeadHalf = 20;
 constexpr int kHeadLength = 40;
+// Room between a node or member and its number: a number whose corner is
+// this far off both ways keeps its room clear of the node's circle (radius 15).
+constexpr int kNodeLabelGap = 20;
 
 double MaxAbs(double current, double value) { return std::fabs(value) > current ? std::fabs(value) : current; }
 
@@ -38,6 +41,7 @@ private:
     int Length(double value) const { return Units(value * f_.LoadArrowScale); }
     void NodeLoads(int node, std::size_t c);
     void MemberLoads(const CReportMember& m, int x1, int y1, int x2, int y2, std::size_t c);
+    void NodeNumber(int node, int x, int y);
     void MemberNumber(int m, const FigureSegment& s);
     void Stroke(int x1, int y1, int x2, int y2, int width) { file_.Line(x1, y1, x2, y2, 0, width); }
 
@@ -68,9 +72,8 @@ void FrameDrawing::Draw(int designCase) {
             if (first2) NodeLoads(s.End, c);
             MemberLoads(job_.Model.Members[m], x1, y1, x2, y2, c);
         }
-        const int size = g_.CharSize;
-        if (first1) file_.Text(x1 + 10, y1, size, size, 0, std::to_string(s.Start + 1));
-        if (first2) file_.Text(x2 + 10, y2, size, size, 0, std::to_string(s.End + 1));
+        if (first1) NodeNumber(s.Start, x1, y1);
+        if (first2) NodeNumber(s.End, x2, y2);
         MemberNumber(static_cast<int>(m), s);
     }
 }
@@ -184,22 +187,40 @@ void FrameDrawing::MemberLoads(const CReportMember& m, int x1, int y1, int x2, i
     }
 }
 
+// A node's number beside it, up and to the right where there is room.
+void FrameDrawing::NodeNumber(int node, int x, int y) {
+    const int size = g_.CharSize;
+    const std::string label = std::to_string(node + 1);
+    file_.Label(SpotsAround(x, y, InkedColumns(label) * size / 2, size, 0, kNodeLabelGap), size, size, 0, {label});
+}
+
 // "(m)" below the middle of a member nearer horizontal, left of the middle
-// of one nearer vertical.
+// of one nearer vertical; where that is taken, on its other side or nearer
+// one of its ends.
 void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
     const int size = g_.CharSize;
     const std::string label = "(" + std::to_string(m + 1) + ")";
-    const int q = m + 1 <= 9 ? 3 : m + 1 <= 99 ? 4 : 5;
+    const int width = InkedColumns(label) * size / 2;
     const FigurePoint a = g_.Nodes[static_cast<std::size_t>(s.Start)];
     const FigurePoint b = g_.Nodes[static_cast<std::size_t>(s.End)];
     const double length = std::hypot(b.x - a.x, b.y - a.y);
     const double alpha = length > 0.0 ? std::acos((b.x - a.x) / length) * 180.0 / std::numbers::pi : 0.0;
-    const int mx = (X(s.Start) + X(s.End)) / 2, my = (Y(s.Start) + Y(s.End)) / 2;
-    if (alpha <= 45.0 || alpha >= 135.0) {
-        file_.Text(mx - size, my + size, size, size, 0, label);
-    } else {
-        file_.Text(mx - size / 2 * q, my + size / 2, size, size, 0, label);
+    const bool flat = alpha <= 45.0 || alpha >= 135.0;
+    const int x1 = X(s.Start), y1 = Y(s.Start), x2 = X(s.End), y2 = Y(s.End);
+    std::vector<LabelSpot> spots;
+    for (double t : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+        const int x = Units(x1 + t * (x2 - x1)), y = Units(y1 + t * (y2 - y1));
+        if (flat) {
+            spots.push_back({x - width / 2, y + kNodeLabelGap + size});
+            spots.push_back({x - width / 2, y - kNodeLabelGap});
+        } else {
+            spots.push_back({x - kNodeLabelGap - width, y + size / 2});
+            spots.push_back({x + kNodeLabelGap, y + size / 2});
+        }
     }
+    const auto around = SpotsAround((x1 + x2) / 2, (y1 + y2) / 2, width, size, 0, kNodeLabelGap);
+    spots.insert(spots.end(), around.begin(), around.end());
+    file_.Label(std::move(spots), size, size, 0, {label});
 }
 
 }  // namespace

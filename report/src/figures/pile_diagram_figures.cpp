@@ -1,11 +1,15 @@
 // The pile diagram figures ZM_FXD/FSD/FMD<case>.PZK of chapter 4: the frame
 // model with one section force drawn across every pile, perpendicular to
-// the pile, and its values at the frame's nodes. One scale per quantity,
-// the largest value of all load states, serves every figure of the report.
+// the pile, and its values at the frame's nodes. Each figure is drawn to the
+// largest value of its own case, which reaches the frame's free width: a
+// case of small values is no flat line on the scale of a larger one.
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "frame_geometry.hpp"
 #include "report/figure_file.hpp"
@@ -33,16 +37,19 @@ const std::vector<double>& ValuesOf(const CForceDiagram& d, int kind) {
 
 class DiagramDrawing {
 public:
-    DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind)
+    DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind,
+                   const std::vector<CForceDiagram>& series)
         : job_(job), g_(frame.Geometry), kind_(kind) {
         originX_ = 2000 - Units((g_.ModelMaxX - g_.ModelMinX) / 2.0 * g_.FigureScale);
-        const double largest = job.DiagramScaleMax[static_cast<std::size_t>(kind)];
-        valueMax_ = largest > 0.0 ? largest : 0.0;
+        for (const CForceDiagram& d : series)
+            if (d.Kind == 1)
+                for (double v : ValuesOf(d, kind)) valueMax_ = std::max(valueMax_, std::fabs(v));
     }
 
     void DrawModel(FigureFile& file);
     void DrawCurve(FigureFile& file, const CForceDiagram& d) const;
     void DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const;
+    void ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, const std::string& label) const;
 
 private:
     // The horizontal model coordinate of a point in the drawing plane.
@@ -116,34 +123,104 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d) const {
     file.Line(px, py, nx, ny, 0, 6);
 }
 
-// Each node that a pile point meets gets that pile's value, once per pile,
-// written along the pile.
+// Each node that a pile point meets gets that pile's value, once per pile
+// (at the pile's first point there), written along the pile. Every pile's
+// points are gone through once; the nodes near a point are found in a grid
+// of cells twice the nearness wide, so only the nine cells about it are
+// looked at.
 void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const {
-    const int size = g_.CharSize;
-    for (const FigurePoint& node : g_.Nodes) {
+    constexpr double kNear = 0.001;
+    auto cellOf = [](double v) { return std::floor(v / (2.0 * kNear)); };
+    struct CellHash {
+        std::size_t operator()(const std::pair<double, double>& c) const {
+            return std::hash<double>()(c.first) * 31u ^ std::hash<double>()(c.second);
+        }
+    };
+    std::unordered_map<std::pair<double, double>, std::vector<std::size_t>, CellHash> cells;
+    for (std::size_t i = 0; i < g_.Nodes.size(); ++i) {
+        const FigurePoint& node = g_.Nodes[i];
+        if (std::isfinite(node.x) && std::isfinite(node.y)) cells[{cellOf(node.x), cellOf(node.y)}].push_back(i);
+    }
+    struct Meeting {
+        std::size_t node, pile, point;
+    };
+    std::vector<Meeting> meetings;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        const CForceDiagram& d = series[s];
+        if (d.Kind != 1) continue;
+        const std::size_t n = std::min({d.Positions.size(), ValuesOf(d, kind_).size(), d.PointX.size(),
+                                        d.PointY.size(), d.PointZ.size()});
+        if (n < 2) continue;
+        for (std::size_t p = 0; p < n; ++p) {
+            const double h = H(d, p), v = d.PointY[p];
+            if (!std::isfinite(h) || !std::isfinite(v)) continue;
+            const double ch = cellOf(h), cv = cellOf(v);
+            for (double i = -1; i <= 1; ++i)
+                for (double j = -1; j <= 1; ++j) {
+                    const auto cell = cells.find({ch + i, cv + j});
+                    if (cell == cells.end()) continue;
+                    for (std::size_t k : cell->second) {
+                        const FigurePoint& node = g_.Nodes[k];
+                        if (std::fabs(node.x - h) < kNear && std::fabs(node.y - v) < kNear) meetings.push_back({k, s, p});
+                    }
+                }
+        }
+    }
+    // In the order of the nodes, then of the piles, as the figure lists them.
+    std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+        return std::tie(a.node, a.pile, a.point) < std::tie(b.node, b.pile, b.point);
+    });
+    for (std::size_t m = 0; m < meetings.size(); ++m) {
+        const Meeting& at = meetings[m];
+        if (m > 0 && meetings[m - 1].node == at.node && meetings[m - 1].pile == at.pile) continue;
+        const CForceDiagram& d = series[at.pile];
+        const std::vector<double>& values = ValuesOf(d, kind_);
+        const std::size_t p = at.point;
+        const std::size_t k = p == 0 ? 1 : p;
+        double ch = 0.0, cv = 0.0;
+        if (!Cosines(d, k - 1, k, ch, cv)) continue;
+        int angle = Units(std::acos(std::clamp(ch, -1.0, 1.0)) * 180.0 / std::numbers::pi) - 90;
+        if (angle < 0) angle += 360;
+        const FigurePoint& node = g_.Nodes[at.node];
         const int xn = g_.ToX(node.x, originX_), yn = g_.ToY(node.y);
-        for (const CForceDiagram& d : series) {
-            if (d.Kind != 1) continue;
-            const std::vector<double>& values = ValuesOf(d, kind_);
-            const std::size_t n = std::min({d.Positions.size(), values.size(), d.PointX.size(), d.PointY.size(),
-                                            d.PointZ.size()});
-            if (n < 2) continue;
-            for (std::size_t p = 0; p < n; ++p) {
-                if (!(std::fabs(node.x - H(d, p)) < 0.001 && std::fabs(node.y - d.PointY[p]) < 0.001)) continue;
-                const std::size_t k = p == 0 ? 1 : p;
-                double ch = 0.0, cv = 0.0;
-                if (!Cosines(d, k - 1, k, ch, cv)) break;
-                int angle = Units(std::acos(std::clamp(ch, -1.0, 1.0)) * 180.0 / std::numbers::pi) - 90;
-                if (angle < 0) angle += 360;
-                int xl = 0, yl = 0;
-                Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
-                file.Line(xn, yn, xl, yl, 0, 2);
-                const int lift = Units(size * 0.2);
-                file.Text(xl - lift, yl - lift, size, size, angle, Format("%+8.3f", values[p]));
-                break;
+        int xl = 0, yl = 0;
+        Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
+        file.Line(xn, yn, xl, yl, 0, 2);
+        // Rounded as the report rounds, never "-0.000".
+        const double value = job_.RoundDecimal(values[p], 3);
+        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", value == 0.0 ? 0.0 : value));
+    }
+}
+
+// A value at the end of its leader from the node (xn, yn) to the curve
+// (xl, yl), along the text's direction: half a character beyond the curve's
+// end, away from the pile, over the leader; else under it, or further out;
+// else on the pile's side of the curve's end.
+// The half character keeps a minus sign from reading as part of the curve
+// or of the pile.
+void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle,
+                                const std::string& label) const {
+    const int size = g_.CharSize;
+    const double t = angle * std::numbers::pi / 180.0;
+    const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
+    const double width = InkedColumns(label) * size / 2.0;
+    const bool outward = (xl - xn) * ax + (yl - yn) * ay >= 0.0;
+    std::vector<LabelSpot> spots;
+    // Beyond the curve's end; then, where the largest values reach the
+    // frame's edge, back over the leader towards the pile.
+    for (const bool beyond : {true, false}) {
+        const bool ahead = beyond == outward;
+        for (int far = 0; far < 6; ++far) {
+            const double along = ahead ? size / 2.0 + far * size : -size / 2.0 - width - far * size;
+            // Over the leader, under it, then a line further off each way.
+            for (int line : {0, -1, 1, -2, 2, -3}) {
+                const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
+                spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
+                                 static_cast<int>(std::lround(yl + along * ay + up * uy))});
             }
         }
     }
+    file.Label(std::move(spots), size, size, angle, {label});
 }
 
 }  // namespace
@@ -158,9 +235,9 @@ std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind) {
     FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");
     const std::size_t c = static_cast<std::size_t>(designCase);
     file.StandardFrame(Format(k.Heading, job.CaseNames[c]));
-    DiagramDrawing drawing(job, frame, kind);
-    drawing.DrawModel(file);
     const std::vector<CForceDiagram>& series = job.PileDiagrams[c];
+    DiagramDrawing drawing(job, frame, kind, series);
+    drawing.DrawModel(file);
     for (const CForceDiagram& d : series)
         if (d.Kind != 0 && d.Kind != 2) drawing.DrawCurve(file, d);
     drawing.DrawNodeValues(file, series);

@@ -26,7 +26,9 @@ void WriteFrameAndLegends(FigureFile& file) {
     file.Line(100, 500, 4000, 500, 0, 3);
     file.Line(kLeft, kMomentAxisY, 3850, kMomentAxisY, 0, 3);
     file.Line(kLeft, kDepthTop, 3850, kDepthTop, 0, 3);
-    file.Line(kZeroX, kMomentAxisY, kZeroX, 5950, 1, 3);
+    // The zero line runs down the depths; above the depth axis it would
+    // strike through the value axes' "0.00".
+    file.Line(kZeroX, kDepthTop, kZeroX, 5950, 1, 3);
     auto legend = [&](int textY, std::string_view text, int lineY, int lineType, int width, int top, int bottom) {
         file.Text(500, textY, 70, 70, 0, text);
         file.Line(1300, lineY, 1700, lineY, lineType, width);
@@ -52,10 +54,17 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
             file.Text(x - width, y0 - 20 - Units(charSize * 0.2), charSize, charSize, 0, label);
         }
     }
+    // Depths beside the zero line, level with their mark; the depth 0
+    // under the displacement axis's labels.
     for (double d = 0.0; d <= s.LengthRange; d += 10.0) {
         const std::string label = Format("%1.0f", d);
-        const int width = static_cast<int>(label.size()) * charSize / 4;
-        file.Text(kZeroX - width, kDepthTop + Units(d * s.LengthScale), charSize, charSize, 0, label);
+        const int width = InkedColumns(label) * charSize / 2;
+        const int y = kDepthTop + Units(d * s.LengthScale);
+        file.Line(kZeroX - 20, y, kZeroX, y, 0, 2);
+        const int x = kZeroX - 20 - kLabelGap - width;
+        file.Label({{x, y + charSize / 2}, {x, y + charSize + kLabelGap}, {kZeroX + kLabelGap, y + charSize / 2},
+                    {kZeroX + kLabelGap, y + charSize + kLabelGap}},
+                   charSize, charSize, 0, {label});
     }
 }
 
@@ -168,7 +177,14 @@ std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int 
         const int leader = moment < 0.0 ? x + 21 * size / 2 : x - 21 * size / 2;
         const int textX = moment < 0.0 ? x + size : x - 20 * size / 2;
         file.Line(x, y, leader, y, 0, 2);
-        file.Text(textX, y - Units(size * 0.2), size, size, 0, Format("Max=%+8.3f(kN・m)", moment));
+        // On its leader, or just under or over it, or moved out along it by
+        // a column or two, where a line would run through it.
+        const int lift = Units(size * 0.2);
+        std::vector<LabelSpot> spots;
+        for (int shift = 0; shift <= 4; ++shift)
+            for (int dy : {-lift, lift + size, -lift - size, lift + 2 * size})
+                spots.push_back({textX + (moment < 0.0 ? 1 : -1) * shift * size / 2, y + dy});
+        file.Label(std::move(spots), size, size, 0, {Format("Max=%+8.3f(kN・m)", moment)});
     }
     const int ground = kDepthTop + Units(pile.Section.PileValue3 * s.LengthScale);
     file.Line(kLeft, ground, 3850, ground, 0, 2);

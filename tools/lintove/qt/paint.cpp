@@ -3,10 +3,13 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace lintove {
 
@@ -30,17 +33,21 @@ public:
         descent_ = raw_.isValid() ? raw_.descent() : 0.12 * kReferencePixels;
     }
 
-    void Draw(QPainter& painter, const TextItem& t) {
+    // The text's own transform is set on the page's directly: a saved and
+    // restored painter state costs the PDF engine its whole graphics state
+    // (clip included) again for every text. The caller sets the page's
+    // transform back before it draws anything else.
+    void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
         if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
-        painter.save();
-        painter.translate(t.x, t.bottom);
-        painter.rotate(-t.angle);
+        QTransform local = page;
+        local.translate(t.x, t.bottom);
+        local.rotate(-t.angle);
         const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
-        painter.scale(sx, sy);
+        local.scale(sx, sy);
+        painter.setWorldTransform(local);
         painter.setPen(ColorOf(t.ink));
         DrawCharacters(painter, t, sx, 0);
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
-        painter.restore();
     }
 
 private:
@@ -50,16 +57,16 @@ private:
         QVector<quint32> indexes;
         QVector<QPointF> positions;
         const double baseline = -descent_;
+        indexes.reserve(static_cast<qsizetype>(t.characters.size()));
+        positions.reserve(static_cast<qsizetype>(t.characters.size()));
         for (std::size_t k = 0; k < t.characters.size(); ++k) {
-            const QString ch = QString::fromStdString(t.characters[k]);
             const QPointF at(t.offsets[k] / sx + shift, baseline);
-            const QList<quint32> found = raw_.isValid() ? raw_.glyphIndexesForString(ch) : QList<quint32>();
-            if (found.size() == 1 && found[0] != 0) {
-                indexes.push_back(found[0]);
+            if (const quint32 glyph = GlyphOf(t.characters[k])) {
+                indexes.push_back(glyph);
                 positions.push_back(at);
             } else {
                 painter.setFont(font_);
-                painter.drawText(at, ch);
+                painter.drawText(at, QString::fromStdString(t.characters[k]));
             }
         }
         if (indexes.isEmpty()) return;
@@ -70,9 +77,21 @@ private:
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 
+    // The face's glyph for a character, 0 when it has none; looked up once
+    // per character of the report.
+    quint32 GlyphOf(const std::string& character) {
+        auto [it, added] = glyphOf_.try_emplace(character, 0);
+        if (added && raw_.isValid()) {
+            const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
+            if (found.size() == 1) it->second = found[0];
+        }
+        return it->second;
+    }
+
     QFont font_;
     QRawFont raw_;
     double descent_ = 0;
+    std::unordered_map<std::string, quint32> glyphOf_;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -94,13 +113,47 @@ QPen PenOf(const LineItem& l) {
     return pen;
 }
 
-void DrawItem(QPainter& painter, Glyphs& glyphs, const Item& item) {
-    if (const auto* t = std::get_if<TextItem>(&item)) {
-        glyphs.Draw(painter, *t);
-    } else if (const auto* l = std::get_if<LineItem>(&item)) {
-        painter.setPen(PenOf(*l));
-        painter.drawLine(QPointF(l->x1, l->y1), QPointF(l->x2, l->y2));
-    } else if (const auto* a = std::get_if<ArcItem>(&item)) {
+// Continuous lines of one pen where each starts at the last one's end: a
+// figure's curve is drawn as one path, joined as its square-capped pieces
+// were. Broken lines stay apart, so each starts its pattern afresh.
+bool ContinuesPolyline(const LineItem& last, const LineItem& next) {
+    return last.type == 0 && next.type == 0 && next.width == last.width && next.ink == last.ink &&
+           next.x1 == last.x2 && next.y1 == last.y2;
+}
+
+// Draws the lines from `at` on that make one polyline; returns the index after them.
+std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, std::size_t at) {
+    const LineItem& first = std::get<LineItem>(*items[at]);
+    QPen pen = PenOf(first);
+    std::size_t end = at + 1;
+    const LineItem* last = &first;
+    while (end < items.size()) {
+        const auto* next = std::get_if<LineItem>(items[end]);
+        if (!next || !ContinuesPolyline(*last, *next)) break;
+        last = next;
+        ++end;
+    }
+    if (end == at + 1) {
+        painter.setPen(pen);
+        painter.drawLine(QPointF(first.x1, first.y1), QPointF(first.x2, first.y2));
+        return end;
+    }
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(end - at + 1));
+    points.append(QPointF(first.x1, first.y1));
+    for (std::size_t k = at; k < end; ++k) {
+        const LineItem& l = std::get<LineItem>(*items[k]);
+        points.append(QPointF(l.x2, l.y2));
+    }
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawPolyline(points);
+    return end;
+}
+
+// Arcs and markers; texts and lines have their own.
+void DrawItem(QPainter& painter, const Item& item) {
+    if (const auto* a = std::get_if<ArcItem>(&item)) {
         QPen pen(Qt::black);
         pen.setWidthF(a->width);
         painter.setPen(pen);
@@ -120,11 +173,7 @@ void DrawItem(QPainter& painter, Glyphs& glyphs, const Item& item) {
     }
 }
 
-}  // namespace
-
-QString ReportFontFamily() { return QStringLiteral("IPAGothic"); }
-
-void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
+void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF& paper) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -134,9 +183,46 @@ void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
     painter.setClipRect(QRectF(0, 0, kPaperWidthMm, kPaperHeightMm));
     painter.translate(kBodyLeftMm, kBodyTopMm);
     painter.scale(kMmPerUnit, kMmPerUnit);
-    Glyphs glyphs;
-    for (const auto& item : page.items) DrawItem(painter, glyphs, item);
+    // Nothing but a marker is filled, so on a page without one the texts
+    // may come after everything else: the PDF writer then changes its
+    // transform and pen once per text, not twice per text and line.
+    std::vector<const Item*> order;
+    order.reserve(page.items.size());
+    const bool marked = std::any_of(page.items.begin(), page.items.end(),
+                                    [](const Item& item) { return std::holds_alternative<MarkerItem>(item); });
+    for (const Item& item : page.items)
+        if (marked || !std::holds_alternative<TextItem>(item)) order.push_back(&item);
+    if (!marked)
+        for (const Item& item : page.items)
+            if (std::holds_alternative<TextItem>(item)) order.push_back(&item);
+    const QTransform pageTransform = painter.worldTransform();
+    bool onPage = true;
+    for (std::size_t k = 0; k < order.size();) {
+        if (const auto* t = std::get_if<TextItem>(order[k])) {
+            glyphs.Draw(painter, pageTransform, *t);
+            onPage = false;
+            ++k;
+            continue;
+        }
+        if (!onPage) painter.setWorldTransform(pageTransform);
+        onPage = true;
+        if (std::holds_alternative<LineItem>(*order[k])) {
+            k = DrawLines(painter, order, k);
+        } else {
+            DrawItem(painter, *order[k]);
+            ++k;
+        }
+    }
     painter.restore();
+}
+
+}  // namespace
+
+QString ReportFontFamily() { return QStringLiteral("IPAGothic"); }
+
+void PaintPage(QPainter& painter, const Page& page, const QRectF& paper) {
+    Glyphs glyphs;
+    PaintWith(painter, glyphs, page, paper);
 }
 
 QImage RenderPage(const Page& page, double dpi) {
@@ -162,12 +248,13 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int f
     const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
     const QRectF paper((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
                        kPaperHeightMm * scale);
+    Glyphs glyphs;
     for (int k = first; k <= last; ++k) {
         if (k > first && !device.newPage()) {
             if (error) *error = QStringLiteral("次のページに進めません");
             return false;
         }
-        PaintPage(painter, pages[static_cast<std::size_t>(k)], paper);
+        PaintWith(painter, glyphs, pages[static_cast<std::size_t>(k)], paper);
     }
     if (!painter.end()) {
         if (error) *error = QStringLiteral("書き終えられません");

@@ -8,11 +8,18 @@ namespace lintove {
 
 namespace {
 
-// Reads the first `n` fields as integers.
-bool Integers(const std::vector<std::string_view>& fields, std::size_t n, int* out) {
-    if (fields.size() < n) return false;
-    for (std::size_t k = 0; k < n; ++k)
-        if (!ParseInt(fields[k], out[k])) return false;
+// Reads the first `n` (at most 8) blank-separated words of `s` as integers;
+// words after them are not looked at. A figure has a record a line, so no
+// list of words is built for it.
+bool Integers(std::string_view s, std::size_t n, int* out) {
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        if (j == i || !ParseInt(s.substr(i, j - i), out[k])) return false;
+        i = j;
+    }
     return true;
 }
 
@@ -31,7 +38,7 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
     // The size line's two numbers are not needed to draw: the figure takes
     // the room its records reach.
     int size[2];
-    if (lines.size() < 2 || !Integers(Words(lines[1]), 2, size)) refuse(1, "大きさの行を読めません");
+    if (lines.size() < 2 || !Integers(lines[1], 2, size)) refuse(1, "大きさの行を読めません");
 
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const std::string& line = lines[i];
@@ -39,7 +46,7 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
         // "^Z", the end-of-file mark the pile-head figures end with.
         if (line == "^Z" && i + 1 == lines.size()) break;
         const char kind = line[0];
-        const auto fields = Words(std::string_view(line).substr(1));
+        const std::string_view fields = std::string_view(line).substr(1);
         int v[8];
         switch (kind) {
         case '#': break;

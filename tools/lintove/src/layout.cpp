@@ -24,17 +24,37 @@ struct Unit {
 };
 
 // What one placement sets: units in order; a kept block moves to the next
-// page whole when it does not fit.
+// page whole when it does not fit. Units joined to the next one go onto a
+// new page together when they fit on one: a paragraph of a text form, a
+// formula's lines, a one-line item with what follows it.
 struct Block {
     std::vector<Unit> units;
     bool keepTogether = false;
+    std::vector<bool> joined;  // per unit: stays with the next; empty: none
 
     double Height() const {
         double h = 0;
         for (const auto& u : units) h += u.height;
         return h;
     }
+    bool Joined(std::size_t i) const { return i < joined.size() && joined[i]; }
+    // The last unit of the run of joined units that starts at i.
+    std::size_t GroupEnd(std::size_t i) const {
+        while (Joined(i) && i + 1 < units.size()) ++i;
+        return i;
+    }
+    double Height(std::size_t from, std::size_t to) const {
+        double h = 0;
+        for (std::size_t k = from; k <= to && k < units.size(); ++k) h += units[k].height;
+        return h;
+    }
 };
+
+bool HasInk(const Unit& u) { return !u.items.empty(); }
+
+bool Blank(const Block& b) {
+    return !b.units.empty() && std::none_of(b.units.begin(), b.units.end(), HasInk);
+}
 
 constexpr double kRulePen = 4.7;          // table rules, about 0.2 mm
 constexpr double kMarginEm = 60;          // page header and footer text
@@ -178,7 +198,7 @@ private:
         if (!read) {
             const Diagnostic d{name, 0, "読み込めません"};
             Note(d);
-            Flow(Block{{MarkerUnit(d)}, false}, 0);
+            Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             return;
         }
         for (std::size_t i = 0; i < script.records.size(); ++i) {
@@ -190,7 +210,7 @@ private:
 
     void Record(const ChapterScript& script, const ScriptRecord& record, const ScriptRecord* next) {
         if (const auto* h = std::get_if<Heading>(&record)) {
-            pending_.push_back(*h);
+            pending_.push_back(HeadingUnit(*h));
         } else if (const auto* p = std::get_if<Placement>(&record)) {
             // A header form wants its first row on the same page.
             const auto* reg = next ? std::get_if<RepeatedHeader>(next) : nullptr;
@@ -204,14 +224,14 @@ private:
                 SetHeader(nullptr);
                 const Diagnostic d{script.name, r->line, "繰り返し見出しが半ページを超えるため繰り返しません"};
                 Note(d);
-                Flow(Block{{MarkerUnit(d)}, false}, 0);
+                Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             }
         } else if (const auto* k = std::get_if<KeepTogether>(&record)) {
             const double need = PendingHeight() + double(k->lines) * kLineUnits;
             if (need <= kBodyHeight - HeaderHeight() && !Fits(need)) NewPage();
         } else if (const auto* u = std::get_if<Unreadable>(&record)) {
             Note(u->problem);
-            Flow(Block{{MarkerUnit(u->problem)}, false}, 0);
+            Flow(Block{{MarkerUnit(u->problem)}, false, {}}, 0);
         }
     }
 
@@ -220,7 +240,7 @@ private:
         Block block;
         if (!p.form.empty()) {
             if (const Form* form = LoadForm(script.name, p.line, p.form)) block = FormBlock(*form, p.values);
-            else block = Block{{MarkerUnit(lastMissing_)}, false};
+            else block = Block{{MarkerUnit(lastMissing_)}, false, {}};
         }
         if (!p.figure.empty()) {
             if (const Figure* fig = LoadFigure(script.name, p.line, p.figure)) block = WithFigure(std::move(block), *fig);
@@ -234,8 +254,11 @@ private:
     static Block WithFigure(Block form, const Figure& fig) {
         Unit together;
         double y = 0;
-        for (const auto& u : form.units) {
-            for (Item item : u.items) {
+        std::size_t count = fig.records.size();
+        for (const auto& u : form.units) count += u.items.size();
+        together.items.reserve(count);
+        for (auto& u : form.units) {
+            for (Item& item : u.items) {
                 Shift(item, y);
                 together.items.push_back(std::move(item));
             }
@@ -249,7 +272,7 @@ private:
             Unit marker = MarkerUnit(fig.problems.front());
             for (auto& item : marker.items) together.items.push_back(std::move(item));
         }
-        return Block{{std::move(together)}, true};
+        return Block{{std::move(together)}, true, {}};
     }
 
     Block FormBlock(const Form& form, const FieldValues& values) {
@@ -266,6 +289,7 @@ private:
                 AppendGridText(u.items, 0, 0, FillFields(form.lines[i], values, true));
                 block.units.push_back(std::move(u));
             }
+            JoinParagraphs(block);
         } else if (form.kind == Form::Kind::Table) {
             block.keepTogether = true;
             for (std::size_t i = 0; i < form.rows.size(); ++i) {
@@ -275,6 +299,26 @@ private:
         }
         markersAt(static_cast<std::size_t>(-1));
         return block;
+    }
+
+    // Lines without a blank line between them stay together, and a line
+    // standing alone (an item's title, a formula's lead-in) stays with the
+    // first line after the blank lines that follow it.
+    static void JoinParagraphs(Block& block) {
+        const std::size_t n = block.units.size();
+        block.joined.assign(n, false);
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            if (!HasInk(block.units[i])) continue;
+            if (HasInk(block.units[i + 1])) {
+                block.joined[i] = true;
+                continue;
+            }
+            const bool alone = i == 0 || !HasInk(block.units[i - 1]);
+            std::size_t next = i + 1;
+            while (next < n && !HasInk(block.units[next])) ++next;
+            if (!alone || next == n) continue;
+            for (std::size_t k = i; k < next; ++k) block.joined[k] = true;
+        }
     }
 
     static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values) {
@@ -308,35 +352,59 @@ private:
                 if (cell.align == Align::Right) start = x + width - shown;
                 else if (cell.align == Align::Centre) start = x + (width - shown) / 2;
             }
-            AppendGridText(u.items, 0, start, text);
+            AppendTableText(u.items, 0, start, text);
             x += width;
         }
         return u;
     }
 
     // Sets a block after what precedes it, with the headings waiting for it.
+    // Blank lines after a heading wait with it, so that a heading goes onto
+    // a page only with the first lines it introduces.
     void Flow(Block block, double extra) {
-        const double headings = PendingHeight();
+        if (!pending_.empty() && !block.keepTogether && Blank(block)) {
+            for (auto& u : block.units) pending_.push_back(std::move(u));
+            return;
+        }
+        const double before = PendingHeight();
+        const double room = kBodyHeight - HeaderHeight();
         const double total = block.Height();
-        const bool whole = block.keepTogether && headings + total <= kBodyHeight - HeaderHeight();
-        const double first = whole ? total : block.units.empty() ? 0 : block.units.front().height;
-        if (!Fits(headings + first + extra)) NewPage();
-        for (const auto& h : pending_) PlaceUnit(HeadingUnit(h));
+        const bool whole = block.keepTogether && before + total <= room;
+        double lead = whole ? total : LeadHeight(block);
+        if (before + lead + extra > room) lead = block.units.empty() ? 0 : block.units.front().height;
+        if (!Fits(before + lead + extra)) NewPage();
+        for (auto& u : pending_) PlaceUnit(std::move(u));
         pending_.clear();
-        for (const auto& u : block.units) {
+        for (std::size_t i = 0; i < block.units.size(); ++i) {
+            Unit& u = block.units[i];
+            if (i == 0 || !block.Joined(i - 1)) {
+                const double group = block.Height(i, block.GroupEnd(i));
+                if (group <= room && !Fits(group)) NewPage();
+            }
             if (!Fits(u.height)) NewPage();
-            PlaceUnit(u);
+            PlaceUnit(std::move(u));
         }
     }
 
-    void PlaceUnit(const Unit& u) {
+    // What must stand under the headings: the block's blank lines up to its
+    // first inked unit, with the units joined to that one.
+    static double LeadHeight(const Block& block) {
+        std::size_t i = 0;
+        while (i < block.units.size() && !HasInk(block.units[i])) ++i;
+        if (i == block.units.size()) return block.Height();
+        return block.Height(0, block.GroupEnd(i));
+    }
+
+    // A unit's items move onto the page; the repeated header's are copied.
+    void PlaceUnit(Unit&& u) {
         auto& items = report_.pages.back().items;
-        for (Item item : u.items) {
+        for (Item& item : u.items) {
             Shift(item, y_);
             items.push_back(std::move(item));
         }
         y_ += u.height;
     }
+    void PlaceUnit(const Unit& u) { PlaceUnit(Unit(u)); }
 
     void NewPage() {
         report_.pages.emplace_back();
@@ -350,7 +418,11 @@ private:
     bool Fresh() const { return y_ <= freshY_; }
     bool PageEmpty() const { return report_.pages.back().items.empty(); }
     bool Fits(double h) const { return y_ + h <= kBodyHeight + 0.5 || Fresh(); }
-    double PendingHeight() const { return double(pending_.size()) * kLineUnits; }
+    double PendingHeight() const {
+        double h = 0;
+        for (const auto& u : pending_) h += u.height;
+        return h;
+    }
 
     double HeaderHeight() {
         const Block* header = HeaderBlock();
@@ -448,6 +520,8 @@ private:
                               n[5]);
                 AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
             }
+            // The page is complete: it keeps no room to grow.
+            items.shrink_to_fit();
         }
     }
 
@@ -459,7 +533,8 @@ private:
     std::map<std::string, std::optional<Figure>> figures_;
     std::optional<RepeatedHeader> header_;
     std::optional<Block> headerBlock_;
-    std::vector<Heading> pending_;
+    // Headings waiting for what they introduce, with the blank lines after them.
+    std::vector<Unit> pending_;
     Diagnostic lastMissing_;
     double y_ = 0;
     double freshY_ = 0;

@@ -39,9 +39,15 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
     Script runScript = Script::Normal;
     double runStart = 0;
     double along = 0;
-    for (auto& c : SplitCharacters(text)) {
+    auto characters = SplitCharacters(text);
+    auto blank = [](const Character& c) { return c.text == " " || c.text == "　"; };
+    // Characters a run may still take: a run is sized once, so a page keeps
+    // no spare room in its texts.
+    std::size_t left = 0;
+    for (const auto& c : characters) left += blank(c) ? 0 : 1;
+    for (auto& c : characters) {
         const double step = c.columns * advance;
-        if (c.text == " " || c.text == "　") {  // blanks only advance; a run goes on across them
+        if (blank(c)) {  // blanks only advance; a run goes on across them
             along += step;
             continue;
         }
@@ -58,9 +64,12 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
             t.ink = ink;
             items.push_back(std::move(t));
             run = &std::get<TextItem>(items.back());
+            run->characters.reserve(left);
+            run->offsets.reserve(left);
             runScript = c.script;
             runStart = along;
         }
+        --left;
         run->offsets.push_back(along - runStart);
         run->characters.push_back(std::move(c.text));
         along += step;
@@ -74,6 +83,23 @@ void AppendGridText(std::vector<Item>& items, double top, double column, std::st
     if (room < 1) return;
     AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0,
                CutToColumns(text, static_cast<int>(room)), bold);
+}
+
+void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {
+    const std::size_t first = items.size();
+    AppendGridText(items, top, column, text);
+    const double middle = top + kLineUnits / 2;
+    for (std::size_t k = first; k < items.size(); ++k) {
+        auto& t = std::get<TextItem>(items[k]);
+        t.bottom = middle + kTableScale * (t.bottom - middle);
+        for (std::size_t c = 0; c < t.characters.size(); ++c) {
+            const auto split = SplitCharacters(t.characters[c]);
+            const int columns = split.empty() ? 1 : split.front().columns;
+            t.offsets[c] += (1 - kTableScale) * columns * t.fullWidth / 4;
+        }
+        t.em *= kTableScale;
+        t.fullWidth *= kTableScale;
+    }
 }
 
 }  // namespace lintove

@@ -7,13 +7,19 @@
 // none (the check list's pages are such forms).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numbers>
 #include <regex>
 #include <set>
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "lintove/figure.hpp"
 #include "lintove/form.hpp"
 #include "lintove/layout.hpp"
 #include "lintove/markup.hpp"
@@ -92,16 +98,38 @@ std::vector<std::string> ShownValues(const fs::path& folder, const std::string& 
 // the text; an example without such a page saves none of it).
 void SaveChangedPages(const fs::path& pdf, const std::string& example) {
     static const std::pair<const char*, const char*> kPages[] = {
-        {"sharing", "0.253x24.000"},                       // chapter 2, W' with the ratio used
+        {"sharing", "ΣKHij"},                              // chapter 2, W' with the ratio used
         {"seismic_line", "Hc+Ws"},                         // chapter 2, the seismic force
+        {"seismic_rows", "Hc="},                           // chapter 2, Hc row by row
         {"corrosion", "法線直角方向4列目の杭"},            // chapter 1, along the face line
         {"load_list", "上部工の水平方向荷重"},             // chapter 3, shared seismic loads
         {"stress_table", "N,Mの位置"},                     // chapter 4
         {"pile_summary", "地中部最大曲げモーメント"},      // chapter 4
         {"embedment", "地中部上端の杭の断面二次モーメント"},  // chapter 4
+        {"negative_friction", "Ae=π/4x("},                // chapter 6, Ra against both bounds
         {"head_allowable", "大きい方を用いる"},            // chapter 7
         {"head_bond", "x1.15x1.10"},                       // chapter 7, limit state
+        {"head_raked", "うち設計用値の大きい方を"},        // chapter 7, limit state, raked piles
         {"summary", "変位量(mm)"},                         // chapter 8
+        // Texts and figures an engineer reads as statements: units, headings, labels.
+        {"pile_layout", "杭の本数"},                       // chapter 1, pile lines and piles
+        {"soil_joint", "土層の境界ではなく"},              // chapter 1, a level that is no boundary
+        {"condition_figure", "検討条件図"},                // chapter 1, tip and joint levels
+        {"girder", "使用ホロー桁"},                        // chapter 2 (PC), the catalogue entry
+        {"girder_legend", "中間横桁の数"},                 // chapter 2 (PC), P1, P2 and p
+        {"formula_whole", "検討方向:法線平行方向"},        // chapter 2, a formula kept whole
+        {"load_sums", "荷重の集計1.常時a.鉛直力"},         // chapter 2, numbered like the load lists
+        {"frame_model", "解析モデル図"},                   // chapter 3, node and member numbers
+        {"kh_method", "qu→N→1500・N"},                     // chapter 3
+        {"beta", "inbatter/outbatter"},                    // chapter 3
+        {"tension_header", "|σt-σbt|≦σta"},                // chapter 4
+        {"used_forces", "使用される断面力"},               // chapter 4, titles, δ, permanent load
+        {"moment_steps", "1.0mおきのモーメント"},          // chapter 4
+        {"pile_moment", "Max="},                           // chapter 4, figure
+        {"pile_diagram", "モーメント図常時"},              // chapter 4, figure on its own scale
+        {"deck_forces", "位置鉛直変位"},                   // chapter 4, deck table
+        {"deck_figure", "〔上部工〕"},                     // chapter 4, deck figure
+        {"bearing", "杭の単位体積重量"},                   // chapter 5, kN/m3
     };
     const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
@@ -119,6 +147,154 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
                           test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_" + name)));
             break;
         }
+}
+
+// ---------------------------------------------------------------------------
+// Labels of the figure files: where a text stands, worked from its record
+// alone (corner, character size, angle and the columns of its characters).
+
+struct Rect {
+    double x = 0, y = 0;      // lower-left corner
+    double ax = 1, ay = 0;    // along the text
+    double ux = 0, uy = -1;   // towards the glyphs' tops
+    double length = 0, height = 0;
+};
+
+// The inked part of a text, and the box of each minus sign in it.
+struct TextBoxes {
+    Rect text;
+    std::vector<Rect> minus;
+};
+
+std::optional<TextBoxes> BoxesOf(const FigureText& t) {
+    if (t.cw <= 0 || t.ch <= 0) return std::nullopt;
+    const double rad = t.angle * std::numbers::pi / 180.0;
+    Rect base;
+    base.ax = std::cos(rad), base.ay = -std::sin(rad), base.ux = -std::sin(rad), base.uy = -std::cos(rad);
+    base.height = t.ch;
+    auto at = [&](double from, double to) {
+        Rect r = base;
+        r.x = t.x + from * base.ax;
+        r.y = t.y + from * base.ay;
+        r.length = to - from;
+        return r;
+    };
+    double along = 0, first = -1, last = -1;
+    TextBoxes boxes;
+    for (const Character& c : SplitCharacters(t.text)) {
+        const double width = c.columns * t.cw / 2.0;
+        if (c.text != " " && c.text != "　") {
+            if (first < 0) first = along;
+            last = along + width;
+            if (c.text == "-" || c.text == "−" || c.text == "－") boxes.minus.push_back(at(along, along + width));
+        }
+        along += width;
+    }
+    if (first < 0) return std::nullopt;
+    boxes.text = at(first, last);
+    return boxes;
+}
+
+std::array<std::pair<double, double>, 4> Corners(const Rect& r, double inset) {
+    std::array<std::pair<double, double>, 4> c;
+    const double s[4] = {inset, r.length - inset, r.length - inset, inset};
+    const double u[4] = {inset, inset, r.height - inset, r.height - inset};
+    for (std::size_t k = 0; k < 4; ++k) c[k] = {r.x + s[k] * r.ax + u[k] * r.ux, r.y + s[k] * r.ay + u[k] * r.uy};
+    return c;
+}
+
+// Two boxes overlap when no edge direction of either separates them; boxes
+// that only touch (within a unit) do not.
+bool Overlap(const Rect& p, const Rect& q) {
+    const auto cp = Corners(p, 1), cq = Corners(q, 1);
+    for (const auto& [x, y] : {std::pair{p.ax, p.ay}, {p.ux, p.uy}, {q.ax, q.ay}, {q.ux, q.uy}}) {
+        double pmin = std::numeric_limits<double>::infinity(), pmax = -pmin, qmin = pmin, qmax = -pmin;
+        for (std::size_t k = 0; k < 4; ++k) {
+            pmin = std::min(pmin, cp[k].first * x + cp[k].second * y);
+            pmax = std::max(pmax, cp[k].first * x + cp[k].second * y);
+            qmin = std::min(qmin, cq[k].first * x + cq[k].second * y);
+            qmax = std::max(qmax, cq[k].first * x + cq[k].second * y);
+        }
+        if (pmax <= qmin || qmax <= pmin) return false;
+    }
+    return true;
+}
+
+// A line runs through a box (not along its edge).
+bool Crosses(const Rect& r, const FigureLine& l) {
+    auto local = [&](double x, double y) {
+        return std::pair{(x - r.x) * r.ax + (y - r.y) * r.ay, (x - r.x) * r.ux + (y - r.y) * r.uy};
+    };
+    const auto [s1, u1] = local(l.x1, l.y1);
+    const auto [s2, u2] = local(l.x2, l.y2);
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-(s2 - s1), s2 - s1, -(u2 - u1), u2 - u1};
+    const double q[4] = {s1 - 1, r.length - 1 - s1, u1 - 1, r.height - 1 - u1};
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+        } else if (p[k] < 0) {
+            t0 = std::max(t0, q[k] / p[k]);
+        } else {
+            t1 = std::min(t1, q[k] / p[k]);
+        }
+    }
+    return t0 < t1;
+}
+
+// What a reader would misread in a figure: texts printed over each other,
+// and a minus sign a line runs through.
+std::vector<std::string> FigureFaults(const Figure& figure) {
+    std::vector<FigureText> texts;
+    std::vector<FigureLine> lines;
+    for (const auto& record : figure.records) {
+        if (const auto* t = std::get_if<FigureText>(&record)) texts.push_back(*t);
+        if (const auto* l = std::get_if<FigureLine>(&record)) lines.push_back(*l);
+    }
+    std::vector<std::pair<FigureText, TextBoxes>> boxes;
+    for (const FigureText& t : texts)
+        if (auto b = BoxesOf(t)) boxes.emplace_back(t, *b);
+    auto where = [](const FigureText& t) { return "\"" + t.text + "\" (" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")"; };
+    std::vector<std::string> faults;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (Overlap(boxes[i].second.text, boxes[j].second.text))
+                faults.push_back(where(boxes[i].first) + " over " + where(boxes[j].first));
+        for (const Rect& minus : boxes[i].second.minus)
+            for (const FigureLine& l : lines)
+                if (Crosses(minus, l)) {
+                    faults.push_back(where(boxes[i].first) + ": its minus crossed by a line from (" + std::to_string(l.x1) +
+                                     ", " + std::to_string(l.y1) + ") to (" + std::to_string(l.x2) + ", " +
+                                     std::to_string(l.y2) + ")");
+                    break;
+                }
+    }
+    return faults;
+}
+
+// The overlap check sees what a reader would: two texts on one another, and
+// a line through a text's minus sign, but not texts that only touch.
+TEST(FigureLabels, OverlapsAndCrossedMinusSignsAreFound) {
+    auto figure = [](std::vector<FigureRecord> records) {
+        Figure f;
+        f.records = std::move(records);
+        return f;
+    };
+    // "-1.5" at (1000, 1000), 70 high, 4 columns of 35: x 1000..1140, y 930..1000.
+    const FigureText value{1000, 1000, 70, 70, 0, "-1.5"};
+    EXPECT_TRUE(FigureFaults(figure({value, FigureText{1100, 1050, 70, 70, 0, "12"}})).size() == 1);
+    EXPECT_TRUE(FigureFaults(figure({value, FigureText{1141, 1000, 70, 70, 0, "12"}})).empty());
+    // Leading blanks take no room: "   7" is inked from x 1000 + 3 x 35.
+    EXPECT_TRUE(FigureFaults(figure({value, FigureText{1040, 1000, 70, 70, 0, "   7"}})).empty());
+    // A line through the minus (x 1000..1035), and one through the digits only.
+    EXPECT_EQ(FigureFaults(figure({value, FigureLine{1017, 900, 1017, 1100, 0, 2}})).size(), 1u);
+    EXPECT_TRUE(FigureFaults(figure({value, FigureLine{1100, 900, 1100, 1100, 0, 2}})).empty());
+    // Turned a quarter: "-1.5" at 90 degrees runs up from (1000, 1000) in
+    // x 930..1000, its minus in y 965..1000.
+    const FigureText up{1000, 1000, 70, 70, 90, "-1.5"};
+    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 983, 1100, 983, 0, 2}})).size(), 1u);
+    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).empty());
+    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
 }
 
 class ReportChain : public ::testing::TestWithParam<const char*> {};
@@ -171,9 +347,27 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
                   test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
     SaveChangedPages(pdf, example);
+
+    // Every figure of the report, read as a picture: no text over another,
+    // no minus sign under a line.
+    int figures = 0;
+    for (const auto& entry : fs::directory_iterator(f.path())) {
+        std::string ext = entry.path().extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (ext != ".PZK") continue;
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        ASSERT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
+        const Figure figure = ParseFigure(entry.path().filename().string(), lines);
+        EXPECT_TRUE(figure.problems.empty()) << entry.path();
+        for (const std::string& fault : FigureFaults(figure)) ADD_FAILURE() << entry.path().filename().string() << ": " << fault;
+        ++figures;
+    }
+    std::printf("%d figures read\n", figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ReportChain, ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state"));
+INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
 
 }  // namespace
 }  // namespace lintove

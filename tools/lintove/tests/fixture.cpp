@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <random>
 
@@ -39,7 +40,7 @@ std::vector<PlacedText> BodyTexts(const Page& page) {
     for (const auto& item : page.items) {
         const auto* t = std::get_if<TextItem>(&item);
         if (!t || t->ink != Ink::Black || t->bottom < 0 || t->bottom > kBodyHeight + 50) continue;
-        out.push_back({t->Text(), t->x / kColumnUnits, (t->bottom - kGridBottom) / kLineUnits, t});
+        out.push_back({t->Text(), t->x / kColumnUnits, std::round((t->bottom - kGridBottom) / kLineUnits), t});
     }
     return out;
 }

@@ -29,14 +29,16 @@ private:
 // "SAMPLE PIER", then `body`.
 std::vector<std::string> Script(const std::string& title, const std::vector<std::string>& body);
 
-// The texts of a page's body (page header, footer and markers left out), each with the
-// column and line its first character stands in.
+// A body text, its column and the report line it stands in (table text is
+// drawn smaller about the middle of its line: the nearest line counts).
 struct PlacedText {
     std::string text;
     double column = 0;
     double line = 0;
     const TextItem* item = nullptr;
 };
+// The texts of a page's body (page header, footer and markers left out), each with the
+// column and line its first character stands in.
 std::vector<PlacedText> BodyTexts(const Page& page);
 
 // The first body text containing `needle`.

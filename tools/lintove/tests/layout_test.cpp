@@ -49,9 +49,10 @@ std::string Squeezed(std::string s) {
     return s;
 }
 
-// Column of the k-th character of a placed text.
+// Column of the k-th character of a placed text: the one its glyph stands
+// in (a table's glyphs are inset in their columns).
 double ColumnOf(const test::PlacedText& t, std::size_t k) {
-    return (t.item->x + t.item->offsets.at(k)) / kColumnUnits;
+    return std::floor((t.item->x + t.item->offsets.at(k)) / kColumnUnits);
 }
 
 // A text form of n numbered lines.
@@ -103,6 +104,19 @@ TEST(Layout, TableCellsAndRulesStandOnTheColumnGrid) {
     const auto label = FindText(texts, "前列杭3列目");
     ASSERT_TRUE(label);
     EXPECT_EQ(label->column, 4 + (18 - 16) / 2);  // the label takes 16 columns
+
+    // Table text keeps clear of the rules: every glyph stands inside its
+    // row and inside its columns with a margin (0.85 of its size, centred).
+    for (const auto& t : texts) {
+        const TextItem& item = *t.item;
+        const double top = t.line * kLineUnits;
+        EXPECT_NEAR(item.bottom - item.em, top + 11.75, 1e-9) << t.text;
+        EXPECT_NEAR(item.bottom, top + kLineUnits - 11.75, 1e-9) << t.text;
+        for (double offset : item.offsets) {
+            const double left = item.x + offset;
+            EXPECT_GE(left - std::floor(left / kColumnUnits) * kColumnUnits, 3.75 - 1e-9) << t.text;
+        }
+    }
 
     // Each row is boxed: verticals at every cell edge, and every cell has a
     // rule over and under it (the header's under and the row's over meet).
@@ -252,6 +266,9 @@ TEST(Layout, HeaderIsRepeatedAfterAForcedBreakAndNeverLeftAlone) {
 // After a filler of `fill` lines, where the first line of form T lands.
 TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
     const V text = {"T.PFM", "4", "row", "b", "c", "d"};
+    // A line alone, a blank line, a three-line formula.
+    const V item = {"T.PFM", "5", "row", "", "b", "c", "d"};
+    const V twoParagraphs = {"T.PFM", "6", "a", "b", "", "row", "c", "d"};
     const V table = {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "b", "1111", "1", "c", "1111",
                      "1", "d", "1111", "1", "e", "1111", "1", "f", "1111"};
     const V header = {"T.PFM", "1,1,0", "10", "1", "row", "1111"};
@@ -271,7 +288,12 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         {"more kept than a page holds", 60, {"$R  70"}, text, {}, 0, 60},
         // its height in drawing units overflowed an int (found by fuzzing)
         {"a kept count at the end of int", 60, {"$R  2147483647"}, text, {}, 0, 60},
-        {"a text form flows", 60, {}, text, {}, 0, 60},
+        {"a paragraph fits", 60, {}, text, {}, 0, 60},
+        {"a paragraph moves whole", 61, {}, text, {}, 1, 0},
+        {"a line alone stays with what follows", 60, {}, item, {}, 1, 0},
+        {"paragraphs part at their blank line", 59, {}, twoParagraphs, {}, 1, 0},
+        {"a heading waits with the blank lines under it", 60, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 1, 2},
+        {"a heading and its blank lines fit", 58, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 0, 60},
         {"a table moves whole", 60, {}, table, {}, 1, 0},
         {"a header needs a row under it", 63, {}, header, registered, 1, 0},
         {"a header with room for a row", 62, {}, header, registered, 0, 62},
@@ -286,6 +308,7 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         f.Write("FILL.PFM", Filler("FILL.PFM", c.fill));
         f.Write("T.PFM", c.form);
         f.Write("R.PFM", {"R.PFM", "1,1,0", "10", "1", "data", "1111"});
+        f.Write("BLANK.PFM", {"BLANK.PFM", "1", ""});
         const Report r = LayoutReport(f.path());
         ASSERT_GT(r.pages.size(), c.page) << c.name;
         const auto t = FindText(BodyTexts(r.pages[c.page]), "row");
@@ -305,6 +328,23 @@ TEST(Layout, HeadingsGoWithThePlacementOntoTheNewPage) {
     EXPECT_EQ(FindText(p1, "杭諸元").value().line, 0);
     EXPECT_EQ(FindText(p1, "form").value().line, 1);
     EXPECT_EQ(FindText(BodyTexts(r.pages[2]), "form").value().line, 0);
+}
+
+// Headings and the blank lines between them keep their order when they
+// wait for the text they introduce, and go with it onto the next page.
+TEST(Layout, HeadingsAndTheirBlankLinesWaitInOrder) {
+    TempFolder f("heading_order");
+    f.Write("A.PDT", Script("t", {"$0  FILL.PFM", "$M1 章", "$0  BLANK.PFM", "$M2 節", "$0  BLANK.PFM", "$0  T.PFM"}));
+    f.Write("FILL.PFM", Filler("FILL.PFM", 58));
+    f.Write("BLANK.PFM", {"BLANK.PFM", "1", ""});
+    f.Write("T.PFM", {"T.PFM", "3", "row", "b", "c"});
+    const Report r = LayoutReport(f.path());
+    ASSERT_EQ(r.pages.size(), 2u);
+    const auto p1 = BodyTexts(r.pages[1]);
+    EXPECT_EQ(FindText(p1, "章").value().line, 0);
+    EXPECT_EQ(FindText(p1, "節").value().line, 2);
+    EXPECT_EQ(FindText(p1, "row").value().line, 4);
+    EXPECT_FALSE(FindText(BodyTexts(r.pages[0]), "章"));
 }
 
 TEST(Layout, EveryChapterOpensAPageWithItsFrame) {

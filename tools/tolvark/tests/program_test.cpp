@@ -126,8 +126,8 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
 TEST(Periods, ExamplesLeaveEveryOtherFileAlone) {
     struct Example {
         const char* file;
-        int craneFlag;  // the RC example studies the crane with earthquake, the PC example does not
-    } examples[] = {{"rc_pier.vek", 1}, {"rc_pier_limit_state.vek", 1}, {"pc_pier.vek", -1}};
+        int craneFlag;  // the crane piers study the crane with earthquake, the others do not
+    } examples[] = {{"rc_pier.vek", 1}, {"rc_pier_limit_state.vek", 1}, {"rc_pier_soft_clay.vek", -1}, {"pc_pier.vek", -1}};
     for (const Example& ex : examples) {
         SCOPED_TRACE(ex.file);
         ProgramFolder folder(ex.file);

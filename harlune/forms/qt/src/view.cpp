@@ -691,6 +691,237 @@ void View::Connect(Control& c, QWidget* w) {
   }
 }
 
+namespace {
+
+// One function per control kind: the model's state onto its widget.
+
+void SyncLabel(Control& c, QWidget* w) {
+  auto& l = static_cast<Label&>(c);
+  auto* q = static_cast<QLabel*>(w);
+  if (q->text() != Q(l.Caption())) q->setText(Q(l.Caption()));
+  q->setAlignment(TextAlign(l.Alignment()) | Qt::AlignTop);
+  QPalette pal = q->palette();
+  pal.setColor(QPalette::Window, ToQt(l.BackColor()));
+  // A disabled caption keeps the form's grey, as the rules that disable it mean to show.
+  for (auto group : {QPalette::Active, QPalette::Inactive})
+    pal.setColor(group, QPalette::WindowText, ToQt(l.ForeColor()));
+  q->setPalette(pal);
+  q->setAutoFillBackground(l.BackStyle() == 1);
+  q->setWordWrap(true);
+}
+
+void SyncFrame(Control& c, QWidget* w) {
+  auto* g = static_cast<QGroupBox*>(w);
+  if (g->title() != Q(c.Caption())) g->setTitle(Q(c.Caption()));
+  const bool borderless = c.BorderStyle() == 0;
+  g->setFlat(borderless);
+  // A style sheet reaches every widget inside its own: the selector names
+  // the property only this frame carries, so frames inside keep theirs.
+  if (g->property("borderless").toBool() != borderless) {
+    g->setProperty("borderless", borderless);
+    g->setStyleSheet(borderless ? QStringLiteral("QGroupBox[borderless=\"true\"]{border:0px;}") : QString());
+  }
+}
+
+void SyncTextBox(Control& c, QWidget* w) {
+  auto& t = static_cast<TextBox&>(c);
+  auto* q = static_cast<QLineEdit*>(w);
+  if (q->text() != Q(t.Text())) q->setText(Q(t.Text()));
+  if (t.SelLength() > 0)
+    q->setSelection(t.SelStart(), t.SelLength());
+  else if (q->cursorPosition() != t.SelStart() || q->hasSelectedText())
+    q->setCursorPosition(t.SelStart());
+  q->setAlignment(TextAlign(t.Alignment()));
+  q->setReadOnly(t.Locked());
+  q->setFrame(t.BorderStyle() != 0);
+  QPalette pal = q->palette();
+  pal.setColor(QPalette::Base, ToQt(t.BackColor()));
+  for (auto group : {QPalette::Active, QPalette::Inactive})
+    pal.setColor(group, QPalette::Text, ToQt(t.ForeColor()));
+  q->setPalette(pal);
+}
+
+void SyncCommandButton(Control& c, QWidget* w) {
+  auto* b = static_cast<QPushButton*>(w);
+  if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+  b->setAutoDefault(false);
+  b->setDefault(static_cast<CommandButton&>(c).Default());
+}
+
+void SyncOptionButton(Control& c, QWidget* w) {
+  auto* b = static_cast<QRadioButton*>(w);
+  if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+  b->setChecked(static_cast<OptionButton&>(c).Value());
+}
+
+void SyncCheckBox(Control& c, QWidget* w) {
+  auto* b = static_cast<QCheckBox*>(w);
+  if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
+  int v = static_cast<CheckBox&>(c).Value();
+  b->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void SyncComboBox(Control& c, QWidget* w) {
+  auto& m = static_cast<ComboBox&>(c);
+  auto* b = static_cast<QComboBox*>(w);
+  bool same = b->count() == m.ListCount();
+  for (int i = 0; same && i < m.ListCount(); ++i) same = b->itemText(i) == Q(m.List(i));
+  if (!same) {
+    b->clear();
+    for (const auto& item : m.Items()) b->addItem(Q(item));
+  }
+  if (b->currentIndex() != m.ListIndex()) b->setCurrentIndex(m.ListIndex());
+  if (b->isEditable() && b->currentText() != Q(m.Text())) b->setEditText(Q(m.Text()));
+}
+
+void SyncScrollBar(Control& c, QWidget* w) {
+  auto& s = static_cast<ScrollBar&>(c);
+  auto* b = static_cast<QScrollBar*>(w);
+  b->setRange(std::min(s.Min(), s.Max()), std::max(s.Min(), s.Max()));
+  b->setSingleStep(s.SmallChange());
+  b->setPageStep(s.LargeChange());
+  if (b->value() != s.Value()) b->setValue(s.Value());
+}
+
+void SyncPictureBox(Control& c, QWidget* w) {
+  auto* p = static_cast<PictureWidget*>(w);
+  p->setFrameStyle(c.BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+  p->setLineWidth(c.BorderStyle() ? 2 : 0);
+  p->SyncImage();
+}
+
+// Both grid kinds fill their table alike: its size, the column widths and
+// row heights, each cell through `cell`, then the current cell (when
+// `moveCurrent`) and the redraw switch.
+template <class Grid, class Cell>
+void FillGrid(GridTable* t, const Grid& g, bool moveCurrent, Cell cell) {
+  t->setUpdatesEnabled(false);
+  if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
+  if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
+  for (int col = 0; col < g.Cols(); ++col) t->setColumnWidth(col, Px(g.ColWidth(col)));
+  for (int r = 0; r < g.Rows(); ++r) t->setRowHeight(r, Px(g.RowHeight(r)));
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int col = 0; col < g.Cols(); ++col) {
+      QTableWidgetItem* item = t->item(r, col);
+      if (!item) t->setItem(r, col, item = new QTableWidgetItem);
+      cell(*item, r, col);
+    }
+  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
+    t->setCurrentCell(g.Row(), g.Col());
+  t->setUpdatesEnabled(g.Redraw());
+}
+
+void SyncFlexGrid(Control& c, QWidget* w) {
+  auto& g = static_cast<FlexGrid&>(c);
+  FillGrid(static_cast<GridTable*>(w), g, true, [&g](QTableWidgetItem& item, int r, int col) {
+    const std::string& text = g.TextMatrix(r, col);
+    if (item.text() != Q(text)) item.setText(Q(text));
+    bool fixed = r < g.FixedRows() || col < g.FixedCols();
+    // FixedAlignment is the fixed rows'; below them a column keeps its
+    // own, the row titles of a fixed column too.
+    item.setTextAlignment(GridAlign(r < g.FixedRows() ? g.FixedAlignment(col) : g.ColAlignment(col), text));
+    item.setBackground(ToQt(g.CellBackColorAt(r, col)));
+    item.setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+  });
+}
+
+void SyncZebGrid(Control& c, QWidget* w) {
+  auto& g = static_cast<ZebGrid&>(c);
+  auto* t = static_cast<GridTable*>(w);
+  if (!g.Editing() && t->openEditor) {
+    t->openEditor = nullptr;
+    t->CloseOpenEditor();
+  }
+  FillGrid(t, g, !g.Editing(), [&g](QTableWidgetItem& item, int r, int col) {
+    const std::string& text = g.CellText(r, col);
+    if (item.text() != Q(text)) item.setText(Q(text));
+    bool fixed = r < g.FixedRows() || col < g.FixedCols();
+    bool editable = g.IsEditable(r, col);
+    item.setBackground(fixed ? QColor(212, 208, 200) : editable ? QColor(Qt::white) : QColor(230, 230, 230));
+    item.setTextAlignment(fixed ? (Qt::AlignHCenter | Qt::AlignVCenter)
+                                : GridAlign(g.ColFormat(col).empty() ? 0 : 7, text));
+    item.setFlags(editable ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable) : Qt::ItemIsEnabled);
+  });
+}
+
+void SyncTabControl(Control& c, QWidget* w) {
+  auto& m = static_cast<TabControl&>(c);
+  auto* t = static_cast<TabWidget*>(w);
+  QSignalBlocker blockBar(t->bar);
+  while (t->bar->count() < m.Tabs()) t->bar->addTab(QString());
+  while (t->bar->count() > m.Tabs()) t->bar->removeTab(t->bar->count() - 1);
+  for (int i = 0; i < m.Tabs(); ++i) {
+    if (t->bar->tabText(i) != Q(m.TabCaption(i))) t->bar->setTabText(i, Q(m.TabCaption(i)));
+    t->bar->setTabEnabled(i, m.TabEnabled(i));
+    t->bar->setTabVisible(i, m.TabVisible(i));
+  }
+  if (t->bar->currentIndex() != m.Tab()) t->bar->setCurrentIndex(m.Tab());
+  t->bar->setGeometry(0, 0, w->width(), Px(m.TabHeight()));
+}
+
+void SyncStatusBar(Control& c, QWidget* w) {
+  auto& m = static_cast<StatusBar&>(c);
+  auto* s = static_cast<StatusWidget*>(w);
+  while (static_cast<int>(s->labels.size()) < m.PanelCount()) {
+    auto* l = new QLabel(s);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    s->layout()->addWidget(l);
+    s->labels.push_back(l);
+  }
+  while (static_cast<int>(s->labels.size()) > m.PanelCount()) {
+    delete s->labels.back();
+    s->labels.pop_back();
+  }
+  for (int i = 1; i <= m.PanelCount(); ++i) {
+    QLabel* l = s->labels[static_cast<std::size_t>(i - 1)];
+    if (l->text() != Q(m.PanelText(i))) l->setText(Q(m.PanelText(i)));
+    if (i < m.PanelCount()) l->setFixedWidth(Px(m.PanelWidth(i)));
+  }
+}
+
+}  // namespace
+
+void View::SyncToolbar(Control& c, QWidget* w) {
+  auto& m = static_cast<Toolbar&>(c);
+  auto* t = static_cast<ToolWidget*>(w);
+  auto* layout = static_cast<QHBoxLayout*>(t->layout());
+  if (static_cast<int>(t->items.size()) != m.ButtonCount()) {
+    for (QWidget* item : t->items) delete item;
+    t->items.clear();
+    for (int i = 1; i <= m.ButtonCount(); ++i) {
+      QWidget* item;
+      if (m.ButtonAt(i).separator) {
+        auto* sep = new QFrame(t);
+        sep->setFrameShape(QFrame::VLine);
+        item = sep;
+      } else {
+        auto* b = new QToolButton(t);
+        Control* cp = &c;
+        connect(b, &QToolButton::clicked, this, [this, cp, i] {
+          if (!rt_.IsAlive(cp) || syncing()) return;
+          input_.ClickButton(static_cast<Toolbar&>(*cp), i);
+          AfterInput();
+        });
+        item = b;
+      }
+      layout->insertWidget(static_cast<int>(t->items.size()), item);
+      t->items.push_back(item);
+    }
+  }
+  for (int i = 1; i <= m.ButtonCount(); ++i) {
+    const auto& b = m.ButtonAt(i);
+    QWidget* item = t->items[static_cast<std::size_t>(i - 1)];
+    item->setVisible(b.visible);
+    if (auto* tb = qobject_cast<QToolButton*>(item)) {
+      tb->setText(Q(b.caption.empty() ? b.key : b.caption));
+      tb->setToolTip(Q(b.toolTip));
+      tb->setEnabled(b.enabled);
+      tb->setCheckable(b.pressed);
+      tb->setChecked(b.pressed);
+    }
+  }
+}
+
 void View::Sync(Control& c) {
   QWidget* w = WidgetOf(c);
   if (!w) return;
@@ -701,236 +932,22 @@ void View::Sync(Control& c) {
   if (w->toolTip() != Q(c.ToolTipText())) w->setToolTip(Q(c.ToolTipText()));
   w->setEnabled(c.Enabled());
   switch (c.kind()) {
-    case Kind::Label: {
-      auto& l = static_cast<Label&>(c);
-      auto* q = static_cast<QLabel*>(w);
-      if (q->text() != Q(l.Caption())) q->setText(Q(l.Caption()));
-      q->setAlignment(TextAlign(l.Alignment()) | Qt::AlignTop);
-      QPalette pal = q->palette();
-      pal.setColor(QPalette::Window, ToQt(l.BackColor()));
-      // A disabled caption keeps the form's grey, as the rules that disable it mean to show.
-      for (auto group : {QPalette::Active, QPalette::Inactive})
-        pal.setColor(group, QPalette::WindowText, ToQt(l.ForeColor()));
-      q->setPalette(pal);
-      q->setAutoFillBackground(l.BackStyle() == 1);
-      q->setWordWrap(true);
-      break;
-    }
-    case Kind::Frame: {
-      auto* g = static_cast<QGroupBox*>(w);
-      if (g->title() != Q(c.Caption())) g->setTitle(Q(c.Caption()));
-      const bool borderless = c.BorderStyle() == 0;
-      g->setFlat(borderless);
-      // A style sheet reaches every widget inside its own: the selector names
-      // the property only this frame carries, so frames inside keep theirs.
-      if (g->property("borderless").toBool() != borderless) {
-        g->setProperty("borderless", borderless);
-        g->setStyleSheet(borderless ? QStringLiteral("QGroupBox[borderless=\"true\"]{border:0px;}") : QString());
-      }
-      break;
-    }
-    case Kind::TextBox: {
-      auto& t = static_cast<TextBox&>(c);
-      auto* q = static_cast<QLineEdit*>(w);
-      if (q->text() != Q(t.Text())) q->setText(Q(t.Text()));
-      if (t.SelLength() > 0)
-        q->setSelection(t.SelStart(), t.SelLength());
-      else if (q->cursorPosition() != t.SelStart() || q->hasSelectedText())
-        q->setCursorPosition(t.SelStart());
-      q->setAlignment(TextAlign(t.Alignment()));
-      q->setReadOnly(t.Locked());
-      q->setFrame(t.BorderStyle() != 0);
-      QPalette pal = q->palette();
-      pal.setColor(QPalette::Base, ToQt(t.BackColor()));
-      for (auto group : {QPalette::Active, QPalette::Inactive})
-        pal.setColor(group, QPalette::Text, ToQt(t.ForeColor()));
-      q->setPalette(pal);
-      break;
-    }
-    case Kind::CommandButton: {
-      auto* b = static_cast<QPushButton*>(w);
-      if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
-      b->setAutoDefault(false);
-      b->setDefault(static_cast<CommandButton&>(c).Default());
-      break;
-    }
-    case Kind::OptionButton: {
-      auto* b = static_cast<QRadioButton*>(w);
-      if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
-      b->setChecked(static_cast<OptionButton&>(c).Value());
-      break;
-    }
-    case Kind::CheckBox: {
-      auto* b = static_cast<QCheckBox*>(w);
-      if (b->text() != Q(c.Caption())) b->setText(Q(c.Caption()));
-      int v = static_cast<CheckBox&>(c).Value();
-      b->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
-      break;
-    }
-    case Kind::ComboBox: {
-      auto& m = static_cast<ComboBox&>(c);
-      auto* b = static_cast<QComboBox*>(w);
-      bool same = b->count() == m.ListCount();
-      for (int i = 0; same && i < m.ListCount(); ++i) same = b->itemText(i) == Q(m.List(i));
-      if (!same) {
-        b->clear();
-        for (const auto& item : m.Items()) b->addItem(Q(item));
-      }
-      if (b->currentIndex() != m.ListIndex()) b->setCurrentIndex(m.ListIndex());
-      if (b->isEditable() && b->currentText() != Q(m.Text())) b->setEditText(Q(m.Text()));
-      break;
-    }
+    case Kind::Label: SyncLabel(c, w); break;
+    case Kind::Frame: SyncFrame(c, w); break;
+    case Kind::TextBox: SyncTextBox(c, w); break;
+    case Kind::CommandButton: SyncCommandButton(c, w); break;
+    case Kind::OptionButton: SyncOptionButton(c, w); break;
+    case Kind::CheckBox: SyncCheckBox(c, w); break;
+    case Kind::ComboBox: SyncComboBox(c, w); break;
     case Kind::HScrollBar:
-    case Kind::VScrollBar: {
-      auto& s = static_cast<ScrollBar&>(c);
-      auto* b = static_cast<QScrollBar*>(w);
-      b->setRange(std::min(s.Min(), s.Max()), std::max(s.Min(), s.Max()));
-      b->setSingleStep(s.SmallChange());
-      b->setPageStep(s.LargeChange());
-      if (b->value() != s.Value()) b->setValue(s.Value());
-      break;
-    }
-    case Kind::PictureBox: {
-      auto* p = static_cast<PictureWidget*>(w);
-      p->setFrameStyle(c.BorderStyle() ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
-      p->setLineWidth(c.BorderStyle() ? 2 : 0);
-      p->SyncImage();
-      break;
-    }
-    case Kind::FlexGrid: {
-      auto& g = static_cast<FlexGrid&>(c);
-      auto* t = static_cast<GridTable*>(w);
-      t->setUpdatesEnabled(false);
-      if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
-      if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
-      for (int col = 0; col < g.Cols(); ++col) t->setColumnWidth(col, Px(g.ColWidth(col)));
-      for (int r = 0; r < g.Rows(); ++r) t->setRowHeight(r, Px(g.RowHeight(r)));
-      for (int r = 0; r < g.Rows(); ++r)
-        for (int col = 0; col < g.Cols(); ++col) {
-          QTableWidgetItem* item = t->item(r, col);
-          if (!item) t->setItem(r, col, item = new QTableWidgetItem);
-          const std::string& text = g.TextMatrix(r, col);
-          if (item->text() != Q(text)) item->setText(Q(text));
-          bool fixed = r < g.FixedRows() || col < g.FixedCols();
-          // FixedAlignment is the fixed rows'; below them a column keeps its
-          // own, the row titles of a fixed column too.
-          item->setTextAlignment(GridAlign(r < g.FixedRows() ? g.FixedAlignment(col) : g.ColAlignment(col), text));
-          item->setBackground(ToQt(g.CellBackColorAt(r, col)));
-          item->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        }
-      if (g.Rows() > 0 && g.Cols() > 0 && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
-        t->setCurrentCell(g.Row(), g.Col());
-      t->setUpdatesEnabled(g.Redraw());
-      break;
-    }
-    case Kind::ZebGrid: {
-      auto& g = static_cast<ZebGrid&>(c);
-      auto* t = static_cast<GridTable*>(w);
-      if (!g.Editing() && t->openEditor) {
-        t->openEditor = nullptr;
-        t->CloseOpenEditor();
-      }
-      t->setUpdatesEnabled(false);
-      if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
-      if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
-      for (int col = 0; col < g.Cols(); ++col) t->setColumnWidth(col, Px(g.ColWidth(col)));
-      for (int r = 0; r < g.Rows(); ++r) t->setRowHeight(r, Px(g.RowHeight(r)));
-      for (int r = 0; r < g.Rows(); ++r)
-        for (int col = 0; col < g.Cols(); ++col) {
-          QTableWidgetItem* item = t->item(r, col);
-          if (!item) t->setItem(r, col, item = new QTableWidgetItem);
-          const std::string& text = g.CellText(r, col);
-          if (item->text() != Q(text)) item->setText(Q(text));
-          bool fixed = r < g.FixedRows() || col < g.FixedCols();
-          bool editable = g.IsEditable(r, col);
-          item->setBackground(fixed ? QColor(212, 208, 200) : editable ? QColor(Qt::white) : QColor(230, 230, 230));
-          item->setTextAlignment(fixed ? (Qt::AlignHCenter | Qt::AlignVCenter)
-                                       : GridAlign(g.ColFormat(col).empty() ? 0 : 7, text));
-          item->setFlags(editable ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable) : Qt::ItemIsEnabled);
-        }
-      if (g.Rows() > 0 && g.Cols() > 0 && !g.Editing() && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
-        t->setCurrentCell(g.Row(), g.Col());
-      t->setUpdatesEnabled(g.Redraw());
-      break;
-    }
-    case Kind::TabControl: {
-      auto& m = static_cast<TabControl&>(c);
-      auto* t = static_cast<TabWidget*>(w);
-      QSignalBlocker blockBar(t->bar);
-      while (t->bar->count() < m.Tabs()) t->bar->addTab(QString());
-      while (t->bar->count() > m.Tabs()) t->bar->removeTab(t->bar->count() - 1);
-      for (int i = 0; i < m.Tabs(); ++i) {
-        if (t->bar->tabText(i) != Q(m.TabCaption(i))) t->bar->setTabText(i, Q(m.TabCaption(i)));
-        t->bar->setTabEnabled(i, m.TabEnabled(i));
-        t->bar->setTabVisible(i, m.TabVisible(i));
-      }
-      if (t->bar->currentIndex() != m.Tab()) t->bar->setCurrentIndex(m.Tab());
-      t->bar->setGeometry(0, 0, w->width(), Px(m.TabHeight()));
-      break;
-    }
-    case Kind::Toolbar: {
-      auto& m = static_cast<Toolbar&>(c);
-      auto* t = static_cast<ToolWidget*>(w);
-      auto* layout = static_cast<QHBoxLayout*>(t->layout());
-      if (static_cast<int>(t->items.size()) != m.ButtonCount()) {
-        for (QWidget* item : t->items) delete item;
-        t->items.clear();
-        for (int i = 1; i <= m.ButtonCount(); ++i) {
-          QWidget* item;
-          if (m.ButtonAt(i).separator) {
-            auto* sep = new QFrame(t);
-            sep->setFrameShape(QFrame::VLine);
-            item = sep;
-          } else {
-            auto* b = new QToolButton(t);
-            Control* cp = &c;
-            connect(b, &QToolButton::clicked, this, [this, cp, i] {
-              if (!rt_.IsAlive(cp) || syncing()) return;
-              input_.ClickButton(static_cast<Toolbar&>(*cp), i);
-              AfterInput();
-            });
-            item = b;
-          }
-          layout->insertWidget(static_cast<int>(t->items.size()), item);
-          t->items.push_back(item);
-        }
-      }
-      for (int i = 1; i <= m.ButtonCount(); ++i) {
-        const auto& b = m.ButtonAt(i);
-        QWidget* item = t->items[static_cast<std::size_t>(i - 1)];
-        item->setVisible(b.visible);
-        if (auto* tb = qobject_cast<QToolButton*>(item)) {
-          tb->setText(Q(b.caption.empty() ? b.key : b.caption));
-          tb->setToolTip(Q(b.toolTip));
-          tb->setEnabled(b.enabled);
-          tb->setCheckable(b.pressed);
-          tb->setChecked(b.pressed);
-        }
-      }
-      break;
-    }
-    case Kind::StatusBar: {
-      auto& m = static_cast<StatusBar&>(c);
-      auto* s = static_cast<StatusWidget*>(w);
-      while (static_cast<int>(s->labels.size()) < m.PanelCount()) {
-        auto* l = new QLabel(s);
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        s->layout()->addWidget(l);
-        s->labels.push_back(l);
-      }
-      while (static_cast<int>(s->labels.size()) > m.PanelCount()) {
-        delete s->labels.back();
-        s->labels.pop_back();
-      }
-      for (int i = 1; i <= m.PanelCount(); ++i) {
-        QLabel* l = s->labels[static_cast<std::size_t>(i - 1)];
-        if (l->text() != Q(m.PanelText(i))) l->setText(Q(m.PanelText(i)));
-        if (i < m.PanelCount()) l->setFixedWidth(Px(m.PanelWidth(i)));
-      }
-      break;
-    }
-    case Kind::Menu:
-      break;
+    case Kind::VScrollBar: SyncScrollBar(c, w); break;
+    case Kind::PictureBox: SyncPictureBox(c, w); break;
+    case Kind::FlexGrid: SyncFlexGrid(c, w); break;
+    case Kind::ZebGrid: SyncZebGrid(c, w); break;
+    case Kind::TabControl: SyncTabControl(c, w); break;
+    case Kind::Toolbar: SyncToolbar(c, w); break;
+    case Kind::StatusBar: SyncStatusBar(c, w); break;
+    case Kind::Menu: break;
   }
   bool visible = c.EffectiveVisible();
   if (w->isVisibleTo(w->parentWidget()) != visible) w->setVisible(visible);

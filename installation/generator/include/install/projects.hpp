@@ -1,5 +1,5 @@
 #pragma once
-// The template NEWFILE.VEK and the two example projects, built in code and
+// The template NEWFILE.VEK and the example projects, built in code and
 // written by Harlune's project-file writer.
 
 #include <string>
@@ -18,10 +18,12 @@ harlune::Catalogs InstalledCatalogs();
 harlune::Project_Data TemplateProject();
 
 // An RC pier on a raked pair and vertical piles, the same pier by the
-// limit-state method along the face line, and a PC pier of hollow girders on
-// receiving beams.
+// limit-state method along the face line, an RC pier on soft clay with
+// negative skin friction along the face line, and a PC pier of hollow
+// girders on receiving beams.
 harlune::Project_Data RcExampleProject();
 harlune::Project_Data RcLimitStateExampleProject();
+harlune::Project_Data RcSoftClayExampleProject();
 harlune::Project_Data PcExampleProject();
 
 // Level where the axis of a pile meets the virtual ground surface, as the

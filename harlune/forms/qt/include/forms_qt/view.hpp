@@ -78,6 +78,7 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   FormWindow* Window(forms::Form& form);
   QWidget* Create(forms::Control& c);
   void Sync(forms::Control& c);
+  void SyncToolbar(forms::Control& c, QWidget* w);
   void SyncForm(forms::Form& f);
   static Qt::WindowFlags FlagsOf(const forms::Form& f);
   void SyncFocus(forms::Form& f);

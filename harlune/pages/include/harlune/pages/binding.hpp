@@ -17,6 +17,7 @@
 #include "forms/forms.hpp"
 #include "harlune/pages/page_state.hpp"
 #include "harlune/project_session.hpp"
+#include "harlune/shell/text_rules.hpp"
 
 namespace harlune::shell {
 class frmMain;
@@ -136,7 +137,9 @@ struct Binding {
     Field<std::string> text = nullptr;
     Field<double> real = nullptr;
     Field<std::int16_t> whole = nullptr;
-    const char* pattern = nullptr;  // load format of Number and Whole
+    const char* pattern = nullptr;  // format of Number and Whole: the load and the box when left
+    bool leave_as_typed = false;    // leaving the box keeps its text (the pattern is the load's only)
+    shell::LeaveCheck leave_check = shell::LeaveCheck::None;  // the check when the box is left
     Box_Check check = nullptr;
     Box_Limit limit{};
     Option_Codec option{};
@@ -157,6 +160,22 @@ constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pa
 // A Number whose box refuses, when it is left, what Open would refuse.
 constexpr Binding Limited(Binding b, Box_Limit limit) {
     b.limit = limit;
+    return b;
+}
+// A box that refuses, when it is left, a text that is no number or a
+// negative number, and leaves it to be corrected.
+constexpr Binding Not_Negative(Binding b) {
+    b.leave_check = shell::LeaveCheck::NumberNotNegative;
+    return b;
+}
+// A box that refuses a negative number when it is left, and is emptied.
+constexpr Binding Emptied_If_Negative(Binding b) {
+    b.leave_check = shell::LeaveCheck::NotNegative;
+    return b;
+}
+// A box whose text stays as typed when it is left.
+constexpr Binding Typed_On_Leave(Binding b) {
+    b.leave_as_typed = true;
     return b;
 }
 constexpr Binding Whole(const char* key, Ctl c, Field<std::int16_t> f, const char* pattern,
@@ -258,6 +277,8 @@ std::vector<std::string> Table_Problems(const Page_Table& table, const shell::fr
 
 // The binding of a box in a table; nullptr when the table binds no such box.
 const Binding* Binding_Of(const Page_Table& table, const forms::TextBox& box);
+// What leaving the box of a binding does.
+shell::LeaveRule Leave_Rule_Of(const Binding& b);
 
 // --- The conversions, one rule for every page ----------------------------------------
 

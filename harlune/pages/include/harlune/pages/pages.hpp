@@ -85,6 +85,9 @@ public:
     // The message of a box whose number lies outside the limit its binding
     // row gives; nullopt when it has none or the number lies inside.
     std::optional<std::string> Out_Of_Range(shell::frmMain& main, const forms::TextBox& box) override;
+    shell::LeaveRule Leave_Rule(shell::frmMain& main, const forms::TextBox& box) override;
+    // The leave rule of the box's binding row; a box no table binds keeps its text and has no check.
+    shell::LeaveRule Leave_Rule_Of(const forms::TextBox& box) const;
 
     // The binding table of page 1-8; nullptr for a page without one (7).
     const Page_Table* Table(int page) const;

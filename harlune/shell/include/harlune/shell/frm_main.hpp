@@ -50,6 +50,8 @@ public:
     // The page's refusal of a number outside the box's physical range, as
     // the message to show; nullopt when the box has no range or lies in it.
     virtual std::optional<std::string> Out_Of_Range(frmMain&, const forms::TextBox&) { return std::nullopt; }
+    // The pattern and check of a numeric box, from its binding row.
+    virtual LeaveRule Leave_Rule(frmMain&, const forms::TextBox&) { return {}; }
     // Both pile-spacing grids back to a single row.
     virtual void Reset_Pile_Grids(frmMain&) {}
     virtual void Refresh_Pile_Plan(frmMain&) {}
@@ -191,7 +193,7 @@ public:
     void Txt_gm2_GotFocus(int index);
     void Txt_gm4_GotFocus(int index);
     void Txt_gm5_GotFocus(int index);
-    void Leave_Plain_Box(TextArray array, forms::TextBox& box, int index);
+    void Leave_Plain_Box(forms::TextBox& box);
 
     // What the input check reads, gathered from page 1's boxes and the data.
     InputCheckData Gather_Input_Check() const;

@@ -1,6 +1,7 @@
 #pragma once
-// The rules of the shared numeric text boxes: value of a text, the number
-// pattern of each box, the plausibility checks on leaving a box.
+// The rules of the shared numeric text boxes: value of a text and what
+// leaving a box does. Each box's pattern and check are in its binding row
+// (harlune/pages).
 
 #include <optional>
 #include <string>
@@ -8,17 +9,11 @@
 
 namespace harlune::shell {
 
-// The five arrays of numeric boxes that share their handlers.
-enum class TextArray { Txt_gm03, Txt_gm11, Txt_gm2, Txt_gm4, Txt_gm5 };
-
 // A text the runtime accepts as a number as a whole (blanks around allowed).
 bool IsNumericText(std::string_view text);
 
 // The number at the start of the text, 0 when there is none.
 double TextValue(std::string_view text);
-
-// The number pattern of a box; nullopt for an index that has none.
-std::optional<std::string_view> PatternOf(TextArray array, int index);
 
 inline constexpr const char* kBadValueMessage = "適切な値を入力して下さい";
 
@@ -29,7 +24,21 @@ struct LeaveResult {
     bool stop = false;    // the handler ends after the message
 };
 
-// Formatting and checks of the LostFocus handlers for one box.
-LeaveResult LeaveBox(TextArray array, int index, std::string_view text);
+// The check a numeric box makes when it is left.
+enum class LeaveCheck {
+    None,
+    NumberNotNegative,  // a text that is no number, or a negative number, is refused and left to correct
+    NotNegative,        // a negative number is refused and the box emptied
+};
+
+// What leaving a box does: the pattern its number is written in (none: the
+// text stays as typed) and its check.
+struct LeaveRule {
+    const char* pattern = nullptr;
+    LeaveCheck check = LeaveCheck::None;
+};
+
+// Formatting and check of the LostFocus handlers for one box.
+LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text);
 
 }  // namespace harlune::shell

@@ -1,0 +1,208 @@
+// Steps every deck builder shares: the spans, the point loads, the deck end
+// and the connecting slab.
+
+#include <cmath>
+
+#include "builder/build_job.hpp"
+#include "fmt.hpp"
+
+namespace builder {
+
+double CBuildJob::DeckLineLength() const { return Direction == 0 ? PlanWidth : PlanLength; }
+
+CModelNode* CBuildJob::NewDeckNode(double pos, double z) {
+    CModelNode* node = NewNode();
+    if (Direction == 0)
+        node->X = pos;
+    else
+        node->Y = pos;
+    node->Z = z;
+    return node;
+}
+
+std::vector<CModelNode*> CBuildJob::DeckLineNodes() const {
+    std::vector<CModelNode*> out{DeckMembers.front()->NodeI};
+    for (CModelMember* m : DeckMembers) out.push_back(m->NodeJ);
+    return out;
+}
+
+void CBuildJob::SetDeckLinePlanPosition(double p) {
+    for (CModelNode* n : DeckLineNodes()) {
+        if (Direction == 0)
+            n->Y = p;
+        else
+            n->X = p;
+    }
+}
+
+bool CBuildJob::EveryHeadJoined(const std::vector<CBuildPile*>& bent, const char* where) {
+    for (CBuildPile* p : bent) {
+        bool joined = false;
+        for (CModelMember* m : DeckMembers) joined = joined || m->NodeI == p->HeadNode || m->NodeJ == p->HeadNode;
+        if (!joined) {
+            ReportModelError((p->Row + 1) * 100 + p->Column + 1,
+                             Fmt("the pile head at %.3f is not on %s", Pos(*p->HeadNode), where));
+            return false;
+        }
+    }
+    return true;
+}
+
+CBuildJob::HeadTest CBuildJob::HeadAtSamePosition() const {
+    return [this](CModelMember* m, const std::vector<CModelNode*>& heads, std::size_t i) {
+        return i < heads.size() && Pos(*m->NodeI) == Pos(*heads[i]);
+    };
+}
+
+bool CBuildJob::HeadIsNode(CModelMember* m, const std::vector<CModelNode*>& heads, std::size_t i) {
+    return i < heads.size() && m->NodeI == heads[i];
+}
+
+void CBuildJob::AssignSpans(const std::vector<CModelNode*>& heads, const HeadTest& atHead, int table) {
+    auto& K = Loads->UpliftK[table];
+    auto& lengths = Loads->SpanDeckLengths[table];
+    auto size = [](const auto& v) { return static_cast<int>(v.size()); };
+    std::size_t c = 0;
+    int span = 0;
+    for (int k = 0; k < size(DeckMembers); ++k) {
+        CModelMember* m = DeckMembers[static_cast<std::size_t>(k)];
+        if (atHead(m, heads, c)) {
+            ++c;
+            if (k != 0) ++span;
+        }
+        // A span the table does not list keeps the default coefficient.
+        while (size(K) <= span) K.push_back(1.0);
+        while (size(lengths) <= span) lengths.push_back(0.0);
+        m->SpanUpliftK = K[static_cast<std::size_t>(span)];
+        double dz = m->NodeJ->Z - m->NodeI->Z, dp = Pos(*m->NodeJ) - Pos(*m->NodeI);
+        lengths[static_cast<std::size_t>(span)] += Round(std::sqrt(dz * dz + dp * dp), 3);
+    }
+}
+
+bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, const DeckCut& cut) {
+    auto add = [](CModelNode& n, const CLoadRow& row, int s) {
+        n.CaseLoads[0][s] += row.H * row.State;
+        n.CaseLoads[1][s] += row.V;
+        n.CaseLoads[5][s] += row.M * row.State;
+        n.LoadKind[s] = row.RowKind;
+        n.CraneMark[s] = row.Crane;
+        n.LoadState[s] = row.State;
+        n.SplitFlag = 1;
+    };
+    auto replace = [](CModelNode& n, const CLoadRow& row, int s) {
+        n.CaseLoads[0][s] = row.H * row.State;
+        n.CaseLoads[1][s] = row.V;
+        n.CaseLoads[5][s] = row.M * row.State;
+        n.LoadKind[s] = row.RowKind;
+        n.CraneMark[s] = row.Crane;
+        n.LoadState[s] = row.State;
+    };
+    auto atNode = [&](CModelNode& n, const CLoadRow& row, int s) {
+        if (rule.addsAtNode)
+            add(n, row, s);
+        else
+            replace(n, row, s);
+    };
+    auto at = [&](double p) { return rule.toMillimetre ? Round(p, 3) : p; };
+    for (int s = 0; s < 6; ++s) {
+        int c = maps[s];
+        if (c < 0) continue;
+        const auto& rows = Loads->Cases[static_cast<std::size_t>(c)].Rows;
+        std::size_t k = 0, r = 0;
+        while (k < DeckMembers.size() && r < rows.size()) {
+            const CLoadRow& row = rows[r];
+            CModelMember* m = DeckMembers[k];
+            double p = at(row.X), pi = at(Pos(*m->NodeI)), pj = at(Pos(*m->NodeJ));
+            if (pi < p && p < pj) {
+                CModelMember* n = cut(static_cast<int>(k), row.X);
+                add(*n->NodeI, row, s);
+                ++r;
+                ++k;
+            } else if (p == pi) {
+                atNode(*m->NodeI, row, s);
+                ++r;
+            } else if (p == pj) {
+                atNode(*m->NodeJ, row, s);
+                ++r;
+                ++k;
+            } else {
+                ++k;
+            }
+        }
+        if (r < rows.size()) {
+            ReportModelError(0, Fmt("a load of case %d at %.3f lies off %s", c + 1, rows[r].X, rule.line));
+            return false;
+        }
+    }
+    return true;
+}
+
+double CBuildJob::ConnectingSlabLoad() const {
+    return ConnSlabThickness * ConnSlabWeight + ConnPavementThickness * ConnPavementWeight;
+}
+
+double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (ConnApron * 0.01) * (ConnApron * 0.01)); }
+
+void CBuildJob::ApplyConnectingSlabReaction() {
+    if (Direction != 0 || !(SlabWidth > 0.0) || SlabTreatment != 1) return;
+    ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * SlabWidth * 0.5, 3);
+    CModelNode* e = DeckMembers.back()->NodeJ;
+    e->AnalysisLoads[1][9] += ConnectingSlabWeight;
+    e->AnalysisLoads[1][10] += ConnectingSlabWeight;
+    for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
+}
+
+void CBuildJob::SpreadConnectingSlabAlongDeck(double loadWidth) {
+    if (Direction == 0 || StudyColumn[0] + 1 != StudyPositionCountPar || !(SlabWidth > 0.0)) return;
+    double q = ConnectingSlabLoad() * ConnectingSlabFall() * SlabWidth * 0.5;
+    for (CModelMember* m : DeckMembers) {
+        m->CaseLoads[2][0] += q / loadWidth;
+        m->CaseLoads[3][0] += q / loadWidth;
+    }
+    ConnectingSlabWeight = Round(PlanLength * q, 3);
+}
+
+void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
+    CModelNode* e = DeckMembers.back()->NodeJ;
+    if (SlabJointSea <= 3) {
+        e->TranslationType = SlabJointSea;
+    } else {
+        e->TranslationType = 2;
+        e->FreeDirection = 1;
+    }
+    if (!(SlabWidth > 0.0) || SlabTreatment != 0 || ConnectingSlabMember == nullptr) return;
+    const double gc = ConnectingSlabLoad();
+    CModelMember* S = ConnectingSlabMember;
+    ConnectingSlabWeight = Round(gc * ConnectingSlabFall() * SlabWidth * width, 3);
+    S->NodeI = e;
+    S->Kind = 1;
+    S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
+    S->NodeJ->Z = e->Z + ConnApron * SlabWidth * 0.01;
+    S->NodeJ->Y = y;
+    double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
+    S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
+    auto& L = S->CaseLoads;
+    for (int s = 0; s < 6; ++s) {
+        int c = maps[s];
+        if (c < 0) continue;
+        const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
+        double u = rec.Uplift != 0 ? -1.0 : 0.0;
+        L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
+        L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.Surcharge + gc) * width;
+    }
+    for (int s : {9, 10}) {
+        L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
+        L[2][s] = L[3][s] = gc * width;
+    }
+    for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * width * UpliftPressure);
+    DeckMembers.push_back(S);
+    CBuildPile* group = NewGroup();
+    group->PileMembers.push_back(S);
+    DeckMemberGroups.push_back(group);
+    // Only direction 0 has a slab member, and its spans are in table 1.
+    auto& lengths = Loads->SpanDeckLengths[1];
+    if (lengths.empty()) lengths.push_back(0.0);
+    lengths.back() += S->Length;
+}
+
+}  // namespace builder

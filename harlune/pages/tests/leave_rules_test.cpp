@@ -1,0 +1,112 @@
+// Leaving a numeric box: its binding row gives the pattern the number is
+// written in and the check the text must pass. The expected texts are those
+// each box gave when the patterns and checks were a table of the shell's
+// (worked out from that table by hand: decimals of each pattern, boxes 13
+// and 14 of the superstructure, the last load-factor pair and two pile boxes
+// kept as typed).
+#include <cstring>
+
+#include "pages_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+using forms::vbOK;
+
+struct Box_Case {
+    const char* array;
+    int first, last;    // the boxes of the array this row covers
+    const char* shown;  // "1.23456" left in the box; nullptr: kept as typed
+    int check;          // 0 none, 1 refused and kept (not a number or negative), 2 refused and emptied (negative)
+};
+
+// Every bound numeric box of the five arrays the shell leaves alike.
+constexpr Box_Case kCases[] = {
+    {"Txt_gm03", 0, 1, "1", 1},        {"Txt_gm03", 2, 2, "1.235", 1},   {"Txt_gm03", 3, 3, "1.23", 1},
+    {"Txt_gm03", 4, 5, "1.235", 1},    {"Txt_gm03", 6, 6, "1.23", 1},    {"Txt_gm03", 7, 7, "1.2", 1},
+    {"Txt_gm03", 8, 31, "1.23", 1},    {"Txt_gm03", 32, 33, nullptr, 1}, {"Txt_gm03", 34, 34, "1.23", 1},
+    {"Txt_gm03", 35, 37, "1.235", 1},  {"Txt_gm11", 0, 0, "1.235", 0},   {"Txt_gm11", 1, 4, "1.235", 2},
+    {"Txt_gm11", 5, 5, "1.2", 0},      {"Txt_gm11", 6, 12, "1.235", 2},  {"Txt_gm11", 13, 14, nullptr, 2},
+    {"Txt_gm11", 15, 15, "1.235", 2},  {"Txt_gm11", 16, 16, "1", 2},     {"Txt_gm11", 17, 27, "1.235", 2},
+    {"Txt_gm2", 0, 0, nullptr, 0},     {"Txt_gm2", 16, 16, nullptr, 0},  {"Txt_gm2", 17, 17, "1.23", 0},
+    {"Txt_gm4", 0, 1, "1.2", 0},       {"Txt_gm5", 0, 2, "1.235", 0},    {"Txt_gm5", 4, 4, "1.23", 0},
+    {"Txt_gm5", 5, 5, "1.235", 0},     {"Txt_gm5", 7, 11, "1.235", 0},
+};
+
+class LeaveRules : public PagesTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    // The box's text set and its LostFocus run, as the window runs it when the focus moves on.
+    void Leave(const std::string& array, int index, const std::string& text) {
+        auto& box = dynamic_cast<forms::TextBox&>(Control(array, index));
+        box.SetText(text);
+        if (array == "Txt_gm03") main.Txt_gm03_LostFocus(index);
+        else if (array == "Txt_gm11") main.Txt_gm11_LostFocus(index);
+        else if (array == "Txt_gm2") main.Txt_gm2.handlers.LostFocus(index);
+        else if (array == "Txt_gm4") main.Txt_gm4.handlers.LostFocus(index);
+        else main.Txt_gm5.handlers.LostFocus(index);
+    }
+    std::string Text(const std::string& array, int index) {
+        return dynamic_cast<forms::TextBox&>(Control(array, index)).Text();
+    }
+    // The box's text typed over and left with Tab, as the engineer does.
+    void Type(forms::TextBox& box, const std::string& text) {
+        ASSERT_TRUE(sim.Focus(box));
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(sim.Type(box, text));
+        ASSERT_TRUE(sim.Tab());
+    }
+};
+
+TEST_F(LeaveRules, EveryNumericBoxFormatsAndChecksAsItsRowSays) {
+    int boxes = 0;
+    for (const auto& c : kCases)
+        for (int i = c.first; i <= c.last; ++i) {
+            SCOPED_TRACE(std::string(c.array) + "(" + std::to_string(i) + ")");
+            ++boxes;
+            Leave(c.array, i, "1.23456");
+            EXPECT_EQ(Text(c.array, i), c.shown ? c.shown : "1.23456");
+
+            if (c.check != 0) sim.AnswerNextMessageBox(vbOK, shell::kBadValueMessage);
+            Leave(c.array, i, "-1");
+            EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+            // -1 in the decimals of the box's pattern.
+            std::string minus_one = "-1";
+            if (const char* dot = c.shown ? std::strchr(c.shown, '.') : nullptr)
+                minus_one += "." + std::string(std::strlen(dot + 1), '0');
+            EXPECT_EQ(Text(c.array, i), c.check == 0 ? minus_one : c.check == 1 ? "-1" : "");
+
+            if (c.check == 1) {
+                sim.AnswerNextMessageBox(vbOK, shell::kBadValueMessage);
+                Leave(c.array, i, "abc");
+                EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+                EXPECT_EQ(Text(c.array, i), "abc");
+            }
+        }
+    EXPECT_EQ(boxes, 38 + 28 + 3 + 2 + 10);
+}
+
+// Page 6's boxes are rows of its table: typed and left they take the row's
+// pattern, and the page stores them for the case shown.
+TEST_F(LeaveRules, PageSixBoxesTypedTakeTheirRowsPattern) {
+    Open_Program_Example("rc_pier.vek");
+    main.Toolbar2_ButtonClick(6);
+    ASSERT_EQ(main.Cur_Page, 6);
+    auto& c = pages.controls();
+    ASSERT_TRUE(sim.Click(c.Op_gm6(5)));   // uplift considered
+    ASSERT_TRUE(sim.Click(c.Op_gm61(0)));  // by the first formula: the sea water box opens
+    const auto k = static_cast<std::size_t>(main.Cur_Case);
+    Type(main.Txt_gm5(4), "10.256");
+    EXPECT_EQ(main.Txt_gm5(4).Text(), "10.26");
+    Type(main.Txt_gm5(2), "12.3456");
+    EXPECT_EQ(main.Txt_gm5(2).Text(), "12.346");
+    main.Toolbar2_ButtonClick(1);
+    EXPECT_EQ(session.data.external.sea_water_weight, 10.26);
+    EXPECT_EQ(session.data.external.surcharge[k], 12.346);
+    main.Toolbar2_ButtonClick(6);
+    EXPECT_EQ(main.Txt_gm5(2).Text(), "12.346");
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing

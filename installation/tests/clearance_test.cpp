@@ -1,0 +1,128 @@
+// Every two piles of an example keep at least one diameter of clear
+// distance along their whole length: the pile axes as the frame model lays
+// them out, node by node from tip to head, for every pile of the pier.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "builder/model_in_memory.hpp"
+#include "test_util.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Vec3 = std::array<double, 3>;
+
+Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+
+// Shortest distance between the segments p0-p1 and q0-q1.
+double AxisDistance(const Vec3& p0, const Vec3& p1, const Vec3& q0, const Vec3& q1) {
+    const Vec3 u = Minus(p1, p0), v = Minus(q1, q0), w = Minus(p0, q0);
+    const double a = Dot(u, u), b = Dot(u, v), c = Dot(v, v), d = Dot(u, w), e = Dot(v, w);
+    const double det = a * c - b * b;
+    double s = det > 1e-12 ? std::clamp((b * e - c * d) / det, 0.0, 1.0) : 0.0;
+    double t = c > 1e-12 ? std::clamp((b * s + e) / c, 0.0, 1.0) : 0.0;
+    // With t clamped, s is found again on p's segment.
+    s = a > 1e-12 ? std::clamp((b * t - d) / a, 0.0, 1.0) : 0.0;
+    Vec3 gap{};
+    for (int k = 0; k < 3; ++k) gap[static_cast<std::size_t>(k)] = w[k] + s * u[k] - t * v[k];
+    return std::sqrt(Dot(gap, gap));
+}
+
+struct PileAxis {
+    std::string name;
+    double diameter = 0.0;  // m
+    std::vector<Vec3> nodes;
+};
+
+// Clear distance of two piles: the least distance of their axes less both
+// radii.
+double ClearDistance(const PileAxis& a, const PileAxis& b) {
+    double least = INFINITY;
+    for (std::size_t i = 1; i < a.nodes.size(); ++i)
+        for (std::size_t j = 1; j < b.nodes.size(); ++j)
+            least = std::min(least, AxisDistance(a.nodes[i - 1], a.nodes[i], b.nodes[j - 1], b.nodes[j]));
+    return least - (a.diameter + b.diameter) / 2.0;
+}
+
+// The example's piles as the frame model lays them out: the example as the
+// analysis copy, with the side files of the installation.
+std::vector<PileAxis> ModelPiles(const std::string& example) {
+    const fs::path dir = fs::temp_directory_path() / ("clearance_" + std::to_string(::getpid()) + "_" + example);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path files = install_test::SourcePath("installation/files");
+    for (const auto& e : fs::directory_iterator(files))
+        if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename());
+    fs::copy_file(files / "examples" / (example + ".vek"), dir / "VEK_WIN.CAL");
+
+    builder::CBuildJob job(dir);
+    std::vector<std::string> lines;
+    const bool built = builder::BuildModelInMemory(job, lines);
+    EXPECT_TRUE(built) << example << ": " << job.InputError;
+    std::vector<PileAxis> piles;
+    for (const auto& p : job.Piles) {
+        PileAxis axis;
+        axis.name = "pile line " + std::to_string(p->Row + 1) + " / " + std::to_string(p->Column + 1);
+        axis.diameter = p->Dimension->Diameter;
+        for (const builder::CModelNode* n : p->PileNodes) axis.nodes.push_back({n->X, n->Y, n->Z});
+        piles.push_back(axis);
+    }
+    fs::remove_all(dir);
+    return piles;
+}
+
+// The pair of raked piles of the old rc_pier layout met at one head and ran
+// through the vertical piles beside them; a pile that touches another fails
+// the same way.
+TEST(ExampleClearance, NoTwoPilesCloserThanOneDiameter) {
+    for (const char* example : {"rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "pc_pier"}) {
+        SCOPED_TRACE(example);
+        const std::vector<PileAxis> piles = ModelPiles(example);
+        ASSERT_FALSE(piles.empty());
+        double least = INFINITY;
+        for (std::size_t i = 0; i < piles.size(); ++i) {
+            ASSERT_GE(piles[i].nodes.size(), 2u) << piles[i].name;
+            ASSERT_GT(piles[i].diameter, 0.0) << piles[i].name;
+            for (std::size_t j = i + 1; j < piles.size(); ++j) {
+                const double clear = ClearDistance(piles[i], piles[j]);
+                least = std::min(least, clear);
+                EXPECT_GE(clear, std::max(piles[i].diameter, piles[j].diameter) - 1e-9)
+                    << piles[i].name << " and " << piles[j].name;
+            }
+        }
+        // rc_pier: the raked tip at 10.75 - (3.3 + 34.0) tan 10° = 4.173 m
+        // lies 2.173 m from the vertical pile at 2.0 m, at the level of its
+        // tip; less the two radii: 1.173 m.
+        if (std::string(example) == "rc_pier") {
+            EXPECT_NEAR(least, 1.173, 0.0005);
+        }
+    }
+}
+
+// The distance itself, by hand: crossing, parallel and skew segments.
+TEST(ExampleClearance, SegmentDistanceByHand) {
+    // Axes crossing at their middles.
+    EXPECT_NEAR(AxisDistance({0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {1, 1, 0}), 0.0, 1e-12);
+    // Parallel vertical axes 2.5 m apart, overlapping in height.
+    EXPECT_NEAR(AxisDistance({0, 0, 0}, {0, 0, -30}, {2.5, 0, -5}, {2.5, 0, -40}), 2.5, 1e-12);
+    // End to end along one line: the gap between the ends.
+    EXPECT_NEAR(AxisDistance({0, 0, 0}, {0, 0, -1}, {0, 0, -3}, {0, 0, -4}), 2.0, 1e-12);
+    // Skew axes one above the other, 5 m apart in y.
+    EXPECT_NEAR(AxisDistance({-1, 0, 0}, {1, 0, 0}, {0, 5, -1}, {0, 5, 1}), 5.0, 1e-12);
+    // A raked axis ending 2 m beside a vertical one: a tip 2.0 m off in x at
+    // the same level as the vertical tip.
+    const double t = std::tan(10.0 * M_PI / 180.0);
+    EXPECT_NEAR(AxisDistance({4.0 + 37.0 * t, 0, 3}, {4.0, 0, -34}, {2.0, 0, 3}, {2.0, 0, -34}), 2.0, 1e-12);
+}
+
+}  // namespace
