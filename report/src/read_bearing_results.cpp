@@ -4,34 +4,26 @@
 
 #include <string>
 
-#include "input_file.hpp"
 #include "report/job.hpp"
+#include "result_lines.hpp"
 
 namespace report {
 
 namespace {
 
-// The next line, holding at least `fields` values. A short line would give
-// zero capacities and passing verdicts: the file is refused instead.
-void Values(InputFile& in, int fields, const std::string& what) {
-    in.Line(what);
-    if (in.FieldsLeft() < fields)
-        in.Refuse(what + "の値が " + std::to_string(fields) + " 個に足りません");
-}
-
 void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
-    Values(in, 2, pile + "の要素行数と摩擦杭の区別");
+    ValuesLine(in, 2, pile + "の要素行数と摩擦杭の区別");
     b.ElementRowCount = in.Count(pile + "の要素行数", lim::kFrameMembers);
     b.FrictionPile = in.Int();
     b.ElementRows.assign(static_cast<std::size_t>(b.ElementRowCount), {});
     for (auto& row : b.ElementRows) {
-        Values(in, 3, pile + "の要素行");
+        ValuesLine(in, 3, pile + "の要素行");
         for (double& v : row) v = in.Real();
     }
-    Values(in, 2, pile + "の自重");
+    ValuesLine(in, 2, pile + "の自重");
     b.WeightBeforeCorrosion = in.Real();
     b.WeightAfterCorrosion = in.Real();
-    Values(in, 1, pile + "の土層数");
+    ValuesLine(in, 1, pile + "の土層数");
     b.LayerCount = in.Count(pile + "の土層数", lim::kFrameMembers);
     const auto n = static_cast<std::size_t>(b.LayerCount);
     for (auto* column : {&b.Thickness, &b.AverageN, &b.TwoNiLi, &b.Adhesion, &b.AdhesionLi, &b.LayerValue6,
@@ -39,7 +31,7 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
         column->assign(n, 0.0);
     b.LayerKind.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
-        Values(in, 10, pile + "の土層" + std::to_string(k + 1));
+        ValuesLine(in, 10, pile + "の土層" + std::to_string(k + 1));
         b.Thickness[k] = in.Real();
         b.AverageN[k] = in.Real();
         b.TwoNiLi[k] = in.Real();
@@ -51,9 +43,9 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
         b.LayerValue9[k] = in.Real();
         b.LayerKind[k] = in.Int();
     }
-    Values(in, 7, pile + "の合計値");
+    ValuesLine(in, 7, pile + "の合計値");
     for (double& v : b.Totals) v = in.Real();
-    Values(in, 6, pile + "の算定式の区分と先端の値");
+    ValuesLine(in, 6, pile + "の算定式の区分と先端の値");
     for (int& code : b.FormulaCodes) code = in.Int();
     b.TipN1 = in.Real();
     b.TipN2 = in.Real();
@@ -66,16 +58,16 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
         b.TipValue = b.LayerValue9[n - 1];
     else
         b.TipValue = (b.TipN1 + b.TipN2) / 2.0;
-    Values(in, 3, pile + "の先端面積と周長");
+    ValuesLine(in, 3, pile + "の先端面積と周長");
     b.TipArea = in.Real();
     b.Perimeter = in.Real();
     b.TipDiameter = in.Real();
-    Values(in, 3, pile + "の負の周面摩擦の値");
+    ValuesLine(in, 3, pile + "の負の周面摩擦の値");
     b.EffectiveArea = in.Real();
     b.NegativeFriction = in.Real();
     b.TipCapacity = in.Real();
     for (std::size_t c = 0; c < kDesignCases; ++c) {
-        Values(in, 4, pile + "のケース" + std::to_string(c + 1) + "の支持力");
+        ValuesLine(in, 4, pile + "のケース" + std::to_string(c + 1) + "の支持力");
         b.PullOutCase[c] = in.Int();
         b.SafetyFactor[c] = in.Real();
         b.UltimateBearing[c] = in.Real();
@@ -88,7 +80,7 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
 void CReportJob::ReadBearingResults() {
     InputFile in;
     if (!in.Open(folder_, "kui_siji.csv")) RefuseMissing("kui_siji.csv");
-    Values(in, 4, "自重と短期荷重の区分");
+    ValuesLine(in, 4, "自重と短期荷重の区分");
     for (int& flag : BearingFileFlags) flag = in.Int();
     for (std::size_t k = 0; k < Piles.size(); ++k)
         ReadPileBlock(in, Piles[k].Bearing, "杭" + std::to_string(k + 1));

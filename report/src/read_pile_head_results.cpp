@@ -4,42 +4,34 @@
 
 #include <string>
 
-#include "input_file.hpp"
 #include "report/job.hpp"
+#include "result_lines.hpp"
 
 namespace report {
 
 namespace {
 
-// The next line of the block, holding at least `fields` values. A short line
-// would give zero stresses and passing verdicts: the file is refused instead.
-void Values(InputFile& in, int fields, const std::string& what) {
-    in.Line(what);
-    if (in.FieldsLeft() < fields)
-        in.Refuse(what + "の値が " + std::to_string(fields) + " 個に足りません");
-}
-
 void ReadAllowable(InputFile& in, CPileHeadAllowable& h, const std::string& pile) {
-    Values(in, 4, pile + "の有効厚さ");
+    ValuesLine(in, 4, pile + "の有効厚さ");
     h.PunchDepth = in.Real();
     h.PullDepth = in.Real();
     h.SideDepth[0] = in.Real();
     h.SideDepth[1] = in.Real();
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         const std::string caseName = pile + "のケース" + std::to_string(c + 1);
-        Values(in, 6, caseName + "の許容応力度と杭頭力");
+        ValuesLine(in, 6, caseName + "の許容応力度と杭頭力");
         h.AllowableBearingStress[c] = in.Real();
         h.AllowableShearStress[c] = in.Real();
         h.AxialForce[c] = in.Real();
         h.HorizontalForce[c] = in.Real();
         h.Moment[c] = in.Real();
         h.PullOutCase[c] = in.Int();
-        Values(in, 4, caseName + "の寸法");
+        ValuesLine(in, 4, caseName + "の寸法");
         h.HeadDiameter[c] = in.Real();
         h.EmbedLength[c] = in.Real();
         h.CaseDepth[c] = in.Real();
         h.CaseSideDepth[c] = in.Real();
-        Values(in, 4, caseName + "の応力度");
+        ValuesLine(in, 4, caseName + "の応力度");
         h.VerticalBearingStress[c] = in.Real();
         h.VerticalShearStress[c] = in.Real();
         h.HorizontalBearingStress[c] = in.Real();
@@ -50,48 +42,48 @@ void ReadAllowable(InputFile& in, CPileHeadAllowable& h, const std::string& pile
 void ReadLimitState(InputFile& in, CPileHeadLimitState& h, const std::string& pile) {
     for (std::size_t c = 0; c < kDesignCases; ++c)
         for (std::size_t s = 0; s < 6; ++s) {
-            Values(in, 11, pile + "のケース" + std::to_string(c + 1) + "の設計用値");
+            ValuesLine(in, 11, pile + "のケース" + std::to_string(c + 1) + "の設計用値");
             for (std::size_t k = 0; k < 5; ++k) {
                 h.DesignTermsA[c][s][k] = in.Real();
                 h.DesignTermsB[c][s][k] = in.Real();
             }
             h.DesignRowTotals[c][s] = in.Real();
         }
-    Values(in, 3, pile + "の埋め込み長と縁端距離");
+    ValuesLine(in, 3, pile + "の埋め込み長と縁端距離");
     h.EmbedLength = in.Real();
     h.EdgeDistance[0] = in.Real();
     h.EdgeDistance[1] = in.Real();
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
         const std::string group = pile + "の検討条件" + std::to_string(g + 1);
-        Values(in, 5, group + "の照査の有無");
+        ValuesLine(in, 5, group + "の照査の有無");
         for (int& on : h.CheckSwitches[g]) on = in.Int();
-        Values(in, 5, group + "の強度");
+        ValuesLine(in, 5, group + "の強度");
         h.DesignCompressiveStrength[g] = in.Real();
         h.PunchingStrength[g] = in.Real();
         h.BondStrength[g] = in.Real();
         h.BearingStrength[g] = in.Real();
         h.StructureFactor[g] = in.Real();
-        Values(in, 2, group + "の水平力");
+        ValuesLine(in, 2, group + "の水平力");
         h.ShearHorizontalForce[g][0] = in.Real();
         h.ShearHorizontalForce[g][1] = in.Real();
-        Values(in, 2, group + "の軸力");
+        ValuesLine(in, 2, group + "の軸力");
         h.ShearVerticalForce[g][0] = in.Real();
         h.ShearVerticalForce[g][1] = in.Real();
-        Values(in, 2, group + "の軸力とモーメント");
+        ValuesLine(in, 2, group + "の軸力とモーメント");
         h.EmbedForceA[g] = in.Real();
         h.EmbedForceB[g] = in.Real();
-        Values(in, 2, group + "の周長と杭幅");
+        ValuesLine(in, 2, group + "の周長と杭幅");
         h.Perimeter[g] = in.Real();
         h.Width[g] = in.Real();
         for (std::size_t q = 0; q < 2; ++q) {
-            Values(in, 6, group + "の押し抜きせん断の係数");
+            ValuesLine(in, 6, group + "の押し抜きせん断の係数");
             for (auto& term : h.PunchingTerms[g]) term[q] = in.Real();
-            Values(in, 3, group + "の押し抜きせん断耐力");
+            ValuesLine(in, 3, group + "の押し抜きせん断耐力");
             h.PunchingCapacity[g][q] = in.Real();
             h.PunchingRatio[g][q] = in.Real();
             h.HorizontalShear[g][q] = in.Real();
         }
-        Values(in, 3, group + "の必要埋め込み長");
+        ValuesLine(in, 3, group + "の必要埋め込み長");
         h.RequiredLengthAxial[g] = in.Real();
         h.RequiredLengthMoment[g] = in.Real();
         h.HorizontalShearStrength[g] = in.Real();
@@ -105,7 +97,7 @@ void CReportJob::ReadPileHeadResults() {
     if (!in.Open(folder_, "kui_top.csv")) RefuseMissing("kui_top.csv");
     const bool allowable = Conditions.DesignMethod == 0;
     if (allowable) {
-        Values(in, 2, "上部工コンクリートの許容応力度");
+        ValuesLine(in, 2, "上部工コンクリートの許容応力度");
         Conditions.HeadBearingStress = in.Real();
         Conditions.HeadShearStress = in.Real();
     }
