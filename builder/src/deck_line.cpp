@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
-#include "fmt.hpp"
+#include "common/format.hpp"
 
 namespace builder {
 
@@ -41,7 +41,7 @@ bool CBuildJob::EveryHeadJoined(const std::vector<CBuildPile*>& bent, const char
         for (CModelMember* m : DeckMembers) joined = joined || m->NodeI == p->HeadNode || m->NodeJ == p->HeadNode;
         if (!joined) {
             ReportModelError((p->Row + 1) * 100 + p->Column + 1,
-                             Fmt("the pile head at %.3f is not on %s", Pos(*p->HeadNode), where));
+                             common::FormatPrintf("the pile head at %.3f is not on %s", Pos(*p->HeadNode), where));
             return false;
         }
     }
@@ -130,7 +130,8 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
             }
         }
         if (r < rows.size()) {
-            ReportModelError(0, Fmt("a load of case %d at %.3f lies off %s", c + 1, rows[r].X, rule.line));
+            ReportModelError(
+                0, common::FormatPrintf("a load of case %d at %.3f lies off %s", c + 1, rows[r].X, rule.line));
             return false;
         }
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "fmt.hpp"
+#include "common/format.hpp"
 
 namespace builder {
 
@@ -47,11 +47,12 @@ namespace {
 void AppendHead(std::vector<std::string>& lines, const CBuildJob& job, const char* form, const Sums& s,
                 double shareT, double shareB) {
     lines.push_back(form);
-    lines.push_back(Fmt("%f,%f,%d,%f,%f,%d", job.TractionEccentricity, job.TractionTotal, job.TractionDistribution,
-                        job.BerthingEccentricity, job.BerthingTotal, job.BerthingDistribution));
-    lines.push_back(Fmt("%f,%f", s.K, s.E2K));
-    lines.push_back(Fmt("%f,%f", s.KStudy, s.EKStudy));
-    lines.push_back(Fmt("%f,%f,%f,%f", shareT, job.TractionForce, shareB, job.BerthingForce));
+    lines.push_back(common::FormatPrintf("%f,%f,%d,%f,%f,%d", job.TractionEccentricity, job.TractionTotal,
+                                         job.TractionDistribution, job.BerthingEccentricity, job.BerthingTotal,
+                                         job.BerthingDistribution));
+    lines.push_back(common::FormatPrintf("%f,%f", s.K, s.E2K));
+    lines.push_back(common::FormatPrintf("%f,%f", s.KStudy, s.EKStudy));
+    lines.push_back(common::FormatPrintf("%f,%f,%f,%f", shareT, job.TractionForce, shareB, job.BerthingForce));
 }
 
 }  // namespace
@@ -86,8 +87,8 @@ bool CBuildJob::WriteGroupEccentricity() {
     AppendHead(lines, *this, "0", s, shareT, shareB);
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
-        lines.push_back(Fmt("%f,%f,%f,%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[0], p.TopInertia, p.Eccentricity,
-                            p.HorizontalStiffness, p.EccK, p.Ecc2K));
+        lines.push_back(common::FormatPrintf("%f,%f,%f,%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[0], p.TopInertia,
+                                             p.Eccentricity, p.HorizontalStiffness, p.EccK, p.Ecc2K));
     }
     return WriteLines("hensin.csv", lines);
 }
@@ -174,21 +175,21 @@ bool CBuildJob::WriteBlockEccentricity() {
 
     std::vector<std::string> lines;
     AppendHead(lines, *this, "1", s, shareT, shareB);
-    lines.push_back(Fmt("%d", static_cast<int>(pairs.size())));
+    lines.push_back(common::FormatPrintf("%d", static_cast<int>(pairs.size())));
     std::string first;
-    for (int c : pairs) first += Fmt("%d,", c);
+    for (int c : pairs) first += common::FormatPrintf("%d,", c);
     lines.push_back(first);
     auto axial = [](const CBuildPile& p) {
-        return Fmt("%d,%f,%f,%f,%f,%f,%f", p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf, p.AxialLprime,
-                   p.AxialLeq, std::fabs(p.Dimension->BatterAngle));
+        return common::FormatPrintf("%d,%f,%f,%f,%f,%f,%f", p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf,
+                                    p.AxialLprime, p.AxialLeq, std::fabs(p.Dimension->BatterAngle));
     };
     for (int r = 0; r < RowCount; ++r)
         for (int c : pairs) {
             const CBuildPile& P = Pile(r, c);
-            lines.push_back(Fmt("%f", P.Eccentricity));
+            lines.push_back(common::FormatPrintf("%f", P.Eccentricity));
             lines.push_back(axial(P));
             lines.push_back(axial(Pile(r, c + 1)));
-            lines.push_back(Fmt("%f,%f,%f", P.HorizontalStiffness, P.EccK, P.Ecc2K));
+            lines.push_back(common::FormatPrintf("%f,%f,%f", P.HorizontalStiffness, P.EccK, P.Ecc2K));
         }
     return WriteLines("hensin.csv", lines);
 }

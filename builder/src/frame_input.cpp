@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "builder/build_job.hpp"
-#include "fmt.hpp"
+#include "common/format.hpp"
 
 namespace builder {
 
@@ -14,7 +14,7 @@ namespace {
 
 std::string LoadSetLine(const int (&sets)[kAnalysisCases]) {
     std::string s;
-    for (int a = 0; a < kAnalysisCases; ++a) s += Fmt(a + 1 < kAnalysisCases ? "%d," : "%d", sets[a]);
+    for (int a = 0; a < kAnalysisCases; ++a) s += common::FormatPrintf(a + 1 < kAnalysisCases ? "%d," : "%d", sets[a]);
     return s;
 }
 
@@ -23,80 +23,87 @@ std::string LoadSetLine(const int (&sets)[kAnalysisCases]) {
 std::vector<std::string> CBuildJob::FrameInputLines() {
     const int d = Direction != 0 ? 1 : 0;
     std::vector<std::string> o;
-    o.push_back(Fmt("1110,%d", PierType));
-    o.push_back(Fmt("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", RoundingMode, ClayNFactor,
-                    PushWeightCorroded, PullWeightCorroded, HeadCut, BucklingMethod, DesignMethod, Direction, AlphaN,
-                    AlphaE0, SelfWeight, StressCheckPoint, WorstCorrosionCheck, SoilHeaderRead, StressCheckRange));
+    o.push_back(common::FormatPrintf("1110,%d", PierType));
+    o.push_back(common::FormatPrintf("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", RoundingMode,
+                                     ClayNFactor, PushWeightCorroded, PullWeightCorroded, HeadCut, BucklingMethod,
+                                     DesignMethod, Direction, AlphaN, AlphaE0, SelfWeight, StressCheckPoint,
+                                     WorstCorrosionCheck, SoilHeaderRead, StressCheckRange));
     std::string b;
-    for (int f : DesignCaseUpliftFlags) b += Fmt("%d,", f);
-    b += Fmt("%d,%d,%d,%d,%d,%.3f", TractionMethod, BerthingMethod, (d == 0 ? RowCount : ColumnCount) * WholeSuperstructure,
-             PileCountSetting, WaveLineLast, ConnectingSlabWeight);
+    for (int f : DesignCaseUpliftFlags) b += common::FormatPrintf("%d,", f);
+    b += common::FormatPrintf("%d,%d,%d,%d,%d,%.3f", TractionMethod, BerthingMethod,
+                              (d == 0 ? RowCount : ColumnCount) * WholeSuperstructure, PileCountSetting, WaveLineLast,
+                              ConnectingSlabWeight);
     o.push_back(b);
-    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConcreteStrength, MaterialFactor, StructureFactors[0],
-                    StructureFactors[1], StructureFactors[2], StructureFactors[3]));
-    o.push_back(Fmt("%d,%d,%d,%d,%d,%d,%d", HeadCheckFlags[0], HeadCheckFlags[1], HeadCheckFlags[2], HeadCheckFlags[3],
-                    HeadCheckFlags[4], OneDirectionOnly, OneDirectionSense));
-    o.push_back(Fmt("%d,%.2f,%d,%.3f,%.3f,%.3f", EmbedmentCheck, EmbedmentX, InnerExtraInt, InnerExtraReal,
-                    SeaWaterWeight, CohesionCap));
-    o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f", HeadCheckValues[0], HeadCheckValues[1], HeadCheckValues[2],
-                    HeadCheckValues[3], HeadCheckValues[4]));
+    o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConcreteStrength, MaterialFactor,
+                                     StructureFactors[0], StructureFactors[1], StructureFactors[2],
+                                     StructureFactors[3]));
+    o.push_back(common::FormatPrintf("%d,%d,%d,%d,%d,%d,%d", HeadCheckFlags[0], HeadCheckFlags[1], HeadCheckFlags[2],
+                                     HeadCheckFlags[3], HeadCheckFlags[4], OneDirectionOnly, OneDirectionSense));
+    o.push_back(common::FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", EmbedmentCheck, EmbedmentX, InnerExtraInt,
+                                     InnerExtraReal, SeaWaterWeight, CohesionCap));
+    o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f", HeadCheckValues[0], HeadCheckValues[1],
+                                     HeadCheckValues[2], HeadCheckValues[3], HeadCheckValues[4]));
     for (int col = 0; col < 2; ++col) {
         std::string s;
-        for (int k = 0; k < 8; ++k) s += Fmt(k ? ",%.3f" : "%.3f", LoadFactors[k][col]);
+        for (int k = 0; k < 8; ++k) s += common::FormatPrintf(k ? ",%.3f" : "%.3f", LoadFactors[k][col]);
         o.push_back(s);
     }
 
-    o.push_back(Fmt("100,%d", static_cast<int>(NodeLoads.size())));
+    o.push_back(common::FormatPrintf("100,%d", static_cast<int>(NodeLoads.size())));
     for (std::size_t i = 0; i < NodeLoads.size(); ++i) {
         const double* c = NodeLoads[i].Values;
         if (d == 0)
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5], static_cast<int>(i)));
+            o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5],
+                                             static_cast<int>(i)));
         else  // the bent's horizontal force and in-plane moment turn onto the other axis (no "-0.000")
-            o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[2], c[1], 0.0 - c[0], 0.0 - c[5], c[4], c[3],
-                            static_cast<int>(i)));
+            o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[2], c[1], 0.0 - c[0], 0.0 - c[5],
+                                             c[4], c[3], static_cast<int>(i)));
     }
-    o.push_back(Fmt("101,%d", static_cast<int>(MemberLoads.size())));
+    o.push_back(common::FormatPrintf("101,%d", static_cast<int>(MemberLoads.size())));
     for (std::size_t i = 0; i < MemberLoads.size(); ++i) {
         const double* c = MemberLoads[i].Values;
-        o.push_back(Fmt("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5], c[6],
-                        static_cast<int>(i)));
+        o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5],
+                                         c[6], static_cast<int>(i)));
     }
-    o.push_back(Fmt("1000,%d", static_cast<int>(Sections.size())));
+    o.push_back(common::FormatPrintf("1000,%d", static_cast<int>(Sections.size())));
     for (std::size_t i = 0; i < Sections.size(); ++i) {
         const CMemberSection& s = *Sections[i];
-        o.push_back(Fmt("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%d,%d", s.Kind, s.Dim1, s.Dim2, s.GivenArea,
-                        s.GivenInertia1, s.Carried[0], s.Carried[1], s.Carried[2], s.Carried[3], s.Carried[4],
-                        s.Corrosion, s.SteelGrade, s.GivenInertia2, s.GivenTorsion, s.PilesFactor, static_cast<int>(i)));
+        o.push_back(common::FormatPrintf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%d,%d", s.Kind, s.Dim1, s.Dim2,
+                                         s.GivenArea, s.GivenInertia1, s.Carried[0], s.Carried[1], s.Carried[2],
+                                         s.Carried[3], s.Carried[4], s.Corrosion, s.SteelGrade, s.GivenInertia2,
+                                         s.GivenTorsion, s.PilesFactor, static_cast<int>(i)));
     }
-    o.push_back(Fmt("1001,%d", static_cast<int>(SoilSets.size())));
+    o.push_back(common::FormatPrintf("1001,%d", static_cast<int>(SoilSets.size())));
     for (std::size_t i = 0; i < SoilSets.size(); ++i) {
         const CSoilLayerData& s = SoilSets[i];
-        o.push_back(Fmt("%.3f,%.3f,%.3f,%d,%.3f,%.3f,%.3f,%d,%d", s.NValue, s.E0, s.Kh, s.KhMethod, s.Cohesion,
-                        s.CohesionGradient, s.CohesionRefLevel, s.Bearing, static_cast<int>(i)));
+        o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%d,%.3f,%.3f,%.3f,%d,%d", s.NValue, s.E0, s.Kh, s.KhMethod,
+                                         s.Cohesion, s.CohesionGradient, s.CohesionRefLevel, s.Bearing,
+                                         static_cast<int>(i)));
     }
-    o.push_back(Fmt("1011,%d", static_cast<int>(Nodes.size())));
+    o.push_back(common::FormatPrintf("1011,%d", static_cast<int>(Nodes.size())));
     for (std::size_t i = 0; i < Nodes.size(); ++i) {
         const CModelNode& n = *Nodes[i];
-        o.push_back(Fmt(d == 0 ? "%.6f,%.6f,%.6f,%d,%d,%d,%d" : "%.3f,%.3f,%.3f,%d,%d,%d,%d", n.X, n.Z, n.Y,
-                        n.TranslationType, n.FreeDirection, n.RotationType, static_cast<int>(i)));
+        o.push_back(common::FormatPrintf(d == 0 ? "%.6f,%.6f,%.6f,%d,%d,%d,%d" : "%.3f,%.3f,%.3f,%d,%d,%d,%d", n.X, n.Z,
+                                         n.Y, n.TranslationType, n.FreeDirection, n.RotationType, static_cast<int>(i)));
         o.push_back(LoadSetLine(n.LoadSetNo));
     }
-    o.push_back(Fmt("1111,%d", static_cast<int>(Members.size())));
+    o.push_back(common::FormatPrintf("1111,%d", static_cast<int>(Members.size())));
     for (std::size_t i = 0; i < Members.size(); ++i) {
         const CModelMember& m = *Members[i];
-        o.push_back(Fmt("%d,%d,%d,%d,%.3f,%d,%d,%.3f,%d,%d,%d", m.NodeINo, m.NodeJNo, m.SectionNo, m.SoilSetNo,
-                        SeismicCoefficient, m.Kind, m.SectionChangeFlag, m.BatterAngle, m.EndHingeI, m.EndHingeJ,
-                        static_cast<int>(i)));
+        o.push_back(common::FormatPrintf("%d,%d,%d,%d,%.3f,%d,%d,%.3f,%d,%d,%d", m.NodeINo, m.NodeJNo, m.SectionNo,
+                                         m.SoilSetNo, SeismicCoefficient, m.Kind, m.SectionChangeFlag, m.BatterAngle,
+                                         m.EndHingeI, m.EndHingeJ, static_cast<int>(i)));
         o.push_back(LoadSetLine(m.LoadSetNo));
     }
 
     const int* study = d == 0 ? StudyRow : StudyColumn;
     const int along = d == 0 ? ColumnCount : RowCount;
     const int piles = (study[2] + 1) * along;
-    o.push_back(Fmt("1101,%d", piles + static_cast<int>(DeckMemberGroups.size())));
+    o.push_back(common::FormatPrintf("1101,%d", piles + static_cast<int>(DeckMemberGroups.size())));
     auto memberLine = [](const std::vector<CModelMember*>& members) {
         std::string s;
-        for (std::size_t k = 0; k < members.size(); ++k) s += Fmt(k + 1 < members.size() ? "%d," : "%d", members[k]->Number);
+        for (std::size_t k = 0; k < members.size(); ++k)
+            s += common::FormatPrintf(k + 1 < members.size() ? "%d," : "%d", members[k]->Number);
         return s;
     };
     for (int a = study[1]; a <= study[1] + study[2]; ++a)
@@ -104,18 +111,18 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
             const CBuildPile& p = d == 0 ? Pile(a, b2) : Pile(b2, a);
             const CPileDimension& dim = *p.Dimension;
             const double* edge = d == 0 ? dim.EdgeDistancePerp : dim.EdgeDistancePar;
-            o.push_back(Fmt("%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f",
-                            DrivingMethod, InnerConstruction, InnerCodeEdition, p.TipValue1, p.TipValue2, p.TipValue3,
-                            dim.JointReduction, dim.Embedment, dim.PunchThickness, dim.PullThickness,
-                            dim.PushReinforcement, dim.PullReinforcement, edge[0], edge[1],
-                            (a - study[1]) * along + b2, p.MemberCount(), p.FromGrid, p.PilesConsidered,
-                            dim.ProjectingInput));
+            o.push_back(common::FormatPrintf(
+                "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f", DrivingMethod,
+                InnerConstruction, InnerCodeEdition, p.TipValue1, p.TipValue2, p.TipValue3, dim.JointReduction,
+                dim.Embedment, dim.PunchThickness, dim.PullThickness, dim.PushReinforcement, dim.PullReinforcement,
+                edge[0], edge[1], (a - study[1]) * along + b2, p.MemberCount(), p.FromGrid, p.PilesConsidered,
+                dim.ProjectingInput));
             o.push_back(memberLine(p.PileMembers));
         }
     int index = piles;
     for (auto& g : DeckMemberGroups) {
-        o.push_back(Fmt("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", DrivingMethod, InnerConstruction,
-                        InnerCodeEdition, index++, g->MemberCount(), g->FromGrid));
+        o.push_back(common::FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", DrivingMethod,
+                                         InnerConstruction, InnerCodeEdition, index++, g->MemberCount(), g->FromGrid));
         o.push_back(memberLine(g->PileMembers));
     }
     o.push_back("9999,0");

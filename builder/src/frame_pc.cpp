@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
+#include "common/format.hpp"
 #include "common/numeric.hpp"
-#include "fmt.hpp"
 
 namespace builder {
 
@@ -96,8 +96,8 @@ void CBuildJob::BuildPcFrameAlongGirders() {
             heads.push_back(p->HeadNode);
         }
     if (g.Beams.size() < lines.size()) {
-        ReportModelError(0, Fmt("%d pile lines but %d receiving beams", static_cast<int>(lines.size()),
-                                static_cast<int>(g.Beams.size())));
+        ReportModelError(0, common::FormatPrintf("%d pile lines but %d receiving beams", static_cast<int>(lines.size()),
+                                                 static_cast<int>(g.Beams.size())));
         return;
     }
     AssignSpans(heads, HeadAtSamePosition(), table);
@@ -240,13 +240,15 @@ bool CBuildJob::CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, c
     }
     if (p < size(bent)) {
         const CBuildPile& off = *bent[static_cast<std::size_t>(p)];
-        ReportModelError((off.Row + 1) * 100 + off.Column + 1,
-                         Fmt("the pile line at %.3f is off the deck line or out of order", Pos(*off.HeadNode)));
+        ReportModelError(
+            (off.Row + 1) * 100 + off.Column + 1,
+            common::FormatPrintf("the pile line at %.3f is off the deck line or out of order", Pos(*off.HeadNode)));
         return false;
     }
     if (!spansOk || j != g.GirderCount) {
-        ReportModelError(0, Fmt("the deck has %d girder spans between its pile lines but the girder table lists %d", j,
-                                g.GirderCount));
+        ReportModelError(
+            0, common::FormatPrintf("the deck has %d girder spans between its pile lines but the girder table lists %d",
+                                    j, g.GirderCount));
         return false;
     }
     return true;

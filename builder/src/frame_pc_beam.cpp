@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
-#include "fmt.hpp"
+#include "common/format.hpp"
 
 namespace builder {
 
@@ -121,8 +121,9 @@ bool CBuildJob::LayReceivingBeam(double zb) {
         prev = next;
     }
     if (std::fabs(pts.back().pos - DeckLineLength()) > 0.0005) {
-        ReportModelError(0, Fmt("the receiving beam is %.3f m long by its dimensions but the deck is %.3f m",
-                                pts.back().pos, DeckLineLength()));
+        ReportModelError(
+            0, common::FormatPrintf("the receiving beam is %.3f m long by its dimensions but the deck is %.3f m",
+                                    pts.back().pos, DeckLineLength()));
         return false;
     }
     return true;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "fmt.hpp"
+#include "common/format.hpp"
 
 namespace builder {
 
@@ -88,7 +88,8 @@ void CBuildJob::LoadingWidthPass() {
             }
         }
         if (first < 0 || last < 0 || last < first) {
-            ReportModelError(0, Fmt("the loading-width range %.3f to %.3f lies off the deck", r.Start, r.End));
+            ReportModelError(
+                0, common::FormatPrintf("the loading-width range %.3f to %.3f lies off the deck", r.Start, r.End));
             continue;
         }
         for (int k = first; k <= last; ++k) DeckMembers[static_cast<std::size_t>(k)]->LoadingWidth = (r.WidthStart + r.WidthEnd) * 0.5;
@@ -206,8 +207,9 @@ bool CBuildJob::LaySlabLine() {
     }
     for (CModelMember* m : DeckMembers)
         if (!(Pos(*m->NodeI) < Pos(*m->NodeJ))) {
-            ReportModelError(0, Fmt("the slab self-weight points at %.3f and %.3f are out of order or off the deck",
-                                    Pos(*m->NodeI), Pos(*m->NodeJ)));
+            ReportModelError(
+                0, common::FormatPrintf("the slab self-weight points at %.3f and %.3f are out of order or off the deck",
+                                        Pos(*m->NodeI), Pos(*m->NodeJ)));
             return false;
         }
     return true;

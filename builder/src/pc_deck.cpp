@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
+#include "common/format.hpp"
 #include "common/numeric.hpp"
-#include "fmt.hpp"
 
 namespace builder {
 
@@ -164,7 +164,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
         double c = 0.0, L = 0.0;
         if (g.GirderLengthMethod == 0) {
             if (i + 1 >= static_cast<int>(g.Beams.size())) {
-                ReportModelError(0, Fmt("girder span %d has no receiving beam at its far end", i + 1));
+                ReportModelError(0, common::FormatPrintf("girder span %d has no receiving beam at its far end", i + 1));
                 return false;
             }
             c = (g.Beams[static_cast<std::size_t>(i + 1)][0] + g.Beams[static_cast<std::size_t>(i)][0]) * 0.5;
@@ -173,7 +173,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
             L = A[4][static_cast<std::size_t>(i)];
         }
         if (L == 0.0) {
-            ReportModelError(0, Fmt("girder span %d has no length", i + 1));
+            ReportModelError(0, common::FormatPrintf("girder span %d has no length", i + 1));
             return false;
         }
         auto at = [&](int a) { return A[a][static_cast<std::size_t>(i)]; };

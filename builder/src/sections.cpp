@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
+#include "common/format.hpp"
 #include "common/numeric.hpp"
-#include "fmt.hpp"
 
 namespace builder {
 
@@ -172,8 +172,8 @@ bool CBuildJob::ValidateModel() {
             for (auto& p : Piles)
                 for (CModelMember* pm : p->PileMembers)
                     if (pm == m) pile = (p->Row + 1) * 100 + p->Column + 1;
-            ReportModelError(pile, Fmt("member %d has no length (nodes at %.3f, %.3f, %.3f)", m->Number,
-                                       m->NodeI->X, m->NodeI->Y, m->NodeI->Z));
+            ReportModelError(pile, common::FormatPrintf("member %d has no length (nodes at %.3f, %.3f, %.3f)",
+                                                        m->Number, m->NodeI->X, m->NodeI->Y, m->NodeI->Z));
             return false;
         }
     }

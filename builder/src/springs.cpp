@@ -5,7 +5,7 @@
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "fmt.hpp"
+#include "common/format.hpp"
 #include "common/numeric.hpp"
 #include "common/pile_soil.hpp"
 #include "common/text_file.hpp"
@@ -162,16 +162,17 @@ bool CBuildJob::WriteHorizontalSharing() {
     HorizontalSharingWidth = Round(HorizontalSharingRatio * PlanWidth, 3);
 
     std::vector<std::string> lines;
-    lines.push_back(Fmt("%d", Direction));
-    lines.push_back(Fmt("%f,%f,%f,%f", all, study, HorizontalSharingRatio, HorizontalSharingWidth));
+    lines.push_back(common::FormatPrintf("%d", Direction));
+    lines.push_back(common::FormatPrintf("%f,%f,%f,%f", all, study, HorizontalSharingRatio, HorizontalSharingWidth));
     for (int c = 0; c < ColumnCount; ++c) {
         double column = 0.0;
         for (int r = 0; r < RowCount; ++r) {
             const CBuildPile& p = Pile(r, c);
-            lines.push_back(Fmt("%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[1], p.TopInertia, p.HorizontalStiffness));
+            lines.push_back(common::FormatPrintf("%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[1], p.TopInertia,
+                                                 p.HorizontalStiffness));
             column += p.HorizontalStiffness;
         }
-        lines.push_back(Fmt("%f", column));
+        lines.push_back(common::FormatPrintf("%f", column));
     }
     return WriteLines("h_kaju.csv", lines);
 }

@@ -1,7 +1,10 @@
 #include "common/format.hpp"
 
+#include <locale.h>
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
@@ -177,6 +180,30 @@ std::string FormatE(double value, int width, int decimals, bool upper) {
             if (c == 'e') c = 'E';
     Pad(s, 0, width);
     return s;
+}
+
+std::string FormatPrintf(const char* format, ...) {
+    // The C locale for the conversion alone: the window toolkit switches the
+    // process to the user's locale.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    const locale_t previous = uselocale(c_locale);
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    std::string out;
+    if (n >= 0 && n < static_cast<int>(sizeof buffer)) {
+        out.assign(buffer, static_cast<std::size_t>(n));
+    } else if (n >= 0) {
+        out.resize(static_cast<std::size_t>(n) + 1);
+        va_start(args, format);
+        std::vsnprintf(out.data(), out.size(), format, args);
+        va_end(args);
+        out.resize(static_cast<std::size_t>(n));
+    }
+    uselocale(previous);
+    return out;
 }
 
 std::string FormatPlain(double value) {

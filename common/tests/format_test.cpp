@@ -99,5 +99,14 @@ TEST(Format, NumbersIgnoreTheProcessLocale) {
     EXPECT_EQ(FormatPattern(2.25, "#0.00"), "2.25");
     EXPECT_EQ(FormatFixed(2.5, 0, 1), "2.5");
     EXPECT_EQ(FormatPlain(122.5), "122.5");
+    EXPECT_EQ(FormatPrintf("%.3f,%f", 2.25, -0.5), "2.250,-0.500000");
     std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(Format, PrintfKeepsLinesLongerThanItsBuffer) {
+    // A line of many values may outrun the buffer on the stack.
+    const std::string name(600, 'x');
+    const std::string line = FormatPrintf("%s,%8.3f|%-4s|%%", name.c_str(), 3.14159, "ab");
+    EXPECT_EQ(line, name + ",   3.142|ab  |%");
+    EXPECT_EQ(FormatPrintf("%5d|%-3d|%s", 42, 7, ""), "   42|7  |");
 }

@@ -43,4 +43,8 @@ std::string FormatE(double value, int width, int decimals, bool upper = false);
 void AppendFixed(std::string& out, double value, int width, int decimals);
 void AppendInt(std::string& out, long long value, int width);
 
+// printf to a string, in the C locale whatever locale the process uses;
+// widths count bytes.
+std::string FormatPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace common

@@ -2,7 +2,8 @@
 // printf for report lines, counted in CP932 bytes. The report formats count
 // every width in the bytes of the file's encoding, so the format and every
 // text argument are encoded first: "%-18s" pads a name to 18 bytes, a
-// full-width character taking two. Numbers are formatted in the C locale.
+// full-width character taking two. Numbers are formatted in the C locale by
+// common::FormatPrintf.
 
 #include <array>
 #include <string>
@@ -10,13 +11,14 @@
 #include <type_traits>
 #include <utility>
 
+#include "common/format.hpp"
+
 namespace report {
 
 namespace detail {
 
 std::string EncodeCp932(std::string_view utf8);
 std::string DecodeCp932(std::string_view cp932);
-std::string FormatEncoded(const char* format, ...);
 
 template <typename T>
     requires std::is_arithmetic_v<T>
@@ -32,7 +34,7 @@ template <typename... Args, std::size_t... I>
 std::string FormatWith(std::string_view format, std::index_sequence<I...>, const Args&... args) {
     std::array<std::string, sizeof...(Args) + 1> keep;
     const std::string encoded = EncodeCp932(format);
-    return DecodeCp932(FormatEncoded(encoded.c_str(), PassArgument(args, keep[I])...));
+    return DecodeCp932(common::FormatPrintf(encoded.c_str(), PassArgument(args, keep[I])...));
 }
 
 }  // namespace detail
