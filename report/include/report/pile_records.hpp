@@ -47,7 +47,9 @@ struct CPileBearing {
     double WeightBeforeCorrosion = 0.0, WeightAfterCorrosion = 0.0;
     int LayerCount = 0;
     std::vector<double> Thickness, AverageN, TwoNiLi, Adhesion, AdhesionLi;
-    std::vector<double> LayerValue9, LayerValue6, LayerValue8, LayerValue7;
+    // Columns 6-9: the sandy term of the negative skin friction (kN/m; > 0
+    // marks a sandy row), qui (kN/m2), the clay term (kN/m), the cohesion (kN/m2).
+    std::vector<double> LayerCohesion, FrictionSandTerm, FrictionClayTerm, LayerQu;
     std::vector<int> LayerKind;
     int FrictionPile = 0;
     std::array<double, 7> Totals{};
