@@ -62,8 +62,9 @@ int CBuildJob::RunBuild() {
     auto finish = [&](int result) {
         std::string error;
         if (!WriteCheckData(error)) {
+            // Without its CHK_DATA the run has no verdict Harlune could read: a failure, not a fault found.
             std::fprintf(stderr, "error: CHK_DATA cannot be written: %s\n", error.c_str());
-            return 1;
+            return 2;
         }
         for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
         for (const std::string& e : WriteErrors) std::fprintf(stderr, "error: %s\n", e.c_str());

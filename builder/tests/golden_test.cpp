@@ -170,3 +170,18 @@ TEST(Golden, PcPierAlongAReceivingBeam) {
     ASSERT_EQ(job.RunBuild(), 0);
     Compare(dir, "pc_beam", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
 }
+
+// An output the run cannot write is a failure of the run (2, exit 1), never a
+// pile-data verdict (1, exit 0) nor a success: CHK_DATA included, for without
+// it Harlune would read the verdict of an earlier run.
+TEST(Golden, AFileThatCannotBeWrittenFailsTheRun) {
+    for (const char* blocked : {"CHK_DATA", "WIN_VEK2.CAL"}) {
+        auto dir = fixture::TempFolder(std::string("blocked_") + blocked);
+        fixture::Write(dir, RcExample(0));
+        fixture::WriteSideFiles(dir);
+        // A folder by that name, not empty, so neither removing nor writing it succeeds.
+        std::filesystem::create_directories(dir / blocked / "keep");
+        CBuildJob job(dir);
+        EXPECT_EQ(job.RunBuild(), 2) << blocked;
+    }
+}

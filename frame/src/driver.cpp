@@ -82,6 +82,11 @@ RunStatus FrameAnalysis::RunSteps() {
     dense_.clear();
     if (options_.writeCheckFiles) WriteCaseTables();
     ComputePileEndForces();
+    // The per-pile analyses put their own displacements into the pile-head
+    // nodes, which the deck groups share: the deck's largest moments between
+    // nodes are searched on the frame's displacements, before them.
+    for (auto& p : piles)
+        if (p->inSoil == 0) FindSupportPileMoments(*p);
     if (!AnalysePiles()) return cancelExit();
     // From here on the run cannot be cancelled.
     ScalePileResults();

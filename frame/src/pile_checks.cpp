@@ -514,8 +514,6 @@ void FrameAnalysis::CheckPiles() {
             FindGoverningMoments(p);
             FindSegmentMoments(p);
             FindWeakestSection(p);
-        } else if (p.inSoil == 0) {
-            FindSupportPileMoments(p);
         }
     }
 }

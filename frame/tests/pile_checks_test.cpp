@@ -1,9 +1,13 @@
 // The pile checks of Velmik against physics and values worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include "frame/analysis.hpp"
+#include "support/frame_input_gen.hpp"
 #include "support/pile_input.hpp"
 #include "support/pile_results.hpp"
 #include "support/test_folder.hpp"
@@ -327,6 +331,86 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
         EXPECT_NEAR(std::fabs(v[0]), expected[k][0], 1e-6) << k;
         EXPECT_NEAR(v[1], expected[k][1], 1e-5) << k;
     }
+}
+
+// A deck group spanning 5 m between two pile heads, as Brannet cuts the deck
+// (a new group at each head). The deck carries uniform loads only, so inside
+// an element M(x) = M0 + V0 x - q x^2 / 2 with q = (V0 - V1) / l from the
+// element's printed end values: where the shear passes zero, x = V0 / q, the
+// moment is M0 + V0^2 / 2q, which an engineer works from the file's own lines.
+// Every group's largest moment is that, or the printed point it lies on, and
+// no printed moment is larger. The symmetric bent gives it outright: a 5 m
+// span loaded 20 kN/m, its end moments equal, qL^2/8 = 62.5 kN m more at the
+// middle; the bent pushed by 40 kN has its largest moments at the heads.
+TEST(SupportPileMoments, DeckGroupsOnPileHeads) {
+    struct Bent {
+        int spansBetween;
+        bool symmetric;  // vertical loads only; else the heads pushed along the deck
+        int direction;
+        double push;  // kN on each head
+    };
+    int inside = 0, atNode = 0;
+    for (const Bent b :
+         {Bent{1, true, 0, 0.0}, Bent{3, true, 1, 0.0}, Bent{1, false, 0, 40.0}, Bent{2, false, 1, 5.0}}) {
+        SCOPED_TRACE(testing::Message() << b.spansBetween << " members, symmetric " << b.symmetric
+                                        << ", direction " << b.direction);
+        frame_gen::BentParams p;
+        p.pileLines = 2;
+        p.deckSpansBetween = b.spansBetween;
+        p.symmetricLoad = b.symmetric;
+        p.direction = b.direction;
+        p.headForceX = b.push;
+        TempDir dir;
+        auto a = Load(dir, frame_gen::GenerateBent(p));
+        ASSERT_EQ(a->Run(), RunStatus::Completed);
+        const auto lines = dir.Lines("jbkdata.csv");
+        const int groups = std::atoi(lines.at(0).c_str());
+        ASSERT_GE(groups, 1);
+        std::vector<int> points;
+        for (int g = 0; g < groups; ++g) points.push_back(std::atoi(lines.at(1 + g).c_str()));
+        std::size_t at = 1 + groups;
+        for (int k = 0; k < kDesignCases; ++k)
+            for (int g = 0; g < groups; ++g) {
+                SCOPED_TRACE(testing::Message() << "case " << k << " group " << g);
+                const auto head = Values(lines.at(at++));
+                ASSERT_EQ(head.size(), 2u);
+                std::vector<std::vector<double>> pt;
+                for (int i = 0; i < points[g]; ++i) pt.push_back(Values(lines.at(at++)));
+                double largestPoint = 0.0;
+                for (const auto& v : pt) largestPoint = std::max(largestPoint, std::fabs(v.at(3)));
+                EXPECT_GE(std::fabs(head[0]), largestPoint - 5e-4);
+                // The element the maximum lies in, and the moment there by hand.
+                double expected = std::nan(""), expectedAt = 0.0;
+                for (std::size_t i = 0; i + 1 < pt.size(); ++i) {
+                    const double x0 = pt[i][0], x1 = pt[i + 1][0];
+                    if (std::fabs(head[1] - x0) < 1e-5 || std::fabs(head[1] - x1) < 1e-5) {
+                        const auto& at0 = std::fabs(head[1] - x0) < 1e-5 ? pt[i] : pt[i + 1];
+                        expected = at0[3];
+                        expectedAt = at0[0];
+                        ++atNode;
+                        break;
+                    }
+                    if (head[1] > x0 && head[1] < x1) {
+                        const double V0 = pt[i][2], q = (V0 - pt[i + 1][2]) / (x1 - x0);
+                        ASSERT_NE(q, 0.0);
+                        expected = pt[i][3] + V0 * V0 / (2.0 * q);
+                        expectedAt = x0 + V0 / q;
+                        ++inside;
+                        break;
+                    }
+                }
+                ASSERT_FALSE(std::isnan(expected)) << head[1] << " is not on the group";
+                EXPECT_NEAR(head[0], expected, 2e-3);
+                EXPECT_NEAR(head[1], expectedAt, 1e-3);  // distances printed to the mm
+                if (b.symmetric && k == 0) {
+                    EXPECT_NEAR(head[1], 2.5, 1e-3);
+                    EXPECT_NEAR(head[0] - pt.front()[3], 62.5, 1e-3);
+                    EXPECT_NEAR(pt.front()[3], pt.back()[3], 1e-3);
+                }
+            }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(atNode, 0);
 }
 
 TEST(GoverningMoments, MaximumAtTheKinkBelowAWallThicknessChange) {

@@ -26,8 +26,8 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
     ValuesLine(in, 1, pile + "の土層数");
     b.LayerCount = in.Count(pile + "の土層数", lim::kFrameMembers);
     const auto n = static_cast<std::size_t>(b.LayerCount);
-    for (auto* column : {&b.Thickness, &b.AverageN, &b.TwoNiLi, &b.Adhesion, &b.AdhesionLi, &b.LayerValue6,
-                         &b.LayerValue7, &b.LayerValue8, &b.LayerValue9})
+    for (auto* column : {&b.Thickness, &b.AverageN, &b.TwoNiLi, &b.Adhesion, &b.AdhesionLi, &b.FrictionSandTerm,
+                         &b.LayerQu, &b.FrictionClayTerm, &b.LayerCohesion})
         column->assign(n, 0.0);
     b.LayerKind.assign(n, 0);
     for (std::size_t k = 0; k < n; ++k) {
@@ -37,10 +37,10 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
         b.TwoNiLi[k] = in.Real();
         b.Adhesion[k] = in.Real();
         b.AdhesionLi[k] = in.Real();
-        b.LayerValue6[k] = in.Real();
-        b.LayerValue7[k] = in.Real();
-        b.LayerValue8[k] = in.Real();
-        b.LayerValue9[k] = in.Real();
+        b.FrictionSandTerm[k] = in.Real();
+        b.LayerQu[k] = in.Real();
+        b.FrictionClayTerm[k] = in.Real();
+        b.LayerCohesion[k] = in.Real();
         b.LayerKind[k] = in.Int();
     }
     ValuesLine(in, 7, pile + "の合計値");
@@ -55,7 +55,7 @@ void ReadPileBlock(InputFile& in, CPileBearing& b, const std::string& pile) {
     if (n == 0)
         b.TipValue = 0.0;
     else if (b.Adhesion[n - 1] > 0.0)
-        b.TipValue = b.LayerValue9[n - 1];
+        b.TipValue = b.LayerCohesion[n - 1];
     else
         b.TipValue = (b.TipN1 + b.TipN2) / 2.0;
     ValuesLine(in, 3, pile + "の先端面積と周長");

@@ -20,7 +20,7 @@ std::string PileName(int row, int column) {
 void ReadRcDeck(InputFile& in, CRcDeckData& rc) {
     in.Line("RC床版の勾配");
     rc.DeckSlope = in.Real();
-    rc.RcValue2 = in.Real();
+    rc.PavementThickness = in.Real();
     in.Line("RC床版の断面");
     rc.SlabWidthRc = in.Real();
     rc.SlabThickness = in.Real();
@@ -159,8 +159,8 @@ void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
     in.Line(name + "の寸法");
     s.Diameter = in.Real(lim::kPileDiameter, name + "の杭径");
     s.Length = in.Real(lim::kPileLength, name + "の杭長");
-    s.PileValue3 = in.Real();
-    s.PileValue4 = in.Real();
+    s.ProjectingLength = in.Real();
+    s.Embedment = in.Real();
     s.BatterAngle = in.Real(lim::kBatterAngle, name + "の傾斜角");
     s.Position = in.Real(lim::kModelCoordinate, name + "の位置");
     s.VirtualGroundLevel = in.Real(lim::kModelCoordinate, name + "の仮想地盤面");

@@ -38,7 +38,7 @@ int CReportJob::ReadLoadSharingInput() {
     in.Line("水平ばねの合計");
     SumKhAll = in.Real();
     SumKhRow = in.Real();
-    d.Hkaju23 = in.Real();
+    d.SeismicSharingRatio = in.Real();
     d.SeismicSharingWidth = in.Real();
     for (int i = 0; i < d.PileCountPerpendicular; ++i) {
         for (int j = 0; j < d.PileCountParallel; ++j) {

@@ -62,7 +62,7 @@ void CReportJob::ReadModelList() {
         n.Z = in.Real(lim::kModelCoordinate, "節点の座標");
         n.SupportKind = in.Int();
         n.RollerDirection = in.Int();
-        n.SupportValue3 = in.Int();
+        n.RotationType = in.Int();
     }
     for (int k = 0; k < members; ++k) {
         in.Line("部材");

@@ -133,7 +133,7 @@ TEST(BearingReader, FillsTheRecordsAndTheTipValue) {
     const CPileBearing& b = job.Piles[0].Bearing;
     EXPECT_EQ(b.LayerCount, 3);
     EXPECT_DOUBLE_EQ(b.AdhesionLi[1], 200.0);
-    EXPECT_DOUBLE_EQ(b.LayerValue7[1], 60.0);
+    EXPECT_DOUBLE_EQ(b.LayerQu[1], 60.0);
     EXPECT_EQ(b.LayerKind[2], 1);
     EXPECT_DOUBLE_EQ(b.Totals[4], 120.0);
     EXPECT_DOUBLE_EQ(b.AllowableBearing[0], 2533.38);

@@ -140,6 +140,44 @@ fs::path ExpectExampleChapter4(const std::string& example) {
     return run.folder;
 }
 
+// Each deck group's largest moment in jbkdata.csv on every example: no
+// printed moment of the group is larger, and it is the moment where the
+// shear passes zero, worked by hand from the printed ends of the element it
+// lies in (the deck loads are uniform along an element: M0 + V0^2 / 2q with
+// q = (V0 - V1) / l at x = V0 / q), or the printed moment of the point it
+// lies on. The search used to run on the pile heads' displacements of the
+// piles' own analyses and printed 7508.278 kN m for a group of rc_pier_limit_state
+// whose moments reach 2181.924.
+TEST(Chapter4Examples, DeckMaximaFromTheirGroupsPoints) {
+    for (const char* example : {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("deck_maxima_") + example);
+        CReportJob job(run.folder);
+        job.ReadDeckForces();
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            for (std::size_t g = 0; g < job.DeckDiagrams[c].size(); ++g) {
+                SCOPED_TRACE(testing::Message() << "case " << c + 1 << " group " << g + 1);
+                const CForceDiagram& d = job.DeckDiagrams[c][g];
+                const double where = d.MaxMomentPosition;
+                double expected = std::nan("");
+                for (std::size_t i = 0; i < d.Positions.size(); ++i) {
+                    EXPECT_GE(std::fabs(d.MaxMoment), std::fabs(d.Moments[i]) - 5e-4) << "at " << d.Positions[i];
+                    if (std::fabs(where - d.Positions[i]) < 1e-5) expected = d.Moments[i];
+                }
+                for (std::size_t i = 0; std::isnan(expected) && i + 1 < d.Positions.size(); ++i) {
+                    const double x0 = d.Positions[i], x1 = d.Positions[i + 1];
+                    if (!(where > x0 && where < x1)) continue;
+                    const double V0 = d.Shears[i], q = (V0 - d.Shears[i + 1]) / (x1 - x0);
+                    ASSERT_NE(q, 0.0);
+                    expected = d.Moments[i] + V0 * V0 / (2.0 * q);
+                    EXPECT_NEAR(where, x0 + V0 / q, 1e-3);
+                }
+                ASSERT_FALSE(std::isnan(expected)) << where << " is not on the group";
+                EXPECT_NEAR(d.MaxMoment, expected, 2e-3);
+            }
+    }
+}
+
 TEST(Chapter4Examples, PcPier) { ExpectExampleChapter4("pc_pier"); }
 
 // The RC example, and one stress worked by hand: the first pile in case 1,

@@ -587,7 +587,7 @@ CReportJob MomentJob(const fs::path& dir, double depth) {
     }
     pile.MaxMoment2[0] = 49.0;
     pile.MaxMoment2Depth[0] = 7.0;
-    pile.Section.PileValue3 = 12.0;
+    pile.Section.ProjectingLength = 12.0;
     job.CaseNames[0] = "常時";
     return job;
 }

@@ -330,7 +330,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         d.PlanWidth = 20.0;
         d.PileCountPerpendicular = d.PileCountParallel = 2;
         d.SeismicSharingWidth = 5.0;
-        d.Hkaju23 = 0.5;
+        d.SeismicSharingRatio = 0.5;
         job.SumKhAll = 6000.0;
         job.SumKhRow = 3000.0;
         for (double kh : {1000.0, 2000.0, 1000.0, 2000.0}) {

@@ -237,7 +237,7 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
         sum += row.Spring;
     }
     EXPECT_NEAR(sum, job.SumKhAll, 1e-6 * static_cast<double>(job.SharingRows.size()));
-    EXPECT_NEAR(d.SeismicSharingWidth, d.Hkaju23 * d.PlanWidth, 0.001);
+    EXPECT_NEAR(d.SeismicSharingWidth, d.SeismicSharingRatio * d.PlanWidth, 0.001);
 }
 
 TEST(LoadSharing, SwitchesBrannetDoesNotTakeAreOff) {

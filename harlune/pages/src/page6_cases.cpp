@@ -9,8 +9,8 @@
 
 #include "common/format.hpp"
 #include "force_page.hpp"
-#include "page_bindings.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "page_bindings.hpp"
 
 namespace harlune::pages {
 
@@ -26,6 +26,7 @@ struct Case_Entry {
     int condition;
     int perpendicular, parallel;  // case index per load direction; -1 none
 };
+// clang-format off
 constexpr Case_Entry kEntries[] = {
     {"常時", 0, 0, 6},
     {"地震時", 4, 1, 7},
@@ -35,6 +36,7 @@ constexpr Case_Entry kEntries[] = {
     {"接岸時", 3, 5, -1},
     {"暴風時", 6, 10, 11},
 };
+// clang-format on
 
 // A store that a case or direction switch makes: skipped while the grid
 // still shows the project read before.
@@ -392,7 +394,8 @@ void Copy_To_All_Cases(Pages& p) {
     if (dir < 0) return;
     static constexpr int kPerpendicular[] = {0, 1, 2, 3, 4, 5, 10};
     static constexpr int kParallel[] = {6, 7, 8, 9, 11};
-    const std::span<const int> targets = dir == 0 ? std::span<const int>(kPerpendicular) : std::span<const int>(kParallel);
+    const std::span<const int> targets = dir == 0 ? std::span<const int>(kPerpendicular)
+                                                  : std::span<const int>(kParallel);
     const FlexGrid& g = c.GridofGPow();
     const auto rows = Load_Rows(g);
     auto& ext = main.session().data.external;
@@ -428,7 +431,8 @@ void Wire_Force_Page(Pages& p) {
 
 void Setup_Force_Page(Pages& p) {
     auto& c = p.controls();
-    for (forms::Control* editor : {static_cast<forms::Control*>(&c.Txt_gm600()), static_cast<forms::Control*>(&c.Cmb_gm600())}) {
+    for (forms::Control* editor :
+         {static_cast<forms::Control*>(&c.Txt_gm600()), static_cast<forms::Control*>(&c.Cmb_gm600())}) {
         editor->SetVisible(false);
         editor->SetEnabled(false);
     }

@@ -168,8 +168,8 @@ bool Read_DrtKH(Shindo_Data& data, const fs::path& folder, std::string& message)
     data.Crane_Flg = static_cast<std::int16_t>(read.data.craneFlag);
     for (int c = 0; c < Shindo_Case_Count; ++c) {
         const tolvark::SeismicCase& s = read.data.cases[static_cast<std::size_t>(c)];
-        data.Case_Extra1[c] = s.extra1;
-        data.Case_Extra2[c] = s.extra2;
+        data.Case_Unused1[c] = s.unused1;
+        data.Case_Unused2[c] = s.unused2;
         data.Spring_K[c] = s.springK;
         data.Weight_W[c] = s.weightW;
         data.Period_T[c] = s.periodT;

@@ -12,17 +12,26 @@ bool IsNumericText(std::string_view t) {
     while (n > i && (t[n - 1] == ' ' || t[n - 1] == '\t')) --n;
     if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
     bool digits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; digits = true; }
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+        ++i;
+        digits = true;
+    }
     if (i < n && t[i] == '.') {
         ++i;
-        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; digits = true; }
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            ++i;
+            digits = true;
+        }
     }
     if (!digits) return false;
     if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         ++i;
         if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
         bool exp = false;
-        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; exp = true; }
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) {
+            ++i;
+            exp = true;
+        }
         if (!exp) return false;
     }
     return i == n;

@@ -23,7 +23,8 @@ struct CPileSection {
     std::array<int, 2> SteelIndex{};  // into SteelNames: upper (or only), lower section
     double Diameter = 0.0;            // mm
     double Length = 0.0;
-    double PileValue3 = 0.0, PileValue4 = 0.0;
+    double ProjectingLength = 0.0;  // m, from the head to the ground along the pile
+    double Embedment = 0.0;         // m, the pile head's embedment in the deck
     double BatterAngle = 0.0;
     double Position = 0.0;
     double VirtualGroundLevel = 0.0;
@@ -47,7 +48,9 @@ struct CPileBearing {
     double WeightBeforeCorrosion = 0.0, WeightAfterCorrosion = 0.0;
     int LayerCount = 0;
     std::vector<double> Thickness, AverageN, TwoNiLi, Adhesion, AdhesionLi;
-    std::vector<double> LayerValue9, LayerValue6, LayerValue8, LayerValue7;
+    // Columns 6-9: the sandy term of the negative skin friction (kN/m; > 0
+    // marks a sandy row), qui (kN/m2), the clay term (kN/m), the cohesion (kN/m2).
+    std::vector<double> LayerCohesion, FrictionSandTerm, FrictionClayTerm, LayerQu;
     std::vector<int> LayerKind;
     int FrictionPile = 0;
     std::array<double, 7> Totals{};
@@ -187,7 +190,7 @@ struct CReportNode {
     double X = 0.0, Y = 0.0, Z = 0.0;
     int SupportKind = 0;  // 0 fixed, 1 pin, 2 roller, 3 free
     int RollerDirection = 0;
-    int SupportValue3 = 0;
+    int RotationType = 0;  // rotational support, codes as SupportKind
     int NodeNumber = 0;
     PerDesignCase<double> HorizontalLoad{}, VerticalLoad{}, MomentLoad{};
 };

@@ -115,13 +115,15 @@ struct CDesignConditions {
     // Vertical sharing ratio. Until a cross-direction file sets it, the ratio
     // this run used: its loading width over the plan width.
     double SharingRatio = 0.0;
-    double Hkaju23 = 0.0;
+    // ΣKH of the study piles over ΣKH of all piles; SeismicSharingWidth is
+    // it times PlanWidth.
+    double SeismicSharingRatio = 0.0;
     double SeismicSharingWidth = 0.0;
 };
 
 struct CRcDeckData {
     double DeckSlope = 0.0;
-    double RcValue2 = 0.0;
+    double PavementThickness = 0.0;  // m
     double SlabThickness = 0.0;
     double SlabWidthRc = 0.0;
     double SlabArea = 0.0;     // cm2

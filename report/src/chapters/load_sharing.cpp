@@ -107,7 +107,7 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
     s.ValueF(0, "%10.3f", job.SumKhRow);
     s.ValueF(1, "%10.3f", job.SumKhAll);
     s.ValueF(4, "%9.3f", d.PlanWidth);
-    s.ValueF(2, "%7.3f", d.Hkaju23);
+    s.ValueF(2, "%7.3f", d.SeismicSharingRatio);
     s.ValueF(3, "%9.3f", d.PlanWidth);
     s.ValueF(6, "%8.3f", d.SeismicSharingWidth);
 }

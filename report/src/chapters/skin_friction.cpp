@@ -115,10 +115,10 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     for (std::size_t r = 0; r < n; ++r) {
         const int kind = b.LayerKind[r];
         if (kind == 0 || kind == 3) {
-            const double clayValue = v == Variant::Driven ? b.LayerValue7[r]
+            const double clayValue = v == Variant::Driven ? b.LayerQu[r]
                                      : v == Variant::InnerExcavation ? b.Adhesion[r]
                                                                      : b.AverageN[r];
-            LayerRow(s, f.rowForm, r, b, b.LayerValue6[r], clayValue, b.LayerValue8[r]);
+            LayerRow(s, f.rowForm, r, b, b.FrictionSandTerm[r], clayValue, b.FrictionClayTerm[r]);
         } else if (kind == 2 || kind == 4) {
             s.Place(f.rowForm);
             s.ValueF(1, "%2d", static_cast<int>(r) + 1);

@@ -186,7 +186,7 @@ std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int 
                 spots.push_back({textX + (moment < 0.0 ? 1 : -1) * shift * size / 2, y + dy});
         file.Label(std::move(spots), size, size, 0, {Format("Max=%+8.3f(kN・m)", moment)});
     }
-    const int ground = kDepthTop + Units(pile.Section.PileValue3 * s.LengthScale);
+    const int ground = kDepthTop + Units(pile.Section.ProjectingLength * s.LengthScale);
     file.Line(kLeft, ground, 3850, ground, 0, 2);
     WriteGroundSymbol(file, 3570, ground);
     file.Close();

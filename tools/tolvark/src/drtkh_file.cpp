@@ -37,7 +37,7 @@ bool WriteDrtKH(const std::filesystem::path& folder, const DrtKH& data, std::str
     lines.push_back(common::FormatInt(data.level1Flag, kFlagField) + common::FormatInt(data.craneFlag, kFlagField));
     for (const SeismicCase& c : data.cases) {
         std::string extra, values;
-        if (!AppendValue(extra, c.extra1, 3, "値", error) || !AppendValue(extra, c.extra2, 3, "値", error) ||
+        if (!AppendValue(extra, c.unused1, 3, "値", error) || !AppendValue(extra, c.unused2, 3, "値", error) ||
             !AppendValue(values, c.springK, 3, "バネ定数", error) || !AppendValue(values, c.weightW, 3, "重量", error) ||
             !AppendValue(values, c.periodT, 5, "固有周期", error))
             return false;
@@ -80,8 +80,8 @@ DrtKHRead ReadDrtKH(const std::filesystem::path& folder) {
         const std::string& values = lines[2 + 2 * c];
         auto field = [](const std::string& line, int k) { return common::Val(Columns(line, 1 + k * kValueField, kValueField)); };
         SeismicCase& s = read.data.cases[c];
-        s.extra1 = field(extra, 0);
-        s.extra2 = field(extra, 1);
+        s.unused1 = field(extra, 0);
+        s.unused2 = field(extra, 1);
         s.springK = field(values, 0);
         s.weightW = field(values, 1);
         s.periodT = field(values, 2);

@@ -104,8 +104,8 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
         EXPECT_NEAR(s.weightW, w[c], 0.0005);
         // 2π √(2900 / (9.80665 x 373.6)) ≈ 5.59 s
         EXPECT_NEAR(s.periodT / (2.0 * kPi * std::sqrt(w[c] / (kG * k))), 1.0, 0.0025);
-        EXPECT_EQ(s.extra1, 0.0);
-        EXPECT_EQ(s.extra2, 0.0);
+        EXPECT_EQ(s.unused1, 0.0);
+        EXPECT_EQ(s.unused2, 0.0);
     }
 
     // Doubling the surcharge leaves K and raises T by √(W₂ / W₁).

@@ -7,14 +7,14 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,8 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -235,7 +235,8 @@ class GridTable : public QTableWidget {
   }
   void CloseOpenEditor() {
     if (state() == QAbstractItemView::EditingState) {
-      if (QWidget* ed = indexWidget(currentIndex())) closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
+      if (QWidget* ed = indexWidget(currentIndex()))
+        closeEditor(ed, QAbstractItemDelegate::RevertModelCache);
       else
         setCurrentIndex(currentIndex());
     }
@@ -246,12 +247,14 @@ class GridTable : public QTableWidget {
 // Edits of the maker's grid go through the model: begin, text, commit.
 class ZebDelegate : public QStyledItemDelegate {
  public:
-  ZebDelegate(View& view, ZebGrid& grid, GridTable* table) : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {
+  ZebDelegate(View& view, ZebGrid& grid, GridTable* table)
+      : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {
     // Esc in the cell's editor: the edit is cancelled, not left open to be
     // committed by the next click.
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
       table_->openEditor = nullptr;
-      if (hint == QAbstractItemDelegate::RevertModelCache && grid_ && view_.runtime().IsAlive(grid_) && grid_->Editing())
+      if (hint == QAbstractItemDelegate::RevertModelCache && grid_ && view_.runtime().IsAlive(grid_) &&
+          grid_->Editing())
         grid_->CancelEdit();
     });
   }
@@ -296,7 +299,8 @@ class ZebDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
     table_->openEditor = nullptr;
     if (!grid_ || !view_.runtime().IsAlive(grid_) || !grid_->Editing()) return;
-    if (auto* box = qobject_cast<QComboBox*>(editor)) view_.input().CellEditText(*grid_, box->currentText().toStdString());
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+      view_.input().CellEditText(*grid_, box->currentText().toStdString());
     view_.input().CommitCellEdit(*grid_);
     QTimer::singleShot(0, &view_, [v = &view_] { v->AfterInput(); });
   }
@@ -446,8 +450,7 @@ void View::SyncFocus(Form& f) {
 
 Qt::WindowFlags View::FlagsOf(const Form& f) {
   switch (f.BorderStyle()) {
-    case 0:
-      return Qt::Window | Qt::FramelessWindowHint;
+    case 0: return Qt::Window | Qt::FramelessWindowHint;
     case 1:
     case 3: {
       // A fixed border: no minimise or maximise box, no resizing.
@@ -686,8 +689,7 @@ void View::Connect(Control& c, QWidget* w) {
       });
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -736,8 +738,7 @@ void SyncTextBox(Control& c, QWidget* w) {
   q->setFrame(t.BorderStyle() != 0);
   QPalette pal = q->palette();
   pal.setColor(QPalette::Base, ToQt(t.BackColor()));
-  for (auto group : {QPalette::Active, QPalette::Inactive})
-    pal.setColor(group, QPalette::Text, ToQt(t.ForeColor()));
+  for (auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, QPalette::Text, ToQt(t.ForeColor()));
   q->setPalette(pal);
 }
 
@@ -975,11 +976,15 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // and the caret keys are its own.
   if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) return false;
   int code = 0;
-  if (key == Qt::Key_Backspace) code = vbKeyBack;
-  else if (key == Qt::Key_Return || key == Qt::Key_Enter) code = vbKeyReturn;
-  else if (key == Qt::Key_Escape) code = vbKeyEscape;
+  if (key == Qt::Key_Backspace)
+    code = vbKeyBack;
+  else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    code = vbKeyReturn;
+  else if (key == Qt::Key_Escape)
+    code = vbKeyEscape;
   QString text = e->text();
-  bool printable = !text.isEmpty() && text.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  bool printable = !text.isEmpty() && text.at(0).isPrint() &&
+                   !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (code == 0 && !printable) return false;  // caret keys and shortcuts: the widget's own
   if (code == vbKeyBack && c.kind() != Kind::TextBox) return false;
   if (code != 0) {
@@ -1001,7 +1006,7 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
       int code = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter ? vbKeyReturn
                  : ke->key() == Qt::Key_Escape                             ? vbKeyEscape
                  : ke->text().isEmpty()                                    ? 0
-                                                                           : static_cast<int>(ke->text().toUcs4().value(0));
+                                        : static_cast<int>(ke->text().toUcs4().value(0));
       if (code) {
         input_.Key(code);
         AfterInput();
@@ -1059,8 +1064,7 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
         AfterInput();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }
@@ -1112,8 +1116,7 @@ void View::ControlDestroyed(Control& c) {
   if (it == widgets_.end()) return;
   QWidget* w = it->second;
   widgets_.erase(it);
-  for (auto i = controls_.begin(); i != controls_.end();)
-    i = i->second == &c ? controls_.erase(i) : std::next(i);
+  for (auto i = controls_.begin(); i != controls_.end();) i = i->second == &c ? controls_.erase(i) : std::next(i);
   if (auto* p = dynamic_cast<PictureWidget*>(w)) p->Forget();
   if (auto* t = dynamic_cast<GridTable*>(w))
     if (auto* d = dynamic_cast<ZebDelegate*>(t->itemDelegate())) d->Forget();
@@ -1219,7 +1222,9 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
     case vbAbortRetryIgnore:
       buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
       break;
-    case vbYesNoCancel: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbYesNoCancel:
+      buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+      break;
     case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
     case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
     default: buttons = {{QMessageBox::Ok, vbOK}}; break;

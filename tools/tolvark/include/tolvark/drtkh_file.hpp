@@ -19,8 +19,8 @@ namespace tolvark {
 inline constexpr char kDrtKHName[] = "DrtKH.dat";
 
 struct SeismicCase {
-    double extra1 = 0.0;
-    double extra2 = 0.0;
+    double unused1 = 0.0;
+    double unused2 = 0.0;
     double springK = 0.0;  // kN/m
     double weightW = 0.0;  // kN
     double periodT = 0.0;  // s

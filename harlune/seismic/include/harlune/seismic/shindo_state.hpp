@@ -42,8 +42,10 @@ struct Shindo_Data {
     std::vector<double> Saved_Acc;  // gal
     std::int16_t Level1_Flg = 0;
     std::int16_t Crane_Flg = 0;
-    std::array<double, Shindo_Case_Count> Case_Extra1{};
-    std::array<double, Shindo_Case_Count> Case_Extra2{};
+    // The two values of the case's first DrtKH.dat line: Tolvark writes 0
+    // and nothing reads them; kept as read.
+    std::array<double, Shindo_Case_Count> Case_Unused1{};
+    std::array<double, Shindo_Case_Count> Case_Unused2{};
     std::array<double, Shindo_Case_Count> Spring_K{};  // kN/m
     std::array<double, Shindo_Case_Count> Weight_W{};  // kN
     std::array<double, Shindo_Case_Count> Period_T{};  // s
