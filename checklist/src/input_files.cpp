@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "common/fields.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace checklist {
 
@@ -14,13 +14,13 @@ std::string Quoted(std::string_view name) { return "報告書作成用ファイ�
 }  // namespace
 
 void RefuseUnreadable(std::string_view name, const common::LineReader& in) {
-    throw report::ReportError(Quoted(name) + "を読み込めません: " + in.error());
+    throw common::Refusal(Quoted(name) + "を読み込めません: " + in.error());
 }
 
-void RefuseMissing(std::string_view name) { throw report::ReportError(Quoted(name) + "が見つかりません"); }
+void RefuseMissing(std::string_view name) { throw common::Refusal(Quoted(name) + "が見つかりません"); }
 
 void RefuseEnded(std::string_view name, std::string_view what) {
-    throw report::ReportError(Quoted(name) + "が途中で終わっています（" + std::string(what) + "）");
+    throw common::Refusal(Quoted(name) + "が途中で終わっています（" + std::string(what) + "）");
 }
 
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in) {

@@ -13,7 +13,7 @@
 #include "common/numeric.hpp"
 #include "input_files.hpp"
 #include "project/project_file.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace checklist {
 
@@ -350,7 +350,7 @@ void CCheckListJob::ReadCheckInput() {
     const std::filesystem::path path = common::FindNoCase(folder_, kInputName);
     std::error_code ec;
     if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes)
-        throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + ")が大きすぎます（" +
+        throw common::Refusal(std::string("報告書作成用ファイル(") + kInputName + ")が大きすぎます（" +
                                   std::to_string(bytes) + " バイト）");
     OpenRequired(folder_, kInputName, file);
     std::vector<std::string> lines;
@@ -360,7 +360,7 @@ void CCheckListJob::ReadCheckInput() {
     harlune::Analysis_Values values;
     harlune::Read_Info info;
     if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info))
-        throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + "): " + info.refusal);
+        throw common::Refusal(std::string("報告書作成用ファイル(") + kInputName + "): " + info.refusal);
     CopyProject(project, values, *this);
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);

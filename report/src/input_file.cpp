@@ -5,12 +5,12 @@
 #include <iterator>
 
 #include "common/fields.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
 void RefuseMissing(std::string_view name) {
-    throw ReportError("報告書作成用ファイル(" + std::string(name) + ")が見つかりません");
+    throw common::Refusal("報告書作成用ファイル(" + std::string(name) + ")が見つかりません");
 }
 
 namespace {
@@ -48,7 +48,7 @@ bool InputFile::Open(const std::filesystem::path& folder, std::string_view name)
 namespace {
 
 [[noreturn]] void RefuseEnded(const std::string& name, std::string_view group) {
-    throw ReportError("報告書作成用ファイル(" + name + ")が途中で終わっています（" + std::string(group) + "の行がありません）");
+    throw common::Refusal("報告書作成用ファイル(" + name + ")が途中で終わっています（" + std::string(group) + "の行がありません）");
 }
 
 }  // namespace
@@ -59,14 +59,14 @@ void InputFile::Line(std::string_view group) {
 
 bool InputFile::TryLine() {
     if (common::SkipCommentLines(line_, reader_)) return true;
-    if (reader_.failed()) throw ReportError("報告書作成用ファイル(" + name_ + ")を読み込めません: " + reader_.error());
+    if (reader_.failed()) throw common::Refusal("報告書作成用ファイル(" + name_ + ")を読み込めません: " + reader_.error());
     line_.clear();
     return false;
 }
 
 void InputFile::RawLine(std::string_view group) {
     if (reader_.ReadLine(line_)) return;
-    if (reader_.failed()) throw ReportError("報告書作成用ファイル(" + name_ + ")を読み込めません: " + reader_.error());
+    if (reader_.failed()) throw common::Refusal("報告書作成用ファイル(" + name_ + ")を読み込めません: " + reader_.error());
     RefuseEnded(name_, group);
 }
 
@@ -125,7 +125,7 @@ int InputFile::FieldsLeft() const {
 }
 
 void InputFile::Refuse(const std::string& why) const {
-    throw ReportError("報告書作成用ファイル(" + name_ + ") " + std::to_string(reader_.LineNumber()) + "行目: " + why);
+    throw common::Refusal("報告書作成用ファイル(" + name_ + ") " + std::to_string(reader_.LineNumber()) + "行目: " + why);
 }
 
 }  // namespace report

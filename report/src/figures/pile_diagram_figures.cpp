@@ -15,7 +15,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -227,7 +227,7 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
 
 std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind) {
     if (designCase < 0 || designCase >= kDesignCases || kind < 0 || kind > 2)
-        throw ReportError("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
+        throw common::Refusal("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
                           " はありません");
     const FrameFigureGeometry& frame = FrameGeometry(job);
     const DiagramKind& k = kKinds[kind];
