@@ -66,7 +66,8 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             break;
         }
         if (!(countValue >= 0 && countValue <= BlockLimit(code)))
-            line.Refuse("件数 " + common::FormatPrintf("%.10g", countValue) + " が範囲 0～" + std::to_string(BlockLimit(code)) + " を外れています");
+            line.Refuse("件数 " + common::FormatPrintf("%.10g", countValue) + " が範囲 0～" +
+                        std::to_string(BlockLimit(code)) + " を外れています");
         const int count = static_cast<int>(countValue);
         if (line(1) == 100) {
             for (int i = 0; i < count; ++i) {

@@ -25,6 +25,7 @@ FileCitation ReportInput(std::string_view name);
 std::string OutOfRangeText(std::string_view what, double value, const limits::Bound& b);
 
 // A line of numbers separated by commas, read whole. Values are 1-based.
+// It refuses through the cursor that read it, so it lives no longer.
 class NumberLine {
 public:
     // Value k; 0 beyond the line.
