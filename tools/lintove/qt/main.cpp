@@ -43,10 +43,12 @@ int WritePdfFile(int& argc, char** argv, const std::string& target) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(KeepQtNotesQuiet);
     QGuiApplication app(argc, argv);
-    const lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
-    ReportDiagnostics(report);
+    // Laid out twice, a page at a time: the first pass counts the pages.
+    const std::filesystem::path folder = std::filesystem::current_path();
+    const lintove::Report counted = lintove::CountPages(folder);
+    ReportDiagnostics(counted);
     QString error;
-    if (!lintove::WritePdf(report, QString::fromStdString(target), &error))
+    if (!lintove::WritePdf(folder, counted, QString::fromStdString(target), &error))
         common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
     return 0;
 }

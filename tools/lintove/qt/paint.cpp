@@ -235,35 +235,57 @@ QImage RenderPage(const Page& page, double dpi) {
     return image;
 }
 
-bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error) {
-    first = std::max(first, 0);
-    last = std::min(last, static_cast<int>(pages.size()) - 1);
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        if (error) *error = QStringLiteral("印刷先を開けません");
-        return false;
+namespace {
+
+// Sheets painted one after another on a printer or PDF writer; A4 is fitted
+// to the device's sheet when that differs.
+class SheetPainter {
+public:
+    explicit SheetPainter(QPagedPaintDevice& device) : device_(device) {}
+
+    bool Begin(QString* error) {
+        if (!painter_.begin(&device_)) {
+            if (error) *error = QStringLiteral("印刷先を開けません");
+            return false;
+        }
+        // A4 as large as the device's sheet allows, centred on it.
+        const double w = device_.width(), h = device_.height();
+        const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
+        paper_ = QRectF((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
+                        kPaperHeightMm * scale);
+        return true;
     }
-    // A4 as large as the device's sheet allows, centred on it.
-    const double w = device.width(), h = device.height();
-    const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
-    const QRectF paper((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
-                       kPaperHeightMm * scale);
-    Glyphs glyphs;
-    for (int k = first; k <= last; ++k) {
-        if (k > first && !device.newPage()) {
+
+    bool Paint(const Page& page, QString* error) {
+        if (painted_ > 0 && !device_.newPage()) {
             if (error) *error = QStringLiteral("次のページに進めません");
             return false;
         }
-        PaintWith(painter, glyphs, pages[static_cast<std::size_t>(k)], paper);
+        PaintWith(painter_, glyphs_, page, paper_);
+        ++painted_;
+        return true;
     }
-    if (!painter.end()) {
-        if (error) *error = QStringLiteral("書き終えられません");
-        return false;
-    }
-    return true;
-}
 
-bool WritePdf(const Report& report, const QString& path, QString* error) {
+    bool End(QString* error) {
+        if (!painter_.end()) {
+            if (error) *error = QStringLiteral("書き終えられません");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    Glyphs glyphs_;
+    QRectF paper_;
+    int painted_ = 0;
+};
+
+// A PDF of the sheets `paint` paints; the file at `path` is replaced only
+// once every page has been written.
+template <class PaintSheets>
+bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
@@ -275,9 +297,10 @@ bool WritePdf(const Report& report, const QString& path, QString* error) {
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(600);
-        writer.setTitle(QString::fromStdString(report.project));
+        writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QStringLiteral("Lintove"));
-        if (!PaintPages(writer, report.pages, 0, static_cast<int>(report.pages.size()) - 1, error)) {
+        SheetPainter sheets(writer);
+        if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
             file.cancelWriting();
             return false;
         }
@@ -287,6 +310,38 @@ bool WritePdf(const Report& report, const QString& path, QString* error) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(pages.size()) - 1);
+    SheetPainter sheets(device);
+    if (!sheets.Begin(error)) return false;
+    for (int k = first; k <= last; ++k)
+        if (!sheets.Paint(pages[static_cast<std::size_t>(k)], error)) return false;
+    return sheets.End(error);
+}
+
+bool WritePdf(const Report& report, const QString& path, QString* error) {
+    return WritePdfOf(report.project, path, error, [&](SheetPainter& sheets) {
+        for (const Page& page : report.pages)
+            if (!sheets.Paint(page, error)) return false;
+        return true;
+    });
+}
+
+bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error) {
+    return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {
+        bool painted = true;
+        const bool laid = LayPages(folder, counted.pageCount, [&](const Page& page) {
+            painted = sheets.Paint(page, error);
+            return painted;
+        });
+        if (painted && !laid && error) *error = QStringLiteral("ページを数えた後で帳票ファイルが変わりました");
+        return laid;
+    });
 }
 
 }  // namespace lintove
