@@ -402,6 +402,51 @@ TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
     EXPECT_TRUE(drawn);
 }
 
+// The PDF writer lays the report out a page at a time, twice: the pages it
+// is handed are the pages kept for the window, the first pass counts them
+// and reports each problem once, though only the last figure is kept and a
+// figure placed again is read again.
+TEST(Layout, PagesHandedOnOneAtATimeAreThePagesKept) {
+    TempFolder f("handed");
+    test::WriteSampleReport(f);
+    f.Write("VEK_05KUI.PDT", Script("杭", {"$0  X.PFM   BAD.PZK", "$0  X.PFM   NOPE.PZK", "$0  X.PFM   VEK_SGN30.PZK",
+                                           "$1  X.PFM   BAD.PZK", "$0  X.PFM   bad.pzk"}));
+    f.Write("X.PFM", {"X.PFM", "1", "over the figure"});
+    f.Write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
+    const Report kept = LayoutReport(f.path());
+    const V expected = {"BAD.PZK:3: 線の記録を読めません", "VEK_05KUI.PDT:4: 図形ファイル NOPE.PZK がありません"};
+    V reported;
+    for (const auto& d : kept.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, expected);
+    ASSERT_EQ(kept.pageCount, kept.pages.size());
+    ASSERT_EQ(kept.pageCount, 8u);
+
+    const Report counted = CountPages(f.path());
+    EXPECT_TRUE(counted.pages.empty());
+    EXPECT_EQ(counted.pageCount, kept.pageCount);
+    EXPECT_EQ(counted.titles, kept.titles);
+    EXPECT_EQ(counted.project, kept.project);
+    reported.clear();
+    for (const auto& d : counted.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, expected);
+
+    std::vector<Page> handed;
+    EXPECT_TRUE(LayPages(f.path(), counted.pageCount, [&](const Page& page) {
+        handed.push_back(page);
+        return true;
+    }));
+    ASSERT_EQ(handed.size(), kept.pages.size());
+    for (std::size_t k = 0; k < handed.size(); ++k) EXPECT_TRUE(handed[k] == kept.pages[k]) << "page " << k + 1;
+
+    // A writer that fails stops the layout; a count that no longer holds
+    // (a file changed between the passes) fails it.
+    int taken = 0;
+    EXPECT_FALSE(LayPages(f.path(), counted.pageCount, [&](const Page&) { return ++taken < 2; }));
+    EXPECT_EQ(taken, 2);
+    for (const std::size_t wrong : {counted.pageCount - 1, counted.pageCount + 1})
+        EXPECT_FALSE(LayPages(f.path(), wrong, [](const Page&) { return true; })) << wrong;
+}
+
 TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
     TempFolder f("missing");
     f.Write("A.PDT", Script("t", {"$0  T.PFM"}));
