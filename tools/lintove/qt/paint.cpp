@@ -3,7 +3,6 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPolygonF>
 #include <QRawFont>
 #include <QSaveFile>
 
@@ -182,41 +181,37 @@ QPen PenOf(const LineItem& l) {
     return pen;
 }
 
-// Continuous lines of one pen where each starts at the last one's end: a
-// figure's curve is drawn as one path, joined as its square-capped pieces
-// were. Broken lines stay apart, so each starts its pattern afresh.
-bool ContinuesPolyline(const LineItem& last, const LineItem& next) {
-    return last.type == 0 && next.type == 0 && next.width == last.width && next.ink == last.ink &&
-           next.x1 == last.x2 && next.y1 == last.y2;
-}
-
-// Draws the lines from `at` on that make one polyline; returns the index after them.
+// Continuous lines of one pen in a row are one path: a line that starts
+// where the last one ended goes on with its piece (a figure's curve, joined
+// as its square-capped pieces were), any other starts a piece of its own (a
+// table's rules). Broken lines are drawn one by one, so that each starts its
+// pattern afresh. Returns the index after the lines drawn.
 std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, std::size_t at) {
     const LineItem& first = std::get<LineItem>(*items[at]);
     QPen pen = PenOf(first);
     std::size_t end = at + 1;
-    const LineItem* last = &first;
-    while (end < items.size()) {
-        const auto* next = std::get_if<LineItem>(items[end]);
-        if (!next || !ContinuesPolyline(*last, *next)) break;
-        last = next;
-        ++end;
-    }
+    if (first.type == 0)
+        while (end < items.size()) {
+            const auto* next = std::get_if<LineItem>(items[end]);
+            if (!next || next->type != 0 || next->width != first.width || next->ink != first.ink) break;
+            ++end;
+        }
     if (end == at + 1) {
         painter.setPen(pen);
         painter.drawLine(QPointF(first.x1, first.y1), QPointF(first.x2, first.y2));
         return end;
     }
-    QPolygonF points;
-    points.reserve(static_cast<qsizetype>(end - at + 1));
-    points.append(QPointF(first.x1, first.y1));
+    QPainterPath path;
+    const LineItem* last = nullptr;
     for (std::size_t k = at; k < end; ++k) {
         const LineItem& l = std::get<LineItem>(*items[k]);
-        points.append(QPointF(l.x2, l.y2));
+        if (!last || l.x1 != last->x2 || l.y1 != last->y2) path.moveTo(l.x1, l.y1);
+        path.lineTo(l.x2, l.y2);
+        last = &l;
     }
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawPolyline(points);
+    painter.drawPath(path);
     return end;
 }
 
