@@ -416,15 +416,23 @@ private:
     }
 
     // A unit's items move onto the page; the repeated header's are copied.
+    // Pages only counted take no items.
     void PlaceUnit(Unit&& u) {
-        auto& items = page_.items;
-        for (Item& item : u.items) {
-            Shift(item, y_);
-            items.push_back(std::move(item));
+        inked_ = inked_ || !u.items.empty();
+        if (keep_ != Keep::None) {
+            auto& items = page_.items;
+            for (Item& item : u.items) {
+                Shift(item, y_);
+                items.push_back(std::move(item));
+            }
         }
         y_ += u.height;
     }
-    void PlaceUnit(const Unit& u) { PlaceUnit(Unit(u)); }
+    void PlaceUnit(const Unit& u) {
+        if (keep_ != Keep::None) return PlaceUnit(Unit(u));
+        inked_ = inked_ || !u.items.empty();
+        y_ += u.height;
+    }
 
     void NewPage() {
         if (open_) EndPage();
@@ -437,7 +445,7 @@ private:
     }
 
     bool Fresh() const { return y_ <= freshY_; }
-    bool PageEmpty() const { return page_.items.empty(); }
+    bool PageEmpty() const { return !inked_; }
 
     // The page is complete. A page handed on or counted leaves its items'
     // room to the next.
@@ -451,6 +459,7 @@ private:
             stopped_ = !take_(page_);
         }
         page_.items.clear();
+        inked_ = false;
     }
     bool Fits(double h) const { return y_ + h <= kBodyHeight + 0.5 || Fresh(); }
     double PendingHeight() const {
@@ -577,6 +586,7 @@ private:
     // The page being laid out, and the chapter it belongs to.
     Page page_;
     bool open_ = false;
+    bool inked_ = false;  // the page has items, counted or kept
     std::size_t chapter_ = 0;
     std::size_t pagesDone_ = 0;
     bool stopped_ = false;
