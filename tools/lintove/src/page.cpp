@@ -27,8 +27,13 @@ double PenWidthOf(int code) {
     return 0.1 * code / kMmPerUnit;  // 0.1 mm per step
 }
 
-void AppendText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
-                std::string_view text, bool bold, Ink ink) {
+namespace {
+
+// AppendText; each character moved on along the text by `inset` of its
+// columns' width, which a table's text takes to stand in the middle of its
+// columns when drawn smaller.
+void AppendInsetText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
+                     std::string_view text, bool bold, Ink ink, double inset) {
     const double rad = angle * std::numbers::pi / 180.0;
     // Along the text and towards the tops of its glyphs, in page coordinates.
     const double ax = std::cos(rad), ay = -std::sin(rad);
@@ -70,33 +75,41 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
             runStart = along;
         }
         --left;
-        run->offsets.push_back(along - runStart);
+        run->offsets.push_back(inset == 0 ? along - runStart
+                                          : along - runStart + inset * c.columns * run->fullWidth / 4);
         run->characters.push_back(std::move(c.text));
         along += step;
     }
 }
 
-void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
+void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold,
+                    double inset) {
     // Nothing past twice the body's width, far beyond the sheet's edge, is
     // ever seen: a line of any length costs no more than one across it.
     const double room = 2 * kPageColumns - column;
     if (room < 1) return;
-    AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0,
-               CutToColumns(text, static_cast<int>(room)), bold);
+    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0,
+                    CutToColumns(text, static_cast<int>(room)), bold, Ink::Black, inset);
+}
+
+}  // namespace
+
+void AppendText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
+                std::string_view text, bool bold, Ink ink) {
+    AppendInsetText(items, x, bottom, em, fullWidth, angle, text, bold, ink, 0);
+}
+
+void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
+    AppendGridText(items, top, column, text, bold, 0);
 }
 
 void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {
     const std::size_t first = items.size();
-    AppendGridText(items, top, column, text);
+    AppendGridText(items, top, column, text, false, 1 - kTableScale);
     const double middle = top + kLineUnits / 2;
     for (std::size_t k = first; k < items.size(); ++k) {
         auto& t = std::get<TextItem>(items[k]);
         t.bottom = middle + kTableScale * (t.bottom - middle);
-        for (std::size_t c = 0; c < t.characters.size(); ++c) {
-            const auto split = SplitCharacters(t.characters[c]);
-            const int columns = split.empty() ? 1 : split.front().columns;
-            t.offsets[c] += (1 - kTableScale) * columns * t.fullWidth / 4;
-        }
         t.em *= kTableScale;
         t.fullWidth *= kTableScale;
     }
