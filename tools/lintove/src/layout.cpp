@@ -21,6 +21,7 @@ namespace {
 struct Unit {
     double height = kLineUnits;
     std::vector<Item> items;
+    bool inked = false;  // has items, though only measured and not set
 };
 
 // What one placement sets: units in order; a kept block moves to the next
@@ -50,7 +51,7 @@ struct Block {
     }
 };
 
-bool HasInk(const Unit& u) { return !u.items.empty(); }
+bool HasInk(const Unit& u) { return u.inked || !u.items.empty(); }
 
 bool Blank(const Block& b) {
     return !b.units.empty() && std::none_of(b.units.begin(), b.units.end(), HasInk);
@@ -178,7 +179,8 @@ enum class Keep {
 class Layouter {
 public:
     Layouter(fs::path folder, Keep keep, std::size_t pageCount = 0, std::function<bool(const Page&)> take = {})
-        : folder_(std::move(folder)), keep_(keep), pageCount_(pageCount), take_(std::move(take)) {}
+        : folder_(std::move(folder)), keep_(keep), measure_(keep == Keep::None), pageCount_(pageCount),
+          take_(std::move(take)) {}
 
     Report Run() {
         report_.scripts = FindChapterScripts(folder_);
@@ -273,6 +275,7 @@ private:
     // the form's block, and the two stay together on one page.
     static Block WithFigure(Block form, const Figure& fig) {
         Unit together;
+        for (const auto& u : form.units) together.inked = together.inked || u.inked;
         double y = 0;
         std::size_t count = fig.records.size();
         for (const auto& u : form.units) count += u.items.size();
@@ -314,7 +317,7 @@ private:
             block.keepTogether = true;
             for (std::size_t i = 0; i < form.rows.size(); ++i) {
                 markersAt(i);
-                block.units.push_back(TableRowUnit(form, form.rows[i], values));
+                block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_));
             }
         }
         markersAt(static_cast<std::size_t>(-1));
@@ -341,7 +344,7 @@ private:
         }
     }
 
-    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values) {
+    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure) {
         Unit u;
         std::set<int> verticals;
         auto vertical = [&](int column) {
@@ -372,7 +375,8 @@ private:
                 if (cell.align == Align::Right) start = x + width - shown;
                 else if (cell.align == Align::Centre) start = x + (width - shown) / 2;
             }
-            AppendTableText(u.items, 0, start, text);
+            if (measure) u.inked = u.inked || GridTextInks(start, text);
+            else AppendTableText(u.items, 0, start, text);
             x += width;
         }
         return u;
@@ -418,7 +422,7 @@ private:
     // A unit's items move onto the page; the repeated header's are copied.
     // Pages only counted take no items.
     void PlaceUnit(Unit&& u) {
-        inked_ = inked_ || !u.items.empty();
+        inked_ = inked_ || HasInk(u);
         if (keep_ != Keep::None) {
             auto& items = page_.items;
             for (Item& item : u.items) {
@@ -430,7 +434,7 @@ private:
     }
     void PlaceUnit(const Unit& u) {
         if (keep_ != Keep::None) return PlaceUnit(Unit(u));
-        inked_ = inked_ || !u.items.empty();
+        inked_ = inked_ || HasInk(u);
         y_ += u.height;
     }
 
@@ -579,6 +583,11 @@ private:
 
     fs::path folder_;
     Keep keep_;
+    // Pages only counted need of a table row's text only whether it inks:
+    // the row's height is its line's, and its glyphs, drawn smaller about
+    // the line's middle, never reach below it (a lowered character of a
+    // text form's line does, so those are set).
+    bool measure_;
     std::size_t pageCount_;
     std::function<bool(const Page&)> take_;
     Report report_;

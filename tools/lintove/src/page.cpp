@@ -1,5 +1,6 @@
 #include "lintove/page.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,16 @@ double PenWidthOf(int code) {
 
 namespace {
 
+// Blanks only advance: they set no glyph.
+bool Blank(const Character& c) { return c.text == " " || c.text == "　"; }
+
+// Nothing past twice the body's width, far beyond the sheet's edge, is ever
+// seen: a line of any length costs no more than one across it.
+std::string_view SeenOfGridText(double column, std::string_view text) {
+    const double room = 2 * kPageColumns - column;
+    return room < 1 ? std::string_view() : CutToColumns(text, static_cast<int>(room));
+}
+
 // AppendText; each character moved on along the text by `inset` of its
 // columns' width, which a table's text takes to stand in the middle of its
 // columns when drawn smaller.
@@ -45,14 +56,13 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
     double runStart = 0;
     double along = 0;
     auto characters = SplitCharacters(text);
-    auto blank = [](const Character& c) { return c.text == " " || c.text == "　"; };
     // Characters a run may still take: a run is sized once, so a page keeps
     // no spare room in its texts.
     std::size_t left = 0;
-    for (const auto& c : characters) left += blank(c) ? 0 : 1;
+    for (const auto& c : characters) left += Blank(c) ? 0 : 1;
     for (auto& c : characters) {
         const double step = c.columns * advance;
-        if (blank(c)) {  // blanks only advance; a run goes on across them
+        if (Blank(c)) {  // blanks only advance; a run goes on across them
             along += step;
             continue;
         }
@@ -84,12 +94,10 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold,
                     double inset) {
-    // Nothing past twice the body's width, far beyond the sheet's edge, is
-    // ever seen: a line of any length costs no more than one across it.
-    const double room = 2 * kPageColumns - column;
-    if (room < 1) return;
-    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0,
-                    CutToColumns(text, static_cast<int>(room)), bold, Ink::Black, inset);
+    const std::string_view seen = SeenOfGridText(column, text);
+    if (seen.empty()) return;
+    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, seen, bold,
+                    Ink::Black, inset);
 }
 
 }  // namespace
@@ -101,6 +109,11 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
     AppendGridText(items, top, column, text, bold, 0);
+}
+
+bool GridTextInks(double column, std::string_view text) {
+    const auto characters = SplitCharacters(SeenOfGridText(column, text));
+    return std::any_of(characters.begin(), characters.end(), [](const Character& c) { return !Blank(c); });
 }
 
 void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {

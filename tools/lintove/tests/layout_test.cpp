@@ -272,6 +272,9 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
     const V table = {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "b", "1111", "1", "c", "1111",
                      "1", "d", "1111", "1", "e", "1111", "1", "f", "1111"};
     const V header = {"T.PFM", "1,1,0", "10", "1", "row", "1111"};
+    // As tall as a page, led by a row that draws nothing.
+    V tall = {"T.PFM", "64,1,0", "10", "1", "", "0000", "1", "row", "1111"};
+    for (int k = 0; k < 62; ++k) tall.insert(tall.end(), {"1", "r" + std::to_string(k), "1111"});
     const V registered = {"$H  T.PFM", "$0  R.PFM", "$H  "};
     struct Case {
         const char* name;
@@ -295,6 +298,7 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         {"a heading waits with the blank lines under it", 60, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 1, 2},
         {"a heading and its blank lines fit", 58, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 0, 60},
         {"a table moves whole", 60, {}, table, {}, 1, 0},
+        {"a heading goes with a tall table's first inked row", 62, {"$M1 見出し"}, tall, {}, 1, 2},
         {"a header needs a row under it", 63, {}, header, registered, 1, 0},
         {"a header with room for a row", 62, {}, header, registered, 0, 62},
     };
@@ -314,6 +318,8 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         const auto t = FindText(BodyTexts(r.pages[c.page]), "row");
         ASSERT_TRUE(t) << c.name;
         EXPECT_EQ(t->line, c.line) << c.name;
+        // Counted without setting a table's text, the pages are the same.
+        EXPECT_EQ(CountPages(f.path()).pageCount, r.pages.size()) << c.name;
     }
 }
 

@@ -96,6 +96,9 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
 // Grid text of one report line whose top is `top`, starting at column `column`.
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold = false);
 
+// Whether AppendGridText (or AppendTableText) sets any glyph of `text` at `column`.
+bool GridTextInks(double column, std::string_view text);
+
 // Grid text in a table row: every glyph drawn at kTableScale of its size
 // about the middle of its columns and of the line, so that no glyph meets
 // the rules around the cell. Characters keep their columns.
