@@ -402,7 +402,9 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
             painted = sheets.Paint(page, error);
             return painted;
         });
-        if (painted && !laid && error) *error = QStringLiteral("ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
+        if (painted && !laid && error)
+            *error = QStringLiteral(
+                "ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
         return laid;
     });
 }

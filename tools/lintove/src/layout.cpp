@@ -171,15 +171,18 @@ struct Chapter {
 
 // What becomes of a page once it is complete.
 enum class Keep {
-    All,      // kept in the report; the footers are added at the end
-    None,     // counted and dropped
-    Handed,   // framed with the known count, handed on and dropped
+    All,     // kept in the report; the footers are added at the end
+    None,    // counted and dropped
+    Handed,  // framed with the known count, handed on and dropped
 };
 
 class Layouter {
 public:
     Layouter(fs::path folder, Keep keep, std::size_t pageCount = 0, std::function<bool(const Page&)> take = {})
-        : folder_(std::move(folder)), keep_(keep), measure_(keep == Keep::None), pageCount_(pageCount),
+        : folder_(std::move(folder)),
+          keep_(keep),
+          measure_(keep == Keep::None),
+          pageCount_(pageCount),
           take_(std::move(take)) {}
 
     Report Run() {
@@ -375,8 +378,10 @@ private:
                 if (cell.align == Align::Right) start = x + width - shown;
                 else if (cell.align == Align::Centre) start = x + (width - shown) / 2;
             }
-            if (measure) u.inked = u.inked || GridTextInks(start, text);
-            else AppendTableText(u.items, 0, start, text);
+            if (measure)
+                u.inked = u.inked || GridTextInks(start, text);
+            else
+                AppendTableText(u.items, 0, start, text);
             x += width;
         }
         return u;
@@ -518,8 +523,9 @@ private:
             }
         }
         if (!figure_)
-            Missing(script, line, IsPlainFileName(name) ? "図形ファイル " + name + " がありません"
-                                                        : "図形ファイルの名前が正しくありません: " + name);
+            Missing(script, line,
+                    IsPlainFileName(name) ? "図形ファイル " + name + " がありません"
+                                          : "図形ファイルの名前が正しくありません: " + name);
         return figure_ ? &*figure_ : nullptr;
     }
 
@@ -575,8 +581,7 @@ private:
         if (c.date.valid) {
             const int* n = c.date.numbers;
             char when[64];
-            std::snprintf(when, sizeof when, "%02d/%02d/%02d %02d:%02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4],
-                          n[5]);
+            std::snprintf(when, sizeof when, "%02d/%02d/%02d %02d:%02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4], n[5]);
             AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
         }
     }

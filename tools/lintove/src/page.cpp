@@ -96,8 +96,8 @@ void AppendGridText(std::vector<Item>& items, double top, double column, std::st
                     double inset) {
     const std::string_view seen = SeenOfGridText(column, text);
     if (seen.empty()) return;
-    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, seen, bold,
-                    Ink::Black, inset);
+    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, seen, bold, Ink::Black,
+                    inset);
 }
 
 }  // namespace

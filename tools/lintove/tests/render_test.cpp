@@ -138,7 +138,8 @@ TEST_F(Rendering, PdfWrittenAPageAtATimeIsThePdfOfTheKeptPages) {
     fs::create_directories(LINTOVE_ARTIFACT_DIR);
     std::string pictures[2];
     for (int k = 0; k < 2; ++k) {
-        const fs::path png = fs::path(LINTOVE_ARTIFACT_DIR) / (k == 0 ? "lintove_pdf_figure_kept" : "lintove_pdf_figure_page_at_a_time");
+        const fs::path png = fs::path(LINTOVE_ARTIFACT_DIR) /
+                             (k == 0 ? "lintove_pdf_figure_kept" : "lintove_pdf_figure_page_at_a_time");
         test::Capture("pdftoppm -f 5 -l 5 -r 100 -png -singlefile " + test::Quoted(k == 0 ? kept : handed) + " " +
                       test::Quoted(png));
         std::ifstream in(png.string() + ".png", std::ios::binary);
