@@ -3,7 +3,6 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPolygonF>
 #include <QRawFont>
 #include <QSaveFile>
 
@@ -38,7 +37,7 @@ public:
     // (clip included) again for every text. The caller sets the page's
     // transform back before it draws anything else.
     void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
-        if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
+        if (!Shown(t)) return;
         QTransform local = page;
         local.translate(t.x, t.bottom);
         local.rotate(-t.angle);
@@ -48,6 +47,50 @@ public:
         painter.setPen(ColorOf(t.ink));
         DrawCharacters(painter, t, sx, 0);
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
+    }
+
+    // The texts from `at` on of one size, direction and ink, drawn as one
+    // glyph run: the PDF writer then sets its text state once for them,
+    // not once per text. A text with a character the face lacks is drawn
+    // on its own. Returns the index after the texts drawn.
+    std::size_t DrawTexts(QPainter& painter, const QTransform& page, const std::vector<const Item*>& order,
+                          std::size_t at) {
+        const TextItem& first = std::get<TextItem>(*order[at]);
+        if (!Shown(first)) return at + 1;
+        auto sameKind = [&first](const TextItem& t) {
+            return t.em == first.em && t.fullWidth == first.fullWidth && t.angle == first.angle && t.ink == first.ink;
+        };
+        const double sx = first.fullWidth / kReferencePixels, sy = first.em / kReferencePixels;
+        // Each text's corner in the group's frame, which is the page's
+        // turned and scaled as each text's own frame is.
+        QTransform frame;
+        frame.rotate(-first.angle);
+        frame.scale(sx, sy);
+        const QTransform corner = frame.inverted();
+        indexes_.clear();
+        positions_.clear();
+        std::size_t end = at;
+        for (; end < order.size(); ++end) {
+            const auto* t = std::get_if<TextItem>(order[end]);
+            if (!t) break;
+            if (!Shown(*t)) continue;
+            if (!sameKind(*t) || !AppendGlyphs(*t, corner.map(QPointF(t->x, t->bottom)), sx)) break;
+        }
+        if (end == at) {  // the first text lacks a glyph
+            Draw(painter, page, first);
+            return at + 1;
+        }
+        QTransform group = page;
+        group.rotate(-first.angle);
+        group.scale(sx, sy);
+        painter.setWorldTransform(group);
+        painter.setPen(ColorOf(first.ink));
+        QGlyphRun run;
+        run.setRawFont(raw_);
+        run.setGlyphIndexes(indexes_);
+        run.setPositions(positions_);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        return end;
     }
 
 private:
@@ -77,6 +120,29 @@ private:
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 
+    static bool Shown(const TextItem& t) { return !t.characters.empty() && t.em > 0 && t.fullWidth > 0; }
+
+    // Adds the text's glyphs, twice for a bold one, at `corner` in the
+    // group's frame; adds none and returns false when the face lacks one.
+    bool AppendGlyphs(const TextItem& t, QPointF corner, double sx) {
+        const qsizetype before = indexes_.size();
+        const double baseline = corner.y() - descent_;
+        for (const double shift : {0.0, kBoldOffset / sx}) {
+            for (std::size_t k = 0; k < t.characters.size(); ++k) {
+                const quint32 glyph = GlyphOf(t.characters[k]);
+                if (!glyph) {
+                    indexes_.resize(before);
+                    positions_.resize(before);
+                    return false;
+                }
+                indexes_.push_back(glyph);
+                positions_.push_back(QPointF(corner.x() + t.offsets[k] / sx + shift, baseline));
+            }
+            if (!t.bold) break;
+        }
+        return true;
+    }
+
     // The face's glyph for a character, 0 when it has none; looked up once
     // per character of the report.
     quint32 GlyphOf(const std::string& character) {
@@ -92,6 +158,8 @@ private:
     QRawFont raw_;
     double descent_ = 0;
     std::unordered_map<std::string, quint32> glyphOf_;
+    QVector<quint32> indexes_;
+    QVector<QPointF> positions_;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -113,41 +181,37 @@ QPen PenOf(const LineItem& l) {
     return pen;
 }
 
-// Continuous lines of one pen where each starts at the last one's end: a
-// figure's curve is drawn as one path, joined as its square-capped pieces
-// were. Broken lines stay apart, so each starts its pattern afresh.
-bool ContinuesPolyline(const LineItem& last, const LineItem& next) {
-    return last.type == 0 && next.type == 0 && next.width == last.width && next.ink == last.ink &&
-           next.x1 == last.x2 && next.y1 == last.y2;
-}
-
-// Draws the lines from `at` on that make one polyline; returns the index after them.
+// Continuous lines of one pen in a row are one path: a line that starts
+// where the last one ended goes on with its piece (a figure's curve, joined
+// as its square-capped pieces were), any other starts a piece of its own (a
+// table's rules). Broken lines are drawn one by one, so that each starts its
+// pattern afresh. Returns the index after the lines drawn.
 std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, std::size_t at) {
     const LineItem& first = std::get<LineItem>(*items[at]);
     QPen pen = PenOf(first);
     std::size_t end = at + 1;
-    const LineItem* last = &first;
-    while (end < items.size()) {
-        const auto* next = std::get_if<LineItem>(items[end]);
-        if (!next || !ContinuesPolyline(*last, *next)) break;
-        last = next;
-        ++end;
-    }
+    if (first.type == 0)
+        while (end < items.size()) {
+            const auto* next = std::get_if<LineItem>(items[end]);
+            if (!next || next->type != 0 || next->width != first.width || next->ink != first.ink) break;
+            ++end;
+        }
     if (end == at + 1) {
         painter.setPen(pen);
         painter.drawLine(QPointF(first.x1, first.y1), QPointF(first.x2, first.y2));
         return end;
     }
-    QPolygonF points;
-    points.reserve(static_cast<qsizetype>(end - at + 1));
-    points.append(QPointF(first.x1, first.y1));
+    QPainterPath path;
+    const LineItem* last = nullptr;
     for (std::size_t k = at; k < end; ++k) {
         const LineItem& l = std::get<LineItem>(*items[k]);
-        points.append(QPointF(l.x2, l.y2));
+        if (!last || l.x1 != last->x2 || l.y1 != last->y2) path.moveTo(l.x1, l.y1);
+        path.lineTo(l.x2, l.y2);
+        last = &l;
     }
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawPolyline(points);
+    painter.drawPath(path);
     return end;
 }
 
@@ -198,10 +262,9 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
     const QTransform pageTransform = painter.worldTransform();
     bool onPage = true;
     for (std::size_t k = 0; k < order.size();) {
-        if (const auto* t = std::get_if<TextItem>(order[k])) {
-            glyphs.Draw(painter, pageTransform, *t);
+        if (std::holds_alternative<TextItem>(*order[k])) {
+            k = glyphs.DrawTexts(painter, pageTransform, order, k);
             onPage = false;
-            ++k;
             continue;
         }
         if (!onPage) painter.setWorldTransform(pageTransform);
@@ -235,35 +298,57 @@ QImage RenderPage(const Page& page, double dpi) {
     return image;
 }
 
-bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error) {
-    first = std::max(first, 0);
-    last = std::min(last, static_cast<int>(pages.size()) - 1);
-    QPainter painter;
-    if (!painter.begin(&device)) {
-        if (error) *error = QStringLiteral("印刷先を開けません");
-        return false;
+namespace {
+
+// Sheets painted one after another on a printer or PDF writer; A4 is fitted
+// to the device's sheet when that differs.
+class SheetPainter {
+public:
+    explicit SheetPainter(QPagedPaintDevice& device) : device_(device) {}
+
+    bool Begin(QString* error) {
+        if (!painter_.begin(&device_)) {
+            if (error) *error = QStringLiteral("印刷先を開けません");
+            return false;
+        }
+        // A4 as large as the device's sheet allows, centred on it.
+        const double w = device_.width(), h = device_.height();
+        const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
+        paper_ = QRectF((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
+                        kPaperHeightMm * scale);
+        return true;
     }
-    // A4 as large as the device's sheet allows, centred on it.
-    const double w = device.width(), h = device.height();
-    const double scale = std::min(w / kPaperWidthMm, h / kPaperHeightMm);
-    const QRectF paper((w - kPaperWidthMm * scale) / 2, (h - kPaperHeightMm * scale) / 2, kPaperWidthMm * scale,
-                       kPaperHeightMm * scale);
-    Glyphs glyphs;
-    for (int k = first; k <= last; ++k) {
-        if (k > first && !device.newPage()) {
+
+    bool Paint(const Page& page, QString* error) {
+        if (painted_ > 0 && !device_.newPage()) {
             if (error) *error = QStringLiteral("次のページに進めません");
             return false;
         }
-        PaintWith(painter, glyphs, pages[static_cast<std::size_t>(k)], paper);
+        PaintWith(painter_, glyphs_, page, paper_);
+        ++painted_;
+        return true;
     }
-    if (!painter.end()) {
-        if (error) *error = QStringLiteral("書き終えられません");
-        return false;
-    }
-    return true;
-}
 
-bool WritePdf(const Report& report, const QString& path, QString* error) {
+    bool End(QString* error) {
+        if (!painter_.end()) {
+            if (error) *error = QStringLiteral("書き終えられません");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QPagedPaintDevice& device_;
+    QPainter painter_;
+    Glyphs glyphs_;
+    QRectF paper_;
+    int painted_ = 0;
+};
+
+// A PDF of the sheets `paint` paints; the file at `path` is replaced only
+// once every page has been written.
+template <class PaintSheets>
+bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
@@ -275,9 +360,10 @@ bool WritePdf(const Report& report, const QString& path, QString* error) {
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(600);
-        writer.setTitle(QString::fromStdString(report.project));
+        writer.setTitle(QString::fromStdString(title));
         writer.setCreator(QStringLiteral("Lintove"));
-        if (!PaintPages(writer, report.pages, 0, static_cast<int>(report.pages.size()) - 1, error)) {
+        SheetPainter sheets(writer);
+        if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
             file.cancelWriting();
             return false;
         }
@@ -287,6 +373,40 @@ bool WritePdf(const Report& report, const QString& path, QString* error) {
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error) {
+    first = std::max(first, 0);
+    last = std::min(last, static_cast<int>(pages.size()) - 1);
+    SheetPainter sheets(device);
+    if (!sheets.Begin(error)) return false;
+    for (int k = first; k <= last; ++k)
+        if (!sheets.Paint(pages[static_cast<std::size_t>(k)], error)) return false;
+    return sheets.End(error);
+}
+
+bool WritePdf(const Report& report, const QString& path, QString* error) {
+    return WritePdfOf(report.project, path, error, [&](SheetPainter& sheets) {
+        for (const Page& page : report.pages)
+            if (!sheets.Paint(page, error)) return false;
+        return true;
+    });
+}
+
+bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error) {
+    return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {
+        bool painted = true;
+        const bool laid = LayPages(folder, counted.pageCount, [&](const Page& page) {
+            painted = sheets.Paint(page, error);
+            return painted;
+        });
+        if (painted && !laid && error)
+            *error = QStringLiteral(
+                "ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
+        return laid;
+    });
 }
 
 }  // namespace lintove

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 
+#include <filesystem>
 #include <vector>
 
 #include "lintove/layout.hpp"
@@ -30,5 +31,9 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int f
 // Writes the whole report as a PDF. The file at `path` is replaced only once
 // every page has been written.
 bool WritePdf(const Report& report, const QString& path, QString* error);
+
+// The same PDF, laid out and written a page at a time (LayPages): no more
+// than one page is held. `counted` is the folder's CountPages.
+bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error);
 
 }  // namespace lintove

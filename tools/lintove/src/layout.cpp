@@ -21,6 +21,7 @@ namespace {
 struct Unit {
     double height = kLineUnits;
     std::vector<Item> items;
+    bool inked = false;  // has items, though only measured and not set
 };
 
 // What one placement sets: units in order; a kept block moves to the next
@@ -50,7 +51,7 @@ struct Block {
     }
 };
 
-bool HasInk(const Unit& u) { return !u.items.empty(); }
+bool HasInk(const Unit& u) { return u.inked || !u.items.empty(); }
 
 bool Blank(const Block& b) {
     return !b.units.empty() && std::none_of(b.units.begin(), b.units.end(), HasInk);
@@ -168,16 +169,40 @@ struct Chapter {
     DateTitle date;
 };
 
+// What becomes of a page once it is complete.
+enum class Keep {
+    All,     // kept in the report; the footers are added at the end
+    None,    // counted and dropped
+    Handed,  // framed with the known count, handed on and dropped
+};
+
 class Layouter {
 public:
-    explicit Layouter(fs::path folder) : folder_(std::move(folder)) {}
+    Layouter(fs::path folder, Keep keep, std::size_t pageCount = 0, std::function<bool(const Page&)> take = {})
+        : folder_(std::move(folder)),
+          keep_(keep),
+          measure_(keep == Keep::None),
+          pageCount_(pageCount),
+          take_(std::move(take)) {}
 
     Report Run() {
         report_.scripts = FindChapterScripts(folder_);
-        for (const auto& name : report_.scripts) LayChapter(name);
-        AddPageFrames();
+        for (const auto& name : report_.scripts) {
+            if (stopped_) break;
+            LayChapter(name);
+        }
+        if (open_) EndPage();
+        report_.pageCount = pagesDone_;
+        if (keep_ == Keep::All)
+            for (std::size_t k = 0; k < report_.pages.size(); ++k) {
+                AddPageFrame(report_.pages[k], k, report_.pages.size(), chapters_.at(pageChapter_.at(k)));
+                // The page is complete: it keeps no room to grow.
+                report_.pages[k].items.shrink_to_fit();
+            }
         return std::move(report_);
     }
+
+    bool Stopped() const { return stopped_; }
 
 private:
     void LayChapter(const std::string& name) {
@@ -193,8 +218,8 @@ private:
         // Every chapter opens a page.
         SetHeader(nullptr);
         pending_.clear();
-        if (report_.pages.empty() || !PageEmpty()) NewPage();
-        pageChapter_.back() = chapters_.size() - 1;
+        if (!open_ || !PageEmpty()) NewPage();
+        chapter_ = chapters_.size() - 1;
         if (!read) {
             const Diagnostic d{name, 0, "読み込めません"};
             Note(d);
@@ -253,6 +278,7 @@ private:
     // the form's block, and the two stay together on one page.
     static Block WithFigure(Block form, const Figure& fig) {
         Unit together;
+        for (const auto& u : form.units) together.inked = together.inked || u.inked;
         double y = 0;
         std::size_t count = fig.records.size();
         for (const auto& u : form.units) count += u.items.size();
@@ -294,7 +320,7 @@ private:
             block.keepTogether = true;
             for (std::size_t i = 0; i < form.rows.size(); ++i) {
                 markersAt(i);
-                block.units.push_back(TableRowUnit(form, form.rows[i], values));
+                block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_));
             }
         }
         markersAt(static_cast<std::size_t>(-1));
@@ -321,7 +347,7 @@ private:
         }
     }
 
-    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values) {
+    static Unit TableRowUnit(const Form& form, const TableRow& row, const FieldValues& values, bool measure) {
         Unit u;
         std::set<int> verticals;
         auto vertical = [&](int column) {
@@ -352,7 +378,10 @@ private:
                 if (cell.align == Align::Right) start = x + width - shown;
                 else if (cell.align == Align::Centre) start = x + (width - shown) / 2;
             }
-            AppendTableText(u.items, 0, start, text);
+            if (measure)
+                u.inked = u.inked || GridTextInks(start, text);
+            else
+                AppendTableText(u.items, 0, start, text);
             x += width;
         }
         return u;
@@ -396,19 +425,28 @@ private:
     }
 
     // A unit's items move onto the page; the repeated header's are copied.
+    // Pages only counted take no items.
     void PlaceUnit(Unit&& u) {
-        auto& items = report_.pages.back().items;
-        for (Item& item : u.items) {
-            Shift(item, y_);
-            items.push_back(std::move(item));
+        inked_ = inked_ || HasInk(u);
+        if (keep_ != Keep::None) {
+            auto& items = page_.items;
+            for (Item& item : u.items) {
+                Shift(item, y_);
+                items.push_back(std::move(item));
+            }
         }
         y_ += u.height;
     }
-    void PlaceUnit(const Unit& u) { PlaceUnit(Unit(u)); }
+    void PlaceUnit(const Unit& u) {
+        if (keep_ != Keep::None) return PlaceUnit(Unit(u));
+        inked_ = inked_ || HasInk(u);
+        y_ += u.height;
+    }
 
     void NewPage() {
-        report_.pages.emplace_back();
-        pageChapter_.push_back(chapters_.empty() ? 0 : chapters_.size() - 1);
+        if (open_) EndPage();
+        open_ = true;
+        chapter_ = chapters_.empty() ? 0 : chapters_.size() - 1;
         y_ = 0;
         if (const Block* header = HeaderBlock())
             for (const auto& u : header->units) PlaceUnit(u);
@@ -416,7 +454,22 @@ private:
     }
 
     bool Fresh() const { return y_ <= freshY_; }
-    bool PageEmpty() const { return report_.pages.back().items.empty(); }
+    bool PageEmpty() const { return !inked_; }
+
+    // The page is complete. A page handed on or counted leaves its items'
+    // room to the next.
+    void EndPage() {
+        ++pagesDone_;
+        if (keep_ == Keep::All) {
+            report_.pages.push_back(std::move(page_));
+            pageChapter_.push_back(chapter_);
+        } else if (keep_ == Keep::Handed && !stopped_) {
+            AddPageFrame(page_, pagesDone_ - 1, pageCount_, chapters_.at(chapter_));
+            stopped_ = !take_(page_);
+        }
+        page_.items.clear();
+        inked_ = false;
+    }
     bool Fits(double h) const { return y_ + h <= kBodyHeight + 0.5 || Fresh(); }
     double PendingHeight() const {
         double h = 0;
@@ -453,12 +506,27 @@ private:
         });
     }
 
+    // Only the last figure is kept: the report's figures together may be
+    // far larger than a page. A figure placed again later is read again,
+    // its problems reported the first time only.
     const Figure* LoadFigure(const std::string& script, std::size_t line, const std::string& name) {
-        return Load(figures_, script, line, name, "図形ファイル", [this](const std::string& file, const auto& lines) {
-            Figure fig = ParseFigure(file, lines);
-            for (const auto& p : fig.problems) Note(p);
-            return fig;
-        });
+        const std::string key = Upper(name);
+        if (key != figureKey_) {
+            figure_.reset();
+            figureKey_ = key;
+            const bool first = figuresRead_.insert(key).second;
+            std::vector<std::string> lines;
+            if (auto found = Open(name, lines, first)) {
+                figure_ = ParseFigure(*found, lines);
+                if (first)
+                    for (const auto& p : figure_->problems) Note(p);
+            }
+        }
+        if (!figure_)
+            Missing(script, line,
+                    IsPlainFileName(name) ? "図形ファイル " + name + " がありません"
+                                          : "図形ファイルの名前が正しくありません: " + name);
+        return figure_ ? &*figure_ : nullptr;
     }
 
     // Reads and parses a file once, reporting its problems then; a missing
@@ -482,12 +550,13 @@ private:
     }
 
     // The file's own name on disk when it can be read.
-    std::optional<std::string> Open(const std::string& name, std::vector<std::string>& lines) {
+    std::optional<std::string> Open(const std::string& name, std::vector<std::string>& lines, bool note = true) {
         if (!IsPlainFileName(name)) return std::nullopt;
         const fs::path path = common::FindNoCase(folder_, name);
         std::vector<Diagnostic> problems;
         if (!ReadReportFile(path, lines, problems)) return std::nullopt;
-        for (const auto& p : problems) Note(p);
+        if (note)
+            for (const auto& p : problems) Note(p);
         return path.filename().string();
     }
 
@@ -498,39 +567,48 @@ private:
 
     void Note(const Diagnostic& d) { report_.diagnostics.push_back(d); }
 
-    // Page headers and footers, once the page count is known.
-    void AddPageFrames() {
-        const std::size_t count = report_.pages.size();
-        for (std::size_t k = 0; k < count; ++k) {
-            const Chapter& c = chapters_.at(pageChapter_.at(k));
-            auto& items = report_.pages[k].items;
-            const double half = kMarginEm / 2;
-            AppendText(items, 0, kHeaderBottom, kMarginEm, kMarginEm, 0, c.date.project);
-            AppendText(items, kBodyWidth - VisibleWidth(c.title) * half, kHeaderBottom, kMarginEm, kMarginEm, 0,
-                       c.title);
-            items.push_back(LineItem{0, kHeaderBottom + 30, kBodyWidth, kHeaderBottom + 30, 0, kRulePen, Ink::Black});
-            char number[48];
-            std::snprintf(number, sizeof number, "- %zu / %zu -", k + 1, count);
-            AppendText(items, (kBodyWidth - VisibleWidth(number) * half) / 2, kFooterBottom, kMarginEm, kMarginEm, 0,
-                       number);
-            if (c.date.valid) {
-                const int* n = c.date.numbers;
-                char when[64];
-                std::snprintf(when, sizeof when, "%02d/%02d/%02d %02d:%02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4],
-                              n[5]);
-                AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
-            }
-            // The page is complete: it keeps no room to grow.
-            items.shrink_to_fit();
+    // The page's header and footer, once the page count is known.
+    static void AddPageFrame(Page& page, std::size_t k, std::size_t count, const Chapter& c) {
+        auto& items = page.items;
+        const double half = kMarginEm / 2;
+        AppendText(items, 0, kHeaderBottom, kMarginEm, kMarginEm, 0, c.date.project);
+        AppendText(items, kBodyWidth - VisibleWidth(c.title) * half, kHeaderBottom, kMarginEm, kMarginEm, 0, c.title);
+        items.push_back(LineItem{0, kHeaderBottom + 30, kBodyWidth, kHeaderBottom + 30, 0, kRulePen, Ink::Black});
+        char number[48];
+        std::snprintf(number, sizeof number, "- %zu / %zu -", k + 1, count);
+        AppendText(items, (kBodyWidth - VisibleWidth(number) * half) / 2, kFooterBottom, kMarginEm, kMarginEm, 0,
+                   number);
+        if (c.date.valid) {
+            const int* n = c.date.numbers;
+            char when[64];
+            std::snprintf(when, sizeof when, "%02d/%02d/%02d %02d:%02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4], n[5]);
+            AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
         }
     }
 
     fs::path folder_;
+    Keep keep_;
+    // Pages only counted need of a table row's text only whether it inks:
+    // the row's height is its line's, and its glyphs, drawn smaller about
+    // the line's middle, never reach below it (a lowered character of a
+    // text form's line does, so those are set).
+    bool measure_;
+    std::size_t pageCount_;
+    std::function<bool(const Page&)> take_;
     Report report_;
     std::vector<Chapter> chapters_;
-    std::vector<std::size_t> pageChapter_;
+    // The page being laid out, and the chapter it belongs to.
+    Page page_;
+    bool open_ = false;
+    bool inked_ = false;  // the page has items, counted or kept
+    std::size_t chapter_ = 0;
+    std::size_t pagesDone_ = 0;
+    bool stopped_ = false;
+    std::vector<std::size_t> pageChapter_;  // of each kept page
     std::map<std::string, std::optional<Form>> forms_;
-    std::map<std::string, std::optional<Figure>> figures_;
+    std::string figureKey_;
+    std::optional<Figure> figure_;
+    std::set<std::string> figuresRead_;
     std::optional<RepeatedHeader> header_;
     std::optional<Block> headerBlock_;
     // Headings waiting for what they introduce, with the blank lines after them.
@@ -542,6 +620,14 @@ private:
 
 }  // namespace
 
-Report LayoutReport(const fs::path& folder) { return Layouter(folder).Run(); }
+Report LayoutReport(const fs::path& folder) { return Layouter(folder, Keep::All).Run(); }
+
+Report CountPages(const fs::path& folder) { return Layouter(folder, Keep::None).Run(); }
+
+bool LayPages(const fs::path& folder, std::size_t pageCount, const std::function<bool(const Page&)>& take) {
+    Layouter layouter(folder, Keep::Handed, pageCount, take);
+    const Report report = layouter.Run();
+    return !layouter.Stopped() && report.pageCount == pageCount;
+}
 
 }  // namespace lintove

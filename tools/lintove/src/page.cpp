@@ -1,5 +1,6 @@
 #include "lintove/page.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -27,8 +28,23 @@ double PenWidthOf(int code) {
     return 0.1 * code / kMmPerUnit;  // 0.1 mm per step
 }
 
-void AppendText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
-                std::string_view text, bool bold, Ink ink) {
+namespace {
+
+// Blanks only advance: they set no glyph.
+bool Blank(const Character& c) { return c.text == " " || c.text == "　"; }
+
+// Nothing past twice the body's width, far beyond the sheet's edge, is ever
+// seen: a line of any length costs no more than one across it.
+std::string_view SeenOfGridText(double column, std::string_view text) {
+    const double room = 2 * kPageColumns - column;
+    return room < 1 ? std::string_view() : CutToColumns(text, static_cast<int>(room));
+}
+
+// AppendText; each character moved on along the text by `inset` of its
+// columns' width, which a table's text takes to stand in the middle of its
+// columns when drawn smaller.
+void AppendInsetText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
+                     std::string_view text, bool bold, Ink ink, double inset) {
     const double rad = angle * std::numbers::pi / 180.0;
     // Along the text and towards the tops of its glyphs, in page coordinates.
     const double ax = std::cos(rad), ay = -std::sin(rad);
@@ -40,14 +56,13 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
     double runStart = 0;
     double along = 0;
     auto characters = SplitCharacters(text);
-    auto blank = [](const Character& c) { return c.text == " " || c.text == "　"; };
     // Characters a run may still take: a run is sized once, so a page keeps
     // no spare room in its texts.
     std::size_t left = 0;
-    for (const auto& c : characters) left += blank(c) ? 0 : 1;
+    for (const auto& c : characters) left += Blank(c) ? 0 : 1;
     for (auto& c : characters) {
         const double step = c.columns * advance;
-        if (blank(c)) {  // blanks only advance; a run goes on across them
+        if (Blank(c)) {  // blanks only advance; a run goes on across them
             along += step;
             continue;
         }
@@ -70,33 +85,44 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
             runStart = along;
         }
         --left;
-        run->offsets.push_back(along - runStart);
+        run->offsets.push_back(inset == 0 ? along - runStart
+                                          : along - runStart + inset * c.columns * run->fullWidth / 4);
         run->characters.push_back(std::move(c.text));
         along += step;
     }
 }
 
+void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold,
+                    double inset) {
+    const std::string_view seen = SeenOfGridText(column, text);
+    if (seen.empty()) return;
+    AppendInsetText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0, seen, bold, Ink::Black,
+                    inset);
+}
+
+}  // namespace
+
+void AppendText(std::vector<Item>& items, double x, double bottom, double em, double fullWidth, double angle,
+                std::string_view text, bool bold, Ink ink) {
+    AppendInsetText(items, x, bottom, em, fullWidth, angle, text, bold, ink, 0);
+}
+
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold) {
-    // Nothing past twice the body's width, far beyond the sheet's edge, is
-    // ever seen: a line of any length costs no more than one across it.
-    const double room = 2 * kPageColumns - column;
-    if (room < 1) return;
-    AppendText(items, column * kColumnUnits, top + kGridBottom, kGridEm, kGridFullWidth, 0,
-               CutToColumns(text, static_cast<int>(room)), bold);
+    AppendGridText(items, top, column, text, bold, 0);
+}
+
+bool GridTextInks(double column, std::string_view text) {
+    const auto characters = SplitCharacters(SeenOfGridText(column, text));
+    return std::any_of(characters.begin(), characters.end(), [](const Character& c) { return !Blank(c); });
 }
 
 void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {
     const std::size_t first = items.size();
-    AppendGridText(items, top, column, text);
+    AppendGridText(items, top, column, text, false, 1 - kTableScale);
     const double middle = top + kLineUnits / 2;
     for (std::size_t k = first; k < items.size(); ++k) {
         auto& t = std::get<TextItem>(items[k]);
         t.bottom = middle + kTableScale * (t.bottom - middle);
-        for (std::size_t c = 0; c < t.characters.size(); ++c) {
-            const auto split = SplitCharacters(t.characters[c]);
-            const int columns = split.empty() ? 1 : split.front().columns;
-            t.offsets[c] += (1 - kTableScale) * columns * t.fullWidth / 4;
-        }
         t.em *= kTableScale;
         t.fullWidth *= kTableScale;
     }

@@ -272,6 +272,9 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
     const V table = {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "b", "1111", "1", "c", "1111",
                      "1", "d", "1111", "1", "e", "1111", "1", "f", "1111"};
     const V header = {"T.PFM", "1,1,0", "10", "1", "row", "1111"};
+    // As tall as a page, led by a row that draws nothing.
+    V tall = {"T.PFM", "64,1,0", "10", "1", "", "0000", "1", "row", "1111"};
+    for (int k = 0; k < 62; ++k) tall.insert(tall.end(), {"1", "r" + std::to_string(k), "1111"});
     const V registered = {"$H  T.PFM", "$0  R.PFM", "$H  "};
     struct Case {
         const char* name;
@@ -295,6 +298,7 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         {"a heading waits with the blank lines under it", 60, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 1, 2},
         {"a heading and its blank lines fit", 58, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 0, 60},
         {"a table moves whole", 60, {}, table, {}, 1, 0},
+        {"a heading goes with a tall table's first inked row", 62, {"$M1 見出し"}, tall, {}, 1, 2},
         {"a header needs a row under it", 63, {}, header, registered, 1, 0},
         {"a header with room for a row", 62, {}, header, registered, 0, 62},
     };
@@ -314,6 +318,8 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         const auto t = FindText(BodyTexts(r.pages[c.page]), "row");
         ASSERT_TRUE(t) << c.name;
         EXPECT_EQ(t->line, c.line) << c.name;
+        // Counted without setting a table's text, the pages are the same.
+        EXPECT_EQ(CountPages(f.path()).pageCount, r.pages.size()) << c.name;
     }
 }
 
@@ -400,6 +406,51 @@ TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
     bool drawn = false;
     for (const auto* l : Lines(r.pages[0])) drawn |= l->x2 == 500 && l->y1 == l->y2;
     EXPECT_TRUE(drawn);
+}
+
+// The PDF writer lays the report out a page at a time, twice: the pages it
+// is handed are the pages kept for the window, the first pass counts them
+// and reports each problem once, though only the last figure is kept and a
+// figure placed again is read again.
+TEST(Layout, PagesHandedOnOneAtATimeAreThePagesKept) {
+    TempFolder f("handed");
+    test::WriteSampleReport(f);
+    f.Write("VEK_05KUI.PDT", Script("杭", {"$0  X.PFM   BAD.PZK", "$0  X.PFM   NOPE.PZK", "$0  X.PFM   VEK_SGN30.PZK",
+                                           "$1  X.PFM   BAD.PZK", "$0  X.PFM   bad.pzk"}));
+    f.Write("X.PFM", {"X.PFM", "1", "over the figure"});
+    f.Write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
+    const Report kept = LayoutReport(f.path());
+    const V expected = {"BAD.PZK:3: 線の記録を読めません", "VEK_05KUI.PDT:4: 図形ファイル NOPE.PZK がありません"};
+    V reported;
+    for (const auto& d : kept.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, expected);
+    ASSERT_EQ(kept.pageCount, kept.pages.size());
+    ASSERT_EQ(kept.pageCount, 8u);
+
+    const Report counted = CountPages(f.path());
+    EXPECT_TRUE(counted.pages.empty());
+    EXPECT_EQ(counted.pageCount, kept.pageCount);
+    EXPECT_EQ(counted.titles, kept.titles);
+    EXPECT_EQ(counted.project, kept.project);
+    reported.clear();
+    for (const auto& d : counted.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, expected);
+
+    std::vector<Page> handed;
+    EXPECT_TRUE(LayPages(f.path(), counted.pageCount, [&](const Page& page) {
+        handed.push_back(page);
+        return true;
+    }));
+    ASSERT_EQ(handed.size(), kept.pages.size());
+    for (std::size_t k = 0; k < handed.size(); ++k) EXPECT_TRUE(handed[k] == kept.pages[k]) << "page " << k + 1;
+
+    // A writer that fails stops the layout; a count that no longer holds
+    // (a file changed between the passes) fails it.
+    int taken = 0;
+    EXPECT_FALSE(LayPages(f.path(), counted.pageCount, [&](const Page&) { return ++taken < 2; }));
+    EXPECT_EQ(taken, 2);
+    for (const std::size_t wrong : {counted.pageCount - 1, counted.pageCount + 1})
+        EXPECT_FALSE(LayPages(f.path(), wrong, [](const Page&) { return true; })) << wrong;
 }
 
 TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {

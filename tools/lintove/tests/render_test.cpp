@@ -122,6 +122,33 @@ TEST_F(Rendering, PdfHoldsEveryPageWithItsTextReadable) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The program writes its PDF a page at a time; the pages are those of the
+// PDF of the kept report, down to the pixel (the figure page kept as
+// pictures of both).
+TEST_F(Rendering, PdfWrittenAPageAtATimeIsThePdfOfTheKeptPages) {
+    TempFolder out("pdf_pages");
+    const fs::path kept = out.path() / "kept.pdf", handed = out.path() / "handed.pdf";
+    QString error;
+    ASSERT_TRUE(WritePdf(*report_, QString::fromStdString(kept.string()), &error)) << error.toStdString();
+    const Report counted = CountPages(folder_->path());
+    ASSERT_TRUE(WritePdf(folder_->path(), counted, QString::fromStdString(handed.string()), &error))
+        << error.toStdString();
+    EXPECT_EQ(PdfPageCount(handed), 6);
+    EXPECT_EQ(PdfText(handed), PdfText(kept));
+    fs::create_directories(LINTOVE_ARTIFACT_DIR);
+    std::string pictures[2];
+    for (int k = 0; k < 2; ++k) {
+        const fs::path png = fs::path(LINTOVE_ARTIFACT_DIR) /
+                             (k == 0 ? "lintove_pdf_figure_kept" : "lintove_pdf_figure_page_at_a_time");
+        test::Capture("pdftoppm -f 5 -l 5 -r 100 -png -singlefile " + test::Quoted(k == 0 ? kept : handed) + " " +
+                      test::Quoted(png));
+        std::ifstream in(png.string() + ".png", std::ios::binary);
+        pictures[k].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(pictures[0].empty());
+    EXPECT_EQ(pictures[0], pictures[1]);
+}
+
 TEST_F(Rendering, PrintingPaintsTheChosenPagesAlike) {
     TempFolder out("print");
     const fs::path pdf = out.path() / "printed.pdf";

@@ -51,6 +51,7 @@ struct TextItem {
     std::vector<double> offsets;
 
     std::string Text() const;
+    bool operator==(const TextItem&) const = default;
 };
 
 // Line types: 0 continuous, 1 dashed, 2 dotted, 3 chain.
@@ -59,6 +60,7 @@ struct LineItem {
     int type = 0;
     double width = 4;
     Ink ink = Ink::Black;
+    bool operator==(const LineItem&) const = default;
 };
 
 // Angles in degrees, counter-clockwise as seen from three o'clock.
@@ -66,18 +68,21 @@ struct ArcItem {
     double cx = 0, cy = 0, r = 0;
     double start = 0, span = 360;
     double width = 4;
+    bool operator==(const ArcItem&) const = default;
 };
 
 // Frames a place the viewer could not read; the note inside is a text in the
 // marker ink.
 struct MarkerItem {
     double x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const MarkerItem&) const = default;
 };
 
 using Item = std::variant<TextItem, LineItem, ArcItem, MarkerItem>;
 
 struct Page {
     std::vector<Item> items;
+    bool operator==(const Page&) const = default;
 };
 
 // Pen width in drawing units for a figure's line width code (2 thin … 8 thick).
@@ -90,6 +95,9 @@ void AppendText(std::vector<Item>& items, double x, double bottom, double em, do
 
 // Grid text of one report line whose top is `top`, starting at column `column`.
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold = false);
+
+// Whether AppendGridText (or AppendTableText) sets any glyph of `text` at `column`.
+bool GridTextInks(double column, std::string_view text);
 
 // Grid text in a table row: every glyph drawn at kTableScale of its size
 // about the middle of its columns and of the line, so that no glyph meets
