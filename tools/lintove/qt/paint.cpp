@@ -37,7 +37,7 @@ public:
     // (clip included) again for every text. The caller sets the page's
     // transform back before it draws anything else.
     void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
-        if (!Shown(t)) return;
+        if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
         QTransform local = page;
         local.translate(t.x, t.bottom);
         local.rotate(-t.angle);
@@ -47,50 +47,6 @@ public:
         painter.setPen(ColorOf(t.ink));
         DrawCharacters(painter, t, sx, 0);
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
-    }
-
-    // The texts from `at` on of one size, direction and ink, drawn as one
-    // glyph run: the PDF writer then sets its text state once for them,
-    // not once per text. A text with a character the face lacks is drawn
-    // on its own. Returns the index after the texts drawn.
-    std::size_t DrawTexts(QPainter& painter, const QTransform& page, const std::vector<const Item*>& order,
-                          std::size_t at) {
-        const TextItem& first = std::get<TextItem>(*order[at]);
-        if (!Shown(first)) return at + 1;
-        auto sameKind = [&first](const TextItem& t) {
-            return t.em == first.em && t.fullWidth == first.fullWidth && t.angle == first.angle && t.ink == first.ink;
-        };
-        const double sx = first.fullWidth / kReferencePixels, sy = first.em / kReferencePixels;
-        // Each text's corner in the group's frame, which is the page's
-        // turned and scaled as each text's own frame is.
-        QTransform frame;
-        frame.rotate(-first.angle);
-        frame.scale(sx, sy);
-        const QTransform corner = frame.inverted();
-        indexes_.clear();
-        positions_.clear();
-        std::size_t end = at;
-        for (; end < order.size(); ++end) {
-            const auto* t = std::get_if<TextItem>(order[end]);
-            if (!t) break;
-            if (!Shown(*t)) continue;
-            if (!sameKind(*t) || !AppendGlyphs(*t, corner.map(QPointF(t->x, t->bottom)), sx)) break;
-        }
-        if (end == at) {  // the first text lacks a glyph
-            Draw(painter, page, first);
-            return at + 1;
-        }
-        QTransform group = page;
-        group.rotate(-first.angle);
-        group.scale(sx, sy);
-        painter.setWorldTransform(group);
-        painter.setPen(ColorOf(first.ink));
-        QGlyphRun run;
-        run.setRawFont(raw_);
-        run.setGlyphIndexes(indexes_);
-        run.setPositions(positions_);
-        painter.drawGlyphRun(QPointF(0, 0), run);
-        return end;
     }
 
 private:
@@ -120,29 +76,6 @@ private:
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
 
-    static bool Shown(const TextItem& t) { return !t.characters.empty() && t.em > 0 && t.fullWidth > 0; }
-
-    // Adds the text's glyphs, twice for a bold one, at `corner` in the
-    // group's frame; adds none and returns false when the face lacks one.
-    bool AppendGlyphs(const TextItem& t, QPointF corner, double sx) {
-        const qsizetype before = indexes_.size();
-        const double baseline = corner.y() - descent_;
-        for (const double shift : {0.0, kBoldOffset / sx}) {
-            for (std::size_t k = 0; k < t.characters.size(); ++k) {
-                const quint32 glyph = GlyphOf(t.characters[k]);
-                if (!glyph) {
-                    indexes_.resize(before);
-                    positions_.resize(before);
-                    return false;
-                }
-                indexes_.push_back(glyph);
-                positions_.push_back(QPointF(corner.x() + t.offsets[k] / sx + shift, baseline));
-            }
-            if (!t.bold) break;
-        }
-        return true;
-    }
-
     // The face's glyph for a character, 0 when it has none; looked up once
     // per character of the report.
     quint32 GlyphOf(const std::string& character) {
@@ -158,8 +91,6 @@ private:
     QRawFont raw_;
     double descent_ = 0;
     std::unordered_map<std::string, quint32> glyphOf_;
-    QVector<quint32> indexes_;
-    QVector<QPointF> positions_;
 };
 
 QPen PenOf(const LineItem& l) {
@@ -262,9 +193,10 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
     const QTransform pageTransform = painter.worldTransform();
     bool onPage = true;
     for (std::size_t k = 0; k < order.size();) {
-        if (std::holds_alternative<TextItem>(*order[k])) {
-            k = glyphs.DrawTexts(painter, pageTransform, order, k);
+        if (const auto* t = std::get_if<TextItem>(order[k])) {
+            glyphs.Draw(painter, pageTransform, *t);
             onPage = false;
+            ++k;
             continue;
         }
         if (!onPage) painter.setWorldTransform(pageTransform);
