@@ -85,8 +85,6 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     WriteLoadConditionsChapter(job);
 
     EXPECT_EQ(ReadLinesOf(dir / "GYKCNT1.TMP").size(), 4u);
-    EXPECT_EQ(job.ListPageCount1, 4);
-    EXPECT_EQ(job.ListPageCount2, 1);
     EXPECT_FALSE(fs::exists(dir / "VEK_GYK34.PFM"));
     EXPECT_FALSE(fs::exists(dir / "VEK_GYK62.PFM"));
     const Script s = ReadScript(dir / "VEK_02GRYK.PDT");

@@ -297,7 +297,8 @@ void WriteLoadSummaryList(CReportJob& job, PageList& list) {
     job.Files().WriteTableForm("VEK_GYK61.PFM", table);
 }
 
-void WriteLoadConditionsScript(const CReportJob& job) {
+// `pages1` and `pages2`: the page forms the two lists were cut into.
+void WriteLoadConditionsScript(const CReportJob& job, int pages1, int pages2) {
     ChapterScript s = job.Files().OpenScript("VEK_02GRYK.PDT", "荷重条件");
     s.Heading(0, "荷重条件");
     s.Place("VEK_GYK99.PFM");
@@ -311,9 +312,9 @@ void WriteLoadConditionsScript(const CReportJob& job) {
     }
     chapter2::WriteSlabUpliftScript(job, s);
     s.Heading(1, "各荷重の集計");
-    for (int j = 0; j < job.ListPageCount1; ++j) s.Place(Format("VEK_GYK%d.PFM", 30 + j));
+    for (int j = 0; j < pages1; ++j) s.Place(Format("VEK_GYK%d.PFM", 30 + j));
     s.Heading(1, "荷重の集計");
-    for (int j = 0; j < job.ListPageCount2; ++j) s.Place(Format("VEK_GYK%d.PFM", 60 + j));
+    for (int j = 0; j < pages2; ++j) s.Place(Format("VEK_GYK%d.PFM", 60 + j));
     s.Place("VEK_GYK61.PFM");
     s.Place("VEK_GYK99.PFM");
     s.Close();
@@ -340,9 +341,9 @@ void WriteLoadConditionsChapter(CReportJob& job) {
 
     files.CountListPageLines("GYKLST1.TMP", "GYKCNT1.TMP");
     files.CountListPageLines("GYKLST2.TMP", "GYKCNT2.TMP");
-    job.ListPageCount1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
-    job.ListPageCount2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
-    WriteLoadConditionsScript(job);
+    const int pages1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
+    const int pages2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
+    WriteLoadConditionsScript(job, pages1, pages2);
 }
 
 }  // namespace report

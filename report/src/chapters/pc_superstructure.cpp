@@ -67,7 +67,7 @@ Lines GirderForm(const CReportJob& job, const CPcDeckData& pc, bool layoutB) {
     const double area = pc.GirderSection[0][0];
     Lines l = {
         "",
-        "        使用ホロー桁 : " + job.ReadGirderName(pc.GirderType),
+        "        使用ホロー桁 : " + job.GirderName,
         "",
         layoutB ? "        ホロー桁断面積 A" : "        断面積 A",
         "",
