@@ -45,6 +45,7 @@ void CReportJob::ReadForceSharing() { ForceSharingRead = ReadEccentricity(*this)
 
 void CReportJob::ComputeChecks() {
     const CDesignConditions& d = Conditions;
+    ComputeLoadSums(*this);
     JudgePileStresses(*this);
     if (d.BearingPileCount != 0) JudgeBearingCapacity(*this);
     if (d.SkinFrictionCheck != 0 && d.BearingPileCount != 0) {

@@ -8,8 +8,11 @@ namespace report {
 class CReportJob;
 
 // The checks, in the order ComputeChecks calls them, after every input is
-// read. Each records its verdicts in the pile records, where its chapter,
-// chapter 8 and KEKKA.DAT print them; no chapter sets a verdict.
+// read. Each records its values and verdicts in the records, where its
+// chapter, chapter 8 and KEKKA.DAT print them; no chapter sets one.
+// Chapter 2's sums: the superstructure's weight and seismic force, the uplift
+// force, each studied group's surcharge force and vertical and horizontal force.
+void ComputeLoadSums(CReportJob& job);
 void JudgePileStresses(CReportJob& job);     // StressCheck and the governing point
 void JudgeBearingCapacity(CReportJob& job);  // BearingCheck; only with bearing piles
 // TipMargin, MaterialMargin and SkinFrictionResult, after FindSkinFrictionCase;
@@ -23,8 +26,8 @@ void JudgePileHeads(CReportJob& job);  // HeadChecks of the design method
 void WriteConditionFigures(CReportJob& job);
 void WriteBasicConditionsChapter(const CReportJob& job);
 void WriteMooringBerthingChapters(const CReportJob& job);  // only when hensin.csv was read
-void WritePcSectionFigures(CReportJob& job);         // PC piers only
-void WriteLoadConditionsChapter(CReportJob& job);
+void WritePcSectionFigures(CReportJob& job);  // PC piers only
+void WriteLoadConditionsChapter(const CReportJob& job);
 void WriteDeckAndPileDataChapter(CReportJob& job);
 void WritePileReactionChapters(CReportJob& job);
 void WriteDeckForceChapters(CReportJob& job);

@@ -409,15 +409,13 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
 
 }  // namespace
 
-void WritePcSuperstructureForms(CReportJob& job) {
+void WritePcSuperstructureForms(const CReportJob& job) {
     const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
     if (LayoutA(job)) {
         WriteLayoutA(job, pc);
     } else {
         WriteLayoutB(job, pc);
     }
-    job.Conditions.SuperstructureWeight = pc.TotalWeight;
-    job.Conditions.SuperstructureSeismicForce = pc.TotalSeismicForce;
 }
 
 void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
