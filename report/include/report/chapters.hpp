@@ -26,7 +26,7 @@ void JudgePileHeads(CReportJob& job);  // HeadChecks of the design method
 void WriteConditionFigures(CReportJob& job);
 void WriteBasicConditionsChapter(const CReportJob& job);
 void WriteMooringBerthingChapters(const CReportJob& job);  // only when hensin.csv was read
-void WritePcSectionFigures(CReportJob& job);  // PC piers only
+void WritePcSectionFigures(CReportJob& job);               // PC piers only
 void WriteLoadConditionsChapter(const CReportJob& job);
 void WriteDeckAndPileDataChapter(CReportJob& job);
 void WritePileReactionChapters(CReportJob& job);

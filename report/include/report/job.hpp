@@ -30,7 +30,8 @@ public:
     // Every input the report uses, in the order below; a file a chapter of
     // this project does not print is not read.
     void ReadInputs();
-    // The checks and verdicts that chapters 4-8 and KEKKA.DAT print.
+    // The sums of chapter 2 and the checks and verdicts that chapters 4-8
+    // and KEKKA.DAT print (report/chapters.hpp).
     void ComputeChecks();
     // The chapters in their fixed order, KEKKA.DAT last.
     void WriteChapters();
@@ -45,30 +46,31 @@ public:
     int ReadCrossDirectionForces();
     // hensin.csv when it is there (ForceSharingRead).
     void ReadForceSharing();
+    // The name line of hollow-girder type `type` in the installed catalogue
+    // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
+    std::string ReadGirderName(int type) const;
     void ReadModelList();
-    // kui_top.csv: one pile-head record per pile, of the design method's kind.
-    void ReadPileHeadResults();
-    // Chapter 4: siji.csv, kuidata.csv, dmndata.csv, jbkdata.csv, kui_nire.csv.
+    // siji.csv, kuidata.csv, dmndata.csv, jbkdata.csv (chapter 4).
     void ReadSupportReactions();
     void ReadPileSectionResults();
     void ReadPileForceDiagrams();
     void ReadDeckForces();
+    // kui_siji.csv: the bearing results of every pile (chapter 5).
+    void ReadBearingResults();
+    // kui_top.csv: one pile-head record per pile, of the design method's kind.
+    void ReadPileHeadResults();
+    // kui_nire.csv (chapter 4's embedment check).
     void ReadEmbedmentResults();
     // CaseFlags and CaseUplift from the load groups, after shgn.csv.
     void DeriveCaseFlags();
-    // kui_siji.csv: the bearing results of every pile (chapter 5).
-    void ReadBearingResults();
     // The governing design case of each pile's negative-skin-friction check
-    // (chapter 6), after ReadBearingResults.
+    // (chapter 6), after ReadBearingResults; the first step of its check.
     void FindSkinFrictionCase();
 
     // Name tables; FillCaseNames needs Direction and the custom names.
     void FillSteelAndItemNames();
     void FillCaseNames();
     void FillRowNames();
-    // The name line of hollow-girder type `type` in the installed catalogue
-    // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
-    std::string ReadGirderName(int type) const;
 
     // Piles per row of the calculation direction.
     int PilesPerRow() const;

@@ -98,8 +98,8 @@ struct CDesignConditions {
     double UpliftPressure = 0.0;
     double UpliftForce = 0.0;  // computed by ComputeLoadSums: the pressure over its area
     int UpliftFormula = 0;
-    double SuperstructureWeight = 0.0;        // computed by ComputeLoadSums
-    double SuperstructureSeismicForce = 0.0;  // computed by ComputeLoadSums
+    double SuperstructureWeight = 0.0;                              // computed by ComputeLoadSums
+    double SuperstructureSeismicForce = 0.0;                        // computed by ComputeLoadSums
     PerGroup<double> GroupVerticalForce{}, GroupHorizontalForce{};  // computed by ComputeLoadSums
     std::array<int, 4> PileHeadChecks{};
     double HeadBearingStress = 0.0, HeadShearStress = 0.0;  // from kui_top.csv

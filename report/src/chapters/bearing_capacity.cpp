@@ -330,7 +330,8 @@ void WriteCase(const CReportJob& job, ChapterScript& s, std::size_t c, bool firs
 void JudgeBearingCapacity(CReportJob& job) {
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
-        ForEachPile(job, [&](int, int, CPileData& pile) { pile.Bearing.BearingCheck[c] = Judge(job, pile, c) ? 0 : 1; });
+        ForEachPile(job,
+                    [&](int, int, CPileData& pile) { pile.Bearing.BearingCheck[c] = Judge(job, pile, c) ? 0 : 1; });
     }
 }
 

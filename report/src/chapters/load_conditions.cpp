@@ -414,8 +414,10 @@ void WriteLoadConditionsChapter(const CReportJob& job) {
 
     files.CountListPageLines("GYKLST1.TMP", "GYKCNT1.TMP");
     files.CountListPageLines("GYKLST2.TMP", "GYKCNT2.TMP");
-    const int pages1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
-    const int pages2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
+    const int pages1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP",
+                                            [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
+    const int pages2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP",
+                                            [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
     WriteLoadConditionsScript(job, pages1, pages2);
 }
 

@@ -334,13 +334,13 @@ void WritePileMomentSections(CReportJob& job, ChapterScript& s, std::size_t c) {
 // The buckling state of a case: state 1 serves cases 2, 4, 6 and 7.
 std::size_t BucklingState(std::size_t c) { return c == 2 || c == 4 || c == 6 || c == 7 ? 1 : 0; }
 
-// "<" below, "=" at the limit (passes), ">" above or not a number (fails).
+// A value fails above its limit or when it is not a number; the sign is
+// "<" below, "=" at the limit, ">" for a failure.
+bool Fails(double value, double limit) { return !(value < limit || value == limit); }
 const char* Sign(double value, double limit) {
-    if (value < limit) return " < ";
-    if (value == limit) return " = ";
-    return " > ";
+    if (Fails(value, limit)) return " > ";
+    return value < limit ? " < " : " = ";
 }
-bool Fails(double value, double limit) { return !(value < limit) && !(value == limit); }
 
 double Utilisation(double tension, double allowable) {
     if (allowable > 0.0) return tension / allowable;
