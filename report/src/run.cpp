@@ -1,9 +1,10 @@
-// Qantor's run: the control files and the design conditions, the name
-// tables, then every chapter in its fixed order, KEKKA.DAT last. The order
-// matters: the load chapter computes values later chapters print, the model
-// list decides which chapters are written, and the pile reactions feed the
-// bearing, pile-head and summary chapters and KEKKA.DAT.
+// Qantor's run, in three phases: read every input, compute every check and
+// verdict into the records, then write the chapters in their fixed order,
+// KEKKA.DAT last. An input is read only where the report uses it (as the
+// chapters decide from the pier type and the model list), so a project
+// without such a file is reported as before.
 
+#include "read_eccentricity.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
 
@@ -11,6 +12,12 @@ namespace report {
 
 void CReportJob::RunReport() {
     RemoveResultSummaryFile(*this);
+    ReadInputs();
+    ComputeChecks();
+    WriteChapters();
+}
+
+void CReportJob::ReadInputs() {
     ReadPcHoro();
     ReadCalData();
     ReadTimeDate();
@@ -21,17 +28,42 @@ void CReportJob::RunReport() {
     ReadCrossDirectionForces();
     FillCaseNames();
     FillRowNames();
+    ReadForceSharing();
+    // The load chapter of a PC pier names its hollow girder.
+    if (Conditions.PierType != 1) GirderName = ReadGirderName(PcDeck ? PcDeck->GirderType : 0);
+    ReadModelList();
+    ReadSupportReactions();
+    ReadPileSectionResults();
+    ReadPileForceDiagrams();
+    ReadDeckForces();
+    if (Conditions.BearingPileCount != 0) ReadBearingResults();
+    ReadPileHeadResults();
+    ReadEmbedmentResults();
+}
 
+void CReportJob::ReadForceSharing() { ForceSharingRead = ReadEccentricity(*this) == 0; }
+
+void CReportJob::ComputeChecks() {
+    const CDesignConditions& d = Conditions;
+    ComputeLoadSums(*this);
+    JudgePileStresses(*this);
+    if (d.BearingPileCount != 0) JudgeBearingCapacity(*this);
+    if (d.SkinFrictionCheck != 0 && d.BearingPileCount != 0) {
+        FindSkinFrictionCase();
+        JudgeSkinFriction(*this);
+    }
+    JudgePileHeads(*this);
+}
+
+void CReportJob::WriteChapters() {
     const CDesignConditions& d = Conditions;
     WriteConditionFigures(*this);
     WriteBasicConditionsChapter(*this);
     WriteMooringBerthingChapters(*this);
     if (d.PierType == 0) WritePcSectionFigures(*this);
     WriteLoadConditionsChapter(*this);
-    ReadModelList();
     WriteDeckAndPileDataChapter(*this);
     WritePileReactionChapters(*this);
-    SectionNumber = 5;
     WriteDeckForceChapters(*this);
     if (d.BearingPileCount != 0) WriteBearingCapacityChapter(*this);
     if (d.SkinFrictionCheck != 0 && d.BearingPileCount != 0) WriteSkinFrictionChapter(*this);

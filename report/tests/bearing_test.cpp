@@ -105,6 +105,8 @@ struct Chapter5 {
     }
     Script Write(const std::array<int, 4>& flags, const std::vector<PileBlock>& piles) {
         WriteLines(dir / "kui_siji.csv", KuiSiji(flags, piles));
+        job.ReadBearingResults();
+        JudgeBearingCapacity(job);
         WriteBearingCapacityChapter(job);
         return ReadScript(dir / "VEK_05SIJI.PDT");
     }
@@ -246,13 +248,11 @@ TEST(BearingChapter, HeadingsAndPlacements) {
     EXPECT_EQ(heads[0]->values.at(3), "前列");
     EXPECT_EQ(heads[1]->values.at(3), "後列");
     EXPECT_EQ(heads[0]->values.at(2), "支持層 : 砂質土");
-    EXPECT_EQ(f.job.SectionNumber, 1);
 
     Chapter5 none("siji_none", 1, 1);
     StudyGroups(none.job, {false, false, false, false, false, false});
     const Script empty = none.Write({0, 0, 0, 0}, {DrivenPile()});
     EXPECT_EQ(empty.lines.size(), 8u) << "title, date and the six frame lines";
-    EXPECT_EQ(none.job.SectionNumber, -1);
 }
 
 // An inner-excavation pile, cement milk in sand (method 1), 1996 rule:
@@ -406,6 +406,8 @@ struct Chapter6 {
     Script Write(const std::vector<PileBlock>& piles, const std::array<int, 4>& flags = {}) {
         WriteLines(dir / "kui_siji.csv", KuiSiji(flags, piles));
         job.ReadBearingResults();
+        job.FindSkinFrictionCase();
+        JudgeSkinFriction(job);
         WriteSkinFrictionChapter(job);
         return ReadScript(dir / "VEK_06SHMN.PDT");
     }
@@ -542,6 +544,10 @@ TEST(SkinFrictionChapter, ViewerLaysOutEveryInstallationType) {
         PileBlock friction = p;
         friction.friction = 1;
         WriteLines(f.dir / "kui_siji.csv", KuiSiji({0, 0, 0, 0}, {p, noSoil, friction, p}));
+        f.job.ReadBearingResults();
+        f.job.FindSkinFrictionCase();
+        JudgeBearingCapacity(f.job);
+        JudgeSkinFriction(f.job);
         WriteBearingCapacityChapter(f.job);
         WriteSkinFrictionChapter(f.job);
         EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{}) << type;

@@ -233,7 +233,6 @@ TEST(DeckAndPileDataChapter, LoadListPerStudiedCase) {
     // Cases 0, 1 and 2 are studied; only the first starts without a new page.
     EXPECT_EQ(s.LinesStartingWith("$M2 "), (std::vector<std::string>{"$M2 " + f.job.CaseNames[0], "$M2 " + f.job.CaseNames[1],
                                                                      "$M2 " + f.job.CaseNames[2]}));
-    EXPECT_EQ(f.job.CaseOrdinal, 2);
     const auto heading = std::find(s.lines.begin(), s.lines.end(), "$M2 " + f.job.CaseNames[0]);
     EXPECT_EQ(*(heading + 1), "$0  VEK_SGN99.PFM");
     const auto second = std::find(s.lines.begin(), s.lines.end(), "$M2 " + f.job.CaseNames[1]);

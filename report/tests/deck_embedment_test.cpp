@@ -35,9 +35,8 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
         for (const auto& l : DeckMember(11, 8.5, -45.0, 4.0)) file.push_back(l);  // between 3.4 and 4.25
     }
     WriteLines(dir / "jbkdata.csv", file);
-    job.SectionNumber = 5;
+    job.ReadDeckForces();
     WriteDeckForceChapters(job);
-    EXPECT_EQ(job.SectionNumber, 6);
     EXPECT_FALSE(fs::exists(dir / "VEK_04PJB2.PDT"));
     const Script s = ReadScript(dir / "VEK_04PJB1.PDT");
     EXPECT_EQ(s.LinesStartingWith("$R  "), (std::vector<std::string>{"$R  16", "$R  17"}));
@@ -63,7 +62,7 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     // A file cut inside a case block is refused by name.
     file.pop_back();
     WriteLines(dir / "jbkdata.csv", file);
-    EXPECT_THROW(WriteDeckForceChapters(job), common::Refusal);
+    EXPECT_THROW(job.ReadDeckForces(), common::Refusal);
 }
 
 // kui_nire.csv of the average-β method: line 1, then per pile D, I, L, E,
@@ -106,6 +105,7 @@ TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
         {0.02, 4.0, 0.25, {6.0}},             // L = C/β
         {0.02, 4.0, 0.0, {2.0, 2.0}},         // β = 0
     }));
+    job.ReadEmbedmentResults();
     WriteEmbedmentChapter(job);
     const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
     EXPECT_EQ(s.lines[0], "根入れ長の検討");
@@ -162,6 +162,7 @@ TEST(EmbedmentChapter, TheTableDownToTheDepthGivesKhAndBetaByHand) {
         "-1.000000,-1.000000,0.000000", "-1.000000,-1.000000,0.000000",
         "1", "4.417000,11840.000000,11840.000000",
     });
+    job.ReadEmbedmentResults();
     WriteEmbedmentChapter(job);
     const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
     const auto blocks = PileBlocks(s);
@@ -200,6 +201,7 @@ TEST(EmbedmentChapter, LayeredSumAgainstC) {
         "4.0,4.0,0.01,5000.0,5000.0,0.25,0.3,1.0,1.2",
         "3.0,3.0,0.01,5000.0,5000.0,0.3333,0.3,0.9999,0.9",
     });
+    job.ReadEmbedmentResults();
     WriteEmbedmentChapter(job);
     const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
     const auto blocks = PileBlocks(s);

@@ -1,7 +1,8 @@
 // Damaged analysis files found by fuzzing Qantor: the chain of an example is
 // run once, then one file of a copy of its folder is damaged. Each is
-// refused naming the file and the line, qantor ends with 1, and the
-// KEKKA.DAT of an earlier run is gone, so the result window shows no result.
+// refused naming the file and the line, qantor ends with 1, the KEKKA.DAT of
+// an earlier run is gone, so the result window shows no result, and no
+// chapter was begun: every input is read before the first chapter.
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,8 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
             EXPECT_NE(err.find("途中で終わっています（" + std::to_string(line) + c.ended), std::string::npos) << err;
         }
         EXPECT_FALSE(fs::exists(dir / "KEKKA.DAT"));
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_NE(entry.path().extension(), ".PDT") << entry.path();
     }
 }
 

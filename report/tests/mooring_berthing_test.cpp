@@ -44,6 +44,7 @@ TEST(MooringBerthingAnnex, EccentricBerthingOnVerticalPiles) {
     CReportJob job = AnnexJob(dir, 3);
     job.Conditions.BerthingForce = 70.0;  // as Brannet put it on the studied line
     WriteLines(dir / "hensin.csv", VerticalPileFile(2.0));
+    job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
 
     EXPECT_FALSE(fs::exists(dir / "VEK_02AHSN.PDT")) << "traction is not shared";
@@ -83,6 +84,7 @@ TEST(MooringBerthingAnnex, PlainVariantOnlyWithoutOffset) {
         const fs::path dir = TempFolder("hnsn_e");
         CReportJob job = AnnexJob(dir, 3);
         WriteLines(dir / "hensin.csv", VerticalPileFile(e));
+        job.ReadForceSharing();
         WriteMooringBerthingChapters(job);
         const Script s = ReadScript(dir / "VEK_02BHSN.PDT");
         const bool eccentric = e != 0.0;
@@ -113,6 +115,7 @@ TEST(MooringBerthingAnnex, RakedPairsWithEffectiveLengths) {
             lines.push_back(Format("5000.0,%f,%f", 5000.0 * x, 5000.0 * x * x));
         }
     WriteLines(dir / "hensin.csv", lines);
+    job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
 
     EXPECT_FALSE(fs::exists(dir / "VEK_02BHSN.PDT"));
@@ -152,12 +155,14 @@ TEST(MooringBerthingAnnex, RakedPairsWithEffectiveLengths) {
 TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     const fs::path dir = TempFolder("hsn_none");
     CReportJob job = AnnexJob(dir, 3);
+    job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
     EXPECT_TRUE(fs::is_empty(dir));
 
     std::vector<std::string> lines = VerticalPileFile(0.0);
     lines[1] = "0.0,0.0,0,0.0,0.0,0";
     WriteLines(dir / "hensin.csv", lines);
+    job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
     EXPECT_TRUE(fs::exists(dir / "VEK_HSNS09.PFM"));
     EXPECT_TRUE(fs::exists(dir / "VEK_HNSN00.PFM"));
@@ -180,9 +185,9 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     // A file cut in the pile rows, or a pair beyond the line, is refused.
     lines.pop_back();
     WriteLines(dir / "hensin.csv", lines);
-    EXPECT_THROW(WriteMooringBerthingChapters(job), common::Refusal);
+    EXPECT_THROW(job.ReadForceSharing(), common::Refusal);
     WriteLines(dir / "hensin.csv", {"1", "0,0,1,0,0,0", "1,1", "1,1", "0,0,0,0", "1", "2,"});
-    EXPECT_THROW(WriteMooringBerthingChapters(job), common::Refusal);
+    EXPECT_THROW(job.ReadForceSharing(), common::Refusal);
 }
 
 }  // namespace

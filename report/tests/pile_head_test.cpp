@@ -217,7 +217,8 @@ struct AllowableFixture {
 
 TEST(PileHeadChapter, AllowableStressChecksByHand) {
     AllowableFixture f;
-    WritePileHeadFormsAndScript(f.job);
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
     ASSERT_GE(s.lines.size(), 2u);
     EXPECT_EQ(s.lines[0], "杭頭部の検討");
@@ -278,13 +279,14 @@ TEST(PileHeadChapter, AllowableStressChecksByHand) {
     const auto& material = s.Of("VEK_KUTO05.PFM").at(0)->values;
     EXPECT_EQ(material.at(1), "σ$Sck$Z =  24.00 N/mm$U2$Z");
     EXPECT_EQ(material.at(4), "τ$Sat$Z =   0.90 N/mm$U2$Z");
-    ExpectFormsStable(f.dir, [&] { WritePileHeadFormsAndScript(f.job); });
+    ExpectFormsStable(f.dir, [&] { WritePileHeadChapter(f.job); });
 }
 
 TEST(PileHeadChapter, DimensionsOfAnAbsentCaseAreNotShown) {
     AllowableFixture f;
     StudyGroups(f.job, {false, true, false, false, false, false});
-    WritePileHeadFormsAndScript(f.job);
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
     const auto& row = s.Of("VEK_KUTO04.PFM").at(0)->values;
     EXPECT_EQ(row.at(2), "－");
@@ -293,7 +295,8 @@ TEST(PileHeadChapter, DimensionsOfAnAbsentCaseAreNotShown) {
     EXPECT_EQ(row.at(7), "   350.0");
     // Without any studied case: the headings, the two tables and one spacer.
     StudyGroups(f.job, {false, false, false, false, false, false});
-    WritePileHeadFormsAndScript(f.job);
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
     const Script none = ReadScript(f.dir / "VEK_07KUIT.PDT");
     EXPECT_TRUE(none.Of("VEK_KUTO02.PFM").empty());
     EXPECT_TRUE(none.Of("VEK_KUTO06.PFM").empty());
@@ -343,7 +346,8 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     LimitStateFixture f;
     f.job.Conditions.PileHeadChecks = {0, 1, 0, 1};
     StudyGroups(f.job, {true, true, false, false, false, false});
-    WritePileHeadFormsAndScript(f.job);
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
 
     // Switches 1 and 3: bond is formula 1, horizontal punching formula 2.
@@ -402,7 +406,8 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
 TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     LimitStateFixture f;
     f.job.Conditions.PileHeadChecks = {1, 1, 1, 1};
-    WritePileHeadFormsAndScript(f.job);
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
     EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO02.PFM"), std::vector<std::string>{"$0  VEK_KUTO02.PFM    VEK_KUTO0.PZK"});
     EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO13.PFM").at(0), "$0  VEK_KUTO13.PFM    VEK_KUTO1.PZK");
@@ -417,7 +422,7 @@ TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     ASSERT_EQ(factors.size(), 9u * 2u);
     for (std::size_t c = 0; c < kDesignCases; ++c)
         EXPECT_EQ(factors[2 * c]->values.at(12), c == 0 || c == 3 || c == 4 ? "   50.000" : "   30.000") << c;
-    ExpectFormsStable(f.dir, [&] { WritePileHeadFormsAndScript(f.job); });
+    ExpectFormsStable(f.dir, [&] { WritePileHeadChapter(f.job); });
 }
 
 // A raked pile's H and V rows hold the larger design value of the deck's
@@ -426,7 +431,8 @@ TEST(PileHeadChapter, LimitStateFormsAndFigures) {
 // its formulas.
 TEST(PileHeadChapter, LimitStateLegendOfRakedPiles) {
     LimitStateFixture f;
-    WritePileHeadFormsAndScript(f.job);
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
     ASSERT_EQ(s.Of("VEK_KUTO17.PFM").size(), 1u);
     const auto heading = std::find(s.lines.begin(), s.lines.end(), "$M1 検討パターンと荷重係数の組み合わせ");

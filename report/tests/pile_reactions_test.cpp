@@ -51,7 +51,8 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     job.Piles[3].JointElement = 5;
     job.Piles[3].JointAxial[0] = 123.4;
     job.Piles[3].JointReductionRate = 0.9;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     EXPECT_EQ(FormsOf(s, "VEK_KHN2"), (std::vector<std::string>{"VEK_KHN24.PFM", "VEK_KHN24.PFM", "VEK_KHN21.PFM"}));
     EXPECT_EQ(FormsOf(s, "VEK_KHN3"), std::vector<std::string>{"VEK_KHN32.PFM"});
@@ -62,7 +63,6 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     EXPECT_EQ(joint.values.at(16), "   123.400 ");
     EXPECT_EQ(joint.values.at(6), "    90.000 ");
     EXPECT_EQ(joint.values.count(12), 0u);
-    EXPECT_EQ(job.JointTablePending, 1);
     // The last group holds the ninth pile alone.
     EXPECT_EQ(s.Of("VEK_KHN21.PFM")[0]->values.at(10), "杭 9列目");
 
@@ -71,13 +71,13 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     CReportJob beta = StressJob(dir2, 1, 9);
     beta.Conditions.BetaRowFlag = 1;
     beta.Piles[8].InverseBeta = {2.5, 3.5};
-    WritePileReactionScripts(beta);
+    JudgePileStresses(beta);
+    WritePileReactionChapters(beta);
     const Script b = ReadScript(dir2 / "VEK_04KHN3.PDT");
     EXPECT_EQ(FormsOf(b, "VEK_KHN2"), (std::vector<std::string>{"VEK_KHN29.PFM", "VEK_KHN29.PFM", "VEK_KHN26.PFM"}));
     // Case 3 (index 2) takes the second buckling state.
     EXPECT_EQ(b.Of("VEK_KHN26.PFM")[0]->values.at(5), "     3.500 ");
     EXPECT_TRUE(b.Of("VEK_KHN19.PFM").empty());
-    EXPECT_EQ(beta.JointTablePending, 0);
 }
 
 // The compression ratio against 1.0 and the tension against σba: the sign,
@@ -107,7 +107,8 @@ TEST(PileStressTables, VerdictsAndCodes) {
         p.CompressionRatio[0][0] = k.ratio;
         p.TensionStress[0][0] = k.tension;
         p.AllowableBending[0][0] = k.allowable;
-        WritePileReactionScripts(job);
+        JudgePileStresses(job);
+        WritePileReactionChapters(job);
         const Script script = ReadScript(dir / "VEK_04KHN1.PDT");
         const Placement& t = *script.Of("VEK_KHN21.PFM")[0];
         if (k.ratioSign) {
@@ -141,7 +142,8 @@ TEST(PileStressTables, GoverningPointIsTheLargerUtilisation) {
     p.CompressionRatio[0][1] = -1.0;
     p.TensionStress[0][1] = 100.0;
     p.AllowableBending[0][1] = 140.0;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     EXPECT_EQ(p.GoverningSlot[0], 0);
     EXPECT_DOUBLE_EQ(p.GoverningCompressionRatio[0], 1.2);
     EXPECT_DOUBLE_EQ(p.GoverningTensionStress[0], 100.0);
@@ -150,7 +152,8 @@ TEST(PileStressTables, GoverningPointIsTheLargerUtilisation) {
     p.TensionStress[0][1] = 170.0;
     p.AllowableBending[0][1] = 140.0;
     p.CompressionRatio[0][0] = 1.1;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     EXPECT_EQ(p.GoverningSlot[0], 1);
     EXPECT_EQ(p.StressCheck[0], (std::array<int, 2>{1, 1}));
 }
@@ -173,7 +176,8 @@ TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
         for (auto& v : p.RangeAxial) v.assign(n, 0.0);
     }
     job.Piles[2].CompressionRatio[0][1] = 1.5;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     EXPECT_EQ(FormsOf(s, "VEK_KHN2"), (std::vector<std::string>{"VEK_KHN23.PFM", "VEK_KHN22.PFM", "VEK_KHN21.PFM"}));
     std::vector<std::string> labels;
@@ -204,7 +208,8 @@ TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
     p.MaxMoment2[0] = 22.0;
     p.MaxMoment2Depth[0] = 2.0;  // on an inner point: a row before and after it
     p.HalfMomentDepth[0] = -1.0;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     std::vector<std::string> rows;
     bool inTable = false;
@@ -241,7 +246,8 @@ TEST(PileStressTables, TheLevelOfNAndMIsPrinted) {
     }
     job.Piles[0].MaxMoment1[0] = 11.0;
     job.Piles[1].MaxMoment1[0] = 30.0;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     const auto levels = s.Of("VEK_KHN17.PFM");
     ASSERT_EQ(levels.size(), 2u);
@@ -259,7 +265,8 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
     job.CaseUplift[0] = 1;
     job.CaseUplift[4] = 1;
     job.Piles[6].HeadAxial[0] = -55.5;
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     // Case 1 with uplift: states 9, 11 and 30, three tables each.
     EXPECT_EQ(s.LinesStartingWith("$R  17").size(), 9u);
@@ -291,7 +298,8 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
 TEST(PileReactionForms, FamilyBuiltFromTheFourPileTable) {
     const fs::path dir = TempFolder("khn_forms");
     CReportJob job = StressJob(dir, 1, 1);
-    WritePileReactionScripts(job);
+    JudgePileStresses(job);
+    WritePileReactionChapters(job);
     const auto f21 = ReadLinesOf(dir / "VEK_KHN21.PFM");
     ASSERT_EQ(f21.size(), 3u + 18u * 3u);
     EXPECT_EQ(f21[1], "18,2,4,0");

@@ -1,11 +1,15 @@
-// qantor without its exchange files, and the check of the scripts' placements
-// (the examples' runs are in examples_test.cpp).
+// qantor without its exchange files, the check of the scripts' placements,
+// and the run's phases (the examples' runs are in examples_test.cpp).
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/formats.hpp"
+#include "report/job.hpp"
 
 namespace report::test {
 namespace {
@@ -39,6 +43,46 @@ TEST(Program, MissingExchangeFileEndsWithItsMessage) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().extension().string();
         EXPECT_TRUE(name != ".PDT" && name != ".PFM" && name != ".TMP") << entry.path();
+    }
+}
+
+// The chapters write from what the run read and judged: with every file of
+// the folder removed after ReadInputs and ComputeChecks, WriteChapters writes
+// the same files, byte for byte, as qantor does with its inputs in place.
+// The RC example has the mooring annex (hensin.csv), the PC one the girder
+// catalogue's name.
+TEST(Program, ChaptersOpenNoInput) {
+    for (const char* example : {"rc_pier", "pc_pier"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("phases_") + example);
+        std::set<std::string> inputs;
+        for (const auto& entry : fs::directory_iterator(run.folder)) inputs.insert(entry.path().filename().string());
+        const fs::path phases = TempFolder(std::string("phases_copy_") + example);
+        fs::copy(run.folder, phases, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        std::map<std::string, std::string> written;
+        for (const auto& entry : fs::directory_iterator(run.folder)) {
+            const std::string name = entry.path().filename().string();
+            if (inputs.count(name) == 0) written[name] = ReadBytes(entry.path());
+        }
+        ASSERT_GT(written.size(), 100u);
+
+        CReportJob job(phases);
+        job.ReadInputs();
+        job.ComputeChecks();
+        for (const std::string& name : inputs) fs::remove(phases / name);
+        job.WriteChapters();
+        std::map<std::string, std::string> again;
+        for (const auto& entry : fs::directory_iterator(phases))
+            again[entry.path().filename().string()] = ReadBytes(entry.path());
+        EXPECT_EQ(again.size(), written.size());
+        for (const auto& [name, bytes] : written) {
+            const auto it = again.find(name);
+            ASSERT_NE(it, again.end()) << name;
+            EXPECT_TRUE(it->second == bytes) << name;
+        }
     }
 }
 

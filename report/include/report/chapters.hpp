@@ -1,31 +1,42 @@
 #pragma once
-// The chapters and figure steps of the report, one function each, in the
-// order RunReport calls them. Each lives in its own file under src/chapters
-// or src/figures and writes its forms before its script.
+// The checks and the chapters of the report, one function each. Each lives
+// in its own file under src/chapters or src/figures; a chapter writes its
+// forms before its script.
 
 namespace report {
 
 class CReportJob;
 
+// The checks, in the order ComputeChecks calls them, after every input is
+// read. Each records its values and verdicts in the records, where its
+// chapter, chapter 8 and KEKKA.DAT print them; no chapter sets one.
+// Chapter 2's sums: the superstructure's weight and seismic force, the uplift
+// force, each studied group's surcharge force and vertical and horizontal force.
+void ComputeLoadSums(CReportJob& job);
+void JudgePileStresses(CReportJob& job);     // StressCheck and the governing point
+void JudgeBearingCapacity(CReportJob& job);  // BearingCheck; only with bearing piles
+// TipMargin, MaterialMargin and SkinFrictionResult, after FindSkinFrictionCase;
+// only with bearing piles and the check on.
+void JudgeSkinFriction(CReportJob& job);
+void JudgePileHeads(CReportJob& job);  // HeadChecks of the design method
+
+// The chapters and figure steps, in the order WriteChapters calls them. Those
+// that draw figures take the job as it is: a figure keeps its drawing state
+// and its file name there.
 void WriteConditionFigures(CReportJob& job);
-void WriteBasicConditionsChapter(CReportJob& job);
-void WriteMooringBerthingChapters(CReportJob& job);  // decides itself from hensin.csv
-void WritePcSectionFigures(CReportJob& job);         // PC piers only
-void WriteLoadConditionsChapter(CReportJob& job);
+void WriteBasicConditionsChapter(const CReportJob& job);
+void WriteMooringBerthingChapters(const CReportJob& job);  // only when hensin.csv was read
+void WritePcSectionFigures(CReportJob& job);               // PC piers only
+void WriteLoadConditionsChapter(const CReportJob& job);
 void WriteDeckAndPileDataChapter(CReportJob& job);
 void WritePileReactionChapters(CReportJob& job);
-// Chapter 4's pile part from the pile records as they stand (siji.csv,
-// kuidata.csv and dmndata.csv read).
-void WritePileReactionScripts(CReportJob& job);
 void WriteDeckForceChapters(CReportJob& job);
-void WriteBearingCapacityChapter(CReportJob& job);  // only with bearing piles
-void WriteSkinFrictionChapter(CReportJob& job);     // only with bearing piles and the check on
-void WritePileHeadChapter(CReportJob& job);
-// Chapter 7 from the pile-head records as they stand (kui_top.csv read).
-void WritePileHeadFormsAndScript(CReportJob& job);
-void WriteSummaryChapter(CReportJob& job);    // only with bearing piles
-void WriteEmbedmentChapter(CReportJob& job);
-void WriteResultSummaryFile(CReportJob& job);  // KEKKA.DAT, last
+void WriteBearingCapacityChapter(const CReportJob& job);  // only with bearing piles
+void WriteSkinFrictionChapter(const CReportJob& job);     // only with bearing piles and the check on
+void WritePileHeadChapter(const CReportJob& job);
+void WriteSummaryChapter(const CReportJob& job);  // only with bearing piles
+void WriteEmbedmentChapter(const CReportJob& job);
+void WriteResultSummaryFile(const CReportJob& job);  // KEKKA.DAT, last
 // Removes KEKKA.DAT of an earlier run (in any case of its name) before a run
 // begins, so a run that stops on the way leaves no stale result behind.
 void RemoveResultSummaryFile(const CReportJob& job);

@@ -1,8 +1,9 @@
 #pragma once
 // The report job: everything one run of the report reads or computes, the
-// readers of the exchange and analysis files, and the driver that calls the
-// chapters in their fixed order. Chapters are free functions on the job
-// (report/chapters.hpp); report/README.md lists the other names of members.
+// readers of the exchange and analysis files, and the driver that reads every
+// input, computes the checks, then writes the chapters in their fixed order.
+// Checks and chapters are free functions on the job (report/chapters.hpp);
+// report/README.md lists the other names of members.
 
 #include <array>
 #include <filesystem>
@@ -22,12 +23,20 @@ public:
     // The job reads and writes in `folder` (the program folder).
     explicit CReportJob(std::filesystem::path folder);
 
-    // The whole run: control files, design conditions, name tables, then
-    // every chapter in order. Throws common::Refusal when an input is missing or
-    // unreadable or a report file cannot be written.
+    // The whole run: ReadInputs, ComputeChecks, WriteChapters. Throws
+    // common::Refusal when an input is missing or unreadable or a report file
+    // cannot be written.
     void RunReport();
+    // Every input the report uses, in the order below; a file a chapter of
+    // this project does not print is not read.
+    void ReadInputs();
+    // The sums of chapter 2 and the checks and verdicts that chapters 4-8
+    // and KEKKA.DAT print (report/chapters.hpp).
+    void ComputeChecks();
+    // The chapters in their fixed order, KEKKA.DAT last.
+    void WriteChapters();
 
-    // The readers, in the order RunReport calls them.
+    // The readers, in the order ReadInputs calls them.
     void ReadPcHoro();
     void ReadCalData();
     void ReadTimeDate();
@@ -35,30 +44,33 @@ public:
     void ReadDesignConditions();
     int ReadLoadSharingInput();
     int ReadCrossDirectionForces();
+    // hensin.csv when it is there (ForceSharingRead).
+    void ReadForceSharing();
+    // The name line of hollow-girder type `type` in the installed catalogue
+    // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
+    std::string ReadGirderName(int type) const;
     void ReadModelList();
-    // kui_top.csv: one pile-head record per pile, of the design method's kind.
-    void ReadPileHeadResults();
-    // Chapter 4: siji.csv, kuidata.csv, dmndata.csv, jbkdata.csv, kui_nire.csv.
+    // siji.csv, kuidata.csv, dmndata.csv, jbkdata.csv (chapter 4).
     void ReadSupportReactions();
     void ReadPileSectionResults();
     void ReadPileForceDiagrams();
     void ReadDeckForces();
+    // kui_siji.csv: the bearing results of every pile (chapter 5).
+    void ReadBearingResults();
+    // kui_top.csv: one pile-head record per pile, of the design method's kind.
+    void ReadPileHeadResults();
+    // kui_nire.csv (chapter 4's embedment check).
     void ReadEmbedmentResults();
     // CaseFlags and CaseUplift from the load groups, after shgn.csv.
     void DeriveCaseFlags();
-    // kui_siji.csv: the bearing results of every pile (chapter 5).
-    void ReadBearingResults();
     // The governing design case of each pile's negative-skin-friction check
-    // (chapter 6), after ReadBearingResults.
+    // (chapter 6), after ReadBearingResults; the first step of its check.
     void FindSkinFrictionCase();
 
     // Name tables; FillCaseNames needs Direction and the custom names.
     void FillSteelAndItemNames();
     void FillCaseNames();
     void FillRowNames();
-    // The name line of hollow-girder type `type` in the installed catalogue
-    // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
-    std::string ReadGirderName(int type) const;
 
     // Piles per row of the calculation direction.
     int PilesPerRow() const;
@@ -71,8 +83,6 @@ public:
     // Run time and date from TIMEDATE (two-digit year as written).
     int Hour = 0, Minute = 0, Second = 0;
     int Year = 0, Month = 0, Day = 0;
-    int SectionNumber = 0;
-    int CaseOrdinal = -1;
     int RoundingMode = 0;
     PerDesignCase<int> CaseFlags{};   // +1 studied, −1 not
     PerDesignCase<int> CaseUplift{};  // UpliftFlag of the case's load group
@@ -81,8 +91,6 @@ public:
     std::array<int, 4> BearingFileFlags{};
     int BearingFormulaVariant = 0;  // pile installation type of the last pile
     int BearingVariantC = 0;        // inner-excavation skin-friction rule
-    int JointTablePending = 0;
-    int ListPageCount1 = 0, ListPageCount2 = 0;
     std::array<std::string, 12> ItemLabels;      // "1".."6", "a".."f"
     PerGroup<std::string> ShortCaseNames;        // at most 17 bytes
     PerGroup<std::string> GroupTitles;           // at most 63 bytes
@@ -93,6 +101,7 @@ public:
     std::string DataFolder;
     std::array<std::string, 2> SteelNames;
     std::string DeckFigureName;
+    std::string GirderName;  // PC piers: the hollow girder's catalogue line
     CDesignConditions Conditions;
     std::optional<CPcDeckData> PcDeck;  // PC piers only
     std::optional<CRcDeckData> RcDeck;  // RC piers only
@@ -106,6 +115,7 @@ public:
     PerDesignCase<int> NodeLoadCount{};
     PerDesignCase<int> MemberLoadCount{};
     // hensin.csv, for the mooring and berthing annex (index 0 traction, 1 berthing).
+    bool ForceSharingRead = false;  // the file was there
     int SpringMode = 0;  // 0 vertical piles, 1 raked pairs
     std::array<double, 2> ForceOffset{}, BlockForce{};
     std::array<int, 2> ForceConsidered{};

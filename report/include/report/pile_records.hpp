@@ -1,8 +1,10 @@
 #pragma once
 // The per-pile records of the report (pile, section, bearing and pile-head
 // results), the support and force-diagram results and the analysis model read
-// from datalist.csv. Fields marked "chapter" are filled by the chapter that
-// reads or computes them; report/README.md lists the other names of members.
+// from datalist.csv. Velmik's results are read before any chapter is written;
+// the verdicts (BearingCheck, StressCheck, SkinFrictionResult, HeadChecks and
+// the values that decide them) are set by the checks of report/chapters.hpp.
+// report/README.md lists the other names of members.
 
 #include <array>
 #include <optional>
@@ -34,14 +36,15 @@ struct CPileSection {
     double LengthAddition = 0.0;
 };
 
-// One layer row of the embedment data of kui_nire.csv (chapter).
+// One layer row of the embedment data of kui_nire.csv.
 struct EmbedmentLayer {
     std::array<double, 2> Length{};
     double Inertia = 0.0;
     std::array<double, 2> Subgrade{}, Beta{}, BetaLength{};
 };
 
-// Bearing results of one pile (kui_siji.csv, kui_nire.csv; chapter).
+// Bearing results of one pile (kui_siji.csv, kui_nire.csv; the verdicts of
+// chapters 5 and 6).
 struct CPileBearing {
     int ElementRowCount = 0;
     std::vector<std::array<double, 3>> ElementRows;
@@ -63,7 +66,7 @@ struct CPileBearing {
     double TipArea = 0.0, Perimeter = 0.0, TipDiameter = 0.0;
     PerDesignCase<int> PullOutCase{};
     PerDesignCase<double> SafetyFactor{}, UltimateBearing{}, AllowableBearing{};
-    // -1 (not checked) until the bearing chapter judges the case, so an
+    // -1 (not checked) until JudgeBearingCapacity judges the case, so an
     // unjudged case never reads as passed.
     PerDesignCase<int> BearingCheck = EveryCase(-1);
     double TipMargin = 0.0, MaterialMargin = 0.0;
@@ -75,7 +78,8 @@ struct CPileBearing {
     std::vector<EmbedmentLayer> EmbedLayers;
 };
 
-// Pile-head results, allowable-stress method (kui_top.csv; chapter).
+// Pile-head results, allowable-stress method (kui_top.csv; HeadChecks by
+// JudgePileHeads).
 struct CPileHeadAllowable {
     CPileHeadAllowable();
 
@@ -91,7 +95,8 @@ struct CPileHeadAllowable {
     PerDesignCase<std::array<int, 5>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
 };
 
-// Pile-head results, limit-state method (kui_top.csv; chapter). Per design
+// Pile-head results, limit-state method (kui_top.csv; HeadChecks by
+// JudgePileHeads). Per design
 // case, table row (0 horizontal, 1 vertical, 5 moment) and load kind;
 // per load group; per side (0 push-in, 1 pull-out).
 struct CPileHeadLimitState {
@@ -169,18 +174,18 @@ struct CPileData {
     PerSlot<double> AxialStress{}, BendingStress{};
     PerSlot<double> CompressionRatio{}, TensionStress{};  // −1.0: check not made
     PerDesignCase<double> GoverningCompressionRatio{}, GoverningTensionStress{};
-    // Compression and tension codes, each -1 (not checked) until the stress
-    // chapter judges the case: the result window folds the two codes apart,
+    // Compression and tension codes, each -1 (not checked) until
+    // JudgePileStresses judges the case: the result window folds the two codes apart,
     // so both must say "not checked" for an unjudged case never to read as passed.
     PerDesignCase<std::array<int, 2>> StressCheck = EveryCase(std::array<int, 2>{-1, -1});
     int SkinFrictionResult = -1;
-    double EmbedmentLength = 0.0;  // chapter (embedment)
+    double EmbedmentLength = 0.0;  // kui_nire.csv
     PerDesignCase<std::string> MomentFigureName;
     std::optional<CPileHeadLimitState> HeadLimitState;
     std::optional<CPileHeadAllowable> HeadAllowable;
 };
 
-// One support node of siji.csv (chapter).
+// One support node of siji.csv.
 struct CSupportResult {
     int NodeNumber = 0;
     PerAnalysisCase<std::array<double, 3>> SectionForces{}, ActingForces{}, Displacements{};

@@ -86,7 +86,7 @@ struct CDesignConditions {
     std::array<double, 2> UpliftFactors{};
     PerGroup<double> GroupPointLoad{};
     PerGroup<double> GroupPointSeismicForce{};
-    PerGroup<double> GroupSurchargeForce{};  // computed by the load list
+    PerGroup<double> GroupSurchargeForce{};  // computed by ComputeLoadSums
     PerGroup<double> GroupSurcharge{};
     PerGroup<std::vector<double>> GroupPointLoads;
     // Per row of the seismic groups the two parts of GroupPointSeismicForce as
@@ -95,11 +95,12 @@ struct CDesignConditions {
     PerGroup<std::vector<double>> GroupPointOwnForces, GroupPointInertiaForces;
     PerGroup<int> GroupPointCount{};
     PerGroup<int> UpliftFlag{-1, -1, -1, -1, -1, -1};
-    double UpliftPressure = 0.0;  // the load chapter replaces it by the uplift force
+    double UpliftPressure = 0.0;
+    double UpliftForce = 0.0;  // computed by ComputeLoadSums: the pressure over its area
     int UpliftFormula = 0;
-    double SuperstructureWeight = 0.0;        // computed by the load chapter
-    double SuperstructureSeismicForce = 0.0;  // computed by the load chapter
-    PerGroup<double> GroupVerticalForce{}, GroupHorizontalForce{};  // computed by the load summary
+    double SuperstructureWeight = 0.0;                              // computed by ComputeLoadSums
+    double SuperstructureSeismicForce = 0.0;                        // computed by ComputeLoadSums
+    PerGroup<double> GroupVerticalForce{}, GroupHorizontalForce{};  // computed by ComputeLoadSums
     std::array<int, 4> PileHeadChecks{};
     double HeadBearingStress = 0.0, HeadShearStress = 0.0;  // from kui_top.csv
     PerDesignCase<std::array<int, 3>> CaseCheckFailed{};

@@ -285,7 +285,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
 
 }  // namespace
 
-void WriteBasicConditionsChapter(CReportJob& job) {
+void WriteBasicConditionsChapter(const CReportJob& job) {
     const ReportFiles files = job.Files();
     WriteBasicConditionsForms(files);
     ChapterScript s = files.OpenScript("VEK_01SKJN.PDT", "基本条件");

@@ -1,7 +1,8 @@
 // Chapter 5, bearing capacity: VEK_05SIJI.PDT. Per studied design case and
 // pile, the capacity derivation from kui_siji.csv and the push-in or
-// pull-out judgement of the head force against Ra; the verdict goes to
-// BearingCheck, which chapter 8 and KEKKA.DAT read.
+// pull-out judgement of the head force against Ra, whose verdict
+// JudgeBearingCapacity records in BearingCheck for this chapter, chapter 8
+// and KEKKA.DAT.
 
 #include <cmath>
 
@@ -299,36 +300,42 @@ void WriteEmbeddedPile(const CReportJob& job, ChapterScript& s, const PileWalk& 
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ18.PFM", "VEK_KSIJ19.PFM", PushInCapacityIsNet(b));
 }
 
-void WriteCase(CReportJob& job, ChapterScript& s, std::size_t c) {
-    if (job.SectionNumber == 0) {
+void WriteCase(const CReportJob& job, ChapterScript& s, std::size_t c, bool firstCase) {
+    if (firstCase) {
         s.Heading(1, "検討ケース毎の支持力の検討");
         s.PlaceOnNewPage("VEK_KSIJ99.PFM");
     }
     s.Heading(2, job.CaseNames[c]);
-    if (job.SectionNumber == 0)
+    if (firstCase)
         s.Place("VEK_KSIJ99.PFM");
     else
         s.PlaceOnNewPage("VEK_KSIJ99.PFM");
     PileWalk w;
-    ForEachPile(job, [&](int row, int column, CPileData& pile) {
+    ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         w.row = row;
         w.column = column;
-        const bool ok = Judge(job, pile, c);
+        const bool ok = pile.Bearing.BearingCheck[c] == 0;
         if (job.BearingFormulaVariant == 0)
             WriteDrivenPile(job, s, w, pile, c, ok);
         else if (job.BearingFormulaVariant == 1)
             WriteInnerExcavationPile(job, s, w, pile, c, ok);
         else
             WriteEmbeddedPile(job, s, w, pile, c, ok);
-        pile.Bearing.BearingCheck[c] = ok ? 0 : 1;
         w.first = false;
     });
 }
 
 }  // namespace
 
-void WriteBearingCapacityChapter(CReportJob& job) {
-    job.ReadBearingResults();
+void JudgeBearingCapacity(CReportJob& job) {
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        if (job.CaseFlags[c] < 0) continue;
+        ForEachPile(job,
+                    [&](int, int, CPileData& pile) { pile.Bearing.BearingCheck[c] = Judge(job, pile, c) ? 0 : 1; });
+    }
+}
+
+void WriteBearingCapacityChapter(const CReportJob& job) {
     const ReportFiles files = job.Files();
     WriteBearingForms(files, job.BearingFormulaVariant, job.BearingVariantC);
     ChapterScript s = files.OpenScript("VEK_05SIJI.PDT", "支持力の検討");
@@ -338,11 +345,11 @@ void WriteBearingCapacityChapter(CReportJob& job) {
     s.Place("VEK_KSIJ00.PFM");
     s.Heading(1, "軸方向引き抜き支持力");
     s.Place("VEK_KSIJ01.PFM");
-    job.SectionNumber = -1;
+    bool firstCase = true;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
-        ++job.SectionNumber;
-        WriteCase(job, s, c);
+        WriteCase(job, s, c, firstCase);
+        firstCase = false;
     }
     s.Close();
 }

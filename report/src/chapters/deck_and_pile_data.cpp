@@ -465,10 +465,10 @@ void LoadRow(ChapterScript& s, std::size_t member, std::string_view name, double
     s.ValueF(3, "%9.3f", j);
 }
 
-void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase) {
+void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase, bool firstCase) {
     const std::size_t c = static_cast<std::size_t>(designCase);
     s.Heading(2, job.CaseNames[c]);
-    if (job.CaseOrdinal == 0)
+    if (firstCase)
         s.Place("VEK_SGN99.PFM");
     else
         s.PlaceOnNewPage("VEK_SGN99.PFM");
@@ -548,12 +548,12 @@ void WriteDeckAndPileDataChapter(CReportJob& job) {
 
     s.Heading(1, "荷重リスト");
     s.PlaceOnNewPage("VEK_SGN99.PFM");
-    job.CaseOrdinal = -1;
+    bool firstCase = true;
     for (int c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[static_cast<std::size_t>(c)] < 0) continue;
-        job.CaseOrdinal += 1;
         WriteLoadFigures(job, c);
-        WriteCaseLoadList(job, s, c);
+        WriteCaseLoadList(job, s, c, firstCase);
+        firstCase = false;
     }
     s.Close();
 }

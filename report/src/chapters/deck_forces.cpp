@@ -47,9 +47,9 @@ std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
     return governing;
 }
 
-void WriteDeckForceTables(CReportJob& job, ChapterScript& s, std::size_t c) {
+void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c, bool firstCase) {
     const std::string name = Format("%-20s", job.CaseNames[c]);
-    if (job.CaseOrdinal == 0) {
+    if (firstCase) {
         s.Heading(0, "上部工  断面力");
         s.Place("VEK_JBK99.PFM");
     }
@@ -92,20 +92,18 @@ void WriteDeckForceTables(CReportJob& job, ChapterScript& s, std::size_t c) {
 }  // namespace
 
 void WriteDeckForceChapters(CReportJob& job) {
-    job.ReadDeckForces();
-    job.CaseOrdinal = -1;
     const ReportFiles files = job.Files();
     WriteDeckForceForms(files);
+    bool firstCase = true;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
-        ++job.CaseOrdinal;
         ChapterScript s = files.OpenScript(Format("VEK_04PJB%d.PDT", static_cast<int>(c) + 1),
                                            Format("上部工　断面力  %-20s", job.CaseNames[c]));
         WriteDeckForceFigure(job, static_cast<int>(c));
-        WriteDeckForceTables(job, s, c);
+        WriteDeckForceTables(job, s, c, firstCase);
+        firstCase = false;
         s.Close();
     }
-    ++job.SectionNumber;
 }
 
 }  // namespace report

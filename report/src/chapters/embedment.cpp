@@ -290,8 +290,7 @@ void WriteLayered(const CReportJob& job, ChapterScript& s, int row, int column, 
 
 }  // namespace
 
-void WriteEmbedmentChapter(CReportJob& job) {
-    job.ReadEmbedmentResults();
+void WriteEmbedmentChapter(const CReportJob& job) {
     WriteEmbedmentForms(job);
     ChapterScript s = job.Files().OpenScript("VEK_04NEIR.PDT", "根入れ長の検討");
     s.Heading(1, "根入れ長の検討");

@@ -1,8 +1,8 @@
 #pragma once
 // The parts of chapter 2 (load conditions) in their own files: the
 // superstructure forms of both pier types, the connecting slab and uplift,
-// and the load-sharing-width section. Each writer of forms stores what the
-// load sums read later into the design conditions.
+// and the load-sharing-width section. The values the load sums add are
+// computed before (ComputeLoadSums); the writers print them.
 
 #include <cstddef>
 #include <string>
@@ -23,18 +23,18 @@ inline double At(const std::vector<double>& v, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
 }
 
-// VEK_GYK00/01 of an RC pier; stores the superstructure weight and its
-// seismic force.
-void WriteRcSuperstructureForms(CReportJob& job);
+// VEK_GYK00/01 of an RC pier.
+void WriteRcSuperstructureForms(const CReportJob& job);
 void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s);
 
-// VEK_GYK00 to 09 (and 20, 21 across the beams) of a PC pier; stores the
-// superstructure weight and its seismic force.
-void WritePcSuperstructureForms(CReportJob& job);
+// VEK_GYK00 to 09 (and 20, 21 across the beams) of a PC pier.
+void WritePcSuperstructureForms(const CReportJob& job);
 void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s);
 
-// VEK_GYK10 to 12; replaces the uplift pressure by the uplift force.
-void WriteSlabAndUpliftForms(CReportJob& job);
+// VEK_GYK10 to 12, the uplift force as UpliftForce holds it.
+void WriteSlabAndUpliftForms(const CReportJob& job);
+// The uplift pressure over the deck, the panels or the uplift spans.
+double UpliftForce(const CReportJob& job);
 void WriteSlabUpliftScript(const CReportJob& job, ChapterScript& s);
 bool SlabShown(const CReportJob& job);
 bool AnyUpliftGroup(const CReportJob& job);

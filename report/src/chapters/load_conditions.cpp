@@ -2,7 +2,8 @@
 // The superstructure, slab and uplift forms come first, then per studied
 // load group its loads with their formulas (GYKLST1.TMP), then the vertical
 // and horizontal sums per group (GYKLST2.TMP and VEK_GYK61.PFM). The two
-// lists are cut into page forms. The sums stay in the design conditions.
+// lists are cut into page forms. ComputeLoadSums computes the values the
+// chapter prints into the design conditions before it is written.
 
 #include <algorithm>
 #include <cmath>
@@ -32,16 +33,60 @@ double DeckSlopeOf(const CReportJob& job) {
 
 std::string SlopeFactor(double slopePercent) { return Format(" x (1+%4.2f$U2$Z)$U0.5$Z", slopePercent / 100.0); }
 
-// The group's page marker, heading, surcharge (computed and stored here) and
-// concentrated loads: items a and b.
-void WriteSurchargeLoads(CReportJob& job, PageList& list, int g, int& counter) {
-    CDesignConditions& d = job.Conditions;
+// The surcharge's area: the connecting slab as part of the deck across the
+// face line (`slab`), and the length along the calculation direction the
+// loading width multiplies, the slab's width with it where the slopes agree.
+struct SurchargeArea {
+    bool slab;
+    double b;
+};
+
+SurchargeArea SurchargeAreaOf(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    SurchargeArea a{d.Direction == 0 && d.SlabWidth > 0.0 && d.SlabAsLoad == 0,
+                    d.Direction == 1 ? d.PlanLength : d.PlanWidth};
+    if (a.slab && DeckSlopeOf(job) == d.SlabGradient) a.b = d.PlanWidth + d.SlabWidth;
+    return a;
+}
+
+bool SlopedDeck(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    return d.PierType == 1 && d.Direction == 0 && DeckSlopeOf(job) != 0.0;
+}
+
+double SlopeMultiplier(double slopePercent) { return std::sqrt(std::pow(slopePercent / 100.0, 2) + 1.0); }
+
+// The surcharge force of group g: q over the deck (or panel by panel), times
+// the deck slope's factor, and the slab's part where its slope differs.
+double SurchargeForce(const CReportJob& job, std::size_t gi) {
+    const CDesignConditions& d = job.Conditions;
+    const double q = d.GroupSurcharge[gi];
+    const SurchargeArea a = SurchargeAreaOf(job);
+    double load = 0.0;
+    if (job.RcPanelLoads == 0 || !job.RcDeck) {
+        load = q * d.LoadingWidth * a.b;
+    } else {
+        const CRcDeckData& rc = *job.RcDeck;
+        for (int i = 0; i < rc.PanelCount; ++i)
+            load += q * chapter2::At(rc.PanelLengthA, i) * chapter2::At(rc.PanelLengthB, i);
+    }
+    if (SlopedDeck(job)) load *= SlopeMultiplier(DeckSlopeOf(job));
+    if (a.slab && DeckSlopeOf(job) != d.SlabGradient) {
+        double term = q * d.LoadingWidth * d.SlabWidth;
+        if (d.SlabGradient != 0.0) term *= SlopeMultiplier(d.SlabGradient);
+        load += term;
+    }
+    return job.RoundDecimal(load, 3);
+}
+
+// The group's page marker, heading, surcharge and concentrated loads: items
+// a and b.
+void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& counter) {
+    const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
     const double q = d.GroupSurcharge[gi];
     const double deckSlope = DeckSlopeOf(job);
-    const bool slab = d.Direction == 0 && d.SlabWidth > 0.0 && d.SlabAsLoad == 0;
-    double b = d.Direction == 1 ? d.PlanLength : d.PlanWidth;
-    if (slab && deckSlope == d.SlabGradient) b = d.PlanWidth + d.SlabWidth;
+    const auto [slab, b] = SurchargeAreaOf(job);
 
     list.NewPage(2);
     list.Line("");
@@ -49,37 +94,27 @@ void WriteSurchargeLoads(CReportJob& job, PageList& list, int g, int& counter) {
     list.Line("");
     list.Line(Format("       %-1s.上載荷重                 %.3f (kN/m$U2$Z)", job.ItemLabels[6], q));
 
-    double load = 0.0;
     std::string pending;  // the area term waits for its slope factor
     if (job.RcPanelLoads == 0 || !job.RcDeck) {
         pending = Format("         %.3f x %.3f x %.3f", q, d.LoadingWidth, b);
-        load = q * d.LoadingWidth * b;
     } else {
         const CRcDeckData& rc = *job.RcDeck;
         for (int i = 0; i < rc.PanelCount; ++i) {
             const double length = chapter2::At(rc.PanelLengthA, i), width = chapter2::At(rc.PanelLengthB, i);
             list.Line(Format(i == 0 ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q, length, width));
-            load += q * length * width;
         }
     }
     ++counter;
-    if (d.PierType == 1 && d.Direction == 0 && deckSlope != 0.0) {
+    if (SlopedDeck(job)) {
         list.Line(pending + SlopeFactor(deckSlope));
-        load *= std::sqrt(std::pow(deckSlope / 100.0, 2) + 1.0);
     } else {
         list.Line(pending);
     }
     if (slab && deckSlope != d.SlabGradient) {
-        double term = q * d.LoadingWidth * d.SlabWidth;
         std::string line = Format("         + %.3f x %.3f x %.3f", q, d.LoadingWidth, d.SlabWidth);
-        if (d.SlabGradient != 0.0) {
-            line += SlopeFactor(d.SlabGradient);
-            term *= std::sqrt(std::pow(d.SlabGradient / 100.0, 2) + 1.0);
-        }
+        if (d.SlabGradient != 0.0) line += SlopeFactor(d.SlabGradient);
         list.Line(line);
-        load += term;
     }
-    d.GroupSurchargeForce[gi] = job.RoundDecimal(load, 3);
     list.Line(Format("         = %.3f (kN)", d.GroupSurchargeForce[gi]));
     list.Line("");
 
@@ -181,7 +216,7 @@ void WriteSeismicItem(const CReportJob& job, PageList& list, const std::string& 
     list.Line("");
 }
 
-void WriteLoadList(CReportJob& job, PageList& list) {
+void WriteLoadList(const CReportJob& job, PageList& list) {
     const CDesignConditions& d = job.Conditions;
     const bool anyUplift = chapter2::AnyUpliftGroup(job);
     const std::string& c = job.ItemLabels[8];
@@ -228,10 +263,43 @@ void WriteLoadList(CReportJob& job, PageList& list) {
     }
 }
 
-void WriteLoadSummaryList(CReportJob& job, PageList& list) {
-    CDesignConditions& d = job.Conditions;
+// Whether the sums of group g add the connecting slab's weight, and its
+// seismic force (groups 1 and 3).
+bool SlabInVertical(const CDesignConditions& d, int g) {
+    const bool slabSeismic = d.SlabWidth > 0.0 && d.SlabWeight > 0.0;
+    return g <= 3 ? slabSeismic : (d.SlabWidth > 0.0 || d.SlabWeight > 0.0);
+}
+bool SlabSeismicInSums(const CDesignConditions& d) { return d.SlabWidth > 0.0 && d.SlabWeight > 0.0; }
+
+// The vertical force of group g: superstructure, concentrated loads,
+// surcharge, the slab, less the uplift.
+double GroupVertical(const CReportJob& job, int g) {
+    const CDesignConditions& d = job.Conditions;
+    const std::size_t gi = static_cast<std::size_t>(g);
+    double vertical = d.SuperstructureWeight + d.GroupPointLoad[gi] + d.GroupSurchargeForce[gi];
+    if (SlabInVertical(d, g)) vertical += d.SlabWeight;
+    if (d.UpliftFlag[gi] > 0) vertical -= d.UpliftForce;
+    return job.RoundDecimal(vertical, 3);
+}
+
+// The horizontal force of group g (1 to 5): the seismic groups sum the
+// superstructure's, the loads' and the slab's seismic forces (and the
+// crane's in group 3); the others take their one force.
+double GroupHorizontal(const CReportJob& job, int g) {
+    const CDesignConditions& d = job.Conditions;
+    if (g == 1 || g == 3) {
+        double horizontal = d.SuperstructureSeismicForce + GroupSeismicTerm(job, g).Value;
+        if (g == 3) horizontal += d.CraneSeismicHorizontalLoad;
+        if (SlabSeismicInSums(d)) horizontal += chapter2::SlabSeismicForce(job).Value;
+        return horizontal;
+    }
+    return g == 2 ? d.CraneHorizontalLoad : g == 4 ? d.TractionForce : d.BerthingForce;
+}
+
+void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
+    const CDesignConditions& d = job.Conditions;
     const double slab = d.SlabWeight;
-    const bool slabSeismic = d.SlabWidth > 0.0 && slab > 0.0;
+    const bool slabSeismic = SlabSeismicInSums(d);
     const double slabForce = chapter2::SlabSeismicForce(job).Value;
     list.NewPage(2);
     list.Line("");
@@ -248,18 +316,9 @@ void WriteLoadSummaryList(CReportJob& job, PageList& list) {
         list.Line("");
         std::string line = Format("              鉛直力 = %.3f + %.3f + %.3f", d.SuperstructureWeight, d.GroupPointLoad[gi],
                                   d.GroupSurchargeForce[gi]);
-        double vertical = d.SuperstructureWeight + d.GroupPointLoad[gi] + d.GroupSurchargeForce[gi];
-        const bool slabTerm = g <= 3 ? slabSeismic : (d.SlabWidth > 0.0 || slab > 0.0);
-        if (slabTerm) {
-            line += Format(" + %.3f", slab);
-            vertical += slab;
-        }
-        if (d.UpliftFlag[gi] > 0) {
-            line += Format(" - %.3f", d.UpliftPressure);
-            vertical -= d.UpliftPressure;
-        }
+        if (SlabInVertical(d, g)) line += Format(" + %.3f", slab);
+        if (d.UpliftFlag[gi] > 0) line += Format(" - %.3f", d.UpliftForce);
         list.Line(line);
-        d.GroupVerticalForce[gi] = job.RoundDecimal(vertical, 3);
         list.Line(Format("                     = %.3f (kN)", d.GroupVerticalForce[gi]));
         if (g == 0) list.Line("");
 
@@ -269,23 +328,13 @@ void WriteLoadSummaryList(CReportJob& job, PageList& list) {
             if (g == 1 || g == 3) {
                 const double seismic = GroupSeismicTerm(job, g).Value;
                 std::string h = Format("              水平力 = %.3f + %.3f", d.SuperstructureSeismicForce, seismic);
-                double horizontal = d.SuperstructureSeismicForce + seismic;
-                if (g == 3) {
-                    if (d.CraneSeismicHorizontalLoad > 0.0) h += Format(" + %.3f", d.CraneSeismicHorizontalLoad);
-                    horizontal += d.CraneSeismicHorizontalLoad;
-                }
-                if (slabSeismic) {
-                    h += Format(" + %.3f", slabForce);
-                    horizontal += slabForce;
-                }
+                if (g == 3 && d.CraneSeismicHorizontalLoad > 0.0) h += Format(" + %.3f", d.CraneSeismicHorizontalLoad);
+                if (slabSeismic) h += Format(" + %.3f", slabForce);
                 list.Line(h);
-                d.GroupHorizontalForce[gi] = horizontal;
-                list.Line(Format("                     = %.3f (kN)", horizontal));
+                list.Line(Format("                     = %.3f (kN)", d.GroupHorizontalForce[gi]));
                 list.Line("");
             } else {
-                const double force = g == 2 ? d.CraneHorizontalLoad : g == 4 ? d.TractionForce : d.BerthingForce;
-                d.GroupHorizontalForce[gi] = force;
-                list.Line(Format("              水平力 = %.3f (kN)", force));
+                list.Line(Format("              水平力 = %.3f (kN)", d.GroupHorizontalForce[gi]));
                 list.Line("");
             }
         }
@@ -297,7 +346,8 @@ void WriteLoadSummaryList(CReportJob& job, PageList& list) {
     job.Files().WriteTableForm("VEK_GYK61.PFM", table);
 }
 
-void WriteLoadConditionsScript(const CReportJob& job) {
+// `pages1` and `pages2`: the page forms the two lists were cut into.
+void WriteLoadConditionsScript(const CReportJob& job, int pages1, int pages2) {
     ChapterScript s = job.Files().OpenScript("VEK_02GRYK.PDT", "荷重条件");
     s.Heading(0, "荷重条件");
     s.Place("VEK_GYK99.PFM");
@@ -311,9 +361,9 @@ void WriteLoadConditionsScript(const CReportJob& job) {
     }
     chapter2::WriteSlabUpliftScript(job, s);
     s.Heading(1, "各荷重の集計");
-    for (int j = 0; j < job.ListPageCount1; ++j) s.Place(Format("VEK_GYK%d.PFM", 30 + j));
+    for (int j = 0; j < pages1; ++j) s.Place(Format("VEK_GYK%d.PFM", 30 + j));
     s.Heading(1, "荷重の集計");
-    for (int j = 0; j < job.ListPageCount2; ++j) s.Place(Format("VEK_GYK%d.PFM", 60 + j));
+    for (int j = 0; j < pages2; ++j) s.Place(Format("VEK_GYK%d.PFM", 60 + j));
     s.Place("VEK_GYK61.PFM");
     s.Place("VEK_GYK99.PFM");
     s.Close();
@@ -321,7 +371,31 @@ void WriteLoadConditionsScript(const CReportJob& job) {
 
 }  // namespace
 
-void WriteLoadConditionsChapter(CReportJob& job) {
+void ComputeLoadSums(CReportJob& job) {
+    CDesignConditions& d = job.Conditions;
+    if (d.PierType == 1) {
+        const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
+        d.SuperstructureWeight = rc.RcSuperstructureLoad;
+        d.SuperstructureSeismicForce = rc.RcSeismicWeight;
+    } else {
+        const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
+        d.SuperstructureWeight = pc.TotalWeight;
+        d.SuperstructureSeismicForce = pc.TotalSeismicForce;
+    }
+    // Without a group of flag 1 there is no uplift form, and a group of
+    // another positive flag subtracts the value as read.
+    d.UpliftForce = chapter2::AnyUpliftGroup(job) ? chapter2::UpliftForce(job) : d.UpliftPressure;
+    for (std::size_t g = 0; g < kLoadGroups; ++g)
+        if (d.GroupCase[g] >= 0) d.GroupSurchargeForce[g] = SurchargeForce(job, g);
+    for (int g = 0; g < kLoadGroups; ++g) {
+        const std::size_t gi = static_cast<std::size_t>(g);
+        if (d.GroupCase[gi] < 0) continue;
+        d.GroupVerticalForce[gi] = GroupVertical(job, g);
+        if (g != 0) d.GroupHorizontalForce[gi] = GroupHorizontal(job, g);
+    }
+}
+
+void WriteLoadConditionsChapter(const CReportJob& job) {
     const ReportFiles files = job.Files();
     files.WriteTextForm("VEK_GYK99.PFM", {""});
     if (job.Conditions.PierType == 1) {
@@ -340,9 +414,11 @@ void WriteLoadConditionsChapter(CReportJob& job) {
 
     files.CountListPageLines("GYKLST1.TMP", "GYKCNT1.TMP");
     files.CountListPageLines("GYKLST2.TMP", "GYKCNT2.TMP");
-    job.ListPageCount1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
-    job.ListPageCount2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP", [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
-    WriteLoadConditionsScript(job);
+    const int pages1 = files.SplitListPages("GYKLST1.TMP", "GYKCNT1.TMP",
+                                            [](int p) { return Format("VEK_GYK%d.PFM", 30 + p); });
+    const int pages2 = files.SplitListPages("GYKLST2.TMP", "GYKCNT2.TMP",
+                                            [](int p) { return Format("VEK_GYK%d.PFM", 60 + p); });
+    WriteLoadConditionsScript(job, pages1, pages2);
 }
 
 }  // namespace report

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "../read_eccentricity.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
@@ -345,8 +344,8 @@ void WriteForceScript(const CReportJob& job, int force) {
 
 }  // namespace
 
-void WriteMooringBerthingChapters(CReportJob& job) {
-    if (ReadEccentricity(job) != 0) return;
+void WriteMooringBerthingChapters(const CReportJob& job) {
+    if (!job.ForceSharingRead) return;
     WriteMooringBerthingForms(job.Files());
     for (int force = 0; force < 2; ++force)
         if (job.ForceConsidered[static_cast<std::size_t>(force)] != 0) WriteForceScript(job, force);

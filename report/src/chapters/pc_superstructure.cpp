@@ -67,7 +67,7 @@ Lines GirderForm(const CReportJob& job, const CPcDeckData& pc, bool layoutB) {
     const double area = pc.GirderSection[0][0];
     Lines l = {
         "",
-        "        使用ホロー桁 : " + job.ReadGirderName(pc.GirderType),
+        "        使用ホロー桁 : " + job.GirderName,
         "",
         layoutB ? "        ホロー桁断面積 A" : "        断面積 A",
         "",
@@ -409,15 +409,13 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
 
 }  // namespace
 
-void WritePcSuperstructureForms(CReportJob& job) {
+void WritePcSuperstructureForms(const CReportJob& job) {
     const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
     if (LayoutA(job)) {
         WriteLayoutA(job, pc);
     } else {
         WriteLayoutB(job, pc);
     }
-    job.Conditions.SuperstructureWeight = pc.TotalWeight;
-    job.Conditions.SuperstructureSeismicForce = pc.TotalSeismicForce;
 }
 
 void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s) {

@@ -7,12 +7,14 @@
 
 namespace report {
 
-void WritePileHeadChapter(CReportJob& job) {
-    job.ReadPileHeadResults();
-    WritePileHeadFormsAndScript(job);
+void JudgePileHeads(CReportJob& job) {
+    if (job.Conditions.DesignMethod == 0)
+        JudgeHeadAllowable(job);
+    else
+        JudgeHeadLimitState(job);
 }
 
-void WritePileHeadFormsAndScript(CReportJob& job) {
+void WritePileHeadChapter(const CReportJob& job) {
     const bool allowable = job.Conditions.DesignMethod == 0;
     const ReportFiles files = job.Files();
     if (allowable)

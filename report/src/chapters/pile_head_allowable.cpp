@@ -156,11 +156,13 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
 
 namespace {
 
+// A check's verdict: equal passes.
+bool Fails(double stress, double allowable) { return allowable < stress; }
+
 // A check's stress, sign, allowable value and verdict in four fields from
-// `field` on; its code kept for chapter 8 and KEKKA.DAT. Equal passes.
-void WriteCheck(ChapterScript& s, int field, double stress, double allowable, int& code) {
-    const bool failed = allowable < stress;
-    code = failed ? 1 : 0;
+// `field` on.
+void WriteCheck(ChapterScript& s, int field, double stress, double allowable) {
+    const bool failed = Fails(stress, allowable);
     s.ValueF(field, "%5.2f", stress);
     s.Value(field + 1, failed ? " > " : "≦ ");
     s.ValueF(field + 2, "%5.2f", allowable);
@@ -221,28 +223,28 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
     s.Place("VEK_KUTO99.PFM");
 }
 
-void WritePushIn(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
+void WritePushIn(ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO08.PFM");
     s.ValueF(0, "%8.3f", std::fabs(h.AxialForce[c]));
     s.ValueF(1, "%6.1f", h.HeadDiameter[c]);
-    WriteCheck(s, 2, h.VerticalBearingStress[c], h.AllowableBearingStress[c], h.HeadChecks[c][0]);
+    WriteCheck(s, 2, h.VerticalBearingStress[c], h.AllowableBearingStress[c]);
     s.ValueF(6, "%8.3f", std::fabs(h.AxialForce[c]));
     s.ValueF(7, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(8, "%6.1f", h.CaseDepth[c]);
     s.ValueF(9, "%6.1f", h.CaseDepth[c]);
-    WriteCheck(s, 10, h.VerticalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][1]);
+    WriteCheck(s, 10, h.VerticalShearStress[c], h.AllowableShearStress[c]);
 }
 
-void WritePullOut(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
+void WritePullOut(ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO09.PFM");
     s.ValueF(0, "%8.3f", std::fabs(h.AxialForce[c]));
     s.ValueF(1, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(2, "%6.1f", h.CaseDepth[c]);
     s.ValueF(3, "%6.1f", h.CaseDepth[c]);
-    WriteCheck(s, 4, h.VerticalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][2]);
+    WriteCheck(s, 4, h.VerticalShearStress[c], h.AllowableShearStress[c]);
 }
 
-void WriteHorizontal(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
+void WriteHorizontal(ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO10.PFM");
     s.ValueF(0, "%8.3f", std::fabs(h.HorizontalForce[c]));
     s.ValueF(1, "%8.3f", std::fabs(h.Moment[c]));
@@ -250,17 +252,17 @@ void WriteHorizontal(ChapterScript& s, CPileHeadAllowable& h, std::size_t c) {
     s.ValueF(3, "%6.1f", h.EmbedLength[c]);
     s.ValueF(4, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(5, "%6.1f", h.EmbedLength[c]);
-    WriteCheck(s, 6, h.HorizontalBearingStress[c], h.AllowableBearingStress[c], h.HeadChecks[c][3]);
+    WriteCheck(s, 6, h.HorizontalBearingStress[c], h.AllowableBearingStress[c]);
     s.ValueF(10, "%8.3f", std::fabs(h.HorizontalForce[c]));
     s.ValueF(11, "%6.1f", h.CaseSideDepth[c]);
     s.ValueF(12, "%6.1f", h.EmbedLength[c]);
     s.ValueF(13, "%6.1f", h.HeadDiameter[c]);
     s.ValueF(14, "%6.1f", h.CaseSideDepth[c]);
-    WriteCheck(s, 15, h.HorizontalShearStress[c], h.AllowableShearStress[c], h.HeadChecks[c][4]);
+    WriteCheck(s, 15, h.HorizontalShearStress[c], h.AllowableShearStress[c]);
 }
 
-// Per studied case and pile the checks, their codes kept in HeadChecks.
-void WriteChecks(CReportJob& job, ChapterScript& s) {
+// Per studied case and pile the checks.
+void WriteChecks(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "各検討ケース毎の杭頭部の検討");
     s.PlaceOnNewPage("VEK_KUTO99.PFM");
     bool first = true;
@@ -272,13 +274,13 @@ void WriteChecks(CReportJob& job, ChapterScript& s) {
         else
             s.PlaceOnNewPage("VEK_KUTO99.PFM");
         first = false;
-        ForEachPile(job, [&](int row, int column, CPileData& pile) {
+        ForEachPile(job, [&](int row, int column, const CPileData& pile) {
             if (row == 0 && column == 0)
                 s.Place("VEK_KUTO06.PFM");
             else
                 s.PlaceOnNewPage("VEK_KUTO06.PFM");
             s.Value(0, PileLabel(job, row, column));
-            CPileHeadAllowable& h = *pile.HeadAllowable;
+            const CPileHeadAllowable& h = *pile.HeadAllowable;
             if (h.PullOutCase[c] == 0)
                 WritePushIn(s, h, c);
             else
@@ -290,7 +292,29 @@ void WriteChecks(CReportJob& job, ChapterScript& s) {
 
 }  // namespace
 
-void WriteHeadAllowableScript(CReportJob& job, ChapterScript& script) {
+// Per studied case and pile the codes of the checks its tables print: push-in
+// bearing and punching shear (0, 1) or pull-out shear (2), then horizontal
+// bearing and shear (3, 4).
+void JudgeHeadAllowable(CReportJob& job) {
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        if (job.CaseFlags[c] < 0) continue;
+        ForEachPile(job, [&](int, int, CPileData& pile) {
+            CPileHeadAllowable& h = *pile.HeadAllowable;
+            auto& codes = h.HeadChecks[c];
+            auto judge = [](double stress, double allowable) { return Fails(stress, allowable) ? 1 : 0; };
+            if (h.PullOutCase[c] == 0) {
+                codes[0] = judge(h.VerticalBearingStress[c], h.AllowableBearingStress[c]);
+                codes[1] = judge(h.VerticalShearStress[c], h.AllowableShearStress[c]);
+            } else {
+                codes[2] = judge(h.VerticalShearStress[c], h.AllowableShearStress[c]);
+            }
+            codes[3] = judge(h.HorizontalBearingStress[c], h.AllowableBearingStress[c]);
+            codes[4] = judge(h.HorizontalShearStress[c], h.AllowableShearStress[c]);
+        });
+    }
+}
+
+void WriteHeadAllowableScript(const CReportJob& job, ChapterScript& script) {
     WriteConditions(job, script);
     WriteChecks(job, script);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The two bodies of chapter 7, one per design method: the forms, and the
-// script body that prints the joint checks and leaves their codes in each
-// pile's pile-head record (HeadChecks), where chapter 8 and KEKKA.DAT read
-// them.
+// The two bodies of chapter 7, one per design method: the checks, whose
+// codes go to each pile's pile-head record (HeadChecks) for this chapter,
+// chapter 8 and KEKKA.DAT; the forms; and the script body that prints them.
 
 namespace report {
 
@@ -10,10 +9,12 @@ class CReportJob;
 class ChapterScript;
 class ReportFiles;
 
+void JudgeHeadAllowable(CReportJob& job);
 void WriteHeadAllowableForms(const ReportFiles& files);
-void WriteHeadAllowableScript(CReportJob& job, ChapterScript& script);
+void WriteHeadAllowableScript(const CReportJob& job, ChapterScript& script);
 
+void JudgeHeadLimitState(CReportJob& job);
 void WriteHeadLimitStateForms(const ReportFiles& files);
-void WriteHeadLimitStateScript(CReportJob& job, ChapterScript& script);
+void WriteHeadLimitStateScript(const CReportJob& job, ChapterScript& script);
 
 }  // namespace report

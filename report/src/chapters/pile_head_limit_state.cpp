@@ -242,16 +242,13 @@ struct Judged {
     const char* Verdict() const { return failed ? "N.G." : "O.K."; }
 };
 
-Judged Judge(double value, double limit, int& code) {
-    const Judged j{value > limit};
-    code = j.failed ? 1 : 0;
-    return j;
-}
+Judged Judge(double value, double limit) { return Judged{value > limit}; }
+int Code(double value, double limit) { return Judge(value, limit).failed ? 1 : 0; }
 
 // The length a force needs against the embedment length: the length, sign,
 // embedment and verdict in four fields from `field` on.
-void WriteLengthCheck(ChapterScript& s, int field, double required, double embedment, int& code) {
-    const Judged j = Judge(required, embedment, code);
+void WriteLengthCheck(ChapterScript& s, int field, double required, double embedment) {
+    const Judged j = Judge(required, embedment);
     s.ValueF(field, "%6.3f", required);
     s.Value(field + 1, j.Sign());
     s.ValueF(field + 2, "%5.3f", embedment);
@@ -379,7 +376,7 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
 }
 
 // Punching shear (side 0, push-in) or pull-out shear (side 1) of group g.
-void WritePunching(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, std::size_t g, std::size_t q,
+void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g, std::size_t q,
                    int& item) {
     const CDesignConditions& d = job.Conditions;
     const auto& t = h.PunchingTerms[g];  // d, p, βd, βp, βr, up
@@ -411,7 +408,7 @@ void WritePunching(const CReportJob& job, ChapterScript& s, CPileHeadLimitState&
     s.ValueF(24, "%5.3f", t[0][q]);
     s.ValueF(25, "%4.2f", d.PileHeadFactors[0]);
     s.ValueF(26, "%6.1f", h.PunchingCapacity[g][q]);
-    const Judged j = Judge(h.PunchingRatio[g][q], 1.0, h.HeadChecks[g][q]);
+    const Judged j = Judge(h.PunchingRatio[g][q], 1.0);
     s.ValueF(27, "%4.2f", h.StructureFactor[g]);
     s.ValueF(28, "%8.3f", h.ShearVerticalForce[g][q]);
     s.ValueF(29, "%8.3f", h.PunchingCapacity[g][q]);
@@ -420,7 +417,7 @@ void WritePunching(const CReportJob& job, ChapterScript& s, CPileHeadLimitState&
     s.Value(32, j.Verdict());
 }
 
-void WriteBond(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, std::size_t g, int& item) {
+void WriteBond(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g, int& item) {
     const CDesignConditions& d = job.Conditions;
     s.Place("VEK_KUTO12.PFM");
     s.ValueF(0, "%2d)", item++);
@@ -434,10 +431,10 @@ void WriteBond(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, 
     s.ValueF(8, "%6.3f", h.Perimeter[g]);
     s.ValueF(9, "%6.1f", h.BondStrength[g]);
     s.ValueF(14, "%4.2f", h.StructureFactor[g]);
-    WriteLengthCheck(s, 10, h.RequiredLengthAxial[g], h.EmbedLength, h.HeadChecks[g][2]);
+    WriteLengthCheck(s, 10, h.RequiredLengthAxial[g], h.EmbedLength);
 }
 
-void WriteBending(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, std::size_t g, int& item) {
+void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g, int& item) {
     const CDesignConditions& d = job.Conditions;
     s.PlaceWithFigure("VEK_KUTO13.PFM", "VEK_KUTO1.PZK");
     s.ValueF(0, "%2d)", item++);
@@ -449,12 +446,11 @@ void WriteBending(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& 
     s.ValueF(8, "%4.2f", h.StructureFactor[g]);
     s.ValueF(9, "%5.3f", h.Width[g]);
     s.ValueF(10, "%4.1f", h.BearingStrength[g]);
-    WriteLengthCheck(s, 11, h.RequiredLengthMoment[g], h.EmbedLength, h.HeadChecks[g][3]);
+    WriteLengthCheck(s, 11, h.RequiredLengthMoment[g], h.EmbedLength);
 }
 
-// Horizontal punching shear for each direction that carries a force; code 4
-// then holds the number of failing directions.
-void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, CPileHeadLimitState& h, std::size_t g,
+// Horizontal punching shear for each direction that carries a force.
+void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g,
                              int& item) {
     const CDesignConditions& d = job.Conditions;
     s.Place("VEK_KUTO14.PFM");
@@ -467,7 +463,6 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, CPileHeadL
     s.ValueF(6, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[3]);
     s.ValueF(8, "%6.1f", h.HorizontalShearStrength[g]);
-    auto& codes = h.HeadChecks[g];
     for (std::size_t q = 0; q < 2; ++q) {
         if (!(h.ShearHorizontalForce[g][q] > 0.0)) continue;
         s.Place("VEK_KUTO15.PFM");
@@ -477,23 +472,16 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, CPileHeadL
         s.ValueF(3, "%5.3f", h.EmbedLength);
         s.ValueF(4, "%5.3f", h.Width[g]);
         s.ValueF(5, "%5.3f", h.EdgeDistance[q]);
-        const Judged j = Judge(h.HorizontalShear[g][q], h.HorizontalShearStrength[g], codes[4 + q]);
+        const Judged j = Judge(h.HorizontalShear[g][q], h.HorizontalShearStrength[g]);
         s.ValueF(6, "%6.2f", h.HorizontalShear[g][q]);
         s.Value(7, j.Sign());
         s.ValueF(8, "%6.2f", h.HorizontalShearStrength[g]);
         s.Value(9, j.Verdict());
     }
-    const bool positive = h.ShearHorizontalForce[g][0] > 0.0;
-    const bool negative = h.ShearHorizontalForce[g][1] > 0.0;
-    if (positive && negative)
-        codes[4] += codes[5];
-    else if (negative)
-        codes[4] = codes[5];
 }
 
-// Per studied group and pile the switched-on checks, their codes kept in
-// HeadChecks.
-void WriteChecks(CReportJob& job, ChapterScript& s) {
+// Per studied group and pile the switched-on checks.
+void WriteChecks(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "各検討ケース毎の杭頭部の検討");
     s.PlaceOnNewPage("VEK_KUTO99.PFM");
     bool first = true;
@@ -505,13 +493,13 @@ void WriteChecks(CReportJob& job, ChapterScript& s) {
         else
             s.PlaceOnNewPage("VEK_KUTO99.PFM");
         first = false;
-        ForEachPile(job, [&](int row, int column, CPileData& pile) {
+        ForEachPile(job, [&](int row, int column, const CPileData& pile) {
             if (row == 0 && column == 0)
                 s.Place("VEK_KUTO16.PFM");
             else
                 s.PlaceOnNewPage("VEK_KUTO16.PFM");
             s.Value(0, PileLabel(job, row, column));
-            CPileHeadLimitState& h = *pile.HeadLimitState;
+            const CPileHeadLimitState& h = *pile.HeadLimitState;
             const auto& on = h.CheckSwitches[g];
             int item = 1;
             if (on[0] != 0)
@@ -526,7 +514,39 @@ void WriteChecks(CReportJob& job, ChapterScript& s) {
 
 }  // namespace
 
-void WriteHeadLimitStateScript(CReportJob& job, ChapterScript& script) {
+// Per studied group and pile the codes of the switched-on checks its tables
+// print: punching and pull-out shear (0, 1) of a side with a force, the
+// embedment length for the axial force (2) and the moment (3), horizontal
+// punching per direction with a force (5 the negative one; 4 then holds the
+// number of failing directions).
+void JudgeHeadLimitState(CReportJob& job) {
+    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        if (job.Conditions.GroupCase[g] < 0) continue;
+        ForEachPile(job, [&](int, int, CPileData& pile) {
+            CPileHeadLimitState& h = *pile.HeadLimitState;
+            const auto& on = h.CheckSwitches[g];
+            auto& codes = h.HeadChecks[g];
+            if (on[0] != 0)
+                for (std::size_t q = 0; q < 2; ++q)
+                    if (h.ShearVerticalForce[g][q] > 0.0) codes[q] = Code(h.PunchingRatio[g][q], 1.0);
+            if (on[1] != 0) codes[2] = Code(h.RequiredLengthAxial[g], h.EmbedLength);
+            if (on[2] != 0) codes[3] = Code(h.RequiredLengthMoment[g], h.EmbedLength);
+            if (on[3] != 0) {
+                for (std::size_t q = 0; q < 2; ++q)
+                    if (h.ShearHorizontalForce[g][q] > 0.0)
+                        codes[4 + q] = Code(h.HorizontalShear[g][q], h.HorizontalShearStrength[g]);
+                const bool positive = h.ShearHorizontalForce[g][0] > 0.0;
+                const bool negative = h.ShearHorizontalForce[g][1] > 0.0;
+                if (positive && negative)
+                    codes[4] += codes[5];
+                else if (negative)
+                    codes[4] = codes[5];
+            }
+        });
+    }
+}
+
+void WriteHeadLimitStateScript(const CReportJob& job, ChapterScript& script) {
     WriteFormulas(job, script);
     WriteLoadFactors(job, script);
     WriteDesignValues(job, script);

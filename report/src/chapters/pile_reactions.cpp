@@ -1,7 +1,7 @@
 // Chapter 4, pile reactions, section forces and stress checks per
-// studied case: VEK_04KHN<n>.PDT. The chapter reads Velmik's pile results
-// (siji.csv, kuidata.csv, dmndata.csv) into the pile records, where the
-// stress verdicts it records stay for chapter 8 and KEKKA.DAT.
+// studied case: VEK_04KHN<n>.PDT, from Velmik's pile results (siji.csv,
+// kuidata.csv, dmndata.csv) in the pile records. JudgePileStresses records
+// the stress verdicts the chapter prints with chapter 8 and KEKKA.DAT.
 
 #include <algorithm>
 #include <array>
@@ -334,62 +334,77 @@ void WritePileMomentSections(CReportJob& job, ChapterScript& s, std::size_t c) {
 // The buckling state of a case: state 1 serves cases 2, 4, 6 and 7.
 std::size_t BucklingState(std::size_t c) { return c == 2 || c == 4 || c == 6 || c == 7 ? 1 : 0; }
 
-// The verdicts of one case: per pile the largest utilisation so far, whose
-// point becomes the governing point (the values shown with a verdict are the
-// ones that decide it).
+// A value fails above its limit or when it is not a number; the sign is
+// "<" below, "=" at the limit, ">" for a failure.
+bool Fails(double value, double limit) { return !(value < limit || value == limit); }
+const char* Sign(double value, double limit) {
+    if (Fails(value, limit)) return " > ";
+    return value < limit ? " < " : " = ";
+}
+
+double Utilisation(double tension, double allowable) {
+    if (allowable > 0.0) return tension / allowable;
+    return tension > 0.0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
+// The verdicts of one case and pile, point by point in table order: the
+// largest utilisation so far makes its point the governing one (the values
+// shown with a verdict are the ones that decide it).
 class StressJudge {
 public:
-    StressJudge(CReportJob& job, std::size_t c) : c_(c), use_(job.Piles.size(), -std::numeric_limits<double>::infinity()) {}
+    StressJudge(CPileData& p, std::size_t c) : p_(p), c_(c) {}
 
-    // Judges point `slot` of pile `index` into the table column k.
-    void Judge(ChapterScript& s, CPileData& p, std::size_t index, std::size_t slot, int k, bool joint) {
-        const double ratio = p.CompressionRatio[c_][slot];
-        const double tension = p.TensionStress[c_][slot];
-        const double allowable = p.AllowableBending[c_][slot];
+    void Judge(std::size_t slot, bool joint) {
+        const double ratio = p_.CompressionRatio[c_][slot];
+        const double tension = p_.TensionStress[c_][slot];
+        const double allowable = p_.AllowableBending[c_][slot];
         const bool compression = ratio != -1.0, tensionCheck = tension != -1.0;
         if (!compression && !tensionCheck) return;
         // Judged: neither code says "not checked" any longer.
-        for (int& code : p.StressCheck[c_])
+        for (int& code : p_.StressCheck[c_])
             if (code < 0) code = 0;
         bool failed = false;
         if (compression) {
-            if (ratio > p.GoverningCompressionRatio[c_]) p.GoverningCompressionRatio[c_] = ratio;
-            Raise(p, index, slot, ratio);
-            s.ValueF(70 + k, " %7.3f", ratio);
-            s.Value(75 + k, Sign(ratio, 1.0, failed));
-            s.Value(80 + k, "1.000 ");
+            if (ratio > p_.GoverningCompressionRatio[c_]) p_.GoverningCompressionRatio[c_] = ratio;
+            Raise(slot, ratio);
+            failed = failed || Fails(ratio, 1.0);
         }
         if (tensionCheck) {
-            if (tension > p.GoverningTensionStress[c_]) p.GoverningTensionStress[c_] = tension;
-            Raise(p, index, slot, Utilisation(tension, allowable));
-            s.ValueF(85 + k, " %4.0f", tension);
-            s.Value(90 + k, Sign(tension, allowable, failed));
-            s.Value(95 + k, AllowableStressText(allowable, 10) + " ");
+            if (tension > p_.GoverningTensionStress[c_]) p_.GoverningTensionStress[c_] = tension;
+            Raise(slot, Utilisation(tension, allowable));
+            failed = failed || Fails(tension, allowable);
         }
-        if (failed) p.StressCheck[c_][joint ? 1 : 0] = 1;
+        if (failed) p_.StressCheck[c_][joint ? 1 : 0] = 1;
     }
 
 private:
-    static double Utilisation(double tension, double allowable) {
-        if (allowable > 0.0) return tension / allowable;
-        return tension > 0.0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    // "<" below, "=" at the limit (passes), ">" above or not a number (fails).
-    static const char* Sign(double value, double limit, bool& failed) {
-        if (value < limit) return " < ";
-        if (value == limit) return " = ";
-        failed = true;
-        return " > ";
-    }
-    void Raise(CPileData& p, std::size_t index, std::size_t slot, double use) {
-        if (use > use_[index]) {
-            use_[index] = use;
-            p.GoverningSlot[c_] = static_cast<int>(slot);
+    void Raise(std::size_t slot, double use) {
+        if (use > use_) {
+            use_ = use;
+            p_.GoverningSlot[c_] = static_cast<int>(slot);
         }
     }
+    CPileData& p_;
     std::size_t c_;
-    std::vector<double> use_;
+    double use_ = -std::numeric_limits<double>::infinity();
 };
+
+// The verdict columns of point `slot` in the table column k.
+void WriteVerdict(ChapterScript& s, const CPileData& p, std::size_t c, std::size_t slot, int k) {
+    const double ratio = p.CompressionRatio[c][slot];
+    const double tension = p.TensionStress[c][slot];
+    const double allowable = p.AllowableBending[c][slot];
+    if (ratio != -1.0) {
+        s.ValueF(70 + k, " %7.3f", ratio);
+        s.Value(75 + k, Sign(ratio, 1.0));
+        s.Value(80 + k, "1.000 ");
+    }
+    if (tension != -1.0) {
+        s.ValueF(85 + k, " %4.0f", tension);
+        s.Value(90 + k, Sign(tension, allowable));
+        s.Value(95 + k, AllowableStressText(allowable, 10) + " ");
+    }
+}
 
 // The values of one table column: N, M, L, r and the section, and the
 // point's stress values.
@@ -418,20 +433,14 @@ std::vector<std::pair<int, int>> Groups(int perRow) {
     return g;
 }
 
-std::size_t IndexOf(const CReportJob& job, int row, int column) {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(job.PilesPerRow()) + static_cast<std::size_t>(column);
-}
-
-bool AnyJoint(CReportJob& job) {
-    job.JointTablePending = 0;
-    ForEachPile(job, [&](int, int, const CPileData& p) {
-        if (p.JointElement >= 0) job.JointTablePending = 1;
-    });
-    return job.JointTablePending != 0;
+bool AnyJoint(const CReportJob& job) {
+    bool any = false;
+    ForEachPile(job, [&](int, int, const CPileData& p) { any = any || p.JointElement >= 0; });
+    return any;
 }
 
 // The joint tables: per row and group the piles with a joint, from `slot`.
-void WriteJointTables(CReportJob& job, ChapterScript& s, std::size_t c, StressJudge& judge, std::size_t slot,
+void WriteJointTables(const CReportJob& job, ChapterScript& s, std::size_t c, std::size_t slot,
                       const char* labelFormat) {
     s.PlaceOnNewPage("VEK_KHN19.PFM");
     for (int row = 0; row <= job.Conditions.LastRow; ++row)
@@ -444,13 +453,13 @@ void WriteJointTables(CReportJob& job, ChapterScript& s, std::size_t c, StressJu
             s.Value(0, RowName(job, row));
             for (int m = 0; m < static_cast<int>(columns.size()); ++m) {
                 const int col = columns[static_cast<std::size_t>(m)];
-                CPileData& p = PileAt(job, row, col);
+                const CPileData& p = PileAt(job, row, col);
                 s.ValueF(10 + m, labelFormat, col + 1);
                 s.ValueF(5 + m, "%10.3f ", p.JointReductionRate * 100.0);
                 WriteColumn(s, p, c, slot, m,
                             {p.JointAxial[c], p.JointMoment[c], p.BucklingLength[2], p.GyrationRadius[1], p.SectionArea[1],
                              p.SectionModulus[1]});
-                judge.Judge(s, p, IndexOf(job, row, col), slot, m, true);
+                WriteVerdict(s, p, c, slot, m);
             }
             s.Place("VEK_KHN99.PFM");
         }
@@ -464,12 +473,11 @@ double CheckPointDepth(const CPileData& p, std::size_t c) {
     return std::fabs(p.MaxMoment2[c]) > std::fabs(p.MaxMoment1[c]) ? p.MaxMoment2Depth[c] : p.MaxMoment1Depth[c];
 }
 
-void WritePileStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
+void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
     s.Heading(2, "杭応力の算定");
     s.PlaceOnNewPage("VEK_KHN00.PFM");
     const bool joints = AnyJoint(job);
     const std::size_t j = BucklingState(c);
-    StressJudge judge(job, c);
     for (int row = 0; row <= job.Conditions.LastRow; ++row)
         for (const auto& [first, size] : Groups(job.PilesPerRow())) {
             for (int k = 0; k < size; ++k) {
@@ -481,25 +489,24 @@ void WritePileStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
             s.Place(Format("VEK_KHN%d.PFM", MainForm(job, size)));
             s.Value(0, RowName(job, row));
             for (int k = 0; k < size; ++k) {
-                CPileData& p = PileAt(job, row, first + k);
+                const CPileData& p = PileAt(job, row, first + k);
                 s.ValueF(10 + k, "杭%2d列目", first + k + 1);
                 if (job.Conditions.BetaRowFlag != 0) s.ValueF(5 + k, "%10.3f ", p.InverseBeta[j]);
                 WriteColumn(s, p, c, 0, k,
                             {p.CheckAxial[c], p.CheckMoment[c], p.BucklingLength[j], p.CheckRadius[c], p.CheckArea[c],
                              p.CheckModulus[c]});
-                judge.Judge(s, p, IndexOf(job, row, first + k), 0, k, false);
+                WriteVerdict(s, p, c, 0, k);
             }
             s.Place("VEK_KHN99.PFM");
         }
-    if (joints) WriteJointTables(job, s, c, judge, 1, "杭%2d列目");
+    if (joints) WriteJointTables(job, s, c, 1, "杭%2d列目");
 }
 
-void WriteSectionStressTables(CReportJob& job, ChapterScript& s, std::size_t c) {
+void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
     const bool joints = AnyJoint(job);
     s.Heading(2, "杭応力の算定");
     s.PlaceOnNewPage("VEK_KHN00.PFM");
     const std::size_t j = BucklingState(c);
-    StressJudge judge(job, c);
     int tables = 0;
     for (int row = 0; row <= job.Conditions.LastRow; ++row) {
         int rowMax = 0;
@@ -522,13 +529,13 @@ void WriteSectionStressTables(CReportJob& job, ChapterScript& s, std::size_t c) 
                 s.Value(0, RowName(job, row));
                 for (int m = 0; m < static_cast<int>(columns.size()); ++m) {
                     const int col = columns[static_cast<std::size_t>(m)];
-                    CPileData& p = PileAt(job, row, col);
+                    const CPileData& p = PileAt(job, row, col);
                     s.ValueF(10 + m, "杭%2d列目", col + 1);
                     if (job.Conditions.BetaRowFlag != 0) s.ValueF(5 + m, "%10.3f ", p.InverseBeta[j]);
                     WriteColumn(s, p, c, ts, m,
                                 {p.RangeAxial[c][ts], p.RangeMoment[c][ts], p.BucklingLength[j], p.RangeRadius[ts],
                                  p.RangeArea[ts], p.RangeModulus[ts]});
-                    judge.Judge(s, p, IndexOf(job, row, col), ts, m, false);
+                    WriteVerdict(s, p, c, ts, m);
                 }
                 s.Place("VEK_KHN99.PFM");
                 ++tables;
@@ -536,19 +543,27 @@ void WriteSectionStressTables(CReportJob& job, ChapterScript& s, std::size_t c) 
             }
         }
     }
-    if (joints) WriteJointTables(job, s, c, judge, kCheckSlots - 1, "杭%2d列目 ");
+    if (joints) WriteJointTables(job, s, c, kCheckSlots - 1, "杭%2d列目 ");
 }
 
 }  // namespace
 
-void WritePileReactionChapters(CReportJob& job) {
-    job.ReadSupportReactions();
-    job.ReadPileSectionResults();
-    job.ReadPileForceDiagrams();
-    WritePileReactionScripts(job);
+void JudgePileStresses(CReportJob& job) {
+    // The joint slot follows the points of the pile's own table.
+    const bool sections = job.Conditions.StressTableVariant != 0;
+    const std::size_t jointSlot = sections ? kCheckSlots - 1 : 1;
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        if (job.CaseFlags[c] < 0) continue;
+        ForEachPile(job, [&](int, int, CPileData& p) {
+            StressJudge judge(p, c);
+            const int points = sections ? p.RangeCount : 1;
+            for (int t = 0; t < points; ++t) judge.Judge(static_cast<std::size_t>(t), false);
+            if (p.JointElement >= 0) judge.Judge(jointSlot, true);
+        });
+    }
 }
 
-void WritePileReactionScripts(CReportJob& job) {
+void WritePileReactionChapters(CReportJob& job) {
     const ReportFiles files = job.Files();
     WritePileReactionForms(files);
     bool first = true;

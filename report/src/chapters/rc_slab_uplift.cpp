@@ -87,8 +87,8 @@ bool AnyUpliftGroup(const CReportJob& job) {
     return false;
 }
 
-void WriteRcSuperstructureForms(CReportJob& job) {
-    CDesignConditions& d = job.Conditions;
+void WriteRcSuperstructureForms(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
     const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
     const ReportFiles files = job.Files();
     Lines lines;
@@ -119,8 +119,6 @@ void WriteRcSuperstructureForms(CReportJob& job) {
                 : Format("           地震力 = %.3f x %.3f", rc.RcSuperstructureLoad, d.SeismicCoefficient);
         files.WriteTextForm("VEK_GYK01.PFM", {"", formula, Format("                  = %.3f (kN)", rc.RcSeismicWeight), ""});
     }
-    d.SuperstructureWeight = rc.RcSuperstructureLoad;
-    d.SuperstructureSeismicForce = rc.RcSeismicWeight;
 }
 
 void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
@@ -133,17 +131,50 @@ void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
     }
 }
 
-void WriteSlabAndUpliftForms(CReportJob& job) {
-    CDesignConditions& d = job.Conditions;
+namespace {
+
+// The deck length the uplift acts on: with the connecting slab as part of
+// the deck across the face line, the slab's width too.
+double UpliftLength(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    if (SlabShown(job) && d.Direction == 0 && d.SlabAsLoad == 0) return d.PlanWidth + d.SlabWidth;
+    return d.Direction == 0 ? d.PlanWidth : d.PlanLength;
+}
+
+// Σ span length x coefficient of the uplift spans.
+double UpliftSpans(const CDesignConditions& d) {
+    double spans = 0.0;
+    for (int j = 0; j < d.UpliftSpanCount; ++j) spans += At(d.UpliftSpanLength, j) * At(d.UpliftCoefficient, j);
+    return spans;
+}
+
+bool PanelUplift(const CReportJob& job) { return job.RcPanelLoads != 0 && job.RcDeck.has_value(); }
+
+}  // namespace
+
+double UpliftForce(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
+    const double p = d.UpliftPressure, b = d.LoadingWidth;
+    const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
+    if (d.UpliftFormula != 2) {
+        if (!PanelUplift(job)) return p * b * UpliftLength(job);
+        double area = 0.0;
+        for (int i = 0; i < rc.PanelCount; ++i) area += At(rc.PanelLengthA, i) * At(rc.PanelLengthB, i);
+        return p * area;
+    }
+    if (!PanelUplift(job)) return p * b * UpliftSpans(d);
+    return p * MergedUpliftArea(d.UpliftSpanLength, d.UpliftCoefficient, rc.PanelLengthA, rc.PanelLengthB);
+}
+
+void WriteSlabAndUpliftForms(const CReportJob& job) {
+    const CDesignConditions& d = job.Conditions;
     const ReportFiles files = job.Files();
-    double length = d.Direction == 0 ? d.PlanWidth : d.PlanLength;
     if (SlabShown(job)) {
         const std::string layers = Format("(%5.3f x %6.3f + %5.3f x %6.3f) x %.3f", d.SlabLayers[0], d.SlabLayers[1],
                                           d.SlabLayers[2], d.SlabLayers[3], d.SlabWidth);
         const std::string slope = d.SlabGradient != 0.0 ? Slope(d.SlabGradient) : std::string();
         std::string line;
         if (d.Direction == 0) {
-            if (d.SlabAsLoad == 0) length = d.PlanWidth + d.SlabWidth;
             line = "       連接版自重 = " + std::string(d.SlabAsLoad != 0 ? "1 / 2 x " : "") + layers + slope +
                    Format(" x %.3f", d.LoadingWidth);
         } else {
@@ -158,11 +189,10 @@ void WriteSlabAndUpliftForms(CReportJob& job) {
     }
 
     if (!AnyUpliftGroup(job)) return;
-    const double p = d.UpliftPressure, b = d.LoadingWidth;
+    const double p = d.UpliftPressure, b = d.LoadingWidth, force = d.UpliftForce;
     const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
-    const bool panels = job.RcPanelLoads != 0 && job.RcDeck.has_value();
+    const bool panels = PanelUplift(job);
     Lines lines = {""};
-    double force = 0.0;
     if (d.UpliftFormula != 2) {
         if (d.UpliftFormula == 0 || d.UpliftFormula == 1) {
             lines.push_back(Format(d.UpliftFormula == 0 ? "         2 x %.3f x %.3f = %.3f (kN/m$U2$Z)"
@@ -171,31 +201,22 @@ void WriteSlabAndUpliftForms(CReportJob& job) {
         }
         lines.push_back("");
         if (!panels) {
-            force = p * b * length;
-            lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, length, force));
+            lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, UpliftLength(job), force));
         } else {
-            double area = 0.0;
             for (int i = 0; i < rc.PanelCount; ++i) {
                 const double la = At(rc.PanelLengthA, i), lb = At(rc.PanelLengthB, i);
                 lines.push_back((i == 0 ? "         " : "       + ") + Format("%.3f x %.3f x %.3f", p, la, lb));
-                area += la * lb;
             }
-            force = p * area;
             lines.push_back(Format("       = %.3f (kN)", force));
         }
     } else if (!panels) {
-        double spans = 0.0;
-        for (int j = 0; j < d.UpliftSpanCount; ++j) spans += At(d.UpliftSpanLength, j) * At(d.UpliftCoefficient, j);
-        force = p * b * spans;
-        lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, spans, force));
+        lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, UpliftSpans(d), force));
     } else {
-        force = p * MergedUpliftArea(d.UpliftSpanLength, d.UpliftCoefficient, rc.PanelLengthA, rc.PanelLengthB);
         lines.push_back(Format("         %.3f (kN)", force));
     }
     lines.push_back("");
     lines.push_back("");
     files.WriteTextForm("VEK_GYK12.PFM", lines);
-    d.UpliftPressure = force;
 }
 
 void WriteSlabUpliftScript(const CReportJob& job, ChapterScript& s) {

@@ -112,7 +112,7 @@ void AddPileHeadValues(const CReportJob& job, SummaryLines& out) {
 
 }  // namespace
 
-void WriteResultSummaryFile(CReportJob& job) {
+void WriteResultSummaryFile(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     SummaryLines out;
     for (int flag : job.CaseFlags) out.Add("%11d", flag);

@@ -1,7 +1,7 @@
 // Chapter 6, negative skin friction: VEK_06SHMN.PDT. Per bearing pile, in
 // its governing case, Ra against Rp/1.2 − Rnf,max (tip) and σf·Ae − Rnf,max
-// (steel); the bounds and the verdict go to the records for chapter 8 and
-// KEKKA.DAT.
+// (steel); JudgeSkinFriction records the bounds and the verdict for this
+// chapter, chapter 8 and KEKKA.DAT.
 
 #include <algorithm>
 
@@ -229,21 +229,34 @@ void WriteEmbeddedTip(ChapterScript& s, const CPileBearing& b) {
     s.ValueF(5, "%8.1f", b.TipCapacity);
 }
 
-// The two checks of the governing case, their bounds and the verdict.
-void WriteStability(CReportJob& job, ChapterScript& s, Variant v, CPileData& pile) {
-    CPileBearing& b = pile.Bearing;
-    const VariantForms& f = FormsOf(v);
-    const double ra = b.AllowableBearing[static_cast<std::size_t>(b.SkinFrictionCase)];
-    const double tip = TipBound(b);
+// The two checks of the governing case: Ra against the tip's and the
+// steel's bound, each 1 when it fails.
+struct Stability {
+    double ra, tip, steel;
+    int j1, j2;
+};
+
+Stability StabilityOf(const CPileData& pile) {
+    const CPileBearing& b = pile.Bearing;
+    Stability st{};
+    st.ra = b.AllowableBearing[static_cast<std::size_t>(b.SkinFrictionCase)];
+    st.tip = TipBound(b);
     // A tip that does not even carry the negative friction fails, whatever Ra.
-    const int j1 = tip < ra || tip <= 0.0 ? 1 : 0;
+    st.j1 = st.tip < st.ra || st.tip <= 0.0 ? 1 : 0;
+    st.steel = SteelLimitStress(pile) * b.EffectiveArea - b.NegativeFriction;
+    st.j2 = st.steel < st.ra ? 1 : 0;
+    return st;
+}
+
+// The two checks of the governing case, their bounds and the verdict.
+void WriteStability(ChapterScript& s, Variant v, const CPileData& pile) {
+    const CPileBearing& b = pile.Bearing;
+    const VariantForms& f = FormsOf(v);
+    const Stability st = StabilityOf(pile);
+    const double ra = st.ra;
+    const int j1 = st.j1, j2 = st.j2;
     const double sigmaA = AllowableCompression(pile);
     const double sigmaF = SteelLimitStress(pile);
-    const double steel = sigmaF * b.EffectiveArea - b.NegativeFriction;
-    const int j2 = steel < ra ? 1 : 0;
-    b.TipMargin = job.RoundDecimal(tip, 1);
-    b.MaterialMargin = job.RoundDecimal(steel, 1);
-    pile.SkinFrictionResult = j1 != 0 || j2 != 0 ? 1 : 0;
 
     s.Place(f.stabilityForm);
     s.ValueF(0, "%8.1f", ra);
@@ -267,13 +280,13 @@ void WriteStability(CReportJob& job, ChapterScript& s, Variant v, CPileData& pil
     s.Value(18, kJudgements[j2]);
 }
 
-void WritePiles(CReportJob& job, ChapterScript& s) {
+void WritePiles(const CReportJob& job, ChapterScript& s) {
     const Variant v = job.BearingFormulaVariant == 0   ? Variant::Driven
                       : job.BearingFormulaVariant == 1 ? Variant::InnerExcavation
                                                        : Variant::Embedded;
     bool first = true;
-    ForEachPile(job, [&](int row, int column, CPileData& pile) {
-        CPileBearing& b = pile.Bearing;
+    ForEachPile(job, [&](int row, int column, const CPileData& pile) {
+        const CPileBearing& b = pile.Bearing;
         if (first) {
             s.Heading(1, "負の周面摩擦の検討");
             s.PlaceOnNewPage("VEK_KSMN99.PFM");
@@ -301,7 +314,7 @@ void WritePiles(CReportJob& job, ChapterScript& s) {
             WriteInnerExcavationTip(job, s, b);
         else
             WriteEmbeddedTip(s, b);
-        WriteStability(job, s, v, pile);
+        WriteStability(s, v, pile);
     });
 }
 
@@ -344,8 +357,18 @@ void CReportJob::FindSkinFrictionCase() {
     });
 }
 
-void WriteSkinFrictionChapter(CReportJob& job) {
-    job.FindSkinFrictionCase();
+void JudgeSkinFriction(CReportJob& job) {
+    ForEachPile(job, [&](int, int, CPileData& pile) {
+        // A friction pile has no such check: its chapter says so.
+        if (pile.Bearing.FrictionPile != 0) return;
+        const Stability st = StabilityOf(pile);
+        pile.Bearing.TipMargin = job.RoundDecimal(st.tip, 1);
+        pile.Bearing.MaterialMargin = job.RoundDecimal(st.steel, 1);
+        pile.SkinFrictionResult = st.j1 != 0 || st.j2 != 0 ? 1 : 0;
+    });
+}
+
+void WriteSkinFrictionChapter(const CReportJob& job) {
     const ReportFiles files = job.Files();
     WriteSkinFrictionForms(files, job.BearingFormulaVariant, job.BearingVariantC);
     ChapterScript s = files.OpenScript("VEK_06SHMN.PDT", "負の周面摩擦の検討");

@@ -443,7 +443,7 @@ void WriteSummaryScript(const CReportJob& job, ChapterScript& s) {
 
 }  // namespace
 
-void WriteSummaryChapter(CReportJob& job) {
+void WriteSummaryChapter(const CReportJob& job) {
     const ReportFiles files = job.Files();
     WriteSummaryForms(files);
     ChapterScript script = files.OpenScript("VEK_08KEKA.PDT", "計算結果一覧");
