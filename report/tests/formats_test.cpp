@@ -6,7 +6,7 @@
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "report/formats.hpp"
+#include "report/file_formats.hpp"
 #include "common/refusal.hpp"
 
 namespace report::test {

@@ -5,7 +5,7 @@
 
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "report/formats.hpp"
+#include "report/file_formats.hpp"
 
 namespace report::test {
 namespace {

@@ -4,11 +4,11 @@
 // pile's pile-head record (HeadChecks), where chapter 8 and KEKKA.DAT read
 // them.
 
+#include "report/file_formats.hpp"
+
 namespace report {
 
 class CReportJob;
-class ChapterScript;
-class ReportFiles;
 
 void WriteHeadAllowableForms(const ReportFiles& files);
 void WriteHeadAllowableScript(CReportJob& job, ChapterScript& script);

@@ -5,11 +5,7 @@
 #include <fstream>
 
 #include "fixture.hpp"
-#include "lintove/figure.hpp"
-#include "lintove/form.hpp"
-#include "lintove/markup.hpp"
-#include "lintove/report_files.hpp"
-#include "lintove/script.hpp"
+#include "lintove/file_records.hpp"
 
 namespace lintove {
 namespace {

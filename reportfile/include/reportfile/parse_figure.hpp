@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "lintove/report_files.hpp"
+#include "reportfile/read_file.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 struct FigureLine {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -48,4 +48,4 @@ struct Figure {
 // out and reported, the others are drawn.
 Figure ParseFigure(const std::string& file, const std::vector<std::string>& lines);
 
-}  // namespace lintove
+}  // namespace reportfile

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lintove {
+namespace reportfile {
 
 // Something in a report file the viewer could not read as written.
 struct Diagnostic {
@@ -37,4 +37,4 @@ bool IsPlainFileName(std::string_view name);
 bool ReadReportFile(const std::filesystem::path& path, std::vector<std::string>& lines,
                     std::vector<Diagnostic>& problems);
 
-}  // namespace lintove
+}  // namespace reportfile

@@ -7,10 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "lintove/report_files.hpp"
-#include "lintove/script.hpp"
+#include "reportfile/read_file.hpp"
+#include "reportfile/parse_script.hpp"
 
-namespace lintove {
+namespace reportfile {
+
+// The columns of a text form's line that are kept: a page shows no more of
+// a line than twice its 90 columns.
+inline constexpr int kFormKeptColumns = 180;
 
 enum class Align { Left, Right, Centre, Joined };
 
@@ -21,7 +25,7 @@ struct TableCell {
     bool left = false, under = false, right = false, over = false;
 };
 
-struct TableRow {
+struct FormRow {
     std::vector<TableCell> cells;  // one per column; missing entries are empty cells
 };
 
@@ -41,7 +45,7 @@ struct Form {
     // Table form.
     int indent = 0;
     std::vector<int> widths;
-    std::vector<TableRow> rows;
+    std::vector<FormRow> rows;
     std::vector<FormProblem> problems;
 };
 
@@ -54,4 +58,4 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines);
 // the field's columns, so a text form keeps its layout.
 std::string FillFields(std::string_view text, const FieldValues& values, bool pad);
 
-}  // namespace lintove
+}  // namespace reportfile

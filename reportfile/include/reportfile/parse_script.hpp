@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "lintove/report_files.hpp"
+#include "reportfile/read_file.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 // Field number → value text, as the value lines after a placement give them.
 using FieldValues = std::map<int, std::string>;
@@ -60,7 +60,7 @@ struct DateTitle {
     std::string project;
 };
 
-struct ChapterScript {
+struct ParsedScript {
     std::string name;
     std::string title;
     DateTitle date;
@@ -69,8 +69,8 @@ struct ChapterScript {
 
 // Parses the lines of script `name`. Lines it cannot read become Unreadable
 // records; nothing is dropped silently.
-ChapterScript ParseScript(const std::string& name, const std::vector<std::string>& lines);
+ParsedScript ParseScript(const std::string& name, const std::vector<std::string>& lines);
 
 DateTitle ParseDateTitle(const std::string& line);
 
-}  // namespace lintove
+}  // namespace reportfile
