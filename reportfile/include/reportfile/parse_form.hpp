@@ -23,10 +23,14 @@ struct TableCell {
     std::string text;
     // The rule codes' four digits: left vertical, under, right vertical, over.
     bool left = false, under = false, right = false, over = false;
+
+    bool operator==(const TableCell&) const = default;
 };
 
 struct FormRow {
     std::vector<TableCell> cells;  // one per column; missing entries are empty cells
+
+    bool operator==(const FormRow&) const = default;
 };
 
 // A marker the page shows at a place in the form: before line or row `at`
@@ -34,6 +38,8 @@ struct FormRow {
 struct FormProblem {
     std::size_t at = 0;
     Diagnostic problem;
+
+    bool operator==(const FormProblem&) const = default;
 };
 
 struct Form {
@@ -47,6 +53,8 @@ struct Form {
     std::vector<int> widths;
     std::vector<FormRow> rows;
     std::vector<FormProblem> problems;
+
+    bool operator==(const Form&) const = default;
 };
 
 // Parses the lines of form file `file`. What it cannot read becomes a

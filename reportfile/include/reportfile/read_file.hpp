@@ -15,6 +15,8 @@ struct Diagnostic {
     std::string file;
     std::size_t line = 0;  // 1-based; 0 when the whole file is meant
     std::string message;
+
+    bool operator==(const Diagnostic&) const = default;
 };
 
 // "FILE:LINE: message" (or "FILE: message"), as written to standard error.

@@ -5,9 +5,13 @@
 #include <fstream>
 
 #include "fixture.hpp"
-#include "lintove/file_records.hpp"
+#include "reportfile/markup.hpp"
+#include "reportfile/parse_figure.hpp"
+#include "reportfile/parse_form.hpp"
+#include "reportfile/parse_script.hpp"
+#include "reportfile/read_file.hpp"
 
-namespace lintove {
+namespace reportfile {
 namespace {
 
 using V = std::vector<std::string>;
@@ -321,4 +325,4 @@ TEST(FigureFile, ARecordItCannotReadIsReportedAndTheRestDrawn) {
 }
 
 }  // namespace
-}  // namespace lintove
+}  // namespace reportfile
