@@ -5,7 +5,7 @@
 
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
-#include "fixture.hpp"
+#include "report_folder.hpp"
 #include "reportfile/formats.hpp"
 #include "common/refusal.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "fixture.hpp"
+#include "report_folder.hpp"
 #include "reportfile/markup.hpp"
 #include "reportfile/parse_figure.hpp"
 #include "reportfile/parse_form.hpp"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <ostream>
 
-#include "fixture.hpp"
+#include "report_folder.hpp"
 #include "reportfile/figure_file.hpp"
 #include "reportfile/formats.hpp"
 #include "reportfile/parse_figure.hpp"

@@ -1,5 +1,6 @@
 #pragma once
-// Report files written by hand into a folder of their own (CP932, CRLF).
+// Report files written by hand into a folder of their own (CP932, CRLF);
+// the viewer's tests use it too.
 
 #include <filesystem>
 #include <string>

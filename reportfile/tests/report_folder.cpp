@@ -1,4 +1,4 @@
-#include "fixture.hpp"
+#include "report_folder.hpp"
 
 #include <gtest/gtest.h>
 
