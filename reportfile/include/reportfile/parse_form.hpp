@@ -27,6 +27,7 @@ struct TableCell {
     bool operator==(const TableCell&) const = default;
 };
 
+// A row of a table form as read (TableRow of formats.hpp is one as written).
 struct FormRow {
     std::vector<TableCell> cells;  // one per column; missing entries are empty cells
 

@@ -72,6 +72,7 @@ struct DateTitle {
     bool operator==(const DateTitle&) const = default;
 };
 
+// A chapter script as read (ChapterScript of formats.hpp writes one).
 struct ParsedScript {
     std::string name;
     std::string title;
