@@ -11,7 +11,7 @@
 
 #include "fuzz_support.hpp"
 #include "lintove/layout.hpp"
-#include "lintove/report_files.hpp"
+#include "reportfile/read_file.hpp"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string name = "VEK_01FUZZ.PDT";
         if (part > 0) {
             name = std::string(text.substr(0, text.find_first_of("\r\n")));
-            if (name.empty() || name.size() > 40 || !lintove::IsPlainFileName(name) || name.find('/') != std::string::npos)
+            if (name.empty() || name.size() > 40 || !reportfile::IsPlainFileName(name) || name.find('/') != std::string::npos)
                 name.clear();
         }
         if (!name.empty()) {

@@ -8,8 +8,8 @@ CCheckListJob::CCheckListJob(std::filesystem::path folder) : folder_(std::move(f
 
 double CCheckListJob::RoundDecimal(double x, int digits) const { return common::RoundDecimal(x, digits, roundingMode); }
 
-report::ReportFiles CCheckListJob::Files() const {
-    return report::ReportFiles(folder_, report::RunStamp{year, month, day, hour, minute, second, jobTitle});
+reportfile::ReportFiles CCheckListJob::Files() const {
+    return reportfile::ReportFiles(folder_, reportfile::RunStamp{year, month, day, hour, minute, second, jobTitle});
 }
 
 }  // namespace checklist

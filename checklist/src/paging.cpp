@@ -80,7 +80,7 @@ int FormLines(const std::filesystem::path& folder, const std::string& form) {
 
 class PageIndex {
 public:
-    explicit PageIndex(report::ChapterScript& script) : script_(script) {}
+    explicit PageIndex(reportfile::ChapterScript& script) : script_(script) {}
 
     // A page of the list stays whole on one sheet: a table of one pile line
     // is never split, leaving its last rows alone on the next sheet.
@@ -116,7 +116,7 @@ private:
         breakFlag_ = false;
     }
 
-    report::ChapterScript& script_;
+    reportfile::ChapterScript& script_;
     int lines_ = 0;
     int breakIndex_ = 0;
     bool breakFlag_ = false;
@@ -129,11 +129,11 @@ std::string PageFormName(int page) { return "CHKLIST" + std::to_string(page) + "
 void CCheckListJob::CountPageLines() { Files().CountListPageLines(kCheckListName, kPageCountName); }
 
 void CCheckListJob::WritePagesAndIndex() {
-    const report::ReportFiles files = Files();
+    const reportfile::ReportFiles files = Files();
     files.WriteTextForm(kBlankFormName, {""});
     const int pages = files.SplitListPages(kCheckListName, kPageCountName, PageFormName);
 
-    report::ChapterScript script = files.OpenScript(kScriptName, "入力データチェックリスト");
+    reportfile::ChapterScript script = files.OpenScript(kScriptName, "入力データチェックリスト");
     script.ListHeading(0, "入力データチェックリスト");
     script.Place(kBlankFormName);
     PageIndex index(script);

@@ -131,7 +131,7 @@ TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
 
 TEST(BasicConditionsPages, ALineOpenAtAMarkerIsEndedAndNoTextMayPassForAMarker) {
     const fs::path folder = test::TempFolder("check_list_file");
-    CheckListFile out(report::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
+    CheckListFile out(reportfile::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
     out.Print("label %d", 1);
     out.NewPage(6, CheckListFile::Marker::Bare);
     out.Print("%s\n", "text");

@@ -113,7 +113,7 @@ CCheckListJob PiledJob(int rows, int columns) {
 
 std::vector<std::string> Printed(const std::string& name, const std::function<void(CheckListFile&)>& print) {
     const fs::path folder = TempFolder(name);
-    CheckListFile out(report::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
+    CheckListFile out(reportfile::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
     print(out);
     out.Close();
     return ReadLines(folder / "CHKLIST.TMP");

@@ -175,7 +175,7 @@ TEST(CheckInputCases, LargestTablesAndALongTitleAreKeptWhole) {
 
     CCheckListJob printed = job;
     const fs::path folder = test::TempFolder("largest_printed");
-    CheckListFile out(report::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
+    CheckListFile out(reportfile::ReportFiles(folder, {}).OpenPageList("CHKLIST.TMP"));
     printed.PrintBasicConditions(out);
     out.Close();
     const auto lines = test::ReadLines(folder / "CHKLIST.TMP");

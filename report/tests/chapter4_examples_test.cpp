@@ -13,9 +13,9 @@
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "grid_job.hpp"
-#include "lintove/figure.hpp"
+#include "reportfile/parse_figure.hpp"
 #include "lintove/layout.hpp"
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
 
@@ -57,18 +57,18 @@ void ExpectReadersAgree(const CReportJob& job) {
     for (const CPileData& p : job.Piles) EXPECT_GT(p.EmbedmentLength, 0.0);
 }
 
-lintove::Figure ReadFigure(const fs::path& path) {
+reportfile::Figure ReadFigure(const fs::path& path) {
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(path, lines)) << path;
-    lintove::Figure figure = lintove::ParseFigure(path.filename().string(), lines);
+    reportfile::Figure figure = reportfile::ParseFigure(path.filename().string(), lines);
     for (const lintove::Diagnostic& d : figure.problems) ADD_FAILURE() << lintove::Describe(d);
     return figure;
 }
 
-std::vector<lintove::FigureLine> LinesOf(const lintove::Figure& figure) {
-    std::vector<lintove::FigureLine> out;
+std::vector<reportfile::FigureLine> LinesOf(const reportfile::Figure& figure) {
+    std::vector<reportfile::FigureLine> out;
     for (const auto& r : figure.records)
-        if (const auto* l = std::get_if<lintove::FigureLine>(&r)) out.push_back(*l);
+        if (const auto* l = std::get_if<reportfile::FigureLine>(&r)) out.push_back(*l);
     return out;
 }
 
@@ -80,12 +80,12 @@ void ExpectMomentMaximumAtVelmiksDepth(const CReportJob& job) {
     const int x = 250 + Units((p.MaxMoment2[0] - s.AxisMin[1]) * s.ValueScale[1]);
     const int y = 1250 + Units(p.MaxMoment2Depth[0] * s.LengthScale);
     const auto lines = LinesOf(ReadFigure(job.Folder() / "ZM_MT100.PZK"));
-    const bool marked = std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+    const bool marked = std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
         return l.x1 == x && l.y1 == y && l.y2 == y && l.width == 2;
     });
     EXPECT_TRUE(marked) << x << " " << y;
     // The moment curve reaches the mark (within one sample of 0.05 m).
-    const bool reached = std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+    const bool reached = std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
         return l.width == 6 && std::abs(l.x2 - x) <= 3 && std::abs(l.y2 - y) <= Units(0.05 * s.LengthScale) + 1;
     });
     EXPECT_TRUE(reached) << x << " " << y;
@@ -105,10 +105,10 @@ void ExpectDeckCurvesThroughMemberEnds(const CReportJob& job) {
         ASSERT_GE(d.Positions.size(), 2u);
         const int sx = x(d.Moments.front()), sy = y(offset + d.Positions.front());
         const int ex = x(d.Moments.back()), ey = y(offset + d.Positions.back());
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
             return l.width == 6 && l.x1 == sx && l.y1 == sy;
         })) << "start of member " << m;
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const lintove::FigureLine& l) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
             return l.width == 6 && l.x2 == ex && l.y2 == ey;
         })) << "end of member " << m;
         offset += d.Positions.back();

@@ -13,7 +13,7 @@
 #include "fixture.hpp"
 #include "grid_job.hpp"
 #include "lintove/layout.hpp"
-#include "report/cp932_format.hpp"
+#include "report/file_formats.hpp"
 #include "report/job.hpp"
 
 namespace report::test {

@@ -12,9 +12,9 @@
 
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "lintove/figure.hpp"
+#include "reportfile/parse_figure.hpp"
 #include "report/chapters.hpp"
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
@@ -22,20 +22,20 @@
 namespace report::test {
 namespace {
 
-using lintove::FigureArc;
-using lintove::FigureLine;
-using lintove::FigureText;
+using reportfile::FigureArc;
+using reportfile::FigureLine;
+using reportfile::FigureText;
 
-lintove::Figure ReadFigure(const fs::path& path) {
+reportfile::Figure ReadFigure(const fs::path& path) {
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(path, lines)) << path;
-    lintove::Figure figure = lintove::ParseFigure(path.filename().string(), lines);
-    for (const lintove::Diagnostic& d : figure.problems) ADD_FAILURE() << lintove::Describe(d);
+    reportfile::Figure figure = reportfile::ParseFigure(path.filename().string(), lines);
+    for (const reportfile::Diagnostic& d : figure.problems) ADD_FAILURE() << reportfile::Describe(d);
     return figure;
 }
 
 template <typename R>
-std::vector<R> RecordsOf(const lintove::Figure& figure) {
+std::vector<R> RecordsOf(const reportfile::Figure& figure) {
     std::vector<R> out;
     for (const auto& r : figure.records)
         if (const R* x = std::get_if<R>(&r)) out.push_back(*x);
@@ -56,7 +56,7 @@ bool HasLine(const std::vector<FigureLine>& lines, int x1, int y1, int x2, int y
 }
 
 // Every point of every record inside the standard frame.
-void ExpectInsideFrame(const lintove::Figure& figure, const std::string& name) {
+void ExpectInsideFrame(const reportfile::Figure& figure, const std::string& name) {
     auto inside = [](int x, int y) { return x >= 100 && x <= 4000 && y >= 300 && y <= 6200; };
     for (const FigureLine& l : RecordsOf<FigureLine>(figure))
         EXPECT_TRUE(inside(l.x1, l.y1) && inside(l.x2, l.y2))
@@ -159,7 +159,7 @@ TEST(FigureLayer, LevelMarkCloserThan112IsPushedDownWithAKink) {
         FigureFile file(dir, "L.PZK", "l", "46  64");
         g.DrawLevelMarks(file, {10.0, lower});
         file.Close();
-        const lintove::Figure figure = ReadFigure(dir / "L.PZK");
+        const reportfile::Figure figure = ReadFigure(dir / "L.PZK");
         const auto lines = RecordsOf<FigureLine>(figure);
         const auto texts = RecordsOf<FigureText>(figure);
         ASSERT_EQ(texts.size(), 2u);
@@ -319,7 +319,7 @@ void SetLayers(CPileData& pile, const std::vector<std::pair<double, double>>& la
 struct Boundary {
     double x1, y1, x2, y2;
 };
-std::vector<Boundary> BoundariesBetween(const CReportJob& job, const lintove::Figure& figure, double left,
+std::vector<Boundary> BoundariesBetween(const CReportJob& job, const reportfile::Figure& figure, double left,
                                         double right) {
     const FigureGeometry& g = job.Figure.Drawing;
     std::vector<Boundary> out;
@@ -357,7 +357,7 @@ TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
         SetLayers(job.Piles[0], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
         SetLayers(job.Piles[1], {{-10.0, 1.0}, {-17.0, 3.0}});
         WriteConditionFigures(job);
-        const lintove::Figure figure = ReadFigure(dir / "ZM_KNT0.PZK");
+        const reportfile::Figure figure = ReadFigure(dir / "ZM_KNT0.PZK");
         const auto b = BoundariesBetween(job, figure, 2.0, 8.0);
         ASSERT_EQ(b.size(), 2u);
         EXPECT_NEAR(b[0].y1, -14.0, tol);
@@ -470,7 +470,7 @@ TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
     const fs::path dir = TempFolder("frame_model");
     CReportJob job = FrameJob(dir);
     EXPECT_EQ(WriteFrameFigure(job), "ZM_FRM.PZK");
-    const lintove::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
     ExpectInsideFrame(figure, "ZM_FRM.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
     auto at = [&](int node) { return NodePoint(job, node); };
@@ -504,7 +504,7 @@ TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
     EXPECT_EQ(ten->x, (at(0).first + at(10).first) / 2 - 20 - 35 * 4);
     // Each member end gets its node's symbol: the nine free nodes circles.
     std::vector<std::pair<int, int>> circles;
-    for (const auto& c : RecordsOf<lintove::FigureCircle>(figure)) circles.emplace_back(c.x, c.y);
+    for (const auto& c : RecordsOf<reportfile::FigureCircle>(figure)) circles.emplace_back(c.x, c.y);
     std::sort(circles.begin(), circles.end());
     circles.erase(std::unique(circles.begin(), circles.end()), circles.end());
     EXPECT_EQ(circles.size(), 9u);
@@ -543,7 +543,7 @@ TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
     job.Model.Nodes[6].HorizontalLoad[0] = -30.0;
     job.Model.Nodes[2].MomentLoad[0] = 50.0;  // a node loaded by a moment only
     EXPECT_EQ(WriteLoadFigures(job, 0), "ZM_FLD1.PZK");
-    const lintove::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
     ExpectInsideFrame(figure, "ZM_FLD1.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
     EXPECT_NE(FindText(texts, "《 荷 重 図 》  常時"), nullptr);
@@ -604,7 +604,7 @@ TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
     EXPECT_DOUBLE_EQ(s.AxisMax[1], 50.0);
     EXPECT_EQ(WritePileMomentFigure(job, 0, 0, 0), "ZM_MT100.PZK");
     EXPECT_EQ(job.Piles[0].MomentFigureName[0], "ZM_MT100.PZK");
-    const lintove::Figure figure = ReadFigure(dir / "ZM_MT100.PZK");
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_MT100.PZK");
     ExpectInsideFrame(figure, "ZM_MT100.PZK");
     // x = 250 + (49 + 50) × 3600 / 100 = 3814, y = 1250 + trunc(7 × 4700 / 30) = 2346.
     const auto lines = RecordsOf<FigureLine>(figure);
@@ -640,7 +640,7 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
                            member({0.0, 6.25, 12.5}, {12.0, 0.0, -12.0}, {-20.0, 10.0, 30.0})};
     EXPECT_EQ(WriteDeckForceFigure(job, 2), "ZM_JB2.PZK");
     EXPECT_EQ(job.DeckFigureName, "ZM_JB2.PZK");
-    const lintove::Figure figure = ReadFigure(dir / "ZM_JB2.PZK");
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_JB2.PZK");
     ExpectInsideFrame(figure, "ZM_JB2.PZK");
     const auto lines = RecordsOf<FigureLine>(figure);
     // Moments on ±50 over 3400 units: x(M) = 500 + (M + 50) × 34; length
@@ -671,7 +671,7 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     d.MaxMoment = -5.0;
     job.DeckDiagrams[0] = {d};
     WriteDeckForceFigure(job, 0);
-    const lintove::Figure figure = ReadFigure(dir / "ZM_JB0.PZK");
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_JB0.PZK");
     ExpectInsideFrame(figure, "ZM_JB0.PZK");
     for (const FigureLine& l : RecordsOf<FigureLine>(figure))
         if (l.width == 6 && l.y1 < 5050) {
@@ -700,7 +700,7 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     job.PileDiagrams[1] = {d};
     EXPECT_EQ(WritePileDiagramFigures(job, 0, 2), "ZM_FMD0.PZK");
     EXPECT_EQ(WritePileDiagramFigures(job, 1, 2), "ZM_FMD1.PZK");
-    const lintove::Figure figure = ReadFigure(dir / "ZM_FMD0.PZK");
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_FMD0.PZK");
     ExpectInsideFrame(figure, "ZM_FMD0.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
     // The pile's head and its tip are frame nodes: both carry their values.
@@ -744,7 +744,7 @@ CReportJob PcSectionJob(const fs::path& dir, int lines, double flat) {
     return job;
 }
 
-int CountLinesBeforeFirstText(const lintove::Figure& figure) {
+int CountLinesBeforeFirstText(const reportfile::Figure& figure) {
     int n = 0;
     for (const auto& r : figure.records) {
         if (std::holds_alternative<FigureText>(r)) break;
@@ -761,7 +761,7 @@ TEST(PcSectionFigures, BeamRecessesFollowThePileLines) {
     for (const auto& [lines, segments] : {std::pair{1, 16}, std::pair{2, 16}, std::pair{4, 24}}) {
         CReportJob job = PcSectionJob(dir, lines, 3.0);
         WritePcSectionFigures(job);
-        const lintove::Figure figure = ReadFigure(dir / "ZM_PCU.PZK");
+        const reportfile::Figure figure = ReadFigure(dir / "ZM_PCU.PZK");
         EXPECT_EQ(figure.nameLine, "zm_pcu.pzk    受梁図");
         EXPECT_EQ(CountLinesBeforeFirstText(figure), segments + 5) << lines;
         // The elevation closes at the deck's far end.
@@ -797,7 +797,7 @@ TEST(PcSectionFigures, InterGirderConcreteAndGirderDimensions) {
     EXPECT_EQ(outline[0].y1, 1500 - static_cast<int>(600.0 * 800.0 / 700.0));
     EXPECT_NE(FindText(RecordsOf<FigureText>(pch), "900"), nullptr);  // 700 + 2 × 100
 
-    auto counts = [](const lintove::Figure& f) {
+    auto counts = [](const reportfile::Figure& f) {
         return std::pair{RecordsOf<FigureLine>(f).size(), RecordsOf<FigureText>(f).size()};
     };
     const auto [lines, texts] = counts(pch);
@@ -821,7 +821,7 @@ TEST(PcSectionFigures, InterGirderConcreteAndGirderDimensions) {
 
 // The end points of the axis of every pile of row 0, from the project's own
 // values through the figure's scale.
-void ExpectPileAxes(const CReportJob& job, const harlune::Project_Data& p, const lintove::Figure& figure) {
+void ExpectPileAxes(const CReportJob& job, const harlune::Project_Data& p, const reportfile::Figure& figure) {
     const CDesignConditions& d = job.Conditions;
     const FigureGeometry& g = job.Figure.Drawing;
     std::vector<FigureLine> axes;
@@ -909,7 +909,7 @@ TEST(ExampleFigures, RcPierAlongTheFaceLine) {
     WriteConditionFigures(job);
     for (int row = 0; row <= job.Conditions.LastRow; ++row) {
         const std::string name = "ZM_KNT" + std::to_string(row) + ".PZK";
-        const lintove::Figure figure = ReadFigure(run.folder / name);
+        const reportfile::Figure figure = ReadFigure(run.folder / name);
         ExpectInsideFrame(figure, name);
         int axes = 0;
         for (const FigureLine& l : RecordsOf<FigureLine>(figure))

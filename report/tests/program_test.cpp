@@ -8,7 +8,7 @@
 
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "report/formats.hpp"
+#include "report/file_formats.hpp"
 #include "report/job.hpp"
 
 namespace report::test {

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "report/cp932_format.hpp"
-#include "report/formats.hpp"
+#include "reportfile/cp932_format.hpp"
+#include "reportfile/formats.hpp"
 
 namespace checklist {
 
 class CheckListFile {
 public:
-    explicit CheckListFile(report::PageList list) : list_(std::move(list)) {}
+    explicit CheckListFile(reportfile::PageList list) : list_(std::move(list)) {}
 
     // Empty lines after a page's marker line: a full marker leaves two (a
     // page heading then stands on the page's third line), a short one one.
@@ -24,7 +24,7 @@ public:
     // The printf conversion of `format` with `args`, widths in CP932 bytes.
     template <typename... Args>
     void Print(std::string_view format, const Args&... args) {
-        Put(report::Format(format, args...));
+        Put(reportfile::Format(format, args...));
     }
     // Text as it stands; "\n" ends a line.
     void Put(std::string_view text);
@@ -33,7 +33,7 @@ public:
 
 private:
     void EndLine();
-    report::PageList list_;
+    reportfile::PageList list_;
     std::string open_;  // the line begun and not yet ended
 };
 

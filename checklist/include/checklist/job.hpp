@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "checklist/records.hpp"
-#include "report/formats.hpp"
+#include "reportfile/formats.hpp"
 
 namespace checklist {
 
@@ -57,7 +57,7 @@ public:
     // RoundDecimal with the project's rounding mode.
     double RoundDecimal(double x, int digits) const;
     // The report files of this run (date and job title of the script).
-    report::ReportFiles Files() const;
+    reportfile::ReportFiles Files() const;
     const std::filesystem::path& Folder() const { return folder_; }
 
     // From CAL_DATA and TIMEDATE.

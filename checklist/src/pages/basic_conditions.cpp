@@ -70,7 +70,7 @@ void PrintBasicConditions1(CCheckListJob& job, CheckListFile& out) {
     for (int k = 0; k < patterns; ++k)
         if (job.caseIndex[k] >= 0) out.Put(kPatternLines[k]);
 
-    for (int k = 0; k < 6; ++k) job.caseNames[k] = report::Format("%-22s", kCaseNames[k]);
+    for (int k = 0; k < 6; ++k) job.caseNames[k] = reportfile::Format("%-22s", kCaseNames[k]);
 
     out.Print("\n");
     out.Print("\n");

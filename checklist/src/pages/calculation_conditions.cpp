@@ -180,7 +180,7 @@ void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
 
 std::function<std::string(const CPileDimension&)> Edge(const char* format, std::array<double, 2> CPileDimension::*member,
                                                         int k) {
-    return [format, member, k](const CPileDimension& d) { return report::Format(format, (d.*member)[k]); };
+    return [format, member, k](const CPileDimension& d) { return reportfile::Format(format, (d.*member)[k]); };
 }
 
 void PrintPileHeadDimensions(const CCheckListJob& job, CheckListFile& out) {

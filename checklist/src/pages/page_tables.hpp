@@ -8,7 +8,7 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
-#include "report/cp932_format.hpp"
+#include "reportfile/cp932_format.hpp"
 
 namespace checklist {
 
@@ -30,7 +30,7 @@ struct PileTableRow {
 // A row value: one member of the pile's dimensions in a printf format.
 template <typename Member>
 std::function<std::string(const CPileDimension&)> PileValue(const char* format, Member member) {
-    return [format, member](const CPileDimension& d) { return report::Format(format, d.*member); };
+    return [format, member](const CPileDimension& d) { return reportfile::Format(format, d.*member); };
 }
 
 // For each pile line a heading page, then its columns in blocks of five,

@@ -19,7 +19,7 @@ const char* PileLengthWords(int code) {
 }
 
 std::function<std::string(const CPileDimension&)> Kind(int CPileDimension::*member) {
-    return [member](const CPileDimension& d) { return report::Format("    %-8s", CodeWords(kSteelKinds, d.*member)); };
+    return [member](const CPileDimension& d) { return reportfile::Format("    %-8s", CodeWords(kSteelKinds, d.*member)); };
 }
 
 void PrintDimensionTable(const CCheckListJob& job, CheckListFile& out) {

@@ -10,9 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "report/file_formats.hpp"
+
 namespace report {
 
-class FigureFile;
 struct CDesignConditions;
 
 struct FigurePoint {

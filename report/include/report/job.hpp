@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "report/figure_work.hpp"
-#include "report/formats.hpp"
+#include "report/file_formats.hpp"
 #include "report/pile_records.hpp"
 #include "report/records.hpp"
 

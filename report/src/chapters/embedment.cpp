@@ -11,7 +11,7 @@
 #include "common/numeric.hpp"
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 
 namespace report {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "report/formats.hpp"
+#include "report/file_formats.hpp"
 
 namespace report {
 

@@ -3,11 +3,11 @@
 // codes go to each pile's pile-head record (HeadChecks) for this chapter,
 // chapter 8 and KEKKA.DAT; the forms; and the script body that prints them.
 
+#include "report/file_formats.hpp"
+
 namespace report {
 
 class CReportJob;
-class ChapterScript;
-class ReportFiles;
 
 void JudgeHeadAllowable(CReportJob& job);
 void WriteHeadAllowableForms(const ReportFiles& files);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "report/formats.hpp"
+#include "report/file_formats.hpp"
 
 namespace report {
 

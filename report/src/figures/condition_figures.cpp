@@ -10,7 +10,7 @@
 
 #include "common/text_file.hpp"
 #include "report/chapters.hpp"
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
 

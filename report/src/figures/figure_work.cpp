@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 #include "report/records.hpp"
 
 namespace report {

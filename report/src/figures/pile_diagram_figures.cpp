@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "frame_geometry.hpp"
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "report/figure_file.hpp"
+#include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"

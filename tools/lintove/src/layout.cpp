@@ -9,8 +9,7 @@
 #include <set>
 
 #include "common/text_file.hpp"
-#include "lintove/figure.hpp"
-#include "lintove/form.hpp"
+#include "lintove/file_records.hpp"
 
 namespace lintove {
 namespace fs = std::filesystem;

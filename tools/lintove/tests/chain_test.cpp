@@ -19,10 +19,8 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "lintove/figure.hpp"
-#include "lintove/form.hpp"
+#include "lintove/file_records.hpp"
 #include "lintove/layout.hpp"
-#include "lintove/markup.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
 

@@ -8,26 +8,12 @@
 #include <vector>
 
 #include "lintove/layout.hpp"
+#include "report_folder.hpp"
 
 namespace lintove::test {
 
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-    void Write(const std::string& name, const std::vector<std::string>& lines) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-// A script with its title, the date-and-title line for 26/12/01 09:05:33 and
-// "SAMPLE PIER", then `body`.
-std::vector<std::string> Script(const std::string& title, const std::vector<std::string>& body);
+using reportfile::test::Script;
+using reportfile::test::TempFolder;
 
 // A body text, its column and the report line it stands in (table text is
 // drawn smaller about the middle of its line: the nearest line counts).

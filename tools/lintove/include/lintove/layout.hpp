@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "lintove/page.hpp"
-#include "lintove/report_files.hpp"
-#include "lintove/script.hpp"
+#include "lintove/file_records.hpp"
 
 namespace lintove {
 

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "lintove/markup.hpp"
+#include "lintove/file_records.hpp"
 
 namespace lintove {
 

@@ -1,4 +1,4 @@
-#include "lintove/report_files.hpp"
+#include "reportfile/read_file.hpp"
 
 #include <algorithm>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "common/text_file.hpp"
 
-namespace lintove {
+namespace reportfile {
 namespace fs = std::filesystem;
 
 namespace {
@@ -134,4 +134,4 @@ bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::
     return true;
 }
 
-}  // namespace lintove
+}  // namespace reportfile

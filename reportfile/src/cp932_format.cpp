@@ -1,9 +1,9 @@
-#include "report/cp932_format.hpp"
+#include "reportfile/cp932_format.hpp"
 
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
-namespace report::detail {
+namespace reportfile::detail {
 
 std::string EncodeCp932(std::string_view utf8) {
     std::string out, why;
@@ -17,4 +17,4 @@ std::string DecodeCp932(std::string_view cp932) {
     return out;
 }
 
-}  // namespace report::detail
+}  // namespace reportfile::detail

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lintove {
+namespace reportfile {
 
 enum class Script { Normal, Super, Sub };
 
@@ -30,4 +30,4 @@ std::string StripMarkup(std::string_view text);
 // markup codes kept; only that part is looked at.
 std::string_view CutToColumns(std::string_view text, int columns);
 
-}  // namespace lintove
+}  // namespace reportfile

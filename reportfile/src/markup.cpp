@@ -1,6 +1,6 @@
-#include "lintove/markup.hpp"
+#include "reportfile/markup.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string StripMarkup(std::string_view text) {
     return out;
 }
 
-}  // namespace lintove
+}  // namespace reportfile

@@ -13,7 +13,7 @@
 
 #include "common/format.hpp"
 
-namespace report {
+namespace reportfile {
 
 namespace detail {
 
@@ -47,4 +47,4 @@ std::string Format(std::string_view format, const Args&... args) {
     return detail::FormatWith(format, std::index_sequence_for<Args...>{}, args...);
 }
 
-}  // namespace report
+}  // namespace reportfile

@@ -1,4 +1,4 @@
-#include "report/figure_file.hpp"
+#include "reportfile/figure_file.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -8,7 +8,7 @@
 
 #include "common/text_file.hpp"
 
-namespace report {
+namespace reportfile {
 
 namespace {
 
@@ -345,4 +345,4 @@ void FigureFile::StandardFrame(std::string_view title) {
     Text(300, 460, 120, 120, 0, title);
 }
 
-}  // namespace report
+}  // namespace reportfile

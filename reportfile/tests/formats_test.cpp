@@ -5,24 +5,21 @@
 
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
-#include "fixture.hpp"
-#include "report/formats.hpp"
+#include "report_folder.hpp"
+#include "reportfile/formats.hpp"
 #include "common/refusal.hpp"
 
-namespace report::test {
+namespace reportfile::test {
 namespace {
 
-std::string Cp932(std::string_view utf8) {
-    std::string out;
-    EXPECT_TRUE(common::Utf8ToCp932(utf8, out));
-    return out;
-}
+namespace fs = std::filesystem;
 
 TEST(Formats, DateTitleLines) {
     EXPECT_EQ(DateTitleLine({26, 12, 1, 9, 5, 33, "SAMPLE PIER"}), "  26  12   1   9   5  33        SAMPLE PIER");
     EXPECT_EQ(DateTitleLine({5, 1, 1, 0, 0, 0, "A"}), "   5   1   1   0   0   0        A");
 
-    const fs::path dir = TempFolder("date");
+    const TempFolder temp("date");
+    const fs::path& dir = temp.path();
     ReportFiles files(dir, {7, 3, 15, 9, 5, 30, "桟橋"});
     ChapterScript script = files.OpenScript("VEK_01SKJN.PDT", "基本条件");
     script.Heading(0, "基本条件");
@@ -44,7 +41,8 @@ TEST(Formats, WidthsCountCp932Bytes) {
 }
 
 TEST(Formats, ScriptLines) {
-    const fs::path dir = TempFolder("script");
+    const TempFolder temp("script");
+    const fs::path& dir = temp.path();
     ReportFiles files(dir, {});
     ChapterScript s = files.OpenScript("VEK_03SHGN.PDT", "各種諸元");
     s.ListHeading(1, "解析モデル図");
@@ -104,7 +102,8 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
         {"%10.0f", 277.5, "       278", "       278", "       278"},
         {"x%8.1fy", 12.25, "x    12.3y", "x    12.2y", "x    12.2y"},
     };
-    const fs::path dir = TempFolder("rounding");
+    const TempFolder temp("rounding");
+    const fs::path& dir = temp.path();
     for (int mode : {0, 1, -1}) {
         ValueRounding rule;
         if (mode >= 0) rule = [mode](double x, int n) { return common::RoundDecimal(x, n, mode, common::RoundSum::Frame); };
@@ -125,7 +124,8 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
 }
 
 TEST(Formats, FormsAreWrittenAsListed) {
-    const fs::path dir = TempFolder("forms");
+    const TempFolder temp("forms");
+    const fs::path& dir = temp.path();
     ReportFiles files(dir, {});
     // A field after a full-width blank stands at bytes 40-44 of its line.
     files.WriteTextForm("VEK_SKJ01.PFM", {"　" + std::string(37, ' ') + "$00^^", ""});
@@ -152,7 +152,8 @@ TEST(Formats, FormsAreWrittenAsListed) {
 }
 
 TEST(Formats, PageSplitAtItsEdges) {
-    const fs::path dir = TempFolder("pages");
+    const TempFolder temp("pages");
+    const fs::path& dir = temp.path();
     ReportFiles files(dir, {});
     PageList list = files.OpenPageList("GYKLST1.TMP");
     list.Line("before any page");
@@ -184,7 +185,8 @@ TEST(Formats, PageSplitAtItsEdges) {
 }
 
 TEST(Formats, FailedFilesLeaveNothing) {
-    const fs::path dir = TempFolder("failed");
+    const TempFolder temp("failed");
+    const fs::path& dir = temp.path();
     // A folder that cannot take the file: the refusal names it.
     ReportFiles nowhere(dir / "missing", {});
     try {
@@ -204,4 +206,4 @@ TEST(Formats, FailedFilesLeaveNothing) {
 }
 
 }  // namespace
-}  // namespace report::test
+}  // namespace reportfile::test

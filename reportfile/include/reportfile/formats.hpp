@@ -17,13 +17,13 @@
 #include <utility>
 #include <vector>
 
-#include "report/cp932_format.hpp"
+#include "reportfile/cp932_format.hpp"
 
 namespace common {
 class TextWriter;
 }
 
-namespace report {
+namespace reportfile {
 
 // The run's date and title, printed on line 2 of every chapter script: the
 // six numbers as TIMEDATE gives them (two-digit year) and the project title.
@@ -170,4 +170,4 @@ private:
     ValueRounding rounding_;
 };
 
-}  // namespace report
+}  // namespace reportfile

@@ -4,14 +4,14 @@
 
 #include <fstream>
 
-#include "fixture.hpp"
-#include "lintove/figure.hpp"
-#include "lintove/form.hpp"
-#include "lintove/markup.hpp"
-#include "lintove/report_files.hpp"
-#include "lintove/script.hpp"
+#include "report_folder.hpp"
+#include "reportfile/markup.hpp"
+#include "reportfile/parse_figure.hpp"
+#include "reportfile/parse_form.hpp"
+#include "reportfile/parse_script.hpp"
+#include "reportfile/read_file.hpp"
 
-namespace lintove {
+namespace reportfile {
 namespace {
 
 using V = std::vector<std::string>;
@@ -325,4 +325,4 @@ TEST(FigureFile, ARecordItCannotReadIsReportedAndTheRestDrawn) {
 }
 
 }  // namespace
-}  // namespace lintove
+}  // namespace reportfile

@@ -1,8 +1,8 @@
-#include "lintove/script.hpp"
+#include "reportfile/parse_script.hpp"
 
 #include "fields.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 namespace {
 
@@ -15,7 +15,7 @@ bool IsFigureName(std::string_view word) {
 
 class Parser {
 public:
-    Parser(const std::string& name, ChapterScript& out) : name_(name), out_(out) {}
+    Parser(const std::string& name, ParsedScript& out) : name_(name), out_(out) {}
 
     void Line(const std::string& line, std::size_t number) {
         number_ = number;
@@ -39,7 +39,7 @@ private:
 
     void Heading(char kind, std::string_view rest) {
         if (rest.empty() || !IsDigit(rest[0])) return Refuse("見出しの段階がありません");
-        lintove::Heading h;
+        reportfile::Heading h;
         h.kind = kind;
         h.level = rest[0] - '0';
         if (h.level > 2) h.level = 2;
@@ -89,7 +89,7 @@ private:
     }
 
     const std::string& name_;
-    ChapterScript& out_;
+    ParsedScript& out_;
     std::size_t number_ = 0;
     // Value lines fill the form of the last placement or header line.
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -122,8 +122,8 @@ DateTitle ParseDateTitle(const std::string& line) {
     return d;
 }
 
-ChapterScript ParseScript(const std::string& name, const std::vector<std::string>& lines) {
-    ChapterScript s;
+ParsedScript ParseScript(const std::string& name, const std::vector<std::string>& lines) {
+    ParsedScript s;
     s.name = name;
     if (lines.empty()) {
         s.records.push_back(Unreadable{{name, 0, "中身がありません"}});
@@ -139,4 +139,4 @@ ChapterScript ParseScript(const std::string& name, const std::vector<std::string
     return s;
 }
 
-}  // namespace lintove
+}  // namespace reportfile

@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
-namespace lintove {
+namespace reportfile {
 
 // Something in a report file the viewer could not read as written.
 struct Diagnostic {
     std::string file;
     std::size_t line = 0;  // 1-based; 0 when the whole file is meant
     std::string message;
+
+    bool operator==(const Diagnostic&) const = default;
 };
 
 // "FILE:LINE: message" (or "FILE: message"), as written to standard error.
@@ -37,4 +39,4 @@ bool IsPlainFileName(std::string_view name);
 bool ReadReportFile(const std::filesystem::path& path, std::vector<std::string>& lines,
                     std::vector<Diagnostic>& problems);
 
-}  // namespace lintove
+}  // namespace reportfile

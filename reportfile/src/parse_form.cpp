@@ -1,10 +1,9 @@
-#include "lintove/form.hpp"
+#include "reportfile/parse_form.hpp"
 
 #include "fields.hpp"
-#include "lintove/markup.hpp"
-#include "lintove/page.hpp"
+#include "reportfile/markup.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 namespace {
 
@@ -27,10 +26,10 @@ std::vector<std::string_view> SplitCommas(std::string_view line) {
 constexpr int kMaxColumns = 200;
 
 // A field of a text form is filled to its place's width at least, so a
-// text line's part past the columns grid text keeps (see AppendGridText)
-// never comes into view: it is not kept, and a line of any length costs no
-// more than one across the sheet each time its form is placed.
-constexpr int kKeptColumns = 2 * kPageColumns;
+// text line's part past the columns a page shows of it (twice its 90) never
+// comes into view: it is not kept, and a line of any length costs no more
+// than one across the sheet each time its form is placed.
+constexpr int kKeptColumns = kFormKeptColumns;
 
 class TableParser {
 public:
@@ -63,11 +62,11 @@ public:
     }
 
 private:
-    TableRow Row(std::size_t first, int columns) {
+    FormRow Row(std::size_t first, int columns) {
         const auto align = SplitCommas(lines_[first]);
         const auto text = SplitCommas(lines_[first + 1]);
         const auto rules = SplitCommas(lines_[first + 2]);
-        TableRow row;
+        FormRow row;
         row.cells.resize(static_cast<std::size_t>(columns));
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             TableCell& cell = row.cells[c];
@@ -171,4 +170,4 @@ std::string FillFields(std::string_view text, const FieldValues& values, bool pa
     return out;
 }
 
-}  // namespace lintove
+}  // namespace reportfile

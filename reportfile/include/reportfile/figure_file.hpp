@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "report/formats.hpp"
+#include "reportfile/formats.hpp"
 
-namespace report {
+namespace reportfile {
 
 // Where a label may stand: the lower-left corner of its last line.
 struct LabelSpot {
@@ -108,4 +108,4 @@ private:
 inline constexpr int kLabelGap = 8;
 inline constexpr int kLabelApart = 35;
 
-}  // namespace report
+}  // namespace reportfile

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lintove {
+namespace reportfile {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -39,4 +39,4 @@ inline bool ParseInt(std::string_view s, int& value) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-}  // namespace lintove
+}  // namespace reportfile

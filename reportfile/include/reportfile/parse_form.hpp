@@ -7,10 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "lintove/report_files.hpp"
-#include "lintove/script.hpp"
+#include "reportfile/read_file.hpp"
+#include "reportfile/parse_script.hpp"
 
-namespace lintove {
+namespace reportfile {
+
+// The columns of a text form's line that are kept: a page shows no more of
+// a line than twice its 90 columns.
+inline constexpr int kFormKeptColumns = 180;
 
 enum class Align { Left, Right, Centre, Joined };
 
@@ -19,10 +23,15 @@ struct TableCell {
     std::string text;
     // The rule codes' four digits: left vertical, under, right vertical, over.
     bool left = false, under = false, right = false, over = false;
+
+    bool operator==(const TableCell&) const = default;
 };
 
-struct TableRow {
+// A row of a table form as read (TableRow of formats.hpp is one as written).
+struct FormRow {
     std::vector<TableCell> cells;  // one per column; missing entries are empty cells
+
+    bool operator==(const FormRow&) const = default;
 };
 
 // A marker the page shows at a place in the form: before line or row `at`
@@ -30,6 +39,8 @@ struct TableRow {
 struct FormProblem {
     std::size_t at = 0;
     Diagnostic problem;
+
+    bool operator==(const FormProblem&) const = default;
 };
 
 struct Form {
@@ -41,8 +52,10 @@ struct Form {
     // Table form.
     int indent = 0;
     std::vector<int> widths;
-    std::vector<TableRow> rows;
+    std::vector<FormRow> rows;
     std::vector<FormProblem> problems;
+
+    bool operator==(const Form&) const = default;
 };
 
 // Parses the lines of form file `file`. What it cannot read becomes a
@@ -54,4 +67,4 @@ Form ParseForm(const std::string& file, const std::vector<std::string>& lines);
 // the field's columns, so a text form keeps its layout.
 std::string FillFields(std::string_view text, const FieldValues& values, bool pad);
 
-}  // namespace lintove
+}  // namespace reportfile

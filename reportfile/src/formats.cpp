@@ -1,4 +1,4 @@
-#include "report/formats.hpp"
+#include "reportfile/formats.hpp"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
-namespace report {
+namespace reportfile {
 
 namespace fs = std::filesystem;
 
@@ -207,4 +207,4 @@ int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
     return page;
 }
 
-}  // namespace report
+}  // namespace reportfile

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "lintove/report_files.hpp"
+#include "reportfile/read_file.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 // Field number → value text, as the value lines after a placement give them.
 using FieldValues = std::map<int, std::string>;
@@ -21,6 +21,8 @@ struct Heading {
     char kind = 'M';
     int level = 0;
     std::string text;
+
+    bool operator==(const Heading&) const = default;
 };
 
 // "$0" sets after what precedes, "$1" on a new page; a form, a figure or
@@ -31,6 +33,8 @@ struct Placement {
     std::string figure;
     FieldValues values;
     std::size_t line = 0;
+
+    bool operator==(const Placement&) const = default;
 };
 
 // "$H  FORM" registers the header repeated at the top of every new page;
@@ -39,16 +43,22 @@ struct RepeatedHeader {
     std::string form;
     FieldValues values;
     std::size_t line = 0;
+
+    bool operator==(const RepeatedHeader&) const = default;
 };
 
 // "$R  n": the next n lines belong on one page.
 struct KeepTogether {
     int lines = 0;
+
+    bool operator==(const KeepTogether&) const = default;
 };
 
 // A line the viewer could not read; the page shows a marker in its place.
 struct Unreadable {
     Diagnostic problem;
+
+    bool operator==(const Unreadable&) const = default;
 };
 
 using ScriptRecord = std::variant<Heading, Placement, RepeatedHeader, KeepTogether, Unreadable>;
@@ -58,19 +68,24 @@ struct DateTitle {
     int numbers[6] = {0, 0, 0, 0, 0, 0};  // year (two digits), month, day, hour, minute, second
     bool valid = false;
     std::string project;
+
+    bool operator==(const DateTitle&) const = default;
 };
 
-struct ChapterScript {
+// A chapter script as read (ChapterScript of formats.hpp writes one).
+struct ParsedScript {
     std::string name;
     std::string title;
     DateTitle date;
     std::vector<ScriptRecord> records;
+
+    bool operator==(const ParsedScript&) const = default;
 };
 
 // Parses the lines of script `name`. Lines it cannot read become Unreadable
 // records; nothing is dropped silently.
-ChapterScript ParseScript(const std::string& name, const std::vector<std::string>& lines);
+ParsedScript ParseScript(const std::string& name, const std::vector<std::string>& lines);
 
 DateTitle ParseDateTitle(const std::string& line);
 
-}  // namespace lintove
+}  // namespace reportfile

@@ -1,10 +1,10 @@
-#include "lintove/figure.hpp"
+#include "reportfile/parse_figure.hpp"
 
 #include <string_view>
 
 #include "fields.hpp"
 
-namespace lintove {
+namespace reportfile {
 
 namespace {
 
@@ -90,4 +90,4 @@ Figure ParseFigure(const std::string& file, const std::vector<std::string>& line
     return fig;
 }
 
-}  // namespace lintove
+}  // namespace reportfile
