@@ -5,6 +5,7 @@
 
 #include "common/fields.hpp"
 #include "common/format.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "project/columns.hpp"
 #include "project/project_file.hpp"
@@ -17,9 +18,10 @@ using detail::Columns;
 using detail::Field;
 namespace fv = file_version;
 
-struct Refusal : std::runtime_error {
+// The one refusal, with what the window's message box needs besides.
+struct Refusal : common::Refusal {
     Refusal(std::string text, std::string box_title, int pile_id = 0)
-        : std::runtime_error(std::move(text)), title(std::move(box_title)), pile(pile_id) {}
+        : common::Refusal(std::move(text)), title(std::move(box_title)), pile(pile_id) {}
     std::string title;
     int pile;  // see Read_Info::pile
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/refusal.hpp"
 #include "frame/model.hpp"
 #include "frame/sparse_lu.hpp"
 
@@ -195,8 +196,9 @@ struct ConcreteStrengthError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-struct FileMissing : std::runtime_error {
-    using std::runtime_error::runtime_error;
+// The analysis input is not there: refused like any other input.
+struct FileMissing : common::Refusal {
+    using common::Refusal::Refusal;
 };
 
 }  // namespace frame
