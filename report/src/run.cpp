@@ -6,6 +6,7 @@
 
 #include "read_eccentricity.hpp"
 #include "report/chapters.hpp"
+#include "report/figure_work.hpp"
 #include "report/job.hpp"
 
 namespace report {
@@ -55,15 +56,16 @@ void CReportJob::ComputeChecks() {
     JudgePileHeads(*this);
 }
 
-void CReportJob::WriteChapters() {
+void CReportJob::WriteChapters() const {
     const CDesignConditions& d = Conditions;
-    WriteConditionFigures(*this);
+    FigureWork figures;
+    WriteConditionFigures(*this, figures);
     WriteBasicConditionsChapter(*this);
     WriteMooringBerthingChapters(*this);
-    if (d.PierType == 0) WritePcSectionFigures(*this);
+    if (d.PierType == 0) WritePcSectionFigures(*this, figures);
     WriteLoadConditionsChapter(*this);
-    WriteDeckAndPileDataChapter(*this);
-    WritePileReactionChapters(*this);
+    WriteDeckAndPileDataChapter(*this, figures);
+    WritePileReactionChapters(*this, figures);
     WriteDeckForceChapters(*this);
     if (d.BearingPileCount != 0) WriteBearingCapacityChapter(*this);
     if (d.SkinFrictionCheck != 0 && d.BearingPileCount != 0) WriteSkinFrictionChapter(*this);

@@ -10,6 +10,7 @@
 #include "common/numeric.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
+#include "report/figure_work.hpp"
 
 namespace report::test {
 namespace {
@@ -85,7 +86,8 @@ struct ChapterFixture {
     }
 
     Script Write() {
-        WriteDeckAndPileDataChapter(job);
+        FigureWork work;
+        WriteDeckAndPileDataChapter(job, work);
         return ReadScript(dir / "VEK_03SHGN.PDT");
     }
 };

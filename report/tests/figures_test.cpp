@@ -319,9 +319,9 @@ void SetLayers(CPileData& pile, const std::vector<std::pair<double, double>>& la
 struct Boundary {
     double x1, y1, x2, y2;
 };
-std::vector<Boundary> BoundariesBetween(const CReportJob& job, const reportfile::Figure& figure, double left,
+std::vector<Boundary> BoundariesBetween(const FigureWork& work, const reportfile::Figure& figure, double left,
                                         double right) {
-    const FigureGeometry& g = job.Figure.Drawing;
+    const FigureGeometry& g = work.Drawing;
     std::vector<Boundary> out;
     for (const FigureLine& l : RecordsOf<FigureLine>(figure)) {
         if (l.type != 2) continue;
@@ -334,6 +334,7 @@ std::vector<Boundary> BoundariesBetween(const CReportJob& job, const reportfile:
 }
 
 TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
+    FigureWork work;
     const fs::path dir = TempFolder("condition_layers");
     const double tol = 0.05;  // a drawing unit at this scale is about 0.01 m
     {
@@ -341,8 +342,8 @@ TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
         CReportJob job = RcRowJob(dir, {2.0, 8.0});
         SetLayers(job.Piles[0], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
         SetLayers(job.Piles[1], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
-        WriteConditionFigures(job);
-        const auto b = BoundariesBetween(job, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
+        WriteConditionFigures(job, work);
+        const auto b = BoundariesBetween(work, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
         ASSERT_EQ(b.size(), 2u);
         EXPECT_NEAR(b[0].y1, -14.0, tol);
         EXPECT_NEAR(b[0].y2, -14.0, tol);
@@ -356,9 +357,9 @@ TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
         CReportJob job = RcRowJob(dir, {2.0, 8.0});
         SetLayers(job.Piles[0], {{-10.0, 1.0}, {-14.0, 2.0}, {-20.0, 3.0}});
         SetLayers(job.Piles[1], {{-10.0, 1.0}, {-17.0, 3.0}});
-        WriteConditionFigures(job);
+        WriteConditionFigures(job, work);
         const reportfile::Figure figure = ReadFigure(dir / "ZM_KNT0.PZK");
-        const auto b = BoundariesBetween(job, figure, 2.0, 8.0);
+        const auto b = BoundariesBetween(work, figure, 2.0, 8.0);
         ASSERT_EQ(b.size(), 2u);
         EXPECT_NEAR(b[0].y1, -14.0, tol);
         EXPECT_NEAR(b[0].y2, -17.0, tol);
@@ -369,6 +370,7 @@ TEST(ConditionFigure, SoilBoundariesJoinTheSameLayerFromPileToPile) {
 }
 
 TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
+    FigureWork work;
     const fs::path dir = TempFolder("condition_many_layers");
     CReportJob job = RcRowJob(dir, {2.0, 8.0, 14.0});
     // 40 layers on the first pile, 35 on the next (one pinched out each
@@ -380,8 +382,8 @@ TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
     SetLayers(job.Piles[0], left);
     SetLayers(job.Piles[1], middle);
     SetLayers(job.Piles[2], {{-10.0, 0.0}});
-    WriteConditionFigures(job);
-    const auto b = BoundariesBetween(job, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
+    WriteConditionFigures(job, work);
+    const auto b = BoundariesBetween(work, ReadFigure(dir / "ZM_KNT0.PZK"), 2.0, 8.0);
     EXPECT_GE(b.size(), 39u);
 }
 
@@ -412,6 +414,7 @@ TEST(FigureFiles, LineRecordsReadAsPrintfWritesThem) {
 }
 
 TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {
+    FigureWork work;
     const fs::path dir = TempFolder("figure_refused");
     CReportJob job(dir / "missing");
     try {
@@ -426,7 +429,7 @@ TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {
     CReportJob pc(dir);
     pc.PcDeck.emplace();
     pc.Conditions.PlanWidth = 10.0;
-    EXPECT_THROW(WritePcSectionFigures(pc), common::Refusal);
+    EXPECT_THROW(WritePcSectionFigures(pc, work), common::Refusal);
     EXPECT_FALSE(fs::exists(dir / "ZM_PCH.PZK"));
 }
 
@@ -460,20 +463,21 @@ CReportJob FrameJob(const fs::path& dir) {
 }
 
 // A node's drawing point, from the frame model the figures draw.
-std::pair<int, int> NodePoint(const CReportJob& job, int node) {
-    const FrameFigureGeometry& f = *job.Figure.Frame;
+std::pair<int, int> NodePoint(const FigureWork& work, int node) {
+    const FrameFigureGeometry& f = *work.Frame;
     const FigurePoint& p = f.Geometry.Nodes[static_cast<std::size_t>(node)];
     return {f.Geometry.ToX(p.x, f.OriginX), f.Geometry.ToY(p.y)};
 }
 
 TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
+    FigureWork work;
     const fs::path dir = TempFolder("frame_model");
     CReportJob job = FrameJob(dir);
-    EXPECT_EQ(WriteFrameFigure(job), "ZM_FRM.PZK");
+    EXPECT_EQ(WriteFrameFigure(job, work), "ZM_FRM.PZK");
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
     ExpectInsideFrame(figure, "ZM_FRM.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
-    auto at = [&](int node) { return NodePoint(job, node); };
+    auto at = [&](int node) { return NodePoint(work, node); };
     // The frame is centred on x = 1900 and fills the height: 8 m of 4700.
     EXPECT_NEAR((at(0).first + at(8).first) / 2.0, 1900.0, 1.0);
     EXPECT_NEAR(at(10).second - at(0).second, std::min(4700.0, 3160.0 / 16.0 * 8.0), 1.0);
@@ -513,6 +517,7 @@ TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
 // Numbers crowded at one place step aside: a third member and its nodes
 // squeezed next to node 1 get their numbers clear of each other.
 TEST(FrameFigures, CrowdedNumbersStandApart) {
+    FigureWork work;
     const fs::path dir = TempFolder("frame_crowded");
     CReportJob job = FrameJob(dir);
     CReportNode n = job.Model.Nodes[1];
@@ -523,7 +528,7 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
     m.NodeI = 1;
     m.NodeJ = n.NodeNumber;
     job.Model.Members.push_back(m);
-    WriteFrameFigure(job);
+    WriteFrameFigure(job, work);
     const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "ZM_FRM.PZK"));
     // Boxes of the numbers: x .. x + 35 per character, y - 70 .. y.
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -537,12 +542,13 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
 }
 
 TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
+    FigureWork work;
     const fs::path dir = TempFolder("frame_loads");
     CReportJob job = FrameJob(dir);
     job.Model.Nodes[4].VerticalLoad[0] = 100.0;  // the largest load
     job.Model.Nodes[6].HorizontalLoad[0] = -30.0;
     job.Model.Nodes[2].MomentLoad[0] = 50.0;  // a node loaded by a moment only
-    EXPECT_EQ(WriteLoadFigures(job, 0), "ZM_FLD1.PZK");
+    EXPECT_EQ(WriteLoadFigures(job, work, 0), "ZM_FLD1.PZK");
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
     ExpectInsideFrame(figure, "ZM_FLD1.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
@@ -554,8 +560,8 @@ TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
     EXPECT_EQ(heavy.size(), 3u + 3u + 2u);
     const auto arcs = RecordsOf<FigureArc>(figure);
     ASSERT_EQ(arcs.size(), 1u);
-    const auto [x5, y5] = NodePoint(job, 4);
-    const auto [x3, y3] = NodePoint(job, 2);
+    const auto [x5, y5] = NodePoint(work, 4);
+    const auto [x3, y3] = NodePoint(work, 2);
     // The largest load's arrow reaches from 15 above the frame's top to
     // 600 − 15 = 585.
     EXPECT_TRUE(HasLine(heavy, x5, y5 - 15, x5, 585));
@@ -571,7 +577,7 @@ TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
     const int r = (y5 - 600) * 50 / 100;
     EXPECT_NEAR(arcs[0].x1 - arcs[0].x2, r, 1);
     // The unloaded cases have no load records at all.
-    WriteLoadFigures(job, 1);
+    WriteLoadFigures(job, work, 1);
     EXPECT_TRUE(RecordsOf<FigureArc>(ReadFigure(dir / "ZM_FLD2.PZK")).empty());
 }
 
@@ -603,7 +609,6 @@ TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
     // |M| up to 49 → ±50 in steps of 10; 30 m of depth over 4700 units.
     EXPECT_DOUBLE_EQ(s.AxisMax[1], 50.0);
     EXPECT_EQ(WritePileMomentFigure(job, 0, 0, 0), "ZM_MT100.PZK");
-    EXPECT_EQ(job.Piles[0].MomentFigureName[0], "ZM_MT100.PZK");
     const reportfile::Figure figure = ReadFigure(dir / "ZM_MT100.PZK");
     ExpectInsideFrame(figure, "ZM_MT100.PZK");
     // x = 250 + (49 + 50) × 3600 / 100 = 3814, y = 1250 + trunc(7 × 4700 / 30) = 2346.
@@ -639,7 +644,6 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     job.DeckDiagrams[2] = {member({0.0, 4.0, 8.0}, {15.0, 0.0, -15.0}, {0.0, 40.0, -20.0}),
                            member({0.0, 6.25, 12.5}, {12.0, 0.0, -12.0}, {-20.0, 10.0, 30.0})};
     EXPECT_EQ(WriteDeckForceFigure(job, 2), "ZM_JB2.PZK");
-    EXPECT_EQ(job.DeckFigureName, "ZM_JB2.PZK");
     const reportfile::Figure figure = ReadFigure(dir / "ZM_JB2.PZK");
     ExpectInsideFrame(figure, "ZM_JB2.PZK");
     const auto lines = RecordsOf<FigureLine>(figure);
@@ -680,6 +684,7 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
 }
 
 TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
+    FigureWork work;
     const fs::path dir = TempFolder("pile_diagrams");
     CReportJob job = FrameJob(dir);
     // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
@@ -698,8 +703,8 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     // Case 1: the same pile with a tenth of the moments.
     for (double& m : d.Moments) m /= 10.0;
     job.PileDiagrams[1] = {d};
-    EXPECT_EQ(WritePileDiagramFigures(job, 0, 2), "ZM_FMD0.PZK");
-    EXPECT_EQ(WritePileDiagramFigures(job, 1, 2), "ZM_FMD1.PZK");
+    EXPECT_EQ(WritePileDiagramFigures(job, work, 0, 2), "ZM_FMD0.PZK");
+    EXPECT_EQ(WritePileDiagramFigures(job, work, 1, 2), "ZM_FMD1.PZK");
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FMD0.PZK");
     ExpectInsideFrame(figure, "ZM_FMD0.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
@@ -754,13 +759,14 @@ int CountLinesBeforeFirstText(const reportfile::Figure& figure) {
 }
 
 TEST(PcSectionFigures, BeamRecessesFollowThePileLines) {
+    FigureWork work;
     const fs::path dir = TempFolder("pc_beam");
     // 1 and 2 lines: one recess; 4 lines: two full groups and the last.
     // Elevation nodes 3 + 4 per group + 1, cross-section 8, then the five
     // lines of the recess-depth dimension before its label.
     for (const auto& [lines, segments] : {std::pair{1, 16}, std::pair{2, 16}, std::pair{4, 24}}) {
         CReportJob job = PcSectionJob(dir, lines, 3.0);
-        WritePcSectionFigures(job);
+        WritePcSectionFigures(job, work);
         const reportfile::Figure figure = ReadFigure(dir / "ZM_PCU.PZK");
         EXPECT_EQ(figure.nameLine, "zm_pcu.pzk    受梁図");
         EXPECT_EQ(CountLinesBeforeFirstText(figure), segments + 5) << lines;
@@ -771,16 +777,17 @@ TEST(PcSectionFigures, BeamRecessesFollowThePileLines) {
         EXPECT_EQ(FindText(texts, "3.000") != nullptr, true) << "flat between recesses";
     }
     CReportJob job = PcSectionJob(dir, 4, 0.0);
-    WritePcSectionFigures(job);
+    WritePcSectionFigures(job, work);
     EXPECT_EQ(FindText(RecordsOf<FigureText>(ReadFigure(dir / "ZM_PCU.PZK")), "0.000"), nullptr);
 }
 
 TEST(PcSectionFigures, InterGirderConcreteAndGirderDimensions) {
+    FigureWork work;
     const fs::path dir = TempFolder("pc_girder");
     auto figures = [&](std::array<double, 10> g) {
         CReportJob job = PcSectionJob(dir, 2, 3.0);
         job.PcDeck->GirderDims = g;
-        WritePcSectionFigures(job);
+        WritePcSectionFigures(job, work);
         return std::pair{ReadFigure(dir / "ZM_PCK.PZK"), ReadFigure(dir / "ZM_PCH.PZK")};
     };
     const std::array<double, 10> base{700.0, 100.0, 200.0, 600.0, 80.0, 150.0, 20.0, 400.0, 170.0, 80.0};
@@ -821,9 +828,10 @@ TEST(PcSectionFigures, InterGirderConcreteAndGirderDimensions) {
 
 // The end points of the axis of every pile of row 0, from the project's own
 // values through the figure's scale.
-void ExpectPileAxes(const CReportJob& job, const harlune::Project_Data& p, const reportfile::Figure& figure) {
+void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune::Project_Data& p,
+                    const reportfile::Figure& figure) {
     const CDesignConditions& d = job.Conditions;
-    const FigureGeometry& g = job.Figure.Drawing;
+    const FigureGeometry& g = work.Drawing;
     std::vector<FigureLine> axes;
     for (const FigureLine& l : RecordsOf<FigureLine>(figure))
         if (l.type == 3) axes.push_back(l);
@@ -864,6 +872,7 @@ void ExpectPileAxes(const CReportJob& job, const harlune::Project_Data& p, const
 }
 
 void ExpectExampleFigures(const std::string& example) {
+    FigureWork work;
     const ChainRun run = RunChain(example, "figures_" + example);
     CReportJob job(run.folder);
     job.ReadPcHoro();
@@ -875,14 +884,14 @@ void ExpectExampleFigures(const std::string& example) {
     // Row 0 alone first, for its geometry; then every row.
     const int lastRow = job.Conditions.LastRow;
     job.Conditions.LastRow = 0;
-    WriteConditionFigures(job);
-    ExpectPileAxes(job, run.data, ReadFigure(run.folder / "ZM_KNT0.PZK"));
+    WriteConditionFigures(job, work);
+    ExpectPileAxes(job, work, run.data, ReadFigure(run.folder / "ZM_KNT0.PZK"));
     job.Conditions.LastRow = lastRow;
-    WriteConditionFigures(job);
+    WriteConditionFigures(job, work);
     for (int row = 0; row <= lastRow; ++row) names.push_back("ZM_KNT" + std::to_string(row) + ".PZK");
 
     job.ReadModelList();
-    names.push_back(WriteFrameFigure(job));
+    names.push_back(WriteFrameFigure(job, work));
     // One numbered member per member of the analysis input.
     int members = 0;
     for (const FigureText& t : RecordsOf<FigureText>(ReadFigure(run.folder / "ZM_FRM.PZK")))
@@ -890,10 +899,10 @@ void ExpectExampleFigures(const std::string& example) {
     EXPECT_EQ(members, BlockCount(run.folder / "WIN_VEK2.CAL", "1111"));
     for (int c = 0; c < kDesignCases; ++c)
         if (job.NodeLoadCount[static_cast<std::size_t>(c)] + job.MemberLoadCount[static_cast<std::size_t>(c)] > 0)
-            names.push_back(WriteLoadFigures(job, c));
+            names.push_back(WriteLoadFigures(job, work, c));
     for (const std::string& name : names) ExpectInsideFrame(ReadFigure(run.folder / name), name);
     if (job.PcDeck) {
-        WritePcSectionFigures(job);
+        WritePcSectionFigures(job, work);
         for (const char* name : {"ZM_PCU.PZK", "ZM_PCK.PZK", "ZM_PCH.PZK"}) ReadFigure(run.folder / name);
     }
 }
@@ -902,11 +911,12 @@ TEST(ExampleFigures, RcPier) { ExpectExampleFigures("rc_pier"); }
 
 // Along the face line every pile is seen vertical, from the deck down.
 TEST(ExampleFigures, RcPierAlongTheFaceLine) {
+    FigureWork work;
     const ChainRun run = RunChain("rc_pier", "figures_rc_along", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; });
     CReportJob job(run.folder);
     job.ReadDesignConditions();
     ASSERT_EQ(job.Conditions.Direction, 1);
-    WriteConditionFigures(job);
+    WriteConditionFigures(job, work);
     for (int row = 0; row <= job.Conditions.LastRow; ++row) {
         const std::string name = "ZM_KNT" + std::to_string(row) + ".PZK";
         const reportfile::Figure figure = ReadFigure(run.folder / name);
@@ -921,7 +931,7 @@ TEST(ExampleFigures, RcPierAlongTheFaceLine) {
         EXPECT_EQ(axes, job.PilesPerRow()) << name;
     }
     job.ReadModelList();
-    ExpectInsideFrame(ReadFigure(run.folder / WriteFrameFigure(job)), "ZM_FRM.PZK");
+    ExpectInsideFrame(ReadFigure(run.folder / WriteFrameFigure(job, work)), "ZM_FRM.PZK");
 }
 TEST(ExampleFigures, PcPier) { ExpectExampleFigures("pc_pier"); }
 

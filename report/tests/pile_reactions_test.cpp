@@ -6,6 +6,7 @@
 
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
+#include "report/figure_work.hpp"
 
 namespace report::test {
 namespace {
@@ -45,6 +46,7 @@ std::vector<std::string> FormsOf(const Script& s, const std::string& prefix) {
 }
 
 TEST(PileStressTables, GroupsOfFourAndJointTables) {
+    FigureWork work;
     const fs::path dir = TempFolder("stress_groups");
     CReportJob job = StressJob(dir, 1, 9);
     job.Piles[2].JointElement = 4;
@@ -52,7 +54,7 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     job.Piles[3].JointAxial[0] = 123.4;
     job.Piles[3].JointReductionRate = 0.9;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     EXPECT_EQ(FormsOf(s, "VEK_KHN2"), (std::vector<std::string>{"VEK_KHN24.PFM", "VEK_KHN24.PFM", "VEK_KHN21.PFM"}));
     EXPECT_EQ(FormsOf(s, "VEK_KHN3"), std::vector<std::string>{"VEK_KHN32.PFM"});
@@ -72,7 +74,7 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     beta.Conditions.BetaRowFlag = 1;
     beta.Piles[8].InverseBeta = {2.5, 3.5};
     JudgePileStresses(beta);
-    WritePileReactionChapters(beta);
+    WritePileReactionChapters(beta, work);
     const Script b = ReadScript(dir2 / "VEK_04KHN3.PDT");
     EXPECT_EQ(FormsOf(b, "VEK_KHN2"), (std::vector<std::string>{"VEK_KHN29.PFM", "VEK_KHN29.PFM", "VEK_KHN26.PFM"}));
     // Case 3 (index 2) takes the second buckling state.
@@ -83,6 +85,7 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
 // The compression ratio against 1.0 and the tension against σba: the sign,
 // and the codes the chapter leaves (−1 only where no check was made).
 TEST(PileStressTables, VerdictsAndCodes) {
+    FigureWork work;
     struct Case {
         const char* what;
         double ratio, tension, allowable;
@@ -108,7 +111,7 @@ TEST(PileStressTables, VerdictsAndCodes) {
         p.TensionStress[0][0] = k.tension;
         p.AllowableBending[0][0] = k.allowable;
         JudgePileStresses(job);
-        WritePileReactionChapters(job);
+        WritePileReactionChapters(job, work);
         const Script script = ReadScript(dir / "VEK_04KHN1.PDT");
         const Placement& t = *script.Of("VEK_KHN21.PFM")[0];
         if (k.ratioSign) {
@@ -133,6 +136,7 @@ TEST(PileStressTables, VerdictsAndCodes) {
 // The head fails on its ratio, the joint raises the tension maximum with a
 // passing value: the head's values decide the verdict, so it governs.
 TEST(PileStressTables, GoverningPointIsTheLargerUtilisation) {
+    FigureWork work;
     const fs::path dir = TempFolder("stress_governing");
     CReportJob job = StressJob(dir, 1, 1);
     CPileData& p = job.Piles[0];
@@ -143,7 +147,7 @@ TEST(PileStressTables, GoverningPointIsTheLargerUtilisation) {
     p.TensionStress[0][1] = 100.0;
     p.AllowableBending[0][1] = 140.0;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     EXPECT_EQ(p.GoverningSlot[0], 0);
     EXPECT_DOUBLE_EQ(p.GoverningCompressionRatio[0], 1.2);
     EXPECT_DOUBLE_EQ(p.GoverningTensionStress[0], 100.0);
@@ -153,13 +157,14 @@ TEST(PileStressTables, GoverningPointIsTheLargerUtilisation) {
     p.AllowableBending[0][1] = 140.0;
     p.CompressionRatio[0][0] = 1.1;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     EXPECT_EQ(p.GoverningSlot[0], 1);
     EXPECT_EQ(p.StressCheck[0], (std::array<int, 2>{1, 1}));
 }
 
 // Section mode: piles of 3, 1 and 2 check ranges.
 TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
+    FigureWork work;
     const fs::path dir = TempFolder("stress_sections");
     CReportJob job = StressJob(dir, 1, 3);
     job.Conditions.StressTableVariant = 1;
@@ -177,7 +182,7 @@ TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
     }
     job.Piles[2].CompressionRatio[0][1] = 1.5;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     EXPECT_EQ(FormsOf(s, "VEK_KHN2"), (std::vector<std::string>{"VEK_KHN23.PFM", "VEK_KHN22.PFM", "VEK_KHN21.PFM"}));
     std::vector<std::string> labels;
@@ -194,6 +199,7 @@ TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
 }
 
 TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
+    FigureWork work;
     const fs::path dir = TempFolder("moment_rows");
     CReportJob job = StressJob(dir, 1, 1);
     CPileData& p = job.Piles[0];
@@ -209,7 +215,7 @@ TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
     p.MaxMoment2Depth[0] = 2.0;  // on an inner point: a row before and after it
     p.HalfMomentDepth[0] = -1.0;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     std::vector<std::string> rows;
     bool inTable = false;
@@ -237,6 +243,7 @@ TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
 // where that is along the pile: the maximum in the ground where it is the
 // larger (pile 1: 22 at 2.0 m), else the one above it (pile 2: 30 at 1.3 m).
 TEST(PileStressTables, TheLevelOfNAndMIsPrinted) {
+    FigureWork work;
     const fs::path dir = TempFolder("stress_level");
     CReportJob job = StressJob(dir, 1, 2);
     for (CPileData& p : job.Piles) {
@@ -247,7 +254,7 @@ TEST(PileStressTables, TheLevelOfNAndMIsPrinted) {
     job.Piles[0].MaxMoment1[0] = 11.0;
     job.Piles[1].MaxMoment1[0] = 30.0;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     const auto levels = s.Of("VEK_KHN17.PFM");
     ASSERT_EQ(levels.size(), 2u);
@@ -257,6 +264,7 @@ TEST(PileStressTables, TheLevelOfNAndMIsPrinted) {
 }
 
 TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
+    FigureWork work;
     const fs::path dir = TempFolder("used_states");
     CReportJob job = StressJob(dir, 2, 6);
     job.Supports.resize(2);
@@ -266,7 +274,7 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
     job.CaseUplift[4] = 1;
     job.Piles[6].HeadAxial[0] = -55.5;
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
     // Case 1 with uplift: states 9, 11 and 30, three tables each.
     EXPECT_EQ(s.LinesStartingWith("$R  17").size(), 9u);
@@ -296,10 +304,11 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
 }
 
 TEST(PileReactionForms, FamilyBuiltFromTheFourPileTable) {
+    FigureWork work;
     const fs::path dir = TempFolder("khn_forms");
     CReportJob job = StressJob(dir, 1, 1);
     JudgePileStresses(job);
-    WritePileReactionChapters(job);
+    WritePileReactionChapters(job, work);
     const auto f21 = ReadLinesOf(dir / "VEK_KHN21.PFM");
     ASSERT_EQ(f21.size(), 3u + 18u * 3u);
     EXPECT_EQ(f21[1], "18,2,4,0");

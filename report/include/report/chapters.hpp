@@ -6,6 +6,7 @@
 namespace report {
 
 class CReportJob;
+struct FigureWork;
 
 // The checks, in the order ComputeChecks calls them, after every input is
 // read. Each records its values and verdicts in the records, where its
@@ -20,17 +21,18 @@ void JudgeBearingCapacity(CReportJob& job);  // BearingCheck; only with bearing 
 void JudgeSkinFriction(CReportJob& job);
 void JudgePileHeads(CReportJob& job);  // HeadChecks of the design method
 
-// The chapters and figure steps, in the order WriteChapters calls them. Those
-// that draw figures take the job as it is: a figure keeps its drawing state
-// and its file name there.
-void WriteConditionFigures(CReportJob& job);
+// The chapters and figure steps, in the order WriteChapters calls them, from
+// const data. Those that draw figures share the run's drawing work space: the
+// geometry of the figure being drawn and the frame model the load and pile
+// diagram figures draw over.
+void WriteConditionFigures(const CReportJob& job, FigureWork& work);
 void WriteBasicConditionsChapter(const CReportJob& job);
 void WriteMooringBerthingChapters(const CReportJob& job);  // only when hensin.csv was read
-void WritePcSectionFigures(CReportJob& job);               // PC piers only
+void WritePcSectionFigures(const CReportJob& job, FigureWork& work);  // PC piers only
 void WriteLoadConditionsChapter(const CReportJob& job);
-void WriteDeckAndPileDataChapter(CReportJob& job);
-void WritePileReactionChapters(CReportJob& job);
-void WriteDeckForceChapters(CReportJob& job);
+void WriteDeckAndPileDataChapter(const CReportJob& job, FigureWork& work);
+void WritePileReactionChapters(const CReportJob& job, FigureWork& work);
+void WriteDeckForceChapters(const CReportJob& job);
 void WriteBearingCapacityChapter(const CReportJob& job);  // only with bearing piles
 void WriteSkinFrictionChapter(const CReportJob& job);     // only with bearing piles and the check on
 void WritePileHeadChapter(const CReportJob& job);

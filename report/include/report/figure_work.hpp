@@ -34,8 +34,11 @@ struct FigureSegment {
 // Extents modes of ComputeModelExtents.
 enum ExtentsMode : int { kConditionExtents = 0, kPcSectionExtents = 1, kFrameExtents = 9 };
 
+// The character size of every figure text, in drawing units.
+constexpr int kFigureCharSize = 70;
+
 struct FigureGeometry {
-    int CharSize = 70;  // character size of every figure text
+    int CharSize = kFigureCharSize;
     double ModelMinX = 0.0, ModelMaxX = 0.0, ModelMinY = 0.0, ModelMaxY = 0.0;
     double FigureScale = 0.0;  // drawing units per m
     // Label column, gap and drawing column of the condition figures.

@@ -17,30 +17,29 @@ struct CForceDiagram;
 
 // ZM_FRM.PZK, the frame model of datalist.csv (ReadModelList) with node and
 // member numbers and supports. Chapter 3, before its load figures.
-std::string WriteFrameFigure(CReportJob& job);
+std::string WriteFrameFigure(const CReportJob& job, FigureWork& work);
 
 // ZM_FLD<case + 1>.PZK, the loads of design case 0-8 on the frame model.
 // Chapter 3, for every studied case.
-std::string WriteLoadFigures(CReportJob& job, int designCase);
+std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int designCase);
 
 // ZM_MT<n>.PZK, n = (case + 1) × 100 + row × PilesPerRow + column: the
 // displacement and moment along the pile with its largest moment and the
 // ground line, from the pile's diagram and largest moment (Velmik's
-// kuidata.csv and siji.csv, read by chapter 4); stores the name in the
-// pile's MomentFigureName. Chapter 4.
-std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int column);
+// kuidata.csv and siji.csv). Chapter 4.
+std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row, int column);
 
 // ZM_FXD<case>.PZK (kind 0, displacement), ZM_FSD<case>.PZK (1, shear) or
 // ZM_FMD<case>.PZK (2, moment): the quantity drawn across every pile of the
 // frame model, with its values at the nodes, from PileDiagrams (Velmik's
 // dmndata.csv, read by chapter 4), drawn to the case's own largest value.
 // Chapter 4, kinds 0, 1, 2 for every studied case.
-std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind);
+std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind);
 
 // ZM_JB<case>.PZK: shear and moment along the deck members laid end to end,
 // with the largest moment marked, from DeckDiagrams (Velmik's jbkdata.csv,
-// read by chapter 4); stores the name in DeckFigureName. Chapter 4's deck forces, for every studied case.
-std::string WriteDeckForceFigure(CReportJob& job, int designCase);
+// read by chapter 4). Chapter 4's deck forces, for every studied case.
+std::string WriteDeckForceFigure(const CReportJob& job, int designCase);
 
 // The scales of the pile moment figures of a design case: displacement (0)
 // and moment (1) over every pile, depth over the first row's piles.

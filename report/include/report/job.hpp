@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "report/figure_work.hpp"
 #include "report/file_formats.hpp"
 #include "report/pile_records.hpp"
 #include "report/records.hpp"
@@ -33,8 +32,8 @@ public:
     // The sums of chapter 2 and the checks and verdicts that chapters 4-8
     // and KEKKA.DAT print (report/chapters.hpp).
     void ComputeChecks();
-    // The chapters in their fixed order, KEKKA.DAT last.
-    void WriteChapters();
+    // The chapters in their fixed order from the records, KEKKA.DAT last.
+    void WriteChapters() const;
 
     // The readers, in the order ReadInputs calls them.
     void ReadPcHoro();
@@ -100,7 +99,6 @@ public:
     std::string ProjectName;
     std::string DataFolder;
     std::array<std::string, 2> SteelNames;
-    std::string DeckFigureName;
     std::string GirderName;  // PC piers: the hollow girder's catalogue line
     CDesignConditions Conditions;
     std::optional<CPcDeckData> PcDeck;  // PC piers only
@@ -129,8 +127,6 @@ public:
     int SummaryFormVariant = 0;  // KEK_FLG; 0 without the file
     std::vector<LoadSharingRow> SharingRows;  // pile line across, then pile
     int RcPanelLoads = 0;
-    // The figure being drawn and the frame model of the figures.
-    FigureWork Figure;
 
 private:
     std::filesystem::path folder_;

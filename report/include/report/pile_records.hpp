@@ -180,7 +180,6 @@ struct CPileData {
     PerDesignCase<std::array<int, 2>> StressCheck = EveryCase(std::array<int, 2>{-1, -1});
     int SkinFrictionResult = -1;
     double EmbedmentLength = 0.0;  // kui_nire.csv
-    PerDesignCase<std::string> MomentFigureName;
     std::optional<CPileHeadLimitState> HeadLimitState;
     std::optional<CPileHeadAllowable> HeadAllowable;
 };

@@ -291,7 +291,7 @@ void WritePcDeckSpecs(const CReportJob& job, const CPcDeckData& pc, ChapterScrip
     s.EndRepeatHeader();
 }
 
-void WritePileSpecs(CReportJob& job, ChapterScript& s) {
+void WritePileSpecs(const CReportJob& job, ChapterScript& s) {
     const double modulus = job.Conditions.SteelModulus * 1e6;
     const int power = common::DecimalExponent(modulus);
     s.Heading(1, "鋼管杭の諸元");
@@ -525,8 +525,8 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase, 
 
 }  // namespace
 
-void WriteDeckAndPileDataChapter(CReportJob& job) {
-    WriteFrameFigure(job);
+void WriteDeckAndPileDataChapter(const CReportJob& job, FigureWork& work) {
+    WriteFrameFigure(job, work);
     const ReportFiles files = job.Files();
     WriteDeckAndPileForms(files);
     ChapterScript s = files.OpenScript("VEK_03SHGN.PDT", "各種諸元");
@@ -551,7 +551,7 @@ void WriteDeckAndPileDataChapter(CReportJob& job) {
     bool firstCase = true;
     for (int c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[static_cast<std::size_t>(c)] < 0) continue;
-        WriteLoadFigures(job, c);
+        WriteLoadFigures(job, work, c);
         WriteCaseLoadList(job, s, c, firstCase);
         firstCase = false;
     }

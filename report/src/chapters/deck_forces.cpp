@@ -47,7 +47,8 @@ std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
     return governing;
 }
 
-void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c, bool firstCase) {
+void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c, bool firstCase,
+                          const std::string& figure) {
     const std::string name = Format("%-20s", job.CaseNames[c]);
     if (firstCase) {
         s.Heading(0, "上部工  断面力");
@@ -86,12 +87,12 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
         offset += to;
         s.EndRepeatHeader();
     }
-    s.PlaceFigureOnNewPage(job.DeckFigureName);
+    s.PlaceFigureOnNewPage(figure);
 }
 
 }  // namespace
 
-void WriteDeckForceChapters(CReportJob& job) {
+void WriteDeckForceChapters(const CReportJob& job) {
     const ReportFiles files = job.Files();
     WriteDeckForceForms(files);
     bool firstCase = true;
@@ -99,8 +100,8 @@ void WriteDeckForceChapters(CReportJob& job) {
         if (job.CaseFlags[c] < 0) continue;
         ChapterScript s = files.OpenScript(Format("VEK_04PJB%d.PDT", static_cast<int>(c) + 1),
                                            Format("上部工　断面力  %-20s", job.CaseNames[c]));
-        WriteDeckForceFigure(job, static_cast<int>(c));
-        WriteDeckForceTables(job, s, c, firstCase);
+        const std::string figure = WriteDeckForceFigure(job, static_cast<int>(c));
+        WriteDeckForceTables(job, s, c, firstCase, figure);
         firstCase = false;
         s.Close();
     }

@@ -267,10 +267,10 @@ void WriteUsedLoadTables(const CReportJob& job, ChapterScript& s, std::size_t c)
 
 bool Between(double x0, double depth, double x1) { return x0 <= depth && depth <= x1; }
 
-void WritePileMomentSections(CReportJob& job, ChapterScript& s, std::size_t c) {
+void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_t c) {
     const bool rows = job.Conditions.LastRow != 0;
     bool first = true;
-    ForEachPile(job, [&](int r, int col, CPileData& p) {
+    ForEachPile(job, [&](int r, int col, const CPileData& p) {
         if (first) {
             s.Heading(2, "最大モーメント及び1.0mおきのモーメント・せん断力");
             s.PlaceOnNewPage("VEK_KHN00.PFM");
@@ -563,7 +563,7 @@ void JudgePileStresses(CReportJob& job) {
     }
 }
 
-void WritePileReactionChapters(CReportJob& job) {
+void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
     const ReportFiles files = job.Files();
     WritePileReactionForms(files);
     bool first = true;
@@ -586,7 +586,7 @@ void WritePileReactionChapters(CReportJob& job) {
         static const char* const kTitles[3] = {"軸直角変位図", "せん断力図", "モーメント図"};
         std::array<std::string, 3> figures;
         for (int kind = 0; kind < 3; ++kind)
-            figures[static_cast<std::size_t>(kind)] = WritePileDiagramFigures(job, static_cast<int>(c), kind);
+            figures[static_cast<std::size_t>(kind)] = WritePileDiagramFigures(job, work, static_cast<int>(c), kind);
         for (std::size_t kind = 0; kind < 3; ++kind) {
             s.ListHeading(2, kTitles[kind]);
             s.PlaceFigureOnNewPage(figures[kind]);

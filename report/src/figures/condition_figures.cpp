@@ -57,8 +57,8 @@ struct RowPile {
 
 class ConditionFigure {
 public:
-    ConditionFigure(CReportJob& job, int row)
-        : job_(job), d_(job.Conditions), g_(job.Figure.Drawing), row_(row) {}
+    ConditionFigure(const CReportJob& job, FigureGeometry& g, int row)
+        : job_(job), d_(job.Conditions), g_(g), row_(row) {}
 
     void Write();
 
@@ -87,7 +87,7 @@ private:
     int X(double x) const { return g_.ToX(x, g_.ColumnLeft[2]); }
     int Y(double y) const { return g_.ToY(y); }
 
-    CReportJob& job_;
+    const CReportJob& job_;
     const CDesignConditions& d_;
     FigureGeometry& g_;
     int row_;
@@ -637,8 +637,8 @@ void ConditionFigure::Write() {
 
 }  // namespace
 
-void WriteConditionFigures(CReportJob& job) {
-    for (int row = 0; row <= job.Conditions.LastRow; ++row) ConditionFigure(job, row).Write();
+void WriteConditionFigures(const CReportJob& job, FigureWork& work) {
+    for (int row = 0; row <= job.Conditions.LastRow; ++row) ConditionFigure(job, work.Drawing, row).Write();
 }
 
 }  // namespace report

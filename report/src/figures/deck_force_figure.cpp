@@ -152,14 +152,13 @@ ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& member
     return s;
 }
 
-std::string WriteDeckForceFigure(CReportJob& job, int designCase) {
+std::string WriteDeckForceFigure(const CReportJob& job, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
         throw common::Refusal("上部工の断面力図: 設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
     const std::size_t c = static_cast<std::size_t>(designCase);
     const std::vector<CForceDiagram>& members = job.DeckDiagrams[c];
-    const int size = job.Figure.Drawing.CharSize;
+    const int size = kFigureCharSize;
     const std::string name = Format("ZM_JB%d.PZK", designCase);
-    job.DeckFigureName = name;
 
     FigureFile file(job.Folder(), name, Format("%s   モーメント図", name), "46  65");
     WriteFrameAndLegends(file, job.CaseNames[c]);

@@ -53,7 +53,7 @@ void FigureGeometry::ComputeModelExtents(int mode, const CDesignConditions& d) {
 }
 
 void FigureGeometry::FitFigure(int centre) {
-    CharSize = 70;
+    CharSize = kFigureCharSize;
     ColumnWidth[0] = CharSize * 10 / 2 + 50;
     ColumnWidth[1] = 2 * CharSize;
     const double width = 3700 - ColumnWidth[0] - ColumnWidth[1];

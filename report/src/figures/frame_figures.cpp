@@ -225,7 +225,7 @@ void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
 
 }  // namespace
 
-const FrameFigureGeometry& BuildFrameGeometry(CReportJob& job) {
+const FrameFigureGeometry& BuildFrameGeometry(const CReportJob& job, FigureWork& work) {
     const CDesignConditions& d = job.Conditions;
     FrameFigureGeometry frame;
     FigureGeometry& g = frame.Geometry;
@@ -261,17 +261,17 @@ const FrameFigureGeometry& BuildFrameGeometry(CReportJob& job) {
         for (int n : {s.Start, s.End}) frame.FrameTopY = std::min(frame.FrameTopY, g.ToY(g.Nodes[static_cast<std::size_t>(n)].y));
     frame.LoadArrowLength = frame.FrameTopY - 600;
     frame.LoadArrowScale = frame.LoadMaxAbs > 0.0 ? frame.LoadArrowLength / frame.LoadMaxAbs : 0.0;
-    job.Figure.Frame = std::move(frame);
-    return *job.Figure.Frame;
+    work.Frame = std::move(frame);
+    return *work.Frame;
 }
 
-const FrameFigureGeometry& FrameGeometry(CReportJob& job) {
-    if (!job.Figure.Frame) BuildFrameGeometry(job);
-    return *job.Figure.Frame;
+const FrameFigureGeometry& FrameGeometry(const CReportJob& job, FigureWork& work) {
+    if (!work.Frame) BuildFrameGeometry(job, work);
+    return *work.Frame;
 }
 
-std::string WriteFrameFigure(CReportJob& job) {
-    const FrameFigureGeometry& frame = BuildFrameGeometry(job);
+std::string WriteFrameFigure(const CReportJob& job, FigureWork& work) {
+    const FrameFigureGeometry& frame = BuildFrameGeometry(job, work);
     const std::string name = "ZM_FRM.PZK";
     FigureFile file(job.Folder(), name, "zm_frm.pzk    フレームモデル図", "46  64");
     file.StandardFrame("《 解 析 モ デ ル 図 》");
@@ -280,10 +280,10 @@ std::string WriteFrameFigure(CReportJob& job) {
     return name;
 }
 
-std::string WriteLoadFigures(CReportJob& job, int designCase) {
+std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
         throw common::Refusal("荷重図の設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
-    const FrameFigureGeometry& frame = FrameGeometry(job);
+    const FrameFigureGeometry& frame = FrameGeometry(job, work);
     const std::string name = Format("ZM_FLD%d.PZK", designCase + 1);
     FigureFile file(job.Folder(), name, Format("zm_fld%d.pzk    荷重図", designCase + 1), "46  64");
     file.StandardFrame(Format("《 荷 重 図 》  %s", job.CaseNames[static_cast<std::size_t>(designCase)]));

@@ -10,10 +10,10 @@ class CReportJob;
 
 // Builds the frame model's figure geometry from the model list and fits it
 // (the frame-model figure's own steps), and keeps it in the job.
-const FrameFigureGeometry& BuildFrameGeometry(CReportJob& job);
+const FrameFigureGeometry& BuildFrameGeometry(const CReportJob& job, FigureWork& work);
 
 // The geometry as the frame-model figure left it; built first when no
 // frame-model figure has been written in this run.
-const FrameFigureGeometry& FrameGeometry(CReportJob& job);
+const FrameFigureGeometry& FrameGeometry(const CReportJob& job, FigureWork& work);
 
 }  // namespace report

@@ -70,10 +70,9 @@ void BuildBeamSectionGeometry(FigureGeometry& g, const CPcDeckData& pc, const CD
     for (int n = 0; n < 8; ++n) g.AddSegment(outline + n, outline + (n + 1) % 8, 0, kOutline);
 }
 
-void WriteBeamFigure(CReportJob& job) {
+void WriteBeamFigure(const CReportJob& job, FigureGeometry& g) {
     const CPcDeckData& pc = *job.PcDeck;
     const auto& b = pc.BeamSection;
-    FigureGeometry& g = job.Figure.Drawing;
     BuildBeamSectionGeometry(g, pc, job.Conditions);
     g.ComputeModelExtents(kPcSectionExtents, job.Conditions);
     g.FitFigure(1);
@@ -164,10 +163,10 @@ void WriteBeamFigure(CReportJob& job) {
 }
 
 // Fixed drawing; only the chamfer and the height are the girder's.
-void WriteInterGirderFigure(CReportJob& job) {
+void WriteInterGirderFigure(const CReportJob& job) {
     const auto& g = job.PcDeck->GirderDims;
     FigureFile file(job.Folder(), "ZM_PCK.PZK", "zm_pck.pzk    桁間コンクリート", "46  16");
-    SectionDrawing dr(file, job.Figure.Drawing.CharSize);
+    SectionDrawing dr(file, kFigureCharSize);
     const int outline[6][4] = {{3200, 500, 3560, 500},   {3560, 500, 3560, 1220},  {3560, 1220, 3480, 1300},
                                {3480, 1300, 3280, 1300}, {3280, 1300, 3200, 1220}, {3200, 1220, 3200, 500}};
     for (const auto& l : outline) dr.Stroke(l[0], l[1], l[2], l[3]);
@@ -227,13 +226,12 @@ void BuildGirderSectionGeometry(FigureGeometry& geometry, const std::array<doubl
     for (int n = 0; n < 7; ++n) geometry.AddSegment(8 + n, 8 + (n + 1) % 7, 0, kOutline);
 }
 
-void WriteGirderFigure(CReportJob& job) {
+void WriteGirderFigure(const CReportJob& job, FigureGeometry& geometry) {
     const auto& g = job.PcDeck->GirderDims;
     // The girder is drawn 800 units wide: a girder without a width has no
     // scale.
     if (!(g[0] > 0.0))
         throw common::Refusal("ホロー桁図: 桁の幅が " + Format("%.0f", g[0]) + " mm です (ホロー桁の寸法を確認してください)");
-    FigureGeometry& geometry = job.Figure.Drawing;
     BuildGirderSectionGeometry(geometry, g);
     FigureFile file(job.Folder(), "ZM_PCH.PZK", "zm_pch.pzk    ホロー桁", "46  16");
     const double k = 800.0 / g[0];
@@ -333,11 +331,11 @@ void WriteGirderFigure(CReportJob& job) {
 
 }  // namespace
 
-void WritePcSectionFigures(CReportJob& job) {
+void WritePcSectionFigures(const CReportJob& job, FigureWork& work) {
     if (!job.PcDeck) return;
-    WriteBeamFigure(job);
+    WriteBeamFigure(job, work.Drawing);
     WriteInterGirderFigure(job);
-    WriteGirderFigure(job);
+    WriteGirderFigure(job, work.Drawing);
 }
 
 }  // namespace report

@@ -225,11 +225,11 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
 
 }  // namespace
 
-std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind) {
+std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind) {
     if (designCase < 0 || designCase >= kDesignCases || kind < 0 || kind > 2)
         throw common::Refusal("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
                           " はありません");
-    const FrameFigureGeometry& frame = FrameGeometry(job);
+    const FrameFigureGeometry& frame = FrameGeometry(job, work);
     const DiagramKind& k = kKinds[kind];
     const std::string name = Format(k.FileFormat, designCase);
     FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");

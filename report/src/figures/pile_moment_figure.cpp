@@ -142,7 +142,7 @@ ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase) {
     return s;
 }
 
-std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int column) {
+std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row, int column) {
     const CDesignConditions& d = job.Conditions;
     const int perRow = job.PilesPerRow();
     const int index = row * perRow + column;
@@ -151,10 +151,9 @@ std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int 
         throw common::Refusal("杭のモーメント図: 設計ケース " + std::to_string(designCase) + "、" + std::to_string(row + 1) +
                           "行 " + std::to_string(column + 1) + "列目の杭はありません");
     const std::size_t c = static_cast<std::size_t>(designCase);
-    CPileData& pile = job.Piles[static_cast<std::size_t>(index)];
+    const CPileData& pile = job.Piles[static_cast<std::size_t>(index)];
     const std::string name = Format("ZM_MT%d.PZK", (designCase + 1) * 100 + index);
-    pile.MomentFigureName[c] = name;
-    const int size = job.Figure.Drawing.CharSize;
+    const int size = kFigureCharSize;
 
     FigureFile file(job.Folder(), name, Format("%s   モーメント図", name), "46  64");
     const std::string& caseName = job.CaseNames[c];
