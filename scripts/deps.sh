@@ -3,8 +3,8 @@
 set -euo pipefail
 # qt6-translations-l10n: Qt's own dialogs in Japanese;
 # libqt6printsupport6: printing and the PDF writer of the report viewer;
-# poppler-utils: reading its PDFs back in the tests.
-pkgs=(cmake g++ make pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-ipafont-gothic
+# poppler-utils: reading its PDFs back in the tests; lld: the faster linker.
+pkgs=(cmake g++ make lld pkg-config libgtest-dev libgmock-dev qt6-base-dev libgl-dev fonts-ipafont-gothic
       qt6-translations-l10n libqt6printsupport6 poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -41,7 +41,7 @@ bool CBuildJob::EveryHeadJoined(const std::vector<CBuildPile*>& bent, const char
         for (CModelMember* m : DeckMembers) joined = joined || m->NodeI == p->HeadNode || m->NodeJ == p->HeadNode;
         if (!joined) {
             ReportModelError((p->Row + 1) * 100 + p->Column + 1,
-                             common::FormatPrintf("the pile head at %.3f is not on %s", Pos(*p->HeadNode), where));
+                             common::FormatPrintf("位置 %.3f の杭頭が%s", Pos(*p->HeadNode), where));
             return false;
         }
     }
@@ -131,7 +131,7 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
         }
         if (r < rows.size()) {
             ReportModelError(
-                0, common::FormatPrintf("a load of case %d at %.3f lies off %s", c + 1, rows[r].X, rule.line));
+                0, common::FormatPrintf("ケース %d の位置 %.3f の荷重が%sの範囲外にあります。荷重の位置を見直してください", c + 1, rows[r].X, rule.line));
             return false;
         }
     }

@@ -154,7 +154,7 @@ bool CBuildJob::WriteBlockEccentricity() {
             ComputePairStiffness(P, Q.AxialArea, Q.PileModulus, Q.AxialLeq,
                                  std::fabs(Q.Dimension->BatterAngle) * kPi / 180.0);
             if (!std::isfinite(P.HorizontalStiffness)) {
-                ReportPileFailure(P, 2, "the raked pair gives no horizontal stiffness");
+                ReportPileFailure(P, 2, "斜杭の組が水平方向の剛性を持ちません。斜杭の傾斜角を見直してください");
                 return false;
             }
             P.Eccentricity = P.HeadNode->Y - PlanLength * 0.5;

@@ -145,7 +145,7 @@ bool CBuildJob::WriteFrameInput() {
         if (!out) {
             std::error_code ec;
             std::filesystem::remove(temp, ec);
-            WriteErrors.push_back("WIN_VEK2.CAL cannot be written");
+            WriteErrors.push_back("WIN_VEK2.CAL を書き込めません。プログラムフォルダの空き容量と書き込み権限を確かめてください");
             return false;
         }
     }
@@ -153,7 +153,7 @@ bool CBuildJob::WriteFrameInput() {
     std::filesystem::rename(temp, target, ec);
     if (ec) {
         std::filesystem::remove(temp, ec);
-        WriteErrors.push_back("WIN_VEK2.CAL cannot be written: " + ec.message());
+        WriteErrors.push_back("WIN_VEK2.CAL を書き込めません: " + ec.message());
         return false;
     }
     return true;

@@ -77,7 +77,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     const double zd = DeckTop - g.PavementThickness - H * 0.5;
 
     if (bent.empty() || Pos(*bent.front()->HeadNode) != 0.0 || Pos(*bent.back()->HeadNode) != E) {
-        ReportModelError(0, "the first and the last pile line of a PC bent must stand at the deck edges");
+        ReportModelError(0, "PC 桟橋の最初と最後の杭列が床版の端にありません。杭列の位置を見直してください");
         return;
     }
     DeckMembers.clear();
@@ -96,7 +96,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
             heads.push_back(p->HeadNode);
         }
     if (g.Beams.size() < lines.size()) {
-        ReportModelError(0, common::FormatPrintf("%d pile lines but %d receiving beams", static_cast<int>(lines.size()),
+        ReportModelError(0, common::FormatPrintf("杭列が %d 列あるのに受梁が %d 本しかありません。受梁の本数を見直してください", static_cast<int>(lines.size()),
                                                  static_cast<int>(g.Beams.size())));
         return;
     }
@@ -116,7 +116,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
         DeckMembers.insert(DeckMembers.begin() + m + 1, n);
         return n;
     };
-    if (!PlacePointLoads(maps, {false, true, "the deck line"}, cut)) return;
+    if (!PlacePointLoads(maps, {false, true, "床版"}, cut)) return;
     FinishPcDeck(W, P, maps, HeadAtSamePosition());
 }
 
@@ -160,7 +160,7 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
     double beamHeight = g.BeamOption1 == 0 ? bd[5] + bd[6] : g.BeamOption1 == 1 ? bd[5] + bd[6] - bd[0] : bd[6];
     Sections.push_back(rectangle(W, beamHeight));
     if (g.Beams.empty()) {
-        ReportModelError(0, "the PC pier has no receiving beams");
+        ReportModelError(0, "PC 桟橋に受梁がありません。受梁の諸元を入力してください");
         return false;
     }
     Sections.push_back(rectangle(W, g.Beams[0][1]));
@@ -242,12 +242,12 @@ bool CBuildJob::CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, c
         const CBuildPile& off = *bent[static_cast<std::size_t>(p)];
         ReportModelError(
             (off.Row + 1) * 100 + off.Column + 1,
-            common::FormatPrintf("the pile line at %.3f is off the deck line or out of order", Pos(*off.HeadNode)));
+            common::FormatPrintf("位置 %.3f の杭列が床版の範囲外にあるか、順番が正しくありません。杭列の位置を見直してください", Pos(*off.HeadNode)));
         return false;
     }
     if (!spansOk || j != g.GirderCount) {
         ReportModelError(
-            0, common::FormatPrintf("the deck has %d girder spans between its pile lines but the girder table lists %d",
+            0, common::FormatPrintf("杭列の間のホロー桁の区間は %d ですが、桁の諸元は %d 区間です。桁の区間数を見直してください",
                                     j, g.GirderCount));
         return false;
     }
@@ -283,7 +283,7 @@ bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, d
         double rise = top->Z - head->Z;
         if (rise == 0.0) {
             ReportModelError((lines[kk]->Row + 1) * 100 + lines[kk]->Column + 1,
-                             "the receiving beam has no height between the pile head and the girder axis");
+                             "受梁の杭頭から桁の軸までの高さが 0 です。受梁の断面諸元を見直してください");
             return false;
         }
         double qk = -Round((2.0 * h + v) * g.BeamLoad * W / La / rise, 3);

@@ -22,7 +22,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     g.DeckStudyIndex = is;
     g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
     if (is < 0 || is >= static_cast<int>(g.Beams.size())) {
-        ReportModelError(0, "the study position has no receiving beam");
+        ReportModelError(0, "検討位置に受梁がありません。検討位置を見直してください");
         return;
     }
     const double zb = DeckTop - g.PavementThickness - ((g.BeamDims[5] - g.BeamDims[0]) * 0.5 + g.BeamDims[6]);
@@ -48,7 +48,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     if (!SpreadBeamLineLoads(zb)) return;
     if (!PlaceCurbLoads(curbs)) return;
     auto cut = [&](int k, double p) { return CutBeamMember(k, p, nullptr); };
-    if (!PlacePointLoads(maps, {true, true, "the receiving beam"}, cut)) return;
+    if (!PlacePointLoads(maps, {true, true, "受梁"}, cut)) return;
     FinishPcDeck(W, P, maps, HeadIsNode);
 }
 
@@ -122,7 +122,7 @@ bool CBuildJob::LayReceivingBeam(double zb) {
     }
     if (std::fabs(pts.back().pos - DeckLineLength()) > 0.0005) {
         ReportModelError(
-            0, common::FormatPrintf("the receiving beam is %.3f m long by its dimensions but the deck is %.3f m",
+            0, common::FormatPrintf("受梁の長さは諸元から %.3f m ですが、床版は %.3f m です。受梁の諸元を見直してください",
                                     pts.back().pos, DeckLineLength()));
         return false;
     }
@@ -163,7 +163,7 @@ bool CBuildJob::JoinPileHeadsToBeam(const std::vector<CBuildPile*>& bent) {
             ++m;
         }
     }
-    return EveryHeadJoined(bent, "the receiving beam");
+    return EveryHeadJoined(bent, "受梁の上にありません");
 }
 
 // The line loads the beam carries: girders of the spans on either side,
@@ -176,7 +176,7 @@ bool CBuildJob::ComputeBeamLineLoads(double W, double& Wp) {
     g.PavementLineLoad = g.PavementUnitWeight * g.PavementThickness * W;
     const int span = g.DeckStudySpan;
     if (span < 0 || span >= static_cast<int>(g.SpanDeckLoad.size()) || (is != 0 && is != g.GirderCount && span < 1)) {
-        ReportModelError(0, "the girder table has no span at the study position");
+        ReportModelError(0, "桁の諸元に検討位置の区間がありません。桁の区間数を見直してください");
         return false;
     }
     double G;
@@ -235,7 +235,7 @@ bool CBuildJob::SpreadBeamLineLoads(double zb) {
         }
     }
     if (first < 0 || last < first) {
-        ReportModelError(0, "the pavement ends lie off the receiving beam");
+        ReportModelError(0, "舗装の端が受梁の範囲外にあります。地覆の幅を見直してください");
         return false;
     }
     for (int m = 0; m < size(DeckMembers); ++m) {
@@ -273,7 +273,7 @@ bool CBuildJob::PlaceCurbLoads(CModelNode* const (&curbs)[2]) {
         }
     }
     if (c < 2) {
-        ReportModelError(0, "a curb lies off the receiving beam");
+        ReportModelError(0, "地覆が受梁の範囲外にあります。地覆の幅を見直してください");
         return false;
     }
     return true;

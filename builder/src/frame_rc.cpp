@@ -89,7 +89,7 @@ void CBuildJob::LoadingWidthPass() {
         }
         if (first < 0 || last < 0 || last < first) {
             ReportModelError(
-                0, common::FormatPrintf("the loading-width range %.3f to %.3f lies off the deck", r.Start, r.End));
+                0, common::FormatPrintf("載荷幅の範囲 %.3f～%.3f が床版の範囲外にあります。載荷幅の位置を見直してください", r.Start, r.End));
             continue;
         }
         for (int k = first; k <= last; ++k) DeckMembers[static_cast<std::size_t>(k)]->LoadingWidth = (r.WidthStart + r.WidthEnd) * 0.5;
@@ -163,7 +163,7 @@ void CBuildJob::BuildRcFrame() {
         n->NodeI->SplitFlag = 1;
         return n;
     };
-    if (!PlacePointLoads(maps, {false, false, "the deck line"}, cut)) return;
+    if (!PlacePointLoads(maps, {false, false, "床版"}, cut)) return;
     LoadingWidthPass();
     const double studyY = RowPositions[static_cast<std::size_t>(StudyRow[1] + 1)];
     const double studyX = ColumnPositions[static_cast<std::size_t>(StudyColumn[1] + 1)];
@@ -202,13 +202,13 @@ bool CBuildJob::LaySlabLine() {
     for (std::size_t k = 1; k < DeckMembers.size(); ++k)
         if (DeckMembers[k]->NodeI != DeckMembers[k - 1]->NodeJ) DeckMembers[k]->NodeI = DeckMembers[k - 1]->NodeJ;
     if (DeckMembers.empty()) {
-        ReportModelError(0, "the deck has no length");
+        ReportModelError(0, "床版の長さが 0 です。ブロックの寸法を見直してください");
         return false;
     }
     for (CModelMember* m : DeckMembers)
         if (!(Pos(*m->NodeI) < Pos(*m->NodeJ))) {
             ReportModelError(
-                0, common::FormatPrintf("the slab self-weight points at %.3f and %.3f are out of order or off the deck",
+                0, common::FormatPrintf("床版自重の位置 %.3f と %.3f の順番が正しくないか、床版の範囲外にあります。床版自重の位置を見直してください",
                                         Pos(*m->NodeI), Pos(*m->NodeJ)));
             return false;
         }
@@ -250,7 +250,7 @@ bool CBuildJob::JoinPileHeadsToSlab() {
             ++k;
         }
     }
-    return EveryHeadJoined(bent, "the deck line or out of order");
+    return EveryHeadJoined(bent, "床版の線上にないか、順番が正しくありません");
 }
 
 // Lengths, the dead load in every slot and the uplift slots, per loading width.

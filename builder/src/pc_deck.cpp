@@ -119,7 +119,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     const double B = g.GirderDims[0], k = g.GirderDims[1], tf = g.GirderDims[2], H = g.GirderDims[3];
     const int n = g.GirdersPerUnit;
     if (n < 2) {
-        ReportModelError(0, "a girder unit needs at least two girders");
+        ReportModelError(0, "ホロー桁は 1 単位に 2 本以上必要です。桁の本数を見直してください");
         return false;
     }
     g.GirderZoneWidth = BeamPosition == 0 ? PlanWidth : PlanLength;
@@ -137,8 +137,8 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     g.JointWidthBottom = g.Round(bj, 3);
     g.JointWidthTop = g.Round(bt, 3);
     if (g.JointWidthBottom < 0.0 || g.GirderDimRest < 0.0) {
-        ReportModelError(0, g.JointWidthBottom < 0.0 ? "the hollow girders do not fit into the deck width"
-                                                     : "the hollow girder's void is higher than the girder");
+        ReportModelError(0, g.JointWidthBottom < 0.0 ? "ホロー桁が床版の幅に収まりません。桁の本数と寸法を見直してください"
+                                                     : "ホロー桁の中空部が桁の高さを超えています。桁の断面寸法を見直してください");
         return false;
     }
     const double hj = H - k - tf;
@@ -152,7 +152,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     g.InfillWeight = g.Round(g.InfillUnitWeight * g.InfillAreaRaw, 3);
     g.GirderWeight = g.Round(g.GirderUnitWeight * g.GirderSection[0][0], 3);
     if (g.GirderModulus == 0.0) {
-        ReportModelError(0, "the hollow girder has no Young's modulus");
+        ReportModelError(0, "ホロー桁のヤング係数が 0 です。ヤング係数を入力してください");
         return false;
     }
     g.ModularRatio = g.Round(g.InfillModulus / g.GirderModulus, 4);
@@ -164,7 +164,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
         double c = 0.0, L = 0.0;
         if (g.GirderLengthMethod == 0) {
             if (i + 1 >= static_cast<int>(g.Beams.size())) {
-                ReportModelError(0, common::FormatPrintf("girder span %d has no receiving beam at its far end", i + 1));
+                ReportModelError(0, common::FormatPrintf("桁の第 %d 区間の終わりに受梁がありません。桁の区間長を見直してください", i + 1));
                 return false;
             }
             c = (g.Beams[static_cast<std::size_t>(i + 1)][0] + g.Beams[static_cast<std::size_t>(i)][0]) * 0.5;
@@ -173,7 +173,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
             L = A[4][static_cast<std::size_t>(i)];
         }
         if (L == 0.0) {
-            ReportModelError(0, common::FormatPrintf("girder span %d has no length", i + 1));
+            ReportModelError(0, common::FormatPrintf("桁の第 %d 区間の長さが 0 です。桁の区間長を見直してください", i + 1));
             return false;
         }
         auto at = [&](int a) { return A[a][static_cast<std::size_t>(i)]; };

@@ -482,18 +482,18 @@ bool CBuildJob::ReadInputFile(std::string& error) {
     const auto path = common::FindNoCase(Folder, kInputName);
     std::error_code ec;
     if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes) {
-        error = "VEK_WIN.CAL is too large (" + std::to_string(bytes) + " bytes)";
+        error = "VEK_WIN.CAL が大きすぎます（" + std::to_string(bytes) + " バイト）。入力データから計算をやり直してください";
         return false;
     }
     common::LineReader file;
     if (!file.Open(path)) {
-        error = "VEK_WIN.CAL cannot be opened";
+        error = "VEK_WIN.CAL を開けません。入力データから計算をやり直してください";
         return false;
     }
     std::vector<std::string> lines;
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
     if (file.failed()) {
-        error = file.error();
+        error = "VEK_WIN.CAL を読み込めません: " + file.error();
         return false;
     }
     harlune::Project_Data project;
@@ -521,7 +521,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         common::NextField(line, field);
         sw = common::ToInt(field);
     } else {
-        Warnings.push_back("ZPr_Hoko is missing: the per-section stress check is off");
+        Warnings.push_back("ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません");
     }
     if (sw == 0) StressCheckRange = 0;
     return true;

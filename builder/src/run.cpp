@@ -14,14 +14,14 @@ CBuildJob::CBuildJob(std::filesystem::path folder) : Folder(std::move(folder)) {
 bool CBuildJob::ReadCalData(std::string& error) {
     common::LineReader file;
     if (!file.Open(common::FindNoCase(Folder, "CAL_DATA"))) {
-        error = "CAL_DATA cannot be opened";
+        error = "CAL_DATA を開けません: 法線直角方向の計算結果は使いません";
         return false;
     }
     std::string line;
     if (file.ReadLine(line)) ProjectName = line;
     if (file.ReadLine(line)) DataFolder = line;
     if (file.failed()) {
-        error = file.error();
+        error = "CAL_DATA を読み込めません: " + file.error();
         return false;
     }
     return true;
@@ -63,11 +63,10 @@ int CBuildJob::RunBuild() {
         std::string error;
         if (!WriteCheckData(error)) {
             // Without its CHK_DATA the run has no verdict Harlune could read: a failure, not a fault found.
-            std::fprintf(stderr, "error: CHK_DATA cannot be written: %s\n", error.c_str());
+            WriteErrors = {"CHK_DATA を書き込めません: " + error};
             return 2;
         }
         for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
-        for (const std::string& e : WriteErrors) std::fprintf(stderr, "error: %s\n", e.c_str());
         return WriteErrors.empty() ? result : 2;
     };
 
@@ -108,7 +107,6 @@ int CBuildJob::RunBuild() {
     if (result != 0) return result;
     WriteFrameInput();
     WriteDesignConditions();
-    for (const std::string& e : WriteErrors) std::fprintf(stderr, "error: %s\n", e.c_str());
     return WriteErrors.empty() ? 0 : 2;
 }
 

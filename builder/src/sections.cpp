@@ -172,7 +172,7 @@ bool CBuildJob::ValidateModel() {
             for (auto& p : Piles)
                 for (CModelMember* pm : p->PileMembers)
                     if (pm == m) pile = (p->Row + 1) * 100 + p->Column + 1;
-            ReportModelError(pile, common::FormatPrintf("member %d has no length (nodes at %.3f, %.3f, %.3f)",
+            ReportModelError(pile, common::FormatPrintf("部材 %d の長さが 0 です（節点 %.3f, %.3f, %.3f）。杭と床版の位置を見直してください",
                                                         m->Number, m->NodeI->X, m->NodeI->Y, m->NodeI->Z));
             return false;
         }

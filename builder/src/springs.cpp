@@ -48,7 +48,7 @@ void CBuildJob::ReportPileFailure(const CBuildPile& pile, int soilCode, const st
         Checks.SoilCode = soilCode;
         Checks.SoilPile = (pile.Row + 1) * 100 + pile.Column + 1;
     }
-    Warnings.push_back("pile " + std::to_string(pile.Row + 1) + "-" + std::to_string(pile.Column + 1) + ": " + why);
+    Warnings.push_back("杭 " + std::to_string(pile.Row + 1) + "-" + std::to_string(pile.Column + 1) + ": " + why);
 }
 
 bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
@@ -126,17 +126,17 @@ void CBuildJob::ComputePileStiffness(CBuildPile& p, int direction) {
 
 bool CBuildJob::ComputePileValues(CBuildPile& p, int direction) {
     if (!ComputePileBeta(p, ClayNFactor)) {
-        ReportPileFailure(p, 2, "its characteristic value does not settle");
+        ReportPileFailure(p, 2, "特性値 β が収束しません。地盤条件を見直してください");
         return false;
     }
     ComputePileSprings(p, ClayNFactor);
     if (!ComputeEquivalentBeta(p)) {
-        ReportPileFailure(p, 1, "its embedded part is shorter than its characteristic length");
+        ReportPileFailure(p, 1, "根入れ長が 1/β より短くなっています。杭長または地盤条件を見直してください");
         return false;
     }
     ComputePileStiffness(p, direction);
     if (!std::isfinite(p.HorizontalStiffness) || !(p.HorizontalStiffness > 0.0)) {
-        ReportPileFailure(p, 2, "its horizontal stiffness cannot be found");
+        ReportPileFailure(p, 2, "水平方向のばねが求まりません。地盤条件を見直してください");
         return false;
     }
     return true;
@@ -181,7 +181,7 @@ bool CBuildJob::WriteLines(const char* name, const std::vector<std::string>& lin
     if (WriteNothing) return true;
     std::string error;
     if (common::WriteTextLines(Folder / name, lines, &error)) return true;
-    WriteErrors.push_back(std::string(name) + " cannot be written: " + error);
+    WriteErrors.push_back(std::string(name) + " を書き込めません: " + error);
     return false;
 }
 

@@ -162,7 +162,7 @@ int CBuildJob::ReadCrossDirectionResult() {
     if (CrossDirectionFlag == 0) return 1;
 
     if (ProjectName.empty()) {
-        Warnings.push_back("the cross-direction file is not used: CAL_DATA names no project");
+        Warnings.push_back("法線直角方向の計算結果は使いません: CAL_DATA にデータ名がありません");
         return 1;
     }
     std::filesystem::path folder = DataFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(DataFolder);
@@ -172,19 +172,19 @@ int CBuildJob::ReadCrossDirectionResult() {
 
     std::vector<double> head, values, totals;
     auto malformed = [&](const std::string& why) {
-        Warnings.push_back(name.string() + " is not used: " + why);
+        Warnings.push_back(name.string() + " は使いません: " + std::to_string(file.LineNumber()) + " 行目" + why);
         return 1;
     };
-    if (!ReadNumberLine(file, head, 3)) return malformed("its first line is not three numbers");
+    if (!ReadNumberLine(file, head, 3)) return malformed("が 3 個の数値ではありません");
     int count = static_cast<int>(head[0]);
-    if (count != head[0] || count < 0) return malformed("its count is not a whole number");
+    if (count != head[0] || count < 0) return malformed("の杭の列の数が 0 以上の整数ではありません");
     if (count != ColumnCount || static_cast<int>(head[1]) == Direction || static_cast<int>(head[2]) != PierType)
         return 1;  // written for another layout: not ours to use
     if (!ReadNumberLine(file, values, static_cast<std::size_t>(count)))
-        return malformed("its second line does not hold one value per pile column");
-    if (!ReadNumberLine(file, totals, 3)) return malformed("its third line is not three numbers");
+        return malformed("の値の数が杭の列の数と合いません");
+    if (!ReadNumberLine(file, totals, 3)) return malformed("が 3 個の数値ではありません");
     double divisor = totals[2] - totals[0];
-    if (divisor == 0.0) return malformed("its total force is 0");
+    if (divisor == 0.0) return malformed("の荷重の合計が 0 です");
 
     double sum = 0.0;
     if (StudyColumn[2] == 0) {

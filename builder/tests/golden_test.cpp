@@ -183,5 +183,8 @@ TEST(Golden, AFileThatCannotBeWrittenFailsTheRun) {
         std::filesystem::create_directories(dir / blocked / "keep");
         CBuildJob job(dir);
         EXPECT_EQ(job.RunBuild(), 2) << blocked;
+        // What main shows on ending: the file, and that it could not be written.
+        ASSERT_EQ(job.WriteErrors.size(), 1u) << blocked;
+        EXPECT_EQ(job.WriteErrors[0].rfind(std::string(blocked) + " を書き込めません", 0), 0u) << job.WriteErrors[0];
     }
 }

@@ -1,6 +1,6 @@
 #include "checklist/check_list_file.hpp"
 
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace checklist {
 
@@ -29,7 +29,7 @@ void CheckListFile::EndLine() {
     line.swap(open_);
     // The paging takes every line that begins with "@" for a page's marker.
     if (!line.empty() && line[0] == '@')
-        throw report::ReportError("帳票ファイル(" + list_.Name() + ")の行が \"@\" で始まります: " + line);
+        throw common::Refusal("帳票ファイル(" + list_.Name() + ")の行が \"@\" で始まります: " + line);
     list_.Line(line);
 }
 

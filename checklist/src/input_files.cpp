@@ -3,24 +3,17 @@
 #include <system_error>
 
 #include "common/fields.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
+#include "common/value_cursor.hpp"
 
 namespace checklist {
 
-namespace {
-
-std::string Quoted(std::string_view name) { return "報告書作成用ファイル(" + std::string(name) + ")"; }
-
-}  // namespace
-
 void RefuseUnreadable(std::string_view name, const common::LineReader& in) {
-    throw report::ReportError(Quoted(name) + "を読み込めません: " + in.error());
+    throw common::Refusal(common::ReportInput(name).Unreadable(in.error()));
 }
 
-void RefuseMissing(std::string_view name) { throw report::ReportError(Quoted(name) + "が見つかりません"); }
-
 void RefuseEnded(std::string_view name, std::string_view what) {
-    throw report::ReportError(Quoted(name) + "が途中で終わっています（" + std::string(what) + "）");
+    throw common::Refusal(common::ReportInput(name).Ended(what));
 }
 
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in) {
@@ -32,6 +25,18 @@ bool OpenInput(const std::filesystem::path& folder, std::string_view name, commo
 }
 
 void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in) {
+    if (!OpenInput(folder, name, in)) RefuseMissing(name);
+}
+
+bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in) {
+    if (in.Open(folder, name, common::ReportInput(name))) return true;
+    std::error_code ec;
+    if (std::filesystem::exists(common::FindNoCase(folder, name), ec))
+        throw common::Refusal(in.File().Unreadable(in.OpenError()));
+    return false;
+}
+
+void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in) {
     if (!OpenInput(folder, name, in)) RefuseMissing(name);
 }
 

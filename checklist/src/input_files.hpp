@@ -8,11 +8,12 @@
 #include <string_view>
 
 #include "common/text_file.hpp"
+#include "common/value_cursor.hpp"
 
 namespace checklist {
 
 // "報告書作成用ファイル(<name>)が見つかりません"
-[[noreturn]] void RefuseMissing(std::string_view name);
+using common::RefuseMissing;
 // "報告書作成用ファイル(<name>)が途中で終わっています（<what>）"
 [[noreturn]] void RefuseEnded(std::string_view name, std::string_view what);
 // "報告書作成用ファイル(<name>)を読み込めません: <the reader's error>"
@@ -23,6 +24,9 @@ namespace checklist {
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in);
 // The same for a file the run cannot do without.
 void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in);
+// The same with the common cursor.
+bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in);
+void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in);
 
 // The next line; false at the end of the file.
 bool NextLine(common::LineReader& in, std::string_view name, std::string& line);

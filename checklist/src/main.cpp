@@ -10,13 +10,13 @@
 
 #include "checklist/job.hpp"
 #include "common/error_exit.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 int main() {
     try {
         checklist::CCheckListJob job(std::filesystem::current_path());
         job.RunCheckList();
-    } catch (const report::ReportError& e) {
+    } catch (const common::Refusal& e) {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
         common::ShowErrorAndExit(std::string("入力データチェックリストを作成できません: ") + e.what());

@@ -13,7 +13,8 @@
 #include "common/numeric.hpp"
 #include "input_files.hpp"
 #include "project/project_file.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
+#include "common/value_cursor.hpp"
 
 namespace checklist {
 
@@ -332,35 +333,34 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
 // Without the file the flag is 0; a shorter file leaves the names empty.
 void ReadKjName(CCheckListJob& job) {
     constexpr const char* kName = "KJ_NAME";
-    common::LineReader in;
+    common::ValueCursor in;
     if (!OpenInput(job.Folder(), kName, in)) {
         job.renameFlag = 0;
         return;
     }
-    std::string line;
-    job.renameFlag = NextLine(in, kName, line) ? common::ToInt(line) : 0;
+    job.renameFlag = in.TryRawLine() ? common::ToInt(in.Current()) : 0;
     for (std::string& name : job.reportCaseNames)
-        name = NextLine(in, kName, line) ? common::CutToCp932Width(line, kCaseNameBytes) : std::string();
+        name = in.TryRawLine() ? common::CutToCp932Width(in.Current(), kCaseNameBytes) : std::string();
 }
 
 }  // namespace
 
 void CCheckListJob::ReadCheckInput() {
-    common::LineReader file;
     const std::filesystem::path path = common::FindNoCase(folder_, kInputName);
     std::error_code ec;
     if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes)
-        throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + ")が大きすぎます（" +
-                                  std::to_string(bytes) + " バイト）");
+        throw common::Refusal(common::ReportInput(kInputName).name + "が大きすぎます（" + std::to_string(bytes) +
+                              " バイト）");
+    common::ValueCursor file;
     OpenRequired(folder_, kInputName, file);
     std::vector<std::string> lines;
-    for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);
+    while (file.TryRawLine()) lines.push_back(file.Current());
 
     harlune::Project_Data project;
     harlune::Analysis_Values values;
     harlune::Read_Info info;
     if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info))
-        throw report::ReportError(std::string("報告書作成用ファイル(") + kInputName + "): " + info.refusal);
+        throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
     CopyProject(project, values, *this);
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);

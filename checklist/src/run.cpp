@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "checklist/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace checklist {
 
@@ -53,7 +53,7 @@ std::optional<std::string> RemoveCheckListFiles(const fs::path& folder) {
 
 void CCheckListJob::RunCheckList() {
     // No check list of an earlier run may pass for this run's.
-    if (auto failure = RemoveCheckListFiles(folder_)) throw report::ReportError(*failure);
+    if (auto failure = RemoveCheckListFiles(folder_)) throw common::Refusal(*failure);
 
     ReadCalData();
     ReadPcHoro();

@@ -8,7 +8,7 @@
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
 #include "fixture.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace checklist {
 namespace {
@@ -135,7 +135,7 @@ TEST(BasicConditionsPages, ALineOpenAtAMarkerIsEndedAndNoTextMayPassForAMarker) 
     out.Print("label %d", 1);
     out.NewPage(6, CheckListFile::Marker::Bare);
     out.Print("%s\n", "text");
-    EXPECT_THROW(out.Print("%s\n", "@-1"), report::ReportError);
+    EXPECT_THROW(out.Print("%s\n", "@-1"), common::Refusal);
     out.Close();
     EXPECT_EQ(test::ReadLines(folder / "CHKLIST.TMP"), (Lines{"label 1", "@-6", "text"}));
 }

@@ -9,7 +9,7 @@
 #include "checklist/job.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 #include "sample_projects.hpp"
 
 namespace checklist {
@@ -46,7 +46,7 @@ void ReplaceField(std::string& line, int k, const std::string& text) {
 std::string Refusal(const fs::path& folder) {
     try {
         test::ReadInputs(folder);
-    } catch (const report::ReportError& e) {
+    } catch (const common::Refusal& e) {
         return e.what();
     }
     return "";

@@ -1,10 +1,10 @@
 #include <cmath>
-#include <cstdio>
 #include <string>
 
-#include "common/fields.hpp"
+#include "common/format.hpp"
 #include "common/input_limits.hpp"
 #include "common/text_file.hpp"
+#include "common/value_cursor.hpp"
 #include "frame/analysis.hpp"
 
 namespace frame {
@@ -13,74 +13,12 @@ namespace lim = common::limits;
 
 namespace {
 
-std::string At(std::size_t line) { return "WIN_VEK2.CAL の " + std::to_string(line) + " 行目: "; }
-
-std::string Num(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.10g", v);
-    return text;
-}
-
-// One parsed line: values 1..n (index 0 = value 1).
-struct InputLine {
-    std::vector<double> v;
-    std::size_t number = 0;  // line of the file
-    double operator()(int k) const {
-        return k >= 1 && k <= static_cast<int>(v.size()) ? v[k - 1] : 0.0;
-    }
-    // Values that are ints in the model, truncated toward zero.
-    int Int(int k) const {
-        const double x = (*this)(k);
-        if (!(x > -2147483649.0 && x < 2147483648.0))
-            throw FatalInputError(At(number) + std::to_string(k) + " 番目の値が整数の範囲を外れています");
-        return static_cast<int>(std::trunc(x));
-    }
-    int Fields() const { return static_cast<int>(v.size()); }
-};
-
-void ParseInputLine(const std::string& text, std::size_t number, InputLine& line) {
-    line.v.clear();
-    line.number = number;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        const std::string_view field =
-            std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos
-                                                                            : comma - start);
-        const double value = common::ToDouble(field);
-        if (!std::isfinite(value))
-            throw FatalInputError(At(number) + std::to_string(line.v.size() + 1) +
-                                  " 番目の値が有限の数ではありません");
-        line.v.push_back(value);
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-}
-
-class Lines {
-public:
-    explicit Lines(const std::vector<std::string>& l) : lines_(l) {}
-    bool Next(InputLine& line) {
-        if (pos_ >= lines_.size()) return false;
-        ++pos_;
-        ParseInputLine(lines_[pos_ - 1], pos_, line);
-        return true;
-    }
-    void Item(InputLine& line, const char* block) {
-        if (!Next(line))
-            throw FatalInputError(std::string("WIN_VEK2.CAL が途中で終わっています (") + block + ")");
-    }
-
-private:
-    const std::vector<std::string>& lines_;
-    std::size_t pos_ = 0;
-};
+const common::FileCitation kInput{"WIN_VEK2.CAL", true};
 
 template <typename T>
-T* Ref(std::vector<std::unique_ptr<T>>& v, int k, const char* what, const InputLine& line) {
+T* Ref(std::vector<std::unique_ptr<T>>& v, int k, const char* what, const common::NumberLine& line) {
     if (k < 0 || k >= static_cast<int>(v.size()))
-        throw FatalInputError(At(line.number) + "存在しない" + what + "の番号 " + std::to_string(k) +
-                              " を参照しています");
+        line.Refuse("存在しない" + std::string(what) + "の番号 " + std::to_string(k) + " を参照しています");
     return v[k].get();
 }
 
@@ -111,12 +49,13 @@ void FrameAnalysis::ReadAnalysisInput() {
 }
 
 void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) {
-    Lines in(text);
-    InputLine line, item;
+    common::ValueCursor in;
+    in.Read(text, kInput);
+    common::NumberLine line, item;
     bool ended = false;
     std::vector<char> inPile;
-    while (!ended && in.Next(line)) {
-        if (line.Fields() != 2) continue;  // a data line at top level: nothing
+    while (!ended && in.TryNumbers(line)) {
+        if (line.Count() != 2) continue;  // a data line at top level: nothing
         const double countValue = line(2);
         const int code = line(1) == 100 || line(1) == 101 || line(1) == 1000 || line(1) == 1001 ||
                                  line(1) == 1011 || line(1) == 1111 || line(1) == 1101 || line(1) == 1110
@@ -127,26 +66,26 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             break;
         }
         if (!(countValue >= 0 && countValue <= BlockLimit(code)))
-            throw FatalInputError(At(line.number) + "件数 " + Num(countValue) + " が範囲 0～" +
-                                  std::to_string(BlockLimit(code)) + " を外れています");
+            line.Refuse("件数 " + common::FormatPrintf("%.10g", countValue) + " が範囲 0～" +
+                        std::to_string(BlockLimit(code)) + " を外れています");
         const int count = static_cast<int>(countValue);
         if (line(1) == 100) {
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "SYUTYU");
+                in.Numbers(item, "SYUTYU");
                 auto ld = std::make_unique<FrameLoad>();
                 for (int k = 0; k < 6; ++k) ld->v[k] = item(k + 1);
                 nodeLoads.push_back(std::move(ld));
             }
         } else if (line(1) == 101) {
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "TOBUNP");
+                in.Numbers(item, "TOBUNP");
                 auto ld = std::make_unique<FrameLoad>();
                 for (int k = 0; k < 7; ++k) ld->v[k] = item(k + 1);
                 memberLoads.push_back(std::move(ld));
             }
         } else if (line(1) == 1000) {
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "ZAISHITSU");
+                in.Numbers(item, "ZAISHITSU");
                 // The section type, grade and multiplicity become ints.
                 for (int k : {1, 12, 15}) item.Int(k);
                 std::array<double, 15> v{};
@@ -156,7 +95,7 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             }
         } else if (line(1) == 1001) {
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "DOSO");
+                in.Numbers(item, "DOSO");
                 auto s = std::make_unique<FrameSoilLayer>();
                 s->NValue = item(1);
                 s->E0 = item(2);
@@ -171,16 +110,14 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             }
         } else if (line(1) == 1011) {
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "SETSUTEN");
+                in.Numbers(item, "SETSUTEN");
                 for (int k = 1; k <= 3; ++k)
                     if (!lim::Within(item(k), lim::kModelCoordinate))
-                        throw FatalInputError(At(item.number) + "節点の座標 " + Num(item(k)) + " m が範囲 " +
-                                              Num(lim::kModelCoordinate.low) + "～" +
-                                              Num(lim::kModelCoordinate.high) + " m を外れています");
+                        item.Refuse(common::OutOfRangeText("節点の座標", item(k), lim::kModelCoordinate));
                 auto n = std::make_unique<FrameNode>(item(1), item(2), item(3), item.Int(4),
                                                      item.Int(5), item.Int(6));
                 n->index = static_cast<int>(nodeStore.size());
-                in.Item(item, "SETSUTEN");
+                in.Numbers(item, "SETSUTEN");
                 for (int c = 0; c < kCases; ++c) {
                     const int pos = c < 32 ? c + 1 : (c == 32 ? 10 : 11);
                     const FrameLoad* set = Ref(nodeLoads, item.Int(pos), "集中荷重", item);
@@ -193,12 +130,11 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             }
         } else if (line(1) == 1111) {
             // Members take the calculation conditions when they are made.
-            if (!gp.present) throw FatalInputError(At(line.number) + "計算条件 (GAIBU) より前に部材があります");
+            if (!gp.present) line.Refuse("計算条件 (GAIBU) より前に部材があります");
             if (memberStore.size() + count > static_cast<std::size_t>(lim::kFrameMembers))
-                throw FatalInputError(At(line.number) + "部材が " + std::to_string(lim::kFrameMembers) +
-                                      " を超えています");
+                line.Refuse("部材が " + std::to_string(lim::kFrameMembers) + " を超えています");
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "BUZAI");
+                in.Numbers(item, "BUZAI");
                 FrameNode* a = Ref(nodeStore, item.Int(1), "節点", item);
                 FrameNode* b = Ref(nodeStore, item.Int(2), "節点", item);
                 FrameSection* sec = Ref(sections, item.Int(3), "断面", item);
@@ -207,7 +143,7 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
                                                        item.Int(7), item(8), item.Int(9),
                                                        item.Int(10));
                 m->number = static_cast<int>(memberStore.size());
-                in.Item(item, "BUZAI");
+                in.Numbers(item, "BUZAI");
                 for (int c = 0; c < kCases; ++c) {
                     const int pos = c < 32 ? c + 1 : (c == 32 ? 10 : 11);
                     m->SetCaseLoad(c, *Ref(memberLoads, item.Int(pos), "分布荷重", item));
@@ -218,7 +154,7 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             }
         } else if (line(1) == 1101) {
             for (int i = 0; i < count; ++i) {
-                in.Item(item, "PILE");
+                in.Numbers(item, "PILE");
                 auto p = std::make_unique<FramePile>();
                 p->drivingMethod = item.Int(1);
                 p->innerConstruction = item.Int(2);
@@ -228,22 +164,19 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
                 p->inSoil = item.Int(17);
                 p->pileCount = item(18);
                 p->projecting = item(19);
-                in.Item(item, "PILE");
-                if (memberCount < 0 || memberCount > item.Fields())
-                    throw FatalInputError(At(item.number) + "杭の部材数 " + std::to_string(memberCount) +
-                                          " が行の値の数と合いません");
+                in.Numbers(item, "PILE");
+                if (memberCount < 0 || memberCount > item.Count())
+                    item.Refuse("杭の部材数 " + std::to_string(memberCount) + " が行の値の数と合いません");
                 inPile.resize(memberStore.size(), 0);
                 for (int k = 1; k <= memberCount; ++k) {
                     FrameMember* m = Ref(memberStore, item.Int(k), "部材", item);
                     if (inPile[m->number])
-                        throw FatalInputError(At(item.number) + "部材 " + std::to_string(m->number) +
-                                              " が二つの杭に含まれています");
+                        item.Refuse("部材 " + std::to_string(m->number) + " が二つの杭に含まれています");
                     inPile[m->number] = 1;
                     // A pile in soil is analysed on its own: its members must
                     // run from node to node without a gap.
                     if (p->inSoil != 0 && !p->members.empty() && p->members.back()->nj != m->ni)
-                        throw FatalInputError(At(item.number) + "杭の部材 " + std::to_string(m->number) +
-                                              " が前の部材の終点から始まっていません");
+                        item.Refuse("杭の部材 " + std::to_string(m->number) + " が前の部材の終点から始まっていません");
                     p->AddMember(m);
                     m->pileIndex = static_cast<int>(piles.size());
                     if (p->inSoil != 0 && gp.direction != 0)
@@ -252,8 +185,8 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
                 piles.push_back(std::move(p));
             }
         } else if (line(1) == 1110) {
-            InputLine l[8];
-            for (auto& x : l) in.Item(x, "GAIBU");
+            common::NumberLine l[8];
+            for (auto& x : l) in.Numbers(x, "GAIBU");
             gp.elementLength = l[0](2);
             gp.roundingMode = l[0].Int(3);
             gp.clayNFactor = l[0](4);
@@ -294,12 +227,12 @@ void FrameAnalysis::ReadAnalysisInputText(const std::vector<std::string>& text) 
             }
             gp.present = true;
             if (gp.direction != 0 && gp.direction != 1)
-                throw FatalInputError(At(l[0].number) + "計算方向が不正です");
+                l[0].Refuse("計算方向が不正です");
             if (!(gp.elementLength > 0.0)) gp.elementLength = 1.0;
         }
     }
     // The builder always closes the model; without that line the file was cut.
-    if (!ended) throw FatalInputError("WIN_VEK2.CAL が途中で終わっています (最後の行 9999,0 がありません)");
+    if (!ended) in.RefuseEnded("最後の行 9999,0 がありません");
     CheckModelSize();
     memoryBytes = 48.0 * nodeLoads.size() + 48.0 * memberLoads.size() + 120.0 * sections.size() +
                   104.0 * soils.size() + 68808.0 * memberStore.size() + 16380.0 * piles.size() +
@@ -330,10 +263,10 @@ void FrameAnalysis::CheckModelSize() const {
         }
     }
     if (elements > lim::kFrameMembers)
-        throw FatalInputError("WIN_VEK2.CAL のモデルが大きすぎます: 要素数 " + Num(elements) + " が上限 " +
+        throw FatalInputError("WIN_VEK2.CAL のモデルが大きすぎます: 要素数 " + common::FormatPrintf("%.10g", elements) + " が上限 " +
                               std::to_string(lim::kFrameMembers) + " を超えます");
     if (6.0 * frameNodes > lim::kFrameUnknowns)
-        throw FatalInputError("WIN_VEK2.CAL のモデルが大きすぎます: 未知数 " + Num(6.0 * frameNodes) + " が上限 " +
+        throw FatalInputError("WIN_VEK2.CAL のモデルが大きすぎます: 未知数 " + common::FormatPrintf("%.10g", 6.0 * frameNodes) + " が上限 " +
                               std::to_string(lim::kFrameUnknowns) + " を超えます");
 }
 

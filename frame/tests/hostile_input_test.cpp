@@ -47,7 +47,7 @@ std::string ReadError(const Lines& lines) {
     FrameAnalysis a(fs::temp_directory_path());
     try {
         a.ReadAnalysisInputText(lines);
-    } catch (const FatalInputError& e) {
+    } catch (const common::Refusal& e) {
         return e.what();
     }
     return "(accepted)";

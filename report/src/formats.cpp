@@ -4,7 +4,7 @@
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -16,7 +16,7 @@ std::string DateTitleLine(const RunStamp& s) {
 
 ReportFile::ReportFile(const fs::path& path)
     : writer_(std::make_unique<common::TextWriter>()), name_(path.filename().string()) {
-    if (!writer_->Open(path)) throw ReportError("帳票ファイル(" + name_ + ")を作成できません: " + writer_->error());
+    if (!writer_->Open(path)) throw common::Refusal("帳票ファイル(" + name_ + ")を作成できません: " + writer_->error());
 }
 
 ReportFile::ReportFile(ReportFile&&) noexcept = default;
@@ -29,13 +29,13 @@ void ReportFile::LastTextWithoutLineEnd(std::string_view text) { Write(text, fal
 
 void ReportFile::Write(std::string_view text, bool lineEnd) {
     if (text.find_first_of("\r\n") != std::string_view::npos)
-        throw ReportError("帳票ファイル(" + name_ + ")の行に改行が含まれています: " + std::string(text));
+        throw common::Refusal("帳票ファイル(" + name_ + ")の行に改行が含まれています: " + std::string(text));
     if (!(lineEnd ? writer_->WriteLine(text) : writer_->WriteText(text)))
-        throw ReportError("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
+        throw common::Refusal("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
 }
 
 void ReportFile::Close() {
-    if (!writer_->Close()) throw ReportError("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
+    if (!writer_->Close()) throw common::Refusal("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
 }
 
 ChapterScript::ChapterScript(const fs::path& path, std::string_view title, const RunStamp& stamp,
@@ -98,7 +98,7 @@ void ChapterScript::KeepTogether(int lines, int width) { Line(Format("$R  %*d", 
 
 void ChapterScript::Value(int field, std::string_view text) {
     if (field < 0 || field > 99)
-        throw ReportError("帳票ファイル(" + Name() + ")のフィールド番号 " + std::to_string(field) + " は 00～99 の外です");
+        throw common::Refusal("帳票ファイル(" + Name() + ")のフィールド番号 " + std::to_string(field) + " は 00～99 の外です");
     Line(Format("%02d  %s", field, text));
 }
 
@@ -146,12 +146,12 @@ bool IsPageLine(const std::string& line) { return !line.empty() && line[0] == '@
 common::LineReader OpenWritten(const fs::path& folder, std::string_view name) {
     common::LineReader in;
     if (!in.Open(folder / std::string(name)))
-        throw ReportError("帳票ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
+        throw common::Refusal("帳票ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
     return in;
 }
 
 void ThrowIfFailed(const common::LineReader& in, std::string_view name) {
-    if (in.failed()) throw ReportError("帳票ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
+    if (in.failed()) throw common::Refusal("帳票ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
         do {
             if (!in.ReadLine(line)) {
                 ThrowIfFailed(in, list);
-                throw ReportError("帳票ファイル(" + std::string(list) + ")の頁数が " + std::string(counts) + " と合いません");
+                throw common::Refusal("帳票ファイル(" + std::string(list) + ")の頁数が " + std::string(counts) + " と合いません");
             }
         } while (!IsPageLine(line));
         const std::string name = pageFormName(page);
@@ -197,7 +197,7 @@ int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
         for (int k = 0; k < count; ++k) {
             if (!in.ReadLine(line) || IsPageLine(line)) {
                 ThrowIfFailed(in, list);
-                throw ReportError("帳票ファイル(" + std::string(list) + ")の行数が " + std::string(counts) + " と合いません");
+                throw common::Refusal("帳票ファイル(" + std::string(list) + ")の行数が " + std::string(counts) + " と合いません");
             }
             form.Line(line);
         }

@@ -8,13 +8,13 @@
 
 #include "common/error_exit.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 int main() {
     try {
         report::CReportJob job(std::filesystem::current_path());
         job.RunReport();
-    } catch (const report::ReportError& e) {
+    } catch (const common::Refusal& e) {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
         common::ShowErrorAndExit(std::string("帳票を作成できません: ") + e.what());

@@ -9,7 +9,7 @@
 #include "common/girder_catalog.hpp"
 #include "input_file.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -21,7 +21,7 @@ bool ReadLines(const std::filesystem::path& folder, std::string_view name, std::
     if (!in.Open(common::FindNoCase(folder, name))) return false;
     std::string line;
     while (in.ReadLine(line)) lines.push_back(line);
-    if (in.failed()) throw ReportError("報告書作成用ファイル(" + std::string(name) + ")を読み込めません: " + in.error());
+    if (in.failed()) throw common::Refusal(common::ReportInput(name).Unreadable(in.error()));
     return true;
 }
 
@@ -47,8 +47,8 @@ std::string CReportJob::ReadGirderName(int type) const {
     if (!in.Open(common::FindNoCase(folder_, file))) RefuseMissing(file);
     std::string name;
     if (!common::ReadGirderCatalogName(in, PcHoroFlag == 0 ? 6 : 7, type, name)) {
-        if (in.failed()) throw ReportError("報告書作成用ファイル(" + file + ")を読み込めません: " + in.error());
-        throw ReportError("ホロー桁の型式の番号 " + std::to_string(type) + " がカタログ(" + file +
+        if (in.failed()) throw common::Refusal(common::ReportInput(file).Unreadable(in.error()));
+        throw common::Refusal("ホロー桁の型式の番号 " + std::to_string(type) + " がカタログ(" + file +
                           ")にありません（設計条件ファイル shgn.csv）");
     }
     return name;

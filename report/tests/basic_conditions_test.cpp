@@ -8,7 +8,7 @@
 
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -245,7 +245,7 @@ TEST(BasicConditionsChapter, UnknownSteelGradeIsRefused) {
     CReportJob job = GridJob(dir, 1, 1);
     OnePartPile(job.Piles[0]);
     job.Piles[0].Section.SteelIndex[0] = 2;
-    EXPECT_THROW(WriteBasicConditionsChapter(job), ReportError);
+    EXPECT_THROW(WriteBasicConditionsChapter(job), common::Refusal);
     EXPECT_FALSE(fs::exists(dir / "VEK_01SKJN.PDT"));
 }
 

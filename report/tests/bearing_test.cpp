@@ -11,7 +11,7 @@
 #include "grid_job.hpp"
 #include "lintove/layout.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -146,17 +146,17 @@ TEST(BearingReader, FillsTheRecordsAndTheTipValue) {
 TEST(BearingReader, RefusesAMissingShortOrForeignFile) {
     const fs::path dir = TempFolder("siji_bad");
     CReportJob job = GridJob(dir, 1, 2);
-    EXPECT_THROW(job.ReadBearingResults(), ReportError) << "missing";
+    EXPECT_THROW(job.ReadBearingResults(), common::Refusal) << "missing";
     const std::vector<std::string> whole = KuiSiji({0, 0, 0, 0}, {DrivenPile(), DrivenPile()});
     std::vector<std::string> cut(whole.begin(), whole.end() - 1);
     WriteLines(dir / "kui_siji.csv", cut);
-    EXPECT_THROW(job.ReadBearingResults(), ReportError) << "ends early";
+    EXPECT_THROW(job.ReadBearingResults(), common::Refusal) << "ends early";
     std::vector<std::string> shortLine = whole;
     shortLine.back() = "0,2.5,100.0";
     WriteLines(dir / "kui_siji.csv", shortLine);
-    EXPECT_THROW(job.ReadBearingResults(), ReportError) << "short line";
+    EXPECT_THROW(job.ReadBearingResults(), common::Refusal) << "short line";
     WriteLines(dir / "kui_siji.csv", KuiSiji({0, 0, 0, 0}, {DrivenPile(), DrivenPile(), DrivenPile()}));
-    EXPECT_THROW(job.ReadBearingResults(), ReportError) << "a block too many";
+    EXPECT_THROW(job.ReadBearingResults(), common::Refusal) << "a block too many";
 }
 
 // Two piles of one row: pile 1 pushed in, pile 2 pulled out.

@@ -9,7 +9,7 @@
 
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -63,7 +63,7 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     // A file cut inside a case block is refused by name.
     file.pop_back();
     WriteLines(dir / "jbkdata.csv", file);
-    EXPECT_THROW(WriteDeckForceChapters(job), ReportError);
+    EXPECT_THROW(WriteDeckForceChapters(job), common::Refusal);
 }
 
 // kui_nire.csv of the average-β method: line 1, then per pile D, I, L, E,
@@ -242,7 +242,7 @@ TEST(EmbedmentReader, BlocksFollowTheirOwnCountsAndTheFileEnds) {
         try {
             job.ReadEmbedmentResults();
             ADD_FAILURE() << message;
-        } catch (const ReportError& e) {
+        } catch (const common::Refusal& e) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
     };
@@ -258,7 +258,7 @@ TEST(EmbedmentReader, BlocksFollowTheirOwnCountsAndTheFileEnds) {
     try {
         job.ReadEmbedmentResults();
         ADD_FAILURE() << "read without kui_nire.csv";
-    } catch (const ReportError& e) {
+    } catch (const common::Refusal& e) {
         EXPECT_NE(std::string(e.what()).find("kui_nire.csv)が見つかりません"), std::string::npos) << e.what();
     }
 }

@@ -6,7 +6,7 @@
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -105,7 +105,7 @@ TEST(DesignConditions, RefusedFiles) {
         CReportJob job(dir);
         try {
             job.ReadDesignConditions();
-        } catch (const ReportError& e) {
+        } catch (const common::Refusal& e) {
             return e.what();
         }
         return "";
@@ -132,7 +132,7 @@ TEST(DesignConditions, RefusedFiles) {
         SCOPED_TRACE("a missing file");
         const fs::path dir = TempFolder("nofile");
         CReportJob job(dir);
-        EXPECT_THROW(job.ReadDesignConditions(), ReportError);
+        EXPECT_THROW(job.ReadDesignConditions(), common::Refusal);
     }
     {
         SCOPED_TRACE("a name beginning with $ is a name");

@@ -14,7 +14,7 @@
 #include "grid_job.hpp"
 #include "kekka_reader.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -158,7 +158,7 @@ void ExpectEveryCutRefused(const fs::path& folder) {
         try {
             job.ReadDesignConditions();
             ADD_FAILURE() << "a file of " << keep << " lines was read";
-        } catch (const ReportError& e) {
+        } catch (const common::Refusal& e) {
             EXPECT_NE(std::string(e.what()).find("shgn.csv)が途中で終わっています"), std::string::npos) << e.what();
         }
     }

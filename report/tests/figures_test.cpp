@@ -17,7 +17,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 #include "../src/figures/polyline_thinning.hpp"
 
@@ -419,16 +419,16 @@ TEST(FigureFiles, AFigureThatCannotBeWrittenOrDrawnIsRefusedByName) {
     try {
         WriteDeckForceFigure(job, 0);
         ADD_FAILURE() << "no error";
-    } catch (const ReportError& e) {
+    } catch (const common::Refusal& e) {
         EXPECT_NE(std::string(e.what()).find("ZM_JB0.PZK"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(WriteDeckForceFigure(job, 9), ReportError);
-    EXPECT_THROW(WritePileMomentFigure(job, 0, 0, 0), ReportError);  // no such pile
+    EXPECT_THROW(WriteDeckForceFigure(job, 9), common::Refusal);
+    EXPECT_THROW(WritePileMomentFigure(job, 0, 0, 0), common::Refusal);  // no such pile
     // A girder without a width has no scale.
     CReportJob pc(dir);
     pc.PcDeck.emplace();
     pc.Conditions.PlanWidth = 10.0;
-    EXPECT_THROW(WritePcSectionFigures(pc), ReportError);
+    EXPECT_THROW(WritePcSectionFigures(pc), common::Refusal);
     EXPECT_FALSE(fs::exists(dir / "ZM_PCH.PZK"));
 }
 

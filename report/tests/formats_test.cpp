@@ -7,7 +7,7 @@
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/formats.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -39,8 +39,8 @@ TEST(Formats, WidthsCountCp932Bytes) {
     EXPECT_EQ(Format("[%-6s]", "杭"), "[杭    ]");
     EXPECT_EQ(Format("%2d層(%+7.3f～%+7.3f)", 1, 2.5, -10.0), " 1層( +2.500～-10.000)");
     EXPECT_EQ(Cp932("～"), "\x81\x60");
-    EXPECT_THROW(Format("%.1s", "杭"), ReportError);  // a precision that would halve a character
-    EXPECT_THROW(Format("%s", "😀"), ReportError);
+    EXPECT_THROW(Format("%.1s", "杭"), common::Refusal);  // a precision that would halve a character
+    EXPECT_THROW(Format("%s", "😀"), common::Refusal);
 }
 
 TEST(Formats, ScriptLines) {
@@ -58,8 +58,8 @@ TEST(Formats, ScriptLines) {
     s.RepeatHeader("VEK_SKJ03.PFM");
     s.ValueF(1, "%+7.3f", 5.5);
     s.EndRepeatHeader();
-    EXPECT_THROW(s.Value(100, "x"), ReportError);
-    EXPECT_THROW(s.Value(1, "two\nlines"), ReportError);
+    EXPECT_THROW(s.Value(100, "x"), common::Refusal);
+    EXPECT_THROW(s.Value(1, "two\nlines"), common::Refusal);
     s.Close();
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(dir / "VEK_03SHGN.PDT", lines));
@@ -190,7 +190,7 @@ TEST(Formats, FailedFilesLeaveNothing) {
     try {
         nowhere.WriteTextForm("VEK_SKJ00.PFM", {"x"});
         ADD_FAILURE() << "written into a missing folder";
-    } catch (const ReportError& e) {
+    } catch (const common::Refusal& e) {
         EXPECT_NE(std::string(e.what()).find("VEK_SKJ00.PFM"), std::string::npos) << e.what();
     }
     // A script given up on the way (an error before Close) leaves no file,
@@ -198,7 +198,7 @@ TEST(Formats, FailedFilesLeaveNothing) {
     ReportFiles files(dir, {});
     {
         ChapterScript s = files.OpenScript("VEK_02GRYK.PDT", "荷重条件");
-        EXPECT_THROW(s.Value(0, "😀"), ReportError);
+        EXPECT_THROW(s.Value(0, "😀"), common::Refusal);
     }
     EXPECT_TRUE(fs::is_empty(dir));
 }

@@ -10,7 +10,7 @@
 #include "grid_job.hpp"
 #include "lintove/layout.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -180,9 +180,9 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     // A file cut in the pile rows, or a pair beyond the line, is refused.
     lines.pop_back();
     WriteLines(dir / "hensin.csv", lines);
-    EXPECT_THROW(WriteMooringBerthingChapters(job), ReportError);
+    EXPECT_THROW(WriteMooringBerthingChapters(job), common::Refusal);
     WriteLines(dir / "hensin.csv", {"1", "0,0,1,0,0,0", "1,1", "1,1", "0,0,0,0", "1", "2,"});
-    EXPECT_THROW(WriteMooringBerthingChapters(job), ReportError);
+    EXPECT_THROW(WriteMooringBerthingChapters(job), common::Refusal);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "common/text_file.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -63,7 +63,7 @@ std::vector<std::string> LimitStateFile(std::size_t piles) {
 std::string Refusal(CReportJob& job) {
     try {
         job.ReadPileHeadResults();
-    } catch (const ReportError& e) {
+    } catch (const common::Refusal& e) {
         return e.what();
     }
     return "";

@@ -9,7 +9,7 @@
 #include "grid_job.hpp"
 #include "kekka_reader.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -228,7 +228,7 @@ TEST(ResultSummaryFile, WrittenWholeAndNeverStale) {
     try {
         WriteResultSummaryFile(job);
         ADD_FAILURE() << "no error";
-    } catch (const ReportError& e) {
+    } catch (const common::Refusal& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with("結果ファイル(kekka.dat)を作成できません")) << e.what();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);

@@ -8,7 +8,7 @@
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 std::string Refusal(const std::function<void()>& step) {
     try {
         step();
-    } catch (const ReportError& e) {
+    } catch (const common::Refusal& e) {
         return e.what();
     }
     return "";

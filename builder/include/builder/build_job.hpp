@@ -29,7 +29,7 @@ public:
 
     // The whole run: 0 when the model files were written, 1 when the checks
     // (or unreadable input) stopped it, 2 when an output file could not be
-    // written. CHK_DATA is written in every case.
+    // written (why: WriteErrors). CHK_DATA is written in every case.
     int RunBuild();
 
     // Where the steps of a run up to the loads of the frame model stopped:
@@ -319,7 +319,7 @@ public:
     // Steps every deck builder shares (deck_line.cpp).
     std::vector<CModelNode*> DeckLineNodes() const;
     void SetDeckLinePlanPosition(double p);
-    // Whether every pile head of the bent became a deck node; where: what the message says it is not on.
+    // Whether every pile head of the bent became a deck node; where: what the message says of a head that did not.
     bool EveryHeadJoined(const std::vector<CBuildPile*>& bent, const char* where);
     // Each span (from one pile head to the next) takes its uplift coefficient; its deck length is summed.
     void AssignSpans(const std::vector<CModelNode*>& heads, const HeadTest& atHead, int table);

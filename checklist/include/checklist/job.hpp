@@ -23,7 +23,7 @@ public:
     explicit CCheckListJob(std::filesystem::path folder);
 
     // The whole run: the inputs, then the check list, its pages and the
-    // document script. Throws report::ReportError when an input is missing
+    // document script. Throws common::Refusal when an input is missing
     // or unreadable or a file cannot be written; no check-list file of the
     // run is then left behind.
     void RunCheckList();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/refusal.hpp"
 #include "frame/element_matrix.hpp"
 
 namespace frame {
@@ -15,8 +16,8 @@ inline constexpr int kCases = 34;
 inline constexpr int kDesignCases = 9;
 
 // Input errors end the run: CAL_FLG = 1, message, exit code 1.
-struct FatalInputError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct FatalInputError : common::Refusal {
+    using common::Refusal::Refusal;
 };
 // The frame cannot be solved (singular); CAL_FLG = 1.
 struct SolveError : std::runtime_error {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "project/columns.hpp"
+#include "common/refusal.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 
@@ -22,10 +23,6 @@ constexpr int kFieldWidth = 10;
 const std::initializer_list<int> kBlockLines[] = {{0},  {1},  {2, 7, 10, 13}, {3, 8, 11, 14}, {4, 9, 12, 15},
                                                   {5},  {6},  {16},           {17},           {18},
                                                   {19, 20}, {21, 22}, {23, 24}};
-
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 class Writer {
 public:
@@ -49,7 +46,7 @@ public:
 private:
     static std::string Field(double v, const char* pattern) {
         const auto text = common::Fmt_Right(v, pattern, kFieldWidth);
-        if (!text) throw Refusal("部分係数 " + common::FormatPattern(v, pattern) + " が 10 桁に収まりません");
+        if (!text) throw common::Refusal("部分係数 " + common::FormatPattern(v, pattern) + " が 10 桁に収まりません");
         return *text;
     }
 };
@@ -91,11 +88,11 @@ private:
     std::size_t pos_ = 0;
 
     [[noreturn]] void Refuse(const std::string& why) const {
-        throw Refusal(why + "（" + std::to_string(pos_) + " 行目）");
+        throw common::Refusal(why + "（" + std::to_string(pos_) + " 行目）");
     }
     const std::string& Next() {
         if (pos_ >= lines_.size())
-            throw Refusal("ファイルが途中で終わっています（" + std::to_string(lines_.size()) + " 行しかありません）");
+            throw common::Refusal("ファイルが途中で終わっています（" + std::to_string(lines_.size()) + " 行しかありません）");
         return lines_[pos_++];
     }
     // A field without a number reads 0, as the leading-number rule gives.
@@ -125,7 +122,7 @@ File_Result Write_Bks(const std::filesystem::path& path, const Partial_Factor_Ta
             for (int k = 0; k < Table::Kinds; ++k) w.Put(t.mixed[s], k);
         }
         for (const auto& row : t.section_force) w.Values({row[0], row[1], row[2]});
-    } catch (const Refusal& refusal) {
+    } catch (const common::Refusal& refusal) {
         return File_Result::Failure(path.string() + "\nに書き込めません。\n" + refusal.what());
     }
     std::string error;
@@ -159,7 +156,7 @@ File_Result Read_Bks(const std::filesystem::path& path, Partial_Factor_Table& ta
             for (int k = 0; k < kinds; ++k) r.Get(read.mixed[s], k);
         }
         for (auto& row : read.section_force) r.Get_Section_Force(row);
-    } catch (const Refusal& refusal) {
+    } catch (const common::Refusal& refusal) {
         return File_Result::Failure(path.string() + "\n" + refusal.what(), "ファイルエラー");
     }
     table = read;

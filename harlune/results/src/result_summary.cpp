@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "common/refusal.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "forms/runtime.hpp"
@@ -43,10 +44,6 @@ namespace {
 const char* const kFileName = "KEKKA.DAT";
 const char* const kMissing = "計算結果ファイルが見つかりません";
 
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // KEKKA.DAT line by line, in fixed 11-character fields.
 class Reader {
 public:
@@ -84,7 +81,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Refuse(const std::string& why) const { throw Refusal(why); }
+    [[noreturn]] void Refuse(const std::string& why) const { throw common::Refusal(why); }
     [[noreturn]] void OutOfRange(const std::string& text) const {
         Refuse("計算結果ファイル " + std::string(kFileName) + " の " + std::to_string(file_.LineNumber()) +
                " 行目の値 " + Trim(text) + " が範囲外です");
@@ -299,7 +296,7 @@ Summary_Read Read_Result_Summary(const std::filesystem::path& folder, Result_Sum
         ReadFile(in, fresh);
         if (file.AtEnd() && !EndsWithLineBreak(path))
             return {false, "計算結果ファイル " + std::string(kFileName) + " が途中で終わっています（最後の行が欠けています）"};
-    } catch (const Refusal& refusal) {
+    } catch (const common::Refusal& refusal) {
         return {false, refusal.what()};
     }
     Derive_Summaries(fresh);

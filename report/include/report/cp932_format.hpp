@@ -40,7 +40,7 @@ std::string FormatWith(std::string_view format, std::index_sequence<I...>, const
 }  // namespace detail
 
 // The printf conversion of `format` with `args` (numbers, or texts as
-// std::string, string_view or literals), as UTF-8. Throws ReportError when a
+// std::string, string_view or literals), as UTF-8. Throws common::Refusal when a
 // text has no CP932 form or a precision cuts a character in two.
 template <typename... Args>
 std::string Format(std::string_view format, const Args&... args) {

@@ -1,7 +1,7 @@
 #pragma once
 // The report's figures that the chapters place, one function per figure
 // kind. Each writes its figure file into the program folder (complete or
-// not at all: a file that cannot be written throws ReportError naming it)
+// not at all: a file that cannot be written throws common::Refusal naming it)
 // and returns its name for the placement line. The condition figures and
 // the PC section figures are steps of the driver (report/chapters.hpp).
 

@@ -5,7 +5,7 @@
 //
 // Every file is CP932 with CRLF line ends; every width and column counts
 // CP932 bytes. A file appears under its name only once it is complete, and a
-// file that cannot be created or written throws ReportError naming it, so no
+// file that cannot be created or written throws common::Refusal naming it, so no
 // run ends with a half-written report.
 
 #include <filesystem>

@@ -23,7 +23,7 @@ public:
     explicit CReportJob(std::filesystem::path folder);
 
     // The whole run: control files, design conditions, name tables, then
-    // every chapter in order. Throws ReportError when an input is missing or
+    // every chapter in order. Throws common::Refusal when an input is missing or
     // unreadable or a report file cannot be written.
     void RunReport();
 

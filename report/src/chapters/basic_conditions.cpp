@@ -10,7 +10,7 @@
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -82,7 +82,7 @@ std::string ProtectionName(int code) {
 
 const std::string& SteelName(const CReportJob& job, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= job.SteelNames.size())
-        throw ReportError("杭の材質の番号 " + std::to_string(index) + " に材質名がありません（設計条件ファイル shgn.csv）");
+        throw common::Refusal("杭の材質の番号 " + std::to_string(index) + " に材質名がありません（設計条件ファイル shgn.csv）");
     return job.SteelNames[static_cast<std::size_t>(index)];
 }
 
@@ -156,7 +156,7 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
         }
         const std::size_t n = static_cast<std::size_t>(g.ZoneCount);
         if (n == 0 || g.ZoneLevel.size() < n || g.ZoneRate.size() < n || g.ZoneProtection.size() < n) {
-            if (n != 0) throw ReportError("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
+            if (n != 0) throw common::Refusal("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
             s.Place("VEK_SKJ05.PFM");
         } else {
             WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, 0);
@@ -247,7 +247,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         if (pile.SoilTop.size() < count || pile.SoilN.size() < count || pile.SoilCohesion.size() < count ||
             pile.SoilCohesionGradient.size() < count || pile.SoilReferenceHeight.size() < count ||
             (m > 0 && pile.SegmentBottom.empty()))
-            throw ReportError("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
+            throw common::Refusal("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
                               "列目）の土層が数に足りません（設計条件ファイル shgn.csv）");
         std::vector<std::string> notes;
         for (std::size_t i = 1; i < count; ++i)

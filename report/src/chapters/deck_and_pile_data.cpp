@@ -14,7 +14,7 @@
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -265,9 +265,9 @@ void WritePcDeckSpecs(const CReportJob& job, const CPcDeckData& pc, ChapterScrip
     const std::size_t rows = alongBeams ? 3 : static_cast<std::size_t>(std::max(pc.SectionRowCount, 0));
     for (const auto* column : {&pc.SectionWidth, &pc.SectionHeight, &pc.SectionArea, &pc.SectionInertia,
                                &pc.SectionModulusE})
-        if (column->size() < rows) throw ReportError("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
+        if (column->size() < rows) throw common::Refusal("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
     if (pc.InertiaExponent.size() < rows || pc.ModulusExponent.size() < rows)
-        throw ReportError("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
+        throw common::Refusal("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
 
     if (alongBeams) {
         s.Place("VEK_SGN02.PFM");
@@ -304,7 +304,7 @@ void WritePileSpecs(CReportJob& job, ChapterScript& s) {
         for (const auto* v : {&pile.SegmentTop, &pile.SegmentBottom, &pile.SegmentLength, &pile.SegmentDiameter,
                               &pile.SegmentThickness, &pile.SegmentArea, &pile.SegmentInertia})
             if (v->size() < m)
-                throw ReportError("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
+                throw common::Refusal("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
                                   "列目）の断面の表が数に足りません（設計条件ファイル shgn.csv）");
         s.KeepTogether(pile.SegmentCount + 4);
         const std::string label = Format("%-4s  杭  %2d列目", RowName(job, row), column + 1);
@@ -535,10 +535,10 @@ void WriteDeckAndPileDataChapter(CReportJob& job) {
     s.Heading(1, "上部工の諸元");
     s.Place("VEK_SGN99.PFM");
     if (job.Conditions.PierType == 1) {
-        if (!job.RcDeck) throw ReportError("RC床版の設計条件がありません（設計条件ファイル shgn.csv）");
+        if (!job.RcDeck) throw common::Refusal("RC床版の設計条件がありません（設計条件ファイル shgn.csv）");
         WriteRcDeckSpecs(*job.RcDeck, s);
     } else {
-        if (!job.PcDeck) throw ReportError("PC上部工の設計条件がありません（設計条件ファイル shgn.csv）");
+        if (!job.PcDeck) throw common::Refusal("PC上部工の設計条件がありません（設計条件ファイル shgn.csv）");
         WritePcDeckSpecs(job, *job.PcDeck, s);
     }
     s.Place("VEK_SGN99.PFM");

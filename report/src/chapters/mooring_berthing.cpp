@@ -11,7 +11,7 @@
 #include "../read_eccentricity.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -180,7 +180,7 @@ void WriteMooringBerthingForms(const ReportFiles& files) {
 // The record of pile line i and pile (or pair) j.
 const LoadSharingRow& RecordAt(const CReportJob& job, int line, int j, int perLine) {
     const std::size_t k = static_cast<std::size_t>(line) * static_cast<std::size_t>(perLine) + static_cast<std::size_t>(j);
-    if (k >= job.SpringRecords.size()) throw ReportError("報告書作成用ファイル(hensin.csv)の杭のばねが杭の数に足りません");
+    if (k >= job.SpringRecords.size()) throw common::Refusal("報告書作成用ファイル(hensin.csv)の杭のばねが杭の数に足りません");
     return job.SpringRecords[k];
 }
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -10,7 +10,7 @@ const CPileData& PileAt(const CReportJob& job, int row, int column) {
     const std::size_t k = static_cast<std::size_t>(row) * static_cast<std::size_t>(job.PilesPerRow()) +
                           static_cast<std::size_t>(column);
     if (row < 0 || column < 0 || k >= job.Piles.size())
-        throw ReportError("杭の配置（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
+        throw common::Refusal("杭の配置（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
                           "列目）が設計条件の杭の数 " + std::to_string(job.Piles.size()) + " を超えています");
     return job.Piles[k];
 }
@@ -34,7 +34,7 @@ std::string PileLabel(const CReportJob& job, int row, int column) {
 std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c) {
     const int slot = pile.GoverningSlot[c];
     if (slot < 0 || slot >= kCheckSlots)
-        throw ReportError("杭の応力の照査位置 " + std::to_string(slot) + "（ケース" + std::to_string(c + 1) +
+        throw common::Refusal("杭の応力の照査位置 " + std::to_string(slot) + "（ケース" + std::to_string(c + 1) +
                           "）が照査位置の数 " + std::to_string(kCheckSlots) + " の外です");
     return static_cast<std::size_t>(slot);
 }

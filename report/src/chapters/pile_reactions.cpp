@@ -13,7 +13,7 @@
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 #include "row_form.hpp"
 
 namespace report {
@@ -288,7 +288,7 @@ void WritePileMomentSections(CReportJob& job, ChapterScript& s, std::size_t c) {
         const CForceDiagram& d = p.Diagrams[c];
         const std::size_t n = d.Positions.size();
         if (n == 0)
-            throw ReportError(Format("杭のモーメント表: %s のケース%d に着目点がありません", HeadTableLabel(job, r, col),
+            throw common::Refusal(Format("杭のモーメント表: %s のケース%d に着目点がありません", HeadTableLabel(job, r, col),
                                      static_cast<int>(c) + 1));
         for (std::size_t k = 0; k < n; ++k) {
             const double x = d.Positions[k];

@@ -13,7 +13,7 @@
 #include "pile_grid.hpp"
 #include "report/bearing_force.hpp"
 #include "report/chapters.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -126,7 +126,7 @@ void WriteResultSummaryFile(CReportJob& job) {
     // half a file.
     std::string error;
     if (!common::WriteTextLines(job.Folder() / kFileName, out.Lines(), &error))
-        throw ReportError(std::string("結果ファイル(") + kFileName + ")を作成できません: " + error);
+        throw common::Refusal(std::string("結果ファイル(") + kFileName + ")を作成できません: " + error);
 }
 
 void RemoveResultSummaryFile(const CReportJob& job) {
@@ -137,7 +137,7 @@ void RemoveResultSummaryFile(const CReportJob& job) {
         if (name != kFileName) continue;
         std::error_code removed;
         if (!std::filesystem::remove(it->path(), removed) && removed)
-            throw ReportError(std::string("前回の結果ファイル(") + it->path().filename().string() +
+            throw common::Refusal(std::string("前回の結果ファイル(") + it->path().filename().string() +
                               ")を削除できません: " + removed.message());
     }
 }

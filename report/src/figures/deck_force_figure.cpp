@@ -9,7 +9,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -154,7 +154,7 @@ ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& member
 
 std::string WriteDeckForceFigure(CReportJob& job, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
-        throw ReportError("上部工の断面力図: 設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
+        throw common::Refusal("上部工の断面力図: 設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
     const std::size_t c = static_cast<std::size_t>(designCase);
     const std::vector<CForceDiagram>& members = job.DeckDiagrams[c];
     const int size = job.Figure.Drawing.CharSize;

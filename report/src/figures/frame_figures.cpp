@@ -10,7 +10,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -238,7 +238,7 @@ const FrameFigureGeometry& BuildFrameGeometry(CReportJob& job) {
         const CReportMember& member = job.Model.Members[m];
         for (int end : {member.NodeI, member.NodeJ}) {
             if (end < 0 || static_cast<std::size_t>(end) >= nodes.size())
-                throw ReportError("報告書作成用ファイル(datalist.csv): 部材 " + std::to_string(m + 1) + " の節点 " +
+                throw common::Refusal("報告書作成用ファイル(datalist.csv): 部材 " + std::to_string(m + 1) + " の節点 " +
                                   std::to_string(end + 1) + " がありません");
             const CReportNode& n = nodes[static_cast<std::size_t>(end)];
             for (std::size_t c = 0; c < kDesignCases; ++c)
@@ -282,7 +282,7 @@ std::string WriteFrameFigure(CReportJob& job) {
 
 std::string WriteLoadFigures(CReportJob& job, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
-        throw ReportError("荷重図の設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
+        throw common::Refusal("荷重図の設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
     const FrameFigureGeometry& frame = FrameGeometry(job);
     const std::string name = Format("ZM_FLD%d.PZK", designCase + 1);
     FigureFile file(job.Folder(), name, Format("zm_fld%d.pzk    荷重図", designCase + 1), "46  64");

@@ -11,7 +11,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -232,7 +232,7 @@ void WriteGirderFigure(CReportJob& job) {
     // The girder is drawn 800 units wide: a girder without a width has no
     // scale.
     if (!(g[0] > 0.0))
-        throw ReportError("ホロー桁図: 桁の幅が " + Format("%.0f", g[0]) + " mm です (ホロー桁の寸法を確認してください)");
+        throw common::Refusal("ホロー桁図: 桁の幅が " + Format("%.0f", g[0]) + " mm です (ホロー桁の寸法を確認してください)");
     FigureGeometry& geometry = job.Figure.Drawing;
     BuildGirderSectionGeometry(geometry, g);
     FigureFile file(job.Folder(), "ZM_PCH.PZK", "zm_pch.pzk    ホロー桁", "46  16");

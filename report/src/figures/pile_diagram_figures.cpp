@@ -18,7 +18,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -322,7 +322,7 @@ void ThinPolyline(const std::vector<DrawnPoint>& points, std::vector<char>& keep
 
 std::string WritePileDiagramFigures(CReportJob& job, int designCase, int kind) {
     if (designCase < 0 || designCase >= kDesignCases || kind < 0 || kind > 2)
-        throw ReportError("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
+        throw common::Refusal("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
                           " はありません");
     const FrameFigureGeometry& frame = FrameGeometry(job);
     const DiagramKind& k = kKinds[kind];

@@ -8,7 +8,7 @@
 #include "report/figure_file.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "report/report_error.hpp"
+#include "common/refusal.hpp"
 
 namespace report {
 
@@ -148,7 +148,7 @@ std::string WritePileMomentFigure(CReportJob& job, int designCase, int row, int 
     const int index = row * perRow + column;
     if (designCase < 0 || designCase >= kDesignCases || row < 0 || row > d.LastRow || column < 0 ||
         column >= perRow || static_cast<std::size_t>(index) >= job.Piles.size())
-        throw ReportError("杭のモーメント図: 設計ケース " + std::to_string(designCase) + "、" + std::to_string(row + 1) +
+        throw common::Refusal("杭のモーメント図: 設計ケース " + std::to_string(designCase) + "、" + std::to_string(row + 1) +
                           "行 " + std::to_string(column + 1) + "列目の杭はありません");
     const std::size_t c = static_cast<std::size_t>(designCase);
     CPileData& pile = job.Piles[static_cast<std::size_t>(index)];

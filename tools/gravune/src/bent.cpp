@@ -5,7 +5,7 @@
 
 #include "builder/model_in_memory.hpp"
 #include "common/pile_check_texts.hpp"
-#include "gravune/refusal.hpp"
+#include "common/refusal.hpp"
 
 namespace gravune {
 namespace {
@@ -50,16 +50,16 @@ std::string CheckMessage(const builder::CBuildJob& job) {
 Bent::Bent(const std::filesystem::path& folder) : job_(folder), frame_(folder, QuietOptions()) {
     std::vector<std::string> lines;
     if (!builder::BuildModelInMemory(job_, lines)) {
-        if (!job_.InputError.empty()) throw Refusal("VEK_WIN.CAL を読めません: " + job_.InputError);
-        if (job_.Checks.Sum() != 0) throw Refusal(CheckMessage(job_));
-        throw Refusal("骨組モデルを作れません: " +
+        if (!job_.InputError.empty()) throw common::Refusal("VEK_WIN.CAL を読めません: " + job_.InputError);
+        if (job_.Checks.Sum() != 0) throw common::Refusal(CheckMessage(job_));
+        throw common::Refusal("骨組モデルを作れません: " +
                       (job_.ModelErrors.empty() ? std::string("理由は不明です") : job_.ModelErrors.front().second));
     }
     try {
         frame_.ReadAnalysisInputText(lines);
         frame_.SolveFrame();
     } catch (const std::exception& e) {
-        throw Refusal(std::string("骨組解析ができません: ") + e.what());
+        throw common::Refusal(std::string("骨組解析ができません: ") + e.what());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "common/text_file.hpp"
 #include "gravune/bent.hpp"
 #include "gravune/deck_weights.hpp"
-#include "gravune/refusal.hpp"
+#include "common/refusal.hpp"
 #include "gravune/spring.hpp"
 #include "gravune/work_file.hpp"
 
@@ -18,13 +18,13 @@ void RemoveEarlierResults(const std::filesystem::path& folder) {
         const std::filesystem::path path = common::FindNoCase(folder, name);
         std::error_code ec;
         std::filesystem::remove(path, ec);
-        if (ec) throw Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
+        if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
     }
 }
 
 void RequireSeismicStudy(const builder::CBuildJob& job) {
     if (job.StudyFlags[1] == 0 && job.StudyFlags[3] == 0)
-        throw Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
+        throw common::Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "gravune/refusal.hpp"
+#include "common/refusal.hpp"
 
 namespace gravune {
 namespace {
@@ -36,18 +36,18 @@ double SpringConstant(const frame::FrameAnalysis& frame, const std::vector<DeckN
         total += n.weight;
     }
     if (!(total > 0.0))
-        throw Refusal("上部工の自重を受けて水平に動ける節点がありません (上部工の自重が 0 か, 上部工の節点がすべて支点です)");
+        throw common::Refusal("上部工の自重を受けて水平に動ける節点がありません (上部工の自重が 0 か, 上部工の節点がすべて支点です)");
     try {
         frame.SolveExtraLoad(VariantOf(sense), x);
     } catch (const frame::SolveError& e) {
-        throw Refusal(std::string("骨組解析ができません: ") + e.what());
+        throw common::Refusal(std::string("骨組解析ができません: ") + e.what());
     }
     double moved = 0.0;
     for (const auto& [eq, w] : loaded) moved += w * sign * x[static_cast<std::size_t>(eq)];
     const double delta = moved / total;
     const double k = total / delta;
     if (!(delta > 0.0) || !std::isfinite(k) || !(k > 0.0))
-        throw Refusal("上部工が水平力の向きに動きません: 水平バネ定数が求まりません");
+        throw common::Refusal("上部工が水平力の向きに動きません: 水平バネ定数が求まりません");
     return k;
 }
 

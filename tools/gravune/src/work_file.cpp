@@ -6,7 +6,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "gravune/refusal.hpp"
+#include "common/refusal.hpp"
 
 namespace gravune {
 namespace {
@@ -39,7 +39,7 @@ void WriteWorkFile(const std::filesystem::path& folder, const WorkFile& values) 
     for (int i = 0; i < kLines; ++i) lines.push_back(std::string(kNames[i]) + " " + common::FormatFixed(*slots[i], 0, 6));
     std::string error;
     if (!common::WriteTextLines(folder / kWorkFileName, lines, &error))
-        throw Refusal(std::string(kWorkFileName) + " を書けません: " + error);
+        throw common::Refusal(std::string(kWorkFileName) + " を書けません: " + error);
 }
 
 WorkFileRead ReadWorkFile(const std::filesystem::path& folder) {

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "common/text_file.hpp"
-#include "sepmira/refusal.hpp"
+#include "common/refusal.hpp"
 #include "sepmira/spc_file.hpp"
 #include "sepmira/spectrum.hpp"
 #include "sepmira/wave_file.hpp"
@@ -17,7 +17,7 @@ void RemoveEarlierResult(const std::filesystem::path& folder) {
     const std::filesystem::path path = common::FindNoCase(folder, "spc.dat");
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (ec) throw Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
+    if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
 }
 
 }  // namespace

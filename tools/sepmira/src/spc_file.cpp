@@ -5,7 +5,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "sepmira/refusal.hpp"
+#include "common/refusal.hpp"
 
 namespace sepmira {
 namespace {
@@ -20,7 +20,7 @@ std::string PointLine(const SpectrumPoint& point) {
     if (std::isfinite(point.acceleration))
         common::AppendFixed(line, point.acceleration < 0.0005 ? 0.001 : point.acceleration, kField, 3);
     if (!std::isfinite(point.acceleration) || line.size() - from > static_cast<std::size_t>(kField))
-        throw Refusal("周期 " + common::FormatFixed(point.period, 0, 5) + " s の応答加速度 " +
+        throw common::Refusal("周期 " + common::FormatFixed(point.period, 0, 5) + " s の応答加速度 " +
                       common::FormatFixed(point.acceleration, 0, 3) + " gal が " + kName +
                       " の欄 (11 桁) に収まりません (倍率を確かめてください)");
     return line;
@@ -41,7 +41,7 @@ void WriteSpcDat(const std::filesystem::path& folder, const std::vector<Spectrum
     for (const SpectrumPoint& point : spectrum) lines.push_back(PointLine(point));
     std::string error;
     if (!common::WriteTextLines(folder / kName, lines, &error))
-        throw Refusal(std::string(kName) + " を書けません: " + error);
+        throw common::Refusal(std::string(kName) + " を書けません: " + error);
 }
 
 SpcRead ReadSpcDat(const std::filesystem::path& folder) {

@@ -7,7 +7,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "sepmira/refusal.hpp"
+#include "common/refusal.hpp"
 
 namespace sepmira {
 namespace {
@@ -62,18 +62,18 @@ void ReadHeader(const std::string& line, Wave& wave) {
     for (std::size_t k = 0; k < 3; ++k) {
         const std::optional<double> value = NumberOf(HeaderField(line, k));
         if (!value)
-            throw Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の 3 つの数値が 11 桁ずつ並んでいません");
+            throw common::Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の 3 つの数値が 11 桁ずつ並んでいません");
         *targets[k] = *value;
     }
     if (line.size() > 3 * kHeaderField && !TrimBlanks(std::string_view(line).substr(3 * kHeaderField)).empty())
-        throw Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の後に余分な文字があります");
-    if (!(wave.timeStep > 0.0)) throw Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " が 0 以下です");
+        throw common::Refusal(AtLine(1) + "時間刻み、減衰定数、倍率の後に余分な文字があります");
+    if (!(wave.timeStep > 0.0)) throw common::Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " が 0 以下です");
     if (wave.timeStep < kShortestTimeStep || wave.timeStep > kLongestTimeStep)
-        throw Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " 秒が地震波形の範囲 " +
+        throw common::Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " 秒が地震波形の範囲 " +
                       common::FormatFixed(kShortestTimeStep, 0, 3) + "～" + common::FormatFixed(kLongestTimeStep, 0, 0) +
                       " 秒を外れています");
     if (!(wave.damping > 0.0 && wave.damping < 1.0))
-        throw Refusal(AtLine(1) + "減衰定数 " + HeaderField(line, 1) + " が 0 より大きく 1 より小さい範囲にありません");
+        throw common::Refusal(AtLine(1) + "減衰定数 " + HeaderField(line, 1) + " が 0 より大きく 1 より小さい範囲にありません");
 }
 
 // Samples of a record of the longest duration at the file's step.
@@ -89,12 +89,12 @@ void ReadSamples(const std::string& line, std::size_t number, std::size_t most, 
         if (end == std::string::npos) end = line.size();
         const std::string_view token = std::string_view(line).substr(pos, end - pos);
         const std::optional<double> value = NumberOf(token);
-        if (!value) throw Refusal(AtLine(number) + "「" + std::string(token) + "」は数値ではありません");
+        if (!value) throw common::Refusal(AtLine(number) + "「" + std::string(token) + "」は数値ではありません");
         const double acceleration = *value * wave.factor;
         if (!std::isfinite(acceleration))
-            throw Refusal(AtLine(number) + "「" + std::string(token) + "」に倍率を掛けた値が大きすぎます");
+            throw common::Refusal(AtLine(number) + "「" + std::string(token) + "」に倍率を掛けた値が大きすぎます");
         if (wave.acceleration.size() >= most)
-            throw Refusal(AtLine(number) + "波形が " + common::FormatFixed(kLongestDuration, 0, 0) +
+            throw common::Refusal(AtLine(number) + "波形が " + common::FormatFixed(kLongestDuration, 0, 0) +
                           " 秒を超えています (時間刻み " + common::FormatFixed(wave.timeStep, 0, 5) + " 秒で " +
                           std::to_string(most) + " 個まで)");
         wave.acceleration.push_back(acceleration);
@@ -107,28 +107,28 @@ void ReadSamples(const std::string& line, std::size_t number, std::size_t most, 
 Wave ReadWaveDat(const std::filesystem::path& folder) {
     const std::filesystem::path path = common::FindNoCase(folder, kName);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw Refusal(std::string(kName) + " がありません");
-    if (!std::filesystem::is_regular_file(path, ec)) throw Refusal(std::string(kName) + " はファイルではありません");
+    if (!std::filesystem::exists(path, ec)) throw common::Refusal(std::string(kName) + " がありません");
+    if (!std::filesystem::is_regular_file(path, ec)) throw common::Refusal(std::string(kName) + " はファイルではありません");
     common::LineReader file;
-    if (!file.Open(path)) throw Refusal(std::string(kName) + " を読めません: " + file.error());
+    if (!file.Open(path)) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
 
     Wave wave;
     std::string line;
     if (!file.ReadLine(line)) {
-        if (file.failed()) throw Refusal(std::string(kName) + " を読めません: " + file.error());
-        throw Refusal(std::string(kName) + " が空です");
+        if (file.failed()) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
+        throw common::Refusal(std::string(kName) + " が空です");
     }
     ReadHeader(line, wave);
     const std::size_t most = MostSamples(wave);
     while (file.ReadLine(line)) ReadSamples(line, file.LineNumber(), most, wave);
-    if (file.failed()) throw Refusal(std::string(kName) + " を読めません: " + file.error());
+    if (file.failed()) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
 
-    if (wave.acceleration.empty()) throw Refusal(std::string(kName) + " に加速度のデータがありません");
+    if (wave.acceleration.empty()) throw common::Refusal(std::string(kName) + " に加速度のデータがありません");
     if (wave.acceleration.size() < 2)
-        throw Refusal(std::string(kName) + " の加速度のデータが 1 つだけです (2 つ以上必要です)");
+        throw common::Refusal(std::string(kName) + " の加速度のデータが 1 つだけです (2 つ以上必要です)");
     bool allZero = true;
     for (double a : wave.acceleration) allZero = allZero && a == 0.0;
-    if (allZero) throw Refusal(std::string(kName) + " の加速度がすべて 0 です");
+    if (allZero) throw common::Refusal(std::string(kName) + " の加速度がすべて 0 です");
     return wave;
 }
 

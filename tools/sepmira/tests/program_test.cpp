@@ -19,7 +19,7 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "sepmira/spc_file.hpp"
-#include "sepmira/refusal.hpp"
+#include "common/refusal.hpp"
 #include "sepmira/spectrum.hpp"
 #include "sepmira/wave_file.hpp"
 
@@ -337,7 +337,7 @@ TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
         std::string refusal;
         try {
             EXPECT_EQ(sepmira::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
-        } catch (const sepmira::Refusal& e) {
+        } catch (const common::Refusal& e) {
             refusal = e.what();
         }
         if (*row.refusal == '\0') EXPECT_EQ(refusal, "");

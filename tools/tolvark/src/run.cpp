@@ -6,16 +6,13 @@
 #include <system_error>
 
 #include "builder/build_job.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "gravune/work_file.hpp"
 #include "tolvark/drtkh_file.hpp"
 
 namespace tolvark {
 namespace {
-
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -33,11 +30,11 @@ bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* e
 std::pair<int, int> StudyFlags(const std::filesystem::path& folder) {
     builder::CBuildJob job(folder);
     std::string error;
-    if (!job.ReadInputFile(error)) throw Refusal("VEK_WIN.CAL を読めません: " + error);
+    if (!job.ReadInputFile(error)) throw common::Refusal("VEK_WIN.CAL を読めません: " + error);
     const int level1 = job.StudyFlags[1] != 0 ? 1 : -1;
     const int crane = job.StudyFlags[3] != 0 ? 1 : -1;
     if (level1 < 0 && crane < 0)
-        throw Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
+        throw common::Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
     return {level1, crane};
 }
 
@@ -51,7 +48,7 @@ DrtKH Periods(int level1, int crane, const gravune::WorkFile& k) {
         c.springK = code % 2 == 0 ? k.springPositive : k.springNegative;
         c.weightW = k.weight[static_cast<std::size_t>(code)];
         if (!(c.weightW > 0.0))
-            throw Refusal("地震時ケース " + std::to_string(code) + " の自重及び載荷重が 0 です: 固有周期が求まりません");
+            throw common::Refusal("地震時ケース " + std::to_string(code) + " の自重及び載荷重が 0 です: 固有周期が求まりません");
         c.periodT = NaturalPeriod(c.weightW, c.springK);
     }
     return data;
@@ -60,10 +57,10 @@ DrtKH Periods(int level1, int crane, const gravune::WorkFile& k) {
 void Produce(const std::filesystem::path& folder) {
     const auto [level1, crane] = StudyFlags(folder);
     const gravune::WorkFileRead work = gravune::ReadWorkFile(folder);
-    if (!work.ok) throw Refusal(work.message);
+    if (!work.ok) throw common::Refusal(work.message);
     std::string error;
-    if (!WriteDrtKH(folder, Periods(level1, crane, work.values), error)) throw Refusal(error);
-    if (!WriteCalFlag(folder, 0, &error)) throw Refusal("CAL_FLG を書けません: " + error);
+    if (!WriteDrtKH(folder, Periods(level1, crane, work.values), error)) throw common::Refusal(error);
+    if (!WriteCalFlag(folder, 0, &error)) throw common::Refusal("CAL_FLG を書けません: " + error);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace gravune {
 
 class Bent {
 public:
-    // Reads the files of `folder` as Brannet does. Throws Refusal with the
+    // Reads the files of `folder` as Brannet does. Throws common::Refusal with the
     // reason where a calculation run would stop: the analysis copy cannot be
     // read, a pile check fails, no frame can be built, or the frame analysis
     // refuses the model or finds it unstable.

@@ -6,7 +6,7 @@
 
 namespace gravune {
 
-// Works in `folder`. Throws Refusal; gravune.tmp then does not exist.
+// Works in `folder`. Throws common::Refusal; gravune.tmp then does not exist.
 void Run(const std::filesystem::path& folder);
 
 }  // namespace gravune

@@ -19,7 +19,7 @@ enum class Sense { Positive, Negative };
 // uses for the level-1 earthquake case of that sense; δ is the horizontal
 // displacement of those nodes averaged with the same weights. A node held
 // horizontally by a support takes no force and moves nothing, so it is left
-// out of both. Throws Refusal when no weight can be applied or δ is not
+// out of both. Throws common::Refusal when no weight can be applied or δ is not
 // positive.
 double SpringConstant(const frame::FrameAnalysis& frame, const std::vector<DeckNode>& deck, int direction,
                       Sense sense);

@@ -23,7 +23,7 @@ struct WorkFile {
 };
 
 // Writes gravune.tmp in `folder` through a temporary file renamed over it.
-// Throws Refusal when it cannot be written.
+// Throws common::Refusal when it cannot be written.
 void WriteWorkFile(const std::filesystem::path& folder, const WorkFile& values);
 
 // Reads gravune.tmp. Refused with a message naming the file: missing or

@@ -5,7 +5,7 @@
 
 namespace sepmira {
 
-// Works in `folder`. Throws Refusal; spc.dat then does not exist.
+// Works in `folder`. Throws common::Refusal; spc.dat then does not exist.
 void Run(const std::filesystem::path& folder);
 
 }  // namespace sepmira

@@ -19,7 +19,7 @@ inline constexpr int kMaxSpcPoints = 513;
 // Writes spc.dat in `folder` through a temporary file renamed over it.
 // An acceleration too small for three decimals is written as 0.001, the
 // least the field shows, so that every value stays positive for the
-// window's logarithmic graph. Throws Refusal for a value too large for its
+// window's logarithmic graph. Throws common::Refusal for a value too large for its
 // field (or not finite) and when the file cannot be written; spc.dat is then
 // not touched.
 void WriteSpcDat(const std::filesystem::path& folder, const std::vector<SpectrumPoint>& spectrum);

@@ -27,7 +27,7 @@ struct Wave {
     std::vector<double> acceleration;  // gal, the factor applied
 };
 
-// Reads wave.dat in `folder`. Throws Refusal, naming the line where there is
+// Reads wave.dat in `folder`. Throws common::Refusal, naming the line where there is
 // one, for a missing or unreadable file, a header that is not three numbers,
 // a time step not above 0 or outside the range above, a damping constant
 // outside 0 < h < 1, a sample that is not a number, a record longer than an

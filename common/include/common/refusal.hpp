@@ -1,0 +1,31 @@
+#pragma once
+// The one way a batch program refuses: an input it cannot read or a file it
+// cannot write. The message says which file, where, and what is wrong; the
+// program's main shows it (common::ShowErrorAndExit) and ends with exit code 1.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// How a program's messages name one of its input files and a line of it.
+struct FileCitation {
+    std::string name;     // the file as the messages call it
+    bool spaced = false;  // "<name> の 12 行目: " rather than "<name> 12行目: "
+
+    std::string At(std::size_t line) const;
+    // "<name>が途中で終わっています（<what>）", spaced "<name> が途中で終わっています (<what>)"
+    std::string Ended(std::string_view what) const;
+    // "<name>を読み込めません: <error>"
+    std::string Unreadable(std::string_view error) const;
+};
+
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+    // "<file> 12行目: <why>"
+    Refusal(const FileCitation& file, std::size_t line, std::string_view why);
+};
+
+}  // namespace common

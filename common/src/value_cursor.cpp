@@ -1,0 +1,183 @@
+#include "common/value_cursor.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "common/fields.hpp"
+#include "common/format.hpp"
+
+namespace common {
+
+namespace lim = limits;
+
+FileCitation ReportInput(std::string_view name) { return {"報告書作成用ファイル(" + std::string(name) + ")"}; }
+
+void RefuseMissing(std::string_view name) { throw Refusal(ReportInput(name).name + "が見つかりません"); }
+
+namespace {
+
+std::string Num(double v) { return FormatPrintf("%.10g", v); }
+
+// Lines of the file, a last one without its line end included: no count
+// read from it can ask for more.
+std::size_t CountLines(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::size_t lines = 0;
+    char last = '\n';
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+        last = *it;
+        lines += last == '\n';
+    }
+    return lines + (last != '\n');
+}
+
+}  // namespace
+
+std::string OutOfRangeText(std::string_view what, double value, const lim::Bound& b) {
+    return std::string(what) + " " + Num(value) + " " + b.unit + " が範囲 " + Num(b.low) + "～" + Num(b.high) + " " +
+           b.unit + " を外れています";
+}
+
+int NumberLine::Int(int k) const {
+    const double x = (*this)(k);
+    if (!(x > -2147483649.0 && x < 2147483648.0)) Refuse(std::to_string(k) + " 番目の値が整数の範囲を外れています");
+    return static_cast<int>(std::trunc(x));
+}
+
+bool ValueCursor::Open(const std::filesystem::path& folder, std::string_view name, FileCitation file) {
+    file_ = std::move(file);
+    lines_ = nullptr;
+    number_ = 0;
+    line_.clear();
+    const std::filesystem::path path = FindNoCase(folder, name);
+    if (!reader_.Open(path)) return false;
+    lineCount_ = CountLines(path);
+    return true;
+}
+
+void ValueCursor::Read(const std::vector<std::string>& lines, FileCitation file) {
+    file_ = std::move(file);
+    lines_ = &lines;
+    lineCount_ = lines.size();
+    number_ = 0;
+    line_.clear();
+}
+
+bool ValueCursor::Fetch(std::string& line) {
+    if (lines_) {
+        if (number_ >= lines_->size()) return false;
+        line = (*lines_)[number_++];
+        return true;
+    }
+    if (reader_.ReadLine(line)) {
+        number_ = reader_.LineNumber();
+        return true;
+    }
+    if (reader_.failed()) throw Refusal(file_.Unreadable(reader_.error()));
+    return false;
+}
+
+void ValueCursor::Line(std::string_view group) {
+    if (!TryLine()) RefuseEnded(std::string(group) + "の行がありません");
+}
+
+bool ValueCursor::TryLine() {
+    std::string next;
+    while (Fetch(next)) {
+        if (next.empty() || next[0] != '$') {
+            line_ = std::move(next);
+            return true;
+        }
+    }
+    line_.clear();
+    return false;
+}
+
+void ValueCursor::RawLine(std::string_view group) {
+    if (!TryRawLine()) RefuseEnded(std::string(group) + "の行がありません");
+}
+
+bool ValueCursor::TryRawLine() { return Fetch(line_); }
+
+std::string ValueCursor::NextText() {
+    std::string field;
+    NextCsvField(line_, field);
+    return field;
+}
+
+int ValueCursor::Int() {
+    const std::string text = NextText();
+    const int n = ToInt(text);
+    if (n < lim::kIntLow || n > lim::kIntHigh)
+        Refuse("整数 " + text + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
+               " を外れています");
+    return n;
+}
+
+bool ValueCursor::TryInt(int& value) {
+    const int n = ToInt(NextText());
+    if (n < lim::kIntLow || n > lim::kIntHigh) return false;
+    value = n;
+    return true;
+}
+
+double ValueCursor::Real() { return ToDouble(NextText()); }
+
+double ValueCursor::Real(const lim::Bound& b, std::string_view what) {
+    const double v = Real();
+    if (!lim::Within(v, b)) Refuse(OutOfRangeText(what, v, b));
+    return v;
+}
+
+int ValueCursor::Count(std::string_view what, int high, int linesEach) {
+    const int n = Int();
+    if (n < 0) Refuse(std::string(what) + "が負の値 " + std::to_string(n) + " です");
+    if (n > high) Refuse(std::string(what) + " " + std::to_string(n) + " が上限 " + std::to_string(high) + " を超えています");
+    // Compared by division, so that no product can overflow.
+    const std::size_t left = lineCount_ - number_;
+    if (linesEach > 0 && static_cast<std::size_t>(n) > left / static_cast<std::size_t>(linesEach))
+        RefuseEnded(std::to_string(number_) + "行目の" + std::string(what) + " " + std::to_string(n) +
+                    " 個分の行がありません");
+    return n;
+}
+
+int ValueCursor::FieldsLeft() const {
+    int n = 0;
+    std::size_t i = 0;
+    while ((i = line_.find_first_not_of(" ,", i)) != std::string::npos) {
+        ++n;
+        i = line_.find_first_of(" ,", i);
+    }
+    return n;
+}
+
+bool ValueCursor::TryNumbers(NumberLine& line) {
+    if (!TryRawLine()) return false;
+    line.values_.clear();
+    line.number_ = number_;
+    line.file_ = &file_;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = line_.find(',', start);
+        const std::string_view field =
+            std::string_view(line_).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const double value = ToDouble(field);
+        if (!std::isfinite(value))
+            line.Refuse(std::to_string(line.values_.size() + 1) + " 番目の値が有限の数ではありません");
+        line.values_.push_back(value);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return true;
+}
+
+void ValueCursor::Numbers(NumberLine& line, std::string_view group) {
+    if (!TryNumbers(line)) RefuseEnded(group);
+}
+
+void ValueCursor::Refuse(std::string_view why) const { throw Refusal(file_, number_, why); }
+
+void ValueCursor::RefuseEnded(std::string_view what) const { throw Refusal(file_.Ended(what)); }
+
+}  // namespace common

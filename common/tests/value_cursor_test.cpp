@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "common/text_file.hpp"
+#include "common/value_cursor.hpp"
+
+namespace {
+
+using common::ValueCursor;
+
+std::string RefusalOf(const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const common::Refusal& e) {
+        return e.what();
+    }
+    return "(accepted)";
+}
+
+}  // namespace
+
+// Each way a value is refused names the file and the line it stands on.
+TEST(ValueCursor, RefusalsNameFileAndLine) {
+    const std::vector<std::string> lines = {"$ comment", "3, 40000", "2, 12.5, 250", "$", "5", "a", "nan,1"};
+    struct Case {
+        const char* name;
+        std::function<void(ValueCursor&)> read;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"integer beyond 16 bits",
+         [](ValueCursor& in) {
+             in.Line("件数");
+             in.Int();
+             in.Int();
+         },
+         "報告書作成用ファイル(t.csv) 2行目: 整数 40000 が範囲 -32768～32767 を外れています"},
+        {"level beyond its range",
+         [](ValueCursor& in) {
+             in.Line("件数");
+             in.Line("層");
+             in.Real();
+             in.Real(common::limits::kLevel, "層の上端");
+             in.Real(common::limits::kLevel, "層の上端");
+         },
+         "報告書作成用ファイル(t.csv) 3行目: 層の上端 250 m が範囲 -200～200 m を外れています"},
+        {"count above its limit",
+         [](ValueCursor& in) {
+             in.Line("件数");
+             in.Count("層の数", 2);
+         },
+         "報告書作成用ファイル(t.csv) 2行目: 層の数 3 が上限 2 を超えています"},
+        {"count beyond the lines left",
+         [](ValueCursor& in) {
+             for (int k = 0; k < 3; ++k) in.Line("件数");
+             in.Count("杭の数", 10);
+         },
+         "報告書作成用ファイル(t.csv)が途中で終わっています（5行目の杭の数 5 個分の行がありません）"},
+        {"missing line",
+         [](ValueCursor& in) {
+             for (int k = 0; k < 6; ++k) in.Line("杭");
+         },
+         "報告書作成用ファイル(t.csv)が途中で終わっています（杭の行がありません）"},
+        {"not a number",
+         [](ValueCursor& in) {
+             for (int k = 0; k < 5; ++k) in.Line("杭");
+             in.Real(common::limits::kPileLength, "杭長");
+         },
+         "報告書作成用ファイル(t.csv) 7行目: 杭長 nan m が範囲 0～150 m を外れています"},
+    };
+    for (const Case& c : cases) {
+        ValueCursor in;
+        in.Read(lines, common::ReportInput("t.csv"));
+        EXPECT_EQ(RefusalOf([&] { c.read(in); }), c.message) << c.name;
+    }
+}
+
+// Lines of numbers by position, as the frame input holds them.
+TEST(ValueCursor, NumberLinesByPosition) {
+    const std::vector<std::string> lines = {"1, 2.5,,-7.9", "3000000000", "1,1e999", "4"};
+    ValueCursor in;
+    in.Read(lines, {"M.CAL", true});
+    common::NumberLine line;
+    in.Numbers(line, "A");
+    EXPECT_EQ(line.Count(), 4);
+    EXPECT_EQ(line(2), 2.5);
+    EXPECT_EQ(line(3), 0.0);
+    EXPECT_EQ(line(5), 0.0);
+    EXPECT_EQ(line.Int(4), -7);
+    in.Numbers(line, "B");
+    EXPECT_EQ(RefusalOf([&] { line.Int(1); }), "M.CAL の 2 行目: 1 番目の値が整数の範囲を外れています");
+    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "C"); }), "M.CAL の 3 行目: 2 番目の値が有限の数ではありません");
+    in.Numbers(line, "D");
+    EXPECT_EQ(RefusalOf([&] { in.Numbers(line, "E"); }), "M.CAL が途中で終わっています (E)");
+}
+
+// A file read from disk counts its lines for the count check, the last one
+// without its line end included, and is found whatever the case of its name.
+TEST(ValueCursor, FileOnDisk) {
+    const auto folder = std::filesystem::temp_directory_path() / ("vek_cursor_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(common::WriteTextLines(folder / "LIST.CSV", {"2", "a", "b"}));
+    ValueCursor in;
+    EXPECT_FALSE(in.Open(folder, "other.csv", common::ReportInput("other.csv")));
+    ASSERT_TRUE(in.Open(folder, "list.csv", common::ReportInput("list.csv")));
+    in.Line("件数");
+    EXPECT_EQ(in.Count("行の数", 10), 2);
+    ASSERT_TRUE(in.Open(folder, "list.csv", common::ReportInput("list.csv")));
+    in.Line("件数");
+    EXPECT_EQ(RefusalOf([&] { in.Count("行の数", 10, 2); }),
+              "報告書作成用ファイル(list.csv)が途中で終わっています（1行目の行の数 2 個分の行がありません）");
+    EXPECT_EQ(RefusalOf([] { common::RefuseMissing("x.csv"); }), "報告書作成用ファイル(x.csv)が見つかりません");
+    std::filesystem::remove_all(folder);
+}
