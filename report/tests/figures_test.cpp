@@ -681,10 +681,10 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
         }
 }
 
-TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
-    const fs::path dir = TempFolder("pile_diagrams");
-    CReportJob job = FrameJob(dir);
-    // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
+// A pile series on FrameJob's leg from (16, 0) down to (16, −8), a point a
+// metre: moment and displacement at point k, the shear constant.
+template <typename Moment, typename Displacement>
+CForceDiagram LegDiagram(Moment moment, double shear, Displacement displacement) {
     CForceDiagram d;
     d.Kind = 1;
     for (int k = 0; k <= 8; ++k) {
@@ -692,10 +692,18 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
         d.PointX.push_back(16.0);
         d.PointY.push_back(-k);
         d.PointZ.push_back(0.0);
-        d.Moments.push_back(80.0 - 10.0 * k);
-        d.Shears.push_back(10.0);
-        d.Displacements.push_back(1.0);
+        d.Moments.push_back(moment(k));
+        d.Shears.push_back(shear);
+        d.Displacements.push_back(displacement(k));
     }
+    return d;
+}
+
+TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
+    const fs::path dir = TempFolder("pile_diagrams");
+    CReportJob job = FrameJob(dir);
+    // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
+    CForceDiagram d = LegDiagram([](int k) { return 80.0 - 10.0 * k; }, 10.0, [](int) { return 1.0; });
     job.PileDiagrams[0] = {d};
     // Case 1: the same pile with a tenth of the moments.
     for (double& m : d.Moments) m /= 10.0;
@@ -848,17 +856,10 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     lower.NodeJ = job.Model.Members[8].NodeJ;
     job.Model.Members[8].NodeJ = mid.NodeNumber;
     job.Model.Members.push_back(lower);
-    CForceDiagram d;
-    d.Kind = 1;
-    for (int k = 0; k <= 8; ++k) {
-        d.Positions.push_back(k);
-        d.PointX.push_back(16.0);
-        d.PointY.push_back(-k);
-        d.PointZ.push_back(0.0);
-        d.Moments.push_back(16.0 - (k - 4.0) * (k - 4.0));  // 0 at both ends, 16 at 4 m, a parabola
-        d.Shears.push_back(-10.0);
-        d.Displacements.push_back(2.0 - 0.5 * k);  // from +2 through 0 at 4 m to −2
-    }
+    // Moments a parabola, 0 at both ends and 16 at 4 m; displacements from +2
+    // through 0 at 4 m to −2.
+    const CForceDiagram d = LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, -10.0,
+                                       [](int k) { return 2.0 - 0.5 * k; });
     job.PileDiagrams[0] = {d};
     WritePileDiagramFigures(job, 0, 0);
     WritePileDiagramFigures(job, 0, 1);
