@@ -913,6 +913,13 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     // and a few steps of the truncation's staircase (whole units in both
     // coordinates lie up to 1.4 units off the line).
     EXPECT_LE(displacement.size(), 20u);  // of 160
+
+    // Case 1: a moment of 10 with a bump to 10.01 at 4 m, less than a unit
+    // across on the page: no tolerance would keep it, the turn does.
+    job.PileDiagrams[1] = {LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, -10.0, [](int) { return 1.0; })};
+    WritePileDiagramFigures(job, 1, 2);
+    const auto bump = curveOf("ZM_FMD1.PZK");
+    EXPECT_TRUE(std::any_of(bump.begin(), bump.end(), [&](const FigureLine& l) { return l.y2 == g.ToY(-4.0); }));
 }
 
 // ---------------------------------------------------------------------------
