@@ -1,14 +1,16 @@
 // Wall time, CPU time, peak memory and bytes written of each program of the
 // whole chain (tismol, brannet, velmik, qantor, lintove --pdf) on the
-// example piers, as Harlune runs them one after the other in the program
-// folder. Each example runs in a fresh copy of the program folder, each
+// example piers and, with --large, on two piers generated at the input
+// limits, as Harlune runs them one after the other in the program folder. Each example runs in a fresh copy of the program folder, each
 // program in a child process of its own, so its peak memory and CPU time are
 // its own. The machine is often shared: every chain runs several times and
 // the least and the middle figure of each are shown.
 //
 //   chain_bench                  every example, three runs
 //   chain_bench --runs N         N runs of each chain
-//   chain_bench --only NAME      one example
+//   chain_bench --only NAME      one example or generated pier
+//   chain_bench --large          also the input-limit pier and the largest
+//                                model (a minute or more each run)
 //   chain_bench --with DIR       the programs found in DIR instead of the
 //                                build's (another build, to set beside)
 //   chain_bench --keep DIR       the folder of each example's last run left in DIR
@@ -18,22 +20,119 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/text_file.hpp"
+#include "install/projects.hpp"
 #include "program_folder.hpp"
+#include "project/catalogs.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const char* const kExamples[] = {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"};
+
+// A pier as large as a project can make it, built from the RC example: 40
+// pile lines each way, those along the face line in pairs at one position,
+// so that the studied bent across the block holds 80 piles; every pile
+// vertical, in 20 soil layers from its ground level to its tip.
+struct Generated {
+    const char* name;
+    const char* description;
+    double blockWidth;  // m across the face line, the bent's deck
+    double pileLength;  // m from the head to the tip
+};
+
+const Generated kGenerated[] = {
+    {"limits", "input-limit pier: 40 lines paired, 80 piles, 20 layers", 199.0, 36.0},
+    {"largest", "largest model: 80 piles of 150 m, 1000 m deck", 1000.0, 150.0},
+};
+
+harlune::Project_Data GeneratedPier(const Generated& size) {
+    harlune::Project_Data d = install::RcExampleProject();
+    d.basic.title = std::string("生成した横桟橋 ") + size.name;
+    d.basic.pier_shape = 0;
+    auto& g = d.geometry;
+    // A level seabed: on the example's slope some piles' characteristic
+    // value does not settle in these layers.
+    g.design_depth_back = g.design_depth_front;
+    const harlune::Pile_Record pile = d.pile(1, 1);  // a vertical pile
+    const harlune::Corrosion_Ranges corrosion = d.pile(0, 1).corrosion;
+    constexpr int kLines = common::limits::kPileLines;
+    harlune::Set_Pile_Line_Counts(d, kLines, kLines);
+    // Along the face line: pairs 5 m apart; across: edges of 2 m.
+    g.block_length = 2.5 + 5.0 * (kLines / 2 - 1) + 2.5;
+    g.pile_positions[0].assign(kLines + 2, 0.0);
+    for (int i = 1; i <= kLines; ++i) g.pile_positions[0][i] = 2.5 + 5.0 * ((i - 1) / 2);
+    g.pile_positions[0][kLines + 1] = g.block_length;
+    g.block_width = size.blockWidth;
+    g.pile_positions[1].assign(kLines + 2, 0.0);
+    const double spacing = std::floor((size.blockWidth - 4.0) / (kLines - 1) * 10.0) / 10.0;
+    for (int j = 1; j <= kLines; ++j) g.pile_positions[1][j] = 2.0 + spacing * (j - 1);
+    g.pile_positions[1][kLines + 1] = g.block_width;
+    g.study_position = {0, kLines / 2 - 1};  // the pair at the block end
+
+    const double head = (g.deck_top + g.deck_bottom) / 2.0;
+    const double tip = head - size.pileLength;
+    auto edge = [](double distance) { return std::min(std::round(distance * 1000.0) / 1000.0, 2.5); };
+    for (int j = 1; j <= kLines; ++j) {
+        d.pile(0, j).corrosion = corrosion;
+        d.pile(0, j).pile_count = 1;
+    }
+    for (int i = 1; i <= kLines; ++i) {
+        d.pile(i, 0).pile_count = 1;
+        for (int j = 1; j <= kLines; ++j) {
+            harlune::Pile_Record& p = d.pile(i, j);
+            p = pile;
+            p.dims.length = size.pileLength;
+            const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
+            p.dims.edge_parallel = {edge(g.block_length - along), edge(along)};
+            p.dims.edge_perpendicular = {edge(g.block_width - across), edge(across)};
+            // Sand growing denser with depth, the bearing gravel last.
+            auto& s = p.soil;
+            const double ground = install::VirtualGroundLevel(d, across, 0.0);
+            const double thickness = std::floor((ground - tip) / 20.0 * 10.0) / 10.0;
+            s.layer_count = 20;
+            // The section changes at the top of the fourth layer: a change
+            // within a layer would cut one more element in the soil than
+            // Qantor reads (21 for 20 layers).
+            p.dims.section_change_length = std::round((head - ground + 3.0 * thickness) * 1000.0) / 1000.0;
+            for (int k = 1; k <= 20; ++k) {
+                s.top_level[k] = k == 1 ? ground : ground - thickness * (k - 1);
+                s.cohesion[k] = s.cohesion_gradient[k] = s.cohesion_ref_level[k] = 0.0;
+                s.skin_friction_code[k] = k == 20 ? 1 : 0;
+                s.kh_method[k] = 3;
+                s.n_value[k] = k == 20 ? 50.0 : 8.0 + 2.0 * k;
+                s.unit_weight[k] = k == 20 ? 11.0 : 10.0;
+                s.friction_angle[k] = k == 20 ? 40.0 : 30.0 + k / 4.0;
+                s.wall_friction_angle[k] = k == 20 ? 20.0 : 15.0;
+            }
+        }
+    }
+    // One span between neighbouring distinct positions and one to each
+    // block edge, each with the uplift coefficient 1.0.
+    auto& e = d.external;
+    for (int dir = 0; dir < 2; ++dir) {
+        const auto& pos = g.pile_positions[dir];
+        int spans = static_cast<int>(std::set<double>(pos.begin() + 1, pos.begin() + 1 + kLines).size()) - 1;
+        spans += (pos[0] != pos[1]) + (pos[kLines] != pos[kLines + 1]);
+        e.Span_Cnt[dir] = static_cast<std::int16_t>(spans);
+        e.Uplift_K[dir].assign(spans + 1, 1.0);
+        e.Uplift_K[dir][0] = 0.0;
+    }
+    return d;
+}
 
 struct Step {
     const char* program;
@@ -102,13 +201,24 @@ Measure Run(const fs::path& program, const std::vector<std::string>& args, const
     return m;
 }
 
-// The program folder with the exchange files Harlune writes before it
-// starts the chain.
-bool Prepare(const fs::path& dir, const std::string& example) {
+// The generated pier's project file, written as Harlune writes a project.
+bool WriteGenerated(const Generated& size, const fs::path& path) {
+    const fs::path program(VEK_PROGRAM_DIR);
+    harlune::Catalogs catalogs;
+    if (!harlune::Get_SysVer(program) || !harlune::Load_Catalogs(program, catalogs)) return false;
+    harlune::Get_VerNum();
+    harlune::Project_Data data = GeneratedPier(size);
+    const harlune::File_Result r = harlune::Write_Project_File(path, data, catalogs, harlune::Current_Version());
+    if (!r) std::fprintf(stderr, "%s: %s\n", size.name, r.message.c_str());
+    return r.ok;
+}
+
+// The program folder with the project as its analysis copy and the exchange
+// files Harlune writes before it starts the chain.
+bool Prepare(const fs::path& dir, const std::string& example, const fs::path& project) {
     fs::remove_all(dir);
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (example + ".vek"), dir / "VEK_WIN.CAL",
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(project, dir / "VEK_WIN.CAL", fs::copy_options::overwrite_existing);
     common::TextWriter data(dir / "CAL_DATA");
     data.WriteLine(example);
     data.WriteLine(dir.string() + "/");
@@ -144,6 +254,7 @@ std::string Pair(const std::vector<double>& v, const char* format) {
 int main(int argc, char** argv) {
     int runs = 3;
     std::string only;
+    bool large = false;
     fs::path with, keep;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -151,8 +262,9 @@ int main(int argc, char** argv) {
         else if (a == "--only" && k + 1 < argc) only = argv[++k];
         else if (a == "--with" && k + 1 < argc) with = argv[++k];
         else if (a == "--keep" && k + 1 < argc) keep = argv[++k];
+        else if (a == "--large") large = true;
         else {
-            std::fprintf(stderr, "usage: chain_bench [--runs N] [--only NAME] [--with DIR] [--keep DIR]\n");
+            std::fprintf(stderr, "usage: chain_bench [--runs N] [--only NAME] [--large] [--with DIR] [--keep DIR]\n");
             return 2;
         }
     }
@@ -163,14 +275,31 @@ int main(int argc, char** argv) {
                 runs, runs == 1 ? "" : "s");
     std::printf("%-22s %-8s | %-15s | %-15s | %-15s | %s\n", "example", "program", "wall s", "cpu s", "peak MB",
                 "written MB");
+    // Name and project file of each pier to run.
+    std::vector<std::pair<std::string, fs::path>> piers;
+    for (const char* example : kExamples)
+        if (only.empty() || only == example)
+            piers.push_back({example, fs::path(VEK_PROGRAM_DIR) / "examples" / (std::string(example) + ".vek")});
+    fs::create_directories(root);
+    for (const Generated& size : kGenerated) {
+        if (!(only.empty() ? large : only == size.name)) continue;
+        const fs::path project = root / (std::string(size.name) + ".vek");
+        if (!WriteGenerated(size, project)) {
+            std::printf("%-22s the project could not be written\n", size.name);
+            return 1;
+        }
+        std::printf("%s: %s\n", size.name, size.description);
+        piers.push_back({size.name, project});
+    }
+    std::fflush(stdout);
     int failed = 0;
-    for (const char* example : kExamples) {
-        if (!only.empty() && only != example) continue;
+    for (const auto& [name, project] : piers) {
+        const char* example = name.c_str();
         const fs::path dir = root / example;
         // per program, then the whole chain last
         std::vector<std::vector<Measure>> measures(Chain().size() + 1);
         for (int r = 0; r < runs; ++r) {
-            if (!Prepare(dir, example)) {
+            if (!Prepare(dir, example, project)) {
                 std::printf("%-22s the program folder could not be prepared\n", example);
                 return 1;
             }
@@ -179,6 +308,9 @@ int main(int argc, char** argv) {
             for (std::size_t s = 0; s < Chain().size(); ++s) {
                 const Measure m = Run(ProgramPath(with, Chain()[s].program), Chain()[s].args, dir);
                 measures[s].push_back(m);
+                // A large pier runs for minutes: each program as it ends.
+                std::fprintf(stderr, "%s run %d: %s %.3f s wall, %.3f s cpu, %.1f MB, %.1f MB written, exit %d\n",
+                             example, r + 1, Chain()[s].program, m.wall, m.cpu, m.peakMB, m.writtenMB, m.status);
                 whole.wall += m.wall;
                 whole.cpu += m.cpu;
                 whole.peakMB = std::max(whole.peakMB, m.peakMB);

@@ -19,6 +19,8 @@
 #include "report/job.hpp"
 #include "common/refusal.hpp"
 
+#include "../src/figures/polyline_thinning.hpp"
+
 namespace report::test {
 namespace {
 
@@ -683,11 +685,10 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
         }
 }
 
-TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
-    FigureWork work;
-    const fs::path dir = TempFolder("pile_diagrams");
-    CReportJob job = FrameJob(dir);
-    // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
+// A pile series on FrameJob's leg from (16, 0) down to (16, −8), a point a
+// metre: moment and displacement at point k, the shear constant.
+template <typename Moment, typename Displacement>
+CForceDiagram LegDiagram(Moment moment, double shear, Displacement displacement) {
     CForceDiagram d;
     d.Kind = 1;
     for (int k = 0; k <= 8; ++k) {
@@ -695,10 +696,19 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
         d.PointX.push_back(16.0);
         d.PointY.push_back(-k);
         d.PointZ.push_back(0.0);
-        d.Moments.push_back(80.0 - 10.0 * k);
-        d.Shears.push_back(10.0);
-        d.Displacements.push_back(1.0);
+        d.Moments.push_back(moment(k));
+        d.Shears.push_back(shear);
+        d.Displacements.push_back(displacement(k));
     }
+    return d;
+}
+
+TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
+    FigureWork work;
+    const fs::path dir = TempFolder("pile_diagrams");
+    CReportJob job = FrameJob(dir);
+    // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
+    CForceDiagram d = LegDiagram([](int k) { return 80.0 - 10.0 * k; }, 10.0, [](int) { return 1.0; });
     job.PileDiagrams[0] = {d};
     // Case 1: the same pile with a tenth of the moments.
     for (double& m : d.Moments) m /= 10.0;
@@ -711,9 +721,12 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     // The pile's head and its tip are frame nodes: both carry their values.
     EXPECT_NE(FindText(texts, "+80.000"), nullptr);
     EXPECT_NE(FindText(texts, "+0.000"), nullptr);
+    // A straight line from 80 at the head to 0 at the tip: of its 161
+    // samples the ends stay, and the last before the tip, where the value
+    // comes down to zero.
     int curve = 0;
     for (const FigureLine& l : RecordsOf<FigureLine>(figure)) curve += l.width == 6;
-    EXPECT_EQ(curve, 8 * 20);
+    EXPECT_EQ(curve, 2);
     // Each case drawn to its own largest value: the head's 80 and 8 both
     // reach as far from the pile (the model's right leg, a vertical line).
     auto reach = [&](const fs::path& file) {
@@ -729,6 +742,190 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     EXPECT_GT(reach(dir / "ZM_FMD0.PZK"), 100);
     EXPECT_EQ(reach(dir / "ZM_FMD1.PZK"), reach(dir / "ZM_FMD0.PZK"));
     EXPECT_NE(FindText(RecordsOf<FigureText>(ReadFigure(dir / "ZM_FMD1.PZK")), "+8.000"), nullptr);
+}
+
+// Squared distance of (x, y) from the polyline through `points`.
+double Distance2ToPolyline(double x, double y, const std::vector<DrawnPoint>& points) {
+    double best = 1e300;
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
+        const double ax = points[k].x, ay = points[k].y;
+        const double dx = points[k + 1].x - ax, dy = points[k + 1].y - ay;
+        const double l2 = dx * dx + dy * dy;
+        const double t = l2 > 0.0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / l2, 0.0, 1.0) : 0.0;
+        const double ex = x - ax - t * dx, ey = y - ay - t * dy;
+        best = std::min(best, ex * ex + ey * ey);
+    }
+    return best;
+}
+
+std::vector<DrawnPoint> Kept(const std::vector<DrawnPoint>& points, const std::vector<char>& keep) {
+    std::vector<DrawnPoint> out;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        if (keep[k]) out.push_back(points[k]);
+    return out;
+}
+
+// The drawing resolution: a figure unit on the A4 page is 190 / 4500 mm,
+// a 600-dpi dot 25.4 / 600 mm, so the tolerance is one unit, just over.
+TEST(PolylineThinning, ToleranceIsAPrintersDot) {
+    EXPECT_NEAR(kDiagramTolerance, 1.0026, 1e-4);
+}
+
+// A straight run of whole-unit points, truncated as the figures truncate,
+// goes to its two ends; a flagged point stays however straight the run.
+TEST(PolylineThinning, StraightRunCollapsesToItsEndsAndFlaggedPointsStay) {
+    std::vector<DrawnPoint> points;
+    for (int i = 0; i <= 3000; ++i) points.push_back({1000 + i / 7, 500 + static_cast<int>(i * 1.37)});
+    std::vector<char> keep(points.size(), 0);
+    ThinPolyline(points, keep, kDiagramTolerance);
+    EXPECT_EQ(std::count(keep.begin(), keep.end(), 1), 2);
+    EXPECT_TRUE(keep.front() && keep.back());
+
+    std::fill(keep.begin(), keep.end(), 0);
+    keep[1234] = 1;
+    ThinPolyline(points, keep, kDiagramTolerance);
+    EXPECT_EQ(std::count(keep.begin(), keep.end(), 1), 3);
+    EXPECT_TRUE(keep[1234]);
+}
+
+// Curves as the diagrams draw them, at every 0.05 m of piles from 5 to 150
+// m: every point of the full polyline (its vertices and points along each
+// segment) lies within the tolerance of the thinned one, and a curve keeps
+// its bends: a parabola its vertex, a decaying wave each of its turns.
+TEST(PolylineThinning, ThinnedCurveStaysWithinTheToleranceOfTheFullOne) {
+    struct Case {
+        const char* name;
+        double (*value)(double);  // -1 .. 1 along the pile, s from 0 to 1
+        std::size_t turns;        // interior samples where the value turns
+    };
+    const Case cases[] = {
+        {"parabola", [](double s) { return 1.0 - 4.0 * (s - 0.5) * (s - 0.5); }, 1},
+        {"decaying wave", [](double s) { return std::exp(-4.0 * s) * std::cos(12.0 * s); }, 3},
+        {"line", [](double s) { return 1.0 - s; }, 0},
+    };
+    for (const Case& c : cases)
+        for (const double length : {5.0, 40.0, 150.0}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << length << " m");
+            // A raked pile 5000 units long on the page, values up to 1500 units across.
+            const int samples = static_cast<int>(length / 0.05);
+            std::vector<DrawnPoint> points;
+            std::vector<int> turns;
+            for (int j = 0; j <= samples; ++j) {
+                const double s = static_cast<double>(j) / samples;
+                const double across = 1500.0 * c.value(s);
+                points.push_back({static_cast<int>(700.0 + 1000.0 * s + across * 0.98),
+                                  static_cast<int>(600.0 + 5000.0 * s - across * 0.2)});
+                if (j > 0 && j < samples) {
+                    const double before = c.value((j - 1.0) / samples), after = c.value((j + 1.0) / samples);
+                    const double v = c.value(s);
+                    if ((v > before) != (after > v)) turns.push_back(j);
+                }
+            }
+            ASSERT_EQ(turns.size(), c.turns);
+            std::vector<char> keep(points.size(), 0);
+            for (int j : turns) keep[static_cast<std::size_t>(j)] = 1;
+            ThinPolyline(points, keep, kDiagramTolerance);
+            for (int j : turns) EXPECT_TRUE(keep[static_cast<std::size_t>(j)]) << j;
+            const std::vector<DrawnPoint> thinned = Kept(points, keep);
+            // 150 m at 0.05 m: 3000 samples a unit and a half apart.
+            if (length == 150.0) {
+                EXPECT_LT(thinned.size() * 10, points.size()) << thinned.size();
+            }
+            const double limit2 = kDiagramTolerance * kDiagramTolerance + 1e-9;
+            double worst = 0.0;
+            for (std::size_t k = 0; k + 1 < points.size(); ++k)
+                for (double t = 0.0; t <= 1.0; t += 0.125) {
+                    const double x = points[k].x + t * (points[k + 1].x - points[k].x);
+                    const double y = points[k].y + t * (points[k + 1].y - points[k].y);
+                    worst = std::max(worst, Distance2ToPolyline(x, y, thinned));
+                }
+            EXPECT_LE(worst, limit2) << std::sqrt(worst);
+        }
+}
+
+// The moment figure of one vertical pile with a frame node partway down,
+// 3 m below the head, where a value is printed: the curve keeps the point of
+// the largest value, both sides of every zero crossing and the labelled
+// point, and a diagram of constant shear is one line along the pile.
+TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints) {
+    FigureWork work;
+    const fs::path dir = TempFolder("pile_diagram_thinning");
+    CReportJob job = FrameJob(dir);
+    // Node 11 at (16, −3) on the leg from (16, 0) down to (16, −8).
+    CReportNode mid;
+    mid.X = 16.0;
+    mid.Y = -3.0;
+    mid.NodeNumber = static_cast<int>(job.Model.Nodes.size());
+    job.Model.Nodes.push_back(mid);
+    CReportMember lower;
+    lower.NodeI = mid.NodeNumber;
+    lower.NodeJ = job.Model.Members[8].NodeJ;
+    job.Model.Members[8].NodeJ = mid.NodeNumber;
+    job.Model.Members.push_back(lower);
+    // Moments a parabola, 0 at both ends and 16 at 4 m; displacements from +2
+    // through 0 at 4 m to −2.
+    const CForceDiagram d = LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, -10.0,
+                                       [](int k) { return 2.0 - 0.5 * k; });
+    job.PileDiagrams[0] = {d};
+    WritePileDiagramFigures(job, work, 0, 0);
+    WritePileDiagramFigures(job, work, 0, 1);
+    WritePileDiagramFigures(job, work, 0, 2);
+    // The diagrams centre the model on x = 2000.
+    const FigureGeometry& g = job.Figure.Frame->Geometry;
+    const int leg = g.ToX(16.0, 2000 - Units((g.ModelMaxX - g.ModelMinX) / 2.0 * g.FigureScale));
+    const int head = g.ToY(0.0);
+    auto curveOf = [&](const char* name) {
+        std::vector<FigureLine> curve;
+        for (const FigureLine& l : RecordsOf<FigureLine>(ReadFigure(dir / name)))
+            if (l.width == 6) curve.push_back(l);
+        return curve;
+    };
+    auto vertexAt = [](const std::vector<FigureLine>& curve, int x, int y, int slack) {
+        return std::any_of(curve.begin(), curve.end(), [&](const FigureLine& l) {
+            return std::abs(l.x2 - x) <= slack && std::abs(l.y2 - y) <= slack;
+        });
+    };
+
+    // Constant shear, −10 everywhere, the figure's largest value: one line at
+    // the full free width to the right of the pile, from the head to the
+    // labelled point at 3 m and on to the tip.
+    const auto shear = curveOf("ZM_FSD0.PZK");
+    ASSERT_EQ(shear.size(), 2u);
+    const int margin = shear.front().x1 - leg;
+    EXPECT_GT(margin, 300);
+    EXPECT_EQ(shear.front().y1, head);
+    EXPECT_EQ(shear.back().x2, leg + margin);
+    EXPECT_LE(std::abs(shear.front().y2 - g.ToY(-3.0)), 1);
+
+    // The moment's vertex: 16 at 4 m, the largest value, at the full free
+    // width to the left (the pile runs down).
+    const auto momentFigure = ReadFigure(dir / "ZM_FMD0.PZK");
+    const auto moment = curveOf("ZM_FMD0.PZK");
+    EXPECT_TRUE(vertexAt(moment, leg - margin, g.ToY(-4.0), 1));
+    // The labelled point, 15 at 3 m: its leader ends on a vertex of the curve.
+    EXPECT_NE(FindText(RecordsOf<FigureText>(momentFigure), "+15.000"), nullptr);
+    const int labelX = leg - static_cast<int>(margin * 15.0 / 16.0);
+    EXPECT_TRUE(HasLine(RecordsOf<FigureLine>(momentFigure), leg, g.ToY(-3.0), labelX, g.ToY(-3.0)));
+    EXPECT_TRUE(vertexAt(moment, labelX, g.ToY(-3.0), 1));
+    EXPECT_LT(moment.size(), 60u);  // of 160
+
+    // The displacement falls straight through zero at 4 m: the samples on
+    // both sides of it stay, at 3.95 and 4.05 m (4 m itself reads as zero).
+    const auto displacement = curveOf("ZM_FXD0.PZK");
+    EXPECT_TRUE(vertexAt(displacement, leg, g.ToY(-4.0), 1));
+    EXPECT_TRUE(vertexAt(displacement, leg - static_cast<int>(margin * 0.0125), g.ToY(-3.95), 1));
+    EXPECT_TRUE(vertexAt(displacement, leg + static_cast<int>(margin * 0.0125), g.ToY(-4.05), 1));
+    // A sloping straight line: the ends, the labelled point, the crossing,
+    // and a few steps of the truncation's staircase (whole units in both
+    // coordinates lie up to 1.4 units off the line).
+    EXPECT_LE(displacement.size(), 20u);  // of 160
+
+    // Case 1: a moment of 10 with a bump to 10.01 at 4 m, less than a unit
+    // across on the page: no tolerance would keep it, the turn does.
+    job.PileDiagrams[1] = {LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, -10.0, [](int) { return 1.0; })};
+    WritePileDiagramFigures(job, work, 1, 2);
+    const auto bump = curveOf("ZM_FMD1.PZK");
+    EXPECT_TRUE(std::any_of(bump.begin(), bump.end(), [&](const FigureLine& l) { return l.y2 == g.ToY(-4.0); }));
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // model with one section force drawn across every pile, perpendicular to
 // the pile, and its values at the frame's nodes. Each figure is drawn to the
 // largest value of its own case, which reaches the frame's free width: a
-// case of small values is no flat line on the scale of a larger one.
+// case of small values is no flat line on the scale of a larger one. The
+// curves are thinned to what the page shows (polyline_thinning.hpp).
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,10 @@
 #include <tuple>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "frame_geometry.hpp"
+#include "polyline_thinning.hpp"
 #include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
@@ -46,9 +49,17 @@ public:
                 for (double v : ValuesOf(d, kind)) valueMax_ = std::max(valueMax_, std::fabs(v));
     }
 
+    // A node value: pile `pile` of the series meets figure node `node` at
+    // its point `point`.
+    struct Meeting {
+        std::size_t node, pile, point;
+    };
+
     void DrawModel(FigureFile& file);
-    void DrawCurve(FigureFile& file, const CForceDiagram& d) const;
-    void DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const;
+    std::vector<Meeting> Meetings(const std::vector<CForceDiagram>& series) const;
+    void DrawCurve(FigureFile& file, const CForceDiagram& d, const std::vector<double>& labelled) const;
+    void DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series,
+                        const std::vector<Meeting>& meetings) const;
     void ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, const std::string& label) const;
 
 private:
@@ -95,8 +106,15 @@ bool DiagramDrawing::Cosines(const CForceDiagram& d, std::size_t a, std::size_t 
     return true;
 }
 
-// Sampled every 0.05 m from the head, closed at the last point.
-void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d) const {
+// Sampled every 0.05 m from the head, closed at the last point, then
+// thinned: kept are the ends, every turn of the value (its largest and
+// smallest), both sides of every change of sign, and the samples about each
+// point that a value is printed at (`labelled`: positions along the pile),
+// so the leader still ends on the curve as it was drawn. The diagram marks
+// layer boundaries and section changes only as such points, at the frame's
+// nodes. The rest go where the line through their neighbours stays within
+// the drawing's resolution.
+void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const std::vector<double>& labelled) const {
     const std::vector<double>& values = ValuesOf(d, kind_);
     const std::size_t n = d.Positions.size();
     if (n < 2 || values.size() < n || d.PointX.size() < n || d.PointY.size() < n || d.PointZ.size() < n) return;
@@ -106,29 +124,61 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d) const {
     const double interval = 0.05;
     const int samples = Units(job_.RoundDecimal(d.Positions[last] / interval, 1));
     const double h0 = H(d, 0), v0 = d.PointY[0];
-    int px = 0, py = 0;
-    Place(h0, v0, values[0], ch, cv, px, py);
+    std::vector<DrawnPoint> points;
+    std::vector<double> at;
+    points.reserve(static_cast<std::size_t>(std::max(samples, 1)) + 1);
+    at.reserve(points.capacity());
+    DrawnPoint p;
+    Place(h0, v0, values[0], ch, cv, p.x, p.y);
+    points.push_back(p);
+    at.push_back(values[0]);
     int segment = 0;
     for (int j = 1; j < samples; ++j) {
-        const double at = d.Positions[0] + j * interval;
-        const double value = InterpolateAlong(d.Positions, values, at, segment);
-        int nx = 0, ny = 0;
-        Place(h0 + at * ch, v0 + at * cv, value, ch, cv, nx, ny);
-        file.Line(px, py, nx, ny, 0, 6);
-        px = nx;
-        py = ny;
+        const double position = d.Positions[0] + j * interval;
+        const double value = InterpolateAlong(d.Positions, values, position, segment);
+        Place(h0 + position * ch, v0 + position * cv, value, ch, cv, p.x, p.y);
+        points.push_back(p);
+        at.push_back(value);
     }
-    int nx = 0, ny = 0;
-    Place(H(d, last), d.PointY[last], values[last], ch, cv, nx, ny);
-    file.Line(px, py, nx, ny, 0, 6);
+    Place(H(d, last), d.PointY[last], values[last], ch, cv, p.x, p.y);
+    points.push_back(p);
+    at.push_back(values[last]);
+
+    const std::size_t count = points.size();
+    std::vector<char> keep(count, 0);
+    // A billionth of the figure's largest value is the rounding of the
+    // interpolation, not a turn nor a sign: far below what the drawing or
+    // the printed three decimals show.
+    const double flat = valueMax_ * 1e-9;
+    auto sign = [flat](double v) { return v > flat ? 1 : v < -flat ? -1 : 0; };
+    for (std::size_t k = 1; k + 1 < count; ++k) {
+        const int s = sign(at[k]);
+        const bool crossing = s != sign(at[k - 1]) || s != sign(at[k + 1]);
+        const bool turn = sign(at[k] - at[k - 1]) != sign(at[k + 1] - at[k]);
+        if (crossing || turn) keep[k] = 1;
+    }
+    for (const double position : labelled) {
+        const double t = (position - d.Positions[0]) / interval;
+        if (!(t > 0.0)) continue;  // the first point
+        const auto index = [&](double i) { return std::min(static_cast<std::size_t>(i), count - 1); };
+        keep[index(std::floor(t + 1e-9))] = 1;
+        keep[index(std::ceil(t - 1e-9))] = 1;
+    }
+    ThinPolyline(points, keep, kDiagramTolerance);
+    std::size_t from = 0;
+    for (std::size_t k = 1; k < count; ++k) {
+        if (!keep[k]) continue;
+        file.Line(points[from].x, points[from].y, points[k].x, points[k].y, 0, 6);
+        from = k;
+    }
 }
 
 // Each node that a pile point meets gets that pile's value, once per pile
-// (at the pile's first point there), written along the pile. Every pile's
-// points are gone through once; the nodes near a point are found in a grid
-// of cells twice the nearness wide, so only the nine cells about it are
-// looked at.
-void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series) const {
+// (at the pile's first point there), in the order of the nodes, then of the
+// piles, as the figure lists them. Every pile's points are gone through
+// once; the nodes near a point are found in a grid of cells twice the
+// nearness wide, so only the nine cells about it are looked at.
+std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<CForceDiagram>& series) const {
     constexpr double kNear = 0.001;
     auto cellOf = [](double v) { return std::floor(v / (2.0 * kNear)); };
     struct CellHash {
@@ -141,9 +191,6 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDi
         const FigurePoint& node = g_.Nodes[i];
         if (std::isfinite(node.x) && std::isfinite(node.y)) cells[{cellOf(node.x), cellOf(node.y)}].push_back(i);
     }
-    struct Meeting {
-        std::size_t node, pile, point;
-    };
     std::vector<Meeting> meetings;
     for (std::size_t s = 0; s < series.size(); ++s) {
         const CForceDiagram& d = series[s];
@@ -166,13 +213,20 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDi
                 }
         }
     }
-    // In the order of the nodes, then of the piles, as the figure lists them.
     std::sort(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
         return std::tie(a.node, a.pile, a.point) < std::tie(b.node, b.pile, b.point);
     });
-    for (std::size_t m = 0; m < meetings.size(); ++m) {
-        const Meeting& at = meetings[m];
-        if (m > 0 && meetings[m - 1].node == at.node && meetings[m - 1].pile == at.pile) continue;
+    const auto repeated = std::unique(meetings.begin(), meetings.end(), [](const Meeting& a, const Meeting& b) {
+        return a.node == b.node && a.pile == b.pile;
+    });
+    meetings.erase(repeated, meetings.end());
+    return meetings;
+}
+
+// Each meeting's value, written along the pile.
+void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series,
+                                    const std::vector<Meeting>& meetings) const {
+    for (const Meeting& at : meetings) {
         const CForceDiagram& d = series[at.pile];
         const std::vector<double>& values = ValuesOf(d, kind_);
         const std::size_t p = at.point;
@@ -225,6 +279,47 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
 
 }  // namespace
 
+void ThinPolyline(const std::vector<DrawnPoint>& points, std::vector<char>& keep, double tolerance) {
+    const std::size_t n = points.size();
+    keep.resize(n, 0);
+    if (n == 0) return;
+    keep.front() = keep.back() = 1;
+    // Squared distance of point i from the segment a-b.
+    auto distance2 = [&](std::size_t i, std::size_t a, std::size_t b) {
+        const double ax = points[a].x, ay = points[a].y;
+        const double dx = points[b].x - ax, dy = points[b].y - ay;
+        const double px = points[i].x - ax, py = points[i].y - ay;
+        const double length2 = dx * dx + dy * dy;
+        const double t = length2 > 0.0 ? std::clamp((px * dx + py * dy) / length2, 0.0, 1.0) : 0.0;
+        const double ex = px - t * dx, ey = py - t * dy;
+        return ex * ex + ey * ey;
+    };
+    const double tolerance2 = tolerance * tolerance;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t a = 0, b = 1; b < n; ++b)
+        if (keep[b]) {
+            if (b > a + 1) spans.push_back({a, b});
+            a = b;
+        }
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        std::size_t farthest = a;
+        double most = tolerance2;
+        for (std::size_t i = a + 1; i < b; ++i) {
+            const double d2 = distance2(i, a, b);
+            if (d2 > most) {
+                most = d2;
+                farthest = i;
+            }
+        }
+        if (farthest == a) continue;
+        keep[farthest] = 1;
+        if (farthest > a + 1) spans.push_back({a, farthest});
+        if (b > farthest + 1) spans.push_back({farthest, b});
+    }
+}
+
 std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind) {
     if (designCase < 0 || designCase >= kDesignCases || kind < 0 || kind > 2)
         throw common::Refusal("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
@@ -238,9 +333,12 @@ std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int
     const std::vector<CForceDiagram>& series = job.PileDiagrams[c];
     DiagramDrawing drawing(job, frame, kind, series);
     drawing.DrawModel(file);
-    for (const CForceDiagram& d : series)
-        if (d.Kind != 0 && d.Kind != 2) drawing.DrawCurve(file, d);
-    drawing.DrawNodeValues(file, series);
+    const auto meetings = drawing.Meetings(series);
+    std::vector<std::vector<double>> labelled(series.size());
+    for (const auto& m : meetings) labelled[m.pile].push_back(series[m.pile].Positions[m.point]);
+    for (std::size_t s = 0; s < series.size(); ++s)
+        if (series[s].Kind != 0 && series[s].Kind != 2) drawing.DrawCurve(file, series[s], labelled[s]);
+    drawing.DrawNodeValues(file, series, meetings);
     file.Close();
     return name;
 }
