@@ -871,7 +871,7 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     WritePileDiagramFigures(job, work, 0, 1);
     WritePileDiagramFigures(job, work, 0, 2);
     // The diagrams centre the model on x = 2000.
-    const FigureGeometry& g = job.Figure.Frame->Geometry;
+    const FigureGeometry& g = work.Frame->Geometry;
     const int leg = g.ToX(16.0, 2000 - Units((g.ModelMaxX - g.ModelMinX) / 2.0 * g.FigureScale));
     const int head = g.ToY(0.0);
     auto curveOf = [&](const char* name) {
