@@ -138,7 +138,7 @@ void FigureFile::Text(int x, int y, int cw, int ch, int angle, std::string_view 
     Line(Format("K %4d %4d %4d %4d  %3d 2", x, y, cw, ch, angle));
     Line(text);
     if (emptyLine) Line("");
-    for (const Box& b : BoxesOf(x, y, cw, ch, angle, {std::string(text)})) texts_.push_back(b);
+    for (const Box& b : BoxesOf(x, y, cw, ch, angle, {std::string(text)})) AddText(b);
 }
 
 void FigureFile::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int width, bool black) {
@@ -157,7 +157,10 @@ void FigureFile::Circle(int x, int y, int r, int width) {
     ArcStrokes(x, y, r, 0, 2 * std::numbers::pi);
 }
 
-void FigureFile::Stroke(double x1, double y1, double x2, double y2) { strokes_.push_back({x1, y1, x2, y2}); }
+void FigureFile::Stroke(double x1, double y1, double x2, double y2) {
+    strokes_.push_back({x1, y1, x2, y2});
+    strokeIndex_.Add(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
 
 // An arc as the chords of twelfths of its span.
 void FigureFile::ArcStrokes(double cx, double cy, double r, double from, double span) {
@@ -255,7 +258,67 @@ bool Crosses(const B& b, const std::array<double, 4>& s, double grow) {
     return t0 < t1;
 }
 
+// The bounds of corners, a unit wider on every side than rounding needs.
+std::array<double, 4> BoundsOf(const Corners& c) {
+    const auto [x0, x1] = std::minmax_element(c.x.begin(), c.x.end());
+    const auto [y0, y1] = std::minmax_element(c.y.begin(), c.y.end());
+    return {*x0 - 1.0, *y0 - 1.0, *x1 + 1.0, *y1 + 1.0};
+}
+
+constexpr double kIndexCell = 256.0;  // drawing units
+constexpr long long kIndexReach = 1 << 20;  // cells either side of 0
+constexpr long long kIndexWidest = 4096;  // cells an item may cover
+
+long long CellOf(double v) {
+    const double c = std::floor(v / kIndexCell);
+    if (!(c > -kIndexReach)) return -kIndexReach;
+    if (!(c < kIndexReach)) return kIndexReach;
+    return static_cast<long long>(c);
+}
+
+long long CellKey(long long cx, long long cy) { return (cx + kIndexReach) * (4 * kIndexReach) + (cy + kIndexReach); }
+
 }  // namespace
+
+void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
+    const int item = static_cast<int>(bounds_.size());
+    bounds_.push_back({x0, y0, x1, y1});
+    const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
+    if (!(x0 <= x1 && y0 <= y1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
+        wide_.push_back(item);
+        return;
+    }
+    for (long long cx = cx0; cx <= cx1; ++cx)
+        for (long long cy = cy0; cy <= cy1; ++cy) cells_[CellKey(cx, cy)].push_back(item);
+}
+
+void FigureFile::NearIndex::Find(double x0, double y0, double x1, double y1, std::vector<int>& items) const {
+    items.assign(wide_.begin(), wide_.end());
+    const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
+    if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
+        // A query wider than the index is worth: every item.
+        items.resize(bounds_.size());
+        for (std::size_t k = 0; k < items.size(); ++k) items[k] = static_cast<int>(k);
+        return;
+    }
+    for (long long cx = cx0; cx <= cx1; ++cx)
+        for (long long cy = cy0; cy <= cy1; ++cy) {
+            const auto cell = cells_.find(CellKey(cx, cy));
+            if (cell == cells_.end()) continue;
+            for (int item : cell->second) {
+                const auto& b = bounds_[static_cast<std::size_t>(item)];
+                if (b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3]) items.push_back(item);
+            }
+        }
+    std::sort(items.begin(), items.end());
+    items.erase(std::unique(items.begin(), items.end()), items.end());
+}
+
+void FigureFile::AddText(const Box& b) {
+    texts_.push_back(b);
+    const std::array<double, 4> bounds = BoundsOf(CornersOf(b, 0));
+    textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
+}
 
 long long FigureFile::Cost(const std::vector<Box>& boxes) const {
     constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
@@ -264,7 +327,11 @@ long long FigureFile::Cost(const std::vector<Box>& boxes) const {
     for (const Box& b : boxes) {
         const Corners mine = CornersOf(b, kLabelGap);
         const Corners apart = CornersOf(b, kLabelApart);
-        for (const Box& other : texts_) {
+        std::vector<int> near;
+        const std::array<double, 4> reach = BoundsOf(apart);
+        textIndex_.Find(reach[0], reach[1], reach[2], reach[3], near);
+        for (int item : near) {
+            const Box& other = texts_[static_cast<std::size_t>(item)];
             const std::array<std::array<double, 2>, 4> axes = {
                 {{b.ax, b.ay}, {b.ux, b.uy}, {other.ax, other.ay}, {other.ux, other.uy}}};
             const Corners theirs = CornersOf(other, 0);
@@ -279,7 +346,10 @@ long long FigureFile::Cost(const std::vector<Box>& boxes) const {
             m.length = to - from;
             minus.push_back(m);
         }
-        for (const auto& s : strokes_) {
+        const std::array<double, 4> through = BoundsOf(mine);
+        strokeIndex_.Find(through[0], through[1], through[2], through[3], near);
+        for (int item : near) {
+            const auto& s = strokes_[static_cast<std::size_t>(item)];
             if (!Crosses(b, s, kLabelGap)) continue;
             cost += kThroughText;
             for (const Box& m : minus)

@@ -10,6 +10,7 @@
 #include <utility>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "reportfile/formats.hpp"
@@ -93,11 +94,28 @@ private:
     };
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
     long long Cost(const std::vector<Box>& boxes) const;
+    void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);
 
+    // The items whose bounds lie near a place, so that a label's cost looks
+    // at its neighbours only: a large figure has tens of thousands of lines.
+    class NearIndex {
+    public:
+        // Item number: the count of items added before.
+        void Add(double x0, double y0, double x1, double y1);
+        // Every item whose bounds meet [x0, x1] × [y0, y1], once, ascending.
+        void Find(double x0, double y0, double x1, double y1, std::vector<int>& items) const;
+
+    private:
+        std::unordered_map<long long, std::vector<int>> cells_;
+        std::vector<std::array<double, 4>> bounds_;
+        std::vector<int> wide_;  // over too many cells: looked at always
+    };
+
     std::vector<Box> texts_;
     std::vector<std::array<double, 4>> strokes_;
+    NearIndex textIndex_, strokeIndex_;
     std::vector<Waiting> waiting_;
     bool framed_ = false;  // the standard border bounds the labels
 };
