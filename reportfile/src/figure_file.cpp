@@ -265,7 +265,7 @@ std::array<double, 4> BoundsOf(const Corners& c) {
     return {*x0 - 1.0, *y0 - 1.0, *x1 + 1.0, *y1 + 1.0};
 }
 
-constexpr double kIndexCell = 256.0;  // drawing units
+constexpr double kIndexCell = 64.0;  // drawing units: about a character
 constexpr long long kIndexReach = 1 << 20;  // cells either side of 0
 constexpr long long kIndexWidest = 4096;  // cells an item may cover
 
@@ -301,17 +301,24 @@ void FigureFile::NearIndex::Find(double x0, double y0, double x1, double y1, std
         for (std::size_t k = 0; k < items.size(); ++k) items[k] = static_cast<int>(k);
         return;
     }
+    // An item over several cells is met in each: the pass number marks it taken.
+    if (++pass_ == 0) {
+        std::fill(taken_.begin(), taken_.end(), 0u);
+        pass_ = 1;
+    }
+    taken_.resize(bounds_.size(), 0u);
     for (long long cx = cx0; cx <= cx1; ++cx)
         for (long long cy = cy0; cy <= cy1; ++cy) {
             const auto cell = cells_.find(CellKey(cx, cy));
             if (cell == cells_.end()) continue;
             for (int item : cell->second) {
+                unsigned& taken = taken_[static_cast<std::size_t>(item)];
+                if (taken == pass_) continue;
+                taken = pass_;
                 const auto& b = bounds_[static_cast<std::size_t>(item)];
                 if (b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3]) items.push_back(item);
             }
         }
-    std::sort(items.begin(), items.end());
-    items.erase(std::unique(items.begin(), items.end()), items.end());
 }
 
 void FigureFile::AddText(const Box& b) {

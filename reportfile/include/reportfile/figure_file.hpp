@@ -104,13 +104,15 @@ private:
     public:
         // Item number: the count of items added before.
         void Add(double x0, double y0, double x1, double y1);
-        // Every item whose bounds meet [x0, x1] × [y0, y1], once, ascending.
+        // Every item whose bounds meet [x0, x1] × [y0, y1], once.
         void Find(double x0, double y0, double x1, double y1, std::vector<int>& items) const;
 
     private:
         std::unordered_map<long long, std::vector<int>> cells_;
         std::vector<std::array<double, 4>> bounds_;
         std::vector<int> wide_;  // over too many cells: looked at always
+        mutable std::vector<unsigned> taken_;  // per item: the last Find that took it
+        mutable unsigned pass_ = 0;
     };
 
     std::vector<Box> texts_;
