@@ -175,7 +175,10 @@ void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
         s.SteelIndex[k] = in.Int();
     }
     in.Line(name + "の土層の数");
-    pile.SoilLayerCount = in.Count(name + "の土層の数", lim::kSoilLayers);
+    // One line per pile element in the ground: a layer that a section change
+    // or another cut divides counts more than once, so the count can pass the
+    // layers a project holds.
+    pile.SoilLayerCount = in.Count(name + "の土層の数", lim::kFrameMembers);
     for (int k = 0; k < pile.SoilLayerCount; ++k) {
         in.Line(name + "の土層");
         pile.SoilTop.push_back(in.Real(lim::kLevel, name + "の土層の上端"));

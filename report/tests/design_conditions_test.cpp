@@ -135,6 +135,18 @@ TEST(DesignConditions, RefusedFiles) {
         EXPECT_THROW(job.ReadDesignConditions(), common::Refusal);
     }
     {
+        // 20 layers, one of them divided by the section change: 21 elements
+        // in the ground, one line each, as Brannet writes them.
+        SCOPED_TRACE("more soil lines than the project's layers");
+        auto f = SmallFile(0, {0, 1, 2, 3, 4, 5}, 0, 0);
+        ASSERT_EQ(f[22], "0");
+        f[22] = "21";
+        for (int k = 0; k < 21; ++k)
+            f.insert(f.begin() + 23 + k, std::to_string(-12 - k) + ".000,10.000,0.000,0.000,0.000,0.000");
+        EXPECT_EQ(refusal(f), "");
+        EXPECT_EQ(ReadSmall(f, "divided").Piles.at(0).SoilLayerCount, 21);
+    }
+    {
         SCOPED_TRACE("a name beginning with $ is a name");
         auto f = SmallFile(0, {0, 1, 2, 3, 4, 5}, 0, 0);
         f[f.size() - 6] = "$常時の名";
