@@ -327,14 +327,21 @@ void FigureFile::AddText(const Box& b) {
     textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
 
-long long FigureFile::Cost(const std::vector<Box>& boxes) const {
+// Every term is positive, so the sum stops as soon as it reaches `limit`:
+// such a spot cannot be the better one, and the spot chosen is the same.
+long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const {
     constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
                         kNearText = 1000000, kThroughText = 1;
     long long cost = 0;
+    std::vector<int> near;
     for (const Box& b : boxes) {
         const Corners mine = CornersOf(b, kLabelGap);
         const Corners apart = CornersOf(b, kLabelApart);
-        std::vector<int> near;
+        if (framed_)
+            for (std::size_t k = 0; k < 4; ++k)
+                if (mine.x[k] < kFrameLeft || mine.x[k] > kFrameRight || mine.y[k] < kFrameTop || mine.y[k] > kFrameBottom)
+                    cost += kOutside;
+        if (cost >= limit) return cost;
         const std::array<double, 4> reach = BoundsOf(apart);
         textIndex_.Find(reach[0], reach[1], reach[2], reach[3], near);
         for (int item : near) {
@@ -344,6 +351,7 @@ long long FigureFile::Cost(const std::vector<Box>& boxes) const {
             const Corners theirs = CornersOf(other, 0);
             if (Overlap(mine, theirs, axes)) cost += kOverText;
             else if (Overlap(apart, theirs, axes)) cost += kNearText;
+            if (cost >= limit) return cost;
         }
         std::vector<Box> minus;
         for (const auto& [from, to] : b.minus) {
@@ -361,11 +369,8 @@ long long FigureFile::Cost(const std::vector<Box>& boxes) const {
             cost += kThroughText;
             for (const Box& m : minus)
                 if (Crosses(m, s, kLabelGap / 2.0)) cost += kThroughMinus;
+            if (cost >= limit) return cost;
         }
-        if (framed_)
-            for (std::size_t k = 0; k < 4; ++k)
-                if (mine.x[k] < kFrameLeft || mine.x[k] > kFrameRight || mine.y[k] < kFrameTop || mine.y[k] > kFrameBottom)
-                    cost += kOutside;
     }
     return cost;
 }
@@ -383,7 +388,7 @@ void FigureFile::PlaceLabels() {
         LabelSpot best = w.spots.front();
         long long bestCost = std::numeric_limits<long long>::max();
         for (const LabelSpot& spot : w.spots) {
-            const long long cost = Cost(BoxesOf(spot.x, spot.y, w.cw, w.ch, w.angle, w.lines));
+            const long long cost = Cost(BoxesOf(spot.x, spot.y, w.cw, w.ch, w.angle, w.lines), bestCost);
             if (cost < bestCost) {
                 best = spot;
                 bestCost = cost;

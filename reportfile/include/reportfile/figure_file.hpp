@@ -93,7 +93,8 @@ private:
         bool emptyLine = false;
     };
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
-    long long Cost(const std::vector<Box>& boxes) const;
+    // The harm a label's boxes do where they stand, counted up to `limit`.
+    long long Cost(const std::vector<Box>& boxes, long long limit) const;
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);
