@@ -128,6 +128,40 @@ TEST(FigureLayer, LabelsTakeTheFirstSpotThatReadsClearly) {
     }
 }
 
+// Another text spoils a spot within the label's room of 8 (worst) or within
+// 35 (less), whether it stands upright or turned: the edges exactly.
+TEST(FigureLayer, AnotherTextSpoilsASpotWithinTheLabelsRoom) {
+    const fs::path dir = TempFolder("figure_label_room");
+    // "-1.5" at (1000, 1000): x 1000 .. 1140, y 930 .. 1000; room 8: x to 1148,
+    // room 35: x to 1175. "12": 70 wide; turned by 90 it stands in x - 70 .. x.
+    struct Case {
+        const char* name;
+        int x, angle;       // the other text, at y 1000
+        bool nearAt2000;  // a text within 35 of the second spot
+        int y;            // where the label lands
+    } cases[] = {
+        {"upright, 1 into the room of 8", 1147, 0, true, 2000},
+        {"upright, at the room's edge: only near", 1148, 0, true, 1000},
+        {"upright, 1 into the room of 35", 1174, 0, false, 2000},
+        {"upright, at that room's edge: clear", 1175, 0, false, 1000},
+        {"turned, 1 into the room of 8", 1217, 90, true, 2000},
+        {"turned, at the room's edge: only near", 1218, 90, true, 1000},
+        {"turned, 1 into the room of 35", 1244, 90, false, 2000},
+        {"turned, at that room's edge: clear", 1245, 90, false, 1000},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(dir, "T.PZK", "t", "46  64");
+        file.Text(c.x, 1000, 70, 70, c.angle, "12");
+        if (c.nearAt2000) file.Text(1160, 2000, 70, 70, 0, "34");
+        file.Label({{1000, 1000}, {1000, 2000}}, 70, 70, 0, {"-1.5"});
+        file.Close();
+        const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "T.PZK"));
+        const FigureText* t = FindText(texts, "-1.5");
+        ASSERT_NE(t, nullptr) << c.name;
+        EXPECT_EQ(t->y, c.y) << c.name;
+    }
+}
+
 TEST(FigureLayer, FitFillsTheRoomAndRoundsTheDrawingColumnUp) {
     // 31.6 m wide at 100 units per m: exactly 3160 units, the whole room.
     FigureGeometry g;

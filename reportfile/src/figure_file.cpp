@@ -258,11 +258,29 @@ bool Crosses(const B& b, const std::array<double, 4>& s, double grow) {
     return t0 < t1;
 }
 
-// The bounds of corners, a unit wider on every side than rounding needs.
-std::array<double, 4> BoundsOf(const Corners& c) {
+// The least x and y of corners, then the greatest.
+std::array<double, 4> ExtentOf(const Corners& c) {
     const auto [x0, x1] = std::minmax_element(c.x.begin(), c.x.end());
     const auto [y0, y1] = std::minmax_element(c.y.begin(), c.y.end());
-    return {*x0 - 1.0, *y0 - 1.0, *x1 + 1.0, *y1 + 1.0};
+    return {*x0, *y0, *x1, *y1};
+}
+
+// The bounds of corners, a unit wider on every side than rounding needs.
+std::array<double, 4> BoundsOf(const Corners& c) {
+    const std::array<double, 4> e = ExtentOf(c);
+    return {e[0] - 1.0, e[1] - 1.0, e[2] + 1.0, e[3] + 1.0};
+}
+
+// An unturned text has the page's own axes, exactly: two such rectangles
+// overlap where their extents do, which is what Overlap() finds on those
+// axes, at a fraction of the work.
+template <class B>
+bool Upright(const B& b) {
+    return b.ax == 1 && b.ay == 0 && b.ux == 0 && b.uy == -1;
+}
+
+bool ExtentsOverlap(const std::array<double, 4>& p, const std::array<double, 4>& q) {
+    return !(p[2] <= q[0] || q[2] <= p[0] || p[3] <= q[1] || q[3] <= p[1]);
 }
 
 constexpr double kIndexCell = 64.0;  // drawing units: about a character
@@ -292,15 +310,21 @@ void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
         for (long long cy = cy0; cy <= cy1; ++cy) cells_[CellKey(cx, cy)].push_back(item);
 }
 
-void FigureFile::NearIndex::Find(double x0, double y0, double x1, double y1, std::vector<int>& items) const {
-    items.assign(wide_.begin(), wide_.end());
+template <class Visit>
+void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double y1, Visit&& visit) const {
+    auto meets = [&](int item) {
+        const auto& b = bounds_[static_cast<std::size_t>(item)];
+        return b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3];
+    };
     const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
     if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
         // A query wider than the index is worth: every item.
-        items.resize(bounds_.size());
-        for (std::size_t k = 0; k < items.size(); ++k) items[k] = static_cast<int>(k);
+        for (int item = 0; item < static_cast<int>(bounds_.size()); ++item)
+            if (visit(item)) return;
         return;
     }
+    for (int item : wide_)
+        if (visit(item)) return;
     // An item over several cells is met in each: the pass number marks it taken.
     if (++pass_ == 0) {
         std::fill(taken_.begin(), taken_.end(), 0u);
@@ -315,15 +339,16 @@ void FigureFile::NearIndex::Find(double x0, double y0, double x1, double y1, std
                 unsigned& taken = taken_[static_cast<std::size_t>(item)];
                 if (taken == pass_) continue;
                 taken = pass_;
-                const auto& b = bounds_[static_cast<std::size_t>(item)];
-                if (b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3]) items.push_back(item);
+                if (meets(item) && visit(item)) return;
             }
         }
 }
 
 void FigureFile::AddText(const Box& b) {
     texts_.push_back(b);
-    const std::array<double, 4> bounds = BoundsOf(CornersOf(b, 0));
+    const Corners corners = CornersOf(b, 0);
+    textExtents_.push_back(ExtentOf(corners));
+    const std::array<double, 4> bounds = BoundsOf(corners);
     textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
 
@@ -333,7 +358,6 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const
     constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
                         kNearText = 1000000, kThroughText = 1;
     long long cost = 0;
-    std::vector<int> near;
     for (const Box& b : boxes) {
         const Corners mine = CornersOf(b, kLabelGap);
         const Corners apart = CornersOf(b, kLabelApart);
@@ -343,16 +367,24 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const
                     cost += kOutside;
         if (cost >= limit) return cost;
         const std::array<double, 4> reach = BoundsOf(apart);
-        textIndex_.Find(reach[0], reach[1], reach[2], reach[3], near);
-        for (int item : near) {
+        const bool upright = Upright(b);
+        const std::array<double, 4> mineExtent = ExtentOf(mine), apartExtent = ExtentOf(apart);
+        textIndex_.ForEachNear(reach[0], reach[1], reach[2], reach[3], [&](int item) {
             const Box& other = texts_[static_cast<std::size_t>(item)];
+            if (upright && Upright(other)) {
+                const std::array<double, 4>& theirs = textExtents_[static_cast<std::size_t>(item)];
+                if (ExtentsOverlap(mineExtent, theirs)) cost += kOverText;
+                else if (ExtentsOverlap(apartExtent, theirs)) cost += kNearText;
+                return cost >= limit;
+            }
             const std::array<std::array<double, 2>, 4> axes = {
                 {{b.ax, b.ay}, {b.ux, b.uy}, {other.ax, other.ay}, {other.ux, other.uy}}};
             const Corners theirs = CornersOf(other, 0);
             if (Overlap(mine, theirs, axes)) cost += kOverText;
             else if (Overlap(apart, theirs, axes)) cost += kNearText;
-            if (cost >= limit) return cost;
-        }
+            return cost >= limit;
+        });
+        if (cost >= limit) return cost;
         std::vector<Box> minus;
         for (const auto& [from, to] : b.minus) {
             Box m = b;
@@ -362,15 +394,15 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const
             minus.push_back(m);
         }
         const std::array<double, 4> through = BoundsOf(mine);
-        strokeIndex_.Find(through[0], through[1], through[2], through[3], near);
-        for (int item : near) {
+        strokeIndex_.ForEachNear(through[0], through[1], through[2], through[3], [&](int item) {
             const auto& s = strokes_[static_cast<std::size_t>(item)];
-            if (!Crosses(b, s, kLabelGap)) continue;
+            if (!Crosses(b, s, kLabelGap)) return false;
             cost += kThroughText;
             for (const Box& m : minus)
                 if (Crosses(m, s, kLabelGap / 2.0)) cost += kThroughMinus;
-            if (cost >= limit) return cost;
-        }
+            return cost >= limit;
+        });
+        if (cost >= limit) return cost;
     }
     return cost;
 }

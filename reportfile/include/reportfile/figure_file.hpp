@@ -105,18 +105,22 @@ private:
     public:
         // Item number: the count of items added before.
         void Add(double x0, double y0, double x1, double y1);
-        // Every item whose bounds meet [x0, x1] × [y0, y1], once.
-        void Find(double x0, double y0, double x1, double y1, std::vector<int>& items) const;
+        // Calls `visit(item)` once for every item whose bounds meet [x0, x1]
+        // × [y0, y1] (and every item too wide to file), in no set order,
+        // until it returns true.
+        template <class Visit>
+        void ForEachNear(double x0, double y0, double x1, double y1, Visit&& visit) const;
 
     private:
         std::unordered_map<long long, std::vector<int>> cells_;
         std::vector<std::array<double, 4>> bounds_;
-        std::vector<int> wide_;  // over too many cells: looked at always
-        mutable std::vector<unsigned> taken_;  // per item: the last Find that took it
+        mutable std::vector<unsigned> taken_;  // per item: the last search that took it
         mutable unsigned pass_ = 0;
+        std::vector<int> wide_;  // over too many cells: looked at always
     };
 
     std::vector<Box> texts_;
+    std::vector<std::array<double, 4>> textExtents_;  // each text's least x and y, greatest x and y
     std::vector<std::array<double, 4>> strokes_;
     NearIndex textIndex_, strokeIndex_;
     std::vector<Waiting> waiting_;
