@@ -58,7 +58,9 @@ void CReportJob::ComputeChecks() {
 
 void CReportJob::WriteChapters() const {
     const CDesignConditions& d = Conditions;
+    FigureFinisher finisher;
     FigureWork figures;
+    figures.Finisher = &finisher;
     WriteConditionFigures(*this, figures);
     WriteBasicConditionsChapter(*this);
     WriteMooringBerthingChapters(*this);

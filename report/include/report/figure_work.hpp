@@ -104,7 +104,17 @@ struct ValueRanges {
 struct FigureWork {
     FigureGeometry Drawing;
     std::optional<FrameFigureGeometry> Frame;
+    // Where the run gives one, the crowded figures (the load figures and the
+    // pile diagrams) are finished on it, side by side; else each is finished
+    // where it is drawn.
+    FigureFinisher* Finisher = nullptr;
 };
+
+// Finishes a drawn figure: on the work's finisher, or here.
+void FinishFigure(FigureWork& work, FigureFile&& file);
+// Returns once every figure handed to the finisher is finished; throws the
+// first refusal among them.
+void WaitForFigures(FigureWork& work);
 
 // (x2 − x1)(y4 − y3) − (y2 − y1)(x4 − x3).
 double SegmentCross(FigurePoint p1, FigurePoint p2, FigurePoint p3, FigurePoint p4);

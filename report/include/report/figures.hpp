@@ -20,7 +20,7 @@ struct CForceDiagram;
 std::string WriteFrameFigure(const CReportJob& job, FigureWork& work);
 
 // ZM_FLD<case + 1>.PZK, the loads of design case 0-8 on the frame model.
-// Chapter 3, for every studied case.
+// Chapter 3, for every studied case. Finished on the work's finisher, if any.
 std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int designCase);
 
 // ZM_MT<n>.PZK, n = (case + 1) × 100 + row × PilesPerRow + column: the
@@ -33,7 +33,8 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
 // ZM_FMD<case>.PZK (2, moment): the quantity drawn across every pile of the
 // frame model, with its values at the nodes, from PileDiagrams (Velmik's
 // dmndata.csv, read by chapter 4), drawn to the case's own largest value.
-// Chapter 4, kinds 0, 1, 2 for every studied case.
+// Chapter 4, kinds 0, 1, 2 for every studied case. Finished on the work's
+// finisher, if any.
 std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind);
 
 // ZM_JB<case>.PZK: shear and moment along the deck members laid end to end,

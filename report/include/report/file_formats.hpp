@@ -4,6 +4,7 @@
 
 #include "reportfile/cp932_format.hpp"
 #include "reportfile/figure_file.hpp"
+#include "reportfile/figure_finisher.hpp"
 #include "reportfile/formats.hpp"
 
 namespace report {
@@ -11,6 +12,7 @@ namespace report {
 using reportfile::ChapterScript;
 using reportfile::DateTitleLine;
 using reportfile::FigureFile;
+using reportfile::FigureFinisher;
 using reportfile::FixedDecimals;
 using reportfile::Format;
 using reportfile::InkedColumns;

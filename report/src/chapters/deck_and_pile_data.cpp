@@ -555,6 +555,7 @@ void WriteDeckAndPileDataChapter(const CReportJob& job, FigureWork& work) {
         WriteCaseLoadList(job, s, c, firstCase);
         firstCase = false;
     }
+    WaitForFigures(work);
     s.Close();
 }
 

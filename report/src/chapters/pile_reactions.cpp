@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pile_grid.hpp"
@@ -567,6 +568,8 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
     const ReportFiles files = job.Files();
     WritePileReactionForms(files);
     bool first = true;
+    // A case's script is put under its name once its figures are finished.
+    std::vector<ChapterScript> scripts;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
         const std::string& name = job.CaseNames[c];
@@ -595,8 +598,10 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
             WritePileStressTables(job, s, c);
         else
             WriteSectionStressTables(job, s, c);
-        s.Close();
+        scripts.push_back(std::move(s));
     }
+    WaitForFigures(work);
+    for (ChapterScript& s : scripts) s.Close();
 }
 
 }  // namespace report

@@ -6,11 +6,21 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "report/file_formats.hpp"
 #include "report/records.hpp"
 
 namespace report {
+
+void FinishFigure(FigureWork& work, FigureFile&& file) {
+    if (work.Finisher) work.Finisher->Finish(std::move(file));
+    else file.Close();
+}
+
+void WaitForFigures(FigureWork& work) {
+    if (work.Finisher) work.Finisher->Wait();
+}
 
 void FigureGeometry::Clear() {
     Nodes.clear();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "frame_geometry.hpp"
 #include "report/file_formats.hpp"
@@ -288,7 +289,7 @@ std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int design
     FigureFile file(job.Folder(), name, Format("zm_fld%d.pzk    荷重図", designCase + 1), "46  64");
     file.StandardFrame(Format("《 荷 重 図 》  %s", job.CaseNames[static_cast<std::size_t>(designCase)]));
     FrameDrawing(job, frame, file).Draw(designCase);
-    file.Close();
+    FinishFigure(work, std::move(file));
     return name;
 }
 

@@ -339,7 +339,7 @@ std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int
     for (std::size_t s = 0; s < series.size(); ++s)
         if (series[s].Kind != 0 && series[s].Kind != 2) drawing.DrawCurve(file, series[s], labelled[s]);
     drawing.DrawNodeValues(file, series, meetings);
-    file.Close();
+    FinishFigure(work, std::move(file));
     return name;
 }
 

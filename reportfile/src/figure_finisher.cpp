@@ -1,0 +1,86 @@
+#include "reportfile/figure_finisher.hpp"
+
+#include <sched.h>
+
+#include <algorithm>
+
+namespace reportfile {
+
+unsigned FigureFinisher::DefaultWorkers() {
+    unsigned processors = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    // A process pinned to some processors (taskset, a container) has only those.
+    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = static_cast<unsigned>(CPU_COUNT(&set));
+    if (processors <= 1) return 0;
+    return std::min(processors, 8u);
+}
+
+FigureFinisher::FigureFinisher(unsigned workers) {
+    workers_.reserve(workers);
+    for (unsigned k = 0; k < workers; ++k) workers_.emplace_back([this] { Work(); });
+}
+
+FigureFinisher::~FigureFinisher() {
+    std::deque<std::pair<std::size_t, FigureFile>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        dropped.swap(waiting_);
+    }
+    changed_.notify_all();
+    for (std::thread& t : workers_) t.join();
+}
+
+void FigureFinisher::Finish(FigureFile file) {
+    if (workers_.empty()) {
+        file.Close();
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.size() < workers_.size(); });
+    waiting_.emplace_back(handed_++, std::move(file));
+    lock.unlock();
+    changed_.notify_all();
+}
+
+void FigureFinisher::Wait() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.empty() && busy_ == 0; });
+    if (failure_) {
+        std::exception_ptr failure = std::exchange(failure_, nullptr);
+        std::rethrow_exception(failure);
+    }
+}
+
+void FigureFinisher::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+        if (stopping_) return;
+        std::size_t order = 0;
+        std::exception_ptr failure;
+        {
+            std::pair<std::size_t, FigureFile> job = std::move(waiting_.front());
+            waiting_.pop_front();
+            ++busy_;
+            lock.unlock();
+            changed_.notify_all();  // room for one more
+            order = job.first;
+            try {
+                job.second.Close();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }  // the figure's memory goes back unlocked
+        lock.lock();
+        if (failure && (!failure_ || order < failedAt_)) {
+            failure_ = failure;
+            failedAt_ = order;
+        }
+        --busy_;
+        changed_.notify_all();
+    }
+}
+
+}  // namespace reportfile
