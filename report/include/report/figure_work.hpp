@@ -104,9 +104,9 @@ struct ValueRanges {
 struct FigureWork {
     FigureGeometry Drawing;
     std::optional<FrameFigureGeometry> Frame;
-    // Where the run gives one, the crowded figures (the load figures and the
-    // pile diagrams) are finished on it, side by side; else each is finished
-    // where it is drawn.
+    // Where the run gives one, the crowded figures (the frame model, the
+    // load figures and the pile diagrams) are finished on it, side by side;
+    // else each is finished where it is drawn.
     FigureFinisher* Finisher = nullptr;
 };
 

@@ -16,7 +16,8 @@ class CReportJob;
 struct CForceDiagram;
 
 // ZM_FRM.PZK, the frame model of datalist.csv (ReadModelList) with node and
-// member numbers and supports. Chapter 3, before its load figures.
+// member numbers and supports. Chapter 3, before its load figures. Finished
+// on the work's finisher, if any.
 std::string WriteFrameFigure(const CReportJob& job, FigureWork& work);
 
 // ZM_FLD<case + 1>.PZK, the loads of design case 0-8 on the frame model.

@@ -277,7 +277,7 @@ std::string WriteFrameFigure(const CReportJob& job, FigureWork& work) {
     FigureFile file(job.Folder(), name, "zm_frm.pzk    フレームモデル図", "46  64");
     file.StandardFrame("《 解 析 モ デ ル 図 》");
     FrameDrawing(job, frame, file).Draw(-1);
-    file.Close();
+    FinishFigure(work, std::move(file));
     return name;
 }
 
