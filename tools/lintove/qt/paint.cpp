@@ -49,7 +49,59 @@ public:
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
     }
 
+    // Texts that follow one another along a line in one size and ink (a
+    // table row's cells), each starting past the last one's characters, are
+    // drawn as one glyph run: the PDF writer's work is per run. Returns the
+    // index after the texts drawn, or `at` when the text there starts no
+    // such row.
+    std::size_t DrawRow(QPainter& painter, const QTransform& page, const std::vector<const Item*>& items,
+                        std::size_t at) {
+        const auto& first = std::get<TextItem>(*items[at]);
+        if (!Plain(first)) return at;
+        std::size_t end = at + 1;
+        for (const TextItem* last = &first; end < items.size(); ++end) {
+            const auto* t = std::get_if<TextItem>(items[end]);
+            if (!t || !Plain(*t) || t->bottom != first.bottom || t->em != first.em ||
+                t->fullWidth != first.fullWidth || t->ink != first.ink ||
+                t->x < last->x + last->offsets.back() + last->fullWidth)
+                break;
+            last = t;
+        }
+        if (end == at + 1) return at;
+        QTransform local = page;
+        local.translate(first.x, first.bottom);
+        const double sx = first.fullWidth / kReferencePixels, sy = first.em / kReferencePixels;
+        local.scale(sx, sy);
+        painter.setWorldTransform(local);
+        painter.setPen(ColorOf(first.ink));
+        QVector<quint32> indexes;
+        QVector<QPointF> positions;
+        for (std::size_t k = at; k < end; ++k) {
+            const auto& t = std::get<TextItem>(*items[k]);
+            for (std::size_t c = 0; c < t.characters.size(); ++c) {
+                indexes.push_back(GlyphOf(t.characters[c]));
+                positions.push_back(QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
+            }
+        }
+        QGlyphRun run;
+        run.setRawFont(raw_);
+        run.setGlyphIndexes(indexes);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        return end;
+    }
+
 private:
+    // A text a row may take: not one drawn alone, upright, not bold, every
+    // character in the face.
+    bool Plain(const TextItem& t) {
+        if (t.alone || t.characters.empty() || t.em <= 0 || t.fullWidth <= 0 || t.angle != 0 || t.bold)
+            return false;
+        for (const std::string& c : t.characters)
+            if (GlyphOf(c) == 0) return false;
+        return true;
+    }
+
     // One glyph run for the characters the face has; any other character is
     // drawn on its own through Qt's font fallback, at its own column.
     void DrawCharacters(QPainter& painter, const TextItem& t, double sx, double shift) {
@@ -194,9 +246,14 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
     bool onPage = true;
     for (std::size_t k = 0; k < order.size();) {
         if (const auto* t = std::get_if<TextItem>(order[k])) {
-            glyphs.Draw(painter, pageTransform, *t);
+            const std::size_t next = glyphs.DrawRow(painter, pageTransform, order, k);
+            if (next > k) {
+                k = next;
+            } else {
+                glyphs.Draw(painter, pageTransform, *t);
+                ++k;
+            }
             onPage = false;
-            ++k;
             continue;
         }
         if (!onPage) painter.setWorldTransform(pageTransform);

@@ -139,13 +139,23 @@ Unit HeadingUnit(const Heading& h) {
     return u;
 }
 
+// The texts from `from` on are drawn each on its own.
+void DrawAlone(std::vector<Item>& items, std::size_t from) {
+    for (std::size_t k = from; k < items.size(); ++k)
+        if (auto* text = std::get_if<TextItem>(&items[k])) text->alone = true;
+}
+
 void AppendFigure(std::vector<Item>& items, const Figure& fig) {
     for (const auto& record : fig.records) {
         if (const auto* l = std::get_if<FigureLine>(&record)) {
             items.push_back(LineItem{double(l->x1), double(l->y1), double(l->x2), double(l->y2), l->type,
                                      PenWidthOf(l->width), Ink::Black});
         } else if (const auto* t = std::get_if<FigureText>(&record)) {
-            if (t->cw > 0 && t->ch > 0) AppendText(items, t->x, t->y, t->ch, t->cw, t->angle, t->text);
+            if (t->cw > 0 && t->ch > 0) {
+                const std::size_t from = items.size();
+                AppendText(items, t->x, t->y, t->ch, t->cw, t->angle, t->text);
+                DrawAlone(items, from);
+            }
         } else if (const auto* a = std::get_if<FigureArc>(&record)) {
             // The radius is the start point's distance; the end point gives
             // only the angle where the arc stops.
@@ -569,6 +579,7 @@ private:
     // The page's header and footer, once the page count is known.
     static void AddPageFrame(Page& page, std::size_t k, std::size_t count, const Chapter& c) {
         auto& items = page.items;
+        const std::size_t from = items.size();
         const double half = kMarginEm / 2;
         AppendText(items, 0, kHeaderBottom, kMarginEm, kMarginEm, 0, c.date.project);
         AppendText(items, kBodyWidth - VisibleWidth(c.title) * half, kHeaderBottom, kMarginEm, kMarginEm, 0, c.title);
@@ -583,6 +594,7 @@ private:
             std::snprintf(when, sizeof when, "%02d/%02d/%02d %02d:%02d:%02d", n[0] % 100, n[1], n[2], n[3], n[4], n[5]);
             AppendText(items, kBodyWidth - VisibleWidth(when) * half, kFooterBottom, kMarginEm, kMarginEm, 0, when);
         }
+        DrawAlone(items, from);
     }
 
     fs::path folder_;

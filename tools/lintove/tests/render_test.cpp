@@ -149,6 +149,74 @@ TEST_F(Rendering, PdfWrittenAPageAtATimeIsThePdfOfTheKeptPages) {
     EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+// A table row's cells are drawn as one glyph run; a figure's texts and the
+// page frame's each on its own. The row drawn as a run is the row drawn
+// cell by cell: the same pixels on the screen and in the PDF, the same text.
+TEST_F(Rendering, ATableRowDrawnAsOneRunIsTheRowDrawnCellByCell) {
+    const Page& table = report_->pages[3];
+    const Page& figure = report_->pages[4];
+    auto texts = [](const Page& page) {
+        std::vector<const TextItem*> found;
+        for (const Item& item : page.items)
+            if (const auto* t = std::get_if<TextItem>(&item)) found.push_back(t);
+        return found;
+    };
+    std::size_t rowTexts = 0, frameTexts = 0, figureTexts = 0;
+    for (const TextItem* t : texts(table)) {
+        const bool frame = t->bottom < 0 || t->bottom > kBodyHeight;
+        if (frame) {
+            EXPECT_TRUE(t->alone) << t->Text();
+            ++frameTexts;
+        } else {
+            rowTexts += !t->alone;
+        }
+    }
+    for (const TextItem* t : texts(figure)) figureTexts += t->alone && t->bottom > 0 && t->bottom < kBodyHeight;
+    EXPECT_GE(frameTexts, 3u);
+    EXPECT_GT(rowTexts, 10u);
+    EXPECT_GT(figureTexts, 0u);
+
+    Report alone = *report_;
+    for (Page& page : alone.pages)
+        for (Item& item : page.items)
+            if (auto* t = std::get_if<TextItem>(&item)) t->alone = true;
+    EXPECT_TRUE(RenderPage(table, 150) == RenderPage(alone.pages[3], 150));
+
+    TempFolder out("pdf_rows");
+    const fs::path runs = out.path() / "runs.pdf", cells = out.path() / "cells.pdf";
+    QString error;
+    ASSERT_TRUE(WritePdf(*report_, QString::fromStdString(runs.string()), &error)) << error.toStdString();
+    ASSERT_TRUE(WritePdf(alone, QString::fromStdString(cells.string()), &error)) << error.toStdString();
+    EXPECT_EQ(PdfText(runs), PdfText(cells));
+    EXPECT_LT(fs::file_size(runs), fs::file_size(cells));  // fewer runs
+    // In the PDF a glyph of a run may stand a fraction of a printer's dot
+    // from where it stood alone (the writer rounds positions within a run):
+    // at 150 dpi only edge pixels change, by less than half the grey scale,
+    // and the ink is the same.
+    QImage pictures[2];
+    for (int k = 0; k < 2; ++k) {
+        const fs::path png = fs::path(LINTOVE_ARTIFACT_DIR) / (k == 0 ? "lintove_pdf_table_runs" : "lintove_pdf_table_cells");
+        fs::create_directories(png.parent_path());
+        test::Capture("pdftoppm -f 4 -l 4 -r 150 -gray -png -singlefile " + test::Quoted(k == 0 ? runs : cells) + " " +
+                      test::Quoted(png));
+        pictures[k].load(QString::fromStdString(png.string() + ".png"));
+    }
+    ASSERT_FALSE(pictures[0].isNull());
+    ASSERT_EQ(pictures[0].size(), pictures[1].size());
+    long long ink[2] = {0, 0};
+    int largest = 0;
+    for (int y = 0; y < pictures[0].height(); ++y)
+        for (int x = 0; x < pictures[0].width(); ++x) {
+            const int a = qGray(pictures[0].pixel(x, y)), b = qGray(pictures[1].pixel(x, y));
+            ink[0] += 255 - a;
+            ink[1] += 255 - b;
+            largest = std::max(largest, std::abs(a - b));
+        }
+    EXPECT_GT(ink[0], 0);
+    EXPECT_LT(largest, 128);
+    EXPECT_NEAR(static_cast<double>(ink[0]), static_cast<double>(ink[1]), 0.002 * ink[1]);
+}
+
 TEST_F(Rendering, PrintingPaintsTheChosenPagesAlike) {
     TempFolder out("print");
     const fs::path pdf = out.path() / "printed.pdf";

@@ -47,6 +47,11 @@ struct TextItem {
     double angle = 0;
     bool bold = false;
     Ink ink = Ink::Black;
+    // Drawn on its own, never in one glyph run with its neighbours: a
+    // figure's text or the page frame's (a text reader takes such texts
+    // in another order on a page of turned figure texts when they come as
+    // one run).
+    bool alone = false;
     std::vector<std::string> characters;
     std::vector<double> offsets;
 
