@@ -16,10 +16,8 @@ unsigned FigureFinisher::DefaultWorkers() {
     return std::min(processors, 8u);
 }
 
-FigureFinisher::FigureFinisher(unsigned workers) {
-    workers_.reserve(workers);
-    for (unsigned k = 0; k < workers; ++k) workers_.emplace_back([this] { Work(); });
-}
+FigureFinisher::FigureFinisher(unsigned workers, std::size_t labelsWorthAThread)
+    : workerCount_(workers), labelsWorthAThread_(labelsWorthAThread) {}
 
 FigureFinisher::~FigureFinisher() {
     std::deque<std::pair<std::size_t, FigureFile>> dropped;
@@ -33,9 +31,13 @@ FigureFinisher::~FigureFinisher() {
 }
 
 void FigureFinisher::Finish(FigureFile file) {
-    if (workers_.empty()) {
+    if (workerCount_ == 0 || file.WaitingLabels() < labelsWorthAThread_) {
         file.Close();
         return;
+    }
+    if (workers_.empty()) {
+        workers_.reserve(workerCount_);
+        for (unsigned k = 0; k < workerCount_; ++k) workers_.emplace_back([this] { Work(); });
     }
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return waiting_.size() < workers_.size(); });

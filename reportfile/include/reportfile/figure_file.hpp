@@ -74,6 +74,7 @@ public:
     // Writes the waiting labels in the order they were asked for. Close()
     // does it first.
     void PlaceLabels();
+    std::size_t WaitingLabels() const { return waiting_.size(); }
     void Close();
 
     using ReportFile::Line;

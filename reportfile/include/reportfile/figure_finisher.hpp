@@ -24,9 +24,15 @@ public:
     // only one (a thread would gain nothing there).
     static unsigned DefaultWorkers();
 
-    // `workers` threads; with 0 a figure is finished at once, on the
-    // caller's thread.
-    explicit FigureFinisher(unsigned workers = DefaultWorkers());
+    // Below this many labels a figure is finished at once, on the caller's
+    // thread: handing it over would cost more than it saves.
+    static constexpr std::size_t kLabelsWorthAThread = 1000;
+
+    // Up to `workers` threads, started when the first figure worth one is
+    // handed over; with 0 every figure is finished at once, on the caller's
+    // thread.
+    explicit FigureFinisher(unsigned workers = DefaultWorkers(),
+                            std::size_t labelsWorthAThread = kLabelsWorthAThread);
     // Figures not yet finished are dropped: they leave no file behind.
     ~FigureFinisher();
     FigureFinisher(const FigureFinisher&) = delete;
@@ -42,6 +48,9 @@ public:
 
 private:
     void Work();
+
+    unsigned workerCount_;
+    std::size_t labelsWorthAThread_;
 
     std::mutex mutex_;
     std::condition_variable changed_;
