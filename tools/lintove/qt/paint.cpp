@@ -38,13 +38,7 @@ public:
     // transform back before it draws anything else.
     void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
         if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
-        QTransform local = page;
-        local.translate(t.x, t.bottom);
-        local.rotate(-t.angle);
-        const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
-        local.scale(sx, sy);
-        painter.setWorldTransform(local);
-        painter.setPen(ColorOf(t.ink));
+        const double sx = SetUp(painter, page, t);
         DrawCharacters(painter, t, sx, 0);
         if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
     }
@@ -68,12 +62,7 @@ public:
             last = t;
         }
         if (end == at + 1) return at;
-        QTransform local = page;
-        local.translate(first.x, first.bottom);
-        const double sx = first.fullWidth / kReferencePixels, sy = first.em / kReferencePixels;
-        local.scale(sx, sy);
-        painter.setWorldTransform(local);
-        painter.setPen(ColorOf(first.ink));
+        const double sx = SetUp(painter, page, first);
         QVector<quint32> indexes;
         QVector<QPointF> positions;
         for (std::size_t k = at; k < end; ++k) {
@@ -83,15 +72,32 @@ public:
                 positions.push_back(QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
             }
         }
+        DrawRun(painter, indexes, positions);
+        return end;
+    }
+
+private:
+    // The text's own frame set on the page's, and its ink; returns the
+    // frame's horizontal scale.
+    static double SetUp(QPainter& painter, const QTransform& page, const TextItem& t) {
+        QTransform local = page;
+        local.translate(t.x, t.bottom);
+        local.rotate(-t.angle);
+        const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
+        local.scale(sx, sy);
+        painter.setWorldTransform(local);
+        painter.setPen(ColorOf(t.ink));
+        return sx;
+    }
+
+    void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
         QGlyphRun run;
         run.setRawFont(raw_);
         run.setGlyphIndexes(indexes);
         run.setPositions(positions);
         painter.drawGlyphRun(QPointF(0, 0), run);
-        return end;
     }
 
-private:
     // A text a row may take: not one drawn alone, upright, not bold, every
     // character in the face.
     bool Plain(const TextItem& t) {
@@ -120,12 +126,7 @@ private:
                 painter.drawText(at, QString::fromStdString(t.characters[k]));
             }
         }
-        if (indexes.isEmpty()) return;
-        QGlyphRun run;
-        run.setRawFont(raw_);
-        run.setGlyphIndexes(indexes);
-        run.setPositions(positions);
-        painter.drawGlyphRun(QPointF(0, 0), run);
+        if (!indexes.isEmpty()) DrawRun(painter, indexes, positions);
     }
 
     // The face's glyph for a character, 0 when it has none; looked up once
