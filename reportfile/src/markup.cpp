@@ -2,16 +2,6 @@
 
 namespace reportfile {
 
-namespace {
-
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;
-}
-
 // Report text was read from CP932, where every character but ASCII and the
 // half-width katakana (U+FF61 to U+FF9F, three UTF-8 bytes EF BD A1 to
 // EF BE 9F) takes two bytes.
@@ -25,33 +15,9 @@ int ColumnsOf(std::string_view ch) {
     return 2;
 }
 
-// Walks the characters of `text`, handing each with its script to `take`
-// until it returns false; the bytes walked.
-template <class Take>
-std::size_t WalkCharacters(std::string_view text, Take take) {
-    Script script = Script::Normal;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '$' && i + 1 < text.size()) {
-            const char code = text[i + 1];
-            if (code == 'U' || code == 'S' || code == 'Z') {
-                script = code == 'U' ? Script::Super : code == 'S' ? Script::Sub : Script::Normal;
-                i += 2;
-                continue;
-            }
-        }
-        std::size_t n = Utf8Length(static_cast<unsigned char>(text[i]));
-        if (i + n > text.size()) n = text.size() - i;
-        if (!take(text.substr(i, n), script)) break;
-        i += n;
-    }
-    return i;
-}
-
-}  // namespace
-
 std::vector<Character> SplitCharacters(std::string_view text) {
     std::vector<Character> out;
+    out.reserve(text.size());
     WalkCharacters(text, [&](std::string_view bytes, Script script) {
         Character c;
         c.text.assign(bytes);
@@ -73,13 +39,19 @@ std::string_view CutToColumns(std::string_view text, int columns) {
 
 int VisibleWidth(std::string_view text) {
     int width = 0;
-    for (const auto& c : SplitCharacters(text)) width += c.columns;
+    WalkCharacters(text, [&](std::string_view bytes, Script) {
+        width += ColumnsOf(bytes);
+        return true;
+    });
     return width;
 }
 
 std::string StripMarkup(std::string_view text) {
     std::string out;
-    for (const auto& c : SplitCharacters(text)) out += c.text;
+    WalkCharacters(text, [&](std::string_view bytes, Script) {
+        out += bytes;
+        return true;
+    });
     return out;
 }
 

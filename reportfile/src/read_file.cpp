@@ -1,8 +1,8 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 #include "common/text_file.hpp"
 
@@ -112,9 +112,14 @@ bool IsPlainFileName(std::string_view name) {
 
 bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::vector<Diagnostic>& problems) {
     lines.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string data;
+    {
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+        if (!in) return false;
+        char chunk[1 << 16];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) data.append(chunk, n);
+    }
+    lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
     const std::string file = path.filename().string();
     std::size_t pos = 0;
     while (pos < data.size()) {

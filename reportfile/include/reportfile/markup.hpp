@@ -2,6 +2,7 @@
 // Text with markup as it stands in headings, forms, values and figures:
 // "$U" raises, "$S" lowers, "$Z" ends either; the codes take no column.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,38 @@ struct Character {
 };
 
 std::vector<Character> SplitCharacters(std::string_view text);
+
+// The columns of one character's UTF-8 bytes.
+int ColumnsOf(std::string_view ch);
+
+// Walks the characters of `text`, handing each one's UTF-8 bytes and script
+// to `take` until it returns false; the bytes walked. SplitCharacters
+// without a character held.
+template <class Take>
+std::size_t WalkCharacters(std::string_view text, Take take) {
+    Script script = Script::Normal;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '$' && i + 1 < text.size()) {
+            const char code = text[i + 1];
+            if (code == 'U' || code == 'S' || code == 'Z') {
+                script = code == 'U' ? Script::Super : code == 'S' ? Script::Sub : Script::Normal;
+                i += 2;
+                continue;
+            }
+        }
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        std::size_t n = lead < 0x80            ? 1
+                        : (lead & 0xE0) == 0xC0 ? 2
+                        : (lead & 0xF0) == 0xE0 ? 3
+                        : (lead & 0xF8) == 0xF0 ? 4
+                                                : 1;
+        if (i + n > text.size()) n = text.size() - i;
+        if (!take(text.substr(i, n), script)) break;
+        i += n;
+    }
+    return i;
+}
 
 // Columns the text takes, markup codes left out.
 int VisibleWidth(std::string_view text);

@@ -31,7 +31,7 @@ double PenWidthOf(int code) {
 namespace {
 
 // Blanks only advance: they set no glyph.
-bool Blank(const Character& c) { return c.text == " " || c.text == "　"; }
+bool Blank(std::string_view ch) { return ch == " " || ch == "　"; }
 
 // Nothing past twice the body's width, far beyond the sheet's edge, is ever
 // seen: a line of any length costs no more than one across it.
@@ -55,20 +55,23 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
     Script runScript = Script::Normal;
     double runStart = 0;
     double along = 0;
-    auto characters = SplitCharacters(text);
     // Characters a run may still take: a run is sized once, so a page keeps
     // no spare room in its texts.
     std::size_t left = 0;
-    for (const auto& c : characters) left += Blank(c) ? 0 : 1;
-    for (auto& c : characters) {
-        const double step = c.columns * advance;
-        if (Blank(c)) {  // blanks only advance; a run goes on across them
+    WalkCharacters(text, [&](std::string_view ch, Script) {
+        left += Blank(ch) ? 0 : 1;
+        return true;
+    });
+    WalkCharacters(text, [&](std::string_view ch, Script script) {
+        const int columns = ColumnsOf(ch);
+        const double step = columns * advance;
+        if (Blank(ch)) {  // blanks only advance; a run goes on across them
             along += step;
-            continue;
+            return true;
         }
-        if (!run || c.script != runScript) {
-            const double scale = c.script == Script::Normal ? 1.0 : kScriptScale;
-            const double lift = c.script == Script::Super ? kSuperRise * em : c.script == Script::Sub ? -kSubDrop * em : 0;
+        if (!run || script != runScript) {
+            const double scale = script == Script::Normal ? 1.0 : kScriptScale;
+            const double lift = script == Script::Super ? kSuperRise * em : script == Script::Sub ? -kSubDrop * em : 0;
             TextItem t;
             t.x = x + ax * along + ux * lift;
             t.bottom = bottom + ay * along + uy * lift;
@@ -81,15 +84,16 @@ void AppendInsetText(std::vector<Item>& items, double x, double bottom, double e
             run = &std::get<TextItem>(items.back());
             run->characters.reserve(left);
             run->offsets.reserve(left);
-            runScript = c.script;
+            runScript = script;
             runStart = along;
         }
         --left;
         run->offsets.push_back(inset == 0 ? along - runStart
-                                          : along - runStart + inset * c.columns * run->fullWidth / 4);
-        run->characters.push_back(std::move(c.text));
+                                          : along - runStart + inset * columns * run->fullWidth / 4);
+        run->characters.emplace_back(ch);
         along += step;
-    }
+        return true;
+    });
 }
 
 void AppendGridText(std::vector<Item>& items, double top, double column, std::string_view text, bool bold,
@@ -112,8 +116,12 @@ void AppendGridText(std::vector<Item>& items, double top, double column, std::st
 }
 
 bool GridTextInks(double column, std::string_view text) {
-    const auto characters = SplitCharacters(SeenOfGridText(column, text));
-    return std::any_of(characters.begin(), characters.end(), [](const Character& c) { return !Blank(c); });
+    bool inks = false;
+    WalkCharacters(SeenOfGridText(column, text), [&](std::string_view ch, Script) {
+        inks = !Blank(ch);
+        return !inks;
+    });
+    return inks;
 }
 
 void AppendTableText(std::vector<Item>& items, double top, double column, std::string_view text) {

@@ -17,12 +17,14 @@ using reportfile::FindChapterScripts;
 using reportfile::IsPlainFileName;
 using reportfile::ReadReportFile;
 
+using reportfile::ColumnsOf;
 using reportfile::CutToColumns;
 using reportfile::Character;
 using reportfile::Script;
 using reportfile::SplitCharacters;
 using reportfile::StripMarkup;
 using reportfile::VisibleWidth;
+using reportfile::WalkCharacters;
 
 // A parsed chapter script; the writer's ChapterScript is the other one.
 using ChapterScript = reportfile::ParsedScript;
