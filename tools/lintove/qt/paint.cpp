@@ -38,10 +38,14 @@ public:
     // transform back before it draws anything else.
     void Draw(QPainter& painter, const QTransform& page, const TextItem& t) {
         if (t.characters.empty() || t.em <= 0 || t.fullWidth <= 0) return;
-        const double sx = SetUp(painter, page, t);
-        DrawCharacters(painter, t, sx, 0);
-        if (t.bold) DrawCharacters(painter, t, sx, kBoldOffset / sx);
+        const QPointF origin = SetUp(painter, page, t);
+        DrawCharacters(painter, t, origin, 0);
+        if (t.bold) DrawCharacters(painter, t, origin, kBoldOffset / frame_.sx);
     }
+
+    // The painter's transform was set by someone else: the next text sets
+    // its own.
+    void Forget() { frame_.set = false; }
 
     // Texts that follow one another along a line in one size and ink (a
     // table row's cells), each starting past the last one's characters, are
@@ -62,14 +66,15 @@ public:
             last = t;
         }
         if (end == at + 1) return at;
-        const double sx = SetUp(painter, page, first);
+        const QPointF origin = SetUp(painter, page, first);
+        const double sx = frame_.sx;
         QVector<quint32> indexes;
         QVector<QPointF> positions;
         for (std::size_t k = at; k < end; ++k) {
             const auto& t = std::get<TextItem>(*items[k]);
             for (std::size_t c = 0; c < t.characters.size(); ++c) {
                 indexes.push_back(GlyphOf(t.characters[c]));
-                positions.push_back(QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
+                positions.push_back(origin + QPointF((t.x - first.x + t.offsets[c]) / sx, -descent_));
             }
         }
         DrawRun(painter, indexes, positions);
@@ -77,17 +82,27 @@ public:
     }
 
 private:
-    // The text's own frame set on the page's, and its ink; returns the
-    // frame's horizontal scale.
-    static double SetUp(QPainter& painter, const QTransform& page, const TextItem& t) {
+    // The text's own frame set on the page's, and its ink; returns where the
+    // text starts in that frame. An upright text of the size of the last
+    // one set keeps its frame and starts where it stands in it: each new
+    // transform costs the PDF writer its whole graphics state (clip
+    // included) again, and a figure's labels are mostly of one size. Texts
+    // on one line (a page's header) keep frames of their own: sharing one,
+    // pdftotext read their words in another order.
+    QPointF SetUp(QPainter& painter, const QTransform& page, const TextItem& t) {
+        painter.setPen(ColorOf(t.ink));
+        const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
+        const bool shared = frame_.set && t.angle == 0 && frame_.angle == 0 && frame_.sx == sx && frame_.sy == sy &&
+                            t.bottom != frame_.bottom;
+        if (shared)
+            return QPointF((t.x - frame_.x) / sx, (t.bottom - frame_.bottom) / sy);
         QTransform local = page;
         local.translate(t.x, t.bottom);
         local.rotate(-t.angle);
-        const double sx = t.fullWidth / kReferencePixels, sy = t.em / kReferencePixels;
         local.scale(sx, sy);
         painter.setWorldTransform(local);
-        painter.setPen(ColorOf(t.ink));
-        return sx;
+        frame_ = {true, t.x, t.bottom, t.angle, sx, sy};
+        return QPointF(0, 0);
     }
 
     void DrawRun(QPainter& painter, const QVector<quint32>& indexes, const QVector<QPointF>& positions) const {
@@ -110,14 +125,14 @@ private:
 
     // One glyph run for the characters the face has; any other character is
     // drawn on its own through Qt's font fallback, at its own column.
-    void DrawCharacters(QPainter& painter, const TextItem& t, double sx, double shift) {
+    void DrawCharacters(QPainter& painter, const TextItem& t, QPointF origin, double shift) {
         QVector<quint32> indexes;
         QVector<QPointF> positions;
         const double baseline = -descent_;
         indexes.reserve(static_cast<qsizetype>(t.characters.size()));
         positions.reserve(static_cast<qsizetype>(t.characters.size()));
         for (std::size_t k = 0; k < t.characters.size(); ++k) {
-            const QPointF at(t.offsets[k] / sx + shift, baseline);
+            const QPointF at = origin + QPointF(t.offsets[k] / frame_.sx + shift, baseline);
             if (const quint32 glyph = GlyphOf(t.characters[k])) {
                 indexes.push_back(glyph);
                 positions.push_back(at);
@@ -143,6 +158,11 @@ private:
     QFont font_;
     QRawFont raw_;
     double descent_ = 0;
+    // The text frame the painter was last given.
+    struct Frame {
+        bool set = false;
+        double x = 0, bottom = 0, angle = 0, sx = 1, sy = 1;
+    } frame_;
     std::unordered_map<std::string, quint32> glyphOf_;
 };
 
@@ -244,6 +264,7 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
         for (const Item& item : page.items)
             if (std::holds_alternative<TextItem>(item)) order.push_back(&item);
     const QTransform pageTransform = painter.worldTransform();
+    glyphs.Forget();
     bool onPage = true;
     for (std::size_t k = 0; k < order.size();) {
         if (const auto* t = std::get_if<TextItem>(order[k])) {
@@ -257,7 +278,10 @@ void PaintWith(QPainter& painter, Glyphs& glyphs, const Page& page, const QRectF
             onPage = false;
             continue;
         }
-        if (!onPage) painter.setWorldTransform(pageTransform);
+        if (!onPage) {
+            painter.setWorldTransform(pageTransform);
+            glyphs.Forget();
+        }
         onPage = true;
         if (std::holds_alternative<LineItem>(*order[k])) {
             k = DrawLines(painter, order, k);

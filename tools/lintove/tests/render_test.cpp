@@ -217,6 +217,63 @@ TEST_F(Rendering, ATableRowDrawnAsOneRunIsTheRowDrawnCellByCell) {
     EXPECT_NEAR(static_cast<double>(ink[0]), static_cast<double>(ink[1]), 0.002 * ink[1]);
 }
 
+// Upright texts of one size share the painter's frame, each starting where
+// it stands in it; a turned text, another size, or a text on the same line
+// takes a frame of its own. Drawn together, the texts are the texts each
+// drawn on a page alone, pixel for pixel.
+TEST_F(Rendering, TextsSharingAFrameStandWhereEachAloneStands) {
+    Page page;
+    struct Label {
+        double x, bottom, em, angle;
+        const char* text;
+        bool bold;
+    };
+    const Label labels[] = {
+        {300, 500, 60, 0, "継手位置", false},
+        {1500, 900, 60, 0, "-15.000", false},       // the first one's frame
+        {300, 1400, 60, 0, "+514.472", false},
+        {1500, 1800, 60, 0, "左 → 右", false},      // a character drawn by the fallback font
+        {300, 2300, 60, 0, "Max=1422.35", true},    // bold: drawn twice, the second a little along
+        {2500, 2900, 60, 90, "-42.043", false},     // turned: a frame of its own
+        {300, 3300, 60, 0, "$U+$Z6.347", false},    // upright again after a turned one, raised markup
+        {1500, 3700, 40, 0, "-6.349", false},       // another size
+        {300, 4100, 60, 0, "継手位置", false},
+        {2500, 4100, 60, 0, "-524.905", false},     // on the same line
+    };
+    for (const Label& l : labels) {
+        const std::size_t from = page.items.size();
+        AppendText(page.items, l.x, l.bottom, l.em, 0.8 * l.em, l.angle, l.text, l.bold);
+        for (std::size_t k = from; k < page.items.size(); ++k) std::get<TextItem>(page.items[k]).alone = true;
+    }
+    const QImage together = RenderPage(page, 150);
+    QImage apart(together.size(), together.format());
+    apart.fill(Qt::white);
+    for (const Item& item : page.items) {
+        Page single;
+        single.items.push_back(item);
+        const QImage alone = RenderPage(single, 150);
+        for (int y = 0; y < alone.height(); ++y)
+            for (int x = 0; x < alone.width(); ++x)
+                if (qGray(alone.pixel(x, y)) < qGray(apart.pixel(x, y))) apart.setPixel(x, y, alone.pixel(x, y));
+    }
+    SaveArtifact(together, "lintove_texts_sharing_a_frame.png");
+    EXPECT_TRUE(together == apart);
+    for (const Label& l : labels) {
+        const QPoint inside = l.angle == 0 ? PixelOf(l.x + 30, l.bottom - 20, 150) : PixelOf(l.x - 20, l.bottom - 30, 150);
+        EXPECT_TRUE(InkNear(together, inside, 4)) << l.text;
+    }
+
+    TempFolder out("pdf_frames");
+    const fs::path pdf = out.path() / "frames.pdf";
+    Report report;
+    report.pages = {page};
+    QString error;
+    ASSERT_TRUE(WritePdf(report, QString::fromStdString(pdf.string()), &error)) << error.toStdString();
+    const std::string text = PdfText(pdf);
+    for (const char* expected : {"継手位置", "-15.000", "+514.472", "Max=1422.35", "-42.043", "-6.349", "-524.905"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
 TEST_F(Rendering, PrintingPaintsTheChosenPagesAlike) {
     TempFolder out("print");
     const fs::path pdf = out.path() / "printed.pdf";
