@@ -179,7 +179,17 @@ bool LineReader::Open(const std::filesystem::path& path) {
         error_ = "cannot open " + path.string();
         return false;
     }
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A file of known size is taken in one read; whatever the size did not
+    // tell (a file that grew, a pipe, a /proc file) is added after it, and a
+    // file that cannot be read at all fails there as it always did.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size < data_.max_size()) {
+        data_.resize(static_cast<std::size_t>(size));
+        const std::streamsize got = in.rdbuf()->sgetn(data_.data(), static_cast<std::streamsize>(size));
+        data_.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    }
+    data_.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         error_ = "cannot read " + path.string();
         return false;
@@ -205,9 +215,15 @@ bool LineReader::ReadLine(std::string& line) {
     return true;
 }
 
+std::size_t LineReader::LineCount() const {
+    const auto ends = static_cast<std::size_t>(std::count(data_.begin(), data_.end(), '\n'));
+    return ends + (!data_.empty() && data_.back() != '\n');
+}
+
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error) {
     LineReader reader(path);
     lines.clear();
+    lines.reserve(reader.LineCount());
     std::string line;
     while (reader.ReadLine(line)) lines.push_back(line);
     if (reader.failed()) {

@@ -61,6 +61,65 @@ TEST_F(TempDir, ReaderAcceptsLfAndLastLineWithoutEnd) {
     EXPECT_EQ(lines[3].size(), 300u);
 }
 
+TEST_F(TempDir, ReaderLineEndsAndLineCounts) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"one line without its end", "a", {"a"}},
+        {"one line with CR LF", "a\r\n", {"a"}},
+        {"a CR alone ends the last line", "a\r", {"a"}},
+        {"a CR alone inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"only the last CR before LF goes", "a\r\r\n", {"a\r"}},
+        {"empty lines", "\r\n\n\r\n", {"", "", ""}},
+        {"CP932 text", "\x8e\x56\r\nx", {"桟", "x"}},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(dir / "f.txt", std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        LineReader reader(dir / "f.txt");
+        ASSERT_TRUE(reader.IsOpen()) << c.name;
+        EXPECT_EQ(reader.LineCount(), c.lines.size()) << c.name;
+        std::vector<std::string> lines;
+        for (std::string line; reader.ReadLine(line);) lines.push_back(line);
+        EXPECT_FALSE(reader.failed()) << c.name;
+        EXPECT_TRUE(reader.AtEnd()) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(reader.LineNumber(), c.lines.size()) << c.name;
+    }
+
+    // A file whose size says nothing of its contents is read to its end.
+    std::vector<std::string> status;
+    ASSERT_TRUE(ReadTextLines("/proc/self/status", status));
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.front().rfind("Name:", 0), 0u) << status.front();
+
+    // A file of many lines is read whole.
+    std::string big;
+    for (int k = 0; k < 100000; ++k) big += std::to_string(k) + "\r\n";
+    {
+        std::ofstream out(dir / "big.txt", std::ios::binary);
+        out << big << "last";
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir / "big.txt", lines));
+    ASSERT_EQ(lines.size(), 100001u);
+    EXPECT_EQ(lines[99999], "99999");
+    EXPECT_EQ(lines.back(), "last");
+
+    LineReader missing(dir / "missing.txt");
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_EQ(missing.error(), "cannot open " + (dir / "missing.txt").string());
+    std::string line;
+    EXPECT_FALSE(missing.ReadLine(line));
+    EXPECT_EQ(missing.LineCount(), 0u);
+}
+
 TEST_F(TempDir, InvalidBytesAndUnencodableCharactersAreReported) {
     {
         std::ofstream out(dir / "bad.txt", std::ios::binary);

@@ -42,6 +42,8 @@ public:
     // Number of the line last returned, 1-based.
     std::size_t LineNumber() const { return line_number_; }
     bool AtEnd() const { return pos_ >= data_.size(); }
+    // Lines of the whole file, a last one without its line end included.
+    std::size_t LineCount() const;
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
