@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ namespace {
 bool IsAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+constexpr const char* kIncomplete = "incomplete character";
 
 // One converter per direction and thread; opening iconv is costly.
 class Converter {
@@ -55,7 +58,7 @@ public:
                     continue;
                 }
                 bad_at = static_cast<std::size_t>(src - in.data());
-                why = errno == EINVAL ? "incomplete character" : "character not representable";
+                why = errno == EINVAL ? kIncomplete : "character not representable";
                 return false;
             }
             if (r > 0) {
@@ -81,6 +84,101 @@ Converter& ToCp932() {
 Converter& FromCp932() {
     thread_local Converter c("UTF-8", "CP932");
     return c;
+}
+
+// CP932 to UTF-8 through a table the converter itself fills, a lead byte's
+// row when that lead byte first occurs: the converter's own text without
+// its cost per call, which on a project file of 330 000 lines with Japanese
+// comments was a tenth of a run. What the table does not hold (a byte the
+// converter refuses, a lead byte at the end) is left to the converter,
+// which gives the text or names the fault as before.
+class Cp932Table {
+public:
+    // `out` gets the UTF-8 of `in`; false, and `out` untouched, when the
+    // table cannot say.
+    bool Decode(std::string_view in, std::string& out) {
+        if (!filled_) FillSingles();
+        // Each CP932 byte gives at most three UTF-8 bytes.
+        decoded_.resize(in.size() * 3);
+        char* dst = decoded_.data();
+        const auto* src = reinterpret_cast<const unsigned char*>(in.data());
+        const auto* const end = src + in.size();
+        while (src < end) {
+            const Char* c = &singles_[*src];
+            if (c->size != 0) {
+                ++src;
+            } else if (leads_[*src] && end - src >= 2) {
+                c = &Row(*src)[src[1]];
+                if (c->size == 0) return false;
+                src += 2;
+            } else {
+                return false;
+            }
+            for (unsigned char k = 0; k < c->size; ++k) *dst++ = c->bytes[k];
+        }
+        decoded_.resize(static_cast<std::size_t>(dst - decoded_.data()));
+        out.swap(decoded_);
+        return true;
+    }
+
+private:
+    struct Char {
+        char bytes[3] = {};
+        unsigned char size = 0;  // 0: not in the table
+    };
+    using Chars = std::array<Char, 256>;
+
+    // The converter's text of one character; `incomplete` when it wants
+    // more bytes.
+    static Char Converted(std::string_view cp932, bool* incomplete = nullptr) {
+        std::string utf8;
+        std::size_t bad = 0;
+        std::string why;
+        Char c;
+        if (FromCp932().Convert(cp932, utf8, bad, why)) {
+            if (!utf8.empty() && utf8.size() <= sizeof c.bytes) {
+                std::copy(utf8.begin(), utf8.end(), c.bytes);
+                c.size = static_cast<unsigned char>(utf8.size());
+            }
+        } else if (incomplete) {
+            *incomplete = why == kIncomplete;
+        }
+        return c;
+    }
+
+    // A byte the converter takes alone is a character; one it finds
+    // incomplete alone leads a pair.
+    void FillSingles() {
+        for (int b = 0; b < 256; ++b) {
+            const char one = static_cast<char>(b);
+            bool incomplete = false;
+            singles_[b] = Converted(std::string_view(&one, 1), &incomplete);
+            leads_[b] = incomplete;
+        }
+        filled_ = true;
+    }
+
+    const Chars& Row(unsigned char lead) {
+        if (!rows_[lead]) {
+            rows_[lead] = std::make_unique<Chars>();
+            for (int t = 0; t < 256; ++t) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(t)};
+                (*rows_[lead])[t] = Converted(std::string_view(pair, 2));
+            }
+        }
+        return *rows_[lead];
+    }
+
+    bool filled_ = false;
+    Chars singles_;
+    std::array<bool, 256> leads_ = {};
+    std::array<std::unique_ptr<Chars>, 256> rows_;
+    std::string decoded_;
+};
+
+Cp932Table& FromCp932Table() {
+    thread_local Cp932Table t;
+    return t;
 }
 
 std::string CodePointAt(std::string_view utf8, std::size_t at) {
@@ -115,6 +213,7 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error) {
         out.assign(cp932);
         return true;
     }
+    if (FromCp932Table().Decode(cp932, out)) return true;
     std::size_t bad = 0;
     std::string why;
     if (FromCp932().Convert(cp932, out, bad, why)) return true;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,57 @@ TEST_F(TempDir, ReaderLineEndsAndLineCounts) {
     std::string line;
     EXPECT_FALSE(missing.ReadLine(line));
     EXPECT_EQ(missing.LineCount(), 0u);
+}
+
+// The converter itself, one call for the whole text: what Cp932ToUtf8 must
+// give for every character, whatever way it takes.
+bool ConvertWhole(const std::string& cp932, std::string& utf8) {
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    utf8.assign(cp932.size() * 4 + 16, '\0');
+    char* src = const_cast<char*>(cp932.data());
+    std::size_t srcLeft = cp932.size();
+    char* dst = utf8.data();
+    std::size_t dstLeft = utf8.size();
+    const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    utf8.resize(utf8.size() - dstLeft);
+    return r == 0 && srcLeft == 0;
+}
+
+TEST(Cp932, EveryCharacterDecodesAsTheConverterDecodesIt) {
+    int differences = 0;
+    for (int lead = 0; lead < 256; ++lead)
+        for (int trail = 0; trail < 256; ++trail) {
+            // Between ASCII text, so that a byte taken alone is followed by more.
+            const std::string cp932 = std::string("a") + char(lead) + char(trail) + "z";
+            std::string expected, got, error;
+            const bool expectedOk = ConvertWhole(cp932, expected);
+            const bool ok = Cp932ToUtf8(cp932, got, &error);
+            if (ok != expectedOk || (ok && got != expected)) {
+                if (++differences <= 5) ADD_FAILURE() << "bytes " << lead << " " << trail << ": " << error;
+            } else if (!ok) {
+                EXPECT_EQ(error.rfind("invalid CP932 byte 0x", 0), 0u) << error;
+            }
+        }
+    EXPECT_EQ(differences, 0);
+
+    struct Case {
+        std::string cp932;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"ab\x81", "invalid CP932 byte 0x81 at offset 2"},  // a lead byte at the end of the line
+        {"\x82\xa0\x81\x0a", "invalid CP932 byte 0x81 at offset 2"},
+        {"\xa0", "invalid CP932 byte 0xA0 at offset 0"},
+    };
+    for (const Case& c : refused) {
+        std::string out, error;
+        std::string expected;
+        EXPECT_FALSE(ConvertWhole(c.cp932, expected));
+        EXPECT_FALSE(Cp932ToUtf8(c.cp932, out, &error));
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST_F(TempDir, InvalidBytesAndUnencodableCharactersAreReported) {
