@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -268,7 +269,8 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
 
 bool LineReader::Open(const std::filesystem::path& path) {
     path_ = path;
-    data_.clear();
+    data_.reset();
+    size_ = 0;
     pos_ = 0;
     line_number_ = 0;
     error_.clear();
@@ -283,12 +285,19 @@ bool LineReader::Open(const std::filesystem::path& path) {
     // file that cannot be read at all fails there as it always did.
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > 0 && size < data_.max_size()) {
-        data_.resize(static_cast<std::size_t>(size));
-        const std::streamsize got = in.rdbuf()->sgetn(data_.data(), static_cast<std::streamsize>(size));
-        data_.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    if (!ec && size > 0 && size < static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max())) {
+        data_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+        const std::streamsize got = in.rdbuf()->sgetn(data_.get(), static_cast<std::streamsize>(size));
+        size_ = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
     }
-    data_.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string rest(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (!rest.empty()) {
+        auto whole = std::make_unique_for_overwrite<char[]>(size_ + rest.size());
+        std::copy_n(data_.get(), size_, whole.get());
+        std::copy(rest.begin(), rest.end(), whole.get() + size_);
+        data_ = std::move(whole);
+        size_ += rest.size();
+    }
     if (in.bad()) {
         error_ = "cannot read " + path.string();
         return false;
@@ -298,14 +307,15 @@ bool LineReader::Open(const std::filesystem::path& path) {
 }
 
 bool LineReader::ReadLine(std::string& line) {
-    if (!open_ || !error_.empty() || pos_ >= data_.size()) return false;
-    std::size_t end = data_.find('\n', pos_);
-    std::size_t next = end == std::string::npos ? data_.size() : end + 1;
-    if (end == std::string::npos) end = data_.size();
+    if (!open_ || !error_.empty() || pos_ >= size_) return false;
+    const std::string_view data = Data();
+    std::size_t end = data.find('\n', pos_);
+    std::size_t next = end == std::string_view::npos ? size_ : end + 1;
+    if (end == std::string_view::npos) end = size_;
     std::size_t stop = end;
-    if (stop > pos_ && data_[stop - 1] == '\r') --stop;
+    if (stop > pos_ && data[stop - 1] == '\r') --stop;
     std::string why;
-    if (!Cp932ToUtf8(std::string_view(data_).substr(pos_, stop - pos_), line, &why)) {
+    if (!Cp932ToUtf8(data.substr(pos_, stop - pos_), line, &why)) {
         error_ = path_.string() + " line " + std::to_string(line_number_ + 1) + ": " + why;
         return false;
     }
@@ -315,8 +325,9 @@ bool LineReader::ReadLine(std::string& line) {
 }
 
 std::size_t LineReader::LineCount() const {
-    const auto ends = static_cast<std::size_t>(std::count(data_.begin(), data_.end(), '\n'));
-    return ends + (!data_.empty() && data_.back() != '\n');
+    const std::string_view data = Data();
+    const auto ends = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
+    return ends + (!data.empty() && data.back() != '\n');
 }
 
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error) {
