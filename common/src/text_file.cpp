@@ -182,6 +182,81 @@ Cp932Table& FromCp932Table() {
     return t;
 }
 
+// UTF-8 to CP932 through the converter's answer for each character of the
+// Basic Multilingual Plane, asked once when the character first occurs. A
+// sequence that is not plain UTF-8 of such a character, or a character the
+// converter refuses, is left to the converter, which names the fault.
+class Cp932Codes {
+public:
+    // `out` gets the CP932 of `in`; false, and `out` untouched, when the
+    // table cannot say.
+    bool Encode(std::string_view in, std::string& out) {
+        if (!codes_) codes_ = std::make_unique<std::array<Code, 0x10000>>();
+        // No character of the plane takes more bytes in CP932 than in UTF-8.
+        encoded_.resize(in.size());
+        char* dst = encoded_.data();
+        const auto* src = reinterpret_cast<const unsigned char*>(in.data());
+        const auto* const end = src + in.size();
+        while (src < end) {
+            const std::size_t length = SequenceLength(src, end);
+            if (length == 0) return false;
+            const Code& code = Find(src, length);
+            if (code.size == 0 || code.size > length) return false;
+            for (unsigned char k = 0; k < code.size; ++k) *dst++ = code.bytes[k];
+            src += length;
+        }
+        encoded_.resize(static_cast<std::size_t>(dst - encoded_.data()));
+        out.swap(encoded_);
+        return true;
+    }
+
+private:
+    struct Code {
+        char bytes[2] = {};
+        unsigned char size = 0;  // 0: the converter refuses it
+        bool asked = false;
+    };
+
+    // Bytes of the well-formed sequence at `s` of a character below U+10000
+    // (no overlong form, no surrogate); 0 for anything else.
+    static std::size_t SequenceLength(const unsigned char* s, const unsigned char* end) {
+        const auto continues = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+        if (s[0] < 0x80) return 1;
+        if (s[0] >= 0xC2 && s[0] <= 0xDF) return end - s >= 2 && continues(s[1]) ? 2 : 0;
+        if (s[0] < 0xE0 || s[0] > 0xEF || end - s < 3 || !continues(s[1]) || !continues(s[2])) return 0;
+        if (s[0] == 0xE0 && s[1] < 0xA0) return 0;  // overlong
+        if (s[0] == 0xED && s[1] >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+
+    const Code& Find(const unsigned char* s, std::size_t length) {
+        const unsigned point = length == 1   ? s[0]
+                               : length == 2 ? ((s[0] & 0x1Fu) << 6) | (s[1] & 0x3Fu)
+                                             : ((s[0] & 0x0Fu) << 12) | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu);
+        Code& code = (*codes_)[point];
+        if (!code.asked) {
+            std::string cp932;
+            std::size_t bad = 0;
+            std::string why;
+            if (ToCp932().Convert(std::string_view(reinterpret_cast<const char*>(s), length), cp932, bad, why) &&
+                !cp932.empty() && cp932.size() <= sizeof code.bytes) {
+                std::copy(cp932.begin(), cp932.end(), code.bytes);
+                code.size = static_cast<unsigned char>(cp932.size());
+            }
+            code.asked = true;
+        }
+        return code;
+    }
+
+    std::unique_ptr<std::array<Code, 0x10000>> codes_;
+    std::string encoded_;
+};
+
+Cp932Codes& ToCp932Codes() {
+    thread_local Cp932Codes c;
+    return c;
+}
+
 std::string CodePointAt(std::string_view utf8, std::size_t at) {
     std::size_t end = at + 1;
     while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
@@ -202,6 +277,7 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out, std::string* error) {
         out.assign(utf8);
         return true;
     }
+    if (ToCp932Codes().Encode(utf8, out)) return true;
     std::size_t bad = 0;
     std::string why;
     if (ToCp932().Convert(utf8, out, bad, why)) return true;

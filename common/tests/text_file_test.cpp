@@ -121,20 +121,37 @@ TEST_F(TempDir, ReaderLineEndsAndLineCounts) {
     EXPECT_EQ(missing.LineCount(), 0u);
 }
 
-// The converter itself, one call for the whole text: what Cp932ToUtf8 must
-// give for every character, whatever way it takes.
-bool ConvertWhole(const std::string& cp932, std::string& utf8) {
-    iconv_t cd = iconv_open("UTF-8", "CP932");
+// The converter itself, one call for the whole text: what Cp932ToUtf8 and
+// Utf8ToCp932 must give for every character, whatever way they take.
+bool ConvertWhole(const char* to, const char* from, const std::string& in, std::string& out) {
+    iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    utf8.assign(cp932.size() * 4 + 16, '\0');
-    char* src = const_cast<char*>(cp932.data());
-    std::size_t srcLeft = cp932.size();
-    char* dst = utf8.data();
-    std::size_t dstLeft = utf8.size();
+    out.assign(in.size() * 4 + 16, '\0');
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char* dst = out.data();
+    std::size_t dstLeft = out.size();
     const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
     iconv_close(cd);
-    utf8.resize(utf8.size() - dstLeft);
+    out.resize(out.size() - dstLeft);
     return r == 0 && srcLeft == 0;
+}
+
+bool ConvertWhole(const std::string& cp932, std::string& utf8) { return ConvertWhole("UTF-8", "CP932", cp932, utf8); }
+
+std::string Utf8Of(unsigned point) {
+    std::string s;
+    if (point < 0x80) {
+        s += char(point);
+    } else if (point < 0x800) {
+        s += char(0xC0 | (point >> 6));
+        s += char(0x80 | (point & 0x3F));
+    } else {
+        s += char(0xE0 | (point >> 12));
+        s += char(0x80 | ((point >> 6) & 0x3F));
+        s += char(0x80 | (point & 0x3F));
+    }
+    return s;
 }
 
 TEST(Cp932, EveryCharacterDecodesAsTheConverterDecodesIt) {
@@ -168,6 +185,39 @@ TEST(Cp932, EveryCharacterDecodesAsTheConverterDecodesIt) {
         std::string expected;
         EXPECT_FALSE(ConvertWhole(c.cp932, expected));
         EXPECT_FALSE(Cp932ToUtf8(c.cp932, out, &error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Cp932, EveryCharacterEncodesAsTheConverterEncodesIt) {
+    int differences = 0;
+    for (unsigned point = 0; point < 0x10000; ++point) {
+        if (point >= 0xD800 && point <= 0xDFFF) continue;
+        // Between a Japanese character and ASCII, so that no text is plain ASCII.
+        const std::string utf8 = "桟" + Utf8Of(point) + "z";
+        std::string expected, got, error;
+        const bool expectedOk = ConvertWhole("CP932", "UTF-8", utf8, expected);
+        const bool ok = Utf8ToCp932(utf8, got, &error);
+        if ((ok != expectedOk || (ok && got != expected)) && ++differences <= 5)
+            ADD_FAILURE() << "U+" << std::hex << point << ": " << error;
+    }
+    EXPECT_EQ(differences, 0);
+
+    struct Case {
+        std::string utf8;
+        std::string error;
+    };
+    const Case refused[] = {
+        {"a😀", "character not representable in CP932: \"😀\""},  // beyond the plane
+        {"桟€", "character not representable in CP932: \"€\""},
+        {"x\xC0\x80y", "character not representable in CP932: \"\xC0\x80\""},  // overlong
+        {"\xED\xA0\x80", "character not representable in CP932: \"\xED\xA0\x80\""},  // surrogate
+        {"ab\xE3\x81", "incomplete character in CP932: \"\xE3\x81\""},
+        {"ab\x80", "character not representable in CP932: \"\x80\""},
+    };
+    for (const Case& c : refused) {
+        std::string out, error;
+        EXPECT_FALSE(Utf8ToCp932(c.utf8, out, &error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
 }
