@@ -402,7 +402,8 @@ bool LineReader::ReadLine(std::string& line) {
 
 std::size_t LineReader::LineCount() const {
     const std::string_view data = Data();
-    const auto ends = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
+    std::size_t ends = 0;
+    for (std::size_t at = data.find('\n'); at != std::string_view::npos; at = data.find('\n', at + 1)) ++ends;
     return ends + (!data.empty() && data.back() != '\n');
 }
 
