@@ -491,6 +491,7 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         return false;
     }
     std::vector<std::string> lines;
+    lines.reserve(file.LineCount());
     for (std::string line; file.ReadLine(line);) lines.push_back(line);
     if (file.failed()) {
         error = "VEK_WIN.CAL を読み込めません: " + file.error();

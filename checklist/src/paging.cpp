@@ -57,25 +57,25 @@ constexpr IndexHeading kIndexHeadings[] = {
 constexpr const char* kBreakHeadings[] = {"《腐食》", "《支持力》", "《杭頭部の検討2》"};
 constexpr int kLastBreak = 2;
 
-// The line of a page form the index looks at: the fifth line of the form
-// that does not begin with "$". After the form's name and line count it is
-// the page's third line, where a full marker puts the page's heading. A
-// shorter form leaves the last line it has.
-std::string IndexLine(const std::filesystem::path& folder, const std::string& form) {
-    common::LineReader in;
-    OpenRequired(folder, form, in);
-    std::string line;
-    for (int k = 0; k < 5; ++k) NextValueLine(in, form, line);
-    return line;
-}
+// What the index takes from a page form, read in one pass: the number of
+// its lines, its second line; and the line the index looks at, the fifth
+// line of the form that does not begin with "$". After the form's name and
+// line count it is the page's third line, where a full marker puts the
+// page's heading. A shorter form leaves the last line it has.
+struct FormHead {
+    std::string indexLine;
+    int lines = 0;
+};
 
-// The number of lines of a page form: its second line.
-int FormLines(const std::filesystem::path& folder, const std::string& form) {
+FormHead ReadFormHead(const std::filesystem::path& folder, const std::string& form) {
     common::LineReader in;
     OpenRequired(folder, form, in);
-    std::string line;
-    for (int k = 0; k < 2; ++k) NextValueLine(in, form, line);
-    return static_cast<int>(common::Val(line));
+    FormHead head;
+    for (int k = 0; k < 5; ++k) {
+        NextValueLine(in, form, head.indexLine);
+        if (k == 1) head.lines = static_cast<int>(common::Val(head.indexLine));
+    }
+    return head;
 }
 
 class PageIndex {
@@ -139,7 +139,8 @@ void CCheckListJob::WritePagesAndIndex() {
     PageIndex index(script);
     for (int page = 0; page < pages; ++page) {
         const std::string form = PageFormName(page);
-        index.Place(form, IndexLine(folder_, form), FormLines(folder_, form));
+        const FormHead head = ReadFormHead(folder_, form);
+        index.Place(form, head.indexLine, head.lines);
     }
     script.Close();
 }

@@ -351,10 +351,11 @@ void CCheckListJob::ReadCheckInput() {
     if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes)
         throw common::Refusal(common::ReportInput(kInputName).name + "が大きすぎます（" + std::to_string(bytes) +
                               " バイト）");
-    common::ValueCursor file;
+    common::LineReader file;
     OpenRequired(folder_, kInputName, file);
     std::vector<std::string> lines;
-    while (file.TryRawLine()) lines.push_back(file.Current());
+    lines.reserve(file.LineCount());
+    for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);
 
     harlune::Project_Data project;
     harlune::Analysis_Values values;

@@ -5,11 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <system_error>
 
@@ -19,6 +21,8 @@ namespace {
 bool IsAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+constexpr const char* kIncomplete = "incomplete character";
 
 // One converter per direction and thread; opening iconv is costly.
 class Converter {
@@ -55,7 +59,7 @@ public:
                     continue;
                 }
                 bad_at = static_cast<std::size_t>(src - in.data());
-                why = errno == EINVAL ? "incomplete character" : "character not representable";
+                why = errno == EINVAL ? kIncomplete : "character not representable";
                 return false;
             }
             if (r > 0) {
@@ -83,6 +87,176 @@ Converter& FromCp932() {
     return c;
 }
 
+// CP932 to UTF-8 through a table the converter itself fills, a lead byte's
+// row when that lead byte first occurs: the converter's own text without
+// its cost per call, which on a project file of 330 000 lines with Japanese
+// comments was a tenth of a run. What the table does not hold (a byte the
+// converter refuses, a lead byte at the end) is left to the converter,
+// which gives the text or names the fault as before.
+class Cp932Table {
+public:
+    // `out` gets the UTF-8 of `in`; false, and `out` untouched, when the
+    // table cannot say.
+    bool Decode(std::string_view in, std::string& out) {
+        if (!filled_) FillSingles();
+        // Each CP932 byte gives at most three UTF-8 bytes.
+        decoded_.resize(in.size() * 3);
+        char* dst = decoded_.data();
+        const auto* src = reinterpret_cast<const unsigned char*>(in.data());
+        const auto* const end = src + in.size();
+        while (src < end) {
+            const Char* c = &singles_[*src];
+            if (c->size != 0) {
+                ++src;
+            } else if (leads_[*src] && end - src >= 2) {
+                c = &Row(*src)[src[1]];
+                if (c->size == 0) return false;
+                src += 2;
+            } else {
+                return false;
+            }
+            for (unsigned char k = 0; k < c->size; ++k) *dst++ = c->bytes[k];
+        }
+        decoded_.resize(static_cast<std::size_t>(dst - decoded_.data()));
+        out.swap(decoded_);
+        return true;
+    }
+
+private:
+    struct Char {
+        char bytes[3] = {};
+        unsigned char size = 0;  // 0: not in the table
+    };
+    using Chars = std::array<Char, 256>;
+
+    // The converter's text of one character; `incomplete` when it wants
+    // more bytes.
+    static Char Converted(std::string_view cp932, bool* incomplete = nullptr) {
+        std::string utf8;
+        std::size_t bad = 0;
+        std::string why;
+        Char c;
+        if (FromCp932().Convert(cp932, utf8, bad, why)) {
+            if (!utf8.empty() && utf8.size() <= sizeof c.bytes) {
+                std::copy(utf8.begin(), utf8.end(), c.bytes);
+                c.size = static_cast<unsigned char>(utf8.size());
+            }
+        } else if (incomplete) {
+            *incomplete = why == kIncomplete;
+        }
+        return c;
+    }
+
+    // A byte the converter takes alone is a character; one it finds
+    // incomplete alone leads a pair.
+    void FillSingles() {
+        for (int b = 0; b < 256; ++b) {
+            const char one = static_cast<char>(b);
+            bool incomplete = false;
+            singles_[b] = Converted(std::string_view(&one, 1), &incomplete);
+            leads_[b] = incomplete;
+        }
+        filled_ = true;
+    }
+
+    const Chars& Row(unsigned char lead) {
+        if (!rows_[lead]) {
+            rows_[lead] = std::make_unique<Chars>();
+            for (int t = 0; t < 256; ++t) {
+                const char pair[2] = {static_cast<char>(lead), static_cast<char>(t)};
+                (*rows_[lead])[t] = Converted(std::string_view(pair, 2));
+            }
+        }
+        return *rows_[lead];
+    }
+
+    bool filled_ = false;
+    Chars singles_;
+    std::array<bool, 256> leads_ = {};
+    std::array<std::unique_ptr<Chars>, 256> rows_;
+    std::string decoded_;
+};
+
+Cp932Table& FromCp932Table() {
+    thread_local Cp932Table t;
+    return t;
+}
+
+// UTF-8 to CP932 through the converter's answer for each character of the
+// Basic Multilingual Plane, asked once when the character first occurs. A
+// sequence that is not plain UTF-8 of such a character, or a character the
+// converter refuses, is left to the converter, which names the fault.
+class Cp932Codes {
+public:
+    // `out` gets the CP932 of `in`; false, and `out` untouched, when the
+    // table cannot say.
+    bool Encode(std::string_view in, std::string& out) {
+        if (!codes_) codes_ = std::make_unique<std::array<Code, 0x10000>>();
+        // No character of the plane takes more bytes in CP932 than in UTF-8.
+        encoded_.resize(in.size());
+        char* dst = encoded_.data();
+        const auto* src = reinterpret_cast<const unsigned char*>(in.data());
+        const auto* const end = src + in.size();
+        while (src < end) {
+            const std::size_t length = SequenceLength(src, end);
+            if (length == 0) return false;
+            const Code& code = Find(src, length);
+            if (code.size == 0 || code.size > length) return false;
+            for (unsigned char k = 0; k < code.size; ++k) *dst++ = code.bytes[k];
+            src += length;
+        }
+        encoded_.resize(static_cast<std::size_t>(dst - encoded_.data()));
+        out.swap(encoded_);
+        return true;
+    }
+
+private:
+    struct Code {
+        char bytes[2] = {};
+        unsigned char size = 0;  // 0: the converter refuses it
+        bool asked = false;
+    };
+
+    // Bytes of the well-formed sequence at `s` of a character below U+10000
+    // (no overlong form, no surrogate); 0 for anything else.
+    static std::size_t SequenceLength(const unsigned char* s, const unsigned char* end) {
+        const auto continues = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+        if (s[0] < 0x80) return 1;
+        if (s[0] >= 0xC2 && s[0] <= 0xDF) return end - s >= 2 && continues(s[1]) ? 2 : 0;
+        if (s[0] < 0xE0 || s[0] > 0xEF || end - s < 3 || !continues(s[1]) || !continues(s[2])) return 0;
+        if (s[0] == 0xE0 && s[1] < 0xA0) return 0;  // overlong
+        if (s[0] == 0xED && s[1] >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+
+    const Code& Find(const unsigned char* s, std::size_t length) {
+        const unsigned point = length == 1   ? s[0]
+                               : length == 2 ? ((s[0] & 0x1Fu) << 6) | (s[1] & 0x3Fu)
+                                             : ((s[0] & 0x0Fu) << 12) | ((s[1] & 0x3Fu) << 6) | (s[2] & 0x3Fu);
+        Code& code = (*codes_)[point];
+        if (!code.asked) {
+            std::string cp932;
+            std::size_t bad = 0;
+            std::string why;
+            if (ToCp932().Convert(std::string_view(reinterpret_cast<const char*>(s), length), cp932, bad, why) &&
+                !cp932.empty() && cp932.size() <= sizeof code.bytes) {
+                std::copy(cp932.begin(), cp932.end(), code.bytes);
+                code.size = static_cast<unsigned char>(cp932.size());
+            }
+            code.asked = true;
+        }
+        return code;
+    }
+
+    std::unique_ptr<std::array<Code, 0x10000>> codes_;
+    std::string encoded_;
+};
+
+Cp932Codes& ToCp932Codes() {
+    thread_local Cp932Codes c;
+    return c;
+}
+
 std::string CodePointAt(std::string_view utf8, std::size_t at) {
     std::size_t end = at + 1;
     while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
@@ -103,6 +277,7 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out, std::string* error) {
         out.assign(utf8);
         return true;
     }
+    if (ToCp932Codes().Encode(utf8, out)) return true;
     std::size_t bad = 0;
     std::string why;
     if (ToCp932().Convert(utf8, out, bad, why)) return true;
@@ -115,6 +290,7 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error) {
         out.assign(cp932);
         return true;
     }
+    if (FromCp932Table().Decode(cp932, out)) return true;
     std::size_t bad = 0;
     std::string why;
     if (FromCp932().Convert(cp932, out, bad, why)) return true;
@@ -169,7 +345,8 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
 
 bool LineReader::Open(const std::filesystem::path& path) {
     path_ = path;
-    data_.clear();
+    data_.reset();
+    size_ = 0;
     pos_ = 0;
     line_number_ = 0;
     error_.clear();
@@ -179,7 +356,24 @@ bool LineReader::Open(const std::filesystem::path& path) {
         error_ = "cannot open " + path.string();
         return false;
     }
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A file of known size is taken in one read; whatever the size did not
+    // tell (a file that grew, a pipe, a /proc file) is added after it, and a
+    // file that cannot be read at all fails there as it always did.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size < static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max())) {
+        data_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+        const std::streamsize got = in.rdbuf()->sgetn(data_.get(), static_cast<std::streamsize>(size));
+        size_ = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+    }
+    const std::string rest(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    if (!rest.empty()) {
+        auto whole = std::make_unique_for_overwrite<char[]>(size_ + rest.size());
+        std::copy_n(data_.get(), size_, whole.get());
+        std::copy(rest.begin(), rest.end(), whole.get() + size_);
+        data_ = std::move(whole);
+        size_ += rest.size();
+    }
     if (in.bad()) {
         error_ = "cannot read " + path.string();
         return false;
@@ -189,14 +383,15 @@ bool LineReader::Open(const std::filesystem::path& path) {
 }
 
 bool LineReader::ReadLine(std::string& line) {
-    if (!open_ || !error_.empty() || pos_ >= data_.size()) return false;
-    std::size_t end = data_.find('\n', pos_);
-    std::size_t next = end == std::string::npos ? data_.size() : end + 1;
-    if (end == std::string::npos) end = data_.size();
+    if (!open_ || !error_.empty() || pos_ >= size_) return false;
+    const std::string_view data = Data();
+    std::size_t end = data.find('\n', pos_);
+    std::size_t next = end == std::string_view::npos ? size_ : end + 1;
+    if (end == std::string_view::npos) end = size_;
     std::size_t stop = end;
-    if (stop > pos_ && data_[stop - 1] == '\r') --stop;
+    if (stop > pos_ && data[stop - 1] == '\r') --stop;
     std::string why;
-    if (!Cp932ToUtf8(std::string_view(data_).substr(pos_, stop - pos_), line, &why)) {
+    if (!Cp932ToUtf8(data.substr(pos_, stop - pos_), line, &why)) {
         error_ = path_.string() + " line " + std::to_string(line_number_ + 1) + ": " + why;
         return false;
     }
@@ -205,9 +400,17 @@ bool LineReader::ReadLine(std::string& line) {
     return true;
 }
 
+std::size_t LineReader::LineCount() const {
+    const std::string_view data = Data();
+    std::size_t ends = 0;
+    for (std::size_t at = data.find('\n'); at != std::string_view::npos; at = data.find('\n', at + 1)) ++ends;
+    return ends + (!data.empty() && data.back() != '\n');
+}
+
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error) {
     LineReader reader(path);
     lines.clear();
+    lines.reserve(reader.LineCount());
     std::string line;
     while (reader.ReadLine(line)) lines.push_back(line);
     if (reader.failed()) {

@@ -1,8 +1,6 @@
 #include "common/value_cursor.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "common/fields.hpp"
 #include "common/format.hpp"
@@ -18,19 +16,6 @@ void RefuseMissing(std::string_view name) { throw Refusal(ReportInput(name).name
 namespace {
 
 std::string Num(double v) { return FormatPrintf("%.10g", v); }
-
-// Lines of the file, a last one without its line end included: no count
-// read from it can ask for more.
-std::size_t CountLines(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::size_t lines = 0;
-    char last = '\n';
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-        last = *it;
-        lines += last == '\n';
-    }
-    return lines + (last != '\n');
-}
 
 }  // namespace
 
@@ -52,7 +37,7 @@ bool ValueCursor::Open(const std::filesystem::path& folder, std::string_view nam
     line_.clear();
     const std::filesystem::path path = FindNoCase(folder, name);
     if (!reader_.Open(path)) return false;
-    lineCount_ = CountLines(path);
+    lineCount_ = reader_.LineCount();
     return true;
 }
 

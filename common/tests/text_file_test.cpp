@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,166 @@ TEST_F(TempDir, ReaderAcceptsLfAndLastLineWithoutEnd) {
     EXPECT_EQ(lines[1], "two");
     EXPECT_EQ(lines[2], "");
     EXPECT_EQ(lines[3].size(), 300u);
+}
+
+TEST_F(TempDir, ReaderLineEndsAndLineCounts) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", {}},
+        {"one line without its end", "a", {"a"}},
+        {"one line with CR LF", "a\r\n", {"a"}},
+        {"a CR alone ends the last line", "a\r", {"a"}},
+        {"a CR alone inside a line stays", "a\rb\r\n", {"a\rb"}},
+        {"only the last CR before LF goes", "a\r\r\n", {"a\r"}},
+        {"empty lines", "\r\n\n\r\n", {"", "", ""}},
+        {"CP932 text", "\x8e\x56\r\nx", {"桟", "x"}},
+    };
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(dir / "f.txt", std::ios::binary | std::ios::trunc);
+            out << c.bytes;
+        }
+        LineReader reader(dir / "f.txt");
+        ASSERT_TRUE(reader.IsOpen()) << c.name;
+        EXPECT_EQ(reader.LineCount(), c.lines.size()) << c.name;
+        std::vector<std::string> lines;
+        for (std::string line; reader.ReadLine(line);) lines.push_back(line);
+        EXPECT_FALSE(reader.failed()) << c.name;
+        EXPECT_TRUE(reader.AtEnd()) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(reader.LineNumber(), c.lines.size()) << c.name;
+    }
+
+    // A file whose size says nothing of its contents is read to its end.
+    std::vector<std::string> status;
+    ASSERT_TRUE(ReadTextLines("/proc/self/status", status));
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(status.front().rfind("Name:", 0), 0u) << status.front();
+
+    // A file of many lines is read whole.
+    std::string big;
+    for (int k = 0; k < 100000; ++k) big += std::to_string(k) + "\r\n";
+    {
+        std::ofstream out(dir / "big.txt", std::ios::binary);
+        out << big << "last";
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir / "big.txt", lines));
+    ASSERT_EQ(lines.size(), 100001u);
+    EXPECT_EQ(lines[99999], "99999");
+    EXPECT_EQ(lines.back(), "last");
+
+    LineReader missing(dir / "missing.txt");
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_EQ(missing.error(), "cannot open " + (dir / "missing.txt").string());
+    std::string line;
+    EXPECT_FALSE(missing.ReadLine(line));
+    EXPECT_EQ(missing.LineCount(), 0u);
+}
+
+// The converter itself, one call for the whole text: what Cp932ToUtf8 and
+// Utf8ToCp932 must give for every character, whatever way they take.
+bool ConvertWhole(const char* to, const char* from, const std::string& in, std::string& out) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+    out.assign(in.size() * 4 + 16, '\0');
+    char* src = const_cast<char*>(in.data());
+    std::size_t srcLeft = in.size();
+    char* dst = out.data();
+    std::size_t dstLeft = out.size();
+    const std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    out.resize(out.size() - dstLeft);
+    return r == 0 && srcLeft == 0;
+}
+
+bool ConvertWhole(const std::string& cp932, std::string& utf8) { return ConvertWhole("UTF-8", "CP932", cp932, utf8); }
+
+std::string Utf8Of(unsigned point) {
+    std::string s;
+    if (point < 0x80) {
+        s += char(point);
+    } else if (point < 0x800) {
+        s += char(0xC0 | (point >> 6));
+        s += char(0x80 | (point & 0x3F));
+    } else {
+        s += char(0xE0 | (point >> 12));
+        s += char(0x80 | ((point >> 6) & 0x3F));
+        s += char(0x80 | (point & 0x3F));
+    }
+    return s;
+}
+
+TEST(Cp932, EveryCharacterDecodesAsTheConverterDecodesIt) {
+    int differences = 0;
+    for (int lead = 0; lead < 256; ++lead)
+        for (int trail = 0; trail < 256; ++trail) {
+            // Between ASCII text, so that a byte taken alone is followed by more.
+            const std::string cp932 = std::string("a") + char(lead) + char(trail) + "z";
+            std::string expected, got, error;
+            const bool expectedOk = ConvertWhole(cp932, expected);
+            const bool ok = Cp932ToUtf8(cp932, got, &error);
+            if (ok != expectedOk || (ok && got != expected)) {
+                if (++differences <= 5) ADD_FAILURE() << "bytes " << lead << " " << trail << ": " << error;
+            } else if (!ok) {
+                EXPECT_EQ(error.rfind("invalid CP932 byte 0x", 0), 0u) << error;
+            }
+        }
+    EXPECT_EQ(differences, 0);
+
+    struct Case {
+        std::string cp932;
+        const char* error;
+    };
+    const Case refused[] = {
+        {"ab\x81", "invalid CP932 byte 0x81 at offset 2"},  // a lead byte at the end of the line
+        {"\x82\xa0\x81\x0a", "invalid CP932 byte 0x81 at offset 2"},
+        {"\xa0", "invalid CP932 byte 0xA0 at offset 0"},
+    };
+    for (const Case& c : refused) {
+        std::string out, error;
+        std::string expected;
+        EXPECT_FALSE(ConvertWhole(c.cp932, expected));
+        EXPECT_FALSE(Cp932ToUtf8(c.cp932, out, &error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(Cp932, EveryCharacterEncodesAsTheConverterEncodesIt) {
+    int differences = 0;
+    for (unsigned point = 0; point < 0x10000; ++point) {
+        if (point >= 0xD800 && point <= 0xDFFF) continue;
+        // Between a Japanese character and ASCII, so that no text is plain ASCII.
+        const std::string utf8 = "桟" + Utf8Of(point) + "z";
+        std::string expected, got, error;
+        const bool expectedOk = ConvertWhole("CP932", "UTF-8", utf8, expected);
+        const bool ok = Utf8ToCp932(utf8, got, &error);
+        if ((ok != expectedOk || (ok && got != expected)) && ++differences <= 5)
+            ADD_FAILURE() << "U+" << std::hex << point << ": " << error;
+    }
+    EXPECT_EQ(differences, 0);
+
+    struct Case {
+        std::string utf8;
+        std::string error;
+    };
+    const Case refused[] = {
+        {"a😀", "character not representable in CP932: \"😀\""},  // beyond the plane
+        {"桟€", "character not representable in CP932: \"€\""},
+        {"x\xC0\x80y", "character not representable in CP932: \"\xC0\x80\""},  // overlong
+        {"\xED\xA0\x80", "character not representable in CP932: \"\xED\xA0\x80\""},  // surrogate
+        {"ab\xE3\x81", "incomplete character in CP932: \"\xE3\x81\""},
+        {"ab\x80", "character not representable in CP932: \"\x80\""},
+    };
+    for (const Case& c : refused) {
+        std::string out, error;
+        EXPECT_FALSE(Utf8ToCp932(c.utf8, out, &error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST_F(TempDir, InvalidBytesAndUnencodableCharactersAreReported) {

@@ -828,10 +828,16 @@ namespace {
 File_Result Parse(const std::vector<std::string>& lines, std::string_view name, Project_Data& data, int maxVersion,
                   Read_Info* info, Analysis_Values* values) {
     // Any run of CRs before the line feed ends the line: a file that went
-    // through a converter twice (CR CR LF) reads as the file it was.
-    std::vector<std::string> trimmed(lines);
-    for (auto& line : trimmed)
-        while (!line.empty() && line.back() == '\r') line.pop_back();
+    // through a converter twice (CR CR LF) reads as the file it was. Only
+    // such a file is copied to be trimmed.
+    const auto endsInCr = [](const std::string& line) { return !line.empty() && line.back() == '\r'; };
+    std::vector<std::string> trimmedCopy;
+    if (std::any_of(lines.begin(), lines.end(), endsInCr)) {
+        trimmedCopy = lines;
+        for (auto& line : trimmedCopy)
+            while (endsInCr(line)) line.pop_back();
+    }
+    const std::vector<std::string>& trimmed = trimmedCopy.empty() ? lines : trimmedCopy;
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
     Analysis_Values derived;

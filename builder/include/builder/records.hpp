@@ -2,6 +2,7 @@
 // Records of the analysis-data builder: the pile grid and the frame model.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,41 @@ namespace builder {
 constexpr int kCaseSlots = 16;      // external-load slots of a node
 constexpr int kAnalysisCases = 32;  // analysis cases written to the frame input
 
+// Loads of a record by component and case. Only the deck's nodes and
+// members carry loads; the piles' tens of thousands carry none, so the
+// table is made on its first write and an unwritten table reads as zeros.
+template <int Components, int Cases>
+class LoadTable {
+public:
+    using Row = std::array<double, Cases>;
+    using Rows = std::array<Row, Components>;
+
+    LoadTable() = default;
+    // Records are handed out by pointer and never copied.
+    LoadTable(const LoadTable&) = delete;
+    LoadTable& operator=(const LoadTable&) = delete;
+    LoadTable(LoadTable&&) noexcept = default;
+    LoadTable& operator=(LoadTable&&) noexcept = default;
+
+    Row& operator[](int component) { return Made()[static_cast<std::size_t>(component)]; }
+    const Row& operator[](int component) const { return Read()[static_cast<std::size_t>(component)]; }
+    Row* begin() { return Made().data(); }
+    Row* end() { return begin() + Components; }
+    const Row* begin() const { return Read().data(); }
+    const Row* end() const { return begin() + Components; }
+
+private:
+    Rows& Made() {
+        if (!rows_) rows_ = std::make_unique<Rows>();
+        return *rows_;
+    }
+    const Rows& Read() const {
+        static const Rows zeros{};
+        return rows_ ? *rows_ : zeros;
+    }
+    std::unique_ptr<Rows> rows_;
+};
+
 // A node of the frame; also a plain point record for the RC self-weight table.
 struct CModelNode {
     double X = 0.0;  // across the face line
@@ -19,12 +55,12 @@ struct CModelNode {
     int TranslationType = 3;
     int FreeDirection = 0;
     int RotationType = 3;
-    double CaseLoads[6][kCaseSlots] = {};
+    LoadTable<6, kCaseSlots> CaseLoads;
     int LoadKind[kCaseSlots] = {};
     int LoadState[kCaseSlots] = {};
     int CraneMark[kCaseSlots] = {};
     int LoadSetNo[kAnalysisCases] = {};
-    double AnalysisLoads[6][kAnalysisCases] = {};
+    LoadTable<6, kAnalysisCases> AnalysisLoads;
     int Number = -1;
     int SplitFlag = 0;
 };
@@ -64,7 +100,7 @@ struct CModelMember {
     double WeighedLength = 0.0;
     double Weight1 = 0.0;
     double Weight2 = 0.0;
-    double CaseLoads[7][kAnalysisCases] = {};
+    LoadTable<7, kAnalysisCases> CaseLoads;
     double SpanUpliftK = 0.0;
     double LoadingWidth = 0.0;
     // Soil members: spring values.

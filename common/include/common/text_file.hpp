@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,12 +42,17 @@ public:
     bool ReadLine(std::string& line);
     // Number of the line last returned, 1-based.
     std::size_t LineNumber() const { return line_number_; }
-    bool AtEnd() const { return pos_ >= data_.size(); }
+    bool AtEnd() const { return pos_ >= size_; }
+    // Lines of the whole file, a last one without its line end included.
+    std::size_t LineCount() const;
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
 private:
-    std::string data_;
+    std::string_view Data() const { return {data_.get(), size_}; }
+    // The whole file, made without the zero fill a string would take first.
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
     std::size_t pos_ = 0;
     std::size_t line_number_ = 0;
     bool open_ = false;
