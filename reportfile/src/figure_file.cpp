@@ -318,20 +318,16 @@ constexpr long long kDenseSide = 256;
 
 }  // namespace
 
-// Widens the dense cells to cover [cx0, cx1] × [cy0, cy1] where that stays
-// within kDenseSide, with room to spare so that a figure drawn piece by
-// piece moves its cells seldom.
-void FigureFile::NearIndex::Cover(long long cx0, long long cy0, long long cx1, long long cy1) {
+// Widens the dense cells to cover [cx0, cx1] × [cy0, cy1] and `pad` cells
+// about it where that stays within kDenseSide.
+void FigureFile::NearIndex::Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad) {
     if (columns_ > 0 && cx0 >= left_ && cx1 < left_ + columns_ && cy0 >= top_ && cy1 < top_ + rows_) return;
-    long long l = cx0, t = cy0, r = cx1, b = cy1;
+    long long l = cx0 - pad, t = cy0 - pad, r = cx1 + pad, b = cy1 + pad;
     if (columns_ > 0) {
         l = std::min(l, left_), t = std::min(t, top_);
         r = std::max(r, left_ + columns_ - 1), b = std::max(b, top_ + rows_ - 1);
     }
     if (r - l + 1 > kDenseSide || b - t + 1 > kDenseSide) return;
-    const long long padX = std::min(std::max((r - l + 1) / 2, 8LL), (kDenseSide - (r - l + 1)) / 2);
-    const long long padY = std::min(std::max((b - t + 1) / 2, 8LL), (kDenseSide - (b - t + 1)) / 2);
-    l -= padX, r += padX, t -= padY, b += padY;
     std::vector<std::vector<Entry>> cells(static_cast<std::size_t>((r - l + 1) * (b - t + 1)));
     for (long long cy = 0; cy < rows_; ++cy)
         for (long long cx = 0; cx < columns_; ++cx)
@@ -366,19 +362,49 @@ const std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::FindCell
 }
 
 void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
-    const int item = static_cast<int>(bounds_.size());
     bounds_.push_back({x0, y0, x1, y1});
-    const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
-    if (!(x0 <= x1 && y0 <= y1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
-        wide_.push_back(item);
+    if (built_) File(bounds_.size() - 1);
+}
+
+bool FigureFile::NearIndex::Fits(const std::array<double, 4>& b) {
+    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
+    return b[0] <= b[2] && b[1] <= b[3] && (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kIndexWidest;
+}
+
+// The cells are laid out once over what the figure has drawn, when the
+// first search needs them: a figure without labels never files its lines.
+void FigureFile::NearIndex::Build() {
+    if (built_) return;
+    built_ = true;
+    long long l = 0, t = 0, r = -1, b = -1;
+    for (const auto& bounds : bounds_) {
+        if (!Fits(bounds)) continue;
+        const long long cx0 = CellOf(bounds[0]), cx1 = CellOf(bounds[2]), cy0 = CellOf(bounds[1]), cy1 = CellOf(bounds[3]);
+        if (r < l) {
+            l = cx0, t = cy0, r = cx1, b = cy1;
+        } else {
+            l = std::min(l, cx0), t = std::min(t, cy0), r = std::max(r, cx1), b = std::max(b, cy1);
+        }
+    }
+    // Room for a few labels beyond the drawing; a drawing wider than the
+    // dense cells takes at least the page's.
+    if (r >= l) Cover(l, t, r, b, 4);
+    if (columns_ == 0) Cover(CellOf(0), CellOf(0), CellOf(kFrameRight), CellOf(kFrameBottom), 4);
+    for (std::size_t item = 0; item < bounds_.size(); ++item) File(item);
+}
+
+void FigureFile::NearIndex::File(std::size_t item) {
+    const std::array<double, 4>& b = bounds_[item];
+    if (!Fits(b)) {
+        wide_.push_back(static_cast<int>(item));
         return;
     }
-    Cover(cx0, cy0, cx1, cy1);
+    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
+    Cover(cx0, cy0, cx1, cy1, 8);
     const std::uint32_t number = static_cast<std::uint32_t>(item) * 4;
     for (long long cy = cy0; cy <= cy1; ++cy)
         for (long long cx = cx0; cx <= cx1; ++cx)
-            CellAt(cx, cy)->push_back(
-                {bounds_.back(), number | (cx == cx0 ? kFirstColumn : 0) | (cy == cy0 ? kFirstRow : 0)});
+            CellAt(cx, cy)->push_back({b, number | (cx == cx0 ? kFirstColumn : 0) | (cy == cy0 ? kFirstRow : 0)});
 }
 
 template <class Visit>
@@ -481,6 +507,7 @@ void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
     std::vector<Box> boxes, minus;  // kept from spot to spot, their memory reused
+    if (!waiting.empty()) textIndex_.Build(), strokeIndex_.Build();
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
         LabelSpot best = w.spots.front();

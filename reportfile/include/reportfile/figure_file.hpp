@@ -116,6 +116,9 @@ private:
     public:
         // Item number: the count of items added before.
         void Add(double x0, double y0, double x1, double y1);
+        // Files the items in cells; those added later are filed at once.
+        // Before any search.
+        void Build();
         // Calls `visit(item)` once for every item whose bounds meet [x0, x1]
         // × [y0, y1] (and every item too wide to file), in no set order,
         // until it returns true.
@@ -135,7 +138,9 @@ private:
         static constexpr std::uint32_t kFirstColumn = 1, kFirstRow = 2;
         std::vector<Entry>* CellAt(long long cx, long long cy);
         const std::vector<Entry>* FindCell(long long cx, long long cy) const;
-        void Cover(long long cx0, long long cy0, long long cx1, long long cy1);
+        void Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad);
+        void File(std::size_t item);
+        static bool Fits(const std::array<double, 4>& b);  // in few enough cells to file
 
         // The cells about the figure, row by row; cells beyond it (a figure
         // drawn far off the page) are kept by key.
@@ -144,6 +149,7 @@ private:
         std::unordered_map<long long, std::vector<Entry>> far_;
         std::vector<std::array<double, 4>> bounds_;
         std::vector<int> wide_;  // over too many cells: looked at always
+        bool built_ = false;
     };
 
     std::vector<Box> texts_;
