@@ -128,6 +128,34 @@ TEST(FigureLayer, LabelsTakeTheFirstSpotThatReadsClearly) {
     }
 }
 
+// A line spoils a spot wherever it lies, on the page or far off it, in
+// whatever order the figure draws its lines, and however long it is.
+TEST(FigureLayer, ALineSpoilsASpotWhereverAndWheneverItIsDrawn) {
+    const fs::path dir = TempFolder("figure_label_far");
+    const std::vector<std::vector<int>> orders = {
+        {100, 20000, -30000, 900000, 5000}, {5000, 900000, -30000, 20000, 100}, {900000, 100, 5000, -30000, 20000}};
+    for (const auto& order : orders) {
+        FigureFile file(dir, "T.PZK", "t", "46  64");
+        // Through the first spot of a label at x: "-1.5" spans x .. x + 140, y 930 .. 1000.
+        for (int x : order) file.Line(x + 70, 900, x + 70, 1100, 0, 2);
+        // Over more cells than the index files: under every label's first spot.
+        file.Line(-400000, 1450, 400000, 1450, 0, 2);
+        for (int x : order) {
+            file.Label({{x, 1000}, {x, 2000}}, 70, 70, 0, {"-1.5"});
+            file.Label({{x, 1480}, {x, 3000}}, 70, 70, 0, {"+2.5"});
+        }
+        file.Close();
+        const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "T.PZK"));
+        for (int x : order) {
+            int first = 0, second = 0;
+            for (const FigureText& t : texts)
+                if (t.x == x) (t.text == "-1.5" ? first : second) = t.y;
+            EXPECT_EQ(first, 2000) << "at x " << x << ", first drawn " << order.front();
+            EXPECT_EQ(second, x > -400000 && x < 400000 ? 3000 : 1480) << "at x " << x << ", first drawn " << order.front();
+        }
+    }
+}
+
 // Another text spoils a spot within the label's room of 8 (worst) or within
 // 35 (less), whether it stands upright or turned: the edges exactly.
 TEST(FigureLayer, AnotherTextSpoilsASpotWithinTheLabelsRoom) {

@@ -172,11 +172,10 @@ void FigureFile::ArcStrokes(double cx, double cy, double r, double from, double 
     }
 }
 
-std::vector<FigureFile::Box> FigureFile::BoxesOf(int x, int y, int cw, int ch, int angle,
-                                                 const std::vector<std::string>& lines) {
+FigureFile::Shape FigureFile::ShapeOf(int cw, int ch, int angle, const std::vector<std::string>& lines) {
     const double t = Radians(angle);
     const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
-    std::vector<Box> boxes;
+    Shape shape;
     const std::size_t n = lines.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::string plain = WithoutMarkup(lines[k]);
@@ -190,13 +189,30 @@ std::vector<FigureFile::Box> FigureFile::BoxesOf(int x, int y, int cw, int ch, i
             const double from = common::Cp932Width(ink.substr(0, at)) * cw / 2.0;
             b.minus.emplace_back(from, from + cw / 2.0);
         }
-        b.x = x + along * ax + up * ux;
-        b.y = y + along * ay + up * uy;
         b.ax = ax, b.ay = ay, b.ux = ux, b.uy = uy;
         b.length = inked * cw / 2.0;
         b.height = ch;
-        boxes.push_back(b);
+        shape.boxes.push_back(b);
+        shape.offsets.push_back({along * ax, up * ux, along * ay, up * uy});
     }
+    return shape;
+}
+
+// The corner of each box at x + along·a + up·u, summed in that order.
+void FigureFile::PlaceShape(const Shape& shape, int x, int y, std::vector<Box>& boxes) {
+    boxes.resize(shape.boxes.size());
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const std::array<double, 4>& o = shape.offsets[k];
+        boxes[k] = shape.boxes[k];
+        boxes[k].x = x + o[0] + o[1];
+        boxes[k].y = y + o[2] + o[3];
+    }
+}
+
+std::vector<FigureFile::Box> FigureFile::BoxesOf(int x, int y, int cw, int ch, int angle,
+                                                 const std::vector<std::string>& lines) {
+    std::vector<Box> boxes;
+    PlaceShape(ShapeOf(cw, ch, angle, lines), x, y, boxes);
     return boxes;
 }
 
@@ -296,26 +312,103 @@ long long CellOf(double v) {
 
 long long CellKey(long long cx, long long cy) { return (cx + kIndexReach) * (4 * kIndexReach) + (cy + kIndexReach); }
 
+// The most cells the dense part of an index spans either way: the standard
+// frame is about 64 by 100 cells.
+constexpr long long kDenseSide = 256;
+
 }  // namespace
 
+// Widens the dense cells to cover [cx0, cx1] × [cy0, cy1] and `pad` cells
+// about it where that stays within kDenseSide.
+void FigureFile::NearIndex::Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad) {
+    if (columns_ > 0 && cx0 >= left_ && cx1 < left_ + columns_ && cy0 >= top_ && cy1 < top_ + rows_) return;
+    long long l = cx0 - pad, t = cy0 - pad, r = cx1 + pad, b = cy1 + pad;
+    if (columns_ > 0) {
+        l = std::min(l, left_), t = std::min(t, top_);
+        r = std::max(r, left_ + columns_ - 1), b = std::max(b, top_ + rows_ - 1);
+    }
+    if (r - l + 1 > kDenseSide || b - t + 1 > kDenseSide) return;
+    std::vector<std::vector<Entry>> cells(static_cast<std::size_t>((r - l + 1) * (b - t + 1)));
+    for (long long cy = 0; cy < rows_; ++cy)
+        for (long long cx = 0; cx < columns_; ++cx)
+            cells[static_cast<std::size_t>((top_ + cy - t) * (r - l + 1) + (left_ + cx - l))] =
+                std::move(dense_[static_cast<std::size_t>(cy * columns_ + cx)]);
+    dense_ = std::move(cells);
+    left_ = l, top_ = t, columns_ = r - l + 1, rows_ = b - t + 1;
+    // Far cells now within reach move in.
+    for (auto cell = far_.begin(); cell != far_.end();) {
+        const long long cx = cell->first / (4 * kIndexReach) - kIndexReach, cy = cell->first % (4 * kIndexReach) - kIndexReach;
+        if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_) {
+            dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))] = std::move(cell->second);
+            cell = far_.erase(cell);
+        } else {
+            ++cell;
+        }
+    }
+}
+
+std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::CellAt(long long cx, long long cy) {
+    if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_)
+        return &dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
+    return &far_[CellKey(cx, cy)];
+}
+
+const std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::FindCell(long long cx, long long cy) const {
+    if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_)
+        return &dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
+    if (far_.empty()) return nullptr;
+    const auto cell = far_.find(CellKey(cx, cy));
+    return cell == far_.end() ? nullptr : &cell->second;
+}
+
 void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
-    const int item = static_cast<int>(bounds_.size());
     bounds_.push_back({x0, y0, x1, y1});
-    const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
-    if (!(x0 <= x1 && y0 <= y1) || (cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
-        wide_.push_back(item);
+    if (built_) File(bounds_.size() - 1);
+}
+
+bool FigureFile::NearIndex::Fits(const std::array<double, 4>& b) {
+    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
+    return b[0] <= b[2] && b[1] <= b[3] && (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kIndexWidest;
+}
+
+// The cells are laid out once over what the figure has drawn, when the
+// first search needs them: a figure without labels never files its lines.
+void FigureFile::NearIndex::Build() {
+    if (built_) return;
+    built_ = true;
+    long long l = 0, t = 0, r = -1, b = -1;
+    for (const auto& bounds : bounds_) {
+        if (!Fits(bounds)) continue;
+        const long long cx0 = CellOf(bounds[0]), cx1 = CellOf(bounds[2]), cy0 = CellOf(bounds[1]), cy1 = CellOf(bounds[3]);
+        if (r < l) {
+            l = cx0, t = cy0, r = cx1, b = cy1;
+        } else {
+            l = std::min(l, cx0), t = std::min(t, cy0), r = std::max(r, cx1), b = std::max(b, cy1);
+        }
+    }
+    // Room for a few labels beyond the drawing; a drawing wider than the
+    // dense cells takes at least the page's.
+    if (r >= l) Cover(l, t, r, b, 4);
+    if (columns_ == 0) Cover(CellOf(0), CellOf(0), CellOf(kFrameRight), CellOf(kFrameBottom), 4);
+    for (std::size_t item = 0; item < bounds_.size(); ++item) File(item);
+}
+
+void FigureFile::NearIndex::File(std::size_t item) {
+    const std::array<double, 4>& b = bounds_[item];
+    if (!Fits(b)) {
+        wide_.push_back(static_cast<int>(item));
         return;
     }
-    for (long long cx = cx0; cx <= cx1; ++cx)
-        for (long long cy = cy0; cy <= cy1; ++cy) cells_[CellKey(cx, cy)].push_back(item);
+    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
+    Cover(cx0, cy0, cx1, cy1, 8);
+    const std::uint32_t number = static_cast<std::uint32_t>(item) * 4;
+    for (long long cy = cy0; cy <= cy1; ++cy)
+        for (long long cx = cx0; cx <= cx1; ++cx)
+            CellAt(cx, cy)->push_back({b, number | (cx == cx0 ? kFirstColumn : 0) | (cy == cy0 ? kFirstRow : 0)});
 }
 
 template <class Visit>
 void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double y1, Visit&& visit) const {
-    auto meets = [&](int item) {
-        const auto& b = bounds_[static_cast<std::size_t>(item)];
-        return b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3];
-    };
     const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
     if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
         // A query wider than the index is worth: every item.
@@ -325,21 +418,18 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
     }
     for (int item : wide_)
         if (visit(item)) return;
-    // An item over several cells is met in each: the pass number marks it taken.
-    if (++pass_ == 0) {
-        std::fill(taken_.begin(), taken_.end(), 0u);
-        pass_ = 1;
-    }
-    taken_.resize(bounds_.size(), 0u);
-    for (long long cx = cx0; cx <= cx1; ++cx)
-        for (long long cy = cy0; cy <= cy1; ++cy) {
-            const auto cell = cells_.find(CellKey(cx, cy));
-            if (cell == cells_.end()) continue;
-            for (int item : cell->second) {
-                unsigned& taken = taken_[static_cast<std::size_t>(item)];
-                if (taken == pass_) continue;
-                taken = pass_;
-                if (meets(item) && visit(item)) return;
+    // An item over several cells is taken in the first of them the search
+    // looks at: its first column (or the search's) and its first row (or the search's).
+    for (long long cy = cy0; cy <= cy1; ++cy)
+        for (long long cx = cx0; cx <= cx1; ++cx) {
+            const std::vector<Entry>* cell = FindCell(cx, cy);
+            if (cell == nullptr) continue;
+            const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | (cy == cy0 ? 0 : kFirstRow);
+            for (const Entry& entry : *cell) {
+                const auto& b = entry.bounds;
+                if ((entry.item & need) == need && b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3] &&
+                    visit(static_cast<int>(entry.item / 4)))
+                    return;
             }
         }
 }
@@ -348,13 +438,14 @@ void FigureFile::AddText(const Box& b) {
     texts_.push_back(b);
     const Corners corners = CornersOf(b, 0);
     textExtents_.push_back(ExtentOf(corners));
+    textUpright_.push_back(Upright(b));
     const std::array<double, 4> bounds = BoundsOf(corners);
     textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
 
 // Every term is positive, so the sum stops as soon as it reaches `limit`:
 // such a spot cannot be the better one, and the spot chosen is the same.
-long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const {
+long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit, std::vector<Box>& minus) const {
     constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
                         kNearText = 1000000, kThroughText = 1;
     long long cost = 0;
@@ -370,13 +461,13 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const
         const bool upright = Upright(b);
         const std::array<double, 4> mineExtent = ExtentOf(mine), apartExtent = ExtentOf(apart);
         textIndex_.ForEachNear(reach[0], reach[1], reach[2], reach[3], [&](int item) {
-            const Box& other = texts_[static_cast<std::size_t>(item)];
-            if (upright && Upright(other)) {
+            if (upright && textUpright_[static_cast<std::size_t>(item)]) {
                 const std::array<double, 4>& theirs = textExtents_[static_cast<std::size_t>(item)];
                 if (ExtentsOverlap(mineExtent, theirs)) cost += kOverText;
                 else if (ExtentsOverlap(apartExtent, theirs)) cost += kNearText;
                 return cost >= limit;
             }
+            const Box& other = texts_[static_cast<std::size_t>(item)];
             const std::array<std::array<double, 2>, 4> axes = {
                 {{b.ax, b.ay}, {b.ux, b.uy}, {other.ax, other.ay}, {other.ux, other.uy}}};
             const Corners theirs = CornersOf(other, 0);
@@ -385,7 +476,7 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit) const
             return cost >= limit;
         });
         if (cost >= limit) return cost;
-        std::vector<Box> minus;
+        minus.clear();
         for (const auto& [from, to] : b.minus) {
             Box m = b;
             m.x = b.x + from * b.ax;
@@ -415,12 +506,16 @@ void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, 
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
+    std::vector<Box> boxes, minus;  // kept from spot to spot, their memory reused
+    if (!waiting.empty()) textIndex_.Build(), strokeIndex_.Build();
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
         LabelSpot best = w.spots.front();
         long long bestCost = std::numeric_limits<long long>::max();
+        const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
         for (const LabelSpot& spot : w.spots) {
-            const long long cost = Cost(BoxesOf(spot.x, spot.y, w.cw, w.ch, w.angle, w.lines), bestCost);
+            PlaceShape(shape, spot.x, spot.y, boxes);
+            const long long cost = Cost(boxes, bestCost, minus);
             if (cost < bestCost) {
                 best = spot;
                 bestCost = cost;

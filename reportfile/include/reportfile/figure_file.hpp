@@ -6,6 +6,7 @@
 // "#" comment. Like every report file it appears only once it is complete.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 #include <string>
@@ -93,9 +94,18 @@ private:
         std::vector<std::string> lines;
         bool emptyLine = false;
     };
+    // A text's boxes, one per inked line, with the offsets of their corners
+    // from the spot: along·a and up·u in x, then in y.
+    struct Shape {
+        std::vector<Box> boxes;
+        std::vector<std::array<double, 4>> offsets;
+    };
+    static Shape ShapeOf(int cw, int ch, int angle, const std::vector<std::string>& lines);
+    static void PlaceShape(const Shape& shape, int x, int y, std::vector<Box>& boxes);
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
-    // The harm a label's boxes do where they stand, counted up to `limit`.
-    long long Cost(const std::vector<Box>& boxes, long long limit) const;
+    // The harm a label's boxes do where they stand, counted up to `limit`;
+    // `minus` is room for the boxes of their minus signs.
+    long long Cost(const std::vector<Box>& boxes, long long limit, std::vector<Box>& minus) const;
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);
@@ -106,6 +116,9 @@ private:
     public:
         // Item number: the count of items added before.
         void Add(double x0, double y0, double x1, double y1);
+        // Files the items in cells; those added later are filed at once.
+        // Before any search.
+        void Build();
         // Calls `visit(item)` once for every item whose bounds meet [x0, x1]
         // × [y0, y1] (and every item too wide to file), in no set order,
         // until it returns true.
@@ -113,15 +126,35 @@ private:
         void ForEachNear(double x0, double y0, double x1, double y1, Visit&& visit) const;
 
     private:
-        std::unordered_map<long long, std::vector<int>> cells_;
+        // A cell's entry: the item's bounds, kept in the cell so that a
+        // search reads its cells in order, and its number times four, plus
+        // kFirstColumn where the item's first column of cells is the cell's,
+        // kFirstRow where its first row is: a search meets each item in one
+        // cell only.
+        struct Entry {
+            std::array<double, 4> bounds;
+            std::uint32_t item;
+        };
+        static constexpr std::uint32_t kFirstColumn = 1, kFirstRow = 2;
+        std::vector<Entry>* CellAt(long long cx, long long cy);
+        const std::vector<Entry>* FindCell(long long cx, long long cy) const;
+        void Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad);
+        void File(std::size_t item);
+        static bool Fits(const std::array<double, 4>& b);  // in few enough cells to file
+
+        // The cells about the figure, row by row; cells beyond it (a figure
+        // drawn far off the page) are kept by key.
+        std::vector<std::vector<Entry>> dense_;
+        long long left_ = 0, top_ = 0, columns_ = 0, rows_ = 0;
+        std::unordered_map<long long, std::vector<Entry>> far_;
         std::vector<std::array<double, 4>> bounds_;
-        mutable std::vector<unsigned> taken_;  // per item: the last search that took it
-        mutable unsigned pass_ = 0;
         std::vector<int> wide_;  // over too many cells: looked at always
+        bool built_ = false;
     };
 
     std::vector<Box> texts_;
     std::vector<std::array<double, 4>> textExtents_;  // each text's least x and y, greatest x and y
+    std::vector<char> textUpright_;  // each text's: on the page's own axes
     std::vector<std::array<double, 4>> strokes_;
     NearIndex textIndex_, strokeIndex_;
     std::vector<Waiting> waiting_;
