@@ -44,6 +44,7 @@ int WritePdfFile(int& argc, char** argv, const std::string& target) {
     qInstallMessageHandler(KeepQtNotesQuiet);
     QGuiApplication app(argc, argv);
     // Laid out twice, a page at a time: the first pass counts the pages.
+    // Both passes work on the scripts side by side (lintove/README.md).
     const std::filesystem::path folder = std::filesystem::current_path();
     const lintove::Report counted = lintove::CountPages(folder);
     ReportDiagnostics(counted);

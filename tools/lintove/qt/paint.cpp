@@ -5,10 +5,16 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
+
+#include "lintove/pdf_join.hpp"
 
 namespace lintove {
 
@@ -359,6 +365,15 @@ private:
     int painted_ = 0;
 };
 
+void SetUpPdf(QPdfWriter& writer, const std::string& title) {
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Portrait);
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(600);
+    writer.setTitle(QString::fromStdString(title));
+    writer.setCreator(QStringLiteral("Lintove"));
+}
+
 // A PDF of the sheets `paint` paints; the file at `path` is replaced only
 // once every page has been written.
 template <class PaintSheets>
@@ -370,12 +385,7 @@ bool WritePdfOf(const std::string& title, const QString& path, QString* error, P
     }
     {
         QPdfWriter writer(&file);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Portrait);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(600);
-        writer.setTitle(QString::fromStdString(title));
-        writer.setCreator(QStringLiteral("Lintove"));
+        SetUpPdf(writer, title);
         SheetPainter sheets(writer);
         if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
             file.cancelWriting();
@@ -409,16 +419,121 @@ bool WritePdf(const Report& report, const QString& path, QString* error) {
     });
 }
 
-bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error) {
+namespace {
+
+const QString kChangedSinceCounted = QStringLiteral(
+    "ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
+
+// One run of the report's scripts, written as a PDF of its own.
+struct RunWritten {
+    bool opened = false;
+    bool painted = true;
+    bool laid = false;
+    QString error;
+};
+
+RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, const ScriptRun& run,
+                    const QString& path, const std::atomic<bool>& failed) {
+    RunWritten r;
+    QPdfWriter writer(path);
+    SetUpPdf(writer, counted.project);
+    SheetPainter sheets(writer);
+    if (!sheets.Begin(&r.error)) return r;
+    r.opened = true;
+    r.laid = LayPages(folder, counted, run, [&](const Page& page) {
+        r.painted = sheets.Paint(page, &r.error);
+        return r.painted && !failed;
+    });
+    if (!sheets.End(r.painted ? &r.error : nullptr)) r.painted = false;
+    return r;
+}
+
+// The runs written side by side, the longest first, and joined. None when
+// they could not be joined: the caller writes the report in one.
+std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
+                              const std::vector<ScriptRun>& runs, const QString& path, QString* error) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) return std::nullopt;
+    std::vector<std::filesystem::path> parts;
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        parts.emplace_back(dir.filePath(QStringLiteral("run%1.pdf").arg(k)).toStdString());
+    std::vector<std::size_t> order(runs.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return runs[a].endPage - runs[a].firstPage > runs[b].endPage - runs[b].firstPage;
+    });
+    std::vector<RunWritten> written(runs.size());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (std::size_t k; (k = next++) < order.size();) {
+            const std::size_t i = order[k];
+            written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), failed);
+            if (!written[i].opened || !written[i].painted || !written[i].laid) failed = true;
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(runs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
+    // No room for the runs among the temporary files: the report is written
+    // in one. A run stopped because another failed is no failure of its own.
+    for (const RunWritten& r : written)
+        if (!r.opened) return std::nullopt;
+    for (const RunWritten& r : written)
+        if (!r.painted) {
+            if (error) *error = r.error;
+            return false;
+        }
+    for (const RunWritten& r : written)
+        if (!r.laid) {
+            if (error) *error = kChangedSinceCounted;
+            return false;
+        }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    // Parts the joining cannot read (a writer that writes otherwise) are
+    // written again in one.
+    if (!JoinPdfParts(
+            parts,
+            [&](std::string_view bytes) {
+                return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+            },
+            nullptr)) {
+        file.cancelWriting();
+        return std::nullopt;
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error,
+              std::size_t pagesPerRun) {
+    // Runs of fewer pages than this cost more in fonts, writers and threads
+    // than they gain; more runs than this gain nothing on this kind of machine.
+    constexpr std::size_t kPagesPerRunAtLeast = 60, kRunsAtMost = 16;
+    if (pagesPerRun == 0)
+        pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
+    const std::vector<ScriptRun> runs = SplitIntoRuns(counted, pagesPerRun);
+    if (runs.size() > 1)
+        if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {
         bool painted = true;
         const bool laid = LayPages(folder, counted.pageCount, [&](const Page& page) {
             painted = sheets.Paint(page, error);
             return painted;
         });
-        if (painted && !laid && error)
-            *error = QStringLiteral(
-                "ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
+        if (painted && !laid && error) *error = kChangedSinceCounted;
         return laid;
     });
 }

@@ -33,7 +33,11 @@ bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int f
 bool WritePdf(const Report& report, const QString& path, QString* error);
 
 // The same PDF, laid out and written a page at a time (LayPages): no more
-// than one page is held. `counted` is the folder's CountPages.
-bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error);
+// than one page is held by each writer. `counted` is the folder's
+// CountPages. A long report is written in runs of whole scripts of about
+// `pagesPerRun` pages each (0: chosen by its length), side by side, each
+// with fonts of its own, and the runs joined into one file.
+bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error,
+              std::size_t pagesPerRun = 0);
 
 }  // namespace lintove

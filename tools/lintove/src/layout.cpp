@@ -1,12 +1,15 @@
 #include "lintove/layout.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <set>
+#include <thread>
+#include <tuple>
 
 #include "common/text_file.hpp"
 #include "lintove/file_records.hpp"
@@ -194,12 +197,27 @@ public:
           pageCount_(pageCount),
           take_(std::move(take)) {}
 
+    // Lays out only scripts [first, end) of `scripts`, the first of them
+    // opening page `firstPage`.
+    Layouter(fs::path folder, Keep keep, const std::vector<std::string>& scripts, std::size_t first, std::size_t end,
+             std::size_t firstPage, std::size_t pageCount = 0, std::function<bool(const Page&)> take = {})
+        : Layouter(std::move(folder), keep, pageCount, std::move(take)) {
+        report_.scripts = scripts;
+        first_ = first;
+        end_ = end;
+        pagesDone_ = firstPage;
+    }
+
     Report Run() {
-        report_.scripts = FindChapterScripts(folder_);
-        for (const auto& name : report_.scripts) {
-            if (stopped_) break;
-            LayChapter(name);
+        if (end_ == kAll) {
+            report_.scripts = FindChapterScripts(folder_);
+            end_ = report_.scripts.size();
         }
+        for (std::size_t k = first_; k < end_ && k < report_.scripts.size(); ++k) {
+            if (stopped_) break;
+            LayChapter(report_.scripts[k]);
+        }
+        endsBlank_ = open_ && PageEmpty();
         if (open_) EndPage();
         report_.pageCount = pagesDone_;
         if (keep_ == Keep::All)
@@ -212,6 +230,8 @@ public:
     }
 
     bool Stopped() const { return stopped_; }
+    // The last page has nothing on it: a script after these would go on in it.
+    bool EndsBlank() const { return endsBlank_; }
 
 private:
     void LayChapter(const std::string& name) {
@@ -227,7 +247,9 @@ private:
         // Every chapter opens a page.
         SetHeader(nullptr);
         pending_.clear();
-        if (!open_ || !PageEmpty()) NewPage();
+        const bool opens = !open_ || !PageEmpty();
+        if (opens) NewPage();
+        report_.scriptStarts.push_back(opens ? std::optional(pagesDone_) : std::nullopt);
         chapter_ = chapters_.size() - 1;
         if (!read) {
             const Diagnostic d{name, 0, "読み込めません"};
@@ -597,6 +619,8 @@ private:
         DrawAlone(items, from);
     }
 
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+
     fs::path folder_;
     Keep keep_;
     // Pages only counted need of a table row's text only whether it inks:
@@ -607,6 +631,7 @@ private:
     std::size_t pageCount_;
     std::function<bool(const Page&)> take_;
     Report report_;
+    std::size_t first_ = 0, end_ = kAll;  // the scripts laid out
     std::vector<Chapter> chapters_;
     // The page being laid out, and the chapter it belongs to.
     Page page_;
@@ -615,6 +640,7 @@ private:
     std::size_t chapter_ = 0;
     std::size_t pagesDone_ = 0;
     bool stopped_ = false;
+    bool endsBlank_ = false;
     std::vector<std::size_t> pageChapter_;  // of each kept page
     std::map<std::string, std::optional<Form>> forms_;
     std::string figureKey_;
@@ -631,9 +657,75 @@ private:
 
 }  // namespace
 
+std::vector<ScriptRun> SplitIntoRuns(const Report& counted, std::size_t pages) {
+    std::vector<ScriptRun> runs;
+    const std::size_t scripts = counted.scriptStarts.size();
+    if (scripts == 0 || !counted.scriptStarts[0]) return {ScriptRun{0, scripts, 0, counted.pageCount}};
+    runs.push_back(ScriptRun{0, 0, 0, 0});
+    for (std::size_t k = 1; k < scripts; ++k) {
+        const auto& start = counted.scriptStarts[k];
+        if (start && *start - runs.back().firstPage >= pages) {
+            runs.back().endScript = k;
+            runs.back().endPage = *start;
+            runs.push_back(ScriptRun{k, 0, *start, 0});
+        }
+    }
+    runs.back().endScript = scripts;
+    runs.back().endPage = counted.pageCount;
+    return runs;
+}
+
+bool LayPages(const fs::path& folder, const Report& counted, const ScriptRun& run,
+              const std::function<bool(const Page&)>& take) {
+    Layouter layouter(folder, Keep::Handed, counted.scripts, run.firstScript, run.endScript, run.firstPage,
+                      counted.pageCount, take);
+    const Report report = layouter.Run();
+    return !layouter.Stopped() && report.pageCount == run.endPage;
+}
+
 Report LayoutReport(const fs::path& folder) { return Layouter(folder, Keep::All).Run(); }
 
-Report CountPages(const fs::path& folder) { return Layouter(folder, Keep::None).Run(); }
+// A script that opens a page of its own is laid out the same wherever it
+// starts: the scripts are counted each alone, side by side, and the counts
+// added up. Only a script that leaves a blank page, where the next one goes
+// on, makes them be counted in one pass.
+Report CountPages(const fs::path& folder) {
+    const std::vector<std::string> scripts = FindChapterScripts(folder);
+    std::vector<Report> alone(scripts.size());
+    std::vector<char> blank(scripts.size(), 0);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t k; (k = next++) < scripts.size();) {
+            Layouter layouter(folder, Keep::None, scripts, k, k + 1, 0);
+            alone[k] = layouter.Run();
+            blank[k] = layouter.EndsBlank();
+        }
+    };
+    const std::size_t threads = std::min<std::size_t>(scripts.size(),
+                                                      std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
+    for (std::size_t k = 0; k + 1 < blank.size(); ++k)
+        if (blank[k]) return Layouter(folder, Keep::None).Run();
+
+    Report report;
+    report.scripts = scripts;
+    // A form or figure tells its problems the first time it is read; read
+    // again for another script, the same problems are left out.
+    std::set<std::tuple<std::string, std::size_t, std::string>> told;
+    for (Report& r : alone) {
+        for (const auto& start : r.scriptStarts)
+            report.scriptStarts.push_back(start ? std::optional(*start + report.pageCount) : start);
+        report.pageCount += r.pageCount;
+        for (auto& t : r.titles) report.titles.push_back(std::move(t));
+        if (report.project.empty()) report.project = r.project;
+        for (auto& d : r.diagnostics)
+            if (told.emplace(d.file, d.line, d.message).second) report.diagnostics.push_back(std::move(d));
+    }
+    return report;
+}
 
 bool LayPages(const fs::path& folder, std::size_t pageCount, const std::function<bool(const Page&)>& take) {
     Layouter layouter(folder, Keep::Handed, pageCount, take);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -451,6 +452,82 @@ TEST(Layout, PagesHandedOnOneAtATimeAreThePagesKept) {
     EXPECT_EQ(taken, 2);
     for (const std::size_t wrong : {counted.pageCount - 1, counted.pageCount + 1})
         EXPECT_FALSE(LayPages(f.path(), wrong, [](const Page&) { return true; })) << wrong;
+}
+
+// The scripts are counted each alone, side by side, and the counts added
+// up; a script that leaves a blank page, where the next one goes on, makes
+// them be counted in one pass. Either way the count, the titles and the
+// problems are those of the kept report (a figure's problems told once,
+// though two scripts place it), and runs of whole scripts laid out apart
+// give its pages, numbered in the whole.
+TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
+    for (const bool blankScript : {false, true}) {
+        TempFolder f(blankScript ? "runs_blank" : "runs");
+        test::WriteSampleReport(f);
+        f.Write("VEK_05KUI.PDT", Script("杭", {"$0  X.PFM   BAD.PZK", "$0  X.PFM   NOPE.PZK"}));
+        f.Write("VEK_06KUI.PDT", Script("杭2", {"$1  X.PFM   BAD.PZK", "$0  X.PFM"}));
+        f.Write("X.PFM", {"X.PFM", "1", "over the figure"});
+        f.Write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
+        // A script with nothing in it leaves its page blank for the next.
+        if (blankScript) f.Write("VEK_05A.PDT", Script("空", {}));
+        const Report kept = LayoutReport(f.path());
+        const Report counted = CountPages(f.path());
+        const std::string name = blankScript ? "with a blank page" : "each script on pages of its own";
+        EXPECT_EQ(counted.pageCount, kept.pages.size()) << name;
+        EXPECT_EQ(counted.scripts, kept.scripts) << name;
+        EXPECT_EQ(counted.titles, kept.titles) << name;
+        EXPECT_EQ(counted.project, kept.project) << name;
+        auto described = [](const Report& r) {
+            V out;
+            for (const auto& d : r.diagnostics) out.push_back(Describe(d));
+            return out;
+        };
+        EXPECT_EQ(described(counted), described(kept)) << name;
+        ASSERT_EQ(counted.scriptStarts.size(), kept.scripts.size()) << name;
+        const auto shared = std::find(kept.scripts.begin(), kept.scripts.end(), "VEK_05KUI.PDT") - kept.scripts.begin();
+        EXPECT_EQ(counted.scriptStarts[shared].has_value(), !blankScript) << name;
+
+        const std::vector<ScriptRun> runs = SplitIntoRuns(counted, 1);
+        EXPECT_EQ(runs.size(), kept.scripts.size() - (blankScript ? 1 : 0)) << name;
+        std::vector<Page> handed;
+        for (const ScriptRun& run : runs)
+            EXPECT_TRUE(LayPages(f.path(), counted, run, [&](const Page& page) {
+                handed.push_back(page);
+                return true;
+            })) << name;
+        ASSERT_EQ(handed.size(), kept.pages.size()) << name;
+        for (std::size_t k = 0; k < handed.size(); ++k)
+            EXPECT_TRUE(handed[k] == kept.pages[k]) << name << ": page " << k + 1;
+        // A run that no longer fills its pages fails.
+        ScriptRun longer = runs.back();
+        ++longer.endPage;
+        EXPECT_FALSE(LayPages(f.path(), counted, longer, [](const Page&) { return true; })) << name;
+    }
+}
+
+TEST(Layout, RunsAreCutOnlyWhereAScriptOpensAPage) {
+    struct Case {
+        std::vector<std::optional<std::size_t>> starts;
+        std::size_t pages;  // at least, in a run
+        std::vector<std::array<std::size_t, 4>> runs;  // first and end script, first and end page
+    };
+    const std::vector<std::optional<std::size_t>> starts = {0, 3, std::nullopt, 5, 9};
+    const Case cases[] = {
+        {starts, 1, {{0, 1, 0, 3}, {1, 3, 3, 5}, {3, 4, 5, 9}, {4, 5, 9, 12}}},
+        {starts, 4, {{0, 3, 0, 5}, {3, 4, 5, 9}, {4, 5, 9, 12}}},
+        {starts, 6, {{0, 4, 0, 9}, {4, 5, 9, 12}}},
+        {starts, 100, {{0, 5, 0, 12}}},
+        {{}, 1, {{0, 0, 0, 12}}},
+    };
+    for (const Case& c : cases) {
+        Report counted;
+        counted.scriptStarts = c.starts;
+        counted.pageCount = 12;
+        std::vector<std::array<std::size_t, 4>> runs;
+        for (const ScriptRun& r : SplitIntoRuns(counted, c.pages))
+            runs.push_back({r.firstScript, r.endScript, r.firstPage, r.endPage});
+        EXPECT_EQ(runs, c.runs) << c.pages << " pages in a run";
+    }
 }
 
 TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {

@@ -149,6 +149,55 @@ TEST_F(Rendering, PdfWrittenAPageAtATimeIsThePdfOfTheKeptPages) {
     EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+// A long report is written in runs of whole scripts side by side, each run a
+// PDF of its own with fonts of its own, and the runs joined into one file:
+// its pages are those written in one, down to the pixel, each with the same
+// text, and the PDF tools read it without a complaint.
+TEST_F(Rendering, PdfWrittenInRunsIsThePdfWrittenInOne) {
+    TempFolder out("pdf_runs");
+    const fs::path one = out.path() / "one.pdf", runs = out.path() / "runs.pdf";
+    const Report counted = CountPages(folder_->path());
+    ASSERT_GT(SplitIntoRuns(counted, 1).size(), 2u);
+    QString error;
+    ASSERT_TRUE(WritePdf(folder_->path(), counted, QString::fromStdString(one.string()), &error, 1000))
+        << error.toStdString();
+    ASSERT_TRUE(WritePdf(folder_->path(), counted, QString::fromStdString(runs.string()), &error, 1))
+        << error.toStdString();
+    auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto count = [](const std::string& bytes, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = 0; (at = bytes.find(what, at)) != std::string::npos; at += what.size()) ++n;
+        return n;
+    };
+    // Each run's fonts are its own: the file was joined, not written in one.
+    EXPECT_GT(count(bytesOf(runs), "/FontDescriptor"), count(bytesOf(one), "/FontDescriptor"));
+
+    const std::string info = test::Capture("pdfinfo " + test::Quoted(runs) + " 2>&1");
+    EXPECT_NE(info.find("Pages:           6"), std::string::npos) << info;
+    EXPECT_NE(info.find("Creator:         Lintove"), std::string::npos) << info;
+    for (const char* complaint : {"rror", "arning"}) EXPECT_EQ(info.find(complaint), std::string::npos) << info;
+    fs::create_directories(LINTOVE_ARTIFACT_DIR);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(PdfText(runs, k, k), PdfText(one, k, k)) << "page " << k;
+        std::string pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            const fs::path png = (i == 0 ? out.path() : fs::path(LINTOVE_ARTIFACT_DIR)) /
+                                 ("lintove_pdf_in_runs_page" + std::to_string(k) + (i == 0 ? "_one" : ""));
+            const std::string complaints =
+                test::Capture("pdftoppm -f " + std::to_string(k) + " -l " + std::to_string(k) +
+                              " -r 60 -png -singlefile " + test::Quoted(i == 0 ? one : runs) + " " +
+                              test::Quoted(png) + " 2>&1");
+            EXPECT_EQ(complaints, "") << "page " << k;
+            pictures[i] = bytesOf(png.string() + ".png");
+        }
+        EXPECT_FALSE(pictures[0].empty());
+        EXPECT_EQ(pictures[0], pictures[1]) << "page " << k;
+    }
+}
+
 // A table row's cells are drawn as one glyph run; a figure's texts and the
 // page frame's each on its own. The row drawn as a run is the row drawn
 // cell by cell: the same pixels on the screen and in the PDF, the same text.

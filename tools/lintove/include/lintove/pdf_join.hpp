@@ -1,0 +1,22 @@
+#pragma once
+// Joins PDF files that each hold a run of the report's pages into one PDF
+// of all their pages in order. The parts are the plain files the toolkit's
+// PDF writer makes: one cross-reference table, a catalog that names only
+// its page tree. Their objects are copied as they stand, renumbered; each
+// part's fonts stay its own. The first part's document information is kept.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lintove {
+
+// `write` takes the joined file piece by piece and returns false when it
+// cannot. False, with the reason in `why`, when a part cannot be read or is
+// not such a file, or `write` failed; what was written then is no PDF.
+bool JoinPdfParts(const std::vector<std::filesystem::path>& parts, const std::function<bool(std::string_view)>& write,
+                  std::string* why);
+
+}  // namespace lintove
