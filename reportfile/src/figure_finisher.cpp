@@ -1,17 +1,13 @@
 #include "reportfile/figure_finisher.hpp"
 
-#include <sched.h>
-
 #include <algorithm>
+
+#include "common/processors.hpp"
 
 namespace reportfile {
 
 unsigned FigureFinisher::DefaultWorkers() {
-    unsigned processors = std::thread::hardware_concurrency();
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    // A process pinned to some processors (taskset, a container) has only those.
-    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = static_cast<unsigned>(CPU_COUNT(&set));
+    const unsigned processors = common::UsableProcessors();
     if (processors <= 1) return 0;
     return std::min(processors, 8u);
 }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "common/processors.hpp"
 #include "lintove/pdf_join.hpp"
 
 namespace lintove {
@@ -472,7 +473,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
             if (!written[i].opened || !written[i].painted || !written[i].laid) failed = true;
         }
     };
-    const std::size_t threads = std::min<std::size_t>(runs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>(runs.size(), common::UsableProcessors());
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();

@@ -11,6 +11,7 @@
 #include <thread>
 #include <tuple>
 
+#include "common/processors.hpp"
 #include "common/text_file.hpp"
 #include "lintove/file_records.hpp"
 
@@ -701,8 +702,7 @@ Report CountPages(const fs::path& folder) {
             blank[k] = layouter.EndsBlank();
         }
     };
-    const std::size_t threads = std::min<std::size_t>(scripts.size(),
-                                                      std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads = std::min<std::size_t>(scripts.size(), common::UsableProcessors());
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
