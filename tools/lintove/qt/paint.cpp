@@ -425,7 +425,7 @@ namespace {
 const QString kChangedSinceCounted = QStringLiteral(
     "ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
 
-// One run of the report's scripts, written as a PDF of its own.
+// One run of the report's pages, written as a PDF of its own.
 struct RunWritten {
     bool opened = false;
     bool painted = true;
@@ -433,7 +433,7 @@ struct RunWritten {
     QString error;
 };
 
-RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, const ScriptRun& run,
+RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, const PageRun& run,
                     const QString& path, const std::atomic<bool>& failed) {
     RunWritten r;
     QPdfWriter writer(path);
@@ -452,7 +452,7 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
 // The runs written side by side, the longest first, and joined. None when
 // they could not be joined: the caller writes the report in one.
 std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
-                              const std::vector<ScriptRun>& runs, const QString& path, QString* error) {
+                              const std::vector<PageRun>& runs, const QString& path, QString* error) {
     QTemporaryDir dir;
     if (!dir.isValid()) return std::nullopt;
     std::vector<std::filesystem::path> parts;
@@ -461,7 +461,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     std::vector<std::size_t> order(runs.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return runs[a].endPage - runs[a].firstPage > runs[b].endPage - runs[b].firstPage;
+        return runs[a].endPage - runs[a].start.page > runs[b].endPage - runs[b].start.page;
     });
     std::vector<RunWritten> written(runs.size());
     std::atomic<std::size_t> next{0};
@@ -473,7 +473,8 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
             if (!written[i].opened || !written[i].painted || !written[i].laid) failed = true;
         }
     };
-    const std::size_t threads = std::min<std::size_t>(runs.size(), common::UsableProcessors());
+    // Each writer holds a page, its fonts and its buffers: eight at most.
+    const std::size_t threads = std::min<std::size_t>({runs.size(), common::UsableProcessors(), 8});
     std::vector<std::thread> helpers;
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
@@ -525,7 +526,7 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
     constexpr std::size_t kPagesPerRunAtLeast = 60, kRunsAtMost = 16;
     if (pagesPerRun == 0)
         pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
-    const std::vector<ScriptRun> runs = SplitIntoRuns(counted, pagesPerRun);
+    const std::vector<PageRun> runs = SplitIntoRuns(counted, pagesPerRun);
     if (runs.size() > 1)
         if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {

@@ -191,6 +191,8 @@ enum class Keep {
 
 class Layouter {
 public:
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+
     Layouter(fs::path folder, Keep keep, std::size_t pageCount = 0, std::function<bool(const Page&)> take = {})
         : folder_(std::move(folder)),
           keep_(keep),
@@ -198,15 +200,17 @@ public:
           pageCount_(pageCount),
           take_(std::move(take)) {}
 
-    // Lays out only scripts [first, end) of `scripts`, the first of them
-    // opening page `firstPage`.
-    Layouter(fs::path folder, Keep keep, const std::vector<std::string>& scripts, std::size_t first, std::size_t end,
-             std::size_t firstPage, std::size_t pageCount = 0, std::function<bool(const Page&)> take = {})
+    // Lays out `scripts` from `start` on, up to the opening of page
+    // `endPage` or up to script `endScript`.
+    Layouter(fs::path folder, Keep keep, const std::vector<std::string>& scripts, const LayoutStart& start,
+             std::size_t endScript, std::size_t endPage = kAll, std::size_t pageCount = 0,
+             std::function<bool(const Page&)> take = {})
         : Layouter(std::move(folder), keep, pageCount, std::move(take)) {
         report_.scripts = scripts;
-        first_ = first;
-        end_ = end;
-        pagesDone_ = firstPage;
+        start_ = start;
+        end_ = endScript;
+        endPage_ = endPage;
+        pagesDone_ = start.page;
     }
 
     Report Run() {
@@ -214,9 +218,10 @@ public:
             report_.scripts = FindChapterScripts(folder_);
             end_ = report_.scripts.size();
         }
-        for (std::size_t k = first_; k < end_ && k < report_.scripts.size(); ++k) {
-            if (stopped_) break;
-            LayChapter(report_.scripts[k]);
+        for (std::size_t k = start_.script; k < end_ && k < report_.scripts.size(); ++k) {
+            if (stopped_ || finished_) break;
+            script_ = k;
+            LayChapter(report_.scripts[k], k == start_.script ? &start_ : nullptr);
         }
         endsBlank_ = open_ && PageEmpty();
         if (open_) EndPage();
@@ -231,11 +236,16 @@ public:
     }
 
     bool Stopped() const { return stopped_; }
+    // Where the layout stopped at `endPage`: none when it stopped elsewhere
+    // or not there.
+    const std::optional<LayoutStart>& FinishedAt() const { return finishedAt_; }
+    bool Finished() const { return finished_; }
     // The last page has nothing on it: a script after these would go on in it.
     bool EndsBlank() const { return endsBlank_; }
 
 private:
-    void LayChapter(const std::string& name) {
+    // `resume`: the start to take up in this script, instead of its opening.
+    void LayChapter(const std::string& name, const LayoutStart* resume) {
         std::vector<std::string> lines;
         std::vector<Diagnostic> problems;
         const bool read = ReadReportFile(common::FindNoCase(folder_, name), lines, problems);
@@ -246,11 +256,28 @@ private:
         if (report_.project.empty()) report_.project = script.date.project;
 
         // Every chapter opens a page.
+        record_ = 0;
         SetHeader(nullptr);
         pending_.clear();
-        const bool opens = !open_ || !PageEmpty();
-        if (opens) NewPage();
-        report_.scriptStarts.push_back(opens ? std::optional(pagesDone_) : std::nullopt);
+        std::size_t from = 0;
+        if (resume && resume->record > 0) {
+            from = resume->record;
+            if (resume->header) {
+                const auto* header = *resume->header < script.records.size()
+                                         ? std::get_if<RepeatedHeader>(&script.records[*resume->header])
+                                         : nullptr;
+                // The script changed since the start was taken: the run
+                // will not end where it should.
+                if (!header) from = script.records.size();
+                record_ = *resume->header;
+                SetHeader(header);
+            }
+            clean_ = true;
+            NewPage();
+        } else if (!open_ || !PageEmpty()) {
+            clean_ = true;
+            NewPage();
+        }
         chapter_ = chapters_.size() - 1;
         if (!read) {
             const Diagnostic d{name, 0, "読み込めません"};
@@ -258,15 +285,17 @@ private:
             Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             return;
         }
-        for (std::size_t i = 0; i < script.records.size(); ++i) {
+        for (std::size_t i = from; i < script.records.size() && !finished_; ++i) {
+            record_ = i;
             const ScriptRecord* next = i + 1 < script.records.size() ? &script.records[i + 1] : nullptr;
             Record(script, script.records[i], next);
         }
-        if (!pending_.empty()) Flow(Block{}, 0);
+        if (!pending_.empty() && !finished_) Flow(Block{}, 0);
     }
 
     void Record(const ChapterScript& script, const ScriptRecord& record, const ScriptRecord* next) {
         if (const auto* h = std::get_if<Heading>(&record)) {
+            if (pending_.empty()) pendingFrom_ = record_;
             pending_.push_back(HeadingUnit(*h));
         } else if (const auto* p = std::get_if<Placement>(&record)) {
             // A header form wants its first row on the same page.
@@ -285,7 +314,10 @@ private:
             }
         } else if (const auto* k = std::get_if<KeepTogether>(&record)) {
             const double need = PendingHeight() + double(k->lines) * kLineUnits;
-            if (need <= kBodyHeight - HeaderHeight() && !Fits(need)) NewPage();
+            if (need <= kBodyHeight - HeaderHeight() && !Fits(need)) {
+                clean_ = true;
+                NewPage();
+            }
         } else if (const auto* u = std::get_if<Unreadable>(&record)) {
             Note(u->problem);
             Flow(Block{{MarkerUnit(u->problem)}, false, {}}, 0);
@@ -293,7 +325,10 @@ private:
     }
 
     void Place(const ChapterScript& script, const Placement& p, double extra) {
-        if (p.newPage && !Fresh()) NewPage();
+        if (p.newPage && !Fresh()) {
+            clean_ = true;
+            NewPage();
+        }
         Block block;
         if (!p.form.empty()) {
             if (const Form* form = LoadForm(script.name, p.line, p.form)) block = FormBlock(*form, p.values);
@@ -433,7 +468,10 @@ private:
         const bool whole = block.keepTogether && before + total <= room;
         double lead = whole ? total : LeadHeight(block);
         if (before + lead + extra > room) lead = block.units.empty() ? 0 : block.units.front().height;
-        if (!Fits(before + lead + extra)) NewPage();
+        if (!Fits(before + lead + extra)) {
+            clean_ = true;
+            NewPage();
+        }
         for (auto& u : pending_) PlaceUnit(std::move(u));
         pending_.clear();
         for (std::size_t i = 0; i < block.units.size(); ++i) {
@@ -475,14 +513,29 @@ private:
         y_ += u.height;
     }
 
+    // A page opened with `clean_` set is a start: nothing of a block is
+    // set yet, and the headings waiting for it are replayed from their
+    // record. The run that ends at page `endPage_` stops at its opening.
     void NewPage() {
+        const bool clean = clean_;
+        clean_ = false;
         if (open_) EndPage();
+        if (finished_) return;
         open_ = true;
         chapter_ = chapters_.empty() ? 0 : chapters_.size() - 1;
         y_ = 0;
         if (const Block* header = HeaderBlock())
             for (const auto& u : header->units) PlaceUnit(u);
         freshY_ = y_;
+        std::optional<LayoutStart> here;
+        if (clean)
+            here = LayoutStart{script_, pending_.empty() ? record_ : pendingFrom_, headerRecord_, pagesDone_};
+        if (pagesDone_ == endPage_) {
+            finished_ = true;
+            finishedAt_ = here;
+        } else if (here) {
+            report_.starts.push_back(*here);
+        }
     }
 
     bool Fresh() const { return y_ <= freshY_; }
@@ -491,6 +544,7 @@ private:
     // The page is complete. A page handed on or counted leaves its items'
     // room to the next.
     void EndPage() {
+        if (finished_) return;
         ++pagesDone_;
         if (keep_ == Keep::All) {
             report_.pages.push_back(std::move(page_));
@@ -519,7 +573,11 @@ private:
     void SetHeader(const RepeatedHeader* h) {
         header_.reset();
         headerBlock_.reset();
-        if (h) header_ = *h;
+        headerRecord_.reset();
+        if (h) {
+            header_ = *h;
+            headerRecord_ = record_;
+        }
     }
     const Block* HeaderBlock() {
         if (!header_) return nullptr;
@@ -620,8 +678,6 @@ private:
         DrawAlone(items, from);
     }
 
-    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
-
     fs::path folder_;
     Keep keep_;
     // Pages only counted need of a table row's text only whether it inks:
@@ -632,7 +688,17 @@ private:
     std::size_t pageCount_;
     std::function<bool(const Page&)> take_;
     Report report_;
-    std::size_t first_ = 0, end_ = kAll;  // the scripts laid out
+    LayoutStart start_;                   // where the layout starts
+    std::size_t end_ = kAll;              // the script it ends before
+    std::size_t endPage_ = kAll;          // the page whose opening ends it
+    bool finished_ = false;               // page endPage_ was reached
+    std::optional<LayoutStart> finishedAt_;
+    // Where the layout is, for the starts: the script and record, the
+    // record of the first heading waiting, the repeated header's record;
+    // whether the page opened next is a start.
+    std::size_t script_ = 0, record_ = 0, pendingFrom_ = 0;
+    std::optional<std::size_t> headerRecord_;
+    bool clean_ = false;
     std::vector<Chapter> chapters_;
     // The page being laid out, and the chapter it belongs to.
     Page page_;
@@ -658,30 +724,25 @@ private:
 
 }  // namespace
 
-std::vector<ScriptRun> SplitIntoRuns(const Report& counted, std::size_t pages) {
-    std::vector<ScriptRun> runs;
-    const std::size_t scripts = counted.scriptStarts.size();
-    if (scripts == 0 || !counted.scriptStarts[0]) return {ScriptRun{0, scripts, 0, counted.pageCount}};
-    runs.push_back(ScriptRun{0, 0, 0, 0});
-    for (std::size_t k = 1; k < scripts; ++k) {
-        const auto& start = counted.scriptStarts[k];
-        if (start && *start - runs.back().firstPage >= pages) {
-            runs.back().endScript = k;
-            runs.back().endPage = *start;
-            runs.push_back(ScriptRun{k, 0, *start, 0});
-        }
-    }
-    runs.back().endScript = scripts;
+std::vector<PageRun> SplitIntoRuns(const Report& counted, std::size_t pages) {
+    std::vector<PageRun> runs(1);
     runs.back().endPage = counted.pageCount;
+    for (const LayoutStart& start : counted.starts) {
+        if (start.page - runs.back().start.page < std::max<std::size_t>(pages, 1)) continue;
+        runs.back().endPage = start.page;
+        runs.back().end = start;
+        runs.push_back(PageRun{start, counted.pageCount, std::nullopt});
+    }
     return runs;
 }
 
-bool LayPages(const fs::path& folder, const Report& counted, const ScriptRun& run,
+bool LayPages(const fs::path& folder, const Report& counted, const PageRun& run,
               const std::function<bool(const Page&)>& take) {
-    Layouter layouter(folder, Keep::Handed, counted.scripts, run.firstScript, run.endScript, run.firstPage,
-                      counted.pageCount, take);
+    Layouter layouter(folder, Keep::Handed, counted.scripts, run.start, counted.scripts.size(),
+                      run.end ? run.endPage : Layouter::kAll, counted.pageCount, take);
     const Report report = layouter.Run();
-    return !layouter.Stopped() && report.pageCount == run.endPage;
+    if (layouter.Stopped()) return false;
+    return run.end ? layouter.Finished() && layouter.FinishedAt() == run.end : report.pageCount == run.endPage;
 }
 
 Report LayoutReport(const fs::path& folder) { return Layouter(folder, Keep::All).Run(); }
@@ -697,7 +758,7 @@ Report CountPages(const fs::path& folder) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t k; (k = next++) < scripts.size();) {
-            Layouter layouter(folder, Keep::None, scripts, k, k + 1, 0);
+            Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
             alone[k] = layouter.Run();
             blank[k] = layouter.EndsBlank();
         }
@@ -716,8 +777,10 @@ Report CountPages(const fs::path& folder) {
     // again for another script, the same problems are left out.
     std::set<std::tuple<std::string, std::size_t, std::string>> told;
     for (Report& r : alone) {
-        for (const auto& start : r.scriptStarts)
-            report.scriptStarts.push_back(start ? std::optional(*start + report.pageCount) : start);
+        for (LayoutStart start : r.starts) {
+            start.page += report.pageCount;
+            report.starts.push_back(start);
+        }
         report.pageCount += r.pageCount;
         for (auto& t : r.titles) report.titles.push_back(std::move(t));
         if (report.project.empty()) report.project = r.project;

@@ -15,6 +15,8 @@
 namespace lintove {
 namespace {
 
+namespace fs = std::filesystem;
+
 using test::BodyTexts;
 using test::FindText;
 using test::Script;
@@ -454,12 +456,33 @@ TEST(Layout, PagesHandedOnOneAtATimeAreThePagesKept) {
         EXPECT_FALSE(LayPages(f.path(), wrong, [](const Page&) { return true; })) << wrong;
 }
 
+// The pages of the folder laid out in runs cut at every start the count
+// found, each run laid out alone; empty when a run fails.
+std::vector<Page> PagesInRuns(const fs::path& folder) {
+    const Report counted = CountPages(folder);
+    std::vector<Page> pages;
+    for (const PageRun& run : SplitIntoRuns(counted, 1))
+        if (!LayPages(folder, counted, run, [&](const Page& page) {
+                pages.push_back(page);
+                return true;
+            }))
+            return {};
+    return pages;
+}
+
+void ExpectRunsGiveThePagesKept(const fs::path& folder, const std::string& name) {
+    const Report kept = LayoutReport(folder);
+    const std::vector<Page> inRuns = PagesInRuns(folder);
+    ASSERT_EQ(inRuns.size(), kept.pages.size()) << name;
+    for (std::size_t k = 0; k < inRuns.size(); ++k) EXPECT_TRUE(inRuns[k] == kept.pages[k]) << name << ": page " << k + 1;
+}
+
 // The scripts are counted each alone, side by side, and the counts added
 // up; a script that leaves a blank page, where the next one goes on, makes
 // them be counted in one pass. Either way the count, the titles and the
 // problems are those of the kept report (a figure's problems told once,
-// though two scripts place it), and runs of whole scripts laid out apart
-// give its pages, numbered in the whole.
+// though two scripts place it), and runs laid out apart from each start the
+// count found give its pages, numbered in the whole.
 TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
     for (const bool blankScript : {false, true}) {
         TempFolder f(blankScript ? "runs_blank" : "runs");
@@ -483,50 +506,91 @@ TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
             return out;
         };
         EXPECT_EQ(described(counted), described(kept)) << name;
-        ASSERT_EQ(counted.scriptStarts.size(), kept.scripts.size()) << name;
-        const auto shared = std::find(kept.scripts.begin(), kept.scripts.end(), "VEK_05KUI.PDT") - kept.scripts.begin();
-        EXPECT_EQ(counted.scriptStarts[shared].has_value(), !blankScript) << name;
+        // The script after the blank one opens no page of its own.
+        const std::size_t shared =
+            std::find(kept.scripts.begin(), kept.scripts.end(), "VEK_05KUI.PDT") - kept.scripts.begin();
+        EXPECT_EQ(std::any_of(counted.starts.begin(), counted.starts.end(),
+                              [&](const LayoutStart& s) { return s.script == shared && s.record == 0; }),
+                  !blankScript)
+            << name;
+        EXPECT_GT(counted.starts.size(), kept.scripts.size() - 1) << name;
+        ExpectRunsGiveThePagesKept(f.path(), name);
 
-        const std::vector<ScriptRun> runs = SplitIntoRuns(counted, 1);
-        EXPECT_EQ(runs.size(), kept.scripts.size() - (blankScript ? 1 : 0)) << name;
-        std::vector<Page> handed;
-        for (const ScriptRun& run : runs)
-            EXPECT_TRUE(LayPages(f.path(), counted, run, [&](const Page& page) {
-                handed.push_back(page);
-                return true;
-            })) << name;
-        ASSERT_EQ(handed.size(), kept.pages.size()) << name;
-        for (std::size_t k = 0; k < handed.size(); ++k)
-            EXPECT_TRUE(handed[k] == kept.pages[k]) << name << ": page " << k + 1;
-        // A run that no longer fills its pages fails.
-        ScriptRun longer = runs.back();
+        // A run that no longer ends where the next one starts fails.
+        const std::vector<PageRun> runs = SplitIntoRuns(counted, 1);
+        auto lays = [&](const PageRun& run) { return LayPages(f.path(), counted, run, [](const Page&) { return true; }); };
+        ASSERT_GT(runs.size(), 2u) << name;
+        EXPECT_TRUE(lays(runs[0])) << name;
+        PageRun shifted = runs[0];
+        ++shifted.end->record;
+        EXPECT_FALSE(lays(shifted)) << name;
+        PageRun longer = runs.back();
         ++longer.endPage;
-        EXPECT_FALSE(LayPages(f.path(), counted, longer, [](const Page&) { return true; })) << name;
+        EXPECT_FALSE(lays(longer)) << name;
     }
 }
 
-TEST(Layout, RunsAreCutOnlyWhereAScriptOpensAPage) {
+// A start is where a page opens before anything of a block is set: a
+// script's opening, a forced break, a kept count, a block that does not fit
+// below what is on the page, the headings waiting for it replayed from their
+// record and the repeated header in force set again; a page a block runs
+// over onto is none.
+TEST(Layout, LaidOutFromEachStartThePagesAreThoseOfTheWhole) {
     struct Case {
-        std::vector<std::optional<std::size_t>> starts;
-        std::size_t pages;  // at least, in a run
-        std::vector<std::array<std::size_t, 4>> runs;  // first and end script, first and end page
+        const char* name;
+        V body;
     };
-    const std::vector<std::optional<std::size_t>> starts = {0, 3, std::nullopt, 5, 9};
     const Case cases[] = {
-        {starts, 1, {{0, 1, 0, 3}, {1, 3, 3, 5}, {3, 4, 5, 9}, {4, 5, 9, 12}}},
-        {starts, 4, {{0, 3, 0, 5}, {3, 4, 5, 9}, {4, 5, 9, 12}}},
-        {starts, 6, {{0, 4, 0, 9}, {4, 5, 9, 12}}},
-        {starts, 100, {{0, 5, 0, 12}}},
-        {{}, 1, {{0, 0, 0, 12}}},
+        {"forced breaks under headings", {"$M1 見出し", "$1  F.PFM", "$M2 小見出し", "$1  F.PFM", "$1  T.PFM"}},
+        {"kept counts", {"$0  F.PFM", "$M1 見出し", "$R  30", "$0  F.PFM", "$R  40", "$0  T.PFM", "$0  T.PFM"}},
+        {"blocks that do not fit", {"$0  F.PFM", "$0  T.PFM", "$M1 見出し", "$0  T.PFM", "$0  F.PFM", "$0  F.PFM"}},
+        {"a repeated header in force", {"$0  F.PFM", "$0  H.PFM", "$H  H.PFM", "$0  L.PFM", "$M1 見出し", "$1  T.PFM",
+                                        "$0  L.PFM", "$H  ", "$0  F.PFM", "$0  F.PFM"}},
+    };
+    for (const Case& c : cases) {
+        TempFolder f("starts");
+        f.Write("A.PDT", Script("t", c.body));
+        f.Write("B.PDT", Script("u", {"$0  F.PFM", "$0  T.PFM"}));
+        f.Write("F.PFM", Filler("F.PFM", 40));
+        f.Write("T.PFM", {"T.PFM", "1,1,0", "10", "1", "row", "1111"});
+        // A table taller than a page: it runs over onto the next.
+        V tall = {"L.PFM", "90,1,0", "10"};
+        for (int k = 0; k < 90; ++k) tall.insert(tall.end(), {"1", "r" + std::to_string(k), "1111"});
+        f.Write("L.PFM", tall);
+        f.Write("H.PFM", {"H.PFM", "1,1,0", "10", "1", "head", "1111"});
+        ExpectRunsGiveThePagesKept(f.path(), c.name);
+        EXPECT_GT(CountPages(f.path()).starts.size(), 2u) << c.name;
+    }
+}
+
+TEST(Layout, RunsAreCutOnlyAtStartsAndHoldAtLeastTheirPages) {
+    auto start = [](std::size_t script, std::size_t record, std::size_t page) {
+        return LayoutStart{script, record, std::nullopt, page};
+    };
+    const std::vector<LayoutStart> starts = {start(0, 0, 0), start(0, 7, 3), start(1, 0, 5), start(1, 4, 9)};
+    struct Case {
+        std::size_t pages;                               // at least, in a run
+        std::vector<std::pair<std::size_t, std::size_t>> runs;  // first and end page
+    };
+    const Case cases[] = {
+        {1, {{0, 3}, {3, 5}, {5, 9}, {9, 12}}},
+        {4, {{0, 5}, {5, 9}, {9, 12}}},
+        {6, {{0, 9}, {9, 12}}},
+        {100, {{0, 12}}},
     };
     for (const Case& c : cases) {
         Report counted;
-        counted.scriptStarts = c.starts;
+        counted.starts = starts;
         counted.pageCount = 12;
-        std::vector<std::array<std::size_t, 4>> runs;
-        for (const ScriptRun& r : SplitIntoRuns(counted, c.pages))
-            runs.push_back({r.firstScript, r.endScript, r.firstPage, r.endPage});
-        EXPECT_EQ(runs, c.runs) << c.pages << " pages in a run";
+        const std::vector<PageRun> runs = SplitIntoRuns(counted, c.pages);
+        std::vector<std::pair<std::size_t, std::size_t>> pages;
+        for (std::size_t k = 0; k < runs.size(); ++k) {
+            pages.emplace_back(runs[k].start.page, runs[k].endPage);
+            // Each run ends where the next starts.
+            if (k + 1 < runs.size()) EXPECT_EQ(runs[k].end, runs[k + 1].start) << c.pages;
+            else EXPECT_FALSE(runs[k].end) << c.pages;
+        }
+        EXPECT_EQ(pages, c.runs) << c.pages << " pages in a run";
     }
 }
 

@@ -15,15 +15,29 @@
 
 namespace lintove {
 
+// A page opened before a record of a script with nothing carried over from
+// the pages before but the repeated header: the layout started there, at
+// that page, lays out the pages that follow as the whole report's layout
+// does. Each script that opens a page of its own is one (at its record 0);
+// so is each page break a forced break, a kept count or a block that does
+// not fit opens before anything of the block is set.
+struct LayoutStart {
+    std::size_t script = 0;             // index in the report's scripts
+    std::size_t record = 0;             // the first record laid out, headings waiting for a block included
+    std::optional<std::size_t> header;  // the record of the repeated header in force
+    std::size_t page = 0;               // the page opened (0-based)
+
+    bool operator==(const LayoutStart&) const = default;
+};
+
 struct Report {
     std::vector<Page> pages;  // empty when the pages were handed on one at a time
     std::size_t pageCount = 0;
     std::vector<std::string> scripts;  // file names, in reading order
     std::vector<std::string> titles;   // each script's title line
     std::string project;               // project title of the first script
-    // Of each script, the page it opens (0-based); none where it begins on
-    // the blank page the script before it left.
-    std::vector<std::optional<std::size_t>> scriptStarts;
+    // Where the layout may start afresh, in page order (LayoutStart).
+    std::vector<LayoutStart> starts;
     std::vector<Diagnostic> diagnostics;
 };
 
@@ -40,21 +54,22 @@ Report CountPages(const std::filesystem::path& folder);
 // changed between the passes).
 bool LayPages(const std::filesystem::path& folder, std::size_t pageCount, const std::function<bool(const Page&)>& take);
 
-// Whole scripts that open pages of their own: their pages are laid out the
-// same wherever the layout starts, so runs of them can be written apart.
-struct ScriptRun {
-    std::size_t firstScript = 0, endScript = 0;  // scripts [first, end) of the counted report
-    std::size_t firstPage = 0, endPage = 0;      // the pages they fill
+// The pages from one start of the counted report to the next start cut at
+// (or to the end): laid out apart, runs can be written side by side.
+struct PageRun {
+    LayoutStart start;
+    std::size_t endPage = 0;
+    std::optional<LayoutStart> end;  // the next run's start; none for the last run
 };
 
-// The counted report in runs of about `pages` pages each, cut only where a
-// script opens a page; one run when it has no more.
-std::vector<ScriptRun> SplitIntoRuns(const Report& counted, std::size_t pages);
+// The counted report in runs of at least `pages` pages each, cut only at its
+// starts; one run when it has no more.
+std::vector<PageRun> SplitIntoRuns(const Report& counted, std::size_t pages);
 
 // LayPages for one run of the counted report: its pages handed on with the
 // report's page count in their footers. False when `take` stopped it or the
-// run no longer fills its pages.
-bool LayPages(const std::filesystem::path& folder, const Report& counted, const ScriptRun& run,
+// run no longer ends where the next one starts (a file changed).
+bool LayPages(const std::filesystem::path& folder, const Report& counted, const PageRun& run,
               const std::function<bool(const Page&)>& take);
 
 }  // namespace lintove
