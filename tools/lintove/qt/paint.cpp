@@ -427,25 +427,29 @@ const QString kChangedSinceCounted = QStringLiteral(
 
 // One run of the report's pages, written as a PDF of its own.
 struct RunWritten {
-    bool opened = false;
-    bool painted = true;
-    bool laid = false;
+    enum class Outcome { Written, NotOpened, PaintFailed, Changed, Stopped } outcome = Outcome::Stopped;
     QString error;
 };
 
 RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, const PageRun& run,
                     const QString& path, const std::atomic<bool>& failed) {
+    using Outcome = RunWritten::Outcome;
     RunWritten r;
+    if (failed) return r;
     QPdfWriter writer(path);
     SetUpPdf(writer, counted.project);
     SheetPainter sheets(writer);
-    if (!sheets.Begin(&r.error)) return r;
-    r.opened = true;
-    r.laid = LayPages(folder, counted, run, [&](const Page& page) {
-        r.painted = sheets.Paint(page, &r.error);
-        return r.painted && !failed;
+    if (!sheets.Begin(&r.error)) {
+        r.outcome = Outcome::NotOpened;
+        return r;
+    }
+    bool painted = true;
+    const bool laid = LayPages(folder, counted, run, [&](const Page& page) {
+        painted = sheets.Paint(page, &r.error);
+        return painted && !failed;
     });
-    if (!sheets.End(r.painted ? &r.error : nullptr)) r.painted = false;
+    if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
+    r.outcome = !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
     return r;
 }
 
@@ -453,6 +457,7 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
 // they could not be joined: the caller writes the report in one.
 std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
                               const std::vector<PageRun>& runs, const QString& path, QString* error) {
+    using Outcome = RunWritten::Outcome;
     QTemporaryDir dir;
     if (!dir.isValid()) return std::nullopt;
     std::vector<std::filesystem::path> parts;
@@ -470,7 +475,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         for (std::size_t k; (k = next++) < order.size();) {
             const std::size_t i = order[k];
             written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), failed);
-            if (!written[i].opened || !written[i].painted || !written[i].laid) failed = true;
+            if (written[i].outcome != Outcome::Written) failed = true;
         }
     };
     // Each writer holds a page, its fonts and its buffers: eight at most.
@@ -479,18 +484,18 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
     work();
     for (auto& h : helpers) h.join();
-    // No room for the runs among the temporary files: the report is written
-    // in one. A run stopped because another failed is no failure of its own.
-    for (const RunWritten& r : written)
-        if (!r.opened) return std::nullopt;
-    for (const RunWritten& r : written)
-        if (!r.painted) {
-            if (error) *error = r.error;
-            return false;
-        }
-    for (const RunWritten& r : written)
-        if (!r.laid) {
-            if (error) *error = kChangedSinceCounted;
+    // A run that could not be painted or no longer fills its pages fails the
+    // PDF; one left unwritten or stopped because another failed does not.
+    // No room for the runs among the temporary files: it is written in one.
+    // The runs lay out the scripts counted: one added since is a change too.
+    if (FindChapterScripts(folder) != counted.scripts)
+        for (RunWritten& r : written)
+            if (r.outcome == Outcome::Written) r.outcome = Outcome::Changed;
+    for (const Outcome failure : {Outcome::PaintFailed, Outcome::Changed, Outcome::NotOpened})
+        for (const RunWritten& r : written) {
+            if (r.outcome != failure) continue;
+            if (failure == Outcome::NotOpened) return std::nullopt;
+            if (error) *error = failure == Outcome::Changed ? kChangedSinceCounted : r.error;
             return false;
         }
 

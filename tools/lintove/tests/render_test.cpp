@@ -196,6 +196,21 @@ TEST_F(Rendering, PdfWrittenInRunsIsThePdfWrittenInOne) {
         EXPECT_FALSE(pictures[0].empty());
         EXPECT_EQ(pictures[0], pictures[1]) << "page " << k;
     }
+
+    // A chapter added or shortened between the passes fails the PDF, and no
+    // file is left.
+    for (const bool added : {true, false}) {
+        TempFolder changed("pdf_runs_changed");
+        test::WriteSampleReport(changed);
+        const Report before = CountPages(changed.path());
+        if (added) changed.Write("VEK_09END.PDT", test::Script("終わり", {"$1  BLANK00.PFM"}));
+        else changed.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {"$0  BLANK00.PFM"}));
+        const fs::path refused = out.path() / "refused.pdf";
+        EXPECT_FALSE(WritePdf(changed.path(), before, QString::fromStdString(refused.string()), &error, 1)) << added;
+        EXPECT_EQ(error.toStdString(),
+                  "ページを数えた後で帳票ファイルが変わりました。計算が終わってから書き出し直してください");
+        EXPECT_FALSE(fs::exists(refused));
+    }
 }
 
 // A table row's cells are drawn as one glyph run; a figure's texts and the
