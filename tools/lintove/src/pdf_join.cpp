@@ -212,11 +212,17 @@ struct Part {
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw Failure{"開けません"};
+    // In one read, not a byte at a time; what the size did not tell is
+    // added after it.
     std::string bytes;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(size));
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!ec) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    bytes.append(std::istreambuf_iterator<char>(in.rdbuf()), {});
     if (in.bad()) throw Failure{"読めません"};
     return bytes;
 }
