@@ -412,7 +412,7 @@ TEST(OlderVersions, PerLineValuesAreSpreadToEveryPile) {
                 d.pile(i, j).dims.length = 10.0 * i + j;
                 d.pile(i, j).dims.push_reinforcement = 0.001 * (10 * i + j);
                 if (d.driving.driving_method == 1)
-                    d.pile(i, j).support.inner[0] = 100.0 * i + j;
+                    d.pile(i, j).support.inner[0] = 10.0 * i + j;
                 else
                     d.pile(i, j).support.driven[0] = 100.0 * i + j;
             }
