@@ -1,32 +1,24 @@
 #pragma once
-// Columns of an in-place grid whose numbers a project file holds to a
-// physical range: an entry outside it is refused when the cell is left, with
-// the range in the message, and the cell shows again what it showed.
+// Columns of an editable grid whose numbers a project file holds to a
+// physical range: a typed entry outside it, or no number at all, is refused
+// with the column's name and range, and the cell keeps what it showed. An
+// emptied cell is the grid's own (it ends or clears a row).
 
-#include <map>
 #include <span>
 #include <string>
-#include <utility>
 
-#include "forms/grid.hpp"
 #include "harlune/pages/binding.hpp"
 
 namespace harlune::pages {
-
-class Pages;
 
 struct Column_Limit {
     int col;
     Box_Limit limit;
 };
-using Accepted_Cells = std::map<std::pair<int, int>, std::string>;
 
-// The texts of the limited cells as they stand (after a fill, or after the
-// page wrote a cell itself).
-void Remember_Cells(const forms::ZebGrid& grid, std::span<const Column_Limit> columns, Accepted_Cells& kept);
-// The grid's Change: the cell just edited is checked against its column's
-// limit; refused, it gets its text back and the message is shown.
-void Check_Edited_Cell(Pages& pages, forms::ZebGrid& grid, std::span<const Column_Limit> columns,
-                       Accepted_Cells& kept);
+// The grid's ValidateEdit: refuses, with the message, an entry its column's
+// range refuses (`cancel` in: the grid's own rules refused it already).
+void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
+                   bool& cancel);
 
 }  // namespace harlune::pages

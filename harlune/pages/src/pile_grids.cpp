@@ -279,7 +279,10 @@ constexpr Fsk_Column kFskColumns[] = {
 
 ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
 
-constexpr Column_Limit kFskLevel[] = {{2, {&common::limits::kLevel, "範囲上限"}}};
+constexpr Column_Limit kFskColumnLimits[] = {
+    {2, {&common::limits::kLevel, "範囲上限"}},
+    {3, {&common::limits::kCorrosionRate, "腐食速度"}},
+};
 
 Corrosion_Ranges* Line_Ranges(Pages& pages, int line) {
     Pile_Record* holder = Pile_At(Data(pages), 0, line);
@@ -346,7 +349,6 @@ void Set_GridofFsk_Data(Pages& pages) {
     }
     for (int r = n + 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
-    Remember_Cells(g, kFskLevel, pages.state().Fsk_Accepted);
     g.SetRedraw(true);
 }
 
@@ -429,8 +431,8 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         auto& c = pages.controls();
         if (c.Cmb_gm30.Exists(j)) Step_List(c.Cmb_gm30(j), pages.state().KuiSun_List_Pos[static_cast<std::size_t>(j)], k % 4);
     };
-    c.GridofFsk.handlers.Change = [&pages](int) {
-        Check_Edited_Cell(pages, Fsk_Grid(pages), kFskLevel, pages.state().Fsk_Accepted);
+    c.GridofFsk.handlers.ValidateEdit = [&pages](int, int, int col, const std::string& text, bool& cancel) {
+        Validate_Cell(pages.controls().main.runtime(), kFskColumnLimits, col, text, cancel);
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
     c.Bt_gm11.handlers.Click = [&pages](int k) { Step_List(pages.controls().Cmb_gm1(), pages.state().Fsk_List_Pos, k % 4); };
