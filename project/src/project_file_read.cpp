@@ -106,8 +106,11 @@ private:
     double Within(double v, const common::limits::Bound& b, const std::string& item) const {
         if (!common::limits::Within(v, b)) {
             const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
-            Refuse(item + " " + common::FormatPattern(v, "0.0##") + unit + " が範囲 " + common::FormatPlain(b.low) + "～" +
-                   common::FormatPlain(b.high) + unit + " を外れています");
+            // A value of a hundred digits is named by its exponent.
+            const std::string shown =
+                std::fabs(v) < 1e9 ? common::FormatPattern(v, "0.0##") : common::FormatPrintf("%.6g", v);
+            Refuse(item + " " + shown + unit + " が範囲 " + common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) +
+                   unit + " を外れています");
         }
         return v;
     }
