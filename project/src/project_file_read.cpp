@@ -433,15 +433,23 @@ void Reader::Pc_Superstructure() {
         auto& gr = s.girders[gi];
         Skip();  // header
         const std::string girder = "（桁 " + std::to_string(gi) + "）";
-        for (double* target : {&gr.GL, &gr.SL, &gr.KS, &gr.L1, &gr.L2, &gr.P1, &gr.P2})
-            *target = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の桁長" + girder);
+        // The spans follow from the beam lines' positions and the beams'
+        // sizes, whatever those make of them: differences of model
+        // coordinates. The lengths L1 to Q2 are entered.
+        gr.GL = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の桟橋支間長" + girder);
+        gr.SL = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の桁長" + girder);
+        gr.KS = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の計算支間長" + girder);
+        gr.L1 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の横行間隔長L1" + girder);
+        gr.L2 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の横行間隔長L2" + girder);
+        gr.P1 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁のP1" + girder);
+        gr.P2 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁のP2" + girder);
         const auto& line = Next();
         if (v_ < fv::Q_Values_From) {
-            gr.P3 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁の桁長" + girder);
+            gr.P3 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁のP3" + girder);
             gr.Q1 = gr.Q2 = 0.0;
         } else {
-            gr.Q1 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁の桁長" + girder);
-            gr.Q2 = Dbl(line, 2, lim::kPlanDimension, "ホロー桁の桁長" + girder);
+            gr.Q1 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁のQ1" + girder);
+            gr.Q2 = Dbl(line, 2, lim::kPlanDimension, "ホロー桁のQ2" + girder);
         }
     }
     s.girder_concrete_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "桁間コンクリートの単位体積重量");
@@ -770,8 +778,8 @@ void Reader::Closing() {
         Skip();  // $杭本数の設定
         auto read_count = [&](Pile_Record& holder) {
             I16(Next(), 1, holder.pile_count);
-            if (holder.pile_count == 0 && !as_written_) holder.pile_count = 1;
-            // 0 is a line never set, one pile, as the batch programs take it.
+            // 0 is a line never set: one pile, as the batch programs and the
+            // page take it. It stays 0, so the file writes back to itself.
             if (holder.pile_count != 0) Within(holder.pile_count, common::limits::kPileCount, "杭本数");
         };
         if (d.basic.calc_direction != 0) {

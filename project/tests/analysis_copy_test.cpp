@@ -36,7 +36,7 @@ TEST(AnalysisCopy, ValuesAsWrittenWithoutTheConversionsOfOlderFiles) {
 
     const Project_Data opened = Parsed(lines);
     EXPECT_EQ(opened.factors.pile_modulus, 200.0);
-    EXPECT_EQ(opened.pile(0, 1).pile_count, 1);
+    EXPECT_EQ(opened.pile(0, 1).pile_count, 0);  // one pile, and it writes back as 0
     Project_Data copy;
     Analysis_Values values;
     ASSERT_TRUE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values).ok);

@@ -63,8 +63,9 @@ inline constexpr Bound kWallThickness{0.0, 200.0, "mm"};
 inline constexpr Bound kBatterAngle{-45.0, 45.0, "°"};
 inline constexpr Bound kMemberSize{0.0, 100.0, "m"};          // beam sections, curbs, thicknesses, edge distances, wave height
 inline constexpr Bound kSlope{-100.0, 100.0, "%"};            // deck and slab gradients
-// A node of the frame model: the plan, the connecting slab beyond it and the
-// reach of the longest raked pile below the lowest level.
+// A node of the frame model, or a span between two: the plan, the
+// connecting slab beyond it and the reach of the longest raked pile below
+// the lowest level.
 inline constexpr Bound kModelCoordinate{-2500.0, 2500.0, "m"};
 
 // Materials.
@@ -74,7 +75,7 @@ inline constexpr Bound kUnitWeight{0.0, 100.0, "kN/m3"};      // concrete, pavem
 inline constexpr Bound kCorrosionRate{0.0, 10.0, "mm/年"};
 inline constexpr Bound kYears{0.0, 1000.0, "年"};             // design life, effective years of protection
 inline constexpr Bound kPieces{0.0, 100.0, "本"};             // fenders, bollards, girders per span
-inline constexpr Bound kPileCount{1.0, 100.0, "本"};          // piles a pile line stands for; 0 in old files reads 1
+inline constexpr Bound kPileCount{1.0, 100.0, "本"};          // piles a pile line stands for; 0, a line never set, is one
 
 // Loads.
 inline constexpr Bound kForce{-50000.0, 50000.0, "kN"};       // point loads, traction, berthing

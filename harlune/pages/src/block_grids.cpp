@@ -7,6 +7,7 @@
 
 #include "common/format.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "grid_limits.hpp"
 #include "page3_grids.hpp"
 
 namespace harlune::pages {
@@ -21,7 +22,6 @@ constexpr int kShownRows = 16;  // 15 input rows
 // after them: the grid never offers more rows.
 constexpr int kMaxGridRows = Max_Slab_Ranges + 1;
 
-constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
 constexpr const char* kAscending = "範囲上限が昇順になるようにデータを入力して下さい";
 
 // What a cell of column `col` takes; an emptied cell ends the table there.
@@ -44,9 +44,26 @@ void Redraw_Block(Pages& pages, int kind) {
     pages.figures().Draw_Block_Loads(Block_Grid(c, kind), kind);
 }
 
+// A row is stored only with its position: a value entered without one, or
+// a position emptied beside a value, would end the stored table at that row
+// without a word.
+constexpr const char* kNoPosition[] = {
+    "範囲上限の位置のない行にはRC床版自重を入力できません。\r先に範囲上限の位置を入力して下さい",
+    "範囲上限の位置のない行には載荷幅を入力できません。\r先に範囲上限の位置を入力して下さい",
+};
+constexpr const char* kFirstPosition = "1行目の位置はブロックの端（0 m）です。0 を入力して下さい";
+constexpr const char* kPositionKept[] = {
+    "RC床版自重のある行の範囲上限の位置は消せません。\r行を消すときは先にRC床版自重を消して下さい",
+    "載荷幅のある行の範囲上限の位置は消せません。\r行を消すときは先に載荷幅を消して下さい",
+};
+
 // The position checks of an entry in row `row`: the message refused, or
 // nullptr.
-const char* Position_Refusal(Pages& pages, const FlexGrid& g, int row, int col, const std::string& text) {
+const char* Position_Refusal(Pages& pages, int kind, const FlexGrid& g, int row, int col, const std::string& text) {
+    // The first range starts at the block's edge.
+    if (row == 1 && col == 1 && !text.empty() && shell::TextValue(text) != 0) return kFirstPosition;
+    if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition[kind];
+    if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) return kPositionKept[kind];
     if (row > 1) {
         if (g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
         if (col == 1) {
@@ -56,12 +73,6 @@ const char* Position_Refusal(Pages& pages, const FlexGrid& g, int row, int col, 
                 return pages.state().Study_Dir == 1 ? "ブロック幅以上の値は入力しないで下さい"
                                                     : "ブロック延長以上の値は入力しないで下さい";
         }
-    }
-    // An emptied position with a value beside it and filled rows below
-    // would end the stored table there and drop the rows below.
-    if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) {
-        for (int r = row + 1; r < g.Rows(); ++r)
-            if (!g.TextMatrix(r, 1).empty()) return kFillFromTop;
     }
     return nullptr;
 }
@@ -73,7 +84,7 @@ std::optional<std::string> Entry_Refusal(Pages& pages, int kind, const FlexGrid&
         const auto reading = shell::ReadNumber(text, Column_Range(kind, col));
         if (!reading.value) return reading.refusal;
     }
-    if (const char* refusal = Position_Refusal(pages, g, row, col, text)) return refusal;
+    if (const char* refusal = Position_Refusal(pages, kind, g, row, col, text)) return refusal;
     return std::nullopt;
 }
 

@@ -17,4 +17,23 @@ void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, in
     }
 }
 
+std::optional<std::string> Row_Refusal(const forms::ZebGrid& grid, int row, int col, const std::string& text,
+                                       Row_Complete complete) {
+    const std::string blank;
+    const bool emptied = text.find_first_not_of(" \t") == std::string::npos;
+    const Cell_Texts as_is = [&](int r, int c) -> const std::string& { return grid.CellText(r, c); };
+    const Cell_Texts entered = [&](int r, int c) -> const std::string& {
+        return r == row && c == col ? (emptied ? blank : text) : grid.CellText(r, c);
+    };
+    if (!emptied) {
+        for (int r = 1; r < row; ++r)
+            if (!complete(as_is, grid, r)) return kFillFromTop;
+        return std::nullopt;
+    }
+    if (!complete(as_is, grid, row) || complete(entered, grid, row)) return std::nullopt;
+    for (int r = row + 1; r < grid.Rows(); ++r)
+        if (complete(as_is, grid, r)) return kFillFromTop;
+    return std::nullopt;
+}
+
 }  // namespace harlune::pages

@@ -247,8 +247,26 @@ void Bt_gm51_Click(Pages& pages, int index) {
 void Wire_Page5(Pages& pages) {
     auto& c = pages.controls();
     auto& main = c.main;
-    c.GridofDoso.handlers.ValidateEdit = [&pages](int, int, int col, const std::string& text, bool& cancel) {
-        Validate_Cell(pages.controls().main.runtime(), kColumns, col, text, cancel);
+    c.GridofDoso.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
+        auto& rt = pages.controls().main.runtime();
+        Validate_Cell(rt, kColumns, col, text, cancel);
+        if (cancel) return;
+        // A layer is a row with its top level; the store takes them from the top.
+        const auto layer = [](const Cell_Texts& cells, const ZebGrid&, int r) { return !cells(r, 1).empty(); };
+        if (const auto refusal = Row_Refusal(Grid(pages), row, col, text, layer)) {
+            cancel = true;
+            rt.MsgBox(*refusal, vbOKOnly);
+        }
+    };
+    // A row becomes a layer with its top level: its two list cells show a
+    // choice at once, each list's first, so that the layer stored is the
+    // layer shown (a blank cell would store what the layer held before).
+    c.GridofDoso.handlers.Change = [&pages](int) {
+        ZebGrid& g = Grid(pages);
+        for (int r = 1; r < g.Rows() && !g.CellText(r, 1).empty(); ++r) {
+            if (g.CellText(r, 5).empty()) g.SetCellText(r, 5, kCodeTexts[0]);
+            if (g.CellText(r, 6).empty()) g.SetCellText(r, 6, "1");
+        }
     };
     c.Cmb_gm50.handlers.Click = [&pages](int i) { Cmb_gm50_Click(pages, i); };
     c.Bt_gm51.handlers.Click = [&pages](int i) { Bt_gm51_Click(pages, i); };

@@ -127,17 +127,41 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
-TEST_F(Page3Grids, RowOneTakesAnyNumberAndReloadsAsTheBlockEdge) {
+TEST_F(Page3Grids, RowOneIsTheBlockEdgeAndRefusesAnyOtherPosition) {
     Open(Block_Project());
     Show_Page3(0);
     FlexGrid& g = c().GridofJijyu();
+    // The store starts the first range at 0 whatever the cell shows: any
+    // other position is refused, the cell keeps its text.
+    Expect_Message("1行目の位置はブロックの端（0 m）です。0 を入力して下さい");
     Enter_Cell(g, 1, 1, "25");
-    EXPECT_EQ(g.TextMatrix(1, 1), "25.000");
+    EXPECT_EQ(g.TextMatrix(1, 1), "0.000");
+    EXPECT_FALSE(c().Txt_gm100().Visible());
+    Enter_Cell(g, 1, 1, "0");
+    EXPECT_EQ(g.TextMatrix(1, 1), "0.000");
     Revisit_Page3(0);
     EXPECT_EQ(c().GridofJijyu().TextMatrix(1, 1), "0.000");
     const auto& t = session.data.superstructure.slab.self_weight[1];
     EXPECT_EQ(t.count, 2);
     EXPECT_EQ(t.X[3], 20);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+TEST_F(Page3Grids, AValueNeedsThePositionOfItsRow) {
+    Open(Block_Project());
+    Show_Page3(0);
+    FlexGrid& g = c().GridofJijyu();
+    // Row 3 has no position: a value there would be shown and never stored.
+    Expect_Message("範囲上限の位置のない行にはRC床版自重を入力できません。\r先に範囲上限の位置を入力して下さい");
+    Enter_Cell(g, 3, 2, "15");
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
+    Enter_Cell(g, 3, 1, "8");
+    Enter_Cell(g, 3, 2, "15");
+    EXPECT_EQ(g.TextMatrix(3, 2), "15.000");
+    Revisit_Page3(0);
+    EXPECT_EQ(session.data.superstructure.slab.self_weight[1].count, 3);
+    EXPECT_EQ(session.data.superstructure.slab.self_weight[1].W[3], 15);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
 TEST_F(Page3Grids, EmptyingARowMovesTheRowsBelowUpAnEmptyPositionAloneIsRefused) {
@@ -147,8 +171,8 @@ TEST_F(Page3Grids, EmptyingARowMovesTheRowsBelowUpAnEmptyPositionAloneIsRefused)
     TextBox& editor = c().Txt_gm100();
 
     // The position of row 2 alone: the table would end there. Refused, the
-    // cell keeps its text; the original position typed back is accepted.
-    Expect_Message(kFillFromTop);
+    // cell keeps its text.
+    Expect_Message("RC床版自重のある行の範囲上限の位置は消せません。\r行を消すときは先にRC床版自重を消して下さい");
     Enter_Cell(g, 2, 1, "");
     EXPECT_EQ(g.TextMatrix(2, 1), "2.000");
     EXPECT_FALSE(editor.Visible());
