@@ -373,6 +373,50 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
     }
 }
 
+// The soil layers and the corrosion ranges are stored from the top while
+// each row is complete: an entry below an incomplete row, or one that
+// leaves a row incomplete above complete rows, is refused, the cell as it
+// was, so the grid never shows a row the store would drop.
+TEST_F(RefusedInput, AGridRowTheStoreWouldDropIsRefused) {
+    Open_Copy("rc_pier.vek");
+    const char* kFill = "上から詰めて入力して下さい";
+
+    main.Toolbar2_ButtonClick(5);
+    auto& soil = c().GridofDoso();
+    int layers = 0;
+    while (layers + 1 < soil.Rows() && !soil.CellText(layers + 1, 1).empty()) ++layers;
+    ASSERT_GE(layers, 2);
+    ASSERT_LT(layers + 2, soil.Rows());
+    sim.AnswerNextMessageBox(vbOK, kFill);
+    EXPECT_FALSE(sim.EditCell(soil, layers + 2, 7, "10"));
+    EXPECT_EQ(soil.CellText(layers + 2, 7), "");
+    const std::string top = soil.CellText(1, 1);
+    sim.AnswerNextMessageBox(vbOK, kFill);
+    EXPECT_FALSE(sim.EditCell(soil, 1, 1, ""));
+    EXPECT_EQ(soil.CellText(1, 1), top);
+    // The last layer's level emptied ends the layers there.
+    EXPECT_TRUE(sim.EditCell(soil, layers, 1, ""));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+    auto& fsk = c().GridofFsk();
+    int ranges = 0;
+    while (ranges + 1 < fsk.Rows() && !fsk.CellText(ranges + 1, 1).empty()) ++ranges;
+    ASSERT_GE(ranges, 1);
+    ASSERT_LT(ranges + 2, fsk.Rows());
+    sim.AnswerNextMessageBox(vbOK, kFill);
+    EXPECT_FALSE(sim.EditCell(fsk, ranges + 2, 3, "0.1"));
+    EXPECT_EQ(fsk.CellText(ranges + 2, 3), "");
+    if (ranges >= 2) {
+        const std::string rate = fsk.CellText(1, 3);
+        sim.AnswerNextMessageBox(vbOK, kFill);
+        EXPECT_FALSE(sim.EditCell(fsk, 1, 3, ""));
+        EXPECT_EQ(fsk.CellText(1, 3), rate);
+    }
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
 // What the settlement shift or a file of another program could still put
 // out of range is not saved: the old file stays and the message names it.
 TEST_F(RefusedInput, SaveNeverWritesAFileOpenRefuses) {
