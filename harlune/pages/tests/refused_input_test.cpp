@@ -379,41 +379,37 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
 // was, so the grid never shows a row the store would drop.
 TEST_F(RefusedInput, AGridRowTheStoreWouldDropIsRefused) {
     Open_Copy("rc_pier.vek");
-    const char* kFill = "上から詰めて入力して下さい";
+    // The rows from the top with a first cell.
+    auto rows = [](const forms::ZebGrid& g) {
+        int n = 0;
+        while (n + 1 < g.Rows() && !g.CellText(n + 1, 1).empty()) ++n;
+        return n;
+    };
+    auto refused = [&](forms::ZebGrid& g, int row, int col, const std::string& text) {
+        const std::string held = g.CellText(row, col);
+        sim.AnswerNextMessageBox(vbOK, "上から詰めて入力して下さい");
+        EXPECT_FALSE(sim.EditCell(g, row, col, text)) << row << "," << col;
+        EXPECT_EQ(g.CellText(row, col), held);
+    };
 
     main.Toolbar2_ButtonClick(5);
     auto& soil = c().GridofDoso();
-    int layers = 0;
-    while (layers + 1 < soil.Rows() && !soil.CellText(layers + 1, 1).empty()) ++layers;
+    const int layers = rows(soil);
     ASSERT_GE(layers, 2);
     ASSERT_LT(layers + 2, soil.Rows());
-    sim.AnswerNextMessageBox(vbOK, kFill);
-    EXPECT_FALSE(sim.EditCell(soil, layers + 2, 7, "10"));
-    EXPECT_EQ(soil.CellText(layers + 2, 7), "");
-    const std::string top = soil.CellText(1, 1);
-    sim.AnswerNextMessageBox(vbOK, kFill);
-    EXPECT_FALSE(sim.EditCell(soil, 1, 1, ""));
-    EXPECT_EQ(soil.CellText(1, 1), top);
+    refused(soil, layers + 2, 7, "10");
+    refused(soil, 1, 1, "");
     // The last layer's level emptied ends the layers there.
     EXPECT_TRUE(sim.EditCell(soil, layers, 1, ""));
-    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 
     main.Toolbar2_ButtonClick(2);
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
     auto& fsk = c().GridofFsk();
-    int ranges = 0;
-    while (ranges + 1 < fsk.Rows() && !fsk.CellText(ranges + 1, 1).empty()) ++ranges;
+    const int ranges = rows(fsk);
     ASSERT_GE(ranges, 1);
     ASSERT_LT(ranges + 2, fsk.Rows());
-    sim.AnswerNextMessageBox(vbOK, kFill);
-    EXPECT_FALSE(sim.EditCell(fsk, ranges + 2, 3, "0.1"));
-    EXPECT_EQ(fsk.CellText(ranges + 2, 3), "");
-    if (ranges >= 2) {
-        const std::string rate = fsk.CellText(1, 3);
-        sim.AnswerNextMessageBox(vbOK, kFill);
-        EXPECT_FALSE(sim.EditCell(fsk, 1, 3, ""));
-        EXPECT_EQ(fsk.CellText(1, 3), rate);
-    }
+    refused(fsk, ranges + 2, 3, "0.1");
+    if (ranges >= 2) refused(fsk, 1, 3, "");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 

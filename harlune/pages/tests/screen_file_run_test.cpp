@@ -57,6 +57,25 @@ protected:
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
         EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << text;
     }
+    // A box on a page's sub-tab, a text typed into it and the refusal it gives.
+    struct Box_Entry {
+        int page, tab;
+        const char* box;
+        int index;
+        const char* typed;
+        const char* message;
+    };
+    // The entry typed and left: refused with its message, the box showing
+    // again what it held.
+    void Refused(const Box_Entry& k) {
+        SCOPED_TRACE(std::string(k.box) + "(" + std::to_string(k.index) + ") \"" + k.typed + "\"");
+        Show(k.page, k.tab);
+        auto& box = dynamic_cast<forms::TextBox&>(Control(k.box, k.index));
+        const std::string held = box.Text();
+        Type(box, k.typed, {k.message});
+        EXPECT_EQ(sim.messageBoxes.Log().back().text, k.message);
+        EXPECT_EQ(box.Text(), held);
+    }
     void Save() { ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save")); }
     // The analysis copy a calculation run writes now, as the batch programs read it.
     Project_Data Run_Copy() {
@@ -179,13 +198,7 @@ TEST_F(ScreenFileRun, SignsAndLettersTypedIntoGridCellsAreRefusedNotDropped) {
 
 TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
     const fs::path file = Open_Copy("rc_pier.vek");
-    struct Case {
-        int page, tab;
-        const char* box;
-        int index;
-        const char* typed;
-        const char* message;
-    } cases[] = {
+    const Box_Entry cases[] = {
         {1, 2, "Txt_gm03", 4, "1e99", "上部工コンクリートのヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 7, "-1e12", "上部工コンクリートの設計基準強度は 0～200 N/mm2 の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 2, "1e99", "連接版自重は 0～100 kN/m3 の範囲で入力して下さい"},
@@ -195,14 +208,7 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
         {6, 0, "Txt_gm5", 2, "-1e12", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
         {8, 0, "Txt_gm03", 36, "1e99", "地盤種別係数は 0～10 の範囲で入力して下さい"},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(std::string(k.box) + "(" + std::to_string(k.index) + ") " + k.typed);
-        Show(k.page, k.tab);
-        auto& box = dynamic_cast<forms::TextBox&>(Control(k.box, k.index));
-        const std::string held = box.Text();
-        Type(box, k.typed, {k.message});
-        EXPECT_EQ(box.Text(), held);
-    }
+    for (const auto& k : cases) Refused(k);
     // A load typed into the load grid, beyond its range.
     Show(6, 0);
     ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("クレーン設置時")));
@@ -281,13 +287,7 @@ TEST_F(ScreenFileRun, ChangingTheWidthKeepsTheChosenStudyPosition) {
 
 TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
     Open_Copy("rc_pier.vek");
-    const struct {
-        int page, tab;
-        const char* box;
-        int index;
-        const char* typed;
-        const char* message;
-    } cases[] = {
+    const Box_Entry cases[] = {
         {1, 0, "Txt_gm01", 0, "abc", "延長は 0～1000 m の範囲で入力して下さい"},
         {1, 0, "Txt_gm01", 2, "", "上部工天端高は -200～200 m の範囲で入力して下さい"},
         {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0～1000 年 の範囲で入力して下さい"},
@@ -295,12 +295,7 @@ TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
         {1, 2, "Txt_gm03", 4, "-25", "上部工コンクリートのヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい"},
         {8, 0, "Txt_gm03", 5, "x", "地域別震度は 0～2 の範囲で入力して下さい"},
     };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(std::string(k.box) + "(" + std::to_string(k.index) + ") \"" + k.typed + "\"");
-        Show(k.page, k.tab);
-        Type(dynamic_cast<forms::TextBox&>(Control(k.box, k.index)), k.typed, {k.message});
-        EXPECT_EQ(sim.messageBoxes.Log().back().text, k.message);
-    }
+    for (const auto& k : cases) Refused(k);
     // The pile editor's "2OO", with letters O.
     Show(2, 0);
     sim.OnNextModal([&](forms::Form& f) {
