@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/fields.hpp"
+#include "common/file_access.hpp"
 #include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
@@ -873,11 +874,12 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
                               Read_Info* info) {
     std::vector<std::string> lines;
     std::string error;
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > common::limits::kProjectFileBytes)
-        return File_Result::Failure(path.string() + "\nファイルが大きすぎます（" + std::to_string(bytes) + " バイト）",
-                                    "ファイルエラー");
-    if (!common::ReadTextLines(path, lines, &error)) {
+    // A folder, a device, a pipe or a file far beyond any project is refused
+    // before it is read, naming the file and what it is.
+    if (common::InputFile probe; !probe.Open(path, common::limits::kProjectFileBytes) &&
+                                 probe.error().rfind("cannot open", 0) != 0)
+        return File_Result::Failure(probe.error(), "ファイルエラー");
+    if (!common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes)) {
         if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
         // Not text in the project's code page: a file of another program.
         return File_Result::Failure(
