@@ -145,6 +145,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         ASSERT_TRUE(common::ReadTextLines(dir / c.file, lines));
         const std::size_t line = c.change(lines);
         WriteLines(dir / c.file, lines);
+        Vouch(dir, std::string(c.file) == "shgn.csv" || std::string(c.file) == "hensin.csv" ? "brannet" : "velmik");
         std::string err;
         EXPECT_EQ(RunProgram(dir, "qantor", &err), 1);
         const std::string head = "error: 報告書作成用ファイル(" + std::string(c.file) + ")";

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "common/run_record.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "test_folder.hpp"
 
@@ -90,7 +91,18 @@ struct Chain {
         Program("tismol", "");
         Program("brannet", kChkPass);
         Program("velmik", "echo '使用メモリ  1.500 MB'; echo 'progress 1 2'; echo 'progress 2 2'; echo 0 > CAL_FLG");
-        Program("qantor", "echo x > kekka.dat");
+        Program("qantor", "echo x > kekka.dat; " + WriteRecordOfTheRun());
+    }
+    // What qantor writes last, the mark of a whole report: the record of the
+    // run of the analysis copy and the time the host gives.
+    static std::string WriteRecordOfTheRun() {
+        TempFolder scratch;
+        scratch.Write("VEK_WIN.CAL", "11302\r\n");
+        scratch.Write("TIMEDATE", "26/01/01\r\n00:00:00\r\n");
+        EXPECT_TRUE(common::WriteRunRecord(scratch.path(), "qantor", {common::RunIdentityOf(scratch.path()), {}}));
+        std::string text;
+        for (const char c : scratch.Read("RUN_QANTOR")) text += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+        return "printf '" + text + "' > RUN_QANTOR";
     }
     void Program(const std::string& name, const std::string& body) {
         dir.Script(name, "echo " + name + " >> trace.txt\n" + body);

@@ -1,3 +1,4 @@
+#include "common/run_record.hpp"
 #include "main_window_fixture.hpp"
 
 #include "common/text_file.hpp"
@@ -53,6 +54,8 @@ protected:
                      "      850.0      900.0     1200.0\n          0          0         -1          0          0\n"
                      "      9.000      0.900\n          0      3.500      0.400      2.000      0.300\n";
             Write("kekka.dat", kekka);
+            // The mark of a whole report of this run.
+            ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", {common::RunIdentityOf(folder), {}}));
         });
     }
 };

@@ -4,8 +4,9 @@
 //   lintove /NotEdit /PDTOPEN     the window (Harlune's Print command)
 //   lintove ... /Center=X,Y       the window centred on screen point X,Y
 //   lintove --pdf FILE            the whole report as a PDF
-// Exit code 0; 1 when there is no report or the PDF cannot be written, with
-// the reason on standard error.
+// Exit code 0; 1 when there is no report, the report is not the whole of one
+// run, the folder is in use by a calculation, or the PDF cannot be written,
+// with the reason on standard error.
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -20,9 +21,11 @@
 #include <string_view>
 
 #include "common/error_exit.hpp"
+#include "common/file_lock.hpp"
 #include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
+#include "reportfile/whole_report.hpp"
 #include "viewer_window.hpp"
 
 namespace {
@@ -64,11 +67,13 @@ std::optional<QPoint> CentreOf(int argc, char** argv) {
     return std::nullopt;
 }
 
-int ShowWindow(int& argc, char** argv) {
+int ShowWindow(int& argc, char** argv, common::FileLock& lock) {
     QApplication app(argc, argv);
     // The print and file dialogs speak Japanese, as Harlune's do.
     forms_qt::LoadJapaneseTranslations();
     lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
+    // The window shows and prints the pages laid out: a calculation may go on.
+    lock.Release();
     ReportDiagnostics(report);
     lintove::ViewerWindow window(std::move(report));
     window.ShowPlaced(CentreOf(argc, argv));
@@ -93,7 +98,15 @@ int main(int argc, char** argv) {
         wantPdf = true;
         pdf = argv[++k];
     }
-    if (lintove::FindChapterScripts(std::filesystem::current_path()).empty())
-        common::ShowErrorAndExit("帳票ファイルがありません");
-    return wantPdf ? WritePdfFile(argc, argv, pdf) : ShowWindow(argc, argv);
+    const std::filesystem::path folder = std::filesystem::current_path();
+    if (lintove::FindChapterScripts(folder).empty()) common::ShowErrorAndExit("帳票ファイルがありません");
+    // No calculation may change the report while it is read; one that runs
+    // now would leave a report of two runs.
+    common::FileLock lock;
+    if (const auto refusal = common::LockProgramFolder(lock, folder, common::FileLock::Mode::Shared);
+        refusal && lock.Busy())
+        common::ShowErrorAndExit(*refusal);
+    if (const auto broken = reportfile::CheckWholeReport(folder))
+        common::ShowErrorAndExit("帳票が完成していません: " + *broken);
+    return wantPdf ? WritePdfFile(argc, argv, pdf) : ShowWindow(argc, argv, lock);
 }

@@ -496,6 +496,7 @@ TEST(ViewerProgram, RefusesWhatItCannotDo) {
 TEST(ViewerProgram, NamesWhatItCouldNotReadAndStillWrites) {
     TempFolder f("broken");
     f.Write("A.PDT", test::Script("t", {"$0  NOPE.PFM", "$Q"}));
+    test::MarkWholeReport(f);
     std::string err;
     ASSERT_EQ(test::RunIn(f.path(), "'" + kProgram + "' --pdf out.pdf", &err), 0);
     EXPECT_EQ(err, "A.PDT:3: 様式ファイル NOPE.PFM がありません\nA.PDT:4: 読めない指示行です\n");

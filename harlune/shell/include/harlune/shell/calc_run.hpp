@@ -65,6 +65,8 @@ enum class RunEnd {
     ChecksFailed,      // the pile-data checks of CHK_DATA failed
     AnalysisStopped,   // CAL_FLG reported a cancelled or failed analysis
     StatusUnreadable,  // CHK_DATA or CAL_FLG missing or unreadable
+    FolderInUse,       // another calculation holds the program folder
+    OtherRun,          // the report is not of the inputs this run wrote
 };
 
 class CalculationRun {
@@ -80,6 +82,8 @@ public:
     void Print();
 
     // True once a run has completed; a failed or cancelled run leaves none.
+    // The program folder is locked from the first work file to the last
+    // program's end: one calculation at a time in it.
     bool ReportReady() const { return report_ready_; }
     // New, Open and Import: the results and the report belong to the project
     // that was run, and are not offered for another.
@@ -95,6 +99,8 @@ private:
     // Starts one program and waits; false (after any message) stops the chain.
     bool RunProgram(const char* name, const std::vector<std::string>& args, bool analysis);
     RunEnd Stop(RunEnd end);
+    // Whether the report's record (RUN_QANTOR) names this run.
+    bool ReportIsThisRuns() const;
 
     std::filesystem::path folder_;
     forms::ProcessService& processes_;
@@ -102,6 +108,9 @@ private:
     RunHost& host_;
     bool report_ready_ = false;
     std::string run_label_;
+    // The run's identity (common::RunIdentityOf) as its inputs were written:
+    // the report is this run's only while its record names it.
+    std::string run_identity_;
     bool running_ = false;
     bool cancel_requested_ = false;
     bool progress_shown_ = false;
