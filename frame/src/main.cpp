@@ -16,8 +16,26 @@
 #include "frame/heap.hpp"
 
 namespace {
+// A cancelled run ends at its next step; one that does not get there in
+// this time (blocked in a write, or in a step that cannot be cancelled)
+// ends by the signal it was sent.
+constexpr unsigned kCancelGraceSeconds = 5;
+
 std::atomic<bool> g_cancel{false};
-extern "C" void OnSignal(int) { g_cancel.store(true); }
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void OnSignal(int signal) {
+    g_cancel.store(true);
+    if (g_signal == 0) {
+        g_signal = signal;
+        alarm(kCancelGraceSeconds);
+    }
+}
+
+extern "C" void OnGraceOver(int) {
+    std::signal(g_signal, SIG_DFL);
+    std::raise(g_signal);
+}
 
 void WriteFlagQuietly(const frame::FrameAnalysis& a) {
     try {
@@ -43,6 +61,7 @@ int main() {
     frame::PrepareHeapForLargeRuns();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGALRM, OnGraceOver);
     setpriority(PRIO_PROCESS, 0, 19);
 
     const std::filesystem::path folder = std::filesystem::current_path();
