@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <malloc.h>
 
@@ -83,6 +84,10 @@ int ShowWindow(int& argc, char** argv, common::FileLock& lock) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The toolkit's hash tables made from here on keep one order from run to
+    // run, and the PDF writer writes its fonts in it: the same report, the
+    // same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     // The PDF writer takes and frees buffers of megabytes for every page it
     // compresses; kept in the heap they are reused, not handed back to the
     // system and faulted in again page after page (on rc_pier's 321 pages
