@@ -41,6 +41,12 @@ bool Is_Version_Line(std::string_view line) {
     return line[a] != '0';
 }
 
+// A load case as the load page lists it: 0 to 5 across the face line, 6 to 9 along it.
+std::string Load_Case_Name(int c) {
+    static const char* const names[] = {"常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時"};
+    return std::string(c < 6 ? "法線直角方向 " : "法線平行方向 ") + names[c < 6 ? c : c - 6];
+}
+
 const char* const Newer_Version_Message =
     "開こうとしているファイルは\n"
     "現在使用しているシステムのバージョンよりも新しいバージョンで作成されたものです。\n"
@@ -726,6 +732,11 @@ void Reader::External() {
             lc.M[r] = Dbl(line, 4);
             I16(line, 5, lc.crane_flag[r]);
             I16(line, 6, lc.crane_state[r]);
+            // The load page takes one load per position; the builder would keep the last alone.
+            for (int q = 1; q < r; ++q)
+                if (std::round(lc.x[q] * 1000.0) == std::round(lc.x[r] * 1000.0))
+                    Refuse(Load_Case_Name(c) + "の集中荷重: 位置 " + common::FormatPattern(lc.x[r], "0.000") +
+                           " m に荷重が 2 つあります（荷重作用位置は重複させないで下さい）");
         }
     };
     crane_lines(0);
