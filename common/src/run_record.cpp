@@ -198,11 +198,15 @@ std::optional<std::string> CheckOne(const fs::path& folder, std::string_view pro
     if (!entry)
         return name + " は " + std::string(producer) + " のこの計算で書かれたファイルではありません（実行記録 " +
                RunRecordName(producer) + " にありません）" + kRedo;
+    const std::string changed = name + " は " + std::string(producer) + " が書いた後で変わっています" + kRedo;
+    // A size that differs tells at once, without reading a file of any size.
+    const fs::path path = FindNoCase(folder, name);
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec && size != entry->bytes) return changed;
     std::string digest, why;
     std::uintmax_t bytes = 0;
-    if (!DigestOfFile(FindNoCase(folder, name), digest, bytes, &why)) return why;
-    if (digest != entry->digest || bytes != entry->bytes)
-        return name + " は " + std::string(producer) + " が書いた後で変わっています" + kRedo;
+    if (!DigestOfFile(path, digest, bytes, &why)) return why;
+    if (digest != entry->digest || bytes != entry->bytes) return changed;
     return std::nullopt;
 }
 
@@ -217,6 +221,9 @@ std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_vie
         if (fs::exists(fs::symlink_status(path, ec))) present.push_back(path.filename().string());
     }
     if (present.empty()) return std::nullopt;
+    // What is no regular file is refused as such, whatever the records say.
+    for (const std::string& name : present)
+        if (InputFile probe; !probe.Open(FindNoCase(folder, name), UINTMAX_MAX)) return probe.error();
     std::string why;
     const std::optional<RunRecord> record = ReadRunRecord(folder, producer, &why);
     if (!why.empty()) return why;
