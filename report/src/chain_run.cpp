@@ -42,7 +42,9 @@ void RunReportInChain(const fs::path& folder) {
     // Gone whatever happens next: no result of an earlier run may pass for this run's.
     RemoveResultSummaryFile(job);
     const std::string run = common::RunIdentityOf(folder);
-    if (const auto problem = common::CheckHandedOn(folder, "brannet", common::kBrannetHandsOn, run)) Refuse(*problem);
+    // Of Brannet's files, those the report reads.
+    if (const auto problem = common::CheckHandedOn(folder, "brannet", {"shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
+        Refuse(*problem);
     if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run)) Refuse(*problem);
 
     const std::optional<common::RunRecord> checkList = ThisRunsCheckList(folder, run);
