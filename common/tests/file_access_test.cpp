@@ -18,30 +18,17 @@
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "test_folder.hpp"
 
 using namespace common;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string BytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using ProgramFolder = common::test::TestFolder;
+using common::test::BytesOf;
 
 void PutBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
-
-class ProgramFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("vek_access_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
 
 }  // namespace
 

@@ -458,18 +458,8 @@ TEST(SkinFrictionChapter, WorkedCase) {
     EXPECT_EQ(s.Of("VEK_KSMN06.PFM").size(), 2u) << "the head and its repeat";
     EXPECT_EQ(s.Of("VEK_KSMN13.PFM")[0]->values.at(3), " 120.0");
     EXPECT_EQ(s.Of("VEK_KSMN07.PFM")[0]->values.at(5), "  1313.6");
-}
 
-// A bound that is not a number fails; compared as "bound < Ra" it passed.
-TEST(SkinFrictionChapter, ABoundThatIsNotANumberFails) {
-    Chapter6 f("shmn_nan", 1, 1);
-    StudyGroups(f.job, {true, false, false, false, false, false});
-    PileBlock p = DrivenPile();
-    p.ae = 0.02971;
-    p.rnf = 1313.6;
-    p.rp = 7162.2;
-    f.Write({p});
-    ASSERT_EQ(f.job.Piles[0].SkinFrictionResult, 0);
+    // A bound that is not a number fails; compared as "bound < Ra" it passed.
     f.job.Piles[0].Bearing.NegativeFriction = std::numeric_limits<double>::quiet_NaN();
     JudgeSkinFriction(f.job);
     EXPECT_NE(f.job.Piles[0].SkinFrictionResult, 0);

@@ -79,6 +79,13 @@ void RunEach(const fs::path& folder, const std::vector<std::string>& programs) {
 }
 const std::vector<std::string> kChain = {"tismol", "brannet", "velmik", "qantor"};
 
+// The example's whole chain in a copy of the program folder.
+void RunWholeChain(const TempFolder& f, const std::string& example) {
+    CopyProgramFolder(f.path());
+    WriteRunFiles(f, example);
+    RunEach(f.path(), kChain);
+}
+
 // Field numbers a form has: "$" and two digits in its lines or cells.
 std::set<int> FieldsOf(const Form& form) {
     std::set<int> fields;
@@ -423,9 +430,7 @@ TEST(ChainsInOneFolder, InterleavedRunsNeverMakeAMixedReport) {
 // changes nothing: the viewer too, which would read a report being written.
 TEST(ChainsInOneFolder, AFolderInUseIsRefusedByEveryProgram) {
     TempFolder f("in_use");
-    CopyProgramFolder(f.path());
-    WriteRunFiles(f, "rc_pier");
-    RunEach(f.path(), kChain);
+    RunWholeChain(f, "rc_pier");
     std::map<std::string, fs::file_time_type> before;
     for (const auto& e : fs::directory_iterator(f.path())) before[e.path().filename().string()] = e.last_write_time();
 
@@ -448,9 +453,7 @@ TEST(ChainsInOneFolder, AFolderInUseIsRefusedByEveryProgram) {
 // viewer has nothing to lay out. RLIMIT_FSIZE stands for the full disk.
 TEST(ReportCutShort, LeavesNoReportForTheViewer) {
     TempFolder chain("cut_short");
-    CopyProgramFolder(chain.path());
-    WriteRunFiles(chain, "rc_pier");
-    RunEach(chain.path(), kChain);
+    RunWholeChain(chain, "rc_pier");
     struct Case {
         const char* name;
         rlim_t fileBytes;  // the largest file qantor may write
@@ -503,9 +506,7 @@ TEST(ReportCutShort, LeavesNoReportForTheViewer) {
 TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
     if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: the report is written in one writer";
     TempFolder f("same_bytes");
-    CopyProgramFolder(f.path());
-    WriteRunFiles(f, "rc_pier");
-    RunEach(f.path(), kChain);
+    RunWholeChain(f, "rc_pier");
     std::string err;
     // 2023-11-14 22:13:20 UTC.
     ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 taskset -c 0,1 " + test::Quoted(kPrograms / "lintove") +
@@ -523,9 +524,7 @@ TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
 // FIFO, reads the device until the memory runs out, or ends without a word.
 TEST(ChainInputs, NoRegularFileIsRefusedByName) {
     TempFolder chain("inputs");
-    CopyProgramFolder(chain.path());
-    WriteRunFiles(chain, "rc_pier");
-    RunEach(chain.path(), kChain);
+    RunWholeChain(chain, "rc_pier");
     struct Input {
         const char* program;
         const char* file;
