@@ -37,11 +37,7 @@ const std::vector<Hint>& Table() {
             {F::General, 1, false, 34, 34, "電気防食有効率を入力します"},
             {F::General, 1, false, 35, 35, "上部工－断面諸元　幅を入力します"},
             {F::General, 3, false, 0, 1, "設計震度の設定方法を指定します"},
-            // The template's 固定 holds the deck's land end: a newcomer must learn
-            // there that the piles then take almost none of the horizontal force.
-            {F::General, 4, false, 0, 0,
-             "上部工と陸地部（または連接版）との結合条件を指定します（固定・ピン・鉛直ローラーでは法線直角方向の水平力の"
-             "ほとんどを陸地部が受け持ち、杭にはほとんど作用しません）"},
+            {F::General, 4, false, 0, 0, "上部工と陸地部（または連接版）との結合条件を指定します"},
             {F::General, 4, false, 1, 1, "連接版と陸地部との結合条件を指定します"},
             {F::General, 5, false, 0, 0, "杭頭部の結合計算を行う検討項目をチェックします"},
             {F::General, 5, false, 1, 1, "杭頭部の結合計算で一方向のみで検討をする場合にチェックします"},
