@@ -100,6 +100,11 @@ void ViewerWindow::BuildActions() {
     zoomBox_->addItem(QStringLiteral("幅に合わせる"));
     zoomBox_->addItem(QStringLiteral("ページ全体"));
     zoomBox_->setCurrentIndex(kFitWidthItem);
+    // A zoom off the list is shown as the box's placeholder: in the ink of
+    // its items, not greyed as a hint would be.
+    QPalette ink = zoomBox_->palette();
+    ink.setColor(QPalette::PlaceholderText, ink.color(QPalette::ButtonText));
+    zoomBox_->setPalette(ink);
     bar->addWidget(zoomBox_);
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
         if (index == kFitWidthItem) SetFit(Fit::Width);
