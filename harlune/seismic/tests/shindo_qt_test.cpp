@@ -39,6 +39,22 @@ protected:
         EXPECT_TRUE(image.save(QString::fromStdString((dir / name).string()))) << name;
         return image;
     }
+    // A spectrum of 81 periods from `first` over `span` times as long, with
+    // the level-1 cases and, for crane 1, the crane cases held.
+    void Hold(double first, double span, double (*acc)(double), int crane) {
+        Shindo_Data& d = state.data;
+        for (int i = 0; i <= 80; ++i) {
+            const double t = first * std::pow(span, i / 80.0);
+            d.Saved_T.push_back(t);
+            d.Saved_Acc.push_back(acc(t));
+        }
+        d.Damping = 0.05;
+        d.Time_Step = 0.01;
+        d.Spectrum_Flg = 1;
+        d.Period_Flg = 1;
+        d.Level1_Flg = 1;
+        d.Crane_Flg = static_cast<std::int16_t>(crane);
+    }
     forms::Runtime rt;
     forms::testing::Simulator sim{rt};
     forms_qt::View view{rt};
@@ -54,18 +70,8 @@ TEST_F(ShindoQt, EmptyAtTheFirstOpening) {
 TEST_F(ShindoQt, WithASpectrumAndFourCases) {
     // Rising to 800 gal between 0.3 and 0.8 s, falling as 1 / T beyond.
     Shindo_Data& d = state.data;
-    for (int i = 0; i <= 80; ++i) {
-        const double t = 0.05 * std::pow(240.0, i / 80.0);
-        d.Saved_T.push_back(t);
-        d.Saved_Acc.push_back(t < 0.3 ? 200 + 2000 * t : t < 0.8 ? 800 : 640 / t);
-    }
-    d.Damping = 0.05;
-    d.Time_Step = 0.01;
+    Hold(0.05, 240.0, [](double t) { return t < 0.3 ? 200 + 2000 * t : t < 0.8 ? 800 : 640 / t; }, 1);
     d.Wave_Factor = 100;
-    d.Spectrum_Flg = 1;
-    d.Period_Flg = 1;
-    d.Level1_Flg = 1;
-    d.Crane_Flg = 1;
     d.Period_T = {0.25, 0.6, 1.6, 2.4};
     d.Weight_W = {1200, 1200, 1500, 1500};
     d.Spring_K = {80000, 80000, 24000, 11000};
@@ -83,17 +89,7 @@ TEST_F(ShindoQt, WithASpectrumAndFourCases) {
 // coefficient and what to do, and the graph rises to 10000 gal.
 TEST_F(ShindoQt, AStiffBentAndAHighSpectrum) {
     Shindo_Data& d = state.data;
-    for (int i = 0; i <= 80; ++i) {
-        const double t = 0.02 * std::pow(500.0, i / 80.0);
-        d.Saved_T.push_back(t);
-        d.Saved_Acc.push_back(t < 0.3 ? 400 + 7000 * t : t < 0.8 ? 2500 : 2000 / t);
-    }
-    d.Damping = 0.05;
-    d.Time_Step = 0.01;
-    d.Spectrum_Flg = 1;
-    d.Period_Flg = 1;
-    d.Level1_Flg = 1;
-    d.Crane_Flg = -1;  // no crane cases
+    Hold(0.02, 500.0, [](double t) { return t < 0.3 ? 400 + 7000 * t : t < 0.8 ? 2500 : 2000 / t; }, -1);
     d.Period_T = {0.018, 0.018, 0, 0};
     d.Weight_W = {1150.5, 1150.5, 0, 0};
     d.Spring_K = {35207346.123, 35207346.123, 0, 0};
