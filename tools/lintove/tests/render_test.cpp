@@ -21,10 +21,10 @@
 #include <optional>
 
 #include "fixture.hpp"
-#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "pdf_tools.hpp"
+#include "qtcommon/translations.hpp"
 #include "viewer_window.hpp"
 
 namespace lintove {
@@ -468,7 +468,7 @@ TEST_F(Rendering, ZoomBoxNamesTheZoomInForce) {
 // With Qt's Japanese translations loaded as the program loads them, the
 // dialogs of Save as PDF and Print speak Japanese.
 TEST_F(Rendering, SaveAndPrintDialogsSpeakJapanese) {
-    ASSERT_TRUE(forms_qt::LoadJapaneseTranslations());
+    ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     ViewerWindow window(*report_);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
