@@ -39,8 +39,9 @@ struct PileClash {
 // CHK_DATA lists so many clashes at most, with the number of all.
 inline constexpr std::size_t kListedClashes = 100;
 
-inline constexpr const char* kClash = "杭どうしが交わっています（上部工下端より下で杭の表面間の純間隔が 0 未満）";
-inline constexpr const char* kClashAdvice = "計算は続けます。杭の配置（杭位置・傾斜角・杭長）を見直して下さい。";
+inline constexpr const char* kClash = "杭どうしが交わっています";
+inline constexpr const char* kClashMeaning = "上部工下端より下で、杭の表面間の純間隔が 0 未満です。";
+inline constexpr const char* kClashAdvice = "杭の配置（杭位置・傾斜角・杭長）を見直して下さい。";
 
 // A pile as the input pages name it: "法線平行方向 杭1 列目　法線直角方向 杭2 列目".
 inline std::string PileName(int pile) {
