@@ -68,7 +68,7 @@ std::vector<PileAxis> ModelPiles(const std::string& example) {
 // through the vertical piles beside them; a pile that touches another fails
 // the same way.
 TEST(ExampleClearance, NoTwoPilesCloserThanOneDiameter) {
-    for (const char* example : {"rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "pc_pier"}) {
+    for (const char* example : {"rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across", "pc_pier"}) {
         SCOPED_TRACE(example);
         const std::vector<PileAxis> piles = ModelPiles(example);
         ASSERT_FALSE(piles.empty());
