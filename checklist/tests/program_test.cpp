@@ -114,7 +114,7 @@ TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList(
 TEST(TismolProgram, PcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList("pc_pier"); }
 
 TEST(TismolProgram, ExamplesRunThrough) {
-    for (const char* example : {"pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"}) {
+    for (const char* example : {"pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
         const fs::path folder = test::TempFolder(std::string("program_") + example);
         test::WriteRunFiles(folder, test::InstallationFile(std::string("examples/") + example + ".vek"));
         std::string err;
