@@ -111,11 +111,16 @@ std::string ProjectBaseName(std::string_view projectName) {
     return std::string(projectName);
 }
 
-bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::string_view dataFolder,
-                    std::string* error) {
+std::array<std::string, 2> CalDataLines(std::string_view projectName, std::string_view dataFolder) {
     std::string data(dataFolder);
     if (data.empty() || data.back() != '/') data += '/';
-    return WriteLines(folder / "CAL_DATA", {ProjectBaseName(projectName), data}, error);
+    return {ProjectBaseName(projectName), data};
+}
+
+bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::string_view dataFolder,
+                    std::string* error) {
+    const auto lines = CalDataLines(projectName, dataFolder);
+    return WriteLines(folder / "CAL_DATA", {lines[0], lines[1]}, error);
 }
 
 std::array<std::string, 2> TimeDateLines(const std::tm& t) {
@@ -130,6 +135,31 @@ std::array<std::string, 2> TimeDateLines(const std::tm& t) {
 bool Write_TimeDate(const fs::path& folder, const std::tm& local, std::string* error) {
     const auto lines = TimeDateLines(local);
     return WriteLines(folder / "TIMEDATE", {lines[0], lines[1]}, error);
+}
+
+std::optional<std::tm> Read_TimeDate(const fs::path& folder) {
+    std::vector<std::string> lines;
+    if (!common::ReadTextLines(common::FindNoCase(folder, "TIMEDATE"), lines) || lines.size() < 2) return std::nullopt;
+    // "yy/mm/dd" and "hh:nn:ss", as TimeDateLines writes them.
+    auto three = [](const std::string& line, char sep, std::array<int, 3>& v) {
+        if (line.size() != 8 || line[2] != sep || line[5] != sep) return false;
+        for (int k = 0; k < 3; ++k) {
+            const char a = line[3 * k], b = line[3 * k + 1];
+            if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+            v[k] = (a - '0') * 10 + (b - '0');
+        }
+        return true;
+    };
+    std::array<int, 3> date{}, time{};
+    if (!three(lines[0], '/', date) || !three(lines[1], ':', time)) return std::nullopt;
+    std::tm t{};
+    t.tm_year = 100 + date[0];
+    t.tm_mon = date[1] - 1;
+    t.tm_mday = date[2];
+    t.tm_hour = time[0];
+    t.tm_min = time[1];
+    t.tm_sec = time[2];
+    return t;
 }
 
 bool Write_KJ_Name(const fs::path& folder, int renameFlag, const std::array<std::string, 7>& names,
