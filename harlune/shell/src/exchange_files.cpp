@@ -228,8 +228,9 @@ std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* e
         if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
         return common::ToDouble(text);
     };
+    // No more pairs than the largest pile grid has.
     const auto count = number(lines[3], 0);
-    if (!count || *count < 0.0 || *count != std::floor(*count)) {
+    if (!count || *count < 0.0 || *count > 2.0e6 || *count != std::floor(*count)) {
         if (error) *error = "CHK_DATA の 4 行目が杭の交差の数ではありません: \"" + Trim(lines[3]) + "\"";
         return std::nullopt;
     }
@@ -241,7 +242,8 @@ std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* e
         std::optional<double> v[4];
         if (at < lines.size())
             for (int f = 0; f < 4; ++f) v[f] = number(lines[at], 11 * static_cast<std::size_t>(f));
-        if (!v[0] || !v[1] || !v[2] || !v[3]) {
+        auto pile = [](const std::optional<double>& id) { return id && *id >= 0.0 && *id <= 99999.0; };
+        if (!pile(v[0]) || !pile(v[1]) || !v[2] || !v[3] || !std::isfinite(*v[2]) || !std::isfinite(*v[3])) {
             if (error) *error = "CHK_DATA の " + std::to_string(at + 1) + " 行目が杭の交差の行ではありません";
             return std::nullopt;
         }
