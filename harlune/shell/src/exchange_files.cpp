@@ -1,8 +1,10 @@
 #include "harlune/shell/exchange_files.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "common/fields.hpp"
 #include "common/format.hpp"
 #include "common/pile_check_texts.hpp"
 #include "common/text_file.hpp"
@@ -218,6 +220,35 @@ std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* e
         *codes[i] = *value;
         *piles[i] = field(lines[i], 11, 11);
     }
+    // After the checks the number of pile clashes and a line for each listed
+    // one; a file of three lines has none.
+    if (lines.size() < 4) return data;
+    auto number = [&](const std::string& line, std::size_t from) -> std::optional<double> {
+        const std::string text = field(line, from, 11);
+        if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
+        return common::ToDouble(text);
+    };
+    // No more pairs than the largest pile grid has.
+    const auto count = number(lines[3], 0);
+    if (!count || *count < 0.0 || *count > 2.0e6 || *count != std::floor(*count)) {
+        if (error) *error = "CHK_DATA の 4 行目が杭の交差の数ではありません: \"" + Trim(lines[3]) + "\"";
+        return std::nullopt;
+    }
+    data.clashCount = static_cast<long>(*count);
+    const std::size_t listed = std::min<std::size_t>(static_cast<std::size_t>(data.clashCount),
+                                                     common::pile_check::kListedClashes);
+    for (std::size_t k = 0; k < listed; ++k) {
+        const std::size_t at = 4 + k;
+        std::optional<double> v[4];
+        if (at < lines.size())
+            for (int f = 0; f < 4; ++f) v[f] = number(lines[at], 11 * static_cast<std::size_t>(f));
+        auto pile = [](const std::optional<double>& id) { return id && *id >= 0.0 && *id <= 99999.0; };
+        if (!pile(v[0]) || !pile(v[1]) || !v[2] || !v[3] || !std::isfinite(*v[2]) || !std::isfinite(*v[3])) {
+            if (error) *error = "CHK_DATA の " + std::to_string(at + 1) + " 行目が杭の交差の行ではありません";
+            return std::nullopt;
+        }
+        data.clashes.push_back({static_cast<int>(*v[0]), static_cast<int>(*v[1]), *v[2], *v[3]});
+    }
     return data;
 }
 
@@ -239,6 +270,22 @@ std::string PileMessage(std::string_view text, std::string_view pile) {
 }
 
 }  // namespace
+
+std::string Chk_Clash_Warning(const ChkData& d) {
+    namespace texts = common::pile_check;
+    if (d.clashCount <= 0) return {};
+    std::string m = std::string(texts::kClash) + "\r" + texts::kClashMeaning;
+    std::size_t shown = 0;
+    for (const auto& c : d.clashes) {
+        if (shown == kShownClashes) break;
+        m += "\r　・" + texts::PileName(c.pileA) + " と\r　　" + texts::PileName(c.pileB) + "\r　　" + texts::ClashPlace(c);
+        ++shown;
+    }
+    if (static_cast<long>(shown) < d.clashCount)
+        m += "\rほか " + NumberText(static_cast<int>(d.clashCount - static_cast<long>(shown))) +
+             " 組（入力データチェックリストの《杭寸法》に記載）";
+    return m + "\r計算は続けます。\r" + texts::kClashAdvice;
+}
 
 std::vector<std::string> Chk_Messages(const ChkData& d) {
     std::vector<std::string> out;

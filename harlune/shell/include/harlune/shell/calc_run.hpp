@@ -39,6 +39,8 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
     // OK box with the information icon: what the user asked for has happened.
     virtual void ShowNotice(const std::string& text, const std::string& title) { ShowMessage(text, title); }
+    // OK box with the exclamation icon: something to mend that stops nothing.
+    virtual void ShowWarning(const std::string& text, const std::string& title) { ShowMessage(text, title); }
     // Yes/No box with the exclamation icon, No as default; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
     // OK/Cancel box; true for OK.

@@ -222,6 +222,7 @@ private:
     void SetMainEnabled(bool enabled) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void ShowNotice(const std::string& text, const std::string& title) override;
+    void ShowWarning(const std::string& text, const std::string& title) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     bool AskOkCancel(const std::string& text, const std::string& title) override;
     void ProgressShow(const std::string& memoryText) override;
