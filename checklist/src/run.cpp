@@ -78,6 +78,7 @@ void CCheckListJob::RunCheckList() {
     ReadCalData();
     ReadPcHoro();
     ReadCheckInput();
+    FindPileClashes();
     ReadGirderName();
     ReadTimeDate();
 

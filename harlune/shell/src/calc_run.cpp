@@ -43,6 +43,12 @@ std::string RunLabelOf(const std::string& projectName, const std::tm& started) {
     return projectName + "（" + when + " の計算）";
 }
 
+void CalculationRun::OfferResults(std::string runLabel) {
+    report_ready_ = true;
+    run_label_ = std::move(runLabel);
+    run_identity_ = common::RunIdentityOf(folder_);
+}
+
 bool CalculationRun::ReportIsThisRuns() const {
     const auto record = common::ReadRunRecord(folder_, "qantor");
     return record && !run_identity_.empty() && record->run == run_identity_;
@@ -167,6 +173,9 @@ RunEnd CalculationRun::Run() {
         for (const auto& m : messages) host_.ShowInputError(m);
         return Stop(RunEnd::ChecksFailed);
     }
+    // Piles that run through each other stop nothing: the user reads why the
+    // results may not hold, and the run goes on.
+    if (const std::string warning = Chk_Clash_Warning(*chk); !warning.empty()) host_.ShowWarning(warning, "警告");
 
     // An analysis the user cancelled ends with a word, whether it ended by
     // the signal or wrote its cancelled flag first; one that finished before

@@ -23,9 +23,9 @@
 
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
-#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
+#include "qtcommon/translations.hpp"
 #include "reportfile/whole_report.hpp"
 #include "viewer_window.hpp"
 
@@ -71,7 +71,7 @@ std::optional<QPoint> CentreOf(int argc, char** argv) {
 int ShowWindow(int& argc, char** argv, common::FileLock& lock) {
     QApplication app(argc, argv);
     // The print and file dialogs speak Japanese, as Harlune's do.
-    forms_qt::LoadJapaneseTranslations();
+    qtcommon::LoadJapaneseTranslations();
     lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
     // The window shows and prints the pages laid out: a calculation may go on.
     lock.Release();

@@ -562,7 +562,8 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,
-                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay",
+                                           "rc_pier_soft_clay_across"));
 
 }  // namespace
 }  // namespace lintove
