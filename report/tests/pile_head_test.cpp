@@ -416,7 +416,8 @@ TEST(PileHeadChapter, AValueThatIsNotANumberFails) {
     JudgePileHeads(a.job);
     EXPECT_EQ(h.HeadChecks[0], (std::array<int, 5>{1, 1, -1, 0, 1}));
     WritePileHeadChapter(a.job);
-    const auto pushIn = ReadScript(a.dir / "VEK_07KUIT.PDT").Of("VEK_KUTO08.PFM");
+    const Script script = ReadScript(a.dir / "VEK_07KUIT.PDT");
+    const auto pushIn = script.Of("VEK_KUTO08.PFM");
     ASSERT_FALSE(pushIn.empty());
     EXPECT_EQ(pushIn[0]->values.at(3), " > ");
     EXPECT_EQ(pushIn[0]->values.at(5), "N.G.");

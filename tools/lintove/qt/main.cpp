@@ -46,15 +46,19 @@ int WritePdfFile(int& argc, char** argv, const std::string& target) {
     // No window is needed, nor a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(KeepQtNotesQuiet);
-    QGuiApplication app(argc, argv);
-    // Laid out twice, a page at a time: the first pass counts the pages.
-    // Both passes work on the scripts side by side (lintove/README.md).
-    const std::filesystem::path folder = std::filesystem::current_path();
-    const lintove::Report counted = lintove::CountPages(folder);
-    ReportDiagnostics(counted);
     QString error;
-    if (!lintove::WritePdf(folder, counted, QString::fromStdString(target), &error))
-        common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
+    bool written = false;
+    {
+        QGuiApplication app(argc, argv);
+        // Laid out twice, a page at a time: the first pass counts the pages.
+        // Both passes work on the scripts side by side (lintove/README.md).
+        const std::filesystem::path folder = std::filesystem::current_path();
+        const lintove::Report counted = lintove::CountPages(folder);
+        ReportDiagnostics(counted);
+        written = lintove::WritePdf(folder, counted, QString::fromStdString(target), &error);
+    }
+    // Ended once the toolkit has let go of its fonts.
+    if (!written) common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
     return 0;
 }
 
