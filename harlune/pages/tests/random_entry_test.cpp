@@ -1,5 +1,5 @@
 // Mistakes typed at random into every box and grid cell of every page of
-// the four examples, as an engineer types them: letters, signs, exponents,
+// the examples, as an engineer types them: letters, signs, exponents,
 // emptied boxes, huge and negative values, Esc, Enter, page and sub-tab
 // switches, Open of another example, New. After every step the page is
 // saved, and the screen, the project data, the saved file and the analysis
@@ -32,7 +32,8 @@ int Env_Int(const char* name, int fallback) {
     return v && *v ? std::atoi(v) : fallback;
 }
 
-constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"};
+constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                                     "rc_pier_soft_clay_across.vek"};
 
 // What the pages may say besides a refusal naming a field and its range.
 constexpr const char* kKnownMessages[] = {
@@ -365,7 +366,7 @@ protected:
             } else if (action < 96) {
                 Switch_Tab();
             } else if (action < 99) {
-                const std::string name = kExamples[Pick(4)];
+                const std::string name = kExamples[Pick(static_cast<int>(std::size(kExamples)))];
                 Note("open " + name);
                 Open_Example(name);
             } else {
