@@ -143,9 +143,9 @@ void Grid_KeyPress(Pages& p, int& key) {
     p.state().Grid_Entry_Mode = 20;
 }
 
-// The refusal of an entry of the cell (row, col), or none. `moving`: the
-// entry is taken by Enter, which alone checks a position against the others.
-std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::string& text, bool moving) {
+// The refusal of an entry of the cell (row, col), or none, taken by Enter
+// or by leaving the editor alike.
+std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::string& text) {
     if (!text.empty()) {
         const auto reading = shell::ReadNumber(text, Column_Range(col));
         if (!reading.value) return reading.refusal;
@@ -153,7 +153,7 @@ std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::
     if (const char* missing = Position_Missing(p, row, col, text)) return missing;
     if (col != 1) return std::nullopt;
     if (const char* refusal = Block_Refusal(p, text)) return refusal;
-    if (!moving || text.empty()) return std::nullopt;
+    if (text.empty()) return std::nullopt;
     // Compared as it would be stored: three decimals.
     const FlexGrid& g = Grid(p);
     const double v = shell::TextValue(Fmt(shell::TextValue(text)));
@@ -197,7 +197,7 @@ void Editor_KeyPress(Pages& p, int& key) {
     TextBox& editor = p.controls().Txt_gm600();
     const std::string text = editor.Text();
     const int row = s.GPow.Row, col = s.GPow.Col;
-    if (const auto refusal = Entry_Refusal(p, row, col, text, true)) return Refuse_Entry(p, g, *refusal);
+    if (const auto refusal = Entry_Refusal(p, row, col, text)) return Refuse_Entry(p, g, *refusal);
     if (text.empty()) {
         Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
     } else {
@@ -218,7 +218,7 @@ void Editor_LostFocus(Pages& p) {
     Make_Crane_List(p);
     if (s.Enter_Close_Flg != 10) {
         const std::string text = editor.Text();
-        if (const auto refusal = Entry_Refusal(p, s.GPow.EditRow, s.GPow.EditCol, text, false))
+        if (const auto refusal = Entry_Refusal(p, s.GPow.EditRow, s.GPow.EditCol, text))
             return Refuse_On_Leave(p, editor, *refusal);
         Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
         Pack_GridofGPow(p);

@@ -279,7 +279,7 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     EXPECT_EQ(g.Col(), 3);
 }
 
-TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndTheDuplicateIsTakenOnLeaving) {
+TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndOnLeaving) {
     Open(Force_Project());
     Show_Page6();
     FlexGrid& g = c().GridofGPow();
@@ -292,16 +292,19 @@ TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndTheDuplicateIsTakenOnLeaving)
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(2, 1), "");
 
-    // The same position as row 1: refused on Enter, stored on leaving.
+    // The same position as row 1: refused on Enter and on leaving alike (a
+    // file with two loads at one position does not open).
     Expect_Message("荷重作用位置は重複させないで下さい");
     Enter_Cell(2, 1, "20");
     EXPECT_EQ(g.TextMatrix(2, 1), "");
+    Expect_Message("荷重作用位置は重複させないで下さい");
     ASSERT_TRUE(sim.ClickCell(g, 2, 1));
     ASSERT_TRUE(sim.Type(g, "20"));
     ASSERT_TRUE(sim.ClickCell(g, 5, 2));
     EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(g.TextMatrix(2, 1), "20.000");
-    EXPECT_EQ(sim.messageBoxes.Texts().size(), 2u);
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(sim.messageBoxes.Texts().size(), 3u);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 
     // 法線平行方向 compares with the block length.
     Leave_Page6();
