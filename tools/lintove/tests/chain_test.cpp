@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,7 +25,6 @@
 #include <numbers>
 #include <regex>
 #include <set>
-#include <thread>
 
 #include "common/file_lock.hpp"
 #include "common/format.hpp"
@@ -500,23 +500,42 @@ TEST(ReportCutShort, LeavesNoReportForTheViewer) {
     }
 }
 
-// The same report files and time stamp give the same bytes, however the
-// runs of pages are shared among the processors and whichever ends first:
-// an archive tells an unchanged report by its checksum.
+// The processors this test may run on, as taskset numbers them.
+std::vector<int> OwnProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    std::vector<int> processors;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) processors.push_back(c);
+    return processors;
+}
+
+// The same report files and time stamp give the same bytes on one processor
+// or several, however the runs of pages are shared among them and whichever
+// ends first: an archive tells an unchanged report by its checksum.
 TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
-    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: the report is written in one writer";
     TempFolder f("same_bytes");
     RunWholeChain(f, "rc_pier");
-    std::string err;
-    // 2023-11-14 22:13:20 UTC.
-    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 taskset -c 0,1 " + test::Quoted(kPrograms / "lintove") +
-                                        " --pdf a.pdf", &err), 0) << err;
-    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + test::Quoted(kPrograms / "lintove") + " --pdf b.pdf",
-                          &err), 0) << err;
-    const std::string a = reportfile::test::ReadBytes(f.path() / "a.pdf");
-    EXPECT_GT(test::PdfPageCount(f.path() / "a.pdf"), 120) << "written in runs";
-    EXPECT_TRUE(a == reportfile::test::ReadBytes(f.path() / "b.pdf"));
-    EXPECT_NE(a.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+    const std::vector<int> own = OwnProcessors();
+    ASSERT_FALSE(own.empty());
+    // One processor, two, and every one the test has.
+    std::vector<std::string> pinnings = {"taskset -c " + std::to_string(own[0]) + " "};
+    if (own.size() > 1) pinnings.push_back("taskset -c " + std::to_string(own[0]) + "," + std::to_string(own[1]) + " ");
+    pinnings.push_back("");
+    std::vector<std::string> pdfs;
+    for (std::size_t k = 0; k < pinnings.size(); ++k) {
+        const std::string name = "p" + std::to_string(k) + ".pdf";
+        std::string err;
+        // 2023-11-14 22:13:20 UTC.
+        ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + pinnings[k] +
+                                            test::Quoted(kPrograms / "lintove") + " --pdf " + name, &err), 0)
+            << pinnings[k] << err;
+        pdfs.push_back(reportfile::test::ReadBytes(f.path() / name));
+    }
+    EXPECT_GT(test::PdfPageCount(f.path() / "p0.pdf"), 120) << "written in runs";
+    for (std::size_t k = 1; k < pdfs.size(); ++k) EXPECT_TRUE(pdfs[k] == pdfs[0]) << "'" << pinnings[k] << "'";
+    EXPECT_NE(pdfs[0].find("/CreationDate (D:20231114221320Z)"), std::string::npos);
 }
 
 // A main input that is a folder, a link to a device or a FIFO is refused
