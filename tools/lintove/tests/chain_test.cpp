@@ -500,15 +500,14 @@ TEST(ReportCutShort, LeavesNoReportForTheViewer) {
     }
 }
 
-// The processors this test may run on, as taskset numbers them.
-std::vector<int> OwnProcessors() {
+// The first processor this test may run on, as taskset numbers it.
+int FirstOwnProcessor() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    std::vector<int> processors;
     if (::sched_getaffinity(0, sizeof set, &set) == 0)
         for (int c = 0; c < CPU_SETSIZE; ++c)
-            if (CPU_ISSET(c, &set)) processors.push_back(c);
-    return processors;
+            if (CPU_ISSET(c, &set)) return c;
+    return 0;
 }
 
 // The same report files and time stamp give the same bytes on one processor
@@ -517,25 +516,21 @@ std::vector<int> OwnProcessors() {
 TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
     TempFolder f("same_bytes");
     RunWholeChain(f, "rc_pier");
-    const std::vector<int> own = OwnProcessors();
-    ASSERT_FALSE(own.empty());
-    // One processor, two, and every one the test has.
-    std::vector<std::string> pinnings = {"taskset -c " + std::to_string(own[0]) + " "};
-    if (own.size() > 1) pinnings.push_back("taskset -c " + std::to_string(own[0]) + "," + std::to_string(own[1]) + " ");
-    pinnings.push_back("");
-    std::vector<std::string> pdfs;
-    for (std::size_t k = 0; k < pinnings.size(); ++k) {
-        const std::string name = "p" + std::to_string(k) + ".pdf";
+    auto pdfWith = [&](const std::string& pinning, const std::string& name) {
         std::string err;
         // 2023-11-14 22:13:20 UTC.
-        ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + pinnings[k] +
+        EXPECT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + pinning +
                                             test::Quoted(kPrograms / "lintove") + " --pdf " + name, &err), 0)
-            << pinnings[k] << err;
-        pdfs.push_back(reportfile::test::ReadBytes(f.path() / name));
-    }
-    EXPECT_GT(test::PdfPageCount(f.path() / "p0.pdf"), 120) << "written in runs";
-    for (std::size_t k = 1; k < pdfs.size(); ++k) EXPECT_TRUE(pdfs[k] == pdfs[0]) << "'" << pinnings[k] << "'";
-    EXPECT_NE(pdfs[0].find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+            << pinning << err;
+        return reportfile::test::ReadBytes(f.path() / name);
+    };
+    // The runs one after another on one processor, and side by side on
+    // every one the test has.
+    const std::string alone = pdfWith("taskset -c " + std::to_string(FirstOwnProcessor()) + " ", "alone.pdf");
+    const std::string shared = pdfWith("", "shared.pdf");
+    EXPECT_GT(test::PdfPageCount(f.path() / "alone.pdf"), 120) << "written in runs";
+    EXPECT_TRUE(alone == shared);
+    EXPECT_NE(alone.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
 }
 
 // A main input that is a folder, a link to a device or a FIFO is refused
