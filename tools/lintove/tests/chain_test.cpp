@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,7 +25,6 @@
 #include <numbers>
 #include <regex>
 #include <set>
-#include <thread>
 
 #include "common/file_lock.hpp"
 #include "common/format.hpp"
@@ -500,23 +500,37 @@ TEST(ReportCutShort, LeavesNoReportForTheViewer) {
     }
 }
 
-// The same report files and time stamp give the same bytes, however the
-// runs of pages are shared among the processors and whichever ends first:
-// an archive tells an unchanged report by its checksum.
+// The first processor this test may run on, as taskset numbers it.
+int FirstOwnProcessor() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) return c;
+    return 0;
+}
+
+// The same report files and time stamp give the same bytes on one processor
+// or several, however the runs of pages are shared among them and whichever
+// ends first: an archive tells an unchanged report by its checksum.
 TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
-    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: the report is written in one writer";
     TempFolder f("same_bytes");
     RunWholeChain(f, "rc_pier");
-    std::string err;
-    // 2023-11-14 22:13:20 UTC.
-    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 taskset -c 0,1 " + test::Quoted(kPrograms / "lintove") +
-                                        " --pdf a.pdf", &err), 0) << err;
-    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + test::Quoted(kPrograms / "lintove") + " --pdf b.pdf",
-                          &err), 0) << err;
-    const std::string a = reportfile::test::ReadBytes(f.path() / "a.pdf");
-    EXPECT_GT(test::PdfPageCount(f.path() / "a.pdf"), 120) << "written in runs";
-    EXPECT_TRUE(a == reportfile::test::ReadBytes(f.path() / "b.pdf"));
-    EXPECT_NE(a.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+    auto pdfWith = [&](const std::string& pinning, const std::string& name) {
+        std::string err;
+        // 2023-11-14 22:13:20 UTC.
+        EXPECT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + pinning +
+                                            test::Quoted(kPrograms / "lintove") + " --pdf " + name, &err), 0)
+            << pinning << err;
+        return reportfile::test::ReadBytes(f.path() / name);
+    };
+    // The runs one after another on one processor, and side by side on
+    // every one the test has.
+    const std::string alone = pdfWith("taskset -c " + std::to_string(FirstOwnProcessor()) + " ", "alone.pdf");
+    const std::string shared = pdfWith("", "shared.pdf");
+    EXPECT_GT(test::PdfPageCount(f.path() / "alone.pdf"), 120) << "written in runs";
+    EXPECT_TRUE(alone == shared);
+    EXPECT_NE(alone.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
 }
 
 // A main input that is a folder, a link to a device or a FIFO is refused
