@@ -155,7 +155,8 @@ inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file, bool copy =
                 ASSERT_TRUE(sim.EditCell(grid, r, 2, common::FormatPlain(c.Fsk_Level[k]))) << j << "," << r;
             }
             ASSERT_TRUE(sim.EditCell(grid, r, 3, common::FormatPlain(c.Fsk_Rate[k]))) << j << "," << r;
-            ASSERT_TRUE(sim.EditCell(grid, r, 4, c.Fsk_Protect[k] ? "電気防食" : "防食なし")) << j << "," << r;
+            const char* protection = c.Fsk_Protect[k] == 0 ? "防食なし" : c.Fsk_Protect[k] == 2 ? "塗覆装防食" : "電気防食";
+            ASSERT_TRUE(sim.EditCell(grid, r, 4, protection)) << j << "," << r;
         }
         bool repeated = copy;
         for (int k = 2; k <= lines; ++k) repeated = repeated && file.pile(0, k).corrosion == c;
