@@ -66,8 +66,8 @@ void ExpectGoldenCheckList(const std::string& example) {
 // starts a sheet at 【杭寸法】 and at 《腐食》; piles 1 and 4 37.300
 // m plumb with 19/12 mm, piles 2 and 3 37.875 m at -10 and +10 with 16/12
 // mm, all SKK490; 1000 mm, change at 18.000 m, 100.0 %, catalogue values
-// used. Corrosion of each of the 4 columns: 2.200 m 0.000 none (the coated
-// zone), -1.000 m 0.200 cathodic, virtual ground 0.030 none; 0.90, 50 and 50
+// used. Corrosion of each of the 4 columns: 2.200 m 0.000 塗覆装防食 (the
+// coated zone), -1.000 m 0.200 cathodic, virtual ground 0.030 none; 0.90, 50 and 50
 // years. Driving: driven steel pipe. Superstructure: pavement 0.100 m,
 // gradient 0 %, one slab point 0.00 m 32.38 kN/m2; the connecting slab
 // 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own. Soil: 24 piles
@@ -93,7 +93,7 @@ TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList(
 // The check list of the PC example, checked by hand against
 // examples/pc_pier.vek where it differs from the RC example: deck 4.7 / 2.3
 // m; 4 x 4 piles SKK490 34.500 m, 1200 mm, 19/16 mm, change at 16.000 m;
-// corrosion from 2.300 m (0.000 under the coating); four patterns (no
+// corrosion from 2.300 m (0.000 under the coating, 塗覆装防食); four patterns (no
 // crane). Superstructure: the connecting slab under its own 《ブロック》
 // heading; beams a-g 0.700, 3.200, 0.700, 2.200, 1.400, 1.700, 0.600, h
 // 0.450 for 4 lines, rigid, 24.0, no line for the horizontal part (beams

@@ -65,7 +65,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         ASSERT_EQ(s.ZoneRate.size(), static_cast<std::size_t>(s.ZoneCount));
         for (std::size_t k = 0; k < s.ZoneRate.size(); ++k) {
             EXPECT_NEAR(s.ZoneRate[k], ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
-            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1] != 0 ? 1 : 0);
+            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1]);
         }
     }
 

@@ -50,16 +50,17 @@ void SetLayers(harlune::Pile_Record& pile, double ground, const std::vector<Laye
     }
 }
 
-// Corrosion of every cross position: none from the soffit down to
-// L.W.L. - 1 m, where a heavy-duty coating covers the splash and tidal zone
-// for the service life; cathodically protected below, and in the soil below
-// the virtual ground surface.
+// Corrosion of every cross position: from the soffit down to L.W.L. - 1 m a
+// heavy-duty coating covers the splash and tidal zone for the service life,
+// so the steel there loses nothing; cathodically protected below, and in the
+// soil below the virtual ground surface.
 void SetCorrosion(Project_Data& d) {
     for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
         auto& c = d.pile(0, j).corrosion;
         c.Fsk_Count = 3;
         c.Fsk_Level[1] = d.geometry.deck_bottom;
         c.Fsk_Rate[1] = 0.0;
+        c.Fsk_Protect[1] = 2;
         c.Fsk_Level[2] = -1.0;
         c.Fsk_Rate[2] = 0.2;
         c.Fsk_Protect[2] = 1;

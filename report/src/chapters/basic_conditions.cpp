@@ -73,10 +73,11 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
     }, true});
 }
 
-// A code other than 0 or 1 has no name; its zone row leaves the name blank.
+// A code other than 0 to 2 has no name; its zone row leaves the name blank.
 std::string ProtectionName(int code) {
     if (code == 0) return "防食なし";
     if (code == 1) return "電気防食";
+    if (code == 2) return "塗覆装防食";
     return "";
 }
 
@@ -121,15 +122,16 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     }
 }
 
-void WriteZoneRow(ChapterScript& s, double from, double to, double rate, int protection) {
+void WriteZoneRow(ChapterScript& s, double from, double to, double rate, const std::string& protection) {
     s.Place("VEK_SKJ04.PFM");
     s.ValueF(0, "%+7.3f", from);
     s.ValueF(1, "%+7.3f", to);
     s.ValueF(2, "%5.3f", rate);
-    s.Value(3, ProtectionName(protection));
+    s.Value(3, protection);
 }
 
-// Above the first zone the pile is taken as not corroding.
+// Above the first zone the pile is taken as not corroding: where that part
+// lies within the deck, the concrete protects it and the row says so.
 void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "腐食速度");
     const CDesignConditions& d = job.Conditions;
@@ -159,10 +161,11 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
             if (n != 0) throw common::Refusal("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
             s.Place("VEK_SKJ05.PFM");
         } else {
-            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, 0);
+            const bool inDeck = g.ZoneLevel[0] >= d.DeckBottomLevel - 0.0005;
+            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, inDeck ? "上部工内" : ProtectionName(0));
             for (std::size_t j = 1; j <= n; ++j)
                 WriteZoneRow(s, g.ZoneLevel[j - 1], j < n ? g.ZoneLevel[j] : g.BottomLevel, g.ZoneRate[j - 1],
-                             g.ZoneProtection[j - 1]);
+                             ProtectionName(g.ZoneProtection[j - 1]));
         }
         s.EndRepeatHeader();
     }
