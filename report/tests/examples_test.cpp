@@ -341,11 +341,13 @@ TEST(Examples, RcPierLimitState) {
     // The seismic loads are shared by the rows' springs: W' = 22068.274 /
     // 67435.587 = 0.327 of the 24 m width, 7.848 m against the row's 6.375
     // m. The deck's load as analysed is the slab and surcharge, (32.38 +
-    // 10) x 6.375, with the connecting slab's half, 1067.400 / 30, on the
-    // land-side row: 305.753 kN/m, x 7.848 / 6.375 x 0.18 = 67.752 kN/m.
-    // Over the 30 m deck it, chapter 2's horizontal force (1372.238 +
-    // 423.792 + the slab's 1067.400 x 7.848 / 6.375 x 0.180 = 236.526, together
-    // 2032.556 kN) and the six pile-head shears of the case agree.
+    // 10) x 6.375 = 270.173 kN/m, x 7.848 / 6.375 x 0.18 = 59.868 kN/m,
+    // and the connecting slab's half on the land-side row, whole on it,
+    // 1067.400 / 30 = 35.580 kN/m, x 7.848 / 24 x 0.18 = 2.094 kN/m: 61.962
+    // kN/m. Over the 30 m deck it, chapter 2's horizontal force (1372.238 +
+    // 423.792 + the slab's 1067.400 x 7.848 / 24.000 x 0.180 = 62.827, the
+    // row's 0.327 of the slab's 0.18 x 1067.4 = 192.1, together 1858.857 kN)
+    // and the six pile-head shears of the case agree.
     CReportJob job(run.folder);
     job.ReadDesignConditions();
     job.ReadLoadSharingInput();
@@ -355,7 +357,7 @@ TEST(Examples, RcPierLimitState) {
     double listed = 0.0;
     for (const CReportMember& m : job.Model.Members) {
         if (m.Kh > 0.0 || m.AxialLoadValue != 0.0 || m.LoadVerticalI[1] == 0.0) continue;
-        EXPECT_NEAR(m.LoadHorizontalI[1], 67.752, 0.0005);
+        EXPECT_NEAR(m.LoadHorizontalI[1], 61.962, 0.0005);
         const CReportNode& a = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
         const CReportNode& b = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
         const double length = std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
@@ -363,12 +365,18 @@ TEST(Examples, RcPierLimitState) {
     }
     double shears = 0.0;
     for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
-    EXPECT_NEAR(listed, 2032.556, 0.05);
-    EXPECT_NEAR(shears, 2032.556, 0.05);
+    EXPECT_NEAR(listed, 1858.857, 0.05);
+    EXPECT_NEAR(shears, 1858.857, 0.05);
     const auto slab = ReadLinesOf(run.folder / "VEK_GYK11.PFM");
-    EXPECT_NE(std::find(slab.begin(), slab.end(), "           地震力 = 1067.400 x 7.848 / 6.375 x 0.180"), slab.end());
+    EXPECT_NE(std::find(slab.begin(), slab.end(), "           地震力 = 1067.400 x 7.848 / 24.000 x 0.180"), slab.end());
+    EXPECT_NE(std::find(slab.begin(), slab.end(), "                  = 62.827 (kN)"), slab.end());
     const auto sums = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
-    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 9172.575 , 2032.556 "), sums.end());
+    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 9172.575 , 1858.857 "), sums.end());
+    // Chapter 3's load list says how the slab's part was shared.
+    const Script list = ReadScript(run.folder / "VEK_03SHGN.PDT");
+    const auto shared = list.Of("VEK_GLT06.PFM");
+    ASSERT_FALSE(shared.empty());
+    EXPECT_EQ(shared[0]->values.at(1), "(w = 35.580 kN/m 連接版, W' = 7.848 m, B = 6.375 m, W = 24.000 m, kh = 0.180)");
 }
 
 // The soft-clay pier along the face line: inner-excavation piles through a
