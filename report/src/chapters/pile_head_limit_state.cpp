@@ -111,6 +111,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "      L    : 埋め込み長 (m)",
         "      D    : 杭幅または杭の直径　(m)",
         "      B    : 水平方向押し抜きせん断に対する有効縁端距離 (m)",
+        "             （杭の外面から水平力の向きの上部工の縁までの距離）",
         "      H    : 水平力",
         "      γ$Sb$Z  : 部材係数",
         "",
@@ -373,6 +374,7 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
     });
     s.EndRepeatHeader();
+    WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
 
 // Punching shear (side 0, push-in) or pull-out shear (side 1) of group g.
