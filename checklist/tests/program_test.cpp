@@ -84,10 +84,12 @@ void ExpectGoldenCheckList(const std::string& example) {
 // section width 2.751 m, the seismic factors 0.150, 1.200, 1.000; buckling
 // with 1/β, the corrosion check line, X 3.00; bearing with weights before
 // and after corrosion, N 50.0 and 50.0, α 1.00 for every pile; the
-// allowable-stress method (heading alone); pile heads 1.100, 0.900, 0.900
-// (4.4 - 0.1 - 3.3 - 0.1), 0.006000, 0.006000, edges 2.500 (2.500), for
-// pile 1 2.500 (2.000) and for pile 4 2.000 (2.500); no rename; rounding
-// rule B.
+// allowable-stress method (heading alone); pile heads 1.100 (the raked
+// piles 2 and 3 1.117, 1.1 / cos 10° along the axis), 0.900, 0.900 (4.4 -
+// 0.1 - 3.3 - 0.1), 0.006000, 0.006000, edges from the pile's face 2.500
+// (2.500), for pile 1 2.500 (1.500) and for pile 4 1.500 (2.500), 2.0 m
+// from the edge less half the 1.0 m pile; along the face line the end
+// bents' 2.000, 2.5 - 0.5; no rename; rounding rule B.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList("rc_pier"); }
 
 // The check list of the PC example, checked by hand against
@@ -105,9 +107,10 @@ TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList(
 // 2.45 and L2 2.50 (2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80), P1
 // 0.30, P2 0.50, loads from KS; curbs 0.600 sea and land side, pattern A,
 // pavement 0.100, 24.0 and 22.6; pile heads embedded 1.200 m, punching
-// depths 1.000 m (4.7 - 0.1 - 3.5 - 0.1), along the face line 1.050
-// (1.050) each side, h 0.450 plus half the 1.200 m pile, the head in the
-// middle of its 2.100 m beam. Soil layers from -10.000 (N 10), clay -14.000
+// depths 1.000 m (4.7 - 0.1 - 3.5 - 0.1), along the face line 0.450
+// (0.450) each side, the h 0.450 in front of the pile's face in the middle
+// of its 2.100 m beam; across it 1.900 for the piles 2.5 m from the edge,
+// less half the 1.2 m pile. Soil layers from -10.000 (N 10), clay -14.000
 // 35.000 2.500, -20.000 (N 25), bearing -26.000 (N 50). Surcharges 15, 7.5,
 // 15, 15; traction 80.000 and berthing 150.000 per pile line; the design
 // seismic coefficient 0.150.

@@ -274,6 +274,26 @@ TEST(Examples, RcPier) {
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);
+
+    // Chapter 7 by hand: the raked piles' embedment entered along the axis,
+    // 1.117 m, taken at its depth 1117 x cos 10° = 1100.0 mm, the deck's
+    // middle as for the plumb piles; pile 1's h' toward the sea from its
+    // face, 2.0 - 1.0 / 2 = 1.5 m; σca raised in the seismic cases, 0.3 x 30
+    // x 1.5 = 13.50 N/mm2, τa not.
+    const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
+    std::vector<std::string> notes;
+    for (const Placement* pl : seven.Of("VEK_KUTO18.PFM")) notes.push_back(pl->values.at(0));
+    EXPECT_EQ(notes, (std::vector<std::string>{"斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ",
+                                               "   杭 2列目  L = 1117.0 x cos(10.0°) = 1100.0 (mm)",
+                                               "   杭 3列目  L = 1117.0 x cos(10.0°) = 1100.0 (mm)"}));
+    const auto dims = seven.Of("VEK_KUTO04.PFM");
+    ASSERT_EQ(dims.size(), 4u);
+    EXPECT_EQ(dims[0]->values.at(7), "  1500.0");
+    EXPECT_EQ(dims[3]->values.at(6), "  1500.0");
+    for (const Placement* pl : dims) EXPECT_EQ(pl->values.at(3), "  1100.0");
+    const auto raised = seven.Of("VEK_KUTO19.PFM");
+    ASSERT_FALSE(raised.empty());
+    EXPECT_TRUE(raised[0]->values.at(0).starts_with("σ$Sca$Z = 9.00 x 1.50 = 13.50 N/mm$U2$Z")) << raised[0]->values.at(0);
 }
 
 TEST(Examples, PcPier) {
