@@ -453,6 +453,40 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
 }
 
+// The horizontal punching shear takes the structure factor as every other
+// limit-state check does: γi·τh ≦ f'pcd/γb. With γi = 1.10, τh+ = 560.00
+// passes alone but γi·τh+ = 1.10 x 560.00 = 616.00 > 600.0 fails; τh- =
+// 500.00 gives 550.00 and passes.
+TEST(PileHeadChapter, HorizontalPunchingTakesTheStructureFactor) {
+    LimitStateFixture f;
+    f.job.Conditions.PileHeadChecks = {0, 0, 0, 1};
+    StudyGroups(f.job, {true, false, false, false, false, false});
+    for (CPileData& pile : f.job.Piles) {
+        CPileHeadLimitState& h = *pile.HeadLimitState;
+        h.ShearHorizontalForce[0] = {50.0, 40.0};
+        h.HorizontalShear[0] = {560.0, 500.0};
+    }
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
+    const CPileHeadLimitState& h = *f.job.Piles[0].HeadLimitState;
+    EXPECT_EQ(h.HorizontalShearDesign[0], (std::array<double, 2>{616.0, 550.0}));
+    EXPECT_EQ(h.HeadChecks[0][4], 1);  // one direction fails
+    EXPECT_EQ(h.HeadChecks[0][5], 0);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    const auto sides = s.Of("VEK_KUTO15.PFM");
+    ASSERT_EQ(sides.size(), 4u);
+    const auto& plus = sides[0]->values;
+    EXPECT_EQ(plus.at(6), "560.00");
+    EXPECT_EQ(plus.at(11), "1.10");
+    EXPECT_EQ(plus.at(12), "560.00");
+    EXPECT_EQ(plus.at(13), "616.00");
+    EXPECT_EQ(plus.at(7), " > ");
+    EXPECT_EQ(plus.at(8), "600.00");
+    EXPECT_EQ(plus.at(9), "N.G.");
+    EXPECT_EQ(sides[1]->values.at(13), "550.00");
+    EXPECT_EQ(sides[1]->values.at(9), "O.K.");
+}
+
 TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     LimitStateFixture f;
     f.job.Conditions.PileHeadChecks = {1, 1, 1, 1};

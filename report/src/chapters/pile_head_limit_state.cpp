@@ -102,11 +102,12 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "  $00水平方向の押し抜きせん断に対する照査",
         "",
         "                      H",
-        "     τ$Sh$Z = ─────────── ≦ f$Spcd$Z/γ$Sb$Z",
+        "     τ$Sh$Z = ───────────     γ$Si$Z・τ$Sh$Z ≦ f$Spcd$Z/γ$Sb$Z",
         "            B・(2・L + D + 2・B)",
         "",
         "    ここに",
         "      τ$Sh$Z  : 水平方向の押し抜きせん断応力度　(kN/m$U2$Z)",
+        "      γ$Si$Z  : 構造物係数",
         "      f$Spcd$Z : コンクリートの押し抜きせん断強度の設計用値 (kN/m$U2$Z)",
         "      L    : 埋め込み長 (m)",
         "      D    : 杭幅または杭の直径　(m)",
@@ -220,7 +221,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "             B・(2・L + D + 2・B)     $02^^ x ( 2 x $03^^ + $04^^ + 2 x $05^^ )",
         "",
         "",
-        "          = $06^^^ (kN/m$U2$Z)$07 $08^^^ ・・・ $09^",
+        "          = $06^^^ (kN/m$U2$Z)",
+        "",
+        "     γ$Si$Z・τ$10^^^ = $11^ x $12^^^ = $13^^^ (kN/m$U2$Z)$07 $08^^^ ・・・ $09^",
         "",
     });
     files.WriteTextForm("VEK_KUTO16.PFM", {
@@ -474,8 +477,12 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
         s.ValueF(3, "%5.3f", h.EmbedLength);
         s.ValueF(4, "%5.3f", h.Width[g]);
         s.ValueF(5, "%5.3f", h.EdgeDistance[q]);
-        const Judged j = Judge(h.HorizontalShear[g][q], h.HorizontalShearStrength[g]);
+        const Judged j = Judge(h.HorizontalShearDesign[g][q], h.HorizontalShearStrength[g]);
         s.ValueF(6, "%6.2f", h.HorizontalShear[g][q]);
+        s.Value(10, q == 0 ? "$Sh+$Z" : "$Sh-$Z");
+        s.ValueF(11, "%4.2f", h.StructureFactor[g]);
+        s.ValueF(12, "%6.2f", h.HorizontalShear[g][q]);
+        s.ValueF(13, "%6.2f", h.HorizontalShearDesign[g][q]);
         s.Value(7, j.Sign());
         s.ValueF(8, "%6.2f", h.HorizontalShearStrength[g]);
         s.Value(9, j.Verdict());
@@ -534,9 +541,14 @@ void JudgeHeadLimitState(CReportJob& job) {
             if (on[1] != 0) codes[2] = Code(h.RequiredLengthAxial[g], h.EmbedLength);
             if (on[2] != 0) codes[3] = Code(h.RequiredLengthMoment[g], h.EmbedLength);
             if (on[3] != 0) {
-                for (std::size_t q = 0; q < 2; ++q)
+                // The structure factor applies to the horizontal punching
+                // shear as to every other check: γi·τh against f'pcd/γb.
+                for (std::size_t q = 0; q < 2; ++q) {
+                    h.HorizontalShearDesign[g][q] =
+                        job.RoundDecimal(h.StructureFactor[g] * job.RoundDecimal(h.HorizontalShear[g][q], 2), 2);
                     if (h.ShearHorizontalForce[g][q] > 0.0)
-                        codes[4 + q] = Code(h.HorizontalShear[g][q], h.HorizontalShearStrength[g]);
+                        codes[4 + q] = Code(h.HorizontalShearDesign[g][q], h.HorizontalShearStrength[g]);
+                }
                 const bool positive = h.ShearHorizontalForce[g][0] > 0.0;
                 const bool negative = h.ShearHorizontalForce[g][1] > 0.0;
                 if (positive && negative)
