@@ -358,6 +358,18 @@ TEST(Examples, RcPierLimitState) {
     ASSERT_TRUE(harlune::results::Read_Result_Summary(run.folder, window).ok);
     EXPECT_DOUBLE_EQ(window.Pile_Result[1].Req_Len_Axial[1], value(10));
 
+    // The bending length of pile 1 by hand from the values printed beside
+    // it, f'ad as the check used it: 30.0 / 1.30 = 23.077 N/mm2 (printed
+    // 23.1 before); L = √(6 M / (D f'ad 10³)) γb γi.
+    const auto bending = seven.Of("VEK_KUTO13.PFM    VEK_KUTO1.PZK");  // placed with its figure
+    ASSERT_FALSE(bending.empty());
+    const auto& b = bending[0]->values;
+    EXPECT_EQ(b.at(5), "23.077");
+    EXPECT_EQ(b.at(10), "23.077");
+    const double bend = std::sqrt(6.0 * common::ToDouble(b.at(6)) / (common::ToDouble(b.at(9)) * 23.077 * 1000.0)) *
+                        common::ToDouble(b.at(7)) * common::ToDouble(b.at(8));
+    EXPECT_NEAR(bend, common::ToDouble(b.at(11)), 0.0005);
+
     // The seismic loads are shared by the rows' springs: W' = 22068.274 /
     // 67435.587 = 0.327 of the 24 m width, 7.848 m against the row's 6.375
     // m. The deck's load as analysed is the slab and surcharge, (32.38 +

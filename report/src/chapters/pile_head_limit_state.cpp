@@ -157,9 +157,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "     β$Sr$Z  = 1+1/(1+0.25u/d) = 1 + 1/( 1+0.25 x $08^^ / $09^ ) = $10^",
         "",
-        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $11^ / $12^          = $13^    (N/mm$U2$Z)",
+        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $11^ / $12^          = $13^^^  (N/mm$U2$Z)",
         "",
-        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $14^ )1/2 x 10$U3$Z     = $15^^^   (kN/m$U2$Z)",
+        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $14^^^ )1/2 x 10$U3$Z   = $15^^^   (kN/m$U2$Z)",
         "",
         "     u$Sp$Z   =   π・(D + d)   =      π x ( $16^^ + $17^^ )     = $18^^^^  (m)",
         "",
@@ -194,11 +194,11 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "   $00 曲げモーメントに対する照査",
         "",
-        "     f'$Sad$Z =     f'$Sck$Z/γ$Sm$Z    =           $03^ / $04^           = $05^ (N/mm$U2$Z)",
+        "     f'$Sad$Z =     f'$Sck$Z/γ$Sm$Z    =           $03^ / $04^           = $05^^^ (N/mm$U2$Z)",
         "",
         "                 6・M                    6 x $06^^^^^",
         "     L    =    ────・γ$Sb$Z・γ$Si$Z =   ───────── x $07^ x $08^",
-        "                D・f'$Sad$Z               $09^^ x $10^ x 10$U3$Z",
+        "                D・f'$Sad$Z               $09^^ x $10^^^ x 10$U3$Z",
         "",
         "          = $11^^^ (m)$12 L  = $13^^ (m) ・・・ $14^",
         "",
@@ -208,9 +208,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "   $00 水平方向の押し抜きせん断に対する照査",
         "",
-        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $01^ / $02^          = $03^    (N/mm$U2$Z)",
+        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $01^ / $02^          = $03^^^  (N/mm$U2$Z)",
         "",
-        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $04^ )1/2 x 10$U3$Z     = $05^^^  (kN/m$U2$Z)",
+        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $04^^^ )1/2 x 10$U3$Z   = $05^^^  (kN/m$U2$Z)",
         "",
         "    f$Spcd$Z/γ$Sb$Z = $06^^^ / $07^ = $08^^^ (kN/m$U2$Z)",
         "",
@@ -399,8 +399,9 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(10, "%4.2f", t[4][q]);
     s.ValueF(11, "%4.1f", d.ConcreteStrength);
     s.ValueF(12, "%4.2f", d.PileHeadFactorA);
-    s.ValueF(13, "%4.2f", h.DesignCompressiveStrength[g]);
-    s.ValueF(14, "%4.2f", h.DesignCompressiveStrength[g]);
+    // The design strengths as the check used them, to the 0.001 N/mm².
+    s.ValueF(13, "%6.3f", h.DesignCompressiveStrength[g]);
+    s.ValueF(14, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(15, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(16, "%5.3f", h.Width[g]);
     s.ValueF(17, "%5.3f", t[0][q]);
@@ -445,12 +446,12 @@ void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitS
     s.ValueF(0, "%2d)", item++);
     s.ValueF(3, "%4.1f", d.ConcreteStrength);
     s.ValueF(4, "%4.2f", d.PileHeadFactorA);
-    s.ValueF(5, "%4.1f", h.BearingStrength[g]);
+    s.ValueF(5, "%6.3f", h.BearingStrength[g]);
     s.ValueF(6, "%8.3f", h.EmbedForceB[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[2]);
     s.ValueF(8, "%4.2f", h.StructureFactor[g]);
     s.ValueF(9, "%5.3f", h.Width[g]);
-    s.ValueF(10, "%4.1f", h.BearingStrength[g]);
+    s.ValueF(10, "%6.3f", h.BearingStrength[g]);
     WriteLengthCheck(s, 11, h.RequiredLengthMoment[g], h.EmbedLength);
 }
 
@@ -462,8 +463,8 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.ValueF(0, "%2d)", item++);
     s.ValueF(1, "%4.1f", d.ConcreteStrength);
     s.ValueF(2, "%4.2f", d.PileHeadFactorA);
-    s.ValueF(3, "%4.2f", h.DesignCompressiveStrength[g]);
-    s.ValueF(4, "%4.2f", h.DesignCompressiveStrength[g]);
+    s.ValueF(3, "%6.3f", h.DesignCompressiveStrength[g]);
+    s.ValueF(4, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(5, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(6, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[3]);
