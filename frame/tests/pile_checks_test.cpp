@@ -333,6 +333,33 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
     }
 }
 
+// A deck group over three supports, two spans of 5 m loaded q = 10 kN/m
+// (design case 0): the moment over the middle support, -q L^2 / 8 = -31.25
+// kN m at 5 m, is the group's largest; the largest span moment, 9 q L^2 /
+// 128 = 17.58 kN m at 3 L / 8 = 1.875 m, is where the shear first passes
+// zero, and a search that stopped there printed it instead.
+TEST(SupportPileMoments, DeckGroupOverSeveralSupports) {
+    frame_gen::PileInput in;
+    in.inSoil = 0;
+    in.nodes = {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}};
+    in.members = {{0, 0, 0.0, 0, 1}, {0, 0, 0.0, 0, 1}};
+    // The supports of the simply held group above, and a third between.
+    in.toeSupport = "1,0,0";
+    in.midSupport = in.headSupport = "1,0,1";
+    in.memberLoadSets.push_back({0, 0, 10.0, 10.0, 0, 0, 0});
+    in.memberLoadCases = {};
+    in.memberLoadCases[0] = true;
+    TempDir dir;
+    auto a = Load(dir, in.Text());
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    const auto lines = dir.Lines("jbkdata.csv");
+    ASSERT_EQ(lines.at(0), "1");
+    const auto v = Values(lines.at(2));
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(std::fabs(v[0]), 31.25, 0.01);
+    EXPECT_NEAR(v[1], 5.0, 1e-5);
+}
+
 // A deck group spanning 5 m between two pile heads, as Brannet cuts the deck
 // (a new group at each head). The deck carries uniform loads only, so inside
 // an element M(x) = M0 + V0 x - q x^2 / 2 with q = (V0 - V1) / l from the
