@@ -291,6 +291,38 @@ TEST(Examples, RcPier) {
     EXPECT_EQ(dims[0]->values.at(7), "  1500.0");
     EXPECT_EQ(dims[3]->values.at(6), "  1500.0");
     for (const Placement* pl : dims) EXPECT_EQ(pl->values.at(3), "  1100.0");
+    // Chapter 4's 1/β of pile 1, the one its buckling length h + 1/β takes,
+    // by the rule its page states: from the ground down, Σ βi li of the
+    // pile's members (chapter 3's list of βi, of the corroded sections)
+    // reaches 1 at the depth 1/β = 4.068 m.
+    CReportJob model(run.folder);
+    model.ReadDesignConditions();
+    model.ReadModelList();
+    model.ReadSupportReactions();
+    std::vector<std::pair<double, const CReportMember*>> soil;  // top level, member
+    for (const CReportMember& m : model.Model.Members) {
+        const CReportNode& a = model.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
+        const CReportNode& b = model.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
+        if (m.Kh > 0.0 && std::fabs(a.X - 2.0) < 1e-6 && std::fabs(b.X - 2.0) < 1e-6)
+            soil.emplace_back(std::max(a.Y, b.Y), &m);
+    }
+    std::sort(soil.begin(), soil.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    ASSERT_GE(soil.size(), 2u);
+    double sum = 0.0, depth = 0.0, inverse = 0.0;
+    for (const auto& [top, m] : soil) {
+        const CReportNode& a = model.Model.Nodes.at(static_cast<std::size_t>(m->NodeI));
+        const CReportNode& b = model.Model.Nodes.at(static_cast<std::size_t>(m->NodeJ));
+        const double length = std::fabs(a.Y - b.Y);
+        if (sum + m->BetaA * length > 1.0) {
+            inverse = depth + (1.0 - sum) / m->BetaA;
+            break;
+        }
+        sum += m->BetaA * length;
+        depth += length;
+    }
+    EXPECT_NEAR(inverse, model.Piles.at(0).InverseBeta[0], 0.001);
+    EXPECT_NEAR(model.Piles.at(0).InverseBeta[0], 4.068, 1e-9);
+
     const auto raised = seven.Of("VEK_KUTO19.PFM");
     ASSERT_FALSE(raised.empty());
     EXPECT_TRUE(raised[0]->values.at(0).starts_with("σ$Sca$Z = 9.00 x 1.50 = 13.50 N/mm$U2$Z")) << raised[0]->values.at(0);
