@@ -676,9 +676,20 @@ TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
     const reportfile::Figure figure = ReadFigure(dir / "ZM_MT100.PZK");
     ExpectInsideFrame(figure, "ZM_MT100.PZK");
     // x = 250 + (49 + 50) × 3600 / 100 = 3814, y = 1250 + trunc(7 × 4700 / 30) = 2346.
+    // Named as the tables name it; 36 units short of the frame's right edge
+    // the label has no room outside the curve, so its leader runs inside,
+    // to the left edge, and the label stands on it left of the point.
     const auto lines = RecordsOf<FigureLine>(figure);
-    EXPECT_TRUE(HasLine(lines, 3814, 2346, 3814 - 735, 2346));
-    EXPECT_NE(FindText(RecordsOf<FigureText>(figure), "Max= +49.000(kN・m)"), nullptr);
+    EXPECT_TRUE(HasLine(lines, 3814, 2346, 250, 2346));
+    const auto texts = RecordsOf<FigureText>(figure);
+    const FigureText* name = FindText(texts, "地中部最大曲げモーメント");
+    const FigureText* value = FindText(texts, "+49.000 (kN・m)");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->x, name->x);
+    EXPECT_EQ(value->y, name->y + 70);  // the value under the name
+    EXPECT_LT(name->x + 24 * 35, 3814);
+    EXPECT_TRUE(value->y < 2346 || name->y - 70 > 2346);  // over or under its leader
     // The moment curve itself passes through that point.
     bool through = false;
     for (const FigureLine& l : lines)
@@ -724,9 +735,12 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     EXPECT_TRUE(endsAt(x(-20.0), y(8.0)));
     EXPECT_TRUE(endsAt(x(10.0), y(8.0 + 6.25)));
     EXPECT_TRUE(endsAt(x(30.0), y(20.5)));
-    // The largest moment (+40 at 4 m) is marked, its leader to the left.
-    EXPECT_TRUE(HasLine(lines, x(40.0), y(4.0), x(40.0) - 735, y(4.0)));
-    EXPECT_NE(FindText(RecordsOf<FigureText>(figure), "Max= +40.000(kN・m)"), nullptr);
+    // The largest moment (+40 at 4 m) is marked, its leader outside the curve
+    // to the frame's right edge, the label turned along it beyond the point.
+    EXPECT_TRUE(HasLine(lines, x(40.0), y(4.0), 3900, y(4.0)));
+    const FigureText* mark = FindText(RecordsOf<FigureText>(figure), "Max= +40.000(kN・m)");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(mark->x - 70, x(40.0));
 }
 
 TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
