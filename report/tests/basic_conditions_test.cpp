@@ -221,10 +221,12 @@ TEST(BasicConditionsChapter, ALayerDividedAtTheJointIsSaidToBeOne) {
     EXPECT_EQ(layers[6]->values.at(1), " 2層( -9.100～-15.500)※");
     const auto notes = s.Of("VEK_SKJ16.PFM");
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0]->values.at(0), "-12.000 は解析モデルの部材の分割位置 (土層の境界ではなく、上下は同じ土層)");
-    EXPECT_EQ(notes[1]->values.at(0), " -9.100 は杭の継手位置 (土層の境界ではなく、上下は同じ土層)");
-    // The note and a spacer stay with the table: 3 layers + 1 note + 1 + 5.
-    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  10");
+    // Each note in two lines, within the table's width.
+    EXPECT_EQ(notes[0]->values.at(0), "-12.000 は解析モデルの部材の分割位置");
+    EXPECT_EQ(notes[1]->values.at(0), " -9.100 は杭の継手位置");
+    EXPECT_EQ(notes[1]->values.at(1), "(土層の境界ではなく、上下は同じ土層)");
+    // The note and a spacer stay with the table: 3 layers + 2 note lines + 1 + 5.
+    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  11");
 }
 
 TEST(BasicConditionsChapter, SingleRowLabelsAndFigure) {

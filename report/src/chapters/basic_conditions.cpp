@@ -67,7 +67,8 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04 ,$05 ", "1011,1011,1011,1011,1011,1011"},
     }, true});
     // Under a pile's soil table: what a level that is no soil boundary is.
-    files.WriteTextForm("VEK_SKJ16.PFM", {"      ※ $00" + std::string(70, '^')});
+    // Two lines, within the table's width.
+    files.WriteTextForm("VEK_SKJ16.PFM", {"      ※ $00" + std::string(44, '^'), "         $01" + std::string(44, '^')});
     files.WriteTableForm("VEK_SKJ14.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1110,1110,1110,1110,1110,1110"},
     }, true});
@@ -238,7 +239,7 @@ std::optional<double> JointLevel(const CPileData& pile) {
 std::string DividedLayerNote(const CPileData& pile, double level) {
     const std::optional<double> joint = JointLevel(pile);
     const char* what = joint && std::fabs(*joint - level) < 0.0005 ? "杭の継手位置" : "解析モデルの部材の分割位置";
-    return Format("%+7.3f は%s (土層の境界ではなく、上下は同じ土層)", level, what);
+    return Format("%+7.3f は%s", level, what);
 }
 
 void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
@@ -255,7 +256,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         std::vector<std::string> notes;
         for (std::size_t i = 1; i < count; ++i)
             if (DividedLayer(pile, i)) notes.push_back(DividedLayerNote(pile, pile.SoilTop[i]));
-        const int noteLines = notes.empty() ? 0 : static_cast<int>(notes.size()) + 1;
+        const int noteLines = notes.empty() ? 0 : 2 * static_cast<int>(notes.size()) + 1;
         if (row == 0 && column == 0) {
             s.Place("VEK_SKJ12.PFM");
             s.KeepTogether(m + noteLines + 5);
@@ -281,6 +282,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         for (const std::string& note : notes) {
             s.Place("VEK_SKJ16.PFM");
             s.Value(0, note);
+            s.Value(1, "(土層の境界ではなく、上下は同じ土層)");
         }
         if (!notes.empty()) s.Place("VEK_SKJ12.PFM");
     });

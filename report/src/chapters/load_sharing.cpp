@@ -112,6 +112,7 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
     s.ValueF(2, "%7.3f", d.SeismicSharingRatio);
     s.ValueF(3, "%9.3f", d.PlanWidth);
     s.ValueF(6, "%8.3f", d.SeismicSharingWidth);
+    s.Place("VEK_GYK99.PFM");  // a line before the next heading
 }
 
 }  // namespace report::chapter2
