@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "builder/pile_clearance.hpp"
 #include "checklist/job.hpp"
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
@@ -366,5 +367,9 @@ void CCheckListJob::ReadCheckInput() {
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);
 }
+
+// Brannet runs after the check list: the list asks its pile-clearance check
+// of the same analysis copy, so that both name the same piles.
+void CCheckListJob::FindPileClashes() { pileClashes = builder::PileClashesOf(folder_); }
 
 }  // namespace checklist

@@ -58,6 +58,7 @@ void CCheckListJob::RunCheckList() {
     ReadCalData();
     ReadPcHoro();
     ReadCheckInput();
+    FindPileClashes();
     ReadGirderName();
     ReadTimeDate();
 

@@ -150,6 +150,9 @@ RunEnd CalculationRun::Run() {
         for (const auto& m : messages) host_.ShowInputError(m);
         return Stop(RunEnd::ChecksFailed);
     }
+    // Piles that run through each other stop nothing: the user reads why the
+    // results may not hold, and the run goes on.
+    if (const std::string warning = Chk_Clash_Warning(*chk); !warning.empty()) host_.ShowWarning(warning, "警告");
 
     // An analysis the user cancelled ends with a word, whether it ended by
     // the signal or wrote its cancelled flag first; one that finished before

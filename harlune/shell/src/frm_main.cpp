@@ -716,6 +716,10 @@ void frmMain::ShowNotice(const std::string& text, const std::string& title) {
     runtime().MsgBox(text, vbOKOnly + vbInformation, title);
 }
 
+void frmMain::ShowWarning(const std::string& text, const std::string& title) {
+    runtime().MsgBox(text, vbOKOnly + vbExclamation, title);
+}
+
 bool frmMain::AskYesNo(const std::string& text, const std::string& title) {
     return runtime().MsgBox(text, vbYesNo + vbExclamation + vbDefaultButton2, title) == vbYes;
 }

@@ -49,6 +49,9 @@ public:
     void ShowMessage(const std::string& text, const std::string& title) override {
         log.push_back("box[" + title + "]:" + text);
     }
+    void ShowWarning(const std::string& text, const std::string& title) override {
+        log.push_back("warning[" + title + "]:" + text);
+    }
     bool AskYesNo(const std::string& text, const std::string&) override {
         log.push_back("ask:" + text);
         return yes;
@@ -203,6 +206,25 @@ TEST(CalculationRun, FailingPileChecksAreShownAndStopBeforeTheAnalysis) {
     EXPECT_EQ(shown[1].substr(0, shown[1].find('\r')), "腐食後の杭の厚みが０以下になる箇所があります");
     EXPECT_EQ(shown[2].substr(0, shown[2].find('\r')), "Kh値が正しく設定されていない箇所があります");
     EXPECT_TRUE(c.host.enabled);
+}
+
+// Piles that run through each other: the warning is shown once Brannet has
+// ended, and the run goes on to the results.
+TEST(CalculationRun, PileClashIsAWarningAndTheRunGoesOn) {
+    Chain c;
+    c.Program("brannet", "printf '          0          0\\r\\n          0          0\\r\\n          0          0\\r\\n"
+                         "          1\\r\\n        101        102    -31.528     -1.000\\r\\n' > CHK_DATA");
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
+    const auto warning = std::find_if(c.host.log.begin(), c.host.log.end(),
+                                      [](const std::string& e) { return e.rfind("warning[警告]:", 0) == 0; });
+    ASSERT_NE(warning, c.host.log.end());
+    EXPECT_NE(warning->find("法線平行方向 杭1 列目　法線直角方向 杭2 列目\r　　標高 -31.528 m で純間隔 -1.000 m"),
+              std::string::npos)
+        << *warning;
+    EXPECT_LT(warning - c.host.log.begin(),
+              std::find(c.host.log.begin(), c.host.log.end(), "results") - c.host.log.begin());
+    EXPECT_TRUE(c.run.ReportReady());
 }
 
 TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {

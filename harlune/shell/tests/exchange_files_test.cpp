@@ -1,5 +1,7 @@
 #include "harlune/shell/exchange_files.hpp"
 
+#include <algorithm>
+
 #include "common/text_file.hpp"
 
 #include "test_folder.hpp"
@@ -136,6 +138,54 @@ TEST(StatusFiles, ChkDataMissingOrShortIsAnError) {
     dir.Write("CHK_DATA", ChkLine(0, "0") + "       1e10          0\r\n" + ChkLine(0, "0"));
     EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
     EXPECT_EQ(error, "CHK_DATA line 2: \"1e10\" is not a check code");
+}
+
+// Piles that run through each other: after the three check lines, their
+// number and one line each. The warning names both piles as the pages do,
+// the level and the clear distance, the first five of them, and says that
+// the run goes on.
+TEST(StatusFiles, ChkDataClashesGiveOneWarning) {
+    const std::string zeros = ChkLine(0, "0") + ChkLine(0, "0") + ChkLine(0, "0");
+    const std::string clash = "        101        102    -31.528     -1.000\r\n";
+    TempFolder dir;
+    dir.Write("CHK_DATA", zeros + "          2\r\n" + clash + "        203        204    -34.800     -0.577\r\n");
+    auto data = Read_Chk_Data_File(dir.path());
+    ASSERT_TRUE(data.has_value());
+    EXPECT_TRUE(Chk_Messages(*data).empty()) << "a clash stops nothing";
+    EXPECT_EQ(Chk_Clash_Warning(*data),
+              "杭どうしが交わっています\r上部工下端より下で、杭の表面間の純間隔が 0 未満です。"
+              "\r　・法線平行方向 杭1 列目　法線直角方向 杭1 列目 と\r　　法線平行方向 杭1 列目　法線直角方向 杭2 列目"
+              "\r　　標高 -31.528 m で純間隔 -1.000 m"
+              "\r　・法線平行方向 杭2 列目　法線直角方向 杭3 列目 と\r　　法線平行方向 杭2 列目　法線直角方向 杭4 列目"
+              "\r　　標高 -34.800 m で純間隔 -0.577 m"
+              "\r計算は続けます。\r杭の配置（杭位置・傾斜角・杭長）を見直して下さい。");
+
+    // Twelve clashes: five named, the rest counted.
+    std::string twelve = zeros + "         12\r\n";
+    for (int k = 0; k < 12; ++k) twelve += clash;
+    dir.Write("CHK_DATA", twelve);
+    data = Read_Chk_Data_File(dir.path());
+    ASSERT_TRUE(data.has_value());
+    const std::string warning = Chk_Clash_Warning(*data);
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\r'), 1 + 3 * 5 + 3);  // lines after the first
+    EXPECT_NE(warning.find("\rほか 7 組（入力データチェックリストの《杭寸法》に記載）\r"), std::string::npos);
+
+    // None: the count 0, or a file of the three check lines alone.
+    for (const std::string& file : {zeros + "          0\r\n", zeros}) {
+        dir.Write("CHK_DATA", file);
+        data = Read_Chk_Data_File(dir.path());
+        ASSERT_TRUE(data.has_value());
+        EXPECT_EQ(Chk_Clash_Warning(*data), "");
+    }
+
+    // A count that is no count, or fewer lines than it says: unreadable.
+    std::string error;
+    dir.Write("CHK_DATA", zeros + "        two\r\n");
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
+    EXPECT_EQ(error, "CHK_DATA の 4 行目が杭の交差の数ではありません: \"two\"");
+    dir.Write("CHK_DATA", zeros + "          2\r\n" + clash);
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
+    EXPECT_EQ(error, "CHK_DATA の 6 行目が杭の交差の行ではありません");
 }
 
 TEST(StatusFiles, PileIdentifierSplit) {

@@ -20,9 +20,9 @@
 #include <string_view>
 
 #include "common/error_exit.hpp"
-#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
+#include "qtcommon/translations.hpp"
 #include "viewer_window.hpp"
 
 namespace {
@@ -67,7 +67,7 @@ std::optional<QPoint> CentreOf(int argc, char** argv) {
 int ShowWindow(int& argc, char** argv) {
     QApplication app(argc, argv);
     // The print and file dialogs speak Japanese, as Harlune's do.
-    forms_qt::LoadJapaneseTranslations();
+    qtcommon::LoadJapaneseTranslations();
     lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
     ReportDiagnostics(report);
     lintove::ViewerWindow window(std::move(report));

@@ -403,7 +403,8 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,
-                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay",
+                                           "rc_pier_soft_clay_across"));
 
 }  // namespace
 }  // namespace lintove

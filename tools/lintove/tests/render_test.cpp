@@ -16,14 +16,15 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 
 #include "fixture.hpp"
-#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "pdf_tools.hpp"
+#include "qtcommon/translations.hpp"
 #include "viewer_window.hpp"
 
 namespace lintove {
@@ -397,26 +398,77 @@ TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
     EXPECT_GT(room, 400);
     SaveArtifact(window.grab().toImage(), "lintove_window_at_open.png");
 
+    // The window's own rectangle; the frame's margins are the window
+    // manager's title bar and borders around it.
     struct Case {
         const char* what;
         QSize wanted;
         std::optional<QPoint> centre;
-        QRect area, frame;
+        QRect area;
+        QMargins frame;
+        QRect window;
     } cases[] = {
-        {"centred on the caller", {900, 1000}, QPoint(1000, 600), {0, 0, 1920, 1200}, {550, 100, 900, 1000}},
-        {"caller at the right edge: kept inside", {900, 1000}, QPoint(1800, 600), {0, 0, 1920, 1200},
+        {"centred on the caller", {900, 1000}, QPoint(1000, 600), {0, 0, 1920, 1200}, {}, {550, 100, 900, 1000}},
+        {"caller at the right edge: kept inside", {900, 1000}, QPoint(1800, 600), {0, 0, 1920, 1200}, {},
          {1020, 100, 900, 1000}},
-        {"screen smaller than the window", {900, 1000}, QPoint(500, 400), {0, 30, 1024, 738}, {50, 30, 900, 738}},
-        {"no caller: the screen's middle", {900, 1000}, std::nullopt, {0, 0, 1920, 1200}, {510, 100, 900, 1000}},
+        {"screen smaller than the window", {900, 1000}, QPoint(500, 400), {0, 30, 1024, 738}, {}, {50, 30, 900, 738}},
+        {"no caller: the screen's middle", {900, 1000}, std::nullopt, {0, 0, 1920, 1200}, {}, {510, 100, 900, 1000}},
+        // 1000 pixels high, a title bar of 20 and borders of 1 and 5: the
+        // framed window 902 x 1000 from the top, the window 975 high under
+        // its title bar, its bottom (the status bar) 5 above the screen's.
+        {"1000-pixel-high screen with a frame", {900, 1000}, QPoint(800, 500), {0, 0, 1600, 1000}, {1, 20, 1, 5},
+         {350, 20, 900, 975}},
+        // A second screen right of a first 1920 wide: the area is that
+        // screen's, the framed window (902 x 1024) centred on the caller
+        // across, from its top down.
+        {"on the second screen", {900, 1000}, QPoint(2500, 400), {1920, 0, 1280, 1024}, {1, 20, 1, 5},
+         {2050, 20, 900, 999}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area), c.frame) << c.what;
+    for (const auto& c : cases) {
+        const QRect window = ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area, c.frame);
+        EXPECT_EQ(window, c.window) << c.what;
+        EXPECT_TRUE(c.area.contains(window.marginsAdded(c.frame))) << c.what;
+    }
+}
+
+// 拡大 and 縮小 go by a quarter: off the list's steps the box names the
+// percentage in force, never nothing.
+TEST_F(Rendering, ZoomBoxNamesTheZoomInForce) {
+    ViewerWindow window(*report_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* zoom = window.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    auto action = [&](const char* text) {
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(text)) a->trigger();
+    };
+    auto shown = [&] { return (zoom->currentIndex() >= 0 ? zoom->currentText() : zoom->placeholderText()).toStdString(); };
+    window.SetZoom(1.0);
+    const struct { const char* what; const char* action; const char* shown; } steps[] = {
+        {"100% then 拡大: 125%, a step of the list", "拡大", "125%"},
+        {"拡大 again: 156.25%", "拡大", "156%"},
+        {"縮小 back to a step", "縮小", "125%"},
+        {"縮小 to 100%", "縮小", "100%"},
+        {"縮小 to 80%, no step of the list", "縮小", "80%"},
+    };
+    for (const auto& s : steps) {
+        action(s.action);
+        EXPECT_EQ(shown(), s.shown) << s.what;
+    }
+    window.SetFit(ViewerWindow::Fit::Width);
+    EXPECT_EQ(shown(), "幅に合わせる");
+    action("拡大");
+    EXPECT_EQ(shown(), std::to_string(std::lround(window.Zoom() * 100)) + "%");
+    EXPECT_NE(shown(), "%");
+    QApplication::processEvents();
+    SaveArtifact(window.grab().toImage(), "lintove_window_zoomed_in.png");
 }
 
 // With Qt's Japanese translations loaded as the program loads them, the
 // dialogs of Save as PDF and Print speak Japanese.
 TEST_F(Rendering, SaveAndPrintDialogsSpeakJapanese) {
-    ASSERT_TRUE(forms_qt::LoadJapaneseTranslations());
+    ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     ViewerWindow window(*report_);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -39,6 +39,8 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
     // OK box with the information icon: what the user asked for has happened.
     virtual void ShowNotice(const std::string& text, const std::string& title) { ShowMessage(text, title); }
+    // OK box with the exclamation icon: something to mend that stops nothing.
+    virtual void ShowWarning(const std::string& text, const std::string& title) { ShowMessage(text, title); }
     // Yes/No box with the exclamation icon, No as default; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
     // OK/Cancel box; true for OK.
@@ -84,6 +86,12 @@ public:
     // New, Open and Import: the results and the report belong to the project
     // that was run, and are not offered for another.
     void ForgetResults() { report_ready_ = false; }
+    // Open: the program folder holds this project's own completed run
+    // (Own_Last_Run, last_run.hpp), labelled so.
+    void OfferResults(std::string runLabel) {
+        report_ready_ = true;
+        run_label_ = std::move(runLabel);
+    }
     // Whose run the results are: "rc_pier.vek（2026/12/15 08:10 の計算）".
     const std::string& RunLabel() const { return run_label_; }
     bool Running() const { return running_; }
