@@ -605,6 +605,49 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
         }
 }
 
+// A deck whose nodes stand closer than their numbers are wide (node 12 at
+// 2.05 m beside node 2 at 2.0 m): the model figure numbers every deck node
+// in one row above the deck, in the nodes' order, each number on a leader
+// from its node, so that a number names its node at sight; the legs' nodes
+// keep their numbers beside them.
+TEST(FrameFigures, CrowdedDeckNodesAreNumberedInARowOnLeaders) {
+    FigureWork work;
+    const fs::path dir = TempFolder("frame_deck_row");
+    CReportJob job = FrameJob(dir);
+    CReportNode n = job.Model.Nodes[1];
+    n.X += 0.05;
+    n.NodeNumber = static_cast<int>(job.Model.Nodes.size());
+    job.Model.Nodes.push_back(n);
+    CReportMember m;
+    m.NodeI = 1;
+    m.NodeJ = n.NodeNumber;
+    job.Model.Members.push_back(m);
+    WriteFrameFigure(job, work);
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
+    const auto texts = RecordsOf<FigureText>(figure);
+    const auto lines = RecordsOf<FigureLine>(figure);
+    // The deck's nodes from left to right: 1, 2, 12 (at 2.05 m), 3 ... 9.
+    std::vector<int> order = {0, 1, 11};
+    for (int k = 2; k <= 8; ++k) order.push_back(k);
+    int base = 0, previous = -1;
+    for (int node : order) {
+        const FigureText* t = FindText(texts, std::to_string(node + 1));
+        ASSERT_NE(t, nullptr) << node;
+        if (base == 0) base = t->y;
+        EXPECT_EQ(t->y, base) << node;
+        EXPECT_GT(t->x, previous) << node;
+        previous = t->x + static_cast<int>(std::to_string(node + 1).size()) * 35;
+        const auto [x, y] = NodePoint(work, node);
+        EXPECT_LT(base, y - 70) << node;  // above the deck
+        const int centre = t->x + static_cast<int>(std::to_string(node + 1).size()) * 35 / 2;
+        EXPECT_TRUE(HasLine(lines, x, y - 20, centre, base + 8)) << node;
+    }
+    // A leg's foot keeps its number beside it.
+    const FigureText* foot = FindText(texts, "10");
+    ASSERT_NE(foot, nullptr);
+    EXPECT_GT(foot->y, base + 1000);
+}
+
 TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
     FigureWork work;
     const fs::path dir = TempFolder("frame_loads");
