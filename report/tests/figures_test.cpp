@@ -781,7 +781,8 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     // The largest moment (+40 at 4 m) is marked, its leader outside the curve
     // to the frame's right edge, the label turned along it beyond the point.
     EXPECT_TRUE(HasLine(lines, x(40.0), y(4.0), 3900, y(4.0)));
-    const FigureText* mark = FindText(RecordsOf<FigureText>(figure), "Max= +40.000(kN・m)");
+    const auto texts = RecordsOf<FigureText>(figure);
+    const FigureText* mark = FindText(texts, "Max= +40.000(kN・m)");
     ASSERT_NE(mark, nullptr);
     EXPECT_GT(mark->x - 70, x(40.0));
 }
