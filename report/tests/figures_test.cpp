@@ -578,11 +578,9 @@ TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
     EXPECT_EQ(circles.size(), 9u);
 }
 
-// Numbers crowded at one place step aside: a third member and its nodes
-// squeezed next to node 1 get their numbers clear of each other.
-TEST(FrameFigures, CrowdedNumbersStandApart) {
-    FigureWork work;
-    const fs::path dir = TempFolder("frame_crowded");
+// FrameJob with a twelfth node 0.05 m beside node 2 on the deck and a
+// member joining the two.
+CReportJob CrowdedFrameJob(const fs::path& dir) {
     CReportJob job = FrameJob(dir);
     CReportNode n = job.Model.Nodes[1];
     n.X += 0.05;
@@ -592,6 +590,15 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
     m.NodeI = 1;
     m.NodeJ = n.NodeNumber;
     job.Model.Members.push_back(m);
+    return job;
+}
+
+// Numbers crowded at one place step aside: a third member and its nodes
+// squeezed next to node 1 get their numbers clear of each other.
+TEST(FrameFigures, CrowdedNumbersStandApart) {
+    FigureWork work;
+    const fs::path dir = TempFolder("frame_crowded");
+    CReportJob job = CrowdedFrameJob(dir);
     WriteFrameFigure(job, work);
     const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "ZM_FRM.PZK"));
     // Boxes of the numbers: x .. x + 35 per character, y - 70 .. y.
@@ -613,15 +620,7 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
 TEST(FrameFigures, CrowdedDeckNodesAreNumberedInARowOnLeaders) {
     FigureWork work;
     const fs::path dir = TempFolder("frame_deck_row");
-    CReportJob job = FrameJob(dir);
-    CReportNode n = job.Model.Nodes[1];
-    n.X += 0.05;
-    n.NodeNumber = static_cast<int>(job.Model.Nodes.size());
-    job.Model.Nodes.push_back(n);
-    CReportMember m;
-    m.NodeI = 1;
-    m.NodeJ = n.NodeNumber;
-    job.Model.Members.push_back(m);
+    CReportJob job = CrowdedFrameJob(dir);
     WriteFrameFigure(job, work);
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
     const auto texts = RecordsOf<FigureText>(figure);
