@@ -347,13 +347,8 @@ void ReadKjName(CCheckListJob& job) {
 }  // namespace
 
 void CCheckListJob::ReadCheckInput() {
-    const std::filesystem::path path = common::FindNoCase(folder_, kInputName);
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes)
-        throw common::Refusal(common::ReportInput(kInputName).name + "が大きすぎます（" + std::to_string(bytes) +
-                              " バイト）");
     common::LineReader file;
-    OpenRequired(folder_, kInputName, file);
+    OpenRequired(folder_, kInputName, file, lim::kProjectFileBytes);
     std::vector<std::string> lines;
     lines.reserve(file.LineCount());
     for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);

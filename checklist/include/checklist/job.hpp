@@ -18,6 +18,12 @@ namespace checklist {
 
 class CheckListFile;
 
+// Tismol's run in the calculation chain: the folder locked for it, the
+// check list written (CCheckListJob::RunCheckList), and its run record
+// RUN_TISMOL last, vouching for the check list's report files. Throws
+// common::Refusal as RunCheckList does, and when the folder is in use.
+void RunCheckListInChain(const std::filesystem::path& folder);
+
 class CCheckListJob {
 public:
     // The job reads and writes in `folder` (the program folder).

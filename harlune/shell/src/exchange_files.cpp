@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/fields.hpp"
+#include "common/file_lock.hpp"
 #include "common/format.hpp"
 #include "common/pile_check_texts.hpp"
 #include "common/text_file.hpp"
@@ -15,12 +16,15 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string>& RunWorkFilePatterns() {
     static const std::vector<std::string> patterns = {
-        "*.csv", "*.tmp", "*.pfm", "*.pdt", "Z*.pzk", "*.qqq", "KEKKA.DAT", "CHK_DATA", "CAL_FLG", "WIN_VEK2.CAL"};
+        "*.csv",      "*.tmp",      "*.pfm",       "*.pdt",      "Z*.pzk",    "*.qqq",     "KEKKA.DAT",
+        "CHK_DATA",   "CAL_FLG",    "WIN_VEK2.CAL", "RUN_TISMOL", "RUN_BRANNET", "RUN_VELMIK", "RUN_QANTOR"};
     return patterns;
 }
 
 const std::vector<std::string>& StartupWorkFilePatterns() {
-    static const std::vector<std::string> patterns = {"*.csv", "*.tmp", "*.pfm", "*.pdt", "*.pzk", "*.qqq", "KEKKA.DAT"};
+    static const std::vector<std::string> patterns = {"*.csv",      "*.tmp",       "*.pfm",      "*.pdt",
+                                                      "*.pzk",      "*.qqq",       "KEKKA.DAT",  "RUN_TISMOL",
+                                                      "RUN_BRANNET", "RUN_VELMIK", "RUN_QANTOR"};
     return patterns;
 }
 
@@ -103,6 +107,13 @@ bool Delete_Work_Files(const fs::path& folder, const std::vector<std::string>& p
         }
     }
     return true;
+}
+
+bool Delete_Startup_Work_Files(const fs::path& folder, std::string* error) {
+    common::FileLock lock;
+    // The files of a calculation running in the folder are that calculation's.
+    if (common::LockProgramFolder(lock, folder)) return true;
+    return Delete_Work_Files(folder, StartupWorkFilePatterns(), error);
 }
 
 std::string ProjectBaseName(std::string_view projectName) {

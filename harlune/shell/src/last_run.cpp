@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "harlune/results/result_summary.hpp"
 #include "harlune/shell/calc_run.hpp"
@@ -31,6 +32,9 @@ std::optional<std::string> Own_Last_Run(const std::filesystem::path& folder, con
     if (session.identity.untitled) return std::nullopt;
     const auto flag = Read_Cal_Flg(folder);
     if (!flag || *flag != 0) return std::nullopt;
+    // The report's record, written last, names the run of the inputs there.
+    const auto report = common::ReadRunRecord(folder, "qantor");
+    if (!report || report->run != common::RunIdentityOf(folder)) return std::nullopt;
     results::Result_Summary summary;
     if (!results::Read_Result_Summary(folder, summary).ok) return std::nullopt;
     const auto named = CalDataLines(session.identity.Project_Name, session.identity.Data_Folder);

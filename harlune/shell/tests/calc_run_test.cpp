@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "common/file_lock.hpp"
+#include "common/run_record.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "test_folder.hpp"
 
@@ -93,7 +95,18 @@ struct Chain {
         Program("tismol", "");
         Program("brannet", kChkPass);
         Program("velmik", "echo '使用メモリ  1.500 MB'; echo 'progress 1 2'; echo 'progress 2 2'; echo 0 > CAL_FLG");
-        Program("qantor", "echo x > kekka.dat");
+        Program("qantor", "echo x > kekka.dat; " + WriteRecordOfTheRun());
+    }
+    // What qantor writes last, the mark of a whole report: the record of the
+    // run of the analysis copy and the time the host gives.
+    static std::string WriteRecordOfTheRun() {
+        TempFolder scratch;
+        scratch.Write("VEK_WIN.CAL", "11302\r\n");
+        scratch.Write("TIMEDATE", "26/01/01\r\n00:00:00\r\n");
+        EXPECT_TRUE(common::WriteRunRecord(scratch.path(), "qantor", {common::RunIdentityOf(scratch.path()), {}}));
+        std::string text;
+        for (const char c : scratch.Read("RUN_QANTOR")) text += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+        return "printf '" + text + "' > RUN_QANTOR";
     }
     void Program(const std::string& name, const std::string& body) {
         dir.Script(name, "echo " + name + " >> trace.txt\n" + body);
@@ -139,6 +152,11 @@ TEST(CalculationRun, StopsBeforeWritingOnInputErrorOrCancel) {
     EXPECT_FALSE(c.dir.Exists("trace.txt"));
 }
 
+const std::string kOtherRunText =
+    "プログラムフォルダの帳票と計算結果は、この計算のものではありません（別の計算が入力ファイルを書き換えました）。"
+    "計算を実行して下さい。";
+const std::string kOtherRun = "box[計算エラー]:" + kOtherRunText;
+
 TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
     struct Case {
         const char* program;
@@ -158,6 +176,10 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
         {"velmik", "echo 1 > CAL_FLG", RunEnd::AnalysisStopped, "tismol\nbrannet\nvelmik\n", ""},
         {"qantor", "exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\nqantor\n",
          "box[計算エラー]:プログラム qantor が終了コード 1 で終了しました。"},
+        // A report of another run's inputs (a script wrote them meanwhile), or none marked whole.
+        {"qantor", "echo x > kekka.dat; printf 'run 0000000000000000 26/01/01 00:00:00\\r\\n' > RUN_QANTOR",
+         RunEnd::OtherRun, "tismol\nbrannet\nvelmik\nqantor\n", kOtherRun.c_str()},
+        {"qantor", "echo x > kekka.dat", RunEnd::OtherRun, "tismol\nbrannet\nvelmik\nqantor\n", kOtherRun.c_str()},
     };
     for (const auto& k : cases) {
         Chain c;
@@ -181,6 +203,46 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
             EXPECT_EQ(before, k.message);
         }
     }
+}
+
+// One calculation at a time in the folder: a run finds it held and writes
+// nothing; its own run holds it from the first work file to the last
+// program, where another process taking it anew is refused.
+TEST(CalculationRun, AFolderInUseIsRefusedAndARunHoldsIt) {
+    Chain c;
+    c.dir.Write("kekka.dat", "another run's");
+    {
+        common::FileLock other;
+        ASSERT_EQ(common::LockProgramFolder(other, c.dir.path()), std::nullopt);
+        EXPECT_EQ(c.run.Run(), RunEnd::FolderInUse);
+    }
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"commit", "prompt",
+                                                    "box[計算エラー]:" + common::FolderInUseText(c.dir.path())}));
+    EXPECT_EQ(c.dir.Read("kekka.dat"), "another run's");
+    EXPECT_FALSE(c.dir.Exists("VEK_WIN.CAL"));
+    EXPECT_FALSE(c.dir.Exists("trace.txt"));
+
+    for (const char* program : {"tismol", "qantor"})
+        c.Program(program, std::string(program == std::string("qantor") ? "echo x > kekka.dat; " + Chain::WriteRecordOfTheRun() + "; " : "") +
+                               "flock -n VEK_RUN.LCK true || echo held >> trace.txt");
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_EQ(c.Trace(), "tismol\nheld\nbrannet\nvelmik\nqantor\nheld\n");
+    common::FileLock after;
+    EXPECT_EQ(common::LockProgramFolder(after, c.dir.path()), std::nullopt);
+}
+
+// The report of the run is printed only while its record names the run: a
+// script that ran another calculation in the folder since took it.
+TEST(CalculationRun, PrintRefusesAReportOfAnotherRun) {
+    Chain c;
+    c.Program("lintove", "echo \"$1 $2\" > viewer.txt");
+    ASSERT_EQ(c.run.Run(), RunEnd::Completed);
+    c.dir.Write("RUN_QANTOR", "run 0000000000000000 26/01/01 00:05:00\r\n");
+    c.host.log.clear();
+    c.run.Print();
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:" + kOtherRunText}));
+    EXPECT_FALSE(c.dir.Exists("viewer.txt"));
+    EXPECT_FALSE(c.run.ReportReady());
 }
 
 TEST(CalculationRun, MissingProgramIsAMessageNotAHang) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/file_lock.hpp"
 #include "common/text_file.hpp"
 
 #include "test_folder.hpp"
@@ -25,15 +26,23 @@ TEST(WorkFiles, PatternsMatchWithoutRegardToCase) {
 TEST(WorkFiles, RunDeletesResultsAndStatusFilesButKeepsTheRest) {
     TempFolder dir;
     for (const char* f : {"ZM_KNT1.PZK", "kekka.dat", "VEK_01SKJN.PDT", "shgn.csv", "x.TMP", "a.qqq", "VEK_SKJ00.PFM",
-                          "chk_data", "CAL_FLG", "win_vek2.cal", "AM.pzk", "NEWFILE.VEK", "VEK_WIN.CAL", "CAL_DATA"})
+                          "chk_data", "CAL_FLG", "win_vek2.cal", "AM.pzk", "NEWFILE.VEK", "VEK_WIN.CAL", "CAL_DATA",
+                          "RUN_BRANNET", "RUN_QANTOR", "VEK_RUN.LCK"})
         dir.Write(f, "x");
     ASSERT_TRUE(Delete_Work_Files(dir.path(), RunWorkFilePatterns()));
     std::vector<std::string> left;
     for (auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"AM.pzk", "CAL_DATA", "NEWFILE.VEK", "VEK_WIN.CAL"}));
-    // Start-up removes every figure file.
-    ASSERT_TRUE(Delete_Work_Files(dir.path(), StartupWorkFilePatterns()));
+    // The folder's lock file stays: a lock on a file made anew keeps no one out.
+    EXPECT_EQ(left, (std::vector<std::string>{"AM.pzk", "CAL_DATA", "NEWFILE.VEK", "VEK_RUN.LCK", "VEK_WIN.CAL"}));
+    // Start-up removes every figure file, but not while a calculation holds the folder.
+    {
+        common::FileLock other;
+        ASSERT_EQ(common::LockProgramFolder(other, dir.path()), std::nullopt);
+        ASSERT_TRUE(Delete_Startup_Work_Files(dir.path()));
+        EXPECT_TRUE(dir.Exists("AM.pzk"));
+    }
+    ASSERT_TRUE(Delete_Startup_Work_Files(dir.path()));
     EXPECT_FALSE(dir.Exists("AM.pzk"));
 }
 

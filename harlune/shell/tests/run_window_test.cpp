@@ -1,3 +1,4 @@
+#include "common/run_record.hpp"
 #include "main_window_fixture.hpp"
 
 #include "common/text_file.hpp"
@@ -53,6 +54,8 @@ protected:
                      "      850.0      900.0     1200.0\n          0          0         -1          0          0\n"
                      "      9.000      0.900\n          0      3.500      0.400      2.000      0.300\n";
             Write("kekka.dat", kekka);
+            // The mark of a whole report of this run.
+            ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", {common::RunIdentityOf(folder), {}}));
         });
     }
 };
@@ -179,6 +182,7 @@ TEST_F(RunFromWindow, OpeningTheProjectThatWasRunOffersItsRun) {
          "copy.vek", false},
         {"a later run that stopped: no result summary", [&] { fs::remove(folder / "kekka.dat"); }, "pier.vek", false},
         {"an analysis that failed", [&] { Write("CAL_FLG", "1\n"); }, "pier.vek", false},
+        {"a report not marked whole: its record gone", [&] { fs::remove(folder / "RUN_QANTOR"); }, "pier.vek", false},
         {"the seismic window's copy in run mode 1", [&] {
              Project_Session other;
              other.catalogs = session.catalogs;

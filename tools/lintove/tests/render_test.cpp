@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
@@ -545,9 +546,41 @@ TEST(ViewerProgram, RefusesWhatItCannotDo) {
     }
 }
 
+// A temporary folder with no room left (a tmpfs filled up, mounted in a
+// mount namespace of the test's own) does not stop the PDF: the runs of a
+// long report are written beside it. A destination with no room fails,
+// naming the folder that is full.
+TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
+    if (std::system("unshare -Urm true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unshare -Urm is refused here: no small full folder can be mounted without root";
+    TempFolder f("full");
+    // 130 pages, each opened anew: written in runs wherever more than one processor works.
+    f.Write("F.PFM", {"F.PFM", "1", "本文 page"});
+    std::vector<std::string> body;
+    for (int k = 0; k < 130; ++k) body.push_back("$1  F.PFM");
+    f.Write("VEK_01.PDT", test::Script("頁", body));
+    test::MarkWholeReport(f);
+    fs::create_directory(f.path() / "tmp");
+    fs::create_directory(f.path() / "full");
+    auto inFullFolder = [&](const std::string& folder, const std::string& command) {
+        return "unshare -Urm sh -c " +
+               test::Quoted("mount -t tmpfs -o size=64k none " + folder + " && head -c 100000 /dev/zero > " + folder +
+                            "/fill 2>/dev/null; " + command);
+    };
+    std::string err;
+    ASSERT_EQ(test::RunIn(f.path(), inFullFolder("tmp", "TMPDIR=$PWD/tmp exec '" + kProgram + "' --pdf out.pdf"), &err), 0)
+        << err;
+    EXPECT_EQ(PdfPageCount(f.path() / "out.pdf"), 130);
+
+    EXPECT_EQ(test::RunIn(f.path(), inFullFolder("full", "exec '" + kProgram + "' --pdf full/out.pdf"), &err), 1);
+    EXPECT_EQ(err.rfind("error: PDF を書き込めません: full/out.pdf: " + (f.path() / "full").string() + " に書き込めません: ", 0), 0u)
+        << err;
+}
+
 TEST(ViewerProgram, NamesWhatItCouldNotReadAndStillWrites) {
     TempFolder f("broken");
     f.Write("A.PDT", test::Script("t", {"$0  NOPE.PFM", "$Q"}));
+    test::MarkWholeReport(f);
     std::string err;
     ASSERT_EQ(test::RunIn(f.path(), "'" + kProgram + "' --pdf out.pdf", &err), 0);
     EXPECT_EQ(err, "A.PDT:3: 様式ファイル NOPE.PFM がありません\nA.PDT:4: 読めない指示行です\n");

@@ -15,8 +15,9 @@
 
 namespace harlune::shell {
 
-// Work-file patterns of a run; the status files are cleared too, so that a
-// program that dies cannot leave the last run's status behind.
+// Work-file patterns of a run; the status files and the run records are
+// cleared too, so that a program that dies cannot leave the last run's
+// status behind.
 const std::vector<std::string>& RunWorkFilePatterns();
 // Work-file patterns of start-up (every figure file).
 const std::vector<std::string>& StartupWorkFilePatterns();
@@ -28,6 +29,10 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // the name of the first file that could not be deleted.
 bool Delete_Work_Files(const std::filesystem::path& folder, const std::vector<std::string>& patterns,
                        std::string* error = nullptr);
+
+// The start-up clearing of the last run's work files (StartupWorkFilePatterns);
+// nothing is removed while another calculation holds the folder.
+bool Delete_Startup_Work_Files(const std::filesystem::path& folder, std::string* error = nullptr);
 
 // "pier1" for "pier1.vek", "UNTITLED" for "UNTITLED.CDT".
 std::string ProjectBaseName(std::string_view projectName);

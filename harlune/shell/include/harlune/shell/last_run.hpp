@@ -11,8 +11,9 @@
 namespace harlune::shell {
 
 // The label of that run ("pier.vek（2026/12/15 08:10 の計算）") when the
-// folder holds a completed run (CAL_FLG 0 and a whole KEKKA.DAT, which the
-// report program writes last and every run deletes first) of this project
+// folder holds a completed run (CAL_FLG 0, a whole KEKKA.DAT, which every run
+// deletes first, and the report's record RUN_QANTOR, written last, of the
+// inputs there) of this project
 // (CAL_DATA names its name and data folder) unchanged (VEK_WIN.CAL holds
 // the very lines the session's data give as the analysis copy); else nullopt.
 // Call it right after the read: the page's pile positions must still be the
