@@ -258,12 +258,14 @@ void Wire_Page5(Pages& pages) {
             rt.MsgBox(*refusal, vbOKOnly);
         }
     };
-    // A row becomes a layer with its top level: its two list cells show a
-    // choice at once, each list's first, so that the layer stored is the
-    // layer shown (a blank cell would store what the layer held before).
+    // A row becomes a layer with its top level: it shows its number, and its
+    // two list cells a choice at once, each list's first, so that the layer
+    // stored is the layer shown (a blank cell would store what the layer
+    // held before).
     c.GridofDoso.handlers.Change = [&pages](int) {
         ZebGrid& g = Grid(pages);
         for (int r = 1; r < g.Rows() && !g.CellText(r, 1).empty(); ++r) {
+            if (g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
             if (g.CellText(r, 5).empty()) g.SetCellText(r, 5, kCodeTexts[0]);
             if (g.CellText(r, 6).empty()) g.SetCellText(r, 6, "1");
         }
