@@ -377,6 +377,16 @@ void ZebGrid::SetCurrent(int r, int c) {
   RaiseRowColChange(*this);
 }
 
+void ZebGrid::MoveDown() {
+  if (Rows() <= fixedRows_ || Cols() <= fixedCols_) return;
+  int r = std::max(row_, fixedRows_) + 1, c = std::max(col_, fixedCols_);
+  if (r >= Rows()) {
+    r = fixedRows_;
+    if (++c >= Cols()) c = fixedCols_;
+  }
+  SetCurrent(r, c);
+}
+
 std::optional<std::string> ZebGrid::AcceptedText(int r, int c, const std::string& input) const {
   if (!IsEditable(r, c)) return std::nullopt;
   return CellRules(r, c, input);
