@@ -206,6 +206,7 @@ class ZebGrid : public Control {
   };
   Column& ColAt(int c);
   const Column& ColAt(int c) const;
+  void KeepCurrentEditable();
   // The cell's own rules on a text (fixed, locked, list, format), whatever
   // the control's enabled state.
   std::optional<std::string> CellRules(int r, int c, const std::string& input) const;
