@@ -184,15 +184,17 @@ FigureFile::Shape FigureFile::ShapeOf(int cw, int ch, int angle, const std::vect
         // Line k stands (n - 1 - k) lines above the last one.
         const double up = static_cast<double>(n - 1 - k) * ch, along = LeadingColumns(plain) * cw / 2.0;
         Box b;
+        std::vector<std::pair<double, double>> minus;
         const std::string_view ink = TrimBlanks(plain);
         for (std::size_t at = ink.find('-'); at != std::string_view::npos; at = ink.find('-', at + 1)) {
             const double from = common::Cp932Width(ink.substr(0, at)) * cw / 2.0;
-            b.minus.emplace_back(from, from + cw / 2.0);
+            minus.emplace_back(from, from + cw / 2.0);
         }
         b.ax = ax, b.ay = ay, b.ux = ux, b.uy = uy;
         b.length = inked * cw / 2.0;
         b.height = ch;
         shape.boxes.push_back(b);
+        shape.minus.push_back(std::move(minus));
         shape.offsets.push_back({along * ax, up * ux, along * ay, up * uy});
     }
     return shape;
@@ -304,7 +306,8 @@ constexpr long long kIndexReach = 1 << 20;  // cells either side of 0
 constexpr long long kIndexWidest = 4096;  // cells an item may cover
 
 long long CellOf(double v) {
-    const double c = std::floor(v / kIndexCell);
+    // Times the cell's inverse, a power of two: the quotient exactly.
+    const double c = std::floor(v * (1.0 / kIndexCell));
     if (!(c > -kIndexReach)) return -kIndexReach;
     if (!(c < kIndexReach)) return kIndexReach;
     return static_cast<long long>(c);
@@ -443,23 +446,47 @@ void FigureFile::AddText(const Box& b) {
     textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
 
+namespace {
+
+constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000, kNearText = 1000000,
+                    kThroughText = 1;
+// What Cost() returns for a spot over another text when asked to stop there.
+constexpr long long kOverAnotherText = std::numeric_limits<long long>::max();
+
+}  // namespace
+
 // Every term is positive, so the sum stops as soon as it reaches `limit`:
 // such a spot cannot be the better one, and the spot chosen is the same.
-long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit, std::vector<Box>& minus) const {
-    constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
-                        kNearText = 1000000, kThroughText = 1;
+long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
+                           std::vector<Box>& minus) const {
     long long cost = 0;
-    for (const Box& b : boxes) {
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Box& b = boxes[k];
         const Corners mine = CornersOf(b, kLabelGap);
         const Corners apart = CornersOf(b, kLabelApart);
         if (framed_)
-            for (std::size_t k = 0; k < 4; ++k)
-                if (mine.x[k] < kFrameLeft || mine.x[k] > kFrameRight || mine.y[k] < kFrameTop || mine.y[k] > kFrameBottom)
+            for (std::size_t c = 0; c < 4; ++c)
+                if (mine.x[c] < kFrameLeft || mine.x[c] > kFrameRight || mine.y[c] < kFrameTop || mine.y[c] > kFrameBottom)
                     cost += kOutside;
         if (cost >= limit) return cost;
-        const std::array<double, 4> reach = BoundsOf(apart);
         const bool upright = Upright(b);
         const std::array<double, 4> mineExtent = ExtentOf(mine), apartExtent = ExtentOf(apart);
+        // Looked for first among the texts its own room meets: in a crowded
+        // figure most spots end here.
+        if (stopOverText) {
+            const std::array<double, 4> within = BoundsOf(mine);
+            bool over = false;
+            textIndex_.ForEachNear(within[0], within[1], within[2], within[3], [&](int item) {
+                if (upright && textUpright_[static_cast<std::size_t>(item)])
+                    return over = ExtentsOverlap(mineExtent, textExtents_[static_cast<std::size_t>(item)]);
+                const Box& other = texts_[static_cast<std::size_t>(item)];
+                const std::array<std::array<double, 2>, 4> axes = {
+                    {{b.ax, b.ay}, {b.ux, b.uy}, {other.ax, other.ay}, {other.ux, other.uy}}};
+                return over = Overlap(mine, CornersOf(other, 0), axes);
+            });
+            if (over) return kOverAnotherText;
+        }
+        const std::array<double, 4> reach = BoundsOf(apart);
         textIndex_.ForEachNear(reach[0], reach[1], reach[2], reach[3], [&](int item) {
             if (upright && textUpright_[static_cast<std::size_t>(item)]) {
                 const std::array<double, 4>& theirs = textExtents_[static_cast<std::size_t>(item)];
@@ -477,7 +504,7 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit, std::
         });
         if (cost >= limit) return cost;
         minus.clear();
-        for (const auto& [from, to] : b.minus) {
+        for (const auto& [from, to] : shape.minus[k]) {
             Box m = b;
             m.x = b.x + from * b.ax;
             m.y = b.y + from * b.ay;
@@ -503,6 +530,51 @@ void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, 
     waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine});
 }
 
+// The spot where the label reads clearest, as the harm of Cost() ranks
+// them (the first of the least harm); false where that spot stands over
+// another text and `mayOmit`: such a label would not be read, and the texts
+// piled up in a crowded figure would make every later label's search longer.
+// Only the spots clear of other texts are weighed in full; the others only
+// where the best of those does more harm than a text would (outside the
+// frame), and only until one does less. The spot chosen is the same.
+bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen,
+                            std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    long long bestCost = std::numeric_limits<long long>::max();
+    std::size_t best = w.spots.size();
+    for (std::size_t k = 0; k < w.spots.size(); ++k) {
+        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
+        const long long cost = Cost(shape, boxes, bestCost, mayOmit, minus);
+        if (cost < bestCost) {
+            best = k;
+            bestCost = cost;
+            if (cost == 0) break;
+        }
+    }
+    if (best == w.spots.size()) return false;  // over another text wherever it stands
+    chosen = w.spots[best];
+    if (!mayOmit || bestCost < kOverText) return true;
+    // A spot over another text that does less harm (or as little, and comes
+    // first) is the least harm.
+    for (std::size_t k = 0; k < w.spots.size(); ++k) {
+        if (k == best) continue;
+        const long long limit = k < best ? bestCost + 1 : bestCost;
+        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
+        if (Cost(shape, boxes, limit, false, minus) < limit) return false;
+    }
+    return true;
+}
+
+// The first line on top: line k stands (n - 1 - k) lines above the spot.
+void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot) {
+    const double t = Radians(w.angle);
+    const std::size_t n = w.lines.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const double up = static_cast<double>(n - 1 - k) * w.ch;
+        Text(static_cast<int>(std::lround(spot.x - up * std::sin(t))), static_cast<int>(std::lround(spot.y - up * std::cos(t))),
+             w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+    }
+}
+
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
@@ -510,31 +582,65 @@ void FigureFile::PlaceLabels() {
     if (!waiting.empty()) textIndex_.Build(), strokeIndex_.Build();
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
-        LabelSpot best = w.spots.front();
-        long long bestCost = std::numeric_limits<long long>::max();
-        const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
-        for (const LabelSpot& spot : w.spots) {
-            PlaceShape(shape, spot.x, spot.y, boxes);
-            const long long cost = Cost(boxes, bestCost, minus);
-            if (cost < bestCost) {
-                best = spot;
-                bestCost = cost;
-                if (cost == 0) break;
-            }
-        }
-        // The first line on top: line k stands (n - 1 - k) lines above the spot.
-        const double t = Radians(w.angle);
-        const std::size_t n = w.lines.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const double up = static_cast<double>(n - 1 - k) * w.ch;
-            Text(static_cast<int>(std::lround(best.x - up * std::sin(t))), static_cast<int>(std::lround(best.y - up * std::cos(t))),
-                 w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+        LabelSpot spot = w.spots.front();
+        if (ChooseSpot(w, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, spot, boxes, minus)) {
+            WriteLabel(w, spot);
+        } else {
+            if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false};
+            ++omitted_;
         }
     }
 }
 
+namespace {
+
+// Inside the standard frame as the omitted labels read (turned by a
+// quarter, a half or three quarters), `gap` off its edges: in its lower
+// right corner, then lower left, upper right and upper left, each then
+// moved along its edge a line at a time.
+std::vector<LabelSpot> FrameCornerSpots(int length, int height, int quarter, int gap) {
+    const double t = Radians(quarter * 90.0);
+    const double ax = std::round(std::cos(t)), ay = std::round(-std::sin(t));
+    const double ux = std::round(-std::sin(t)), uy = std::round(-std::cos(t));
+    // The frame's extent along the text and towards the glyphs' tops.
+    double a0 = std::numeric_limits<double>::infinity(), a1 = -a0, u0 = a0, u1 = -a0;
+    for (double x : {kFrameLeft, kFrameRight})
+        for (double y : {kFrameTop, kFrameBottom}) {
+            a0 = std::min(a0, x * ax + y * ay), a1 = std::max(a1, x * ax + y * ay);
+            u0 = std::min(u0, x * ux + y * uy), u1 = std::max(u1, x * ux + y * uy);
+        }
+    std::vector<LabelSpot> spots;
+    for (const auto& [right, bottom] : {std::pair{true, true}, {false, true}, {true, false}, {false, false}})
+        for (int step = 0; step < 6; ++step) {
+            const double along = right ? a1 - gap - length : a0 + gap;
+            const double up = bottom ? u0 + gap + step * height : u1 - gap - height - step * height;
+            spots.push_back({static_cast<int>(std::lround(along * ax + up * ux)),
+                             static_cast<int>(std::lround(along * ay + up * uy))});
+        }
+    return spots;
+}
+
+}  // namespace
+
+std::string OmittedLabelsNote(std::size_t count) { return Format("※ 重なって読めない数値 %zu 個は省略", count); }
+
 void FigureFile::Close() {
     PlaceLabels();
+    if (omitted_ > 0) {
+        // Said on the figure, so that no reader takes a value left out for
+        // one that is not there; it reads as the labels left out, turned to
+        // the nearest quarter.
+        Waiting note = firstOmitted_;
+        note.lines = {OmittedLabelsNote(omitted_)};
+        const int quarter = ((note.angle % 360 + 360 + 45) / 90) % 4;
+        note.angle = quarter * 90;
+        const int length = InkedColumns(note.lines[0]) * note.cw / 2;
+        note.spots = FrameCornerSpots(length, note.ch, quarter, 2 * kLabelGap);
+        std::vector<Box> boxes, minus;
+        LabelSpot spot = note.spots.front();
+        ChooseSpot(note, ShapeOf(note.cw, note.ch, note.angle, note.lines), false, spot, boxes, minus);
+        WriteLabel(note, spot);
+    }
     ReportFile::Close();
 }
 

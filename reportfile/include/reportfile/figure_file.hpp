@@ -67,8 +67,11 @@ public:
     // line of the figure is drawn: the first of `spots` where its box keeps
     // `kLabelGap` from every other text and no line crosses it (nor the
     // frame's edge); where no spot is free, the one that does least harm:
-    // over another text last, a line through a minus sign next, then within
-    // `kLabelApart` of another text, then the fewest lines through it.
+    // outside the frame last, over another text next, then a line through a
+    // minus sign, then within `kLabelApart` of another text, then the fewest
+    // lines through it. A label whose least harm is over another text cannot
+    // be read and is left out; Close() then writes how many were, in a note
+    // inside the frame (`OmittedLabelsNote`).
     // Its lines stand `ch` apart, the first on top.
     void Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                bool emptyLine = false);
@@ -76,6 +79,8 @@ public:
     // does it first.
     void PlaceLabels();
     std::size_t WaitingLabels() const { return waiting_.size(); }
+    // Labels left out so far, over another text wherever they stood.
+    std::size_t OmittedLabels() const { return omitted_; }
     void Close();
 
     using ReportFile::Line;
@@ -86,7 +91,6 @@ private:
         double ax = 1, ay = 0;  // along the text
         double ux = 0, uy = -1;  // towards the glyphs' tops
         double length = 0, height = 0;
-        std::vector<std::pair<double, double>> minus;  // along the text: where its minus signs stand
     };
     struct Waiting {
         std::vector<LabelSpot> spots;
@@ -95,17 +99,24 @@ private:
         bool emptyLine = false;
     };
     // A text's boxes, one per inked line, with the offsets of their corners
-    // from the spot: along·a and up·u in x, then in y.
+    // from the spot: along·a and up·u in x, then in y; and along each box,
+    // where its minus signs stand.
     struct Shape {
         std::vector<Box> boxes;
         std::vector<std::array<double, 4>> offsets;
+        std::vector<std::vector<std::pair<double, double>>> minus;
     };
     static Shape ShapeOf(int cw, int ch, int angle, const std::vector<std::string>& lines);
     static void PlaceShape(const Shape& shape, int x, int y, std::vector<Box>& boxes);
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
-    // The harm a label's boxes do where they stand, counted up to `limit`;
-    // `minus` is room for the boxes of their minus signs.
-    long long Cost(const std::vector<Box>& boxes, long long limit, std::vector<Box>& minus) const;
+    // The harm a label's boxes do where they stand, counted up to `limit`,
+    // or at once the largest number where they stand over another text and
+    // `stopOverText`; `minus` is room for the boxes of their minus signs.
+    long long Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
+                   std::vector<Box>& minus) const;
+    bool ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen, std::vector<Box>& boxes,
+                    std::vector<Box>& minus) const;
+    void WriteLabel(const Waiting& w, LabelSpot spot);
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);
@@ -158,8 +169,13 @@ private:
     std::vector<std::array<double, 4>> strokes_;
     NearIndex textIndex_, strokeIndex_;
     std::vector<Waiting> waiting_;
+    std::size_t omitted_ = 0;
+    Waiting firstOmitted_;  // its size and angle, for the note
     bool framed_ = false;  // the standard border bounds the labels
 };
+
+// The note a figure carries where `count` labels were left out.
+std::string OmittedLabelsNote(std::size_t count);
 
 // Room a label keeps from other texts and from lines (drawing units); it
 // keeps half a character from other texts where it can, so that two
