@@ -306,11 +306,13 @@ constexpr long long kIndexReach = 1 << 20;  // cells either side of 0
 constexpr long long kIndexWidest = 4096;  // cells an item may cover
 
 long long CellOf(double v) {
-    // Times the cell's inverse, a power of two: the quotient exactly.
-    const double c = std::floor(v * (1.0 / kIndexCell));
+    // Times the cell's inverse, a power of two: the quotient exactly; held
+    // within reach before it is rounded down, which then needs no call.
+    const double c = v * (1.0 / kIndexCell);
     if (!(c > -kIndexReach)) return -kIndexReach;
     if (!(c < kIndexReach)) return kIndexReach;
-    return static_cast<long long>(c);
+    const long long i = static_cast<long long>(c);
+    return i - (c < static_cast<double>(i));
 }
 
 long long CellKey(long long cx, long long cy) { return (cx + kIndexReach) * (4 * kIndexReach) + (cy + kIndexReach); }
@@ -369,9 +371,9 @@ void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
     if (built_) File(bounds_.size() - 1);
 }
 
-bool FigureFile::NearIndex::Fits(const std::array<double, 4>& b) {
-    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
-    return b[0] <= b[2] && b[1] <= b[3] && (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kIndexWidest;
+bool FigureFile::NearIndex::SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span) {
+    span = {CellOf(b[0]), CellOf(b[1]), CellOf(b[2]), CellOf(b[3])};
+    return b[0] <= b[2] && b[1] <= b[3] && (span[2] - span[0] + 1) * (span[3] - span[1] + 1) <= kIndexWidest;
 }
 
 // The cells are laid out once over what the figure has drawn, when the
@@ -379,30 +381,51 @@ bool FigureFile::NearIndex::Fits(const std::array<double, 4>& b) {
 void FigureFile::NearIndex::Build() {
     if (built_) return;
     built_ = true;
+    std::vector<std::array<long long, 4>> spans(bounds_.size());
+    std::vector<char> fits(bounds_.size());
     long long l = 0, t = 0, r = -1, b = -1;
-    for (const auto& bounds : bounds_) {
-        if (!Fits(bounds)) continue;
-        const long long cx0 = CellOf(bounds[0]), cx1 = CellOf(bounds[2]), cy0 = CellOf(bounds[1]), cy1 = CellOf(bounds[3]);
+    for (std::size_t item = 0; item < bounds_.size(); ++item) {
+        std::array<long long, 4>& span = spans[item];
+        if (!(fits[item] = SpanOf(bounds_[item], span))) continue;
         if (r < l) {
-            l = cx0, t = cy0, r = cx1, b = cy1;
+            l = span[0], t = span[1], r = span[2], b = span[3];
         } else {
-            l = std::min(l, cx0), t = std::min(t, cy0), r = std::max(r, cx1), b = std::max(b, cy1);
+            l = std::min(l, span[0]), t = std::min(t, span[1]), r = std::max(r, span[2]), b = std::max(b, span[3]);
         }
     }
-    // Room for a few labels beyond the drawing; a drawing wider than the
-    // dense cells takes at least the page's.
-    if (r >= l) Cover(l, t, r, b, 4);
-    if (columns_ == 0) Cover(CellOf(0), CellOf(0), CellOf(kFrameRight), CellOf(kFrameBottom), 4);
-    for (std::size_t item = 0; item < bounds_.size(); ++item) File(item);
+    // The drawing and the page, where the labels go, with room for a few
+    // beyond: the texts of labels then file into cells already there. A
+    // drawing wider than the dense cells takes at least the page's.
+    const long long pl = CellOf(0), pt = CellOf(0), pr = CellOf(kFrameRight), pb = CellOf(kFrameBottom);
+    if (r >= l) Cover(std::min(l, pl), std::min(t, pt), std::max(r, pr), std::max(b, pb), 4);
+    if (r >= l && columns_ == 0) Cover(l, t, r, b, 4);
+    if (columns_ == 0) Cover(pl, pt, pr, pb, 4);
+    // Each dense cell's room taken at once: a large figure files tens of
+    // thousands of lines.
+    std::vector<std::uint32_t> counts(dense_.size());
+    for (std::size_t item = 0; item < bounds_.size(); ++item) {
+        if (!fits[item]) continue;
+        const std::array<long long, 4>& span = spans[item];
+        for (long long cy = std::max(span[1], top_); cy <= std::min(span[3], top_ + rows_ - 1); ++cy)
+            for (long long cx = std::max(span[0], left_); cx <= std::min(span[2], left_ + columns_ - 1); ++cx)
+                ++counts[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
+    }
+    for (std::size_t cell = 0; cell < dense_.size(); ++cell) dense_[cell].reserve(counts[cell]);
+    for (std::size_t item = 0; item < bounds_.size(); ++item) {
+        if (fits[item]) File(item, spans[item]);
+        else wide_.push_back(static_cast<int>(item));
+    }
 }
 
 void FigureFile::NearIndex::File(std::size_t item) {
+    std::array<long long, 4> span;
+    if (SpanOf(bounds_[item], span)) File(item, span);
+    else wide_.push_back(static_cast<int>(item));
+}
+
+void FigureFile::NearIndex::File(std::size_t item, const std::array<long long, 4>& span) {
     const std::array<double, 4>& b = bounds_[item];
-    if (!Fits(b)) {
-        wide_.push_back(static_cast<int>(item));
-        return;
-    }
-    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
+    const long long cx0 = span[0], cy0 = span[1], cx1 = span[2], cy1 = span[3];
     Cover(cx0, cy0, cx1, cy1, 8);
     const std::uint32_t number = static_cast<std::uint32_t>(item) * 4;
     for (long long cy = cy0; cy <= cy1; ++cy)
@@ -437,11 +460,85 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
         }
 }
 
+namespace {
+
+// On the page's axes within rounding: upright or turned by a quarter.
+template <class B>
+bool OnPageAxes(const B& b) {
+    constexpr double e = 1e-9;
+    return (std::fabs(b.ax) < e || std::fabs(b.ay) < e) && (std::fabs(b.ux) < e || std::fabs(b.uy) < e);
+}
+
+// The grid of InkCells: cells of 16 units over the page and a margin about
+// it, 64 cells to a word.
+constexpr double kInkCell = 16.0;
+constexpr long long kInkLeft = -1024, kInkTop = -1024, kInkColumns = 384, kInkRows = 576;
+constexpr long long kWords = kInkColumns / 64;
+
+}  // namespace
+
+namespace {
+
+// The cell of the ink grid a value falls in, counted from the grid's edge
+// `origin`; held a few cells beyond the grid either side.
+long long InkCellOf(double v, double origin) {
+    double c = (v - origin) * (1.0 / kInkCell);
+    if (!(c > -4.0)) c = -4.0;
+    if (c > kInkRows + 4.0) c = kInkRows + 4.0;
+    const long long i = static_cast<long long>(c);
+    return i - (c < static_cast<double>(i));  // toward −∞
+}
+
+}  // namespace
+
+bool FigureFile::InkCells::Span(const std::array<double, 4>& extent, long long& cx0, long long& cy0, long long& cx1,
+                                long long& cy1) {
+    // A cell [c, c + 1) lies wholly within [v0, v1] from the cell after
+    // the one v0 falls in (or that one, where v0 is its edge) to the one
+    // before the cell v1 falls in.
+    const auto first = [](double v, double origin) {
+        const long long c = InkCellOf(v, origin);
+        return c + (origin + c * kInkCell < v);
+    };
+    const auto last = [](double v, double origin) { return InkCellOf(v, origin) - 1; };
+    cx0 = std::max(first(extent[0] + 1.0, kInkLeft), 0LL), cy0 = std::max(first(extent[1] + 1.0, kInkTop), 0LL);
+    cx1 = std::min(last(extent[2] - 1.0, kInkLeft), kInkColumns - 1), cy1 = std::min(last(extent[3] - 1.0, kInkTop), kInkRows - 1);
+    return cx0 <= cx1 && cy0 <= cy1;
+}
+
+void FigureFile::InkCells::Add(const std::array<double, 4>& extent) {
+    long long cx0, cy0, cx1, cy1;
+    if (!Span(extent, cx0, cy0, cx1, cy1)) return;
+    if (rows_.empty()) rows_.assign(static_cast<std::size_t>(kInkRows * kWords), 0);
+    for (long long cy = cy0; cy <= cy1; ++cy)
+        for (long long cx = cx0; cx <= cx1; ++cx)
+            rows_[static_cast<std::size_t>(cy * kWords + cx / 64)] |= std::uint64_t{1} << (cx % 64);
+}
+
+bool FigureFile::InkCells::AnyWithin(long long x0, long long y0, long long x1, long long y1) const {
+    if (rows_.empty()) return false;
+    // Cells [16c, 16c + 16] with x0 ≤ 16c and 16c + 16 ≤ x1, held to the
+    // grid (a shift rounds toward −∞).
+    const long long cx0 = std::max(-((kInkLeft - x0) >> 4), 0LL), cy0 = std::max(-((kInkTop - y0) >> 4), 0LL);
+    const long long cx1 = std::min(((x1 - kInkLeft) >> 4) - 1, kInkColumns - 1);
+    const long long cy1 = std::min(((y1 - kInkTop) >> 4) - 1, kInkRows - 1);
+    if (cx0 > cx1 || cy0 > cy1) return false;
+    for (long long cy = cy0; cy <= cy1; ++cy)
+        for (long long w = cx0 / 64; w <= cx1 / 64; ++w) {
+            std::uint64_t mask = ~std::uint64_t{0};
+            if (w == cx0 / 64) mask &= ~std::uint64_t{0} << (cx0 % 64);
+            if (w == cx1 / 64) mask &= ~std::uint64_t{0} >> (63 - cx1 % 64);
+            if (rows_[static_cast<std::size_t>(cy * kWords + w)] & mask) return true;
+        }
+    return false;
+}
+
 void FigureFile::AddText(const Box& b) {
     texts_.push_back(b);
     const Corners corners = CornersOf(b, 0);
     textExtents_.push_back(ExtentOf(corners));
     textUpright_.push_back(Upright(b));
+    if (OnPageAxes(b)) inkCells_.Add(textExtents_.back());
     const std::array<double, 4> bounds = BoundsOf(corners);
     textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
 }
@@ -539,9 +636,30 @@ void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, 
 // frame), and only until one does less. The spot chosen is the same.
 bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen,
                             std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    // On the page's axes, each box's room (grown by kLabelGap) is the same
+    // extent moved with the spot: a spot whose room takes in a wholly inked
+    // cell is over that text, told before the box is laid out.
+    // Each room is taken a unit in from its edges and rounded inwards to
+    // whole units, so that where the box is laid out at a spot its room
+    // (within rounding) holds the cells found.
+    std::vector<std::array<long long, 4>> rooms;
+    if (mayOmit && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
+        PlaceShape(shape, 0, 0, boxes);
+        for (const Box& b : boxes) {
+            const std::array<double, 4> e = ExtentOf(CornersOf(b, kLabelGap));
+            rooms.push_back({static_cast<long long>(std::ceil(e[0] + 1.0)), static_cast<long long>(std::ceil(e[1] + 1.0)),
+                             static_cast<long long>(std::floor(e[2] - 1.0)), static_cast<long long>(std::floor(e[3] - 1.0))});
+        }
+    }
+    const auto overInkedCell = [&](LabelSpot spot) {
+        for (const auto& r : rooms)
+            if (inkCells_.AnyWithin(r[0] + spot.x, r[1] + spot.y, r[2] + spot.x, r[3] + spot.y)) return true;
+        return false;
+    };
     long long bestCost = std::numeric_limits<long long>::max();
     std::size_t best = w.spots.size();
     for (std::size_t k = 0; k < w.spots.size(); ++k) {
+        if (!rooms.empty() && overInkedCell(w.spots[k])) continue;
         PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
         const long long cost = Cost(shape, boxes, bestCost, mayOmit, minus);
         if (cost < bestCost) {

@@ -103,6 +103,37 @@ TEST(FigureLabels, ALabelWhoseLeastHarmIsOverAnotherTextIsLeftOutAndCounted) {
     }
 }
 
+// Over another text or not is told to the unit, wherever the texts fall on
+// the grid the search keeps of inked cells: "-1.5" at (1000, 1000) inks
+// x 1000 .. 1140, y 930 .. 1000, its room of 8 x 992 .. 1148, y 922 .. 1008.
+// "12" at 70 inks 70 × 70 from its corner: upright at (x, 1000), it is over
+// the room from x 923 to x 1147; turned by 90 at (1000, y), glyph tops to the
+// left, it inks x 930 .. 1000, y − 70 .. y, over the room from y 923 to 1077.
+TEST(FigureLabels, OverAnotherTextToTheUnit) {
+    const TempFolder folder("figure_labels_unit");
+    struct Case {
+        int angle;           // of "12"
+        bool alongX;         // moved along x (else along y)
+        int from, to;        // where it stands, each unit
+        int overFrom, overTo;  // where it is over the room
+    } cases[] = {
+        {0, true, 890, 1180, 923, 1147},
+        {0, false, 880, 1110, 923, 1077},
+        {90, false, 880, 1110, 923, 1077},
+    };
+    for (const Case& c : cases)
+        for (int at = c.from; at <= c.to; ++at) {
+            FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+            if (c.alongX) file.Text(at, 1000, 70, 70, c.angle, "12");
+            else file.Text(c.angle == 0 ? 1000 : 1070, at, 70, 70, c.angle, "12");
+            file.Label({{1000, 1000}}, 70, 70, 0, {"-1.5"});
+            file.PlaceLabels();
+            const bool over = at >= c.overFrom && at <= c.overTo;
+            EXPECT_EQ(file.OmittedLabels(), over ? 1u : 0u) << "angle " << c.angle << " at " << at;
+            file.Close();
+        }
+}
+
 // Labels of one point, far more than the spots about it: each spot takes
 // one, clear of the others, and the rest are counted in the note, which
 // keeps clear of them too.

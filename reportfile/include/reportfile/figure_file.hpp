@@ -151,7 +151,10 @@ private:
         const std::vector<Entry>* FindCell(long long cx, long long cy) const;
         void Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad);
         void File(std::size_t item);
-        static bool Fits(const std::array<double, 4>& b);  // in few enough cells to file
+        void File(std::size_t item, const std::array<long long, 4>& span);
+        // The cells the bounds `b` cover, first column and row, then last;
+        // false where they are too many to file.
+        static bool SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span);
 
         // The cells about the figure, row by row; cells beyond it (a figure
         // drawn far off the page) are kept by key.
@@ -163,7 +166,26 @@ private:
         bool built_ = false;
     };
 
+    // The cells of a grid that texts on the page's axes (upright or turned by
+    // a quarter) ink wholly. A label's room that takes in such a cell
+    // wholly stands over that text, however the exact test would round: in
+    // a crowded figure most spots are ruled out here.
+    class InkCells {
+    public:
+        void Add(const std::array<double, 4>& extent);
+        // Whether a marked cell lies wholly within x0 .. x1, y0 .. y1.
+        bool AnyWithin(long long x0, long long y0, long long x1, long long y1) const;
+
+    private:
+        // The cells of the wholly inside `extent`, less a unit of margin,
+        // clipped to the grid; false where there are none.
+        static bool Span(const std::array<double, 4>& extent, long long& cx0, long long& cy0, long long& cx1,
+                         long long& cy1);
+        std::vector<std::uint64_t> rows_;  // a bit a cell, kWords words a row
+    };
+
     std::vector<Box> texts_;
+    InkCells inkCells_;
     std::vector<std::array<double, 4>> textExtents_;  // each text's least x and y, greatest x and y
     std::vector<char> textUpright_;  // each text's: on the page's own axes
     std::vector<std::array<double, 4>> strokes_;
