@@ -323,47 +323,12 @@ constexpr long long kDenseSide = 256;
 
 }  // namespace
 
-// Widens the dense cells to cover [cx0, cx1] × [cy0, cy1] and `pad` cells
-// about it where that stays within kDenseSide.
-void FigureFile::NearIndex::Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad) {
-    if (columns_ > 0 && cx0 >= left_ && cx1 < left_ + columns_ && cy0 >= top_ && cy1 < top_ + rows_) return;
-    long long l = cx0 - pad, t = cy0 - pad, r = cx1 + pad, b = cy1 + pad;
-    if (columns_ > 0) {
-        l = std::min(l, left_), t = std::min(t, top_);
-        r = std::max(r, left_ + columns_ - 1), b = std::max(b, top_ + rows_ - 1);
-    }
-    if (r - l + 1 > kDenseSide || b - t + 1 > kDenseSide) return;
-    std::vector<std::vector<Entry>> cells(static_cast<std::size_t>((r - l + 1) * (b - t + 1)));
-    for (long long cy = 0; cy < rows_; ++cy)
-        for (long long cx = 0; cx < columns_; ++cx)
-            cells[static_cast<std::size_t>((top_ + cy - t) * (r - l + 1) + (left_ + cx - l))] =
-                std::move(dense_[static_cast<std::size_t>(cy * columns_ + cx)]);
-    dense_ = std::move(cells);
-    left_ = l, top_ = t, columns_ = r - l + 1, rows_ = b - t + 1;
-    // Far cells now within reach move in.
-    for (auto cell = far_.begin(); cell != far_.end();) {
-        const long long cx = cell->first / (4 * kIndexReach) - kIndexReach, cy = cell->first % (4 * kIndexReach) - kIndexReach;
-        if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_) {
-            dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))] = std::move(cell->second);
-            cell = far_.erase(cell);
-        } else {
-            ++cell;
-        }
-    }
+bool FigureFile::NearIndex::Dense(long long cx, long long cy) const {
+    return cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_;
 }
 
-std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::CellAt(long long cx, long long cy) {
-    if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_)
-        return &dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
-    return &far_[CellKey(cx, cy)];
-}
-
-const std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::FindCell(long long cx, long long cy) const {
-    if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_)
-        return &dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
-    if (far_.empty()) return nullptr;
-    const auto cell = far_.find(CellKey(cx, cy));
-    return cell == far_.end() ? nullptr : &cell->second;
+std::size_t FigureFile::NearIndex::CellIndex(long long cx, long long cy) const {
+    return static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_));
 }
 
 void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
@@ -376,8 +341,16 @@ bool FigureFile::NearIndex::SpanOf(const std::array<double, 4>& b, std::array<lo
     return b[0] <= b[2] && b[1] <= b[3] && (span[2] - span[0] + 1) * (span[3] - span[1] + 1) <= kIndexWidest;
 }
 
-// The cells are laid out once over what the figure has drawn, when the
-// first search needs them: a figure without labels never files its lines.
+FigureFile::NearIndex::Entry FigureFile::NearIndex::EntryOf(std::size_t item, long long cx, long long cy,
+                                                            const std::array<long long, 4>& span) const {
+    return {bounds_[item], static_cast<std::uint32_t>(item) * 4 | (cx == span[0] ? kFirstColumn : 0) |
+                              (cy == span[1] ? kFirstRow : 0)};
+}
+
+// The cells are laid out once, over what the figure has drawn and the page,
+// when the first search needs them: a figure without labels never files its
+// lines. The items drawn by then are filed in one array, cell after cell;
+// those added later, and those beyond the dense cells, in a list per cell.
 void FigureFile::NearIndex::Build() {
     if (built_) return;
     built_ = true;
@@ -394,43 +367,53 @@ void FigureFile::NearIndex::Build() {
         }
     }
     // The drawing and the page, where the labels go, with room for a few
-    // beyond: the texts of labels then file into cells already there. A
-    // drawing wider than the dense cells takes at least the page's.
+    // beyond; a drawing wider than the dense cells may be takes the page's.
+    constexpr long long kPad = 4;
     const long long pl = CellOf(0), pt = CellOf(0), pr = CellOf(kFrameRight), pb = CellOf(kFrameBottom);
-    if (r >= l) Cover(std::min(l, pl), std::min(t, pt), std::max(r, pr), std::max(b, pb), 4);
-    if (r >= l && columns_ == 0) Cover(l, t, r, b, 4);
-    if (columns_ == 0) Cover(pl, pt, pr, pb, 4);
-    // Each dense cell's room taken at once: a large figure files tens of
-    // thousands of lines.
-    std::vector<std::uint32_t> counts(dense_.size());
+    if (r >= l) l = std::min(l, pl), t = std::min(t, pt), r = std::max(r, pr), b = std::max(b, pb);
+    if (r < l || r - l + 1 + 2 * kPad > kDenseSide || b - t + 1 + 2 * kPad > kDenseSide) l = pl, t = pt, r = pr, b = pb;
+    left_ = l - kPad, top_ = t - kPad, columns_ = r - l + 1 + 2 * kPad, rows_ = b - t + 1 + 2 * kPad;
+    // Counted, then filed: each cell's run starts where the one before ends.
+    start_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
     for (std::size_t item = 0; item < bounds_.size(); ++item) {
         if (!fits[item]) continue;
         const std::array<long long, 4>& span = spans[item];
-        for (long long cy = std::max(span[1], top_); cy <= std::min(span[3], top_ + rows_ - 1); ++cy)
-            for (long long cx = std::max(span[0], left_); cx <= std::min(span[2], left_ + columns_ - 1); ++cx)
-                ++counts[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
+        for (long long cy = span[1]; cy <= span[3]; ++cy)
+            for (long long cx = span[0]; cx <= span[2]; ++cx)
+                if (Dense(cx, cy)) ++start_[CellIndex(cx, cy) + 1];
     }
-    for (std::size_t cell = 0; cell < dense_.size(); ++cell) dense_[cell].reserve(counts[cell]);
+    for (std::size_t cell = 1; cell < start_.size(); ++cell) start_[cell] += start_[cell - 1];
+    filed_.resize(start_.back());
+    std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
     for (std::size_t item = 0; item < bounds_.size(); ++item) {
-        if (fits[item]) File(item, spans[item]);
-        else wide_.push_back(static_cast<int>(item));
+        if (!fits[item]) {
+            wide_.push_back(static_cast<int>(item));
+            continue;
+        }
+        const std::array<long long, 4>& span = spans[item];
+        for (long long cy = span[1]; cy <= span[3]; ++cy)
+            for (long long cx = span[0]; cx <= span[2]; ++cx) {
+                if (Dense(cx, cy)) filed_[next[CellIndex(cx, cy)]++] = EntryOf(item, cx, cy, span);
+                else far_[CellKey(cx, cy)].push_back(EntryOf(item, cx, cy, span));
+            }
     }
 }
 
 void FigureFile::NearIndex::File(std::size_t item) {
     std::array<long long, 4> span;
-    if (SpanOf(bounds_[item], span)) File(item, span);
-    else wide_.push_back(static_cast<int>(item));
-}
-
-void FigureFile::NearIndex::File(std::size_t item, const std::array<long long, 4>& span) {
-    const std::array<double, 4>& b = bounds_[item];
-    const long long cx0 = span[0], cy0 = span[1], cx1 = span[2], cy1 = span[3];
-    Cover(cx0, cy0, cx1, cy1, 8);
-    const std::uint32_t number = static_cast<std::uint32_t>(item) * 4;
-    for (long long cy = cy0; cy <= cy1; ++cy)
-        for (long long cx = cx0; cx <= cx1; ++cx)
-            CellAt(cx, cy)->push_back({b, number | (cx == cx0 ? kFirstColumn : 0) | (cy == cy0 ? kFirstRow : 0)});
+    if (!SpanOf(bounds_[item], span)) {
+        wide_.push_back(static_cast<int>(item));
+        return;
+    }
+    for (long long cy = span[1]; cy <= span[3]; ++cy)
+        for (long long cx = span[0]; cx <= span[2]; ++cx) {
+            if (!Dense(cx, cy)) {
+                far_[CellKey(cx, cy)].push_back(EntryOf(item, cx, cy, span));
+                continue;
+            }
+            if (later_.empty()) later_.resize(static_cast<std::size_t>(columns_ * rows_));
+            later_[CellIndex(cx, cy)].push_back(EntryOf(item, cx, cy, span));
+        }
 }
 
 template <class Visit>
@@ -446,15 +429,28 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
         if (visit(item)) return;
     // An item over several cells is taken in the first of them the search
     // looks at: its first column (or the search's) and its first row (or the search's).
+    const auto inRun = [&](const Entry* from, const Entry* to, std::uint32_t need) {
+        for (const Entry* entry = from; entry != to; ++entry) {
+            const auto& b = entry->bounds;
+            if ((entry->item & need) == need && b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3] &&
+                visit(static_cast<int>(entry->item / 4)))
+                return true;
+        }
+        return false;
+    };
     for (long long cy = cy0; cy <= cy1; ++cy)
         for (long long cx = cx0; cx <= cx1; ++cx) {
-            const std::vector<Entry>* cell = FindCell(cx, cy);
-            if (cell == nullptr) continue;
             const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | (cy == cy0 ? 0 : kFirstRow);
-            for (const Entry& entry : *cell) {
-                const auto& b = entry.bounds;
-                if ((entry.item & need) == need && b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3] &&
-                    visit(static_cast<int>(entry.item / 4)))
+            if (Dense(cx, cy)) {
+                const std::size_t cell = CellIndex(cx, cy);
+                if (inRun(filed_.data() + start_[cell], filed_.data() + start_[cell + 1], need)) return;
+                if (!later_.empty()) {
+                    const std::vector<Entry>& more = later_[cell];
+                    if (inRun(more.data(), more.data() + more.size(), need)) return;
+                }
+            } else if (!far_.empty()) {
+                const auto found = far_.find(CellKey(cx, cy));
+                if (found != far_.end() && inRun(found->second.data(), found->second.data() + found->second.size(), need))
                     return;
             }
         }
@@ -560,14 +556,13 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         const Box& b = boxes[k];
         const Corners mine = CornersOf(b, kLabelGap);
-        const Corners apart = CornersOf(b, kLabelApart);
         if (framed_)
             for (std::size_t c = 0; c < 4; ++c)
                 if (mine.x[c] < kFrameLeft || mine.x[c] > kFrameRight || mine.y[c] < kFrameTop || mine.y[c] > kFrameBottom)
                     cost += kOutside;
         if (cost >= limit) return cost;
         const bool upright = Upright(b);
-        const std::array<double, 4> mineExtent = ExtentOf(mine), apartExtent = ExtentOf(apart);
+        const std::array<double, 4> mineExtent = ExtentOf(mine);
         // Looked for first among the texts its own room meets: in a crowded
         // figure most spots end here.
         if (stopOverText) {
@@ -583,6 +578,8 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
             });
             if (over) return kOverAnotherText;
         }
+        const Corners apart = CornersOf(b, kLabelApart);
+        const std::array<double, 4> apartExtent = ExtentOf(apart);
         const std::array<double, 4> reach = BoundsOf(apart);
         textIndex_.ForEachNear(reach[0], reach[1], reach[2], reach[3], [&](int item) {
             if (upright && textUpright_[static_cast<std::size_t>(item)]) {

@@ -127,8 +127,8 @@ private:
     public:
         // Item number: the count of items added before.
         void Add(double x0, double y0, double x1, double y1);
-        // Files the items in cells; those added later are filed at once.
-        // Before any search.
+        // Lays out the cells and files the items; those added later are
+        // filed at once. Before any search.
         void Build();
         // Calls `visit(item)` once for every item whose bounds meet [x0, x1]
         // × [y0, y1] (and every item too wide to file), in no set order,
@@ -147,19 +147,22 @@ private:
             std::uint32_t item;
         };
         static constexpr std::uint32_t kFirstColumn = 1, kFirstRow = 2;
-        std::vector<Entry>* CellAt(long long cx, long long cy);
-        const std::vector<Entry>* FindCell(long long cx, long long cy) const;
-        void Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad);
+        bool Dense(long long cx, long long cy) const;
+        std::size_t CellIndex(long long cx, long long cy) const;
+        Entry EntryOf(std::size_t item, long long cx, long long cy, const std::array<long long, 4>& span) const;
         void File(std::size_t item);
-        void File(std::size_t item, const std::array<long long, 4>& span);
         // The cells the bounds `b` cover, first column and row, then last;
         // false where they are too many to file.
         static bool SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span);
 
-        // The cells about the figure, row by row; cells beyond it (a figure
-        // drawn far off the page) are kept by key.
-        std::vector<std::vector<Entry>> dense_;
+        // The dense cells about the drawing and the page, row by row: the
+        // entries filed at Build(), cell after cell, cell k's from start_[k]
+        // to start_[k + 1]; and a list per cell of those filed later.
+        // Cells beyond (a figure drawn far off the page) are kept by key.
         long long left_ = 0, top_ = 0, columns_ = 0, rows_ = 0;
+        std::vector<Entry> filed_;
+        std::vector<std::uint32_t> start_;
+        std::vector<std::vector<Entry>> later_;
         std::unordered_map<long long, std::vector<Entry>> far_;
         std::vector<std::array<double, 4>> bounds_;
         std::vector<int> wide_;  // over too many cells: looked at always
