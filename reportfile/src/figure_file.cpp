@@ -159,7 +159,7 @@ void FigureFile::Circle(int x, int y, int r, int width) {
 
 void FigureFile::Stroke(double x1, double y1, double x2, double y2) {
     strokes_.push_back({x1, y1, x2, y2});
-    strokeIndex_.Add(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    strokeIndex_.Add([&] { return StrokeBounds(strokes_.size() - 1); });
 }
 
 // An arc as the chords of twelfths of its span.
@@ -331,9 +331,10 @@ std::size_t FigureFile::NearIndex::CellIndex(long long cx, long long cy) const {
     return static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_));
 }
 
-void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
-    bounds_.push_back({x0, y0, x1, y1});
-    if (built_) File(bounds_.size() - 1);
+template <class BoundsOf>
+void FigureFile::NearIndex::Add(BoundsOf&& boundsOf) {
+    ++items_;
+    if (built_) File(items_ - 1, boundsOf());
 }
 
 bool FigureFile::NearIndex::SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span) {
@@ -341,25 +342,39 @@ bool FigureFile::NearIndex::SpanOf(const std::array<double, 4>& b, std::array<lo
     return b[0] <= b[2] && b[1] <= b[3] && (span[2] - span[0] + 1) * (span[3] - span[1] + 1) <= kIndexWidest;
 }
 
-FigureFile::NearIndex::Entry FigureFile::NearIndex::EntryOf(std::size_t item, long long cx, long long cy,
-                                                            const std::array<long long, 4>& span) const {
-    return {bounds_[item], static_cast<std::uint32_t>(item) * 4 | (cx == span[0] ? kFirstColumn : 0) |
-                              (cy == span[1] ? kFirstRow : 0)};
+namespace {
+
+// A bound as a float no further in than the double: moved out by more
+// than a float's rounding (a part in 2^24) before it is rounded.
+float FloatAtMost(double v) { return static_cast<float>(v - (std::fabs(v) * 0x1p-20 + 0x1p-10)); }
+float FloatAtLeast(double v) { return static_cast<float>(v + (std::fabs(v) * 0x1p-20 + 0x1p-10)); }
+
+}  // namespace
+
+// The bounds as floats that take in the doubles: the search's test of them
+// lets through every item the doubles would, and the caller's exact test
+// decides.
+FigureFile::NearIndex::Entry FigureFile::NearIndex::EntryOf(std::size_t item, const std::array<double, 4>& bounds,
+                                                            long long cx, long long cy,
+                                                            const std::array<long long, 4>& span) {
+    return {{FloatAtMost(bounds[0]), FloatAtMost(bounds[1]), FloatAtLeast(bounds[2]), FloatAtLeast(bounds[3])},
+            static_cast<std::uint32_t>(item) * 4 | (cx == span[0] ? kFirstColumn : 0) | (cy == span[1] ? kFirstRow : 0)};
 }
 
 // The cells are laid out once, over what the figure has drawn and the page,
 // when the first search needs them: a figure without labels never files its
 // lines. The items drawn by then are filed in one array, cell after cell;
 // those added later, and those beyond the dense cells, in a list per cell.
-void FigureFile::NearIndex::Build() {
+template <class BoundsOf>
+void FigureFile::NearIndex::Build(BoundsOf&& boundsOf) {
     if (built_) return;
     built_ = true;
-    std::vector<std::array<long long, 4>> spans(bounds_.size());
-    std::vector<char> fits(bounds_.size());
+    std::vector<std::array<long long, 4>> spans(items_);
+    std::vector<char> fits(items_);
     long long l = 0, t = 0, r = -1, b = -1;
-    for (std::size_t item = 0; item < bounds_.size(); ++item) {
+    for (std::size_t item = 0; item < items_; ++item) {
         std::array<long long, 4>& span = spans[item];
-        if (!(fits[item] = SpanOf(bounds_[item], span))) continue;
+        if (!(fits[item] = SpanOf(boundsOf(item), span))) continue;
         if (r < l) {
             l = span[0], t = span[1], r = span[2], b = span[3];
         } else {
@@ -375,7 +390,7 @@ void FigureFile::NearIndex::Build() {
     left_ = l - kPad, top_ = t - kPad, columns_ = r - l + 1 + 2 * kPad, rows_ = b - t + 1 + 2 * kPad;
     // Counted, then filed: each cell's run starts where the one before ends.
     start_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
-    for (std::size_t item = 0; item < bounds_.size(); ++item) {
+    for (std::size_t item = 0; item < items_; ++item) {
         if (!fits[item]) continue;
         const std::array<long long, 4>& span = spans[item];
         for (long long cy = span[1]; cy <= span[3]; ++cy)
@@ -385,34 +400,35 @@ void FigureFile::NearIndex::Build() {
     for (std::size_t cell = 1; cell < start_.size(); ++cell) start_[cell] += start_[cell - 1];
     filed_.resize(start_.back());
     std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
-    for (std::size_t item = 0; item < bounds_.size(); ++item) {
+    for (std::size_t item = 0; item < items_; ++item) {
         if (!fits[item]) {
             wide_.push_back(static_cast<int>(item));
             continue;
         }
         const std::array<long long, 4>& span = spans[item];
+        const std::array<double, 4> bounds = boundsOf(item);
         for (long long cy = span[1]; cy <= span[3]; ++cy)
             for (long long cx = span[0]; cx <= span[2]; ++cx) {
-                if (Dense(cx, cy)) filed_[next[CellIndex(cx, cy)]++] = EntryOf(item, cx, cy, span);
-                else far_[CellKey(cx, cy)].push_back(EntryOf(item, cx, cy, span));
+                if (Dense(cx, cy)) filed_[next[CellIndex(cx, cy)]++] = EntryOf(item, bounds, cx, cy, span);
+                else far_[CellKey(cx, cy)].push_back(EntryOf(item, bounds, cx, cy, span));
             }
     }
 }
 
-void FigureFile::NearIndex::File(std::size_t item) {
+void FigureFile::NearIndex::File(std::size_t item, const std::array<double, 4>& bounds) {
     std::array<long long, 4> span;
-    if (!SpanOf(bounds_[item], span)) {
+    if (!SpanOf(bounds, span)) {
         wide_.push_back(static_cast<int>(item));
         return;
     }
     for (long long cy = span[1]; cy <= span[3]; ++cy)
         for (long long cx = span[0]; cx <= span[2]; ++cx) {
             if (!Dense(cx, cy)) {
-                far_[CellKey(cx, cy)].push_back(EntryOf(item, cx, cy, span));
+                far_[CellKey(cx, cy)].push_back(EntryOf(item, bounds, cx, cy, span));
                 continue;
             }
             if (later_.empty()) later_.resize(static_cast<std::size_t>(columns_ * rows_));
-            later_[CellIndex(cx, cy)].push_back(EntryOf(item, cx, cy, span));
+            later_[CellIndex(cx, cy)].push_back(EntryOf(item, bounds, cx, cy, span));
         }
 }
 
@@ -421,7 +437,7 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
     const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
     if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
         // A query wider than the index is worth: every item.
-        for (int item = 0; item < static_cast<int>(bounds_.size()); ++item)
+        for (int item = 0; item < static_cast<int>(items_); ++item)
             if (visit(item)) return;
         return;
     }
@@ -431,7 +447,7 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
     // looks at: its first column (or the search's) and its first row (or the search's).
     const auto inRun = [&](const Entry* from, const Entry* to, std::uint32_t need) {
         for (const Entry* entry = from; entry != to; ++entry) {
-            const auto& b = entry->bounds;
+            const float* b = entry->bounds;
             if ((entry->item & need) == need && b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3] &&
                 visit(static_cast<int>(entry->item / 4)))
                 return true;
@@ -529,14 +545,24 @@ bool FigureFile::InkCells::AnyWithin(long long x0, long long y0, long long x1, l
     return false;
 }
 
+// The bounds the indexes file: a unit wider on every side than rounding needs.
+std::array<double, 4> FigureFile::TextBounds(std::size_t text) const {
+    const std::array<double, 4>& e = textExtents_[text];
+    return {e[0] - 1.0, e[1] - 1.0, e[2] + 1.0, e[3] + 1.0};
+}
+
+std::array<double, 4> FigureFile::StrokeBounds(std::size_t stroke) const {
+    const std::array<double, 4>& s = strokes_[stroke];
+    return {std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3])};
+}
+
 void FigureFile::AddText(const Box& b) {
     texts_.push_back(b);
     const Corners corners = CornersOf(b, 0);
     textExtents_.push_back(ExtentOf(corners));
     textUpright_.push_back(Upright(b));
     if (OnPageAxes(b)) inkCells_.Add(textExtents_.back());
-    const std::array<double, 4> bounds = BoundsOf(corners);
-    textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
+    textIndex_.Add([&] { return TextBounds(texts_.size() - 1); });
 }
 
 namespace {
@@ -694,7 +720,10 @@ void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
     std::vector<Box> boxes, minus;  // kept from spot to spot, their memory reused
-    if (!waiting.empty()) textIndex_.Build(), strokeIndex_.Build();
+    if (!waiting.empty()) {
+        textIndex_.Build([&](std::size_t item) { return TextBounds(item); });
+        strokeIndex_.Build([&](std::size_t item) { return StrokeBounds(item); });
+    }
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
         LabelSpot spot = w.spots.front();

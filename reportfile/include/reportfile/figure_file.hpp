@@ -108,6 +108,8 @@ private:
     };
     static Shape ShapeOf(int cw, int ch, int angle, const std::vector<std::string>& lines);
     static void PlaceShape(const Shape& shape, int x, int y, std::vector<Box>& boxes);
+    std::array<double, 4> TextBounds(std::size_t text) const;
+    std::array<double, 4> StrokeBounds(std::size_t stroke) const;
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
     // The harm a label's boxes do where they stand, counted up to `limit`,
     // or at once the largest number where they stand over another text and
@@ -125,11 +127,16 @@ private:
     // at its neighbours only: a large figure has tens of thousands of lines.
     class NearIndex {
     public:
-        // Item number: the count of items added before.
-        void Add(double x0, double y0, double x1, double y1);
-        // Lays out the cells and files the items; those added later are
-        // filed at once. Before any search.
-        void Build();
+        // Item number: the count of items added before. The owner keeps the
+        // items; `boundsOf()` gives the new item's bounds, called only once
+        // the index is built.
+        template <class BoundsOf>
+        void Add(BoundsOf&& boundsOf);
+        // Lays out the cells and files the items, `boundsOf(item)` giving
+        // each item's bounds; those added later are filed at once. Before
+        // any search.
+        template <class BoundsOf>
+        void Build(BoundsOf&& boundsOf);
         // Calls `visit(item)` once for every item whose bounds meet [x0, x1]
         // × [y0, y1] (and every item too wide to file), in no set order,
         // until it returns true.
@@ -143,14 +150,15 @@ private:
         // kFirstRow where its first row is: a search meets each item in one
         // cell only.
         struct Entry {
-            std::array<double, 4> bounds;
+            float bounds[4];
             std::uint32_t item;
         };
         static constexpr std::uint32_t kFirstColumn = 1, kFirstRow = 2;
         bool Dense(long long cx, long long cy) const;
         std::size_t CellIndex(long long cx, long long cy) const;
-        Entry EntryOf(std::size_t item, long long cx, long long cy, const std::array<long long, 4>& span) const;
-        void File(std::size_t item);
+        static Entry EntryOf(std::size_t item, const std::array<double, 4>& bounds, long long cx, long long cy,
+                             const std::array<long long, 4>& span);
+        void File(std::size_t item, const std::array<double, 4>& bounds);
         // The cells the bounds `b` cover, first column and row, then last;
         // false where they are too many to file.
         static bool SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span);
@@ -164,7 +172,7 @@ private:
         std::vector<std::uint32_t> start_;
         std::vector<std::vector<Entry>> later_;
         std::unordered_map<long long, std::vector<Entry>> far_;
-        std::vector<std::array<double, 4>> bounds_;
+        std::size_t items_ = 0;
         std::vector<int> wide_;  // over too many cells: looked at always
         bool built_ = false;
     };
