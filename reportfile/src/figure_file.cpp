@@ -535,13 +535,19 @@ bool FigureFile::InkCells::AnyWithin(long long x0, long long y0, long long x1, l
     const long long cx1 = std::min(((x1 - kInkLeft) >> 4) - 1, kInkColumns - 1);
     const long long cy1 = std::min(((y1 - kInkTop) >> 4) - 1, kInkRows - 1);
     if (cx0 > cx1 || cy0 > cy1) return false;
-    for (long long cy = cy0; cy <= cy1; ++cy)
-        for (long long w = cx0 / 64; w <= cx1 / 64; ++w) {
-            std::uint64_t mask = ~std::uint64_t{0};
-            if (w == cx0 / 64) mask &= ~std::uint64_t{0} << (cx0 % 64);
-            if (w == cx1 / 64) mask &= ~std::uint64_t{0} >> (63 - cx1 % 64);
-            if (rows_[static_cast<std::size_t>(cy * kWords + w)] & mask) return true;
+    // The columns' words and the bits taken in the first and the last.
+    const long long w0 = cx0 / 64, w1 = cx1 / 64;
+    const std::uint64_t first = ~std::uint64_t{0} << (cx0 % 64), last = ~std::uint64_t{0} >> (63 - cx1 % 64);
+    for (long long cy = cy0; cy <= cy1; ++cy) {
+        const std::uint64_t* row = rows_.data() + cy * kWords;
+        if (w0 == w1) {
+            if (row[w0] & first & last) return true;
+            continue;
         }
+        if ((row[w0] & first) || (row[w1] & last)) return true;
+        for (long long w = w0 + 1; w < w1; ++w)
+            if (row[w]) return true;
+    }
     return false;
 }
 
