@@ -4,13 +4,16 @@
 # seeds of the report, the viewer, the result window and the seismic tools
 # come from runs of the examples: fuzz_report lays out the chain of each
 # example (build/fuzz/corpus/runs/), and the seismic tools of the default
-# build (PROGRAMS, default build/default/program) make their files.
+# build (PROGRAMS, absolute or relative to the source tree, default
+# build/default/program) make their files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/fuzz/corpus
 files=installation/files
 golden=builder/tests/golden
 programs=${PROGRAMS:-build/default/program}
+# Relative to the source tree, or absolute: the tools run in a folder of their own.
+case $programs in /*) ;; *) programs=$PWD/$programs ;; esac
 mkdir -p "$out"/{fuzz_project_file,fuzz_brannet,fuzz_velmik,fuzz_catalogs,fuzz_status_files}
 mkdir -p "$out"/{fuzz_report,fuzz_checklist,fuzz_viewer,fuzz_kekka,fuzz_seismic}
 for f in "$files"/NEWFILE.VEK "$files"/examples/*.vek project/tests/fixtures/*.vek; do
@@ -71,7 +74,7 @@ with open(sys.argv[1], "w", newline="") as f:
     for k in range(400):
         f.write("%.4f\r\n" % (100 * math.sin(k * 0.3) * math.exp(-k / 150)))
 PY
-(cd "$work" && "$OLDPWD/$programs/sepmira" && "$OLDPWD/$programs/gravune" && "$OLDPWD/$programs/tolvark") > /dev/null
+(cd "$work" && "$programs/sepmira" && "$programs/gravune" && "$programs/tolvark") > /dev/null
 prefixed fuzz_seismic '\x00' "$work/wave.dat" wave
 prefixed fuzz_seismic '\x01' "$work/spc.dat" spc
 prefixed fuzz_seismic '\x02' "$work/gravune.tmp" gravune_tmp

@@ -1,12 +1,11 @@
 // The frame-analysis input WIN_VEK2.CAL.
 
 #include <cstdio>
-#include <fstream>
 #include <string>
-#include <system_error>
 
 #include "builder/build_job.hpp"
 #include "common/format.hpp"
+#include "common/text_file.hpp"
 
 namespace builder {
 
@@ -131,32 +130,16 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
 
 bool CBuildJob::WriteFrameInput() {
     std::vector<std::string> lines = FrameInputLines();
-    // Every line ends in CR LF except the closing one; written beside the
-    // target and renamed over it only when complete.
-    std::filesystem::path target = Folder / "WIN_VEK2.CAL";
-    std::filesystem::path temp = Folder / "WIN_VEK2.CAL.tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            out << lines[i];
-            if (i + 1 < lines.size()) out << "\r\n";
-        }
-        out.close();
-        if (!out) {
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            WriteErrors.push_back("WIN_VEK2.CAL を書き込めません。プログラムフォルダの空き容量と書き込み権限を確かめてください");
-            return false;
-        }
+    // Every line ends in CR LF except the closing one.
+    common::TextWriter out(Folder / "WIN_VEK2.CAL");
+    for (std::size_t i = 0; i < lines.size() && !out.failed(); ++i) {
+        if (i + 1 < lines.size()) out.WriteLine(lines[i]);
+        else out.WriteText(lines[i]);
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        WriteErrors.push_back("WIN_VEK2.CAL を書き込めません: " + ec.message());
-        return false;
-    }
-    return true;
+    if (out.Close()) return true;
+    WriteErrors.push_back("WIN_VEK2.CAL を書き込めません: " + out.error() +
+                          "。プログラムフォルダの空き容量と書き込み権限を確かめてください");
+    return false;
 }
 
 }  // namespace builder

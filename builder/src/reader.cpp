@@ -480,14 +480,12 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
 
 bool CBuildJob::ReadInputFile(std::string& error) {
     const auto path = common::FindNoCase(Folder, kInputName);
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes) {
-        error = "VEK_WIN.CAL が大きすぎます（" + std::to_string(bytes) + " バイト）。入力データから計算をやり直してください";
-        return false;
-    }
     common::LineReader file;
-    if (!file.Open(path)) {
-        error = "VEK_WIN.CAL を開けません。入力データから計算をやり直してください";
+    if (!file.Open(path, lim::kProjectFileBytes)) {
+        // A directory, a device or a file beyond any project is named with why.
+        error = file.error().rfind("cannot open", 0) == 0 ? std::string("VEK_WIN.CAL を開けません")
+                                                           : "VEK_WIN.CAL を読み込めません: " + file.error();
+        error += "。入力データから計算をやり直してください";
         return false;
     }
     std::vector<std::string> lines;

@@ -46,7 +46,9 @@ TEST(Checks, EachCodeWithThePileConcerned) {
         {"kh_direct", [](fixture::Project& p) { p.piles[3].layers[0].khMethod = 1; }, 1, 3, 201},
         {"e0_zero", [](fixture::Project& p) { p.piles[5].layers[0].khMethod = 5; }, 1, 4, 203},
         {"no_layer", [](fixture::Project& p) { p.piles[2].layers.clear(); }, 1, 5, 103},
-        {"batter", [](fixture::Project& p) { p.piles[2].batter = -30.5; }, 1, 2, 103},
+        // Raked toward the land edge, away from the other piles: raked the
+        // other way it would run through two of them.
+        {"batter", [](fixture::Project& p) { p.piles[2].batter = 30.5; }, 1, 2, 103},
         {"diameter", [](fixture::Project& p) { p.piles[3].diameter = 0.0; }, 2, 1, 201},
         {"thickness", [](fixture::Project& p) {
              p.piles[5].tBelow = 0.0;

@@ -15,7 +15,12 @@ using builder::CBuildJob;
 namespace {
 
 // RC pier: 3 rows, 5 columns with a raked pair, corrosion, two soil layers,
-// a connecting slab, crane rows and loads in every studied case.
+// a connecting slab, crane rows and loads in every studied case. The pair,
+// raked 12° from one head at 7.0 m (+3.005 with the 1.5 % apron), runs
+// through the vertical piles at 2.0 and 12.0 m: their axes meet 5.0 / tan 12°
+// = 23.523 m below the heads, at -20.518, and CHK_DATA lists both clashes of
+// every row with the clear distance 0 - 0.4 - 0.4 = -0.800 m (checked by
+// hand; the listed levels come from the tips rounded to the mm).
 fixture::Project RcExample(int direction) {
     fixture::Project p;
     p.direction = direction;

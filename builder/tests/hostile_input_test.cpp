@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "builder/build_job.hpp"
@@ -61,6 +64,26 @@ TEST(HostileInput, RefusedWithLineAndPile) {
         ASSERT_EQ(chk.size(), 4u);
         EXPECT_EQ(chk[2], c.sectionLine) << c.name;
         EXPECT_FALSE(std::filesystem::exists(dir / "WIN_VEK2.CAL")) << c.name;
+    }
+}
+
+// A link planted at a result's name, or at WIN_VEK2.CAL.tmp, the name the
+// model was once written through, is replaced: its target stays as it was.
+TEST(HostileInput, LinksAtResultNamesAreReplacedNotFollowed) {
+    namespace fs = std::filesystem;
+    auto dir = fixture::TempFolder("links");
+    fixture::Write(dir, fixture::Project{});
+    fixture::WriteSideFiles(dir);
+    std::ofstream(dir / "victim", std::ios::binary) << "keep me";
+    const char* results[] = {"WIN_VEK2.CAL.tmp", "WIN_VEK2.CAL", "shgn.csv", "CHK_DATA"};
+    for (const char* r : results) fs::create_symlink(dir / "victim", dir / r);
+    CBuildJob job(dir);
+    ASSERT_EQ(job.RunBuild(), 0) << job.InputError;
+    std::ifstream victim(dir / "victim", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
+    for (const char* r : {"WIN_VEK2.CAL", "shgn.csv", "CHK_DATA"}) {
+        EXPECT_FALSE(fs::is_symlink(dir / r)) << r;
+        EXPECT_TRUE(fs::is_regular_file(dir / r)) << r;
     }
 }
 

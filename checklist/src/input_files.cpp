@@ -16,16 +16,18 @@ void RefuseEnded(std::string_view name, std::string_view what) {
     throw common::Refusal(common::ReportInput(name).Ended(what));
 }
 
-bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in) {
+bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in,
+               std::uintmax_t maxBytes) {
     const std::filesystem::path path = common::FindNoCase(folder, name);
-    if (in.Open(path)) return true;
+    if (in.Open(path, maxBytes)) return true;
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) RefuseUnreadable(name, in);
     return false;
 }
 
-void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in) {
-    if (!OpenInput(folder, name, in)) RefuseMissing(name);
+void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in,
+                  std::uintmax_t maxBytes) {
+    if (!OpenInput(folder, name, in, maxBytes)) RefuseMissing(name);
 }
 
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in) {

@@ -21,9 +21,11 @@ using common::RefuseMissing;
 
 // Opens `name` in `folder`, matched without regard to case. False when there
 // is no such file.
-bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in);
+bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::LineReader& in,
+               std::uintmax_t maxBytes = common::kInputFileBytes);
 // The same for a file the run cannot do without.
-void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in);
+void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::LineReader& in,
+                  std::uintmax_t maxBytes = common::kInputFileBytes);
 // The same with the common cursor.
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in);
 void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in);

@@ -1,8 +1,9 @@
 // Tismol, the input check list: writes the check list of the project in the
 // analysis copy into the current folder (the program folder) as report
 // pages and the document script VEK_00CHCK.PDT. Exit 0 when the check list
-// is written; 1, with the message on standard error, when an input is
-// missing or unreadable or a check-list file cannot be written.
+// is written; 1, with the message on standard error, when the folder is in
+// use, an input is missing or unreadable or a check-list file cannot be
+// written.
 
 #include <exception>
 #include <filesystem>
@@ -14,8 +15,7 @@
 
 int main() {
     try {
-        checklist::CCheckListJob job(std::filesystem::current_path());
-        job.RunCheckList();
+        checklist::RunCheckListInChain(std::filesystem::current_path());
     } catch (const common::Refusal& e) {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {

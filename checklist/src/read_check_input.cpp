@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "builder/pile_clearance.hpp"
 #include "checklist/job.hpp"
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
@@ -346,13 +347,8 @@ void ReadKjName(CCheckListJob& job) {
 }  // namespace
 
 void CCheckListJob::ReadCheckInput() {
-    const std::filesystem::path path = common::FindNoCase(folder_, kInputName);
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > lim::kProjectFileBytes)
-        throw common::Refusal(common::ReportInput(kInputName).name + "が大きすぎます（" + std::to_string(bytes) +
-                              " バイト）");
     common::LineReader file;
-    OpenRequired(folder_, kInputName, file);
+    OpenRequired(folder_, kInputName, file, lim::kProjectFileBytes);
     std::vector<std::string> lines;
     lines.reserve(file.LineCount());
     for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);
@@ -366,5 +362,9 @@ void CCheckListJob::ReadCheckInput() {
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);
 }
+
+// Brannet runs after the check list: the list asks its pile-clearance check
+// of the same analysis copy, so that both name the same piles.
+void CCheckListJob::FindPileClashes() { pileClashes = builder::PileClashesOf(folder_); }
 
 }  // namespace checklist

@@ -8,7 +8,10 @@
 #include <system_error>
 
 #include "checklist/job.hpp"
+#include "common/file_lock.hpp"
 #include "common/refusal.hpp"
+#include "common/run_record.hpp"
+#include "reportfile/whole_report.hpp"
 
 namespace checklist {
 
@@ -51,6 +54,23 @@ std::optional<std::string> RemoveCheckListFiles(const fs::path& folder) {
 
 }  // namespace
 
+void RunCheckListInChain(const fs::path& folder) {
+    common::FileLock lock;
+    if (const auto refusal = common::LockProgramFolder(lock, folder)) throw common::Refusal(*refusal);
+    std::string error;
+    if (!common::RemoveRunRecord(folder, "tismol", &error)) throw common::Refusal(error);
+    const std::string run = common::RunIdentityOf(folder);
+    CCheckListJob(folder).RunCheckList();
+    if (common::RunIdentityOf(folder) != run) {
+        RemoveCheckListFiles(folder);
+        throw common::Refusal("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
+    }
+    std::vector<std::string> written;
+    for (const std::string& name : reportfile::ListReportFiles(folder))
+        if (IsCheckListFile(name)) written.push_back(name);
+    if (!common::RecordRun(folder, "tismol", run, written, &error)) throw common::Refusal(error);
+}
+
 void CCheckListJob::RunCheckList() {
     // No check list of an earlier run may pass for this run's.
     if (auto failure = RemoveCheckListFiles(folder_)) throw common::Refusal(*failure);
@@ -58,6 +78,7 @@ void CCheckListJob::RunCheckList() {
     ReadCalData();
     ReadPcHoro();
     ReadCheckInput();
+    FindPileClashes();
     ReadGirderName();
     ReadTimeDate();
 

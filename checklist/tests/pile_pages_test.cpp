@@ -84,6 +84,25 @@ std::shared_ptr<const std::vector<CCorrosionZone>> Zones(std::vector<CCorrosionZ
     return std::make_shared<const std::vector<CCorrosionZone>>(std::move(zones));
 }
 
+// Piles that run through each other, as Brannet finds them: after the pile
+// table, a warning and each pair on a page of its own, named as the input
+// pages name piles; none, no lines.
+TEST(PilePages, PilesThatRunThroughEachOther) {
+    CCheckListJob job = test::PiledJob(1, 4);
+    EXPECT_FALSE(test::Has(PileDimensions(job), " ◎ 杭の交差（警告）"));
+    job.pileClashes = {{101, 102, -30.728, -1.0}, {103, 104, -34.0, -0.577}};
+    const Lines lines = PileDimensions(job);
+    EXPECT_EQ(test::LinesFrom(lines, " ◎ 杭の交差（警告）", 13),
+              (Lines{" ◎ 杭の交差（警告）", "　　上部工下端より下で、杭の表面間の純間隔が 0 未満です。",
+                     "　　計算は続けます。杭の配置（杭位置・傾斜角・杭長）を見直して下さい。", "@-5", "",
+                     "　　◇ 法線平行方向 杭1 列目　法線直角方向 杭1 列目　と", "　　　 法線平行方向 杭1 列目　法線直角方向 杭2 列目",
+                     "　　　　　標高  -30.728 (m)　　純間隔  -1.000 (m)", "@-5", "",
+                     "　　◇ 法線平行方向 杭1 列目　法線直角方向 杭3 列目　と", "　　　 法線平行方向 杭1 列目　法線直角方向 杭4 列目",
+                     "　　　　　標高  -34.000 (m)　　純間隔  -0.577 (m)"}));
+    // Before the corrosion of the study line.
+    EXPECT_LT(std::find(lines.begin(), lines.end(), " ◎ 杭の交差（警告）"), std::find(lines.begin(), lines.end(), "《腐食》"));
+}
+
 TEST(PilePages, CorrosionOfTheStudyLines) {
     CCheckListJob job = test::PiledJob(3, 2);
     job.studyRow = 1;

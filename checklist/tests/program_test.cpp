@@ -114,13 +114,55 @@ TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList(
 TEST(TismolProgram, PcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList("pc_pier"); }
 
 TEST(TismolProgram, ExamplesRunThrough) {
-    for (const char* example : {"pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"}) {
+    for (const char* example : {"pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
         const fs::path folder = test::TempFolder(std::string("program_") + example);
         test::WriteRunFiles(folder, test::InstallationFile(std::string("examples/") + example + ".vek"));
         std::string err;
         EXPECT_EQ(test::RunTismol(folder, &err), 0) << example << ": " << err;
         EXPECT_TRUE(fs::exists(folder / "VEK_00CHCK.PDT")) << example;
     }
+}
+
+// rc_pier in its old layout, the raked pair at one head at 8.0 m between
+// vertical piles at 2.0 and 15.0 m: Tismol lists the clashes Brannet will
+// warn of, two in each of the six bents. Pile 2 (10° to the sea, tip at
+// 8.0 - 37.3 tan 10° = 1.423) meets pile 1's axis where (3.3 - z) tan 10° =
+// 6.0, at -30.728: clear 0 - 1.0 = -1.000 m. Pile 3's tip (14.577) passes
+// 0.423 m from pile 4's axis at -34.0: -0.577 m.
+TEST(TismolProgram, PilesThatRunThroughEachOtherAreListed) {
+    harlune::Project_Data data = test::ReadProject(test::InstallationFile("examples/rc_pier.vek"));
+    data.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 15.0, 24.0};
+    const fs::path folder = test::TempFolder("program_clash");
+    test::WriteRunFiles(folder, test::AnalysisCopy(data));
+    std::string err;
+    ASSERT_EQ(test::RunTismol(folder, &err), 0) << err;
+    const std::vector<std::string> lines = test::ReadLines(folder / "CHKLIST.TMP");
+    EXPECT_EQ(test::LinesFrom(lines, "　　◇ 法線平行方向 杭1 列目　法線直角方向 杭1 列目　と", 3),
+              (std::vector<std::string>{"　　◇ 法線平行方向 杭1 列目　法線直角方向 杭1 列目　と",
+                                        "　　　 法線平行方向 杭1 列目　法線直角方向 杭2 列目",
+                                        "　　　　　標高  -30.728 (m)　　純間隔  -1.000 (m)"}));
+    EXPECT_EQ(test::LinesFrom(lines, "　　◇ 法線平行方向 杭6 列目　法線直角方向 杭3 列目　と", 3),
+              (std::vector<std::string>{"　　◇ 法線平行方向 杭6 列目　法線直角方向 杭3 列目　と",
+                                        "　　　 法線平行方向 杭6 列目　法線直角方向 杭4 列目",
+                                        "　　　　　標高  -34.000 (m)　　純間隔  -0.577 (m)"}));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("　　◇ 法線平行方向 杭"); }),
+              12);
+
+    // The warning's first page as the viewer prints it, kept as a picture.
+    const fs::path programs = VEK_PROGRAM_DIR;
+    const fs::path artifacts = programs.parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    const std::string in = "cd '" + folder.string() + "' && ";
+    ASSERT_EQ(std::system((in + "'" + (programs / "lintove").string() + "' --pdf list.pdf >/dev/null 2>&1").c_str()), 0);
+    ASSERT_EQ(std::system((in + "pdftotext -layout -enc UTF-8 list.pdf list.txt").c_str()), 0);
+    const std::string text = Bytes(folder / "list.txt");
+    const auto at = text.find("杭の交差（警告）");
+    ASSERT_NE(at, std::string::npos);
+    const std::string page = std::to_string(std::count(text.begin(), text.begin() + static_cast<long>(at), '\f') + 1);
+    EXPECT_EQ(std::system((in + "pdftoppm -f " + page + " -l " + page + " -r 100 -png -singlefile list.pdf '" +
+                           (artifacts / "tismol_pile_clashes").string() + "'")
+                              .c_str()),
+              0);
 }
 
 // A missing or broken input ends the run with its message and exit code 1;

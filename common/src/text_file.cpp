@@ -9,11 +9,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <system_error>
+
+#include "common/file_access.hpp"
 
 namespace common {
 namespace {
@@ -343,7 +343,7 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
     return exact;
 }
 
-bool LineReader::Open(const std::filesystem::path& path) {
+bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     path_ = path;
     data_.reset();
     size_ = 0;
@@ -351,32 +351,31 @@ bool LineReader::Open(const std::filesystem::path& path) {
     line_number_ = 0;
     error_.clear();
     open_ = false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error_ = "cannot open " + path.string();
+    InputFile in;
+    if (!in.Open(path, maxBytes)) {
+        error_ = in.error();
         return false;
     }
     // A file of known size is taken in one read; whatever the size did not
-    // tell (a file that grew, a pipe, a /proc file) is added after it, and a
-    // file that cannot be read at all fails there as it always did.
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > 0 && size < static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max())) {
-        data_ = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
-        const std::streamsize got = in.rdbuf()->sgetn(data_.get(), static_cast<std::streamsize>(size));
-        size_ = static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
-    }
-    const std::string rest(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    if (!rest.empty()) {
-        auto whole = std::make_unique_for_overwrite<char[]>(size_ + rest.size());
-        std::copy_n(data_.get(), size_, whole.get());
-        std::copy(rest.begin(), rest.end(), whole.get() + size_);
-        data_ = std::move(whole);
-        size_ += rest.size();
-    }
-    if (in.bad()) {
-        error_ = "cannot read " + path.string();
-        return false;
+    // tell (a file that grew, a /proc file) is added after it.
+    std::size_t capacity = static_cast<std::size_t>(in.Size()) + 1;
+    data_ = std::make_unique_for_overwrite<char[]>(capacity);
+    for (;;) {
+        if (size_ == capacity) {
+            auto wider = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::copy_n(data_.get(), size_, wider.get());
+            data_ = std::move(wider);
+            capacity *= 2;
+        }
+        std::size_t got = 0;
+        if (!in.Read(data_.get() + size_, capacity - size_, got)) {
+            error_ = in.error();
+            data_.reset();
+            size_ = 0;
+            return false;
+        }
+        if (got == 0) break;
+        size_ += got;
     }
     open_ = true;
     return true;
@@ -407,8 +406,9 @@ std::size_t LineReader::LineCount() const {
     return ends + (!data.empty() && data.back() != '\n');
 }
 
-bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error) {
-    LineReader reader(path);
+bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error,
+                   std::uintmax_t maxBytes) {
+    LineReader reader(path, maxBytes);
     lines.clear();
     lines.reserve(reader.LineCount());
     std::string line;
@@ -428,24 +428,8 @@ bool TextWriter::Open(const std::filesystem::path& path) {
     line_number_ = 0;
     buffer_.clear();
     target_ = path;
-    std::filesystem::path folder = path.parent_path();
-    std::string pattern = (folder.empty() ? std::filesystem::path(".") : folder).string() + "/." +
-                          path.filename().string() + ".XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error_ = "cannot create a file in " + (folder.empty() ? std::string(".") : folder.string()) + ": " +
-                 std::strerror(errno);
-        return false;
-    }
-    fchmod(fd, 0644);
-    temp_ = name.data();
-    file_ = fdopen(fd, "wb");
-    if (!file_) {
-        ::close(fd);
-        std::filesystem::remove(temp_);
-        error_ = "cannot write " + target_.string();
+    if (!file_.Create(path)) {
+        error_ = file_.error();
         return false;
     }
     return true;
@@ -456,7 +440,7 @@ bool TextWriter::WriteLine(std::string_view utf8) { return Append(utf8, "\r\n");
 bool TextWriter::WriteText(std::string_view utf8) { return Append(utf8, ""); }
 
 bool TextWriter::Append(std::string_view utf8, std::string_view end) {
-    if (!file_ || !error_.empty()) {
+    if (!file_.IsOpen() || !error_.empty()) {
         if (error_.empty()) error_ = "file not open";
         return false;
     }
@@ -473,8 +457,8 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
 }
 
 bool TextWriter::Flush() {
-    if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) {
-        error_ = "cannot write " + target_.string() + ": " + std::strerror(errno);
+    if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
+        error_ = file_.error();
         return false;
     }
     buffer_.clear();
@@ -482,43 +466,19 @@ bool TextWriter::Flush() {
 }
 
 bool TextWriter::Close() {
-    if (!file_) {
+    if (!file_.IsOpen()) {
         if (error_.empty()) error_ = "file not open";
         return false;
     }
-    bool ok = error_.empty() && Flush();
-    if (std::fclose(file_) != 0 && ok) {
-        error_ = "cannot write " + target_.string() + ": " + std::strerror(errno);
-        ok = false;
-    }
-    file_ = nullptr;
-    if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(temp_, target_, ec);
-        if (ec) {
-            error_ = "cannot replace " + target_.string() + ": " + ec.message();
-            ok = false;
-        }
-    }
+    const bool ok = error_.empty() && Flush() && file_.Commit();
     if (!ok) {
-        std::error_code ec;
-        std::filesystem::remove(temp_, ec);
+        if (error_.empty()) error_ = file_.error();
+        file_.Abandon();
     }
-    temp_.clear();
     return ok;
 }
 
-void TextWriter::Abandon() {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    if (!temp_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove(temp_, ec);
-        temp_.clear();
-    }
-}
+void TextWriter::Abandon() { file_.Abandon(); }
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines, std::string* error) {
     TextWriter writer;

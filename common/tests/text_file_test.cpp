@@ -6,28 +6,15 @@
 #include <iterator>
 
 #include "common/text_file.hpp"
+#include "test_folder.hpp"
 
 using namespace common;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-class TempDir : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("vek_text_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
+using TempDir = common::test::TestFolder;
+using common::test::BytesOf;
 
 }  // namespace
 
@@ -42,7 +29,7 @@ TEST_F(TempDir, Cp932RoundTripIsByteExact) {
         "\x81\x60\r\n"
         "\x87\x40\r\n"
         "\r\n";
-    EXPECT_EQ(ReadBytes(dir / "a.txt"), expected);
+    EXPECT_EQ(BytesOf(dir / "a.txt"), expected);
     std::vector<std::string> back;
     ASSERT_TRUE(ReadTextLines(dir / "a.txt", back, &error)) << error;
     EXPECT_EQ(back, lines);
@@ -241,7 +228,7 @@ TEST_F(TempDir, FailedWriteKeepsTheOldFile) {
     ASSERT_TRUE(WriteTextLines(dir / "c.txt", {"old"}));
     std::string error;
     EXPECT_FALSE(WriteTextLines(dir / "c.txt", {"new", "bad 😀"}, &error));
-    EXPECT_EQ(ReadBytes(dir / "c.txt"), "old\r\n");
+    EXPECT_EQ(BytesOf(dir / "c.txt"), "old\r\n");
     // no temporary file is left behind
     int count = 0;
     for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++count;

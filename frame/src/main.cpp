@@ -1,4 +1,5 @@
-// Velmik: the frame analysis of the calculation chain.
+// Velmik: the frame analysis of the calculation chain. It works in the
+// current folder (the program folder), which it holds locked for its run.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,12 +10,32 @@
 #include <string>
 
 #include "common/error_exit.hpp"
+#include "common/file_lock.hpp"
+#include "common/run_record.hpp"
 #include "frame/analysis.hpp"
 #include "frame/heap.hpp"
 
 namespace {
+// A cancelled run ends at its next step; one that does not get there in
+// this time (blocked in a write, or in a step that cannot be cancelled)
+// ends by the signal it was sent.
+constexpr unsigned kCancelGraceSeconds = 5;
+
 std::atomic<bool> g_cancel{false};
-extern "C" void OnSignal(int) { g_cancel.store(true); }
+volatile std::sig_atomic_t g_signal = 0;
+
+extern "C" void OnSignal(int signal) {
+    g_cancel.store(true);
+    if (g_signal == 0) {
+        g_signal = signal;
+        alarm(kCancelGraceSeconds);
+    }
+}
+
+extern "C" void OnGraceOver(int) {
+    std::signal(g_signal, SIG_DFL);
+    std::raise(g_signal);
+}
 
 void WriteFlagQuietly(const frame::FrameAnalysis& a) {
     try {
@@ -22,13 +43,30 @@ void WriteFlagQuietly(const frame::FrameAnalysis& a) {
     } catch (...) {
     }
 }
+
+// The run of the model: Brannet's when its record vouches for WIN_VEK2.CAL,
+// none for a model made by hand (whose results Qantor then refuses).
+std::string RunOfModel(const std::filesystem::path& folder) {
+    std::string error;
+    const auto brannet = common::ReadRunRecord(folder, "brannet", &error);
+    if (!error.empty()) throw frame::FatalInputError(error);
+    if (!brannet) return {};
+    if (const auto problem = common::CheckHandedOn(folder, "brannet", {"WIN_VEK2.CAL"}, brannet->run))
+        throw frame::FatalInputError(*problem);
+    return brannet->run;
+}
 }  // namespace
 
 int main() {
     frame::PrepareHeapForLargeRuns();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGALRM, OnGraceOver);
     setpriority(PRIO_PROCESS, 0, 19);
+
+    const std::filesystem::path folder = std::filesystem::current_path();
+    common::FileLock lock;
+    if (const auto refusal = common::LockProgramFolder(lock, folder)) common::ShowErrorAndExit(*refusal);
 
     const bool tty = isatty(STDOUT_FILENO) != 0;
     frame::RunOptions options;
@@ -43,11 +81,17 @@ int main() {
         std::fflush(stdout);
     };
     options.warning = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
-    frame::FrameAnalysis analysis(std::filesystem::current_path(), options);
+    frame::FrameAnalysis analysis(folder, options);
     try {
+        std::string error;
+        if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
+        const std::string run = RunOfModel(folder);
         analysis.ReadAnalysisInput();
-        analysis.Run();
+        const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");
+        if (status == frame::RunStatus::Completed &&
+            !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error))
+            throw frame::FatalInputError(error);
         return 0;
     } catch (const frame::FileMissing& e) {
         common::ShowErrorAndExit(e.what());

@@ -177,25 +177,19 @@ private:
 };
 }  // namespace
 
-MatrixFile::MatrixFile(const std::filesystem::path& target, Rows rows)
-    : target_(target), rows_(std::move(rows)) {
-    temp_ = target;
-    temp_ += ".tmp~";
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_DIRECT, 0666);
+MatrixFile::MatrixFile(const std::filesystem::path& target, Rows rows) : rows_(std::move(rows)) {
+    if (!file_.Create(target)) throw FatalInputError("ファイルを作成できません: " + target.filename().string());
+    fd_ = file_.Descriptor();
     // Some file systems refuse direct writes: the page cache then.
-    if (fd_ < 0 && errno == EINVAL) fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd_ < 0) throw FatalInputError("ファイルを作成できません: " + target.filename().string());
+    const int flags = fcntl(fd_, F_GETFL);
+    if (flags >= 0) fcntl(fd_, F_SETFL, flags | O_DIRECT);
     thread_ = std::thread([this] { Write(); });
 }
 
 MatrixFile::~MatrixFile() {
     if (thread_.joinable()) thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-    if (!done_) {
-        std::error_code ec;
-        if (ok_) std::filesystem::rename(temp_, target_, ec);
-        else std::filesystem::remove(temp_, ec);
-    }
+    if (!done_ && ok_) file_.Commit();
+    file_.Abandon();
 }
 
 void MatrixFile::Write() {
@@ -235,21 +229,17 @@ bool MatrixFile::WriteAll() {
         if (!out.Append("\r\n", 2)) return false;
     }
     if (!out.Finish()) return false;
-    const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    return closed;
+    return file_.CloseDescriptor();
 }
 void MatrixFile::Finish() {
     if (thread_.joinable()) thread_.join();
     if (done_) return;
     done_ = true;
-    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    std::error_code ec;
-    if (ok_) std::filesystem::rename(temp_, target_, ec);
-    if (!ok_ || ec) {
-        std::filesystem::remove(temp_, ec);
-        throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+    if (!ok_ || !file_.Commit()) {
+        file_.Abandon();
+        throw FatalInputError("ファイルを書き込めません: " + file_.Target().filename().string());
     }
 }
 
@@ -257,10 +247,8 @@ void MatrixFile::Abandon() {
     stop_.store(true);
     if (thread_.joinable()) thread_.join();
     done_ = true;
-    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    std::error_code ec;
-    std::filesystem::remove(temp_, ec);
+    file_.Abandon();
 }
 
 }  // namespace frame

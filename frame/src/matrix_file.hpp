@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "common/file_access.hpp"
+
 namespace frame {
 
 class MatrixFile {
@@ -42,10 +44,10 @@ private:
     void Write();
     bool WriteAll();
 
-    std::filesystem::path target_, temp_;
+    common::ResultFile file_;
     Rows rows_;
     std::atomic<bool> stop_{false};
-    int fd_ = -1;
+    int fd_ = -1;  // file_'s, for the writing thread
     bool ok_ = false;
     bool done_ = false;
     std::thread thread_;

@@ -1,11 +1,11 @@
 #pragma once
 // Buffered writer of the result and check files: CRLF line ends, numbers
 // formatted without stream operations, the file replaced only when complete.
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "common/file_access.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "frame/model.hpp"
@@ -15,18 +15,8 @@ namespace frame {
 class OutFile {
 public:
     explicit OutFile(const std::filesystem::path& path) : target_(path) {
-        temp_ = path;
-        temp_ += ".tmp~";
-        file_ = std::fopen(temp_.c_str(), "wb");
-        if (!file_) throw FatalInputError("ファイルを作成できません: " + path.filename().string());
+        if (!file_.Create(path)) throw FatalInputError("ファイルを作成できません: " + path.filename().string());
         buf_.reserve(1 << 20);
-    }
-    ~OutFile() {
-        if (file_) {
-            std::fclose(file_);
-            std::error_code ec;
-            std::filesystem::remove(temp_, ec);
-        }
     }
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;
@@ -64,9 +54,7 @@ public:
         Flush();
         while (count > 0) {
             const long long n = count < 8192 ? count : 8192;
-            const std::size_t bytes = static_cast<std::size_t>(n) * 9;
-            if (std::fwrite(block.data(), 1, bytes, file_) != bytes)
-                throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+            Put(block.data(), static_cast<std::size_t>(n) * 9);
             count -= n;
         }
         return *this;
@@ -85,25 +73,19 @@ public:
     }
     void Close() {
         Flush();
-        const bool ok = std::fclose(file_) == 0;
-        file_ = nullptr;
-        std::error_code ec;
-        if (!ok) {
-            std::filesystem::remove(temp_, ec);
-            throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
-        }
-        std::filesystem::rename(temp_, target_, ec);
-        if (ec) throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+        if (!file_.Commit()) throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
     }
 
 private:
+    void Put(const char* bytes, std::size_t count) {
+        if (!file_.Write(bytes, count)) throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+    }
     void Flush() {
-        if (!buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), file_) != buf_.size())
-            throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+        Put(buf_.data(), buf_.size());
         buf_.clear();
     }
-    std::filesystem::path target_, temp_;
-    std::FILE* file_ = nullptr;
+    std::filesystem::path target_;
+    common::ResultFile file_;
     std::string buf_;
 };
 

@@ -174,7 +174,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     const double ratio[2] = {p.values[7], p.values[8]};
     const double edge[2] = {p.values[9], p.values[10]};
     if (!(h[0] > 0.0) || !(h[1] > 0.0))
-        throw FatalInputError(pile + "杭頭結合部の押抜きせん断の有効高さが 0 です");
+        throw FatalInputError(pile + "杭頭結合部の押し抜きせん断の有効高さが 0 です");
     if (!(D > 0.0)) throw FatalInputError(pile + "杭頭の外径が 0 です");
     for (PileHeadCheck& rec : p.checks) {
         rec = PileHeadCheck{};
@@ -213,12 +213,12 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                     rec.flags[j == 0 ? 0 : 4] = 0;
                     continue;
                 }
-                const double gb = factor(j == 0 ? 0 : 4, j == 0 ? "押抜きせん断" : "引抜きせん断");
+                const double gb = factor(j == 0 ? 0 : 4, j == 0 ? "押し抜きせん断" : "引き抜きせん断");
                 v[kVpcd + j] = RD(v[kBetaD + j] * v[kBetaP + j] * v[kBetaR + j] * concretePunching *
                                       v[kUp + j] * h[j] / gb,
                                   3, mode);
                 if (!(v[kVpcd + j] > 0.0))
-                    throw FatalInputError(pile + "杭頭結合部の鉄筋比が 0 のため押抜きせん断耐力が 0 です");
+                    throw FatalInputError(pile + "杭頭結合部の鉄筋比が 0 のため押し抜きせん断耐力が 0 です");
                 v[kRatio + j] = gammaI * Vd / v[kVpcd + j];
             }
         }
@@ -237,7 +237,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                 if (edge[j] > 0.0 && force != 0.0)
                     v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
             }
-            v[kTauHStrength] = RD(concretePunching / factor(3, "水平方向の押抜きせん断"), 1, mode);
+            v[kTauHStrength] = RD(concretePunching / factor(3, "水平方向の押し抜きせん断"), 1, mode);
         }
     }
 }

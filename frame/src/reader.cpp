@@ -40,11 +40,8 @@ void FrameAnalysis::ReadAnalysisInput() {
     std::vector<std::string> lines;
     std::string error;
     std::error_code ec;
-    if (!std::filesystem::exists(path)) throw FileMissing("ファイルが見つかりません");
-    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
-    if (!ec && bytes > lim::kFrameFileBytes)
-        throw FatalInputError("WIN_VEK2.CAL が大きすぎます (" + std::to_string(bytes) + " バイト)");
-    if (!common::ReadTextLines(path, lines, &error)) throw FatalInputError(error);
+    if (!std::filesystem::exists(path, ec)) throw FileMissing("ファイルが見つかりません");
+    if (!common::ReadTextLines(path, lines, &error, lim::kFrameFileBytes)) throw FatalInputError(error);
     ReadAnalysisInputText(lines);
 }
 

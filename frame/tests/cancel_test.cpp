@@ -123,7 +123,8 @@ TEST(Cancel, SignalEndsTheRunPromptly) {
             EXPECT_FALSE(fs::exists(dir / f)) << f;
         for (const auto& e : fs::directory_iterator(dir)) {
             const std::string name = e.path().filename().string();
-            EXPECT_EQ(name.find(".tmp~"), std::string::npos) << name;
+            // No temporary file of a result left behind.
+            EXPECT_NE(name[0], '.') << name;
             // A check file is there whole or not at all.
             if (name == "ks_data.csv") {
                 auto rows = [](const fs::path& f) {

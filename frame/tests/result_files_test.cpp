@@ -110,7 +110,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,
-                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay",
+                                           "rc_pier_soft_clay_across"));
 
 // The study bent or row of each example carries, in the dead-load case
 // (analysis case 9), the deck's weight over its loading width and the
@@ -124,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,
 //     11.86 x 6.0 / 2 x 30; 0.18 x 7.848 / 6.375 x (that + 10 x 6.375 x 30)
 //   rc_pier_soft_clay, middle row: 29.93 x 8.0 x 30, no slab; 0.12 x 6.580 /
 //     8.0 x (that + 10 x 8.0 x 30)
+//   rc_pier_soft_clay_across, bent at 15.0 m: 29.93 x 6.0 x 20 + the slab's
+//     11.86 x 6.0 x 6.0 / 2 = 3591.6 + 213.5; 0.12 x (that + 10 x 6.0 x 20)
 //   pc_pier, beam at 13.0 m: the beam 2.1 x 24 x 27.91, the girders 219.904
 //     x 11.80, the concrete over the piles 345.6, the pavement 587.6, the
 //     curbs 2 x 107.389, the slab's 11.86 x 3.0 x 13; 0.15 x (that + 7.5 x
@@ -133,6 +136,7 @@ TEST(ExampleResultsByHand, DeadLoadAndSeismicForceOfTheStudyBent) {
     const double rc = 32.38 * 5.0 * 24.0 + kSlab * 5.0 * 6.0 / 2.0;
     const double limitState = 32.38 * 6.375 * 30.0 + kSlab * 6.0 / 2.0 * 30.0;
     const double softClay = 29.93 * 8.0 * 30.0;
+    const double softClayAcross = 29.93 * 6.0 * 20.0 + kSlab * 6.0 * 6.0 / 2.0;
     const double pc = 2.1 * 24.0 * 27.91 + 219.904 * 11.80 + 345.6 + 587.6 + 2.0 * 107.389 + kSlab * 3.0 * 13.0;
     struct Row {
         const char* example;
@@ -142,6 +146,7 @@ TEST(ExampleResultsByHand, DeadLoadAndSeismicForceOfTheStudyBent) {
                          Row{"rc_pier_limit_state", limitState,
                              0.18 * 7.848 / 6.375 * (limitState + 10.0 * 6.375 * 30.0)},
                          Row{"rc_pier_soft_clay", softClay, 0.12 * 6.580 / 8.0 * (softClay + 10.0 * 8.0 * 30.0)},
+                         Row{"rc_pier_soft_clay_across", softClayAcross, 0.12 * (softClayAcross + 10.0 * 6.0 * 20.0)},
                          Row{"pc_pier", pc, 0.15 * (pc + 7.5 * 13.0 * 20.0)}}) {
         SCOPED_TRACE(r.example);
         TempDir dir;

@@ -9,6 +9,7 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/views/page_figures.hpp"
+#include "qtcommon/translations.hpp"
 
 namespace {
 
@@ -35,7 +36,7 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Qt's dialogs and buttons speak Japanese whatever the desktop's language.
-    forms_qt::LoadJapaneseTranslations();
+    qtcommon::LoadJapaneseTranslations();
     const auto folder = ProgramFolder();
 
     forms::Runtime rt;

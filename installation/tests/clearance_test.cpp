@@ -3,7 +3,6 @@
 // them out, node by node from tip to head, for every pile of the pier.
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -13,30 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "builder/model_in_memory.hpp"
+#include "builder/pile_clearance.hpp"
 #include "test_util.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using Vec3 = std::array<double, 3>;
-
-Vec3 Minus(const Vec3& a, const Vec3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-double Dot(const Vec3& a, const Vec3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// Shortest distance between the segments p0-p1 and q0-q1.
-double AxisDistance(const Vec3& p0, const Vec3& p1, const Vec3& q0, const Vec3& q1) {
-    const Vec3 u = Minus(p1, p0), v = Minus(q1, q0), w = Minus(p0, q0);
-    const double a = Dot(u, u), b = Dot(u, v), c = Dot(v, v), d = Dot(u, w), e = Dot(v, w);
-    const double det = a * c - b * b;
-    double s = det > 1e-12 ? std::clamp((b * e - c * d) / det, 0.0, 1.0) : 0.0;
-    double t = c > 1e-12 ? std::clamp((b * s + e) / c, 0.0, 1.0) : 0.0;
-    // With t clamped, s is found again on p's segment.
-    s = a > 1e-12 ? std::clamp((b * t - d) / a, 0.0, 1.0) : 0.0;
-    Vec3 gap{};
-    for (int k = 0; k < 3; ++k) gap[static_cast<std::size_t>(k)] = w[k] + s * u[k] - t * v[k];
-    return std::sqrt(Dot(gap, gap));
-}
+using Vec3 = builder::Point3;
 
 struct PileAxis {
     std::string name;
@@ -50,7 +33,7 @@ double ClearDistance(const PileAxis& a, const PileAxis& b) {
     double least = INFINITY;
     for (std::size_t i = 1; i < a.nodes.size(); ++i)
         for (std::size_t j = 1; j < b.nodes.size(); ++j)
-            least = std::min(least, AxisDistance(a.nodes[i - 1], a.nodes[i], b.nodes[j - 1], b.nodes[j]));
+            least = std::min(least, builder::ClosestPoints(a.nodes[i - 1], a.nodes[i], b.nodes[j - 1], b.nodes[j]).distance);
     return least - (a.diameter + b.diameter) / 2.0;
 }
 
@@ -85,7 +68,7 @@ std::vector<PileAxis> ModelPiles(const std::string& example) {
 // through the vertical piles beside them; a pile that touches another fails
 // the same way.
 TEST(ExampleClearance, NoTwoPilesCloserThanOneDiameter) {
-    for (const char* example : {"rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "pc_pier"}) {
+    for (const char* example : {"rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across", "pc_pier"}) {
         SCOPED_TRACE(example);
         const std::vector<PileAxis> piles = ModelPiles(example);
         ASSERT_FALSE(piles.empty());
@@ -107,22 +90,6 @@ TEST(ExampleClearance, NoTwoPilesCloserThanOneDiameter) {
             EXPECT_NEAR(least, 1.173, 0.0005);
         }
     }
-}
-
-// The distance itself, by hand: crossing, parallel and skew segments.
-TEST(ExampleClearance, SegmentDistanceByHand) {
-    // Axes crossing at their middles.
-    EXPECT_NEAR(AxisDistance({0, 0, 0}, {2, 0, 0}, {1, -1, 0}, {1, 1, 0}), 0.0, 1e-12);
-    // Parallel vertical axes 2.5 m apart, overlapping in height.
-    EXPECT_NEAR(AxisDistance({0, 0, 0}, {0, 0, -30}, {2.5, 0, -5}, {2.5, 0, -40}), 2.5, 1e-12);
-    // End to end along one line: the gap between the ends.
-    EXPECT_NEAR(AxisDistance({0, 0, 0}, {0, 0, -1}, {0, 0, -3}, {0, 0, -4}), 2.0, 1e-12);
-    // Skew axes one above the other, 5 m apart in y.
-    EXPECT_NEAR(AxisDistance({-1, 0, 0}, {1, 0, 0}, {0, 5, -1}, {0, 5, 1}), 5.0, 1e-12);
-    // A raked axis ending 2 m beside a vertical one: a tip 2.0 m off in x at
-    // the same level as the vertical tip.
-    const double t = std::tan(10.0 * M_PI / 180.0);
-    EXPECT_NEAR(AxisDistance({4.0 + 37.0 * t, 0, 3}, {4.0, 0, -34}, {2.0, 0, 3}, {2.0, 0, -34}), 2.0, 1e-12);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ using harlune::Project_Data;
 const std::filesystem::path kFiles = install_test::SourcePath("installation/files");
 
 const char* const kProjects[] = {"NEWFILE.VEK", "examples/rc_pier.vek", "examples/rc_pier_limit_state.vek",
-                                  "examples/rc_pier_soft_clay.vek", "examples/pc_pier.vek"};
+                                  "examples/rc_pier_soft_clay.vek", "examples/rc_pier_soft_clay_across.vek",
+                                  "examples/pc_pier.vek"};
 
 harlune::Catalogs LoadedCatalogs() {
     harlune::Catalogs c;
@@ -94,7 +95,7 @@ TEST(Projects, CataloguePilesAndGirdersResolve) {
             EXPECT_NE(catalogs.horo.Find(d.superstructure.girder_type), nullptr) << name;
         }
     }
-    EXPECT_EQ(cataloguePiles, 24 + 24 + 15 + 16);
+    EXPECT_EQ(cataloguePiles, 24 + 24 + 15 + 15 + 16);
 }
 
 // The ground-surface calculation of the soil page, by its own worked cases.
@@ -121,7 +122,8 @@ TEST(Projects, VirtualGroundLevelFollowsTheSoilPage) {
 // spans and the receiving beams.
 TEST(Projects, ExamplesArePlausiblePiers) {
     for (const Project_Data& d : {install::RcExampleProject(), install::RcLimitStateExampleProject(),
-                                  install::RcSoftClayExampleProject(), install::PcExampleProject()}) {
+                                  install::RcSoftClayExampleProject(), install::RcSoftClayAcrossExampleProject(),
+                                  install::PcExampleProject()}) {
         const auto& g = d.geometry;
         const std::string what = d.basic.title;
         EXPECT_LT(g.deck_bottom, g.deck_top) << what;
@@ -211,7 +213,10 @@ TEST(Projects, ExamplesArePlausiblePiers) {
 // 0.8224 m below the top, I = 0.0380 + 0.8030 + 0.6738 + 0.6084 = 2.1232
 // m4, width 12 x 2.1232 / 2.1^3 = 2.751 m; the limit-state row (web 1.2,
 // flange 8.75 / 2 + 2.0 = 6.375 m): I = 1.7892 m4, 2.318 m; the soft-clay
-// row (web 1.2, flange 8.0 m): I = 1.9183 m4, 2.486 m.
+// row (web 1.2, flange 8.0 m): I = 1.9183 m4, 2.486 m; the soft-clay
+// pier's bent across (web 1.8, flange the bent spacing 6.0 m): A = 2.700 +
+// 2.970 = 5.670 m2, centroid 0.7750 m below the top, I = 0.0456 + 0.8168 +
+// 0.6738 + 0.7425 = 2.2786 m4, 12 x 2.2786 / 2.1^3 = 2.953 m.
 TEST(Projects, RcDecksByHand) {
     struct Case {
         Project_Data data;
@@ -221,6 +226,7 @@ TEST(Projects, RcDecksByHand) {
         {install::RcExampleProject(), 32.38, 2.751},
         {install::RcLimitStateExampleProject(), 32.38, 2.318},
         {install::RcSoftClayExampleProject(), 29.93, 2.486},
+        {install::RcSoftClayAcrossExampleProject(), 29.93, 2.953},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data.basic.title);

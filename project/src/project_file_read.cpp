@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/fields.hpp"
+#include "common/file_access.hpp"
 #include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
@@ -38,6 +39,12 @@ bool Is_Version_Line(std::string_view line) {
     for (std::size_t k = a; k < b; ++k)
         if (line[k] < '0' || line[k] > '9') return false;
     return line[a] != '0';
+}
+
+// A load case as the load page lists it: 0 to 5 across the face line, 6 to 9 along it.
+std::string Load_Case_Name(int c) {
+    static const char* const names[] = {"常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時"};
+    return std::string(c < 6 ? "法線直角方向 " : "法線平行方向 ") + names[c < 6 ? c : c - 6];
 }
 
 const char* const Newer_Version_Message =
@@ -725,6 +732,11 @@ void Reader::External() {
             lc.M[r] = Dbl(line, 4);
             I16(line, 5, lc.crane_flag[r]);
             I16(line, 6, lc.crane_state[r]);
+            // The load page takes one load per position; the builder would keep the last alone.
+            for (int q = 1; q < r; ++q)
+                if (std::round(lc.x[q] * 1000.0) == std::round(lc.x[r] * 1000.0))
+                    Refuse(Load_Case_Name(c) + "の集中荷重: 位置 " + common::FormatPattern(lc.x[r], "0.000") +
+                           " m に荷重が 2 つあります（荷重作用位置は重複させないで下さい）");
         }
     };
     crane_lines(0);
@@ -873,11 +885,12 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
                               Read_Info* info) {
     std::vector<std::string> lines;
     std::string error;
-    std::error_code ec;
-    if (const auto bytes = std::filesystem::file_size(path, ec); !ec && bytes > common::limits::kProjectFileBytes)
-        return File_Result::Failure(path.string() + "\nファイルが大きすぎます（" + std::to_string(bytes) + " バイト）",
-                                    "ファイルエラー");
-    if (!common::ReadTextLines(path, lines, &error)) {
+    // A folder, a device, a pipe or a file far beyond any project is refused
+    // before it is read, naming the file and what it is.
+    if (common::InputFile probe; !probe.Open(path, common::limits::kProjectFileBytes) &&
+                                 probe.error().rfind("cannot open", 0) != 0)
+        return File_Result::Failure(probe.error(), "ファイルエラー");
+    if (!common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes)) {
         if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
         // Not text in the project's code page: a file of another program.
         return File_Result::Failure(

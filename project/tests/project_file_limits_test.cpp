@@ -4,6 +4,9 @@
 // given in millimetres).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "common/text_file.hpp"
@@ -53,6 +56,48 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreRefused) {
     }
     Project_Data data;
     EXPECT_TRUE(Parse_Project_File(example, "rc_pier.vek", data, Test_Version).ok);
+}
+
+// The load page takes one load per position of a case; a file edited by
+// hand with two kept only the second in the builder.
+TEST(ProjectFileLimits, TwoLoadsAtOnePositionAreRefusedNamingTheCase) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples/rc_pier.vek", lines));
+    // The crane case across the face line: loads at 2 m and 22 m.
+    std::size_t row = 0;
+    for (std::size_t k = 0; k + 2 < lines.size() && row == 0; ++k)
+        if (lines[k] == "$クレーン作業時" && lines[k + 4] == "          2") row = k + 6;
+    ASSERT_NE(row, 0u);
+    ASSERT_EQ(lines[row].substr(0, 11), "     22.000");
+    lines[row].replace(0, 11, "      2.000");
+    Project_Data data;
+    const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"
+                             "（荷重作用位置は重複させないで下さい）（" + std::to_string(row + 1) + " 行目）"),
+              std::string::npos)
+        << r.message;
+}
+
+// Open refuses a folder, a link to a device and a FIFO by name and by what
+// each is, before reading: the FIFO kept it waiting, the device filled the
+// memory, the folder ended it by an exception.
+TEST(ProjectFileLimits, NoRegularFileIsOpened) {
+    const fs::path dir = fs::temp_directory_path() / ("vek_open_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder.vek");
+    fs::create_symlink("/dev/zero", dir / "zero.vek");
+    ASSERT_EQ(::mkfifo((dir / "fifo.vek").c_str(), 0600), 0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"folder.vek", "フォルダ"}, {"zero.vek", "デバイス"}, {"fifo.vek", "名前付きパイプ"}};
+    for (const auto& [name, what] : cases) {
+        Project_Data data;
+        const auto r = Read_Project_File(dir / name, data, Test_Version);
+        EXPECT_FALSE(r.ok) << name;
+        EXPECT_EQ(r.message, (dir / name).string() + " は通常のファイルではありません（" + what + "）") << name;
+        EXPECT_EQ(r.title, "ファイルエラー") << name;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

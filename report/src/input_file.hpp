@@ -4,6 +4,7 @@
 // looking for.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "common/input_limits.hpp"
@@ -16,11 +17,21 @@ namespace lim = common::limits;
 // "報告書作成用ファイル(<name>)が見つかりません"
 using common::RefuseMissing;
 
+// A file that is there but cannot be opened (no regular file, beyond its
+// size limit) is refused as unreadable, naming it and why, never taken for a
+// missing one.
+void RefuseUnlessMissing(const std::filesystem::path& path, std::string_view name, const std::string& error);
+
 class InputFile : public common::ValueCursor {
 public:
     // Opens `name` in `folder`, matched without regard to case. False when
-    // the file is not there.
+    // the file is not there; see RefuseUnlessMissing.
     bool Open(const std::filesystem::path& folder, std::string_view name);
+    // The same without the refusal: a file of another run's, used only when
+    // it can be read and fits.
+    bool OpenIfReadable(const std::filesystem::path& folder, std::string_view name) {
+        return common::ValueCursor::Open(folder, name, common::ReportInput(name));
+    }
 };
 
 // Grows `v` with zeros as needed and returns its entry k.

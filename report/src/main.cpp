@@ -1,7 +1,7 @@
 // Qantor, the report program: writes the calculation report into the current
 // folder (the program folder). Exit 0 when the report is written; 1, with the
-// message on standard error, when an input is missing or unreadable or a
-// report file cannot be written.
+// message on standard error, when the folder is in use, an input is missing,
+// unreadable or of another run, or a report file cannot be written.
 
 #include <exception>
 #include <filesystem>
@@ -12,8 +12,7 @@
 
 int main() {
     try {
-        report::CReportJob job(std::filesystem::current_path());
-        job.RunReport();
+        report::RunReportInChain(std::filesystem::current_path());
     } catch (const common::Refusal& e) {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {

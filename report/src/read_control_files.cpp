@@ -18,7 +18,11 @@ namespace {
 // The lines of a small control file; false when it is not there.
 bool ReadLines(const std::filesystem::path& folder, std::string_view name, std::vector<std::string>& lines) {
     common::LineReader in;
-    if (!in.Open(common::FindNoCase(folder, name))) return false;
+    const std::filesystem::path path = common::FindNoCase(folder, name);
+    if (!in.Open(path)) {
+        RefuseUnlessMissing(path, name, in.error());
+        return false;
+    }
     std::string line;
     while (in.ReadLine(line)) lines.push_back(line);
     if (in.failed()) throw common::Refusal(common::ReportInput(name).Unreadable(in.error()));
@@ -44,7 +48,11 @@ void CReportJob::ReadPcHoro() {
 std::string CReportJob::ReadGirderName(int type) const {
     const std::string file = PcHoroFlag == 0 ? "HoroData.hro" : "HoroData.hro2";
     common::LineReader in;
-    if (!in.Open(common::FindNoCase(folder_, file))) RefuseMissing(file);
+    const std::filesystem::path path = common::FindNoCase(folder_, file);
+    if (!in.Open(path)) {
+        RefuseUnlessMissing(path, file, in.error());
+        RefuseMissing(file);
+    }
     std::string name;
     if (!common::ReadGirderCatalogName(in, PcHoroFlag == 0 ? 6 : 7, type, name)) {
         if (in.failed()) throw common::Refusal(common::ReportInput(file).Unreadable(in.error()));

@@ -353,6 +353,9 @@ void ReadLoadGroups(InputFile& in, CDesignConditions& d) {
         d.GroupSurcharge[g] = in.Real();
         d.GroupPointCount[g] = in.Count(name + "の集中荷重の数", lim::kBuilderLoadRows, 0);
         d.UpliftFlag[g] = in.Int();
+        // The chapters read it as "1", "> 0" and "!= 0": only 0 and 1 mean the same to all.
+        if (d.UpliftFlag[g] != 0 && d.UpliftFlag[g] != 1)
+            in.Refuse(name + "の揚圧力の有無 " + std::to_string(d.UpliftFlag[g]) + " は 0 か 1 でなければなりません");
         const int m = d.GroupPointCount[g];
         if (m == 0) continue;
         in.Line(name + "の集中荷重");

@@ -59,7 +59,7 @@ int CReportJob::ReadCrossDirectionForces() {
     if (d.ShareFromCrossRun == 0) return 1;
     const std::string name = ProjectName + ".pHT";
     InputFile in;
-    if (!in.Open(std::filesystem::path(DataFolder.empty() ? "." : DataFolder), name)) return 1;
+    if (!in.OpenIfReadable(std::filesystem::path(DataFolder.empty() ? "." : DataFolder), name)) return 1;
 
     // A file that does not fit this run is not used: its ratio would be a
     // guess, and the report keeps the ratio of this run.

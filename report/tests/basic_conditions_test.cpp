@@ -239,6 +239,37 @@ TEST(BasicConditionsChapter, SingleRowLabelsAndFigure) {
     EXPECT_EQ(s.LinesStartingWith("$1                  ZM_KNT"), std::vector<std::string>{"$1                  ZM_KNT0.PZK"});
 }
 
+// The pile count: a raked pair at one head stands two piles on one pile
+// line, and the line says so. rc_pier's bent with its pair at one head: four
+// piles on three lines across; with a line for every pile, no note.
+TEST(BasicConditionsChapter, RakedPairAtOneHeadInThePileCount) {
+    struct Case {
+        int lines;
+        const char* note;
+    };
+    for (const Case& c : {Case{3, "(組杭は 1 列に 2 本)"}, Case{4, nullptr}}) {
+        const fs::path dir = TempFolder("skjn_pair");
+        CReportJob job = GridJob(dir, 1, 4);
+        for (CPileData& pile : job.Piles) OnePartPile(pile);
+        CDesignConditions& d = job.Conditions;
+        d.PileLayoutA = c.lines;
+        d.PileLayoutB = 1;
+        d.PileCountParallel = 1;
+        WriteBasicConditionsChapter(job);
+        const Script s = ReadScript(dir / "VEK_01SKJN.PDT");
+        const auto shape = s.Of("VEK_SKJ00.PFM");
+        ASSERT_EQ(shape.size(), 1u);
+        const auto& v = shape[0]->values;
+        EXPECT_EQ(v.at(8), Format("%3d", c.lines));
+        EXPECT_EQ(v.at(10), "  4");
+        EXPECT_EQ(v.at(11), "  1");
+        if (c.note)
+            EXPECT_EQ(v.at(12), c.note);
+        else
+            EXPECT_EQ(v.count(12), 0u);
+    }
+}
+
 // A steel grade without a name is refused, never printed from past the table.
 TEST(BasicConditionsChapter, UnknownSteelGradeIsRefused) {
     const fs::path dir = TempFolder("skjn3");

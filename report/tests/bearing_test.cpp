@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -456,6 +458,11 @@ TEST(SkinFrictionChapter, WorkedCase) {
     EXPECT_EQ(s.Of("VEK_KSMN06.PFM").size(), 2u) << "the head and its repeat";
     EXPECT_EQ(s.Of("VEK_KSMN13.PFM")[0]->values.at(3), " 120.0");
     EXPECT_EQ(s.Of("VEK_KSMN07.PFM")[0]->values.at(5), "  1313.6");
+
+    // A bound that is not a number fails; compared as "bound < Ra" it passed.
+    f.job.Piles[0].Bearing.NegativeFriction = std::numeric_limits<double>::quiet_NaN();
+    JudgeSkinFriction(f.job);
+    EXPECT_NE(f.job.Piles[0].SkinFrictionResult, 0);
 }
 
 // Boundaries and the two grades: Ra = T passes; grade 1 shows 185 / 277.5 /

@@ -149,7 +149,7 @@ fs::path ExpectExampleChapter4(const std::string& example) {
 // piles' own analyses and printed 7508.278 kN m for a group of rc_pier_limit_state
 // whose moments reach 2181.924.
 TEST(Chapter4Examples, DeckMaximaFromTheirGroupsPoints) {
-    for (const char* example : {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"}) {
+    for (const char* example : {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
         SCOPED_TRACE(example);
         const ChainRun run = RunChain(example, std::string("deck_maxima_") + example);
         CReportJob job(run.folder);

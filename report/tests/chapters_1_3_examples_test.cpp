@@ -226,6 +226,28 @@ void ExpectEccentricBerthingAnnex(const std::string& example) {
     ExpectLaidOut(run.folder);
 }
 
+// rc_pier with its raked pair at one head at 12.0 m, as the pages enter a
+// pair: two pile lines at one position. Brannet takes the pair for no clash
+// (the chain's CHK_DATA stays all zeros) and chapter 1 counts three lines
+// across with four piles on them.
+TEST(Chapters1To3Examples, RakedPairAtOneHead) {
+    const ChainRun run = RunChain("rc_pier", "rc_pier_pair", [](harlune::Project_Data& p) {
+        p.geometry.pile_positions[1] = {0.0, 2.0, 12.0, 12.0, 22.0, 24.0};
+    });
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    const Script s = ReadScript(run.folder / "VEK_01SKJN.PDT");
+    const auto shape = s.Of("VEK_SKJ00.PFM");
+    ASSERT_EQ(shape.size(), 1u);
+    const auto& v = shape[0]->values;
+    EXPECT_EQ(v.at(8), "  3");
+    EXPECT_EQ(v.at(9), "  6");
+    EXPECT_EQ(v.at(10), "  4");
+    EXPECT_EQ(v.at(11), "  6");
+    EXPECT_EQ(v.at(12), "(組杭は 1 列に 2 本)");
+    ExpectLaidOut(run.folder);
+}
+
 TEST(Chapters1To3Examples, RcPier) { ExpectChapters("rc_pier"); }
 TEST(Chapters1To3Examples, EccentricBerthingAnnex) {
     ExpectEccentricBerthingAnnex("rc_pier");

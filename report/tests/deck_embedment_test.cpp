@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -136,6 +138,21 @@ TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
     EXPECT_TRUE(Has(blocks[3], "08  N.G."));
     EXPECT_TRUE(Has(blocks[3], "00  β が 0 のため C/β を求められません（N.G.）"));
     for (const std::string& line : s.lines) EXPECT_EQ(line.find("inf"), std::string::npos) << line;
+}
+
+// An embedment length that is not a number fails against C/β, as one too short does.
+TEST(EmbedmentChapter, ALengthThatIsNotANumberFails) {
+    const fs::path dir = TempFolder("embedment_nan");
+    CReportJob job = GridJob(dir, 1, 1);
+    job.Piles[0].Bearing.LayerCount = 7;
+    WriteLines(dir / "kui_nire.csv", AverageBetaFile(1.0, {{0.02, 4.0, 0.25, {6.0}}}));
+    job.ReadEmbedmentResults();
+    job.Piles[0].EmbedmentLength = std::numeric_limits<double>::quiet_NaN();
+    WriteEmbedmentChapter(job);
+    const auto blocks = PileBlocks(ReadScript(dir / "VEK_04NEIR.PDT"));
+    ASSERT_EQ(blocks.size(), 1u);
+    EXPECT_TRUE(Has(blocks[0], "05   < "));
+    EXPECT_TRUE(Has(blocks[0], "08  N.G."));
 }
 
 // The average-β page: the mean over the depth Velmik took (1/β to the mm),

@@ -129,6 +129,15 @@ TEST(DesignConditions, RefusedFiles) {
         EXPECT_NE(refusal(f).find("集中荷重"), std::string::npos);
     }
     {
+        // Read by the chapters as "1", "> 0" and "!= 0": 2 meant uplift to some, none to others.
+        SCOPED_TRACE("an uplift flag neither 0 nor 1");
+        auto f = SmallFile(0, {0, 1, 2, 3, 4, 5}, 0, 0);
+        f[30] = "10.000,1.000,20.000,2,2";
+        EXPECT_NE(refusal(f).find("31行目: 荷重ケース(常時)の揚圧力の有無 2 は 0 か 1 でなければなりません"),
+                  std::string::npos)
+            << refusal(f);
+    }
+    {
         SCOPED_TRACE("a missing file");
         const fs::path dir = TempFolder("nofile");
         CReportJob job(dir);

@@ -407,5 +407,35 @@ TEST(Examples, RcPierSoftClay) {
     for (const KekkaPile& p : k.piles) EXPECT_EQ(p.skinFriction[1], 0);
 }
 
+// The same pier across the face line, the middle bent's three piles on the
+// slope (installation/README.md): the clay drags the landward pile, whose
+// ground is highest (-6.0), the most: Rnf,max = (2 x 8.0 x 6.000 + 579.2) x
+// 3.132 = 2114.7 kN against 2014.5 at the seaward pile (4.000 m of sand),
+// and Ra = 3750.4 <= 9376.0 / 1.2 - 2114.7 = 5698.6 kN.
+TEST(Examples, RcPierSoftClayAcross) {
+    const ChainRun run = RunChain("rc_pier_soft_clay_across", "rc_pier_soft_clay_across");
+    ExpectReportRun(run.folder);
+    EXPECT_EQ(run.data.basic.calc_direction, 0);
+    const Script six = ReadScript(run.folder / "VEK_06SHMN.PDT");
+    const auto friction = six.Of("VEK_KSMN08.PFM");
+    const auto checks = six.Of("VEK_KSMN23.PFM");
+    ASSERT_EQ(checks.size(), 3u) << "the three piles of the bent";
+    ASSERT_EQ(friction.size(), 3u);
+    struct Pile {
+        std::size_t index;
+        double rnf, bound;
+    };
+    for (const Pile& p : {Pile{0, 2014.5, 5798.8}, Pile{2, 2114.7, 5698.6}}) {
+        SCOPED_TRACE(p.index);
+        auto f = [&](int field) { return common::ToDouble(friction[p.index]->values.at(field)); };
+        auto c = [&](int field) { return common::ToDouble(checks[p.index]->values.at(field)); };
+        EXPECT_NEAR(f(5), p.rnf, 1e-9);
+        EXPECT_NEAR(c(0), 3750.4, 1e-9);
+        EXPECT_NEAR(c(4), p.bound, 1e-9);
+        EXPECT_EQ(checks[p.index]->values.at(5), "O.K.");
+        EXPECT_EQ(checks[p.index]->values.at(18), "O.K.");
+    }
+}
+
 }  // namespace
 }  // namespace report::test

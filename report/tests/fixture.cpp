@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "common/fields.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "project/catalogs.hpp"
 #include "project/project_file.hpp"
@@ -65,6 +66,15 @@ int RunProgram(const fs::path& folder, const std::string& program, std::string* 
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
     std::string error;
     ASSERT_TRUE(common::WriteTextLines(path, lines, &error)) << error;
+}
+
+void Vouch(const fs::path& folder, const std::string& producer) {
+    std::string error;
+    const auto record = common::ReadRunRecord(folder, producer, &error);
+    ASSERT_TRUE(record) << producer << ": " << error;
+    std::vector<std::string> names;
+    for (const auto& f : record->files) names.push_back(f.name);
+    ASSERT_TRUE(common::RecordRun(folder, producer, record->run, names, &error)) << error;
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {

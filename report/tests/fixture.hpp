@@ -25,6 +25,10 @@ fs::path FolderWithSideFiles(const std::string& name);
 int RunProgram(const fs::path& folder, const std::string& program, std::string* stderrText = nullptr);
 
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines);
+// Rewrites `producer`'s run record (RUN_BRANNET, RUN_VELMIK) to vouch for
+// its files as they are now: a file damaged so reaches the readers, as one
+// the program itself wrote wrongly would.
+void Vouch(const fs::path& folder, const std::string& producer);
 bool Has(const std::vector<std::string>& lines, const std::string& line);
 std::string ReadBytes(const fs::path& path);
 

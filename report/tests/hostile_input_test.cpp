@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/file_access.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 
@@ -145,6 +146,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         ASSERT_TRUE(common::ReadTextLines(dir / c.file, lines));
         const std::size_t line = c.change(lines);
         WriteLines(dir / c.file, lines);
+        Vouch(dir, std::string(c.file) == "shgn.csv" || std::string(c.file) == "hensin.csv" ? "brannet" : "velmik");
         std::string err;
         EXPECT_EQ(RunProgram(dir, "qantor", &err), 1);
         const std::string head = "error: 報告書作成用ファイル(" + std::string(c.file) + ")";
@@ -158,6 +160,23 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         EXPECT_FALSE(fs::exists(dir / "KEKKA.DAT"));
         for (const auto& entry : fs::directory_iterator(dir))
             EXPECT_NE(entry.path().extension(), ".PDT") << entry.path();
+    }
+}
+
+// A result file far beyond any model (3 GB of siji.csv ran 27 s to 6.3 GB
+// of memory) is refused by its size before it is read. Sparse: nothing on
+// the disk.
+TEST(HostileAnalysisFiles, AFileBeyondItsLimitIsRefusedUnread) {
+    const fs::path dir = TempFolder("too_large");
+    fs::copy(Chain().folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::resize_file(dir / "siji.csv", common::kInputFileBytes + 1);
+    CReportJob job(dir);
+    try {
+        job.ReadInputs();
+        ADD_FAILURE() << "read";
+    } catch (const common::Refusal& e) {
+        EXPECT_EQ(std::string(e.what()), "報告書作成用ファイル(siji.csv)を読み込めません: " + (dir / "siji.csv").string() +
+                                             " が大きすぎます（268435457 バイト、上限 268435456 バイト）");
     }
 }
 

@@ -213,6 +213,50 @@ TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
     }
 }
 
+// Where chapter 2 places the connecting slab: its own section after the
+// superstructure, the weight, and the seismic force when an earthquake group
+// is studied (the seismic one or the crane's under earthquake; written
+// once). Along the face line a slab of no weight brings nothing to the row;
+// without a slab there is no section.
+TEST(LoadConditions, ConnectingSlabPlacementLines) {
+    const std::vector<std::string> weight = {"$0  VEK_GYK99.PFM", "$M2 連接版自重", "$0  VEK_GYK99.PFM",
+                                             "$0  VEK_GYK10.PFM"};
+    std::vector<std::string> seismic = weight;
+    seismic.insert(seismic.end(), {"$M2 地震力", "$0  VEK_GYK11.PFM"});
+    struct Case {
+        const char* name;
+        int direction;
+        double width, weight;
+        std::array<bool, kLoadGroups> groups;
+        std::vector<std::string> section;  // after "$M1 連接版"
+    };
+    const Case cases[] = {
+        {"across, seismic", 0, 5.0, 500.0, {true, true, false, false, false, false}, seismic},
+        {"across, crane under earthquake only", 0, 5.0, 500.0, {true, false, true, true, false, false}, seismic},
+        {"across, both earthquake groups", 0, 5.0, 500.0, {true, true, true, true, false, false}, seismic},
+        {"across, no earthquake", 0, 5.0, 500.0, {true, false, true, false, true, true}, weight},
+        {"along, a slab of weight", 1, 5.0, 500.0, {true, true, false, false, false, false}, seismic},
+        {"along, a slab of no weight", 1, 5.0, 0.0, {true, true, false, false, false, false}, {}},
+        {"no slab", 0, 0.0, 500.0, {true, true, false, false, false, false}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = TempFolder("gyk_slab_lines");
+        CReportJob job = RcJob(dir, c.direction);
+        StudyGroups(job, c.groups);
+        CDesignConditions& d = job.Conditions;
+        for (std::size_t g = 0; g < kLoadGroups; ++g) d.UpliftFlag[g] = 0;
+        d.SlabWidth = c.width;
+        d.SlabWeight = c.weight;
+        ComputeLoadSums(job);
+        WriteLoadConditionsChapter(job);
+        const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
+        EXPECT_EQ(Section(s, "$M1 連接版"), c.section);
+        EXPECT_EQ(fs::exists(dir / "VEK_GYK10.PFM"), !c.section.empty());
+        EXPECT_EQ(MissingPlacements(dir), std::vector<std::string>{});
+    }
+}
+
 // q = 10 over 20 m x 15 m is 3000 kN; a 2 % deck slope multiplies it by
 // √(1 + 0.02²): 3000.600. A slab 5 m wide at a 2 % slope joins the block
 // when the slopes agree (10 x 20 x 20 = 4000, or 4000.800 sloped) and

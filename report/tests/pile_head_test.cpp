@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -401,6 +403,31 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     // The d, p, d', p' columns of the normal group, which is studied.
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+}
+
+// A stress or ratio that is not a number fails its check: compared as
+// "allowable < stress" it passed as O.K.
+TEST(PileHeadChapter, AValueThatIsNotANumberFails) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    AllowableFixture a;
+    CPileHeadAllowable& h = *a.job.Piles[0].HeadAllowable;
+    h.VerticalBearingStress[0] = nan;
+    h.HorizontalShearStress[0] = nan;
+    JudgePileHeads(a.job);
+    EXPECT_EQ(h.HeadChecks[0], (std::array<int, 5>{1, 1, -1, 0, 1}));
+    WritePileHeadChapter(a.job);
+    const Script script = ReadScript(a.dir / "VEK_07KUIT.PDT");
+    const auto pushIn = script.Of("VEK_KUTO08.PFM");
+    ASSERT_FALSE(pushIn.empty());
+    EXPECT_EQ(pushIn[0]->values.at(3), " > ");
+    EXPECT_EQ(pushIn[0]->values.at(5), "N.G.");
+
+    LimitStateFixture l;
+    l.job.Conditions.PileHeadChecks = {0, 1, 0, 1};
+    StudyGroups(l.job, {true, true, false, false, false, false});
+    l.job.Piles[1].HeadLimitState->PunchingRatio[1] = {nan, 0.4};
+    JudgePileHeads(l.job);
+    EXPECT_EQ(l.job.Piles[1].HeadLimitState->HeadChecks[1][0], 1);
 }
 
 TEST(PileHeadChapter, LimitStateFormsAndFigures) {

@@ -65,7 +65,8 @@ TEST(Program, ChaptersOpenNoInput) {
         std::map<std::string, std::string> written;
         for (const auto& entry : fs::directory_iterator(run.folder)) {
             const std::string name = entry.path().filename().string();
-            if (inputs.count(name) == 0) written[name] = ReadBytes(entry.path());
+            // The run's record is the program's, not the chapters'.
+            if (inputs.count(name) == 0 && name != "RUN_QANTOR") written[name] = ReadBytes(entry.path());
         }
         ASSERT_GT(written.size(), 100u);
 

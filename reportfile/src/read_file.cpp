@@ -1,9 +1,8 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
 
+#include "common/file_access.hpp"
 #include "common/text_file.hpp"
 
 namespace reportfile {
@@ -96,8 +95,8 @@ std::vector<std::string> FindChapterScripts(const fs::path& folder) {
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        std::error_code kind;
-        if (name.size() > 4 && EndsWithNoCase(name, ".pdt") && it->is_regular_file(kind)) names.push_back(name);
+        // One that is no regular file is listed all the same: its reader says what it is.
+        if (name.size() > 4 && EndsWithNoCase(name, ".pdt")) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& x, const std::string& y) {
         return ChapterOrderLess(x, y);
@@ -107,17 +106,31 @@ std::vector<std::string> FindChapterScripts(const fs::path& folder) {
 
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
+    // A control character (a NUL above all, which would end the name early)
+    // names no file a program of the system writes.
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
     return name.find_first_of("/\\:") == std::string_view::npos;
 }
 
-bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::vector<Diagnostic>& problems) {
+bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::vector<Diagnostic>& problems,
+                    std::string* why) {
     lines.clear();
     std::string data;
     {
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
-        if (!in) return false;
-        char chunk[1 << 16];
-        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) data.append(chunk, n);
+        common::InputFile in;
+        if (!in.Open(path) || !in.ReadAll(data)) {
+            if (why) {
+                // The file's own name, what is wrong with it past the path.
+                const std::string& error = in.error();
+                const std::string full = path.string();
+                *why = error.rfind("cannot open", 0) == 0 ? "がありません"
+                       : error.rfind(full, 0) == 0        ? error.substr(full.size())
+                                                          : "を読み込めません: " + error;
+                if (!why->empty() && why->front() == ' ') why->erase(0, 1);
+            }
+            return false;
+        }
     }
     lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
     const std::string file = path.filename().string();

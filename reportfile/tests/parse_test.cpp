@@ -154,9 +154,12 @@ TEST(ReportFiles, ChapterOrderPutsTheCheckListFirstAndNumbersByValue) {
     for (const char* name : {"VEK_03SHGN.PDT", "VEK_04KHN10.PDT", "vek_01skjn.pdt", "VEK_04KHN2.PDT", "VEK_08KEKA.PDT",
                              "VEK_00CHCK.PDT", "VEK_SKJ00.PFM", "A.PDT"})
         f.Write(name, {"x"});
+    // A folder of a script's name is listed too: left out, it would vanish
+    // from the report without a word; its reader says what it is.
     std::filesystem::create_directory(f.path() / "DIR.PDT");
-    EXPECT_EQ(FindChapterScripts(f.path()), (V{"VEK_00CHCK.PDT", "A.PDT", "vek_01skjn.pdt", "VEK_03SHGN.PDT",
-                                               "VEK_04KHN2.PDT", "VEK_04KHN10.PDT", "VEK_08KEKA.PDT"}));
+    EXPECT_EQ(FindChapterScripts(f.path()), (V{"VEK_00CHCK.PDT", "A.PDT", "DIR.PDT", "vek_01skjn.pdt",
+                                               "VEK_03SHGN.PDT", "VEK_04KHN2.PDT", "VEK_04KHN10.PDT",
+                                               "VEK_08KEKA.PDT"}));
 }
 
 TEST(ReportFiles, OnlyBareNamesAreOpened) {

@@ -9,6 +9,7 @@
 
 #include "builder/hollow_girder.hpp"
 #include "builder/records.hpp"
+#include "common/pile_check_texts.hpp"
 
 namespace builder {
 
@@ -20,6 +21,8 @@ struct CheckResult {
     int SoilPile = 0;
     int SectionCode = 0;
     int SectionPile = 0;
+    // Piles that run through each other: warnings, which stop nothing.
+    std::vector<common::pile_check::PileClash> Clashes;
     int Sum() const { return CorrosionCode + SoilCode + SectionCode; }
 };
 
@@ -62,6 +65,7 @@ public:
     int CheckCorrodedThickness(int direction);
     int CheckSoilLayers(int direction);
     int CheckPileSection(int direction);
+    void CheckPileClearance();  // pile_clearance.cpp
 
     // Pile springs and characteristic values; false when the pile's values
     // cannot be found (reported through the soil check).

@@ -11,11 +11,18 @@
 #include <vector>
 
 #include "checklist/records.hpp"
+#include "common/pile_check_texts.hpp"
 #include "reportfile/formats.hpp"
 
 namespace checklist {
 
 class CheckListFile;
+
+// Tismol's run in the calculation chain: the folder locked for it, the
+// check list written (CCheckListJob::RunCheckList), and its run record
+// RUN_TISMOL last, vouching for the check list's report files. Throws
+// common::Refusal as RunCheckList does, and when the folder is in use.
+void RunCheckListInChain(const std::filesystem::path& folder);
 
 class CCheckListJob {
 public:
@@ -32,6 +39,7 @@ public:
     void ReadCalData();
     void ReadPcHoro();
     void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME
+    void FindPileClashes();  // the piles of VEK_WIN.CAL that run through each other
     void ReadGirderName();   // the hollow-girder catalogue (PC deck)
     void ReadTimeDate();
 
@@ -147,6 +155,9 @@ public:
     std::array<double, 2> mooringEccentricity{};
     CExternalLoadSet externalLoads;
     int multiPileFlag = 0;  // 1 when a pile-number setting exceeds 1 (RC deck)
+    // Piles whose surfaces come closer than zero below the deck, as Brannet
+    // warns of them.
+    std::vector<common::pile_check::PileClash> pileClashes;
 
     // From PC_HORO and the hollow-girder catalogue it selects.
     int pcHoroFlag = 0;

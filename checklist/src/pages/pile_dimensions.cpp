@@ -1,5 +1,5 @@
-// 【杭寸法】: the dimension table of every pile (《杭寸法》) and the corrosion zones
-// of the study line (《腐食》).
+// 【杭寸法】: the dimension table of every pile (《杭寸法》), the piles that run
+// through each other, and the corrosion zones of the study line (《腐食》).
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
@@ -60,6 +60,29 @@ void PrintZones(CheckListFile& out, const CCheckPile& pile, int column) {
     }
 }
 
+// Piles that run through each other, as Brannet warns of them: each pair
+// on a page of its own, so that a long list flows over the sheets.
+void PrintPileClashes(const CCheckListJob& job, CheckListFile& out) {
+    namespace texts = common::pile_check;
+    if (job.pileClashes.empty()) return;
+    out.NewPage(5, Marker::Short);
+    out.Print(" ◎ 杭の交差（警告）\n");
+    out.Print("　　%s\n", texts::kClashMeaning);
+    out.Print("　　計算は続けます。%s\n", texts::kClashAdvice);
+    std::size_t listed = 0;
+    for (const texts::PileClash& c : job.pileClashes) {
+        if (listed++ == texts::kListedClashes) break;
+        out.NewPage(5, Marker::Bare);
+        out.Print("\n");
+        out.Print("　　◇ %s　と\n", texts::PileName(c.pileA));
+        out.Print("　　　 %s\n", texts::PileName(c.pileB));
+        out.Print("　　　　　標高 %8.3f (m)　　純間隔 %7.3f (m)\n", c.level, c.clear);
+    }
+    if (job.pileClashes.size() > texts::kListedClashes)
+        out.Print("\n　　ほか %d 組\n", static_cast<int>(job.pileClashes.size() - texts::kListedClashes));
+    out.Print("\n");
+}
+
 void PrintCorrosion(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(3, Marker::Full);
     out.Print("《腐食》\n\n");
@@ -93,6 +116,7 @@ void CCheckListJob::PrintPileDimensions(CheckListFile& out) const {
     out.Print("\n");
     out.Print("\n");
     PrintDimensionTable(*this, out);
+    PrintPileClashes(*this, out);
     PrintCorrosion(*this, out);
 }
 

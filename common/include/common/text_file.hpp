@@ -2,12 +2,14 @@
 // Text files of the system: CP932 on disk, UTF-8 in memory, CRLF line ends.
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/file_access.hpp"
 
 namespace common {
 
@@ -30,13 +32,17 @@ std::string CutToCp932Width(std::string_view utf8, std::size_t maxBytes);
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name);
 
 // Reads a CP932 text file line by line. Lines come back in UTF-8 without
-// their CR LF or LF, whole whatever their length.
+// their CR LF or LF, whole whatever their length. The file is read whole
+// through InputFile: what is no regular file, or holds more than
+// `maxBytes`, is refused before it is read.
 class LineReader {
 public:
     LineReader() = default;
-    explicit LineReader(const std::filesystem::path& path) { Open(path); }
+    explicit LineReader(const std::filesystem::path& path, std::uintmax_t maxBytes = kInputFileBytes) {
+        Open(path, maxBytes);
+    }
 
-    bool Open(const std::filesystem::path& path);
+    bool Open(const std::filesystem::path& path, std::uintmax_t maxBytes = kInputFileBytes);
     bool IsOpen() const { return open_; }
     // False at the end of the file or when a line cannot be decoded (see failed()).
     bool ReadLine(std::string& line);
@@ -61,12 +67,12 @@ private:
 };
 
 // Reads a whole file into UTF-8 lines. False (with a message) when the file
-// cannot be opened or decoded.
+// cannot be opened or decoded, is no regular file or holds more than `maxBytes`.
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines,
-                   std::string* error = nullptr);
+                   std::string* error = nullptr, std::uintmax_t maxBytes = kInputFileBytes);
 
-// Writes a CP932 text file with CRLF line ends. The lines go to a temporary
-// file in the same folder, which replaces the target only when Close()
+// Writes a CP932 text file with CRLF line ends. The lines go to a
+// ResultFile beside the target, which replaces it only when Close()
 // succeeds; on any failure the target stays as it was.
 class TextWriter {
 public:
@@ -77,7 +83,7 @@ public:
     TextWriter& operator=(const TextWriter&) = delete;
 
     bool Open(const std::filesystem::path& path);
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.IsOpen(); }
     // Adds a line (UTF-8, without line end). False once anything failed.
     bool WriteLine(std::string_view utf8);
     // Adds text without a line end: the last text of a file that must not
@@ -93,9 +99,8 @@ public:
 private:
     bool Append(std::string_view utf8, std::string_view end);
     bool Flush();
-    std::FILE* file_ = nullptr;
+    ResultFile file_;
     std::filesystem::path target_;
-    std::filesystem::path temp_;
     std::string buffer_;
     std::string converted_;
     std::size_t line_number_ = 0;

@@ -276,28 +276,13 @@ bool XdgDesktopService::Open(const std::string& target) {
 
 // --- Single instance --------------------------------------------------------------
 
-InstanceLock::~InstanceLock() { Release(); }
-
 bool InstanceLock::Acquire(const fs::path& lockFile) {
-  Release();
   std::error_code ec;
   if (lockFile.has_parent_path()) fs::create_directories(lockFile.parent_path(), ec);
-  int fd = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
+  return lock_.Acquire(lockFile);
 }
 
-void InstanceLock::Release() {
-  if (fd_ >= 0) {
-    close(fd_);
-    fd_ = -1;
-  }
-}
+void InstanceLock::Release() { lock_.Release(); }
 
 fs::path InstanceLock::DefaultPath(const std::string& name) {
   if (const char* r = std::getenv("XDG_RUNTIME_DIR"); r && *r == '/') return fs::path(r) / (name + ".lock");

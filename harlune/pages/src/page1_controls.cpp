@@ -148,6 +148,10 @@ constexpr Row kConditions3[] = {
     {L, "Lbl_gm1", kNext, {"Frm_gm1", 16}, "ヤング係数", 120, 660, 1260, kLabelH},
     {T, "Txt_gm03", 4, {"Frm_gm1", 16}, "", 1440, 630, 900, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm1", 16}, "(kN/mm2)", 2400, 660, 1080, kLabelH},
+    // The template's 固定 holds the deck at the land: said where it is chosen.
+    {L, "Lbl_gm1", kNext, {}, "※上部工の結合条件が固定・ピン・鉛直ローラーのときは上部工の陸側の端が水平に動かないため、"
+                              "法線直角方向の地震時などの水平力はほとんどを陸地部が受け持ち、杭にはほとんど作用しません。",
+     3720, 4140, 6600, 660},
 };
 
 // 部分係数: the pier kind and design situation, and the import and export.

@@ -198,7 +198,7 @@ TEST_P(ExampleDriving, AVisitOfPage4ChangesNothingAndSavesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDriving,
                          ::testing::Values("rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek",
-                                           "rc_pier_soft_clay.vek"));
+                                           "rc_pier_soft_clay.vek", "rc_pier_soft_clay_across.vek"));
 
 // --- The support grids ------------------------------------------------------------------------
 

@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(Page1Binding, AnOpenedExampleVisitedUnchangedStaysUnchangedAndSavesAsItWas) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                             "rc_pier_soft_clay_across.vek"}) {
         SCOPED_TRACE(name);
         figures.calls.clear();
         const fs::path file = Open_Copy(name);

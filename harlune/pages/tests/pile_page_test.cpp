@@ -564,7 +564,7 @@ TEST_P(ExamplePage, AVisitOfEveryRowAndLineChangesNothingAndSavesTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExamplePage,
                          ::testing::Values("rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek",
-                                           "rc_pier_soft_clay.vek"));
+                                           "rc_pier_soft_clay.vek", "rc_pier_soft_clay_across.vek"));
 
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -8,6 +8,7 @@
 
 #include "harlune/pages/kuisun_editor.hpp"
 #include "project/project_file.hpp"
+#include "qtcommon/translations.hpp"
 #include "qt_shots.hpp"
 
 namespace harlune::pages::testing {
@@ -19,7 +20,7 @@ class RefusedInputShots : public PagesTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Start());
-        ASSERT_TRUE(forms_qt::LoadJapaneseTranslations());
+        ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     }
     fs::path Open_Copy(const std::string& name) {
         const fs::path file = folder / "DATA" / name;

@@ -1,6 +1,7 @@
 // Every sub-tab of the eight pages through the Qt view, offscreen: one
 // screenshot each, kept as test artefacts beside the main window's.
 #include <QApplication>
+#include <QLabel>
 
 #include "harlune/views/page_figures.hpp"
 #include "qt_shots.hpp"
@@ -192,6 +193,15 @@ TEST(PileLayoutShot, AnOpenedExampleShowsItsPileLinesOnSubTabTwo) {
         // Sub-tab 条件その３ with the joint of the example's slab.
         sim.ClickTab(main.Tab_gm(0), 2);
         Save_Window(view, main, "harlune_page1_joints.png");
+        // Beside the joint, the note on where 固定 sends the horizontal force,
+        // shown whole.
+        const QLabel* note = nullptr;
+        for (const QLabel* l : view.WindowOf(main)->findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("※上部工の結合条件"))) note = l;
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_LE(note->heightForWidth(note->width()), note->height());
+        EXPECT_TRUE(note->text().contains(QStringLiteral("杭にはほとんど作用しません")));
         rt.SetHost(&sim.host);
     }
     main.Cur_Page = -1;

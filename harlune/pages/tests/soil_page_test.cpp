@@ -381,7 +381,8 @@ TEST_F(SoilPage, TheCompareFindsALayerChangedOnAnyPileAgainstTheLastRead) {
 // Every example opened, page 5 visited and left: no change, the data are
 // the file's, and the save writes the file read.
 TEST_F(SoilPage, AnExampleVisitedUnchangedSavesByteIdentical) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                             "rc_pier_soft_clay_across.vek"}) {
         Project_Data file;
         ASSERT_TRUE(Read_Project_File(Example(name), file, session.Version()));
         Open_Example(name);

@@ -77,7 +77,8 @@ void SuperstructurePage::Visit_Example(const char* name, std::string& before, st
 // file's own: SL 13.00 - (1.2 + 1.2) / 2 = 11.80, less (0.45 + 0.45) / 2 =
 // 11.35.
 TEST_F(SuperstructurePage, TheExamplesVisitedUnchangedRaiseNoFlagAndSaveTheSameBytes) {
-    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"}) {
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                             "rc_pier_soft_clay_across.vek"}) {
         std::string before, after;
         Visit_Example(name, before, after);
         EXPECT_TRUE(after == before) << name;

@@ -22,7 +22,7 @@ using forms::vbOK;
 class UnchangedPages : public PagesTest {
 protected:
     static constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek",
-                                                "rc_pier_soft_clay.vek"};
+                                                "rc_pier_soft_clay.vek", "rc_pier_soft_clay_across.vek"};
 
     static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
 

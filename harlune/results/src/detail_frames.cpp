@@ -99,7 +99,7 @@ void frmRKL::Show_Head_Allowable(int pile, int g) {
     Text1(1).SetText(Counter(g, s_.Page_Limit[0]));
     const bool pushIn = R.Pull_Flg[g] == 0;
     Lbl_Re_M1(0).SetCaption(pushIn ? "押し込み力に対する照査" : "引き抜き力に対する照査");
-    Lbl_P_M1(1).SetCaption(pushIn ? "上部工コンクリートの押抜きせん断応力度" : "上部工コンクリートの引抜きせん断応力度");
+    Lbl_P_M1(1).SetCaption(pushIn ? "上部工コンクリートの押し抜きせん断応力度" : "上部工コンクリートの引き抜きせん断応力度");
     B_Line1->SetVisible(!pushIn);
     for (int u : {15, 16, 17}) Lbl_Re_Tn(u).SetVisible(pushIn);
     if (pushIn) {

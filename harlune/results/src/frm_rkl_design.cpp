@@ -153,8 +153,8 @@ void frmRKL::Design() {
         title.SetHeight(330);
         const char* captions[2] = {"押し込み力に対する照査", "水平力及びモーメントに対する照査"};
         // Each heading names the check of the cell below it (Show_Head_Allowable).
-        const char* headings[4] = {"上部工コンクリートの垂直支圧応力度", "上部工コンクリートの押抜きせん断応力度",
-                                   "上部工コンクリートの水平支圧応力度", "上部工コンクリートの水平押抜きせん断応力度"};
+        const char* headings[4] = {"上部工コンクリートの垂直支圧応力度", "上部工コンクリートの押し抜きせん断応力度",
+                                   "上部工コンクリートの水平支圧応力度", "上部工コンクリートの水平押し抜きせん断応力度"};
         for (int b = 0; b < 2; ++b) {
             const double top = y0 + 1050 * b;
             Text(Lbl_Re_M1, b, in, x0 + 90, top + 15, w - 180, captions[b]).SetFontBold(true);
@@ -185,7 +185,7 @@ void frmRKL::Design() {
         title.SetFontBold(true);
         title.SetHeight(330);
         const char* captions[4] = {"押し抜きせん断に対する照査", "引き抜きせん断に対する照査",
-                                   "押込み力/引抜き力に対する照査", "曲げモーメントに対する照査"};
+                                   "押し込み力/引き抜き力に対する照査", "曲げモーメントに対する照査"};
         for (int c = 0; c < 4; ++c) {
             const double cx = x0 + kHalf * (c % 2), top = y0 + 600 * (c / 2);
             Text(Lbl_Re_M2, c, in, cx + 90, top + 30, kHalf - 180, captions[c]).SetFontBold(true);

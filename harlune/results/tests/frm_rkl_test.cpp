@@ -295,9 +295,9 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     EXPECT_EQ(f.Lbl_Re_M1(0).Caption(), "押し込み力に対する照査");
     // Each cell's heading names the check below it.
     EXPECT_EQ(f.Lbl_P_M1(0).Caption(), "上部工コンクリートの垂直支圧応力度");
-    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの押抜きせん断応力度");
+    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの押し抜きせん断応力度");
     EXPECT_EQ(f.Lbl_P_M1(2).Caption(), "上部工コンクリートの水平支圧応力度");
-    EXPECT_EQ(f.Lbl_P_M1(3).Caption(), "上部工コンクリートの水平押抜きせん断応力度");
+    EXPECT_EQ(f.Lbl_P_M1(3).Caption(), "上部工コンクリートの水平押し抜きせん断応力度");
     EXPECT_EQ(cell(0, 2, 1), "σca = 3.50 ≧ σcv = 3.50 blue");
     EXPECT_EQ(cell(3, 5, 4), "τa = 0.90 ＜ τv = 0.95 red");
     EXPECT_EQ(cell(6, 8, 7), "σca = 3.50 ≧ σch = 2.00 blue");
@@ -307,7 +307,7 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
     EXPECT_EQ(f.Text1(1).Text(), "2/3");
     EXPECT_EQ(f.Lbl_Re_M1(0).Caption(), "引き抜き力に対する照査");
-    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの引抜きせん断応力度");
+    EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの引き抜きせん断応力度");
     EXPECT_TRUE(f.B_Line1->Visible());
     for (int u : {15, 16, 17}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible());
     for (int i : {0, 1, 2}) EXPECT_EQ(f.Lbl_Re_S1(i).Caption(), "");

@@ -132,6 +132,8 @@ void frmShindo::Set_ShindoControls() {
     for (int i = 0; i < 2; ++i) Bt_gm(i).SetEnabled(held);
     for (int i = 3; i <= 7; ++i) Txt_gm(i).SetEnabled(held);
     for (int i = 3; i <= 11; ++i) Lbl_gm(i).SetEnabled(held);
+    // A note on a case no longer held would speak of periods that are gone.
+    if (!held) Lbl_gm(12).SetCaption("");
     d.Sel_Pos = 0;
     if (held) {
         const auto at = std::find(d.Case_Codes.begin(), d.Case_Codes.end(), d.Sel_Code);
@@ -176,6 +178,7 @@ void frmShindo::Show_Results(const Period_Results& r) {
     Txt_gm(5).SetText(r.coefficient);
     Txt_gm(6).SetText(r.weight);
     Txt_gm(7).SetText(r.spring);
+    Lbl_gm(12).SetCaption(r.note);
 }
 
 void frmShindo::Txt_gm_LostFocus(int index) {

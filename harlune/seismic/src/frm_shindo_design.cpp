@@ -10,6 +10,9 @@ using namespace forms;
 namespace {
 
 constexpr double Label_H = 225, Box_W = 1035, Box_H = 270;
+// The right-hand column. It is wider than the boxes of the inputs need: a
+// stiff bent's spring constant (35207346.123 kN/m) must show whole.
+constexpr double Column_Left = 8010, Column_W = 3435, Result_Box_W = 1485;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ void frmShindo::Design_Controls() {
     auto& page = frm_gm0.Create(tab.Page(0), 120, 360, 11505, 7035);
     page.SetBorderStyle(0);
 
-    auto& pic = Pic_bm.Create(page, 240, 360, 7905, 6375);
+    auto& pic = Pic_bm.Create(page, 240, 360, Column_Left - 555, 6375);
     pic.SetBackColor(kBlack);
     view_ = std::make_unique<SGraph_View>(state_, pic);
     view_->form_font_size = 9;
@@ -63,13 +66,14 @@ void frmShindo::Design_Controls() {
     };
     for (auto* bar : {&Hsb_gm, &Vsb_gm}) {
         const bool vertical = bar == &Vsb_gm;
-        auto& b = vertical ? bar->Create(page, 8145, 360, 255, 6375, true) : bar->Create(page, 240, 6735, 7905, 255, false);
+        auto& b = vertical ? bar->Create(page, Column_Left - 315, 360, 255, 6375, true)
+                           : bar->Create(page, 240, 6735, Column_Left - 555, 255, false);
         b.SetMin(-100);
         b.SetMax(100);
     }
 
     // The spectrum's inputs; the wave factor's box stays hidden.
-    auto& inputs = frm_gm.Create(0, page, 8460, 240, 2985, 945);
+    auto& inputs = frm_gm.Create(0, page, Column_Left, 240, Column_W, 945);
     struct Input_Row {
         int label, box;
         double top;
@@ -80,14 +84,15 @@ void frmShindo::Design_Controls() {
         Lbl_gm.Create(r.label, inputs, 240, r.top + 30, 1305, Label_H).SetCaption(r.caption);
         Txt_gm.Create(r.box, inputs, 1620, r.top, Box_W, Box_H).SetAlignment(kAlignRight);
     }
-    Bt_Cal.Create(0, page, 8460, 1380, 2985, 435).SetCaption("応答スペクトルの算定");
-    Bt_Cal.Create(1, page, 8460, 1800, 2985, 435).SetCaption("固有周期の算定");
+    Bt_Cal.Create(0, page, Column_Left, 1380, Column_W, 435).SetCaption("応答スペクトルの算定");
+    Bt_Cal.Create(1, page, Column_Left, 1800, Column_W, 435).SetCaption("固有周期の算定");
 
     // The case list and the results of the selected case.
-    auto& cases = frm_gm.Create(1, page, 8460, 2250, 2985, 2475);
-    Cmb_gm.Create(cases, 60, 210, 2865, 300, 2);
-    Bt_gm.Create(0, cases, 60, 510, 1425, 300).SetCaption("<");
-    Bt_gm.Create(1, cases, 1470, 510, 1425, 300).SetCaption(">");
+    auto& cases = frm_gm.Create(1, page, Column_Left, 2250, Column_W, 2475);
+    Cmb_gm.Create(cases, 60, 210, Column_W - 120, 300, 2);
+    const double half = (Column_W - 120) / 2;
+    Bt_gm.Create(0, cases, 60, 510, half, 300).SetCaption("<");
+    Bt_gm.Create(1, cases, 60 + half, 510, half, 300).SetCaption(">");
     // Labels as wide as their texts, with room for a screen font wider than
     // the nominal one; transparent and below the boxes, which they may touch.
     auto label = [&](int index, double left, double top, const char* caption) {
@@ -109,14 +114,19 @@ void frmShindo::Design_Controls() {
     label(10, 1560, 1620, "(s)");
     label(11, 1440, 1920, "(gal)");
     for (const Result_Row& r : rows) {
-        auto& box = Txt_gm.Create(r.index, cases, 1830, r.top, Box_W, Box_H);
+        auto& box = Txt_gm.Create(r.index, cases, 1830, r.top, Result_Box_W, Box_H);
         box.SetLocked(true);
         box.SetAlignment(kAlignRight);
         box.SetBackColor(kButtonFace);
     }
 
     // The factor options are kept but neither shown nor used.
-    auto& options = frm_gm.Create(2, page, 8460, 2340, 2985, 1185);
+    // Why the selected case has no acceleration and coefficient, when so.
+    auto& note = Lbl_gm.Create(12, page, Column_Left, 4800, Column_W, 1710);
+    note.SetBackStyle(0);
+    note.SetForeColor(Rgb(192, 0, 0));
+
+    auto& options = frm_gm.Create(2, page, Column_Left, 2340, Column_W, 1185);
     options.SetCaption("バネ定数の計算");
     const char* const option_captions[] = {"部分係数を用いない", "部分係数（常時）を用いる",
                                            "部分係数（変動状態）を用いる"};

@@ -62,6 +62,27 @@ bool Spectrum_Log_At(const SGraph_List& list, double x, double& y) {
     return false;
 }
 
+std::string No_Result_Note(const SGraph_List& list, double period) {
+    const std::string cannot = "ため、応答加速度と震度の特性値を読み取れません。";
+    const std::string by_hand = "設計震度を計算条件のページで直接入力してください。";
+    if (list.segments.empty())
+        return "応答スペクトルがない" + cannot + "「応答スペクトルの算定」で求めてください。";
+    if (!(period > 0))
+        return "固有周期が 0 以下の" + cannot + "入力を確かめて「固有周期の算定」をやり直すか、" + by_hand;
+    double first = list.points.front().x, last = first;
+    for (const views::Point2D& p : list.points) first = std::min(first, p.x), last = std::max(last, p.x);
+    const std::string range = "応答スペクトルの周期の範囲（" + Result_Text(std::pow(10.0, first)) + "～" +
+                              Result_Text(std::pow(10.0, last)) + " s）";
+    const std::string at = "固有周期 " + Result_Text(period) + " s は" + range;
+    const double x = Log10(period);
+    // A very short period is a bent held almost rigidly: most often by the
+    // superstructure's joint with the land.
+    if (x < first)
+        return at + "より短い" + cannot + "上部工の結合条件（固定など）や杭の入力を確かめるか、" + by_hand;
+    if (x > last) return at + "より長い" + cannot + "杭や土質の入力を確かめるか、" + by_hand;
+    return "固有周期 " + Result_Text(period) + " s で応答スペクトルが一つに定まらない" + cannot + by_hand;
+}
+
 bool Draw_SGraph_Periods(Seismic_State& state, forms::PictureBox& pic, int list_count, int selected,
                          Period_Results& results) {
     Shindo_Data& d = state.data;
@@ -78,6 +99,7 @@ bool Draw_SGraph_Periods(Seismic_State& state, forms::PictureBox& pic, int list_
     results.period = Result_Text(d.Period_T[code]);
     results.acceleration = d.Design_K_Valid ? Result_Text(d.Resp_Acc) : std::string();
     results.coefficient = d.Design_K_Valid ? Result_Text(d.Design_K) : std::string();
+    results.note = d.Design_K_Valid ? std::string() : No_Result_Note(state.list, d.Period_T[code]);
     results.weight = Result_Text(d.Weight_W[code]);
     results.spring = Result_Text(d.Spring_K[code]);
     return true;

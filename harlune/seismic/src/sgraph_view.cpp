@@ -22,7 +22,7 @@ void SGraph_View::Make_SGraph_View() {
     extent_.ScaleWidth = Whole(pic_.ScaleWidth());
     extent_.ScaleTop = Whole(pic_.ScaleTop());
     extent_.ScaleHeight = Whole(pic_.ScaleHeight());
-    Get_SGraph_Extent(state_.window);
+    Get_SGraph_Extent(state_.window, state_.list);
     Fit_SGraph_View(state_.window, extent_);
 }
 
@@ -64,12 +64,14 @@ void SGraph_View::Draw_SGraph_Axes() {
         pic_.Print(text, false);
     };
 
-    for (double decade : {1.0, 10.0, 100.0})
-        for (int a = 1; a <= 10; ++a) horizontal(Log10(a * decade), SGraph_Grey);
-    const char* const acc_labels[] = {"1", "10", "100", "1000"};
-    for (int y = 0; y <= 3; ++y) {
+    // Every decade up to the one above the spectrum's highest acceleration.
+    const int top_decade = Acc_Top_Decade(state_.list);
+    for (int d = 0; d < top_decade; ++d)
+        for (int a = 1; a <= 10; ++a) horizontal(Log10(a * std::pow(10.0, d)), SGraph_Grey);
+    std::string acc_label = "1";
+    for (int y = 0; y <= top_decade; ++y, acc_label += '0') {
         const Screen_Point left = horizontal(y, SGraph_White);
-        label(acc_labels[y], left.px + 10, left.py + 10);
+        label(acc_label, left.px + 10, left.py + 10);
     }
     // The sum in doubles ends just under 1.0, so the ninth line is drawn.
     for (double t = 0.2; t <= 1.0; t += 0.1) vertical(Log10(t), SGraph_Blue);
@@ -124,7 +126,7 @@ void SGraph_View::Menu_All() {
     Show_Modes();
     state_.mouse.Dsp_md = -1;
     state_.mouse.Mse_sw = -1;
-    Get_SGraph_Extent(state_.window);
+    Get_SGraph_Extent(state_.window, state_.list);
     Fit_SGraph_View(state_.window, extent_);
     Redraw();
 }

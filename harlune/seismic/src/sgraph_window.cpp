@@ -1,4 +1,5 @@
 // The spectrum graph's window arithmetic: no picture, no drawing.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -27,9 +28,17 @@ SGraph_List Make_SGraph_List(const Shindo_Spectrum& spectrum) {
     return list;
 }
 
-void Get_SGraph_Extent(SGraph_Window& w) {
+int Acc_Top_Decade(const SGraph_List& list) {
+    double highest = 3;
+    for (const views::Point2D& p : list.points) highest = std::max(highest, p.y);
+    // A logarithm a hair above a whole decade (1000 gal as 3.0000000000000004)
+    // stays in that decade.
+    return static_cast<int>(std::ceil(highest - 1e-9));
+}
+
+void Get_SGraph_Extent(SGraph_Window& w, const SGraph_List& list) {
     w.X_Min = -1, w.X_Max = 1;
-    w.Y_Min = 0, w.Y_Max = 3;
+    w.Y_Min = 0, w.Y_Max = Acc_Top_Decade(list);
 }
 
 void Fit_SGraph_View(SGraph_Window& w, const SGraph_Extent& e) {

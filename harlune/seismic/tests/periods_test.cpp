@@ -57,6 +57,7 @@ TEST_F(Coefficient, HandWorkedPeriods) {
         ASSERT_EQ(form.shown.size(), 1u);
         EXPECT_EQ(form.shown[0].acceleration, c.acc_text) << c.t;
         EXPECT_EQ(form.shown[0].coefficient, c.k_text) << c.t;
+        EXPECT_EQ(form.shown[0].note, "") << c.t;
     }
 }
 
@@ -75,13 +76,22 @@ TEST_F(Coefficient, FromTheRoundedAcceleration) {
 }
 
 TEST_F(Coefficient, NoResultOutsideTheSpectrum) {
-    // Once a result stands, each of these must clear it and show no mark.
-    const struct { const char* what; double t; bool empty_spectrum; } cases[] = {
-        {"below the shortest period", 0.05, false},
-        {"above the longest period", 3.0, false},
-        {"zero period", 0.0, false},
-        {"negative period", -1.0, false},
-        {"no spectrum", 0.5, true},
+    // Once a result stands, each of these must clear it and show no mark;
+    // the note says why, and what to do, in the engineer's terms.
+    const std::string cannot = "ため、応答加速度と震度の特性値を読み取れません。";
+    const std::string by_hand = "設計震度を計算条件のページで直接入力してください。";
+    const struct { const char* what; double t; bool empty_spectrum; std::string note; } cases[] = {
+        {"below the shortest period", 0.05, false,
+         "固有周期 0.050 s は応答スペクトルの周期の範囲（0.100～2.000 s）より短い" + cannot +
+             "上部工の結合条件（固定など）や杭の入力を確かめるか、" + by_hand},
+        {"above the longest period", 3.0, false,
+         "固有周期 3.000 s は応答スペクトルの周期の範囲（0.100～2.000 s）より長い" + cannot +
+             "杭や土質の入力を確かめるか、" + by_hand},
+        {"zero period", 0.0, false,
+         "固有周期が 0 以下の" + cannot + "入力を確かめて「固有周期の算定」をやり直すか、" + by_hand},
+        {"negative period", -1.0, false,
+         "固有周期が 0 以下の" + cannot + "入力を確かめて「固有周期の算定」をやり直すか、" + by_hand},
+        {"no spectrum", 0.5, true, "応答スペクトルがない" + cannot + "「応答スペクトルの算定」で求めてください。"},
     };
     for (const auto& c : cases) {
         Hold_Spectrum(state, Hand_Spectrum());
@@ -95,6 +105,7 @@ TEST_F(Coefficient, NoResultOutsideTheSpectrum) {
         ASSERT_EQ(form.shown.size(), 1u) << c.what;
         EXPECT_EQ(form.shown[0].acceleration, "") << c.what;
         EXPECT_EQ(form.shown[0].coefficient, "") << c.what;
+        EXPECT_EQ(form.shown[0].note, c.note) << c.what;
         for (const auto& op : form.Pic_bm().DisplayList())
             EXPECT_NE(op.color, Mark_Selected) << c.what;
     }

@@ -46,6 +46,24 @@ TEST(SGraphWindow, WholeViewOnAPicture) {
     }
 }
 
+// The whole view's top is the decade above the spectrum's highest
+// acceleration, never below 1000 gal: no spectrum is cut at the top.
+TEST(SGraphWindow, WholeViewRisesToTheSpectrum) {
+    const struct { double highest; int top; } cases[] = {
+        {500, 3}, {999.9, 3}, {1000, 3}, {1000.01, 4}, {2500, 4}, {10000, 4}, {12000, 5},
+    };
+    for (const auto& c : cases) {
+        Shindo_Spectrum s;
+        s.Spc_T = {0.1, 1.0, 2.0};
+        s.Spc_Acc = {100, c.highest, 50};
+        const SGraph_List list = Make_SGraph_List(s);
+        EXPECT_EQ(Acc_Top_Decade(list), c.top) << c.highest;
+        SGraph_Window w;
+        Get_SGraph_Extent(w, list);
+        Expect_Window(w, -1, 1, 0, c.top, "whole view");
+    }
+}
+
 TEST(SGraphWindow, ZoomCases) {
     // Band corners in picture units: x = (px / 1000) - 1, y = 3 - py / 1000.
     const struct {
@@ -174,6 +192,33 @@ TEST_F(Drawing, SpectrumClippedToTheWindow) {
     EXPECT_EQ(red[1].x1, 1500);
     EXPECT_EQ(red[1].x2, 3000);
     EXPECT_EQ(red[1].y2, 1000);
+}
+
+TEST_F(Drawing, AxisReachesAboveA2500GalPeak) {
+    Shindo_Spectrum s;
+    s.Spc_T = {0.1, 0.5, 2.0};
+    s.Spc_Acc = {500.0, 2500.0, 200.0};
+    Hold_Spectrum(state, s);
+    form.view->Make_SGraph_View();
+    form.view->Redraw();
+    Expect_Window(state.window, -1, 1, 0, 4, "up to 10000 gal");
+    // 3000 units over four decades: 750 a decade. The peak at 0.5 s stands
+    // inside the picture: px = floor((log 0.5 + 1) 1500) = floor(1048.45),
+    // py = floor((4 - log 2500) 750) = floor(451.55).
+    const auto red = Lines(SGraph_Red);
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0].x2, 1048);
+    EXPECT_EQ(red[0].y2, 451);
+    EXPECT_EQ(red[1].x1, 1048);
+    EXPECT_EQ(red[1].y1, 451);
+    // A grey line at each 1..10 of four decades, a white one at each of the
+    // five decades labelled up to "10000" at the top, and three for periods.
+    EXPECT_EQ(Lines(SGraph_Grey).size(), 40u);
+    EXPECT_EQ(Lines(SGraph_White).size(), 8u);
+    bool top_label = false;
+    for (const auto& op : Ops())
+        if (op.kind == forms::DrawKind::Text && op.text == "10000") top_label = op.x1 == 10 && op.y1 == 10;
+    EXPECT_TRUE(top_label);
 }
 
 // The band's state machine, one row per state and action.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/file_lock.hpp"
+#include "common/run_record.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/input_check.hpp"
 
@@ -14,6 +16,9 @@ namespace {
 constexpr const char* kFileErrorTitle = "ファイルエラー";
 constexpr const char* kStartErrorTitle = "起動エラー";
 constexpr const char* kRunErrorTitle = "計算エラー";
+constexpr const char* kOtherRunText =
+    "プログラムフォルダの帳票と計算結果は、この計算のものではありません（別の計算が入力ファイルを書き換えました）。"
+    "計算を実行して下さい。";
 
 }  // namespace
 
@@ -36,6 +41,17 @@ std::string RunLabelOf(const std::string& projectName, const std::tm& started) {
     std::snprintf(when, sizeof when, "%04d/%02d/%02d %02d:%02d", started.tm_year + 1900, started.tm_mon + 1,
                   started.tm_mday, started.tm_hour, started.tm_min);
     return projectName + "（" + when + " の計算）";
+}
+
+void CalculationRun::OfferResults(std::string runLabel) {
+    report_ready_ = true;
+    run_label_ = std::move(runLabel);
+    run_identity_ = common::RunIdentityOf(folder_);
+}
+
+bool CalculationRun::ReportIsThisRuns() const {
+    const auto record = common::ReadRunRecord(folder_, "qantor");
+    return record && !run_identity_.empty() && record->run == run_identity_;
 }
 
 RunEnd CalculationRun::Stop(RunEnd end) {
@@ -115,6 +131,12 @@ RunEnd CalculationRun::Run() {
     }
     if (host_.ConfirmSaveChanges() == 2) return RunEnd::SaveCancelled;
 
+    // Held to the chain's end and passed on to its programs.
+    common::FileLock lock;
+    if (const auto refusal = common::LockProgramFolder(lock, folder_, common::FileLock::Mode::Exclusive, true)) {
+        host_.ShowMessage(*refusal, kRunErrorTitle);
+        return RunEnd::FolderInUse;
+    }
     // From here the previous run's report is gone, whatever happens next.
     report_ready_ = false;
     std::string error;
@@ -135,6 +157,7 @@ RunEnd CalculationRun::Run() {
         host_.ShowMessage("計算用ファイルを書き込めません。\r" + error, kFileErrorTitle);
         return Stop(RunEnd::FileError);
     }
+    run_identity_ = common::RunIdentityOf(folder_);
     host_.ClearChangedSinceRun();
 
     if (!RunProgram(kProgramNames[0], {}, false)) return Stop(RunEnd::ProgramStopped);
@@ -150,6 +173,9 @@ RunEnd CalculationRun::Run() {
         for (const auto& m : messages) host_.ShowInputError(m);
         return Stop(RunEnd::ChecksFailed);
     }
+    // Piles that run through each other stop nothing: the user reads why the
+    // results may not hold, and the run goes on.
+    if (const std::string warning = Chk_Clash_Warning(*chk); !warning.empty()) host_.ShowWarning(warning, "警告");
 
     // An analysis the user cancelled ends with a word, whether it ended by
     // the signal or wrote its cancelled flag first; one that finished before
@@ -168,6 +194,10 @@ RunEnd CalculationRun::Run() {
     if (*flag != 0) return cancelled(RunEnd::AnalysisStopped);
 
     if (!RunProgram(kProgramNames[3], {}, false)) return Stop(RunEnd::ProgramStopped);
+    if (!ReportIsThisRuns()) {
+        host_.ShowMessage(kOtherRunText, kRunErrorTitle);
+        return Stop(RunEnd::OtherRun);
+    }
     report_ready_ = true;
     run_label_ = RunLabelOf(host_.ProjectName(), started);
     Stop(RunEnd::Completed);
@@ -186,6 +216,12 @@ void CalculationRun::Print() {
     if (running_) return;
     if (!report_ready_) {
         host_.ShowMessage("帳票がありません。計算を実行して下さい。", "確認");
+        return;
+    }
+    // A script may have run another calculation in the folder since.
+    if (!ReportIsThisRuns()) {
+        report_ready_ = false;
+        host_.ShowMessage(kOtherRunText, "確認");
         return;
     }
     if (host_.ChangedSinceRun() &&

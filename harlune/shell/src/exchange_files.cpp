@@ -1,8 +1,11 @@
 #include "harlune/shell/exchange_files.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "common/fields.hpp"
+#include "common/file_lock.hpp"
 #include "common/format.hpp"
 #include "common/pile_check_texts.hpp"
 #include "common/text_file.hpp"
@@ -13,12 +16,15 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string>& RunWorkFilePatterns() {
     static const std::vector<std::string> patterns = {
-        "*.csv", "*.tmp", "*.pfm", "*.pdt", "Z*.pzk", "*.qqq", "KEKKA.DAT", "CHK_DATA", "CAL_FLG", "WIN_VEK2.CAL"};
+        "*.csv",      "*.tmp",      "*.pfm",       "*.pdt",      "Z*.pzk",    "*.qqq",     "KEKKA.DAT",
+        "CHK_DATA",   "CAL_FLG",    "WIN_VEK2.CAL", "RUN_TISMOL", "RUN_BRANNET", "RUN_VELMIK", "RUN_QANTOR"};
     return patterns;
 }
 
 const std::vector<std::string>& StartupWorkFilePatterns() {
-    static const std::vector<std::string> patterns = {"*.csv", "*.tmp", "*.pfm", "*.pdt", "*.pzk", "*.qqq", "KEKKA.DAT"};
+    static const std::vector<std::string> patterns = {"*.csv",      "*.tmp",       "*.pfm",      "*.pdt",
+                                                      "*.pzk",      "*.qqq",       "KEKKA.DAT",  "RUN_TISMOL",
+                                                      "RUN_BRANNET", "RUN_VELMIK", "RUN_QANTOR"};
     return patterns;
 }
 
@@ -103,17 +109,29 @@ bool Delete_Work_Files(const fs::path& folder, const std::vector<std::string>& p
     return true;
 }
 
+bool Delete_Startup_Work_Files(const fs::path& folder, std::string* error) {
+    common::FileLock lock;
+    // The files of a calculation running in the folder are that calculation's.
+    if (common::LockProgramFolder(lock, folder)) return true;
+    return Delete_Work_Files(folder, StartupWorkFilePatterns(), error);
+}
+
 std::string ProjectBaseName(std::string_view projectName) {
     if (projectName.size() > 4 && projectName[projectName.size() - 4] == '.')
         return std::string(projectName.substr(0, projectName.size() - 4));
     return std::string(projectName);
 }
 
-bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::string_view dataFolder,
-                    std::string* error) {
+std::array<std::string, 2> CalDataLines(std::string_view projectName, std::string_view dataFolder) {
     std::string data(dataFolder);
     if (data.empty() || data.back() != '/') data += '/';
-    return WriteLines(folder / "CAL_DATA", {ProjectBaseName(projectName), data}, error);
+    return {ProjectBaseName(projectName), data};
+}
+
+bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::string_view dataFolder,
+                    std::string* error) {
+    const auto lines = CalDataLines(projectName, dataFolder);
+    return WriteLines(folder / "CAL_DATA", {lines[0], lines[1]}, error);
 }
 
 std::array<std::string, 2> TimeDateLines(const std::tm& t) {
@@ -128,6 +146,31 @@ std::array<std::string, 2> TimeDateLines(const std::tm& t) {
 bool Write_TimeDate(const fs::path& folder, const std::tm& local, std::string* error) {
     const auto lines = TimeDateLines(local);
     return WriteLines(folder / "TIMEDATE", {lines[0], lines[1]}, error);
+}
+
+std::optional<std::tm> Read_TimeDate(const fs::path& folder) {
+    std::vector<std::string> lines;
+    if (!common::ReadTextLines(common::FindNoCase(folder, "TIMEDATE"), lines) || lines.size() < 2) return std::nullopt;
+    // "yy/mm/dd" and "hh:nn:ss", as TimeDateLines writes them.
+    auto three = [](const std::string& line, char sep, std::array<int, 3>& v) {
+        if (line.size() != 8 || line[2] != sep || line[5] != sep) return false;
+        for (int k = 0; k < 3; ++k) {
+            const char a = line[3 * k], b = line[3 * k + 1];
+            if (a < '0' || a > '9' || b < '0' || b > '9') return false;
+            v[k] = (a - '0') * 10 + (b - '0');
+        }
+        return true;
+    };
+    std::array<int, 3> date{}, time{};
+    if (!three(lines[0], '/', date) || !three(lines[1], ':', time)) return std::nullopt;
+    std::tm t{};
+    t.tm_year = 100 + date[0];
+    t.tm_mon = date[1] - 1;
+    t.tm_mday = date[2];
+    t.tm_hour = time[0];
+    t.tm_min = time[1];
+    t.tm_sec = time[2];
+    return t;
 }
 
 bool Write_KJ_Name(const fs::path& folder, int renameFlag, const std::array<std::string, 7>& names,
@@ -188,6 +231,35 @@ std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* e
         *codes[i] = *value;
         *piles[i] = field(lines[i], 11, 11);
     }
+    // After the checks the number of pile clashes and a line for each listed
+    // one; a file of three lines has none.
+    if (lines.size() < 4) return data;
+    auto number = [&](const std::string& line, std::size_t from) -> std::optional<double> {
+        const std::string text = field(line, from, 11);
+        if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
+        return common::ToDouble(text);
+    };
+    // No more pairs than the largest pile grid has.
+    const auto count = number(lines[3], 0);
+    if (!count || *count < 0.0 || *count > 2.0e6 || *count != std::floor(*count)) {
+        if (error) *error = "CHK_DATA の 4 行目が杭の交差の数ではありません: \"" + Trim(lines[3]) + "\"";
+        return std::nullopt;
+    }
+    data.clashCount = static_cast<long>(*count);
+    const std::size_t listed = std::min<std::size_t>(static_cast<std::size_t>(data.clashCount),
+                                                     common::pile_check::kListedClashes);
+    for (std::size_t k = 0; k < listed; ++k) {
+        const std::size_t at = 4 + k;
+        std::optional<double> v[4];
+        if (at < lines.size())
+            for (int f = 0; f < 4; ++f) v[f] = number(lines[at], 11 * static_cast<std::size_t>(f));
+        auto pile = [](const std::optional<double>& id) { return id && *id >= 0.0 && *id <= 99999.0; };
+        if (!pile(v[0]) || !pile(v[1]) || !v[2] || !v[3] || !std::isfinite(*v[2]) || !std::isfinite(*v[3])) {
+            if (error) *error = "CHK_DATA の " + std::to_string(at + 1) + " 行目が杭の交差の行ではありません";
+            return std::nullopt;
+        }
+        data.clashes.push_back({static_cast<int>(*v[0]), static_cast<int>(*v[1]), *v[2], *v[3]});
+    }
     return data;
 }
 
@@ -209,6 +281,22 @@ std::string PileMessage(std::string_view text, std::string_view pile) {
 }
 
 }  // namespace
+
+std::string Chk_Clash_Warning(const ChkData& d) {
+    namespace texts = common::pile_check;
+    if (d.clashCount <= 0) return {};
+    std::string m = std::string(texts::kClash) + "\r" + texts::kClashMeaning;
+    std::size_t shown = 0;
+    for (const auto& c : d.clashes) {
+        if (shown == kShownClashes) break;
+        m += "\r　・" + texts::PileName(c.pileA) + " と\r　　" + texts::PileName(c.pileB) + "\r　　" + texts::ClashPlace(c);
+        ++shown;
+    }
+    if (static_cast<long>(shown) < d.clashCount)
+        m += "\rほか " + NumberText(static_cast<int>(d.clashCount - static_cast<long>(shown))) +
+             " 組（入力データチェックリストの《杭寸法》に記載）";
+    return m + "\r計算は続けます。\r" + texts::kClashAdvice;
+}
 
 std::vector<std::string> Chk_Messages(const ChkData& d) {
     std::vector<std::string> out;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "harlune/shell/frm_main.hpp"
+#include "harlune/shell/last_run.hpp"
 
 namespace harlune::shell {
 
@@ -102,6 +103,11 @@ int frmMain::Open_Project(int useGiven, const std::string& given) {
     }
     pages_->Reset_Selections(*this, false);
     run_->ForgetResults();
+    // Unless the program folder still holds this very project's last run.
+    if (const auto run = Own_Last_Run(Work_Folder, session_)) {
+        run_->OfferResults(*run);
+        session_.Changed_Flg[0] = 0;
+    }
     confirm_overwrite_ = false;
     Set_Caption_From_Identity();
     Add_Recent_File(path);

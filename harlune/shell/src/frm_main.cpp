@@ -300,7 +300,7 @@ void frmMain::Form_Load() {
     session_.data.superstructure.slab = {};
 
     std::string error;
-    if (!Delete_Work_Files(Work_Folder, StartupWorkFilePatterns(), &error))
+    if (!Delete_Startup_Work_Files(Work_Folder, &error))
         runtime().MsgBox("前回の計算の作業ファイルを削除できません。\r" + error, vbOKOnly + vbExclamation,
                          "ファイルエラー");
     if (!Get_SysVer(Work_Folder, &error)) return Startup_Fail(error);
@@ -714,6 +714,10 @@ void frmMain::ShowMessage(const std::string& text, const std::string& title) {
 
 void frmMain::ShowNotice(const std::string& text, const std::string& title) {
     runtime().MsgBox(text, vbOKOnly + vbInformation, title);
+}
+
+void frmMain::ShowWarning(const std::string& text, const std::string& title) {
+    runtime().MsgBox(text, vbOKOnly + vbExclamation, title);
 }
 
 bool frmMain::AskYesNo(const std::string& text, const std::string& title) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "common/file_lock.hpp"
+#include "common/run_record.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "test_folder.hpp"
 
@@ -49,6 +51,9 @@ public:
     void ShowMessage(const std::string& text, const std::string& title) override {
         log.push_back("box[" + title + "]:" + text);
     }
+    void ShowWarning(const std::string& text, const std::string& title) override {
+        log.push_back("warning[" + title + "]:" + text);
+    }
     bool AskYesNo(const std::string& text, const std::string&) override {
         log.push_back("ask:" + text);
         return yes;
@@ -90,7 +95,18 @@ struct Chain {
         Program("tismol", "");
         Program("brannet", kChkPass);
         Program("velmik", "echo '使用メモリ  1.500 MB'; echo 'progress 1 2'; echo 'progress 2 2'; echo 0 > CAL_FLG");
-        Program("qantor", "echo x > kekka.dat");
+        Program("qantor", "echo x > kekka.dat; " + WriteRecordOfTheRun());
+    }
+    // What qantor writes last, the mark of a whole report: the record of the
+    // run of the analysis copy and the time the host gives.
+    static std::string WriteRecordOfTheRun() {
+        TempFolder scratch;
+        scratch.Write("VEK_WIN.CAL", "11302\r\n");
+        scratch.Write("TIMEDATE", "26/01/01\r\n00:00:00\r\n");
+        EXPECT_TRUE(common::WriteRunRecord(scratch.path(), "qantor", {common::RunIdentityOf(scratch.path()), {}}));
+        std::string text;
+        for (const char c : scratch.Read("RUN_QANTOR")) text += c == '\r' ? "\\r" : c == '\n' ? "\\n" : std::string(1, c);
+        return "printf '" + text + "' > RUN_QANTOR";
     }
     void Program(const std::string& name, const std::string& body) {
         dir.Script(name, "echo " + name + " >> trace.txt\n" + body);
@@ -136,6 +152,11 @@ TEST(CalculationRun, StopsBeforeWritingOnInputErrorOrCancel) {
     EXPECT_FALSE(c.dir.Exists("trace.txt"));
 }
 
+const std::string kOtherRunText =
+    "プログラムフォルダの帳票と計算結果は、この計算のものではありません（別の計算が入力ファイルを書き換えました）。"
+    "計算を実行して下さい。";
+const std::string kOtherRun = "box[計算エラー]:" + kOtherRunText;
+
 TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
     struct Case {
         const char* program;
@@ -155,6 +176,10 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
         {"velmik", "echo 1 > CAL_FLG", RunEnd::AnalysisStopped, "tismol\nbrannet\nvelmik\n", ""},
         {"qantor", "exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\nqantor\n",
          "box[計算エラー]:プログラム qantor が終了コード 1 で終了しました。"},
+        // A report of another run's inputs (a script wrote them meanwhile), or none marked whole.
+        {"qantor", "echo x > kekka.dat; printf 'run 0000000000000000 26/01/01 00:00:00\\r\\n' > RUN_QANTOR",
+         RunEnd::OtherRun, "tismol\nbrannet\nvelmik\nqantor\n", kOtherRun.c_str()},
+        {"qantor", "echo x > kekka.dat", RunEnd::OtherRun, "tismol\nbrannet\nvelmik\nqantor\n", kOtherRun.c_str()},
     };
     for (const auto& k : cases) {
         Chain c;
@@ -180,6 +205,46 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
     }
 }
 
+// One calculation at a time in the folder: a run finds it held and writes
+// nothing; its own run holds it from the first work file to the last
+// program, where another process taking it anew is refused.
+TEST(CalculationRun, AFolderInUseIsRefusedAndARunHoldsIt) {
+    Chain c;
+    c.dir.Write("kekka.dat", "another run's");
+    {
+        common::FileLock other;
+        ASSERT_EQ(common::LockProgramFolder(other, c.dir.path()), std::nullopt);
+        EXPECT_EQ(c.run.Run(), RunEnd::FolderInUse);
+    }
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"commit", "prompt",
+                                                    "box[計算エラー]:" + common::FolderInUseText(c.dir.path())}));
+    EXPECT_EQ(c.dir.Read("kekka.dat"), "another run's");
+    EXPECT_FALSE(c.dir.Exists("VEK_WIN.CAL"));
+    EXPECT_FALSE(c.dir.Exists("trace.txt"));
+
+    for (const char* program : {"tismol", "qantor"})
+        c.Program(program, std::string(program == std::string("qantor") ? "echo x > kekka.dat; " + Chain::WriteRecordOfTheRun() + "; " : "") +
+                               "flock -n VEK_RUN.LCK true || echo held >> trace.txt");
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_EQ(c.Trace(), "tismol\nheld\nbrannet\nvelmik\nqantor\nheld\n");
+    common::FileLock after;
+    EXPECT_EQ(common::LockProgramFolder(after, c.dir.path()), std::nullopt);
+}
+
+// The report of the run is printed only while its record names the run: a
+// script that ran another calculation in the folder since took it.
+TEST(CalculationRun, PrintRefusesAReportOfAnotherRun) {
+    Chain c;
+    c.Program("lintove", "echo \"$1 $2\" > viewer.txt");
+    ASSERT_EQ(c.run.Run(), RunEnd::Completed);
+    c.dir.Write("RUN_QANTOR", "run 0000000000000000 26/01/01 00:05:00\r\n");
+    c.host.log.clear();
+    c.run.Print();
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:" + kOtherRunText}));
+    EXPECT_FALSE(c.dir.Exists("viewer.txt"));
+    EXPECT_FALSE(c.run.ReportReady());
+}
+
 TEST(CalculationRun, MissingProgramIsAMessageNotAHang) {
     Chain c;
     std::filesystem::remove(c.dir.path() / "velmik");
@@ -203,6 +268,25 @@ TEST(CalculationRun, FailingPileChecksAreShownAndStopBeforeTheAnalysis) {
     EXPECT_EQ(shown[1].substr(0, shown[1].find('\r')), "腐食後の杭の厚みが０以下になる箇所があります");
     EXPECT_EQ(shown[2].substr(0, shown[2].find('\r')), "Kh値が正しく設定されていない箇所があります");
     EXPECT_TRUE(c.host.enabled);
+}
+
+// Piles that run through each other: the warning is shown once Brannet has
+// ended, and the run goes on to the results.
+TEST(CalculationRun, PileClashIsAWarningAndTheRunGoesOn) {
+    Chain c;
+    c.Program("brannet", "printf '          0          0\\r\\n          0          0\\r\\n          0          0\\r\\n"
+                         "          1\\r\\n        101        102    -31.528     -1.000\\r\\n' > CHK_DATA");
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
+    const auto warning = std::find_if(c.host.log.begin(), c.host.log.end(),
+                                      [](const std::string& e) { return e.rfind("warning[警告]:", 0) == 0; });
+    ASSERT_NE(warning, c.host.log.end());
+    EXPECT_NE(warning->find("法線平行方向 杭1 列目　法線直角方向 杭2 列目\r　　標高 -31.528 m で純間隔 -1.000 m"),
+              std::string::npos)
+        << *warning;
+    EXPECT_LT(warning - c.host.log.begin(),
+              std::find(c.host.log.begin(), c.host.log.end(), "results") - c.host.log.begin());
+    EXPECT_TRUE(c.run.ReportReady());
 }
 
 TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {

@@ -54,7 +54,8 @@ TEST_P(Chain, ExampleProjectRunsThroughTheRealPrograms) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, Chain,
-                         ::testing::Values("rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "pc_pier"));
+                         ::testing::Values("rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across",
+                                           "pc_pier"));
 
 // A catalogue pile whose diameter is not in the catalogue (0 while it is
 // being entered) must not cost the user the ability to save; the run stops

@@ -1,5 +1,8 @@
 #include "harlune/shell/exchange_files.hpp"
 
+#include <algorithm>
+
+#include "common/file_lock.hpp"
 #include "common/text_file.hpp"
 
 #include "test_folder.hpp"
@@ -23,15 +26,23 @@ TEST(WorkFiles, PatternsMatchWithoutRegardToCase) {
 TEST(WorkFiles, RunDeletesResultsAndStatusFilesButKeepsTheRest) {
     TempFolder dir;
     for (const char* f : {"ZM_KNT1.PZK", "kekka.dat", "VEK_01SKJN.PDT", "shgn.csv", "x.TMP", "a.qqq", "VEK_SKJ00.PFM",
-                          "chk_data", "CAL_FLG", "win_vek2.cal", "AM.pzk", "NEWFILE.VEK", "VEK_WIN.CAL", "CAL_DATA"})
+                          "chk_data", "CAL_FLG", "win_vek2.cal", "AM.pzk", "NEWFILE.VEK", "VEK_WIN.CAL", "CAL_DATA",
+                          "RUN_BRANNET", "RUN_QANTOR", "VEK_RUN.LCK"})
         dir.Write(f, "x");
     ASSERT_TRUE(Delete_Work_Files(dir.path(), RunWorkFilePatterns()));
     std::vector<std::string> left;
     for (auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"AM.pzk", "CAL_DATA", "NEWFILE.VEK", "VEK_WIN.CAL"}));
-    // Start-up removes every figure file.
-    ASSERT_TRUE(Delete_Work_Files(dir.path(), StartupWorkFilePatterns()));
+    // The folder's lock file stays: a lock on a file made anew keeps no one out.
+    EXPECT_EQ(left, (std::vector<std::string>{"AM.pzk", "CAL_DATA", "NEWFILE.VEK", "VEK_RUN.LCK", "VEK_WIN.CAL"}));
+    // Start-up removes every figure file, but not while a calculation holds the folder.
+    {
+        common::FileLock other;
+        ASSERT_EQ(common::LockProgramFolder(other, dir.path()), std::nullopt);
+        ASSERT_TRUE(Delete_Startup_Work_Files(dir.path()));
+        EXPECT_TRUE(dir.Exists("AM.pzk"));
+    }
+    ASSERT_TRUE(Delete_Startup_Work_Files(dir.path()));
     EXPECT_FALSE(dir.Exists("AM.pzk"));
 }
 
@@ -136,6 +147,54 @@ TEST(StatusFiles, ChkDataMissingOrShortIsAnError) {
     dir.Write("CHK_DATA", ChkLine(0, "0") + "       1e10          0\r\n" + ChkLine(0, "0"));
     EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
     EXPECT_EQ(error, "CHK_DATA line 2: \"1e10\" is not a check code");
+}
+
+// Piles that run through each other: after the three check lines, their
+// number and one line each. The warning names both piles as the pages do,
+// the level and the clear distance, the first five of them, and says that
+// the run goes on.
+TEST(StatusFiles, ChkDataClashesGiveOneWarning) {
+    const std::string zeros = ChkLine(0, "0") + ChkLine(0, "0") + ChkLine(0, "0");
+    const std::string clash = "        101        102    -31.528     -1.000\r\n";
+    TempFolder dir;
+    dir.Write("CHK_DATA", zeros + "          2\r\n" + clash + "        203        204    -34.800     -0.577\r\n");
+    auto data = Read_Chk_Data_File(dir.path());
+    ASSERT_TRUE(data.has_value());
+    EXPECT_TRUE(Chk_Messages(*data).empty()) << "a clash stops nothing";
+    EXPECT_EQ(Chk_Clash_Warning(*data),
+              "杭どうしが交わっています\r上部工下端より下で、杭の表面間の純間隔が 0 未満です。"
+              "\r　・法線平行方向 杭1 列目　法線直角方向 杭1 列目 と\r　　法線平行方向 杭1 列目　法線直角方向 杭2 列目"
+              "\r　　標高 -31.528 m で純間隔 -1.000 m"
+              "\r　・法線平行方向 杭2 列目　法線直角方向 杭3 列目 と\r　　法線平行方向 杭2 列目　法線直角方向 杭4 列目"
+              "\r　　標高 -34.800 m で純間隔 -0.577 m"
+              "\r計算は続けます。\r杭の配置（杭位置・傾斜角・杭長）を見直して下さい。");
+
+    // Twelve clashes: five named, the rest counted.
+    std::string twelve = zeros + "         12\r\n";
+    for (int k = 0; k < 12; ++k) twelve += clash;
+    dir.Write("CHK_DATA", twelve);
+    data = Read_Chk_Data_File(dir.path());
+    ASSERT_TRUE(data.has_value());
+    const std::string warning = Chk_Clash_Warning(*data);
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\r'), 1 + 3 * 5 + 3);  // lines after the first
+    EXPECT_NE(warning.find("\rほか 7 組（入力データチェックリストの《杭寸法》に記載）\r"), std::string::npos);
+
+    // None: the count 0, or a file of the three check lines alone.
+    for (const std::string& file : {zeros + "          0\r\n", zeros}) {
+        dir.Write("CHK_DATA", file);
+        data = Read_Chk_Data_File(dir.path());
+        ASSERT_TRUE(data.has_value());
+        EXPECT_EQ(Chk_Clash_Warning(*data), "");
+    }
+
+    // A count that is no count, or fewer lines than it says: unreadable.
+    std::string error;
+    dir.Write("CHK_DATA", zeros + "        two\r\n");
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
+    EXPECT_EQ(error, "CHK_DATA の 4 行目が杭の交差の数ではありません: \"two\"");
+    dir.Write("CHK_DATA", zeros + "          2\r\n" + clash);
+    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
+    EXPECT_EQ(error, "CHK_DATA の 6 行目が杭の交差の行ではありません");
 }
 
 TEST(StatusFiles, PileIdentifierSplit) {

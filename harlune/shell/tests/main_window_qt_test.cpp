@@ -241,6 +241,35 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
     main.Menu_RunCal_Click();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(sim.processes.Log().empty());
+
+    // Piles that run through each other: Brannet's warning, read and closed
+    // with OK, and the run goes on to the analysis (which stops here).
+    session.data = harlune::test::Small_Rc_Project();
+    session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+    session.Take_Data_Snapshot();
+    sim.processes.ExpectExit("tismol", 0);
+    forms::testing::ScriptedProcesses::Script brannet;
+    brannet.result.outcome = forms::ProcessResult::Outcome::Exited;
+    brannet.result.exitCode = 0;
+    brannet.effect = [&](const forms::ProcessRequest&) {
+        std::ofstream(folder / "CHK_DATA", std::ios::binary)
+            << "          0          0\r\n          0          0\r\n          0          0\r\n          2\r\n"
+               "        101        102    -31.528     -1.000\r\n        103        104    -34.800     -0.577\r\n";
+    };
+    sim.processes.Expect("brannet", brannet);
+    forms::testing::ScriptedProcesses::Script velmik = brannet;
+    velmik.effect = [&](const forms::ProcessRequest&) { std::ofstream(folder / "CAL_FLG") << "1\r\n"; };
+    sim.processes.Expect("velmik", velmik);
+    photograph("harlune_pile_clash_warning.png", title, text);
+    main.Menu_RunCal_Click();
+    EXPECT_EQ(title, "警告");
+    EXPECT_NE(text.find("法線平行方向 杭1 列目　法線直角方向 杭3 列目 と\n　　法線平行方向 杭1 列目　法線直角方向 杭4 列目"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("標高 -34.800 m で純間隔 -0.577 m"), std::string::npos) << text;
+    ASSERT_EQ(sim.processes.Log().size(), 3u);
+    EXPECT_EQ(sim.processes.Log().back().program, "velmik");
+    EXPECT_TRUE(main.Enabled());
     rt.services.messageBox = &sim.messageBoxes;
     rt.SetHost(&sim.host);
 }

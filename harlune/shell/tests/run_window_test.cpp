@@ -1,3 +1,4 @@
+#include "common/run_record.hpp"
 #include "main_window_fixture.hpp"
 
 #include "common/text_file.hpp"
@@ -53,6 +54,8 @@ protected:
                      "      850.0      900.0     1200.0\n          0          0         -1          0          0\n"
                      "      9.000      0.900\n          0      3.500      0.400      2.000      0.300\n";
             Write("kekka.dat", kekka);
+            // The mark of a whole report of this run.
+            ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", {common::RunIdentityOf(folder), {}}));
         });
     }
 };
@@ -155,6 +158,71 @@ TEST_F(RunFromWindow, ResultsAndReportAreOfferedOnlyForTheProjectThatWasRun) {
         EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << step.what;
     }
     EXPECT_EQ(sim.processes.Log().size(), 16u);  // no viewer
+}
+
+// Opening the very project that was run, unchanged, offers its run again;
+// wherever the files do not prove that, it is not offered.
+TEST_F(RunFromWindow, OpeningTheProjectThatWasRunOffersItsRun) {
+    Project_Data data = harlune::test::Small_Rc_Project();
+    data.piles[2][3].soil = data.piles[1][1].soil;
+    const fs::path pier = Project("pier.vek", data);
+    const struct {
+        const char* what;
+        std::function<void()> after_run;  // what happens between the run and the Open
+        const char* opened;
+        bool offered;
+    } cases[] = {
+        {"the same file, unchanged", [] {}, "pier.vek", true},
+        {"the file saved again with a change", [&] {
+             Project_Data changed = data;
+             changed.geometry.deck_top += 0.5;
+             Project("pier.vek", changed);
+         }, "pier.vek", false},
+        {"a copy of the file under another name", [&] { fs::copy_file(pier, folder / "DATA" / "copy.vek"); },
+         "copy.vek", false},
+        {"a later run that stopped: no result summary", [&] { fs::remove(folder / "kekka.dat"); }, "pier.vek", false},
+        {"an analysis that failed", [&] { Write("CAL_FLG", "1\n"); }, "pier.vek", false},
+        {"a report not marked whole: its record gone", [&] { fs::remove(folder / "RUN_QANTOR"); }, "pier.vek", false},
+        {"the seismic window's copy in run mode 1", [&] {
+             Project_Session other;
+             other.catalogs = session.catalogs;
+             other.version = session.version;
+             ASSERT_TRUE(other.Read_Project_File(pier));
+             other.data.basic.run_mode = 1;
+             ASSERT_TRUE(other.Write_Project_File(folder / "VEK_WIN.CAL", 1));
+         }, "pier.vek", false},
+    };
+    for (const auto& c : cases) {
+        Project("pier.vek", data);
+        fs::remove(folder / "DATA" / "copy.vek");
+        ASSERT_EQ(main.Open_Project(1, pier.string()), 0) << c.what;
+        Script_Complete_Run();
+        sim.OnNextModal([&](Form& f) { f.Unload(); });
+        main.Menu_RunCal_Click();
+        ASSERT_TRUE(main.run().ReportReady()) << c.what;
+        const std::string label = main.run().RunLabel();
+        main.Menu_FileNew_Click();
+        ASSERT_FALSE(main.run().ReportReady()) << c.what;
+        c.after_run();
+        sim.messageBoxes.Clear();
+        ASSERT_EQ(main.Open_Project(1, (folder / "DATA" / c.opened).string()), 0) << c.what;
+        EXPECT_EQ(main.run().ReportReady(), c.offered) << c.what;
+        const auto shown = sim.host.shown.size();
+        if (c.offered) {
+            // The same run, named as when it ended; the result window opens.
+            EXPECT_EQ(main.run().RunLabel(), label) << c.what;
+            EXPECT_EQ(label.rfind("pier.vek（", 0), 0u) << label;
+            EXPECT_EQ(session.Changed_Flg[0], 0) << c.what;
+            sim.OnNextModal([&](Form& f) { f.Unload(); });
+            sim.ClickMenu(main.Menu_RunDisp());
+            EXPECT_EQ(sim.host.shown.size(), shown + 1) << c.what;
+        } else {
+            sim.AnswerNextMessageBox(vbOK, "検討結果はありません");
+            sim.ClickMenu(main.Menu_RunDisp());
+            EXPECT_EQ(sim.host.shown.size(), shown) << c.what;
+        }
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << c.what;
+    }
 }
 
 TEST_F(RunFromWindow, ProgressDialogCancelAsksAndSignalsTheAnalysis) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "centred_sketch.hpp"
-#include "harlune/shell/text_rules.hpp"
+#include "common/format.hpp"
 #include "harlune/views/superstructure_figures.hpp"
 
 namespace harlune::views {
@@ -36,7 +36,7 @@ struct Centre : Centred_Sketch {
 };
 
 // A value at the start of a cell's text, 0 when there is none.
-double Cell(const std::string& text) { return shell::TextValue(text); }
+double Cell(const std::string& text) { return common::Val(text); }
 
 }  // namespace
 

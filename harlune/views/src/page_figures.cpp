@@ -1,70 +1,72 @@
 #include "harlune/views/page_figures.hpp"
 
+#include "common/format.hpp"
 #include "forms/grid.hpp"
-#include "harlune/shell/text_rules.hpp"
 
 namespace harlune::views {
 
 namespace {
 
 template <class T>
-T* Control_Of(const shell::frmMain& main, const char* name, int index) {
-    return dynamic_cast<T*>(main.Find(name, index));
+T* Control_Of(Figure_Window& window, const char* name, int index) {
+    return dynamic_cast<T*>(window.Figure_Form().Find(name, index));
 }
 
 }  // namespace
 
-Plan_Layout Basic_Page_Layout(shell::frmMain& main) {
+Plan_Layout Basic_Page_Layout(Figure_Window& window) {
     Plan_Layout layout;
-    const auto counts = main.pages().Pile_Cnt(main);
-    layout.Pile_Cnt = {counts[0], counts[1]};
-    layout.Line_Pos = main.session().Page_Pile_Pos;
+    layout.Pile_Cnt = window.Figure_Pile_Counts();
+    layout.Line_Pos = window.Figure_Session().Page_Pile_Pos;
     for (int d = 0; d < 2; ++d) {
         const auto& pos = layout.Line_Pos[d];
         const int n = layout.Pile_Cnt[d];
         const double edge = n > 0 && pos.size() >= static_cast<std::size_t>(n) + 2 ? pos[n + 1] : 0;
         (d == 0 ? layout.Layout_Len : layout.Layout_Wid) = edge;
     }
-    if (const auto* slab = Control_Of<forms::TextBox>(main, "Txt_gm01", 4))
-        layout.Edit_Slab_Wid = shell::TextValue(slab->Text());
+    if (const auto* slab = Control_Of<forms::TextBox>(window, "Txt_gm01", 4))
+        layout.Edit_Slab_Wid = common::Val(slab->Text());
     return layout;
 }
 
-void Page_Figures::Attach(shell::frmMain& main) { main_ = &main; }
+void Page_Figures::Attach(Figure_Window& window) { window_ = &window; }
 
 forms::PictureBox* Page_Figures::Box(const char* name, int index) const {
-    return main_ ? Control_Of<forms::PictureBox>(*main_, name, index) : nullptr;
+    return window_ ? Control_Of<forms::PictureBox>(*window_, name, index) : nullptr;
 }
 
 bool Page_Figures::Option_Set(const char* name, int index) const {
-    const auto* option = main_ ? Control_Of<forms::OptionButton>(*main_, name, index) : nullptr;
+    const auto* option = window_ ? Control_Of<forms::OptionButton>(*window_, name, index) : nullptr;
     return option && option->Value();
 }
 
 double Page_Figures::Text_Value(const char* name, int index) const {
-    const auto* text = main_ ? Control_Of<forms::TextBox>(*main_, name, index) : nullptr;
-    return text ? shell::TextValue(text->Text()) : 0;
+    const auto* text = window_ ? Control_Of<forms::TextBox>(*window_, name, index) : nullptr;
+    return text ? common::Val(text->Text()) : 0;
 }
 
 const forms::FlexGrid* Page_Figures::Grid(const char* name) const {
-    return main_ ? Control_Of<forms::FlexGrid>(*main_, name, -1) : nullptr;
+    return window_ ? Control_Of<forms::FlexGrid>(*window_, name, -1) : nullptr;
 }
 
 Arrow_Size Page_Figures::Arrows() const {
-    return main_ ? Arrow_Size{main_->Arrow_Size[0], main_->Arrow_Size[1]} : Arrow_Size{};
+    if (!window_) return {};
+    const auto size = window_->Figure_Arrow_Size();
+    return {size[0], size[1]};
 }
 
 Plan_Inputs Page_Figures::Gather_Plan_Inputs() const {
     Plan_Inputs in;
-    if (!main_) return in;
-    auto& main = *main_;
-    in.layout = layout_source_(main);
+    if (!window_) return in;
+    auto& window = *window_;
+    in.layout = layout_source_(window);
     in.PC_Pier = Option_Set("Op_gm0", 0);
     in.Beams_Across = Option_Set("Op_gm1", 2);
-    if (const auto* frame = main.Find("Frm_gm1", 11)) in.Beam_Frame_On = frame->Enabled() && frame->Visible();
-    in.Hoko_Flg = {main.Side.planOrient[0], main.Side.planOrient[1]};
-    in.Plan_Org_X = main.Plan_Origin[0];
-    in.Plan_Org_Y = main.Plan_Origin[1];
+    if (const auto* frame = window.Figure_Form().Find("Frm_gm1", 11))
+        in.Beam_Frame_On = frame->Enabled() && frame->Visible();
+    in.Hoko_Flg = window.Figure_Plan_Orientation();
+    in.Plan_Org_X = window.Figure_Plan_Origin()[0];
+    in.Plan_Org_Y = window.Figure_Plan_Origin()[1];
     in.arrow = Arrows();
     return in;
 }

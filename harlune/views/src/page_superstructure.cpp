@@ -1,7 +1,7 @@
 // The superstructure page's key figures: their inputs read from the page's
 // controls and the project at the moment of the call.
+#include "common/format.hpp"
 #include "forms/grid.hpp"
-#include "harlune/shell/text_rules.hpp"
 #include "harlune/views/page_figures.hpp"
 #include "harlune/views/superstructure_figures.hpp"
 
@@ -13,7 +13,7 @@ namespace harlune::views {
 void Page_Figures::Draw_Horo_Length(int row, int column) {
     auto* box = Box("Pic_bm2", 5);
     if (!box) return;
-    const auto& data = main()->session().data;
+    const auto& data = window()->Figure_Session().data;
     Horo_Length_Inputs in;
     in.RC_Pier = data.basic.pier_type == 1;
     in.column = column;
@@ -23,10 +23,10 @@ void Page_Figures::Draw_Horo_Length(int row, int column) {
     in.row_valid = girders && beams && row >= 1 && row < girders->Rows() && girders->Cols() > 1 &&
                    row + 1 < beams->Rows() && beams->Cols() > 1 && static_cast<std::size_t>(row) + 1 < records.size();
     if (in.row_valid) {
-        in.SL = shell::TextValue(girders->TextMatrix(row, 1));
+        in.SL = common::Val(girders->TextMatrix(row, 1));
         if (column >= 0 && column < girders->Cols()) in.heading = girders->TextMatrix(0, column);
         for (int i = 0; i < 2; ++i) {
-            in.h[i] = shell::TextValue(beams->TextMatrix(row + i, 1));
+            in.h[i] = common::Val(beams->TextMatrix(row + i, 1));
             in.D[i] = records[static_cast<std::size_t>(row + i)][1];
         }
     }
@@ -53,10 +53,10 @@ void Page_Figures::Draw_Block(int field) {
 // direction the basic page holds (法線直角方向: the width).
 void Page_Figures::Draw_Block_Loads(const forms::FlexGrid& grid, int kind) {
     auto* box = Box("Pic_bm2", 0);
-    if (!box || !main()) return;
+    if (!box) return;
     Block_Load_Inputs in;
     in.kind = kind;
-    const Plan_Layout layout = layout_source_(*main());
+    const Plan_Layout layout = layout_source_(*window());
     in.block_length = layout.Layout_Len;
     in.block_width = layout.Layout_Wid;
     in.Study_Dir = Option_Set("Op_gm0", 12) ? 1 : 2;

@@ -39,7 +39,7 @@ TEST_F(PageFiguresTest, ThePlanReadsTheWindowAndThePagesLayout) {
     EXPECT_EQ(in.layout.Edit_Slab_Wid, 6);
 
     // Once the page keeps its own layout it hands it over.
-    figures.Set_Layout_Source([](shell::frmMain&) {
+    figures.Set_Layout_Source([](Figure_Window&) {
         Plan_Layout l;
         l.Layout_Len = 10, l.Layout_Wid = 5;
         return l;
@@ -89,6 +89,9 @@ TEST_F(PageFiguresTest, BeforeTheWindowExistsNothingIsDrawn) {
     EXPECT_NO_THROW(detached.Draw_Pile_Plan());
     EXPECT_NO_THROW(detached.Mark_Pile_Line(1, 1));
     EXPECT_EQ(detached.Plan_Place().scale, 0);
+    // The superstructure figures read the project only once they have a box.
+    EXPECT_NO_THROW(detached.Draw_Horo(0));
+    EXPECT_NO_THROW(detached.Draw_Horo_Length(1, 1));
 }
 
 }  // namespace

@@ -457,7 +457,8 @@ TEST(SectionList, EveryBentOfTheExamples) {
     ASSERT_TRUE(Load_Catalogs(files, catalogs).ok);
     ASSERT_TRUE(Get_SysVer(files));
     Get_VerNum();
-    for (const char* name : {"rc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek", "pc_pier.vek"}) {
+    for (const char* name : {"rc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek", "rc_pier_soft_clay_across.vek",
+                             "pc_pier.vek"}) {
         Project_Data d;
         const auto read = Read_Project_File(files / "examples" / name, d, Current_Version());
         ASSERT_TRUE(read.ok) << name << ": " << read.message;

@@ -64,6 +64,8 @@ std::vector<GeneratedFile> GeneratedFiles(const std::filesystem::path& root) {
         {dir + "examples/rc_pier.vek", Cp932File(ProjectFileLines(RcExampleProject(), version))},
         {dir + "examples/rc_pier_limit_state.vek", Cp932File(ProjectFileLines(RcLimitStateExampleProject(), version))},
         {dir + "examples/rc_pier_soft_clay.vek", Cp932File(ProjectFileLines(RcSoftClayExampleProject(), version))},
+        {dir + "examples/rc_pier_soft_clay_across.vek",
+         Cp932File(ProjectFileLines(RcSoftClayAcrossExampleProject(), version))},
         {dir + "examples/pc_pier.vek", Cp932File(ProjectFileLines(PcExampleProject(), version))},
         {"common/include/common/steel_pipe_table.inc", SteelPipeTableInclude()},
     };

@@ -593,6 +593,20 @@ Project_Data RcSoftClayExampleProject() {
     return d;
 }
 
+Project_Data RcSoftClayAcrossExampleProject() {
+    Project_Data d = RcSoftClayExampleProject();
+    d.basic.title = "計算例５　ＲＣ横桟橋（軟弱粘性土，中掘り杭，法線直角方向）";
+    // The same pier across the face line, the direction that asks most of
+    // vertical piles on a slope: the seaward pile stands freest. The frame
+    // runs through the middle bent at 15.0 m; its loading width is the bent
+    // spacing, its T-section the beam under the bent with the slab over it.
+    d.basic.calc_direction = 0;
+    d.load_direction = 0;
+    d.geometry.study_position = {1, 2};
+    d.geometry.loading_width = EquivalentWidth(kRcDeck, kRcDeck.bentBeam, 6.0);
+    return d;
+}
+
 Project_Data PcExampleProject() {
     Project_Data d = TemplateProject();
     d.basic.title = "計算例２　ＰＣ横桟橋（水深－10ｍ，ホロー桁）";

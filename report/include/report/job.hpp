@@ -17,6 +17,16 @@
 
 namespace report {
 
+// Qantor's run in the calculation chain (report/src/chain_run.cpp): the
+// folder locked for it, Brannet's and Velmik's files checked to be of this
+// run, the report files of earlier runs removed (this run's check list
+// kept), the report written (CReportJob::RunReport), and its run record
+// RUN_QANTOR last, the mark of a whole report. Throws common::Refusal as
+// RunReport does, and when the folder is in use or an input is of another
+// run; a report cut short leaves no report file behind, the check list's
+// included.
+void RunReportInChain(const std::filesystem::path& folder);
+
 class CReportJob {
 public:
     // The job reads and writes in `folder` (the program folder).

@@ -210,7 +210,7 @@ void WriteAverageBeta(const CReportJob& job, ChapterScript& s, int row, int colu
     } else {
         s.ValueF(3, "%8.6f", beta);
         s.ValueF(7, "%8.3f", C / beta);
-        j = C / beta > L ? 1 : 0;
+        j = C / beta <= L ? 0 : 1;  // a length that is not a number fails
     }
     s.Value(5, kRelation[j]);
     s.Value(8, kJudgement[j]);
@@ -276,7 +276,7 @@ void WriteLayered(const CReportJob& job, ChapterScript& s, int row, int column, 
         s.ValueF(1, "%8.6f", B[st]);
     }
     s.EndRepeatHeader();
-    const int j = B[st] < C ? 1 : 0;
+    const int j = B[st] >= C ? 0 : 1;  // a length that is not a number fails
     const double L = p.EmbedmentLength;
     s.Place("VEK_NIR10.PFM");
     s.ValueF(5, "%8.3f", L);

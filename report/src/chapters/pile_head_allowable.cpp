@@ -156,8 +156,8 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
 
 namespace {
 
-// A check's verdict: equal passes.
-bool Fails(double stress, double allowable) { return allowable < stress; }
+// A check's verdict: equal passes, a value that is not a number fails.
+bool Fails(double stress, double allowable) { return !(stress <= allowable); }
 
 // A check's stress, sign, allowable value and verdict in four fields from
 // `field` on.

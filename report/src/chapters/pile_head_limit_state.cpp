@@ -235,14 +235,14 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
 
 namespace {
 
-// A result against its limit; equal passes.
+// A result against its limit; equal passes, a value that is not a number fails.
 struct Judged {
     bool failed;
     const char* Sign() const { return failed ? " > " : " ≦"; }
     const char* Verdict() const { return failed ? "N.G." : "O.K."; }
 };
 
-Judged Judge(double value, double limit) { return Judged{value > limit}; }
+Judged Judge(double value, double limit) { return Judged{!(value <= limit)}; }
 int Code(double value, double limit) { return Judge(value, limit).failed ? 1 : 0; }
 
 // The length a force needs against the embedment length: the length, sign,

@@ -241,10 +241,11 @@ Stability StabilityOf(const CPileData& pile) {
     Stability st{};
     st.ra = b.AllowableBearing[static_cast<std::size_t>(b.SkinFrictionCase)];
     st.tip = TipBound(b);
-    // A tip that does not even carry the negative friction fails, whatever Ra.
-    st.j1 = st.tip < st.ra || st.tip <= 0.0 ? 1 : 0;
+    // A tip that does not even carry the negative friction fails, whatever
+    // Ra; so does a bound that is not a number.
+    st.j1 = st.tip >= st.ra && st.tip > 0.0 ? 0 : 1;
     st.steel = SteelLimitStress(pile) * b.EffectiveArea - b.NegativeFriction;
-    st.j2 = st.steel < st.ra ? 1 : 0;
+    st.j2 = st.steel >= st.ra ? 0 : 1;
     return st;
 }
 

@@ -22,7 +22,8 @@ struct Diagnostic {
 // "FILE:LINE: message" (or "FILE: message"), as written to standard error.
 std::string Describe(const Diagnostic& d);
 
-// The chapter scripts (*.PDT in any case) of `folder`, in reading order.
+// The chapter scripts (*.PDT in any case) of `folder`, in reading order;
+// an entry of such a name that is no regular file is among them.
 std::vector<std::string> FindChapterScripts(const std::filesystem::path& folder);
 
 // Reading order of chapter scripts: the check list VEK_00CHCK first, then by
@@ -35,8 +36,11 @@ bool IsPlainFileName(std::string_view name);
 
 // Reads a CP932 report file into UTF-8 lines. A byte sequence that is not
 // CP932 becomes "〓" and is reported with its line; the rest of the file is
-// still read. False only when the file cannot be opened.
+// still read. False when the file cannot be opened, or is no regular file
+// or beyond any report file's size (common::InputFile), without reading
+// it; `why` then says so after the file's name ("がありません", "は通常の
+// ファイルではありません（フォルダ）", …).
 bool ReadReportFile(const std::filesystem::path& path, std::vector<std::string>& lines,
-                    std::vector<Diagnostic>& problems);
+                    std::vector<Diagnostic>& problems, std::string* why = nullptr);
 
 }  // namespace reportfile

@@ -73,13 +73,16 @@ TEST(GravuneModel, InMemoryLinesAreBrannetsFrameInput) {
          [](const fs::path& d) { fs::copy_file(d / "examples_rc_pier_limit_state.vek", d / "VEK_WIN.CAL"); }},
         {"soft_clay_example",
          [](const fs::path& d) { fs::copy_file(d / "examples_rc_pier_soft_clay.vek", d / "VEK_WIN.CAL"); }},
+        {"soft_clay_across_example",
+         [](const fs::path& d) { fs::copy_file(d / "examples_rc_pier_soft_clay_across.vek", d / "VEK_WIN.CAL"); }},
         {"small_rc", [](const fs::path& d) { fixture::Write(d, bents::SmallRc()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path dir = fixture::TempFolder(std::string("model_") + c.name);
         CopyInstallation(dir);
-        for (const char* ex : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek"})
+        for (const char* ex : {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                               "rc_pier_soft_clay_across.vek"})
             fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / ex, dir / (std::string("examples_") + ex));
         c.set_up(dir);
         const std::vector<std::string> lines = InMemory(dir);

@@ -4,11 +4,13 @@
 //   lintove /NotEdit /PDTOPEN     the window (Harlune's Print command)
 //   lintove ... /Center=X,Y       the window centred on screen point X,Y
 //   lintove --pdf FILE            the whole report as a PDF
-// Exit code 0; 1 when there is no report or the PDF cannot be written, with
-// the reason on standard error.
+// Exit code 0; 1 when there is no report, the report is not the whole of one
+// run, the folder is in use by a calculation, or the PDF cannot be written,
+// with the reason on standard error.
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHashFunctions>
 
 #include <malloc.h>
 
@@ -20,9 +22,11 @@
 #include <string_view>
 
 #include "common/error_exit.hpp"
-#include "forms_qt/view.hpp"
+#include "common/file_lock.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
+#include "qtcommon/translations.hpp"
+#include "reportfile/whole_report.hpp"
 #include "viewer_window.hpp"
 
 namespace {
@@ -42,15 +46,19 @@ int WritePdfFile(int& argc, char** argv, const std::string& target) {
     // No window is needed, nor a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(KeepQtNotesQuiet);
-    QGuiApplication app(argc, argv);
-    // Laid out twice, a page at a time: the first pass counts the pages.
-    // Both passes work on the scripts side by side (lintove/README.md).
-    const std::filesystem::path folder = std::filesystem::current_path();
-    const lintove::Report counted = lintove::CountPages(folder);
-    ReportDiagnostics(counted);
     QString error;
-    if (!lintove::WritePdf(folder, counted, QString::fromStdString(target), &error))
-        common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
+    bool written = false;
+    {
+        QGuiApplication app(argc, argv);
+        // Laid out twice, a page at a time: the first pass counts the pages.
+        // Both passes work on the scripts side by side (lintove/README.md).
+        const std::filesystem::path folder = std::filesystem::current_path();
+        const lintove::Report counted = lintove::CountPages(folder);
+        ReportDiagnostics(counted);
+        written = lintove::WritePdf(folder, counted, QString::fromStdString(target), &error);
+    }
+    // Ended once the toolkit has let go of its fonts.
+    if (!written) common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
     return 0;
 }
 
@@ -64,11 +72,13 @@ std::optional<QPoint> CentreOf(int argc, char** argv) {
     return std::nullopt;
 }
 
-int ShowWindow(int& argc, char** argv) {
+int ShowWindow(int& argc, char** argv, common::FileLock& lock) {
     QApplication app(argc, argv);
     // The print and file dialogs speak Japanese, as Harlune's do.
-    forms_qt::LoadJapaneseTranslations();
+    qtcommon::LoadJapaneseTranslations();
     lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
+    // The window shows and prints the pages laid out: a calculation may go on.
+    lock.Release();
     ReportDiagnostics(report);
     lintove::ViewerWindow window(std::move(report));
     window.ShowPlaced(CentreOf(argc, argv));
@@ -78,6 +88,10 @@ int ShowWindow(int& argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The toolkit's hash tables made from here on keep one order from run to
+    // run, and the PDF writer writes its fonts in it: the same report, the
+    // same bytes.
+    QHashSeed::setDeterministicGlobalSeed();
     // The PDF writer takes and frees buffers of megabytes for every page it
     // compresses; kept in the heap they are reused, not handed back to the
     // system and faulted in again page after page (on rc_pier's 321 pages
@@ -93,7 +107,15 @@ int main(int argc, char** argv) {
         wantPdf = true;
         pdf = argv[++k];
     }
-    if (lintove::FindChapterScripts(std::filesystem::current_path()).empty())
-        common::ShowErrorAndExit("帳票ファイルがありません");
-    return wantPdf ? WritePdfFile(argc, argv, pdf) : ShowWindow(argc, argv);
+    const std::filesystem::path folder = std::filesystem::current_path();
+    if (lintove::FindChapterScripts(folder).empty()) common::ShowErrorAndExit("帳票ファイルがありません");
+    // No calculation may change the report while it is read; one that runs
+    // now would leave a report of two runs.
+    common::FileLock lock;
+    if (const auto refusal = common::LockProgramFolder(lock, folder, common::FileLock::Mode::Shared);
+        refusal && lock.Busy())
+        common::ShowErrorAndExit(*refusal);
+    if (const auto broken = reportfile::CheckWholeReport(folder))
+        common::ShowErrorAndExit("帳票が完成していません: " + *broken);
+    return wantPdf ? WritePdfFile(argc, argv, pdf) : ShowWindow(argc, argv, lock);
 }

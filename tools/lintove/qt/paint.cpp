@@ -4,11 +4,15 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <thread>
@@ -366,6 +370,67 @@ private:
     int painted_ = 0;
 };
 
+// The creation date the PDF writer puts in the document information: the
+// time of SOURCE_DATE_EPOCH (seconds since 1970, UTC) when that is set, so
+// that the same report files give the same bytes; otherwise the writer's.
+std::optional<QByteArray> SourceDate() {
+    const char* text = std::getenv("SOURCE_DATE_EPOCH");
+    if (!text || !*text) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(text, &end, 10);
+    if (errno != 0 || *end != '\0' || seconds < 0) return std::nullopt;
+    const std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    if (!gmtime_r(&t, &utc)) return std::nullopt;
+    char digits[32];
+    if (std::strftime(digits, sizeof digits, "%Y%m%d%H%M%S", &utc) != 14) return std::nullopt;
+    return QByteArray(digits);
+}
+
+// The finished PDF on its way to its file: the writer's creation date, the
+// one text in it that changes from run to run, becomes SourceDate(). The
+// date has a fixed width, so no offset in the file moves.
+class DatedPdf : public QIODevice {
+public:
+    explicit DatedPdf(QIODevice& file) : file_(file), date_(SourceDate()) { open(QIODevice::WriteOnly); }
+
+    // Writes what is held back; false when the file would not take it.
+    bool Finish() {
+        done_ = true;
+        return Pass(held_);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        if (!date_ || done_) return Pass(QByteArray::fromRawData(data, static_cast<qsizetype>(size))) ? size : -1;
+        // The date stands in the document information near the start.
+        held_.append(data, static_cast<qsizetype>(size));
+        static const QByteArray key = "/CreationDate (D:";
+        const qsizetype at = held_.indexOf(key);
+        if (at >= 0 && held_.size() >= at + key.size() + date_->size()) {
+            held_.replace(at + key.size(), date_->size(), *date_);
+            done_ = true;
+        } else if (held_.size() < (1 << 16)) {
+            return size;
+        }
+        done_ = true;
+        return Pass(held_) ? size : -1;
+    }
+
+private:
+    bool Pass(const QByteArray& bytes) {
+        const bool ok = file_.write(bytes) == bytes.size();
+        held_.clear();
+        return ok;
+    }
+    QIODevice& file_;
+    std::optional<QByteArray> date_;
+    QByteArray held_;
+    bool done_ = false;
+};
+
 void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Portrait);
@@ -373,6 +438,12 @@ void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setResolution(600);
     writer.setTitle(QString::fromStdString(title));
     writer.setCreator(QStringLiteral("Lintove"));
+}
+
+// Why a file in the folder of the PDF `path` could not be written, naming
+// the folder (a full one above all).
+QString FolderFull(const QString& path, const QFileDevice& file) {
+    return QFileInfo(path).absolutePath() + QStringLiteral(" に書き込めません: ") + file.errorString();
 }
 
 // A PDF of the sheets `paint` paints; the file at `path` is replaced only
@@ -384,17 +455,20 @@ bool WritePdfOf(const std::string& title, const QString& path, QString* error, P
         if (error) *error = file.errorString();
         return false;
     }
+    DatedPdf dated(file);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&dated);
         SetUpPdf(writer, title);
         SheetPainter sheets(writer);
         if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
+            // A file that would take no more says why; the painter cannot.
+            if (error && file.error() != QFileDevice::NoError) *error = FolderFull(path, file);
             file.cancelWriting();
             return false;
         }
     }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+    if (!dated.Finish() || !file.commit()) {
+        if (error) *error = FolderFull(path, file);
         return false;
     }
     return true;
@@ -431,12 +505,18 @@ struct RunWritten {
     QString error;
 };
 
+// `path` is the run's own file, `pdf` the PDF it is part of.
 RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, const PageRun& run,
-                    const QString& path, const std::atomic<bool>& failed) {
+                    const QString& path, const QString& pdf, const std::atomic<bool>& failed) {
     using Outcome = RunWritten::Outcome;
     RunWritten r;
     if (failed) return r;
-    QPdfWriter writer(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        r.outcome = Outcome::NotOpened;
+        return r;
+    }
+    QPdfWriter writer(&file);
     SetUpPdf(writer, counted.project);
     SheetPainter sheets(writer);
     if (!sheets.Begin(&r.error)) {
@@ -449,6 +529,12 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
         return painted && !failed;
     });
     if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
+    file.close();
+    // A full folder: the painter cannot tell, the file can.
+    if (file.error() != QFileDevice::NoError) {
+        painted = false;
+        r.error = FolderFull(pdf, file);
+    }
     r.outcome = !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
     return r;
 }
@@ -458,7 +544,10 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
 std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
                               const std::vector<PageRun>& runs, const QString& path, QString* error) {
     using Outcome = RunWritten::Outcome;
-    QTemporaryDir dir;
+    // Beside the PDF, not among the temporary files: the runs need the room
+    // the PDF needs, and a folder that has none is the one to name.
+    const QFileInfo target(path);
+    QTemporaryDir dir(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".runs-XXXXXX"));
     if (!dir.isValid()) return std::nullopt;
     std::vector<std::filesystem::path> parts;
     for (std::size_t k = 0; k < runs.size(); ++k)
@@ -474,7 +563,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     auto work = [&] {
         for (std::size_t k; (k = next++) < order.size();) {
             const std::size_t i = order[k];
-            written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), failed);
+            written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), path, failed);
             if (written[i].outcome != Outcome::Written) failed = true;
         }
     };
@@ -504,19 +593,23 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         if (error) *error = file.errorString();
         return false;
     }
+    DatedPdf dated(file);
     // Parts the joining cannot read (a writer that writes otherwise) are
-    // written again in one.
+    // written again in one; a file that takes no more fails the PDF.
     if (!JoinPdfParts(
             parts,
             [&](std::string_view bytes) {
-                return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
+                return dated.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
             },
             nullptr)) {
+        const bool full = file.error() != QFileDevice::NoError;
+        if (full && error) *error = FolderFull(path, file);
         file.cancelWriting();
+        if (full) return false;
         return std::nullopt;
     }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+    if (!dated.Finish() || !file.commit()) {
+        if (error) *error = FolderFull(path, file);
         return false;
     }
     return true;

@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/text_file.hpp"
 #include "paint.hpp"
@@ -30,6 +31,9 @@ constexpr double kZoomSteps[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 constexpr int kFitWidthItem = 6;
 constexpr int kFitPageItem = 7;
 constexpr int kSheetMargin = 12;  // pixels of grey around the sheet
+constexpr QSize kWantedSize(900, 1000);
+// A window manager's title bar and borders, until the real ones are known.
+constexpr QMargins kFrameGuess(4, 32, 4, 8);
 
 }  // namespace
 
@@ -67,7 +71,7 @@ ViewerWindow::ViewerWindow(Report report, QWidget* parent) : QMainWindow(parent)
     if (!report_.diagnostics.empty())
         statusBar()->showMessage(
             QStringLiteral("読めなかった箇所が %1 件あります（赤枠）").arg(report_.diagnostics.size()));
-    resize(900, 1000);
+    resize(kWantedSize);
     ShowPage(0);
 }
 
@@ -96,6 +100,11 @@ void ViewerWindow::BuildActions() {
     zoomBox_->addItem(QStringLiteral("幅に合わせる"));
     zoomBox_->addItem(QStringLiteral("ページ全体"));
     zoomBox_->setCurrentIndex(kFitWidthItem);
+    // A zoom off the list is shown as the box's placeholder: in the ink of
+    // its items, not greyed as a hint would be.
+    QPalette ink = zoomBox_->palette();
+    ink.setColor(QPalette::PlaceholderText, ink.color(QPalette::ButtonText));
+    zoomBox_->setPalette(ink);
     bar->addWidget(zoomBox_);
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
         if (index == kFitWidthItem) SetFit(Fit::Width);
@@ -126,17 +135,32 @@ void ViewerWindow::ShowPage(int index) {
 void ViewerWindow::SetZoom(double factor) {
     fit_ = Fit::None;
     zoom_ = std::clamp(factor, 0.1, 8.0);
-    const int item = static_cast<int>(std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_) -
-                                      std::begin(kZoomSteps));
-    zoomBox_->setCurrentIndex(item < static_cast<int>(std::size(kZoomSteps)) ? item : -1);
+    ShowZoom();
     Sync();
 }
 
 void ViewerWindow::SetFit(Fit fit) {
     fit_ = fit;
-    zoomBox_->setCurrentIndex(fit == Fit::Page ? kFitPageItem : kFitWidthItem);
+    ShowZoom();
     ApplyFit();
     Sync();
+}
+
+// The box names the zoom in force: a fit, a step of its list, or any other
+// factor (拡大 and 縮小 go by a quarter) as its percentage.
+void ViewerWindow::ShowZoom() {
+    if (fit_ != Fit::None) {
+        zoomBox_->setCurrentIndex(fit_ == Fit::Page ? kFitPageItem : kFitWidthItem);
+        return;
+    }
+    const int item = static_cast<int>(std::find(std::begin(kZoomSteps), std::end(kZoomSteps), zoom_) -
+                                      std::begin(kZoomSteps));
+    if (item < static_cast<int>(std::size(kZoomSteps))) {
+        zoomBox_->setCurrentIndex(item);
+        return;
+    }
+    zoomBox_->setPlaceholderText(QStringLiteral("%1%").arg(std::lround(zoom_ * 100)));
+    zoomBox_->setCurrentIndex(-1);
 }
 
 void ViewerWindow::ApplyFit() {
@@ -156,24 +180,42 @@ bool ViewerWindow::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-QRect ViewerWindow::PlaceOnScreen(QSize wanted, std::optional<QPoint> centre, const QRect& area) {
-    const QSize size = wanted.boundedTo(area.size());
+QRect ViewerWindow::PlaceOnScreen(QSize wanted, std::optional<QPoint> centre, const QRect& area,
+                                  const QMargins& frame) {
+    const QSize framed = (wanted.grownBy(frame)).boundedTo(area.size());
     const QPoint middle = centre.value_or(QPoint(area.left() + area.width() / 2, area.top() + area.height() / 2));
-    const int left = std::clamp(middle.x() - size.width() / 2, area.left(), area.left() + area.width() - size.width());
-    const int top = std::clamp(middle.y() - size.height() / 2, area.top(), area.top() + area.height() - size.height());
-    return QRect(QPoint(left, top), size);
+    const int left = std::clamp(middle.x() - framed.width() / 2, area.left(), area.left() + area.width() - framed.width());
+    const int top = std::clamp(middle.y() - framed.height() / 2, area.top(), area.top() + area.height() - framed.height());
+    return QRect(QPoint(left, top), framed).marginsRemoved(frame);
 }
 
 void ViewerWindow::ShowPlaced(std::optional<QPoint> centre) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (centre)
-        if (QScreen* at = QGuiApplication::screenAt(*centre)) screen = at;
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    // Room for the window manager's title bar and borders.
-    const QRect frame = PlaceOnScreen(QSize(900, 1000), centre, area.adjusted(0, 30, 0, -10));
-    resize(frame.size());
-    move(frame.topLeft());
+    QScreen* screen = centre ? QGuiApplication::screenAt(*centre) : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    area_ = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    centre_ = centre;
+    Place(kFrameGuess);
+    awaitingFrame_ = true;
     show();
+}
+
+void ViewerWindow::Place(const QMargins& frame) {
+    // The window's own geometry: the window manager frames it where it stands.
+    setGeometry(PlaceOnScreen(kWantedSize, centre_, area_, frame));
+}
+
+bool ViewerWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (awaitingFrame_ && frameGeometry() != geometry()) {
+        // Framed now: placed again once with the real title bar and borders,
+        // so that the whole window, its status bar too, lies on the screen.
+        awaitingFrame_ = false;
+        const QRect outer = frameGeometry(), inner = geometry();
+        const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                             outer.bottom() - inner.bottom());
+        if (frame != kFrameGuess || !area_.contains(outer)) Place(frame);
+    }
+    return handled;
 }
 
 void ViewerWindow::Sync() {

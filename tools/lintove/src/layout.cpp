@@ -248,7 +248,8 @@ private:
     void LayChapter(const std::string& name, const LayoutStart* resume) {
         std::vector<std::string> lines;
         std::vector<Diagnostic> problems;
-        const bool read = ReadReportFile(common::FindNoCase(folder_, name), lines, problems);
+        std::string why;
+        const bool read = ReadReportFile(common::FindNoCase(folder_, name), lines, problems, &why);
         for (const auto& p : problems) Note(p);
         const ChapterScript script = ParseScript(name, lines);
         chapters_.push_back({script.title, script.date});
@@ -280,7 +281,7 @@ private:
         }
         chapter_ = chapters_.size() - 1;
         if (!read) {
-            const Diagnostic d{name, 0, "読み込めません"};
+            const Diagnostic d{name, 0, why == "がありません" ? "読み込めません" : "読み込めません: " + name + " " + why};
             Note(d);
             Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             return;
@@ -612,10 +613,7 @@ private:
                     for (const auto& p : figure_->problems) Note(p);
             }
         }
-        if (!figure_)
-            Missing(script, line,
-                    IsPlainFileName(name) ? "図形ファイル " + name + " がありません"
-                                          : "図形ファイルの名前が正しくありません: " + name);
+        if (!figure_) Missing(script, line, Unread("図形ファイル", name));
         return figure_ ? &*figure_ : nullptr;
     }
 
@@ -633,10 +631,32 @@ private:
             if (auto found = Open(name, lines)) parsed = parse(*found, lines);
             it = cache.emplace(key, std::move(parsed)).first;
         }
-        if (!it->second)
-            Missing(script, line, IsPlainFileName(name) ? kind + " " + name + " がありません"
-                                                        : kind + "の名前が正しくありません: " + name);
+        if (!it->second) Missing(script, line, Unread(kind, name));
         return it->second ? &*it->second : nullptr;
+    }
+
+    // Why a form or figure that was asked for is not there: its name is
+    // none a file may have, or the file is missing or cannot be read.
+    std::string Unread(const std::string& kind, const std::string& name) const {
+        if (!IsPlainFileName(name)) return kind + "の名前が正しくありません: " + Visible(name);
+        const auto why = unread_.find(Upper(name));
+        return kind + " " + name + " " + (why != unread_.end() ? why->second : std::string("がありません"));
+    }
+
+    // A name as text a message can carry: a control character (a NUL would
+    // end the message there) as "\xNN".
+    static std::string Visible(const std::string& name) {
+        std::string shown;
+        for (const char c : name) {
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+                shown += c;
+                continue;
+            }
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(c));
+            shown += code;
+        }
+        return shown;
     }
 
     // The file's own name on disk when it can be read.
@@ -644,7 +664,11 @@ private:
         if (!IsPlainFileName(name)) return std::nullopt;
         const fs::path path = common::FindNoCase(folder_, name);
         std::vector<Diagnostic> problems;
-        if (!ReadReportFile(path, lines, problems)) return std::nullopt;
+        std::string why;
+        if (!ReadReportFile(path, lines, problems, &why)) {
+            unread_[Upper(name)] = why;
+            return std::nullopt;
+        }
         if (note)
             for (const auto& p : problems) Note(p);
         return path.filename().string();
@@ -710,6 +734,7 @@ private:
     bool endsBlank_ = false;
     std::vector<std::size_t> pageChapter_;  // of each kept page
     std::map<std::string, std::optional<Form>> forms_;
+    std::map<std::string, std::string> unread_;  // why a file could not be read, by upper-case name
     std::string figureKey_;
     std::optional<Figure> figure_;
     std::set<std::string> figuresRead_;

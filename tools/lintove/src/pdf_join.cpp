@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
+
+#include "common/file_access.hpp"
 
 namespace lintove {
 namespace fs = std::filesystem;
@@ -210,20 +212,10 @@ struct Part {
 };
 
 std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Failure{"開けません"};
-    // In one read, not a byte at a time; what the size did not tell is
-    // added after it.
-    std::string bytes;
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (!ec) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-    }
-    bytes.append(std::istreambuf_iterator<char>(in.rdbuf()), {});
-    if (in.bad()) throw Failure{"読めません"};
+    // A part is this program's own file, whatever its size.
+    std::string bytes, error;
+    if (!common::ReadWholeFile(path, bytes, &error, std::numeric_limits<std::uintmax_t>::max()))
+        throw Failure{error.rfind("cannot open", 0) == 0 ? std::string("開けません") : "読めません: " + error};
     return bytes;
 }
 

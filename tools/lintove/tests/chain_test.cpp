@@ -7,22 +7,35 @@
 // none (the check list's pages are such forms).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <regex>
 #include <set>
+#include <thread>
 
+#include "common/file_lock.hpp"
 #include "common/format.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "lintove/file_records.hpp"
 #include "lintove/layout.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
+#include "reportfile/whole_report.hpp"
 
 namespace lintove {
 namespace {
@@ -45,15 +58,32 @@ std::string Squeezed(std::string_view text) {
 void CopyProgramFolder(const fs::path& to) { vek::testing::CopyProgramFolder(kPrograms, to, vek::testing::Programs::Left); }
 
 // The exchange files Harlune writes before it starts the chain.
-void WriteRunFiles(const TempFolder& f, const std::string& example) {
-    fs::copy_file(f.path() / "examples" / (example + ".vek"), f.path() / "VEK_WIN.CAL");
+void WriteRunFiles(const TempFolder& f, const std::string& example, const std::string& time = "09:05:33") {
+    fs::copy_file(f.path() / "examples" / (example + ".vek"), f.path() / "VEK_WIN.CAL",
+                  fs::copy_options::overwrite_existing);
     f.Write("CAL_DATA", {example, f.path().string() + "/"});
-    f.Write("TIMEDATE", {"26/12/01", "09:05:33"});
+    f.Write("TIMEDATE", {"26/12/01", time});
     f.Write("KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
 }
 
 int RunProgram(const fs::path& folder, const std::string& program, const std::string& args = "", std::string* err = nullptr) {
     return test::RunIn(folder, test::Quoted(kPrograms / program) + " " + args, err);
+}
+
+// Programs of the chain in `folder`, one after another, each ending with 0.
+void RunEach(const fs::path& folder, const std::vector<std::string>& programs) {
+    for (const std::string& program : programs) {
+        std::string err;
+        ASSERT_EQ(RunProgram(folder, program, "", &err), 0) << program << ": " << err;
+    }
+}
+const std::vector<std::string> kChain = {"tismol", "brannet", "velmik", "qantor"};
+
+// The example's whole chain in a copy of the program folder.
+void RunWholeChain(const TempFolder& f, const std::string& example) {
+    CopyProgramFolder(f.path());
+    WriteRunFiles(f, example);
+    RunEach(f.path(), kChain);
 }
 
 // Field numbers a form has: "$" and two digits in its lines or cells.
@@ -364,8 +394,176 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     std::printf("%d figures read\n", figures);
 }
 
+// Two scripts that call the programs one by one in one folder, their steps
+// interleaved: A runs rc_pier up to Velmik, B writes pc_pier's inputs and
+// runs up to Brannet, then A calls Qantor. Qantor used to end with 0 over
+// B's design conditions and title with A's analysis: a report of neither.
+TEST(ChainsInOneFolder, InterleavedRunsNeverMakeAMixedReport) {
+    TempFolder f("interleaved");
+    CopyProgramFolder(f.path());
+    WriteRunFiles(f, "rc_pier", "09:05:33");
+    RunEach(f.path(), {"tismol", "brannet", "velmik"});
+    WriteRunFiles(f, "pc_pier", "09:07:02");
+    RunEach(f.path(), {"tismol", "brannet"});
+
+    std::string err;
+    EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
+    EXPECT_EQ(err.rfind("error: datalist.csv は別の計算の結果です（velmik の計算 26/12/01 09:05:33、この計算 26/12/01 09:07:02）", 0), 0u)
+        << err;
+    EXPECT_FALSE(fs::exists(f.path() / "RUN_QANTOR"));
+    // The folder holds B's check list, whole, and nothing of Qantor's.
+    EXPECT_EQ(FindChapterScripts(f.path()), std::vector<std::string>{"VEK_00CHCK.PDT"});
+    EXPECT_EQ(reportfile::CheckWholeReport(f.path()), std::nullopt);
+
+    // B goes on: its report is whole and all of it B's.
+    RunEach(f.path(), {"velmik", "qantor"});
+    const std::string b = common::RunIdentityOf(f.path());
+    for (const char* program : {"tismol", "brannet", "velmik", "qantor"}) {
+        const auto record = common::ReadRunRecord(f.path(), program);
+        ASSERT_TRUE(record) << program;
+        EXPECT_EQ(record->run, b) << program;
+    }
+    ASSERT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 0) << err;
+}
+
+// While a calculation holds the folder, every program refuses at once and
+// changes nothing: the viewer too, which would read a report being written.
+TEST(ChainsInOneFolder, AFolderInUseIsRefusedByEveryProgram) {
+    TempFolder f("in_use");
+    RunWholeChain(f, "rc_pier");
+    std::map<std::string, fs::file_time_type> before;
+    for (const auto& e : fs::directory_iterator(f.path())) before[e.path().filename().string()] = e.last_write_time();
+
+    common::FileLock other;
+    ASSERT_EQ(common::LockProgramFolder(other, f.path()), std::nullopt);
+    const std::string message = "error: " + common::FolderInUseText(f.path()) + "\n";
+    for (const char* program : {"tismol", "brannet", "velmik", "qantor", "lintove"}) {
+        std::string err;
+        EXPECT_EQ(RunProgram(f.path(), program, std::string(program) == "lintove" ? "--pdf report.pdf" : "", &err), 1)
+            << program;
+        EXPECT_EQ(err, message) << program;
+    }
+    std::map<std::string, fs::file_time_type> after;
+    for (const auto& e : fs::directory_iterator(f.path())) after[e.path().filename().string()] = e.last_write_time();
+    EXPECT_TRUE(before == after);
+}
+
+// A Qantor run cut short (a full disk, an output name a folder has taken)
+// leaves no report file, the check list's included, and no record: the
+// viewer has nothing to lay out. RLIMIT_FSIZE stands for the full disk.
+TEST(ReportCutShort, LeavesNoReportForTheViewer) {
+    TempFolder chain("cut_short");
+    RunWholeChain(chain, "rc_pier");
+    struct Case {
+        const char* name;
+        rlim_t fileBytes;  // the largest file qantor may write
+        std::function<void(const fs::path&)> prepare;
+        std::string message;
+    } cases[] = {
+        // Less than the larger figure files.
+        {"disk full", 10000, [](const fs::path&) {}, "を書き込めません: cannot write "},
+        {"a folder at an output's name", RLIM_INFINITY,
+         [](const fs::path& folder) {
+             fs::remove(folder / "GYKLST1.TMP");
+             fs::create_directory(folder / "GYKLST1.TMP");
+         },
+         "帳票ファイル(GYKLST1.TMP)を書き込めません: cannot replace "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder f("cut_short_case");
+        fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.prepare(f.path());
+        // A write past the limit fails with EFBIG, as one on a full disk fails.
+        const fs::path errFile = f.path().parent_path() / (f.path().filename().string() + ".err");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{c.fileBytes, c.fileBytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(err, 2);
+            if (::chdir(f.path().c_str()) == 0) ::execl((kPrograms / "qantor").c_str(), "qantor", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        std::string err = reportfile::test::ReadBytes(errFile);
+        fs::remove(errFile);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(reportfile::ListReportFiles(f.path()), std::vector<std::string>{});
+        EXPECT_FALSE(fs::exists(f.path() / "RUN_QANTOR"));
+        EXPECT_FALSE(fs::exists(common::FindNoCase(f.path(), "KEKKA.DAT")));
+        EXPECT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 1);
+        EXPECT_EQ(err, "error: 帳票ファイルがありません\n");
+    }
+}
+
+// The same report files and time stamp give the same bytes, however the
+// runs of pages are shared among the processors and whichever ends first:
+// an archive tells an unchanged report by its checksum.
+TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: the report is written in one writer";
+    TempFolder f("same_bytes");
+    RunWholeChain(f, "rc_pier");
+    std::string err;
+    // 2023-11-14 22:13:20 UTC.
+    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 taskset -c 0,1 " + test::Quoted(kPrograms / "lintove") +
+                                        " --pdf a.pdf", &err), 0) << err;
+    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + test::Quoted(kPrograms / "lintove") + " --pdf b.pdf",
+                          &err), 0) << err;
+    const std::string a = reportfile::test::ReadBytes(f.path() / "a.pdf");
+    EXPECT_GT(test::PdfPageCount(f.path() / "a.pdf"), 120) << "written in runs";
+    EXPECT_TRUE(a == reportfile::test::ReadBytes(f.path() / "b.pdf"));
+    EXPECT_NE(a.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+}
+
+// A main input that is a folder, a link to a device or a FIFO is refused
+// before it is read, by name and by what it is: no program waits on the
+// FIFO, reads the device until the memory runs out, or ends without a word.
+TEST(ChainInputs, NoRegularFileIsRefusedByName) {
+    TempFolder chain("inputs");
+    RunWholeChain(chain, "rc_pier");
+    struct Input {
+        const char* program;
+        const char* file;
+        int exitCode;  // Brannet reports an unreadable input through CHK_DATA
+        const char* message;
+    } inputs[] = {
+        {"tismol", "VEK_WIN.CAL", 1, "error: 報告書作成用ファイル(VEK_WIN.CAL)を読み込めません: "},
+        {"brannet", "VEK_WIN.CAL", 0, "error: VEK_WIN.CAL を読み込めません: "},
+        {"velmik", "WIN_VEK2.CAL", 1, "error: "},
+        {"qantor", "siji.csv", 1, "error: "},
+    };
+    struct Kind {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* what;
+    } kinds[] = {
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "は通常のファイルではありません（フォルダ）"},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "は通常のファイルではありません（デバイス）"},
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "は通常のファイルではありません（名前付きパイプ）"},
+    };
+    for (const Input& in : inputs)
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(std::string(in.program) + ", " + in.file + " a " + k.name);
+            TempFolder f("inputs_case");
+            fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            fs::remove(f.path() / in.file);
+            k.make(f.path() / in.file);
+            std::string err;
+            // A program that waited on the FIFO would be stopped here and fail.
+            EXPECT_EQ(test::RunIn(f.path(), "timeout 60 " + test::Quoted(kPrograms / in.program), &err), in.exitCode);
+            EXPECT_EQ(err.rfind(in.message, 0), 0u) << err;
+            EXPECT_NE(err.find(std::string(in.file) + " " + k.what), std::string::npos) << err;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,
-                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"));
+                         ::testing::Values("rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay",
+                                           "rc_pier_soft_clay_across"));
 
 }  // namespace
 }  // namespace lintove

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/run_record.hpp"
+#include "reportfile/whole_report.hpp"
+
 namespace lintove::test {
 
 std::vector<PlacedText> BodyTexts(const Page& page) {
@@ -234,6 +237,14 @@ void WriteSampleReport(const TempFolder& f) {
                               " 20°<θ≦  30°,Kh' = Kh x ( -0.017θ + 0.84)",
                               "1110,1110",
                               "1110,1110"});
+    MarkWholeReport(f);
+}
+
+void MarkWholeReport(const TempFolder& f) {
+    std::string error;
+    ASSERT_TRUE(common::RecordRun(f.path(), "qantor", common::RunIdentityOf(f.path()),
+                                  reportfile::ListReportFiles(f.path()), &error))
+        << error;
 }
 
 }  // namespace lintove::test

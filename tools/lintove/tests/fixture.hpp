@@ -32,7 +32,11 @@ std::optional<PlacedText> FindText(const std::vector<PlacedText>& texts, const s
 
 // A small report of every record kind: a check-list page, a chapter with a
 // table header repeated over a page break, a text form beside its figure,
-// and a full-page figure.
+// and a full-page figure; marked whole, as Qantor leaves its report.
 void WriteSampleReport(const TempFolder& folder);
+
+// Qantor's record of the folder's report files (RUN_QANTOR), the mark of a
+// whole report that the viewer program asks for.
+void MarkWholeReport(const TempFolder& folder);
 
 }  // namespace lintove::test

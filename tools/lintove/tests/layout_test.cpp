@@ -3,6 +3,8 @@
 // and kept blocks, and markers where a file could not be read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -409,6 +411,32 @@ TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
     bool drawn = false;
     for (const auto* l : Lines(r.pages[0])) drawn |= l->x2 == 500 && l->y1 == l->y2;
     EXPECT_TRUE(drawn);
+}
+
+// A form that is a link to a device, a figure that is a FIFO, a script that
+// is a folder: each is marked with what it is, none read (the device would
+// fill the memory, the FIFO keep the viewer waiting). A name with a NUL,
+// which once opened the report folder itself, is refused as a name.
+TEST(Layout, WhatIsNoRegularFileOrNoFileNameIsMarkedAsSuch) {
+    TempFolder f("no_regular");
+    std::filesystem::create_symlink("/dev/zero", f.path() / "ZERO.PFM");
+    ASSERT_EQ(::mkfifo((f.path() / "PIPE.PZK").c_str(), 0600), 0);
+    std::filesystem::create_directory(f.path() / "DIR.PDT");
+    f.Write("X.PFM", {"X.PFM", "1", "still here"});
+    f.Write("A.PDT", Script("t", {"$0  ZERO.PFM", "$0  X.PFM   PIPE.PZK", std::string("$0  \0X.PFM", 10), "$0  X.PFM"}));
+    const Report r = LayoutReport(f.path());
+    const V expected = {"A.PDT:3: 様式ファイル ZERO.PFM は通常のファイルではありません（デバイス）",
+                        "A.PDT:4: 図形ファイル PIPE.PZK は通常のファイルではありません（名前付きパイプ）",
+                        "A.PDT:5: 様式ファイルの名前が正しくありません: \\x00X.PFM",
+                        "DIR.PDT: 読み込めません: DIR.PDT は通常のファイルではありません（フォルダ）"};
+    V reported;
+    for (const auto& d : r.diagnostics) reported.push_back(Describe(d));
+    EXPECT_EQ(reported, expected);
+    ASSERT_EQ(r.pages.size(), 2u);
+    int shown = 0;
+    for (const auto& t : BodyTexts(r.pages[0])) shown += t.text == "stillhere";
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Markers(r.pages[1]), V{Squeezed(expected[3])});
 }
 
 // The PDF writer lays the report out a page at a time, twice: the pages it

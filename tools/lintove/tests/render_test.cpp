@@ -16,14 +16,16 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 
 #include "fixture.hpp"
-#include "forms_qt/view.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "pdf_tools.hpp"
+#include "qtcommon/translations.hpp"
 #include "viewer_window.hpp"
 
 namespace lintove {
@@ -397,26 +399,77 @@ TEST_F(Rendering, WindowOpensAtTheWidthItsZoomBoxNamesCentredOnTheCaller) {
     EXPECT_GT(room, 400);
     SaveArtifact(window.grab().toImage(), "lintove_window_at_open.png");
 
+    // The window's own rectangle; the frame's margins are the window
+    // manager's title bar and borders around it.
     struct Case {
         const char* what;
         QSize wanted;
         std::optional<QPoint> centre;
-        QRect area, frame;
+        QRect area;
+        QMargins frame;
+        QRect window;
     } cases[] = {
-        {"centred on the caller", {900, 1000}, QPoint(1000, 600), {0, 0, 1920, 1200}, {550, 100, 900, 1000}},
-        {"caller at the right edge: kept inside", {900, 1000}, QPoint(1800, 600), {0, 0, 1920, 1200},
+        {"centred on the caller", {900, 1000}, QPoint(1000, 600), {0, 0, 1920, 1200}, {}, {550, 100, 900, 1000}},
+        {"caller at the right edge: kept inside", {900, 1000}, QPoint(1800, 600), {0, 0, 1920, 1200}, {},
          {1020, 100, 900, 1000}},
-        {"screen smaller than the window", {900, 1000}, QPoint(500, 400), {0, 30, 1024, 738}, {50, 30, 900, 738}},
-        {"no caller: the screen's middle", {900, 1000}, std::nullopt, {0, 0, 1920, 1200}, {510, 100, 900, 1000}},
+        {"screen smaller than the window", {900, 1000}, QPoint(500, 400), {0, 30, 1024, 738}, {}, {50, 30, 900, 738}},
+        {"no caller: the screen's middle", {900, 1000}, std::nullopt, {0, 0, 1920, 1200}, {}, {510, 100, 900, 1000}},
+        // 1000 pixels high, a title bar of 20 and borders of 1 and 5: the
+        // framed window 902 x 1000 from the top, the window 975 high under
+        // its title bar, its bottom (the status bar) 5 above the screen's.
+        {"1000-pixel-high screen with a frame", {900, 1000}, QPoint(800, 500), {0, 0, 1600, 1000}, {1, 20, 1, 5},
+         {350, 20, 900, 975}},
+        // A second screen right of a first 1920 wide: the area is that
+        // screen's, the framed window (902 x 1024) centred on the caller
+        // across, from its top down.
+        {"on the second screen", {900, 1000}, QPoint(2500, 400), {1920, 0, 1280, 1024}, {1, 20, 1, 5},
+         {2050, 20, 900, 999}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area), c.frame) << c.what;
+    for (const auto& c : cases) {
+        const QRect window = ViewerWindow::PlaceOnScreen(c.wanted, c.centre, c.area, c.frame);
+        EXPECT_EQ(window, c.window) << c.what;
+        EXPECT_TRUE(c.area.contains(window.marginsAdded(c.frame))) << c.what;
+    }
+}
+
+// 拡大 and 縮小 go by a quarter: off the list's steps the box names the
+// percentage in force, never nothing.
+TEST_F(Rendering, ZoomBoxNamesTheZoomInForce) {
+    ViewerWindow window(*report_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* zoom = window.findChild<QComboBox*>();
+    ASSERT_NE(zoom, nullptr);
+    auto action = [&](const char* text) {
+        for (QAction* a : window.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(text)) a->trigger();
+    };
+    auto shown = [&] { return (zoom->currentIndex() >= 0 ? zoom->currentText() : zoom->placeholderText()).toStdString(); };
+    window.SetZoom(1.0);
+    const struct { const char* what; const char* action; const char* shown; } steps[] = {
+        {"100% then 拡大: 125%, a step of the list", "拡大", "125%"},
+        {"拡大 again: 156.25%", "拡大", "156%"},
+        {"縮小 back to a step", "縮小", "125%"},
+        {"縮小 to 100%", "縮小", "100%"},
+        {"縮小 to 80%, no step of the list", "縮小", "80%"},
+    };
+    for (const auto& s : steps) {
+        action(s.action);
+        EXPECT_EQ(shown(), s.shown) << s.what;
+    }
+    window.SetFit(ViewerWindow::Fit::Width);
+    EXPECT_EQ(shown(), "幅に合わせる");
+    action("拡大");
+    EXPECT_EQ(shown(), std::to_string(std::lround(window.Zoom() * 100)) + "%");
+    EXPECT_NE(shown(), "%");
+    QApplication::processEvents();
+    SaveArtifact(window.grab().toImage(), "lintove_window_zoomed_in.png");
 }
 
 // With Qt's Japanese translations loaded as the program loads them, the
 // dialogs of Save as PDF and Print speak Japanese.
 TEST_F(Rendering, SaveAndPrintDialogsSpeakJapanese) {
-    ASSERT_TRUE(forms_qt::LoadJapaneseTranslations());
+    ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     ViewerWindow window(*report_);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -493,9 +546,41 @@ TEST(ViewerProgram, RefusesWhatItCannotDo) {
     }
 }
 
+// A temporary folder with no room left (a tmpfs filled up, mounted in a
+// mount namespace of the test's own) does not stop the PDF: the runs of a
+// long report are written beside it. A destination with no room fails,
+// naming the folder that is full.
+TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
+    if (std::system("unshare -Urm true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "unshare -Urm is refused here: no small full folder can be mounted without root";
+    TempFolder f("full");
+    // 130 pages, each opened anew: written in runs wherever more than one processor works.
+    f.Write("F.PFM", {"F.PFM", "1", "本文 page"});
+    std::vector<std::string> body;
+    for (int k = 0; k < 130; ++k) body.push_back("$1  F.PFM");
+    f.Write("VEK_01.PDT", test::Script("頁", body));
+    test::MarkWholeReport(f);
+    fs::create_directory(f.path() / "tmp");
+    fs::create_directory(f.path() / "full");
+    auto inFullFolder = [&](const std::string& folder, const std::string& command) {
+        return "unshare -Urm sh -c " +
+               test::Quoted("mount -t tmpfs -o size=64k none " + folder + " && head -c 100000 /dev/zero > " + folder +
+                            "/fill 2>/dev/null; " + command);
+    };
+    std::string err;
+    ASSERT_EQ(test::RunIn(f.path(), inFullFolder("tmp", "TMPDIR=$PWD/tmp exec '" + kProgram + "' --pdf out.pdf"), &err), 0)
+        << err;
+    EXPECT_EQ(PdfPageCount(f.path() / "out.pdf"), 130);
+
+    EXPECT_EQ(test::RunIn(f.path(), inFullFolder("full", "exec '" + kProgram + "' --pdf full/out.pdf"), &err), 1);
+    EXPECT_EQ(err.rfind("error: PDF を書き込めません: full/out.pdf: " + (f.path() / "full").string() + " に書き込めません: ", 0), 0u)
+        << err;
+}
+
 TEST(ViewerProgram, NamesWhatItCouldNotReadAndStillWrites) {
     TempFolder f("broken");
     f.Write("A.PDT", test::Script("t", {"$0  NOPE.PFM", "$Q"}));
+    test::MarkWholeReport(f);
     std::string err;
     ASSERT_EQ(test::RunIn(f.path(), "'" + kProgram + "' --pdf out.pdf", &err), 0);
     EXPECT_EQ(err, "A.PDT:3: 様式ファイル NOPE.PFM がありません\nA.PDT:4: 読めない指示行です\n");

@@ -127,7 +127,11 @@ TEST(Periods, ExamplesLeaveEveryOtherFileAlone) {
     struct Example {
         const char* file;
         int craneFlag;  // the crane piers study the crane with earthquake, the others do not
-    } examples[] = {{"rc_pier.vek", 1}, {"rc_pier_limit_state.vek", 1}, {"rc_pier_soft_clay.vek", -1}, {"pc_pier.vek", -1}};
+    } examples[] = {{"rc_pier.vek", 1},
+                    {"rc_pier_limit_state.vek", 1},
+                    {"rc_pier_soft_clay.vek", -1},
+                    {"rc_pier_soft_clay_across.vek", -1},
+                    {"pc_pier.vek", -1}};
     for (const Example& ex : examples) {
         SCOPED_TRACE(ex.file);
         ProgramFolder folder(ex.file);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_lock.hpp"
 #include "forms/types.hpp"
 
 namespace forms {
@@ -170,22 +171,20 @@ class XdgDesktopService : public DesktopService {
 
 // --- Single instance ------------------------------------------------------
 
-// Holds an exclusive lock on a file for the life of the object.
+// Holds an exclusive lock on a file for the life of the object: one
+// instance per user (the program folder has a lock of its own, for the
+// calculation run).
 class InstanceLock {
  public:
-  InstanceLock() = default;
-  ~InstanceLock();
-  InstanceLock(const InstanceLock&) = delete;
-  InstanceLock& operator=(const InstanceLock&) = delete;
   // False when another process holds the lock (or the file cannot be opened).
   bool Acquire(const std::filesystem::path& lockFile);
   void Release();
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return lock_.Held(); }
   // $XDG_RUNTIME_DIR/<name>.lock, else the configuration folder.
   static std::filesystem::path DefaultPath(const std::string& name);
 
  private:
-  int fd_ = -1;
+  common::FileLock lock_;
 };
 
 }  // namespace forms

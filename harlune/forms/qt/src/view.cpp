@@ -14,7 +14,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,7 +27,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -1256,18 +1254,6 @@ QStringList NameFiltersOf(const std::string& filter) {
     filters << text + " (" + p + ")";
   }
   return filters;
-}
-
-bool LoadJapaneseTranslations() {
-  auto* app = QCoreApplication::instance();
-  if (!app) return false;
-  auto* translator = new QTranslator(app);
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  QCoreApplication::installTranslator(translator);
-  return true;
 }
 
 FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {

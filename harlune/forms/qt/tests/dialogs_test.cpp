@@ -16,6 +16,7 @@
 
 #include "artifacts.hpp"
 #include "forms_qt/view.hpp"
+#include "qtcommon/translations.hpp"
 #include "test_form.hpp"
 
 namespace {
@@ -145,7 +146,7 @@ TEST(QtDialogs, FileFiltersShowTheirPatternsOnce) {
 // Whatever the desktop's language, the standard buttons and the file dialog
 // speak Japanese once the translations are loaded.
 TEST(QtDialogs, StandardDialogsSpeakJapanese) {
-  ASSERT_TRUE(forms_qt::LoadJapaneseTranslations()) << "Qt's translations (qt6-translations-l10n) are missing";
+  ASSERT_TRUE(qtcommon::LoadJapaneseTranslations()) << "Qt's translations (qt6-translations-l10n) are missing";
   forms_qt::QtMessageBoxes boxes;
   QStringList texts;
   QTimer::singleShot(0, [&] {

@@ -19,11 +19,12 @@ harlune::Project_Data TemplateProject();
 
 // An RC pier on a raked pair and vertical piles, the same pier by the
 // limit-state method along the face line, an RC pier on soft clay with
-// negative skin friction along the face line, and a PC pier of hollow
-// girders on receiving beams.
+// negative skin friction along the face line and the same pier across it,
+// and a PC pier of hollow girders on receiving beams.
 harlune::Project_Data RcExampleProject();
 harlune::Project_Data RcLimitStateExampleProject();
 harlune::Project_Data RcSoftClayExampleProject();
+harlune::Project_Data RcSoftClayAcrossExampleProject();
 harlune::Project_Data PcExampleProject();
 
 // Level where the axis of a pile meets the virtual ground surface, as the

@@ -103,10 +103,6 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   int syncing_ = 0;
 };
 
-// Qt's own texts (dialog buttons, the file dialog) in Japanese, from the
-// translations installed with Qt; false when they are not installed.
-bool LoadJapaneseTranslations();
-
 // The file dialog's filters of a "description|patterns|..." filter text.
 QStringList NameFiltersOf(const std::string& filter);
 

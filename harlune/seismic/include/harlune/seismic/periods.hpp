@@ -27,10 +27,16 @@ bool Spectrum_Log_At(const SGraph_List& list, double x, double& y);
 
 // Texts of the result boxes 固有周期, 応答加速度, 震度の特性値, 自重及び
 // 載荷重 and バネ定数 (Txt_gm(3) to Txt_gm(7)). Acceleration and
-// coefficient are empty when the selected case has no result.
+// coefficient are empty when the selected case has no result; the note then
+// says why and what the engineer can do, else it is empty.
 struct Period_Results {
     std::string period, acceleration, coefficient, weight, spring;
+    std::string note;
 };
+
+// Why the spectrum gives no acceleration at `period` (s): no spectrum, no
+// period, or a period outside the spectrum's periods, with what to do.
+std::string No_Result_Note(const SGraph_List& list, double period);
 
 // Marks every case of the list on the picture, the selected one last (in
 // cyan, with its line to the left edge of the whole view), and computes its

@@ -27,8 +27,13 @@ struct SGraph_Extent {
 // acceleration of 0 or below has no logarithm and its point is left out.
 SGraph_List Make_SGraph_List(const Shindo_Spectrum& spectrum);
 
-// The whole view, whatever the spectrum holds: 0.1 to 10 s by 1 to 1000 gal.
-void Get_SGraph_Extent(SGraph_Window& w);
+// The top of the acceleration axis, as a power of ten of gal: 3 (1000 gal),
+// or the decade above the spectrum's highest acceleration where that is more.
+int Acc_Top_Decade(const SGraph_List& list);
+
+// The whole view: 0.1 to 10 s by 1 gal to the top decade of the spectrum
+// (1000 gal at least), so that no spectrum is cut at the top.
+void Get_SGraph_Extent(SGraph_Window& w, const SGraph_List& list = {});
 // One scale per axis so that the window fills the picture. A picture
 // without area leaves the window as it is with both scales 0.
 void Fit_SGraph_View(SGraph_Window& w, const SGraph_Extent& e);

@@ -39,6 +39,8 @@ public:
     virtual void ShowMessage(const std::string& text, const std::string& title) = 0;
     // OK box with the information icon: what the user asked for has happened.
     virtual void ShowNotice(const std::string& text, const std::string& title) { ShowMessage(text, title); }
+    // OK box with the exclamation icon: something to mend that stops nothing.
+    virtual void ShowWarning(const std::string& text, const std::string& title) { ShowMessage(text, title); }
     // Yes/No box with the exclamation icon, No as default; true for Yes.
     virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
     // OK/Cancel box; true for OK.
@@ -65,6 +67,8 @@ enum class RunEnd {
     ChecksFailed,      // the pile-data checks of CHK_DATA failed
     AnalysisStopped,   // CAL_FLG reported a cancelled or failed analysis
     StatusUnreadable,  // CHK_DATA or CAL_FLG missing or unreadable
+    FolderInUse,       // another calculation holds the program folder
+    OtherRun,          // the report is not of the inputs this run wrote
 };
 
 class CalculationRun {
@@ -80,10 +84,16 @@ public:
     void Print();
 
     // True once a run has completed; a failed or cancelled run leaves none.
+    // The program folder is locked from the first work file to the last
+    // program's end: one calculation at a time in it.
     bool ReportReady() const { return report_ready_; }
     // New, Open and Import: the results and the report belong to the project
     // that was run, and are not offered for another.
     void ForgetResults() { report_ready_ = false; }
+    // Open: the program folder holds this project's own completed run
+    // (Own_Last_Run, last_run.hpp), labelled so; its report is printed while
+    // its record names the folder's inputs as they are now.
+    void OfferResults(std::string runLabel);
     // Whose run the results are: "rc_pier.vek（2026/12/15 08:10 の計算）".
     const std::string& RunLabel() const { return run_label_; }
     bool Running() const { return running_; }
@@ -95,6 +105,8 @@ private:
     // Starts one program and waits; false (after any message) stops the chain.
     bool RunProgram(const char* name, const std::vector<std::string>& args, bool analysis);
     RunEnd Stop(RunEnd end);
+    // Whether the report's record (RUN_QANTOR) names this run.
+    bool ReportIsThisRuns() const;
 
     std::filesystem::path folder_;
     forms::ProcessService& processes_;
@@ -102,6 +114,9 @@ private:
     RunHost& host_;
     bool report_ready_ = false;
     std::string run_label_;
+    // The run's identity (common::RunIdentityOf) as its inputs were written:
+    // the report is this run's only while its record names it.
+    std::string run_identity_;
     bool running_ = false;
     bool cancel_requested_ = false;
     bool progress_shown_ = false;

@@ -11,10 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/pile_check_texts.hpp"
+
 namespace harlune::shell {
 
-// Work-file patterns of a run; the status files are cleared too, so that a
-// program that dies cannot leave the last run's status behind.
+// Work-file patterns of a run; the status files and the run records are
+// cleared too, so that a program that dies cannot leave the last run's
+// status behind.
 const std::vector<std::string>& RunWorkFilePatterns();
 // Work-file patterns of start-up (every figure file).
 const std::vector<std::string>& StartupWorkFilePatterns();
@@ -27,17 +30,25 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 bool Delete_Work_Files(const std::filesystem::path& folder, const std::vector<std::string>& patterns,
                        std::string* error = nullptr);
 
+// The start-up clearing of the last run's work files (StartupWorkFilePatterns);
+// nothing is removed while another calculation holds the folder.
+bool Delete_Startup_Work_Files(const std::filesystem::path& folder, std::string* error = nullptr);
+
 // "pier1" for "pier1.vek", "UNTITLED" for "UNTITLED.CDT".
 std::string ProjectBaseName(std::string_view projectName);
 
 // CAL_DATA: project name without its extension; the data folder with its
 // final separator.
+std::array<std::string, 2> CalDataLines(std::string_view projectName, std::string_view dataFolder);
 bool Write_Cal_Data(const std::filesystem::path& folder, std::string_view projectName,
                     std::string_view dataFolder, std::string* error = nullptr);
 
 // TIMEDATE: "yy/mm/dd" and "hh:nn:ss" of the given local time.
 std::array<std::string, 2> TimeDateLines(const std::tm& local);
 bool Write_TimeDate(const std::filesystem::path& folder, const std::tm& local, std::string* error = nullptr);
+// The time TIMEDATE holds (its year taken in 2000-2099); nullopt when the
+// file is missing or not in that form.
+std::optional<std::tm> Read_TimeDate(const std::filesystem::path& folder);
 
 // KJ_Name: the rename flag right-aligned in 11 characters, then seven names.
 bool Write_KJ_Name(const std::filesystem::path& folder, int renameFlag,
@@ -46,7 +57,8 @@ bool Write_KJ_Name(const std::filesystem::path& folder, int renameFlag,
 // CAL_FLG: 0 finished, 1 cancelled or failed; nullopt when it cannot be read.
 std::optional<int> Read_Cal_Flg(const std::filesystem::path& folder, std::string* error = nullptr);
 
-// The three check lines of CHK_DATA.
+// The three check lines of CHK_DATA, then the piles that run through each
+// other: how many, and the first of them as listed.
 struct ChkData {
     int corrosionCode = 0;
     std::string corrosionPile;
@@ -54,6 +66,8 @@ struct ChkData {
     std::string soilPile;
     int sectionCode = 0;
     std::string sectionPile;
+    long clashCount = 0;
+    std::vector<common::pile_check::PileClash> clashes;
 };
 std::optional<ChkData> Read_Chk_Data_File(const std::filesystem::path& folder, std::string* error = nullptr);
 
@@ -63,5 +77,10 @@ std::pair<int, int> SplitPileId(std::string_view id);
 // The messages of the failed checks in the order they are shown: a wrong
 // pile diameter alone, else wall thickness, corrosion, soil. Empty: all passed.
 std::vector<std::string> Chk_Messages(const ChkData& data);
+
+// The warning of the piles that run through each other, the first
+// kShownClashes of them named; empty when there are none. The run goes on.
+inline constexpr std::size_t kShownClashes = 5;
+std::string Chk_Clash_Warning(const ChkData& data);
 
 }  // namespace harlune::shell

@@ -17,6 +17,7 @@
 #include "harlune/shell/input_check.hpp"
 #include "harlune/shell/side_files.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "harlune/views/figure_window.hpp"
 
 namespace harlune::shell {
 
@@ -69,7 +70,7 @@ public:
     virtual void Show_Results(frmMain&);
 };
 
-class frmMain : public forms::Form, private RunHost {
+class frmMain : public forms::Form, public views::Figure_Window, private RunHost {
 public:
     frmMain(forms::Runtime& rt, Project_Session& session, std::filesystem::path workFolder,
             PageHooks* pages = nullptr);
@@ -221,6 +222,7 @@ private:
     void SetMainEnabled(bool enabled) override;
     void ShowMessage(const std::string& text, const std::string& title) override;
     void ShowNotice(const std::string& text, const std::string& title) override;
+    void ShowWarning(const std::string& text, const std::string& title) override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     bool AskOkCancel(const std::string& text, const std::string& title) override;
     void ProgressShow(const std::string& memoryText) override;
@@ -229,6 +231,14 @@ private:
     void ShowResults() override { Menu_RunDisp_Click(); }
     std::vector<std::string> ViewerPlacement() override;
     std::tm Now() override;
+
+    // views::Figure_Window
+    forms::Form& Figure_Form() override { return *this; }
+    Project_Session& Figure_Session() override { return session_; }
+    std::array<int, 2> Figure_Pile_Counts() override { return pages_->Pile_Cnt(*this); }
+    std::array<double, 2> Figure_Arrow_Size() const override { return Arrow_Size; }
+    std::array<double, 2> Figure_Plan_Origin() const override { return Plan_Origin; }
+    std::array<int, 2> Figure_Plan_Orientation() const override { return {Side.planOrient[0], Side.planOrient[1]}; }
 
     void Wire();
     // A control of the pages by name and index, when the pages made it.

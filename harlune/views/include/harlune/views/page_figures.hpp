@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "harlune/shell/frm_main.hpp"
+#include "harlune/views/figure_window.hpp"
 #include "harlune/views/figures.hpp"
 #include "harlune/views/plan_view.hpp"
 
@@ -16,14 +16,14 @@ namespace harlune::views {
 // accepted counts, page 1's working positions, the slab width typed into
 // Txt_gm01(4); the block size the lines were laid out for is their far-edge
 // entry (the layout sets it so).
-Plan_Layout Basic_Page_Layout(shell::frmMain& main);
+Plan_Layout Basic_Page_Layout(Figure_Window& window);
 
 class Page_Figures : public Figures {
 public:
-    using Layout_Source = std::function<Plan_Layout(shell::frmMain&)>;
+    using Layout_Source = std::function<Plan_Layout(Figure_Window&)>;
 
     // The window whose boxes the figures draw into; until then they draw nothing.
-    void Attach(shell::frmMain& main);
+    void Attach(Figure_Window& window);
     // Where the plan takes its layout from (Basic_Page_Layout unless set).
     void Set_Layout_Source(Layout_Source source) { layout_source_ = std::move(source); }
 
@@ -48,7 +48,7 @@ public:
     Plan_Inputs Gather_Plan_Inputs() const;
 
 protected:
-    shell::frmMain* main() const { return main_; }
+    Figure_Window* window() const { return window_; }
     // A picture box of the pages, when the window has one of that name.
     forms::PictureBox* Box(const char* name, int index) const;
     Arrow_Size Arrows() const;
@@ -60,7 +60,7 @@ protected:
     void Draw_Horo_Type(int girder, bool twentyEight);
 
 private:
-    shell::frmMain* main_ = nullptr;
+    Figure_Window* window_ = nullptr;
     Layout_Source layout_source_ = Basic_Page_Layout;
     Plan_View plan_;
 };

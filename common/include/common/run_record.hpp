@@ -1,0 +1,88 @@
+#pragma once
+// The run record: what each program of the calculation chain writes last
+// (RUN_TISMOL, RUN_BRANNET, RUN_VELMIK, RUN_QANTOR), naming the run it
+// belongs to and the digest of every file it hands on. A later program
+// takes an earlier one's file only when that program's record vouches for
+// it and names this run, so that the files of two runs in one folder never
+// meet in one result, and a record that is missing tells of a run that did
+// not end.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// The digest of bytes: 64-bit FNV-1a as 16 hexadecimal digits. It tells
+// files apart; it is no seal against a forger.
+std::string DigestOf(std::string_view bytes);
+
+// The digest and size of a regular file, read in pieces. False with a
+// message naming the file.
+bool DigestOfFile(const std::filesystem::path& path, std::string& digest, std::uintmax_t& bytes,
+                  std::string* error = nullptr);
+
+// The run of the folder's inputs: the digest of the analysis copy
+// VEK_WIN.CAL and the time of TIMEDATE, "<digest> <yy/mm/dd> <hh:nn:ss>"
+// ("-" for what is missing).
+std::string RunIdentityOf(const std::filesystem::path& folder);
+
+// The time of an identity, "yy/mm/dd hh:nn:ss", for messages.
+std::string RunTimeOf(std::string_view identity);
+
+struct RunRecord {
+    struct File {
+        std::string name;
+        std::string digest;
+        std::uintmax_t bytes = 0;
+    };
+    std::string run;  // RunIdentityOf at the run's start; empty: no known run
+    std::vector<File> files;
+
+    // The entry of `name`, matched without regard to case.
+    const File* Find(std::string_view name) const;
+    // Adds `name` of `folder` with its digest; false with a message.
+    bool Add(const std::filesystem::path& folder, const std::string& name, std::string* error = nullptr);
+};
+
+// The files Brannet and Velmik hand on to the programs after them.
+inline const std::vector<std::string> kBrannetHandsOn = {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv",
+                                                         "h_kaju.csv"};
+inline const std::vector<std::string> kVelmikHandsOn = {"datalist.csv", "kuidata.csv", "jbkdata.csv",
+                                                        "dmndata.csv",  "siji.csv",    "kui_siji.csv",
+                                                        "kui_top.csv",  "kui_nire.csv"};
+
+// "RUN_BRANNET" for "brannet".
+std::string RunRecordName(std::string_view program);
+
+// The record of `program` in `folder`: nothing when there is none (error
+// left empty) or it cannot be read (error says why).
+std::optional<RunRecord> ReadRunRecord(const std::filesystem::path& folder, std::string_view program,
+                                       std::string* error = nullptr);
+// Written whole or not at all; false with a message.
+bool WriteRunRecord(const std::filesystem::path& folder, std::string_view program, const RunRecord& record,
+                    std::string* error = nullptr);
+// Writes the record of `program` for the run `run`: those of the files
+// `names` that are in `folder`, each with its digest. False with a message.
+bool RecordRun(const std::filesystem::path& folder, std::string_view program, const std::string& run,
+               const std::vector<std::string>& names, std::string* error = nullptr);
+// Removes the record first thing in a run, so that no earlier run's record
+// stands beside this run's files; false with a message.
+bool RemoveRunRecord(const std::filesystem::path& folder, std::string_view program, std::string* error = nullptr);
+
+// Checks the files `names` of `folder` that `producer` wrote and a later
+// program is about to read: each one there must stand in the producer's
+// record with its digest, and the record must be of the run `run` (any run
+// when `run` is empty). Files that are not there are the readers' concern.
+// Nothing when all is well; else the message, naming the file.
+std::optional<std::string> CheckHandedOn(const std::filesystem::path& folder, std::string_view producer,
+                                         const std::vector<std::string>& names, const std::string& run = {});
+
+// The same for every file the record lists, the `record` read beforehand.
+std::optional<std::string> CheckListed(const std::filesystem::path& folder, std::string_view producer,
+                                       const RunRecord& record);
+
+}  // namespace common

@@ -1,0 +1,255 @@
+#include "common/run_record.hpp"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "common/file_access.hpp"
+#include "common/input_limits.hpp"
+#include "common/text_file.hpp"
+
+namespace common {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * kFnvPrime;
+    return h;
+}
+
+std::string Hex(std::uint64_t h) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
+            return false;
+    return true;
+}
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+    std::size_t from = 0;
+    while (from < s.size() && (s[from] == ' ' || s[from] == '\t')) ++from;
+    return s.substr(from);
+}
+
+constexpr const char* kRedo = "。計算をやり直してください";
+
+}  // namespace
+
+std::string DigestOf(std::string_view bytes) { return Hex(Fnv(kFnvOffset, bytes)); }
+
+bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& bytes, std::string* error) {
+    InputFile in;
+    if (!in.Open(path, UINTMAX_MAX)) {
+        if (error) *error = in.error();
+        return false;
+    }
+    std::string piece(1 << 20, '\0');
+    std::uint64_t h = kFnvOffset;
+    bytes = 0;
+    for (;;) {
+        std::size_t got = 0;
+        if (!in.Read(piece.data(), piece.size(), got)) {
+            if (error) *error = in.error();
+            return false;
+        }
+        if (got == 0) break;
+        h = Fnv(h, std::string_view(piece.data(), got));
+        bytes += got;
+    }
+    digest = Hex(h);
+    return true;
+}
+
+std::string RunIdentityOf(const fs::path& folder) {
+    std::string project = "-";
+    std::string bytes;
+    if (ReadWholeFile(FindNoCase(folder, "VEK_WIN.CAL"), bytes, nullptr, limits::kProjectFileBytes))
+        project = DigestOf(bytes);
+    std::vector<std::string> time;
+    if (!ReadTextLines(FindNoCase(folder, "TIMEDATE"), time)) time.clear();
+    time.resize(2);
+    for (std::string& t : time) {
+        t = Trimmed(t);
+        // One word each, so that the identity reads back as it was written.
+        for (char& c : t)
+            if (c == ' ' || c == '\t') c = '_';
+        if (t.empty()) t = "-";
+    }
+    return project + " " + time[0] + " " + time[1];
+}
+
+std::string RunTimeOf(std::string_view identity) {
+    const std::size_t blank = identity.find(' ');
+    return blank == std::string_view::npos ? std::string() : std::string(identity.substr(blank + 1));
+}
+
+const RunRecord::File* RunRecord::Find(std::string_view name) const {
+    for (const File& f : files)
+        if (SameNoCase(f.name, name)) return &f;
+    return nullptr;
+}
+
+bool RunRecord::Add(const fs::path& folder, const std::string& name, std::string* error) {
+    File f;
+    f.name = name;
+    if (!DigestOfFile(folder / name, f.digest, f.bytes, error)) return false;
+    files.push_back(std::move(f));
+    return true;
+}
+
+std::string RunRecordName(std::string_view program) {
+    std::string name = "RUN_";
+    for (const char c : program) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::optional<RunRecord> ReadRunRecord(const fs::path& folder, std::string_view program, std::string* error) {
+    if (error) error->clear();
+    const std::string name = RunRecordName(program);
+    const fs::path path = FindNoCase(folder, name);
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string why;
+    if (!ReadTextLines(path, lines, &why)) {
+        if (error) *error = name + " を読み込めません: " + why;
+        return std::nullopt;
+    }
+    RunRecord record;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& line = lines[k];
+        if (k == 0) {
+            if (line.rfind("run ", 0) != 0) break;
+            record.run = line.substr(4);
+            if (record.run == "-") record.run.clear();
+            continue;
+        }
+        // "<digest> <bytes> <name>"
+        const std::size_t a = line.find(' ');
+        const std::size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
+        if (b == std::string::npos || b + 1 >= line.size()) {
+            if (error) *error = name + " " + std::to_string(k + 1) + "行目が読めません";
+            return std::nullopt;
+        }
+        RunRecord::File f;
+        f.digest = line.substr(0, a);
+        f.bytes = std::strtoull(line.c_str() + a + 1, nullptr, 10);
+        f.name = line.substr(b + 1);
+        record.files.push_back(std::move(f));
+    }
+    if (lines.empty() || lines[0].rfind("run ", 0) != 0) {
+        if (error) *error = name + " は実行記録ではありません";
+        return std::nullopt;
+    }
+    return record;
+}
+
+bool WriteRunRecord(const fs::path& folder, std::string_view program, const RunRecord& record, std::string* error) {
+    std::vector<std::string> lines = {"run " + (record.run.empty() ? std::string("-") : record.run)};
+    for (const RunRecord::File& f : record.files)
+        lines.push_back(f.digest + " " + std::to_string(f.bytes) + " " + f.name);
+    std::string why;
+    if (WriteTextLines(folder / RunRecordName(program), lines, &why)) return true;
+    if (error) *error = RunRecordName(program) + " を書き込めません: " + why;
+    return false;
+}
+
+bool RecordRun(const fs::path& folder, std::string_view program, const std::string& run,
+               const std::vector<std::string>& names, std::string* error) {
+    RunRecord record;
+    record.run = run;
+    for (const std::string& name : names) {
+        std::error_code ec;
+        const fs::path path = FindNoCase(folder, name);
+        if (!fs::exists(fs::symlink_status(path, ec))) continue;
+        if (!record.Add(folder, path.filename().string(), error)) return false;
+    }
+    return WriteRunRecord(folder, program, record, error);
+}
+
+bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::string* error) {
+    std::error_code ec;
+    fs::remove(FindNoCase(folder, RunRecordName(program)), ec);
+    if (!ec) return true;
+    if (error) *error = RunRecordName(program) + " を削除できません: " + ec.message();
+    return false;
+}
+
+namespace {
+
+// Whether `name` in `record` is the file of `folder` as written.
+std::optional<std::string> CheckOne(const fs::path& folder, std::string_view producer, const RunRecord& record,
+                                    const std::string& name) {
+    const RunRecord::File* entry = record.Find(name);
+    if (!entry)
+        return name + " は " + std::string(producer) + " のこの計算で書かれたファイルではありません（実行記録 " +
+               RunRecordName(producer) + " にありません）" + kRedo;
+    const std::string changed = name + " は " + std::string(producer) + " が書いた後で変わっています" + kRedo;
+    // A size that differs tells at once, without reading a file of any size.
+    const fs::path path = FindNoCase(folder, name);
+    std::error_code ec;
+    if (const auto size = fs::file_size(path, ec); !ec && size != entry->bytes) return changed;
+    std::string digest, why;
+    std::uintmax_t bytes = 0;
+    if (!DigestOfFile(path, digest, bytes, &why)) return why;
+    if (digest != entry->digest || bytes != entry->bytes) return changed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_view producer,
+                                         const std::vector<std::string>& names, const std::string& run) {
+    std::vector<std::string> present;
+    for (const std::string& name : names) {
+        std::error_code ec;
+        const fs::path path = FindNoCase(folder, name);
+        if (fs::exists(fs::symlink_status(path, ec))) present.push_back(path.filename().string());
+    }
+    if (present.empty()) return std::nullopt;
+    // What is no regular file is refused as such, whatever the records say.
+    for (const std::string& name : present)
+        if (InputFile probe; !probe.Open(FindNoCase(folder, name), UINTMAX_MAX)) return probe.error();
+    std::string why;
+    const std::optional<RunRecord> record = ReadRunRecord(folder, producer, &why);
+    if (!why.empty()) return why;
+    const std::string recordName = RunRecordName(producer);
+    if (!record || record->run.empty())
+        return present.front() + " がどの計算の結果か分かりません（" + std::string(producer) + " の実行記録 " +
+               recordName + (record ? " に計算の記録がありません）" : " がありません）") + kRedo;
+    if (!run.empty() && record->run != run) {
+        const std::string theirs = RunTimeOf(record->run), ours = RunTimeOf(run);
+        return present.front() + " は別の計算の結果です（" +
+               (theirs != ours ? std::string(producer) + " の計算 " + theirs + "、この計算 " + ours
+                               : std::string("解析用データ VEK_WIN.CAL が違います")) +
+               "）" + kRedo;
+    }
+    for (const std::string& name : present)
+        if (auto problem = CheckOne(folder, producer, *record, name)) return problem;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckListed(const fs::path& folder, std::string_view producer, const RunRecord& record) {
+    for (const RunRecord::File& f : record.files) {
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(FindNoCase(folder, f.name), ec))) return f.name + " がありません" + kRedo;
+        if (auto problem = CheckOne(folder, producer, record, f.name)) return problem;
+    }
+    return std::nullopt;
+}
+
+}  // namespace common

@@ -1,0 +1,202 @@
+// Inputs that are no regular file or too large, links planted at result
+// names, two runs in one folder: each refused, never followed, never waited
+// for. Every fixture is made in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "common/file_access.hpp"
+#include "common/file_lock.hpp"
+#include "common/run_record.hpp"
+#include "common/text_file.hpp"
+#include "test_folder.hpp"
+
+using namespace common;
+namespace fs = std::filesystem;
+
+namespace {
+
+using ProgramFolder = common::test::TestFolder;
+using common::test::BytesOf;
+
+void PutBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+}  // namespace
+
+// Each is refused by what it is, before a byte is read: a FIFO without a
+// writer would keep the reader waiting, /dev/zero would fill the memory.
+TEST_F(ProgramFolder, InputThatIsNoRegularFileOrTooLargeIsRefusedByName) {
+    fs::create_directory(dir / "folder.txt");
+    fs::create_symlink("/dev/zero", dir / "zero.txt");
+    ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
+    // Sparse: large on paper, nothing on the disk.
+    {
+        std::ofstream(dir / "large.txt");
+        fs::resize_file(dir / "large.txt", 2048);
+    }
+    struct Case {
+        const char* name;
+        std::uintmax_t limit;
+        const char* why;
+    } cases[] = {
+        {"folder.txt", kInputFileBytes, " は通常のファイルではありません（フォルダ）"},
+        {"zero.txt", kInputFileBytes, " は通常のファイルではありません（デバイス）"},
+        {"fifo.txt", kInputFileBytes, " は通常のファイルではありません（名前付きパイプ）"},
+        {"large.txt", 1024, " が大きすぎます（2048 バイト、上限 1024 バイト）"},
+    };
+    for (const Case& c : cases) {
+        const fs::path path = dir / c.name;
+        LineReader reader(path, c.limit);
+        EXPECT_FALSE(reader.IsOpen()) << c.name;
+        EXPECT_EQ(reader.error(), path.string() + c.why) << c.name;
+        std::string bytes, error;
+        EXPECT_FALSE(ReadWholeFile(path, bytes, &error, c.limit)) << c.name;
+        EXPECT_EQ(error, path.string() + c.why) << c.name;
+    }
+    // A link to a regular file is read as the file; so is one of exactly the limit.
+    PutBytes(dir / "real.txt", "a\r\nb");
+    fs::create_symlink(dir / "real.txt", dir / "link.txt");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir / "link.txt", lines, nullptr, 4));
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "b"}));
+}
+
+// A link planted at the result's name, or at any name a writer might have
+// taken for its temporary file, is replaced, its target left as it was.
+TEST_F(ProgramFolder, LinkAtAResultNameIsReplacedNotFollowed) {
+    PutBytes(dir / "victim", "keep me");
+    fs::create_symlink(dir / "victim", dir / "result.csv");
+    fs::create_symlink(dir / "victim", dir / "result.csv.tmp~");
+    fs::create_symlink(dir / "victim", dir / "result.csv.tmp");
+    ASSERT_TRUE(WriteTextLines(dir / "result.csv", {"1,2"}));
+    EXPECT_EQ(BytesOf(dir / "victim"), "keep me");
+    EXPECT_FALSE(fs::is_symlink(dir / "result.csv"));
+    EXPECT_EQ(BytesOf(dir / "result.csv"), "1,2\r\n");
+    // Nothing left beside it.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 4);
+
+    // A result whose name a folder has taken fails and leaves no temporary file.
+    fs::create_directory(dir / "taken.csv");
+    ResultFile file;
+    ASSERT_TRUE(file.Create(dir / "taken.csv"));
+    ASSERT_TRUE(file.Write("x", 1));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_NE(file.error().find("cannot replace " + (dir / "taken.csv").string()), std::string::npos) << file.error();
+    entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+    EXPECT_EQ(entries, 5);
+}
+
+// A second calculation in a folder is refused at once, whoever holds it; a
+// program started by the holder, which passed the lock on, works under it.
+TEST_F(ProgramFolder, ProgramFolderLockKeepsOthersOutAndPassesOnToTheHoldersPrograms) {
+    // What a process started now would get, as its exit code: 0 lock taken, 1 refused.
+    auto child = [&](FileLock::Mode mode) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            FileLock lock;
+            ::_exit(LockProgramFolder(lock, dir, mode) ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    {
+        FileLock held;
+        ASSERT_FALSE(LockProgramFolder(held, dir));
+        EXPECT_EQ(child(FileLock::Mode::Exclusive), 1);
+        EXPECT_EQ(child(FileLock::Mode::Shared), 1);
+        FileLock again;
+        const auto refusal = LockProgramFolder(again, dir);
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(*refusal, FolderInUseText(dir));
+        EXPECT_NE(refusal->find("（" + dir.string() + "）は別の計算が使用中です"), std::string::npos) << *refusal;
+    }
+    EXPECT_EQ(child(FileLock::Mode::Exclusive), 0);
+    {
+        FileLock reader;
+        ASSERT_FALSE(LockProgramFolder(reader, dir, FileLock::Mode::Shared));
+        EXPECT_EQ(child(FileLock::Mode::Shared), 0);
+        EXPECT_EQ(child(FileLock::Mode::Exclusive), 1);
+    }
+    {
+        FileLock chain;
+        ASSERT_FALSE(LockProgramFolder(chain, dir, FileLock::Mode::Exclusive, true));
+        EXPECT_EQ(child(FileLock::Mode::Exclusive), 0);
+    }
+    // The lock file stays: a lock on a file made anew would keep no one out.
+    EXPECT_TRUE(fs::exists(dir / kFolderLockName));
+}
+
+// The identity of a run and the records that carry it.
+TEST_F(ProgramFolder, RunRecordVouchesForTheFilesOfItsRunAlone) {
+    WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"});
+    WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
+    const std::string runA = RunIdentityOf(dir);
+    EXPECT_EQ(runA, DigestOf("11302\r\nproject A\r\n") + " 26/12/01 09:05:33");
+    // FNV-1a of "a", as published.
+    EXPECT_EQ(DigestOf("a"), "af63dc4c8601ec8c");
+
+    PutBytes(dir / "shgn.csv", "1,2\r\n");
+    PutBytes(dir / "hensin.csv", "3\r\n");
+    ASSERT_TRUE(RecordRun(dir, "brannet", runA, {"shgn.csv", "hensin.csv", "h_kaju.csv"}));
+    const auto record = ReadRunRecord(dir, "brannet");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->run, runA);
+    ASSERT_EQ(record->files.size(), 2u);
+    EXPECT_EQ(record->files[0].name, "shgn.csv");
+    EXPECT_EQ(record->files[0].bytes, 5u);
+    EXPECT_EQ(record->files[0].digest, DigestOf("1,2\r\n"));
+    EXPECT_FALSE(CheckHandedOn(dir, "brannet", {"shgn.csv", "hensin.csv", "h_kaju.csv"}, runA));
+
+    WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:07:02"});
+    const std::string runB = RunIdentityOf(dir);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::string run;
+        std::string message;  // empty: accepted
+    } cases[] = {
+        {"another run", [] {}, runB,
+         "shgn.csv は別の計算の結果です（brannet の計算 26/12/01 09:05:33、この計算 26/12/01 09:07:02）。計算をやり直してください"},
+        {"another project at the same time", [] {}, DigestOf("x") + " 26/12/01 09:05:33",
+         "shgn.csv は別の計算の結果です（解析用データ VEK_WIN.CAL が違います）。計算をやり直してください"},
+        {"a file changed since", [&] { PutBytes(dir / "hensin.csv", "4\r\n"); }, runA,
+         "hensin.csv は brannet が書いた後で変わっています。計算をやり直してください"},
+        {"a file the run did not write", [&] { PutBytes(dir / "h_kaju.csv", "5\r\n"); }, runA,
+         "h_kaju.csv は brannet のこの計算で書かれたファイルではありません（実行記録 RUN_BRANNET にありません）。計算をやり直してください"},
+        {"a folder at a file's name", [&] {
+             fs::remove(dir / "hensin.csv");
+             fs::create_directory(dir / "hensin.csv");
+         },
+         runA, (dir / "hensin.csv").string() + " は通常のファイルではありません（フォルダ）"},
+        {"no record at all", [&] { fs::remove(dir / "RUN_BRANNET"); }, runA,
+         "shgn.csv がどの計算の結果か分かりません（brannet の実行記録 RUN_BRANNET がありません）。計算をやり直してください"},
+        {"a record of no run (a model made by hand)", [&] { WriteRunRecord(dir, "brannet", {"", {}}); }, runA,
+         "shgn.csv がどの計算の結果か分かりません（brannet の実行記録 RUN_BRANNET に計算の記録がありません）。計算をやり直してください"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "hensin.csv");
+        fs::remove_all(dir / "h_kaju.csv");
+        PutBytes(dir / "hensin.csv", "3\r\n");
+        ASSERT_TRUE(RecordRun(dir, "brannet", runA, {"shgn.csv", "hensin.csv"}));
+        c.change();
+        const auto problem = CheckHandedOn(dir, "brannet", {"shgn.csv", "hensin.csv", "h_kaju.csv"}, c.run);
+        ASSERT_TRUE(problem) << c.name;
+        EXPECT_EQ(*problem, c.message) << c.name;
+    }
+    // Files that are not there are the readers' to report.
+    for (const char* f : {"shgn.csv", "hensin.csv", "h_kaju.csv", "RUN_BRANNET"}) fs::remove_all(dir / f);
+    EXPECT_FALSE(CheckHandedOn(dir, "brannet", {"shgn.csv", "hensin.csv"}, runA));
+}

@@ -1,0 +1,109 @@
+// Velmik as a program in a folder: links planted at its result names, and a
+// cancel that finds it blocked. Fixtures in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "support/frame_input_gen.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kVelmik = fs::path(VEK_PROGRAM_DIR) / "velmik";
+
+fs::path Folder(const std::string& name) {
+    const fs::path dir = fs::temp_directory_path() / ("velmik_program_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::string BytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string SmallBent() {
+    frame_gen::BentParams p;
+    p.pileLines = 4;
+    p.soilLayers = 3;
+    return frame_gen::GenerateBent(p);
+}
+
+// A link planted at a result's name, or at the fixed temporary name Velmik
+// once wrote through (<result>.tmp~), is replaced: its target stays as it was.
+TEST(VelmikProgram, LinksAtResultNamesAreReplacedNotFollowed) {
+    const fs::path dir = Folder("links");
+    std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << SmallBent();
+    std::ofstream(dir / "victim", std::ios::binary) << "keep me";
+    const char* results[] = {"siji.csv", "kuidata.csv", "datalist.csv", "ks_data.csv", "CAL_FLG", "t_gryk.csv"};
+    for (const char* r : results) {
+        fs::create_symlink(dir / "victim", dir / r);
+        fs::create_symlink(dir / "victim", dir / (std::string(r) + ".tmp~"));
+    }
+    const std::string run = "cd '" + dir.string() + "' && '" + kVelmik.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_EQ(BytesOf(dir / "victim"), "keep me");
+    for (const char* r : results) EXPECT_FALSE(fs::is_symlink(dir / r)) << r;
+    fs::remove_all(dir);
+}
+
+// A cancel that finds the run blocked (here in writing its progress to a
+// pipe nobody reads) ends it by the signal after the grace time: it used to
+// wait on without end, the cancel flag never looked at.
+TEST(VelmikProgram, ASignalEndsARunThatCannotReachItsNextStep) {
+    const fs::path dir = Folder("blocked");
+    std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << SmallBent();
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ::fcntl(out[1], F_SETPIPE_SZ, 4096);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        if (::chdir(dir.c_str()) == 0) ::execl(kVelmik.c_str(), "velmik", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    // Blocked once the pipe is full.
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    for (int queued = 0; Clock::now() < until;) {
+        if (::ioctl(out[0], FIONREAD, &queued) == 0 && queued >= 4096 - 64) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    const auto sent = Clock::now();
+    int status = 0;
+    bool ended = false;
+    while (!(ended = ::waitpid(pid, &status, WNOHANG) == pid) && Clock::now() < sent + std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const double seconds = std::chrono::duration<double>(Clock::now() - sent).count();
+    if (!ended) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "still running " << seconds << " s after the signal";
+    }
+    ::close(out[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_LT(seconds, 15.0);
+    // No result of the cancelled run is vouched for.
+    EXPECT_FALSE(fs::exists(dir / "RUN_VELMIK"));
+    fs::remove_all(dir);
+}
+
+}  // namespace

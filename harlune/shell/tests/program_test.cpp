@@ -1,0 +1,76 @@
+// Harlune started as a process, as a person starts it: the program of a copy
+// of the program folder, on Qt's offscreen screen, with settings and lock of
+// its own. A driver loaded into it (program_driver.cpp) works its menus: it
+// comes up, opens an example through File > Open and ends through File > End.
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "forms/services.hpp"
+#include "program_folder.hpp"
+#include "sample_projects.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> Lines(const fs::path& path) {
+    std::istringstream in(Bytes(path));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+TEST(HarluneProgram, StartsOpensAnExampleThroughTheFileMenuAndEnds) {
+    const fs::path root = harlune::test::Temp_Folder("program");
+    const fs::path program = root / "program", config = root / "config", run = root / "run";
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, program);
+    fs::create_directories(config);
+    fs::create_directories(run);
+    ::chmod(run.c_str(), 0700);  // as a session's runtime folder is
+    const fs::path example = program / "examples" / "pc_pier.vek";
+    const std::string before = Bytes(example);
+    ASSERT_FALSE(before.empty());
+
+    const std::string command = "cd '" + program.string() +
+                                "' && env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + config.string() +
+                                "' XDG_RUNTIME_DIR='" + run.string() +
+                                "' QT_PLUGIN_PATH='" HARLUNE_TEST_PLUGINS "' QT_QPA_GENERIC_PLUGINS='harlunedriver:" +
+                                example.string() + "' timeout 60 ./harlune >'" + (root / "out.txt").string() + "' 2>'" +
+                                (root / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    const std::string err = Bytes(root / "err.txt");
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+
+    // Nothing but the steps: a message box on the way would stand among them.
+    // The file dialog's own title is Qt's, in Japanese as the program loads it.
+    EXPECT_EQ(Lines(root / "out.txt"), (std::vector<std::string>{
+                                           "started: 横桟橋 - 無題",
+                                           "dialog: 開く",
+                                           "opened: 横桟橋 - pc_pier",
+                                       }))
+        << err;
+    // Opening changed nothing on disk; the end saved the settings as it does.
+    EXPECT_EQ(Bytes(example), before);
+    forms::IniSettingsStore settings(config / "vek");
+    EXPECT_EQ(settings.Get("VEK_SI", "Recent Files", "RecentFile1"), example.string());
+    EXPECT_EQ(settings.Get("VEK_SI", "Settings", "VerCheckFlag"), "False");
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The viewer's test of a whole report: the record of its last writer lists
+// every chapter script there, and every file it lists is there as written.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "common/run_record.hpp"
+#include "report_folder.hpp"
+#include "reportfile/whole_report.hpp"
+
+namespace reportfile {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The check list of a run and Qantor's chapter, each with its record.
+void WriteRun(const test::TempFolder& f) {
+    f.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {"$0  CHKLIST0.PFM"}));
+    f.Write("CHKLIST0.PFM", {"CHKLIST0.PFM", "1", "check"});
+    ASSERT_TRUE(common::RecordRun(f.path(), "tismol", "run1", ListReportFiles(f.path())));
+    f.Write("VEK_01SKJN.PDT", test::Script("基本条件", {"$0  VEK_SKJ00.PFM"}));
+    f.Write("VEK_SKJ00.PFM", {"VEK_SKJ00.PFM", "1", "body"});
+    ASSERT_TRUE(common::RecordRun(f.path(), "qantor", "run1", ListReportFiles(f.path())));
+}
+
+TEST(WholeReport, ListsWhatIsMissingChangedOrLeftOver) {
+    const std::string redo = "。計算をやり直してください";
+    struct Case {
+        const char* name;
+        std::function<void(const test::TempFolder&)> change;
+        std::string message;  // empty: whole
+    } cases[] = {
+        {"the whole report", [](const test::TempFolder&) {}, ""},
+        {"the check list alone, Qantor not run",
+         [](const test::TempFolder& f) {
+             fs::remove(f.path() / "RUN_QANTOR");
+             fs::remove(f.path() / "VEK_01SKJN.PDT");
+             fs::remove(f.path() / "VEK_SKJ00.PFM");
+         },
+         ""},
+        {"no record",
+         [](const test::TempFolder& f) {
+             fs::remove(f.path() / "RUN_QANTOR");
+             fs::remove(f.path() / "RUN_TISMOL");
+         },
+         "帳票の完成の記録 RUN_QANTOR がありません" + redo},
+        {"a chapter of Qantor's cut short: the check list's record alone",
+         [](const test::TempFolder& f) { fs::remove(f.path() / "RUN_QANTOR"); },
+         "VEK_01SKJN.PDT はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + redo},
+        {"a chapter of another run left over",
+         [](const test::TempFolder& f) { f.Write("VEK_09NIRE.PDT", test::Script("根入れ", {})); },
+         "VEK_09NIRE.PDT はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + redo},
+        {"a folder of a script's name", [](const test::TempFolder& f) { fs::create_directory(f.path() / "VEK_02.PDT"); },
+         "VEK_02.PDT はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + redo},
+        {"a form gone", [](const test::TempFolder& f) { fs::remove(f.path() / "VEK_SKJ00.PFM"); },
+         "VEK_SKJ00.PFM がありません" + redo},
+        {"a form changed", [](const test::TempFolder& f) { f.Write("VEK_SKJ00.PFM", {"VEK_SKJ00.PFM", "1", "BODY"}); },
+         "VEK_SKJ00.PFM は qantor が書いた後で変わっています" + redo},
+        {"the check list of a later run", [](const test::TempFolder& f) { f.Write("CHKLIST0.PFM", {"CHKLIST0.PFM", "1", "other"}); },
+         "CHKLIST0.PFM は qantor が書いた後で変わっています" + redo},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder f("whole");
+        WriteRun(f);
+        c.change(f);
+        const auto problem = CheckWholeReport(f.path());
+        EXPECT_EQ(problem.value_or(""), c.message) << c.name;
+    }
+}
+
+// Qantor's clearing: what the check list's record lists stays, any other
+// report file goes, whatever it is; other files stay.
+TEST(WholeReport, RemovingKeepsWhatTheRecordLists) {
+    test::TempFolder f("remove");
+    WriteRun(f);
+    f.Write("ZM_OLD.PZK", {"old"});
+    f.Write("shgn.csv", {"1"});
+    const auto tismol = common::ReadRunRecord(f.path(), "tismol");
+    ASSERT_TRUE(tismol);
+    EXPECT_FALSE(RemoveReportFiles(f.path(), &*tismol));
+    EXPECT_EQ(ListReportFiles(f.path()), (std::vector<std::string>{"CHKLIST0.PFM", "VEK_00CHCK.PDT"}));
+    EXPECT_TRUE(fs::exists(f.path() / "shgn.csv"));
+    EXPECT_FALSE(RemoveReportFiles(f.path()));
+    EXPECT_TRUE(ListReportFiles(f.path()).empty());
+}
+
+}  // namespace
+}  // namespace reportfile
