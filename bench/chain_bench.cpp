@@ -3,8 +3,8 @@
 // example piers and, with --large, on two piers generated at the input
 // limits, as Harlune runs them one after the other in the program folder. Each example runs in a fresh copy of the program folder, each
 // program in a child process of its own, so its peak memory and CPU time are
-// its own. The machine is often shared: every chain runs several times and
-// the least and the middle figure of each are shown.
+// its own. The machine is often shared: every chain runs several times, all
+// piers in turn, and the least and the middle figure of each are shown.
 //
 //   chain_bench                  every example, three runs
 //   chain_bench --runs N         N runs of each chain
@@ -366,13 +366,17 @@ int main(int argc, char** argv) {
     // pier of the series.
     std::vector<double> seriesLines;
     std::vector<std::vector<double>> seriesWall(Chain().size() + 1), seriesCpu(Chain().size() + 1);
-    for (const auto& [name, project, lines] : piers) {
-        const char* example = name.c_str();
-        const fs::path dir = root / example;
-        // per program, then the whole chain last
-        std::vector<std::vector<Measure>> measures(Chain().size() + 1);
-        for (int r = 0; r < runs; ++r) {
-            if (!Prepare(dir, example, project)) {
+    // Per pier, per program and then the whole chain, each run's figures.
+    std::vector<std::vector<std::vector<Measure>>> measures(piers.size(),
+                                                            std::vector<std::vector<Measure>>(Chain().size() + 1));
+    // Round after round, every pier in each: a change in the machine's
+    // speed falls on all piers alike, and the growth with the lines stays
+    // the program's own.
+    for (int r = 0; r < runs; ++r)
+        for (std::size_t p = 0; p < piers.size(); ++p) {
+            const char* example = piers[p].name.c_str();
+            const fs::path dir = root / example;
+            if (!Prepare(dir, example, piers[p].project)) {
                 std::printf("%-22s the program folder could not be prepared\n", example);
                 return 1;
             }
@@ -380,7 +384,7 @@ int main(int argc, char** argv) {
             whole.status = 0;
             for (std::size_t s = 0; s < Chain().size(); ++s) {
                 const Measure m = Run(ProgramPath(with, Chain()[s].program), Chain()[s].args, dir);
-                measures[s].push_back(m);
+                measures[p][s].push_back(m);
                 // A large pier runs for minutes: each program as it ends.
                 std::fprintf(stderr, "%s run %d: %s %.3f s wall, %.3f s cpu, %.1f MB, %.1f MB written, exit %d\n",
                              example, r + 1, Chain()[s].program, m.wall, m.cpu, m.peakMB, m.writtenMB, m.status);
@@ -390,12 +394,14 @@ int main(int argc, char** argv) {
                 whole.writtenMB += m.writtenMB;
                 if (m.status != 0) whole.status = m.status;
             }
-            measures.back().push_back(whole);
+            measures[p].back().push_back(whole);
         }
+    for (std::size_t p = 0; p < piers.size(); ++p) {
+        const char* example = piers[p].name.c_str();
         for (std::size_t s = 0; s <= Chain().size(); ++s) {
             std::vector<double> wall, cpu, peak, written;
             bool ok = true;
-            for (const Measure& m : measures[s]) {
+            for (const Measure& m : measures[p][s]) {
                 wall.push_back(m.wall);
                 cpu.push_back(m.cpu);
                 peak.push_back(m.peakMB);
@@ -407,19 +413,19 @@ int main(int argc, char** argv) {
             std::printf("%-22s %-8s | %-15s | %-15s | %-15s | %.1f%s\n", s == 0 ? example : "", name,
                         Pair(wall, "%.3f").c_str(), Pair(cpu, "%.3f").c_str(), Pair(peak, "%.1f").c_str(),
                         Middle(written), ok ? "" : "  (failed: see stderr.txt)");
-            if (lines > 0) {
+            if (piers[p].lines > 0) {
                 seriesWall[s].push_back(Least(wall));
                 seriesCpu[s].push_back(Least(cpu));
             }
         }
-        if (lines > 0) seriesLines.push_back(lines);
-        std::fflush(stdout);
+        if (piers[p].lines > 0) seriesLines.push_back(piers[p].lines);
         if (!keep.empty()) {
             fs::create_directories(keep);
             fs::remove_all(keep / example);
-            fs::rename(dir, keep / example);
+            fs::rename(root / example, keep / example);
         }
     }
+    std::fflush(stdout);
     fs::remove_all(root);
     if (std::set<double>(seriesLines.begin(), seriesLines.end()).size() >= 2) {
         std::printf("\nGrowth with the pile lines (%g to %g): the exponent b of time ~ lines^b,\n"
