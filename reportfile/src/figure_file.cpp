@@ -487,10 +487,6 @@ constexpr double kInkCell = 16.0;
 constexpr long long kInkLeft = -1024, kInkTop = -1024, kInkColumns = 384, kInkRows = 576;
 constexpr long long kWords = kInkColumns / 64;
 
-}  // namespace
-
-namespace {
-
 // The cell of the ink grid a value falls in, counted from the grid's edge
 // `origin`; held a few cells beyond the grid either side.
 long long InkCellOf(double v, double origin) {
@@ -505,9 +501,9 @@ long long InkCellOf(double v, double origin) {
 
 bool FigureFile::InkCells::Span(const std::array<double, 4>& extent, long long& cx0, long long& cy0, long long& cx1,
                                 long long& cy1) {
-    // A cell [c, c + 1) lies wholly within [v0, v1] from the cell after
-    // the one v0 falls in (or that one, where v0 is its edge) to the one
-    // before the cell v1 falls in.
+    // The cells wholly within [v0, v1] run from the cell after the one v0
+    // falls in (or that one, where v0 is its edge) to the one before the
+    // cell v1 falls in.
     const auto first = [](double v, double origin) {
         const long long c = InkCellOf(v, origin);
         return c + (origin + c * kInkCell < v);

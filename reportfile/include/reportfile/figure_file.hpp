@@ -188,7 +188,7 @@ private:
         bool AnyWithin(long long x0, long long y0, long long x1, long long y1) const;
 
     private:
-        // The cells of the wholly inside `extent`, less a unit of margin,
+        // The cells wholly inside `extent` less a unit at each edge,
         // clipped to the grid; false where there are none.
         static bool Span(const std::array<double, 4>& extent, long long& cx0, long long& cy0, long long& cx1,
                          long long& cy1);
