@@ -139,11 +139,24 @@ void CBuildJob::BuildMemberAnalysisLoads(int deckMember) {
             L[3][a] -= L[3][30];
         }
     }
+    // Shared by stiffness, the row takes W'/B of the deck over its loading
+    // width B: the share W'/(plan width) of the whole deck. The connecting
+    // slab rests on the land-side row alone, the whole slab on it: its share
+    // is W'/(plan width) of it, not W'/B.
     const int pairs[4][2] = {{20, 1}, {21, 2}, {22, 5}, {23, 6}};
     bool scale = Direction != 0 && PierType != 0 && HorizontalSharingFlag != 0 && SharingWidthAcross != 0.0;
+    const double slab = m.SlabIntensity * m.LoadingWidth;
+    const double slabShare = PlanWidth != 0.0 ? HorizontalSharingWidth / PlanWidth : 0.0;
     for (const auto& p : pairs)
-        for (int c = 0; c < 7; ++c)
-            L[c][p[0]] = scale ? L[c][p[1]] / SharingWidthAcross * HorizontalSharingWidth : L[c][p[1]];
+        for (int c = 0; c < 7; ++c) {
+            double v = L[c][p[1]];
+            if (scale) {
+                const double own = c == 2 || c == 3 ? slab : 0.0;
+                v = own != 0.0 ? (v - own) / SharingWidthAcross * HorizontalSharingWidth + own * slabShare
+                               : v / SharingWidthAcross * HorizontalSharingWidth;
+            }
+            L[c][p[0]] = v;
+        }
     for (auto& comp : L)
         for (double& v : comp) v = Round(v, 3);
 }

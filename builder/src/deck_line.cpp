@@ -159,6 +159,7 @@ void CBuildJob::SpreadConnectingSlabAlongDeck(double loadWidth) {
     for (CModelMember* m : DeckMembers) {
         m->CaseLoads[2][0] += q / loadWidth;
         m->CaseLoads[3][0] += q / loadWidth;
+        m->SlabIntensity += q / loadWidth;
     }
     ConnectingSlabWeight = Round(PlanLength * q, 3);
 }

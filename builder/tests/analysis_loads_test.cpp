@@ -149,6 +149,30 @@ TEST(AnalysisLoads, MemberSlotsAndSharingScale) {
     }
 }
 
+// The connecting slab rests whole on the studied row: of its 2 kN/m2 over
+// the 4 m loading width, 8 kN/m of the seismic case's 20 kN/m, the row's
+// share is W' over the plan width, 3 / 12, not W'/B = 3 / 4 as of the deck:
+// (20 - 8) x 3 / 4 + 8 x 3 / 12 = 9 + 2 = 11 kN/m.
+TEST(AnalysisLoads, TheConnectingSlabIsSharedAsAWholeSlab) {
+    Deck deck(1);
+    auto& job = deck.job;
+    job.Direction = 1;
+    job.PierType = 1;
+    job.HorizontalSharingFlag = 1;
+    job.SharingWidthAcross = 4.0;
+    job.HorizontalSharingWidth = 3.0;
+    job.PlanWidth = 12.0;
+    auto& m = *job.DeckMembers[0];
+    m.LoadingWidth = 4.0;
+    m.SlabIntensity = 2.0;
+    for (int s = 0; s <= 3; ++s) m.CaseLoads[2][s] = m.CaseLoads[3][s] = 10.0 * (s + 1);
+    job.BuildMemberAnalysisLoads(0);
+    EXPECT_DOUBLE_EQ(m.CaseLoads[2][20], 11.0);
+    EXPECT_DOUBLE_EQ(m.CaseLoads[3][20], 11.0);
+    // The crane-and-seismic case, 40 kN/m: (40 - 8) x 3 / 4 + 2 = 26.
+    EXPECT_DOUBLE_EQ(m.CaseLoads[2][23], 26.0);
+}
+
 TEST(FrameInput, NodeLoadSetTurnsWithTheDirection) {
     for (int direction : {0, 1}) {
         CBuildJob job;

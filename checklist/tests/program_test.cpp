@@ -66,8 +66,8 @@ void ExpectGoldenCheckList(const std::string& example) {
 // starts a sheet at 【杭寸法】 and at 《腐食》; piles 1 and 4 37.300
 // m plumb with 19/12 mm, piles 2 and 3 37.875 m at -10 and +10 with 16/12
 // mm, all SKK490; 1000 mm, change at 18.000 m, 100.0 %, catalogue values
-// used. Corrosion of each of the 4 columns: 2.200 m 0.000 none (the coated
-// zone), -1.000 m 0.200 cathodic, virtual ground 0.030 none; 0.90, 50 and 50
+// used. Corrosion of each of the 4 columns: 2.200 m 0.000 塗覆装防食 (the
+// coated zone), -1.000 m 0.200 cathodic, virtual ground 0.030 none; 0.90, 50 and 50
 // years. Driving: driven steel pipe. Superstructure: pavement 0.100 m,
 // gradient 0 %, one slab point 0.00 m 32.38 kN/m2; the connecting slab
 // 0.400 m, 24.0, 0.100 m, 22.6, 0 % on a page of its own. Soil: 24 piles
@@ -84,16 +84,18 @@ void ExpectGoldenCheckList(const std::string& example) {
 // section width 2.751 m, the seismic factors 0.150, 1.200, 1.000; buckling
 // with 1/β, the corrosion check line, X 3.00; bearing with weights before
 // and after corrosion, N 50.0 and 50.0, α 1.00 for every pile; the
-// allowable-stress method (heading alone); pile heads 1.100, 0.900, 0.900
-// (4.4 - 0.1 - 3.3 - 0.1), 0.006000, 0.006000, edges 2.500 (2.500), for
-// pile 1 2.500 (2.000) and for pile 4 2.000 (2.500); no rename; rounding
-// rule B.
+// allowable-stress method (heading alone); pile heads 1.100 (the raked
+// piles 2 and 3 1.117, 1.1 / cos 10° along the axis), 0.900, 0.900 (4.4 -
+// 0.1 - 3.3 - 0.1), 0.006000, 0.006000, edges from the pile's face 2.500
+// (2.500), for pile 1 2.500 (1.500) and for pile 4 1.500 (2.500), 2.0 m
+// from the edge less half the 1.0 m pile; along the face line the end
+// bents' 2.000, 2.5 - 0.5; no rename; rounding rule B.
 TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList("rc_pier"); }
 
 // The check list of the PC example, checked by hand against
 // examples/pc_pier.vek where it differs from the RC example: deck 4.7 / 2.3
 // m; 4 x 4 piles SKK490 34.500 m, 1200 mm, 19/16 mm, change at 16.000 m;
-// corrosion from 2.300 m (0.000 under the coating); four patterns (no
+// corrosion from 2.300 m (0.000 under the coating, 塗覆装防食); four patterns (no
 // crane). Superstructure: the connecting slab under its own 《ブロック》
 // heading; beams a-g 0.700, 3.200, 0.700, 2.200, 1.400, 1.700, 0.600, h
 // 0.450 for 4 lines, rigid, 24.0, no line for the horizontal part (beams
@@ -105,9 +107,10 @@ TEST(TismolProgram, RcExampleGivesTheReviewedCheckList) { ExpectGoldenCheckList(
 // 2.45 and L2 2.50 (2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80), P1
 // 0.30, P2 0.50, loads from KS; curbs 0.600 sea and land side, pattern A,
 // pavement 0.100, 24.0 and 22.6; pile heads embedded 1.200 m, punching
-// depths 1.000 m (4.7 - 0.1 - 3.5 - 0.1), along the face line 1.050
-// (1.050) each side, h 0.450 plus half the 1.200 m pile, the head in the
-// middle of its 2.100 m beam. Soil layers from -10.000 (N 10), clay -14.000
+// depths 1.000 m (4.7 - 0.1 - 3.5 - 0.1), along the face line 0.450
+// (0.450) each side, the h 0.450 in front of the pile's face in the middle
+// of its 2.100 m beam; across it 1.900 for the piles 2.5 m from the edge,
+// less half the 1.2 m pile. Soil layers from -10.000 (N 10), clay -14.000
 // 35.000 2.500, -20.000 (N 25), bearing -26.000 (N 50). Surcharges 15, 7.5,
 // 15, 15; traction 80.000 and berthing 150.000 per pile line; the design
 // seismic coefficient 0.150.

@@ -1,5 +1,6 @@
 #include "common/pile_soil.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -99,20 +100,44 @@ ModulusWalk WalkModulusToDepth(const std::vector<SoilSlice>& slices, double dept
 
 BetaIteration IteratePileBeta(const std::vector<SoilSlice>& slices, double diameter,
                               double young, bool inertiaOfTop, int maxIterations) {
-    BetaIteration it;
-    double beta = 0.999;
-    for (int k = 0; k < maxIterations; ++k) {
+    auto image = [&](double beta) {
         const ModulusWalk walk = WalkModulusToDepth(slices, 1.0 / beta);
         const double inertia =
             inertiaOfTop ? slices.front().inertia : slices[walk.lastIndex].inertia;
         const double kh = KhFromModulusIntegral(walk.integral, diameter, beta);
-        const double next = std::pow(kh * diameter / 4.0 / young / inertia, 0.25);
+        return std::pow(kh * diameter / 4.0 / young / inertia, 0.25);
+    };
+    BetaIteration it;
+    double beta = 0.999, previous = beta;
+    for (int k = 0; k < maxIterations; ++k) {
+        const double next = image(beta);
         it.iterations = k + 1;
         const bool done = std::fabs(next - beta) < 5e-6;
+        previous = beta;
         beta = next;
         if (done) {
             it.converged = true;
             break;
+        }
+    }
+    // The walk's inertia steps where 1/beta crosses a change of section, so
+    // that the iteration may swing between two values on either side of the
+    // step for ever. The two bracket the value where image(beta) - beta
+    // changes sign: halving the bracket settles it, at the crossing itself
+    // or, where the image steps over beta, at the change of section.
+    if (!it.converged) {
+        double lo = std::min(previous, beta), hi = std::max(previous, beta);
+        const double below = image(lo) - lo, above = image(hi) - hi;
+        if (lo > 0.0 && std::isfinite(below) && std::isfinite(above) && below * above < 0.0) {
+            for (int k = 0; k < 200 && hi - lo >= 5e-6; ++k) {
+                const double mid = (lo + hi) / 2.0;
+                if ((image(mid) - mid) * below > 0.0)
+                    lo = mid;
+                else
+                    hi = mid;
+            }
+            beta = (lo + hi) / 2.0;
+            it.converged = hi - lo < 5e-6;
         }
     }
     it.beta = beta;

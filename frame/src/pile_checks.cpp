@@ -391,40 +391,44 @@ void FrameAnalysis::FindWeakestSection(FramePile& p) {
     if (!p.weakest && !p.members.empty()) p.weakest = p.members.back()->section;
 }
 
+// The largest moment of a deck group, whatever its supports: the moment at
+// both ends of every element (a pile head joined to the group takes a moment,
+// so the deck's moment steps there) and wherever the shear passes zero inside
+// an element. A group over several piles has a support moment at each and a
+// span moment between each two; a search that stopped at the first change of
+// sign of the shear, or at the group's two ends, missed all but one. Of equal
+// magnitudes the last along the group stands (an unloaded group: its far end).
 void FrameAnalysis::FindSupportPileMoments(FramePile& p) {
     const auto& el = p.elements;
     const int E = static_cast<int>(el.size());
     for (int k = 0; k < kDesignCases; ++k) {
-        if (E == 0) {
-            p.maxMoment[k] = 0.0;
-            p.maxMomentAt[k] = 0.0;
-            continue;
+        double best = 0.0, bestAt = 0.0;
+        bool any = false;
+        auto consider = [&](double m, double at) {
+            if (!any || std::fabs(m) >= std::fabs(best)) {
+                best = m;
+                bestAt = at;
+                any = true;
+            }
+        };
+        double passed = 0.0;
+        for (int i = 0; i < E; ++i) {
+            FrameMember* f = el[i];
+            const auto& ef = f->finalForces[k];
+            consider(ef[5], passed);
+            if (ef[1] * ef[7] < 0.0) {
+                const double x = ShearZero(f->roundedL, ef[7], [&](double xx) {
+                    f->ComputeSectionForces(xx, k, xx == 0.0);
+                    return -f->forces[1];
+                });
+                f->ComputeSectionForces(x, k, x == 0.0);
+                consider(f->forces[5], passed + x);
+            }
+            passed += f->roundedL;
+            consider(ef[11], i + 1 < E ? passed : p.length - p.embeddedLength);
         }
-        double MA = 0.0, depthA = 0.0;
-        const SignChange change = FindSignChange(el, 0, E - 1, 1, 7, k);
-        if (change.element >= 0) {
-            FrameMember* f = el[change.element];
-            const double x = change.atNode ? 0.0 : ShearZero(f->roundedL, f->finalForces[k][7], [&](double xx) {
-                f->ComputeSectionForces(xx, k, xx == 0.0);
-                return -f->forces[1];
-            });
-            f->ComputeSectionForces(x, k, x == 0.0);
-            MA = f->forces[5];
-            depthA = change.passed + x;
-        }
-        const double MT = el[0]->finalForces[k][5];
-        const double MH = el[E - 1]->finalForces[k][11];
-        const int code = LargestOfThree(std::fabs(MA), std::fabs(MT), std::fabs(MH));
-        if ((code == 0 || code == 3) && change.element >= 0) {
-            p.maxMoment[k] = MA;
-            p.maxMomentAt[k] = depthA;
-        } else if (code == 1 || code == 0 || code == 3) {
-            p.maxMoment[k] = MT;
-            p.maxMomentAt[k] = 0.0;
-        } else {
-            p.maxMoment[k] = MH;
-            p.maxMomentAt[k] = p.length - p.embeddedLength;
-        }
+        p.maxMoment[k] = best;
+        p.maxMomentAt[k] = bestAt;
     }
 }
 

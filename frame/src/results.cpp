@@ -270,44 +270,4 @@ void FrameAnalysis::SwapResultAxes() {
     }
 }
 
-void FrameAnalysis::FindMaxMomentFree() {
-    for (auto& p : piles) {
-        if (p->inSoil != 0) continue;
-        for (int c = 0; c < kDesignCases; ++c) {
-            double best = 0.0, bestAt = 0.0, start = 0.0;
-            bool any = false;
-            auto consider = [&](double m, double at) {
-                if (!any || std::fabs(m) > std::fabs(best)) {
-                    best = m;
-                    bestAt = at;
-                    any = true;
-                }
-            };
-            for (FrameMember* el : p->elements) {
-                const double L = el->roundedL;
-                const auto& f = el->finalForces[c];
-                consider(f[5], start);
-                consider(f[11], RD(start + L, 3, gp.roundingMode));
-                if ((f[1] < 0.0) != (f[7] < 0.0) && f[1] != 0.0 && f[7] != 0.0) {
-                    double lo = 0.0, hi = L;
-                    el->ComputeSectionForces(lo, c, true);
-                    const bool loNeg = el->forces[1] < 0.0;
-                    for (int k = 0; k < 20 && hi - lo > 1e-6; ++k) {
-                        const double mid = (lo + hi) / 2.0;
-                        el->ComputeSectionForces(mid, c, true);
-                        if ((el->forces[1] < 0.0) == loNeg) lo = mid;
-                        else hi = mid;
-                    }
-                    const double a = (lo + hi) / 2.0;
-                    el->ComputeSectionForces(a, c, true);
-                    consider(el->forces[5], RD(start + a, 3, gp.roundingMode));
-                }
-                start = RD(start + L, 3, gp.roundingMode);
-            }
-            p->maxMoment[c] = RD(best, 3, gp.roundingMode);
-            p->maxMomentAt[c] = bestAt;
-        }
-    }
-}
-
 }  // namespace frame

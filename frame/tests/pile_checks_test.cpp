@@ -292,14 +292,10 @@ TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
     EXPECT_EQ(r->Bearing().cases[0].tension, 1);
 }
 
-TEST(SupportPileMoments, SimplyHeldDeckGroup) {
-    // A deck member group of two 5 m members on two supports (the group is
-    // cut into 1 m elements). Design case 0: a uniform load q = 10 kN/m,
-    // largest moment q L^2 / 8 = 125 kN m at 5 m, where the shear passes zero
-    // inside an element. Case 3: P = 40 kN at the middle node, where the
-    // shear steps from +20 to -20: P L / 4 = 100 kN m at 5 m. Case 4: a
-    // moment of 50 kN m at the far end, the shear the same all along: the
-    // larger end moment, 50 at 10 m. Unloaded cases: all equal, the far end.
+namespace {
+// A deck member group of two 5 m members held at both ends, loaded q = 10
+// kN/m in design case 0.
+frame_gen::PileInput TwoSpanDeckGroup() {
     frame_gen::PileInput in;
     in.inSoil = 0;
     in.nodes = {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}};
@@ -309,6 +305,19 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
     in.memberLoadSets.push_back({0, 0, 10.0, 10.0, 0, 0, 0});
     in.memberLoadCases = {};
     in.memberLoadCases[0] = true;
+    return in;
+}
+}  // namespace
+
+TEST(SupportPileMoments, SimplyHeldDeckGroup) {
+    // A deck member group of two 5 m members on two supports (the group is
+    // cut into 1 m elements). Design case 0: a uniform load q = 10 kN/m,
+    // largest moment q L^2 / 8 = 125 kN m at 5 m, where the shear passes zero
+    // inside an element. Case 3: P = 40 kN at the middle node, where the
+    // shear steps from +20 to -20: P L / 4 = 100 kN m at 5 m. Case 4: a
+    // moment of 50 kN m at the far end, the shear the same all along: the
+    // larger end moment, 50 at 10 m. Unloaded cases: all equal, the far end.
+    frame_gen::PileInput in = TwoSpanDeckGroup();
     in.loadSets.push_back({0, 40.0, 0, 0, 0, 0});
     in.loadSets.push_back({0, 0, 0, 0, 0, 50.0});
     in.midLoadSet[3] = 1;
@@ -331,6 +340,25 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
         EXPECT_NEAR(std::fabs(v[0]), expected[k][0], 1e-6) << k;
         EXPECT_NEAR(v[1], expected[k][1], 1e-5) << k;
     }
+}
+
+// A deck group over three supports, two spans of 5 m loaded q = 10 kN/m
+// (design case 0): the moment over the middle support, -q L^2 / 8 = -31.25
+// kN m at 5 m, is the group's largest; the largest span moment, 9 q L^2 /
+// 128 = 17.58 kN m at 3 L / 8 = 1.875 m, is where the shear first passes
+// zero, and a search that stopped there printed it instead.
+TEST(SupportPileMoments, DeckGroupOverSeveralSupports) {
+    frame_gen::PileInput in = TwoSpanDeckGroup();
+    in.midSupport = in.headSupport;  // a third support between
+    TempDir dir;
+    auto a = Load(dir, in.Text());
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    const auto lines = dir.Lines("jbkdata.csv");
+    ASSERT_EQ(lines.at(0), "1");
+    const auto v = Values(lines.at(2));
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_NEAR(std::fabs(v[0]), 31.25, 0.01);
+    EXPECT_NEAR(v[1], 5.0, 1e-5);
 }
 
 // A deck group spanning 5 m between two pile heads, as Brannet cuts the deck

@@ -57,6 +57,35 @@ TEST(PileSoil, BetaFixedPointUniformSoil) {
     EXPECT_NEAR(BetaFromKh(KhFromModulus(E0, D, it.beta), D, E, I), it.beta, 1e-5);
 }
 
+// Uniform soil over a change of section: the closed form above gives β1 =
+// 0.22833 (1/β1 = 4.380 m) with the upper wall's I = 0.01 m4 and β2 =
+// 0.27644 (3.617 m) with the lower one's 0.005 m4, 2^(8/29) = 1.211 times
+// it. With the change at 3.962 m, between the two, each wall's own β lies
+// on the other wall's side: taking the I where 1/β ends, the iteration
+// swings between the two for ever. There 1/β settles on the change of
+// section (halving to 5e-6), in 30 rounds as Brannet's or in 300; with the
+// change below 1/β1 the fixed point stands.
+TEST(PileSoil, BetaSettlesOnAChangeOfSectionItWouldSwingAcross) {
+    const double D = 1.0, E = 2.0e8, E0 = 28000.0;
+    const double rhs = E0 / 0.3 * std::pow(0.3, 0.75) * std::pow(D, -0.375) * D / (4.0 * E);
+    auto closed = [&](double I) { return std::pow(rhs / I, 1.0 / (4.0 - 0.375)); };
+    const double b1 = closed(0.01), b2 = closed(0.005);
+    EXPECT_NEAR(b2 / b1, std::pow(2.0, 8.0 / 29.0), 1e-9);
+    const double change = 2.0 / (b1 + b2);  // 1/β2 < change < 1/β1
+    std::vector<SoilSlice> slices{SoilSlice{change, E0, 0.01}};
+    slices.resize(41, SoilSlice{1.0, E0, 0.005});
+    for (int rounds : {30, 300}) {
+        const BetaIteration it = IteratePileBeta(slices, D, E, false, rounds);
+        EXPECT_TRUE(it.converged) << rounds;
+        EXPECT_NEAR(1.0 / it.beta, change, 1e-4) << rounds;
+    }
+    // The change deeper than 1/β1: the upper wall's β, the fixed point.
+    slices.front().length = 1.5 / b1;
+    const BetaIteration deep = IteratePileBeta(slices, D, E, false, 30);
+    EXPECT_TRUE(deep.converged);
+    EXPECT_NEAR(deep.beta, b1, 1e-5);
+}
+
 TEST(PileSoil, CharacteristicDepth) {
     auto r = FindCharacteristicDepth({{0.5, 1.0}, {0.5, 1.0}, {0.5, 1.0}});
     ASSERT_TRUE(r);

@@ -117,12 +117,14 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,
 // (analysis case 9), the deck's weight over its loading width and the
 // connecting slab's reaction where it rests; the seismic case alone (case
 // 20) the seismic coefficient times that weight and the surcharge, scaled by
-// W'/B where the loads are shared by the rows' springs. The sums of the pile
-// heads against the hand computation of installation/README.md:
+// W'/B where the loads are shared by the rows' springs (the connecting slab,
+// whole on the land-side row, by W' over the plan width). The sums of the
+// pile heads against the hand computation of installation/README.md:
 //   rc_pier, bent at 27.5 m: 32.38 x 5.0 x 24 + the slab's (0.40 x 24 + 0.10
 //     x 22.6) x 5.0 x 6.0 / 2 = 3885.6 + 177.9; 0.18 x (that + 10 x 5.0 x 24)
 //   rc_pier_limit_state, row at 22.0 m: 32.38 x 6.375 x 30 + the slab's
-//     11.86 x 6.0 / 2 x 30; 0.18 x 7.848 / 6.375 x (that + 10 x 6.375 x 30)
+//     11.86 x 6.0 / 2 x 30 = 1067.4; 0.18 x 7.848 / 6.375 x (the deck's +
+//     10 x 6.375 x 30) + 0.18 x 7.848 / 24 x 1067.4
 //   rc_pier_soft_clay, middle row: 29.93 x 8.0 x 30, no slab; 0.12 x 6.580 /
 //     8.0 x (that + 10 x 8.0 x 30)
 //   rc_pier_soft_clay_across, bent at 15.0 m: 29.93 x 6.0 x 20 + the slab's
@@ -134,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,
 TEST(ExampleResultsByHand, DeadLoadAndSeismicForceOfTheStudyBent) {
     constexpr double kSlab = 0.40 * 24.0 + 0.10 * 22.6;  // kN/m2
     const double rc = 32.38 * 5.0 * 24.0 + kSlab * 5.0 * 6.0 / 2.0;
-    const double limitState = 32.38 * 6.375 * 30.0 + kSlab * 6.0 / 2.0 * 30.0;
+    const double limitStateSlab = kSlab * 6.0 / 2.0 * 30.0;
+    const double limitState = 32.38 * 6.375 * 30.0 + limitStateSlab;
     const double softClay = 29.93 * 8.0 * 30.0;
     const double softClayAcross = 29.93 * 6.0 * 20.0 + kSlab * 6.0 * 6.0 / 2.0;
     const double pc = 2.1 * 24.0 * 27.91 + 219.904 * 11.80 + 345.6 + 587.6 + 2.0 * 107.389 + kSlab * 3.0 * 13.0;
@@ -144,7 +147,8 @@ TEST(ExampleResultsByHand, DeadLoadAndSeismicForceOfTheStudyBent) {
     };
     for (const Row& r : {Row{"rc_pier", rc, 0.18 * (rc + 10.0 * 5.0 * 24.0)},
                          Row{"rc_pier_limit_state", limitState,
-                             0.18 * 7.848 / 6.375 * (limitState + 10.0 * 6.375 * 30.0)},
+                             0.18 * 7.848 / 6.375 * (limitState - limitStateSlab + 10.0 * 6.375 * 30.0) +
+                                 0.18 * 7.848 / 24.0 * limitStateSlab},
                          Row{"rc_pier_soft_clay", softClay, 0.12 * 6.580 / 8.0 * (softClay + 10.0 * 8.0 * 30.0)},
                          Row{"rc_pier_soft_clay_across", softClayAcross, 0.12 * (softClayAcross + 10.0 * 6.0 * 20.0)},
                          Row{"pc_pier", pc, 0.15 * (pc + 7.5 * 13.0 * 20.0)}}) {

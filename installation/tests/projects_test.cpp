@@ -141,8 +141,9 @@ TEST(Projects, ExamplesArePlausiblePiers) {
             }
         // The head of the frame and of the figures: the deck's middle (RC),
         // the receiving beam's axis (PC). The pile top is there: embedded
-        // from the soffit to it, at least one diameter; the length runs from
-        // it to the tip.
+        // from the soffit to it, at least one diameter deep, the embedment
+        // entered along the axis (its depth L cos θ to the mm); the length
+        // runs from it to the tip.
         const auto& beam = d.superstructure.beams.dims;
         const double head = d.basic.pier_type != 0 ? (g.deck_top + g.deck_bottom) / 2.0
                                                    : g.deck_top - d.superstructure.curbs.pavement_thickness -
@@ -153,7 +154,7 @@ TEST(Projects, ExamplesArePlausiblePiers) {
                 const auto& s = p.soil;
                 const double angle = p.dims.batter_angle * 3.14159265358979 / 180.0;
                 const double tip = head - p.dims.length * std::cos(angle);
-                EXPECT_NEAR(p.dims.embedment, head - g.deck_bottom, 1e-9) << what;
+                EXPECT_NEAR(p.dims.embedment * std::cos(angle), head - g.deck_bottom, 0.0005) << what;
                 EXPECT_GE(p.dims.embedment, p.dims.diameter / 1000.0) << what;
                 ASSERT_GE(s.layer_count, 4) << what;
                 EXPECT_NEAR(s.top_level[1], install::VirtualGroundLevel(d, g.pile_positions[1][j], p.dims.batter_angle),
@@ -182,7 +183,7 @@ TEST(Projects, ExamplesArePlausiblePiers) {
             for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j) largest = std::max(largest, d.pile(i, j).dims.diameter);
             EXPECT_EQ(lines[i][1], largest / 1000.0) << i;
             for (int j = 1; j <= g.Pile_Line_Cnt[1]; ++j)
-                EXPECT_EQ(d.pile(i, j).dims.edge_parallel[0], lines[i][0] + lines[i][1] / 2.0) << "head in the beam";
+                EXPECT_EQ(d.pile(i, j).dims.edge_parallel[0], lines[i][0]) << "h in front of the pile's face";
         }
         for (int k = 1; k <= s.girder_count; ++k) {
             const auto& r = s.girders[k];

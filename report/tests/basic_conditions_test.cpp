@@ -59,9 +59,10 @@ struct TwoRowFixture {
         job.Segments[1].ZoneRate = {0.2};
         job.Segments[1].ZoneProtection = {1};
         job.Segments[2].ZoneCount = 2;
-        job.Segments[2].ZoneLevel = {0.5, -2.0};
+        job.Segments[2].ZoneLevel = {1.0, -2.0};
         job.Segments[2].ZoneRate = {0.3, 0.1};
-        job.Segments[2].ZoneProtection = {0, 1};
+        job.Segments[2].ZoneProtection = {2, 1};
+        job.Conditions.DeckBottomLevel = 1.0;
         job.Conditions.SeismicCoefficient = 0.15;
     }
 
@@ -98,7 +99,8 @@ TEST(BasicConditionsChapter, CorrosionZonesPerPileLine) {
     TwoRowFixture f;
     const Script s = f.Write();
     // Line 1 has no zones; line 2 one zone in two rows, the first above it
-    // free of corrosion; line 3 two zones in three rows.
+    // free of corrosion; line 3 two zones in three rows, the first within
+    // the deck (its soffit at +1.0), the splash zone coated.
     EXPECT_EQ(LinesFrom(s, "$0  VEK_SKJ03.PFM", 6),
               (std::vector<std::string>{"$0  VEK_SKJ03.PFM", "00    1", "$H  VEK_SKJ03.PFM", "00    1",
                                         "$0  VEK_SKJ05.PFM", "$H  "}));
@@ -107,8 +109,8 @@ TEST(BasicConditionsChapter, CorrosionZonesPerPileLine) {
     const std::vector<std::vector<std::string>> expected = {
         {" +3.000", " -1.000", "0.000", "防食なし"},
         {" -1.000", "-30.000", "0.200", "電気防食"},
-        {" +3.000", " +0.500", "0.000", "防食なし"},
-        {" +0.500", " -2.000", "0.300", "防食なし"},
+        {" +3.000", " +1.000", "0.000", "上部工内"},
+        {" +1.000", " -2.000", "0.300", "塗覆装防食"},
         {" -2.000", "-30.000", "0.100", "電気防食"},
     };
     for (std::size_t r = 0; r < rows.size(); ++r)
@@ -219,10 +221,12 @@ TEST(BasicConditionsChapter, ALayerDividedAtTheJointIsSaidToBeOne) {
     EXPECT_EQ(layers[6]->values.at(1), " 2層( -9.100～-15.500)※");
     const auto notes = s.Of("VEK_SKJ16.PFM");
     ASSERT_EQ(notes.size(), 2u);
-    EXPECT_EQ(notes[0]->values.at(0), "-12.000 は解析モデルの部材の分割位置 (土層の境界ではなく、上下は同じ土層)");
-    EXPECT_EQ(notes[1]->values.at(0), " -9.100 は杭の継手位置 (土層の境界ではなく、上下は同じ土層)");
-    // The note and a spacer stay with the table: 3 layers + 1 note + 1 + 5.
-    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  10");
+    // Each note in two lines, within the table's width.
+    EXPECT_EQ(notes[0]->values.at(0), "-12.000 は解析モデルの部材の分割位置");
+    EXPECT_EQ(notes[1]->values.at(0), " -9.100 は杭の継手位置");
+    EXPECT_EQ(notes[1]->values.at(1), "(土層の境界ではなく、上下は同じ土層)");
+    // The note and a spacer stay with the table: 3 layers + 2 note lines + 1 + 5.
+    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  11");
 }
 
 TEST(BasicConditionsChapter, SingleRowLabelsAndFigure) {

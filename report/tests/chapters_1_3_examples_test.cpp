@@ -62,12 +62,16 @@ void ExpectChapter1(const fs::path& folder, const harlune::Project_Data& p, cons
         const harlune::Corrosion_Ranges& r = p.pile(0, c).corrosion;
         if (r.Fsk_Count == 0) continue;
         ASSERT_LT(row + static_cast<std::size_t>(r.Fsk_Count), zones.size() + 0);
+        // The examples' first zone starts at the soffit: the pile above it
+        // lies in the deck's concrete.
         EXPECT_EQ(zones[row]->values.at(2), "0.000");
+        EXPECT_EQ(zones[row]->values.at(3), "上部工内");
+        const char* names[] = {"防食なし", "電気防食", "塗覆装防食"};
         for (int z = 1; z <= r.Fsk_Count; ++z) {
-            EXPECT_EQ(zones[row + static_cast<std::size_t>(z)]->values.at(2), Format("%5.3f", r.Fsk_Rate[static_cast<std::size_t>(z)]))
-                << "line " << c << " zone " << z;
-            EXPECT_EQ(zones[row + static_cast<std::size_t>(z)]->values.at(3),
-                      r.Fsk_Protect[static_cast<std::size_t>(z)] != 0 ? "電気防食" : "防食なし");
+            const auto k = static_cast<std::size_t>(z);
+            EXPECT_EQ(zones[row + k]->values.at(2), Format("%5.3f", r.Fsk_Rate[k])) << "line " << c << " zone " << z;
+            ASSERT_LE(r.Fsk_Protect[k], 2);
+            EXPECT_EQ(zones[row + k]->values.at(3), names[r.Fsk_Protect[k]]);
         }
         row += static_cast<std::size_t>(r.Fsk_Count) + 1;
     }

@@ -65,7 +65,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         ASSERT_EQ(s.ZoneRate.size(), static_cast<std::size_t>(s.ZoneCount));
         for (std::size_t k = 0; k < s.ZoneRate.size(); ++k) {
             EXPECT_NEAR(s.ZoneRate[k], ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
-            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1] != 0 ? 1 : 0);
+            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1]);
         }
     }
 
@@ -274,6 +274,58 @@ TEST(Examples, RcPier) {
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);
+
+    // Chapter 7 by hand: the raked piles' embedment entered along the axis,
+    // 1.117 m, taken at its depth 1117 x cos 10° = 1100.0 mm, the deck's
+    // middle as for the plumb piles; pile 1's h' toward the sea from its
+    // face, 2.0 - 1.0 / 2 = 1.5 m; σca raised in the seismic cases, 0.3 x 30
+    // x 1.5 = 13.50 N/mm2, τa not.
+    const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
+    std::vector<std::string> notes;
+    for (const Placement* pl : seven.Of("VEK_KUTO18.PFM")) notes.push_back(pl->values.at(0));
+    EXPECT_EQ(notes, (std::vector<std::string>{"斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ",
+                                               "   杭 2列目  L = 1117.0 x cos(10.0°) = 1100.0 (mm)",
+                                               "   杭 3列目  L = 1117.0 x cos(10.0°) = 1100.0 (mm)"}));
+    const auto dims = seven.Of("VEK_KUTO04.PFM");
+    ASSERT_EQ(dims.size(), 4u);
+    EXPECT_EQ(dims[0]->values.at(7), "  1500.0");
+    EXPECT_EQ(dims[3]->values.at(6), "  1500.0");
+    for (const Placement* pl : dims) EXPECT_EQ(pl->values.at(3), "  1100.0");
+    // Chapter 4's 1/β of pile 1, the one its buckling length h + 1/β takes,
+    // by the rule its page states: from the ground down, Σ βi li of the
+    // pile's members (chapter 3's list of βi, of the corroded sections)
+    // reaches 1 at the depth 1/β = 4.068 m.
+    CReportJob model(run.folder);
+    model.ReadDesignConditions();
+    model.ReadModelList();
+    model.ReadSupportReactions();
+    std::vector<std::pair<double, const CReportMember*>> soil;  // top level, member
+    for (const CReportMember& m : model.Model.Members) {
+        const CReportNode& a = model.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
+        const CReportNode& b = model.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
+        if (m.Kh > 0.0 && std::fabs(a.X - 2.0) < 1e-6 && std::fabs(b.X - 2.0) < 1e-6)
+            soil.emplace_back(std::max(a.Y, b.Y), &m);
+    }
+    std::sort(soil.begin(), soil.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+    ASSERT_GE(soil.size(), 2u);
+    double sum = 0.0, depth = 0.0, inverse = 0.0;
+    for (const auto& [top, m] : soil) {
+        const CReportNode& a = model.Model.Nodes.at(static_cast<std::size_t>(m->NodeI));
+        const CReportNode& b = model.Model.Nodes.at(static_cast<std::size_t>(m->NodeJ));
+        const double length = std::fabs(a.Y - b.Y);
+        if (sum + m->BetaA * length > 1.0) {
+            inverse = depth + (1.0 - sum) / m->BetaA;
+            break;
+        }
+        sum += m->BetaA * length;
+        depth += length;
+    }
+    EXPECT_NEAR(inverse, model.Piles.at(0).InverseBeta[0], 0.001);
+    EXPECT_NEAR(model.Piles.at(0).InverseBeta[0], 4.068, 1e-9);
+
+    const auto raised = seven.Of("VEK_KUTO19.PFM");
+    ASSERT_FALSE(raised.empty());
+    EXPECT_TRUE(raised[0]->values.at(0).starts_with("σ$Sca$Z = 9.00 x 1.50 = 13.50 N/mm$U2$Z")) << raised[0]->values.at(0);
 }
 
 TEST(Examples, PcPier) {
@@ -338,14 +390,28 @@ TEST(Examples, RcPierLimitState) {
     ASSERT_TRUE(harlune::results::Read_Result_Summary(run.folder, window).ok);
     EXPECT_DOUBLE_EQ(window.Pile_Result[1].Req_Len_Axial[1], value(10));
 
+    // The bending length of pile 1 by hand from the values printed beside
+    // it, f'ad as the check used it: 30.0 / 1.30 = 23.077 N/mm2 (printed
+    // 23.1 before); L = √(6 M / (D f'ad 10³)) γb γi.
+    const auto bending = seven.Of("VEK_KUTO13.PFM    VEK_KUTO1.PZK");  // placed with its figure
+    ASSERT_FALSE(bending.empty());
+    const auto& b = bending[0]->values;
+    EXPECT_EQ(b.at(5), "23.077");
+    EXPECT_EQ(b.at(10), "23.077");
+    const double bend = std::sqrt(6.0 * common::ToDouble(b.at(6)) / (common::ToDouble(b.at(9)) * 23.077 * 1000.0)) *
+                        common::ToDouble(b.at(7)) * common::ToDouble(b.at(8));
+    EXPECT_NEAR(bend, common::ToDouble(b.at(11)), 0.0005);
+
     // The seismic loads are shared by the rows' springs: W' = 22068.274 /
     // 67435.587 = 0.327 of the 24 m width, 7.848 m against the row's 6.375
     // m. The deck's load as analysed is the slab and surcharge, (32.38 +
-    // 10) x 6.375, with the connecting slab's half, 1067.400 / 30, on the
-    // land-side row: 305.753 kN/m, x 7.848 / 6.375 x 0.18 = 67.752 kN/m.
-    // Over the 30 m deck it, chapter 2's horizontal force (1372.238 +
-    // 423.792 + the slab's 1067.400 x 7.848 / 6.375 x 0.180 = 236.526, together
-    // 2032.556 kN) and the six pile-head shears of the case agree.
+    // 10) x 6.375 = 270.173 kN/m, x 7.848 / 6.375 x 0.18 = 59.868 kN/m,
+    // and the connecting slab's half on the land-side row, whole on it,
+    // 1067.400 / 30 = 35.580 kN/m, x 7.848 / 24 x 0.18 = 2.094 kN/m: 61.962
+    // kN/m. Over the 30 m deck it, chapter 2's horizontal force (1372.238 +
+    // 423.792 + the slab's 1067.400 x 7.848 / 24.000 x 0.180 = 62.827, the
+    // row's 0.327 of the slab's 0.18 x 1067.4 = 192.1, together 1858.857 kN)
+    // and the six pile-head shears of the case agree.
     CReportJob job(run.folder);
     job.ReadDesignConditions();
     job.ReadLoadSharingInput();
@@ -355,7 +421,7 @@ TEST(Examples, RcPierLimitState) {
     double listed = 0.0;
     for (const CReportMember& m : job.Model.Members) {
         if (m.Kh > 0.0 || m.AxialLoadValue != 0.0 || m.LoadVerticalI[1] == 0.0) continue;
-        EXPECT_NEAR(m.LoadHorizontalI[1], 67.752, 0.0005);
+        EXPECT_NEAR(m.LoadHorizontalI[1], 61.962, 0.0005);
         const CReportNode& a = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeI));
         const CReportNode& b = job.Model.Nodes.at(static_cast<std::size_t>(m.NodeJ));
         const double length = std::hypot(a.X - b.X, a.Y - b.Y, a.Z - b.Z);
@@ -363,12 +429,18 @@ TEST(Examples, RcPierLimitState) {
     }
     double shears = 0.0;
     for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
-    EXPECT_NEAR(listed, 2032.556, 0.05);
-    EXPECT_NEAR(shears, 2032.556, 0.05);
+    EXPECT_NEAR(listed, 1858.857, 0.05);
+    EXPECT_NEAR(shears, 1858.857, 0.05);
     const auto slab = ReadLinesOf(run.folder / "VEK_GYK11.PFM");
-    EXPECT_NE(std::find(slab.begin(), slab.end(), "           地震力 = 1067.400 x 7.848 / 6.375 x 0.180"), slab.end());
+    EXPECT_NE(std::find(slab.begin(), slab.end(), "           地震力 = 1067.400 x 7.848 / 24.000 x 0.180"), slab.end());
+    EXPECT_NE(std::find(slab.begin(), slab.end(), "                  = 62.827 (kN)"), slab.end());
     const auto sums = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
-    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 9172.575 , 2032.556 "), sums.end());
+    EXPECT_NE(std::find(sums.begin(), sums.end(), "  地震時, 9172.575 , 1858.857 "), sums.end());
+    // Chapter 3's load list says how the slab's part was shared.
+    const Script list = ReadScript(run.folder / "VEK_03SHGN.PDT");
+    const auto shared = list.Of("VEK_GLT06.PFM");
+    ASSERT_FALSE(shared.empty());
+    EXPECT_EQ(shared[0]->values.at(1), "(w = 35.580 kN/m 連接版, W' = 7.848 m, B = 6.375 m, W = 24.000 m, kh = 0.180)");
 }
 
 // The soft-clay pier along the face line: inner-excavation piles through a

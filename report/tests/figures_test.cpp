@@ -578,11 +578,9 @@ TEST(FrameFigures, FrameModelNumbersSupportsAndMemberLabels) {
     EXPECT_EQ(circles.size(), 9u);
 }
 
-// Numbers crowded at one place step aside: a third member and its nodes
-// squeezed next to node 1 get their numbers clear of each other.
-TEST(FrameFigures, CrowdedNumbersStandApart) {
-    FigureWork work;
-    const fs::path dir = TempFolder("frame_crowded");
+// FrameJob with a twelfth node 0.05 m beside node 2 on the deck and a
+// member joining the two.
+CReportJob CrowdedFrameJob(const fs::path& dir) {
     CReportJob job = FrameJob(dir);
     CReportNode n = job.Model.Nodes[1];
     n.X += 0.05;
@@ -592,6 +590,15 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
     m.NodeI = 1;
     m.NodeJ = n.NodeNumber;
     job.Model.Members.push_back(m);
+    return job;
+}
+
+// Numbers crowded at one place step aside: a third member and its nodes
+// squeezed next to node 1 get their numbers clear of each other.
+TEST(FrameFigures, CrowdedNumbersStandApart) {
+    FigureWork work;
+    const fs::path dir = TempFolder("frame_crowded");
+    CReportJob job = CrowdedFrameJob(dir);
     WriteFrameFigure(job, work);
     const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "ZM_FRM.PZK"));
     // Boxes of the numbers: x .. x + 35 per character, y - 70 .. y.
@@ -603,6 +610,41 @@ TEST(FrameFigures, CrowdedNumbersStandApart) {
             const bool apart = a.x + aw <= b.x || b.x + bw <= a.x || a.y <= b.y - 70 || b.y <= a.y - 70;
             EXPECT_TRUE(apart) << a.text << " and " << b.text;
         }
+}
+
+// A deck whose nodes stand closer than their numbers are wide (node 12 at
+// 2.05 m beside node 2 at 2.0 m): the model figure numbers every deck node
+// in one row above the deck, in the nodes' order, each number on a leader
+// from its node, so that a number names its node at sight; the legs' nodes
+// keep their numbers beside them.
+TEST(FrameFigures, CrowdedDeckNodesAreNumberedInARowOnLeaders) {
+    FigureWork work;
+    const fs::path dir = TempFolder("frame_deck_row");
+    CReportJob job = CrowdedFrameJob(dir);
+    WriteFrameFigure(job, work);
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_FRM.PZK");
+    const auto texts = RecordsOf<FigureText>(figure);
+    const auto lines = RecordsOf<FigureLine>(figure);
+    // The deck's nodes from left to right: 1, 2, 12 (at 2.05 m), 3 ... 9.
+    std::vector<int> order = {0, 1, 11};
+    for (int k = 2; k <= 8; ++k) order.push_back(k);
+    int base = 0, previous = -1;
+    for (int node : order) {
+        const FigureText* t = FindText(texts, std::to_string(node + 1));
+        ASSERT_NE(t, nullptr) << node;
+        if (base == 0) base = t->y;
+        EXPECT_EQ(t->y, base) << node;
+        EXPECT_GT(t->x, previous) << node;
+        previous = t->x + static_cast<int>(std::to_string(node + 1).size()) * 35;
+        const auto [x, y] = NodePoint(work, node);
+        EXPECT_LT(base, y - 70) << node;  // above the deck
+        const int centre = t->x + static_cast<int>(std::to_string(node + 1).size()) * 35 / 2;
+        EXPECT_TRUE(HasLine(lines, x, y - 20, centre, base + 8)) << node;
+    }
+    // A leg's foot keeps its number beside it.
+    const FigureText* foot = FindText(texts, "10");
+    ASSERT_NE(foot, nullptr);
+    EXPECT_GT(foot->y, base + 1000);
 }
 
 TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
@@ -676,9 +718,20 @@ TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
     const reportfile::Figure figure = ReadFigure(dir / "ZM_MT100.PZK");
     ExpectInsideFrame(figure, "ZM_MT100.PZK");
     // x = 250 + (49 + 50) × 3600 / 100 = 3814, y = 1250 + trunc(7 × 4700 / 30) = 2346.
+    // Named as the tables name it; 36 units short of the frame's right edge
+    // the label has no room outside the curve, so its leader runs inside,
+    // to the left edge, and the label stands on it left of the point.
     const auto lines = RecordsOf<FigureLine>(figure);
-    EXPECT_TRUE(HasLine(lines, 3814, 2346, 3814 - 735, 2346));
-    EXPECT_NE(FindText(RecordsOf<FigureText>(figure), "Max= +49.000(kN・m)"), nullptr);
+    EXPECT_TRUE(HasLine(lines, 3814, 2346, 250, 2346));
+    const auto texts = RecordsOf<FigureText>(figure);
+    const FigureText* name = FindText(texts, "地中部最大曲げモーメント");
+    const FigureText* value = FindText(texts, "+49.000 (kN・m)");
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->x, name->x);
+    EXPECT_EQ(value->y, name->y + 70);  // the value under the name
+    EXPECT_LT(name->x + 24 * 35, 3814);
+    EXPECT_TRUE(value->y < 2346 || name->y - 70 > 2346);  // over or under its leader
     // The moment curve itself passes through that point.
     bool through = false;
     for (const FigureLine& l : lines)
@@ -724,9 +777,13 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     EXPECT_TRUE(endsAt(x(-20.0), y(8.0)));
     EXPECT_TRUE(endsAt(x(10.0), y(8.0 + 6.25)));
     EXPECT_TRUE(endsAt(x(30.0), y(20.5)));
-    // The largest moment (+40 at 4 m) is marked, its leader to the left.
-    EXPECT_TRUE(HasLine(lines, x(40.0), y(4.0), x(40.0) - 735, y(4.0)));
-    EXPECT_NE(FindText(RecordsOf<FigureText>(figure), "Max= +40.000(kN・m)"), nullptr);
+    // The largest moment (+40 at 4 m) is marked, its leader outside the curve
+    // to the frame's right edge, the label turned along it beyond the point.
+    EXPECT_TRUE(HasLine(lines, x(40.0), y(4.0), 3900, y(4.0)));
+    const auto texts = RecordsOf<FigureText>(figure);
+    const FigureText* mark = FindText(texts, "Max= +40.000(kN・m)");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_GT(mark->x - 70, x(40.0));
 }
 
 TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {

@@ -175,10 +175,12 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
 }
 
 // The connecting slab's 500 kN on a frame along the face line whose rows
-// share the seismic loads (W'/B = 6 / 12, kh = 0.2) is part of the row's
-// load like the deck's, and the analysis scales it alike: 500 x 6 / 12 x
-// 0.2 = 50 kN, on the slab's page and in the horizontal sum (300 + 0 + 50);
-// without the sharing 500 x 0.2 = 100 kN.
+// share the seismic loads (W' = 6 m of the 30 m plan width, the row's
+// loading width B = 12 m, kh = 0.2) rest whole on the studied row: the row
+// takes W'/30 of the slab's inertia force, as the analysis applies it, not
+// W'/B as of the deck over B: 500 x 6 / 30 x 0.2 = 20 kN, on the slab's page
+// and in the horizontal sum (300 + 0 + 20); without the sharing 500 x 0.2 =
+// 100 kN.
 TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
     struct Case {
         int direction, share;
@@ -186,7 +188,7 @@ TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
         double force;
     };
     const Case cases[] = {
-        {1, 1, "           地震力 = 500.000 x 6.000 / 12.000 x 0.200", 50.0},
+        {1, 1, "           地震力 = 500.000 x 6.000 / 30.000 x 0.200", 20.0},
         {1, 0, "           地震力 = 500.000 x 0.200", 100.0},
         {0, 0, "           地震力 = 500.000 x 0.200", 100.0},
     };
@@ -200,6 +202,7 @@ TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
         d.LoadingWidth = 12.0;
         d.ShareFromHkaju = c.share;
         d.SeismicSharingWidth = 6.0;
+        d.PlanWidth = 30.0;
         d.SlabWidth = 5.0;
         d.SlabWeight = 500.0;
         job.RcDeck->RcSeismicWeight = 300.0;

@@ -171,7 +171,7 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     // The text forms hold the lines of their layouts.
     const std::vector<std::pair<std::string, int>> sizes = {
         {"VEK_HNSN03.PFM", 5}, {"VEK_HNSN04.PFM", 2}, {"VEK_HNSN05.PFM", 9}, {"VEK_HNSN06.PFM", 9},
-        {"VEK_HNSN07.PFM", 12}, {"VEK_HNSN08.PFM", 14}, {"VEK_HSNS03.PFM", 5}, {"VEK_HSNS04.PFM", 2},
+        {"VEK_HNSN07.PFM", 14}, {"VEK_HNSN08.PFM", 16}, {"VEK_HSNS03.PFM", 5}, {"VEK_HSNS04.PFM", 2},
         {"VEK_HSNS05.PFM", 9}, {"VEK_HSNS06.PFM", 9}, {"VEK_HSNS07.PFM", 8}, {"VEK_HSNS08.PFM", 10},
         {"VEK_HSNS09.PFM", 22}};
     for (const auto& [form, count] : sizes) {
@@ -179,7 +179,10 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
         ASSERT_EQ(text.size(), static_cast<std::size_t>(count) + 2) << form;
         EXPECT_EQ(text[1], std::to_string(count)) << form;
     }
-    EXPECT_EQ(ReadLinesOf(dir / "VEK_HNSN08.PFM")[13], "     e   : 桟橋ブロックの対称軸と接岸力の作用点までの距離   (m)");
+    EXPECT_EQ(ReadLinesOf(dir / "VEK_HNSN08.PFM")[15], "     e   : 桟橋ブロックの対称軸と接岸力の作用点までの距離   (m)");
+    // β says which rule gives it: the members' β averaged down to 1/β.
+    EXPECT_EQ(ReadLinesOf(dir / "VEK_HNSN08.PFM")[12],
+              "     β  : 地表面から Σβ$Si$Z・l$Si$Z = 1 となる深さ 1/β までの    (m$U-1$Z)");
     EXPECT_EQ(ReadLinesOf(dir / "VEK_HSNS06.PFM")[3], "        H'     = ───・H + ─────・e・H");
 
     // A file cut in the pile rows, or a pair beyond the line, is refused.

@@ -305,6 +305,56 @@ TEST(PileHeadChapter, DimensionsOfAnAbsentCaseAreNotShown) {
     EXPECT_EQ(none.lines.back(), "$1  VEK_KUTO99.PFM");
 }
 
+// Beside the values that are not the obvious ones, the rule that gives them.
+// Pile 2 of the front row raked 10°, its embedment entered along the axis,
+// 0.610 m: the checks take its depth, 610 x cos 10° = 600.7 mm (to the mm:
+// 601.0), or with the head cut level 610 x cos 10° - sin 10° x 600 = 600.7 -
+// 104.2 = 496.5 (497.0); the plumb piles print no such line. In case 1 σca
+// = 7.20 is raised by 1.5 to 10.80, τa is not; case 0 keeps 7.20 and says
+// nothing.
+TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
+    AllowableFixture f;
+    CPileData& raked = f.job.Piles[1];
+    raked.Section.BatterAngle = 10.0;
+    raked.Section.Embedment = 0.610;
+    raked.Section.Diameter = 600.0;
+    for (CPileData& pile : f.job.Piles) {
+        pile.HeadAllowable->AllowableBearingStress[0] = 7.2;
+        pile.HeadAllowable->AllowableBearingStress[1] = 7.2 * 1.5;
+    }
+    struct Case {
+        int cut;
+        double length;
+        const char* rule;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 601.0, "斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ",
+         "   前列  杭 2列目  L = 610.0 x cos(10.0°) = 601.0 (mm)"},
+        {1, 497.0, "斜杭の L : 杭軸方向の埋め込み長 L0 から L = L0・cosθ - |sinθ|・D",
+         "   前列  杭 2列目  L = 610.0 x cos(10.0°) - sin(10.0°) x 600.0 = 497.0 (mm)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        f.job.Conditions.HeadCutFlag = c.cut;
+        raked.HeadAllowable->EmbedLength.fill(c.length);
+        const double theta = 10.0 * std::numbers::pi / 180.0;
+        EXPECT_EQ(std::round(610.0 * std::cos(theta) - c.cut * std::sin(theta) * 600.0), c.length);
+        JudgePileHeads(f.job);
+        WritePileHeadChapter(f.job);
+        const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+        const auto notes = s.Of("VEK_KUTO18.PFM");
+        ASSERT_EQ(notes.size(), 2u);  // the rule, then the one raked pile
+        EXPECT_EQ(notes[0]->values.at(0), c.rule);
+        EXPECT_EQ(notes[1]->values.at(0), c.line);
+        // One line over the checks of each pile in the raised case alone.
+        const auto raised = s.Of("VEK_KUTO19.PFM");
+        ASSERT_EQ(raised.size(), 6u);
+        EXPECT_EQ(raised[0]->values.at(0),
+                  "σ$Sca$Z = 7.20 x 1.50 = 10.80 N/mm$U2$Z : このケースの割増し（τ$Sa$Z、τ$Sat$Z は割り増さない）");
+    }
+}
+
 // One row of two piles by the limit-state method, the checks switched on per
 // group as the cases below need them.
 struct LimitStateFixture {
@@ -403,6 +453,40 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     // The d, p, d', p' columns of the normal group, which is studied.
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+}
+
+// The horizontal punching shear takes the structure factor as every other
+// limit-state check does: γi·τh ≦ f'pcd/γb. With γi = 1.10, τh+ = 560.00
+// passes alone but γi·τh+ = 1.10 x 560.00 = 616.00 > 600.0 fails; τh- =
+// 500.00 gives 550.00 and passes.
+TEST(PileHeadChapter, HorizontalPunchingTakesTheStructureFactor) {
+    LimitStateFixture f;
+    f.job.Conditions.PileHeadChecks = {0, 0, 0, 1};
+    StudyGroups(f.job, {true, false, false, false, false, false});
+    for (CPileData& pile : f.job.Piles) {
+        CPileHeadLimitState& h = *pile.HeadLimitState;
+        h.ShearHorizontalForce[0] = {50.0, 40.0};
+        h.HorizontalShear[0] = {560.0, 500.0};
+    }
+    JudgePileHeads(f.job);
+    WritePileHeadChapter(f.job);
+    const CPileHeadLimitState& h = *f.job.Piles[0].HeadLimitState;
+    EXPECT_EQ(h.HorizontalShearDesign[0], (std::array<double, 2>{616.0, 550.0}));
+    EXPECT_EQ(h.HeadChecks[0][4], 1);  // one direction fails
+    EXPECT_EQ(h.HeadChecks[0][5], 0);
+    const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
+    const auto sides = s.Of("VEK_KUTO15.PFM");
+    ASSERT_EQ(sides.size(), 4u);
+    const auto& plus = sides[0]->values;
+    EXPECT_EQ(plus.at(6), "560.00");
+    EXPECT_EQ(plus.at(11), "1.10");
+    EXPECT_EQ(plus.at(12), "560.00");
+    EXPECT_EQ(plus.at(13), "616.00");
+    EXPECT_EQ(plus.at(7), " > ");
+    EXPECT_EQ(plus.at(8), "600.00");
+    EXPECT_EQ(plus.at(9), "N.G.");
+    EXPECT_EQ(sides[1]->values.at(13), "550.00");
+    EXPECT_EQ(sides[1]->values.at(9), "O.K.");
 }
 
 // A stress or ratio that is not a number fails its check: compared as

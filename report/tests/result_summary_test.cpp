@@ -149,7 +149,7 @@ TEST(ResultSummaryFile, LimitStateLinesGoPerGroup) {
     h.RequiredLengthMoment[2] = 1.25;
     h.HorizontalShearStrength[2] = 600.0;
     h.ShearHorizontalForce[2] = {0.0, 40.0};
-    h.HorizontalShear[2] = {700.0, 650.0};
+    h.HorizontalShearDesign[2] = {700.0, 650.0};  // γi·τh, as judged
     // Both horizontal directions fail: 2, a failure; the sixth code stays out.
     h.HeadChecks[2] = {0, -1, 0, 1, 2, 1};
     WriteResultSummaryFile(job);

@@ -257,11 +257,12 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
             h.HorizontalShearStrength[g] = 600.0;
         }
     }
-    // Pile 1, group 2: both horizontal directions act, τh- fails; the bond
-    // check is switched off, whatever its stored code says.
+    // Pile 1, group 2: both horizontal directions act, γi·τh- fails (the
+    // design values as the pile-head check sets them); the bond check is
+    // switched off, whatever its stored code says.
     CPileHeadLimitState& h = *job.Piles[1].HeadLimitState;
     h.ShearHorizontalForce[2] = {40.0, 30.0};
-    h.HorizontalShear[2] = {600.0, 650.5};
+    h.HorizontalShearDesign[2] = {600.0, 650.5};
     h.HeadChecks[2] = {0, -1, 1, 0, 1, 1};
     // Group 0 of pile 1 without the horizontal check: one long dash line.
     h.CheckSwitches[0][3] = 0;
@@ -287,8 +288,8 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
     EXPECT_EQ(full[0]->values.at(4), "L =  1.000 =  1.000 m");
     EXPECT_EQ(full[0]->values.at(5), "────────────────");
     const auto& both = full[2]->values;
-    EXPECT_EQ(both.at(5), "τ$Sh+$Z =  600.00 = f$Spcd$Z/γ$Sb$Z =  600.00");
-    EXPECT_EQ(both.at(6), "τ$Sh-$Z =  650.50 > f$Spcd$Z/γ$Sb$Z =  600.00");
+    EXPECT_EQ(both.at(5), "γ$Si$Zτ$Sh+$Z =  600.00 = f$Spcd$Z/γ$Sb$Z =  600.00");
+    EXPECT_EQ(both.at(6), "γ$Si$Zτ$Sh-$Z =  650.50 > f$Spcd$Z/γ$Sb$Z =  600.00");
     const auto without = s.Of("VEK_KEKA06.PFM");
     ASSERT_EQ(without.size(), 1u);
     EXPECT_EQ(without[0]->values.at(5), "───────────────────────────────────");

@@ -103,6 +103,9 @@ struct CModelMember {
     LoadTable<7, kAnalysisCases> CaseLoads;
     double SpanUpliftK = 0.0;
     double LoadingWidth = 0.0;
+    // The connecting slab's weight spread along the deck in a run along the
+    // face line, per m² of loading width (kN/m²): in every case's vertical load.
+    double SlabIntensity = 0.0;
     // Soil members: spring values.
     double Inertia = 0.0;
     double NValue = 0.0;

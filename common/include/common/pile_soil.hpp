@@ -75,7 +75,10 @@ struct BetaIteration {
 // Fixed point beta = (D*kh(beta)/(4EI))^(1/4), kh from the mean modulus down
 // to 1/beta. Starts at 0.999 and stops when two values differ by less than
 // 5e-6 or after maxIterations. With inertiaOfTop the inertia of the first
-// slice is used, otherwise that of the slice where the walk ended.
+// slice is used, otherwise that of the slice where the walk ended. An
+// iteration that swings between two values after maxIterations is settled
+// by halving between them (to 5e-6) where the image crosses beta; at a
+// change of section that the image steps over, 1/beta settles on it.
 // Slices must be non-empty and diameter, young and inertia positive.
 BetaIteration IteratePileBeta(const std::vector<SoilSlice>& slices, double diameter,
                               double young, bool inertiaOfTop, int maxIterations);

@@ -109,7 +109,6 @@ public:
     void WriteSuperstructureForces() const;
     void WritePileForceDiagrams() const;
     void WriteCalFlag(int value) const;
-    void FindMaxMomentFree();
     void CheckPiles();
     void CheckPileStressAndBearing();
     void FindGoverningMoments(FramePile& p);

@@ -258,6 +258,7 @@ constexpr const char* kVirtualGround = "仮想地表面";
 constexpr const char* kDeckBottom = "上部工下端";
 constexpr const char* kNoProtection = "防食なし";
 constexpr const char* kCathodic = "電気防食";
+constexpr const char* kCoating = "塗覆装防食";
 constexpr int kShownRanges = 5;
 
 struct Fsk_Column {
@@ -274,7 +275,7 @@ constexpr Fsk_Column kFskColumns[] = {
     {"範囲上限の 指定方法 ", 1000, "", 1, "直接入力|仮想地表面", "腐食の上限の標高の入力方法を指定します"},
     {" 範囲上限  (m)", 900, "#0.000", 0, "", "腐食の上限の標高を入力します"},
     {"腐食速度(mm/年)", 900, "#0.000", 0, "", "腐食速度を入力します"},
-    {"防食方法", 900, "", 1, "防食なし|電気防食", "防食方法を指定します"},
+    {"防食方法", 1080, "", 1, "防食なし|電気防食|塗覆装防食", "防食方法を指定します"},
 };
 
 ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
@@ -284,6 +285,13 @@ constexpr Column_Limit kFskLevel[] = {{2, {&common::limits::kLevel, "範囲上�
 Corrosion_Ranges* Line_Ranges(Pages& pages, int line) {
     Pile_Record* holder = Pile_At(Data(pages), 0, line);
     return holder ? &holder->corrosion : nullptr;
+}
+
+// Code 2 is the coating; any other code but 0 shows as cathodic protection.
+const char* Protection_Text(int code) {
+    if (code == 0) return kNoProtection;
+    if (code == 2) return kCoating;
+    return kCathodic;
 }
 
 const char* Level_Kind_Text(int kind) {
@@ -342,7 +350,7 @@ void Set_GridofFsk_Data(Pages& pages) {
         g.SetRowText(k, std::to_string(k) + "\t" + Level_Kind_Text(ranges->Fsk_LevelMode[kk]) + "\t" +
                             Shown_Number(ranges->Fsk_Level[kk], "#0.000") + "\t" +
                             Shown_Number(ranges->Fsk_Rate[kk], "#0.000") + "\t" +
-                            (ranges->Fsk_Protect[kk] != 0 ? kCathodic : kNoProtection));
+                            Protection_Text(ranges->Fsk_Protect[kk]));
     }
     for (int r = n + 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
@@ -385,6 +393,8 @@ void Get_GridofFsk_Data(Pages& pages) {
             ranges->Fsk_Protect[kk] = 0;
         } else if (protection == kCathodic) {
             ranges->Fsk_Protect[kk] = 1;
+        } else if (protection == kCoating) {
+            ranges->Fsk_Protect[kk] = 2;
         }
     }
 }

@@ -155,7 +155,8 @@ inline void Enter_Page2_Corrosion(Entry e, const Project_Data& file, bool copy =
                 ASSERT_TRUE(sim.EditCell(grid, r, 2, common::FormatPlain(c.Fsk_Level[k]))) << j << "," << r;
             }
             ASSERT_TRUE(sim.EditCell(grid, r, 3, common::FormatPlain(c.Fsk_Rate[k]))) << j << "," << r;
-            ASSERT_TRUE(sim.EditCell(grid, r, 4, c.Fsk_Protect[k] ? "電気防食" : "防食なし")) << j << "," << r;
+            const char* protection = c.Fsk_Protect[k] == 0 ? "防食なし" : c.Fsk_Protect[k] == 2 ? "塗覆装防食" : "電気防食";
+            ASSERT_TRUE(sim.EditCell(grid, r, 4, protection)) << j << "," << r;
         }
         bool repeated = copy;
         for (int k = 2; k <= lines; ++k) repeated = repeated && file.pile(0, k).corrosion == c;
@@ -601,16 +602,18 @@ inline void Page1_Options(Entry e, std::initializer_list<int> options) {
 
 // Page 8 shown: the pile-head values of pile row 1 in the calculation
 // direction page 1 studies, typed into the first line and copied to every
-// line, the lines whose edge distances differ typed again, then row 1
-// copied to every row.
+// line, the lines whose embedment or edge distances differ typed again,
+// then row 1 copied to every row and the rows that differ typed again.
 inline void Enter_Pile_Heads_Shown(Entry e, const Project_Data& file) {
     auto& sim = e.sim;
     const int lines = file.geometry.Pile_Line_Cnt[1];
+    const int rows = file.geometry.Pile_Line_Cnt[0];
     const int dir = e.main.session().data.basic.calc_direction;
-    auto edge = [&](int j) {
-        const auto& m = file.pile(1, j).dims;
+    auto edge = [&](int i, int j) {
+        const auto& m = file.pile(i, j).dims;
         return dir == 0 ? m.edge_perpendicular : m.edge_parallel;
     };
+    auto embedment = [&](int i, int j) { return file.pile(i, j).dims.embedment; };
     ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(7), 3));
     ASSERT_EQ(e.pages.state().Sel_Line[2], 1);
     const auto& m = file.pile(1, 1).dims;
@@ -625,32 +628,46 @@ inline void Enter_Pile_Heads_Shown(Entry e, const Project_Data& file) {
             type(k, 8, m.pull_effective_thickness, "#0.000");
             type(k, 10, m.push_reinforcement, "#0.000000");
             type(k, 11, m.pull_reinforcement, "#0.000000");
-            type(k, 12, edge(1)[0], "#0.000");
-            type(k, 13, edge(1)[1], "#0.000");
+            type(k, 12, edge(1, 1)[0], "#0.000");
+            type(k, 13, edge(1, 1)[1], "#0.000");
             sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
             ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
             ASSERT_TRUE(sim.Click(k.CB_Exit()));
         },
         1);
-    for (int j = 2; j <= lines; ++j)
-        if (edge(j) != edge(1))
-            Edit_Pile(
-                e, j,
-                [&](frmKuiSun& k) {
-                    type(k, 12, edge(j)[0], "#0.000");
-                    type(k, 13, edge(j)[1], "#0.000");
-                    ASSERT_TRUE(sim.Click(k.CB_Exit()));
-                },
-                1);
+    // Pile (i, j) typed where it differs from what the copies gave it.
+    auto retype = [&](int i, int j, double embed, const std::array<double, 2>& edges) {
+        if (embedment(i, j) == embed && edge(i, j) == edges) return;
+        Edit_Pile(
+            e, j,
+            [&](frmKuiSun& k) {
+                if (embedment(i, j) != embed) type(k, 1, embedment(i, j), "#0.000");
+                type(k, 12, edge(i, j)[0], "#0.000");
+                type(k, 13, edge(i, j)[1], "#0.000");
+                ASSERT_TRUE(sim.Click(k.CB_Exit()));
+            },
+            1);
+    };
+    for (int j = 2; j <= lines; ++j) retype(1, j, embedment(1, 1), edge(1, 1));
     sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある");
     ASSERT_TRUE(sim.Click(e.pages.controls().Bt_gm3(1)));
+    for (int i = 2; i <= rows; ++i) {
+        bool differs = false;
+        for (int j = 1; j <= lines; ++j) differs = differs || edge(i, j) != edge(1, j);
+        if (!differs) continue;
+        ASSERT_TRUE(sim.Choose(e.pages.controls().Cmb_gm30(1), i - 1));
+        ASSERT_EQ(e.pages.state().Sel_Line[2], i);
+        for (int j = 1; j <= lines; ++j) retype(i, j, embedment(1, j), edge(1, j));
+    }
+    ASSERT_TRUE(sim.Choose(e.pages.controls().Cmb_gm30(1), 0));
 }
 
 // Page 8 shown: the pile-head values of every pile. The rebar ratios are
 // offered under the limit-state design only, the edge distances parallel
 // to the face line in that calculation direction only, so page 1 is
 // switched for them and back to the file's choices. The script copies
-// row 1 to every row: it takes files whose rows repeat row 1's pile heads.
+// row 1 to every row, then types the rows whose edge distances differ: it
+// takes files whose other pile-head values repeat row 1's.
 inline void Enter_Pile_Heads(Entry e, const Project_Data& file) {
     for (int i = 2; i <= file.geometry.Pile_Line_Cnt[0]; ++i)
         for (int j = 1; j <= file.geometry.Pile_Line_Cnt[1]; ++j) {
@@ -659,8 +676,7 @@ inline void Enter_Pile_Heads(Entry e, const Project_Data& file) {
             const bool same = a.embedment == b.embedment && a.push_effective_thickness == b.push_effective_thickness &&
                               a.pull_effective_thickness == b.pull_effective_thickness &&
                               a.push_reinforcement == b.push_reinforcement &&
-                              a.pull_reinforcement == b.pull_reinforcement && a.edge_parallel == b.edge_parallel &&
-                              a.edge_perpendicular == b.edge_perpendicular;
+                              a.pull_reinforcement == b.pull_reinforcement;
             ASSERT_TRUE(same) << i << "," << j;
         }
     for (int option : {12, 11}) {

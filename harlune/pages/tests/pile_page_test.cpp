@@ -292,9 +292,9 @@ TEST_F(PilePage, TheCorrosionGridIsLaidOutOnceAtStart) {
     EXPECT_EQ(g.ColTitle(1), "範囲上限の 指定方法 ");
     EXPECT_EQ(g.ColTitle(2), " 範囲上限  (m)");
     EXPECT_EQ(g.ColList(1), (std::vector<std::string>{"直接入力", "仮想地表面"}));
-    EXPECT_EQ(g.ColList(4), (std::vector<std::string>{"防食なし", "電気防食"}));
+    EXPECT_EQ(g.ColList(4), (std::vector<std::string>{"防食なし", "電気防食", "塗覆装防食"}));
     EXPECT_EQ(g.ColFormat(3), "#0.000");
-    EXPECT_EQ(g.Width(), 4110);
+    EXPECT_EQ(g.Width(), 4290);  // room for "塗覆装防食"
     EXPECT_EQ(g.Height(), 5 * g.RowHeight(1) + 600 + 110);
     EXPECT_TRUE(g.HintsOn());
 }
@@ -374,10 +374,22 @@ TEST_F(PilePage, EachLevelKindShowsItselfAndKeepsItsLevel) {
     EXPECT_FALSE(Flagged());
     EXPECT_EQ(c.Fsk_LevelMode, (std::array<std::int16_t, 9>{0, 0, 1, 2}));
     EXPECT_EQ(c.Fsk_Level[2], -3.5);
-    // Any protection code but 0 shows cathodic protection.
-    c.Fsk_Protect[1] = 3;
-    Set_GridofFsk_Data(pages);
-    EXPECT_EQ(g.CellText(1, 4), "電気防食");
+    // Each protection shows by its name and is stored by its code; a code
+    // the list does not name shows as cathodic protection.
+    const struct {
+        int code;
+        const char* shown;
+    } protections[] = {{0, "防食なし"}, {1, "電気防食"}, {2, "塗覆装防食"}, {3, "電気防食"}};
+    for (const auto& p : protections) {
+        c.Fsk_Protect[1] = static_cast<std::int16_t>(p.code);
+        Set_GridofFsk_Data(pages);
+        EXPECT_EQ(g.CellText(1, 4), p.shown) << p.code;
+    }
+    for (int code : {2, 0, 1}) {
+        g.SetCellText(1, 4, protections[code].shown);
+        Get_GridofFsk_Data(pages);
+        EXPECT_EQ(c.Fsk_Protect[1], code);
+    }
 }
 
 TEST_F(PilePage, ALineWithEightRangesSurvivesAVisit) {

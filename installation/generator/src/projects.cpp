@@ -50,16 +50,17 @@ void SetLayers(harlune::Pile_Record& pile, double ground, const std::vector<Laye
     }
 }
 
-// Corrosion of every cross position: none from the soffit down to
-// L.W.L. - 1 m, where a heavy-duty coating covers the splash and tidal zone
-// for the service life; cathodically protected below, and in the soil below
-// the virtual ground surface.
+// Corrosion of every cross position: from the soffit down to L.W.L. - 1 m a
+// heavy-duty coating covers the splash and tidal zone for the service life,
+// so the steel there loses nothing; cathodically protected below, and in the
+// soil below the virtual ground surface.
 void SetCorrosion(Project_Data& d) {
     for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
         auto& c = d.pile(0, j).corrosion;
         c.Fsk_Count = 3;
         c.Fsk_Level[1] = d.geometry.deck_bottom;
         c.Fsk_Rate[1] = 0.0;
+        c.Fsk_Protect[1] = 2;
         c.Fsk_Level[2] = -1.0;
         c.Fsk_Rate[2] = 0.2;
         c.Fsk_Protect[2] = 1;
@@ -71,9 +72,13 @@ void SetCorrosion(Project_Data& d) {
 
 double HalfDeckLevel(const Project_Data& d) { return (d.geometry.deck_top + d.geometry.deck_bottom) / 2.0; }
 
-// Effective edge distance: to the block edge in the direction of the force,
-// at most `cap`.
-double EdgeDistance(double distance, double cap) { return std::min(std::round(distance * 1000.0) / 1000.0, cap); }
+// Effective edge distance h' of the horizontal punching shear: the concrete
+// in front of the pile, from its face to the block edge in the direction of
+// the force (the centre's distance less half the diameter, in mm), at most
+// `cap`.
+double EdgeDistance(double centreDistance, double diameter, double cap) {
+    return std::min(std::round((centreDistance - diameter / 2000.0) * 1000.0) / 1000.0, cap);
+}
 
 // Spans between pile lines and block edges, each with the uplift
 // coefficient 1.0, as the page commit derives them.
@@ -353,9 +358,12 @@ void SetRcDeck(Project_Data& d, const SlabAndBeamDeck& k, double flange) {
 // the soffit: the top of the pipe is the head of the frame and of the
 // figures, and the pile length runs from it to the tip. The concrete over
 // the head, less 0.1 m of cover, resists punching.
+// A raked pile's embedment is entered along its axis: the check takes its
+// depth, L cos θ, and the pile reaches the deck's middle as a plumb one does.
 void SetHead(harlune::Pile_Dimension& m, const Project_Data& d, double pavement) {
     const auto& g = d.geometry;
-    m.embedment = HalfDeckLevel(d) - g.deck_bottom;
+    const double depth = HalfDeckLevel(d) - g.deck_bottom;
+    m.embedment = std::round(depth / std::cos(m.batter_angle * 3.14159265358979 / 180.0) * 1000.0) / 1000.0;
     m.push_effective_thickness = std::round((g.deck_top - pavement - HalfDeckLevel(d) - 0.10) * 1000.0) / 1000.0;
     m.pull_effective_thickness = m.push_effective_thickness;
     m.push_reinforcement = 0.006;
@@ -372,8 +380,8 @@ constexpr SlabAndBeamDeck kRcDeck{0.45, 1.65, 1.80, 1.20};
 
 // A catalogue pipe pile φ1000 of SKK490 under the RC deck, pile (i, j) of
 // the grid, its tip at `tip`, its section changing 18 m below the head; its
-// edge distances to the block edges, at most 2.5 m; its soil from its own
-// ground level down.
+// edge distances from its face to the block edges, at most 2.5 m; its soil
+// from its own ground level down.
 harlune::Pile_Record& SetRcPile(Project_Data& d, int i, int j, double batter, std::array<double, 2> thickness,
                                 double tip, const std::vector<Layer>& layers) {
     const auto& g = d.geometry;
@@ -389,8 +397,9 @@ harlune::Pile_Record& SetRcPile(Project_Data& d, int i, int j, double batter, st
     m.section_change_length = 18.0;
     m.joint_reduction = 100.0;
     const double along = g.pile_positions[0][i], across = g.pile_positions[1][j];
-    m.edge_parallel = {EdgeDistance(g.block_length - along, 2.5), EdgeDistance(along, 2.5)};
-    m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+    m.edge_parallel = {EdgeDistance(g.block_length - along, m.diameter, 2.5), EdgeDistance(along, m.diameter, 2.5)};
+    m.edge_perpendicular = {EdgeDistance(g.block_width - across, m.diameter, 2.5),
+                            EdgeDistance(across, m.diameter, 2.5)};
     SetLayers(p, VirtualGroundLevel(d, across, batter), layers);
     return p;
 }
@@ -707,7 +716,8 @@ Project_Data PcExampleProject() {
             m.push_reinforcement = 0.006;
             m.pull_reinforcement = 0.006;
             const double across = g.pile_positions[1][j];
-            m.edge_perpendicular = {EdgeDistance(g.block_width - across, 2.5), EdgeDistance(across, 2.5)};
+            m.edge_perpendicular = {EdgeDistance(g.block_width - across, m.diameter, 2.5),
+                                    EdgeDistance(across, m.diameter, 2.5)};
             p.support.driven = {50.0, 50.0, 1.0};
             SetLayers(p, VirtualGroundLevel(d, across, 0.0), layers);
         }
@@ -726,10 +736,11 @@ Project_Data PcExampleProject() {
         r.L1 = std::floor(boxes / 4.0 / 0.05 + 1e-9) * 0.05;
         r.L2 = std::round((boxes / 2.0 - r.L1) * 100.0) / 100.0;
     }
-    // A pile head sits in the middle of its beam, h + D / 2 from either face.
+    // A pile head sits in the middle of its beam: h of concrete in front of
+    // its face on either side.
     for (int i = 1; i <= 4; ++i) {
         const auto& line = b.lines[static_cast<std::size_t>(i)];
-        for (int j = 1; j <= 4; ++j) d.pile(i, j).dims.edge_parallel.fill(line[0] + line[1] / 2.0);
+        for (int j = 1; j <= 4; ++j) d.pile(i, j).dims.edge_parallel.fill(line[0]);
     }
 
     auto& e = d.external;

@@ -115,6 +115,9 @@ struct CPileHeadLimitState {
     PerGroup<std::array<std::array<double, 2>, 6>> PunchingTerms{};
     PerGroup<std::array<double, 2>> PunchingCapacity{}, PunchingRatio{};
     PerGroup<std::array<double, 2>> HorizontalShear{};
+    // γi·τh from the printed τh, the value judged against f'pcd/γb (set by
+    // JudgeHeadLimitState).
+    PerGroup<std::array<double, 2>> HorizontalShearDesign{};
     PerGroup<double> RequiredLengthAxial{}, RequiredLengthMoment{};
     PerGroup<double> HorizontalShearStrength{};
     PerGroup<std::array<int, 5>> CheckSwitches{};

@@ -207,7 +207,7 @@ struct CPileSegments {
     double TopLevel = 0.0;
     double BottomLevel = 0.0;
     std::vector<double> ZoneLevel, ZoneRate, ZoneValueD;
-    std::vector<int> ZoneProtection;  // 0 none, 1 cathodic
+    std::vector<int> ZoneProtection;  // 0 none, 1 cathodic, 2 coating
 };
 
 // One pile's row of h_kaju.csv (h, β, I and KH) or of the mooring and

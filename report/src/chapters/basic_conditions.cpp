@@ -67,16 +67,18 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04 ,$05 ", "1011,1011,1011,1011,1011,1011"},
     }, true});
     // Under a pile's soil table: what a level that is no soil boundary is.
-    files.WriteTextForm("VEK_SKJ16.PFM", {"      ※ $00" + std::string(70, '^')});
+    // Two lines, within the table's width.
+    files.WriteTextForm("VEK_SKJ16.PFM", {"      ※ $00" + std::string(44, '^'), "         $01" + std::string(44, '^')});
     files.WriteTableForm("VEK_SKJ14.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1110,1110,1110,1110,1110,1110"},
     }, true});
 }
 
-// A code other than 0 or 1 has no name; its zone row leaves the name blank.
+// A code other than 0 to 2 has no name; its zone row leaves the name blank.
 std::string ProtectionName(int code) {
     if (code == 0) return "防食なし";
     if (code == 1) return "電気防食";
+    if (code == 2) return "塗覆装防食";
     return "";
 }
 
@@ -121,15 +123,16 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     }
 }
 
-void WriteZoneRow(ChapterScript& s, double from, double to, double rate, int protection) {
+void WriteZoneRow(ChapterScript& s, double from, double to, double rate, const std::string& protection) {
     s.Place("VEK_SKJ04.PFM");
     s.ValueF(0, "%+7.3f", from);
     s.ValueF(1, "%+7.3f", to);
     s.ValueF(2, "%5.3f", rate);
-    s.Value(3, ProtectionName(protection));
+    s.Value(3, protection);
 }
 
-// Above the first zone the pile is taken as not corroding.
+// Above the first zone the pile is taken as not corroding: where that part
+// lies within the deck, the concrete protects it and the row says so.
 void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "腐食速度");
     const CDesignConditions& d = job.Conditions;
@@ -159,10 +162,11 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
             if (n != 0) throw common::Refusal("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
             s.Place("VEK_SKJ05.PFM");
         } else {
-            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, 0);
+            const bool inDeck = g.ZoneLevel[0] >= d.DeckBottomLevel - 0.0005;
+            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, inDeck ? "上部工内" : ProtectionName(0));
             for (std::size_t j = 1; j <= n; ++j)
                 WriteZoneRow(s, g.ZoneLevel[j - 1], j < n ? g.ZoneLevel[j] : g.BottomLevel, g.ZoneRate[j - 1],
-                             g.ZoneProtection[j - 1]);
+                             ProtectionName(g.ZoneProtection[j - 1]));
         }
         s.EndRepeatHeader();
     }
@@ -235,7 +239,7 @@ std::optional<double> JointLevel(const CPileData& pile) {
 std::string DividedLayerNote(const CPileData& pile, double level) {
     const std::optional<double> joint = JointLevel(pile);
     const char* what = joint && std::fabs(*joint - level) < 0.0005 ? "杭の継手位置" : "解析モデルの部材の分割位置";
-    return Format("%+7.3f は%s (土層の境界ではなく、上下は同じ土層)", level, what);
+    return Format("%+7.3f は%s", level, what);
 }
 
 void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
@@ -252,7 +256,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         std::vector<std::string> notes;
         for (std::size_t i = 1; i < count; ++i)
             if (DividedLayer(pile, i)) notes.push_back(DividedLayerNote(pile, pile.SoilTop[i]));
-        const int noteLines = notes.empty() ? 0 : static_cast<int>(notes.size()) + 1;
+        const int noteLines = notes.empty() ? 0 : 2 * static_cast<int>(notes.size()) + 1;
         if (row == 0 && column == 0) {
             s.Place("VEK_SKJ12.PFM");
             s.KeepTogether(m + noteLines + 5);
@@ -278,6 +282,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         for (const std::string& note : notes) {
             s.Place("VEK_SKJ16.PFM");
             s.Value(0, note);
+            s.Value(1, "(土層の境界ではなく、上下は同じ土層)");
         }
         if (!notes.empty()) s.Place("VEK_SKJ12.PFM");
     });

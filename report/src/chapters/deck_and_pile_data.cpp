@@ -98,6 +98,8 @@ void WriteModelForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_GLT04.PFM", {"                            鉛直力↓ + , 水平力→ +", ""});
     // The horizontal loads of a seismic case shared by the pile rows' springs.
     files.WriteTextForm("VEK_GLT05.PFM", {"      $00" + std::string(70, '^'), ""});
+    // The same with the connecting slab spread along the deck.
+    files.WriteTextForm("VEK_GLT06.PFM", {"      $00" + std::string(70, '^'), "      $01" + std::string(70, '^'), ""});
 }
 
 void WriteGirderForms(const ReportFiles& files) {
@@ -135,7 +137,7 @@ void WriteKhMethodForms(const ReportFiles& files) {
         "       α : 地盤反力係数の推定に用いる係数   α = 1.0(常時) , α = 2.0(地震時)",
         "       E$S0$Z : 標準貫入試験のN値よりE$S0$Z = 2800Nで推定した変形係数(kN/m$U2$Z)",
         "       B$SH$Z : 換算載荷幅(m)",
-        "       β : 杭の1/βにおける平均特性値(m$U-1$Z)",
+        "       β : 1/βまでのαE$S0$Zの平均による特性値（地中部上端の腐食後の断面のI）(m$U-1$Z)",
         "       k$SH$Z : 1/βまでの深さの水平地盤反力係数の平均値(kN/m$U3$Z)",
         "",
         "    多層地盤での対象地盤におけるβは以下のように算定を行う",
@@ -510,13 +512,23 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase, 
         s.EndRepeatHeader();
         s.Place("VEK_GLT04.PFM");
         // Brannet scaled the seismic loads of the deck to the sharing width:
-        // the list shows them as analysed, and says by how much.
+        // the list shows them as analysed, and says by how much. The
+        // connecting slab's weight w spread along the deck of the land-side
+        // row is shared as the whole slab is, by W' over the plan width W.
         const CDesignConditions& d = job.Conditions;
         const bool seismic = c == 1 || c == 2 || c == 5 || c == 6;
         if (seismic && d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0) {
-            s.Place("VEK_GLT05.PFM");
-            s.ValueF(0, "上部工の水平方向荷重 = 鉛直方向荷重 x W'/B x kh (W' = %.3f m, B = %.3f m, kh = %.3f)",
-                     d.SeismicSharingWidth, d.LoadingWidth, d.SeismicCoefficient);
+            if (d.SlabWeight > 0.0 && d.PlanLength > 0.0) {
+                s.Place("VEK_GLT06.PFM");
+                s.Value(0, "上部工の水平方向荷重 = (鉛直方向荷重 - w) x W'/B x kh + w x W'/W x kh");
+                s.ValueF(1, "(w = %.3f kN/m 連接版, W' = %.3f m, B = %.3f m, W = %.3f m, kh = %.3f)",
+                         d.SlabWeight / d.PlanLength, d.SeismicSharingWidth, d.LoadingWidth, d.PlanWidth,
+                         d.SeismicCoefficient);
+            } else {
+                s.Place("VEK_GLT05.PFM");
+                s.ValueF(0, "上部工の水平方向荷重 = 鉛直方向荷重 x W'/B x kh (W' = %.3f m, B = %.3f m, kh = %.3f)",
+                         d.SeismicSharingWidth, d.LoadingWidth, d.SeismicCoefficient);
+            }
         }
     }
     if (job.NodeLoadCount[c] != 0 || job.MemberLoadCount[c] != 0)

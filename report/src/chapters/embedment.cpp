@@ -33,14 +33,14 @@ void WriteEmbedmentForms(const CReportJob& job) {
         "         $U4$Z  4EI  ,         ∑l$Si$Z  ",
         "",
         "  ここに",
-        "     β : 1/βの平均特性値                           (m$U-1$Z)",
+        "     β : 地表面から深さ 1/β までの k$SH$Z による特性値      (m$U-1$Z)",
         "      L : 杭の根入れ長                                 (m)",
         "     k$SH$Z : 1/βの平均横方向地盤反力係数             (kN/m$U3$Z)",
         "     l$Si$Z : 第i層地盤の層厚                              (m)",
         "    k$Shi$Z : 第i層地盤の横方向地盤反力係数            (kN/m$U3$Z)",
         "      D : 杭径                                         (m)",
         "      E : 杭の弾性係数                             (kN/m$U2$Z)",
-        "      I : 地中部上端の杭の断面二次モーメント          (m$U4$Z)",
+        "      I : 地中部上端の杭の断面二次モーメント（腐食前） (m$U4$Z)",
         "",
     });
     files.WriteTextForm("VEK_NIR02.PFM", {

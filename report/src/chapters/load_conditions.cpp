@@ -261,6 +261,8 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
                 break;
         }
     }
+    // The next heading keeps a line of space from the last item.
+    list.Line("");
 }
 
 // Whether the sums of group g add the connecting slab's weight, and its

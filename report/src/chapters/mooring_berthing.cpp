@@ -98,7 +98,9 @@ void WriteVerticalPileForms(const ReportFiles& files) {
                           "     KH  : =12EI/(h+1/β)$U3$Z                                     ",
                           "     EI  : 杭の曲げ剛性                                (kN・m$U2$Z)",
                           "     h   : 杭の突出長                                       (m)",
-                          "     β  : 1/βまでの平均特性値                           (m$U-1$Z)",
+                          "     β  : 地表面から Σβ$Si$Z・l$Si$Z = 1 となる深さ 1/β までの    (m$U-1$Z)",
+                          "          各部材の特性値 β$Si$Z = (k$Shi$Z・D/4EI)$U1/4$Z の深さ平均",
+                          "          （I は腐食前の断面、斜杭の k$Shi$Z は傾斜補正後、β は小数3桁に丸める）",
                       });
 }
 

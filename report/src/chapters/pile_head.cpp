@@ -1,11 +1,38 @@
 // Chapter 7, pile-head joints: VEK_07KUIT.PDT, by the allowable-stress or the
 // limit-state method.
 
+#include <cmath>
+
+#include "pile_grid.hpp"
 #include "pile_head_bodies.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
 
 namespace report {
+
+// The embedment is entered along the pile's axis; the checks take its depth
+// in the deck, and with the head cut level the shorter side of the pipe.
+void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
+                         const std::function<double(const CPileData&)>& lengthMm) {
+    const bool cut = job.Conditions.HeadCutFlag != 0;
+    bool first = true;
+    ForEachPile(job, [&](int row, int column, const CPileData& pile) {
+        const double theta = pile.Section.BatterAngle;
+        if (theta == 0.0) return;
+        if (first) {
+            s.Place("VEK_KUTO99.PFM");
+            s.Place("VEK_KUTO18.PFM");
+            s.Value(0, cut ? "斜杭の L : 杭軸方向の埋め込み長 L0 から L = L0・cosθ - |sinθ|・D"
+                           : "斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ");
+            first = false;
+        }
+        const double l0 = pile.Section.Embedment * 1000.0;
+        std::string line = Format("   %s  L = %.1f x cos(%.1f°)", PileLabel(job, row, column), l0, std::fabs(theta));
+        if (cut) line += Format(" - sin(%.1f°) x %.1f", std::fabs(theta), pile.Section.Diameter);
+        s.Place("VEK_KUTO18.PFM");
+        s.Value(0, line + Format(" = %.1f (mm)", lengthMm(pile)));
+    });
+}
 
 void JudgePileHeads(CReportJob& job) {
     if (job.Conditions.DesignMethod == 0)
@@ -17,6 +44,7 @@ void JudgePileHeads(CReportJob& job) {
 void WritePileHeadChapter(const CReportJob& job) {
     const bool allowable = job.Conditions.DesignMethod == 0;
     const ReportFiles files = job.Files();
+    files.WriteTextForm("VEK_KUTO18.PFM", {"      $00" + std::string(76, '^')});
     if (allowable)
         WriteHeadAllowableForms(files);
     else

@@ -69,6 +69,7 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         "      D    : 杭の外径                                              (mm)",
         "      h    : 垂直方向の押し抜きせん断力に抵抗する上部工の有効厚さ  (mm)",
         "      h'   : 水平方向の押し抜きせん断力に抵抗する上部工の有効厚さ  (mm)",
+        "             （杭の外面から水平力の向きの上部工の縁までの距離）",
         "      h$St$Z   : 垂直方向の引き抜きせん断力に抵抗する上部工の有効厚さ  (mm)",
         "",
         "    斜杭の P、P$St$Z には鉛直力と杭軸方向力の、H には水平力と杭軸直角方向力の",
@@ -96,6 +97,9 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_KUTO06.PFM", {
         "   $00^^^^^^^^^^^",
         "",
+    });
+    files.WriteTextForm("VEK_KUTO19.PFM", {
+        "     $00" + std::string(74, '^'),
     });
     files.WriteTextForm("VEK_KUTO08.PFM", {
         "",
@@ -211,6 +215,7 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
+    if (case0) WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->EmbedLength[0]; });
     s.Place("VEK_KUTO99.PFM");
 
     const CDesignConditions& d = job.Conditions;
@@ -261,6 +266,17 @@ void WriteHorizontal(ChapterScript& s, const CPileHeadAllowable& h, std::size_t 
     WriteCheck(s, 15, h.HorizontalShearStress[c], h.AllowableShearStress[c]);
 }
 
+// A case whose σca is raised (the seismic cases, and those the design
+// conditions raise) says by how much, beside the value: the shear stresses
+// τa and τat stay as they are.
+void WriteRaisedBearingStress(const CReportJob& job, ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
+    const double base = job.Conditions.HeadBearingStress, raised = h.AllowableBearingStress[c];
+    if (!(base > 0.0) || !(raised > base)) return;
+    s.Place("VEK_KUTO19.PFM");
+    s.ValueF(0, "σ$Sca$Z = %.2f x %.2f = %.2f N/mm$U2$Z : このケースの割増し（τ$Sa$Z、τ$Sat$Z は割り増さない）", base,
+             raised / base, raised);
+}
+
 // Per studied case and pile the checks.
 void WriteChecks(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "各検討ケース毎の杭頭部の検討");
@@ -281,6 +297,7 @@ void WriteChecks(const CReportJob& job, ChapterScript& s) {
                 s.PlaceOnNewPage("VEK_KUTO06.PFM");
             s.Value(0, PileLabel(job, row, column));
             const CPileHeadAllowable& h = *pile.HeadAllowable;
+            WriteRaisedBearingStress(job, s, h, c);
             if (h.PullOutCase[c] == 0)
                 WritePushIn(s, h, c);
             else

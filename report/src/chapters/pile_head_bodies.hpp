@@ -3,15 +3,24 @@
 // codes go to each pile's pile-head record (HeadChecks) for this chapter,
 // chapter 8 and KEKKA.DAT; the forms; and the script body that prints them.
 
+#include <functional>
+
 #include "report/file_formats.hpp"
 
 namespace report {
 
 class CReportJob;
+struct CPileData;
 
 void JudgeHeadAllowable(CReportJob& job);
 void WriteHeadAllowableForms(const ReportFiles& files);
 void WriteHeadAllowableScript(const CReportJob& job, ChapterScript& script);
+
+// Under the joint dimensions: how a raked pile's L comes from its embedment
+// along the axis, one line per raked pile. `lengthMm` gives the L the checks
+// used.
+void WriteRakedEmbedment(const CReportJob& job, ChapterScript& script,
+                         const std::function<double(const CPileData&)>& lengthMm);
 
 void JudgeHeadLimitState(CReportJob& job);
 void WriteHeadLimitStateForms(const ReportFiles& files);

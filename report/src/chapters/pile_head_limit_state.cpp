@@ -102,15 +102,17 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "  $00水平方向の押し抜きせん断に対する照査",
         "",
         "                      H",
-        "     τ$Sh$Z = ─────────── ≦ f$Spcd$Z/γ$Sb$Z",
+        "     τ$Sh$Z = ───────────     γ$Si$Z・τ$Sh$Z ≦ f$Spcd$Z/γ$Sb$Z",
         "            B・(2・L + D + 2・B)",
         "",
         "    ここに",
         "      τ$Sh$Z  : 水平方向の押し抜きせん断応力度　(kN/m$U2$Z)",
+        "      γ$Si$Z  : 構造物係数",
         "      f$Spcd$Z : コンクリートの押し抜きせん断強度の設計用値 (kN/m$U2$Z)",
         "      L    : 埋め込み長 (m)",
         "      D    : 杭幅または杭の直径　(m)",
         "      B    : 水平方向押し抜きせん断に対する有効縁端距離 (m)",
+        "             （杭の外面から水平力の向きの上部工の縁までの距離）",
         "      H    : 水平力",
         "      γ$Sb$Z  : 部材係数",
         "",
@@ -155,9 +157,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "     β$Sr$Z  = 1+1/(1+0.25u/d) = 1 + 1/( 1+0.25 x $08^^ / $09^ ) = $10^",
         "",
-        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $11^ / $12^          = $13^    (N/mm$U2$Z)",
+        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $11^ / $12^          = $13^^^  (N/mm$U2$Z)",
         "",
-        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $14^ )1/2 x 10$U3$Z     = $15^^^   (kN/m$U2$Z)",
+        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $14^^^ )1/2 x 10$U3$Z   = $15^^^   (kN/m$U2$Z)",
         "",
         "     u$Sp$Z   =   π・(D + d)   =      π x ( $16^^ + $17^^ )     = $18^^^^  (m)",
         "",
@@ -192,11 +194,11 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "   $00 曲げモーメントに対する照査",
         "",
-        "     f'$Sad$Z =     f'$Sck$Z/γ$Sm$Z    =           $03^ / $04^           = $05^ (N/mm$U2$Z)",
+        "     f'$Sad$Z =     f'$Sck$Z/γ$Sm$Z    =           $03^ / $04^           = $05^^^ (N/mm$U2$Z)",
         "",
         "                 6・M                    6 x $06^^^^^",
         "     L    =    ────・γ$Sb$Z・γ$Si$Z =   ───────── x $07^ x $08^",
-        "                D・f'$Sad$Z               $09^^ x $10^ x 10$U3$Z",
+        "                D・f'$Sad$Z               $09^^ x $10^^^ x 10$U3$Z",
         "",
         "          = $11^^^ (m)$12 L  = $13^^ (m) ・・・ $14^",
         "",
@@ -206,9 +208,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "   $00 水平方向の押し抜きせん断に対する照査",
         "",
-        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $01^ / $02^          = $03^    (N/mm$U2$Z)",
+        "     f'$Scd$Z =     f'$Sck$Z/γ$Sm$Z    =            $01^ / $02^          = $03^^^  (N/mm$U2$Z)",
         "",
-        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $04^ )1/2 x 10$U3$Z     = $05^^^  (kN/m$U2$Z)",
+        "     f$Spcd$Z =  0.20(f'$Scd$Z)$U1/2$Z  =    0.20 x ( $04^^^ )1/2 x 10$U3$Z   = $05^^^  (kN/m$U2$Z)",
         "",
         "    f$Spcd$Z/γ$Sb$Z = $06^^^ / $07^ = $08^^^ (kN/m$U2$Z)",
         "",
@@ -219,7 +221,9 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "             B・(2・L + D + 2・B)     $02^^ x ( 2 x $03^^ + $04^^ + 2 x $05^^ )",
         "",
         "",
-        "          = $06^^^ (kN/m$U2$Z)$07 $08^^^ ・・・ $09^",
+        "          = $06^^^ (kN/m$U2$Z)",
+        "",
+        "     γ$Si$Z・τ$10^^^ = $11^ x $12^^^ = $13^^^ (kN/m$U2$Z)$07 $08^^^ ・・・ $09^",
         "",
     });
     files.WriteTextForm("VEK_KUTO16.PFM", {
@@ -373,6 +377,7 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
     });
     s.EndRepeatHeader();
+    WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
 
 // Punching shear (side 0, push-in) or pull-out shear (side 1) of group g.
@@ -394,8 +399,9 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(10, "%4.2f", t[4][q]);
     s.ValueF(11, "%4.1f", d.ConcreteStrength);
     s.ValueF(12, "%4.2f", d.PileHeadFactorA);
-    s.ValueF(13, "%4.2f", h.DesignCompressiveStrength[g]);
-    s.ValueF(14, "%4.2f", h.DesignCompressiveStrength[g]);
+    // The design strengths as the check used them, to the 0.001 N/mm².
+    s.ValueF(13, "%6.3f", h.DesignCompressiveStrength[g]);
+    s.ValueF(14, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(15, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(16, "%5.3f", h.Width[g]);
     s.ValueF(17, "%5.3f", t[0][q]);
@@ -440,12 +446,12 @@ void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitS
     s.ValueF(0, "%2d)", item++);
     s.ValueF(3, "%4.1f", d.ConcreteStrength);
     s.ValueF(4, "%4.2f", d.PileHeadFactorA);
-    s.ValueF(5, "%4.1f", h.BearingStrength[g]);
+    s.ValueF(5, "%6.3f", h.BearingStrength[g]);
     s.ValueF(6, "%8.3f", h.EmbedForceB[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[2]);
     s.ValueF(8, "%4.2f", h.StructureFactor[g]);
     s.ValueF(9, "%5.3f", h.Width[g]);
-    s.ValueF(10, "%4.1f", h.BearingStrength[g]);
+    s.ValueF(10, "%6.3f", h.BearingStrength[g]);
     WriteLengthCheck(s, 11, h.RequiredLengthMoment[g], h.EmbedLength);
 }
 
@@ -457,8 +463,8 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.ValueF(0, "%2d)", item++);
     s.ValueF(1, "%4.1f", d.ConcreteStrength);
     s.ValueF(2, "%4.2f", d.PileHeadFactorA);
-    s.ValueF(3, "%4.2f", h.DesignCompressiveStrength[g]);
-    s.ValueF(4, "%4.2f", h.DesignCompressiveStrength[g]);
+    s.ValueF(3, "%6.3f", h.DesignCompressiveStrength[g]);
+    s.ValueF(4, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(5, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(6, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[3]);
@@ -472,8 +478,12 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
         s.ValueF(3, "%5.3f", h.EmbedLength);
         s.ValueF(4, "%5.3f", h.Width[g]);
         s.ValueF(5, "%5.3f", h.EdgeDistance[q]);
-        const Judged j = Judge(h.HorizontalShear[g][q], h.HorizontalShearStrength[g]);
+        const Judged j = Judge(h.HorizontalShearDesign[g][q], h.HorizontalShearStrength[g]);
         s.ValueF(6, "%6.2f", h.HorizontalShear[g][q]);
+        s.Value(10, q == 0 ? "$Sh+$Z" : "$Sh-$Z");
+        s.ValueF(11, "%4.2f", h.StructureFactor[g]);
+        s.ValueF(12, "%6.2f", h.HorizontalShear[g][q]);
+        s.ValueF(13, "%6.2f", h.HorizontalShearDesign[g][q]);
         s.Value(7, j.Sign());
         s.ValueF(8, "%6.2f", h.HorizontalShearStrength[g]);
         s.Value(9, j.Verdict());
@@ -532,9 +542,14 @@ void JudgeHeadLimitState(CReportJob& job) {
             if (on[1] != 0) codes[2] = Code(h.RequiredLengthAxial[g], h.EmbedLength);
             if (on[2] != 0) codes[3] = Code(h.RequiredLengthMoment[g], h.EmbedLength);
             if (on[3] != 0) {
-                for (std::size_t q = 0; q < 2; ++q)
+                // The structure factor applies to the horizontal punching
+                // shear as to every other check: γi·τh against f'pcd/γb.
+                for (std::size_t q = 0; q < 2; ++q) {
+                    h.HorizontalShearDesign[g][q] =
+                        job.RoundDecimal(h.StructureFactor[g] * job.RoundDecimal(h.HorizontalShear[g][q], 2), 2);
                     if (h.ShearHorizontalForce[g][q] > 0.0)
-                        codes[4 + q] = Code(h.HorizontalShear[g][q], h.HorizontalShearStrength[g]);
+                        codes[4 + q] = Code(h.HorizontalShearDesign[g][q], h.HorizontalShearStrength[g]);
+                }
                 const bool positive = h.ShearHorizontalForce[g][0] > 0.0;
                 const bool negative = h.ShearHorizontalForce[g][1] > 0.0;
                 if (positive && negative)

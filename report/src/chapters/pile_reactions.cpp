@@ -140,6 +140,13 @@ void WritePileReactionForms(const ReportFiles& files) {
         "          A    : 断面積          (m$U2$Z)",
         "          Z    : 断面係数        (m$U3$Z)",
     });
+    // With the buckling length h + 1/β: which 1/β it is.
+    files.WriteTextForm("VEK_KHN58.PFM", {
+        "          l    = h + 1/β  (h : 突出長)",
+        "          1/β : 地表面から Σβ$Si$Z・l$Si$Z = 1 となる深さ。β は 1/β までの β$Si$Z の深さ平均",
+        "                 β$Si$Z : 各部材の特性値（第3章 特性値リスト、腐食後の断面の I）",
+        "                 l$Si$Z : 各部材の長さ",
+    });
     files.WriteTextForm("VEK_KHN00.PFM", {"    $00" + std::string(61, '^')});
     files.WriteTableForm("VEK_KHN02.PFM", HeadTable(",軸  力,せ ん 断 力,杭頭モーメント", ",N (kN),S (kN),Mx (kN・m)"));
     files.WriteTableForm("VEK_KHN03.PFM", HeadTable(",水平変位 δx,鉛直変位 δy,回転角 α", ",(mm),(mm),(mrad)"));
@@ -579,6 +586,7 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
             s.PlaceOnNewPage("VEK_KHN55.PFM");
             s.Place("VEK_KHN56.PFM");
             s.Place("VEK_KHN57.PFM");
+            if (job.Conditions.BetaRowFlag != 0) s.Place("VEK_KHN58.PFM");
             first = false;
         }
         s.Heading(1, "杭反力 - " + name);

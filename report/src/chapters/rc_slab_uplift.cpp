@@ -72,10 +72,13 @@ bool SlabShown(const CReportJob& job) {
     return d.SlabWidth > 0.0 && (d.Direction == 0 || d.SlabWeight > 0.0);
 }
 
+// Shared by stiffness, the studied row takes W'/B of the deck over its
+// loading width B, W' of the plan width; the slab rests whole on the row, so
+// its share is W' over the plan width, as the analysis applies it.
 SlabSeismic SlabSeismicForce(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
-    const double kh = d.SeismicCoefficient, w = d.SlabWeight, wp = d.SeismicSharingWidth, b = d.LoadingWidth;
-    if (d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && b != 0.0)
+    const double kh = d.SeismicCoefficient, w = d.SlabWeight, wp = d.SeismicSharingWidth, b = d.PlanWidth;
+    if (d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0 && b != 0.0)
         return {Format("%.3f x %.3f / %.3f x %.3f", w, wp, b, kh), job.RoundDecimal(w * wp / b * kh, 3)};
     return {Format("%.3f x %.3f", w, kh), job.RoundDecimal(w * kh, 3)};
 }

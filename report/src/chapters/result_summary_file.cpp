@@ -103,9 +103,10 @@ void AddPileHeadValues(const CReportJob& job, SummaryLines& out) {
             out.Add("  %9.3f  %9.3f", acting(h.ShearVerticalForce[g][0], h.PunchingRatio[g][0]),
                     acting(h.ShearVerticalForce[g][1], h.PunchingRatio[g][1]));
             out.Add("  %9.3f  %9.3f", h.RequiredLengthAxial[g], h.RequiredLengthMoment[g]);
+            // The horizontal punching shear as judged, γi·τh.
             out.Add("  %9.3f  %9.3f  %9.3f", h.HorizontalShearStrength[g],
-                    acting(h.ShearHorizontalForce[g][0], h.HorizontalShear[g][0]),
-                    acting(h.ShearHorizontalForce[g][1], h.HorizontalShear[g][1]));
+                    acting(h.ShearHorizontalForce[g][0], h.HorizontalShearDesign[g][0]),
+                    acting(h.ShearHorizontalForce[g][1], h.HorizontalShearDesign[g][1]));
         }
     });
 }

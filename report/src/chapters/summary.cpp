@@ -396,8 +396,8 @@ void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int
             s.Value(field, dash);
             continue;
         }
-        const double tau = h.HorizontalShear[g][q], limit = h.HorizontalShearStrength[g];
-        s.ValueF(field, q == 0 ? "τ$Sh+$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f" : "τ$Sh-$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f",
+        const double tau = h.HorizontalShearDesign[g][q], limit = h.HorizontalShearStrength[g];
+        s.ValueF(field, q == 0 ? "γ$Si$Zτ$Sh+$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f" : "γ$Si$Zτ$Sh-$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f",
                  tau, Compare(tau, limit), limit);
     }
 }

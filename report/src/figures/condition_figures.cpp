@@ -351,9 +351,18 @@ void ConditionFigure::DrawSeabed(FigureFile& file) const {
         labelY = Y(ground);
         label = ground;
     }
-    file.Text(300, labelY - lift, size, size, 0, Format("%+8.3f", label));
+    // The level over its line at the left, or under it, or further along it,
+    // where another line (the mirrored slope's) would run through it.
+    std::vector<std::string> levelLines;
+    if (sloped) levelLines.push_back("仮想地表面");
+    levelLines.push_back(Format("%+8.3f", label));
+    const int rows = static_cast<int>(levelLines.size());
+    std::vector<LabelSpot> spots;
+    for (int shift = 0; shift <= 16; ++shift)
+        for (int y : {labelY - lift, labelY + lift + rows * size})
+            spots.push_back({300 + shift * size / 2, y});
+    file.Label(std::move(spots), size, size, 0, std::move(levelLines));
     if (sloped) {
-        file.Text(300, labelY - lift - size, size, size, 0, "仮想地表面");
         if (d_.Direction == 0) {
             const double mean = (d_.DepthFront + d_.DepthBack) / 2.0;
             const int x = 3900 - (size / 2) * 8;

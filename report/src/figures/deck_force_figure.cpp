@@ -61,16 +61,19 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
                       label);
         }
     }
-    // Lengths beside the zero line, level with their mark.
+    // Lengths beside the zero line, level with their mark; where a curve
+    // crosses there, stepped out along its level half a column at a time.
     for (double d = 0.0; d <= s.LengthRange; d += 10.0) {
         const std::string label = Format("%1.0f", d);
         const int length = InkedColumns(label) * charSize / 2;
         const int y = kLengthStart - Units(d * s.LengthScale);
         file.Line(kZeroX, y, kZeroX + 20, y, 0, 2);
         std::vector<LabelSpot> spots;
-        for (int at : {y + length / 2, y - kLabelGap, y + length + kLabelGap})
-            for (int x : {kZeroX + 20 + kLabelGap + charSize, kZeroX - kLabelGap})
-                spots.push_back({x, at});
+        for (int shift = 0; shift <= 16; ++shift)
+            for (int at : {y + length / 2, y - kLabelGap, y + length + kLabelGap})
+                for (int x : {kZeroX + 20 + kLabelGap + charSize + shift * charSize / 2,
+                              kZeroX - kLabelGap - shift * charSize / 2})
+                    spots.push_back({x, at});
         file.Label(std::move(spots), charSize, charSize, 90, {label});
     }
 }
@@ -152,6 +155,34 @@ ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& member
     return s;
 }
 
+// The largest moment, on a leader drawn from its point to the frame's edge
+// outside the curve there (to the right of a positive moment, to the left
+// of a negative one; inside where the outside has no room), reading up from
+// the leader or up to it, wherever along it no line runs through it; the
+// leader runs under every such place.
+void WriteLargestMoment(FigureFile& file, const Mark& mark, const ForceFigureScale& s) {
+    const int size = kFigureCharSize;
+    constexpr int kRight = 3900;
+    const int x = kLeft + Units((mark.Moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
+    const int y = kLengthStart - Units(mark.Position * s.LengthScale);
+    const std::string label = Format("Max=%+8.3f(kN・m)", mark.Moment);
+    const int length = InkedColumns(label) * size / 2;
+    int side = mark.Moment > 0.0 ? 1 : -1;
+    if ((side > 0 ? kRight - x : x - kLeft) < 2 * size) side = -side;
+    file.Line(x, y, side > 0 ? kRight : kLeft, y, 0, 2);
+    // Turned a quarter, the label's glyphs face left of its spot.
+    const int lift = Units(size * 0.2);
+    std::vector<LabelSpot> spots;
+    for (int shift = 1;; ++shift) {
+        const int right = side > 0 ? x + size + shift * size / 2 : x - shift * size / 2;
+        if (right - size < kLeft || right > kRight) break;
+        spots.push_back({right, y - lift});
+        spots.push_back({right, y + lift + length});
+    }
+    if (spots.empty()) spots.push_back({x + size, y - lift});
+    file.Label(std::move(spots), size, size, 90, {label});
+}
+
 std::string WriteDeckForceFigure(const CReportJob& job, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
         throw common::Refusal("上部工の断面力図: 設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
@@ -176,21 +207,7 @@ std::string WriteDeckForceFigure(const CReportJob& job, int designCase) {
     Mark mark;
     WriteCurves(file, job, members, kShear, s, governing, mark);
     WriteCurves(file, job, members, kMoment, s, governing, mark);
-    if (mark.Position >= 0.0) {
-        const int x = kLeft + Units((mark.Moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
-        const int y = kLengthStart - Units(mark.Position * s.LengthScale);
-        const bool negative = mark.Moment < 0.0;
-        const int leader = negative ? x + 21 * size / 2 : x - 21 * size / 2;
-        const int textX = negative ? x + 20 * size / 2 : x - 20 * size / 2;
-        file.Line(x, y, leader, y, 0, 2);
-        // At the end of its leader, reading up from it; moved up a column or
-        // two, or out along the leader, where a line would run through it.
-        std::vector<LabelSpot> spots;
-        for (int out = 0; out <= 2; ++out)
-            for (int up = 0; up <= 4; ++up)
-                spots.push_back({textX + (negative ? 1 : -1) * out * size, y - Units(size * 0.2) - up * size / 2});
-        file.Label(std::move(spots), size, size, 90, {Format("Max=%+8.3f(kN・m)", mark.Moment)});
-    }
+    if (mark.Position >= 0.0) WriteLargestMoment(file, mark, s);
     file.Close();
     return name;
 }

@@ -3,6 +3,7 @@
 // supports, and per studied design case the same frame with its node forces
 // as arrows, node moments as arcs and member loads as offset load lines.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -30,7 +31,8 @@ double MaxAbs(double current, double value) { return std::fabs(value) > current 
 class FrameDrawing {
 public:
     FrameDrawing(const CReportJob& job, const FrameFigureGeometry& frame, FigureFile& file)
-        : job_(job), f_(frame), g_(frame.Geometry), file_(file), drawn_(g_.Nodes.size(), false) {}
+        : job_(job), f_(frame), g_(frame.Geometry), file_(file), drawn_(g_.Nodes.size(), false),
+          numbered_(g_.Nodes.size(), false) {}
 
     // Every member with its supports and numbers; with a design case, the
     // loads of that case as well. Each node is numbered and loaded once.
@@ -43,6 +45,7 @@ private:
     void NodeLoads(int node, std::size_t c);
     void MemberLoads(const CReportMember& m, int x1, int y1, int x2, int y2, std::size_t c);
     void NodeNumber(int node, int x, int y);
+    void DeckNodeCallouts();
     void MemberNumber(int m, const FigureSegment& s);
     void Stroke(int x1, int y1, int x2, int y2, int width) { file_.Line(x1, y1, x2, y2, 0, width); }
 
@@ -51,10 +54,14 @@ private:
     const FigureGeometry& g_;
     FigureFile& file_;
     std::vector<bool> drawn_;
+    std::vector<bool> numbered_;  // numbered in the row above the deck
 };
 
 void FrameDrawing::Draw(int designCase) {
     const auto& nodes = job_.Model.Nodes;
+    // The model figure numbers a crowded deck's nodes in a row above it;
+    // the load figures keep that room for the loads.
+    if (designCase < 0) DeckNodeCallouts();
     for (std::size_t m = 0; m < g_.Segments.size(); ++m) {
         const FigureSegment& s = g_.Segments[m];
         const int x1 = X(s.Start), y1 = Y(s.Start), x2 = X(s.End), y2 = Y(s.End);
@@ -73,8 +80,8 @@ void FrameDrawing::Draw(int designCase) {
             if (first2) NodeLoads(s.End, c);
             MemberLoads(job_.Model.Members[m], x1, y1, x2, y2, c);
         }
-        if (first1) NodeNumber(s.Start, x1, y1);
-        if (first2) NodeNumber(s.End, x2, y2);
+        if (first1 && !numbered_[static_cast<std::size_t>(s.Start)]) NodeNumber(s.Start, x1, y1);
+        if (first2 && !numbered_[static_cast<std::size_t>(s.End)]) NodeNumber(s.End, x2, y2);
         MemberNumber(static_cast<int>(m), s);
     }
 }
@@ -185,6 +192,56 @@ void FrameDrawing::MemberLoads(const CReportMember& m, int x1, int y1, int x2, i
             down(x1, y1);
             down(x2, y2);
         }
+    }
+}
+
+// The nodes of the deck (the frame's top) where they stand closer than
+// their numbers are wide, numbered in a row above the deck, each number on
+// a leader from its node; the leaders keep the nodes' order, so none
+// crosses another, and each number names one node at sight. A deck with room
+// numbers its nodes beside them as every other node.
+void FrameDrawing::DeckNodeCallouts() {
+    const int size = g_.CharSize;
+    struct Deck {
+        int node, x, width;
+    };
+    std::vector<Deck> deck;
+    for (std::size_t k = 0; k < g_.Nodes.size(); ++k) {
+        bool used = false;
+        for (const FigureSegment& seg : g_.Segments) used = used || seg.Start == static_cast<int>(k) || seg.End == static_cast<int>(k);
+        if (!used || Y(static_cast<int>(k)) > f_.FrameTopY) continue;
+        const int width = InkedColumns(std::to_string(k + 1)) * size / 2;
+        deck.push_back({static_cast<int>(k), X(static_cast<int>(k)), width});
+    }
+    std::sort(deck.begin(), deck.end(), [](const Deck& a, const Deck& b) { return a.x < b.x; });
+    bool crowded = false;
+    for (std::size_t i = 1; i < deck.size(); ++i)
+        crowded = crowded || deck[i].x - deck[i - 1].x < (deck[i].width + deck[i - 1].width) / 2 + 2 * kNodeLabelGap;
+    if (!crowded) return;
+    // Each number as near above its node as the one before it lets it
+    // stand, then the row centred over the nodes and kept in the frame.
+    std::vector<double> centre(deck.size());
+    double shift = 0.0;
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        centre[i] = deck[i].x;
+        if (i > 0) centre[i] = std::max(centre[i], centre[i - 1] + (deck[i].width + deck[i - 1].width) / 2.0 + kLabelApart);
+        shift += centre[i] - deck[i].x;
+    }
+    shift /= static_cast<double>(deck.size());
+    const double left = centre.front() - shift - deck.front().width / 2.0 - (100 + kLabelGap);
+    const double right = centre.back() - shift + deck.back().width / 2.0 - (4000 - kLabelGap);
+    if (left < 0.0)
+        shift += left;
+    else if (right > 0.0)
+        shift += std::min(right, left);
+    const int top = f_.FrameTopY;
+    const int rise = std::min(4 * size, (top - 500) / 2);
+    const int base = top - rise;
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const int c = Units(centre[i] - shift);
+        file_.Line(deck[i].x, top - kNodeLabelGap, c, base + kLabelGap, 0, 1);
+        file_.Label({{c - deck[i].width / 2, base}}, size, size, 0, {std::to_string(deck[i].node + 1)});
+        numbered_[static_cast<std::size_t>(deck[i].node)] = true;
     }
 }
 

@@ -264,10 +264,10 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
     // frame's edge, back over the leader towards the pile.
     for (const bool beyond : {true, false}) {
         const bool ahead = beyond == outward;
-        for (int far = 0; far < 6; ++far) {
-            const double along = ahead ? size / 2.0 + far * size : -size / 2.0 - width - far * size;
+        for (int far = 0; far < 12; ++far) {
+            const double along = ahead ? size / 2.0 + far * size / 2.0 : -size / 2.0 - width - far * size / 2.0;
             // Over the leader, under it, then a line further off each way.
-            for (int line : {0, -1, 1, -2, 2, -3}) {
+            for (int line : {0, -1, 1, -2, 2, -3, 3}) {
                 const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
                 spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
                                  static_cast<int>(std::lround(yl + along * ay + up * uy))});

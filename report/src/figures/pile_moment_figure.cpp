@@ -1,8 +1,9 @@
 // The pile moment figures ZM_MT<n>.PZK of chapter 4: per pile and design
 // case the displacement and the moment along the pile below its head, the
-// largest moment with its value, and the ground line. Portrait: depth runs
+// largest moment in the ground with its value, and the ground line. Portrait: depth runs
 // down the page, values across it about the zero line at x = 2050.
 
+#include <algorithm>
 #include <cmath>
 
 #include "report/file_formats.hpp"
@@ -15,6 +16,7 @@ namespace report {
 namespace {
 
 constexpr int kLeft = 250;      // value axis from x 250 to 3850
+constexpr int kRight = 3850;
 constexpr int kZeroX = 2050;
 constexpr int kDepthTop = 1250;  // depth 0; the displacement axis
 constexpr int kMomentAxisY = 850;
@@ -55,16 +57,25 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
         }
     }
     // Depths beside the zero line, level with their mark; the depth 0
-    // under the displacement axis's labels.
+    // under the displacement axis's labels. Where a curve or the ground
+    // line crosses there, the depth steps over or under its mark, then out
+    // along its level, half a column at a time.
     for (double d = 0.0; d <= s.LengthRange; d += 10.0) {
         const std::string label = Format("%1.0f", d);
         const int width = InkedColumns(label) * charSize / 2;
         const int y = kDepthTop + Units(d * s.LengthScale);
         file.Line(kZeroX - 20, y, kZeroX, y, 0, 2);
-        const int x = kZeroX - 20 - kLabelGap - width;
-        file.Label({{x, y + charSize / 2}, {x, y + charSize + kLabelGap}, {kZeroX + kLabelGap, y + charSize / 2},
-                    {kZeroX + kLabelGap, y + charSize + kLabelGap}},
-                   charSize, charSize, 0, {label});
+        std::vector<LabelSpot> spots;
+        for (int shift = 0; shift <= 8; ++shift) {
+            const int left = kZeroX - 20 - kLabelGap - width - shift * charSize / 2;
+            const int right = kZeroX + kLabelGap + shift * charSize / 2;
+            for (int x : {left, right}) {
+                spots.push_back({x, y + charSize / 2});
+                spots.push_back({x, y + charSize + kLabelGap});
+                spots.push_back({x, y - kLabelGap});
+            }
+        }
+        file.Label(std::move(spots), charSize, charSize, 0, {label});
     }
 }
 
@@ -112,6 +123,35 @@ void WriteGroundSymbol(FigureFile& file, int ax, int ay) {
             file.Line(Units(ax + 100.0 * i + 40.0 - 10.0 * j * sa), Units(ay + 10.0 * j * ca),
                       Units(ax + 100.0 * i + 100.0 - reach * sa), Units(ay + reach * ca), 0, 2);
         }
+}
+
+// The largest moment in the ground, named as the tables name it, on a
+// leader drawn from its point to the frame's edge outside the curve there
+// (to the right of a positive moment, to the left of a negative one; inside
+// where the outside has no room for the label). The label stands over or
+// under the leader wherever along it no line runs through it; the leader
+// runs under every such place, so whichever is taken it stays joined.
+void WriteGroundMaximum(FigureFile& file, double moment, double depth, const ForceFigureScale& s) {
+    const int size = kFigureCharSize;
+    const int x = kLeft + Units((moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
+    const int y = kDepthTop + Units(depth * s.LengthScale);
+    const std::vector<std::string> lines = {"地中部最大曲げモーメント", Format("%+.3f (kN・m)", moment)};
+    const int width = InkedColumns(lines[0]) * size / 2;
+    int side = moment > 0.0 ? 1 : -1;
+    if ((side > 0 ? kRight - x : x - kLeft) < width + size) side = -side;
+    const int end = side > 0 ? kRight : kLeft;
+    file.Line(x, y, end, y, 0, 2);
+    const int lift = Units(size * 0.2);
+    std::vector<LabelSpot> spots;
+    for (int shift = 1;; ++shift) {
+        const int near = x + side * shift * size / 2;
+        const int left = side > 0 ? near : near - width;
+        if (left < kLeft || left + width > kRight) break;
+        spots.push_back({left, y - lift});
+        spots.push_back({left, y + lift + 2 * size});
+    }
+    if (spots.empty()) spots.push_back({side > 0 ? x + size / 2 : x - size / 2 - width, y - lift});
+    file.Label(std::move(spots), size, size, 0, lines);
 }
 
 }  // namespace
@@ -168,23 +208,7 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
     WriteCurve(file, job, pile.Diagrams[c], kMoment, s);
 
     const double moment = pile.MaxMoment2[c];
-    if (moment != 0.0) {
-        const int x = kLeft + Units((moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
-        const int y = kDepthTop + Units(pile.MaxMoment2Depth[c] * s.LengthScale);
-        // A negative moment is marked to the right of the curve, a positive
-        // one to the left.
-        const int leader = moment < 0.0 ? x + 21 * size / 2 : x - 21 * size / 2;
-        const int textX = moment < 0.0 ? x + size : x - 20 * size / 2;
-        file.Line(x, y, leader, y, 0, 2);
-        // On its leader, or just under or over it, or moved out along it by
-        // a column or two, where a line would run through it.
-        const int lift = Units(size * 0.2);
-        std::vector<LabelSpot> spots;
-        for (int shift = 0; shift <= 4; ++shift)
-            for (int dy : {-lift, lift + size, -lift - size, lift + 2 * size})
-                spots.push_back({textX + (moment < 0.0 ? 1 : -1) * shift * size / 2, y + dy});
-        file.Label(std::move(spots), size, size, 0, {Format("Max=%+8.3f(kN・m)", moment)});
-    }
+    if (moment != 0.0) WriteGroundMaximum(file, moment, pile.MaxMoment2Depth[c], s);
     const int ground = kDepthTop + Units(pile.Section.ProjectingLength * s.LengthScale);
     file.Line(kLeft, ground, 3850, ground, 0, 2);
     WriteGroundSymbol(file, 3570, ground);

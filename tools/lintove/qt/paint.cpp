@@ -621,12 +621,11 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
               std::size_t pagesPerRun) {
     // Runs of fewer pages than this cost more in fonts, writers and threads
     // than they gain; more runs than this gain nothing on this kind of machine.
-    // On one processor runs only cost.
+    // The runs follow from the report alone, not from the processors at
+    // hand: each run embeds its own fonts, so other runs would be other bytes.
     constexpr std::size_t kPagesPerRunAtLeast = 60, kRunsAtMost = 16;
     if (pagesPerRun == 0)
-        pagesPerRun = common::UsableProcessors() == 1
-                          ? counted.pageCount + 1
-                          : std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
+        pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
     const std::vector<PageRun> runs = SplitIntoRuns(counted, pagesPerRun);
     if (runs.size() > 1)
         if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error)) return *done;

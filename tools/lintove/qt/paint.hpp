@@ -35,9 +35,9 @@ bool WritePdf(const Report& report, const QString& path, QString* error);
 // The same PDF, laid out and written a page at a time (LayPages): no more
 // than one page is held by each writer. `counted` is the folder's
 // CountPages. A long report is written in runs of at least `pagesPerRun`
-// pages each (0: chosen by its length; none on one processor), cut where
-// the layout may start afresh, side by side, each with fonts of its own,
-// and the runs joined into one file.
+// pages each (0: chosen by its length), cut where the layout may start
+// afresh, side by side (one after another on one processor), each with
+// fonts of its own, and the runs joined into one file.
 bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error,
               std::size_t pagesPerRun = 0);
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,7 +25,6 @@
 #include <numbers>
 #include <regex>
 #include <set>
-#include <thread>
 
 #include "common/file_lock.hpp"
 #include "common/format.hpp"
@@ -153,11 +153,16 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"tension_header", "|σt-σbt|≦σta"},                // chapter 4
         {"used_forces", "使用される断面力"},               // chapter 4, titles, δ, permanent load
         {"moment_steps", "1.0mおきのモーメント"},          // chapter 4
-        {"pile_moment", "Max="},                           // chapter 4, figure
+        {"pile_moment", "〔杭1列目〕"},                    // chapter 4, figure, its ground maximum
         {"pile_diagram", "モーメント図常時"},              // chapter 4, figure on its own scale
         {"deck_forces", "位置鉛直変位"},                   // chapter 4, deck table
         {"deck_figure", "〔上部工〕"},                     // chapter 4, deck figure
         {"bearing", "杭の単位体積重量"},                   // chapter 5, kN/m3
+        {"coating", "上部工内"},                           // chapter 1, what protects each zone
+        {"slab_share", "W'/Wxkh"},                         // chapter 3, the slab's share
+        {"raked_embedment", "杭軸方向の埋め込み長L0"},     // chapter 7, L from the axis
+        {"raised_stress", "このケースの割増し"},           // chapter 7, σca raised, τa not
+        {"horizontal_punching", "γi・τh"},                 // chapter 7, limit state
     };
     const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
@@ -270,9 +275,27 @@ bool Crosses(const Rect& r, const FigureLine& l) {
     return t0 < t1;
 }
 
+// Which texts of a figure a line may not run through: every one, or only
+// their minus signs.
+enum class Clear { EveryText, MinusSigns };
+
+// Two kinds of figure leave a label no place clear of lines where it must
+// stay by its point, and there the viewer's rule holds, a line through the
+// digits before one through the minus sign: the pile diagrams (軸直角変位図,
+// せん断力図, モーメント図), which draw every pile's curve to the largest value
+// of the case, so that in a row of close piles a curve fills the bay to the
+// next pile; and the load figures (荷重図), whose load arrows stand on every
+// node of a finely divided deck, beside its node and member numbers.
+Clear ClearOf(const std::string& figureName) {
+    for (const char* crowded : {"ZM_FXD", "ZM_FSD", "ZM_FMD", "ZM_FLD"})
+        if (figureName.rfind(crowded, 0) == 0) return Clear::MinusSigns;
+    return Clear::EveryText;
+}
+
 // What a reader would misread in a figure: texts printed over each other,
-// and a minus sign a line runs through.
-std::vector<std::string> FigureFaults(const Figure& figure) {
+// and a line through a text (or, with Clear::MinusSigns, through its minus
+// sign).
+std::vector<std::string> FigureFaults(const Figure& figure, Clear clear = Clear::EveryText) {
     std::vector<FigureText> texts;
     std::vector<FigureLine> lines;
     for (const auto& record : figure.records) {
@@ -288,21 +311,25 @@ std::vector<std::string> FigureFaults(const Figure& figure) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             if (Overlap(boxes[i].second.text, boxes[j].second.text))
                 faults.push_back(where(boxes[i].first) + " over " + where(boxes[j].first));
-        for (const Rect& minus : boxes[i].second.minus)
+        std::vector<Rect> spoilable = boxes[i].second.minus;
+        if (clear == Clear::EveryText) spoilable = {boxes[i].second.text};
+        bool crossed = false;
+        for (const Rect& box : spoilable)
             for (const FigureLine& l : lines)
-                if (Crosses(minus, l)) {
-                    faults.push_back(where(boxes[i].first) + ": its minus crossed by a line from (" + std::to_string(l.x1) +
-                                     ", " + std::to_string(l.y1) + ") to (" + std::to_string(l.x2) + ", " +
+                if (!crossed && Crosses(box, l)) {
+                    faults.push_back(where(boxes[i].first) + ": crossed by a line from (" + std::to_string(l.x1) + ", " +
+                                     std::to_string(l.y1) + ") to (" + std::to_string(l.x2) + ", " +
                                      std::to_string(l.y2) + ")");
-                    break;
+                    crossed = true;
                 }
     }
     return faults;
 }
 
 // The overlap check sees what a reader would: two texts on one another, and
-// a line through a text's minus sign, but not texts that only touch.
-TEST(FigureLabels, OverlapsAndCrossedMinusSignsAreFound) {
+// a line through a text (in the pile diagrams, through its minus sign), but
+// not texts that only touch.
+TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     auto figure = [](std::vector<FigureRecord> records) {
         Figure f;
         f.records = std::move(records);
@@ -314,15 +341,25 @@ TEST(FigureLabels, OverlapsAndCrossedMinusSignsAreFound) {
     EXPECT_TRUE(FigureFaults(figure({value, FigureText{1141, 1000, 70, 70, 0, "12"}})).empty());
     // Leading blanks take no room: "   7" is inked from x 1000 + 3 x 35.
     EXPECT_TRUE(FigureFaults(figure({value, FigureText{1040, 1000, 70, 70, 0, "   7"}})).empty());
-    // A line through the minus (x 1000..1035), and one through the digits only.
-    EXPECT_EQ(FigureFaults(figure({value, FigureLine{1017, 900, 1017, 1100, 0, 2}})).size(), 1u);
-    EXPECT_TRUE(FigureFaults(figure({value, FigureLine{1100, 900, 1100, 1100, 0, 2}})).empty());
+    // A line through the minus (x 1000..1035), and one through the digits
+    // only: both spoil a label; in a pile diagram only the first.
+    const FigureLine minus{1017, 900, 1017, 1100, 0, 2}, digits{1100, 900, 1100, 1100, 0, 2};
+    EXPECT_EQ(FigureFaults(figure({value, minus})).size(), 1u);
+    EXPECT_EQ(FigureFaults(figure({value, digits})).size(), 1u);
+    EXPECT_EQ(FigureFaults(figure({value, minus}), Clear::MinusSigns).size(), 1u);
+    EXPECT_TRUE(FigureFaults(figure({value, digits}), Clear::MinusSigns).empty());
+    // A line along the text's foot or past its end spoils nothing.
+    EXPECT_TRUE(FigureFaults(figure({value, FigureLine{900, 1000, 1200, 1000, 0, 2}})).empty());
+    EXPECT_TRUE(FigureFaults(figure({value, FigureLine{1141, 900, 1141, 1100, 0, 2}})).empty());
     // Turned a quarter: "-1.5" at 90 degrees runs up from (1000, 1000) in
     // x 930..1000, its minus in y 965..1000.
     const FigureText up{1000, 1000, 70, 70, 90, "-1.5"};
-    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 983, 1100, 983, 0, 2}})).size(), 1u);
-    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).empty());
+    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 983, 1100, 983, 0, 2}}), Clear::MinusSigns).size(), 1u);
+    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}}), Clear::MinusSigns).empty());
+    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).size(), 1u);
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
+    EXPECT_EQ(ClearOf("ZM_FSD1.PZK"), Clear::MinusSigns);
+    EXPECT_EQ(ClearOf("ZM_MT100.PZK"), Clear::EveryText);
 }
 
 class ReportChain : public ::testing::TestWithParam<const char*> {};
@@ -377,7 +414,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     SaveChangedPages(pdf, example);
 
     // Every figure of the report, read as a picture: no text over another,
-    // no minus sign under a line.
+    // no line through a text (in the pile diagrams, through a minus sign).
     int figures = 0;
     for (const auto& entry : fs::directory_iterator(f.path())) {
         std::string ext = entry.path().extension().string();
@@ -388,7 +425,8 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
         ASSERT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
         const Figure figure = ParseFigure(entry.path().filename().string(), lines);
         EXPECT_TRUE(figure.problems.empty()) << entry.path();
-        for (const std::string& fault : FigureFaults(figure)) ADD_FAILURE() << entry.path().filename().string() << ": " << fault;
+        const std::string name = entry.path().filename().string();
+        for (const std::string& fault : FigureFaults(figure, ClearOf(name))) ADD_FAILURE() << name << ": " << fault;
         ++figures;
     }
     std::printf("%d figures read\n", figures);
@@ -500,23 +538,37 @@ TEST(ReportCutShort, LeavesNoReportForTheViewer) {
     }
 }
 
-// The same report files and time stamp give the same bytes, however the
-// runs of pages are shared among the processors and whichever ends first:
-// an archive tells an unchanged report by its checksum.
+// The first processor this test may run on, as taskset numbers it.
+int FirstOwnProcessor() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+            if (CPU_ISSET(c, &set)) return c;
+    return 0;
+}
+
+// The same report files and time stamp give the same bytes on one processor
+// or several, however the runs of pages are shared among them and whichever
+// ends first: an archive tells an unchanged report by its checksum.
 TEST(ReportPdf, TheSameReportGivesTheSameBytes) {
-    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor: the report is written in one writer";
     TempFolder f("same_bytes");
     RunWholeChain(f, "rc_pier");
-    std::string err;
-    // 2023-11-14 22:13:20 UTC.
-    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 taskset -c 0,1 " + test::Quoted(kPrograms / "lintove") +
-                                        " --pdf a.pdf", &err), 0) << err;
-    ASSERT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + test::Quoted(kPrograms / "lintove") + " --pdf b.pdf",
-                          &err), 0) << err;
-    const std::string a = reportfile::test::ReadBytes(f.path() / "a.pdf");
-    EXPECT_GT(test::PdfPageCount(f.path() / "a.pdf"), 120) << "written in runs";
-    EXPECT_TRUE(a == reportfile::test::ReadBytes(f.path() / "b.pdf"));
-    EXPECT_NE(a.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
+    auto pdfWith = [&](const std::string& pinning, const std::string& name) {
+        std::string err;
+        // 2023-11-14 22:13:20 UTC.
+        EXPECT_EQ(test::RunIn(f.path(), "SOURCE_DATE_EPOCH=1700000000 " + pinning +
+                                            test::Quoted(kPrograms / "lintove") + " --pdf " + name, &err), 0)
+            << pinning << err;
+        return reportfile::test::ReadBytes(f.path() / name);
+    };
+    // The runs one after another on one processor, and side by side on
+    // every one the test has.
+    const std::string alone = pdfWith("taskset -c " + std::to_string(FirstOwnProcessor()) + " ", "alone.pdf");
+    const std::string shared = pdfWith("", "shared.pdf");
+    EXPECT_GT(test::PdfPageCount(f.path() / "alone.pdf"), 120) << "written in runs";
+    EXPECT_TRUE(alone == shared);
+    EXPECT_NE(alone.find("/CreationDate (D:20231114221320Z)"), std::string::npos);
 }
 
 // A main input that is a folder, a link to a device or a FIFO is refused

@@ -554,7 +554,7 @@ TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
     if (std::system("unshare -Urm true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unshare -Urm is refused here: no small full folder can be mounted without root";
     TempFolder f("full");
-    // 130 pages, each opened anew: written in runs wherever more than one processor works.
+    // 130 pages, each opened anew: written in runs.
     f.Write("F.PFM", {"F.PFM", "1", "本文 page"});
     std::vector<std::string> body;
     for (int k = 0; k < 130; ++k) body.push_back("$1  F.PFM");
