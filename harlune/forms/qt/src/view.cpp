@@ -22,11 +22,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -1256,6 +1258,23 @@ QStringList NameFiltersOf(const std::string& filter) {
   return filters;
 }
 
+// Qt's own dialog opens small, its places and its name, size, type and
+// date columns cut: it is made wide enough to show them whole, the name
+// column taking what is left.
+static void ShowFileColumnsWhole(QFileDialog& dialog) {
+  dialog.resize(std::max(dialog.width(), 900), std::max(dialog.height(), 540));
+  if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+    splitter->setSizes({200, dialog.width() - 200});
+  if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  // The dialog shows its files as details: name, size, type and date.
+  dialog.setViewMode(QFileDialog::Detail);
+}
+
 FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   const QStringList filters = NameFiltersOf(request.filter);
   QFileDialog dialog(nullptr, Q(request.title), Q(request.initDir));
@@ -1271,6 +1290,7 @@ FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
   if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  ShowFileColumnsWhole(dialog);
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.cancelled = false;

@@ -11,8 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include <filesystem>
+#include <fstream>
 
 #include "artifacts.hpp"
 #include "forms_qt/view.hpp"
@@ -168,13 +171,29 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
     ASSERT_NE(dialog, nullptr);
     filters = dialog->nameFilters();
     for (QLabel* l : dialog->findChildren<QLabel*>()) labels << l->text();
+    // Every column and the places beside them show their texts whole.
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    QTest::qWait(200);  // the folder is read in the background
+    ASSERT_TRUE(tree->isVisible());
+    ASSERT_GT(tree->model()->rowCount(tree->rootIndex()), 0);
+    for (int col = 0; col < 4; ++col)
+      EXPECT_GE(tree->header()->sectionSize(col),
+                std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(col), tree->header()->sectionSizeHint(col)))
+          << "column " << col;
+    auto* places = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
     SaveArtifact(dialog->grab().toImage(), "forms_qt_file_dialog.png");
     dialog->reject();
   });
+  const auto folder = std::filesystem::temp_directory_path() / "forms_qt_file_dialog";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "桟橋の計算例_水深マイナス12メートル.vek") << "x";
   forms::FileDialogRequest request;
   request.title = "開く";
   request.filter = "横桟橋(*.vek)|*.vek";
-  request.initDir = std::filesystem::temp_directory_path().string();
+  request.initDir = folder.string();
   EXPECT_TRUE(dialogs.Show(request).cancelled);
   EXPECT_EQ(filters, QStringList{"横桟橋 (*.vek)"});
   EXPECT_FALSE(labels.filter(QString::fromUtf8("ファイル名")).isEmpty()) << labels.join(",").toStdString();
