@@ -183,7 +183,7 @@ void frmKuiSeko::Design() {
     Bt_gm4.Create(1, copy, 1000, 780, 4035, 300).SetCaption("一括コピー");
 
     CB_Exit.Create({}, 3540, 3000, 1335, 315).SetCaption("OK");
-    CB_Cancel.Create({}, 4860, 3000, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel.Create({}, 4860, 3000, 1335, 315).SetCaption("キャンセル");
     CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 }

@@ -326,7 +326,7 @@ void frmKuiSun::Design() {
     Bt_gm3.Create(1, copy, 1905, 900, 1635, 315).SetCaption("一括コピー");
 
     CB_Exit.Create({}, 5400, 7410, 1335, 315).SetCaption("OK");
-    CB_Cancel.Create({}, 6720, 7410, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel.Create({}, 6720, 7410, 1335, 315).SetCaption("キャンセル");
     CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 
@@ -542,7 +542,7 @@ int frmKuiSun::Make_Copy_Target_List() {
 }
 
 void frmKuiSun::Copy(int button) {
-    const std::string text = std::string("入力画面に表示されている杭の形状寸法寸法データを\r") +
+    const std::string text = std::string("入力画面に表示されている杭の形状寸法データを\r") +
                              (button == 0 ? "コピー先で設定している杭の形状寸法データにコピーします。"
                                           : "各杭列の形状寸法データへコピーします。") +
                              "\rよろしいですか？";

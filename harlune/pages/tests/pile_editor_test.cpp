@@ -325,7 +325,7 @@ TEST_F(EditorTest, CopiesGoToOneColumnOrAllAndLastUntilOkOrCancel) {
         sim.AnswerNextMessageBox(forms::vbNo, "コピー先で設定している杭の形状寸法データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm3(0)));
         EXPECT_EQ(Column(0, 3), column3);
-        sim.AnswerNextMessageBox(forms::vbYes, "入力画面に表示されている杭の形状寸法寸法データを");
+        sim.AnswerNextMessageBox(forms::vbYes, "入力画面に表示されている杭の形状寸法データを");
         ASSERT_TRUE(sim.Click(e.Bt_gm3(0)));
         EXPECT_EQ(Grid(0).TextMatrix(2, 3), "30.000");
         EXPECT_EQ(Grid(0).TextMatrix(2, 4), "22.000");
