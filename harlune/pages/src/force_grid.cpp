@@ -19,6 +19,10 @@ using forms::TextBox;
 
 constexpr int kMaxRows = 21;  // title row and 20 loads
 constexpr double kColWidth = 850;
+// The row numbers take two digits, the moment column its whole title
+// "M (kN･m)": the grid keeps its width.
+constexpr double kNumberWidth = 240;
+constexpr double kMomentWidth = 960;
 constexpr const char* kTitles[] = {"", "x (m)", "V (kN)", "クレーン", "状態", "H (kN)", "M (kN･m)"};
 constexpr const char* kCrane = "クレーン";
 constexpr const char* kWorking = "作業時";
@@ -289,10 +293,10 @@ void Init_GridofGPow(Pages& p, int k) {
     g.SetCols(7);
     g.SetFixedRows(1);
     g.SetFixedCols(1);
-    g.SetColWidth(0, 300);
+    g.SetColWidth(0, kNumberWidth);
     for (int col = 0; col < 7; ++col) {
         g.SetTextMatrix(0, col, kTitles[col]);
-        if (col > 0) g.SetColWidth(col, kColWidth);
+        if (col > 0) g.SetColWidth(col, col == 6 ? kMomentWidth : kColWidth);
         g.SetFixedAlignment(col, 4);
     }
     g.SetColAlignment(0, 4);

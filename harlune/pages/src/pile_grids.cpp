@@ -154,14 +154,19 @@ void Init_GridofKuiSun(Pages& pages, int index) {
     g.SetColWidth(0, 2400);
     g.SetColAlignment(0, 7);
     g.SetTextMatrix(0, 0, "法線直角方向　");
-    for (int j = 1; j <= n; ++j) g.SetTextMatrix(0, j, std::to_string(j) + "列目");
+    // A pile column holds its widest text whole at the grid's font: the
+    // pile heads' reinforcement ratios show seven decimals ("0.0060000").
+    const double column = index == 1 ? 1020.0 : 960.0;
+    for (int j = 1; j <= n; ++j) {
+        g.SetColWidth(j, column);
+        g.SetTextMatrix(0, j, std::to_string(j) + "列目");
+    }
     double height = 340;
     for (int r = 0; r < g.Rows(); ++r) {
         g.SetRowHeight(r, 250);
         height += 250;
     }
     // The title column and eight pile columns show; further columns scroll.
-    const double column = g.Cols() > 1 ? g.ColWidth(1) : 960.0;
     g.SetWidth(100 + g.ColWidth(0) + 8 * column);
     g.SetHeight(height);
     for (std::size_t r = 0; r < rows.size(); ++r) g.SetTextMatrix(static_cast<int>(r) + 1, 0, rows[r].title);

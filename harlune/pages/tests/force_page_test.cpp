@@ -249,7 +249,7 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     }
     // The last cell of row 8 adds row 9 and room for the scroll bar.
     EXPECT_EQ(g.Rows(), 10);
-    EXPECT_EQ(g.Width(), 100 + 300 + 6 * 850 + 240);
+    EXPECT_EQ(g.Width(), 100 + 240 + 5 * 850 + 960 + 240);
     EXPECT_EQ(g.Row(), 9);
     EXPECT_EQ(g.CellBackColorAt(9, 3), g.BackColorFixed());
 

@@ -244,11 +244,35 @@ class GridTable : public QTableWidget {
   QWidget* openEditor = nullptr;
 };
 
+// A cell's text within kCellTextMargin of its edges, whole or cut at the
+// edge, never shortened to "…".
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    p->save();
+    p->setClipRect(opt.rect);
+    p->setFont(opt.font);
+    const auto group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    p->drawText(opt.rect.adjusted(kCellTextMargin, 0, -kCellTextMargin, 0),
+                static_cast<int>(opt.displayAlignment) | Qt::TextWordWrap, text);
+    p->restore();
+  }
+};
+
 // Edits of the maker's grid go through the model: begin, text, commit.
-class ZebDelegate : public QStyledItemDelegate {
+class ZebDelegate : public CellDelegate {
  public:
   ZebDelegate(View& view, ZebGrid& grid, GridTable* table)
-      : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {
+      : CellDelegate(table), view_(view), grid_(&grid), table_(table) {
     // Esc in the cell's editor: the edit is cancelled, not left open to be
     // committed by the next click.
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -281,6 +305,18 @@ class ZebDelegate : public QStyledItemDelegate {
     (void)option;
     table_->openEditor = editor;
     return editor;
+  }
+  // A list opens over its cell at least as wide as its longest item and
+  // the arrow, so that its choice reads whole in a narrow column.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      QRect r = editor->geometry();
+      r.setWidth(std::max(r.width(), box->sizeHint().width()));
+      editor->setGeometry(r);
+    }
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     // Filled once, when it opens: a later sync of the cell's colour would
@@ -567,6 +603,7 @@ QWidget* View::Create(Control& c) {
     case Kind::FlexGrid: {
       auto* t = new GridTable(parent);
       t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      t->setItemDelegate(new CellDelegate(t));
       w = t;
       break;
     }
