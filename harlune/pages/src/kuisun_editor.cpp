@@ -452,7 +452,8 @@ std::vector<std::string> frmKuiSun::Column_Texts() const {
 
 void frmKuiSun::Write_Column(int col) const {
     const auto cells = Column_Texts();
-    for (std::size_t r = 1; r < cells.size(); ++r) Set_Cell(col, static_cast<int>(r), cells[r]);
+    for (std::size_t r = 1; r < cells.size(); ++r)
+        Set_Cell(col, static_cast<int>(r), Shown_KuiSun_Cell(index_, static_cast<int>(r), cells[r]));
 }
 
 void frmKuiSun::Get_KuiSun_Data() { Write_Column(col_); }

@@ -196,6 +196,14 @@ void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into)
     }
 }
 
+std::string Shown_KuiSun_Cell(int index, int row, const std::string& text) {
+    const auto rows = Rows_Of(index);
+    if (row < 1 || row > static_cast<int>(rows.size())) return text;
+    const Pile_Row& r = rows[static_cast<std::size_t>(row - 1)];
+    if (r.shown != Shown::Number || !forms::IsNumeric(text)) return text;
+    return Shown_Number(shell::TextValue(text), r.pattern);
+}
+
 void Get_GridofKuiSun_Data(Pages& pages, int index) {
     FlexGrid& g = Pile_Grid(pages, index);
     const int held = g.Cols() - 1;
@@ -455,6 +463,15 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         if (const auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete)) {
             cancel = true;
             rt.MsgBox(*refusal, forms::vbOKOnly);
+        }
+    };
+    // A row shows its number as soon as anything is entered in it.
+    c.GridofFsk.handlers.Change = [&pages](int) {
+        ZebGrid& g = Fsk_Grid(pages);
+        for (int r = 1; r < g.Rows(); ++r) {
+            bool entered = false;
+            for (int col = 1; col < g.Cols() && !entered; ++col) entered = !g.CellText(r, col).empty();
+            if (entered && g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
         }
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
