@@ -16,10 +16,12 @@ using forms_qt::testing::Cut_Contents;
 void Expect_Nothing_Cut(forms_qt::View& view, forms::Form& form, const std::string& where) {
     for (const auto& line : Cut_Contents(view, form)) ADD_FAILURE() << where << ": " << line;
     // Buttons speak as Qt's own dialogs do, in full-width kana (キャンセル).
-    for (const forms::Control* c : form.Controls())
-        if (c->kind() == forms::Kind::CommandButton)
-            for (char32_t u : QString::fromStdString(c->Caption()).toUcs4())
-                EXPECT_FALSE(u >= 0xFF61 && u <= 0xFF9F) << where << ": " << c->Label() << " 「" << c->Caption() << "」";
+    for (const forms::Control* c : form.Controls()) {
+        if (c->kind() != forms::Kind::CommandButton) continue;
+        for (char32_t u : QString::fromStdString(c->Caption()).toUcs4()) {
+            EXPECT_FALSE(u >= 0xFF61 && u <= 0xFF9F) << where << ": " << c->Label() << " 「" << c->Caption() << "」";
+        }
+    }
 }
 
 TEST_F(PagesTest, NoPageOfAnExampleCutsATextOrScrollsAGridThatFits) {
