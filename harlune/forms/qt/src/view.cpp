@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,6 +33,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -1239,6 +1241,21 @@ void View::ProcessEvents() {
 
 // --- dialogs ----------------------------------------------------------------------
 
+// A message about a small window (the analysis progress) would stand
+// centred on it and hide what it asks about: it opens below that window, or
+// above it where the screen ends. Over a large window it stays centred.
+static void KeepInView(QWidget& box, QWidget* over) {
+  if (!over || over == &box || !over->isVisible() || 2 * box.height() <= over->height()) return;
+  const QRect owner = over->frameGeometry();
+  const QRect screen = over->screen() ? over->screen()->availableGeometry() : QRect();
+  const int gap = 8, height = box.frameGeometry().height();
+  int y = owner.bottom() + gap;
+  if (!screen.isEmpty() && y + height > screen.bottom()) y = owner.top() - gap - height;
+  int x = owner.center().x() - box.frameGeometry().width() / 2;
+  if (!screen.isEmpty()) x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - box.width()));
+  box.move(x, y);
+}
+
 int QtMessageBoxes::Show(const MessageBoxRequest& request) {
   QString text = Q(request.text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -1271,6 +1288,8 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
   box.setStandardButtons(set);
   std::size_t def = static_cast<std::size_t>(DefaultButtonOf(request.style));
   if (def < buttons.size()) box.setDefaultButton(buttons[def].first);
+  QPointer<QWidget> over = QApplication::activeWindow();
+  QTimer::singleShot(0, &box, [&box, over] { KeepInView(box, over); });
   int clicked = box.exec();
   for (auto& b : buttons)
     if (clicked == b.first) return b.second;

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -135,6 +136,44 @@ TEST(QtDialogs, SyncingNeverHidesOrMovesAShownWindow) {
   view.Flush();
   EXPECT_EQ(w->pos(), QPoint(0, 0));
   w->removeEventFilter(&counter);
+}
+
+// A question about a small window, the analysis progress, opens beside it
+// and leaves its texts in view.
+TEST(QtDialogs, AMessageLeavesTheSmallWindowItSpeaksOfInView) {
+  ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
+  {
+    const QSize size(246, 133);
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("計算中"));
+    owner.resize(size);
+    owner.move(400, 300);
+    owner.show();
+    owner.activateWindow();
+    QApplication::setActiveWindow(&owner);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+    QRect asked;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      asked = box->frameGeometry();
+      {
+        QImage shot(QSize(900, 700), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        QPainter painter(&shot);
+        painter.drawImage(owner.geometry().topLeft() - QPoint(200, 150), owner.grab().toImage());
+        painter.drawImage(box->geometry().topLeft() - QPoint(200, 150), box->grab().toImage());
+        painter.end();
+        SaveArtifact(shot, "forms_qt_question_beside_progress.png");
+      }
+      box->button(QMessageBox::Cancel)->click();
+    });
+    forms_qt::QtMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show({"処理を中断します", vbOKCancel + vbQuestion, "中断"}), vbCancel);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_FALSE(asked.intersects(owner.frameGeometry())) << "the question hides the progress";
+  }
 }
 
 TEST(QtDialogs, FileFiltersShowTheirPatternsOnce) {
