@@ -1,7 +1,8 @@
 // Page 3 "上部工": sub-tabs ブロック (Frm_gm02(0)), 受梁 (1), ホロー桁(断面) (2),
 // ホロー桁(桁長) (3) and 橋面工 (4). A unit carries its exponent in its own
 // caption, "(kN/m³)": a small figure placed apart lands on the text once the
-// font is wider or narrower than the design's, so the raised labels stay hidden.
+// font is wider or narrower than the design's, so the raised labels and the
+// closing brackets after them stay hidden.
 #include "control_table.hpp"
 #include "designs.hpp"
 
@@ -40,7 +41,7 @@ constexpr Row kBlock[] = {
     {T, "Txt_gm11", 2, {"Frm_gm2", 1}, "", 1620, 630, 900, kTextH, kNumber},
     {L, "Lbl_gm1", 23, {"Frm_gm2", 1}, "(kN/m³)", 2580, 660, 720, kLabelH},
     {L, "Lbl_gm1", 24, {"Frm_gm2", 1}, "", 3120, 600, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", 26, {"Frm_gm2", 1}, ")", 3270, 660, 120, kLabelH},
+    {L, "Lbl_gm1", 26, {"Frm_gm2", 1}, "", 3270, 660, 120, kLabelH, kHidden},
     {L, "Lbl_gm1", 27, {"Frm_gm2", 1}, "連接版舗装厚", 120, 1020, 1440, kLabelH},
     {T, "Txt_gm11", 3, {"Frm_gm2", 1}, "", 1620, 990, 900, kTextH, kNumber},
     {L, "Lbl_gm1", 28, {"Frm_gm2", 1}, "(m)", 2580, 1020, 450, kLabelH},
@@ -48,7 +49,7 @@ constexpr Row kBlock[] = {
     {T, "Txt_gm11", 4, {"Frm_gm2", 1}, "", 1620, 1350, 900, kTextH, kNumber},
     {L, "Lbl_gm1", 30, {"Frm_gm2", 1}, "(kN/m³)", 2580, 1380, 720, kLabelH},
     {L, "Lbl_gm1", 31, {"Frm_gm2", 1}, "", 3120, 1320, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", 32, {"Frm_gm2", 1}, ")", 3270, 1380, 120, kLabelH},
+    {L, "Lbl_gm1", 32, {"Frm_gm2", 1}, "", 3270, 1380, 120, kLabelH, kHidden},
     {L, "Lbl_gm1", 33, {"Frm_gm2", 1}, "連接版勾配", 120, 1740, 1440, kLabelH},
     {T, "Txt_gm11", 5, {"Frm_gm2", 1}, "", 1620, 1710, 900, kTextH, kNumber},
     {L, "Lbl_gm1", 52, {"Frm_gm2", 1}, "(％)", 2580, 1740, 450, kLabelH},
@@ -91,7 +92,7 @@ constexpr Row kBeam[] = {
     {T, "Txt_gm11", 15, {"Frm_gm2", 4}, "", 120, 270, 840, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 4}, "(kN/m³)", 1020, 300, 720, kLabelH},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 4}, "", 1560, 240, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", kNext, {"Frm_gm2", 4}, ")", 1710, 300, 120, kLabelH},
+    {L, "Lbl_gm1", kNext, {"Frm_gm2", 4}, "", 1710, 300, 120, kLabelH, kHidden},
     {F, "Frm_gm2", 10, {}, "受梁(水平部)の断面のとり方", 60, 3420, 5460, 1200},
     {O, "Op_gm21", 0, {"Frm_gm2", 10}, "連接部 + 杭頭部の長さを使用", 150, 270, 5100, kOptionH},
     {O, "Op_gm21", 1, {"Frm_gm2", 10}, "連接部 + 一般部の長さを使用", 150, 570, 5100, kOptionH},
@@ -130,12 +131,12 @@ constexpr Row kGirderSection[] = {
     {T, "Txt_gm11", 17, {"Frm_gm2", 5}, "", 1680, 270, 840, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "(kN/m³)", 2580, 300, 720, kLabelH},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "", 3120, 240, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, ")", 3270, 300, 120, kLabelH},
+    {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "", 3270, 300, 120, kLabelH, kHidden},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "桁間コンクリート", 120, 660, 1500, kLabelH},
     {T, "Txt_gm11", 18, {"Frm_gm2", 5}, "", 1680, 630, 840, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "(kN/m³)", 2580, 660, 720, kLabelH},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "", 3120, 600, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, ")", 3270, 660, 120, kLabelH},
+    {L, "Lbl_gm1", kNext, {"Frm_gm2", 5}, "", 3270, 660, 120, kLabelH, kHidden},
     {F, "Frm_gm2", 12, {}, "ヤング係数", 3720, 4080, 3600, 1020},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 12}, "ホロー桁", 120, 300, 1500, kLabelH},
     {T, "Txt_gm11", 23, {"Frm_gm2", 12}, "", 1680, 270, 840, kTextH, kNumber},
@@ -166,12 +167,12 @@ constexpr Row kCurbs[] = {
     {T, "Txt_gm11", 19, {"Frm_gm2", 9}, "", 1380, 270, 840, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "(kN/m³)", 2280, 300, 720, kLabelH},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "", 2820, 240, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, ")", 2970, 300, 120, kLabelH},
+    {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "", 2970, 300, 120, kLabelH, kHidden},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "舗装", 120, 660, 1200, kLabelH},
     {T, "Txt_gm11", 26, {"Frm_gm2", 9}, "", 1380, 630, 840, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "(kN/m³)", 2280, 660, 720, kLabelH},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "", 2820, 600, 150, 180, kRaised | kHidden},
-    {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, ")", 2970, 660, 120, kLabelH},
+    {L, "Lbl_gm1", kNext, {"Frm_gm2", 9}, "", 2970, 660, 120, kLabelH, kHidden},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 6}, "舗装厚", 240, 1440, 900, kLabelH},
     {T, "Txt_gm11", 22, {"Frm_gm2", 6}, "", 1200, 1410, 840, kTextH, kNumber},
     {L, "Lbl_gm1", kNext, {"Frm_gm2", 6}, "(m)", 2100, 1440, 420, kLabelH},
