@@ -2,6 +2,8 @@
 // the plan of both example piers with a line selected, checked on a few
 // pixels and kept as test artefacts.
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 
@@ -180,6 +182,48 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
         EXPECT_EQ(At(image, box, cx + 200, yBot + 600), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - s * g[10] / 2 - 600, cy + 200), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - 400, yBot - 40), kWhitePixel);
+    }
+}
+
+// No two dimension labels of any girder of either catalogue run into each
+// other on the screen ("40135", "7070"): each label's box is measured with
+// the font it is painted in.
+TEST(FiguresQt, NoTwoLabelsOfAnyGirderMeet) {
+    for (const bool twentyEight : {false, true}) {
+        Horo_Catalog catalog;
+        catalog.Horo_Count = twentyEight ? 28 : 16;
+        const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
+        forms::Runtime rt;
+        FigureForm form(rt, 5000, 4000);
+        forms_qt::View view(rt);
+        form.Show();
+        auto& box = form.Pic();
+        for (const auto& entry : catalog.entries) {
+            if (entry.name.empty()) continue;  // a slot of the catalogue that holds no girder
+            box.Cls();
+            Draw_Horo_Figure(box, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen, entry.geometry);
+            std::vector<std::pair<std::string, QRectF>> labels;
+            for (const auto& op : box.DisplayList()) {
+                if (op.kind != forms::DrawKind::Text || op.fontSize > 8) continue;  // the title
+                QFont font(forms_qt::MapFontFamily(op.fontName));
+                font.setPixelSize(forms_qt::PixelSizeOf(op.fontSize));
+                const QFontMetricsF fm(font);
+                const QString text = QString::fromStdString(op.text);
+                labels.push_back({op.text, QRectF(box.ToPixelX(op.x1), box.ToPixelY(op.y1), fm.horizontalAdvance(text),
+                                                  fm.ascent() + fm.descent())});
+            }
+            ASSERT_GT(labels.size(), 10u) << entry.name;
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    // Glyph boxes may share the pixel row of their edges.
+                    EXPECT_FALSE(labels[i].second.adjusted(0.5, 0.5, -0.5, -0.5)
+                                     .intersects(labels[j].second.adjusted(0.5, 0.5, -0.5, -0.5)))
+                        << entry.name << ": 「" << labels[i].first << "」 meets 「" << labels[j].first << "」 "
+                        << labels[i].second.x() << "," << labels[i].second.y() << " " << labels[i].second.width() << "x"
+                        << labels[i].second.height() << " / " << labels[j].second.x() << "," << labels[j].second.y()
+                        << " " << labels[j].second.width() << "x" << labels[j].second.height();
+        }
     }
 }
 
