@@ -149,22 +149,32 @@ INSTANTIATE_TEST_SUITE_P(Examples, PlanQt,
                          [](const auto& info) { return info.param.pc ? std::string("Pc") : std::string("Rc"); });
 
 
+// The installed 16-type or 28-type catalogue.
+bool Installed(bool twentyEight, Horo_Catalog& catalog) {
+    catalog.Horo_Count = twentyEight ? 28 : 16;
+    const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+    return static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog));
+}
+
+// A box of Pic_bm2(3)'s size shown through the Qt view.
+struct Girder_Box {
+    forms::Runtime rt;
+    FigureForm form{rt, 5000, 4000};
+    forms_qt::View view{rt};
+    Girder_Box() { form.Show(); }
+};
+
 // The first girder of each installed catalogue in a box of Pic_bm2(3)'s size.
 TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
     for (const bool twentyEight : {false, true}) {
         Horo_Catalog catalog;
-        catalog.Horo_Count = twentyEight ? 28 : 16;
-        const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
-        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
-        forms::Runtime rt;
-        FigureForm form(rt, 5000, 4000);
-        forms_qt::View view(rt);
-        form.Show();
-        auto& box = form.Pic();
+        ASSERT_TRUE(Installed(twentyEight, catalog));
+        Girder_Box shown;
+        auto& box = shown.form.Pic();
         const auto type = twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen;
         const double s = Draw_Horo_Figure(box, type, catalog.entries[0].geometry);
 
-        const QImage image = view.ImageOf(box);
+        const QImage image = shown.view.ImageOf(box);
         Save(image, twentyEight ? "views_horo_28.png" : "views_horo_16.png");
         // H 350: at the scale the figure fitted it to (s 5 or 4.5 when it
         // fits), the bottom edge and a bottom strand 50 mm up, the hollow's
@@ -191,14 +201,9 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
 TEST(FiguresQt, NoTwoLabelsOfAnyGirderMeet) {
     for (const bool twentyEight : {false, true}) {
         Horo_Catalog catalog;
-        catalog.Horo_Count = twentyEight ? 28 : 16;
-        const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
-        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
-        forms::Runtime rt;
-        FigureForm form(rt, 5000, 4000);
-        forms_qt::View view(rt);
-        form.Show();
-        auto& box = form.Pic();
+        ASSERT_TRUE(Installed(twentyEight, catalog));
+        Girder_Box shown;
+        auto& box = shown.form.Pic();
         for (const auto& entry : catalog.entries) {
             if (entry.name.empty()) continue;  // a slot of the catalogue that holds no girder
             box.Cls();
