@@ -294,13 +294,15 @@ void Init_GridofGPow(Pages& p, int k) {
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     g.SetColWidth(0, kNumberWidth);
+    const bool crane = Is_Crane_Case(k);
     for (int col = 0; col < 7; ++col) {
-        g.SetTextMatrix(0, col, kTitles[col]);
+        // Outside the crane cases the covers below show the crane columns'
+        // titles greyed: the grid's own would peek out above them.
+        g.SetTextMatrix(0, col, crane || col < 3 ? kTitles[col] : "");
         if (col > 0) g.SetColWidth(col, col == 6 ? kMomentWidth : kColWidth);
         g.SetFixedAlignment(col, 4);
     }
     g.SetColAlignment(0, 4);
-    const bool crane = Is_Crane_Case(k);
     for (int i = 0; i < 4; ++i) {
         TextBox& cover = c.Txt_gm6D(i);
         cover.SetText(kTitles[i + 3]);
