@@ -9,6 +9,7 @@
 #include <string>
 
 #include "builder/build_job.hpp"
+#include "common/pile_name.hpp"
 
 namespace builder {
 
@@ -150,12 +151,12 @@ void CBuildJob::CheckPileClearance() {
                         {tip.X, tip.Y, tip.Z},
                         p.Dimension->Diameter,
                         DeckBottom + head.X * ApronSlope * 0.01});
-        ids.push_back((p.Row + 1) * 100 + (p.Column + 1));
+        ids.push_back(common::PileId(p.Row, p.Column));
     }
     Checks.Clashes = FindPileClashes(axes, ids);
     for (const auto& c : Checks.Clashes)
-        Warnings.push_back(std::string(common::pile_check::kClash) + ": " + common::pile_check::PileName(c.pileA) +
-                           " と " + common::pile_check::PileName(c.pileB) + "、" + common::pile_check::ClashPlace(c));
+        Warnings.push_back(std::string(common::pile_check::kClash) + ": " + common::PileName(c.pileA) +
+                           " と " + common::PileName(c.pileB) + "、" + common::pile_check::ClashPlace(c));
 }
 
 std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::path& folder) {

@@ -7,6 +7,7 @@
 #include "builder/build_job.hpp"
 #include "common/format.hpp"
 #include "common/numeric.hpp"
+#include "common/pile_name.hpp"
 #include "common/pile_soil.hpp"
 #include "common/text_file.hpp"
 
@@ -46,9 +47,9 @@ double MemberN(CModelMember& m, const CSoilLayerData& layer, double clayFactor) 
 void CBuildJob::ReportPileFailure(const CBuildPile& pile, int soilCode, const std::string& why) {
     if (Checks.SoilCode == 0) {
         Checks.SoilCode = soilCode;
-        Checks.SoilPile = (pile.Row + 1) * 100 + pile.Column + 1;
+        Checks.SoilPile = common::PileId(pile.Row, pile.Column);
     }
-    Warnings.push_back("杭 " + std::to_string(pile.Row + 1) + "-" + std::to_string(pile.Column + 1) + ": " + why);
+    Warnings.push_back(common::PileName(common::PileId(pile.Row, pile.Column)) + ": " + why);
 }
 
 bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 
 #include "common/file_access.hpp"
@@ -57,17 +58,20 @@ bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& byt
         if (error) *error = in.error();
         return false;
     }
-    std::string piece(1 << 20, '\0');
+    // Left uninitialised: a run digests a thousand small files, and filling a
+    // megabyte for each was a fifth of the report's run on a large pier.
+    constexpr std::size_t kPiece = 1 << 16;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
     std::uint64_t h = kFnvOffset;
     bytes = 0;
     for (;;) {
         std::size_t got = 0;
-        if (!in.Read(piece.data(), piece.size(), got)) {
+        if (!in.Read(piece.get(), kPiece, got)) {
             if (error) *error = in.error();
             return false;
         }
         if (got == 0) break;
-        h = Fnv(h, std::string_view(piece.data(), got));
+        h = Fnv(h, std::string_view(piece.get(), got));
         bytes += got;
     }
     digest = Hex(h);

@@ -218,8 +218,7 @@ void FrameAnalysis::ComputePileBeta(FramePile& pile) {
     }
     const FrameSection& top = *pile.members[n - 1]->section;
     if (!(total > 0.0) || !(top.D > 0.0) || !(top.E * top.Iy > 0.0))
-        throw FatalInputError("杭 " + std::to_string(&pile - piles.front().get() + 1) +
-                              ": 特性値 β を求める地盤の変形係数または杭断面が 0 です");
+        throw FatalInputError(PileName(pile) + ": 特性値 β を求める地盤の変形係数または杭断面が 0 です");
     const common::BetaIteration it = common::IteratePileBeta(slices, top.D, top.E, true, 300);
     pile.beta = it.beta;
 
@@ -255,7 +254,7 @@ void FrameAnalysis::ComputePileBetaLength() {
             for (int i = p->soilMemberCount - 1; i >= 0; --i)
                 bl.emplace_back(p->members[i]->beta1[k], p->members[i]->roundedL);
             const auto depth = common::FindCharacteristicDepth(bl);
-            if (!depth) throw FatalInputError("杭の特性長 1/β が求まりません");
+            if (!depth) throw FatalInputError(PileName(*p) + ": 特性長 1/β が求まりません");
             p->charLength[k] = RD(depth->depth, 3, gp.roundingMode);
             p->charLengthReached[k] = depth->reached;
         }

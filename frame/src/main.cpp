@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "builder/bent_piles.hpp"
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
@@ -55,6 +57,19 @@ std::string RunOfModel(const std::filesystem::path& folder) {
         throw frame::FatalInputError(*problem);
     return brannet->run;
 }
+
+// The input pages' names of the model's piles, from the analysis copy the
+// model was built of: none for a model of no run, or when the copy there
+// is of another run. The names only help a message, so a copy that cannot
+// be read leaves the piles numbered as the model lists them.
+std::vector<int> PileIdsOfRun(const std::filesystem::path& folder, const std::string& run) {
+    if (run.empty() || common::RunIdentityOf(folder) != run) return {};
+    try {
+        return builder::BentPileIdsOf(folder);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 }  // namespace
 
 int main() {
@@ -86,6 +101,7 @@ int main() {
         std::string error;
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
         const std::string run = RunOfModel(folder);
+        analysis.NamePiles(PileIdsOfRun(folder, run));
         analysis.ReadAnalysisInput();
         const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/pile_name.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -251,15 +252,19 @@ double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp) {
     return L;
 }
 
-int FrameAnalysis::PileNumber(const FramePile& p) const {
+std::string FrameAnalysis::PileName(const FramePile& p) const {
+    // The pages' names belong to this model only when they are as many as
+    // its piles in soil, which lead its pile list.
+    const std::vector<int>& ids = pileIds_;
+    bool named = !ids.empty();
+    for (std::size_t i = 0; i < piles.size() && named; ++i) named = (piles[i]->inSoil == 1) == (i < ids.size());
     for (std::size_t i = 0; i < piles.size(); ++i)
-        if (piles[i].get() == &p) return static_cast<int>(i) + 1;
-    return 0;
+        if (piles[i].get() == &p) return named ? common::PileName(ids[i]) : "杭 " + std::to_string(i + 1);
+    return "杭";
 }
 
 void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
     const int mode = gp.roundingMode;
-    const int pileNo = PileNumber(p);
     const double D = p.members.back()->section->D;
     const double L = ReduceHeadEmbedment(p, gp);
     const double Dmm = 1000.0 * D, Lmm = 1000.0 * L;
@@ -282,8 +287,7 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
         const double h = V < 0.0 ? p.values[6] : p.values[5];
         const double he = H < 0.0 ? p.values[10] : p.values[9];
         if (!(h > 0.0) || !(he > 0.0) || !(Dmm > 0.0) || !(Lmm > 0.0))
-            throw FatalInputError("杭 " + std::to_string(pileNo) +
-                                  ": 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です");
+            throw FatalInputError(PileName(p) + ": 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です");
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
         c.sca = 0.3 * gp.concreteStrength * (IncreasedCase(gp, k) ? 1.5 : 1.0);
         c.ta = concreteShear;
@@ -389,7 +393,7 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
             const FrameSection& s = *p.members[S - 1]->section;
             p.embMean[v] = FindEmbedmentMean(stretches, s.D, s.E, s.Iy, gp.roundingMode);
             if (!p.embMean[v].settled && options_.warning)
-                options_.warning("杭 " + std::to_string(PileNumber(p)) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
+                options_.warning(PileName(p) + ": 根入れ長の 1/β が定まりません (地盤反力係数 " +
                                  std::to_string(v + 1) + ")");
         }
     } else {

@@ -451,8 +451,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     const FrameSection* top = p.members.back()->section;
     const int grade = top->grade;
     if (grade != 0 && grade != 1)
-        throw FatalInputError("鋼材の種類が不正です (杭 " +
-                              std::to_string(&p - piles.front().get() + 1) + ")");
+        throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
     const bool up = Increased(gp, k);
     const double l = (k == 2 || k == 4 || k == 6 || k == 7) ? p.buckling[1] : p.buckling[0];
     const int mode = gp.roundingMode;
@@ -466,7 +465,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
             s.sca *= 1.5;
         }
         s.sca = RD(s.sca, 0, mode);
-        if (!(A > 0.0) || !(Z > 0.0)) throw FatalInputError("杭断面の断面積または断面係数が 0 です");
+        if (!(A > 0.0) || !(Z > 0.0)) throw FatalInputError(PileName(p) + ": 杭断面の断面積または断面係数が 0 です");
         s.sN = RD(N / A / 1000.0, 0, mode);
         s.sM = RD(std::fabs(M) / Z / 1000.0, 0, mode);
         if (N < 0.0) s.tension = RD(std::fabs(s.sN - s.sM), 0, mode);
@@ -495,7 +494,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     } else {
         const FrameMember* e = p.members[p.markedPosition];
         const FrameSection* s = e->section;
-        if (s->grade != 0 && s->grade != 1) throw FatalInputError("鋼材の種類が不正です");
+        if (s->grade != 0 && s->grade != 1) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
         j.sba = j.sta = j.sca = AllowableBase(s->grade) * p.values[3];
         if (up) {
             j.sba *= 1.5;

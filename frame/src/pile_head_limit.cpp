@@ -165,7 +165,7 @@ void FrameAnalysis::CombineLimitStateForces(FramePile& p) {
 
 void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     const int mode = gp.roundingMode;
-    const std::string pile = "杭 " + std::to_string(PileNumber(p)) + ": ";
+    auto refuse = [&](const char* what) { throw FatalInputError(PileName(p) + ": " + what); };
     const FrameSection& top = *p.members.back()->section;
     const double D = top.D;
     const double u = RD(top.perimeter, 3, mode);
@@ -174,8 +174,8 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     const double ratio[2] = {p.values[7], p.values[8]};
     const double edge[2] = {p.values[9], p.values[10]};
     if (!(h[0] > 0.0) || !(h[1] > 0.0))
-        throw FatalInputError(pile + "杭頭結合部の押し抜きせん断の有効高さが 0 です");
-    if (!(D > 0.0)) throw FatalInputError(pile + "杭頭の外径が 0 です");
+        refuse("杭頭結合部の押し抜きせん断の有効高さが 0 です");
+    if (!(D > 0.0)) refuse("杭頭の外径が 0 です");
     for (PileHeadCheck& rec : p.checks) {
         rec = PileHeadCheck{};
         rec.flags = gp.headCheckFlags;
@@ -218,12 +218,12 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                                       v[kUp + j] * h[j] / gb,
                                   3, mode);
                 if (!(v[kVpcd + j] > 0.0))
-                    throw FatalInputError(pile + "杭頭結合部の鉄筋比が 0 のため押し抜きせん断耐力が 0 です");
+                    refuse("杭頭結合部の鉄筋比が 0 のため押し抜きせん断耐力が 0 です");
                 v[kRatio + j] = gammaI * Vd / v[kVpcd + j];
             }
         }
         if (rec.flags[1] != 0) {
-            if (!(u > 0.0)) throw FatalInputError(pile + "杭頭の周長が 0 です");
+            if (!(u > 0.0)) refuse("杭頭の周長が 0 です");
             // The structure factor applies here as in the other checks.
             v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * factor(1, "鉛直力") * gammaI, 3, mode);
         }

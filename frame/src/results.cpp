@@ -84,7 +84,6 @@ void FrameAnalysis::ComputePileEndForces() {
 // ---- the per-pile analysis ------------------------------------------------------
 
 void FrameAnalysis::AnalysePile(FramePile& pile) {
-    const int pileNo = static_cast<int>(&pile - piles.front().get()) + 1;
     for (FrameMember* el : pile.elements) {
         el->SetupElement();
         el->axialFactor = 1.0;
@@ -155,7 +154,7 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
                 where += " (杭の節点 " + std::to_string(
                                             std::find(pile.nodes.begin(), pile.nodes.end(),
                                                       eqN[r.row]) - pile.nodes.begin() + 1) + ")";
-            throw SolveError("杭 " + std::to_string(pileNo) + " の地盤内解析で剛性行列が特異です: 自由度 " +
+            throw SolveError(PileName(pile) + " の地盤内解析で剛性行列が特異です: 自由度 " +
                              where);
         }
     }
@@ -163,7 +162,7 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
         k[CaseVariant(c)].Solve(rhs[c].data(), nullptr);
         for (int p = 0; p < n; ++p) {
             if (!std::isfinite(rhs[c][p]))
-                throw SolveError("杭 " + std::to_string(pileNo) + " の地盤内解析の解が求まりません");
+                throw SolveError(PileName(pile) + " の地盤内解析の解が求まりません");
             eqN[p]->value[eqC[p]][c] = rhs[c][p];
         }
     }

@@ -804,6 +804,24 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
         }
 }
 
+// An unloaded deck group as Velmik writes it: every value and its largest
+// moment -0, the largest at the group's far end. The figure marks a zero,
+// signed as the figures sign every value, never "-0.000".
+TEST(DeckForceFigure, AnUnloadedGroupsLargestMomentIsZero) {
+    const fs::path dir = TempFolder("deck_unloaded");
+    CReportJob job(dir);
+    CForceDiagram d;
+    d.Positions = {0.0, 2.5, 5.0};
+    d.Shears = d.Moments = {-0.0, -0.0, -0.0};
+    d.MaxMoment = -0.0;
+    d.MaxMomentPosition = 5.0;
+    job.DeckDiagrams[0] = {d};
+    WriteDeckForceFigure(job, 0);
+    const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "ZM_JB0.PZK"));
+    EXPECT_NE(FindText(texts, "Max=  +0.000(kN・m)"), nullptr);
+    for (const FigureText& t : texts) EXPECT_EQ(t.text.find("-0.0"), std::string::npos) << t.text;
+}
+
 // A pile series on FrameJob's leg from (16, 0) down to (16, −8), a point a
 // metre: moment and displacement at point k, the shear constant.
 template <typename Moment, typename Displacement>

@@ -1,9 +1,44 @@
 #include "reportfile/cp932_format.hpp"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
-namespace reportfile::detail {
+namespace reportfile {
+
+std::vector<int> FixedDecimals(std::string_view format) {
+    std::vector<int> decimals;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (++i < format.size() && format[i] == '%') continue;
+        while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos) ++i;
+        auto number = [&] {
+            if (i < format.size() && format[i] == '*') {
+                decimals.push_back(-1);  // the width or precision argument
+                ++i;
+                return -1;
+            }
+            int n = -1;
+            while (i < format.size() && format[i] >= '0' && format[i] <= '9') n = (n < 0 ? 0 : 10 * n) + (format[i++] - '0');
+            return n;
+        };
+        number();
+        int precision = -1;
+        if (i < format.size() && format[i] == '.') {
+            ++i;
+            precision = std::max(number(), 0);
+        }
+        while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos) ++i;
+        if (i >= format.size()) break;
+        const char conversion = format[i];
+        decimals.push_back(conversion == 'f' || conversion == 'F' ? (precision < 0 ? 6 : precision) : -1);
+    }
+    return decimals;
+}
+
+namespace detail {
 
 std::string EncodeCp932(std::string_view utf8) {
     std::string out, why;
@@ -17,4 +52,16 @@ std::string DecodeCp932(std::string_view cp932) {
     return out;
 }
 
-}  // namespace reportfile::detail
+double UnsignedZero(double value, int decimals) {
+    if (value == 0.0) return 0.0;  // -0.0 as well
+    if (!(value < 0.0) || value <= -1.0 || decimals < 0) return value;
+    char text[400];
+    std::snprintf(text, sizeof text, "%.*f", std::min(decimals, 350), -value);
+    for (const char* c = text; *c != '\0'; ++c)
+        if (*c >= '1' && *c <= '9') return value;
+    return 0.0;
+}
+
+}  // namespace detail
+
+}  // namespace reportfile

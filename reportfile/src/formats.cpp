@@ -51,36 +51,6 @@ double ChapterScript::Shown(double x, int decimals) const {
     return r == 0.0 ? 0.0 : r;  // no "-0.000"
 }
 
-std::vector<int> FixedDecimals(std::string_view format) {
-    std::vector<int> decimals;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] != '%') continue;
-        if (++i < format.size() && format[i] == '%') continue;
-        while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos) ++i;
-        auto number = [&] {
-            if (i < format.size() && format[i] == '*') {
-                decimals.push_back(-1);  // the width or precision argument
-                ++i;
-                return -1;
-            }
-            int n = -1;
-            while (i < format.size() && format[i] >= '0' && format[i] <= '9') n = (n < 0 ? 0 : 10 * n) + (format[i++] - '0');
-            return n;
-        };
-        number();
-        int precision = -1;
-        if (i < format.size() && format[i] == '.') {
-            ++i;
-            precision = std::max(number(), 0);
-        }
-        while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos) ++i;
-        if (i >= format.size()) break;
-        const char conversion = format[i];
-        decimals.push_back(conversion == 'f' || conversion == 'F' ? (precision < 0 ? 6 : precision) : -1);
-    }
-    return decimals;
-}
-
 void ChapterScript::Heading(int level, std::string_view text) { Line(Format("$M%d %s", level, text)); }
 void ChapterScript::ListHeading(int level, std::string_view text) { Line(Format("$N%d %s", level, text)); }
 void ChapterScript::Place(std::string_view form) { Line("$0  " + std::string(form)); }

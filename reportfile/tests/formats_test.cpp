@@ -85,7 +85,7 @@ TEST(Formats, ScriptLines) {
 // the decimals the format prints: 2.045 is the binary 2.04499..., which
 // printf shows as 2.04; rule B (四捨五入) gives 2.05, rule A (JIS Z 8401,
 // half to even) 2.04, and 2.055 2.06 by both. A zero is never "-0.000".
-// Without a rounding (the check list) printf's text stays.
+// Without a rounding (the check list) printf's text stays, but for that.
 TEST(Formats, ValuesRoundByTheProjectsRule) {
     struct Case {
         const char* format;
@@ -98,7 +98,7 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
         {"%4.2f", 2.045, "2.05", "2.04", "2.04"},
         {"%4.2f", 2.055, "2.06", "2.06", "2.06"},
         {"%5.2f", -2.045, "-2.05", "-2.04", "-2.04"},
-        {"%6.3f", -0.0001, " 0.000", " 0.000", "-0.000"},
+        {"%6.3f", -0.0001, " 0.000", " 0.000", " 0.000"},
         {"%10.0f", 277.5, "       278", "       278", "       278"},
         {"x%8.1fy", 12.25, "x    12.3y", "x    12.2y", "x    12.2y"},
     };
@@ -121,6 +121,30 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
         EXPECT_EQ(lines.at(2 + std::size(cases)), mode == 0 ? "10   7 杭   1.3" : "10   7 杭   1.2") << mode;
     }
     EXPECT_EQ(FixedDecimals("%2d %s %5.1f %f %-8.3f %%"), (std::vector<int>{-1, -1, 1, 6, 3}));
+}
+
+// A printed document never shows a zero with a minus sign: a negative value
+// that rounds to zero at the decimals printed, and -0 itself, print as 0
+// (with "+" as the house's signed zero). One that does not round to zero
+// keeps its sign: -0.0005 is the binary -0.000500000000000000010..., which
+// rounds away from zero.
+TEST(Formats, AZeroIsNeverPrintedNegative) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"%9.3f", -0.0, "    0.000"},     {"%9.3f", -0.0004, "    0.000"}, {"%9.3f", -0.0005, "   -0.001"},
+        {"%+8.3f", -0.0004, "  +0.000"},  {"%.0f", -0.5, "0"},             {"%.0f", -1.0, "-1"},
+        {"%5.1f", -0.04, "  0.0"},        {"%5.1f", -0.05, " -0.1"},       {"%f", -1e-7, "0.000000"},
+        {"%.2e", -0.0, "0.00e+00"},       {"%.2e", -1e-9, "-1.00e-09"},    {"%g", -0.0, "0"},
+        {"%7.3f", -12.0004, "-12.000"},   {"%7.3f", 0.0004, "  0.000"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Format(c.format, c.value), c.printed) << c.format << " " << c.value;
+    // Every floating argument by its own conversion; texts, integers and "*" pass through.
+    EXPECT_EQ(Format("%s %*.*f %d %6.2f", "杭", 6, 1, -0.01, -3, -0.001), "杭    0.0 -3   0.00");
+    EXPECT_EQ(Format("%4.1f～%4.1f", -0.04f, -2.0), " 0.0～-2.0");
 }
 
 TEST(Formats, FormsAreWrittenAsListed) {

@@ -3,6 +3,7 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "common/pile_name.hpp"
 #include "page_tables.hpp"
 
 namespace checklist {
@@ -74,8 +75,8 @@ void PrintPileClashes(const CCheckListJob& job, CheckListFile& out) {
         if (listed++ == texts::kListedClashes) break;
         out.NewPage(5, Marker::Bare);
         out.Print("\n");
-        out.Print("　　◇ %s　と\n", texts::PileName(c.pileA));
-        out.Print("　　　 %s\n", texts::PileName(c.pileB));
+        out.Print("　　◇ %s　と\n", common::PileName(c.pileA));
+        out.Print("　　　 %s\n", common::PileName(c.pileB));
         out.Print("　　　　　標高 %8.3f (m)　　純間隔 %7.3f (m)\n", c.level, c.clear);
     }
     if (job.pileClashes.size() > texts::kListedClashes)

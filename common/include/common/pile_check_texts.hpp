@@ -2,12 +2,14 @@
 // The pile checks of a calculation run as CHK_DATA carries them: the texts
 // of the check codes, as Harlune shows them and as the natural-period
 // programs report them, and the warning of two piles that run through each
-// other, as Brannet, the check list and Harlune name it.
+// other, as Brannet, the check list and Harlune give it (each pile by
+// common::PileName).
 
 #include <cstddef>
 #include <string>
 
 #include "common/format.hpp"
+#include "common/pile_name.hpp"
 
 namespace common::pile_check {
 
@@ -28,9 +30,9 @@ inline const char* SoilText(int code) {
 }
 
 // Two piles whose surfaces come closer than zero below the deck: a warning,
-// the run goes on. Piles by their identifier (row + 1) × 100 + (column + 1),
-// lines counted from 1; the level (m) where they come closest and the clear
-// distance between their surfaces there (m, negative: they overlap).
+// the run goes on. Piles by their identifier (common::PileId); the level
+// (m) where they come closest and the clear distance between their surfaces
+// there (m, negative: they overlap).
 struct PileClash {
     int pileA = 0, pileB = 0;
     double level = 0.0, clear = 0.0;
@@ -42,12 +44,6 @@ inline constexpr std::size_t kListedClashes = 100;
 inline constexpr const char* kClash = "杭どうしが交わっています";
 inline constexpr const char* kClashMeaning = "上部工下端より下で、杭の表面間の純間隔が 0 未満です。";
 inline constexpr const char* kClashAdvice = "杭の配置（杭位置・傾斜角・杭長）を見直して下さい。";
-
-// A pile as the input pages name it: "法線平行方向 杭1 列目　法線直角方向 杭2 列目".
-inline std::string PileName(int pile) {
-    return "法線平行方向 杭" + std::to_string(pile / 100) + " 列目　法線直角方向 杭" + std::to_string(pile % 100) +
-           " 列目";
-}
 
 // Where and how far: "標高 -30.727 m で純間隔 -1.000 m".
 inline std::string ClashPlace(const PileClash& c) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/refusal.hpp"
@@ -127,8 +128,15 @@ public:
     void CombineLimitStateForces(FramePile& p);
     void CheckPileHeadLimitState(FramePile& p);
     void WriteJointChecks() const;
-    // 1-based position of the pile in the pile list (for messages).
-    int PileNumber(const FramePile& p) const;
+    // The identifiers on the input pages (common::PileId) of the model's
+    // piles in soil, in the model's order, that messages name them by.
+    // Without them (a model made by hand) messages number the piles in the
+    // model's order.
+    void NamePiles(std::vector<int> ids) { pileIds_ = std::move(ids); }
+    // The pile as messages name it: as the input pages do when NamePiles
+    // gave the names of this model's piles, else "杭 N" by its place in the
+    // model.
+    std::string PileName(const FramePile& p) const;
     // Concrete design values of the limit-state joint check: f'cd (N/mm2),
     // punching shear strength f'pcd and axial-force strength fa (kN/m2).
     double concreteFcd = 0.0, concretePunching = 0.0, concreteBond = 0.0;
@@ -164,6 +172,7 @@ private:
 
     std::filesystem::path folder_;
     RunOptions options_;
+    std::vector<int> pileIds_;
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
     std::unique_ptr<MatrixFile> matrixFile_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/format.hpp"
+#include "common/pile_name.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "soil_page.hpp"
@@ -189,8 +190,7 @@ void Ground_Surface(Pages& pages) {
             if (single) continue;
             if (!point.level) {
                 // No ground point: an old level is no level for this layout.
-                unresolved += "\t法線平行方向 杭" + std::to_string(i) + " 列目　法線直角方向 杭" + std::to_string(j) +
-                              " 列目\r";
+                unresolved += "\t" + common::PileName(common::PileId(i - 1, j - 1)) + "\r";
                 continue;
             }
             pile.soil.top_level[1] = *point.level;

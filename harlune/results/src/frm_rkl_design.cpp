@@ -205,8 +205,9 @@ void frmRKL::Design() {
         for (int side = 0; side < 2; ++side) {
             const double cx = x0 + kHalf * side, top = y0 + 1500 + 45;
             const int v = 12 + 3 * side;
-            // The value above its limit: "τh+ = v" over "mark fpcd/γb = limit (unit)".
-            Text(Lbl_P_M2, 4 + side, in, cx + 690, top, 720, side == 0 ? "τh+ = " : "τh- = ");
+            // The value above its limit: "γi・τh+ = v" over "mark fpcd/γb = limit (unit)";
+            // the value is judged with the structure factor, as the report prints it.
+            Text(Lbl_P_M2, 4 + side, in, cx + 150, top, 1260, side == 0 ? "γi・τh+ = " : "γi・τh- = ", kAlignRight);
             Text(Lbl_Re_S2, v, in, cx + 1410, top, 1200, "0000.00");
             Text(Lbl_Re_S2, v + 2, in, cx + 240, top + 270, 420, "＜", kAlignCenter);
             Text(Lbl_Re_S2, v + 1, in, cx + 690, top + 270, 1950, "fpcd/γb = 0000.00");

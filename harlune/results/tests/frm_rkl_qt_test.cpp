@@ -160,6 +160,7 @@ TEST_F(ResultWindowQt, LimitStateWindowCrossesOutCells) {
     EXPECT_FALSE(view.WidgetOf(w.B_Line2(1))->isVisibleTo(shown));
     EXPECT_GT(Inked(view.WidgetOf(w.Lbl_Re_S2(9))->grab().toImage(), QColor(255, 0, 0)), 10);
     EXPECT_GT(Inked(view.WidgetOf(w.Lbl_Re_S2(3))->grab().toImage(), QColor(0, 0, 255)), 10);
+    for (const auto& line : forms_qt::testing::Cut_Contents(view, w)) ADD_FAILURE() << line;
     Save(shown, "results_limit_state_pile_head.png");
 }
 

@@ -344,8 +344,8 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
     EXPECT_EQ(cell(1), "γi・Vd／Vpcd = 0.42 ≦ 1.00 blue");
     EXPECT_EQ(cell(2), "L = 0.950 ≦ 1.000 blue");
     EXPECT_EQ(cell(3), "L = 1.300 ＞ 1.000 red");
-    EXPECT_EQ(cell(4), "τh+ = 120.00 ＞ fpcd/γb = 100.00 red");
-    EXPECT_EQ(cell(5), "τh- = 80.00 ≦ fpcd/γb = 100.00 blue");
+    EXPECT_EQ(cell(4), "γi・τh+ = 120.00 ＞ fpcd/γb = 100.00 red");
+    EXPECT_EQ(cell(5), "γi・τh- = 80.00 ≦ fpcd/γb = 100.00 blue");
     for (int u : {5, 6, 7, 8, 9, 10, 11, 12}) EXPECT_TRUE(f.Lbl_Re_Tn(u).Visible()) << u;
 
     ASSERT_TRUE(sim.Click(f.Cmd_P(10)));
@@ -356,7 +356,7 @@ TEST_F(ResultWindow, LimitStatePileHeadFrameCrossesOutWhatDoesNotApply) {
     EXPECT_EQ(cell(2), "L = 1.000 ≦ 1.000 blue");
     EXPECT_EQ(cell(4), "X   ");
     for (int u : {5, 6, 7}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible()) << u;
-    EXPECT_EQ(cell(5), "τh- = 100.00 ≦ fpcd/γb = 100.00 blue");
+    EXPECT_EQ(cell(5), "γi・τh- = 100.00 ≦ fpcd/γb = 100.00 blue");
 
     // Checks the run did not make: their rows are crossed out whatever the values hold.
     s.Head_Check_Flg = {0, 1, 0, 0};

@@ -8,6 +8,7 @@
 #include "common/file_lock.hpp"
 #include "common/format.hpp"
 #include "common/pile_check_texts.hpp"
+#include "common/pile_name.hpp"
 #include "common/text_file.hpp"
 
 namespace harlune::shell {
@@ -289,7 +290,7 @@ std::string Chk_Clash_Warning(const ChkData& d) {
     std::size_t shown = 0;
     for (const auto& c : d.clashes) {
         if (shown == kShownClashes) break;
-        m += "\r　・" + texts::PileName(c.pileA) + " と\r　　" + texts::PileName(c.pileB) + "\r　　" + texts::ClashPlace(c);
+        m += "\r　・" + common::PileName(c.pileA) + " と\r　　" + common::PileName(c.pileB) + "\r　　" + texts::ClashPlace(c);
         ++shown;
     }
     if (static_cast<long>(shown) < d.clashCount)

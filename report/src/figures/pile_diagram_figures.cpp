@@ -240,9 +240,8 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDi
         int xl = 0, yl = 0;
         Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
         file.Line(xn, yn, xl, yl, 0, 2);
-        // Rounded as the report rounds, never "-0.000".
-        const double value = job_.RoundDecimal(values[p], 3);
-        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", value == 0.0 ? 0.0 : value));
+        // Rounded as the report rounds.
+        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", job_.RoundDecimal(values[p], 3)));
     }
 }
 

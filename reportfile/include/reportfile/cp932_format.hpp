@@ -3,29 +3,42 @@
 // every width in the bytes of the file's encoding, so the format and every
 // text argument are encoded first: "%-18s" pads a name to 18 bytes, a
 // full-width character taking two. Numbers are formatted in the C locale by
-// common::FormatPrintf.
+// common::FormatPrintf; a printed document never shows a zero as "-0.000".
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/format.hpp"
 
 namespace reportfile {
+
+// The decimals of each conversion of a printf format, in argument order:
+// the precision of an "f" conversion, -1 for any other.
+std::vector<int> FixedDecimals(std::string_view format);
 
 namespace detail {
 
 std::string EncodeCp932(std::string_view utf8);
 std::string DecodeCp932(std::string_view cp932);
 
+// `value`, or +0 where printing it with `decimals` (-1: not an "f"
+// conversion) would give a zero with a minus sign: a negative value too small
+// to show, or -0 itself.
+double UnsignedZero(double value, int decimals);
+
 template <typename T>
     requires std::is_arithmetic_v<T>
-T PassArgument(T value, std::string&) {
-    return value;
+T PassArgument(T value, std::string&, int decimals) {
+    if constexpr (std::is_same_v<T, double> || std::is_same_v<T, float>)
+        return static_cast<T>(UnsignedZero(value, decimals));
+    else
+        return value;
 }
-inline const char* PassArgument(std::string_view text, std::string& keep) {
+inline const char* PassArgument(std::string_view text, std::string& keep, int) {
     keep = EncodeCp932(text);
     return keep.c_str();
 }
@@ -33,8 +46,11 @@ inline const char* PassArgument(std::string_view text, std::string& keep) {
 template <typename... Args, std::size_t... I>
 std::string FormatWith(std::string_view format, std::index_sequence<I...>, const Args&... args) {
     std::array<std::string, sizeof...(Args) + 1> keep;
+    std::vector<int> decimals;
+    if constexpr ((std::is_floating_point_v<Args> || ...)) decimals = FixedDecimals(format);
+    [[maybe_unused]] auto of = [&](std::size_t i) { return i < decimals.size() ? decimals[i] : -1; };
     const std::string encoded = EncodeCp932(format);
-    return DecodeCp932(common::FormatPrintf(encoded.c_str(), PassArgument(args, keep[I])...));
+    return DecodeCp932(common::FormatPrintf(encoded.c_str(), PassArgument(args, keep[I], of(I))...));
 }
 
 }  // namespace detail

@@ -66,10 +66,6 @@ private:
 // 2.04499...); without one (the check list) printf rounds.
 using ValueRounding = std::function<double(double value, int decimals)>;
 
-// The decimals of each conversion of a printf format, in argument order:
-// the precision of an "f" conversion, -1 for any other.
-std::vector<int> FixedDecimals(std::string_view format);
-
 // A chapter script: the title line and the date-and-title line, then one
 // directive or value line per call, in reading order.
 class ChapterScript : public ReportFile {
@@ -90,8 +86,8 @@ public:
     void KeepTogether(int lines, int width = 1);
     // Value line: the field number in two digits, two blanks, the value.
     void Value(int field, std::string_view text);
-    // A value line of printf's conversion; its numbers rounded to the
-    // decimals shown by the script's rounding, and a zero never printed "-0".
+    // A value line of printf's conversion (Format); its numbers rounded to
+    // the decimals shown by the script's rounding.
     template <typename... Args>
     void ValueF(int field, std::string_view format, const Args&... args) {
         if (!rounding_) {

@@ -1,0 +1,280 @@
+// Velmik's messages name a pile as the input pages do. In a bent of two
+// pile lines at one position the model lists the front line's piles, then
+// the back line's; a message used to number them in that order ("杭 10"),
+// which neither the pages nor the report know. Each message about one pile
+// now names its pile lines, read from the analysis copy of the model's run.
+//
+// The two bents, from the installed examples:
+// - across the face line (rc_pier, allowable stress): a seventh row at the
+//   sixth row's position, 27.5 m, the study position that pair: the report's
+//   front row is row 6, its back row row 7, four piles each;
+// - along the face line (rc_pier_limit_state, limit state): the raked pair's
+//   heads at one position, 12.0 m, the study position that pair: front
+//   column 2 (raked -10°), back column 3 (+10°), six piles each.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "builder/bent_piles.hpp"
+#include "builder/build_job.hpp"
+#include "common/text_file.hpp"
+#include "frame/analysis.hpp"
+#include "install/projects.hpp"
+#include "program_folder.hpp"
+#include "project/project_file.hpp"
+#include "project/version.hpp"
+#include "support/test_folder.hpp"
+
+namespace fs = std::filesystem;
+using frame_test::TempDir;
+
+namespace {
+
+// One span between neighbouring distinct pile-line positions and one to
+// each block edge, each with the uplift coefficient 1.0, as the examples.
+void SetSpans(harlune::Project_Data& d) {
+    for (int dir = 0; dir < 2; ++dir) {
+        const auto& pos = d.geometry.pile_positions[dir];
+        const int n = d.geometry.Pile_Line_Cnt[dir];
+        int spans = static_cast<int>(std::set<double>(pos.begin() + 1, pos.begin() + 1 + n).size()) - 1;
+        spans += (pos[0] != pos[1]) + (pos[n] != pos[n + 1]);
+        d.external.Span_Cnt[dir] = static_cast<std::int16_t>(spans);
+        d.external.Uplift_K[dir].assign(spans + 1, 1.0);
+        d.external.Uplift_K[dir][0] = 0.0;
+    }
+}
+
+harlune::Project_Data RowPairAcross() {
+    harlune::Project_Data d = install::RcExampleProject();
+    harlune::Set_Pile_Line_Counts(d, 7, 4);
+    d.geometry.pile_positions[0] = {0.0, 2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 27.5, 30.0};
+    d.pile(7, 0).pile_count = 1;
+    for (int j = 1; j <= 4; ++j) d.pile(7, j) = d.pile(6, j);
+    d.geometry.study_position = {0, 5};
+    SetSpans(d);
+    return d;
+}
+
+harlune::Project_Data RakedPairAlong() {
+    harlune::Project_Data d = install::RcLimitStateExampleProject();
+    d.geometry.pile_positions[1] = {0.0, 2.0, 12.0, 12.0, 22.0, 24.0};
+    d.geometry.study_position = {1, 5};
+    SetSpans(d);
+    return d;
+}
+
+// The program folder's side files, the project as the analysis copy and
+// the files Harlune writes beside it.
+void Prepare(const fs::path& dir, harlune::Project_Data data) {
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
+    ASSERT_TRUE(harlune::Get_SysVer(VEK_PROGRAM_DIR));
+    harlune::Get_VerNum();
+    std::string error;
+    ASSERT_TRUE(common::WriteTextLines(dir / "VEK_WIN.CAL", install::ProjectFileLines(data, harlune::Current_Version()),
+                                       &error))
+        << error;
+    ASSERT_TRUE(common::WriteTextLines(dir / "CAL_DATA", {"two_rows", dir.string() + "/"}, &error)) << error;
+    ASSERT_TRUE(common::WriteTextLines(dir / "TIMEDATE", {"26/03/15", "09:05:30"}, &error)) << error;
+}
+
+// A program of the program folder run in `dir`: its exit code and standard error.
+int RunProgram(const fs::path& dir, const std::string& program, std::string& err) {
+    const std::string cmd = "cd '" + dir.string() + "' && '" + (fs::path(VEK_PROGRAM_DIR) / program).string() +
+                            "' >/dev/null 2>stderr.txt";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(dir / "stderr.txt", std::ios::binary);
+    err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The bents' piles as the model lists them, as the pages name them; the
+// report's labels beside.
+TEST(PileNames, TheBentsPilesAreListedFrontLineFirst) {
+    TempDir across, along;
+    Prepare(across.path, RowPairAcross());
+    Prepare(along.path, RakedPairAlong());
+    // 前列 杭 1..4列目, 後列 杭 1..4列目.
+    EXPECT_EQ(builder::BentPileIdsOf(across.path), (std::vector<int>{601, 602, 603, 604, 701, 702, 703, 704}));
+    // 前列 杭 1..6列目 (column 2), 後列 杭 1..6列目 (column 3).
+    EXPECT_EQ(builder::BentPileIdsOf(along.path),
+              (std::vector<int>{102, 202, 302, 402, 502, 602, 103, 203, 303, 403, 503, 603}));
+    // A copy that cannot be read names nothing.
+    TempDir empty;
+    EXPECT_TRUE(builder::BentPileIdsOf(empty.path).empty());
+}
+
+// Velmik as Harlune runs it, after Brannet: a pile-head joint without its
+// effective depth, entered for one pile of the back line, is refused naming
+// that pile. A model whose analysis copy is no longer that of its run lends
+// no names: the pile is numbered in the model's order.
+TEST(PileNames, VelmikNamesTheFaultyPileAsThePagesDo) {
+    struct Case {
+        const char* what;
+        std::function<harlune::Project_Data()> project;
+        int row, column;
+        const char* message;      // as Velmik gives it
+        const char* numbered;     // the same, the pile numbered in the model's order
+    };
+    const Case cases[] = {
+        {"row pair across the face line, back row 7, column 2 (後列 杭 2列目)", RowPairAcross, 7, 2,
+         "error: 法線平行方向 杭7 列目　法線直角方向 杭2 列目: 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です",
+         "error: 杭 6: 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です"},
+        {"raked pair along the face line, row 4, back column 3 (後列 杭 4列目)", RakedPairAlong, 4, 3,
+         "error: 法線平行方向 杭4 列目　法線直角方向 杭3 列目: 杭頭結合部の押し抜きせん断の有効高さが 0 です",
+         "error: 杭 10: 杭頭結合部の押し抜きせん断の有効高さが 0 です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        harlune::Project_Data data = c.project();
+        data.pile(c.row, c.column).dims.push_effective_thickness = 0.0;
+        data.pile(c.row, c.column).dims.pull_effective_thickness = 0.0;
+        Prepare(dir.path, data);
+        std::string err;
+        ASSERT_EQ(RunProgram(dir.path, "brannet", err), 0) << err;
+        EXPECT_EQ(RunProgram(dir.path, "velmik", err), 1);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+
+        // Another run's time: the copy is not the one the model was built of.
+        std::string error;
+        ASSERT_TRUE(common::WriteTextLines(dir.path / "TIMEDATE", {"26/03/15", "09:06:00"}, &error)) << error;
+        EXPECT_EQ(RunProgram(dir.path, "velmik", err), 1);
+        EXPECT_NE(err.find(c.numbered), std::string::npos) << err;
+    }
+}
+
+// Every message about one pile, each fault planted in one pile of the back
+// line of a model Brannet built, the steps up to it run in this process.
+TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
+    TempDir across, along;
+    Prepare(across.path, RowPairAcross());
+    Prepare(along.path, RakedPairAlong());
+    for (const fs::path& dir : {across.path, along.path}) ASSERT_EQ(builder::CBuildJob(dir).RunBuild(), 0);
+
+    using frame::FrameAnalysis;
+    using frame::FramePile;
+    // A copy of a record, owned by the analysis, for one pile alone.
+    auto ownSection = [](FrameAnalysis& a, const frame::FrameSection& s) {
+        a.sections.push_back(std::make_unique<frame::FrameSection>(s));
+        return a.sections.back().get();
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* message;
+        bool along;  // else across
+        std::function<void(FrameAnalysis&, FramePile&)> plantAndRun;
+    };
+    const Case cases[] = {
+        {"特性値 β を求める地盤の変形係数または杭断面が 0 です", true,
+         [&](FrameAnalysis& a, FramePile& p) {
+             a.SubdividePileMembers();
+             frame::FrameMember* top = p.members[static_cast<std::size_t>(p.soilMemberCount - 1)];
+             top->section = ownSection(a, *top->section);
+             top->section->Iy = 0.0;
+             a.AssignPileBeta();
+         }},
+        {"特性長 1/β が求まりません", true,
+         [](FrameAnalysis& a, FramePile& p) {
+             a.SubdividePileMembers();
+             a.AssignPileBeta();
+             a.ComputeElementMatrices();
+             for (frame::FrameMember* m : p.members) m->beta1.fill(0.0);
+             a.ComputePileBetaLength();
+         }},
+        {"の地盤内解析の解が求まりません", true,
+         [&](FrameAnalysis& a, FramePile& p) {
+             ASSERT_TRUE(a.SolveFrame());
+             a.ComputePileEndForces();
+             p.headForces[0][0] = nan;
+             a.AnalysePile(p);
+         }},
+        {"杭頭結合部の押し抜きせん断の有効高さが 0 です", true,
+         [](FrameAnalysis& a, FramePile& p) {
+             p.values[5] = 0.0;
+             a.Run();
+         }},
+        {"杭頭結合部の有効高さ・かぶり・埋込み長が 0 です", false,
+         [](FrameAnalysis& a, FramePile& p) {
+             p.values[5] = p.values[6] = 0.0;
+             a.Run();
+         }},
+        {"鋼材の種類が不正です", false,
+         [&](FrameAnalysis& a, FramePile& p) {
+             ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
+             frame::FrameMember* head = p.members.back();
+             head->section = ownSection(a, *head->section);
+             head->section->grade = 7;
+             a.CheckPileStress(p, 0);
+         }},
+        {"鋼材の種類が不正です", false,  // at the field joint
+         [&](FrameAnalysis& a, FramePile& p) {
+             ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
+             p.markedPosition = 0;
+             p.members[0]->section = ownSection(a, *p.members[0]->section);
+             p.members[0]->section->grade = 7;
+             a.CheckPileStress(p, 0);
+         }},
+        {"杭断面の断面積または断面係数が 0 です", false,
+         [&](FrameAnalysis& a, FramePile& p) {
+             ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
+             frame::FrameSection* none = ownSection(a, *p.members.back()->section);
+             none->A = 0.0;
+             p.weakest = none;
+             for (const frame::FrameSection*& s : p.segmentSections) s = none;
+             a.CheckPileStress(p, 0);
+         }},
+        {"根入れ長の 1/β が定まりません (地盤反力係数 1)", false,
+         [&](FrameAnalysis& a, FramePile& p) {
+             ASSERT_EQ(a.Run(), frame::RunStatus::Completed);
+             // Given subgrade values below zero: the mean never turns positive.
+             a.gp.embedmentCheck = 0;
+             for (int i = 0; i < p.soilMemberCount; ++i) {
+                 frame::FrameMember* m = p.members[static_cast<std::size_t>(i)];
+                 a.soils.push_back(std::make_unique<frame::FrameSoilLayer>(*m->soil));
+                 m->soil = a.soils.back().get();
+                 m->soil->KhMethod = 0;
+                 m->soil->Kh = m->soil->kh1 = m->soil->kh2 = -60000.0;
+             }
+             a.ComputeEmbedmentData(p);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        // The ninth pile along (row 4 of column 3), the fifth across (row 7,
+        // column 2): each the back line's.
+        const fs::path& dir = c.along ? along.path : across.path;
+        const std::size_t k = c.along ? 9 : 5;
+        const std::string name = c.along ? "法線平行方向 杭4 列目　法線直角方向 杭3 列目"
+                                         : "法線平行方向 杭7 列目　法線直角方向 杭2 列目";
+        std::vector<std::string> messages;
+        frame::RunOptions options;
+        options.writeCheckFiles = false;
+        options.warning = [&](const std::string& text) { messages.push_back(text); };
+        FrameAnalysis a(dir, options);
+        a.NamePiles(builder::BentPileIdsOf(dir));
+        a.ReadAnalysisInput();
+        ASSERT_GT(a.piles.size(), k);
+        try {
+            c.plantAndRun(a, *a.piles[k]);
+        } catch (const std::exception& e) {
+            messages.push_back(e.what());
+        }
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.front().find(name), std::string::npos) << messages.front();
+        EXPECT_NE(messages.front().find(c.message), std::string::npos) << messages.front();
+        EXPECT_EQ(messages.front().find("杭 "), std::string::npos) << messages.front();
+    }
+}
+
+}  // namespace
