@@ -14,4 +14,7 @@ void Op_gm0_Click(Pages& pages, int index);
 void Op_gm1_Click(Pages& pages, int index);
 void Op_gm1_GotFocus(Pages& pages, int index);
 
+// Draws the sketches of the three kinds of pier the page shows one of.
+void Draw_Pier_Pictures(Pages& pages);
+
 }  // namespace harlune::pages

@@ -19,6 +19,10 @@ using forms::TextBox;
 
 constexpr int kMaxRows = 21;  // title row and 20 loads
 constexpr double kColWidth = 850;
+// The row numbers take two digits, the moment column its whole title
+// "M (kN･m)": the grid keeps its width.
+constexpr double kNumberWidth = 240;
+constexpr double kMomentWidth = 960;
 constexpr const char* kTitles[] = {"", "x (m)", "V (kN)", "クレーン", "状態", "H (kN)", "M (kN･m)"};
 constexpr const char* kCrane = "クレーン";
 constexpr const char* kWorking = "作業時";
@@ -289,14 +293,16 @@ void Init_GridofGPow(Pages& p, int k) {
     g.SetCols(7);
     g.SetFixedRows(1);
     g.SetFixedCols(1);
-    g.SetColWidth(0, 300);
+    g.SetColWidth(0, kNumberWidth);
+    const bool crane = Is_Crane_Case(k);
     for (int col = 0; col < 7; ++col) {
-        g.SetTextMatrix(0, col, kTitles[col]);
-        if (col > 0) g.SetColWidth(col, kColWidth);
+        // Outside the crane cases the covers below show the crane columns'
+        // titles greyed: the grid's own would peek out above them.
+        g.SetTextMatrix(0, col, crane || col < 3 ? kTitles[col] : "");
+        if (col > 0) g.SetColWidth(col, col == 6 ? kMomentWidth : kColWidth);
         g.SetFixedAlignment(col, 4);
     }
     g.SetColAlignment(0, 4);
-    const bool crane = Is_Crane_Case(k);
     for (int i = 0; i < 4; ++i) {
         TextBox& cover = c.Txt_gm6D(i);
         cover.SetText(kTitles[i + 3]);

@@ -60,7 +60,7 @@ void frmKSel::Design() {
     auto& ok = CB_Exit.Create({}, 120, 5655, 1335, 255);
     ok.SetCaption("OK");
     auto& cancel = CB_Cancel.Create({}, 1440, 5655, 1335, 255);
-    cancel.SetCaption("ｷｬﾝｾﾙ");
+    cancel.SetCaption("キャンセル");
     cancel.SetCancel(true);  // Esc
 }
 

@@ -169,9 +169,10 @@ void frmKuiSeko::Design() {
         box(5 + k, inner, first + kPitch * k);
     }
     const double qu = first + kPitch * 4;
-    label(10, inner, kLabelLeft, qu, 2400, "qu：一軸圧縮強度(kN/m");
-    label(11, inner, kLabelLeft + 2400, qu - 90, 120, "2");
-    label(12, inner, kLabelLeft + 2520, qu, 200, ")");
+    // The exponent is in the caption: the design's raised "2" and ")" stay hidden.
+    label(10, inner, kLabelLeft, qu, 2720, "qu：一軸圧縮強度(kN/m²)");
+    label(11, inner, kLabelLeft + 2400, qu - 90, 120, "").SetVisible(false);
+    label(12, inner, kLabelLeft + 2520, qu, 200, "").SetVisible(false);
     box(9, inner, qu);
 
     auto& copy = Frm_gm4.Create(1, outer, kFrameLeft, 1440, kFrameW, 1140);
@@ -183,7 +184,7 @@ void frmKuiSeko::Design() {
     Bt_gm4.Create(1, copy, 1000, 780, 4035, 300).SetCaption("一括コピー");
 
     CB_Exit.Create({}, 3540, 3000, 1335, 315).SetCaption("OK");
-    CB_Cancel.Create({}, 4860, 3000, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel.Create({}, 4860, 3000, 1335, 315).SetCaption("キャンセル");
     CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 }

@@ -45,7 +45,7 @@ constexpr Editor_Field kBodyFields[] = {
     {-1, 8, "杭種２", 8, nullptr},
     {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.000", {&lim::kReductionRate, "継手位置降伏応力度低減率"}},
     {23, 25, "突出長(座屈長) (m)", 10, "#0.000", {&lim::kPileLength, "突出長(座屈長)"}},
-    {16, 19, "杭のヤング係数(kN/mm )", 11, "#0.000", {&lim::kModulus, "杭のヤング係数"}},
+    {16, 19, "杭のヤング係数(kN/mm²)", 11, "#0.000", {&lim::kModulus, "杭のヤング係数"}},
 };
 
 constexpr Editor_Field kHeadFields[] = {
@@ -295,7 +295,8 @@ void frmKuiSun::Design() {
             Txt_gm2.Create(f.box, in, kFieldLeft + (k < 9 ? 0 : 60), top, kFieldW, 300).SetAlignment(kAlignRight);
         }
     }
-    Lbl_gm2.Create(26, input, 1860, 4080 - 10, 150, 180).SetCaption("2");
+    // The exponent is in the caption above; the raised figure of the design stays hidden.
+    Lbl_gm2.Create(26, input, 1860, 4080 - 10, 150, 180).SetVisible(false);
     // The catalogue lists stand where the diameter and thickness boxes are.
     for (int k = 0; k < 3; ++k) {
         TextBox& box = Txt_gm2(kCatalogueBoxes[k]);
@@ -326,7 +327,7 @@ void frmKuiSun::Design() {
     Bt_gm3.Create(1, copy, 1905, 900, 1635, 315).SetCaption("一括コピー");
 
     CB_Exit.Create({}, 5400, 7410, 1335, 315).SetCaption("OK");
-    CB_Cancel.Create({}, 6720, 7410, 1335, 315).SetCaption("ｷｬﾝｾﾙ");
+    CB_Cancel.Create({}, 6720, 7410, 1335, 315).SetCaption("キャンセル");
     CB_Cancel->SetCancel(true);  // Esc
     StatusBar1.Create({}, 0, ScaleHeight() - 330, ScaleWidth(), 330, 1);
 
@@ -360,7 +361,7 @@ void frmKuiSun::Form_Load() {
     Frm_gm3(15).SetVisible(body);
     Frm_gm3(16).SetVisible(body);
     for (int box : {23, 16}) Txt_gm2(box).SetVisible(body);
-    for (int label : {25, 19, 26}) Lbl_gm2(label).SetVisible(body);
+    for (int label : {25, 19}) Lbl_gm2(label).SetVisible(body);
     Frm_gm3(1).SetVisible(!body);
     if (body) {
         Lbl_gm2(27).SetVisible(!Option_Set(12));
@@ -451,7 +452,8 @@ std::vector<std::string> frmKuiSun::Column_Texts() const {
 
 void frmKuiSun::Write_Column(int col) const {
     const auto cells = Column_Texts();
-    for (std::size_t r = 1; r < cells.size(); ++r) Set_Cell(col, static_cast<int>(r), cells[r]);
+    for (std::size_t r = 1; r < cells.size(); ++r)
+        Set_Cell(col, static_cast<int>(r), Shown_KuiSun_Cell(index_, static_cast<int>(r), cells[r]));
 }
 
 void frmKuiSun::Get_KuiSun_Data() { Write_Column(col_); }
@@ -542,7 +544,7 @@ int frmKuiSun::Make_Copy_Target_List() {
 }
 
 void frmKuiSun::Copy(int button) {
-    const std::string text = std::string("入力画面に表示されている杭の形状寸法寸法データを\r") +
+    const std::string text = std::string("入力画面に表示されている杭の形状寸法データを\r") +
                              (button == 0 ? "コピー先で設定している杭の形状寸法データにコピーします。"
                                           : "各杭列の形状寸法データへコピーします。") +
                              "\rよろしいですか？";

@@ -73,6 +73,7 @@ void Pages::SetUp(shell::frmMain& main) {
     Init_GridofPile(*this);
     Init_GridofFsk(*this);
     Set_Joint_Lists(*this);
+    Draw_Pier_Pictures(*this);
     Setup_Page3_Grids(*this);
     Setup_Force_Page(*this);
     Set_PartialFactor_Lists(*this);

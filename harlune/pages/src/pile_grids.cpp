@@ -154,14 +154,19 @@ void Init_GridofKuiSun(Pages& pages, int index) {
     g.SetColWidth(0, 2400);
     g.SetColAlignment(0, 7);
     g.SetTextMatrix(0, 0, "法線直角方向　");
-    for (int j = 1; j <= n; ++j) g.SetTextMatrix(0, j, std::to_string(j) + "列目");
+    // A pile column holds its widest text whole at the grid's font: the
+    // pile heads' reinforcement ratios show seven decimals ("0.0060000").
+    const double column = index == 1 ? 1020.0 : 960.0;
+    for (int j = 1; j <= n; ++j) {
+        g.SetColWidth(j, column);
+        g.SetTextMatrix(0, j, std::to_string(j) + "列目");
+    }
     double height = 340;
     for (int r = 0; r < g.Rows(); ++r) {
         g.SetRowHeight(r, 250);
         height += 250;
     }
     // The title column and eight pile columns show; further columns scroll.
-    const double column = g.Cols() > 1 ? g.ColWidth(1) : 960.0;
     g.SetWidth(100 + g.ColWidth(0) + 8 * column);
     g.SetHeight(height);
     for (std::size_t r = 0; r < rows.size(); ++r) g.SetTextMatrix(static_cast<int>(r) + 1, 0, rows[r].title);
@@ -189,6 +194,14 @@ void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into)
         const int row = static_cast<int>(r) + 1;
         Store_Cell(rows[r], into, calcDir, row < g.Rows() && col < g.Cols() ? g.TextMatrix(row, col) : std::string());
     }
+}
+
+std::string Shown_KuiSun_Cell(int index, int row, const std::string& text) {
+    const auto rows = Rows_Of(index);
+    if (row < 1 || row > static_cast<int>(rows.size())) return text;
+    const Pile_Row& r = rows[static_cast<std::size_t>(row - 1)];
+    if (r.shown != Shown::Number || !forms::IsNumeric(text)) return text;
+    return Shown_Number(shell::TextValue(text), r.pattern);
 }
 
 void Get_GridofKuiSun_Data(Pages& pages, int index) {
@@ -450,6 +463,15 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         if (const auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete)) {
             cancel = true;
             rt.MsgBox(*refusal, forms::vbOKOnly);
+        }
+    };
+    // A row shows its number as soon as anything is entered in it.
+    c.GridofFsk.handlers.Change = [&pages](int) {
+        ZebGrid& g = Fsk_Grid(pages);
+        for (int r = 1; r < g.Rows(); ++r) {
+            bool entered = false;
+            for (int col = 1; col < g.Cols() && !entered; ++col) entered = !g.CellText(r, col).empty();
+            if (entered && g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
         }
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };

@@ -33,6 +33,10 @@ void Get_GridofKuiSun_Data(Pages& pages, int index);
 // Column `col` of GridofKuiSun(index) into a pile's dimensions, each row by
 // its rule (a grade other than "SKK400" is 1).
 void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into);
+// A text for row `row` of GridofKuiSun(index) as the grid shows the row: a
+// number in the row's pattern ("1000.0" of a catalogue list as "1000.000"),
+// any other text as it is.
+std::string Shown_KuiSun_Cell(int index, int row, const std::string& text);
 // Every data cell back to normal, the pile-head cells the chosen checks do
 // not use grey, and with `highlight` the clicked column KuiSun_Col(index).
 void Colour_GridofKuiSun(Pages& pages, int index, bool highlight);

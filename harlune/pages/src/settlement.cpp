@@ -46,7 +46,7 @@ void frmChinka::Design() {
     ok.SetCaption("OK");
     ok.SetDefault(true);
     auto& cancel = CB_Cancel.Create({}, 3390, 90, 975, 315);
-    cancel.SetCaption("ｷｬﾝｾﾙ");
+    cancel.SetCaption("キャンセル");
     cancel.SetCancel(true);
 }
 

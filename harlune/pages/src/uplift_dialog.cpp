@@ -49,7 +49,7 @@ void frmPYat::Design() {
     auto& ok = CB_Exit.Create({}, 120, 5220, 1335, 315);
     ok.SetCaption("OK");
     auto& cancel = CB_Cancel.Create({}, 1440, 5220, 1335, 315);
-    cancel.SetCaption("ｷｬﾝｾﾙ");
+    cancel.SetCaption("キャンセル");
     cancel.SetCancel(true);  // Esc
 }
 

@@ -422,6 +422,20 @@ TEST_F(DrivingPage, WithOnePileLineTheCorrosionCopyOnlyStores) {
     EXPECT_EQ(session.data.pile(0, 1).corrosion.Fsk_Rate[1], 0.4);
 }
 
+// As in the soil grid, a new range shows its number once a cell of it is entered.
+TEST_F(DrivingPage, ANewCorrosionRangeShowsItsNumberAtOnce) {
+    Make(2, 1);
+    Fill_Lists();
+    Show();
+    Show_Corrosion();
+    const int row = session.data.pile(0, 1).corrosion.Fsk_Count + 1;
+    ASSERT_LT(row, Fsk().Rows());
+    EXPECT_EQ(Fsk().CellText(row, 0), "");
+    ASSERT_TRUE(sim.EditCell(Fsk(), row, 3, "0.100"));
+    EXPECT_EQ(Fsk().CellText(row, 0), std::to_string(row));
+    EXPECT_EQ(Fsk().CellText(row + 1, 0), "");
+}
+
 TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
     Make(3, 2);
     auto& d = session.data;

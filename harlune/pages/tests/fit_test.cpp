@@ -15,6 +15,13 @@ using forms_qt::testing::Cut_Contents;
 
 void Expect_Nothing_Cut(forms_qt::View& view, forms::Form& form, const std::string& where) {
     for (const auto& line : Cut_Contents(view, form)) ADD_FAILURE() << where << ": " << line;
+    // Buttons speak as Qt's own dialogs do, in full-width kana (キャンセル).
+    for (const forms::Control* c : form.Controls()) {
+        if (c->kind() != forms::Kind::CommandButton) continue;
+        for (char32_t u : QString::fromStdString(c->Caption()).toUcs4()) {
+            EXPECT_FALSE(u >= 0xFF61 && u <= 0xFF9F) << where << ": " << c->Label() << " 「" << c->Caption() << "」";
+        }
+    }
 }
 
 TEST_F(PagesTest, NoPageOfAnExampleCutsATextOrScrollsAGridThatFits) {
@@ -32,6 +39,14 @@ TEST_F(PagesTest, NoPageOfAnExampleCutsATextOrScrollsAGridThatFits) {
                 if (!tab.TabVisible(t) || !tab.TabEnabled(t)) continue;
                 tab.SetTab(t);
                 Expect_Nothing_Cut(view, main, example + " page " + std::to_string(p + 1) + "." + std::to_string(t));
+            }
+            // Page 6 shows each load case with boxes of its own.
+            if (p == 5) {
+                auto& cases = pages.controls().Cmb_gm60();
+                for (int k = 0; k < cases.ListCount(); ++k) {
+                    ASSERT_TRUE(sim.Choose(cases, k));
+                    Expect_Nothing_Cut(view, main, example + " page 6 「" + cases.List(k) + "」");
+                }
             }
         }
         main.Switch_Page("kihon");

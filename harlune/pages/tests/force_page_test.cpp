@@ -249,7 +249,7 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     }
     // The last cell of row 8 adds row 9 and room for the scroll bar.
     EXPECT_EQ(g.Rows(), 10);
-    EXPECT_EQ(g.Width(), 100 + 300 + 6 * 850 + 240);
+    EXPECT_EQ(g.Width(), 100 + 240 + 5 * 850 + 960 + 240);
     EXPECT_EQ(g.Row(), 9);
     EXPECT_EQ(g.CellBackColorAt(9, 3), g.BackColorFixed());
 
@@ -456,6 +456,10 @@ TEST_F(ForcePage, EachCaseEnablesItsOwnInputs) {
         EXPECT_EQ(m.Frm_gm6(11).Visible(), k == 5);
         EXPECT_EQ(c().GridofGPow().CellBackColorAt(1, 5) == forms::kWhite, crane);
         EXPECT_EQ(c().Txt_gm6D(0).Visible(), !crane);
+        // The crane columns' titles: the grid's own in the crane cases, else
+        // only the covers' (the grid's would peek out above them).
+        EXPECT_EQ(c().GridofGPow().TextMatrix(0, 6), crane ? "M (kN･m)" : "");
+        EXPECT_EQ(c().Txt_gm6D(3).Text(), "M (kN･m)");
     }
     // "しない" in case 0: the formula and Bt_PYat go off.
     m.Cur_Case = 0;

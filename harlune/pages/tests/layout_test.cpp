@@ -25,6 +25,7 @@ bool InStack(const forms::Control& a, const forms::Control& b) {
         {"GridofHoroLen", "Txt_gm200"},
         {"GridofGLength", "Txt_gm300"},
         {"GridofGPow", "Txt_gm600", "Cmb_gm600", "Txt_gm6D"},
+        {"Frm_gm6(11)", "Frm_gm6(13)"},  // berthing and traction, one case each
     };
     auto member = [](const std::set<std::string>& s, const forms::Control& c) {
         return s.count(c.Name()) || s.count(c.Label());

@@ -198,8 +198,9 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
         }
         Ok(e);
     });
-    EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "12.5", "-10", "406.000", "12", "8", "9.25", "SKK490",
-                                                      "99.960", "1.5", "205", "────"}));
+    // Every number in its row's pattern, as the grid shows its other columns.
+    EXPECT_EQ(Column(0, 2), (std::vector<std::string>{"SKK490", "12.500", "-10.0", "406.000", "12.000", "8.000",
+                                                      "9.250", "SKK490", "99.960", "1.500", "205.000", "────"}));
     EXPECT_EQ(session.data.pile(1, 2).dims.diameter, 406);
     EXPECT_EQ(session.data.pile(1, 2).dims.kinds, (std::array<std::int16_t, 2>{1, 1}));
 
@@ -246,9 +247,10 @@ TEST_F(EditorTest, TheCatalogueListsKeepTheChoiceAcrossClearingAndSettingAgain) 
         // With the catalogue in use OK writes its texts over the boxes'.
         Ok(e);
     });
-    EXPECT_EQ(Column(0, 1)[3], "800.5");
-    EXPECT_EQ(Column(0, 1)[4], "16.0");
-    EXPECT_EQ(Column(0, 1)[6], "14.0");
+    // In the grid's own pattern, as the other columns show them.
+    EXPECT_EQ(Column(0, 1)[3], "800.500");
+    EXPECT_EQ(Column(0, 1)[4], "16.000");
+    EXPECT_EQ(Column(0, 1)[6], "14.000");
     EXPECT_EQ(Column(0, 1)[11], "使用");
     EXPECT_EQ(session.data.pile(1, 1).dims.catalogue_flag, 1);
     // Cleared, OK writes the boxes and "────".
@@ -325,7 +327,7 @@ TEST_F(EditorTest, CopiesGoToOneColumnOrAllAndLastUntilOkOrCancel) {
         sim.AnswerNextMessageBox(forms::vbNo, "コピー先で設定している杭の形状寸法データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm3(0)));
         EXPECT_EQ(Column(0, 3), column3);
-        sim.AnswerNextMessageBox(forms::vbYes, "入力画面に表示されている杭の形状寸法寸法データを");
+        sim.AnswerNextMessageBox(forms::vbYes, "入力画面に表示されている杭の形状寸法データを");
         ASSERT_TRUE(sim.Click(e.Bt_gm3(0)));
         EXPECT_EQ(Grid(0).TextMatrix(2, 3), "30.000");
         EXPECT_EQ(Grid(0).TextMatrix(2, 4), "22.000");

@@ -22,8 +22,9 @@ TEST_F(PilePage, BothGridsAreLaidOutForThePileLinesWithTitlesAndEightVisibleColu
         EXPECT_EQ(g.FixedRows(), 1);
         EXPECT_EQ(g.FixedCols(), 1);
         EXPECT_EQ(g.Height(), index == 0 ? 3590 : 2340);
-        // The title column of 2400 and eight pile columns of 960, plus 100.
-        EXPECT_EQ(g.Width(), 100 + 2400 + 8 * 960);
+        // The title column of 2400 and eight pile columns of 960 (1020 for
+        // the pile heads' seven decimals), plus 100.
+        EXPECT_EQ(g.Width(), 100 + 2400 + 8 * (index == 0 ? 960 : 1020));
         EXPECT_EQ(g.ColAlignment(0), 7);
         EXPECT_EQ(g.TextMatrix(0, 0), "法線直角方向　");
         EXPECT_EQ(g.TextMatrix(0, 1), "1列目");

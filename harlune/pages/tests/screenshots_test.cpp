@@ -56,6 +56,22 @@ TEST_F(PagesTest, PageOneShowsAnOpenedProject) {
         main.Tab_gm(0).SetTab(t);
         Save_Window(view, main, "harlune_page1_rc_pier_" + std::to_string(t) + ".png");
     }
+    // Each kind of pier has its sketch, not a black box: RC, PC with its
+    // beams across the face line, PC with them along it.
+    auto& c = pages.controls();
+    for (int picture : {0, 1, 3}) {
+        const QImage sketch = view.ImageOf(c.Pic_bm1(picture));
+        int lit = 0;
+        for (int y = 0; y < sketch.height(); ++y)
+            for (int x = 0; x < sketch.width(); ++x) lit += sketch.pixel(x, y) != qRgb(0, 0, 0);
+        EXPECT_GT(lit, 1000) << "Pic_bm1(" << picture << ")";
+    }
+    main.Tab_gm(0).SetTab(0);
+    ASSERT_TRUE(sim.Click(c.main.Op_gm0(0)));  // PC
+    for (int beams : {2, 3}) {
+        ASSERT_TRUE(sim.Click(c.Op_gm1(beams)));
+        Save_Window(view, main, "harlune_page1_pc_pier_beams_" + std::to_string(beams) + ".png");
+    }
     rt.SetHost(&sim.host);
 }
 

@@ -1,8 +1,10 @@
 // Page 5 through the Qt view, offscreen, with an example's soil shown and
 // the Kh-method drop-down of the grid open: kept as a test artefact.
 #include <QApplication>
+#include <QComboBox>
 #include <QTableWidget>
 
+#include "../../forms/qt/tests/fit_check.hpp"
 #include "qt_shots.hpp"
 
 namespace harlune::pages::testing {
@@ -31,6 +33,24 @@ TEST_F(PagesTest, PageFiveShowsAnExamplesSoilWithTheMethodListOpen) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->count(), 5);
     Save_Image(Grab_With_Open_List(view, main, *box), "harlune_page5_rc_pier_methods.png");
+    table->closePersistentEditor(table->item(2, 6));
+    box->hide();
+    QApplication::processEvents();
+
+    // The 支持地盤 list opens wide enough to read its longest choice whole
+    // beside its arrow, though its column is narrower.
+    table->setCurrentCell(2, 5);
+    table->editItem(table->item(2, 5));
+    QApplication::processEvents();
+    QComboBox* friction = nullptr;
+    for (auto* b : table->findChildren<QComboBox*>())
+        if (b->isVisible() && b->count() == 5 && b->itemText(0) == QString::fromUtf8("支○負○")) friction = b;
+    ASSERT_NE(friction, nullptr);
+    for (int i = 0; i < friction->count(); ++i)
+        EXPECT_GE(friction->width(), forms_qt::testing::Combo_Needs(*friction, friction->itemText(i)))
+            << friction->itemText(i).toStdString();
+    view.Flush();
+    Save_Window(view, main, "harlune_page5_friction_list.png");
     rt.SetHost(&sim.host);
 }
 

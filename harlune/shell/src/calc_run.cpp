@@ -215,13 +215,13 @@ void CalculationRun::CancelAnalysis() {
 void CalculationRun::Print() {
     if (running_) return;
     if (!report_ready_) {
-        host_.ShowMessage("帳票がありません。計算を実行して下さい。", "確認");
+        host_.ShowNotice("帳票がありません。計算を実行して下さい。", "確認");
         return;
     }
     // A script may have run another calculation in the folder since.
     if (!ReportIsThisRuns()) {
         report_ready_ = false;
-        host_.ShowMessage(kOtherRunText, "確認");
+        host_.ShowNotice(kOtherRunText, "確認");
         return;
     }
     if (host_.ChangedSinceRun() &&

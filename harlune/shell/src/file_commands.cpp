@@ -2,6 +2,8 @@
 // the save prompt and the recent-file list.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <filesystem>
 
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/last_run.hpp"
@@ -37,7 +39,50 @@ std::string FileTitleOf(const std::string& path) {
 
 std::string RecentKey(int n) { return "RecentFile" + std::to_string(n); }
 
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(path, ec);
+}
+
+// The user's documents folder, else home; empty when neither is known.
+std::string DocumentsFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    for (const char* name : {"ドキュメント", "Documents"})
+        if (IsFolder(std::filesystem::path(home) / name)) return (std::filesystem::path(home) / name).string() + "/";
+    return std::string(home) + "/";
+}
+
 }  // namespace
+
+// Save As proposes the project's own name; a project not yet saved is named
+// after its 業務名称, without what a file name cannot hold.
+std::string frmMain::Proposed_Project_Name() const {
+    if (!session_.identity.untitled) return session_.identity.Project_Name;
+    std::string name = session_.data.basic.title;
+    for (char& c : name)
+        if (c == '/' || static_cast<unsigned char>(c) < 0x20) c = '_';
+    for (const std::string blank : {" ", "　"}) {
+        while (name.starts_with(blank)) name.erase(0, blank.size());
+        while (name.ends_with(blank)) name.erase(name.size() - blank.size());
+    }
+    return (name.empty() || name == "." || name == ".." ? std::string("無題") : name) + ".vek";
+}
+
+// Save As starts in the open project's folder. A project not yet saved
+// starts where the user keeps projects: the folder of the newest recent
+// file, else the documents folder or home; not the program folder, which is
+// the programs' own.
+std::string frmMain::Save_Dialog_Folder() {
+    if (!session_.identity.untitled) return session_.identity.Data_Folder;
+    if (Menu_RecentFile(1).Visible()) {
+        std::string folder, name;
+        Split_Path(Menu_RecentFile(1).Caption(), folder, name);
+        if (IsFolder(folder)) return folder;
+    }
+    const std::string documents = DocumentsFolder();
+    return documents.empty() ? session_.identity.Data_Folder : documents;
+}
 
 void frmMain::Show_File_Error(const File_Result& result) {
     runtime().MsgBox(result.message, vbOKOnly + vbExclamation, result.title);
@@ -164,7 +209,7 @@ std::string frmMain::Ask_Save_Path(const std::string& defaultName) {
     FileDialogRequest request;
     request.save = true;
     request.filter = kSaveFilter;
-    request.initDir = session_.identity.Data_Folder;
+    request.initDir = Save_Dialog_Folder();
     request.fileName = defaultName;
     request.overwritePrompt = false;  // the command asks itself
     request.fileMustExist = false;
@@ -173,7 +218,7 @@ std::string frmMain::Ask_Save_Path(const std::string& defaultName) {
 }
 
 int frmMain::Save_Project_As() {
-    std::string defaultName = session_.identity.untitled ? "Untitled.vek" : session_.identity.Project_Name;
+    std::string defaultName = Proposed_Project_Name();
     std::string chosen;
     for (;;) {
         chosen = Ask_Save_Path(defaultName);

@@ -628,7 +628,7 @@ void frmMain::Menu_RunCal_Click() {
 void frmMain::Menu_RunDisp_Click() {
     // The files in the program folder may be another project's run.
     if (!run_->ReportReady()) {
-        runtime().MsgBox("この計算データの検討結果はありません。計算を実行して下さい。", vbOKOnly + vbExclamation, "確認");
+        runtime().MsgBox("この計算データの検討結果はありません。計算を実行して下さい。", vbOKOnly + vbInformation, "確認");
         return;
     }
     pages_->Show_Results(*this);

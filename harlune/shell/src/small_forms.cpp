@@ -183,7 +183,7 @@ void frmProgress::Design() {
     auto& bar = lblBar.Create({}, 600, 930, 0, 240);
     bar.SetBackColor(Rgb(0, 120, 215));
     lblPercent.Create({}, 600 + kBarWidth + 90, 930, 690, 240).SetCaption("0 %");
-    cmdCancel.Create({}, 1515, 1530, 1335, 375).SetCaption("ｷｬﾝｾﾙ");
+    cmdCancel.Create({}, 1515, 1530, 1335, 375).SetCaption("キャンセル");
     cmdCancel->SetCancel(true);
 }
 

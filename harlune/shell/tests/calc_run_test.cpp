@@ -54,6 +54,9 @@ public:
     void ShowWarning(const std::string& text, const std::string& title) override {
         log.push_back("warning[" + title + "]:" + text);
     }
+    void ShowNotice(const std::string& text, const std::string& title) override {
+        log.push_back("notice[" + title + "]:" + text);
+    }
     bool AskYesNo(const std::string& text, const std::string&) override {
         log.push_back("ask:" + text);
         return yes;
@@ -240,7 +243,7 @@ TEST(CalculationRun, PrintRefusesAReportOfAnotherRun) {
     c.dir.Write("RUN_QANTOR", "run 0000000000000000 26/01/01 00:05:00\r\n");
     c.host.log.clear();
     c.run.Print();
-    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:" + kOtherRunText}));
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"notice[確認]:" + kOtherRunText}));
     EXPECT_FALSE(c.dir.Exists("viewer.txt"));
     EXPECT_FALSE(c.run.ReportReady());
 }
@@ -309,7 +312,7 @@ TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
     EXPECT_TRUE(c.host.enabled);
     EXPECT_FALSE(c.Logged("results"));
     // The run ends with a word on what happened, not in silence.
-    EXPECT_EQ(c.host.log.back(), "box[中断]:計算を中断しました。検討結果と帳票はありません。");
+    EXPECT_EQ(c.host.log.back(), "notice[中断]:計算を中断しました。検討結果と帳票はありません。");
 }
 
 // The user answers OK only after the analysis has passed its last point of
@@ -337,7 +340,7 @@ TEST(CalculationRun, PrintNeedsACompleteRun) {
     Chain c;
     c.Program("lintove", "echo \"$1 $2\" > viewer.txt; exit 1");
     c.run.Print();
-    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:帳票がありません。計算を実行して下さい。"}));
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"notice[確認]:帳票がありません。計算を実行して下さい。"}));
     EXPECT_FALSE(c.dir.Exists("viewer.txt"));
 
     ASSERT_EQ(c.run.Run(), RunEnd::Completed);
@@ -360,7 +363,7 @@ TEST(CalculationRun, PrintNeedsACompleteRun) {
     c.run.Run();
     c.host.log.clear();
     c.run.Print();
-    EXPECT_EQ(c.host.log, (std::vector<std::string>{"box[確認]:帳票がありません。計算を実行して下さい。"}));
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"notice[確認]:帳票がありません。計算を実行して下さい。"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST_F(FileCommands, SaveAsAddsTheExtensionAndSaveWritesToTheChosenFile) {
     const fs::path written = folder / "DATA" / "pier1.vek";
     EXPECT_TRUE(fs::exists(written));
     EXPECT_FALSE(fs::exists(chosen));
-    EXPECT_EQ(sim.fileDialogs.Log().at(0).fileName, "Untitled.vek");
+    EXPECT_EQ(sim.fileDialogs.Log().at(0).fileName, "テスト桟橋, 第１工区.vek");  // its 業務名称
     EXPECT_TRUE(sim.fileDialogs.Log().at(0).save);
     EXPECT_EQ(main.Caption(), "横桟橋 - pier1");
     EXPECT_EQ(session.Changed_Flg[1], 0);
@@ -34,6 +34,59 @@ TEST_F(FileCommands, SaveAsAddsTheExtensionAndSaveWritesToTheChosenFile) {
     EXPECT_TRUE(fs::exists(written));
     EXPECT_FALSE(fs::exists(folder / "DATA" / "something else.vek"));
     EXPECT_TRUE(Boxes().empty());
+}
+
+// Save As proposes the project's name where the user keeps projects, never
+// the program folder: the open project's folder, else the folder of the
+// newest recent file, else the documents folder or home.
+TEST_F(FileCommands, SaveAsProposesTheProjectsNameWhereTheUserKeepsProjects) {
+    const fs::path home = folder.parent_path() / (folder.filename().string() + "_home");
+    fs::create_directories(home);
+    const char* old_home = std::getenv("HOME");
+    const std::string kept = old_home ? old_home : "";
+    setenv("HOME", home.c_str(), 1);
+    struct Proposed {
+        std::string folder, name;
+    };
+    auto proposed = [&] {
+        sim.fileDialogs.ExpectCancel();
+        main.Save_Project_As();
+        const auto& request = sim.fileDialogs.Log().back();
+        return Proposed{request.initDir, request.fileName};
+    };
+    const struct {
+        const char* title;
+        const char* name;
+    } titles[] = {
+        {"", "無題.vek"},
+        {"　 ", "無題.vek"},
+        {"計算例1　RC横桟橋", "計算例1　RC横桟橋.vek"},
+        {" 1/2 工区　", "1_2 工区.vek"},
+        {"..", "無題.vek"},
+    };
+    for (const auto& t : titles) {
+        session.data.basic.title = t.title;
+        const auto p = proposed();
+        EXPECT_EQ(p.name, t.name) << t.title;
+        EXPECT_EQ(p.folder, home.string() + "/") << t.title;  // no documents folder: home
+    }
+    fs::create_directories(home / "Documents");
+    EXPECT_EQ(proposed().folder, (home / "Documents").string() + "/");
+
+    const fs::path elsewhere = folder.parent_path() / (folder.filename().string() + "_projects");
+    fs::create_directories(elsewhere);
+    sim.fileDialogs.ExpectPath((elsewhere / "pier1.vek").string());
+    ASSERT_EQ(main.Save_Project_As(), -1);
+    const auto open = proposed();
+    EXPECT_EQ(open.name, "pier1.vek");
+    EXPECT_EQ(open.folder, elsewhere.string() + "/");
+
+    // New: the newest recent file's folder, not the program folder.
+    main.Menu_FileNew_Click();
+    ASSERT_EQ(main.Caption(), "横桟橋 - 無題");
+    EXPECT_EQ(proposed().folder, elsewhere.string() + "/");
+    if (old_home) setenv("HOME", kept.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 TEST_F(FileCommands, SaveAsOntoAnExistingFileAsksAndNoAsksForAnotherName) {

@@ -300,6 +300,10 @@ TEST_F(RunFromWindow, BatchErrorIsShownUnderAJapaneseTitleAndPrintHasNoReport) {
     sim.AnswerNextMessageBox(vbOK, "帳票がありません");
     main.Toolbar1_ButtonClick(6);
     EXPECT_EQ(sim.processes.Log().size(), 1u);
+    // Information, not an error: the information icon under 確認.
+    const auto& box = sim.messageBoxes.Log().back();
+    EXPECT_EQ(box.title, "確認");
+    EXPECT_EQ(forms::IconOf(box.style), forms::vbInformation);
 }
 
 }  // namespace

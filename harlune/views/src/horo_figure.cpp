@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "common/format.hpp"
@@ -24,6 +25,8 @@ struct Horo_State {
     std::array<double, 32> g{};
     Arrow_Size arrow;
     double p1 = 61.25, p2 = 122.5;
+    // The labels printed so far, by their nominal extent: left, top, right, bottom.
+    mutable std::vector<std::array<double, 4>> labels{};
 
     double yTop() const { return cy - s * g[7] / 2; }
     double yBot() const { return cy + s * g[7] / 2; }
@@ -76,8 +79,54 @@ void Strand(const Horo_State& st, double x, double y) {
 std::string Whole_Mm(double value) { return common::FormatPattern(value, "##0"); }
 std::string Plain(double value) { return common::FormatPlain(value); }
 
+// A label that would run into one printed before stands clear of it: one on
+// a horizontal dimension line goes under the line, else a line above, and so
+// on up to three lines off; one beside a vertical chain moves outward by its
+// own width, else a line up or down. Narrow spans side by side ("70" "70",
+// "40" "135") so stay readable.
 void Label(const Horo_State& st, const std::string& text, double x, double y, HAnchor h, VAnchor v) {
-    Print_Label(st.box, text, x, y, h, v, kFigureCyan, TextKind::Half);
+    const double size = st.box.FontSize();
+    const double width = Text_Width(text, size, TextKind::Half), height = Text_Height(size);
+    // Placed by its nominal extent, a label's figures run up to a third wider
+    // and a little lower on the screen (proportional digits): kept apart by
+    // that and a gap.
+    constexpr double kGlyphs = 1.35, kLine = 1.05, kGap = 15;
+    auto extent = [&](double ax, double ay, VAnchor av) -> std::array<double, 4> {
+        const double left = h == HAnchor::Left ? ax : h == HAnchor::Centre ? ax - width / 2 : ax - width;
+        const double top = av == VAnchor::Top ? ay : av == VAnchor::Centre ? ay - height / 2 : ay - height;
+        return {left, top, left + kGlyphs * width, top + kLine * height};
+    };
+    auto clear = [&](const std::array<double, 4>& r) {
+        return std::none_of(st.labels.begin(), st.labels.end(), [&](const std::array<double, 4>& o) {
+            return r[0] < o[2] + kGap && o[0] < r[2] + kGap && r[1] < o[3] && o[1] < r[3];
+        });
+    };
+    struct Place {
+        double x, y;
+        VAnchor v;
+    };
+    std::vector<Place> places{{x, y, v}};
+    if (v == VAnchor::Standing) {
+        for (int k = 0; k < 3; ++k) {
+            places.push_back({x, y + 20 + k * kLine * height, VAnchor::Top});
+            places.push_back({x, y - (k + 1) * kLine * height, VAnchor::Standing});
+        }
+    } else {
+        const double out = h == HAnchor::Right ? -1 : 1;
+        for (int k = 1; k <= 4; ++k) places.push_back({x + out * k * (kGlyphs * width + kGap), y, v});
+        for (int k = 1; k <= 2; ++k)
+            for (double side : {1.0, -1.0})
+                for (int o = 0; o <= 2; ++o)
+                    places.push_back({x + out * o * (kGlyphs * width + kGap), y + side * k * kLine * height, v});
+    }
+    Place chosen = places.front();
+    for (const Place& p : places)
+        if (clear(extent(p.x, p.y, p.v))) {
+            chosen = p;
+            break;
+        }
+    st.labels.push_back(extent(chosen.x, chosen.y, chosen.v));
+    Print_Label(st.box, text, chosen.x, chosen.y, h, chosen.v, kFigureCyan, TextKind::Half);
 }
 // Centred on x, standing on a horizontal dimension line.
 void Label_On(const Horo_State& st, const std::string& text, double x, double y) {
@@ -232,8 +281,7 @@ void Draw_Strands28(const Horo_State& st) {
 void Draw_Bottom_Width(const Horo_State& st) {
     const auto& g = st.g;
     const double xL = st.xL(), xR = st.xR(), yBot = st.yBot();
-    Print_Label(st.box, Whole_Mm(g[10]), st.cx, yBot + 600, HAnchor::Centre, VAnchor::Standing, kFigureCyan,
-                TextKind::Half);
+    Label(st, Whole_Mm(g[10]), st.cx, yBot + 600, HAnchor::Centre, VAnchor::Standing);
     st.box.Line(xL, yBot + 100, xL, yBot + 700, kFigureWhite);
     st.box.Line(xR, yBot + 100, xR, yBot + 700, kFigureWhite);
     const auto span = [&](double y) {
@@ -427,6 +475,7 @@ void Draw_Hollow_Dimensions(const Horo_State& st) {
 // Everything but the title: outline, hollow, strands, dimension chains.
 void Draw_Section(Horo_State& st) {
     forms::PictureBox& box = st.box;
+    st.labels.clear();
     Draw_Outline(st);
     Draw_Hollow(st);
     if (st.type == Horo_Type::TwentyEight) Set_Spacings(st);

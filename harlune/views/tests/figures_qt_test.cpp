@@ -2,6 +2,8 @@
 // the plan of both example piers with a line selected, checked on a few
 // pixels and kept as test artefacts.
 #include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QWidget>
 
@@ -147,22 +149,32 @@ INSTANTIATE_TEST_SUITE_P(Examples, PlanQt,
                          [](const auto& info) { return info.param.pc ? std::string("Pc") : std::string("Rc"); });
 
 
+// The installed 16-type or 28-type catalogue.
+bool Installed(bool twentyEight, Horo_Catalog& catalog) {
+    catalog.Horo_Count = twentyEight ? 28 : 16;
+    const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
+    return static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog));
+}
+
+// A box of Pic_bm2(3)'s size shown through the Qt view.
+struct Girder_Box {
+    forms::Runtime rt;
+    FigureForm form{rt, 5000, 4000};
+    forms_qt::View view{rt};
+    Girder_Box() { form.Show(); }
+};
+
 // The first girder of each installed catalogue in a box of Pic_bm2(3)'s size.
 TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
     for (const bool twentyEight : {false, true}) {
         Horo_Catalog catalog;
-        catalog.Horo_Count = twentyEight ? 28 : 16;
-        const fs::path file = fs::path(VEK_PROGRAM_DIR) / (twentyEight ? "HoroData.hro2" : "HoroData.hro");
-        ASSERT_TRUE(static_cast<bool>(twentyEight ? Read_HoroData(file, catalog) : Read_HoroData16(file, catalog)));
-        forms::Runtime rt;
-        FigureForm form(rt, 5000, 4000);
-        forms_qt::View view(rt);
-        form.Show();
-        auto& box = form.Pic();
+        ASSERT_TRUE(Installed(twentyEight, catalog));
+        Girder_Box shown;
+        auto& box = shown.form.Pic();
         const auto type = twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen;
         const double s = Draw_Horo_Figure(box, type, catalog.entries[0].geometry);
 
-        const QImage image = view.ImageOf(box);
+        const QImage image = shown.view.ImageOf(box);
         Save(image, twentyEight ? "views_horo_28.png" : "views_horo_16.png");
         // H 350: at the scale the figure fitted it to (s 5 or 4.5 when it
         // fits), the bottom edge and a bottom strand 50 mm up, the hollow's
@@ -180,6 +192,43 @@ TEST(FiguresQt, TheFirstGirderOfEachCatalogue) {
         EXPECT_EQ(At(image, box, cx + 200, yBot + 600), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - s * g[10] / 2 - 600, cy + 200), kWhitePixel);
         EXPECT_EQ(At(image, box, cx - 400, yBot - 40), kWhitePixel);
+    }
+}
+
+// No two dimension labels of any girder of either catalogue run into each
+// other on the screen ("40135", "7070"): each label's box is measured with
+// the font it is painted in.
+TEST(FiguresQt, NoTwoLabelsOfAnyGirderMeet) {
+    for (const bool twentyEight : {false, true}) {
+        Horo_Catalog catalog;
+        ASSERT_TRUE(Installed(twentyEight, catalog));
+        Girder_Box shown;
+        auto& box = shown.form.Pic();
+        for (const auto& entry : catalog.entries) {
+            if (entry.name.empty()) continue;  // a slot of the catalogue that holds no girder
+            box.Cls();
+            Draw_Horo_Figure(box, twentyEight ? Horo_Type::TwentyEight : Horo_Type::Sixteen, entry.geometry);
+            std::vector<std::pair<std::string, QRectF>> labels;
+            for (const auto& op : box.DisplayList()) {
+                if (op.kind != forms::DrawKind::Text || op.fontSize > 8) continue;  // the title
+                QFont font(forms_qt::MapFontFamily(op.fontName));
+                font.setPixelSize(forms_qt::PixelSizeOf(op.fontSize));
+                const QFontMetricsF fm(font);
+                const QString text = QString::fromStdString(op.text);
+                labels.push_back({op.text, QRectF(box.ToPixelX(op.x1), box.ToPixelY(op.y1), fm.horizontalAdvance(text),
+                                                  fm.ascent() + fm.descent())});
+            }
+            ASSERT_GT(labels.size(), 10u) << entry.name;
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    // Glyph boxes may share the pixel row of their edges.
+                    EXPECT_FALSE(labels[i].second.adjusted(0.5, 0.5, -0.5, -0.5)
+                                     .intersects(labels[j].second.adjusted(0.5, 0.5, -0.5, -0.5)))
+                        << entry.name << ": 「" << labels[i].first << "」 meets 「" << labels[j].first << "」 "
+                        << labels[i].second.x() << "," << labels[i].second.y() << " " << labels[i].second.width() << "x"
+                        << labels[i].second.height() << " / " << labels[j].second.x() << "," << labels[j].second.y()
+                        << " " << labels[j].second.width() << "x" << labels[j].second.height();
+        }
     }
 }
 

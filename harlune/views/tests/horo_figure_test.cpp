@@ -687,8 +687,18 @@ TEST_F(HoroFigure, DimensionsOfTheHollow) {
         const char* text;
         double x, y;
     } want[] = {
-        {"700", -120, 340},          {"150", -1275 - 120, 340},  {"150", 1275 - 120, 340},
-        {"100", -1050 - 120, 340},   {"100", 1050 - 120, 340},   {"200", -660, 1200 - 80},
+        // Labels 160 high and 80 wide a figure stand on the line y = 500
+        // (top 340); on the screen they take up to 1.35 times that width and
+        // 1.05 times that height (168), and keep 15 apart. The side height
+        // "700" beside the outline takes x -1480 to -1156, y 370 to 538.
+        // The left "150" (x -1395 to -1071) meets it on the line and under
+        // it (top 520): it stands a line higher, top 500 - 168 - 160 = 172.
+        // The left "100" (x -1170 to -846) meets the "700" on the line and
+        // under it, and the "150" a line higher: it hangs two lines under,
+        // top 500 + 20 + 168 = 688. The right "100" (930 to 1254) would run
+        // into the right "150" (1155 on): it hangs under the line, top 520.
+        {"700", -120, 340},          {"150", -1275 - 120, 172},  {"150", 1275 - 120, 340},
+        {"100", -1050 - 120, 688},   {"100", 1050 - 120, 520},   {"200", -660, 1200 - 80},
         {"100", -660, 750 - 80},     {"450", -660, -375 - 80},   {"50", -580, -1125 - 80},
         {"100", -660, -1350 - 80},
     };
@@ -773,7 +783,15 @@ TEST_F(HoroFigure, EveryInstalledGirderFitsItsBox) {
 // a bottom of 700, and the strand heights in three segments, 45 + 255 + 50
 // = 350 in both), and by hand on a few
 // points: the height label "350" of the 16-type at xL - 600 - 20 - 240 =
-// -142.5, cy - 80; its hollow chain 400 left of cx at 2067.5. Set
+// -142.5, cy - 80; its hollow chain 400 left of cx at 2067.5. Labels that
+// would run into each other on the screen (1.35 times their nominal width,
+// 1.05 times their height, 15 apart) stand clear, checked by hand: in the
+// 28-type the two "61.25" of the bottom chain (x from 1027.19) meet the "44"
+// beside them (910.94 to 1126.94, both on the line at 3060) and hang under
+// it, top 3060 + 20 = 3080; in both the left "40" of the hollow chain (x
+// 737.5, 902.5) meets the side height "210" (x 437.5 to 761.5, 612.5 to
+// 936.5, down to 1710.5, 1745.5) and hangs under its line, top 1847.5 + 20
+// = 1867.5 and 1850 + 20 = 1870. Set
 // VEK_REGENERATE_GOLDEN=1 to rewrite them, and check the change by hand.
 TEST_F(HoroFigure, GoldenListOfEachCataloguesFirstGirder) {
     for (const bool twentyEight : {false, true}) {

@@ -23,14 +23,17 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -243,11 +246,35 @@ class GridTable : public QTableWidget {
   QWidget* openEditor = nullptr;
 };
 
+// A cell's text within kCellTextMargin of its edges, whole or cut at the
+// edge, never shortened to "…".
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* w = opt.widget;
+    QStyle* style = w ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    p->save();
+    p->setClipRect(opt.rect);
+    p->setFont(opt.font);
+    const auto group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    p->drawText(opt.rect.adjusted(kCellTextMargin, 0, -kCellTextMargin, 0),
+                static_cast<int>(opt.displayAlignment) | Qt::TextWordWrap, text);
+    p->restore();
+  }
+};
+
 // Edits of the maker's grid go through the model: begin, text, commit.
-class ZebDelegate : public QStyledItemDelegate {
+class ZebDelegate : public CellDelegate {
  public:
   ZebDelegate(View& view, ZebGrid& grid, GridTable* table)
-      : QStyledItemDelegate(table), view_(view), grid_(&grid), table_(table) {
+      : CellDelegate(table), view_(view), grid_(&grid), table_(table) {
     // Esc in the cell's editor: the edit is cancelled, not left open to be
     // committed by the next click.
     connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
@@ -280,6 +307,18 @@ class ZebDelegate : public QStyledItemDelegate {
     (void)option;
     table_->openEditor = editor;
     return editor;
+  }
+  // A list opens over its cell at least as wide as its longest item and
+  // the arrow, so that its choice reads whole in a narrow column.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (auto* box = qobject_cast<QComboBox*>(editor)) {
+      box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+      QRect r = editor->geometry();
+      r.setWidth(std::max(r.width(), box->sizeHint().width()));
+      editor->setGeometry(r);
+    }
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
     // Filled once, when it opens: a later sync of the cell's colour would
@@ -653,6 +692,7 @@ QWidget* View::Create(Control& c) {
     case Kind::FlexGrid: {
       auto* t = new GridTable(parent);
       t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+      t->setItemDelegate(new CellDelegate(t));
       w = t;
       break;
     }
@@ -1292,6 +1332,21 @@ void View::ProcessEvents() {
 
 // --- dialogs ----------------------------------------------------------------------
 
+// A message about a small window (the analysis progress) would stand
+// centred on it and hide what it asks about: it opens below that window, or
+// above it where the screen ends. Over a large window it stays centred.
+static void KeepInView(QWidget& box, QWidget* over) {
+  if (!over || over == &box || !over->isVisible() || 2 * box.height() <= over->height()) return;
+  const QRect owner = over->frameGeometry();
+  const QRect screen = over->screen() ? over->screen()->availableGeometry() : QRect();
+  const int gap = 8, height = box.frameGeometry().height();
+  int y = owner.bottom() + gap;
+  if (!screen.isEmpty() && y + height > screen.bottom()) y = owner.top() - gap - height;
+  int x = owner.center().x() - box.frameGeometry().width() / 2;
+  if (!screen.isEmpty()) x = std::clamp(x, screen.left(), std::max(screen.left(), screen.right() - box.width()));
+  box.move(x, y);
+}
+
 int QtMessageBoxes::Show(const MessageBoxRequest& request) {
   QString text = Q(request.text);
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -1324,6 +1379,8 @@ int QtMessageBoxes::Show(const MessageBoxRequest& request) {
   box.setStandardButtons(set);
   std::size_t def = static_cast<std::size_t>(DefaultButtonOf(request.style));
   if (def < buttons.size()) box.setDefaultButton(buttons[def].first);
+  QPointer<QWidget> over = QApplication::activeWindow();
+  QTimer::singleShot(0, &box, [&box, over] { KeepInView(box, over); });
   int clicked = box.exec();
   for (auto& b : buttons)
     if (clicked == b.first) return b.second;
@@ -1348,6 +1405,23 @@ QStringList NameFiltersOf(const std::string& filter) {
   return filters;
 }
 
+// Qt's own dialog opens small, its places and its name, size, type and
+// date columns cut: it is made wide enough to show them whole, the name
+// column taking what is left.
+static void ShowFileColumnsWhole(QFileDialog& dialog) {
+  dialog.resize(std::max(dialog.width(), 900), std::max(dialog.height(), 540));
+  if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter")))
+    splitter->setSizes({200, dialog.width() - 200});
+  if (auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  // The dialog shows its files as details: name, size, type and date.
+  dialog.setViewMode(QFileDialog::Detail);
+}
+
 FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   const QStringList filters = NameFiltersOf(request.filter);
   QFileDialog dialog(nullptr, Q(request.title), Q(request.initDir));
@@ -1363,6 +1437,7 @@ FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   if (!request.defaultExt.empty()) dialog.setDefaultSuffix(Q(request.defaultExt));
   if (!request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (!request.fileName.empty()) dialog.selectFile(Q(request.fileName));
+  ShowFileColumnsWhole(dialog);
   FileDialogResult result;
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return result;
   result.cancelled = false;

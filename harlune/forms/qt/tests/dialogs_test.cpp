@@ -8,11 +8,15 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <QHeaderView>
 
 #include <filesystem>
+#include <fstream>
 
 #include "artifacts.hpp"
 #include "forms_qt/view.hpp"
@@ -134,6 +138,44 @@ TEST(QtDialogs, SyncingNeverHidesOrMovesAShownWindow) {
   w->removeEventFilter(&counter);
 }
 
+// A question about a small window, the analysis progress, opens beside it
+// and leaves its texts in view.
+TEST(QtDialogs, AMessageLeavesTheSmallWindowItSpeaksOfInView) {
+  ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
+  {
+    const QSize size(246, 133);
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("計算中"));
+    owner.resize(size);
+    owner.move(400, 300);
+    owner.show();
+    owner.activateWindow();
+    QApplication::setActiveWindow(&owner);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+    QRect asked;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      asked = box->frameGeometry();
+      {
+        QImage shot(QSize(900, 700), QImage::Format_RGB32);
+        shot.fill(Qt::black);
+        QPainter painter(&shot);
+        painter.drawImage(owner.geometry().topLeft() - QPoint(200, 150), owner.grab().toImage());
+        painter.drawImage(box->geometry().topLeft() - QPoint(200, 150), box->grab().toImage());
+        painter.end();
+        SaveArtifact(shot, "forms_qt_question_beside_progress.png");
+      }
+      box->button(QMessageBox::Cancel)->click();
+    });
+    forms_qt::QtMessageBoxes boxes;
+    EXPECT_EQ(boxes.Show({"処理を中断します", vbOKCancel + vbQuestion, "中断"}), vbCancel);
+    ASSERT_FALSE(asked.isEmpty());
+    EXPECT_FALSE(asked.intersects(owner.frameGeometry())) << "the question hides the progress";
+  }
+}
+
 TEST(QtDialogs, FileFiltersShowTheirPatternsOnce) {
   const std::pair<const char*, QStringList> cases[] = {
       {"横桟橋(*.vek)|*.vek", {"横桟橋 (*.vek)"}},
@@ -168,13 +210,29 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
     ASSERT_NE(dialog, nullptr);
     filters = dialog->nameFilters();
     for (QLabel* l : dialog->findChildren<QLabel*>()) labels << l->text();
+    // Every column and the places beside them show their texts whole.
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(tree, nullptr);
+    QTest::qWait(200);  // the folder is read in the background
+    ASSERT_TRUE(tree->isVisible());
+    ASSERT_GT(tree->model()->rowCount(tree->rootIndex()), 0);
+    for (int col = 0; col < 4; ++col)
+      EXPECT_GE(tree->header()->sectionSize(col),
+                std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(col), tree->header()->sectionSizeHint(col)))
+          << "column " << col;
+    auto* places = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(places, nullptr);
+    EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
     SaveArtifact(dialog->grab().toImage(), "forms_qt_file_dialog.png");
     dialog->reject();
   });
+  const auto folder = std::filesystem::temp_directory_path() / "forms_qt_file_dialog";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "桟橋の計算例_水深マイナス12メートル.vek") << "x";
   forms::FileDialogRequest request;
   request.title = "開く";
   request.filter = "横桟橋(*.vek)|*.vek";
-  request.initDir = std::filesystem::temp_directory_path().string();
+  request.initDir = folder.string();
   EXPECT_TRUE(dialogs.Show(request).cancelled);
   EXPECT_EQ(filters, QStringList{"横桟橋 (*.vek)"});
   EXPECT_FALSE(labels.filter(QString::fromUtf8("ファイル名")).isEmpty()) << labels.join(",").toStdString();

@@ -29,6 +29,11 @@ QString MapFontFamily(const std::string& name);
 // Pixel size of a point size at 96 dpi.
 int PixelSizeOf(double points);
 
+// Pixels between a grid cell's edge and its text, each side. Qt's item view
+// keeps three, which cuts a "No" or a "0.0000000" in a column the design
+// sized for the grid's own margin of one pixel and the grid line.
+inline constexpr int kCellTextMargin = 1;
+
 // Draws display-list operations onto an image (the persistent picture).
 void RenderOps(QImage& image, const std::vector<forms::DrawOp>& ops, std::size_t from);
 

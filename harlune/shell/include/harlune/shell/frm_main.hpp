@@ -254,6 +254,8 @@ private:
     void Show_File_Error(const File_Result& result);
     bool Write_Checked(const std::string& path);
     std::string Ask_Save_Path(const std::string& defaultName);
+    std::string Save_Dialog_Folder();
+    std::string Proposed_Project_Name() const;
 
     Project_Session& session_;
     PageHooks* pages_;
