@@ -82,7 +82,7 @@ int CBuildJob::RunBuild() {
     case ModelStop::Input:
         // Unreadable input stops the chain through the pile-section line,
         // whose failure Harlune shows alone.
-        Checks = CheckResult{};
+        Checks = exchange::CheckData{};
         Checks.SectionCode = 1;
         Checks.SectionPile = InputErrorPile;
         std::fprintf(stderr, "error: %s\n", InputError.c_str());

@@ -9,22 +9,9 @@
 
 #include "builder/hollow_girder.hpp"
 #include "builder/records.hpp"
-#include "common/pile_check_texts.hpp"
+#include "exchange/check_data.hpp"
 
 namespace builder {
-
-// Check codes of CHK_DATA with the pile concerned ((row + 1) * 100 + column + 1).
-struct CheckResult {
-    int CorrosionCode = 0;
-    int CorrosionPile = 0;
-    int SoilCode = 0;
-    int SoilPile = 0;
-    int SectionCode = 0;
-    int SectionPile = 0;
-    // Piles that run through each other: warnings, which stop nothing.
-    std::vector<common::pile_check::PileClash> Clashes;
-    int Sum() const { return CorrosionCode + SoilCode + SectionCode; }
-};
 
 class CBuildJob {
 public:
@@ -101,7 +88,7 @@ public:
     std::filesystem::path Folder;
     std::vector<std::string> Warnings;     // notes for standard error
     std::vector<std::string> WriteErrors;  // output files that could not be written
-    CheckResult Checks;
+    exchange::CheckData Checks;  // the codes of CHK_DATA
     std::string InputError;  // set when VEK_WIN.CAL could not be read
     int InputErrorPile = 0;  // the pile whose value was refused, 0 when none
     // Set when the model is built in memory (BuildModelInMemory): the steps
