@@ -10,6 +10,7 @@
 #include "builder/hollow_girder.hpp"
 #include "builder/records.hpp"
 #include "exchange/check_data.hpp"
+#include "exchange/design_conditions.hpp"
 
 namespace builder {
 
@@ -346,15 +347,15 @@ public:
     std::vector<std::string> FrameInputLines();
     bool WriteFrameInput();
     bool WriteDesignConditions();
-    void AddGeneralConditionLines(std::vector<std::string>& o) const;
-    void AddRcDeckLines(std::vector<std::string>& o) const;
-    void AddPcDeckLines(std::vector<std::string>& o) const;
-    void AddConnectingSlabAndPileLines(std::vector<std::string>& o) const;
-    void AddStudyPileLines(std::vector<std::string>& o);  // completes each pile's projecting length
-    void AddRcDeckWeightLines(std::vector<std::string>& o) const;
-    void AddBeamDeckWeightLines(std::vector<std::string>& o) const;
-    void AddGirderDeckWeightLines(std::vector<std::string>& o) const;
-    void AddLoadLines(std::vector<std::string>& o) const;
+    void FillGeneralConditions(exchange::GeneralConditions& g) const;
+    void FillRcDeck(exchange::RcDeck& rc) const;
+    void FillPcDeck(exchange::PcDeck& pc) const;
+    void FillConnectingSlabAndPiles(exchange::DesignConditions& f) const;
+    void FillStudyPiles(exchange::DesignConditions& f);  // completes each pile's projecting length
+    void FillRcDeckWeights(exchange::RcDeckWeights& w) const;
+    void FillBeamDeckWeights(exchange::BeamDeckWeights& w) const;
+    void FillGirderDeckWeights(exchange::GirderDeckWeights& w) const;
+    void FillLoadConditions(exchange::LoadConditions& l) const;
 
     // Analysis-case loads and load sets.
     void BuildNodeAnalysisLoads(int deckMember, int end);
