@@ -18,10 +18,12 @@ class CBuildJob {
 public:
     explicit CBuildJob(std::filesystem::path folder = ".");
 
-    // The whole run: 0 when the model files were written, 1 when the checks
-    // (or unreadable input) stopped it, 2 when an output file could not be
-    // written (why: WriteErrors). CHK_DATA is written in every case.
-    int RunBuild();
+    // The whole run: true when the model files were written, false when the
+    // checks (or unreadable input) stopped it, their verdict in CHK_DATA.
+    // Throws common::Refusal, naming every file, when an output file could
+    // not be written (also in WriteErrors); CHK_DATA is attempted in every case.
+    bool RunBuild();
+    [[noreturn]] void RefuseWriteErrors() const;
 
     // Where the steps of a run up to the loads of the frame model stopped:
     // nowhere, at the analysis copy, the pile checks, the springs, or the
