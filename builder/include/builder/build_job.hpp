@@ -299,6 +299,8 @@ public:
     void FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead);
     CModelMember* NewGirderMember(CModelNode* i, CModelNode* j, int section);
     bool AddGirderLineSections(double W, double ng);
+    // A rectangular concrete deck section of the deck's modulus E and shear modulus G.
+    std::unique_ptr<CMemberSection> ConcreteRectangle(double width, double height, double shearModulus) const;
     std::vector<double> GirderSpanDeadLoads(double W, double ng);
     bool CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, const std::vector<double>& spanLoads, double zd);
     bool AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W);
