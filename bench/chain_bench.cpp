@@ -3,14 +3,17 @@
 // example piers and, with --large, on two piers generated at the input
 // limits, as Harlune runs them one after the other in the program folder. Each example runs in a fresh copy of the program folder, each
 // program in a child process of its own, so its peak memory and CPU time are
-// its own. The machine is often shared: every chain runs several times and
-// the least and the middle figure of each are shown.
+// its own. The machine is often shared: every chain runs several times, all
+// piers in turn, and the least and the middle figure of each are shown.
 //
 //   chain_bench                  every example, three runs
 //   chain_bench --runs N         N runs of each chain
 //   chain_bench --only NAME      one example or generated pier
 //   chain_bench --large          also the input-limit pier and the largest
 //                                model (a minute or more each run)
+//   chain_bench --lines N[,N...] the piers of N pile lines each way, generated
+//                                as the input-limit pier is (40 is that
+//                                pier), and the growth of each program with N
 //   chain_bench --with DIR       the programs found in DIR instead of the
 //                                build's (another build, to set beside)
 //   chain_bench --keep DIR       the folder of each example's last run left in DIR
@@ -43,21 +46,30 @@ namespace {
 
 const char* const kExamples[] = {"rc_pier", "pc_pier", "rc_pier_limit_state", "rc_pier_soft_clay"};
 
-// A pier as large as a project can make it, built from the RC example: 40
-// pile lines each way, those along the face line in pairs at one position,
-// so that the studied bent across the block holds 80 piles; every pile
-// vertical, in 20 soil layers from its ground level to its tip.
+// A pier built from the RC example: `lines` pile lines each way, those
+// along the face line in pairs at one position, so that the studied bent
+// across the block holds 2 × `lines` piles; every pile vertical, in 20 soil
+// layers from its ground level to its tip.
 struct Generated {
-    const char* name;
-    const char* description;
+    std::string name;
+    std::string description;
+    int lines;
     double blockWidth;  // m across the face line, the bent's deck
     double pileLength;  // m from the head to the tip
 };
 
 const Generated kGenerated[] = {
-    {"limits", "input-limit pier: 40 lines paired, 80 piles, 20 layers", 199.0, 36.0},
-    {"largest", "largest model: 80 piles of 150 m, 1000 m deck", 1000.0, 150.0},
+    {"limits", "input-limit pier: 40 lines paired, 80 piles, 20 layers", common::limits::kPileLines, 199.0, 36.0},
+    {"largest", "largest model: 80 piles of 150 m, 1000 m deck", common::limits::kPileLines, 1000.0, 150.0},
 };
+
+// The input-limit pier with `lines` pile lines: the same spacing of 5 m
+// across the face line, so the deck grows with the lines (40 is `limits`).
+Generated PierOfLines(int lines) {
+    const std::string count = std::to_string(lines);
+    return {"lines" + count, count + " lines paired, " + std::to_string(2 * lines) + " piles, 20 layers", lines,
+            4.0 + 5.0 * (lines - 1), 36.0};
+}
 
 harlune::Project_Data GeneratedPier(const Generated& size) {
     harlune::Project_Data d = install::RcExampleProject();
@@ -70,30 +82,30 @@ harlune::Project_Data GeneratedPier(const Generated& size) {
     g.design_depth_back = g.design_depth_front;
     const harlune::Pile_Record pile = d.pile(1, 1);  // a vertical pile
     const harlune::Corrosion_Ranges corrosion = d.pile(0, 1).corrosion;
-    constexpr int kLines = common::limits::kPileLines;
-    harlune::Set_Pile_Line_Counts(d, kLines, kLines);
+    const int lines = size.lines;
+    harlune::Set_Pile_Line_Counts(d, lines, lines);
     // Along the face line: pairs 5 m apart; across: edges of 2 m.
-    g.block_length = 2.5 + 5.0 * (kLines / 2 - 1) + 2.5;
-    g.pile_positions[0].assign(kLines + 2, 0.0);
-    for (int i = 1; i <= kLines; ++i) g.pile_positions[0][i] = 2.5 + 5.0 * ((i - 1) / 2);
-    g.pile_positions[0][kLines + 1] = g.block_length;
+    g.pile_positions[0].assign(lines + 2, 0.0);
+    for (int i = 1; i <= lines; ++i) g.pile_positions[0][i] = 2.5 + 5.0 * ((i - 1) / 2);
+    g.block_length = g.pile_positions[0][lines] + 2.5;
+    g.pile_positions[0][lines + 1] = g.block_length;
     g.block_width = size.blockWidth;
-    g.pile_positions[1].assign(kLines + 2, 0.0);
-    const double spacing = std::floor((size.blockWidth - 4.0) / (kLines - 1) * 10.0) / 10.0;
-    for (int j = 1; j <= kLines; ++j) g.pile_positions[1][j] = 2.0 + spacing * (j - 1);
-    g.pile_positions[1][kLines + 1] = g.block_width;
-    g.study_position = {0, kLines / 2 - 1};  // the pair at the block end
+    g.pile_positions[1].assign(lines + 2, 0.0);
+    const double spacing = std::floor((size.blockWidth - 4.0) / (lines - 1) * 10.0) / 10.0;
+    for (int j = 1; j <= lines; ++j) g.pile_positions[1][j] = 2.0 + spacing * (j - 1);
+    g.pile_positions[1][lines + 1] = g.block_width;
+    g.study_position = {0, static_cast<std::int16_t>(lines / 2 - 1)};  // the pair at the block end
 
     const double head = (g.deck_top + g.deck_bottom) / 2.0;
     const double tip = head - size.pileLength;
     auto edge = [](double distance) { return std::min(std::round(distance * 1000.0) / 1000.0, 2.5); };
-    for (int j = 1; j <= kLines; ++j) {
+    for (int j = 1; j <= lines; ++j) {
         d.pile(0, j).corrosion = corrosion;
         d.pile(0, j).pile_count = 1;
     }
-    for (int i = 1; i <= kLines; ++i) {
+    for (int i = 1; i <= lines; ++i) {
         d.pile(i, 0).pile_count = 1;
-        for (int j = 1; j <= kLines; ++j) {
+        for (int j = 1; j <= lines; ++j) {
             harlune::Pile_Record& p = d.pile(i, j);
             p = pile;
             p.dims.length = size.pileLength;
@@ -126,8 +138,8 @@ harlune::Project_Data GeneratedPier(const Generated& size) {
     auto& e = d.external;
     for (int dir = 0; dir < 2; ++dir) {
         const auto& pos = g.pile_positions[dir];
-        int spans = static_cast<int>(std::set<double>(pos.begin() + 1, pos.begin() + 1 + kLines).size()) - 1;
-        spans += (pos[0] != pos[1]) + (pos[kLines] != pos[kLines + 1]);
+        int spans = static_cast<int>(std::set<double>(pos.begin() + 1, pos.begin() + 1 + lines).size()) - 1;
+        spans += (pos[0] != pos[1]) + (pos[lines] != pos[lines + 1]);
         e.Span_Cnt[dir] = static_cast<std::int16_t>(spans);
         e.Uplift_K[dir].assign(spans + 1, 1.0);
         e.Uplift_K[dir][0] = 0.0;
@@ -203,15 +215,26 @@ Measure Run(const fs::path& program, const std::vector<std::string>& args, const
 }
 
 // The generated pier's project file, written as Harlune writes a project.
+// Written in a child process: a child started later reports as its peak
+// at least what this process held when it forked, and the catalogs and the
+// project would be tens of MB of it.
 bool WriteGenerated(const Generated& size, const fs::path& path) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid > 0) {
+        int status = 0;
+        return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
     const fs::path program(VEK_PROGRAM_DIR);
     harlune::Catalogs catalogs;
-    if (!harlune::Get_SysVer(program) || !harlune::Load_Catalogs(program, catalogs)) return false;
+    if (!harlune::Get_SysVer(program) || !harlune::Load_Catalogs(program, catalogs)) _exit(1);
     harlune::Get_VerNum();
     harlune::Project_Data data = GeneratedPier(size);
     const harlune::File_Result r = harlune::Write_Project_File(path, data, catalogs, harlune::Current_Version());
-    if (!r) std::fprintf(stderr, "%s: %s\n", size.name, r.message.c_str());
-    return r.ok;
+    if (!r) std::fprintf(stderr, "%s: %s\n", size.name.c_str(), r.message.c_str());
+    std::fflush(stderr);
+    _exit(r.ok ? 0 : 1);
 }
 
 // The program folder with the project as its analysis copy and the exchange
@@ -250,12 +273,44 @@ std::string Pair(const std::vector<double>& v, const char* format) {
     return std::string(a) + " / " + b;
 }
 
+// The exponent b of the least-squares line log y = a + b log n: how a
+// figure grows with the pile lines.
+double GrowthExponent(const std::vector<double>& n, const std::vector<double>& y) {
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const double count = static_cast<double>(n.size());
+    for (std::size_t k = 0; k < n.size(); ++k) {
+        const double x = std::log(n[k]), v = std::log(std::max(y[k], 1e-6));
+        sx += x, sy += v, sxx += x * x, sxy += x * v;
+    }
+    return (count * sxy - sx * sy) / (count * sxx - sx * sx);
+}
+
+// The fewest pile lines of a generated pier: the example's loads stand up
+// to 22 m across the face line, and 6 lines make a deck of 29 m.
+constexpr int kFewestLines = 6;
+
+// "6,10,40": pile-line counts from kFewestLines to the input limit.
+bool ReadLineCounts(const std::string& text, std::vector<int>& counts) {
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        const std::string item = text.substr(at, comma - at);
+        char* end = nullptr;
+        const long n = std::strtol(item.c_str(), &end, 10);
+        if (item.empty() || *end != '\0' || n < kFewestLines || n > common::limits::kPileLines) return false;
+        counts.push_back(static_cast<int>(n));
+        at = comma + 1;
+    }
+    return !counts.empty();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 3;
     std::string only;
     bool large = false;
+    std::vector<int> lineCounts;
     fs::path with, keep;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -264,8 +319,12 @@ int main(int argc, char** argv) {
         else if (a == "--with" && k + 1 < argc) with = argv[++k];
         else if (a == "--keep" && k + 1 < argc) keep = argv[++k];
         else if (a == "--large") large = true;
+        else if (a == "--lines" && k + 1 < argc && ReadLineCounts(argv[k + 1], lineCounts)) ++k;
         else {
-            std::fprintf(stderr, "usage: chain_bench [--runs N] [--only NAME] [--large] [--with DIR] [--keep DIR]\n");
+            std::fprintf(stderr, "usage: chain_bench [--runs N] [--only NAME] [--large] [--lines N[,N...]] "
+                                 "[--with DIR] [--keep DIR]\n"
+                                 "  --lines: pile lines from %d to %d\n",
+                         kFewestLines, common::limits::kPileLines);
             return 2;
         }
     }
@@ -276,31 +335,49 @@ int main(int argc, char** argv) {
                 runs, runs == 1 ? "" : "s");
     std::printf("%-22s %-8s | %-15s | %-15s | %-15s | %s\n", "example", "program", "wall s", "cpu s", "peak MB",
                 "written MB");
-    // Name and project file of each pier to run.
-    std::vector<std::pair<std::string, fs::path>> piers;
-    for (const char* example : kExamples)
-        if (only.empty() || only == example)
-            piers.push_back({example, fs::path(VEK_PROGRAM_DIR) / "examples" / (std::string(example) + ".vek")});
+    // Name and project file of each pier to run, and its pile lines when it
+    // is one of a series.
+    struct Pier {
+        std::string name;
+        fs::path project;
+        int lines = 0;
+    };
+    std::vector<Pier> piers;
+    if (lineCounts.empty() || !only.empty())
+        for (const char* example : kExamples)
+            if (only.empty() || only == example)
+                piers.push_back({example, fs::path(VEK_PROGRAM_DIR) / "examples" / (std::string(example) + ".vek")});
     fs::create_directories(root);
-    for (const Generated& size : kGenerated) {
-        if (!(only.empty() ? large : only == size.name)) continue;
-        const fs::path project = root / (std::string(size.name) + ".vek");
+    std::vector<std::pair<Generated, int>> generated;
+    for (const Generated& size : kGenerated)
+        if (only.empty() ? large : only == size.name) generated.push_back({size, 0});
+    for (int n : lineCounts) generated.push_back({PierOfLines(n), n});
+    for (const auto& [size, lines] : generated) {
+        const fs::path project = root / (size.name + ".vek");
         if (!WriteGenerated(size, project)) {
-            std::printf("%-22s the project could not be written\n", size.name);
+            std::printf("%-22s the project could not be written\n", size.name.c_str());
             return 1;
         }
-        std::printf("%s: %s\n", size.name, size.description);
-        piers.push_back({size.name, project});
+        std::printf("%s: %s\n", size.name.c_str(), size.description.c_str());
+        piers.push_back({size.name, project, lines});
     }
     std::fflush(stdout);
     int failed = 0;
-    for (const auto& [name, project] : piers) {
-        const char* example = name.c_str();
-        const fs::path dir = root / example;
-        // per program, then the whole chain last
-        std::vector<std::vector<Measure>> measures(Chain().size() + 1);
-        for (int r = 0; r < runs; ++r) {
-            if (!Prepare(dir, example, project)) {
+    // Per program and the whole chain, the least wall and CPU time of each
+    // pier of the series.
+    std::vector<double> seriesLines;
+    std::vector<std::vector<double>> seriesWall(Chain().size() + 1), seriesCpu(Chain().size() + 1);
+    // Per pier, per program and then the whole chain, each run's figures.
+    std::vector<std::vector<std::vector<Measure>>> measures(piers.size(),
+                                                            std::vector<std::vector<Measure>>(Chain().size() + 1));
+    // Round after round, every pier in each: a change in the machine's
+    // speed falls on all piers alike, and the growth with the lines stays
+    // the program's own.
+    for (int r = 0; r < runs; ++r)
+        for (std::size_t p = 0; p < piers.size(); ++p) {
+            const char* example = piers[p].name.c_str();
+            const fs::path dir = root / example;
+            if (!Prepare(dir, example, piers[p].project)) {
                 std::printf("%-22s the program folder could not be prepared\n", example);
                 return 1;
             }
@@ -308,7 +385,7 @@ int main(int argc, char** argv) {
             whole.status = 0;
             for (std::size_t s = 0; s < Chain().size(); ++s) {
                 const Measure m = Run(ProgramPath(with, Chain()[s].program), Chain()[s].args, dir);
-                measures[s].push_back(m);
+                measures[p][s].push_back(m);
                 // A large pier runs for minutes: each program as it ends.
                 std::fprintf(stderr, "%s run %d: %s %.3f s wall, %.3f s cpu, %.1f MB, %.1f MB written, exit %d\n",
                              example, r + 1, Chain()[s].program, m.wall, m.cpu, m.peakMB, m.writtenMB, m.status);
@@ -318,12 +395,14 @@ int main(int argc, char** argv) {
                 whole.writtenMB += m.writtenMB;
                 if (m.status != 0) whole.status = m.status;
             }
-            measures.back().push_back(whole);
+            measures[p].back().push_back(whole);
         }
+    for (std::size_t p = 0; p < piers.size(); ++p) {
+        const char* example = piers[p].name.c_str();
         for (std::size_t s = 0; s <= Chain().size(); ++s) {
             std::vector<double> wall, cpu, peak, written;
             bool ok = true;
-            for (const Measure& m : measures[s]) {
+            for (const Measure& m : measures[p][s]) {
                 wall.push_back(m.wall);
                 cpu.push_back(m.cpu);
                 peak.push_back(m.peakMB);
@@ -335,14 +414,28 @@ int main(int argc, char** argv) {
             std::printf("%-22s %-8s | %-15s | %-15s | %-15s | %.1f%s\n", s == 0 ? example : "", name,
                         Pair(wall, "%.3f").c_str(), Pair(cpu, "%.3f").c_str(), Pair(peak, "%.1f").c_str(),
                         Middle(written), ok ? "" : "  (failed: see stderr.txt)");
+            if (piers[p].lines > 0) {
+                seriesWall[s].push_back(Least(wall));
+                seriesCpu[s].push_back(Least(cpu));
+            }
         }
-        std::fflush(stdout);
+        if (piers[p].lines > 0) seriesLines.push_back(piers[p].lines);
         if (!keep.empty()) {
             fs::create_directories(keep);
             fs::remove_all(keep / example);
-            fs::rename(dir, keep / example);
+            fs::rename(root / example, keep / example);
         }
     }
+    std::fflush(stdout);
     fs::remove_all(root);
+    if (std::set<double>(seriesLines.begin(), seriesLines.end()).size() >= 2) {
+        std::printf("\nGrowth with the pile lines (%g to %g): the exponent b of time ~ lines^b,\n"
+                    "fitted to the least time of each pier.\n\n%-8s | %-8s | %s\n",
+                    *std::min_element(seriesLines.begin(), seriesLines.end()),
+                    *std::max_element(seriesLines.begin(), seriesLines.end()), "program", "cpu b", "wall b");
+        for (std::size_t s = 0; s <= Chain().size(); ++s)
+            std::printf("%-8s | %-8.2f | %.2f\n", s < Chain().size() ? Chain()[s].program : "chain",
+                        GrowthExponent(seriesLines, seriesCpu[s]), GrowthExponent(seriesLines, seriesWall[s]));
+    }
     return failed == 0 ? 0 : 1;
 }

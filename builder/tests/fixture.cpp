@@ -217,7 +217,10 @@ std::vector<std::string> Lines(const Project& p) {
     for (int k = 0; k < rows * cols; ++k) {
         o.Section("杭" + std::to_string(k + 1));
         int n = p.drivingMethod == 0 ? 3 : p.drivingMethod == 1 ? 5 : 2;
-        for (int i = 0; i < n; ++i) o.Line(Fld(30.0 + i));
+        // The closure ratio of a driven pile and the closure effect of an
+        // embedded one are ratios: a closed tip's 1.
+        const int ratio = p.drivingMethod == 0 ? 2 : p.drivingMethod == 2 ? 0 : -1;
+        for (int i = 0; i < n; ++i) o.Line(Fld(i == ratio ? 1.0 : 30.0 + i));
     }
     o.Section("土質条件");
     o.Line(Fld(0) + Fld(0) + Fld(0) + Fld(0) + Fld(0));

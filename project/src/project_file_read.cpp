@@ -111,10 +111,14 @@ private:
         return Within(Dbl(line, n), b, item);
     }
     double Within(double v, const common::limits::Bound& b, const std::string& item) const {
-        if (!common::limits::Within(v, b))
-            Refuse(item + " " + common::FormatPattern(v, "0.0##") + " " + b.unit + " が範囲 " +
-                   common::FormatPattern(b.low, "0") + "～" + common::FormatPattern(b.high, "0") + " " + b.unit +
-                   " を外れています");
+        if (!common::limits::Within(v, b)) {
+            const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
+            // A value of a hundred digits is named by its exponent.
+            const std::string shown =
+                std::fabs(v) < 1e9 ? common::FormatPattern(v, "0.0##") : common::FormatPrintf("%.6g", v);
+            Refuse(item + " " + shown + unit + " が範囲 " + common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) +
+                   unit + " を外れています");
+        }
         return v;
     }
     // A 16-bit item keeps its value when the number does not fit; the
@@ -200,9 +204,13 @@ int Reader::Run(int max_version) {
     else
         Pc_Superstructure();
     {
+        namespace lim = common::limits;
         auto& c = d.superstructure.connecting_slab;
-        for (double* target : {&c.thickness, &c.self_weight, &c.pavement_thickness, &c.pavement_self_weight, &c.slope})
-            *target = Dbl(Next(), 1);
+        c.thickness = Dbl(Next(), 1, lim::kMemberSize, "連接版の厚さ");
+        c.self_weight = Dbl(Next(), 1, lim::kUnitWeight, "連接版の自重");
+        c.pavement_thickness = Dbl(Next(), 1, lim::kMemberSize, "連接版の舗装厚");
+        c.pavement_self_weight = Dbl(Next(), 1, lim::kUnitWeight, "連接版の舗装自重");
+        c.slope = Dbl(Next(), 1, lim::kSlope, "連接版の勾配");
     }
     Pile_Dimensions();
     Pile_Installation();
@@ -219,43 +227,43 @@ void Reader::Head() {
 
     for (std::int16_t* target : {&b.pier_type, &b.pier_shape, &b.run_mode, &b.design_method, &b.calc_direction})
         I16(Next(), 1, *target);
+    namespace lim = common::limits;
     {
         const auto& line = Next();
-        f.concrete_strength = Dbl(line, 1);
+        f.concrete_strength = Dbl(line, 1, lim::kConcreteStrength, "上部工コンクリートの設計基準強度");
         I16(line, 2, f.one_direction_study);
         I16(line, 3, f.studied_direction);
     }
     {
         const auto& line = Next();
-        f.concrete_modulus = Dbl(line, 1);
+        f.concrete_modulus = Dbl(line, 1, lim::kModulus, "上部工コンクリートのヤング係数");
         for (int k = 0; k < 3; ++k) f.carried_values[k] = Dbl(line, k + 2);
     }
     {
         const auto& line = Next();
-        f.material_factor = Dbl(line, 1);
+        f.material_factor = Dbl(line, 1, lim::kFactor, "材料係数");
         I16(line, 2, f.carried_int);
         f.carried_values[3] = Dbl(line, 3);
     }
     for (int k = 0; k < 8; ++k) {
         const auto& line = Next();
-        f.load_factors[k][0] = Dbl(line, 1);
-        f.load_factors[k][1] = Dbl(line, 2);
+        f.load_factors[k][0] = Dbl(line, 1, lim::kFactor, "荷重係数");
+        f.load_factors[k][1] = Dbl(line, 2, lim::kFactor, "荷重係数");
     }
     {
         const auto& line = Next();
-        for (int k = 0; k < 4; ++k) f.structure_factors[k] = Dbl(line, k + 1);
+        for (int k = 0; k < 4; ++k) f.structure_factors[k] = Dbl(line, k + 1, lim::kFactor, "構造物係数");
     }
     for (int k = 0; k < 4; ++k) {
         const auto& line = Next();
         I16(line, 1, f.head_checks[k]);
-        f.member_factors[k] = Dbl(line, 2);
+        f.member_factors[k] = Dbl(line, 2, lim::kFactor, "部材係数");
     }
 
     Skip();  // $検討条件
     for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k]);
 
     Skip();  // $桟橋諸元
-    namespace lim = common::limits;
     g.block_length = Dbl(Next(), 1, lim::kPlanDimension, "平面形状の延長");
     g.block_width = Dbl(Next(), 1, lim::kPlanDimension, "平面形状の幅");
     g.deck_top = Dbl(Next(), 1, lim::kLevel, "上部工天端高");
@@ -267,7 +275,8 @@ void Reader::Head() {
     g.design_depth_front = Dbl(Next(), 1, lim::kLevel, "設計水深（前面）");
     g.design_depth_back = Dbl(Next(), 1, lim::kLevel, "設計水深（背面）");
     g.slope_start = Dbl(Next(), 1, lim::kPlanPosition, "法勾配始点位置");
-    g.slope_end = Dbl(Next(), 1, lim::kPlanPosition, "法勾配終点位置");
+    // The slope's end, unlike its start, lies on the block's side of the face line.
+    g.slope_end = Dbl(Next(), 1, lim::kPlanDimension, "法勾配終点位置");
     {
         const auto& line = Next();
         g.sea_level = Dbl(line, 1, lim::kLevel, "潮位");
@@ -304,9 +313,9 @@ void Reader::Head() {
         if (values_) Study_Lines(line, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
         g.study_position_text[s] = Text("検討位置の名称");
     }
-    g.protection_efficiency = Dbl(Next(), 1);
-    g.design_life = Dbl(Next(), 1);
-    g.protection_years = Dbl(Next(), 1);
+    g.protection_efficiency = Dbl(Next(), 1, lim::kRatio, "電気防食率");
+    g.design_life = Dbl(Next(), 1, lim::kYears, "耐用年数");
+    g.protection_years = Dbl(Next(), 1, lim::kYears, "電気防食有効年数");
 }
 
 void Reader::Corrosion_And_Seismic() {
@@ -318,7 +327,8 @@ void Reader::Corrosion_And_Seismic() {
         for (int k = 1; k <= c.Fsk_Count; ++k) {
             const auto& line = Next();
             c.Fsk_Level[k] = Dbl(line, 1);
-            c.Fsk_Rate[k] = Dbl(line, 2);
+            c.Fsk_Rate[k] = Dbl(line, 2, common::limits::kCorrosionRate,
+                                "腐食速度（杭 " + std::to_string(j) + " 列目）");
             I16(line, 3, c.Fsk_Protect[k]);
             I16(line, 4, c.Fsk_LevelMode[k]);
             // 99909 stands for the virtual ground surface
@@ -331,14 +341,17 @@ void Reader::Corrosion_And_Seismic() {
             Within(c.Fsk_Level[k], common::limits::kLevel, "腐食範囲の上限位置（杭 " + std::to_string(j) + " 列目）");
         }
     }
+    namespace lim = common::limits;
     auto& s = d.seismic;
-    s.clay_denominator = Dbl(Next(), 1);
+    s.clay_denominator = Dbl(Next(), 1, lim::kCoefficient, "粘性土C→N値計算時の分母");
     I16(Next(), 1, s.seismic_method);
     if (s.seismic_method != 0) {
         s.coefficients[0] = 0.0;
-        for (int k = 1; k <= 3; ++k) s.coefficients[k] = Dbl(Next(), 1);
+        s.coefficients[1] = Dbl(Next(), 1, lim::kSeismicCoefficient, "地域別震度");
+        s.coefficients[2] = Dbl(Next(), 1, lim::kFactor, "地盤種別係数");
+        s.coefficients[3] = Dbl(Next(), 1, lim::kFactor, "重要度係数");
     } else {
-        s.coefficients[0] = Dbl(Next(), 1);
+        s.coefficients[0] = Dbl(Next(), 1, lim::kSeismicCoefficient, "設計震度");
         for (int k = 1; k <= 3; ++k) s.coefficients[k] = 0.0;
     }
 }
@@ -351,8 +364,8 @@ void Reader::Rc_Slab() {
         for (int k = 1; k <= r.count; ++k) {
             const auto& line = Next();
             r.X[k] = Dbl(line, 1, common::limits::kPlanPosition, std::string(item) + "の位置");
-            // Brannet lays the deck's loads out over the widths.
-            r.W[k] = widths && as_written_ ? Dbl(line, 2, common::limits::kPlanDimension, "載荷幅") : Dbl(line, 2);
+            r.W[k] = widths ? Dbl(line, 2, common::limits::kPlanDimension, "載荷幅")
+                            : Dbl(line, 2, common::limits::kAreaLoad, "ＲＣ床版自重");
         }
     };
     for (int dir = 1; dir <= 2; ++dir) {
@@ -362,7 +375,7 @@ void Reader::Rc_Slab() {
     }
     {
         const auto& line = Next();
-        slab.deck_slope = Dbl(line, 1);
+        slab.deck_slope = Dbl(line, 1, common::limits::kSlope, "上部工勾配");
         I16(line, 2, d.superstructure.frame_model);
         I16(line, 3, d.superstructure.position_pile_change);
     }
@@ -371,14 +384,15 @@ void Reader::Rc_Slab() {
         slab.slab_thickness = Dbl(line, 1);
         I16(line, 2, slab.free_load_width);
     }
-    slab.pavement_thickness = Dbl(Next(), 1);
+    slab.pavement_thickness = Dbl(Next(), 1, common::limits::kMemberSize, "舗装厚");
 }
 
 void Reader::Pc_Superstructure() {
+    namespace lim = common::limits;
     auto& s = d.superstructure;
     auto& b = s.beams;
     Skip();  // $受梁
-    for (int k = 0; k < 7; ++k) b.dims[k] = Dbl(Next(), 1);
+    for (int k = 0; k < 7; ++k) b.dims[k] = Dbl(Next(), 1, lim::kMemberSize, std::string("受梁の寸法 ") + "abcdefg"[k]);
     {
         const auto& line = Next();
         b.beam_count = Count(line, 0, Max_Beam_Lines, "受梁");
@@ -388,9 +402,9 @@ void Reader::Pc_Superstructure() {
     b.lines.resize(b.beam_count + 1);
     for (int i = 1; i <= b.beam_count; ++i) {
         const auto& line = Next();
-        b.lines[i] = {Dbl(line, 1), Dbl(line, 2)};
+        b.lines[i] = {Dbl(line, 1, lim::kMemberSize, "受梁の h の寸法"), Dbl(line, 2, lim::kMemberSize, "受梁の杭径")};
     }
-    b.unit_weight = Dbl(Next(), 1);
+    b.unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "受梁の単位体積重量");
 
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type);
@@ -408,12 +422,13 @@ void Reader::Pc_Superstructure() {
     }
     {
         const auto& line = Next();
-        s.girder_unit_weight = Dbl(line, 1);
-        s.joint_extra_thickness = Dbl(line, 2);
+        s.girder_unit_weight = Dbl(line, 1, lim::kUnitWeight, "ホロー桁の単位体積重量");
+        s.joint_extra_thickness = Dbl(line, 2, lim::kMemberSize, "連結部の割増厚");
         I16(line, 3, s.girder_length_basis);
     }
-    s.girder_modulus = Dbl(Next(), 1);
+    s.girder_modulus = Dbl(Next(), 1, lim::kModulus, "ホロー桁の弾性係数");
     I16(Next(), 1, s.girders_per_span);
+    Within(s.girders_per_span, lim::kPieces, "ホロー桁　一桁当たりの桁数");
     {
         const auto& line = Next();
         s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
@@ -424,30 +439,40 @@ void Reader::Pc_Superstructure() {
     for (int gi = 1; gi <= s.girder_count; ++gi) {
         auto& gr = s.girders[gi];
         Skip();  // header
-        for (double* target : {&gr.GL, &gr.SL, &gr.KS, &gr.L1, &gr.L2, &gr.P1, &gr.P2}) *target = Dbl(Next(), 1);
+        const std::string girder = "（桁 " + std::to_string(gi) + "）";
+        // The spans follow from the beam lines' positions and the beams'
+        // sizes, whatever those make of them: differences of model
+        // coordinates. The lengths L1 to Q2 are entered.
+        gr.GL = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の桟橋支間長" + girder);
+        gr.SL = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の桁長" + girder);
+        gr.KS = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の計算支間長" + girder);
+        gr.L1 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の横行間隔長L1" + girder);
+        gr.L2 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の横行間隔長L2" + girder);
+        gr.P1 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁のP1" + girder);
+        gr.P2 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁のP2" + girder);
         const auto& line = Next();
         if (v_ < fv::Q_Values_From) {
-            gr.P3 = Dbl(line, 1);
+            gr.P3 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁のP3" + girder);
             gr.Q1 = gr.Q2 = 0.0;
         } else {
-            gr.Q1 = Dbl(line, 1);
-            gr.Q2 = Dbl(line, 2);
+            gr.Q1 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁のQ1" + girder);
+            gr.Q2 = Dbl(line, 2, lim::kPlanDimension, "ホロー桁のQ2" + girder);
         }
     }
-    s.girder_concrete_unit_weight = Dbl(Next(), 1);
-    s.girder_concrete_modulus = Dbl(Next(), 1);
+    s.girder_concrete_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "桁間コンクリートの単位体積重量");
+    s.girder_concrete_modulus = Dbl(Next(), 1, lim::kModulus, "桁間コンクリートの弾性係数");
 
     auto& c = s.curbs;
     Skip();  // $地覆
     I16(Next(), 1, c.curb_code);
     for (int k = 0; k < 2; ++k) {
         Skip();  // $海側地覆 / $岸側地覆
-        c.sides[k].width = Dbl(Next(), 1);
+        c.sides[k].width = Dbl(Next(), 1, lim::kMemberSize, k == 0 ? "海側地覆の幅" : "岸側地覆の幅");
         I16(Next(), 1, c.sides[k].pattern);
     }
-    c.pavement_thickness = Dbl(Next(), 1);
-    c.concrete_unit_weight = Dbl(Next(), 1);
-    c.pavement_unit_weight = Dbl(Next(), 1);
+    c.pavement_thickness = Dbl(Next(), 1, lim::kMemberSize, "橋面工の舗装厚");
+    c.concrete_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "地覆コンクリートの単位体積重量");
+    c.pavement_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "舗装の単位体積重量");
 }
 
 // One pile block; the older layout carries only the first field of P5 and P7.
@@ -469,26 +494,29 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
         if (current) {
             I16(line, 2, p.self_weight_method);
             p.self_weight_value = Dbl(line, 3);
-            p.youngs_modulus = Dbl(line, 4);
+            p.youngs_modulus = Dbl(line, 4, lim::kModulus, "杭のヤング係数" + pile);
             I16(line, 5, p.self_weight_code2);
         }
     }
     p.thickness[0] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より上）" + pile);
     p.thickness[1] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より下）" + pile);
-    p.push_effective_thickness = Dbl(Next(), 1);
-    p.pull_effective_thickness = Dbl(Next(), 1);
+    p.push_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "押し込み有効厚" + pile);
+    p.pull_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "引き抜き有効厚" + pile);
     p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置" + pile);
     p.joint_reduction = Dbl(Next(), 1);
     if (p.joint_reduction == 0.0 && !as_written_) p.joint_reduction = 100.0;
-    p.push_reinforcement = Dbl(Next(), 1);
-    p.pull_reinforcement = Dbl(Next(), 1);
+    Within(p.joint_reduction, lim::kReductionRate, "継手位置許容応力度低減率" + pile);
+    p.push_reinforcement = Dbl(Next(), 1, lim::kRatio, "押込み鉄筋比" + pile);
+    p.pull_reinforcement = Dbl(Next(), 1, lim::kRatio, "引抜き鉄筋比" + pile);
     {
         const auto& line = Next();
-        p.edge_parallel = {Dbl(line, 1), Dbl(line, 2)};
+        p.edge_parallel = {Dbl(line, 1, lim::kMemberSize, "法線平行方向有効縁端距離" + pile),
+                           Dbl(line, 2, lim::kMemberSize, "法線平行方向有効縁端距離" + pile)};
     }
     {
         const auto& line = Next();
-        p.edge_perpendicular = {Dbl(line, 1), Dbl(line, 2)};
+        p.edge_perpendicular = {Dbl(line, 1, lim::kMemberSize, "法線直角方向有効縁端距離" + pile),
+                                Dbl(line, 2, lim::kMemberSize, "法線直角方向有効縁端距離" + pile)};
     }
     I16(Next(), 1, p.catalogue_flag);
     if (p.catalogue_flag >= 1) {
@@ -521,6 +549,7 @@ void Reader::Pile_Dimensions() {
         I16(line, 3, pc.embedment_check);
         pc.embedment_X = Dbl(line, 4);
         if (pc.embedment_X == 0.0 && !as_written_) pc.embedment_X = 3.0;
+        Within(pc.embedment_X, common::limits::kEmbedmentX, "根入れ長の照査の分子Xの値");
     }
     {
         const auto& line = Next();
@@ -531,7 +560,7 @@ void Reader::Pile_Dimensions() {
     {
         const auto& line = Next();
         I16(line, 1, pc.inclination_direction);
-        d.factors.pile_modulus = Dbl(line, 2);
+        d.factors.pile_modulus = Dbl(line, 2, common::limits::kModulus, "杭のヤング係数");
     }
     {
         const auto& line = Next();
@@ -571,17 +600,23 @@ void Reader::Pile_Installation() {
     if (dc.driving_method < 0 || dc.driving_method > 2)
         Refuse("杭打設方法 " + std::to_string(dc.driving_method) + " は読み込めません（0:打込鋼管 1:中堀鋼管 2:埋め込み杭）");
 
+    namespace lim = common::limits;
     auto block = [&](Support_Values& s) {
         Skip();  // label
         switch (dc.driving_method) {
         case 0:
-            for (auto& x : s.driven) x = Dbl(Next(), 1);
+            s.driven[0] = Dbl(Next(), 1, lim::kNValue, "杭先端位置でのＮ値");
+            s.driven[1] = Dbl(Next(), 1, lim::kNValue, "平均Ｎ値");
+            s.driven[2] = Dbl(Next(), 1, lim::kRatio, "杭の閉塞率");
             break;
         case 1:
-            for (auto& x : s.inner) x = Dbl(Next(), 1);
+            s.inner[0] = Dbl(Next(), 1, lim::kCoefficient, "支持層の換算根入れ／杭径");
+            for (int k = 1; k <= 3; ++k) s.inner[k] = Dbl(Next(), 1, lim::kNValue, "先端抵抗Ｎ値");
+            s.inner[4] = Dbl(Next(), 1, lim::kSoilStrength, "一軸圧縮強度");
             break;
         default:
-            for (auto& x : s.embedded) x = Dbl(Next(), 1);
+            s.embedded[0] = Dbl(Next(), 1, lim::kRatio, "開端杭の閉塞効力");
+            s.embedded[1] = Dbl(Next(), 1, lim::kNValue, "先端抵抗Ｎ値");
             break;
         }
     };
@@ -600,20 +635,21 @@ void Reader::Pile_Installation() {
 }
 
 void Reader::Soil() {
+    namespace lim = common::limits;
     auto& sc = d.soil;
     Skip();  // $土質条件
     {
         const auto& line = Next();
         I16(line, 1, sc.negative_friction);
-        sc.kh_correction = Dbl(line, 2);
+        sc.kh_correction = Dbl(line, 2, lim::kCoefficient, "水平地盤反力係数の補正係数");
         I16(line, 3, sc.further_switches[0]);
         I16(line, 4, sc.further_switches[1]);
         I16(line, 5, sc.skin_adhesion);
     }
     for (int k = 0; k < 2; ++k) {
         const auto& line = Next();
-        sc.alpha[k] = Dbl(line, 1);
-        sc.upper_limit_correction[k] = Dbl(line, 2);
+        sc.alpha[k] = Dbl(line, 1, lim::kCoefficient, k == 0 ? "係数α（N値→Kh値）" : "係数α（E0値→Kh値）");
+        sc.upper_limit_correction[k] = Dbl(line, 2, lim::kCoefficient, "地盤反力度の上限値の補正係数");
     }
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     for (int i = 1; i <= n0; ++i) {
@@ -623,28 +659,29 @@ void Reader::Soil() {
             Skip();  // label
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
             I16(Next(), 1, s.skin_friction_study);
+            const std::string pile = Pile_Name(i, j);
             for (int k = 1; k <= s.layer_count; ++k) {
-                s.top_level[k] = Dbl(Next(), 1, common::limits::kLevel, "土層の上面標高" + Pile_Name(i, j));
+                s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高" + pile);
                 {
                     const auto& line = Next();
-                    s.cohesion[k] = Dbl(line, 1);
-                    s.unit_weight[k] = Dbl(line, 2);
+                    s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力" + pile);
+                    s.unit_weight[k] = Dbl(line, 2, lim::kUnitWeight, "土の単位体積重量" + pile);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_gradient[k] = Dbl(line, 1);
-                    s.friction_angle[k] = Dbl(line, 2);
+                    s.cohesion_gradient[k] = Dbl(line, 1, lim::kCohesionGradient, "粘着力勾配" + pile);
+                    s.friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "内部摩擦角" + pile);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_ref_level[k] = Dbl(line, 1, common::limits::kLevel, "粘着力の基準標高" + Pile_Name(i, j));
-                    s.wall_friction_angle[k] = Dbl(line, 2);
+                    s.cohesion_ref_level[k] = Dbl(line, 1, lim::kLevel, "粘着力の基準標高" + pile);
+                    s.wall_friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "壁面摩擦角" + pile);
                 }
                 I16(Next(), 1, s.skin_friction_code[k]);
                 I16(Next(), 1, s.kh_method[k]);
-                s.n_value[k] = Dbl(Next(), 1);
-                s.kh[k] = Real(Columns(Next(), 1, 15));
-                s.e0[k] = Real(Columns(Next(), 1, 15));
+                s.n_value[k] = Dbl(Next(), 1, lim::kNValue, "Ｎ値" + pile);
+                s.kh[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSubgradeReaction, "地盤反力係数" + pile);
+                s.e0[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSoilModulus, "変形係数" + pile);
             }
         }
     }
@@ -652,65 +689,66 @@ void Reader::Soil() {
 }
 
 void Reader::External() {
+    namespace lim = common::limits;
     auto& e = d.external;
     Skip();  // $他外力
     I16(Next(), 1, d.load_direction);
-    e.sea_water_weight = Dbl(Next(), 1);
+    e.sea_water_weight = Dbl(Next(), 1, lim::kUnitWeight, "海水の単位体積重量");
     {
         const auto& line = Next();
-        e.wave_height = Dbl(line, 1);
+        e.wave_height = Dbl(line, 1, lim::kMemberSize, "入射波高");
         I16(line, 2, e.uplift_formula);
         I16(line, 3, e.uplift_treatment);
     }
     Skip();  // $法線直角方向
     {
         const auto& line = Next();
-        e.traction_force = Dbl(line, 1);
+        e.traction_force = Dbl(line, 1, lim::kForce, "牽引力");
         I16(line, 2, e.treatment[0]);
         I16(line, 3, e.calc_method[0]);
-        e.block_force[0] = Dbl(line, 4);
-        e.eccentricity[0] = Dbl(line, 5);
+        e.block_force[0] = Dbl(line, 4, lim::kForce, "牽引力（ブロック）");
+        e.eccentricity[0] = Dbl(line, 5, lim::kPlanPosition, "牽引力の偏心量");
         if (v_ <= fv::Traction_Treatment_Up_To) e.treatment[0] = 1;
     }
     {
         const auto& line = Next();
-        e.berthing_force = Dbl(line, 1);
+        e.berthing_force = Dbl(line, 1, lim::kForce, "接岸力");
         I16(line, 2, e.treatment[1]);
         I16(line, 3, e.calc_method[1]);
-        e.block_force[1] = Dbl(line, 4);
-        e.eccentricity[1] = Dbl(line, 5);
+        e.block_force[1] = Dbl(line, 4, lim::kForce, "接岸力（ブロック）");
+        e.eccentricity[1] = Dbl(line, 5, lim::kPlanPosition, "接岸力の偏心量");
     }
     auto crane_lines = [&](int dir) {
         I16(Next(), 1, e.crane_state[dir]);
         {
             const auto& line = Next();
             I16(line, 1, e.crane_row[dir]);
-            e.crane_position[dir] = Dbl(line, 2);
+            e.crane_position[dir] = Dbl(line, 2, lim::kPlanPosition, "クレーン水平荷重作用位置");
         }
         {
             const auto& line = Next();
-            e.crane_horizontal[dir] = Dbl(line, 1);
-            e.crane_moment[dir] = Dbl(line, 2);
+            e.crane_horizontal[dir] = Dbl(line, 1, lim::kForce, "クレーン水平荷重");
+            e.crane_moment[dir] = Dbl(line, 2, lim::kMoment, "クレーンのモーメント");
         }
         I16(Next(), 1, e.crane_seismic_state[dir]);
         {
             const auto& line = Next();
             I16(line, 1, e.crane_seismic_row[dir]);
-            e.crane_seismic_position[dir] = Dbl(line, 2);
+            e.crane_seismic_position[dir] = Dbl(line, 2, lim::kPlanPosition, "クレーン水平荷重作用位置");
         }
         {
             const auto& line = Next();
-            e.crane_seismic_horizontal[dir] = Dbl(line, 1);
-            e.crane_seismic_moment[dir] = Dbl(line, 2);
+            e.crane_seismic_horizontal[dir] = Dbl(line, 1, lim::kForce, "クレーン水平荷重");
+            e.crane_seismic_moment[dir] = Dbl(line, 2, lim::kMoment, "クレーンのモーメント");
         }
     };
     auto case_group = [&](int c) {
         Skip();  // case section line
         {
             const auto& line = Next();
-            e.surcharge[c] = Dbl(line, 1);
+            e.surcharge[c] = Dbl(line, 1, lim::kAreaLoad, "上載荷重");
             I16(line, 2, e.moment_switch[c]);
-            e.action_height[c] = Dbl(line, 3);
+            e.action_height[c] = Dbl(line, 3, lim::kLevel, "作用高さ");
         }
         {
             const auto& line = Next();
@@ -726,10 +764,10 @@ void Reader::External() {
         auto& lc = e.cases[c];
         for (int r = 1; r <= e.row_count[c]; ++r) {
             const auto& line = Next();
-            lc.x[r] = Dbl(line, 1, common::limits::kPlanPosition, "集中荷重の位置");
-            lc.V[r] = Dbl(line, 2);
-            lc.H[r] = Dbl(line, 3);
-            lc.M[r] = Dbl(line, 4);
+            lc.x[r] = Dbl(line, 1, lim::kPlanPosition, "集中荷重の位置");
+            lc.V[r] = Dbl(line, 2, lim::kForce, "鉛直荷重");
+            lc.H[r] = Dbl(line, 3, lim::kForce, "水平荷重");
+            lc.M[r] = Dbl(line, 4, lim::kMoment, "モーメント");
             I16(line, 5, lc.crane_flag[r]);
             I16(line, 6, lc.crane_state[r]);
             // The load page takes one load per position; the builder would keep the last alone.
@@ -752,7 +790,9 @@ void Reader::Closing() {
         Skip();  // $杭本数の設定
         auto read_count = [&](Pile_Record& holder) {
             I16(Next(), 1, holder.pile_count);
-            if (holder.pile_count == 0 && !as_written_) holder.pile_count = 1;
+            // 0 is a line never set: one pile, as the batch programs and the
+            // page take it. It stays 0, so the file writes back to itself.
+            if (holder.pile_count != 0) Within(holder.pile_count, common::limits::kPileCount, "杭本数");
         };
         if (d.basic.calc_direction != 0) {
             for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0]);
@@ -765,7 +805,8 @@ void Reader::Closing() {
     for (int dir = 0; dir < 2; ++dir) {
         e.Span_Cnt[dir] = Count(Next(), 0, Max_Spans, "揚圧力の係数の径間");
         e.Uplift_K[dir].resize(e.Span_Cnt[dir] + 1, 0.0);
-        for (int k = 1; k <= e.Span_Cnt[dir]; ++k) e.Uplift_K[dir][k] = Dbl(Next(), 1);
+        for (int k = 1; k <= e.Span_Cnt[dir]; ++k)
+            e.Uplift_K[dir][k] = Dbl(Next(), 1, common::limits::kCoefficient, "揚圧力の係数");
     }
 
     if (v_ < fv::Per_Pile_Layout_From) Spread_Per_Line_Values();

@@ -24,28 +24,42 @@ void ReplaceField(std::string& line, int k, const std::string& text) {
     line.replace(11 * k, 11, std::string(11 - text.size(), ' ') + text);
 }
 
-// Zeros that Open takes for "not set" reach the batch programs as zeros.
+// Zeros that Open takes for "not set": the pile modulus and a pile line's
+// pile count reach the batch programs as 0; the two they would calculate
+// with as they stand (a joint without strength, an embedment checked
+// against 0) make a damaged copy, refused naming the item.
 TEST(AnalysisCopy, ValuesAsWrittenWithoutTheConversionsOfOlderFiles) {
     Project_Data data = Small_Rc_Project();
-    data.pile(1, 1).dims.joint_reduction = 0.0;
-    data.pile_conditions.embedment_X = 0.0;
     data.factors.pile_modulus = 0.0;
     data.pile(0, 1).pile_count = 0;
     const auto lines = Lines_Of(data);
 
     const Project_Data opened = Parsed(lines);
-    EXPECT_EQ(opened.pile(1, 1).dims.joint_reduction, 100.0);
-    EXPECT_EQ(opened.pile_conditions.embedment_X, 3.0);
     EXPECT_EQ(opened.factors.pile_modulus, 200.0);
-    EXPECT_EQ(opened.pile(0, 1).pile_count, 1);
-
+    EXPECT_EQ(opened.pile(0, 1).pile_count, 0);  // one pile, and it writes back as 0
     Project_Data copy;
     Analysis_Values values;
     ASSERT_TRUE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values).ok);
-    EXPECT_EQ(copy.pile(1, 1).dims.joint_reduction, 0.0);
-    EXPECT_EQ(copy.pile_conditions.embedment_X, 0.0);
     EXPECT_EQ(copy.factors.pile_modulus, 0.0);
     EXPECT_EQ(copy.pile(0, 1).pile_count, 0);
+
+    // Open converts them; the analysis copy refuses them.
+    Project_Data zero = Small_Rc_Project();
+    zero.pile(1, 1).dims.joint_reduction = 0.0;
+    auto zero_lines = Lines_Of(zero);
+    EXPECT_EQ(Parsed(zero_lines).pile(1, 1).dims.joint_reduction, 100.0);
+    auto r = Parse_Analysis_Copy(zero_lines, "VEK_WIN.CAL", copy, values);
+    EXPECT_NE(r.message.find("継手位置許容応力度低減率（杭 平 1 直 1） 0.000 % が範囲 1～100 % を外れています"),
+              std::string::npos)
+        << r.message;
+
+    zero = Small_Rc_Project();
+    zero.pile_conditions.embedment_X = 0.0;
+    zero_lines = Lines_Of(zero);
+    EXPECT_EQ(Parsed(zero_lines).pile_conditions.embedment_X, 3.0);
+    r = Parse_Analysis_Copy(zero_lines, "VEK_WIN.CAL", copy, values);
+    EXPECT_NE(r.message.find("根入れ長の照査の分子Xの値 0.000 が範囲 0.01～100 を外れています"), std::string::npos)
+        << r.message;
 }
 
 // The study-position lines as the basic page lists them, and the girder's

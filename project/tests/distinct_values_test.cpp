@@ -22,6 +22,8 @@ struct Sequence {
     double Half() { return ++n + 0.5; }
     double Quarter() { return ++n + 0.25; }
     double Eighth() { return ++n + 0.125; }
+    // For the ranges below 1: steps of `unit`.
+    double Step(double unit) { return ++n * unit; }
 };
 
 struct Config {
@@ -34,10 +36,11 @@ struct Config {
 
 Project_Data Distinct_Project(const Config& c) {
     Sequence s;
-    // Lengths, levels and angles of their own, so that they stay within the
-    // physical ranges the readers hold them to; distinct from the others by
-    // their eighths or their sign.
-    Sequence bounded, angle;
+    // Lengths, levels, angles, sizes up to 100, factors up to 10 and ratios
+    // up to 1 of their own, so that they stay within the physical ranges the
+    // readers hold them to; distinct from the others by their eighths, their
+    // sign or their steps.
+    Sequence bounded, angle, mid, factor, ratio, counts;
     Project_Data d;
     auto& b = d.basic;
     b.title = "契約試験 " + std::string(c.name);
@@ -54,14 +57,14 @@ Project_Data Distinct_Project(const Config& c) {
     f.studied_direction = s.Int();
     f.concrete_modulus = s.Quarter();
     for (int k = 0; k < 3; ++k) f.carried_values[k] = s.Quarter();
-    f.material_factor = s.Quarter();
+    f.material_factor = factor.Step(0.25);
     f.carried_int = s.Int();
     f.carried_values[3] = s.Half();
-    for (int k = 0; k < 8; ++k) f.load_factors[k] = {s.Quarter(), s.Quarter()};
-    for (auto& x : f.structure_factors) x = s.Quarter();
+    for (int k = 0; k < 8; ++k) f.load_factors[k] = {factor.Step(0.25), factor.Step(0.25)};
+    for (auto& x : f.structure_factors) x = factor.Step(0.25);
     for (int k = 0; k < 4; ++k) {
         f.head_checks[k] = s.Int();
-        f.member_factors[k] = s.Quarter();
+        f.member_factors[k] = factor.Step(0.25);
     }
     for (int k = 0; k < 6; ++k) d.study.flags[k] = s.Int();
 
@@ -92,7 +95,7 @@ Project_Data Distinct_Project(const Config& c) {
     g.loading_width_input = s.Int();
     g.loading_width = s.Quarter();
     g.study_position = {1, 1};
-    g.protection_efficiency = s.Quarter();
+    g.protection_efficiency = ratio.Step(0.25);
     g.design_life = s.Whole();
     g.protection_years = s.Whole();
 
@@ -101,14 +104,14 @@ Project_Data Distinct_Project(const Config& c) {
         r.Fsk_Count = static_cast<std::int16_t>(j);
         for (int k = 1; k <= r.Fsk_Count; ++k) {
             r.Fsk_Level[k] = bounded.Eighth();
-            r.Fsk_Rate[k] = s.Quarter();
+            r.Fsk_Rate[k] = mid.Step(0.125);
             r.Fsk_Protect[k] = s.Int();
             r.Fsk_LevelMode[k] = k == 2 ? 1 : 0;  // the builder takes one more field then
         }
     }
-    d.seismic.clay_denominator = s.Quarter();
+    d.seismic.clay_denominator = mid.Quarter();
     d.seismic.seismic_method = c.seismic_method;
-    for (auto& x : d.seismic.coefficients) x = s.Quarter();
+    for (auto& x : d.seismic.coefficients) x = ratio.Step(0.125);
     if (c.seismic_method != 0)
         d.seismic.coefficients[0] = 0.0;
     else
@@ -126,45 +129,45 @@ Project_Data Distinct_Project(const Config& c) {
                 }
             }
         }
-        slab.deck_slope = s.Quarter();
+        slab.deck_slope = mid.Quarter();
         slab.pavement_thickness = 0.25;
         slab.free_load_width = s.Int();
     } else {
         auto& bm = sup.beams;
-        for (int k = 0; k < 7; ++k) bm.dims[k] = s.Quarter();
+        for (int k = 0; k < 7; ++k) bm.dims[k] = mid.Quarter();
         bm.beam_count = 3;
         bm.section_method = s.Int();
         bm.girder_joint = s.Int();
         bm.lines.assign(4, {0.0, 0.0});
-        for (int i = 1; i <= 3; ++i) bm.lines[i] = {s.Quarter(), s.Quarter()};
-        bm.unit_weight = s.Quarter();
+        for (int i = 1; i <= 3; ++i) bm.lines[i] = {mid.Quarter(), mid.Quarter()};
+        bm.unit_weight = mid.Quarter();
         sup.girder_type = 3;
-        sup.girder_unit_weight = s.Quarter();
-        sup.joint_extra_thickness = s.Quarter();
+        sup.girder_unit_weight = mid.Quarter();
+        sup.joint_extra_thickness = mid.Quarter();
         sup.girder_length_basis = s.Int();
         sup.girder_modulus = s.Quarter();
-        sup.girders_per_span = s.Int();
+        sup.girders_per_span = counts.Int();
         sup.girder_count = 2;
         sup.girders.assign(3, Girder_Record{});
         for (int i = 1; i <= 2; ++i) {
             auto& r = sup.girders[i];
             for (double* x : {&r.GL, &r.SL, &r.KS, &r.L1, &r.L2, &r.P1, &r.P2, &r.Q1, &r.Q2}) *x = s.Quarter();
         }
-        sup.girder_concrete_unit_weight = s.Quarter();
+        sup.girder_concrete_unit_weight = mid.Quarter();
         sup.girder_concrete_modulus = s.Quarter();
         auto& cb = sup.curbs;
         cb.curb_code = s.Int();
-        for (auto& side : cb.sides) side = {s.Quarter(), s.Int()};
-        cb.pavement_thickness = s.Quarter();
-        cb.concrete_unit_weight = s.Quarter();
-        cb.pavement_unit_weight = s.Quarter();
+        for (auto& side : cb.sides) side = {mid.Quarter(), s.Int()};
+        cb.pavement_thickness = mid.Quarter();
+        cb.concrete_unit_weight = mid.Quarter();
+        cb.pavement_unit_weight = mid.Quarter();
     }
     sup.frame_model = s.Int();
     sup.position_pile_change = s.Int();
     auto& cs = sup.connecting_slab;
     for (double* x : {&cs.thickness, &cs.self_weight, &cs.pavement_thickness, &cs.pavement_self_weight})
-        *x = s.Quarter();
-    cs.slope = s.Half();
+        *x = mid.Quarter();
+    cs.slope = mid.Half();
 
     auto& pc = d.pile_conditions;
     pc.tip_condition = s.Int();
@@ -173,7 +176,7 @@ Project_Data Distinct_Project(const Config& c) {
     pc.head_cut = s.Int();
     pc.worst_corrosion_check = s.Int();
     pc.embedment_check = s.Int();
-    pc.embedment_X = s.Quarter();
+    pc.embedment_X = mid.Quarter();
     pc.buckling_method = s.Int();
     pc.stress_check_method = s.Int();
     pc.per_section_range = s.Int();
@@ -190,11 +193,11 @@ Project_Data Distinct_Project(const Config& c) {
 
     auto& sc = d.soil;
     sc.negative_friction = s.Int();
-    sc.kh_correction = s.Quarter();
+    sc.kh_correction = mid.Quarter();
     sc.further_switches = {s.Int(), s.Int()};
     sc.skin_adhesion = s.Int();
-    sc.alpha = {s.Half(), s.Half()};
-    sc.upper_limit_correction = {s.Quarter(), s.Quarter()};
+    sc.alpha = {mid.Half(), mid.Half()};
+    sc.upper_limit_correction = {mid.Quarter(), mid.Quarter()};
 
     const int n0 = g.Pile_Line_Cnt[0], n1 = g.Pile_Line_Cnt[1];
     for (int i = 1; i <= n0; ++i) {
@@ -219,17 +222,17 @@ Project_Data Distinct_Project(const Config& c) {
             m.self_weight_value = s.Quarter();
             m.youngs_modulus = s.Quarter();
             m.self_weight_code2 = s.Int();
-            m.push_effective_thickness = s.Quarter();
-            m.pull_effective_thickness = s.Quarter();
+            m.push_effective_thickness = mid.Quarter();
+            m.pull_effective_thickness = mid.Quarter();
             m.section_change_length = bounded.Eighth();
-            m.joint_reduction = s.Quarter();
-            m.push_reinforcement = s.Quarter();
-            m.pull_reinforcement = s.Quarter();
-            m.edge_parallel = {s.Quarter(), s.Quarter()};
-            m.edge_perpendicular = {s.Quarter(), s.Quarter()};
-            for (auto& x : p.support.driven) x = s.Quarter();
-            for (auto& x : p.support.inner) x = s.Quarter();
-            for (auto& x : p.support.embedded) x = s.Quarter();
+            m.joint_reduction = mid.Quarter();
+            m.push_reinforcement = ratio.Step(1.0 / 64);
+            m.pull_reinforcement = ratio.Step(1.0 / 64);
+            m.edge_parallel = {mid.Quarter(), mid.Quarter()};
+            m.edge_perpendicular = {mid.Quarter(), mid.Quarter()};
+            p.support.driven = {s.Quarter(), s.Quarter(), ratio.Step(1.0 / 64)};
+            p.support.inner = {mid.Quarter(), s.Quarter(), s.Quarter(), s.Quarter(), s.Quarter()};
+            p.support.embedded = {ratio.Step(1.0 / 64), s.Quarter()};
 
             auto& so = p.soil;
             so.layer_count = static_cast<std::int16_t>((i + j) % 3);  // 0, 1 or 2 layers
@@ -237,11 +240,11 @@ Project_Data Distinct_Project(const Config& c) {
             for (int k = 1; k <= so.layer_count; ++k) {
                 so.top_level[k] = -bounded.Eighth();
                 so.cohesion[k] = s.Quarter();
-                so.unit_weight[k] = s.Quarter();
+                so.unit_weight[k] = mid.Quarter();
                 so.cohesion_gradient[k] = s.Quarter();
-                so.friction_angle[k] = s.Half();
+                so.friction_angle[k] = angle.Half();
                 so.cohesion_ref_level[k] = -bounded.Eighth();
-                so.wall_friction_angle[k] = s.Half();
+                so.wall_friction_angle[k] = angle.Half();
                 so.skin_friction_code[k] = s.Int();
                 so.kh_method[k] = s.Int();
                 so.n_value[k] = s.Quarter();
@@ -253,8 +256,8 @@ Project_Data Distinct_Project(const Config& c) {
 
     auto& e = d.external;
     d.load_direction = s.Int();
-    e.sea_water_weight = s.Quarter();
-    e.wave_height = s.Quarter();
+    e.sea_water_weight = mid.Quarter();
+    e.wave_height = mid.Quarter();
     e.uplift_formula = s.Int();
     e.uplift_treatment = s.Int();
     e.traction_force = s.Quarter();
@@ -278,7 +281,7 @@ Project_Data Distinct_Project(const Config& c) {
     for (int cs2 = 0; cs2 < File_Load_Cases; ++cs2) {
         e.surcharge[cs2] = s.Quarter();
         e.moment_switch[cs2] = s.Int();
-        e.action_height[cs2] = s.Quarter();
+        e.action_height[cs2] = bounded.Eighth();
         e.uplift_switch[cs2] = s.Whole();
         e.row_count[cs2] = static_cast<std::int16_t>(cs2 % 3);
         auto& lc = e.cases[cs2];
@@ -291,12 +294,12 @@ Project_Data Distinct_Project(const Config& c) {
             lc.crane_state[r] = s.Int();
         }
     }
-    for (int i = 1; i <= n0; ++i) d.pile(i, 0).pile_count = s.Int();
-    for (int j = 1; j <= n1; ++j) d.pile(0, j).pile_count = s.Int();
+    for (int i = 1; i <= n0; ++i) d.pile(i, 0).pile_count = counts.Int();
+    for (int j = 1; j <= n1; ++j) d.pile(0, j).pile_count = counts.Int();
     for (int dir = 0; dir < 2; ++dir) {
         e.Span_Cnt[dir] = static_cast<std::int16_t>(dir + 2);
         e.Uplift_K[dir].assign(e.Span_Cnt[dir] + 1, 0.0);
-        for (int k = 1; k <= e.Span_Cnt[dir]; ++k) e.Uplift_K[dir][k] = s.Half();
+        for (int k = 1; k <= e.Span_Cnt[dir]; ++k) e.Uplift_K[dir][k] = mid.Half();
     }
     d.report_names.rename = s.Int();
     for (int k = 0; k < 7; ++k) d.report_names.names[k] = "名称" + std::to_string(s.Int());

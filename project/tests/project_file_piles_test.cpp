@@ -260,7 +260,7 @@ TEST(ClosingSections, PileCountsUpliftAndNames) {
     EXPECT_EQ(lines[c + 4], "$揚圧力の係数の設定");
     EXPECT_EQ(lines[c + 7], "        1.3");
     auto back = Parsed(lines);
-    EXPECT_EQ(back.pile(2, 0).pile_count, 1);  // 0 reads as 1
+    EXPECT_EQ(back.pile(2, 0).pile_count, 0);  // a line never set: one pile, written back as read
     EXPECT_EQ(back.external.Uplift_K[0][2], 1.3);
     EXPECT_EQ(back.report_names.names[2], "  クレーン設置時");
     EXPECT_EQ(back.report_names.names[3], "");
@@ -412,7 +412,7 @@ TEST(OlderVersions, PerLineValuesAreSpreadToEveryPile) {
                 d.pile(i, j).dims.length = 10.0 * i + j;
                 d.pile(i, j).dims.push_reinforcement = 0.001 * (10 * i + j);
                 if (d.driving.driving_method == 1)
-                    d.pile(i, j).support.inner[0] = 100.0 * i + j;
+                    d.pile(i, j).support.inner[0] = 10.0 * i + j;
                 else
                     d.pile(i, j).support.driven[0] = 100.0 * i + j;
             }

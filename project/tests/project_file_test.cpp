@@ -360,7 +360,8 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     };
     const Case cases[] = {
         {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
-        {"fills the field exactly", [](Project_Data& d) { d.external.surcharge[0] = -123456.5; }, ""},
+        {"a surcharge Open refuses", [](Project_Data& d) { d.external.surcharge[0] = -123456.5; },
+         "上載荷重 -123456.500 kN/m2 が範囲 0～1000 kN/m2 を外れています"},
         // Open would refuse it: the engineer could not open his own file.
         {"a length Open refuses", [](Project_Data& d) { d.pile(1, 1).dims.length = -33; },
          "開けないファイルになるため保存しません。\n杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています"},

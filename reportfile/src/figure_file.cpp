@@ -159,7 +159,7 @@ void FigureFile::Circle(int x, int y, int r, int width) {
 
 void FigureFile::Stroke(double x1, double y1, double x2, double y2) {
     strokes_.push_back({x1, y1, x2, y2});
-    strokeIndex_.Add(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+    strokeIndex_.Add([&] { return StrokeBounds(strokes_.size() - 1); });
 }
 
 // An arc as the chords of twelfths of its span.
@@ -184,15 +184,17 @@ FigureFile::Shape FigureFile::ShapeOf(int cw, int ch, int angle, const std::vect
         // Line k stands (n - 1 - k) lines above the last one.
         const double up = static_cast<double>(n - 1 - k) * ch, along = LeadingColumns(plain) * cw / 2.0;
         Box b;
+        std::vector<std::pair<double, double>> minus;
         const std::string_view ink = TrimBlanks(plain);
         for (std::size_t at = ink.find('-'); at != std::string_view::npos; at = ink.find('-', at + 1)) {
             const double from = common::Cp932Width(ink.substr(0, at)) * cw / 2.0;
-            b.minus.emplace_back(from, from + cw / 2.0);
+            minus.emplace_back(from, from + cw / 2.0);
         }
         b.ax = ax, b.ay = ay, b.ux = ux, b.uy = uy;
         b.length = inked * cw / 2.0;
         b.height = ch;
         shape.boxes.push_back(b);
+        shape.minus.push_back(std::move(minus));
         shape.offsets.push_back({along * ax, up * ux, along * ay, up * uy});
     }
     return shape;
@@ -304,10 +306,13 @@ constexpr long long kIndexReach = 1 << 20;  // cells either side of 0
 constexpr long long kIndexWidest = 4096;  // cells an item may cover
 
 long long CellOf(double v) {
-    const double c = std::floor(v / kIndexCell);
+    // Times the cell's inverse, a power of two: the quotient exactly; held
+    // within reach before it is rounded down, which then needs no call.
+    const double c = v * (1.0 / kIndexCell);
     if (!(c > -kIndexReach)) return -kIndexReach;
     if (!(c < kIndexReach)) return kIndexReach;
-    return static_cast<long long>(c);
+    const long long i = static_cast<long long>(c);
+    return i - (c < static_cast<double>(i));
 }
 
 long long CellKey(long long cx, long long cy) { return (cx + kIndexReach) * (4 * kIndexReach) + (cy + kIndexReach); }
@@ -318,93 +323,113 @@ constexpr long long kDenseSide = 256;
 
 }  // namespace
 
-// Widens the dense cells to cover [cx0, cx1] × [cy0, cy1] and `pad` cells
-// about it where that stays within kDenseSide.
-void FigureFile::NearIndex::Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad) {
-    if (columns_ > 0 && cx0 >= left_ && cx1 < left_ + columns_ && cy0 >= top_ && cy1 < top_ + rows_) return;
-    long long l = cx0 - pad, t = cy0 - pad, r = cx1 + pad, b = cy1 + pad;
-    if (columns_ > 0) {
-        l = std::min(l, left_), t = std::min(t, top_);
-        r = std::max(r, left_ + columns_ - 1), b = std::max(b, top_ + rows_ - 1);
-    }
-    if (r - l + 1 > kDenseSide || b - t + 1 > kDenseSide) return;
-    std::vector<std::vector<Entry>> cells(static_cast<std::size_t>((r - l + 1) * (b - t + 1)));
-    for (long long cy = 0; cy < rows_; ++cy)
-        for (long long cx = 0; cx < columns_; ++cx)
-            cells[static_cast<std::size_t>((top_ + cy - t) * (r - l + 1) + (left_ + cx - l))] =
-                std::move(dense_[static_cast<std::size_t>(cy * columns_ + cx)]);
-    dense_ = std::move(cells);
-    left_ = l, top_ = t, columns_ = r - l + 1, rows_ = b - t + 1;
-    // Far cells now within reach move in.
-    for (auto cell = far_.begin(); cell != far_.end();) {
-        const long long cx = cell->first / (4 * kIndexReach) - kIndexReach, cy = cell->first % (4 * kIndexReach) - kIndexReach;
-        if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_) {
-            dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))] = std::move(cell->second);
-            cell = far_.erase(cell);
-        } else {
-            ++cell;
-        }
-    }
+bool FigureFile::NearIndex::Dense(long long cx, long long cy) const {
+    return cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_;
 }
 
-std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::CellAt(long long cx, long long cy) {
-    if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_)
-        return &dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
-    return &far_[CellKey(cx, cy)];
+std::size_t FigureFile::NearIndex::CellIndex(long long cx, long long cy) const {
+    return static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_));
 }
 
-const std::vector<FigureFile::NearIndex::Entry>* FigureFile::NearIndex::FindCell(long long cx, long long cy) const {
-    if (cx >= left_ && cx < left_ + columns_ && cy >= top_ && cy < top_ + rows_)
-        return &dense_[static_cast<std::size_t>((cy - top_) * columns_ + (cx - left_))];
-    if (far_.empty()) return nullptr;
-    const auto cell = far_.find(CellKey(cx, cy));
-    return cell == far_.end() ? nullptr : &cell->second;
+template <class BoundsOf>
+void FigureFile::NearIndex::Add(BoundsOf&& boundsOf) {
+    ++items_;
+    if (built_) File(items_ - 1, boundsOf());
 }
 
-void FigureFile::NearIndex::Add(double x0, double y0, double x1, double y1) {
-    bounds_.push_back({x0, y0, x1, y1});
-    if (built_) File(bounds_.size() - 1);
+bool FigureFile::NearIndex::SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span) {
+    span = {CellOf(b[0]), CellOf(b[1]), CellOf(b[2]), CellOf(b[3])};
+    return b[0] <= b[2] && b[1] <= b[3] && (span[2] - span[0] + 1) * (span[3] - span[1] + 1) <= kIndexWidest;
 }
 
-bool FigureFile::NearIndex::Fits(const std::array<double, 4>& b) {
-    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
-    return b[0] <= b[2] && b[1] <= b[3] && (cx1 - cx0 + 1) * (cy1 - cy0 + 1) <= kIndexWidest;
+namespace {
+
+// A bound as a float no further in than the double: moved out by more
+// than a float's rounding (a part in 2^24) before it is rounded.
+float FloatAtMost(double v) { return static_cast<float>(v - (std::fabs(v) * 0x1p-20 + 0x1p-10)); }
+float FloatAtLeast(double v) { return static_cast<float>(v + (std::fabs(v) * 0x1p-20 + 0x1p-10)); }
+
+}  // namespace
+
+// The bounds as floats that take in the doubles: the search's test of them
+// lets through every item the doubles would, and the caller's exact test
+// decides.
+FigureFile::NearIndex::Entry FigureFile::NearIndex::EntryOf(std::size_t item, const std::array<double, 4>& bounds,
+                                                            long long cx, long long cy,
+                                                            const std::array<long long, 4>& span) {
+    return {{FloatAtMost(bounds[0]), FloatAtMost(bounds[1]), FloatAtLeast(bounds[2]), FloatAtLeast(bounds[3])},
+            static_cast<std::uint32_t>(item) * 4 | (cx == span[0] ? kFirstColumn : 0) | (cy == span[1] ? kFirstRow : 0)};
 }
 
-// The cells are laid out once over what the figure has drawn, when the
-// first search needs them: a figure without labels never files its lines.
-void FigureFile::NearIndex::Build() {
+// The cells are laid out once, over what the figure has drawn and the page,
+// when the first search needs them: a figure without labels never files its
+// lines. The items drawn by then are filed in one array, cell after cell;
+// those added later, and those beyond the dense cells, in a list per cell.
+template <class BoundsOf>
+void FigureFile::NearIndex::Build(BoundsOf&& boundsOf) {
     if (built_) return;
     built_ = true;
+    std::vector<std::array<long long, 4>> spans(items_);
+    std::vector<char> fits(items_);
     long long l = 0, t = 0, r = -1, b = -1;
-    for (const auto& bounds : bounds_) {
-        if (!Fits(bounds)) continue;
-        const long long cx0 = CellOf(bounds[0]), cx1 = CellOf(bounds[2]), cy0 = CellOf(bounds[1]), cy1 = CellOf(bounds[3]);
+    for (std::size_t item = 0; item < items_; ++item) {
+        std::array<long long, 4>& span = spans[item];
+        if (!(fits[item] = SpanOf(boundsOf(item), span))) continue;
         if (r < l) {
-            l = cx0, t = cy0, r = cx1, b = cy1;
+            l = span[0], t = span[1], r = span[2], b = span[3];
         } else {
-            l = std::min(l, cx0), t = std::min(t, cy0), r = std::max(r, cx1), b = std::max(b, cy1);
+            l = std::min(l, span[0]), t = std::min(t, span[1]), r = std::max(r, span[2]), b = std::max(b, span[3]);
         }
     }
-    // Room for a few labels beyond the drawing; a drawing wider than the
-    // dense cells takes at least the page's.
-    if (r >= l) Cover(l, t, r, b, 4);
-    if (columns_ == 0) Cover(CellOf(0), CellOf(0), CellOf(kFrameRight), CellOf(kFrameBottom), 4);
-    for (std::size_t item = 0; item < bounds_.size(); ++item) File(item);
+    // The drawing and the page, where the labels go, with room for a few
+    // beyond; a drawing wider than the dense cells may be takes the page's.
+    constexpr long long kPad = 4;
+    const long long pl = CellOf(0), pt = CellOf(0), pr = CellOf(kFrameRight), pb = CellOf(kFrameBottom);
+    if (r >= l) l = std::min(l, pl), t = std::min(t, pt), r = std::max(r, pr), b = std::max(b, pb);
+    if (r < l || r - l + 1 + 2 * kPad > kDenseSide || b - t + 1 + 2 * kPad > kDenseSide) l = pl, t = pt, r = pr, b = pb;
+    left_ = l - kPad, top_ = t - kPad, columns_ = r - l + 1 + 2 * kPad, rows_ = b - t + 1 + 2 * kPad;
+    // Counted, then filed: each cell's run starts where the one before ends.
+    start_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+    for (std::size_t item = 0; item < items_; ++item) {
+        if (!fits[item]) continue;
+        const std::array<long long, 4>& span = spans[item];
+        for (long long cy = span[1]; cy <= span[3]; ++cy)
+            for (long long cx = span[0]; cx <= span[2]; ++cx)
+                if (Dense(cx, cy)) ++start_[CellIndex(cx, cy) + 1];
+    }
+    for (std::size_t cell = 1; cell < start_.size(); ++cell) start_[cell] += start_[cell - 1];
+    filed_.resize(start_.back());
+    std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+    for (std::size_t item = 0; item < items_; ++item) {
+        if (!fits[item]) {
+            wide_.push_back(static_cast<int>(item));
+            continue;
+        }
+        const std::array<long long, 4>& span = spans[item];
+        const std::array<double, 4> bounds = boundsOf(item);
+        for (long long cy = span[1]; cy <= span[3]; ++cy)
+            for (long long cx = span[0]; cx <= span[2]; ++cx) {
+                if (Dense(cx, cy)) filed_[next[CellIndex(cx, cy)]++] = EntryOf(item, bounds, cx, cy, span);
+                else far_[CellKey(cx, cy)].push_back(EntryOf(item, bounds, cx, cy, span));
+            }
+    }
 }
 
-void FigureFile::NearIndex::File(std::size_t item) {
-    const std::array<double, 4>& b = bounds_[item];
-    if (!Fits(b)) {
+void FigureFile::NearIndex::File(std::size_t item, const std::array<double, 4>& bounds) {
+    std::array<long long, 4> span;
+    if (!SpanOf(bounds, span)) {
         wide_.push_back(static_cast<int>(item));
         return;
     }
-    const long long cx0 = CellOf(b[0]), cx1 = CellOf(b[2]), cy0 = CellOf(b[1]), cy1 = CellOf(b[3]);
-    Cover(cx0, cy0, cx1, cy1, 8);
-    const std::uint32_t number = static_cast<std::uint32_t>(item) * 4;
-    for (long long cy = cy0; cy <= cy1; ++cy)
-        for (long long cx = cx0; cx <= cx1; ++cx)
-            CellAt(cx, cy)->push_back({b, number | (cx == cx0 ? kFirstColumn : 0) | (cy == cy0 ? kFirstRow : 0)});
+    for (long long cy = span[1]; cy <= span[3]; ++cy)
+        for (long long cx = span[0]; cx <= span[2]; ++cx) {
+            if (!Dense(cx, cy)) {
+                far_[CellKey(cx, cy)].push_back(EntryOf(item, bounds, cx, cy, span));
+                continue;
+            }
+            if (later_.empty()) later_.resize(static_cast<std::size_t>(columns_ * rows_));
+            later_[CellIndex(cx, cy)].push_back(EntryOf(item, bounds, cx, cy, span));
+        }
 }
 
 template <class Visit>
@@ -412,7 +437,7 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
     const long long cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
     if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kIndexWidest) {
         // A query wider than the index is worth: every item.
-        for (int item = 0; item < static_cast<int>(bounds_.size()); ++item)
+        for (int item = 0; item < static_cast<int>(items_); ++item)
             if (visit(item)) return;
         return;
     }
@@ -420,18 +445,117 @@ void FigureFile::NearIndex::ForEachNear(double x0, double y0, double x1, double 
         if (visit(item)) return;
     // An item over several cells is taken in the first of them the search
     // looks at: its first column (or the search's) and its first row (or the search's).
+    const auto inRun = [&](const Entry* from, const Entry* to, std::uint32_t need) {
+        for (const Entry* entry = from; entry != to; ++entry) {
+            const float* b = entry->bounds;
+            if ((entry->item & need) == need && b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3] &&
+                visit(static_cast<int>(entry->item / 4)))
+                return true;
+        }
+        return false;
+    };
     for (long long cy = cy0; cy <= cy1; ++cy)
         for (long long cx = cx0; cx <= cx1; ++cx) {
-            const std::vector<Entry>* cell = FindCell(cx, cy);
-            if (cell == nullptr) continue;
             const std::uint32_t need = (cx == cx0 ? 0 : kFirstColumn) | (cy == cy0 ? 0 : kFirstRow);
-            for (const Entry& entry : *cell) {
-                const auto& b = entry.bounds;
-                if ((entry.item & need) == need && b[0] <= x1 && x0 <= b[2] && b[1] <= y1 && y0 <= b[3] &&
-                    visit(static_cast<int>(entry.item / 4)))
+            if (Dense(cx, cy)) {
+                const std::size_t cell = CellIndex(cx, cy);
+                if (inRun(filed_.data() + start_[cell], filed_.data() + start_[cell + 1], need)) return;
+                if (!later_.empty()) {
+                    const std::vector<Entry>& more = later_[cell];
+                    if (inRun(more.data(), more.data() + more.size(), need)) return;
+                }
+            } else if (!far_.empty()) {
+                const auto found = far_.find(CellKey(cx, cy));
+                if (found != far_.end() && inRun(found->second.data(), found->second.data() + found->second.size(), need))
                     return;
             }
         }
+}
+
+namespace {
+
+// On the page's axes within rounding: upright or turned by a quarter.
+template <class B>
+bool OnPageAxes(const B& b) {
+    constexpr double e = 1e-9;
+    return (std::fabs(b.ax) < e || std::fabs(b.ay) < e) && (std::fabs(b.ux) < e || std::fabs(b.uy) < e);
+}
+
+// The grid of InkCells: cells of 16 units over the page and a margin about
+// it, 64 cells to a word.
+constexpr double kInkCell = 16.0;
+constexpr long long kInkLeft = -1024, kInkTop = -1024, kInkColumns = 384, kInkRows = 576;
+constexpr long long kWords = kInkColumns / 64;
+
+// The cell of the ink grid a value falls in, counted from the grid's edge
+// `origin`; held a few cells beyond the grid either side.
+long long InkCellOf(double v, double origin) {
+    double c = (v - origin) * (1.0 / kInkCell);
+    if (!(c > -4.0)) c = -4.0;
+    if (c > kInkRows + 4.0) c = kInkRows + 4.0;
+    const long long i = static_cast<long long>(c);
+    return i - (c < static_cast<double>(i));  // toward −∞
+}
+
+}  // namespace
+
+bool FigureFile::InkCells::Span(const std::array<double, 4>& extent, long long& cx0, long long& cy0, long long& cx1,
+                                long long& cy1) {
+    // The cells wholly within [v0, v1] run from the cell after the one v0
+    // falls in (or that one, where v0 is its edge) to the one before the
+    // cell v1 falls in.
+    const auto first = [](double v, double origin) {
+        const long long c = InkCellOf(v, origin);
+        return c + (origin + c * kInkCell < v);
+    };
+    const auto last = [](double v, double origin) { return InkCellOf(v, origin) - 1; };
+    cx0 = std::max(first(extent[0] + 1.0, kInkLeft), 0LL), cy0 = std::max(first(extent[1] + 1.0, kInkTop), 0LL);
+    cx1 = std::min(last(extent[2] - 1.0, kInkLeft), kInkColumns - 1), cy1 = std::min(last(extent[3] - 1.0, kInkTop), kInkRows - 1);
+    return cx0 <= cx1 && cy0 <= cy1;
+}
+
+void FigureFile::InkCells::Add(const std::array<double, 4>& extent) {
+    long long cx0, cy0, cx1, cy1;
+    if (!Span(extent, cx0, cy0, cx1, cy1)) return;
+    if (rows_.empty()) rows_.assign(static_cast<std::size_t>(kInkRows * kWords), 0);
+    for (long long cy = cy0; cy <= cy1; ++cy)
+        for (long long cx = cx0; cx <= cx1; ++cx)
+            rows_[static_cast<std::size_t>(cy * kWords + cx / 64)] |= std::uint64_t{1} << (cx % 64);
+}
+
+bool FigureFile::InkCells::AnyWithin(long long x0, long long y0, long long x1, long long y1) const {
+    if (rows_.empty()) return false;
+    // Cells [16c, 16c + 16] with x0 ≤ 16c and 16c + 16 ≤ x1, held to the
+    // grid (a shift rounds toward −∞).
+    const long long cx0 = std::max(-((kInkLeft - x0) >> 4), 0LL), cy0 = std::max(-((kInkTop - y0) >> 4), 0LL);
+    const long long cx1 = std::min(((x1 - kInkLeft) >> 4) - 1, kInkColumns - 1);
+    const long long cy1 = std::min(((y1 - kInkTop) >> 4) - 1, kInkRows - 1);
+    if (cx0 > cx1 || cy0 > cy1) return false;
+    // The columns' words and the bits taken in the first and the last.
+    const long long w0 = cx0 / 64, w1 = cx1 / 64;
+    const std::uint64_t first = ~std::uint64_t{0} << (cx0 % 64), last = ~std::uint64_t{0} >> (63 - cx1 % 64);
+    for (long long cy = cy0; cy <= cy1; ++cy) {
+        const std::uint64_t* row = rows_.data() + cy * kWords;
+        if (w0 == w1) {
+            if (row[w0] & first & last) return true;
+            continue;
+        }
+        if ((row[w0] & first) || (row[w1] & last)) return true;
+        for (long long w = w0 + 1; w < w1; ++w)
+            if (row[w]) return true;
+    }
+    return false;
+}
+
+// The bounds the indexes file: a unit wider on every side than rounding needs.
+std::array<double, 4> FigureFile::TextBounds(std::size_t text) const {
+    const std::array<double, 4>& e = textExtents_[text];
+    return {e[0] - 1.0, e[1] - 1.0, e[2] + 1.0, e[3] + 1.0};
+}
+
+std::array<double, 4> FigureFile::StrokeBounds(std::size_t stroke) const {
+    const std::array<double, 4>& s = strokes_[stroke];
+    return {std::min(s[0], s[2]), std::min(s[1], s[3]), std::max(s[0], s[2]), std::max(s[1], s[3])};
 }
 
 void FigureFile::AddText(const Box& b) {
@@ -439,27 +563,52 @@ void FigureFile::AddText(const Box& b) {
     const Corners corners = CornersOf(b, 0);
     textExtents_.push_back(ExtentOf(corners));
     textUpright_.push_back(Upright(b));
-    const std::array<double, 4> bounds = BoundsOf(corners);
-    textIndex_.Add(bounds[0], bounds[1], bounds[2], bounds[3]);
+    if (OnPageAxes(b)) inkCells_.Add(textExtents_.back());
+    textIndex_.Add([&] { return TextBounds(texts_.size() - 1); });
 }
+
+namespace {
+
+constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000, kNearText = 1000000,
+                    kThroughText = 1;
+// What Cost() returns for a spot over another text when asked to stop there.
+constexpr long long kOverAnotherText = std::numeric_limits<long long>::max();
+
+}  // namespace
 
 // Every term is positive, so the sum stops as soon as it reaches `limit`:
 // such a spot cannot be the better one, and the spot chosen is the same.
-long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit, std::vector<Box>& minus) const {
-    constexpr long long kOutside = 1000000000000, kOverText = 10000000000, kThroughMinus = 100000000,
-                        kNearText = 1000000, kThroughText = 1;
+long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
+                           std::vector<Box>& minus) const {
     long long cost = 0;
-    for (const Box& b : boxes) {
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const Box& b = boxes[k];
         const Corners mine = CornersOf(b, kLabelGap);
-        const Corners apart = CornersOf(b, kLabelApart);
         if (framed_)
-            for (std::size_t k = 0; k < 4; ++k)
-                if (mine.x[k] < kFrameLeft || mine.x[k] > kFrameRight || mine.y[k] < kFrameTop || mine.y[k] > kFrameBottom)
+            for (std::size_t c = 0; c < 4; ++c)
+                if (mine.x[c] < kFrameLeft || mine.x[c] > kFrameRight || mine.y[c] < kFrameTop || mine.y[c] > kFrameBottom)
                     cost += kOutside;
         if (cost >= limit) return cost;
-        const std::array<double, 4> reach = BoundsOf(apart);
         const bool upright = Upright(b);
-        const std::array<double, 4> mineExtent = ExtentOf(mine), apartExtent = ExtentOf(apart);
+        const std::array<double, 4> mineExtent = ExtentOf(mine);
+        // Looked for first among the texts its own room meets: in a crowded
+        // figure most spots end here.
+        if (stopOverText) {
+            const std::array<double, 4> within = BoundsOf(mine);
+            bool over = false;
+            textIndex_.ForEachNear(within[0], within[1], within[2], within[3], [&](int item) {
+                if (upright && textUpright_[static_cast<std::size_t>(item)])
+                    return over = ExtentsOverlap(mineExtent, textExtents_[static_cast<std::size_t>(item)]);
+                const Box& other = texts_[static_cast<std::size_t>(item)];
+                const std::array<std::array<double, 2>, 4> axes = {
+                    {{b.ax, b.ay}, {b.ux, b.uy}, {other.ax, other.ay}, {other.ux, other.uy}}};
+                return over = Overlap(mine, CornersOf(other, 0), axes);
+            });
+            if (over) return kOverAnotherText;
+        }
+        const Corners apart = CornersOf(b, kLabelApart);
+        const std::array<double, 4> apartExtent = ExtentOf(apart);
+        const std::array<double, 4> reach = BoundsOf(apart);
         textIndex_.ForEachNear(reach[0], reach[1], reach[2], reach[3], [&](int item) {
             if (upright && textUpright_[static_cast<std::size_t>(item)]) {
                 const std::array<double, 4>& theirs = textExtents_[static_cast<std::size_t>(item)];
@@ -477,7 +626,7 @@ long long FigureFile::Cost(const std::vector<Box>& boxes, long long limit, std::
         });
         if (cost >= limit) return cost;
         minus.clear();
-        for (const auto& [from, to] : b.minus) {
+        for (const auto& [from, to] : shape.minus[k]) {
             Box m = b;
             m.x = b.x + from * b.ax;
             m.y = b.y + from * b.ay;
@@ -503,38 +652,141 @@ void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, 
     waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine});
 }
 
+// The spot where the label reads clearest, as the harm of Cost() ranks
+// them (the first of the least harm); false where that spot stands over
+// another text and `mayOmit`: such a label would not be read, and the texts
+// piled up in a crowded figure would make every later label's search longer.
+// Only the spots clear of other texts are weighed in full; the others only
+// where the best of those does more harm than a text would (outside the
+// frame), and only until one does less. The spot chosen is the same.
+bool FigureFile::ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen,
+                            std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    // On the page's axes, each box's room (grown by kLabelGap) is the same
+    // extent moved with the spot: a spot whose room takes in a wholly inked
+    // cell is over that text, told before the box is laid out.
+    // Each room is taken a unit in from its edges and rounded inwards to
+    // whole units, so that where the box is laid out at a spot its room
+    // (within rounding) holds the cells found.
+    std::vector<std::array<long long, 4>> rooms;
+    if (mayOmit && !shape.boxes.empty() && OnPageAxes(shape.boxes.front())) {
+        PlaceShape(shape, 0, 0, boxes);
+        for (const Box& b : boxes) {
+            const std::array<double, 4> e = ExtentOf(CornersOf(b, kLabelGap));
+            rooms.push_back({static_cast<long long>(std::ceil(e[0] + 1.0)), static_cast<long long>(std::ceil(e[1] + 1.0)),
+                             static_cast<long long>(std::floor(e[2] - 1.0)), static_cast<long long>(std::floor(e[3] - 1.0))});
+        }
+    }
+    const auto overInkedCell = [&](LabelSpot spot) {
+        for (const auto& r : rooms)
+            if (inkCells_.AnyWithin(r[0] + spot.x, r[1] + spot.y, r[2] + spot.x, r[3] + spot.y)) return true;
+        return false;
+    };
+    long long bestCost = std::numeric_limits<long long>::max();
+    std::size_t best = w.spots.size();
+    for (std::size_t k = 0; k < w.spots.size(); ++k) {
+        if (!rooms.empty() && overInkedCell(w.spots[k])) continue;
+        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
+        const long long cost = Cost(shape, boxes, bestCost, mayOmit, minus);
+        if (cost < bestCost) {
+            best = k;
+            bestCost = cost;
+            if (cost == 0) break;
+        }
+    }
+    if (best == w.spots.size()) return false;  // over another text wherever it stands
+    chosen = w.spots[best];
+    if (!mayOmit || bestCost < kOverText) return true;
+    // A spot over another text that does less harm (or as little, and comes
+    // first) is the least harm.
+    for (std::size_t k = 0; k < w.spots.size(); ++k) {
+        if (k == best) continue;
+        const long long limit = k < best ? bestCost + 1 : bestCost;
+        PlaceShape(shape, w.spots[k].x, w.spots[k].y, boxes);
+        if (Cost(shape, boxes, limit, false, minus) < limit) return false;
+    }
+    return true;
+}
+
+// The first line on top: line k stands (n - 1 - k) lines above the spot.
+void FigureFile::WriteLabel(const Waiting& w, LabelSpot spot) {
+    const double t = Radians(w.angle);
+    const std::size_t n = w.lines.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const double up = static_cast<double>(n - 1 - k) * w.ch;
+        Text(static_cast<int>(std::lround(spot.x - up * std::sin(t))), static_cast<int>(std::lround(spot.y - up * std::cos(t))),
+             w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+    }
+}
+
 void FigureFile::PlaceLabels() {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
     std::vector<Box> boxes, minus;  // kept from spot to spot, their memory reused
-    if (!waiting.empty()) textIndex_.Build(), strokeIndex_.Build();
+    if (!waiting.empty()) {
+        textIndex_.Build([&](std::size_t item) { return TextBounds(item); });
+        strokeIndex_.Build([&](std::size_t item) { return StrokeBounds(item); });
+    }
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
-        LabelSpot best = w.spots.front();
-        long long bestCost = std::numeric_limits<long long>::max();
-        const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
-        for (const LabelSpot& spot : w.spots) {
-            PlaceShape(shape, spot.x, spot.y, boxes);
-            const long long cost = Cost(boxes, bestCost, minus);
-            if (cost < bestCost) {
-                best = spot;
-                bestCost = cost;
-                if (cost == 0) break;
-            }
-        }
-        // The first line on top: line k stands (n - 1 - k) lines above the spot.
-        const double t = Radians(w.angle);
-        const std::size_t n = w.lines.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const double up = static_cast<double>(n - 1 - k) * w.ch;
-            Text(static_cast<int>(std::lround(best.x - up * std::sin(t))), static_cast<int>(std::lround(best.y - up * std::cos(t))),
-                 w.cw, w.ch, w.angle, w.lines[k], w.emptyLine && k + 1 == n);
+        LabelSpot spot = w.spots.front();
+        if (ChooseSpot(w, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, spot, boxes, minus)) {
+            WriteLabel(w, spot);
+        } else {
+            if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false};
+            ++omitted_;
         }
     }
 }
 
+namespace {
+
+// Inside the standard frame as the omitted labels read (turned by a
+// quarter, a half or three quarters), `gap` off its edges: in its lower
+// right corner, then lower left, upper right and upper left, each then
+// moved along its edge a line at a time.
+std::vector<LabelSpot> FrameCornerSpots(int length, int height, int quarter, int gap) {
+    const double t = Radians(quarter * 90.0);
+    const double ax = std::round(std::cos(t)), ay = std::round(-std::sin(t));
+    const double ux = std::round(-std::sin(t)), uy = std::round(-std::cos(t));
+    // The frame's extent along the text and towards the glyphs' tops.
+    double a0 = std::numeric_limits<double>::infinity(), a1 = -a0, u0 = a0, u1 = -a0;
+    for (double x : {kFrameLeft, kFrameRight})
+        for (double y : {kFrameTop, kFrameBottom}) {
+            a0 = std::min(a0, x * ax + y * ay), a1 = std::max(a1, x * ax + y * ay);
+            u0 = std::min(u0, x * ux + y * uy), u1 = std::max(u1, x * ux + y * uy);
+        }
+    std::vector<LabelSpot> spots;
+    for (const auto& [right, bottom] : {std::pair{true, true}, {false, true}, {true, false}, {false, false}})
+        for (int step = 0; step < 6; ++step) {
+            const double along = right ? a1 - gap - length : a0 + gap;
+            const double up = bottom ? u0 + gap + step * height : u1 - gap - height - step * height;
+            spots.push_back({static_cast<int>(std::lround(along * ax + up * ux)),
+                             static_cast<int>(std::lround(along * ay + up * uy))});
+        }
+    return spots;
+}
+
+}  // namespace
+
+std::string OmittedLabelsNote(std::size_t count) { return Format("※ 重なって読めない数値 %zu 個は省略", count); }
+
 void FigureFile::Close() {
     PlaceLabels();
+    if (omitted_ > 0) {
+        // Said on the figure, so that no reader takes a value left out for
+        // one that is not there; it reads as the labels left out, turned to
+        // the nearest quarter.
+        Waiting note = firstOmitted_;
+        note.lines = {OmittedLabelsNote(omitted_)};
+        const int quarter = ((note.angle % 360 + 360 + 45) / 90) % 4;
+        note.angle = quarter * 90;
+        const int length = InkedColumns(note.lines[0]) * note.cw / 2;
+        note.spots = FrameCornerSpots(length, note.ch, quarter, 2 * kLabelGap);
+        std::vector<Box> boxes, minus;
+        LabelSpot spot = note.spots.front();
+        ChooseSpot(note, ShapeOf(note.cw, note.ch, note.angle, note.lines), false, spot, boxes, minus);
+        WriteLabel(note, spot);
+    }
     ReportFile::Close();
 }
 

@@ -5,6 +5,8 @@
 // so a damaged file can neither size a table without end nor send a walk
 // along a pile past any level it could reach.
 
+#include <string>
+
 namespace common::limits {
 
 // Table sizes.
@@ -41,24 +43,68 @@ inline constexpr int kIntHigh = 32767;
 
 // A closed range of a physical quantity in the unit the files carry it in.
 // Beyond these a designer would never go; a value outside is a damaged file.
+// They are physical bounds, not design limits: the design checks judge a
+// value inside them. Every number a project file holds lies in one of them
+// (the values it only carries along excepted), and every box and grid cell
+// that enters such a number refuses what lies outside.
 struct Bound {
     double low;
     double high;
     const char* unit;
 };
 
+// Lengths and positions.
 inline constexpr Bound kLevel{-200.0, 200.0, "m"};            // levels, depths, layer tops
-inline constexpr Bound kPlanDimension{0.0, 1000.0, "m"};      // block, slab and loading widths
+inline constexpr Bound kPlanDimension{0.0, 1000.0, "m"};      // block, slab and loading widths, girder lengths
 inline constexpr Bound kPlanPosition{-1000.0, 1000.0, "m"};   // pile lines, load rows, slope ends
 inline constexpr Bound kPileLength{0.0, 150.0, "m"};          // pile, embedment and section lengths
 inline constexpr Bound kPileDiameter{0.0, 5000.0, "mm"};
 inline constexpr Bound kWallThickness{0.0, 200.0, "mm"};
 inline constexpr Bound kBatterAngle{-45.0, 45.0, "°"};
-// A node of the frame model: the plan, the connecting slab beyond it and the
-// reach of the longest raked pile below the lowest level.
+inline constexpr Bound kMemberSize{0.0, 100.0, "m"};          // beam sections, curbs, thicknesses, edge distances, wave height
+inline constexpr Bound kSlope{-100.0, 100.0, "%"};            // deck and slab gradients
+// A node of the frame model, or a span between two: the plan, the
+// connecting slab beyond it and the reach of the longest raked pile below
+// the lowest level.
 inline constexpr Bound kModelCoordinate{-2500.0, 2500.0, "m"};
+
+// Materials.
+inline constexpr Bound kConcreteStrength{0.0, 200.0, "N/mm2"};
+inline constexpr Bound kModulus{0.0, 1000.0, "kN/mm2"};       // Young's moduli; 0 where it stands for the default
+inline constexpr Bound kUnitWeight{0.0, 100.0, "kN/m3"};      // concrete, pavement, sea water, soil, filler
+inline constexpr Bound kCorrosionRate{0.0, 10.0, "mm/年"};
+inline constexpr Bound kYears{0.0, 1000.0, "年"};             // design life, effective years of protection
+inline constexpr Bound kPieces{0.0, 100.0, "本"};             // fenders, bollards, girders per span
+inline constexpr Bound kPileCount{1.0, 100.0, "本"};          // piles a pile line stands for; 0, a line never set, is one
+
+// Loads.
+inline constexpr Bound kForce{-50000.0, 50000.0, "kN"};       // point loads, traction, berthing
+inline constexpr Bound kMoment{-50000.0, 50000.0, "kN･m"};
+inline constexpr Bound kAreaLoad{0.0, 1000.0, "kN/m2"};       // surcharge, slab self weight by range
+
+// Factors and ratios, without a unit.
+inline constexpr Bound kFactor{0.0, 10.0, ""};                // partial factors, seismic factors of region, ground, importance
+inline constexpr Bound kSeismicCoefficient{0.0, 2.0, ""};     // design and regional seismic coefficients
+inline constexpr Bound kCoefficient{0.0, 1000.0, ""};         // soil coefficients and divisors, uplift coefficients, embedment ratio
+inline constexpr Bound kRatio{0.0, 1.0, ""};                  // closure ratios, reinforcement ratios, protection rate
+inline constexpr Bound kReductionRate{1.0, 100.0, "%"};       // a joint's allowable stress kept; 0 in old files reads 100
+// The X of the embedment check (X / β); 0 in old files reads 3.
+inline constexpr Bound kEmbedmentX{0.01, 100.0, ""};
+
+// Soil.
+inline constexpr Bound kNValue{0.0, 1000.0, "回"};
+inline constexpr Bound kSoilStrength{0.0, 100000.0, "kN/m2"};       // cohesion, unconfined compressive strength
+inline constexpr Bound kCohesionGradient{-1000.0, 1000.0, "kN/m3"};
+inline constexpr Bound kFrictionAngle{-90.0, 90.0, "°"};
+inline constexpr Bound kSubgradeReaction{0.0, 10000000.0, "kN/m3"};  // Kh
+inline constexpr Bound kSoilModulus{0.0, 100000000.0, "kN/m2"};      // E0
 
 // False for NaN as well.
 constexpr bool Within(double value, const Bound& b) { return value >= b.low && value <= b.high; }
+
+// The range as the messages write it: "0～150 m", "-45～45°", "0.01～100".
+std::string RangeText(const Bound& b);
+// A value with its unit: "-33 m", "89.5°", "2.5".
+std::string ValueText(double value, const Bound& b);
 
 }  // namespace common::limits

@@ -65,6 +65,7 @@ TextBox::TextBox(Form& f, std::string name, int index, Handlers* h, Place p)
 int TextBox::Length() const { return static_cast<int>(Utf8Length(text_)); }
 
 void TextBox::SetText(const std::string& v) {
+  programText_ = v;
   if (v == text_) return;  // no Change, the selection stays
   SetTextRaw(v, 0);
 }

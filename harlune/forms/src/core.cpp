@@ -461,6 +461,7 @@ void Runtime::FlushFocusEvents() {
     pending_.pop_front();
     if (!IsAlive(p.control)) continue;
     Control* c = p.control;
+    if (!p.got && dropped_.erase(c)) continue;
     if (p.got)
       c->Raise("GotFocus", [c](Handlers& h) {
         if (h.GotFocus) h.GotFocus(c->Index());
@@ -470,6 +471,10 @@ void Runtime::FlushFocusEvents() {
         if (h.LostFocus) h.LostFocus(c->Index());
       });
   }
+}
+
+void Runtime::DropLostFocus(const Control& c) {
+  if (c.HasFocus()) dropped_.insert(&c);
 }
 
 Form* Runtime::ActiveForm() const {
@@ -541,6 +546,7 @@ void Runtime::PopModal(Form* f) {
 
 void Runtime::ControlDied(Control* c) {
   alive_.erase(c);
+  dropped_.erase(c);
   pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [c](const PendingFocus& p) { return p.control == c; }),
                  pending_.end());
 }

@@ -421,12 +421,18 @@ bool ZebGrid::FinishEdit() {
   // An edit opened on an enabled grid still counts when its page has been
   // disabled since (the page switch disables the pages before it commits).
   auto accepted = CellRules(editRow_, editCol_, editText_);
+  bool cancel = !accepted;
+  int index = Index();
+  const int row = editRow_, col = editCol_;
+  const std::string text = editText_;
+  Raise("ValidateEdit", [&](Handlers& h) {
+    if (h.ValidateEdit) h.ValidateEdit(index, row, col, text, cancel);
+  });
   Changed();
-  if (!accepted) return false;
+  if (cancel || !accepted) return false;
   if (*accepted != cells_.Text(editRow_, editCol_)) {
     cells_.SetText(editRow_, editCol_, *accepted);
     Changed();
-    int index = Index();
     Raise("Change", [&](Handlers& h) {
       if (h.Change) h.Change(index);
     });

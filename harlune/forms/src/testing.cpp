@@ -10,6 +10,7 @@ void ThrowFailure(const std::string& what) { throw std::runtime_error(what); }
 
 int ScriptedMessageBoxes::Show(const MessageBoxRequest& request) {
   log_.push_back(request);
+  if (queue_.empty() && answer) return answer(request);
   if (queue_.empty()) {
     fail("unexpected message box: \"" + request.text + "\" (" + request.title + ")");
     // Without a script the safest answer is the one that changes nothing.

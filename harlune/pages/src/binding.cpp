@@ -27,41 +27,14 @@ std::string Page_Run::Describe(const Ctl& c) {
 
 // --- Conversions --------------------------------------------------------------------
 
-namespace {
-
-bool Box_Refuses(const Pages& pages, const TextBox& box, Box_Check check) {
-    if (pages.Refused(box)) return true;
-    const std::string& text = box.Text();
-    if (shell::LeaveBox(pages.Leave_Rule_Of(box), text).message) return true;
-    return check && check(box.Index(), text);
-}
-
-}  // namespace
-
-std::optional<double> Box_Number(const Pages& pages, const TextBox& box, Box_Check check, const Box_Limit& limit) {
-    if (Box_Refuses(pages, box, check)) return std::nullopt;
-    const double v = shell::TextValue(box.Text());
-    if (!std::isfinite(v)) return std::nullopt;
-    if (limit.bound && !common::limits::Within(v, *limit.bound)) return std::nullopt;
+std::optional<double> Box_Number(const TextBox& box, Box_Check check, const Box_Limit& limit) {
+    const auto v = shell::ReadNumber(box.Text(), limit).value;
+    if (!v || (check && check(box.Index(), box.Text()))) return std::nullopt;
     return v;
 }
 
-std::string Limit_Message(const Box_Limit& limit) {
-    const auto& b = *limit.bound;
-    // A degree sign follows its number; a unit of letters stands apart.
-    const std::string unit = std::string_view(b.unit) == "°" ? b.unit : std::string(" ") + b.unit;
-    return std::string(limit.item) + "は " + common::FormatPattern(b.low, "0") + "～" +
-           common::FormatPattern(b.high, "0") + unit + " の範囲で入力して下さい";
-}
-
-std::optional<std::string> Limit_Refusal(const Box_Limit& limit, std::string_view text) {
-    if (!limit.bound || !shell::IsNumericText(text)) return std::nullopt;
-    if (common::limits::Within(shell::TextValue(text), *limit.bound)) return std::nullopt;
-    return Limit_Message(limit);
-}
-
-std::optional<std::int16_t> Box_Whole(const Pages& pages, const TextBox& box, Box_Check check) {
-    const auto v = Box_Number(pages, box, check);
+std::optional<std::int16_t> Box_Whole(const TextBox& box, Box_Check check, const Box_Limit& limit) {
+    const auto v = Box_Number(box, check, limit);
     std::int16_t out = 0;
     if (!v || !common::ToInt16(*v, out)) return std::nullopt;
     return out;
@@ -159,24 +132,9 @@ bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
 
 void Load(Page_Run& r, const Binding& b) {
     switch (b.kind) {
-    case Kind::Text: {
-        auto& box = r.Get<TextBox>(b.control);
-        r.pages.Forget_Refusal(box);
-        box.SetText(b.text(r));
-        break;
-    }
-    case Kind::Number: {
-        auto& box = r.Get<TextBox>(b.control);
-        r.pages.Forget_Refusal(box);
-        box.SetText(Shown_Number(b.real(r), b.pattern));
-        break;
-    }
-    case Kind::Whole: {
-        auto& box = r.Get<TextBox>(b.control);
-        r.pages.Forget_Refusal(box);
-        box.SetText(Shown_Number(b.whole(r), b.pattern));
-        break;
-    }
+    case Kind::Text: r.Get<TextBox>(b.control).SetText(b.text(r)); break;
+    case Kind::Number: r.Get<TextBox>(b.control).SetText(Shown_Number(b.real(r), b.pattern)); break;
+    case Kind::Whole: r.Get<TextBox>(b.control).SetText(Shown_Number(b.whole(r), b.pattern)); break;
     case Kind::Option: Load_Option(r, b); break;
     case Kind::Check: r.Get<CheckBox>(b.control).SetValue(b.whole(r) != 0 ? 1 : 0); break;
     case Kind::List: {
@@ -205,12 +163,12 @@ void Compare(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: differs = r.Get<TextBox>(b.control).Text() != b.text(r); break;
     case Kind::Number: {
-        const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check, b.limit);
+        const auto v = Box_Number(r.Get<TextBox>(b.control), b.check, b.limit);
         differs = v && *v != b.real(r);
         break;
     }
     case Kind::Whole: {
-        const auto v = Box_Whole(r.pages, r.Get<TextBox>(b.control), b.check);
+        const auto v = Box_Whole(r.Get<TextBox>(b.control), b.check, b.limit);
         // The box's own number counts, not its rounding: 2.5 against 2 differs.
         differs = v && shell::TextValue(r.Get<TextBox>(b.control).Text()) != b.whole(r);
         break;
@@ -238,10 +196,10 @@ void Store(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: b.text(r) = r.Get<TextBox>(b.control).Text(); break;
     case Kind::Number:
-        if (const auto v = Box_Number(r.pages, r.Get<TextBox>(b.control), b.check, b.limit)) b.real(r) = *v;
+        if (const auto v = Box_Number(r.Get<TextBox>(b.control), b.check, b.limit)) b.real(r) = *v;
         break;
     case Kind::Whole:
-        if (const auto v = Box_Whole(r.pages, r.Get<TextBox>(b.control), b.check)) b.whole(r) = *v;
+        if (const auto v = Box_Whole(r.Get<TextBox>(b.control), b.check, b.limit)) b.whole(r) = *v;
         break;
     case Kind::Option:
         if (const auto code = Option_Code(r, b)) {
@@ -274,7 +232,7 @@ void Store(Page_Run& r, const Binding& b) {
 
 }  // namespace
 
-shell::LeaveRule Leave_Rule_Of(const Binding& b) { return {b.leave_as_typed ? nullptr : b.pattern, b.leave_check}; }
+shell::LeaveRule Leave_Rule_Of(const Binding& b) { return {b.leave_as_typed ? nullptr : b.pattern, b.limit}; }
 
 const Binding* Binding_Of(const Page_Table& table, const TextBox& box) {
     for (const auto& b : table.bindings)
@@ -353,7 +311,8 @@ void Check_Binding(const Binding& b, const shell::frmMain& main, std::vector<std
     case Kind::Number:
     case Kind::Whole:
         need(Is<TextBox>(main, b.control), "not a text box");
-        need(!b.limit.bound || (b.kind == Kind::Number && b.limit.item), "a limit needs a number box and a name");
+        // Every number a box enters has its range: what the file holds is what the box takes.
+        need(b.limit.bound != nullptr && b.limit.item != nullptr, "no range and name for the number");
         need(b.kind == Kind::Number ? b.real != nullptr : b.whole != nullptr, "no field");
         need(b.pattern != nullptr, "no load pattern");
         break;

@@ -3,11 +3,11 @@
 // study direction. Both grids behave alike; the kind (0 self weight,
 // 1 loading width) names the figure and the second column's title.
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "common/format.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "grid_limits.hpp"
 #include "page3_grids.hpp"
 
 namespace harlune::pages {
@@ -22,17 +22,20 @@ constexpr int kShownRows = 16;  // 15 input rows
 // after them: the grid never offers more rows.
 constexpr int kMaxGridRows = Max_Slab_Ranges + 1;
 
-constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
 constexpr const char* kAscending = "範囲上限が昇順になるようにデータを入力して下さい";
-constexpr const char* kNotNegative = "自重は0．000以上の値を入力して下さい";
-constexpr Box_Limit kPosition{&common::limits::kPlanPosition, "範囲上限の位置"};
+
+// What a cell of column `col` takes; an emptied cell ends the table there.
+shell::NumberRange Column_Range(int kind, int col) {
+    namespace lim = common::limits;
+    if (col == 1) return {&lim::kPlanPosition, "範囲上限の位置"};
+    if (kind == 0) return {&lim::kAreaLoad, "RC床版自重"};
+    return {&lim::kPlanDimension, "載荷幅"};
+}
 
 FlexGrid& Block_Grid(PageControls& c, int kind) { return kind == 0 ? c.GridofJijyu() : c.GridofSaika(); }
 TextBox& Block_Editor(PageControls& c, int kind) { return kind == 0 ? c.Txt_gm100() : c.Txt_gm101(); }
 
 double Cell_Number(const FlexGrid& g, int r, int c) { return shell::TextValue(g.TextMatrix(r, c)); }
-
-void Message(Pages& pages, const char* text) { pages.controls().main.runtime().MsgBox(text, forms::vbOKOnly); }
 
 void Redraw_Block(Pages& pages, int kind) {
     auto& c = pages.controls();
@@ -41,15 +44,28 @@ void Redraw_Block(Pages& pages, int kind) {
     pages.figures().Draw_Block_Loads(Block_Grid(c, kind), kind);
 }
 
+// A row is stored only with its position: a value entered without one, or
+// a position emptied beside a value, would end the stored table at that row
+// without a word.
+constexpr const char* kNoPosition[] = {
+    "範囲上限の位置のない行にはRC床版自重を入力できません。\r先に範囲上限の位置を入力して下さい",
+    "範囲上限の位置のない行には載荷幅を入力できません。\r先に範囲上限の位置を入力して下さい",
+};
+constexpr const char* kFirstPosition = "1行目の位置はブロックの端（0 m）です。0 を入力して下さい";
+constexpr const char* kPositionKept[] = {
+    "RC床版自重のある行の範囲上限の位置は消せません。\r行を消すときは先にRC床版自重を消して下さい",
+    "載荷幅のある行の範囲上限の位置は消せません。\r行を消すときは先に載荷幅を消して下さい",
+};
+
 // The position checks of an entry in row `row`: the message refused, or
-// nullptr. `closes` tells that the editor is to be closed.
-const char* Position_Refusal(Pages& pages, const FlexGrid& g, int row, int col, const std::string& text, bool& closes) {
-    closes = false;
+// nullptr.
+const char* Position_Refusal(Pages& pages, int kind, const FlexGrid& g, int row, int col, const std::string& text) {
+    // The first range starts at the block's edge.
+    if (row == 1 && col == 1 && !text.empty() && shell::TextValue(text) != 0) return kFirstPosition;
+    if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition[kind];
+    if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) return kPositionKept[kind];
     if (row > 1) {
-        if (g.TextMatrix(row - 1, 1).empty()) {
-            closes = true;
-            return kFillFromTop;
-        }
+        if (g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
         if (col == 1) {
             const double v = shell::TextValue(text);
             if (!text.empty() && v < Cell_Number(g, row - 1, 1)) return kAscending;
@@ -58,13 +74,18 @@ const char* Position_Refusal(Pages& pages, const FlexGrid& g, int row, int col, 
                                                     : "ブロック延長以上の値は入力しないで下さい";
         }
     }
-    // An emptied position with a value beside it and filled rows below
-    // would end the stored table there and drop the rows below.
-    if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) {
-        for (int r = row + 1; r < g.Rows(); ++r)
-            if (!g.TextMatrix(r, 1).empty()) return kFillFromTop;
-    }
     return nullptr;
+}
+
+// The refusal of an entry of the cell (row, col), or none.
+std::optional<std::string> Entry_Refusal(Pages& pages, int kind, const FlexGrid& g, int row, int col,
+                                         const std::string& text) {
+    if (!text.empty()) {
+        const auto reading = shell::ReadNumber(text, Column_Range(kind, col));
+        if (!reading.value) return reading.refusal;
+    }
+    if (const char* refusal = Position_Refusal(pages, kind, g, row, col, text)) return refusal;
+    return std::nullopt;
 }
 
 void Grid_DblClick(Pages& pages, int kind) {
@@ -80,17 +101,13 @@ void Grid_DblClick(Pages& pages, int kind) {
 }
 
 void Grid_KeyPress(Pages& pages, int kind, int& key) {
+    // Esc on the grid has no entry to drop: it opens nothing.
+    if (key == forms::vbKeyEscape) return;
     Grid_DblClick(pages, kind);
     auto& c = pages.controls();
     TextBox& editor = Block_Editor(c, kind);
-    if ((key >= '0' && key <= '9') || key == '-' || key == '.') {
-        editor.SetText(std::string(1, static_cast<char>(key)));
-        editor.SetSelStart(1);
-    } else if (key == forms::vbKeyReturn) {
-        editor.SetText(Block_Grid(c, kind).Text());
-    } else {
-        editor.SetText("");
-    }
+    editor.SetText(Opening_Text(key, Block_Grid(c, kind).Text()));
+    editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }
 
@@ -100,37 +117,11 @@ void Editor_KeyPress(Pages& pages, int kind, int& key) {
     auto& c = pages.controls();
     auto& s = pages.state();
     FlexGrid& g = Block_Grid(c, kind);
-    TextBox& editor = Block_Editor(c, kind);
-    const std::string text = editor.Text();
+    const std::string text = Block_Editor(c, kind).Text();
     const int row = s.Block.Row, col = s.Block.Col;
     key = 0;
-    if (!text.empty() && !Is_Number(text)) {
-        Message(pages, shell::kBadValueMessage);
-        return;
-    }
-    if (const auto range = col == 1 ? Limit_Refusal(kPosition, text) : std::nullopt) {
-        Message(pages, range->c_str());
-        Select_All(editor);
-        return;
-    }
-    bool closes = false;
-    if (const char* refusal = Position_Refusal(pages, g, row, col, text, closes)) {
-        Message(pages, refusal);
-        Select_All(editor);
-        if (closes) {
-            // The grid first: the editor hidden while it has the focus would
-            // hand the focus to the next control of the tab order.
-            g.SetFocus();
-            editor.SetVisible(false);
-        }
-        return;
-    }
+    if (const auto refusal = Entry_Refusal(pages, kind, g, row, col, text)) return Refuse_Entry(pages, g, *refusal);
     const double v = shell::TextValue(text);
-    if (col == 2 && std::round(v * 1000) / 1000 < 0) {
-        Message(pages, kNotNegative);
-        Select_All(editor);
-        return;
-    }
     g.SetTextMatrix(row, col, text.empty() ? "" : common::FormatPattern(v, "0.000"));
     if (col == 1) {
         s.Block.Col = 2;
@@ -155,23 +146,8 @@ void Editor_LostFocus(Pages& pages, int kind) {
     TextBox& editor = Block_Editor(c, kind);
     if (s.Enter_Close_Flg != 10) {
         const std::string text = editor.Text();
-        if (!text.empty() && (!Is_Number(text) || shell::TextValue(text) < 0)) {
-            Message(pages, shell::kBadValueMessage);
-            return;
-        }
-        if (const auto range = s.Block.Col == 1 ? Limit_Refusal(kPosition, text) : std::nullopt) {
-            Message(pages, range->c_str());
-            return;
-        }
-        bool closes = false;
-        if (const char* refusal = Position_Refusal(pages, g, s.Block.Row, s.Block.Col, text, closes)) {
-            Message(pages, refusal);
-            if (closes) {
-                g.SetFocus();
-                editor.SetVisible(false);
-            }
-            return;
-        }
+        if (const auto refusal = Entry_Refusal(pages, kind, g, s.Block.EditRow, s.Block.EditCol, text))
+            return Refuse_On_Leave(pages, editor, *refusal);
         g.SetTextMatrix(s.Block.EditRow, s.Block.EditCol,
                         text.empty() ? "" : common::FormatPattern(shell::TextValue(text), "#0.000"));
         Pack_GridofBlock(g);

@@ -43,7 +43,26 @@ void Pages::Commit_Tab(shell::frmMain& main) {
 
 std::array<int, 2> Pages::Pile_Cnt(shell::frmMain&) { return {state_.Pile_Cnt[0], state_.Pile_Cnt[1]}; }
 
-void Pages::Reset_Selections(shell::frmMain&, bool partialFactors) {
+void Pages::Drop_Entries(shell::frmMain& main) {
+    if (!controls_ || !controls_->Attached() || &controls_->main != &main) return;
+    if (forms::Control* typing = main.ActiveControl()) main.runtime().DropLostFocus(*typing);
+    auto& c = *controls_;
+    for (forms::Control* editor : std::initializer_list<forms::Control*>{
+             &c.Txt_gm021(0), &c.Txt_gm021(1), &c.Txt_gm100(), &c.Txt_gm101(), &c.Txt_gm200(), &c.Txt_gm300(),
+             &c.Txt_gm600(), &c.Cmb_gm600()}) {
+        editor->SetVisible(false);
+        editor->SetEnabled(false);
+    }
+    c.GridofDoso().CancelEdit();
+    c.GridofFsk().CancelEdit();
+    state_.Enter_Flg = state_.Enter_Close_Flg = 0;
+    state_.Edit_Open_Mode = state_.Grid_Entry_Mode = 0;
+}
+
+void Pages::Reset_Selections(shell::frmMain& main, bool partialFactors) {
+    Drop_Entries(main);
+    if (controls_ && controls_->Attached() && &controls_->main == &main)
+        for (int s = 0; s < 2; ++s) controls_->Cmb_gm010(s).Clear();
     state_.Pile_Cnt = {0, 0};
     state_.Sel_Line = {};
     state_.Sel_Pile = {};

@@ -22,14 +22,9 @@ constexpr int kFirstPicture = 4, kLastPicture = 18;
 
 bool Slab(const Pages& pages) { return pages.state().Edit_Slab_Wid != 0; }
 
-bool No_Negative(int index) { return index == 0 || index == 1 || index == 4 || index == 8; }
-
-// The text a deck box may keep when it is left: a number, not below 0 where
-// the box takes none, within the box's range.
-bool Acceptable(Pages& pages, const forms::TextBox& box) {
-    const std::string& t = box.Text();
-    if (!IsNumericText(t) || (No_Negative(box.Index()) && TextValue(t) < 0)) return false;
-    return !pages.Out_Of_Range(pages.controls().main, box);
+// The text a deck box may keep when it is left: a number within the box's range.
+bool Acceptable(const Pages& pages, const forms::TextBox& box) {
+    return shell::ReadNumber(box.Text(), pages.Leave_Rule_Of(box).range).value.has_value();
 }
 
 // A copy follows its box only while the box holds a text it may keep: an
@@ -169,7 +164,7 @@ void Txt_gm01_Change(Pages& pages, int index) {
         // The block figure of page 3 follows the new size.
         if (main.Txt_gm11.Exists(11) && main.Txt_gm11.Exists(12) && !main.Txt_gm11(11).Text().empty() &&
             !main.Txt_gm11(12).Text().empty())
-            main.Txt_gm11_LostFocus(0);
+            main.Txt_gm11_Apply(0);
     }
     Take_Copies(pages);
     if (index == 4) After_Slab_Width(pages);
@@ -210,21 +205,17 @@ void Wire_Deck_Shape(Pages& pages) {
     main.Txt_gm01.handlers.DblClick = [&main](int i) { Select_All(main.Txt_gm01(i)); };
     main.Txt_gm01.handlers.LostFocus = [&pages, &main](int i) {
         auto& box = main.Txt_gm01(i);
-        const std::string t = box.Text();
-        if (!Acceptable(pages, box)) {
-            const auto range = pages.Out_Of_Range(main, box);
-            box.SetText("");
+        if (!shell::LeaveNumberBox(main.runtime(), box, pages.Leave_Rule_Of(box))) {
+            // The box shows again what it held, and the copies are what they
+            // were when it got the focus, whatever its keystrokes passed through.
             auto& st = pages.state();
             st.Edit_Len = st.Edit_At_Focus[0];
             st.Edit_Wid = st.Edit_At_Focus[1];
             st.Edit_Slab_Wid = st.Edit_At_Focus[2];
+            Take_Copies(pages);
             if (i == 4) After_Slab_Width(pages);
-            main.runtime().MsgBox(range ? *range : std::string(shell::kBadValueMessage), forms::vbOKOnly);
-            // Not stored: the field keeps its value until the box gets another.
-            pages.Box_Refused(main, box);
             return;
         }
-        box.SetText(common::FormatPattern(TextValue(t), "#0.000"));
         Take_Copies(pages);
         pages.figures().Draw_Pile_Plan();
         if (i == 4) After_Slab_Width(pages);

@@ -25,7 +25,6 @@ constexpr const char* kWorking = "作業時";
 constexpr const char* kResting = "休止時";
 
 FlexGrid& Grid(Pages& p) { return p.controls().GridofGPow(); }
-void Message(Pages& p, const char* text) { p.controls().main.runtime().MsgBox(text, forms::vbOKOnly); }
 std::string Fmt(double v) { return common::FormatPattern(v, "#0.000"); }
 
 double Columns_Width(const FlexGrid& g) {
@@ -57,7 +56,16 @@ const char* Block_Refusal(Pages& p, const std::string& text) {
     }
 }
 
-constexpr Box_Limit kPosition{&common::limits::kPlanPosition, "作用位置"};
+// What a cell of each entered column takes; an emptied cell empties it.
+shell::NumberRange Column_Range(int col) {
+    namespace lim = common::limits;
+    switch (col) {
+    case 1: return {&lim::kPlanPosition, "作用位置（x）"};
+    case 2: return {&lim::kForce, "鉛直荷重（V）"};
+    case 5: return {&lim::kForce, "水平荷重（H）"};
+    default: return {&lim::kMoment, "モーメント（M）"};
+    }
+}
 constexpr const char* kNoPosition = "作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい";
 constexpr const char* kPositionKept =
     "鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい";
@@ -123,20 +131,39 @@ void Grid_DblClick(Pages& p) {
 }
 
 void Grid_KeyPress(Pages& p, int& key) {
+    // Esc on the grid has no entry to drop: it opens nothing.
+    if (key == forms::vbKeyEscape) return;
     Grid_DblClick(p);
     const int col = p.state().GPow.Col;
     if (col != 1 && col != 2 && col != 5 && col != 6) return;
     TextBox& editor = p.controls().Txt_gm600();
     if (!editor.Visible()) return;
-    if ((key >= '0' && key <= '9') || key == '-' || key == '.') {
-        editor.SetText(std::string(1, static_cast<char>(key)));
-        editor.SetSelStart(1);
-    } else if (key == forms::vbKeyReturn) {
-        editor.SetText(Grid(p).Text());
-    } else {
-        editor.SetText("");
-    }
+    editor.SetText(Opening_Text(key, Grid(p).Text()));
+    editor.SetSelStart(editor.Length());
     p.state().Grid_Entry_Mode = 20;
+}
+
+// The refusal of an entry of the cell (row, col), or none, taken by Enter
+// or by leaving the editor alike.
+std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::string& text) {
+    if (!text.empty()) {
+        const auto reading = shell::ReadNumber(text, Column_Range(col));
+        if (!reading.value) return reading.refusal;
+    }
+    if (const char* missing = Position_Missing(p, row, col, text)) return missing;
+    if (col != 1) return std::nullopt;
+    if (const char* refusal = Block_Refusal(p, text)) return refusal;
+    if (text.empty()) return std::nullopt;
+    // Compared as it would be stored: three decimals.
+    const FlexGrid& g = Grid(p);
+    const double v = shell::TextValue(Fmt(shell::TextValue(text)));
+    for (int r = 1; r < g.Rows(); ++r) {
+        const std::string& x = g.TextMatrix(r, 1);
+        if (x.empty() || shell::TextValue(x) != v) continue;
+        if (r != row) return "荷重作用位置は重複させないで下さい";
+        break;
+    }
+    return std::nullopt;
 }
 
 // Enter past the last column: the next row, a new one while fewer than 20.
@@ -170,41 +197,7 @@ void Editor_KeyPress(Pages& p, int& key) {
     TextBox& editor = p.controls().Txt_gm600();
     const std::string text = editor.Text();
     const int row = s.GPow.Row, col = s.GPow.Col;
-    if (!text.empty() && !Is_Number(text)) {
-        Message(p, shell::kBadValueMessage);
-        return;
-    }
-    if (const char* missing = Position_Missing(p, row, col, text)) {
-        Message(p, missing);
-        Select_All(editor);
-        return;
-    }
-    if (col == 1) {
-        if (const char* refusal = Block_Refusal(p, text)) {
-            Message(p, refusal);
-            Select_All(editor);
-            return;
-        }
-        if (const auto range = Limit_Refusal(kPosition, text)) {
-            Message(p, range->c_str());
-            Select_All(editor);
-            return;
-        }
-        if (!text.empty()) {
-            // Compared as it would be stored: three decimals.
-            const double v = shell::TextValue(Fmt(shell::TextValue(text)));
-            for (int r = 1; r < g.Rows(); ++r) {
-                const std::string& x = g.TextMatrix(r, 1);
-                if (x.empty() || shell::TextValue(x) != v) continue;
-                if (r != row) {
-                    Message(p, "荷重作用位置は重複させないで下さい");
-                    Select_All(editor);
-                    return;
-                }
-                break;
-            }
-        }
-    }
+    if (const auto refusal = Entry_Refusal(p, row, col, text)) return Refuse_Entry(p, g, *refusal);
     if (text.empty()) {
         Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
     } else {
@@ -225,28 +218,8 @@ void Editor_LostFocus(Pages& p) {
     Make_Crane_List(p);
     if (s.Enter_Close_Flg != 10) {
         const std::string text = editor.Text();
-        if (!text.empty() && !Is_Number(text)) {
-            Message(p, shell::kBadValueMessage);
-            editor.SetFocus();
-            return;
-        }
-        if (const char* missing = Position_Missing(p, s.GPow.EditRow, s.GPow.EditCol, text)) {
-            Message(p, missing);
-            editor.SetFocus();
-            return;
-        }
-        if (s.GPow.Col == 1) {
-            if (const char* refusal = Block_Refusal(p, text)) {
-                Message(p, refusal);
-                Select_All(editor);
-                return;
-            }
-            if (const auto range = Limit_Refusal(kPosition, text)) {
-                Message(p, range->c_str());
-                Select_All(editor);
-                return;
-            }
-        }
+        if (const auto refusal = Entry_Refusal(p, s.GPow.EditRow, s.GPow.EditCol, text))
+            return Refuse_On_Leave(p, editor, *refusal);
         Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
         Pack_GridofGPow(p);
     }

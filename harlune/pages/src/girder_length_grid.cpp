@@ -45,15 +45,14 @@ void DblClick(Pages& pages) {
 }
 
 void KeyPress(Pages& pages, int key) {
+    // Esc on the grid has no entry to drop: it opens nothing.
+    if (key == forms::vbKeyEscape) return;
     DblClick(pages);
     TextBox& editor = pages.controls().Txt_gm300();
-    editor.SetText("");
     // The typed character starts the editor's text only: the cell changes
     // when the editor's entry is accepted.
-    if ((key >= '0' && key <= '9') || key == '-' || key == '.') {
-        editor.SetText(std::string(1, static_cast<char>(key)));
-        editor.SetSelStart(1);
-    }
+    editor.SetText(Opening_Text(key == forms::vbKeyReturn ? 0 : key, {}));
+    editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }
 
@@ -64,7 +63,7 @@ void Grid_LostFocus(Pages& pages) {
     Redraw_Horo_Length(pages, 1, 0);
 }
 
-bool Acceptable(const std::string& text) { return Is_Number(text) && shell::TextValue(text) >= 0; }
+constexpr shell::NumberRange kDepth{&common::limits::kMemberSize, "受梁の h の寸法"};
 
 void Editor_KeyPress(Pages& pages, int& key) {
     if (Escape_Entry(pages, pages.controls().GridofGLength(), key)) return;
@@ -73,12 +72,9 @@ void Editor_KeyPress(Pages& pages, int& key) {
     auto& c = pages.controls();
     auto& s = pages.state();
     FlexGrid& g = c.GridofGLength();
-    const std::string text = c.Txt_gm300().Text();
-    if (!Acceptable(text)) {
-        c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
-        return;
-    }
-    g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(shell::TextValue(text), "#0.000"));
+    const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), kDepth);
+    if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
+    g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(*reading.value, "#0.000"));
     ++s.GLength.Row;
     if (s.GLength.Row >= g.Rows()) s.GLength.Row = 1;
     g.SetCurrent(s.GLength.Row, s.GLength.Col);
@@ -93,13 +89,10 @@ void Editor_LostFocus(Pages& pages) {
         s.Enter_Close_Flg = 0;
         return Close_Editor(editor);
     }
-    const std::string text = editor.Text();
-    if (!Acceptable(text)) {
-        c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
-        return;
-    }
+    const auto reading = shell::ReadNumber(editor.Text(), kDepth);
+    if (!reading.value) return Refuse_On_Leave(pages, editor, reading.refusal);
     c.GridofGLength().SetTextMatrix(s.GLength.EditRow, s.GLength.EditCol,
-                                    common::FormatPattern(shell::TextValue(text), "#0.000"));
+                                    common::FormatPattern(*reading.value, "#0.000"));
     Close_Editor(editor);
     if (Pc_Option(c.main)) Set_HoroLen_Tab(pages, c.main);
 }

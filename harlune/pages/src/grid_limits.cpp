@@ -1,38 +1,39 @@
 #include "grid_limits.hpp"
 
-#include "harlune/pages/pages.hpp"
+#include "forms/forms.hpp"
 
 namespace harlune::pages {
 
-namespace {
-
-const Column_Limit* Limit_Of(std::span<const Column_Limit> columns, int col) {
-    for (const auto& c : columns)
-        if (c.col == col) return &c;
-    return nullptr;
-}
-
-}  // namespace
-
-void Remember_Cells(const forms::ZebGrid& grid, std::span<const Column_Limit> columns, Accepted_Cells& kept) {
-    kept.clear();
-    for (int r = 1; r < grid.Rows(); ++r)
-        for (const auto& c : columns)
-            if (c.col < grid.Cols()) kept[{r, c.col}] = grid.CellText(r, c.col);
-}
-
-void Check_Edited_Cell(Pages& pages, forms::ZebGrid& grid, std::span<const Column_Limit> columns,
-                       Accepted_Cells& kept) {
-    const int row = grid.EditRow(), col = grid.EditCol();
-    const Column_Limit* limited = Limit_Of(columns, col);
-    if (!limited) return;
-    const std::string text = grid.CellText(row, col);
-    if (const auto refusal = Limit_Refusal(limited->limit, text)) {
-        grid.SetCellText(row, col, kept[{row, col}]);
-        pages.controls().main.runtime().MsgBox(*refusal, forms::vbOKOnly);
+void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
+                   bool& cancel) {
+    for (const auto& c : columns) {
+        if (c.col != col) continue;
+        if (text.find_first_not_of(" \t") == std::string::npos) return;
+        const auto reading = shell::ReadNumber(text, c.limit);
+        if (reading.value) return;
+        cancel = true;
+        rt.MsgBox(reading.refusal, forms::vbOKOnly);
         return;
     }
-    kept[{row, col}] = text;
+}
+
+std::optional<std::string> Row_Refusal(const forms::ZebGrid& grid, int row, int col, const std::string& text,
+                                       Row_Complete complete) {
+    const std::string blank;
+    const bool emptied = text.find_first_not_of(" \t") == std::string::npos;
+    const Cell_Texts as_is = [&](int r, int c) -> const std::string& { return grid.CellText(r, c); };
+    const Cell_Texts entered = [&](int r, int c) -> const std::string& {
+        return r == row && c == col ? (emptied ? blank : text) : grid.CellText(r, c);
+    };
+    if (!emptied) {
+        for (int r = 1; r < row; ++r)
+            if (!complete(as_is, grid, r)) return kFillFromTop;
+        return std::nullopt;
+    }
+    if (!complete(as_is, grid, row) || complete(entered, grid, row)) return std::nullopt;
+    for (int r = row + 1; r < grid.Rows(); ++r)
+        if (complete(as_is, grid, r)) return kFillFromTop;
+    return std::nullopt;
 }
 
 }  // namespace harlune::pages

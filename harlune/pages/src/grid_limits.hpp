@@ -1,32 +1,39 @@
 #pragma once
-// Columns of an in-place grid whose numbers a project file holds to a
-// physical range: an entry outside it is refused when the cell is left, with
-// the range in the message, and the cell shows again what it showed.
+// Columns of an editable grid whose numbers a project file holds to a
+// physical range: a typed entry outside it, or no number at all, is refused
+// with the column's name and range, and the cell keeps what it showed. An
+// emptied cell is the grid's own (it ends or clears a row).
 
-#include <map>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "forms/grid.hpp"
 #include "harlune/pages/binding.hpp"
 
 namespace harlune::pages {
 
-class Pages;
+inline constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
 
 struct Column_Limit {
     int col;
     Box_Limit limit;
 };
-using Accepted_Cells = std::map<std::pair<int, int>, std::string>;
 
-// The texts of the limited cells as they stand (after a fill, or after the
-// page wrote a cell itself).
-void Remember_Cells(const forms::ZebGrid& grid, std::span<const Column_Limit> columns, Accepted_Cells& kept);
-// The grid's Change: the cell just edited is checked against its column's
-// limit; refused, it gets its text back and the message is shown.
-void Check_Edited_Cell(Pages& pages, forms::ZebGrid& grid, std::span<const Column_Limit> columns,
-                       Accepted_Cells& kept);
+// The grid's ValidateEdit: refuses, with the message, an entry its column's
+// range refuses (`cancel` in: the grid's own rules refused it already).
+void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
+                   bool& cancel);
+
+// A grid whose store takes rows from the top while each is complete: the
+// text of a cell, with one cell's text replaced by an entry.
+using Cell_Texts = std::function<const std::string&(int row, int col)>;
+using Row_Complete = bool (*)(const Cell_Texts& cells, const forms::ZebGrid& grid, int row);
+// kFillFromTop for an entry below a row that is not complete (no store
+// would take it), or one that leaves a row incomplete above a complete row
+// (the rows below would be dropped); none otherwise.
+std::optional<std::string> Row_Refusal(const forms::ZebGrid& grid, int row, int col, const std::string& text,
+                                       Row_Complete complete);
 
 }  // namespace harlune::pages

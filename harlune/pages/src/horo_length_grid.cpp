@@ -59,22 +59,23 @@ void DblClick(Pages& pages) {
 }
 
 void KeyPress(Pages& pages, int key) {
+    // Esc on the grid has no entry to drop: it opens nothing.
+    if (key == forms::vbKeyEscape) return;
     DblClick(pages);
     auto& c = pages.controls();
     FlexGrid& g = c.GridofHoroLen();
     if (!Entered_Column(g)) return;
     TextBox& editor = c.Txt_gm200();
-    // Only digits and "." start a number here.
-    if ((key >= '0' && key <= '9') || key == '.')
-        editor.SetText(std::string(1, static_cast<char>(key)));
-    else if (key == forms::vbKeyReturn)
-        editor.SetText(g.Text());
-    else
-        editor.SetText("");
+    editor.SetText(Opening_Text(key, g.Text()));
+    editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }
 
-bool Acceptable(const std::string& text) { return Is_Number(text) && shell::TextValue(text) >= 0; }
+// What the column of grid column `col` holds.
+shell::NumberRange Column_Range(int col) {
+    static const char* const names[] = {"横行間隔長L1", "横行間隔長L2", "P1", "P2", "Q1", "Q2"};
+    return {&common::limits::kPlanDimension, names[std::clamp(col - kFirstEntered, 0, 5)]};
+}
 
 void Editor_KeyPress(Pages& pages, int& key) {
     if (Escape_Entry(pages, pages.controls().GridofHoroLen(), key)) return;
@@ -83,12 +84,9 @@ void Editor_KeyPress(Pages& pages, int& key) {
     auto& c = pages.controls();
     auto& s = pages.state().HoroLen;
     FlexGrid& g = c.GridofHoroLen();
-    const std::string text = c.Txt_gm200().Text();
-    if (!Acceptable(text)) {
-        c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
-        return;
-    }
-    g.SetTextMatrix(s.Row, s.Col, common::FormatPattern(shell::TextValue(text), "#0.00"));
+    const auto reading = shell::ReadNumber(c.Txt_gm200().Text(), Column_Range(s.Col));
+    if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
+    g.SetTextMatrix(s.Row, s.Col, common::FormatPattern(*reading.value, "#0.00"));
     if (++s.Col >= g.Cols()) {
         s.Col = kFirstEntered;
         if (++s.Row >= g.Rows()) s.Row = 1;
@@ -105,13 +103,9 @@ void Editor_LostFocus(Pages& pages) {
         pages.state().Enter_Close_Flg = 0;
         return Close_Editor(editor);
     }
-    const std::string text = editor.Text();
-    if (!Acceptable(text)) {
-        c.main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
-        editor.SetFocus();
-        return;
-    }
-    c.GridofHoroLen().SetTextMatrix(s.EditRow, s.EditCol, common::FormatPattern(shell::TextValue(text), "#0.00"));
+    const auto reading = shell::ReadNumber(editor.Text(), Column_Range(s.EditCol));
+    if (!reading.value) return Refuse_On_Leave(pages, editor, reading.refusal);
+    c.GridofHoroLen().SetTextMatrix(s.EditRow, s.EditCol, common::FormatPattern(*reading.value, "#0.00"));
     Close_Editor(editor);
 }
 

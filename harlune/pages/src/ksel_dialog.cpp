@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "grid_limits.hpp"
 
 namespace harlune::pages {
 
@@ -23,18 +23,21 @@ namespace {
 // Row k of the direction: pile row k on 法線平行方向, pile line k across.
 Pile_Record& Record(Project_Data& data, int d, int k) { return d == 0 ? data.pile(k, 0) : data.pile(0, k); }
 
-// A typed count: a number rounded half to even that fits 16 bits.
+constexpr Column_Limit kCounts[] = {{1, {&common::limits::kPileCount, "杭本数"}}};
+
+// A typed count: a number in its range, rounded half to even.
 std::optional<std::int16_t> Count_Of(const std::string& text) {
-    if (!shell::IsNumericText(text)) return std::nullopt;
-    const double v = std::rint(shell::TextValue(text));
-    if (!(v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int16_t>(v);
+    const auto v = shell::ReadNumber(text, kCounts[0].limit).value;
+    if (!v) return std::nullopt;
+    return static_cast<std::int16_t>(std::rint(*v));
 }
 
 }  // namespace
 
 frmKSel::frmKSel(Runtime& rt, shell::frmMain& main, Pages& pages) : Form(rt, "frmKSel"), main_(main), pages_(pages) {
+    GridofKSel.handlers.ValidateEdit = [this](int, int, int col, const std::string& text, bool& cancel) {
+        Validate_Cell(runtime(), kCounts, col, text, cancel);
+    };
     CB_Exit.handlers.Click = [this](int) {
         if (Get_KSel_Data()) Unload();
     };
@@ -118,7 +121,7 @@ bool frmKSel::Get_KSel_Data() {
     for (int k = 1; k <= n; ++k) {
         const auto v = Count_Of(g.CellText(k, 1));
         if (!v) {
-            runtime().MsgBox(shell::kBadValueMessage, vbOKOnly);
+            runtime().MsgBox(shell::RangeMessage(kCounts[0].limit.item, *kCounts[0].limit.bound), vbOKOnly);
             return false;
         }
         counts.push_back(*v);

@@ -43,19 +43,19 @@ constexpr Editor_Field kBodyFields[] = {
     {6, 7, "断面変化長さ  (m)", 6, "#0.000", {&lim::kPileLength, "断面変化長さ"}},
     {5, 6, "杭厚さ２        (mm)", 7, "#0.000", {&lim::kWallThickness, "杭厚さ２"}},
     {-1, 8, "杭種２", 8, nullptr},
-    {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.000"},
+    {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.000", {&lim::kReductionRate, "継手位置降伏応力度低減率"}},
     {23, 25, "突出長(座屈長) (m)", 10, "#0.000", {&lim::kPileLength, "突出長(座屈長)"}},
-    {16, 19, "杭のヤング係数(kN/mm )", 11, "#0.000"},
+    {16, 19, "杭のヤング係数(kN/mm )", 11, "#0.000", {&lim::kModulus, "杭のヤング係数"}},
 };
 
 constexpr Editor_Field kHeadFields[] = {
     {1, 2, "埋込長             (m)", 1, "#0.000", {&lim::kPileLength, "埋込長"}},
-    {7, 9, "押し込み有効厚  (m)", 2, "#0.000"},
-    {8, 10, "引き抜き有効厚  (m)", 3, "#0.000"},
-    {10, 13, "押し込み鉄筋比", 4, "0.0000000"},
-    {11, 12, "引き抜き鉄筋比", 5, "0.0000000"},
-    {12, 15, "水平力 +", 6, "#0.000"},
-    {13, 16, "水平力 -", 7, "#0.000"},
+    {7, 9, "押し込み有効厚  (m)", 2, "#0.000", {&lim::kMemberSize, "押し込み有効厚"}},
+    {8, 10, "引き抜き有効厚  (m)", 3, "#0.000", {&lim::kMemberSize, "引き抜き有効厚"}},
+    {10, 13, "押し込み鉄筋比", 4, "0.0000000", {&lim::kRatio, "押し込み鉄筋比"}},
+    {11, 12, "引き抜き鉄筋比", 5, "0.0000000", {&lim::kRatio, "引き抜き鉄筋比"}},
+    {12, 15, "水平力 +", 6, "#0.000", {&lim::kMemberSize, "有効縁端距離（水平力 +）"}},
+    {13, 16, "水平力 -", 7, "#0.000", {&lim::kMemberSize, "有効縁端距離（水平力 -）"}},
 };
 
 const Editor_Field* Field_Of_Box(int box) {
@@ -186,7 +186,6 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
     : Form(rt, "frmKuiSun"), main_(main), pages_(pages) {
     Txt_gm2.handlers.GotFocus = [this](int i) {
         TextBox& box = Txt_gm2(i);
-        focus_text_ = box.Text();
         box.SetSelStart(0);
         box.SetSelLength(box.Length());
         Show_KuiSun_Help(box);
@@ -197,22 +196,9 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
         Txt_gm2(i).SetSelLength(Txt_gm2(i).Length());
     };
     Txt_gm2.handlers.LostFocus = [this](int i) {
-        const Editor_Field* f = Field_Of_Box(i);
-        if (!f) return;
-        TextBox& box = Txt_gm2(i);
         // A refused entry gives the box back the value it had: OK must not
         // write what the project file could not hold.
-        std::optional<std::string> refusal;
-        if (!shell::IsNumericText(box.Text()))
-            refusal = shell::kBadValueMessage;
-        else
-            refusal = Limit_Refusal(f->limit, box.Text());
-        if (refusal) {
-            box.SetText(focus_text_);
-            runtime().MsgBox(*refusal, vbOKOnly);
-            return;
-        }
-        box.SetText(Shown_Number(shell::TextValue(box.Text()), f->leave));
+        if (const Editor_Field* f = Field_Of_Box(i)) shell::LeaveNumberBox(runtime(), Txt_gm2(i), {f->leave, f->limit});
     };
     Cmb_gm32.handlers.Click = [this](int k) {
         if (k == 0) Set_ThickList();

@@ -38,6 +38,24 @@ bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key) {
 
 bool Is_Number(const std::string& text) { return shell::IsNumericText(text); }
 
+std::string Opening_Text(int key, const std::string& cell) {
+    if (key == forms::vbKeyReturn) return cell;
+    if (key < 32 || key == 127) return {};
+    return forms::Utf8FromCode(key);
+}
+
+void Refuse_Entry(Pages& pages, forms::FlexGrid& grid, const std::string& message) {
+    pages.controls().main.runtime().MsgBox(message, forms::vbOKOnly);
+    pages.state().Enter_Close_Flg = 10;
+    grid.SetFocus();
+}
+
+void Refuse_On_Leave(Pages& pages, forms::TextBox& editor, const std::string& message) {
+    pages.state().Enter_Close_Flg = 0;
+    Close_Editor(editor);
+    pages.controls().main.runtime().MsgBox(message, forms::vbOKOnly);
+}
+
 void Setup_Page3_Grids(Pages& pages) {
     auto& c = pages.controls();
     Init_GridofBlock(c.GridofJijyu(), 0);

@@ -25,6 +25,17 @@ void Editor_GotFocus(const Pages& pages, forms::TextBox& editor);
 bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key);
 // A text that stands for a number as a whole.
 bool Is_Number(const std::string& text);
+// The text a key typed on a grid opens its editor with: the character
+// itself, whatever it is (a minus sign, a letter), so that what was typed is
+// what the entry's check sees; Enter opens on the cell's text.
+std::string Opening_Text(int key, const std::string& cell);
+// An entry refused by Enter: the message, and the entry dropped as Esc drops
+// it (the grid takes the focus, the editor's LostFocus only closes it). The
+// cell keeps what it showed.
+void Refuse_Entry(Pages& pages, forms::FlexGrid& grid, const std::string& message);
+// An entry refused by leaving the editor: the message, the editor closed.
+// The cell keeps what it showed.
+void Refuse_On_Leave(Pages& pages, forms::TextBox& editor, const std::string& message);
 
 // --- Block self weight (kind 0) and loading width (kind 1)
 void Init_GridofBlock(forms::FlexGrid& grid, int kind);

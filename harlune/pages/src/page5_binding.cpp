@@ -10,6 +10,7 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
+namespace lim = common::limits;
 
 // The two option pairs read "yes" first; any other code shows "no".
 constexpr Option_Member kNegativeFriction[] = {{0, 1}, {1, 0}};
@@ -33,10 +34,13 @@ constexpr Pile_Entry_Value kLayerValues[] = {
 };
 
 constexpr Binding kBindings[] = {
-    Number("alpha_n", {"Txt_gm4", 0}, [](R& r) -> auto& { return r.data.soil.alpha[0]; }, "0.0"),
-    Number("alpha_e0", {"Txt_gm4", 1}, [](R& r) -> auto& { return r.data.soil.alpha[1]; }, "0.0"),
-    Not_Negative(Number("clay_denominator", {"Txt_gm03", 6},
-                        [](R& r) -> auto& { return r.data.seismic.clay_denominator; }, "#0.00")),
+    Limited(Number("alpha_n", {"Txt_gm4", 0}, [](R& r) -> auto& { return r.data.soil.alpha[0]; }, "0.0"),
+            {&lim::kCoefficient, "地盤反力係数の推定に用いる係数α（N値→Kh値）"}),
+    Limited(Number("alpha_e0", {"Txt_gm4", 1}, [](R& r) -> auto& { return r.data.soil.alpha[1]; }, "0.0"),
+            {&lim::kCoefficient, "地盤反力係数の推定に用いる係数α（E0値→Kh値）"}),
+    Limited(Number("clay_denominator", {"Txt_gm03", 6},
+                   [](R& r) -> auto& { return r.data.seismic.clay_denominator; }, "#0.00"),
+            {&lim::kCoefficient, "粘性土C→N値計算時に使用する式の分母の値（X）"}),
     Option("negative_friction", "Op_gm5", {kNegativeFriction, 1, 0, 0},
            [](R& r) -> auto& { return r.data.soil.negative_friction; }),
     Option("skin_adhesion", "Op_gm5", {kSkinAdhesion, 3, 0, 0}, [](R& r) -> auto& { return r.data.soil.skin_adhesion; }),

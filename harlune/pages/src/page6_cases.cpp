@@ -194,16 +194,14 @@ const Binding& Box_Row(const char* key) {
 
 void Show_Box(Page_Run& run, const char* key) {
     const Binding& b = Box_Row(key);
-    TextBox& box = run.Get<TextBox>(b.control);
-    run.pages.Forget_Refusal(box);
-    box.SetText(Shown_Number(b.real(run), b.pattern));
+    run.Get<TextBox>(b.control).SetText(Shown_Number(b.real(run), b.pattern));
 }
 
 // The box's number into the field; the field keeps its value while the
-// box's leave check refuses what it shows.
+// box's range refuses what it shows.
 void Read_Box_Into(Page_Run& run, const char* key, double& field) {
     const Binding& b = Box_Row(key);
-    if (const auto v = Box_Number(run.pages, run.Get<TextBox>(b.control), b.check, b.limit)) field = *v;
+    if (const auto v = Box_Number(run.Get<TextBox>(b.control), b.check, b.limit)) field = *v;
 }
 void Read_Box(Page_Run& run, const char* key) { Read_Box_Into(run, key, Box_Row(key).real(run)); }
 

@@ -41,7 +41,6 @@ void Pages::Design(shell::frmMain& main) {
     // The arrays live as long as their window; a new window gets new arrays.
     if (!controls_ || !controls_->Attached() || &controls_->main != &main)
         controls_ = std::make_unique<PageControls>(main);
-    refused_.clear();
     auto& c = *controls_;
     Design_Page1(c);
     Design_Page2(c);
@@ -93,22 +92,6 @@ const Page_Table* Pages::Table(int page) const {
 void Pages::Set_Table(int page, const Page_Table* table) {
     if (page < 1 || page > 8) throw std::out_of_range("no page " + std::to_string(page));
     tables_[static_cast<std::size_t>(page)] = table;
-}
-
-void Pages::Box_Refused(shell::frmMain&, forms::TextBox& box) { refused_[&box] = box.Text(); }
-
-bool Pages::Refused(const forms::TextBox& box) const {
-    // Typing after the refusal gives the box a new text, which its checks judge afresh.
-    const auto it = refused_.find(&box);
-    return it != refused_.end() && it->second == box.Text();
-}
-
-void Pages::Forget_Refusal(const forms::TextBox& box) { refused_.erase(&box); }
-
-std::optional<std::string> Pages::Out_Of_Range(shell::frmMain&, const forms::TextBox& box) {
-    for (const Page_Table* table : tables_)
-        if (const Binding* b = table ? Binding_Of(*table, box) : nullptr) return Limit_Refusal(b->limit, box.Text());
-    return std::nullopt;
 }
 
 shell::LeaveRule Pages::Leave_Rule(shell::frmMain&, const forms::TextBox& box) { return Leave_Rule_Of(box); }

@@ -54,10 +54,8 @@ double& Entry(Table& t, int box, int kind, int situation) {
 
 bool Set_Chosen(const Page_State& s) { return s.PF_Sel[0] >= 0 && s.PF_Sel[1] >= 0; }
 
-// A text that is not a number is refused rather than stored as 0.
-bool Factor_Refused(int, std::string_view text) {
-    return !text.empty() && (!shell::IsNumericText(text) || !std::isfinite(shell::TextValue(text)));
-}
+// What every box of the tab takes, as a .bks file holds it.
+constexpr shell::NumberRange kFactorRange{&common::limits::kFactor, "部分係数"};
 
 void Show_Mixed_Rows(Pages& pages) {
     auto& c = pages.controls();
@@ -117,15 +115,7 @@ void Export(Pages& pages) {
 }
 
 void Txt_gm04_LostFocus(Pages& pages, int index) {
-    auto& main = pages.controls().main;
-    auto& box = pages.controls().Txt_gm04(index);
-    const std::string text = box.Text();
-    if (Factor_Refused(index, text)) {
-        main.runtime().MsgBox(shell::kBadValueMessage, forms::vbOKOnly);
-        pages.Box_Refused(main, box);
-        return;
-    }
-    box.SetText(common::FormatPattern(shell::TextValue(text), kPattern));
+    shell::LeaveNumberBox(pages.controls().main.runtime(), pages.controls().Txt_gm04(index), {kPattern, kFactorRange});
 }
 
 }  // namespace
@@ -157,7 +147,7 @@ void Get_PartialFactor_Data(Pages& pages) {
     const auto [kind, situation] = pages.state().PF_Sel;
     auto& table = c.main.session().partial_factors;
     for (int b = 0; b < kBoxes; ++b)
-        if (const auto v = Box_Number(pages, c.Txt_gm04(b), Factor_Refused)) Entry(table, b, kind, situation) = *v;
+        if (const auto v = Box_Number(c.Txt_gm04(b), nullptr, kFactorRange)) Entry(table, b, kind, situation) = *v;
 }
 
 void Enable_Factor_Boxes(Pages& pages) {

@@ -20,7 +20,6 @@ namespace harlune::pages {
 namespace {
 
 using shell::IsNumericText;
-using shell::kBadValueMessage;
 using shell::TextValue;
 
 struct Ctx {
@@ -181,9 +180,11 @@ void Pile_Count_Handling(Ctx& x, int d) {
     auto& box = x.main.Txt_gm02(d);
     auto& g = x.data.geometry;
     const bool reading = x.Reading();
+    const int limit = x.main.Pile_Line_Limit();
     // A refused text never stays: the box shows the accepted count again.
     auto refuse = [&] {
-        x.Message(kBadValueMessage);
+        const common::limits::Bound counts{1.0, static_cast<double>(limit), "本"};
+        x.Message(shell::RangeMessage(d == 0 ? "法線平行方向の杭の本数" : "法線直角方向の杭の本数", counts));
         box.SetText(Count_Text(x.st.Pile_Cnt[d]));
     };
     // A project without lines in this direction has nothing to lay out.
@@ -191,7 +192,6 @@ void Pile_Count_Handling(Ctx& x, int d) {
     const std::string t = box.Text();
     if (!IsNumericText(t) || TextValue(t) < 0) return refuse();
     double v = TextValue(t);
-    const int limit = x.main.Pile_Line_Limit();
     if (v > limit) {
         box.SetText(common::FormatPattern(limit, "##0"));
         x.Message(limit == 20 ? "杭の最大本数は２０本までです" : "杭の最大本数は４０本までです");
@@ -239,15 +239,9 @@ void Pile_Count_Handling(Ctx& x, int d) {
 
 void Fitting_LostFocus(Ctx& x, int k) {
     auto& box = x.main.Txt_gm02(k);
-    const std::string t = box.Text();
-    if (t.empty()) return;
+    if (!shell::LeaveNumberBox(x.main.runtime(), box, x.pages.Leave_Rule_Of(box))) return;
     if (k <= 3) {
         const int f = k - 2;
-        if (!IsNumericText(t) || TextValue(t) < 0) {
-            box.SetText("");
-            return x.Message(kBadValueMessage);
-        }
-        box.SetText(common::FormatPattern(TextValue(t), "#0"));
         const int count = static_cast<int>(TextValue(box.Text()));
         if (count != x.st.Fitting_Cnt[f]) {
             x.st.Fitting_Cnt[f] = static_cast<std::int16_t>(count);
@@ -265,11 +259,6 @@ void Fitting_LostFocus(Ctx& x, int k) {
         }
     } else {
         const int f = k - 4;
-        if (!IsNumericText(t)) {
-            box.SetText("");
-            return x.Message(kBadValueMessage);
-        }
-        box.SetText(common::FormatPattern(TextValue(t), "#0.000"));
         x.st.Fitting_Pos[f] = TextValue(box.Text());
         x.pages.figures().Draw_Pile_Plan();
     }

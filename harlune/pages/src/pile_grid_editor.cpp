@@ -4,20 +4,16 @@
 // them, an Enter commit sets Enter_Flg before the editor's LostFocus does.
 #include "pile_grid_editor.hpp"
 
-#include <cstdio>
-
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "page3_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_lists.hpp"
 
 namespace harlune::pages {
 
 namespace {
-
-using shell::IsNumericText;
-using shell::TextValue;
 
 constexpr forms::Color kCyan = forms::Rgb(0, 255, 255);
 constexpr const char* kSamePlace = "同じ位置に配置することはできません";
@@ -44,7 +40,6 @@ struct Grid_Ctx {
     int Count() const { return st.Pile_Cnt[d]; }
     int Row() const { return st.Pile_Grid_Row[d]; }
     double At(int k) const { return k >= 0 && k < static_cast<int>(pos.size()) ? pos[k] : 0.0; }
-    double Spacing(int r) const { return At(r) - At(r - 1); }
     void Message(const std::string& text) const { main.runtime().MsgBox(text, forms::vbOKOnly); }
 };
 
@@ -103,23 +98,20 @@ void Open_Editor(Grid_Ctx& x) {
     x.st.Edit_Open_Mode = kOpenByDblClick;
 }
 
-enum class Verdict { Empty, Not_Number, Range, Same_Place, Accepted };
-
-struct Checked {
-    Verdict verdict;
-    double v = 0;     // the spacing the text denotes
-    double room = 0;  // b - a, the largest spacing allowed
-};
-
-// C1-C4 for the editor's text; a coinciding value of grid 1 may raise
+// The spacing the editor's text denotes, or the message that refuses it:
+// a number from 0 to the room between the neighbouring lines, and not onto
+// a neighbour's place. A coinciding value of grid 1 may raise
 // Shared_Pos_Flg(1), a refused one of grid 0 lowers Shared_Pos_Flg(0).
-Checked Check(Grid_Ctx& x) {
-    const std::string t = x.Editor().Text();
-    if (t.empty()) return {Verdict::Empty};
-    if (!IsNumericText(t)) return {Verdict::Not_Number};
+shell::Reading Check(Grid_Ctx& x) {
     const int r = x.Row(), n = x.Count();
-    const double a = x.At(r - 1), b = x.At(r + 1), v = TextValue(t), pos = a + v;
-    if (v < 0 || pos > b) return {Verdict::Range, v, b - a};
+    const double a = x.At(r - 1), b = x.At(r + 1);
+    const common::limits::Bound room{0.0, b - a, "m"};
+    const std::string item = std::string(x.d == 0 ? "法線平行方向" : "法線直角方向") + "の" +
+                             (r >= 1 && r < x.Grid().Rows() ? x.Grid().TextMatrix(r, 0) : std::to_string(r) + "列目") +
+                             "の列間隔";
+    const shell::Reading reading = shell::ReadNumber(x.Editor().Text(), item, room);
+    if (!reading.value) return reading;
+    const double pos = a + *reading.value;
     auto& flags = x.st.Shared_Pos_Flg;
     if (x.d == 0) {
         bool same = false;
@@ -131,20 +123,18 @@ Checked Check(Grid_Ctx& x) {
             same = pos == x.At(r - 1) || pos == x.At(r + 1);
         if (same) {
             flags[0] = 0;
-            return {Verdict::Same_Place, v, b - a};
+            return {std::nullopt, kSamePlace};
         }
     } else {
         const bool same = pos == x.At(r - 1) || pos == x.At(r + 1);
         if (flags[0] == 0 && flags[1] == 0) {
             if (same) flags[1] = 1;
         } else if (flags[0] == 1 && flags[1] == 0 && same) {
-            return {Verdict::Same_Place, v, b - a};
+            return {std::nullopt, kSamePlace};
         }
     }
-    return {Verdict::Accepted, v, b - a};
+    return reading;
 }
-
-std::string Range_Message(double room) { return "0～" + General_Number(room) + "の範囲で値を入力して下さい"; }
 
 void Store(Grid_Ctx& x, double v) {
     const int r = x.Row();
@@ -166,37 +156,27 @@ void Editor_Tail(Grid_Ctx& x) {
     x.Editor().SetEnabled(false);
 }
 
+// Esc, or Enter on an entry refused: the entry is dropped, the grid gets
+// the focus and the spacing stays.
+void Drop_Entry(Grid_Ctx& x) {
+    x.st.Enter_Flg = kEnterCommit;
+    x.Grid().SetFocus();
+}
+
 void Editor_KeyPress(Grid_Ctx& x, int& key) {
-    // Esc drops the entry: the grid gets the focus, the spacing stays.
     if (key == forms::vbKeyEscape) {
         key = 0;
-        x.st.Enter_Flg = kEnterCommit;
-        x.Grid().SetFocus();
-        return;
+        return Drop_Entry(x);
     }
     if (key != forms::vbKeyReturn) return;
+    key = 0;
     auto& editor = x.Editor();
-    const Checked c = Check(x);
-    switch (c.verdict) {
-    case Verdict::Empty: return x.Message("値を入力して下さい");
-    case Verdict::Not_Number: return x.Message(shell::kBadValueMessage);
-    case Verdict::Range:
-        x.Message(Range_Message(c.room));
-        if (x.d == 0) editor.SetText(General_Number(x.Spacing(x.Row())));
-        Select_All(editor);
-        key = 0;
-        return;
-    case Verdict::Same_Place: {
-        x.Message(kSamePlace);
-        const double s = x.Spacing(x.Row());
-        editor.SetText(x.d == 0 ? common::FormatPattern(s, "#0.000") : General_Number(s));
-        Select_All(editor);
-        key = 0;
-        return;
+    const shell::Reading c = Check(x);
+    if (!c.value) {
+        x.Message(c.refusal);
+        return Drop_Entry(x);
     }
-    case Verdict::Accepted: break;
-    }
-    Store(x, c.v);
+    Store(x, *c.value);
     const int next = x.Row() < x.Count() ? x.Row() + 1 : 1;
     x.st.Pile_Grid_Row[x.d] = static_cast<std::int16_t>(next);
     x.Grid().SetRow(next);
@@ -204,41 +184,21 @@ void Editor_KeyPress(Grid_Ctx& x, int& key) {
     x.st.Enter_Flg = kEnterCommit;
     editor.SetVisible(false);
     editor.SetEnabled(false);
-    key = 0;
 }
 
 void Editor_LostFocus(Grid_Ctx& x) {
     auto& editor = x.Editor();
     // An Enter commit has stored the value and moved on to the next row; Esc
-    // dropped the entry.
+    // or a refusal dropped the entry.
     if (x.st.Enter_Flg == kEnterCommit) return Editor_Tail(x);
-    const std::string t = editor.Text();
-    if (t.empty() || !IsNumericText(t)) {
-        x.Message(shell::kBadValueMessage);
-        editor.SetFocus();
-        return;
+    const shell::Reading c = Check(x);
+    if (!c.value) {
+        editor.SetVisible(false);
+        editor.SetEnabled(false);
+        x.Message(c.refusal);
+        return Editor_Tail(x);
     }
-    const Checked c = Check(x);
-    if (c.verdict == Verdict::Range) {
-        x.Message(Range_Message(c.room));
-        if (x.d == 0) {
-            editor.SetText(General_Number(x.Spacing(x.Row())));
-            Select_All(editor);
-            editor.SetFocus();
-        } else {
-            Select_All(editor);
-        }
-        return;
-    }
-    if (c.verdict == Verdict::Same_Place) {
-        x.Message(kSamePlace);
-        const double s = x.Spacing(x.Row());
-        editor.SetText(x.d == 0 ? common::FormatPattern(s, "#0.000") : General_Number(s));
-        Select_All(editor);
-        if (x.d == 0) editor.SetFocus();
-        return;
-    }
-    Store(x, c.v);
+    Store(x, *c.value);
     if (x.Grid().Enabled()) x.Grid().SetFocus();
     Editor_Tail(x);
 }
@@ -258,25 +218,15 @@ void Editor_GotFocus(Grid_Ctx& x) {
 }
 
 void Grid_KeyPress(Grid_Ctx& x, int key) {
+    // Esc on the grid has no entry to drop: it opens nothing.
+    if (key == forms::vbKeyEscape) return;
     Open_Editor(x);
-    auto& editor = x.Editor();
-    if ((key >= '0' && key <= '9') || key == '.')
-        editor.SetText(std::string(1, static_cast<char>(key)));
-    else if (key == forms::vbKeyReturn && x.Row() >= 1 && x.Row() < x.Grid().Rows())
-        editor.SetText(x.Grid().TextMatrix(x.Row(), 1));
-    else
-        editor.SetText("");
+    const bool on_row = x.Row() >= 1 && x.Row() < x.Grid().Rows();
+    x.Editor().SetText(Opening_Text(key, on_row ? x.Grid().TextMatrix(x.Row(), 1) : std::string()));
     x.st.Edit_Open_Mode = kOpenByTyping;
 }
 
 }  // namespace
-
-std::string General_Number(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string s = buffer;
-    return s == "-0" ? "0" : s;
-}
 
 void Wire_Pile_Grids(Pages& pages) {
     auto& c = pages.controls();

@@ -280,7 +280,18 @@ constexpr Fsk_Column kFskColumns[] = {
 
 ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
 
-constexpr Column_Limit kFskLevel[] = {{2, {&common::limits::kLevel, "範囲上限"}}};
+constexpr Column_Limit kFskColumnLimits[] = {
+    {2, {&common::limits::kLevel, "範囲上限"}},
+    {3, {&common::limits::kCorrosionRate, "腐食速度"}},
+};
+
+// A range the store takes: its kind, its level (unless the kind gives it),
+// its rate and its protection.
+bool Range_Complete(const Cell_Texts& cells, const ZebGrid&, int r) {
+    const std::string& kind = cells(r, 1);
+    const bool levelGiven = kind == kVirtualGround || kind == kDeckBottom;
+    return !kind.empty() && (levelGiven || !cells(r, 2).empty()) && !cells(r, 3).empty() && !cells(r, 4).empty();
+}
 
 Corrosion_Ranges* Line_Ranges(Pages& pages, int line) {
     Pile_Record* holder = Pile_At(Data(pages), 0, line);
@@ -354,7 +365,6 @@ void Set_GridofFsk_Data(Pages& pages) {
     }
     for (int r = n + 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
-    Remember_Cells(g, kFskLevel, pages.state().Fsk_Accepted);
     g.SetRedraw(true);
 }
 
@@ -362,17 +372,11 @@ void Get_GridofFsk_Data(Pages& pages) {
     ZebGrid& g = Fsk_Grid(pages);
     g.FinishEdit();
     int count = 0;
-    for (int r = 1; r < g.Rows() && r <= Max_Fsk_Ranges; ++r) {
-        // A level given by its kind is locked and not read: a range set to
-        // the virtual ground surface in a new row is complete without one.
-        const std::string& kind = g.CellText(r, 1);
-        const bool levelGiven = kind == kVirtualGround || kind == kDeckBottom;
-        bool complete = true;
-        for (int c = 1; c <= 4 && c < g.Cols(); ++c)
-            complete = complete && (!g.CellText(r, c).empty() || (c == 2 && levelGiven));
-        if (!complete) break;
-        count = r;
-    }
+    // A level given by its kind is locked and not read: a range set to the
+    // virtual ground surface in a new row is complete without one.
+    const Cell_Texts cells = [&g](int r, int c) -> const std::string& { return g.CellText(r, c); };
+    while (count + 1 < g.Rows() && count < Max_Fsk_Ranges && g.Cols() > 4 && Range_Complete(cells, g, count + 1))
+        ++count;
     Corrosion_Ranges* ranges = Line_Ranges(pages, pages.state().Sel_Pile[0]);
     if (pages.state().Sel_Pile[0] <= 0 || !ranges) return;
     ranges->Fsk_Count = static_cast<std::int16_t>(count);
@@ -439,8 +443,14 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         auto& c = pages.controls();
         if (c.Cmb_gm30.Exists(j)) Step_List(c.Cmb_gm30(j), pages.state().KuiSun_List_Pos[static_cast<std::size_t>(j)], k % 4);
     };
-    c.GridofFsk.handlers.Change = [&pages](int) {
-        Check_Edited_Cell(pages, Fsk_Grid(pages), kFskLevel, pages.state().Fsk_Accepted);
+    c.GridofFsk.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
+        auto& rt = pages.controls().main.runtime();
+        Validate_Cell(rt, kFskColumnLimits, col, text, cancel);
+        if (cancel) return;
+        if (const auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete)) {
+            cancel = true;
+            rt.MsgBox(*refusal, forms::vbOKOnly);
+        }
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
     c.Bt_gm11.handlers.Click = [&pages](int k) { Step_List(pages.controls().Cmb_gm1(), pages.state().Fsk_List_Pos, k % 4); };

@@ -82,15 +82,19 @@ void Make_StudyPosition_Lists(Pages& pages) {
     const bool pc = main.Op_gm0(0).Value();
     const bool beams_across = c.Op_gm1(2).Value();
 
+    // The choice each list shows: the engineer's, not yet stored, unless a
+    // file was just read (the file commands empty the lists).
+    const std::array<int, 2> shown{c.Cmb_gm010(0).ListIndex(), c.Cmb_gm010(1).ListIndex()};
     c.Cmb_gm010(0).Clear();
     c.Cmb_gm010(1).Clear();
-    // List s shows its stored choice, or its first entry when the choice
-    // is no longer in it.
+    // List s shows that choice, else its stored one, or its first entry when
+    // the choice is no longer in it.
     auto fill = [&](int s) {
         auto& list = c.Cmb_gm010(s);
         for (const auto& p : lists.lists[s]) list.AddItem(p.text);
-        const int stored = data.geometry.study_position[s];
-        if (list.ListCount() > 0) list.SetListIndex(stored >= 0 && stored < list.ListCount() ? stored : 0);
+        const bool reading = session.Pile_Reload_Flg == -1;
+        const int chosen = shown[s] >= 0 && !reading ? shown[s] : data.geometry.study_position[s];
+        if (list.ListCount() > 0) list.SetListIndex(chosen >= 0 && chosen < list.ListCount() ? chosen : 0);
     };
 
     if (n[1] > 0) {

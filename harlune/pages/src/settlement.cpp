@@ -9,13 +9,25 @@ namespace harlune::pages {
 
 using namespace forms;
 
+namespace {
+
+// A shift of every level, either way.
+constexpr shell::NumberRange kShift{&common::limits::kLevel, "沈下量"};
+
+}  // namespace
+
 frmChinka::frmChinka(Runtime& rt, shell::frmMain& main, Pages& pages)
     : Form(rt, "frmChinka"), main_(main), pages_(pages) {
-    Txt_gm.handlers.LostFocus = [this](int i) {
-        Txt_gm(i).SetText(Shown_Number(shell::TextValue(Txt_gm(i).Text()), "#0.000"));
-    };
+    Txt_gm.handlers.LostFocus = [this](int i) { shell::LeaveNumberBox(runtime(), Txt_gm(i), {"#0.000", kShift}); };
+    // OK by Enter takes the box as typed: a text the box would refuse shifts nothing.
     CB_Exit.handlers.Click = [this](int) {
-        pages_.Set_Cal_Chinka(main_, shell::TextValue(Txt_gm(0).Text()));
+        const auto shift = shell::ReadNumber(Txt_gm(0).Text(), kShift);
+        if (!shift.value) {
+            Txt_gm(0).SetText(Txt_gm(0).ProgramText());
+            runtime().MsgBox(shift.refusal, vbOKOnly);
+            return;
+        }
+        pages_.Set_Cal_Chinka(main_, *shift.value);
         Unload();
     };
     CB_Cancel.handlers.Click = [this](int) { Unload(); };

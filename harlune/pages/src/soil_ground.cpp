@@ -28,14 +28,14 @@ Ground_Inputs Ground_Inputs_Of(const Project_Data& data) {
     return in;
 }
 
-std::vector<std::string> Missing_Ground_Inputs(const Ground_Inputs& in, const std::array<bool, 6>& emptied) {
+std::vector<std::string> Missing_Ground_Inputs(const Ground_Inputs& in) {
     const std::pair<double, const char*> items[] = {
         {in.T, "上部工天端高"},     {in.B, "上部工下端高"},     {in.D1, "設計水深　前面"}, {in.D2, "設計水深　背面"},
         {in.S1, "法勾配開始位置"}, {in.S2, "法勾配終点位置"}, {in.A, "エプロン勾配"},
     };
     std::vector<std::string> out;
     for (std::size_t k = 0; k < std::size(items); ++k)
-        if (items[k].first == kNotEntered || (k < emptied.size() && emptied[k])) out.emplace_back(items[k].second);
+        if (items[k].first == kNotEntered) out.emplace_back(items[k].second);
     return out;
 }
 
@@ -171,13 +171,7 @@ void Ground_Surface(Pages& pages) {
     auto& session = main.session();
     auto& data = session.data;
     const auto in = Ground_Inputs_Of(data);
-    // A box of page 1 left empty or refused holds no value for the
-    // calculation, whatever the project kept from before.
-    std::array<bool, 6> emptied{};
-    const int boxes[] = {2, 3, 5, 6, 7, 8};
-    for (std::size_t k = 0; k < emptied.size(); ++k)
-        emptied[k] = main.Txt_gm01.Exists(boxes[k]) && pages.Refused(main.Txt_gm01(boxes[k]));
-    if (const auto missing = Missing_Ground_Inputs(in, emptied); !missing.empty()) {
+    if (const auto missing = Missing_Ground_Inputs(in); !missing.empty()) {
         std::string text = "次のデータが入力されておりません\r\r";
         for (const auto& name : missing) text += "\t" + name + "\r";
         main.runtime().MsgBox(text, vbOKOnly);
@@ -209,7 +203,6 @@ void Ground_Surface(Pages& pages) {
         grid.Cols() > 1)
     {
         grid.SetCellText(1, 1, common::FormatPattern(data.pile(line, shown).soil.top_level[1], "##0.000"));
-        Remember_Levels(pages);
     }
     if (!unresolved.empty())
         main.runtime().MsgBox("次の杭は杭軸と仮想地表面の交点が求まらないため、第１層の標高を変更していません\r\r" +

@@ -37,10 +37,15 @@ constexpr const char* kHints[kCols] = {
     "横方向地盤反力係数（kN/m3）を入力します（kh値直接入力を指定した場合に使用）",
     "地盤の変形係数（kN/m2）を入力します（E0→kh値（道路橋示方書）を指定した場合に使用",
 };
-// The levels a project file holds to its range of levels.
-constexpr Column_Limit kLevels[] = {
+// What each number column takes, as a project file holds it.
+constexpr Column_Limit kColumns[] = {
     {1, {&common::limits::kLevel, "層上限の標高"}},
+    {2, {&common::limits::kSoilStrength, "粘着力（Co）"}},
+    {3, {&common::limits::kCohesionGradient, "粘着勾配（K）"}},
     {4, {&common::limits::kLevel, "粘着力基準高"}},
+    {7, {&common::limits::kNValue, "N値"}},
+    {8, {&common::limits::kSubgradeReaction, "地盤反力係数（Kh）"}},
+    {9, {&common::limits::kSoilModulus, "変形係数（E0）"}},
 };
 // Column-5 texts by code.
 constexpr std::array<const char*, 5> kCodeTexts = {"支○負○", "支持地盤", "支○負×", "支×負○", "支×負×"};
@@ -159,11 +164,8 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
         g.SetRowText(i, row);
     }
     for (int i = n + 1; i <= kLayerRows; ++i) g.SetRowText(i, std::string(kCols - 1, '\t'));
-    Remember_Levels(pages);
     g.SetRedraw(true);
 }
-
-void Remember_Levels(Pages& pages) { Remember_Cells(Grid(pages), kLevels, pages.state().Doso_Accepted); }
 
 void Get_GridofDoso_Data(Pages& pages, ZebGrid& g) {
     // A cell still being typed counts as entered.
@@ -245,8 +247,28 @@ void Bt_gm51_Click(Pages& pages, int index) {
 void Wire_Page5(Pages& pages) {
     auto& c = pages.controls();
     auto& main = c.main;
+    c.GridofDoso.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
+        auto& rt = pages.controls().main.runtime();
+        Validate_Cell(rt, kColumns, col, text, cancel);
+        if (cancel) return;
+        // A layer is a row with its top level; the store takes them from the top.
+        const auto layer = [](const Cell_Texts& cells, const ZebGrid&, int r) { return !cells(r, 1).empty(); };
+        if (const auto refusal = Row_Refusal(Grid(pages), row, col, text, layer)) {
+            cancel = true;
+            rt.MsgBox(*refusal, vbOKOnly);
+        }
+    };
+    // A row becomes a layer with its top level: it shows its number, and its
+    // two list cells a choice at once, each list's first, so that the layer
+    // stored is the layer shown (a blank cell would store what the layer
+    // held before).
     c.GridofDoso.handlers.Change = [&pages](int) {
-        Check_Edited_Cell(pages, Grid(pages), kLevels, pages.state().Doso_Accepted);
+        ZebGrid& g = Grid(pages);
+        for (int r = 1; r < g.Rows() && !g.CellText(r, 1).empty(); ++r) {
+            if (g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
+            if (g.CellText(r, 5).empty()) g.SetCellText(r, 5, kCodeTexts[0]);
+            if (g.CellText(r, 6).empty()) g.SetCellText(r, 6, "1");
+        }
     };
     c.Cmb_gm50.handlers.Click = [&pages](int i) { Cmb_gm50_Click(pages, i); };
     c.Bt_gm51.handlers.Click = [&pages](int i) { Bt_gm51_Click(pages, i); };

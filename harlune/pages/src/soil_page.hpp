@@ -33,8 +33,6 @@ void Init_GridofDoso(shell::frmMain& main, forms::ZebGrid& grid);
 // Shows the layers of pile (Sel_Line(0), Sel_Pile(3)); a pile that is no
 // longer in the records shows empty rows.
 void Set_GridofDoso_Data(Pages& pages, forms::ZebGrid& grid);
-// The grid's levels as they now stand are what a refused level gives back.
-void Remember_Levels(Pages& pages);
 // Stores the grid into the layers of pile (Sel_Line(0), Sel_Pile(3)): rows
 // up to the first empty column-1 cell. A pile that is no longer in the
 // records (or beyond the accepted counts) gets nothing.
@@ -67,10 +65,8 @@ inline constexpr double kNotEntered = -99999.0;
 
 // The committed project values of the calculation (A only for an RC pier).
 Ground_Inputs Ground_Inputs_Of(const Project_Data& data);
-// The names of the inputs still at kNotEntered, or whose box on page 1 the
-// engineer emptied or had refused (`emptied`, in the order T, B, D1, D2, S1,
-// S2), in the message's order.
-std::vector<std::string> Missing_Ground_Inputs(const Ground_Inputs& in, const std::array<bool, 6>& emptied = {});
+// The names of the inputs still at kNotEntered, in the message's order.
+std::vector<std::string> Missing_Ground_Inputs(const Ground_Inputs& in);
 
 struct Crossing {
     double x = 0, y = 0;  // y on the first line

@@ -6,6 +6,7 @@
 
 #include "common/format.hpp"
 #include "force_page.hpp"
+#include "grid_limits.hpp"
 #include "harlune/shell/text_rules.hpp"
 
 namespace harlune::pages {
@@ -25,6 +26,10 @@ int Spans(const Project_Data& data, int d) { return std::max<int>(data.external.
 }  // namespace
 
 frmPYat::frmPYat(Runtime& rt, shell::frmMain& main) : Form(rt, "frmPYat"), main_(main) {
+    GridofPYat.handlers.ValidateEdit = [this](int, int, int col, const std::string& text, bool& cancel) {
+        static constexpr Column_Limit kFactors[] = {{1, {&common::limits::kCoefficient, "揚圧力係数（k）"}}};
+        Validate_Cell(runtime(), kFactors, col, text, cancel);
+    };
     CB_Exit.handlers.Click = [this](int) {
         Get_PYat_Data();
         Unload();

@@ -82,14 +82,18 @@ void Count_Compare_Step(R&) { ++compare_steps_run; }
 
 constexpr Binding kBindings[] = {
     Text("name", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.report_names.names[0]; }),
-    Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
-           "#0.0"),
-    Not_Negative(Number("efficiency", {"Txt_gm03", 34},
-                        [](R& r) -> auto& { return r.data.geometry.protection_efficiency; }, "#0.00")),
-    Emptied_If_Negative(
-        Whole("girders", {"Txt_gm11", 16}, [](R& r) -> auto& { return r.data.superstructure.girders_per_span; }, "#0")),
-    Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
-           Compared::No),
+    Limited(Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
+                   "#0.0"),
+            {&common::limits::kUnitWeight, "充填材"}),
+    Limited(Number("efficiency", {"Txt_gm03", 34},
+                   [](R& r) -> auto& { return r.data.geometry.protection_efficiency; }, "#0.00"),
+            {&common::limits::kRatio, "電気防食効率"}),
+    Limited(Whole("girders", {"Txt_gm11", 16}, [](R& r) -> auto& { return r.data.superstructure.girders_per_span; },
+                  "#0"),
+            {&common::limits::kPieces, "桁本数"}),
+    Limited(Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
+                   Compared::No),
+            {&common::limits::kLevel, "海面高度"}),
     Option("method", "Op_gm4", {kMethods, std::nullopt, std::nullopt, std::nullopt},
            [](R& r) -> auto& { return r.data.driving.construction_method; }),
     Check("corroded", {"Chk_gm04"}, [](R& r) -> auto& { return r.data.pile_conditions.worst_corrosion_check; }),
@@ -209,20 +213,22 @@ TEST_F(SyntheticPage, AValueWithMoreDecimalsThanItsPatternIsRoundedAndCountsAsCh
     EXPECT_EQ(session.data.pile_conditions.filler_unit_weight, 1.3);
 }
 
-TEST_F(SyntheticPage, TextsReadAsTheirLeadingNumber) {
+// A box's text is read whole and within its range, or not stored at all
+// (filler 9.8 and 5 girders kept).
+TEST_F(SyntheticPage, TextsAreReadWholeWithinTheirRange) {
     struct Case {
         const char* text;
         double filler;      // stored into the Double
-        int girders;        // stored into the 16-bit field (5 kept)
+        int girders;        // stored into the 16-bit field
     };
     const Case cases[] = {
-        {"", 0, 0},            // an emptied box reads 0
-        {"12abc", 12, 12},     // the leading number
-        {"  7.25", 7.25, 7},   // leading blanks skipped; halves aside, to the nearest
+        {"", 9.8, 5},          // an emptied box is no 0
+        {"12abc", 9.8, 5},     // no leading number
+        {"  7.25", 7.25, 7},   // blanks around; halves aside, to the nearest
         {"2.5", 2.5, 2},       // halves to the even neighbour
         {"3.5", 3.5, 4},
-        {"40000", 40000, 5},   // beyond 16 bits: the field keeps its value
-        {"-32768", -32768, 5}, // refused by the box's own check (below 0)
+        {"150", 9.8, 5},       // beyond both ranges
+        {"-1", 9.8, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -233,37 +239,45 @@ TEST_F(SyntheticPage, TextsReadAsTheirLeadingNumber) {
         Leave();
         EXPECT_EQ(session.data.pile_conditions.filler_unit_weight, c.filler);
         EXPECT_EQ(session.data.superstructure.girders_per_span, c.girders);
-        EXPECT_TRUE(Flagged());
+        EXPECT_EQ(Flagged(), c.filler != 9.8);
     }
 }
 
-TEST_F(SyntheticPage, ABoxItsCheckRefusesIsNeitherStoredNorCounted) {
-    // Left in the box: "-1" is no value of this box.
+TEST_F(SyntheticPage, ABoxItsRangeRefusesIsNeitherStoredNorCounted) {
+    // What is typed over a box, as the keys leave it (not as the program sets it).
+    auto type = [](forms::TextBox& box, const char* text) {
+        box.SetSelStart(0);
+        box.SetSelLength(box.Length());
+        box.SetSelText(text);
+    };
+    // Still in the box, not left: "-1" is no value of this box.
     Show();
-    Box("Txt_gm03", 34).SetText("-1");
+    type(Box("Txt_gm03", 34), "-1");
     Leave();
     EXPECT_EQ(session.data.geometry.protection_efficiency, 0.9);
     EXPECT_FALSE(Flagged());
 
-    // Emptied by the check when the box was left: the empty box is no 0.
+    // Left: refused with the box's name and range, it shows the stored value again.
+    const char* range = "桁本数は 0～100 本 の範囲で入力して下さい";
     Show();
-    Box("Txt_gm11", 16).SetText("-5");
-    sim.AnswerNextMessageBox(forms::vbOK, shell::kBadValueMessage);
+    type(Box("Txt_gm11", 16), "-5");
+    sim.AnswerNextMessageBox(forms::vbOK, range);
     main.Txt_gm11_LostFocus(16);
-    EXPECT_EQ(Box("Txt_gm11", 16).Text(), "");
+    EXPECT_EQ(Box("Txt_gm11", 16).Text(), "5");
     Leave();
     EXPECT_EQ(session.data.superstructure.girders_per_span, 5);
     EXPECT_FALSE(Flagged());
-    // Typed again, the box counts; the next load shows the field.
-    Box("Txt_gm11", 16).SetText("6");
+    // Typed again, the box counts; a refusal after it shows what it took.
+    type(Box("Txt_gm11", 16), "6");
+    main.Txt_gm11_LostFocus(16);
     Leave();
     EXPECT_EQ(session.data.superstructure.girders_per_span, 6);
     EXPECT_TRUE(Flagged());
-    Box("Txt_gm11", 16).SetText("-5");
-    sim.AnswerNextMessageBox(forms::vbOK, shell::kBadValueMessage);
+    type(Box("Txt_gm11", 16), "-5");
+    sim.AnswerNextMessageBox(forms::vbOK, range);
     main.Txt_gm11_LostFocus(16);
-    Show();
     EXPECT_EQ(Box("Txt_gm11", 16).Text(), "6");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
 TEST_F(SyntheticPage, AnUncomparedBoxIsStoredWithoutRaisingTheFlags) {

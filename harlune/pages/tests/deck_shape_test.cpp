@@ -47,34 +47,36 @@ TEST_F(DeckShape, TheBlockLengthIsCopiedAsItIsTypedAndFormattedWhenLeft) {
     EXPECT_EQ(figures.calls, std::vector<std::string>{"Draw_Pile_Plan()"});
 }
 
-// A number outside what a project file may hold is refused with the range
-// the box takes (the ranges Open holds the file's values to).
+// A text that is no number, or a number outside what a project file may
+// hold, is refused with the range the box takes (the ranges Open holds the
+// file's values to), and the box shows again what it held.
 TEST_F(DeckShape, LeavingABoxRefusesWhatItCannotHold) {
     struct Case {
         int box;
         const char* typed;
         const char* message;  // nullptr: accepted
-        const char* shown;
+        const char* shown;    // nullptr: what the box held
     };
     const Case cases[] = {
-        {1, "-3", "幅は 0～1000 m の範囲で入力して下さい", ""},
+        {1, "-3", "幅は 0～1000 m の範囲で入力して下さい", nullptr},
         {2, "-3", nullptr, "-3.000"},
-        {0, "", kBad, ""},
-        {5, "abc", kBad, ""},
-        {8, "-1", kBad, ""},
+        {0, "", "延長は 0～1000 m の範囲で入力して下さい", nullptr},
+        {5, "abc", "設計水深　前面は -200～200 m の範囲で入力して下さい", nullptr},
+        {8, "-1", "法勾配終点位置は 0～1000 m の範囲で入力して下さい", nullptr},
         {7, "-1", nullptr, "-1.000"},
-        {4, "-0.5", "連接版幅は 0～1000 m の範囲で入力して下さい", ""},
+        {4, "-0.5", "連接版幅は 0～1000 m の範囲で入力して下さい", nullptr},
         {3, "1.5", nullptr, "1.500"},
         {0, "1000", nullptr, "1000.000"},
-        {0, "1000.5", "延長は 0～1000 m の範囲で入力して下さい", ""},
-        {2, "-200.001", "上部工天端高は -200～200 m の範囲で入力して下さい", ""},
-        {6, "250", "設計水深　背面は -200～200 m の範囲で入力して下さい", ""},
-        {7, "-1200", "法勾配開始位置は -1000～1000 m の範囲で入力して下さい", ""},
+        {0, "1000.5", "延長は 0～1000 m の範囲で入力して下さい", "1000.000"},
+        {2, "-200.001", "上部工天端高は -200～200 m の範囲で入力して下さい", "-3.000"},
+        {6, "250", "設計水深　背面は -200～200 m の範囲で入力して下さい", nullptr},
+        {7, "-1200", "法勾配開始位置は -1000～1000 m の範囲で入力して下さい", "-1.000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.box) + " " + c.typed);
+        const std::string held = Deck(c.box).Text();
         Type_Deck(c.box, c.typed, true, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(Deck(c.box).Text(), c.shown);
+        EXPECT_EQ(Deck(c.box).Text(), c.shown ? c.shown : held);
         // The focus goes where the user put it.
         EXPECT_EQ(main.ActiveControl(), &main.Bt_Help(0));
     }
@@ -85,7 +87,8 @@ TEST_F(DeckShape, ARefusedBlockLengthIsNotStored) {
     sim.fileDialogs.ExpectPath(path.string());
     main.Menu_FileOpen_Click();
     ASSERT_EQ(Deck(0).Text(), "39.000");
-    Type_Deck(0, "", true, {kBad});
+    Type_Deck(0, "", true, {"延長は 0～1000 m の範囲で入力して下さい"});
+    EXPECT_EQ(Deck(0).Text(), "39.000");
     main.Switch_Page("cal_pil");
     EXPECT_EQ(session.data.geometry.block_length, 39.0);
     main.Switch_Page("kihon");
@@ -152,8 +155,9 @@ TEST_F(DeckShape, TheLayoutFollowsTheBlockOnlyOnceBothCountsAreSet) {
     // (33 - 1) / 3 = 10.667: the last line at 0.5 + 3 x 10.667.
     EXPECT_NEAR(Pos(0)[4], 32.501, 1e-9);
     EXPECT_EQ(Pos(0)[5], 33.0);
-    // A cleared width leaves the sub-tab open.
-    Type_Deck(1, "", true, {kBad});
+    // A cleared width shows the width again and leaves the sub-tab open.
+    Type_Deck(1, "", true, {"幅は 0～1000 m の範囲で入力して下さい"});
+    EXPECT_EQ(Deck(1).Text(), "20.000");
     EXPECT_TRUE(main.Tab_gm(0).TabEnabled(1));
 }
 

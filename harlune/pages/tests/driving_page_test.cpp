@@ -574,13 +574,15 @@ TEST_F(SekoEditor, OkStoresTheEditedLineAndLeftBoxesShowTheirPatterns) {
     Method(0, 0);
     Edit(0, 3, [&](frmKuiSeko& e) {
         EXPECT_EQ(e.Txt_gm3(0).Text(), "13.000");
+        sim.AnswerNextMessageBox(forms::vbOK, "杭先端位置でのN値（N1）は 0～1000 回 の範囲で入力して下さい");
         Type(e, 0, "abc");
-        EXPECT_EQ(e.Txt_gm3(0).Text(), "0.000");
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_EQ(e.Txt_gm3(0).Text(), "13.000");
         Type(e, 2, "0.8");
         EXPECT_EQ(e.Txt_gm3(2).Text(), "0.800");
         ASSERT_TRUE(sim.Click(e.CB_Exit()));
     });
-    EXPECT_EQ(session.data.pile(1, 3).support.driven[0], 0.0);
+    EXPECT_EQ(session.data.pile(1, 3).support.driven[0], 13.0);
     EXPECT_EQ(session.data.pile(1, 3).support.driven[2], 0.8);
     EXPECT_EQ(Seko(0).TextMatrix(3, 3), "0.800");
 }

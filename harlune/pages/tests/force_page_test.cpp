@@ -259,20 +259,17 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     EXPECT_EQ(Row(4), (std::vector<std::string>{"4", "5.000", "50.000", "", "", "", ""}));
     EXPECT_EQ(Row(8)[1], "");
 
-    // A V in a row without a position is refused; so is a text that is no number.
+    // A V in a row without a position is refused; so is a text that is no
+    // number. Each refusal drops the entry: the cell keeps what it showed.
     Expect_Message("作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい");
     Enter_Cell(8, 2, "5");
     EXPECT_EQ(g.TextMatrix(8, 2), "");
-    Expect_Message(shell::kBadValueMessage);
-    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "x"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
-    EXPECT_TRUE(c().Txt_gm600().Visible());
-    EXPECT_EQ(sim.messageBoxes.Texts().size(), 2u);
-
-    // Emptied, the cell is taken.
-    c().Txt_gm600().SetText("");
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     EXPECT_FALSE(c().Txt_gm600().Visible());
+    Expect_Message("鉛直荷重（V）は -50000～50000 kN の範囲で入力して下さい");
+    Enter_Cell(7, 2, "x");
+    EXPECT_FALSE(c().Txt_gm600().Visible());
+    EXPECT_EQ(g.TextMatrix(7, 2), "80.000");
+    EXPECT_EQ(sim.messageBoxes.Texts().size(), 2u);
 
     // Case 2: from V to the crane cell of the same row.
     Choose("クレーン設置時");
@@ -282,29 +279,32 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     EXPECT_EQ(g.Col(), 3);
 }
 
-TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndTheDuplicateIsTakenOnLeaving) {
+TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndOnLeaving) {
     Open(Force_Project());
     Show_Page6();
     FlexGrid& g = c().GridofGPow();
     TextBox& editor = c().Txt_gm600();
     Enter_Cell(1, 1, "20");  // the block width itself
     EXPECT_EQ(g.TextMatrix(1, 1), "20.000");
+    // A refusal drops the entry: the editor closes, the cell as it was.
     Expect_Message("ブロック幅よりも大きい値は入力しないで下さい");
     Enter_Cell(2, 1, "20.001");
-    EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.SelLength(), 6);
+    EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(2, 1), "");
 
-    // The same position as row 1: refused on Enter, stored on leaving.
-    ASSERT_TRUE(sim.Select(editor, 0, 6));
+    // The same position as row 1: refused on Enter and on leaving alike (a
+    // file with two loads at one position does not open).
     Expect_Message("荷重作用位置は重複させないで下さい");
-    ASSERT_TRUE(sim.Type(editor, "20"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Enter_Cell(2, 1, "20");
     EXPECT_EQ(g.TextMatrix(2, 1), "");
+    Expect_Message("荷重作用位置は重複させないで下さい");
+    ASSERT_TRUE(sim.ClickCell(g, 2, 1));
+    ASSERT_TRUE(sim.Type(g, "20"));
     ASSERT_TRUE(sim.ClickCell(g, 5, 2));
     EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(g.TextMatrix(2, 1), "20.000");
-    EXPECT_EQ(sim.messageBoxes.Texts().size(), 2u);
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(sim.messageBoxes.Texts().size(), 3u);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 
     // 法線平行方向 compares with the block length.
     Leave_Page6();
@@ -324,11 +324,12 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     FlexGrid& g = c().GridofGPow();
     TextBox& editor = c().Txt_gm600();
     Enter_Cell(1, 1, "1.5");
-    // Any other key opens an empty editor; Enter opens it with the cell's text.
+    // Any key opens the editor with itself; Enter opens it with the cell's text.
     ASSERT_TRUE(sim.ClickCell(g, 1, 1));
     ASSERT_TRUE(sim.Key(g, 'a'));
     EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.Text(), "a");
+    ASSERT_TRUE(sim.Key(forms::vbKeyBack));
     ASSERT_TRUE(sim.Type(editor, "2"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     ASSERT_TRUE(sim.ClickCell(g, 1, 1));
@@ -416,8 +417,7 @@ TEST_F(ForcePage, APositionUnderALoadIsKeptAndARowGoesOnlyWithItsLoad) {
     Expect_Message("鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい");
     Enter_Cell(2, 1, "");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "2"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_FALSE(c().Txt_gm600().Visible());
     EXPECT_EQ(Row(2), (std::vector<std::string>{"2", "2.000", "5.000", "", "", "", ""}));
     Choose("地震時");
     Choose("常時");
@@ -659,7 +659,10 @@ TEST_F(ForcePage, TheUpliftDialogShowsEverySpanAndStoresOnlyOnOk) {
         EXPECT_EQ(g.CellText(10, 0), " スパン10");
         EXPECT_EQ(g.CellText(1, 1), "1.0");
         EXPECT_EQ(g.CellText(3, 1), "2.0");
+        sim.AnswerNextMessageBox(forms::vbOK, "揚圧力係数（k）は 0～1000 の範囲で入力して下さい");
         EXPECT_FALSE(sim.EditCell(g, 2, 1, "abc"));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_EQ(g.CellText(2, 1), "1.5");
         ASSERT_TRUE(sim.Click(dialog.CB_Cancel()));
     });
     session.Changed_Flg = {0, 0};

@@ -83,16 +83,18 @@ TEST_F(KSelDialog, OkStoresRoundedCountsAndRaisesTheFlagsOnlyForAChange) {
     EXPECT_EQ(harlune::test::Differences(before, session.data), "");
     EXPECT_EQ(session.Changed_Flg, (Flags{0, 0}));
 
-    // Halves go to the even neighbour; a negative count is kept as typed.
+    // Halves go to the even neighbour; a negative count is refused where it is typed.
     Show([&](frmKSel& d) {
         auto& g = d.GridofKSel();
         ASSERT_TRUE(sim.EditCell(g, 1, 1, "2.5"));
         ASSERT_TRUE(sim.EditCell(g, 2, 1, "3.5"));
-        ASSERT_TRUE(sim.EditCell(g, 3, 1, "-3"));
+        sim.AnswerNextMessageBox(forms::vbOK, "杭本数は 1～100 本 の範囲で入力して下さい");
+        EXPECT_FALSE(sim.EditCell(g, 3, 1, "-3"));
+        EXPECT_EQ(g.CellText(3, 1), "1");
         ASSERT_TRUE(sim.Click(d.CB_Exit()));
         EXPECT_FALSE(d.Visible());
     });
-    EXPECT_EQ(Across(), (std::vector<int>{2, 4, -3}));
+    EXPECT_EQ(Across(), (std::vector<int>{2, 4, 1}));
     EXPECT_EQ(session.Changed_Flg, (Flags{-1, -1}));
     // The other direction's counts are untouched.
     for (int i = 1; i <= session.data.geometry.Pile_Line_Cnt[0]; ++i)
@@ -102,37 +104,47 @@ TEST_F(KSelDialog, OkStoresRoundedCountsAndRaisesTheFlagsOnlyForAChange) {
     session.data.pile(0, 1).pile_count = 0;
     session.Changed_Flg = {0, 0};
     Show([&](frmKSel& d) { ASSERT_TRUE(sim.Click(d.CB_Exit())); });
-    EXPECT_EQ(Across(), (std::vector<int>{1, 4, -3}));
+    EXPECT_EQ(Across(), (std::vector<int>{1, 4, 1}));
     EXPECT_EQ(session.Changed_Flg, (Flags{-1, -1}));
 }
 
-TEST_F(KSelDialog, ACellThatIsNoSixteenBitNumberIsRefusedOnOkAndNothingIsStored) {
+// A count outside 1 to 100 piles is refused where it is typed, the cell
+// keeping its count; an emptied cell is refused by OK. Nothing is stored.
+TEST_F(KSelDialog, ACountOutsideItsRangeIsRefusedAndNothingIsStored) {
     Open(harlune::test::Small_Rc_Project());
     const Project_Data before = session.data;
     session.Changed_Flg = {0, 0};
-    for (const char* typed : {"abc", "40000", "32767.5", "-32769", "", "1e9"}) {
+    const char* range = "杭本数は 1～100 本 の範囲で入力して下さい";
+    for (const char* typed : {"abc", "40000", "101", "0", "-3", "1e9", "12abc"}) {
         SCOPED_TRACE(typed);
         Show([&](frmKSel& d) {
             auto& g = d.GridofKSel();
-            ASSERT_TRUE(sim.EditCell(g, 1, 1, "7"));
-            ASSERT_TRUE(sim.EditCell(g, 3, 1, typed));
-            sim.AnswerNextMessageBox(forms::vbOK, "適切な値を入力して下さい");
-            ASSERT_TRUE(sim.Click(d.CB_Exit()));
-            EXPECT_EQ(sim.messageBoxes.Texts().size(), 1u);
-            sim.messageBoxes.Clear();
-            EXPECT_TRUE(d.Visible());
+            sim.AnswerNextMessageBox(forms::vbOK, range);
+            EXPECT_FALSE(sim.EditCell(g, 3, 1, typed));
+            EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+            EXPECT_EQ(g.CellText(3, 1), "1");
             ASSERT_TRUE(sim.Click(d.CB_Cancel()));
         });
-        EXPECT_EQ(harlune::test::Differences(before, session.data), "");
-        EXPECT_EQ(session.Changed_Flg, (Flags{0, 0}));
     }
+    Show([&](frmKSel& d) {
+        auto& g = d.GridofKSel();
+        ASSERT_TRUE(sim.EditCell(g, 1, 1, "7"));
+        ASSERT_TRUE(sim.EditCell(g, 3, 1, ""));
+        sim.AnswerNextMessageBox(forms::vbOK, range);
+        ASSERT_TRUE(sim.Click(d.CB_Exit()));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_TRUE(d.Visible());
+        ASSERT_TRUE(sim.Click(d.CB_Cancel()));
+    });
+    EXPECT_EQ(harlune::test::Differences(before, session.data), "");
+    EXPECT_EQ(session.Changed_Flg, (Flags{0, 0}));
     // The bounds themselves fit.
     Show([&](frmKSel& d) {
-        ASSERT_TRUE(sim.EditCell(d.GridofKSel(), 1, 1, "32767"));
-        ASSERT_TRUE(sim.EditCell(d.GridofKSel(), 2, 1, "-32768"));
+        ASSERT_TRUE(sim.EditCell(d.GridofKSel(), 1, 1, "100"));
+        ASSERT_TRUE(sim.EditCell(d.GridofKSel(), 2, 1, "1"));
         ASSERT_TRUE(sim.Click(d.CB_Exit()));
     });
-    EXPECT_EQ(Across(), (std::vector<int>{32767, -32768, 1}));
+    EXPECT_EQ(Across(), (std::vector<int>{100, 1, 1}));
 }
 
 // 法線平行方向 with 20, 21 and 40 pile rows; then the study direction
@@ -145,7 +157,7 @@ TEST_F(KSelDialog, TheGridHasARowPerPileRowAndGrowsPastTwentyRows) {
         Project_Data data = harlune::test::Small_Rc_Project();
         data.basic.calc_direction = 1;
         Set_Pile_Line_Counts(data, rows, 3);
-        for (int i = 1; i <= rows; ++i) data.pile(i, 0).pile_count = static_cast<std::int16_t>(100 + i);
+        for (int i = 1; i <= rows; ++i) data.pile(i, 0).pile_count = static_cast<std::int16_t>(10 + i);
         Open(data);
         ASSERT_TRUE(c().main.Op_gm0(11).Value());
         Show([&](frmKSel& d) {
@@ -154,7 +166,7 @@ TEST_F(KSelDialog, TheGridHasARowPerPileRowAndGrowsPastTwentyRows) {
             ASSERT_EQ(g.Rows(), rows + 1);
             for (int i = 1; i <= rows; ++i) {
                 EXPECT_EQ(g.CellText(i, 0), std::to_string(i) + "列目");
-                EXPECT_EQ(g.CellText(i, 1), std::to_string(100 + i));
+                EXPECT_EQ(g.CellText(i, 1), std::to_string(10 + i));
             }
             EXPECT_EQ(g.Width(), 100 + 2 * g.ColWidth(0));
             const int plain = 100 + 21 * g.RowHeight(0);
@@ -186,7 +198,7 @@ TEST_F(KSelDialog, TheGridHasARowPerPileRowAndGrowsPastTwentyRows) {
     });
     EXPECT_EQ(session.data.pile(0, 3).pile_count, 6);
     EXPECT_EQ(session.data.pile(40, 0).pile_count, 9);
-    EXPECT_EQ(session.data.pile(39, 0).pile_count, 139);
+    EXPECT_EQ(session.data.pile(39, 0).pile_count, 49);
 }
 
 TEST_F(KSelDialog, TheButtonOnPageEightOpensTheDialog) {

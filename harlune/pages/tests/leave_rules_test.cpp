@@ -1,9 +1,10 @@
 // Leaving a numeric box: its binding row gives the pattern the number is
-// written in and the check the text must pass. The expected texts are those
-// each box gave when the patterns and checks were a table of the shell's
-// (worked out from that table by hand: decimals of each pattern, boxes 13
-// and 14 of the superstructure, the last load-factor pair and two pile boxes
-// kept as typed).
+// written in and the range the text must read in. The expected texts are
+// those each box gave when the patterns were a table of the shell's (worked
+// out from that table by hand: decimals of each pattern, boxes 13 and 14 of
+// the superstructure, the last load-factor pair and two pile boxes kept as
+// typed); the boxes that take a negative number are those of a level, a
+// gradient, a force or an eccentricity.
 #include <cstring>
 
 #include "pages_fixture.hpp"
@@ -16,31 +17,34 @@ using forms::vbOK;
 struct Box_Case {
     const char* array;
     int first, last;    // the boxes of the array this row covers
-    const char* shown;  // "1.23456" left in the box; nullptr: kept as typed
-    int check;          // 0 none, 1 refused and kept (not a number or negative), 2 refused and emptied (negative)
+    const char* shown;  // "0.98765" left in the box; nullptr: kept as typed
+    bool negative;      // "-1" is taken
 };
 
 // Every bound numeric box of the five arrays the shell leaves alike.
 constexpr Box_Case kCases[] = {
-    {"Txt_gm03", 0, 1, "1", 1},        {"Txt_gm03", 2, 2, "1.235", 1},   {"Txt_gm03", 3, 3, "1.23", 1},
-    {"Txt_gm03", 4, 5, "1.235", 1},    {"Txt_gm03", 6, 6, "1.23", 1},    {"Txt_gm03", 7, 7, "1.2", 1},
-    {"Txt_gm03", 8, 31, "1.23", 1},    {"Txt_gm03", 32, 33, nullptr, 1}, {"Txt_gm03", 34, 34, "1.23", 1},
-    {"Txt_gm03", 35, 37, "1.235", 1},  {"Txt_gm11", 0, 0, "1.235", 0},   {"Txt_gm11", 1, 4, "1.235", 2},
-    {"Txt_gm11", 5, 5, "1.2", 0},      {"Txt_gm11", 6, 12, "1.235", 2},  {"Txt_gm11", 13, 14, nullptr, 2},
-    {"Txt_gm11", 15, 15, "1.235", 2},  {"Txt_gm11", 16, 16, "1", 2},     {"Txt_gm11", 17, 27, "1.235", 2},
-    {"Txt_gm2", 0, 0, nullptr, 0},     {"Txt_gm2", 16, 16, nullptr, 0},  {"Txt_gm2", 17, 17, "1.23", 0},
-    {"Txt_gm4", 0, 1, "1.2", 0},       {"Txt_gm5", 0, 2, "1.235", 0},    {"Txt_gm5", 4, 4, "1.23", 0},
-    {"Txt_gm5", 5, 5, "1.235", 0},     {"Txt_gm5", 7, 11, "1.235", 0},
+    {"Txt_gm03", 0, 1, "1", false},       {"Txt_gm03", 2, 2, "0.988", false},   {"Txt_gm03", 3, 3, "0.99", false},
+    {"Txt_gm03", 4, 5, "0.988", false},   {"Txt_gm03", 6, 6, "0.99", false},    {"Txt_gm03", 7, 7, "1.0", false},
+    {"Txt_gm03", 8, 31, "0.99", false},   {"Txt_gm03", 32, 33, nullptr, false}, {"Txt_gm03", 34, 34, "0.99", false},
+    {"Txt_gm03", 35, 37, "0.988", false}, {"Txt_gm11", 0, 0, "0.988", true},    {"Txt_gm11", 1, 4, "0.988", false},
+    {"Txt_gm11", 5, 5, "1.0", true},      {"Txt_gm11", 6, 12, "0.988", false},  {"Txt_gm11", 13, 14, nullptr, false},
+    {"Txt_gm11", 15, 15, "0.988", false}, {"Txt_gm11", 16, 16, "1", false},     {"Txt_gm11", 17, 27, "0.988", false},
+    {"Txt_gm2", 0, 0, nullptr, false},    {"Txt_gm2", 16, 16, nullptr, false},  {"Txt_gm2", 17, 17, "0.99", false},
+    {"Txt_gm4", 0, 1, "1.0", false},      {"Txt_gm5", 0, 1, "0.988", true},     {"Txt_gm5", 2, 2, "0.988", false},
+    {"Txt_gm5", 4, 4, "0.99", false},     {"Txt_gm5", 5, 5, "0.988", false},    {"Txt_gm5", 7, 11, "0.988", true},
 };
 
 class LeaveRules : public PagesTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
 
-    // The box's text set and its LostFocus run, as the window runs it when the focus moves on.
+    // The box's text typed over and its LostFocus run, as the window runs it
+    // when the focus moves on (the box need not be shown).
     void Leave(const std::string& array, int index, const std::string& text) {
         auto& box = dynamic_cast<forms::TextBox&>(Control(array, index));
-        box.SetText(text);
+        box.SetSelStart(0);
+        box.SetSelLength(box.Length());
+        box.SetSelText(text);
         if (array == "Txt_gm03") main.Txt_gm03_LostFocus(index);
         else if (array == "Txt_gm11") main.Txt_gm11_LostFocus(index);
         else if (array == "Txt_gm2") main.Txt_gm2.handlers.LostFocus(index);
@@ -59,30 +63,37 @@ protected:
     }
 };
 
-TEST_F(LeaveRules, EveryNumericBoxFormatsAndChecksAsItsRowSays) {
+// A refusal names the box and its range, and the box shows again what it
+// took last; nothing is refused without a message.
+TEST_F(LeaveRules, EveryNumericBoxFormatsAndRefusesAsItsRowSays) {
     int boxes = 0;
+    auto refused = [&](const std::string& array, int i, const std::string& text, const std::string& held) {
+        sim.AnswerNextMessageBox(vbOK, "の範囲で入力して下さい");
+        Leave(array, i, text);
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << text;
+        EXPECT_EQ(Text(array, i), held) << text;
+        EXPECT_FALSE(sim.messageBoxes.Log().back().text.starts_with("は")) << text;
+    };
     for (const auto& c : kCases)
         for (int i = c.first; i <= c.last; ++i) {
             SCOPED_TRACE(std::string(c.array) + "(" + std::to_string(i) + ")");
             ++boxes;
-            Leave(c.array, i, "1.23456");
-            EXPECT_EQ(Text(c.array, i), c.shown ? c.shown : "1.23456");
+            Leave(c.array, i, "0.98765");
+            const std::string taken = c.shown ? c.shown : "0.98765";
+            EXPECT_EQ(Text(c.array, i), taken);
 
-            if (c.check != 0) sim.AnswerNextMessageBox(vbOK, shell::kBadValueMessage);
-            Leave(c.array, i, "-1");
-            EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-            // -1 in the decimals of the box's pattern.
-            std::string minus_one = "-1";
-            if (const char* dot = c.shown ? std::strchr(c.shown, '.') : nullptr)
-                minus_one += "." + std::string(std::strlen(dot + 1), '0');
-            EXPECT_EQ(Text(c.array, i), c.check == 0 ? minus_one : c.check == 1 ? "-1" : "");
-
-            if (c.check == 1) {
-                sim.AnswerNextMessageBox(vbOK, shell::kBadValueMessage);
-                Leave(c.array, i, "abc");
-                EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-                EXPECT_EQ(Text(c.array, i), "abc");
+            if (c.negative) {
+                Leave(c.array, i, "-1");
+                // -1 in the decimals of the box's pattern.
+                std::string minus_one = "-1";
+                if (const char* dot = c.shown ? std::strchr(c.shown, '.') : nullptr)
+                    minus_one += "." + std::string(std::strlen(dot + 1), '0');
+                EXPECT_EQ(Text(c.array, i), c.shown ? minus_one : "-1");
+                Leave(c.array, i, "0.98765");
+            } else {
+                refused(c.array, i, "-1", taken);
             }
+            for (const char* mistake : {"abc", "", "12abc", "1e99"}) refused(c.array, i, mistake, taken);
         }
     EXPECT_EQ(boxes, 38 + 28 + 3 + 2 + 10);
 }

@@ -140,7 +140,7 @@ TEST_F(Page1Binding, ACountTypedButNotLeftIsAppliedOrRefusedAtTheCommit) {
         sim.ClickTab(main.Tab_gm(0), 1);
         sim.Focus(Box(0));
         sim.Type(Box(0), typed);
-        sim.AnswerNextMessageBox(forms::vbOK, kBad);
+        sim.AnswerNextMessageBox(forms::vbOK, kAlongCount);
         main.Toolbar2_ButtonClick(8);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
         EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 5);

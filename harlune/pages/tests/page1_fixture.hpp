@@ -11,7 +11,8 @@
 
 namespace harlune::pages::testing {
 
-inline constexpr const char* kBad = "適切な値を入力して下さい";
+// What the count box of direction 0 refuses with, 20 pile lines installed.
+inline constexpr const char* kAlongCount = "法線平行方向の杭の本数は 1～20 本 の範囲で入力して下さい";
 
 class Page1Test : public PagesTest {
 protected:

@@ -91,15 +91,13 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     EXPECT_EQ(Column(g, 1)[0], "0.000");
     EXPECT_EQ(Column(g, 2)[1], "12.000");
 
-    // Below the row above: refused, the editor stays open with its text selected.
+    // Below the row above: refused, the entry dropped, the cell as it was.
     Expect_Message("範囲上限が昇順になるようにデータを入力して下さい");
     Enter_Cell(g, 3, 1, "3");
-    EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.SelLength(), 1);
+    EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(3, 1), "");
     // Equal to the row above is accepted; Enter moves on to the value.
-    ASSERT_TRUE(sim.Type(editor, "5"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Enter_Cell(g, 3, 1, "5");
     EXPECT_EQ(g.TextMatrix(3, 1), "5.000");
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.Row(), 3);
@@ -109,36 +107,61 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     Expect_Message("ブロック幅以上の値は入力しないで下さい");
     Enter_Cell(g, 4, 1, "20");
     EXPECT_EQ(g.TextMatrix(4, 1), "");
-    ASSERT_TRUE(sim.Type(editor, "19.999"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Enter_Cell(g, 4, 1, "19.999");
     EXPECT_EQ(g.TextMatrix(4, 1), "19.999");
 
-    // Below an empty row: refused on Enter and once more as the editor
-    // leaves, and the editor closes.
-    Expect_Message(kFillFromTop);
+    // Below an empty row: refused once, and the editor closes.
     Expect_Message(kFillFromTop);
     Enter_Cell(g, 6, 1, "7");
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(6, 1), "");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 
-    // A negative value is refused.
-    Expect_Message("自重は0．000以上の値を入力して下さい");
-    Enter_Cell(g, 4, 2, "-1");
-    EXPECT_EQ(g.TextMatrix(4, 2), "");
+    // A negative value, or a text that is no number, is refused with the
+    // column's range.
+    for (const char* typed : {"-1", "abc", "1e9"}) {
+        Expect_Message("RC床版自重は 0～1000 kN/m2 の範囲で入力して下さい");
+        Enter_Cell(g, 4, 2, typed);
+        EXPECT_EQ(g.TextMatrix(4, 2), "");
+    }
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
-TEST_F(Page3Grids, RowOneTakesAnyNumberAndReloadsAsTheBlockEdge) {
+TEST_F(Page3Grids, RowOneIsTheBlockEdgeAndRefusesAnyOtherPosition) {
     Open(Block_Project());
     Show_Page3(0);
     FlexGrid& g = c().GridofJijyu();
+    // The store starts the first range at 0 whatever the cell shows: any
+    // other position is refused, the cell keeps its text.
+    Expect_Message("1行目の位置はブロックの端（0 m）です。0 を入力して下さい");
     Enter_Cell(g, 1, 1, "25");
-    EXPECT_EQ(g.TextMatrix(1, 1), "25.000");
+    EXPECT_EQ(g.TextMatrix(1, 1), "0.000");
+    EXPECT_FALSE(c().Txt_gm100().Visible());
+    Enter_Cell(g, 1, 1, "0");
+    EXPECT_EQ(g.TextMatrix(1, 1), "0.000");
     Revisit_Page3(0);
     EXPECT_EQ(c().GridofJijyu().TextMatrix(1, 1), "0.000");
     const auto& t = session.data.superstructure.slab.self_weight[1];
     EXPECT_EQ(t.count, 2);
     EXPECT_EQ(t.X[3], 20);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+TEST_F(Page3Grids, AValueNeedsThePositionOfItsRow) {
+    Open(Block_Project());
+    Show_Page3(0);
+    FlexGrid& g = c().GridofJijyu();
+    // Row 3 has no position: a value there would be shown and never stored.
+    Expect_Message("範囲上限の位置のない行にはRC床版自重を入力できません。\r先に範囲上限の位置を入力して下さい");
+    Enter_Cell(g, 3, 2, "15");
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
+    Enter_Cell(g, 3, 1, "8");
+    Enter_Cell(g, 3, 2, "15");
+    EXPECT_EQ(g.TextMatrix(3, 2), "15.000");
+    Revisit_Page3(0);
+    EXPECT_EQ(session.data.superstructure.slab.self_weight[1].count, 3);
+    EXPECT_EQ(session.data.superstructure.slab.self_weight[1].W[3], 15);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
 TEST_F(Page3Grids, EmptyingARowMovesTheRowsBelowUpAnEmptyPositionAloneIsRefused) {
@@ -148,12 +171,11 @@ TEST_F(Page3Grids, EmptyingARowMovesTheRowsBelowUpAnEmptyPositionAloneIsRefused)
     TextBox& editor = c().Txt_gm100();
 
     // The position of row 2 alone: the table would end there. Refused, the
-    // cell keeps its text; the original position typed back is accepted.
-    Expect_Message(kFillFromTop);
+    // cell keeps its text.
+    Expect_Message("RC床版自重のある行の範囲上限の位置は消せません。\r行を消すときは先にRC床版自重を消して下さい");
     Enter_Cell(g, 2, 1, "");
     EXPECT_EQ(g.TextMatrix(2, 1), "2.000");
-    ASSERT_TRUE(sim.Type(editor, "2"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_FALSE(editor.Visible());
     Revisit_Page3(0);
     EXPECT_EQ(session.data.superstructure.slab.self_weight[1].count, 4);
 
@@ -328,27 +350,31 @@ TEST_F(BeamGrids, DepthEntriesWrapAroundAndRefusalsLeaveTheCell) {
     EXPECT_EQ(pages.state().GLength.Row, 1);
     EXPECT_EQ(g.Row(), 1);
 
-    // Enter on the grid opens the editor empty; Enter there is refused.
-    Expect_Message("適切な値を入力して下さい");
+    // Enter on the grid opens the editor empty; Enter there is refused with
+    // the depth's range and drops the entry.
+    const char* range = "受梁の h の寸法は 0～100 m の範囲で入力して下さい";
+    Expect_Message(range);
     ASSERT_TRUE(sim.Key(g, forms::vbKeyReturn));
     EXPECT_EQ(editor.Text(), "");
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
-    EXPECT_TRUE(editor.Visible());
+    EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(1, 1), "1.200");
 
-    // Leaving the empty editor is refused as well; it stays shown.
-    Expect_Message("適切な値を入力して下さい");
+    // Leaving an emptied editor is refused as well, and it closes.
+    Expect_Message(range);
+    ASSERT_TRUE(sim.DblClickCell(g, 1, 1));
+    ASSERT_TRUE(sim.Delete(editor));
     ASSERT_TRUE(sim.Focus(g));
-    EXPECT_TRUE(editor.Visible());
+    EXPECT_FALSE(editor.Visible());
     // A "-" typed on the grid starts the editor only: the cell keeps its
     // text while the entry is refused, and the commit stores the old h.
-    Expect_Message("適切な値を入力して下さい");
+    Expect_Message(range);
     ASSERT_TRUE(sim.Key(g, '-'));
     EXPECT_EQ(editor.Text(), "-");
     EXPECT_EQ(g.TextMatrix(1, 1), "1.200");
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     EXPECT_EQ(g.TextMatrix(1, 1), "1.200");
-    ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
+    ASSERT_TRUE(sim.DblClickCell(g, 1, 1));
     ASSERT_TRUE(sim.Type(editor, "1.25"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     Revisit_Page3(1);
@@ -418,16 +444,16 @@ TEST_F(BeamGrids, GirderLengthEntriesStepThroughTheEnteredColumnsAndRedrawTheirS
     figures.calls.clear();
     ASSERT_TRUE(sim.ClickCell(h, 2, 5));
     EXPECT_EQ(Figure_Calls("Draw_Horo_Length").back(), "Draw_Horo_Length(2, 5)");
-    // The derived columns open no editor; "-" opens it empty.
+    // The derived columns open no editor; a key opens it with itself.
     h.SetCurrent(2, 3);
     ASSERT_TRUE(sim.DblClickCell(h, 2, 3));
     EXPECT_FALSE(editor.Visible());
     ASSERT_TRUE(sim.ClickCell(h, 2, 9));
-    ASSERT_TRUE(sim.Key(h, '-'));
+    ASSERT_TRUE(sim.Key(h, '6'));
     EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.Text(), "6");
     // Enter in column 9 of the last row goes on at column 4 of row 1.
-    ASSERT_TRUE(sim.Type(editor, "6.5"));
+    ASSERT_TRUE(sim.Type(editor, ".5"));
     figures.calls.clear();
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     EXPECT_EQ(h.TextMatrix(2, 9), "6.50");
@@ -436,13 +462,18 @@ TEST_F(BeamGrids, GirderLengthEntriesStepThroughTheEnteredColumnsAndRedrawTheirS
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(Figure_Calls("Draw_Horo_Length"), (std::vector<std::string>{"Draw_Horo_Length(1, 4)"}));
 
-    // Leaving the editor with a bad text keeps the focus there.
+    // Leaving the editor with a bad text, or a negative length, drops the
+    // entry with the column's range.
+    for (const char* typed : {"x", "-1"}) {
+        ASSERT_TRUE(sim.DblClickCell(h, 1, 6));
+        ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
+        ASSERT_TRUE(sim.Type(editor, typed));
+        Expect_Message("P1は 0～1000 m の範囲で入力して下さい");
+        ASSERT_TRUE(sim.Click(c().Op_gm21(5)));
+        EXPECT_FALSE(editor.Visible());
+        EXPECT_EQ(h.TextMatrix(1, 6), "0.50");
+    }
     ASSERT_TRUE(sim.DblClickCell(h, 1, 6));
-    ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
-    ASSERT_TRUE(sim.Type(editor, "x"));
-    Expect_Message("適切な値を入力して下さい");
-    ASSERT_TRUE(sim.Click(c().Op_gm21(5)));
-    EXPECT_TRUE(editor.HasFocus());
     ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
     ASSERT_TRUE(sim.Type(editor, "0.75"));
     figures.calls.clear();

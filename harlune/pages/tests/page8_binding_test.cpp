@@ -313,7 +313,7 @@ TEST_F(Page8Binding, ANegativeCoefficientIsRefusedOnLeavingAndNotStored) {
     });
     Sub(0);
     Type(main.Txt_gm03(2), "-0.2");
-    sim.AnswerNextMessageBox(forms::vbOK, "適切な値を入力して下さい");
+    sim.AnswerNextMessageBox(forms::vbOK, "設計震度は 0～2 の範囲で入力して下さい");
     ASSERT_TRUE(sim.Focus(c().Op_gm1(0)));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Commit();

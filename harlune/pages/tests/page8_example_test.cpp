@@ -76,7 +76,10 @@ protected:
         // other page-8 values already; the RC example enters its deck's
         // width as well.
         const bool width = file.geometry.loading_width_input != 0;
-        ASSERT_EQ(harlune::test::Differences(file, session.data),
+        // The pile lines' counts are still 0, lines never set (one pile).
+        Project_Data counts_unset = file;
+        for (int j = 1; j <= lines; ++j) counts_unset.pile(0, j).pile_count = 0;
+        ASSERT_EQ(harlune::test::Differences(counts_unset, session.data),
                   width ? "geometry, seismic, pile (1, 1): dims" : "seismic, pile (1, 1): dims");
         Leave();
 

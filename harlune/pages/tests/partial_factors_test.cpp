@@ -120,9 +120,9 @@ TEST_F(PartialFactors, ATypedFactorIsKeptInItsSetAndShownAgainOnReturn) {
 TEST_F(PartialFactors, AFactorThatIsNoNumberIsRefusedAndNotStored) {
     T().grade[0][0][3][1] = 1.2;
     Choose(1, 0);
-    sim.AnswerNextMessageBox(forms::vbOK, kBad);
+    sim.AnswerNextMessageBox(forms::vbOK, "部分係数は 0～10 の範囲で入力して下さい");
     ASSERT_TRUE(Type(1, "abc"));
-    EXPECT_EQ(F(1).Text(), "abc");
+    EXPECT_EQ(F(1).Text(), "1.20");
     ASSERT_TRUE(sim.Choose(c().Cmb_gm011(0), 0));
     EXPECT_EQ(T().grade[0][0][3][1], 1.2);
     ASSERT_TRUE(sim.Choose(c().Cmb_gm011(0), 1));
@@ -254,7 +254,11 @@ TEST_F(PartialFactors, AFailedImportOrExportChangesNothing) {
     sim.AnswerNextMessageBox(forms::vbOK, Path("taken.bks").string());
     Export(Path("taken.bks"));
     EXPECT_TRUE(fs::is_directory(Path("taken.bks")));
+    sim.AnswerNextMessageBox(forms::vbOK, "部分係数は 0～10 の範囲で入力して下さい");
     ASSERT_TRUE(Type(1, "12345678"));
+    EXPECT_EQ(F(1).Text(), "3.50");
+    // A factor another set holds (as a file may bring it) may still be too wide.
+    T().grade[2][0][0][0] = 12345678;
     sim.AnswerNextMessageBox(forms::vbYes, "good.bks");
     sim.AnswerNextMessageBox(forms::vbOK, "12345678.00 が 10 桁に収まりません");
     Export(Path("good.bks"));

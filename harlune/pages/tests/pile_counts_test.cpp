@@ -50,13 +50,13 @@ TEST_F(PileCounts, TypedCountsAreAcceptedLimitedOrRefusedAndARefusalLeavesTheAcc
         int count;          // Pile_Cnt(0) afterwards
     };
     const Case cases[] = {
-        {4, 0, "0", {kBad}, "4", 4},
-        {4, 0, "", {kBad}, "4", 4},
-        {4, 0, "abc", {kBad}, "4", 4},
-        {4, 0, "-2", {kBad}, "4", 4},
-        {4, 0, "0.4", {kBad}, "4", 4},
-        {0, 0, "", {kBad}, "", 0},
-        {0, 0, "0", {kBad}, "", 0},
+        {4, 0, "0", {kAlongCount}, "4", 4},
+        {4, 0, "", {kAlongCount}, "4", 4},
+        {4, 0, "abc", {kAlongCount}, "4", 4},
+        {4, 0, "-2", {kAlongCount}, "4", 4},
+        {4, 0, "0.4", {kAlongCount}, "4", 4},
+        {0, 0, "", {kAlongCount}, "", 0},
+        {0, 0, "0", {kAlongCount}, "", 0},
         {2, 0, "3.6", {}, "4", 4},
         {2, 0, "25", {kLimit20}, "20", 20},
         {2, 1, "25", {}, "25", 25},
@@ -91,7 +91,7 @@ TEST_F(PileCounts, RefusedZeroIsNeitherStoredNorLaidOut) {
     Block("30", "20");
     Type_Count(1, "3");
     Type_Count(0, "4");
-    Type_Count(0, "0", {kBad});
+    Type_Count(0, "0", {kAlongCount});
     main.Switch_Page("cal_pil");
     EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 4);
     EXPECT_EQ(session.data.piles.size(), 5u);
@@ -170,10 +170,13 @@ TEST_F(PileCounts, FendersAndBollardsStandBetweenTheFirstLineAndItsMirrorImage) 
         Txt_gm02_LostFocus(pages, 2 + f);
         EXPECT_TRUE(figures.calls.empty());
     }
-    main.Txt_gm02(2).SetText("x");
-    sim.AnswerNextMessageBox(forms::vbOK, kBad);
+    const std::string held = main.Txt_gm02(2).Text();
+    main.Txt_gm02(2).SetSelStart(0);
+    main.Txt_gm02(2).SetSelLength(main.Txt_gm02(2).Length());
+    main.Txt_gm02(2).SetSelText("x");
+    sim.AnswerNextMessageBox(forms::vbOK, "防舷材の設置数は 0～100 本 の範囲で入力して下さい");
     Txt_gm02_LostFocus(pages, 2);
-    EXPECT_EQ(main.Txt_gm02(2).Text(), "");
+    EXPECT_EQ(main.Txt_gm02(2).Text(), held);
     main.Txt_gm02(4).SetText("-1.25");
     Txt_gm02_LostFocus(pages, 4);
     EXPECT_EQ(main.Txt_gm02(4).Text(), "-1.250");
@@ -266,11 +269,19 @@ TEST_F(PileCounts, StudyPositionsGroupCoincidingLinesAndKeepTheStoredChoice) {
     set(0, {5, 5, 5});
     EXPECT_EQ(items(1), (std::vector<std::string>{"法線平行方向　杭                 1,2  列目",
                                                    "法線平行方向　杭                   3  列目"}));
-    // A stored choice within the list is shown; one beyond it gives the first.
+    // Lists a file command emptied show the stored choice; one beyond the
+    // list gives the first.
+    for (int s : {0, 1}) c.Cmb_gm010(s).Clear();
     session.data.geometry.study_position = {1, 4};
     Make_StudyPosition_Lists(pages);
     EXPECT_EQ(c.Cmb_gm010(0).ListIndex(), 1);
     EXPECT_EQ(c.Cmb_gm010(1).ListIndex(), 0);
+    // Rebuilt, a list keeps the choice it shows, stored or not yet.
+    c.Cmb_gm010(1).SetListIndex(1);
+    session.data.geometry.study_position = {0, 0};
+    Make_StudyPosition_Lists(pages);
+    EXPECT_EQ(c.Cmb_gm010(0).ListIndex(), 1);
+    EXPECT_EQ(c.Cmb_gm010(1).ListIndex(), 1);
 }
 
 TEST_F(PileCounts, OpeningAnExampleShowsItsOwnArrangementAndTouchesNoRecord) {

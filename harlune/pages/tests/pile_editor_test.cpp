@@ -177,15 +177,17 @@ TEST_F(EditorTest, EveryCellIsLoadedAndWrittenBackAndLeftBoxesTakeTheirFormat) {
             const char* left;
         };
         const Leave leaves[] = {
-            {0, "12abc", shell::kBadValueMessage, "12.5"},
-            {0, "abc", shell::kBadValueMessage, "12.5"},
+            {0, "12abc", "杭長は 0～150 m の範囲で入力して下さい", "12.5"},
+            {0, "abc", "杭長は 0～150 m の範囲で入力して下さい", "12.5"},
             {0, "-33", "杭長は 0～150 m の範囲で入力して下さい", "12.5"},
             {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい", "-10"},
             {3, "406", nullptr, "406.000"},
             {3, "6000", "杭径は 0～5000 mm の範囲で入力して下さい", "406.000"},
             {4, "250", "杭厚さ１は 0～200 mm の範囲で入力して下さい", "12"},
             {6, "151", "断面変化長さは 0～150 m の範囲で入力して下さい", "8"},
-            {16, "", shell::kBadValueMessage, "205"},
+            {16, "", "杭のヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい", "205"},
+            {16, "-25", "杭のヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい", "205"},
+            {16, "2OO", "杭のヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい", "205"},
             {9, "99.9604", nullptr, "99.960"},
         };
         for (const auto& l : leaves) {
@@ -447,7 +449,10 @@ TEST_F(SettlementTest, CancelAndZeroRaiseNothing) {
     Shift("0.3", false);
     EXPECT_EQ(harlune::test::Differences(before, session.data), "");
     EXPECT_FALSE(session.Changed_Flg[0] || session.Changed_Flg[1]);
+    // Refused when the box is left for OK: the box shows 0.000 again.
+    sim.AnswerNextMessageBox(forms::vbOK, "沈下量は -200～200 m の範囲で入力して下さい");
     Shift("abc");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(harlune::test::Differences(before, session.data), "");
     EXPECT_FALSE(session.Changed_Flg[0] || session.Changed_Flg[1]);
 }

@@ -87,19 +87,18 @@ TEST_F(PileGrid, AValueMustKeepTheLineBetweenItsNeighbours) {
     Layout(3, 3);
     // Across, neighbours at 2.5 and 8.0: the spacing of line 2 may be 0 to 5.5.
     Set_Positions(1, {2.5, 5.0, 8.0});
-    const std::string range = "0～5.5の範囲で値を入力して下さい";
+    const std::string range = "法線直角方向の2列目の列間隔は 0～5.5 m の範囲で入力して下さい";
     struct Case {
         const char* typed;
         bool enter;
         std::vector<std::string> messages;
         double position;  // of line 2 afterwards
-        const char* text;   // the editor's text afterwards, when refused
     };
+    // A refusal drops the entry: the editor closes, the line stays.
     const Case cases[] = {
-        {"5.6", true, {range}, 5.0, "5.6"},
-        {"-1", true, {range}, 5.0, "-1"},
-        {"5.6", false, {range}, 5.0, "5.6"},
-        {"5.4", true, {}, 7.9, nullptr},
+        {"5.6", true, {range}, 5.0},  {"-1", true, {range}, 5.0},   {"5.6", false, {range}, 5.0},
+        {"", true, {range}, 5.0},     {"x", false, {range}, 5.0},   {"1e3", true, {range}, 5.0},
+        {"5.4", true, {}, 7.9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.enter ? " Enter" : " leaving"));
@@ -108,27 +107,22 @@ TEST_F(PileGrid, AValueMustKeepTheLineBetweenItsNeighbours) {
         Edit(1, 2, c.typed, c.enter, c.messages);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
         EXPECT_NEAR(Pos(1)[2], c.position, 1e-9);
-        if (c.text) {
-            // Grid 1 keeps what was typed, selected; the editor stays open.
-            EXPECT_EQ(Editor(1).Text(), c.text);
-            EXPECT_EQ(Editor(1).SelLength(), Editor(1).Length());
-            EXPECT_TRUE(Editor(1).Visible());
-            // Typing something acceptable closes it.
-            Replace(1, "1");
-            Commit(1, true);
-        }
         EXPECT_FALSE(Editor(1).Visible());
+        if (c.enter) {
+            EXPECT_EQ(Focused(), &Grid(1));
+        }
+        if (!c.messages.empty()) {
+            EXPECT_EQ(Grid(1).TextMatrix(2, 1), "2.500");
+        }
     }
-    // Grid 0 resets a value out of range to the line's spacing.
     Set_Positions(0, {0.5, 10.0, 20.0});
-    Edit(0, 2, "25", true, {"0～19.5の範囲で値を入力して下さい"});
-    EXPECT_EQ(Editor(0).Text(), "9.5");
-    EXPECT_EQ(Editor(0).SelLength(), 3);
-    Commit(0, true);
+    Edit(0, 2, "25", true, {"法線平行方向の2列目の列間隔は 0～19.5 m の範囲で入力して下さい"});
+    EXPECT_FALSE(Editor(0).Visible());
+    EXPECT_EQ(Grid(0).TextMatrix(2, 1), "9.500");
     EXPECT_NEAR(Pos(0)[2], 10.0, 1e-9);
 }
 
-TEST_F(PileGrid, GridZeroRefusesALineOnItsNeighbourAndResetsTheSpacing) {
+TEST_F(PileGrid, GridZeroRefusesALineOnItsNeighbourAndKeepsTheSpacing) {
     Layout(4, 3);
     Set_Positions(0, {0.5, 10.0, 20.0, 29.0});
     St().Shared_Pos_Flg = {1, 0};
@@ -136,10 +130,10 @@ TEST_F(PileGrid, GridZeroRefusesALineOnItsNeighbourAndResetsTheSpacing) {
     for (const char* typed : {"0", "19.5"}) {
         SCOPED_TRACE(typed);
         Edit(0, 2, typed, true, {kSame});
-        EXPECT_EQ(Editor(0).Text(), "9.500");
+        EXPECT_FALSE(Editor(0).Visible());
+        EXPECT_EQ(Grid(0).TextMatrix(2, 1), "9.500");
         EXPECT_NEAR(Pos(0)[2], 10.0, 1e-9);
         EXPECT_EQ(St().Shared_Pos_Flg[0], 0);
-        Commit(0, true);
     }
     // A raised flag refuses only a value that lands on a neighbour.
     St().Shared_Pos_Flg = {1, 0};
@@ -172,36 +166,28 @@ TEST_F(PileGrid, GridOneMayGainSharedPositionsWhileGridZeroHasNone) {
         Edit(1, 2, c.typed, false, c.refused ? std::vector<std::string>{kSame} : std::vector<std::string>{});
         EXPECT_NEAR(Pos(1)[2], c.refused ? 5.0 : 2.5 + std::stod(c.typed), 1e-9);
         EXPECT_EQ(St().Shared_Pos_Flg, c.after);
-        if (c.refused) {
-            // Grid 1 shows the current spacing again; the focus stays where it went.
-            EXPECT_EQ(Editor(1).Text(), "2.5");
-            EXPECT_NE(Focused(), &Editor(1));
-            Replace(1, "2.5");
-            Commit(1, true);
-        }
+        EXPECT_FALSE(Editor(1).Visible());
+        EXPECT_NE(Focused(), &Editor(1));
     }
 }
 
-TEST_F(PileGrid, EmptyOrNonNumericTextIsAnsweredAndTheEditorKeepsTheFocus) {
+// A minus sign or a letter typed on the grid opens the editor with it: what
+// was typed is what the check refuses, never a part of it.
+TEST_F(PileGrid, EveryKeyTypedOnTheGridIsPartOfTheEntry) {
     Layout(3, 3);
-    Edit(0, 2, "", true, {"値を入力して下さい"});
-    EXPECT_TRUE(Editor(0).Visible());
-    sim.AnswerNextMessageBox(forms::vbOK, kBad);
-    sim.Focus(main.Bt_Help(1));
-    EXPECT_EQ(Focused(), &Editor(0));
-    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    Replace(0, "x");
-    sim.AnswerNextMessageBox(forms::vbOK, kBad);
-    Commit(0, true);
-    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    EXPECT_NEAR(Pos(0)[2], 15.0, 1e-9);
-    // Committed by clicking elsewhere: stored, the grid takes the focus back.
-    Replace(0, "3");
-    Commit(0, false);
-    EXPECT_NEAR(Pos(0)[2], 3.5, 1e-9);
-    EXPECT_EQ(Focused(), &Grid(0));
-    EXPECT_EQ(Grid(0).Row(), 2);
-    EXPECT_FALSE(Editor(0).Visible());
+    const std::string range = "法線平行方向の2列目の列間隔は 0～19.5 m の範囲で入力して下さい";
+    for (const char* typed : {"-3", "abc", "+x"}) {
+        SCOPED_TRACE(typed);
+        Set_Positions(0, {0.5, 10.0, 20.0});
+        ASSERT_TRUE(sim.ClickCell(Grid(0), 2, 1));
+        ASSERT_TRUE(sim.Type(Grid(0), typed));
+        EXPECT_EQ(Editor(0).Text(), typed);
+        sim.AnswerNextMessageBox(forms::vbOK, range);
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_NEAR(Pos(0)[2], 10.0, 1e-9);
+        EXPECT_EQ(Grid(0).TextMatrix(2, 1), "9.500");
+    }
 }
 
 TEST_F(PileGrid, NoEditorOpensWithoutACountOrOnATitleRowAlone) {
@@ -250,13 +236,6 @@ TEST_F(PileGrid, AnEnterCommitAndALeaveCommitRunInTheirOrder) {
     EXPECT_EQ(Focused(), &Grid(0));
     // The study positions follow the new place.
     EXPECT_EQ(pages.controls().Cmb_gm010(0).ListCount(), 3);
-}
-
-TEST(GeneralNumber, IsTheShortestDecimalForm) {
-    EXPECT_EQ(General_Number(5.5), "5.5");
-    EXPECT_EQ(General_Number(12), "12");
-    EXPECT_EQ(General_Number(0.25), "0.25");
-    EXPECT_EQ(General_Number(10.167 - 0.5), "9.667");
 }
 
 }  // namespace

@@ -75,16 +75,14 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     Type(main.Txt_gm01(1), "20");
     Photograph_Last_Message("harlune_spacings_question.png");
 
-    // The ground surface after an emptied slope end.
-    sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
+    // An emptied slope end: the box shows its end again.
+    sim.AnswerNextMessageBox(vbOK, "法勾配終点位置は 0～1000 m の範囲で入力して下さい");
     ASSERT_TRUE(sim.Focus(main.Txt_gm01(8)));
     ASSERT_TRUE(sim.Select(main.Txt_gm01(8), 0, main.Txt_gm01(8).Length()));
     ASSERT_TRUE(sim.Delete(main.Txt_gm01(8)));
     ASSERT_TRUE(sim.Tab());
-    main.Toolbar2_ButtonClick(5);
-    sim.AnswerNextMessageBox(vbOK, "法勾配終点位置");
-    ASSERT_TRUE(sim.Click(c.Bt_gm5(2)));
-    Photograph_Last_Message("harlune_ground_surface_missing.png");
+    EXPECT_EQ(main.Txt_gm01(8).Text(), "16.000");
+    Photograph_Last_Message("harlune_refused_emptied_box.png");
 
     // The pile editor refusing a nearly flat pile.
     main.Toolbar2_ButtonClick(2);

@@ -9,6 +9,7 @@
 #include "project/project_file.hpp"
 #include "pages_fixture.hpp"
 #include "sample_projects.hpp"
+#include "soil_page.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -17,7 +18,7 @@ using forms::vbOK;
 
 class RefusedInput : public PagesTest {
 protected:
-    static constexpr const char* kBad = shell::kBadValueMessage;
+    static constexpr const char* kLengthRange = "延長は 0～1000 m の範囲で入力して下さい";
 
     // The numbers of the lines two files differ in (1-based); a line only one
     // of them has counts as differing.
@@ -97,8 +98,7 @@ protected:
         EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << box.Label() << " " << text;
     }
     // A floating cell editor opened by typing on the grid's cell and left by
-    // Enter: the entry is refused with `message`, then the cell's own text
-    // is typed back over it.
+    // Enter: the entry is refused with `message` and dropped, the cell as it was.
     void Refuse_In_Cell(forms::FlexGrid& grid, forms::TextBox& editor, int row, int col, const std::string& text,
                         const std::string& message) {
         const std::string held = grid.TextMatrix(row, col);
@@ -107,9 +107,7 @@ protected:
         ASSERT_TRUE(sim.Type(grid, text));
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
         EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << message;
-        ASSERT_TRUE(editor.Visible());
-        ASSERT_TRUE(held.empty() ? sim.Delete(editor) : sim.Type(editor, held));
-        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        EXPECT_FALSE(editor.Visible());
         EXPECT_EQ(grid.TextMatrix(row, col), held);
     }
     bool Clean() const { return session.Changed_Flg == std::array<std::int16_t, 2>{0, 0}; }
@@ -128,7 +126,8 @@ TEST_F(RefusedInput, AnEmptiedBlockLengthLeavesThePileLinesWhereTheyStand) {
         const auto before = Committed(0);
         ASSERT_EQ(before, (std::vector<double>{0, 2.5, 7.5, 12.5, 17.5, 22.5, 27.5, 30}));
         Basic(0);
-        Type(main.Txt_gm01(0), "", {kBad});
+        Type(main.Txt_gm01(0), "", {kLengthRange});
+        EXPECT_EQ(main.Txt_gm01(0).Text(), "30.000");
         Type(main.Txt_gm01(5), "-12.5");
         main.Toolbar2_ButtonClick(2);
         EXPECT_EQ(Committed(0), before);
@@ -144,7 +143,7 @@ TEST_F(RefusedInput, AnEmptiedBlockLengthLeavesThePileLinesWhereTheyStand) {
         session.Changed_Flg = {0, 0};
         const auto before = Committed(0);
         Basic(0);
-        Type(main.Txt_gm01(0), "", {kBad});
+        Type(main.Txt_gm01(0), "", {kLengthRange});
         Basic(1);
         Type(main.Txt_gm02(0), main.Txt_gm02(0).Text());
         main.Toolbar2_ButtonClick(2);
@@ -155,19 +154,18 @@ TEST_F(RefusedInput, AnEmptiedBlockLengthLeavesThePileLinesWhereTheyStand) {
 
 // --- 2. The ground surface after an emptied box ---------------------------------------------
 
-TEST_F(RefusedInput, TheGroundSurfaceListsABoxTheEngineerEmptiedAndChangesNothing) {
+// The emptied box shows again the end it held, and the ground surface is
+// laid out from the end it shows.
+TEST_F(RefusedInput, TheGroundSurfaceUsesTheValueAnEmptiedBoxShowsAgain) {
     Open_Copy("rc_pier.vek");
     Basic(0);
-    Type(main.Txt_gm01(8), "60");
-    Type(main.Txt_gm01(8), "", {kBad});
+    Type(main.Txt_gm01(8), "20");
+    Type(main.Txt_gm01(8), "", {"法勾配終点位置は 0～1000 m の範囲で入力して下さい"});
+    EXPECT_EQ(main.Txt_gm01(8).Text(), "20.000");
     main.Toolbar2_ButtonClick(5);
     ASSERT_EQ(main.Cur_Page, 5);
-    const auto piles = session.data.piles;
-    sim.AnswerNextMessageBox(vbOK, "次のデータが入力されておりません");
-    ASSERT_TRUE(sim.Click(c().Bt_gm5(2)));
-    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    EXPECT_EQ(sim.messageBoxes.Log().back().text, "次のデータが入力されておりません\r\r\t法勾配終点位置\r");
-    EXPECT_EQ(session.data.piles, piles);
+    EXPECT_EQ(Ground_Inputs_Of(session.data).S2, 20);
+    EXPECT_EQ(Missing_Ground_Inputs(Ground_Inputs_Of(session.data)), std::vector<std::string>{});
 }
 
 // --- 3. More pile lines than the installation handles ---------------------------------------
@@ -214,16 +212,14 @@ TEST_F(RefusedInput, ALoadKeepsItsRowWhenItsPositionIsEmptied) {
     sim.AnswerNextMessageBox(vbOK, "鉛直荷重のある行の作用位置 x は消せません");
     enter(2, 1, "");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    // The editor stays open on the refused entry: the position is typed back.
-    ASSERT_TRUE(c().Txt_gm600().Visible());
-    ASSERT_TRUE(sim.Type(c().Txt_gm600(), "22"));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    // The refused entry is dropped: the position stays.
+    EXPECT_FALSE(c().Txt_gm600().Visible());
+    EXPECT_EQ(g.TextMatrix(2, 1), "22.000");
     // A vertical load typed in a row without a position.
     sim.AnswerNextMessageBox(vbOK, "作用位置 x のない行には鉛直荷重を入力できません");
     enter(3, 2, "100");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    ASSERT_TRUE(sim.Delete(c().Txt_gm600()));
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_EQ(g.TextMatrix(3, 2), "");
     main.Toolbar2_ButtonClick(1);
     EXPECT_EQ(session.data.external.row_count[2], 2);
     EXPECT_EQ(session.data.external.cases[2].V[2], 600);
@@ -290,7 +286,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         Basic(0);
         Type(main.Txt_gm01(0), "1000.5", {"延長は 0～1000 m の範囲で入力して下さい"});
         Type(main.Txt_gm01(2), "200.5", {"上部工天端高は -200～200 m の範囲で入力して下さい"});
-        Type(main.Txt_gm01(8), "-1000.5", {"法勾配終点位置は -1000～1000 m の範囲で入力して下さい"});
+        Type(main.Txt_gm01(8), "-1000.5", {"法勾配終点位置は 0～1000 m の範囲で入力して下さい"});
 
         // The pile editor on the first pile column of page 2.
         main.Toolbar2_ButtonClick(2);
@@ -330,7 +326,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         auto& fsk = c().GridofFsk();
         const std::string level = fsk.CellText(1, 2);
         sim.AnswerNextMessageBox(vbOK, "範囲上限は -200～200 m の範囲で入力して下さい");
-        ASSERT_TRUE(sim.EditCell(fsk, 1, 2, "300"));
+        EXPECT_FALSE(sim.EditCell(fsk, 1, 2, "300"));
         EXPECT_EQ(fsk.CellText(1, 2), level);
 
         if (rc) {
@@ -345,13 +341,13 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         auto& soil = c().GridofDoso();
         const std::string top = soil.CellText(1, 1);
         sim.AnswerNextMessageBox(vbOK, "層上限の標高は -200～200 m の範囲で入力して下さい");
-        ASSERT_TRUE(sim.EditCell(soil, 1, 1, "-250"));
+        EXPECT_FALSE(sim.EditCell(soil, 1, 1, "-250"));
         EXPECT_EQ(soil.CellText(1, 1), top);
 
         // A load position.
         main.Toolbar2_ButtonClick(6);
         Refuse_In_Cell(c().GridofGPow(), c().Txt_gm600(), 1, 1, "-1500",
-                       "作用位置は -1000～1000 m の範囲で入力して下さい");
+                       "作用位置（x）は -1000～1000 m の範囲で入力して下さい");
 
         // The loading width of page 8, offered once its check box is ticked
         // (where the pier offers it at all).
@@ -375,6 +371,46 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         EXPECT_TRUE(Read_Project_File(file, reopened, session.Version()));
         EXPECT_EQ(Differing_Lines(file, Example(name)), std::vector<int>{});
     }
+}
+
+// The soil layers and the corrosion ranges are stored from the top while
+// each row is complete: an entry below an incomplete row, or one that
+// leaves a row incomplete above complete rows, is refused, the cell as it
+// was, so the grid never shows a row the store would drop.
+TEST_F(RefusedInput, AGridRowTheStoreWouldDropIsRefused) {
+    Open_Copy("rc_pier.vek");
+    // The rows from the top with a first cell.
+    auto rows = [](const forms::ZebGrid& g) {
+        int n = 0;
+        while (n + 1 < g.Rows() && !g.CellText(n + 1, 1).empty()) ++n;
+        return n;
+    };
+    auto refused = [&](forms::ZebGrid& g, int row, int col, const std::string& text) {
+        const std::string held = g.CellText(row, col);
+        sim.AnswerNextMessageBox(vbOK, "上から詰めて入力して下さい");
+        EXPECT_FALSE(sim.EditCell(g, row, col, text)) << row << "," << col;
+        EXPECT_EQ(g.CellText(row, col), held);
+    };
+
+    main.Toolbar2_ButtonClick(5);
+    auto& soil = c().GridofDoso();
+    const int layers = rows(soil);
+    ASSERT_GE(layers, 2);
+    ASSERT_LT(layers + 2, soil.Rows());
+    refused(soil, layers + 2, 7, "10");
+    refused(soil, 1, 1, "");
+    // The last layer's level emptied ends the layers there.
+    EXPECT_TRUE(sim.EditCell(soil, layers, 1, ""));
+
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+    auto& fsk = c().GridofFsk();
+    const int ranges = rows(fsk);
+    ASSERT_GE(ranges, 1);
+    ASSERT_LT(ranges + 2, fsk.Rows());
+    refused(fsk, ranges + 2, 3, "0.1");
+    if (ranges >= 2) refused(fsk, 1, 3, "");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
 // What the settlement shift or a file of another program could still put

@@ -205,6 +205,10 @@ TEST_F(SoilPage, TheStoreCountsRowsUpToTheFirstEmptyLevelAndReadsEachColumnByIts
     pages.Set_Tab_Data(main, 5);
     EXPECT_EQ(g.CellText(1, 1), "");
     ASSERT_TRUE(sim.EditCell(g, 1, 1, "-3"));
+    // The new layer shows at once its number and the choices it is stored with.
+    EXPECT_EQ(g.CellText(1, 0), "1");
+    EXPECT_EQ(g.CellText(1, 5), "支○負○");
+    EXPECT_EQ(g.CellText(1, 6), "1");
     ASSERT_TRUE(sim.EditCell(g, 1, 5, "支×負○"));
     // An edit still open when the page is left counts.
     ASSERT_TRUE(sim.BeginCellEdit(g, 1, 7));

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "project/project_file.hpp"
@@ -65,7 +66,10 @@ protected:
                               std::all_of(token.begin(), token.end(), [](char c) {
                                   return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-';
                               });
-            if (real && out[e - 1] == '0') out[e - 1] = '7';
+            // A ratio or a percentage at the top of its range (a closed
+            // tip's 1, a joint's 100 %) would leave it.
+            const bool top = real && (common::Val(token) == 1 || common::Val(token) == 100);
+            if (real && !top && out[e - 1] == '0') out[e - 1] = '7';
             k = e;
         }
         return out;
@@ -240,8 +244,8 @@ TEST_F(UnchangedPages, EveryPageOfEveryExampleVisitedRaisesNoFlagAndSavesTheByte
 // Letters in number boxes, emptied boxes and negative lengths on every
 // sub-tab and in both editors, each typed back as it was, and Esc in every
 // grid editor: the saved file is the one read. Each mistake is answered by
-// the box (a message, a refusal, or its own formatting), never by a change
-// elsewhere; the messages are those of refused input.
+// the box (a refusal naming the box and its range, or its own formatting),
+// never by a change elsewhere.
 TEST_F(UnchangedPages, TypingMistakesTypedBackLoseNothingOnEveryPage) {
     sim.messageBoxes.fail = [](const std::string&) {};
     for (const std::string name : kExamples) {
@@ -259,10 +263,8 @@ TEST_F(UnchangedPages, TypingMistakesTypedBackLoseNothingOnEveryPage) {
         EXPECT_EQ(Differences(file, Example(name)), "");
         std::set<std::string> messages;
         for (const auto& text : sim.messageBoxes.Texts()) messages.insert(text);
-        for (const auto& text : messages)
-            EXPECT_TRUE(text == shell::kBadValueMessage || text.ends_with("の範囲で入力して下さい") ||
-                        text.starts_with("杭の最大本数") || text.find("値を入力して下さい") != std::string::npos)
-                << text;
+        // Every refusal names the box and the range it takes.
+        for (const auto& text : messages) EXPECT_TRUE(text.ends_with("の範囲で入力して下さい")) << text;
     }
 }
 

@@ -874,32 +874,15 @@ void frmMain::Txt_gm11_GotFocus(int index) {
     Hint_Superstructure(index, 0, 0);
 }
 
-void frmMain::Txt_gm03_LostFocus(int index) {
-    auto& t = Txt_gm03(index);
-    const auto r = LeaveBox(pages_->Leave_Rule(*this, t), t.Text());
-    if (r.message) {
-        runtime().MsgBox(kBadValueMessage, vbOKOnly);
-        pages_->Box_Refused(*this, t);
-        return;
-    }
-    if (const auto range = pages_->Out_Of_Range(*this, t)) {
-        runtime().MsgBox(*range, vbOKOnly);
-        pages_->Box_Refused(*this, t);
-        return;
-    }
-    t.SetText(r.text);
-}
+void frmMain::Txt_gm03_LostFocus(int index) { Leave_Plain_Box(Txt_gm03(index)); }
 
 void frmMain::Txt_gm11_LostFocus(int index) {
     auto& t = Txt_gm11(index);
-    const auto r = LeaveBox(pages_->Leave_Rule(*this, t), t.Text());
-    if (r.message) {
-        runtime().MsgBox(kBadValueMessage, vbOKOnly);
-        t.SetText("");
-        pages_->Box_Refused(*this, t);
-        return;
-    }
-    t.SetText(r.text);
+    if (LeaveNumberBox(runtime(), t, pages_->Leave_Rule(*this, t))) Txt_gm11_Apply(index);
+}
+
+void frmMain::Txt_gm11_Apply(int index) {
+    auto& t = Txt_gm11(index);
     if (index == 0) pages_->Draw_Figure(*this, 0, 0);
     if (index == 5) pages_->Draw_Figure(*this, 1, 5);
     if (index == 22) {
@@ -919,8 +902,6 @@ void frmMain::Txt_gm11_LostFocus(int index) {
     }
 }
 
-void frmMain::Leave_Plain_Box(TextBox& box) {
-    box.SetText(LeaveBox(pages_->Leave_Rule(*this, box), box.Text()).text);
-}
+void frmMain::Leave_Plain_Box(TextBox& box) { LeaveNumberBox(runtime(), box, pages_->Leave_Rule(*this, box)); }
 
 }  // namespace harlune::shell

@@ -1,8 +1,10 @@
 #include "harlune/shell/text_rules.hpp"
 
 #include <cctype>
+#include <cmath>
 
 #include "common/format.hpp"
+#include "forms/forms.hpp"
 
 namespace harlune::shell {
 
@@ -39,20 +41,43 @@ bool IsNumericText(std::string_view t) {
 
 double TextValue(std::string_view text) { return common::Val(text); }
 
+std::string RangeMessage(std::string_view item, const common::limits::Bound& bound) {
+    return std::string(item) + "は " + common::limits::RangeText(bound) + " の範囲で入力して下さい";
+}
+
+Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound) {
+    if (IsNumericText(text)) {
+        const double v = TextValue(text);
+        if (common::limits::Within(v, bound)) return {v, {}};
+    }
+    return {std::nullopt, RangeMessage(item, bound)};
+}
+
+Reading ReadNumber(std::string_view text, const NumberRange& range) {
+    if (range.bound) return ReadNumber(text, range.item ? range.item : "", *range.bound);
+    // A box without a range takes its leading number, as the file would.
+    const double v = TextValue(text);
+    return {std::isfinite(v) ? std::optional<double>(v) : std::nullopt, {}};
+}
+
 LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text) {
-    LeaveResult r;
-    const double value = TextValue(text);
-    if (rule.check == LeaveCheck::NumberNotNegative && ((!text.empty() && !IsNumericText(text)) || value < 0)) {
-        r.text = std::string(text);
-        r.message = r.stop = true;
-        return r;
+    const Reading r = ReadNumber(text, rule.range);
+    if (!r.value && r.refusal.empty()) return {std::string(text), {}};
+    if (!r.value) return {{}, r.refusal};
+    return {rule.pattern ? common::FormatPattern(*r.value, rule.pattern) : std::string(text), {}};
+}
+
+bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& rule) {
+    const LeaveResult r = LeaveBox(rule, box.Text());
+    if (!r.refusal.empty()) {
+        // Left as the program gave it, the box holds what is stored: no entry to refuse.
+        if (box.Text() == box.ProgramText()) return true;
+        box.SetText(box.ProgramText());
+        rt.MsgBox(r.refusal, forms::vbOKOnly);
+        return false;
     }
-    if (rule.check == LeaveCheck::NotNegative && value < 0) {
-        r.message = r.stop = true;  // the box is emptied
-        return r;
-    }
-    r.text = rule.pattern ? common::FormatPattern(value, rule.pattern) : std::string(text);
-    return r;
+    box.SetText(r.text);
+    return true;
 }
 
 }  // namespace harlune::shell

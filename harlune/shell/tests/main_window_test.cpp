@@ -210,39 +210,57 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
         m.Txt_gm5.Create(4, m.Frm_gm06(), 120, 120, 1200, 300);
     };
     // As the boxes' binding rows give them.
-    using C = LeaveCheck;
+    namespace lim = common::limits;
+    const NumberRange factor{&lim::kFactor, "構造物係数"}, size{&lim::kMemberSize, "寸法"};
     pages.leaveRules = {
-        {{"Txt_gm03", 0}, {"#0", C::NumberNotNegative}},      {{"Txt_gm03", 2}, {"#0.000", C::NumberNotNegative}},
-        {{"Txt_gm03", 4}, {"0.000", C::NumberNotNegative}},   {{"Txt_gm03", 8}, {"0.00", C::NumberNotNegative}},
-        {{"Txt_gm03", 16}, {"0.00", C::NumberNotNegative}},   {{"Txt_gm03", 17}, {"0.00", C::NumberNotNegative}},
-        {{"Txt_gm11", 0}, {"#0.000", C::None}},               {{"Txt_gm11", 1}, {"#0.000", C::NotNegative}},
-        {{"Txt_gm11", 11}, {"#0.000", C::NotNegative}},       {{"Txt_gm11", 12}, {"#0.000", C::NotNegative}},
-        {{"Txt_gm11", 22}, {"#0.000", C::NotNegative}},       {{"Txt_gm5", 4}, {"#0.00", C::None}},
+        {{"Txt_gm03", 0}, {"#0", {&lim::kYears, "電気防食有効年数"}}},
+        {{"Txt_gm03", 2}, {"#0.000", {&lim::kSeismicCoefficient, "設計震度"}}},
+        {{"Txt_gm03", 4}, {"0.000", {&lim::kModulus, "ヤング係数"}}},
+        {{"Txt_gm03", 8}, {"0.00", factor}},
+        {{"Txt_gm03", 16}, {"0.00", factor}},
+        {{"Txt_gm03", 17}, {"0.00", factor}},
+        {{"Txt_gm11", 0}, {"#0.000", {&lim::kSlope, "上部工勾配"}}},
+        {{"Txt_gm11", 1}, {"#0.000", size}},
+        {{"Txt_gm11", 11}, {"#0.000", size}},
+        {{"Txt_gm11", 12}, {"#0.000", size}},
+        {{"Txt_gm11", 22}, {"#0.000", size}},
+        {{"Txt_gm5", 4}, {"#0.00", {&lim::kUnitWeight, "海水の単位体積重量"}}},
+    };
+    // What is typed over the whole text of a box.
+    auto type = [&](TextBox& box, const char* text) {
+        sim.Focus(box);
+        sim.Select(box, 0, box.Length());
+        ASSERT_TRUE(*text ? sim.Paste(box, text) : sim.Delete(box));
     };
     ASSERT_TRUE(Start());
     Set_Pile_Line_Counts(session.data, 2, 2);
     main.Toolbar2_ButtonClick(1);
     main.Toolbar2_ButtonClick(8);
 
+    // A refused text brings its message and the box shows again what the
+    // program last gave it (nothing here, or what it accepted before).
     struct Case {
         int index;
         const char* typed;
         const char* shown;
-        bool message;
+        const char* message;
     } cases[] = {
-        {2, "", "0.000", false},
-        {0, "12.6", "13", false},
-        {0, "abc", "abc", true},
-        {8, "-1", "-1", true},
-        {16, "1.2", "1.20", false},
+        {2, "0.1", "0.100", nullptr},
+        {2, "", "0.100", "設計震度は 0～2 の範囲で入力して下さい"},
+        {0, "12.6", "13", nullptr},
+        {0, "abc", "13", "電気防食有効年数は 0～1000 年 の範囲で入力して下さい"},
+        {8, "1.1", "1.10", nullptr},
+        {8, "-1", "1.10", "構造物係数は 0～10 の範囲で入力して下さい"},
+        {16, "1.2", "1.20", nullptr},
     };
     for (const auto& c : cases) {
         sim.Focus(main.Txt_gm03(c.index));
         EXPECT_EQ(main.Txt_gm03(c.index).SelLength(), main.Txt_gm03(c.index).Length());
-        main.Txt_gm03(c.index).SetText(c.typed);
-        if (c.message) sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
+        type(main.Txt_gm03(c.index), c.typed);
+        if (c.message) sim.AnswerNextMessageBox(vbOK, c.message);
         sim.Focus(main.Txt_gm03(c.index == 4 ? 2 : 4));
         EXPECT_EQ(main.Txt_gm03(c.index).Text(), c.shown) << c.typed;
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << c.typed;
     }
     // Hints: a box without one keeps the panel's text.
     sim.Focus(main.Txt_gm03(2));
@@ -262,20 +280,19 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
     sim.Focus(main.Txt_gm11(1));
     // Leaving the page's first box, which had the focus, redraws the block.
     EXPECT_EQ(pages.figures, (std::vector<std::string>{"0:0", "1:1"}));
-    main.Txt_gm11(1).SetText("-2");
-    sim.AnswerNextMessageBox(vbOK, "適切な値を入力して下さい");
+    type(main.Txt_gm11(1), "-2");
+    sim.AnswerNextMessageBox(vbOK, "寸法は 0～100 m の範囲で入力して下さい");
     sim.Focus(main.Txt_gm11(0));
     EXPECT_EQ(main.Txt_gm11(1).Text(), "");
     EXPECT_EQ(main.StatusBar1->PanelText(1), "上部工の勾配を入力します");
-    main.Txt_gm11(0).SetText("-2");
+    type(main.Txt_gm11(0), "-2");
     sim.Focus(main.Txt_gm11(22));
     EXPECT_EQ(main.Txt_gm11(0).Text(), "-2.000");
-    main.Txt_gm11(22).SetText("0");
+    type(main.Txt_gm11(22), "0");
     sim.Focus(main.Txt_gm11(11));
     EXPECT_FALSE(main.Frm_gm2(7).Enabled());
     EXPECT_EQ(main.Txt_gm11(22).Text(), "0.000");
-    main.Txt_gm11(22).SetText("0.08");
-    sim.Focus(main.Txt_gm11(22));
+    type(main.Txt_gm11(22), "0.08");
     sim.Focus(main.Txt_gm11(11));
     EXPECT_TRUE(main.Frm_gm2(7).Enabled());
     EXPECT_EQ(main.Txt_gm11(22).Text(), "0.080");

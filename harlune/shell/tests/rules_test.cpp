@@ -73,32 +73,54 @@ TEST(StatusHints, Tables) {
     }
 }
 
-// A box is written in as many decimals as its pattern has; the checks refuse
-// what the box's field cannot hold. Each box's rule is in its binding row.
-TEST(TextBoxes, LeavingFormatsAndChecks) {
-    using C = LeaveCheck;
-    struct { LeaveRule rule; const char* in; const char* out; bool message; } cases[] = {
-        {{"#0.000", C::NumberNotNegative}, "", "0.000", false},
-        {{"#0", C::NumberNotNegative}, "12.6", "13", false},
-        {{"#0", C::NumberNotNegative}, "abc", "abc", true},
-        {{"0.00", C::NumberNotNegative}, "-1", "-1", true},
-        {{"#0.00", C::NumberNotNegative}, " 55 ", "55.00", false},
-        {{"0.00", C::NumberNotNegative}, "1.2e1", "12.00", false},
-        {{"#0.000", C::None}, "-2", "-2.000", false},
-        {{"#0.000", C::NotNegative}, "-2", "", true},
-        {{"#0.000", C::NotNegative}, "0.08", "0.080", false},
-        {{"#0.000", C::NotNegative}, "x", "0.000", false},
-        {{"#0.00", C::None}, "10.26", "10.26", false},
-        {{"##0.000", C::None}, "a", "0.000", false},
-        {{"#0.000", C::None}, "-1.5", "-1.500", false},
-        {{"0.0", C::None}, "", "0.0", false},
-        {{nullptr, C::None}, "3.4567", "3.4567", false},
-        {{nullptr, C::NumberNotNegative}, "-3", "-3", true},
+// One reading for every box and cell: the whole text one number (sign,
+// decimals, exponent E or D, blanks around; no locale) within the box's
+// range, written in as many decimals as its pattern has. Everything else is
+// refused with one message naming the box and the range it takes.
+TEST(TextBoxes, OneReadingOfWhatIsTyped) {
+    namespace lim = common::limits;
+    const NumberRange length{&lim::kPlanDimension, "延長"}, angle{&lim::kBatterAngle, "傾斜角"},
+        factor{&lim::kFactor, "材料係数"}, years{&lim::kYears, "耐用年数"}, x{&lim::kEmbedmentX, "分子Xの値"};
+    const std::string length_range = "延長は 0～1000 m の範囲で入力して下さい";
+    struct {
+        LeaveRule rule;
+        const char* in;
+        const char* out;      // nullptr: refused
+        std::string refusal;
+    } cases[] = {
+        {{"#0.000", length}, " 55 ", "55.000", ""},
+        {{"#0.000", length}, "+0", "0.000", ""},
+        {{"#0.000", length}, "1000", "1000.000", ""},
+        {{"#0", years}, "12.6", "13", ""},
+        {{"0.00", factor}, "1.2e0", "1.20", ""},
+        {{"0.00", factor}, "12D-1", "1.20", ""},
+        {{"#0.0", angle}, "-45", "-45.0", ""},
+        {{nullptr, length}, "3.4567", "3.4567", ""},
+        {{"#0.000", length}, "", nullptr, length_range},
+        {{"#0.000", length}, "   ", nullptr, length_range},
+        {{"#0.000", length}, "abc", nullptr, length_range},
+        {{"#0.000", length}, "12abc", nullptr, length_range},
+        {{"#0.000", length}, "1,5", nullptr, length_range},
+        {{"#0.000", length}, "１２", nullptr, length_range},
+        {{"#0.000", length}, "-1", nullptr, length_range},
+        {{"#0.000", length}, "1000.0005", nullptr, length_range},
+        {{"#0.000", length}, "1e99", nullptr, length_range},
+        {{"#0.000", length}, "1e400", nullptr, length_range},
+        {{"#0.000", length}, "nan", nullptr, length_range},
+        {{"#0", years}, "-50", nullptr, "耐用年数は 0～1000 年 の範囲で入力して下さい"},
+        {{"0.00", factor}, "1.2e1", nullptr, "材料係数は 0～10 の範囲で入力して下さい"},
+        {{"#0.0", angle}, "45.01", nullptr, "傾斜角は -45～45° の範囲で入力して下さい"},
+        {{"0.00", x}, "0", nullptr, "分子Xの値は 0.01～100 の範囲で入力して下さい"},
+        // A box without a range takes the leading number, as the file would.
+        {{"##0.000", {}}, "a", "0.000", ""},
+        {{nullptr, {}}, "x", "x", ""},
     };
     for (const auto& c : cases) {
         const auto r = LeaveBox(c.rule, c.in);
-        EXPECT_EQ(r.text, c.out) << c.in;
-        EXPECT_EQ(r.message, c.message) << c.in;
+        EXPECT_EQ(r.refusal, c.refusal) << c.in;
+        if (c.out) {
+            EXPECT_EQ(r.text, c.out) << c.in;
+        }
     }
     EXPECT_TRUE(IsNumericText(" -1.5 "));
     EXPECT_FALSE(IsNumericText("1.5x"));

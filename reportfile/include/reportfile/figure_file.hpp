@@ -67,8 +67,11 @@ public:
     // line of the figure is drawn: the first of `spots` where its box keeps
     // `kLabelGap` from every other text and no line crosses it (nor the
     // frame's edge); where no spot is free, the one that does least harm:
-    // over another text last, a line through a minus sign next, then within
-    // `kLabelApart` of another text, then the fewest lines through it.
+    // outside the frame last, over another text next, then a line through a
+    // minus sign, then within `kLabelApart` of another text, then the fewest
+    // lines through it. A label whose least harm is over another text cannot
+    // be read and is left out; Close() then writes how many were, in a note
+    // inside the frame (`OmittedLabelsNote`).
     // Its lines stand `ch` apart, the first on top.
     void Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                bool emptyLine = false);
@@ -76,6 +79,8 @@ public:
     // does it first.
     void PlaceLabels();
     std::size_t WaitingLabels() const { return waiting_.size(); }
+    // Labels left out so far, over another text wherever they stood.
+    std::size_t OmittedLabels() const { return omitted_; }
     void Close();
 
     using ReportFile::Line;
@@ -86,7 +91,6 @@ private:
         double ax = 1, ay = 0;  // along the text
         double ux = 0, uy = -1;  // towards the glyphs' tops
         double length = 0, height = 0;
-        std::vector<std::pair<double, double>> minus;  // along the text: where its minus signs stand
     };
     struct Waiting {
         std::vector<LabelSpot> spots;
@@ -95,17 +99,26 @@ private:
         bool emptyLine = false;
     };
     // A text's boxes, one per inked line, with the offsets of their corners
-    // from the spot: along·a and up·u in x, then in y.
+    // from the spot: along·a and up·u in x, then in y; and along each box,
+    // where its minus signs stand.
     struct Shape {
         std::vector<Box> boxes;
         std::vector<std::array<double, 4>> offsets;
+        std::vector<std::vector<std::pair<double, double>>> minus;
     };
     static Shape ShapeOf(int cw, int ch, int angle, const std::vector<std::string>& lines);
     static void PlaceShape(const Shape& shape, int x, int y, std::vector<Box>& boxes);
+    std::array<double, 4> TextBounds(std::size_t text) const;
+    std::array<double, 4> StrokeBounds(std::size_t stroke) const;
     static std::vector<Box> BoxesOf(int x, int y, int cw, int ch, int angle, const std::vector<std::string>& lines);
-    // The harm a label's boxes do where they stand, counted up to `limit`;
-    // `minus` is room for the boxes of their minus signs.
-    long long Cost(const std::vector<Box>& boxes, long long limit, std::vector<Box>& minus) const;
+    // The harm a label's boxes do where they stand, counted up to `limit`,
+    // or at once the largest number where they stand over another text and
+    // `stopOverText`; `minus` is room for the boxes of their minus signs.
+    long long Cost(const Shape& shape, const std::vector<Box>& boxes, long long limit, bool stopOverText,
+                   std::vector<Box>& minus) const;
+    bool ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen, std::vector<Box>& boxes,
+                    std::vector<Box>& minus) const;
+    void WriteLabel(const Waiting& w, LabelSpot spot);
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);
     void ArcStrokes(double cx, double cy, double r, double from, double span);
@@ -114,11 +127,16 @@ private:
     // at its neighbours only: a large figure has tens of thousands of lines.
     class NearIndex {
     public:
-        // Item number: the count of items added before.
-        void Add(double x0, double y0, double x1, double y1);
-        // Files the items in cells; those added later are filed at once.
-        // Before any search.
-        void Build();
+        // Item number: the count of items added before. The owner keeps the
+        // items; `boundsOf()` gives the new item's bounds, called only once
+        // the index is built.
+        template <class BoundsOf>
+        void Add(BoundsOf&& boundsOf);
+        // Lays out the cells and files the items, `boundsOf(item)` giving
+        // each item's bounds; those added later are filed at once. Before
+        // any search.
+        template <class BoundsOf>
+        void Build(BoundsOf&& boundsOf);
         // Calls `visit(item)` once for every item whose bounds meet [x0, x1]
         // × [y0, y1] (and every item too wide to file), in no set order,
         // until it returns true.
@@ -132,34 +150,65 @@ private:
         // kFirstRow where its first row is: a search meets each item in one
         // cell only.
         struct Entry {
-            std::array<double, 4> bounds;
+            float bounds[4];
             std::uint32_t item;
         };
         static constexpr std::uint32_t kFirstColumn = 1, kFirstRow = 2;
-        std::vector<Entry>* CellAt(long long cx, long long cy);
-        const std::vector<Entry>* FindCell(long long cx, long long cy) const;
-        void Cover(long long cx0, long long cy0, long long cx1, long long cy1, long long pad);
-        void File(std::size_t item);
-        static bool Fits(const std::array<double, 4>& b);  // in few enough cells to file
+        bool Dense(long long cx, long long cy) const;
+        std::size_t CellIndex(long long cx, long long cy) const;
+        static Entry EntryOf(std::size_t item, const std::array<double, 4>& bounds, long long cx, long long cy,
+                             const std::array<long long, 4>& span);
+        void File(std::size_t item, const std::array<double, 4>& bounds);
+        // The cells the bounds `b` cover, first column and row, then last;
+        // false where they are too many to file.
+        static bool SpanOf(const std::array<double, 4>& b, std::array<long long, 4>& span);
 
-        // The cells about the figure, row by row; cells beyond it (a figure
-        // drawn far off the page) are kept by key.
-        std::vector<std::vector<Entry>> dense_;
+        // The dense cells about the drawing and the page, row by row: the
+        // entries filed at Build(), cell after cell, cell k's from start_[k]
+        // to start_[k + 1]; and a list per cell of those filed later.
+        // Cells beyond (a figure drawn far off the page) are kept by key.
         long long left_ = 0, top_ = 0, columns_ = 0, rows_ = 0;
+        std::vector<Entry> filed_;
+        std::vector<std::uint32_t> start_;
+        std::vector<std::vector<Entry>> later_;
         std::unordered_map<long long, std::vector<Entry>> far_;
-        std::vector<std::array<double, 4>> bounds_;
+        std::size_t items_ = 0;
         std::vector<int> wide_;  // over too many cells: looked at always
         bool built_ = false;
     };
 
+    // The cells of a grid that texts on the page's axes (upright or turned by
+    // a quarter) ink wholly. A label's room that takes in such a cell
+    // wholly stands over that text, however the exact test would round: in
+    // a crowded figure most spots are ruled out here.
+    class InkCells {
+    public:
+        void Add(const std::array<double, 4>& extent);
+        // Whether a marked cell lies wholly within x0 .. x1, y0 .. y1.
+        bool AnyWithin(long long x0, long long y0, long long x1, long long y1) const;
+
+    private:
+        // The cells wholly inside `extent` less a unit at each edge,
+        // clipped to the grid; false where there are none.
+        static bool Span(const std::array<double, 4>& extent, long long& cx0, long long& cy0, long long& cx1,
+                         long long& cy1);
+        std::vector<std::uint64_t> rows_;  // a bit a cell, kWords words a row
+    };
+
     std::vector<Box> texts_;
+    InkCells inkCells_;
     std::vector<std::array<double, 4>> textExtents_;  // each text's least x and y, greatest x and y
     std::vector<char> textUpright_;  // each text's: on the page's own axes
     std::vector<std::array<double, 4>> strokes_;
     NearIndex textIndex_, strokeIndex_;
     std::vector<Waiting> waiting_;
+    std::size_t omitted_ = 0;
+    Waiting firstOmitted_;  // its size and angle, for the note
     bool framed_ = false;  // the standard border bounds the labels
 };
+
+// The note a figure carries where `count` labels were left out.
+std::string OmittedLabelsNote(std::size_t count);
 
 // Room a label keeps from other texts and from lines (drawing units); it
 // keeps half a character from other texts where it can, so that two

@@ -20,7 +20,7 @@ namespace reportfile {
 
 class FigureFinisher {
 public:
-    // The processors this process may run on, at most 8; 0 where there is
+    // The processors this process may run on, at most 2; 0 where there is
     // only one (a thread would gain nothing there).
     static unsigned DefaultWorkers();
 

@@ -56,6 +56,10 @@ struct Handlers {
   std::function<void(int index, int previousTab)> TabClick;
   // Toolbar: the 1-based index of the pressed button.
   std::function<void(int index, int button)> ButtonClick;
+  // Editable grid: an edit of cell (row, col) is being committed with
+  // `text`; `cancel` comes in true when the grid's own rules refuse the
+  // text, and set true the edit is dropped and the cell keeps its text.
+  std::function<void(int index, int row, int col, const std::string& text, bool& cancel)> ValidateEdit;
 };
 
 // Where a control sits: on the form, in a frame or picture, or on one page of a tab control.

@@ -56,6 +56,10 @@ class TextBox : public Control {
   const std::string& Text() const { return text_; }
   // Raises Change when the text differs; the caret goes to the start.
   void SetText(const std::string& v);
+  // The text the program last gave the box (SetText): what it loaded or
+  // accepted. Typing and pasting do not change it, so a refused entry can
+  // give the box back what it held.
+  const std::string& ProgramText() const { return programText_; }
   int SelStart() const { return selStart_; }
   int SelLength() const { return selLength_; }
   void SetSelStart(int v);
@@ -75,6 +79,7 @@ class TextBox : public Control {
   friend class UserInput;
   void SetTextRaw(const std::string& v, int caret);
   std::string text_;
+  std::string programText_;
   int selStart_ = 0;
   int selLength_ = 0;
   int alignment_ = kAlignLeft;

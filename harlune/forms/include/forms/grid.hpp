@@ -170,7 +170,8 @@ class ZebGrid : public Control {
   void SetCurrent(int r, int c);
 
   // Editing: an edit is opened on a cell, its text follows the user's typing, and
-  // FinishEdit (the commit-edit operation) stores it. A refused text leaves the cell.
+  // FinishEdit (the commit-edit operation) stores it after ValidateEdit. A text
+  // refused by the grid's rules or by ValidateEdit leaves the cell.
   bool BeginEdit(int r, int c);
   void SetEditText(const std::string& v);
   bool Editing() const { return editing_; }

@@ -88,6 +88,10 @@ class Runtime {
   // Focus. Per form; events go through the queue.
   void MoveFocus(Form& form, Control* to);
   void FlushFocusEvents();
+  // The LostFocus that ends the focus the control has now is not raised
+  // (nothing when it has none): a file command drops the entry being typed,
+  // whose leave handling must not run on the project read since.
+  void DropLostFocus(const Control& c);
   Form* ActiveForm() const;
   void Activate(Form& form);
 
@@ -157,6 +161,7 @@ class Runtime {
   Host* host_ = nullptr;
   std::vector<ViewObserver*> observers_;
   std::set<const Control*> alive_;
+  std::set<const Control*> dropped_;
   std::unique_ptr<TextMetrics> metrics_;
 };
 

@@ -32,6 +32,9 @@ class ScriptedMessageBoxes : public MessageBoxService {
   bool AllAnswered() const { return queue_.empty(); }
   void Clear() { log_.clear(), queue_.clear(); }
   FailureHook fail = ThrowFailure;
+  // Answers a message box no expectation is queued for (a test that drives
+  // at random); unset, such a box is a failure.
+  std::function<int(const MessageBoxRequest&)> answer;
 
  private:
   std::deque<Expectation> queue_;

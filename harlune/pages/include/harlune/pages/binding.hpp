@@ -47,17 +47,14 @@ struct Procedure {
     Step_Fn fn = nullptr;
 };
 
-// A box's own leave check beyond the shell's: true when it refuses the text.
+// A box's own leave check beyond its range: true when it refuses the text.
 using Box_Check = bool (*)(int index, std::string_view text);
 
 enum class Compared { Yes, No };
 
 // The physical range a box's number must lie in (the range the project-file
 // reader holds the value to) and the name the user knows the value by.
-struct Box_Limit {
-    const common::limits::Bound* bound = nullptr;
-    const char* item = nullptr;
-};
+using Box_Limit = shell::NumberRange;
 
 // --- Option groups -----------------------------------------------------------
 
@@ -139,9 +136,8 @@ struct Binding {
     Field<std::int16_t> whole = nullptr;
     const char* pattern = nullptr;  // format of Number and Whole: the load and the box when left
     bool leave_as_typed = false;    // leaving the box keeps its text (the pattern is the load's only)
-    shell::LeaveCheck leave_check = shell::LeaveCheck::None;  // the check when the box is left
     Box_Check check = nullptr;
-    Box_Limit limit{};
+    Box_Limit limit{};              // what the box takes; every number box has one
     Option_Codec option{};
     Grid_Table grid{};
     Procedure fill{}, store{};  // the grid's fill and store procedures
@@ -157,20 +153,10 @@ constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pa
     return {.key = key, .kind = Kind::Number, .control = c, .compared = cmp, .real = f, .pattern = pattern,
             .check = check};
 }
-// A Number whose box refuses, when it is left, what Open would refuse.
+// A Number or Whole box with its range and the name its message gives it:
+// leaving the box refuses what lies outside, as Open would.
 constexpr Binding Limited(Binding b, Box_Limit limit) {
     b.limit = limit;
-    return b;
-}
-// A box that refuses, when it is left, a text that is no number or a
-// negative number, and leaves it to be corrected.
-constexpr Binding Not_Negative(Binding b) {
-    b.leave_check = shell::LeaveCheck::NumberNotNegative;
-    return b;
-}
-// A box that refuses a negative number when it is left, and is emptied.
-constexpr Binding Emptied_If_Negative(Binding b) {
-    b.leave_check = shell::LeaveCheck::NotNegative;
     return b;
 }
 // A box whose text stays as typed when it is left.
@@ -283,18 +269,11 @@ shell::LeaveRule Leave_Rule_Of(const Binding& b);
 // --- The conversions, one rule for every page ----------------------------------------
 
 // The number a box's text stands for, or nullopt when the box may not be
-// stored: its leave check refuses the text, the check emptied it, the
-// number is not finite or lies outside the box's limit.
-std::optional<double> Box_Number(const Pages& pages, const forms::TextBox& box, Box_Check check,
-                                 const Box_Limit& limit = {});
+// stored: its range or its own check refuses the text (a box being typed
+// into that has not been left yet).
+std::optional<double> Box_Number(const forms::TextBox& box, Box_Check check, const Box_Limit& limit);
 // The same for a 16-bit field: halves to even; nullopt outside -32768..32767.
-std::optional<std::int16_t> Box_Whole(const Pages& pages, const forms::TextBox& box, Box_Check check);
-// What a box says when a number outside its limit is left in it:
-// "上部工天端高は -200～200 m の範囲で入力して下さい", "傾斜角は -45～45° の…".
-std::string Limit_Message(const Box_Limit& limit);
-// The message for a text whose number lies outside the limit (a text that
-// is no number is for the box's own check); nullopt when it lies inside.
-std::optional<std::string> Limit_Refusal(const Box_Limit& limit, std::string_view text);
+std::optional<std::int16_t> Box_Whole(const forms::TextBox& box, Box_Check check, const Box_Limit& limit);
 // The load text of a number.
 std::string Shown_Number(double value, const char* pattern);
 // Position of the first entry equal to the shown text; nullopt when none is.

@@ -76,8 +76,6 @@ private:
     Pages& pages_;
     int index_ = 0;
     int col_ = 1;
-    // The text of the box that has the focus as it was when the box got it.
-    std::string focus_text_;
 };
 
 }  // namespace harlune::pages

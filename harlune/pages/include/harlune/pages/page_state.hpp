@@ -85,9 +85,6 @@ struct Page_State {
     std::string Fsk_List_Text;
     std::array<std::string, 2> KuiSun_List_Text, Doso_List_Text;
     std::string KuiSeko_List_Text;
-    // The range-checked cells of the corrosion and soil grids as last filled
-    // or accepted, by (row, column): what a refused entry gives back.
-    std::map<std::pair<int, int>, std::string> Fsk_Accepted, Doso_Accepted;
 
     // The floating cell editors (one open at a time). Enter_Close_Flg is 10
     // after an editor was left by Enter, so that its LostFocus stores

@@ -75,16 +75,15 @@ public:
     void Set_HoroLen_Tab(shell::frmMain& main) override;
     void Set_Horo_List(shell::frmMain& main) override;
     void Draw_Figure(shell::frmMain& main, int figure, int highlight) override;
+    // Also drops every pending entry (Drop_Entries) and empties the study
+    // positions' lists, which the load fills for the project read.
     void Reset_Selections(shell::frmMain& main, bool partialFactors) override;
+    // Nothing typed for the project before New, Open or Import reaches the
+    // next: the floating cell editors close without storing, a grid's open
+    // edit is cancelled, the box being typed into is not left by its leave
+    // handling, and the entry flags start afresh.
+    void Drop_Entries(shell::frmMain& main);
 
-    // A leave check refused the box's text (and may have emptied it): the
-    // box is not stored until its text changes or its page is loaded again.
-    void Box_Refused(shell::frmMain& main, forms::TextBox& box) override;
-    bool Refused(const forms::TextBox& box) const;
-    void Forget_Refusal(const forms::TextBox& box);
-    // The message of a box whose number lies outside the limit its binding
-    // row gives; nullopt when it has none or the number lies inside.
-    std::optional<std::string> Out_Of_Range(shell::frmMain& main, const forms::TextBox& box) override;
     shell::LeaveRule Leave_Rule(shell::frmMain& main, const forms::TextBox& box) override;
     // The leave rule of the box's binding row; a box no table binds keeps its text and has no check.
     shell::LeaveRule Leave_Rule_Of(const forms::TextBox& box) const;
@@ -112,8 +111,6 @@ private:
     std::unique_ptr<PageControls> controls_;
     Page_State state_;
     std::array<const Page_Table*, 9> tables_{};
-    // Refused boxes and the text the refusal left in each.
-    std::map<const forms::TextBox*, std::string> refused_;
     Section_Page section_;
     seismic::Seismic_State shindo_;
 };

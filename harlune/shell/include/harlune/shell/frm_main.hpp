@@ -45,13 +45,7 @@ public:
     // New, Open, Import: the page selections (pile counts, selected piles,
     // partial-factor choices when `partialFactors`) go back to none.
     virtual void Reset_Selections(frmMain&, bool partialFactors) { (void)partialFactors; }
-    // A leave check refused the box's text (and may have emptied it): the
-    // commit must not store what the box now shows.
-    virtual void Box_Refused(frmMain&, forms::TextBox&) {}
-    // The page's refusal of a number outside the box's physical range, as
-    // the message to show; nullopt when the box has no range or lies in it.
-    virtual std::optional<std::string> Out_Of_Range(frmMain&, const forms::TextBox&) { return std::nullopt; }
-    // The pattern and check of a numeric box, from its binding row.
+    // The pattern and range of a numeric box, from its binding row.
     virtual LeaveRule Leave_Rule(frmMain&, const forms::TextBox&) { return {}; }
     // Both pile-spacing grids back to a single row.
     virtual void Reset_Pile_Grids(frmMain&) {}
@@ -191,6 +185,9 @@ public:
     void Txt_gm03_LostFocus(int index);
     void Txt_gm11_GotFocus(int index);
     void Txt_gm11_LostFocus(int index);
+    // What follows from the superstructure box's value (figures, curbs, the
+    // girder-length sub-tab), also for a value the program set.
+    void Txt_gm11_Apply(int index);
     void Txt_gm2_GotFocus(int index);
     void Txt_gm4_GotFocus(int index);
     void Txt_gm5_GotFocus(int index);

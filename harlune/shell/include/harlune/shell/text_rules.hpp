@@ -1,11 +1,18 @@
 #pragma once
-// The rules of the shared numeric text boxes: value of a text and what
-// leaving a box does. Each box's pattern and check are in its binding row
-// (harlune/pages).
+// The one reading of what is typed into a numeric box or grid cell of any
+// page or dialog, its one refusal message, and what leaving a numeric box
+// does. Each box's pattern and range are in its binding row (harlune/pages).
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/input_limits.hpp"
+
+namespace forms {
+class Runtime;
+class TextBox;
+}  // namespace forms
 
 namespace harlune::shell {
 
@@ -15,30 +22,46 @@ bool IsNumericText(std::string_view text);
 // The number at the start of the text, 0 when there is none.
 double TextValue(std::string_view text);
 
-inline constexpr const char* kBadValueMessage = "適切な値を入力して下さい";
-
-// What leaving a box does to its text.
-struct LeaveResult {
-    std::string text;     // the box's new text
-    bool message = false; // show kBadValueMessage (OK only)
-    bool stop = false;    // the handler ends after the message
+// The physical range a typed number must lie in and the name the engineer
+// knows the value by ("延長", "杭のヤング係数").
+struct NumberRange {
+    const common::limits::Bound* bound = nullptr;
+    const char* item = nullptr;
 };
 
-// The check a numeric box makes when it is left.
-enum class LeaveCheck {
-    None,
-    NumberNotNegative,  // a text that is no number, or a negative number, is refused and left to correct
-    NotNegative,        // a negative number is refused and the box emptied
+// The message of every refusal of a typed number:
+// "延長は 0～1000 m の範囲で入力して下さい", "傾斜角は -45～45° の範囲で入力して下さい".
+std::string RangeMessage(std::string_view item, const common::limits::Bound& bound);
+
+// What a typed text reads as: the whole text one number (sign, decimals,
+// exponent, blanks around; no locale) within the range. An empty text,
+// letters, a number that is not finite or lies outside the range are
+// refused alike, with RangeMessage.
+struct Reading {
+    std::optional<double> value;
+    std::string refusal;  // empty when a value was read
 };
+Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound);
+Reading ReadNumber(std::string_view text, const NumberRange& range);
 
 // What leaving a box does: the pattern its number is written in (none: the
-// text stays as typed) and its check.
+// text stays as typed) and its range (none: the text is not checked).
 struct LeaveRule {
     const char* pattern = nullptr;
-    LeaveCheck check = LeaveCheck::None;
+    NumberRange range{};
 };
 
-// Formatting and check of the LostFocus handlers for one box.
+struct LeaveResult {
+    std::string text;     // the box's new text when it is accepted
+    std::string refusal;  // the message when it is refused
+};
 LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text);
+
+// Leaving a numeric box: an accepted number is written in the rule's
+// pattern; a refused text brings the message and the box shows again what
+// the program last gave it (the value stored, or accepted since), so that
+// nothing refused is shown, stored or run. False when refused; a box left
+// as the program gave it is taken as it stands.
+bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& rule);
 
 }  // namespace harlune::shell

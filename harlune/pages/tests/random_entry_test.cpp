@@ -1,0 +1,401 @@
+// Mistakes typed at random into every box and grid cell of every page of
+// the examples, as an engineer types them: letters, signs, exponents,
+// emptied boxes, huge and negative values, Esc, Enter, page and sub-tab
+// switches, Open of another example, New. After every step the page is
+// saved, and the screen, the project data, the saved file and the analysis
+// copy must agree: the file reopens and writes back to itself, the analysis
+// copy is the saved file and the batch programs' reading takes it, the page
+// shows again what it showed after a visit elsewhere, and every message is
+// a refusal naming its field and range or one of the pages' known answers.
+//
+// Seeded and repeatable: VEK_RANDOM_SEED and VEK_RANDOM_STEPS choose the
+// run (a failure names both and the steps leading to it); VEK_RANDOM_VERBOSE
+// prints every step.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <random>
+
+#include "common/format.hpp"
+#include "common/text_file.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "pages_fixture.hpp"
+#include "project/project_file.hpp"
+#include "sample_projects.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+int Env_Int(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limit_state.vek", "rc_pier_soft_clay.vek",
+                                     "rc_pier_soft_clay_across.vek"};
+
+// What the pages may say besides a refusal naming a field and its range.
+constexpr const char* kKnownMessages[] = {
+    "上から詰めて入力して下さい",
+    "範囲上限が昇順になるようにデータを入力して下さい",
+    "ブロック幅以上の値は入力しないで下さい",
+    "ブロック延長以上の値は入力しないで下さい",
+    "ブロック幅よりも大きい値は入力しないで下さい",
+    "ブロック長よりも大きい値は入力しないで下さい",
+    "同じ位置に配置することはできません",
+    "荷重作用位置は重複させないで下さい",
+    "作用位置 x のない行には鉛直荷重を入力できません",
+    "鉛直荷重のある行の作用位置 x は消せません",
+    "範囲上限の位置のない行には",
+    "1行目の位置はブロックの端（0 m）です",
+    "RC床版自重のある行の範囲上限の位置は消せません",
+    "載荷幅のある行の範囲上限の位置は消せません",
+    "杭の最大本数は",
+    "受梁設置数は２本以上設定して下さい",
+    "杭の列数を設定して下さい",
+    "入力した杭の列間隔は新しい",
+    "データは更新されています。保存しますか？",
+};
+
+// The first line two files differ in, for the message; empty when none.
+std::string First_Difference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+        const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+        if (x != y) return "line " + std::to_string(k + 1) + ": \"" + x + "\" against \"" + y + "\"";
+    }
+    return {};
+}
+
+bool Range_Refusal(const std::string& text) {
+    return text.ends_with("の範囲で入力して下さい") && text.find("は ") != std::string::npos &&
+           !text.starts_with("は ");
+}
+
+bool Known(const std::string& text) {
+    if (Range_Refusal(text)) return true;
+    for (const char* m : kKnownMessages)
+        if (text.starts_with(m)) return true;
+    return false;
+}
+
+// A text as it stands on the screen, for comparing two of them: a number
+// to the decimals the second shows, an empty grid cell as 0.
+bool Same_Shown(const std::string& before, const std::string& after, bool cell) {
+    if (before == after) return true;
+    auto number = [&](const std::string& t) -> std::optional<double> {
+        if (cell && t.empty()) return 0.0;
+        if (!shell::IsNumericText(t)) return std::nullopt;
+        return shell::TextValue(t);
+    };
+    const auto a = number(before), b = number(after);
+    if (!a || !b) return false;
+    const auto dot = after.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(after.size() - dot - 1);
+    return std::fabs(*a - *b) <= 0.5 * std::pow(10.0, -decimals) + 1e-9 * std::fabs(*b);
+}
+
+class RandomEntry : public PagesTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    std::mt19937 rng;
+    std::deque<std::string> recent;  // the last steps, for the failure's trace
+    std::size_t messages_seen = 0;
+    int file_number = 0;
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+    void Note(const std::string& step) {
+        recent.push_back(step);
+        if (std::getenv("VEK_RANDOM_VERBOSE")) std::fprintf(stderr, "%s\n", step.c_str());
+        if (recent.size() > 12) recent.pop_front();
+    }
+    std::string Trace() const {
+        std::string out;
+        for (const auto& s : recent) out += "\n  " + s;
+        return out;
+    }
+
+    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
+
+    // The answer an engineer gives: never save on a file command (the file
+    // written is this test's own), either way to the spacings question.
+    int Answer(const forms::MessageBoxRequest& r) {
+        const int buttons = forms::ButtonsOf(r.style);
+        if (r.text.starts_with("データは更新されています")) return forms::vbNo;
+        if (buttons == forms::vbYesNo || buttons == forms::vbYesNoCancel) return Chance(0.5) ? forms::vbYes : forms::vbNo;
+        if (buttons == forms::vbOKCancel) return forms::vbOK;
+        return forms::vbOK;
+    }
+
+    void Open_Example(const std::string& name) {
+        const fs::path file = folder / "DATA" / ("random_" + std::to_string(++file_number) + ".vek");
+        fs::copy_file(Example(name), file, fs::copy_options::overwrite_existing);
+        sim.fileDialogs.ExpectPath(file.string());
+        ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+        ASSERT_EQ(session.identity.full_path, file.string()) << name;
+    }
+
+    // A text an engineer may type: a mistake, or a number of his kind.
+    std::string Typed_Text() {
+        static constexpr const char* kMistakes[] = {
+            "abc", "", "-", ".", "-3", "1e99", "-1e12", "1e400", "12abc", "1,5", "２", "nan", "+", "1e", "--1",
+            "0", "-0.5", "99999", "3.", "+7", " 2 ", "1d1", "0.001", "-1000.5",
+        };
+        if (Chance(0.45)) return kMistakes[Pick(static_cast<int>(std::size(kMistakes)))];
+        static constexpr double kScales[] = {0.1, 1, 10, 100};
+        const double v = std::uniform_real_distribution<double>(-0.2, 1.0)(rng) * kScales[Pick(4)];
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.*f", Pick(4), v);
+        return buffer;
+    }
+
+    static bool Numeric_Box(const forms::TextBox& box) {
+        const std::string& n = box.Name();
+        return n != "Txt_gm00" && n != "Txt_gm001" && n != "Txt_gm6D" && n != "Txt_gm021" && n != "Txt_gm100" &&
+               n != "Txt_gm101" && n != "Txt_gm200" && n != "Txt_gm300" && n != "Txt_gm600";
+    }
+
+    std::vector<forms::TextBox*> Boxes() {
+        std::vector<forms::TextBox*> out;
+        for (forms::Control* c : main.TabOrder())
+            if (auto* box = dynamic_cast<forms::TextBox*>(c); box && Numeric_Box(*box) && sim.Accepts(*box))
+                out.push_back(box);
+        return out;
+    }
+
+    // Leaving what was typed: Tab, Enter, Esc then Tab, or another page.
+    void Leave() {
+        switch (Pick(10)) {
+        case 0: ASSERT_TRUE(sim.Key(forms::vbKeyEscape)); [[fallthrough]];
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5: ASSERT_TRUE(sim.Tab()); break;
+        case 6:
+        case 7:
+        case 8: ASSERT_TRUE(sim.Key(forms::vbKeyReturn)); break;
+        default: Switch_Page(); break;
+        }
+    }
+
+    void Type_Box() {
+        const auto boxes = Boxes();
+        if (boxes.empty()) return Switch_Page();
+        forms::TextBox& box = *boxes[static_cast<std::size_t>(Pick(static_cast<int>(boxes.size())))];
+        const std::string text = Typed_Text();
+        Note("box " + box.Name() + "(" + std::to_string(box.Index()) + ") \"" + text + "\"");
+        ASSERT_TRUE(sim.Focus(box));
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(text.empty() ? sim.Delete(box) : sim.Type(box, text));
+        Leave();
+    }
+
+    struct Grid_Cells {
+        const char* name;
+        int index;
+        int first_col, last_col;
+    };
+
+    void Type_Cell() {
+        static constexpr Grid_Cells kFlex[] = {
+            {"GridofPile", 0, 1, 1},   {"GridofPile", 1, 1, 1},     {"GridofJijyu", -1, 1, 2},
+            {"GridofSaika", -1, 1, 2}, {"GridofGLength", -1, 1, 1}, {"GridofHoroLen", -1, 4, 9},
+            {"GridofGPow", -1, 1, 2},
+        };
+        static constexpr Grid_Cells kZeb[] = {{"GridofDoso", -1, 1, 9}, {"GridofFsk", -1, 2, 3}};
+        std::vector<const Grid_Cells*> offered;
+        for (const auto& g : kFlex)
+            if (auto* grid = dynamic_cast<forms::FlexGrid*>(main.Find(g.name, g.index));
+                grid && sim.Accepts(*grid) && grid->Rows() > 1)
+                offered.push_back(&g);
+        for (const auto& g : kZeb)
+            if (auto* grid = dynamic_cast<forms::ZebGrid*>(main.Find(g.name, g.index));
+                grid && sim.Accepts(*grid) && grid->Rows() > 1)
+                offered.push_back(&g);
+        if (offered.empty()) return Type_Box();
+        const Grid_Cells& g = *offered[static_cast<std::size_t>(Pick(static_cast<int>(offered.size())))];
+        const int col = g.first_col + Pick(g.last_col - g.first_col + 1);
+        std::string text = Typed_Text();
+        if (auto* flex = dynamic_cast<forms::FlexGrid*>(main.Find(g.name, g.index))) {
+            const int row = 1 + Pick(flex->Rows() - 1);
+            Note(std::string("cell ") + g.name + "(" + std::to_string(g.index) + ") " + std::to_string(row) + "," +
+                 std::to_string(col) + " \"" + text + "\"");
+            ASSERT_TRUE(sim.ClickCell(*flex, row, col));
+            ASSERT_TRUE(text.empty() ? sim.Key(*flex, forms::vbKeyBack) : sim.Type(*flex, text));
+        } else {
+            auto& zeb = dynamic_cast<forms::ZebGrid&>(*main.Find(g.name, g.index));
+            const int row = 1 + Pick(std::min(zeb.Rows() - 1, 6));
+            if (!zeb.IsEditable(row, col)) return Switch_Tab();
+            if (text.empty()) text = " ";
+            Note(std::string("cell ") + g.name + " " + std::to_string(row) + "," + std::to_string(col) + " \"" + text +
+                 "\"");
+            ASSERT_TRUE(sim.ClickCell(zeb, row, col));
+            ASSERT_TRUE(sim.Type(zeb, text));
+        }
+        switch (Pick(8)) {
+        case 0: ASSERT_TRUE(sim.Key(forms::vbKeyEscape)); break;
+        case 1: Switch_Page(); break;
+        case 2: ASSERT_TRUE(sim.Tab()); break;
+        default: ASSERT_TRUE(sim.Key(forms::vbKeyReturn)); break;
+        }
+    }
+
+    void Switch_Page() {
+        const int page = 1 + Pick(8);
+        Note("page " + std::to_string(page));
+        sim.ClickButton(main.Toolbar2(), page);
+    }
+
+    void Switch_Tab() {
+        if (main.Cur_Page < 1) return Switch_Page();
+        auto& tabs = main.Tab_gm(main.Cur_Page - 1);
+        const int t = Pick(tabs.Tabs());
+        if (!tabs.TabVisible(t) || !tabs.TabEnabled(t)) return;
+        Note("page " + std::to_string(main.Cur_Page) + " sub-tab " + std::to_string(t));
+        sim.ClickTab(tabs, t);
+    }
+
+    // Every text the page shows where the engineer enters numbers; the box
+    // being typed into (not left yet) is the entry in progress.
+    std::vector<std::pair<std::string, std::string>> Screen(const forms::Control* typing) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (forms::Control* c : main.TabOrder()) {
+            if (!c->EffectiveVisible()) continue;
+            if (c == typing && c->kind() == forms::Kind::TextBox) continue;
+            const std::string name = c->Name() + "(" + std::to_string(c->Index()) + ")";
+            if (auto* box = dynamic_cast<forms::TextBox*>(c); box && Numeric_Box(*box)) {
+                out.emplace_back(name, box->Text());
+            } else if (auto* flex = dynamic_cast<forms::FlexGrid*>(c)) {
+                // Blank rows after the last one with an entry are room to type in.
+                int last = 0;
+                for (int r = 1; r < flex->Rows(); ++r)
+                    for (int k = 1; k < flex->Cols(); ++k)
+                        if (!flex->TextMatrix(r, k).empty()) last = r;
+                for (int r = 1; r <= last; ++r)
+                    for (int k = 1; k < flex->Cols(); ++k)
+                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " cell",
+                                         flex->TextMatrix(r, k));
+            } else if (auto* zeb = dynamic_cast<forms::ZebGrid*>(c)) {
+                // The rows the store takes: from the top, while each has its
+                // first cell (a row being entered is the entry in progress).
+                for (int r = 1; r < zeb->Rows() && !zeb->CellText(r, 1).empty(); ++r)
+                    for (int k = 1; k < zeb->Cols(); ++k)
+                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " cell",
+                                         zeb->CellText(r, k));
+            }
+        }
+        return out;
+    }
+
+    void Check_Messages() {
+        const auto& log = sim.messageBoxes.Log();
+        for (; messages_seen < log.size(); ++messages_seen)
+            EXPECT_TRUE(Known(log[messages_seen].text)) << "message: " << log[messages_seen].text;
+    }
+
+    // Saved, reopened, written as the run copy: one file, which every
+    // reader takes.
+    void Check_Files() {
+        if (session.identity.untitled)
+            sim.fileDialogs.ExpectPath((folder / "DATA" / ("new_" + std::to_string(++file_number) + ".vek")).string());
+        // A count typed and not yet left is applied, or refused, by the
+        // commit; a Save that fails says so in a message no list knows.
+        ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+        const fs::path saved = session.identity.full_path;
+        std::vector<std::string> file, copy, again;
+        ASSERT_TRUE(common::ReadTextLines(saved, file));
+        Project_Data reopened;
+        const auto read = Parse_Project_File(file, saved.string(), reopened, session.Version());
+        ASSERT_TRUE(read.ok) << read.message;
+        ASSERT_TRUE(Format_Project_File(reopened, session.catalogs, session.Version(), again).ok);
+        EXPECT_EQ(First_Difference(again, file), "") << "the saved file does not write back to itself";
+
+        const fs::path run = folder / "VEK_WIN.CAL";
+        const auto written = session.Write_Project_File(run, 1);
+        ASSERT_TRUE(written.ok) << written.message;
+        ASSERT_TRUE(common::ReadTextLines(run, copy));
+        EXPECT_EQ(First_Difference(copy, file), "") << "the run copy is not the saved file";
+        Project_Data batch;
+        Analysis_Values values;
+        const auto taken = Parse_Analysis_Copy(copy, "VEK_WIN.CAL", batch, values);
+        EXPECT_TRUE(taken.ok) << taken.message;
+    }
+
+    // The page shows again what it showed, after a visit to another page.
+    void Check_Screen() {
+        const int page = main.Cur_Page;
+        if (page < 1 || page == 7) return;
+        const int tab = main.Tab_gm(page - 1).Tab();
+        forms::Control* typing = main.ActiveControl();
+        const auto shown = Screen(typing);
+        sim.ClickButton(main.Toolbar2(), page == 1 ? 7 : 1);
+        sim.ClickButton(main.Toolbar2(), page);
+        if (main.Cur_Page != page) return;  // the counts no longer open it
+        sim.ClickTab(main.Tab_gm(page - 1), tab);
+        const auto again = Screen(typing);
+        for (std::size_t k = 0; k < std::max(shown.size(), again.size()); ++k) {
+            const std::string a = k < shown.size() ? shown[k].first : "(none)";
+            const std::string b = k < again.size() ? again[k].first : "(none)";
+            ASSERT_EQ(a, b) << "page " << page << " shows other controls: \"" << shown[k].second << "\" against \""
+                            << (k < again.size() ? again[k].second : "") << "\"";
+        }
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            EXPECT_TRUE(Same_Shown(shown[k].second, again[k].second, shown[k].first.ends_with(" cell")))
+                << "page " << page << " " << shown[k].first << ": shown \"" << shown[k].second << "\", stored \""
+                << again[k].second << "\"";
+    }
+
+    void Run(unsigned seed, int steps) {
+        rng.seed(seed);
+        sim.messageBoxes.answer = [this](const forms::MessageBoxRequest& r) { return Answer(r); };
+        Open_Example(kExamples[0]);
+        for (int step = 1; step <= steps; ++step) {
+            const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+            {
+            SCOPED_TRACE(where + Trace());
+            const int action = Pick(100);
+            if (action < 40) {
+                Type_Box();
+            } else if (action < 72) {
+                Type_Cell();
+            } else if (action < 84) {
+                Switch_Page();
+            } else if (action < 96) {
+                Switch_Tab();
+            } else if (action < 99) {
+                const std::string name = kExamples[Pick(static_cast<int>(std::size(kExamples)))];
+                Note("open " + name);
+                Open_Example(name);
+            } else {
+                Note("new");
+                ASSERT_TRUE(sim.ClickMenu(main.Menu_FileNew()));
+            }
+            }
+            if (HasFatalFailure()) return;
+            SCOPED_TRACE(where + Trace());
+            Check_Messages();
+            Check_Files();
+            if (HasFatalFailure()) return;
+            Check_Screen();
+            Check_Messages();
+            if (HasFailure()) return;
+        }
+    }
+};
+
+// Under the sanitizers a step takes many times as long.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSteps = 400;
+#else
+constexpr int kSteps = 2000;
+#endif
+
+TEST_F(RandomEntry, ScreenStoreFileAndRunCopyAgreeAfterEveryMistake) {
+    Run(static_cast<unsigned>(Env_Int("VEK_RANDOM_SEED", 78)), Env_Int("VEK_RANDOM_STEPS", kSteps));
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing

@@ -1,0 +1,202 @@
+// Labels that cannot be read are left out: a label whose least harm is to
+// stand over another text is not written, and the figure says how many were
+// left out in a note inside its frame, turned as they would have read.
+// Every other label stands where it stood before.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "report_folder.hpp"
+#include "reportfile/cp932_format.hpp"
+#include "reportfile/figure_file.hpp"
+#include "reportfile/parse_figure.hpp"
+#include "reportfile/read_file.hpp"
+
+namespace reportfile::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<FigureText> TextsOf(const fs::path& path) {
+    std::vector<std::string> lines;
+    std::vector<Diagnostic> problems;
+    EXPECT_TRUE(ReadReportFile(path, lines, problems)) << path;
+    std::vector<FigureText> texts;
+    for (const FigureRecord& r : ParseFigure(path.filename().string(), lines).records)
+        if (const auto* t = std::get_if<FigureText>(&r)) texts.push_back(*t);
+    return texts;
+}
+
+const FigureText* Find(const std::vector<FigureText>& texts, const std::string& text) {
+    for (const FigureText& t : texts)
+        if (t.text == text) return &t;
+    return nullptr;
+}
+
+// The least and greatest x and y a text inks: from its lower-left corner
+// along the text and towards the glyphs' tops (angles a quarter apart).
+std::array<double, 4> InkOf(const FigureText& t) {
+    const double a = t.angle * std::numbers::pi / 180.0;
+    const double length = InkedColumns(t.text) * t.cw / 2.0;
+    const double ax = std::round(std::cos(a)), ay = std::round(-std::sin(a));
+    const double ux = std::round(-std::sin(a)), uy = std::round(-std::cos(a));
+    const double xs[] = {t.x + 0.0, t.x + length * ax, t.x + t.ch * ux, t.x + length * ax + t.ch * ux};
+    const double ys[] = {t.y + 0.0, t.y + length * ay, t.y + t.ch * uy, t.y + length * ay + t.ch * uy};
+    return {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+            *std::max_element(ys, ys + 4)};
+}
+
+// Whether two inked boxes keep `gap` between them.
+bool Apart(const std::array<double, 4>& p, const std::array<double, 4>& q, double gap) {
+    return p[2] + gap <= q[0] || q[2] + gap <= p[0] || p[3] + gap <= q[1] || q[3] + gap <= p[1];
+}
+
+// "-1.5" at 70: 4 columns of 35, at (x, y) it inks x .. x + 140, y - 70 .. y.
+// The frame is x 100-4000, y 300-6200; a spot at x 50 puts two corners of the
+// label's room outside it, a spot at x -500 all four.
+TEST(FigureLabels, ALabelWhoseLeastHarmIsOverAnotherTextIsLeftOutAndCounted) {
+    const TempFolder folder("figure_labels_left_out");
+    struct Case {
+        const char* name;
+        std::vector<LabelSpot> spots;
+        std::vector<LabelSpot> texts;  // "12" at each
+        bool written;
+        LabelSpot at;  // where, when written
+    } cases[] = {
+        {"the first spot clear of texts", {{1000, 1000}, {1000, 2000}}, {{1000, 2000}}, true, {1000, 1000}},
+        {"a later spot clear of texts", {{1000, 1000}, {1000, 2000}}, {{1000, 1000}}, true, {1000, 2000}},
+        {"over a text at every spot", {{1000, 1000}, {1000, 2000}}, {{1000, 1000}, {1000, 2000}}, false, {}},
+        {"clear only outside the frame: over the text inside does less harm", {{1000, 1000}, {50, 2000}},
+         {{1000, 1000}}, false, {}},
+        {"outside the frame at every spot, alike, one clear", {{50, 1000}, {50, 2000}}, {{50, 1000}}, true,
+         {50, 2000}},
+        {"further outside where clear than where over a text", {{50, 1000}, {-500, 2000}}, {{50, 1000}}, false, {}},
+        {"further outside where over a text than where clear", {{-500, 1000}, {50, 2000}}, {{-500, 1000}}, true,
+         {50, 2000}},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+        file.Border();
+        for (const LabelSpot& t : c.texts) file.Text(t.x, t.y, 70, 70, 0, "12");
+        file.Label(c.spots, 70, 70, 0, {"-1.5"});
+        file.PlaceLabels();
+        EXPECT_EQ(file.OmittedLabels(), c.written ? 0u : 1u) << c.name;
+        file.Close();
+        const auto texts = TextsOf(folder.path() / "T.PZK");
+        const FigureText* label = Find(texts, "-1.5");
+        const FigureText* note = Find(texts, OmittedLabelsNote(1));
+        if (c.written) {
+            ASSERT_NE(label, nullptr) << c.name;
+            EXPECT_EQ(label->x, c.at.x) << c.name;
+            EXPECT_EQ(label->y, c.at.y) << c.name;
+            EXPECT_EQ(note, nullptr) << c.name;
+        } else {
+            EXPECT_EQ(label, nullptr) << c.name;
+            EXPECT_NE(note, nullptr) << c.name;
+        }
+    }
+}
+
+// Over another text or not is told to the unit, wherever the texts fall on
+// the grid the search keeps of inked cells: "-1.5" at (1000, 1000) inks
+// x 1000 .. 1140, y 930 .. 1000, its room of 8 x 992 .. 1148, y 922 .. 1008.
+// "12" at 70 inks 70 × 70 from its corner: upright at (x, 1000), it is over
+// the room from x 923 to x 1147; turned by 90 at (1000, y), glyph tops to the
+// left, it inks x 930 .. 1000, y − 70 .. y, over the room from y 923 to 1077.
+TEST(FigureLabels, OverAnotherTextToTheUnit) {
+    const TempFolder folder("figure_labels_unit");
+    struct Case {
+        int angle;           // of "12"
+        bool alongX;         // moved along x (else along y)
+        int from, to;        // where it stands, each unit
+        int overFrom, overTo;  // where it is over the room
+    } cases[] = {
+        {0, true, 890, 1180, 923, 1147},
+        {0, false, 880, 1110, 923, 1077},
+        {90, false, 880, 1110, 923, 1077},
+    };
+    for (const Case& c : cases)
+        for (int at = c.from; at <= c.to; ++at) {
+            FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+            if (c.alongX) file.Text(at, 1000, 70, 70, c.angle, "12");
+            else file.Text(c.angle == 0 ? 1000 : 1070, at, 70, 70, c.angle, "12");
+            file.Label({{1000, 1000}}, 70, 70, 0, {"-1.5"});
+            file.PlaceLabels();
+            const bool over = at >= c.overFrom && at <= c.overTo;
+            EXPECT_EQ(file.OmittedLabels(), over ? 1u : 0u) << "angle " << c.angle << " at " << at;
+            file.Close();
+        }
+}
+
+// Labels of one point, far more than the spots about it: each spot takes
+// one, clear of the others, and the rest are counted in the note, which
+// keeps clear of them too.
+TEST(FigureLabels, LabelsPiledAtOnePointTakeTheSpotsAboutItTheRestAreCounted) {
+    const TempFolder folder("figure_labels_piled");
+    constexpr int kLabels = 3000;
+    FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+    file.StandardFrame("T");
+    for (int k = 0; k < kLabels; ++k)
+        file.Label(SpotsAround(2000, 3000, 140, 70, 0, kLabelGap), 70, 70, 0, {Format("%+.1f", k / 10.0)});
+    const std::size_t spots = SpotsAround(2000, 3000, 140, 70, 0, kLabelGap).size();
+    file.Close();
+    const auto texts = TextsOf(folder.path() / "T.PZK");
+    std::vector<FigureText> labels;
+    for (const FigureText& t : texts)
+        if (t.text != "T" && !t.text.starts_with("※")) labels.push_back(t);
+    EXPECT_GE(labels.size(), 8u);
+    EXPECT_LE(labels.size(), spots);
+    const FigureText* note = Find(texts, OmittedLabelsNote(kLabels - labels.size()));
+    ASSERT_NE(note, nullptr);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_TRUE(Apart(InkOf(labels[i]), InkOf(labels[j]), kLabelGap)) << labels[i].text << " " << labels[j].text;
+    for (const FigureText& t : texts)
+        if (&t != note) {
+            EXPECT_TRUE(Apart(InkOf(t), InkOf(*note), kLabelGap)) << t.text;
+        }
+}
+
+// The note reads as the labels left out would have, turned to the nearest
+// quarter, in the frame's corner that is lower right as it reads.
+TEST(FigureLabels, TheNoteReadsAsTheLabelsLeftOutInTheFrame) {
+    const TempFolder folder("figure_labels_note");
+    struct Case {
+        int angle;  // of the labels left out
+        int noteAngle;
+        std::array<double, 4> corner;  // least x, least y, greatest x, greatest y of the note's ink
+    };
+    // The note at 70: 34 columns, 1190 long; 16 from the frame's edges.
+    const double n = 1190, h = 70;
+    const Case cases[] = {
+        {0, 0, {4000 - 16 - n, 6200 - 16 - h, 4000 - 16, 6200 - 16}},
+        {350, 0, {4000 - 16 - n, 6200 - 16 - h, 4000 - 16, 6200 - 16}},
+        {90, 90, {4000 - 16 - h, 300 + 16, 4000 - 16, 300 + 16 + n}},
+        {100, 90, {4000 - 16 - h, 300 + 16, 4000 - 16, 300 + 16 + n}},
+        {180, 180, {100 + 16, 300 + 16, 100 + 16 + n, 300 + 16 + h}},
+        {270, 270, {100 + 16, 6200 - 16 - n, 100 + 16 + h, 6200 - 16}},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+        file.Border();
+        // Over the label however it is turned.
+        file.Text(1800, 3200, 400, 400, 0, "12");
+        file.Label({{2000, 3000}}, 70, 70, c.angle, {"34"});
+        file.Close();
+        const auto texts = TextsOf(folder.path() / "T.PZK");
+        const FigureText* note = Find(texts, OmittedLabelsNote(1));
+        ASSERT_NE(note, nullptr) << c.angle;
+        EXPECT_EQ(InkedColumns(note->text), 34) << c.angle;
+        EXPECT_EQ(note->angle, c.noteAngle) << c.angle;
+        EXPECT_EQ(InkOf(*note), c.corner) << c.angle;
+    }
+}
+
+}  // namespace
+}  // namespace reportfile::test
