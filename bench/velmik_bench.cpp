@@ -91,7 +91,7 @@ bool WriteInput(const Size& s, const fs::path& dir) {
     common::TextWriter data(work / "CAL_DATA");
     data.WriteLine(s.example);
     data.WriteLine(work.string() + "/");
-    if (!data.Close() || builder::CBuildJob(work).RunBuild() != 0) return false;
+    if (!data.Close() || !builder::CBuildJob(work).RunBuild()) return false;
     fs::copy_file(work / "WIN_VEK2.CAL", dir / "WIN_VEK2.CAL");
     fs::remove_all(work);
     return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "builder/build_job.hpp"
+#include "common/refusal.hpp"
 #include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,6 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)sideFiles;
     fuzz::PutFile("VEK_WIN.CAL", data, size);
     builder::CBuildJob job(fuzz::ScratchFolder());
-    job.RunBuild();
+    try {
+        job.RunBuild();
+    } catch (const common::Refusal&) {
+        // an output that cannot be written: the run's failure, not a fault
+    }
     return 0;
 }

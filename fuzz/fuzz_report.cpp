@@ -76,7 +76,7 @@ Run MakeRun(const std::string& example) {
         std::abort();
     common::WriteTextLines(run.folder / "CAL_DATA", {example, run.folder.string() + "/"});
     common::WriteTextLines(run.folder / "TIMEDATE", {"26/03/15", "09:05:30"});
-    if (builder::CBuildJob(run.folder).RunBuild() != 0) std::abort();
+    if (!builder::CBuildJob(run.folder).RunBuild()) std::abort();
     frame::FrameAnalysis analysis(run.folder);
     analysis.ReadAnalysisInput();
     analysis.Run();

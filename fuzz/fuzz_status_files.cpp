@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "exchange/cal_flag.hpp"
+#include "exchange/check_data.hpp"
 #include "fuzz_support.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/side_files.hpp"
@@ -17,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (which) {
     case 0:
         fuzz::PutFile("CAL_FLG", data, size);
-        sh::Read_Cal_Flg(folder);
+        exchange::ReadCalFlag(folder);
         break;
     case 1: {
         fuzz::PutFile("CHK_DATA", data, size);
-        if (const auto chk = sh::Read_Chk_Data_File(folder)) sh::Chk_Messages(*chk);
+        if (const auto chk = exchange::ReadCheckData(folder)) sh::Chk_Messages(*chk);
         break;
     }
     case 2: {

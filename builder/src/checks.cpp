@@ -4,8 +4,6 @@
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "common/format.hpp"
-#include "common/text_file.hpp"
 
 namespace builder {
 
@@ -89,20 +87,8 @@ int CBuildJob::CheckPileData() {
     return Checks.Sum();
 }
 
-// The three check lines Harlune reads, then the number of pile clashes
-// (0 when there are none, as the line always held) and one line for each of
-// the first kListedClashes: the two piles, the level and the clear distance.
 bool CBuildJob::WriteCheckData(std::string& error) const {
-    auto line = [](int a, int b) { return common::FormatPrintf("%11d%11d", a, b); };
-    std::vector<std::string> lines = {line(Checks.CorrosionCode, Checks.CorrosionPile),
-                                      line(Checks.SoilCode, Checks.SoilPile),
-                                      line(Checks.SectionCode, Checks.SectionPile),
-                                      common::FormatPrintf("%11d", static_cast<int>(Checks.Clashes.size()))};
-    for (std::size_t k = 0; k < Checks.Clashes.size() && k < common::pile_check::kListedClashes; ++k) {
-        const auto& c = Checks.Clashes[k];
-        lines.push_back(line(c.pileA, c.pileB) + common::FormatPrintf("%11.3f%11.3f", c.level, c.clear));
-    }
-    return common::WriteTextLines(Folder / "CHK_DATA", lines, &error);
+    return exchange::WriteCheckData(Folder, Checks, &error);
 }
 
 }  // namespace builder

@@ -134,14 +134,7 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
     const CHollowGirderDeck& g = *Deck;
     const double* bd = g.BeamDims;  // a b c d e f g
     auto rectangle = [&](double width, double height) {
-        auto s = std::make_unique<CMemberSection>();
-        s->Kind = 1;
-        s->Dim1 = width;
-        s->Dim2 = height;
-        s->Carried[3] = ConcreteModulus;
-        s->Carried[4] = ConcreteModulus * 0.4166666666666667;
-        s->SteelGrade = 0;
-        return s;
+        return ConcreteRectangle(width, height, ConcreteModulus * kShearModulusRatio);
     };
     {
         auto s = std::make_unique<CMemberSection>();
@@ -153,7 +146,7 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
         s->Carried[0] = g.CentroidHeight != 0.0 ? g.Significant(ng * g.InertiaH / g.CentroidHeight) : 0.0;
         s->Carried[1] = g.SectionArea != 0.0 ? g.Significant(std::pow(g.InertiaH / g.SectionArea, 0.5)) : 0.0;
         s->Carried[3] = g.GirderModulus;
-        s->Carried[4] = g.GirderModulus * 0.4166666666666667;
+        s->Carried[4] = g.GirderModulus * kShearModulusRatio;
         s->SteelGrade = 0;
         Sections.push_back(std::move(s));
     }

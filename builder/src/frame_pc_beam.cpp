@@ -92,16 +92,7 @@ bool CBuildJob::LayReceivingBeam(double zb) {
         part(bd[2], 2, F);
         part(bd[1], 0, F);
     }
-    auto rectangle = [&](double height) {
-        auto s = std::make_unique<CMemberSection>();
-        s->Kind = 1;
-        s->Dim1 = Bb;
-        s->Dim2 = height;
-        s->Carried[3] = ConcreteModulus;
-        s->Carried[4] = ConcreteModulus * 0.4166666666666667;
-        s->SteelGrade = 0;
-        return s;
-    };
+    auto rectangle = [&](double height) { return ConcreteRectangle(Bb, height, ConcreteModulus * kShearModulusRatio); };
     Sections.push_back(rectangle(bd[5]));
     Sections.push_back(rectangle(bd[5] - bd[0]));
     Sections.push_back(rectangle(bd[5] - bd[0] * 0.5));

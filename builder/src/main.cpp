@@ -1,8 +1,8 @@
 // Brannet: builds the frame model of the study bent from VEK_WIN.CAL.
 // It works in the current folder (the program folder), which it holds locked
 // for its run. Pile-data faults go to CHK_DATA and end with 0; a folder in
-// use, an output file that cannot be written or any other error ends with 1
-// and its message.
+// use or an output file that cannot be written (a common::Refusal) and any
+// other error end with 1 and the message.
 
 #include <exception>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "builder/build_job.hpp"
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
+#include "common/refusal.hpp"
 #include "common/run_record.hpp"
 
 int main() {
@@ -22,19 +23,16 @@ int main() {
         if (!common::RemoveRunRecord(folder, "brannet", &error)) common::ShowErrorAndExit(error);
         const std::string run = common::RunIdentityOf(folder);
         builder::CBuildJob job(folder);
-        const int result = job.RunBuild();
-        if (result == 2) {
-            std::string text;
-            for (const std::string& e : job.WriteErrors) text += (text.empty() ? "" : "\n") + e;
-            common::ShowErrorAndExit(text);
-        }
-        if (result != 0) return 0;
+        // A fault in the pile data ends well: its verdict is in CHK_DATA for Harlune.
+        if (!job.RunBuild()) return 0;
         // The model is of the analysis copy read at the start, or of none.
         if (common::RunIdentityOf(folder) != run)
             common::ShowErrorAndExit("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
         if (!common::RecordRun(folder, "brannet", run, common::kBrannetHandsOn, &error))
             common::ShowErrorAndExit(error);
         return 0;
+    } catch (const common::Refusal& refusal) {
+        common::ShowErrorAndExit(refusal.what());
     } catch (const std::exception& e) {
         common::ShowErrorAndExit(std::string("計算モデルを作成できません: ") + e.what());
     }

@@ -11,6 +11,7 @@
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "project/project_file.hpp"
 
@@ -21,10 +22,6 @@ namespace {
 namespace lim = common::limits;
 
 constexpr const char* kInputName = "VEK_WIN.CAL";
-
-struct ReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // Cuts a name to what a 64-byte CP932 buffer holds, at a character boundary.
 std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
@@ -112,7 +109,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     job.ColumnCount = g.Pile_Line_Cnt[1];
     // The frame stands on piles: a direction without pile lines has no model.
     if (job.RowCount < 1 || job.ColumnCount < 1)
-        throw ReadError(std::string(kInputName) + ": 杭の列の数が 0 です（" +
+        throw common::Refusal(std::string(kInputName) + ": 杭の列の数が 0 です（" +
                         (job.RowCount < 1 ? "法線平行方向" : "法線直角方向") + "）");
     job.RowPositions = g.pile_positions[0];
     job.ColumnPositions = g.pile_positions[1];
@@ -505,7 +502,8 @@ bool CBuildJob::ReadInputFile(std::string& error) {
     }
     try {
         CopyProject(project, values, *this);
-    } catch (const ReadError& e) {
+    } catch (const common::Refusal& e) {
+        // A value the model cannot take is a fault of the input: its verdict goes to CHK_DATA.
         error = e.what();
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/fields.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 
 namespace builder {
@@ -52,22 +53,30 @@ CBuildJob::ModelStop CBuildJob::BuildModel() {
     return ModelStop::None;
 }
 
-int CBuildJob::RunBuild() {
+// A file that could not be written fails the run: the message names each one.
+[[noreturn]] void CBuildJob::RefuseWriteErrors() const {
+    std::string text;
+    for (const std::string& e : WriteErrors) text += (text.empty() ? "" : "\n") + e;
+    throw common::Refusal(text);
+}
+
+bool CBuildJob::RunBuild() {
     // No file of an earlier run may pass for this run's result.
     for (const char* name : {"WIN_VEK2.CAL", "shgn.csv", "hensin.csv", "h_kaju.csv"}) {
         std::error_code ec;
         std::filesystem::remove(common::FindNoCase(Folder, name), ec);
     }
 
-    auto finish = [&](int result) {
+    auto finish = [&](bool modelFollows) {
         std::string error;
         if (!WriteCheckData(error)) {
             // Without its CHK_DATA the run has no verdict Harlune could read: a failure, not a fault found.
             WriteErrors = {"CHK_DATA を書き込めません: " + error};
-            return 2;
+            RefuseWriteErrors();
         }
         for (const std::string& w : Warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
-        return WriteErrors.empty() ? result : 2;
+        if (!WriteErrors.empty()) RefuseWriteErrors();
+        return modelFollows;
     };
 
     auto removeSpringFiles = [&] {
@@ -82,17 +91,17 @@ int CBuildJob::RunBuild() {
     case ModelStop::Input:
         // Unreadable input stops the chain through the pile-section line,
         // whose failure Harlune shows alone.
-        Checks = CheckResult{};
+        Checks = exchange::CheckData{};
         Checks.SectionCode = 1;
         Checks.SectionPile = InputErrorPile;
         std::fprintf(stderr, "error: %s\n", InputError.c_str());
-        return finish(1);
+        return finish(false);
     case ModelStop::PileData:
-        return finish(1);
+        return finish(false);
     case ModelStop::Springs:
         // A pile whose springs could not be found: nothing of this run may stay.
         removeSpringFiles();
-        return finish(1);
+        return finish(false);
     case ModelStop::Frame:
         // Input the frame cannot be built from stops the chain through the
         // pile-section line, with the pile concerned where there is one.
@@ -100,14 +109,14 @@ int CBuildJob::RunBuild() {
         Checks.SectionPile = ModelErrors.front().first;
         for (const auto& e : ModelErrors) std::fprintf(stderr, "error: %s\n", e.second.c_str());
         removeSpringFiles();
-        return finish(1);
+        return finish(false);
     }
     // CHK_DATA first: a run whose model files are there always has its own CHK_DATA.
-    int result = finish(0);
-    if (result != 0) return result;
+    finish(true);
     WriteFrameInput();
     WriteDesignConditions();
-    return WriteErrors.empty() ? 0 : 2;
+    if (!WriteErrors.empty()) RefuseWriteErrors();
+    return true;
 }
 
 }  // namespace builder

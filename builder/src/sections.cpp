@@ -55,16 +55,9 @@ int CBuildJob::BuildMemberSections() {
         sec->PilesFactor = p.PilesConsidered * PileCountSetting;
         return sec;
     };
-    auto deckSection = [&](double width, double depth) {
-        auto sec = std::make_unique<CMemberSection>();
-        sec->Kind = 1;
-        sec->Dim1 = width;
-        sec->Dim2 = depth;
-        sec->Carried[3] = ConcreteModulus;
-        sec->Carried[4] = common::RoundSignificantMagnitude(ConcreteModulus * 0.4166666666666667, 2, 0, RoundingMode);
-        sec->SteelGrade = 0;
-        return sec;
-    };
+    // The RC deck's G is rounded to two significant digits.
+    const double shear = common::RoundSignificantMagnitude(ConcreteModulus * kShearModulusRatio, 2, 0, RoundingMode);
+    auto deckSection = [&](double width, double depth) { return ConcreteRectangle(width, depth, shear); };
 
     // The first pile's upper section and soil layer 1 open the tables.
     CBuildPile& first = *piles.front();
@@ -178,6 +171,17 @@ bool CBuildJob::ValidateModel() {
         }
     }
     return true;
+}
+
+std::unique_ptr<CMemberSection> CBuildJob::ConcreteRectangle(double width, double height, double shearModulus) const {
+    auto sec = std::make_unique<CMemberSection>();
+    sec->Kind = 1;
+    sec->Dim1 = width;
+    sec->Dim2 = height;
+    sec->Carried[3] = ConcreteModulus;
+    sec->Carried[4] = shearModulus;
+    sec->SteelGrade = 0;
+    return sec;
 }
 
 }  // namespace builder

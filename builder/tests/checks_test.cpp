@@ -111,7 +111,7 @@ TEST(Run, SoundPilesGiveThreeZeroLinesAndUnreadableInputStops) {
     auto dir = fixture::TempFolder("unreadable");
     common::WriteTextLines(dir / "WIN_VEK2.CAL", {"stale"});
     CBuildJob job(dir);  // no VEK_WIN.CAL at all
-    EXPECT_EQ(job.RunBuild(), 1);
+    EXPECT_FALSE(job.RunBuild());
     std::vector<std::string> chk;
     ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
     EXPECT_EQ(chk[2], Line(1, 0));

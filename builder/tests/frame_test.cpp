@@ -13,7 +13,7 @@ namespace {
 struct Built {
     std::filesystem::path dir;
     std::unique_ptr<CBuildJob> job;
-    int result = -1;
+    bool result = false;
     std::vector<std::string> chk;
 };
 
@@ -48,7 +48,7 @@ fixture::Project Deck16() {
 
 TEST(RcFrame, DeckLineSpansAndGroups) {
     Built r = Build(Deck16(), "deckline");
-    ASSERT_EQ(r.result, 0) << (r.chk.size() > 2 ? r.chk[2] : "");
+    ASSERT_EQ(r.result, true) << (r.chk.size() > 2 ? r.chk[2] : "");
     const CBuildJob& job = *r.job;
     EXPECT_EQ(DeckPositions(job), (std::vector<double>{0.0, 2.0, 8.0, 14.0, 16.0}));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(job.DeckNodes[0][static_cast<std::size_t>(c + 1)], job.Pile(0, c).HeadNode);
@@ -70,7 +70,7 @@ TEST(RcFrame, HeadAtTheDeckStartLoadNodesAndPairs) {
     p.upliftMethod = 2;
     p.cases[0].rows = {{5.0, 80.0, 0.0, 0.0, 0, 0}};
     Built r = Build(p, "startpair");
-    ASSERT_EQ(r.result, 0);
+    ASSERT_EQ(r.result, true);
     const CBuildJob& job = *r.job;
     EXPECT_EQ(DeckPositions(job), (std::vector<double>{0.0, 5.0, 8.0, 14.0, 16.0}));
     EXPECT_EQ(job.DeckNodes[0][0], job.Pile(0, 0).HeadNode);
@@ -87,7 +87,7 @@ TEST(RcFrame, SelfWeightAndWidthTables) {
     p.columns = {2.5, 10.0, 17.5, 20.0};
     p.selfWeight[0] = {{0.0, 9.0}, {3.0, 12.0}, {8.0, 15.0}};
     Built r = Build(p, "selfweight");
-    ASSERT_EQ(r.result, 0);
+    ASSERT_EQ(r.result, true);
     const auto& records = r.job->DeckWeightRecords;
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0]->CaseLoads[2][0], 9.0);
@@ -103,7 +103,7 @@ TEST(RcFrame, SelfWeightAndWidthTables) {
     p.freeLoadingWidth = 1;
     p.widthPoints[0] = {{5.0, 4.0}};
     Built w = Build(p, "widths");
-    ASSERT_EQ(w.result, 0);
+    ASSERT_EQ(w.result, true);
     double total = 0.0;
     for (const auto* m : w.job->DeckMembers) {
         double mid = (m->NodeI->X + m->NodeJ->X) * 0.5;
@@ -124,7 +124,7 @@ TEST(RcFrame, EveryHeadJoinedEveryMemberLong) {
         p.cases[0].rows = {{4.0, 100.0, 0.0, 0.0, 0, 0}, {11.0, 50.0, 0.0, 0.0, 0, 0}};
         p.cases[6].rows = {{7.0, 100.0, 0.0, 0.0, 0, 0}};
         Built r = Build(p, "joined" + std::to_string(direction));
-        ASSERT_EQ(r.result, 0);
+        ASSERT_EQ(r.result, true);
         const CBuildJob& job = *r.job;
         for (const auto* m : job.Members) {
             double dx = m->NodeJ->X - m->NodeI->X, dy = m->NodeJ->Y - m->NodeI->Y, dz = m->NodeJ->Z - m->NodeI->Z;
@@ -150,7 +150,7 @@ TEST(RcFrame, ConnectingSlabAsReactionOrMember) {
     p.slabWidth = 4.0;
     p.slabTreatment = 1;
     Built r = Build(p, "slab_reaction");
-    ASSERT_EQ(r.result, 0);
+    ASSERT_EQ(r.result, true);
     double gc = 0.3 * 24.5 + 0.05 * 22.5;
     double width = r.job->SharingWidthAlong;
     double reaction = gc * width * 4.0 * 0.5;
@@ -162,7 +162,7 @@ TEST(RcFrame, ConnectingSlabAsReactionOrMember) {
     p.slabTreatment = 0;
     p.slabJointSea = 4;
     Built m = Build(p, "slab_member");
-    ASSERT_EQ(m.result, 0);
+    ASSERT_EQ(m.result, true);
     EXPECT_NEAR(m.job->ConnectingSlabWeight, gc * 4.0 * width, 1e-9);
     ASSERT_EQ(m.job->DeckMembers.back(), m.job->ConnectingSlabMember);
     EXPECT_EQ(m.job->DeckMemberGroups.size(), 5u);
@@ -188,7 +188,7 @@ TEST(RcFrame, InputThatCannotBeModelledStopsTheRun) {
         fixture::Project p = Deck16();
         row.edit(p);
         Built r = Build(p, std::string("refused_") + row.name);
-        EXPECT_EQ(r.result, 1) << row.name;
+        EXPECT_FALSE(r.result) << row.name;
         ASSERT_EQ(r.chk.size(), 4u);
         char expect[32];
         std::snprintf(expect, sizeof expect, "%11d%11d", 1, row.pile);

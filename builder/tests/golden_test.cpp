@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "builder/build_job.hpp"
+#include "common/refusal.hpp"
 #include "fixture.hpp"
 
 using builder::CBuildJob;
@@ -116,7 +117,7 @@ TEST(Golden, RcPierAcrossTheFaceLine) {
     fixture::Write(dir, RcExample(0));
     fixture::WriteSideFiles(dir);
     CBuildJob job(dir);
-    ASSERT_EQ(job.RunBuild(), 0);
+    ASSERT_TRUE(job.RunBuild());
     Compare(dir, "rc_dir0", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv"});
 }
 
@@ -126,7 +127,7 @@ TEST(Golden, RcPierAlongTheFaceLine) {
     fixture::WriteSideFiles(dir);
     std::ofstream(dir / "CAL_RC_HH") << "1 0\r\n";
     CBuildJob job(dir);
-    ASSERT_EQ(job.RunBuild(), 0);
+    ASSERT_TRUE(job.RunBuild());
     Compare(dir, "rc_dir1", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "h_kaju.csv"});
 }
 
@@ -163,7 +164,7 @@ TEST(Golden, PcPierAlongTheGirders) {
     fixture::Write(dir, PcExample(false));
     fixture::WriteSideFiles(dir);
     CBuildJob job(dir);
-    ASSERT_EQ(job.RunBuild(), 0);
+    ASSERT_TRUE(job.RunBuild());
     Compare(dir, "pc_girders", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
 }
 
@@ -172,12 +173,12 @@ TEST(Golden, PcPierAlongAReceivingBeam) {
     fixture::Write(dir, PcExample(true));
     fixture::WriteSideFiles(dir);
     CBuildJob job(dir);
-    ASSERT_EQ(job.RunBuild(), 0);
+    ASSERT_TRUE(job.RunBuild());
     Compare(dir, "pc_beam", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
 }
 
-// An output the run cannot write is a failure of the run (2, exit 1), never a
-// pile-data verdict (1, exit 0) nor a success: CHK_DATA included, for without
+// An output the run cannot write is a failure of the run (a refusal, exit 1),
+// never a pile-data verdict (false, exit 0) nor a success: CHK_DATA included, for without
 // it Harlune would read the verdict of an earlier run.
 TEST(Golden, AFileThatCannotBeWrittenFailsTheRun) {
     for (const char* blocked : {"CHK_DATA", "WIN_VEK2.CAL"}) {
@@ -187,9 +188,14 @@ TEST(Golden, AFileThatCannotBeWrittenFailsTheRun) {
         // A folder by that name, not empty, so neither removing nor writing it succeeds.
         std::filesystem::create_directories(dir / blocked / "keep");
         CBuildJob job(dir);
-        EXPECT_EQ(job.RunBuild(), 2) << blocked;
         // What main shows on ending: the file, and that it could not be written.
-        ASSERT_EQ(job.WriteErrors.size(), 1u) << blocked;
-        EXPECT_EQ(job.WriteErrors[0].rfind(std::string(blocked) + " を書き込めません", 0), 0u) << job.WriteErrors[0];
+        std::string shown;
+        try {
+            job.RunBuild();
+        } catch (const common::Refusal& refusal) {
+            shown = refusal.what();
+        }
+        EXPECT_EQ(shown.rfind(std::string(blocked) + " を書き込めません", 0), 0u) << blocked << ": " << shown;
+        EXPECT_EQ(job.WriteErrors.size(), 1u) << blocked;
     }
 }

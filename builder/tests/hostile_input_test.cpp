@@ -56,7 +56,7 @@ TEST(HostileInput, RefusedWithLineAndPile) {
         fixture::Write(dir, p);
         fixture::WriteSideFiles(dir);
         CBuildJob job(dir);
-        EXPECT_EQ(job.RunBuild(), 1) << c.name;
+        EXPECT_FALSE(job.RunBuild()) << c.name;
         EXPECT_NE(job.InputError.find(c.message), std::string::npos) << c.name << ": " << job.InputError;
         EXPECT_NE(job.InputError.find("行目）"), std::string::npos) << c.name;
         std::vector<std::string> chk;
@@ -78,7 +78,7 @@ TEST(HostileInput, LinksAtResultNamesAreReplacedNotFollowed) {
     const char* results[] = {"WIN_VEK2.CAL.tmp", "WIN_VEK2.CAL", "shgn.csv", "CHK_DATA"};
     for (const char* r : results) fs::create_symlink(dir / "victim", dir / r);
     CBuildJob job(dir);
-    ASSERT_EQ(job.RunBuild(), 0) << job.InputError;
+    ASSERT_TRUE(job.RunBuild()) << job.InputError;
     std::ifstream victim(dir / "victim", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
     for (const char* r : {"WIN_VEK2.CAL", "shgn.csv", "CHK_DATA"}) {

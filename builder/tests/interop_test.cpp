@@ -53,7 +53,7 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
 
     // The pile without soil layers stops the run with its own message.
     CBuildJob run(dir);
-    EXPECT_EQ(run.RunBuild(), 1);
+    EXPECT_FALSE(run.RunBuild());
     std::vector<std::string> chk;
     ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
     EXPECT_EQ(chk[1], "          5        203");

@@ -33,7 +33,7 @@ fixture::Project PcExample() {
 struct Outcome {
     std::filesystem::path dir;
     std::unique_ptr<CBuildJob> job;
-    int result = -1;
+    bool result = false;
 };
 
 Outcome BuildPier(const fixture::Project& p, const std::string& name) {
@@ -67,7 +67,7 @@ Moments Polygon(const std::vector<std::pair<double, double>>& pts) {
 
 TEST(PcFrame, AlongTheGirdersWithBeamZones) {
     Outcome o = BuildPier(PcExample(), "pc_girders");
-    ASSERT_EQ(o.result, 0);
+    ASSERT_EQ(o.result, true);
     std::vector<double> pos;
     for (const auto* n : o.job->PcDeckNodes) pos.push_back(std::round(n->Y * 1000.0) / 1000.0);
     EXPECT_EQ(pos, (std::vector<double>{0.0, 0.5, 5.0, 9.5, 10.0, 10.5, 19.5, 20.0}));
@@ -87,7 +87,7 @@ TEST(PcFrame, AlongTheGirdersWithBeamZones) {
 
 TEST(PcDeck, CompositeSectionMatchesItsOutline) {
     Outcome o = BuildPier(PcExample(), "pc_section");
-    ASSERT_EQ(o.result, 0);
+    ASSERT_EQ(o.result, true);
     const auto& g = *o.job->Deck;
     const double B = g.GirderDims[0], k = g.GirderDims[1], tf = g.GirderDims[2], H = g.GirderDims[3];
     const double g4 = g.GirderDims[4], g6 = g.GirderDims[6], g7 = g.GirderDims[7], tb = g.GirderDims[9];
@@ -122,7 +122,7 @@ TEST(PcFrame, AlongAReceivingBeam) {
     p.zones.assign(3, {fixture::Zone{-1.0}});
     p.cases[0].rows = {{2.5, 100.0, 0.0, 0.0, 0, 0}};
     Outcome o = BuildPier(p, "pc_beam");
-    ASSERT_EQ(o.result, 0);
+    ASSERT_EQ(o.result, true);
     const CBuildJob& job = *o.job;
     const auto& g = *job.Deck;
     for (int c = 0; c < 3; ++c) {

@@ -137,7 +137,7 @@ TEST(PileClearance, ClashingBentIsWarnedAndTheRunGoesOn) {
     fixture::Write(dir, p);
     fixture::WriteSideFiles(dir);
     builder::CBuildJob job(dir);
-    EXPECT_EQ(job.RunBuild(), 0);
+    EXPECT_TRUE(job.RunBuild());
     EXPECT_TRUE(std::filesystem::exists(dir / "WIN_VEK2.CAL"));
 
     const double crossing = 2.5 - 6.0 / kTan10;

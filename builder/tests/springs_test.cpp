@@ -217,7 +217,7 @@ TEST(Springs, ShortEmbedmentIsReportedNotCarried) {
     fixture::Write(dir, p);
     fixture::WriteSideFiles(dir);
     CBuildJob job(dir);
-    EXPECT_EQ(job.RunBuild(), 1);
+    EXPECT_FALSE(job.RunBuild());
     std::vector<std::string> chk;
     ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
     EXPECT_EQ(chk[1], "          1        202");

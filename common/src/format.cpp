@@ -1,6 +1,7 @@
 #include "common/format.hpp"
 
 #include <locale.h>
+#include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -211,6 +212,29 @@ std::string FormatPlain(double value) {
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     return std::string(buf, res.ec == std::errc() ? res.ptr : buf);
+}
+
+bool IsNumeric(std::string_view t) {
+    std::size_t i = 0, n = t.size();
+    auto blank = [&](std::size_t k) { return k < n && (t[k] == ' ' || t[k] == '\t'); };
+    while (blank(i)) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false;
+    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, digits = true;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        bool exp = false;
+        while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, exp = true;
+        if (!exp) return false;
+    }
+    while (blank(i)) ++i;
+    return i == n;
 }
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/pile_soil.hpp"
+#include "exchange/cal_flag.hpp"
 #include "matrix_file.hpp"
 #include "out_file.hpp"
 
@@ -45,9 +46,9 @@ bool FrameAnalysis::StepAndPump() {
 }
 
 void FrameAnalysis::WriteCalFlag(int value) const {
-    OutFile f(Path("CAL_FLG"));
-    f.I(value).Endl();
-    f.Close();
+    std::string error;
+    if (!exchange::WriteCalFlag(folder_, value, &error))
+        throw FatalInputError("ファイルを書き込めません: CAL_FLG: " + error);
 }
 
 // ---- pile subdivision -------------------------------------------------------

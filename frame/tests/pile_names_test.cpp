@@ -160,7 +160,7 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
     TempDir across, along;
     Prepare(across.path, RowPairAcross());
     Prepare(along.path, RakedPairAlong());
-    for (const fs::path& dir : {across.path, along.path}) ASSERT_EQ(builder::CBuildJob(dir).RunBuild(), 0);
+    for (const fs::path& dir : {across.path, along.path}) ASSERT_TRUE(builder::CBuildJob(dir).RunBuild());
 
     using frame::FrameAnalysis;
     using frame::FramePile;

@@ -31,7 +31,7 @@ void RunExample(const TempDir& dir, const std::string& name, std::vector<std::st
     data.WriteLine(name);
     data.WriteLine(dir.path.string() + "/");
     ASSERT_TRUE(data.Close());
-    ASSERT_EQ(builder::CBuildJob(dir.path).RunBuild(), 0);
+    ASSERT_TRUE(builder::CBuildJob(dir.path).RunBuild());
     for (const auto& line : dir.Lines("CHK_DATA"))
         for (double v : Values(line)) ASSERT_EQ(v, 0.0) << line;
     frame::RunOptions options;

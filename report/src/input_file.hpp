@@ -1,44 +1,8 @@
 #pragma once
-// The report's input files, read with the common cursor: every refusal
-// names "報告書作成用ファイル(<name>)" and the line or the group it was
-// looking for.
-
-#include <filesystem>
-#include <string>
-#include <string_view>
-
-#include "common/input_limits.hpp"
-#include "common/value_cursor.hpp"
+// The cursor of the report's inputs, until each reader has moved beside its writer.
+#include "exchange/input_file.hpp"
+#include "exchange/result_lines.hpp"
 
 namespace report {
-
-namespace lim = common::limits;
-
-// "報告書作成用ファイル(<name>)が見つかりません"
-using common::RefuseMissing;
-
-// A file that is there but cannot be opened (no regular file, beyond its
-// size limit) is refused as unreadable, naming it and why, never taken for a
-// missing one.
-void RefuseUnlessMissing(const std::filesystem::path& path, std::string_view name, const std::string& error);
-
-class InputFile : public common::ValueCursor {
-public:
-    // Opens `name` in `folder`, matched without regard to case. False when
-    // the file is not there; see RefuseUnlessMissing.
-    bool Open(const std::filesystem::path& folder, std::string_view name);
-    // The same without the refusal: a file of another run's, used only when
-    // it can be read and fits.
-    bool OpenIfReadable(const std::filesystem::path& folder, std::string_view name) {
-        return common::ValueCursor::Open(folder, name, common::ReportInput(name));
-    }
-};
-
-// Grows `v` with zeros as needed and returns its entry k.
-template <typename V>
-auto& At(V& v, std::size_t k) {
-    if (v.size() <= k) v.resize(k + 1);
-    return v[k];
-}
-
+using namespace exchange;
 }  // namespace report

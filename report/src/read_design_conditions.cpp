@@ -1,485 +1,307 @@
-// shgn.csv, the design conditions Brannet writes for the report. The file has
-// no keys: the line groups follow in a fixed order and earlier values give
-// the number of lines of the later groups.
+// shgn.csv, the design conditions Brannet writes for the report, read by
+// its one reader and taken into the report's records.
 
 #include <string>
 
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
-#include "input_file.hpp"
+#include "exchange/design_conditions.hpp"
+#include "exchange/input_file.hpp"
 #include "report/job.hpp"
 
 namespace report {
 
 namespace {
 
-std::string PileName(int row, int column) {
-    return "杭(" + std::to_string(row + 1) + "行" + std::to_string(column + 1) + "列)";
+using exchange::At;
+using exchange::DesignConditions;
+
+void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int& roundingMode) {
+    d.PierType = g.PierType;
+    d.PierShape = g.PierShape;
+    d.MethodCode = g.CalcMethod;
+    d.DesignMethod = g.DesignMethod;
+    d.Direction = g.Direction;
+    d.ConcreteStrength = g.ConcreteStrength;
+    d.SteelModulus = g.SteelModulus;
+    d.PileTipKind = g.PileTipKind;
+    d.ServiceLife = static_cast<int>(g.DesignLife);
+    d.ProtectionLife = static_cast<int>(g.ProtectedYears);
+    d.ProtectionRate = g.ProtectionRate;
+    d.PileLayoutA = g.StudyPositionCountPar;
+    d.PileLayoutB = g.StudyPositionCountPerp;
+    roundingMode = g.RoundingMode;
+    d.PileHeadChecks = g.HeadCheckFlags;
+    for (std::size_t k = 0; k < 3; ++k) {
+        d.RowRange[2 * k] = g.StudyColumn[k];
+        d.RowRange[2 * k + 1] = g.StudyRow[k];
+    }
+    d.MaterialFactor = g.MaterialFactor;
+    d.PileHeadFactors = g.HeadCheckValues;
+    d.LoadFactors = g.LoadFactors;
+    d.SeismicCoefficient = g.SeismicCoefficient;
+    d.RegionalCoefficient = g.RegionalCoefficient;
+    d.GroundCoefficient = g.GroundCoefficient;
+    d.ImportanceFactor = g.ImportanceFactor;
+    d.SeismicProduct = d.RegionalCoefficient * d.GroundCoefficient * d.ImportanceFactor;
+    d.PlanLength = g.PlanLength;
+    d.PlanWidth = g.PlanWidth;
+    d.DeckTopLevel = g.DeckTop;
+    d.DeckBottomLevel = g.DeckBottom;
+    d.SlabWidth = g.SlabWidth;
+    d.SlabAsLoad = g.SlabTreatment;
+    d.DepthFront = g.DepthFront;
+    d.DepthBack = g.DepthBack;
+    d.SlopeStart = g.SlopeStart;
+    d.SlopeEnd = g.SlopeEnd;
+    d.SkinFrictionCheck = g.NegativeFriction;
+    d.PileCountParallel = g.RowCount;
+    d.PileCountPerpendicular = g.ColumnCount;
+    d.WholeWidthFlag = g.WholeSuperstructure;
+    d.LoadingWidth = g.LoadingWidth;
 }
 
-void ReadRcDeck(InputFile& in, CRcDeckData& rc) {
-    in.Line("RC床版の勾配");
-    rc.DeckSlope = in.Real();
-    rc.PavementThickness = in.Real();
-    in.Line("RC床版の断面");
-    rc.SlabWidthRc = in.Real();
-    rc.SlabThickness = in.Real();
-    rc.SlabArea = in.Real();
-    rc.SlabInertia = in.Real();
-    rc.SlabModulus = in.Real();
+void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc, int& panelLoads) {
+    rc.DeckSlope = f.Rc.ApronSlope;
+    rc.PavementThickness = f.Rc.PavementThickness;
+    const exchange::DeckSection& s = f.Rc.Slab;
+    rc.SlabWidthRc = s.Width;
+    rc.SlabThickness = s.Height;
+    rc.SlabArea = s.Area;
+    rc.SlabInertia = s.Inertia;
+    rc.SlabModulus = s.Modulus;
     rc.SlabInertiaExponent = common::DecimalExponent(rc.SlabInertia);
     rc.SlabModulusExponent = common::DecimalExponent(rc.SlabModulus);
+    const exchange::RcDeckWeights& w = f.RcWeights;
+    rc.PanelCount = static_cast<int>(w.DeckWeightRecords.size());
+    panelLoads = w.FreeLoadingWidth;
+    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
+        rc.PanelValuesA.push_back(r.DeadLoadI);
+        rc.PanelValuesB.push_back(r.DeadLoadJ);
+        rc.PanelLengthA.push_back(r.WeighedLength);
+        rc.PanelLengthB.push_back(r.LoadingWidth);
+    }
+    rc.RcSuperstructureLoad = w.DeckWeightTotal;
+    rc.RcSeismicWeight = w.DeckSeismicForce;
 }
 
-void ReadPcDeck(InputFile& in, CPcDeckData& pc) {
-    in.Line("受梁の方向");
-    pc.BeamDirection = in.Int();
-    in.Line("受梁の断面");
-    for (double& v : pc.BeamSection) v = in.Real();
-    in.Line("受梁と桁の区間の数");
-    pc.ReceivingBeamCount = in.Count("受梁の数", lim::kBeamLines);
-    pc.PcSpanCount = in.Count("桁の区間の数", lim::kGirders);
-    for (int k = 0; k < pc.ReceivingBeamCount; ++k) {
-        in.Line("受梁の高さ");
-        pc.BeamH1.push_back(in.Real());
-        pc.BeamH2.push_back(in.Real());
+void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
+    pc.BeamDirection = p.BeamPosition;
+    pc.BeamSection = p.BeamDims;
+    pc.ReceivingBeamCount = static_cast<int>(p.Beams.size());
+    pc.PcSpanCount = static_cast<int>(p.Spans.size());
+    for (const auto& b : p.Beams) {
+        pc.BeamH1.push_back(b[0]);
+        pc.BeamH2.push_back(b[1]);
     }
-    for (int k = 0; k < pc.PcSpanCount; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        in.Line("桁の区間");
-        At(pc.SpanSL, s) = in.Real();
-        At(pc.SpanP1, s) = in.Real();
-        At(pc.SpanP2, s) = in.Real();
-        At(pc.SpanQ1, s) = in.Real();
-        At(pc.SpanQ2, s) = in.Real();
+    for (std::size_t s = 0; s < p.Spans.size(); ++s) {
+        At(pc.SpanSL, s) = p.Spans[s].SL;
+        At(pc.SpanP1, s) = p.Spans[s].P1;
+        At(pc.SpanP2, s) = p.Spans[s].P2;
+        At(pc.SpanQ1, s) = p.Spans[s].Q1;
+        At(pc.SpanQ2, s) = p.Spans[s].Q2;
     }
-    in.Line("受梁の単位体積重量");
-    pc.BeamUnitWeight = in.Real();
-    in.Line("ホロー桁の型式");
-    pc.GirderType = in.Int();
-    in.Line("ホロー桁の寸法");
-    for (double& v : pc.GirderDims) v = in.Real();
-    in.Line("ホロー桁の諸元");
-    pc.GirderCountBase = in.Int();
-    pc.GirderUnitWeight = in.Real();
-    pc.GirderLineValue3 = in.Real();
-    pc.AddedThickness = in.Real();
-    pc.GirderLengthMethod = in.Int();
-    in.Line("ホロー桁の荷重");
-    pc.Line24Value1 = in.Real();
-    pc.GirderLoad = in.Real();
-    for (int w = 0; w < 2; ++w) {
-        in.Line("ホロー桁の断面性能");
-        for (auto& row : pc.GirderSection) row[static_cast<std::size_t>(w)] = in.Real();
-    }
-    in.Line("ホロー桁の断面積");
-    pc.GirderAc = in.Real();
-    pc.PavingLength = in.Real();
-    pc.GirderAw = in.Real();
-    for (std::size_t i = 1; i <= 8; ++i) {
-        in.Line("ホロー桁の断面の部分");
-        pc.Line27Values[2][i] = in.Real();
-        pc.Line27Values[1][i] = in.Real();
-        pc.Line27Values[3][i] = in.Real();
-        pc.Line27Values[4][i] = in.Real();
-        pc.Line27Values[0][i] = in.Real();
-    }
-    in.Line("ホロー桁の断面の合計");
-    pc.Line27Values[2][0] = in.Real();
-    pc.Line27Values[3][0] = in.Real();
-    pc.Line27Values[4][0] = in.Real();
-    pc.Line27Values[0][0] = in.Real();
-    in.Line("現場打ち部の断面");
-    pc.CastInPlaceSection[1] = in.Real();
-    pc.CastInPlaceSection[0] = in.Real();
-    pc.CastInPlaceSection[2] = in.Real();
-    in.Line("桁間コンクリートの面積");
-    pc.DeckWidth = in.Real();
-    pc.GapArea = in.Real();
-    pc.GapLoad = in.Real();
-    in.Line("桁間コンクリートの幅");
-    pc.GapTopWidth = in.Real();
-    pc.GapBottomWidth = in.Real();
-    pc.GapWidthPerGirder = in.Real();
-    pc.GapValueB = in.Real();
-    in.Line("桁間コンクリートの高さ");
-    pc.GapDepth = in.Real();
-    pc.GapValueI = in.Real();
-    pc.GapValueJ = in.Real();
-    pc.GapValueF = in.Real();
-    in.Line("桁間コンクリートの単位体積重量");
-    pc.GapUnitWeight = in.Real();
-    pc.GapValueK = in.Real();
-    // Both curbs stand on one line, sea side first, as Brannet writes them.
-    in.Line("地覆");
-    for (std::size_t w = 0; w < 2; ++w) {
-        pc.CurbWidth[w] = in.Real();
-        pc.CurbKind[w] = in.Int();
-    }
-    in.Line("舗装と地覆");
-    pc.PavingThickness = in.Real();
-    pc.CurbUnitWeight = in.Real();
-    pc.PavingUnitWeight = in.Real();
-    in.Line("上部工の断面の数");
-    pc.SectionRowCount = in.Count("上部工の断面の数", lim::kFrameMembers);
-    for (int k = 0; k < pc.SectionRowCount; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        in.Line("上部工の断面");
-        At(pc.SectionWidth, s) = in.Real();
-        At(pc.SectionHeight, s) = in.Real();
-        At(pc.SectionArea, s) = in.Real();
-        At(pc.SectionInertia, s) = in.Real();
-        At(pc.SectionModulusE, s) = in.Real();
-        At(pc.InertiaExponent, s) = common::DecimalExponent(pc.SectionInertia[s]);
-        At(pc.ModulusExponent, s) = common::DecimalExponent(pc.SectionModulusE[s]);
+    pc.BeamUnitWeight = p.BeamUnitWeight;
+    pc.GirderType = p.GirderType;
+    pc.GirderDims = p.GirderDims;
+    pc.GirderCountBase = p.GirdersPerUnit;
+    pc.GirderUnitWeight = p.GirderUnitWeight;
+    pc.AddedThickness = p.ExtraThickness;
+    pc.GirderLengthMethod = p.GirderLengthMethod;
+    pc.GirderLoad = p.GirderWeight;
+    for (std::size_t w = 0; w < 2; ++w)
+        for (std::size_t k = 0; k < p.GirderSection[w].size(); ++k) pc.GirderSection[k][w] = p.GirderSection[w][k];
+    pc.GirderAc = p.VoidArea;
+    pc.PavingLength = p.LoadedLength;
+    pc.GirderAw = p.ExtraArea;
+    pc.CastInPlaceSection = {p.SectionArea, p.CentroidHeight, p.InertiaH};
+    pc.DeckWidth = p.GirderZoneWidth;
+    pc.GapArea = p.InfillAreaRaw;
+    pc.GapLoad = p.InfillWeight;
+    pc.GapTopWidth = p.JointWidthBottomRaw;
+    pc.GapBottomWidth = p.JointWidthTopRaw;
+    pc.GapWidthPerGirder = p.JointWidthBottom;
+    pc.GapDepth = p.JointLowerHeight;
+    pc.GapUnitWeight = p.InfillUnitWeight;
+    pc.CurbWidth = p.CurbWidth;
+    pc.CurbKind = p.CurbPattern;
+    pc.PavingThickness = p.PavementThickness;
+    pc.CurbUnitWeight = p.CurbUnitWeight;
+    pc.PavingUnitWeight = p.PavementUnitWeight;
+    pc.SectionRowCount = static_cast<int>(p.Sections.size());
+    for (std::size_t s = 0; s < p.Sections.size(); ++s) {
+        const exchange::DeckSection& x = p.Sections[s];
+        At(pc.SectionWidth, s) = x.Width;
+        At(pc.SectionHeight, s) = x.Height;
+        At(pc.SectionArea, s) = x.Area;
+        At(pc.SectionInertia, s) = x.Inertia;
+        At(pc.SectionModulusE, s) = x.Modulus;
+        At(pc.InertiaExponent, s) = common::DecimalExponent(x.Inertia);
+        At(pc.ModulusExponent, s) = common::DecimalExponent(x.Modulus);
     }
 }
 
-void ReadCorrosionZones(InputFile& in, CPileSegments& seg) {
-    in.Line("腐食区間の数");
-    seg.ZoneCount = in.Count("腐食区間の数", lim::kCorrosionZones);
-    seg.TopLevel = in.Real(lim::kModelCoordinate, "腐食区間の上端");
-    seg.BottomLevel = in.Real(lim::kModelCoordinate, "腐食区間の下端");
-    for (int k = 0; k < seg.ZoneCount; ++k) {
-        in.Line("腐食区間");
-        seg.ZoneLevel.push_back(in.Real(lim::kLevel, "腐食区間の高さ"));
-        seg.ZoneRate.push_back(in.Real());
-        seg.ZoneProtection.push_back(in.Int());
-        seg.ZoneValueD.push_back(in.Real());
+void TakeCorrosionZones(const exchange::CorrosionZones& line, CPileSegments& seg) {
+    seg.ZoneCount = static_cast<int>(line.Zones.size());
+    seg.TopLevel = line.TopLevel;
+    seg.BottomLevel = line.BottomLevel;
+    for (const exchange::CorrosionZone& z : line.Zones) {
+        seg.ZoneLevel.push_back(z.Level);
+        seg.ZoneRate.push_back(z.Rate);
+        seg.ZoneProtection.push_back(z.Kind);
+        seg.ZoneValueD.push_back(z.Amount);
     }
 }
 
-void ReadPile(InputFile& in, CPileData& pile, const std::string& name) {
-    in.Line(name + "の部材数");
-    pile.SegmentCount = in.Count(name + "の部材数", lim::kFrameMembers);
-    pile.SectionCount = in.Count(name + "の断面数", 2, 0);
-    if (pile.SectionCount > 2)
-        in.Refuse(name + "の断面数 " + std::to_string(pile.SectionCount) + " は 2 を超えています");
+void TakePile(const exchange::StudyPile& p, CPileData& pile) {
+    pile.SegmentCount = static_cast<int>(p.Members.size());
+    pile.SectionCount = p.SectionCount;
+    const exchange::PileDimension& d = p.Dimension;
     CPileSection& s = pile.Section;
-    in.Line(name + "の寸法");
-    s.Diameter = in.Real(lim::kPileDiameter, name + "の杭径");
-    s.Length = in.Real(lim::kPileLength, name + "の杭長");
-    s.ProjectingLength = in.Real();
-    s.Embedment = in.Real();
-    s.BatterAngle = in.Real(lim::kBatterAngle, name + "の傾斜角");
-    s.Position = in.Real(lim::kModelCoordinate, name + "の位置");
-    s.VirtualGroundLevel = in.Real(lim::kModelCoordinate, name + "の仮想地盤面");
-    s.LengthAddition = in.Real();
-    in.Line(name + "の断面変化位置");
-    s.UpperLength = in.Real();
-    for (std::size_t k = 0; k < static_cast<std::size_t>(pile.SectionCount); ++k) {
-        in.Line(name + "の断面");
-        s.Thickness[k] = in.Real();
-        s.SectionPairA[k] = in.Real();
-        s.SectionPairB[k] = in.Real();
-        s.SteelIndex[k] = in.Int();
+    s.Diameter = d.Diameter;
+    s.Length = d.TotalLength;
+    s.ProjectingLength = d.ProjectingLength;
+    s.Embedment = d.Embedment;
+    s.BatterAngle = d.BatterAngle;
+    s.Position = d.HeadPosition;
+    s.VirtualGroundLevel = d.VirtualGroundLevel;
+    s.LengthAddition = d.DeckEmbedLength;
+    s.UpperLength = d.SectionChangeLevel;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(p.SectionCount); ++k) {
+        s.Thickness[k] = d.Thickness[k];
+        s.SteelIndex[k] = d.Kind[k];
     }
-    in.Line(name + "の土層の数");
-    // One line per pile element in the ground: a layer that a section change
-    // or another cut divides counts more than once, so the count can pass the
-    // layers a project holds.
-    pile.SoilLayerCount = in.Count(name + "の土層の数", lim::kFrameMembers);
-    for (int k = 0; k < pile.SoilLayerCount; ++k) {
-        in.Line(name + "の土層");
-        pile.SoilTop.push_back(in.Real(lim::kLevel, name + "の土層の上端"));
-        pile.SoilN.push_back(in.Real());
-        pile.SoilCohesion.push_back(in.Real());
-        pile.SoilCohesionGradient.push_back(in.Real());
-        pile.SoilReferenceHeight.push_back(in.Real());
-        pile.SoilValueF.push_back(in.Real());
-        pile.SoilValueG.push_back(in.Real());
+    pile.SoilLayerCount = static_cast<int>(p.Soil.size());
+    for (const exchange::SoilRow& r : p.Soil) {
+        pile.SoilTop.push_back(r.Top);
+        pile.SoilN.push_back(r.NValue);
+        pile.SoilCohesion.push_back(r.Cohesion);
+        pile.SoilCohesionGradient.push_back(r.CohesionGradient);
+        pile.SoilReferenceHeight.push_back(r.CohesionRefLevel);
     }
-    in.Line(name + "の図の土層の数");
-    pile.FigureLayerCount = in.Count(name + "の図の土層の数", lim::kFrameMembers);
-    for (int k = 0; k < pile.FigureLayerCount; ++k) {
-        in.Line(name + "の図の土層");
-        for (auto& column : pile.LayerFigureValues) column.push_back(in.Real());
+    pile.FigureLayerCount = static_cast<int>(p.Layers.size());
+    for (const exchange::SoilRow& r : p.Layers) {
+        const double values[] = {r.Top, r.NValue, r.Cohesion, r.CohesionGradient, r.CohesionRefLevel, r.Kh};
+        for (std::size_t k = 0; k < pile.LayerFigureValues.size(); ++k) pile.LayerFigureValues[k].push_back(values[k]);
     }
-    for (int k = 0; k < pile.SegmentCount; ++k) {
-        in.Line(name + "の部材");
-        pile.SegmentTop.push_back(in.Real(lim::kModelCoordinate, name + "の部材の上端"));
-        pile.SegmentBottom.push_back(in.Real(lim::kModelCoordinate, name + "の部材の下端"));
-        pile.SegmentLength.push_back(in.Real(lim::kPileLength, name + "の部材の長さ"));
-        pile.SegmentDiameter.push_back(in.Real());
-        pile.SegmentThickness.push_back(in.Real());
-        pile.SegmentArea.push_back(in.Real());
-        pile.SegmentInertia.push_back(in.Real());
+    for (const exchange::PileMemberRow& m : p.Members) {
+        pile.SegmentTop.push_back(m.Top);
+        pile.SegmentBottom.push_back(m.Bottom);
+        pile.SegmentLength.push_back(m.Length);
+        pile.SegmentDiameter.push_back(m.Diameter);
+        pile.SegmentThickness.push_back(m.Thickness);
+        pile.SegmentArea.push_back(m.Area);
+        pile.SegmentInertia.push_back(m.Inertia);
     }
 }
 
-void ReadRcDeckLoads(InputFile& in, CRcDeckData& rc, int& panelLoads) {
-    in.Line("床版の区画の数");
-    rc.PanelCount = in.Count("床版の区画の数", lim::kFrameMembers);
-    panelLoads = in.Int();
-    for (int k = 0; k < rc.PanelCount; ++k) {
-        in.Line("床版の区画");
-        rc.PanelValuesA.push_back(in.Real());
-        rc.PanelValuesB.push_back(in.Real());
-        rc.PanelLengthA.push_back(in.Real());
-        rc.PanelValuesE.push_back(in.Real());
-        in.Real();
-        rc.PanelLengthB.push_back(in.Real());
+void TakeSpan(const exchange::GirderSpan& g, CPcDeckData& pc, std::size_t s) {
+    At(pc.SpanP1, s) = g.P1;
+    At(pc.SpanP2, s) = g.P2;
+    At(pc.SpanKS, s) = g.KS;
+    At(pc.SpanQ1, s) = g.Q1;
+    At(pc.SpanQ2, s) = g.Q2;
+    At(pc.SpanGL, s) = g.GL;
+    At(pc.SpanSL, s) = g.SL;
+    At(pc.SpanWh, s) = g.GirderLoad;
+    At(pc.SpanWhWk, s) = g.GirderLoadShared;
+    At(pc.SpanWS, s) = g.DeckLoad;
+}
+
+template <typename Weights>
+void TakeWeightTotals(const Weights& w, CPcDeckData& pc) {
+    pc.TotalWeight = w.Total;
+    pc.TotalSeismicForce = w.SeismicForce;
+    pc.BeamWeight = w.BeamWeightTotal;
+    pc.PcSlabWeight = w.GirderLoadTotal;
+    pc.ConnectingWeight = w.ConnectionLoadTotal;
+    pc.PavingWeight = w.PavementLoad;
+    pc.StudiedBeam = w.DeckStudyIndex;
+    pc.PartCount = static_cast<double>(w.DeckWeightRecords.size());
+    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
+        pc.PartArea1.push_back(r.DeadLoadI);
+        pc.PartArea2.push_back(r.DeadLoadJ);
+        pc.PartLength.push_back(r.WeighedLength);
     }
-    in.Line("上部工の荷重");
-    rc.RcSuperstructureLoad = in.Real();
-    rc.RcSeismicWeight = in.Real();
-}
-
-void ReadSpanEntry(InputFile& in, CPcDeckData& pc, std::size_t s) {
-    in.Line("検討する桁の区間");
-    At(pc.SpanP1, s) = in.Real();
-    At(pc.SpanP2, s) = in.Real();
-    At(pc.SpanKS, s) = in.Real();
-    At(pc.SpanQ1, s) = in.Real();
-    At(pc.SpanQ2, s) = in.Real();
-    At(pc.SpanGL, s) = in.Real();
-    At(pc.SpanSL, s) = in.Real();
-    in.Line("検討する桁の区間の荷重");
-    At(pc.SpanWh, s) = in.Real();
-    At(pc.SpanWhWk, s) = in.Real();
-    At(pc.SpanWS, s) = in.Real();
-}
-
-// Lines both layouts of the PC deck loads share.
-void ReadPcTotals(InputFile& in, CPcDeckData& pc) {
-    in.Line("上部工の重量");
-    pc.TotalWeight = in.Real();
-    pc.TotalSeismicForce = in.Real();
-}
-
-void ReadPcWeights(InputFile& in, CPcDeckData& pc) {
-    in.Line("受梁とPC床版の重量");
-    pc.BeamWeight = in.Real();
-    pc.PcSlabWeight = in.Real();
-    pc.ConnectingWeight = in.Real();
-    pc.PavingWeight = in.Real();
-}
-
-void ReadPartRow(InputFile& in, CPcDeckData& pc) {
-    in.Line("部材の重量");
-    pc.PartArea1.push_back(in.Real());
-    pc.PartArea2.push_back(in.Real());
-    pc.PartLength.push_back(in.Real());
-    pc.PartValue4.push_back(in.Real());
 }
 
 // Frame along a receiving beam.
-void ReadPcDeckLoadsAlongBeam(InputFile& in, CPcDeckData& pc) {
-    ReadPcTotals(in, pc);
-    in.Line("単位長さ当たりの荷重");
-    for (double& v : pc.PerMetreLoads) v = in.Real();
-    ReadPcWeights(in, pc);
-    in.Line("検討する受梁");
-    At(pc.CrossBeamRows[1], 0) = in.Real();
-    pc.StudiedBeam = in.Int();
-    pc.PcSpanCount = in.Int();
-    ReadSpanEntry(in, pc, 0);
-    if (pc.StudiedBeam != 0 && pc.StudiedBeam != pc.PcSpanCount) ReadSpanEntry(in, pc, 1);
-    in.Line("部材の重量の数");
-    const int parts = in.Count("部材の重量の数", lim::kFrameMembers);
-    pc.PartCount = parts;
-    for (int k = 0; k < parts; ++k) {
-        ReadPartRow(in, pc);
-        const int kind = in.Int();
-        pc.PartKind.push_back(kind);
-        ++pc.PartKindCount[kind == 0 ? 0 : kind == 1 ? 1 : 2];
+void TakeBeamWeights(const exchange::BeamDeckWeights& w, CPcDeckData& pc) {
+    TakeWeightTotals(w, pc);
+    pc.PerMetreLoads = {w.BeamLoad, w.ConnectionLoad, w.PavementLineLoad};
+    At(pc.CrossBeamRows[1], 0) = w.BeamHeight;
+    pc.PcSpanCount = w.GirderCount;
+    for (std::size_t s = 0; s < w.StudySpans.size(); ++s) TakeSpan(w.StudySpans[s], pc, s);
+    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
+        pc.PartKind.push_back(r.SectionNo);
+        ++pc.PartKindCount[r.SectionNo == 0 ? 0 : r.SectionNo == 1 ? 1 : 2];
     }
     const double last = pc.PartLength.size() > 4 ? pc.PartLength[4] : 0.0;
     const double first = pc.PartLength.empty() ? 0.0 : pc.PartLength[0];
     pc.PartEndsEqual = first == last ? 1 : 0;
-    for (std::size_t w = 0; w < 2; ++w) {
-        in.Line("地覆の重量");
-        pc.SideValuesA[w] = in.Real();
-        pc.SideValuesA[2 + w] = in.Real();
-        pc.SideValuesA[4 + w] = in.Real();
-        pc.CurbSideWeight[w] = in.Real();
-    }
+    pc.CurbSideWeight = w.CurbLoad;
 }
 
 // Frame along the girders, across the receiving beams.
-void ReadPcDeckLoadsAcrossBeams(InputFile& in, CPcDeckData& pc) {
-    ReadPcTotals(in, pc);
-    in.Line("受梁の部材の数");
-    pc.CrossBeamCount = in.Count("受梁の部材の数", lim::kBeamLines);
-    pc.PerMetreLoads[0] = in.Real();
-    for (int k = 0; k < pc.CrossBeamCount; ++k) {
-        in.Line("受梁の部材");
-        pc.CrossBeamRows[0].push_back(in.Real());
-        pc.CrossBeamRows[1].push_back(in.Real());
-        // The third and the fourth field go to the same entry; the fourth stays.
-        pc.CrossBeamRows[2].push_back(in.Real());
-        pc.CrossBeamRows[2].back() = in.Real();
-        pc.CrossBeamRows[3].push_back(in.Real());
+void TakeGirderWeights(const exchange::GirderDeckWeights& w, CPcDeckData& pc) {
+    TakeWeightTotals(w, pc);
+    pc.CrossBeamCount = static_cast<int>(w.Beams.size());
+    pc.PerMetreLoads[0] = w.BeamLoad;
+    for (const exchange::ReceivingBeamWeight& b : w.Beams) {
+        pc.CrossBeamRows[0].push_back(b.Width);
+        pc.CrossBeamRows[1].push_back(b.Height);
+        pc.CrossBeamRows[2].push_back(b.Weight);
+        pc.CrossBeamRows[3].push_back(b.HeadLoad);
     }
-    ReadPcWeights(in, pc);
-    in.Line("検討する受梁");
-    pc.StudiedBeam = in.Int();
-    pc.PcSpanCount = in.Count("桁の区間の数", lim::kGirders);
-    pc.GirderCount = in.Real();
-    for (int k = 0; k < pc.PcSpanCount; ++k) {
-        const auto s = static_cast<std::size_t>(k);
-        in.Line("桁の区間の荷重");
-        At(pc.SpanWh, s) = in.Real();
-        At(pc.SpanWhWk, s) = in.Real();
-        At(pc.SpanWS, s) = in.Real();
-        At(pc.SpanKS, s) = in.Real();
-        At(pc.SpanGL, s) = in.Real();
+    pc.PcSpanCount = static_cast<int>(w.Spans.size());
+    pc.GirderCount = w.EffectiveGirderCount;
+    for (std::size_t s = 0; s < w.Spans.size(); ++s) {
+        At(pc.SpanWh, s) = w.Spans[s].GirderLoad;
+        At(pc.SpanWhWk, s) = w.Spans[s].GirderLoadShared;
+        At(pc.SpanWS, s) = w.Spans[s].DeckLoad;
+        At(pc.SpanKS, s) = w.Spans[s].KS;
+        At(pc.SpanGL, s) = w.Spans[s].GL;
     }
-    in.Line("地覆の重量");
-    pc.CurbSideWeight[0] = in.Real();
-    pc.CurbSideWeight[1] = in.Real();
-    in.Line("部材の重量の数");
-    const int parts = in.Count("部材の重量の数", lim::kFrameMembers);
-    pc.PartCount = parts;
-    pc.PavingLength = in.Real();
-    for (int k = 0; k < parts; ++k) {
-        ReadPartRow(in, pc);
-    }
+    pc.CurbSideWeight = w.CurbLoad;
+    pc.PavingLength = w.LoadedLength;
 }
 
-const char* const kGroupNames[kLoadGroups] = {"常時", "地震時", "クレーン時", "クレーン＋地震時", "牽引時", "接岸時"};
-
-void ReadLoadGroups(InputFile& in, CDesignConditions& d) {
+void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
+    const exchange::LoadConditions& l = f.Loads;
+    d.CraneHorizontalLoad = l.CraneHorizontal;
+    d.CraneSeismicHorizontalLoad = l.CraneSeismicHorizontal;
+    d.CraneSeismicVertical = l.CraneSeismicVertical;
+    d.TractionForce = l.TractionForce;
+    d.BerthingForce = l.BerthingForce;
+    d.UpliftFactors = {l.SeaWaterWeight, l.WaveHeight};
+    d.UpliftPressure = l.UpliftPressure;
+    d.UpliftFormula = l.UpliftMethod;
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
-        const std::string name = std::string("荷重ケース(") + kGroupNames[g] + ")";
-        in.Line(name);
-        d.GroupCase[g] = in.Int();
-        // Direction 1 numbers its load cases from 6.
-        if (d.Direction != 0) d.GroupCase[g] -= 6;
+        const exchange::StudyGroup& group = l.Groups[g];
+        d.GroupCase[g] = f.GroupCase(g);
         if (d.GroupCase[g] < 0) continue;
-        in.Line(name + "の荷重");
-        d.GroupPointLoad[g] = in.Real();
-        d.GroupPointSeismicForce[g] = in.Real();
-        d.GroupSurcharge[g] = in.Real();
-        d.GroupPointCount[g] = in.Count(name + "の集中荷重の数", lim::kBuilderLoadRows, 0);
-        d.UpliftFlag[g] = in.Int();
-        // The chapters read it as "1", "> 0" and "!= 0": only 0 and 1 mean the same to all.
-        if (d.UpliftFlag[g] != 0 && d.UpliftFlag[g] != 1)
-            in.Refuse(name + "の揚圧力の有無 " + std::to_string(d.UpliftFlag[g]) + " は 0 か 1 でなければなりません");
-        const int m = d.GroupPointCount[g];
-        if (m == 0) continue;
-        in.Line(name + "の集中荷重");
-        if (in.FieldsLeft() < m)
-            in.Refuse(name + "の集中荷重が " + std::to_string(m) + " 個に足りません");
-        for (int k = 0; k < m; ++k) d.GroupPointLoads[g].push_back(in.Real());
-        // The seismic groups' rows go on with their own and inertia forces.
-        if ((g == 1 || g == 3) && in.FieldsLeft() >= 2 * m) {
-            for (int k = 0; k < m; ++k) d.GroupPointOwnForces[g].push_back(in.Real());
-            for (int k = 0; k < m; ++k) d.GroupPointInertiaForces[g].push_back(in.Real());
-        }
+        d.GroupPointLoad[g] = group.VerticalSum;
+        d.GroupPointSeismicForce[g] = group.SeismicSum;
+        d.GroupSurcharge[g] = group.Surcharge;
+        d.GroupPointCount[g] = group.PointCount;
+        d.UpliftFlag[g] = group.Uplift;
+        d.GroupPointLoads[g] = group.PointLoads;
+        d.GroupPointOwnForces[g] = group.OwnForces;
+        d.GroupPointInertiaForces[g] = group.InertiaForces;
     }
-}
-
-// The general conditions: pier and method, factors, plan, pile lines.
-void ReadGeneralConditions(InputFile& in, CDesignConditions& d, int& roundingMode) {
-    in.Line("桟橋の種類と計算方法");
-    d.PierType = in.Int();
-    d.PierShape = in.Int();
-    d.MethodCode = in.Int();
-    d.DesignMethod = in.Int();
-    d.Direction = in.Int();
-    d.ConcreteStrength = in.Real();
-    d.Line1Value7 = in.Real();
-    d.SteelModulus = in.Real();
-    d.PileTipKind = in.Int();
-    // Brannet writes the RC deck blocks for 1 and the PC ones for 0; any
-    // other code would be read in a layout it was not written in.
-    if (d.PierType != 0 && d.PierType != 1) in.Refuse("桟橋の種類 " + std::to_string(d.PierType) + " は 0 でも 1 でもありません");
-    in.Line("耐用年数と丸め方法");
-    d.ServiceLife = in.Int();
-    d.ProtectionLife = in.Int();
-    d.ProtectionRate = in.Real();
-    d.PileLayoutA = in.Int();
-    d.PileLayoutB = in.Int();
-    roundingMode = in.Int();
-    in.Line("杭頭部の照査の指定");
-    for (int& v : d.PileHeadChecks) v = in.Int();
-    in.Line("検討位置");
-    for (std::size_t k : {0, 2, 4, 1, 3, 5}) d.RowRange[k] = in.Int();
-    in.Line("材料係数と構造物係数");
-    d.PileHeadFactorA = in.Real();
-    for (double& v : d.Line5Values) v = in.Real();
-    in.Line("杭頭部の部材係数");
-    for (double& v : d.PileHeadFactors) v = in.Real();
-    for (std::size_t w = 0; w < 2; ++w) {
-        in.Line("荷重係数");
-        for (std::size_t j = 0; j < 8; ++j) d.Line7Values[2 * j + w] = in.Real();
+    d.UpliftSpanCount = static_cast<int>(l.UpliftSpans.size());
+    for (const exchange::UpliftSpan& s : l.UpliftSpans) {
+        d.UpliftCoefficient.push_back(s.Coefficient);
+        d.UpliftSpanLength.push_back(s.Length);
     }
-    in.Line("設計震度");
-    d.SeismicCoefficient = in.Real();
-    d.RegionalCoefficient = in.Real();
-    d.GroundCoefficient = in.Real();
-    d.ImportanceFactor = in.Real();
-    d.SeismicProduct = d.RegionalCoefficient * d.GroundCoefficient * d.ImportanceFactor;
-    in.Line("平面形状と上部工");
-    d.PlanLength = in.Real(lim::kPlanDimension, "平面形状の延長");
-    d.PlanWidth = in.Real(lim::kPlanDimension, "平面形状の幅");
-    d.DeckTopLevel = in.Real(lim::kLevel, "上部工天端高");
-    d.DeckBottomLevel = in.Real(lim::kLevel, "上部工下端高");
-    d.SlabWidth = in.Real(lim::kPlanDimension, "連接版の幅");
-    d.SlabAsLoad = in.Int();
-    d.Line9Value7 = in.Int();
-    d.Line9Value8 = in.Int();
-    in.Line("設計水深と法勾配");
-    d.DepthFront = in.Real(lim::kLevel, "設計水深（前面）");
-    d.DepthBack = in.Real(lim::kLevel, "設計水深（背面）");
-    d.SlopeStart = in.Real(lim::kPlanPosition, "法勾配始点位置");
-    d.SlopeEnd = in.Real(lim::kPlanPosition, "法勾配終点位置");
-    d.SkinFrictionCheck = in.Int();
-    in.Line("杭の列数");
-    d.PileCountParallel = in.Count("法線平行方向の杭の数", lim::kPileLines, 0);
-    d.PileCountPerpendicular = in.Count("法線直角方向の杭の列数", lim::kPileLines, 0);
-    d.WholeWidthFlag = in.Int();
-    in.Line("載荷幅");
-    d.LoadingWidth = in.Real(lim::kPlanDimension, "載荷幅");
-}
-
-// Crane, traction and uplift, the load groups and the study of one direction.
-void ReadLoadConditions(InputFile& in, CDesignConditions& d) {
-    in.Line("クレーン荷重");
-    d.CraneHorizontalLoad = in.Real();
-    d.CraneSeismicHorizontalLoad = in.Real();
-    d.CraneMassDeduction = in.Real();
-    in.Line("牽引力・接岸力と揚圧力");
-    d.TractionForce = in.Real();
-    d.BerthingForce = in.Real();
-    d.UpliftFactors[0] = in.Real();
-    d.UpliftFactors[1] = in.Real();
-    d.UpliftPressure = in.Real();
-    d.UpliftFormula = in.Int();
-    ReadLoadGroups(in, d);
-    in.Line("地盤の係数");
-    in.Line("揚圧力の区間の数");
-    d.UpliftSpanCount = in.Count("揚圧力の区間の数", lim::kSpans);
-    for (int k = 0; k < d.UpliftSpanCount; ++k) {
-        // Coefficient first, then the span length, as Brannet writes them.
-        in.Line("揚圧力の区間");
-        d.UpliftCoefficient.push_back(in.Real());
-        d.UpliftSpanLength.push_back(in.Real());
-    }
-    in.Line("牽引力・接岸力の考え方");
-    in.Line("検討方向の指定");
-    d.SingleDirection = in.Int();
-    d.KeptDirection = in.Int();
-}
-
-void ReadCaseNames(InputFile& in, int& flag, PerGroup<std::string>& names) {
-    in.Line("ケース名の指定");
-    flag = in.Int();
-    // Names are whole lines: one beginning with "$" is a name, not a comment.
-    for (std::string& name : names) {
-        in.RawLine("ケース名");
-        name = common::CutToCp932Width(in.Current(), 63);
-    }
-    // Anything after the names means the groups were not read as written.
-    if (in.TryLine()) in.Refuse("ケース名の後に余分な行があります");
+    d.SingleDirection = l.OneDirectionOnly;
+    d.KeptDirection = l.OneDirectionSense;
 }
 
 }  // namespace
 
 void CReportJob::ReadDesignConditions() {
-    InputFile in;
-    if (!in.Open(folder_, "shgn.csv")) RefuseMissing("SHGN.CSV");
+    const DesignConditions f = exchange::ReadDesignConditions(folder_);
     Conditions = CDesignConditions{};
     RcDeck.reset();
     PcDeck.reset();
@@ -487,48 +309,33 @@ void CReportJob::ReadDesignConditions() {
     Piles.clear();
     CDesignConditions& d = Conditions;
 
-    ReadGeneralConditions(in, d, RoundingMode);
-    if (d.PierType == 1) {
-        ReadRcDeck(in, RcDeck.emplace());
-    } else {
-        ReadPcDeck(in, PcDeck.emplace());
-    }
-
-    if (d.SlabWidth > 0.0) {
-        in.Line("連接版");
-        for (double& v : d.SlabLayers) v = in.Real();
-        d.SlabGradient = in.Real();
-        d.SlabWeight = in.Real();
-    }
-
-    for (int c = 0; c < d.PileCountPerpendicular; ++c) ReadCorrosionZones(in, Segments.emplace_back());
-
-    in.Line("杭の設定");
-    for (int& v : d.Line41Values) v = in.Int();
-    d.HeadCutFlag = in.Int();
-    d.BetaRowFlag = in.Int();
-    d.StressTableVariant = in.Int();
-    d.LengthOriginFlag = in.Int();
-    in.Line("検討する杭の行数");
-    d.LastRow = in.Count("検討する杭の行数", lim::kPileLines - 1);
-
-    const int perRow = PilesPerRow();
-    for (int r = 0; r <= d.LastRow; ++r)
-        for (int c = 0; c < perRow; ++c) ReadPile(in, Piles.emplace_back(), PileName(r, c));
+    TakeGeneral(f.General, d, RoundingMode);
+    d.SlabLayers = {f.Slab.Thickness, f.Slab.UnitWeight, f.Slab.PavementThickness, f.Slab.PavementUnitWeight};
+    d.SlabGradient = f.Slab.Slope;
+    d.SlabWeight = f.Slab.Weight;
+    for (const exchange::CorrosionZones& line : f.PileLines) TakeCorrosionZones(line, Segments.emplace_back());
+    d.HeadCutFlag = f.Settings.HeadCut;
+    d.BetaRowFlag = f.Settings.BucklingMethod;
+    d.StressTableVariant = f.Settings.StressCheckPoint;
+    d.LengthOriginFlag = f.Settings.PileLengthSetting;
+    d.LastRow = f.LastRow;
+    for (const exchange::StudyPile& p : f.Piles) TakePile(p, Piles.emplace_back());
 
     if (d.PierType == 1) {
-        ReadRcDeckLoads(in, *RcDeck, RcPanelLoads);
+        TakeRcDeck(f, RcDeck.emplace(), RcPanelLoads);
     } else {
         RcPanelLoads = 0;
-        if ((PcDeck->BeamDirection != 0) == (d.Direction != 0)) {
-            ReadPcDeckLoadsAlongBeam(in, *PcDeck);
-        } else {
-            ReadPcDeckLoadsAcrossBeams(in, *PcDeck);
-        }
+        CPcDeckData& pc = PcDeck.emplace();
+        TakePcDeck(f.Pc, pc);
+        if (f.AlongBeam())
+            TakeBeamWeights(f.BeamWeights, pc);
+        else
+            TakeGirderWeights(f.GirderWeights, pc);
     }
 
-    ReadLoadConditions(in, d);
-    ReadCaseNames(in, CustomCaseNamesFlag, CustomCaseNames);
+    TakeLoadConditions(f, d);
+    CustomCaseNamesFlag = f.Loads.RenameFlag;
+    for (std::size_t g = 0; g < kLoadGroups; ++g) CustomCaseNames[g] = common::CutToCp932Width(f.Loads.CaseNames[g], 63);
     DeriveCaseFlags();
 }
 

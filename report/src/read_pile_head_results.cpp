@@ -5,7 +5,7 @@
 #include <string>
 
 #include "report/job.hpp"
-#include "result_lines.hpp"
+#include "input_file.hpp"
 
 namespace report {
 

@@ -1,9 +1,10 @@
-// shgn.csv on small files in Brannet's layout: the case flags and the
-// files the reader refuses. The examples are read in examples_test.cpp.
+// shgn.csv on small files: the case flags and the files the reader
+// refuses. The examples are read in examples_test.cpp.
 
 #include <gtest/gtest.h>
 
 #include "common/text_file.hpp"
+#include "exchange/design_conditions.hpp"
 #include "fixture.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
@@ -13,48 +14,66 @@ namespace {
 
 
 // A minimal RC design-condition file: one pile line, one pile, no zones,
-// load groups as given. Brannet's layout, line for line.
+// load groups as given, written by Brannet's writer.
 std::vector<std::string> SmallFile(int direction, const std::array<int, 6>& groupCases, int single, int kept) {
-    std::vector<std::string> f = {
-        "1,0,0,0," + std::to_string(direction) + ",24.000,25.000,200.000,1",
-        "50.000,50.000,0.900,1,1,0,0,0.000",
-        "1,1,1,1",
-        "0,0,0,0,0,0",
-        "1.300,1.100,1.000,1.000,1.000",
-        "1.300,1.150,1.100,1.300",
-        "1.100,1.200,1.000,1.000,1.200,1.000,1.200,1.000",
-        "0.900,0.000,0.000,1.000,0.000,0.000,1.000,0.000",
-        "0.180,0.150,1.200,1.000",
-        "30.000,24.000,4.000,2.500,0.000,0,0,0",
-        "-12.000,-6.000,4.000,16.000,0",
-        "1,1,0",
-        "5.000",
-        "0.000,0.100",
-        "5.000000,1.400000,70000.000,114333333.333,25000000.000",
-        "0,3.250,-34.000",
-        "1,0,1,0,0,1,0,0,0",
-        "0",
-        "1,1",
-        "1000.000,37.825,15.485,0.100,-10.000,2.000,-12.000,0.000",
-        "18.000",
-        "16.000,494.600,598000.000,1",
-        "0",
-        "0",
-        "3.250,-34.000,37.250,1000.000,16.000,494.6,598000.0",
-        "0,0",
-        "2016.000,362.880,2016.000",
-        "120.000,0.000,0.000,0.000,0.000",
-        "-120.000,250.000,10.100,1.000,20.200,0",
-    };
-    for (int c : groupCases) {
-        f.push_back(std::to_string(c));
-        if (c - (direction != 0 ? 6 : 0) < 0) continue;
-        f.push_back("10.000,1.000,20.000,2,1");
-        f.push_back("4.000,6.000");
+    exchange::DesignConditions f;
+    exchange::GeneralConditions& g = f.General;
+    g.PierType = 1;
+    g.Direction = direction;
+    g.ConcreteStrength = 24.0;
+    g.ConcreteModulus = 25.0;
+    g.SteelModulus = 200.0;
+    g.PileTipKind = 1;
+    g.DesignLife = g.ProtectedYears = 50.0;
+    g.ProtectionRate = 0.9;
+    g.StudyPositionCountPar = g.StudyPositionCountPerp = 1;
+    g.HeadCheckFlags = {1, 1, 1, 1};
+    g.MaterialFactor = 1.3;
+    g.StructureFactors = {1.1, 1.0, 1.0, 1.0};
+    g.HeadCheckValues = {1.3, 1.15, 1.1, 1.3};
+    g.LoadFactors = {{{1.1, 0.9}, {1.2, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {1.2, 0.0}, {1.0, 0.0}, {1.2, 1.0}, {1.0, 0.0}}};
+    g.SeismicCoefficient = 0.18;
+    g.RegionalCoefficient = 0.15;
+    g.GroundCoefficient = 1.2;
+    g.ImportanceFactor = 1.0;
+    g.PlanLength = 30.0;
+    g.PlanWidth = 24.0;
+    g.DeckTop = 4.0;
+    g.DeckBottom = 2.5;
+    g.DepthFront = -12.0;
+    g.DepthBack = -6.0;
+    g.SlopeStart = 4.0;
+    g.SlopeEnd = 16.0;
+    g.RowCount = g.ColumnCount = 1;
+    g.LoadingWidth = 5.0;
+    f.Rc = {0.0, 0.1, {5.0, 1.4, 70000.0, 114333333.333, 25000000.0}};
+    f.PileLines = {{3.25, -34.0, {}}};
+    f.Settings = {1, 0, 1, 0, 0, 1, 0, 0, 0};
+    exchange::StudyPile& pile = f.Piles.emplace_back();
+    pile.SectionCount = 1;
+    pile.Dimension = {1000.0, 37.825, 15.485, 0.1, -10.0, 2.0, -12.0, 0.0, 18.0, {16.0, 0.0}, {494.6, 0.0},
+                      {598000.0, 0.0}, {1, 0}};
+    pile.Members = {{3.25, -34.0, 37.25, 1000.0, 16.0, 494.6, 598000.0}};
+    f.RcWeights.DeckWeightTotal = f.RcWeights.DeckWeightTotalShared = 2016.0;
+    f.RcWeights.DeckSeismicForce = 362.88;
+    exchange::LoadConditions& l = f.Loads;
+    l.CraneHorizontal = 120.0;
+    l.TractionForce = -120.0;
+    l.BerthingForce = 250.0;
+    l.SeaWaterWeight = 10.1;
+    l.WaveHeight = 1.0;
+    l.UpliftPressure = 20.2;
+    for (std::size_t n = 0; n < 6; ++n) {
+        exchange::StudyGroup& group = l.Groups[n];
+        group.Case = groupCases[n];
+        if (f.GroupCase(n) < 0) continue;
+        group = {groupCases[n], 10.0, 1.0, 20.0, 2, 1, {4.0, 6.0}, {}, {}};
     }
-    f.insert(f.end(), {"1.0,4.0", "0", "0,0,0.0,0.0", std::to_string(single) + "," + std::to_string(kept), "0"});
-    f.insert(f.end(), 6, "");
-    return f;
+    l.AlphaN = 1.0;
+    l.AlphaE0 = 4.0;
+    l.OneDirectionOnly = single;
+    l.OneDirectionSense = kept;
+    return exchange::DesignConditionLines(f);
 }
 
 CReportJob ReadSmall(const std::vector<std::string>& lines, const std::string& name) {

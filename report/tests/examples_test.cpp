@@ -33,10 +33,10 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_EQ(d.PileHeadChecks[k], p.factors.head_checks[k]);
         EXPECT_DOUBLE_EQ(d.PileHeadFactors[k], p.factors.member_factors[k]);
     }
-    EXPECT_DOUBLE_EQ(d.PileHeadFactorA, p.factors.material_factor);
+    EXPECT_DOUBLE_EQ(d.MaterialFactor, p.factors.material_factor);
     // Line 7 holds the first factor of each pair, line 8 the second.
-    EXPECT_DOUBLE_EQ(d.Line7Values[2 * 3 + 0], p.factors.load_factors[3][0]);
-    EXPECT_DOUBLE_EQ(d.Line7Values[2 * 3 + 1], p.factors.load_factors[3][1]);
+    EXPECT_DOUBLE_EQ(d.LoadFactors[3][0], p.factors.load_factors[3][0]);
+    EXPECT_DOUBLE_EQ(d.LoadFactors[3][1], p.factors.load_factors[3][1]);
     const auto& k = p.seismic.coefficients;
     if (p.seismic.seismic_method == 0) {
         EXPECT_DOUBLE_EQ(d.SeismicCoefficient, k[0]);

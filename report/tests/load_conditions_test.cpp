@@ -156,7 +156,7 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         d.SeismicSharingWidth = 6.0;
         d.GroupSurcharge[3] = 5.0;
         d.GroupPointLoad[3] = 300.0;
-        d.CraneMassDeduction = 100.0;
+        d.CraneSeismicVertical = 100.0;
         d.GroupPointSeismicForce[3] = c.crane > 0.0 ? 40.0 : 60.0;
         d.CraneSeismicHorizontalLoad = c.crane;
         job.RcDeck->RcSeismicWeight = 300.0;

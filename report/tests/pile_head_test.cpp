@@ -364,7 +364,7 @@ struct LimitStateFixture {
     LimitStateFixture() {
         job.Conditions.DesignMethod = 1;
         job.Conditions.ConcreteStrength = 24.0;
-        job.Conditions.PileHeadFactorA = 1.3;
+        job.Conditions.MaterialFactor = 1.3;
         job.Conditions.PileHeadFactors = {1.3, 1.15, 1.1, 1.3};
         for (CPileData& pile : job.Piles) {
             pile.Section.Diameter = 1000.0;

@@ -9,31 +9,21 @@
 
 #include "builder/hollow_girder.hpp"
 #include "builder/records.hpp"
-#include "common/pile_check_texts.hpp"
+#include "exchange/check_data.hpp"
+#include "exchange/design_conditions.hpp"
 
 namespace builder {
-
-// Check codes of CHK_DATA with the pile concerned ((row + 1) * 100 + column + 1).
-struct CheckResult {
-    int CorrosionCode = 0;
-    int CorrosionPile = 0;
-    int SoilCode = 0;
-    int SoilPile = 0;
-    int SectionCode = 0;
-    int SectionPile = 0;
-    // Piles that run through each other: warnings, which stop nothing.
-    std::vector<common::pile_check::PileClash> Clashes;
-    int Sum() const { return CorrosionCode + SoilCode + SectionCode; }
-};
 
 class CBuildJob {
 public:
     explicit CBuildJob(std::filesystem::path folder = ".");
 
-    // The whole run: 0 when the model files were written, 1 when the checks
-    // (or unreadable input) stopped it, 2 when an output file could not be
-    // written (why: WriteErrors). CHK_DATA is written in every case.
-    int RunBuild();
+    // The whole run: true when the model files were written, false when the
+    // checks (or unreadable input) stopped it, their verdict in CHK_DATA.
+    // Throws common::Refusal, naming every file, when an output file could
+    // not be written (also in WriteErrors); CHK_DATA is attempted in every case.
+    bool RunBuild();
+    [[noreturn]] void RefuseWriteErrors() const;
 
     // Where the steps of a run up to the loads of the frame model stopped:
     // nowhere, at the analysis copy, the pile checks, the springs, or the
@@ -101,7 +91,7 @@ public:
     std::filesystem::path Folder;
     std::vector<std::string> Warnings;     // notes for standard error
     std::vector<std::string> WriteErrors;  // output files that could not be written
-    CheckResult Checks;
+    exchange::CheckData Checks;  // the codes of CHK_DATA
     std::string InputError;  // set when VEK_WIN.CAL could not be read
     int InputErrorPile = 0;  // the pile whose value was refused, 0 when none
     // Set when the model is built in memory (BuildModelInMemory): the steps
@@ -309,6 +299,8 @@ public:
     void FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead);
     CModelMember* NewGirderMember(CModelNode* i, CModelNode* j, int section);
     bool AddGirderLineSections(double W, double ng);
+    // A rectangular concrete deck section of the deck's modulus E and shear modulus G.
+    std::unique_ptr<CMemberSection> ConcreteRectangle(double width, double height, double shearModulus) const;
     std::vector<double> GirderSpanDeadLoads(double W, double ng);
     bool CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, const std::vector<double>& spanLoads, double zd);
     bool AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W);
@@ -359,15 +351,15 @@ public:
     std::vector<std::string> FrameInputLines();
     bool WriteFrameInput();
     bool WriteDesignConditions();
-    void AddGeneralConditionLines(std::vector<std::string>& o) const;
-    void AddRcDeckLines(std::vector<std::string>& o) const;
-    void AddPcDeckLines(std::vector<std::string>& o) const;
-    void AddConnectingSlabAndPileLines(std::vector<std::string>& o) const;
-    void AddStudyPileLines(std::vector<std::string>& o);  // completes each pile's projecting length
-    void AddRcDeckWeightLines(std::vector<std::string>& o) const;
-    void AddBeamDeckWeightLines(std::vector<std::string>& o) const;
-    void AddGirderDeckWeightLines(std::vector<std::string>& o) const;
-    void AddLoadLines(std::vector<std::string>& o) const;
+    void FillGeneralConditions(exchange::GeneralConditions& g) const;
+    void FillRcDeck(exchange::RcDeck& rc) const;
+    void FillPcDeck(exchange::PcDeck& pc) const;
+    void FillConnectingSlabAndPiles(exchange::DesignConditions& f) const;
+    void FillStudyPiles(exchange::DesignConditions& f);  // completes each pile's projecting length
+    void FillRcDeckWeights(exchange::RcDeckWeights& w) const;
+    void FillBeamDeckWeights(exchange::BeamDeckWeights& w) const;
+    void FillGirderDeckWeights(exchange::GirderDeckWeights& w) const;
+    void FillLoadConditions(exchange::LoadConditions& l) const;
 
     // Analysis-case loads and load sets.
     void BuildNodeAnalysisLoads(int deckMember, int end);

@@ -11,6 +11,8 @@ namespace builder {
 
 constexpr int kCaseSlots = 16;      // external-load slots of a node
 constexpr int kAnalysisCases = 32;  // analysis cases written to the frame input
+// The concrete's shear modulus over its Young's modulus: G = E / 2.4 (Poisson's ratio 0.2).
+constexpr double kShearModulusRatio = 0.4166666666666667;
 
 // Loads of a record by component and case. Only the deck's nodes and
 // members carry loads; the piles' tens of thousands carry none, so the

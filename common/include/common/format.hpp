@@ -27,6 +27,9 @@ std::optional<std::string> Fmt_Right(double value, std::string_view pattern, int
 // they stand ("1 2" reads 12); the longest leading number with optional sign,
 // decimal point and exponent E or D is taken; no number gives 0.
 double Val(std::string_view text);
+// The whole text reads as one number (blanks around it allowed; sign, point,
+// exponent E or D).
+bool IsNumeric(std::string_view text);
 
 // Rounds half to even into a 16-bit integer; false (out untouched) outside
 // -32768..32767 or for NaN.

@@ -74,27 +74,5 @@ int FirstCode(std::string_view s) {
 
 bool IsHalfWidth(int code) { return code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F); }
 
-bool IsNumeric(std::string_view t) {
-  std::size_t i = 0, n = t.size();
-  auto blank = [&](std::size_t k) { return k < n && (t[k] == ' ' || t[k] == '\t'); };
-  while (blank(i)) ++i;
-  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digits = false;
-  while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, digits = true;
-  if (i < n && t[i] == '.') {
-    ++i;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, digits = true;
-  }
-  if (!digits) return false;
-  if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-    ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    bool exp = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, exp = true;
-    if (!exp) return false;
-  }
-  while (blank(i)) ++i;
-  return i == n;
-}
 
 }  // namespace forms

@@ -1,14 +1,7 @@
 #include "harlune/results/result_summary.hpp"
 
-#include <cmath>
-#include <fstream>
-#include <stdexcept>
-
-#include "common/refusal.hpp"
-#include "common/format.hpp"
-#include "common/text_file.hpp"
+#include "exchange/result_summary.hpp"
 #include "forms/runtime.hpp"
-#include "forms/types.hpp"
 
 namespace harlune::results {
 
@@ -41,214 +34,77 @@ const std::array<const char*, 7> kConditionNames = {"", "常時", "地震時", "
 
 namespace {
 
-const char* const kFileName = "KEKKA.DAT";
-const char* const kMissing = "計算結果ファイルが見つかりません";
-
-// KEKKA.DAT line by line, in fixed 11-character fields.
-class Reader {
-public:
-    explicit Reader(common::LineReader& file) : file_(file) {}
-
-    void Next() {
-        if (!file_.ReadLine(line_)) {
-            if (file_.failed())
-                Refuse("計算結果ファイル " + std::string(kFileName) + " の " + std::to_string(file_.LineNumber() + 1) +
-                       " 行目を読み込めません");
-            Refuse("計算結果ファイル " + std::string(kFileName) + " が途中で終わっています（" +
-                   std::to_string(file_.LineNumber() + 1) + " 行目がありません）");
-        }
-    }
-    // Field k: the 11 characters from character k (1-based) of the line.
-    double Real(int k) { return Number(Mid(k)); }
-    std::int16_t Int(int k) { return Integer(Mid(k)); }
-    double WholeReal() { return Number(line_); }
-    std::int16_t WholeInt() { return Integer(line_); }
-    // The integer part of field k, within low..high.
-    std::int16_t Count(int k, int low, int high) {
-        const std::string text = Mid(k);
-        const double value = std::trunc(Number(text));
-        if (value < low || value > high) OutOfRange(text);
-        return static_cast<std::int16_t>(value);
-    }
-    // The fourth field of a stress line: the writer's free-width number cut to
-    // nine characters. A cut before its decimal point would drop whole digits.
-    double CutReal(int k) {
-        const std::string text = Mid(k);
-        if (text.size() == 11 && text.find('.') == std::string::npos && line_.size() > std::size_t(k - 1 + 11) &&
-            line_[k - 1 + 11] >= '0' && line_[k - 1 + 11] <= '9')
-            OutOfRange(text + line_.substr(k - 1 + 11));
-        return Number(text);
-    }
-
-private:
-    [[noreturn]] void Refuse(const std::string& why) const { throw common::Refusal(why); }
-    [[noreturn]] void OutOfRange(const std::string& text) const {
-        Refuse("計算結果ファイル " + std::string(kFileName) + " の " + std::to_string(file_.LineNumber()) +
-               " 行目の値 " + Trim(text) + " が範囲外です");
-    }
-    static std::string Trim(const std::string& s) {
-        const auto a = s.find_first_not_of(' ');
-        if (a == std::string::npos) return "";
-        return s.substr(a, s.find_last_not_of(' ') - a + 1);
-    }
-    std::string Mid(int k) const {
-        // Lines of this file are ASCII; a byte beyond 0x7F makes the field no number.
-        const std::size_t from = static_cast<std::size_t>(k - 1);
-        return from >= line_.size() ? std::string() : line_.substr(from, 11);
-    }
-    // Every field the writer fills holds one number; an empty or garbled field
-    // means a damaged file, not a zero.
-    double Number(const std::string& text) const {
-        if (!forms::IsNumeric(text))
-            Refuse("計算結果ファイル " + std::string(kFileName) + " の " + std::to_string(file_.LineNumber()) +
-                   " 行目の値「" + Trim(text) + "」が数値ではありません");
-        const double value = common::Val(text);
-        if (!std::isfinite(value)) OutOfRange(text);
-        return value;
-    }
-    std::int16_t Integer(const std::string& text) const {
-        std::int16_t value = 0;
-        if (!common::ToInt16(Number(text), value)) OutOfRange(text);
-        return value;
-    }
-
-    common::LineReader& file_;
-    std::string line_;
-};
-
-// A run cut off while the file was written may leave half a last line.
-bool EndsWithLineBreak(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in || in.tellg() <= 0) return false;
-    in.seekg(-1, std::ios::end);
-    return in.get() == '\n';
-}
-
-// Lines 1-9 and the pile grid: the load-case pages and the piles, which size
-// every later block.
-void Read_Cases_And_Piles(Reader& in, Result_Summary& s) {
-    s.Case_Page_Cnt = 0;
-    s.Case_Page_Name.assign(1, "");
+// The file's record into the window's: the pages it names and each pile's values.
+void Take(const exchange::ResultSummary& f, Result_Summary& s) {
     for (int j = 1; j <= 9; ++j) s.Case_Name[j] = kCaseNames[j];
-    for (int j = 1; j <= 9; ++j) {
-        in.Next();
-        if (in.WholeReal() > 0) {
+    for (int j = 1; j <= 9; ++j)
+        if (f.CaseFlags[static_cast<std::size_t>(j - 1)] > 0) {
             ++s.Case_Page_Cnt;
             s.Case_Page_Name.push_back(kCasePageNames[j]);
         }
-    }
     s.Page_Limit[0] = s.Case_Page_Cnt;
-    in.Next();
-    s.Pile_Per_Row = in.Count(1, 1, kMaxPilesPerRow);
-    s.Last_Row = in.Count(12, 0, 1);
+    s.Pile_Per_Row = static_cast<std::int16_t>(f.PilesPerRow);
+    s.Last_Row = static_cast<std::int16_t>(f.LastRow);
     s.Pile_Check.assign(s.Pile_Total() + 1, Pile_Check_Rec{});
     s.Pile_Result.assign(s.Pile_Total() + 1, Pile_Result_Rec{});
     for (auto& r : s.Pile_Result)
         for (auto* v : {&r.Comp_Ratio, &r.Tens_Stress, &r.Tens_Allow, &r.Disp, &r.Bear_Ra, &r.Axial_Force, &r.Bear_R})
             v->assign(s.Case_Page_Cnt + 1, 0.0);
-}
-
-// Stress, displacement and bearing values: pages outside, piles inside.
-void Read_Stress_Values(Reader& in, Result_Summary& s) {
-    for (int k = 1; k <= s.Case_Page_Cnt; ++k)
-        for (int d = 1; d <= s.Pile_Total(); ++d) {
-            auto& r = s.Pile_Result[d];
-            in.Next();
-            r.Comp_Ratio[k] = in.Real(1);
-            r.Tens_Stress[k] = in.Real(12);
-            r.Tens_Allow[k] = in.Real(23);
-            in.Next();
-            r.Disp[k] = in.Real(1);
-            r.Bear_Ra[k] = in.Real(12);
-            r.Axial_Force[k] = in.Real(23);
-            r.Bear_R[k] = in.CutReal(34);
-        }
-}
-
-// The study conditions, the design method and the checks the run made.
-void Read_Conditions_And_Options(Reader& in, Result_Summary& s) {
-    s.Cond_Page_Cnt = 0;
-    s.Cond_Page_Name.assign(1, "");
-    for (int j = 1; j <= 6; ++j) {
-        in.Next();
-        if (in.WholeReal() >= 0) {
+    for (int j = 1; j <= 6; ++j)
+        if (f.GroupCase[static_cast<std::size_t>(j - 1)] >= 0) {
             ++s.Cond_Page_Cnt;
             s.Cond_Page_Name.push_back(kConditionNames[j]);
         }
-    }
-    in.Next();
-    s.Design_Method = in.Int(1);
-    s.Nf_Check_Flg = in.Int(12);
-    s.Bearing_Check_Flg = in.Int(23);
-    in.Next();
-    for (int k = 0; k < 4; ++k) s.Head_Check_Flg[k] = in.Int(1 + 11 * k);
+    s.Design_Method = static_cast<std::int16_t>(f.DesignMethod);
+    s.Nf_Check_Flg = static_cast<std::int16_t>(f.SkinFrictionCheck);
+    s.Bearing_Check_Flg = static_cast<std::int16_t>(f.BearingPileCount);
+    for (std::size_t k = 0; k < 4; ++k) s.Head_Check_Flg[k] = static_cast<std::int16_t>(f.PileHeadChecks[k]);
     s.Page_Limit[1] = s.Design_Method != 0 ? s.Cond_Page_Cnt : s.Case_Page_Cnt;
-}
-
-// Per pile: the check codes of each page, the skin friction, the pile-head codes.
-void Read_Check_Codes(Reader& in, Result_Summary& s) {
+    auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
     for (int d = 1; d <= s.Pile_Total(); ++d) {
-        auto& c = s.Pile_Check[d];
-        for (int k = 1; k <= s.Case_Page_Cnt; ++k) {
-            in.Next();
-            c.Stress_Chk[k] = in.Int(1);
-            c.Stress_Chk2[k] = in.Int(12);
-            c.Bearing_Chk[k] = in.Int(23);
+        const exchange::PileSummary& p = f.Piles[static_cast<std::size_t>(d - 1)];
+        Pile_Result_Rec& r = s.Pile_Result[d];
+        Pile_Check_Rec& c = s.Pile_Check[d];
+        for (std::size_t k = 1; k <= p.Cases.size(); ++k) {
+            const exchange::CaseResult& v = p.Cases[k - 1];
+            r.Comp_Ratio[k] = v.CompressionRatio;
+            r.Tens_Stress[k] = v.TensionStress;
+            r.Tens_Allow[k] = v.AllowableBending;
+            r.Disp[k] = v.HeadDispX;
+            r.Bear_Ra[k] = v.AllowableBearing;
+            r.Axial_Force[k] = v.HeadAxial;
+            r.Bear_R[k] = v.BearingActingForce;
+            c.Stress_Chk[k] = i16(p.CaseChecks[k - 1][0]);
+            c.Stress_Chk2[k] = i16(p.CaseChecks[k - 1][1]);
+            c.Bearing_Chk[k] = i16(p.CaseChecks[k - 1][2]);
         }
-        in.Next();
-        c.Nf_Case = in.Int(1);
-        c.Nf_Chk = in.Int(12);
-        c.Nf_Skip = in.Int(23);
-        in.Next();
-        for (int j = 0; j < 3; ++j) s.Pile_Result[d].Nf_Val[j] = in.Real(1 + 11 * j);
-        for (int k = 1; k <= s.Page_Limit[1]; ++k) {
-            in.Next();
-            for (int j = 0; j < 5; ++j) c.Head_Chk[k][j] = in.Int(1 + 11 * j);
+        c.Nf_Case = i16(p.SkinFrictionCase);
+        c.Nf_Chk = i16(p.SkinFrictionResult);
+        c.Nf_Skip = i16(p.FrictionPile);
+        r.Nf_Val = {p.SkinFrictionRa, p.TipMargin, p.MaterialMargin};
+        for (std::size_t k = 1; k <= p.HeadChecks.size(); ++k)
+            for (std::size_t j = 0; j < 5; ++j) c.Head_Chk[k][j] = i16(p.HeadChecks[k - 1][j]);
+        r.Embed_Len = p.EmbedLength;
+        for (std::size_t k = 1; k <= p.LimitStateHead.size(); ++k) {
+            const exchange::LimitStateHeadResult& h = p.LimitStateHead[k - 1];
+            r.Shear_Ratio[k] = h.PunchingRatio;
+            r.Req_Len_Axial[k] = h.RequiredLengthAxial;
+            r.Req_Len_Moment[k] = h.RequiredLengthMoment;
+            r.Fpcd_Gb[k] = h.HorizontalShearStrength;
+            r.Tau_H_Plus[k] = h.HorizontalShearDesign[0];
+            r.Tau_H_Minus[k] = h.HorizontalShearDesign[1];
+        }
+        for (std::size_t k = 1; k <= p.AllowableHead.size(); ++k) {
+            const exchange::AllowableHeadResult& h = p.AllowableHead[k - 1];
+            r.Sigma_Ca[k] = h.AllowableBearingStress;
+            r.Tau_A[k] = h.AllowableShearStress;
+            r.Pull_Flg[k] = i16(h.PullOutCase);
+            r.Sigma_Cv[k] = h.VerticalBearingStress;
+            r.Tau_V[k] = h.VerticalShearStress;
+            r.Sigma_Ch[k] = h.HorizontalBearingStress;
+            r.Tau_H[k] = h.HorizontalShearStress;
         }
     }
-}
-
-// Per pile, the pile-head values of the design method: per condition page
-// (limit state) or per load-case page (allowable stress).
-void Read_Head_Values(Reader& in, Result_Summary& s) {
-    for (int d = 1; d <= s.Pile_Total(); ++d) {
-        auto& r = s.Pile_Result[d];
-        if (s.Design_Method != 0) {
-            in.Next();
-            r.Embed_Len = in.WholeReal();
-            for (int k = 1; k <= s.Cond_Page_Cnt; ++k) {
-                in.Next();
-                r.Shear_Ratio[k] = {in.Real(1), in.Real(12)};
-                in.Next();
-                r.Req_Len_Axial[k] = in.Real(1);
-                r.Req_Len_Moment[k] = in.Real(12);
-                in.Next();
-                r.Fpcd_Gb[k] = in.Real(1);
-                r.Tau_H_Plus[k] = in.Real(12);
-                r.Tau_H_Minus[k] = in.Real(23);
-            }
-            continue;
-        }
-        for (int k = 1; k <= s.Case_Page_Cnt; ++k) {
-            in.Next();
-            r.Sigma_Ca[k] = in.Real(1);
-            r.Tau_A[k] = in.Real(12);
-            in.Next();
-            r.Pull_Flg[k] = in.Int(1);
-            r.Sigma_Cv[k] = in.Real(12);
-            r.Tau_V[k] = in.Real(23);
-            r.Sigma_Ch[k] = in.Real(34);
-            r.Tau_H[k] = in.Real(45);
-        }
-    }
-}
-
-void ReadFile(Reader& in, Result_Summary& s) {
-    Read_Cases_And_Piles(in, s);
-    Read_Stress_Values(in, s);
-    Read_Conditions_And_Options(in, s);
-    Read_Check_Codes(in, s);
-    Read_Head_Values(in, s);
 }
 
 // One page's code into a running summary: a failure ends the scan.
@@ -284,21 +140,12 @@ void Derive_Summaries(Result_Summary& s) {
 
 Summary_Read Read_Result_Summary(const std::filesystem::path& folder, Result_Summary& summary) {
     summary.Result_Err_Flg = -1;
-    const auto path = common::FindNoCase(folder, kFileName);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return {false, kMissing};
-    common::LineReader file;
-    if (!file.Open(path)) return {false, "計算結果ファイル " + std::string(kFileName) + " を開けません"};
-    // Read into a fresh copy: a file that fails half-way leaves nothing half-read.
+    std::string error;
+    const auto file = exchange::ReadResultSummary(folder, &error);
+    if (!file) return {false, error};
+    // Taken into a fresh copy: a file that fails leaves nothing half-read.
     Result_Summary fresh;
-    try {
-        Reader in(file);
-        ReadFile(in, fresh);
-        if (file.AtEnd() && !EndsWithLineBreak(path))
-            return {false, "計算結果ファイル " + std::string(kFileName) + " が途中で終わっています（最後の行が欠けています）"};
-    } catch (const common::Refusal& refusal) {
-        return {false, refusal.what()};
-    }
+    Take(*file, fresh);
     Derive_Summaries(fresh);
     fresh.Result_Err_Flg = 0;
     summary = std::move(fresh);

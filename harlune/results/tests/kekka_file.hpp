@@ -1,16 +1,16 @@
 #pragma once
-// KEKKA.DAT as the report program writes it: the same blocks, in the same
-// printf formats, built from what a test states per pile. An independent
-// statement of the writer's side, so the reader is tested against it.
+// KEKKA.DAT as a test states it per pile, written by the report program's
+// one writer (exchange/result_summary.hpp).
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+
+#include "exchange/result_summary.hpp"
 
 namespace harlune::results::testing {
 
@@ -68,47 +68,43 @@ struct Kekka_File {
         }
     }
 
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        char b[256];
-        auto add = [&](const char* fmt, auto... v) {
-            std::snprintf(b, sizeof b, fmt, v...);
-            out.emplace_back(b);
-        };
-        for (int f : caseFlags) add("%11d", f);
-        add("  %9d  %9d  %9d  %9d", perRow, lastRow, 0, 0);
-        for (int c = 0; c < Studied_Cases(); ++c)
-            for (const auto& p : piles) {
-                const auto& v = p.cases[c];
-                add("  %9.3f  %9.3f  %9.3f", v.ratio, v.tension, v.allowTension);
-                add("  %9.3f  %9.3f  %9.3f  %f", v.disp, v.ra, v.axial, v.force);
-            }
-        for (int g : groups) add("%11d", g);
-        add("  %9d  %9d  %9d", method, skinFriction, bearing);
-        add("  %9d  %9d  %9d  %9d", headSwitches[0], headSwitches[1], headSwitches[2], headSwitches[3]);
-        for (const auto& p : piles) {
-            for (const auto& c : p.codes) add("  %9d  %9d  %9d", c[0], c[1], c[2]);
-            add("  %9d  %9d  %9d", p.skinFriction[0], p.skinFriction[1], p.skinFriction[2]);
-            add("  %9.1f  %9.1f  %9.1f", p.skinFrictionValues[0], p.skinFrictionValues[1], p.skinFrictionValues[2]);
-            for (const auto& h : p.head) add("  %9d  %9d  %9d  %9d  %9d", h[0], h[1], h[2], h[3], h[4]);
-        }
-        for (const auto& p : piles) {
+    // The file's record, for its one writer.
+    exchange::ResultSummary Record() const {
+        exchange::ResultSummary r;
+        for (std::size_t k = 0; k < 9; ++k) r.CaseFlags[k] = caseFlags[k];
+        r.PilesPerRow = perRow;
+        r.LastRow = lastRow;
+        for (std::size_t k = 0; k < 6; ++k) r.GroupCase[k] = groups[k];
+        r.DesignMethod = method;
+        r.SkinFrictionCheck = skinFriction;
+        r.BearingPileCount = bearing;
+        r.PileHeadChecks = headSwitches;
+        for (const Pile& p : piles) {
+            exchange::PileSummary& q = r.Piles.emplace_back();
+            for (const Case_Values& v : p.cases)
+                q.Cases.push_back({v.ratio, v.tension, v.allowTension, v.disp, v.ra, v.axial, v.force});
+            q.CaseChecks = p.codes;
+            q.SkinFrictionCase = p.skinFriction[0];
+            q.SkinFrictionResult = p.skinFriction[1];
+            q.FrictionPile = p.skinFriction[2];
+            q.SkinFrictionRa = p.skinFrictionValues[0];
+            q.TipMargin = p.skinFrictionValues[1];
+            q.MaterialMargin = p.skinFrictionValues[2];
+            q.HeadChecks = p.head;
             if (method == 0) {
-                for (const auto& a : p.allowable) {
-                    add("  %9.3f  %9.3f", a.sigmaCa, a.tauA);
-                    add("  %9d  %9.3f  %9.3f  %9.3f  %9.3f", a.pullOut, a.sigmaCv, a.tauV, a.sigmaCh, a.tauH);
-                }
+                for (const Allowable_Head& h : p.allowable)
+                    q.AllowableHead.push_back({h.sigmaCa, h.tauA, h.pullOut, h.sigmaCv, h.tauV, h.sigmaCh, h.tauH});
             } else {
-                add("  %9.3f", p.embed);
-                for (const auto& l : p.limit) {
-                    add("  %9.3f  %9.3f", l.punching, l.pullOut);
-                    add("  %9.3f  %9.3f", l.lengthAxial, l.lengthMoment);
-                    add("  %9.3f  %9.3f  %9.3f", l.fpcd, l.tauPlus, l.tauMinus);
-                }
+                q.EmbedLength = p.embed;
+                for (const Limit_Head& h : p.limit)
+                    q.LimitStateHead.push_back(
+                        {{h.punching, h.pullOut}, h.lengthAxial, h.lengthMoment, h.fpcd, {h.tauPlus, h.tauMinus}});
             }
         }
-        return out;
+        return r;
     }
+
+    std::vector<std::string> Lines() const { return exchange::ResultSummaryLines(Record()); }
 };
 
 // Writes lines with CR LF, as the report program's text mode does.

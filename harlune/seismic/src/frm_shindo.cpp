@@ -7,6 +7,7 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "exchange/cal_flag.hpp"
 #include "harlune/seismic/exchange_files.hpp"
 #include "harlune/shell/calc_run.hpp"
 #include "harlune/shell/exchange_files.hpp"
@@ -261,7 +262,7 @@ void frmShindo::Period_Calculation() {
     }
     if (!Run_Program("gravune") || !Run_Program("tolvark")) return Drop_Periods();
     std::string error;
-    const auto flag = shell::Read_Cal_Flg(host_.Work_Folder, &error);
+    const auto flag = exchange::ReadCalFlag(host_.Work_Folder, &error);
     if (!flag) {
         Show_Error("CAL_FLG を読み込めません。\r" + error);
         return Drop_Periods();

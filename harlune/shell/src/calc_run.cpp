@@ -6,6 +6,8 @@
 
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
+#include "exchange/cal_flag.hpp"
+#include "exchange/check_data.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/input_check.hpp"
 
@@ -163,7 +165,7 @@ RunEnd CalculationRun::Run() {
     if (!RunProgram(kProgramNames[0], {}, false)) return Stop(RunEnd::ProgramStopped);
     if (!RunProgram(kProgramNames[1], {}, false)) return Stop(RunEnd::ProgramStopped);
 
-    const auto chk = Read_Chk_Data_File(folder_, &error);
+    const auto chk = exchange::ReadCheckData(folder_, &error);
     if (!chk) {
         host_.ShowMessage("杭データの照査結果 CHK_DATA を読み込めません。\r" + error, kFileErrorTitle);
         return Stop(RunEnd::StatusUnreadable);
@@ -186,7 +188,7 @@ RunEnd CalculationRun::Run() {
         return end;
     };
     if (!RunProgram(kProgramNames[2], {}, true)) return cancelled(RunEnd::ProgramStopped);
-    const auto flag = Read_Cal_Flg(folder_, &error);
+    const auto flag = exchange::ReadCalFlag(folder_, &error);
     if (!flag) {
         host_.ShowMessage("解析の状態ファイル CAL_FLG を読み込めません。\r" + error, kFileErrorTitle);
         return Stop(RunEnd::StatusUnreadable);

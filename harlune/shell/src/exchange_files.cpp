@@ -1,8 +1,6 @@
 #include "harlune/shell/exchange_files.hpp"
 
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "common/fields.hpp"
 #include "common/file_lock.hpp"
@@ -60,21 +58,6 @@ bool WriteLines(const fs::path& path, const std::vector<std::string>& lines, std
     if (common::WriteTextLines(path, lines, &why)) return true;
     if (error) *error = why;
     return false;
-}
-
-// Integer of a status field: the numeric value rounded half to even; nullopt
-// when it is no finite number or does not fit the 16-bit item it stands for.
-std::optional<int> StatusValue(std::string_view text) {
-    std::int16_t v = 0;
-    if (!common::ToInt16(common::Val(text), v)) return std::nullopt;
-    return v;
-}
-
-std::string Trim(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
 }
 
 }  // namespace
@@ -182,98 +165,11 @@ bool Write_KJ_Name(const fs::path& folder, int renameFlag, const std::array<std:
     return WriteLines(folder / "KJ_Name", lines, error);
 }
 
-std::optional<int> Read_Cal_Flg(const fs::path& folder, std::string* error) {
-    std::vector<std::string> lines;
-    std::string why;
-    if (!common::ReadTextLines(common::FindNoCase(folder, "CAL_FLG"), lines, &why)) {
-        if (error) *error = why;
-        return std::nullopt;
-    }
-    if (lines.empty() || Trim(lines[0]).empty()) {
-        if (error) *error = "CAL_FLG is empty";
-        return std::nullopt;
-    }
-    const auto value = StatusValue(lines[0]);
-    if (!value) {
-        if (error) *error = "CAL_FLG line 1: \"" + Trim(lines[0]) + "\" is not a status value";
-        return std::nullopt;
-    }
-    return *value != 0 ? 1 : 0;
-}
-
-std::optional<ChkData> Read_Chk_Data_File(const fs::path& folder, std::string* error) {
-    std::vector<std::string> lines;
-    std::string why;
-    if (!common::ReadTextLines(common::FindNoCase(folder, "CHK_DATA"), lines, &why)) {
-        if (error) *error = why;
-        return std::nullopt;
-    }
-    if (lines.size() < 3) {
-        if (error) *error = "CHK_DATA has fewer than three lines";
-        return std::nullopt;
-    }
-    auto field = [](const std::string& line, std::size_t from, std::size_t count) {
-        return from < line.size() ? Trim(std::string_view(line).substr(from, count)) : std::string();
-    };
-    ChkData data;
-    int* codes[3] = {&data.corrosionCode, &data.soilCode, &data.sectionCode};
-    std::string* piles[3] = {&data.corrosionPile, &data.soilPile, &data.sectionPile};
-    for (int i = 0; i < 3; ++i) {
-        const std::string code = field(lines[i], 0, 11);
-        if (code.empty()) {
-            if (error) *error = "CHK_DATA line " + std::to_string(i + 1) + " has no check code";
-            return std::nullopt;
-        }
-        const auto value = StatusValue(code);
-        if (!value) {
-            if (error) *error = "CHK_DATA line " + std::to_string(i + 1) + ": \"" + code + "\" is not a check code";
-            return std::nullopt;
-        }
-        *codes[i] = *value;
-        *piles[i] = field(lines[i], 11, 11);
-    }
-    // After the checks the number of pile clashes and a line for each listed
-    // one; a file of three lines has none.
-    if (lines.size() < 4) return data;
-    auto number = [&](const std::string& line, std::size_t from) -> std::optional<double> {
-        const std::string text = field(line, from, 11);
-        if (text.empty() || text.find_first_not_of("+-.0123456789") != std::string::npos) return std::nullopt;
-        return common::ToDouble(text);
-    };
-    // No more pairs than the largest pile grid has.
-    const auto count = number(lines[3], 0);
-    if (!count || *count < 0.0 || *count > 2.0e6 || *count != std::floor(*count)) {
-        if (error) *error = "CHK_DATA の 4 行目が杭の交差の数ではありません: \"" + Trim(lines[3]) + "\"";
-        return std::nullopt;
-    }
-    data.clashCount = static_cast<long>(*count);
-    const std::size_t listed = std::min<std::size_t>(static_cast<std::size_t>(data.clashCount),
-                                                     common::pile_check::kListedClashes);
-    for (std::size_t k = 0; k < listed; ++k) {
-        const std::size_t at = 4 + k;
-        std::optional<double> v[4];
-        if (at < lines.size())
-            for (int f = 0; f < 4; ++f) v[f] = number(lines[at], 11 * static_cast<std::size_t>(f));
-        auto pile = [](const std::optional<double>& id) { return id && *id >= 0.0 && *id <= 99999.0; };
-        if (!pile(v[0]) || !pile(v[1]) || !v[2] || !v[3] || !std::isfinite(*v[2]) || !std::isfinite(*v[3])) {
-            if (error) *error = "CHK_DATA の " + std::to_string(at + 1) + " 行目が杭の交差の行ではありません";
-            return std::nullopt;
-        }
-        data.clashes.push_back({static_cast<int>(*v[0]), static_cast<int>(*v[1]), *v[2], *v[3]});
-    }
-    return data;
-}
-
-std::pair<int, int> SplitPileId(std::string_view id) {
-    if (id.size() < 3) return {0, static_cast<int>(common::Val(id))};
-    const std::string_view first = id.substr(0, id.size() == 3 ? 1 : 2);
-    const std::string_view last = id.substr(id.size() - 2);
-    return {static_cast<int>(common::Val(first)), static_cast<int>(common::Val(last))};
-}
+std::pair<int, int> SplitPileId(int id) { return {id / 100, id % 100}; }
 
 namespace {
 
-std::string PileMessage(std::string_view text, std::string_view pile) {
+std::string PileMessage(std::string_view text, int pile) {
     const auto [p, q] = SplitPileId(pile);
     std::string m(text);
     m += "\r　　法線平行方向" + NumberText(p) + "列目";
@@ -283,29 +179,29 @@ std::string PileMessage(std::string_view text, std::string_view pile) {
 
 }  // namespace
 
-std::string Chk_Clash_Warning(const ChkData& d) {
+std::string Chk_Clash_Warning(const exchange::CheckData& d) {
     namespace texts = common::pile_check;
-    if (d.clashCount <= 0) return {};
+    if (d.ClashCount == 0) return {};
     std::string m = std::string(texts::kClash) + "\r" + texts::kClashMeaning;
     std::size_t shown = 0;
-    for (const auto& c : d.clashes) {
+    for (const auto& c : d.Clashes) {
         if (shown == kShownClashes) break;
         m += "\r　・" + common::PileName(c.pileA) + " と\r　　" + common::PileName(c.pileB) + "\r　　" + texts::ClashPlace(c);
         ++shown;
     }
-    if (static_cast<long>(shown) < d.clashCount)
-        m += "\rほか " + NumberText(static_cast<int>(d.clashCount - static_cast<long>(shown))) +
+    if (shown < d.ClashCount)
+        m += "\rほか " + std::to_string(d.ClashCount - shown) +
              " 組（入力データチェックリストの《杭寸法》に記載）";
     return m + "\r計算は続けます。\r" + texts::kClashAdvice;
 }
 
-std::vector<std::string> Chk_Messages(const ChkData& d) {
+std::vector<std::string> Chk_Messages(const exchange::CheckData& d) {
     std::vector<std::string> out;
     namespace texts = common::pile_check;
-    if (d.sectionCode == 1) return {PileMessage(texts::kDiameter, d.sectionPile)};
-    if (d.sectionCode == 2) out.push_back(PileMessage(texts::kThickness, d.sectionPile));
-    if (d.corrosionCode == 1) out.push_back(PileMessage(texts::kCorrosion, d.corrosionPile));
-    if (const char* soil = texts::SoilText(d.soilCode)) out.push_back(PileMessage(soil, d.soilPile));
+    if (d.SectionCode == 1) return {PileMessage(texts::kDiameter, d.SectionPile)};
+    if (d.SectionCode == 2) out.push_back(PileMessage(texts::kThickness, d.SectionPile));
+    if (d.CorrosionCode == 1) out.push_back(PileMessage(texts::kCorrosion, d.CorrosionPile));
+    if (const char* soil = texts::SoilText(d.SoilCode)) out.push_back(PileMessage(soil, d.SoilPile));
     return out;
 }
 

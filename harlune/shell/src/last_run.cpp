@@ -4,6 +4,7 @@
 
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/cal_flag.hpp"
 #include "harlune/results/result_summary.hpp"
 #include "harlune/shell/calc_run.hpp"
 #include "harlune/shell/exchange_files.hpp"
@@ -30,7 +31,7 @@ bool RunOfThisData(const std::filesystem::path& folder, const Project_Session& s
 
 std::optional<std::string> Own_Last_Run(const std::filesystem::path& folder, const Project_Session& session) {
     if (session.identity.untitled) return std::nullopt;
-    const auto flag = Read_Cal_Flg(folder);
+    const auto flag = exchange::ReadCalFlag(folder);
     if (!flag || *flag != 0) return std::nullopt;
     // The report's record, written last, names the run of the inputs there.
     const auto report = common::ReadRunRecord(folder, "qantor");

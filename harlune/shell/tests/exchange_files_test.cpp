@@ -76,92 +76,54 @@ TEST(ExchangeFiles, CalDataTimeDateAndKjName) {
     EXPECT_EQ(dir.Read("KJ_Name"), expected);
 }
 
-TEST(StatusFiles, CalFlg) {
-    TempFolder dir;
-    EXPECT_FALSE(Read_Cal_Flg(dir.path()).has_value());
-    struct { const char* content; std::optional<int> flag; } cases[] = {
-        {"0\r\n", 0}, {"1\r\n", 1}, {"          0\r\n", 0}, {"2\r\n", 1}, {"0.4\r\n", 0}, {"", std::nullopt},
-        {"\r\n", std::nullopt},
-        // beyond the 16-bit item: refused, not converted (found by fuzzing)
-        {"1e10\r\n", std::nullopt}, {"-32769\r\n", std::nullopt}, {"32767\r\n", 1},
-    };
-    for (const auto& c : cases) {
-        dir.Write("cal_flg", c.content);
-        EXPECT_EQ(Read_Cal_Flg(dir.path()), c.flag) << c.content;
-    }
-}
-
-std::string ChkLine(int code, const char* pile) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%11d%11s\r\n", code, pile);
-    return buf;
-}
-
 TEST(StatusFiles, ChkDataMessagesInTheirOrder) {
     const std::string p1 = "\r　　法線平行方向1列目\r　　法線直角方向1列目";
     struct Case {
         int corrosion;
-        const char* corrosionPile;
+        int corrosionPile;
         int soil;
-        const char* soilPile;
+        int soilPile;
         int section;
-        const char* sectionPile;
+        int sectionPile;
         std::vector<std::string> messages;
     } cases[] = {
-        {0, "0", 0, "0", 0, "0", {}},
+        {0, 0, 0, 0, 0, 0, {}},
         // A wrong diameter is shown alone.
-        {0, "0", 5, "203", 1, "101", {"杭径が正しく設定されていません" + p1}},
-        {1, "102", 3, "305", 2, "101",
+        {0, 0, 5, 203, 1, 101, {"杭径が正しく設定されていません" + p1}},
+        {1, 102, 3, 305, 2, 101,
          {"杭の肉厚が正しく設定されていません" + p1,
           "腐食後の杭の厚みが０以下になる箇所があります\r　　法線平行方向1列目\r　　法線直角方向2列目",
           "Kh値が正しく設定されていない箇所があります\r　　法線平行方向3列目\r　　法線直角方向5列目"}},
-        {0, "0", 1, "110", 0, "0",
+        {0, 0, 1, 110, 0, 0,
          {"杭長が土層の最下層まで貫入していません\r　　法線平行方向1列目\r　　法線直角方向10列目"}},
-        {0, "0", 2, "1203", 0, "0",
+        {0, 0, 2, 1203, 0, 0,
          {"土層の諸元が正しく設定されていない箇所があります\r　　法線平行方向12列目\r　　法線直角方向3列目"}},
-        {0, "0", 4, "101", 0, "0", {"E0値が正しく設定されていない箇所があります" + p1}},
-        {0, "0", 5, "101", 0, "0", {"杭に対する土層が設定されていません" + p1}},
+        {0, 0, 4, 101, 0, 0, {"E0値が正しく設定されていない箇所があります" + p1}},
+        {0, 0, 5, 101, 0, 0, {"杭に対する土層が設定されていません" + p1}},
         // Codes without a message.
-        {2, "101", 6, "101", 3, "101", {}},
+        {2, 101, 6, 101, 3, 101, {}},
     };
-    TempFolder dir;
     for (const auto& c : cases) {
-        dir.Write("CHK_DATA", ChkLine(c.corrosion, c.corrosionPile) + ChkLine(c.soil, c.soilPile) +
-                                  ChkLine(c.section, c.sectionPile) + "          0\r\n");
-        const auto data = Read_Chk_Data_File(dir.path());
-        ASSERT_TRUE(data.has_value());
-        EXPECT_EQ(Chk_Messages(*data), c.messages) << c.corrosion << c.soil << c.section;
+        exchange::CheckData data;
+        data.CorrosionCode = c.corrosion;
+        data.CorrosionPile = c.corrosionPile;
+        data.SoilCode = c.soil;
+        data.SoilPile = c.soilPile;
+        data.SectionCode = c.section;
+        data.SectionPile = c.sectionPile;
+        EXPECT_EQ(Chk_Messages(data), c.messages) << c.corrosion << c.soil << c.section;
     }
 }
 
-TEST(StatusFiles, ChkDataMissingOrShortIsAnError) {
-    TempFolder dir;
-    std::string error;
-    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
-    EXPECT_FALSE(error.empty());
-    dir.Write("CHK_DATA", ChkLine(0, "0") + ChkLine(0, "0"));
-    EXPECT_FALSE(Read_Chk_Data_File(dir.path()).has_value());
-    dir.Write("CHK_DATA", ChkLine(0, "0") + "\r\n" + ChkLine(0, "0"));
-    EXPECT_FALSE(Read_Chk_Data_File(dir.path()).has_value());
-    // a code beyond its 16-bit item (found by fuzzing)
-    dir.Write("CHK_DATA", ChkLine(0, "0") + "       1e10          0\r\n" + ChkLine(0, "0"));
-    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
-    EXPECT_EQ(error, "CHK_DATA line 2: \"1e10\" is not a check code");
-}
-
-// Piles that run through each other: after the three check lines, their
-// number and one line each. The warning names both piles as the pages do,
-// the level and the clear distance, the first five of them, and says that
-// the run goes on.
+// Piles that run through each other stop nothing. The warning names both
+// piles as the pages do, the level and the clear distance, the first five of
+// them, and says that the run goes on.
 TEST(StatusFiles, ChkDataClashesGiveOneWarning) {
-    const std::string zeros = ChkLine(0, "0") + ChkLine(0, "0") + ChkLine(0, "0");
-    const std::string clash = "        101        102    -31.528     -1.000\r\n";
-    TempFolder dir;
-    dir.Write("CHK_DATA", zeros + "          2\r\n" + clash + "        203        204    -34.800     -0.577\r\n");
-    auto data = Read_Chk_Data_File(dir.path());
-    ASSERT_TRUE(data.has_value());
-    EXPECT_TRUE(Chk_Messages(*data).empty()) << "a clash stops nothing";
-    EXPECT_EQ(Chk_Clash_Warning(*data),
+    exchange::CheckData data;
+    data.Clashes = {{101, 102, -31.528, -1.0}, {203, 204, -34.8, -0.577}};
+    data.ClashCount = 2;
+    EXPECT_TRUE(Chk_Messages(data).empty()) << "a clash stops nothing";
+    EXPECT_EQ(Chk_Clash_Warning(data),
               "杭どうしが交わっています\r上部工下端より下で、杭の表面間の純間隔が 0 未満です。"
               "\r　・法線平行方向 杭1 列目　法線直角方向 杭1 列目 と\r　　法線平行方向 杭1 列目　法線直角方向 杭2 列目"
               "\r　　標高 -31.528 m で純間隔 -1.000 m"
@@ -170,38 +132,21 @@ TEST(StatusFiles, ChkDataClashesGiveOneWarning) {
               "\r計算は続けます。\r杭の配置（杭位置・傾斜角・杭長）を見直して下さい。");
 
     // Twelve clashes: five named, the rest counted.
-    std::string twelve = zeros + "         12\r\n";
-    for (int k = 0; k < 12; ++k) twelve += clash;
-    dir.Write("CHK_DATA", twelve);
-    data = Read_Chk_Data_File(dir.path());
-    ASSERT_TRUE(data.has_value());
-    const std::string warning = Chk_Clash_Warning(*data);
+    data.Clashes.assign(12, {101, 102, -31.528, -1.0});
+    data.ClashCount = 12;
+    const std::string warning = Chk_Clash_Warning(data);
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\r'), 1 + 3 * 5 + 3);  // lines after the first
     EXPECT_NE(warning.find("\rほか 7 組（入力データチェックリストの《杭寸法》に記載）\r"), std::string::npos);
 
-    // None: the count 0, or a file of the three check lines alone.
-    for (const std::string& file : {zeros + "          0\r\n", zeros}) {
-        dir.Write("CHK_DATA", file);
-        data = Read_Chk_Data_File(dir.path());
-        ASSERT_TRUE(data.has_value());
-        EXPECT_EQ(Chk_Clash_Warning(*data), "");
-    }
-
-    // A count that is no count, or fewer lines than it says: unreadable.
-    std::string error;
-    dir.Write("CHK_DATA", zeros + "        two\r\n");
-    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
-    EXPECT_EQ(error, "CHK_DATA の 4 行目が杭の交差の数ではありません: \"two\"");
-    dir.Write("CHK_DATA", zeros + "          2\r\n" + clash);
-    EXPECT_FALSE(Read_Chk_Data_File(dir.path(), &error).has_value());
-    EXPECT_EQ(error, "CHK_DATA の 6 行目が杭の交差の行ではありません");
+    // None.
+    EXPECT_EQ(Chk_Clash_Warning(exchange::CheckData{}), "");
 }
 
 TEST(StatusFiles, PileIdentifierSplit) {
-    EXPECT_EQ(SplitPileId("101"), std::make_pair(1, 1));
-    EXPECT_EQ(SplitPileId("112"), std::make_pair(1, 12));
-    EXPECT_EQ(SplitPileId("1012"), std::make_pair(10, 12));
-    EXPECT_EQ(SplitPileId("4040"), std::make_pair(40, 40));
+    EXPECT_EQ(SplitPileId(101), std::make_pair(1, 1));
+    EXPECT_EQ(SplitPileId(112), std::make_pair(1, 12));
+    EXPECT_EQ(SplitPileId(1012), std::make_pair(10, 12));
+    EXPECT_EQ(SplitPileId(4040), std::make_pair(40, 40));
 }
 
 }  // namespace

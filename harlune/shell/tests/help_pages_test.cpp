@@ -43,20 +43,20 @@ TEST(HelpPages, EverySubTabHasItsPage) {
 
 TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
     // The help button of the error window opens help/<first line>.htm.
-    ChkData all;
+    exchange::CheckData all;
     std::vector<std::string> messages;
     for (int code = 1; code <= 5; ++code) {
         all = {};
-        all.soilCode = code;
-        all.soilPile = "101";
+        all.SoilCode = code;
+        all.SoilPile = 101;
         for (auto& m : Chk_Messages(all)) messages.push_back(m);
     }
     all = {};
-    all.sectionCode = 2;
-    all.corrosionCode = 1;
+    all.SectionCode = 2;
+    all.CorrosionCode = 1;
     for (auto& m : Chk_Messages(all)) messages.push_back(m);
     all = {};
-    all.sectionCode = 1;
+    all.SectionCode = 1;
     for (auto& m : Chk_Messages(all)) messages.push_back(m);
     for (const char* m : {"横桟橋の上部工の寸法が入力されていません",
                           "横桟橋の上部工天端高・上部工下端高の入力が正しくありません", "杭の本数が入力されていません",

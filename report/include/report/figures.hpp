@@ -42,6 +42,9 @@ std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int
 // with the largest moment marked, from DeckDiagrams (Velmik's jbkdata.csv,
 // read by chapter 4). Chapter 4's deck forces, for every studied case.
 std::string WriteDeckForceFigure(const CReportJob& job, int designCase);
+// The deck member of the case's largest |moment|, which the figure and the
+// table mark: the first that beats every earlier one, member 0 when all are 0.
+std::size_t GoverningMember(const std::vector<CForceDiagram>& members);
 
 // The scales of the pile moment figures of a design case: displacement (0)
 // and moment (1) over every pile, depth over the first row's piles.

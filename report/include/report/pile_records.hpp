@@ -31,7 +31,6 @@ struct CPileSection {
     double Position = 0.0;
     double VirtualGroundLevel = 0.0;
     std::array<double, 2> Thickness{};  // mm
-    std::array<double, 2> SectionPairA{}, SectionPairB{};
     double UpperLength = 0.0;
     double LengthAddition = 0.0;
 };
@@ -150,8 +149,7 @@ struct CPileData {
     std::vector<double> SegmentDiameter, SegmentThickness;  // mm
     std::vector<double> SegmentArea, SegmentInertia;        // cm2, cm4
     std::vector<double> SoilTop, SoilN, SoilCohesion, SoilCohesionGradient, SoilReferenceHeight;
-    std::vector<double> SoilValueF, SoilValueG;
-    std::array<std::vector<double>, 7> LayerFigureValues;
+    std::array<std::vector<double>, 6> LayerFigureValues;
     PerAnalysisCase<double> ActingForceH{}, ActingForceV{}, ActingForceM{};
     PerAnalysisCase<double> HeadDispX{}, HeadDispY{}, HeadRotation{};
     PerAnalysisCase<double> HeadAxial{}, HeadShear{}, HeadMoment{};

@@ -43,12 +43,10 @@ struct CDesignConditions {
     int ProtectionLife = 0;
     double ProtectionRate = 0.0;
     double ConcreteStrength = 0.0;  // σck (N/mm2)
-    double Line1Value7 = 0.0;
     double SteelModulus = 0.0;  // ×10^6 kN/m2
     int PileTipKind = 0;        // line 1 field 9: the push-in Ru includes the skin friction
-    double PileHeadFactorA = 0.0;              // γm of the deck concrete
-    std::array<double, 16> Line7Values{};      // lines 7, value j of line w at 2j + w
-    std::array<double, 4> Line5Values{};
+    double MaterialFactor = 0.0;                          // γm of the deck concrete
+    std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]: the two load-factor lines
     std::array<double, 4> PileHeadFactors{};  // γb of the four limit-state joint checks
     PerGroup<int> GroupCase{};                // load case of the group, negative when not studied
     double SeismicCoefficient = 0.0;
@@ -59,7 +57,6 @@ struct CDesignConditions {
     double DeckBottomLevel = 0.0;
     double SlabWidth = 0.0;  // connecting slab; > 0: shgn.csv carries its line
     int SlabAsLoad = 0;
-    int Line9Value7 = 0, Line9Value8 = 0;
     std::array<double, 4> SlabLayers{};
     double SlabGradient = 0.0;
     double SlabWeight = 0.0;
@@ -68,7 +65,6 @@ struct CDesignConditions {
     int PileCountParallel = 0;       // piles per pile line (along the face line)
     int PileCountPerpendicular = 0;  // pile lines across the face line
     double LoadingWidth = 0.0;
-    std::array<int, 4> Line41Values{};
     int HeadCutFlag = 0;
     int BetaRowFlag = 0;
     int StressTableVariant = 0;
@@ -81,7 +77,7 @@ struct CDesignConditions {
     int LastRow = 0;
     double CraneHorizontalLoad = 0.0;
     double CraneSeismicHorizontalLoad = 0.0;
-    double CraneMassDeduction = 0.0;
+    double CraneSeismicVertical = 0.0;
     double TractionForce = 0.0, BerthingForce = 0.0;
     std::array<double, 2> UpliftFactors{};
     PerGroup<double> GroupPointLoad{};
@@ -132,7 +128,7 @@ struct CRcDeckData {
     double SlabModulus = 0.0;  // kN/m2
     int SlabInertiaExponent = 0, SlabModulusExponent = 0;
     int PanelCount = 0;
-    std::vector<double> PanelValuesA, PanelValuesB, PanelLengthA, PanelLengthB, PanelValuesE;
+    std::vector<double> PanelValuesA, PanelValuesB, PanelLengthA, PanelLengthB;
     double RcSuperstructureLoad = 0.0, RcSeismicWeight = 0.0;
 };
 
@@ -152,15 +148,11 @@ struct CPcDeckData {
     std::array<double, 10> GirderDims{};
     int GirderCountBase = 0;
     double GirderUnitWeight = 0.0;
-    double GirderLineValue3 = 0.0;
     double GapWidthPerGirder = 0.0;
-    double GapValueB = 0.0;
     double GapTopWidth = 0.0, GapBottomWidth = 0.0;
     double GapLoad = 0.0;
-    double GapValueF = 0.0;
     double GapDepth = 0.0;
     double GapArea = 0.0;
-    double GapValueI = 0.0, GapValueJ = 0.0, GapValueK = 0.0;
     double GapUnitWeight = 0.0;
     double AddedThickness = 0.0;
     int GirderLengthMethod = 0;
@@ -169,13 +161,11 @@ struct CPcDeckData {
     double PavingThickness = 0.0;
     double CurbUnitWeight = 0.0;
     double PavingUnitWeight = 0.0;
-    std::array<double, 6> SideValuesA{};
     std::array<double, 2> CurbSideWeight{};
     int SectionRowCount = 0;
     // The section table; its first three rows are there (0) before any is read.
     std::vector<double> SectionHeight, SectionWidth, SectionArea, SectionInertia, SectionModulusE;
     std::vector<int> InertiaExponent, ModulusExponent;
-    std::array<std::array<double, 9>, 5> Line27Values{};
     double BeamWeight = 0.0;
     double PavingWeight = 0.0;
     double PcSlabWeight = 0.0;
@@ -190,11 +180,10 @@ struct CPcDeckData {
     double DeckWidth = 0.0;
     int PcSpanCount = 0;
     double GirderCount = 0.0;
-    double Line24Value1 = 0.0;
     std::array<double, 3> PerMetreLoads{};
     std::vector<double> SpanP1, SpanP2, SpanQ1, SpanQ2, SpanKS, SpanGL, SpanSL, SpanWh, SpanWhWk, SpanWS;
     double PartCount = 0.0;
-    std::vector<double> PartArea1, PartArea2, PartLength, PartValue4;
+    std::vector<double> PartArea1, PartArea2, PartLength;
     std::vector<int> PartKind;
     std::array<int, 3> PartKindCount{};
     int PartEndsEqual = 0;

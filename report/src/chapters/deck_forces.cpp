@@ -34,19 +34,6 @@ void WriteDeckForceForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_JBK99.PFM", {""});
 }
 
-// The member of the case's largest |moment|: the first that beats every
-// earlier one, member 0 when all are 0.
-std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
-    std::size_t governing = 0;
-    double largest = 0.0;
-    for (std::size_t k = 0; k < members.size(); ++k)
-        if (std::fabs(members[k].MaxMoment) > largest) {
-            largest = std::fabs(members[k].MaxMoment);
-            governing = k;
-        }
-    return governing;
-}
-
 void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c, bool firstCase,
                           const std::string& figure) {
     const std::string name = Format("%-20s", job.CaseNames[c]);

@@ -398,7 +398,7 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(9, "%4.2f", t[0][q]);
     s.ValueF(10, "%4.2f", t[4][q]);
     s.ValueF(11, "%4.1f", d.ConcreteStrength);
-    s.ValueF(12, "%4.2f", d.PileHeadFactorA);
+    s.ValueF(12, "%4.2f", d.MaterialFactor);
     // The design strengths as the check used them, to the 0.001 N/mm².
     s.ValueF(13, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(14, "%6.3f", h.DesignCompressiveStrength[g]);
@@ -430,7 +430,7 @@ void WriteBond(const CReportJob& job, ChapterScript& s, const CPileHeadLimitStat
     s.ValueF(1, "%5.3f", h.Width[g]);
     s.ValueF(2, "%5.3f", h.Perimeter[g]);
     s.ValueF(3, "%4.1f", d.ConcreteStrength);
-    s.ValueF(4, "%4.2f", d.PileHeadFactorA);
+    s.ValueF(4, "%4.2f", d.MaterialFactor);
     s.ValueF(5, "%6.1f", h.BondStrength[g]);
     s.ValueF(6, "%8.3f", h.EmbedForceA[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[1]);
@@ -445,7 +445,7 @@ void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitS
     s.PlaceWithFigure("VEK_KUTO13.PFM", "VEK_KUTO1.PZK");
     s.ValueF(0, "%2d)", item++);
     s.ValueF(3, "%4.1f", d.ConcreteStrength);
-    s.ValueF(4, "%4.2f", d.PileHeadFactorA);
+    s.ValueF(4, "%4.2f", d.MaterialFactor);
     s.ValueF(5, "%6.3f", h.BearingStrength[g]);
     s.ValueF(6, "%8.3f", h.EmbedForceB[g]);
     s.ValueF(7, "%4.2f", d.PileHeadFactors[2]);
@@ -462,7 +462,7 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.Place("VEK_KUTO14.PFM");
     s.ValueF(0, "%2d)", item++);
     s.ValueF(1, "%4.1f", d.ConcreteStrength);
-    s.ValueF(2, "%4.2f", d.PileHeadFactorA);
+    s.ValueF(2, "%4.2f", d.MaterialFactor);
     s.ValueF(3, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(4, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(5, "%6.1f", h.PunchingStrength[g]);

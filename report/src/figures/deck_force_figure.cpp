@@ -139,6 +139,17 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CFor
 
 }  // namespace
 
+std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
+    std::size_t governing = 0;
+    double largest = 0.0;
+    for (std::size_t k = 0; k < members.size(); ++k)
+        if (std::fabs(members[k].MaxMoment) > largest) {
+            largest = std::fabs(members[k].MaxMoment);
+            governing = k;
+        }
+    return governing;
+}
+
 ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members) {
     ValueRanges ranges;
     double total = 0.0;
@@ -195,15 +206,7 @@ std::string WriteDeckForceFigure(const CReportJob& job, int designCase) {
     WriteFrameAndLegends(file, job.CaseNames[c]);
     const ForceFigureScale s = ComputeDeckFigureScale(members);
     WriteAxes(file, s, size);
-    // The governing member: the first with the largest |moment|, the first
-    // member when every moment is 0.
-    std::size_t governing = 0;
-    double largest = 0.0;
-    for (std::size_t k = 0; k < members.size(); ++k)
-        if (std::fabs(members[k].MaxMoment) > largest) {
-            largest = std::fabs(members[k].MaxMoment);
-            governing = k;
-        }
+    const std::size_t governing = GoverningMember(members);
     Mark mark;
     WriteCurves(file, job, members, kShear, s, governing, mark);
     WriteCurves(file, job, members, kMoment, s, governing, mark);

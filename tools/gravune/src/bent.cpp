@@ -27,7 +27,7 @@ std::string PileText(int pile) {
 // The failed check in the words the calculation run shows for it, with the
 // builder's own notes.
 std::string CheckMessage(const builder::CBuildJob& job) {
-    const builder::CheckResult& c = job.Checks;
+    const exchange::CheckData& c = job.Checks;
     namespace texts = common::pile_check;
     std::string text;
     if (c.SectionCode == 1)

@@ -139,7 +139,7 @@ TEST(GravuneModel, BuildingTheBentWritesNothing) {
         const gravune::Bent bent(dir);
         EXPECT_EQ(Contents(dir), before);
         builder::CBuildJob brannet(dir);
-        ASSERT_EQ(brannet.RunBuild(), 0);
+        ASSERT_TRUE(brannet.RunBuild());
         EXPECT_TRUE(fs::exists(dir / (p->direction == 0 ? "hensin.csv" : "h_kaju.csv")))
             << "the case does not reach the step that writes the file";
     }

@@ -8,6 +8,7 @@
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/cal_flag.hpp"
 #include "gravune/work_file.hpp"
 #include "tolvark/drtkh_file.hpp"
 
@@ -19,10 +20,6 @@ constexpr double kPi = 3.14159265358979323846;
 void Remove(const std::filesystem::path& folder, const char* name) {
     std::error_code ec;
     std::filesystem::remove(common::FindNoCase(folder, name), ec);
-}
-
-bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* error = nullptr) {
-    return common::WriteTextLines(folder / "CAL_FLG", {std::to_string(value)}, error);
 }
 
 // Level-1 earthquake and crane with level-1 earthquake, as the analysis copy
@@ -60,7 +57,7 @@ void Produce(const std::filesystem::path& folder) {
     if (!work.ok) throw common::Refusal(work.message);
     std::string error;
     if (!WriteDrtKH(folder, Periods(level1, crane, work.values), error)) throw common::Refusal(error);
-    if (!WriteCalFlag(folder, 0, &error)) throw common::Refusal("CAL_FLG を書けません: " + error);
+    if (!exchange::WriteCalFlag(folder, 0, &error)) throw common::Refusal("CAL_FLG を書けません: " + error);
 }
 
 }  // namespace
@@ -74,7 +71,7 @@ void Run(const std::filesystem::path& folder) {
         Produce(folder);
     } catch (...) {
         Remove(folder, kDrtKHName);
-        WriteCalFlag(folder, 1);
+        exchange::WriteCalFlag(folder, 1);
         throw;
     }
 }

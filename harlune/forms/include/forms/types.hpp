@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/format.hpp"
+
 namespace forms {
 
 // Colours are packed as 0x00BBGGRR, the layout the page code's RGB values use.
@@ -96,7 +98,6 @@ int FirstCode(std::string_view s);
 // Half-width characters (ASCII, half-width katakana) count 1, others 2.
 bool IsHalfWidth(int code);
 
-// The whole text reads as one number (blanks around it allowed; sign, point, exponent).
-bool IsNumeric(std::string_view text);
+using common::IsNumeric;
 
 }  // namespace forms

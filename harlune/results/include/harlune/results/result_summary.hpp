@@ -67,9 +67,6 @@ struct Result_Summary {
     int Pile_Total() const { return (Last_Row + 1) * Pile_Per_Row; }
 };
 
-// The largest piles-per-row count a project can have.
-constexpr int kMaxPilesPerRow = 40;
-
 struct Summary_Read {
     bool ok = false;
     std::string message;  // why the read failed

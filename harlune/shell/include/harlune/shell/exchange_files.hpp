@@ -1,6 +1,7 @@
 #pragma once
-// The files the calculation run leaves for the batch programs, and the status
-// files it reads back from them. All live in the program folder.
+// The files the calculation run leaves for the batch programs, and what it
+// makes of the status files it reads back from them (exchange/). All live in
+// the program folder.
 
 #include <array>
 #include <chrono>
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/pile_check_texts.hpp"
+#include "exchange/check_data.hpp"
 
 namespace harlune::shell {
 
@@ -54,33 +55,16 @@ std::optional<std::tm> Read_TimeDate(const std::filesystem::path& folder);
 bool Write_KJ_Name(const std::filesystem::path& folder, int renameFlag,
                    const std::array<std::string, 7>& names, std::string* error = nullptr);
 
-// CAL_FLG: 0 finished, 1 cancelled or failed; nullopt when it cannot be read.
-std::optional<int> Read_Cal_Flg(const std::filesystem::path& folder, std::string* error = nullptr);
-
-// The three check lines of CHK_DATA, then the piles that run through each
-// other: how many, and the first of them as listed.
-struct ChkData {
-    int corrosionCode = 0;
-    std::string corrosionPile;
-    int soilCode = 0;
-    std::string soilPile;
-    int sectionCode = 0;
-    std::string sectionPile;
-    long clashCount = 0;
-    std::vector<common::pile_check::PileClash> clashes;
-};
-std::optional<ChkData> Read_Chk_Data_File(const std::filesystem::path& folder, std::string* error = nullptr);
-
-// Parallel and perpendicular pile-line numbers of a pile identifier.
-std::pair<int, int> SplitPileId(std::string_view id);
+// The parallel and perpendicular pile-line numbers of a pile of CHK_DATA.
+std::pair<int, int> SplitPileId(int id);
 
 // The messages of the failed checks in the order they are shown: a wrong
 // pile diameter alone, else wall thickness, corrosion, soil. Empty: all passed.
-std::vector<std::string> Chk_Messages(const ChkData& data);
+std::vector<std::string> Chk_Messages(const exchange::CheckData& data);
 
 // The warning of the piles that run through each other, the first
 // kShownClashes of them named; empty when there are none. The run goes on.
 inline constexpr std::size_t kShownClashes = 5;
-std::string Chk_Clash_Warning(const ChkData& data);
+std::string Chk_Clash_Warning(const exchange::CheckData& data);
 
 }  // namespace harlune::shell

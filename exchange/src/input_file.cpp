@@ -1,11 +1,11 @@
-#include "input_file.hpp"
+#include "exchange/input_file.hpp"
 
 #include <system_error>
 
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 
-namespace report {
+namespace exchange {
 
 void RefuseUnlessMissing(const std::filesystem::path& path, std::string_view name, const std::string& error) {
     std::error_code ec;
@@ -18,4 +18,4 @@ bool InputFile::Open(const std::filesystem::path& folder, std::string_view name)
     return false;
 }
 
-}  // namespace report
+}  // namespace exchange

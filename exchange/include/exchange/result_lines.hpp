@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "input_file.hpp"
+#include "exchange/input_file.hpp"
 
-namespace report {
+namespace exchange {
 
 // The next data line, holding at least `fields` values.
 inline void ValuesLine(InputFile& in, int fields, const std::string& what) {
@@ -28,4 +28,4 @@ inline void ExpectEnd(InputFile& in, const std::string& after) {
 // "杭3" for the pile of index k (1-based in messages).
 inline std::string PileWhat(std::size_t k) { return "杭" + std::to_string(k + 1); }
 
-}  // namespace report
+}  // namespace exchange

@@ -1,0 +1,35 @@
+#include "exchange/cal_flag.hpp"
+
+#include <vector>
+
+#include "common/text_file.hpp"
+#include "status_fields.hpp"
+
+namespace exchange {
+
+using namespace status;
+
+bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* error) {
+    return common::WriteTextLines(folder / kCalFlagName, {std::to_string(value)}, error);
+}
+
+std::optional<int> ReadCalFlag(const std::filesystem::path& folder, std::string* error) {
+    std::vector<std::string> lines;
+    std::string why;
+    if (!common::ReadTextLines(common::FindNoCase(folder, kCalFlagName), lines, &why)) {
+        Say(error, why);
+        return std::nullopt;
+    }
+    if (lines.empty() || Trim(lines[0]).empty()) {
+        Say(error, "CAL_FLG is empty");
+        return std::nullopt;
+    }
+    const auto value = StatusValue(lines[0]);
+    if (!value) {
+        Say(error, "CAL_FLG line 1: \"" + Trim(lines[0]) + "\" is not a status value");
+        return std::nullopt;
+    }
+    return *value != 0 ? 1 : 0;
+}
+
+}  // namespace exchange
