@@ -125,6 +125,12 @@ std::vector<OptionButton*> OptionButton::Group() const {
   return out;
 }
 
+bool OptionButton::GroupTabStop() const {
+  auto group = Group();
+  bool anySet = std::any_of(group.begin(), group.end(), [](const OptionButton* g) { return g->Value(); });
+  return anySet ? value_ : (!group.empty() && group.front() == this);
+}
+
 void OptionButton::SetValue(bool v) {
   if (v == value_) return;
   if (v) {

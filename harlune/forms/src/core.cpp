@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "forms/controls.hpp"
 #include "forms/form.hpp"
@@ -355,6 +357,67 @@ void Form::PlaceOnShow(int startUp) {
   Move(left, top, width_, height_);
 }
 
+namespace {
+// Where a control stands on its form, in twips from the form's inner corner.
+std::pair<double, double> FormPlace(const Control& c) {
+  double left = 0, top = 0;
+  for (const Control* up = &c; up; up = up->Container()) left += up->Left(), top += up->Top();
+  return {left, top};
+}
+
+bool Inside(const Control& c, const Control& container) {
+  for (const Control* up = c.Container(); up; up = up->Container())
+    if (up == &container) return true;
+  return false;
+}
+
+// How soon a control takes the focus when its window, page or sub-tab is
+// shown (lower first): a box the user types into, then another input, then
+// a button, a picture or scroll bar last; -1 never (an option that is not
+// its group's stop).
+int FocusRank(const Control& c) {
+  switch (c.kind()) {
+    case Kind::TextBox: return static_cast<const TextBox&>(c).Locked() ? 1 : 0;
+    case Kind::ZebGrid: return 0;
+    // A flex grid that takes keys opens its cell editor on typing.
+    case Kind::FlexGrid: return c.handlers().KeyPress ? 0 : 1;
+    case Kind::ComboBox: return static_cast<const ComboBox&>(c).Style() == 0 ? 0 : 1;
+    case Kind::OptionButton: return static_cast<const OptionButton&>(c).GroupTabStop() ? 1 : -1;
+    case Kind::CheckBox: return 1;
+    case Kind::CommandButton: return 2;
+    default: return 3;
+  }
+}
+
+// The first control in the order a user reads the window: the top line,
+// then from the left. Controls whose tops lie less than half a row apart
+// stand on one line.
+Control* FirstToRead(const std::vector<Control*>& controls) {
+  constexpr double kLine = 150;
+  Control* first = nullptr;
+  double firstLeft = 0, firstTop = 0;
+  for (Control* c : controls) {
+    auto [left, top] = FormPlace(*c);
+    const bool sameLine = first && std::abs(top - firstTop) < kLine;
+    if (!first || (sameLine ? left < firstLeft : top < firstTop)) first = c, firstLeft = left, firstTop = top;
+  }
+  return first;
+}
+}  // namespace
+
+Control* Form::FirstBox(const Control* container) const {
+  std::vector<Control*> best;
+  int bestRank = 0;
+  for (auto* c : TabOrder()) {
+    if (!c->TabStop() || !c->CanFocus() || (container && !Inside(*c, *container))) continue;
+    const int rank = FocusRank(*c);
+    if (rank < 0 || (!best.empty() && rank > bestRank)) continue;
+    if (best.empty() || rank < bestRank) best.clear(), bestRank = rank;
+    best.push_back(c);
+  }
+  return FirstToRead(best);
+}
+
 void Form::FocusFirst() {
   // A form of buttons only (a message, a progress) gives the focus to its
   // default button, so that Enter and Space answer it at once.
@@ -367,28 +430,14 @@ void Form::FocusFirst() {
       return;
     }
   }
-  for (auto* c : TabOrder())
-    if (c->TabStop() && c->CanFocus()) {
-      runtime_.MoveFocus(*this, c);
-      return;
-    }
+  if (Control* c = FirstBox()) runtime_.MoveFocus(*this, c);
 }
 
 bool Form::FocusFirstIn(const Control& container) {
-  auto inside = [&container](const Control* c) {
-    for (const Control* up = c->Container(); up; up = up->Container())
-      if (up == &container) return true;
-    return false;
-  };
-  // An input of the page before its buttons (help, copy), which come first
-  // in creation order on many pages.
-  for (const bool buttons : {false, true})
-    for (auto* c : TabOrder())
-      if (inside(c) && c->TabStop() && c->CanFocus() && (buttons || c->kind() != Kind::CommandButton)) {
-        if (c != active_) runtime_.MoveFocus(*this, c);
-        return true;
-      }
-  return false;
+  Control* c = FirstBox(&container);
+  if (!c) return false;
+  if (c != active_) runtime_.MoveFocus(*this, c);
+  return true;
 }
 
 void Form::RevalidateFocus() {

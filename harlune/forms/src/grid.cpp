@@ -234,10 +234,18 @@ void ZebGrid::SetRedraw(bool v) {
   Changed();
 }
 
+// The current cell stays off the title rows and columns, so that typing on
+// a grid that has just taken the focus starts in its first cell.
+void ZebGrid::KeepCurrentEditable() {
+  if (Rows() > fixedRows_) row_ = std::max(row_, fixedRows_);
+  if (Cols() > fixedCols_) col_ = std::max(col_, fixedCols_);
+}
+
 void ZebGrid::SetRows(int n) {
   cells_.Resize(std::max(0, n), Cols());
   ResizeKeep(rowHeight_, Rows(), kDefaultRowHeight);
   row_ = std::clamp(row_, 0, std::max(0, Rows() - 1));
+  KeepCurrentEditable();
   if (editing_ && editRow_ >= Rows()) editing_ = false;
   Changed();
 }
@@ -246,16 +254,19 @@ void ZebGrid::SetCols(int n) {
   cells_.Resize(Rows(), std::max(0, n));
   ResizeKeep(cols_, Cols(), Column{});
   col_ = std::clamp(col_, 0, std::max(0, Cols() - 1));
+  KeepCurrentEditable();
   if (editing_ && editCol_ >= Cols()) editing_ = false;
   Changed();
 }
 
 void ZebGrid::SetFixedRows(int n) {
   fixedRows_ = std::max(0, n);
+  KeepCurrentEditable();
   Changed();
 }
 void ZebGrid::SetFixedCols(int n) {
   fixedCols_ = std::max(0, n);
+  KeepCurrentEditable();
   Changed();
 }
 
@@ -375,6 +386,16 @@ void ZebGrid::SetCurrent(int r, int c) {
   if (!moved) return;
   Changed();
   RaiseRowColChange(*this);
+}
+
+void ZebGrid::MoveDown() {
+  if (Rows() <= fixedRows_ || Cols() <= fixedCols_) return;
+  int r = std::max(row_, fixedRows_) + 1, c = std::max(col_, fixedCols_);
+  if (r >= Rows()) {
+    r = fixedRows_;
+    if (++c >= Cols()) c = fixedCols_;
+  }
+  SetCurrent(r, c);
 }
 
 std::optional<std::string> ZebGrid::AcceptedText(int r, int c, const std::string& input) const {

@@ -47,13 +47,6 @@ CommandButton* ButtonForKey(const Form& form, const Control* focused, int code) 
   }
   return only && only->Default() ? only : nullptr;
 }
-
-// Is this option the tab stop of its group? The set one, or the first when none is set.
-bool IsGroupTabStop(const OptionButton& o) {
-  auto group = o.Group();
-  bool anySet = std::any_of(group.begin(), group.end(), [](const OptionButton* g) { return g->Value(); });
-  return anySet ? o.Value() : (!group.empty() && group.front() == &o);
-}
 }  // namespace
 
 bool UserInput::Accepts(const Control& c) const {
@@ -61,6 +54,10 @@ bool UserInput::Accepts(const Control& c) const {
 }
 
 bool UserInput::Focus(Control& c) {
+  if (!Accepts(c) || !c.CanFocus()) return false;
+  // Leaving a grid commits its open cell, as leaving a box applies it.
+  if (Control* was = c.form().ActiveControl(); was && was != &c && was->kind() == Kind::ZebGrid)
+    static_cast<ZebGrid*>(was)->FinishEdit();
   if (!Accepts(c) || !c.CanFocus()) return false;
   rt_.Activate(c.form());
   c.SetFocus();
@@ -181,8 +178,11 @@ bool UserInput::TextKey(TextBox& t, int code) {
 
 void UserInput::GridKey(ZebGrid& g, int code) {
   if (code == vbKeyReturn) {
-    if (g.Editing()) g.FinishEdit();
-    else g.BeginEdit(g.Row(), g.Col());
+    // Enter commits the cell and moves down, so that the next value typed
+    // goes into the next cell; a refused entry keeps the cell, which shows
+    // what it holds, to be typed again.
+    if (g.Editing() && !g.FinishEdit()) return;
+    if (rt_.IsAlive(&g)) g.MoveDown();
     return;
   }
   if (code == vbKeyEscape) {
@@ -220,7 +220,7 @@ bool UserInput::Tab(bool backwards) {
   std::vector<Control*> stops;
   for (auto* c : form->TabOrder()) {
     if (!c->TabStop() || !c->CanFocus()) continue;
-    if (c->kind() == Kind::OptionButton && c != form->ActiveControl() && !IsGroupTabStop(static_cast<OptionButton&>(*c)))
+    if (c->kind() == Kind::OptionButton && c != form->ActiveControl() && !static_cast<OptionButton&>(*c).GroupTabStop())
       continue;
     stops.push_back(c);
   }

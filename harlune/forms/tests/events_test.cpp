@@ -149,6 +149,36 @@ TEST_F(Events_, EnterMovesOnAndTypingEditsAGridCell) {
   EXPECT_EQ(g.CellText(1, 1), "5.20");
 }
 
+// Enter in a grid commits the cell and moves down; from the foot of a column
+// to the top of the next, from the last cell to the first. Enter with no
+// entry open moves on alike; a refused entry keeps its cell.
+TEST_F(Events_, EnterInAGridMovesDownThenAcross) {
+  auto& g = form.Zeb();
+  g.SetRows(3);
+  g.SetCols(3);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  for (int c : {1, 2}) g.SetColFormat(c, "#0.0");
+  ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+  struct Step {
+    const char* typed;  // then Enter
+    int row, col;       // the current cell after it
+  };
+  const Step steps[] = {{"1", 2, 1}, {"2", 1, 2}, {"", 2, 2}, {"x", 2, 2}, {"4", 1, 1}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.typed);
+    for (const char* p = s.typed; *p; ++p) sim.Key(g, *p);
+    sim.Key(g, vbKeyReturn);
+    EXPECT_FALSE(g.Editing());
+    EXPECT_EQ(g.Row(), s.row);
+    EXPECT_EQ(g.Col(), s.col);
+  }
+  EXPECT_EQ(g.CellText(1, 1), "1.0");
+  EXPECT_EQ(g.CellText(2, 1), "2.0");
+  EXPECT_EQ(g.CellText(1, 2), "");
+  EXPECT_EQ(g.CellText(2, 2), "4.0");
+}
+
 TEST_F(Events_, HandlersNestAndTheLogShowsTheDepth) {
   form.Txt.handlers.Change = [&](int i) {
     if (i == 0) form.Txt(1).SetText(form.Txt(0).Text() + "!");

@@ -265,6 +265,16 @@ void Fitting_LostFocus(Ctx& x, int k) {
     Open_Pages(x);
 }
 
+// A count box left with the count it holds brings no entry (its sub-tab
+// gives it the focus unasked): none to refuse while no count is set,
+// nothing to lay out while the lines are laid out for the block.
+bool Count_Left_Unchanged(Ctx& x, int d) {
+    const int count = x.st.Pile_Cnt[d];
+    const bool laid_out = x.st.Edit_Len == x.st.Layout_Len && x.st.Edit_Wid == x.st.Layout_Wid &&
+                          x.st.Pile_Rebuild_Flg == 0 && x.data.geometry.Pile_Line_Cnt[d] == count;
+    return x.main.Txt_gm02(d).Text() == Count_Text(count) && (count <= 0 || laid_out);
+}
+
 }  // namespace
 
 void Select_All(forms::TextBox& box) {
@@ -326,7 +336,11 @@ void Wire_Pile_Counts(Pages& pages) {
     auto& main = pages.controls().main;
     main.Txt_gm02.handlers.DblClick = [&main](int i) { Select_All(main.Txt_gm02(i)); };
     main.Txt_gm02.handlers.GotFocus = [&main](int i) { Select_All(main.Txt_gm02(i)); };
-    main.Txt_gm02.handlers.LostFocus = [&pages](int i) { Txt_gm02_LostFocus(pages, i); };
+    main.Txt_gm02.handlers.LostFocus = [&pages](int i) {
+        Ctx x(pages);
+        if ((i == 0 || i == 1) && Count_Left_Unchanged(x, i)) return;
+        Txt_gm02_LostFocus(pages, i);
+    };
 }
 
 void Pages::Reset_Pile_Grids(shell::frmMain& main) {

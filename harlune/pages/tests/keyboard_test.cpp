@@ -176,5 +176,136 @@ TEST_F(Keyboard, TypingIntoASoilCellEditsItAndEscClosesThePileEditor) {
     EXPECT_EQ(session.data.piles, before);
 }
 
+// Is the control ringed: the pixels just outside its widget, on its left
+// and right, in the highlight colour?
+bool Ringed(forms_qt::View& view, forms::Control& c) {
+    QWidget* w = view.WidgetOf(c);
+    QWidget* window = w->window();
+    const QImage shot = window->grab().toImage();
+    const QPoint left = w->mapTo(window, QPoint(-1, w->height() / 2));
+    const QPoint right = w->mapTo(window, QPoint(w->width(), w->height() / 2));
+    const QColor ring = w->palette().color(QPalette::Highlight);
+    return shot.pixelColor(left) == ring && shot.pixelColor(right) == ring;
+}
+
+// After each page or sub-tab switch the first box has the keyboard focus,
+// wears the ring, and takes the digits typed; the pile editors alike.
+TEST_F(Keyboard, DigitsTypedAfterASwitchLandInTheFirstBoxWhichIsRinged) {
+    Open_Program_Example("rc_pier.vek");
+    Fill_Pile_Lists(pages);
+    struct Case {
+        const char* page;
+        int tab;
+        const char* first;
+        int index;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"kihon", 1, "Txt_gm02", 0, "harlune_focus_page1_conditions2.png"},
+        {"kui_sun", 1, "GridofFsk", -1, "harlune_focus_page2_corrosion.png"},
+        {"doso", 0, "GridofDoso", -1, "harlune_focus_page5_soil.png"},
+        {"gai", 0, "GridofGPow", -1, "harlune_focus_page6_loads.png"},
+        {"cal_pil", 0, "Txt_gm03", 35, "harlune_focus_page8_conditions.png"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.shot);
+        main.Switch_Page(k.page);
+        auto& tabs = main.Tab_gm(main.Cur_Page - 1);
+        if (tabs.Tab() != k.tab) {
+            ASSERT_TRUE(sim.ClickTab(tabs, k.tab));
+        }
+        view.Flush();
+        QApplication::processEvents();
+        forms::Control* first = main.Find(k.first, k.index);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(Focused(view), first);
+        EXPECT_TRUE(Ringed(view, *first));
+        Save_Window(view, main, k.shot);
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QApplication::processEvents();
+        view.Flush();
+        if (first->kind() == forms::Kind::TextBox) {
+            EXPECT_EQ(static_cast<forms::TextBox*>(first)->Text(), "7");
+            static_cast<forms::TextBox*>(first)->SetText(static_cast<forms::TextBox*>(first)->ProgramText());
+        } else if (first->kind() == forms::Kind::ZebGrid) {
+            auto& g = static_cast<forms::ZebGrid&>(*first);
+            EXPECT_TRUE(g.Editing());
+            // A list cell opens its list instead.
+            if (g.ColKind(g.Col()) == 0) {
+                EXPECT_EQ(g.EditText(), "7");
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            forms::Control* editor = main.ActiveControl();
+            ASSERT_EQ(editor->kind(), forms::Kind::TextBox);
+            EXPECT_EQ(static_cast<forms::TextBox*>(editor)->Text(), "7");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
+        QApplication::processEvents();
+        view.Flush();
+    }
+
+    // The pile editor and the pile-head editor: the first box, 杭長 and 埋込長.
+    struct Editor {
+        int page, grid, box;
+        const char* shot;
+    };
+    const Editor editors[] = {{2, 0, 0, "harlune_focus_pile_editor.png"}, {8, 1, 1, "harlune_focus_pile_head_editor.png"}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.shot);
+        main.Switch_Page(e.page == 2 ? "kui_sun" : "cal_pil");
+        auto& tabs = main.Tab_gm(main.Cur_Page - 1);
+        const int tab = e.page == 2 ? 0 : 3;
+        tabs.SetTabEnabled(tab, true);
+        ASSERT_TRUE(sim.ClickTab(tabs, tab));
+        std::string typed;
+        bool ringed = false;
+        QTimer::singleShot(0, [&] {
+            auto* editor = dynamic_cast<frmKuiSun*>(rt.TopModal());
+            ASSERT_NE(editor, nullptr);
+            view.Flush();
+            QApplication::processEvents();
+            auto& box = editor->Txt_gm2(e.box);
+            EXPECT_EQ(Focused(view), &box);
+            ringed = Ringed(view, box);
+            Save_Window(view, *editor, e.shot);
+            QTest::keyClicks(QApplication::focusWidget(), "7");
+            typed = box.Text();
+            editor->CB_Cancel->Press();
+        });
+        ASSERT_TRUE(sim.DblClickCell(pages.controls().GridofKuiSun(e.grid), 2, 1));
+        EXPECT_TRUE(ringed);
+        EXPECT_EQ(typed, "7");
+    }
+}
+
+// Three layer tops typed in the soil grid with Enter land one under the other.
+TEST_F(Keyboard, EnterInTheSoilGridMovesDown) {
+    Open_Program_Example("rc_pier.vek");
+    Fill_Pile_Lists(pages);
+    main.Switch_Page("doso");
+    view.Flush();
+    auto& grid = pages.controls().GridofDoso();
+    auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
+    ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
+    view.Flush();
+    for (const std::string top : {"2.5", "-3", "-8.25"}) {
+        // The first key opens the cell's editor, which takes the others.
+        for (char ch : top) {
+            QTest::keyClick(QApplication::focusWidget(), ch);
+            QApplication::processEvents();
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        view.Flush();
+    }
+    EXPECT_EQ(grid.CellText(1, 1), "2.500");
+    EXPECT_EQ(grid.CellText(2, 1), "-3.000");
+    EXPECT_EQ(grid.CellText(3, 1), "-8.250");
+    EXPECT_EQ(table->currentRow(), 4);
+    EXPECT_EQ(table->currentColumn(), 1);
+    Save_Window(view, main, "harlune_soil_enter_moves_down.png");
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -55,7 +55,7 @@ TEST_F(PileCounts, TypedCountsAreAcceptedLimitedOrRefusedAndARefusalLeavesTheAcc
         {4, 0, "abc", {kAlongCount}, "4", 4},
         {4, 0, "-2", {kAlongCount}, "4", 4},
         {4, 0, "0.4", {kAlongCount}, "4", 4},
-        {0, 0, "", {kAlongCount}, "", 0},
+        {0, 0, "", {}, "", 0},  // empty as it was: no entry to refuse
         {0, 0, "0", {kAlongCount}, "", 0},
         {2, 0, "3.6", {}, "4", 4},
         {2, 0, "25", {kLimit20}, "20", 20},

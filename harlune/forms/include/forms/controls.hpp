@@ -96,6 +96,8 @@ class OptionButton : public Control {
   // Raises Click only on the option that becomes set; cleared siblings raise nothing.
   void SetValue(bool v);
   std::vector<OptionButton*> Group() const;
+  // The option Tab stops at in its group: the set one, or the first when none is set.
+  bool GroupTabStop() const;
 
  private:
   bool value_ = false;

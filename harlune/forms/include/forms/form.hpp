@@ -77,9 +77,13 @@ class Form {
   bool HasMenu() const;
   // The focused control can no longer hold the focus (hidden, disabled): move it on.
   void RevalidateFocus();
-  // Gives the focus to the first tab stop inside `container` (a page shown
-  // anew), an input before a command button; false when it holds none that
-  // can take it.
+  // The control a window (or the page `container`) gives the focus to when
+  // it is shown: the first box a user types into (text box, editable grid,
+  // drop-down combo) in reading order, the top line first and then from the
+  // left; without one the first other input, then the first button.
+  Control* FirstBox(const Control* container = nullptr) const;
+  // Gives the focus to the first box inside `container` (a page shown
+  // anew); false when it holds none that can take it.
   bool FocusFirstIn(const Control& container);
 
   // Window events (ordinary functions that other code may call too).

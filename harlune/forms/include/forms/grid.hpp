@@ -168,6 +168,9 @@ class ZebGrid : public Control {
   int Col() const { return col_; }
   // Moves the current cell; shows the column's hint. Raises RowColChange when it moves.
   void SetCurrent(int r, int c);
+  // Enter's move: the next cell down; from the foot of a column the top of
+  // the next one, from the last cell the first.
+  void MoveDown();
 
   // Editing: an edit is opened on a cell, its text follows the user's typing, and
   // FinishEdit (the commit-edit operation) stores it after ValidateEdit. A text
@@ -203,6 +206,7 @@ class ZebGrid : public Control {
   };
   Column& ColAt(int c);
   const Column& ColAt(int c) const;
+  void KeepCurrentEditable();
   // The cell's own rules on a text (fixed, locked, list, format), whatever
   // the control's enabled state.
   std::optional<std::string> CellRules(int r, int c, const std::string& input) const;

@@ -31,7 +31,8 @@ class UserInput {
   // One character to the focused control of the active form (KeyPress first;
   // a text box then inserts it, 8 deletes backwards, and Enter moves on as
   // Tab does unless the box's code takes keys itself; in an editable grid
-  // typing opens the current cell's edit, Enter commits it, Esc cancels it).
+  // typing opens the current cell's edit, Enter commits it and moves to the
+  // next cell down, Esc cancels it).
   bool Key(int code);
   bool Key(Control& c, int code);
   // Types a text character by character into the control (focusing it first).

@@ -334,6 +334,30 @@ class ZebDelegate : public CellDelegate {
       line->selectAll();
     }
   }
+  // Enter and Tab in a cell's editor go to the model, as on the other
+  // controls: Enter commits the cell and moves down, Tab goes on to the
+  // next box. The model acts after this event: a refusal brings a message,
+  // and closing the editor deletes it.
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && grid_ && view_.runtime().IsAlive(grid_)) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+      if (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (auto* box = qobject_cast<QComboBox*>(editor))
+          view_.input().CellEditText(*grid_, box->currentText().toStdString());
+        QTimer::singleShot(0, &view_, [view = &view_, grid = grid_, enter, back = key == Qt::Key_Backtab] {
+          if (!view->runtime().IsAlive(grid)) return;
+          if (enter)
+            view->input().Key(*grid, vbKeyReturn);
+          else
+            view->input().Tab(back);
+          view->AfterInput();
+        });
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+  }
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
     table_->openEditor = nullptr;
     if (!grid_ || !view_.runtime().IsAlive(grid_) || !grid_->Editing()) return;
@@ -347,6 +371,58 @@ class ZebDelegate : public CellDelegate {
   View& view_;
   ZebGrid* grid_;
   GridTable* table_;
+};
+
+// A ring round the control that holds the keyboard focus: the style's own
+// mark (a faint line in a box, none on a list or a grid) is missed at a
+// glance. It stands beside the control, over the margin around it.
+class FocusRing : public QWidget {
+ public:
+  explicit FocusRing(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+  }
+  void Follow(QWidget* target) {
+    if (target_ != target) {
+      if (target_) target_->removeEventFilter(this);
+      target_ = target;
+      if (target) {
+        if (parentWidget() != target->parentWidget()) setParent(target->parentWidget());
+        target->installEventFilter(this);
+      }
+    }
+    Place();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Highlight));
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::Show:
+      case QEvent::Hide: Place(); break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kWidth = 2;
+  void Place() {
+    if (!target_ || !target_->isVisibleTo(target_->window()) || target_->parentWidget() != parentWidget()) {
+      hide();
+      return;
+    }
+    setGeometry(target_->geometry().adjusted(-kWidth, -kWidth, kWidth, kWidth));
+    setMask(QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth)));
+    raise();
+    show();
+  }
+  QPointer<QWidget> target_;
 };
 
 class StatusWidget : public QFrame {
@@ -375,6 +451,8 @@ class ToolWidget : public QWidget {
 View::View(Runtime& rt) : rt_(rt), input_(rt) {
   rt_.AddObserver(this);
   rt_.SetHost(this);
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+    connect(app, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RingFocus(now); });
   for (Form* f : rt_.Forms()) {
     dirtyForms_.insert(f);
     dirtyMenus_.insert(f);
@@ -424,6 +502,15 @@ QWidget* View::WidgetOf(const Control& c) const {
 Control* View::ControlOf(QWidget* w) const {
   auto it = controls_.find(w);
   return it == controls_.end() ? nullptr : it->second;
+}
+
+void View::RingFocus(QWidget* now) {
+  // The focus may be in a part of a control (a cell's editor, a list's text).
+  QWidget* target = now;
+  while (target && !ControlOf(target) && !target->isWindow()) target = target->parentWidget();
+  if (target && !ControlOf(target)) target = nullptr;
+  if (!ring_ && target) ring_ = new FocusRing(target->parentWidget());
+  if (ring_) static_cast<FocusRing*>(ring_.data())->Follow(target);
 }
 
 QImage View::ImageOf(const PictureBox& picture) {
@@ -1013,7 +1100,11 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // An editable grid whose code takes no keys: the table opens the cell's
   // editor on typing (which then edits through the model) and Enter, Esc
   // and the caret keys are its own.
-  if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) return false;
+  if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    input_.Key(c, vbKeyReturn);  // the model's move down
+    return true;
+  }
   int code = 0;
   if (key == Qt::Key_Backspace)
     code = vbKeyBack;

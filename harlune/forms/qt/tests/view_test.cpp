@@ -174,7 +174,10 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   sim.Type(a.Txt(1), "4.5");
   sim.Choose(a.Cmb(0), 2);
   sim.DblClickCell(a.Grid(), 1, 1);
-  sim.EditCell(a.Zeb(), 1, 1, "3.14159");
+  // Typed and committed by Enter, which moves down.
+  sim.BeginCellEdit(a.Zeb(), 1, 1);
+  sim.CellEditText(a.Zeb(), "3.14159");
+  sim.Key(a.Zeb(), vbKeyReturn);
 
   // Through the widgets.
   Runtime rt;
@@ -241,7 +244,8 @@ TEST_F(QtView, WidgetInputReachesTheModelWithTheHeadlessEvents) {
   V qt = Events(rt);
   V expected = Events(headless);
   for (const char* inner : {"1:Zeb.Click", "1:Zeb.KeyPress"}) qt.erase(std::remove(qt.begin(), qt.end(), inner), qt.end());
-  expected.erase(std::remove(expected.begin(), expected.end(), "1:Zeb.Click"), expected.end());
+  for (const char* inner : {"1:Zeb.Click", "1:Zeb.KeyPress"})
+    expected.erase(std::remove(expected.begin(), expected.end(), inner), expected.end());
   EXPECT_EQ(qt, expected) << rt.FormatEventLog() << "----\n" << headless.FormatEventLog();
   EXPECT_EQ(b.Txt(1).Text(), a.Txt(1).Text());
   EXPECT_EQ(b.Zeb->CellText(1, 1), a.Zeb->CellText(1, 1));

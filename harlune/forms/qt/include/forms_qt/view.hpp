@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -92,6 +93,8 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   void RebuildMenus(forms::Form& f);
   void Connect(forms::Control& c, QWidget* w);
   bool KeyToModel(forms::Control& c, QKeyEvent* e);
+  // Rings the control whose widget (or a part of it) holds the focus.
+  void RingFocus(QWidget* now);
 
   forms::Runtime& rt_;
   forms::UserInput input_;
@@ -106,6 +109,7 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   std::map<const forms::Form*, QEventLoop*> loops_;
   bool scheduled_ = false;
   int syncing_ = 0;
+  QPointer<QWidget> ring_;
 };
 
 // The file dialog's filters of a "description|patterns|..." filter text.

@@ -1,0 +1,203 @@
+// The keyboard on the pages as an engineer types: values entered with Enter
+// land one after the other in every grid, and each page and sub-tab shown
+// gives the focus to its first box, so that typed digits land there.
+#include "pages_fixture.hpp"
+#include "pile_fixture.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+class GridKeys : public PagesTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Start());
+        Open_Program_Example("rc_pier.vek");
+        Fill_Pile_Lists(pages);
+    }
+    // Keys as the keyboard sends them to whatever holds the focus; "\n" is Enter.
+    void Keys(const std::string& keys) {
+        for (char ch : keys) ASSERT_TRUE(sim.Key(ch == '\n' ? forms::vbKeyReturn : ch)) << keys;
+    }
+    PageControls& c() { return pages.controls(); }
+};
+
+// Three layer tops typed with Enter: each goes into the next layer down, and
+// the page's commit stores all three.
+TEST_F(GridKeys, ThreeLayerTopsTypedWithEnterAreAllStored) {
+    main.Switch_Page("doso");
+    auto& g = c().GridofDoso();
+    ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+    Keys("2.5\n-3\n-8.25\n");
+    EXPECT_EQ(g.CellText(1, 1), "2.500");
+    EXPECT_EQ(g.CellText(2, 1), "-3.000");
+    EXPECT_EQ(g.CellText(3, 1), "-8.250");
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.Col(), 1);
+    main.Switch_Page("kihon");
+    const auto& s = pages.state();
+    const auto& soil = session.data.pile(s.Sel_Line[0], s.Sel_Pile[3]).soil;
+    EXPECT_EQ(soil.top_level[1], 2.5);
+    EXPECT_EQ(soil.top_level[2], -3.0);
+    EXPECT_EQ(soil.top_level[3], -8.25);
+}
+
+// The same keys on every grid of the pages that takes typing: three values,
+// each followed by Enter, land in three cells; none is typed over. The
+// grids whose row is one record (a position and its load, the spans of a
+// girder) go across the row, the others down the column.
+TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
+    struct Cell {
+        int row, col;
+    };
+    struct Case {
+        const char* page;
+        int tab;
+        const char* grid;
+        int index;
+        Cell start;
+        const char* keys;
+        std::array<Cell, 3> cells;  // where the three values are then
+        std::array<const char*, 3> shown;
+    };
+    const Case cases[] = {
+        {"doso", 0, "GridofDoso", -1, {1, 7}, "3\n12\n30\n", {{{1, 7}, {2, 7}, {3, 7}}}, {"3.00", "12.00", "30.00"}},
+        {"kui_sun", 1, "GridofFsk", -1, {1, 3}, "0.1\n0.2\n0.3\n", {{{1, 3}, {2, 3}, {3, 3}}},
+         {"0.100", "0.200", "0.300"}},
+        {"kihon", 1, "GridofPile", 0, {1, 1}, "1\n2\n3\n", {{{1, 1}, {2, 1}, {3, 1}}}, {"1.000", "2.000", "3.000"}},
+        {"jobuko", 0, "GridofJijyu", -1, {1, 1}, "0\n2\n3\n", {{{1, 1}, {1, 2}, {2, 1}}}, {"0.000", "2.000", "3.000"}},
+        {"gai", 0, "GridofGPow", -1, {1, 1}, "1\n2\n3\n", {{{1, 1}, {1, 2}, {2, 1}}}, {"1.000", "2.000", "3.000"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.grid);
+        main.Switch_Page(k.page);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
+        forms::Control* grid = main.Find(k.grid, k.index);
+        ASSERT_NE(grid, nullptr);
+        if (grid->kind() == forms::Kind::ZebGrid) {
+            ASSERT_TRUE(sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), k.start.row, k.start.col));
+        } else {
+            ASSERT_TRUE(sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), k.start.row, k.start.col));
+        }
+        Keys(k.keys);
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        for (std::size_t v = 0; v < 3; ++v) {
+            const Cell& at = k.cells[v];
+            const std::string text = grid->kind() == forms::Kind::ZebGrid
+                                         ? static_cast<forms::ZebGrid&>(*grid).CellText(at.row, at.col)
+                                         : static_cast<forms::FlexGrid&>(*grid).TextMatrix(at.row, at.col);
+            EXPECT_EQ(text, k.shown[v]) << "value " << v + 1;
+        }
+    }
+}
+
+// Enter on a refused entry keeps the cell, showing what it held, so that the
+// value is typed again where it belongs.
+TEST_F(GridKeys, ARefusedCellKeepsTheCellAndItsValue) {
+    main.Switch_Page("doso");
+    auto& g = c().GridofDoso();
+    ASSERT_TRUE(sim.ClickCell(g, 2, 1));
+    const std::string held = g.CellText(2, 1);
+    sim.AnswerNextMessageBox(forms::vbOK, "層上限の標高は -200～200 m の範囲で入力して下さい");
+    Keys("999\n");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(g.CellText(2, 1), held);
+    EXPECT_EQ(g.Row(), 2);
+    Keys("-4\n");
+    EXPECT_EQ(g.CellText(2, 1), "-4.000");
+    EXPECT_EQ(g.Row(), 3);
+}
+
+
+// Digits typed right after a page or sub-tab is shown land in its first box.
+TEST_F(GridKeys, EachPageAndSubTabGivesItsFirstBoxTheFocus) {
+    struct Case {
+        const char* page;
+        int tab;
+        const char* first;
+        int index;
+    };
+    const Case cases[] = {
+        {"kihon", 0, "Txt_gm00", -1},   {"kihon", 1, "Txt_gm02", 0},   {"kihon", 2, "Txt_gm03", 7},
+        {"kui_sun", 1, "GridofFsk", -1}, {"jobuko", 0, "GridofJijyu", -1}, {"doso", 0, "GridofDoso", -1},
+        {"gai", 0, "GridofGPow", -1},   {"cal_pil", 0, "Txt_gm03", 35},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.page) + " " + std::to_string(k.tab));
+        main.Switch_Page(k.page);
+        auto& tabs = main.Tab_gm(main.Cur_Page - 1);
+        if (tabs.Tab() != k.tab) {
+            ASSERT_TRUE(sim.ClickTab(tabs, k.tab));
+        }
+        forms::Control* focused = main.ActiveControl();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused, main.Find(k.first, k.index)) << focused->Label();
+        Keys("7");
+        if (focused->kind() == forms::Kind::TextBox) {
+            auto& box = static_cast<forms::TextBox&>(*focused);
+            EXPECT_NE(box.Text().find('7'), std::string::npos) << box.Text();
+            box.SetText(box.ProgramText());
+        } else if (focused->kind() == forms::Kind::ZebGrid) {
+            auto& g = static_cast<forms::ZebGrid&>(*focused);
+            EXPECT_TRUE(g.Editing());
+            EXPECT_EQ(g.EditText(), "7");
+            g.CancelEdit();
+        } else {
+            // A grid with a cell editor: the digit opened it.
+            forms::Control* editor = main.ActiveControl();
+            ASSERT_EQ(editor->kind(), forms::Kind::TextBox) << editor->Label();
+            EXPECT_EQ(static_cast<forms::TextBox*>(editor)->Text(), "7");
+            sim.Key(forms::vbKeyEscape);
+        }
+    }
+}
+
+// The pile page reopens on the sub-tab it showed, with that sub-tab's first
+// box focused, not the box left last.
+TEST_F(GridKeys, APageShownAgainFocusesTheFirstBoxOfItsSubTab) {
+    main.Switch_Page("kui_sun");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+    ASSERT_TRUE(sim.Focus(main.Txt_gm03(34)));
+    main.Switch_Page("kihon");
+    main.Switch_Page("kui_sun");
+    EXPECT_EQ(main.Tab_gm(1).Tab(), 1);
+    EXPECT_EQ(main.ActiveControl(), &c().GridofFsk());
+}
+
+// The pile editor and the pile-head editor open with their first box focused.
+TEST_F(GridKeys, ThePileAndPileHeadEditorsOpenOnTheirFirstBox) {
+    struct Case {
+        const char* page;
+        int tab, grid;
+        const char* first;
+    };
+    const Case cases[] = {{"kui_sun", 0, 0, "杭長"}, {"cal_pil", 3, 1, "埋込長"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.first);
+        main.Switch_Page(k.page);
+        if (main.Tab_gm(main.Cur_Page - 1).Tab() != k.tab) {
+            // The pile-head sub-tab opens once a pile-head check is chosen.
+            main.Tab_gm(main.Cur_Page - 1).SetTabEnabled(k.tab, true);
+            ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
+        }
+        std::string focused, typed;
+        sim.OnNextModal([&](forms::Form& editor) {
+            auto* box = dynamic_cast<forms::TextBox*>(editor.ActiveControl());
+            ASSERT_NE(box, nullptr);
+            // The box's caption is the label on its left, on its line.
+            for (forms::Control* l : editor.Controls())
+                if (l->kind() == forms::Kind::Label && l->Container() == box->Container() && l->EffectiveVisible() &&
+                    std::abs(l->Top() - box->Top()) < 100 && l->Left() < box->Left()) {
+                    focused = static_cast<forms::Label*>(l)->Caption();
+                }
+            Keys("7");
+            typed = box->Text();
+            dynamic_cast<forms::CommandButton&>(*editor.Find("CB_Cancel")).Press();
+        });
+        ASSERT_TRUE(sim.DblClickCell(c().GridofKuiSun(k.grid), 2, 1));
+        EXPECT_EQ(focused.substr(0, std::string(k.first).size()), k.first);
+        EXPECT_EQ(typed, "7");
+    }
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
