@@ -37,6 +37,18 @@ void Refuse_Entry(Pages& pages, forms::FlexGrid& grid, const std::string& messag
 // The cell keeps what it showed.
 void Refuse_On_Leave(Pages& pages, forms::TextBox& editor, const std::string& message);
 
+// Where Enter goes from the cell (row, col) of a grid whose entered cells
+// are rows 1 to `lastRow` of columns `firstCol` to `lastCol`: the next cell
+// down, from the foot of a column the top of the next, from the last cell
+// the first; the rule of every grid, the runtime's own included.
+struct Grid_Cell {
+    int row, col;
+};
+inline Grid_Cell Next_Cell_Down(int row, int col, int lastRow, int firstCol, int lastCol) {
+    if (row < lastRow) return {row + 1, col};
+    return {1, col >= firstCol && col < lastCol ? col + 1 : firstCol};
+}
+
 // --- Block self weight (kind 0) and loading width (kind 1)
 void Init_GridofBlock(forms::FlexGrid& grid, int kind);
 void Set_GridofBlock_Data(Pages& pages, forms::FlexGrid& grid, Range_Record& table, int kind);

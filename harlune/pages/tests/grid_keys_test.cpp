@@ -42,33 +42,42 @@ TEST_F(GridKeys, ThreeLayerTopsTypedWithEnterAreAllStored) {
 }
 
 // The same keys on every grid of the pages that takes typing: three values,
-// each followed by Enter, land in three cells; none is typed over. The
-// grids whose row is one record (a position and its load, the spans of a
-// girder) go across the row, the others down the column.
+// each followed by Enter, land in three cells down the column; none is
+// typed over, and the cursor is then on the cell below the third or, below
+// the foot of the column, at the top of the next. The girder grids are a
+// PC pier's: four beams, three spans.
 TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
     struct Cell {
         int row, col;
     };
     struct Case {
+        const char* example;
         const char* page;
         int tab;
         const char* grid;
         int index;
         Cell start;
         const char* keys;
-        std::array<Cell, 3> cells;  // where the three values are then
         std::array<const char*, 3> shown;
+        Cell after;
     };
     const Case cases[] = {
-        {"doso", 0, "GridofDoso", -1, {1, 7}, "3\n12\n30\n", {{{1, 7}, {2, 7}, {3, 7}}}, {"3.00", "12.00", "30.00"}},
-        {"kui_sun", 1, "GridofFsk", -1, {1, 3}, "0.1\n0.2\n0.3\n", {{{1, 3}, {2, 3}, {3, 3}}},
-         {"0.100", "0.200", "0.300"}},
-        {"kihon", 1, "GridofPile", 0, {1, 1}, "1\n2\n3\n", {{{1, 1}, {2, 1}, {3, 1}}}, {"1.000", "2.000", "3.000"}},
-        {"jobuko", 0, "GridofJijyu", -1, {1, 1}, "0\n2\n3\n", {{{1, 1}, {1, 2}, {2, 1}}}, {"0.000", "2.000", "3.000"}},
-        {"gai", 0, "GridofGPow", -1, {1, 1}, "1\n2\n3\n", {{{1, 1}, {1, 2}, {2, 1}}}, {"1.000", "2.000", "3.000"}},
+        {"rc_pier.vek", "doso", 0, "GridofDoso", -1, {1, 7}, "3\n12\n30\n", {"3.00", "12.00", "30.00"}, {4, 7}},
+        {"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1, {1, 3}, "0.1\n0.2\n0.3\n", {"0.100", "0.200", "0.300"}, {4, 3}},
+        {"rc_pier.vek", "kihon", 1, "GridofPile", 0, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
+        {"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1, {1, 1}, "0\n2\n3\n", {"0.000", "2.000", "3.000"}, {4, 1}},
+        {"rc_pier.vek", "gai", 0, "GridofGPow", -1, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
+        {"pc_pier.vek", "jobuko", 1, "GridofGLength", -1, {1, 1}, "0.5\n0.6\n0.7\n", {"0.500", "0.600", "0.700"}, {4, 1}},
+        {"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1, {1, 5}, "1\n2\n3\n", {"1.00", "2.00", "3.00"}, {1, 6}},
     };
+    std::string example = "rc_pier.vek";
     for (const auto& k : cases) {
         SCOPED_TRACE(k.grid);
+        if (k.example != example) {
+            sim.AnswerNextMessageBox(forms::vbNo, "保存しますか");
+            Open_Program_Example(k.example);
+            example = k.example;
+        }
         main.Switch_Page(k.page);
         ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
         forms::Control* grid = main.Find(k.grid, k.index);
@@ -80,13 +89,20 @@ TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
         }
         Keys(k.keys);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-        for (std::size_t v = 0; v < 3; ++v) {
-            const Cell& at = k.cells[v];
+        for (int v = 0; v < 3; ++v) {
+            const int row = k.start.row + v, col = k.start.col;
             const std::string text = grid->kind() == forms::Kind::ZebGrid
-                                         ? static_cast<forms::ZebGrid&>(*grid).CellText(at.row, at.col)
-                                         : static_cast<forms::FlexGrid&>(*grid).TextMatrix(at.row, at.col);
-            EXPECT_EQ(text, k.shown[v]) << "value " << v + 1;
+                                         ? static_cast<forms::ZebGrid&>(*grid).CellText(row, col)
+                                         : static_cast<forms::FlexGrid&>(*grid).TextMatrix(row, col);
+            EXPECT_EQ(text, k.shown[static_cast<std::size_t>(v)]) << "value " << v + 1;
         }
+        const auto [row, col] = grid->kind() == forms::Kind::ZebGrid
+                                    ? std::pair{static_cast<forms::ZebGrid&>(*grid).Row(),
+                                                static_cast<forms::ZebGrid&>(*grid).Col()}
+                                    : std::pair{static_cast<forms::FlexGrid&>(*grid).Row(),
+                                                static_cast<forms::FlexGrid&>(*grid).Col()};
+        EXPECT_EQ(row, k.after.row);
+        EXPECT_EQ(col, k.after.col);
     }
 }
 
