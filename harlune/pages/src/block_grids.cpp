@@ -147,7 +147,7 @@ void Grid_KeyPress(Pages& pages, int kind, int& key) {
     Grid_DblClick(pages, kind);
     auto& c = pages.controls();
     TextBox& editor = Block_Editor(c, kind);
-    editor.SetText(Opening_Text(key, Block_Grid(c, kind).Text()));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }

@@ -189,7 +189,7 @@ void Grid_KeyPress(Pages& p, int& key) {
     if (col != 1 && col != 2 && col != 5 && col != 6) return;
     TextBox& editor = p.controls().Txt_gm600();
     if (!editor.Visible()) return;
-    editor.SetText(Opening_Text(key, Grid(p).Text()));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     p.state().Grid_Entry_Mode = 20;
 }

@@ -63,7 +63,7 @@ void KeyPress(Pages& pages, int key) {
     TextBox& editor = pages.controls().Txt_gm300();
     // The typed character starts the editor's text only: the cell changes
     // when the editor's entry is accepted.
-    editor.SetText(Opening_Text(key, {}));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }

@@ -81,7 +81,7 @@ void KeyPress(Pages& pages, int key) {
     FlexGrid& g = c.GridofHoroLen();
     if (!Entered_Column(g)) return;
     TextBox& editor = c.Txt_gm200();
-    editor.SetText(Opening_Text(key, g.Text()));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }

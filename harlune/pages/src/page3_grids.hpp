@@ -27,8 +27,8 @@ bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key);
 bool Is_Number(const std::string& text);
 // The text a key typed on a grid opens its editor with: the character
 // itself, whatever it is (a minus sign, a letter), so that what was typed is
-// what the entry's check sees; Enter opens on the cell's text.
-std::string Opening_Text(int key, const std::string& cell);
+// what the entry's check sees. Enter opens no editor: it moves on.
+std::string Opening_Text(int key);
 // An entry refused by Enter: the message, and the entry dropped as Esc drops
 // it (the grid takes the focus, the editor's LostFocus only closes it). The
 // cell keeps what it showed.

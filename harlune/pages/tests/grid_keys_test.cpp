@@ -106,6 +106,80 @@ TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
     }
 }
 
+// Enter with nothing typed opens no editor in any grid: it moves on by the
+// same rule, down to the foot of the column (in the block and load grids
+// the empty row below their rows), then to the top of the next.
+TEST_F(GridKeys, EnterWithNothingTypedMovesOnInEveryGrid) {
+    struct Cell {
+        int row, col;
+    };
+    struct Case {
+        const char* example;
+        const char* page;
+        int tab;
+        const char* grid;
+        int index;
+        Cell start, after;
+    };
+    // rc_pier.vek: one self-weight range, no load in 常時; pc_pier.vek: four
+    // beams, three spans.
+    const Case cases[] = {
+        {"rc_pier.vek", "doso", 0, "GridofDoso", -1, {1, 7}, {2, 7}},
+        {"rc_pier.vek", "kihon", 1, "GridofPile", 0, {1, 1}, {2, 1}},
+        {"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1, {1, 2}, {2, 2}},
+        {"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1, {2, 1}, {1, 2}},
+        {"rc_pier.vek", "gai", 0, "GridofGPow", -1, {1, 1}, {1, 2}},
+        {"pc_pier.vek", "jobuko", 1, "GridofGLength", -1, {4, 1}, {1, 1}},
+        {"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1, {3, 4}, {1, 5}},
+    };
+    std::string example = "rc_pier.vek";
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.grid << " " << k.start.row << "," << k.start.col);
+        if (k.example != example) {
+            Open_Program_Example(k.example);
+            example = k.example;
+        }
+        main.Switch_Page(k.page);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
+        forms::Control* grid = main.Find(k.grid, k.index);
+        ASSERT_NE(grid, nullptr);
+        Cell now{};
+        std::string before, after;
+        if (grid->kind() == forms::Kind::ZebGrid) {
+            auto& g = static_cast<forms::ZebGrid&>(*grid);
+            ASSERT_TRUE(sim.ClickCell(g, k.start.row, k.start.col));
+            before = g.CellText(k.start.row, k.start.col);
+            Keys("\n");
+            now = {g.Row(), g.Col()};
+            after = g.CellText(k.start.row, k.start.col);
+            EXPECT_FALSE(g.Editing());
+        } else {
+            auto& g = static_cast<forms::FlexGrid&>(*grid);
+            ASSERT_TRUE(sim.ClickCell(g, k.start.row, k.start.col));
+            before = g.TextMatrix(k.start.row, k.start.col);
+            Keys("\n");
+            now = {g.Row(), g.Col()};
+            after = g.TextMatrix(k.start.row, k.start.col);
+        }
+        EXPECT_EQ(main.ActiveControl(), grid);
+        EXPECT_EQ(now.row, k.after.row);
+        EXPECT_EQ(now.col, k.after.col);
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    }
+}
+
+// The status bar's hint speaks of the page shown: a page switched to
+// leaves no hint of the page before.
+TEST_F(GridKeys, APageSwitchLeavesNoHintOfThePageBefore) {
+    main.Switch_Page("doso");
+    ASSERT_TRUE(sim.ClickCell(c().GridofDoso(), 1, 7));
+    const std::string soil = main.StatusBar1->PanelText(1);
+    ASSERT_FALSE(soil.empty());
+    main.Switch_Page("jobuko");
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "");
+}
+
 // Enter on a refused entry keeps the cell, showing what it held, so that the
 // value is typed again where it belongs.
 TEST_F(GridKeys, ARefusedCellKeepsTheCellAndItsValue) {
