@@ -7,6 +7,33 @@
 namespace harlune::pages::testing {
 namespace {
 
+struct Cell {
+    int row, col;
+};
+
+// A grid of either kind: its cell's text and its cursor.
+std::string Cell_Text(forms::Control& grid, int r, int c) {
+    if (grid.kind() == forms::Kind::ZebGrid) return static_cast<forms::ZebGrid&>(grid).CellText(r, c);
+    return static_cast<forms::FlexGrid&>(grid).TextMatrix(r, c);
+}
+Cell Cursor(forms::Control& grid) {
+    if (grid.kind() == forms::Kind::ZebGrid) {
+        auto& g = static_cast<forms::ZebGrid&>(grid);
+        return {g.Row(), g.Col()};
+    }
+    auto& g = static_cast<forms::FlexGrid&>(grid);
+    return {g.Row(), g.Col()};
+}
+
+// Where a grid is: the example, the page and sub-tab, the control.
+struct Grid_Place {
+    const char* example;
+    const char* page;
+    int tab;
+    const char* grid;
+    int index;
+};
+
 class GridKeys : public PagesTest {
 protected:
     void SetUp() override {
@@ -18,7 +45,29 @@ protected:
     void Keys(const std::string& keys) {
         for (char ch : keys) ASSERT_TRUE(sim.Key(ch == '\n' ? forms::vbKeyReturn : ch)) << keys;
     }
+    // The grid's example opened (what was typed in the one before dropped
+    // unasked, as the fixture closes), its page and sub-tab shown, the cell
+    // `at` clicked.
+    forms::Control* Click_Grid(const Grid_Place& place, Cell at) {
+        if (place.example != example_) {
+            main.Cur_Page = -1;
+            session.Changed_Flg = {0, 0};
+            Open_Program_Example(place.example);
+            example_ = place.example;
+        }
+        main.Switch_Page(place.page);
+        EXPECT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), place.tab));
+        forms::Control* grid = main.Find(place.grid, place.index);
+        if (!grid) return nullptr;
+        const bool clicked = grid->kind() == forms::Kind::ZebGrid
+                                 ? sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), at.row, at.col)
+                                 : sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), at.row, at.col);
+        return clicked ? grid : nullptr;
+    }
     PageControls& c() { return pages.controls(); }
+
+private:
+    std::string example_ = "rc_pier.vek";
 };
 
 // Three layer tops typed with Enter: each goes into the next layer down, and
@@ -47,62 +96,33 @@ TEST_F(GridKeys, ThreeLayerTopsTypedWithEnterAreAllStored) {
 // the foot of the column, at the top of the next. The girder grids are a
 // PC pier's: four beams, three spans.
 TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
-    struct Cell {
-        int row, col;
-    };
     struct Case {
-        const char* example;
-        const char* page;
-        int tab;
-        const char* grid;
-        int index;
+        Grid_Place place;
         Cell start;
         const char* keys;
         std::array<const char*, 3> shown;
         Cell after;
     };
     const Case cases[] = {
-        {"rc_pier.vek", "doso", 0, "GridofDoso", -1, {1, 7}, "3\n12\n30\n", {"3.00", "12.00", "30.00"}, {4, 7}},
-        {"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1, {1, 3}, "0.1\n0.2\n0.3\n", {"0.100", "0.200", "0.300"}, {4, 3}},
-        {"rc_pier.vek", "kihon", 1, "GridofPile", 0, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
-        {"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1, {1, 1}, "0\n2\n3\n", {"0.000", "2.000", "3.000"}, {4, 1}},
-        {"rc_pier.vek", "gai", 0, "GridofGPow", -1, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
-        {"pc_pier.vek", "jobuko", 1, "GridofGLength", -1, {1, 1}, "0.5\n0.6\n0.7\n", {"0.500", "0.600", "0.700"}, {4, 1}},
-        {"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1, {1, 5}, "1\n2\n3\n", {"1.00", "2.00", "3.00"}, {1, 6}},
+        {{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, {1, 7}, "3\n12\n30\n", {"3.00", "12.00", "30.00"}, {4, 7}},
+        {{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1}, {1, 3}, "0.1\n0.2\n0.3\n", {"0.100", "0.200", "0.300"}, {4, 3}},
+        {{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {1, 1}, "0\n2\n3\n", {"0.000", "2.000", "3.000"}, {4, 1}},
+        {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
+        {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, {1, 1}, "0.5\n0.6\n0.7\n", {"0.500", "0.600", "0.700"}, {4, 1}},
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {1, 5}, "1\n2\n3\n", {"1.00", "2.00", "3.00"}, {1, 6}},
     };
-    std::string example = "rc_pier.vek";
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.grid);
-        if (k.example != example) {
-            sim.AnswerNextMessageBox(forms::vbNo, "保存しますか");
-            Open_Program_Example(k.example);
-            example = k.example;
-        }
-        main.Switch_Page(k.page);
-        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
-        forms::Control* grid = main.Find(k.grid, k.index);
+        SCOPED_TRACE(k.place.grid);
+        forms::Control* grid = Click_Grid(k.place, k.start);
         ASSERT_NE(grid, nullptr);
-        if (grid->kind() == forms::Kind::ZebGrid) {
-            ASSERT_TRUE(sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), k.start.row, k.start.col));
-        } else {
-            ASSERT_TRUE(sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), k.start.row, k.start.col));
-        }
         Keys(k.keys);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-        for (int v = 0; v < 3; ++v) {
-            const int row = k.start.row + v, col = k.start.col;
-            const std::string text = grid->kind() == forms::Kind::ZebGrid
-                                         ? static_cast<forms::ZebGrid&>(*grid).CellText(row, col)
-                                         : static_cast<forms::FlexGrid&>(*grid).TextMatrix(row, col);
-            EXPECT_EQ(text, k.shown[static_cast<std::size_t>(v)]) << "value " << v + 1;
-        }
-        const auto [row, col] = grid->kind() == forms::Kind::ZebGrid
-                                    ? std::pair{static_cast<forms::ZebGrid&>(*grid).Row(),
-                                                static_cast<forms::ZebGrid&>(*grid).Col()}
-                                    : std::pair{static_cast<forms::FlexGrid&>(*grid).Row(),
-                                                static_cast<forms::FlexGrid&>(*grid).Col()};
-        EXPECT_EQ(row, k.after.row);
-        EXPECT_EQ(col, k.after.col);
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(Cell_Text(*grid, k.start.row + v, k.start.col), k.shown[static_cast<std::size_t>(v)])
+                << "value " << v + 1;
+        EXPECT_EQ(Cursor(*grid).row, k.after.row);
+        EXPECT_EQ(Cursor(*grid).col, k.after.col);
     }
 }
 
@@ -110,61 +130,35 @@ TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
 // same rule, down to the foot of the column (in the block and load grids
 // the empty row below their rows), then to the top of the next.
 TEST_F(GridKeys, EnterWithNothingTypedMovesOnInEveryGrid) {
-    struct Cell {
-        int row, col;
-    };
     struct Case {
-        const char* example;
-        const char* page;
-        int tab;
-        const char* grid;
-        int index;
+        Grid_Place place;
         Cell start, after;
     };
     // rc_pier.vek: one self-weight range, no load in 常時; pc_pier.vek: four
     // beams, three spans.
     const Case cases[] = {
-        {"rc_pier.vek", "doso", 0, "GridofDoso", -1, {1, 7}, {2, 7}},
-        {"rc_pier.vek", "kihon", 1, "GridofPile", 0, {1, 1}, {2, 1}},
-        {"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1, {1, 2}, {2, 2}},
-        {"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1, {2, 1}, {1, 2}},
-        {"rc_pier.vek", "gai", 0, "GridofGPow", -1, {1, 1}, {1, 2}},
-        {"pc_pier.vek", "jobuko", 1, "GridofGLength", -1, {4, 1}, {1, 1}},
-        {"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1, {3, 4}, {1, 5}},
+        {{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, {1, 7}, {2, 7}},
+        {{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, {1, 1}, {2, 1}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {1, 2}, {2, 2}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {2, 1}, {1, 2}},
+        {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, {1, 1}, {1, 2}},
+        {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, {4, 1}, {1, 1}},
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {3, 4}, {1, 5}},
     };
-    std::string example = "rc_pier.vek";
     for (const auto& k : cases) {
-        SCOPED_TRACE(::testing::Message() << k.grid << " " << k.start.row << "," << k.start.col);
-        if (k.example != example) {
-            Open_Program_Example(k.example);
-            example = k.example;
-        }
-        main.Switch_Page(k.page);
-        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
-        forms::Control* grid = main.Find(k.grid, k.index);
+        SCOPED_TRACE(::testing::Message() << k.place.grid << " " << k.start.row << "," << k.start.col);
+        forms::Control* grid = Click_Grid(k.place, k.start);
         ASSERT_NE(grid, nullptr);
-        Cell now{};
-        std::string before, after;
-        if (grid->kind() == forms::Kind::ZebGrid) {
-            auto& g = static_cast<forms::ZebGrid&>(*grid);
-            ASSERT_TRUE(sim.ClickCell(g, k.start.row, k.start.col));
-            before = g.CellText(k.start.row, k.start.col);
-            Keys("\n");
-            now = {g.Row(), g.Col()};
-            after = g.CellText(k.start.row, k.start.col);
-            EXPECT_FALSE(g.Editing());
-        } else {
-            auto& g = static_cast<forms::FlexGrid&>(*grid);
-            ASSERT_TRUE(sim.ClickCell(g, k.start.row, k.start.col));
-            before = g.TextMatrix(k.start.row, k.start.col);
-            Keys("\n");
-            now = {g.Row(), g.Col()};
-            after = g.TextMatrix(k.start.row, k.start.col);
-        }
+        const std::string before = Cell_Text(*grid, k.start.row, k.start.col);
+        Keys("\n");
+        // No editor took the focus, the runtime's grid edits nothing.
         EXPECT_EQ(main.ActiveControl(), grid);
-        EXPECT_EQ(now.row, k.after.row);
-        EXPECT_EQ(now.col, k.after.col);
-        EXPECT_EQ(after, before);
+        if (grid->kind() == forms::Kind::ZebGrid) {
+            EXPECT_FALSE(static_cast<forms::ZebGrid*>(grid)->Editing());
+        }
+        EXPECT_EQ(Cursor(*grid).row, k.after.row);
+        EXPECT_EQ(Cursor(*grid).col, k.after.col);
+        EXPECT_EQ(Cell_Text(*grid, k.start.row, k.start.col), before);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     }
 }
