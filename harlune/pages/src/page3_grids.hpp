@@ -40,11 +40,13 @@ void Refuse_On_Leave(Pages& pages, forms::TextBox& editor, const std::string& me
 // Where Enter goes from the cell (row, col) of a grid whose entered cells
 // are rows 1 to `lastRow` of columns `firstCol` to `lastCol`: the next cell
 // down, from the foot of a column the top of the next, from the last cell
-// the first; the rule of every grid, the runtime's own included.
+// the first; the rule of every grid, the runtime's own included. A grid
+// without entered rows keeps its cell.
 struct Grid_Cell {
     int row, col;
 };
 inline Grid_Cell Next_Cell_Down(int row, int col, int lastRow, int firstCol, int lastCol) {
+    if (lastRow < 1) return {row, col};
     if (row < lastRow) return {row + 1, col};
     return {1, col >= firstCol && col < lastCol ? col + 1 : firstCol};
 }

@@ -66,6 +66,26 @@ protected:
     PageControls& c() { return pages.controls(); }
 };
 
+// Enter's step, the same in every grid: rows 1 to 3 of columns 4 to 6.
+TEST(NextCellDown, DownTheColumnThenToTheTopOfTheNextAndFromTheLastCellToTheFirst) {
+    struct Case {
+        int row, col, lastRow;
+        int nextRow, nextCol;
+    };
+    const Case cases[] = {
+        {1, 4, 3, 2, 4}, {3, 4, 3, 1, 5}, {3, 6, 3, 1, 4},
+        // Below the foot, or left of the entered columns: on to the next column.
+        {5, 5, 3, 1, 6}, {2, 1, 3, 3, 1}, {3, 1, 3, 1, 4},
+        // No entered rows: the cell stays.
+        {0, 4, 0, 0, 4},
+    };
+    for (const auto& k : cases) {
+        const Grid_Cell next = Next_Cell_Down(k.row, k.col, k.lastRow, 4, 6);
+        EXPECT_EQ(next.row, k.nextRow) << k.row << "," << k.col;
+        EXPECT_EQ(next.col, k.nextCol) << k.row << "," << k.col;
+    }
+}
+
 // --- Block self weight and loading width ------------------------------------
 
 // RC pier studied 法線直角方向 (block width 20): self-weight rows 0/10, 5/12.
