@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/pile_name.hpp"
+#include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -461,26 +462,42 @@ void FrameAnalysis::WriteBearingCapacity() const {
 }
 
 void FrameAnalysis::WritePileHeadResults() const {
-    OutFile f(Path("kui_top.csv"));
+    exchange::PileHeadResults file;
+    file.DesignMethod = gp.designMethod;
     if (gp.designMethod != 0) {
-        WriteLimitStateHeadResults(f);
-        f.Close();
-        return;
-    }
-    f.F(concreteBearing).C().F(concreteShear).Endl();
-    for (const auto& pp : piles) {
-        const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
-        f.F(1000.0 * p.values[5]).C().F(1000.0 * p.values[6]).C().F(1000.0 * p.values[9]).C();
-        f.F(1000.0 * p.values[10]).Endl();
-        for (int k = 0; k < kDesignCases; ++k) {
-            const PileHeadCase& c = p.head[k];
-            f.F(c.sca).C().F(c.ta).C().F(c.V).C().F(c.H).C().F(c.M).C().I(c.side).Endl();
-            f.F(c.D).C().F(c.L).C().F(c.h).C().F(c.hEdge).Endl();
-            f.F(c.sc).C().F(c.tp).C().F(c.sh).C().F(c.th).Endl();
+        FillLimitStateHeadResults(file);
+    } else {
+        file.HeadBearingStress = concreteBearing;
+        file.HeadShearStress = concreteShear;
+        for (const auto& pp : piles) {
+            const FramePile& p = *pp;
+            if (p.inSoil != 1) continue;
+            exchange::PileHeadAllowable& h = file.Allowable.emplace_back();
+            h.PunchDepth = 1000.0 * p.values[5];
+            h.PullDepth = 1000.0 * p.values[6];
+            h.SideDepth = {1000.0 * p.values[9], 1000.0 * p.values[10]};
+            for (int k = 0; k < kDesignCases; ++k) {
+                const PileHeadCase& c = p.head[k];
+                exchange::PileHeadAllowableCase& o = h.Cases[static_cast<std::size_t>(k)];
+                o.AllowableBearingStress = c.sca;
+                o.AllowableShearStress = c.ta;
+                o.AxialForce = c.V;
+                o.HorizontalForce = c.H;
+                o.Moment = c.M;
+                o.PullOutCase = c.side;
+                o.HeadDiameter = c.D;
+                o.EmbedLength = c.L;
+                o.CaseDepth = c.h;
+                o.CaseSideDepth = c.hEdge;
+                o.VerticalBearingStress = c.sc;
+                o.VerticalShearStress = c.tp;
+                o.HorizontalBearingStress = c.sh;
+                o.HorizontalShearStress = c.th;
+            }
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WritePileHeadResults(folder_, file, &error), exchange::kPileHeadResultsName, error);
 }
 
 void FrameAnalysis::WriteEmbedmentResults() const {

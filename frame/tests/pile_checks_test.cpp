@@ -261,7 +261,7 @@ TEST(PileStress, IncreasedDesignCases) {
             EXPECT_DOUBLE_EQ(c.joint->s.ratio, up ? 0.317 : 0.476);
             EXPECT_EQ(c.reduction, 0.9);
             EXPECT_EQ(r->Bearing().cases[k].Fs, up ? 2.0 : 2.5);
-            EXPECT_DOUBLE_EQ(r->head.piles.at(0)[k].sca, up ? 10.8 : 7.2);
+            EXPECT_DOUBLE_EQ(r->head.Allowable.at(0).Cases[k].AllowableBearingStress, up ? 10.8 : 7.2);
         }
     }
 }

@@ -55,7 +55,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     const Siji siji = ReadSiji(dir.path, m);
     const auto testSiji = ReadTestSiji(dir.path, m);
     const KuiSiji bearing = ReadKuiSiji(dir.path, m);
-    const KuiTop top = ReadKuiTop(dir.path, m);
+    const exchange::PileHeadResults top =
+        exchange::ReadPileHeadResults(dir.path, static_cast<std::size_t>(m.soilPiles), m.designMethod);
     const KuiNire embedment = ReadKuiNire(dir.path, m);
     // No result written as "no value" (-1).
     EXPECT_TRUE(warnings.empty()) << warnings.front();
@@ -105,8 +106,7 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
             }
         for (const BearingCase& c : b.cases) EXPECT_GT(c.Ra, 0.0);
     }
-    if (m.designMethod == 0) EXPECT_EQ(top.piles.size(), static_cast<std::size_t>(m.soilPiles));
-    else EXPECT_EQ(top.flags.size(), static_cast<std::size_t>(m.soilPiles));
+    EXPECT_EQ(m.designMethod == 0 ? top.Allowable.size() : top.LimitState.size(), static_cast<std::size_t>(m.soilPiles));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,

@@ -16,6 +16,10 @@
 #include "frame/model.hpp"
 #include "frame/sparse_lu.hpp"
 
+namespace exchange {
+struct PileHeadResults;
+}
+
 namespace frame {
 
 class OutFile;
@@ -155,7 +159,7 @@ public:
     std::array<std::vector<double>, kCases> loadVectors;
 
 private:
-    void WriteLimitStateHeadResults(OutFile& f) const;
+    void FillLimitStateHeadResults(exchange::PileHeadResults& file) const;
     bool StepAndPump();
     RunStatus RunSteps();
     void WriteCheckFilesBefore();

@@ -17,7 +17,7 @@ struct PileResults {
     ModelFacts model;
     Siji siji;
     KuiSiji bearing;
-    KuiTop head;
+    exchange::PileHeadResults head;
     KuiNire embedment;
     std::vector<std::string> warnings;  // results the run could not get
 
@@ -37,7 +37,7 @@ inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
     r->siji = ReadSiji(r->dir.path, r->model);
     if (r->model.soilPiles > 0) {
         r->bearing = ReadKuiSiji(r->dir.path, r->model);
-        r->head = ReadKuiTop(r->dir.path, r->model);
+        r->head = exchange::ReadPileHeadResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles), r->model.designMethod);
         r->embedment = ReadKuiNire(r->dir.path, r->model);
     }
     return r;

@@ -1,6 +1,6 @@
 #pragma once
 // Readers of Velmik's pile-check result files (siji.csv, test_siji.csv,
-// kui_siji.csv, kui_top.csv, kui_nire.csv) that walk each file line by line
+// kui_siji.csv, kui_nire.csv) that walk each file line by line
 // against its layout: every line must hold the number and kind of fields the
 // layout gives it, every block must repeat as often as its counts say, and
 // nothing may follow the last block. A line that does not fit is a test
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/text_file.hpp"
+#include "exchange/pile_head_results.hpp"
 
 namespace frame_test {
 
@@ -422,62 +423,6 @@ inline KuiSiji ReadKuiSiji(const std::filesystem::path& folder, const ModelFacts
     }
     c.ExpectEnd();
     return k;
-}
-
-// kui_top.csv.
-struct HeadCase {
-    double sca = 0, ta = 0, V = 0, H = 0, M = 0;
-    int tension = 0;
-    double D = 0, L = 0, h = 0, hEdge = 0;
-    double sc = 0, tp = 0, sh = 0, th = 0;
-};
-struct KuiTop {
-    double bearing = 0, shear = 0;  // allowable-stress method
-    std::vector<std::array<HeadCase, 9>> piles;
-    std::vector<std::array<std::array<int, 5>, 6>> flags;  // limit-state method
-};
-
-inline KuiTop ReadKuiTop(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "kui_top.csv");
-    KuiTop t;
-    if (m.designMethod == 0) {
-        const auto a = c.Line("ff");
-        t.bearing = a[0];
-        t.shear = a[1];
-        for (int p = 0; p < m.soilPiles; ++p) {
-            c.Line("ffff");
-            std::array<HeadCase, 9> cases{};
-            for (HeadCase& h : cases) {
-                const auto v1 = c.Line("fffffd");
-                const auto v2 = c.Line("ffff");
-                const auto v3 = c.Line("ffff");
-                h = {v1[0], v1[1], v1[2], v1[3], v1[4], static_cast<int>(v1[5]),
-                     v2[0], v2[1], v2[2], v2[3], v3[0], v3[1], v3[2], v3[3]};
-            }
-            t.piles.push_back(cases);
-        }
-    } else {
-        for (int p = 0; p < m.soilPiles; ++p) {
-            for (int k = 0; k < 9; ++k)
-                for (int j = 0; j < 6; ++j) c.Line("fffffffffff");
-            c.Line("fff");
-            std::array<std::array<int, 5>, 6> flags{};
-            for (auto& f : flags) {
-                const auto v = c.Line("ddddd");
-                for (int i = 0; i < 5; ++i) f[i] = static_cast<int>(v[i]);
-                c.Line("fffff");
-                for (int i = 0; i < 4; ++i) c.Line("ff");
-                for (int side = 0; side < 2; ++side) {
-                    c.Line("ffffff");
-                    c.Line("fff");
-                }
-                c.Line("fff");
-            }
-            t.flags.push_back(flags);
-        }
-    }
-    c.ExpectEnd();
-    return t;
 }
 
 // kui_nire.csv.

@@ -1,0 +1,115 @@
+// Velmik's pile result files: every field the writer writes the reader gives
+// back, in each layout a file has.
+
+#include <type_traits>
+
+#include "common/refusal.hpp"
+#include "exchange/pile_head_results.hpp"
+#include "exchange_folder.hpp"
+
+namespace exchange {
+namespace {
+
+// Gives every field its own value (exact in six decimals): a field the
+// reader takes into another's place changes the lines written again.
+class ValueFiller {
+public:
+    double R() { return 0.125 * static_cast<double>(++n_) - 40.0; }
+    int I() { return ++i_ % 7 - 2; }
+    template <typename T>
+    void Fill(T& v) {
+        if constexpr (std::is_same_v<T, double>)
+            v = R();
+        else if constexpr (std::is_same_v<T, int>)
+            v = I();
+        else
+            for (auto& x : v) Fill(x);
+    }
+
+private:
+    int n_ = 0, i_ = 0;
+};
+
+class PileResultFiles : public test::ExchangeFolder {};
+
+// Two piles of each method.
+PileHeadResults HeadResults(int method) {
+    ValueFiller x;
+    PileHeadResults f;
+    f.DesignMethod = method;
+    if (method == 0) {
+        f.HeadBearingStress = x.R();
+        f.HeadShearStress = x.R();
+    }
+    for (int k = 0; k < 2; ++k) {
+        if (method == 0) {
+            PileHeadAllowable& p = f.Allowable.emplace_back();
+            p.PunchDepth = x.R();
+            p.PullDepth = x.R();
+            x.Fill(p.SideDepth);
+            for (PileHeadAllowableCase& c : p.Cases)
+                c = {x.R(), x.R(), x.R(), x.R(), x.R(), x.I(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R()};
+            continue;
+        }
+        PileHeadLimitState& p = f.LimitState.emplace_back();
+        x.Fill(p.DesignTermsA);
+        x.Fill(p.DesignTermsB);
+        x.Fill(p.DesignRowTotals);
+        p.EmbedLength = x.R();
+        x.Fill(p.EdgeDistance);
+        for (PileHeadLimitGroup& g : p.Groups) {
+            x.Fill(g.CheckSwitches);
+            g.DesignCompressiveStrength = x.R();
+            g.PunchingStrength = x.R();
+            g.BondStrength = x.R();
+            g.BearingStrength = x.R();
+            g.StructureFactor = x.R();
+            x.Fill(g.ShearHorizontalForce);
+            x.Fill(g.ShearVerticalForce);
+            g.EmbedForceA = x.R();
+            g.EmbedForceB = x.R();
+            g.Perimeter = x.R();
+            g.Width = x.R();
+            x.Fill(g.PunchingTerms);
+            x.Fill(g.PunchingCapacity);
+            x.Fill(g.PunchingRatio);
+            x.Fill(g.HorizontalShear);
+            g.RequiredLengthAxial = x.R();
+            g.RequiredLengthMoment = x.R();
+            g.HorizontalShearStrength = x.R();
+        }
+    }
+    return f;
+}
+
+TEST_F(PileResultFiles, PileHeadEveryFieldComesBack) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method == 0 ? "allowable stress" : "limit state");
+        const PileHeadResults written = HeadResults(method);
+        ASSERT_TRUE(WritePileHeadResults(dir, written));
+        const PileHeadResults read = ReadPileHeadResults(dir, 2, method);
+        EXPECT_EQ(PileHeadResultLines(read), PileHeadResultLines(written));
+        EXPECT_EQ(PileHeadResultLines(written).size(), method == 0 ? 1u + 2 * 28 : 2 * 121u);
+    }
+    // γi, which the limit-state pages print beside each check, under its name.
+    const PileHeadResults read = ReadPileHeadResults(dir, 2, 1);
+    EXPECT_EQ(read.LimitState[1].Groups[5].StructureFactor, HeadResults(1).LimitState[1].Groups[5].StructureFactor);
+}
+
+TEST_F(PileResultFiles, PileHeadLines) {
+    const std::vector<std::string> lines = PileHeadResultLines(HeadResults(0));
+    EXPECT_EQ(lines[0], "-39.875000,-39.750000");
+    EXPECT_EQ(lines[2], "-39.125000,-39.000000,-38.875000,-38.750000,-38.625000,-1");
+    EXPECT_EQ(PileHeadResultLines(HeadResults(1))[54 + 1], "-1,0,1,2,3");
+}
+
+TEST_F(PileResultFiles, PileHeadRefusals) {
+    EXPECT_THROW(ReadPileHeadResults(dir, 2, 0), common::Refusal);  // missing
+    ASSERT_TRUE(WritePileHeadResults(dir, HeadResults(0)));
+    EXPECT_THROW(ReadPileHeadResults(dir, 3, 0), common::Refusal);  // ends early
+    EXPECT_THROW(ReadPileHeadResults(dir, 1, 0), common::Refusal);  // goes on after the last block
+    EXPECT_THROW(ReadPileHeadResults(dir, 2, 1), common::Refusal);  // another method
+}
+
+}  // namespace
+}  // namespace exchange
