@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "common/refusal.hpp"
+#include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "exchange_folder.hpp"
 
@@ -109,6 +110,51 @@ TEST_F(PileResultFiles, PileHeadRefusals) {
     EXPECT_THROW(ReadPileHeadResults(dir, 3, 0), common::Refusal);  // ends early
     EXPECT_THROW(ReadPileHeadResults(dir, 1, 0), common::Refusal);  // goes on after the last block
     EXPECT_THROW(ReadPileHeadResults(dir, 2, 1), common::Refusal);  // another method
+}
+
+// Two piles of each method, the second without layer rows. The average-β
+// rows hold one length for both states.
+EmbedmentResults Embedment(int method) {
+    ValueFiller x;
+    EmbedmentResults f{method, x.R(), {}};
+    for (int k = 0; k < 2; ++k) {
+        PileEmbedment& p = f.Piles.emplace_back();
+        p.EmbedDiameter = x.R();
+        p.EmbedInertia = x.R();
+        p.EmbedmentLength = x.R();
+        p.EmbedModulus = x.R();
+        if (method == 0) {
+            x.Fill(p.MeanSubgrade);
+            x.Fill(p.MeanBeta);
+            x.Fill(p.MeanDepth);
+        }
+        for (int r = 0; k == 0 && r < 3; ++r) {
+            EmbedmentLayer& l = p.EmbedLayers.emplace_back();
+            l.Length[0] = l.Length[1] = x.R();
+            x.Fill(l.Subgrade);
+            if (method == 0) continue;
+            l.Length[1] = x.R();
+            l.Inertia = x.R();
+            x.Fill(l.Beta);
+            x.Fill(l.BetaLength);
+        }
+    }
+    return f;
+}
+
+TEST_F(PileResultFiles, EmbedmentEveryFieldComesBack) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method == 0 ? "average beta" : "layered");
+        const EmbedmentResults written = Embedment(method);
+        ASSERT_TRUE(WriteEmbedmentResults(dir, written));
+        const EmbedmentResults read = ReadEmbedmentResults(dir, 2);
+        EXPECT_EQ(EmbedmentResultLines(read), EmbedmentResultLines(written));
+        EXPECT_EQ(read.Piles[0].EmbedLayers[2].Length, written.Piles[0].EmbedLayers[2].Length);
+        EXPECT_TRUE(read.Piles[1].EmbedLayers.empty());
+    }
+    EXPECT_EQ(EmbedmentResultLines(Embedment(0))[0], "0,-39.875000");
+    EXPECT_THROW(ReadEmbedmentResults(dir, 3), common::Refusal);
+    EXPECT_THROW(ReadEmbedmentResults(dir, 1), common::Refusal);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/pile_name.hpp"
+#include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
@@ -501,37 +502,41 @@ void FrameAnalysis::WritePileHeadResults() const {
 }
 
 void FrameAnalysis::WriteEmbedmentResults() const {
-    OutFile f(Path("kui_nire.csv"));
-    f.I(gp.embedmentCheck).C().F(gp.embedmentX).Endl();
+    exchange::EmbedmentResults file;
+    file.EmbedmentMode = gp.embedmentCheck;
+    file.EmbedmentValue = gp.embedmentX;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
+        exchange::PileEmbedment& e = file.Piles.emplace_back();
         const int S = p.soilMemberCount;
         const FrameSection* s = S > 0 ? p.members[S - 1]->section : nullptr;
-        f.F(s ? s->D : 0.0).C().F(s ? s->uncorrodedI : 0.0).C().F(p.embeddedLength).C();
-        f.F(s ? s->E : 0.0).Endl();
-        if (gp.embedmentCheck == 0) {
-            for (int v = 0; v < 2; ++v) {
-                const EmbedmentMean& e = p.embMean[v];
-                f.F(e.kh).C().F(e.beta).C().F(e.depth).Endl();
+        e.EmbedDiameter = s ? s->D : 0.0;
+        e.EmbedInertia = s ? s->uncorrodedI : 0.0;
+        e.EmbedmentLength = p.embeddedLength;
+        e.EmbedModulus = s ? s->E : 0.0;
+        for (std::size_t v = 0; v < 2; ++v) {
+            e.MeanSubgrade[v] = p.embMean[v].kh;
+            e.MeanBeta[v] = p.embMean[v].beta;
+            e.MeanDepth[v] = p.embMean[v].depth;
+        }
+        for (int i = S - 1; i >= 0; --i) {
+            const FrameMember* m = p.members[i];
+            if (!(m->runLength > 0.0)) continue;
+            exchange::EmbedmentLayer& l = e.EmbedLayers.emplace_back();
+            if (gp.embedmentCheck == 0) {
+                l.Length = {m->runLength, m->runLength};
+            } else {
+                l.Length = m->takenLength;
+                l.Inertia = m->section->uncorrodedI;
+                l.Beta = {m->beta1[0], m->beta1[1]};
+                l.BetaLength = m->takenBetaLength;
             }
-            f.I(p.layerRunCount).Endl();
-            for (int i = S - 1; i >= 0; --i) {
-                const FrameMember* m = p.members[i];
-                if (m->runLength > 0.0) f.F(m->runLength).C().F(m->kf1[0]).C().F(m->kf1[1]).Endl();
-            }
-        } else {
-            f.I(p.layerRunCount).Endl();
-            for (int i = S - 1; i >= 0; --i) {
-                const FrameMember* m = p.members[i];
-                if (!(m->runLength > 0.0)) continue;
-                f.F(m->takenLength[0]).C().F(m->takenLength[1]).C().F(m->section->uncorrodedI).C();
-                f.F(m->kf1[0]).C().F(m->kf1[1]).C().F(m->beta1[0]).C().F(m->beta1[1]).C();
-                f.F(m->takenBetaLength[0]).C().F(m->takenBetaLength[1]).Endl();
-            }
+            l.Subgrade = {m->kf1[0], m->kf1[1]};
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteEmbedmentResults(folder_, file, &error), exchange::kEmbedmentResultsName, error);
 }
 
 }  // namespace frame

@@ -315,7 +315,7 @@ TEST(SoilRuns, MeanCohesionIsAPairwiseAverage) {
     // One section from the toe to the head.
     ASSERT_EQ(b.sectionRuns.size(), 1u);
     EXPECT_EQ(b.sectionRuns[0], (std::array<double, 3>{10.5, 0.04946, 3.808}));
-    EXPECT_EQ(r->Embedment().rows.size(), 1u);
+    EXPECT_EQ(r->Embedment().EmbedLayers.size(), 1u);
 }
 
 TEST(Embedment, LayeredMethodStopsAtTheLimit) {
@@ -329,11 +329,11 @@ TEST(Embedment, LayeredMethodStopsAtTheLimit) {
         LayeredPile({{4.0, Sand(10, 0, 10000)}, {6.0, Sand(20, 0, 40000)}, {10.0, Sand(30, 0, 90000)}});
     in.global[4] = "1,2.50,0,0.000,10.100,0.000";
     const auto r = RunPile(in);
-    EXPECT_EQ(r->embedment.method, 1);
-    EXPECT_EQ(r->embedment.X, 2.5);
-    const EmbedmentBlock& e = r->Embedment();
-    EXPECT_EQ(e.L, 20.0);
-    ASSERT_EQ(e.rows.size(), 3u);
+    EXPECT_EQ(r->embedment.EmbedmentMode, 1);
+    EXPECT_EQ(r->embedment.EmbedmentValue, 2.5);
+    const exchange::PileEmbedment& e = r->Embedment();
+    EXPECT_EQ(e.EmbedmentLength, 20.0);
+    ASSERT_EQ(e.EmbedLayers.size(), 3u);
     struct RowValues {
         double length, kh, beta, betaLength;
     };
@@ -341,11 +341,11 @@ TEST(Embedment, LayeredMethodStopsAtTheLimit) {
     for (int i = 0; i < 3; ++i)
         for (int v = 0; v < 2; ++v) {
             SCOPED_TRACE(std::to_string(i) + " variant " + std::to_string(v));
-            EXPECT_NEAR(e.rows[i].length[v], rows[i].length, 1e-6);
-            EXPECT_EQ(e.rows[i].kh[v], rows[i].kh);
-            EXPECT_NEAR(e.rows[i].beta[v], rows[i].beta, 1e-6);
-            EXPECT_NEAR(e.rows[i].betaLength[v], rows[i].betaLength, 1e-6);
-            EXPECT_EQ(e.rows[i].I, 0.00598);
+            EXPECT_NEAR(e.EmbedLayers[i].Length[v], rows[i].length, 1e-6);
+            EXPECT_EQ(e.EmbedLayers[i].Subgrade[v], rows[i].kh);
+            EXPECT_NEAR(e.EmbedLayers[i].Beta[v], rows[i].beta, 1e-6);
+            EXPECT_NEAR(e.EmbedLayers[i].BetaLength[v], rows[i].betaLength, 1e-6);
+            EXPECT_EQ(e.EmbedLayers[i].Inertia, 0.00598);
         }
 }
 
@@ -367,12 +367,12 @@ TEST(Embedment, DepthOneOverBetaWithTheSectionAtTheGround) {
                        frame_gen::GivenPipe(0.012, 0.03725, 0.00454, 0.00909, 0.349)};
         const auto r = RunPile(in);
         EXPECT_TRUE(r->warnings.empty());
-        const EmbedmentBlock& e = r->Embedment();
-        EXPECT_EQ(e.I, 0.00704);
+        const exchange::PileEmbedment& e = r->Embedment();
+        EXPECT_EQ(e.EmbedInertia, 0.00704);
         for (int v = 0; v < 2; ++v) {
-            EXPECT_DOUBLE_EQ(e.depth[v], 4.358);
-            EXPECT_NEAR(e.kh[v], 15612.26, 0.005);
-            EXPECT_NEAR(e.beta[v], 0.229457, 1e-6);
+            EXPECT_DOUBLE_EQ(e.MeanDepth[v], 4.358);
+            EXPECT_NEAR(e.MeanSubgrade[v], 15612.26, 0.005);
+            EXPECT_NEAR(e.MeanBeta[v], 0.229457, 1e-6);
         }
     }
 }

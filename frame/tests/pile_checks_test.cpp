@@ -556,10 +556,10 @@ TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
     EXPECT_NE(warnings[0].find("杭 1"), std::string::npos);
     // kui_nire.csv carries the "no value" on to the report.
     a->WriteEmbedmentResults();
-    const KuiNire written = ReadKuiNire(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
-    const EmbedmentBlock& e = written.piles.at(0);
+    const exchange::EmbedmentResults written = exchange::ReadEmbedmentResults(dir.path, 1);
+    const exchange::PileEmbedment& e = written.Piles.at(0);
     for (int v = 0; v < 2; ++v) {
-        EXPECT_EQ(e.beta[v], -1.0);
-        EXPECT_EQ(e.kh[v], -1.0);
+        EXPECT_EQ(e.MeanBeta[v], -1.0);
+        EXPECT_EQ(e.MeanSubgrade[v], -1.0);
     }
 }

@@ -57,7 +57,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     const KuiSiji bearing = ReadKuiSiji(dir.path, m);
     const exchange::PileHeadResults top =
         exchange::ReadPileHeadResults(dir.path, static_cast<std::size_t>(m.soilPiles), m.designMethod);
-    const KuiNire embedment = ReadKuiNire(dir.path, m);
+    const exchange::EmbedmentResults embedment =
+        exchange::ReadEmbedmentResults(dir.path, static_cast<std::size_t>(m.soilPiles));
     // No result written as "no value" (-1).
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 
@@ -88,21 +89,21 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
         // (the layered method counts a part of each at most) and together
         // make the embedded length.
         const BearingBlock& b = bearing.piles.at(p);
-        const EmbedmentBlock& e = embedment.piles.at(p);
-        ASSERT_EQ(b.runs.size(), e.rows.size());
+        const exchange::PileEmbedment& e = embedment.Piles.at(p);
+        ASSERT_EQ(b.runs.size(), e.EmbedLayers.size());
         double soil = 0.0;
         for (std::size_t i = 0; i < b.runs.size(); ++i) {
             for (int v = 0; v < 2; ++v) {
-                if (embedment.method == 0) EXPECT_EQ(e.rows[i].length[v], b.runs[i].length);
-                else EXPECT_LE(e.rows[i].length[v], b.runs[i].length + 0.001);
+                if (embedment.EmbedmentMode == 0) EXPECT_EQ(e.EmbedLayers[i].Length[v], b.runs[i].length);
+                else EXPECT_LE(e.EmbedLayers[i].Length[v], b.runs[i].length + 0.001);
             }
             soil += b.runs[i].length;
         }
-        EXPECT_NEAR(soil, e.L, 1e-6);
-        if (embedment.method == 0)
+        EXPECT_NEAR(soil, e.EmbedmentLength, 1e-6);
+        if (embedment.EmbedmentMode == 0)
             for (int v = 0; v < 2; ++v) {
-                EXPECT_GT(e.kh[v], 0.0);
-                EXPECT_GT(e.beta[v], 0.0);
+                EXPECT_GT(e.MeanSubgrade[v], 0.0);
+                EXPECT_GT(e.MeanBeta[v], 0.0);
             }
         for (const BearingCase& c : b.cases) EXPECT_GT(c.Ra, 0.0);
     }

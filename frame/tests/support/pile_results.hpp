@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/embedment_results.hpp"
+#include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
 #include "pile_input.hpp"
 #include "result_files.hpp"
@@ -18,12 +20,12 @@ struct PileResults {
     Siji siji;
     KuiSiji bearing;
     exchange::PileHeadResults head;
-    KuiNire embedment;
+    exchange::EmbedmentResults embedment;
     std::vector<std::string> warnings;  // results the run could not get
 
     const SijiPileCase& Case(int k) const { return siji.piles.at(0).cases.at(k); }
     const BearingBlock& Bearing() const { return bearing.piles.at(0); }
-    const EmbedmentBlock& Embedment() const { return embedment.piles.at(0); }
+    const exchange::PileEmbedment& Embedment() const { return embedment.Piles.at(0); }
 };
 
 inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
@@ -38,7 +40,7 @@ inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
     if (r->model.soilPiles > 0) {
         r->bearing = ReadKuiSiji(r->dir.path, r->model);
         r->head = exchange::ReadPileHeadResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles), r->model.designMethod);
-        r->embedment = ReadKuiNire(r->dir.path, r->model);
+        r->embedment = exchange::ReadEmbedmentResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles));
     }
     return r;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Readers of Velmik's pile-check result files (siji.csv, test_siji.csv,
-// kui_siji.csv, kui_nire.csv) that walk each file line by line
+// kui_siji.csv) that walk each file line by line
 // against its layout: every line must hold the number and kind of fields the
 // layout gives it, every block must repeat as often as its counts say, and
 // nothing may follow the last block. A line that does not fit is a test
@@ -423,66 +423,6 @@ inline KuiSiji ReadKuiSiji(const std::filesystem::path& folder, const ModelFacts
     }
     c.ExpectEnd();
     return k;
-}
-
-// kui_nire.csv.
-struct EmbedmentRow {
-    std::array<double, 2> length{}, kh{}, beta{}, betaLength{};
-    double I = 0;
-};
-struct EmbedmentBlock {
-    double D = 0, I = 0, L = 0, E = 0;
-    // Method 1: the mean kh over the depth 1/β (to the mm), β and that depth.
-    std::array<double, 2> kh{}, beta{}, depth{};
-    std::vector<EmbedmentRow> rows;
-};
-struct KuiNire {
-    int method = 0;
-    double X = 0;
-    std::vector<EmbedmentBlock> piles;
-};
-
-inline KuiNire ReadKuiNire(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "kui_nire.csv");
-    KuiNire n;
-    const auto head = c.Line("df");
-    n.method = static_cast<int>(head[0]);
-    n.X = head[1];
-    for (int p = 0; p < m.soilPiles; ++p) {
-        EmbedmentBlock b;
-        const auto v = c.Line("ffff");
-        b.D = v[0];
-        b.I = v[1];
-        b.L = v[2];
-        b.E = v[3];
-        if (n.method == 0)
-            for (int s = 0; s < 2; ++s) {
-                const auto k = c.Line("fff");
-                b.kh[s] = k[0];
-                b.beta[s] = k[1];
-                b.depth[s] = k[2];
-            }
-        const int rows = c.Int();
-        for (int i = 0; i < rows && c.ok(); ++i) {
-            EmbedmentRow r;
-            if (n.method == 0) {
-                const auto l = c.Line("fff");
-                r.length = {l[0], l[0]};
-                r.kh = {l[1], l[2]};
-            } else {
-                const auto l = c.Line("fffffffff");
-                r.length = {l[0], l[1]};
-                r.I = l[2];
-                r.kh = {l[3], l[4]};
-                r.beta = {l[5], l[6]};
-                r.betaLength = {l[7], l[8]};
-            }
-            b.rows.push_back(r);
-        }
-        n.piles.push_back(b);
-    }
-    c.ExpectEnd();
-    return n;
 }
 
 }  // namespace frame_test
