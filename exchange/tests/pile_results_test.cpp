@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "common/refusal.hpp"
+#include "exchange/bearing_results.hpp"
 #include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "exchange_folder.hpp"
@@ -155,6 +156,41 @@ TEST_F(PileResultFiles, EmbedmentEveryFieldComesBack) {
     EXPECT_EQ(EmbedmentResultLines(Embedment(0))[0], "0,-39.875000");
     EXPECT_THROW(ReadEmbedmentResults(dir, 3), common::Refusal);
     EXPECT_THROW(ReadEmbedmentResults(dir, 1), common::Refusal);
+}
+
+// Two piles, the second without section or soil runs.
+BearingResults Bearing() {
+    ValueFiller x;
+    BearingResults f;
+    x.Fill(f.BearingFileFlags);
+    for (int k = 0; k < 2; ++k) {
+        PileBearing& b = f.Piles.emplace_back();
+        b.FrictionPile = x.I();
+        for (int r = 0; k == 0 && r < 2; ++r) x.Fill(b.ElementRows.emplace_back());
+        b.WeightBeforeCorrosion = x.R();
+        b.WeightAfterCorrosion = x.R();
+        for (int r = 0; k == 0 && r < 3; ++r)
+            b.Layers.push_back({x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.I()});
+        x.Fill(b.Totals);
+        x.Fill(b.FormulaCodes);
+        for (double* v : {&b.TipN1, &b.TipN2, &b.TipClosure, &b.TipArea, &b.Perimeter, &b.TipDiameter,
+                          &b.EffectiveArea, &b.NegativeFriction, &b.TipCapacity})
+            *v = x.R();
+        for (BearingCase& c : b.Cases) c = {x.I(), x.R(), x.R(), x.R()};
+    }
+    return f;
+}
+
+TEST_F(PileResultFiles, BearingEveryFieldComesBack) {
+    const BearingResults written = Bearing();
+    ASSERT_TRUE(WriteBearingResults(dir, written));
+    const BearingResults read = ReadBearingResults(dir, 2);
+    EXPECT_EQ(BearingResultLines(read), BearingResultLines(written));
+    EXPECT_EQ(read.Piles[0].Layers[2].LayerKind, written.Piles[0].Layers[2].LayerKind);
+    EXPECT_TRUE(read.Piles[1].Layers.empty());
+    EXPECT_EQ(BearingResultLines(written)[0], "-1,0,1,2");
+    EXPECT_THROW(ReadBearingResults(dir, 3), common::Refusal);
+    EXPECT_THROW(ReadBearingResults(dir, 1), common::Refusal);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/pile_name.hpp"
+#include "exchange/bearing_results.hpp"
 #include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
@@ -422,44 +423,47 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
 }
 
 void FrameAnalysis::WriteBearingCapacity() const {
-    OutFile f(Path("kui_siji.csv"));
-    f.I(gp.pushWeightCorroded).C().I(gp.pullWeightCorroded).C().I(gp.tractionMethod).C();
-    f.I(gp.berthingMethod).Endl();
+    exchange::BearingResults file;
+    file.BearingFileFlags = {gp.pushWeightCorroded, gp.pullWeightCorroded, gp.tractionMethod, gp.berthingMethod};
     // One block per pile of the grid, in pile order, so that blocks and grid
     // positions always match; a pile without bearing values has an empty one.
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
+        exchange::PileBearing& b = file.Piles.emplace_back();
         const bool has = p.bearingPrepared;
-        f.I(has ? p.sectionRunCount : 0).C().I(0).Endl();
         if (has)
             for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
-                if (m->sectionRunLength > 0.0)
-                    f.F(m->sectionRunLength).C().F(m->section->A).C().F(m->weight).Endl();
+                if (m->sectionRunLength > 0.0) b.ElementRows.push_back({m->sectionRunLength, m->section->A, m->weight});
             }
-        f.F(has ? p.weightFull : 0.0).C().F(has ? p.weight : 0.0).Endl();
-        f.I(has ? p.layerRunCount : 0).Endl();
+        b.WeightBeforeCorrosion = has ? p.weightFull : 0.0;
+        b.WeightAfterCorrosion = has ? p.weight : 0.0;
         if (has)
             for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
-                if (m->N > 0.0 && m->runLength > 0.0) {
-                    f.F(m->runLength).C().F(m->N).C().F(m->sandFriction).C().F(m->adhesion).C();
-                    f.F(m->clayFriction).C().F(m->negSand).C().F(m->qu).C().F(m->negClay).C();
-                    f.F(m->meanCohesion).C().I(m->soilBearing).Endl();
-                }
+                if (m->N > 0.0 && m->runLength > 0.0)
+                    b.Layers.push_back({m->runLength, m->N, m->sandFriction, m->adhesion, m->clayFriction, m->negSand,
+                                        m->qu, m->negClay, m->meanCohesion, m->soilBearing});
             }
-        f.F(p.frictionSand).C().F(p.frictionClay).C().F(p.tipResistance).C().F(p.negSums[2]).C();
-        f.F(p.negSums[3]).C().F(p.negSums[0]).C().F(p.negSums[1]).Endl();
-        f.I(p.drivingMethod).C().I(p.innerConstruction).C().I(p.innerCodeEdition).C();
-        f.F(p.values[0]).C().F(p.values[1]).C().F(p.values[2]).Endl();
+        b.Totals = {p.frictionSand, p.frictionClay, p.tipResistance, p.negSums[2], p.negSums[3], p.negSums[0],
+                    p.negSums[1]};
+        b.FormulaCodes = {p.drivingMethod, p.innerConstruction, p.innerCodeEdition};
+        b.TipN1 = p.values[0];
+        b.TipN2 = p.values[1];
+        b.TipClosure = p.values[2];
         const FrameSection* tip = p.members.empty() ? nullptr : p.members.front()->section;
-        f.F(p.tipArea).C().F(p.perimeter).C().F(tip ? tip->D - 2.0 * tip->c : 0.0).Endl();
-        f.F(p.steelArea).C().F(p.negForce).C().F(p.negCapacity).Endl();
-        for (int c = 0; c < kDesignCases; ++c)
-            f.I(p.tension[c]).C().F(p.safety[c]).C().F(p.ultimate[c]).C().F(p.allowable[c]).Endl();
+        b.TipArea = p.tipArea;
+        b.Perimeter = p.perimeter;
+        b.TipDiameter = tip ? tip->D - 2.0 * tip->c : 0.0;
+        b.EffectiveArea = p.steelArea;
+        b.NegativeFriction = p.negForce;
+        b.TipCapacity = p.negCapacity;
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            b.Cases[c] = {p.tension[c], p.safety[c], p.ultimate[c], p.allowable[c]};
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteBearingResults(folder_, file, &error), exchange::kBearingResultsName, error);
 }
 
 void FrameAnalysis::WritePileHeadResults() const {

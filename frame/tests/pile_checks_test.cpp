@@ -260,7 +260,7 @@ TEST(PileStress, IncreasedDesignCases) {
             EXPECT_EQ(c.joint->s.sM, 33.0);
             EXPECT_DOUBLE_EQ(c.joint->s.ratio, up ? 0.317 : 0.476);
             EXPECT_EQ(c.reduction, 0.9);
-            EXPECT_EQ(r->Bearing().cases[k].Fs, up ? 2.0 : 2.5);
+            EXPECT_EQ(r->Bearing().Cases[k].SafetyFactor, up ? 2.0 : 2.5);
             EXPECT_DOUBLE_EQ(r->head.Allowable.at(0).Cases[k].AllowableBearingStress, up ? 10.8 : 7.2);
         }
     }
@@ -289,7 +289,7 @@ TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
     EXPECT_EQ(c.joint->s.tension, 60.0);
     EXPECT_EQ(c.joint->s.ratio, -1.0);
     // Pulled in every case: the pull-out capacity of the bearing check.
-    EXPECT_EQ(r->Bearing().cases[0].tension, 1);
+    EXPECT_EQ(r->Bearing().Cases[0].PullOutCase, 1);
 }
 
 namespace {

@@ -54,7 +54,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     // Each reader fails the test at the first line that leaves its layout.
     const Siji siji = ReadSiji(dir.path, m);
     const auto testSiji = ReadTestSiji(dir.path, m);
-    const KuiSiji bearing = ReadKuiSiji(dir.path, m);
+    const exchange::BearingResults bearing =
+        exchange::ReadBearingResults(dir.path, static_cast<std::size_t>(m.soilPiles));
     const exchange::PileHeadResults top =
         exchange::ReadPileHeadResults(dir.path, static_cast<std::size_t>(m.soilPiles), m.designMethod);
     const exchange::EmbedmentResults embedment =
@@ -88,16 +89,16 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
         // The soil runs of the bearing and the embedment files are the same
         // (the layered method counts a part of each at most) and together
         // make the embedded length.
-        const BearingBlock& b = bearing.piles.at(p);
+        const exchange::PileBearing& b = bearing.Piles.at(p);
         const exchange::PileEmbedment& e = embedment.Piles.at(p);
-        ASSERT_EQ(b.runs.size(), e.EmbedLayers.size());
+        ASSERT_EQ(b.Layers.size(), e.EmbedLayers.size());
         double soil = 0.0;
-        for (std::size_t i = 0; i < b.runs.size(); ++i) {
+        for (std::size_t i = 0; i < b.Layers.size(); ++i) {
             for (int v = 0; v < 2; ++v) {
-                if (embedment.EmbedmentMode == 0) EXPECT_EQ(e.EmbedLayers[i].Length[v], b.runs[i].length);
-                else EXPECT_LE(e.EmbedLayers[i].Length[v], b.runs[i].length + 0.001);
+                if (embedment.EmbedmentMode == 0) EXPECT_EQ(e.EmbedLayers[i].Length[v], b.Layers[i].Thickness);
+                else EXPECT_LE(e.EmbedLayers[i].Length[v], b.Layers[i].Thickness + 0.001);
             }
-            soil += b.runs[i].length;
+            soil += b.Layers[i].Thickness;
         }
         EXPECT_NEAR(soil, e.EmbedmentLength, 1e-6);
         if (embedment.EmbedmentMode == 0)
@@ -105,7 +106,7 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
                 EXPECT_GT(e.MeanSubgrade[v], 0.0);
                 EXPECT_GT(e.MeanBeta[v], 0.0);
             }
-        for (const BearingCase& c : b.cases) EXPECT_GT(c.Ra, 0.0);
+        for (const exchange::BearingCase& c : b.Cases) EXPECT_GT(c.AllowableBearing, 0.0);
     }
     EXPECT_EQ(m.designMethod == 0 ? top.Allowable.size() : top.LimitState.size(), static_cast<std::size_t>(m.soilPiles));
 }

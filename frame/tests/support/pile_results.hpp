@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/bearing_results.hpp"
 #include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
@@ -18,13 +19,13 @@ struct PileResults {
     TempDir dir;
     ModelFacts model;
     Siji siji;
-    KuiSiji bearing;
+    exchange::BearingResults bearing;
     exchange::PileHeadResults head;
     exchange::EmbedmentResults embedment;
     std::vector<std::string> warnings;  // results the run could not get
 
     const SijiPileCase& Case(int k) const { return siji.piles.at(0).cases.at(k); }
-    const BearingBlock& Bearing() const { return bearing.piles.at(0); }
+    const exchange::PileBearing& Bearing() const { return bearing.Piles.at(0); }
     const exchange::PileEmbedment& Embedment() const { return embedment.Piles.at(0); }
 };
 
@@ -38,7 +39,7 @@ inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
     r->model = ReadModelFacts(r->dir.path / "WIN_VEK2.CAL");
     r->siji = ReadSiji(r->dir.path, r->model);
     if (r->model.soilPiles > 0) {
-        r->bearing = ReadKuiSiji(r->dir.path, r->model);
+        r->bearing = exchange::ReadBearingResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles));
         r->head = exchange::ReadPileHeadResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles), r->model.designMethod);
         r->embedment = exchange::ReadEmbedmentResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles));
     }

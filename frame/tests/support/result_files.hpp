@@ -1,7 +1,6 @@
 #pragma once
-// Readers of Velmik's pile-check result files (siji.csv, test_siji.csv,
-// kui_siji.csv) that walk each file line by line
-// against its layout: every line must hold the number and kind of fields the
+// Readers of Velmik's pile-check result files siji.csv and test_siji.csv
+// that walk each file line by line against its layout: every line must hold the number and kind of fields the
 // layout gives it, every block must repeat as often as its counts say, and
 // nothing may follow the last block. A line that does not fit is a test
 // failure naming the file and the line; the values read come back for the
@@ -351,78 +350,6 @@ inline std::array<std::vector<std::array<double, 7>>, 34> ReadTestSiji(const std
     }
     c.ExpectEnd();
     return out;
-}
-
-// kui_siji.csv.
-struct BearingRun {
-    double length = 0, N = 0, sandFriction = 0, adhesion = 0, clayFriction = 0, negSand = 0, qu = 0,
-           negClay = 0, meanCohesion = 0;
-    int bearing = 0;
-};
-struct BearingCase {
-    int tension = 0;
-    double Fs = 0, Ru = 0, Ra = 0;
-};
-struct BearingBlock {
-    std::vector<std::array<double, 3>> sectionRuns;  // length, A, weight per metre
-    double W0 = 0, W = 0;
-    std::vector<BearingRun> runs;
-    // Sand and clay friction, tip resistance qp, other sand and clay, class-1
-    // sand and clay of the negative friction.
-    std::array<double, 7> sums{};
-    int method = 0, tipMethod = 0, variant = 0;
-    std::array<double, 3> tipValues{};
-    double Ap = 0, U = 0, innerD = 0, steelArea = 0, negForce = 0, negCapacity = 0;
-    std::array<BearingCase, 9> cases;
-};
-struct KuiSiji {
-    std::array<int, 4> switches{};
-    std::vector<BearingBlock> piles;  // one per pile in soil
-};
-
-inline KuiSiji ReadKuiSiji(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "kui_siji.csv");
-    KuiSiji k;
-    const auto s = c.Line("dddd");
-    for (int i = 0; i < 4; ++i) k.switches[i] = static_cast<int>(s[i]);
-    k.piles.resize(m.soilPiles);
-    for (BearingBlock& b : k.piles) {
-        const auto head = c.Line("dd");
-        EXPECT_EQ(head[1], 0.0) << "kui_siji.csv";
-        for (int i = 0; i < static_cast<int>(head[0]) && c.ok(); ++i) {
-            const auto v = c.Line("fff");
-            b.sectionRuns.push_back({v[0], v[1], v[2]});
-        }
-        const auto w = c.Line("ff");
-        b.W0 = w[0];
-        b.W = w[1];
-        const int runs = c.Int();
-        for (int i = 0; i < runs && c.ok(); ++i) {
-            const auto v = c.Line("fffffffffd");
-            b.runs.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], static_cast<int>(v[9])});
-        }
-        const auto sums = c.Line("fffffff");
-        std::copy(sums.begin(), sums.end(), b.sums.begin());
-        const auto method = c.Line("dddfff");
-        b.method = static_cast<int>(method[0]);
-        b.tipMethod = static_cast<int>(method[1]);
-        b.variant = static_cast<int>(method[2]);
-        b.tipValues = {method[3], method[4], method[5]};
-        const auto geo = c.Line("fff");
-        b.Ap = geo[0];
-        b.U = geo[1];
-        b.innerD = geo[2];
-        const auto neg = c.Line("fff");
-        b.steelArea = neg[0];
-        b.negForce = neg[1];
-        b.negCapacity = neg[2];
-        for (BearingCase& bc : b.cases) {
-            const auto v = c.Line("dfff");
-            bc = {static_cast<int>(v[0]), v[1], v[2], v[3]};
-        }
-    }
-    c.ExpectEnd();
-    return k;
 }
 
 }  // namespace frame_test
