@@ -6,6 +6,7 @@
 #include "common/refusal.hpp"
 #include "exchange/bearing_results.hpp"
 #include "exchange/embedment_results.hpp"
+#include "exchange/pile_diagrams.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "exchange_folder.hpp"
 
@@ -191,6 +192,44 @@ TEST_F(PileResultFiles, BearingEveryFieldComesBack) {
     EXPECT_EQ(BearingResultLines(written)[0], "-1,0,1,2");
     EXPECT_THROW(ReadBearingResults(dir, 3), common::Refusal);
     EXPECT_THROW(ReadBearingResults(dir, 1), common::Refusal);
+}
+
+DiagramPoint Point(ValueFiller& x, bool flag) {
+    DiagramPoint d{x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), x.R(), 0};
+    d.Position = 40.0 + d.Position;  // a depth or position is not negative
+    if (flag) d.Flag = x.I();
+    return d;
+}
+
+// kuidata.csv of two piles of two and three points; dmndata.csv of a pile
+// and a deck line.
+TEST_F(PileResultFiles, DiagramsEveryFieldComesBack) {
+    ValueFiller x;
+    PileSectionResults sections;
+    for (int n : {2, 3}) {
+        PileSectionDiagram& p = sections.Piles.emplace_back();
+        p.PointCount = n;
+        for (auto& points : p.Cases)
+            for (int k = 0; k < n; ++k) points.push_back(Point(x, true));
+    }
+    ASSERT_TRUE(WritePileSectionResults(dir, sections));
+    EXPECT_EQ(PileSectionResultLines(ReadPileSectionResults(dir, 2)), PileSectionResultLines(sections));
+    EXPECT_THROW(ReadPileSectionResults(dir, 1), common::Refusal);
+    EXPECT_EQ(PileSectionResultLines(sections)[1],
+              "0.125000,-39.750000,-39.625000,-39.500000,-39.375000,-39.250000,-39.125000,-1");
+
+    PileForceDiagrams diagrams;
+    diagrams.Groups = {{3, 1}, {2, 0}};
+    for (auto& groups : diagrams.Cases)
+        for (const DiagramGroup& g : diagrams.Groups) {
+            auto& points = groups.emplace_back();
+            for (int k = 0; k < g.PointCount; ++k) points.push_back(Point(x, false));
+        }
+    ASSERT_TRUE(WritePileForceDiagrams(dir, diagrams));
+    const PileForceDiagrams read = ReadPileForceDiagrams(dir);
+    EXPECT_EQ(PileForceDiagramLines(read), PileForceDiagramLines(diagrams));
+    EXPECT_EQ(read.Groups[1].Kind, 0);
+    EXPECT_EQ(read.Cases[33][1][1].Moment, diagrams.Cases[33][1][1].Moment);
 }
 
 }  // namespace
