@@ -2,9 +2,9 @@
 // Readers of Velmik's pile-check result files siji.csv and test_siji.csv
 // that walk each file line by line against its layout: every line must hold
 // the number and kind of fields the layout gives it, every block must repeat
-// as often as its counts say, and nothing may follow the last block. A line that does not fit is a test
-// failure naming the file and the line; the values read come back for the
-// tests to compare with values worked by hand.
+// as often as its counts say, and nothing may follow the last block. A line
+// that does not fit is a test failure naming the file and the line; the
+// values read come back for the tests to compare with values worked by hand.
 #include <gtest/gtest.h>
 
 #include <array>
