@@ -6,22 +6,56 @@
 
 namespace exchange {
 
+namespace {
+
+// The lines are handed on one by one: the diagrams of a large model run to
+// hundreds of megabytes, and are written without a second copy in memory.
+template <typename Out>
+void SectionLines(const PileSectionResults& file, Out&& out) {
+    for (const PileSectionDiagram& p : file.Piles) {
+        out(CsvLine().I(p.PointCount));
+        for (const auto& points : p.Cases)
+            for (const DiagramPoint& d : points)
+                out(CsvLine().F(d.Position).F(d.Displacement).F(d.Shear).F(d.Moment).F(d.X).F(d.Y).F(d.Z).I(d.Flag));
+    }
+}
+
+template <typename Out>
+void DiagramLines(const PileForceDiagrams& file, Out&& out) {
+    out(CsvLine().I(static_cast<long long>(file.Groups.size())));
+    for (const DiagramGroup& g : file.Groups) out(CsvLine().I(g.PointCount).I(g.Kind));
+    for (const auto& groups : file.Cases)
+        for (const auto& points : groups)
+            for (const DiagramPoint& d : points)
+                out(CsvLine().F(d.Position).F(d.X).F(d.Y).F(d.Z).F(d.Displacement).F(d.Shear).F(d.Moment));
+}
+
+template <typename Emit>
+bool WriteLines(const std::filesystem::path& path, Emit emit, std::string* error) {
+    common::TextWriter writer;
+    bool ok = writer.Open(path);
+    emit([&](std::string line) { ok = ok && writer.WriteLine(line); });
+    ok = ok && writer.Close();
+    if (!ok) {
+        if (error) *error = writer.error();
+        writer.Abandon();
+    }
+    return ok;
+}
+
+}  // namespace
+
 // ---- kuidata.csv ----
 
 std::vector<std::string> PileSectionResultLines(const PileSectionResults& file) {
     std::vector<std::string> o;
-    for (const PileSectionDiagram& p : file.Piles) {
-        o.push_back(CsvLine().I(p.PointCount));
-        for (const auto& points : p.Cases)
-            for (const DiagramPoint& d : points)
-                o.push_back(
-                    CsvLine().F(d.Position).F(d.Displacement).F(d.Shear).F(d.Moment).F(d.X).F(d.Y).F(d.Z).I(d.Flag));
-    }
+    SectionLines(file, [&](std::string line) { o.push_back(std::move(line)); });
     return o;
 }
 
 bool WritePileSectionResults(const std::filesystem::path& folder, const PileSectionResults& file, std::string* error) {
-    return common::WriteTextLines(folder / kPileSectionResultsName, PileSectionResultLines(file), error);
+    return WriteLines(
+        folder / kPileSectionResultsName, [&](auto&& out) { SectionLines(file, out); }, error);
 }
 
 PileSectionResults ReadPileSectionResults(const std::filesystem::path& folder, std::size_t piles) {
@@ -59,18 +93,13 @@ PileSectionResults ReadPileSectionResults(const std::filesystem::path& folder, s
 
 std::vector<std::string> PileForceDiagramLines(const PileForceDiagrams& file) {
     std::vector<std::string> o;
-    o.push_back(CsvLine().I(static_cast<long long>(file.Groups.size())));
-    for (const DiagramGroup& g : file.Groups) o.push_back(CsvLine().I(g.PointCount).I(g.Kind));
-    for (const auto& groups : file.Cases)
-        for (const auto& points : groups)
-            for (const DiagramPoint& d : points)
-                o.push_back(
-                    CsvLine().F(d.Position).F(d.X).F(d.Y).F(d.Z).F(d.Displacement).F(d.Shear).F(d.Moment));
+    DiagramLines(file, [&](std::string line) { o.push_back(std::move(line)); });
     return o;
 }
 
 bool WritePileForceDiagrams(const std::filesystem::path& folder, const PileForceDiagrams& file, std::string* error) {
-    return common::WriteTextLines(folder / kPileForceDiagramsName, PileForceDiagramLines(file), error);
+    return WriteLines(
+        folder / kPileForceDiagramsName, [&](auto&& out) { DiagramLines(file, out); }, error);
 }
 
 PileForceDiagrams ReadPileForceDiagrams(const std::filesystem::path& folder) {
