@@ -22,7 +22,6 @@ struct PileHeadResults;
 
 namespace frame {
 
-class OutFile;
 class MatrixFile;
 
 enum class SolverKind { Sparse, Dense };
