@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "exchange/deck_forces.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -152,31 +153,29 @@ void FrameAnalysis::WritePileSectionResults() const {
 }
 
 void FrameAnalysis::WriteSuperstructureForces() const {
+    static_assert(exchange::kDeckForceCases == kDesignCases);
     const int mode = gp.roundingMode;
-    OutFile f(Path("jbkdata.csv"));
-    long long groups = 0;
-    for (const auto& p : piles)
-        if (p->inSoil == 0) ++groups;
-    f.I(groups).Endl();
-    for (const auto& p : piles)
-        if (p->inSoil == 0) f.I(static_cast<long long>(p->elements.size()) + 1).Endl();
+    exchange::DeckForces f;
     for (int c = 0; c < kDesignCases; ++c) {
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
             if (p.inSoil != 0) continue;
-            f.F(p.maxMoment[c]).C().F(p.maxMomentAt[c]).Endl();
+            exchange::DeckMemberForces& m = f.Cases[static_cast<std::size_t>(c)].emplace_back();
+            m.MaxMoment = p.maxMoment[c];
+            m.MaxMomentAt = p.maxMomentAt[c];
             if (p.elements.empty()) continue;
             EndValues v = AtEnd(*p.elements.front(), c, false, mode);
-            f.F(0.0).C().F(v.disp).C().F(v.shear).C().F(v.moment).Endl();
+            m.Points.push_back({0.0, v.disp, v.shear, v.moment});
             double dist = 0.0;
             for (const FrameMember* el : p.elements) {
                 dist = RD(dist + el->roundedL, 3, mode);
                 v = AtEnd(*el, c, true, mode);
-                f.F(dist).C().F(v.disp).C().F(v.shear).C().F(v.moment).Endl();
+                m.Points.push_back({dist, v.disp, v.shear, v.moment});
             }
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteDeckForces(folder_, f, &error), exchange::kDeckForcesName, error);
 }
 
 void FrameAnalysis::WritePileForceDiagrams() const {
