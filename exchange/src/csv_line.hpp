@@ -1,6 +1,7 @@
 #pragma once
 // A line of Velmik's result files: values joined by commas, numbers "%f"
-// (six decimals) and "%d", as the analysis has always written them.
+// (six decimals unless said) and "%d", as the analysis has always written
+// them.
 
 #include <string>
 
@@ -10,9 +11,9 @@ namespace exchange {
 
 class CsvLine {
 public:
-    CsvLine& F(double v) {
+    CsvLine& F(double v, int decimals = 6) {
         Comma();
-        common::AppendFixed(s_, v, 0, 6);
+        common::AppendFixed(s_, v, 0, decimals);
         return *this;
     }
     CsvLine& I(long long v) {

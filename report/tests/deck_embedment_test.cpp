@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "exchange/embedment_results.hpp"
+#include "exchange/deck_forces.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 #include "common/refusal.hpp"
@@ -19,25 +20,25 @@ namespace {
 
 // A member of `points` evenly spaced points over `length`, its largest
 // moment at `peak` (between points unless it falls on one).
-std::vector<std::string> DeckMember(int points, double length, double moment, double peak) {
-    std::vector<std::string> lines{Format("%f,%f", moment, peak)};
+exchange::DeckMemberForces DeckMember(int points, double length, double moment, double peak) {
+    exchange::DeckMemberForces m{moment, peak, {}};
     for (int k = 0; k < points; ++k) {
         const double x = length * k / (points - 1);
-        lines.push_back(Format("%f,%f,%f,%f", x, 0.1 * k, -1.0 * k, 2.0 * k));
+        m.Points.push_back({x, 0.1 * k, -1.0 * k, 2.0 * k});
     }
-    return lines;
+    return m;
 }
 
 TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     const fs::path dir = TempFolder("deck_chapter");
     CReportJob job = GridJob(dir, 1, 1);
     StudyGroups(job, {true, false, false, true, false, false});  // cases 1 and 4, 5
-    std::vector<std::string> file{"2", "11", "11"};
-    for (int c = 0; c < kDesignCases; ++c) {
-        for (const auto& l : DeckMember(11, 6.0, 30.0, 3.0)) file.push_back(l);  // on a point
-        for (const auto& l : DeckMember(11, 8.5, -45.0, 4.0)) file.push_back(l);  // between 3.4 and 4.25
+    exchange::DeckForces file;
+    for (auto& members : file.Cases) {
+        members.push_back(DeckMember(11, 6.0, 30.0, 3.0));   // on a point
+        members.push_back(DeckMember(11, 8.5, -45.0, 4.0));  // between 3.4 and 4.25
     }
-    WriteLines(dir / "jbkdata.csv", file);
+    ASSERT_TRUE(exchange::WriteDeckForces(dir, file));
     job.ReadDeckForces();
     WriteDeckForceChapters(job);
     EXPECT_FALSE(fs::exists(dir / "VEK_04PJB2.PDT"));
@@ -63,8 +64,8 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     EXPECT_TRUE(fs::exists(dir / Format("ZM_JB%d.PZK", later)));
 
     // A file cut inside a case block is refused by name.
-    file.pop_back();
-    WriteLines(dir / "jbkdata.csv", file);
+    file.Cases.back().back().Points.pop_back();
+    ASSERT_TRUE(exchange::WriteDeckForces(dir, file));
     EXPECT_THROW(job.ReadDeckForces(), common::Refusal);
 }
 
