@@ -49,16 +49,10 @@ void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
     }
 }
 
-void CopyCraneLines(const harlune::External_Forces& e, CBuildJob& job, int d) {
-    job.CraneState[d] = e.crane_state[d];
-    job.CraneActionKind[d] = e.crane_row[d];
-    job.CraneActionLevel[d] = e.crane_position[d];
-    job.CraneHorizontal[d] = e.crane_horizontal[d];
+// The single-crane moments of each direction; the horizontal forces the
+// frame's node loads sum up (CollectNodeLoads).
+void CopyCraneMoments(const harlune::External_Forces& e, CBuildJob& job, int d) {
     job.CraneMoment[d] = e.crane_moment[d];
-    job.CraneSeismicState[d] = e.crane_seismic_state[d];
-    job.CraneExtraInt[d] = e.crane_seismic_row[d];
-    job.CraneExtraReal[d] = e.crane_seismic_position[d];
-    job.CraneSeismicHorizontal[d] = e.crane_seismic_horizontal[d];
     job.CraneSeismicMoment[d] = e.crane_seismic_moment[d];
 }
 
@@ -149,16 +143,14 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
             z.UpperLevel = ranges.Fsk_Level[j];
             z.Rate = ranges.Fsk_Rate[j] * 0.001;
             z.Kind = ranges.Fsk_Protect[j];
-            z.FromGround = ranges.Fsk_LevelMode[j];
-            if (z.FromGround != 0) z.UpperLevel = CCorrosionZone::kGroundMarker;
+            if (ranges.Fsk_LevelMode[j] != 0) z.UpperLevel = CCorrosionZone::kGroundMarker;
         }
         for (int r = 0; r < job.RowCount; ++r) job.Pile(r, c).Zones = table;
     }
 
     const auto& s = d.seismic;
     job.ClayNFactor = s.clay_denominator;
-    job.SeismicMethod = s.seismic_method;
-    if (job.SeismicMethod != 0) {
+    if (s.seismic_method != 0) {
         job.RegionalCoefficient = s.coefficients[1];
         job.GroundCoefficient = s.coefficients[2];
         job.ImportanceFactor = s.coefficients[3];
@@ -295,7 +287,6 @@ void CopyConnectingSlab(const harlune::Project_Data& d, CBuildJob& job) {
         end->TranslationType = job.SlabJointLand;
     }
     job.ConnectingSlabMember->NodeJ = end;
-    job.ConnectingSlabEndNode = end;
 }
 
 void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
@@ -311,7 +302,6 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     job.BucklingMethod = pc.buckling_method;
     job.StressCheckPoint = pc.stress_check_method;
     job.StressCheckRange = pc.per_section_range;
-    job.RakeDirection = pc.inclination_direction;
     job.SteelModulus = 2.0e8;
     job.SelfWeight = pc.self_weight_considered;
     if (job.WorstCorrosionCheck != 0) job.StressCheckPoint = 0;
@@ -329,14 +319,7 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         dim.ProjectingInput = from.projecting_length;
         dim.BatterAngle = from.batter_angle;
         dim.Diameter = from.diameter;
-        dim.WeightMethod = from.self_weight_method;
-        dim.DiameterLineValue = from.self_weight_value;
-        dim.InputModulus = from.youngs_modulus;
-        dim.DiameterLineInt = from.self_weight_code2;
-        if (dim.InputModulus != 0.0)
-            p.PileModulus = dim.InputModulus * 1.0e6;
-        else
-            dim.InputModulus = job.SteelModulus;
+        if (from.youngs_modulus != 0.0) p.PileModulus = from.youngs_modulus * 1.0e6;
         dim.ThicknessAbove = from.thickness[0];
         dim.ThicknessBelow = from.thickness[1];
         dim.PunchThickness = from.push_effective_thickness;
@@ -431,15 +414,10 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
     job.BerthingDistribution = e.calc_method[1];
     job.BerthingTotal = e.block_force[1];
     job.BerthingEccentricity = e.eccentricity[1];
-    CopyCraneLines(e, job, 0);
-    CopyCraneLines(e, job, 1);
+    CopyCraneMoments(e, job, 0);
+    CopyCraneMoments(e, job, 1);
     job.Loads = std::make_unique<CExternalLoads>();
     for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
-    for (int dir = 0; dir < 2; ++dir) {
-        job.CraneHorizontal[dir] = 0.0;
-        job.CraneSeismicHorizontal[dir] = 0.0;
-        job.Loads->CraneSeismicVertical[dir] = 0.0;
-    }
 
     // Piles considered per pile line of the study position.
     if (job.Direction != 0) {

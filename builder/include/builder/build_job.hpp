@@ -153,7 +153,6 @@ public:
     double DesignLife = 0.0;
     double ProtectedYears = 0.0;
     double ClayNFactor = 0.0;
-    int SeismicMethod = 0;
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0;
     double GroundCoefficient = 0.0;
@@ -169,7 +168,6 @@ public:
     int WidthPointCount[2] = {};
 
     CModelMember* ConnectingSlabMember = nullptr;
-    CModelNode* ConnectingSlabEndNode = nullptr;
     double ApronSlope = 0.0;
     double ConnSlabThickness = 0.0;
     double ConnSlabWeight = 0.0;
@@ -182,7 +180,6 @@ public:
     int TipCondition = 0;
     int HeadCut = 0;
     int BucklingMethod = 0;
-    int RakeDirection = 0;
     int SelfWeight = 0;
     int StressCheckPoint = 0;
     int WorstCorrosionCheck = 0;
@@ -222,15 +219,9 @@ public:
     double BerthingTotal = 0.0;
     double TractionEccentricity = 0.0;
     double BerthingEccentricity = 0.0;
-    int CraneState[2] = {};
-    int CraneActionKind[2] = {};
-    double CraneActionLevel[2] = {};
-    double CraneHorizontal[2] = {};
+    double CraneHorizontal[2] = {};  // summed from the node loads
     double CraneMoment[2] = {};
-    int CraneSeismicState[2] = {};
-    int CraneExtraInt[2] = {};
-    double CraneExtraReal[2] = {};
-    double CraneSeismicHorizontal[2] = {};
+    double CraneSeismicHorizontal[2] = {};  // summed from the node loads
     double CraneSeismicMoment[2] = {};
     std::unique_ptr<CExternalLoads> Loads;
 
