@@ -20,17 +20,17 @@ std::string LoadSetLine(const int (&sets)[kAnalysisCases]) {
 }  // namespace
 
 std::vector<std::string> CBuildJob::FrameInputLines() {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     std::vector<std::string> o;
-    o.push_back(common::FormatPrintf("1110,%d", PierType));
-    o.push_back(common::FormatPrintf("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", RoundingMode,
+    o.push_back(common::FormatPrintf("1110,%d", basic.pier_type));
+    o.push_back(common::FormatPrintf("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", basic.rounding_method,
                                      ClayNFactor, PushWeightCorroded, PullWeightCorroded, HeadCut, BucklingMethod,
-                                     DesignMethod, Direction, AlphaN, AlphaE0, SelfWeight, StressCheckPoint,
+                                     basic.design_method, basic.calc_direction, AlphaN, AlphaE0, SelfWeight, StressCheckPoint,
                                      WorstCorrosionCheck, SoilHeaderRead, StressCheckRange));
     std::string b;
     for (int f : DesignCaseUpliftFlags) b += common::FormatPrintf("%d,", f);
     b += common::FormatPrintf("%d,%d,%d,%d,%d,%.3f", TractionMethod, BerthingMethod,
-                              (d == 0 ? RowCount : ColumnCount) * WholeSuperstructure, PileCountSetting, WaveLineLast,
+                              (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * WholeSuperstructure, PileCountSetting, WaveLineLast,
                               ConnectingSlabWeight);
     o.push_back(b);
     o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConcreteStrength, MaterialFactor,
@@ -96,7 +96,7 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
     }
 
     const int* study = d == 0 ? StudyRow : StudyColumn;
-    const int along = d == 0 ? ColumnCount : RowCount;
+    const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     const int piles = (study[2] + 1) * along;
     o.push_back(common::FormatPrintf("1101,%d", piles + static_cast<int>(DeckMemberGroups.size())));
     auto memberLine = [](const std::vector<CModelMember*>& members) {

@@ -45,14 +45,14 @@ CBuildPile* CBuildJob::NewGroup() {
     return ownedGroups_.back().get();
 }
 
-double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, n, RoundingMode); }
+double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, n, basic.rounding_method); }
 
 void CBuildJob::SetCorrosionAmounts(CBuildPile& pile) const {
     for (CCorrosionZone& z : *pile.Zones) {
         if (z.Kind == 0)
-            z.Amount = DesignLife * z.Rate;
+            z.Amount = geometry.design_life * z.Rate;
         else if (z.Kind == 1)
-            z.Amount = ((1.0 - ProtectionRate) * ProtectedYears + (DesignLife - ProtectedYears)) * z.Rate;
+            z.Amount = ((1.0 - geometry.protection_efficiency) * geometry.protection_years + (geometry.design_life - geometry.protection_years)) * z.Rate;
         else
             z.Amount = 0.0;
     }

@@ -153,21 +153,21 @@ bool CBuildJob::WriteHorizontalSharing() {
     bool ok = true;
     double all = 0.0, study = 0.0;
     for (auto& pp : Piles) {
-        if (!ComputePileValues(*pp, Direction)) ok = false;
+        if (!ComputePileValues(*pp, basic.calc_direction)) ok = false;
         all += pp->HorizontalStiffness;
     }
     if (!ok) return false;
-    for (int r = 0; r < RowCount; ++r)
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = StudyColumn[1]; c <= StudyColumn[1] + StudyColumn[2]; ++c) study += Pile(r, c).HorizontalStiffness;
     HorizontalSharingRatio = Round(study / all, 3);
-    HorizontalSharingWidth = Round(HorizontalSharingRatio * PlanWidth, 3);
+    HorizontalSharingWidth = Round(HorizontalSharingRatio * geometry.block_width, 3);
 
     std::vector<std::string> lines;
-    lines.push_back(common::FormatPrintf("%d", Direction));
+    lines.push_back(common::FormatPrintf("%d", basic.calc_direction));
     lines.push_back(common::FormatPrintf("%f,%f,%f,%f", all, study, HorizontalSharingRatio, HorizontalSharingWidth));
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         double column = 0.0;
-        for (int r = 0; r < RowCount; ++r) {
+        for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r) {
             const CBuildPile& p = Pile(r, c);
             lines.push_back(common::FormatPrintf("%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[1], p.TopInertia,
                                                  p.HorizontalStiffness));

@@ -37,8 +37,8 @@ TEST(CalculationPages, FrameConditions) {
     job.regionalCoefficient = 0.15;
     job.groundFactor = 1.2;
     job.importanceFactor = 1.0;
-    job.loadingWidthMode = 1;
-    job.loadingWidth = 5.5;
+    job.geometry.loading_width_input = 1;
+    job.geometry.loading_width = 5.5;
     job.multiPileFlag = 1;
     job.studyRow = 1;
     job.piles[job.PileIndex(1, 2)].pileNumberSetting = 2;
@@ -56,7 +56,7 @@ TEST(CalculationPages, FrameConditions) {
                      "    ◇ 分子Xの値       3.00", "@-12"}));
 
     // Direction 1: the pile lines of the study column, with "(本)".
-    job.direction = 1;
+    job.basic.calc_direction = 1;
     job.studyColumn = 2;
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), " ◎ 使用する杭本数                  ", 4),
               (Lines{" ◎ 使用する杭本数                  ", "", "    杭 1列目       0 (本)", "    杭 2列目       2 (本)"}));
@@ -103,7 +103,7 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
     const Lines allowable = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(allowable, "《杭頭部の検討1》", 3), (Lines{"《杭頭部の検討1》", "", "@-12"}));
 
-    job.designMethod = 1;
+    job.basic.design_method = 1;
     job.factorCodes = {1, 2, 1, 0};  // only code 1 applies
     job.factorValues = {1.1, 1.2, 1.3, 1.4};
     job.structureFactors = {1.0, 1.1, 1.2, 1.3};
@@ -153,7 +153,7 @@ TEST(CalculationPages, RenamedCasesAndRoundingRule) {
                      " ◎ 丸め方法　　　　　　　　　　　　四捨五入(JIS Z8401 規格B)"}));
 
     // Mode 1 is round half to even, rule A; an empty report name is skipped.
-    job.roundingMode = 1;
+    job.basic.rounding_method = 1;
     job.renameFlag = 1;
     job.caseNames = {"常時                  ", "地震時                ", "", "", "", "接岸時                "};
     job.reportCaseNames = {"永続状態", "", "", "", "", "偶発状態"};

@@ -106,9 +106,9 @@ TEST(PilePages, PilesThatRunThroughEachOther) {
 TEST(PilePages, CorrosionOfTheStudyLines) {
     CCheckListJob job = test::PiledJob(3, 2);
     job.studyRow = 1;
-    job.protectionRate = 0.9;
-    job.protectionYears = 30;
-    job.serviceLife = 50;
+    job.geometry.protection_efficiency = 0.9;
+    job.geometry.protection_years = 30;
+    job.geometry.design_life = 50;
     const auto zones = Zones({{1.5, 0.3, 1, 0}, {-2.0, 0.03, 2, 1}, {-3.0, 0.1, 4, 0}});
     for (int r = 0; r < 3; ++r) {
         job.piles[job.PileIndex(r, 1)].zones = zones;

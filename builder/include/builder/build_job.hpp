@@ -11,6 +11,7 @@
 #include "builder/records.hpp"
 #include "exchange/check_data.hpp"
 #include "exchange/design_conditions.hpp"
+#include "project/project_data.hpp"
 
 namespace builder {
 
@@ -75,7 +76,7 @@ public:
     bool WriteLines(const char* name, const std::vector<std::string>& lines);
 
     // Pile helpers.
-    int PileIndex(int row, int column) const { return row * ColumnCount + column; }
+    int PileIndex(int row, int column) const { return row * geometry.Pile_Line_Cnt[1] + column; }
     CBuildPile& Pile(int row, int column) { return *Piles[PileIndex(row, column)]; }
     const CBuildPile& Pile(int row, int column) const { return *Piles[PileIndex(row, column)]; }
     void SetCorrosionAmounts(CBuildPile& pile) const;
@@ -98,12 +99,13 @@ public:
     // write no file.
     bool WriteNothing = false;
 
+    // The project's own records where Brannet takes them as they stand
+    // (pile positions: [0] = 0, [1..count] the lines, [count + 1] the far edge).
+    harlune::Basic_Conditions basic;
+    harlune::Pier_Geometry geometry;
+    harlune::Slab_Data connecting_slab;
+
     // Head and design options.
-    int PierType = 0;
-    int PierShape = 0;
-    int CalcMethod = 0;
-    int DesignMethod = 0;
-    int Direction = 0;
     double ConcreteStrength = 0.0;
     double ConcreteModulus = 0.0;
     double SteelModulus = 2.0e8;
@@ -117,41 +119,18 @@ public:
     int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
 
     // Pier geometry.
-    double PlanLength = 0.0;
-    double PlanWidth = 0.0;
     double SlabThickness = 0.0;
     int FreeLoadingWidth = 0;
-    double DeckTop = 0.0;
-    double DeckBottom = 0.0;
-    double SlabWidth = 0.0;
-    int SlabTreatment = 0;
-    int SlabJointSea = 0;
-    int SlabJointLand = 0;
-    double DepthFront = 0.0;
-    double DepthBack = 0.0;
-    double SlopeStart = 0.0;
-    double SlopeEnd = 0.0;
     int RenameFlag = 0;
     std::string CaseNames[6];
-    int RowCount = 0;
-    int ColumnCount = 0;
-    std::vector<double> RowPositions;     // [0] = 0, [1..RowCount] rows, [RowCount + 1] far edge
-    std::vector<double> ColumnPositions;  // the same across the face line
     std::vector<CModelNode*> StudyColumnHeads;
     std::vector<CModelNode*> StudyRowHeads;
     int StudyPositionCountPar = 0;
     int StudyPositionCountPerp = 0;
-    int BeamPosition = 0;
-    int RoundingMode = 0;
     int StudyColumn[3] = {};
     int StudyRow[3] = {};
     double SharingWidthAcross = 0.0;
     double SharingWidthAlong = 0.0;
-    int LoadingWidthInput = 0;
-    double LoadingWidthValue = 0.0;
-    double ProtectionRate = 0.0;
-    double DesignLife = 0.0;
-    double ProtectedYears = 0.0;
     double ClayNFactor = 0.0;
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0;
@@ -169,11 +148,6 @@ public:
 
     CModelMember* ConnectingSlabMember = nullptr;
     double ApronSlope = 0.0;
-    double ConnSlabThickness = 0.0;
-    double ConnSlabWeight = 0.0;
-    double ConnPavementThickness = 0.0;
-    double ConnPavementWeight = 0.0;
-    double ConnApron = 0.0;
     double ConnectingSlabWeight = 0.0;
 
     // Pile conditions.
@@ -269,7 +243,7 @@ public:
     std::vector<std::pair<int, std::string>> ModelErrors;
     void ReportModelError(int pileId, const std::string& why) { ModelErrors.emplace_back(pileId, why); }
 
-    double Pos(const CModelNode& n) const { return Direction == 0 ? n.X : n.Y; }
+    double Pos(const CModelNode& n) const { return basic.calc_direction == 0 ? n.X : n.Y; }
     CModelMember* SplitDeckMember(int k, double p, CModelNode* node);
     void ComputeRcDeckWeights();
     void ComputePcDeckWeights(bool alongBeam);

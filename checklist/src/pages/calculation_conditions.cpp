@@ -27,11 +27,11 @@ void PrintPileNumbers(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(3, Marker::Short);
     out.Print(" ◎ 使用する杭本数                  \n");
     out.Print("\n");
-    if (job.direction != 0) {
-        for (int r = 0; r < job.rowCount; ++r)
+    if (job.basic.calc_direction != 0) {
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r)
             out.Print("    杭%2d列目      %2d (本)\n", r + 1, job.Pile(r, job.studyColumn).pileNumberSetting);
-    } else if (job.studyRow < job.rowCount) {
-        for (int c = 0; c < job.columnCount; ++c)
+    } else if (job.studyRow < job.geometry.Pile_Line_Cnt[0]) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c)
             out.Print("    杭%2d列目      %2d\n", c + 1, job.Pile(job.studyRow, c).pileNumberSetting);
     }
 }
@@ -46,9 +46,9 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Put(ZeroOrOther(job.pileSelfWeight, "考慮しない\n", "考慮する\n"));
     out.Print("    ◇ フレームモデルの考え方      ");
     out.Put(ZeroOrOther(job.girderStudyMethod, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
-    if (job.loadingWidthMode != 0) {
+    if (job.geometry.loading_width_input != 0) {
         out.Print("\n");
-        out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.loadingWidth);
+        out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.geometry.loading_width);
     }
     if (job.multiPileFlag != 0) PrintPileNumbers(job, out);
     out.Print(" ◎ 設計震度 　　　　　　　　　　　");
@@ -135,12 +135,12 @@ void PrintBearingConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Put(ZeroOrOther(job.pushWeightSetting, "腐食前を使用\n", "腐食後を使用\n"));
     out.Print("　　◇ 引抜き杭　　　　　　　　　");
     out.Put(ZeroOrOther(job.pullWeightSetting, "腐食前を使用\n", "腐食後を使用\n"));
-    for (int r = 0; r < job.rowCount; ++r) {
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         out.NewPage(9, Marker::Short);
         out.Print("  法線平行方向 %2d列目\n", r + 1);
         out.Print("\n");
         PrintBearingHeading(job, out);
-        for (int c = 0; c < job.columnCount; ++c) PrintBearingPile(job, out, c, job.Pile(r, c).drivingValues);
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) PrintBearingPile(job, out, c, job.Pile(r, c).drivingValues);
     }
 }
 
@@ -148,7 +148,7 @@ void PrintBearingConditions(const CCheckListJob& job, CheckListFile& out) {
 void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(12, Marker::Full);
     out.Print("《杭頭部の検討1》\n\n");
-    if (job.designMethod != 1) return;
+    if (job.basic.design_method != 1) return;
     out.Print(" ◎ 杭頭部の設計\n");
     out.Print("　　◇ 検討項目　　　　　　　　　　　　　　　　　　　　部材係数 γ$Sb$Z\n");
     const char* const items[] = {
@@ -220,7 +220,7 @@ void PrintOtherSettings(const CCheckListJob& job, CheckListFile& out) {
             if (!job.reportCaseNames[i].empty()) out.Print("    %s → %s\n", job.caseNames[i], job.reportCaseNames[i]);
     out.Print("\n");
     out.Print(" ◎ 丸め方法　　　　　　　　　　　　");
-    out.Put(RoundingWords(job.roundingMode));
+    out.Put(RoundingWords(job.basic.rounding_method));
 }
 
 }  // namespace
