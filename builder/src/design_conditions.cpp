@@ -172,8 +172,10 @@ void CBuildJob::FillConnectingSlabAndPiles(exchange::DesignConditions& f) const 
             line.Zones.push_back({p.ZoneLevel(z), zone.Rate * 1000.0, zone.Kind, zone.Amount * 1000.0});
         }
     }
-    f.Settings = {TipCondition,   DrivingMethod,    InnerCodeEdition,  InnerConstruction, HeadCut,
-                  BucklingMethod, StressCheckPoint, PileLengthSetting, StressCheckRange};
+    const auto& pc = pile_conditions;
+    f.Settings = {pc.tip_condition,   driving.driving_method, driving.skin_friction_rule,
+                  driving.construction_method, pc.head_cut, pc.buckling_method,
+                  StressCheckPoint, pc.pile_length_setting,   StressCheckRange};
 }
 
 // The piles of the study position: dimensions, soil down to the last bearing layer, members.
@@ -364,8 +366,8 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     for (std::size_t k = 0; k < K.size(); ++k) l.UpliftSpans.push_back({K[k], k < lengths.size() ? lengths[k] : 0.0});
     l.TractionMethod = TractionMethod;
     l.BerthingMethod = BerthingMethod;
-    l.TipOption1 = TipOption1;
-    l.TipOption2 = TipOption2;
+    l.TipOption1 = pile_conditions.carried_reals[0];
+    l.TipOption2 = pile_conditions.carried_reals[1];
     l.OneDirectionOnly = OneDirectionOnly;
     l.OneDirectionSense = OneDirectionSense;
     l.RenameFlag = RenameFlag;

@@ -97,7 +97,7 @@ void CBuildJob::GeneratePileNodes() {
         tip->X = Round(head->X + len * std::sin(theta), 3);
         tip->Z = Round(head->Z - len * std::cos(theta), 3);
         tip->Y = head->Y;
-        int support = TipCondition == 0 ? 0 : TipCondition == 1 ? 1 : 2;
+        int support = pile_conditions.tip_condition == 0 ? 0 : pile_conditions.tip_condition == 1 ? 1 : 2;
         tip->TranslationType = support;
         tip->RotationType = support;
         p.PileNodes.push_back(tip);

@@ -259,20 +259,11 @@ void CopyConnectingSlab(const harlune::Project_Data& d, CBuildJob& job) {
 
 void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     const auto& pc = d.pile_conditions;
-    job.TipCondition = pc.tip_condition;
-    job.PileLengthSetting = pc.pile_length_setting;
-    job.TipOption1 = pc.carried_reals[0];
-    job.TipOption2 = pc.carried_reals[1];
-    job.HeadCut = pc.head_cut;
-    job.WorstCorrosionCheck = pc.worst_corrosion_check;
-    job.EmbedmentCheck = pc.embedment_check;
-    job.EmbedmentX = pc.embedment_X;
-    job.BucklingMethod = pc.buckling_method;
+    job.pile_conditions = pc;
     job.StressCheckPoint = pc.stress_check_method;
     job.StressCheckRange = pc.per_section_range;
     job.SteelModulus = 2.0e8;
-    job.SelfWeight = pc.self_weight_considered;
-    if (job.WorstCorrosionCheck != 0) job.StressCheckPoint = 0;
+    if (job.pile_conditions.worst_corrosion_check != 0) job.StressCheckPoint = 0;
 
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
@@ -321,19 +312,14 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
 
     // Driving. The lines of the inner-excavation code and the construction
     // method carry one value each: the cohesion cap is the standard 100.
-    const auto& dc = d.driving;
-    job.PushWeightCorroded = dc.pile_weight[0];
-    job.PullWeightCorroded = dc.pile_weight[1];
-    job.DrivingMethod = dc.driving_method;
-    job.InnerCodeEdition = dc.skin_friction_rule;
+    job.driving = d.driving;
     job.CohesionCap = 100.0;
-    job.InnerConstruction = dc.construction_method;
     job.InnerExtraInt = 0;
     job.InnerExtraReal = 0.0;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
-        const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.DrivingMethod,
-                                                        job.InnerConstruction);
+        const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.driving.driving_method,
+                                                        job.driving.construction_method);
         p.TipValue1 = used[0];
         p.TipValue2 = used[1];
         p.TipValue3 = used[2];

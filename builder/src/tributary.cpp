@@ -94,7 +94,7 @@ int CBuildJob::SetTributaryWidths() {
                 head->Z = geometry.deck_top - Deck->PavementThickness - ((b[5] - b[0]) * 0.5 + b[6]);
             }
             p.HeadNode = head;
-            if (PileLengthSetting == 1) {
+            if (pile_conditions.pile_length_setting == 1) {
                 double theta = p.Dimension->BatterAngle * pi / 180.0;
                 p.DeckEmbedLength = Round(
                     std::fabs((head->Z - geometry.deck_bottom - head->X * ApronSlope * 0.01) / std::cos(theta)), 3);

@@ -79,6 +79,6 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     EXPECT_EQ(job.Deck->CurbPattern[0], 1);
     EXPECT_DOUBLE_EQ(job.Deck->PavementThickness, 0.08);
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
-    EXPECT_EQ(job.DrivingMethod, 1);
+    EXPECT_EQ(job.driving.driving_method, 1);
     EXPECT_EQ(job.CaseNames[4], "牽引時");
 }

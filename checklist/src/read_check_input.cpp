@@ -160,23 +160,8 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
 
 // Pile conditions, then per pile its dimensions, driving values and soil layers.
 void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
-    const auto& pc = d.pile_conditions;
-    job.pileTipCondition = pc.tip_condition;
-    job.pileLengthSetting = pc.pile_length_setting;
-    job.headCut = pc.head_cut;
-    job.corrosionCheckFlag = pc.worst_corrosion_check;
-    job.embedmentCheckMethod = pc.embedment_check;
-    job.embedmentX = pc.embedment_X;
-    job.bucklingMethod = pc.buckling_method;
-    job.stressCheckMethod = pc.stress_check_method;
-    job.pileSelfWeight = pc.self_weight_considered;
-
-    const auto& dc = d.driving;
-    job.pushWeightSetting = dc.pile_weight[0];
-    job.pullWeightSetting = dc.pile_weight[1];
-    job.drivingMethod = dc.driving_method;
-    job.innerExcavationSpec = dc.skin_friction_rule;
-    job.innerExcavationMethod = dc.construction_method;
+    job.pile_conditions = d.pile_conditions;
+    job.driving = d.driving;
 
     job.negativeFrictionCheck = d.soil.negative_friction;
     job.alphaN = d.soil.alpha[0];
@@ -211,7 +196,7 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             dim.catalogFlag = p.catalogue_flag >= 1 ? 2 : p.catalogue_flag;
 
             pile.drivingValues =
-                harlune::Used_Support_Values(from.support, job.drivingMethod, job.innerExcavationMethod);
+                harlune::Used_Support_Values(from.support, job.driving.driving_method, job.driving.construction_method);
 
             const auto& soil = from.soil;
             const int n = soil.layer_count;

@@ -19,10 +19,10 @@ Lines PrintedCalculation(const CCheckListJob& job) {
 
 TEST(CalculationPages, FrameConditions) {
     CCheckListJob job = test::PiledJob(2, 3);
-    job.pileTipCondition = 1;
-    job.pileSelfWeight = 1;
+    job.pile_conditions.tip_condition = 1;
+    job.pile_conditions.self_weight_considered = 1;
     job.seismicCoefficient = 0.15;
-    job.embedmentX = 3.0;
+    job.pile_conditions.embedment_X = 3.0;
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《計算条件》", 12),
               (Lines{"《計算条件》", "", " ◎ フレーム計算 　　　　　　　　　", " ◎ 杭先端条件　　　　　　　　　　 ピン",
                      " ◎ 杭自重の考慮                   考慮する",
@@ -42,8 +42,8 @@ TEST(CalculationPages, FrameConditions) {
     job.multiPileFlag = 1;
     job.studyRow = 1;
     job.piles[job.PileIndex(1, 2)].pileNumberSetting = 2;
-    job.corrosionCheckFlag = 1;
-    job.embedmentCheckMethod = 1;
+    job.pile_conditions.worst_corrosion_check = 1;
+    job.pile_conditions.embedment_check = 1;
     const Lines lines = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(lines, "    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", 21),
               (Lines{"    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", "",
@@ -88,8 +88,8 @@ TEST(CalculationPages, BearingInputsByDrivingMethod) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.innerMethod));
         CCheckListJob job = test::PiledJob(1, 2);
-        job.drivingMethod = c.method;
-        job.innerExcavationMethod = c.innerMethod;
+        job.driving.driving_method = c.method;
+        job.driving.construction_method = c.innerMethod;
         for (auto& pile : job.piles) pile.drivingValues = {50.0, 42.5, 1.0};
         const Lines lines = PrintedCalculation(job);
         Lines expected = {"@-9", "", "  法線平行方向  1列目", ""};
@@ -127,7 +127,7 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
 
 TEST(CalculationPages, PileHeadTableInBlocksOfFive) {
     CCheckListJob job = test::PiledJob(1, 6);
-    job.headCut = 1;
+    job.pile_conditions.head_cut = 1;
     CPileDimension& d = job.piles[5].dimension;
     d.embedment = 1.0;
     d.punchingThickness = 0.7;

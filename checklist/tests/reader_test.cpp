@@ -171,20 +171,8 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
 
 void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
     const auto& pc = d.pile_conditions;
-    EXPECT_EQ(job.pileTipCondition, pc.tip_condition);
-    EXPECT_EQ(job.pileLengthSetting, pc.pile_length_setting);
-    EXPECT_EQ(job.headCut, pc.head_cut);
-    EXPECT_EQ(job.corrosionCheckFlag, pc.worst_corrosion_check);
-    EXPECT_EQ(job.embedmentCheckMethod, pc.embedment_check);
-    EXPECT_EQ(job.embedmentX, pc.embedment_X);
-    EXPECT_EQ(job.bucklingMethod, pc.buckling_method);
-    EXPECT_EQ(job.stressCheckMethod, pc.stress_check_method);
-    EXPECT_EQ(job.pileSelfWeight, pc.self_weight_considered);
-    EXPECT_EQ(job.pushWeightSetting, d.driving.pile_weight[0]);
-    EXPECT_EQ(job.pullWeightSetting, d.driving.pile_weight[1]);
-    EXPECT_EQ(job.drivingMethod, d.driving.driving_method);
-    EXPECT_EQ(job.innerExcavationSpec, d.driving.skin_friction_rule);
-    EXPECT_EQ(job.innerExcavationMethod, d.driving.construction_method);
+    EXPECT_EQ(job.pile_conditions, pc);
+    EXPECT_EQ(job.driving, d.driving);
     EXPECT_EQ(job.negativeFrictionCheck, d.soil.negative_friction);
     EXPECT_EQ(job.alphaN, d.soil.alpha[0]);
     EXPECT_EQ(job.alphaE0, d.soil.alpha[1]);

@@ -104,6 +104,8 @@ public:
     harlune::Basic_Conditions basic;
     harlune::Pier_Geometry geometry;
     harlune::Slab_Data connecting_slab;
+    harlune::Pile_Conditions pile_conditions;
+    harlune::Driving_Conditions driving;
 
     // Head and design options.
     double ConcreteStrength = 0.0;
@@ -150,24 +152,10 @@ public:
     double ApronSlope = 0.0;
     double ConnectingSlabWeight = 0.0;
 
-    // Pile conditions.
-    int TipCondition = 0;
-    int HeadCut = 0;
-    int BucklingMethod = 0;
-    int SelfWeight = 0;
+    // Pile conditions: the stress check's point and range as Brannet settles
+    // them (none per section with the worst corrosion or without ZPr_Hoko).
     int StressCheckPoint = 0;
-    int WorstCorrosionCheck = 0;
     int StressCheckRange = 0;
-    int PileLengthSetting = 0;
-    double TipOption1 = 0.0;
-    double TipOption2 = 0.0;
-    int EmbedmentCheck = 0;
-    double EmbedmentX = 0.0;
-    int PushWeightCorroded = 0;
-    int PullWeightCorroded = 0;
-    int DrivingMethod = 0;
-    int InnerCodeEdition = 0;
-    int InnerConstruction = 0;
     int InnerExtraInt = 0;
     double InnerExtraReal = 0.0;
     double CohesionCap = 0.0;

@@ -117,19 +117,10 @@ public:
     double pavementThickness = 0.0;
     std::optional<CGirderDeckData> girderDeck;  // PC deck only
     int girderStudyMethod = 0;  // 0 shared out to the pile lines, else the whole superstructure
-    int pileTipCondition = 0;
-    int pileLengthSetting = 0;  // 0 embedment length considered, 1 not
-    int headCut = 0;
-    int corrosionCheckFlag = 0;
-    int embedmentCheckMethod = 0;
-    double embedmentX = 0.0;
-    int bucklingMethod = 0;
-    int stressCheckMethod = 0;
-    int pileSelfWeight = 0;
-    int pushWeightSetting = 0, pullWeightSetting = 0;  // 0 before corrosion, 1 after
-    int drivingMethod = 0;          // 0 driven, 1 inner excavation, 2 embedded
-    int innerExcavationSpec = 0;
-    int innerExcavationMethod = 0;  // 0-5
+    // The pile conditions (pile_length_setting 0: embedment length
+    // considered) and the driving conditions, as the project has them.
+    harlune::Pile_Conditions pile_conditions;
+    harlune::Driving_Conditions driving;
     int negativeFrictionCheck = 0;
     double alphaN = 0.0, alphaE0 = 0.0;
     double seawaterWeight = 0.0;

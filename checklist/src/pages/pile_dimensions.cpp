@@ -113,7 +113,7 @@ void CCheckListJob::PrintPileDimensions(CheckListFile& out) const {
     out.NewPage(5, Marker::Full);
     out.Print("《杭寸法》\n\n");
     out.Print(" ◎ 杭頭位置  　　　　　　　　　　 ");
-    out.Put(PileLengthWords(pileLengthSetting));
+    out.Put(PileLengthWords(pile_conditions.pile_length_setting));
     out.Print("\n");
     out.Print("\n");
     PrintDimensionTable(*this, out);
