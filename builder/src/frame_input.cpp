@@ -20,17 +20,17 @@ std::string LoadSetLine(const int (&sets)[kAnalysisCases]) {
 }  // namespace
 
 std::vector<std::string> CBuildJob::FrameInputLines() {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     std::vector<std::string> o;
-    o.push_back(common::FormatPrintf("1110,%d", PierType));
-    o.push_back(common::FormatPrintf("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", RoundingMode,
-                                     ClayNFactor, PushWeightCorroded, PullWeightCorroded, HeadCut, BucklingMethod,
-                                     DesignMethod, Direction, AlphaN, AlphaE0, SelfWeight, StressCheckPoint,
-                                     WorstCorrosionCheck, SoilHeaderRead, StressCheckRange));
+    o.push_back(common::FormatPrintf("1110,%d", basic.pier_type));
+    o.push_back(common::FormatPrintf("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", basic.rounding_method,
+                                     ClayNFactor, driving.pile_weight[0], driving.pile_weight[1], pile_conditions.head_cut, pile_conditions.buckling_method,
+                                     basic.design_method, basic.calc_direction, AlphaN, AlphaE0, pile_conditions.self_weight_considered, StressCheckPoint,
+                                     pile_conditions.worst_corrosion_check, SoilHeaderRead, StressCheckRange));
     std::string b;
     for (int f : DesignCaseUpliftFlags) b += common::FormatPrintf("%d,", f);
     b += common::FormatPrintf("%d,%d,%d,%d,%d,%.3f", TractionMethod, BerthingMethod,
-                              (d == 0 ? RowCount : ColumnCount) * WholeSuperstructure, PileCountSetting, WaveLineLast,
+                              (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * WholeSuperstructure, PileCountSetting, WaveLineLast,
                               ConnectingSlabWeight);
     o.push_back(b);
     o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConcreteStrength, MaterialFactor,
@@ -38,7 +38,7 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
                                      StructureFactors[3]));
     o.push_back(common::FormatPrintf("%d,%d,%d,%d,%d,%d,%d", HeadCheckFlags[0], HeadCheckFlags[1], HeadCheckFlags[2],
                                      HeadCheckFlags[3], HeadCheckFlags[4], OneDirectionOnly, OneDirectionSense));
-    o.push_back(common::FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", EmbedmentCheck, EmbedmentX, InnerExtraInt,
+    o.push_back(common::FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", pile_conditions.embedment_check, pile_conditions.embedment_X, InnerExtraInt,
                                      InnerExtraReal, SeaWaterWeight, CohesionCap));
     o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f", HeadCheckValues[0], HeadCheckValues[1],
                                      HeadCheckValues[2], HeadCheckValues[3], HeadCheckValues[4]));
@@ -96,7 +96,7 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
     }
 
     const int* study = d == 0 ? StudyRow : StudyColumn;
-    const int along = d == 0 ? ColumnCount : RowCount;
+    const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     const int piles = (study[2] + 1) * along;
     o.push_back(common::FormatPrintf("1101,%d", piles + static_cast<int>(DeckMemberGroups.size())));
     auto memberLine = [](const std::vector<CModelMember*>& members) {
@@ -111,8 +111,8 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
             const CPileDimension& dim = *p.Dimension;
             const double* edge = d == 0 ? dim.EdgeDistancePerp : dim.EdgeDistancePar;
             o.push_back(common::FormatPrintf(
-                "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f", DrivingMethod,
-                InnerConstruction, InnerCodeEdition, p.TipValue1, p.TipValue2, p.TipValue3, dim.JointReduction,
+                "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f", driving.driving_method,
+                driving.construction_method, driving.skin_friction_rule, p.TipValue1, p.TipValue2, p.TipValue3, dim.JointReduction,
                 dim.Embedment, dim.PunchThickness, dim.PullThickness, dim.PushReinforcement, dim.PullReinforcement,
                 edge[0], edge[1], (a - study[1]) * along + b2, p.MemberCount(), p.FromGrid, p.PilesConsidered,
                 dim.ProjectingInput));
@@ -120,8 +120,8 @@ std::vector<std::string> CBuildJob::FrameInputLines() {
         }
     int index = piles;
     for (auto& g : DeckMemberGroups) {
-        o.push_back(common::FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", DrivingMethod,
-                                         InnerConstruction, InnerCodeEdition, index++, g->MemberCount(), g->FromGrid));
+        o.push_back(common::FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", driving.driving_method,
+                                         driving.construction_method, driving.skin_friction_rule, index++, g->MemberCount(), g->FromGrid));
         o.push_back(memberLine(g->PileMembers));
     }
     o.push_back("9999,0");

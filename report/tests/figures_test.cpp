@@ -350,8 +350,8 @@ CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
     d.LastRow = 0;
     d.PlanWidth = positions.back() + 2.0;
     d.PlanLength = 10.0;
-    d.DeckTopLevel = 3.0;
-    d.DeckBottomLevel = 1.0;
+    d.DeckTop = 3.0;
+    d.DeckBottom = 1.0;
     d.DepthFront = d.DepthBack = -10.0;
     d.SlopeStart = 0.0;
     d.SlopeEnd = d.PlanWidth;
@@ -1071,7 +1071,7 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
 CReportJob PcSectionJob(const fs::path& dir, int lines, double flat) {
     CReportJob job(dir);
     job.Conditions.PierType = 0;
-    job.Conditions.PileLayoutA = lines;
+    job.Conditions.StudyPositionCountPar = lines;
     CPcDeckData pc;
     pc.BeamDirection = 0;
     pc.BeamSection = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
@@ -1189,14 +1189,14 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
         }
         // The length runs from the head reference (flag 0) or from the soffit.
         const double along = rec.dims.length +
-                             (d.LengthOriginFlag == 0 ? 0.0 : (headY - p.geometry.deck_bottom - x * slope / 100.0) / std::cos(theta));
+                             (d.PileLengthSetting == 0 ? 0.0 : (headY - p.geometry.deck_bottom - x * slope / 100.0) / std::cos(theta));
         const double tipX = x + along * std::sin(theta), tipY = headY - along * std::cos(theta);
         auto X = [&](double v) { return g.ColumnLeft[2] + (v - g.ModelMinX) * g.FigureScale; };
         auto Y = [&](double v) { return 6000 - (v - g.ModelMinY) * g.FigureScale; };
         const FigureLine& a = axes[static_cast<std::size_t>(c)];
         EXPECT_NEAR(a.x2, X(tipX), 1.01) << "pile " << c;
         EXPECT_NEAR(a.y2, Y(tipY), 1.01) << "pile " << c;
-        if (d.HeadCutFlag == 0) {
+        if (d.HeadCut == 0) {
             EXPECT_NEAR(a.x1, X(x), 1.01) << "pile " << c;
             EXPECT_NEAR(a.y1, Y(headY), 1.01) << "pile " << c;
         }

@@ -35,8 +35,8 @@ void Run(const std::filesystem::path& folder) {
     RequireSeismicStudy(bent.Job());
     const std::vector<DeckNode> deck = DeckNodes(bent.Job());
     WorkFile result;
-    result.springPositive = SpringConstant(bent.Frame(), deck, bent.Job().Direction, Sense::Positive);
-    result.springNegative = SpringConstant(bent.Frame(), deck, bent.Job().Direction, Sense::Negative);
+    result.springPositive = SpringConstant(bent.Frame(), deck, bent.Job().basic.calc_direction, Sense::Positive);
+    result.springNegative = SpringConstant(bent.Frame(), deck, bent.Job().basic.calc_direction, Sense::Negative);
     result.weight = CaseWeights(bent.Job());
     WriteWorkFile(folder, result);
 }
