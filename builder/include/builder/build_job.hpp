@@ -11,6 +11,7 @@
 #include "builder/records.hpp"
 #include "exchange/check_data.hpp"
 #include "exchange/design_conditions.hpp"
+#include "exchange/frame_input.hpp"
 
 namespace builder {
 
@@ -348,7 +349,8 @@ public:
     std::vector<CBuildPile*> BentPiles();
     int BuildMemberSections();
     bool ValidateModel();
-    std::vector<std::string> FrameInputLines();
+    // The frame model as WIN_VEK2.CAL holds it.
+    exchange::FrameInput FrameInputRecord();
     bool WriteFrameInput();
     bool WriteDesignConditions();
     void FillGeneralConditions(exchange::GeneralConditions& g) const;

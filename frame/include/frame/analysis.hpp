@@ -16,6 +16,10 @@
 #include "frame/model.hpp"
 #include "frame/sparse_lu.hpp"
 
+namespace exchange {
+struct FrameInput;
+}
+
 namespace frame {
 
 class OutFile;
@@ -46,6 +50,8 @@ public:
     // there and FatalInputError on input errors.
     void ReadAnalysisInput();
     void ReadAnalysisInputText(const std::vector<std::string>& lines);
+    // Builds the model of a WIN_VEK2.CAL read (or built in memory).
+    void TakeInput(const exchange::FrameInput& file);
     // Refuses a model whose elements or unknowns exceed the input limits.
     void CheckModelSize() const;
 
