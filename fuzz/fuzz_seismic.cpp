@@ -15,7 +15,7 @@
 #include "gravune/run.hpp"
 #include "sepmira/run.hpp"
 #include "sepmira/spc_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
 #include "tolvark/run.hpp"
 
 namespace {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 3:
             Put(Folder("drtkh") / "DrtKH.dat", data, size);
-            tolvark::ReadDrtKH(Folder("drtkh"));
+            exchange::ReadDrtKH(Folder("drtkh"));
             break;
         default: {
             static const bool side = [] {

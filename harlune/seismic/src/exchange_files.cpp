@@ -11,7 +11,7 @@
 #include "forms/types.hpp"
 #include "harlune/seismic/sgraph.hpp"
 #include "sepmira/spc_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
 
 namespace harlune::seismic {
 
@@ -154,12 +154,12 @@ bool Read_SpcDat(Seismic_State& state, const fs::path& folder, std::string& mess
 }
 
 void Set_Case_Codes(Shindo_Data& data) {
-    if (const auto codes = tolvark::CaseCodes(data.Level1_Flg, data.Crane_Flg))
+    if (const auto codes = exchange::CaseCodes(data.Level1_Flg, data.Crane_Flg))
         data.Case_Codes.assign(codes->begin(), codes->end());
 }
 
 bool Read_DrtKH(Shindo_Data& data, const fs::path& folder, std::string& message) {
-    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(folder);
+    const exchange::DrtKHRead read = exchange::ReadDrtKH(folder);
     if (!read.ok) {
         message = read.message;
         return false;
@@ -167,7 +167,7 @@ bool Read_DrtKH(Shindo_Data& data, const fs::path& folder, std::string& message)
     data.Level1_Flg = static_cast<std::int16_t>(read.data.level1Flag);
     data.Crane_Flg = static_cast<std::int16_t>(read.data.craneFlag);
     for (int c = 0; c < Shindo_Case_Count; ++c) {
-        const tolvark::SeismicCase& s = read.data.cases[static_cast<std::size_t>(c)];
+        const exchange::SeismicCase& s = read.data.cases[static_cast<std::size_t>(c)];
         data.Case_Unused1[c] = s.unused1;
         data.Case_Unused2[c] = s.unused2;
         data.Spring_K[c] = s.springK;

@@ -10,9 +10,15 @@
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
 #include "gravune/work_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
 
 namespace tolvark {
+
+using exchange::DrtKH;
+using exchange::kDrtKHName;
+using exchange::SeismicCase;
+using exchange::WriteDrtKH;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
