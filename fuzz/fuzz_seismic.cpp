@@ -14,7 +14,7 @@
 #include "fuzz_support.hpp"
 #include "gravune/run.hpp"
 #include "sepmira/run.hpp"
-#include "sepmira/spc_file.hpp"
+#include "exchange/spc.hpp"
 #include "exchange/drtkh.hpp"
 #include "tolvark/run.hpp"
 
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1:
             Put(Folder("spc") / "spc.dat", data, size);
-            sepmira::ReadSpcDat(Folder("spc"));
+            exchange::ReadSpcDat(Folder("spc"));
             break;
         case 2: {
             static const bool copy = [] {

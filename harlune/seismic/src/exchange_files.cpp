@@ -10,7 +10,7 @@
 #include "common/text_file.hpp"
 #include "forms/types.hpp"
 #include "harlune/seismic/sgraph.hpp"
-#include "sepmira/spc_file.hpp"
+#include "exchange/spc.hpp"
 #include "exchange/drtkh.hpp"
 
 namespace harlune::seismic {
@@ -142,7 +142,7 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
 }
 
 bool Read_SpcDat(Seismic_State& state, const fs::path& folder, std::string& message) {
-    sepmira::SpcRead read = sepmira::ReadSpcDat(folder);
+    exchange::SpcRead read = exchange::ReadSpcDat(folder);
     if (!read.ok) {
         message = read.message;
         return false;

@@ -5,7 +5,7 @@
 
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
-#include "sepmira/spc_file.hpp"
+#include "exchange/spc.hpp"
 #include "sepmira/spectrum.hpp"
 #include "sepmira/wave_file.hpp"
 
@@ -27,7 +27,7 @@ void Run(const std::filesystem::path& folder) {
     const Wave wave = ReadWaveDat(folder);
     const std::vector<SpectrumPoint> spectrum =
         ResponseSpectrum(wave.acceleration, wave.timeStep, wave.damping, PeriodGrid());
-    WriteSpcDat(folder, spectrum);
+    exchange::WriteSpcDat(folder, spectrum);
 }
 
 }  // namespace sepmira
