@@ -7,7 +7,7 @@
 #include "common/refusal.hpp"
 #include "exchange/spc.hpp"
 #include "sepmira/spectrum.hpp"
-#include "sepmira/wave_file.hpp"
+#include "exchange/wave.hpp"
 
 namespace sepmira {
 namespace {
@@ -24,7 +24,7 @@ void RemoveEarlierResult(const std::filesystem::path& folder) {
 
 void Run(const std::filesystem::path& folder) {
     RemoveEarlierResult(folder);
-    const Wave wave = ReadWaveDat(folder);
+    const exchange::Wave wave = exchange::ReadWaveDat(folder);
     const std::vector<SpectrumPoint> spectrum =
         ResponseSpectrum(wave.acceleration, wave.timeStep, wave.damping, PeriodGrid());
     exchange::WriteSpcDat(folder, spectrum);

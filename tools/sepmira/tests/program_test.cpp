@@ -21,7 +21,7 @@
 #include "exchange/spc.hpp"
 #include "common/refusal.hpp"
 #include "sepmira/spectrum.hpp"
-#include "sepmira/wave_file.hpp"
+#include "exchange/wave.hpp"
 
 namespace fs = std::filesystem;
 
@@ -336,7 +336,7 @@ TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
         folder.Write("wave.dat", wave);
         std::string refusal;
         try {
-            EXPECT_EQ(sepmira::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
+            EXPECT_EQ(exchange::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
         } catch (const common::Refusal& e) {
             refusal = e.what();
         }

@@ -27,10 +27,6 @@ std::string Step_Text(double value);
 // dialog's own filter); any other name is FLIP data.
 bool Is_Wave_Ans(const std::filesystem::path& wave_file);
 
-// wave.dat's first line: time step, damping and wave factor, each in
-// "#0.00000" right-aligned in 11 characters. nullopt when one is wider.
-std::optional<std::string> WaveDat_Header(double time_step, double damping, double factor);
-
 // Writes wave.dat into `folder` from the waveform file: flip 1 for FLIP data
 // (factor 100, the announced count of values from columns 13-24 of the lines
 // after the first two), 0 for WAVE_ANS (factor 1, every line after the
