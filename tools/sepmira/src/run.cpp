@@ -14,7 +14,7 @@ namespace {
 
 // No spc.dat of an earlier run may pass for this run's result.
 void RemoveEarlierResult(const std::filesystem::path& folder) {
-    const std::filesystem::path path = common::FindNoCase(folder, "spc.dat");
+    const std::filesystem::path path = common::FindNoCase(folder, exchange::kSpcName);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());

@@ -1,7 +1,8 @@
 #pragma once
 // The files the seismic window shares with its three programs in the
 // program folder: wave.dat written for Sepmira, spc.dat read back from it,
-// DrtKH.dat read back from Tolvark. A file that cannot be taken whole
+// DrtKH.dat read back from Tolvark, each through its one writer and reader
+// in exchange/. A file that cannot be taken whole
 // changes nothing and comes back as a message naming it.
 
 #include <filesystem>
@@ -12,9 +13,6 @@
 
 namespace harlune::seismic {
 
-inline constexpr char Wave_Dat[] = "wave.dat";
-inline constexpr char Spc_Dat[] = "spc.dat";
-inline constexpr char DrtKH_Dat[] = "DrtKH.dat";
 inline constexpr char Wave_Ans_Name[] = "WAVE_ANS";
 inline constexpr double Wave_Ans_Factor = 1.0;
 inline constexpr double Flip_Factor = 100.0;  // FLIP data are in m/s², the spectrum in gal
