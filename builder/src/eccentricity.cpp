@@ -1,11 +1,10 @@
 // Pile-group eccentricity of the traction and berthing forces (hensin.csv).
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "common/format.hpp"
+#include "exchange/eccentricity.hpp"
 
 namespace builder {
 
@@ -44,15 +43,30 @@ int CBuildJob::DistributeEccentricLoad() {
 
 namespace {
 
-void AppendHead(std::vector<std::string>& lines, const CBuildJob& job, const char* form, const Sums& s,
-                double shareT, double shareB) {
-    lines.push_back(form);
-    lines.push_back(common::FormatPrintf("%f,%f,%d,%f,%f,%d", job.TractionEccentricity, job.TractionTotal,
-                                         job.TractionDistribution, job.BerthingEccentricity, job.BerthingTotal,
-                                         job.BerthingDistribution));
-    lines.push_back(common::FormatPrintf("%f,%f", s.K, s.E2K));
-    lines.push_back(common::FormatPrintf("%f,%f", s.KStudy, s.EKStudy));
-    lines.push_back(common::FormatPrintf("%f,%f,%f,%f", shareT, job.TractionForce, shareB, job.BerthingForce));
+// The forces, the sums and the shares both kinds of the file begin with.
+exchange::Eccentricity FileHead(const CBuildJob& job, int kind, const Sums& s, double shareT, double shareB) {
+    exchange::Eccentricity f;
+    f.Kind = kind;
+    f.TractionEccentricity = job.TractionEccentricity;
+    f.TractionTotal = job.TractionTotal;
+    f.TractionDistribution = job.TractionDistribution;
+    f.BerthingEccentricity = job.BerthingEccentricity;
+    f.BerthingTotal = job.BerthingTotal;
+    f.BerthingDistribution = job.BerthingDistribution;
+    f.K = s.K;
+    f.E2K = s.E2K;
+    f.KStudy = s.KStudy;
+    f.EKStudy = s.EKStudy;
+    f.ShareT = shareT;
+    f.TractionForce = job.TractionForce;
+    f.ShareB = shareB;
+    f.BerthingForce = job.BerthingForce;
+    return f;
+}
+
+exchange::AxialPile Axial(const CBuildPile& p) {
+    return {p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf, p.AxialLprime, p.AxialLeq,
+            std::fabs(p.Dimension->BatterAngle)};
 }
 
 }  // namespace
@@ -83,14 +97,13 @@ bool CBuildJob::WriteGroupEccentricity() {
     if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
     if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
 
-    std::vector<std::string> lines;
-    AppendHead(lines, *this, "0", s, shareT, shareB);
+    exchange::Eccentricity f = FileHead(*this, 0, s, shareT, shareB);
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
-        lines.push_back(common::FormatPrintf("%f,%f,%f,%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[0], p.TopInertia,
-                                             p.Eccentricity, p.HorizontalStiffness, p.EccK, p.Ecc2K));
+        f.Piles.push_back({p.FreeLength, p.EquivalentBeta[0], p.TopInertia, p.Eccentricity, p.HorizontalStiffness,
+                           p.EccK, p.Ecc2K});
     }
-    return WriteLines("hensin.csv", lines);
+    return WriteLines(exchange::kEccentricityName, exchange::EccentricityLines(f));
 }
 
 void CBuildJob::ComputeAxialLength(CBuildPile& p) {
@@ -173,25 +186,14 @@ bool CBuildJob::WriteBlockEccentricity() {
     if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
     if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
 
-    std::vector<std::string> lines;
-    AppendHead(lines, *this, "1", s, shareT, shareB);
-    lines.push_back(common::FormatPrintf("%d", static_cast<int>(pairs.size())));
-    std::string first;
-    for (int c : pairs) first += common::FormatPrintf("%d,", c);
-    lines.push_back(first);
-    auto axial = [](const CBuildPile& p) {
-        return common::FormatPrintf("%d,%f,%f,%f,%f,%f,%f", p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf,
-                                    p.AxialLprime, p.AxialLeq, std::fabs(p.Dimension->BatterAngle));
-    };
+    exchange::Eccentricity f = FileHead(*this, 1, s, shareT, shareB);
+    f.PairColumns = pairs;
     for (int r = 0; r < RowCount; ++r)
         for (int c : pairs) {
             const CBuildPile& P = Pile(r, c);
-            lines.push_back(common::FormatPrintf("%f", P.Eccentricity));
-            lines.push_back(axial(P));
-            lines.push_back(axial(Pile(r, c + 1)));
-            lines.push_back(common::FormatPrintf("%f,%f,%f", P.HorizontalStiffness, P.EccK, P.Ecc2K));
+            f.Pairs.push_back({P.Eccentricity, {Axial(P), Axial(Pile(r, c + 1))}, P.HorizontalStiffness, P.EccK, P.Ecc2K});
         }
-    return WriteLines("hensin.csv", lines);
+    return WriteLines(exchange::kEccentricityName, exchange::EccentricityLines(f));
 }
 
 }  // namespace builder

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "common/format.hpp"
 #include "common/numeric.hpp"
 #include "common/pile_name.hpp"
 #include "common/pile_soil.hpp"
 #include "common/text_file.hpp"
+#include "exchange/load_sharing.hpp"
 
 namespace builder {
 
@@ -162,20 +162,21 @@ bool CBuildJob::WriteHorizontalSharing() {
     HorizontalSharingRatio = Round(study / all, 3);
     HorizontalSharingWidth = Round(HorizontalSharingRatio * PlanWidth, 3);
 
-    std::vector<std::string> lines;
-    lines.push_back(common::FormatPrintf("%d", Direction));
-    lines.push_back(common::FormatPrintf("%f,%f,%f,%f", all, study, HorizontalSharingRatio, HorizontalSharingWidth));
+    exchange::HorizontalSharing f;
+    f.Direction = Direction;
+    f.All = all;
+    f.Study = study;
+    f.HorizontalSharingRatio = HorizontalSharingRatio;
+    f.HorizontalSharingWidth = HorizontalSharingWidth;
     for (int c = 0; c < ColumnCount; ++c) {
-        double column = 0.0;
+        exchange::SharingColumn& column = f.Columns.emplace_back();
         for (int r = 0; r < RowCount; ++r) {
             const CBuildPile& p = Pile(r, c);
-            lines.push_back(common::FormatPrintf("%f,%f,%f,%f", p.FreeLength, p.EquivalentBeta[1], p.TopInertia,
-                                                 p.HorizontalStiffness));
-            column += p.HorizontalStiffness;
+            column.Piles.push_back({p.FreeLength, p.EquivalentBeta[1], p.TopInertia, p.HorizontalStiffness});
+            column.Column += p.HorizontalStiffness;
         }
-        lines.push_back(common::FormatPrintf("%f", column));
     }
-    return WriteLines("h_kaju.csv", lines);
+    return WriteLines(exchange::kHorizontalSharingName, exchange::HorizontalSharingLines(f));
 }
 
 bool CBuildJob::WriteLines(const char* name, const std::vector<std::string>& lines) {

@@ -6,6 +6,8 @@
 #include "common/numeric.hpp"
 #include "common/pile_soil.hpp"
 #include "common/text_file.hpp"
+#include "exchange/eccentricity.hpp"
+#include "exchange/load_sharing.hpp"
 #include "fixture.hpp"
 
 using builder::CBuildJob;
@@ -30,23 +32,6 @@ Prepared PrepareJob(const fixture::Project& p, const std::string& name, bool hh 
     out.job->SetTributaryWidths();
     out.job->GeneratePileNodes();
     EXPECT_EQ(out.job->CheckPileData(), 0);
-    return out;
-}
-
-std::vector<double> CsvLine(const std::filesystem::path& file, std::size_t index) {
-    std::vector<std::string> lines;
-    EXPECT_TRUE(common::ReadTextLines(file, lines));
-    std::vector<double> out;
-    if (index >= lines.size()) return out;
-    std::string s = lines[index];
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        std::size_t comma = s.find(',', start);
-        std::string f = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (!f.empty()) out.push_back(std::stod(f));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
     return out;
 }
 
@@ -132,10 +117,10 @@ TEST(Springs, SharingRatiosOfAllColumnsAddUpToOne) {
         auto prep = PrepareJob(p, "sharing" + std::to_string(column), true);
         ASSERT_EQ(prep.job->HorizontalSharingFlag, 1);
         ASSERT_EQ(prep.job->WriteHorizontalSharingIfSet(), 0);
-        auto line = CsvLine(prep.dir / "h_kaju.csv", 1);
-        ASSERT_EQ(line.size(), 4u);
-        all = line[0];
-        studySum += line[1];
+        const exchange::HorizontalSharing f =
+            exchange::ReadHorizontalSharing(prep.dir, prep.job->ColumnCount, prep.job->RowCount);
+        all = f.All;
+        studySum += f.Study;
         EXPECT_DOUBLE_EQ(prep.job->HorizontalSharingWidth,
                          common::RoundDecimal(prep.job->HorizontalSharingRatio * 15.0, 3, 0));
     }
@@ -160,9 +145,9 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
         p.tractionEcc = r.ecc;
         auto prep = PrepareJob(p, "share");
         EXPECT_EQ(prep.job->DistributeEccentricLoad(), 0);
-        auto line = CsvLine(prep.dir / "hensin.csv", 4);
-        ASSERT_EQ(line.size(), 4u);
-        EXPECT_NEAR(line[0], r.share, 1e-6);
+        const auto f = exchange::ReadEccentricity(prep.dir, prep.job->RowCount, prep.job->ColumnCount);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_NEAR(f->ShareT, r.share, 1e-6);
         EXPECT_NEAR(prep.job->TractionForce, -100.0 * r.share, 1e-9);
         EXPECT_EQ(prep.job->BerthingForce, 30.0);  // its switch is off
     }
@@ -173,8 +158,9 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
     p.tractionEcc = 5.0;
     auto prep = PrepareJob(p, "centric");
     prep.job->DistributeEccentricLoad();
-    auto line = CsvLine(prep.dir / "hensin.csv", 4);
-    EXPECT_DOUBLE_EQ(line[0], 1.0);
+    const auto f = exchange::ReadEccentricity(prep.dir, prep.job->RowCount, prep.job->ColumnCount);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_DOUBLE_EQ(f->ShareT, 1.0);
 }
 
 TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
@@ -192,20 +178,20 @@ TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
     p.berthingDistribution = 1;
     auto prep = PrepareJob(p, "block");
     EXPECT_EQ(prep.job->DistributeEccentricLoad(), 0);
-    std::vector<std::string> lines;
-    ASSERT_TRUE(common::ReadTextLines(prep.dir / "hensin.csv", lines));
-    EXPECT_EQ(lines[0], "1");
-    EXPECT_EQ(lines[5], "2");
-    EXPECT_EQ(lines[6], "0,3,");
-    EXPECT_EQ(lines.size(), 7u + 2 * 2 * 4);
+    const auto block = exchange::ReadEccentricity(prep.dir, prep.job->RowCount, prep.job->ColumnCount);
+    ASSERT_TRUE(block.has_value());
+    EXPECT_EQ(block->Kind, 1);
+    EXPECT_EQ(block->PairColumns, (std::vector<int>{0, 3}));
+    EXPECT_EQ(block->Pairs.size(), 2u * 2u);
     EXPECT_GT(prep.job->Pile(0, 0).HorizontalStiffness, 0.0);
 
     // Vertical piles sharing a head are no block.
     for (auto& pile : p.piles) pile.batter = 0.0;
     auto plain = PrepareJob(p, "block_vertical");
     plain.job->DistributeEccentricLoad();
-    ASSERT_TRUE(common::ReadTextLines(plain.dir / "hensin.csv", lines));
-    EXPECT_EQ(lines[0], "0");
+    const auto vertical = exchange::ReadEccentricity(plain.dir, plain.job->RowCount, plain.job->ColumnCount);
+    ASSERT_TRUE(vertical.has_value());
+    EXPECT_EQ(vertical->Kind, 0);
 }
 
 TEST(Springs, ShortEmbedmentIsReportedNotCarried) {

@@ -1,7 +1,11 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 
+#include "exchange/pile_diagrams.hpp"
+#include "exchange/deck_forces.hpp"
+#include "exchange/model_list.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -29,34 +33,50 @@ double AppliedSeismicRatio(const FrameMember& m, int c) {
 }  // namespace
 
 void FrameAnalysis::WriteModelList() const {
-    OutFile f(Path("datalist.csv"));
-    f.I(static_cast<long long>(nodes.size())).C().I(static_cast<long long>(members.size())).Endl();
-    for (const FrameNode* n : nodes) {
-        f.I(n->index).C().F(n->x, 3).C().F(n->y, 3).C().F(n->z, 3).C();
-        f.I(n->TranslationType).C().I(n->FreeDirection).C().I(n->RotationType).Endl();
-    }
+    static_assert(exchange::kModelListCases == kDesignCases);
+    exchange::ModelList f;
     const bool d1 = gp.direction == 1;
+    for (const FrameNode* n : nodes) {
+        exchange::ModelListNode& o = f.Nodes.emplace_back();
+        o.Index = n->index;
+        o.X = n->x;
+        o.Y = n->y;
+        o.Z = n->z;
+        o.TranslationType = n->TranslationType;
+        o.FreeDirection = n->FreeDirection;
+        o.RotationType = n->RotationType;
+        for (int c = 0; c < kDesignCases; ++c) {
+            const auto& l = n->loads[c];
+            o.Loads[static_cast<std::size_t>(c)] = d1 ? std::array<double, 3>{l[1], l[2], l[3]}
+                                                      : std::array<double, 3>{l[1], l[0], l[5]};
+        }
+    }
     for (const FrameMember* m : members) {
         const auto& kf = d1 ? m->kf2 : m->kf1;
         const auto& b = d1 ? m->beta2 : m->beta1;
-        f.I(m->ni->index).C().I(m->nj->index).C().F(m->E, 3).C().F(m->area, 12).C();
-        f.F(m->Iy, 12).C().F(m->N).C().F(m->kh1).C().F(kf[0]).C().F(kf[1]).C();
-        f.F(b[0]).C().F(b[1]).C().F(gp.selfWeight * m->weight).Endl();
-        f.F(m->soil->E0, 3).C().I(m->soil->KhMethod).C().I(m->kind).C().I(m->pileIndex).Endl();
-    }
-    for (const FrameNode* n : nodes)
-        for (int c = 0; c < kDesignCases; ++c) {
-            const auto& l = n->loads[c];
-            if (!d1) f.F(l[1]).C().F(l[0]).C().F(l[5]).Endl();
-            else f.F(l[1]).C().F(l[2]).C().F(l[3]).Endl();
-        }
-    for (const FrameMember* m : members)
+        exchange::ModelListMember& o = f.Members.emplace_back();
+        o.NodeI = m->ni->index;
+        o.NodeJ = m->nj->index;
+        o.E = m->E;
+        o.Area = m->area;
+        o.Iy = m->Iy;
+        o.N = m->N;
+        o.Kh1 = m->kh1;
+        o.Kf = {kf[0], kf[1]};
+        o.Beta = {b[0], b[1]};
+        o.Weight = gp.selfWeight * m->weight;
+        o.E0 = m->soil->E0;
+        o.KhMethod = m->soil->KhMethod;
+        o.Kind = m->kind;
+        o.PileIndex = m->pileIndex;
         for (int c = 0; c < kDesignCases; ++c) {
             const auto& l = m->load[c];
-            f.F(l[0]).C().F(l[1]).C().F(l[2]).C().F(l[3]).C().F(AppliedSeismicRatio(*m, c)).C().F(l[6]).Endl();
+            o.Loads[static_cast<std::size_t>(c)] = {l[0], l[1], l[2], l[3], AppliedSeismicRatio(*m, c), l[6]};
         }
-    f.I(bearingPileCount).Endl();
-    f.Close();
+    }
+    f.BearingPileCount = bearingPileCount;
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteModelList(folder_, f, &error), exchange::kModelListName, error);
 }
 
 void FrameAnalysis::WriteCaseTables() const {
@@ -113,17 +133,18 @@ EndValues AtEnd(const FrameMember& m, int c, bool endJ, int mode) {
 
 void FrameAnalysis::WritePileSectionResults() const {
     const int mode = gp.roundingMode;
-    OutFile f(Path("kuidata.csv"));
+    exchange::PileSectionResults file;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
-        f.I(static_cast<long long>(p.elements.size()) + 1).Endl();
+        exchange::PileSectionDiagram& d = file.Piles.emplace_back();
+        d.PointCount = static_cast<int>(p.elements.size()) + 1;
         if (p.elements.empty()) continue;
         for (int c = 0; c < kDesignCases; ++c) {
+            std::vector<exchange::DiagramPoint>& points = d.Cases[static_cast<std::size_t>(c)];
             const FrameMember* last = p.elements.back();
             EndValues v = AtEnd(*last, c, true, mode);
-            f.F(0.0).C().F(v.disp).C().F(v.shear).C().F(-v.moment).C();
-            f.F(last->nj->x).C().F(last->nj->y).C().F(last->nj->z).C().I(1).Endl();
+            points.push_back({0.0, v.disp, v.shear, -v.moment, last->nj->x, last->nj->y, last->nj->z, 1});
             double depth = 0.0;
             const FrameSection* flagged = last->section;
             const FrameNode* marked = nullptr;
@@ -143,67 +164,66 @@ void FrameAnalysis::WritePileSectionResults() const {
                     }
                     if (marked && el->ni == marked) flag = 1;
                 }
-                f.F(depth).C().F(v.disp).C().F(v.shear).C().F(-v.moment).C();
-                f.F(el->ni->x).C().F(el->ni->y).C().F(el->ni->z).C().I(flag).Endl();
+                points.push_back({depth, v.disp, v.shear, -v.moment, el->ni->x, el->ni->y, el->ni->z, flag});
             }
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WritePileSectionResults(folder_, file, &error), exchange::kPileSectionResultsName,
+                       error);
 }
 
 void FrameAnalysis::WriteSuperstructureForces() const {
+    static_assert(exchange::kDeckForceCases == kDesignCases);
     const int mode = gp.roundingMode;
-    OutFile f(Path("jbkdata.csv"));
-    long long groups = 0;
-    for (const auto& p : piles)
-        if (p->inSoil == 0) ++groups;
-    f.I(groups).Endl();
-    for (const auto& p : piles)
-        if (p->inSoil == 0) f.I(static_cast<long long>(p->elements.size()) + 1).Endl();
+    exchange::DeckForces f;
     for (int c = 0; c < kDesignCases; ++c) {
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
             if (p.inSoil != 0) continue;
-            f.F(p.maxMoment[c]).C().F(p.maxMomentAt[c]).Endl();
+            exchange::DeckMemberForces& m = f.Cases[static_cast<std::size_t>(c)].emplace_back();
+            m.MaxMoment = p.maxMoment[c];
+            m.MaxMomentAt = p.maxMomentAt[c];
             if (p.elements.empty()) continue;
             EndValues v = AtEnd(*p.elements.front(), c, false, mode);
-            f.F(0.0).C().F(v.disp).C().F(v.shear).C().F(v.moment).Endl();
+            m.Points.push_back({0.0, v.disp, v.shear, v.moment});
             double dist = 0.0;
             for (const FrameMember* el : p.elements) {
                 dist = RD(dist + el->roundedL, 3, mode);
                 v = AtEnd(*el, c, true, mode);
-                f.F(dist).C().F(v.disp).C().F(v.shear).C().F(v.moment).Endl();
+                m.Points.push_back({dist, v.disp, v.shear, v.moment});
             }
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteDeckForces(folder_, f, &error), exchange::kDeckForcesName, error);
 }
 
 void FrameAnalysis::WritePileForceDiagrams() const {
     const int mode = gp.roundingMode;
-    OutFile f(Path("dmndata.csv"));
-    f.I(static_cast<long long>(piles.size())).Endl();
-    for (const auto& p : piles)
-        f.I(static_cast<long long>(p->elements.size()) + 1).C().I(p->inSoil).Endl();
+    exchange::PileForceDiagrams file;
+    for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->inSoil});
     for (int c = 0; c < kCases; ++c) {
+        auto& groups = file.Cases[static_cast<std::size_t>(c)];
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
+            std::vector<exchange::DiagramPoint>& points = groups.emplace_back();
             double dist = 0.0;
             for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {
                 const FrameMember* el = p.elements[k];
                 const EndValues v = AtEnd(*el, c, true, mode);
-                f.F(dist).C().F(el->nj->x).C().F(el->nj->y).C().F(el->nj->z).C();
-                f.F(v.disp).C().F(v.shear).C().F(-v.moment).Endl();
+                points.push_back({dist, v.disp, v.shear, -v.moment, el->nj->x, el->nj->y, el->nj->z, 0});
                 dist = RD(dist + el->roundedL, 3, mode);
             }
             if (p.elements.empty()) continue;
             const FrameMember* first = p.elements.front();
             const EndValues v = AtEnd(*first, c, false, mode);
-            f.F(dist).C().F(first->ni->x).C().F(first->ni->y).C().F(first->ni->z).C();
-            f.F(v.disp).C().F(v.shear).C().F(-v.moment).Endl();
+            points.push_back({dist, v.disp, v.shear, -v.moment, first->ni->x, first->ni->y, first->ni->z, 0});
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WritePileForceDiagrams(folder_, file, &error), exchange::kPileForceDiagramsName,
+                       error);
 }
 
 }  // namespace frame

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "exchange/deck_forces.hpp"
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
 #include "support/pile_input.hpp"
@@ -260,8 +262,8 @@ TEST(PileStress, IncreasedDesignCases) {
             EXPECT_EQ(c.joint->s.sM, 33.0);
             EXPECT_DOUBLE_EQ(c.joint->s.ratio, up ? 0.317 : 0.476);
             EXPECT_EQ(c.reduction, 0.9);
-            EXPECT_EQ(r->Bearing().cases[k].Fs, up ? 2.0 : 2.5);
-            EXPECT_DOUBLE_EQ(r->head.piles.at(0)[k].sca, up ? 10.8 : 7.2);
+            EXPECT_EQ(r->Bearing().Cases[k].SafetyFactor, up ? 2.0 : 2.5);
+            EXPECT_DOUBLE_EQ(r->head.Allowable.at(0).Cases[k].AllowableBearingStress, up ? 10.8 : 7.2);
         }
     }
 }
@@ -289,7 +291,7 @@ TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
     EXPECT_EQ(c.joint->s.tension, 60.0);
     EXPECT_EQ(c.joint->s.ratio, -1.0);
     // Pulled in every case: the pull-out capacity of the bearing check.
-    EXPECT_EQ(r->Bearing().cases[0].tension, 1);
+    EXPECT_EQ(r->Bearing().Cases[0].PullOutCase, 1);
 }
 
 namespace {
@@ -325,20 +327,16 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
     TempDir dir;
     auto a = Load(dir, in.Text());
     ASSERT_EQ(a->Run(), RunStatus::Completed);
-    // jbkdata.csv: the group count, its point count, then per design case
-    // the largest moment and its distance, and a line per point.
-    const auto lines = dir.Lines("jbkdata.csv");
-    ASSERT_EQ(lines.at(0), "1");
-    const int points = std::atoi(lines.at(1).c_str());
-    ASSERT_EQ(points, 11);
-    ASSERT_EQ(lines.size(), 2u + kDesignCases * (1u + points));
+    // jbkdata.csv: per design case the group's largest moment and its distance.
+    const exchange::DeckForces f = exchange::ReadDeckForces(dir.path);
     const double expected[kDesignCases][2] = {{125, 5}, {0, 10}, {0, 10}, {100, 5}, {50, 10},
                                               {0, 10},  {0, 10}, {0, 10}, {0, 10}};
-    for (int k = 0; k < kDesignCases; ++k) {
-        const auto v = Values(lines[2 + k * (1 + points)]);
-        ASSERT_EQ(v.size(), 2u);
-        EXPECT_NEAR(std::fabs(v[0]), expected[k][0], 1e-6) << k;
-        EXPECT_NEAR(v[1], expected[k][1], 1e-5) << k;
+    for (std::size_t k = 0; k < kDesignCases; ++k) {
+        ASSERT_EQ(f.Cases[k].size(), 1u);
+        const exchange::DeckMemberForces& m = f.Cases[k][0];
+        ASSERT_EQ(m.Points.size(), 11u);
+        EXPECT_NEAR(std::fabs(m.MaxMoment), expected[k][0], 1e-6) << k;
+        EXPECT_NEAR(m.MaxMomentAt, expected[k][1], 1e-5) << k;
     }
 }
 
@@ -353,12 +351,10 @@ TEST(SupportPileMoments, DeckGroupOverSeveralSupports) {
     TempDir dir;
     auto a = Load(dir, in.Text());
     ASSERT_EQ(a->Run(), RunStatus::Completed);
-    const auto lines = dir.Lines("jbkdata.csv");
-    ASSERT_EQ(lines.at(0), "1");
-    const auto v = Values(lines.at(2));
-    ASSERT_EQ(v.size(), 2u);
-    EXPECT_NEAR(std::fabs(v[0]), 31.25, 0.01);
-    EXPECT_NEAR(v[1], 5.0, 1e-5);
+    const exchange::DeckForces f = exchange::ReadDeckForces(dir.path);
+    ASSERT_EQ(f.Cases[0].size(), 1u);
+    EXPECT_NEAR(std::fabs(f.Cases[0][0].MaxMoment), 31.25, 0.01);
+    EXPECT_NEAR(f.Cases[0][0].MaxMomentAt, 5.0, 1e-5);
 }
 
 // A deck group spanning 5 m between two pile heads, as Brannet cuts the deck
@@ -391,21 +387,18 @@ TEST(SupportPileMoments, DeckGroupsOnPileHeads) {
         TempDir dir;
         auto a = Load(dir, frame_gen::GenerateBent(p));
         ASSERT_EQ(a->Run(), RunStatus::Completed);
-        const auto lines = dir.Lines("jbkdata.csv");
-        const int groups = std::atoi(lines.at(0).c_str());
-        ASSERT_GE(groups, 1);
-        std::vector<int> points;
-        for (int g = 0; g < groups; ++g) points.push_back(std::atoi(lines.at(1 + g).c_str()));
-        std::size_t at = 1 + groups;
-        for (int k = 0; k < kDesignCases; ++k)
-            for (int g = 0; g < groups; ++g) {
+        const exchange::DeckForces f = exchange::ReadDeckForces(dir.path);
+        ASSERT_GE(f.Cases[0].size(), 1u);
+        for (std::size_t k = 0; k < kDesignCases; ++k)
+            for (std::size_t g = 0; g < f.Cases[k].size(); ++g) {
                 SCOPED_TRACE(testing::Message() << "case " << k << " group " << g);
-                const auto head = Values(lines.at(at++));
-                ASSERT_EQ(head.size(), 2u);
-                std::vector<std::vector<double>> pt;
-                for (int i = 0; i < points[g]; ++i) pt.push_back(Values(lines.at(at++)));
+                const exchange::DeckMemberForces& m = f.Cases[k][g];
+                // head: the largest moment and its distance; pt: distance, displacement, shear, moment.
+                const double head[2] = {m.MaxMoment, m.MaxMomentAt};
+                std::vector<std::array<double, 4>> pt;
+                for (const exchange::DeckForcePoint& p : m.Points) pt.push_back({p.Distance, p.Disp, p.Shear, p.Moment});
                 double largestPoint = 0.0;
-                for (const auto& v : pt) largestPoint = std::max(largestPoint, std::fabs(v.at(3)));
+                for (const auto& v : pt) largestPoint = std::max(largestPoint, std::fabs(v[3]));
                 EXPECT_GE(std::fabs(head[0]), largestPoint - 5e-4);
                 // The element the maximum lies in, and the moment there by hand.
                 double expected = std::nan(""), expectedAt = 0.0;
@@ -556,10 +549,10 @@ TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
     EXPECT_NE(warnings[0].find("杭 1"), std::string::npos);
     // kui_nire.csv carries the "no value" on to the report.
     a->WriteEmbedmentResults();
-    const KuiNire written = ReadKuiNire(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
-    const EmbedmentBlock& e = written.piles.at(0);
+    const exchange::EmbedmentResults written = exchange::ReadEmbedmentResults(dir.path, 1);
+    const exchange::PileEmbedment& e = written.Piles.at(0);
     for (int v = 0; v < 2; ++v) {
-        EXPECT_EQ(e.beta[v], -1.0);
-        EXPECT_EQ(e.kh[v], -1.0);
+        EXPECT_EQ(e.MeanBeta[v], -1.0);
+        EXPECT_EQ(e.MeanSubgrade[v], -1.0);
     }
 }

@@ -1,7 +1,7 @@
 // The load-sharing switches of CAL_RC_HH, Brannet's horizontal load-sharing
-// file h_kaju.csv and the vertical sharing ratio from the cross-direction
-// result file (<data folder><project>.pHT), which no program of the system
-// writes.
+// file h_kaju.csv (read by its one reader beside Brannet's writer) and the
+// vertical sharing ratio from the cross-direction result file (<data
+// folder><project>.pHT), which no program of the system writes.
 
 #include <algorithm>
 #include <string>
@@ -15,7 +15,7 @@ namespace report {
 
 int CReportJob::ReadLoadSharingInput() {
     CDesignConditions& d = Conditions;
-    SharingRows.clear();
+    Sharing = {};
     d.ShareFromHkaju = 0;
     d.ShareFromCrossRun = 0;
     // The ratio this run used until a cross-direction file gives another.
@@ -32,25 +32,9 @@ int CReportJob::ReadLoadSharingInput() {
     if (d.WholeWidthFlag != 0) d.ShareFromHkaju = 0;
     if (d.ShareFromHkaju == 0) return 1;
 
-    InputFile in;
-    if (!in.Open(folder_, "h_kaju.csv")) RefuseMissing("h_kaju.csv");
-    in.Line("計算方向");
-    in.Line("水平ばねの合計");
-    SumKhAll = in.Real();
-    SumKhRow = in.Real();
-    d.SeismicSharingRatio = in.Real();
-    d.SeismicSharingWidth = in.Real();
-    for (int i = 0; i < d.PileCountPerpendicular; ++i) {
-        for (int j = 0; j < d.PileCountParallel; ++j) {
-            in.Line("杭の水平ばね");
-            LoadSharingRow& row = SharingRows.emplace_back();
-            row.ProjectingLength = in.Real();
-            row.Beta = in.Real();
-            row.Inertia = in.Real();
-            row.Spring = in.Real();
-        }
-        in.Line("杭列の水平ばねの合計");
-    }
+    Sharing = exchange::ReadHorizontalSharing(folder_, d.PileCountPerpendicular, d.PileCountParallel);
+    d.SeismicSharingRatio = Sharing.HorizontalSharingRatio;
+    d.SeismicSharingWidth = Sharing.HorizontalSharingWidth;
     return 0;
 }
 

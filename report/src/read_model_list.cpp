@@ -1,24 +1,26 @@
-// datalist.csv, Velmik's list of the frame model: nodes, members, and the node
-// and member loads of the nine design cases.
+// datalist.csv, Velmik's list of the frame model, read by its one reader
+// beside Velmik's writer and taken into the report's model: the loads as
+// the report lists and draws them.
+
+#include <array>
 
 #include "common/numeric.hpp"
-#include "input_file.hpp"
+#include "exchange/model_list.hpp"
 #include "report/job.hpp"
 
 namespace report {
 
 namespace {
 
-void ReadMemberLoads(InputFile& in, CReportMember& m, std::size_t c, int direction,
+void TakeMemberLoads(const std::array<double, 6>& l, CReportMember& m, std::size_t c, int direction,
                      const CReportJob& job, int& loadedCount) {
     auto r3 = [&](double v) { return job.RoundDecimal(v, 3); };
-    in.Line("部材荷重");
-    m.LoadHorizontalI[c] = in.Real();
-    m.LoadHorizontalJ[c] = in.Real();
-    m.LoadVerticalI[c] = in.Real();
-    m.LoadVerticalJ[c] = in.Real();
-    m.LoadRatio[c] = in.Real();
-    m.LoadArm[c] = in.Real();
+    m.LoadHorizontalI[c] = l[0];
+    m.LoadHorizontalJ[c] = l[1];
+    m.LoadVerticalI[c] = l[2];
+    m.LoadVerticalJ[c] = l[3];
+    m.LoadRatio[c] = l[4];
+    m.LoadArm[c] = l[5];
     if (m.AxialLoadValue != 0.0) m.LoadVerticalI[c] = m.LoadVerticalJ[c] = r3(m.AxialLoadValue);
     if (m.LoadVerticalI[c] != 0.0 || m.LoadVerticalJ[c] != 0.0) {
         m.LoadHorizontalI[c] = r3(m.LoadVerticalI[c] * m.LoadRatio[c]);
@@ -43,46 +45,40 @@ void ReadMemberLoads(InputFile& in, CReportMember& m, std::size_t c, int directi
 }  // namespace
 
 void CReportJob::ReadModelList() {
-    InputFile in;
-    if (!in.Open(folder_, "datalist.csv")) RefuseMissing("datalist.csv");
+    static_assert(exchange::kModelListCases == kDesignCases);
+    const exchange::ModelList f = exchange::ReadModelList(folder_);
     const int direction = Conditions.Direction;
     Model = CReportModel{};
     NodeLoadCount = {};
     MemberLoadCount = {};
 
-    in.Line("節点と部材の数");
-    const int nodes = in.Count("節点の数", lim::kFrameNodes);
-    const int members = in.Count("部材の数", lim::kFrameMembers);
-    for (int k = 0; k < nodes; ++k) {
-        in.Line("節点");
+    for (const exchange::ModelListNode& o : f.Nodes) {
         CReportNode& n = Model.Nodes.emplace_back();
-        n.NodeNumber = in.Int();
-        n.X = in.Real(lim::kModelCoordinate, "節点の座標");
-        n.Y = in.Real(lim::kModelCoordinate, "節点の座標");
-        n.Z = in.Real(lim::kModelCoordinate, "節点の座標");
-        n.SupportKind = in.Int();
-        n.RollerDirection = in.Int();
-        n.RotationType = in.Int();
+        n.NodeNumber = o.Index;
+        n.X = o.X;
+        n.Y = o.Y;
+        n.Z = o.Z;
+        n.SupportKind = o.TranslationType;
+        n.RollerDirection = o.FreeDirection;
+        n.RotationType = o.RotationType;
     }
-    for (int k = 0; k < members; ++k) {
-        in.Line("部材");
+    for (const exchange::ModelListMember& o : f.Members) {
         CReportMember& m = Model.Members.emplace_back();
-        m.NodeI = in.Int();
-        m.NodeJ = in.Int();
-        m.Modulus = in.Real();
-        m.Area = in.Real();
-        m.Inertia = in.Real();
-        m.SoilN = in.Real();
-        m.Kh = in.Real();
-        m.KhIn = in.Real();
-        m.KhOut = in.Real();
-        m.BetaA = in.Real();
-        m.BetaB = in.Real();
-        m.AxialLoadValue = in.Real();
-        in.Line("部材の地盤");
-        m.SoilE0 = in.Real();
-        m.KhMethod = in.Int();
-        m.MemberKind = in.Int();
+        m.NodeI = o.NodeI;
+        m.NodeJ = o.NodeJ;
+        m.Modulus = o.E;
+        m.Area = o.Area;
+        m.Inertia = o.Iy;
+        m.SoilN = o.N;
+        m.Kh = o.Kh1;
+        m.KhIn = o.Kf[0];
+        m.KhOut = o.Kf[1];
+        m.BetaA = o.Beta[0];
+        m.BetaB = o.Beta[1];
+        m.AxialLoadValue = o.Weight;
+        m.SoilE0 = o.E0;
+        m.KhMethod = o.KhMethod;
+        m.MemberKind = o.Kind;
         m.ModulusExponent = common::DecimalExponent(m.Modulus);
         m.AreaExponent = common::DecimalExponent(m.Area);
         m.InertiaExponent = common::DecimalExponent(m.Inertia);
@@ -90,12 +86,13 @@ void CReportJob::ReadModelList() {
         m.KhInExponent = common::DecimalExponent(m.KhIn);
         m.KhOutExponent = common::DecimalExponent(m.KhOut);
     }
-    for (CReportNode& n : Model.Nodes)
+    for (std::size_t k = 0; k < f.Nodes.size(); ++k) {
+        CReportNode& n = Model.Nodes[k];
         for (std::size_t c = 0; c < kDesignCases; ++c) {
-            in.Line("節点荷重");
-            n.VerticalLoad[c] = in.Real();
-            n.HorizontalLoad[c] = in.Real();
-            n.MomentLoad[c] = in.Real();
+            const std::array<double, 3>& l = f.Nodes[k].Loads[c];
+            n.VerticalLoad[c] = l[0];
+            n.HorizontalLoad[c] = l[1];
+            n.MomentLoad[c] = l[2];
             if (direction != 0) {
                 n.HorizontalLoad[c] = -n.HorizontalLoad[c];
                 n.MomentLoad[c] = -n.MomentLoad[c];
@@ -103,10 +100,11 @@ void CReportJob::ReadModelList() {
             // A node loaded by a moment alone is listed and drawn as well.
             if (n.VerticalLoad[c] != 0.0 || n.HorizontalLoad[c] != 0.0 || n.MomentLoad[c] != 0.0) ++NodeLoadCount[c];
         }
-    for (CReportMember& m : Model.Members)
-        for (std::size_t c = 0; c < kDesignCases; ++c) ReadMemberLoads(in, m, c, direction, *this, MemberLoadCount[c]);
-    in.Line("支持杭の数");
-    Conditions.BearingPileCount = in.Int();
+    }
+    for (std::size_t k = 0; k < f.Members.size(); ++k)
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            TakeMemberLoads(f.Members[k].Loads[c], Model.Members[k], c, direction, *this, MemberLoadCount[c]);
+    Conditions.BearingPileCount = f.BearingPileCount;
 }
 
 }  // namespace report

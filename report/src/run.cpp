@@ -4,7 +4,6 @@
 // chapters decide from the pier type and the model list), so a project
 // without such a file is reported as before.
 
-#include "read_eccentricity.hpp"
 #include "report/chapters.hpp"
 #include "report/figure_work.hpp"
 #include "report/job.hpp"
@@ -42,7 +41,9 @@ void CReportJob::ReadInputs() {
     ReadEmbedmentResults();
 }
 
-void CReportJob::ReadForceSharing() { ForceSharingRead = ReadEccentricity(*this) == 0; }
+void CReportJob::ReadForceSharing() {
+    ForceSharing = exchange::ReadEccentricity(folder_, Conditions.PileCountParallel, Conditions.PileCountPerpendicular);
+}
 
 void CReportJob::ComputeChecks() {
     const CDesignConditions& d = Conditions;

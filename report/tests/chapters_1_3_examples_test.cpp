@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/model_list.hpp"
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
@@ -100,13 +101,11 @@ void ExpectChapter1(const fs::path& folder, const harlune::Project_Data& p, cons
 }
 
 // The node, member and spring lists of chapter 3 against WIN_VEK2.CAL and
-// datalist.csv, read line by line here.
+// datalist.csv as its one reader gives it.
 void ExpectChapter3Lists(const fs::path& folder) {
     const Script s = ReadScript(folder / "VEK_03SHGN.PDT");
-    const std::vector<std::string> list = ReadLinesOf(folder / "datalist.csv");
-    ASSERT_FALSE(list.empty());
-    const std::vector<std::string> counts = CsvFields(list[0]);
-    const int nodes = common::ToInt(counts.at(0)), members = common::ToInt(counts.at(1));
+    const exchange::ModelList list = exchange::ReadModelList(folder);
+    const int nodes = static_cast<int>(list.Nodes.size()), members = static_cast<int>(list.Members.size());
     EXPECT_EQ(nodes, BlockCount(folder / "WIN_VEK2.CAL", "1011"));
     EXPECT_EQ(members, BlockCount(folder / "WIN_VEK2.CAL", "1111"));
 
@@ -114,28 +113,27 @@ void ExpectChapter3Lists(const fs::path& folder) {
     ASSERT_EQ(static_cast<int>(nodeRows.size()), (nodes + 1) / 2);
     int supported = 0;
     for (int n = 0; n < nodes; ++n) {
-        const std::vector<std::string> f = CsvFields(list.at(static_cast<std::size_t>(1 + n)));
+        const exchange::ModelListNode& node = list.Nodes[static_cast<std::size_t>(n)];
         const auto& v = nodeRows[static_cast<std::size_t>(n / 2)]->values;
         const int base = (n % 2) * 4;
         EXPECT_EQ(v.at(base), Format("%3d", n + 1));
+        const double xyz[3] = {node.X, node.Y, node.Z};
         for (int axis = 0; axis < 3; ++axis)
-            EXPECT_EQ(v.at(base + 1 + axis), Format("%8.3f", common::ToDouble(f.at(static_cast<std::size_t>(1 + axis)))))
-                << "node " << n + 1 << " axis " << axis;
-        supported += common::ToInt(f.at(4)) != 3;
+            EXPECT_EQ(v.at(base + 1 + axis), Format("%8.3f", xyz[axis])) << "node " << n + 1 << " axis " << axis;
+        supported += node.TranslationType != 3;
     }
     EXPECT_EQ(static_cast<int>(s.Of("VEK_SGN09.PFM").size()), supported);
     EXPECT_GT(supported, 0);
 
-    // Members: two lines each in datalist.csv after the nodes.
     const auto memberRows = s.Of("VEK_SGN11.PFM");
     ASSERT_EQ(static_cast<int>(memberRows.size()), members);
     std::vector<std::string> khs;
     for (int m = 0; m < members; ++m) {
-        const std::vector<std::string> f = CsvFields(list.at(static_cast<std::size_t>(1 + nodes + 2 * m)));
+        const exchange::ModelListMember& member = list.Members[static_cast<std::size_t>(m)];
         const auto& v = memberRows[static_cast<std::size_t>(m)]->values;
-        EXPECT_EQ(v.at(2), Format("%3d", common::ToInt(f.at(0)) + 1)) << "member " << m + 1;
-        EXPECT_EQ(v.at(3), Format("%3d", common::ToInt(f.at(1)) + 1)) << "member " << m + 1;
-        const double kh = common::ToDouble(f.at(6));
+        EXPECT_EQ(v.at(2), Format("%3d", member.NodeI + 1)) << "member " << m + 1;
+        EXPECT_EQ(v.at(3), Format("%3d", member.NodeJ + 1)) << "member " << m + 1;
+        const double kh = member.Kh1;
         if (kh > 0.0) {
             const int e = static_cast<int>(std::floor(std::log10(kh)));
             khs.push_back(Format("%5.3f×10$U%d$Z", kh / std::pow(10.0, e), e));

@@ -105,15 +105,9 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     }
     // The traction and berthing forces on the studied line: as given per
     // line, or the share of the block's force that hensin.csv works out.
-    std::vector<std::string> hensin;
-    if (common::ReadTextLines(folder / "hensin.csv", hensin)) {
-        ASSERT_GE(hensin.size(), 5u);
-        std::string line = hensin[4], field;
-        std::vector<double> shares;
-        while (common::NextCsvField(line, field) && !field.empty()) shares.push_back(common::ToDouble(field));
-        ASSERT_EQ(shares.size(), 4u) << hensin[4];
-        EXPECT_NEAR(d.TractionForce, shares[1], 0.0005);
-        EXPECT_NEAR(d.BerthingForce, shares[3], 0.0005);
+    if (const auto hensin = exchange::ReadEccentricity(folder, d.PileCountParallel, d.PileCountPerpendicular)) {
+        EXPECT_NEAR(d.TractionForce, hensin->TractionForce, 0.0005);
+        EXPECT_NEAR(d.BerthingForce, hensin->BerthingForce, 0.0005);
     } else {
         EXPECT_DOUBLE_EQ(d.TractionForce, -std::fabs(p.external.traction_force));
         EXPECT_DOUBLE_EQ(d.BerthingForce, p.external.berthing_force);

@@ -381,12 +381,11 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         d.PileCountPerpendicular = d.PileCountParallel = 2;
         d.SeismicSharingWidth = 5.0;
         d.SeismicSharingRatio = 0.5;
-        job.SumKhAll = 6000.0;
-        job.SumKhRow = 3000.0;
-        for (double kh : {1000.0, 2000.0, 1000.0, 2000.0}) {
-            LoadSharingRow& row = job.SharingRows.emplace_back();
-            row.ProjectingLength = 4.5;
-            row.Spring = kh;
+        job.Sharing.All = 6000.0;
+        job.Sharing.Study = 3000.0;
+        for (int column = 0; column < 2; ++column) {
+            exchange::SharingColumn& line = job.Sharing.Columns.emplace_back();
+            for (double kh : {1000.0, 2000.0}) line.Piles.push_back({4.5, 0.0, 0.0, kh});
         }
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);

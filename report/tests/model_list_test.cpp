@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exchange/model_list.hpp"
 #include "fixture.hpp"
 #include "report/job.hpp"
 
@@ -10,27 +11,23 @@ namespace report::test {
 namespace {
 
 // Two nodes and two members; node 1 carries loads of design cases 0 and 1.
-std::vector<std::string> SmallList() {
-    std::vector<std::string> f = {
-        "2,2",
-        "0,0.000,-20.000,0.000,0,0,0",
-        "1,0.000,3.000,0.000,3,0,3",
-        // a pile member in soil with vertical loads
-        "0,1,200000000.000,0.017000000000,0.000300000000,10.000000,15000.000000,15000.000000,15000.000000,0.300000,0.300000,0.000000",
-        "0.000,1,0,0",
-        // a deck member loaded along its axis
-        "1,0,25000000.000,5.000000000000,1.000000000000,0.000000,0.000000,0.000000,0.000000,0.000000,0.000000,12.345600",
-        "0.000,0,1,-1",
-    };
-    for (int c = 0; c < 9; ++c) f.push_back("0.000000,0.000000,0.000000");  // node 0
-    f.push_back("5.000000,2.000000,1.000000");                                // node 1, case 0
-    f.push_back("0.000000,0.000000,7.000000");                                // case 1: a moment alone
-    for (int c = 2; c < 9; ++c) f.push_back("0.000000,0.000000,0.000000");
-    f.push_back("0.000000,0.000000,4.000000,6.000000,0.500000,2.000000");  // pile member, case 0
-    for (int c = 1; c < 9; ++c) f.push_back("0.000000,0.000000,0.000000,0.000000,0.000000,0.000000");
-    f.push_back("0.000000,0.000000,0.000000,0.000000,0.250000,3.000000");  // deck member, case 0
-    for (int c = 1; c < 9; ++c) f.push_back("0.000000,0.000000,0.000000,0.000000,0.000000,0.000000");
-    f.push_back("1");
+exchange::ModelList SmallList() {
+    exchange::ModelList f;
+    f.Nodes.resize(2);
+    f.Nodes[0] = {0, 0.0, -20.0, 0.0, 0, 0, 0, {}};
+    f.Nodes[1] = {1, 0.0, 3.0, 0.0, 3, 0, 3, {}};
+    f.Nodes[1].Loads[0] = {5.0, 2.0, 1.0};
+    f.Nodes[1].Loads[1] = {0.0, 0.0, 7.0};  // a moment alone
+    f.Members.resize(2);
+    // a pile member in soil with vertical loads
+    exchange::ModelListMember& pile = f.Members[0];
+    pile = {0, 1, 2.0e8, 0.017, 0.0003, 10.0, 15000.0, {15000.0, 15000.0}, {0.3, 0.3}, 0.0, 0.0, 1, 0, 0, {}};
+    pile.Loads[0] = {0.0, 0.0, 4.0, 6.0, 0.5, 2.0};
+    // a deck member loaded along its axis
+    exchange::ModelListMember& deck = f.Members[1];
+    deck = {1, 0, 2.5e7, 5.0, 1.0, 0.0, 0.0, {}, {}, 12.3456, 0.0, 0, 1, -1, {}};
+    deck.Loads[0] = {0.0, 0.0, 0.0, 0.0, 0.25, 3.0};
+    f.BearingPileCount = 1;
     return f;
 }
 
@@ -38,7 +35,7 @@ TEST(ModelList, LoadRulesOfTheReader) {
     for (int direction : {0, 1}) {
         SCOPED_TRACE(direction);
         const fs::path dir = TempFolder("model_small");
-        WriteLines(dir / "datalist.csv", SmallList());
+        ASSERT_TRUE(exchange::WriteModelList(dir, SmallList()));
         CReportJob job(dir);
         job.Conditions.Direction = direction;
         job.ReadModelList();

@@ -1,4 +1,4 @@
-// The traction and berthing annexes from hand-made hensin.csv files: the
+// The traction and berthing annexes from small hensin.csv files: the
 // spring tables of vertical piles and of raked pairs, the sums, and the
 // shared force worked out again from the printed values.
 
@@ -30,20 +30,29 @@ double Number(const std::string& text) { return common::ToDouble(text); }
 //   ΣKHij = 12000, ΣKHij·x² = 2 × 6000 × 25 = 300000,
 //   ΣKHi = 6000, ΣKHi·xi = 30000 on the studied line;
 //   H = 100 kN at e = 2 m: H' = 6000/12000 × 100 + 30000/300000 × 2 × 100 = 70.000 kN.
-std::vector<std::string> VerticalPileFile(double e) {
-    std::vector<std::string> lines = {"0", Format("0.000000,0.000000,0,%f,100.000000,1", e), "12000.0,300000.0",
-                                      "6000.0,30000.0", "0,0,0.5,70"};
+exchange::Eccentricity VerticalPileFile(double e) {
+    exchange::Eccentricity f;
+    f.BerthingEccentricity = e;
+    f.BerthingTotal = 100.0;
+    f.BerthingDistribution = 1;
+    f.K = 12000.0;
+    f.E2K = 300000.0;
+    f.KStudy = 6000.0;
+    f.EKStudy = 30000.0;
+    f.ShareB = 0.5;
+    f.BerthingForce = 70.0;
     for (double x : {-5.0, 5.0})
-        for (double kh : {1000.0, 2000.0, 3000.0})
-            lines.push_back(Format("4.500000,0.250000,0.004000,%f,%f,%f,%f", x, kh, kh * x, kh * x * x));
-    return lines;
+        for (double kh : {1000.0, 2000.0, 3000.0}) f.Piles.push_back({4.5, 0.25, 0.004, x, kh, kh * x, kh * x * x});
+    return f;
 }
+
+void Write(const fs::path& dir, const exchange::Eccentricity& f) { ASSERT_TRUE(exchange::WriteEccentricity(dir, f)); }
 
 TEST(MooringBerthingAnnex, EccentricBerthingOnVerticalPiles) {
     const fs::path dir = TempFolder("hnsn");
     CReportJob job = AnnexJob(dir, 3);
     job.Conditions.BerthingForce = 70.0;  // as Brannet put it on the studied line
-    WriteLines(dir / "hensin.csv", VerticalPileFile(2.0));
+    Write(dir, VerticalPileFile(2.0));
     job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
 
@@ -83,7 +92,7 @@ TEST(MooringBerthingAnnex, PlainVariantOnlyWithoutOffset) {
     for (const double e : {0.0, -1.5}) {
         const fs::path dir = TempFolder("hnsn_e");
         CReportJob job = AnnexJob(dir, 3);
-        WriteLines(dir / "hensin.csv", VerticalPileFile(e));
+        Write(dir, VerticalPileFile(e));
         job.ReadForceSharing();
         WriteMooringBerthingChapters(job);
         const Script s = ReadScript(dir / "VEK_02BHSN.PDT");
@@ -103,18 +112,26 @@ TEST(MooringBerthingAnnex, RakedPairsWithEffectiveLengths) {
     const fs::path dir = TempFolder("hsns");
     CReportJob job = AnnexJob(dir, 4);
     job.Conditions.TractionForce = 100.0;
-    std::vector<std::string> lines = {"1", "0.000000,200.000000,1,0.000000,0.000000,0", "20000.0,500000.0",
-                                      "10000.0,50000.0", "0.5,100,0,0", "2", "0,2,"};
+    exchange::Eccentricity f;
+    f.Kind = 1;
+    f.TractionTotal = 200.0;
+    f.TractionDistribution = 1;
+    f.K = 20000.0;
+    f.E2K = 500000.0;
+    f.KStudy = 10000.0;
+    f.EKStudy = 50000.0;
+    f.ShareT = 0.5;
+    f.TractionForce = 100.0;
+    f.PairColumns = {0, 2};
     for (double x : {-5.0, 5.0})
         for (int pair = 0; pair < 2; ++pair) {
-            const int kind = x > 0.0 && pair == 0 ? 1 : 0;
-            lines.push_back(Format("%f", x));
-            lines.push_back(Format("%d,0.024000,200000000.0,30.000000,12.000000,%f,15.0", kind, kind ? 24.0 : 30.0));
-            lines.push_back(Format("%d,0.024000,200000000.0,30.000000,10.000000,%f,15.0", x > 0.0 && pair == 0 ? 2 : 0,
-                                           x > 0.0 && pair == 0 ? 20.0 : 30.0));
-            lines.push_back(Format("5000.0,%f,%f", 5000.0 * x, 5000.0 * x * x));
+            const bool friction = x > 0.0 && pair == 0;
+            f.Pairs.push_back({x,
+                               {exchange::AxialPile{friction ? 1 : 0, 0.024, 2.0e8, 30.0, 12.0, friction ? 24.0 : 30.0, 15.0},
+                                exchange::AxialPile{friction ? 2 : 0, 0.024, 2.0e8, 30.0, 10.0, friction ? 20.0 : 30.0, 15.0}},
+                               5000.0, 5000.0 * x, 5000.0 * x * x});
         }
-    WriteLines(dir / "hensin.csv", lines);
+    Write(dir, f);
     job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
 
@@ -159,9 +176,10 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     WriteMooringBerthingChapters(job);
     EXPECT_TRUE(fs::is_empty(dir));
 
-    std::vector<std::string> lines = VerticalPileFile(0.0);
-    lines[1] = "0.0,0.0,0,0.0,0.0,0";
-    WriteLines(dir / "hensin.csv", lines);
+    exchange::Eccentricity file = VerticalPileFile(0.0);
+    file.BerthingTotal = 0.0;
+    file.BerthingDistribution = 0;
+    Write(dir, file);
     job.ReadForceSharing();
     WriteMooringBerthingChapters(job);
     EXPECT_TRUE(fs::exists(dir / "VEK_HSNS09.PFM"));
@@ -186,10 +204,13 @@ TEST(MooringBerthingAnnex, WithoutTheFileNothingAndWithoutForcesFormsOnly) {
     EXPECT_EQ(ReadLinesOf(dir / "VEK_HSNS06.PFM")[3], "        H'     = ───・H + ─────・e・H");
 
     // A file cut in the pile rows, or a pair beyond the line, is refused.
-    lines.pop_back();
-    WriteLines(dir / "hensin.csv", lines);
+    file.Piles.pop_back();
+    Write(dir, file);
     EXPECT_THROW(job.ReadForceSharing(), common::Refusal);
-    WriteLines(dir / "hensin.csv", {"1", "0,0,1,0,0,0", "1,1", "1,1", "0,0,0,0", "1", "2,"});
+    file = exchange::Eccentricity{};
+    file.Kind = 1;
+    file.PairColumns = {2};
+    Write(dir, file);
     EXPECT_THROW(job.ReadForceSharing(), common::Refusal);
 }
 

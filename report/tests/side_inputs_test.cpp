@@ -229,14 +229,17 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     EXPECT_DOUBLE_EQ(d.LoadingWidth, job.RoundDecimal(d.SharingRatio * d.PlanWidth, 3));
 
     // h_kaju.csv: one row per pile, line by line; the total is their sum.
-    ASSERT_EQ(job.SharingRows.size(), static_cast<std::size_t>(d.PileCountParallel * d.PileCountPerpendicular));
+    ASSERT_EQ(job.Sharing.Columns.size(), static_cast<std::size_t>(d.PileCountPerpendicular));
     double sum = 0.0;
-    for (const LoadSharingRow& row : job.SharingRows) {
-        EXPECT_GT(row.Beta, 0.0);
-        EXPECT_GT(row.Inertia, 0.0);
-        sum += row.Spring;
+    for (const exchange::SharingColumn& line : job.Sharing.Columns) {
+        ASSERT_EQ(line.Piles.size(), static_cast<std::size_t>(d.PileCountParallel));
+        for (const exchange::SharingPile& pile : line.Piles) {
+            EXPECT_GT(pile.EquivalentBeta, 0.0);
+            EXPECT_GT(pile.TopInertia, 0.0);
+            sum += pile.HorizontalStiffness;
+        }
     }
-    EXPECT_NEAR(sum, job.SumKhAll, 1e-6 * static_cast<double>(job.SharingRows.size()));
+    EXPECT_NEAR(sum, job.Sharing.All, 1e-6 * static_cast<double>(d.PileCountParallel * d.PileCountPerpendicular));
     EXPECT_NEAR(d.SeismicSharingWidth, d.SeismicSharingRatio * d.PlanWidth, 0.001);
 }
 

@@ -18,11 +18,11 @@
 
 namespace exchange {
 struct FrameInput;
+struct PileHeadResults;
 }
 
 namespace frame {
 
-class OutFile;
 class MatrixFile;
 
 enum class SolverKind { Sparse, Dense };
@@ -161,7 +161,7 @@ public:
     std::array<std::vector<double>, kCases> loadVectors;
 
 private:
-    void WriteLimitStateHeadResults(OutFile& f) const;
+    void FillLimitStateHeadResults(exchange::PileHeadResults& file) const;
     bool StepAndPump();
     RunStatus RunSteps();
     void WriteCheckFilesBefore();

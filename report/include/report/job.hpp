@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/eccentricity.hpp"
+#include "exchange/load_sharing.hpp"
 #include "report/file_formats.hpp"
 #include "report/pile_records.hpp"
 #include "report/records.hpp"
@@ -53,7 +55,7 @@ public:
     void ReadDesignConditions();
     int ReadLoadSharingInput();
     int ReadCrossDirectionForces();
-    // hensin.csv when it is there (ForceSharingRead).
+    // hensin.csv when it is there (ForceSharing).
     void ReadForceSharing();
     // The name line of hollow-girder type `type` in the installed catalogue
     // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
@@ -122,20 +124,14 @@ public:
     int PcHoroFlag = 0;
     PerDesignCase<int> NodeLoadCount{};
     PerDesignCase<int> MemberLoadCount{};
-    // hensin.csv, for the mooring and berthing annex (index 0 traction, 1 berthing).
-    bool ForceSharingRead = false;  // the file was there
-    int SpringMode = 0;  // 0 vertical piles, 1 raked pairs
-    std::array<double, 2> ForceOffset{}, BlockForce{};
-    std::array<int, 2> ForceConsidered{};
-    double SpringSum = 0.0, SpringMoment2Sum = 0.0;
-    double LineSpringSum = 0.0, LineSpringMomentSum = 0.0;
-    std::vector<int> PairColumns;
-    std::vector<LoadSharingRow> SpringRecords;
-    double SumKhAll = 0.0, SumKhRow = 0.0;  // h_kaju.csv
+    // hensin.csv, for the mooring and berthing annex; none without the file.
+    std::optional<exchange::Eccentricity> ForceSharing;
+    // h_kaju.csv, for the load-sharing page: per pile line across the face
+    // line, its piles.
+    exchange::HorizontalSharing Sharing;
     int CustomCaseNamesFlag = 0;
     PerGroup<std::string> CustomCaseNames;
     int SummaryFormVariant = 0;  // KEK_FLG; 0 without the file
-    std::vector<LoadSharingRow> SharingRows;  // pile line across, then pile
     int RcPanelLoads = 0;
 
 private:

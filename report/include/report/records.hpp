@@ -1,7 +1,7 @@
 #pragma once
 // The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
 // h_kaju.csv and the cross-direction file: the design conditions, the RC and
-// PC deck data, the corrosion zones of a pile line and the load-sharing rows.
+// PC deck data and the corrosion zones of a pile line.
 // Tables sized by a count in a file are growable, so no count indexes past
 // them. report/README.md lists the other names the chapters know them by.
 
@@ -197,21 +197,6 @@ struct CPileSegments {
     double BottomLevel = 0.0;
     std::vector<double> ZoneLevel, ZoneRate, ZoneValueD;
     std::vector<int> ZoneProtection;  // 0 none, 1 cathodic, 2 coating
-};
-
-// One pile's row of h_kaju.csv (h, β, I and KH) or of the mooring and
-// berthing annex's hensin.csv (every member; a raked pair fills the Pair*
-// members and Spring is its C).
-struct LoadSharingRow {
-    double ProjectingLength = 0.0;  // h (m)
-    double Beta = 0.0;              // β (1/m)
-    double Inertia = 0.0;           // I (m4)
-    double Offset = 0.0;            // x from the block's axis of symmetry (m)
-    std::array<int, 2> PileKind{};
-    std::array<double, 2> PairArea{}, PairTotalLength{}, PairFreeLength{}, PairLength{}, PairAngle{};
-    double Spring = 0.0;  // KH = 12EI/(h+1/β)³, or C of a pair (kN/m)
-    double SpringMoment = 0.0;
-    double SpringMoment2 = 0.0;
 };
 
 }  // namespace report

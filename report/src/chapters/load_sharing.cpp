@@ -55,6 +55,13 @@ void WriteLoadSharingForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_SGN98.PFM", {"$00^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^^"});
 }
 
+// Pile j of pile line i across the face line; zeros where the file had none.
+exchange::SharingPile PileOf(const exchange::HorizontalSharing& f, int i, int j) {
+    const auto column = static_cast<std::size_t>(i), pile = static_cast<std::size_t>(j);
+    if (column >= f.Columns.size() || pile >= f.Columns[column].Piles.size()) return {};
+    return f.Columns[column].Piles[pile];
+}
+
 }  // namespace
 
 void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
@@ -88,15 +95,14 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
         s.ValueF(0, "法線直角方向%2d列目", i + 1);
         double sum = 0.0;
         for (int j = 0; j < perLine; ++j) {
-            const std::size_t k = static_cast<std::size_t>(i * perLine + j);
-            const LoadSharingRow row = k < job.SharingRows.size() ? job.SharingRows[k] : LoadSharingRow{};
+            const exchange::SharingPile row = PileOf(job.Sharing, i, j);
             s.Place("VEK_HKJU01.PFM");
             s.ValueF(0, "杭%2d列目", j + 1);
-            s.ValueF(1, "%8.3f", row.ProjectingLength);
-            s.ValueF(2, "%8.6f", row.Beta);
-            s.ValueF(3, "%8.6f", row.Inertia);
-            s.ValueF(4, "%10.1f", row.Spring);
-            sum += row.Spring;
+            s.ValueF(1, "%8.3f", row.FreeLength);
+            s.ValueF(2, "%8.6f", row.EquivalentBeta);
+            s.ValueF(3, "%8.6f", row.TopInertia);
+            s.ValueF(4, "%10.1f", row.HorizontalStiffness);
+            sum += row.HorizontalStiffness;
         }
         s.Place("VEK_HKJU02.PFM");
         s.ValueF(4, "%10.3f", sum);
@@ -104,10 +110,10 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
     }
     s.KeepTogether(16);
     s.Place("VEK_HKJU03.PFM");
-    s.ValueF(0, "%10.3f", job.SumKhAll);
+    s.ValueF(0, "%10.3f", job.Sharing.All);
     s.Place("VEK_HKJU04.PFM");
-    s.ValueF(0, "%10.3f", job.SumKhRow);
-    s.ValueF(1, "%10.3f", job.SumKhAll);
+    s.ValueF(0, "%10.3f", job.Sharing.Study);
+    s.ValueF(1, "%10.3f", job.Sharing.All);
     s.ValueF(4, "%9.3f", d.PlanWidth);
     s.ValueF(2, "%7.3f", d.SeismicSharingRatio);
     s.ValueF(3, "%9.3f", d.PlanWidth);

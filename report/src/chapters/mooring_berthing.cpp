@@ -178,26 +178,30 @@ void WriteMooringBerthingForms(const ReportFiles& files) {
     WriteRakedPairForms(files);
 }
 
-// The record of pile line i and pile (or pair) j.
-const LoadSharingRow& RecordAt(const CReportJob& job, int line, int j, int perLine) {
+// The spring of pile line i and pile (or pair) j: an exchange::PileSpring
+// or PairSpring.
+template <typename Spring>
+const Spring& RecordAt(const std::vector<Spring>& springs, int line, int j, int perLine) {
     const std::size_t k = static_cast<std::size_t>(line) * static_cast<std::size_t>(perLine) + static_cast<std::size_t>(j);
-    if (k >= job.SpringRecords.size()) throw common::Refusal("報告書作成用ファイル(hensin.csv)の杭のばねが杭の数に足りません");
-    return job.SpringRecords[k];
+    if (k >= springs.size()) throw common::Refusal("報告書作成用ファイル(hensin.csv)の杭のばねが杭の数に足りません");
+    return springs[k];
 }
 
 struct LineSums {
     double spring = 0.0, moment = 0.0, moment2 = 0.0;
-    void Add(const LoadSharingRow& r) {
-        spring += r.Spring;
-        moment += r.SpringMoment;
-        moment2 += r.SpringMoment2;
+    template <typename Spring>
+    void Add(const Spring& r) {
+        spring += r.HorizontalStiffness;
+        moment += r.EccK;
+        moment2 += r.Ecc2K;
     }
 };
 
-void SpringValues(ChapterScript& s, const LoadSharingRow& r) {
-    s.ValueF(4, "%10.1f", r.Spring);
-    s.ValueF(5, "%10.1f", r.SpringMoment);
-    s.ValueF(6, "%10.1f", r.SpringMoment2);
+template <typename Spring>
+void SpringValues(ChapterScript& s, const Spring& r) {
+    s.ValueF(4, "%10.1f", r.HorizontalStiffness);
+    s.ValueF(5, "%10.1f", r.EccK);
+    s.ValueF(6, "%10.1f", r.Ecc2K);
 }
 
 void LineTotals(ChapterScript& s, const std::string& form, const LineSums& sums) {
@@ -208,26 +212,27 @@ void LineTotals(ChapterScript& s, const std::string& form, const LineSums& sums)
     s.Place("VEK_GYK99.PFM");
 }
 
-void LineHeading(ChapterScript& s, const std::string& form, int line, const LoadSharingRow& first) {
+void LineHeading(ChapterScript& s, const std::string& form, int line, double eccentricity) {
     s.Place(form);
     s.ValueF(0, "法線平行方向%2d列目", line + 1);
-    s.ValueF(1, "x = %6.3f (m) ", first.Offset);
+    s.ValueF(1, "x = %6.3f (m) ", eccentricity);
 }
 
 void WriteVerticalPileTables(const CReportJob& job, ChapterScript& s, bool eccentric) {
+    const std::vector<exchange::PileSpring>& piles = job.ForceSharing->Piles;
     const int perLine = job.Conditions.PileCountPerpendicular;
     const std::string n = eccentric ? "1" : "0";
     for (int i = 0; i < job.Conditions.PileCountParallel; ++i) {
         s.KeepTogether(perLine + 6);
-        LineHeading(s, "VEK_HNSN" + n + "0.PFM", i, RecordAt(job, i, 0, perLine));
+        LineHeading(s, "VEK_HNSN" + n + "0.PFM", i, RecordAt(piles, i, 0, perLine).Eccentricity);
         LineSums sums;
         for (int j = 0; j < perLine; ++j) {
-            const LoadSharingRow& r = RecordAt(job, i, j, perLine);
+            const exchange::PileSpring& r = RecordAt(piles, i, j, perLine);
             s.Place("VEK_HNSN" + n + "1.PFM");
             s.ValueF(0, "杭%2d列目", j + 1);
-            s.ValueF(1, "%8.3f", r.ProjectingLength);
-            s.ValueF(2, "%8.6f", r.Beta);
-            s.ValueF(3, "%8.6f", r.Inertia);
+            s.ValueF(1, "%8.3f", r.FreeLength);
+            s.ValueF(2, "%8.6f", r.EquivalentBeta);
+            s.ValueF(3, "%8.6f", r.TopInertia);
             SpringValues(s, r);
             sums.Add(r);
         }
@@ -235,36 +240,38 @@ void WriteVerticalPileTables(const CReportJob& job, ChapterScript& s, bool eccen
     }
 }
 
-bool HasFrictionPile(const CReportJob& job, int line, int pairs) {
+bool HasFrictionPile(const exchange::Eccentricity& f, int line, int pairs) {
     for (int j = 0; j < pairs; ++j)
-        for (int kind : RecordAt(job, line, j, pairs).PileKind)
-            if (kind != 0) return true;
+        for (const exchange::AxialPile& p : RecordAt(f.Pairs, line, j, pairs).Piles)
+            if (p.AxialKind != 0) return true;
     return false;
 }
 
 void WriteEffectiveLengths(const CReportJob& job, ChapterScript& s) {
-    const int pairs = static_cast<int>(job.PairColumns.size());
+    const exchange::Eccentricity& f = *job.ForceSharing;
+    const int pairs = static_cast<int>(f.PairColumns.size());
     for (int i = 0; i < job.Conditions.PileCountParallel; ++i) {
-        if (!HasFrictionPile(job, i, pairs)) continue;
+        if (!HasFrictionPile(f, i, pairs)) continue;
         s.KeepTogether(2 * pairs + 3);
         s.Place("VEK_HSNS20.PFM");
         s.ValueF(0, "法線平行方向%2d列目", i + 1);
         for (int j = 0; j < pairs; ++j) {
-            const LoadSharingRow& r = RecordAt(job, i, j, pairs);
+            const exchange::PairSpring& r = RecordAt(f.Pairs, i, j, pairs);
             for (std::size_t k = 0; k < 2; ++k) {
-                const int kind = r.PileKind[k];
+                const exchange::AxialPile& p = r.Piles[k];
+                const int kind = p.AxialKind;
                 s.Place(kind != 0 ? "VEK_HSNS21.PFM" : "VEK_HSNS22.PFM");
-                s.ValueF(0, "杭%2d列目", job.PairColumns[static_cast<std::size_t>(j)] + static_cast<int>(k) + 1);
+                s.ValueF(0, "杭%2d列目", f.PairColumns[static_cast<std::size_t>(j)] + static_cast<int>(k) + 1);
                 if (kind == 0) {
                     s.Value(1, "支持杭");
                     s.Value(2, "──────────────");
                 } else {
                     s.Value(1, "摩擦杭");
                     s.Value(4, kind == 1 ? "砂質土" : "粘性土");
-                    s.ValueF(2, "%8.3f", r.PairTotalLength[k]);
-                    s.ValueF(3, "%8.3f", r.PairFreeLength[k]);
+                    s.ValueF(2, "%8.3f", p.AxialLf);
+                    s.ValueF(3, "%8.3f", p.AxialLprime);
                 }
-                s.ValueF(5, "%8.3f", r.PairLength[k]);
+                s.ValueF(5, "%8.3f", p.AxialLeq);
             }
         }
         s.Place("VEK_GYK99.PFM");
@@ -272,7 +279,8 @@ void WriteEffectiveLengths(const CReportJob& job, ChapterScript& s) {
 }
 
 void WriteRakedPairTables(const CReportJob& job, ChapterScript& s, bool eccentric) {
-    const int pairs = static_cast<int>(job.PairColumns.size());
+    const exchange::Eccentricity& f = *job.ForceSharing;
+    const int pairs = static_cast<int>(f.PairColumns.size());
     const std::string n = eccentric ? "1" : "0";
     for (int i = 0; i < job.Conditions.PileCountParallel; ++i) {
         s.KeepTogether(2 * pairs + 5);
@@ -280,20 +288,20 @@ void WriteRakedPairTables(const CReportJob& job, ChapterScript& s, bool eccentri
             s.Place("VEK_HSNS" + n + "0.PFM");
             s.ValueF(0, "法線平行方向%2d列目", i + 1);
         } else {
-            LineHeading(s, "VEK_HSNS" + n + "0.PFM", i, RecordAt(job, i, 0, pairs));
+            LineHeading(s, "VEK_HSNS" + n + "0.PFM", i, RecordAt(f.Pairs, i, 0, pairs).Eccentricity);
         }
         LineSums sums;
         for (int j = 0; j < pairs; ++j) {
-            const LoadSharingRow& r = RecordAt(job, i, j, pairs);
-            const int column = job.PairColumns[static_cast<std::size_t>(j)];
+            const exchange::PairSpring& r = RecordAt(f.Pairs, i, j, pairs);
+            const int column = f.PairColumns[static_cast<std::size_t>(j)];
             s.Place("VEK_HSNS" + n + "1.PFM");
             s.ValueF(0, "杭%2d列目", column + 1);
             s.ValueF(10, "杭%2d列目", column + 2);
             for (int k = 0; k < 2; ++k) {
-                const std::size_t pile = static_cast<std::size_t>(k);
-                s.ValueF(10 * k + 1, "%8.1f", r.PairAngle[pile]);
-                s.ValueF(10 * k + 2, "%8.3f", r.PairLength[pile]);
-                s.ValueF(10 * k + 3, "%8.6f", r.PairArea[pile]);
+                const exchange::AxialPile& p = r.Piles[static_cast<std::size_t>(k)];
+                s.ValueF(10 * k + 1, "%8.1f", p.BatterAngle);
+                s.ValueF(10 * k + 2, "%8.3f", p.AxialLeq);
+                s.ValueF(10 * k + 3, "%8.6f", p.AxialArea);
             }
             SpringValues(s, r);
             sums.Add(r);
@@ -302,32 +310,38 @@ void WriteRakedPairTables(const CReportJob& job, ChapterScript& s, bool eccentri
     }
 }
 
+// e of the traction (force 0) or of the berthing force.
+double Offset(const exchange::Eccentricity& f, int force) {
+    return force == 0 ? f.TractionEccentricity : f.BerthingEccentricity;
+}
+
 // The sums of every pile and the sharing formula with the force the studied
 // line carries, as Brannet put it into the design conditions.
 void WriteSharing(const CReportJob& job, ChapterScript& s, const std::string& family, bool eccentric, int force) {
     const CDesignConditions& d = job.Conditions;
+    const exchange::Eccentricity& f = *job.ForceSharing;
     s.KeepTogether(eccentric ? 17 : 14);
     s.Place(family + "03.PFM");
-    s.ValueF(0, "%10.1f", job.SpringSum);
+    s.ValueF(0, "%10.1f", f.K);
     s.ValueF(99, "法線平行方向%2d列目", d.RowRange[3] + 1);
     if (eccentric) {
         s.Place(family + "04.PFM");
-        s.ValueF(0, "%10.1f", job.SpringMoment2Sum);
+        s.ValueF(0, "%10.1f", f.E2K);
     }
     s.Place(family + (eccentric ? "06.PFM" : "05.PFM"));
-    s.ValueF(0, "%10.1f", job.LineSpringSum);
-    s.ValueF(1, "%10.1f", job.SpringSum);
-    s.ValueF(2, "%10.1f", job.LineSpringMomentSum);
-    s.ValueF(3, "%10.1f", job.SpringMoment2Sum);
-    s.ValueF(4, "%9.3f", job.BlockForce[static_cast<std::size_t>(force)]);
-    s.ValueF(5, "%6.3f", job.ForceOffset[static_cast<std::size_t>(force)]);
+    s.ValueF(0, "%10.1f", f.KStudy);
+    s.ValueF(1, "%10.1f", f.K);
+    s.ValueF(2, "%10.1f", f.EKStudy);
+    s.ValueF(3, "%10.1f", f.E2K);
+    s.ValueF(4, "%9.3f", force == 0 ? f.TractionTotal : f.BerthingTotal);
+    s.ValueF(5, "%6.3f", Offset(f, force));
     s.ValueF(6, "%8.3f", force == 0 ? d.TractionForce : d.BerthingForce);
 }
 
 void WriteForceScript(const CReportJob& job, int force) {
     const char* title = force == 0 ? "牽引力の算定" : "接岸力の算定";
-    const bool eccentric = job.ForceOffset[static_cast<std::size_t>(force)] != 0.0;
-    const bool raked = job.SpringMode != 0;
+    const bool eccentric = Offset(*job.ForceSharing, force) != 0.0;
+    const bool raked = job.ForceSharing->Kind != 0;
     const std::string family = raked ? "VEK_HSNS" : "VEK_HNSN";
     ChapterScript s = job.Files().OpenScript(force == 0 ? "VEK_02AHSN.PDT" : "VEK_02BHSN.PDT", title);
     s.Heading(0, title);
@@ -347,10 +361,11 @@ void WriteForceScript(const CReportJob& job, int force) {
 }  // namespace
 
 void WriteMooringBerthingChapters(const CReportJob& job) {
-    if (!job.ForceSharingRead) return;
+    if (!job.ForceSharing) return;
     WriteMooringBerthingForms(job.Files());
-    for (int force = 0; force < 2; ++force)
-        if (job.ForceConsidered[static_cast<std::size_t>(force)] != 0) WriteForceScript(job, force);
+    const exchange::Eccentricity& f = *job.ForceSharing;
+    if (f.TractionDistribution != 0) WriteForceScript(job, 0);
+    if (f.BerthingDistribution != 0) WriteForceScript(job, 1);
 }
 
 }  // namespace report
