@@ -181,7 +181,7 @@ TEST(FrameInput, NodeLoadSetTurnsWithTheDirection) {
         double values[6] = {10.0, -20.0, 0.0, 0.0, 0.0, 5.0};
         std::copy(values, values + 6, set.Values);
         job.NodeLoads = {builder::CNodeLoad{}, set};
-        auto lines = job.FrameInputLines();
+        auto lines = exchange::FrameInputLines(job.FrameInputRecord());
         auto it = std::find(lines.begin(), lines.end(), "100,2");
         ASSERT_NE(it, lines.end());
         EXPECT_EQ(*(it + 2), direction == 0 ? "10.000,-20.000,0.000,0.000,0.000,5.000,1"

@@ -12,6 +12,7 @@
 #include "exchange/check_data.hpp"
 #include "exchange/design_conditions.hpp"
 #include "project/project_data.hpp"
+#include "exchange/frame_input.hpp"
 
 namespace builder {
 
@@ -301,7 +302,8 @@ public:
     std::vector<CBuildPile*> BentPiles();
     int BuildMemberSections();
     bool ValidateModel();
-    std::vector<std::string> FrameInputLines();
+    // The frame model as WIN_VEK2.CAL holds it.
+    exchange::FrameInput FrameInputRecord();
     bool WriteFrameInput();
     bool WriteDesignConditions();
     void FillGeneralConditions(exchange::GeneralConditions& g) const;
