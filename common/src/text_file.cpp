@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,8 +19,17 @@
 namespace common {
 namespace {
 
+// Eight bytes at a time: every line a program writes or reads passes here.
 bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::size_t k = 0;
+    for (; k + 8 <= s.size(); k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + k, 8);
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; k < s.size(); ++k)
+        if (static_cast<unsigned char>(s[k]) >= 0x80) return false;
+    return true;
 }
 
 constexpr const char* kIncomplete = "incomplete character";
@@ -445,12 +455,16 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
         return false;
     }
     ++line_number_;
-    std::string why;
-    if (!Utf8ToCp932(utf8, converted_, &why)) {
-        error_ = target_.string() + " line " + std::to_string(line_number_) + ": " + why;
-        return false;
+    if (IsAscii(utf8)) {
+        buffer_ += utf8;  // the same bytes in CP932, without a copy between
+    } else {
+        std::string why;
+        if (!Utf8ToCp932(utf8, converted_, &why)) {
+            error_ = target_.string() + " line " + std::to_string(line_number_) + ": " + why;
+            return false;
+        }
+        buffer_ += converted_;
     }
-    buffer_ += converted_;
     buffer_ += end;
     if (buffer_.size() >= (1u << 16)) return Flush();
     return true;

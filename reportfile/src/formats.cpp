@@ -28,7 +28,9 @@ void ReportFile::Line(std::string_view text) { Write(text, true); }
 void ReportFile::LastTextWithoutLineEnd(std::string_view text) { Write(text, false); }
 
 void ReportFile::Write(std::string_view text, bool lineEnd) {
-    if (text.find_first_of("\r\n") != std::string_view::npos)
+    // Two searches of one character: a search for either of two looks the
+    // set up once for every character of a line.
+    if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos)
         throw common::Refusal("帳票ファイル(" + name_ + ")の行に改行が含まれています: " + std::string(text));
     if (!(lineEnd ? writer_->WriteLine(text) : writer_->WriteText(text)))
         throw common::Refusal("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());

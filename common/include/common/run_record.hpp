@@ -48,6 +48,20 @@ struct RunRecord {
     bool Add(const std::filesystem::path& folder, const std::string& name, std::string* error = nullptr);
 };
 
+// The names of a record, for asking of thousands of files whether each is
+// listed (as RunRecord::Find, case aside, without a search for each).
+class RecordedNames {
+public:
+    explicit RecordedNames(const RunRecord& record);
+    bool Contains(std::string_view name) const;
+    // Whether a name is listed twice.
+    bool HasRepeats() const;
+
+private:
+    static std::string Folded(std::string_view name);
+    std::vector<std::string> folded_;  // ASCII letters in lower case, sorted
+};
+
 // The files Brannet and Velmik hand on to the programs after them.
 inline const std::vector<std::string> kBrannetHandsOn = {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv",
                                                          "h_kaju.csv"};

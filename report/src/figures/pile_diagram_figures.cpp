@@ -18,6 +18,7 @@
 #include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
+#include "common/numeric.hpp"
 #include "common/refusal.hpp"
 
 namespace report {
@@ -268,8 +269,8 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
             // Over the leader, under it, then a line further off each way.
             for (int line : {0, -1, 1, -2, 2, -3, 3}) {
                 const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
-                spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
-                                 static_cast<int>(std::lround(yl + along * ay + up * uy))});
+                spots.push_back({static_cast<int>(common::RoundHalfAway(xl + along * ax + up * ux)),
+                                 static_cast<int>(common::RoundHalfAway(yl + along * ay + up * uy))});
             }
         }
     }
