@@ -71,7 +71,22 @@ void ChapterScript::KeepTogether(int lines, int width) { Line(Format("$R  %*d", 
 void ChapterScript::Value(int field, std::string_view text) {
     if (field < 0 || field > 99)
         throw common::Refusal("帳票ファイル(" + Name() + ")のフィールド番号 " + std::to_string(field) + " は 00～99 の外です");
-    Line(Format("%02d  %s", field, text));
+    // An ASCII text (most values are numbers) is its own CP932 form: the line
+    // is put together as "%02d  %s" would, without encoding it there and back.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c != '\0' && static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!plain) {
+        Line(Format("%02d  %s", field, text));
+        return;
+    }
+    std::string line;
+    line.reserve(text.size() + 4);
+    line += static_cast<char>('0' + field / 10);
+    line += static_cast<char>('0' + field % 10);
+    line += "  ";
+    line += text;
+    Line(line);
 }
 
 void PageList::NewPage(int kind) { Line(Format("@-%d", kind)); }
