@@ -133,10 +133,10 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const s
     Place(h0, v0, values[0], ch, cv, p.x, p.y);
     points.push_back(p);
     at.push_back(values[0]);
-    int segment = 0;
+    SamplesAlong along(d.Positions, values);
     for (int j = 1; j < samples; ++j) {
         const double position = d.Positions[0] + j * interval;
-        const double value = InterpolateAlong(d.Positions, values, position, segment);
+        const double value = along.At(position);
         Place(h0 + position * ch, v0 + position * cv, value, ch, cv, p.x, p.y);
         points.push_back(p);
         at.push_back(value);
