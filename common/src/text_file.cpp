@@ -34,6 +34,20 @@ bool IsAscii(std::string_view s) {
 
 constexpr const char* kIncomplete = "incomplete character";
 
+// The first `length` bytes of a converter's scratch as `out`. A line's
+// scratch (of `room` bytes) stays for the next line, copied out: swapped, it
+// went to the caller's string and the next line allocated anew. A whole
+// file's is swapped out as it is, not kept nor copied.
+void HandOver(std::string& scratch, std::size_t length, std::size_t room, std::string& out) {
+    constexpr std::size_t kScratchKept = 1 << 16;
+    if (room <= kScratchKept) {
+        out.assign(scratch.data(), length);
+        return;
+    }
+    scratch.resize(length);
+    out.swap(scratch);
+}
+
 // One converter per direction and thread; opening iconv is costly.
 class Converter {
 public:
@@ -110,7 +124,8 @@ public:
     bool Decode(std::string_view in, std::string& out) {
         if (!filled_) FillSingles();
         // Each CP932 byte gives at most three UTF-8 bytes.
-        decoded_.resize(in.size() * 3);
+        const std::size_t room = in.size() * 3;
+        if (decoded_.size() < room) decoded_.resize(room);
         char* dst = decoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
@@ -127,8 +142,7 @@ public:
             }
             for (unsigned char k = 0; k < c->size; ++k) *dst++ = c->bytes[k];
         }
-        decoded_.resize(static_cast<std::size_t>(dst - decoded_.data()));
-        out.swap(decoded_);
+        HandOver(decoded_, static_cast<std::size_t>(dst - decoded_.data()), room, out);
         return true;
     }
 
@@ -203,7 +217,7 @@ public:
     bool Encode(std::string_view in, std::string& out) {
         if (!codes_) codes_ = std::make_unique<std::array<Code, 0x10000>>();
         // No character of the plane takes more bytes in CP932 than in UTF-8.
-        encoded_.resize(in.size());
+        if (encoded_.size() < in.size()) encoded_.resize(in.size());
         char* dst = encoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
@@ -215,8 +229,7 @@ public:
             for (unsigned char k = 0; k < code.size; ++k) *dst++ = code.bytes[k];
             src += length;
         }
-        encoded_.resize(static_cast<std::size_t>(dst - encoded_.data()));
-        out.swap(encoded_);
+        HandOver(encoded_, static_cast<std::size_t>(dst - encoded_.data()), in.size(), out);
         return true;
     }
 
