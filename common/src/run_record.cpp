@@ -56,9 +56,10 @@ constexpr const char* kRedo = "。計算をやり直してください";
 
 std::string DigestOf(std::string_view bytes) { return Hex(Fnv(kFnvOffset, bytes)); }
 
-bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& bytes, std::string* error) {
+bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& bytes, std::string* error,
+                  std::uintmax_t maxBytes) {
     InputFile in;
-    if (!in.Open(path, UINTMAX_MAX)) {
+    if (!in.Open(path, maxBytes)) {
         if (error) *error = in.error();
         return false;
     }
@@ -83,10 +84,13 @@ bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& byt
 }
 
 std::string RunIdentityOf(const fs::path& folder) {
+    // Digested in pieces, not read whole: every program of the chain asks,
+    // and the input-limit project is 19 MB of fresh memory each time.
     std::string project = "-";
-    std::string bytes;
-    if (ReadWholeFile(FindNoCase(folder, "VEK_WIN.CAL"), bytes, nullptr, limits::kProjectFileBytes))
-        project = DigestOf(bytes);
+    std::uintmax_t size = 0;
+    if (std::string digest; DigestOfFile(FindNoCase(folder, "VEK_WIN.CAL"), digest, size, nullptr,
+                                         limits::kProjectFileBytes))
+        project = digest;
     std::vector<std::string> time;
     if (!ReadTextLines(FindNoCase(folder, "TIMEDATE"), time)) time.clear();
     time.resize(2);

@@ -21,9 +21,9 @@ namespace common {
 std::string DigestOf(std::string_view bytes);
 
 // The digest and size of a regular file, read in pieces. False with a
-// message naming the file.
+// message naming the file, as for a file of more than `maxBytes`.
 bool DigestOfFile(const std::filesystem::path& path, std::string& digest, std::uintmax_t& bytes,
-                  std::string* error = nullptr);
+                  std::string* error = nullptr, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // The run of the folder's inputs: the digest of the analysis copy
 // VEK_WIN.CAL and the time of TIMEDATE, "<digest> <yy/mm/dd> <hh:nn:ss>"
