@@ -89,4 +89,10 @@ private:
     std::string buf_;
 };
 
+// A result file written by its writer in exchange/: a failure ends the run
+// as a failure of any other result file does.
+inline void ThrowUnlessWritten(bool written, const char* name, const std::string& error) {
+    if (!written) throw FatalInputError(std::string("ファイルを書き込めません: ") + name + ": " + error);
+}
+
 }  // namespace frame

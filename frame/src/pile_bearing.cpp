@@ -3,6 +3,9 @@
 #include <string>
 
 #include "common/pile_name.hpp"
+#include "exchange/bearing_results.hpp"
+#include "exchange/embedment_results.hpp"
+#include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -420,101 +423,124 @@ void FrameAnalysis::ComputeEmbedmentData(FramePile& p) {
 }
 
 void FrameAnalysis::WriteBearingCapacity() const {
-    OutFile f(Path("kui_siji.csv"));
-    f.I(gp.pushWeightCorroded).C().I(gp.pullWeightCorroded).C().I(gp.tractionMethod).C();
-    f.I(gp.berthingMethod).Endl();
+    exchange::BearingResults file;
+    file.BearingFileFlags = {gp.pushWeightCorroded, gp.pullWeightCorroded, gp.tractionMethod, gp.berthingMethod};
     // One block per pile of the grid, in pile order, so that blocks and grid
     // positions always match; a pile without bearing values has an empty one.
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
+        exchange::PileBearing& b = file.Piles.emplace_back();
         const bool has = p.bearingPrepared;
-        f.I(has ? p.sectionRunCount : 0).C().I(0).Endl();
         if (has)
             for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
-                if (m->sectionRunLength > 0.0)
-                    f.F(m->sectionRunLength).C().F(m->section->A).C().F(m->weight).Endl();
+                if (m->sectionRunLength > 0.0) b.ElementRows.push_back({m->sectionRunLength, m->section->A, m->weight});
             }
-        f.F(has ? p.weightFull : 0.0).C().F(has ? p.weight : 0.0).Endl();
-        f.I(has ? p.layerRunCount : 0).Endl();
+        b.WeightBeforeCorrosion = has ? p.weightFull : 0.0;
+        b.WeightAfterCorrosion = has ? p.weight : 0.0;
         if (has)
             for (int i = static_cast<int>(p.members.size()) - 1; i >= 0; --i) {
                 const FrameMember* m = p.members[i];
-                if (m->N > 0.0 && m->runLength > 0.0) {
-                    f.F(m->runLength).C().F(m->N).C().F(m->sandFriction).C().F(m->adhesion).C();
-                    f.F(m->clayFriction).C().F(m->negSand).C().F(m->qu).C().F(m->negClay).C();
-                    f.F(m->meanCohesion).C().I(m->soilBearing).Endl();
-                }
+                if (m->N > 0.0 && m->runLength > 0.0)
+                    b.Layers.push_back({m->runLength, m->N, m->sandFriction, m->adhesion, m->clayFriction, m->negSand,
+                                        m->qu, m->negClay, m->meanCohesion, m->soilBearing});
             }
-        f.F(p.frictionSand).C().F(p.frictionClay).C().F(p.tipResistance).C().F(p.negSums[2]).C();
-        f.F(p.negSums[3]).C().F(p.negSums[0]).C().F(p.negSums[1]).Endl();
-        f.I(p.drivingMethod).C().I(p.innerConstruction).C().I(p.innerCodeEdition).C();
-        f.F(p.values[0]).C().F(p.values[1]).C().F(p.values[2]).Endl();
+        b.Totals = {p.frictionSand, p.frictionClay, p.tipResistance, p.negSums[2], p.negSums[3], p.negSums[0],
+                    p.negSums[1]};
+        b.FormulaCodes = {p.drivingMethod, p.innerConstruction, p.innerCodeEdition};
+        b.TipN1 = p.values[0];
+        b.TipN2 = p.values[1];
+        b.TipClosure = p.values[2];
         const FrameSection* tip = p.members.empty() ? nullptr : p.members.front()->section;
-        f.F(p.tipArea).C().F(p.perimeter).C().F(tip ? tip->D - 2.0 * tip->c : 0.0).Endl();
-        f.F(p.steelArea).C().F(p.negForce).C().F(p.negCapacity).Endl();
-        for (int c = 0; c < kDesignCases; ++c)
-            f.I(p.tension[c]).C().F(p.safety[c]).C().F(p.ultimate[c]).C().F(p.allowable[c]).Endl();
+        b.TipArea = p.tipArea;
+        b.Perimeter = p.perimeter;
+        b.TipDiameter = tip ? tip->D - 2.0 * tip->c : 0.0;
+        b.EffectiveArea = p.steelArea;
+        b.NegativeFriction = p.negForce;
+        b.TipCapacity = p.negCapacity;
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            b.Cases[c] = {p.tension[c], p.safety[c], p.ultimate[c], p.allowable[c]};
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteBearingResults(folder_, file, &error), exchange::kBearingResultsName, error);
 }
 
 void FrameAnalysis::WritePileHeadResults() const {
-    OutFile f(Path("kui_top.csv"));
+    exchange::PileHeadResults file;
+    file.DesignMethod = gp.designMethod;
     if (gp.designMethod != 0) {
-        WriteLimitStateHeadResults(f);
-        f.Close();
-        return;
-    }
-    f.F(concreteBearing).C().F(concreteShear).Endl();
-    for (const auto& pp : piles) {
-        const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
-        f.F(1000.0 * p.values[5]).C().F(1000.0 * p.values[6]).C().F(1000.0 * p.values[9]).C();
-        f.F(1000.0 * p.values[10]).Endl();
-        for (int k = 0; k < kDesignCases; ++k) {
-            const PileHeadCase& c = p.head[k];
-            f.F(c.sca).C().F(c.ta).C().F(c.V).C().F(c.H).C().F(c.M).C().I(c.side).Endl();
-            f.F(c.D).C().F(c.L).C().F(c.h).C().F(c.hEdge).Endl();
-            f.F(c.sc).C().F(c.tp).C().F(c.sh).C().F(c.th).Endl();
+        FillLimitStateHeadResults(file);
+    } else {
+        file.HeadBearingStress = concreteBearing;
+        file.HeadShearStress = concreteShear;
+        for (const auto& pp : piles) {
+            const FramePile& p = *pp;
+            if (p.inSoil != 1) continue;
+            exchange::PileHeadAllowable& h = file.Allowable.emplace_back();
+            h.PunchDepth = 1000.0 * p.values[5];
+            h.PullDepth = 1000.0 * p.values[6];
+            h.SideDepth = {1000.0 * p.values[9], 1000.0 * p.values[10]};
+            for (int k = 0; k < kDesignCases; ++k) {
+                const PileHeadCase& c = p.head[k];
+                exchange::PileHeadAllowableCase& o = h.Cases[static_cast<std::size_t>(k)];
+                o.AllowableBearingStress = c.sca;
+                o.AllowableShearStress = c.ta;
+                o.AxialForce = c.V;
+                o.HorizontalForce = c.H;
+                o.Moment = c.M;
+                o.PullOutCase = c.side;
+                o.HeadDiameter = c.D;
+                o.EmbedLength = c.L;
+                o.CaseDepth = c.h;
+                o.CaseSideDepth = c.hEdge;
+                o.VerticalBearingStress = c.sc;
+                o.VerticalShearStress = c.tp;
+                o.HorizontalBearingStress = c.sh;
+                o.HorizontalShearStress = c.th;
+            }
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WritePileHeadResults(folder_, file, &error), exchange::kPileHeadResultsName, error);
 }
 
 void FrameAnalysis::WriteEmbedmentResults() const {
-    OutFile f(Path("kui_nire.csv"));
-    f.I(gp.embedmentCheck).C().F(gp.embedmentX).Endl();
+    exchange::EmbedmentResults file;
+    file.EmbedmentMode = gp.embedmentCheck;
+    file.EmbedmentValue = gp.embedmentX;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
+        exchange::PileEmbedment& e = file.Piles.emplace_back();
         const int S = p.soilMemberCount;
         const FrameSection* s = S > 0 ? p.members[S - 1]->section : nullptr;
-        f.F(s ? s->D : 0.0).C().F(s ? s->uncorrodedI : 0.0).C().F(p.embeddedLength).C();
-        f.F(s ? s->E : 0.0).Endl();
-        if (gp.embedmentCheck == 0) {
-            for (int v = 0; v < 2; ++v) {
-                const EmbedmentMean& e = p.embMean[v];
-                f.F(e.kh).C().F(e.beta).C().F(e.depth).Endl();
+        e.EmbedDiameter = s ? s->D : 0.0;
+        e.EmbedInertia = s ? s->uncorrodedI : 0.0;
+        e.EmbedmentLength = p.embeddedLength;
+        e.EmbedModulus = s ? s->E : 0.0;
+        for (std::size_t v = 0; v < 2; ++v) {
+            e.MeanSubgrade[v] = p.embMean[v].kh;
+            e.MeanBeta[v] = p.embMean[v].beta;
+            e.MeanDepth[v] = p.embMean[v].depth;
+        }
+        for (int i = S - 1; i >= 0; --i) {
+            const FrameMember* m = p.members[i];
+            if (!(m->runLength > 0.0)) continue;
+            exchange::EmbedmentLayer& l = e.EmbedLayers.emplace_back();
+            if (gp.embedmentCheck == 0) {
+                l.Length = {m->runLength, m->runLength};
+            } else {
+                l.Length = m->takenLength;
+                l.Inertia = m->section->uncorrodedI;
+                l.Beta = {m->beta1[0], m->beta1[1]};
+                l.BetaLength = m->takenBetaLength;
             }
-            f.I(p.layerRunCount).Endl();
-            for (int i = S - 1; i >= 0; --i) {
-                const FrameMember* m = p.members[i];
-                if (m->runLength > 0.0) f.F(m->runLength).C().F(m->kf1[0]).C().F(m->kf1[1]).Endl();
-            }
-        } else {
-            f.I(p.layerRunCount).Endl();
-            for (int i = S - 1; i >= 0; --i) {
-                const FrameMember* m = p.members[i];
-                if (!(m->runLength > 0.0)) continue;
-                f.F(m->takenLength[0]).C().F(m->takenLength[1]).C().F(m->section->uncorrodedI).C();
-                f.F(m->kf1[0]).C().F(m->kf1[1]).C().F(m->beta1[0]).C().F(m->beta1[1]).C();
-                f.F(m->takenBetaLength[0]).C().F(m->takenBetaLength[1]).Endl();
-            }
+            l.Subgrade = {m->kf1[0], m->kf1[1]};
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteEmbedmentResults(folder_, file, &error), exchange::kEmbedmentResultsName, error);
 }
 
 }  // namespace frame

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -242,35 +243,48 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     }
 }
 
-void FrameAnalysis::WriteLimitStateHeadResults(OutFile& f) const {
+void FrameAnalysis::FillLimitStateHeadResults(exchange::PileHeadResults& file) const {
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
-        for (int c = 0; c < kDesignCases; ++c)
-            for (int j = 0; j < 6; ++j) {
-                for (int k = 0; k < 5; ++k)
-                    f.F(p.lsTerms[c][5 * j + k]).C().F(p.lsFactors[c][5 * j + k]).C();
-                f.F(p.lsDesign[c][j]).Endl();
+        exchange::PileHeadLimitState& h = file.LimitState.emplace_back();
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            for (std::size_t j = 0; j < 6; ++j) {
+                for (std::size_t k = 0; k < 5; ++k) {
+                    h.DesignTermsA[c][j][k] = p.lsTerms[c][5 * j + k];
+                    h.DesignTermsB[c][j][k] = p.lsFactors[c][5 * j + k];
+                }
+                h.DesignRowTotals[c][j] = p.lsDesign[c][j];
             }
-        f.F(p.values[4]).C().F(p.values[9]).C().F(p.values[10]).Endl();
-        for (const PileHeadCheck& rec : p.checks) {
+        h.EmbedLength = p.values[4];
+        h.EdgeDistance = {p.values[9], p.values[10]};
+        for (std::size_t r = 0; r < p.checks.size(); ++r) {
+            const PileHeadCheck& rec = p.checks[r];
             const auto& v = rec.v;
-            for (int i = 0; i < 5; ++i) {
-                f.I(rec.flags[i]);
-                if (i < 4) f.C();
+            exchange::PileHeadLimitGroup& g = h.Groups[r];
+            g.CheckSwitches = rec.flags;
+            g.DesignCompressiveStrength = v[kFcd];
+            g.PunchingStrength = v[kFpcd];
+            g.BondStrength = v[kFa];
+            g.BearingStrength = v[kFcd2];
+            g.StructureFactor = v[kGammaI];
+            g.ShearHorizontalForce = {v[kSide1], v[kSide2]};
+            g.ShearVerticalForce = {v[kPush], v[kPull]};
+            g.EmbedForceA = v[kAxial];
+            g.EmbedForceB = v[kMoment];
+            g.Perimeter = v[kPerimeter];
+            g.Width = v[kD];
+            for (int q = 0; q < 2; ++q) {
+                const std::size_t s = static_cast<std::size_t>(q);
+                for (std::size_t t = 0; t < 6; ++t)
+                    g.PunchingTerms[t][s] = v[std::array{kH, kP, kBetaD, kBetaP, kBetaR, kUp}[t] + q];
+                g.PunchingCapacity[s] = v[kVpcd + q];
+                g.PunchingRatio[s] = v[kRatio + q];
+                g.HorizontalShear[s] = v[kTauH + q];
             }
-            f.Endl();
-            f.F(v[43]).C().F(v[46]).C().F(v[45]).C().F(v[44]).C().F(v[42]).Endl();
-            f.F(v[33]).C().F(v[34]).Endl();
-            f.F(v[29]).C().F(v[30]).Endl();
-            f.F(v[35]).C().F(v[36]).Endl();
-            f.F(v[6]).C().F(v[37]).Endl();
-            for (int k = 0; k < 2; ++k) {
-                f.F(v[38 + k]).C().F(v[40 + k]).C().F(v[k]).C().F(v[2 + k]).C().F(v[4 + k]).C();
-                f.F(v[7 + k]).Endl();
-                f.F(v[9 + k]).C().F(v[11 + k]).C().F(v[16 + k]).Endl();
-            }
-            f.F(v[13]).C().F(v[14]).C().F(v[18]).Endl();
+            g.RequiredLengthAxial = v[kNeedAxial];
+            g.RequiredLengthMoment = v[kNeedMoment];
+            g.HorizontalShearStrength = v[kTauHStrength];
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "exchange/pile_diagrams.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -113,17 +114,18 @@ EndValues AtEnd(const FrameMember& m, int c, bool endJ, int mode) {
 
 void FrameAnalysis::WritePileSectionResults() const {
     const int mode = gp.roundingMode;
-    OutFile f(Path("kuidata.csv"));
+    exchange::PileSectionResults file;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
-        f.I(static_cast<long long>(p.elements.size()) + 1).Endl();
+        exchange::PileSectionDiagram& d = file.Piles.emplace_back();
+        d.PointCount = static_cast<int>(p.elements.size()) + 1;
         if (p.elements.empty()) continue;
         for (int c = 0; c < kDesignCases; ++c) {
+            std::vector<exchange::DiagramPoint>& points = d.Cases[static_cast<std::size_t>(c)];
             const FrameMember* last = p.elements.back();
             EndValues v = AtEnd(*last, c, true, mode);
-            f.F(0.0).C().F(v.disp).C().F(v.shear).C().F(-v.moment).C();
-            f.F(last->nj->x).C().F(last->nj->y).C().F(last->nj->z).C().I(1).Endl();
+            points.push_back({0.0, v.disp, v.shear, -v.moment, last->nj->x, last->nj->y, last->nj->z, 1});
             double depth = 0.0;
             const FrameSection* flagged = last->section;
             const FrameNode* marked = nullptr;
@@ -143,12 +145,13 @@ void FrameAnalysis::WritePileSectionResults() const {
                     }
                     if (marked && el->ni == marked) flag = 1;
                 }
-                f.F(depth).C().F(v.disp).C().F(v.shear).C().F(-v.moment).C();
-                f.F(el->ni->x).C().F(el->ni->y).C().F(el->ni->z).C().I(flag).Endl();
+                points.push_back({depth, v.disp, v.shear, -v.moment, el->ni->x, el->ni->y, el->ni->z, flag});
             }
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WritePileSectionResults(folder_, file, &error), exchange::kPileSectionResultsName,
+                       error);
 }
 
 void FrameAnalysis::WriteSuperstructureForces() const {
@@ -181,29 +184,29 @@ void FrameAnalysis::WriteSuperstructureForces() const {
 
 void FrameAnalysis::WritePileForceDiagrams() const {
     const int mode = gp.roundingMode;
-    OutFile f(Path("dmndata.csv"));
-    f.I(static_cast<long long>(piles.size())).Endl();
-    for (const auto& p : piles)
-        f.I(static_cast<long long>(p->elements.size()) + 1).C().I(p->inSoil).Endl();
+    exchange::PileForceDiagrams file;
+    for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->inSoil});
     for (int c = 0; c < kCases; ++c) {
+        auto& groups = file.Cases[static_cast<std::size_t>(c)];
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
+            std::vector<exchange::DiagramPoint>& points = groups.emplace_back();
             double dist = 0.0;
             for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {
                 const FrameMember* el = p.elements[k];
                 const EndValues v = AtEnd(*el, c, true, mode);
-                f.F(dist).C().F(el->nj->x).C().F(el->nj->y).C().F(el->nj->z).C();
-                f.F(v.disp).C().F(v.shear).C().F(-v.moment).Endl();
+                points.push_back({dist, v.disp, v.shear, -v.moment, el->nj->x, el->nj->y, el->nj->z, 0});
                 dist = RD(dist + el->roundedL, 3, mode);
             }
             if (p.elements.empty()) continue;
             const FrameMember* first = p.elements.front();
             const EndValues v = AtEnd(*first, c, false, mode);
-            f.F(dist).C().F(first->ni->x).C().F(first->ni->y).C().F(first->ni->z).C();
-            f.F(v.disp).C().F(v.shear).C().F(-v.moment).Endl();
+            points.push_back({dist, v.disp, v.shear, -v.moment, first->ni->x, first->ni->y, first->ni->z, 0});
         }
     }
-    f.Close();
+    std::string error;
+    ThrowUnlessWritten(exchange::WritePileForceDiagrams(folder_, file, &error), exchange::kPileForceDiagramsName,
+                       error);
 }
 
 }  // namespace frame

@@ -101,29 +101,29 @@ TEST(Bearing, InnerExcavationTipMethodsAndFrictionVariants) {
         in.pileFields = PileFields(1, row.tipMethod, row.variant, 40.0, 2.0);
         in.headLoadSet[1] = 1;
         const auto r = RunPile(in);
-        const BearingBlock& b = r->Bearing();
-        EXPECT_EQ(b.method, 1);
-        EXPECT_DOUBLE_EQ(b.U, 3.142);
-        EXPECT_DOUBLE_EQ(b.Ap, 0.785);
-        ASSERT_EQ(b.runs.size(), 3u);
-        EXPECT_DOUBLE_EQ(b.runs[0].sandFriction, row.sand1);
-        EXPECT_DOUBLE_EQ(b.runs[1].adhesion, row.variant == 0 ? 150.0 : 125.0);
-        EXPECT_DOUBLE_EQ(b.runs[1].clayFriction, row.clay);
-        EXPECT_DOUBLE_EQ(b.runs[1].N, 1.875);  // 6.25 qu / 1000 of a clay without N
-        EXPECT_DOUBLE_EQ(b.runs[2].sandFriction, row.sand3);
-        EXPECT_DOUBLE_EQ(b.sums[0], row.sand1 + row.sand3);
-        EXPECT_DOUBLE_EQ(b.sums[1], row.clay);
-        EXPECT_DOUBLE_EQ(b.sums[2], row.qp);
-        EXPECT_EQ((std::array<double, 4>{b.sums[3], b.sums[4], b.sums[5], b.sums[6]}),
+        const exchange::PileBearing& b = r->Bearing();
+        EXPECT_EQ(b.FormulaCodes[0], 1);
+        EXPECT_DOUBLE_EQ(b.Perimeter, 3.142);
+        EXPECT_DOUBLE_EQ(b.TipArea, 0.785);
+        ASSERT_EQ(b.Layers.size(), 3u);
+        EXPECT_DOUBLE_EQ(b.Layers[0].TwoNiLi, row.sand1);
+        EXPECT_DOUBLE_EQ(b.Layers[1].Adhesion, row.variant == 0 ? 150.0 : 125.0);
+        EXPECT_DOUBLE_EQ(b.Layers[1].AdhesionLi, row.clay);
+        EXPECT_DOUBLE_EQ(b.Layers[1].AverageN, 1.875);  // 6.25 qu / 1000 of a clay without N
+        EXPECT_DOUBLE_EQ(b.Layers[2].TwoNiLi, row.sand3);
+        EXPECT_DOUBLE_EQ(b.Totals[0], row.sand1 + row.sand3);
+        EXPECT_DOUBLE_EQ(b.Totals[1], row.clay);
+        EXPECT_DOUBLE_EQ(b.Totals[2], row.qp);
+        EXPECT_EQ((std::array<double, 4>{b.Totals[3], b.Totals[4], b.Totals[5], b.Totals[6]}),
                   (std::array<double, 4>{row.sand1, row.clay, row.sand3, 0.0}));
-        EXPECT_NEAR(b.negForce, row.negForce, 1e-6);
-        EXPECT_NEAR(b.negCapacity, row.negCapacity, 1e-6);
-        EXPECT_EQ(b.cases[0].tension, 0);
-        EXPECT_EQ(b.cases[0].Fs, 2.5);
-        EXPECT_DOUBLE_EQ(b.cases[0].Ru, row.Ru);
-        EXPECT_DOUBLE_EQ(b.cases[0].Ra, row.Ra0);
-        EXPECT_EQ(b.cases[1].Fs, 1.5);
-        EXPECT_DOUBLE_EQ(b.cases[1].Ra, row.Ra1);
+        EXPECT_NEAR(b.NegativeFriction, row.negForce, 1e-6);
+        EXPECT_NEAR(b.TipCapacity, row.negCapacity, 1e-6);
+        EXPECT_EQ(b.Cases[0].PullOutCase, 0);
+        EXPECT_EQ(b.Cases[0].SafetyFactor, 2.5);
+        EXPECT_DOUBLE_EQ(b.Cases[0].UltimateBearing, row.Ru);
+        EXPECT_DOUBLE_EQ(b.Cases[0].AllowableBearing, row.Ra0);
+        EXPECT_EQ(b.Cases[1].SafetyFactor, 1.5);
+        EXPECT_DOUBLE_EQ(b.Cases[1].AllowableBearing, row.Ra1);
     }
 }
 
@@ -143,29 +143,29 @@ TEST(Bearing, DrivingMethodOtherIsNetOfThePileWeight) {
     in.loadSets.push_back({0.0, -1000.0, 0, 0, 0, 0});
     in.headLoadSet[3] = 2;
     const auto r = RunPile(in);
-    const BearingBlock& b = r->Bearing();
-    ASSERT_EQ(b.runs.size(), 3u);
-    EXPECT_DOUBLE_EQ(b.runs[0].N, 0.5);
-    EXPECT_DOUBLE_EQ(b.runs[0].clayFriction, 15.0);
-    EXPECT_DOUBLE_EQ(b.runs[1].N, 4.0);
-    EXPECT_DOUBLE_EQ(b.runs[1].clayFriction, 120.0);
-    EXPECT_DOUBLE_EQ(b.runs[2].sandFriction, 160.0);
-    EXPECT_DOUBLE_EQ(b.W0, 57.12);
-    EXPECT_NEAR(b.negForce, 424.17, 1e-6);
-    EXPECT_NEAR(b.negCapacity, 1287.72, 1e-6);
+    const exchange::PileBearing& b = r->Bearing();
+    ASSERT_EQ(b.Layers.size(), 3u);
+    EXPECT_DOUBLE_EQ(b.Layers[0].AverageN, 0.5);
+    EXPECT_DOUBLE_EQ(b.Layers[0].AdhesionLi, 15.0);
+    EXPECT_DOUBLE_EQ(b.Layers[1].AverageN, 4.0);
+    EXPECT_DOUBLE_EQ(b.Layers[1].AdhesionLi, 120.0);
+    EXPECT_DOUBLE_EQ(b.Layers[2].TwoNiLi, 160.0);
+    EXPECT_DOUBLE_EQ(b.WeightBeforeCorrosion, 57.12);
+    EXPECT_NEAR(b.NegativeFriction, 424.17, 1e-6);
+    EXPECT_NEAR(b.TipCapacity, 1287.72, 1e-6);
     // The steel area of chapter 6's σf・Ae: π/4 (1.000² − 0.968²) = 0.0494606,
     // kept to five decimals (to three it read 0.049, 1 % off).
-    EXPECT_DOUBLE_EQ(b.steelArea, 0.04946);
+    EXPECT_DOUBLE_EQ(b.EffectiveArea, 0.04946);
     struct Expect {
         int k, tension;
         double Fs, Ra;
     };
     for (const Expect& e : {Expect{0, 0, 2.5, 627.636}, Expect{3, 1, 3.0, 366.083}, Expect{8, 0, 2.5, 627.636}}) {
         SCOPED_TRACE(e.k);
-        EXPECT_EQ(b.cases[e.k].tension, e.tension);
-        EXPECT_EQ(b.cases[e.k].Fs, e.Fs);
-        EXPECT_NEAR(b.cases[e.k].Ra, e.Ra, 1e-9);
-        EXPECT_EQ(b.cases[e.k].Ru, -1.0);
+        EXPECT_EQ(b.Cases[e.k].PullOutCase, e.tension);
+        EXPECT_EQ(b.Cases[e.k].SafetyFactor, e.Fs);
+        EXPECT_NEAR(b.Cases[e.k].AllowableBearing, e.Ra, 1e-9);
+        EXPECT_EQ(b.Cases[e.k].UltimateBearing, -1.0);
     }
 }
 
@@ -199,8 +199,8 @@ TEST(Bearing, PileWeightWithBuoyancy) {
         in.members.push_back({0, 0});
         in.global[4] = row.line5;
         const auto r = RunPile(in);
-        EXPECT_DOUBLE_EQ(r->Bearing().W, row.W);
-        EXPECT_DOUBLE_EQ(r->Bearing().W0, row.W0);
+        EXPECT_DOUBLE_EQ(r->Bearing().WeightAfterCorrosion, row.W);
+        EXPECT_DOUBLE_EQ(r->Bearing().WeightBeforeCorrosion, row.W0);
     }
 }
 
@@ -235,8 +235,8 @@ TEST(Bearing, SafetyFactorTable) {
         for (int k = 0; k < 9; ++k) in.headLoadSet[k] = 1;
         const auto r = RunPile(in);
         for (int k = 0; k < 9; ++k) {
-            EXPECT_EQ(r->Bearing().cases[k].tension, row.pull ? 1 : 0) << k;
-            EXPECT_EQ(r->Bearing().cases[k].Fs, row.Fs[k]) << k;
+            EXPECT_EQ(r->Bearing().Cases[k].PullOutCase, row.pull ? 1 : 0) << k;
+            EXPECT_EQ(r->Bearing().Cases[k].SafetyFactor, row.Fs[k]) << k;
         }
     }
 }
@@ -262,8 +262,8 @@ TEST(Bearing, NegativeSkinFrictionOfADrivenPile) {
     in.global[0] = "2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0,0,0,2,0";
     in.global[4] = "0,0.00,0,0.000,10.100,60.000";
     const auto r = RunPile(in);
-    const BearingBlock& b = r->Bearing();
-    ASSERT_EQ(b.runs.size(), 5u);
+    const exchange::PileBearing& b = r->Bearing();
+    ASSERT_EQ(b.Layers.size(), 5u);
     struct RunRow {
         double sand, adhesion, clay, negSand, negClay;
         int bearing;
@@ -272,18 +272,18 @@ TEST(Bearing, NegativeSkinFrictionOfADrivenPile) {
                            {0, 60, 180, 0, 240, 1}, {180, 0, 0, 180, 0, 1}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_DOUBLE_EQ(b.runs[i].sandFriction, runs[i].sand);
-        EXPECT_DOUBLE_EQ(b.runs[i].adhesion, runs[i].adhesion);
-        EXPECT_DOUBLE_EQ(b.runs[i].clayFriction, runs[i].clay);
-        EXPECT_DOUBLE_EQ(b.runs[i].negSand, runs[i].negSand);
-        EXPECT_DOUBLE_EQ(b.runs[i].negClay, runs[i].negClay);
-        EXPECT_EQ(b.runs[i].bearing, runs[i].bearing);
+        EXPECT_DOUBLE_EQ(b.Layers[i].TwoNiLi, runs[i].sand);
+        EXPECT_DOUBLE_EQ(b.Layers[i].Adhesion, runs[i].adhesion);
+        EXPECT_DOUBLE_EQ(b.Layers[i].AdhesionLi, runs[i].clay);
+        EXPECT_DOUBLE_EQ(b.Layers[i].FrictionSandTerm, runs[i].negSand);
+        EXPECT_DOUBLE_EQ(b.Layers[i].FrictionClayTerm, runs[i].negClay);
+        EXPECT_EQ(b.Layers[i].LayerKind, runs[i].bearing);
     }
-    EXPECT_EQ(b.sums, (std::array<double, 7>{212, 240, 0, 20, 60, 180, 180}));
-    EXPECT_NEAR(b.negForce, 251.36, 1e-6);
-    EXPECT_NEAR(b.negCapacity, 9327.24, 1e-6);
-    EXPECT_DOUBLE_EQ(b.cases[0].Ru, 9905.368);
-    EXPECT_DOUBLE_EQ(b.cases[0].Ra, 3962.147);
+    EXPECT_EQ(b.Totals, (std::array<double, 7>{212, 240, 0, 20, 60, 180, 180}));
+    EXPECT_NEAR(b.NegativeFriction, 251.36, 1e-6);
+    EXPECT_NEAR(b.TipCapacity, 9327.24, 1e-6);
+    EXPECT_DOUBLE_EQ(b.Cases[0].UltimateBearing, 9905.368);
+    EXPECT_DOUBLE_EQ(b.Cases[0].AllowableBearing, 3962.147);
 }
 
 TEST(SoilRuns, MeanCohesionIsAPairwiseAverage) {
@@ -304,18 +304,18 @@ TEST(SoilRuns, MeanCohesionIsAPairwiseAverage) {
     in.headLoadSet[0] = 1;
     in.global[4] = "0,0.00,0,0.000,10.100,100.000";
     const auto r = RunPile(in);
-    const BearingBlock& b = r->Bearing();
-    ASSERT_EQ(b.runs.size(), 1u);
-    EXPECT_DOUBLE_EQ(b.runs[0].length, 5.0);
-    EXPECT_DOUBLE_EQ(b.runs[0].meanCohesion, 27.5);
-    EXPECT_DOUBLE_EQ(b.runs[0].adhesion, 30.0);
-    EXPECT_DOUBLE_EQ(b.runs[0].clayFriction, 150.0);
-    EXPECT_DOUBLE_EQ(b.runs[0].negClay, 150.0);
-    EXPECT_DOUBLE_EQ(b.runs[0].qu, 20.0);
+    const exchange::PileBearing& b = r->Bearing();
+    ASSERT_EQ(b.Layers.size(), 1u);
+    EXPECT_DOUBLE_EQ(b.Layers[0].Thickness, 5.0);
+    EXPECT_DOUBLE_EQ(b.Layers[0].LayerCohesion, 27.5);
+    EXPECT_DOUBLE_EQ(b.Layers[0].Adhesion, 30.0);
+    EXPECT_DOUBLE_EQ(b.Layers[0].AdhesionLi, 150.0);
+    EXPECT_DOUBLE_EQ(b.Layers[0].FrictionClayTerm, 150.0);
+    EXPECT_DOUBLE_EQ(b.Layers[0].LayerQu, 20.0);
     // One section from the toe to the head.
-    ASSERT_EQ(b.sectionRuns.size(), 1u);
-    EXPECT_EQ(b.sectionRuns[0], (std::array<double, 3>{10.5, 0.04946, 3.808}));
-    EXPECT_EQ(r->Embedment().rows.size(), 1u);
+    ASSERT_EQ(b.ElementRows.size(), 1u);
+    EXPECT_EQ(b.ElementRows[0], (std::array<double, 3>{10.5, 0.04946, 3.808}));
+    EXPECT_EQ(r->Embedment().EmbedLayers.size(), 1u);
 }
 
 TEST(Embedment, LayeredMethodStopsAtTheLimit) {
@@ -329,11 +329,11 @@ TEST(Embedment, LayeredMethodStopsAtTheLimit) {
         LayeredPile({{4.0, Sand(10, 0, 10000)}, {6.0, Sand(20, 0, 40000)}, {10.0, Sand(30, 0, 90000)}});
     in.global[4] = "1,2.50,0,0.000,10.100,0.000";
     const auto r = RunPile(in);
-    EXPECT_EQ(r->embedment.method, 1);
-    EXPECT_EQ(r->embedment.X, 2.5);
-    const EmbedmentBlock& e = r->Embedment();
-    EXPECT_EQ(e.L, 20.0);
-    ASSERT_EQ(e.rows.size(), 3u);
+    EXPECT_EQ(r->embedment.EmbedmentMode, 1);
+    EXPECT_EQ(r->embedment.EmbedmentValue, 2.5);
+    const exchange::PileEmbedment& e = r->Embedment();
+    EXPECT_EQ(e.EmbedmentLength, 20.0);
+    ASSERT_EQ(e.EmbedLayers.size(), 3u);
     struct RowValues {
         double length, kh, beta, betaLength;
     };
@@ -341,11 +341,11 @@ TEST(Embedment, LayeredMethodStopsAtTheLimit) {
     for (int i = 0; i < 3; ++i)
         for (int v = 0; v < 2; ++v) {
             SCOPED_TRACE(std::to_string(i) + " variant " + std::to_string(v));
-            EXPECT_NEAR(e.rows[i].length[v], rows[i].length, 1e-6);
-            EXPECT_EQ(e.rows[i].kh[v], rows[i].kh);
-            EXPECT_NEAR(e.rows[i].beta[v], rows[i].beta, 1e-6);
-            EXPECT_NEAR(e.rows[i].betaLength[v], rows[i].betaLength, 1e-6);
-            EXPECT_EQ(e.rows[i].I, 0.00598);
+            EXPECT_NEAR(e.EmbedLayers[i].Length[v], rows[i].length, 1e-6);
+            EXPECT_EQ(e.EmbedLayers[i].Subgrade[v], rows[i].kh);
+            EXPECT_NEAR(e.EmbedLayers[i].Beta[v], rows[i].beta, 1e-6);
+            EXPECT_NEAR(e.EmbedLayers[i].BetaLength[v], rows[i].betaLength, 1e-6);
+            EXPECT_EQ(e.EmbedLayers[i].Inertia, 0.00598);
         }
 }
 
@@ -367,12 +367,12 @@ TEST(Embedment, DepthOneOverBetaWithTheSectionAtTheGround) {
                        frame_gen::GivenPipe(0.012, 0.03725, 0.00454, 0.00909, 0.349)};
         const auto r = RunPile(in);
         EXPECT_TRUE(r->warnings.empty());
-        const EmbedmentBlock& e = r->Embedment();
-        EXPECT_EQ(e.I, 0.00704);
+        const exchange::PileEmbedment& e = r->Embedment();
+        EXPECT_EQ(e.EmbedInertia, 0.00704);
         for (int v = 0; v < 2; ++v) {
-            EXPECT_DOUBLE_EQ(e.depth[v], 4.358);
-            EXPECT_NEAR(e.kh[v], 15612.26, 0.005);
-            EXPECT_NEAR(e.beta[v], 0.229457, 1e-6);
+            EXPECT_DOUBLE_EQ(e.MeanDepth[v], 4.358);
+            EXPECT_NEAR(e.MeanSubgrade[v], 15612.26, 0.005);
+            EXPECT_NEAR(e.MeanBeta[v], 0.229457, 1e-6);
         }
     }
 }

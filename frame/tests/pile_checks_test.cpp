@@ -260,8 +260,8 @@ TEST(PileStress, IncreasedDesignCases) {
             EXPECT_EQ(c.joint->s.sM, 33.0);
             EXPECT_DOUBLE_EQ(c.joint->s.ratio, up ? 0.317 : 0.476);
             EXPECT_EQ(c.reduction, 0.9);
-            EXPECT_EQ(r->Bearing().cases[k].Fs, up ? 2.0 : 2.5);
-            EXPECT_DOUBLE_EQ(r->head.piles.at(0)[k].sca, up ? 10.8 : 7.2);
+            EXPECT_EQ(r->Bearing().Cases[k].SafetyFactor, up ? 2.0 : 2.5);
+            EXPECT_DOUBLE_EQ(r->head.Allowable.at(0).Cases[k].AllowableBearingStress, up ? 10.8 : 7.2);
         }
     }
 }
@@ -289,7 +289,7 @@ TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
     EXPECT_EQ(c.joint->s.tension, 60.0);
     EXPECT_EQ(c.joint->s.ratio, -1.0);
     // Pulled in every case: the pull-out capacity of the bearing check.
-    EXPECT_EQ(r->Bearing().cases[0].tension, 1);
+    EXPECT_EQ(r->Bearing().Cases[0].PullOutCase, 1);
 }
 
 namespace {
@@ -556,10 +556,10 @@ TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
     EXPECT_NE(warnings[0].find("杭 1"), std::string::npos);
     // kui_nire.csv carries the "no value" on to the report.
     a->WriteEmbedmentResults();
-    const KuiNire written = ReadKuiNire(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
-    const EmbedmentBlock& e = written.piles.at(0);
+    const exchange::EmbedmentResults written = exchange::ReadEmbedmentResults(dir.path, 1);
+    const exchange::PileEmbedment& e = written.Piles.at(0);
     for (int v = 0; v < 2; ++v) {
-        EXPECT_EQ(e.beta[v], -1.0);
-        EXPECT_EQ(e.kh[v], -1.0);
+        EXPECT_EQ(e.MeanBeta[v], -1.0);
+        EXPECT_EQ(e.MeanSubgrade[v], -1.0);
     }
 }

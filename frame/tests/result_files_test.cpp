@@ -54,9 +54,12 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     // Each reader fails the test at the first line that leaves its layout.
     const Siji siji = ReadSiji(dir.path, m);
     const auto testSiji = ReadTestSiji(dir.path, m);
-    const KuiSiji bearing = ReadKuiSiji(dir.path, m);
-    const KuiTop top = ReadKuiTop(dir.path, m);
-    const KuiNire embedment = ReadKuiNire(dir.path, m);
+    const exchange::BearingResults bearing =
+        exchange::ReadBearingResults(dir.path, static_cast<std::size_t>(m.soilPiles));
+    const exchange::PileHeadResults top =
+        exchange::ReadPileHeadResults(dir.path, static_cast<std::size_t>(m.soilPiles), m.designMethod);
+    const exchange::EmbedmentResults embedment =
+        exchange::ReadEmbedmentResults(dir.path, static_cast<std::size_t>(m.soilPiles));
     // No result written as "no value" (-1).
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 
@@ -86,27 +89,26 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
         // The soil runs of the bearing and the embedment files are the same
         // (the layered method counts a part of each at most) and together
         // make the embedded length.
-        const BearingBlock& b = bearing.piles.at(p);
-        const EmbedmentBlock& e = embedment.piles.at(p);
-        ASSERT_EQ(b.runs.size(), e.rows.size());
+        const exchange::PileBearing& b = bearing.Piles.at(p);
+        const exchange::PileEmbedment& e = embedment.Piles.at(p);
+        ASSERT_EQ(b.Layers.size(), e.EmbedLayers.size());
         double soil = 0.0;
-        for (std::size_t i = 0; i < b.runs.size(); ++i) {
+        for (std::size_t i = 0; i < b.Layers.size(); ++i) {
             for (int v = 0; v < 2; ++v) {
-                if (embedment.method == 0) EXPECT_EQ(e.rows[i].length[v], b.runs[i].length);
-                else EXPECT_LE(e.rows[i].length[v], b.runs[i].length + 0.001);
+                if (embedment.EmbedmentMode == 0) EXPECT_EQ(e.EmbedLayers[i].Length[v], b.Layers[i].Thickness);
+                else EXPECT_LE(e.EmbedLayers[i].Length[v], b.Layers[i].Thickness + 0.001);
             }
-            soil += b.runs[i].length;
+            soil += b.Layers[i].Thickness;
         }
-        EXPECT_NEAR(soil, e.L, 1e-6);
-        if (embedment.method == 0)
+        EXPECT_NEAR(soil, e.EmbedmentLength, 1e-6);
+        if (embedment.EmbedmentMode == 0)
             for (int v = 0; v < 2; ++v) {
-                EXPECT_GT(e.kh[v], 0.0);
-                EXPECT_GT(e.beta[v], 0.0);
+                EXPECT_GT(e.MeanSubgrade[v], 0.0);
+                EXPECT_GT(e.MeanBeta[v], 0.0);
             }
-        for (const BearingCase& c : b.cases) EXPECT_GT(c.Ra, 0.0);
+        for (const exchange::BearingCase& c : b.Cases) EXPECT_GT(c.AllowableBearing, 0.0);
     }
-    if (m.designMethod == 0) EXPECT_EQ(top.piles.size(), static_cast<std::size_t>(m.soilPiles));
-    else EXPECT_EQ(top.flags.size(), static_cast<std::size_t>(m.soilPiles));
+    EXPECT_EQ(m.designMethod == 0 ? top.Allowable.size() : top.LimitState.size(), static_cast<std::size_t>(m.soilPiles));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,

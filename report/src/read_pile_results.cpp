@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "exchange/pile_diagrams.hpp"
 #include "report/job.hpp"
 #include "input_file.hpp"
 
@@ -145,19 +146,6 @@ void ReadSupportCase(InputFile& in, CSupportResult& s, std::size_t c, const std:
     }
 }
 
-// One line of a diagram: x, δ, S, M, X, Y, Z and the flag (kuidata.csv).
-void AppendPoint(InputFile& in, CForceDiagram& d, const std::string& what) {
-    ValuesLine(in, 8, what);
-    d.Positions.push_back(in.Real(lim::kPileLength, what + "の深さ"));
-    d.Displacements.push_back(in.Real());
-    d.Shears.push_back(in.Real());
-    d.Moments.push_back(in.Real());
-    d.PointX.push_back(in.Real(lim::kModelCoordinate, what + "の座標"));
-    d.PointY.push_back(in.Real(lim::kModelCoordinate, what + "の座標"));
-    d.PointZ.push_back(in.Real(lim::kModelCoordinate, what + "の座標"));
-    d.PointFlags.push_back(in.Int());
-}
-
 }  // namespace
 
 void CReportJob::ReadSupportReactions() {
@@ -182,68 +170,46 @@ void CReportJob::ReadSupportReactions() {
     ExpectEnd(in, "杭 " + std::to_string(Piles.size()) + " 本と支点 " + std::to_string(Supports.size()) + " 点");
 }
 
-void CReportJob::ReadPileSectionResults() {
-    InputFile in;
-    OpenResultFile(in, folder_, "kuidata.csv");
-    for (std::size_t k = 0; k < Piles.size(); ++k) {
-        CPileData& p = Piles[k];
-        const std::string pile = PileWhat(k);
-        ValuesLine(in, 1, pile + "の着目点の数");
-        p.PointCount = in.Count(pile + "の着目点の数", lim::kFrameMembers + 1, static_cast<int>(kDesignCases));
-        // The head point at least: the pile's summary shows its displacement.
-        if (p.PointCount == 0) in.Refuse(pile + "の着目点がありません");
-        for (std::size_t c = 0; c < kDesignCases; ++c) {
-            p.Diagrams[c] = CForceDiagram{};
-            for (int s = 0; s < p.PointCount; ++s)
-                AppendPoint(in, p.Diagrams[c], pile + "のケース" + std::to_string(c + 1) + "の着目点" + std::to_string(s + 1));
-        }
+namespace {
+
+// The points of a diagram under the report's names.
+void TakePoints(const std::vector<exchange::DiagramPoint>& points, CForceDiagram& d, bool flags) {
+    for (const exchange::DiagramPoint& p : points) {
+        d.Positions.push_back(p.Position);
+        d.Displacements.push_back(p.Displacement);
+        d.Shears.push_back(p.Shear);
+        d.Moments.push_back(p.Moment);
+        d.PointX.push_back(p.X);
+        d.PointY.push_back(p.Y);
+        d.PointZ.push_back(p.Z);
+        if (flags) d.PointFlags.push_back(p.Flag);
     }
-    ExpectEnd(in, "杭 " + std::to_string(Piles.size()) + " 本");
 }
 
-// dmndata.csv as Velmik writes it: the pile count, one line of point count
-// and kind per pile, then per analysis case the points of every pile.
-void CReportJob::ReadPileForceDiagrams() {
-    InputFile in;
-    OpenResultFile(in, folder_, "dmndata.csv");
-    ValuesLine(in, 1, "杭の数");
-    const int piles = in.Count("杭の数", lim::kFramePiles);
-    std::vector<std::pair<int, int>> heads;  // point count, kind
-    for (int i = 0; i < piles; ++i) {
-        const std::string what = "部材群" + std::to_string(i + 1);
-        ValuesLine(in, 2, what + "の点数と種別");
-        const int n = in.Count(what + "の点数", lim::kFrameMembers + 1, 0);
-        heads.emplace_back(n, in.Int());
-    }
-    // The diagrams are drawn along every group: together at most the piles
-    // of the largest bent and two deck lines within the model's extent.
-    constexpr double kGroupLength = lim::kBentPiles * lim::kPileLength.high +
-                                    2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
-    for (std::size_t j = 0; j < kAnalysisCases; ++j) {
-        PileDiagrams[j].clear();
-        double length = 0.0;
-        for (std::size_t i = 0; i < heads.size(); ++i) {
-            CForceDiagram& d = PileDiagrams[j].emplace_back();
-            d.Kind = heads[i].second;
-            for (int s = 0; s < heads[i].first; ++s) {
-                const std::string point =
-                    "部材群" + std::to_string(i + 1) + "のケース" + std::to_string(j + 1) + "の点" + std::to_string(s + 1);
-                ValuesLine(in, 7, point);
-                d.Positions.push_back(in.Real(lim::kPlanDimension, point + "の位置"));
-                d.PointX.push_back(in.Real(lim::kModelCoordinate, point + "の座標"));
-                d.PointY.push_back(in.Real(lim::kModelCoordinate, point + "の座標"));
-                d.PointZ.push_back(in.Real(lim::kModelCoordinate, point + "の座標"));
-                d.Displacements.push_back(in.Real());
-                d.Shears.push_back(in.Real());
-                d.Moments.push_back(in.Real());
-            }
-            if (!d.Positions.empty()) length += d.Positions.back();
-            if (length > kGroupLength)
-                in.Refuse("ケース" + std::to_string(j + 1) + "の部材群の長さの合計が " +
-                          std::to_string(static_cast<int>(kGroupLength)) + " m を超えています");
+}  // namespace
+
+void CReportJob::ReadPileSectionResults() {
+    const exchange::PileSectionResults file = exchange::ReadPileSectionResults(folder_, Piles.size());
+    for (std::size_t k = 0; k < Piles.size(); ++k) {
+        CPileData& p = Piles[k];
+        p.PointCount = file.Piles[k].PointCount;
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            p.Diagrams[c] = CForceDiagram{};
+            TakePoints(file.Piles[k].Cases[c], p.Diagrams[c], true);
         }
     }
-    ExpectEnd(in, "部材群 " + std::to_string(piles) + " の全ケース");
+}
+
+void CReportJob::ReadPileForceDiagrams() {
+    const exchange::PileForceDiagrams file = exchange::ReadPileForceDiagrams(folder_);
+    for (std::size_t j = 0; j < kAnalysisCases; ++j) {
+        PileDiagrams[j].clear();
+        for (std::size_t i = 0; i < file.Groups.size(); ++i) {
+            CForceDiagram& d = PileDiagrams[j].emplace_back();
+            d.Kind = file.Groups[i].Kind;
+            TakePoints(file.Cases[j][i], d, false);
+        }
+    }
 }
 
 }  // namespace report

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "exchange/bearing_results.hpp"
 #include "grid_job.hpp"
 #include "lintove/layout.hpp"
 #include "report/chapters.hpp"
@@ -25,7 +26,7 @@ struct Layer {
     int kind;
 };
 
-// A pile block as the frame analysis writes it.
+// A pile block of values worked by hand.
 struct PileBlock {
     int friction = 0;
     double wBefore = 0, wAfter = 0;
@@ -39,25 +40,33 @@ struct PileBlock {
     PerDesignCase<double> fs{}, ru{}, ra{};
 };
 
+// The lines of kui_siji.csv from Velmik's writer; each pile has one section
+// run of 12.5 m.
 std::vector<std::string> KuiSiji(const std::array<int, 4>& flags, const std::vector<PileBlock>& piles) {
-    std::vector<std::string> l = {"$ kui_siji", Format("%d,%d,%d,%d", flags[0], flags[1], flags[2], flags[3])};
+    exchange::BearingResults file;
+    file.BearingFileFlags = flags;
     for (const PileBlock& p : piles) {
-        l.push_back(Format("1,%d", p.friction));
-        l.push_back("12.5,0.02,3.1");
-        l.push_back(Format("%.3f,%.3f", p.wBefore, p.wAfter));
-        l.push_back(Format("%d", static_cast<int>(p.layers.size())));
+        exchange::PileBearing& b = file.Piles.emplace_back();
+        b.FrictionPile = p.friction;
+        b.ElementRows = {{12.5, 0.02, 3.1}};
+        b.WeightBeforeCorrosion = p.wBefore;
+        b.WeightAfterCorrosion = p.wAfter;
         for (const Layer& y : p.layers)
-            l.push_back(Format("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", y.li, y.n, y.sand, y.ca, y.clay,
-                               y.negSand, y.qu, y.negClay, y.cohesion, y.kind));
-        const auto& t = p.totals;
-        l.push_back(Format("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", t[0], t[1], t[2], t[3], t[4], t[5], t[6]));
-        l.push_back(Format("%d,%d,%d,%.3f,%.3f,%.3f", p.codes[0], p.codes[1], p.codes[2], p.n1, p.n2, p.alpha));
-        l.push_back(Format("%.6f,%.6f,%.6f", p.ap, p.u, p.b));
-        l.push_back(Format("%.6f,%.3f,%.3f", p.ae, p.rnf, p.rp));
-        for (std::size_t c = 0; c < kDesignCases; ++c)
-            l.push_back(Format("%d,%.1f,%.3f,%.3f", p.pull[c], p.fs[c], p.ru[c], p.ra[c]));
+            b.Layers.push_back({y.li, y.n, y.sand, y.ca, y.clay, y.negSand, y.qu, y.negClay, y.cohesion, y.kind});
+        b.Totals = p.totals;
+        b.FormulaCodes = p.codes;
+        b.TipN1 = p.n1;
+        b.TipN2 = p.n2;
+        b.TipClosure = p.alpha;
+        b.TipArea = p.ap;
+        b.Perimeter = p.u;
+        b.TipDiameter = p.b;
+        b.EffectiveArea = p.ae;
+        b.NegativeFriction = p.rnf;
+        b.TipCapacity = p.rp;
+        for (std::size_t c = 0; c < kDesignCases; ++c) b.Cases[c] = {p.pull[c], p.fs[c], p.ru[c], p.ra[c]};
     }
-    return l;
+    return exchange::BearingResultLines(file);
 }
 
 const double kPi = std::numbers::pi;

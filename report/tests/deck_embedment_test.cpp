@@ -1,6 +1,6 @@
 // Chapter 4's deck section forces (jbkdata.csv) and embedment check
-// (kui_nire.csv), from files in Velmik's layouts written by the test with
-// values worked by hand.
+// (kui_nire.csv, written through Velmik's writer), from files of values
+// worked by hand.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exchange/embedment_results.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 #include "common/refusal.hpp"
@@ -67,23 +68,41 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     EXPECT_THROW(job.ReadDeckForces(), common::Refusal);
 }
 
-// kui_nire.csv of the average-β method: line 1, then per pile D, I, L, E,
-// of the two states kH, β and the depth of the mean, the layer count and the
-// layers (l, kh1, kh2).
+// A pile of the average-β method in kui_nire.csv: D 1 m, E 2e8 kN/m2, the
+// mean kH, β and depth of both states, and its layers (l, kh of both states).
+exchange::PileEmbedment MeanPile(double I, double L, double kh, double beta, double depth,
+                                 const std::vector<std::array<double, 2>>& layers) {
+    exchange::PileEmbedment p;
+    p.EmbedDiameter = 1.0;
+    p.EmbedInertia = I;
+    p.EmbedmentLength = L;
+    p.EmbedModulus = 200000000.0;
+    p.MeanSubgrade = {kh, kh};
+    p.MeanBeta = {beta, beta};
+    p.MeanDepth = {depth, depth};
+    for (const auto& [l, k] : layers) p.EmbedLayers.push_back({{l, l}, 0.0, {k, k}, {}, {}});
+    return p;
+}
+
 struct NirePile {
     double I, L, beta;
     std::vector<double> layers;
 };
 
-std::vector<std::string> AverageBetaFile(double C, const std::vector<NirePile>& piles) {
-    std::vector<std::string> f{Format("0,%f", C)};
+// The average-β file of the constant C: kH 3000, the depth 1/β, layers of kh 1000.
+exchange::EmbedmentResults AverageBetaFile(double C, const std::vector<NirePile>& piles) {
+    exchange::EmbedmentResults f{0, C, {}};
     for (const NirePile& p : piles) {
-        f.push_back(Format("1.0,%f,%f,200000000.0", p.I, p.L));
-        for (int s = 0; s < 2; ++s) f.push_back(Format("3000.0,%f,%f", p.beta, p.beta > 0.0 ? 1.0 / p.beta : 0.0));
-        f.push_back(std::to_string(p.layers.size()));
-        for (double l : p.layers) f.push_back(Format("%f,1000.0,1000.0", l));
+        std::vector<std::array<double, 2>> layers;
+        for (double l : p.layers) layers.push_back({l, 1000.0});
+        f.Piles.push_back(MeanPile(p.I, p.L, 3000.0, p.beta, p.beta > 0.0 ? 1.0 / p.beta : 0.0, layers));
     }
     return f;
+}
+
+// kui_nire.csv through Velmik's writer.
+void WriteNire(const fs::path& dir, const exchange::EmbedmentResults& file) {
+    ASSERT_TRUE(exchange::WriteEmbedmentResults(dir, file));
 }
 
 // The block of each pile: from its "$R" line to the next.
@@ -101,7 +120,7 @@ TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
     CReportJob job = GridJob(dir, 1, 4);
     // kui_siji.csv's layer counts do not matter: each block carries its own.
     for (CPileData& p : job.Piles) p.Bearing.LayerCount = 7;
-    WriteLines(dir / "kui_nire.csv", AverageBetaFile(1.0, {
+    WriteNire(dir, AverageBetaFile(1.0, {
         {0.05, 10.0, 0.5, {5.0, 3.0}},        // 1/β = 2 inside the first layer
         {0.02, 3.0, 0.25, {1.5, 2.5, 3.0}},   // boundary at 1/β = 4; L < C/β
         {0.02, 4.0, 0.25, {6.0}},             // L = C/β
@@ -145,7 +164,7 @@ TEST(EmbedmentChapter, ALengthThatIsNotANumberFails) {
     const fs::path dir = TempFolder("embedment_nan");
     CReportJob job = GridJob(dir, 1, 1);
     job.Piles[0].Bearing.LayerCount = 7;
-    WriteLines(dir / "kui_nire.csv", AverageBetaFile(1.0, {{0.02, 4.0, 0.25, {6.0}}}));
+    WriteNire(dir, AverageBetaFile(1.0, {{0.02, 4.0, 0.25, {6.0}}}));
     job.ReadEmbedmentResults();
     job.Piles[0].EmbedmentLength = std::numeric_limits<double>::quiet_NaN();
     WriteEmbedmentChapter(job);
@@ -167,18 +186,11 @@ TEST(EmbedmentChapter, ALengthThatIsNotANumberFails) {
 TEST(EmbedmentChapter, TheTableDownToTheDepthGivesKhAndBetaByHand) {
     const fs::path dir = TempFolder("embedment_depth");
     CReportJob job = GridJob(dir, 1, 3);
-    WriteLines(dir / "kui_nire.csv", {
-        "0,3.000000",
-        "1.000000,0.007040,22.000000,200000000.000000",
-        "15612.262506,0.229457,4.358000", "15612.262506,0.229457,4.358000",
-        "2", "4.000000,16000.000000,16000.000000", "7.000000,11280.000000,11280.000000",
-        "1.000000,0.005980,22.695000,200000000.000000",
-        "11840.000000,0.226398,4.417002", "11840.000000,0.226398,4.417002",
-        "2", "4.417000,11840.000000,11840.000000", "7.108000,8347.200000,8347.200000",
-        "1.000000,0.005980,22.695000,200000000.000000",
-        "-1.000000,-1.000000,0.000000", "-1.000000,-1.000000,0.000000",
-        "1", "4.417000,11840.000000,11840.000000",
-    });
+    WriteNire(dir, {0, 3.0, {
+        MeanPile(0.00704, 22.0, 15612.262506, 0.229457, 4.358, {{4.0, 16000.0}, {7.0, 11280.0}}),
+        MeanPile(0.00598, 22.695, 11840.0, 0.226398, 4.417002, {{4.417, 11840.0}, {7.108, 8347.2}}),
+        MeanPile(0.00598, 22.695, -1.0, -1.0, 0.0, {{4.417, 11840.0}}),
+    }});
     job.ReadEmbedmentResults();
     WriteEmbedmentChapter(job);
     const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
@@ -209,15 +221,15 @@ TEST(EmbedmentChapter, LayeredSumAgainstC) {
     CReportJob job = GridJob(dir, 2, 1);
     // Pile 1 never reaches C = 2. Pile 2's state 0 never reaches it either
     // (1.9999) but rounds to 2.000, which passes; it governs over state 1's 2.1.
-    WriteLines(dir / "kui_nire.csv", {
-        "1,2.0",
-        "0.8,0.01,12.0,200000000.0", "2",
-        "4.0,4.0,0.01,5000.0,5000.0,0.2,0.2,0.8,0.8",
-        "3.0,3.0,1.5,5000.0,5000.0,0.2,0.2,0.6,0.6",
-        "0.8,0.01,12.0,200000000.0", "2",
-        "4.0,4.0,0.01,5000.0,5000.0,0.25,0.3,1.0,1.2",
-        "3.0,3.0,0.01,5000.0,5000.0,0.3333,0.3,0.9999,0.9",
-    });
+    auto pile = [](std::vector<exchange::EmbedmentLayer> layers) {
+        return exchange::PileEmbedment{0.8, 0.01, 12.0, 200000000.0, {}, {}, {}, std::move(layers)};
+    };
+    WriteNire(dir, {1, 2.0, {
+        pile({{{4.0, 4.0}, 0.01, {5000.0, 5000.0}, {0.2, 0.2}, {0.8, 0.8}},
+              {{3.0, 3.0}, 1.5, {5000.0, 5000.0}, {0.2, 0.2}, {0.6, 0.6}}}),
+        pile({{{4.0, 4.0}, 0.01, {5000.0, 5000.0}, {0.25, 0.3}, {1.0, 1.2}},
+              {{3.0, 3.0}, 0.01, {5000.0, 5000.0}, {0.3333, 0.3}, {0.9999, 0.9}}}),
+    }});
     job.ReadEmbedmentResults();
     WriteEmbedmentChapter(job);
     const Script s = ReadScript(dir / "VEK_04NEIR.PDT");
@@ -240,7 +252,8 @@ TEST(EmbedmentReader, BlocksFollowTheirOwnCountsAndTheFileEnds) {
     const fs::path dir = TempFolder("embedment_reader");
     CReportJob job = GridJob(dir, 1, 2);
     job.Piles[0].Bearing.LayerCount = 5;
-    const auto file = AverageBetaFile(1.5, {{0.02, 25.0, 0.3, {1.0, 2.0}}, {0.02, 20.0, 0.3, {}}});
+    const auto file =
+        exchange::EmbedmentResultLines(AverageBetaFile(1.5, {{0.02, 25.0, 0.3, {1.0, 2.0}}, {0.02, 20.0, 0.3, {}}}));
     WriteLines(dir / "kui_nire.csv", file);
     job.ReadEmbedmentResults();
     EXPECT_EQ(job.Conditions.EmbedmentMode, 0);

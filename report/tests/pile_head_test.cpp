@@ -11,8 +11,10 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <type_traits>
 
 #include "common/text_file.hpp"
+#include "exchange/pile_head_results.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 #include "common/refusal.hpp"
@@ -20,46 +22,68 @@
 namespace report::test {
 namespace {
 
-// A value of kui_top.csv that tells pile p, line l and field f apart.
-double Tagged(std::size_t p, int line, int field) { return 1000.0 * static_cast<double>(p + 1) + line + field / 100.0; }
+// kui_top.csv as Velmik's writer writes it, every value its own, so that a
+// value taken into another's place shows.
+struct Values {
+    double n = 0.0;
+    double operator()() { return n += 0.5; }
+    template <typename T>
+    void Fill(T& v) {
+        if constexpr (std::is_same_v<T, double>)
+            v = (*this)();
+        else
+            for (auto& x : v) Fill(x);
+    }
+};
 
-std::string Fields(std::size_t p, int line, int count) {
-    std::string s;
-    for (int f = 0; f < count; ++f) s += (f ? "," : "") + Format("%.6f", Tagged(p, line, f));
-    return s;
+exchange::PileHeadResults AllowableFile(std::size_t piles) {
+    Values x;
+    exchange::PileHeadResults f;
+    f.HeadBearingStress = 7.2;
+    f.HeadShearStress = 0.9;
+    for (std::size_t p = 0; p < piles; ++p) {
+        exchange::PileHeadAllowable& h = f.Allowable.emplace_back();
+        h.PunchDepth = x();
+        h.PullDepth = x();
+        x.Fill(h.SideDepth);
+        int c = 0;
+        for (exchange::PileHeadAllowableCase& k : h.Cases)
+            k = {x(), x(), x(), x(), x(), c++ == 8 ? 1 : 0, x(), x(), x(), x(), x(), x(), x(), x()};
+    }
+    return f;
 }
 
-// The allowable-stress file of `piles` piles: the concrete line, then per
-// pile 28 lines (the pull-out flag, an integer, set in case 8 only).
-std::vector<std::string> AllowableFile(std::size_t piles) {
-    std::vector<std::string> lines = {"$ 許容応力度", "7.200000,0.900000"};
+exchange::PileHeadResults LimitStateFile(std::size_t piles) {
+    Values x;
+    exchange::PileHeadResults f;
+    f.DesignMethod = 1;
     for (std::size_t p = 0; p < piles; ++p) {
-        lines.push_back(Fields(p, 0, 4));
-        for (int c = 0; c < kDesignCases; ++c) {
-            lines.push_back(Fields(p, 1 + 3 * c, 5) + (c == 8 ? ",1" : ",0"));
-            lines.push_back(Fields(p, 2 + 3 * c, 4));
-            lines.push_back("$ comment lines may stand anywhere");
-            lines.push_back(Fields(p, 3 + 3 * c, 4));
+        exchange::PileHeadLimitState& h = f.LimitState.emplace_back();
+        x.Fill(h.DesignTermsA);
+        x.Fill(h.DesignTermsB);
+        x.Fill(h.DesignRowTotals);
+        h.EmbedLength = x();
+        x.Fill(h.EdgeDistance);
+        int g = 0;
+        for (exchange::PileHeadLimitGroup& k : h.Groups) {
+            k.CheckSwitches = g++ % 2 ? std::array<int, 5>{1, 0, 1, 0, 0} : std::array<int, 5>{0, 1, 0, 1, 0};
+            for (double* v : {&k.DesignCompressiveStrength, &k.PunchingStrength, &k.BondStrength, &k.BearingStrength,
+                              &k.StructureFactor, &k.EmbedForceA, &k.EmbedForceB, &k.Perimeter, &k.Width,
+                              &k.RequiredLengthAxial, &k.RequiredLengthMoment, &k.HorizontalShearStrength})
+                *v = x();
+            x.Fill(k.ShearHorizontalForce);
+            x.Fill(k.ShearVerticalForce);
+            x.Fill(k.PunchingTerms);
+            x.Fill(k.PunchingCapacity);
+            x.Fill(k.PunchingRatio);
+            x.Fill(k.HorizontalShear);
         }
     }
-    return lines;
+    return f;
 }
 
-// The limit-state file: per pile 54 design-value lines, the embedment line
-// and per group 11 lines (the switches integers).
-std::vector<std::string> LimitStateFile(std::size_t piles) {
-    std::vector<std::string> lines;
-    for (std::size_t p = 0; p < piles; ++p) {
-        int l = 0;
-        for (int k = 0; k < 54; ++k) lines.push_back(Fields(p, l++, 11));
-        lines.push_back(Fields(p, l++, 3));
-        for (int g = 0; g < kLoadGroups; ++g) {
-            lines.push_back(g % 2 ? "1,0,1,0,0" : "0,1,0,1,0");
-            ++l;
-            for (int n : {5, 2, 2, 2, 2, 6, 3, 6, 3, 3}) lines.push_back(Fields(p, l++, n));
-        }
-    }
-    return lines;
+void Write(const fs::path& dir, const exchange::PileHeadResults& file) {
+    ASSERT_TRUE(exchange::WritePileHeadResults(dir, file));
 }
 
 std::string Refusal(CReportJob& job) {
@@ -74,7 +98,8 @@ std::string Refusal(CReportJob& job) {
 TEST(PileHeadReader, AllowableStressLayout) {
     const fs::path dir = TempFolder("kui_top_allowable");
     CReportJob job = GridJob(dir, 2, 3);
-    WriteLines(dir / "kui_top.csv", AllowableFile(6));
+    const exchange::PileHeadResults file = AllowableFile(6);
+    Write(dir, file);
     job.ReadPileHeadResults();
     EXPECT_DOUBLE_EQ(job.Conditions.HeadBearingStress, 7.2);
     EXPECT_DOUBLE_EQ(job.Conditions.HeadShearStress, 0.9);
@@ -84,14 +109,24 @@ TEST(PileHeadReader, AllowableStressLayout) {
     }
     // The third pile of row 1 is the sixth block.
     const CPileHeadAllowable& h = *job.Piles[5].HeadAllowable;
-    EXPECT_DOUBLE_EQ(h.PunchDepth, Tagged(5, 0, 0));
-    EXPECT_DOUBLE_EQ(h.SideDepth[1], Tagged(5, 0, 3));
-    EXPECT_DOUBLE_EQ(h.AllowableBearingStress[0], Tagged(5, 1, 0));
-    EXPECT_DOUBLE_EQ(h.Moment[8], Tagged(5, 25, 4));
+    const exchange::PileHeadAllowable& w = file.Allowable[5];
+    EXPECT_EQ(h.PunchDepth, w.PunchDepth);
+    EXPECT_EQ(h.PullDepth, w.PullDepth);
+    EXPECT_EQ(h.SideDepth, w.SideDepth);
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
+        const exchange::PileHeadAllowableCase& k = w.Cases[c];
+        EXPECT_EQ((std::array{h.AllowableBearingStress[c], h.AllowableShearStress[c], h.AxialForce[c],
+                              h.HorizontalForce[c], h.Moment[c], h.HeadDiameter[c], h.EmbedLength[c], h.CaseDepth[c],
+                              h.CaseSideDepth[c], h.VerticalBearingStress[c], h.VerticalShearStress[c],
+                              h.HorizontalBearingStress[c], h.HorizontalShearStress[c]}),
+                  (std::array{k.AllowableBearingStress, k.AllowableShearStress, k.AxialForce, k.HorizontalForce,
+                              k.Moment, k.HeadDiameter, k.EmbedLength, k.CaseDepth, k.CaseSideDepth,
+                              k.VerticalBearingStress, k.VerticalShearStress, k.HorizontalBearingStress,
+                              k.HorizontalShearStress}))
+            << "case " << c;
+    }
     EXPECT_EQ(h.PullOutCase[7], 0);
     EXPECT_EQ(h.PullOutCase[8], 1);
-    EXPECT_DOUBLE_EQ(h.CaseSideDepth[8], Tagged(5, 26, 3));
-    EXPECT_DOUBLE_EQ(h.HorizontalShearStress[8], Tagged(5, 27, 3));
     EXPECT_EQ(h.HeadChecks[4], (std::array<int, 5>{-1, -1, -1, -1, -1}));
 }
 
@@ -99,25 +134,36 @@ TEST(PileHeadReader, LimitStateLayout) {
     const fs::path dir = TempFolder("kui_top_limit");
     CReportJob job = GridJob(dir, 2, 3);
     job.Conditions.DesignMethod = 1;
-    WriteLines(dir / "kui_top.csv", LimitStateFile(6));
+    const exchange::PileHeadResults file = LimitStateFile(6);
+    Write(dir, file);
     job.ReadPileHeadResults();
     for (const CPileData& pile : job.Piles) EXPECT_FALSE(pile.HeadAllowable.has_value());
     const CPileHeadLimitState& h = *job.Piles[5].HeadLimitState;
-    // Line 7 (case 1, row 1): values and load factors alternate, the 11th is the total.
-    EXPECT_DOUBLE_EQ(h.DesignTermsA[1][1][0], Tagged(5, 7, 0));
-    EXPECT_DOUBLE_EQ(h.DesignTermsB[1][1][0], Tagged(5, 7, 1));
-    EXPECT_DOUBLE_EQ(h.DesignTermsB[1][1][4], Tagged(5, 7, 9));
-    EXPECT_DOUBLE_EQ(h.DesignRowTotals[1][1], Tagged(5, 7, 10));
-    EXPECT_DOUBLE_EQ(h.EdgeDistance[1], Tagged(5, 54, 2));
-    // Group 5 begins at line 55 + 5 × 11; its pull-out side at the ninth and tenth.
-    const int g5 = 55 + 5 * 11;
+    const exchange::PileHeadLimitState& w = file.LimitState[5];
+    EXPECT_EQ(h.DesignTermsA, w.DesignTermsA);
+    EXPECT_EQ(h.DesignTermsB, w.DesignTermsB);
+    EXPECT_EQ(h.DesignRowTotals, w.DesignRowTotals);
+    EXPECT_EQ(h.EmbedLength, w.EmbedLength);
+    EXPECT_EQ(h.EdgeDistance, w.EdgeDistance);
+    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        const exchange::PileHeadLimitGroup& k = w.Groups[g];
+        EXPECT_EQ(h.CheckSwitches[g], k.CheckSwitches);
+        EXPECT_EQ((std::array{h.DesignCompressiveStrength[g], h.PunchingStrength[g], h.BondStrength[g],
+                              h.BearingStrength[g], h.StructureFactor[g], h.EmbedForceA[g], h.EmbedForceB[g],
+                              h.Perimeter[g], h.Width[g], h.RequiredLengthAxial[g], h.RequiredLengthMoment[g],
+                              h.HorizontalShearStrength[g]}),
+                  (std::array{k.DesignCompressiveStrength, k.PunchingStrength, k.BondStrength, k.BearingStrength,
+                              k.StructureFactor, k.EmbedForceA, k.EmbedForceB, k.Perimeter, k.Width,
+                              k.RequiredLengthAxial, k.RequiredLengthMoment, k.HorizontalShearStrength}))
+            << "group " << g;
+        EXPECT_EQ(h.ShearHorizontalForce[g], k.ShearHorizontalForce);
+        EXPECT_EQ(h.ShearVerticalForce[g], k.ShearVerticalForce);
+        EXPECT_EQ(h.PunchingTerms[g], k.PunchingTerms);
+        EXPECT_EQ(h.PunchingCapacity[g], k.PunchingCapacity);
+        EXPECT_EQ(h.PunchingRatio[g], k.PunchingRatio);
+        EXPECT_EQ(h.HorizontalShear[g], k.HorizontalShear);
+    }
     EXPECT_EQ(h.CheckSwitches[5], (std::array<int, 5>{1, 0, 1, 0, 0}));
-    EXPECT_DOUBLE_EQ(h.StructureFactor[5], Tagged(5, g5 + 1, 4));
-    EXPECT_DOUBLE_EQ(h.ShearVerticalForce[5][1], Tagged(5, g5 + 3, 1));
-    EXPECT_DOUBLE_EQ(h.PunchingTerms[5][5][0], Tagged(5, g5 + 6, 5));
-    EXPECT_DOUBLE_EQ(h.PunchingTerms[5][0][1], Tagged(5, g5 + 8, 0));
-    EXPECT_DOUBLE_EQ(h.HorizontalShear[5][1], Tagged(5, g5 + 9, 2));
-    EXPECT_DOUBLE_EQ(h.HorizontalShearStrength[5], Tagged(5, g5 + 10, 2));
     EXPECT_EQ(h.HeadChecks[5], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
 }
 
@@ -128,24 +174,24 @@ TEST(PileHeadReader, FilesThatDoNotFitAreRefused) {
     CReportJob job = GridJob(dir, 2, 3);
     EXPECT_EQ(Refusal(job), "報告書作成用ファイル(kui_top.csv)が見つかりません");
 
-    std::vector<std::string> file = AllowableFile(6);
+    std::vector<std::string> file = exchange::PileHeadResultLines(AllowableFile(6));
     file.pop_back();
     WriteLines(dir / "kui_top.csv", file);
     EXPECT_NE(Refusal(job).find("kui_top.csv)が途中で終わっています（杭6のケース9の応力度の行がありません）"), std::string::npos);
 
-    WriteLines(dir / "kui_top.csv", AllowableFile(7));
+    Write(dir, AllowableFile(7));
     EXPECT_NE(Refusal(job).find("杭 6 本分の後に余分な行があります"), std::string::npos) << Refusal(job);
 
-    file = AllowableFile(6);
-    file[10] = "1.0,2.0,3.0";
+    file = exchange::PileHeadResultLines(AllowableFile(6));
+    file[9] = "1.0,2.0,3.0";
     WriteLines(dir / "kui_top.csv", file);
     EXPECT_NE(Refusal(job).find("の値が 4 個に足りません"), std::string::npos) << Refusal(job);
 
     // A limit-state file read as allowable stress, and the other way round.
-    WriteLines(dir / "kui_top.csv", LimitStateFile(6));
+    Write(dir, LimitStateFile(6));
     EXPECT_NE(Refusal(job), "");
     job.Conditions.DesignMethod = 1;
-    WriteLines(dir / "kui_top.csv", AllowableFile(6));
+    Write(dir, AllowableFile(6));
     EXPECT_NE(Refusal(job), "");
 }
 

@@ -16,9 +16,12 @@
 #include "frame/model.hpp"
 #include "frame/sparse_lu.hpp"
 
+namespace exchange {
+struct PileHeadResults;
+}
+
 namespace frame {
 
-class OutFile;
 class MatrixFile;
 
 enum class SolverKind { Sparse, Dense };
@@ -155,7 +158,7 @@ public:
     std::array<std::vector<double>, kCases> loadVectors;
 
 private:
-    void WriteLimitStateHeadResults(OutFile& f) const;
+    void FillLimitStateHeadResults(exchange::PileHeadResults& file) const;
     bool StepAndPump();
     RunStatus RunSteps();
     void WriteCheckFilesBefore();

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/bearing_results.hpp"
+#include "exchange/embedment_results.hpp"
+#include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
 #include "pile_input.hpp"
 #include "result_files.hpp"
@@ -16,14 +19,14 @@ struct PileResults {
     TempDir dir;
     ModelFacts model;
     Siji siji;
-    KuiSiji bearing;
-    KuiTop head;
-    KuiNire embedment;
+    exchange::BearingResults bearing;
+    exchange::PileHeadResults head;
+    exchange::EmbedmentResults embedment;
     std::vector<std::string> warnings;  // results the run could not get
 
     const SijiPileCase& Case(int k) const { return siji.piles.at(0).cases.at(k); }
-    const BearingBlock& Bearing() const { return bearing.piles.at(0); }
-    const EmbedmentBlock& Embedment() const { return embedment.piles.at(0); }
+    const exchange::PileBearing& Bearing() const { return bearing.Piles.at(0); }
+    const exchange::PileEmbedment& Embedment() const { return embedment.Piles.at(0); }
 };
 
 inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
@@ -36,9 +39,9 @@ inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
     r->model = ReadModelFacts(r->dir.path / "WIN_VEK2.CAL");
     r->siji = ReadSiji(r->dir.path, r->model);
     if (r->model.soilPiles > 0) {
-        r->bearing = ReadKuiSiji(r->dir.path, r->model);
-        r->head = ReadKuiTop(r->dir.path, r->model);
-        r->embedment = ReadKuiNire(r->dir.path, r->model);
+        r->bearing = exchange::ReadBearingResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles));
+        r->head = exchange::ReadPileHeadResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles), r->model.designMethod);
+        r->embedment = exchange::ReadEmbedmentResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles));
     }
     return r;
 }

@@ -1,11 +1,10 @@
 #pragma once
-// Readers of Velmik's pile-check result files (siji.csv, test_siji.csv,
-// kui_siji.csv, kui_top.csv, kui_nire.csv) that walk each file line by line
-// against its layout: every line must hold the number and kind of fields the
-// layout gives it, every block must repeat as often as its counts say, and
-// nothing may follow the last block. A line that does not fit is a test
-// failure naming the file and the line; the values read come back for the
-// tests to compare with values worked by hand.
+// Readers of Velmik's pile-check result files siji.csv and test_siji.csv
+// that walk each file line by line against its layout: every line must hold
+// the number and kind of fields the layout gives it, every block must repeat
+// as often as its counts say, and nothing may follow the last block. A line
+// that does not fit is a test failure naming the file and the line; the
+// values read come back for the tests to compare with values worked by hand.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "common/text_file.hpp"
+#include "exchange/pile_head_results.hpp"
 
 namespace frame_test {
 
@@ -350,194 +350,6 @@ inline std::array<std::vector<std::array<double, 7>>, 34> ReadTestSiji(const std
     }
     c.ExpectEnd();
     return out;
-}
-
-// kui_siji.csv.
-struct BearingRun {
-    double length = 0, N = 0, sandFriction = 0, adhesion = 0, clayFriction = 0, negSand = 0, qu = 0,
-           negClay = 0, meanCohesion = 0;
-    int bearing = 0;
-};
-struct BearingCase {
-    int tension = 0;
-    double Fs = 0, Ru = 0, Ra = 0;
-};
-struct BearingBlock {
-    std::vector<std::array<double, 3>> sectionRuns;  // length, A, weight per metre
-    double W0 = 0, W = 0;
-    std::vector<BearingRun> runs;
-    // Sand and clay friction, tip resistance qp, other sand and clay, class-1
-    // sand and clay of the negative friction.
-    std::array<double, 7> sums{};
-    int method = 0, tipMethod = 0, variant = 0;
-    std::array<double, 3> tipValues{};
-    double Ap = 0, U = 0, innerD = 0, steelArea = 0, negForce = 0, negCapacity = 0;
-    std::array<BearingCase, 9> cases;
-};
-struct KuiSiji {
-    std::array<int, 4> switches{};
-    std::vector<BearingBlock> piles;  // one per pile in soil
-};
-
-inline KuiSiji ReadKuiSiji(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "kui_siji.csv");
-    KuiSiji k;
-    const auto s = c.Line("dddd");
-    for (int i = 0; i < 4; ++i) k.switches[i] = static_cast<int>(s[i]);
-    k.piles.resize(m.soilPiles);
-    for (BearingBlock& b : k.piles) {
-        const auto head = c.Line("dd");
-        EXPECT_EQ(head[1], 0.0) << "kui_siji.csv";
-        for (int i = 0; i < static_cast<int>(head[0]) && c.ok(); ++i) {
-            const auto v = c.Line("fff");
-            b.sectionRuns.push_back({v[0], v[1], v[2]});
-        }
-        const auto w = c.Line("ff");
-        b.W0 = w[0];
-        b.W = w[1];
-        const int runs = c.Int();
-        for (int i = 0; i < runs && c.ok(); ++i) {
-            const auto v = c.Line("fffffffffd");
-            b.runs.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], static_cast<int>(v[9])});
-        }
-        const auto sums = c.Line("fffffff");
-        std::copy(sums.begin(), sums.end(), b.sums.begin());
-        const auto method = c.Line("dddfff");
-        b.method = static_cast<int>(method[0]);
-        b.tipMethod = static_cast<int>(method[1]);
-        b.variant = static_cast<int>(method[2]);
-        b.tipValues = {method[3], method[4], method[5]};
-        const auto geo = c.Line("fff");
-        b.Ap = geo[0];
-        b.U = geo[1];
-        b.innerD = geo[2];
-        const auto neg = c.Line("fff");
-        b.steelArea = neg[0];
-        b.negForce = neg[1];
-        b.negCapacity = neg[2];
-        for (BearingCase& bc : b.cases) {
-            const auto v = c.Line("dfff");
-            bc = {static_cast<int>(v[0]), v[1], v[2], v[3]};
-        }
-    }
-    c.ExpectEnd();
-    return k;
-}
-
-// kui_top.csv.
-struct HeadCase {
-    double sca = 0, ta = 0, V = 0, H = 0, M = 0;
-    int tension = 0;
-    double D = 0, L = 0, h = 0, hEdge = 0;
-    double sc = 0, tp = 0, sh = 0, th = 0;
-};
-struct KuiTop {
-    double bearing = 0, shear = 0;  // allowable-stress method
-    std::vector<std::array<HeadCase, 9>> piles;
-    std::vector<std::array<std::array<int, 5>, 6>> flags;  // limit-state method
-};
-
-inline KuiTop ReadKuiTop(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "kui_top.csv");
-    KuiTop t;
-    if (m.designMethod == 0) {
-        const auto a = c.Line("ff");
-        t.bearing = a[0];
-        t.shear = a[1];
-        for (int p = 0; p < m.soilPiles; ++p) {
-            c.Line("ffff");
-            std::array<HeadCase, 9> cases{};
-            for (HeadCase& h : cases) {
-                const auto v1 = c.Line("fffffd");
-                const auto v2 = c.Line("ffff");
-                const auto v3 = c.Line("ffff");
-                h = {v1[0], v1[1], v1[2], v1[3], v1[4], static_cast<int>(v1[5]),
-                     v2[0], v2[1], v2[2], v2[3], v3[0], v3[1], v3[2], v3[3]};
-            }
-            t.piles.push_back(cases);
-        }
-    } else {
-        for (int p = 0; p < m.soilPiles; ++p) {
-            for (int k = 0; k < 9; ++k)
-                for (int j = 0; j < 6; ++j) c.Line("fffffffffff");
-            c.Line("fff");
-            std::array<std::array<int, 5>, 6> flags{};
-            for (auto& f : flags) {
-                const auto v = c.Line("ddddd");
-                for (int i = 0; i < 5; ++i) f[i] = static_cast<int>(v[i]);
-                c.Line("fffff");
-                for (int i = 0; i < 4; ++i) c.Line("ff");
-                for (int side = 0; side < 2; ++side) {
-                    c.Line("ffffff");
-                    c.Line("fff");
-                }
-                c.Line("fff");
-            }
-            t.flags.push_back(flags);
-        }
-    }
-    c.ExpectEnd();
-    return t;
-}
-
-// kui_nire.csv.
-struct EmbedmentRow {
-    std::array<double, 2> length{}, kh{}, beta{}, betaLength{};
-    double I = 0;
-};
-struct EmbedmentBlock {
-    double D = 0, I = 0, L = 0, E = 0;
-    // Method 1: the mean kh over the depth 1/β (to the mm), β and that depth.
-    std::array<double, 2> kh{}, beta{}, depth{};
-    std::vector<EmbedmentRow> rows;
-};
-struct KuiNire {
-    int method = 0;
-    double X = 0;
-    std::vector<EmbedmentBlock> piles;
-};
-
-inline KuiNire ReadKuiNire(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "kui_nire.csv");
-    KuiNire n;
-    const auto head = c.Line("df");
-    n.method = static_cast<int>(head[0]);
-    n.X = head[1];
-    for (int p = 0; p < m.soilPiles; ++p) {
-        EmbedmentBlock b;
-        const auto v = c.Line("ffff");
-        b.D = v[0];
-        b.I = v[1];
-        b.L = v[2];
-        b.E = v[3];
-        if (n.method == 0)
-            for (int s = 0; s < 2; ++s) {
-                const auto k = c.Line("fff");
-                b.kh[s] = k[0];
-                b.beta[s] = k[1];
-                b.depth[s] = k[2];
-            }
-        const int rows = c.Int();
-        for (int i = 0; i < rows && c.ok(); ++i) {
-            EmbedmentRow r;
-            if (n.method == 0) {
-                const auto l = c.Line("fff");
-                r.length = {l[0], l[0]};
-                r.kh = {l[1], l[2]};
-            } else {
-                const auto l = c.Line("fffffffff");
-                r.length = {l[0], l[1]};
-                r.I = l[2];
-                r.kh = {l[3], l[4]};
-                r.beta = {l[5], l[6]};
-                r.betaLength = {l[7], l[8]};
-            }
-            b.rows.push_back(r);
-        }
-        n.piles.push_back(b);
-    }
-    c.ExpectEnd();
-    return n;
 }
 
 }  // namespace frame_test

@@ -21,6 +21,9 @@ constexpr int kShownRows = 16;  // 15 input rows
 // The table holds change points 1 to Max_Slab_Ranges and its closing point
 // after them: the grid never offers more rows.
 constexpr int kMaxGridRows = Max_Slab_Ranges + 1;
+// Widths with the vertical scroll bar: as loaded, and as grown by an entry.
+constexpr double kLoadedScrollWidth = 2566;
+constexpr double kGrownScrollWidth = 2546;
 
 constexpr const char* kAscending = "範囲上限が昇順になるようにデータを入力して下さい";
 
@@ -65,7 +68,8 @@ const char* Position_Refusal(Pages& pages, int kind, const FlexGrid& g, int row,
     if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition[kind];
     if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) return kPositionKept[kind];
     if (row > 1) {
-        if (g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
+        // Nothing entered below the table is no entry out of place.
+        if (!text.empty() && g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
         if (col == 1) {
             const double v = shell::TextValue(text);
             if (!text.empty() && v < Cell_Number(g, row - 1, 1)) return kAscending;
@@ -88,6 +92,39 @@ std::optional<std::string> Entry_Refusal(Pages& pages, int kind, const FlexGrid&
     return std::nullopt;
 }
 
+bool Blank_Row(const FlexGrid& g, int r) { return g.TextMatrix(r, 1).empty() && g.TextMatrix(r, 2).empty(); }
+
+// The last row holding anything; 0 for an empty table.
+int Last_Filled(const FlexGrid& g) {
+    for (int r = g.Rows() - 1; r >= 1; --r)
+        if (!Blank_Row(g, r)) return r;
+    return 0;
+}
+
+// The empty row below the table, where the next range is typed: the grid
+// gains it when the table reaches its last row, up to the ranges the table
+// holds. Enter goes down a column as far as this row.
+int Foot_Row(FlexGrid& g) {
+    const int foot = Last_Filled(g) + 1;
+    if (foot >= g.Rows() && g.Rows() < kMaxGridRows) {
+        g.SetRows(foot + 1);
+        g.SetWidth(kGrownScrollWidth);
+    }
+    return std::min(foot, g.Rows() - 1);
+}
+
+// Enter's step from the cell (row, col): down the column to the foot row,
+// then to the top of the other column. A row just emptied has gone, the
+// rows below moved up: the cell stays, now showing the next row.
+void Step_Down(Pages& pages, int kind, int row, int col, bool rowGone) {
+    auto& s = pages.state();
+    FlexGrid& g = Block_Grid(pages.controls(), kind);
+    const Grid_Cell next = rowGone ? Grid_Cell{row, col} : Next_Cell_Down(row, col, Foot_Row(g), 1, 2);
+    s.Block.Row = static_cast<std::int16_t>(next.row);
+    s.Block.Col = static_cast<std::int16_t>(next.col);
+    g.SetCurrent(next.row, next.col);
+}
+
 void Grid_DblClick(Pages& pages, int kind) {
     auto& c = pages.controls();
     auto& s = pages.state();
@@ -103,10 +140,14 @@ void Grid_DblClick(Pages& pages, int kind) {
 void Grid_KeyPress(Pages& pages, int kind, int& key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
+    if (key == forms::vbKeyReturn) {
+        const FlexGrid& g = Block_Grid(pages.controls(), kind);
+        return Step_Down(pages, kind, g.Row(), g.Col(), false);
+    }
     Grid_DblClick(pages, kind);
     auto& c = pages.controls();
     TextBox& editor = Block_Editor(c, kind);
-    editor.SetText(Opening_Text(key, Block_Grid(c, kind).Text()));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }
@@ -123,18 +164,9 @@ void Editor_KeyPress(Pages& pages, int kind, int& key) {
     if (const auto refusal = Entry_Refusal(pages, kind, g, row, col, text)) return Refuse_Entry(pages, g, *refusal);
     const double v = shell::TextValue(text);
     g.SetTextMatrix(row, col, text.empty() ? "" : common::FormatPattern(v, "0.000"));
-    if (col == 1) {
-        s.Block.Col = 2;
-    } else if (row + 1 < kMaxGridRows) {
-        s.Block.Row = static_cast<std::int16_t>(row + 1);
-        s.Block.Col = 1;
-        if (s.Block.Row >= g.Rows()) {
-            g.SetRows(s.Block.Row + 1);
-            g.SetWidth(2546);
-        }
-    }
+    const bool rowGone = Blank_Row(g, row) && row < Last_Filled(g);
     Pack_GridofBlock(g);
-    g.SetCurrent(s.Block.Row, s.Block.Col);
+    Step_Down(pages, kind, row, col, rowGone);
     s.Enter_Close_Flg = 10;
     g.SetFocus();
 }
@@ -151,6 +183,7 @@ void Editor_LostFocus(Pages& pages, int kind) {
         g.SetTextMatrix(s.Block.EditRow, s.Block.EditCol,
                         text.empty() ? "" : common::FormatPattern(shell::TextValue(text), "#0.000"));
         Pack_GridofBlock(g);
+        Foot_Row(g);
     }
     s.Enter_Close_Flg = 0;
     Close_Editor(editor);
@@ -181,9 +214,10 @@ void Set_GridofBlock_Data(Pages& pages, FlexGrid& g, Range_Record& table, int ki
     Init_GridofBlock(g, kind);
     // A count the record cannot hold is shown only as far as it holds.
     const int n = std::clamp<int>(table.count, 0, Max_Slab_Ranges);
-    if (n > 15) {
-        g.SetRows(n + 1);
-        g.SetWidth(2566);
+    // The ranges and the empty row below them where the next is typed.
+    if (n + 2 > kShownRows) {
+        g.SetRows(std::min(n + 2, kMaxGridRows));
+        g.SetWidth(kLoadedScrollWidth);
     } else {
         g.SetRows(kShownRows);
         g.SetWidth(2306);
@@ -215,16 +249,10 @@ void Get_GridofBlock_Data(const FlexGrid& g, Range_Record& table, double blockSi
 }
 
 void Pack_GridofBlock(FlexGrid& g) {
-    auto blank = [&](int r) { return g.TextMatrix(r, 1).empty() && g.TextMatrix(r, 2).empty(); };
-    int last = 0;
-    for (int r = g.Rows() - 1; r >= 1; --r)
-        if (!blank(r)) {
-            last = r;
-            break;
-        }
+    const int last = Last_Filled(g);
     std::vector<int> blanks;
     for (int r = 1; r <= last; ++r)
-        if (blank(r)) blanks.push_back(r);
+        if (Blank_Row(g, r)) blanks.push_back(r);
     for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) {
         for (int k = *it; k <= last; ++k) {
             for (int col : {1, 2})

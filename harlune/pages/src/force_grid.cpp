@@ -86,6 +86,12 @@ const char* Position_Missing(Pages& p, int row, int col, const std::string& text
     return nullptr;
 }
 
+// A row the pack takes out: no position, no load or a load of 0.
+bool Blank_Row(const FlexGrid& g, int r) {
+    const std::string& v = g.TextMatrix(r, 2);
+    return g.TextMatrix(r, 1).empty() && (v.empty() || shell::TextValue(v) == 0);
+}
+
 // Writes an editor's text into a cell; H and M stay with their row.
 void Store_Cell(Pages& p, int row, int col, const std::string& text) {
     const std::string shown = text.empty() ? "" : Fmt(shell::TextValue(text));
@@ -134,15 +140,56 @@ void Grid_DblClick(Pages& p) {
     }
 }
 
+// A row counts while it holds a position or a load; the rows below the
+// last such row are empty.
+bool Filled_Row(const FlexGrid& g, int r) { return !g.TextMatrix(r, 1).empty() || !g.TextMatrix(r, 2).empty(); }
+
+int Last_Filled(const FlexGrid& g) {
+    for (int r = g.Rows() - 1; r >= 1; --r)
+        if (Filled_Row(g, r)) return r;
+    return 0;
+}
+
+// A row the pack takes out with rows below it, which move up.
+bool Packed_Away(const FlexGrid& g, int r) { return Blank_Row(g, r) && r < Last_Filled(g); }
+
+// The empty row below the loads, where the next load is typed: the grid
+// gains it when the loads reach its last row, up to 20 loads. Enter goes
+// down a column as far as this row.
+int Foot_Row(Pages& p) {
+    FlexGrid& g = Grid(p);
+    const int foot = Last_Filled(g) + 1;
+    if (foot >= g.Rows() && g.Rows() < kMaxRows) {
+        g.SetWidth(Columns_Width(g) + 240);
+        g.SetRows(foot + 1);
+        Colour_Row(p, foot);
+        p.state().GPow_Crane[static_cast<std::size_t>(foot)] = {};
+    }
+    return std::min(foot, g.Rows() - 1);
+}
+
+// Enter's step from the cell (row, col): down the column to the foot row,
+// then to the top of the next column the case enters. A row just emptied
+// has gone, the rows below moved up: the cell stays, now showing the next.
+void Step_Down(Pages& p, int row, int col, bool rowGone) {
+    auto& s = p.state().GPow;
+    const int last = Is_Crane_Case(Shown_Case(p)) ? 6 : 2;
+    const Grid_Cell next = rowGone ? Grid_Cell{row, col} : Next_Cell_Down(row, col, Foot_Row(p), 1, last);
+    s.Row = static_cast<std::int16_t>(next.row);
+    s.Col = static_cast<std::int16_t>(next.col);
+    Grid(p).SetCurrent(next.row, next.col);
+}
+
 void Grid_KeyPress(Pages& p, int& key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
+    if (key == forms::vbKeyReturn) return Step_Down(p, Grid(p).Row(), Grid(p).Col(), false);
     Grid_DblClick(p);
     const int col = p.state().GPow.Col;
     if (col != 1 && col != 2 && col != 5 && col != 6) return;
     TextBox& editor = p.controls().Txt_gm600();
     if (!editor.Visible()) return;
-    editor.SetText(Opening_Text(key, Grid(p).Text()));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     p.state().Grid_Entry_Mode = 20;
 }
@@ -170,28 +217,6 @@ std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::
     return std::nullopt;
 }
 
-// Enter past the last column: the next row, a new one while fewer than 20.
-void Move_On(Pages& p) {
-    auto& s = p.state().GPow;
-    FlexGrid& g = Grid(p);
-    const int last = Is_Crane_Case(Shown_Case(p)) ? 6 : 2;
-    if (++s.Col <= last) return;
-    s.Col = 1;
-    ++s.Row;
-    if (g.Rows() >= kMaxRows) {
-        if (s.Row >= g.Rows()) s.Row = 1;
-        return;
-    }
-    if (s.Row >= g.Rows()) {
-        g.SetWidth(Columns_Width(g) + 240);
-        g.SetRows(g.Rows() + 1);
-        const int added = g.Rows() - 1;
-        Colour_Row(p, added);
-        p.state().GPow_Crane[static_cast<std::size_t>(added)] = {};
-        if (g.Rows() == kMaxRows) s.Row = 1;
-    }
-}
-
 void Editor_KeyPress(Pages& p, int& key) {
     if (Escape_Entry(p, Grid(p), key)) return;
     if (key != forms::vbKeyReturn) return;
@@ -207,9 +232,9 @@ void Editor_KeyPress(Pages& p, int& key) {
     } else {
         Store_Cell(p, row, col, text);
     }
-    Move_On(p);
+    const bool rowGone = Packed_Away(g, row);
     Pack_GridofGPow(p);
-    g.SetCurrent(s.GPow.Row, s.GPow.Col);
+    Step_Down(p, row, col, rowGone);
     g.SetFocus();
     s.Enter_Close_Flg = 10;
 }
@@ -226,6 +251,7 @@ void Editor_LostFocus(Pages& p) {
             return Refuse_On_Leave(p, editor, *refusal);
         Store_Cell(p, s.GPow.EditRow, s.GPow.EditCol, text);
         Pack_GridofGPow(p);
+        Foot_Row(p);
     }
     s.Enter_Close_Flg = 0;
     Close_Editor(editor);
@@ -265,10 +291,8 @@ void List_KeyPress(Pages& p, int& key) {
     key = 0;
     auto& s = p.state();
     List_Commit(p);
-    ++s.GPow.Col;
-    FlexGrid& g = Grid(p);
-    g.SetCurrent(s.GPow.Row, std::min<int>(s.GPow.Col, g.Cols() - 1));
-    g.SetFocus();
+    Step_Down(p, s.GPow.Row, s.GPow.Col, false);
+    Grid(p).SetFocus();
     s.Enter_Close_Flg = 10;
 }
 
@@ -319,19 +343,10 @@ void Init_GridofGPow(Pages& p, int k) {
 void Pack_GridofGPow(Pages& p) {
     FlexGrid& g = Grid(p);
     auto& kept = p.state().GPow_Crane;
-    int last = 0;
-    for (int r = g.Rows() - 1; r >= 1; --r)
-        if (!g.TextMatrix(r, 1).empty() || !g.TextMatrix(r, 2).empty()) {
-            last = r;
-            break;
-        }
-    auto blank = [&](int r) {
-        const std::string& v = g.TextMatrix(r, 2);
-        return g.TextMatrix(r, 1).empty() && (v.empty() || shell::TextValue(v) == 0);
-    };
+    const int last = Last_Filled(g);
     std::vector<int> blanks;
     for (int r = 1; r <= last; ++r)
-        if (blank(r)) blanks.push_back(r);
+        if (Blank_Row(g, r)) blanks.push_back(r);
     for (auto it = blanks.rbegin(); it != blanks.rend(); ++it) {
         for (int l = *it; l <= last; ++l) {
             const bool end = l + 1 >= g.Rows();

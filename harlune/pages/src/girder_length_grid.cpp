@@ -44,14 +44,26 @@ void DblClick(Pages& pages) {
     s.Grid_Entry_Mode = 10;
 }
 
+// Enter's step: down the beams, from the last to the first.
+void Step_Down(Pages& pages) {
+    auto& s = pages.state();
+    FlexGrid& g = pages.controls().GridofGLength();
+    s.GLength.Row = static_cast<std::int16_t>(Next_Cell_Down(s.GLength.Row, 1, g.Rows() - 1, 1, 1).row);
+    g.SetCurrent(s.GLength.Row, s.GLength.Col);
+}
+
 void KeyPress(Pages& pages, int key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
+    if (key == forms::vbKeyReturn) {
+        Click(pages);
+        return Step_Down(pages);
+    }
     DblClick(pages);
     TextBox& editor = pages.controls().Txt_gm300();
     // The typed character starts the editor's text only: the cell changes
     // when the editor's entry is accepted.
-    editor.SetText(Opening_Text(key == forms::vbKeyReturn ? 0 : key, {}));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }
@@ -75,9 +87,7 @@ void Editor_KeyPress(Pages& pages, int& key) {
     const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), kDepth);
     if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
     g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(*reading.value, "#0.000"));
-    ++s.GLength.Row;
-    if (s.GLength.Row >= g.Rows()) s.GLength.Row = 1;
-    g.SetCurrent(s.GLength.Row, s.GLength.Col);
+    Step_Down(pages);
     g.SetFocus();
 }
 

@@ -58,15 +58,30 @@ void DblClick(Pages& pages) {
     Redraw_Horo_Length(pages, pages.state().HoroLen.Row, pages.state().HoroLen.Col);
 }
 
+// Enter's step: down the spans, from the last span to the first of the
+// next entered column.
+void Step_Down(Pages& pages) {
+    auto& s = pages.state().HoroLen;
+    FlexGrid& g = pages.controls().GridofHoroLen();
+    const Grid_Cell next = Next_Cell_Down(s.Row, s.Col, g.Rows() - 1, kFirstEntered, kCols - 1);
+    s.Row = static_cast<std::int16_t>(next.row);
+    s.Col = static_cast<std::int16_t>(next.col);
+    g.SetCurrent(next.row, next.col);
+}
+
 void KeyPress(Pages& pages, int key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
+    if (key == forms::vbKeyReturn) {
+        Take_Cell(pages);
+        return Step_Down(pages);
+    }
     DblClick(pages);
     auto& c = pages.controls();
     FlexGrid& g = c.GridofHoroLen();
     if (!Entered_Column(g)) return;
     TextBox& editor = c.Txt_gm200();
-    editor.SetText(Opening_Text(key, g.Text()));
+    editor.SetText(Opening_Text(key));
     editor.SetSelStart(editor.Length());
     pages.state().Grid_Entry_Mode = 20;
 }
@@ -87,11 +102,7 @@ void Editor_KeyPress(Pages& pages, int& key) {
     const auto reading = shell::ReadNumber(c.Txt_gm200().Text(), Column_Range(s.Col));
     if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
     g.SetTextMatrix(s.Row, s.Col, common::FormatPattern(*reading.value, "#0.00"));
-    if (++s.Col >= g.Cols()) {
-        s.Col = kFirstEntered;
-        if (++s.Row >= g.Rows()) s.Row = 1;
-    }
-    g.SetCurrent(s.Row, s.Col);
+    Step_Down(pages);
     g.SetFocus();
 }
 

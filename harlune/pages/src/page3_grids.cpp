@@ -38,8 +38,7 @@ bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key) {
 
 bool Is_Number(const std::string& text) { return shell::IsNumericText(text); }
 
-std::string Opening_Text(int key, const std::string& cell) {
-    if (key == forms::vbKeyReturn) return cell;
+std::string Opening_Text(int key) {
     if (key < 32 || key == 127) return {};
     return forms::Utf8FromCode(key);
 }

@@ -27,8 +27,8 @@ bool Escape_Entry(Pages& pages, forms::FlexGrid& grid, int& key);
 bool Is_Number(const std::string& text);
 // The text a key typed on a grid opens its editor with: the character
 // itself, whatever it is (a minus sign, a letter), so that what was typed is
-// what the entry's check sees; Enter opens on the cell's text.
-std::string Opening_Text(int key, const std::string& cell);
+// what the entry's check sees. Enter opens no editor: it moves on.
+std::string Opening_Text(int key);
 // An entry refused by Enter: the message, and the entry dropped as Esc drops
 // it (the grid takes the focus, the editor's LostFocus only closes it). The
 // cell keeps what it showed.
@@ -36,6 +36,20 @@ void Refuse_Entry(Pages& pages, forms::FlexGrid& grid, const std::string& messag
 // An entry refused by leaving the editor: the message, the editor closed.
 // The cell keeps what it showed.
 void Refuse_On_Leave(Pages& pages, forms::TextBox& editor, const std::string& message);
+
+// Where Enter goes from the cell (row, col) of a grid whose entered cells
+// are rows 1 to `lastRow` of columns `firstCol` to `lastCol`: the next cell
+// down, from the foot of a column the top of the next, from the last cell
+// the first; the rule of every grid, the runtime's own included. A grid
+// without entered rows keeps its cell.
+struct Grid_Cell {
+    int row, col;
+};
+inline Grid_Cell Next_Cell_Down(int row, int col, int lastRow, int firstCol, int lastCol) {
+    if (lastRow < 1) return {row, col};
+    if (row < lastRow) return {row + 1, col};
+    return {1, col >= firstCol && col < lastCol ? col + 1 : firstCol};
+}
 
 // --- Block self weight (kind 0) and loading width (kind 1)
 void Init_GridofBlock(forms::FlexGrid& grid, int kind);

@@ -284,8 +284,9 @@ void Set_GPow_Data(Pages& p) {
     double width = 100;
     for (int col = 0; col < g.Cols(); ++col) width += g.ColWidth(col);
     const int n = std::clamp<int>(ext.row_count[k], 0, Max_Load_Rows);
-    if (n > 8) {
-        g.SetRows(n + 1);
+    // The loads and the empty row below them where the next is typed.
+    if (n + 2 > 9) {
+        g.SetRows(std::min(n + 2, Max_Load_Rows + 1));
         g.SetWidth(width + 260);
     } else {
         g.SetRows(9);

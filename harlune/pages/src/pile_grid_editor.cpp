@@ -163,6 +163,14 @@ void Drop_Entry(Grid_Ctx& x) {
     x.Grid().SetFocus();
 }
 
+// Enter's step, after an entry and with nothing typed alike: the next line
+// down, from the last the first.
+void Step_Down(Grid_Ctx& x, int from) {
+    const int next = from < x.Count() ? from + 1 : 1;
+    x.st.Pile_Grid_Row[x.d] = static_cast<std::int16_t>(next);
+    x.Grid().SetRow(next);
+}
+
 void Editor_KeyPress(Grid_Ctx& x, int& key) {
     if (key == forms::vbKeyEscape) {
         key = 0;
@@ -177,9 +185,7 @@ void Editor_KeyPress(Grid_Ctx& x, int& key) {
         return Drop_Entry(x);
     }
     Store(x, *c.value);
-    const int next = x.Row() < x.Count() ? x.Row() + 1 : 1;
-    x.st.Pile_Grid_Row[x.d] = static_cast<std::int16_t>(next);
-    x.Grid().SetRow(next);
+    Step_Down(x, x.Row());
     x.Grid().SetFocus();
     x.st.Enter_Flg = kEnterCommit;
     editor.SetVisible(false);
@@ -220,9 +226,12 @@ void Editor_GotFocus(Grid_Ctx& x) {
 void Grid_KeyPress(Grid_Ctx& x, int key) {
     // Esc on the grid has no entry to drop: it opens nothing.
     if (key == forms::vbKeyEscape) return;
+    if (key == forms::vbKeyReturn) {
+        if (x.Grid().Rows() > 1 && x.Grid().Row() >= 1) Step_Down(x, x.Grid().Row());
+        return;
+    }
     Open_Editor(x);
-    const bool on_row = x.Row() >= 1 && x.Row() < x.Grid().Rows();
-    x.Editor().SetText(Opening_Text(key, on_row ? x.Grid().TextMatrix(x.Row(), 1) : std::string()));
+    x.Editor().SetText(Opening_Text(key));
     x.st.Edit_Open_Mode = kOpenByTyping;
 }
 

@@ -321,18 +321,15 @@ inline void Enter_Pc_Page3(Entry e) {
         // SL 13.00 less the 1.2 m piles, less the 0.45 m beam depths.
         EXPECT_EQ(lengths.TextMatrix(row, 2), "11.80");
         EXPECT_EQ(lengths.TextMatrix(row, 3), "11.35");
-        // Four boxes in GL: 2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80.
-        const char* entered[] = {"2.45", "2.5", "0.3", "0.5", "0", "0"};
-        ASSERT_TRUE(sim.DblClickCell(lengths, row, 4));
-        for (const char* v : entered) {
-            ASSERT_TRUE(sim.Select(c.Txt_gm200(), 0, c.Txt_gm200().Length()));
-            ASSERT_TRUE(sim.Type(c.Txt_gm200(), v));
-            ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
-            if (lengths.Col() != 4) {
-                ASSERT_TRUE(sim.Key(lengths, forms::vbKeyReturn));
-            }
-        }
     }
+    // Every span the same, typed with Enter down each column: four boxes in
+    // GL, 2 x 0.50 + 2 x 2.45 + 2 x 2.50 + 3 x 0.30 = 11.80.
+    ASSERT_TRUE(sim.ClickCell(lengths, 1, 4));
+    for (const char* v : {"2.45", "2.5", "0.3", "0.5", "0", "0"})
+        for (int row = 1; row <= 3; ++row) {
+            ASSERT_TRUE(sim.Type(lengths, v));
+            ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        }
     ASSERT_TRUE(sim.Click(c.Op_gm21(5)));
     // The curbs.
     ASSERT_TRUE(sim.ClickTab(tab, 4));

@@ -77,6 +77,10 @@ protected:
         }
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     }
+    // Keys as the keyboard sends them to whatever holds the focus; "\n" is Enter.
+    void Keys(const std::string& keys) {
+        for (char ch : keys) ASSERT_TRUE(sim.Key(ch == '\n' ? forms::vbKeyReturn : ch)) << keys;
+    }
     // Opens the list editor on a cell and commits `entry` with Enter.
     void Choose_Cell(int row, int col, const std::string& entry) {
         FlexGrid& g = c().GridofGPow();
@@ -233,31 +237,40 @@ TEST_F(ForcePage, ADirectionSwitchAfterReadingAProjectWithNothingTickedKeepsTheC
 
 // --- The force grid and its editors -------------------------------------------
 
-TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
+TEST_F(ForcePage, EnterMovesDownAddsRowsAndPacksEmptiedRows) {
     Open(Force_Project());
     Show_Page6();
     FlexGrid& g = c().GridofGPow();
-    // Case 0: from V to the next row's x.
-    Enter_Cell(1, 1, "1");
-    EXPECT_EQ(g.Col(), 2);
-    Enter_Cell(1, 2, "10");
-    EXPECT_EQ(g.Row(), 2);
-    EXPECT_EQ(g.Col(), 1);
-    for (int r = 2; r <= 8; ++r) {
-        Enter_Cell(r, 1, std::to_string(r));
-        Enter_Cell(r, 2, std::to_string(10 * r));
-    }
-    // The last cell of row 8 adds row 9 and room for the scroll bar.
+    // Case 0, with Enter alone: the positions down x, Enter on the empty row
+    // below them to the top of V, the loads down V, Enter below them back
+    // to the first cell. The position in row 8, the grid's last, adds row 9
+    // and room for the scroll bar.
+    ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+    Keys("1\n2\n3\n4\n5\n6\n7\n8\n");
     EXPECT_EQ(g.Rows(), 10);
     EXPECT_EQ(g.Width(), 100 + 240 + 5 * 850 + 960 + 240);
-    EXPECT_EQ(g.Row(), 9);
     EXPECT_EQ(g.CellBackColorAt(9, 3), g.BackColorFixed());
+    EXPECT_EQ(g.Row(), 9);
+    EXPECT_EQ(g.Col(), 1);
+    Keys("\n");
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 2);
+    Keys("10\n20\n30\n40\n50\n60\n70\n80\n");
+    EXPECT_EQ(g.Row(), 9);
+    EXPECT_EQ(g.Col(), 2);
+    Keys("\n");
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(Row(8), (std::vector<std::string>{"8", "8.000", "80.000", "", "", "", ""}));
+    EXPECT_TRUE(sim.messageBoxes.Texts().empty());
 
-    // Row 4 emptied (x empty, V 0): the rows below move up.
+    // Row 4 emptied (x empty, V 0): the rows below move up, and Enter stays
+    // on row 4, now the load that was row 5.
     Enter_Cell(4, 2, "0");
     Enter_Cell(4, 1, "");
     EXPECT_EQ(Row(4), (std::vector<std::string>{"4", "5.000", "50.000", "", "", "", ""}));
     EXPECT_EQ(Row(8)[1], "");
+    EXPECT_EQ(g.Row(), 4);
 
     // A V in a row without a position is refused; so is a text that is no
     // number. Each refusal drops the entry: the cell keeps what it showed.
@@ -271,12 +284,21 @@ TEST_F(ForcePage, EnterMovesOnAddsRowsAndPacksEmptiedRows) {
     EXPECT_EQ(g.TextMatrix(7, 2), "80.000");
     EXPECT_EQ(sim.messageBoxes.Texts().size(), 2u);
 
-    // Case 2: from V to the crane cell of the same row.
+    // Case 2: below the loads, Enter goes on to the crane column, and down
+    // the cells a crane row does not take (────) as well.
     Choose("クレーン設置時");
-    Enter_Cell(1, 1, "1");
-    Enter_Cell(1, 2, "10");
+    ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+    Keys("1\n\n10\n\n");
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 3);
+    Choose_Cell(1, 3, "────");
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 3);
+    ASSERT_TRUE(sim.ClickCell(g, 1, 5));
+    Keys("\n");
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 5);
+    EXPECT_FALSE(c().Txt_gm600().Visible());
 }
 
 TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndOnLeaving) {
@@ -324,7 +346,7 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     FlexGrid& g = c().GridofGPow();
     TextBox& editor = c().Txt_gm600();
     Enter_Cell(1, 1, "1.5");
-    // Any key opens the editor with itself; Enter opens it with the cell's text.
+    // Any key opens the editor with itself; Enter opens none, it moves down.
     ASSERT_TRUE(sim.ClickCell(g, 1, 1));
     ASSERT_TRUE(sim.Key(g, 'a'));
     EXPECT_TRUE(editor.Visible());
@@ -334,8 +356,9 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     ASSERT_TRUE(sim.ClickCell(g, 1, 1));
     ASSERT_TRUE(sim.Key(g, forms::vbKeyReturn));
-    EXPECT_EQ(editor.Text(), "2.000");
-    EXPECT_EQ(editor.SelLength(), 0);
+    EXPECT_FALSE(editor.Visible());
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.TextMatrix(1, 1), "2.000");
     ASSERT_TRUE(sim.ClickCell(g, 2, 2));
     // The crane columns of case 0 carry the fixed colour: nothing opens.
     ASSERT_TRUE(sim.DblClickCell(g, 1, 3));
@@ -366,7 +389,8 @@ TEST_F(ForcePage, CraneCellsCascadeAndEachRowKeepsItsOwnHAndM) {
     // No crane by Enter, and by leaving the list: state, H and M follow.
     Choose_Cell(2, 3, "────");
     EXPECT_EQ(Row(2), (std::vector<std::string>{"2", "2.000", "20.000", "────", "────", "────", "────"}));
-    EXPECT_EQ(c().GridofGPow().Col(), 4);
+    EXPECT_EQ(c().GridofGPow().Row(), 3);
+    EXPECT_EQ(c().GridofGPow().Col(), 3);
     ASSERT_TRUE(sim.DblClickCell(c().GridofGPow(), 1, 3));
     c().Cmb_gm600().SetText("────");
     ASSERT_TRUE(sim.ClickCell(c().GridofGPow(), 5, 1));

@@ -7,6 +7,33 @@
 namespace harlune::pages::testing {
 namespace {
 
+struct Cell {
+    int row, col;
+};
+
+// A grid of either kind: its cell's text and its cursor.
+std::string Cell_Text(forms::Control& grid, int r, int c) {
+    if (grid.kind() == forms::Kind::ZebGrid) return static_cast<forms::ZebGrid&>(grid).CellText(r, c);
+    return static_cast<forms::FlexGrid&>(grid).TextMatrix(r, c);
+}
+Cell Cursor(forms::Control& grid) {
+    if (grid.kind() == forms::Kind::ZebGrid) {
+        auto& g = static_cast<forms::ZebGrid&>(grid);
+        return {g.Row(), g.Col()};
+    }
+    auto& g = static_cast<forms::FlexGrid&>(grid);
+    return {g.Row(), g.Col()};
+}
+
+// Where a grid is: the example, the page and sub-tab, the control.
+struct Grid_Place {
+    const char* example;
+    const char* page;
+    int tab;
+    const char* grid;
+    int index;
+};
+
 class GridKeys : public PagesTest {
 protected:
     void SetUp() override {
@@ -18,7 +45,29 @@ protected:
     void Keys(const std::string& keys) {
         for (char ch : keys) ASSERT_TRUE(sim.Key(ch == '\n' ? forms::vbKeyReturn : ch)) << keys;
     }
+    // The grid's example opened (what was typed in the one before dropped
+    // unasked, as the fixture closes), its page and sub-tab shown, the cell
+    // `at` clicked.
+    forms::Control* Click_Grid(const Grid_Place& place, Cell at) {
+        if (place.example != example_) {
+            main.Cur_Page = -1;
+            session.Changed_Flg = {0, 0};
+            Open_Program_Example(place.example);
+            example_ = place.example;
+        }
+        main.Switch_Page(place.page);
+        EXPECT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), place.tab));
+        forms::Control* grid = main.Find(place.grid, place.index);
+        if (!grid) return nullptr;
+        const bool clicked = grid->kind() == forms::Kind::ZebGrid
+                                 ? sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), at.row, at.col)
+                                 : sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), at.row, at.col);
+        return clicked ? grid : nullptr;
+    }
     PageControls& c() { return pages.controls(); }
+
+private:
+    std::string example_ = "rc_pier.vek";
 };
 
 // Three layer tops typed with Enter: each goes into the next layer down, and
@@ -42,52 +91,87 @@ TEST_F(GridKeys, ThreeLayerTopsTypedWithEnterAreAllStored) {
 }
 
 // The same keys on every grid of the pages that takes typing: three values,
-// each followed by Enter, land in three cells; none is typed over. The
-// grids whose row is one record (a position and its load, the spans of a
-// girder) go across the row, the others down the column.
+// each followed by Enter, land in three cells down the column; none is
+// typed over, and the cursor is then on the cell below the third or, below
+// the foot of the column, at the top of the next. The girder grids are a
+// PC pier's: four beams, three spans.
 TEST_F(GridKeys, EveryGridTakesThreeValuesTypedWithEnter) {
-    struct Cell {
-        int row, col;
-    };
     struct Case {
-        const char* page;
-        int tab;
-        const char* grid;
-        int index;
+        Grid_Place place;
         Cell start;
         const char* keys;
-        std::array<Cell, 3> cells;  // where the three values are then
         std::array<const char*, 3> shown;
+        Cell after;
     };
     const Case cases[] = {
-        {"doso", 0, "GridofDoso", -1, {1, 7}, "3\n12\n30\n", {{{1, 7}, {2, 7}, {3, 7}}}, {"3.00", "12.00", "30.00"}},
-        {"kui_sun", 1, "GridofFsk", -1, {1, 3}, "0.1\n0.2\n0.3\n", {{{1, 3}, {2, 3}, {3, 3}}},
-         {"0.100", "0.200", "0.300"}},
-        {"kihon", 1, "GridofPile", 0, {1, 1}, "1\n2\n3\n", {{{1, 1}, {2, 1}, {3, 1}}}, {"1.000", "2.000", "3.000"}},
-        {"jobuko", 0, "GridofJijyu", -1, {1, 1}, "0\n2\n3\n", {{{1, 1}, {1, 2}, {2, 1}}}, {"0.000", "2.000", "3.000"}},
-        {"gai", 0, "GridofGPow", -1, {1, 1}, "1\n2\n3\n", {{{1, 1}, {1, 2}, {2, 1}}}, {"1.000", "2.000", "3.000"}},
+        {{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, {1, 7}, "3\n12\n30\n", {"3.00", "12.00", "30.00"}, {4, 7}},
+        {{"rc_pier.vek", "kui_sun", 1, "GridofFsk", -1}, {1, 3}, "0.1\n0.2\n0.3\n", {"0.100", "0.200", "0.300"}, {4, 3}},
+        {{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {1, 1}, "0\n2\n3\n", {"0.000", "2.000", "3.000"}, {4, 1}},
+        {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, {1, 1}, "1\n2\n3\n", {"1.000", "2.000", "3.000"}, {4, 1}},
+        {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, {1, 1}, "0.5\n0.6\n0.7\n", {"0.500", "0.600", "0.700"}, {4, 1}},
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {1, 5}, "1\n2\n3\n", {"1.00", "2.00", "3.00"}, {1, 6}},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.grid);
-        main.Switch_Page(k.page);
-        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(main.Cur_Page - 1), k.tab));
-        forms::Control* grid = main.Find(k.grid, k.index);
+        SCOPED_TRACE(k.place.grid);
+        forms::Control* grid = Click_Grid(k.place, k.start);
         ASSERT_NE(grid, nullptr);
-        if (grid->kind() == forms::Kind::ZebGrid) {
-            ASSERT_TRUE(sim.ClickCell(static_cast<forms::ZebGrid&>(*grid), k.start.row, k.start.col));
-        } else {
-            ASSERT_TRUE(sim.ClickCell(static_cast<forms::FlexGrid&>(*grid), k.start.row, k.start.col));
-        }
         Keys(k.keys);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-        for (std::size_t v = 0; v < 3; ++v) {
-            const Cell& at = k.cells[v];
-            const std::string text = grid->kind() == forms::Kind::ZebGrid
-                                         ? static_cast<forms::ZebGrid&>(*grid).CellText(at.row, at.col)
-                                         : static_cast<forms::FlexGrid&>(*grid).TextMatrix(at.row, at.col);
-            EXPECT_EQ(text, k.shown[v]) << "value " << v + 1;
-        }
+        for (int v = 0; v < 3; ++v)
+            EXPECT_EQ(Cell_Text(*grid, k.start.row + v, k.start.col), k.shown[static_cast<std::size_t>(v)])
+                << "value " << v + 1;
+        EXPECT_EQ(Cursor(*grid).row, k.after.row);
+        EXPECT_EQ(Cursor(*grid).col, k.after.col);
     }
+}
+
+// Enter with nothing typed opens no editor in any grid: it moves on by the
+// same rule, down to the foot of the column (in the block and load grids
+// the empty row below their rows), then to the top of the next.
+TEST_F(GridKeys, EnterWithNothingTypedMovesOnInEveryGrid) {
+    struct Case {
+        Grid_Place place;
+        Cell start, after;
+    };
+    // rc_pier.vek: one self-weight range, no load in 常時; pc_pier.vek: four
+    // beams, three spans.
+    const Case cases[] = {
+        {{"rc_pier.vek", "doso", 0, "GridofDoso", -1}, {1, 7}, {2, 7}},
+        {{"rc_pier.vek", "kihon", 1, "GridofPile", 0}, {1, 1}, {2, 1}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {1, 2}, {2, 2}},
+        {{"rc_pier.vek", "jobuko", 0, "GridofJijyu", -1}, {2, 1}, {1, 2}},
+        {{"rc_pier.vek", "gai", 0, "GridofGPow", -1}, {1, 1}, {1, 2}},
+        {{"pc_pier.vek", "jobuko", 1, "GridofGLength", -1}, {4, 1}, {1, 1}},
+        {{"pc_pier.vek", "jobuko", 3, "GridofHoroLen", -1}, {3, 4}, {1, 5}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(::testing::Message() << k.place.grid << " " << k.start.row << "," << k.start.col);
+        forms::Control* grid = Click_Grid(k.place, k.start);
+        ASSERT_NE(grid, nullptr);
+        const std::string before = Cell_Text(*grid, k.start.row, k.start.col);
+        Keys("\n");
+        // No editor took the focus, the runtime's grid edits nothing.
+        EXPECT_EQ(main.ActiveControl(), grid);
+        if (grid->kind() == forms::Kind::ZebGrid) {
+            EXPECT_FALSE(static_cast<forms::ZebGrid*>(grid)->Editing());
+        }
+        EXPECT_EQ(Cursor(*grid).row, k.after.row);
+        EXPECT_EQ(Cursor(*grid).col, k.after.col);
+        EXPECT_EQ(Cell_Text(*grid, k.start.row, k.start.col), before);
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    }
+}
+
+// The status bar's hint speaks of the page shown: a page switched to
+// leaves no hint of the page before.
+TEST_F(GridKeys, APageSwitchLeavesNoHintOfThePageBefore) {
+    main.Switch_Page("doso");
+    ASSERT_TRUE(sim.ClickCell(c().GridofDoso(), 1, 7));
+    const std::string soil = main.StatusBar1->PanelText(1);
+    ASSERT_FALSE(soil.empty());
+    main.Switch_Page("jobuko");
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "");
 }
 
 // Enter on a refused entry keeps the cell, showing what it held, so that the

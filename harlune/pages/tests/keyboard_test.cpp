@@ -46,6 +46,19 @@ protected:
         QTest::keyClick(view.WidgetOf(c), key);
         view.Flush();
     }
+    // Each entry typed key by key into whatever has the focus, then Enter:
+    // on a grid the first key opens the cell's editor, which takes the others.
+    void Type_With_Enter(std::initializer_list<std::string> entries) {
+        for (const std::string& entry : entries) {
+            for (char ch : entry) {
+                QTest::keyClick(QApplication::focusWidget(), ch);
+                QApplication::processEvents();
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            view.Flush();
+        }
+    }
     forms_qt::View view{rt};
 };
 
@@ -289,22 +302,39 @@ TEST_F(Keyboard, EnterInTheSoilGridMovesDown) {
     auto* table = static_cast<QTableWidget*>(view.WidgetOf(grid));
     ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
     view.Flush();
-    for (const std::string top : {"2.5", "-3", "-8.25"}) {
-        // The first key opens the cell's editor, which takes the others.
-        for (char ch : top) {
-            QTest::keyClick(QApplication::focusWidget(), ch);
-            QApplication::processEvents();
-        }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-        view.Flush();
-    }
+    Type_With_Enter({"2.5", "-3", "-8.25"});
     EXPECT_EQ(grid.CellText(1, 1), "2.500");
     EXPECT_EQ(grid.CellText(2, 1), "-3.000");
     EXPECT_EQ(grid.CellText(3, 1), "-8.250");
     EXPECT_EQ(table->currentRow(), 4);
     EXPECT_EQ(table->currentColumn(), 1);
     Save_Window(view, main, "harlune_soil_enter_moves_down.png");
+}
+
+// A block table typed through the view with Enter alone: the positions down
+// the first column, Enter on the empty row below them to the top of the
+// values, the values down, Enter below them back to the first cell.
+TEST_F(Keyboard, ABlockTableTypedWithEnterAloneFillsDownEachColumn) {
+    Open_Program_Example("rc_pier.vek");
+    for (auto& t : session.data.superstructure.slab.self_weight) t = {};
+    main.Switch_Page("jobuko");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 0));
+    auto& grid = pages.controls().GridofJijyu();
+    ASSERT_EQ(grid.TextMatrix(1, 1), "");
+    ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
+    view.Flush();
+    Type_With_Enter({"0", "2.5", "6", "", "12", "13.5", "11", ""});
+    EXPECT_TRUE(sim.messageBoxes.Texts().empty());
+    const std::vector<std::string> positions{"0.000", "2.500", "6.000", ""};
+    const std::vector<std::string> values{"12.000", "13.500", "11.000", ""};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(grid.TextMatrix(r, 1), positions[static_cast<std::size_t>(r - 1)]) << r;
+        EXPECT_EQ(grid.TextMatrix(r, 2), values[static_cast<std::size_t>(r - 1)]) << r;
+    }
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(Focused(view), &grid);
+    Save_Window(view, main, "harlune_block_grid_filled_by_enter.png");
 }
 
 }  // namespace

@@ -66,6 +66,26 @@ protected:
     PageControls& c() { return pages.controls(); }
 };
 
+// Enter's step, the same in every grid: rows 1 to 3 of columns 4 to 6.
+TEST(NextCellDown, DownTheColumnThenToTheTopOfTheNextAndFromTheLastCellToTheFirst) {
+    struct Case {
+        int row, col, lastRow;
+        int nextRow, nextCol;
+    };
+    const Case cases[] = {
+        {1, 4, 3, 2, 4}, {3, 4, 3, 1, 5}, {3, 6, 3, 1, 4},
+        // Below the foot, or left of the entered columns: on to the next column.
+        {5, 5, 3, 1, 6}, {2, 1, 3, 3, 1}, {3, 1, 3, 1, 4},
+        // No entered rows: the cell stays.
+        {0, 4, 0, 0, 4},
+    };
+    for (const auto& k : cases) {
+        const Grid_Cell next = Next_Cell_Down(k.row, k.col, k.lastRow, 4, 6);
+        EXPECT_EQ(next.row, k.nextRow) << k.row << "," << k.col;
+        EXPECT_EQ(next.col, k.nextCol) << k.row << "," << k.col;
+    }
+}
+
 // --- Block self weight and loading width ------------------------------------
 
 // RC pier studied 法線直角方向 (block width 20): self-weight rows 0/10, 5/12.
@@ -96,12 +116,13 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     Enter_Cell(g, 3, 1, "3");
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(3, 1), "");
-    // Equal to the row above is accepted; Enter moves on to the value.
+    // Equal to the row above is accepted; Enter moves down to the empty
+    // row below the table.
     Enter_Cell(g, 3, 1, "5");
     EXPECT_EQ(g.TextMatrix(3, 1), "5.000");
     EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(g.Row(), 3);
-    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.Row(), 4);
+    EXPECT_EQ(g.Col(), 1);
 
     // The block width itself is refused, just below it accepted.
     Expect_Message("ブロック幅以上の値は入力しないで下さい");
@@ -179,9 +200,12 @@ TEST_F(Page3Grids, EmptyingARowMovesTheRowsBelowUpAnEmptyPositionAloneIsRefused)
     Revisit_Page3(0);
     EXPECT_EQ(session.data.superstructure.slab.self_weight[1].count, 4);
 
-    // Both cells of row 2 emptied, value first: rows 3 and 4 move up.
+    // Both cells of row 2 emptied, value first: rows 3 and 4 move up, and
+    // Enter stays on row 2, now showing what was row 3.
     Enter_Cell(c().GridofJijyu(), 2, 2, "");
     Enter_Cell(c().GridofJijyu(), 2, 1, "");
+    EXPECT_EQ(c().GridofJijyu().Row(), 2);
+    EXPECT_EQ(c().GridofJijyu().Col(), 1);
     const auto positions = Column(c().GridofJijyu(), 1);
     const auto values = Column(c().GridofJijyu(), 2);
     EXPECT_EQ((std::vector<std::string>(positions.begin(), positions.begin() + 4)),
@@ -224,16 +248,21 @@ TEST_F(Page3Grids, ALongTableLoadsWiderAndTheGridStopsAtTheTablesLimit) {
     Open(Block_Project(rows));
     Show_Page3(0);
     FlexGrid& g = c().GridofJijyu();
-    EXPECT_EQ(g.Rows(), 21);
-    EXPECT_EQ(g.Width(), 2566);
-
-    // Enter in the value of the last row grows the grid by one row, 2546 wide.
-    Enter_Cell(g, 20, 2, "11");
+    // The 20 ranges and the empty row below them.
     EXPECT_EQ(g.Rows(), 22);
-    EXPECT_EQ(g.Width(), 2546);
-    EXPECT_EQ(g.Row(), 21);
+    EXPECT_EQ(g.Width(), 2566);
+    EXPECT_EQ(g.TextMatrix(21, 1), "");
 
-    // Filled up to the ranges the table holds, Enter adds no row more.
+    // A position entered in that row grows the grid by the next empty row,
+    // 2546 wide, and Enter goes down to it.
+    Enter_Cell(g, 21, 1, "11");
+    EXPECT_EQ(g.Rows(), 23);
+    EXPECT_EQ(g.Width(), 2546);
+    EXPECT_EQ(g.Row(), 22);
+    EXPECT_EQ(g.Col(), 1);
+
+    // Filled up to the ranges the table holds, Enter adds no row more: from
+    // the last cell it goes to the first.
     g.SetRows(Max_Slab_Ranges + 1);
     for (int r = 1; r <= Max_Slab_Ranges; ++r) {
         g.SetTextMatrix(r, 1, common::FormatPattern(r * 0.25, "#0.000"));
@@ -241,13 +270,62 @@ TEST_F(Page3Grids, ALongTableLoadsWiderAndTheGridStopsAtTheTablesLimit) {
     }
     Enter_Cell(g, Max_Slab_Ranges, 2, "14");
     EXPECT_EQ(g.Rows(), Max_Slab_Ranges + 1);
-    EXPECT_EQ(g.Row(), Max_Slab_Ranges);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
     EXPECT_EQ(g.TextMatrix(Max_Slab_Ranges, 2), "14.000");
     Revisit_Page3(0);
     const auto& t = session.data.superstructure.slab.self_weight[1];
     EXPECT_EQ(t.count, Max_Slab_Ranges);
     EXPECT_EQ(t.X[Max_Slab_Ranges + 1], 20);
     EXPECT_EQ(t.W[Max_Slab_Ranges + 1], 14);
+}
+
+// A table typed with Enter alone: the positions down the first column (the
+// grid growing past its 15 shown rows), Enter on the empty row below them
+// to the top of the values, the values down, Enter below them back to the
+// first cell. Seventeen ranges are stored, saved and read back as typed,
+// and the empty row below them is no range of the file.
+TEST_F(Page3Grids, AWholeTableTypedWithEnterAloneIsStoredSavedAndReopened) {
+    Open(Block_Project({}));
+    Show_Page3(0);
+    FlexGrid& g = c().GridofJijyu();
+    constexpr int kRanges = 17;
+    std::string keys;
+    for (int r = 0; r < kRanges; ++r) keys += common::FormatPlain(r * 1.125) + "\n";
+    keys += "\n";
+    for (int r = 0; r < kRanges; ++r) keys += common::FormatPlain(10 + r * 0.5) + "\n";
+    keys += "\n";
+    ASSERT_TRUE(sim.ClickCell(g, 1, 1));
+    for (char ch : keys) ASSERT_TRUE(sim.Key(ch == '\n' ? forms::vbKeyReturn : ch));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.Col(), 1);
+    EXPECT_EQ(g.Rows(), kRanges + 2);
+    EXPECT_EQ(g.TextMatrix(kRanges + 1, 1), "");
+
+    // By hand: position r is 1.125 (r - 1), value r is 10 + 0.5 (r - 1).
+    auto expect_table = [&](const FlexGrid& shown) {
+        for (int r = 1; r <= kRanges; ++r) {
+            EXPECT_EQ(shown.TextMatrix(r, 1), common::FormatPattern((r - 1) * 1.125, "#0.000")) << r;
+            EXPECT_EQ(shown.TextMatrix(r, 2), common::FormatPattern(10 + (r - 1) * 0.5, "#0.000")) << r;
+        }
+    };
+    expect_table(g);
+    main.Menu_FileSave_Click();
+    const fs::path file = folder / "DATA" / "page3.vek";
+    Project_Data read;
+    ASSERT_TRUE(Read_Project_File(file, read, session.Version()));
+    const auto& t = read.superstructure.slab.self_weight[1];
+    EXPECT_EQ(t.count, kRanges);
+    EXPECT_EQ(t.X[2], 1.125);
+    EXPECT_EQ(t.X[kRanges], 18);
+    EXPECT_EQ(t.W[kRanges], 18);
+
+    sim.fileDialogs.ExpectPath(file.string());
+    main.Menu_FileOpen_Click();
+    Show_Page3(0);
+    EXPECT_EQ(c().GridofJijyu().Rows(), kRanges + 2);
+    expect_table(c().GridofJijyu());
 }
 
 TEST_F(Page3Grids, TheSwitchShowsOneGridAndTheFiguresFollow) {
@@ -350,15 +428,15 @@ TEST_F(BeamGrids, DepthEntriesWrapAroundAndRefusalsLeaveTheCell) {
     EXPECT_EQ(pages.state().GLength.Row, 1);
     EXPECT_EQ(g.Row(), 1);
 
-    // Enter on the grid opens the editor empty; Enter there is refused with
-    // the depth's range and drops the entry.
-    const char* range = "受梁の h の寸法は 0～100 m の範囲で入力して下さい";
-    Expect_Message(range);
+    // Enter with nothing typed opens no editor: it moves down, from the
+    // last beam to the first, and the depths stay.
     ASSERT_TRUE(sim.Key(g, forms::vbKeyReturn));
-    EXPECT_EQ(editor.Text(), "");
-    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(g.TextMatrix(1, 1), "1.200");
+    EXPECT_EQ(g.Row(), 2);
+    ASSERT_TRUE(sim.Key(g, forms::vbKeyReturn));
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"1.200", "1.500"}));
+    const char* range = "受梁の h の寸法は 0～100 m の範囲で入力して下さい";
 
     // Leaving an emptied editor is refused as well, and it closes.
     Expect_Message(range);
@@ -461,6 +539,15 @@ TEST_F(BeamGrids, GirderLengthEntriesStepThroughTheEnteredColumnsAndRedrawTheirS
     EXPECT_EQ(h.Col(), 4);
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(Figure_Calls("Draw_Horo_Length"), (std::vector<std::string>{"Draw_Horo_Length(1, 4)"}));
+    // Enter with nothing typed goes down the column, from the last span to
+    // the top of the next column.
+    ASSERT_TRUE(sim.Key(h, forms::vbKeyReturn));
+    EXPECT_EQ(h.Row(), 2);
+    EXPECT_EQ(h.Col(), 4);
+    ASSERT_TRUE(sim.Key(h, forms::vbKeyReturn));
+    EXPECT_EQ(h.Row(), 1);
+    EXPECT_EQ(h.Col(), 5);
+    EXPECT_FALSE(editor.Visible());
 
     // Leaving the editor with a bad text, or a negative length, drops the
     // entry with the column's range.

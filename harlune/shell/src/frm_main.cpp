@@ -452,6 +452,9 @@ void frmMain::Toolbar2_ButtonClick(int button) {
 
 void frmMain::Page_Switch(int k) {
     if (k < 1 || k > 8) return;
+    // A hint speaks of a box on the page shown: the new page's boxes give
+    // their own as they take the focus.
+    ClearHint();
     // Page 3 opens on the receiving beams for a PC pier without connecting slab.
     bool pc = Op_gm0.Exists(0) ? Op_gm0(0).Value() : session_.data.basic.pier_type == 0;
     double slab = Txt_gm01.Exists(4) ? TextValue(Txt_gm01(4).Text()) : session_.data.geometry.slab_width;

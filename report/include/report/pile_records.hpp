@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/embedment_results.hpp"
 #include "report/records.hpp"
 
 namespace report {
@@ -36,11 +37,7 @@ struct CPileSection {
 };
 
 // One layer row of the embedment data of kui_nire.csv.
-struct EmbedmentLayer {
-    std::array<double, 2> Length{};
-    double Inertia = 0.0;
-    std::array<double, 2> Subgrade{}, Beta{}, BetaLength{};
-};
+using EmbedmentLayer = exchange::EmbedmentLayer;
 
 // Bearing results of one pile (kui_siji.csv, kui_nire.csv; the verdicts of
 // chapters 5 and 6).
@@ -69,7 +66,7 @@ struct CPileBearing {
     // unjudged case never reads as passed.
     PerDesignCase<int> BearingCheck = EveryCase(-1);
     double TipMargin = 0.0, MaterialMargin = 0.0;
-    double EmbedDiameter = 0.0, EmbedInertia = 0.0, EmbedModulus = 0.0;
+    double EmbedDiameter = 0.0, EmbedInertia = 0.0, EmbedModulus = 0.0;  // EmbedModulus in 10^6 kN/m2
     std::array<double, 2> MeanSubgrade{}, MeanBeta{};
     // Average-β method per subgrade state: the depth the mean is taken over
     // (1/β to the mm, or the whole length when 1/β lies deeper).
