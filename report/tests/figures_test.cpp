@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -334,6 +336,37 @@ TEST(FigureLayer, InterpolationIsExactOnPolynomialsOfItsDegree) {
         EXPECT_NEAR(InterpolateAlong(three, threeValues, at, segment), quadratic(at), 1e-12);
     }
     EXPECT_DOUBLE_EQ(LagrangeInterpolate(0, nullptr, nullptr, 1.0), 0.0);
+}
+
+// The samples of a curve give InterpolateAlong's values to the bit, with
+// its searches from the first point each time: on a pile's points with a
+// repeated position (a section change), before the first and past the last
+// point, with a sample that steps back, and on points out of order, where
+// the search from the start finds another segment than the one carried on.
+TEST(FigureLayer, SamplesAlongACurveAreInterpolateAlongsValues) {
+    struct Case {
+        const char* name;
+        std::vector<double> positions;
+        std::vector<double> ats;
+    };
+    const Case cases[] = {
+        {"ascending, one position twice", {0.0, 1.0, 2.0, 2.0, 3.5, 5.0, 7.0},
+         {-0.5, 0.0, 0.05, 1.0, 1.97, 2.0, 2.0, 2.01, 3.5, 6.99, 7.0, 7.2, 9.0}},
+        {"a sample stepping back", {0.0, 1.0, 2.0, 3.0, 4.0}, {0.5, 3.5, 1.5, 2.5, 2.5, 0.0, 4.0}},
+        {"points out of order", {0.0, 2.0, 1.0, 3.0, 4.0}, {0.5, 1.5, 1.8, 2.5, 3.5, 4.0}},
+        {"two points", {1.0, 3.0}, {0.0, 1.0, 2.0, 3.0, 4.0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> values;
+        for (double x : c.positions) values.push_back(std::sin(x) * 10.0 + x);
+        SamplesAlong along(c.positions, values);
+        int segment = 0;
+        // Bit for bit: a window over the repeated position gives the same NaN.
+        for (double at : c.ats)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(along.At(at)),
+                      std::bit_cast<std::uint64_t>(InterpolateAlong(c.positions, values, at, segment)))
+                << c.name << " at " << at;
+    }
 }
 
 // ---------------------------------------------------------------------------
