@@ -14,7 +14,7 @@ void SectionLine(std::vector<std::string>& o, const CheckSection& s) {
 
 void StressLines(std::vector<std::string>& o, const StressCheck& s) {
     o.push_back(CsvLine().F(s.AllowableBending).F(s.AllowableCompression).F(s.AxialStress).F(s.BendingStress));
-    o.push_back(CsvLine().F(s.Ratio).F(s.Tension));
+    o.push_back(CsvLine().F(s.CompressionRatio).F(s.TensionStress));
 }
 
 void HeadLines(std::vector<std::string>& o, const HeadValues& h) {
@@ -34,7 +34,7 @@ void CaseLines(std::vector<std::string>& o, const PileCheck& p, std::size_t c, i
     const PileCheckCase& k = p.Cases[c];
     HeadLines(o, p.Heads[c]);
     for (const PartMaximum* m : {&k.Upper, &k.SoilMax}) o.push_back(CsvLine().F(m->Moment).F(m->Depth).I(m->Flag));
-    o.push_back(CsvLine().F(k.HalfMoment).F(k.HalfDepth).F(k.JointReduction));
+    o.push_back(CsvLine().F(k.HalfMoment).F(k.HalfMomentDepth).F(k.JointReductionRate));
     if (stressCheckPoint == 0) {
         const CheckPoint none;
         const CheckPoint& q = k.Points.empty() ? none : k.Points[0];
@@ -53,7 +53,7 @@ void CaseLines(std::vector<std::string>& o, const PileCheck& p, std::size_t c, i
             StressLines(o, q.Stress);
         }
     }
-    if (p.MarkedPosition < 0) return;
+    if (p.JointElement < 0) return;
     o.push_back(CsvLine().F(k.JointAxial).F(k.JointMoment));
     StressLines(o, k.JointStress);
 }
@@ -67,18 +67,18 @@ void ReadSection(InputFile& in, CheckSection& s, const std::string& what) {
 
 void ReadPile(InputFile& in, PileCheck& p, int stressCheckPoint, const std::string& pile) {
     ValuesLine(in, 1, pile + "の継手要素");
-    p.MarkedPosition = in.Int();
+    p.JointElement = in.Int();
     ValuesLine(in, 4, pile + "の座屈長と1/β");
     for (std::size_t k = 0; k < 2; ++k) {
-        p.Buckling[k] = in.Real();
-        p.CharLength[k] = in.Real();
+        p.BucklingLength[k] = in.Real();
+        p.InverseBeta[k] = in.Real();
     }
     ReadSection(in, p.HeadSection, pile + "の杭頭断面");
-    if (p.MarkedPosition >= 0) ReadSection(in, p.JointSection, pile + "の継手断面");
+    if (p.JointElement >= 0) ReadSection(in, p.JointSection, pile + "の継手断面");
     if (stressCheckPoint == 0) return;
     ValuesLine(in, 1, pile + "の照査範囲の数");
     const int ranges = in.Count(pile + "の照査範囲の数", kPileCheckSlots);
-    const int slots = p.MarkedPosition >= 0 ? kPileCheckSlots - 1 : kPileCheckSlots;
+    const int slots = p.JointElement >= 0 ? kPileCheckSlots - 1 : kPileCheckSlots;
     if (ranges > slots)
         in.Refuse(pile + "の照査範囲の数 " + std::to_string(ranges) + " が照査位置の数 " + std::to_string(slots) +
                   " を超えています");
@@ -99,8 +99,8 @@ void ReadStress(InputFile& in, StressCheck& s, const std::string& what) {
     s.AxialStress = in.Real();
     s.BendingStress = in.Real();
     ValuesLine(in, 2, what + "の照査値");
-    s.Ratio = in.Real();
-    s.Tension = in.Real();
+    s.CompressionRatio = in.Real();
+    s.TensionStress = in.Real();
 }
 
 void ReadHead(InputFile& in, HeadValues& h, const std::string& what) {
@@ -126,8 +126,8 @@ void ReadCase(InputFile& in, PileCheck& p, std::size_t c, int stressCheckPoint, 
     }
     ValuesLine(in, 3, what + "の最大曲げモーメント1/2");
     k.HalfMoment = in.Real();
-    k.HalfDepth = in.Real();
-    k.JointReduction = in.Real();
+    k.HalfMomentDepth = in.Real();
+    k.JointReductionRate = in.Real();
     if (stressCheckPoint == 0) {
         CheckPoint& q = k.Points.emplace_back();
         ValuesLine(in, 6, what + "の杭頭の照査断面力");
@@ -157,7 +157,7 @@ void ReadCase(InputFile& in, PileCheck& p, std::size_t c, int stressCheckPoint, 
             ReadStress(in, q.Stress, range);
         }
     }
-    if (p.MarkedPosition < 0) return;
+    if (p.JointElement < 0) return;
     ValuesLine(in, 2, what + "の継手の断面力");
     k.JointAxial = in.Real();
     k.JointMoment = in.Real();
@@ -178,10 +178,10 @@ void ReadSupport(InputFile& in, SupportReaction& s, std::size_t c, const std::st
 std::vector<std::string> SupportReactionLines(const SupportReactions& f) {
     std::vector<std::string> o;
     for (const PileCheck& p : f.Piles) {
-        o.push_back(CsvLine().I(p.MarkedPosition));
-        o.push_back(CsvLine().F(p.Buckling[0]).F(p.CharLength[0]).F(p.Buckling[1]).F(p.CharLength[1]));
+        o.push_back(CsvLine().I(p.JointElement));
+        o.push_back(CsvLine().F(p.BucklingLength[0]).F(p.InverseBeta[0]).F(p.BucklingLength[1]).F(p.InverseBeta[1]));
         SectionLine(o, p.HeadSection);
-        if (p.MarkedPosition >= 0) SectionLine(o, p.JointSection);
+        if (p.JointElement >= 0) SectionLine(o, p.JointSection);
         if (f.StressCheckPoint == 0) continue;
         o.push_back(CsvLine().I(static_cast<long long>(p.Ranges.size())));
         for (const CheckRange& r : p.Ranges) {

@@ -205,9 +205,9 @@ SupportReactions Reactions(int stressCheckPoint) {
     auto stress = [&x] { return StressCheck{x.R(), x.R(), x.R(), x.R(), x.R(), x.R()}; };
     for (int k = 0; k < 2; ++k) {
         PileCheck& p = f.Piles.emplace_back();
-        p.MarkedPosition = k == 0 ? 3 : -1;
-        x.Fill(p.Buckling);
-        x.Fill(p.CharLength);
+        p.JointElement = k == 0 ? 3 : -1;
+        x.Fill(p.BucklingLength);
+        x.Fill(p.InverseBeta);
         p.HeadSection = section();
         if (k == 0) p.JointSection = section();
         const int ranges = stressCheckPoint == 0 || k == 1 ? 0 : 2;
@@ -216,8 +216,8 @@ SupportReactions Reactions(int stressCheckPoint) {
             c.Upper = {x.R(), x.R(), x.I()};
             c.SoilMax = {x.R(), x.R(), x.I()};
             c.HalfMoment = x.R();
-            c.HalfDepth = x.R();
-            c.JointReduction = x.R();
+            c.HalfMomentDepth = x.R();
+            c.JointReductionRate = x.R();
             for (int r = 0; r < (stressCheckPoint == 0 ? 1 : ranges); ++r) {
                 CheckPoint& q = c.Points.emplace_back();
                 q.Moment = x.R();
@@ -256,7 +256,7 @@ TEST_F(PileResultFiles, SupportReactionsEveryFieldComesBack) {
         EXPECT_EQ(SupportReactionLines(read), SupportReactionLines(written));
         EXPECT_EQ(read.Supports[1].NodeNumber, 41);
         EXPECT_EQ(read.Piles[1].Heads[33].ActingForces, written.Piles[1].Heads[33].ActingForces);
-        EXPECT_EQ(read.Piles[0].Cases[8].JointStress.Tension, written.Piles[0].Cases[8].JointStress.Tension);
+        EXPECT_EQ(read.Piles[0].Cases[8].JointStress.TensionStress, written.Piles[0].Cases[8].JointStress.TensionStress);
         // Pile data 4 + 3 lines (by ranges 4 + 1 + 2 x 2 and 3 + 1); per
         // case the jointed pile 6 + 3 + 3 + 3 lines (by ranges 6 + 1 + 2 x 3
         // + 3), the other 6 + 3 (6 + 1); the support count, 2 x 34 x 4

@@ -563,9 +563,9 @@ void FrameAnalysis::WriteSupportReactions() const {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
         exchange::PileCheck& o = file.Piles.emplace_back();
-        o.MarkedPosition = p.markedPosition;
-        o.Buckling = {p.buckling[0], p.buckling[1]};
-        o.CharLength = {p.charLength[0], p.charLength[1]};
+        o.JointElement = p.markedPosition;
+        o.BucklingLength = {p.buckling[0], p.buckling[1]};
+        o.InverseBeta = {p.charLength[0], p.charLength[1]};
         // A pile without members keeps zeros for its head section.
         if (p.members.empty()) continue;
         o.HeadSection = section(p.members.back()->section);
@@ -607,8 +607,8 @@ void FrameAnalysis::WriteSupportReactions() const {
             q.Upper = {p.upper[c].moment, p.upper[c].depth, p.upper[c].flag};
             q.SoilMax = {p.soilMax[c].moment, p.soilMax[c].depth, p.soilMax[c].flag};
             q.HalfMoment = p.halfMoment[c];
-            q.HalfDepth = p.halfDepth[c];
-            q.JointReduction = p.values[3];
+            q.HalfMomentDepth = p.halfDepth[c];
+            q.JointReductionRate = p.values[3];
             const auto& slots = p.stress[c];
             if (gp.stressCheckPoint == 0) {
                 const StressSlot s0 = slots.empty() ? StressSlot{} : slots[0];

@@ -108,7 +108,7 @@ TEST(GoverningMoments, ProtrudingPileAgainstTheBeamOnSprings) {
     EXPECT_DOUBLE_EQ(c.SoilMax.Depth, 10.532);
     EXPECT_EQ(c.SoilMax.Flag, 1);
     EXPECT_DOUBLE_EQ(c.HalfMoment, 512.687);
-    EXPECT_DOUBLE_EQ(c.HalfDepth, 14.134);
+    EXPECT_DOUBLE_EQ(c.HalfMomentDepth, 14.134);
     // The soil maximum governs the check: its section B, the axial force P.
     ASSERT_EQ(c.Points.size(), 1u);
     EXPECT_NEAR(c.Points[0].Moment, kSoilMax, 0.002);
@@ -118,8 +118,8 @@ TEST(GoverningMoments, ProtrudingPileAgainstTheBeamOnSprings) {
     EXPECT_EQ(c.Points[0].Section.Radius, 0.348);
     // 1/beta = 3.554 m of both subgrade variants; the buckling length is the
     // free length.
-    EXPECT_EQ(r->siji.Piles[0].Buckling, (std::array<double, 2>{10.0, 10.0}));
-    EXPECT_EQ(r->siji.Piles[0].CharLength, (std::array<double, 2>{3.554, 3.554}));
+    EXPECT_EQ(r->siji.Piles[0].BucklingLength, (std::array<double, 2>{10.0, 10.0}));
+    EXPECT_EQ(r->siji.Piles[0].InverseBeta, (std::array<double, 2>{3.554, 3.554}));
 }
 
 TEST(GoverningMoments, HalfMomentThatIsNeverReached) {
@@ -138,7 +138,7 @@ TEST(GoverningMoments, HalfMomentThatIsNeverReached) {
     EXPECT_EQ(c.SoilMax.Flag, 0);
     EXPECT_DOUBLE_EQ(c.SoilMax.Depth, 12.0);
     EXPECT_NEAR(c.HalfMoment, c.SoilMax.Moment / 2.0, 0.0005);
-    EXPECT_EQ(c.HalfDepth, -1.0);
+    EXPECT_EQ(c.HalfMomentDepth, -1.0);
 }
 
 TEST(PileStress, CheckPointsAndTheWeakestSection) {
@@ -188,7 +188,7 @@ TEST(PileStress, CheckPointsAndTheWeakestSection) {
         if (row.jointMember >= 0) in.members[row.jointMember].pileFlag = 1;
         const auto r = RunPile(in);
         const exchange::PileCheck& pile = r->siji.Piles.at(0);
-        EXPECT_EQ(pile.MarkedPosition, row.byWall == 0 ? row.jointMember : -1);
+        EXPECT_EQ(pile.JointElement, row.byWall == 0 ? row.jointMember : -1);
         ASSERT_EQ(pile.Ranges.size(), row.levels.empty() ? 0u : row.levels.size() - 1);
         for (std::size_t i = 0; i < pile.Ranges.size(); ++i) {
             EXPECT_DOUBLE_EQ(pile.Ranges[i].TopLevel, row.levels[i]);
@@ -213,8 +213,8 @@ TEST(PileStress, CheckPointsAndTheWeakestSection) {
             EXPECT_EQ(p.Stress.AllowableCompression, 131.0);
             EXPECT_EQ(p.Stress.AxialStress, e.sigmaC);
             EXPECT_EQ(p.Stress.BendingStress, e.sigmaB);
-            EXPECT_DOUBLE_EQ(p.Stress.Ratio, e.ratio);
-            EXPECT_EQ(p.Stress.Tension, -1.0);
+            EXPECT_DOUBLE_EQ(p.Stress.CompressionRatio, e.ratio);
+            EXPECT_EQ(p.Stress.TensionStress, -1.0);
         }
     }
 }
@@ -255,16 +255,16 @@ TEST(PileStress, IncreasedDesignCases) {
             const exchange::PileCheckCase& c = r->Case(k);
             EXPECT_EQ(c.Points.at(0).Stress.AllowableBending, up ? 210.0 : 140.0);
             EXPECT_EQ(c.Points.at(0).Stress.AllowableCompression, up ? 197.0 : 131.0);
-            EXPECT_DOUBLE_EQ(c.Points.at(0).Stress.Ratio, up ? 0.511 : 0.767);
-            ASSERT_GE(r->siji.Piles.at(0).MarkedPosition, 0);
+            EXPECT_DOUBLE_EQ(c.Points.at(0).Stress.CompressionRatio, up ? 0.511 : 0.767);
+            ASSERT_GE(r->siji.Piles.at(0).JointElement, 0);
             EXPECT_DOUBLE_EQ(c.JointAxial, 1000.0);
             EXPECT_NEAR(std::fabs(c.JointMoment), 300.0, 1e-6);
             EXPECT_EQ(c.JointStress.AllowableBending, up ? 189.0 : 126.0);
             EXPECT_EQ(c.JointStress.AllowableCompression, up ? 189.0 : 126.0);
             EXPECT_EQ(c.JointStress.AxialStress, 27.0);
             EXPECT_EQ(c.JointStress.BendingStress, 33.0);
-            EXPECT_DOUBLE_EQ(c.JointStress.Ratio, up ? 0.317 : 0.476);
-            EXPECT_EQ(c.JointReduction, 0.9);
+            EXPECT_DOUBLE_EQ(c.JointStress.CompressionRatio, up ? 0.317 : 0.476);
+            EXPECT_EQ(c.JointReductionRate, 0.9);
             EXPECT_EQ(r->Bearing().Cases[k].SafetyFactor, up ? 2.0 : 2.5);
             EXPECT_DOUBLE_EQ(r->head.Allowable.at(0).Cases[k].AllowableBearingStress, up ? 10.8 : 7.2);
         }
@@ -285,14 +285,14 @@ TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
     EXPECT_NEAR(p.Axial, -1000.0, 1e-6);
     EXPECT_EQ(p.Stress.AxialStress, -20.0);
     EXPECT_EQ(p.Stress.BendingStress, 86.0);
-    EXPECT_EQ(p.Stress.Tension, 106.0);
-    EXPECT_EQ(p.Stress.Ratio, -1.0);
-    ASSERT_GE(r->siji.Piles.at(0).MarkedPosition, 0);
+    EXPECT_EQ(p.Stress.TensionStress, 106.0);
+    EXPECT_EQ(p.Stress.CompressionRatio, -1.0);
+    ASSERT_GE(r->siji.Piles.at(0).JointElement, 0);
     EXPECT_DOUBLE_EQ(c.JointAxial, -1000.0);
     EXPECT_EQ(c.JointStress.AxialStress, -27.0);
     EXPECT_EQ(c.JointStress.BendingStress, 33.0);
-    EXPECT_EQ(c.JointStress.Tension, 60.0);
-    EXPECT_EQ(c.JointStress.Ratio, -1.0);
+    EXPECT_EQ(c.JointStress.TensionStress, 60.0);
+    EXPECT_EQ(c.JointStress.CompressionRatio, -1.0);
     // Pulled in every case: the pull-out capacity of the bearing check.
     EXPECT_EQ(r->Bearing().Cases[0].PullOutCase, 1);
 }

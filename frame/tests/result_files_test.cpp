@@ -82,9 +82,9 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
         EXPECT_LE(s.Ranges.size(), 7u);
         // The example passes its stress checks.
         for (int k = 0; k < 9; ++k) {
-            for (const exchange::CheckPoint& c : s.Cases[k].Points) EXPECT_LE(c.Stress.Ratio, 1.0) << "case " << k;
-            if (s.MarkedPosition >= 0) {
-                EXPECT_LE(s.Cases[k].JointStress.Ratio, 1.0) << "case " << k;
+            for (const exchange::CheckPoint& c : s.Cases[k].Points) EXPECT_LE(c.Stress.CompressionRatio, 1.0) << "case " << k;
+            if (s.JointElement >= 0) {
+                EXPECT_LE(s.Cases[k].JointStress.CompressionRatio, 1.0) << "case " << k;
             }
         }
         // The soil runs of the bearing and the embedment files are the same
@@ -205,9 +205,9 @@ TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
 
     const exchange::PileCheck& a = d0->siji.Piles.at(0);
     const exchange::PileCheck& b = d1->siji.Piles.at(0);
-    EXPECT_EQ(b.MarkedPosition, a.MarkedPosition);
-    EXPECT_EQ(b.Buckling, a.Buckling);
-    EXPECT_EQ(b.CharLength, a.CharLength);
+    EXPECT_EQ(b.JointElement, a.JointElement);
+    EXPECT_EQ(b.BucklingLength, a.BucklingLength);
+    EXPECT_EQ(b.InverseBeta, a.InverseBeta);
     for (int k = 0; k < 34; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(b.Heads[k].SectionForces, a.Heads[k].SectionForces);
@@ -219,19 +219,19 @@ TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
         const exchange::PileCheckCase& p = a.Cases[k];
         const exchange::PileCheckCase& q = b.Cases[k];
         EXPECT_EQ((std::array<double, 6>{q.Upper.Moment, q.Upper.Depth, q.SoilMax.Moment, q.SoilMax.Depth,
-                                         q.HalfMoment, q.HalfDepth}),
+                                         q.HalfMoment, q.HalfMomentDepth}),
                   (std::array<double, 6>{p.Upper.Moment, p.Upper.Depth, p.SoilMax.Moment, p.SoilMax.Depth,
-                                         p.HalfMoment, p.HalfDepth}));
+                                         p.HalfMoment, p.HalfMomentDepth}));
         ASSERT_EQ(q.Points.size(), 1u);
         EXPECT_EQ(q.Points[0].Moment, p.Points[0].Moment);
         EXPECT_EQ(q.Points[0].Axial, p.Points[0].Axial);
-        EXPECT_EQ(q.Points[0].Stress.Ratio, p.Points[0].Stress.Ratio);
+        EXPECT_EQ(q.Points[0].Stress.CompressionRatio, p.Points[0].Stress.CompressionRatio);
         // The joint 3 m below the head: |M| = 3 H + M = 350 kN m.
-        ASSERT_GE(b.MarkedPosition, 0);
+        ASSERT_GE(b.JointElement, 0);
         EXPECT_NEAR(std::fabs(p.JointMoment), 350.0, 1e-6);
         EXPECT_EQ(q.JointMoment, p.JointMoment);
         EXPECT_EQ(q.JointStress.BendingStress, p.JointStress.BendingStress);
-        EXPECT_EQ(q.JointStress.Ratio, p.JointStress.Ratio);
+        EXPECT_EQ(q.JointStress.CompressionRatio, p.JointStress.CompressionRatio);
     }
     // The other files: the same text.
     for (const char* f : {"test_siji.csv", "kui_siji.csv", "kui_top.csv", "kui_nire.csv"})

@@ -22,21 +22,21 @@ void TakeStress(const exchange::StressCheck& s, CPileData& p, std::size_t c, std
     p.AllowableCompression[c][slot] = s.AllowableCompression;
     p.AxialStress[c][slot] = s.AxialStress;
     p.BendingStress[c][slot] = s.BendingStress;
-    p.CompressionRatio[c][slot] = s.Ratio;
-    p.TensionStress[c][slot] = s.Tension;
+    p.CompressionRatio[c][slot] = s.CompressionRatio;
+    p.TensionStress[c][slot] = s.TensionStress;
 }
 
 // The pile's data and sections under the report's names.
 void TakePileData(const exchange::PileCheck& f, CPileData& p, int variant) {
-    p.JointElement = f.MarkedPosition;
+    p.JointElement = f.JointElement;
     for (std::size_t k = 0; k < 2; ++k) {
-        p.BucklingLength[k] = f.Buckling[k];
-        p.InverseBeta[k] = f.CharLength[k];
+        p.BucklingLength[k] = f.BucklingLength[k];
+        p.InverseBeta[k] = f.InverseBeta[k];
     }
     p.SectionArea[0] = f.HeadSection.Area;
     p.SectionModulus[0] = f.HeadSection.Modulus;
     p.GyrationRadius[0] = f.HeadSection.Radius;
-    if (f.MarkedPosition >= 0) {
+    if (f.JointElement >= 0) {
         p.BucklingLength[2] = 0.0;
         p.SectionArea[1] = f.JointSection.Area;
         p.SectionModulus[1] = f.JointSection.Modulus;
@@ -75,8 +75,8 @@ void TakeDesignCase(const CReportJob& job, const exchange::PileCheck& f, CPileDa
     p.MaxMoment2Depth[c] = k.SoilMax.Depth;
     p.MaxMoment2Flag[c] = k.SoilMax.Flag;
     p.HalfMoment[c] = k.HalfMoment;
-    p.HalfMomentDepth[c] = k.HalfDepth;
-    p.JointReductionRate = k.JointReduction;
+    p.HalfMomentDepth[c] = k.HalfMomentDepth;
+    p.JointReductionRate = k.JointReductionRate;
     if (job.Conditions.StressTableVariant == 0) {
         const exchange::CheckPoint& q = k.Points.at(0);
         p.CheckMoment[c] = q.Moment;
@@ -96,7 +96,7 @@ void TakeDesignCase(const CReportJob& job, const exchange::PileCheck& f, CPileDa
             TakeStress(k.Points[r].Stress, p, c, r);
         }
     }
-    if (f.MarkedPosition < 0) return;
+    if (f.JointElement < 0) return;
     p.JointAxial[c] = k.JointAxial;
     p.JointMoment[c] = k.JointMoment;
     TakeStress(k.JointStress, p, c, job.Conditions.StressTableVariant == 0 ? 1 : kCheckSlots - 1);

@@ -35,7 +35,7 @@ struct CheckRange {
 // The stresses of one check: σba, σca, σN, σM, then the ratio and the tension.
 struct StressCheck {
     double AllowableBending = 0.0, AllowableCompression = 0.0, AxialStress = 0.0, BendingStress = 0.0;
-    double Ratio = 0.0, Tension = 0.0;
+    double CompressionRatio = 0.0, TensionStress = 0.0;
 };
 
 // One check point. With StressCheckPoint 0 the one at the largest moment,
@@ -59,8 +59,8 @@ struct PartMaximum {
 
 struct PileCheckCase {
     PartMaximum Upper, SoilMax;
-    double HalfMoment = 0.0, HalfDepth = 0.0;
-    double JointReduction = 0.0;  // the joint's reduction rate, the same in every case
+    double HalfMoment = 0.0, HalfMomentDepth = 0.0;
+    double JointReductionRate = 0.0;  // the joint's reduction rate, the same in every case
     std::vector<CheckPoint> Points;  // StressCheckPoint 0: exactly one
     // The joint's axial force and moment and its check, when the pile has one.
     double JointAxial = 0.0, JointMoment = 0.0;
@@ -68,9 +68,9 @@ struct PileCheckCase {
 };
 
 struct PileCheck {
-    int MarkedPosition = -1;  // the joint's member from the toe, -1: none
-    // Buckling length and 1/β of the two states.
-    std::array<double, 2> Buckling{}, CharLength{};
+    int JointElement = -1;  // the joint's member from the toe, -1: none
+    // BucklingLength length and 1/β of the two states.
+    std::array<double, 2> BucklingLength{}, InverseBeta{};
     CheckSection HeadSection, JointSection;  // JointSection with a joint only
     std::vector<CheckRange> Ranges;          // StressCheckPoint not 0 only
     std::array<PileCheckCase, kDesignCases> Cases{};
