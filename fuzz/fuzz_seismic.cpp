@@ -14,8 +14,8 @@
 #include "fuzz_support.hpp"
 #include "gravune/run.hpp"
 #include "sepmira/run.hpp"
-#include "sepmira/spc_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/spc.hpp"
+#include "exchange/drtkh.hpp"
 #include "tolvark/run.hpp"
 
 namespace {
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 1:
             Put(Folder("spc") / "spc.dat", data, size);
-            sepmira::ReadSpcDat(Folder("spc"));
+            exchange::ReadSpcDat(Folder("spc"));
             break;
         case 2: {
             static const bool copy = [] {
@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 3:
             Put(Folder("drtkh") / "DrtKH.dat", data, size);
-            tolvark::ReadDrtKH(Folder("drtkh"));
+            exchange::ReadDrtKH(Folder("drtkh"));
             break;
         default: {
             static const bool side = [] {

@@ -25,7 +25,7 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
     auto& L = n.CaseLoads;
     auto& A = n.AnalysisLoads;
     const double kh = SeismicCoefficient;
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     auto caseOf = [&](int slot) -> const CLoadCaseData* {
         if (d == 0) return &Loads->Cases[slot];
         return slot < 4 ? &Loads->Cases[slot + 6] : nullptr;
@@ -144,9 +144,9 @@ void CBuildJob::BuildMemberAnalysisLoads(int deckMember) {
     // slab rests on the land-side row alone, the whole slab on it: its share
     // is W'/(plan width) of it, not W'/B.
     const int pairs[4][2] = {{20, 1}, {21, 2}, {22, 5}, {23, 6}};
-    bool scale = Direction != 0 && PierType != 0 && HorizontalSharingFlag != 0 && SharingWidthAcross != 0.0;
+    bool scale = basic.calc_direction != 0 && basic.pier_type != 0 && HorizontalSharingFlag != 0 && SharingWidthAcross != 0.0;
     const double slab = m.SlabIntensity * m.LoadingWidth;
-    const double slabShare = PlanWidth != 0.0 ? HorizontalSharingWidth / PlanWidth : 0.0;
+    const double slabShare = geometry.block_width != 0.0 ? HorizontalSharingWidth / geometry.block_width : 0.0;
     for (const auto& p : pairs)
         for (int c = 0; c < 7; ++c) {
             double v = L[c][p[1]];

@@ -7,9 +7,9 @@
 namespace builder {
 
 std::vector<int> BentPileIds(const CBuildJob& job) {
-    const bool along = job.Direction != 0;
+    const bool along = job.basic.calc_direction != 0;
     const int* study = along ? job.StudyColumn : job.StudyRow;
-    const int perLine = along ? job.RowCount : job.ColumnCount;
+    const int perLine = along ? job.geometry.Pile_Line_Cnt[0] : job.geometry.Pile_Line_Cnt[1];
     std::vector<int> ids;
     for (int line = study[1]; line <= study[1] + study[2]; ++line)
         for (int k = 0; k < perLine; ++k) {

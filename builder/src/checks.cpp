@@ -80,9 +80,9 @@ int CBuildJob::CheckPileSection(int /*direction*/) {
 }
 
 int CBuildJob::CheckPileData() {
-    Checks.CorrosionPile = CheckCorrodedThickness(Direction);
-    Checks.SoilPile = CheckSoilLayers(Direction);
-    Checks.SectionPile = CheckPileSection(Direction);
+    Checks.CorrosionPile = CheckCorrodedThickness(basic.calc_direction);
+    Checks.SoilPile = CheckSoilLayers(basic.calc_direction);
+    Checks.SectionPile = CheckPileSection(basic.calc_direction);
     CheckPileClearance();
     return Checks.Sum();
 }

@@ -8,11 +8,11 @@
 
 namespace builder {
 
-double CBuildJob::DeckLineLength() const { return Direction == 0 ? PlanWidth : PlanLength; }
+double CBuildJob::DeckLineLength() const { return basic.calc_direction == 0 ? geometry.block_width : geometry.block_length; }
 
 CModelNode* CBuildJob::NewDeckNode(double pos, double z) {
     CModelNode* node = NewNode();
-    if (Direction == 0)
+    if (basic.calc_direction == 0)
         node->X = pos;
     else
         node->Y = pos;
@@ -28,7 +28,7 @@ std::vector<CModelNode*> CBuildJob::DeckLineNodes() const {
 
 void CBuildJob::SetDeckLinePlanPosition(double p) {
     for (CModelNode* n : DeckLineNodes()) {
-        if (Direction == 0)
+        if (basic.calc_direction == 0)
             n->Y = p;
         else
             n->X = p;
@@ -139,14 +139,14 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
 }
 
 double CBuildJob::ConnectingSlabLoad() const {
-    return ConnSlabThickness * ConnSlabWeight + ConnPavementThickness * ConnPavementWeight;
+    return connecting_slab.thickness * connecting_slab.self_weight + connecting_slab.pavement_thickness * connecting_slab.pavement_self_weight;
 }
 
-double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (ConnApron * 0.01) * (ConnApron * 0.01)); }
+double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (connecting_slab.slope * 0.01) * (connecting_slab.slope * 0.01)); }
 
 void CBuildJob::ApplyConnectingSlabReaction() {
-    if (Direction != 0 || !(SlabWidth > 0.0) || SlabTreatment != 1) return;
-    ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * SlabWidth * 0.5, 3);
+    if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
+    ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * geometry.slab_width * 0.5, 3);
     CModelNode* e = DeckMembers.back()->NodeJ;
     e->AnalysisLoads[1][9] += ConnectingSlabWeight;
     e->AnalysisLoads[1][10] += ConnectingSlabWeight;
@@ -154,32 +154,32 @@ void CBuildJob::ApplyConnectingSlabReaction() {
 }
 
 void CBuildJob::SpreadConnectingSlabAlongDeck(double loadWidth) {
-    if (Direction == 0 || StudyColumn[0] + 1 != StudyPositionCountPar || !(SlabWidth > 0.0)) return;
-    double q = ConnectingSlabLoad() * ConnectingSlabFall() * SlabWidth * 0.5;
+    if (basic.calc_direction == 0 || StudyColumn[0] + 1 != StudyPositionCountPar || !(geometry.slab_width > 0.0)) return;
+    double q = ConnectingSlabLoad() * ConnectingSlabFall() * geometry.slab_width * 0.5;
     for (CModelMember* m : DeckMembers) {
         m->CaseLoads[2][0] += q / loadWidth;
         m->CaseLoads[3][0] += q / loadWidth;
         m->SlabIntensity += q / loadWidth;
     }
-    ConnectingSlabWeight = Round(PlanLength * q, 3);
+    ConnectingSlabWeight = Round(geometry.block_length * q, 3);
 }
 
 void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
     CModelNode* e = DeckMembers.back()->NodeJ;
-    if (SlabJointSea <= 3) {
-        e->TranslationType = SlabJointSea;
+    if (geometry.joints[0] <= 3) {
+        e->TranslationType = geometry.joints[0];
     } else {
         e->TranslationType = 2;
         e->FreeDirection = 1;
     }
-    if (!(SlabWidth > 0.0) || SlabTreatment != 0 || ConnectingSlabMember == nullptr) return;
+    if (!(geometry.slab_width > 0.0) || geometry.slab_treatment != 0 || ConnectingSlabMember == nullptr) return;
     const double gc = ConnectingSlabLoad();
     CModelMember* S = ConnectingSlabMember;
-    ConnectingSlabWeight = Round(gc * ConnectingSlabFall() * SlabWidth * width, 3);
+    ConnectingSlabWeight = Round(gc * ConnectingSlabFall() * geometry.slab_width * width, 3);
     S->NodeI = e;
     S->Kind = 1;
     S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
-    S->NodeJ->Z = e->Z + ConnApron * SlabWidth * 0.01;
+    S->NodeJ->Z = e->Z + connecting_slab.slope * geometry.slab_width * 0.01;
     S->NodeJ->Y = y;
     double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
     S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);

@@ -23,13 +23,13 @@ exchange::DeckSection DeckSectionRecord(const CMemberSection& section) {
 bool CBuildJob::WriteDesignConditions() {
     exchange::DesignConditions f;
     FillGeneralConditions(f.General);
-    if (PierType != 0)
+    if (basic.pier_type != 0)
         FillRcDeck(f.Rc);
     else
         FillPcDeck(f.Pc);
     FillConnectingSlabAndPiles(f);
     FillStudyPiles(f);
-    if (PierType != 0)
+    if (basic.pier_type != 0)
         FillRcDeckWeights(f.RcWeights);
     else if (f.AlongBeam())
         FillBeamDeckWeights(f.BeamWeights);
@@ -41,21 +41,21 @@ bool CBuildJob::WriteDesignConditions() {
 
 // General design conditions, the plan and the bent width.
 void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
-    g.PierType = PierType;
-    g.PierShape = PierShape;
-    g.CalcMethod = CalcMethod;
-    g.DesignMethod = DesignMethod;
-    g.Direction = Direction;
+    g.PierType = basic.pier_type;
+    g.PierShape = basic.pier_shape;
+    g.CalcMethod = basic.run_mode;
+    g.DesignMethod = basic.design_method;
+    g.Direction = basic.calc_direction;
     g.ConcreteStrength = ConcreteStrength;
     g.ConcreteModulus = ConcreteModulus * 1.0e-6;
     g.SteelModulus = SteelModulus * 1.0e-6;
     g.PileTipKind = 1;
-    g.DesignLife = DesignLife;
-    g.ProtectedYears = ProtectedYears;
-    g.ProtectionRate = ProtectionRate;
+    g.DesignLife = geometry.design_life;
+    g.ProtectedYears = geometry.protection_years;
+    g.ProtectionRate = geometry.protection_efficiency;
     g.StudyPositionCountPar = StudyPositionCountPar;
     g.StudyPositionCountPerp = StudyPositionCountPerp;
-    g.RoundingMode = RoundingMode;
+    g.RoundingMode = basic.rounding_method;
     for (std::size_t k = 0; k < 4; ++k) {
         g.HeadCheckFlags[k] = HeadCheckFlags[k];
         g.StructureFactors[k] = StructureFactors[k];
@@ -72,24 +72,24 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.RegionalCoefficient = RegionalCoefficient;
     g.GroundCoefficient = GroundCoefficient;
     g.ImportanceFactor = ImportanceFactor;
-    g.PlanLength = PlanLength;
-    g.PlanWidth = PlanWidth;
-    g.DeckTop = DeckTop;
-    g.DeckBottom = DeckBottom;
-    g.SlabWidth = SlabWidth;
-    g.SlabTreatment = SlabTreatment;
-    g.SlabJointSea = SlabJointSea;
-    g.SlabJointLand = SlabJointLand;
-    g.DepthFront = DepthFront;
-    g.DepthBack = DepthBack;
-    g.SlopeStart = SlopeStart;
-    g.SlopeEnd = SlopeEnd;
+    g.PlanLength = geometry.block_length;
+    g.PlanWidth = geometry.block_width;
+    g.DeckTop = geometry.deck_top;
+    g.DeckBottom = geometry.deck_bottom;
+    g.SlabWidth = geometry.slab_width;
+    g.SlabTreatment = geometry.slab_treatment;
+    g.SlabJointSea = geometry.joints[0];
+    g.SlabJointLand = geometry.joints[1];
+    g.DepthFront = geometry.design_depth_front;
+    g.DepthBack = geometry.design_depth_back;
+    g.SlopeStart = geometry.slope_start;
+    g.SlopeEnd = geometry.slope_end;
     g.NegativeFriction = NegativeFriction;
-    g.RowCount = RowCount;
-    g.ColumnCount = ColumnCount;
+    g.RowCount = geometry.Pile_Line_Cnt[0];
+    g.ColumnCount = geometry.Pile_Line_Cnt[1];
     g.WholeSuperstructure = WholeSuperstructure;
-    g.LoadingWidth = Direction == 0 ? (WholeSuperstructure != 0 ? PlanLength : SharingWidthAlong)
-                                    : (WholeSuperstructure != 0 ? PlanWidth : SharingWidthAcross);
+    g.LoadingWidth = basic.calc_direction == 0 ? (WholeSuperstructure != 0 ? geometry.block_length : SharingWidthAlong)
+                                    : (WholeSuperstructure != 0 ? geometry.block_width : SharingWidthAcross);
 }
 
 // The RC deck: apron slope, pavement and the slab section.
@@ -102,7 +102,7 @@ void CBuildJob::FillRcDeck(exchange::RcDeck& rc) const {
 // The PC deck: receiving beams, girders, the girder section and its infill.
 void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
     const CHollowGirderDeck& g = *Deck;
-    pc.BeamPosition = BeamPosition;
+    pc.BeamPosition = geometry.beam_direction;
     std::copy(std::begin(g.BeamDims), std::end(g.BeamDims), pc.BeamDims.begin());
     pc.Beams = g.Beams;
     for (int i = 0; i < g.GirderCount; ++i) {
@@ -160,9 +160,9 @@ void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
 
 // The connecting slab, the corrosion zones of every pile column at the study row, the pile settings.
 void CBuildJob::FillConnectingSlabAndPiles(exchange::DesignConditions& f) const {
-    f.Slab = {ConnSlabThickness, ConnSlabWeight, ConnPavementThickness, ConnPavementWeight, ConnApron,
+    f.Slab = {connecting_slab.thickness, connecting_slab.self_weight, connecting_slab.pavement_thickness, connecting_slab.pavement_self_weight, connecting_slab.slope,
               ConnectingSlabWeight};
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         const CBuildPile& p = Pile(StudyRow[1], c);
         exchange::CorrosionZones& line = f.PileLines.emplace_back();
         line.TopLevel = p.HeadNode->Z;
@@ -172,15 +172,17 @@ void CBuildJob::FillConnectingSlabAndPiles(exchange::DesignConditions& f) const 
             line.Zones.push_back({p.ZoneLevel(z), zone.Rate * 1000.0, zone.Kind, zone.Amount * 1000.0});
         }
     }
-    f.Settings = {TipCondition,   DrivingMethod,    InnerCodeEdition,  InnerConstruction, HeadCut,
-                  BucklingMethod, StressCheckPoint, PileLengthSetting, StressCheckRange};
+    const auto& pc = pile_conditions;
+    f.Settings = {pc.tip_condition,   driving.driving_method, driving.skin_friction_rule,
+                  driving.construction_method, pc.head_cut, pc.buckling_method,
+                  StressCheckPoint, pc.pile_length_setting,   StressCheckRange};
 }
 
 // The piles of the study position: dimensions, soil down to the last bearing layer, members.
 void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* study = d == 0 ? StudyRow : StudyColumn;
-    const int along = d == 0 ? ColumnCount : RowCount;
+    const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     f.LastRow = study[2];
     auto soil = [](double top, const CSoilLayerData& l) {
         return exchange::SoilRow{top, l.NValue, l.Cohesion, l.CohesionGradient, l.CohesionRefLevel, l.Kh};
@@ -316,7 +318,7 @@ void CBuildJob::FillGirderDeckWeights(exchange::GirderDeckWeights& w) const {
 
 // Cranes, traction, uplift, load cases, options and report names.
 void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     l.CraneHorizontal = CraneHorizontal[d];
     l.CraneSeismicHorizontal = CraneSeismicHorizontal[d];
     l.CraneSeismicVertical = Loads->CraneSeismicVertical[d];
@@ -364,8 +366,8 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     for (std::size_t k = 0; k < K.size(); ++k) l.UpliftSpans.push_back({K[k], k < lengths.size() ? lengths[k] : 0.0});
     l.TractionMethod = TractionMethod;
     l.BerthingMethod = BerthingMethod;
-    l.TipOption1 = TipOption1;
-    l.TipOption2 = TipOption2;
+    l.TipOption1 = pile_conditions.carried_reals[0];
+    l.TipOption2 = pile_conditions.carried_reals[1];
     l.OneDirectionOnly = OneDirectionOnly;
     l.OneDirectionSense = OneDirectionSense;
     l.RenameFlag = RenameFlag;

@@ -28,8 +28,8 @@ double Share(const Sums& s, double e) {
 }  // namespace
 
 int CBuildJob::DistributeEccentricLoad() {
-    if (Direction != 0 || (TractionDistribution == 0 && BerthingDistribution == 0)) return 1;
-    for (int i = 0; i < ColumnCount - 1; ++i) {
+    if (basic.calc_direction != 0 || (TractionDistribution == 0 && BerthingDistribution == 0)) return 1;
+    for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1; ++i) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
         if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
@@ -80,14 +80,14 @@ bool CBuildJob::WriteGroupEccentricity() {
             ok = false;
             continue;
         }
-        p.Eccentricity = p.HeadNode->Y - PlanLength * 0.5;
+        p.Eccentricity = p.HeadNode->Y - geometry.block_length * 0.5;
         p.EccK = p.Eccentricity * p.HorizontalStiffness;
         p.Ecc2K = p.Eccentricity * p.EccK;
         s.K += p.HorizontalStiffness;
         s.E2K += p.Ecc2K;
     }
     if (!ok) return false;
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         const CBuildPile& p = Pile(StudyRow[1], c);
         s.KStudy += p.HorizontalStiffness;
         s.EKStudy += p.EccK;
@@ -147,7 +147,7 @@ void CBuildJob::ComputePairStiffness(CBuildPile& p, double areaQ, double modulus
 
 bool CBuildJob::WriteBlockEccentricity() {
     std::vector<int> pairs;
-    for (int i = 0; i < ColumnCount - 1;) {
+    for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1;) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
         if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
@@ -158,7 +158,7 @@ bool CBuildJob::WriteBlockEccentricity() {
         }
     }
     Sums s;
-    for (int r = 0; r < RowCount; ++r)
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c : pairs) {
             CBuildPile& P = Pile(r, c);
             CBuildPile& Q = Pile(r, c + 1);
@@ -170,7 +170,7 @@ bool CBuildJob::WriteBlockEccentricity() {
                 ReportPileFailure(P, 2, "斜杭の組が水平方向の剛性を持ちません。斜杭の傾斜角を見直してください");
                 return false;
             }
-            P.Eccentricity = P.HeadNode->Y - PlanLength * 0.5;
+            P.Eccentricity = P.HeadNode->Y - geometry.block_length * 0.5;
             P.EccK = P.Eccentricity * P.HorizontalStiffness;
             P.Ecc2K = P.Eccentricity * P.EccK;
             s.K += P.HorizontalStiffness;
@@ -188,7 +188,7 @@ bool CBuildJob::WriteBlockEccentricity() {
 
     exchange::Eccentricity f = FileHead(*this, 1, s, shareT, shareB);
     f.PairColumns = pairs;
-    for (int r = 0; r < RowCount; ++r)
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c : pairs) {
             const CBuildPile& P = Pile(r, c);
             f.Pairs.push_back({P.Eccentricity, {Axial(P), Axial(Pile(r, c + 1))}, P.HorizontalStiffness, P.EccK, P.Ecc2K});

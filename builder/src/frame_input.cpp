@@ -1,143 +1,159 @@
 // The frame-analysis input WIN_VEK2.CAL.
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "builder/build_job.hpp"
-#include "common/format.hpp"
-#include "common/text_file.hpp"
 
 namespace builder {
 
 namespace {
 
-std::string LoadSetLine(const int (&sets)[kAnalysisCases]) {
-    std::string s;
-    for (int a = 0; a < kAnalysisCases; ++a) s += common::FormatPrintf(a + 1 < kAnalysisCases ? "%d," : "%d", sets[a]);
-    return s;
+void CopySets(const int (&sets)[kAnalysisCases], exchange::CaseLoadSets& to) {
+    static_assert(kAnalysisCases == exchange::kFrameCaseSets);
+    std::copy(std::begin(sets), std::end(sets), to.begin());
+}
+
+std::vector<int> MemberNumbers(const std::vector<CModelMember*>& members) {
+    std::vector<int> numbers;
+    for (const CModelMember* m : members) numbers.push_back(m->Number);
+    return numbers;
 }
 
 }  // namespace
 
-std::vector<std::string> CBuildJob::FrameInputLines() {
-    const int d = Direction != 0 ? 1 : 0;
-    std::vector<std::string> o;
-    o.push_back(common::FormatPrintf("1110,%d", PierType));
-    o.push_back(common::FormatPrintf("2,1,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", RoundingMode,
-                                     ClayNFactor, PushWeightCorroded, PullWeightCorroded, HeadCut, BucklingMethod,
-                                     DesignMethod, Direction, AlphaN, AlphaE0, SelfWeight, StressCheckPoint,
-                                     WorstCorrosionCheck, SoilHeaderRead, StressCheckRange));
-    std::string b;
-    for (int f : DesignCaseUpliftFlags) b += common::FormatPrintf("%d,", f);
-    b += common::FormatPrintf("%d,%d,%d,%d,%d,%.3f", TractionMethod, BerthingMethod,
-                              (d == 0 ? RowCount : ColumnCount) * WholeSuperstructure, PileCountSetting, WaveLineLast,
-                              ConnectingSlabWeight);
-    o.push_back(b);
-    o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", ConcreteStrength, MaterialFactor,
-                                     StructureFactors[0], StructureFactors[1], StructureFactors[2],
-                                     StructureFactors[3]));
-    o.push_back(common::FormatPrintf("%d,%d,%d,%d,%d,%d,%d", HeadCheckFlags[0], HeadCheckFlags[1], HeadCheckFlags[2],
-                                     HeadCheckFlags[3], HeadCheckFlags[4], OneDirectionOnly, OneDirectionSense));
-    o.push_back(common::FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", EmbedmentCheck, EmbedmentX, InnerExtraInt,
-                                     InnerExtraReal, SeaWaterWeight, CohesionCap));
-    o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f", HeadCheckValues[0], HeadCheckValues[1],
-                                     HeadCheckValues[2], HeadCheckValues[3], HeadCheckValues[4]));
-    for (int col = 0; col < 2; ++col) {
-        std::string s;
-        for (int k = 0; k < 8; ++k) s += common::FormatPrintf(k ? ",%.3f" : "%.3f", LoadFactors[k][col]);
-        o.push_back(s);
-    }
+exchange::FrameInput CBuildJob::FrameInputRecord() {
+    const int d = basic.calc_direction != 0 ? 1 : 0;
+    exchange::FrameInput f;
+    exchange::FrameConditions& g = f.Conditions;
+    g.PierType = basic.pier_type;
+    g.RoundingMode = basic.rounding_method;
+    g.ClayNFactor = ClayNFactor;
+    g.PushWeightCorroded = driving.pile_weight[0];
+    g.PullWeightCorroded = driving.pile_weight[1];
+    g.HeadCut = pile_conditions.head_cut;
+    g.BucklingMethod = pile_conditions.buckling_method;
+    g.DesignMethod = basic.design_method;
+    g.Direction = basic.calc_direction;
+    g.AlphaN = AlphaN;
+    g.AlphaE0 = AlphaE0;
+    g.SelfWeight = pile_conditions.self_weight_considered;
+    g.StressCheckPoint = StressCheckPoint;
+    g.WorstCorrosionCheck = pile_conditions.worst_corrosion_check;
+    g.SoilHeaderRead = SoilHeaderRead;
+    g.StressCheckRange = StressCheckRange;
+    std::copy(std::begin(DesignCaseUpliftFlags), std::end(DesignCaseUpliftFlags), g.DesignCaseUpliftFlags.begin());
+    g.TractionMethod = TractionMethod;
+    g.BerthingMethod = BerthingMethod;
+    g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * WholeSuperstructure;
+    g.PileCountSetting = PileCountSetting;
+    g.WaveLineLast = WaveLineLast;
+    g.ConnectingSlabWeight = ConnectingSlabWeight;
+    g.ConcreteStrength = ConcreteStrength;
+    g.MaterialFactor = MaterialFactor;
+    std::copy(std::begin(StructureFactors), std::end(StructureFactors), g.StructureFactors.begin());
+    std::copy(std::begin(HeadCheckFlags), std::end(HeadCheckFlags), g.HeadCheckFlags.begin());
+    g.OneDirectionOnly = OneDirectionOnly;
+    g.OneDirectionSense = OneDirectionSense;
+    g.EmbedmentCheck = pile_conditions.embedment_check;
+    g.EmbedmentX = pile_conditions.embedment_X;
+    g.InnerExtraInt = InnerExtraInt;
+    g.InnerExtraReal = InnerExtraReal;
+    g.SeaWaterWeight = SeaWaterWeight;
+    g.CohesionCap = CohesionCap;
+    std::copy(std::begin(HeadCheckValues), std::end(HeadCheckValues), g.HeadCheckValues.begin());
+    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = {LoadFactors[k][0], LoadFactors[k][1]};
 
-    o.push_back(common::FormatPrintf("100,%d", static_cast<int>(NodeLoads.size())));
-    for (std::size_t i = 0; i < NodeLoads.size(); ++i) {
-        const double* c = NodeLoads[i].Values;
+    for (const CNodeLoad& load : NodeLoads) {
+        const double* c = load.Values;
         if (d == 0)
-            o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5],
-                                             static_cast<int>(i)));
+            f.NodeLoads.push_back({c[0], c[1], c[2], c[3], c[4], c[5]});
         else  // the bent's horizontal force and in-plane moment turn onto the other axis (no "-0.000")
-            o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[2], c[1], 0.0 - c[0], 0.0 - c[5],
-                                             c[4], c[3], static_cast<int>(i)));
+            f.NodeLoads.push_back({c[2], c[1], 0.0 - c[0], 0.0 - c[5], c[4], c[3]});
     }
-    o.push_back(common::FormatPrintf("101,%d", static_cast<int>(MemberLoads.size())));
-    for (std::size_t i = 0; i < MemberLoads.size(); ++i) {
-        const double* c = MemberLoads[i].Values;
-        o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%d", c[0], c[1], c[2], c[3], c[4], c[5],
-                                         c[6], static_cast<int>(i)));
+    for (const CMemberLoad& load : MemberLoads) {
+        const double* c = load.Values;
+        f.MemberLoads.push_back({c[0], c[1], c[2], c[3], c[4], c[5], c[6]});
     }
-    o.push_back(common::FormatPrintf("1000,%d", static_cast<int>(Sections.size())));
-    for (std::size_t i = 0; i < Sections.size(); ++i) {
-        const CMemberSection& s = *Sections[i];
-        o.push_back(common::FormatPrintf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%d,%d", s.Kind, s.Dim1, s.Dim2,
-                                         s.GivenArea, s.GivenInertia1, s.Carried[0], s.Carried[1], s.Carried[2],
-                                         s.Carried[3], s.Carried[4], s.Corrosion, s.SteelGrade, s.GivenInertia2,
-                                         s.GivenTorsion, s.PilesFactor, static_cast<int>(i)));
+    for (const auto& section : Sections) {
+        const CMemberSection& s = *section;
+        f.Sections.push_back({s.Kind, s.Dim1, s.Dim2, s.GivenArea, s.GivenInertia1,
+                              {s.Carried[0], s.Carried[1], s.Carried[2], s.Carried[3], s.Carried[4]}, s.Corrosion,
+                              s.SteelGrade, s.GivenInertia2, s.GivenTorsion, s.PilesFactor});
     }
-    o.push_back(common::FormatPrintf("1001,%d", static_cast<int>(SoilSets.size())));
-    for (std::size_t i = 0; i < SoilSets.size(); ++i) {
-        const CSoilLayerData& s = SoilSets[i];
-        o.push_back(common::FormatPrintf("%.3f,%.3f,%.3f,%d,%.3f,%.3f,%.3f,%d,%d", s.NValue, s.E0, s.Kh, s.KhMethod,
-                                         s.Cohesion, s.CohesionGradient, s.CohesionRefLevel, s.Bearing,
-                                         static_cast<int>(i)));
+    for (const CSoilLayerData& s : SoilSets)
+        f.SoilSets.push_back({s.NValue, s.E0, s.Kh, s.KhMethod, s.Cohesion, s.CohesionGradient, s.CohesionRefLevel,
+                              s.Bearing});
+    for (const auto& node : Nodes) {
+        const CModelNode& n = *node;
+        exchange::FrameNodeRow& r = f.Nodes.emplace_back();
+        r.X = n.X;
+        r.Z = n.Z;
+        r.Y = n.Y;
+        r.TranslationType = n.TranslationType;
+        r.FreeDirection = n.FreeDirection;
+        r.RotationType = n.RotationType;
+        CopySets(n.LoadSetNo, r.LoadSetNo);
     }
-    o.push_back(common::FormatPrintf("1011,%d", static_cast<int>(Nodes.size())));
-    for (std::size_t i = 0; i < Nodes.size(); ++i) {
-        const CModelNode& n = *Nodes[i];
-        o.push_back(common::FormatPrintf(d == 0 ? "%.6f,%.6f,%.6f,%d,%d,%d,%d" : "%.3f,%.3f,%.3f,%d,%d,%d,%d", n.X, n.Z,
-                                         n.Y, n.TranslationType, n.FreeDirection, n.RotationType, static_cast<int>(i)));
-        o.push_back(LoadSetLine(n.LoadSetNo));
-    }
-    o.push_back(common::FormatPrintf("1111,%d", static_cast<int>(Members.size())));
-    for (std::size_t i = 0; i < Members.size(); ++i) {
-        const CModelMember& m = *Members[i];
-        o.push_back(common::FormatPrintf("%d,%d,%d,%d,%.3f,%d,%d,%.3f,%d,%d,%d", m.NodeINo, m.NodeJNo, m.SectionNo,
-                                         m.SoilSetNo, SeismicCoefficient, m.Kind, m.SectionChangeFlag, m.BatterAngle,
-                                         m.EndHingeI, m.EndHingeJ, static_cast<int>(i)));
-        o.push_back(LoadSetLine(m.LoadSetNo));
+    for (const auto& member : Members) {
+        const CModelMember& m = *member;
+        exchange::FrameMemberRow& r = f.Members.emplace_back();
+        r.NodeINo = m.NodeINo;
+        r.NodeJNo = m.NodeJNo;
+        r.SectionNo = m.SectionNo;
+        r.SoilSetNo = m.SoilSetNo;
+        r.SeismicCoefficient = SeismicCoefficient;
+        r.Kind = m.Kind;
+        r.SectionChangeFlag = m.SectionChangeFlag;
+        r.BatterAngle = m.BatterAngle;
+        r.EndHingeI = m.EndHingeI;
+        r.EndHingeJ = m.EndHingeJ;
+        CopySets(m.LoadSetNo, r.LoadSetNo);
     }
 
+    // The piles of the study line, then the deck member groups.
     const int* study = d == 0 ? StudyRow : StudyColumn;
-    const int along = d == 0 ? ColumnCount : RowCount;
-    const int piles = (study[2] + 1) * along;
-    o.push_back(common::FormatPrintf("1101,%d", piles + static_cast<int>(DeckMemberGroups.size())));
-    auto memberLine = [](const std::vector<CModelMember*>& members) {
-        std::string s;
-        for (std::size_t k = 0; k < members.size(); ++k)
-            s += common::FormatPrintf(k + 1 < members.size() ? "%d," : "%d", members[k]->Number);
-        return s;
-    };
+    const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     for (int a = study[1]; a <= study[1] + study[2]; ++a)
         for (int b2 = 0; b2 < along; ++b2) {
             const CBuildPile& p = d == 0 ? Pile(a, b2) : Pile(b2, a);
             const CPileDimension& dim = *p.Dimension;
             const double* edge = d == 0 ? dim.EdgeDistancePerp : dim.EdgeDistancePar;
-            o.push_back(common::FormatPrintf(
-                "%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f", DrivingMethod,
-                InnerConstruction, InnerCodeEdition, p.TipValue1, p.TipValue2, p.TipValue3, dim.JointReduction,
-                dim.Embedment, dim.PunchThickness, dim.PullThickness, dim.PushReinforcement, dim.PullReinforcement,
-                edge[0], edge[1], (a - study[1]) * along + b2, p.MemberCount(), p.FromGrid, p.PilesConsidered,
-                dim.ProjectingInput));
-            o.push_back(memberLine(p.PileMembers));
+            exchange::FramePileRow& r = f.Piles.emplace_back();
+            r.DrivingMethod = driving.driving_method;
+            r.InnerConstruction = driving.construction_method;
+            r.InnerCodeEdition = driving.skin_friction_rule;
+            r.TipValue1 = p.TipValue1;
+            r.TipValue2 = p.TipValue2;
+            r.TipValue3 = p.TipValue3;
+            r.JointReduction = dim.JointReduction;
+            r.Embedment = dim.Embedment;
+            r.PunchThickness = dim.PunchThickness;
+            r.PullThickness = dim.PullThickness;
+            r.PushReinforcement = dim.PushReinforcement;
+            r.PullReinforcement = dim.PullReinforcement;
+            r.EdgeDistance = {edge[0], edge[1]};
+            r.FromGrid = p.FromGrid;
+            r.PilesConsidered = p.PilesConsidered;
+            r.ProjectingInput = dim.ProjectingInput;
+            r.Members = MemberNumbers(p.PileMembers);
         }
-    int index = piles;
-    for (auto& g : DeckMemberGroups) {
-        o.push_back(common::FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", DrivingMethod,
-                                         InnerConstruction, InnerCodeEdition, index++, g->MemberCount(), g->FromGrid));
-        o.push_back(memberLine(g->PileMembers));
+    for (const auto& group : DeckMemberGroups) {
+        exchange::FramePileRow& r = f.Piles.emplace_back();
+        r.DrivingMethod = driving.driving_method;
+        r.InnerConstruction = driving.construction_method;
+        r.InnerCodeEdition = driving.skin_friction_rule;
+        r.FromGrid = group->FromGrid;
+        r.Members = MemberNumbers(group->PileMembers);
     }
-    o.push_back("9999,0");
-    return o;
+    return f;
 }
 
 bool CBuildJob::WriteFrameInput() {
-    std::vector<std::string> lines = FrameInputLines();
-    // Every line ends in CR LF except the closing one.
-    common::TextWriter out(Folder / "WIN_VEK2.CAL");
-    for (std::size_t i = 0; i < lines.size() && !out.failed(); ++i) {
-        if (i + 1 < lines.size()) out.WriteLine(lines[i]);
-        else out.WriteText(lines[i]);
-    }
-    if (out.Close()) return true;
-    WriteErrors.push_back("WIN_VEK2.CAL を書き込めません: " + out.error() +
+    std::string error;
+    if (exchange::WriteFrameInput(Folder, FrameInputRecord(), &error)) return true;
+    WriteErrors.push_back("WIN_VEK2.CAL を書き込めません: " + error +
                           "。プログラムフォルダの空き容量と書き込み権限を確かめてください");
     return false;
 }

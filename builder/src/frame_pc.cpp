@@ -63,18 +63,18 @@ void CBuildJob::ComputePcDeckWeights(bool alongBeam) {
 
 void CBuildJob::BuildPcFrameAlongGirders() {
     CHollowGirderDeck& g = *Deck;
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* study = d == 1 ? StudyColumn : StudyRow;
     const int is = study[0], f = study[1];
     std::vector<CBuildPile*> bent = BentPiles();
-    const double P = d == 1 ? ColumnPositions[static_cast<std::size_t>(f + 1)] : RowPositions[static_cast<std::size_t>(f + 1)];
-    const double E = d == 1 ? PlanLength : PlanWidth;
-    const double W = d == 1 ? (WholeSuperstructure != 0 ? PlanWidth : SharingWidthAcross)
-                            : (WholeSuperstructure != 0 ? PlanLength : SharingWidthAlong);
+    const double P = d == 1 ? geometry.pile_positions[1][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[0][static_cast<std::size_t>(f + 1)];
+    const double E = d == 1 ? geometry.block_length : geometry.block_width;
+    const double W = d == 1 ? (WholeSuperstructure != 0 ? geometry.block_width : SharingWidthAcross)
+                            : (WholeSuperstructure != 0 ? geometry.block_length : SharingWidthAlong);
     const int table = d == 1 ? 0 : 1;
     const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
     const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];
-    const double zd = DeckTop - g.PavementThickness - H * 0.5;
+    const double zd = geometry.deck_top - g.PavementThickness - H * 0.5;
 
     if (bent.empty() || Pos(*bent.front()->HeadNode) != 0.0 || Pos(*bent.back()->HeadNode) != E) {
         ReportModelError(0, "PC 桟橋の最初と最後の杭列が床版の端にありません。杭列の位置を見直してください");
@@ -171,7 +171,7 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
 std::vector<double> CBuildJob::GirderSpanDeadLoads(double W, double ng) {
     CHollowGirderDeck& g = *Deck;
     const int is = g.DeckStudyIndex;
-    const int na = Direction != 0 ? ColumnCount : RowCount;
+    const int na = basic.calc_direction != 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     const double k = g.GirderDims[1];
     const double qp = g.PavementUnitWeight * g.PavementThickness;
     if (WholeSuperstructure == 0) {
@@ -252,8 +252,8 @@ bool CBuildJob::CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, c
 bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W) {
     CHollowGirderDeck& g = *Deck;
     const double* bd = g.BeamDims;
-    const double La = Direction != 0 ? PlanWidth : PlanLength;
-    const int na = Direction != 0 ? ColumnCount : RowCount;
+    const double La = basic.calc_direction != 0 ? geometry.block_width : geometry.block_length;
+    const int na = basic.calc_direction != 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     g.BeamLoad = g.BeamUnitWeight * (La * bd[5] - (na - 1) * (bd[2] + bd[3]) * bd[0]);
     PcDeckMemberGroups.clear();
     for (std::size_t kk = 0; kk < lines.size(); ++kk) {
@@ -341,7 +341,7 @@ void CBuildJob::AddBeamZones(const std::vector<CBuildPile*>& lines, double zd) {
 
 // Steps shared by both PC builders from the plan coordinate on.
 void CBuildJob::FinishPcDeck(double W, double P, const int* maps, const HeadTest& atHead) {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     SetDeckLinePlanPosition(P);
     ApplyConnectingSlabReaction();
     BuildNodeAnalysisLoads(0, 0);

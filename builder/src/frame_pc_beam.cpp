@@ -10,10 +10,10 @@ namespace builder {
 
 void CBuildJob::BuildPcFrameAlongBeam() {
     CHollowGirderDeck& g = *Deck;
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* study = d == 0 ? StudyRow : StudyColumn;
     const int is = study[0], f = study[1];
-    const double P = d == 0 ? RowPositions[static_cast<std::size_t>(f + 1)] : ColumnPositions[static_cast<std::size_t>(f + 1)];
+    const double P = d == 0 ? geometry.pile_positions[0][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[1][static_cast<std::size_t>(f + 1)];
     const double W = d == 0 ? SharingWidthAlong : SharingWidthAcross;
     const int table = d == 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
@@ -25,7 +25,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
         ReportModelError(0, "検討位置に受梁がありません。検討位置を見直してください");
         return;
     }
-    const double zb = DeckTop - g.PavementThickness - ((g.BeamDims[5] - g.BeamDims[0]) * 0.5 + g.BeamDims[6]);
+    const double zb = geometry.deck_top - g.PavementThickness - ((g.BeamDims[5] - g.BeamDims[0]) * 0.5 + g.BeamDims[6]);
     if (!LayReceivingBeam(zb)) return;
     ComputePcDeckWeights(true);
     std::vector<CBuildPile*> bent = BentPiles();
@@ -65,7 +65,7 @@ CModelMember* CBuildJob::CutBeamMember(int k, double p, CModelNode* node) {
 // haunch, free length), with its three rectangle sections.
 bool CBuildJob::LayReceivingBeam(double zb) {
     CHollowGirderDeck& g = *Deck;
-    const int n = Direction == 0 ? StudyPositionCountPar : StudyPositionCountPerp;
+    const int n = basic.calc_direction == 0 ? StudyPositionCountPar : StudyPositionCountPerp;
     const double* bd = g.BeamDims;  // a b c d e f g
     const std::size_t is = static_cast<std::size_t>(g.DeckStudyIndex);
     const double Bb = 2.0 * g.Beams[is][0] + g.Beams[is][1];

@@ -23,7 +23,7 @@ CModelMember* CBuildJob::SplitDeckMember(int k, double p, CModelNode* node) {
     m->NodeJ = old->NodeJ;
     if (node == nullptr) {
         node = NewNode();
-        if (Direction == 0)
+        if (basic.calc_direction == 0)
             node->X = p;
         else
             node->Y = p;
@@ -45,16 +45,16 @@ CModelMember* CBuildJob::SplitDeckMember(int k, double p, CModelNode* node) {
 
 std::vector<CBuildPile*> CBuildJob::BentPiles() {
     std::vector<CBuildPile*> out;
-    if (Direction == 0) {
-        for (int c = 0; c < ColumnCount; ++c) out.push_back(&Pile(StudyRow[1], c));
+    if (basic.calc_direction == 0) {
+        for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) out.push_back(&Pile(StudyRow[1], c));
     } else {
-        for (int r = 0; r < RowCount; ++r) out.push_back(&Pile(r, StudyColumn[1]));
+        for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r) out.push_back(&Pile(r, StudyColumn[1]));
     }
     return out;
 }
 
 void CBuildJob::LoadingWidthPass() {
-    const int d = Direction;
+    const int d = basic.calc_direction;
     const double tol = 0.0001;
     if (FreeLoadingWidth == 0) {
         double w = d == 0 ? SharingWidthAlong : SharingWidthAcross;
@@ -113,7 +113,7 @@ void CBuildJob::ComputeRcDeckWeights() {
         w->CaseLoads[2][0] = qi;
         w->CaseLoads[3][0] = qj;
         w->LoadingWidth = m->LoadingWidth;
-        w->WeighedLength = Direction == 0 ? std::fabs(m->NodeI->X - m->NodeJ->X) * slope
+        w->WeighedLength = basic.calc_direction == 0 ? std::fabs(m->NodeI->X - m->NodeJ->X) * slope
                                           : std::fabs(m->NodeI->Y - m->NodeJ->Y);
         w->Weight1 = Round((qj + qi) * w->WeighedLength * m->LoadingWidth * 0.5, 3);
         DeckWeightTotal += w->Weight1;
@@ -128,12 +128,12 @@ void CBuildJob::ComputeRcDeckWeights() {
 }
 
 int CBuildJob::BuildFrameModel() {
-    if (PierType != 0) {
+    if (basic.pier_type != 0) {
         BuildRcFrame();
         return 0;
     }
     if (!ComputeHollowGirderDeck()) return 1;
-    if ((BeamPosition != 0) != (Direction != 0)) {
+    if ((geometry.beam_direction != 0) != (basic.calc_direction != 0)) {
         BuildPcFrameAlongGirders();
         return 0;
     }
@@ -142,7 +142,7 @@ int CBuildJob::BuildFrameModel() {
 }
 
 void CBuildJob::BuildRcFrame() {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     const int table = d == 0 ? 1 : 0;
     if (d == 1) WholeSuperstructure = 0;
@@ -165,8 +165,8 @@ void CBuildJob::BuildRcFrame() {
     };
     if (!PlacePointLoads(maps, {false, false, "床版"}, cut)) return;
     LoadingWidthPass();
-    const double studyY = RowPositions[static_cast<std::size_t>(StudyRow[1] + 1)];
-    const double studyX = ColumnPositions[static_cast<std::size_t>(StudyColumn[1] + 1)];
+    const double studyY = geometry.pile_positions[0][static_cast<std::size_t>(StudyRow[1] + 1)];
+    const double studyX = geometry.pile_positions[1][static_cast<std::size_t>(StudyColumn[1] + 1)];
     SetDeckLinePlanPosition(d == 0 ? studyY : studyX);
     for (CModelMember* m : DeckMembers) m->Kind = 1;
 
@@ -187,8 +187,8 @@ void CBuildJob::BuildRcFrame() {
 // The deck line at mid-depth (plus the apron fall), one member per stretch of
 // the self-weight table.
 bool CBuildJob::LaySlabLine() {
-    std::vector<CModelNode*>& points = DeckNodes[Direction != 0 ? 1 : 0];
-    for (CModelNode* n : points) n->Z = (DeckTop + DeckBottom) * 0.5 + n->X * ApronSlope * 0.01;
+    std::vector<CModelNode*>& points = DeckNodes[basic.calc_direction != 0 ? 1 : 0];
+    for (CModelNode* n : points) n->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + n->X * ApronSlope * 0.01;
     DeckMembers.clear();
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         CModelMember* m = NewMember();
@@ -216,7 +216,7 @@ bool CBuildJob::LaySlabLine() {
 }
 
 void CBuildJob::CollectWidthRanges() {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     WidthRanges.clear();
     for (int u = 0; u <= WidthPointCount[d]; ++u) {
         WidthRange r{WidthPointPositions[d][u], WidthPointPositions[d][u + 1], WidthPointWidths[d][u],

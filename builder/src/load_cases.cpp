@@ -50,7 +50,7 @@ void CBuildJob::SetupLoadCases() {
                 if (rows[i].X > rows[j].X) std::swap(rows[i], rows[j]);
     }
 
-    const int* maps = Direction == 0 ? CaseIndexPerp : CaseIndexPar;
+    const int* maps = basic.calc_direction == 0 ? CaseIndexPerp : CaseIndexPar;
     for (int s = 0; s < 6; ++s) {
         int c = maps[s];
         if (c < 0 || c > 9) continue;

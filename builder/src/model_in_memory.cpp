@@ -2,11 +2,11 @@
 
 namespace builder {
 
-bool BuildModelInMemory(CBuildJob& job, std::vector<std::string>& lines) {
+bool BuildModelInMemory(CBuildJob& job, exchange::FrameInput& model) {
     job.WriteNothing = true;
-    lines.clear();
+    model = {};
     if (job.BuildModel() != CBuildJob::ModelStop::None) return false;
-    lines = job.FrameInputLines();
+    model = job.FrameInputRecord();
     return true;
 }
 

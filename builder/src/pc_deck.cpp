@@ -122,7 +122,7 @@ bool CBuildJob::ComputeHollowGirderDeck() {
         ReportModelError(0, "ホロー桁は 1 単位に 2 本以上必要です。桁の本数を見直してください");
         return false;
     }
-    g.GirderZoneWidth = BeamPosition == 0 ? PlanWidth : PlanLength;
+    g.GirderZoneWidth = geometry.beam_direction == 0 ? geometry.block_width : geometry.block_length;
     const double W = g.GirderZoneWidth;
     g.GirderNetWidth = W - (g.CurbWidth[1] + g.CurbWidth[0]);
     g.JointWidthTotal = W - (2.0 * k + g.CurbWidth[1] + g.CurbWidth[0]);

@@ -45,14 +45,14 @@ CBuildPile* CBuildJob::NewGroup() {
     return ownedGroups_.back().get();
 }
 
-double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, n, RoundingMode); }
+double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, n, basic.rounding_method); }
 
 void CBuildJob::SetCorrosionAmounts(CBuildPile& pile) const {
     for (CCorrosionZone& z : *pile.Zones) {
         if (z.Kind == 0)
-            z.Amount = DesignLife * z.Rate;
+            z.Amount = geometry.design_life * z.Rate;
         else if (z.Kind == 1)
-            z.Amount = ((1.0 - ProtectionRate) * ProtectedYears + (DesignLife - ProtectedYears)) * z.Rate;
+            z.Amount = ((1.0 - geometry.protection_efficiency) * geometry.protection_years + (geometry.design_life - geometry.protection_years)) * z.Rate;
         else
             z.Amount = 0.0;
     }
@@ -97,7 +97,7 @@ void CBuildJob::GeneratePileNodes() {
         tip->X = Round(head->X + len * std::sin(theta), 3);
         tip->Z = Round(head->Z - len * std::cos(theta), 3);
         tip->Y = head->Y;
-        int support = TipCondition == 0 ? 0 : TipCondition == 1 ? 1 : 2;
+        int support = pile_conditions.tip_condition == 0 ? 0 : pile_conditions.tip_condition == 1 ? 1 : 2;
         tip->TranslationType = support;
         tip->RotationType = support;
         p.PileNodes.push_back(tip);

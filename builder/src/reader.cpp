@@ -49,26 +49,16 @@ void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
     }
 }
 
-void CopyCraneLines(const harlune::External_Forces& e, CBuildJob& job, int d) {
-    job.CraneState[d] = e.crane_state[d];
-    job.CraneActionKind[d] = e.crane_row[d];
-    job.CraneActionLevel[d] = e.crane_position[d];
-    job.CraneHorizontal[d] = e.crane_horizontal[d];
+// The single-crane moments of each direction; the horizontal forces the
+// frame's node loads sum up (CollectNodeLoads).
+void CopyCraneMoments(const harlune::External_Forces& e, CBuildJob& job, int d) {
     job.CraneMoment[d] = e.crane_moment[d];
-    job.CraneSeismicState[d] = e.crane_seismic_state[d];
-    job.CraneExtraInt[d] = e.crane_seismic_row[d];
-    job.CraneExtraReal[d] = e.crane_seismic_position[d];
-    job.CraneSeismicHorizontal[d] = e.crane_seismic_horizontal[d];
     job.CraneSeismicMoment[d] = e.crane_seismic_moment[d];
 }
 
 void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
-    const auto& b = d.basic;
-    job.PierType = b.pier_type;
-    job.PierShape = b.pier_shape;
-    job.CalcMethod = b.run_mode;
-    job.DesignMethod = b.design_method;
-    job.Direction = b.calc_direction;
+    job.basic = d.basic;
+    job.geometry = d.geometry;
     const auto& f = d.factors;
     job.ConcreteStrength = f.concrete_strength;
     job.OneDirectionOnly = f.one_direction_study;
@@ -93,30 +83,10 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = job.CaseIndexPerp[i] < 0 ? -1 : i + 6;
 
     const auto& g = d.geometry;
-    job.PlanLength = g.block_length;
-    job.PlanWidth = g.block_width;
-    job.DeckTop = g.deck_top;
-    job.DeckBottom = g.deck_bottom;
-    job.SlabWidth = g.slab_width;
-    job.SlabTreatment = g.slab_treatment;
-    job.SlabJointSea = g.joints[0];
-    job.SlabJointLand = g.joints[1];
-    job.DepthFront = g.design_depth_front;
-    job.DepthBack = g.design_depth_back;
-    job.SlopeStart = g.slope_start;
-    job.SlopeEnd = g.slope_end;
-    job.RowCount = g.Pile_Line_Cnt[0];
-    job.ColumnCount = g.Pile_Line_Cnt[1];
     // The frame stands on piles: a direction without pile lines has no model.
-    if (job.RowCount < 1 || job.ColumnCount < 1)
+    if (job.geometry.Pile_Line_Cnt[0] < 1 || job.geometry.Pile_Line_Cnt[1] < 1)
         throw common::Refusal(std::string(kInputName) + ": 杭の列の数が 0 です（" +
-                        (job.RowCount < 1 ? "法線平行方向" : "法線直角方向") + "）");
-    job.RowPositions = g.pile_positions[0];
-    job.ColumnPositions = g.pile_positions[1];
-    job.BeamPosition = g.beam_direction;
-    job.RoundingMode = b.rounding_method;
-    job.LoadingWidthInput = g.loading_width_input;
-    job.LoadingWidthValue = g.loading_width;
+                        (job.geometry.Pile_Line_Cnt[0] < 1 ? "法線平行方向" : "法線直角方向") + "）");
     job.StudyColumn[0] = g.study_position[0];
     job.StudyColumn[1] = v.study_lines[0][0];
     job.StudyColumn[2] = v.study_lines[0][1];
@@ -125,23 +95,20 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     job.StudyRow[1] = v.study_lines[1][0];
     job.StudyRow[2] = v.study_lines[1][1];
     job.StudyPositionCountPerp = v.study_lines[1][2];
-    job.ProtectionRate = g.protection_efficiency;
-    job.DesignLife = g.design_life;
-    job.ProtectedYears = g.protection_years;
 }
 
 // The piles of the grid and their corrosion zones, one table per pile column.
 void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
     job.Piles.clear();
-    for (int r = 0; r < job.RowCount; ++r)
-        for (int c = 0; c < job.ColumnCount; ++c) {
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r)
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             auto pile = std::make_unique<CBuildPile>();
             pile->Row = r;
             pile->Column = c;
             pile->FromGrid = 1;
             job.Piles.push_back(std::move(pile));
         }
-    for (int c = 0; c < job.ColumnCount; ++c) {
+    for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
         const auto& ranges = d.piles[0][c + 1].corrosion;
         auto table = std::make_shared<ZoneTable>(ranges.Fsk_Count + 1);
         for (int j = 1; j <= ranges.Fsk_Count; ++j) {
@@ -149,21 +116,19 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
             z.UpperLevel = ranges.Fsk_Level[j];
             z.Rate = ranges.Fsk_Rate[j] * 0.001;
             z.Kind = ranges.Fsk_Protect[j];
-            z.FromGround = ranges.Fsk_LevelMode[j];
-            if (z.FromGround != 0) z.UpperLevel = CCorrosionZone::kGroundMarker;
+            if (ranges.Fsk_LevelMode[j] != 0) z.UpperLevel = CCorrosionZone::kGroundMarker;
         }
-        for (int r = 0; r < job.RowCount; ++r) job.Pile(r, c).Zones = table;
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, c).Zones = table;
     }
 
     const auto& s = d.seismic;
     job.ClayNFactor = s.clay_denominator;
-    job.SeismicMethod = s.seismic_method;
-    if (job.SeismicMethod != 0) {
+    if (s.seismic_method != 0) {
         job.RegionalCoefficient = s.coefficients[1];
         job.GroundCoefficient = s.coefficients[2];
         job.ImportanceFactor = s.coefficients[3];
         job.SeismicCoefficient = common::RoundDecimal(
-            job.ImportanceFactor * job.GroundCoefficient * job.RegionalCoefficient, 2, job.RoundingMode);
+            job.ImportanceFactor * job.GroundCoefficient * job.RegionalCoefficient, 2, job.basic.rounding_method);
     } else {
         job.SeismicCoefficient = s.coefficients[0];
     }
@@ -174,9 +139,9 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
 void CopyRcDeck(const harlune::Project_Data& d, CBuildJob& job) {
     const auto& slab = d.superstructure.slab;
     for (int dir = 0; dir < 2; ++dir) {
-        const double far = dir == 0 ? job.PlanWidth : job.PlanLength;
+        const double far = dir == 0 ? job.geometry.block_width : job.geometry.block_length;
         const double across =
-            dir == 0 ? job.RowPositions[job.StudyRow[1] + 1] : job.ColumnPositions[job.StudyColumn[1] + 1];
+            dir == 0 ? job.geometry.pile_positions[0][job.StudyRow[1] + 1] : job.geometry.pile_positions[1][job.StudyColumn[1] + 1];
         const auto& weights = slab.self_weight[dir + 1];
         const int n = weights.count;
         job.DeckCount[dir] = n;
@@ -224,7 +189,7 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     const auto& s = d.superstructure;
     job.Deck = std::make_unique<CHollowGirderDeck>();
     CHollowGirderDeck& g = *job.Deck;
-    g.RoundingMode = job.RoundingMode;
+    g.RoundingMode = job.basic.rounding_method;
     for (int k = 0; k < 7; ++k) g.BeamDims[k] = s.beams.dims[k];
     g.BeamCount = s.beams.beam_count;
     g.BeamOption1 = s.beams.section_method;
@@ -278,43 +243,27 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
 }
 
 void CopyConnectingSlab(const harlune::Project_Data& d, CBuildJob& job) {
-    const auto& c = d.superstructure.connecting_slab;
-    job.ConnSlabThickness = c.thickness;
-    job.ConnSlabWeight = c.self_weight;
-    job.ConnPavementThickness = c.pavement_thickness;
-    job.ConnPavementWeight = c.pavement_self_weight;
-    job.ConnApron = c.slope;
-    if (job.SlabWidth == 0.0) return;
+    job.connecting_slab = d.superstructure.connecting_slab;
+    if (job.geometry.slab_width == 0.0) return;
     job.ConnectingSlabMember = job.NewMember();
     CModelNode* end = job.NewNode();
-    end->X = job.PlanWidth + job.SlabWidth;
-    if (job.SlabJointLand > 3) {
+    end->X = job.geometry.block_width + job.geometry.slab_width;
+    if (job.geometry.joints[1] > 3) {
         end->TranslationType = 2;
         end->FreeDirection = 1;
     } else {
-        end->TranslationType = job.SlabJointLand;
+        end->TranslationType = job.geometry.joints[1];
     }
     job.ConnectingSlabMember->NodeJ = end;
-    job.ConnectingSlabEndNode = end;
 }
 
 void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     const auto& pc = d.pile_conditions;
-    job.TipCondition = pc.tip_condition;
-    job.PileLengthSetting = pc.pile_length_setting;
-    job.TipOption1 = pc.carried_reals[0];
-    job.TipOption2 = pc.carried_reals[1];
-    job.HeadCut = pc.head_cut;
-    job.WorstCorrosionCheck = pc.worst_corrosion_check;
-    job.EmbedmentCheck = pc.embedment_check;
-    job.EmbedmentX = pc.embedment_X;
-    job.BucklingMethod = pc.buckling_method;
+    job.pile_conditions = pc;
     job.StressCheckPoint = pc.stress_check_method;
     job.StressCheckRange = pc.per_section_range;
-    job.RakeDirection = pc.inclination_direction;
     job.SteelModulus = 2.0e8;
-    job.SelfWeight = pc.self_weight_considered;
-    if (job.WorstCorrosionCheck != 0) job.StressCheckPoint = 0;
+    if (job.pile_conditions.worst_corrosion_check != 0) job.StressCheckPoint = 0;
 
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
@@ -329,14 +278,7 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         dim.ProjectingInput = from.projecting_length;
         dim.BatterAngle = from.batter_angle;
         dim.Diameter = from.diameter;
-        dim.WeightMethod = from.self_weight_method;
-        dim.DiameterLineValue = from.self_weight_value;
-        dim.InputModulus = from.youngs_modulus;
-        dim.DiameterLineInt = from.self_weight_code2;
-        if (dim.InputModulus != 0.0)
-            p.PileModulus = dim.InputModulus * 1.0e6;
-        else
-            dim.InputModulus = job.SteelModulus;
+        if (from.youngs_modulus != 0.0) p.PileModulus = from.youngs_modulus * 1.0e6;
         dim.ThicknessAbove = from.thickness[0];
         dim.ThicknessBelow = from.thickness[1];
         dim.PunchThickness = from.push_effective_thickness;
@@ -370,19 +312,14 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
 
     // Driving. The lines of the inner-excavation code and the construction
     // method carry one value each: the cohesion cap is the standard 100.
-    const auto& dc = d.driving;
-    job.PushWeightCorroded = dc.pile_weight[0];
-    job.PullWeightCorroded = dc.pile_weight[1];
-    job.DrivingMethod = dc.driving_method;
-    job.InnerCodeEdition = dc.skin_friction_rule;
+    job.driving = d.driving;
     job.CohesionCap = 100.0;
-    job.InnerConstruction = dc.construction_method;
     job.InnerExtraInt = 0;
     job.InnerExtraReal = 0.0;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
-        const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.DrivingMethod,
-                                                        job.InnerConstruction);
+        const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.driving.driving_method,
+                                                        job.driving.construction_method);
         p.TipValue1 = used[0];
         p.TipValue2 = used[1];
         p.TipValue3 = used[2];
@@ -420,7 +357,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
     job.UpliftMethod = e.uplift_formula;
     job.WaveLineLast = e.uplift_treatment;
     const double factor = job.UpliftMethod == 0 ? 2.0 : job.UpliftMethod == 1 ? 4.0 : 1.0;
-    job.UpliftPressure = common::RoundDecimal(job.SeaWaterWeight * job.WaveHeight * factor, 3, job.RoundingMode);
+    job.UpliftPressure = common::RoundDecimal(job.SeaWaterWeight * job.WaveHeight * factor, 3, job.basic.rounding_method);
     job.TractionForce = -std::fabs(e.traction_force);
     job.TractionMethod = e.treatment[0];
     job.TractionDistribution = e.calc_method[0];
@@ -431,21 +368,16 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
     job.BerthingDistribution = e.calc_method[1];
     job.BerthingTotal = e.block_force[1];
     job.BerthingEccentricity = e.eccentricity[1];
-    CopyCraneLines(e, job, 0);
-    CopyCraneLines(e, job, 1);
+    CopyCraneMoments(e, job, 0);
+    CopyCraneMoments(e, job, 1);
     job.Loads = std::make_unique<CExternalLoads>();
     for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
-    for (int dir = 0; dir < 2; ++dir) {
-        job.CraneHorizontal[dir] = 0.0;
-        job.CraneSeismicHorizontal[dir] = 0.0;
-        job.Loads->CraneSeismicVertical[dir] = 0.0;
-    }
 
     // Piles considered per pile line of the study position.
-    if (job.Direction != 0) {
-        for (int r = 0; r < job.RowCount; ++r) job.Pile(r, job.StudyColumn[1]).PilesConsidered = d.piles[r + 1][0].pile_count;
+    if (job.basic.calc_direction != 0) {
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, job.StudyColumn[1]).PilesConsidered = d.piles[r + 1][0].pile_count;
     } else {
-        for (int c = 0; c < job.ColumnCount; ++c) job.Pile(job.StudyRow[1], c).PilesConsidered = d.piles[0][c + 1].pile_count;
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) job.Pile(job.StudyRow[1], c).PilesConsidered = d.piles[0][c + 1].pile_count;
     }
 
     // Uplift coefficients per span.
@@ -464,7 +396,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     CopyHead(d, v, job);
     CopyGridAndZones(d, job);
-    if (job.PierType != 0)
+    if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
         CopyGirderDeck(d, v, job);

@@ -25,14 +25,14 @@ CSoilLayerData SoilSetOf(const CSoilLayerData& layer) {
 }  // namespace
 
 int CBuildJob::BuildMemberSections() {
-    const int d = Direction != 0 ? 1 : 0;
+    const int d = basic.calc_direction != 0 ? 1 : 0;
     std::vector<CBuildPile*> piles;
     if (d == 0) {
         for (int r = StudyRow[1]; r <= StudyRow[1] + StudyRow[2]; ++r)
-            for (int c = 0; c < ColumnCount; ++c) piles.push_back(&Pile(r, c));
+            for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) piles.push_back(&Pile(r, c));
     } else {
         for (int c = StudyColumn[1]; c <= StudyColumn[1] + StudyColumn[2]; ++c)
-            for (int r = 0; r < RowCount; ++r) piles.push_back(&Pile(r, c));
+            for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r) piles.push_back(&Pile(r, c));
     }
 
     auto pileSection = [&](const CBuildPile& p, int s, double corrosion) {
@@ -56,7 +56,7 @@ int CBuildJob::BuildMemberSections() {
         return sec;
     };
     // The RC deck's G is rounded to two significant digits.
-    const double shear = common::RoundSignificantMagnitude(ConcreteModulus * kShearModulusRatio, 2, 0, RoundingMode);
+    const double shear = common::RoundSignificantMagnitude(ConcreteModulus * kShearModulusRatio, 2, 0, basic.rounding_method);
     auto deckSection = [&](double width, double depth) { return ConcreteRectangle(width, depth, shear); };
 
     // The first pile's upper section and soil layer 1 open the tables.
@@ -118,9 +118,9 @@ int CBuildJob::BuildMemberSections() {
     // The deck. Set 0 is the first pile's top layer, so deck members
     // must name the blank set: the frame analysis would put them in soil.
     const int outOfSoil = soilSetNo(CSoilLayerData{});
-    double width = LoadingWidthInput != 0 ? LoadingWidthValue : d == 0 ? SharingWidthAlong : SharingWidthAcross;
+    double width = geometry.loading_width_input != 0 ? geometry.loading_width : d == 0 ? SharingWidthAlong : SharingWidthAcross;
     int deckSectionNo = -1;
-    if (PierType != 0) {
+    if (basic.pier_type != 0) {
         for (CModelNode* n : DeckNodes[d]) addNode(n);
         Sections.push_back(deckSection(width, SlabThickness));
         deckSectionNo = static_cast<int>(Sections.size()) - 1;
@@ -132,7 +132,7 @@ int CBuildJob::BuildMemberSections() {
         addNode(m->NodeJ);
         addMember(m);
         m->SoilSetNo = outOfSoil;
-        if (PierType != 0) m->SectionNo = deckSectionNo;
+        if (basic.pier_type != 0) m->SectionNo = deckSectionNo;
     }
     for (CBuildPile* g : PcDeckMemberGroups)
         if (!g->PileMembers.empty()) {
@@ -141,8 +141,8 @@ int CBuildJob::BuildMemberSections() {
             addMember(g->PileMembers.front());
             g->PileMembers.front()->SoilSetNo = outOfSoil;
         }
-    if (d == 0 && SlabWidth > 0.0 && !DeckMembers.empty() && DeckMembers.back() == ConnectingSlabMember) {
-        Sections.push_back(deckSection(width, ConnSlabThickness + ConnPavementThickness));
+    if (d == 0 && geometry.slab_width > 0.0 && !DeckMembers.empty() && DeckMembers.back() == ConnectingSlabMember) {
+        Sections.push_back(deckSection(width, connecting_slab.thickness + connecting_slab.pavement_thickness));
         ConnectingSlabMember->SectionNo = static_cast<int>(Sections.size()) - 1;
     }
 

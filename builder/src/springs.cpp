@@ -153,24 +153,24 @@ bool CBuildJob::WriteHorizontalSharing() {
     bool ok = true;
     double all = 0.0, study = 0.0;
     for (auto& pp : Piles) {
-        if (!ComputePileValues(*pp, Direction)) ok = false;
+        if (!ComputePileValues(*pp, basic.calc_direction)) ok = false;
         all += pp->HorizontalStiffness;
     }
     if (!ok) return false;
-    for (int r = 0; r < RowCount; ++r)
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = StudyColumn[1]; c <= StudyColumn[1] + StudyColumn[2]; ++c) study += Pile(r, c).HorizontalStiffness;
     HorizontalSharingRatio = Round(study / all, 3);
-    HorizontalSharingWidth = Round(HorizontalSharingRatio * PlanWidth, 3);
+    HorizontalSharingWidth = Round(HorizontalSharingRatio * geometry.block_width, 3);
 
     exchange::HorizontalSharing f;
-    f.Direction = Direction;
+    f.Direction = basic.calc_direction;
     f.All = all;
     f.Study = study;
     f.HorizontalSharingRatio = HorizontalSharingRatio;
     f.HorizontalSharingWidth = HorizontalSharingWidth;
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         exchange::SharingColumn& column = f.Columns.emplace_back();
-        for (int r = 0; r < RowCount; ++r) {
+        for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r) {
             const CBuildPile& p = Pile(r, c);
             column.Piles.push_back({p.FreeLength, p.EquivalentBeta[1], p.TopInertia, p.HorizontalStiffness});
             column.Column += p.HorizontalStiffness;

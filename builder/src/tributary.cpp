@@ -73,37 +73,37 @@ double TributaryWidthOf(const std::vector<double>& positions, int n, int index, 
 
 int CBuildJob::SetTributaryWidths() {
     bool found = false;
-    double across = TributaryWidth(ColumnPositions, ColumnCount, StudyColumn[0], true, found);
+    double across = TributaryWidth(geometry.pile_positions[1], geometry.Pile_Line_Cnt[1], StudyColumn[0], true, found);
     if (found) SharingWidthAcross = across;
     // A paired study row at either end follows the rules that columns use.
-    double along = TributaryWidth(RowPositions, RowCount, StudyRow[0], true, found);
+    double along = TributaryWidth(geometry.pile_positions[0], geometry.Pile_Line_Cnt[0], StudyRow[0], true, found);
     if (found) SharingWidthAlong = along;
 
     const double pi = std::acos(-1.0);
-    if (PierType == 0) ApronSlope = 0.0;
-    for (int r = 0; r < RowCount; ++r)
-        for (int c = 0; c < ColumnCount; ++c) {
+    if (basic.pier_type == 0) ApronSlope = 0.0;
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
+        for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
             CBuildPile& p = Pile(r, c);
             CModelNode* head = NewNode();
-            head->X = ColumnPositions[c + 1];
-            head->Y = RowPositions[r + 1];
-            if (PierType != 0) {
-                head->Z = (DeckTop + DeckBottom) * 0.5 + head->X * ApronSlope * 0.01;
+            head->X = geometry.pile_positions[1][c + 1];
+            head->Y = geometry.pile_positions[0][r + 1];
+            if (basic.pier_type != 0) {
+                head->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + head->X * ApronSlope * 0.01;
             } else {
                 const double* b = Deck->BeamDims;
-                head->Z = DeckTop - Deck->PavementThickness - ((b[5] - b[0]) * 0.5 + b[6]);
+                head->Z = geometry.deck_top - Deck->PavementThickness - ((b[5] - b[0]) * 0.5 + b[6]);
             }
             p.HeadNode = head;
-            if (PileLengthSetting == 1) {
+            if (pile_conditions.pile_length_setting == 1) {
                 double theta = p.Dimension->BatterAngle * pi / 180.0;
                 p.DeckEmbedLength = Round(
-                    std::fabs((head->Z - DeckBottom - head->X * ApronSlope * 0.01) / std::cos(theta)), 3);
+                    std::fabs((head->Z - geometry.deck_bottom - head->X * ApronSlope * 0.01) / std::cos(theta)), 3);
             }
         }
 
     // Piles that stand in one plan position share the head of the first of them.
-    for (int r = 0; r < RowCount; ++r)
-        for (int u = 1; u < ColumnCount; ++u)
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
+        for (int u = 1; u < geometry.Pile_Line_Cnt[1]; ++u)
             for (int m = 0; m < u; ++m) {
                 CModelNode* a = Pile(r, m).HeadNode;
                 CModelNode* b = Pile(r, u).HeadNode;
@@ -112,8 +112,8 @@ int CBuildJob::SetTributaryWidths() {
                     break;
                 }
             }
-    for (int c = 0; c < ColumnCount; ++c)
-        for (int u = 1; u < RowCount; ++u)
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c)
+        for (int u = 1; u < geometry.Pile_Line_Cnt[0]; ++u)
             for (int m = 0; m < u; ++m) {
                 CModelNode* a = Pile(m, c).HeadNode;
                 CModelNode* b = Pile(u, c).HeadNode;
@@ -127,20 +127,20 @@ int CBuildJob::SetTributaryWidths() {
     StudyColumnHeads.clear();
     int r0 = StudyRow[1];
     int c0 = StudyColumn[1];
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         CModelNode* h = Pile(r0, c).HeadNode;
         if (StudyRowHeads.empty() || StudyRowHeads.back() != h) StudyRowHeads.push_back(h);
     }
-    for (int r = 0; r < RowCount; ++r) {
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r) {
         CModelNode* h = Pile(r, c0).HeadNode;
         if (StudyColumnHeads.empty() || StudyColumnHeads.back() != h) StudyColumnHeads.push_back(h);
     }
 
-    if (RowCount == 1) SharingWidthAlong = PlanLength;
-    if (ColumnCount == 1) SharingWidthAcross = PlanWidth;
-    if (PierType != 0 && WholeSuperstructure != 0) {
-        SharingWidthAlong = PlanLength;
-        SharingWidthAcross = PlanWidth;
+    if (geometry.Pile_Line_Cnt[0] == 1) SharingWidthAlong = geometry.block_length;
+    if (geometry.Pile_Line_Cnt[1] == 1) SharingWidthAcross = geometry.block_width;
+    if (basic.pier_type != 0 && WholeSuperstructure != 0) {
+        SharingWidthAlong = geometry.block_length;
+        SharingWidthAcross = geometry.block_width;
     }
     return ReadCrossDirectionResult();
 }
@@ -148,7 +148,7 @@ int CBuildJob::SetTributaryWidths() {
 int CBuildJob::ReadCrossDirectionResult() {
     HorizontalSharingFlag = 0;
     CrossDirectionFlag = 0;
-    if (Direction == 0) return 1;
+    if (basic.calc_direction == 0) return 1;
 
     common::LineReader flags;
     if (!flags.Open(common::FindNoCase(Folder, "CAL_RC_HH"))) return 1;
@@ -178,7 +178,7 @@ int CBuildJob::ReadCrossDirectionResult() {
     if (!ReadNumberLine(file, head, 3)) return malformed("が 3 個の数値ではありません");
     int count = static_cast<int>(head[0]);
     if (count != head[0] || count < 0) return malformed("の杭の列の数が 0 以上の整数ではありません");
-    if (count != ColumnCount || static_cast<int>(head[1]) == Direction || static_cast<int>(head[2]) != PierType)
+    if (count != geometry.Pile_Line_Cnt[1] || static_cast<int>(head[1]) == basic.calc_direction || static_cast<int>(head[2]) != basic.pier_type)
         return 1;  // written for another layout: not ours to use
     if (!ReadNumberLine(file, values, static_cast<std::size_t>(count)))
         return malformed("の値の数が杭の列の数と合いません");
@@ -193,7 +193,7 @@ int CBuildJob::ReadCrossDirectionResult() {
         for (int k = 0; k < StudyColumn[2]; ++k) sum += values[StudyColumn[1] + k];
     }
     SharingRatio = Round(sum / divisor, 3);
-    SharingWidthAcross = Round(SharingRatio * PlanWidth, 3);
+    SharingWidthAcross = Round(SharingRatio * geometry.block_width, 3);
     return 0;
 }
 

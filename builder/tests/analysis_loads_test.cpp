@@ -127,8 +127,8 @@ TEST(AnalysisLoads, MemberSlotsAndSharingScale) {
     for (int sharing : {0, 1}) {
         Deck deck(1);
         auto& job = deck.job;
-        job.Direction = 1;
-        job.PierType = 1;
+        job.basic.calc_direction = 1;
+        job.basic.pier_type = 1;
         job.HorizontalSharingFlag = sharing;
         job.SharingWidthAcross = 4.0;
         job.HorizontalSharingWidth = 3.0;
@@ -156,12 +156,12 @@ TEST(AnalysisLoads, MemberSlotsAndSharingScale) {
 TEST(AnalysisLoads, TheConnectingSlabIsSharedAsAWholeSlab) {
     Deck deck(1);
     auto& job = deck.job;
-    job.Direction = 1;
-    job.PierType = 1;
+    job.basic.calc_direction = 1;
+    job.basic.pier_type = 1;
     job.HorizontalSharingFlag = 1;
     job.SharingWidthAcross = 4.0;
     job.HorizontalSharingWidth = 3.0;
-    job.PlanWidth = 12.0;
+    job.geometry.block_width = 12.0;
     auto& m = *job.DeckMembers[0];
     m.LoadingWidth = 4.0;
     m.SlabIntensity = 2.0;
@@ -176,12 +176,12 @@ TEST(AnalysisLoads, TheConnectingSlabIsSharedAsAWholeSlab) {
 TEST(FrameInput, NodeLoadSetTurnsWithTheDirection) {
     for (int direction : {0, 1}) {
         CBuildJob job;
-        job.Direction = direction;
+        job.basic.calc_direction = direction;
         builder::CNodeLoad set;
         double values[6] = {10.0, -20.0, 0.0, 0.0, 0.0, 5.0};
         std::copy(values, values + 6, set.Values);
         job.NodeLoads = {builder::CNodeLoad{}, set};
-        auto lines = job.FrameInputLines();
+        auto lines = exchange::FrameInputLines(job.FrameInputRecord());
         auto it = std::find(lines.begin(), lines.end(), "100,2");
         ASSERT_NE(it, lines.end());
         EXPECT_EQ(*(it + 2), direction == 0 ? "10.000,-20.000,0.000,0.000,0.000,5.000,1"

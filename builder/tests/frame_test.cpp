@@ -30,7 +30,7 @@ Built Build(const fixture::Project& p, const std::string& name) {
 
 std::vector<double> DeckPositions(const CBuildJob& job) {
     std::vector<double> out;
-    for (const auto* n : job.DeckNodes[job.Direction]) out.push_back(job.Direction == 0 ? n->X : n->Y);
+    for (const auto* n : job.DeckNodes[job.basic.calc_direction]) out.push_back(job.basic.calc_direction == 0 ? n->X : n->Y);
     return out;
 }
 

@@ -29,11 +29,11 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     CBuildJob job(dir);
     std::string error;
     ASSERT_TRUE(job.ReadInputFile(error)) << error;
-    EXPECT_EQ(job.PierType, 1);
-    EXPECT_EQ(job.RowCount, 2);
-    EXPECT_EQ(job.ColumnCount, 3);
-    EXPECT_EQ(job.RowPositions, (std::vector<double>{0.0, 5.0, 25.0, 30.0}));
-    EXPECT_EQ(job.ColumnPositions, (std::vector<double>{0.0, 2.0, 8.0, 8.0, 20.0}));
+    EXPECT_EQ(job.basic.pier_type, 1);
+    EXPECT_EQ(job.geometry.Pile_Line_Cnt[0], 2);
+    EXPECT_EQ(job.geometry.Pile_Line_Cnt[1], 3);
+    EXPECT_EQ(job.geometry.pile_positions[0], (std::vector<double>{0.0, 5.0, 25.0, 30.0}));
+    EXPECT_EQ(job.geometry.pile_positions[1], (std::vector<double>{0.0, 2.0, 8.0, 8.0, 20.0}));
     EXPECT_EQ(job.DeckCount[0], 2);
     EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 28.0);
     EXPECT_EQ(job.FreeLoadingWidth, 1);
@@ -65,10 +65,10 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     CBuildJob job(dir);
     std::string error;
     ASSERT_TRUE(job.ReadInputFile(error)) << error;
-    EXPECT_EQ(job.PierType, 0);
-    EXPECT_EQ(job.Direction, 1);
-    EXPECT_EQ(job.RowCount, 3);
-    EXPECT_EQ(job.ColumnCount, 2);
+    EXPECT_EQ(job.basic.pier_type, 0);
+    EXPECT_EQ(job.basic.calc_direction, 1);
+    EXPECT_EQ(job.geometry.Pile_Line_Cnt[0], 3);
+    EXPECT_EQ(job.geometry.Pile_Line_Cnt[1], 2);
     ASSERT_NE(job.Deck, nullptr);
     EXPECT_EQ(job.Deck->BeamCount, 2);
     EXPECT_EQ(job.Deck->GirdersPerUnit, 12);
@@ -79,6 +79,6 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     EXPECT_EQ(job.Deck->CurbPattern[0], 1);
     EXPECT_DOUBLE_EQ(job.Deck->PavementThickness, 0.08);
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
-    EXPECT_EQ(job.DrivingMethod, 1);
+    EXPECT_EQ(job.driving.driving_method, 1);
     EXPECT_EQ(job.CaseNames[4], "牽引時");
 }

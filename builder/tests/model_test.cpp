@@ -85,7 +85,7 @@ TEST(Tributary, HeadsOfPairsAreSharedAndStudyWidthsSet) {
     CBuildJob job = Prepare(p, "pairs");
     EXPECT_DOUBLE_EQ(job.SharingWidthAcross, 3.0);
     EXPECT_DOUBLE_EQ(job.SharingWidthAlong, 10.0);  // rows 5, 15, edge 20, study row 0
-    for (int r = 0; r < job.RowCount; ++r) EXPECT_EQ(job.Pile(r, 1).HeadNode, job.Pile(r, 2).HeadNode);
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) EXPECT_EQ(job.Pile(r, 1).HeadNode, job.Pile(r, 2).HeadNode);
     EXPECT_NE(job.Pile(0, 0).HeadNode, job.Pile(0, 1).HeadNode);
     EXPECT_EQ(job.StudyRowHeads.size(), 3u);
     EXPECT_DOUBLE_EQ(job.Pile(0, 0).HeadNode->Z, 2.5);

@@ -118,7 +118,7 @@ TEST(Springs, SharingRatiosOfAllColumnsAddUpToOne) {
         ASSERT_EQ(prep.job->HorizontalSharingFlag, 1);
         ASSERT_EQ(prep.job->WriteHorizontalSharingIfSet(), 0);
         const exchange::HorizontalSharing f =
-            exchange::ReadHorizontalSharing(prep.dir, prep.job->ColumnCount, prep.job->RowCount);
+            exchange::ReadHorizontalSharing(prep.dir, prep.job->geometry.Pile_Line_Cnt[1], prep.job->geometry.Pile_Line_Cnt[0]);
         all = f.All;
         studySum += f.Study;
         EXPECT_DOUBLE_EQ(prep.job->HorizontalSharingWidth,
@@ -145,7 +145,7 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
         p.tractionEcc = r.ecc;
         auto prep = PrepareJob(p, "share");
         EXPECT_EQ(prep.job->DistributeEccentricLoad(), 0);
-        const auto f = exchange::ReadEccentricity(prep.dir, prep.job->RowCount, prep.job->ColumnCount);
+        const auto f = exchange::ReadEccentricity(prep.dir, prep.job->geometry.Pile_Line_Cnt[0], prep.job->geometry.Pile_Line_Cnt[1]);
         ASSERT_TRUE(f.has_value());
         EXPECT_NEAR(f->ShareT, r.share, 1e-6);
         EXPECT_NEAR(prep.job->TractionForce, -100.0 * r.share, 1e-9);
@@ -158,7 +158,7 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
     p.tractionEcc = 5.0;
     auto prep = PrepareJob(p, "centric");
     prep.job->DistributeEccentricLoad();
-    const auto f = exchange::ReadEccentricity(prep.dir, prep.job->RowCount, prep.job->ColumnCount);
+    const auto f = exchange::ReadEccentricity(prep.dir, prep.job->geometry.Pile_Line_Cnt[0], prep.job->geometry.Pile_Line_Cnt[1]);
     ASSERT_TRUE(f.has_value());
     EXPECT_DOUBLE_EQ(f->ShareT, 1.0);
 }
@@ -178,7 +178,7 @@ TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
     p.berthingDistribution = 1;
     auto prep = PrepareJob(p, "block");
     EXPECT_EQ(prep.job->DistributeEccentricLoad(), 0);
-    const auto block = exchange::ReadEccentricity(prep.dir, prep.job->RowCount, prep.job->ColumnCount);
+    const auto block = exchange::ReadEccentricity(prep.dir, prep.job->geometry.Pile_Line_Cnt[0], prep.job->geometry.Pile_Line_Cnt[1]);
     ASSERT_TRUE(block.has_value());
     EXPECT_EQ(block->Kind, 1);
     EXPECT_EQ(block->PairColumns, (std::vector<int>{0, 3}));
@@ -189,7 +189,7 @@ TEST(Eccentricity, RakedPairsSelectTheBlockForm) {
     for (auto& pile : p.piles) pile.batter = 0.0;
     auto plain = PrepareJob(p, "block_vertical");
     plain.job->DistributeEccentricLoad();
-    const auto vertical = exchange::ReadEccentricity(plain.dir, plain.job->RowCount, plain.job->ColumnCount);
+    const auto vertical = exchange::ReadEccentricity(plain.dir, plain.job->geometry.Pile_Line_Cnt[0], plain.job->geometry.Pile_Line_Cnt[1]);
     ASSERT_TRUE(vertical.has_value());
     EXPECT_EQ(vertical->Kind, 0);
 }

@@ -32,9 +32,8 @@ constexpr std::size_t kCaseNameBytes = 127;
 
 void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
     job.projectTitle = common::CutToCp932Width(d.basic.title, kTitleBytes);
-    job.pierType = d.basic.pier_type;
-    job.designMethod = d.basic.design_method;
-    job.direction = d.basic.calc_direction;
+    job.basic = d.basic;
+    job.geometry = d.geometry;
     const auto& f = d.factors;
     job.concreteStrength = f.concrete_strength;
     job.concreteYoung = f.concrete_modulus;
@@ -49,38 +48,15 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     for (int k = 0; k < 4; ++k) job.parCaseIndex[k] = job.caseIndex[k] < 0 ? -1 : 6 + k;
 
     const auto& g = d.geometry;
-    job.planLength = g.block_length;
-    job.planWidth = g.block_width;
-    job.deckTopLevel = g.deck_top;
-    job.deckBottomLevel = g.deck_bottom;
-    job.slabWidth = g.slab_width;
-    job.slabTreatment = g.slab_treatment;
-    job.slabJointSea = g.joints[0];
-    job.slabJointLand = g.joints[1];
-    job.waterDepthFront = g.design_depth_front;
-    job.waterDepthBack = g.design_depth_back;
-    job.slopeStart = g.slope_start;
-    job.slopeEnd = g.slope_end;
-    job.rowCount = g.Pile_Line_Cnt[0];
-    job.columnCount = g.Pile_Line_Cnt[1];
-    job.piles.assign(static_cast<std::size_t>(job.rowCount) * job.columnCount, CCheckPile{});
-    job.rowSpacings = g.pile_positions[0];
-    job.columnSpacings = g.pile_positions[1];
-    job.beamPosition = g.beam_direction;
-    job.roundingMode = d.basic.rounding_method;
-    job.loadingWidthMode = g.loading_width_input;
-    job.loadingWidth = g.loading_width;
+    job.piles.assign(static_cast<std::size_t>(job.geometry.Pile_Line_Cnt[0]) * job.geometry.Pile_Line_Cnt[1], CCheckPile{});
     job.studyColumn = v.study_lines[0][0];
     job.parStudyText = common::CutToCp932Width(g.study_position_text[0], kStudyTextBytes);
     job.studyRow = v.study_lines[1][0];
     job.studyRowSpan = v.study_lines[1][1];
     job.perpStudyText = common::CutToCp932Width(g.study_position_text[1], kStudyTextBytes);
-    job.protectionRate = g.protection_efficiency;
-    job.serviceLife = g.design_life;
-    job.protectionYears = g.protection_years;
 
     // Corrosion zones, one table per pile column, shared by its piles.
-    for (int c = 0; c < job.columnCount; ++c) {
+    for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
         const auto& ranges = d.piles[0][c + 1].corrosion;
         const int n = ranges.Fsk_Count;
         auto zones = std::make_shared<std::vector<CCorrosionZone>>(n + 1);
@@ -91,7 +67,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
             zone.protection = ranges.Fsk_Protect[z];
             zone.virtualGround = ranges.Fsk_LevelMode[z];
         }
-        for (int r = 0; r < job.rowCount; ++r) {
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
             CCheckPile& pile = job.piles[job.PileIndex(r, c)];
             pile.zoneCount = n + 1;
             pile.zones = zones;
@@ -124,10 +100,10 @@ void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
         for (int i = 1; i <= n; ++i) {
             if (dir == 0) {
                 points[i].x = table.X[i];
-                points[i].y = job.rowSpacings[job.studyRow + 1];
+                points[i].y = job.geometry.pile_positions[0][job.studyRow + 1];
             } else {
                 points[i].y = table.X[i];
-                points[i].x = job.columnSpacings[job.studyColumn + 1];
+                points[i].x = job.geometry.pile_positions[1][job.studyColumn + 1];
             }
             points[i].weight = table.W[i];
         }
@@ -184,30 +160,15 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
 
 // Pile conditions, then per pile its dimensions, driving values and soil layers.
 void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
-    const auto& pc = d.pile_conditions;
-    job.pileTipCondition = pc.tip_condition;
-    job.pileLengthSetting = pc.pile_length_setting;
-    job.headCut = pc.head_cut;
-    job.corrosionCheckFlag = pc.worst_corrosion_check;
-    job.embedmentCheckMethod = pc.embedment_check;
-    job.embedmentX = pc.embedment_X;
-    job.bucklingMethod = pc.buckling_method;
-    job.stressCheckMethod = pc.stress_check_method;
-    job.pileSelfWeight = pc.self_weight_considered;
-
-    const auto& dc = d.driving;
-    job.pushWeightSetting = dc.pile_weight[0];
-    job.pullWeightSetting = dc.pile_weight[1];
-    job.drivingMethod = dc.driving_method;
-    job.innerExcavationSpec = dc.skin_friction_rule;
-    job.innerExcavationMethod = dc.construction_method;
+    job.pile_conditions = d.pile_conditions;
+    job.driving = d.driving;
 
     job.negativeFrictionCheck = d.soil.negative_friction;
     job.alphaN = d.soil.alpha[0];
     job.alphaE0 = d.soil.alpha[1];
 
-    for (int r = 0; r < job.rowCount; ++r) {
-        for (int c = 0; c < job.columnCount; ++c) {
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             const harlune::Pile_Record& from = d.piles[r + 1][c + 1];
             CCheckPile& pile = job.piles[job.PileIndex(r, c)];
 
@@ -235,7 +196,7 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             dim.catalogFlag = p.catalogue_flag >= 1 ? 2 : p.catalogue_flag;
 
             pile.drivingValues =
-                harlune::Used_Support_Values(from.support, job.drivingMethod, job.innerExcavationMethod);
+                harlune::Used_Support_Values(from.support, job.driving.driving_method, job.driving.construction_method);
 
             const auto& soil = from.soil;
             const int n = soil.layer_count;
@@ -296,9 +257,9 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
 
     // One setting per pile line of the study line: rows in direction 1,
     // columns in direction 0. Only an RC deck keeps them.
-    const bool byRow = job.direction != 0;
-    const int lines = byRow ? job.rowCount : job.columnCount;
-    if (job.pierType != 0 && !job.piles.empty()) {
+    const bool byRow = job.basic.calc_direction != 0;
+    const int lines = byRow ? job.geometry.Pile_Line_Cnt[0] : job.geometry.Pile_Line_Cnt[1];
+    if (job.basic.pier_type != 0 && !job.piles.empty()) {
         for (int k = 0; k < lines; ++k) {
             const int setting = byRow ? d.piles[k + 1][0].pile_count : d.piles[0][k + 1].pile_count;
             job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pileNumberSetting =
@@ -320,12 +281,11 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
 // What the check list prints of the project, into the job's records.
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
     CopyHead(d, v, job);
-    if (job.pierType != 0)
+    if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
         CopyGirderDeck(d, v, job);
-    const auto& c = d.superstructure.connecting_slab;
-    job.slabValues = {c.thickness, c.self_weight, c.pavement_thickness, c.pavement_self_weight, c.slope};
+    job.connecting_slab = d.superstructure.connecting_slab;
     CopyPiles(d, job);
     CopyOtherLoads(d, job);
 }

@@ -21,16 +21,16 @@ using Lines = std::vector<std::string>;
 CCheckListJob SmallJob() {
     CCheckListJob job("");
     job.projectTitle = "試験";
-    job.pierType = 1;
-    job.rowCount = 2;
-    job.columnCount = 3;
-    job.rowSpacings = {0.0, 5.0, 12.0, 20.0};
-    job.columnSpacings = {0.0, 2.0, 8.0, 8.0, 10.0};
+    job.basic.pier_type = 1;
+    job.geometry.Pile_Line_Cnt[0] = 2;
+    job.geometry.Pile_Line_Cnt[1] = 3;
+    job.geometry.pile_positions[0] = {0.0, 5.0, 12.0, 20.0};
+    job.geometry.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 10.0};
     job.caseIndex = {0, 1, 2, 3, 4, 5};
-    job.slabWidth = 6.0;
-    job.slabTreatment = 1;
-    job.slabJointSea = 3;
-    job.slabJointLand = 2;
+    job.geometry.slab_width = 6.0;
+    job.geometry.slab_treatment = 1;
+    job.geometry.joints[0] = 3;
+    job.geometry.joints[1] = 2;
     job.perpStudyText = "前";
     job.parStudyText = "横";
     return job;
@@ -63,9 +63,9 @@ TEST(BasicConditionsPages, DeckTypeAndDirection) {
               (Lines{" ◎ 桟橋種類　　　　　　　　　　　　RC横桟橋", " ◎ 設計法　　　　　　　　　　　　　許容応力度法"}));
 
     CCheckListJob pc = SmallJob();
-    pc.pierType = 0;
-    pc.beamPosition = 1;
-    pc.designMethod = 1;
+    pc.basic.pier_type = 0;
+    pc.geometry.beam_direction = 1;
+    pc.basic.design_method = 1;
     EXPECT_EQ(After(PrintedBasic(pc), " ◎ 桟橋種類　　　　　　　　　　　　PC横桟橋", 4),
               (Lines{" ◎ 桟橋種類　　　　　　　　　　　　PC横桟橋", "", " ◎ 受梁の設置方向　　　　　　　　　法線平行方向",
                      " ◎ 設計法　　　　　　　　　　　　　限界状態設計法"}));
@@ -77,7 +77,7 @@ TEST(BasicConditionsPages, DeckTypeAndDirection) {
               (Lines{" ◎ 検討パターン　　　　　　　　　　", "　　　　　　　　　　　常時", "　　　　　　　　　　　クレーン設置時",
                      "　　　　　　　　　　　牽引時", "　　　　　　　　　　　接岸時", ""}));
     CCheckListJob along = SmallJob();
-    along.direction = 1;
+    along.basic.calc_direction = 1;
     const Lines alongLines = PrintedBasic(along);
     EXPECT_EQ(After(alongLines, " ◎ 検討パターン　　　　　　　　　　", 6),
               (Lines{" ◎ 検討パターン　　　　　　　　　　", "　　　　　　　　　　　常時", "　　　　　　　　　　　地震時",
@@ -101,8 +101,8 @@ TEST(BasicConditionsPages, PileLinesAsSpacings) {
 
     // No pile lines: the headings alone, the second list still on its own page.
     CCheckListJob none = SmallJob();
-    none.rowCount = none.columnCount = 0;
-    none.rowSpacings = none.columnSpacings = {0.0, 0.0};
+    none.geometry.Pile_Line_Cnt[0] = none.geometry.Pile_Line_Cnt[1] = 0;
+    none.geometry.pile_positions[0] = none.geometry.pile_positions[1] = {0.0, 0.0};
     EXPECT_EQ(After(PrintedBasic(none), "         法線平行方向", 6),
               (Lines{"         法線平行方向", "", "@-3", "", "         法線直角方向", ""}));
 }
@@ -116,15 +116,15 @@ TEST(BasicConditionsPages, ConnectingSlabAndJoints) {
 
     // Without a slab the treatment and the land-side joint are left out.
     CCheckListJob none = SmallJob();
-    none.slabWidth = 0.0;
-    none.slabJointSea = 0;
+    none.geometry.slab_width = 0.0;
+    none.geometry.joints[0] = 0;
     EXPECT_EQ(After(PrintedBasic(none), "《基本条件3》", 8),
               (Lines{"《基本条件3》", "", "", " ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　固定", "", "",
                      " ◎ 上部工コンクリート諸元"}));
 
     // A joint code outside the table prints as its number.
     CCheckListJob unknown = SmallJob();
-    unknown.slabJointSea = 7;
+    unknown.geometry.joints[0] = 7;
     EXPECT_EQ(After(PrintedBasic(unknown), " ◎ 結合条件", 4),
               (Lines{" ◎ 結合条件", "　　◇ 上部工の結合条件　　　　　　7", "", "　　◇ 連接版の結合条件            水平ローラー"}));
 }

@@ -19,10 +19,10 @@ Lines PrintedCalculation(const CCheckListJob& job) {
 
 TEST(CalculationPages, FrameConditions) {
     CCheckListJob job = test::PiledJob(2, 3);
-    job.pileTipCondition = 1;
-    job.pileSelfWeight = 1;
+    job.pile_conditions.tip_condition = 1;
+    job.pile_conditions.self_weight_considered = 1;
     job.seismicCoefficient = 0.15;
-    job.embedmentX = 3.0;
+    job.pile_conditions.embedment_X = 3.0;
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《計算条件》", 12),
               (Lines{"《計算条件》", "", " ◎ フレーム計算 　　　　　　　　　", " ◎ 杭先端条件　　　　　　　　　　 ピン",
                      " ◎ 杭自重の考慮                   考慮する",
@@ -37,13 +37,13 @@ TEST(CalculationPages, FrameConditions) {
     job.regionalCoefficient = 0.15;
     job.groundFactor = 1.2;
     job.importanceFactor = 1.0;
-    job.loadingWidthMode = 1;
-    job.loadingWidth = 5.5;
+    job.geometry.loading_width_input = 1;
+    job.geometry.loading_width = 5.5;
     job.multiPileFlag = 1;
     job.studyRow = 1;
     job.piles[job.PileIndex(1, 2)].pileNumberSetting = 2;
-    job.corrosionCheckFlag = 1;
-    job.embedmentCheckMethod = 1;
+    job.pile_conditions.worst_corrosion_check = 1;
+    job.pile_conditions.embedment_check = 1;
     const Lines lines = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(lines, "    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", 21),
               (Lines{"    ◇ フレームモデルの考え方      上部工を杭列毎に分担して検討(標準)", "",
@@ -56,7 +56,7 @@ TEST(CalculationPages, FrameConditions) {
                      "    ◇ 分子Xの値       3.00", "@-12"}));
 
     // Direction 1: the pile lines of the study column, with "(本)".
-    job.direction = 1;
+    job.basic.calc_direction = 1;
     job.studyColumn = 2;
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), " ◎ 使用する杭本数                  ", 4),
               (Lines{" ◎ 使用する杭本数                  ", "", "    杭 1列目       0 (本)", "    杭 2列目       2 (本)"}));
@@ -88,8 +88,8 @@ TEST(CalculationPages, BearingInputsByDrivingMethod) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.method) + "/" + std::to_string(c.innerMethod));
         CCheckListJob job = test::PiledJob(1, 2);
-        job.drivingMethod = c.method;
-        job.innerExcavationMethod = c.innerMethod;
+        job.driving.driving_method = c.method;
+        job.driving.construction_method = c.innerMethod;
         for (auto& pile : job.piles) pile.drivingValues = {50.0, 42.5, 1.0};
         const Lines lines = PrintedCalculation(job);
         Lines expected = {"@-9", "", "  法線平行方向  1列目", ""};
@@ -103,7 +103,7 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
     const Lines allowable = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(allowable, "《杭頭部の検討1》", 3), (Lines{"《杭頭部の検討1》", "", "@-12"}));
 
-    job.designMethod = 1;
+    job.basic.design_method = 1;
     job.factorCodes = {1, 2, 1, 0};  // only code 1 applies
     job.factorValues = {1.1, 1.2, 1.3, 1.4};
     job.structureFactors = {1.0, 1.1, 1.2, 1.3};
@@ -127,7 +127,7 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
 
 TEST(CalculationPages, PileHeadTableInBlocksOfFive) {
     CCheckListJob job = test::PiledJob(1, 6);
-    job.headCut = 1;
+    job.pile_conditions.head_cut = 1;
     CPileDimension& d = job.piles[5].dimension;
     d.embedment = 1.0;
     d.punchingThickness = 0.7;
@@ -153,7 +153,7 @@ TEST(CalculationPages, RenamedCasesAndRoundingRule) {
                      " ◎ 丸め方法　　　　　　　　　　　　四捨五入(JIS Z8401 規格B)"}));
 
     // Mode 1 is round half to even, rule A; an empty report name is skipped.
-    job.roundingMode = 1;
+    job.basic.rounding_method = 1;
     job.renameFlag = 1;
     job.caseNames = {"常時                  ", "地震時                ", "", "", "", "接岸時                "};
     job.reportCaseNames = {"永続状態", "", "", "", "", "偶発状態"};

@@ -99,8 +99,8 @@ int RunTismol(const fs::path& folder, std::string* err) {
 
 CCheckListJob PiledJob(int rows, int columns) {
     CCheckListJob job("");
-    job.rowCount = rows;
-    job.columnCount = columns;
+    job.geometry.Pile_Line_Cnt[0] = rows;
+    job.geometry.Pile_Line_Cnt[1] = columns;
     job.piles.resize(static_cast<std::size_t>(rows * columns));
     for (std::size_t i = 0; i < job.piles.size(); ++i) {
         job.piles[i].dimension.diameter = 1000.0 + static_cast<double>(i);

@@ -56,7 +56,7 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
     EXPECT_TRUE(test::Has(block, "    ◇ 接岸力                      1500.000  (kN/ブロック)"));
 
     // Direction 1: four patterns of cases 6 to 9, never traction or berthing.
-    job.direction = 1;
+    job.basic.calc_direction = 1;
     const Lines along = PrintedOtherLoads(job);
     Lines headings;
     for (const auto& line : along)

@@ -59,7 +59,7 @@ TEST(PilePages, ColumnsInBlocksOfFiveEachAfterTheFirstOnItsOwnPage) {
 
 TEST(PilePages, RowLabelsWordsAndSecondLines) {
     CCheckListJob job = test::PiledJob(1, 2);
-    job.pileLengthSetting = 1;
+    job.pile_conditions.pile_length_setting = 1;
     CPileDimension& d = job.piles[1].dimension;
     d.kindUpper = 1;
     d.kindLower = 3;  // outside the table: shown as its number
@@ -106,9 +106,9 @@ TEST(PilePages, PilesThatRunThroughEachOther) {
 TEST(PilePages, CorrosionOfTheStudyLines) {
     CCheckListJob job = test::PiledJob(3, 2);
     job.studyRow = 1;
-    job.protectionRate = 0.9;
-    job.protectionYears = 30;
-    job.serviceLife = 50;
+    job.geometry.protection_efficiency = 0.9;
+    job.geometry.protection_years = 30;
+    job.geometry.design_life = 50;
     const auto zones = Zones({{1.5, 0.3, 1, 0}, {-2.0, 0.03, 2, 1}, {-3.0, 0.1, 4, 0}});
     for (int r = 0; r < 3; ++r) {
         job.piles[job.PileIndex(r, 1)].zones = zones;
@@ -139,15 +139,15 @@ TEST(PilePages, CorrosionOfTheStudyLines) {
 TEST(DrivingPages, MethodAndInnerExcavationFormula) {
     CCheckListJob job("");
     for (int method : {0, 2}) {
-        job.drivingMethod = method;
+        job.driving.driving_method = method;
         const Lines lines = Driving(job);
         EXPECT_EQ(lines, (Lines{"@-7", "", "", "【打設条件】", "",
                                 method == 0 ? " ◎ 打設工法　　　　　　　　　　　 打込鋼管"
                                             : " ◎ 打設工法　　　　　　　　　　　 埋込み杭(漁港構造物の設計ガイド)"}));
     }
-    job.drivingMethod = 1;
-    job.innerExcavationSpec = 1;
-    job.innerExcavationMethod = 4;
+    job.driving.driving_method = 1;
+    job.driving.skin_friction_rule = 1;
+    job.driving.construction_method = 4;
     EXPECT_EQ(test::LinesFrom(Driving(job), " ◎ 打設工法　　　　　　　　　　　 中堀鋼管(道路橋示方書)", 4),
               (Lines{" ◎ 打設工法　　　　　　　　　　　 中堀鋼管(道路橋示方書)",
                      "杭周面に働く最大周面摩擦力度の推定　　　　　砂質土 2N(≦100)　粘性土　0.8c(≦100)",

@@ -123,7 +123,7 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
         d.external.Uplift_K = {std::vector<double>{0.0, 0.4}, std::vector<double>{0.0, 0.6}};
     };
     const CCheckListJob rc = ReadChanged("numbers_rc", true, setCounts);
-    ASSERT_EQ(rc.direction, 0);
+    ASSERT_EQ(rc.basic.calc_direction, 0);
     EXPECT_EQ(rc.multiPileFlag, 1);
     EXPECT_EQ(rc.Pile(rc.studyRow, 1).pileNumberSetting, 2);
     EXPECT_EQ(rc.Pile(rc.studyRow, 0).pileNumberSetting, 1);
@@ -162,7 +162,7 @@ TEST(CheckInputCases, LargestTablesAndALongTitleAreKeptWhole) {
         for (int i = 1; i <= 40; ++i) beams.lines[i][0] = 1.0 + 0.01 * i;
     });
     EXPECT_EQ(job.projectTitle, title);
-    for (int r = 0; r < job.rowCount; ++r) {
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         EXPECT_EQ(job.Pile(r, 1).zoneCount, 9);
         EXPECT_EQ(job.Pile(r, 1).zones->at(8).upperLevel, -5.0);
         EXPECT_EQ(job.Pile(r, 1).zones->at(8).corrosionRate, 0.08);

@@ -21,9 +21,9 @@ using harlune::Project_Data;
 
 void ExpectHead(const CCheckListJob& job, const Project_Data& d) {
     EXPECT_EQ(job.projectTitle, d.basic.title);
-    EXPECT_EQ(job.pierType, d.basic.pier_type);
-    EXPECT_EQ(job.designMethod, d.basic.design_method);
-    EXPECT_EQ(job.direction, d.basic.calc_direction);
+    EXPECT_EQ(job.basic.pier_type, d.basic.pier_type);
+    EXPECT_EQ(job.basic.design_method, d.basic.design_method);
+    EXPECT_EQ(job.basic.calc_direction, d.basic.calc_direction);
     EXPECT_EQ(job.concreteStrength, d.factors.concrete_strength);
     EXPECT_EQ(job.concreteYoung, d.factors.concrete_modulus);
     EXPECT_EQ(job.materialFactor, d.factors.material_factor);
@@ -42,30 +42,30 @@ void ExpectHead(const CCheckListJob& job, const Project_Data& d) {
 
 void ExpectGeometry(const CCheckListJob& job, const Project_Data& d) {
     const auto& g = d.geometry;
-    EXPECT_EQ(job.planLength, g.block_length);
-    EXPECT_EQ(job.planWidth, g.block_width);
-    EXPECT_EQ(job.deckTopLevel, g.deck_top);
-    EXPECT_EQ(job.deckBottomLevel, g.deck_bottom);
-    EXPECT_EQ(job.slabWidth, g.slab_width);
-    EXPECT_EQ(job.slabTreatment, g.slab_treatment);
-    EXPECT_EQ(job.slabJointSea, g.joints[0]);
-    EXPECT_EQ(job.slabJointLand, g.joints[1]);
-    EXPECT_EQ(job.waterDepthFront, g.design_depth_front);
-    EXPECT_EQ(job.waterDepthBack, g.design_depth_back);
-    EXPECT_EQ(job.slopeStart, g.slope_start);
-    EXPECT_EQ(job.slopeEnd, g.slope_end);
-    ASSERT_EQ(job.rowCount, g.Pile_Line_Cnt[0]);
-    ASSERT_EQ(job.columnCount, g.Pile_Line_Cnt[1]);
-    ASSERT_EQ(job.piles.size(), static_cast<std::size_t>(job.rowCount * job.columnCount));
-    ASSERT_EQ(job.rowSpacings.size(), static_cast<std::size_t>(job.rowCount + 2));
-    EXPECT_EQ(job.rowSpacings[0], 0.0);
-    for (int k = 1; k <= job.rowCount + 1; ++k) EXPECT_EQ(job.rowSpacings[k], g.pile_positions[0][k]) << k;
-    ASSERT_EQ(job.columnSpacings.size(), static_cast<std::size_t>(job.columnCount + 2));
-    for (int k = 1; k <= job.columnCount + 1; ++k) EXPECT_EQ(job.columnSpacings[k], g.pile_positions[1][k]) << k;
-    EXPECT_EQ(job.beamPosition, g.beam_direction);
-    EXPECT_EQ(job.roundingMode, d.basic.rounding_method);
-    EXPECT_EQ(job.loadingWidthMode, g.loading_width_input);
-    EXPECT_EQ(job.loadingWidth, g.loading_width);
+    EXPECT_EQ(job.geometry.block_length, g.block_length);
+    EXPECT_EQ(job.geometry.block_width, g.block_width);
+    EXPECT_EQ(job.geometry.deck_top, g.deck_top);
+    EXPECT_EQ(job.geometry.deck_bottom, g.deck_bottom);
+    EXPECT_EQ(job.geometry.slab_width, g.slab_width);
+    EXPECT_EQ(job.geometry.slab_treatment, g.slab_treatment);
+    EXPECT_EQ(job.geometry.joints[0], g.joints[0]);
+    EXPECT_EQ(job.geometry.joints[1], g.joints[1]);
+    EXPECT_EQ(job.geometry.design_depth_front, g.design_depth_front);
+    EXPECT_EQ(job.geometry.design_depth_back, g.design_depth_back);
+    EXPECT_EQ(job.geometry.slope_start, g.slope_start);
+    EXPECT_EQ(job.geometry.slope_end, g.slope_end);
+    ASSERT_EQ(job.geometry.Pile_Line_Cnt[0], g.Pile_Line_Cnt[0]);
+    ASSERT_EQ(job.geometry.Pile_Line_Cnt[1], g.Pile_Line_Cnt[1]);
+    ASSERT_EQ(job.piles.size(), static_cast<std::size_t>(job.geometry.Pile_Line_Cnt[0] * job.geometry.Pile_Line_Cnt[1]));
+    ASSERT_EQ(job.geometry.pile_positions[0].size(), static_cast<std::size_t>(job.geometry.Pile_Line_Cnt[0] + 2));
+    EXPECT_EQ(job.geometry.pile_positions[0][0], 0.0);
+    for (int k = 1; k <= job.geometry.Pile_Line_Cnt[0] + 1; ++k) EXPECT_EQ(job.geometry.pile_positions[0][k], g.pile_positions[0][k]) << k;
+    ASSERT_EQ(job.geometry.pile_positions[1].size(), static_cast<std::size_t>(job.geometry.Pile_Line_Cnt[1] + 2));
+    for (int k = 1; k <= job.geometry.Pile_Line_Cnt[1] + 1; ++k) EXPECT_EQ(job.geometry.pile_positions[1][k], g.pile_positions[1][k]) << k;
+    EXPECT_EQ(job.geometry.beam_direction, g.beam_direction);
+    EXPECT_EQ(job.basic.rounding_method, d.basic.rounding_method);
+    EXPECT_EQ(job.geometry.loading_width_input, g.loading_width_input);
+    EXPECT_EQ(job.geometry.loading_width, g.loading_width);
     const auto lists = harlune::Make_StudyPosition_Lists(g);
     const auto& column = lists.lists[0].at(g.study_position[0]);
     const auto& row = lists.lists[1].at(g.study_position[1]);
@@ -74,14 +74,14 @@ void ExpectGeometry(const CCheckListJob& job, const Project_Data& d) {
     EXPECT_EQ(job.studyRow, row.first_line - 1);
     EXPECT_EQ(job.studyRowSpan, row.further_lines);
     EXPECT_EQ(job.perpStudyText, row.text);
-    EXPECT_EQ(job.protectionRate, g.protection_efficiency);
-    EXPECT_EQ(job.serviceLife, g.design_life);
-    EXPECT_EQ(job.protectionYears, g.protection_years);
+    EXPECT_EQ(job.geometry.protection_efficiency, g.protection_efficiency);
+    EXPECT_EQ(job.geometry.design_life, g.design_life);
+    EXPECT_EQ(job.geometry.protection_years, g.protection_years);
 }
 
 void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) {
-    for (int r = 0; r < job.rowCount; ++r) {
-        for (int c = 0; c < job.columnCount; ++c) {
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             const auto& expected = d.pile(0, c + 1).corrosion;
             const CCheckPile& pile = job.Pile(r, c);
             ASSERT_EQ(pile.zoneCount, expected.Fsk_Count + 1) << "pile " << r << "," << c;
@@ -120,8 +120,8 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
             for (int i = 1; i <= ranges.count; ++i) {
                 const CDeckPoint& p = job.slabWeightPoints[dir][i];
                 EXPECT_EQ(dir == 0 ? p.x : p.y, ranges.X[i]) << dir << " point " << i;
-                EXPECT_EQ(dir == 0 ? p.y : p.x, dir == 0 ? job.rowSpacings[job.studyRow + 1]
-                                                          : job.columnSpacings[job.studyColumn + 1]);
+                EXPECT_EQ(dir == 0 ? p.y : p.x, dir == 0 ? job.geometry.pile_positions[0][job.studyRow + 1]
+                                                          : job.geometry.pile_positions[1][job.studyColumn + 1]);
                 EXPECT_EQ(p.weight, ranges.W[i]) << dir << " point " << i;
             }
         }
@@ -166,32 +166,18 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
         EXPECT_EQ(g.pavementUnitWeight, s.curbs.pavement_unit_weight);
     }
     EXPECT_EQ(job.girderStudyMethod, s.frame_model);
-    const auto& c = s.connecting_slab;
-    EXPECT_EQ(job.slabValues, (std::array<double, 5>{c.thickness, c.self_weight, c.pavement_thickness,
-                                                      c.pavement_self_weight, c.slope}));
+    EXPECT_EQ(job.connecting_slab, s.connecting_slab);
 }
 
 void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
     const auto& pc = d.pile_conditions;
-    EXPECT_EQ(job.pileTipCondition, pc.tip_condition);
-    EXPECT_EQ(job.pileLengthSetting, pc.pile_length_setting);
-    EXPECT_EQ(job.headCut, pc.head_cut);
-    EXPECT_EQ(job.corrosionCheckFlag, pc.worst_corrosion_check);
-    EXPECT_EQ(job.embedmentCheckMethod, pc.embedment_check);
-    EXPECT_EQ(job.embedmentX, pc.embedment_X);
-    EXPECT_EQ(job.bucklingMethod, pc.buckling_method);
-    EXPECT_EQ(job.stressCheckMethod, pc.stress_check_method);
-    EXPECT_EQ(job.pileSelfWeight, pc.self_weight_considered);
-    EXPECT_EQ(job.pushWeightSetting, d.driving.pile_weight[0]);
-    EXPECT_EQ(job.pullWeightSetting, d.driving.pile_weight[1]);
-    EXPECT_EQ(job.drivingMethod, d.driving.driving_method);
-    EXPECT_EQ(job.innerExcavationSpec, d.driving.skin_friction_rule);
-    EXPECT_EQ(job.innerExcavationMethod, d.driving.construction_method);
+    EXPECT_EQ(job.pile_conditions, pc);
+    EXPECT_EQ(job.driving, d.driving);
     EXPECT_EQ(job.negativeFrictionCheck, d.soil.negative_friction);
     EXPECT_EQ(job.alphaN, d.soil.alpha[0]);
     EXPECT_EQ(job.alphaE0, d.soil.alpha[1]);
-    for (int r = 0; r < job.rowCount; ++r) {
-        for (int c = 0; c < job.columnCount; ++c) {
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             SCOPED_TRACE("pile " + std::to_string(r + 1) + "," + std::to_string(c + 1));
             const auto& p = d.pile(r + 1, c + 1);
             const CCheckPile& pile = job.Pile(r, c);
@@ -281,10 +267,10 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
     // The pile numbers of the study line (kept for an RC deck), then the
     // uplift coefficients, which follow them in the file.
     int expectedFlag = 0;
-    for (int r = 0; r < job.rowCount; ++r) {
-        for (int c = 0; c < job.columnCount; ++c) {
-            const bool onLine = job.direction != 0 ? c == job.studyColumn : r == job.studyRow;
-            const int count = job.direction != 0 ? d.pile(r + 1, 0).pile_count : d.pile(0, c + 1).pile_count;
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
+            const bool onLine = job.basic.calc_direction != 0 ? c == job.studyColumn : r == job.studyRow;
+            const int count = job.basic.calc_direction != 0 ? d.pile(r + 1, 0).pile_count : d.pile(0, c + 1).pile_count;
             const int expected = d.basic.pier_type != 0 && onLine ? count : 0;
             // Harlune's reader takes a count of 0 for 1; the check list lists the file's 0.
             const int held = job.Pile(r, c).pileNumberSetting;

@@ -18,19 +18,19 @@ Lines Printed(const CCheckListJob& job) {
 
 CCheckListJob RcJob() {
     CCheckListJob job("");
-    job.pierType = 1;
+    job.basic.pier_type = 1;
     job.pavementThickness = 0.1;
     job.apronSlope = 2.0;
     job.slabWeightPointCount = {2, 1};
     job.slabWeightPoints[0] = {{}, {0.0, 0.0, 26.26}, {12.5, 0.0, 20.0}};
     job.slabWeightPoints[1] = {{}, {0.0, 3.0, 18.5}};
-    job.slabValues = {0.4, 24.0, 0.1, 22.6, 1.0};
+    job.connecting_slab = {0.4, 24.0, 0.1, 22.6, 1.0};
     return job;
 }
 
 CCheckListJob PcJob() {
     CCheckListJob job("");
-    job.pierType = 0;
+    job.basic.pier_type = 0;
     CGirderDeckData deck;
     deck.beamDims = {0.5, 0.6, 0.7, 0.8, 0.9, 1.2, 1.5};
     deck.beamRowCount = 2;
@@ -56,7 +56,7 @@ CCheckListJob PcJob() {
 
 TEST(SuperstructurePages, RcBlockWithItsSlabPointsAndConnectingSlab) {
     CCheckListJob job = RcJob();
-    job.slabWidth = 6.0;
+    job.geometry.slab_width = 6.0;
     const Lines lines = Printed(job);
     EXPECT_EQ(lines, (Lines{"@-2", "", "", "【上部工】", "@-2", "", "", "《ブロック》", "", " ◎ ブロック諸元", "",
                             "　　◇ 舗装厚　　　　　　　　　　　  0.100　(m)", "　　◇ 上部工勾配　　　　　　　　　      2　(%)",
@@ -70,26 +70,26 @@ TEST(SuperstructurePages, RcBlockWithItsSlabPointsAndConnectingSlab) {
                             "　　◇ 連接版勾配　　　　　　　　　      1　(%)"}));
 
     // Direction 1 lists the other direction's points by their y.
-    job.direction = 1;
-    job.slabWidth = 0.0;
+    job.basic.calc_direction = 1;
+    job.geometry.slab_width = 0.0;
     const Lines along = Printed(job);
     EXPECT_EQ(test::LinesFrom(along, "          (m)            (kN/m$U2$Z)", 3),
               (Lines{"          (m)            (kN/m$U2$Z)", "          3.00             18.50"}));
 
     // An RC deck lists a slab of any width other than 0; a PC deck only a positive one.
-    job.slabWidth = -1.0;
+    job.geometry.slab_width = -1.0;
     EXPECT_TRUE(test::Has(Printed(job), " ◎ 連接版諸元 　　　　　　　　　　"));
     CCheckListJob pc = PcJob();
-    pc.slabWidth = -1.0;
+    pc.geometry.slab_width = -1.0;
     EXPECT_FALSE(test::Has(Printed(pc), " ◎ 連接版諸元 　　　　　　　　　　"));
-    pc.slabWidth = 6.0;
+    pc.geometry.slab_width = 6.0;
     EXPECT_EQ(test::LinesFrom(Printed(pc), "【上部工】", 7),
               (Lines{"【上部工】", "@-4", "", "", "《ブロック》", "", " ◎ 連接版諸元 　　　　　　　　　　"}));
 }
 
 TEST(SuperstructurePages, PcCrossBeam) {
     CCheckListJob job = PcJob();
-    job.beamPosition = 1;
+    job.geometry.beam_direction = 1;
     EXPECT_EQ(test::LinesFrom(Printed(job), "《受梁》", 26),
               (Lines{"《受梁》", "", " ◎ 受梁－桁長諸元　(m)", "　　　　　a　　　　：  0.500", "　　　　　b　　　　：  0.600",
                      "　　　　　c　　　　：  0.700", "　　　　　d　　　　：  0.800", "　　　　　e　　　　：  0.900", "",
@@ -99,7 +99,7 @@ TEST(SuperstructurePages, PcCrossBeam) {
                      " ◎ ホロー桁との結合条件 　　　　　ピン", "", " ◎ 単位体積重量 　　　　　　　　　   24.5　(kN/m$U3$Z)",
                      "@-4", "", ""}));
     // Beams along the calculation direction: no line for the horizontal part.
-    job.beamPosition = 0;
+    job.geometry.beam_direction = 0;
     EXPECT_EQ(test::LinesFrom(Printed(job), "          2列目     1.250", 3),
               (Lines{"          2列目     1.250", "", " ◎ ホロー桁との結合条件 　　　　　ピン"}));
 }
@@ -132,7 +132,7 @@ TEST(SuperstructurePages, PcGirderSectionLengthsAndBridgeSurface) {
     // beams along the face line: left and right curbs.
     job.girderDeck->segmentCount = 0;
     job.girderName = "ホロー桁　標準断面型";
-    job.beamPosition = 1;
+    job.geometry.beam_direction = 1;
     const Lines other = Printed(job);
     EXPECT_EQ(test::LinesFrom(other, " ◎ 桁長諸元(m)", 4),
               (Lines{" ◎ 桁長諸元(m)", "　　 　　　　 SL　　　GL　　　KS　　　L1　　　L2　　　P1　　　P2　　　Q1　　　Q2", "", "@-4"}));

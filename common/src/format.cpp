@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace common {
@@ -183,14 +184,107 @@ std::string FormatE(double value, int width, int decimals, bool upper) {
     return s;
 }
 
+namespace {
+
+// The conversions the report's lines are made of (%d, %i, %f, %F, %s, %%,
+// with the flags - + blank 0, a width and a precision), appended to `out`
+// as printf writes them in the C locale, without printf: a report of the
+// input limits formats a million values. False, `args` spent, for any other
+// conversion or an argument it does not write alike (no finite number, a
+// null text): the caller then leaves it all to printf.
+bool AppendPlainConversions(std::string& out, const char* format, va_list args) {
+    for (const char* f = format; *f != '\0'; ++f) {
+        if (*f != '%') {
+            out += *f;
+            continue;
+        }
+        ++f;
+        if (*f == '%') {
+            out += '%';
+            continue;
+        }
+        bool left = false, plus = false, blank = false, zero = false;
+        for (;; ++f) {
+            if (*f == '-') left = true;
+            else if (*f == '+') plus = true;
+            else if (*f == ' ') blank = true;
+            else if (*f == '0') zero = true;
+            else break;
+        }
+        int width = 0;
+        while (*f >= '0' && *f <= '9') width = width * 10 + (*f++ - '0');
+        if (width > 256) return false;
+        int precision = -1;
+        if (*f == '.') {
+            ++f;
+            precision = 0;
+            while (*f >= '0' && *f <= '9') precision = precision * 10 + (*f++ - '0');
+            if (precision > 60) return false;
+        }
+        char body[128];
+        std::size_t length = 0;
+        char sign = '\0';
+        bool number = true;
+        const char* text = nullptr;
+        if (*f == 'd' || *f == 'i') {
+            if (precision >= 0) return false;
+            const long long v = va_arg(args, int);
+            if (v < 0) sign = '-';
+            const auto r = std::to_chars(body, body + sizeof body, v < 0 ? -v : v);
+            length = static_cast<std::size_t>(r.ptr - body);
+        } else if (*f == 'f' || *f == 'F') {
+            const double v = va_arg(args, double);
+            if (!std::isfinite(v)) return false;
+            const auto r = std::to_chars(body, body + sizeof body, v, std::chars_format::fixed,
+                                         precision < 0 ? 6 : precision);
+            if (r.ec != std::errc()) return false;
+            length = static_cast<std::size_t>(r.ptr - body);
+            if (body[0] == '-') {
+                sign = '-';
+                std::memmove(body, body + 1, --length);
+            }
+        } else if (*f == 's') {
+            if (zero || plus || blank) return false;
+            text = va_arg(args, const char*);
+            if (text == nullptr) return false;
+            length = precision < 0 ? std::strlen(text) : strnlen(text, static_cast<std::size_t>(precision));
+            number = false;
+        } else {
+            return false;
+        }
+        if (number && sign == '\0') sign = plus ? '+' : blank ? ' ' : '\0';
+        const std::size_t used = length + (sign != '\0' ? 1 : 0);
+        const std::size_t pad = static_cast<std::size_t>(width) > used ? static_cast<std::size_t>(width) - used : 0;
+        if (!left && !(zero && number)) out.append(pad, ' ');
+        if (sign != '\0') out += sign;
+        if (!left && zero && number) out.append(pad, '0');
+        out.append(text ? text : body, length);
+        if (left) out.append(pad, ' ');
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string FormatPrintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    {
+        va_list plain;
+        va_copy(plain, args);
+        std::string out;
+        const bool done = AppendPlainConversions(out, format, plain);
+        va_end(plain);
+        if (done) {
+            va_end(args);
+            return out;
+        }
+    }
     // The C locale for the conversion alone: the window toolkit switches the
     // process to the user's locale.
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     const locale_t previous = uselocale(c_locale);
     char buffer[512];
-    va_list args;
-    va_start(args, format);
     int n = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     std::string out;

@@ -1,5 +1,6 @@
 #include "common/run_record.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -31,11 +32,14 @@ std::string Hex(std::uint64_t h) {
     return text;
 }
 
+// File names fold their ASCII letters only, as FindNoCase does; inline,
+// for a report's record is searched once for each of its thousands of files.
+char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool SameNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t k = 0; k < a.size(); ++k)
-        if (std::tolower(static_cast<unsigned char>(a[k])) != std::tolower(static_cast<unsigned char>(b[k])))
-            return false;
+        if (a[k] != b[k] && LowerAsciiChar(a[k]) != LowerAsciiChar(b[k])) return false;
     return true;
 }
 
@@ -52,9 +56,10 @@ constexpr const char* kRedo = "。計算をやり直してください";
 
 std::string DigestOf(std::string_view bytes) { return Hex(Fnv(kFnvOffset, bytes)); }
 
-bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& bytes, std::string* error) {
+bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& bytes, std::string* error,
+                  std::uintmax_t maxBytes) {
     InputFile in;
-    if (!in.Open(path, UINTMAX_MAX)) {
+    if (!in.Open(path, maxBytes)) {
         if (error) *error = in.error();
         return false;
     }
@@ -79,10 +84,13 @@ bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& byt
 }
 
 std::string RunIdentityOf(const fs::path& folder) {
+    // Digested in pieces, not read whole: every program of the chain asks,
+    // and the input-limit project is 19 MB of fresh memory each time.
     std::string project = "-";
-    std::string bytes;
-    if (ReadWholeFile(FindNoCase(folder, "VEK_WIN.CAL"), bytes, nullptr, limits::kProjectFileBytes))
-        project = DigestOf(bytes);
+    std::uintmax_t size = 0;
+    if (std::string digest; DigestOfFile(FindNoCase(folder, "VEK_WIN.CAL"), digest, size, nullptr,
+                                         limits::kProjectFileBytes))
+        project = digest;
     std::vector<std::string> time;
     if (!ReadTextLines(FindNoCase(folder, "TIMEDATE"), time)) time.clear();
     time.resize(2);
@@ -113,6 +121,24 @@ bool RunRecord::Add(const fs::path& folder, const std::string& name, std::string
     if (!DigestOfFile(folder / name, f.digest, f.bytes, error)) return false;
     files.push_back(std::move(f));
     return true;
+}
+
+RecordedNames::RecordedNames(const RunRecord& record) {
+    folded_.reserve(record.files.size());
+    for (const RunRecord::File& f : record.files) folded_.push_back(Folded(f.name));
+    std::sort(folded_.begin(), folded_.end());
+}
+
+bool RecordedNames::Contains(std::string_view name) const {
+    return std::binary_search(folded_.begin(), folded_.end(), Folded(name));
+}
+
+bool RecordedNames::HasRepeats() const { return std::adjacent_find(folded_.begin(), folded_.end()) != folded_.end(); }
+
+std::string RecordedNames::Folded(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = LowerAsciiChar(c);
+    return folded;
 }
 
 std::string RunRecordName(std::string_view program) {
@@ -196,21 +222,29 @@ bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::stri
 namespace {
 
 // Whether `name` in `record` is the file of `folder` as written.
+std::optional<std::string> CheckEntry(const fs::path& folder, std::string_view producer, const RunRecord::File& entry,
+                                      const std::string& name);
+
 std::optional<std::string> CheckOne(const fs::path& folder, std::string_view producer, const RunRecord& record,
                                     const std::string& name) {
     const RunRecord::File* entry = record.Find(name);
     if (!entry)
         return name + " は " + std::string(producer) + " のこの計算で書かれたファイルではありません（実行記録 " +
                RunRecordName(producer) + " にありません）" + kRedo;
+    return CheckEntry(folder, producer, *entry, name);
+}
+
+std::optional<std::string> CheckEntry(const fs::path& folder, std::string_view producer, const RunRecord::File& entry,
+                                      const std::string& name) {
     const std::string changed = name + " は " + std::string(producer) + " が書いた後で変わっています" + kRedo;
     // A size that differs tells at once, without reading a file of any size.
     const fs::path path = FindNoCase(folder, name);
     std::error_code ec;
-    if (const auto size = fs::file_size(path, ec); !ec && size != entry->bytes) return changed;
+    if (const auto size = fs::file_size(path, ec); !ec && size != entry.bytes) return changed;
     std::string digest, why;
     std::uintmax_t bytes = 0;
     if (!DigestOfFile(path, digest, bytes, &why)) return why;
-    if (digest != entry->digest || bytes != entry->bytes) return changed;
+    if (digest != entry.digest || bytes != entry.bytes) return changed;
     return std::nullopt;
 }
 
@@ -248,10 +282,13 @@ std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_vie
 }
 
 std::optional<std::string> CheckListed(const fs::path& folder, std::string_view producer, const RunRecord& record) {
+    const bool repeats = RecordedNames(record).HasRepeats();
     for (const RunRecord::File& f : record.files) {
         std::error_code ec;
         if (!fs::exists(fs::symlink_status(FindNoCase(folder, f.name), ec))) return f.name + " がありません" + kRedo;
-        if (auto problem = CheckOne(folder, producer, record, f.name)) return problem;
+        // A name listed twice is checked against its first entry, the one Find gives.
+        const RunRecord::File& entry = repeats ? *record.Find(f.name) : f;
+        if (auto problem = CheckEntry(folder, producer, entry, f.name)) return problem;
     }
     return std::nullopt;
 }

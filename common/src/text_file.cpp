@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -18,11 +19,34 @@
 namespace common {
 namespace {
 
+// Eight bytes at a time: every line a program writes or reads passes here.
 bool IsAscii(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::size_t k = 0;
+    for (; k + 8 <= s.size(); k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + k, 8);
+        if (word & 0x8080808080808080ull) return false;
+    }
+    for (; k < s.size(); ++k)
+        if (static_cast<unsigned char>(s[k]) >= 0x80) return false;
+    return true;
 }
 
 constexpr const char* kIncomplete = "incomplete character";
+
+// The first `length` bytes of a converter's scratch as `out`. A line's
+// scratch (of `room` bytes) stays for the next line, copied out: swapped, it
+// went to the caller's string and the next line allocated anew. A whole
+// file's is swapped out as it is, not kept nor copied.
+void HandOver(std::string& scratch, std::size_t length, std::size_t room, std::string& out) {
+    constexpr std::size_t kScratchKept = 1 << 16;
+    if (room <= kScratchKept) {
+        out.assign(scratch.data(), length);
+        return;
+    }
+    scratch.resize(length);
+    out.swap(scratch);
+}
 
 // One converter per direction and thread; opening iconv is costly.
 class Converter {
@@ -100,7 +124,8 @@ public:
     bool Decode(std::string_view in, std::string& out) {
         if (!filled_) FillSingles();
         // Each CP932 byte gives at most three UTF-8 bytes.
-        decoded_.resize(in.size() * 3);
+        const std::size_t room = in.size() * 3;
+        if (decoded_.size() < room) decoded_.resize(room);
         char* dst = decoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
@@ -117,8 +142,7 @@ public:
             }
             for (unsigned char k = 0; k < c->size; ++k) *dst++ = c->bytes[k];
         }
-        decoded_.resize(static_cast<std::size_t>(dst - decoded_.data()));
-        out.swap(decoded_);
+        HandOver(decoded_, static_cast<std::size_t>(dst - decoded_.data()), room, out);
         return true;
     }
 
@@ -193,7 +217,7 @@ public:
     bool Encode(std::string_view in, std::string& out) {
         if (!codes_) codes_ = std::make_unique<std::array<Code, 0x10000>>();
         // No character of the plane takes more bytes in CP932 than in UTF-8.
-        encoded_.resize(in.size());
+        if (encoded_.size() < in.size()) encoded_.resize(in.size());
         char* dst = encoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
@@ -205,8 +229,7 @@ public:
             for (unsigned char k = 0; k < code.size; ++k) *dst++ = code.bytes[k];
             src += length;
         }
-        encoded_.resize(static_cast<std::size_t>(dst - encoded_.data()));
-        out.swap(encoded_);
+        HandOver(encoded_, static_cast<std::size_t>(dst - encoded_.data()), in.size(), out);
         return true;
     }
 
@@ -445,12 +468,16 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
         return false;
     }
     ++line_number_;
-    std::string why;
-    if (!Utf8ToCp932(utf8, converted_, &why)) {
-        error_ = target_.string() + " line " + std::to_string(line_number_) + ": " + why;
-        return false;
+    if (IsAscii(utf8)) {
+        buffer_ += utf8;  // the same bytes in CP932, without a copy between
+    } else {
+        std::string why;
+        if (!Utf8ToCp932(utf8, converted_, &why)) {
+            error_ = target_.string() + " line " + std::to_string(line_number_) + ": " + why;
+            return false;
+        }
+        buffer_ += converted_;
     }
-    buffer_ += converted_;
     buffer_ += end;
     if (buffer_.size() >= (1u << 16)) return Flush();
     return true;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 
 #include "common/format.hpp"
 
@@ -109,4 +113,54 @@ TEST(Format, PrintfKeepsLinesLongerThanItsBuffer) {
     const std::string line = FormatPrintf("%s,%8.3f|%-4s|%%", name.c_str(), 3.14159, "ab");
     EXPECT_EQ(line, name + ",   3.142|ab  |%");
     EXPECT_EQ(FormatPrintf("%5d|%-3d|%s", 42, 7, ""), "   42|7  |");
+    // The same through printf itself (a conversion the plain path leaves to it).
+    EXPECT_EQ(FormatPrintf("%s,%x", name.c_str(), 255), name + ",ff");
+}
+
+// FormatPrintf writes the report's plain conversions itself: every one as
+// the C library's printf writes it, the rounding of a tie in the binary
+// value, -0, the flags and widths, and what it leaves to printf.
+TEST(Format, PlainConversionsAreThoseOfPrintf) {
+    auto printf2 = [](const char* format, auto... args) {
+        char buffer[512];
+        std::snprintf(buffer, sizeof buffer, format, args...);
+        return std::string(buffer);
+    };
+    const char* doubleFormats[] = {"%6.3f", "%8.1f", "%4.2f", "%10.0f", "%.3f", "%+7.3f", "%f",  "%-9.2f|",
+                                   "%09.3f", "% 6.1f", "%+08.2f", "%1.0f", "%.0f", "%-+8.1f|", "%F", "%3.12f",
+                                   "%e", "%g", "%#.0f", "%.*f"};
+    const double values[] = {0.0,    -0.0,    0.125,  0.375,   2.5,    -2.5,     1e-7,   -0.0004, 0.0005,
+                             123.456, -999.9995, 1e15, 2.675, 1.005,  -1e-300, 4503599627370497.0, 1e22,
+                             std::numeric_limits<double>::infinity(), std::nan("")};
+    for (const char* format : doubleFormats)
+        for (const double v : values) {
+            if (std::string(format) == "%.*f") {
+                EXPECT_EQ(FormatPrintf(format, 3, v), printf2(format, 3, v)) << format << " " << v;
+                continue;
+            }
+            EXPECT_EQ(FormatPrintf(format, v), printf2(format, v)) << format << " " << v;
+        }
+    // Many values of every size, at the decimals a report shows.
+    std::uint64_t state = 12345;
+    for (int k = 0; k < 20000; ++k) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double v = static_cast<double>(static_cast<std::int64_t>(state >> 11) - (1ll << 52)) *
+                         std::pow(10.0, static_cast<int>(state % 23) - 17);
+        for (const char* format : {"%10.3f", "%.1f", "%8.6f"})
+            ASSERT_EQ(FormatPrintf(format, v), printf2(format, v)) << format << " " << v;
+    }
+    const char* intFormats[] = {"%d", "%2d", "%03d", "%-4d|", "%+d", "% d", "%+05d", "%i", "%.3d", "%ld"};
+    for (const char* format : intFormats)
+        for (const int v : {0, 7, -7, 42, 12345, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+            if (std::string(format) == "%ld") {
+                EXPECT_EQ(FormatPrintf(format, static_cast<long>(v)), printf2(format, static_cast<long>(v)));
+                continue;
+            }
+            EXPECT_EQ(FormatPrintf(format, v), printf2(format, v)) << format << " " << v;
+        }
+    const char* textFormats[] = {"%s", "%-6s|", "%6s", "%.2s", "%-1s", "%8.3s|"};
+    for (const char* format : textFormats)
+        for (const char* v : {"", "a", "abcdef", "常時"})
+            EXPECT_EQ(FormatPrintf(format, v), printf2(format, v)) << format << " " << v;
+    EXPECT_EQ(FormatPrintf("100%% %c", 'x'), "100% x");
 }

@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 bool IncreasedCase(const GlobalParams& gp, int k) {
     switch (k) {
     case 0: case 3: case 4:
-        return gp.designCaseUpliftFlags[k] != 0.0 && gp.waveLastInt != 0;
+        return gp.designCaseUpliftFlags[k] != 0.0 && gp.waveLineLast != 0;
     case 1: case 2: case 5: case 6: return true;
     case 7: return gp.tractionMethod != 0;
     case 8: return gp.berthingMethod != 0;
@@ -31,13 +31,13 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     p.bearingPrepared = true;
     // Pile weight with and without corrosion.
     double W = 0.0, W0 = 0.0;
-    if (gp.innerInt == 0) {
+    if (gp.innerExtraInt == 0) {
         for (const FrameMember* m : p.members) {
             W += m->section->weightState[1] * m->roundedL;
             W0 += m->section->weightState[0] * m->roundedL;
         }
     } else {
-        const double WL = gp.innerReal, gw = 77.0 - gp.seaWaterWeight;
+        const double WL = gp.innerExtraReal, gw = 77.0 - gp.seaWaterWeight;
         for (const FrameMember* m : p.members) {
             const FrameSection& s = *m->section;
             const double A0 = RD(kPi / 4.0 * (s.D * s.D - (s.D - 2 * s.t) * (s.D - 2 * s.t)), 6, mode);
@@ -136,7 +136,7 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
         }
     }
     p.negForce = p.negTotal * p.perimeter;
-    const double M = gp.field16;
+    const double M = gp.soilHeaderRead;
     const double class1 = p.negSums[0] + p.negSums[1];
     const FrameMember* first = p.members.front();
     const double tipTerm = first->meanCohesion > 0.0
@@ -158,7 +158,7 @@ void FrameAnalysis::CheckBearing(FramePile& p, int k) {
     double fs;
     bool normal;
     switch (k) {
-    case 0: case 3: case 4: normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.waveLastInt == 0; break;
+    case 0: case 3: case 4: normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.waveLineLast == 0; break;
     case 7: normal = gp.tractionMethod == 0; break;
     case 8: normal = gp.berthingMethod == 0; break;
     default: normal = false; break;
@@ -166,7 +166,7 @@ void FrameAnalysis::CheckBearing(FramePile& p, int k) {
     if (tension == 0) fs = normal ? 2.5 : (toeClass1 ? 1.5 : 2.0);
     else fs = normal ? 3.0 : 2.5;
     p.safety[k] = fs;
-    const double F = p.frictionTotal, U = p.perimeter, M = gp.field16;
+    const double F = p.frictionTotal, U = p.perimeter, M = gp.soilHeaderRead;
     const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
     const double Wpull = gp.pullWeightCorroded == 0 ? p.weightFull : p.weight;
     const double Wpush = gp.pushWeightCorroded == 0 ? p.weightFull : p.weight;

@@ -19,14 +19,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Split(const std::string& text) {
-    Lines out;
-    std::stringstream s(text);
-    std::string l;
-    while (std::getline(s, l)) out.push_back(l);
-    return out;
-}
-
 // Index of the header line of a block.
 std::size_t Header(const Lines& l, const std::string& code) {
     for (std::size_t k = 0; k < l.size(); ++k)
@@ -57,7 +49,7 @@ TEST(HostileInput, RefusedWithTheLine) {
     frame_gen::BentParams p;
     p.pileLines = 2;
     p.soilLayers = 2;
-    const Lines good = Split(frame_gen::GenerateBent(p));
+    const Lines good = exchange::FrameInputLines(frame_gen::BentModel(p));
     ASSERT_EQ(ReadError(good), "(accepted)");
     const std::size_t members = Header(good, "1111"), nodes = Header(good, "1011"), piles = Header(good, "1101");
 
@@ -137,7 +129,7 @@ TEST(HostileInput, RefusedWithTheLine) {
 TEST(HostileInput, ProgramWritesFailureFlag) {
     frame_gen::BentParams p;
     p.pileLines = 2;
-    const Lines good = Split(frame_gen::GenerateBent(p));
+    const Lines good = exchange::FrameInputLines(frame_gen::BentModel(p));
     const fs::path dir = fs::temp_directory_path() / ("velmik_hostile_" + std::to_string(getpid()));
     fs::create_directories(dir);
     {

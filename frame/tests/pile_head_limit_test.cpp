@@ -298,12 +298,10 @@ TEST(PileHeadLimitState, RunWritesTheLimitStateFiles) {
     TempDir dir;
     frame_gen::BentParams bp;
     bp.pileLines = 2;
-    std::string text = frame_gen::GenerateBent(bp);
-    const std::string line1 = "2,1,0,6.250,0,0,0,0,0,";
-    text.replace(text.find(line1), line1.size(), "2,1,0,6.250,0,0,0,0,1,");
-    const std::string factors = "\n0.000,0.000,0.000,0.000,0.000\n";
-    text.replace(text.find(factors), factors.size(), "\n1.300,1.000,1.000,1.000,1.300\n");
-    std::ofstream(dir.path / "WIN_VEK2.CAL", std::ios::binary) << text;
+    exchange::FrameInput model = frame_gen::BentModel(bp);
+    model.Conditions.DesignMethod = 1;
+    model.Conditions.HeadCheckValues = {1.3, 1.0, 1.0, 1.0, 1.3};
+    ASSERT_TRUE(exchange::WriteFrameInput(dir.path, model));
     FrameAnalysis a(dir.path);
     a.ReadAnalysisInput();
     ASSERT_EQ(a.Run(), RunStatus::Completed);

@@ -49,8 +49,8 @@ std::vector<PileAxis> ModelPiles(const std::string& example) {
     fs::copy_file(files / "examples" / (example + ".vek"), dir / "VEK_WIN.CAL");
 
     builder::CBuildJob job(dir);
-    std::vector<std::string> lines;
-    const bool built = builder::BuildModelInMemory(job, lines);
+    exchange::FrameInput model;
+    const bool built = builder::BuildModelInMemory(job, model);
     EXPECT_TRUE(built) << example << ": " << job.InputError;
     std::vector<PileAxis> piles;
     for (const auto& p : job.Piles) {

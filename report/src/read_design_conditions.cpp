@@ -19,25 +19,25 @@ using exchange::DesignConditions;
 void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int& roundingMode) {
     d.PierType = g.PierType;
     d.PierShape = g.PierShape;
-    d.MethodCode = g.CalcMethod;
+    d.CalcMethod = g.CalcMethod;
     d.DesignMethod = g.DesignMethod;
     d.Direction = g.Direction;
     d.ConcreteStrength = g.ConcreteStrength;
     d.SteelModulus = g.SteelModulus;
     d.PileTipKind = g.PileTipKind;
-    d.ServiceLife = static_cast<int>(g.DesignLife);
-    d.ProtectionLife = static_cast<int>(g.ProtectedYears);
+    d.DesignLife = static_cast<int>(g.DesignLife);
+    d.ProtectedYears = static_cast<int>(g.ProtectedYears);
     d.ProtectionRate = g.ProtectionRate;
-    d.PileLayoutA = g.StudyPositionCountPar;
-    d.PileLayoutB = g.StudyPositionCountPerp;
+    d.StudyPositionCountPar = g.StudyPositionCountPar;
+    d.StudyPositionCountPerp = g.StudyPositionCountPerp;
     roundingMode = g.RoundingMode;
-    d.PileHeadChecks = g.HeadCheckFlags;
+    d.HeadCheckFlags = g.HeadCheckFlags;
     for (std::size_t k = 0; k < 3; ++k) {
         d.RowRange[2 * k] = g.StudyColumn[k];
         d.RowRange[2 * k + 1] = g.StudyRow[k];
     }
     d.MaterialFactor = g.MaterialFactor;
-    d.PileHeadFactors = g.HeadCheckValues;
+    d.HeadCheckValues = g.HeadCheckValues;
     d.LoadFactors = g.LoadFactors;
     d.SeismicCoefficient = g.SeismicCoefficient;
     d.RegionalCoefficient = g.RegionalCoefficient;
@@ -46,15 +46,15 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.SeismicProduct = d.RegionalCoefficient * d.GroundCoefficient * d.ImportanceFactor;
     d.PlanLength = g.PlanLength;
     d.PlanWidth = g.PlanWidth;
-    d.DeckTopLevel = g.DeckTop;
-    d.DeckBottomLevel = g.DeckBottom;
+    d.DeckTop = g.DeckTop;
+    d.DeckBottom = g.DeckBottom;
     d.SlabWidth = g.SlabWidth;
-    d.SlabAsLoad = g.SlabTreatment;
+    d.SlabTreatment = g.SlabTreatment;
     d.DepthFront = g.DepthFront;
     d.DepthBack = g.DepthBack;
     d.SlopeStart = g.SlopeStart;
     d.SlopeEnd = g.SlopeEnd;
-    d.SkinFrictionCheck = g.NegativeFriction;
+    d.NegativeFriction = g.NegativeFriction;
     d.PileCountParallel = g.RowCount;
     d.PileCountPerpendicular = g.ColumnCount;
     d.WholeWidthFlag = g.WholeSuperstructure;
@@ -268,14 +268,15 @@ void TakeGirderWeights(const exchange::GirderDeckWeights& w, CPcDeckData& pc) {
 
 void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
     const exchange::LoadConditions& l = f.Loads;
-    d.CraneHorizontalLoad = l.CraneHorizontal;
-    d.CraneSeismicHorizontalLoad = l.CraneSeismicHorizontal;
+    d.CraneHorizontal = l.CraneHorizontal;
+    d.CraneSeismicHorizontal = l.CraneSeismicHorizontal;
     d.CraneSeismicVertical = l.CraneSeismicVertical;
     d.TractionForce = l.TractionForce;
     d.BerthingForce = l.BerthingForce;
-    d.UpliftFactors = {l.SeaWaterWeight, l.WaveHeight};
+    d.SeaWaterWeight = l.SeaWaterWeight;
+    d.WaveHeight = l.WaveHeight;
     d.UpliftPressure = l.UpliftPressure;
-    d.UpliftFormula = l.UpliftMethod;
+    d.UpliftMethod = l.UpliftMethod;
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
         const exchange::StudyGroup& group = l.Groups[g];
         d.GroupCase[g] = f.GroupCase(g);
@@ -294,8 +295,8 @@ void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
         d.UpliftCoefficient.push_back(s.Coefficient);
         d.UpliftSpanLength.push_back(s.Length);
     }
-    d.SingleDirection = l.OneDirectionOnly;
-    d.KeptDirection = l.OneDirectionSense;
+    d.OneDirectionOnly = l.OneDirectionOnly;
+    d.OneDirectionSense = l.OneDirectionSense;
 }
 
 }  // namespace
@@ -310,14 +311,12 @@ void CReportJob::ReadDesignConditions() {
     CDesignConditions& d = Conditions;
 
     TakeGeneral(f.General, d, RoundingMode);
-    d.SlabLayers = {f.Slab.Thickness, f.Slab.UnitWeight, f.Slab.PavementThickness, f.Slab.PavementUnitWeight};
-    d.SlabGradient = f.Slab.Slope;
-    d.SlabWeight = f.Slab.Weight;
+    d.Slab = f.Slab;
     for (const exchange::CorrosionZones& line : f.PileLines) TakeCorrosionZones(line, Segments.emplace_back());
-    d.HeadCutFlag = f.Settings.HeadCut;
-    d.BetaRowFlag = f.Settings.BucklingMethod;
+    d.HeadCut = f.Settings.HeadCut;
+    d.BucklingMethod = f.Settings.BucklingMethod;
     d.StressTableVariant = f.Settings.StressCheckPoint;
-    d.LengthOriginFlag = f.Settings.PileLengthSetting;
+    d.PileLengthSetting = f.Settings.PileLengthSetting;
     d.LastRow = f.LastRow;
     for (const exchange::StudyPile& p : f.Piles) TakePile(p, Piles.emplace_back());
 
@@ -346,9 +345,9 @@ void CReportJob::DeriveCaseFlags() {
         CaseFlags[c] = d.GroupCase[static_cast<std::size_t>(kGroupOfCase[c])] >= 0 ? 1 : -1;
         CaseUplift[c] = d.UpliftFlag[static_cast<std::size_t>(kGroupOfCase[c])];
     }
-    if (d.SingleDirection != 0)
+    if (d.OneDirectionOnly != 0)
         for (std::size_t first : {1, 3, 5})
-            if (CaseFlags[first] > 0 && CaseFlags[first + 1] > 0) CaseFlags[d.KeptDirection == 0 ? first + 1 : first] = -1;
+            if (CaseFlags[first] > 0 && CaseFlags[first + 1] > 0) CaseFlags[d.OneDirectionSense == 0 ? first + 1 : first] = -1;
 }
 
 }  // namespace report

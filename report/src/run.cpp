@@ -50,7 +50,7 @@ void CReportJob::ComputeChecks() {
     ComputeLoadSums(*this);
     JudgePileStresses(*this);
     if (d.BearingPileCount != 0) JudgeBearingCapacity(*this);
-    if (d.SkinFrictionCheck != 0 && d.BearingPileCount != 0) {
+    if (d.NegativeFriction != 0 && d.BearingPileCount != 0) {
         FindSkinFrictionCase();
         JudgeSkinFriction(*this);
     }
@@ -71,7 +71,7 @@ void CReportJob::WriteChapters() const {
     WritePileReactionChapters(*this, figures);
     WriteDeckForceChapters(*this);
     if (d.BearingPileCount != 0) WriteBearingCapacityChapter(*this);
-    if (d.SkinFrictionCheck != 0 && d.BearingPileCount != 0) WriteSkinFrictionChapter(*this);
+    if (d.NegativeFriction != 0 && d.BearingPileCount != 0) WriteSkinFrictionChapter(*this);
     WritePileHeadChapter(*this);
     if (d.BearingPileCount != 0) WriteSummaryChapter(*this);
     WriteEmbedmentChapter(*this);

@@ -62,7 +62,7 @@ struct TwoRowFixture {
         job.Segments[2].ZoneLevel = {1.0, -2.0};
         job.Segments[2].ZoneRate = {0.3, 0.1};
         job.Segments[2].ZoneProtection = {2, 1};
-        job.Conditions.DeckBottomLevel = 1.0;
+        job.Conditions.DeckBottom = 1.0;
         job.Conditions.SeismicCoefficient = 0.15;
     }
 
@@ -256,8 +256,8 @@ TEST(BasicConditionsChapter, RakedPairAtOneHeadInThePileCount) {
         CReportJob job = GridJob(dir, 1, 4);
         for (CPileData& pile : job.Piles) OnePartPile(pile);
         CDesignConditions& d = job.Conditions;
-        d.PileLayoutA = c.lines;
-        d.PileLayoutB = 1;
+        d.StudyPositionCountPar = c.lines;
+        d.StudyPositionCountPerp = 1;
         d.PileCountParallel = 1;
         WriteBasicConditionsChapter(job);
         const Script s = ReadScript(dir / "VEK_01SKJN.PDT");

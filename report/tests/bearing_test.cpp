@@ -406,7 +406,7 @@ struct Chapter6 {
     CReportJob job;
     Chapter6(const std::string& name, int rows, int perRow) : dir(TempFolder(name)), job(GridJob(dir, rows, perRow)) {
         job.Conditions.PileTipKind = 1;
-        job.Conditions.SkinFrictionCheck = 1;
+        job.Conditions.NegativeFriction = 1;
         NoUplift(job);
         for (CPileData& p : job.Piles) {
             p.SectionCount = 1;

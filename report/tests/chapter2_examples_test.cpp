@@ -189,10 +189,10 @@ TEST(Chapter2Examples, SeismicForceOfLoadsWithTheirOwnHorizontalForce) {
     const CDesignConditions& d = job.Conditions;
     ASSERT_DOUBLE_EQ(d.SeismicCoefficient, 0.18);
     EXPECT_DOUBLE_EQ(d.GroupPointSeismicForce[3], 137.0);
-    EXPECT_DOUBLE_EQ(d.CraneSeismicHorizontalLoad, 50.0);
+    EXPECT_DOUBLE_EQ(d.CraneSeismicHorizontal, 50.0);
     double nodes = 0.0;
     for (const CReportNode& n : job.Model.Nodes) nodes += n.HorizontalLoad[5];
-    EXPECT_DOUBLE_EQ(d.SlabWeight, 177.9);
+    EXPECT_DOUBLE_EQ(d.Slab.Weight, 177.9);
     EXPECT_NEAR(nodes, 137.0 + 50.0 + 32.022, 0.0005);
 
     // The group's page: the crane's load, then the seismic line and Hc's terms.

@@ -27,11 +27,11 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     EXPECT_EQ(d.Direction, p.basic.calc_direction);
     EXPECT_EQ(job.RoundingMode, p.basic.rounding_method);
     EXPECT_DOUBLE_EQ(d.ConcreteStrength, p.factors.concrete_strength);
-    EXPECT_EQ(d.ServiceLife, static_cast<int>(p.geometry.design_life));
+    EXPECT_EQ(d.DesignLife, static_cast<int>(p.geometry.design_life));
     EXPECT_DOUBLE_EQ(d.ProtectionRate, p.geometry.protection_efficiency);
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_EQ(d.PileHeadChecks[k], p.factors.head_checks[k]);
-        EXPECT_DOUBLE_EQ(d.PileHeadFactors[k], p.factors.member_factors[k]);
+        EXPECT_EQ(d.HeadCheckFlags[k], p.factors.head_checks[k]);
+        EXPECT_DOUBLE_EQ(d.HeadCheckValues[k], p.factors.member_factors[k]);
     }
     EXPECT_DOUBLE_EQ(d.MaterialFactor, p.factors.material_factor);
     // Line 7 holds the first factor of each pair, line 8 the second.
@@ -48,11 +48,11 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     }
     EXPECT_DOUBLE_EQ(d.PlanLength, p.geometry.block_length);
     EXPECT_DOUBLE_EQ(d.PlanWidth, p.geometry.block_width);
-    EXPECT_DOUBLE_EQ(d.DeckTopLevel, p.geometry.deck_top);
+    EXPECT_DOUBLE_EQ(d.DeckTop, p.geometry.deck_top);
     EXPECT_DOUBLE_EQ(d.SlabWidth, p.geometry.slab_width);
     EXPECT_DOUBLE_EQ(d.DepthFront, p.geometry.design_depth_front);
     EXPECT_DOUBLE_EQ(d.SlopeEnd, p.geometry.slope_end);
-    EXPECT_EQ(d.SkinFrictionCheck, p.soil.negative_friction);
+    EXPECT_EQ(d.NegativeFriction, p.soil.negative_friction);
     EXPECT_EQ(d.PileCountParallel, p.geometry.Pile_Line_Cnt[0]);
     EXPECT_EQ(d.PileCountPerpendicular, p.geometry.Pile_Line_Cnt[1]);
 
@@ -112,14 +112,14 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_DOUBLE_EQ(d.TractionForce, -std::fabs(p.external.traction_force));
         EXPECT_DOUBLE_EQ(d.BerthingForce, p.external.berthing_force);
     }
-    EXPECT_DOUBLE_EQ(d.UpliftFactors[0], p.external.sea_water_weight);
-    EXPECT_EQ(d.UpliftFormula, p.external.uplift_formula);
-    EXPECT_DOUBLE_EQ(d.UpliftFactors[1], p.external.wave_height);
+    EXPECT_DOUBLE_EQ(d.SeaWaterWeight, p.external.sea_water_weight);
+    EXPECT_EQ(d.UpliftMethod, p.external.uplift_formula);
+    EXPECT_DOUBLE_EQ(d.WaveHeight, p.external.wave_height);
     ASSERT_EQ(d.UpliftSpanCount, p.external.Span_Cnt[1]);
     // The coefficient is 1 unless the uplift is given per span.
     for (std::size_t k = 0; k < d.UpliftCoefficient.size(); ++k)
         EXPECT_DOUBLE_EQ(d.UpliftCoefficient[k], p.external.uplift_formula == 2 ? p.external.Uplift_K[1][k + 1] : 1.0);
-    EXPECT_EQ(d.SingleDirection, p.factors.one_direction_study);
+    EXPECT_EQ(d.OneDirectionOnly, p.factors.one_direction_study);
     EXPECT_EQ(job.CustomCaseNamesFlag, p.report_names.rename);
     for (std::size_t g = 0; g < kLoadGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
 }
@@ -264,7 +264,7 @@ TEST(Examples, RcPier) {
     EXPECT_NEAR(rc.SlabInertia, rc.SlabWidthRc * std::pow(rc.SlabThickness, 3) / 12.0 * 1e8, 1e-2);
     EXPECT_EQ(rc.SlabInertiaExponent, static_cast<int>(std::floor(std::log10(rc.SlabInertia))));
     EXPECT_EQ(rc.PanelValuesA.size(), static_cast<std::size_t>(rc.PanelCount));
-    EXPECT_DOUBLE_EQ(job.Conditions.SlabLayers[0], p.superstructure.connecting_slab.thickness);
+    EXPECT_DOUBLE_EQ(job.Conditions.Slab.Thickness, p.superstructure.connecting_slab.thickness);
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -336,6 +338,37 @@ TEST(FigureLayer, InterpolationIsExactOnPolynomialsOfItsDegree) {
     EXPECT_DOUBLE_EQ(LagrangeInterpolate(0, nullptr, nullptr, 1.0), 0.0);
 }
 
+// The samples of a curve give InterpolateAlong's values to the bit, with
+// its searches from the first point each time: on a pile's points with a
+// repeated position (a section change), before the first and past the last
+// point, with a sample that steps back, and on points out of order, where
+// the search from the start finds another segment than the one carried on.
+TEST(FigureLayer, SamplesAlongACurveAreInterpolateAlongsValues) {
+    struct Case {
+        const char* name;
+        std::vector<double> positions;
+        std::vector<double> ats;
+    };
+    const Case cases[] = {
+        {"ascending, one position twice", {0.0, 1.0, 2.0, 2.0, 3.5, 5.0, 7.0},
+         {-0.5, 0.0, 0.05, 1.0, 1.97, 2.0, 2.0, 2.01, 3.5, 6.99, 7.0, 7.2, 9.0}},
+        {"a sample stepping back", {0.0, 1.0, 2.0, 3.0, 4.0}, {0.5, 3.5, 1.5, 2.5, 2.5, 0.0, 4.0}},
+        {"points out of order", {0.0, 2.0, 1.0, 3.0, 4.0}, {0.5, 1.5, 1.8, 2.5, 3.5, 4.0}},
+        {"two points", {1.0, 3.0}, {0.0, 1.0, 2.0, 3.0, 4.0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> values;
+        for (double x : c.positions) values.push_back(std::sin(x) * 10.0 + x);
+        SamplesAlong along(c.positions, values);
+        int segment = 0;
+        // Bit for bit: a window over the repeated position gives the same NaN.
+        for (double at : c.ats)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(along.At(at)),
+                      std::bit_cast<std::uint64_t>(InterpolateAlong(c.positions, values, at, segment)))
+                << c.name << " at " << at;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Small hand-made models.
 
@@ -350,8 +383,8 @@ CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
     d.LastRow = 0;
     d.PlanWidth = positions.back() + 2.0;
     d.PlanLength = 10.0;
-    d.DeckTopLevel = 3.0;
-    d.DeckBottomLevel = 1.0;
+    d.DeckTop = 3.0;
+    d.DeckBottom = 1.0;
     d.DepthFront = d.DepthBack = -10.0;
     d.SlopeStart = 0.0;
     d.SlopeEnd = d.PlanWidth;
@@ -1071,7 +1104,7 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
 CReportJob PcSectionJob(const fs::path& dir, int lines, double flat) {
     CReportJob job(dir);
     job.Conditions.PierType = 0;
-    job.Conditions.PileLayoutA = lines;
+    job.Conditions.StudyPositionCountPar = lines;
     CPcDeckData pc;
     pc.BeamDirection = 0;
     pc.BeamSection = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
@@ -1189,14 +1222,14 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
         }
         // The length runs from the head reference (flag 0) or from the soffit.
         const double along = rec.dims.length +
-                             (d.LengthOriginFlag == 0 ? 0.0 : (headY - p.geometry.deck_bottom - x * slope / 100.0) / std::cos(theta));
+                             (d.PileLengthSetting == 0 ? 0.0 : (headY - p.geometry.deck_bottom - x * slope / 100.0) / std::cos(theta));
         const double tipX = x + along * std::sin(theta), tipY = headY - along * std::cos(theta);
         auto X = [&](double v) { return g.ColumnLeft[2] + (v - g.ModelMinX) * g.FigureScale; };
         auto Y = [&](double v) { return 6000 - (v - g.ModelMinY) * g.FigureScale; };
         const FigureLine& a = axes[static_cast<std::size_t>(c)];
         EXPECT_NEAR(a.x2, X(tipX), 1.01) << "pile " << c;
         EXPECT_NEAR(a.y2, Y(tipY), 1.01) << "pile " << c;
-        if (d.HeadCutFlag == 0) {
+        if (d.HeadCut == 0) {
             EXPECT_NEAR(a.x1, X(x), 1.01) << "pile " << c;
             EXPECT_NEAR(a.y1, Y(headY), 1.01) << "pile " << c;
         }

@@ -80,7 +80,7 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     d.GroupPointLoads[1] = {200.0, 40.0, 100.0, 60.0};
     d.GroupPointOwnForces[1] = {0.0, 12.0, 0.0, 0.0};
     d.GroupPointInertiaForces[1] = {30.0, 0.0, 15.0, 9.0};
-    d.CraneHorizontalLoad = 50.0;
+    d.CraneHorizontal = 50.0;
     d.TractionForce = 80.0;
     ComputeLoadSums(job);
     WriteLoadConditionsChapter(job);
@@ -158,7 +158,7 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         d.GroupPointLoad[3] = 300.0;
         d.CraneSeismicVertical = 100.0;
         d.GroupPointSeismicForce[3] = c.crane > 0.0 ? 40.0 : 60.0;
-        d.CraneSeismicHorizontalLoad = c.crane;
+        d.CraneSeismicHorizontal = c.crane;
         job.RcDeck->RcSeismicWeight = 300.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
@@ -204,7 +204,7 @@ TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
         d.SeismicSharingWidth = 6.0;
         d.PlanWidth = 30.0;
         d.SlabWidth = 5.0;
-        d.SlabWeight = 500.0;
+        d.Slab.Weight = 500.0;
         job.RcDeck->RcSeismicWeight = 300.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
@@ -250,7 +250,7 @@ TEST(LoadConditions, ConnectingSlabPlacementLines) {
         CDesignConditions& d = job.Conditions;
         for (std::size_t g = 0; g < kLoadGroups; ++g) d.UpliftFlag[g] = 0;
         d.SlabWidth = c.width;
-        d.SlabWeight = c.weight;
+        d.Slab.Weight = c.weight;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
         const Script s = ReadScript(dir / "VEK_02GRYK.PDT");
@@ -293,7 +293,7 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
         d.LoadingWidth = 20.0;
         d.PlanWidth = 15.0;
         d.SlabWidth = c.slabWidth;
-        d.SlabGradient = 2.0;
+        d.Slab.Slope = 2.0;
         d.GroupSurcharge[0] = 10.0;
         d.GroupPointLoads[0] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0};
         d.GroupPointCount[0] = 7;
@@ -345,7 +345,7 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
     job.RcDeck->PanelLengthA = {7.5};
     job.RcDeck->PanelLengthB = {10.0};
     d.UpliftFlag[0] = 1;
-    d.UpliftFormula = 2;
+    d.UpliftMethod = 2;
     d.UpliftPressure = 2.0;
     d.UpliftSpanCount = 2;
     d.UpliftSpanLength = {5.0, 5.0};

@@ -382,7 +382,7 @@ TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cut);
-        f.job.Conditions.HeadCutFlag = c.cut;
+        f.job.Conditions.HeadCut = c.cut;
         raked.HeadAllowable->EmbedLength.fill(c.length);
         const double theta = 10.0 * std::numbers::pi / 180.0;
         EXPECT_EQ(std::round(610.0 * std::cos(theta) - c.cut * std::sin(theta) * 600.0), c.length);
@@ -411,7 +411,7 @@ struct LimitStateFixture {
         job.Conditions.DesignMethod = 1;
         job.Conditions.ConcreteStrength = 24.0;
         job.Conditions.MaterialFactor = 1.3;
-        job.Conditions.PileHeadFactors = {1.3, 1.15, 1.1, 1.3};
+        job.Conditions.HeadCheckValues = {1.3, 1.15, 1.1, 1.3};
         for (CPileData& pile : job.Piles) {
             pile.Section.Diameter = 1000.0;
             CPileHeadLimitState& h = pile.HeadLimitState.emplace();
@@ -442,7 +442,7 @@ struct LimitStateFixture {
 
 TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     LimitStateFixture f;
-    f.job.Conditions.PileHeadChecks = {0, 1, 0, 1};
+    f.job.Conditions.HeadCheckFlags = {0, 1, 0, 1};
     StudyGroups(f.job, {true, true, false, false, false, false});
     JudgePileHeads(f.job);
     WritePileHeadChapter(f.job);
@@ -507,7 +507,7 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
 // 500.00 gives 550.00 and passes.
 TEST(PileHeadChapter, HorizontalPunchingTakesTheStructureFactor) {
     LimitStateFixture f;
-    f.job.Conditions.PileHeadChecks = {0, 0, 0, 1};
+    f.job.Conditions.HeadCheckFlags = {0, 0, 0, 1};
     StudyGroups(f.job, {true, false, false, false, false, false});
     for (CPileData& pile : f.job.Piles) {
         CPileHeadLimitState& h = *pile.HeadLimitState;
@@ -553,7 +553,7 @@ TEST(PileHeadChapter, AValueThatIsNotANumberFails) {
     EXPECT_EQ(pushIn[0]->values.at(5), "N.G.");
 
     LimitStateFixture l;
-    l.job.Conditions.PileHeadChecks = {0, 1, 0, 1};
+    l.job.Conditions.HeadCheckFlags = {0, 1, 0, 1};
     StudyGroups(l.job, {true, true, false, false, false, false});
     l.job.Piles[1].HeadLimitState->PunchingRatio[1] = {nan, 0.4};
     JudgePileHeads(l.job);
@@ -562,7 +562,7 @@ TEST(PileHeadChapter, AValueThatIsNotANumberFails) {
 
 TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     LimitStateFixture f;
-    f.job.Conditions.PileHeadChecks = {1, 1, 1, 1};
+    f.job.Conditions.HeadCheckFlags = {1, 1, 1, 1};
     JudgePileHeads(f.job);
     WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");

@@ -71,7 +71,7 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     // With the 1/β row the forms are 29, 29, 26; without any joint no joint heading.
     const fs::path dir2 = TempFolder("stress_groups_beta");
     CReportJob beta = StressJob(dir2, 1, 9);
-    beta.Conditions.BetaRowFlag = 1;
+    beta.Conditions.BucklingMethod = 1;
     beta.Piles[8].InverseBeta = {2.5, 3.5};
     JudgePileStresses(beta);
     WritePileReactionChapters(beta, work);

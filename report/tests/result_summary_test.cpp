@@ -22,8 +22,8 @@ namespace {
 CReportJob AllowableJob(const fs::path& dir) {
     CReportJob job = GridJob(dir, 2, 3);
     StudyGroups(job, {true, true, false, false, false, false});
-    job.Conditions.PileHeadChecks = {0, 1, 0, 1};
-    job.Conditions.SkinFrictionCheck = 1;
+    job.Conditions.HeadCheckFlags = {0, 1, 0, 1};
+    job.Conditions.NegativeFriction = 1;
     for (CPileData& pile : job.Piles) {
         pile.HeadAllowable.emplace();
         pile.Bearing.WeightBeforeCorrosion = 35.5;

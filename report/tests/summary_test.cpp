@@ -94,7 +94,7 @@ TEST(SummaryChapter, PileGridMarksComeFromTheStoredCodes) {
     // Without the NSF check the third mark is still written, as a dash.
     EXPECT_EQ(rows[1]->values.at(3), "────");
 
-    f.job.Conditions.SkinFrictionCheck = 1;
+    f.job.Conditions.NegativeFriction = 1;
     f.job.Piles[4].SkinFrictionResult = 1;
     f.job.Piles[4].Bearing.BearingCheck[2] = 1;
     f.job.Piles[0].SkinFrictionResult = 0;
@@ -195,7 +195,7 @@ TEST(SummaryChapter, AbsentCaseOfAPairShowsDashes) {
 
     // One direction only: single tables for every studied case.
     f.job.CaseFlags[2] = 1;
-    f.job.Conditions.SingleDirection = 1;
+    f.job.Conditions.OneDirectionOnly = 1;
     const Script one = f.Write();
     EXPECT_TRUE(one.Of("VEK_KEKA02.PFM").empty());
     EXPECT_EQ(one.Of("VEK_KEKA01.PFM").size(), 3u * 6u);
@@ -243,7 +243,7 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
     const fs::path dir = TempFolder("keka_limit");
     CReportJob job = GridJob(dir, 1, 2);
     job.Conditions.DesignMethod = 1;
-    job.Conditions.PileHeadChecks = {1, 0, 1, 1};
+    job.Conditions.HeadCheckFlags = {1, 0, 1, 1};
     StudyGroups(job, {true, false, true, false, false, false});
     for (CPileData& pile : job.Piles) {
         CPileHeadLimitState& h = pile.HeadLimitState.emplace();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "common/numeric.hpp"
 #include "common/text_file.hpp"
 
 namespace reportfile {
@@ -85,8 +86,8 @@ std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angl
     std::vector<LabelSpot> spots;
     // The lower-left corner at `along` and `up` from the point.
     auto at = [&](double along, double up) {
-        spots.push_back({static_cast<int>(std::lround(x + along * ax + up * ux)),
-                         static_cast<int>(std::lround(y + along * ay + up * uy))});
+        spots.push_back({static_cast<int>(common::RoundHalfAway(x + along * ax + up * ux)),
+                         static_cast<int>(common::RoundHalfAway(y + along * ay + up * uy))});
     };
     for (int ring = 0; ring < 6; ++ring) {
         const double d = gap + ring * height;
@@ -760,8 +761,8 @@ std::vector<LabelSpot> FrameCornerSpots(int length, int height, int quarter, int
         for (int step = 0; step < 6; ++step) {
             const double along = right ? a1 - gap - length : a0 + gap;
             const double up = bottom ? u0 + gap + step * height : u1 - gap - height - step * height;
-            spots.push_back({static_cast<int>(std::lround(along * ax + up * ux)),
-                             static_cast<int>(std::lround(along * ay + up * uy))});
+            spots.push_back({static_cast<int>(common::RoundHalfAway(along * ax + up * ux)),
+                             static_cast<int>(common::RoundHalfAway(along * ay + up * uy))});
         }
     return spots;
 }

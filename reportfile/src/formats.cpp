@@ -28,7 +28,9 @@ void ReportFile::Line(std::string_view text) { Write(text, true); }
 void ReportFile::LastTextWithoutLineEnd(std::string_view text) { Write(text, false); }
 
 void ReportFile::Write(std::string_view text, bool lineEnd) {
-    if (text.find_first_of("\r\n") != std::string_view::npos)
+    // Two searches of one character: a search for either of two looks the
+    // set up once for every character of a line.
+    if (text.find('\n') != std::string_view::npos || text.find('\r') != std::string_view::npos)
         throw common::Refusal("帳票ファイル(" + name_ + ")の行に改行が含まれています: " + std::string(text));
     if (!(lineEnd ? writer_->WriteLine(text) : writer_->WriteText(text)))
         throw common::Refusal("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
@@ -69,7 +71,22 @@ void ChapterScript::KeepTogether(int lines, int width) { Line(Format("$R  %*d", 
 void ChapterScript::Value(int field, std::string_view text) {
     if (field < 0 || field > 99)
         throw common::Refusal("帳票ファイル(" + Name() + ")のフィールド番号 " + std::to_string(field) + " は 00～99 の外です");
-    Line(Format("%02d  %s", field, text));
+    // An ASCII text (most values are numbers) is its own CP932 form: the line
+    // is put together as "%02d  %s" would, without encoding it there and back.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c != '\0' && static_cast<unsigned char>(c) < 0x80;
+    });
+    if (!plain) {
+        Line(Format("%02d  %s", field, text));
+        return;
+    }
+    std::string line;
+    line.reserve(text.size() + 4);
+    line += static_cast<char>('0' + field / 10);
+    line += static_cast<char>('0' + field % 10);
+    line += "  ";
+    line += text;
+    Line(line);
 }
 
 void PageList::NewPage(int kind) { Line(Format("@-%d", kind)); }

@@ -40,8 +40,10 @@ std::vector<std::string> ListReportFiles(const fs::path& folder) {
 }
 
 std::optional<std::string> RemoveReportFiles(const fs::path& folder, const common::RunRecord* keep) {
+    const std::optional<common::RecordedNames> kept =
+        keep ? std::optional<common::RecordedNames>(*keep) : std::nullopt;
     for (const std::string& name : ListReportFiles(folder)) {
-        if (keep && keep->Find(name)) continue;
+        if (kept && kept->Contains(name)) continue;
         std::error_code ec;
         fs::remove(folder / name, ec);
         if (ec) return "帳票ファイル(" + name + ")を削除できません: " + ec.message();
@@ -59,8 +61,9 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     }
     if (!why.empty()) return why;
     if (!record) return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo;
+    const common::RecordedNames listed(*record);
     for (const std::string& name : ListReportFiles(folder))
-        if (EndsWithNoCase(name, ".PDT") && !record->Find(name))
+        if (EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
             return name + " はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + kRedo;
     return common::CheckListed(folder, writer, *record);
 }

@@ -11,6 +11,8 @@
 #include "builder/records.hpp"
 #include "exchange/check_data.hpp"
 #include "exchange/design_conditions.hpp"
+#include "project/project_data.hpp"
+#include "exchange/frame_input.hpp"
 
 namespace builder {
 
@@ -75,7 +77,7 @@ public:
     bool WriteLines(const char* name, const std::vector<std::string>& lines);
 
     // Pile helpers.
-    int PileIndex(int row, int column) const { return row * ColumnCount + column; }
+    int PileIndex(int row, int column) const { return row * geometry.Pile_Line_Cnt[1] + column; }
     CBuildPile& Pile(int row, int column) { return *Piles[PileIndex(row, column)]; }
     const CBuildPile& Pile(int row, int column) const { return *Piles[PileIndex(row, column)]; }
     void SetCorrosionAmounts(CBuildPile& pile) const;
@@ -98,12 +100,15 @@ public:
     // write no file.
     bool WriteNothing = false;
 
+    // The project's own records where Brannet takes them as they stand
+    // (pile positions: [0] = 0, [1..count] the lines, [count + 1] the far edge).
+    harlune::Basic_Conditions basic;
+    harlune::Pier_Geometry geometry;
+    harlune::Slab_Data connecting_slab;
+    harlune::Pile_Conditions pile_conditions;
+    harlune::Driving_Conditions driving;
+
     // Head and design options.
-    int PierType = 0;
-    int PierShape = 0;
-    int CalcMethod = 0;
-    int DesignMethod = 0;
-    int Direction = 0;
     double ConcreteStrength = 0.0;
     double ConcreteModulus = 0.0;
     double SteelModulus = 2.0e8;
@@ -117,43 +122,19 @@ public:
     int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
 
     // Pier geometry.
-    double PlanLength = 0.0;
-    double PlanWidth = 0.0;
     double SlabThickness = 0.0;
     int FreeLoadingWidth = 0;
-    double DeckTop = 0.0;
-    double DeckBottom = 0.0;
-    double SlabWidth = 0.0;
-    int SlabTreatment = 0;
-    int SlabJointSea = 0;
-    int SlabJointLand = 0;
-    double DepthFront = 0.0;
-    double DepthBack = 0.0;
-    double SlopeStart = 0.0;
-    double SlopeEnd = 0.0;
     int RenameFlag = 0;
     std::string CaseNames[6];
-    int RowCount = 0;
-    int ColumnCount = 0;
-    std::vector<double> RowPositions;     // [0] = 0, [1..RowCount] rows, [RowCount + 1] far edge
-    std::vector<double> ColumnPositions;  // the same across the face line
     std::vector<CModelNode*> StudyColumnHeads;
     std::vector<CModelNode*> StudyRowHeads;
     int StudyPositionCountPar = 0;
     int StudyPositionCountPerp = 0;
-    int BeamPosition = 0;
-    int RoundingMode = 0;
     int StudyColumn[3] = {};
     int StudyRow[3] = {};
     double SharingWidthAcross = 0.0;
     double SharingWidthAlong = 0.0;
-    int LoadingWidthInput = 0;
-    double LoadingWidthValue = 0.0;
-    double ProtectionRate = 0.0;
-    double DesignLife = 0.0;
-    double ProtectedYears = 0.0;
     double ClayNFactor = 0.0;
-    int SeismicMethod = 0;
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0;
     double GroundCoefficient = 0.0;
@@ -169,34 +150,13 @@ public:
     int WidthPointCount[2] = {};
 
     CModelMember* ConnectingSlabMember = nullptr;
-    CModelNode* ConnectingSlabEndNode = nullptr;
     double ApronSlope = 0.0;
-    double ConnSlabThickness = 0.0;
-    double ConnSlabWeight = 0.0;
-    double ConnPavementThickness = 0.0;
-    double ConnPavementWeight = 0.0;
-    double ConnApron = 0.0;
     double ConnectingSlabWeight = 0.0;
 
-    // Pile conditions.
-    int TipCondition = 0;
-    int HeadCut = 0;
-    int BucklingMethod = 0;
-    int RakeDirection = 0;
-    int SelfWeight = 0;
+    // Pile conditions: the stress check's point and range as Brannet settles
+    // them (none per section with the worst corrosion or without ZPr_Hoko).
     int StressCheckPoint = 0;
-    int WorstCorrosionCheck = 0;
     int StressCheckRange = 0;
-    int PileLengthSetting = 0;
-    double TipOption1 = 0.0;
-    double TipOption2 = 0.0;
-    int EmbedmentCheck = 0;
-    double EmbedmentX = 0.0;
-    int PushWeightCorroded = 0;
-    int PullWeightCorroded = 0;
-    int DrivingMethod = 0;
-    int InnerCodeEdition = 0;
-    int InnerConstruction = 0;
     int InnerExtraInt = 0;
     double InnerExtraReal = 0.0;
     double CohesionCap = 0.0;
@@ -222,15 +182,9 @@ public:
     double BerthingTotal = 0.0;
     double TractionEccentricity = 0.0;
     double BerthingEccentricity = 0.0;
-    int CraneState[2] = {};
-    int CraneActionKind[2] = {};
-    double CraneActionLevel[2] = {};
-    double CraneHorizontal[2] = {};
+    double CraneHorizontal[2] = {};  // summed from the node loads
     double CraneMoment[2] = {};
-    int CraneSeismicState[2] = {};
-    int CraneExtraInt[2] = {};
-    double CraneExtraReal[2] = {};
-    double CraneSeismicHorizontal[2] = {};
+    double CraneSeismicHorizontal[2] = {};  // summed from the node loads
     double CraneSeismicMoment[2] = {};
     std::unique_ptr<CExternalLoads> Loads;
 
@@ -278,7 +232,7 @@ public:
     std::vector<std::pair<int, std::string>> ModelErrors;
     void ReportModelError(int pileId, const std::string& why) { ModelErrors.emplace_back(pileId, why); }
 
-    double Pos(const CModelNode& n) const { return Direction == 0 ? n.X : n.Y; }
+    double Pos(const CModelNode& n) const { return basic.calc_direction == 0 ? n.X : n.Y; }
     CModelMember* SplitDeckMember(int k, double p, CModelNode* node);
     void ComputeRcDeckWeights();
     void ComputePcDeckWeights(bool alongBeam);
@@ -348,7 +302,8 @@ public:
     std::vector<CBuildPile*> BentPiles();
     int BuildMemberSections();
     bool ValidateModel();
-    std::vector<std::string> FrameInputLines();
+    // The frame model as WIN_VEK2.CAL holds it.
+    exchange::FrameInput FrameInputRecord();
     bool WriteFrameInput();
     bool WriteDesignConditions();
     void FillGeneralConditions(exchange::GeneralConditions& g) const;

@@ -148,7 +148,6 @@ struct CCorrosionZone {
     double Rate = 0.0;  // m per year
     int Kind = 0;
     double Amount = 0.0;
-    int FromGround = 0;
 };
 
 struct CPileDimension {
@@ -175,10 +174,6 @@ struct CPileDimension {
     double Modulus[2] = {};
     double Radius[2] = {};
     double ProjectingInput = 0.0;
-    int WeightMethod = 0;
-    double DiameterLineValue = 0.0;
-    double InputModulus = 0.0;
-    int DiameterLineInt = 0;
     CModelNode* SectionChangeNode = nullptr;
 };
 

@@ -12,6 +12,7 @@
 
 #include "checklist/records.hpp"
 #include "common/pile_check_texts.hpp"
+#include "project/project_data.hpp"
 #include "reportfile/formats.hpp"
 
 namespace checklist {
@@ -60,7 +61,7 @@ public:
     void PrintCalculationConditions(CheckListFile& out) const;
 
     // Index of the pile at (row, column) in `piles`.
-    int PileIndex(int row, int column) const { return row * columnCount + column; }
+    int PileIndex(int row, int column) const { return row * geometry.Pile_Line_Cnt[1] + column; }
     const CCheckPile& Pile(int row, int column) const { return piles.at(PileIndex(row, column)); }
     // RoundDecimal with the project's rounding mode.
     double RoundDecimal(double x, int digits) const;
@@ -75,9 +76,16 @@ public:
 
     // From VEK_WIN.CAL, in reading order; records.hpp has the records.
     std::string projectTitle;
-    int pierType = 0;       // 0 PC deck, 1 RC deck
-    int designMethod = 0;   // 0 allowable stress, 1 limit state
-    int direction = 0;      // 0 normal-perpendicular, 1 normal-parallel
+    // The project's own records where the list prints them as they stand:
+    // pier type (0 PC deck, 1 RC deck), design method, direction (0
+    // normal-perpendicular, 1 normal-parallel), rounding; the plan, levels,
+    // pile lines (Pile_Line_Cnt [0] along the face line, [1] across it;
+    // pile_positions entry 0 is 0.0, r + 1 line r, the last the far edge),
+    // study-position modes, corrosion years; the connecting slab (joints 0
+    // fixed, 1 pin, 2 horizontal roller, 3 rigid, 4 vertical roller).
+    harlune::Basic_Conditions basic;
+    harlune::Pier_Geometry geometry;
+    harlune::Slab_Data connecting_slab;
     double concreteStrength = 0.0;  // N/mm2
     double concreteYoung = 0.0;     // kN/mm2
     double materialFactor = 0.0;
@@ -91,30 +99,12 @@ public:
     // berthing): k when studied, else -1; parCaseIndex: 6 + k or -1 (k 0-3).
     std::array<int, 6> caseIndex{};
     std::array<int, 4> parCaseIndex{};
-    double planLength = 0.0, planWidth = 0.0;
-    double deckTopLevel = 0.0, deckBottomLevel = 0.0;
-    double slabWidth = 0.0;   // connecting slab; not 0: there is one
-    int slabTreatment = 0;    // 0 member, 1 load
-    int slabJointSea = 0, slabJointLand = 0;  // 0 fixed, 1 pin, 2 horizontal roller, 3 rigid, 4 vertical roller
-    double waterDepthFront = 0.0, waterDepthBack = 0.0;
-    double slopeStart = 0.0, slopeEnd = 0.0;
-    int rowCount = 0;     // pile lines counted along the face line (first index)
-    int columnCount = 0;  // pile lines counted across it (second index)
-    // Entry 0 is 0.0, entry r + 1 the position of pile line r, the last the far edge.
-    std::vector<double> rowSpacings;
-    std::vector<double> columnSpacings;
     std::vector<CCheckPile> piles;  // at PileIndex(row, column)
-    int beamPosition = 0;           // 0 normal-perpendicular, else normal-parallel
-    int roundingMode = 0;
-    int loadingWidthMode = 0;
-    double loadingWidth = 0.0;
     std::string parStudyText;   // text of the normal-parallel study position
     int studyColumn = 0;        // its column, from 0
     std::string perpStudyText;  // text of the normal-perpendicular study position
     int studyRow = 0;           // its first row, from 0
     int studyRowSpan = 0;       // further rows (1: a front and a back row)
-    double protectionRate = 0.0;
-    double serviceLife = 0.0, protectionYears = 0.0;
     double clayNDenominator = 0.0;
     int seismicMethod = 0;  // 0 the coefficient is given; else the product of three factors
     double seismicCoefficient = 0.0;
@@ -127,21 +117,10 @@ public:
     double pavementThickness = 0.0;
     std::optional<CGirderDeckData> girderDeck;  // PC deck only
     int girderStudyMethod = 0;  // 0 shared out to the pile lines, else the whole superstructure
-    // Connecting slab: thickness, self weight, pavement thickness, pavement weight, gradient (%).
-    std::array<double, 5> slabValues{};
-    int pileTipCondition = 0;
-    int pileLengthSetting = 0;  // 0 embedment length considered, 1 not
-    int headCut = 0;
-    int corrosionCheckFlag = 0;
-    int embedmentCheckMethod = 0;
-    double embedmentX = 0.0;
-    int bucklingMethod = 0;
-    int stressCheckMethod = 0;
-    int pileSelfWeight = 0;
-    int pushWeightSetting = 0, pullWeightSetting = 0;  // 0 before corrosion, 1 after
-    int drivingMethod = 0;          // 0 driven, 1 inner excavation, 2 embedded
-    int innerExcavationSpec = 0;
-    int innerExcavationMethod = 0;  // 0-5
+    // The pile conditions (pile_length_setting 0: embedment length
+    // considered) and the driving conditions, as the project has them.
+    harlune::Pile_Conditions pile_conditions;
+    harlune::Driving_Conditions driving;
     int negativeFrictionCheck = 0;
     double alphaN = 0.0, alphaE0 = 0.0;
     double seawaterWeight = 0.0;

@@ -53,20 +53,20 @@ void PrintBasicConditions1(CCheckListJob& job, CheckListFile& out) {
     out.Print("《基本条件1》\n\n");
     out.Print(" ◎ 業務名称　［%-64s］\n", job.projectTitle);
     out.Print(" ◎ 桟橋種類　　　　　　　　　　　　");
-    out.Put(PierTypeWords(job.pierType));
-    if (job.pierType == 0) {
+    out.Put(PierTypeWords(job.basic.pier_type));
+    if (job.basic.pier_type == 0) {
         out.Print("\n");
         out.Print(" ◎ 受梁の設置方向　　　　　　　　　");
-        out.Put(DirectionWords(job.beamPosition));
+        out.Put(DirectionWords(job.geometry.beam_direction));
     }
     out.Print(" ◎ 設計法　　　　　　　　　　　　　");
-    out.Put(DesignMethodWords(job.designMethod));
+    out.Put(DesignMethodWords(job.basic.design_method));
     out.Print(" ◎ 検討方向　　　　　　　　　　　　");
-    out.Put(DirectionWords(job.direction));
+    out.Put(DirectionWords(job.basic.calc_direction));
 
     // Traction and berthing are studied across the face line only.
     out.Print(" ◎ 検討パターン　　　　　　　　　　\n");
-    const int patterns = job.direction == 0 ? 6 : 4;
+    const int patterns = job.basic.calc_direction == 0 ? 6 : 4;
     for (int k = 0; k < patterns; ++k)
         if (job.caseIndex[k] >= 0) out.Put(kPatternLines[k]);
 
@@ -75,33 +75,33 @@ void PrintBasicConditions1(CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
     out.Print("\n");
     out.Print(" ◎ 上部工形状\n");
-    out.Print("　　◇ 延長　　　　　　　　　　　　%7.3f　(m)\n", job.planLength);
-    out.Print("　　◇ 幅　　　　　　　　　　　　　%7.3f　(m)\n", job.planWidth);
-    out.Print("　　◇ 上部工天端高　　　　　　　　%7.3f　(m)\n", job.deckTopLevel);
-    out.Print("　　◇ 上部工下端高　　　　　　　　%7.3f　(m)\n", job.deckBottomLevel);
-    out.Print("　　◇ 連接版幅　　　　　　　　　　%7.3f　(m)\n", job.slabWidth);
+    out.Print("　　◇ 延長　　　　　　　　　　　　%7.3f　(m)\n", job.geometry.block_length);
+    out.Print("　　◇ 幅　　　　　　　　　　　　　%7.3f　(m)\n", job.geometry.block_width);
+    out.Print("　　◇ 上部工天端高　　　　　　　　%7.3f　(m)\n", job.geometry.deck_top);
+    out.Print("　　◇ 上部工下端高　　　　　　　　%7.3f　(m)\n", job.geometry.deck_bottom);
+    out.Print("　　◇ 連接版幅　　　　　　　　　　%7.3f　(m)\n", job.geometry.slab_width);
     out.Print("\n");
     out.Print(" ◎ 仮想地表面の設定\n");
-    out.Print("　　◇ 設計水深　　　　　　前面　　%7.3f　(m)\n", job.waterDepthFront);
-    out.Print("　　◇ 設計水深　　　　　　背面　　%7.3f　(m)\n", job.waterDepthBack);
-    out.Print("　　◇ 法勾配始点位置　　　　　　　%7.3f　(m)\n", job.slopeStart);
-    out.Print("　　◇ 法勾配終点位置　　　　　　　%7.3f　(m)\n", job.slopeEnd);
+    out.Print("　　◇ 設計水深　　　　　　前面　　%7.3f　(m)\n", job.geometry.design_depth_front);
+    out.Print("　　◇ 設計水深　　　　　　背面　　%7.3f　(m)\n", job.geometry.design_depth_back);
+    out.Print("　　◇ 法勾配始点位置　　　　　　　%7.3f　(m)\n", job.geometry.slope_start);
+    out.Print("　　◇ 法勾配終点位置　　　　　　　%7.3f　(m)\n", job.geometry.slope_end);
 }
 
 void PrintBasicConditions2(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(3, Marker::Full);
     out.Print("《基本条件2》\n\n");
     out.Print(" ◎ 杭配置位置\n");
-    out.Print("　　◇ 法線平行方向の杭の列数　　　%d　(本)\n", job.rowCount);
-    out.Print("　　◇ 法線直角方向の杭の列数　　　%d　(本)\n", job.columnCount);
+    out.Print("　　◇ 法線平行方向の杭の列数　　　%d　(本)\n", job.geometry.Pile_Line_Cnt[0]);
+    out.Print("　　◇ 法線直角方向の杭の列数　　　%d　(本)\n", job.geometry.Pile_Line_Cnt[1]);
     out.Print("　　◇ 杭配置位置\n");
     out.Print("         法線平行方向\n");
-    PrintSpacings(out, job.rowSpacings, job.rowCount);
+    PrintSpacings(out, job.geometry.pile_positions[0], job.geometry.Pile_Line_Cnt[0]);
     out.NewPage(3, Marker::Short);
     out.Print("         法線直角方向\n");
-    PrintSpacings(out, job.columnSpacings, job.columnCount);
+    PrintSpacings(out, job.geometry.pile_positions[1], job.geometry.Pile_Line_Cnt[1]);
     out.Print(" ◎ 計算検討箇所　　　　　　　　　　\n");
-    if (job.direction == 0)
+    if (job.basic.calc_direction == 0)
         out.Print("    法線直角方向の検討位置　　　   %-64s\n", job.perpStudyText);
     else
         out.Print("    法線平行方向の検討位置　　　　 %-64s\n", job.parStudyText);
@@ -111,17 +111,17 @@ void PrintBasicConditions3(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(3, Marker::Full);
     out.Print("《基本条件3》\n\n");
     out.Print("\n");
-    if (job.slabWidth != 0) {
+    if (job.geometry.slab_width != 0) {
         out.Print(" ◎ 連接版の考え方                 ");
-        out.Put(SlabTreatmentWords(job.slabTreatment));
+        out.Put(SlabTreatmentWords(job.geometry.slab_treatment));
     }
     out.Print(" ◎ 結合条件\n");
     out.Print("　　◇ 上部工の結合条件　　　　　　");
-    out.Put(JointWords(job.slabJointSea));
+    out.Put(JointWords(job.geometry.joints[0]));
     out.Print("\n");
-    if (job.slabWidth != 0) {
+    if (job.geometry.slab_width != 0) {
         out.Print("　　◇ 連接版の結合条件            ");
-        out.Put(JointWords(job.slabJointLand));
+        out.Put(JointWords(job.geometry.joints[1]));
     }
     out.Print("\n");
     out.Print(" ◎ 上部工コンクリート諸元\n");

@@ -27,11 +27,11 @@ void PrintPileNumbers(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(3, Marker::Short);
     out.Print(" ◎ 使用する杭本数                  \n");
     out.Print("\n");
-    if (job.direction != 0) {
-        for (int r = 0; r < job.rowCount; ++r)
+    if (job.basic.calc_direction != 0) {
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r)
             out.Print("    杭%2d列目      %2d (本)\n", r + 1, job.Pile(r, job.studyColumn).pileNumberSetting);
-    } else if (job.studyRow < job.rowCount) {
-        for (int c = 0; c < job.columnCount; ++c)
+    } else if (job.studyRow < job.geometry.Pile_Line_Cnt[0]) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c)
             out.Print("    杭%2d列目      %2d\n", c + 1, job.Pile(job.studyRow, c).pileNumberSetting);
     }
 }
@@ -41,14 +41,14 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Print("《計算条件》\n\n");
     out.Print(" ◎ フレーム計算 　　　　　　　　　\n");
     out.Print(" ◎ 杭先端条件　　　　　　　　　　 ");
-    out.Put(TipWords(job.pileTipCondition));
+    out.Put(TipWords(job.pile_conditions.tip_condition));
     out.Print(" ◎ 杭自重の考慮                   ");
-    out.Put(ZeroOrOther(job.pileSelfWeight, "考慮しない\n", "考慮する\n"));
+    out.Put(ZeroOrOther(job.pile_conditions.self_weight_considered, "考慮しない\n", "考慮する\n"));
     out.Print("    ◇ フレームモデルの考え方      ");
     out.Put(ZeroOrOther(job.girderStudyMethod, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
-    if (job.loadingWidthMode != 0) {
+    if (job.geometry.loading_width_input != 0) {
         out.Print("\n");
-        out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.loadingWidth);
+        out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.geometry.loading_width);
     }
     if (job.multiPileFlag != 0) PrintPileNumbers(job, out);
     out.Print(" ◎ 設計震度 　　　　　　　　　　　");
@@ -62,26 +62,26 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     }
     out.Print("\n");
     out.Print(" ◎ 杭の応力照査                   ");
-    if (job.corrosionCheckFlag != 0)
+    if (job.pile_conditions.worst_corrosion_check != 0)
         out.Print("\n");
     else
-        out.Put(ZeroOrOther(job.stressCheckMethod, "最大モーメントで照査\n", "各断面諸元で照査\n"));
+        out.Put(ZeroOrOther(job.pile_conditions.stress_check_method, "最大モーメントで照査\n", "各断面諸元で照査\n"));
     out.Print(" ◎ 座屈長計算　　　　　　　　　　 ");
-    out.Put(ZeroOrOther(job.bucklingMethod, "突出長\n", "突出長＋1／β\n"));
-    if (job.corrosionCheckFlag != 0) out.Print(" ◎ 腐食代の一番厳しい箇所で応力照査を行う\n");
+    out.Put(ZeroOrOther(job.pile_conditions.buckling_method, "突出長\n", "突出長＋1／β\n"));
+    if (job.pile_conditions.worst_corrosion_check != 0) out.Print(" ◎ 腐食代の一番厳しい箇所で応力照査を行う\n");
     out.Print(" ◎ 根入れ長の検討     ");
-    out.Put(ZeroOrOther(job.embedmentCheckMethod, "L       ≧ X/βで検討\n", "∑β$Si$ZL$Si$Z ≧ X   で検討\n"));
-    out.Print("    ◇ 分子Xの値       %4.2f\n", job.embedmentX);
+    out.Put(ZeroOrOther(job.pile_conditions.embedment_check, "L       ≧ X/βで検討\n", "∑β$Si$ZL$Si$Z ≧ X   で検討\n"));
+    out.Print("    ◇ 分子Xの値       %4.2f\n", job.pile_conditions.embedment_X);
 }
 
 // The heading of the bearing table and the lines of one pile, by the
 // driving method (and for inner excavation by its method).
 void PrintBearingHeading(const CCheckListJob& job, CheckListFile& out) {
-    if (job.drivingMethod == 0) {
+    if (job.driving.driving_method == 0) {
         out.Print("　　　　　　　杭先端位置でのN値 　　杭先端から上方への杭径の　　 閉塞率α\n");
         out.Print("　　　　　　　　　　　　　　 　　　 　4倍の範囲内の平均N値　　(閉端杭ではα=1)\n");
-    } else if (job.drivingMethod == 1) {
-        switch (job.innerExcavationMethod) {
+    } else if (job.driving.driving_method == 1) {
+        switch (job.driving.construction_method) {
             case 0: out.Print("　　　　　　　　　打設方式　　　　　　支持層への換算根入れ/杭径　　杭先端地盤平均N値\n"); break;
             case 1:
             case 2: out.Print("　　　　　　　　　打設方式　　　　　　　杭先端地盤平均N値\n"); break;
@@ -94,22 +94,22 @@ void PrintBearingHeading(const CCheckListJob& job, CheckListFile& out) {
 }
 
 void PrintBearingPile(const CCheckListJob& job, CheckListFile& out, int c, const std::array<double, 3>& d) {
-    if (job.drivingMethod == 0) {
+    if (job.driving.driving_method == 0) {
         out.Print("　　杭%2d列目 　　　 %5.1f　　　　　　　　　　%5.1f　　　　　　　　  %4.2f\n", c + 1, d[0], d[1], d[2]);
         return;
     }
-    if (job.drivingMethod != 1) {
+    if (job.driving.driving_method != 1) {
         out.Print("　　杭%2d列目 　　 　%5.2f　　　　　　　　　　%5.1f\n", c + 1, d[0], d[1]);
         return;
     }
-    switch (job.innerExcavationMethod) {
+    switch (job.driving.construction_method) {
         case 0:
             out.Print("　　杭%2d列目　  最終打撃工法　　  　　　　　 %5.2f  　　　　　　　  %4.1f\n", c + 1, d[0], d[1]);
             break;
         case 1:
         case 2:
             out.Print("　　杭%2d列目  セメントミルク噴出攪拌方式　　 %5.1f\n", c + 1, d[0]);
-            out.Print(job.innerExcavationMethod == 1 ? "　　　　　　　　　(先端砂層)\n" : "　　　　　　　　 (先端砂礫層)\n");
+            out.Print(job.driving.construction_method == 1 ? "　　　　　　　　　(先端砂層)\n" : "　　　　　　　　 (先端砂礫層)\n");
             break;
         case 5:
             out.Print("　　杭%2d列目  コンクリート打設方式　　 　　　%5.1f\n", c + 1, d[0]);
@@ -132,15 +132,15 @@ void PrintBearingConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
     out.Print(" ◎ 支持力計算で使用する杭重量\n");
     out.Print("　　◇ 押込み杭　　　　　　　　　");
-    out.Put(ZeroOrOther(job.pushWeightSetting, "腐食前を使用\n", "腐食後を使用\n"));
+    out.Put(ZeroOrOther(job.driving.pile_weight[0], "腐食前を使用\n", "腐食後を使用\n"));
     out.Print("　　◇ 引抜き杭　　　　　　　　　");
-    out.Put(ZeroOrOther(job.pullWeightSetting, "腐食前を使用\n", "腐食後を使用\n"));
-    for (int r = 0; r < job.rowCount; ++r) {
+    out.Put(ZeroOrOther(job.driving.pile_weight[1], "腐食前を使用\n", "腐食後を使用\n"));
+    for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         out.NewPage(9, Marker::Short);
         out.Print("  法線平行方向 %2d列目\n", r + 1);
         out.Print("\n");
         PrintBearingHeading(job, out);
-        for (int c = 0; c < job.columnCount; ++c) PrintBearingPile(job, out, c, job.Pile(r, c).drivingValues);
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) PrintBearingPile(job, out, c, job.Pile(r, c).drivingValues);
     }
 }
 
@@ -148,7 +148,7 @@ void PrintBearingConditions(const CCheckListJob& job, CheckListFile& out) {
 void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(12, Marker::Full);
     out.Print("《杭頭部の検討1》\n\n");
-    if (job.designMethod != 1) return;
+    if (job.basic.design_method != 1) return;
     out.Print(" ◎ 杭頭部の設計\n");
     out.Print("　　◇ 検討項目　　　　　　　　　　　　　　　　　　　　部材係数 γ$Sb$Z\n");
     const char* const items[] = {
@@ -188,7 +188,7 @@ void PrintPileHeadDimensions(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(12, Marker::Full);
     out.Print("《杭頭部の検討2》\n\n");
     out.Print(" ◎ 杭頭部水平カット　　　　　　　 ");
-    out.Put(ZeroOrOther(job.headCut, "しない\n", "する\n"));
+    out.Put(ZeroOrOther(job.pile_conditions.head_cut, "しない\n", "する\n"));
     out.Print("\n");
     out.Print(" ◎ 杭頭部諸元\n\n");
     // Edge distances: the upper value for a positive horizontal force, the
@@ -220,7 +220,7 @@ void PrintOtherSettings(const CCheckListJob& job, CheckListFile& out) {
             if (!job.reportCaseNames[i].empty()) out.Print("    %s → %s\n", job.caseNames[i], job.reportCaseNames[i]);
     out.Print("\n");
     out.Print(" ◎ 丸め方法　　　　　　　　　　　　");
-    out.Put(RoundingWords(job.roundingMode));
+    out.Put(RoundingWords(job.basic.rounding_method));
 }
 
 }  // namespace

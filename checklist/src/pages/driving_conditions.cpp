@@ -34,12 +34,12 @@ void CCheckListJob::PrintDrivingConditions(CheckListFile& out) const {
     out.NewPage(7, CheckListFile::Marker::Full);
     out.Print("【打設条件】\n\n");
     out.Print(" ◎ 打設工法　　　　　　　　　　　 ");
-    out.Put(DrivingWords(drivingMethod));
-    if (drivingMethod == 1) {
+    out.Put(DrivingWords(driving.driving_method));
+    if (driving.driving_method == 1) {
         out.Print("杭周面に働く最大周面摩擦力度の推定　　　　　");
-        out.Put(SkinFrictionWords(innerExcavationSpec));
+        out.Put(SkinFrictionWords(driving.skin_friction_rule));
         out.Print(" ◎ 中堀鋼管(道路橋示方書)　　　　 \n");
-        out.Put(MethodLine(innerExcavationMethod));
+        out.Put(MethodLine(driving.construction_method));
     }
 }
 

@@ -34,7 +34,7 @@ void PrintUplift(const CCheckListJob& job, const CCaseLoads& loads, CheckListFil
     out.Put(WaveWords(job.waveMode));
     if (job.waveMode == 0 || job.waveMode == 1) return;
     // The coefficients of the calculation direction's spans.
-    const int group = job.direction == 0 ? 1 : 0;
+    const int group = job.basic.calc_direction == 0 ? 1 : 0;
     const std::vector<double>& k = job.externalLoads.upliftCoefficients[group];
     for (int j = 1; j <= job.externalLoads.upliftCounts[group] && j <= static_cast<int>(k.size()); ++j)
         out.Print("         スパン %2d    k = %3.1f\n", j, k[j - 1]);
@@ -96,9 +96,9 @@ void PrintMooring(const CCheckListJob& job, int m, CheckListFile& out) {
 void CCheckListJob::PrintOtherLoads(CheckListFile& out) const {
     out.NewPage(10, CheckListFile::Marker::Full);
     out.Print("【他外力】\n\n");
-    const int patterns = direction == 0 ? 6 : 4;
+    const int patterns = basic.calc_direction == 0 ? 6 : 4;
     for (int k = 0; k < patterns; ++k) {
-        const int c = direction == 0 ? caseIndex[k] : parCaseIndex[k];
+        const int c = basic.calc_direction == 0 ? caseIndex[k] : parCaseIndex[k];
         if (c < 0) continue;
         const CCaseLoads& loads = externalLoads.cases.at(c);
         out.Put(kHeadings[k]);

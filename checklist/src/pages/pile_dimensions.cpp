@@ -88,20 +88,20 @@ void PrintCorrosion(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(3, Marker::Full);
     out.Print("《腐食》\n\n");
     out.Print(" ◎ 腐食\n");
-    for (int r = job.studyRow; r <= job.studyRow + job.studyRowSpan && r < job.rowCount; ++r) {
+    for (int r = job.studyRow; r <= job.studyRow + job.studyRowSpan && r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         if (job.studyRowSpan == 1) {
             out.NewPage(3, Marker::Bare);
             out.Print(r == job.studyRow ? "　　前側\n\n" : "　　後側\n\n");
         }
-        for (int c = 0; c < job.columnCount; ++c) {
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             out.NewPage(3, Marker::Short);
             PrintZones(out, job.Pile(r, c), c);
         }
     }
     out.Print("\n");
-    out.Print("　　◇ 電気防食率　　　　　　　　 %4.2f  \n", job.protectionRate);
-    out.Print("　　◇ 電気防食有効年数　　　　　%5.0f  (年)\n", job.protectionYears);
-    out.Print("　　◇ 耐用年数　　　　　　　　　%5.0f  (年)\n", job.serviceLife);
+    out.Print("　　◇ 電気防食率　　　　　　　　 %4.2f  \n", job.geometry.protection_efficiency);
+    out.Print("　　◇ 電気防食有効年数　　　　　%5.0f  (年)\n", job.geometry.protection_years);
+    out.Print("　　◇ 耐用年数　　　　　　　　　%5.0f  (年)\n", job.geometry.design_life);
     out.Print("\n");
 }
 
@@ -113,7 +113,7 @@ void CCheckListJob::PrintPileDimensions(CheckListFile& out) const {
     out.NewPage(5, Marker::Full);
     out.Print("《杭寸法》\n\n");
     out.Print(" ◎ 杭頭位置  　　　　　　　　　　 ");
-    out.Put(PileLengthWords(pileLengthSetting));
+    out.Put(PileLengthWords(pile_conditions.pile_length_setting));
     out.Print("\n");
     out.Print("\n");
     PrintDimensionTable(*this, out);

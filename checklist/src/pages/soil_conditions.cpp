@@ -29,10 +29,10 @@ void PrintLayers(CheckListFile& out, const CCheckPile& pile) {
 void CCheckListJob::PrintSoilConditions(CheckListFile& out) const {
     out.NewPage(8, CheckListFile::Marker::Full);
     out.Print("【土質条件】\n\n");
-    for (int r = 0; r < rowCount; ++r) {
+    for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r) {
         out.NewPage(9, CheckListFile::Marker::Short);
         out.Print("  法線平行方向 杭%2d列目\n", r + 1);
-        for (int c = 0; c < columnCount; ++c) {
+        for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
             // Every pile after the first of a line on a page of its own.
             if (c == 0)
                 out.Print("\n");

@@ -24,13 +24,13 @@ const char* GirderLengthWords(int code) { return code == 0 ? "KSの長さから�
 // The RC deck's connecting slab follows its block page, whose heading it shares.
 void PrintConnectingSlab(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(4, Marker::Full);
-    if (job.pierType == 0) out.Print("《ブロック》\n\n");
+    if (job.basic.pier_type == 0) out.Print("《ブロック》\n\n");
     out.Print(" ◎ 連接版諸元 　　　　　　　　　　\n");
-    out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.slabValues[0]);
-    out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.slabValues[1]);
-    out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.slabValues[2]);
-    out.Print("　　◇ 舗装自重　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.slabValues[3]);
-    out.Print("　　◇ 連接版勾配　　　　　　　　　%7.0f　(%%)\n", job.slabValues[4]);
+    out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.connecting_slab.thickness);
+    out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.connecting_slab.self_weight);
+    out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.connecting_slab.pavement_thickness);
+    out.Print("　　◇ 舗装自重　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.connecting_slab.pavement_self_weight);
+    out.Print("　　◇ 連接版勾配　　　　　　　　　%7.0f　(%%)\n", job.connecting_slab.slope);
 }
 
 void PrintRcBlock(const CCheckListJob& job, CheckListFile& out) {
@@ -41,11 +41,11 @@ void PrintRcBlock(const CCheckListJob& job, CheckListFile& out) {
     out.Print("　　◇ 上部工勾配　　　　　　　　　%7.0f　(%%)\n", job.apronSlope);
     out.Print("　　◇ RC床版自重                  \n");
     out.Print("          (m)            (kN/m$U2$Z)\n");
-    const int d = job.direction == 0 ? 0 : 1;
+    const int d = job.basic.calc_direction == 0 ? 0 : 1;
     const std::vector<CDeckPoint>& points = job.slabWeightPoints[d];
     for (int i = 1; i <= job.slabWeightPointCount[d] && i < static_cast<int>(points.size()); ++i)
         out.Print("        %6.2f            %6.2f\n", d == 0 ? points[i].x : points[i].y, points[i].weight);
-    if (job.slabWidth != 0) PrintConnectingSlab(job, out);
+    if (job.geometry.slab_width != 0) PrintConnectingSlab(job, out);
 }
 
 void PrintCrossBeam(const CCheckListJob& job, const CGirderDeckData& deck, CheckListFile& out) {
@@ -63,7 +63,7 @@ void PrintCrossBeam(const CCheckListJob& job, const CGirderDeckData& deck, Check
     for (int i = 0; i < deck.beamRowCount && i < static_cast<int>(deck.beamHeights.size()); ++i)
         out.Print("         %2d列目     %5.3f\n", i + 1, deck.beamHeights[i]);
     out.Print("\n");
-    if (job.beamPosition != job.direction) {
+    if (job.geometry.beam_direction != job.basic.calc_direction) {
         out.Print(" ◎ 受梁(水平部)の断面のとり方 　　");
         out.Put(BeamSectionWords(deck.beamSectionMethod));
         out.Print("\n");
@@ -122,7 +122,7 @@ void PrintBridgeSurface(const CCheckListJob& job, const CGirderDeckData& deck, C
     out.Print("《橋面工》\n\n");
     out.Print(" ◎ 橋面工　　　 　　　　　　　　　\n");
     out.Print("　　　　　　　　　　幅(m)  　　　　　　　　　形状\n");
-    const bool seaAndLand = job.beamPosition == 0;
+    const bool seaAndLand = job.geometry.beam_direction == 0;
     out.Print(seaAndLand ? "　　◇ 海側地覆　　%6.3f　　　　　　　　　%-12s\n" : "　　◇ 左側地覆　　%6.3f　　　　　　　　　%-12s\n",
               deck.curbWidth[0], CodeWords(kCurbShapes, deck.curbShape[0]));
     out.Print(seaAndLand ? "　　◇ 陸側地覆　　%6.3f　　　　　　　　　%-12s\n" : "　　◇ 右側地覆　　%6.3f　　　　　　　　　%-12s\n",
@@ -136,7 +136,7 @@ void PrintBridgeSurface(const CCheckListJob& job, const CGirderDeckData& deck, C
 }
 
 void PrintGirderDeck(const CCheckListJob& job, CheckListFile& out) {
-    if (job.slabWidth > 0) PrintConnectingSlab(job, out);
+    if (job.geometry.slab_width > 0) PrintConnectingSlab(job, out);
     if (!job.girderDeck) return;
     const CGirderDeckData& deck = *job.girderDeck;
     PrintCrossBeam(job, deck, out);
@@ -150,7 +150,7 @@ void PrintGirderDeck(const CCheckListJob& job, CheckListFile& out) {
 void CCheckListJob::PrintSuperstructure(CheckListFile& out) const {
     out.NewPage(2, Marker::Full);
     out.Print("【上部工】\n");
-    if (pierType == 1)
+    if (basic.pier_type == 1)
         PrintRcBlock(*this, out);
     else
         PrintGirderDeck(*this, out);

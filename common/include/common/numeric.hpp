@@ -39,6 +39,15 @@ double RectangleTorsionFactor(double a, double b);
 // (0 and negative values give -20).
 int DecimalExponent(double x);
 
+// x rounded half away from zero, as std::lround gives it, for |x| < 2^63:
+// inline, for the report's label spots are rounded by the million. The
+// fraction x - trunc(x) is exact, so the result is lround's to the bit.
+inline long long RoundHalfAway(double x) {
+    const long long whole = static_cast<long long>(x);
+    const double fraction = x - static_cast<double>(whole);
+    return fraction >= 0.5 ? whole + 1 : fraction <= -0.5 ? whole - 1 : whole;
+}
+
 // Index of a pile in a grid numbered row by row.
 inline int PileIndex(int row, int column, int columnCount) { return row * columnCount + column; }
 

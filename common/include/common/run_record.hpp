@@ -21,9 +21,9 @@ namespace common {
 std::string DigestOf(std::string_view bytes);
 
 // The digest and size of a regular file, read in pieces. False with a
-// message naming the file.
+// message naming the file, as for a file of more than `maxBytes`.
 bool DigestOfFile(const std::filesystem::path& path, std::string& digest, std::uintmax_t& bytes,
-                  std::string* error = nullptr);
+                  std::string* error = nullptr, std::uintmax_t maxBytes = UINTMAX_MAX);
 
 // The run of the folder's inputs: the digest of the analysis copy
 // VEK_WIN.CAL and the time of TIMEDATE, "<digest> <yy/mm/dd> <hh:nn:ss>"
@@ -46,6 +46,20 @@ struct RunRecord {
     const File* Find(std::string_view name) const;
     // Adds `name` of `folder` with its digest; false with a message.
     bool Add(const std::filesystem::path& folder, const std::string& name, std::string* error = nullptr);
+};
+
+// The names of a record, for asking of thousands of files whether each is
+// listed (as RunRecord::Find, case aside, without a search for each).
+class RecordedNames {
+public:
+    explicit RecordedNames(const RunRecord& record);
+    bool Contains(std::string_view name) const;
+    // Whether a name is listed twice.
+    bool HasRepeats() const;
+
+private:
+    static std::string Folded(std::string_view name);
+    std::vector<std::string> folded_;  // ASCII letters in lower case, sorted
 };
 
 // The files Brannet and Velmik hand on to the programs after them.

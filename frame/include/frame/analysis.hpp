@@ -17,6 +17,7 @@
 #include "frame/sparse_lu.hpp"
 
 namespace exchange {
+struct FrameInput;
 struct PileHeadResults;
 }
 
@@ -49,6 +50,8 @@ public:
     // there and FatalInputError on input errors.
     void ReadAnalysisInput();
     void ReadAnalysisInputText(const std::vector<std::string>& lines);
+    // Builds the model of a WIN_VEK2.CAL read (or built in memory).
+    void TakeInput(const exchange::FrameInput& file);
     // Refuses a model whose elements or unknowns exceed the input limits.
     void CheckModelSize() const;
 

@@ -36,11 +36,11 @@ struct GlobalParams {
     double alphaN = 0.0, alphaE0 = 0.0;
     double selfWeight = 0.0;
     int stressCheckPoint = 0, worstCorrosionCheck = 0;
-    int field16 = 0, stressCheckRange = 0;
+    int soilHeaderRead = 0, stressCheckRange = 0;
     std::array<double, 9> designCaseUpliftFlags{};
     int tractionMethod = 0, berthingMethod = 0;
     int pileCountSetting = 0;
-    int waveLastInt = 0;
+    int waveLineLast = 0;
     double concreteStrength = 0.0;
     double materialFactor = 0.0;
     std::array<double, 4> structureFactors{};
@@ -48,8 +48,8 @@ struct GlobalParams {
     int oneDirectionOnly = 0, oneDirectionSense = 0;
     int embedmentCheck = 0;
     double embedmentX = 0.0;
-    int innerInt = 0;
-    double innerReal = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
+    int innerExtraInt = 0;
+    double innerExtraReal = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
     std::array<double, 5> headCheckValues{};
     std::array<std::array<double, 2>, 8> loadFactors{};
 };

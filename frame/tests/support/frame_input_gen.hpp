@@ -1,10 +1,12 @@
 #pragma once
-// Generates frame-analysis input files (the builder's WIN_VEK2.CAL format) of
-// a pile bent: pile lines along x, optionally paired along z, layered soil,
+// Generates frame-analysis input files (WIN_VEK2.CAL, through its one
+// writer) of a pile bent: pile lines along x, optionally paired along z, layered soil,
 // and a deck beam over the pile heads with overhangs.
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "exchange/frame_input.hpp"
 
 namespace frame_gen {
 
@@ -49,7 +51,7 @@ struct Member {
     int loadSet;
 };
 
-inline std::string GenerateBent(const BentParams& p) {
+inline exchange::FrameInput BentModel(const BentParams& p) {
     std::vector<Node> nodes;
     std::vector<Member> members;
     std::vector<std::vector<int>> pileMembers;
@@ -114,98 +116,60 @@ inline std::string GenerateBent(const BentParams& p) {
         groups.push_back(g);
     }
 
-    std::string s;
-    auto line = [&](const std::string& l) { s += l + "\n"; };
-    line("1110,1");
-    line("2,1,0,6.250,0,0,0,0,0," + std::to_string(p.direction) + ",0.0,0.0," +
-         Fmt("%.0f", p.selfWeight) + ",0,0,1,0");
-    line("0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000");
-    line("24.000,1.300,1.000,1.000,1.000,1.000");
-    line("1,1,1,1,1,0,0");
-    line("0,0.00,0,0.000,10.100,0.000");
-    line("0.000,0.000,0.000,0.000,0.000");
-    line("1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000");
-    line("1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000");
+    exchange::FrameInput f;
+    exchange::FrameConditions& g = f.Conditions;
+    g.PierType = 1;
+    g.ClayNFactor = 6.25;
+    g.Direction = p.direction;
+    g.SelfWeight = static_cast<int>(p.selfWeight);
+    g.SoilHeaderRead = 1;
+    g.WholeSuperstructurePiles = 1;
+    g.ConcreteStrength = 24.0;
+    g.MaterialFactor = 1.3;
+    g.StructureFactors = {1.0, 1.0, 1.0, 1.0};
+    g.HeadCheckFlags = {1, 1, 1, 1, 1};
+    g.SeaWaterWeight = 10.1;
+    for (auto& factors : g.LoadFactors) factors = {1.0, 1.0};
     // Nodal load sets: 0 none, 1 head forces, 2 vertical only.
-    line("100,3");
-    line("0.000,0.000,0.000,0.000,0.000,0.000,0");
-    line(Fmt("%.3f", p.headForceX) + "," + Fmt("%.3f", p.headForceY) + ",0.000,0.000,0.000,0.000,1");
-    line("0.000," + Fmt("%.3f", p.headForceY) + ",0.000,0.000,0.000,0.000,2");
+    f.NodeLoads = {{}, {p.headForceX, p.headForceY, 0, 0, 0, 0}, {0, p.headForceY, 0, 0, 0, 0}};
     // Member load sets: 0 none, 1 deck load (plane 1, global vertical).
-    line("101,2");
-    line("0.000,0.000,0.000,0.000,0.000,0.000,0.000,0");
-    line("0.000,0.000," + Fmt("%.3f", p.deckLoad) + "," + Fmt("%.3f", p.deckLoad) +
-         ",0.000,0.000,0.000,1");
-    line("1000,2");
-    line("0," + Fmt("%f", p.D) + "," + Fmt("%f", p.t) +
-         ",0.000000,0.000000,0.000000,0.000000,77.000000,200000000.000000,77000000.000000," +
-         Fmt("%f", p.corrosion) + ",0,0.000000,0.000000,0,0");
-    line("1,1.500000,1.500000,0.000000,0.000000,0.000000,0.000000,0.000000,28000000.000000,"
-         "11666666.666667,0.000000,0,0.000000,0.000000,0,1");
-    line("1001," + std::to_string(p.soilLayers + 1));
-    line("0.000,0.000,0.000,0,0.000,0.000,0.000,0,0");
-    for (int l = 0; l < p.soilLayers; ++l)
-        line(Fmt("%.3f", p.nValue + l) + ",0.000," + Fmt("%.3f", p.givenKh) + "," +
-             std::to_string(p.khMethod) + ",0.000,0.000,0.000,0," + std::to_string(l + 1));
-    auto caseLine = [](int set, bool loaded) {
-        std::string l;
-        for (int c = 0; c < 32; ++c) {
-            // Cases 0, 3, 9 and 11 carry the loads; 11 + 9 = 0 for superposition.
-            int v = 0;
-            if (loaded && (c == 0 || c == 3 || c == 9 || c == 11)) v = set;
-            l += std::to_string(v) + (c < 31 ? "," : "");
-        }
-        return l;
-    };
-    line("1011," + std::to_string(nodes.size()));
-    for (std::size_t k = 0; k < nodes.size(); ++k) {
-        const Node& n = nodes[k];
-        line(Fmt("%.6f", n.x) + "," + Fmt("%.6f", n.level) + "," + Fmt("%.6f", n.z) + "," +
-             std::to_string(n.tt) + "," + std::to_string(n.fd) + "," + std::to_string(n.rt) + "," +
-             std::to_string(k));
+    f.MemberLoads = {{}, {0, 0, p.deckLoad, p.deckLoad, 0, 0, 0}};
+    f.Sections = {{0, p.D, p.t, 0, 0, {0, 0, 77.0, 200000000.0, 77000000.0}, p.corrosion, 0, 0, 0, 0},
+                  {1, 1.5, 1.5, 0, 0, {0, 0, 0, 28000000.0, 28000000.0 / 2.4}, 0, 0, 0, 0, 0}};
+    f.SoilSets.push_back({});
+    for (int l = 0; l < p.soilLayers; ++l) f.SoilSets.push_back({p.nValue + l, 0, p.givenKh, p.khMethod, 0, 0, 0, 0});
+    for (const Node& n : nodes) {
+        exchange::FrameNodeRow& r = f.Nodes.emplace_back();
+        r.X = n.x;
+        r.Z = n.level;
+        r.Y = n.z;
+        r.TranslationType = n.tt;
+        r.FreeDirection = n.fd;
+        r.RotationType = n.rt;
         // Head forces in cases 0 and 3; case 9 none, case 11 the same as 0.
-        std::string l;
-        for (int c = 0; c < 32; ++c) {
-            int v = (c == 0 || c == 3 || c == 11) ? n.loadSet : 0;
-            l += std::to_string(v) + (c < 31 ? "," : "");
-        }
-        line(l);
+        for (int c : {0, 3, 11}) r.LoadSetNo[static_cast<std::size_t>(c)] = n.loadSet;
     }
-    line("1111," + std::to_string(members.size()));
-    for (std::size_t k = 0; k < members.size(); ++k) {
-        const Member& m = members[k];
-        line(std::to_string(m.i) + "," + std::to_string(m.j) + "," + std::to_string(m.section) +
-             "," + std::to_string(m.soil) + ",0.200," + std::to_string(m.kind) + ",0," +
-             Fmt("%.3f", m.kind == 0 ? p.batter : 0.0) + ",0,0," + std::to_string(k));
-        std::string l;
-        for (int c = 0; c < 32; ++c) {
-            int v = 0;
-            if (m.loadSet && (c == 0 || c == 3 || c == 9)) v = m.loadSet;
-            l += std::to_string(v) + (c < 31 ? "," : "");
-        }
-        line(l);
+    for (const Member& m : members) {
+        exchange::FrameMemberRow& r = f.Members.emplace_back();
+        r.NodeINo = m.i;
+        r.NodeJNo = m.j;
+        r.SectionNo = m.section;
+        r.SoilSetNo = m.soil;
+        r.SeismicCoefficient = 0.2;
+        r.Kind = m.kind;
+        r.BatterAngle = m.kind == 0 ? p.batter : 0.0;
+        // The deck load in cases 0, 3 and 9.
+        for (int c : {0, 3, 9}) r.LoadSetNo[static_cast<std::size_t>(c)] = m.loadSet;
     }
-    (void)caseLine;
-    line("1101," + std::to_string(pileMembers.size() + groups.size()));
-    int idx = 0;
-    auto members_line = [&](const std::vector<int>& pm) {
-        std::string l;
-        for (std::size_t k = 0; k < pm.size(); ++k)
-            l += std::to_string(pm[k]) + (k + 1 < pm.size() ? "," : "");
-        line(l);
-    };
-    for (const auto& pm : pileMembers) {
-        line("0,0,0,30.000,30.000,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200," +
-             std::to_string(idx++) + "," + std::to_string(pm.size()) + ",1,1,0.000");
-        members_line(pm);
+    for (const auto& pm : pileMembers)
+        f.Piles.push_back({0, 0, 0, 30.0, 30.0, 1.0, 1.0, 0.1, 0.3, 0.3, 0.01, 0.01, {0.2, 0.2}, 1, 1, 0.0, pm});
+    for (const auto& group : groups) {
+        exchange::FramePileRow& r = f.Piles.emplace_back();
+        r.Members = group;
     }
-    for (const auto& g : groups) {
-        line("0,0,0,0,0,0,0,0,0,0,0,0,0,0," + std::to_string(idx++) + "," +
-             std::to_string(g.size()) + ",0,0,0.000");
-        members_line(g);
-    }
-    s += "9999,0";
-    return s;
+    return f;
 }
+
+inline std::string GenerateBent(const BentParams& p) { return exchange::FrameInputText(BentModel(p)); }
 
 }  // namespace frame_gen

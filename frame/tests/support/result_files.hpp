@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/text_file.hpp"
+#include "exchange/frame_input.hpp"
 #include "exchange/support_reactions.hpp"
 
 namespace frame_test {
@@ -120,14 +121,6 @@ struct ModelFacts {
     int worstCorrosion = 0;   // field 15
 };
 
-inline std::vector<double> CsvValues(const std::string& line) {
-    std::vector<double> v;
-    std::stringstream s(line);
-    std::string f;
-    while (std::getline(s, f, ',')) v.push_back(std::atof(f.c_str()));
-    return v;
-}
-
 inline ModelFacts ReadModelFacts(const std::filesystem::path& input) {
     std::vector<std::string> lines;
     ModelFacts m;
@@ -135,34 +128,15 @@ inline ModelFacts ReadModelFacts(const std::filesystem::path& input) {
         ADD_FAILURE() << "cannot read " << input;
         return m;
     }
-    // The blocks as the reader takes them: a header of code and count, then
-    // the count's items of one, two or (GAIBU) eight lines.
-    std::size_t i = 0;
-    while (i < lines.size()) {
-        const auto h = CsvValues(lines[i++]);
-        if (h.size() != 2) continue;
-        const int code = static_cast<int>(h[0]), count = static_cast<int>(h[1]);
-        if (code == 1110) {
-            const auto g = CsvValues(lines.at(i));
-            m.designMethod = static_cast<int>(g.at(8));
-            m.direction = static_cast<int>(g.at(9));
-            m.stressCheckPoint = static_cast<int>(g.at(13));
-            m.worstCorrosion = static_cast<int>(g.at(14));
-            i += 8;
-        } else if (code == 100 || code == 101 || code == 1000 || code == 1001) {
-            i += count;
-        } else if (code == 1011 || code == 1111) {
-            i += 2 * count;
-        } else if (code == 1101) {
-            for (int k = 0; k < count; ++k, i += 2) {
-                const int flag = static_cast<int>(CsvValues(lines.at(i)).at(16));
-                m.inSoil.push_back(flag);
-                if (flag == 1) ++m.soilPiles;
-                else if (flag == 0) ++m.groups;
-            }
-        } else {
-            break;
-        }
+    const exchange::FrameInput model = exchange::ReadFrameInput(lines);
+    m.designMethod = model.Conditions.DesignMethod;
+    m.direction = model.Conditions.Direction;
+    m.stressCheckPoint = model.Conditions.StressCheckPoint;
+    m.worstCorrosion = model.Conditions.WorstCorrosionCheck;
+    for (const exchange::FramePileRow& p : model.Piles) {
+        m.inSoil.push_back(p.FromGrid);
+        if (p.FromGrid == 1) ++m.soilPiles;
+        else if (p.FromGrid == 0) ++m.groups;
     }
     return m;
 }

@@ -10,8 +10,9 @@
 #include "common/text_file.hpp"
 #include "forms/types.hpp"
 #include "harlune/seismic/sgraph.hpp"
-#include "sepmira/spc_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/spc.hpp"
+#include "exchange/wave.hpp"
+#include "exchange/drtkh.hpp"
 
 namespace harlune::seismic {
 
@@ -19,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Header_Field = 11;
 // FLIP data: each value stands in columns 13-24 of its line.
 constexpr std::size_t Flip_Column = 13, Flip_Width = 12;
 
@@ -67,22 +67,12 @@ std::string Step_Text(double value) {
 
 bool Is_Wave_Ans(const fs::path& wave_file) { return wave_file.filename() == Wave_Ans_Name; }
 
-std::optional<std::string> WaveDat_Header(double time_step, double damping, double factor) {
-    std::string line;
-    for (double v : {time_step, damping, factor}) {
-        const auto field = common::Fmt_Right(v, "#0.00000", Header_Field);
-        if (!field) return std::nullopt;
-        line += *field;
-    }
-    return line;
-}
-
 bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const fs::path& folder,
                    std::string& message) {
     const double factor = flip ? Flip_Factor : Wave_Ans_Factor;
     const std::string name = wave_file.filename().string();
-    const auto header = WaveDat_Header(data.Time_Step, data.Damping, factor);
-    if (!header) {
+    exchange::WaveDat file{data.Time_Step, data.Damping, factor, {}};
+    if (!exchange::WaveDatHeader(file.timeStep, file.damping, file.factor)) {
         message = "時間間隔または減衰定数が wave.dat の欄（11 桁）に収まりません。";
         return false;
     }
@@ -92,7 +82,7 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
         message = "波形ファイル " + name + " を読み込めません。\r" + why;
         return false;
     }
-    std::vector<std::string> out{*header};
+    std::vector<std::string>& out = file.samples;
     // What the chosen file must look like, said when it does not.
     const std::string layouts = std::string("\r\r読み込める波形ファイルは次の 2 つの形式です。") +
                                 "\r・FLIP 用データ: 1 行目の先頭にデータ数（後にカンマ区切りで続けてよい）、2 行目は見出し、" +
@@ -100,14 +90,14 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
                                 "\r・WAVE_ANS という名前のファイル: 1 行目は見出し、2 行目から加速度 (gal) を空白またはカンマで区切って";
     if (!flip) {
         if (in.size() > 1) out.insert(out.end(), in.begin() + 1, in.end());
-        for (std::size_t k = 1; k < out.size(); ++k) {
+        for (std::size_t k = 0; k < out.size(); ++k) {
             if (const auto token = Non_Number(out[k])) {
-                message = "波形ファイル " + name + " の " + std::to_string(k + 1) + " 行目の「" + *token +
+                message = "波形ファイル " + name + " の " + std::to_string(k + 2) + " 行目の「" + *token +
                           "」は加速度の数値ではありません。" + layouts;
                 return false;
             }
         }
-        if (std::all_of(out.begin() + 1, out.end(), [](const std::string& l) { return Blank(l); })) {
+        if (std::all_of(out.begin(), out.end(), [](const std::string& l) { return Blank(l); })) {
             message = "波形ファイル " + name + " に加速度のデータがありません。" + layouts;
             return false;
         }
@@ -133,7 +123,7 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
             out.push_back(field);
         }
     }
-    if (!common::WriteTextLines(folder / Wave_Dat, out, &why)) {
+    if (!exchange::WriteWaveDat(folder, file, &why)) {
         message = "wave.dat を書き込めません。\r" + why;
         return false;
     }
@@ -142,7 +132,7 @@ bool Write_WaveDat(Shindo_Data& data, const fs::path& wave_file, int flip, const
 }
 
 bool Read_SpcDat(Seismic_State& state, const fs::path& folder, std::string& message) {
-    sepmira::SpcRead read = sepmira::ReadSpcDat(folder);
+    exchange::SpcRead read = exchange::ReadSpcDat(folder);
     if (!read.ok) {
         message = read.message;
         return false;
@@ -154,12 +144,12 @@ bool Read_SpcDat(Seismic_State& state, const fs::path& folder, std::string& mess
 }
 
 void Set_Case_Codes(Shindo_Data& data) {
-    if (const auto codes = tolvark::CaseCodes(data.Level1_Flg, data.Crane_Flg))
+    if (const auto codes = exchange::CaseCodes(data.Level1_Flg, data.Crane_Flg))
         data.Case_Codes.assign(codes->begin(), codes->end());
 }
 
 bool Read_DrtKH(Shindo_Data& data, const fs::path& folder, std::string& message) {
-    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(folder);
+    const exchange::DrtKHRead read = exchange::ReadDrtKH(folder);
     if (!read.ok) {
         message = read.message;
         return false;
@@ -167,7 +157,7 @@ bool Read_DrtKH(Shindo_Data& data, const fs::path& folder, std::string& message)
     data.Level1_Flg = static_cast<std::int16_t>(read.data.level1Flag);
     data.Crane_Flg = static_cast<std::int16_t>(read.data.craneFlag);
     for (int c = 0; c < Shindo_Case_Count; ++c) {
-        const tolvark::SeismicCase& s = read.data.cases[static_cast<std::size_t>(c)];
+        const exchange::SeismicCase& s = read.data.cases[static_cast<std::size_t>(c)];
         data.Case_Unused1[c] = s.unused1;
         data.Case_Unused2[c] = s.unused2;
         data.Spring_K[c] = s.springK;

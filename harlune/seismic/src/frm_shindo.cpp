@@ -8,6 +8,9 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
+#include "exchange/drtkh.hpp"
+#include "exchange/gravune_work.hpp"
+#include "exchange/spc.hpp"
 #include "harlune/seismic/exchange_files.hpp"
 #include "harlune/shell/calc_run.hpp"
 #include "harlune/shell/exchange_files.hpp"
@@ -21,7 +24,6 @@ namespace {
 
 constexpr char Wave_Filter[] = "地震波形データ(WAVE_ANS)|WAVE_ANS|FLIP用データ(*.*)|*.*";
 // Gravune's work file: no earlier run's may be taken for this one's.
-constexpr char Gravune_Work[] = "gravune.tmp";
 
 }  // namespace
 
@@ -234,7 +236,7 @@ void frmShindo::Spectrum_Calculation() {
     state_.data.Spectrum_Flg = 1;
     Get_ShindoInput();
     if (Get_WaveFile() != 0) return;
-    if (!Delete_Outputs({Spc_Dat}) || !Run_Program("sepmira")) return;
+    if (!Delete_Outputs({exchange::kSpcName}) || !Run_Program("sepmira")) return;
     std::string message;
     if (!Read_SpcDat(state_, host_.Work_Folder, message)) {
         Show_Error(message);
@@ -249,7 +251,7 @@ void frmShindo::Period_Calculation() {
     if (running_ || !host_.session) return;
     // The copy is of the project as the engineer sees it.
     if (host_.commit_page) host_.commit_page();
-    if (!Delete_Outputs({DrtKH_Dat, "CAL_FLG", Gravune_Work})) return;
+    if (!Delete_Outputs({exchange::kDrtKHName, exchange::kCalFlagName, exchange::kWorkFileName})) return;
     // The programs compute in run mode 1; the project itself keeps its own.
     auto& run_mode = host_.session->data.basic.run_mode;
     const auto kept = run_mode;

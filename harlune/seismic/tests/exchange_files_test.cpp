@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/text_file.hpp"
+#include "exchange/wave.hpp"
 #include "harlune/seismic/exchange_files.hpp"
 #include "sample_projects.hpp"
 
@@ -26,12 +27,12 @@ TEST(WaveDat, HeaderIsThreeFieldsOfElevenCharacters) {
         {12345.6, 0.05, 1.0, "12345.60000    0.05000    1.00000"},
     };
     for (const Row& r : rows) {
-        const auto header = WaveDat_Header(r.step, r.damping, r.factor);
+        const auto header = exchange::WaveDatHeader(r.step, r.damping, r.factor);
         ASSERT_TRUE(header) << r.header;
         EXPECT_EQ(*header, r.header);
         EXPECT_EQ(header->size(), 33u);
     }
-    EXPECT_FALSE(WaveDat_Header(123456.0, 0.05, 1.0));
+    EXPECT_FALSE(exchange::WaveDatHeader(123456.0, 0.05, 1.0));
 }
 
 TEST(WaveDat, StepTextKeepsTwoToFiveDecimals) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -139,6 +140,30 @@ double LagrangeInterpolate(int count, const double* positions, const double* val
 // all of a list of two or three points. `segment` is updated.
 double InterpolateAlong(const std::vector<double>& positions, const std::vector<double>& values, double at,
                         int& segment);
+// The Lagrange polynomial of InterpolateAlong about `segment` (clamped to
+// the list, and so updated), the segment found.
+double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
+                            int& segment);
+
+// InterpolateAlong at sample after sample of one curve, the segment's
+// search carried on from the sample before while the samples and the
+// points' positions ascend (as along a pile): the same values, without a
+// search from the first point for each of a pile's hundreds of samples.
+// Both lists must outlive it.
+class SamplesAlong {
+public:
+    SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values);
+    double At(double at);
+
+private:
+    const std::vector<double>& positions_;
+    const std::vector<double>& values_;
+    int last_;
+    bool ascending_ = false;
+    double previous_ = -std::numeric_limits<double>::infinity();
+    int next_ = 0;  // the first segment not known to end below the sample
+    int segment_ = 0;
+};
 
 // The half range of a symmetric value axis: the larger magnitude of
 // `largest` and `smallest`; equal values are mirrored so that the axis

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_conditions.hpp"
+
 namespace report {
 
 // Per load group 0-5: normal, seismic, crane, crane + seismic, traction,
@@ -35,51 +37,49 @@ using PerAnalysisCase = std::array<T, kAnalysisCases>;
 struct CDesignConditions {
     int PierType = 0;  // 0 PC deck, 1 RC deck
     int PierShape = 0;
-    int MethodCode = 0;
+    int CalcMethod = 0;
     int DesignMethod = 0;  // 0 allowable stress, otherwise limit state
     int Direction = 0;     // 0 across the face line (sea/land), 1 along it (left/right)
-    int PileLayoutA = 0, PileLayoutB = 0;
-    int ServiceLife = 0;
-    int ProtectionLife = 0;
+    int StudyPositionCountPar = 0, StudyPositionCountPerp = 0;
+    int DesignLife = 0;      // whole years, as the report prints them
+    int ProtectedYears = 0;  // whole years
     double ProtectionRate = 0.0;
     double ConcreteStrength = 0.0;  // σck (N/mm2)
     double SteelModulus = 0.0;  // ×10^6 kN/m2
     int PileTipKind = 0;        // line 1 field 9: the push-in Ru includes the skin friction
     double MaterialFactor = 0.0;                          // γm of the deck concrete
     std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]: the two load-factor lines
-    std::array<double, 4> PileHeadFactors{};  // γb of the four limit-state joint checks
+    std::array<double, 4> HeadCheckValues{};  // γb of the four limit-state joint checks
     PerGroup<int> GroupCase{};                // load case of the group, negative when not studied
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0, GroundCoefficient = 0.0, ImportanceFactor = 0.0;
     double SeismicProduct = 0.0;
     double PlanLength = 0.0, PlanWidth = 0.0;
-    double DeckTopLevel = 0.0;
-    double DeckBottomLevel = 0.0;
+    double DeckTop = 0.0;
+    double DeckBottom = 0.0;
     double SlabWidth = 0.0;  // connecting slab; > 0: shgn.csv carries its line
-    int SlabAsLoad = 0;
-    std::array<double, 4> SlabLayers{};
-    double SlabGradient = 0.0;
-    double SlabWeight = 0.0;
+    int SlabTreatment = 0;
+    exchange::ConnectingSlab Slab;  // shgn.csv's connecting-slab line
     double DepthFront = 0.0, DepthBack = 0.0;
     double SlopeStart = 0.0, SlopeEnd = 0.0;
     int PileCountParallel = 0;       // piles per pile line (along the face line)
     int PileCountPerpendicular = 0;  // pile lines across the face line
     double LoadingWidth = 0.0;
-    int HeadCutFlag = 0;
-    int BetaRowFlag = 0;
+    int HeadCut = 0;
+    int BucklingMethod = 0;
     int StressTableVariant = 0;
-    int LengthOriginFlag = 0;
-    int SkinFrictionCheck = 0;
+    int PileLengthSetting = 0;
+    int NegativeFriction = 0;
     int WholeWidthFlag = 0;
     // shgn.csv line 4 a0 b0 a1 b1 a2 b2: [2] first pile and [4] extra count
     // of the study column, [3] the first pile line of the study row.
     std::array<int, 6> RowRange{};
     int LastRow = 0;
-    double CraneHorizontalLoad = 0.0;
-    double CraneSeismicHorizontalLoad = 0.0;
+    double CraneHorizontal = 0.0;
+    double CraneSeismicHorizontal = 0.0;
     double CraneSeismicVertical = 0.0;
     double TractionForce = 0.0, BerthingForce = 0.0;
-    std::array<double, 2> UpliftFactors{};
+    double SeaWaterWeight = 0.0, WaveHeight = 0.0;
     PerGroup<double> GroupPointLoad{};
     PerGroup<double> GroupPointSeismicForce{};
     PerGroup<double> GroupSurchargeForce{};  // computed by ComputeLoadSums
@@ -93,18 +93,18 @@ struct CDesignConditions {
     PerGroup<int> UpliftFlag{-1, -1, -1, -1, -1, -1};
     double UpliftPressure = 0.0;
     double UpliftForce = 0.0;  // computed by ComputeLoadSums: the pressure over its area
-    int UpliftFormula = 0;
+    int UpliftMethod = 0;
     double SuperstructureWeight = 0.0;                              // computed by ComputeLoadSums
     double SuperstructureSeismicForce = 0.0;                        // computed by ComputeLoadSums
     PerGroup<double> GroupVerticalForce{}, GroupHorizontalForce{};  // computed by ComputeLoadSums
-    std::array<int, 4> PileHeadChecks{};
+    std::array<int, 4> HeadCheckFlags{};
     double HeadBearingStress = 0.0, HeadShearStress = 0.0;  // from kui_top.csv
     PerDesignCase<std::array<int, 3>> CaseCheckFailed{};
     int BearingPileCount = 0;  // datalist.csv; 0 leaves out chapters 5, 6 and 8
     int UpliftSpanCount = 0;
     std::vector<double> UpliftCoefficient, UpliftSpanLength;
-    int SingleDirection = 0;
-    int KeptDirection = 0;
+    int OneDirectionOnly = 0;   // not 0: of the paired cases one direction is reported
+    int OneDirectionSense = 0;  // the direction kept
     int EmbedmentMode = 0;  // kui_nire.csv line 1
     double EmbedmentValue = 0.0;
     int ShareFromHkaju = 0;     // CAL_RC_HH field 1

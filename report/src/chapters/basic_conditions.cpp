@@ -95,19 +95,19 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "形状寸法");
     s.Place("VEK_SKJ00.PFM");
     s.Value(0, std::string(d.PierType == 0 ? "PC" : "RC") + "横桟橋");
-    s.ValueF(1, "%+7.3f", d.DeckTopLevel);
+    s.ValueF(1, "%+7.3f", d.DeckTop);
     s.ValueF(2, "%+7.3f", d.DepthFront);
     s.ValueF(3, "%+7.3f", d.DepthBack);
     s.ValueF(4, "%+7.3f", d.SlopeStart);
     s.ValueF(5, "%+7.3f", d.SlopeEnd);
     s.ValueF(6, "%7.3f", d.PlanLength);
     s.ValueF(7, "%7.3f", d.PlanWidth);
-    s.ValueF(8, "%3d", d.PileLayoutA);
-    s.ValueF(9, "%3d", d.PileLayoutB);
+    s.ValueF(8, "%3d", d.StudyPositionCountPar);
+    s.ValueF(9, "%3d", d.StudyPositionCountPerp);
     // A raked pair stands at one pile line: the bent has more piles than lines.
     s.ValueF(10, "%3d", d.PileCountPerpendicular);
     s.ValueF(11, "%3d", d.PileCountParallel);
-    if (d.PileCountPerpendicular > d.PileLayoutA || d.PileCountParallel > d.PileLayoutB) s.Value(12, "(組杭は 1 列に 2 本)");
+    if (d.PileCountPerpendicular > d.StudyPositionCountPar || d.PileCountParallel > d.StudyPositionCountPerp) s.Value(12, "(組杭は 1 列に 2 本)");
 
     s.Heading(1, "設計震度");
     if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
@@ -162,7 +162,7 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
             if (n != 0) throw common::Refusal("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
             s.Place("VEK_SKJ05.PFM");
         } else {
-            const bool inDeck = g.ZoneLevel[0] >= d.DeckBottomLevel - 0.0005;
+            const bool inDeck = g.ZoneLevel[0] >= d.DeckBottom - 0.0005;
             WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, inDeck ? "上部工内" : ProtectionName(0));
             for (std::size_t j = 1; j <= n; ++j)
                 WriteZoneRow(s, g.ZoneLevel[j - 1], j < n ? g.ZoneLevel[j] : g.BottomLevel, g.ZoneRate[j - 1],
@@ -177,10 +177,10 @@ void WriteLives(const CReportJob& job, ChapterScript& s) {
     const CDesignConditions& d = job.Conditions;
     s.Heading(1, "耐用年数");
     s.Place("VEK_SKJ06.PFM");
-    s.ValueF(0, "%3d", d.ServiceLife);
+    s.ValueF(0, "%3d", d.DesignLife);
     s.Heading(1, "電気防食の耐用年数");
     s.Place("VEK_SKJ06.PFM");
-    s.ValueF(0, "%3d", d.ProtectionLife);
+    s.ValueF(0, "%3d", d.ProtectedYears);
     s.Heading(1, "電気防食率");
     s.Place("VEK_SKJ07.PFM");
     s.ValueF(0, "%5.2f", d.ProtectionRate);

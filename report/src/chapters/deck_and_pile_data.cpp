@@ -518,11 +518,11 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase, 
         const CDesignConditions& d = job.Conditions;
         const bool seismic = c == 1 || c == 2 || c == 5 || c == 6;
         if (seismic && d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0) {
-            if (d.SlabWeight > 0.0 && d.PlanLength > 0.0) {
+            if (d.Slab.Weight > 0.0 && d.PlanLength > 0.0) {
                 s.Place("VEK_GLT06.PFM");
                 s.Value(0, "上部工の水平方向荷重 = (鉛直方向荷重 - w) x W'/B x kh + w x W'/W x kh");
                 s.ValueF(1, "(w = %.3f kN/m 連接版, W' = %.3f m, B = %.3f m, W = %.3f m, kh = %.3f)",
-                         d.SlabWeight / d.PlanLength, d.SeismicSharingWidth, d.LoadingWidth, d.PlanWidth,
+                         d.Slab.Weight / d.PlanLength, d.SeismicSharingWidth, d.LoadingWidth, d.PlanWidth,
                          d.SeismicCoefficient);
             } else {
                 s.Place("VEK_GLT05.PFM");

@@ -28,7 +28,7 @@ std::string UpliftWording(int flag) { return kUpliftWording[flag == 1 ? 1 : 0]; 
 // pier's deck slope; a PC pier has none of its own and takes the slab's.
 double DeckSlopeOf(const CReportJob& job) {
     if (job.Conditions.PierType == 1 && job.RcDeck) return job.RcDeck->DeckSlope;
-    return job.Conditions.SlabGradient;
+    return job.Conditions.Slab.Slope;
 }
 
 std::string SlopeFactor(double slopePercent) { return Format(" x (1+%4.2f$U2$Z)$U0.5$Z", slopePercent / 100.0); }
@@ -43,9 +43,9 @@ struct SurchargeArea {
 
 SurchargeArea SurchargeAreaOf(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
-    SurchargeArea a{d.Direction == 0 && d.SlabWidth > 0.0 && d.SlabAsLoad == 0,
+    SurchargeArea a{d.Direction == 0 && d.SlabWidth > 0.0 && d.SlabTreatment == 0,
                     d.Direction == 1 ? d.PlanLength : d.PlanWidth};
-    if (a.slab && DeckSlopeOf(job) == d.SlabGradient) a.b = d.PlanWidth + d.SlabWidth;
+    if (a.slab && DeckSlopeOf(job) == d.Slab.Slope) a.b = d.PlanWidth + d.SlabWidth;
     return a;
 }
 
@@ -71,9 +71,9 @@ double SurchargeForce(const CReportJob& job, std::size_t gi) {
             load += q * chapter2::At(rc.PanelLengthA, i) * chapter2::At(rc.PanelLengthB, i);
     }
     if (SlopedDeck(job)) load *= SlopeMultiplier(DeckSlopeOf(job));
-    if (a.slab && DeckSlopeOf(job) != d.SlabGradient) {
+    if (a.slab && DeckSlopeOf(job) != d.Slab.Slope) {
         double term = q * d.LoadingWidth * d.SlabWidth;
-        if (d.SlabGradient != 0.0) term *= SlopeMultiplier(d.SlabGradient);
+        if (d.Slab.Slope != 0.0) term *= SlopeMultiplier(d.Slab.Slope);
         load += term;
     }
     return job.RoundDecimal(load, 3);
@@ -110,9 +110,9 @@ void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& coun
     } else {
         list.Line(pending);
     }
-    if (slab && deckSlope != d.SlabGradient) {
+    if (slab && deckSlope != d.Slab.Slope) {
         std::string line = Format("         + %.3f x %.3f x %.3f", q, d.LoadingWidth, d.SlabWidth);
-        if (d.SlabGradient != 0.0) line += SlopeFactor(d.SlabGradient);
+        if (d.Slab.Slope != 0.0) line += SlopeFactor(d.Slab.Slope);
         list.Line(line);
     }
     list.Line(Format("         = %.3f (kN)", d.GroupSurchargeForce[gi]));
@@ -239,7 +239,7 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
                 break;
             case 2:
                 list.Line("");
-                list.Line(CraneLine(job, c, d.CraneHorizontalLoad));
+                list.Line(CraneLine(job, c, d.CraneHorizontal));
                 if (anyUplift) {
                     list.Line("");
                     list.Line(UpliftLine(e, d.UpliftFlag[2]));
@@ -247,7 +247,7 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
                 break;
             case 3:
                 list.Line("");
-                list.Line(CraneLine(job, c, d.CraneSeismicHorizontalLoad));
+                list.Line(CraneLine(job, c, d.CraneSeismicHorizontal));
                 list.Line("");
                 WriteSeismicItem(job, list, e, 3);
                 break;
@@ -268,10 +268,10 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
 // Whether the sums of group g add the connecting slab's weight, and its
 // seismic force (groups 1 and 3).
 bool SlabInVertical(const CDesignConditions& d, int g) {
-    const bool slabSeismic = d.SlabWidth > 0.0 && d.SlabWeight > 0.0;
-    return g <= 3 ? slabSeismic : (d.SlabWidth > 0.0 || d.SlabWeight > 0.0);
+    const bool slabSeismic = d.SlabWidth > 0.0 && d.Slab.Weight > 0.0;
+    return g <= 3 ? slabSeismic : (d.SlabWidth > 0.0 || d.Slab.Weight > 0.0);
 }
-bool SlabSeismicInSums(const CDesignConditions& d) { return d.SlabWidth > 0.0 && d.SlabWeight > 0.0; }
+bool SlabSeismicInSums(const CDesignConditions& d) { return d.SlabWidth > 0.0 && d.Slab.Weight > 0.0; }
 
 // The vertical force of group g: superstructure, concentrated loads,
 // surcharge, the slab, less the uplift.
@@ -279,7 +279,7 @@ double GroupVertical(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
     double vertical = d.SuperstructureWeight + d.GroupPointLoad[gi] + d.GroupSurchargeForce[gi];
-    if (SlabInVertical(d, g)) vertical += d.SlabWeight;
+    if (SlabInVertical(d, g)) vertical += d.Slab.Weight;
     if (d.UpliftFlag[gi] > 0) vertical -= d.UpliftForce;
     return job.RoundDecimal(vertical, 3);
 }
@@ -291,16 +291,16 @@ double GroupHorizontal(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
     if (g == 1 || g == 3) {
         double horizontal = d.SuperstructureSeismicForce + GroupSeismicTerm(job, g).Value;
-        if (g == 3) horizontal += d.CraneSeismicHorizontalLoad;
+        if (g == 3) horizontal += d.CraneSeismicHorizontal;
         if (SlabSeismicInSums(d)) horizontal += chapter2::SlabSeismicForce(job).Value;
         return horizontal;
     }
-    return g == 2 ? d.CraneHorizontalLoad : g == 4 ? d.TractionForce : d.BerthingForce;
+    return g == 2 ? d.CraneHorizontal : g == 4 ? d.TractionForce : d.BerthingForce;
 }
 
 void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
     const CDesignConditions& d = job.Conditions;
-    const double slab = d.SlabWeight;
+    const double slab = d.Slab.Weight;
     const bool slabSeismic = SlabSeismicInSums(d);
     const double slabForce = chapter2::SlabSeismicForce(job).Value;
     list.NewPage(2);
@@ -330,7 +330,7 @@ void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
             if (g == 1 || g == 3) {
                 const double seismic = GroupSeismicTerm(job, g).Value;
                 std::string h = Format("              水平力 = %.3f + %.3f", d.SuperstructureSeismicForce, seismic);
-                if (g == 3 && d.CraneSeismicHorizontalLoad > 0.0) h += Format(" + %.3f", d.CraneSeismicHorizontalLoad);
+                if (g == 3 && d.CraneSeismicHorizontal > 0.0) h += Format(" + %.3f", d.CraneSeismicHorizontal);
                 if (slabSeismic) h += Format(" + %.3f", slabForce);
                 list.Line(h);
                 list.Line(Format("                     = %.3f (kN)", d.GroupHorizontalForce[gi]));

@@ -14,7 +14,7 @@ namespace report {
 // in the deck, and with the head cut level the shorter side of the pipe.
 void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
                          const std::function<double(const CPileData&)>& lengthMm) {
-    const bool cut = job.Conditions.HeadCutFlag != 0;
+    const bool cut = job.Conditions.HeadCut != 0;
     bool first = true;
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         const double theta = pile.Section.BatterAngle;

@@ -270,7 +270,7 @@ void WriteFormulas(const CReportJob& job, ChapterScript& s) {
     s.Place("VEK_KUTO99.PFM");
     int item = 1;
     auto numbered = [&](int check, auto place) {
-        if (job.Conditions.PileHeadChecks[static_cast<std::size_t>(check)] == 0) return;
+        if (job.Conditions.HeadCheckFlags[static_cast<std::size_t>(check)] == 0) return;
         place();
         s.ValueF(0, "%2d.", item++);
     };
@@ -412,7 +412,7 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(22, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(23, "%7.4f", t[5][q]);
     s.ValueF(24, "%5.3f", t[0][q]);
-    s.ValueF(25, "%4.2f", d.PileHeadFactors[0]);
+    s.ValueF(25, "%4.2f", d.HeadCheckValues[0]);
     s.ValueF(26, "%6.1f", h.PunchingCapacity[g][q]);
     const Judged j = Judge(h.PunchingRatio[g][q], 1.0);
     s.ValueF(27, "%4.2f", h.StructureFactor[g]);
@@ -433,7 +433,7 @@ void WriteBond(const CReportJob& job, ChapterScript& s, const CPileHeadLimitStat
     s.ValueF(4, "%4.2f", d.MaterialFactor);
     s.ValueF(5, "%6.1f", h.BondStrength[g]);
     s.ValueF(6, "%8.3f", h.EmbedForceA[g]);
-    s.ValueF(7, "%4.2f", d.PileHeadFactors[1]);
+    s.ValueF(7, "%4.2f", d.HeadCheckValues[1]);
     s.ValueF(8, "%6.3f", h.Perimeter[g]);
     s.ValueF(9, "%6.1f", h.BondStrength[g]);
     s.ValueF(14, "%4.2f", h.StructureFactor[g]);
@@ -448,7 +448,7 @@ void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitS
     s.ValueF(4, "%4.2f", d.MaterialFactor);
     s.ValueF(5, "%6.3f", h.BearingStrength[g]);
     s.ValueF(6, "%8.3f", h.EmbedForceB[g]);
-    s.ValueF(7, "%4.2f", d.PileHeadFactors[2]);
+    s.ValueF(7, "%4.2f", d.HeadCheckValues[2]);
     s.ValueF(8, "%4.2f", h.StructureFactor[g]);
     s.ValueF(9, "%5.3f", h.Width[g]);
     s.ValueF(10, "%6.3f", h.BearingStrength[g]);
@@ -467,7 +467,7 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.ValueF(4, "%6.3f", h.DesignCompressiveStrength[g]);
     s.ValueF(5, "%6.1f", h.PunchingStrength[g]);
     s.ValueF(6, "%6.1f", h.PunchingStrength[g]);
-    s.ValueF(7, "%4.2f", d.PileHeadFactors[3]);
+    s.ValueF(7, "%4.2f", d.HeadCheckValues[3]);
     s.ValueF(8, "%6.1f", h.HorizontalShearStrength[g]);
     for (std::size_t q = 0; q < 2; ++q) {
         if (!(h.ShearHorizontalForce[g][q] > 0.0)) continue;

@@ -473,7 +473,7 @@ void WriteJointTables(const CReportJob& job, ChapterScript& s, std::size_t c, st
         }
 }
 
-int MainForm(const CReportJob& job, int piles) { return (job.Conditions.BetaRowFlag != 0 ? 25 : 20) + piles; }
+int MainForm(const CReportJob& job, int piles) { return (job.Conditions.BucklingMethod != 0 ? 25 : 20) + piles; }
 
 // The distance from the head of the point whose N and M the table checks:
 // the larger of the maxima above and in the ground, as Velmik chose it.
@@ -499,7 +499,7 @@ void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t 
             for (int k = 0; k < size; ++k) {
                 const CPileData& p = PileAt(job, row, first + k);
                 s.ValueF(10 + k, "杭%2d列目", first + k + 1);
-                if (job.Conditions.BetaRowFlag != 0) s.ValueF(5 + k, "%10.3f ", p.InverseBeta[j]);
+                if (job.Conditions.BucklingMethod != 0) s.ValueF(5 + k, "%10.3f ", p.InverseBeta[j]);
                 WriteColumn(s, p, c, 0, k,
                             {p.CheckAxial[c], p.CheckMoment[c], p.BucklingLength[j], p.CheckRadius[c], p.CheckArea[c],
                              p.CheckModulus[c]});
@@ -539,7 +539,7 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
                     const int col = columns[static_cast<std::size_t>(m)];
                     const CPileData& p = PileAt(job, row, col);
                     s.ValueF(10 + m, "杭%2d列目", col + 1);
-                    if (job.Conditions.BetaRowFlag != 0) s.ValueF(5 + m, "%10.3f ", p.InverseBeta[j]);
+                    if (job.Conditions.BucklingMethod != 0) s.ValueF(5 + m, "%10.3f ", p.InverseBeta[j]);
                     WriteColumn(s, p, c, ts, m,
                                 {p.RangeAxial[c][ts], p.RangeMoment[c][ts], p.BucklingLength[j], p.RangeRadius[ts],
                                  p.RangeArea[ts], p.RangeModulus[ts]});
@@ -586,7 +586,7 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
             s.PlaceOnNewPage("VEK_KHN55.PFM");
             s.Place("VEK_KHN56.PFM");
             s.Place("VEK_KHN57.PFM");
-            if (job.Conditions.BetaRowFlag != 0) s.Place("VEK_KHN58.PFM");
+            if (job.Conditions.BucklingMethod != 0) s.Place("VEK_KHN58.PFM");
             first = false;
         }
         s.Heading(1, "杭反力 - " + name);

@@ -69,7 +69,7 @@ double MergedUpliftArea(const std::vector<double>& spanLengths, const std::vecto
 
 bool SlabShown(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
-    return d.SlabWidth > 0.0 && (d.Direction == 0 || d.SlabWeight > 0.0);
+    return d.SlabWidth > 0.0 && (d.Direction == 0 || d.Slab.Weight > 0.0);
 }
 
 // Shared by stiffness, the studied row takes W'/B of the deck over its
@@ -77,7 +77,7 @@ bool SlabShown(const CReportJob& job) {
 // its share is W' over the plan width, as the analysis applies it.
 SlabSeismic SlabSeismicForce(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
-    const double kh = d.SeismicCoefficient, w = d.SlabWeight, wp = d.SeismicSharingWidth, b = d.PlanWidth;
+    const double kh = d.SeismicCoefficient, w = d.Slab.Weight, wp = d.SeismicSharingWidth, b = d.PlanWidth;
     if (d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0 && b != 0.0)
         return {Format("%.3f x %.3f / %.3f x %.3f", w, wp, b, kh), job.RoundDecimal(w * wp / b * kh, 3)};
     return {Format("%.3f x %.3f", w, kh), job.RoundDecimal(w * kh, 3)};
@@ -140,7 +140,7 @@ namespace {
 // the deck across the face line, the slab's width too.
 double UpliftLength(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
-    if (SlabShown(job) && d.Direction == 0 && d.SlabAsLoad == 0) return d.PlanWidth + d.SlabWidth;
+    if (SlabShown(job) && d.Direction == 0 && d.SlabTreatment == 0) return d.PlanWidth + d.SlabWidth;
     return d.Direction == 0 ? d.PlanWidth : d.PlanLength;
 }
 
@@ -159,7 +159,7 @@ double UpliftForce(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     const double p = d.UpliftPressure, b = d.LoadingWidth;
     const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
-    if (d.UpliftFormula != 2) {
+    if (d.UpliftMethod != 2) {
         if (!PanelUplift(job)) return p * b * UpliftLength(job);
         double area = 0.0;
         for (int i = 0; i < rc.PanelCount; ++i) area += At(rc.PanelLengthA, i) * At(rc.PanelLengthB, i);
@@ -173,17 +173,17 @@ void WriteSlabAndUpliftForms(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     const ReportFiles files = job.Files();
     if (SlabShown(job)) {
-        const std::string layers = Format("(%5.3f x %6.3f + %5.3f x %6.3f) x %.3f", d.SlabLayers[0], d.SlabLayers[1],
-                                          d.SlabLayers[2], d.SlabLayers[3], d.SlabWidth);
-        const std::string slope = d.SlabGradient != 0.0 ? Slope(d.SlabGradient) : std::string();
+        const std::string layers = Format("(%5.3f x %6.3f + %5.3f x %6.3f) x %.3f", d.Slab.Thickness, d.Slab.UnitWeight,
+                                          d.Slab.PavementThickness, d.Slab.PavementUnitWeight, d.SlabWidth);
+        const std::string slope = d.Slab.Slope != 0.0 ? Slope(d.Slab.Slope) : std::string();
         std::string line;
         if (d.Direction == 0) {
-            line = "       連接版自重 = " + std::string(d.SlabAsLoad != 0 ? "1 / 2 x " : "") + layers + slope +
+            line = "       連接版自重 = " + std::string(d.SlabTreatment != 0 ? "1 / 2 x " : "") + layers + slope +
                    Format(" x %.3f", d.LoadingWidth);
         } else {
             line = "       連接版荷重 = " + layers + " /2" + slope + Format(" x %.3f", d.PlanLength);
         }
-        files.WriteTextForm("VEK_GYK10.PFM", {line, Format("                  = %.3f (kN)", d.SlabWeight), ""});
+        files.WriteTextForm("VEK_GYK10.PFM", {line, Format("                  = %.3f (kN)", d.Slab.Weight), ""});
         if (SeismicStudied(d)) {
             const SlabSeismic seismic = SlabSeismicForce(job);
             files.WriteTextForm("VEK_GYK11.PFM", {"", "           地震力 = " + seismic.Formula,
@@ -196,11 +196,11 @@ void WriteSlabAndUpliftForms(const CReportJob& job) {
     const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
     const bool panels = PanelUplift(job);
     Lines lines = {""};
-    if (d.UpliftFormula != 2) {
-        if (d.UpliftFormula == 0 || d.UpliftFormula == 1) {
-            lines.push_back(Format(d.UpliftFormula == 0 ? "         2 x %.3f x %.3f = %.3f (kN/m$U2$Z)"
+    if (d.UpliftMethod != 2) {
+        if (d.UpliftMethod == 0 || d.UpliftMethod == 1) {
+            lines.push_back(Format(d.UpliftMethod == 0 ? "         2 x %.3f x %.3f = %.3f (kN/m$U2$Z)"
                                                         : "         4 x %.3f x %.3f = %.3f (kN/m$U2$Z)",
-                                   d.UpliftFactors[0], d.UpliftFactors[1], p));
+                                   d.SeaWaterWeight, d.WaveHeight, p));
         }
         lines.push_back("");
         if (!panels) {

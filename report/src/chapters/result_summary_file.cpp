@@ -106,15 +106,15 @@ void WriteResultSummaryFile(const CReportJob& job) {
     for (std::size_t c = 0; c < kDesignCases; ++c) out.CaseFlags[c] = job.CaseFlags[c];
     out.PilesPerRow = job.PilesPerRow();
     out.LastRow = d.LastRow;
-    out.SingleDirection = d.SingleDirection;
-    out.KeptDirection = d.KeptDirection;
+    out.SingleDirection = d.OneDirectionOnly;
+    out.KeptDirection = d.OneDirectionSense;
     out.Piles.resize(static_cast<std::size_t>((d.LastRow + 1) * job.PilesPerRow()));
     AddStressAndBearing(job, out);
     for (std::size_t g = 0; g < kLoadGroups; ++g) out.GroupCase[g] = d.GroupCase[g];
     out.DesignMethod = d.DesignMethod;
-    out.SkinFrictionCheck = d.SkinFrictionCheck;
+    out.SkinFrictionCheck = d.NegativeFriction;
     out.BearingPileCount = d.BearingPileCount;
-    out.PileHeadChecks = d.PileHeadChecks;
+    out.PileHeadChecks = d.HeadCheckFlags;
     AddCheckCodes(job, out);
     AddPileHeadValues(job, out);
 

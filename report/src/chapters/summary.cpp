@@ -157,7 +157,7 @@ const char* Compare(double value, double limit) { return value < limit ? "<" : v
 
 // The pass/fail grid of the pile stress, bearing and negative skin friction.
 void WritePileGrid(const CReportJob& job, ChapterScript& s) {
-    const bool skinFriction = job.Conditions.SkinFrictionCheck != 0;
+    const bool skinFriction = job.Conditions.NegativeFriction != 0;
     s.Place(skinFriction ? "VEK_KEKA20.PFM" : "VEK_KEKA21.PFM");
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         Mark stress, bearing, friction;
@@ -276,7 +276,7 @@ void WritePairTable(const CReportJob& job, std::size_t c, int row, int column, C
 // Per studied case one table per pile; the two directions of a group share
 // one table unless the run studies one direction only.
 void WriteCaseTables(const CReportJob& job, ChapterScript& s) {
-    const bool pairs = job.Conditions.SingleDirection == 0;
+    const bool pairs = job.Conditions.OneDirectionOnly == 0;
     bool first = true;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
@@ -321,7 +321,7 @@ void WritePileHeadGrid(const CReportJob& job, ChapterScript& s) {
                 if (d.GroupCase[g] < 0) continue;
                 const auto& codes = pile.HeadLimitState->HeadChecks[g];
                 for (std::size_t k = 0; k < 5; ++k) {
-                    if (d.PileHeadChecks[kSwitch[k]] == 0) continue;
+                    if (d.HeadCheckFlags[kSwitch[k]] == 0) continue;
                     marks[k].Add(codes[k]);
                     if (k == 4) marks[k].Add(codes[5]);
                 }

@@ -96,9 +96,9 @@ private:
 };
 
 double ConditionFigure::SoffitLevel() const {
-    if (d_.PierType == 1 || !job_.PcDeck) return d_.DeckBottomLevel;
+    if (d_.PierType == 1 || !job_.PcDeck) return d_.DeckBottom;
     const CPcDeckData& pc = *job_.PcDeck;
-    return d_.DeckTopLevel - pc.BeamSection[5] - pc.BeamSection[6] - pc.PavingThickness;
+    return d_.DeckTop - pc.BeamSection[5] - pc.BeamSection[6] - pc.PavingThickness;
 }
 
 void ConditionFigure::BuildConditionGeometry() {
@@ -125,19 +125,19 @@ void ConditionFigure::BuildRcDeck() {
     const double rise = d_.Direction == 0 ? width * slope / 100.0 : 0.0;
     deckShift_ = 0.0;
     if (d_.Direction != 0 && !job_.Piles.empty() && !job_.Piles[0].SegmentTop.empty())
-        deckShift_ = job_.Piles[0].SegmentTop[0] - (d_.DeckTopLevel + d_.DeckBottomLevel) / 2.0;
-    const int p0 = g_.AddNode(0.0, d_.DeckTopLevel + deckShift_);
+        deckShift_ = job_.Piles[0].SegmentTop[0] - (d_.DeckTop + d_.DeckBottom) / 2.0;
+    const int p0 = g_.AddNode(0.0, d_.DeckTop + deckShift_);
     const FigurePoint top1{width, g_.Nodes[static_cast<std::size_t>(p0)].y + rise};
     const int p1 = g_.AddNode(top1);
-    const int p2 = g_.AddNode(width, top1.y - (d_.DeckTopLevel - d_.DeckBottomLevel));
-    const int p3 = g_.AddNode(0.0, d_.DeckBottomLevel + deckShift_);
+    const int p2 = g_.AddNode(width, top1.y - (d_.DeckTop - d_.DeckBottom));
+    const int p3 = g_.AddNode(0.0, d_.DeckBottom + deckShift_);
     g_.AddSegment(p0, p1, 0, kOutline);
     g_.AddSegment(p1, p2, 0, kOutline);
     g_.AddSegment(p2, p3, 0, kOutline);
     g_.AddSegment(p3, p0, 0, kOutline);
     if (d_.Direction == 0 && d_.SlabWidth > 0.0) {
-        const double thickness = d_.SlabLayers[0];
-        const int q0 = g_.AddNode(top1.x + d_.SlabWidth, top1.y + d_.SlabWidth * d_.SlabGradient / 100.0);
+        const double thickness = d_.Slab.Thickness;
+        const int q0 = g_.AddNode(top1.x + d_.SlabWidth, top1.y + d_.SlabWidth * d_.Slab.Slope / 100.0);
         const FigurePoint end = g_.Nodes[static_cast<std::size_t>(q0)];
         const int q1 = g_.AddNode(end.x, end.y - thickness);
         const int q2 = g_.AddNode(top1.x, top1.y - thickness);
@@ -154,8 +154,8 @@ void ConditionFigure::BuildPcDeckAlong() {
     const CPcDeckData& pc = *job_.PcDeck;
     const auto& b = pc.BeamSection;
     const double width = d_.Direction == 0 ? d_.PlanWidth : d_.PlanLength;
-    const int lines = d_.Direction == 0 ? d_.PileLayoutA : d_.PileLayoutB;
-    const double paved = d_.DeckTopLevel - pc.PavingThickness;
+    const int lines = d_.Direction == 0 ? d_.StudyPositionCountPar : d_.StudyPositionCountPerp;
+    const double paved = d_.DeckTop - pc.PavingThickness;
     const int first = g_.AddNode(0.0, paved - b[6]);
     g_.AddNode(width, paved - b[6]);
     g_.AddNode(width, paved - b[6] - b[5]);
@@ -177,8 +177,8 @@ void ConditionFigure::BuildPcDeckAlong() {
     const int last = static_cast<int>(g_.Nodes.size()) - 1;
     for (int n = first; n < last; ++n) g_.AddSegment(n, n + 1, 0, kOutline);
     g_.AddSegment(last, first, 0, kOutline);
-    const int t0 = g_.AddNode(0.0, d_.DeckTopLevel);
-    const int t1 = g_.AddNode(width, d_.DeckTopLevel);
+    const int t0 = g_.AddNode(0.0, d_.DeckTop);
+    const int t1 = g_.AddNode(width, d_.DeckTop);
     g_.AddSegment(first, t0, 0, kOutline);
     g_.AddSegment(t0, t1, 0, kOutline);
     g_.AddSegment(t1, first + 1, 0, kOutline);
@@ -191,7 +191,7 @@ void ConditionFigure::BuildPcDeckAlong() {
 void ConditionFigure::BuildPcDeckAcross() {
     const CPcDeckData& pc = *job_.PcDeck;
     const auto& b = pc.BeamSection;
-    const double paved = d_.DeckTopLevel - pc.PavingThickness;
+    const double paved = d_.DeckTop - pc.PavingThickness;
     std::vector<int> q0, q7;  // the two top corners of each beam
     double x = 0.0;
     for (int j = 0; j <= pc.PcSpanCount; ++j) {
@@ -213,8 +213,8 @@ void ConditionFigure::BuildPcDeckAcross() {
         q7.push_back(n0 + 7);
         if (j < pc.PcSpanCount) x += Entry(pc.SpanSL, s);
     }
-    const int t0 = g_.AddNode(g_.Nodes[static_cast<std::size_t>(q0.front())].x, d_.DeckTopLevel);
-    const int t1 = g_.AddNode(g_.Nodes[static_cast<std::size_t>(q7.back())].x, d_.DeckTopLevel);
+    const int t0 = g_.AddNode(g_.Nodes[static_cast<std::size_t>(q0.front())].x, d_.DeckTop);
+    const int t1 = g_.AddNode(g_.Nodes[static_cast<std::size_t>(q7.back())].x, d_.DeckTop);
     g_.AddSegment(q0.front(), t0, 0, kOutline);
     g_.AddSegment(t0, t1, 0, kOutline);
     g_.AddSegment(t1, q7.back(), 0, kOutline);
@@ -244,17 +244,17 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
     const CPileSection& s = pile.Section;
     const double theta = Radians(s.BatterAngle);
     const double r = s.Diameter / 1000.0 / 2.0;
-    double offset = (d_.DeckTopLevel - d_.DeckBottomLevel) / 2.0;
+    double offset = (d_.DeckTop - d_.DeckBottom) / 2.0;
     if (d_.PierType != 1 && job_.PcDeck) {
         const CPcDeckData& pc = *job_.PcDeck;
-        offset = d_.DeckTopLevel - pc.PavingThickness -
-                 ((pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 + pc.BeamSection[6]) - d_.DeckBottomLevel;
+        offset = d_.DeckTop - pc.PavingThickness -
+                 ((pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 + pc.BeamSection[6]) - d_.DeckBottom;
     }
     // Axis lengths from the head reference to the soffit (c), below the
     // soffit (b) and to the joint (f).
     double c = offset / std::cos(theta);
-    double b = d_.LengthOriginFlag == 0 ? s.Length - c : s.Length;
-    double f = s.UpperLength == 0.0 ? 0.0 : d_.LengthOriginFlag * c + s.UpperLength;
+    double b = d_.PileLengthSetting == 0 ? s.Length - c : s.Length;
+    double f = s.UpperLength == 0.0 ? 0.0 : d_.PileLengthSetting * c + s.UpperLength;
     double axis = theta + Radians(270.0);
     if (d_.Direction == 1) {
         // Seen along the face line every pile stands vertical.
@@ -269,7 +269,7 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
     const FigurePoint a{std::cos(axis), std::sin(axis)};
 
     const int k = static_cast<int>(g_.Nodes.size());
-    const FigurePoint soffit{s.Position + c * a.x, d_.DeckBottomLevel + rise};
+    const FigurePoint soffit{s.Position + c * a.x, d_.DeckBottom + rise};
     const FigurePoint tip{soffit.x + b * a.x, soffit.y + b * a.y};
     const FigurePoint head{soffit.x - c * a.x, soffit.y - c * a.y};
     FigurePoint headLeft = head, headRight = head, tipLeft = tip, tipRight = tip;
@@ -288,7 +288,7 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
         g_.AddNode(p);
     auto node = [&](int n) -> FigurePoint& { return g_.Nodes[static_cast<std::size_t>(k + n)]; };
 
-    if (d_.HeadCutFlag == 1) {
+    if (d_.HeadCut == 1) {
         // The head cut level at its lower corner.
         if (s.BatterAngle < 0.0) {
             const double level = node(4).y;
@@ -634,7 +634,7 @@ void ConditionFigure::Write() {
     g_.ComputeModelExtents(kConditionExtents, d_);
     g_.FitFigure(0);
     g_.DrawFigureSegments(file, g_.ColumnLeft[2]);
-    g_.DrawLevelMarks(file, {d_.DeckTopLevel, SoffitLevel()});
+    g_.DrawLevelMarks(file, {d_.DeckTop, SoffitLevel()});
     DrawSeabed(file);
     DrawSoilBoundaries(file);
     DrawSoilLevels(file);

@@ -120,10 +120,10 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CFor
                 file.Line(ex, ey, px, py, 1, 2);
             }
         }
-        int segment = 0;
+        SamplesAlong along(position, values);
         for (int j = 1; j < samples; ++j) {
             const double at = position[0] + j * interval;
-            const int nx = x(InterpolateAlong(position, values, at, segment)), ny = y(offset + at);
+            const int nx = x(along.At(at)), ny = y(offset + at);
             draw(px, py, nx, ny, 0);
             px = nx;
             py = ny;

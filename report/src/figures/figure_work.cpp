@@ -170,12 +170,42 @@ double InterpolateAlong(const std::vector<double>& positions, const std::vector<
             segment = k;
             break;
         }
+    return InterpolateInSegment(positions, values, at, segment);
+}
+
+double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
+                            int& segment) {
+    const int last = static_cast<int>(std::min(positions.size(), values.size())) - 1;
     segment = std::clamp(segment, 0, last - 1);
     int first = segment == 0 ? 0 : segment == last - 1 ? segment - 2 : segment - 1;
     const int count = last >= 3 ? 4 : last + 1;
     // The window stays within the list, however short it is.
     first = std::clamp(first, 0, last + 1 - count);
     return LagrangeInterpolate(count, positions.data() + first, values.data() + first, at);
+}
+
+SamplesAlong::SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values)
+    : positions_(positions), values_(values),
+      last_(static_cast<int>(std::min(positions.size(), values.size())) - 1) {
+    ascending_ = last_ >= 1;
+    for (int k = 0; ascending_ && k < last_; ++k)
+        ascending_ = positions[static_cast<std::size_t>(k)] <= positions[static_cast<std::size_t>(k) + 1];
+}
+
+double SamplesAlong::At(double at) {
+    if (!ascending_ || !(at >= previous_)) {
+        previous_ = at;
+        next_ = 0;
+        return InterpolateAlong(positions_, values_, at, segment_);
+    }
+    previous_ = at;
+    // On ascending positions the segments ending below `at` are a leading
+    // run that only grows with `at`: the first one that encloses it, if any,
+    // is the one after that run.
+    const auto p = [&](int k) { return positions_[static_cast<std::size_t>(k)]; };
+    while (next_ < last_ && p(next_ + 1) < at) ++next_;
+    if (next_ < last_ && p(next_) <= at && at <= p(next_ + 1)) segment_ = next_;
+    return InterpolateInSegment(positions_, values_, at, segment_);
 }
 
 double AxisHalfRange(double largest, double smallest) {

@@ -44,7 +44,7 @@ private:
 void BuildBeamSectionGeometry(FigureGeometry& g, const CPcDeckData& pc, const CDesignConditions& d) {
     const auto& b = pc.BeamSection;
     const double length = pc.BeamDirection == 0 ? d.PlanWidth : d.PlanLength;
-    const int lines = pc.BeamDirection == 0 ? d.PileLayoutA : d.PileLayoutB;
+    const int lines = pc.BeamDirection == 0 ? d.StudyPositionCountPar : d.StudyPositionCountPerp;
     g.Clear();
     g.AddNode(0.0, 0.0);
     g.AddNode(0.0, -1.2);

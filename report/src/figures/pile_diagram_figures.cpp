@@ -18,6 +18,7 @@
 #include "report/file_formats.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
+#include "common/numeric.hpp"
 #include "common/refusal.hpp"
 
 namespace report {
@@ -132,10 +133,10 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const s
     Place(h0, v0, values[0], ch, cv, p.x, p.y);
     points.push_back(p);
     at.push_back(values[0]);
-    int segment = 0;
+    SamplesAlong along(d.Positions, values);
     for (int j = 1; j < samples; ++j) {
         const double position = d.Positions[0] + j * interval;
-        const double value = InterpolateAlong(d.Positions, values, position, segment);
+        const double value = along.At(position);
         Place(h0 + position * ch, v0 + position * cv, value, ch, cv, p.x, p.y);
         points.push_back(p);
         at.push_back(value);
@@ -268,8 +269,8 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
             // Over the leader, under it, then a line further off each way.
             for (int line : {0, -1, 1, -2, 2, -3, 3}) {
                 const double up = line >= 0 ? kLabelGap + line * size : line * size - kLabelGap;
-                spots.push_back({static_cast<int>(std::lround(xl + along * ax + up * ux)),
-                                 static_cast<int>(std::lround(yl + along * ay + up * uy))});
+                spots.push_back({static_cast<int>(common::RoundHalfAway(xl + along * ax + up * ux)),
+                                 static_cast<int>(common::RoundHalfAway(yl + along * ay + up * uy))});
             }
         }
     }

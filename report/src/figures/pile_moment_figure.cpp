@@ -93,10 +93,10 @@ void WriteCurve(FigureFile& file, const CReportJob& job, const CForceDiagram& di
     auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
     auto y = [&](double d) { return kDepthTop + Units(d * s.LengthScale); };
     int px = x(values[0]), py = y(depth[0]);
-    int segment = 0;
+    SamplesAlong along(depth, values);
     for (int j = 1; j < samples; ++j) {
         const double d = depth[0] + j * interval;
-        const int nx = x(InterpolateAlong(depth, values, d, segment)), ny = y(d);
+        const int nx = x(along.At(d)), ny = y(d);
         if (q == kMoment) {
             file.Line(px, py, nx, ny, 0, 6);
         } else if (j % 2 == 1) {

@@ -1,7 +1,6 @@
 #include "gravune/bent.hpp"
 
 #include <string>
-#include <vector>
 
 #include "builder/model_in_memory.hpp"
 #include "common/pile_check_texts.hpp"
@@ -48,15 +47,15 @@ std::string CheckMessage(const builder::CBuildJob& job) {
 }  // namespace
 
 Bent::Bent(const std::filesystem::path& folder) : job_(folder), frame_(folder, QuietOptions()) {
-    std::vector<std::string> lines;
-    if (!builder::BuildModelInMemory(job_, lines)) {
+    exchange::FrameInput model;
+    if (!builder::BuildModelInMemory(job_, model)) {
         if (!job_.InputError.empty()) throw common::Refusal("VEK_WIN.CAL を読めません: " + job_.InputError);
         if (job_.Checks.Sum() != 0) throw common::Refusal(CheckMessage(job_));
         throw common::Refusal("骨組モデルを作れません: " +
                       (job_.ModelErrors.empty() ? std::string("理由は不明です") : job_.ModelErrors.front().second));
     }
     try {
-        frame_.ReadAnalysisInputText(lines);
+        frame_.TakeInput(model);
         frame_.SolveFrame();
     } catch (const std::exception& e) {
         throw common::Refusal(std::string("骨組解析ができません: ") + e.what());

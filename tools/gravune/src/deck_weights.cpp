@@ -70,7 +70,7 @@ std::vector<DeckNode> DeckNodes(const builder::CBuildJob& job) {
 std::array<double, kSeismicCases> CaseWeights(const builder::CBuildJob& job) {
     double self = 0.0;
     for (const DeckNode& n : DeckNodes(job)) self += n.weight;
-    const int* maps = job.Direction == 0 ? job.CaseIndexPerp : job.CaseIndexPar;
+    const int* maps = job.basic.calc_direction == 0 ? job.CaseIndexPerp : job.CaseIndexPar;
     std::array<double, kSeismicCases> w{};
     for (int code = 0; code < kSeismicCases; ++code) {
         if (maps[code < 2 ? 1 : 3] < 0) continue;

@@ -7,14 +7,15 @@
 #include "gravune/deck_weights.hpp"
 #include "common/refusal.hpp"
 #include "gravune/spring.hpp"
-#include "gravune/work_file.hpp"
+#include "exchange/drtkh.hpp"
+#include "exchange/gravune_work.hpp"
 
 namespace gravune {
 namespace {
 
 // No result of an earlier natural-period run may pass for this run's.
 void RemoveEarlierResults(const std::filesystem::path& folder) {
-    for (const char* name : {kWorkFileName, "DrtKH.dat"}) {
+    for (const char* name : {exchange::kWorkFileName, exchange::kDrtKHName}) {
         const std::filesystem::path path = common::FindNoCase(folder, name);
         std::error_code ec;
         std::filesystem::remove(path, ec);
@@ -34,11 +35,11 @@ void Run(const std::filesystem::path& folder) {
     const Bent bent(folder);
     RequireSeismicStudy(bent.Job());
     const std::vector<DeckNode> deck = DeckNodes(bent.Job());
-    WorkFile result;
-    result.springPositive = SpringConstant(bent.Frame(), deck, bent.Job().Direction, Sense::Positive);
-    result.springNegative = SpringConstant(bent.Frame(), deck, bent.Job().Direction, Sense::Negative);
+    exchange::WorkFile result;
+    result.springPositive = SpringConstant(bent.Frame(), deck, bent.Job().basic.calc_direction, Sense::Positive);
+    result.springNegative = SpringConstant(bent.Frame(), deck, bent.Job().basic.calc_direction, Sense::Negative);
     result.weight = CaseWeights(bent.Job());
-    WriteWorkFile(folder, result);
+    exchange::WriteWorkFile(folder, result);
 }
 
 }  // namespace gravune

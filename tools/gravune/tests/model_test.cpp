@@ -41,19 +41,13 @@ void CopyInstallation(const fs::path& dir) {
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
 }
 
-std::vector<std::string> InMemory(const fs::path& dir) {
+// WIN_VEK2.CAL as Brannet would write it.
+std::string InMemory(const fs::path& dir) {
     builder::CBuildJob job(dir);
-    std::vector<std::string> lines;
-    EXPECT_TRUE(builder::BuildModelInMemory(job, lines))
+    exchange::FrameInput model;
+    EXPECT_TRUE(builder::BuildModelInMemory(job, model))
         << job.InputError << (job.ModelErrors.empty() ? "" : job.ModelErrors.front().second);
-    return lines;
-}
-
-// WIN_VEK2.CAL as Brannet writes it: lines joined by CR LF, none after the last.
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (std::size_t i = 0; i < lines.size(); ++i) s += (i ? "\r\n" : "") + lines[i];
-    return s;
+    return exchange::FrameInputText(model);
 }
 
 int RunBrannet(const fs::path& dir) {
@@ -85,9 +79,9 @@ TEST(GravuneModel, InMemoryLinesAreBrannetsFrameInput) {
                                "rc_pier_soft_clay_across.vek"})
             fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / ex, dir / (std::string("examples_") + ex));
         c.set_up(dir);
-        const std::vector<std::string> lines = InMemory(dir);
+        const std::string text = InMemory(dir);
         ASSERT_EQ(RunBrannet(dir), 0);
-        EXPECT_EQ(Joined(lines), Bytes(dir / "WIN_VEK2.CAL"));
+        EXPECT_EQ(text, Bytes(dir / "WIN_VEK2.CAL"));
     }
 }
 

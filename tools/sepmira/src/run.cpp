@@ -5,16 +5,16 @@
 
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
-#include "sepmira/spc_file.hpp"
+#include "exchange/spc.hpp"
 #include "sepmira/spectrum.hpp"
-#include "sepmira/wave_file.hpp"
+#include "exchange/wave.hpp"
 
 namespace sepmira {
 namespace {
 
 // No spc.dat of an earlier run may pass for this run's result.
 void RemoveEarlierResult(const std::filesystem::path& folder) {
-    const std::filesystem::path path = common::FindNoCase(folder, "spc.dat");
+    const std::filesystem::path path = common::FindNoCase(folder, exchange::kSpcName);
     std::error_code ec;
     std::filesystem::remove(path, ec);
     if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
@@ -24,10 +24,10 @@ void RemoveEarlierResult(const std::filesystem::path& folder) {
 
 void Run(const std::filesystem::path& folder) {
     RemoveEarlierResult(folder);
-    const Wave wave = ReadWaveDat(folder);
+    const exchange::Wave wave = exchange::ReadWaveDat(folder);
     const std::vector<SpectrumPoint> spectrum =
         ResponseSpectrum(wave.acceleration, wave.timeStep, wave.damping, PeriodGrid());
-    WriteSpcDat(folder, spectrum);
+    exchange::WriteSpcDat(folder, spectrum);
 }
 
 }  // namespace sepmira

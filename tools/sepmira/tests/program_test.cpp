@@ -18,10 +18,10 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "sepmira/spc_file.hpp"
+#include "exchange/spc.hpp"
 #include "common/refusal.hpp"
 #include "sepmira/spectrum.hpp"
-#include "sepmira/wave_file.hpp"
+#include "exchange/wave.hpp"
 
 namespace fs = std::filesystem;
 
@@ -101,12 +101,12 @@ double PeakOf(const std::vector<double>& samples) {
 }
 
 // Runs the program on a record and reads back its spectrum.
-sepmira::SpcRead SpectrumOf(const std::vector<double>& samples, double timeStep, double damping = 0.05,
+exchange::SpcRead SpectrumOf(const std::vector<double>& samples, double timeStep, double damping = 0.05,
                             double factor = 1.0, int perLine = 1) {
     Folder folder;
     WriteWave(folder, timeStep, damping, factor, RecordLines(samples, perLine));
     EXPECT_EQ(folder.RunSepmira(), 0) << folder.Read("stderr.txt");
-    sepmira::SpcRead read = sepmira::ReadSpcDat(folder.path());
+    exchange::SpcRead read = exchange::ReadSpcDat(folder.path());
     EXPECT_TRUE(read.ok) << read.message;
     EXPECT_EQ(read.acceleration.size(), 513u);
     return read;
@@ -145,7 +145,7 @@ TEST(SepmiraOutput, HasTheGridOfPeriodsAndPositiveAccelerationsInElevenCharacter
     EXPECT_EQ(lines[1].substr(0, 11), "    0.02000");
     EXPECT_EQ(lines[513].substr(0, 11), "   10.00000");
 
-    const sepmira::SpcRead read = sepmira::ReadSpcDat(folder.path());
+    const exchange::SpcRead read = exchange::ReadSpcDat(folder.path());
     ASSERT_TRUE(read.ok) << read.message;
     ASSERT_EQ(read.period.size(), 513u);
     for (std::size_t k = 0; k < read.period.size(); ++k) {
@@ -169,7 +169,7 @@ TEST(SepmiraPhysics, ResonanceReachesTheSteadyStateAmplitude) {
     const double dt = 0.01, h = 0.05, a = 100.0;
     const auto samples = Sampled(dt, static_cast<int>(std::round(100 * period / dt)) + 1,
                                  [&](double t) { return a * std::sin(2 * std::numbers::pi * t / period); });
-    const sepmira::SpcRead read = SpectrumOf(samples, dt, h);
+    const exchange::SpcRead read = SpectrumOf(samples, dt, h);
     ASSERT_EQ(read.acceleration.size(), 513u);
     const double expected = a * std::sqrt(1 + 4 * h * h) / (2 * h);
     EXPECT_NEAR(read.acceleration[k], expected, 0.02 * expected);
@@ -187,7 +187,7 @@ TEST(SepmiraPhysics, StiffOscillatorFollowsThePeakGroundAcceleration) {
         return 120.0 * std::sin(2 * std::numbers::pi * 0.5 * t) + 80.0 * std::sin(2 * std::numbers::pi * 1.3 * t + 0.7) +
                50.0 * std::sin(2 * std::numbers::pi * 1.9 * t + 1.9);
     });
-    const sepmira::SpcRead read = SpectrumOf(samples, dt);
+    const exchange::SpcRead read = SpectrumOf(samples, dt);
     ASSERT_EQ(read.acceleration.size(), 513u);
     EXPECT_NEAR(read.acceleration[0], PeakOf(samples), 0.01 * PeakOf(samples));
 }
@@ -201,7 +201,7 @@ TEST(SepmiraPhysics, StiffOscillatorFollowsThePeakGroundAcceleration) {
 TEST(SepmiraPhysics, LongPeriodsAnswerAShortPulseFarBelowItsPeak) {
     const double dt = 0.01, pulse = 0.5, a = 300.0, h = 0.05;
     const auto samples = Sampled(dt, 2001, [&](double t) { return t < pulse ? a * std::sin(2 * std::numbers::pi * t / pulse) : 0.0; });
-    const sepmira::SpcRead read = SpectrumOf(samples, dt, h);
+    const exchange::SpcRead read = SpectrumOf(samples, dt, h);
     ASSERT_EQ(read.acceleration.size(), 513u);
 
     const double big = 2 * std::numbers::pi / pulse, w = 2 * std::numbers::pi / 10.0;
@@ -233,8 +233,8 @@ TEST(SepmiraPhysics, DoublingTheRecordDoublesEverySpectralValue) {
 
     // Through the files the factor 2 does the same, up to the three
     // decimals of spc.dat (half a unit on each side, doubled on one).
-    const sepmira::SpcRead one = SpectrumOf(record, dt, 0.05, 1.0);
-    const sepmira::SpcRead two = SpectrumOf(record, dt, 0.05, 2.0);
+    const exchange::SpcRead one = SpectrumOf(record, dt, 0.05, 1.0);
+    const exchange::SpcRead two = SpectrumOf(record, dt, 0.05, 2.0);
     ASSERT_EQ(one.acceleration.size(), two.acceleration.size());
     for (std::size_t k = 0; k < one.acceleration.size(); ++k)
         EXPECT_NEAR(two.acceleration[k], 2 * one.acceleration[k], 0.0015 + 1e-9);
@@ -252,8 +252,8 @@ TEST(SepmiraForms, OneValueALineAndSeveralALineGiveTheSameSpectrum) {
     ASSERT_EQ(ans.RunSepmira(), 0);
     EXPECT_EQ(flip.Read("spc.dat"), ans.Read("spc.dat"));
 
-    const sepmira::SpcRead gal = SpectrumOf(record, dt, 0.05, 1.0, 10);
-    const sepmira::SpcRead scaled = SpectrumOf(record, dt, 0.05, 100.0, 1);
+    const exchange::SpcRead gal = SpectrumOf(record, dt, 0.05, 1.0, 10);
+    const exchange::SpcRead scaled = SpectrumOf(record, dt, 0.05, 100.0, 1);
     ASSERT_EQ(gal.acceleration.size(), scaled.acceleration.size());
     for (std::size_t k = 0; k < gal.acceleration.size(); ++k)
         EXPECT_NEAR(scaled.acceleration[k], 100 * gal.acceleration[k], 100 * 0.0005 + 0.0005 + 1e-9);
@@ -263,7 +263,7 @@ TEST(SepmiraForms, ARecordTooWeakForThreeDecimalsStillGivesPositiveValues) {
     const double dt = 0.01;
     std::vector<double> weak = TestRecord(dt, 1000);
     for (double& a : weak) a *= 1e-5;
-    const sepmira::SpcRead read = SpectrumOf(weak, dt, 0.05, 1.0, 5);
+    const exchange::SpcRead read = SpectrumOf(weak, dt, 0.05, 1.0, 5);
     for (double a : read.acceleration) EXPECT_GE(a, 0.001);
 }
 
@@ -336,7 +336,7 @@ TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
         folder.Write("wave.dat", wave);
         std::string refusal;
         try {
-            EXPECT_EQ(sepmira::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
+            EXPECT_EQ(exchange::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
         } catch (const common::Refusal& e) {
             refusal = e.what();
         }
@@ -370,7 +370,7 @@ TEST(SpcReader, ReadsAsTheWindowDoes) {
         SCOPED_TRACE(row.what);
         Folder folder;
         if (!row.bytes.empty() || std::string(row.what) == "empty") folder.Write("spc.dat", row.bytes);
-        const sepmira::SpcRead read = sepmira::ReadSpcDat(folder.path());
+        const exchange::SpcRead read = exchange::ReadSpcDat(folder.path());
         EXPECT_EQ(read.ok, row.ok) << read.message;
         if (!row.ok) {
             EXPECT_NE(read.message.find("spc.dat"), std::string::npos);
@@ -379,7 +379,7 @@ TEST(SpcReader, ReadsAsTheWindowDoes) {
         EXPECT_EQ(read.acceleration, row.acceleration);
     }
     Folder none;
-    const sepmira::SpcRead missing = sepmira::ReadSpcDat(none.path());
+    const exchange::SpcRead missing = exchange::ReadSpcDat(none.path());
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("spc.dat がありません"), std::string::npos);
 }

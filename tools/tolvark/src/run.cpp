@@ -9,10 +9,16 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
-#include "gravune/work_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
+#include "exchange/gravune_work.hpp"
 
 namespace tolvark {
+
+using exchange::DrtKH;
+using exchange::kDrtKHName;
+using exchange::SeismicCase;
+using exchange::WriteDrtKH;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -35,7 +41,7 @@ std::pair<int, int> StudyFlags(const std::filesystem::path& folder) {
     return {level1, crane};
 }
 
-DrtKH Periods(int level1, int crane, const gravune::WorkFile& k) {
+DrtKH Periods(int level1, int crane, const exchange::WorkFile& k) {
     DrtKH data;
     data.level1Flag = level1;
     data.craneFlag = crane;
@@ -53,7 +59,7 @@ DrtKH Periods(int level1, int crane, const gravune::WorkFile& k) {
 
 void Produce(const std::filesystem::path& folder) {
     const auto [level1, crane] = StudyFlags(folder);
-    const gravune::WorkFileRead work = gravune::ReadWorkFile(folder);
+    const exchange::WorkFileRead work = exchange::ReadWorkFile(folder);
     if (!work.ok) throw common::Refusal(work.message);
     std::string error;
     if (!WriteDrtKH(folder, Periods(level1, crane, work.values), error)) throw common::Refusal(error);

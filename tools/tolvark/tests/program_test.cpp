@@ -15,7 +15,7 @@
 
 #include "bents.hpp"
 #include "common/text_file.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
 #include "program_folder.hpp"
 
 namespace fs = std::filesystem;
@@ -80,8 +80,8 @@ private:
     fs::path dir_;
 };
 
-tolvark::DrtKH ReadBack(const ProgramFolder& folder) {
-    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(folder.path());
+exchange::DrtKH ReadBack(const ProgramFolder& folder) {
+    const exchange::DrtKHRead read = exchange::ReadDrtKH(folder.path());
     EXPECT_TRUE(read.ok) << read.message;
     return read.data;
 }
@@ -91,7 +91,7 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
     folder.Project(bents::SinglePile());
     ASSERT_TRUE(folder.RunBoth()) << folder.error;
     EXPECT_EQ(folder.Read("CAL_FLG"), "0\r\n");
-    const tolvark::DrtKH d = ReadBack(folder);
+    const exchange::DrtKH d = ReadBack(folder);
     EXPECT_EQ(d.level1Flag, 1);
     EXPECT_EQ(d.craneFlag, 1);
     const double k = bents::SinglePileSpring();
@@ -99,7 +99,7 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
                          bents::kSinglePileWeightCrane, bents::kSinglePileWeightCrane};
     for (int c = 0; c < 4; ++c) {
         SCOPED_TRACE(c);
-        const tolvark::SeismicCase& s = d.cases[static_cast<std::size_t>(c)];
+        const exchange::SeismicCase& s = d.cases[static_cast<std::size_t>(c)];
         EXPECT_NEAR(s.springK / k, 1.0, 0.005);
         EXPECT_NEAR(s.weightW, w[c], 0.0005);
         // 2π √(2900 / (9.80665 x 373.6)) ≈ 5.59 s
@@ -113,7 +113,7 @@ TEST(Periods, SinglePileGivesTheClosedFormPeriod) {
     heavier.cases[1].surcharge = 10.0;
     folder.Project(heavier);
     ASSERT_TRUE(folder.RunBoth()) << folder.error;
-    const tolvark::DrtKH h = ReadBack(folder);
+    const exchange::DrtKH h = ReadBack(folder);
     const double w2 = 2400.0 + 10.0 * 100.0;
     EXPECT_NEAR(h.cases[0].weightW, w2, 0.0005);
     EXPECT_EQ(h.cases[0].springK, d.cases[0].springK);
@@ -143,12 +143,12 @@ TEST(Periods, ExamplesLeaveEveryOtherFileAlone) {
         ASSERT_TRUE(folder.RunBoth()) << folder.error;
         EXPECT_EQ(folder.Others(), before);
         EXPECT_EQ(folder.Read("CAL_FLG"), "0\r\n");
-        const tolvark::DrtKH d = ReadBack(folder);
+        const exchange::DrtKH d = ReadBack(folder);
         EXPECT_EQ(d.level1Flag, 1);
         EXPECT_EQ(d.craneFlag, ex.craneFlag);
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE(c);
-            const tolvark::SeismicCase& s = d.cases[static_cast<std::size_t>(c)];
+            const exchange::SeismicCase& s = d.cases[static_cast<std::size_t>(c)];
             if (c >= 2 && ex.craneFlag < 0) {
                 EXPECT_EQ(s.springK + s.weightW + s.periodT, 0.0);
                 continue;

@@ -8,6 +8,8 @@
 
 #include "builder/build_job.hpp"
 
+#include "exchange/gravune_work.hpp"
+
 namespace gravune {
 
 // A node of the superstructure (deck members and receiving beams) with the
@@ -25,9 +27,7 @@ struct DeckNode {
 // superstructure.
 std::vector<DeckNode> DeckNodes(const builder::CBuildJob& job);
 
-// The seismic cases in the window's code order: level-1 earthquake positive
-// and negative sense, crane with level-1 earthquake positive and negative.
-inline constexpr int kSeismicCases = 4;
+using exchange::kSeismicCases;
 
 // W of each case (kN): the self weight of the superstructure plus the
 // surcharge the model lays on the deck members in that case. Uplift and the

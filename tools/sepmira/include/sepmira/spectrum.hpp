@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "exchange/spc.hpp"
+
 namespace sepmira {
 
 inline constexpr int kPeriodCount = 513;
@@ -13,10 +15,8 @@ inline constexpr int kPeriodCount = 513;
 // acceleration written belongs to the period written beside it.
 std::vector<double> PeriodGrid();
 
-struct SpectrumPoint {
-    double period = 0.0;        // s
-    double acceleration = 0.0;  // gal
-};
+// The points spc.dat holds.
+using exchange::SpectrumPoint;
 
 // For each period, the largest magnitude of the absolute acceleration over
 // the record. The oscillator starts at rest when sample 0 is applied, at

@@ -1,7 +1,8 @@
 #pragma once
 // The files the seismic window shares with its three programs in the
 // program folder: wave.dat written for Sepmira, spc.dat read back from it,
-// DrtKH.dat read back from Tolvark. A file that cannot be taken whole
+// DrtKH.dat read back from Tolvark, each through its one writer and reader
+// in exchange/. A file that cannot be taken whole
 // changes nothing and comes back as a message naming it.
 
 #include <filesystem>
@@ -12,9 +13,6 @@
 
 namespace harlune::seismic {
 
-inline constexpr char Wave_Dat[] = "wave.dat";
-inline constexpr char Spc_Dat[] = "spc.dat";
-inline constexpr char DrtKH_Dat[] = "DrtKH.dat";
 inline constexpr char Wave_Ans_Name[] = "WAVE_ANS";
 inline constexpr double Wave_Ans_Factor = 1.0;
 inline constexpr double Flip_Factor = 100.0;  // FLIP data are in m/s², the spectrum in gal
@@ -26,10 +24,6 @@ std::string Step_Text(double value);
 // A waveform file is WAVE_ANS data when its name is exactly WAVE_ANS (the
 // dialog's own filter); any other name is FLIP data.
 bool Is_Wave_Ans(const std::filesystem::path& wave_file);
-
-// wave.dat's first line: time step, damping and wave factor, each in
-// "#0.00000" right-aligned in 11 characters. nullopt when one is wider.
-std::optional<std::string> WaveDat_Header(double time_step, double damping, double factor);
 
 // Writes wave.dat into `folder` from the waveform file: flip 1 for FLIP data
 // (factor 100, the announced count of values from columns 13-24 of the lines

@@ -1,4 +1,4 @@
-#include "sepmira/spc_file.hpp"
+#include "exchange/spc.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -7,10 +7,10 @@
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
-namespace sepmira {
+namespace exchange {
 namespace {
 
-const char kName[] = "spc.dat";
+const char* const kName = kSpcName;
 constexpr int kField = 11;
 
 std::string PointLine(const SpectrumPoint& point) {
@@ -79,4 +79,4 @@ SpcRead ReadSpcDat(const std::filesystem::path& folder) {
     return read;
 }
 
-}  // namespace sepmira
+}  // namespace exchange

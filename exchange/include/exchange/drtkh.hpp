@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace tolvark {
+namespace exchange {
 
 inline constexpr char kDrtKHName[] = "DrtKH.dat";
 
@@ -56,4 +56,4 @@ DrtKHRead ReadDrtKH(const std::filesystem::path& folder);
 // combination.
 std::optional<std::vector<int>> CaseCodes(int level1Flag, int craneFlag);
 
-}  // namespace tolvark
+}  // namespace exchange

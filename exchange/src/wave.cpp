@@ -1,4 +1,4 @@
-#include "sepmira/wave_file.hpp"
+#include "exchange/wave.hpp"
 
 #include <cmath>
 #include <optional>
@@ -9,10 +9,10 @@
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
-namespace sepmira {
+namespace exchange {
 namespace {
 
-const char kName[] = "wave.dat";
+const char* const kName = kWaveName;
 constexpr std::size_t kHeaderField = 11;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -104,6 +104,27 @@ void ReadSamples(const std::string& line, std::size_t number, std::size_t most, 
 
 }  // namespace
 
+std::optional<std::string> WaveDatHeader(double timeStep, double damping, double factor) {
+    std::string line;
+    for (double v : {timeStep, damping, factor}) {
+        const auto field = common::Fmt_Right(v, "#0.00000", static_cast<int>(kHeaderField));
+        if (!field) return std::nullopt;
+        line += *field;
+    }
+    return line;
+}
+
+bool WriteWaveDat(const std::filesystem::path& folder, const WaveDat& file, std::string* error) {
+    const auto header = WaveDatHeader(file.timeStep, file.damping, file.factor);
+    if (!header) {
+        if (error) *error = std::string(kName) + " の欄 (11 桁) に収まらない値があります";
+        return false;
+    }
+    std::vector<std::string> lines{*header};
+    lines.insert(lines.end(), file.samples.begin(), file.samples.end());
+    return common::WriteTextLines(folder / kName, lines, error);
+}
+
 Wave ReadWaveDat(const std::filesystem::path& folder) {
     const std::filesystem::path path = common::FindNoCase(folder, kName);
     std::error_code ec;
@@ -132,4 +153,4 @@ Wave ReadWaveDat(const std::filesystem::path& folder) {
     return wave;
 }
 
-}  // namespace sepmira
+}  // namespace exchange

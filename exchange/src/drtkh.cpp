@@ -1,4 +1,4 @@
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 
-namespace tolvark {
+namespace exchange {
 namespace {
 
 constexpr int kFlagField = 11;
@@ -97,4 +97,4 @@ std::optional<std::vector<int>> CaseCodes(int level1Flag, int craneFlag) {
     return std::nullopt;
 }
 
-}  // namespace tolvark
+}  // namespace exchange

@@ -7,20 +7,22 @@
 #include <gtest/gtest.h>
 
 #include "common/text_file.hpp"
-#include "fixture.hpp"
-#include "tolvark/drtkh_file.hpp"
+#include "exchange/drtkh.hpp"
+#include "exchange_folder.hpp"
 
+namespace exchange {
 namespace {
 
-TEST(DrtKH, WrittenInItsColumnsAndReadBack) {
-    const auto dir = fixture::TempFolder("drtkh_layout");
-    tolvark::DrtKH d;
+class DrtKHFile : public test::ExchangeFolder {};
+
+TEST_F(DrtKHFile, WrittenInItsColumnsAndReadBack) {
+    DrtKH d;
     d.level1Flag = 1;
     d.craneFlag = -1;
     d.cases[0] = {0.0, 0.0, 8256.4211, 3393.9, 1.286391};
     d.cases[1] = {0.0, 0.0, 8070.3984, 3393.9, 1.301128};
     std::string error;
-    ASSERT_TRUE(tolvark::WriteDrtKH(dir, d, error)) << error;
+    ASSERT_TRUE(WriteDrtKH(dir, d, error)) << error;
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(dir / "DrtKH.dat", lines));
     const std::vector<std::string> expected = {
@@ -36,7 +38,7 @@ TEST(DrtKH, WrittenInItsColumnsAndReadBack) {
     };
     EXPECT_EQ(lines, expected);
 
-    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(dir);
+    const DrtKHRead read = ReadDrtKH(dir);
     ASSERT_TRUE(read.ok) << read.message;
     EXPECT_EQ(read.data.level1Flag, 1);
     EXPECT_EQ(read.data.craneFlag, -1);
@@ -47,17 +49,16 @@ TEST(DrtKH, WrittenInItsColumnsAndReadBack) {
 
     // A value too wide for its 15 columns is refused and the file stays.
     d.cases[0].springK = 1.0e12;
-    EXPECT_FALSE(tolvark::WriteDrtKH(dir, d, error));
+    EXPECT_FALSE(WriteDrtKH(dir, d, error));
     EXPECT_NE(error.find("バネ定数"), std::string::npos) << error;
-    EXPECT_EQ(tolvark::ReadDrtKH(dir).data.cases[0].springK, 8256.421);
+    EXPECT_EQ(ReadDrtKH(dir).data.cases[0].springK, 8256.421);
 }
 
-TEST(DrtKH, WindowReadsFieldsByColumns) {
-    const auto dir = fixture::TempFolder("drtkh_columns");
+TEST_F(DrtKHFile, WindowReadsFieldsByColumns) {
     // Flags rounded half to even; short lines read 0 past their end.
     common::WriteTextLines(dir / "DrtKH.dat", {"        0.5        2.5", "", "        100.000", "", "", "", "", "",
                                                "          1.000          2.000          3.5"});
-    const tolvark::DrtKHRead read = tolvark::ReadDrtKH(dir);
+    const DrtKHRead read = ReadDrtKH(dir);
     ASSERT_TRUE(read.ok) << read.message;
     EXPECT_EQ(read.data.level1Flag, 0);
     EXPECT_EQ(read.data.craneFlag, 2);
@@ -66,11 +67,27 @@ TEST(DrtKH, WindowReadsFieldsByColumns) {
     EXPECT_EQ(read.data.cases[3].periodT, 3.5);
 
     common::WriteTextLines(dir / "DrtKH.dat", {"          1          1", "", ""});
-    EXPECT_FALSE(tolvark::ReadDrtKH(dir).ok);
+    EXPECT_FALSE(ReadDrtKH(dir).ok);
     std::filesystem::remove(dir / "DrtKH.dat");
-    const tolvark::DrtKHRead missing = tolvark::ReadDrtKH(dir);
+    const DrtKHRead missing = ReadDrtKH(dir);
     EXPECT_FALSE(missing.ok);
     EXPECT_NE(missing.message.find("DrtKH.dat"), std::string::npos);
+}
+
+TEST_F(DrtKHFile, EveryFieldComesBack) {
+    DrtKH d;
+    d.level1Flag = -1;
+    d.craneFlag = 1;
+    double v = 0.0;
+    for (SeismicCase& c : d.cases) c = {v += 1.5, v += 1.5, v += 1.5, v += 1.5, (v += 1.5) / 1000.0};
+    std::string error;
+    ASSERT_TRUE(WriteDrtKH(dir, d, error)) << error;
+    const std::string written = Bytes(kDrtKHName);
+    const DrtKHRead read = ReadDrtKH(dir);
+    ASSERT_TRUE(read.ok) << read.message;
+    ASSERT_TRUE(WriteDrtKH(dir, read.data, error)) << error;
+    EXPECT_EQ(Bytes(kDrtKHName), written);
+    EXPECT_EQ(read.data.cases[3].unused2, d.cases[3].unused2);
 }
 
 TEST(DrtKH, FlagsChooseTheCaseCodes) {
@@ -81,7 +98,8 @@ TEST(DrtKH, FlagsChooseTheCaseCodes) {
         {1, 1, std::vector<int>{0, 1, 2, 3}}, {1, -1, std::vector<int>{0, 1}}, {-1, 1, std::vector<int>{2, 3}},
         {0, 1, std::nullopt},                 {1, 0, std::nullopt},           {-1, -1, std::nullopt},
     };
-    for (const Row& r : rows) EXPECT_EQ(tolvark::CaseCodes(r.level1, r.crane), r.codes) << r.level1 << " " << r.crane;
+    for (const Row& r : rows) EXPECT_EQ(CaseCodes(r.level1, r.crane), r.codes) << r.level1 << " " << r.crane;
 }
 
 }  // namespace
+}  // namespace exchange

@@ -1,4 +1,4 @@
-#include "gravune/work_file.hpp"
+#include "exchange/gravune_work.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
-namespace gravune {
+namespace exchange {
 namespace {
 
 constexpr const char* kNames[] = {"K+", "K-", "W0", "W1", "W2", "W3"};
@@ -76,4 +76,4 @@ WorkFileRead ReadWorkFile(const std::filesystem::path& folder) {
     return read;
 }
 
-}  // namespace gravune
+}  // namespace exchange

@@ -9,9 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "sepmira/spectrum.hpp"
+namespace exchange {
 
-namespace sepmira {
+inline constexpr char kSpcName[] = "spc.dat";
+
+// A point of the spectrum.
+struct SpectrumPoint {
+    double period = 0.0;        // s
+    double acceleration = 0.0;  // gal
+};
 
 // The window's arrays hold this many points.
 inline constexpr int kMaxSpcPoints = 513;
@@ -24,8 +30,8 @@ inline constexpr int kMaxSpcPoints = 513;
 // not touched.
 void WriteSpcDat(const std::filesystem::path& folder, const std::vector<SpectrumPoint>& spectrum);
 
-// spc.dat as the seismic window reads it, kept here so that the window can
-// take or match it:
+// spc.dat as the seismic window reads it, the points' values under their
+// names:
 // - line 1: n, the leading number of columns 1-11 rounded half to even;
 //   n <= 0 gives no points;
 // - lines 2 to n + 1: the leading number of columns 1-11 (period) and of
@@ -40,4 +46,4 @@ struct SpcRead {
 };
 SpcRead ReadSpcDat(const std::filesystem::path& folder);
 
-}  // namespace sepmira
+}  // namespace exchange

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <string>
 
-#include "gravune/deck_weights.hpp"
+namespace exchange {
 
-namespace gravune {
+// The seismic cases in the window's code order: level-1 earthquake positive
+// and negative sense, crane with level-1 earthquake positive and negative.
+inline constexpr int kSeismicCases = 4;
 
 inline constexpr char kWorkFileName[] = "gravune.tmp";
 
@@ -36,4 +38,4 @@ struct WorkFileRead {
 };
 WorkFileRead ReadWorkFile(const std::filesystem::path& folder);
 
-}  // namespace gravune
+}  // namespace exchange
