@@ -38,7 +38,7 @@ DeckForces ReadDeckForces(const std::filesystem::path& folder) {
     // are at most two deck lines, each within the model's extent.
     constexpr double kDeckLength = 2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
     DeckForces f;
-    for (std::size_t c = 0; c < kDeckForceCases; ++c) {
+    for (std::size_t c = 0; c < kDesignCases; ++c) {
         double length = 0.0;
         for (std::size_t m = 0; m < points.size(); ++m) {
             const std::string what = "上部工部材" + std::to_string(m + 1) + "のケース" + std::to_string(c + 1);

@@ -80,7 +80,7 @@ const common::FileCitation kCitation{kFrameInputName, true};
 int BlockLimit(int code) {
     switch (code) {
     case 100:
-    case 101: return kFrameCases * lim::kFrameMembers;  // load sets
+    case 101: return static_cast<int>(kAnalysisCases) * lim::kFrameMembers;  // load sets
     case 1011: return lim::kFrameNodes;
     case 1101: return lim::kFramePiles;
     default: return lim::kFrameMembers;  // sections, soil sets, members

@@ -66,10 +66,10 @@ PileSectionResults ReadPileSectionResults(const std::filesystem::path& folder, s
         PileSectionDiagram& p = file.Piles.emplace_back();
         const std::string pile = PileWhat(k);
         ValuesLine(in, 1, pile + "の着目点の数");
-        p.PointCount = in.Count(pile + "の着目点の数", lim::kFrameMembers + 1, static_cast<int>(kDiagramDesignCases));
+        p.PointCount = in.Count(pile + "の着目点の数", lim::kFrameMembers + 1, static_cast<int>(kDesignCases));
         // The head point at least: the pile's summary shows its displacement.
         if (p.PointCount == 0) in.Refuse(pile + "の着目点がありません");
-        for (std::size_t c = 0; c < kDiagramDesignCases; ++c)
+        for (std::size_t c = 0; c < kDesignCases; ++c)
             for (int s = 0; s < p.PointCount; ++s) {
                 const std::string what =
                     pile + "のケース" + std::to_string(c + 1) + "の着目点" + std::to_string(s + 1);
@@ -119,7 +119,7 @@ PileForceDiagrams ReadPileForceDiagrams(const std::filesystem::path& folder) {
     // of the largest bent and two deck lines within the model's extent.
     constexpr double kGroupLength = lim::kBentPiles * lim::kPileLength.high +
                                     2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
-    for (std::size_t j = 0; j < kDiagramAnalysisCases; ++j) {
+    for (std::size_t j = 0; j < kAnalysisCases; ++j) {
         double length = 0.0;
         for (std::size_t i = 0; i < file.Groups.size(); ++i) {
             std::vector<DiagramPoint>& points = file.Cases[j].emplace_back();

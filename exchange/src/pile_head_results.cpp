@@ -28,7 +28,7 @@ void AllowableLines(std::vector<std::string>& o, const PileHeadAllowable& p) {
 }
 
 void LimitStateLines(std::vector<std::string>& o, const PileHeadLimitState& p) {
-    for (std::size_t c = 0; c < kPileDesignCases; ++c)
+    for (std::size_t c = 0; c < kDesignCases; ++c)
         for (std::size_t r = 0; r < 6; ++r) {
             CsvLine line;
             for (std::size_t k = 0; k < 5; ++k) line.F(p.DesignTermsA[c][r][k]).F(p.DesignTermsB[c][r][k]);
@@ -65,7 +65,7 @@ void ReadAllowable(InputFile& in, PileHeadAllowable& h, const std::string& pile)
     h.PullDepth = in.Real();
     h.SideDepth[0] = in.Real();
     h.SideDepth[1] = in.Real();
-    for (std::size_t k = 0; k < kPileDesignCases; ++k) {
+    for (std::size_t k = 0; k < kDesignCases; ++k) {
         PileHeadAllowableCase& c = h.Cases[k];
         const std::string caseName = pile + "のケース" + std::to_string(k + 1);
         ValuesLine(in, 6, caseName + "の許容応力度と杭頭力");
@@ -89,7 +89,7 @@ void ReadAllowable(InputFile& in, PileHeadAllowable& h, const std::string& pile)
 }
 
 void ReadLimitState(InputFile& in, PileHeadLimitState& h, const std::string& pile) {
-    for (std::size_t c = 0; c < kPileDesignCases; ++c)
+    for (std::size_t c = 0; c < kDesignCases; ++c)
         for (std::size_t s = 0; s < 6; ++s) {
             ValuesLine(in, 11, pile + "のケース" + std::to_string(c + 1) + "の設計用値");
             for (std::size_t k = 0; k < 5; ++k) {

@@ -8,6 +8,7 @@
 #include "exchange/embedment_results.hpp"
 #include "exchange/pile_diagrams.hpp"
 #include "exchange/pile_head_results.hpp"
+#include "exchange/support_reactions.hpp"
 #include "exchange_folder.hpp"
 
 namespace exchange {
@@ -192,6 +193,101 @@ TEST_F(PileResultFiles, BearingEveryFieldComesBack) {
     EXPECT_EQ(BearingResultLines(written)[0], "-1,0,1,2");
     EXPECT_THROW(ReadBearingResults(dir, 3), common::Refusal);
     EXPECT_THROW(ReadBearingResults(dir, 1), common::Refusal);
+}
+
+// Two piles, the first with a joint and two check ranges, the second with
+// neither; two supports.
+SupportReactions Reactions(int stressCheckPoint) {
+    ValueFiller x;
+    SupportReactions f;
+    f.StressCheckPoint = stressCheckPoint;
+    auto section = [&x] { return CheckSection{x.R(), x.R(), x.R()}; };
+    auto stress = [&x] { return StressCheck{x.R(), x.R(), x.R(), x.R(), x.R(), x.R()}; };
+    for (int k = 0; k < 2; ++k) {
+        PileCheck& p = f.Piles.emplace_back();
+        p.JointElement = k == 0 ? 3 : -1;
+        x.Fill(p.BucklingLength);
+        x.Fill(p.InverseBeta);
+        p.HeadSection = section();
+        if (k == 0) p.JointSection = section();
+        const int ranges = stressCheckPoint == 0 || k == 1 ? 0 : 2;
+        for (int r = 0; r < ranges; ++r) p.Ranges.push_back({x.R(), x.R(), section()});
+        for (PileCheckCase& c : p.Cases) {
+            c.Upper = {x.R(), x.R(), x.I()};
+            c.SoilMax = {x.R(), x.R(), x.I()};
+            c.HalfMoment = x.R();
+            c.HalfMomentDepth = x.R();
+            c.JointReductionRate = x.R();
+            for (int r = 0; r < (stressCheckPoint == 0 ? 1 : ranges); ++r) {
+                CheckPoint& q = c.Points.emplace_back();
+                q.Moment = x.R();
+                q.Axial = x.R();
+                q.Slenderness = x.R();
+                if (stressCheckPoint == 0) q.Section = section();
+                q.Stress = stress();
+            }
+            if (k == 1) continue;
+            c.JointAxial = x.R();
+            c.JointMoment = x.R();
+            c.JointStress = stress();
+        }
+        for (HeadValues& h : p.Heads) {
+            x.Fill(h.SectionForces);
+            x.Fill(h.Displacements);
+            x.Fill(h.ActingForces);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        SupportReaction& s = f.Supports.emplace_back();
+        s.NodeNumber = 40 + k;
+        x.Fill(s.SectionForces);
+        x.Fill(s.ActingForces);
+        x.Fill(s.Displacements);
+    }
+    return f;
+}
+
+TEST_F(PileResultFiles, SupportReactionsEveryFieldComesBack) {
+    for (int variant : {0, 1}) {
+        SCOPED_TRACE(variant == 0 ? "at the largest moment" : "by ranges");
+        const SupportReactions written = Reactions(variant);
+        ASSERT_TRUE(WriteSupportReactions(dir, written));
+        const SupportReactions read = ReadSupportReactions(dir, 2, variant);
+        EXPECT_EQ(SupportReactionLines(read), SupportReactionLines(written));
+        EXPECT_EQ(read.Supports[1].NodeNumber, 41);
+        EXPECT_EQ(read.Piles[1].Heads[33].ActingForces, written.Piles[1].Heads[33].ActingForces);
+        EXPECT_EQ(read.Piles[0].Cases[8].JointStress.TensionStress, written.Piles[0].Cases[8].JointStress.TensionStress);
+        // Pile data 4 + 3 lines (by ranges 4 + 1 + 2 x 2 and 3 + 1); per
+        // case the jointed pile 6 + 3 + 3 + 3 lines (by ranges 6 + 1 + 2 x 3
+        // + 3), the other 6 + 3 (6 + 1); the support count, 2 x 34 x 4
+        // support lines and 2 x 25 x 3 head lines.
+        const std::size_t lines = variant == 0 ? 7 + 9 * (12 + 9) : 13 + 9 * (16 + 7);
+        EXPECT_EQ(SupportReactionLines(written).size(), lines + 1 + 272 + 150);
+    }
+    // The check at the largest moment writes its section among its forces.
+    const std::vector<std::string> lines = SupportReactionLines(Reactions(0));
+    EXPECT_EQ(lines[0], "3");
+    EXPECT_EQ(lines[1], "-39.875000,-39.625000,-39.750000,-39.500000");
+    // M (value 18), Z (22), N (19), A (21), r (23), λ (20) of the first case.
+    EXPECT_EQ(lines[7 + 6], "-37.750000,-37.250000,-37.625000,-37.375000,-37.125000,-37.500000");
+}
+
+TEST_F(PileResultFiles, SupportReactionsRefusals) {
+    EXPECT_THROW(ReadSupportReactions(dir, 2, 1), common::Refusal);  // missing
+    ASSERT_TRUE(WriteSupportReactions(dir, Reactions(1)));
+    EXPECT_THROW(ReadSupportReactions(dir, 3, 1), common::Refusal);  // ends early
+    EXPECT_THROW(ReadSupportReactions(dir, 1, 1), common::Refusal);  // goes on after the last block
+    EXPECT_THROW(ReadSupportReactions(dir, 2, 0), common::Refusal);  // another layout
+    // Eight ranges and a joint leave no check point for the joint; a case of
+    // another range count than its pile pairs forces with the wrong sections.
+    for (std::size_t ranges : {8u, 1u}) {
+        SupportReactions f = Reactions(1);
+        f.Piles[0].Ranges.resize(ranges);
+        if (ranges == 8)
+            for (PileCheckCase& c : f.Piles[0].Cases) c.Points.resize(8);
+        ASSERT_TRUE(WriteSupportReactions(dir, f));
+        EXPECT_THROW(ReadSupportReactions(dir, 2, 1), common::Refusal) << ranges;
+    }
 }
 
 DiagramPoint Point(ValueFiller& x, bool flag) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "exchange/support_reactions.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
 
@@ -552,106 +553,98 @@ void FrameAnalysis::WriteSupportReactions() const {
         }
         f.Close();
     }
-    OutFile f(Path("siji.csv"));
-    auto azr = [&](const FrameSection* s) { f.F(s->A).C().F(s->Z).C().F(s->r).Endl(); };
-    // Part A.
+    exchange::SupportReactions file;
+    file.StressCheckPoint = gp.stressCheckPoint;
+    auto section = [](const FrameSection* s) { return exchange::CheckSection{s->A, s->Z, s->r}; };
+    auto stress = [](const StressSlot& s) {
+        return exchange::StressCheck{s.sba, s.sca, s.sN, s.sM, s.ratio, s.tension};
+    };
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
         if (p.inSoil != 1) continue;
-        f.I(p.markedPosition).Endl();
-        f.F(p.buckling[0]).C().F(p.charLength[0]).C().F(p.buckling[1]).C().F(p.charLength[1]).Endl();
+        exchange::PileCheck& o = file.Piles.emplace_back();
+        o.JointElement = p.markedPosition;
+        o.BucklingLength = {p.buckling[0], p.buckling[1]};
+        o.InverseBeta = {p.charLength[0], p.charLength[1]};
+        // A pile without members keeps zeros for its head section.
         if (p.members.empty()) continue;
-        azr(p.members.back()->section);
-        if (p.markedPosition >= 0) azr(p.members[p.markedPosition]->section);
-        if (gp.stressCheckPoint != 0) {
-            const int ranges = static_cast<int>(p.boundaries.size()) - 1;
-            f.I(ranges > 0 ? ranges : 0).Endl();
-            for (int i = 0; i < ranges; ++i) {
-                const int b0 = p.boundaries[i], b1 = p.boundaries[i + 1];
-                const double topLevel = p.elements[b0]->nj->y;
-                const double bottomLevel =
-                    b1 == 0 || b1 + 1 >= static_cast<int>(p.elements.size())
-                        ? p.elements[0]->ni->y
-                        : p.elements[b1 + 1]->ni->y;
-                f.F(topLevel).C().F(bottomLevel).Endl();
-                azr(i == 0 && gp.worstCorrosionCheck != 0 ? p.weakest : p.segmentSections[i]);
-            }
+        o.HeadSection = section(p.members.back()->section);
+        if (p.markedPosition >= 0) o.JointSection = section(p.members[p.markedPosition]->section);
+        if (gp.stressCheckPoint == 0) continue;
+        const int ranges = static_cast<int>(p.boundaries.size()) - 1;
+        for (int i = 0; i < ranges; ++i) {
+            const int b0 = p.boundaries[i], b1 = p.boundaries[i + 1];
+            const double bottomLevel = b1 == 0 || b1 + 1 >= static_cast<int>(p.elements.size())
+                                           ? p.elements[0]->ni->y
+                                           : p.elements[b1 + 1]->ni->y;
+            o.Ranges.push_back({p.elements[b0]->nj->y, bottomLevel,
+                                section(i == 0 && gp.worstCorrosionCheck != 0 ? p.weakest : p.segmentSections[i])});
         }
     }
-    auto headLines = [&](const FramePile& p, int c) {
-        if (p.elements.empty()) {
-            for (int k = 0; k < 3; ++k) f.F(0).C().F(0).C().F(0).Endl();
-            return;
-        }
+    // The head of a pile in every analysis case.
+    std::size_t k = 0;
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        exchange::PileCheck& o = file.Piles[k++];
+        if (p.elements.empty()) continue;
         const FrameMember* h = p.elements.back();
-        f.F(h->finalForces[c][6]).C().F(h->finalForces[c][7]).C().F(-h->finalForces[c][11]).Endl();
-        f.F(RD(1000.0 * h->nj->value[0][c], 3, mode)).C().F(RD(1000.0 * h->nj->value[1][c], 3, mode));
-        f.C().F(RD(1000.0 * h->nj->value[5][c], 3, mode)).Endl();
-        f.F(p.headForces[c][0]).C().F(p.headForces[c][1]).C().F(p.headForces[c][5]).Endl();
-    };
-    auto stressLines = [&](const StressSlot& s) {
-        f.F(s.sba).C().F(s.sca).C().F(s.sN).C().F(s.sM).Endl();
-        f.F(s.ratio).C().F(s.tension).Endl();
-    };
-    // Part B.
-    for (int c = 0; c < kDesignCases; ++c)
-        for (const auto& pp : piles) {
-            const FramePile& p = *pp;
-            if (p.inSoil != 1) continue;
-            headLines(p, c);
-            f.F(p.upper[c].moment).C().F(p.upper[c].depth).C().I(p.upper[c].flag).Endl();
-            f.F(p.soilMax[c].moment).C().F(p.soilMax[c].depth).C().I(p.soilMax[c].flag).Endl();
-            f.F(p.halfMoment[c]).C().F(p.halfDepth[c]).C().F(p.values[3]).Endl();
-            const auto& slots = p.stress[c];
-            const StressSlot none;
-            if (gp.stressCheckPoint == 0) {
-                const StressSlot& s0 = slots.empty() ? none : slots[0];
-                const bool weakest = gp.worstCorrosionCheck != 0 && p.weakest;
-                const double Z = weakest ? p.weakest->Z : p.govZ[c];
-                const double A = weakest ? p.weakest->A : p.govA[c];
-                const double r = weakest ? p.weakest->r : p.govR[c];
-                f.F(p.govMoment[c]).C().F(Z).C().F(p.govAxial[c]).C().F(A).C().F(r).C().F(s0.lambda).Endl();
-                stressLines(s0);
-                if (p.markedPosition >= 0) {
-                    const FrameMember* m = p.members[p.markedPosition];
-                    f.F(m->finalForces[c][6]).C().F(m->finalForces[c][11]).Endl();
-                    stressLines(p.jointStress[c]);
-                }
-            } else {
-                f.I(static_cast<long long>(slots.size())).Endl();
-                for (std::size_t i = 0; i < slots.size(); ++i) {
-                    f.F(p.pointMoment[c][i]).C().F(p.pointAxial[c][i]).C().F(slots[i].lambda).Endl();
-                    stressLines(slots[i]);
-                }
-                if (p.markedPosition >= 0) {
-                    const FrameMember* m = p.members[p.markedPosition];
-                    f.F(m->finalForces[c][6]).C().F(m->finalForces[c][11]).Endl();
-                    stressLines(p.jointStress[c]);
-                }
-            }
+        for (int c = 0; c < kCases; ++c) {
+            exchange::HeadValues& v = o.Heads[static_cast<std::size_t>(c)];
+            v.SectionForces = {h->finalForces[c][6], h->finalForces[c][7], -h->finalForces[c][11]};
+            v.Displacements = {RD(1000.0 * h->nj->value[0][c], 3, mode), RD(1000.0 * h->nj->value[1][c], 3, mode),
+                               RD(1000.0 * h->nj->value[5][c], 3, mode)};
+            v.ActingForces = {p.headForces[c][0], p.headForces[c][1], p.headForces[c][5]};
         }
-    // Part C.
-    auto groupLines = [&](const FramePile& g, int c) {
-        const FrameMember* L = g.members.back();
-        f.I(L->nj->index).Endl();
-        f.F(-L->finalForces[c][6]).C().F(-L->finalForces[c][7]).C().F(-L->finalForces[c][11]).Endl();
-        f.F(-g.headForces[c][0]).C().F(-g.headForces[c][1]).C().F(-g.headForces[c][5]).Endl();
-        f.F(RD(1000.0 * L->nj->value[0][c], 3, mode)).C().F(RD(1000.0 * L->nj->value[1][c], 3, mode));
-        f.C().F(RD(1000.0 * L->nj->value[5][c], 3, mode)).Endl();
-    };
-    f.I(static_cast<long long>(supportedGroups.size())).Endl();
-    if (!supportedGroups.empty())
-        for (int c = 0; c < kDesignCases; ++c)
-            for (const FramePile* g : supportedGroups) groupLines(*g, c);
-    // Part D.
-    for (int c = kDesignCases; c < kCases; ++c)
-        for (const auto& pp : piles)
-            if (pp->inSoil == 1) headLines(*pp, c);
-    // Part E.
-    if (!supportedGroups.empty())
-        for (int c = kDesignCases; c < kCases; ++c)
-            for (const FramePile* g : supportedGroups) groupLines(*g, c);
-    f.Close();
+    }
+    k = 0;
+    for (const auto& pp : piles) {
+        const FramePile& p = *pp;
+        if (p.inSoil != 1) continue;
+        exchange::PileCheck& o = file.Piles[k++];
+        for (int c = 0; c < kDesignCases; ++c) {
+            exchange::PileCheckCase& q = o.Cases[static_cast<std::size_t>(c)];
+            q.Upper = {p.upper[c].moment, p.upper[c].depth, p.upper[c].flag};
+            q.SoilMax = {p.soilMax[c].moment, p.soilMax[c].depth, p.soilMax[c].flag};
+            q.HalfMoment = p.halfMoment[c];
+            q.HalfMomentDepth = p.halfDepth[c];
+            q.JointReductionRate = p.values[3];
+            const auto& slots = p.stress[c];
+            if (gp.stressCheckPoint == 0) {
+                const StressSlot s0 = slots.empty() ? StressSlot{} : slots[0];
+                const bool weakest = gp.worstCorrosionCheck != 0 && p.weakest;
+                exchange::CheckPoint& cp = q.Points.emplace_back();
+                cp.Moment = p.govMoment[c];
+                cp.Axial = p.govAxial[c];
+                cp.Slenderness = s0.lambda;
+                cp.Section = weakest ? section(p.weakest) : exchange::CheckSection{p.govA[c], p.govZ[c], p.govR[c]};
+                cp.Stress = stress(s0);
+            } else {
+                for (std::size_t i = 0; i < slots.size(); ++i)
+                    q.Points.push_back({p.pointMoment[c][i], p.pointAxial[c][i], slots[i].lambda, {}, stress(slots[i])});
+            }
+            if (p.markedPosition < 0) continue;
+            const FrameMember* m = p.members[p.markedPosition];
+            q.JointAxial = m->finalForces[c][6];
+            q.JointMoment = m->finalForces[c][11];
+            q.JointStress = stress(p.jointStress[c]);
+        }
+    }
+    // The supports of the member groups, with the signs of the reactions.
+    for (const FramePile* g : supportedGroups) {
+        const FrameMember* L = g->members.back();
+        exchange::SupportReaction& o = file.Supports.emplace_back();
+        o.NodeNumber = L->nj->index;
+        for (int c = 0; c < kCases; ++c) {
+            const auto u = static_cast<std::size_t>(c);
+            o.SectionForces[u] = {-L->finalForces[c][6], -L->finalForces[c][7], -L->finalForces[c][11]};
+            o.ActingForces[u] = {-g->headForces[c][0], -g->headForces[c][1], -g->headForces[c][5]};
+            o.Displacements[u] = {RD(1000.0 * L->nj->value[0][c], 3, mode), RD(1000.0 * L->nj->value[1][c], 3, mode),
+                                  RD(1000.0 * L->nj->value[5][c], 3, mode)};
+        }
+    }
+    std::string error;
+    ThrowUnlessWritten(exchange::WriteSupportReactions(folder_, file, &error), exchange::kSupportReactionsName, error);
 }
 
 }  // namespace frame

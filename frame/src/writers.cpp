@@ -33,7 +33,7 @@ double AppliedSeismicRatio(const FrameMember& m, int c) {
 }  // namespace
 
 void FrameAnalysis::WriteModelList() const {
-    static_assert(exchange::kModelListCases == kDesignCases);
+    static_assert(exchange::kDesignCases == kDesignCases);
     exchange::ModelList f;
     const bool d1 = gp.direction == 1;
     for (const FrameNode* n : nodes) {
@@ -174,7 +174,7 @@ void FrameAnalysis::WritePileSectionResults() const {
 }
 
 void FrameAnalysis::WriteSuperstructureForces() const {
-    static_assert(exchange::kDeckForceCases == kDesignCases);
+    static_assert(exchange::kDesignCases == kDesignCases);
     const int mode = gp.roundingMode;
     exchange::DeckForces f;
     for (int c = 0; c < kDesignCases; ++c) {

@@ -131,19 +131,19 @@ TEST(FrameAnalysis, APilePushedInThePositiveSenseMovesThatWayInBothDirections) {
         TempDir dir;
         auto a = Load(dir, SinglePile(kh, 30.0, 1.0, free, H, direction));
         ASSERT_EQ(a->Run(), RunStatus::Completed);
-        const Siji siji = ReadSiji(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
-        const SijiPileCase& c = siji.piles.at(0).cases[0];
-        EXPECT_NEAR(c.headForce[0], H, 1e-9);  // H
-        EXPECT_NEAR(c.headEnd[1], H, 1e-9);    // S
+        const exchange::SupportReactions siji = ReadSupportReactions(dir.path, ReadModelFacts(dir.path / "WIN_VEK2.CAL"));
+        const exchange::HeadValues& c = siji.Piles.at(0).Heads[0];
+        EXPECT_NEAR(c.ActingForces[0], H, 1e-9);  // H
+        EXPECT_NEAR(c.SectionForces[1], H, 1e-9);    // S
         const FramePile& pile = *a->piles.front();
         const FrameMember& m = *pile.members.front();
         const double EI = m.E * m.Iy, beta = std::pow(1.0 * kh / (4.0 * EI), 0.25);
         const double expected = 1000.0 * H * (std::pow(1.0 + beta * free, 3) + 0.5) / (3.0 * EI * beta * beta * beta);
-        EXPECT_NEAR(c.headDisp[0], expected, 0.0015);
-        EXPECT_GT(c.headDisp[2], 0.0);  // the rotation
+        EXPECT_NEAR(c.Displacements[0], expected, 0.0015);
+        EXPECT_GT(c.Displacements[2], 0.0);  // the rotation
         // The diagram's head value (kuidata.csv, dmndata.csv) agrees.
-        EXPECT_NEAR(1000.0 * pile.elements.back()->localDisp[0][7], c.headDisp[0], 0.001);
-        seen[static_cast<std::size_t>(direction)] = {c.headForce[0], c.headEnd[1], c.headDisp[0], c.headDisp[2]};
+        EXPECT_NEAR(1000.0 * pile.elements.back()->localDisp[0][7], c.Displacements[0], 0.001);
+        seen[static_cast<std::size_t>(direction)] = {c.ActingForces[0], c.SectionForces[1], c.Displacements[0], c.Displacements[2]};
     }
     EXPECT_EQ(seen[0], seen[1]);
 }

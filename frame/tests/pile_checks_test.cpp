@@ -99,26 +99,27 @@ TEST(GoverningMoments, LargestOfThreeTable) {
 
 TEST(GoverningMoments, ProtrudingPileAgainstTheBeamOnSprings) {
     const auto r = RunPile(ProtrudingPile());
-    const SijiPileCase& c = r->Case(0);
+    const exchange::PileCheckCase& c = r->Case(0);
     // Above the ground no shear changes sign: the larger end, the ground.
-    EXPECT_DOUBLE_EQ(c.upper.moment, 1000.0);
-    EXPECT_DOUBLE_EQ(c.upper.depth, 10.0);
-    EXPECT_EQ(c.upper.flag, 0);
-    EXPECT_NEAR(c.soil.moment, kSoilMax, 0.002);
-    EXPECT_DOUBLE_EQ(c.soil.depth, 10.532);
-    EXPECT_EQ(c.soil.flag, 1);
-    EXPECT_DOUBLE_EQ(c.half, 512.687);
-    EXPECT_DOUBLE_EQ(c.halfDepth, 14.134);
+    EXPECT_DOUBLE_EQ(c.Upper.Moment, 1000.0);
+    EXPECT_DOUBLE_EQ(c.Upper.Depth, 10.0);
+    EXPECT_EQ(c.Upper.Flag, 0);
+    EXPECT_NEAR(c.SoilMax.Moment, kSoilMax, 0.002);
+    EXPECT_DOUBLE_EQ(c.SoilMax.Depth, 10.532);
+    EXPECT_EQ(c.SoilMax.Flag, 1);
+    EXPECT_DOUBLE_EQ(c.HalfMoment, 512.687);
+    EXPECT_DOUBLE_EQ(c.HalfMomentDepth, 14.134);
     // The soil maximum governs the check: its section B, the axial force P.
-    ASSERT_EQ(c.points.size(), 1u);
-    EXPECT_NEAR(c.points[0].M, kSoilMax, 0.002);
-    EXPECT_NEAR(c.points[0].N, 1000.0, 1e-6);
-    EXPECT_EQ(c.points[0].Z, 0.0119);
-    EXPECT_EQ(c.points[0].A, 0.04946);
-    EXPECT_EQ(c.points[0].r, 0.348);
+    ASSERT_EQ(c.Points.size(), 1u);
+    EXPECT_NEAR(c.Points[0].Moment, kSoilMax, 0.002);
+    EXPECT_NEAR(c.Points[0].Axial, 1000.0, 1e-6);
+    EXPECT_EQ(c.Points[0].Section.Modulus, 0.0119);
+    EXPECT_EQ(c.Points[0].Section.Area, 0.04946);
+    EXPECT_EQ(c.Points[0].Section.Radius, 0.348);
     // 1/beta = 3.554 m of both subgrade variants; the buckling length is the
     // free length.
-    EXPECT_EQ(r->siji.piles[0].buckling, (std::array<double, 4>{10.0, 3.554, 10.0, 3.554}));
+    EXPECT_EQ(r->siji.Piles[0].BucklingLength, (std::array<double, 2>{10.0, 10.0}));
+    EXPECT_EQ(r->siji.Piles[0].InverseBeta, (std::array<double, 2>{3.554, 3.554}));
 }
 
 TEST(GoverningMoments, HalfMomentThatIsNeverReached) {
@@ -131,13 +132,13 @@ TEST(GoverningMoments, HalfMomentThatIsNeverReached) {
     in.members = {{0, 1}, {0, 0}};
     in.toeSupport = "0,0,0";
     const auto r = RunPile(in);
-    const SijiPileCase& c = r->Case(0);
-    EXPECT_GT(c.soil.moment, 1000.0);
-    EXPECT_LT(c.soil.moment, 1200.0);
-    EXPECT_EQ(c.soil.flag, 0);
-    EXPECT_DOUBLE_EQ(c.soil.depth, 12.0);
-    EXPECT_NEAR(c.half, c.soil.moment / 2.0, 0.0005);
-    EXPECT_EQ(c.halfDepth, -1.0);
+    const exchange::PileCheckCase& c = r->Case(0);
+    EXPECT_GT(c.SoilMax.Moment, 1000.0);
+    EXPECT_LT(c.SoilMax.Moment, 1200.0);
+    EXPECT_EQ(c.SoilMax.Flag, 0);
+    EXPECT_DOUBLE_EQ(c.SoilMax.Depth, 12.0);
+    EXPECT_NEAR(c.HalfMoment, c.SoilMax.Moment / 2.0, 0.0005);
+    EXPECT_EQ(c.HalfMomentDepth, -1.0);
 }
 
 TEST(PileStress, CheckPointsAndTheWeakestSection) {
@@ -186,32 +187,34 @@ TEST(PileStress, CheckPointsAndTheWeakestSection) {
         in.global[0] = GlobalLine1(row.atRanges, row.weakest, row.byWall);
         if (row.jointMember >= 0) in.members[row.jointMember].pileFlag = 1;
         const auto r = RunPile(in);
-        const SijiPile& pile = r->siji.piles.at(0);
-        EXPECT_EQ(pile.marked, row.byWall == 0 ? row.jointMember : -1);
-        ASSERT_EQ(pile.ranges.size(), row.levels.empty() ? 0u : row.levels.size() - 1);
-        for (std::size_t i = 0; i < pile.ranges.size(); ++i) {
-            EXPECT_DOUBLE_EQ(pile.ranges[i].top, row.levels[i]);
-            EXPECT_DOUBLE_EQ(pile.ranges[i].bottom, row.levels[i + 1]);
-            EXPECT_EQ(pile.ranges[i].azr, (std::array<double, 3>{row.points[i].A, row.points[i].Z, row.points[i].r}));
+        const exchange::PileCheck& pile = r->siji.Piles.at(0);
+        EXPECT_EQ(pile.JointElement, row.byWall == 0 ? row.jointMember : -1);
+        ASSERT_EQ(pile.Ranges.size(), row.levels.empty() ? 0u : row.levels.size() - 1);
+        for (std::size_t i = 0; i < pile.Ranges.size(); ++i) {
+            EXPECT_DOUBLE_EQ(pile.Ranges[i].TopLevel, row.levels[i]);
+            EXPECT_DOUBLE_EQ(pile.Ranges[i].BottomLevel, row.levels[i + 1]);
+            const exchange::CheckSection& s = pile.Ranges[i].Section;
+            EXPECT_EQ((std::array<double, 3>{s.Area, s.Modulus, s.Radius}),
+                      (std::array<double, 3>{row.points[i].A, row.points[i].Z, row.points[i].r}));
         }
-        const SijiPileCase& c = r->Case(0);
-        ASSERT_EQ(c.points.size(), row.points.size());
+        const exchange::PileCheckCase& c = r->Case(0);
+        ASSERT_EQ(c.Points.size(), row.points.size());
         for (std::size_t i = 0; i < row.points.size(); ++i) {
             SCOPED_TRACE(i);
             const Point& e = row.points[i];
-            const CheckPoint& p = c.points[i];
-            EXPECT_NEAR(p.M, e.M, 0.002);
-            EXPECT_NEAR(p.N, 1000.0, 1e-6);
-            EXPECT_DOUBLE_EQ(p.lambda, e.lambda);
+            const exchange::CheckPoint& p = c.Points[i];
+            EXPECT_NEAR(p.Moment, e.M, 0.002);
+            EXPECT_NEAR(p.Axial, 1000.0, 1e-6);
+            EXPECT_DOUBLE_EQ(p.Slenderness, e.lambda);
             if (row.atRanges == 0) {
-                EXPECT_EQ((std::array<double, 3>{p.Z, p.A, p.r}), (std::array<double, 3>{e.Z, e.A, e.r}));
+                EXPECT_EQ((std::array<double, 3>{p.Section.Modulus, p.Section.Area, p.Section.Radius}), (std::array<double, 3>{e.Z, e.A, e.r}));
             }
-            EXPECT_EQ(p.s.sba, 140.0);
-            EXPECT_EQ(p.s.sca, 131.0);
-            EXPECT_EQ(p.s.sN, e.sigmaC);
-            EXPECT_EQ(p.s.sM, e.sigmaB);
-            EXPECT_DOUBLE_EQ(p.s.ratio, e.ratio);
-            EXPECT_EQ(p.s.tension, -1.0);
+            EXPECT_EQ(p.Stress.AllowableBending, 140.0);
+            EXPECT_EQ(p.Stress.AllowableCompression, 131.0);
+            EXPECT_EQ(p.Stress.AxialStress, e.sigmaC);
+            EXPECT_EQ(p.Stress.BendingStress, e.sigmaB);
+            EXPECT_DOUBLE_EQ(p.Stress.CompressionRatio, e.ratio);
+            EXPECT_EQ(p.Stress.TensionStress, -1.0);
         }
     }
 }
@@ -249,19 +252,19 @@ TEST(PileStress, IncreasedDesignCases) {
         for (int k = 0; k < kDesignCases; ++k) {
             SCOPED_TRACE(k);
             const bool up = row.increased[k];
-            const SijiPileCase& c = r->Case(k);
-            EXPECT_EQ(c.points.at(0).s.sba, up ? 210.0 : 140.0);
-            EXPECT_EQ(c.points.at(0).s.sca, up ? 197.0 : 131.0);
-            EXPECT_DOUBLE_EQ(c.points.at(0).s.ratio, up ? 0.511 : 0.767);
-            ASSERT_TRUE(c.joint.has_value());
-            EXPECT_DOUBLE_EQ(c.joint->N, 1000.0);
-            EXPECT_NEAR(std::fabs(c.joint->M), 300.0, 1e-6);
-            EXPECT_EQ(c.joint->s.sba, up ? 189.0 : 126.0);
-            EXPECT_EQ(c.joint->s.sca, up ? 189.0 : 126.0);
-            EXPECT_EQ(c.joint->s.sN, 27.0);
-            EXPECT_EQ(c.joint->s.sM, 33.0);
-            EXPECT_DOUBLE_EQ(c.joint->s.ratio, up ? 0.317 : 0.476);
-            EXPECT_EQ(c.reduction, 0.9);
+            const exchange::PileCheckCase& c = r->Case(k);
+            EXPECT_EQ(c.Points.at(0).Stress.AllowableBending, up ? 210.0 : 140.0);
+            EXPECT_EQ(c.Points.at(0).Stress.AllowableCompression, up ? 197.0 : 131.0);
+            EXPECT_DOUBLE_EQ(c.Points.at(0).Stress.CompressionRatio, up ? 0.511 : 0.767);
+            ASSERT_GE(r->siji.Piles.at(0).JointElement, 0);
+            EXPECT_DOUBLE_EQ(c.JointAxial, 1000.0);
+            EXPECT_NEAR(std::fabs(c.JointMoment), 300.0, 1e-6);
+            EXPECT_EQ(c.JointStress.AllowableBending, up ? 189.0 : 126.0);
+            EXPECT_EQ(c.JointStress.AllowableCompression, up ? 189.0 : 126.0);
+            EXPECT_EQ(c.JointStress.AxialStress, 27.0);
+            EXPECT_EQ(c.JointStress.BendingStress, 33.0);
+            EXPECT_DOUBLE_EQ(c.JointStress.CompressionRatio, up ? 0.317 : 0.476);
+            EXPECT_EQ(c.JointReductionRate, 0.9);
             EXPECT_EQ(r->Bearing().Cases[k].SafetyFactor, up ? 2.0 : 2.5);
             EXPECT_DOUBLE_EQ(r->head.Allowable.at(0).Cases[k].AllowableBearingStress, up ? 10.8 : 7.2);
         }
@@ -277,19 +280,19 @@ TEST(PileStress, TensionAtTheMaximumAndAtTheJoint) {
     in.loadSets[1] = {100.0, -1000.0, 0, 0, 0, 0};
     in.members[5].pileFlag = 1;
     const auto r = RunPile(in);
-    const SijiPileCase& c = r->Case(0);
-    const CheckPoint& p = c.points.at(0);
-    EXPECT_NEAR(p.N, -1000.0, 1e-6);
-    EXPECT_EQ(p.s.sN, -20.0);
-    EXPECT_EQ(p.s.sM, 86.0);
-    EXPECT_EQ(p.s.tension, 106.0);
-    EXPECT_EQ(p.s.ratio, -1.0);
-    ASSERT_TRUE(c.joint.has_value());
-    EXPECT_DOUBLE_EQ(c.joint->N, -1000.0);
-    EXPECT_EQ(c.joint->s.sN, -27.0);
-    EXPECT_EQ(c.joint->s.sM, 33.0);
-    EXPECT_EQ(c.joint->s.tension, 60.0);
-    EXPECT_EQ(c.joint->s.ratio, -1.0);
+    const exchange::PileCheckCase& c = r->Case(0);
+    const exchange::CheckPoint& p = c.Points.at(0);
+    EXPECT_NEAR(p.Axial, -1000.0, 1e-6);
+    EXPECT_EQ(p.Stress.AxialStress, -20.0);
+    EXPECT_EQ(p.Stress.BendingStress, 86.0);
+    EXPECT_EQ(p.Stress.TensionStress, 106.0);
+    EXPECT_EQ(p.Stress.CompressionRatio, -1.0);
+    ASSERT_GE(r->siji.Piles.at(0).JointElement, 0);
+    EXPECT_DOUBLE_EQ(c.JointAxial, -1000.0);
+    EXPECT_EQ(c.JointStress.AxialStress, -27.0);
+    EXPECT_EQ(c.JointStress.BendingStress, 33.0);
+    EXPECT_EQ(c.JointStress.TensionStress, 60.0);
+    EXPECT_EQ(c.JointStress.CompressionRatio, -1.0);
     // Pulled in every case: the pull-out capacity of the bearing check.
     EXPECT_EQ(r->Bearing().Cases[0].PullOutCase, 1);
 }

@@ -3,7 +3,6 @@
 // those of a bent of calculation direction 1 against the same bent analysed
 // in direction 0.
 #include <gtest/gtest.h>
-#include <gtest/gtest-spi.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "builder/build_job.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "support/pile_results.hpp"
 #include "program_folder.hpp"
@@ -51,8 +51,9 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
     if (HasFatalFailure()) return;
     const ModelFacts m = ReadModelFacts(dir.path / "WIN_VEK2.CAL");
     ASSERT_GT(m.soilPiles, 0);
-    // Each reader fails the test at the first line that leaves its layout.
-    const Siji siji = ReadSiji(dir.path, m);
+    // Each reader refuses a file that leaves its layout; test_siji.csv's
+    // fails the test at the first such line.
+    const exchange::SupportReactions siji = ReadSupportReactions(dir.path, m);
     const auto testSiji = ReadTestSiji(dir.path, m);
     const exchange::BearingResults bearing =
         exchange::ReadBearingResults(dir.path, static_cast<std::size_t>(m.soilPiles));
@@ -65,25 +66,25 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
 
     for (int p = 0; p < m.soilPiles; ++p) {
         SCOPED_TRACE("pile in soil " + std::to_string(p));
-        const SijiPile& s = siji.piles.at(p);
+        const exchange::PileCheck& s = siji.Piles.at(p);
         // The head forces of all 34 cases: components 0, 1 and 5 of
         // test_siji.csv in Parts B and D of siji.csv; the soil maximum of the
         // design cases in both files.
         for (int k = 0; k < 34; ++k) {
             const auto& t = testSiji[k].at(p);
             EXPECT_EQ((std::array<double, 3>{t[0], t[1], t[5]}),
-                      (std::array<double, 3>{s.headLines[k][6], s.headLines[k][7], s.headLines[k][8]}))
+                      s.Heads[k].ActingForces)
                 << "case " << k;
-            EXPECT_EQ(t[6], k < 9 ? s.cases[k].soil.moment : 0.0) << "case " << k;
+            EXPECT_EQ(t[6], k < 9 ? s.Cases[k].SoilMax.Moment : 0.0) << "case " << k;
         }
         // Check ranges follow each other from the head down.
-        for (std::size_t i = 1; i < s.ranges.size(); ++i) EXPECT_EQ(s.ranges[i].top, s.ranges[i - 1].bottom);
-        EXPECT_LE(s.ranges.size(), 7u);
+        for (std::size_t i = 1; i < s.Ranges.size(); ++i) EXPECT_EQ(s.Ranges[i].TopLevel, s.Ranges[i - 1].BottomLevel);
+        EXPECT_LE(s.Ranges.size(), 7u);
         // The example passes its stress checks.
         for (int k = 0; k < 9; ++k) {
-            for (const CheckPoint& c : s.cases[k].points) EXPECT_LE(c.s.ratio, 1.0) << "case " << k;
-            if (s.cases[k].joint) {
-                EXPECT_LE(s.cases[k].joint->s.ratio, 1.0) << "case " << k;
+            for (const exchange::CheckPoint& c : s.Cases[k].Points) EXPECT_LE(c.Stress.CompressionRatio, 1.0) << "case " << k;
+            if (s.JointElement >= 0) {
+                EXPECT_LE(s.Cases[k].JointStress.CompressionRatio, 1.0) << "case " << k;
             }
         }
         // The soil runs of the bearing and the embedment files are the same
@@ -202,56 +203,65 @@ TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
     const auto d1 = RunPile(in);
     ASSERT_EQ(d1->model.direction, 1);
 
-    const SijiPile& a = d0->siji.piles.at(0);
-    const SijiPile& b = d1->siji.piles.at(0);
-    EXPECT_EQ(b.marked, a.marked);
-    EXPECT_EQ(b.buckling, a.buckling);
+    const exchange::PileCheck& a = d0->siji.Piles.at(0);
+    const exchange::PileCheck& b = d1->siji.Piles.at(0);
+    EXPECT_EQ(b.JointElement, a.JointElement);
+    EXPECT_EQ(b.BucklingLength, a.BucklingLength);
+    EXPECT_EQ(b.InverseBeta, a.InverseBeta);
     for (int k = 0; k < 34; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(b.headLines[k], a.headLines[k]);
+        EXPECT_EQ(b.Heads[k].SectionForces, a.Heads[k].SectionForces);
+        EXPECT_EQ(b.Heads[k].Displacements, a.Heads[k].Displacements);
+        EXPECT_EQ(b.Heads[k].ActingForces, a.Heads[k].ActingForces);
     }
     for (int k = 0; k < 9; ++k) {
         SCOPED_TRACE(k);
-        const SijiPileCase& p = a.cases[k];
-        const SijiPileCase& q = b.cases[k];
-        EXPECT_EQ((std::array<double, 6>{q.upper.moment, q.upper.depth, q.soil.moment, q.soil.depth, q.half,
-                                         q.halfDepth}),
-                  (std::array<double, 6>{p.upper.moment, p.upper.depth, p.soil.moment, p.soil.depth, p.half,
-                                         p.halfDepth}));
-        ASSERT_EQ(q.points.size(), 1u);
-        EXPECT_EQ(q.points[0].M, p.points[0].M);
-        EXPECT_EQ(q.points[0].N, p.points[0].N);
-        EXPECT_EQ(q.points[0].s.ratio, p.points[0].s.ratio);
+        const exchange::PileCheckCase& p = a.Cases[k];
+        const exchange::PileCheckCase& q = b.Cases[k];
+        EXPECT_EQ((std::array<double, 6>{q.Upper.Moment, q.Upper.Depth, q.SoilMax.Moment, q.SoilMax.Depth,
+                                         q.HalfMoment, q.HalfMomentDepth}),
+                  (std::array<double, 6>{p.Upper.Moment, p.Upper.Depth, p.SoilMax.Moment, p.SoilMax.Depth,
+                                         p.HalfMoment, p.HalfMomentDepth}));
+        ASSERT_EQ(q.Points.size(), 1u);
+        EXPECT_EQ(q.Points[0].Moment, p.Points[0].Moment);
+        EXPECT_EQ(q.Points[0].Axial, p.Points[0].Axial);
+        EXPECT_EQ(q.Points[0].Stress.CompressionRatio, p.Points[0].Stress.CompressionRatio);
         // The joint 3 m below the head: |M| = 3 H + M = 350 kN m.
-        ASSERT_TRUE(q.joint.has_value());
-        EXPECT_NEAR(std::fabs(p.joint->M), 350.0, 1e-6);
-        EXPECT_EQ(q.joint->M, p.joint->M);
-        EXPECT_EQ(q.joint->s.sM, p.joint->s.sM);
-        EXPECT_EQ(q.joint->s.ratio, p.joint->s.ratio);
+        ASSERT_GE(b.JointElement, 0);
+        EXPECT_NEAR(std::fabs(p.JointMoment), 350.0, 1e-6);
+        EXPECT_EQ(q.JointMoment, p.JointMoment);
+        EXPECT_EQ(q.JointStress.BendingStress, p.JointStress.BendingStress);
+        EXPECT_EQ(q.JointStress.CompressionRatio, p.JointStress.CompressionRatio);
     }
     // The other files: the same text.
     for (const char* f : {"test_siji.csv", "kui_siji.csv", "kui_top.csv", "kui_nire.csv"})
         EXPECT_EQ(d1->dir.Read(f), d0->dir.Read(f)) << f;
 }
 
-TEST(ResultFiles, ReaderRefusesWhatLeavesTheLayout) {
-    // The readers are only as good as what they refuse: a field too many, a
-    // number written otherwise than "%f", a line after the last block, a
-    // line end without CR.
+TEST(ResultFiles, SupportReactionsReaderRefusesWhatLeavesTheLayout) {
+    // Velmik's own siji.csv of a jointed pile, read in another layout or
+    // spoilt: a value short, a line after the last block, a file cut short.
     const auto r = RunPile(JointedPile());
     const std::string good = r->dir.Read("siji.csv");
     const std::size_t first = good.find("\r\n") + 2, second = good.find(",", first);
     ASSERT_EQ(good.substr(first, second - first), "10.000000");  // the first buckling length
+    ModelFacts byRanges = r->model;
+    byRanges.stressCheckPoint = 1;
+    EXPECT_THROW(ReadSupportReactions(r->dir.path, byRanges), common::Refusal);
+    ModelFacts twoPiles = r->model;
+    twoPiles.soilPiles = 2;
+    EXPECT_THROW(ReadSupportReactions(r->dir.path, twoPiles), common::Refusal);
     const std::string bad[] = {
-        good.substr(0, first - 2) + ",0" + good.substr(first - 2),
-        good.substr(0, first) + "10.0" + good.substr(second),
+        good.substr(0, first) + good.substr(second + 1),  // the buckling line one value short
         good + "0\r\n",
-        good.substr(0, good.size() - 2) + "\n",
+        good.substr(0, good.rfind("\r\n", good.size() - 3) + 2),
     };
     for (const std::string& text : bad) {
         r->dir.Write("siji.csv", text);
-        EXPECT_NONFATAL_FAILURE(ReadSiji(r->dir.path, r->model), "siji.csv");
+        EXPECT_THROW(ReadSupportReactions(r->dir.path, r->model), common::Refusal);
     }
+    r->dir.Write("siji.csv", good);
+    EXPECT_EQ(ReadSupportReactions(r->dir.path, r->model).Piles.size(), 1u);
 }
 
 }  // namespace

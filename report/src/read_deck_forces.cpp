@@ -7,7 +7,7 @@
 namespace report {
 
 void CReportJob::ReadDeckForces() {
-    static_assert(exchange::kDeckForceCases == kDesignCases);
+    static_assert(exchange::kDesignCases == kDesignCases);
     const exchange::DeckForces f = exchange::ReadDeckForces(folder_);
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         DeckDiagrams[c].clear();

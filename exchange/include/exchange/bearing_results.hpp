@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kBearingResultsName[] = "kui_siji.csv";
@@ -46,7 +48,7 @@ struct PileBearing {
     double TipN1 = 0.0, TipN2 = 0.0, TipClosure = 0.0;
     double TipArea = 0.0, Perimeter = 0.0, TipDiameter = 0.0;
     double EffectiveArea = 0.0, NegativeFriction = 0.0, TipCapacity = 0.0;
-    std::array<BearingCase, 9> Cases{};
+    std::array<BearingCase, kDesignCases> Cases{};
 };
 
 struct BearingResults {

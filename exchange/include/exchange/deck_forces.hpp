@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kDeckForcesName[] = "jbkdata.csv";
-inline constexpr std::size_t kDeckForceCases = 9;  // the design cases
 
 // A point of a deck member: its distance from the member's start (m) and
 // the displacement (mm), shear and moment there.
@@ -30,7 +31,7 @@ struct DeckMemberForces {
 // Per design case, the deck members in the analysis's order; every case
 // holds the same members with the same number of points.
 struct DeckForces {
-    std::array<std::vector<DeckMemberForces>, kDeckForceCases> Cases;
+    std::array<std::vector<DeckMemberForces>, kDesignCases> Cases;
 };
 
 // The lines of jbkdata.csv, in memory.

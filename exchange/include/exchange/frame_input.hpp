@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kFrameInputName[] = "WIN_VEK2.CAL";
 
-// The analysis cases, and those of a node's or member's load-set line; the
-// two after them take the sets of cases 10 and 11.
-inline constexpr int kFrameCases = 34;
+// The cases of a node's or member's load-set line; the two analysis cases
+// after them take the sets of cases 10 and 11.
 inline constexpr int kFrameCaseSets = 32;
 using CaseLoadSets = std::array<int, kFrameCaseSets>;
 
@@ -35,7 +36,7 @@ struct FrameConditions {
     double AlphaN = 0.0, AlphaE0 = 0.0;
     int SelfWeight = 0;
     int StressCheckPoint = 0, WorstCorrosionCheck = 0, SoilHeaderRead = 0, StressCheckRange = 0;
-    std::array<int, 9> DesignCaseUpliftFlags{};
+    std::array<int, kDesignCases> DesignCaseUpliftFlags{};
     int TractionMethod = 0, BerthingMethod = 0;
     int WholeSuperstructurePiles = 0;  // the study line's piles when the whole deck is taken, else 0
     int PileCountSetting = 0, WaveLineLast = 0;

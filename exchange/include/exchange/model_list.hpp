@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kModelListName[] = "datalist.csv";
-inline constexpr std::size_t kModelListCases = 9;  // the design cases
 
 struct ModelListNode {
     int Index = 0;
@@ -22,7 +23,7 @@ struct ModelListNode {
     int FreeDirection = 0;             // of a roller
     int RotationType = 0;              // codes as TranslationType
     // Per design case the vertical load, the horizontal load and the moment.
-    std::array<std::array<double, 3>, kModelListCases> Loads{};
+    std::array<std::array<double, 3>, kDesignCases> Loads{};
 };
 
 struct ModelListMember {
@@ -37,7 +38,7 @@ struct ModelListMember {
     int PileIndex = -1;
     // Per design case: the loads across the axis at ends i and j, along it
     // at ends i and j, the seismic ratio applied and the loads' lever arm.
-    std::array<std::array<double, 6>, kModelListCases> Loads{};
+    std::array<std::array<double, 6>, kDesignCases> Loads{};
 };
 
 struct ModelList {

@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kPileSectionResultsName[] = "kuidata.csv";
 inline constexpr char kPileForceDiagramsName[] = "dmndata.csv";
-
-inline constexpr std::size_t kDiagramDesignCases = 9;
-inline constexpr std::size_t kDiagramAnalysisCases = 34;
 
 // A point along a pile or deck line: its distance from the group's start
 // (kuidata.csv: the depth below the head), displacement (mm), shear,
@@ -33,7 +32,7 @@ struct DiagramPoint {
 // without elements writes its count and no points.
 struct PileSectionDiagram {
     int PointCount = 0;
-    std::array<std::vector<DiagramPoint>, kDiagramDesignCases> Cases;
+    std::array<std::vector<DiagramPoint>, kDesignCases> Cases;
 };
 
 struct PileSectionResults {
@@ -50,7 +49,7 @@ struct DiagramGroup {
 struct PileForceDiagrams {
     std::vector<DiagramGroup> Groups;
     // Per analysis case, per group its points.
-    std::array<std::vector<std::vector<DiagramPoint>>, kDiagramAnalysisCases> Cases;
+    std::array<std::vector<std::vector<DiagramPoint>>, kAnalysisCases> Cases;
 };
 
 // The lines of kuidata.csv.

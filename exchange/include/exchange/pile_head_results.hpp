@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kPileHeadResultsName[] = "kui_top.csv";
 
 // The design cases of the pile checks and the load groups (study conditions).
-inline constexpr std::size_t kPileDesignCases = 9;
 inline constexpr std::size_t kPileLoadGroups = 6;
 
 // One design case by the allowable-stress method.
@@ -35,7 +36,7 @@ struct PileHeadAllowable {
     // The effective depths (mm): punching, pull-out, the two sides.
     double PunchDepth = 0.0, PullDepth = 0.0;
     std::array<double, 2> SideDepth{};
-    std::array<PileHeadAllowableCase, kPileDesignCases> Cases{};
+    std::array<PileHeadAllowableCase, kDesignCases> Cases{};
 };
 
 // One load group by the limit-state method; per side [0] push-in, [1] pull-out.
@@ -57,8 +58,8 @@ struct PileHeadLimitGroup {
 struct PileHeadLimitState {
     // Per design case and load row (0 horizontal, 1 vertical, 5 moment) the
     // five load kinds' values and factors, and the row's design value.
-    std::array<std::array<std::array<double, 5>, 6>, kPileDesignCases> DesignTermsA{}, DesignTermsB{};
-    std::array<std::array<double, 6>, kPileDesignCases> DesignRowTotals{};
+    std::array<std::array<std::array<double, 5>, 6>, kDesignCases> DesignTermsA{}, DesignTermsB{};
+    std::array<std::array<double, 6>, kDesignCases> DesignRowTotals{};
     double EmbedLength = 0.0;
     std::array<double, 2> EdgeDistance{};
     std::array<PileHeadLimitGroup, kPileLoadGroups> Groups{};

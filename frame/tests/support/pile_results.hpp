@@ -18,13 +18,13 @@ namespace frame_test {
 struct PileResults {
     TempDir dir;
     ModelFacts model;
-    Siji siji;
+    exchange::SupportReactions siji;
     exchange::BearingResults bearing;
     exchange::PileHeadResults head;
     exchange::EmbedmentResults embedment;
     std::vector<std::string> warnings;  // results the run could not get
 
-    const SijiPileCase& Case(int k) const { return siji.piles.at(0).cases.at(k); }
+    const exchange::PileCheckCase& Case(int k) const { return siji.Piles.at(0).Cases.at(k); }
     const exchange::PileBearing& Bearing() const { return bearing.Piles.at(0); }
     const exchange::PileEmbedment& Embedment() const { return embedment.Piles.at(0); }
 };
@@ -37,7 +37,7 @@ inline std::unique_ptr<PileResults> RunPile(const frame_gen::PileInput& in) {
     auto a = Load(r->dir, in.Text(), o);
     EXPECT_EQ(a->Run(), frame::RunStatus::Completed);
     r->model = ReadModelFacts(r->dir.path / "WIN_VEK2.CAL");
-    r->siji = ReadSiji(r->dir.path, r->model);
+    r->siji = ReadSupportReactions(r->dir.path, r->model);
     if (r->model.soilPiles > 0) {
         r->bearing = exchange::ReadBearingResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles));
         r->head = exchange::ReadPileHeadResults(r->dir.path, static_cast<std::size_t>(r->model.soilPiles), r->model.designMethod);

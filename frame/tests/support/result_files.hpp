@@ -1,24 +1,23 @@
 #pragma once
-// Readers of Velmik's pile-check result files siji.csv and test_siji.csv
-// that walk each file line by line against its layout: every line must hold
-// the number and kind of fields the layout gives it, every block must repeat
-// as often as its counts say, and nothing may follow the last block. A line
-// that does not fit is a test failure naming the file and the line; the
-// values read come back for the tests to compare with values worked by hand.
+// The model facts Velmik's pile-check result files depend on, siji.csv read
+// through its one reader, and a reader of test_siji.csv (no program reads
+// it) that walks the file line by line against its layout: every line must
+// hold the number and kind of fields the layout gives it and nothing may
+// follow the last block. A line that does not fit is a test failure naming
+// the file and the line.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/text_file.hpp"
 #include "exchange/frame_input.hpp"
-#include "exchange/pile_head_results.hpp"
+#include "exchange/support_reactions.hpp"
 
 namespace frame_test {
 
@@ -142,169 +141,9 @@ inline ModelFacts ReadModelFacts(const std::filesystem::path& input) {
     return m;
 }
 
-// siji.csv.
-struct StressValues {
-    double sba = 0, sca = 0, sN = 0, sM = 0, ratio = 0, tension = 0;
-};
-struct CheckPoint {
-    double M = 0, N = 0, lambda = 0;
-    double Z = 0, A = 0, r = 0;  // the check at the maximum moment only
-    StressValues s;
-};
-struct JointCheck {
-    double N = 0, M = 0;
-    StressValues s;
-};
-struct PartMax {
-    double moment = 0, depth = 0;
-    int flag = 0;
-};
-struct SijiPileCase {
-    std::array<double, 3> headEnd{}, headDisp{}, headForce{};
-    PartMax upper, soil;
-    double half = 0, halfDepth = 0, reduction = 0;
-    std::vector<CheckPoint> points;
-    std::optional<JointCheck> joint;
-};
-struct SijiRange {
-    double top = 0, bottom = 0;
-    std::array<double, 3> azr{};
-};
-struct SijiPile {
-    int marked = -1;
-    std::array<double, 4> buckling{};  // l1, 1/beta1, l2, 1/beta2
-    std::array<double, 3> headAZr{};
-    std::optional<std::array<double, 3>> jointAZr;
-    std::vector<SijiRange> ranges;
-    std::array<SijiPileCase, 9> cases;
-    std::array<std::array<double, 9>, 34> headLines{};  // lines 1-3 of every case (Parts B and D)
-};
-struct SijiGroupCase {
-    int node = 0;
-    std::array<double, 9> values{};
-};
-struct Siji {
-    std::vector<SijiPile> piles;  // the piles in soil, in pile order
-    int groupCount = 0;
-    std::vector<std::array<SijiGroupCase, 34>> groups;
-};
-
-inline StressValues ReadStress(LayoutCursor& c) {
-    StressValues s;
-    const auto a = c.Line("ffff");
-    const auto b = c.Line("ff");
-    s.sba = a[0];
-    s.sca = a[1];
-    s.sN = a[2];
-    s.sM = a[3];
-    s.ratio = b[0];
-    s.tension = b[1];
-    return s;
-}
-
-inline Siji ReadSiji(const std::filesystem::path& folder, const ModelFacts& m) {
-    LayoutCursor c(folder / "siji.csv");
-    Siji s;
-    s.piles.resize(m.soilPiles);
-    for (SijiPile& p : s.piles) {
-        p.marked = c.Int();
-        const auto b = c.Line("ffff");
-        std::copy(b.begin(), b.end(), p.buckling.begin());
-        const auto h = c.Line("fff");
-        std::copy(h.begin(), h.end(), p.headAZr.begin());
-        if (p.marked >= 0) {
-            const auto j = c.Line("fff");
-            p.jointAZr = std::array<double, 3>{j[0], j[1], j[2]};
-        }
-        if (m.stressCheckPoint != 0) {
-            const int ranges = c.Int();
-            EXPECT_GE(ranges, 0) << "siji.csv: range count";
-            for (int i = 0; i < ranges && c.ok(); ++i) {
-                SijiRange r;
-                const auto l = c.Line("ff");
-                r.top = l[0];
-                r.bottom = l[1];
-                const auto v = c.Line("fff");
-                r.azr = {v[0], v[1], v[2]};
-                p.ranges.push_back(r);
-            }
-        }
-    }
-    auto headLines = [&](SijiPile& p, int k) {
-        for (int i = 0; i < 3; ++i) {
-            const auto v = c.Line("fff");
-            for (int j = 0; j < 3; ++j) p.headLines[k][3 * i + j] = v[j];
-        }
-    };
-    auto jointLines = [&](SijiPile& p) -> std::optional<JointCheck> {
-        if (p.marked < 0) return std::nullopt;
-        JointCheck j;
-        const auto v = c.Line("ff");
-        j.N = v[0];
-        j.M = v[1];
-        j.s = ReadStress(c);
-        return j;
-    };
-    for (int k = 0; k < 9; ++k)
-        for (SijiPile& p : s.piles) {
-            SijiPileCase& pc = p.cases[k];
-            headLines(p, k);
-            for (int j = 0; j < 3; ++j) {
-                pc.headEnd[j] = p.headLines[k][j];
-                pc.headDisp[j] = p.headLines[k][3 + j];
-                pc.headForce[j] = p.headLines[k][6 + j];
-            }
-            for (PartMax* part : {&pc.upper, &pc.soil}) {
-                const auto v = c.Line("ffd");
-                *part = {v[0], v[1], static_cast<int>(v[2])};
-            }
-            const auto h = c.Line("fff");
-            pc.half = h[0];
-            pc.halfDepth = h[1];
-            pc.reduction = h[2];
-            if (m.stressCheckPoint == 0) {
-                CheckPoint cp;
-                const auto v = c.Line("ffffff");
-                cp.M = v[0];
-                cp.Z = v[1];
-                cp.N = v[2];
-                cp.A = v[3];
-                cp.r = v[4];
-                cp.lambda = v[5];
-                cp.s = ReadStress(c);
-                pc.points.push_back(cp);
-            } else {
-                const int n = c.Int();
-                EXPECT_EQ(n, static_cast<int>(p.ranges.size())) << "siji.csv: points of case " << k;
-                for (int i = 0; i < n && c.ok(); ++i) {
-                    CheckPoint cp;
-                    const auto v = c.Line("fff");
-                    cp.M = v[0];
-                    cp.N = v[1];
-                    cp.lambda = v[2];
-                    cp.s = ReadStress(c);
-                    pc.points.push_back(cp);
-                }
-            }
-            pc.joint = jointLines(p);
-        }
-    s.groupCount = c.Int();
-    s.groups.resize(s.groupCount > 0 ? s.groupCount : 0);
-    auto groupLines = [&](std::array<SijiGroupCase, 34>& g, int k) {
-        g[k].node = c.Int();
-        for (int i = 0; i < 3; ++i) {
-            const auto v = c.Line("fff");
-            for (int j = 0; j < 3; ++j) g[k].values[3 * i + j] = v[j];
-        }
-    };
-    for (int k = 0; k < 9; ++k)
-        for (auto& g : s.groups) groupLines(g, k);
-    for (int k = 9; k < 34; ++k)
-        for (SijiPile& p : s.piles) headLines(p, k);
-    for (int k = 9; k < 34; ++k)
-        for (auto& g : s.groups) groupLines(g, k);
-    c.ExpectEnd();
-    return s;
+// siji.csv through its one reader, in the layout the model gives.
+inline exchange::SupportReactions ReadSupportReactions(const std::filesystem::path& folder, const ModelFacts& m) {
+    return exchange::ReadSupportReactions(folder, static_cast<std::size_t>(m.soilPiles), m.stressCheckPoint);
 }
 
 // test_siji.csv: per case, per pile in soil, the six head forces and the soil
