@@ -10,6 +10,7 @@
 
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
+#include "support/pile_input.hpp"
 #include "support/result_files.hpp"
 #include "support/test_folder.hpp"
 
@@ -23,44 +24,22 @@ namespace {
 // `free` metres of it stand above the ground. In calculation direction 1 the
 // load acts along -z, the positive sense of that direction's forces.
 std::string SinglePile(double kh, double length, double segment, double free, double H, int direction = 0) {
-    std::string s = "1110,1\n2,1,0,6.250,0,0,0,0,0," + std::to_string(direction) + ",0.0,0.0,0,0,0,1,0\n"
-                    "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000\n24.000,1.300,1.000,1.000,1.000,1.000\n"
-                    "1,1,1,1,1,0,0\n0,0.00,0,0.000,10.100,0.000\n0.000,0.000,0.000,0.000,0.000\n"
-                    "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000\n"
-                    "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000\n";
-    s += "100,2\n0.000,0.000,0.000,0.000,0.000,0.000,0\n" +
-         (direction == 0 ? frame_gen::Fmt("%.3f,0.000,0.000", H) : frame_gen::Fmt("0.000,0.000,%.3f", -H)) +
-         ",0.000,0.000,0.000,1\n";
-    s += "101,1\n0.000,0.000,0.000,0.000,0.000,0.000,0.000,0\n";
-    s += "1000,1\n0,1.000000,0.016000,0.000000,0.000000,0.000000,0.000000,77.000000,"
-         "200000000.000000,77000000.000000,0.000000,0,0.000000,0.000000,0,0\n";
-    s += "1001,2\n0.000,0.000,0.000,0,0.000,0.000,0.000,0,0\n10.000,0.000," +
-         frame_gen::Fmt("%.3f", kh) + ",0,0.000,0.000,0.000,0,1\n";
+    frame_gen::PileInput in;
+    in.conditions.Direction = direction;
+    in.alongZ = direction == 1;
+    in.soils = {frame_gen::GivenKhSoil(10.0, kh)};
+    // Toe held in x and y and against rotation.
+    in.toeSupport = {2, 0, 3};
     const int soilMembers = static_cast<int>(std::lround(length / segment));
-    const int nodes = soilMembers + 1 + (free > 0 ? 1 : 0);
-    s += "1011," + std::to_string(nodes) + "\n";
-    std::string zeros, loaded;
-    for (int c = 0; c < 32; ++c) {
-        zeros += std::string("0") + (c < 31 ? "," : "");
-        loaded += std::string(c == 0 ? "1" : "0") + (c < 31 ? "," : "");
+    for (int k = 0; k <= soilMembers; ++k) in.nodes.push_back({0.0, -length + k * segment});
+    for (int k = 0; k < soilMembers; ++k) in.members.push_back({0, 1});
+    if (free > 0) {
+        in.nodes.push_back({0.0, free});
+        in.members.push_back({0, 0});
     }
-    for (int k = 0; k < nodes; ++k) {
-        const double level = k <= soilMembers ? -length + k * segment : free;
-        const bool head = k == nodes - 1;
-        s += "0.000000," + frame_gen::Fmt("%.6f", level) + ",0.000000," + (k == 0 ? "2,0,3" : head ? "3,0,2" : "3,0,3") +
-             "," + std::to_string(k) + "\n" + (head ? loaded : zeros) + "\n";
-    }
-    const int members = nodes - 1;
-    s += "1111," + std::to_string(members) + "\n";
-    std::string list;
-    for (int k = 0; k < members; ++k) {
-        s += std::to_string(k) + "," + std::to_string(k + 1) + ",0," + (k < soilMembers ? "1" : "0") +
-             ",0.000,0,0,0.000,0,0," + std::to_string(k) + "\n" + zeros + "\n";
-        list += std::to_string(k) + (k + 1 < members ? "," : "");
-    }
-    s += "1101,1\n0,0,0,30.000,30.000,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200,0," +
-         std::to_string(members) + ",1,1,0.000\n" + list + "\n9999,0";
-    return s;
+    in.loadSets.push_back({H, 0, 0, 0, 0, 0});
+    in.headLoadSet[0] = 1;
+    return in.Text();
 }
 
 }  // namespace

@@ -15,24 +15,19 @@ namespace {
 // Steel pipe D 1.0 m, wall 16 mm, no corrosion: A 0.04946 m2, I 0.00598 m4.
 // Perimeter U = RD(pi x 1.0, 3) = 3.142 m, tip area Ap = RD(pi/4, 3) = 0.785
 // m2, weight 77 x 0.04946 = 3.808 kN/m.
-const std::string kPipe = frame_gen::GivenPipe(0.016, 0.04946, 0.00598, 0.0119, 0.348);
+const exchange::FrameSectionRow kPipe = frame_gen::GivenPipe(0.016, 0.04946, 0.00598, 0.0119, 0.348);
 
-// A soil line: N, E0, kh (method 0: given), method, cohesion, its gradient,
-// reference level, bearing class.
-std::string Sand(double N, int bearingClass = 0, double kh = 30000.0) {
-    char b[128];
-    std::snprintf(b, sizeof b, "%.3f,0.000,%.3f,0,0.000,0.000,0.000,%d", N, kh, bearingClass);
-    return b;
+// Soil sets of kh given.
+exchange::FrameSoilRow Sand(double N, int bearingClass = 0, double kh = 30000.0) {
+    return frame_gen::GivenKhSoil(N, kh, bearingClass);
 }
-std::string Clay(double N, double cohesion, int bearingClass = 0) {
-    char b[128];
-    std::snprintf(b, sizeof b, "%.3f,0.000,30000.000,0,%.3f,0.000,0.000,%d", N, cohesion, bearingClass);
-    return b;
+exchange::FrameSoilRow Clay(double N, double cohesion, int bearingClass = 0) {
+    return frame_gen::GivenKhSoil(N, 30000.0, bearingClass, cohesion);
 }
 
 struct Layer {
     double thickness;
-    std::string soil;
+    exchange::FrameSoilRow soil;
     int section = 0;
 };
 
@@ -58,11 +53,12 @@ frame_gen::PileInput LayeredPile(const std::vector<Layer>& layers, double free =
     return in;
 }
 
-std::string PileFields(int driving, int tipMethod, int variant, double T1, double T2) {
-    char b[160];
-    std::snprintf(b, sizeof b, "%d,%d,%d,%.3f,%.3f,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200",
-                  driving, tipMethod, variant, T1, T2);
-    return b;
+void SetPileFields(frame_gen::PileInput& in, int driving, int tipMethod, int variant, double T1, double T2) {
+    in.pile.DrivingMethod = driving;
+    in.pile.InnerConstruction = tipMethod;
+    in.pile.InnerCodeEdition = variant;
+    in.pile.TipValue1 = T1;
+    in.pile.TipValue2 = T2;
 }
 
 }  // namespace
@@ -98,7 +94,7 @@ TEST(Bearing, InnerExcavationTipMethodsAndFrictionVariants) {
     for (const Row& row : rows) {
         SCOPED_TRACE("tip method " + std::to_string(row.tipMethod) + ", friction variant " + std::to_string(row.variant));
         frame_gen::PileInput in = LayeredPile({{4.0, Sand(10)}, {3.0, Clay(0, 150)}, {3.0, Sand(40, 1)}});
-        in.pileFields = PileFields(1, row.tipMethod, row.variant, 40.0, 2.0);
+        SetPileFields(in, 1, row.tipMethod, row.variant, 40.0, 2.0);
         in.headLoadSet[1] = 1;
         const auto r = RunPile(in);
         const exchange::PileBearing& b = r->Bearing();
@@ -139,7 +135,7 @@ TEST(Bearing, DrivingMethodOtherIsNetOfThePileWeight) {
     // Negative friction: force (15 + 120) U = 424.17, capacity 160 U + 785 =
     // 1287.72.
     frame_gen::PileInput in = LayeredPile({{3.0, Clay(0.3, 20)}, {3.0, Clay(7, 50)}, {4.0, Sand(20, 1)}});
-    in.pileFields = PileFields(2, 0, 0, 5.0, 1.0);
+    SetPileFields(in, 2, 0, 0, 5.0, 1.0);
     in.loadSets.push_back({0.0, -1000.0, 0, 0, 0, 0});
     in.headLoadSet[3] = 2;
     const auto r = RunPile(in);
@@ -184,20 +180,19 @@ TEST(Bearing, PileWeightWithBuoyancy) {
     // Water above the head: all under: 165.444 and 165.447. Water below the
     // toe: all above: 190.4 and 190.425. No buoyancy: 3.808 x 50 = 190.4 both.
     struct Row {
-        const char* line5;
-        double W, W0;
+        int innerExtraInt;
+        double innerExtraReal, W, W0;
     };
-    for (const Row& row : {Row{"0,0.00,1,2.000,10.100,0.000", 169.437, 169.443},
-                           Row{"0,0.00,1,4.000,10.100,0.000", 168.438, 168.444},
-                           Row{"0,0.00,1,12.000,10.100,0.000", 165.444, 165.447},
-                           Row{"0,0.00,1,-50.000,10.100,0.000", 190.4, 190.425},
-                           Row{"0,0.00,0,2.000,10.100,0.000", 190.4, 190.4}}) {
-        SCOPED_TRACE(row.line5);
+    for (const Row& row : {Row{1, 2.0, 169.437, 169.443}, Row{1, 4.0, 168.438, 168.444},
+                           Row{1, 12.0, 165.444, 165.447}, Row{1, -50.0, 190.4, 190.425},
+                           Row{0, 2.0, 190.4, 190.4}}) {
+        SCOPED_TRACE(std::to_string(row.innerExtraInt) + " " + std::to_string(row.innerExtraReal));
         frame_gen::PileInput in =
             LayeredPile({{10.0, Sand(10)}, {10.0, Sand(10)}, {10.0, Sand(10)}, {10.0, Sand(10)}}, 10.0);
         in.nodes = {{0.0, -40.0}, {0.0, -30.0}, {0.0, -20.0}, {0.0, -10.0}, {0.0, 0.0}, {0.0, 4.0}, {0.0, 10.0}};
         in.members.push_back({0, 0});
-        in.global[4] = row.line5;
+        in.conditions.InnerExtraInt = row.innerExtraInt;
+        in.conditions.InnerExtraReal = row.innerExtraReal;
         const auto r = RunPile(in);
         EXPECT_DOUBLE_EQ(r->Bearing().WeightAfterCorrosion, row.W);
         EXPECT_DOUBLE_EQ(r->Bearing().WeightBeforeCorrosion, row.W0);
@@ -210,10 +205,11 @@ TEST(Bearing, SafetyFactorTable) {
     // GAIBU line 2 all 0 only cases 1, 2, 5, 6 are increased; with the
     // coefficients of 0, 3, 4, their switch and the traction and berthing
     // switches set, all are.
-    const char* normal = "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000";
-    const char* increased = "1,0,0,1,1,0,0,0,0,1,1,1,0,1,0.000";
+    exchange::FrameConditions normal = frame_gen::PileConditions(), increased = normal;
+    increased.DesignCaseUpliftFlags = {1, 0, 0, 1, 1, 0, 0, 0, 0};
+    increased.TractionMethod = increased.BerthingMethod = increased.WaveLineLast = 1;
     struct Row {
-        const char* line2;
+        const exchange::FrameConditions& conditions;
         int toeClass;
         bool pull;
         std::array<double, 9> Fs;
@@ -227,10 +223,10 @@ TEST(Bearing, SafetyFactorTable) {
         {increased, 0, true, {2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5, 2.5}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.line2) + (row.pull ? " pull-out" : " push-in") + " toe class " +
+        SCOPED_TRACE(std::string(&row.conditions == &normal ? "normal" : "increased") + (row.pull ? " pull-out" : " push-in") + " toe class " +
                      std::to_string(row.toeClass));
         frame_gen::PileInput in = LayeredPile({{10.0, Sand(10, row.toeClass)}});
-        in.global[1] = row.line2;
+        in.conditions = row.conditions;
         in.loadSets[1] = {0.0, row.pull ? -1000.0 : 1000.0, 0, 0, 0, 0};
         for (int k = 0; k < 9; ++k) in.headLoadSet[k] = 1;
         const auto r = RunPile(in);
@@ -259,8 +255,8 @@ TEST(Bearing, NegativeSkinFrictionOfADrivenPile) {
     // (180 + 180) M U + tip = 2262.24 + 7065 = 9327.24.
     frame_gen::PileInput in = LayeredPile(
         {{2.0, Clay(0, 30)}, {2.0, Sand(5, 3)}, {2.0, Sand(8, 2)}, {3.0, Clay(0, 80, 1)}, {3.0, Sand(30, 1)}});
-    in.global[0] = "2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0,0,0,2,0";
-    in.global[4] = "0,0.00,0,0.000,10.100,60.000";
+    in.conditions.SoilHeaderRead = 2;
+    in.conditions.CohesionCap = 60.0;
     const auto r = RunPile(in);
     const exchange::PileBearing& b = r->Bearing();
     ASSERT_EQ(b.Layers.size(), 5u);
@@ -297,12 +293,12 @@ TEST(SoilRuns, MeanCohesionIsAPairwiseAverage) {
     // the pile its beta.)
     frame_gen::PileInput in;
     in.sections = {kPipe};
-    in.soils = {"2.000,0.000,30000.000,0,0.000,10.000,0.000,0"};
+    in.soils = {frame_gen::GivenKhSoil(2.0, 30000.0, 0, 0.0, 10.0)};
     in.nodes = {{0.0, -5.5}, {0.0, -2.5}, {0.0, -1.5}, {0.0, -0.5}, {0.0, 5.0}};
     in.members = {{0, 1}, {0, 1}, {0, 1}, {0, 0}};
     in.loadSets.push_back({0.0, 1000.0, 0, 0, 0, 0});
     in.headLoadSet[0] = 1;
-    in.global[4] = "0,0.00,0,0.000,10.100,100.000";
+    in.conditions.CohesionCap = 100.0;
     const auto r = RunPile(in);
     const exchange::PileBearing& b = r->Bearing();
     ASSERT_EQ(b.Layers.size(), 1u);
@@ -327,7 +323,8 @@ TEST(Embedment, LayeredMethodStopsAtTheLimit) {
     // gets nothing.
     frame_gen::PileInput in =
         LayeredPile({{4.0, Sand(10, 0, 10000)}, {6.0, Sand(20, 0, 40000)}, {10.0, Sand(30, 0, 90000)}});
-    in.global[4] = "1,2.50,0,0.000,10.100,0.000";
+    in.conditions.EmbedmentCheck = 1;
+    in.conditions.EmbedmentX = 2.5;
     const auto r = RunPile(in);
     EXPECT_EQ(r->embedment.EmbedmentMode, 1);
     EXPECT_EQ(r->embedment.EmbedmentValue, 2.5);

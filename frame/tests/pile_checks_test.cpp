@@ -31,11 +31,8 @@ frame_gen::PileInput RakedPile(double change, double P, double T, bool upperThin
     for (double along : {20.0, 8.0, change, 0.0})
         in.nodes.push_back({std::round(along * s * 1000.0) / 1000.0, -along * c});
     // Upper wall 16 mm, lower 12 mm, both corroding 1 mm.
-    in.sections = {
-        "0,1.000000,0.016000,0,0,0,0,77.000000,200000000.000000,77000000.000000,0.001000,0,0,0,0",
-        "0,1.000000,0.012000,0,0,0,0,77.000000,200000000.000000,77000000.000000,0.001000,0,0,0,0"};
-    in.soils = {"10.000,0.000,18000.000,0,0.000,0.000,0.000,0",
-                "20.000,0.000,40000.000,0,0.000,0.000,0.000,0"};
+    in.sections = {frame_gen::PlainPipe(0.016, 0.001), frame_gen::PlainPipe(0.012, 0.001)};
+    in.soils = {frame_gen::GivenKhSoil(10.0, 18000.0), frame_gen::GivenKhSoil(20.0, 40000.0)};
     in.members = {{1, 2, 10.0}, {1, 1, 10.0}, {0, 1, 10.0}};
     if (upperThinner) std::swap(in.sections[0], in.sections[1]);
     // Nodal loads count y downwards.
@@ -77,11 +74,12 @@ frame_gen::PileInput ProtrudingPile() {
     return in;
 }
 
-// GAIBU line 1 with the stress-check switches: at each range (field 14), the
-// weakest section (15), ranges by corrosion and wall (17).
-std::string GlobalLine1(int atRanges, int weakest, int byWall) {
-    return "2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0," + std::to_string(atRanges) + "," + std::to_string(weakest) +
-           ",1," + std::to_string(byWall);
+// The stress-check switches: at each range, the weakest section, ranges by
+// corrosion and wall.
+void SetStressChecks(exchange::FrameConditions& g, int atRanges, int weakest, int byWall) {
+    g.StressCheckPoint = atRanges;
+    g.WorstCorrosionCheck = weakest;
+    g.StressCheckRange = byWall;
 }
 
 }  // namespace
@@ -130,7 +128,7 @@ TEST(GoverningMoments, HalfMomentThatIsNeverReached) {
     frame_gen::PileInput in = ProtrudingPile();
     in.nodes = {{0.0, -2.0}, {0.0, 0.0}, {0.0, 10.0}};
     in.members = {{0, 1}, {0, 0}};
-    in.toeSupport = "0,0,0";
+    in.toeSupport = {0, 0, 0};
     const auto r = RunPile(in);
     const exchange::PileCheckCase& c = r->Case(0);
     EXPECT_GT(c.SoilMax.Moment, 1000.0);
@@ -184,7 +182,7 @@ TEST(PileStress, CheckPointsAndTheWeakestSection) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         frame_gen::PileInput in = ProtrudingPile();
-        in.global[0] = GlobalLine1(row.atRanges, row.weakest, row.byWall);
+        SetStressChecks(in.conditions, row.atRanges, row.weakest, row.byWall);
         if (row.jointMember >= 0) in.members[row.jointMember].pileFlag = 1;
         const auto r = RunPile(in);
         const exchange::PileCheck& pile = r->siji.Piles.at(0);
@@ -222,7 +220,7 @@ TEST(PileStress, CheckPointsAndTheWeakestSection) {
 TEST(PileStress, IncreasedDesignCases) {
     // GAIBU line 2: fields 1, 4, 5 the coefficients of design cases 0, 3, 4,
     // 10 and 11 the traction and berthing switches, 14 the coefficient
-    // switch. Design cases 1, 2, 5, 6 are always increased; 0, 3, 4 when
+    // switch (the record's WaveLineLast). Design cases 1, 2, 5, 6 are always increased; 0, 3, 4 when
     // their coefficient is not 0 and the switch is set; 7 and 8 by their own
     // switches. An increased case multiplies sigma_ba and sigma_ca by 1.5
     // (the joint's too), lowers the push-in safety factor from 2.5 to 2.0
@@ -232,22 +230,27 @@ TEST(PileStress, IncreasedDesignCases) {
     // 86/140 + 20/131 = 0.767 or 86/210 + 20/197 = 0.511. At the joint (the
     // top of C, joint efficiency 0.9): 126 or 189, ratio (33 + 27) / 126 =
     // 0.476 or 60 / 189 = 0.317.
+    // Traction, berthing and the switch of cases 0, 3 and 4.
     struct Row {
-        const char* line2;
+        std::array<int, 9> coefficients;
+        int traction, berthing, zeroThreeFour;
         std::array<bool, 9> increased;
     };
     const Row rows[] = {
-        {"0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000", {0, 1, 1, 0, 0, 1, 1, 0, 0}},
-        {"1,0,0,1,1,0,0,0,0,1,1,1,0,1,0.000", {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {"1,0,0,1,1,0,0,0,0,1,0,1,0,0,0.000", {0, 1, 1, 0, 0, 1, 1, 1, 0}},
-        {"1,0,0,0,1,0,0,0,0,0,1,1,0,1,0.000", {1, 1, 1, 0, 1, 1, 1, 0, 1}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, {0, 1, 1, 0, 0, 1, 1, 0, 0}},
+        {{1, 0, 0, 1, 1, 0, 0, 0, 0}, 1, 1, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {{1, 0, 0, 1, 1, 0, 0, 0, 0}, 1, 0, 0, {0, 1, 1, 0, 0, 1, 1, 1, 0}},
+        {{1, 0, 0, 0, 1, 0, 0, 0, 0}, 0, 1, 1, {1, 1, 1, 0, 1, 1, 1, 0, 1}},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.line2);
+        SCOPED_TRACE(static_cast<int>(&row - rows));
         frame_gen::PileInput in = ProtrudingPile();
-        in.global[1] = row.line2;
+        in.conditions.DesignCaseUpliftFlags = row.coefficients;
+        in.conditions.TractionMethod = row.traction;
+        in.conditions.BerthingMethod = row.berthing;
+        in.conditions.WaveLineLast = row.zeroThreeFour;
         in.members[5].pileFlag = 1;  // the joint at the top of C
-        in.pileFields = "0,0,0,30.000,30.000,1.000,0.900,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200";
+        in.pile.JointReduction = 0.9;
         const auto r = RunPile(in);
         for (int k = 0; k < kDesignCases; ++k) {
             SCOPED_TRACE(k);
@@ -302,11 +305,11 @@ namespace {
 // kN/m in design case 0.
 frame_gen::PileInput TwoSpanDeckGroup() {
     frame_gen::PileInput in;
-    in.inSoil = 0;
+    in.pile.FromGrid = 0;
     in.nodes = {{0.0, 0.0}, {5.0, 0.0}, {10.0, 0.0}};
     in.members = {{0, 0, 0.0, 0, 1}, {0, 0, 0.0, 0, 1}};
-    in.toeSupport = "1,0,0";
-    in.headSupport = "1,0,1";
+    in.toeSupport = {1, 0, 0};
+    in.headSupport = {1, 0, 1};
     in.memberLoadSets.push_back({0, 0, 10.0, 10.0, 0, 0, 0});
     in.memberLoadCases = {};
     in.memberLoadCases[0] = true;
@@ -531,7 +534,7 @@ TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
     // The run says so and writes -1 (no value) for beta and kh.
     frame_gen::PileInput in;
     in.nodes = {{0.0, -20.0}, {0.0, -15.0}, {0.0, 0.0}};
-    in.soils = {"10.000,0.000,100000.000,0,0.000,0.000,0.000,0", "10.000,0.000,100000.000,0,0.000,0.000,0.000,0"};
+    in.soils = {frame_gen::GivenKhSoil(10.0, 100000.0), frame_gen::GivenKhSoil(10.0, 100000.0)};
     in.members = {{0, 1, 0.0}, {0, 2, 0.0}};
     in.loadSets.push_back({10.0, 0, 0, 0, 0, 0});
     in.headLoadSet[0] = 1;

@@ -199,7 +199,7 @@ TEST(ResultFiles, DirectionOneAgainstTheMirroredBent) {
     frame_gen::PileInput in = JointedPile();
     const auto d0 = RunPile(in);
     in.alongZ = true;
-    in.global[0] = "2,1,0,6.250,0,0,0,0,0,1,0.0,0.0,0,0,0,1,0";
+    in.conditions.Direction = 1;
     const auto d1 = RunPile(in);
     ASSERT_EQ(d1->model.direction, 1);
 

@@ -106,8 +106,9 @@ void ExpectChapter3Lists(const fs::path& folder) {
     const Script s = ReadScript(folder / "VEK_03SHGN.PDT");
     const exchange::ModelList list = exchange::ReadModelList(folder);
     const int nodes = static_cast<int>(list.Nodes.size()), members = static_cast<int>(list.Members.size());
-    EXPECT_EQ(nodes, BlockCount(folder / "WIN_VEK2.CAL", "1011"));
-    EXPECT_EQ(members, BlockCount(folder / "WIN_VEK2.CAL", "1111"));
+    const exchange::FrameInput model = ReadFrameModel(folder / "WIN_VEK2.CAL");
+    EXPECT_EQ(list.Nodes.size(), model.Nodes.size());
+    EXPECT_EQ(list.Members.size(), model.Members.size());
 
     const auto nodeRows = s.Of("VEK_SGN07.PFM");
     ASSERT_EQ(static_cast<int>(nodeRows.size()), (nodes + 1) / 2);

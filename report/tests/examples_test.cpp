@@ -129,8 +129,9 @@ void ExpectModelList(const CReportJob& read, const fs::path& folder) {
     CReportJob job(folder);
     job.Conditions = read.Conditions;
     job.ReadModelList();
-    EXPECT_EQ(job.Model.Nodes.size(), static_cast<std::size_t>(BlockCount(folder / "WIN_VEK2.CAL", "1011")));
-    EXPECT_EQ(job.Model.Members.size(), static_cast<std::size_t>(BlockCount(folder / "WIN_VEK2.CAL", "1111")));
+    const exchange::FrameInput model = ReadFrameModel(folder / "WIN_VEK2.CAL");
+    EXPECT_EQ(job.Model.Nodes.size(), model.Nodes.size());
+    EXPECT_EQ(job.Model.Members.size(), model.Members.size());
     for (std::size_t k = 0; k < job.Model.Nodes.size(); ++k) EXPECT_EQ(job.Model.Nodes[k].NodeNumber, static_cast<int>(k));
     // Every pile of the study position stands on members in soil.
     int inSoil = 0;

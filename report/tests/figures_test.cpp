@@ -1263,7 +1263,7 @@ void ExpectExampleFigures(const std::string& example) {
     int members = 0;
     for (const FigureText& t : RecordsOf<FigureText>(ReadFigure(run.folder / "ZM_FRM.PZK")))
         members += t.text.starts_with("(");
-    EXPECT_EQ(members, BlockCount(run.folder / "WIN_VEK2.CAL", "1111"));
+    EXPECT_EQ(static_cast<std::size_t>(members), ReadFrameModel(run.folder / "WIN_VEK2.CAL").Members.size());
     for (int c = 0; c < kDesignCases; ++c)
         if (job.NodeLoadCount[static_cast<std::size_t>(c)] + job.MemberLoadCount[static_cast<std::size_t>(c)] > 0)
             names.push_back(WriteLoadFigures(job, work, c));

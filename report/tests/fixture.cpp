@@ -14,9 +14,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "common/fields.hpp"
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/frame_input.hpp"
 #include "project/catalogs.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
@@ -216,15 +216,10 @@ std::vector<std::string> MissingPlacements(const fs::path& folder) {
     return missing;
 }
 
-// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
-int BlockCount(const fs::path& file, const std::string& code) {
+exchange::FrameInput ReadFrameModel(const fs::path& file) {
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(file, lines));
-    for (const std::string& line : lines)
-        if (line.rfind(code + ",", 0) == 0 && line.find(',', code.size() + 1) == std::string::npos)
-            return common::ToInt(line.substr(code.size() + 1));
-    ADD_FAILURE() << "no block " << code;
-    return -1;
+    return exchange::ReadFrameInput(lines);
 }
 
 }  // namespace report::test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/frame_input.hpp"
 #include "project/project_data.hpp"
 
 namespace report::test {
@@ -51,7 +52,7 @@ ChainRun RunChain(const std::string& example, const std::string& name,
 // not there (or, for a form, does not name itself on its first line).
 std::vector<std::string> MissingPlacements(const fs::path& folder);
 
-// The count on the header line of a block of WIN_VEK2.CAL ("<code>,<count>").
-int BlockCount(const fs::path& file, const std::string& code);
+// The frame model of a WIN_VEK2.CAL, through its one reader.
+exchange::FrameInput ReadFrameModel(const fs::path& file);
 
 }  // namespace report::test

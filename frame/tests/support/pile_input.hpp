@@ -1,26 +1,54 @@
 #pragma once
-// Writes the frame-analysis input (WIN_VEK2.CAL) of one pile standing alone:
-// nodes from the toe to the head, one member between each two, a free head
-// loaded by a nodal load set chosen per case. Small enough that the values a
-// test expects can be worked by hand from the fields set here.
+// Writes the frame-analysis input (WIN_VEK2.CAL, through its one writer) of
+// one pile standing alone: nodes from the toe to the head, one member between
+// each two, a free head loaded by a nodal load set chosen per case. Small
+// enough that the values a test expects can be worked by hand from the
+// fields set here.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "exchange/frame_input.hpp"
+
 namespace frame_gen {
 
-// A section line of given values (type 2): steel pipe of diameter 1.0 m,
-// wall t, area A, second moment I, modulus Z, radius of gyration r (m),
-// corrosion c, steel grade 0. Without corrosion the analysis keeps these
-// values as they are; with it, it works A, I, Z and r out from the corroded
-// outer diameter.
-inline std::string GivenPipe(double t, double A, double I, double Z, double r, double c = 0.0) {
-    char b[256];
-    std::snprintf(b, sizeof b,
-                  "2,1.000000,%f,%f,%f,%f,%f,77.000000,200000000.000000,77000000.000000,%f,0,%f,0.000000,0", t, A,
-                  I, Z, r, c, I);
-    return b;
+// A steel pipe of diameter 1.0 m and wall t whose values the analysis works
+// out itself (type 0), corrosion c, steel grade 0.
+inline exchange::FrameSectionRow PlainPipe(double t, double c = 0.0) {
+    return {0, 1.0, t, 0.0, 0.0, {0.0, 0.0, 77.0, 200000000.0, 77000000.0}, c, 0, 0.0, 0.0, 0};
+}
+
+// A section of given values (type 2): steel pipe of diameter 1.0 m, wall t,
+// area A, second moment I, modulus Z, radius of gyration r (m), corrosion c,
+// steel grade 0. Without corrosion the analysis keeps these values as they
+// are; with it, it works A, I, Z and r out from the corroded outer diameter.
+inline exchange::FrameSectionRow GivenPipe(double t, double A, double I, double Z, double r, double c = 0.0) {
+    return {2, 1.0, t, A, I, {Z, r, 77.0, 200000000.0, 77000000.0}, c, 0, I, 0.0, 0};
+}
+
+// A soil set of given kh (method 0).
+inline exchange::FrameSoilRow GivenKhSoil(double N, double kh, int bearing = 0, double cohesion = 0.0,
+                                          double cohesionGradient = 0.0) {
+    return {N, 0.0, kh, 0, cohesion, cohesionGradient, 0.0, bearing};
+}
+
+// The calculation conditions every pile test starts from: elements of 1 m,
+// clay N factor 6.25, M 1 (the soil-header field), concrete 24 with
+// material factor 1.3, every head check on, sea water 10.1 kN/m3, load
+// factors 1.
+inline exchange::FrameConditions PileConditions() {
+    exchange::FrameConditions g;
+    g.PierType = 1;
+    g.ClayNFactor = 6.25;
+    g.SoilHeaderRead = 1;
+    g.WholeSuperstructurePiles = 1;
+    g.ConcreteStrength = 24.0;
+    g.MaterialFactor = 1.3;
+    g.StructureFactors = {1.0, 1.0, 1.0, 1.0};
+    g.HeadCheckFlags = {1, 1, 1, 1, 1};
+    g.SeaWaterWeight = 10.1;
+    for (auto& factors : g.LoadFactors) factors = {1.0, 1.0};
+    return g;
 }
 
 struct PileInput {
@@ -33,15 +61,13 @@ struct PileInput {
         int pileFlag = 0;  // 1: the field joint ends here
         int loadSet = 0;   // member load set in the cases of memberLoadCases
     };
+    // Translation type, free direction, rotation type of a node.
+    using Support = std::array<int, 3>;
     std::vector<Node> nodes;  // toe first, head last
     std::vector<Member> members;  // member k joins nodes k and k + 1
-    // Section lines: type, D, t, A, I, Z, r, unit weight, E, G, corrosion,
-    // grade, Iz, J, multiplicity.
-    std::vector<std::string> sections{
-        "0,1.000000,0.016000,0,0,0,0,77.000000,200000000.000000,77000000.000000,0.000000,0,0,0,0"};
-    // Soil lines after the empty layer 0: N, E0, kh, kh method, cohesion,
-    // cohesion gradient, its reference level, bearing class.
-    std::vector<std::string> soils{"10.000,0.000,30000.000,0,0.000,0.000,0.000,0"};
+    std::vector<exchange::FrameSectionRow> sections{PlainPipe(0.016)};
+    // Soil sets after the empty set 0.
+    std::vector<exchange::FrameSoilRow> soils{GivenKhSoil(10.0, 30000.0)};
     // Nodal load sets (x, y, z, 3 moments); set 0 is no load.
     std::vector<std::array<double, 6>> loadSets{{0, 0, 0, 0, 0, 0}};
     std::array<int, 34> headLoadSet{};  // per analysis case
@@ -49,92 +75,63 @@ struct PileInput {
     // eccentric moment); set 0 is no load.
     std::vector<std::array<double, 7>> memberLoadSets{{0, 0, 0, 0, 0, 0, 0}};
     std::array<bool, 34> memberLoadCases{true};
-    // GAIBU lines 1-8.
-    std::array<std::string, 8> global{
-        "2,1,0,6.250,0,0,0,0,0,0,0.0,0.0,0,0,0,1,0",
-        "0,0,0,0,0,0,0,0,0,0,0,1,0,0,0.000",
-        "24.000,1.300,1.000,1.000,1.000,1.000",
-        "1,1,1,1,1,0,0",
-        "0,0.00,0,0.000,10.100,0.000",
-        "0.000,0.000,0.000,0.000,0.000",
-        "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000",
-        "1.000,1.000,1.000,1.000,1.000,1.000,1.000,1.000"};
-    // PILE fields 1-14: driving method, inner construction, edition, tip
-    // values, joint reduction, embedment, punching and pull depths, ratios,
-    // edge distances.
-    std::string pileFields = "0,0,0,30.000,30.000,1.000,1.000,0.100,0.300,0.300,0.0100000,0.0100000,0.200,0.200";
-    double pileCount = 1.0, projecting = 0.0;
-    int inSoil = 1;  // 0: a deck member group
+    exchange::FrameConditions conditions = PileConditions();
+    // Driving method, inner construction, edition, tip values, joint
+    // reduction, embedment, punching and pull depths, ratios, edge
+    // distances; a pile in the ground (FromGrid 0: a deck member group).
+    exchange::FramePileRow pile{0, 0, 0, 30.0, 30.0, 1.0, 1.0, 0.1, 0.3, 0.3, 0.01, 0.01, {0.2, 0.2}, 1, 1, 0.0, {}};
     // Support types of the toe: held in x and y, free to rotate (Brannet's
     // toe of tip condition 1); the head free but for the twist about the
     // pile axis; every node between free.
-    std::string toeSupport = "1,0,1", headSupport = "3,0,2", midSupport = "3,0,3";
+    Support toeSupport{1, 0, 1}, headSupport{3, 0, 2}, midSupport{3, 0, 3};
     std::array<int, 34> midLoadSet{};  // nodal load set of the nodes between, per case
     // The pile as Brannet writes a bent of calculation direction 1: in the
     // plane of y and z, positions along the bent (x here) becoming z, a load
     // (c0 .. c5) becoming (c2, c1, -c0, -c5, c4, c3).
     bool alongZ = false;
 
-    std::string Text() const {
-        std::string s;
-        auto line = [&](const std::string& l) { s += l + "\n"; };
-        auto num = [](const char* f, double v) {
-            char b[64];
-            std::snprintf(b, sizeof b, f, v);
-            return std::string(b);
-        };
-        auto perCase = [](auto value) {
-            std::string l;
-            for (int c = 0; c < 32; ++c) l += std::to_string(value(c)) + (c < 31 ? "," : "");
-            return l;
-        };
-        line("1110,1");
-        for (const auto& g : global) line(g);
-        line("100," + std::to_string(loadSets.size()));
-        for (std::size_t k = 0; k < loadSets.size(); ++k) {
-            auto v = loadSets[k];
+    exchange::FrameInput Model() const {
+        exchange::FrameInput f;
+        f.Conditions = conditions;
+        for (auto v : loadSets) {
             if (alongZ) v = {v[2], v[1], -v[0], -v[5], v[4], v[3]};
-            std::string l;
-            for (double x : v) l += num("%.3f", x) + ",";
-            line(l + std::to_string(k));
+            f.NodeLoads.push_back(v);
         }
-        line("101," + std::to_string(memberLoadSets.size()));
-        for (std::size_t k = 0; k < memberLoadSets.size(); ++k) {
-            std::string l;
-            for (double v : memberLoadSets[k]) l += num("%.3f", v) + ",";
-            line(l + std::to_string(k));
-        }
-        line("1000," + std::to_string(sections.size()));
-        for (std::size_t k = 0; k < sections.size(); ++k) line(sections[k] + "," + std::to_string(k));
-        line("1001," + std::to_string(soils.size() + 1));
-        line("0.000,0.000,0.000,0,0.000,0.000,0.000,0,0");
-        for (std::size_t k = 0; k < soils.size(); ++k) line(soils[k] + "," + std::to_string(k + 1));
-        line("1011," + std::to_string(nodes.size()));
+        f.MemberLoads = memberLoadSets;
+        f.Sections = sections;
+        f.SoilSets.push_back({});
+        f.SoilSets.insert(f.SoilSets.end(), soils.begin(), soils.end());
         for (std::size_t k = 0; k < nodes.size(); ++k) {
             const bool toe = k == 0, head = k + 1 == nodes.size();
-            const std::string at = alongZ ? "0.000000," + num("%.6f", nodes[k].y) + "," + num("%.6f", nodes[k].x)
-                                          : num("%.6f", nodes[k].x) + "," + num("%.6f", nodes[k].y) + ",0.000000";
-            line(at + "," + (toe ? toeSupport : head ? headSupport : midSupport) + "," + std::to_string(k));
-            line(perCase([&](int c) { return head ? headLoadSet[c] : toe ? 0 : midLoadSet[c]; }));
+            exchange::FrameNodeRow& r = f.Nodes.emplace_back();
+            r.X = alongZ ? 0.0 : nodes[k].x;
+            r.Z = nodes[k].y;
+            r.Y = alongZ ? nodes[k].x : 0.0;
+            const Support& s = toe ? toeSupport : head ? headSupport : midSupport;
+            r.TranslationType = s[0];
+            r.FreeDirection = s[1];
+            r.RotationType = s[2];
+            for (std::size_t c = 0; c < r.LoadSetNo.size(); ++c)
+                r.LoadSetNo[c] = head ? headLoadSet[c] : toe ? 0 : midLoadSet[c];
         }
-        line("1111," + std::to_string(members.size()));
-        std::string list;
+        exchange::FramePileRow p = pile;
         for (std::size_t k = 0; k < members.size(); ++k) {
             const Member& m = members[k];
-            line(std::to_string(k) + "," + std::to_string(k + 1) + "," + std::to_string(m.section) + "," +
-                 std::to_string(m.soil) + ",0.000,0," + std::to_string(m.pileFlag) + "," +
-                 num("%.3f", m.batter) + ",0,0," + std::to_string(k));
-            line(perCase([&](int c) { return memberLoadCases[c] ? m.loadSet : 0; }));
-            list += std::to_string(k) + (k + 1 < members.size() ? "," : "");
+            exchange::FrameMemberRow& r = f.Members.emplace_back();
+            r.NodeINo = static_cast<int>(k);
+            r.NodeJNo = static_cast<int>(k + 1);
+            r.SectionNo = m.section;
+            r.SoilSetNo = m.soil;
+            r.SectionChangeFlag = m.pileFlag;
+            r.BatterAngle = m.batter;
+            for (std::size_t c = 0; c < r.LoadSetNo.size(); ++c) r.LoadSetNo[c] = memberLoadCases[c] ? m.loadSet : 0;
+            p.Members.push_back(static_cast<int>(k));
         }
-        line("1101,1");
-        line(pileFields + ",0," + std::to_string(members.size()) + "," + std::to_string(inSoil) + "," +
-             num("%.3f", pileCount) + "," +
-             num("%.3f", projecting));
-        line(list);
-        s += "9999,0";
-        return s;
+        f.Piles.push_back(p);
+        return f;
     }
+
+    std::string Text() const { return exchange::FrameInputText(Model()); }
 };
 
 }  // namespace frame_gen
