@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange/frame_input.hpp"
+#include "pile_input.hpp"
 
 namespace frame_gen {
 
@@ -118,18 +119,9 @@ inline exchange::FrameInput BentModel(const BentParams& p) {
 
     exchange::FrameInput f;
     exchange::FrameConditions& g = f.Conditions;
-    g.PierType = 1;
-    g.ClayNFactor = 6.25;
+    g = PileConditions();
     g.Direction = p.direction;
     g.SelfWeight = static_cast<int>(p.selfWeight);
-    g.SoilHeaderRead = 1;
-    g.WholeSuperstructurePiles = 1;
-    g.ConcreteStrength = 24.0;
-    g.MaterialFactor = 1.3;
-    g.StructureFactors = {1.0, 1.0, 1.0, 1.0};
-    g.HeadCheckFlags = {1, 1, 1, 1, 1};
-    g.SeaWaterWeight = 10.1;
-    for (auto& factors : g.LoadFactors) factors = {1.0, 1.0};
     // Nodal load sets: 0 none, 1 head forces, 2 vertical only.
     f.NodeLoads = {{}, {p.headForceX, p.headForceY, 0, 0, 0, 0}, {0, p.headForceY, 0, 0, 0, 0}};
     // Member load sets: 0 none, 1 deck load (plane 1, global vertical).
