@@ -199,7 +199,8 @@ harlune::Project_Data Data(const Project& p) {
         s.slab.deck_slope = p.apron;
         s.frame_model = I16(p.whole);
         s.slab.free_load_width = I16(p.freeLoadingWidth);
-        s.slab.pavement_thickness = p.pavement;
+        // The writer writes the slab as the deck less the pavement.
+        s.slab.pavement_thickness = p.deckTop - p.deckBottom - p.deckSlab;
     } else {
         FillPcDeck(s, rows, p.girdersPerUnit);
     }

@@ -70,7 +70,7 @@ struct Project {
     double apron = 0.0;
     int whole = 0;
     int freeLoadingWidth = 0;
-    double pavement = 0.1;  // RC deck; the slab is the deck less the pavement
+    double deckSlab = 1.0;  // RC slab; the pavement is the deck less the slab
     int girdersPerUnit = 10;
     std::vector<double> rows{5.0, 15.0, 20.0};        // pile rows then the far edge
     std::vector<double> columns{2.5, 7.5, 12.5, 15.0}; // pile columns then the far edge
@@ -104,7 +104,7 @@ struct Project {
 
 // The analysis copy's lines as Harlune's writer writes the project (without
 // the report names when `writeNames` is false). The writer derives the study
-// positions' pile lines and the RC slab thickness.
+// positions' pile lines.
 std::vector<std::string> Lines(const Project& p);
 void Write(const std::filesystem::path& folder, const Project& p);
 // VEK_WIN.CAL of `lines`, for a test that damages what the writer wrote.
