@@ -432,6 +432,11 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         InputErrorPile = info.pile;
         return false;
     }
+    return TakeInput(project, values, error);
+}
+
+bool CBuildJob::TakeInput(const harlune::Project_Data& project, const harlune::Analysis_Values& values,
+                          std::string& error) {
     try {
         CopyProject(project, values, *this);
     } catch (const common::Refusal& e) {

@@ -318,13 +318,18 @@ void CCheckListJob::ReadCheckInput() {
     harlune::Read_Info info;
     if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info))
         throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
+    lines = {};  // the clash finder's model needs the room
     CopyProject(project, values, *this);
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);
+    // The copy is read once: the clash finder takes it as parsed here.
+    FindPileClashes(project, values);
 }
 
 // Brannet runs after the check list: the list asks its pile-clearance check
 // of the same analysis copy, so that both name the same piles.
-void CCheckListJob::FindPileClashes() { pileClashes = builder::PileClashesOf(folder_); }
+void CCheckListJob::FindPileClashes(const harlune::Project_Data& project, const harlune::Analysis_Values& values) {
+    pileClashes = builder::PileClashesOf(folder_, project, values);
+}
 
 }  // namespace checklist

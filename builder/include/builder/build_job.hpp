@@ -14,6 +14,10 @@
 #include "project/project_data.hpp"
 #include "exchange/frame_input.hpp"
 
+namespace harlune {
+struct Analysis_Values;
+}
+
 namespace builder {
 
 class CBuildJob {
@@ -38,6 +42,9 @@ public:
     // Steps, public for the tests.
     bool ReadCalData(std::string& error);
     bool ReadInputFile(std::string& error);
+    // The part of ReadInputFile after the reading: the analysis copy as the
+    // project library parsed it into the job's records, and ZPr_Hoko.
+    bool TakeInput(const harlune::Project_Data& project, const harlune::Analysis_Values& values, std::string& error);
     int SetTributaryWidths();
     int ReadCrossDirectionResult();
     void GeneratePileNodes();
