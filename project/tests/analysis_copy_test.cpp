@@ -105,6 +105,9 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
         {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
         {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
+        // Open reads no number in these (0); a batch program read infinity
+        {"infinite_real", "$上部工天端高", 0, "inf", "数値 \"        inf\" が有限の数ではありません", true},
+        {"nan_real", "$Ｎ値", 0, "-NaN", "数値 \"       -NaN\" が有限の数ではありません", true},
     };
     const auto example = Lines_Of(Small_Rc_Project());
     {
