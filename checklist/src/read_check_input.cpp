@@ -309,16 +309,15 @@ void ReadKjName(CCheckListJob& job) {
 void CCheckListJob::ReadCheckInput() {
     common::LineReader file;
     OpenRequired(folder_, kInputName, file, lim::kProjectFileBytes);
-    std::vector<std::string> lines;
-    lines.reserve(file.LineCount());
-    for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);
-
     harlune::Project_Data project;
     harlune::Analysis_Values values;
     harlune::Read_Info info;
-    if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info))
-        throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
-    lines = {};  // the clash finder's model needs the room
+    const harlune::Next_Line next = [&file](std::string& line) { return file.ReadLine(line); };
+    const bool parsed = harlune::Parse_Analysis_Copy(next, kInputName, project, values, &info).ok;
+    // A line that cannot be read is named before any refusal of the values.
+    for (std::string rest; NextLine(file, kInputName, rest);) {
+    }
+    if (!parsed) throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
     CopyProject(project, values, *this);
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);

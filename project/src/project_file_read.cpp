@@ -62,17 +62,27 @@ bool Plain_Decimal(std::string_view text) {
     return true;
 }
 
+// The lines a Reader reads: all of them in memory, or handed one at a time
+// (trailing CRs not yet trimmed).
+struct Line_Feed {
+    const std::vector<std::string>* all = nullptr;
+    const Next_Line* next = nullptr;
+};
+
 class Reader {
 public:
-    Reader(const std::vector<std::string>& lines, Project_Data& data) : lines_(lines), d(data) {}
+    Reader(Line_Feed lines, Project_Data& data) : lines_(lines), d(data) {}
     // The analysis copy: values as written, the derived values into `values`.
-    Reader(const std::vector<std::string>& lines, Project_Data& data, Analysis_Values& values)
+    Reader(Line_Feed lines, Project_Data& data, Analysis_Values& values)
         : lines_(lines), d(data), as_written_(true), values_(&values) {}
 
     int Run(int max_version);
 
 private:
-    const std::vector<std::string>& lines_;
+    Line_Feed lines_;
+    // Lines handed one at a time are kept here, the last few: a caller
+    // holds a line while it reads at most one more.
+    std::array<std::string, 4> recent_;
     std::size_t pos_ = 0;
     Project_Data& d;
     // The batch programs take the file as Harlune wrote it for them: none of
@@ -89,11 +99,18 @@ private:
     int pile_ = 0;
 
     const std::string& Next() {
-        if (pos_ >= lines_.size()) {
-            throw Refusal("ファイルが途中で終わっています（" + std::to_string(lines_.size()) + " 行しかありません）",
-                          "ファイルエラー");
+        if (lines_.all) {
+            if (pos_ >= lines_.all->size()) Refuse_End(lines_.all->size());
+            return (*lines_.all)[pos_++];
         }
-        return lines_[pos_++];
+        std::string& line = recent_[pos_ % recent_.size()];
+        if (!(*lines_.next)(line)) Refuse_End(pos_);
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        ++pos_;
+        return line;
+    }
+    [[noreturn]] static void Refuse_End(std::size_t lines) {
+        throw Refusal("ファイルが途中で終わっています（" + std::to_string(lines) + " 行しかありません）", "ファイルエラー");
     }
     // A text line is taken whole; a control character left in it is refused
     // here, where the user can still correct the file.
@@ -897,19 +914,21 @@ void Reader::Spread_Per_Line_Values() {
 
 namespace {
 
-File_Result Parse(const std::vector<std::string>& lines, std::string_view name, Project_Data& data, int maxVersion,
-                  Read_Info* info, Analysis_Values* values) {
+File_Result Parse(Line_Feed lines, std::string_view name, Project_Data& data, int maxVersion, Read_Info* info,
+                  Analysis_Values* values) {
     // Any run of CRs before the line feed ends the line: a file that went
     // through a converter twice (CR CR LF) reads as the file it was. Only
-    // such a file is copied to be trimmed.
+    // such a file is copied to be trimmed; lines handed one at a time are
+    // trimmed as they come.
     const auto endsInCr = [](const std::string& line) { return !line.empty() && line.back() == '\r'; };
     std::vector<std::string> trimmedCopy;
-    if (std::any_of(lines.begin(), lines.end(), endsInCr)) {
-        trimmedCopy = lines;
+    if (lines.all && std::any_of(lines.all->begin(), lines.all->end(), endsInCr)) {
+        trimmedCopy = *lines.all;
         for (auto& line : trimmedCopy)
             while (endsInCr(line)) line.pop_back();
+        lines.all = &trimmedCopy;
     }
-    const std::vector<std::string>& trimmed = trimmedCopy.empty() ? lines : trimmedCopy;
+    const Line_Feed& trimmed = lines;
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
     Analysis_Values derived;
@@ -933,12 +952,17 @@ File_Result Parse(const std::vector<std::string>& lines, std::string_view name, 
 
 File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
                                int maxVersion, Read_Info* info) {
-    return Parse(lines, name, data, maxVersion, info, nullptr);
+    return Parse({&lines, nullptr}, name, data, maxVersion, info, nullptr);
 }
 
 File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
                                 Analysis_Values& values, Read_Info* info) {
-    return Parse(lines, name, data, 32767, info, &values);
+    return Parse({&lines, nullptr}, name, data, 32767, info, &values);
+}
+
+File_Result Parse_Analysis_Copy(const Next_Line& next, std::string_view name, Project_Data& data,
+                                Analysis_Values& values, Read_Info* info) {
+    return Parse({nullptr, &next}, name, data, 32767, info, &values);
 }
 
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,

@@ -134,6 +134,48 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
     }
 }
 
+// The batch programs hand the copy over a line at a time: every case reads
+// as the same lines held at once do, to the refusal and its line, and the
+// feed is not asked again once it has said there is no more.
+TEST(AnalysisCopy, LinesHandedOneAtATimeReadAsTheLinesHeldAtOnce) {
+    const auto example = Lines_Of(Small_Rc_Project());
+    auto crcr = example;
+    for (auto& line : crcr) line += "\r\r";
+    auto cut = example;
+    cut.resize(cut.size() / 2);
+    auto refused = example;
+    ReplaceField(refused[LineWith(refused, "$Ｎ値")], 0, "inf");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {{"as written", example}, {"CR CR line ends", crcr}, {"cut short", cut},
+                          {"refused value", refused}, {"empty", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project_Data held, handed;
+        Analysis_Values heldValues, handedValues;
+        Read_Info heldInfo, handedInfo;
+        const bool heldOk = Parse_Analysis_Copy(c.lines, "VEK_WIN.CAL", held, heldValues, &heldInfo).ok;
+        std::size_t k = 0;
+        bool ended = false;
+        const Next_Line next = [&](std::string& line) {
+            EXPECT_FALSE(ended);
+            ended = k == c.lines.size();
+            if (ended) return false;
+            line = c.lines[k++];
+            return true;
+        };
+        EXPECT_EQ(Parse_Analysis_Copy(next, "VEK_WIN.CAL", handed, handedValues, &handedInfo).ok, heldOk);
+        EXPECT_EQ(handedInfo.refusal, heldInfo.refusal);
+        EXPECT_EQ(handedInfo.pile, heldInfo.pile);
+        EXPECT_EQ(handedInfo.version, heldInfo.version);
+        EXPECT_TRUE(handed == held);
+        EXPECT_EQ(handedValues.study_lines, heldValues.study_lines);
+        EXPECT_EQ(handedValues.pile_sections, heldValues.pile_sections);
+    }
+}
+
 // Which support values a pile's driving and construction method use.
 TEST(UsedSupportValues, ByDrivingAndConstructionMethod) {
     Support_Values v;
