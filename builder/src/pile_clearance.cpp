@@ -168,7 +168,7 @@ std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::
     job.ReadCalData(error);
     if (!job.TakeInput(project, values, error)) return {};
     job.SetTributaryWidths();
-    job.GeneratePileNodes();
+    job.GeneratePileTips();
     job.CheckPileClearance();
     return job.Checks.Clashes;
 }

@@ -48,6 +48,9 @@ public:
     int SetTributaryWidths();
     int ReadCrossDirectionResult();
     void GeneratePileNodes();
+    // Each pile's tip alone, as GeneratePileNodes places it: all the pile
+    // clearance needs, without the nodes of a whole model of every pile.
+    void GeneratePileTips();
     void SetupLoadCases();
     // The horizontal force the seismic analysis applies for load row r of
     // seismic case c, in the positive sense: the row's own force H x state
@@ -89,6 +92,7 @@ public:
     const CBuildPile& Pile(int row, int column) const { return *Piles[PileIndex(row, column)]; }
     void SetCorrosionAmounts(CBuildPile& pile) const;
     void AddSectionChangeNode(CBuildPile& pile);
+    CModelNode* NewPileTip(const CBuildPile& pile);
     static int ClassifyLowest(double zone, double section, double soil);
     void ComputeProjectingLength(CBuildPile& pile) const;
     static void ComputePipeSection(CBuildPile& pile);
