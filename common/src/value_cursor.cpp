@@ -126,11 +126,15 @@ int ValueCursor::Count(std::string_view what, int high, int linesEach) {
 }
 
 int ValueCursor::FieldsLeft() const {
+    // A loop of its own: find_first_of looks each character up in its set,
+    // and every line of the pile diagrams is counted so.
+    const auto separator = [](char c) { return c == ' ' || c == ','; };
     int n = 0;
-    std::size_t i = pos_;
-    while ((i = line_.find_first_not_of(" ,", i)) != std::string::npos) {
-        ++n;
-        i = line_.find_first_of(" ,", i);
+    bool inField = false;
+    for (std::size_t i = pos_; i < line_.size(); ++i) {
+        const bool field = !separator(line_[i]);
+        if (field && !inField) ++n;
+        inField = field;
     }
     return n;
 }

@@ -50,6 +50,7 @@ void RunReportInChain(const fs::path& folder) {
     const std::optional<common::RunRecord> checkList = ThisRunsCheckList(folder, run);
     const common::RunRecord* keep = checkList ? &*checkList : nullptr;
     if (const auto failure = reportfile::RemoveReportFiles(folder, keep)) Refuse(*failure);
+    const reportfile::WrittenDigests digests(folder);
     try {
         job.RunReport();
         if (common::RunIdentityOf(folder) != run)
@@ -64,7 +65,7 @@ void RunReportInChain(const fs::path& folder) {
     }
     std::vector<std::string> written = reportfile::ListReportFiles(folder);
     written.push_back(common::FindNoCase(folder, "KEKKA.DAT").filename().string());
-    if (!common::RecordRun(folder, "qantor", run, written, &error)) Refuse(error);
+    if (!common::RecordRun(folder, "qantor", run, written, &error, digests.Files())) Refuse(error);
 }
 
 }  // namespace report
