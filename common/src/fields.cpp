@@ -39,8 +39,13 @@ std::string_view FieldAt(std::string_view line, std::size_t& pos, IsSeparator is
     return field;
 }
 
-bool IsBlank(char c) { return c == ' '; }
-bool IsCsvSeparator(char c) { return c == ' ' || c == ','; }
+// Function objects, not functions: a pointer would be called for every character.
+struct IsBlank {
+    bool operator()(char c) const { return c == ' '; }
+};
+struct IsCsvSeparator {
+    bool operator()(char c) const { return c == ' ' || c == ','; }
+};
 
 template <typename IsSeparator>
 int TakeField(std::string& line, std::string& field, IsSeparator is_separator, bool comma_ends_quote) {
@@ -53,12 +58,12 @@ int TakeField(std::string& line, std::string& field, IsSeparator is_separator, b
 
 }  // namespace
 
-int NextField(std::string& line, std::string& field) { return TakeField(line, field, IsBlank, false); }
+int NextField(std::string& line, std::string& field) { return TakeField(line, field, IsBlank{}, false); }
 
-int NextCsvField(std::string& line, std::string& field) { return TakeField(line, field, IsCsvSeparator, true); }
+int NextCsvField(std::string& line, std::string& field) { return TakeField(line, field, IsCsvSeparator{}, true); }
 
 std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos) {
-    return FieldAt(line, pos, IsCsvSeparator, true);
+    return FieldAt(line, pos, IsCsvSeparator{}, true);
 }
 
 int FieldEquals(std::string_view field, std::string_view text) {
