@@ -207,12 +207,19 @@ bool WriteRunRecord(const fs::path& folder, std::string_view program, const RunR
 bool RecordRun(const fs::path& folder, std::string_view program, const std::string& run,
                const std::vector<std::string>& names, std::string* error,
                const std::vector<RunRecord::File>& written) {
+    RunRecord record;
+    return MakeRunRecord(folder, run, names, record, error, written) &&
+           WriteRunRecord(folder, program, record, error);
+}
+
+bool MakeRunRecord(const fs::path& folder, const std::string& run, const std::vector<std::string>& names,
+                   RunRecord& record, std::string* error, const std::vector<RunRecord::File>& written) {
     std::vector<const RunRecord::File*> byName;
     byName.reserve(written.size());
     for (const RunRecord::File& f : written) byName.push_back(&f);
     const auto nameLess = [](const RunRecord::File* a, const RunRecord::File* b) { return a->name < b->name; };
     std::stable_sort(byName.begin(), byName.end(), nameLess);
-    RunRecord record;
+    record = RunRecord();
     record.run = run;
     for (const std::string& name : names) {
         std::error_code ec;
@@ -232,7 +239,7 @@ bool RecordRun(const fs::path& folder, std::string_view program, const std::stri
         }
         if (!record.Add(folder, probe.name, error)) return false;
     }
-    return WriteRunRecord(folder, program, record, error);
+    return true;
 }
 
 bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::string* error) {

@@ -81,21 +81,28 @@ void RunReportInChain(const fs::path& folder) {
     }
     clearOldReport();
     const reportfile::WrittenDigests digests(folder);
+    common::RunRecord record;
+    bool recorded = false;
     try {
         job.WriteChapters();
-        if (common::RunIdentityOf(folder) != run)
+        // The inputs digested again while the record is made.
+        std::future<std::string> runAfter =
+            std::async(std::launch::async | std::launch::deferred, [&] { return common::RunIdentityOf(folder); });
+        std::vector<std::string> written = reportfile::ListReportFiles(folder);
+        written.push_back(common::FindNoCase(folder, "KEKKA.DAT").filename().string());
+        // The check list's files as Tismol's record gives them (checked
+        // above), the report's as they were written.
+        std::vector<common::RunRecord::File> digested =
+            checkList ? checkList->files : std::vector<common::RunRecord::File>{};
+        for (common::RunRecord::File& f : digests.Files()) digested.push_back(std::move(f));
+        recorded = common::MakeRunRecord(folder, run, written, record, &error, digested);
+        if (runAfter.get() != run)
             Refuse("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
     } catch (...) {
         RemoveWholeReport(folder);
         throw;
     }
-    std::vector<std::string> written = reportfile::ListReportFiles(folder);
-    written.push_back(common::FindNoCase(folder, "KEKKA.DAT").filename().string());
-    // The check list's files as Tismol's record gives them (checked above),
-    // the report's as they were written.
-    std::vector<common::RunRecord::File> digested = checkList ? checkList->files : std::vector<common::RunRecord::File>{};
-    for (common::RunRecord::File& f : digests.Files()) digested.push_back(std::move(f));
-    if (!common::RecordRun(folder, "qantor", run, written, &error, digested)) Refuse(error);
+    if (!recorded || !common::WriteRunRecord(folder, "qantor", record, &error)) Refuse(error);
 }
 
 }  // namespace report

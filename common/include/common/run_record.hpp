@@ -99,6 +99,9 @@ bool WriteRunRecord(const std::filesystem::path& folder, std::string_view progra
 bool RecordRun(const std::filesystem::path& folder, std::string_view program, const std::string& run,
                const std::vector<std::string>& names, std::string* error = nullptr,
                const std::vector<RunRecord::File>& written = {});
+// The record RecordRun writes, made and not written.
+bool MakeRunRecord(const std::filesystem::path& folder, const std::string& run, const std::vector<std::string>& names,
+                   RunRecord& record, std::string* error = nullptr, const std::vector<RunRecord::File>& written = {});
 // Removes the record first thing in a run, so that no earlier run's record
 // stands beside this run's files; false with a message.
 bool RemoveRunRecord(const std::filesystem::path& folder, std::string_view program, std::string* error = nullptr);
