@@ -645,6 +645,7 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
     };
     std::vector<std::thread> threads;
     const std::size_t wanted = std::min<std::size_t>(common::UsableProcessors(), tasks);
+    threads.reserve(wanted);  // so that only a thread's start can fail below
     try {
         while (threads.size() + 1 < wanted) threads.emplace_back(writeTasks);
     } catch (const std::system_error&) {
