@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "common/file_access.hpp"
+#include "common/run_record.hpp"
 
 namespace common {
 namespace {
@@ -478,6 +479,10 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
     return true;
 }
 
+TextWriter::TextWriter() = default;
+
+TextWriter::TextWriter(const std::filesystem::path& path) { Open(path); }
+
 TextWriter::~TextWriter() { Abandon(); }
 
 bool TextWriter::Open(const std::filesystem::path& path) {
@@ -485,6 +490,7 @@ bool TextWriter::Open(const std::filesystem::path& path) {
     error_.clear();
     line_number_ = 0;
     buffer_.clear();
+    digest_.reset();
     target_ = path;
     if (!file_.Create(path)) {
         error_ = file_.error();
@@ -518,11 +524,14 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     return true;
 }
 
+void TextWriter::DigestAsWritten() { digest_ = std::make_unique<Digester>(); }
+
 bool TextWriter::Flush() {
     if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
         error_ = file_.error();
         return false;
     }
+    if (digest_) digest_->Add(buffer_);
     buffer_.clear();
     return true;
 }
