@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -97,23 +98,35 @@ int main() {
     };
     options.warning = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
     frame::FrameAnalysis analysis(folder, options);
+    // The pile names are read on a thread of their own while the analysis
+    // runs; the program ends only once that thread has.
+    std::shared_future<std::vector<int>> pileIds;
+    auto waitForPileIds = [&pileIds] {
+        if (pileIds.valid()) pileIds.wait();
+    };
     try {
         std::string error;
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
         const std::string run = RunOfModel(folder);
-        analysis.NamePiles(PileIdsOfRun(folder, run));
+        pileIds = std::async(std::launch::async, [folder, run] { return PileIdsOfRun(folder, run); }).share();
+        analysis.NamePilesLater([pileIds] { return pileIds.get(); });
         analysis.ReadAnalysisInput();
         const frame::RunStatus status = analysis.Run();
+        // A failure to read them fails the run, as it did when they were read first.
+        pileIds.get();
         if (tty) std::printf("\n");
         if (status == frame::RunStatus::Completed &&
             !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error))
             throw frame::FatalInputError(error);
         return 0;
     } catch (const frame::FileMissing& e) {
+        waitForPileIds();
         common::ShowErrorAndExit(e.what());
     } catch (const frame::ConcreteStrengthError& e) {
+        waitForPileIds();
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
+        waitForPileIds();
         WriteFlagQuietly(analysis);
         common::ShowErrorAndExit(e.what());
     }

@@ -138,7 +138,13 @@ public:
     // piles in soil, in the model's order, that messages name them by.
     // Without them (a model made by hand) messages number the piles in the
     // model's order.
-    void NamePiles(std::vector<int> ids) { pileIds_ = std::move(ids); }
+    void NamePiles(std::vector<int> ids) {
+        pileIds_ = std::move(ids);
+        pileIdsLater_ = nullptr;
+    }
+    // The same, the identifiers asked for only when a message needs them
+    // (reading the project for them takes a third of a large run's time).
+    void NamePilesLater(std::function<std::vector<int>()> ids) { pileIdsLater_ = std::move(ids); }
     // The pile as messages name it: as the input pages do when NamePiles
     // gave the names of this model's piles, else "杭 N" by its place in the
     // model.
@@ -179,6 +185,7 @@ private:
     std::filesystem::path folder_;
     RunOptions options_;
     std::vector<int> pileIds_;
+    std::function<std::vector<int>()> pileIdsLater_;
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
     std::unique_ptr<MatrixFile> matrixFile_;
