@@ -109,6 +109,10 @@ public:
     void ScalePileResults();
     bool AnalysePiles();
     void AnalysePile(FramePile& pile);
+    // AnalysePile's two halves: the elements' matrices (which update the
+    // shared soil layers), then the pile's own solve.
+    void SetUpPileElements(FramePile& pile);
+    void SolvePile(FramePile& pile);
 
     void WriteModelList() const;
     void WriteCaseTables() const;
