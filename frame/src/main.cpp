@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,35 +100,33 @@ int main() {
     };
     options.warning = [](const std::string& text) { std::fprintf(stderr, "warning: %s\n", text.c_str()); };
     frame::FrameAnalysis analysis(folder, options);
-    // The pile names are read on a thread of their own while the analysis
-    // runs; the program ends only once that thread has.
-    std::shared_future<std::vector<int>> pileIds;
-    auto waitForPileIds = [&pileIds] {
-        if (pileIds.valid()) pileIds.wait();
-    };
     try {
         std::string error;
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
         const std::string run = RunOfModel(folder);
-        pileIds = std::async(std::launch::async, [folder, run] { return PileIdsOfRun(folder, run); }).share();
-        analysis.NamePilesLater([pileIds] { return pileIds.get(); });
+        // The pile names only help a message: the project is read for them
+        // (a third of a large run's time) when the first message needs them.
+        struct PileIds {
+            std::mutex m;
+            std::optional<std::vector<int>> ids;
+        };
+        analysis.NamePilesLater([folder, run, known = std::make_shared<PileIds>()] {
+            const std::lock_guard<std::mutex> lock(known->m);
+            if (!known->ids) known->ids = PileIdsOfRun(folder, run);
+            return *known->ids;
+        });
         analysis.ReadAnalysisInput();
         const frame::RunStatus status = analysis.Run();
-        // A failure to read them fails the run, as it did when they were read first.
-        pileIds.get();
         if (tty) std::printf("\n");
         if (status == frame::RunStatus::Completed &&
             !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error))
             throw frame::FatalInputError(error);
         return 0;
     } catch (const frame::FileMissing& e) {
-        waitForPileIds();
         common::ShowErrorAndExit(e.what());
     } catch (const frame::ConcreteStrengthError& e) {
-        waitForPileIds();
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
-        waitForPileIds();
         WriteFlagQuietly(analysis);
         common::ShowErrorAndExit(e.what());
     }

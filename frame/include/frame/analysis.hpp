@@ -146,8 +146,8 @@ public:
         pileIds_ = std::move(ids);
         pileIdsLater_ = nullptr;
     }
-    // The same, the identifiers asked for only when a message needs them
-    // (reading the project for them takes a third of a large run's time).
+    // The same, the identifiers asked for (from any thread) only when a
+    // message needs them.
     void NamePilesLater(std::function<std::vector<int>()> ids) { pileIdsLater_ = std::move(ids); }
     // The pile as messages name it: as the input pages do when NamePiles
     // gave the names of this model's piles, else "杭 N" by its place in the
