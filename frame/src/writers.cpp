@@ -1,15 +1,17 @@
 #include <array>
 #include <cmath>
 #include <exception>
-#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "exchange/pile_diagrams.hpp"
 #include "exchange/deck_forces.hpp"
 #include "exchange/model_list.hpp"
 #include "frame/analysis.hpp"
+#include "case_tables.hpp"
 #include "out_file.hpp"
 
 namespace frame {
@@ -82,67 +84,17 @@ void FrameAnalysis::WriteModelList() const {
     ThrowUnlessWritten(exchange::WriteModelList(folder_, f, &error), exchange::kModelListName, error);
 }
 
-void FrameAnalysis::WriteCaseTables() const {
-    // Three tables of the same rows, each formatted on a thread of its own;
-    // the files are made and put in place in this order, none if one fails.
-    OutFile fd(Path("Danmen_3dx.csv")), fh(Path("Heni_3dx.csv")), fk(Path("K_Heni_3dx.csv"));
-    enum Table { Forces, Displacements, LocalDisplacements };
-    auto write = [this](OutFile& f, Table table) {
-        auto row = [&f](double dist, const double* v, double scale) {
-            f.F(dist);
-            for (int k = 0; k < 6; ++k) f.C().F(v[k] * scale);
-            f.Endl();
-        };
-        const char* heading = table == Forces ? ",N,Qy,Qz,Mx,My,Mz" : ",δx,δy,δz,θx,θy,θz";
-        const double scale = table == Forces ? 1.0 : 1000.0;
-        for (int c = 0; c < kCases; ++c) {
-            f.Text("ケース" + std::to_string(c)).Endl();
-            for (std::size_t p = 0; p < piles.size(); ++p) {
-                f.Text("杭" + std::to_string(p) + heading).Endl();
-                const auto& list = piles[p]->members;
-                if (list.empty()) continue;
-                double node[6];
-                const FrameMember* first = list.front();
-                for (int k = 0; k < 6; ++k) node[k] = first->ni->value[k][c];
-                row(0.0,
-                    table == Forces          ? first->finalForces[c].data()
-                    : table == Displacements ? node
-                                             : first->localDisp[c].data(),
-                    scale);
-                double dist = 0.0;
-                for (const FrameMember* m : list) {
-                    dist += m->roundedL;
-                    for (int k = 0; k < 6; ++k) node[k] = m->nj->value[k][c];
-                    row(dist,
-                        table == Forces          ? m->finalForces[c].data() + 6
-                        : table == Displacements ? node
-                                                 : m->localDisp[c].data() + 6,
-                        scale);
-                }
-            }
-            f.Endl().Endl();
-        }
-    };
-    std::exception_ptr failed[3];
-    auto writeCaught = [&](OutFile& f, Table table) {
-        try {
-            write(f, table);
-        } catch (...) {
-            failed[table] = std::current_exception();
-        }
-    };
-    {
-        std::thread displacements(writeCaught, std::ref(fh), Displacements);
-        std::thread local(writeCaught, std::ref(fk), LocalDisplacements);
-        writeCaught(fd, Forces);
-        displacements.join();
-        local.join();
-    }
-    for (const std::exception_ptr& f : failed)
-        if (f) std::rethrow_exception(f);
-    fd.Close();
-    fh.Close();
-    fk.Close();
+void FrameAnalysis::StartCaseTables() { caseTables_ = std::make_unique<CaseTables>(*this); }
+
+void FrameAnalysis::FinishCaseTables() {
+    if (!caseTables_) return;
+    std::unique_ptr<CaseTables> t = std::move(caseTables_);
+    t->Finish();
+}
+
+void FrameAnalysis::WriteCaseTables() {
+    StartCaseTables();
+    FinishCaseTables();
 }
 
 namespace {

@@ -24,6 +24,7 @@ struct PileHeadResults;
 namespace frame {
 
 class MatrixFile;
+class CaseTables;
 
 enum class SolverKind { Sparse, Dense };
 
@@ -115,7 +116,7 @@ public:
     void SolvePile(FramePile& pile);
 
     void WriteModelList() const;
-    void WriteCaseTables() const;
+    void WriteCaseTables();
     void WritePileSectionResults() const;
     void WriteSuperstructureForces() const;
     void WritePileForceDiagrams() const;
@@ -193,6 +194,11 @@ private:
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
     std::unique_ptr<MatrixFile> matrixFile_;
+    // Danmen_3dx.csv, Heni_3dx.csv and K_Heni_3dx.csv, written on threads of
+    // their own while the piles in soil are analysed.
+    std::unique_ptr<CaseTables> caseTables_;
+    void StartCaseTables();
+    void FinishCaseTables();
     // StepAndPump is called from the factorising threads too.
     std::mutex stepMutex_;
     int cancelled_ = 0;
