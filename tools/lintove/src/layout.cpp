@@ -21,7 +21,33 @@
 namespace lintove {
 namespace fs = std::filesystem;
 
+// The file's size and time when it was read: a run reads it again when
+// either differs.
+struct FileStamp {
+    std::uintmax_t size = 0;
+    fs::file_time_type time{};
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct ReadScript {
+    ChapterScript script;
+    bool read = false;
+    std::string why;
+    std::vector<Diagnostic> problems;
+    std::optional<FileStamp> stamp;  // none: never taken up again
+};
+
 namespace {
+
+std::optional<FileStamp> StampOf(const fs::path& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    const fs::file_time_type time = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    return FileStamp{size, time};
+}
 
 // A piece that is set on one page: its items are relative to its top.
 struct Unit {
@@ -220,6 +246,7 @@ public:
         if (end_ == kAll) {
             report_.scripts = FindChapterScripts(folder_);
             end_ = report_.scripts.size();
+            if (keepRead_) keepRead_->assign(end_, nullptr);
         }
         for (std::size_t k = start_.script; k < end_ && k < report_.scripts.size(); ++k) {
             if (stopped_ || finished_) break;
@@ -246,15 +273,38 @@ public:
     // The last page has nothing on it: a script after these would go on in it.
     bool EndsBlank() const { return endsBlank_; }
 
+    // The scripts read are kept in `keep`, by index; those of `reuse` are
+    // taken up as long as their files are unchanged.
+    void ShareScripts(std::vector<std::shared_ptr<const ReadScript>>* keep,
+                      const std::vector<std::shared_ptr<const ReadScript>>* reuse) {
+        keepRead_ = keep;
+        reuse_ = reuse;
+    }
+
 private:
+    // The script as read before, when its file has not changed since;
+    // otherwise read and parsed now.
+    std::shared_ptr<const ReadScript> ReadChapter(const std::string& name) {
+        const fs::path path = common::FindNoCase(folder_, name);
+        if (reuse_ && script_ < reuse_->size())
+            if (const auto& kept = (*reuse_)[script_]; kept && kept->stamp && kept->stamp == StampOf(path)) return kept;
+        auto fresh = std::make_shared<ReadScript>();
+        // Stamped before it is read: a file changed meanwhile is read again.
+        fresh->stamp = StampOf(path);
+        std::vector<std::string> lines;
+        fresh->read = ReadReportFile(path, lines, fresh->problems, &fresh->why);
+        fresh->script = ParseScript(name, lines);
+        if (keepRead_ && script_ < keepRead_->size()) (*keepRead_)[script_] = fresh;
+        return fresh;
+    }
+
     // `resume`: the start to take up in this script, instead of its opening.
     void LayChapter(const std::string& name, const LayoutStart* resume) {
-        std::vector<std::string> lines;
-        std::vector<Diagnostic> problems;
-        std::string why;
-        const bool read = ReadReportFile(common::FindNoCase(folder_, name), lines, problems, &why);
-        for (const auto& p : problems) Note(p);
-        const ChapterScript script = ParseScript(name, lines);
+        const std::shared_ptr<const ReadScript> chapter = ReadChapter(name);
+        const bool read = chapter->read;
+        const std::string& why = chapter->why;
+        for (const auto& p : chapter->problems) Note(p);
+        const ChapterScript& script = chapter->script;
         chapters_.push_back({script.title, script.date});
         report_.titles.push_back(script.title);
         if (report_.project.empty()) report_.project = script.date.project;
@@ -714,6 +764,8 @@ private:
     bool measure_;
     std::size_t pageCount_;
     std::function<bool(const Page&)> take_;
+    std::vector<std::shared_ptr<const ReadScript>>* keepRead_ = nullptr;
+    const std::vector<std::shared_ptr<const ReadScript>>* reuse_ = nullptr;
     Report report_;
     LayoutStart start_;                   // where the layout starts
     std::size_t end_ = kAll;              // the script it ends before
@@ -768,6 +820,7 @@ bool LayPages(const fs::path& folder, const Report& counted, const PageRun& run,
               const std::function<bool(const Page&)>& take) {
     Layouter layouter(folder, Keep::Handed, counted.scripts, run.start, counted.scripts.size(),
                       run.end ? run.endPage : Layouter::kAll, counted.pageCount, take);
+    layouter.ShareScripts(nullptr, &counted.read);
     const Report report = layouter.Run();
     if (layouter.Stopped()) return false;
     return run.end ? layouter.Finished() && layouter.FinishedAt() == run.end : report.pageCount == run.endPage;
@@ -783,6 +836,7 @@ Report CountPages(const fs::path& folder) {
     const std::vector<std::string> scripts = FindChapterScripts(folder);
     std::vector<Report> alone(scripts.size());
     std::vector<char> blank(scripts.size(), 0);
+    std::vector<std::shared_ptr<const ReadScript>> read(scripts.size());
     // The longest scripts first, so that none is left to run alone at the end.
     std::vector<std::pair<std::uintmax_t, std::size_t>> order;
     for (std::size_t k = 0; k < scripts.size(); ++k) {
@@ -796,6 +850,7 @@ Report CountPages(const fs::path& folder) {
         for (std::size_t i; (i = next++) < order.size();) {
             const std::size_t k = order[i].second;
             Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
+            layouter.ShareScripts(&read, nullptr);
             alone[k] = layouter.Run();
             blank[k] = layouter.EndsBlank();
         }
@@ -806,10 +861,17 @@ Report CountPages(const fs::path& folder) {
     work();
     for (auto& h : helpers) h.join();
     for (std::size_t k = 0; k + 1 < blank.size(); ++k)
-        if (blank[k]) return Layouter(folder, Keep::None).Run();
+        if (blank[k]) {
+            Layouter one(folder, Keep::None);
+            one.ShareScripts(&read, nullptr);
+            Report report = one.Run();
+            report.read = std::move(read);
+            return report;
+        }
 
     Report report;
     report.scripts = scripts;
+    report.read = std::move(read);
     // A form or figure tells its problems the first time it is read; read
     // again for another script, the same problems are left out.
     std::set<std::tuple<std::string, std::size_t, std::string>> told;

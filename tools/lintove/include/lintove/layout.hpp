@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ struct LayoutStart {
     bool operator==(const LayoutStart&) const = default;
 };
 
+// A chapter script as the count read and parsed it (layout.cpp).
+struct ReadScript;
+
 struct Report {
     std::vector<Page> pages;  // empty when the pages were handed on one at a time
     std::size_t pageCount = 0;
@@ -39,6 +43,10 @@ struct Report {
     // Where the layout may start afresh, in page order (LayoutStart).
     std::vector<LayoutStart> starts;
     std::vector<Diagnostic> diagnostics;
+    // Each script as CountPages read it, by index in `scripts`: the runs
+    // take it up instead of reading and parsing it again, unless the file
+    // changed since.
+    std::vector<std::shared_ptr<const ReadScript>> read;
 };
 
 // Every page kept: the window pages back and forth through them.
