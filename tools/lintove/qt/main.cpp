@@ -53,12 +53,15 @@ int WritePdfFile(int& argc, char** argv, const std::string& target,
     QString error;
     bool written = false;
     std::optional<std::string> notWhole;
+    // Laid out twice, a page at a time: the first pass counts the pages.
+    // Both passes work on the scripts side by side (lintove/README.md). The
+    // count needs no toolkit: it runs while the toolkit starts.
+    const std::filesystem::path folder = std::filesystem::current_path();
+    std::future<lintove::Report> counting =
+        std::async(std::launch::async, [folder] { return lintove::CountPages(folder); });
     {
         QGuiApplication app(argc, argv);
-        // Laid out twice, a page at a time: the first pass counts the pages.
-        // Both passes work on the scripts side by side (lintove/README.md).
-        const std::filesystem::path folder = std::filesystem::current_path();
-        const lintove::Report counted = lintove::CountPages(folder);
+        const lintove::Report counted = counting.get();
         notWhole = broken.get();
         if (!notWhole) {
             ReportDiagnostics(counted);
