@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <future>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -395,10 +396,14 @@ private:
 bool JoinPdfParts(const std::vector<fs::path>& parts, const std::function<bool(std::string_view)>& write,
                   std::string* why) {
     Joiner joiner(write);
+    // The next part is read while this one is copied: two in memory at a time.
+    std::future<Part> next;
+    if (!parts.empty()) next = std::async(std::launch::async, ReadPart, parts[0]);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         try {
-            // One part in memory at a time.
-            joiner.Add(ReadPart(parts[k]), k == 0);
+            const Part part = next.get();
+            if (k + 1 < parts.size()) next = std::async(std::launch::async, ReadPart, parts[k + 1]);
+            joiner.Add(part, k == 0);
         } catch (const Failure& f) {
             if (why) *why = parts[k].filename().string() + ": " + f.why;
             return false;
