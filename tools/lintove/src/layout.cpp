@@ -49,6 +49,16 @@ std::optional<FileStamp> StampOf(const fs::path& path) {
     return FileStamp{size, time};
 }
 
+std::shared_ptr<const ReadScript> ReadScriptFile(const fs::path& path, const std::string& name) {
+    auto fresh = std::make_shared<ReadScript>();
+    // Stamped before it is read: a file changed meanwhile is read again.
+    fresh->stamp = StampOf(path);
+    std::vector<std::string> lines;
+    fresh->read = ReadReportFile(path, lines, fresh->problems, &fresh->why);
+    fresh->script = ParseScript(name, lines);
+    return fresh;
+}
+
 // A piece that is set on one page: its items are relative to its top.
 struct Unit {
     double height = kLineUnits;
@@ -246,7 +256,6 @@ public:
         if (end_ == kAll) {
             report_.scripts = FindChapterScripts(folder_);
             end_ = report_.scripts.size();
-            if (keepRead_) keepRead_->assign(end_, nullptr);
         }
         for (std::size_t k = start_.script; k < end_ && k < report_.scripts.size(); ++k) {
             if (stopped_ || finished_) break;
@@ -273,13 +282,19 @@ public:
     // The last page has nothing on it: a script after these would go on in it.
     bool EndsBlank() const { return endsBlank_; }
 
-    // The scripts read are kept in `keep`, by index; those of `reuse` are
-    // taken up as long as their files are unchanged.
-    void ShareScripts(std::vector<std::shared_ptr<const ReadScript>>* keep,
-                      const std::vector<std::shared_ptr<const ReadScript>>* reuse) {
-        keepRead_ = keep;
-        reuse_ = reuse;
+    // Lays the first script out only up to record `record` (a forced page
+    // break): SplitHolds then tells whether the layout from there on may be
+    // taken up from a fresh page with the repeated header of record
+    // `header`, as a piece of the script laid out alone.
+    void EndBefore(std::size_t record, std::optional<std::size_t> header) {
+        endRecord_ = record;
+        splitHeader_ = header;
     }
+    bool SplitHolds() const { return splitHolds_; }
+
+    // The scripts read before, by index, are taken up as long as their
+    // files are unchanged.
+    void Reuse(const std::vector<std::shared_ptr<const ReadScript>>* read) { reuse_ = read; }
 
 private:
     // The script as read before, when its file has not changed since;
@@ -287,15 +302,9 @@ private:
     std::shared_ptr<const ReadScript> ReadChapter(const std::string& name) {
         const fs::path path = common::FindNoCase(folder_, name);
         if (reuse_ && script_ < reuse_->size())
-            if (const auto& kept = (*reuse_)[script_]; kept && kept->stamp && kept->stamp == StampOf(path)) return kept;
-        auto fresh = std::make_shared<ReadScript>();
-        // Stamped before it is read: a file changed meanwhile is read again.
-        fresh->stamp = StampOf(path);
-        std::vector<std::string> lines;
-        fresh->read = ReadReportFile(path, lines, fresh->problems, &fresh->why);
-        fresh->script = ParseScript(name, lines);
-        if (keepRead_ && script_ < keepRead_->size()) (*keepRead_)[script_] = fresh;
-        return fresh;
+            if (const auto& kept = (*reuse_)[script_]; kept && kept->script.name == name && kept->stamp && kept->stamp == StampOf(path))
+                return kept;
+        return ReadScriptFile(path, name);
     }
 
     // `resume`: the start to take up in this script, instead of its opening.
@@ -339,10 +348,18 @@ private:
             Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             return;
         }
-        for (std::size_t i = from; i < script.records.size() && !finished_; ++i) {
+        const std::size_t end = std::min(script.records.size(), endRecord_);
+        for (std::size_t i = from; i < end && !finished_; ++i) {
             record_ = i;
             const ScriptRecord* next = i + 1 < script.records.size() ? &script.records[i + 1] : nullptr;
             Record(script, script.records[i], next);
+        }
+        if (end < script.records.size()) {
+            // The forced break at `end` opens a page the layout can start
+            // from only when it opens one here: nothing waits, something is
+            // set, the same header is in force.
+            splitHolds_ = !finished_ && open_ && pending_.empty() && !Fresh() && headerRecord_ == splitHeader_;
+            return;
         }
         if (!pending_.empty() && !finished_) Flow(Block{}, 0);
     }
@@ -764,12 +781,14 @@ private:
     bool measure_;
     std::size_t pageCount_;
     std::function<bool(const Page&)> take_;
-    std::vector<std::shared_ptr<const ReadScript>>* keepRead_ = nullptr;
     const std::vector<std::shared_ptr<const ReadScript>>* reuse_ = nullptr;
     Report report_;
     LayoutStart start_;                   // where the layout starts
     std::size_t end_ = kAll;              // the script it ends before
     std::size_t endPage_ = kAll;          // the page whose opening ends it
+    std::size_t endRecord_ = kAll;        // the record of the first script it ends before
+    std::optional<std::size_t> splitHeader_;
+    bool splitHolds_ = false;
     bool finished_ = false;               // page endPage_ was reached
     std::optional<LayoutStart> finishedAt_;
     // Where the layout is, for the starts: the script and record, the
@@ -820,7 +839,7 @@ bool LayPages(const fs::path& folder, const Report& counted, const PageRun& run,
               const std::function<bool(const Page&)>& take) {
     Layouter layouter(folder, Keep::Handed, counted.scripts, run.start, counted.scripts.size(),
                       run.end ? run.endPage : Layouter::kAll, counted.pageCount, take);
-    layouter.ShareScripts(nullptr, &counted.read);
+    layouter.Reuse(&counted.read);
     const Report report = layouter.Run();
     if (layouter.Stopped()) return false;
     return run.end ? layouter.Finished() && layouter.FinishedAt() == run.end : report.pageCount == run.endPage;
@@ -828,16 +847,68 @@ bool LayPages(const fs::path& folder, const Report& counted, const PageRun& run,
 
 Report LayoutReport(const fs::path& folder) { return Layouter(folder, Keep::All).Run(); }
 
+namespace {
+
+// task(i) for every i below `count`, side by side, each i once.
+template <class Task>
+void SideBySide(std::size_t count, const Task& task) {
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < count;) task(i);
+    };
+    const std::size_t threads = std::min<std::size_t>(count, common::UsableProcessors());
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
+}
+
+// Records of a script counted alone, from a forced page break (or its
+// opening) to the next one cut at.
+struct Piece {
+    std::size_t script = 0, from = 0, to = 0;
+    std::optional<std::size_t> header;  // the repeated header in force at `from`
+    Report report;
+    bool holds = true;  // the next piece starts as the script laid out whole goes on
+    bool endsBlank = false;
+};
+
+// The script cut at forced page breaks into pieces of at least `records`
+// records (the last at least half as many).
+void CutIntoPieces(std::size_t k, const ChapterScript& script, std::size_t records, std::vector<Piece>& pieces) {
+    const std::size_t n = script.records.size();
+    pieces.push_back(Piece{k, 0, n, std::nullopt, {}, true, false});
+    std::optional<std::size_t> header;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (const auto* h = std::get_if<RepeatedHeader>(&script.records[j])) {
+            header = h->form.empty() ? std::nullopt : std::optional<std::size_t>(j);
+            continue;
+        }
+        const auto* p = std::get_if<Placement>(&script.records[j]);
+        if (!p || !p->newPage || j - pieces.back().from < records || (n - j) * 2 < records) continue;
+        // The headings just before the break wait for it: the piece starts
+        // with them.
+        std::size_t cut = j;
+        while (cut > pieces.back().from + 1 && std::holds_alternative<Heading>(script.records[cut - 1])) --cut;
+        pieces.back().to = cut;
+        pieces.push_back(Piece{k, cut, n, header, {}, true, false});
+    }
+}
+
+}  // namespace
+
 // A script that opens a page of its own is laid out the same wherever it
 // starts: the scripts are counted each alone, side by side, and the counts
-// added up. Only a script that leaves a blank page, where the next one goes
-// on, makes them be counted in one pass.
-Report CountPages(const fs::path& folder) {
+// added up; a long one in pieces, cut at forced page breaks. Only a script
+// that leaves a blank page, where the next one goes on, makes them be
+// counted in one pass.
+Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
     const std::vector<std::string> scripts = FindChapterScripts(folder);
     std::vector<Report> alone(scripts.size());
     std::vector<char> blank(scripts.size(), 0);
     std::vector<std::shared_ptr<const ReadScript>> read(scripts.size());
-    // The longest scripts first, so that none is left to run alone at the end.
+    // Read and parsed side by side, the longest first, so that none is left
+    // to run alone at the end.
     std::vector<std::pair<std::uintmax_t, std::size_t>> order;
     for (std::size_t k = 0; k < scripts.size(); ++k) {
         std::error_code ec;
@@ -845,25 +916,73 @@ Report CountPages(const fs::path& folder) {
         order.emplace_back(ec ? 0 : size, k);
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < order.size();) {
-            const std::size_t k = order[i].second;
+    SideBySide(order.size(), [&](std::size_t i) {
+        const std::string& name = scripts[order[i].second];
+        read[order[i].second] = ReadScriptFile(common::FindNoCase(folder, name), name);
+    });
+
+    // Pieces of about a share of a processor's, so that the longest script
+    // no longer bounds the count.
+    if (recordsPerPiece == 0) {
+        constexpr std::size_t kRecordsPerPieceAtLeast = 1000;
+        std::size_t records = 0;
+        for (const auto& r : read) records += r->script.records.size();
+        const std::size_t processors = common::UsableProcessors();
+        recordsPerPiece = processors > 1 ? std::max(kRecordsPerPieceAtLeast, records / (2 * processors))
+                                         : static_cast<std::size_t>(-1);
+    }
+    std::vector<Piece> pieces;
+    for (std::size_t k = 0; k < scripts.size(); ++k) CutIntoPieces(k, read[k]->script, recordsPerPiece, pieces);
+    std::vector<std::size_t> longest(pieces.size());
+    for (std::size_t i = 0; i < longest.size(); ++i) longest[i] = i;
+    std::stable_sort(longest.begin(), longest.end(), [&](std::size_t a, std::size_t b) {
+        return pieces[a].to - pieces[a].from > pieces[b].to - pieces[b].from;
+    });
+    SideBySide(longest.size(), [&](std::size_t i) {
+        Piece& piece = pieces[longest[i]];
+        const std::size_t k = piece.script;
+        Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, piece.from, piece.header, 0}, k + 1);
+        layouter.Reuse(&read);
+        const bool last = longest[i] + 1 == pieces.size() || pieces[longest[i] + 1].script != k;
+        if (!last) layouter.EndBefore(piece.to, pieces[longest[i] + 1].header);
+        piece.report = layouter.Run();
+        piece.holds = last || layouter.SplitHolds();
+        piece.endsBlank = layouter.EndsBlank();
+    });
+    for (std::size_t i = 0; i < pieces.size();) {
+        const std::size_t k = pieces[i].script;
+        std::size_t end = i;
+        bool holds = true;
+        for (; end < pieces.size() && pieces[end].script == k; ++end) holds = holds && pieces[end].holds;
+        if (!holds) {
+            // A break the whole layout would not open a page at: counted whole.
             Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
-            layouter.ShareScripts(&read, nullptr);
+            layouter.Reuse(&read);
             alone[k] = layouter.Run();
             blank[k] = layouter.EndsBlank();
+            i = end;
+            continue;
         }
-    };
-    const std::size_t threads = std::min<std::size_t>(scripts.size(), common::UsableProcessors());
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (auto& h : helpers) h.join();
+        alone[k] = std::move(pieces[i].report);
+        for (std::size_t q = i + 1; q < end; ++q) {
+            Report& r = pieces[q].report;
+            // The page the piece opens is the start at its forced break.
+            for (std::size_t s = 0; s < r.starts.size(); ++s) {
+                LayoutStart start = r.starts[s];
+                if (s == 0) start.record = pieces[q].from;
+                start.page += alone[k].pageCount;
+                alone[k].starts.push_back(start);
+            }
+            alone[k].pageCount += r.pageCount;
+            for (auto& d : r.diagnostics) alone[k].diagnostics.push_back(std::move(d));
+        }
+        blank[k] = pieces[end - 1].endsBlank;
+        i = end;
+    }
     for (std::size_t k = 0; k + 1 < blank.size(); ++k)
         if (blank[k]) {
             Layouter one(folder, Keep::None);
-            one.ShareScripts(&read, nullptr);
+            one.Reuse(&read);
             Report report = one.Run();
             report.read = std::move(read);
             return report;
@@ -873,7 +992,7 @@ Report CountPages(const fs::path& folder) {
     report.scripts = scripts;
     report.read = std::move(read);
     // A form or figure tells its problems the first time it is read; read
-    // again for another script, the same problems are left out.
+    // again for another script or piece, the same problems are left out.
     std::set<std::tuple<std::string, std::size_t, std::string>> told;
     for (Report& r : alone) {
         for (LayoutStart start : r.starts) {

@@ -562,7 +562,9 @@ TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
 // script's opening, a forced break, a kept count, a block that does not fit
 // below what is on the page, the headings waiting for it replayed from their
 // record and the repeated header in force set again; a page a block runs
-// over onto is none.
+// over onto is none. A script counted in pieces cut at its forced breaks
+// counts as it does whole, also where a break opens no page (one just
+// opened) or blank lines wait with the headings before it.
 TEST(Layout, LaidOutFromEachStartThePagesAreThoseOfTheWhole) {
     struct Case {
         const char* name;
@@ -574,6 +576,13 @@ TEST(Layout, LaidOutFromEachStartThePagesAreThoseOfTheWhole) {
         {"blocks that do not fit", {"$0  F.PFM", "$0  T.PFM", "$M1 見出し", "$0  T.PFM", "$0  F.PFM", "$0  F.PFM"}},
         {"a repeated header in force", {"$0  F.PFM", "$0  H.PFM", "$H  H.PFM", "$0  L.PFM", "$M1 見出し", "$1  T.PFM",
                                         "$0  L.PFM", "$H  ", "$0  F.PFM", "$0  F.PFM"}},
+        {"a forced break on a page just opened", {"$0  F.PFM", "$R  30", "$1  F.PFM", "$1  T.PFM", "$0  F.PFM"}},
+        {"blank lines waiting before a forced break", {"$0  F.PFM", "$M1 見出し", "$0  E.PFM", "$1  T.PFM", "$0  F.PFM"}},
+    };
+    auto described = [](const Report& r) {
+        V out;
+        for (const auto& d : r.diagnostics) out.push_back(Describe(d));
+        return out;
     };
     for (const Case& c : cases) {
         TempFolder f("starts");
@@ -586,7 +595,15 @@ TEST(Layout, LaidOutFromEachStartThePagesAreThoseOfTheWhole) {
         for (int k = 0; k < 90; ++k) tall.insert(tall.end(), {"1", "r" + std::to_string(k), "1111"});
         f.Write("L.PFM", tall);
         f.Write("H.PFM", {"H.PFM", "1,1,0", "10", "1", "head", "1111"});
+        f.Write("E.PFM", {"E.PFM", "2", "", ""});
         ExpectRunsGiveThePagesKept(f.path(), c.name);
+        const Report whole = CountPages(f.path(), static_cast<std::size_t>(-1));
+        const Report pieces = CountPages(f.path(), 1);
+        EXPECT_EQ(pieces.pageCount, whole.pageCount) << c.name;
+        EXPECT_EQ(pieces.starts, whole.starts) << c.name;
+        EXPECT_EQ(pieces.titles, whole.titles) << c.name;
+        EXPECT_EQ(pieces.project, whole.project) << c.name;
+        EXPECT_EQ(described(pieces), described(whole)) << c.name;
         EXPECT_GT(CountPages(f.path()).starts.size(), 2u) << c.name;
     }
 }

@@ -55,7 +55,9 @@ Report LayoutReport(const std::filesystem::path& folder);
 // A writer that needs each page once lays the report out twice, so that no
 // more than one page is held at a time. The first pass counts the pages for
 // the footers ("- n / N -") and keeps none: the report without its pages.
-Report CountPages(const std::filesystem::path& folder);
+// A long script is counted in pieces of at least `recordsPerPiece` records
+// cut at its forced page breaks (0: a share of the processors' work).
+Report CountPages(const std::filesystem::path& folder, std::size_t recordsPerPiece = 0);
 // The second pass hands each page, complete with its header and footer, to
 // `take`, then drops it; `take` returning false stops the layout. False when
 // `take` stopped it or the report no longer has `pageCount` pages (a file
