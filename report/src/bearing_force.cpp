@@ -17,7 +17,7 @@ double BearingPileWeight(const CPileBearing& bearing, const std::array<int, 4>& 
 
 double BearingActingForce(const CPileData& pile, const std::array<int, 4>& fileFlags, int c) {
     const CPileBearing& b = pile.Bearing;
-    const double n = pile.HeadAxial[static_cast<std::size_t>(c)];
+    const double n = pile.Heads[static_cast<std::size_t>(c)].SectionForces[0];
     if (b.PullOutCase[static_cast<std::size_t>(c)] != 0) return std::fabs(n);
     if (PushInCapacityIsNet(b)) return n;
     return BearingPileWeight(b, fileFlags, c) + n;

@@ -54,18 +54,6 @@ void TakePileData(const exchange::PileCheck& f, CPileData& p, int variant) {
     }
 }
 
-void TakeHead(const exchange::HeadValues& h, CPileData& p, std::size_t c) {
-    p.HeadAxial[c] = h.SectionForces[0];
-    p.HeadShear[c] = h.SectionForces[1];
-    p.HeadMoment[c] = h.SectionForces[2];
-    p.HeadDispX[c] = h.Displacements[0];
-    p.HeadDispY[c] = h.Displacements[1];
-    p.HeadRotation[c] = h.Displacements[2];
-    p.ActingForceH[c] = h.ActingForces[0];
-    p.ActingForceV[c] = h.ActingForces[1];
-    p.ActingForceM[c] = h.ActingForces[2];
-}
-
 void TakeDesignCase(const CReportJob& job, const exchange::PileCheck& f, CPileData& p, std::size_t c) {
     const exchange::PileCheckCase& k = f.Cases[c];
     p.MaxMoment1[c] = k.Upper.Moment;
@@ -110,12 +98,10 @@ void CReportJob::ReadSupportReactions() {
     for (std::size_t k = 0; k < Piles.size(); ++k) {
         const exchange::PileCheck& f = file.Piles[k];
         TakePileData(f, Piles[k], variant);
-        for (std::size_t c = 0; c < kAnalysisCases; ++c) TakeHead(f.Heads[c], Piles[k], c);
+        Piles[k].Heads = f.Heads;
         for (std::size_t c = 0; c < kDesignCases; ++c) TakeDesignCase(*this, f, Piles[k], c);
     }
-    Supports.clear();
-    for (const exchange::SupportReaction& s : file.Supports)
-        Supports.push_back({s.NodeNumber, s.SectionForces, s.ActingForces, s.Displacements});
+    Supports = file.Supports;
 }
 
 namespace {

@@ -186,10 +186,10 @@ TEST(BearingChapter, DrivenPileByHand) {
     pulled.pull = EveryCase(1);
     CPileData& p1 = f.job.Piles[0];
     CPileData& p2 = f.job.Piles[1];
-    p1.HeadAxial[0] = 2500.0;
-    p2.HeadAxial[0] = -2533.38;
-    p1.HeadAxial[1] = 4192.302;
-    p2.HeadAxial[1] = -4300.0;
+    p1.Heads[0].SectionForces[0] = 2500.0;
+    p2.Heads[0].SectionForces[0] = -2533.38;
+    p1.Heads[1].SectionForces[0] = 4192.302;
+    p2.Heads[1].SectionForces[0] = -4300.0;
     const Script s = f.Write({0, 0, 0, 0}, {pushed, pulled});
     const auto ok = s.Of("VEK_KSIJ27.PFM");
     ASSERT_FALSE(ok.empty());
@@ -220,9 +220,9 @@ TEST(BearingChapter, DrivenPileByHand) {
 
     Chapter5 g("siji_driven_corroded", 1, 2);
     StudyGroups(g.job, {true, true, false, false, false, false});
-    g.job.Piles[0].HeadAxial[1] = 4192.302;
-    g.job.Piles[1].HeadAxial[1] = -10.0;
-    g.job.Piles[1].HeadAxial[0] = 50.0;  // pushed, yet a pull-out case: the pull-out form
+    g.job.Piles[0].Heads[1].SectionForces[0] = 4192.302;
+    g.job.Piles[1].Heads[1].SectionForces[0] = -10.0;
+    g.job.Piles[1].Heads[0].SectionForces[0] = 50.0;  // pushed, yet a pull-out case: the pull-out form
     const Script t = g.Write({1, 0, 0, 0}, {pushed, pulled});
     EXPECT_EQ(t.Of("VEK_KSIJ30.PFM")[0]->values.at(1), " 50.000");
     const auto ng = t.Of("VEK_KSIJ28.PFM");
@@ -283,7 +283,7 @@ TEST(BearingChapter, InnerExcavationPileByHand) {
     p.totals = {110.0, 100.0, 6000.0, 0, 0, 0, 0};
     p.ru[0] = 3543.717;
     p.ra[0] = 1417.487;
-    f.job.Piles[0].HeadAxial[0] = 1300.0;
+    f.job.Piles[0].Heads[0].SectionForces[0] = 1300.0;
     const Script s = f.Write({0, 0, 0, 0}, {p});
     EXPECT_TRUE(s.Of("VEK_KSIJ19.PFM")[0]->values.at(0).starts_with("セメントミルク噴出攪拌方式(砂層)    "));
     EXPECT_EQ(s.Of("VEK_KSIJ21.PFM")[0]->values.at(2), "6000.0");
@@ -324,8 +324,8 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     p.fs[0] = 3.0;
     p.ra[0] = (200.0 * 40.0 * p.ap + 270.0 * p.u) / 3.0 - 30.0;
     EXPECT_NEAR(p.ra[0], 893.628, 0.001);
-    f.job.Piles[0].HeadAxial[0] = 880.0;
-    f.job.Piles[1].HeadAxial[0] = 893.7;
+    f.job.Piles[0].Heads[0].SectionForces[0] = 880.0;
+    f.job.Piles[1].Heads[0].SectionForces[0] = 893.7;
     const Script s = f.Write({0, 0, 0, 0}, {p, p});
     const auto ok = s.Of("VEK_KSIJ18.PFM");
     const auto ng = s.Of("VEK_KSIJ19.PFM");

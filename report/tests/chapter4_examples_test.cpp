@@ -46,8 +46,8 @@ void ExpectReadersAgree(const CReportJob& job) {
             // The head point of kuidata.csv (rounded to 3 decimals) carries
             // the head forces of siji.csv.
             EXPECT_DOUBLE_EQ(d.Positions[0], 0.0);
-            EXPECT_NEAR(d.Shears[0], p.HeadShear[c], 0.0006) << "pile " << k << " case " << c;
-            EXPECT_NEAR(d.Moments[0], p.HeadMoment[c], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NEAR(d.Shears[0], p.Heads[c].SectionForces[1], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NEAR(d.Moments[0], p.Heads[c].SectionForces[2], 0.0006) << "pile " << k << " case " << c;
             EXPECT_NE(d.PointFlags[0], 0);
             // The largest moment lies on the pile.
             EXPECT_LE(p.MaxMoment2Depth[c], d.Positions.back() + 1e-9);

@@ -423,7 +423,7 @@ TEST(Examples, RcPierLimitState) {
         listed += (m.LoadHorizontalI[1] + m.LoadHorizontalJ[1]) / 2.0 * length;
     }
     double shears = 0.0;
-    for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
+    for (const CPileData& p : job.Piles) shears += p.Heads[1].SectionForces[1];
     EXPECT_NEAR(listed, 1858.857, 0.05);
     EXPECT_NEAR(shears, 1858.857, 0.05);
     const auto slab = ReadLinesOf(run.folder / "VEK_GYK11.PFM");

@@ -272,7 +272,7 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
     job.Supports[1].Displacements[11] = {1.0, 2.0, 3.5};
     job.CaseUplift[0] = 1;
     job.CaseUplift[4] = 1;
-    job.Piles[6].HeadAxial[0] = -55.5;
+    job.Piles[6].Heads[0].SectionForces[0] = -55.5;
     JudgePileStresses(job);
     WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");

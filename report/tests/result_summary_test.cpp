@@ -28,7 +28,7 @@ CReportJob AllowableJob(const fs::path& dir) {
         pile.HeadAllowable.emplace();
         pile.Bearing.WeightBeforeCorrosion = 35.5;
         pile.Bearing.WeightAfterCorrosion = 30.25;
-        pile.HeadAxial[0] = 800.0;
+        pile.Heads[0].SectionForces[0] = 800.0;
         // Judged and passed unless set below.
         pile.StressCheck = EveryCase(std::array<int, 2>{0, 0});
         pile.Bearing.BearingCheck = EveryCase(0);
@@ -38,9 +38,9 @@ CReportJob AllowableJob(const fs::path& dir) {
     p.CompressionRatio[0][2] = 0.512;
     p.TensionStress[0][2] = -1.0;
     p.AllowableBending[0][2] = 185.0;
-    p.HeadDispX[0] = 12.345;
+    p.Heads[0].Displacements[0] = 12.345;
     p.Bearing.AllowableBearing = {1500.0, 900.0, 1234.56};
-    p.HeadAxial[1] = -250.0;
+    p.Heads[1].SectionForces[0] = -250.0;
     p.Bearing.PullOutCase[1] = 1;
     p.StressCheck[0] = {0, 1};
     p.Bearing.BearingCheck[2] = 1;

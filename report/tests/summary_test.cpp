@@ -37,7 +37,7 @@ struct SummaryFixture {
             pile.StressCheck = EveryCase(std::array<int, 2>{0, 0});
             pile.Bearing.BearingCheck = EveryCase(0);
             for (std::size_t c = 0; c < 3; ++c) {
-                pile.HeadAxial[c] = 800.0;
+                pile.Heads[c].SectionForces[0] = 800.0;
                 pile.Bearing.AllowableBearing[c] = 1000.0;
                 pile.Bearing.UltimateBearing[c] = 2460.0;
                 pile.Bearing.SafetyFactor[c] = 2.5;
@@ -51,19 +51,19 @@ struct SummaryFixture {
         job.Piles[1].CompressionRatio[0][0] = 1.0004;
         CPileData& p2 = job.Piles[2];
         p2.Bearing.PullOutCase[0] = 1;
-        p2.HeadAxial[0] = -10.0;
+        p2.Heads[0].SectionForces[0] = -10.0;
         p2.Bearing.UltimateBearing[0] = 240.0;
         p2.CompressionRatio[0][0] = -1.0;
         p2.TensionStress[0][0] = 185.0;
         p2.AllowableBending[0][0] = 185.0;
         // The pair of cases 1 and 2: pulled by 10 and by 100 kN.
         p2.Bearing.PullOutCase[1] = p2.Bearing.PullOutCase[2] = 1;
-        p2.HeadAxial[1] = -10.0;
-        p2.HeadAxial[2] = -100.0;
+        p2.Heads[1].SectionForces[0] = -10.0;
+        p2.Heads[2].SectionForces[0] = -100.0;
         p2.Bearing.UltimateBearing[1] = p2.Bearing.UltimateBearing[2] = 240.0;
         CPileData& p3 = job.Piles[3];
         p3.Bearing.PullOutCase[0] = 1;
-        p3.HeadAxial[0] = -100.0;
+        p3.Heads[0].SectionForces[0] = -100.0;
         p3.Bearing.UltimateBearing[0] = 240.0;
         p3.Bearing.SafetyFactor[0] = 3.0;
         job.Piles[4].Bearing.AllowableBearing[0] = 820.0;
@@ -124,7 +124,7 @@ TEST(SummaryChapter, CaseTablesByHand) {
     p2.CompressionRatio[1][0] = -1.0;
     p2.TensionStress[1][0] = 270.0;
     p2.AllowableBending[1][0] = 277.5;
-    p2.HeadDispX[1] = -0.0002;
+    p2.Heads[1].Displacements[0] = -0.0002;
     const Script s = f.Write();
     // Groups 0 and 1 head the case tables, then cases 0 to 2 the pile-head
     // tables; in each block the first stays on its page, the next open one.

@@ -117,7 +117,7 @@ public:
     std::optional<CRcDeckData> RcDeck;  // RC piers only
     std::vector<CPileSegments> Segments;  // one per pile line across
     std::vector<CPileData> Piles;         // row × PilesPerRow + column
-    std::vector<CSupportResult> Supports;
+    std::vector<exchange::SupportReaction> Supports;  // siji.csv
     PerDesignCase<std::vector<CForceDiagram>> DeckDiagrams;
     PerAnalysisCase<std::vector<CForceDiagram>> PileDiagrams;
     CReportModel Model;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/embedment_results.hpp"
+#include "exchange/support_reactions.hpp"
 #include "report/records.hpp"
 
 namespace report {
@@ -147,9 +148,7 @@ struct CPileData {
     std::vector<double> SegmentArea, SegmentInertia;        // cm2, cm4
     std::vector<double> SoilTop, SoilN, SoilCohesion, SoilCohesionGradient, SoilReferenceHeight;
     std::array<std::vector<double>, 6> LayerFigureValues;
-    PerAnalysisCase<double> ActingForceH{}, ActingForceV{}, ActingForceM{};
-    PerAnalysisCase<double> HeadDispX{}, HeadDispY{}, HeadRotation{};
-    PerAnalysisCase<double> HeadAxial{}, HeadShear{}, HeadMoment{};
+    PerAnalysisCase<exchange::HeadValues> Heads{};  // siji.csv
     PerDesignCase<double> JointAxial{}, JointMoment{};
     PerDesignCase<double> MaxMoment1{}, MaxMoment1Depth{};
     PerDesignCase<int> MaxMoment1Flag{};
@@ -180,12 +179,6 @@ struct CPileData {
     double EmbedmentLength = 0.0;  // kui_nire.csv
     std::optional<CPileHeadLimitState> HeadLimitState;
     std::optional<CPileHeadAllowable> HeadAllowable;
-};
-
-// One support node of siji.csv.
-struct CSupportResult {
-    int NodeNumber = 0;
-    PerAnalysisCase<std::array<double, 3>> SectionForces{}, ActingForces{}, Displacements{};
 };
 
 struct CReportNode {

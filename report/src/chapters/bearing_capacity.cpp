@@ -139,7 +139,7 @@ bool Judge(const CReportJob& job, const CPileData& pile, std::size_t c) {
 
 void WritePushInJudgement(ChapterScript& s, const CPileData& pile, std::size_t c, double w, bool ok,
                           const char* okForm, const char* ngForm, bool net) {
-    const double p = pile.HeadAxial[c];
+    const double p = pile.Heads[c].SectionForces[0];
     s.Place(ok ? okForm : ngForm);
     s.ValueF(0, "%8.3f", pile.Bearing.AllowableBearing[c]);
     s.ValueF(1, "%8.3f", p);
@@ -152,7 +152,7 @@ void WritePullOutJudgement(ChapterScript& s, const CPileData& pile, std::size_t 
                            const char* ngForm) {
     s.Place(ok ? okForm : ngForm);
     s.ValueF(0, "%8.3f", pile.Bearing.AllowableBearing[c]);
-    s.ValueF(1, "%7.3f", std::fabs(pile.HeadAxial[c]));
+    s.ValueF(1, "%7.3f", std::fabs(pile.Heads[c].SectionForces[0]));
 }
 
 // The pull-out derivation of driven and inner-excavation piles.

@@ -197,36 +197,35 @@ std::string HeadTableLabel(const CReportJob& job, int row, int column) {
     return Format("%s 杭%2d列目", RowName(job, row), column + 1);
 }
 
-struct HeadValues {
+// A head table: the pile's and the support's three values of one analysis
+// case, under siji.csv's names.
+struct HeadColumns {
     const char* title;
     const char* form;
-    // The pile's and the support's three values of analysis case c.
-    std::array<double, 3> (*pile)(const CPileData&, std::size_t);
-    const PerAnalysisCase<std::array<double, 3>> CSupportResult::*support;
+    std::array<double, 3> exchange::HeadValues::*pile;
+    PerAnalysisCase<std::array<double, 3>> exchange::SupportReaction::*support;
 };
 
-const HeadValues kForces{"断面力", "VEK_KHN02.PFM",
-                         [](const CPileData& p, std::size_t c) { return std::array{p.HeadAxial[c], p.HeadShear[c], p.HeadMoment[c]}; },
-                         &CSupportResult::SectionForces};
-const HeadValues kDisplacements{"変位", "VEK_KHN03.PFM",
-                                [](const CPileData& p, std::size_t c) { return std::array{p.HeadDispX[c], p.HeadDispY[c], p.HeadRotation[c]}; },
-                                &CSupportResult::Displacements};
-const HeadValues kActing{"作用力", "VEK_KHN04.PFM",
-                         [](const CPileData& p, std::size_t c) { return std::array{p.ActingForceH[c], p.ActingForceV[c], p.ActingForceM[c]}; },
-                         &CSupportResult::ActingForces};
+const HeadColumns kForces{"断面力", "VEK_KHN02.PFM", &exchange::HeadValues::SectionForces,
+                        &exchange::SupportReaction::SectionForces};
+const HeadColumns kDisplacements{"変位", "VEK_KHN03.PFM", &exchange::HeadValues::Displacements,
+                               &exchange::SupportReaction::Displacements};
+const HeadColumns kActing{"作用力", "VEK_KHN04.PFM", &exchange::HeadValues::ActingForces,
+                        &exchange::SupportReaction::ActingForces};
 
-void HeadRows(const CReportJob& job, ChapterScript& s, const HeadValues& t, std::size_t c) {
+void HeadRows(const CReportJob& job, ChapterScript& s, const HeadColumns& t, std::size_t c) {
     auto row = [&](const std::string& label, const std::array<double, 3>& v) {
         s.Place("VEK_KHN05.PFM");
         s.Value(1, label);
         for (int k = 0; k < 3; ++k) s.ValueF(2 + k, "%10.3f", v[static_cast<std::size_t>(k)]);
     };
-    ForEachPile(job, [&](int r, int col, const CPileData& p) { row(HeadTableLabel(job, r, col), t.pile(p, c)); });
-    for (const CSupportResult& sup : job.Supports) row(Format("節点番号 %2d", sup.NodeNumber + 1), (sup.*t.support)[c]);
+    ForEachPile(job, [&](int r, int col, const CPileData& p) { row(HeadTableLabel(job, r, col), p.Heads[c].*t.pile); });
+    for (const exchange::SupportReaction& sup : job.Supports)
+        row(Format("節点番号 %2d", sup.NodeNumber + 1), (sup.*t.support)[c]);
 }
 
 void WritePileForceSections(const CReportJob& job, ChapterScript& s, std::size_t c) {
-    for (const HeadValues* t : {&kForces, &kDisplacements, &kActing}) {
+    for (const HeadColumns* t : {&kForces, &kDisplacements, &kActing}) {
         s.Heading(2, t->title);
         s.Place("VEK_KHN00.PFM");
         s.Place(t->form);
@@ -252,7 +251,7 @@ std::vector<std::size_t> UsedStates(const CReportJob& job, std::size_t c) {
 
 void WriteUsedLoadTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
     static const char* const kTitles[3] = {"使用される断面力", "使用される変位", "使用される作用力"};
-    const HeadValues* tables[3] = {&kForces, &kDisplacements, &kActing};
+    const HeadColumns* tables[3] = {&kForces, &kDisplacements, &kActing};
     const int rows = job.Conditions.LastRow + 1;
     for (std::size_t q = 0; q < 3; ++q) {
         s.Heading(2, kTitles[q]);
@@ -322,7 +321,7 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
         s.EndRepeatHeader();
         s.Place("VEK_KHN99.PFM");
         s.Place("VEK_KHN16.PFM");
-        s.ValueF(0, "%9.3f", p.HeadRotation[c]);
+        s.ValueF(0, "%9.3f", p.Heads[c].Displacements[2]);
         s.ValueF(1, "%9.3f", d.Displacements[0]);
         s.ValueF(2, "%9.3f", p.MaxMoment2[c]);
         s.ValueF(3, "%9.3f", p.HalfMoment[c]);

@@ -207,7 +207,7 @@ void WriteStressLines(const CPileData& pile, std::size_t c, const CaseFields& f,
 std::string SafetyFactorText(const CReportJob& job, const CPileData& pile, std::size_t c, bool pair) {
     const CPileBearing& b = pile.Bearing;
     if (b.FormulaCodes[0] != 0 && b.FormulaCodes[0] != 1) return "────────";
-    const double n = std::fabs(pile.HeadAxial[c]);
+    const double n = std::fabs(pile.Heads[c].SectionForces[0]);
     const double w = BearingPileWeight(b, job.BearingFileFlags, static_cast<int>(c));
     double denominator = b.PullOutCase[c] == 0 ? n + w : n - w;
     if (pair) denominator = std::fabs(denominator);
@@ -233,7 +233,7 @@ void WriteCaseTable(const CReportJob& job, std::size_t c, int row, int column, C
     s.Place(job.SummaryFormVariant == 0 ? "VEK_KEKA01.PFM" : "VEK_KEKA11.PFM");
     s.Value(0, PileLabel(job, row, column));
     WriteStressLines(pile, c, kSingleCase, s);
-    s.ValueF(kSingleCase.displacement, "%8.3f", pile.HeadDispX[c]);
+    s.ValueF(kSingleCase.displacement, "%8.3f", pile.Heads[c].Displacements[0]);
     WriteBearingLines(job, pile, c, kSingleCase, false, s);
 }
 
@@ -257,7 +257,7 @@ void WritePairTable(const CReportJob& job, std::size_t c, int row, int column, C
     };
     auto displacement = [&](std::size_t k, bool present, const CaseFields& f) {
         if (present)
-            s.ValueF(f.displacement, "%8.3f", pile.HeadDispX[k]);
+            s.ValueF(f.displacement, "%8.3f", pile.Heads[k].Displacements[0]);
         else
             s.Value(f.displacement, kNoValue);
     };
