@@ -730,8 +730,8 @@ CReportJob MomentJob(const fs::path& dir, double depth) {
         d.Moments.push_back(49.0 - (at - 7.0) * (at - 7.0) / 4.0);
         d.Displacements.push_back(10.0 - at);
     }
-    pile.MaxMoment2[0] = 49.0;
-    pile.MaxMoment2Depth[0] = 7.0;
+    pile.Checks[0].SoilMax.Moment = 49.0;
+    pile.Checks[0].SoilMax.Depth = 7.0;
     pile.Section.ProjectingLength = 12.0;
     job.CaseNames[0] = "常時";
     return job;

@@ -149,23 +149,22 @@ struct CPileData {
     std::vector<double> SoilTop, SoilN, SoilCohesion, SoilCohesionGradient, SoilReferenceHeight;
     std::array<std::vector<double>, 6> LayerFigureValues;
     PerAnalysisCase<exchange::HeadValues> Heads{};  // siji.csv
-    PerDesignCase<double> JointAxial{}, JointMoment{};
-    PerDesignCase<double> MaxMoment1{}, MaxMoment1Depth{};
-    PerDesignCase<int> MaxMoment1Flag{};
-    PerDesignCase<double> MaxMoment2{}, MaxMoment2Depth{};
-    PerDesignCase<int> MaxMoment2Flag{};
-    PerDesignCase<double> HalfMoment{}, HalfMomentDepth{};
-    PerDesignCase<double> CheckMoment{}, CheckAxial{};
-    PerDesignCase<double> CheckModulus{}, CheckArea{}, CheckRadius{};
+    // siji.csv's largest moments and check points (one at the largest
+    // moment, or one per check range); the ground maximum rounded to 3
+    // decimals, as the tables print and compare it.
+    // A case's one point is there before any file is read.
+    PerDesignCase<exchange::PileCheckCase> Checks = [] {
+        PerDesignCase<exchange::PileCheckCase> cases{};
+        for (exchange::PileCheckCase& k : cases) k.Points.resize(1);
+        return cases;
+    }();
     int JointElement = -1;
     std::array<double, 3> BucklingLength{};
     PerSlot<double> Slenderness{};
     std::array<double, 2> InverseBeta{};
-    int RangeCount = 0;
-    PerDesignCase<std::vector<double>> RangeMoment, RangeAxial;
-    std::vector<double> RangeArea, RangeModulus, RangeRadius, RangeFrom, RangeTo;
+    std::vector<exchange::CheckRange> Ranges;
     PerDesignCase<int> GoverningSlot{};
-    std::array<double, 2> SectionArea{}, SectionModulus{}, GyrationRadius{};  // head, joint
+    exchange::CheckSection HeadSection, JointSection;
     double JointReductionRate = 0.0;
     PerSlot<double> AllowableBending{}, AllowableCompression{};
     PerSlot<double> AxialStress{}, BendingStress{};
