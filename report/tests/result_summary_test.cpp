@@ -51,12 +51,12 @@ CReportJob AllowableJob(const fs::path& dir) {
     CPileHeadAllowable& h = *p.HeadAllowable;
     h.HeadChecks[0] = {0, 1, -1, 0, 0};
     h.HeadChecks[1] = {-1, -1, 0, 0, 1};
-    h.AllowableBearingStress[1] = 7.2;
-    h.AllowableShearStress[1] = 0.9;
-    h.PullOutCase[1] = 1;
-    h.VerticalShearStress[1] = 0.629;
-    h.HorizontalBearingStress[1] = 1.417;
-    h.HorizontalShearStress[1] = 0.058;
+    h.Cases[1].AllowableBearingStress = 7.2;
+    h.Cases[1].AllowableShearStress = 0.9;
+    h.Cases[1].PullOutCase = 1;
+    h.Cases[1].VerticalShearStress = 0.629;
+    h.Cases[1].HorizontalBearingStress = 1.417;
+    h.Cases[1].HorizontalShearStress = 0.058;
     job.Piles[5].Bearing.FormulaCodes[0] = 2;
     job.Piles[1].Bearing.FrictionPile = 1;
     return job;
@@ -143,12 +143,12 @@ TEST(ResultSummaryFile, LimitStateLinesGoPerGroup) {
     for (CPileData& pile : job.Piles) pile.HeadLimitState.emplace();
     CPileHeadLimitState& h = *job.Piles[1].HeadLimitState;
     h.EmbedLength = 1.2;
-    h.ShearVerticalForce[2] = {1800.0, 0.0};
-    h.PunchingRatio[2] = {0.512, 0.3};
-    h.RequiredLengthAxial[2] = 0.75;
-    h.RequiredLengthMoment[2] = 1.25;
-    h.HorizontalShearStrength[2] = 600.0;
-    h.ShearHorizontalForce[2] = {0.0, 40.0};
+    h.Groups[2].ShearVerticalForce = {1800.0, 0.0};
+    h.Groups[2].PunchingRatio = {0.512, 0.3};
+    h.Groups[2].RequiredLengthAxial = 0.75;
+    h.Groups[2].RequiredLengthMoment = 1.25;
+    h.Groups[2].HorizontalShearStrength = 600.0;
+    h.Groups[2].ShearHorizontalForce = {0.0, 40.0};
     h.HorizontalShearDesign[2] = {700.0, 650.0};  // γi·τh, as judged
     // Both horizontal directions fail: 2, a failure; the sixth code stays out.
     h.HeadChecks[2] = {0, -1, 0, 1, 2, 1};

@@ -207,11 +207,11 @@ TEST(SummaryChapter, AllowableStressPileHeadGridAndTables) {
     f.job.Piles[1].HeadAllowable->HeadChecks[2][4] = 1;
     CPileHeadAllowable& h = *f.job.Piles[2].HeadAllowable;
     h.HeadChecks[1] = {-1, -1, 0, 0, 0};
-    h.PullOutCase[1] = 1;
-    h.AllowableBearingStress[1] = 7.2;
-    h.AllowableShearStress[1] = 0.9;
-    h.VerticalShearStress[1] = 0.9;
-    h.HorizontalBearingStress[1] = 7.3;
+    h.Cases[1].PullOutCase = 1;
+    h.Cases[1].AllowableBearingStress = 7.2;
+    h.Cases[1].AllowableShearStress = 0.9;
+    h.Cases[1].VerticalShearStress = 0.9;
+    h.Cases[1].HorizontalBearingStress = 7.3;
     const Script s = f.Write();
     const auto grid = s.Of("VEK_KEKA26.PFM");
     ASSERT_EQ(grid.size(), 6u);
@@ -249,23 +249,23 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
         CPileHeadLimitState& h = pile.HeadLimitState.emplace();
         h.EmbedLength = 1.0;
         for (std::size_t g : {0u, 2u}) {
-            h.CheckSwitches[g] = {1, 0, 1, 1, 0};
+            h.Groups[g].CheckSwitches = {1, 0, 1, 1, 0};
             h.HeadChecks[g] = {0, -1, -1, 0, -1, -1};
-            h.ShearVerticalForce[g] = {500.0, 0.0};
-            h.PunchingRatio[g] = {1.0, 0.0};
-            h.RequiredLengthMoment[g] = 1.0;
-            h.HorizontalShearStrength[g] = 600.0;
+            h.Groups[g].ShearVerticalForce = {500.0, 0.0};
+            h.Groups[g].PunchingRatio = {1.0, 0.0};
+            h.Groups[g].RequiredLengthMoment = 1.0;
+            h.Groups[g].HorizontalShearStrength = 600.0;
         }
     }
     // Pile 1, group 2: both horizontal directions act, γi·τh- fails (the
     // design values as the pile-head check sets them); the bond check is
     // switched off, whatever its stored code says.
     CPileHeadLimitState& h = *job.Piles[1].HeadLimitState;
-    h.ShearHorizontalForce[2] = {40.0, 30.0};
+    h.Groups[2].ShearHorizontalForce = {40.0, 30.0};
     h.HorizontalShearDesign[2] = {600.0, 650.5};
     h.HeadChecks[2] = {0, -1, 1, 0, 1, 1};
     // Group 0 of pile 1 without the horizontal check: one long dash line.
-    h.CheckSwitches[0][3] = 0;
+    h.Groups[0].CheckSwitches[3] = 0;
     WriteSummaryChapter(job);
     const Script s = ReadScript(dir / "VEK_08KEKA.PDT");
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/embedment_results.hpp"
+#include "exchange/pile_head_results.hpp"
 #include "exchange/support_reactions.hpp"
 #include "report/records.hpp"
 
@@ -75,49 +76,22 @@ struct CPileBearing {
     std::vector<EmbedmentLayer> EmbedLayers;
 };
 
-// Pile-head results, allowable-stress method (kui_top.csv; HeadChecks by
-// JudgePileHeads).
-struct CPileHeadAllowable {
-    CPileHeadAllowable();
+// Pile-head results, allowable-stress method: kui_top.csv's record with the
+// verdicts of JudgePileHeads.
+struct CPileHeadAllowable : exchange::PileHeadAllowable {
+    explicit CPileHeadAllowable(const exchange::PileHeadAllowable& read = {});
 
-    PerDesignCase<double> AllowableBearingStress{}, AllowableShearStress{};
-    PerDesignCase<double> VerticalBearingStress{}, VerticalShearStress{};
-    PerDesignCase<double> HorizontalBearingStress{}, HorizontalShearStress{};
-    double PunchDepth = 0.0, PullDepth = 0.0;
-    std::array<double, 2> SideDepth{};
-    PerDesignCase<double> CaseDepth{}, CaseSideDepth{};
-    PerDesignCase<double> HeadDiameter{}, EmbedLength{};
-    PerDesignCase<double> AxialForce{}, HorizontalForce{}, Moment{};
-    PerDesignCase<int> PullOutCase{};
     PerDesignCase<std::array<int, 5>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
 };
 
-// Pile-head results, limit-state method (kui_top.csv; HeadChecks by
-// JudgePileHeads). Per design
-// case, table row (0 horizontal, 1 vertical, 5 moment) and load kind;
-// per load group; per side (0 push-in, 1 pull-out).
-struct CPileHeadLimitState {
-    CPileHeadLimitState();
+// Pile-head results, limit-state method: kui_top.csv's record with the
+// verdicts of JudgePileHeads.
+struct CPileHeadLimitState : exchange::PileHeadLimitState {
+    explicit CPileHeadLimitState(const exchange::PileHeadLimitState& read = {});
 
-    PerDesignCase<std::array<std::array<double, 5>, 6>> DesignTermsA{}, DesignTermsB{};
-    PerDesignCase<std::array<double, 6>> DesignRowTotals{};
-    double EmbedLength = 0.0;
-    std::array<double, 2> EdgeDistance{};
-    PerGroup<double> DesignCompressiveStrength{}, PunchingStrength{}, BondStrength{}, BearingStrength{};
-    PerGroup<std::array<double, 2>> ShearVerticalForce{}, ShearHorizontalForce{};
-    PerGroup<double> EmbedForceA{}, EmbedForceB{};
-    PerGroup<double> StructureFactor{};
-    PerGroup<double> Perimeter{}, Width{};
-    // d, p, βd, βp, βr, up per group and side.
-    PerGroup<std::array<std::array<double, 2>, 6>> PunchingTerms{};
-    PerGroup<std::array<double, 2>> PunchingCapacity{}, PunchingRatio{};
-    PerGroup<std::array<double, 2>> HorizontalShear{};
     // γi·τh from the printed τh, the value judged against f'pcd/γb (set by
     // JudgeHeadLimitState).
     PerGroup<std::array<double, 2>> HorizontalShearDesign{};
-    PerGroup<double> RequiredLengthAxial{}, RequiredLengthMoment{};
-    PerGroup<double> HorizontalShearStrength{};
-    PerGroup<std::array<int, 5>> CheckSwitches{};
     PerGroup<std::array<int, 6>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
 };
 

@@ -338,42 +338,42 @@ const char* AllowableSign(double stress, double allowable) { return Compare(allo
 
 void WriteHeadTableAllowable(const CReportJob& job, std::size_t c, int row, int column, ChapterScript& s) {
     const CPileHeadAllowable& h = *PileAt(job, row, column).HeadAllowable;
-    const bool pullOut = h.PullOutCase[c] != 0;
-    const double ca = h.AllowableBearingStress[c], ta = h.AllowableShearStress[c];
+    const bool pullOut = h.Cases[c].PullOutCase != 0;
+    const double ca = h.Cases[c].AllowableBearingStress, ta = h.Cases[c].AllowableShearStress;
     s.Place(pullOut ? "VEK_KEKA04.PFM" : "VEK_KEKA03.PFM");
     s.Value(0, PileLabel(job, row, column));
     if (!pullOut) {
         s.ValueF(1, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
         s.ValueF(2, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalBearingStress[c], ca),
-                 h.VerticalBearingStress[c]);
-        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalShearStress[c], ta),
-                 h.VerticalShearStress[c]);
+        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalBearingStress, ca),
+                 h.Cases[c].VerticalBearingStress);
+        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+                 h.Cases[c].VerticalShearStress);
     } else {
         s.ValueF(1, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalShearStress[c], ta),
-                 h.VerticalShearStress[c]);
+        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+                 h.Cases[c].VerticalShearStress);
     }
     s.ValueF(5, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
     s.ValueF(6, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f N/mm$U2$Z", AllowableSign(h.HorizontalBearingStress[c], ca),
-             h.HorizontalBearingStress[c]);
-    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f N/mm$U2$Z", AllowableSign(h.HorizontalShearStress[c], ta),
-             h.HorizontalShearStress[c]);
+    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalBearingStress, ca),
+             h.Cases[c].HorizontalBearingStress);
+    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalShearStress, ta),
+             h.Cases[c].HorizontalShearStress);
 }
 
 // Computed values first, "<" while below the limit.
 void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int column, ChapterScript& s) {
     const CPileData& pile = PileAt(job, row, column);
     const CPileHeadLimitState& h = *pile.HeadLimitState;
-    const auto& on = h.CheckSwitches[g];
+    const auto& on = h.Groups[g].CheckSwitches;
     const std::string dash = Dashes(16);
     s.Place(on[3] != 0 ? "VEK_KEKA05.PFM" : "VEK_KEKA06.PFM");
     s.Value(0, PileLabel(job, row, column));
     for (std::size_t q = 0; q < 2; ++q) {
-        const double ratio = h.PunchingRatio[g][q];
+        const double ratio = h.Groups[g].PunchingRatio[q];
         const int field = static_cast<int>(q) + 1;
-        if (on[0] != 0 && h.ShearVerticalForce[g][q] > 0.0)
+        if (on[0] != 0 && h.Groups[g].ShearVerticalForce[q] > 0.0)
             s.ValueF(field, "γ$Si$Z・S$Sd$Z / V$Spcd$Z = %5.2f %-2s 1.0", ratio, Compare(ratio, 1.0));
         else
             s.Value(field, dash);
@@ -384,19 +384,19 @@ void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int
         else
             s.Value(field, dash);
     };
-    length(3, on[1] != 0, h.RequiredLengthAxial[g]);
-    length(4, on[2] != 0, h.RequiredLengthMoment[g]);
+    length(3, on[1] != 0, h.Groups[g].RequiredLengthAxial);
+    length(4, on[2] != 0, h.Groups[g].RequiredLengthMoment);
     if (on[3] == 0) {
         s.Value(5, Dashes(35));
         return;
     }
     for (std::size_t q = 0; q < 2; ++q) {
         const int field = static_cast<int>(q) + 5;
-        if (!(h.ShearHorizontalForce[g][q] > 0.0)) {
+        if (!(h.Groups[g].ShearHorizontalForce[q] > 0.0)) {
             s.Value(field, dash);
             continue;
         }
-        const double tau = h.HorizontalShearDesign[g][q], limit = h.HorizontalShearStrength[g];
+        const double tau = h.HorizontalShearDesign[g][q], limit = h.Groups[g].HorizontalShearStrength;
         s.ValueF(field, q == 0 ? "γ$Si$Zτ$Sh+$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f" : "γ$Si$Zτ$Sh-$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f",
                  tau, Compare(tau, limit), limit);
     }
