@@ -139,18 +139,18 @@ TEST(BearingReader, FillsTheRecordsAndTheTipValue) {
     EXPECT_DOUBLE_EQ(job.Piles[0].Bearing.TipValue, 35.0);   // (40 + 30) / 2
     EXPECT_DOUBLE_EQ(job.Piles[1].Bearing.TipValue, 110.0);  // the cohesion of a clay stratum
     EXPECT_DOUBLE_EQ(job.Piles[2].Bearing.TipValue, 0.0);
-    EXPECT_EQ(job.Piles[2].Bearing.LayerCount, 0);
+    EXPECT_TRUE(job.Piles[2].Bearing.Layers.empty());
     // The job's variant comes from the last pile, whatever the others say.
     EXPECT_EQ(job.BearingFormulaVariant, 2);
     EXPECT_EQ(job.BearingVariantC, 1);
     const CPileBearing& b = job.Piles[0].Bearing;
-    EXPECT_EQ(b.LayerCount, 3);
-    EXPECT_DOUBLE_EQ(b.AdhesionLi[1], 200.0);
-    EXPECT_DOUBLE_EQ(b.LayerQu[1], 60.0);
-    EXPECT_EQ(b.LayerKind[2], 1);
+    EXPECT_EQ(b.Layers.size(), 3u);
+    EXPECT_DOUBLE_EQ(b.Layers[1].AdhesionLi, 200.0);
+    EXPECT_DOUBLE_EQ(b.Layers[1].LayerQu, 60.0);
+    EXPECT_EQ(b.Layers[2].LayerKind, 1);
     EXPECT_DOUBLE_EQ(b.Totals[4], 120.0);
-    EXPECT_DOUBLE_EQ(b.AllowableBearing[0], 2533.38);
-    EXPECT_DOUBLE_EQ(b.SafetyFactor[1], 1.5);
+    EXPECT_DOUBLE_EQ(b.Cases[0].AllowableBearing, 2533.38);
+    EXPECT_DOUBLE_EQ(b.Cases[1].SafetyFactor, 1.5);
     EXPECT_NEAR(b.TipArea, 0.502655, 1e-6);
     // The file is closed after reading: it can be removed at once.
     EXPECT_TRUE(fs::remove(dir / "kui_siji.csv"));
@@ -526,7 +526,7 @@ TEST(SkinFrictionCase, SelectsTheGoverningCase) {
     b.NegativeFriction = 1000.0;
     b.TipCapacity = 6000.0;
     auto governing = [&](const std::array<double, 9>& ra) {
-        for (std::size_t c = 0; c < kDesignCases; ++c) b.AllowableBearing[c] = ra[c];
+        for (std::size_t c = 0; c < kDesignCases; ++c) b.Cases[c].AllowableBearing = ra[c];
         job.FindSkinFrictionCase();
         return b.SkinFrictionCase;
     };

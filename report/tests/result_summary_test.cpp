@@ -39,9 +39,11 @@ CReportJob AllowableJob(const fs::path& dir) {
     p.TensionStress[0][2] = -1.0;
     p.AllowableBending[0][2] = 185.0;
     p.Heads[0].Displacements[0] = 12.345;
-    p.Bearing.AllowableBearing = {1500.0, 900.0, 1234.56};
+    p.Bearing.Cases[0].AllowableBearing = 1500.0;
+    p.Bearing.Cases[1].AllowableBearing = 900.0;
+    p.Bearing.Cases[2].AllowableBearing = 1234.56;
     p.Heads[1].SectionForces[0] = -250.0;
-    p.Bearing.PullOutCase[1] = 1;
+    p.Bearing.Cases[1].PullOutCase = 1;
     p.StressCheck[0] = {0, 1};
     p.Bearing.BearingCheck[2] = 1;
     p.Bearing.SkinFrictionCase = 2;

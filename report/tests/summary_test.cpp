@@ -38,9 +38,9 @@ struct SummaryFixture {
             pile.Bearing.BearingCheck = EveryCase(0);
             for (std::size_t c = 0; c < 3; ++c) {
                 pile.Heads[c].SectionForces[0] = 800.0;
-                pile.Bearing.AllowableBearing[c] = 1000.0;
-                pile.Bearing.UltimateBearing[c] = 2460.0;
-                pile.Bearing.SafetyFactor[c] = 2.5;
+                pile.Bearing.Cases[c].AllowableBearing = 1000.0;
+                pile.Bearing.Cases[c].UltimateBearing = 2460.0;
+                pile.Bearing.Cases[c].SafetyFactor = 2.5;
                 pile.CompressionRatio[c][0] = 0.5;
                 pile.HeadAllowable->HeadChecks[c] = {0, 0, -1, 0, 0};
             }
@@ -50,25 +50,25 @@ struct SummaryFixture {
         job.Piles[1].Bearing.BearingCheck[5] = 1;
         job.Piles[1].CompressionRatio[0][0] = 1.0004;
         CPileData& p2 = job.Piles[2];
-        p2.Bearing.PullOutCase[0] = 1;
+        p2.Bearing.Cases[0].PullOutCase = 1;
         p2.Heads[0].SectionForces[0] = -10.0;
-        p2.Bearing.UltimateBearing[0] = 240.0;
+        p2.Bearing.Cases[0].UltimateBearing = 240.0;
         p2.CompressionRatio[0][0] = -1.0;
         p2.TensionStress[0][0] = 185.0;
         p2.AllowableBending[0][0] = 185.0;
         // The pair of cases 1 and 2: pulled by 10 and by 100 kN.
-        p2.Bearing.PullOutCase[1] = p2.Bearing.PullOutCase[2] = 1;
+        p2.Bearing.Cases[1].PullOutCase = p2.Bearing.Cases[2].PullOutCase = 1;
         p2.Heads[1].SectionForces[0] = -10.0;
         p2.Heads[2].SectionForces[0] = -100.0;
-        p2.Bearing.UltimateBearing[1] = p2.Bearing.UltimateBearing[2] = 240.0;
+        p2.Bearing.Cases[1].UltimateBearing = p2.Bearing.Cases[2].UltimateBearing = 240.0;
         CPileData& p3 = job.Piles[3];
-        p3.Bearing.PullOutCase[0] = 1;
+        p3.Bearing.Cases[0].PullOutCase = 1;
         p3.Heads[0].SectionForces[0] = -100.0;
-        p3.Bearing.UltimateBearing[0] = 240.0;
-        p3.Bearing.SafetyFactor[0] = 3.0;
-        job.Piles[4].Bearing.AllowableBearing[0] = 820.0;
+        p3.Bearing.Cases[0].UltimateBearing = 240.0;
+        p3.Bearing.Cases[0].SafetyFactor = 3.0;
+        job.Piles[4].Bearing.Cases[0].AllowableBearing = 820.0;
         job.Piles[5].Bearing.FormulaCodes[0] = 2;
-        job.Piles[5].Bearing.AllowableBearing[0] = 799.999;
+        job.Piles[5].Bearing.Cases[0].AllowableBearing = 799.999;
     }
 
     Script Write() {

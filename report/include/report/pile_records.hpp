@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/bearing_results.hpp"
 #include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "exchange/support_reactions.hpp"
@@ -41,29 +42,12 @@ struct CPileSection {
 // One layer row of the embedment data of kui_nire.csv.
 using EmbedmentLayer = exchange::EmbedmentLayer;
 
-// Bearing results of one pile (kui_siji.csv, kui_nire.csv; the verdicts of
-// chapters 5 and 6).
-struct CPileBearing {
-    int ElementRowCount = 0;
-    std::vector<std::array<double, 3>> ElementRows;
-    double WeightBeforeCorrosion = 0.0, WeightAfterCorrosion = 0.0;
-    int LayerCount = 0;
-    std::vector<double> Thickness, AverageN, TwoNiLi, Adhesion, AdhesionLi;
-    // Columns 6-9: the sandy term of the negative skin friction (kN/m; > 0
-    // marks a sandy row), qui (kN/m2), the clay term (kN/m), the cohesion (kN/m2).
-    std::vector<double> LayerCohesion, FrictionSandTerm, FrictionClayTerm, LayerQu;
-    std::vector<int> LayerKind;
-    int FrictionPile = 0;
-    std::array<double, 7> Totals{};
-    double EffectiveArea = 0.0, NegativeFriction = 0.0, TipCapacity = 0.0;
+// Bearing results of one pile: kui_siji.csv's record with the values the
+// chapters derive, kui_nire.csv's embedment data and the verdicts of
+// chapters 5 and 6.
+struct CPileBearing : exchange::PileBearing {
     int SkinFrictionCase = -1;
-    std::array<int, 3> FormulaCodes{};  // installation type, method, inner-excavation rule
-    double TipN1 = 0.0, TipN2 = 0.0;
-    double TipClosure = 0.0;
     double TipValue = 0.0;
-    double TipArea = 0.0, Perimeter = 0.0, TipDiameter = 0.0;
-    PerDesignCase<int> PullOutCase{};
-    PerDesignCase<double> SafetyFactor{}, UltimateBearing{}, AllowableBearing{};
     // -1 (not checked) until JudgeBearingCapacity judges the case, so an
     // unjudged case never reads as passed.
     PerDesignCase<int> BearingCheck = EveryCase(-1);

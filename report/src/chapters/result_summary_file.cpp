@@ -29,7 +29,7 @@ void AddStressAndBearing(const CReportJob& job, exchange::ResultSummary& out) {
             const std::size_t s = GoverningStressSlot(pile, c);
             out.Piles[n++].Cases.push_back({pile.CompressionRatio[c][s], pile.TensionStress[c][s],
                                             pile.AllowableBending[c][s], pile.Heads[c].Displacements[0],
-                                            pile.Bearing.AllowableBearing[c], pile.Heads[c].SectionForces[0],
+                                            pile.Bearing.Cases[c].AllowableBearing, pile.Heads[c].SectionForces[0],
                                             BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c))});
         });
     }
@@ -48,7 +48,7 @@ void AddCheckCodes(const CReportJob& job, exchange::ResultSummary& out) {
         p.FrictionPile = b.FrictionPile;
         // Without the skin-friction check no case governs, and Ra is 0.
         const int nf = b.SkinFrictionCase;
-        p.SkinFrictionRa = nf >= 0 && nf < kDesignCases ? b.AllowableBearing[static_cast<std::size_t>(nf)] : 0.0;
+        p.SkinFrictionRa = nf >= 0 && nf < kDesignCases ? b.Cases[static_cast<std::size_t>(nf)].AllowableBearing : 0.0;
         p.TipMargin = job.RoundDecimal(b.TipMargin, 1);
         p.MaterialMargin = job.RoundDecimal(b.MaterialMargin, 1);
         if (d.DesignMethod == 0) {

@@ -209,11 +209,11 @@ std::string SafetyFactorText(const CReportJob& job, const CPileData& pile, std::
     if (b.FormulaCodes[0] != 0 && b.FormulaCodes[0] != 1) return "────────";
     const double n = std::fabs(pile.Heads[c].SectionForces[0]);
     const double w = BearingPileWeight(b, job.BearingFileFlags, static_cast<int>(c));
-    double denominator = b.PullOutCase[c] == 0 ? n + w : n - w;
+    double denominator = b.Cases[c].PullOutCase == 0 ? n + w : n - w;
     if (pair) denominator = std::fabs(denominator);
     if (!(denominator > 0.0)) return kNoValue;
-    const double fs = b.UltimateBearing[c] / denominator;
-    const double required = b.SafetyFactor[c];
+    const double fs = b.Cases[c].UltimateBearing / denominator;
+    const double required = b.Cases[c].SafetyFactor;
     const char* sign = fs > required ? ">" : fs == required ? "=" : "<";
     return Format("%8.3f %-1s %5.3f", fs, sign, required);
 }
@@ -222,9 +222,9 @@ void WriteBearingLines(const CReportJob& job, const CPileData& pile, std::size_t
                        ChapterScript& s) {
     const CPileBearing& b = pile.Bearing;
     const double r = BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c));
-    s.ValueF(f.bearingKind, "%-8s", b.PullOutCase[c] == 0 ? "押し込み" : "引き抜き");
-    s.ValueF(f.ra, "Ra =%8.3f", b.AllowableBearing[c]);
-    s.ValueF(f.r, "%-2s R = %8.3f", r <= b.AllowableBearing[c] ? "≧" : "< ", r);
+    s.ValueF(f.bearingKind, "%-8s", b.Cases[c].PullOutCase == 0 ? "押し込み" : "引き抜き");
+    s.ValueF(f.ra, "Ra =%8.3f", b.Cases[c].AllowableBearing);
+    s.ValueF(f.r, "%-2s R = %8.3f", r <= b.Cases[c].AllowableBearing ? "≧" : "< ", r);
     s.Value(f.fs, SafetyFactorText(job, pile, c, pair));
 }
 
