@@ -32,10 +32,8 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.StudyPositionCountPerp = g.StudyPositionCountPerp;
     roundingMode = g.RoundingMode;
     d.HeadCheckFlags = g.HeadCheckFlags;
-    for (std::size_t k = 0; k < 3; ++k) {
-        d.RowRange[2 * k] = g.StudyColumn[k];
-        d.RowRange[2 * k + 1] = g.StudyRow[k];
-    }
+    d.StudyColumn = g.StudyColumn;
+    d.StudyRow = g.StudyRow;
     d.MaterialFactor = g.MaterialFactor;
     d.HeadCheckValues = g.HeadCheckValues;
     d.LoadFactors = g.LoadFactors;
@@ -55,9 +53,9 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.SlopeStart = g.SlopeStart;
     d.SlopeEnd = g.SlopeEnd;
     d.NegativeFriction = g.NegativeFriction;
-    d.PileCountParallel = g.RowCount;
-    d.PileCountPerpendicular = g.ColumnCount;
-    d.WholeWidthFlag = g.WholeSuperstructure;
+    d.RowCount = g.RowCount;
+    d.ColumnCount = g.ColumnCount;
+    d.WholeSuperstructure = g.WholeSuperstructure;
     d.LoadingWidth = g.LoadingWidth;
 }
 
@@ -281,14 +279,7 @@ void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
         const exchange::StudyGroup& group = l.Groups[g];
         d.GroupCase[g] = f.GroupCase(g);
         if (d.GroupCase[g] < 0) continue;
-        d.GroupPointLoad[g] = group.VerticalSum;
-        d.GroupPointSeismicForce[g] = group.SeismicSum;
-        d.GroupSurcharge[g] = group.Surcharge;
-        d.GroupPointCount[g] = group.PointCount;
-        d.UpliftFlag[g] = group.Uplift;
-        d.GroupPointLoads[g] = group.PointLoads;
-        d.GroupPointOwnForces[g] = group.OwnForces;
-        d.GroupPointInertiaForces[g] = group.InertiaForces;
+        d.Groups[g] = group;
     }
     d.UpliftSpanCount = static_cast<int>(l.UpliftSpans.size());
     for (const exchange::UpliftSpan& s : l.UpliftSpans) {
@@ -315,7 +306,7 @@ void CReportJob::ReadDesignConditions() {
     for (const exchange::CorrosionZones& line : f.PileLines) TakeCorrosionZones(line, Segments.emplace_back());
     d.HeadCut = f.Settings.HeadCut;
     d.BucklingMethod = f.Settings.BucklingMethod;
-    d.StressTableVariant = f.Settings.StressCheckPoint;
+    d.StressCheckPoint = f.Settings.StressCheckPoint;
     d.PileLengthSetting = f.Settings.PileLengthSetting;
     d.LastRow = f.LastRow;
     for (const exchange::StudyPile& p : f.Piles) TakePile(p, Piles.emplace_back());
@@ -343,7 +334,7 @@ void CReportJob::DeriveCaseFlags() {
     static constexpr int kGroupOfCase[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         CaseFlags[c] = d.GroupCase[static_cast<std::size_t>(kGroupOfCase[c])] >= 0 ? 1 : -1;
-        CaseUplift[c] = d.UpliftFlag[static_cast<std::size_t>(kGroupOfCase[c])];
+        CaseUplift[c] = d.Groups[static_cast<std::size_t>(kGroupOfCase[c])].Uplift;
     }
     if (d.OneDirectionOnly != 0)
         for (std::size_t first : {1, 3, 5})

@@ -50,13 +50,13 @@ void TakeDesignCase(const CReportJob& job, const exchange::PileCheck& f, CPileDa
         TakeStress(k.Points[r].Stress, p, c, r);
     }
     if (f.JointElement < 0) return;
-    TakeStress(k.JointStress, p, c, job.Conditions.StressTableVariant == 0 ? 1 : kCheckSlots - 1);
+    TakeStress(k.JointStress, p, c, job.Conditions.StressCheckPoint == 0 ? 1 : kCheckSlots - 1);
 }
 
 }  // namespace
 
 void CReportJob::ReadSupportReactions() {
-    const int variant = Conditions.StressTableVariant;
+    const int variant = Conditions.StressCheckPoint;
     const exchange::SupportReactions file = exchange::ReadSupportReactions(folder_, Piles.size(), variant);
     for (std::size_t k = 0; k < Piles.size(); ++k) {
         const exchange::PileCheck& f = file.Piles[k];

@@ -120,10 +120,10 @@ TEST(BasicConditionsChapter, CorrosionZonesPerPileLine) {
 
     // Along the face line the report numbers its piles along it: the zones
     // name the pile lines across it, and the one the studied piles stand in
-    // (study column 2 of a run without a pair: RowRange[2] 1, RowRange[4] 0).
+    // (study column 2 of a run without a pair: StudyColumn[1] 1, StudyColumn[2] 0).
     f.job.Conditions.Direction = 1;
-    f.job.Conditions.RowRange[2] = 1;
-    f.job.Conditions.RowRange[4] = 0;
+    f.job.Conditions.StudyColumn[1] = 1;
+    f.job.Conditions.StudyColumn[2] = 0;
     const Script along = f.Write();
     EXPECT_TRUE(along.Of("VEK_SKJ03.PFM").empty());
     std::vector<std::string> labels;
@@ -258,7 +258,7 @@ TEST(BasicConditionsChapter, RakedPairAtOneHeadInThePileCount) {
         CDesignConditions& d = job.Conditions;
         d.StudyPositionCountPar = c.lines;
         d.StudyPositionCountPerp = 1;
-        d.PileCountParallel = 1;
+        d.RowCount = 1;
         WriteBasicConditionsChapter(job);
         const Script s = ReadScript(dir / "VEK_01SKJN.PDT");
         const auto shape = s.Of("VEK_SKJ00.PFM");

@@ -73,7 +73,7 @@ const double kPi = std::numbers::pi;
 
 // Every studied case without the uplift load state, as shgn.csv says it.
 void NoUplift(CReportJob& job) {
-    job.Conditions.UpliftFlag.fill(0);
+    for (exchange::StudyGroup& g : job.Conditions.Groups) g.Uplift = 0;
     job.DeriveCaseFlags();
 }
 

@@ -185,7 +185,7 @@ TEST(Chapter4Examples, PcPier) { ExpectExampleChapter4("pc_pier"); }
 TEST(Chapter4Examples, RcPierAndAStressByHand) {
     const fs::path folder = ExpectExampleChapter4("rc_pier");
     const CReportJob job = ReadChapter4(folder);
-    ASSERT_EQ(job.Conditions.StressTableVariant, 0);
+    ASSERT_EQ(job.Conditions.StressCheckPoint, 0);
     const CPileData& p = job.Piles[0];
     const double N = p.Checks[0].Points[0].Axial, M = p.Checks[0].Points[0].Moment, A = p.Checks[0].Points[0].Section.Area, Z = p.Checks[0].Points[0].Section.Modulus;
     // kN/m² → N/mm²: / 1000; the stresses are judged in whole N/mm².

@@ -53,11 +53,11 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     EXPECT_DOUBLE_EQ(d.DepthFront, p.geometry.design_depth_front);
     EXPECT_DOUBLE_EQ(d.SlopeEnd, p.geometry.slope_end);
     EXPECT_EQ(d.NegativeFriction, p.soil.negative_friction);
-    EXPECT_EQ(d.PileCountParallel, p.geometry.Pile_Line_Cnt[0]);
-    EXPECT_EQ(d.PileCountPerpendicular, p.geometry.Pile_Line_Cnt[1]);
+    EXPECT_EQ(d.RowCount, p.geometry.Pile_Line_Cnt[0]);
+    EXPECT_EQ(d.ColumnCount, p.geometry.Pile_Line_Cnt[1]);
 
     // Corrosion zones of every pile line across the face line.
-    ASSERT_EQ(job.Segments.size(), static_cast<std::size_t>(d.PileCountPerpendicular));
+    ASSERT_EQ(job.Segments.size(), static_cast<std::size_t>(d.ColumnCount));
     for (std::size_t c = 0; c < job.Segments.size(); ++c) {
         const harlune::Corrosion_Ranges& ranges = p.pile(0, static_cast<int>(c) + 1).corrosion;
         const CPileSegments& s = job.Segments[c];
@@ -74,7 +74,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     ASSERT_EQ(job.Piles.size(), static_cast<std::size_t>((d.LastRow + 1) * perRow));
     for (int c = 0; c < perRow; ++c) {
         const CPileData& pile = job.Piles[static_cast<std::size_t>(c)];
-        const harlune::Pile_Record& rec = p.pile(d.RowRange[3] + 1, c + 1);
+        const harlune::Pile_Record& rec = p.pile(d.StudyRow[1] + 1, c + 1);
         EXPECT_DOUBLE_EQ(pile.Section.Diameter, rec.dims.diameter) << "pile " << c;
         EXPECT_DOUBLE_EQ(pile.Section.Thickness[0], rec.dims.thickness[0]);
         EXPECT_DOUBLE_EQ(pile.Section.BatterAngle, rec.dims.batter_angle);
@@ -94,18 +94,18 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_EQ(d.GroupCase[g] >= 0, studied) << "group " << g;
         if (!studied) continue;
         EXPECT_EQ(d.GroupCase[g], static_cast<int>(g));
-        EXPECT_DOUBLE_EQ(d.GroupSurcharge[g], p.external.surcharge[g]);
-        ASSERT_EQ(d.GroupPointLoads[g].size(), static_cast<std::size_t>(d.GroupPointCount[g]));
+        EXPECT_DOUBLE_EQ(d.Groups[g].Surcharge, p.external.surcharge[g]);
+        ASSERT_EQ(d.Groups[g].PointLoads.size(), static_cast<std::size_t>(d.Groups[g].PointCount));
         // Traction and berthing may carry a row Brannet adds; the others list the project's rows.
         if (g < 4) {
-            ASSERT_EQ(d.GroupPointCount[g], p.external.row_count[g]);
-            for (std::size_t k = 0; k < d.GroupPointLoads[g].size(); ++k)
-                EXPECT_DOUBLE_EQ(d.GroupPointLoads[g][k], p.external.cases[g].V[k + 1]) << "group " << g << " row " << k;
+            ASSERT_EQ(d.Groups[g].PointCount, p.external.row_count[g]);
+            for (std::size_t k = 0; k < d.Groups[g].PointLoads.size(); ++k)
+                EXPECT_DOUBLE_EQ(d.Groups[g].PointLoads[k], p.external.cases[g].V[k + 1]) << "group " << g << " row " << k;
         }
     }
     // The traction and berthing forces on the studied line: as given per
     // line, or the share of the block's force that hensin.csv works out.
-    if (const auto hensin = exchange::ReadEccentricity(folder, d.PileCountParallel, d.PileCountPerpendicular)) {
+    if (const auto hensin = exchange::ReadEccentricity(folder, d.RowCount, d.ColumnCount)) {
         EXPECT_NEAR(d.TractionForce, hensin->TractionForce, 0.0005);
         EXPECT_NEAR(d.BerthingForce, hensin->BerthingForce, 0.0005);
     } else {

@@ -378,8 +378,8 @@ CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
     CDesignConditions& d = job.Conditions;
     d.PierType = 1;
     d.Direction = 0;
-    d.PileCountPerpendicular = static_cast<int>(positions.size());
-    d.PileCountParallel = 1;
+    d.ColumnCount = static_cast<int>(positions.size());
+    d.RowCount = 1;
     d.LastRow = 0;
     d.PlanWidth = positions.back() + 2.0;
     d.PlanLength = 10.0;
@@ -1207,7 +1207,7 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
     ASSERT_EQ(d.Direction, 0);
     const double slope = p.basic.pier_type == 1 ? p.superstructure.slab.deck_slope : 0.0;
     for (int c = 0; c < perRow; ++c) {
-        const harlune::Pile_Record& rec = p.pile(d.RowRange[3] + 1, c + 1);
+        const harlune::Pile_Record& rec = p.pile(d.StudyRow[1] + 1, c + 1);
         const double theta = rec.dims.batter_angle * std::numbers::pi / 180.0;
         const double x = job.Piles[static_cast<std::size_t>(c)].Section.Position;
         double headY = 0.0;

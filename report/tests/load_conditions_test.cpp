@@ -71,15 +71,15 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     StudyGroups(job, {true, true, true, false, true, false});
     CDesignConditions& d = job.Conditions;
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
-        d.GroupSurcharge[g] = 10.0;
-        d.UpliftFlag[g] = 0;
+        d.Groups[g].Surcharge = 10.0;
+        d.Groups[g].Uplift = 0;
     }
-    d.GroupPointLoad[1] = 400.0;
-    d.GroupPointSeismicForce[1] = 66.0;
-    d.GroupPointCount[1] = 4;
-    d.GroupPointLoads[1] = {200.0, 40.0, 100.0, 60.0};
-    d.GroupPointOwnForces[1] = {0.0, 12.0, 0.0, 0.0};
-    d.GroupPointInertiaForces[1] = {30.0, 0.0, 15.0, 9.0};
+    d.Groups[1].VerticalSum = 400.0;
+    d.Groups[1].SeismicSum = 66.0;
+    d.Groups[1].PointCount = 4;
+    d.Groups[1].PointLoads = {200.0, 40.0, 100.0, 60.0};
+    d.Groups[1].OwnForces = {0.0, 12.0, 0.0, 0.0};
+    d.Groups[1].InertiaForces = {30.0, 0.0, 15.0, 9.0};
     d.CraneHorizontal = 50.0;
     d.TractionForce = 80.0;
     ComputeLoadSums(job);
@@ -154,10 +154,10 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         d.PlanWidth = d.PlanLength = 20.0;
         d.ShareFromHkaju = c.share;
         d.SeismicSharingWidth = 6.0;
-        d.GroupSurcharge[3] = 5.0;
-        d.GroupPointLoad[3] = 300.0;
+        d.Groups[3].Surcharge = 5.0;
+        d.Groups[3].VerticalSum = 300.0;
         d.CraneSeismicVertical = 100.0;
-        d.GroupPointSeismicForce[3] = c.crane > 0.0 ? 40.0 : 60.0;
+        d.Groups[3].SeismicSum = c.crane > 0.0 ? 40.0 : 60.0;
         d.CraneSeismicHorizontal = c.crane;
         job.RcDeck->RcSeismicWeight = 300.0;
         ComputeLoadSums(job);
@@ -248,7 +248,7 @@ TEST(LoadConditions, ConnectingSlabPlacementLines) {
         CReportJob job = RcJob(dir, c.direction);
         StudyGroups(job, c.groups);
         CDesignConditions& d = job.Conditions;
-        for (std::size_t g = 0; g < kLoadGroups; ++g) d.UpliftFlag[g] = 0;
+        for (std::size_t g = 0; g < kLoadGroups; ++g) d.Groups[g].Uplift = 0;
         d.SlabWidth = c.width;
         d.Slab.Weight = c.weight;
         ComputeLoadSums(job);
@@ -294,10 +294,10 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
         d.PlanWidth = 15.0;
         d.SlabWidth = c.slabWidth;
         d.Slab.Slope = 2.0;
-        d.GroupSurcharge[0] = 10.0;
-        d.GroupPointLoads[0] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0};
-        d.GroupPointCount[0] = 7;
-        d.GroupPointLoad[0] = 280.0;
+        d.Groups[0].Surcharge = 10.0;
+        d.Groups[0].PointLoads = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0};
+        d.Groups[0].PointCount = 7;
+        d.Groups[0].VerticalSum = 280.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
 
@@ -344,7 +344,7 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
     job.RcPanelLoads = 1;
     job.RcDeck->PanelLengthA = {7.5};
     job.RcDeck->PanelLengthB = {10.0};
-    d.UpliftFlag[0] = 1;
+    d.Groups[0].Uplift = 1;
     d.UpliftMethod = 2;
     d.UpliftPressure = 2.0;
     d.UpliftSpanCount = 2;
@@ -378,7 +378,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         d.ShareFromHkaju = c.seismic;
         d.SharingRatio = 0.5;
         d.PlanWidth = 20.0;
-        d.PileCountPerpendicular = d.PileCountParallel = 2;
+        d.ColumnCount = d.RowCount = 2;
         d.SeismicSharingWidth = 5.0;
         d.SeismicSharingRatio = 0.5;
         job.Sharing.All = 6000.0;
@@ -443,7 +443,7 @@ CReportJob LayoutBJob(const fs::path& dir, int studied) {
     d.Direction = 0;
     d.LoadingWidth = 5.0;
     d.PlanLength = 20.0;
-    d.PileCountParallel = 5;
+    d.RowCount = 5;
     CPcDeckData pc;
     pc.BeamDirection = 1;
     pc.ReceivingBeamCount = 5;

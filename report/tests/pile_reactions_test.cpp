@@ -167,7 +167,7 @@ TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
     FigureWork work;
     const fs::path dir = TempFolder("stress_sections");
     CReportJob job = StressJob(dir, 1, 3);
-    job.Conditions.StressTableVariant = 1;
+    job.Conditions.StressCheckPoint = 1;
     const int counts[3] = {3, 1, 2};
     for (std::size_t k = 0; k < 3; ++k) {
         CPileData& p = job.Piles[k];

@@ -96,7 +96,7 @@ public:
     int Year = 0, Month = 0, Day = 0;
     int RoundingMode = 0;
     PerDesignCase<int> CaseFlags{};   // +1 studied, −1 not
-    PerDesignCase<int> CaseUplift{};  // UpliftFlag of the case's load group
+    PerDesignCase<int> CaseUplift{};  // Uplift of the case's load group
     // kui_siji.csv line 1: push-in and pull-out pile weight (0 before, 1
     // after corrosion), traction and berthing short-term switches.
     std::array<int, 4> BearingFileFlags{};

@@ -62,35 +62,28 @@ struct CDesignConditions {
     exchange::ConnectingSlab Slab;  // shgn.csv's connecting-slab line
     double DepthFront = 0.0, DepthBack = 0.0;
     double SlopeStart = 0.0, SlopeEnd = 0.0;
-    int PileCountParallel = 0;       // piles per pile line (along the face line)
-    int PileCountPerpendicular = 0;  // pile lines across the face line
+    int RowCount = 0;     // piles per pile line (along the face line)
+    int ColumnCount = 0;  // pile lines across the face line
     double LoadingWidth = 0.0;
     int HeadCut = 0;
     int BucklingMethod = 0;
-    int StressTableVariant = 0;
+    int StressCheckPoint = 0;  // 0 at the head and the joint, else per check range
     int PileLengthSetting = 0;
     int NegativeFriction = 0;
-    int WholeWidthFlag = 0;
-    // shgn.csv line 4 a0 b0 a1 b1 a2 b2: [2] first pile and [4] extra count
-    // of the study column, [3] the first pile line of the study row.
-    std::array<int, 6> RowRange{};
+    int WholeSuperstructure = 0;
+    // The study column and row: [0] index, [1] first pile line, [2] extra lines.
+    std::array<int, 3> StudyColumn{}, StudyRow{};
     int LastRow = 0;
     double CraneHorizontal = 0.0;
     double CraneSeismicHorizontal = 0.0;
     double CraneSeismicVertical = 0.0;
     double TractionForce = 0.0, BerthingForce = 0.0;
     double SeaWaterWeight = 0.0, WaveHeight = 0.0;
-    PerGroup<double> GroupPointLoad{};
-    PerGroup<double> GroupPointSeismicForce{};
+    // shgn.csv's loads of the studied groups, Case as written (GroupCase
+    // counts from the direction's first); a group not studied keeps none
+    // (Uplift -1).
+    PerGroup<exchange::StudyGroup> Groups;
     PerGroup<double> GroupSurchargeForce{};  // computed by ComputeLoadSums
-    PerGroup<double> GroupSurcharge{};
-    PerGroup<std::vector<double>> GroupPointLoads;
-    // Per row of the seismic groups the two parts of GroupPointSeismicForce as
-    // the analysis applies them: the row's own horizontal force and kh x V
-    // (empty when shgn.csv does not give them).
-    PerGroup<std::vector<double>> GroupPointOwnForces, GroupPointInertiaForces;
-    PerGroup<int> GroupPointCount{};
-    PerGroup<int> UpliftFlag{-1, -1, -1, -1, -1, -1};
     double UpliftPressure = 0.0;
     double UpliftForce = 0.0;  // computed by ComputeLoadSums: the pressure over its area
     int UpliftMethod = 0;

@@ -105,9 +105,9 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     s.ValueF(8, "%3d", d.StudyPositionCountPar);
     s.ValueF(9, "%3d", d.StudyPositionCountPerp);
     // A raked pair stands at one pile line: the bent has more piles than lines.
-    s.ValueF(10, "%3d", d.PileCountPerpendicular);
-    s.ValueF(11, "%3d", d.PileCountParallel);
-    if (d.PileCountPerpendicular > d.StudyPositionCountPar || d.PileCountParallel > d.StudyPositionCountPerp) s.Value(12, "(組杭は 1 列に 2 本)");
+    s.ValueF(10, "%3d", d.ColumnCount);
+    s.ValueF(11, "%3d", d.RowCount);
+    if (d.ColumnCount > d.StudyPositionCountPar || d.RowCount > d.StudyPositionCountPerp) s.Value(12, "(組杭は 1 列に 2 本)");
 
     s.Heading(1, "設計震度");
     if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
@@ -138,9 +138,9 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
     const CDesignConditions& d = job.Conditions;
     const bool across = d.Direction == 0;
     // Along the face line: the line across it and whether the studied piles
-    // stand in it (the study columns RowRange[2] .. RowRange[2] + RowRange[4]).
+    // stand in it (the study columns StudyColumn[1] .. StudyColumn[1] + StudyColumn[2]).
     auto alongLabel = [&](int k) {
-        const bool studied = k >= d.RowRange[2] && k <= d.RowRange[2] + d.RowRange[4];
+        const bool studied = k >= d.StudyColumn[1] && k <= d.StudyColumn[1] + d.StudyColumn[2];
         return Format("法線直角方向%3d列目の杭%s", k + 1, studied ? "（検討した杭）" : "");
     };
     for (std::size_t k = 0; k < job.Segments.size(); ++k) {

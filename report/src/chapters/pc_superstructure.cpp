@@ -29,11 +29,11 @@ bool LayoutA(const CReportJob& job) { return job.PcDeck && job.PcDeck->BeamDirec
 bool EndBeamA(const CPcDeckData& pc) { return pc.StudiedBeam == 0 || pc.StudiedBeam == pc.PcSpanCount; }
 
 // Layout B: the count of the end-beam rule.
-int BeamsAcross(const CDesignConditions& d) { return d.Direction == 0 ? d.PileCountParallel : d.PileCountPerpendicular; }
+int BeamsAcross(const CDesignConditions& d) { return d.Direction == 0 ? d.RowCount : d.ColumnCount; }
 
 bool CurbsShownB(const CPcDeckData& pc, const CDesignConditions& d) {
     const int e = pc.StudiedBeam;
-    return d.WholeWidthFlag != 0 || e == 0 || e == BeamsAcross(d) - 1;
+    return d.WholeSuperstructure != 0 || e == 0 || e == BeamsAcross(d) - 1;
 }
 
 // The inter-girder concrete; layout B shows its load per girder.
@@ -330,9 +330,9 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     int mode = 2;
     if (CurbsShownB(pc, d)) {
         l.clear();
-        const int first = d.WholeWidthFlag != 0 || e == 0 ? 0 : 1;
-        const int last = d.WholeWidthFlag != 0 ? 1 : first;
-        mode = d.WholeWidthFlag != 0 ? 3 : first;
+        const int first = d.WholeSuperstructure != 0 || e == 0 ? 0 : 1;
+        const int last = d.WholeSuperstructure != 0 ? 1 : first;
+        mode = d.WholeSuperstructure != 0 ? 3 : first;
         for (int s = first; s <= last; ++s) {
             l.push_back("");
             l.push_back(s == 0 ? "         海側地覆" : "         岸側地覆");
@@ -346,7 +346,7 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
 
     const double g1 = Dim(pc, 1);
     std::string paving;
-    if (d.WholeWidthFlag == 0) {
+    if (d.WholeSuperstructure == 0) {
         const int side = e == 0 ? 0 : static_cast<int>(n) - 1 == e ? 1 : -1;
         if (side >= 0 && pc.CurbKind[static_cast<std::size_t>(side)] == 1) {
             paving = Format("                %.3f x ( %.3f - %.3f - %.3f ) x %.3f", pc.PavingThickness, b,

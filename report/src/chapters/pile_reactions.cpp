@@ -559,7 +559,7 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
 
 void JudgePileStresses(CReportJob& job) {
     // The joint slot follows the points of the pile's own table.
-    const bool sections = job.Conditions.StressTableVariant != 0;
+    const bool sections = job.Conditions.StressCheckPoint != 0;
     const std::size_t jointSlot = sections ? kCheckSlots - 1 : 1;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
@@ -603,7 +603,7 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
             s.ListHeading(2, kTitles[kind]);
             s.PlaceFigureOnNewPage(figures[kind]);
         }
-        if (job.Conditions.StressTableVariant == 0)
+        if (job.Conditions.StressCheckPoint == 0)
             WritePileStressTables(job, s, c);
         else
             WriteSectionStressTables(job, s, c);

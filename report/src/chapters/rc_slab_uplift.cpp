@@ -86,7 +86,7 @@ SlabSeismic SlabSeismicForce(const CReportJob& job) {
 bool AnyUpliftGroup(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     for (std::size_t g = 0; g < kLoadGroups; ++g)
-        if (d.GroupCase[g] >= 0 && d.UpliftFlag[g] == 1) return true;
+        if (d.GroupCase[g] >= 0 && d.Groups[g].Uplift == 1) return true;
     return false;
 }
 
