@@ -151,48 +151,6 @@ void TakeCorrosionZones(const exchange::CorrosionZones& line, CPileSegments& seg
     }
 }
 
-void TakePile(const exchange::StudyPile& p, CPileData& pile) {
-    pile.SegmentCount = static_cast<int>(p.Members.size());
-    pile.SectionCount = p.SectionCount;
-    const exchange::PileDimension& d = p.Dimension;
-    CPileSection& s = pile.Section;
-    s.Diameter = d.Diameter;
-    s.Length = d.TotalLength;
-    s.ProjectingLength = d.ProjectingLength;
-    s.Embedment = d.Embedment;
-    s.BatterAngle = d.BatterAngle;
-    s.Position = d.HeadPosition;
-    s.VirtualGroundLevel = d.VirtualGroundLevel;
-    s.LengthAddition = d.DeckEmbedLength;
-    s.UpperLength = d.SectionChangeLevel;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(p.SectionCount); ++k) {
-        s.Thickness[k] = d.Thickness[k];
-        s.SteelIndex[k] = d.Kind[k];
-    }
-    pile.SoilLayerCount = static_cast<int>(p.Soil.size());
-    for (const exchange::SoilRow& r : p.Soil) {
-        pile.SoilTop.push_back(r.Top);
-        pile.SoilN.push_back(r.NValue);
-        pile.SoilCohesion.push_back(r.Cohesion);
-        pile.SoilCohesionGradient.push_back(r.CohesionGradient);
-        pile.SoilReferenceHeight.push_back(r.CohesionRefLevel);
-    }
-    pile.FigureLayerCount = static_cast<int>(p.Layers.size());
-    for (const exchange::SoilRow& r : p.Layers) {
-        const double values[] = {r.Top, r.NValue, r.Cohesion, r.CohesionGradient, r.CohesionRefLevel, r.Kh};
-        for (std::size_t k = 0; k < pile.LayerFigureValues.size(); ++k) pile.LayerFigureValues[k].push_back(values[k]);
-    }
-    for (const exchange::PileMemberRow& m : p.Members) {
-        pile.SegmentTop.push_back(m.Top);
-        pile.SegmentBottom.push_back(m.Bottom);
-        pile.SegmentLength.push_back(m.Length);
-        pile.SegmentDiameter.push_back(m.Diameter);
-        pile.SegmentThickness.push_back(m.Thickness);
-        pile.SegmentArea.push_back(m.Area);
-        pile.SegmentInertia.push_back(m.Inertia);
-    }
-}
-
 void TakeSpan(const exchange::GirderSpan& g, CPcDeckData& pc, std::size_t s) {
     At(pc.SpanP1, s) = g.P1;
     At(pc.SpanP2, s) = g.P2;
@@ -309,7 +267,7 @@ void CReportJob::ReadDesignConditions() {
     d.StressCheckPoint = f.Settings.StressCheckPoint;
     d.PileLengthSetting = f.Settings.PileLengthSetting;
     d.LastRow = f.LastRow;
-    for (const exchange::StudyPile& p : f.Piles) TakePile(p, Piles.emplace_back());
+    for (const exchange::StudyPile& p : f.Piles) static_cast<exchange::StudyPile&>(Piles.emplace_back()) = p;
 
     if (d.PierType == 1) {
         TakeRcDeck(f, RcDeck.emplace(), RcPanelLoads);

@@ -15,18 +15,13 @@ namespace {
 
 // A pile of one part, 25 m of 9 mm wall, with two soil layers down to its tip.
 void OnePartPile(CPileData& pile) {
-    pile.Section.Length = 25.0;
-    pile.Section.Thickness = {9.0, 0.0};
-    pile.Section.Diameter = 600.0;
-    pile.Section.Position = 1.5;
-    pile.SoilLayerCount = 2;
-    pile.SoilTop = {-10.0, -15.5};
-    pile.SoilN = {4.0, 30.0};
-    pile.SoilCohesion = {12.0, 0.0};
-    pile.SoilCohesionGradient = {1.5, 0.0};
-    pile.SoilReferenceHeight = {-10.0, 0.0};
-    pile.SegmentCount = 1;
-    pile.SegmentBottom = {-22.0};
+    pile.Dimension.TotalLength = 25.0;
+    pile.Dimension.Thickness = {9.0, 0.0};
+    pile.Dimension.Diameter = 600.0;
+    pile.Dimension.HeadPosition = 1.5;
+    // Top, N, cohesion, its gradient and reference level.
+    pile.Soil = {{-10.0, 4.0, 12.0, 1.5, -10.0}, {-15.5, 30.0, 0.0, 0.0, 0.0}};
+    pile.Members = {{.Bottom = -22.0}};
 }
 
 // The lines of `s` from the first that equals `first`, `count` of them.
@@ -43,13 +38,13 @@ struct TwoRowFixture {
     TwoRowFixture() {
         for (CPileData& pile : job.Piles) OnePartPile(pile);
         // The two-part pile of the worked example: row 0, column 3.
-        CPileSection& p = job.Piles[2].Section;
-        p.SteelIndex = {0, 1};
-        p.Length = 30.0;
-        p.LengthAddition = 0.1;
-        p.UpperLength = 12.0;
+        exchange::PileDimension& p = job.Piles[2].Dimension;
+        p.Kind = {0, 1};
+        p.TotalLength = 30.0;
+        p.DeckEmbedLength = 0.1;
+        p.SectionChangeLevel = 12.0;
         p.Thickness = {14.0, 12.0};
-        p.Position = 5.0;
+        p.HeadPosition = 5.0;
         p.Diameter = 800.0;
         // Three pile lines: none, one and two corrosion zones.
         job.Segments.resize(3);
@@ -163,7 +158,7 @@ TEST(BasicConditionsChapter, SeismicFormByFactors) {
 
 TEST(BasicConditionsChapter, SoilBlocksKeepTheirLinesTogether) {
     TwoRowFixture f;
-    f.job.Piles[1].SoilLayerCount = 1;
+    f.job.Piles[1].Soil.resize(1);
     const Script s = f.Write();
     // Two layers: the first pile reserves 2 + 5 lines after a spacer, the
     // others 2 + 3; the one-layer pile 1 + 3.
@@ -189,28 +184,17 @@ TEST(BasicConditionsChapter, ALayerDividedAtTheJointIsSaidToBeOne) {
     TwoRowFixture f;
     for (CPileData& pile : f.job.Piles) {
         // The soil layers as given: sand from -10.0, clay from -15.5.
-        pile.FigureLayerCount = 2;
-        pile.LayerFigureValues[0] = {-10.0, -15.5};
-        pile.SegmentTop = {3.0};
+        pile.Layers = {{.Top = -10.0}, {.Top = -15.5}};
+        pile.Members[0].Top = 3.0;
     }
     // Pile 3 (two parts, joint 12.0 m below the head at +3.0 and 0.1 m in
     // the deck): the sand layer in two rows at -9.100; pile 1 divided at
     // -12.0 by no joint.
     CPileData& jointed = f.job.Piles[2];
-    jointed.SoilLayerCount = 3;
-    jointed.SoilTop = {-5.0, -9.1, -15.5};
-    jointed.LayerFigureValues[0] = {-5.0, -15.5};
-    jointed.SoilN = {4.0, 4.0, 30.0};
-    jointed.SoilCohesion = {12.0, 12.0, 0.0};
-    jointed.SoilCohesionGradient = {1.5, 1.5, 0.0};
-    jointed.SoilReferenceHeight = {-10.0, -10.0, 0.0};
+    jointed.Soil = {{-5.0, 4.0, 12.0, 1.5, -10.0}, {-9.1, 4.0, 12.0, 1.5, -10.0}, {-15.5, 30.0, 0.0, 0.0, 0.0}};
+    jointed.Layers = {{.Top = -5.0}, {.Top = -15.5}};
     CPileData& other = f.job.Piles[0];
-    other.SoilLayerCount = 3;
-    other.SoilTop = {-10.0, -12.0, -15.5};
-    other.SoilN = {4.0, 4.0, 30.0};
-    other.SoilCohesion = {12.0, 12.0, 0.0};
-    other.SoilCohesionGradient = {1.5, 1.5, 0.0};
-    other.SoilReferenceHeight = {-10.0, -10.0, 0.0};
+    other.Soil = {{-10.0, 4.0, 12.0, 1.5, -10.0}, {-12.0, 4.0, 12.0, 1.5, -10.0}, {-15.5, 30.0, 0.0, 0.0, 0.0}};
     const Script s = f.Write();
     const auto layers = s.Of("VEK_SKJ11.PFM");
     ASSERT_EQ(layers.size(), 14u);
@@ -279,7 +263,7 @@ TEST(BasicConditionsChapter, UnknownSteelGradeIsRefused) {
     const fs::path dir = TempFolder("skjn3");
     CReportJob job = GridJob(dir, 1, 1);
     OnePartPile(job.Piles[0]);
-    job.Piles[0].Section.SteelIndex[0] = 2;
+    job.Piles[0].Dimension.Kind[0] = 2;
     EXPECT_THROW(WriteBasicConditionsChapter(job), common::Refusal);
     EXPECT_FALSE(fs::exists(dir / "VEK_01SKJN.PDT"));
 }

@@ -410,8 +410,7 @@ struct Chapter6 {
         NoUplift(job);
         for (CPileData& p : job.Piles) {
             p.SectionCount = 1;
-            p.SegmentCount = 1;
-            p.SegmentThickness = {12.0};
+            p.Members = {{.Thickness = 12.0}};
         }
     }
     Script Write(const std::vector<PileBlock>& piles, const std::array<int, 4>& flags = {}) {
@@ -490,7 +489,7 @@ TEST(SkinFrictionChapter, BoundariesGradesAndFrictionPiles) {
     friction.friction = 1;
     PileBlock weak = equal;
     weak.rp = 1000.0;  // Rp/1.2 < Rnf,max
-    f.job.Piles[1].Section.SteelIndex[0] = 1;
+    f.job.Piles[1].Dimension.Kind[0] = 1;
     const Script s = f.Write({equal, grade1, friction, weak});
     const auto checks = s.Of("VEK_KSMN17.PFM");
     ASSERT_EQ(checks.size(), 3u);

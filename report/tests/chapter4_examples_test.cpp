@@ -193,7 +193,7 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
     EXPECT_DOUBLE_EQ(std::fabs(p.AxialStress[0][0]), sigma);
     EXPECT_DOUBLE_EQ(std::fabs(p.BendingStress[0][0]), sigmaBc);
     // The section is the pipe after corrosion: thinner than the pipe as made.
-    const double D = p.Section.Diameter / 1000.0, t = p.Section.Thickness[0] / 1000.0;
+    const double D = p.Dimension.Diameter / 1000.0, t = p.Dimension.Thickness[0] / 1000.0;
     const double made = std::numbers::pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     EXPECT_LT(A, made);
     EXPECT_GT(A, 0.5 * made);

@@ -74,14 +74,8 @@ struct ChapterFixture {
         rc.SlabModulus = 2.5e7;
         rc.SlabModulusExponent = 7;
         CPileData& pile = job.Piles[0];
-        pile.SegmentCount = 2;
-        pile.SegmentTop = {2.0, -12.0};
-        pile.SegmentBottom = {-12.0, -20.0};
-        pile.SegmentLength = {14.0, 8.0};
-        pile.SegmentDiameter = {800.0, 800.0};
-        pile.SegmentThickness = {14.0, 12.0};
-        pile.SegmentArea = {345.7, 297.1};
-        pile.SegmentInertia = {265500.0, 229400.0};
+        // Top, bottom, length, D, t, A, I.
+        pile.Members = {{2.0, -12.0, 14.0, 800.0, 14.0, 345.7, 265500.0}, {-12.0, -20.0, 8.0, 800.0, 12.0, 297.1, 229400.0}};
         AddFrame(job);
     }
 

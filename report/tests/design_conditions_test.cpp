@@ -172,7 +172,7 @@ TEST(DesignConditions, RefusedFiles) {
         for (int k = 0; k < 21; ++k)
             f.insert(f.begin() + 23 + k, std::to_string(-12 - k) + ".000,10.000,0.000,0.000,0.000,0.000");
         EXPECT_EQ(refusal(f), "");
-        EXPECT_EQ(ReadSmall(f, "divided").Piles.at(0).SoilLayerCount, 21);
+        EXPECT_EQ(ReadSmall(f, "divided").Piles.at(0).Soil.size(), 21u);
     }
     {
         SCOPED_TRACE("a name beginning with $ is a name");

@@ -75,17 +75,14 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     for (int c = 0; c < perRow; ++c) {
         const CPileData& pile = job.Piles[static_cast<std::size_t>(c)];
         const harlune::Pile_Record& rec = p.pile(d.StudyRow[1] + 1, c + 1);
-        EXPECT_DOUBLE_EQ(pile.Section.Diameter, rec.dims.diameter) << "pile " << c;
-        EXPECT_DOUBLE_EQ(pile.Section.Thickness[0], rec.dims.thickness[0]);
-        EXPECT_DOUBLE_EQ(pile.Section.BatterAngle, rec.dims.batter_angle);
-        EXPECT_EQ(pile.Section.SteelIndex[0], rec.dims.kinds[0]);
-        EXPECT_EQ(pile.FigureLayerCount, rec.soil.layer_count);
-        for (int k = 0; k < pile.FigureLayerCount; ++k)
-            EXPECT_DOUBLE_EQ(pile.LayerFigureValues[1][static_cast<std::size_t>(k)], rec.soil.n_value[static_cast<std::size_t>(k) + 1]);
-        ASSERT_EQ(pile.SegmentTop.size(), static_cast<std::size_t>(pile.SegmentCount));
+        EXPECT_DOUBLE_EQ(pile.Dimension.Diameter, rec.dims.diameter) << "pile " << c;
+        EXPECT_DOUBLE_EQ(pile.Dimension.Thickness[0], rec.dims.thickness[0]);
+        EXPECT_DOUBLE_EQ(pile.Dimension.BatterAngle, rec.dims.batter_angle);
+        EXPECT_EQ(pile.Dimension.Kind[0], rec.dims.kinds[0]);
+        ASSERT_EQ(pile.Layers.size(), static_cast<std::size_t>(rec.soil.layer_count));
+        for (std::size_t k = 0; k < pile.Layers.size(); ++k) EXPECT_DOUBLE_EQ(pile.Layers[k].NValue, rec.soil.n_value[k + 1]);
         // The members run from the head down without a gap.
-        for (std::size_t k = 1; k < pile.SegmentTop.size(); ++k)
-            EXPECT_DOUBLE_EQ(pile.SegmentTop[k], pile.SegmentBottom[k - 1]);
+        for (std::size_t k = 1; k < pile.Members.size(); ++k) EXPECT_DOUBLE_EQ(pile.Members[k].Top, pile.Members[k - 1].Bottom);
     }
 
     // Load groups of direction 0: the group's own case, or not studied.

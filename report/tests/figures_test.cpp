@@ -391,25 +391,19 @@ CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
     job.RcDeck.emplace();
     for (double x : positions) {
         CPileData pile;
-        pile.Section.Diameter = 800.0;
-        pile.Section.Length = 32.0;  // head reference (+2) to tip (−30)
-        pile.Section.Position = x;
-        pile.Section.VirtualGroundLevel = -10.0;
-        pile.SoilTop = {-10.0};
+        pile.Dimension.Diameter = 800.0;
+        pile.Dimension.TotalLength = 32.0;  // head reference (+2) to tip (−30)
+        pile.Dimension.HeadPosition = x;
+        pile.Dimension.VirtualGroundLevel = -10.0;
+        pile.Soil = {{.Top = -10.0}};
         job.Piles.push_back(pile);
     }
     return job;
 }
 
 void SetLayers(CPileData& pile, const std::vector<std::pair<double, double>>& layers) {
-    pile.FigureLayerCount = static_cast<int>(layers.size());
-    for (auto& column : pile.LayerFigureValues) column.clear();
-    for (const auto& [level, n] : layers) {
-        pile.LayerFigureValues[0].push_back(level);
-        pile.LayerFigureValues[1].push_back(n);
-        pile.LayerFigureValues[2].push_back(0.0);
-        pile.LayerFigureValues[3].push_back(0.0);
-    }
+    pile.Layers.clear();
+    for (const auto& [level, n] : layers) pile.Layers.push_back({.Top = level, .NValue = n});
 }
 
 // The soil-boundary lines (type 2) between the two piles, in model units.
@@ -732,7 +726,7 @@ CReportJob MomentJob(const fs::path& dir, double depth) {
     }
     pile.Checks[0].SoilMax.Moment = 49.0;
     pile.Checks[0].SoilMax.Depth = 7.0;
-    pile.Section.ProjectingLength = 12.0;
+    pile.Dimension.ProjectingLength = 12.0;
     job.CaseNames[0] = "常時";
     return job;
 }
@@ -1209,7 +1203,7 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
     for (int c = 0; c < perRow; ++c) {
         const harlune::Pile_Record& rec = p.pile(d.StudyRow[1] + 1, c + 1);
         const double theta = rec.dims.batter_angle * std::numbers::pi / 180.0;
-        const double x = job.Piles[static_cast<std::size_t>(c)].Section.Position;
+        const double x = job.Piles[static_cast<std::size_t>(c)].Dimension.HeadPosition;
         double headY = 0.0;
         if (p.basic.pier_type == 1) {
             // Mid-deck, the deck rising with its slope.

@@ -361,9 +361,9 @@ TEST(PileHeadChapter, DimensionsOfAnAbsentCaseAreNotShown) {
 TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
     AllowableFixture f;
     CPileData& raked = f.job.Piles[1];
-    raked.Section.BatterAngle = 10.0;
-    raked.Section.Embedment = 0.610;
-    raked.Section.Diameter = 600.0;
+    raked.Dimension.BatterAngle = 10.0;
+    raked.Dimension.Embedment = 0.610;
+    raked.Dimension.Diameter = 600.0;
     for (CPileData& pile : f.job.Piles) {
         pile.HeadAllowable->Cases[0].AllowableBearingStress = 7.2;
         pile.HeadAllowable->Cases[1].AllowableBearingStress = 7.2 * 1.5;
@@ -413,7 +413,7 @@ struct LimitStateFixture {
         job.Conditions.MaterialFactor = 1.3;
         job.Conditions.HeadCheckValues = {1.3, 1.15, 1.1, 1.3};
         for (CPileData& pile : job.Piles) {
-            pile.Section.Diameter = 1000.0;
+            pile.Dimension.Diameter = 1000.0;
             CPileHeadLimitState& h = pile.HeadLimitState.emplace();
             h.EmbedLength = 1.0;
             h.EdgeDistance = {2.5, 2.0};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/bearing_results.hpp"
+#include "exchange/design_conditions.hpp"
 #include "exchange/embedment_results.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "exchange/support_reactions.hpp"
@@ -24,20 +25,6 @@ inline constexpr int kCheckSlots = 8;
 
 template <typename T>
 using PerSlot = PerDesignCase<std::array<T, kCheckSlots>>;
-
-struct CPileSection {
-    std::array<int, 2> SteelIndex{};  // into SteelNames: upper (or only), lower section
-    double Diameter = 0.0;            // mm
-    double Length = 0.0;
-    double ProjectingLength = 0.0;  // m, from the head to the ground along the pile
-    double Embedment = 0.0;         // m, the pile head's embedment in the deck
-    double BatterAngle = 0.0;
-    double Position = 0.0;
-    double VirtualGroundLevel = 0.0;
-    std::array<double, 2> Thickness{};  // mm
-    double UpperLength = 0.0;
-    double LengthAddition = 0.0;
-};
 
 // One layer row of the embedment data of kui_nire.csv.
 using EmbedmentLayer = exchange::EmbedmentLayer;
@@ -91,21 +78,13 @@ struct CForceDiagram {
     std::vector<int> PointFlags;
 };
 
-// One pile of the study position: index row × PilesPerRow + column.
-struct CPileData {
-    CPileSection Section;
-    int SectionCount = 0;  // steel sections, 1 or 2
-    int SegmentCount = 0;  // rows of the segment table
+// One pile of the study position, index row × PilesPerRow + column:
+// shgn.csv's record of the pile (its dimensions, soil rows, layers and
+// members) with Velmik's results and the verdicts.
+struct CPileData : exchange::StudyPile {
     int PointCount = 0;
-    int SoilLayerCount = 0;
-    int FigureLayerCount = 0;
     PerDesignCase<CForceDiagram> Diagrams;
     CPileBearing Bearing;
-    std::vector<double> SegmentTop, SegmentBottom, SegmentLength;
-    std::vector<double> SegmentDiameter, SegmentThickness;  // mm
-    std::vector<double> SegmentArea, SegmentInertia;        // cm2, cm4
-    std::vector<double> SoilTop, SoilN, SoilCohesion, SoilCohesionGradient, SoilReferenceHeight;
-    std::array<std::vector<double>, 6> LayerFigureValues;
     PerAnalysisCase<exchange::HeadValues> Heads{};  // siji.csv
     // siji.csv's largest moments and check points (one at the largest
     // moment, or one per check range); the ground maximum rounded to 3

@@ -367,7 +367,7 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         const auto& terms = h.Groups[0].PunchingTerms;
         s.Place("VEK_KUTO10.PFM");
         s.Value(1, PileLabel(job, row, column));
-        s.ValueF(2, "%6.1f", pile.Section.Diameter);
+        s.ValueF(2, "%6.1f", pile.Dimension.Diameter);
         s.ValueF(3, "%6.1f", h.EmbedLength * 1000.0);
         s.Value(4, group0 ? Format("%6.1f", terms[0][0] * 1000.0) : kNoValue);
         s.Value(5, group0 ? Format("%8.6f", terms[1][0]) : kNoValue);

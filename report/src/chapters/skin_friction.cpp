@@ -21,7 +21,7 @@ const char* const kJudgements[2] = {"O.K.", "N.G."};
 double AllowableCompression(const CPileData& pile) {
     if (pile.SectionCount <= 0) return 140.0;
     const std::size_t k = static_cast<std::size_t>(pile.SectionCount > 2 ? 2 : pile.SectionCount) - 1;
-    return pile.Section.SteelIndex[k] == 1 ? 185.0 : 140.0;
+    return pile.Dimension.Kind[k] == 1 ? 185.0 : 140.0;
 }
 
 // σf: the allowable compressive stress × 1.5, in kN/m².
@@ -32,9 +32,7 @@ double TipBound(const CPileBearing& b) { return 0.8333333333333334 * b.TipCapaci
 
 // The wall thickness (mm) of the deepest segment row; 0 without rows.
 double DeepestWallThickness(const CPileData& pile) {
-    if (pile.SegmentCount <= 0 || pile.SegmentThickness.empty()) return 0.0;
-    const std::size_t k = std::min(static_cast<std::size_t>(pile.SegmentCount), pile.SegmentThickness.size()) - 1;
-    return pile.SegmentThickness[k];
+    return pile.Members.empty() ? 0.0 : pile.Members.back().Thickness;
 }
 
 enum class Variant { Driven, InnerExcavation, Embedded };

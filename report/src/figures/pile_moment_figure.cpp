@@ -209,7 +209,7 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
 
     const double moment = pile.Checks[c].SoilMax.Moment;
     if (moment != 0.0) WriteGroundMaximum(file, moment, pile.Checks[c].SoilMax.Depth, s);
-    const int ground = kDepthTop + Units(pile.Section.ProjectingLength * s.LengthScale);
+    const int ground = kDepthTop + Units(pile.Dimension.ProjectingLength * s.LengthScale);
     file.Line(kLeft, ground, 3850, ground, 0, 2);
     WriteGroundSymbol(file, 3570, ground);
     file.Close();
