@@ -59,28 +59,11 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.LoadingWidth = g.LoadingWidth;
 }
 
-void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc, int& panelLoads) {
-    rc.DeckSlope = f.Rc.ApronSlope;
-    rc.PavementThickness = f.Rc.PavementThickness;
-    const exchange::DeckSection& s = f.Rc.Slab;
-    rc.SlabWidthRc = s.Width;
-    rc.SlabThickness = s.Height;
-    rc.SlabArea = s.Area;
-    rc.SlabInertia = s.Inertia;
-    rc.SlabModulus = s.Modulus;
-    rc.SlabInertiaExponent = common::DecimalExponent(rc.SlabInertia);
-    rc.SlabModulusExponent = common::DecimalExponent(rc.SlabModulus);
-    const exchange::RcDeckWeights& w = f.RcWeights;
-    rc.PanelCount = static_cast<int>(w.DeckWeightRecords.size());
-    panelLoads = w.FreeLoadingWidth;
-    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
-        rc.PanelValuesA.push_back(r.DeadLoadI);
-        rc.PanelValuesB.push_back(r.DeadLoadJ);
-        rc.PanelLengthA.push_back(r.WeighedLength);
-        rc.PanelLengthB.push_back(r.LoadingWidth);
-    }
-    rc.RcSuperstructureLoad = w.DeckWeightTotal;
-    rc.RcSeismicWeight = w.DeckSeismicForce;
+void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc) {
+    static_cast<exchange::RcDeck&>(rc) = f.Rc;
+    rc.SlabInertiaExponent = common::DecimalExponent(rc.Slab.Inertia);
+    rc.SlabModulusExponent = common::DecimalExponent(rc.Slab.Modulus);
+    rc.Weights = f.RcWeights;
 }
 
 void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
@@ -270,9 +253,10 @@ void CReportJob::ReadDesignConditions() {
     for (const exchange::StudyPile& p : f.Piles) static_cast<exchange::StudyPile&>(Piles.emplace_back()) = p;
 
     if (d.PierType == 1) {
-        TakeRcDeck(f, RcDeck.emplace(), RcPanelLoads);
+        TakeRcDeck(f, RcDeck.emplace());
+        FreeLoadingWidth = f.RcWeights.FreeLoadingWidth;
     } else {
-        RcPanelLoads = 0;
+        FreeLoadingWidth = 0;
         CPcDeckData& pc = PcDeck.emplace();
         TakePcDeck(f.Pc, pc);
         if (f.AlongBeam())

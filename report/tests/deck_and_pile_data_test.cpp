@@ -66,12 +66,12 @@ struct ChapterFixture {
         job.Conditions.PierType = 1;
         job.Conditions.SteelModulus = 200.0;
         CRcDeckData& rc = job.RcDeck.emplace();
-        rc.SlabWidthRc = 1.0;
-        rc.SlabThickness = 0.5;
-        rc.SlabArea = 5000.0;
-        rc.SlabInertia = 1041666.7;
+        rc.Slab.Width = 1.0;
+        rc.Slab.Height = 0.5;
+        rc.Slab.Area = 5000.0;
+        rc.Slab.Inertia = 1041666.7;
         rc.SlabInertiaExponent = 6;
-        rc.SlabModulus = 2.5e7;
+        rc.Slab.Modulus = 2.5e7;
         rc.SlabModulusExponent = 7;
         CPileData& pile = job.Piles[0];
         // Top, bottom, length, D, t, A, I.

@@ -255,13 +255,12 @@ TEST(Examples, RcPier) {
 
     ASSERT_TRUE(job.RcDeck.has_value());
     EXPECT_FALSE(job.PcDeck.has_value());
-    EXPECT_DOUBLE_EQ(job.RcDeck->DeckSlope, p.superstructure.slab.deck_slope);
+    EXPECT_DOUBLE_EQ(job.RcDeck->ApronSlope, p.superstructure.slab.deck_slope);
     // The deck section: width × depth, in cm units, with its powers of ten.
     const CRcDeckData& rc = *job.RcDeck;
-    EXPECT_NEAR(rc.SlabArea, rc.SlabWidthRc * rc.SlabThickness * 1e4, 1e-3);
-    EXPECT_NEAR(rc.SlabInertia, rc.SlabWidthRc * std::pow(rc.SlabThickness, 3) / 12.0 * 1e8, 1e-2);
-    EXPECT_EQ(rc.SlabInertiaExponent, static_cast<int>(std::floor(std::log10(rc.SlabInertia))));
-    EXPECT_EQ(rc.PanelValuesA.size(), static_cast<std::size_t>(rc.PanelCount));
+    EXPECT_NEAR(rc.Slab.Area, rc.Slab.Width * rc.Slab.Height * 1e4, 1e-3);
+    EXPECT_NEAR(rc.Slab.Inertia, rc.Slab.Width * std::pow(rc.Slab.Height, 3) / 12.0 * 1e8, 1e-2);
+    EXPECT_EQ(rc.SlabInertiaExponent, static_cast<int>(std::floor(std::log10(rc.Slab.Inertia))));
     EXPECT_DOUBLE_EQ(job.Conditions.Slab.Thickness, p.superstructure.connecting_slab.thickness);
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
@@ -348,7 +347,7 @@ TEST(Examples, PcPier) {
     EXPECT_TRUE(std::any_of(s.girders.begin() + 1, s.girders.end(),
                             [&](const harlune::Girder_Record& g) { return g.SL == pc.SpanSL[0] && g.GL == pc.SpanGL[0]; }));
     EXPECT_EQ(pc.PartKindCount[0] + pc.PartKindCount[1] + pc.PartKindCount[2], static_cast<int>(pc.PartCount));
-    EXPECT_EQ(job.RcPanelLoads, 0);
+    EXPECT_EQ(job.FreeLoadingWidth, 0);
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);

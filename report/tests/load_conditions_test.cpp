@@ -27,12 +27,10 @@ CReportJob RcJob(const fs::path& dir, int direction = 0) {
     d.PlanLength = 20.0;
     d.LoadingWidth = 15.0;
     CRcDeckData rc;
-    rc.PanelCount = 1;
-    rc.PanelValuesA = rc.PanelValuesB = {20.0};
-    rc.PanelLengthA = {10.0};
-    rc.PanelLengthB = {15.0};
-    rc.RcSuperstructureLoad = 3000.0;
-    rc.RcSeismicWeight = 450.0;
+    // Dead loads at both ends, the length weighed, the loading width.
+    rc.Weights.DeckWeightRecords = {{.DeadLoadI = 20.0, .DeadLoadJ = 20.0, .WeighedLength = 10.0, .LoadingWidth = 15.0}};
+    rc.Weights.DeckWeightTotal = 3000.0;
+    rc.Weights.DeckSeismicForce = 450.0;
     job.RcDeck = rc;
     job.FillCaseNames();
     return job;
@@ -159,7 +157,7 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         d.CraneSeismicVertical = 100.0;
         d.Groups[3].SeismicSum = c.crane > 0.0 ? 40.0 : 60.0;
         d.CraneSeismicHorizontal = c.crane;
-        job.RcDeck->RcSeismicWeight = 300.0;
+        job.RcDeck->Weights.DeckSeismicForce = 300.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
 
@@ -205,7 +203,7 @@ TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
         d.PlanWidth = 30.0;
         d.SlabWidth = 5.0;
         d.Slab.Weight = 500.0;
-        job.RcDeck->RcSeismicWeight = 300.0;
+        job.RcDeck->Weights.DeckSeismicForce = 300.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
 
@@ -289,7 +287,7 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
         CDesignConditions& d = job.Conditions;
         d.PierType = c.pier;
         if (c.pier == 0) job.RcDeck.reset();
-        else job.RcDeck->DeckSlope = c.deckSlope;
+        else job.RcDeck->ApronSlope = c.deckSlope;
         d.LoadingWidth = 20.0;
         d.PlanWidth = 15.0;
         d.SlabWidth = c.slabWidth;
@@ -341,9 +339,8 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
     CReportJob job = RcJob(dir);
     StudyGroups(job, {true, false, false, false, false, false});
     CDesignConditions& d = job.Conditions;
-    job.RcPanelLoads = 1;
-    job.RcDeck->PanelLengthA = {7.5};
-    job.RcDeck->PanelLengthB = {10.0};
+    job.FreeLoadingWidth = 1;
+    job.RcDeck->Weights.DeckWeightRecords = {{.WeighedLength = 7.5, .LoadingWidth = 10.0}};
     d.Groups[0].Uplift = 1;
     d.UpliftMethod = 2;
     d.UpliftPressure = 2.0;

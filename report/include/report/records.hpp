@@ -111,18 +111,11 @@ struct CDesignConditions {
     double SeismicSharingWidth = 0.0;
 };
 
-struct CRcDeckData {
-    double DeckSlope = 0.0;
-    double PavementThickness = 0.0;  // m
-    double SlabThickness = 0.0;
-    double SlabWidthRc = 0.0;
-    double SlabArea = 0.0;     // cm2
-    double SlabInertia = 0.0;  // cm4
-    double SlabModulus = 0.0;  // kN/m2
+// The RC deck: shgn.csv's records of the deck (ApronSlope, PavementThickness,
+// Slab) and of its weights, with the powers of ten the slab's line prints.
+struct CRcDeckData : exchange::RcDeck {
     int SlabInertiaExponent = 0, SlabModulusExponent = 0;
-    int PanelCount = 0;
-    std::vector<double> PanelValuesA, PanelValuesB, PanelLengthA, PanelLengthB;
-    double RcSuperstructureLoad = 0.0, RcSeismicWeight = 0.0;
+    exchange::RcDeckWeights Weights;
 };
 
 // Layout A: the calculation runs along the receiving beams (BeamDirection

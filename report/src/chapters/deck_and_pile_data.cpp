@@ -237,11 +237,11 @@ void WriteRcDeckSpecs(const CRcDeckData& rc, ChapterScript& s) {
     s.RepeatHeader("VEK_SGN00.PFM");
     s.Place("VEK_SGN01.PFM");
     s.Value(0, "RC 床版");
-    s.ValueF(1, "%7.3f", rc.SlabWidthRc);
-    s.ValueF(2, "%7.3f", rc.SlabThickness);
-    s.ValueF(3, "%8.1f", rc.SlabArea);
-    s.Value(4, WithPower(rc.SlabInertia, rc.SlabInertiaExponent));
-    s.Value(5, WithPower(rc.SlabModulus, rc.SlabModulusExponent));
+    s.ValueF(1, "%7.3f", rc.Slab.Width);
+    s.ValueF(2, "%7.3f", rc.Slab.Height);
+    s.ValueF(3, "%8.1f", rc.Slab.Area);
+    s.Value(4, WithPower(rc.Slab.Inertia, rc.SlabInertiaExponent));
+    s.Value(5, WithPower(rc.Slab.Modulus, rc.SlabModulusExponent));
     s.EndRepeatHeader();
 }
 

@@ -27,7 +27,7 @@ std::string UpliftWording(int flag) { return kUpliftWording[flag == 1 ? 1 : 0]; 
 // The deck slope the surcharge is compared and multiplied with: an RC
 // pier's deck slope; a PC pier has none of its own and takes the slab's.
 double DeckSlopeOf(const CReportJob& job) {
-    if (job.Conditions.PierType == 1 && job.RcDeck) return job.RcDeck->DeckSlope;
+    if (job.Conditions.PierType == 1 && job.RcDeck) return job.RcDeck->ApronSlope;
     return job.Conditions.Slab.Slope;
 }
 
@@ -63,12 +63,12 @@ double SurchargeForce(const CReportJob& job, std::size_t gi) {
     const double q = d.Groups[gi].Surcharge;
     const SurchargeArea a = SurchargeAreaOf(job);
     double load = 0.0;
-    if (job.RcPanelLoads == 0 || !job.RcDeck) {
+    if (job.FreeLoadingWidth == 0 || !job.RcDeck) {
         load = q * d.LoadingWidth * a.b;
     } else {
         const CRcDeckData& rc = *job.RcDeck;
-        for (int i = 0; i < rc.PanelCount; ++i)
-            load += q * chapter2::At(rc.PanelLengthA, i) * chapter2::At(rc.PanelLengthB, i);
+        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords)
+            load += q * part.WeighedLength * part.LoadingWidth;
     }
     if (SlopedDeck(job)) load *= SlopeMultiplier(DeckSlopeOf(job));
     if (a.slab && DeckSlopeOf(job) != d.Slab.Slope) {
@@ -95,13 +95,15 @@ void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& coun
     list.Line(Format("       %-1s.上載荷重                 %.3f (kN/m$U2$Z)", job.ItemLabels[6], q));
 
     std::string pending;  // the area term waits for its slope factor
-    if (job.RcPanelLoads == 0 || !job.RcDeck) {
+    if (job.FreeLoadingWidth == 0 || !job.RcDeck) {
         pending = Format("         %.3f x %.3f x %.3f", q, d.LoadingWidth, b);
     } else {
         const CRcDeckData& rc = *job.RcDeck;
-        for (int i = 0; i < rc.PanelCount; ++i) {
-            const double length = chapter2::At(rc.PanelLengthA, i), width = chapter2::At(rc.PanelLengthB, i);
-            list.Line(Format(i == 0 ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q, length, width));
+        bool first = true;
+        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords) {
+            list.Line(Format(first ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q, part.WeighedLength,
+                             part.LoadingWidth));
+            first = false;
         }
     }
     ++counter;
@@ -377,8 +379,8 @@ void ComputeLoadSums(CReportJob& job) {
     CDesignConditions& d = job.Conditions;
     if (d.PierType == 1) {
         const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
-        d.SuperstructureWeight = rc.RcSuperstructureLoad;
-        d.SuperstructureSeismicForce = rc.RcSeismicWeight;
+        d.SuperstructureWeight = rc.Weights.DeckWeightTotal;
+        d.SuperstructureSeismicForce = rc.Weights.DeckSeismicForce;
     } else {
         const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
         d.SuperstructureWeight = pc.TotalWeight;

@@ -121,7 +121,7 @@ void ConditionFigure::BuildConditionGeometry() {
 
 void ConditionFigure::BuildRcDeck() {
     const double width = d_.Direction == 0 ? d_.PlanWidth : d_.PlanLength;
-    const double slope = job_.RcDeck ? job_.RcDeck->DeckSlope : 0.0;
+    const double slope = job_.RcDeck ? job_.RcDeck->ApronSlope : 0.0;
     const double rise = d_.Direction == 0 ? width * slope / 100.0 : 0.0;
     deckShift_ = 0.0;
     if (d_.Direction != 0 && !job_.Piles.empty() && !job_.Piles[0].Members.empty())
@@ -265,7 +265,7 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
     }
     double rise = 0.0;
     if (d_.PierType == 1)
-        rise = d_.Direction == 0 ? s.HeadPosition * (job_.RcDeck ? job_.RcDeck->DeckSlope : 0.0) / 100.0 : deckShift_;
+        rise = d_.Direction == 0 ? s.HeadPosition * (job_.RcDeck ? job_.RcDeck->ApronSlope : 0.0) / 100.0 : deckShift_;
     const FigurePoint a{std::cos(axis), std::sin(axis)};
 
     const int k = static_cast<int>(g_.Nodes.size());
