@@ -67,8 +67,8 @@ void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc) {
 }
 
 void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
-    pc.BeamDirection = p.BeamPosition;
-    pc.BeamSection = p.BeamDims;
+    pc.BeamPosition = p.BeamPosition;
+    pc.BeamDims = p.BeamDims;
     pc.ReceivingBeamCount = static_cast<int>(p.Beams.size());
     pc.PcSpanCount = static_cast<int>(p.Spans.size());
     for (const auto& b : p.Beams) {
@@ -85,18 +85,18 @@ void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
     pc.BeamUnitWeight = p.BeamUnitWeight;
     pc.GirderType = p.GirderType;
     pc.GirderDims = p.GirderDims;
-    pc.GirderCountBase = p.GirdersPerUnit;
+    pc.GirdersPerUnit = p.GirdersPerUnit;
     pc.GirderUnitWeight = p.GirderUnitWeight;
-    pc.AddedThickness = p.ExtraThickness;
+    pc.ExtraThickness = p.ExtraThickness;
     pc.GirderLengthMethod = p.GirderLengthMethod;
-    pc.GirderLoad = p.GirderWeight;
+    pc.GirderWeight = p.GirderWeight;
     for (std::size_t w = 0; w < 2; ++w)
         for (std::size_t k = 0; k < p.GirderSection[w].size(); ++k) pc.GirderSection[k][w] = p.GirderSection[w][k];
-    pc.GirderAc = p.VoidArea;
-    pc.PavingLength = p.LoadedLength;
-    pc.GirderAw = p.ExtraArea;
+    pc.VoidArea = p.VoidArea;
+    pc.LoadedLength = p.LoadedLength;
+    pc.ExtraArea = p.ExtraArea;
     pc.CastInPlaceSection = {p.SectionArea, p.CentroidHeight, p.InertiaH};
-    pc.DeckWidth = p.GirderZoneWidth;
+    pc.GirderZoneWidth = p.GirderZoneWidth;
     pc.GapArea = p.InfillAreaRaw;
     pc.GapLoad = p.InfillWeight;
     pc.GapTopWidth = p.JointWidthBottomRaw;
@@ -105,10 +105,10 @@ void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
     pc.GapDepth = p.JointLowerHeight;
     pc.GapUnitWeight = p.InfillUnitWeight;
     pc.CurbWidth = p.CurbWidth;
-    pc.CurbKind = p.CurbPattern;
-    pc.PavingThickness = p.PavementThickness;
+    pc.CurbPattern = p.CurbPattern;
+    pc.PavementThickness = p.PavementThickness;
     pc.CurbUnitWeight = p.CurbUnitWeight;
-    pc.PavingUnitWeight = p.PavementUnitWeight;
+    pc.PavementUnitWeight = p.PavementUnitWeight;
     pc.SectionRowCount = static_cast<int>(p.Sections.size());
     for (std::size_t s = 0; s < p.Sections.size(); ++s) {
         const exchange::DeckSection& x = p.Sections[s];
@@ -149,13 +149,13 @@ void TakeSpan(const exchange::GirderSpan& g, CPcDeckData& pc, std::size_t s) {
 
 template <typename Weights>
 void TakeWeightTotals(const Weights& w, CPcDeckData& pc) {
-    pc.TotalWeight = w.Total;
-    pc.TotalSeismicForce = w.SeismicForce;
-    pc.BeamWeight = w.BeamWeightTotal;
-    pc.PcSlabWeight = w.GirderLoadTotal;
-    pc.ConnectingWeight = w.ConnectionLoadTotal;
-    pc.PavingWeight = w.PavementLoad;
-    pc.StudiedBeam = w.DeckStudyIndex;
+    pc.Total = w.Total;
+    pc.SeismicForce = w.SeismicForce;
+    pc.BeamWeightTotal = w.BeamWeightTotal;
+    pc.GirderLoadTotal = w.GirderLoadTotal;
+    pc.ConnectionLoadTotal = w.ConnectionLoadTotal;
+    pc.PavementLoad = w.PavementLoad;
+    pc.DeckStudyIndex = w.DeckStudyIndex;
     pc.PartCount = static_cast<double>(w.DeckWeightRecords.size());
     for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
         pc.PartArea1.push_back(r.DeadLoadI);
@@ -178,7 +178,7 @@ void TakeBeamWeights(const exchange::BeamDeckWeights& w, CPcDeckData& pc) {
     const double last = pc.PartLength.size() > 4 ? pc.PartLength[4] : 0.0;
     const double first = pc.PartLength.empty() ? 0.0 : pc.PartLength[0];
     pc.PartEndsEqual = first == last ? 1 : 0;
-    pc.CurbSideWeight = w.CurbLoad;
+    pc.CurbLoad = w.CurbLoad;
 }
 
 // Frame along the girders, across the receiving beams.
@@ -201,8 +201,8 @@ void TakeGirderWeights(const exchange::GirderDeckWeights& w, CPcDeckData& pc) {
         At(pc.SpanKS, s) = w.Spans[s].KS;
         At(pc.SpanGL, s) = w.Spans[s].GL;
     }
-    pc.CurbSideWeight = w.CurbLoad;
-    pc.PavingLength = w.LoadedLength;
+    pc.CurbLoad = w.CurbLoad;
+    pc.LoadedLength = w.LoadedLength;
 }
 
 void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {

@@ -124,7 +124,7 @@ TEST(DeckAndPileDataChapter, PcGirderVariantWithTwoSections) {
     f.job.Conditions.PierType = 0;
     f.job.RcDeck.reset();
     CPcDeckData& pc = f.job.PcDeck.emplace();
-    pc.BeamDirection = 1;  // across the calculation direction
+    pc.BeamPosition = 1;  // across the calculation direction
     pc.SectionRowCount = 2;
     pc.SectionWidth = {0.0, 1.2, 0.0};
     pc.SectionHeight = {0.0, 0.3, 0.0};
@@ -161,7 +161,7 @@ TEST(DeckAndPileDataChapter, PcGirderVariantWithTwoSections) {
     g.job.Conditions.PierType = 0;
     g.job.RcDeck.reset();
     g.job.PcDeck = pc;
-    g.job.PcDeck->BeamDirection = 0;
+    g.job.PcDeck->BeamPosition = 0;
     const Script a = g.Write();
     const auto beams = a.Of("VEK_SGN01.PFM");
     ASSERT_EQ(beams.size(), 3u);

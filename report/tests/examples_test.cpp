@@ -327,23 +327,23 @@ TEST(Examples, PcPier) {
     EXPECT_FALSE(job.RcDeck.has_value());
     const CPcDeckData& pc = *job.PcDeck;
     const harlune::Superstructure_Data& s = p.superstructure;
-    EXPECT_EQ(pc.BeamDirection, p.geometry.beam_direction);
+    EXPECT_EQ(pc.BeamPosition, p.geometry.beam_direction);
     EXPECT_EQ(pc.GirderType, s.girder_type);
     EXPECT_EQ(pc.ReceivingBeamCount, s.beams.beam_count);
     EXPECT_DOUBLE_EQ(pc.BeamUnitWeight, s.beams.unit_weight);
     EXPECT_EQ(pc.PcSpanCount, s.girder_count);
     for (std::size_t w = 0; w < 2; ++w) {
         EXPECT_DOUBLE_EQ(pc.CurbWidth[w], s.curbs.sides[w].width);
-        EXPECT_EQ(pc.CurbKind[w], s.curbs.sides[w].pattern);
+        EXPECT_EQ(pc.CurbPattern[w], s.curbs.sides[w].pattern);
     }
-    EXPECT_DOUBLE_EQ(pc.PavingThickness, s.curbs.pavement_thickness);
+    EXPECT_DOUBLE_EQ(pc.PavementThickness, s.curbs.pavement_thickness);
     EXPECT_DOUBLE_EQ(pc.CurbUnitWeight, s.curbs.concrete_unit_weight);
     EXPECT_DOUBLE_EQ(pc.GirderUnitWeight, s.girder_unit_weight);
     ASSERT_EQ(pc.SectionRowCount, static_cast<int>(pc.SectionWidth.size()));
     // The girder table, and the studied span of the frame along the beam.
     ASSERT_EQ(pc.SpanSL.size(), static_cast<std::size_t>(s.girder_count));
     EXPECT_DOUBLE_EQ(pc.SpanP1[1], s.girders[2].P1);
-    EXPECT_TRUE((pc.BeamDirection != 0) == (job.Conditions.Direction != 0)) << "the example's frame runs along a beam";
+    EXPECT_TRUE((pc.BeamPosition != 0) == (job.Conditions.Direction != 0)) << "the example's frame runs along a beam";
     EXPECT_TRUE(std::any_of(s.girders.begin() + 1, s.girders.end(),
                             [&](const harlune::Girder_Record& g) { return g.SL == pc.SpanSL[0] && g.GL == pc.SpanGL[0]; }));
     EXPECT_EQ(pc.PartKindCount[0] + pc.PartKindCount[1] + pc.PartKindCount[2], static_cast<int>(pc.PartCount));

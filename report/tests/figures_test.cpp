@@ -1100,8 +1100,8 @@ CReportJob PcSectionJob(const fs::path& dir, int lines, double flat) {
     job.Conditions.PierType = 0;
     job.Conditions.StudyPositionCountPar = lines;
     CPcDeckData pc;
-    pc.BeamDirection = 0;
-    pc.BeamSection = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
+    pc.BeamPosition = 0;
+    pc.BeamDims = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
     // Two end parts, and per recess its slopes and its width, and the flats.
     const int recesses = std::max(lines - 1, 1);
     job.Conditions.PlanWidth = 2.0 * 1.0 + recesses * 3.0 + (recesses - 1) * flat;
@@ -1211,8 +1211,8 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
         } else {
             // The receiving beam's centre under the paving.
             const CPcDeckData& pc = *job.PcDeck;
-            headY = p.geometry.deck_top - pc.PavingThickness - (pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 -
-                    pc.BeamSection[6];
+            headY = p.geometry.deck_top - pc.PavementThickness - (pc.BeamDims[5] - pc.BeamDims[0]) / 2.0 -
+                    pc.BeamDims[6];
         }
         // The length runs from the head reference (flag 0) or from the soffit.
         const double along = rec.dims.length +

@@ -442,23 +442,23 @@ CReportJob LayoutBJob(const fs::path& dir, int studied) {
     d.PlanLength = 20.0;
     d.RowCount = 5;
     CPcDeckData pc;
-    pc.BeamDirection = 1;
+    pc.BeamPosition = 1;
     pc.ReceivingBeamCount = 5;
     pc.BeamH1.assign(5, 0.5);
     pc.BeamH2.assign(5, 1.0);
     pc.PerMetreLoads[0] = 10.0;
-    pc.BeamWeight = 25.0;
+    pc.BeamWeightTotal = 25.0;
     pc.PcSpanCount = 1;
     pc.SpanSL = {10.0};
     pc.SpanWh = {6.0};
     pc.SpanWhWk = {7.0};
-    pc.GirderCountBase = 7;
+    pc.GirdersPerUnit = 7;
     pc.GirderCount = 7.0;
     pc.PartCount = 1;
     pc.PartLength = {12.0};
-    pc.StudiedBeam = studied;
-    pc.TotalWeight = 1000.0;
-    pc.TotalSeismicForce = 150.0;
+    pc.DeckStudyIndex = studied;
+    pc.Total = 1000.0;
+    pc.SeismicForce = 150.0;
     job.PcDeck = pc;
     return job;
 }
@@ -504,7 +504,7 @@ TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
     const fs::path dir = FolderWithSideFiles("gyk_pca");
     CReportJob job = LayoutBJob(dir, 1);
     CPcDeckData& pc = *job.PcDeck;
-    pc.BeamDirection = 0;
+    pc.BeamPosition = 0;
     pc.PcSpanCount = 3;
     pc.BeamH1 = {0.4, 0.5, 0.6, 0.7};
     pc.SpanWh = {6.0, 6.5};

@@ -203,7 +203,7 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     // The deck loads in the layout across the beams: the girder table's spans.
     ASSERT_TRUE(job.PcDeck.has_value());
     const CPcDeckData& pc = *job.PcDeck;
-    ASSERT_NE(pc.BeamDirection != 0, d.Direction != 0);
+    ASSERT_NE(pc.BeamPosition != 0, d.Direction != 0);
     ASSERT_EQ(pc.PcSpanCount, run.data.superstructure.girder_count);
     for (std::size_t k = 0; k < static_cast<std::size_t>(pc.PcSpanCount); ++k) {
         EXPECT_DOUBLE_EQ(pc.SpanKS[k], run.data.superstructure.girders[k + 1].KS) << "span " << k;

@@ -118,21 +118,21 @@ struct CRcDeckData : exchange::RcDeck {
     exchange::RcDeckWeights Weights;
 };
 
-// Layout A: the calculation runs along the receiving beams (BeamDirection
+// Layout A: the calculation runs along the receiving beams (BeamPosition
 // equal to Direction); layout B across them. Span and part tables hold every
 // entry a reader wrote, with 0 in entries no line filled.
 struct CPcDeckData {
     CPcDeckData();
 
-    int BeamDirection = 0;
-    std::array<double, 7> BeamSection{};
+    int BeamPosition = 0;
+    std::array<double, 7> BeamDims{};
     std::vector<double> BeamH1, BeamH2;
     int ReceivingBeamCount = 0;
     int CrossBeamCount = 0;
     double BeamUnitWeight = 0.0;
     int GirderType = 0;
     std::array<double, 10> GirderDims{};
-    int GirderCountBase = 0;
+    int GirdersPerUnit = 0;
     double GirderUnitWeight = 0.0;
     double GapWidthPerGirder = 0.0;
     double GapTopWidth = 0.0, GapBottomWidth = 0.0;
@@ -140,30 +140,30 @@ struct CPcDeckData {
     double GapDepth = 0.0;
     double GapArea = 0.0;
     double GapUnitWeight = 0.0;
-    double AddedThickness = 0.0;
+    double ExtraThickness = 0.0;
     int GirderLengthMethod = 0;
     std::array<double, 2> CurbWidth{};
-    std::array<int, 2> CurbKind{};
-    double PavingThickness = 0.0;
+    std::array<int, 2> CurbPattern{};
+    double PavementThickness = 0.0;
     double CurbUnitWeight = 0.0;
-    double PavingUnitWeight = 0.0;
-    std::array<double, 2> CurbSideWeight{};
+    double PavementUnitWeight = 0.0;
+    std::array<double, 2> CurbLoad{};
     int SectionRowCount = 0;
     // The section table; its first three rows are there (0) before any is read.
     std::vector<double> SectionHeight, SectionWidth, SectionArea, SectionInertia, SectionModulusE;
     std::vector<int> InertiaExponent, ModulusExponent;
-    double BeamWeight = 0.0;
-    double PavingWeight = 0.0;
-    double PcSlabWeight = 0.0;
-    double ConnectingWeight = 0.0;
+    double BeamWeightTotal = 0.0;
+    double PavementLoad = 0.0;
+    double GirderLoadTotal = 0.0;
+    double ConnectionLoadTotal = 0.0;
     std::array<std::vector<double>, 4> CrossBeamRows;
-    double PavingLength = 0.0;
-    int StudiedBeam = 0;
+    double LoadedLength = 0.0;
+    int DeckStudyIndex = 0;
     std::array<std::array<double, 2>, 8> GirderSection{};
     std::array<double, 3> CastInPlaceSection{};
-    double GirderAc = 0.0, GirderAw = 0.0;
-    double GirderLoad = 0.0;
-    double DeckWidth = 0.0;
+    double VoidArea = 0.0, ExtraArea = 0.0;
+    double GirderWeight = 0.0;
+    double GirderZoneWidth = 0.0;
     int PcSpanCount = 0;
     double GirderCount = 0.0;
     std::array<double, 3> PerMetreLoads{};
@@ -173,7 +173,7 @@ struct CPcDeckData {
     std::vector<int> PartKind;
     std::array<int, 3> PartKindCount{};
     int PartEndsEqual = 0;
-    double TotalWeight = 0.0, TotalSeismicForce = 0.0;
+    double Total = 0.0, SeismicForce = 0.0;
 };
 
 // Corrosion zones of one pile line across the face line.

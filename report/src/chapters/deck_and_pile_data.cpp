@@ -263,7 +263,7 @@ void WriteGirderTable(const CPcDeckData& pc, ChapterScript& s) {
 }
 
 void WritePcDeckSpecs(const CReportJob& job, const CPcDeckData& pc, ChapterScript& s) {
-    const bool alongBeams = pc.BeamDirection == job.Conditions.Direction;
+    const bool alongBeams = pc.BeamPosition == job.Conditions.Direction;
     const std::size_t rows = alongBeams ? 3 : static_cast<std::size_t>(std::max(pc.SectionRowCount, 0));
     for (const auto* column : {&pc.SectionWidth, &pc.SectionHeight, &pc.SectionArea, &pc.SectionInertia,
                                &pc.SectionModulusE})

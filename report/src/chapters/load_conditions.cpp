@@ -383,8 +383,8 @@ void ComputeLoadSums(CReportJob& job) {
         d.SuperstructureSeismicForce = rc.Weights.DeckSeismicForce;
     } else {
         const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
-        d.SuperstructureWeight = pc.TotalWeight;
-        d.SuperstructureSeismicForce = pc.TotalSeismicForce;
+        d.SuperstructureWeight = pc.Total;
+        d.SuperstructureSeismicForce = pc.SeismicForce;
     }
     // Without a group of flag 1 there is no uplift form, and a group of
     // another positive flag subtracts the value as read.

@@ -98,7 +98,7 @@ private:
 double ConditionFigure::SoffitLevel() const {
     if (d_.PierType == 1 || !job_.PcDeck) return d_.DeckBottom;
     const CPcDeckData& pc = *job_.PcDeck;
-    return d_.DeckTop - pc.BeamSection[5] - pc.BeamSection[6] - pc.PavingThickness;
+    return d_.DeckTop - pc.BeamDims[5] - pc.BeamDims[6] - pc.PavementThickness;
 }
 
 void ConditionFigure::BuildConditionGeometry() {
@@ -106,7 +106,7 @@ void ConditionFigure::BuildConditionGeometry() {
     piles_.clear();
     if (d_.PierType == 1) {
         BuildRcDeck();
-    } else if (job_.PcDeck && job_.PcDeck->BeamDirection == d_.Direction) {
+    } else if (job_.PcDeck && job_.PcDeck->BeamPosition == d_.Direction) {
         BuildPcDeckAlong();
     } else if (job_.PcDeck) {
         BuildPcDeckAcross();
@@ -152,10 +152,10 @@ void ConditionFigure::BuildRcDeck() {
 // pile lines.
 void ConditionFigure::BuildPcDeckAlong() {
     const CPcDeckData& pc = *job_.PcDeck;
-    const auto& b = pc.BeamSection;
+    const auto& b = pc.BeamDims;
     const double width = d_.Direction == 0 ? d_.PlanWidth : d_.PlanLength;
     const int lines = d_.Direction == 0 ? d_.StudyPositionCountPar : d_.StudyPositionCountPerp;
-    const double paved = d_.DeckTop - pc.PavingThickness;
+    const double paved = d_.DeckTop - pc.PavementThickness;
     const int first = g_.AddNode(0.0, paved - b[6]);
     g_.AddNode(width, paved - b[6]);
     g_.AddNode(width, paved - b[6] - b[5]);
@@ -190,8 +190,8 @@ void ConditionFigure::BuildPcDeckAlong() {
 // The receiving beams in section with the hollow girders between them.
 void ConditionFigure::BuildPcDeckAcross() {
     const CPcDeckData& pc = *job_.PcDeck;
-    const auto& b = pc.BeamSection;
-    const double paved = d_.DeckTop - pc.PavingThickness;
+    const auto& b = pc.BeamDims;
+    const double paved = d_.DeckTop - pc.PavementThickness;
     std::vector<int> q0, q7;  // the two top corners of each beam
     double x = 0.0;
     for (int j = 0; j <= pc.PcSpanCount; ++j) {
@@ -218,7 +218,7 @@ void ConditionFigure::BuildPcDeckAcross() {
     g_.AddSegment(q0.front(), t0, 0, kOutline);
     g_.AddSegment(t0, t1, 0, kOutline);
     g_.AddSegment(t1, q7.back(), 0, kOutline);
-    const double added = pc.AddedThickness;
+    const double added = pc.ExtraThickness;
     for (int j = 0; j < pc.PcSpanCount; ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
         const double flat = Entry(pc.SpanQ1, s), slope = Entry(pc.SpanQ2, s);
@@ -247,8 +247,8 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
     double offset = (d_.DeckTop - d_.DeckBottom) / 2.0;
     if (d_.PierType != 1 && job_.PcDeck) {
         const CPcDeckData& pc = *job_.PcDeck;
-        offset = d_.DeckTop - pc.PavingThickness -
-                 ((pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 + pc.BeamSection[6]) - d_.DeckBottom;
+        offset = d_.DeckTop - pc.PavementThickness -
+                 ((pc.BeamDims[5] - pc.BeamDims[0]) / 2.0 + pc.BeamDims[6]) - d_.DeckBottom;
     }
     // Axis lengths from the head reference to the soffit (c), below the
     // soffit (b) and to the joint (f).
