@@ -122,18 +122,6 @@ void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
     }
 }
 
-void TakeCorrosionZones(const exchange::CorrosionZones& line, CPileSegments& seg) {
-    seg.ZoneCount = static_cast<int>(line.Zones.size());
-    seg.TopLevel = line.TopLevel;
-    seg.BottomLevel = line.BottomLevel;
-    for (const exchange::CorrosionZone& z : line.Zones) {
-        seg.ZoneLevel.push_back(z.Level);
-        seg.ZoneRate.push_back(z.Rate);
-        seg.ZoneProtection.push_back(z.Kind);
-        seg.ZoneValueD.push_back(z.Amount);
-    }
-}
-
 void TakeSpan(const exchange::GirderSpan& g, CPcDeckData& pc, std::size_t s) {
     At(pc.SpanP1, s) = g.P1;
     At(pc.SpanP2, s) = g.P2;
@@ -244,7 +232,7 @@ void CReportJob::ReadDesignConditions() {
 
     TakeGeneral(f.General, d, RoundingMode);
     d.Slab = f.Slab;
-    for (const exchange::CorrosionZones& line : f.PileLines) TakeCorrosionZones(line, Segments.emplace_back());
+    Segments = f.PileLines;
     d.HeadCut = f.Settings.HeadCut;
     d.BucklingMethod = f.Settings.BucklingMethod;
     d.StressCheckPoint = f.Settings.StressCheckPoint;

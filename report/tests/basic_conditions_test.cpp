@@ -48,15 +48,10 @@ struct TwoRowFixture {
         p.Diameter = 800.0;
         // Three pile lines: none, one and two corrosion zones.
         job.Segments.resize(3);
-        for (CPileSegments& g : job.Segments) g.TopLevel = 3.0, g.BottomLevel = -30.0;
-        job.Segments[1].ZoneCount = 1;
-        job.Segments[1].ZoneLevel = {-1.0};
-        job.Segments[1].ZoneRate = {0.2};
-        job.Segments[1].ZoneProtection = {1};
-        job.Segments[2].ZoneCount = 2;
-        job.Segments[2].ZoneLevel = {1.0, -2.0};
-        job.Segments[2].ZoneRate = {0.3, 0.1};
-        job.Segments[2].ZoneProtection = {2, 1};
+        for (exchange::CorrosionZones& g : job.Segments) g.TopLevel = 3.0, g.BottomLevel = -30.0;
+        // Level, rate, protection.
+        job.Segments[1].Zones = {{-1.0, 0.2, 1}};
+        job.Segments[2].Zones = {{1.0, 0.3, 2}, {-2.0, 0.1, 1}};
         job.Conditions.DeckBottom = 1.0;
         job.Conditions.SeismicCoefficient = 0.15;
     }

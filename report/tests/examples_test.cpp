@@ -60,12 +60,11 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     ASSERT_EQ(job.Segments.size(), static_cast<std::size_t>(d.ColumnCount));
     for (std::size_t c = 0; c < job.Segments.size(); ++c) {
         const harlune::Corrosion_Ranges& ranges = p.pile(0, static_cast<int>(c) + 1).corrosion;
-        const CPileSegments& s = job.Segments[c];
-        ASSERT_EQ(s.ZoneCount, ranges.Fsk_Count);
-        ASSERT_EQ(s.ZoneRate.size(), static_cast<std::size_t>(s.ZoneCount));
-        for (std::size_t k = 0; k < s.ZoneRate.size(); ++k) {
-            EXPECT_NEAR(s.ZoneRate[k], ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
-            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1]);
+        const exchange::CorrosionZones& s = job.Segments[c];
+        ASSERT_EQ(s.Zones.size(), static_cast<std::size_t>(ranges.Fsk_Count));
+        for (std::size_t k = 0; k < s.Zones.size(); ++k) {
+            EXPECT_NEAR(s.Zones[k].Rate, ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
+            EXPECT_EQ(s.Zones[k].Kind, ranges.Fsk_Protect[k + 1]);
         }
     }
 

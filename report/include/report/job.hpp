@@ -115,7 +115,7 @@ public:
     CDesignConditions Conditions;
     std::optional<CPcDeckData> PcDeck;  // PC piers only
     std::optional<CRcDeckData> RcDeck;  // RC piers only
-    std::vector<CPileSegments> Segments;  // one per pile line across
+    std::vector<exchange::CorrosionZones> Segments;  // shgn.csv, one per pile line across
     std::vector<CPileData> Piles;         // row × PilesPerRow + column
     std::vector<exchange::SupportReaction> Supports;  // siji.csv
     PerDesignCase<std::vector<CForceDiagram>> DeckDiagrams;

@@ -1,7 +1,7 @@
 #pragma once
 // The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
 // h_kaju.csv and the cross-direction file: the design conditions, the RC and
-// PC deck data and the corrosion zones of a pile line.
+// PC deck data.
 // Tables sized by a count in a file are growable, so no count indexes past
 // them. report/README.md lists the other names the chapters know them by.
 
@@ -174,15 +174,6 @@ struct CPcDeckData {
     std::array<int, 3> PartKindCount{};
     int PartEndsEqual = 0;
     double Total = 0.0, SeismicForce = 0.0;
-};
-
-// Corrosion zones of one pile line across the face line.
-struct CPileSegments {
-    int ZoneCount = 0;  // 0 prints "腐食なし"
-    double TopLevel = 0.0;
-    double BottomLevel = 0.0;
-    std::vector<double> ZoneLevel, ZoneRate, ZoneValueD;
-    std::vector<int> ZoneProtection;  // 0 none, 1 cathodic, 2 coating
 };
 
 }  // namespace report

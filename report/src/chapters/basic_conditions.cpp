@@ -144,7 +144,7 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
         return Format("法線直角方向%3d列目の杭%s", k + 1, studied ? "（検討した杭）" : "");
     };
     for (std::size_t k = 0; k < job.Segments.size(); ++k) {
-        const CPileSegments& g = job.Segments[k];
+        const exchange::CorrosionZones& g = job.Segments[k];
         s.Place("VEK_SKJ12.PFM");
         const char* label = across ? "VEK_SKJ03.PFM" : "VEK_SKJ15.PFM";
         for (bool header : {false, true}) {
@@ -157,16 +157,16 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
             else
                 s.Value(0, alongLabel(static_cast<int>(k)));
         }
-        const std::size_t n = static_cast<std::size_t>(g.ZoneCount);
-        if (n == 0 || g.ZoneLevel.size() < n || g.ZoneRate.size() < n || g.ZoneProtection.size() < n) {
-            if (n != 0) throw common::Refusal("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
+        const std::vector<exchange::CorrosionZone>& zones = g.Zones;
+        const std::size_t n = zones.size();
+        if (n == 0) {
             s.Place("VEK_SKJ05.PFM");
         } else {
-            const bool inDeck = g.ZoneLevel[0] >= d.DeckBottom - 0.0005;
-            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, inDeck ? "上部工内" : ProtectionName(0));
+            const bool inDeck = zones[0].Level >= d.DeckBottom - 0.0005;
+            WriteZoneRow(s, g.TopLevel, zones[0].Level, 0.0, inDeck ? "上部工内" : ProtectionName(0));
             for (std::size_t j = 1; j <= n; ++j)
-                WriteZoneRow(s, g.ZoneLevel[j - 1], j < n ? g.ZoneLevel[j] : g.BottomLevel, g.ZoneRate[j - 1],
-                             ProtectionName(g.ZoneProtection[j - 1]));
+                WriteZoneRow(s, zones[j - 1].Level, j < n ? zones[j].Level : g.BottomLevel, zones[j - 1].Rate,
+                             ProtectionName(zones[j - 1].Kind));
         }
         s.EndRepeatHeader();
     }
