@@ -41,14 +41,14 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     g.SelfWeight = pile_conditions.self_weight_considered;
     g.StressCheckPoint = StressCheckPoint;
     g.WorstCorrosionCheck = pile_conditions.worst_corrosion_check;
-    g.SoilHeaderRead = SoilHeaderRead;
+    g.SkinFrictionFactor = SoilHeaderRead;
     g.StressCheckRange = StressCheckRange;
     std::copy(std::begin(DesignCaseUpliftFlags), std::end(DesignCaseUpliftFlags), g.DesignCaseUpliftFlags.begin());
     g.TractionMethod = TractionMethod;
     g.BerthingMethod = BerthingMethod;
     g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * WholeSuperstructure;
     g.PileCountSetting = PileCountSetting;
-    g.WaveLineLast = WaveLineLast;
+    g.UpliftCasesIncreased = WaveLineLast;
     g.ConnectingSlabWeight = ConnectingSlabWeight;
     g.ConcreteStrength = ConcreteStrength;
     g.MaterialFactor = MaterialFactor;
