@@ -187,7 +187,8 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
     const CReportJob job = ReadChapter4(folder);
     ASSERT_EQ(job.Conditions.StressCheckPoint, 0);
     const CPileData& p = job.Piles[0];
-    const double N = p.Checks[0].Points[0].Axial, M = p.Checks[0].Points[0].Moment, A = p.Checks[0].Points[0].Section.Area, Z = p.Checks[0].Points[0].Section.Modulus;
+    const double N = p.Checks[0].Points[0].Axial, M = p.Checks[0].Points[0].Moment,
+                 A = p.Checks[0].Points[0].Section.Area, Z = p.Checks[0].Points[0].Section.Modulus;
     // kN/m² → N/mm²: / 1000; the stresses are judged in whole N/mm².
     const double sigma = std::round(std::fabs(N) / A / 1000.0), sigmaBc = std::round(std::fabs(M) / Z / 1000.0);
     EXPECT_DOUBLE_EQ(std::fabs(p.AxialStress[0][0]), sigma);

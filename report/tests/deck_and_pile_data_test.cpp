@@ -75,7 +75,8 @@ struct ChapterFixture {
         rc.SlabModulusExponent = 7;
         CPileData& pile = job.Piles[0];
         // Top, bottom, length, D, t, A, I.
-        pile.Members = {{2.0, -12.0, 14.0, 800.0, 14.0, 345.7, 265500.0}, {-12.0, -20.0, 8.0, 800.0, 12.0, 297.1, 229400.0}};
+        pile.Members = {{2.0, -12.0, 14.0, 800.0, 14.0, 345.7, 265500.0},
+                        {-12.0, -20.0, 8.0, 800.0, 12.0, 297.1, 229400.0}};
         AddFrame(job);
     }
 

@@ -79,9 +79,11 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_DOUBLE_EQ(pile.Dimension.BatterAngle, rec.dims.batter_angle);
         EXPECT_EQ(pile.Dimension.Kind[0], rec.dims.kinds[0]);
         ASSERT_EQ(pile.Layers.size(), static_cast<std::size_t>(rec.soil.layer_count));
-        for (std::size_t k = 0; k < pile.Layers.size(); ++k) EXPECT_DOUBLE_EQ(pile.Layers[k].NValue, rec.soil.n_value[k + 1]);
+        for (std::size_t k = 0; k < pile.Layers.size(); ++k)
+            EXPECT_DOUBLE_EQ(pile.Layers[k].NValue, rec.soil.n_value[k + 1]);
         // The members run from the head down without a gap.
-        for (std::size_t k = 1; k < pile.Members.size(); ++k) EXPECT_DOUBLE_EQ(pile.Members[k].Top, pile.Members[k - 1].Bottom);
+        for (std::size_t k = 1; k < pile.Members.size(); ++k)
+            EXPECT_DOUBLE_EQ(pile.Members[k].Top, pile.Members[k - 1].Bottom);
     }
 
     // Load groups of direction 0: the group's own case, or not studied.
@@ -96,7 +98,8 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         if (g < 4) {
             ASSERT_EQ(d.Groups[g].PointCount, p.external.row_count[g]);
             for (std::size_t k = 0; k < d.Groups[g].PointLoads.size(); ++k)
-                EXPECT_DOUBLE_EQ(d.Groups[g].PointLoads[k], p.external.cases[g].V[k + 1]) << "group " << g << " row " << k;
+                EXPECT_DOUBLE_EQ(d.Groups[g].PointLoads[k], p.external.cases[g].V[k + 1])
+                    << "group " << g << " row " << k;
         }
     }
     // The traction and berthing forces on the studied line: as given per

@@ -28,7 +28,8 @@ CReportJob RcJob(const fs::path& dir, int direction = 0) {
     d.LoadingWidth = 15.0;
     CRcDeckData rc;
     // Dead loads at both ends, the length weighed, the loading width.
-    rc.Weights.DeckWeightRecords = {{.DeadLoadI = 20.0, .DeadLoadJ = 20.0, .WeighedLength = 10.0, .LoadingWidth = 15.0}};
+    rc.Weights.DeckWeightRecords = {
+        {.DeadLoadI = 20.0, .DeadLoadJ = 20.0, .WeighedLength = 10.0, .LoadingWidth = 15.0}};
     rc.Weights.DeckWeightTotal = 3000.0;
     rc.Weights.DeckSeismicForce = 450.0;
     job.RcDeck = rc;
@@ -287,7 +288,8 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
         CDesignConditions& d = job.Conditions;
         d.PierType = c.pier;
         if (c.pier == 0) job.RcDeck.reset();
-        else job.RcDeck->ApronSlope = c.deckSlope;
+        else
+            job.RcDeck->ApronSlope = c.deckSlope;
         d.LoadingWidth = 20.0;
         d.PlanWidth = 15.0;
         d.SlabWidth = c.slabWidth;

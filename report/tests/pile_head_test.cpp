@@ -115,14 +115,15 @@ TEST(PileHeadReader, AllowableStressLayout) {
     EXPECT_EQ(h.SideDepth, w.SideDepth);
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         const exchange::PileHeadAllowableCase& k = w.Cases[c];
-        EXPECT_EQ((std::array{h.Cases[c].AllowableBearingStress, h.Cases[c].AllowableShearStress, h.Cases[c].AxialForce,
-                              h.Cases[c].HorizontalForce, h.Cases[c].Moment, h.Cases[c].HeadDiameter, h.Cases[c].EmbedLength, h.Cases[c].CaseDepth,
-                              h.Cases[c].CaseSideDepth, h.Cases[c].VerticalBearingStress, h.Cases[c].VerticalShearStress,
-                              h.Cases[c].HorizontalBearingStress, h.Cases[c].HorizontalShearStress}),
-                  (std::array{k.AllowableBearingStress, k.AllowableShearStress, k.AxialForce, k.HorizontalForce,
-                              k.Moment, k.HeadDiameter, k.EmbedLength, k.CaseDepth, k.CaseSideDepth,
-                              k.VerticalBearingStress, k.VerticalShearStress, k.HorizontalBearingStress,
-                              k.HorizontalShearStress}))
+        EXPECT_EQ(
+            (std::array{h.Cases[c].AllowableBearingStress, h.Cases[c].AllowableShearStress, h.Cases[c].AxialForce,
+                        h.Cases[c].HorizontalForce, h.Cases[c].Moment, h.Cases[c].HeadDiameter, h.Cases[c].EmbedLength,
+                        h.Cases[c].CaseDepth, h.Cases[c].CaseSideDepth, h.Cases[c].VerticalBearingStress,
+                        h.Cases[c].VerticalShearStress, h.Cases[c].HorizontalBearingStress,
+                        h.Cases[c].HorizontalShearStress}),
+            (std::array{k.AllowableBearingStress, k.AllowableShearStress, k.AxialForce, k.HorizontalForce, k.Moment,
+                        k.HeadDiameter, k.EmbedLength, k.CaseDepth, k.CaseSideDepth, k.VerticalBearingStress,
+                        k.VerticalShearStress, k.HorizontalBearingStress, k.HorizontalShearStress}))
             << "case " << c;
     }
     EXPECT_EQ(h.Cases[7].PullOutCase, 0);
@@ -148,9 +149,10 @@ TEST(PileHeadReader, LimitStateLayout) {
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
         const exchange::PileHeadLimitGroup& k = w.Groups[g];
         EXPECT_EQ(h.Groups[g].CheckSwitches, k.CheckSwitches);
-        EXPECT_EQ((std::array{h.Groups[g].DesignCompressiveStrength, h.Groups[g].PunchingStrength, h.Groups[g].BondStrength,
-                              h.Groups[g].BearingStrength, h.Groups[g].StructureFactor, h.Groups[g].EmbedForceA, h.Groups[g].EmbedForceB,
-                              h.Groups[g].Perimeter, h.Groups[g].Width, h.Groups[g].RequiredLengthAxial, h.Groups[g].RequiredLengthMoment,
+        EXPECT_EQ((std::array{h.Groups[g].DesignCompressiveStrength, h.Groups[g].PunchingStrength,
+                              h.Groups[g].BondStrength, h.Groups[g].BearingStrength, h.Groups[g].StructureFactor,
+                              h.Groups[g].EmbedForceA, h.Groups[g].EmbedForceB, h.Groups[g].Perimeter,
+                              h.Groups[g].Width, h.Groups[g].RequiredLengthAxial, h.Groups[g].RequiredLengthMoment,
                               h.Groups[g].HorizontalShearStrength}),
                   (std::array{k.DesignCompressiveStrength, k.PunchingStrength, k.BondStrength, k.BearingStrength,
                               k.StructureFactor, k.EmbedForceA, k.EmbedForceB, k.Perimeter, k.Width,

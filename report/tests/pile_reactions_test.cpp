@@ -173,7 +173,8 @@ TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
         CPileData& p = job.Piles[k];
         const auto n = static_cast<std::size_t>(counts[k]);
         p.Ranges.assign(n, {0.0, 0.0, {0.01, 0.01, 0.01}});
-        for (std::size_t t = 0; t < n; ++t) p.Ranges[t].BottomLevel = 10.0 * static_cast<double>(t + 1) + static_cast<double>(k);
+        for (std::size_t t = 0; t < n; ++t)
+            p.Ranges[t].BottomLevel = 10.0 * static_cast<double>(t + 1) + static_cast<double>(k);
         for (auto& check : p.Checks) check.Points.assign(n, {});
     }
     job.Piles[2].CompressionRatio[0][1] = 1.5;

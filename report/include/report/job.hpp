@@ -132,7 +132,7 @@ public:
     int CustomCaseNamesFlag = 0;
     PerGroup<std::string> CustomCaseNames;
     int SummaryFormVariant = 0;  // KEK_FLG; 0 without the file
-    int FreeLoadingWidth = 0;  // shgn.csv, RC piers; 0 for a PC pier
+    int FreeLoadingWidth = 0;    // shgn.csv, RC piers; 0 for a PC pier
 
 private:
     std::filesystem::path folder_;

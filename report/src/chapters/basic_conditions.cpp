@@ -107,7 +107,8 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     // A raked pair stands at one pile line: the bent has more piles than lines.
     s.ValueF(10, "%3d", d.ColumnCount);
     s.ValueF(11, "%3d", d.RowCount);
-    if (d.ColumnCount > d.StudyPositionCountPar || d.RowCount > d.StudyPositionCountPerp) s.Value(12, "(組杭は 1 列に 2 本)");
+    if (d.ColumnCount > d.StudyPositionCountPar || d.RowCount > d.StudyPositionCountPerp)
+        s.Value(12, "(組杭は 1 列に 2 本)");
 
     s.Heading(1, "設計震度");
     if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
@@ -224,8 +225,8 @@ bool DividedLayer(const CPileData& pile, std::size_t i) {
     const exchange::SoilRow& above = pile.Soil[i - 1];
     for (const exchange::SoilRow& layer : pile.Layers)
         if (std::fabs(layer.Top - row.Top) < 0.0005) return false;
-    return row.NValue == above.NValue && row.Cohesion == above.Cohesion && row.CohesionGradient == above.CohesionGradient &&
-           row.CohesionRefLevel == above.CohesionRefLevel;
+    return row.NValue == above.NValue && row.Cohesion == above.Cohesion &&
+           row.CohesionGradient == above.CohesionGradient && row.CohesionRefLevel == above.CohesionRefLevel;
 }
 
 // The level of the pile's joint along its axis from the head, none without one.
@@ -271,7 +272,8 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
             const double bottom = i + 1 < count ? pile.Soil[i + 1].Top : pile.Members.back().Bottom;
             s.Place("VEK_SKJ11.PFM");
             const bool divided = i > 0 && DividedLayer(pile, i);
-            s.Value(1, Format("%2d層(%+7.3f～%+7.3f)%s", static_cast<int>(i) + 1, soil.Top, bottom, divided ? "※" : ""));
+            s.Value(1,
+                    Format("%2d層(%+7.3f～%+7.3f)%s", static_cast<int>(i) + 1, soil.Top, bottom, divided ? "※" : ""));
             s.ValueF(2, "%4.1f", soil.NValue);
             s.ValueF(3, "%7.3f", soil.Cohesion);
             s.ValueF(4, "%7.3f", soil.CohesionGradient);

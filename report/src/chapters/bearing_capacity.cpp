@@ -134,7 +134,8 @@ void WriteAllowable(ChapterScript& s, const std::string& form, const CPileBearin
 // The judgement of one case; O.K. when the acting force does not exceed Ra.
 // A push-in judgement of a gross Ra shows P + W, of a net Ra P alone.
 bool Judge(const CReportJob& job, const CPileData& pile, std::size_t c) {
-    return BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c)) <= pile.Bearing.Cases[c].AllowableBearing;
+    return BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c)) <=
+           pile.Bearing.Cases[c].AllowableBearing;
 }
 
 void WritePushInJudgement(ChapterScript& s, const CPileData& pile, std::size_t c, double w, bool ok,

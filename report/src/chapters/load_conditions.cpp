@@ -101,8 +101,8 @@ void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& coun
         const CRcDeckData& rc = *job.RcDeck;
         bool first = true;
         for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords) {
-            list.Line(Format(first ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q, part.WeighedLength,
-                             part.LoadingWidth));
+            list.Line(Format(first ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q,
+                             part.WeighedLength, part.LoadingWidth));
             first = false;
         }
     }
@@ -318,8 +318,8 @@ void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
         list.Line("");
         list.Line(Format("          %-1s.鉛直力", job.ItemLabels[6]));
         list.Line("");
-        std::string line = Format("              鉛直力 = %.3f + %.3f + %.3f", d.SuperstructureWeight, d.Groups[gi].VerticalSum,
-                                  d.GroupSurchargeForce[gi]);
+        std::string line = Format("              鉛直力 = %.3f + %.3f + %.3f", d.SuperstructureWeight,
+                                  d.Groups[gi].VerticalSum, d.GroupSurchargeForce[gi]);
         if (SlabInVertical(d, g)) line += Format(" + %.3f", slab);
         if (d.Groups[gi].Uplift > 0) line += Format(" - %.3f", d.UpliftForce);
         list.Line(line);

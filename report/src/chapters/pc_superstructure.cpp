@@ -42,14 +42,16 @@ Lines GapForm(const CPcDeckData& pc, bool layoutB) {
     const int n = pc.GirdersPerUnit;
     Lines l = {
         "",
-        Format("        上    幅 = (%.2f - (%.2f + %.2f + %.3f x 2 ", pc.GirderZoneWidth, pc.CurbWidth[0], pc.CurbWidth[1], g1),
+        Format("        上    幅 = (%.2f - (%.2f + %.2f + %.3f x 2 ", pc.GirderZoneWidth, pc.CurbWidth[0],
+               pc.CurbWidth[1], g1),
         Format("                   + %.3f x %d )) / ( %d - 1 ) ", g0, n, n),
         Format("                 = %.3f (m)", pc.GapTopWidth),
         "",
         Format("        下　　幅 = %.3f - 2 x %.3f", pc.GapTopWidth, g1),
         Format("                 = %.3f (m)", pc.GapBottomWidth),
         "",
-        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth, pc.GapDepth, g1, g1, pc.GapBottomWidth),
+        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth, pc.GapDepth, g1, g1,
+               pc.GapBottomWidth),
         Format("                 = %.3f (m$U2$Z)", pc.GapArea),
         "",
     };
@@ -92,7 +94,8 @@ Lines GirderForm(const CReportJob& job, const CPcDeckData& pc, bool layoutB) {
     l.push_back("        割増部分の断面積 Aw");
     l.push_back("");
     if (pc.ExtraArea != 0.0) {
-        l.push_back(Format("              Aw =  %.3f x %.3f", pc.ExtraThickness, (2.0 * pc.GirderDims[1] + pc.GirderDims[0]) / 1000.0));
+        l.push_back(Format("              Aw =  %.3f x %.3f", pc.ExtraThickness,
+                           (2.0 * pc.GirderDims[1] + pc.GirderDims[0]) / 1000.0));
         l.push_back(Format("                 = %.4f (m$U2$Z)", pc.ExtraArea));
     } else {
         l.push_back(Format("              Aw = %.4f (m$U2$Z)", pc.ExtraArea));
@@ -143,13 +146,14 @@ void AppendSpanBlockA(Lines& l, const CPcDeckData& pc, int entry, int span) {
     if (pc.GirderLengthMethod == 0) {
         l.push_back(Format("             %s = { [ %1.0f x %5.2f + 2 x %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f ", name, p,
                            At(pc.SpanP1, entry), At(pc.SpanP2, entry), h1i, h1j, pc.VoidArea));
-        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }", At(pc.SpanQ1, entry),
-                           At(pc.SpanQ2, entry), h1i, h1j, pc.ExtraArea));
+        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }",
+                           At(pc.SpanQ1, entry), At(pc.SpanQ2, entry), h1i, h1j, pc.ExtraArea));
         l.push_back(Format("                    x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanKS, entry), area, unit));
     } else {
         l.push_back(Format("             %s = [ ( %1.0f x %5.2f + 2 x %5.2f ) x %.4f ", name, p, At(pc.SpanP1, entry),
                            At(pc.SpanP2, entry), pc.VoidArea));
-        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", At(pc.SpanQ1, entry), At(pc.SpanQ2, entry), pc.ExtraArea));
+        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", At(pc.SpanQ1, entry),
+                           At(pc.SpanQ2, entry), pc.ExtraArea));
         l.push_back(Format("                   x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanGL, entry), area, unit));
     }
     l.push_back(Format("                 = %.3f (kN/m)", At(pc.SpanWh, entry)));
@@ -223,19 +227,20 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     l.push_back(Format("                 = %.3f (m)", lw));
     l.push_back("");
     l.push_back(end ? Format("               W = %.3f x %.3f / %.3f", lw, At(pc.SpanWS, 0), pc.GirderZoneWidth)
-                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", At(pc.SpanWS, 0), At(pc.SpanWS, 1), lw,
-                             pc.GirderZoneWidth));
+                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", At(pc.SpanWS, 0),
+                             At(pc.SpanWS, 1), lw, pc.GirderZoneWidth));
     l.push_back(Format("                 = %.3f (kN/m)", pc.PerMetreLoads[0]));
     l.push_back("");
     l.push_back(Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[0], D, pc.GirderLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK04.PFM", l);
 
-    files.WriteTextForm("VEK_GYK05.PFM", {"",
-                                          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.BeamDims[6], h2,
-                                                 pc.BeamUnitWeight, pc.PerMetreLoads[1]),
-                                          "", Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[1], D, pc.ConnectionLoadTotal),
-                                          ""});
+    files.WriteTextForm(
+        "VEK_GYK05.PFM",
+        {"",
+         Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.BeamDims[6], h2, pc.BeamUnitWeight,
+                pc.PerMetreLoads[1]),
+         "", Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[1], D, pc.ConnectionLoadTotal), ""});
     files.WriteTextForm("VEK_GYK06.PFM", {"",
                                           Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.PavementThickness, b,
                                                  pc.PavementUnitWeight, pc.PerMetreLoads[2]),
@@ -251,9 +256,9 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     }
     files.WriteTextForm("VEK_GYK07.PFM", l);
     files.WriteTextForm("VEK_GYK08.PFM", {"",
-                                          Format("       上部工荷重 = %.3f + %.3f + %.3f + %.3f + %.3f + %.3f", pc.BeamWeightTotal,
-                                                 pc.GirderLoadTotal, pc.ConnectionLoadTotal, pc.PavementLoad,
-                                                 pc.CurbLoad[0], pc.CurbLoad[1]),
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f + %.3f + %.3f + %.3f",
+                                                 pc.BeamWeightTotal, pc.GirderLoadTotal, pc.ConnectionLoadTotal,
+                                                 pc.PavementLoad, pc.CurbLoad[0], pc.CurbLoad[1]),
                                           Format("                  = %.3f (kN)", pc.Total), ""});
     files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
 }
@@ -302,13 +307,14 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     for (int s = 0; s < pc.PcSpanCount; ++s) {
         const double wh = At(pc.SpanWh, s);
         if (!byLength) {
-            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1,
-                               SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s), At(pc.SpanQ2, s),
-                               At(pc.BeamH1, s), At(pc.BeamH1, s + 1), At(pc.SpanKS, s), wh - pc.GirderWeight, wh));
-        } else {
-            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1, SpanFactor(pc, s),
-                               At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s), At(pc.SpanQ2, s), At(pc.SpanGL, s),
+            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f",
+                               s + 1, SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s),
+                               At(pc.SpanQ2, s), At(pc.BeamH1, s), At(pc.BeamH1, s + 1), At(pc.SpanKS, s),
                                wh - pc.GirderWeight, wh));
+        } else {
+            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1,
+                               SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s),
+                               At(pc.SpanQ2, s), At(pc.SpanGL, s), wh - pc.GirderWeight, wh));
         }
     }
     const int nb = pc.GirdersPerUnit;
@@ -387,7 +393,8 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     files.WriteTextForm("VEK_GYK06.PFM", l);
 
     l = {""};
-    std::string line = Format("        ( %.3f x %.3f x %.3f ) x( %.3f", pc.BeamDims[6], b, pc.BeamUnitWeight, At(pc.BeamH2, 0));
+    std::string line = Format("        ( %.3f x %.3f x %.3f ) x( %.3f", pc.BeamDims[6], b, pc.BeamUnitWeight,
+                              At(pc.BeamH2, 0));
     for (int k = 1; k < pc.ReceivingBeamCount; ++k) {
         line += Format(" + %.3f", At(pc.BeamH2, k));
         if (k % 4 == 0 && pc.ReceivingBeamCount > 4) {
@@ -401,8 +408,8 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     files.WriteTextForm("VEK_GYK07.PFM", l);
 
     files.WriteTextForm("VEK_GYK08.PFM", {"",
-                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", pc.BeamWeightTotal, pc.GirderLoadTotal,
-                                                 pc.ConnectionLoadTotal),
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", pc.BeamWeightTotal,
+                                                 pc.GirderLoadTotal, pc.ConnectionLoadTotal),
                                           Format("                  = %.3f (kN)", pc.Total), ""});
     files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
 }

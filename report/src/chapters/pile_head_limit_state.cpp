@@ -545,8 +545,8 @@ void JudgeHeadLimitState(CReportJob& job) {
                 // The structure factor applies to the horizontal punching
                 // shear as to every other check: γi·τh against f'pcd/γb.
                 for (std::size_t q = 0; q < 2; ++q) {
-                    h.HorizontalShearDesign[g][q] =
-                        job.RoundDecimal(h.Groups[g].StructureFactor * job.RoundDecimal(h.Groups[g].HorizontalShear[q], 2), 2);
+                    h.HorizontalShearDesign[g][q] = job.RoundDecimal(
+                        h.Groups[g].StructureFactor * job.RoundDecimal(h.Groups[g].HorizontalShear[q], 2), 2);
                     if (h.Groups[g].ShearHorizontalForce[q] > 0.0)
                         codes[4 + q] = Code(h.HorizontalShearDesign[g][q], h.Groups[g].HorizontalShearStrength);
                 }

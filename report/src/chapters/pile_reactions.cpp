@@ -207,11 +207,11 @@ struct HeadColumns {
 };
 
 const HeadColumns kForces{"断面力", "VEK_KHN02.PFM", &exchange::HeadValues::SectionForces,
-                        &exchange::SupportReaction::SectionForces};
+                          &exchange::SupportReaction::SectionForces};
 const HeadColumns kDisplacements{"変位", "VEK_KHN03.PFM", &exchange::HeadValues::Displacements,
-                               &exchange::SupportReaction::Displacements};
+                                 &exchange::SupportReaction::Displacements};
 const HeadColumns kActing{"作用力", "VEK_KHN04.PFM", &exchange::HeadValues::ActingForces,
-                        &exchange::SupportReaction::ActingForces};
+                          &exchange::SupportReaction::ActingForces};
 
 void HeadRows(const CReportJob& job, ChapterScript& s, const HeadColumns& t, std::size_t c) {
     auto row = [&](const std::string& label, const std::array<double, 3>& v) {
@@ -313,7 +313,8 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
                 s.ValueF(1, "%7.3f", depth);
                 s.ValueF(3, "%9.3f", moment);
             };
-            if (p.Checks[c].Upper.Flag != 0 && Between(x, p.Checks[c].Upper.Depth, d.Positions[k + 1]) && p.Checks[c].Upper.Moment != 0.0)
+            if (p.Checks[c].Upper.Flag != 0 && Between(x, p.Checks[c].Upper.Depth, d.Positions[k + 1]) &&
+                p.Checks[c].Upper.Moment != 0.0)
                 maximum(p.Checks[c].Upper.Moment, p.Checks[c].Upper.Depth);
             if (Between(x, p.Checks[c].SoilMax.Depth, d.Positions[k + 1]) && p.Checks[c].SoilMax.Moment != 0.0)
                 maximum(p.Checks[c].SoilMax.Moment, p.Checks[c].SoilMax.Depth);
@@ -464,8 +465,8 @@ void WriteJointTables(const CReportJob& job, ChapterScript& s, std::size_t c, st
                 s.ValueF(10 + m, labelFormat, col + 1);
                 s.ValueF(5 + m, "%10.3f ", p.JointReductionRate * 100.0);
                 WriteColumn(s, p, c, slot, m,
-                            {p.Checks[c].JointAxial, p.Checks[c].JointMoment, p.BucklingLength[2], p.JointSection.Radius, p.JointSection.Area,
-                             p.JointSection.Modulus});
+                            {p.Checks[c].JointAxial, p.Checks[c].JointMoment, p.BucklingLength[2],
+                             p.JointSection.Radius, p.JointSection.Area, p.JointSection.Modulus});
                 WriteVerdict(s, p, c, slot, m);
             }
             s.Place("VEK_KHN99.PFM");
@@ -479,7 +480,8 @@ int MainForm(const CReportJob& job, int piles) { return (job.Conditions.Buckling
 // The distance from the head of the point whose N and M the table checks:
 // the larger of the maxima above and in the ground, as Velmik chose it.
 double CheckPointDepth(const CPileData& p, std::size_t c) {
-    return std::fabs(p.Checks[c].SoilMax.Moment) > std::fabs(p.Checks[c].Upper.Moment) ? p.Checks[c].SoilMax.Depth : p.Checks[c].Upper.Depth;
+    return std::fabs(p.Checks[c].SoilMax.Moment) > std::fabs(p.Checks[c].Upper.Moment) ? p.Checks[c].SoilMax.Depth
+                                                                                       : p.Checks[c].Upper.Depth;
 }
 
 void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
@@ -502,7 +504,8 @@ void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t 
                 s.ValueF(10 + k, "杭%2d列目", first + k + 1);
                 if (job.Conditions.BucklingMethod != 0) s.ValueF(5 + k, "%10.3f ", p.InverseBeta[j]);
                 WriteColumn(s, p, c, 0, k,
-                            {p.Checks[c].Points[0].Axial, p.Checks[c].Points[0].Moment, p.BucklingLength[j], p.Checks[c].Points[0].Section.Radius, p.Checks[c].Points[0].Section.Area,
+                            {p.Checks[c].Points[0].Axial, p.Checks[c].Points[0].Moment, p.BucklingLength[j],
+                             p.Checks[c].Points[0].Section.Radius, p.Checks[c].Points[0].Section.Area,
                              p.Checks[c].Points[0].Section.Modulus});
                 WriteVerdict(s, p, c, 0, k);
             }
@@ -542,8 +545,8 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
                     s.ValueF(10 + m, "杭%2d列目", col + 1);
                     if (job.Conditions.BucklingMethod != 0) s.ValueF(5 + m, "%10.3f ", p.InverseBeta[j]);
                     WriteColumn(s, p, c, ts, m,
-                                {p.Checks[c].Points[ts].Axial, p.Checks[c].Points[ts].Moment, p.BucklingLength[j], p.Ranges[ts].Section.Radius,
-                                 p.Ranges[ts].Section.Area, p.Ranges[ts].Section.Modulus});
+                                {p.Checks[c].Points[ts].Axial, p.Checks[c].Points[ts].Moment, p.BucklingLength[j],
+                                 p.Ranges[ts].Section.Radius, p.Ranges[ts].Section.Area, p.Ranges[ts].Section.Modulus});
                     WriteVerdict(s, p, c, ts, m);
                 }
                 s.Place("VEK_KHN99.PFM");

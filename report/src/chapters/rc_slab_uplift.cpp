@@ -118,10 +118,11 @@ void WriteRcSuperstructureForms(const CReportJob& job) {
     if (SeismicStudied(d)) {
         const std::string formula =
             d.Direction != 0 && d.ShareFromHkaju != 0
-                ? Format("           地震力 = %.3f x %.3f / %.3f x %.3f", rc.Weights.DeckWeightTotal, d.SeismicSharingWidth,
-                         d.LoadingWidth, d.SeismicCoefficient)
+                ? Format("           地震力 = %.3f x %.3f / %.3f x %.3f", rc.Weights.DeckWeightTotal,
+                         d.SeismicSharingWidth, d.LoadingWidth, d.SeismicCoefficient)
                 : Format("           地震力 = %.3f x %.3f", rc.Weights.DeckWeightTotal, d.SeismicCoefficient);
-        files.WriteTextForm("VEK_GYK01.PFM", {"", formula, Format("                  = %.3f (kN)", rc.Weights.DeckSeismicForce), ""});
+        files.WriteTextForm("VEK_GYK01.PFM",
+                            {"", formula, Format("                  = %.3f (kN)", rc.Weights.DeckSeismicForce), ""});
     }
 }
 
@@ -163,7 +164,8 @@ double UpliftForce(const CReportJob& job) {
     if (d.UpliftMethod != 2) {
         if (!PanelUplift(job)) return p * b * UpliftLength(job);
         double area = 0.0;
-        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords) area += part.WeighedLength * part.LoadingWidth;
+        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords)
+            area += part.WeighedLength * part.LoadingWidth;
         return p * area;
     }
     if (!PanelUplift(job)) return p * b * UpliftSpans(d);

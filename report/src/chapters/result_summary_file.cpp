@@ -73,9 +73,10 @@ void AddPileHeadValues(const CReportJob& job, exchange::ResultSummary& out) {
             const CPileHeadAllowable& h = *pile.HeadAllowable;
             for (std::size_t c = 0; c < kDesignCases; ++c) {
                 if (job.CaseFlags[c] < 0) continue;
-                p.AllowableHead.push_back({h.Cases[c].AllowableBearingStress, h.Cases[c].AllowableShearStress, h.Cases[c].PullOutCase,
-                                           h.Cases[c].VerticalBearingStress, h.Cases[c].VerticalShearStress,
-                                           h.Cases[c].HorizontalBearingStress, h.Cases[c].HorizontalShearStress});
+                p.AllowableHead.push_back({h.Cases[c].AllowableBearingStress, h.Cases[c].AllowableShearStress,
+                                           h.Cases[c].PullOutCase, h.Cases[c].VerticalBearingStress,
+                                           h.Cases[c].VerticalShearStress, h.Cases[c].HorizontalBearingStress,
+                                           h.Cases[c].HorizontalShearStress});
             }
             return;
         }

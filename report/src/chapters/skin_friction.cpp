@@ -113,7 +113,7 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     for (std::size_t r = 0; r < n; ++r) {
         const int kind = b.Layers[r].LayerKind;
         if (kind == 0 || kind == 3) {
-            const double clayValue = v == Variant::Driven ? b.Layers[r].LayerQu
+            const double clayValue = v == Variant::Driven            ? b.Layers[r].LayerQu
                                      : v == Variant::InnerExcavation ? b.Layers[r].Adhesion
                                                                      : b.Layers[r].AverageN;
             LayerRow(s, f.rowForm, r, b, b.Layers[r].FrictionSandTerm, clayValue, b.Layers[r].FrictionClayTerm);
@@ -141,8 +141,8 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     }
     for (std::size_t r = 0; r < n; ++r)
         if (b.Layers[r].LayerKind == 1)
-            LayerRow(s, f.rowForm, r, b, b.Layers[r].TwoNiLi, v == Variant::Embedded ? b.Layers[r].AverageN : b.Layers[r].Adhesion,
-                     b.Layers[r].AdhesionLi);
+            LayerRow(s, f.rowForm, r, b, b.Layers[r].TwoNiLi,
+                     v == Variant::Embedded ? b.Layers[r].AverageN : b.Layers[r].Adhesion, b.Layers[r].AdhesionLi);
     Totals(s, f.totalsForm, b.Totals[5], b.Totals[6]);
     s.EndRepeatHeader();
 }

@@ -247,8 +247,8 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
     double offset = (d_.DeckTop - d_.DeckBottom) / 2.0;
     if (d_.PierType != 1 && job_.PcDeck) {
         const CPcDeckData& pc = *job_.PcDeck;
-        offset = d_.DeckTop - pc.PavementThickness -
-                 ((pc.BeamDims[5] - pc.BeamDims[0]) / 2.0 + pc.BeamDims[6]) - d_.DeckBottom;
+        offset = d_.DeckTop - pc.PavementThickness - ((pc.BeamDims[5] - pc.BeamDims[0]) / 2.0 + pc.BeamDims[6]) -
+                 d_.DeckBottom;
     }
     // Axis lengths from the head reference to the soffit (c), below the
     // soffit (b) and to the joint (f).
