@@ -4,6 +4,8 @@
 // use or an output file that cannot be written (a common::Refusal) and any
 // other error end with 1 and the message.
 
+#include <malloc.h>
+
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -15,6 +17,10 @@
 #include "common/run_record.hpp"
 
 int main() {
+    // The analysis copy's buffer (19 MB on the input-limit pier) is freed
+    // into the heap and reused for the model, not faulted in afresh.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const std::filesystem::path folder = ".";
     common::FileLock lock;
     if (const auto refusal = common::LockProgramFolder(lock, folder)) common::ShowErrorAndExit(*refusal);

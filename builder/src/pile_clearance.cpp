@@ -159,14 +159,16 @@ void CBuildJob::CheckPileClearance() {
                            " と " + common::PileName(c.pileB) + "、" + common::pile_check::ClashPlace(c));
 }
 
-std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::path& folder) {
+std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::path& folder,
+                                                        const harlune::Project_Data& project,
+                                                        const harlune::Analysis_Values& values) {
     CBuildJob job(folder);
     job.WriteNothing = true;
     std::string error;
     job.ReadCalData(error);
-    if (!job.ReadInputFile(error)) return {};
+    if (!job.TakeInput(project, values, error)) return {};
     job.SetTributaryWidths();
-    job.GeneratePileNodes();
+    job.GeneratePileTips();
     job.CheckPileClearance();
     return job.Checks.Clashes;
 }

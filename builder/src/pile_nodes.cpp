@@ -80,6 +80,30 @@ int CBuildJob::ClassifyLowest(double zone, double section, double soil) {
     return 2;
 }
 
+CModelNode* CBuildJob::NewPileTip(const CBuildPile& p) {
+    const CPileDimension& d = *p.Dimension;
+    const double theta = d.BatterAngle * std::acos(-1.0) / 180.0;
+    const CModelNode* head = p.HeadNode;
+    CModelNode* tip = NewNode();
+    double len = d.TotalLength + p.DeckEmbedLength;
+    tip->X = Round(head->X + len * std::sin(theta), 3);
+    tip->Z = Round(head->Z - len * std::cos(theta), 3);
+    tip->Y = head->Y;
+    int support = pile_conditions.tip_condition == 0 ? 0 : pile_conditions.tip_condition == 1 ? 1 : 2;
+    tip->TranslationType = support;
+    tip->RotationType = support;
+    return tip;
+}
+
+void CBuildJob::GeneratePileTips() {
+    for (auto& pp : Piles) {
+        CBuildPile& p = *pp;
+        p.PileNodes.clear();
+        p.PileMembers.clear();
+        p.PileNodes.push_back(NewPileTip(p));
+    }
+}
+
 void CBuildJob::GeneratePileNodes() {
     const double pi = std::acos(-1.0);
     for (auto& pp : Piles) {
@@ -91,16 +115,7 @@ void CBuildJob::GeneratePileNodes() {
         CModelNode* head = p.HeadNode;
         p.PileNodes.clear();
         p.PileMembers.clear();
-
-        CModelNode* tip = NewNode();
-        double len = d.TotalLength + p.DeckEmbedLength;
-        tip->X = Round(head->X + len * std::sin(theta), 3);
-        tip->Z = Round(head->Z - len * std::cos(theta), 3);
-        tip->Y = head->Y;
-        int support = pile_conditions.tip_condition == 0 ? 0 : pile_conditions.tip_condition == 1 ? 1 : 2;
-        tip->TranslationType = support;
-        tip->RotationType = support;
-        p.PileNodes.push_back(tip);
+        p.PileNodes.push_back(NewPileTip(p));
 
         auto addMember = [&](CModelNode* a, CModelNode* b, int v, int w, int l, int mark) {
             CModelMember* m = NewMember();

@@ -417,21 +417,28 @@ bool CBuildJob::ReadInputFile(std::string& error) {
         error += "。入力データから計算をやり直してください";
         return false;
     }
-    std::vector<std::string> lines;
-    lines.reserve(file.LineCount());
-    for (std::string line; file.ReadLine(line);) lines.push_back(line);
+    harlune::Project_Data project;
+    harlune::Analysis_Values values;
+    harlune::Read_Info info;
+    const harlune::Next_Line next = [&file](std::string& line) { return file.ReadLine(line); };
+    const bool parsed = harlune::Parse_Analysis_Copy(next, kInputName, project, values, &info).ok;
+    // A line that cannot be read is named before any refusal of the values.
+    for (std::string rest; file.ReadLine(rest);) {
+    }
     if (file.failed()) {
         error = "VEK_WIN.CAL を読み込めません: " + file.error();
         return false;
     }
-    harlune::Project_Data project;
-    harlune::Analysis_Values values;
-    harlune::Read_Info info;
-    if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info)) {
+    if (!parsed) {
         error = std::string(kInputName) + ": " + info.refusal;
         InputErrorPile = info.pile;
         return false;
     }
+    return TakeInput(project, values, error);
+}
+
+bool CBuildJob::TakeInput(const harlune::Project_Data& project, const harlune::Analysis_Values& values,
+                          std::string& error) {
     try {
         CopyProject(project, values, *this);
     } catch (const common::Refusal& e) {

@@ -11,6 +11,7 @@
 #include "builder/pile_clearance.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "project/project_file.hpp"
 
 namespace {
 
@@ -164,8 +165,14 @@ TEST(PileClearance, ClashingBentIsWarnedAndTheRunGoesOn) {
               std::string::npos)
         << job.Warnings.front();
 
-    // The check list, which runs first, finds the same from the same copy.
-    const auto again = builder::PileClashesOf(dir);
+    // The check list, which runs first, finds the same from the same copy
+    // as the project library parsed it.
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(dir / "VEK_WIN.CAL", lines));
+    harlune::Project_Data project;
+    harlune::Analysis_Values values;
+    ASSERT_TRUE(harlune::Parse_Analysis_Copy(lines, "VEK_WIN.CAL", project, values));
+    const auto again = builder::PileClashesOf(dir, project, values);
     ASSERT_EQ(again.size(), expected.size());
     for (std::size_t k = 0; k < again.size(); ++k) {
         EXPECT_EQ(again[k].pileA, job.Checks.Clashes[k].pileA);

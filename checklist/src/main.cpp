@@ -5,6 +5,8 @@
 // use, an input is missing or unreadable or a check-list file cannot be
 // written.
 
+#include <malloc.h>
+
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,11 @@
 #include "common/refusal.hpp"
 
 int main() {
+    // The buffers of the analysis copy and of the list read back (tens of
+    // megabytes on the input-limit pier) stay in the heap for the next one,
+    // not handed back to the system and faulted in again page by page.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     try {
         checklist::RunCheckListInChain(std::filesystem::current_path());
     } catch (const common::Refusal& e) {

@@ -309,22 +309,26 @@ void ReadKjName(CCheckListJob& job) {
 void CCheckListJob::ReadCheckInput() {
     common::LineReader file;
     OpenRequired(folder_, kInputName, file, lim::kProjectFileBytes);
-    std::vector<std::string> lines;
-    lines.reserve(file.LineCount());
-    for (std::string line; NextLine(file, kInputName, line);) lines.push_back(line);
-
     harlune::Project_Data project;
     harlune::Analysis_Values values;
     harlune::Read_Info info;
-    if (!harlune::Parse_Analysis_Copy(lines, kInputName, project, values, &info))
-        throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
+    const harlune::Next_Line next = [&file](std::string& line) { return file.ReadLine(line); };
+    const bool parsed = harlune::Parse_Analysis_Copy(next, kInputName, project, values, &info).ok;
+    // A line that cannot be read is named before any refusal of the values.
+    for (std::string rest; NextLine(file, kInputName, rest);) {
+    }
+    if (!parsed) throw common::Refusal(common::ReportInput(kInputName).name + ": " + info.refusal);
     CopyProject(project, values, *this);
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);
+    // The copy is read once: the clash finder takes it as parsed here.
+    FindPileClashes(project, values);
 }
 
 // Brannet runs after the check list: the list asks its pile-clearance check
 // of the same analysis copy, so that both name the same piles.
-void CCheckListJob::FindPileClashes() { pileClashes = builder::PileClashesOf(folder_); }
+void CCheckListJob::FindPileClashes(const harlune::Project_Data& project, const harlune::Analysis_Values& values) {
+    pileClashes = builder::PileClashesOf(folder_, project, values);
+}
 
 }  // namespace checklist

@@ -78,7 +78,6 @@ void CCheckListJob::RunCheckList() {
     ReadCalData();
     ReadPcHoro();
     ReadCheckInput();
-    FindPileClashes();
     ReadGirderName();
     ReadTimeDate();
 

@@ -20,11 +20,13 @@ bool SkipCommentLines(std::string& line, LineReader& file) {
 
 namespace {
 
+// The field at `pos` of `line`, `pos` moved past it; left where it was when
+// the field is "-", so that the same "-" comes again.
 template <typename IsSeparator>
-int TakeField(std::string& line, std::string& field, IsSeparator is_separator, bool comma_ends_quote) {
-    std::size_t i = 0;
+std::string_view FieldAt(std::string_view line, std::size_t& pos, IsSeparator is_separator, bool comma_ends_quote) {
+    std::size_t i = pos;
     while (i < line.size() && is_separator(line[i])) ++i;
-    std::size_t start = i;
+    const std::size_t start = i;
     if (i < line.size() && line[i] == '\'') {
         ++i;
         while (i < line.size() && line[i] != '\'' && !(comma_ends_quote && line[i] == ',')) ++i;
@@ -32,20 +34,36 @@ int TakeField(std::string& line, std::string& field, IsSeparator is_separator, b
     } else {
         while (i < line.size() && !is_separator(line[i])) ++i;
     }
-    field.assign(line, start, i - start);
-    if (!field.empty() && field == "-") return 0;
-    line.erase(0, i);
+    const std::string_view field = line.substr(start, i - start);
+    if (field != "-") pos = i;
+    return field;
+}
+
+// Function objects, not functions: a pointer would be called for every character.
+struct IsBlank {
+    bool operator()(char c) const { return c == ' '; }
+};
+struct IsCsvSeparator {
+    bool operator()(char c) const { return c == ' ' || c == ','; }
+};
+
+template <typename IsSeparator>
+int TakeField(std::string& line, std::string& field, IsSeparator is_separator, bool comma_ends_quote) {
+    std::size_t pos = 0;
+    field.assign(FieldAt(line, pos, is_separator, comma_ends_quote));
+    if (field == "-") return 0;
+    line.erase(0, pos);
     return 1;
 }
 
 }  // namespace
 
-int NextField(std::string& line, std::string& field) {
-    return TakeField(line, field, [](char c) { return c == ' '; }, false);
-}
+int NextField(std::string& line, std::string& field) { return TakeField(line, field, IsBlank{}, false); }
 
-int NextCsvField(std::string& line, std::string& field) {
-    return TakeField(line, field, [](char c) { return c == ' ' || c == ','; }, true);
+int NextCsvField(std::string& line, std::string& field) { return TakeField(line, field, IsCsvSeparator{}, true); }
+
+std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos) {
+    return FieldAt(line, pos, IsCsvSeparator{}, true);
 }
 
 int FieldEquals(std::string_view field, std::string_view text) {

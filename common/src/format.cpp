@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <system_error>
 
 namespace common {
@@ -89,34 +90,41 @@ std::optional<std::string> Fmt_Right(double value, std::string_view pattern, int
 }
 
 double Val(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') s += c;
-    std::size_t i = 0;
-    std::string number;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) number += s[i++];
-    bool any_digit = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        number += s[i++];
-        any_digit = true;
+    // The number is gathered as the text is read, blanks passed over, in a
+    // buffer on the stack for a field's width: every value of a project file
+    // is read here. It is never longer than the text.
+    char small[64];
+    std::unique_ptr<char[]> large;
+    char* gathered = small;
+    if (text.size() > sizeof small) {
+        large = std::make_unique_for_overwrite<char[]>(text.size());
+        gathered = large.get();
     }
-    if (i < s.size() && s[i] == '.') {
-        number += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            number += s[i++];
-            any_digit = true;
-        }
+    std::size_t n = 0, i = 0;
+    // The next character that is no blank, tab or line feed; '\0' at the end.
+    const auto at = [&]() -> char {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (at() == '+' || at() == '-') gathered[n++] = text[i++];
+    bool any_digit = false;
+    for (; isDigit(at()); ++i, any_digit = true) gathered[n++] = text[i];
+    if (at() == '.') {
+        gathered[n++] = text[i++];
+        for (; isDigit(at()); ++i, any_digit = true) gathered[n++] = text[i];
     }
     if (!any_digit) return 0.0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::size_t j = i + 1;
-        std::string exponent = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-        std::size_t digits_at = j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exponent += s[j++];
-        if (j > digits_at) number += exponent;
+    if (const char e = at(); e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+        const std::size_t mantissa = n;
+        ++i;
+        gathered[n++] = 'e';
+        if (at() == '+' || at() == '-') gathered[n++] = text[i++];
+        const std::size_t digits_at = n;
+        for (; isDigit(at()); ++i) gathered[n++] = text[i];
+        if (n == digits_at) n = mantissa;  // an exponent without digits is no exponent
     }
+    const std::string_view number(gathered, n);
     // from_chars, not strtod: the window toolkit switches the process to the
     // user's locale, where the decimal sign may be a comma.
     std::string_view digits = number;

@@ -18,13 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
-
-std::uint64_t Fnv(std::uint64_t h, std::string_view bytes) {
-    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * kFnvPrime;
-    return h;
-}
 
 std::string Hex(std::uint64_t h) {
     char text[17];
@@ -54,7 +48,20 @@ constexpr const char* kRedo = "。計算をやり直してください";
 
 }  // namespace
 
-std::string DigestOf(std::string_view bytes) { return Hex(Fnv(kFnvOffset, bytes)); }
+void Digester::Add(std::string_view bytes) {
+    std::uint64_t h = h_;
+    for (const char c : bytes) h = (h ^ static_cast<unsigned char>(c)) * kFnvPrime;
+    h_ = h;
+    bytes_ += bytes.size();
+}
+
+std::string Digester::Text() const { return Hex(h_); }
+
+std::string DigestOf(std::string_view bytes) {
+    Digester d;
+    d.Add(bytes);
+    return d.Text();
+}
 
 bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& bytes, std::string* error,
                   std::uintmax_t maxBytes) {
@@ -67,8 +74,7 @@ bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& byt
     // megabyte for each was a fifth of the report's run on a large pier.
     constexpr std::size_t kPiece = 1 << 16;
     const std::unique_ptr<char[]> piece(new char[kPiece]);
-    std::uint64_t h = kFnvOffset;
-    bytes = 0;
+    Digester d;
     for (;;) {
         std::size_t got = 0;
         if (!in.Read(piece.get(), kPiece, got)) {
@@ -76,10 +82,10 @@ bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& byt
             return false;
         }
         if (got == 0) break;
-        h = Fnv(h, std::string_view(piece.get(), got));
-        bytes += got;
+        d.Add(std::string_view(piece.get(), got));
     }
-    digest = Hex(h);
+    digest = d.Text();
+    bytes = d.Bytes();
     return true;
 }
 
@@ -199,16 +205,41 @@ bool WriteRunRecord(const fs::path& folder, std::string_view program, const RunR
 }
 
 bool RecordRun(const fs::path& folder, std::string_view program, const std::string& run,
-               const std::vector<std::string>& names, std::string* error) {
+               const std::vector<std::string>& names, std::string* error,
+               const std::vector<RunRecord::File>& written) {
     RunRecord record;
+    return MakeRunRecord(folder, run, names, record, error, written) &&
+           WriteRunRecord(folder, program, record, error);
+}
+
+bool MakeRunRecord(const fs::path& folder, const std::string& run, const std::vector<std::string>& names,
+                   RunRecord& record, std::string* error, const std::vector<RunRecord::File>& written) {
+    std::vector<const RunRecord::File*> byName;
+    byName.reserve(written.size());
+    for (const RunRecord::File& f : written) byName.push_back(&f);
+    const auto nameLess = [](const RunRecord::File* a, const RunRecord::File* b) { return a->name < b->name; };
+    std::stable_sort(byName.begin(), byName.end(), nameLess);
+    record = RunRecord();
     record.run = run;
     for (const std::string& name : names) {
         std::error_code ec;
         const fs::path path = FindNoCase(folder, name);
-        if (!fs::exists(fs::symlink_status(path, ec))) continue;
-        if (!record.Add(folder, path.filename().string(), error)) return false;
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (!fs::exists(status)) continue;
+        RunRecord::File probe;
+        probe.name = path.filename().string();
+        // Of a name written twice, its last entry.
+        const auto at = std::upper_bound(byName.begin(), byName.end(), &probe, nameLess);
+        if (fs::is_regular_file(status) && at != byName.begin() && (*(at - 1))->name == probe.name) {
+            const RunRecord::File& known = **(at - 1);
+            if (const auto size = fs::file_size(path, ec); !ec && size == known.bytes) {
+                record.files.push_back(known);
+                continue;
+            }
+        }
+        if (!record.Add(folder, probe.name, error)) return false;
     }
-    return WriteRunRecord(folder, program, record, error);
+    return true;
 }
 
 bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::string* error) {

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "common/file_access.hpp"
+#include "common/run_record.hpp"
 
 namespace common {
 namespace {
@@ -30,6 +31,19 @@ bool IsAscii(std::string_view s) {
     for (; k < s.size(); ++k)
         if (static_cast<unsigned char>(s[k]) >= 0x80) return false;
     return true;
+}
+
+// Copies the run of ASCII bytes at `src` to `dst`, eight at a time where it
+// can; both advanced past it. The lines of a project file are mostly blanks
+// and digits around a short Japanese comment.
+void CopyAsciiRun(const unsigned char*& src, const unsigned char* end, char*& dst) {
+    for (; end - src >= 8; src += 8, dst += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, src, 8);
+        if (word & 0x8080808080808080ull) break;
+        std::memcpy(dst, src, 8);
+    }
+    for (; src < end && *src < 0x80; ++src) *dst++ = static_cast<char>(*src);
 }
 
 constexpr const char* kIncomplete = "incomplete character";
@@ -130,6 +144,10 @@ public:
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
         while (src < end) {
+            if (*src < 0x80 && asciiAsIs_) {
+                CopyAsciiRun(src, end, dst);
+                continue;
+            }
             const Char* c = &singles_[*src];
             if (c->size != 0) {
                 ++src;
@@ -140,7 +158,9 @@ public:
             } else {
                 return false;
             }
-            for (unsigned char k = 0; k < c->size; ++k) *dst++ = c->bytes[k];
+            // Three bytes always fit: no byte gives more than three.
+            std::memcpy(dst, c->bytes, sizeof c->bytes);
+            dst += c->size;
         }
         HandOver(decoded_, static_cast<std::size_t>(dst - decoded_.data()), room, out);
         return true;
@@ -180,6 +200,9 @@ private:
             singles_[b] = Converted(std::string_view(&one, 1), &incomplete);
             leads_[b] = incomplete;
         }
+        asciiAsIs_ = true;
+        for (int b = 0; b < 0x80; ++b)
+            asciiAsIs_ = asciiAsIs_ && singles_[b].size == 1 && singles_[b].bytes[0] == static_cast<char>(b);
         filled_ = true;
     }
 
@@ -195,6 +218,7 @@ private:
     }
 
     bool filled_ = false;
+    bool asciiAsIs_ = false;  // every ASCII byte stands for itself
     Chars singles_;
     std::array<bool, 256> leads_ = {};
     std::array<std::unique_ptr<Chars>, 256> rows_;
@@ -215,13 +239,24 @@ public:
     // `out` gets the CP932 of `in`; false, and `out` untouched, when the
     // table cannot say.
     bool Encode(std::string_view in, std::string& out) {
-        if (!codes_) codes_ = std::make_unique<std::array<Code, 0x10000>>();
+        if (!codes_) {
+            codes_ = std::make_unique<std::array<Code, 0x10000>>();
+            asciiAsIs_ = true;
+            for (unsigned char b = 0; b < 0x80; ++b) {
+                const Code& code = Find(&b, 1);
+                asciiAsIs_ = asciiAsIs_ && code.size == 1 && code.bytes[0] == static_cast<char>(b);
+            }
+        }
         // No character of the plane takes more bytes in CP932 than in UTF-8.
         if (encoded_.size() < in.size()) encoded_.resize(in.size());
         char* dst = encoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
         while (src < end) {
+            if (*src < 0x80 && asciiAsIs_) {
+                CopyAsciiRun(src, end, dst);
+                continue;
+            }
             const std::size_t length = SequenceLength(src, end);
             if (length == 0) return false;
             const Code& code = Find(src, length);
@@ -272,6 +307,7 @@ private:
     }
 
     std::unique_ptr<std::array<Code, 0x10000>> codes_;
+    bool asciiAsIs_ = false;  // every ASCII character is its own byte
     std::string encoded_;
 };
 
@@ -443,6 +479,10 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
     return true;
 }
 
+TextWriter::TextWriter() = default;
+
+TextWriter::TextWriter(const std::filesystem::path& path) { Open(path); }
+
 TextWriter::~TextWriter() { Abandon(); }
 
 bool TextWriter::Open(const std::filesystem::path& path) {
@@ -450,6 +490,7 @@ bool TextWriter::Open(const std::filesystem::path& path) {
     error_.clear();
     line_number_ = 0;
     buffer_.clear();
+    digest_.reset();
     target_ = path;
     if (!file_.Create(path)) {
         error_ = file_.error();
@@ -483,11 +524,14 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     return true;
 }
 
+void TextWriter::DigestAsWritten() { digest_ = std::make_unique<Digester>(); }
+
 bool TextWriter::Flush() {
     if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
         error_ = file_.error();
         return false;
     }
+    if (digest_) digest_->Add(buffer_);
     buffer_.clear();
     return true;
 }

@@ -35,6 +35,7 @@ bool ValueCursor::Open(const std::filesystem::path& folder, std::string_view nam
     lines_ = nullptr;
     number_ = 0;
     line_.clear();
+    pos_ = 0;
     const std::filesystem::path path = FindNoCase(folder, name);
     if (!reader_.Open(path)) return false;
     lineCount_ = reader_.LineCount();
@@ -47,6 +48,7 @@ void ValueCursor::Read(const std::vector<std::string>& lines, FileCitation file)
     lineCount_ = lines.size();
     number_ = 0;
     line_.clear();
+    pos_ = 0;
 }
 
 bool ValueCursor::Fetch(std::string& line) {
@@ -68,13 +70,10 @@ void ValueCursor::Line(std::string_view group) {
 }
 
 bool ValueCursor::TryLine() {
-    std::string next;
-    while (Fetch(next)) {
-        if (next.empty() || next[0] != '$') {
-            line_ = std::move(next);
-            return true;
-        }
-    }
+    // Read into the current line itself, so that its memory serves every line.
+    pos_ = 0;
+    while (Fetch(line_))
+        if (line_.empty() || line_[0] != '$') return true;
     line_.clear();
     return false;
 }
@@ -83,19 +82,18 @@ void ValueCursor::RawLine(std::string_view group) {
     if (!TryRawLine()) RefuseEnded(std::string(group) + "の行がありません");
 }
 
-bool ValueCursor::TryRawLine() { return Fetch(line_); }
-
-std::string ValueCursor::NextText() {
-    std::string field;
-    NextCsvField(line_, field);
-    return field;
+bool ValueCursor::TryRawLine() {
+    pos_ = 0;
+    return Fetch(line_);
 }
 
+std::string_view ValueCursor::NextText() { return NextCsvFieldAt(line_, pos_); }
+
 int ValueCursor::Int() {
-    const std::string text = NextText();
+    const std::string_view text = NextText();
     const int n = ToInt(text);
     if (n < lim::kIntLow || n > lim::kIntHigh)
-        Refuse("整数 " + text + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
+        Refuse("整数 " + std::string(text) + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
                " を外れています");
     return n;
 }
@@ -128,11 +126,15 @@ int ValueCursor::Count(std::string_view what, int high, int linesEach) {
 }
 
 int ValueCursor::FieldsLeft() const {
+    // A loop of its own: find_first_of looks each character up in its set,
+    // and every line of the pile diagrams is counted so.
+    const auto separator = [](char c) { return c == ' ' || c == ','; };
     int n = 0;
-    std::size_t i = 0;
-    while ((i = line_.find_first_not_of(" ,", i)) != std::string::npos) {
-        ++n;
-        i = line_.find_first_of(" ,", i);
+    bool inField = false;
+    for (std::size_t i = pos_; i < line_.size(); ++i) {
+        const bool field = !separator(line_[i]);
+        if (field && !inField) ++n;
+        inField = field;
     }
     return n;
 }

@@ -69,6 +69,22 @@ TEST(Fields, NextCsvField) {
     EXPECT_EQ(field, "cd'");
 }
 
+// Walking a line by offset gives the fields cutting it gives, "-" that
+// stays and quotes that a comma ends included.
+TEST(Fields, NextCsvFieldAtWalksAsNextCsvFieldCuts) {
+    const char* lines[] = {"12, 3.5 -,7", "'ab,cd' 'e f',", " ,, 1,,2 , ", "", "-", "-5,-", "'open 4"};
+    for (const char* text : lines) {
+        std::string cut = text, field;
+        std::size_t pos = 0;
+        for (int k = 0; k < 6; ++k) {
+            NextCsvField(cut, field);
+            const std::string_view walked = NextCsvFieldAt(text, pos);
+            EXPECT_EQ(walked, field) << text << " field " << k;
+            EXPECT_EQ(std::string_view(text).substr(pos), cut) << text << " field " << k;
+        }
+    }
+}
+
 TEST(Fields, FieldEqualsIsAPrefixTest) {
     EXPECT_EQ(FieldEquals("", "-"), 1);
     EXPECT_EQ(FieldEquals("-", "-"), 1);

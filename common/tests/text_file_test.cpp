@@ -209,6 +209,30 @@ TEST(Cp932, EveryCharacterEncodesAsTheConverterEncodesIt) {
     }
 }
 
+// Runs of ASCII are copied eight bytes at a time: runs of every length
+// around that width, before, between and after Japanese text, and a bad
+// byte after a long run, give what the converter gives.
+TEST(Cp932, AsciiRunsOfAnyLengthBesideJapaneseAsTheConverter) {
+    const std::string ascii = "0123456789 ~\\.-+ABCDEFGHIJ";
+    for (std::size_t n = 0; n <= 18; ++n)
+        for (std::size_t m = 0; m <= 18; ++m) {
+            const std::string utf8 = ascii.substr(0, n) + "桟橋の" + ascii.substr(ascii.size() - m) + "種類" +
+                                     ascii.substr(0, (n + m) % 19);
+            std::string expected, cp932, error;
+            ASSERT_TRUE(ConvertWhole("CP932", "UTF-8", utf8, expected));
+            ASSERT_TRUE(Utf8ToCp932(utf8, cp932, &error)) << n << " " << m << ": " << error;
+            EXPECT_EQ(cp932, expected) << n << " " << m;
+            std::string back;
+            ASSERT_TRUE(Cp932ToUtf8(cp932, back, &error)) << n << " " << m << ": " << error;
+            EXPECT_EQ(back, utf8) << n << " " << m;
+
+            // A lead byte without its trail after the run is named at its offset.
+            const std::string cut = cp932.substr(0, n) + "\x82\xa0" + ascii.substr(0, m) + "\x81";
+            EXPECT_FALSE(Cp932ToUtf8(cut, back, &error));
+            EXPECT_EQ(error, "invalid CP932 byte 0x81 at offset " + std::to_string(n + 2 + m)) << n << " " << m;
+        }
+}
+
 TEST_F(TempDir, InvalidBytesAndUnencodableCharactersAreReported) {
     {
         std::ofstream out(dir / "bad.txt", std::ios::binary);

@@ -80,6 +80,32 @@ TEST(ValueCursor, RefusalsNameFileAndLine) {
     }
 }
 
+// Fields are taken from an offset into the line: each new line starts at
+// its first field, a "-" gives 0 every time it is asked, and the fields
+// left are counted from the offset.
+TEST(ValueCursor, FieldsWalkEachLineFromItsStart) {
+    const std::vector<std::string> lines = {"1, 2.5, 3, 4, 5", "$ 9, 9", "7,-,8", "'x y', 6", "70000"};
+    ValueCursor in;
+    in.Read(lines, common::ReportInput("w.csv"));
+    in.Line("A");
+    EXPECT_EQ(in.Int(), 1);
+    EXPECT_EQ(in.Real(), 2.5);
+    EXPECT_EQ(in.FieldsLeft(), 3);
+    in.Line("B");
+    EXPECT_EQ(in.FieldsLeft(), 3);
+    EXPECT_EQ(in.Int(), 7);
+    EXPECT_EQ(in.Int(), 0);
+    EXPECT_EQ(in.Real(), 0.0);
+    EXPECT_EQ(in.FieldsLeft(), 2);  // the "-" stays and counts
+    in.Line("C");
+    EXPECT_EQ(in.Int(), 0);  // a quoted text
+    EXPECT_EQ(in.Int(), 6);
+    EXPECT_EQ(in.Int(), 0);  // beyond the line
+    EXPECT_EQ(in.Current(), "'x y', 6");
+    in.Line("D");
+    EXPECT_EQ(RefusalOf([&] { in.Int(); }), "報告書作成用ファイル(w.csv) 5行目: 整数 70000 が範囲 -32768～32767 を外れています");
+}
+
 // Lines of numbers by position, as the frame input holds them.
 TEST(ValueCursor, NumberLinesByPosition) {
     const std::vector<std::string> lines = {"1, 2.5,,-7.9", "3000000000", "1,1e999", "4"};

@@ -8,6 +8,7 @@
 
 #include "common/pile_soil.hpp"
 #include "exchange/cal_flag.hpp"
+#include "case_tables.hpp"
 #include "matrix_file.hpp"
 #include "out_file.hpp"
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/analysis.hpp"
+#include "case_tables.hpp"
 
 namespace frame {
 
@@ -64,8 +65,14 @@ RunStatus FrameAnalysis::Run() {
     try {
         return RunSteps();
     } catch (...) {
-        // CAL_FLG follows the error: no check file is left half written.
+        // CAL_FLG follows the error: no check file is left half written. The
+        // case tables were complete before the steps that may fail beside
+        // them, and are put in place as they were.
         AbandonMatrixFile();
+        try {
+            FinishCaseTables();
+        } catch (...) {
+        }
         throw;
     }
 }
@@ -80,14 +87,16 @@ RunStatus FrameAnalysis::RunSteps() {
     // The frame's factors are not needed from here on.
     sparse_.clear();
     dense_.clear();
-    if (options_.writeCheckFiles) WriteCaseTables();
+    if (options_.writeCheckFiles) StartCaseTables();
     ComputePileEndForces();
     // The per-pile analyses put their own displacements into the pile-head
     // nodes, which the deck groups share: the deck's largest moments between
     // nodes are searched on the frame's displacements, before them.
     for (auto& p : piles)
         if (p->inSoil == 0) FindSupportPileMoments(*p);
-    if (!AnalysePiles()) return cancelExit();
+    const bool analysed = AnalysePiles();
+    FinishCaseTables();
+    if (!analysed) return cancelExit();
     // From here on the run cannot be cancelled.
     ScalePileResults();
     for (auto& p : piles)

@@ -42,6 +42,9 @@ void PrepareHeapForLargeRuns() {
     // for reuse, and the heap grows by the reserve at once (address space
     // only: nothing is touched).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Every thread allocates from this heap too: an arena of its own would
+    // fault its pages in afresh, 4 KB at a time.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kReserve * 2));
     mallopt(M_TOP_PAD, static_cast<int>(kReserve));
     void* volatile grown = std::malloc(16 << 20);

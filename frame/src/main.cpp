@@ -7,6 +7,9 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +104,17 @@ int main() {
         std::string error;
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
         const std::string run = RunOfModel(folder);
-        analysis.NamePiles(PileIdsOfRun(folder, run));
+        // The pile names only help a message: the project is read for them
+        // (a third of a large run's time) when the first message needs them.
+        struct PileIds {
+            std::mutex m;
+            std::optional<std::vector<int>> ids;
+        };
+        analysis.NamePilesLater([folder, run, known = std::make_shared<PileIds>()] {
+            const std::lock_guard<std::mutex> lock(known->m);
+            if (!known->ids) known->ids = PileIdsOfRun(folder, run);
+            return *known->ids;
+        });
         analysis.ReadAnalysisInput();
         const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");

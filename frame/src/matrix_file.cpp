@@ -1,12 +1,14 @@
 #include "matrix_file.hpp"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -22,8 +24,10 @@ namespace {
 // Alignment of buffers, offsets and lengths that direct writes need on every
 // block device of 512 or 4096-byte sectors.
 constexpr std::size_t kAlign = 4096;
-constexpr std::size_t kBlockBytes = 1 << 20;
+// As large as one request to the disk may be.
+constexpr std::size_t kBlockBytes = 4 << 20;
 constexpr int kBlocks = 4;
+constexpr std::size_t kLargePage = 2 << 20;
 // Two writes in flight keep the disk busier than one.
 constexpr int kWriters = 2;
 constexpr char kZero[] = "0.000000,";
@@ -39,16 +43,19 @@ bool ClearDirect(int fd) {
 // copies it into as many fresh pages, which on this kind of machine costs far
 // more than the disk; written directly from a few blocks that stay in use
 // (filled here, written by threads of their own) it costs next to nothing.
+// The blocks lie in large pages: a direct write pins its buffer page by page,
+// and from 4 KB pages that took four times as long as the disk (1.3 GB: 1.1
+// to 1.6 s against 0.2 to 0.4 s).
 class BlockWriter {
 public:
     explicit BlockWriter(int fd) : fd_(fd) {
         direct_ = (fcntl(fd, F_GETFL) & O_DIRECT) != 0;
-        for (int k = 0; k < kBlocks; ++k) {
-            char* b = static_cast<char*>(std::aligned_alloc(kAlign, kBlockBytes));
-            if (!b) throw std::bad_alloc();
-            blocks_[k] = b;
-            free_.push_back(b);
-        }
+        mapped_ = mmap(nullptr, kMapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped_ == MAP_FAILED) throw std::bad_alloc();
+        const auto at = reinterpret_cast<std::uintptr_t>(mapped_);
+        char* first = reinterpret_cast<char*>((at + kLargePage - 1) / kLargePage * kLargePage);
+        madvise(first, kBlocks * kBlockBytes, MADV_HUGEPAGE);
+        for (int k = 0; k < kBlocks; ++k) free_.push_back(first + k * kBlockBytes);
         cur_ = Take();
         for (std::thread& t : io_) t = std::thread([this] { Drain(); });
     }
@@ -59,7 +66,7 @@ public:
         }
         cv_.notify_all();
         for (std::thread& t : io_) t.join();
-        for (char* b : blocks_) std::free(b);
+        munmap(mapped_, kMapped);
     }
     BlockWriter(const BlockWriter&) = delete;
     BlockWriter& operator=(const BlockWriter&) = delete;
@@ -158,9 +165,10 @@ private:
         }
     }
 
+    static constexpr std::size_t kMapped = kBlocks * kBlockBytes + kLargePage;
     int fd_;
     std::atomic<bool> direct_{false};
-    char* blocks_[kBlocks] = {};
+    void* mapped_ = nullptr;
     // The block being filled: the producing thread's alone.
     char* cur_ = nullptr;
     std::size_t used_ = 0;

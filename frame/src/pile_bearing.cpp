@@ -258,7 +258,7 @@ double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp) {
 std::string FrameAnalysis::PileName(const FramePile& p) const {
     // The pages' names belong to this model only when they are as many as
     // its piles in soil, which lead its pile list.
-    const std::vector<int>& ids = pileIds_;
+    const std::vector<int> ids = pileIdsLater_ ? pileIdsLater_() : pileIds_;
     bool named = !ids.empty();
     for (std::size_t i = 0; i < piles.size() && named; ++i) named = (piles[i]->inSoil == 1) == (i < ids.size());
     for (std::size_t i = 0; i < piles.size(); ++i)

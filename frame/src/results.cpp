@@ -1,6 +1,13 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <map>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include "common/processors.hpp"
 
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
@@ -84,6 +91,11 @@ void FrameAnalysis::ComputePileEndForces() {
 // ---- the per-pile analysis ------------------------------------------------------
 
 void FrameAnalysis::AnalysePile(FramePile& pile) {
+    SetUpPileElements(pile);
+    SolvePile(pile);
+}
+
+void FrameAnalysis::SetUpPileElements(FramePile& pile) {
     for (FrameMember* el : pile.elements) {
         el->SetupElement();
         el->axialFactor = 1.0;
@@ -93,6 +105,9 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
         el->endForce.ComputeEndForceMatrix();
         el->Validate(el->number);
     }
+}
+
+void FrameAnalysis::SolvePile(FramePile& pile) {
     int n = 0, counter = 1;
     std::vector<FrameNode*> eqN;
     std::vector<int> eqC;
@@ -176,13 +191,85 @@ void FrameAnalysis::AnalysePile(FramePile& pile) {
 }
 
 bool FrameAnalysis::AnalysePiles() {
-    for (auto& p : piles) {
-        if (p->inSoil == 1) {
-            AnalysePile(*p);
-            StepAndPump();
-            if (cancelled_) return false;
+    std::vector<FramePile*> inSoil;
+    for (auto& p : piles)
+        if (p->inSoil == 1) inSoil.push_back(p.get());
+    // Setting up an element updates its soil layer's subgrade reaction, which
+    // the next element of that layer starts from: the elements are set up
+    // one after another in pile order, as one pile's analysis after another
+    // would. A failure there ends the run once the piles before have been
+    // analysed, as it did when each pile was set up just before its solve.
+    std::exception_ptr setupFailure;
+    std::size_t count = 0;
+    for (; count < inSoil.size(); ++count) {
+        try {
+            SetUpPileElements(*inSoil[count]);
+        } catch (...) {
+            setupFailure = std::current_exception();
+            break;
         }
     }
+    // A solve touches only its own pile's elements and nodes, but the piles
+    // of a pair share their head node: piles that share a node are solved
+    // one after another in pile order (the node keeps the last one's
+    // values), each such group beside the others.
+    std::vector<std::size_t> root(count);
+    auto rootOf = [&root](std::size_t i) {
+        while (root[i] != i) i = root[i] = root[root[i]];
+        return i;
+    };
+    std::map<const FrameNode*, std::size_t> firstPileOf;
+    for (std::size_t i = 0; i < count; ++i) {
+        root[i] = i;
+        for (const FrameNode* n : inSoil[i]->nodes) {
+            const auto [at, added] = firstPileOf.emplace(n, i);
+            if (added) continue;
+            const std::size_t a = rootOf(at->second), b = rootOf(i);
+            root[std::max(a, b)] = std::min(a, b);
+        }
+    }
+    std::vector<std::vector<std::size_t>> groups;
+    std::map<std::size_t, std::size_t> groupOfRoot;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto [at, added] = groupOfRoot.emplace(rootOf(i), groups.size());
+        if (added) groups.emplace_back();
+        groups[at->second].push_back(i);
+    }
+    std::vector<std::exception_ptr> failures(count);
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stop{false};
+    auto work = [&] {
+        for (std::size_t g; !stop.load() && (g = next++) < groups.size();)
+            for (const std::size_t i : groups[g]) {
+                try {
+                    SolvePile(*inSoil[i]);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                    break;
+                }
+                if (!StepAndPump()) {
+                    stop = true;
+                    break;
+                }
+            }
+    };
+    const std::size_t threads = std::min<std::size_t>(groups.size(), common::UsableProcessors());
+    {
+        std::vector<std::thread> helpers;
+        struct Joiner {
+            std::vector<std::thread>& t;
+            ~Joiner() {
+                for (std::thread& x : t) x.join();
+            }
+        } joiner{helpers};
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+        work();
+    }
+    // The first pile's failure in pile order, as one pile after another gave.
+    for (const std::exception_ptr& f : failures)
+        if (f) std::rethrow_exception(f);
+    if (cancelled_) return false;
+    if (setupFailure) std::rethrow_exception(setupFailure);
     return true;
 }
 

@@ -1,12 +1,17 @@
 #include <array>
 #include <cmath>
+#include <exception>
+#include <memory>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "exchange/pile_diagrams.hpp"
 #include "exchange/deck_forces.hpp"
 #include "exchange/model_list.hpp"
 #include "frame/analysis.hpp"
+#include "case_tables.hpp"
 #include "out_file.hpp"
 
 namespace frame {
@@ -79,45 +84,17 @@ void FrameAnalysis::WriteModelList() const {
     ThrowUnlessWritten(exchange::WriteModelList(folder_, f, &error), exchange::kModelListName, error);
 }
 
-void FrameAnalysis::WriteCaseTables() const {
-    OutFile fd(Path("Danmen_3dx.csv")), fh(Path("Heni_3dx.csv")), fk(Path("K_Heni_3dx.csv"));
-    auto row = [](OutFile& f, double dist, const double* v, double scale) {
-        f.F(dist);
-        for (int k = 0; k < 6; ++k) f.C().F(v[k] * scale);
-        f.Endl();
-    };
-    for (int c = 0; c < kCases; ++c) {
-        const std::string title = "ケース" + std::to_string(c);
-        fd.Text(title).Endl();
-        fh.Text(title).Endl();
-        fk.Text(title).Endl();
-        for (std::size_t p = 0; p < piles.size(); ++p) {
-            const std::string pileNo = "杭" + std::to_string(p);
-            fd.Text(pileNo + ",N,Qy,Qz,Mx,My,Mz").Endl();
-            fh.Text(pileNo + ",δx,δy,δz,θx,θy,θz").Endl();
-            fk.Text(pileNo + ",δx,δy,δz,θx,θy,θz").Endl();
-            const auto& list = piles[p]->members;
-            if (list.empty()) continue;
-            double node[6];
-            const FrameMember* first = list.front();
-            for (int k = 0; k < 6; ++k) node[k] = first->ni->value[k][c];
-            row(fd, 0.0, first->finalForces[c].data(), 1.0);
-            row(fh, 0.0, node, 1000.0);
-            row(fk, 0.0, first->localDisp[c].data(), 1000.0);
-            double dist = 0.0;
-            for (const FrameMember* m : list) {
-                dist += m->roundedL;
-                for (int k = 0; k < 6; ++k) node[k] = m->nj->value[k][c];
-                row(fd, dist, m->finalForces[c].data() + 6, 1.0);
-                row(fh, dist, node, 1000.0);
-                row(fk, dist, m->localDisp[c].data() + 6, 1000.0);
-            }
-        }
-        for (OutFile* f : {&fd, &fh, &fk}) f->Endl().Endl();
-    }
-    fd.Close();
-    fh.Close();
-    fk.Close();
+void FrameAnalysis::StartCaseTables() { caseTables_ = std::make_unique<CaseTables>(*this); }
+
+void FrameAnalysis::FinishCaseTables() {
+    if (!caseTables_) return;
+    std::unique_ptr<CaseTables> t = std::move(caseTables_);
+    t->Finish();
+}
+
+void FrameAnalysis::WriteCaseTables() {
+    StartCaseTables();
+    FinishCaseTables();
 }
 
 namespace {

@@ -277,4 +277,35 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
     }
 }
 
+// The piles in soil are solved side by side: of two that fail, the message
+// names the first in pile order, as solving one pile after another did,
+// whichever of them fails first in time.
+TEST(PileNames, OfTwoFailingPilesTheFirstInOrderIsNamed) {
+    TempDir along;
+    Prepare(along.path, RakedPairAlong());
+    ASSERT_TRUE(builder::CBuildJob(along.path).RunBuild());
+    frame::RunOptions options;
+    options.writeCheckFiles = false;
+    frame::FrameAnalysis a(along.path, options);
+    a.NamePiles(builder::BentPileIdsOf(along.path));
+    a.ReadAnalysisInput();
+    ASSERT_TRUE(a.SolveFrame());
+    a.ComputePileEndForces();
+    std::vector<frame::FramePile*> inSoil;
+    for (auto& p : a.piles)
+        if (p->inSoil == 1) inSoil.push_back(p.get());
+    ASSERT_GT(inSoil.size(), 4u);
+    // The later one fails at once, the earlier one only at its last case.
+    frame::FramePile& first = *inSoil[1];
+    first.headForces[frame::kCases - 1][0] = std::numeric_limits<double>::quiet_NaN();
+    inSoil.back()->headForces[0][0] = std::numeric_limits<double>::quiet_NaN();
+    const std::string expected = a.PileName(first) + " の地盤内解析の解が求まりません";
+    try {
+        a.AnalysePiles();
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), expected);
+    }
+}
+
 }  // namespace

@@ -52,17 +52,37 @@ const char* const Newer_Version_Message =
     "現在使用しているシステムのバージョンよりも新しいバージョンで作成されたものです。\n"
     "本システムを最新版にしてから開いて下さい";
 
+// Blanks, digits, signs and points alone, too short to overflow: no reading
+// of them gives infinity or "nan", so the batch programs' check may pass
+// them over. Nearly every number of a file is such.
+bool Plain_Decimal(std::string_view text) {
+    if (text.size() > 300) return false;
+    for (char c : text)
+        if ((c < '0' || c > '9') && c != ' ' && c != '.' && c != '+' && c != '-') return false;
+    return true;
+}
+
+// The lines a Reader reads: all of them in memory, or handed one at a time
+// (trailing CRs not yet trimmed).
+struct Line_Feed {
+    const std::vector<std::string>* all = nullptr;
+    const Next_Line* next = nullptr;
+};
+
 class Reader {
 public:
-    Reader(const std::vector<std::string>& lines, Project_Data& data) : lines_(lines), d(data) {}
+    Reader(Line_Feed lines, Project_Data& data) : lines_(lines), d(data) {}
     // The analysis copy: values as written, the derived values into `values`.
-    Reader(const std::vector<std::string>& lines, Project_Data& data, Analysis_Values& values)
+    Reader(Line_Feed lines, Project_Data& data, Analysis_Values& values)
         : lines_(lines), d(data), as_written_(true), values_(&values) {}
 
     int Run(int max_version);
 
 private:
-    const std::vector<std::string>& lines_;
+    Line_Feed lines_;
+    // Lines handed one at a time are kept here, the last few: a caller
+    // holds a line while it reads at most one more.
+    std::array<std::string, 4> recent_;
     std::size_t pos_ = 0;
     Project_Data& d;
     // The batch programs take the file as Harlune wrote it for them: none of
@@ -79,11 +99,18 @@ private:
     int pile_ = 0;
 
     const std::string& Next() {
-        if (pos_ >= lines_.size()) {
-            throw Refusal("ファイルが途中で終わっています（" + std::to_string(lines_.size()) + " 行しかありません）",
-                          "ファイルエラー");
+        if (lines_.all) {
+            if (pos_ >= lines_.all->size()) Refuse_End(lines_.all->size());
+            return (*lines_.all)[pos_++];
         }
-        return lines_[pos_++];
+        std::string& line = recent_[pos_ % recent_.size()];
+        if (!(*lines_.next)(line)) Refuse_End(pos_);
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        ++pos_;
+        return line;
+    }
+    [[noreturn]] static void Refuse_End(std::size_t lines) {
+        throw Refusal("ファイルが途中で終わっています（" + std::to_string(lines) + " 行しかありません）", "ファイルエラー");
     }
     // A text line is taken whole; a control character left in it is refused
     // here, where the user can still correct the file.
@@ -102,13 +129,22 @@ private:
     double Real(std::string_view text) const {
         const double v = Num(text);
         // The batch programs took "nan" and "inf" for numbers, not for 0.
-        if (!std::isfinite(v) || (as_written_ && !std::isfinite(common::ToDouble(text))))
+        if (!std::isfinite(v) || (as_written_ && !Plain_Decimal(text) && !std::isfinite(common::ToDouble(text))))
             Refuse("数値 \"" + std::string(text) + "\" が有限の数ではありません");
         return v;
     }
     double Dbl(const std::string& line, int n) const { return Real(Field(line, n)); }
     double Dbl(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) const {
         return Within(Dbl(line, n), b, item);
+    }
+    // The same with the item named by its text and the pile: the name is
+    // put together only for a refusal, not for each of a million values.
+    double Dbl(const std::string& line, int n, const common::limits::Bound& b, const char* item,
+               const std::string& pile) const {
+        return Within(Dbl(line, n), b, item, pile);
+    }
+    double Within(double v, const common::limits::Bound& b, const char* item, const std::string& pile) const {
+        return common::limits::Within(v, b) ? v : Within(v, b, item + pile);
     }
     double Within(double v, const common::limits::Bound& b, const std::string& item) const {
         if (!common::limits::Within(v, b)) {
@@ -481,42 +517,42 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
     Skip();  // header
     I16(Next(), 1, p.kinds[0]);
     I16(Next(), 1, p.kinds[1]);
-    p.length = Dbl(Next(), 1, lim::kPileLength, "杭全長" + pile);
+    p.length = Dbl(Next(), 1, lim::kPileLength, "杭全長", pile);
     {
         const auto& line = Next();
-        p.embedment = Dbl(line, 1, lim::kPileLength, "埋め込み長" + pile);
-        if (current) p.projecting_length = Dbl(line, 2, lim::kPileLength, "突出長" + pile);
+        p.embedment = Dbl(line, 1, lim::kPileLength, "埋め込み長", pile);
+        if (current) p.projecting_length = Dbl(line, 2, lim::kPileLength, "突出長", pile);
     }
-    p.batter_angle = Dbl(Next(), 1, lim::kBatterAngle, "傾斜角" + pile);
+    p.batter_angle = Dbl(Next(), 1, lim::kBatterAngle, "傾斜角", pile);
     {
         const auto& line = Next();
-        p.diameter = Dbl(line, 1, lim::kPileDiameter, "杭径" + pile);
+        p.diameter = Dbl(line, 1, lim::kPileDiameter, "杭径", pile);
         if (current) {
             I16(line, 2, p.self_weight_method);
             p.self_weight_value = Dbl(line, 3);
-            p.youngs_modulus = Dbl(line, 4, lim::kModulus, "杭のヤング係数" + pile);
+            p.youngs_modulus = Dbl(line, 4, lim::kModulus, "杭のヤング係数", pile);
             I16(line, 5, p.self_weight_code2);
         }
     }
-    p.thickness[0] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より上）" + pile);
-    p.thickness[1] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より下）" + pile);
-    p.push_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "押し込み有効厚" + pile);
-    p.pull_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "引き抜き有効厚" + pile);
-    p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置" + pile);
+    p.thickness[0] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より上）", pile);
+    p.thickness[1] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より下）", pile);
+    p.push_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "押し込み有効厚", pile);
+    p.pull_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "引き抜き有効厚", pile);
+    p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置", pile);
     p.joint_reduction = Dbl(Next(), 1);
     if (p.joint_reduction == 0.0 && !as_written_) p.joint_reduction = 100.0;
-    Within(p.joint_reduction, lim::kReductionRate, "継手位置許容応力度低減率" + pile);
-    p.push_reinforcement = Dbl(Next(), 1, lim::kRatio, "押込み鉄筋比" + pile);
-    p.pull_reinforcement = Dbl(Next(), 1, lim::kRatio, "引抜き鉄筋比" + pile);
+    Within(p.joint_reduction, lim::kReductionRate, "継手位置許容応力度低減率", pile);
+    p.push_reinforcement = Dbl(Next(), 1, lim::kRatio, "押込み鉄筋比", pile);
+    p.pull_reinforcement = Dbl(Next(), 1, lim::kRatio, "引抜き鉄筋比", pile);
     {
         const auto& line = Next();
-        p.edge_parallel = {Dbl(line, 1, lim::kMemberSize, "法線平行方向有効縁端距離" + pile),
-                           Dbl(line, 2, lim::kMemberSize, "法線平行方向有効縁端距離" + pile)};
+        p.edge_parallel = {Dbl(line, 1, lim::kMemberSize, "法線平行方向有効縁端距離", pile),
+                           Dbl(line, 2, lim::kMemberSize, "法線平行方向有効縁端距離", pile)};
     }
     {
         const auto& line = Next();
-        p.edge_perpendicular = {Dbl(line, 1, lim::kMemberSize, "法線直角方向有効縁端距離" + pile),
-                                Dbl(line, 2, lim::kMemberSize, "法線直角方向有効縁端距離" + pile)};
+        p.edge_perpendicular = {Dbl(line, 1, lim::kMemberSize, "法線直角方向有効縁端距離", pile),
+                                Dbl(line, 2, lim::kMemberSize, "法線直角方向有効縁端距離", pile)};
     }
     I16(Next(), 1, p.catalogue_flag);
     if (p.catalogue_flag >= 1) {
@@ -661,27 +697,27 @@ void Reader::Soil() {
             I16(Next(), 1, s.skin_friction_study);
             const std::string pile = Pile_Name(i, j);
             for (int k = 1; k <= s.layer_count; ++k) {
-                s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高" + pile);
+                s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高", pile);
                 {
                     const auto& line = Next();
-                    s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力" + pile);
-                    s.unit_weight[k] = Dbl(line, 2, lim::kUnitWeight, "土の単位体積重量" + pile);
+                    s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力", pile);
+                    s.unit_weight[k] = Dbl(line, 2, lim::kUnitWeight, "土の単位体積重量", pile);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_gradient[k] = Dbl(line, 1, lim::kCohesionGradient, "粘着力勾配" + pile);
-                    s.friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "内部摩擦角" + pile);
+                    s.cohesion_gradient[k] = Dbl(line, 1, lim::kCohesionGradient, "粘着力勾配", pile);
+                    s.friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "内部摩擦角", pile);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_ref_level[k] = Dbl(line, 1, lim::kLevel, "粘着力の基準標高" + pile);
-                    s.wall_friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "壁面摩擦角" + pile);
+                    s.cohesion_ref_level[k] = Dbl(line, 1, lim::kLevel, "粘着力の基準標高", pile);
+                    s.wall_friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "壁面摩擦角", pile);
                 }
                 I16(Next(), 1, s.skin_friction_code[k]);
                 I16(Next(), 1, s.kh_method[k]);
-                s.n_value[k] = Dbl(Next(), 1, lim::kNValue, "Ｎ値" + pile);
-                s.kh[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSubgradeReaction, "地盤反力係数" + pile);
-                s.e0[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSoilModulus, "変形係数" + pile);
+                s.n_value[k] = Dbl(Next(), 1, lim::kNValue, "Ｎ値", pile);
+                s.kh[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSubgradeReaction, "地盤反力係数", pile);
+                s.e0[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSoilModulus, "変形係数", pile);
             }
         }
     }
@@ -878,19 +914,21 @@ void Reader::Spread_Per_Line_Values() {
 
 namespace {
 
-File_Result Parse(const std::vector<std::string>& lines, std::string_view name, Project_Data& data, int maxVersion,
-                  Read_Info* info, Analysis_Values* values) {
+File_Result Parse(Line_Feed lines, std::string_view name, Project_Data& data, int maxVersion, Read_Info* info,
+                  Analysis_Values* values) {
     // Any run of CRs before the line feed ends the line: a file that went
     // through a converter twice (CR CR LF) reads as the file it was. Only
-    // such a file is copied to be trimmed.
+    // such a file is copied to be trimmed; lines handed one at a time are
+    // trimmed as they come.
     const auto endsInCr = [](const std::string& line) { return !line.empty() && line.back() == '\r'; };
     std::vector<std::string> trimmedCopy;
-    if (std::any_of(lines.begin(), lines.end(), endsInCr)) {
-        trimmedCopy = lines;
+    if (lines.all && std::any_of(lines.all->begin(), lines.all->end(), endsInCr)) {
+        trimmedCopy = *lines.all;
         for (auto& line : trimmedCopy)
             while (endsInCr(line)) line.pop_back();
+        lines.all = &trimmedCopy;
     }
-    const std::vector<std::string>& trimmed = trimmedCopy.empty() ? lines : trimmedCopy;
+    const Line_Feed& trimmed = lines;
     Project_Data fresh = data;
     Reset_Load_Data(fresh);
     Analysis_Values derived;
@@ -914,12 +952,17 @@ File_Result Parse(const std::vector<std::string>& lines, std::string_view name, 
 
 File_Result Parse_Project_File(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
                                int maxVersion, Read_Info* info) {
-    return Parse(lines, name, data, maxVersion, info, nullptr);
+    return Parse({&lines, nullptr}, name, data, maxVersion, info, nullptr);
 }
 
 File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name, Project_Data& data,
                                 Analysis_Values& values, Read_Info* info) {
-    return Parse(lines, name, data, 32767, info, &values);
+    return Parse({&lines, nullptr}, name, data, 32767, info, &values);
+}
+
+File_Result Parse_Analysis_Copy(const Next_Line& next, std::string_view name, Project_Data& data,
+                                Analysis_Values& values, Read_Info* info) {
+    return Parse({nullptr, &next}, name, data, 32767, info, &values);
 }
 
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,

@@ -105,6 +105,9 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         {"study_row", "$法線直角方向の検討位置", 1, "2", "法線直角方向の検討位置（杭列 3～3）が杭列の外です", true},
         {"study_span", "$法線直角方向の検討位置", 2, "32767", "法線直角方向の検討位置（杭列 1～32768）が杭列の外です", true},
         {"study_column", "$法線平行方向の検討位置", 1, "-1", "法線平行方向の検討位置（杭列 0～1）が杭列の外です", true},
+        // Open reads no number in these (0); a batch program read infinity
+        {"infinite_real", "$上部工天端高", 0, "inf", "数値 \"        inf\" が有限の数ではありません", true},
+        {"nan_real", "$Ｎ値", 0, "-NaN", "数値 \"       -NaN\" が有限の数ではありません", true},
     };
     const auto example = Lines_Of(Small_Rc_Project());
     {
@@ -128,6 +131,48 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         EXPECT_EQ(info.refusal, std::string(c.message) + "（" + std::to_string(k + 1) + " 行目）");
         Project_Data opened;
         EXPECT_EQ(Parse_Project_File(lines, "test.vek", opened, Test_Version).ok, c.opens);
+    }
+}
+
+// The batch programs hand the copy over a line at a time: every case reads
+// as the same lines held at once do, to the refusal and its line, and the
+// feed is not asked again once it has said there is no more.
+TEST(AnalysisCopy, LinesHandedOneAtATimeReadAsTheLinesHeldAtOnce) {
+    const auto example = Lines_Of(Small_Rc_Project());
+    auto crcr = example;
+    for (auto& line : crcr) line += "\r\r";
+    auto cut = example;
+    cut.resize(cut.size() / 2);
+    auto refused = example;
+    ReplaceField(refused[LineWith(refused, "$Ｎ値")], 0, "inf");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {{"as written", example}, {"CR CR line ends", crcr}, {"cut short", cut},
+                          {"refused value", refused}, {"empty", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project_Data held, handed;
+        Analysis_Values heldValues, handedValues;
+        Read_Info heldInfo, handedInfo;
+        const bool heldOk = Parse_Analysis_Copy(c.lines, "VEK_WIN.CAL", held, heldValues, &heldInfo).ok;
+        std::size_t k = 0;
+        bool ended = false;
+        const Next_Line next = [&](std::string& line) {
+            EXPECT_FALSE(ended);
+            ended = k == c.lines.size();
+            if (ended) return false;
+            line = c.lines[k++];
+            return true;
+        };
+        EXPECT_EQ(Parse_Analysis_Copy(next, "VEK_WIN.CAL", handed, handedValues, &handedInfo).ok, heldOk);
+        EXPECT_EQ(handedInfo.refusal, heldInfo.refusal);
+        EXPECT_EQ(handedInfo.pile, heldInfo.pile);
+        EXPECT_EQ(handedInfo.version, heldInfo.version);
+        EXPECT_TRUE(handed == held);
+        EXPECT_EQ(handedValues.study_lines, heldValues.study_lines);
+        EXPECT_EQ(handedValues.pile_sections, heldValues.pile_sections);
     }
 }
 

@@ -410,10 +410,28 @@ Project_Data Parsed(const std::vector<std::string>& lines, int max_version) {
     return d;
 }
 
+namespace {
+
+// The folders a test program made, removed when it ends, so runs of the
+// suite leave nothing behind in the temporary folder.
+struct Made_Folders {
+    std::vector<std::filesystem::path> paths;
+    ~Made_Folders() {
+        for (const auto& p : paths) {
+            std::error_code ec;
+            std::filesystem::remove_all(p, ec);
+        }
+    }
+};
+
+}  // namespace
+
 std::filesystem::path Temp_Folder(const std::string& name) {
+    static Made_Folders made;
     auto folder = std::filesystem::temp_directory_path() / ("harlune_data_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
+    if (std::find(made.paths.begin(), made.paths.end(), folder) == made.paths.end()) made.paths.push_back(folder);
     return folder;
 }
 

@@ -1,6 +1,7 @@
 // Qantor's run in the calculation chain: what makes its report the whole
 // of one run, around the report itself (run.cpp).
 
+#include <future>
 #include <optional>
 #include <system_error>
 #include <string>
@@ -31,6 +32,14 @@ std::optional<common::RunRecord> ThisRunsCheckList(const fs::path& folder, const
 
 [[noreturn]] void Refuse(const std::string& why) { throw common::Refusal(why); }
 
+// After a run cut short: chapters without the rest, or the check list
+// without the chapters, would pass for this run's report.
+void RemoveWholeReport(const fs::path& folder) {
+    reportfile::RemoveReportFiles(folder);
+    std::error_code ec;
+    fs::remove(common::FindNoCase(folder, "KEKKA.DAT"), ec);
+}
+
 }  // namespace
 
 void RunReportInChain(const fs::path& folder) {
@@ -41,30 +50,59 @@ void RunReportInChain(const fs::path& folder) {
     CReportJob job(folder);
     // Gone whatever happens next: no result of an earlier run may pass for this run's.
     RemoveResultSummaryFile(job);
-    const std::string run = common::RunIdentityOf(folder);
-    // Of Brannet's files, those the report reads.
-    if (const auto problem = common::CheckHandedOn(folder, "brannet", {"shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
-        Refuse(*problem);
-    if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run)) Refuse(*problem);
-
-    const std::optional<common::RunRecord> checkList = ThisRunsCheckList(folder, run);
-    const common::RunRecord* keep = checkList ? &*checkList : nullptr;
-    if (const auto failure = reportfile::RemoveReportFiles(folder, keep)) Refuse(*failure);
+    // Whether the inputs are this run's is told by their digests (60 MB on
+    // the input-limit pier): worked out while the job reads them, its
+    // refusals still before any of the readers'. The job's phases are
+    // CReportJob::RunReport's, around the clearing of the old report.
+    std::string run;
+    std::optional<common::RunRecord> checkList;
+    std::future<void> checked = std::async(std::launch::async | std::launch::deferred, [&] {
+        run = common::RunIdentityOf(folder);
+        // Of Brannet's files, those the report reads.
+        if (const auto problem =
+                common::CheckHandedOn(folder, "brannet", {"shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
+            Refuse(*problem);
+        if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run))
+            Refuse(*problem);
+        checkList = ThisRunsCheckList(folder, run);
+    });
+    const auto clearOldReport = [&] {
+        checked.get();
+        if (const auto failure = reportfile::RemoveReportFiles(folder, checkList ? &*checkList : nullptr))
+            Refuse(*failure);
+    };
     try {
-        job.RunReport();
-        if (common::RunIdentityOf(folder) != run)
-            Refuse("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
+        job.ReadInputs();
+        job.ComputeChecks();
     } catch (...) {
-        // Chapters without the rest, or the check list without the
-        // chapters, would pass for this run's report.
-        reportfile::RemoveReportFiles(folder);
-        std::error_code ec;
-        fs::remove(common::FindNoCase(folder, "KEKKA.DAT"), ec);
+        clearOldReport();
+        RemoveWholeReport(folder);
         throw;
     }
-    std::vector<std::string> written = reportfile::ListReportFiles(folder);
-    written.push_back(common::FindNoCase(folder, "KEKKA.DAT").filename().string());
-    if (!common::RecordRun(folder, "qantor", run, written, &error)) Refuse(error);
+    clearOldReport();
+    const reportfile::WrittenDigests digests(folder);
+    common::RunRecord record;
+    bool recorded = false;
+    try {
+        job.WriteChapters();
+        // The inputs digested again while the record is made.
+        std::future<std::string> runAfter =
+            std::async(std::launch::async | std::launch::deferred, [&] { return common::RunIdentityOf(folder); });
+        std::vector<std::string> written = reportfile::ListReportFiles(folder);
+        written.push_back(common::FindNoCase(folder, "KEKKA.DAT").filename().string());
+        // The check list's files as Tismol's record gives them (checked
+        // above), the report's as they were written.
+        std::vector<common::RunRecord::File> digested =
+            checkList ? checkList->files : std::vector<common::RunRecord::File>{};
+        for (common::RunRecord::File& f : digests.Files()) digested.push_back(std::move(f));
+        recorded = common::MakeRunRecord(folder, run, written, record, &error, digested);
+        if (runAfter.get() != run)
+            Refuse("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
+    } catch (...) {
+        RemoveWholeReport(folder);
+        throw;
+    }
+    if (!recorded || !common::WriteRunRecord(folder, "qantor", record, &error)) Refuse(error);
 }
 
 }  // namespace report

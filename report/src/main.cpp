@@ -3,6 +3,8 @@
 // message on standard error, when the folder is in use, an input is missing,
 // unreadable or of another run, or a report file cannot be written.
 
+#include <malloc.h>
+
 #include <exception>
 #include <filesystem>
 
@@ -11,6 +13,12 @@
 #include "common/refusal.hpp"
 
 int main() {
+    // Memory freed is kept for reuse, not handed back and faulted in again:
+    // the figure threads each take and free megabytes figure after figure
+    // (on the input-limit pier a fifth of the run was the system's).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
     try {
         report::RunReportInChain(std::filesystem::current_path());
     } catch (const common::Refusal& e) {

@@ -4,6 +4,8 @@
 // chapters decide from the pier type and the model list), so a project
 // without such a file is reported as before.
 
+#include <future>
+
 #include "report/chapters.hpp"
 #include "report/figure_work.hpp"
 #include "report/job.hpp"
@@ -18,23 +20,33 @@ void CReportJob::RunReport() {
 }
 
 void CReportJob::ReadInputs() {
-    ReadPcHoro();
-    ReadCalData();
-    ReadTimeDate();
-    ReadKekFlag();
-    FillSteelAndItemNames();
-    ReadDesignConditions();
-    ReadLoadSharingInput();
-    ReadCrossDirectionForces();
-    FillCaseNames();
-    FillRowNames();
-    ReadForceSharing();
-    // The load chapter of a PC pier names its hollow girder.
-    if (Conditions.PierType != 1) GirderName = ReadGirderName(PcDeck ? PcDeck->GirderType : 0);
-    ReadModelList();
-    ReadSupportReactions();
-    ReadPileSectionResults();
-    ReadPileForceDiagrams();
+    // The pile force diagrams (dmndata.csv, the largest input, needed by no
+    // other reader) are read beside the others; a refusal still comes in
+    // reading order: those of the readers before, then theirs.
+    std::future<void> diagrams =
+        std::async(std::launch::async | std::launch::deferred, [this] { ReadPileForceDiagrams(); });
+    try {
+        ReadPcHoro();
+        ReadCalData();
+        ReadTimeDate();
+        ReadKekFlag();
+        FillSteelAndItemNames();
+        ReadDesignConditions();
+        ReadLoadSharingInput();
+        ReadCrossDirectionForces();
+        FillCaseNames();
+        FillRowNames();
+        ReadForceSharing();
+        // The load chapter of a PC pier names its hollow girder.
+        if (Conditions.PierType != 1) GirderName = ReadGirderName(PcDeck ? PcDeck->GirderType : 0);
+        ReadModelList();
+        ReadSupportReactions();
+        ReadPileSectionResults();
+    } catch (...) {
+        diagrams.wait();  // the thread ends before the job may go
+        throw;
+    }
+    diagrams.get();
     ReadDeckForces();
     if (Conditions.BearingPileCount != 0) ReadBearingResults();
     ReadPileHeadResults();
@@ -68,13 +80,24 @@ void CReportJob::WriteChapters() const {
     if (d.PierType == 0) WritePcSectionFigures(*this, figures);
     WriteLoadConditionsChapter(*this);
     WriteDeckAndPileDataChapter(*this, figures);
-    WritePileReactionChapters(*this, figures);
-    WriteDeckForceChapters(*this);
-    if (d.BearingPileCount != 0) WriteBearingCapacityChapter(*this);
-    if (d.NegativeFriction != 0 && d.BearingPileCount != 0) WriteSkinFrictionChapter(*this);
-    WritePileHeadChapter(*this);
-    if (d.BearingPileCount != 0) WriteSummaryChapter(*this);
-    WriteEmbedmentChapter(*this);
+    // The chapters after the pile reactions print the records alone: they
+    // are written beside them (which keep the processors busy), a refusal
+    // still coming in the chapters' order.
+    std::future<void> later = std::async(std::launch::async | std::launch::deferred, [this, &d] {
+        WriteDeckForceChapters(*this);
+        if (d.BearingPileCount != 0) WriteBearingCapacityChapter(*this);
+        if (d.NegativeFriction != 0 && d.BearingPileCount != 0) WriteSkinFrictionChapter(*this);
+        WritePileHeadChapter(*this);
+        if (d.BearingPileCount != 0) WriteSummaryChapter(*this);
+        WriteEmbedmentChapter(*this);
+    });
+    try {
+        WritePileReactionChapters(*this, figures);
+    } catch (...) {
+        later.wait();
+        throw;
+    }
+    later.get();
     WriteResultSummaryFile(*this);
 }
 

@@ -84,6 +84,7 @@ std::vector<LabelSpot> SpotsAround(int x, int y, int width, int height, int angl
     const double t = Radians(angle);
     const double ax = std::cos(t), ay = -std::sin(t), ux = -std::sin(t), uy = -std::cos(t);
     std::vector<LabelSpot> spots;
+    spots.reserve(6 * 8);
     // The lower-left corner at `along` and `up` from the point.
     auto at = [&](double along, double up) {
         spots.push_back({static_cast<int>(common::RoundHalfAway(x + along * ax + up * ux)),

@@ -2,10 +2,12 @@
 // every chapter script there, and every file it lists is there as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "common/run_record.hpp"
 #include "report_folder.hpp"
+#include "reportfile/formats.hpp"
 #include "reportfile/whole_report.hpp"
 
 namespace reportfile {
@@ -82,6 +84,52 @@ TEST(WholeReport, RemovingKeepsWhatTheRecordLists) {
     EXPECT_TRUE(fs::exists(f.path() / "shgn.csv"));
     EXPECT_FALSE(RemoveReportFiles(f.path()));
     EXPECT_TRUE(ListReportFiles(f.path()).empty());
+}
+
+// The digests taken as the files are written are those the record takes
+// reading them back: a file of several buffers and of converted text, one
+// written twice (its last writing counts), none of another folder noted.
+TEST(WholeReport, DigestsTakenWhileWritingAreTheFilesDigests) {
+    test::TempFolder f("written");
+    fs::create_directory(f.path() / "other");
+    std::vector<common::RunRecord::File> written;
+    {
+        const WrittenDigests ledger(f.path());
+        ReportFile big(f.path() / "BIG.PFM");
+        for (int k = 0; k < 5000; ++k) big.Line("杭" + std::to_string(k) + " の断面力 12.345, -6.5");
+        big.Close();
+        for (const char* text : {"first, longer", "second"}) {
+            ReportFile twice(f.path() / "TWICE.PFM");
+            twice.Line(text);
+            twice.Close();
+        }
+        ReportFile elsewhere(f.path() / "other" / "X.PFM");
+        elsewhere.Line("x");
+        elsewhere.Close();
+        written = ledger.Files();
+    }
+    ASSERT_EQ(written.size(), 3u);
+    const std::vector<std::string> names = {"BIG.PFM", "TWICE.PFM"};
+    ASSERT_TRUE(common::RecordRun(f.path(), "read", "run1", names));
+    const auto read = common::ReadRunRecord(f.path(), "read");
+    ASSERT_TRUE(read);
+    for (const std::string& name : names) {
+        const common::RunRecord::File* byReading = read->Find(name);
+        const auto last = std::find_if(written.rbegin(), written.rend(), [&](const auto& w) { return w.name == name; });
+        ASSERT_TRUE(byReading && last != written.rend()) << name;
+        EXPECT_EQ(last->digest, byReading->digest) << name;
+        EXPECT_EQ(last->bytes, byReading->bytes) << name;
+    }
+
+    // The record takes a digest given for a file of the size given, and
+    // reads a file whose size differs.
+    const std::vector<common::RunRecord::File> given = {{"BIG.PFM", "given", read->Find("BIG.PFM")->bytes},
+                                                        {"TWICE.PFM", "given", 1}};
+    ASSERT_TRUE(common::RecordRun(f.path(), "given", "run1", names, nullptr, given));
+    const auto record = common::ReadRunRecord(f.path(), "given");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Find("BIG.PFM")->digest, "given");
+    EXPECT_EQ(record->Find("TWICE.PFM")->digest, read->Find("TWICE.PFM")->digest);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include "project/project_data.hpp"
 #include "exchange/frame_input.hpp"
 
+namespace harlune {
+struct Analysis_Values;
+}
+
 namespace builder {
 
 class CBuildJob {
@@ -38,9 +42,15 @@ public:
     // Steps, public for the tests.
     bool ReadCalData(std::string& error);
     bool ReadInputFile(std::string& error);
+    // The part of ReadInputFile after the reading: the analysis copy as the
+    // project library parsed it into the job's records, and ZPr_Hoko.
+    bool TakeInput(const harlune::Project_Data& project, const harlune::Analysis_Values& values, std::string& error);
     int SetTributaryWidths();
     int ReadCrossDirectionResult();
     void GeneratePileNodes();
+    // Each pile's tip alone, as GeneratePileNodes places it: all the pile
+    // clearance needs, without the nodes of a whole model of every pile.
+    void GeneratePileTips();
     void SetupLoadCases();
     // The horizontal force the seismic analysis applies for load row r of
     // seismic case c, in the positive sense: the row's own force H x state
@@ -82,6 +92,7 @@ public:
     const CBuildPile& Pile(int row, int column) const { return *Piles[PileIndex(row, column)]; }
     void SetCorrosionAmounts(CBuildPile& pile) const;
     void AddSectionChangeNode(CBuildPile& pile);
+    CModelNode* NewPileTip(const CBuildPile& pile);
     static int ClassifyLowest(double zone, double section, double soil);
     void ComputeProjectingLength(CBuildPile& pile) const;
     static void ComputePipeSection(CBuildPile& pile);

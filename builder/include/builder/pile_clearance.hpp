@@ -3,13 +3,18 @@
 // surfaces below the deck, where two piles' axes as the frame model lays
 // them out come closest. Brannet's pile-data check warns of the piles that
 // run through each other; the check list, which runs before Brannet, asks
-// the same question of the same analysis copy through PileClashesOf.
+// the same question of the analysis copy it has read through PileClashesOf.
 
 #include <array>
 #include <filesystem>
 #include <vector>
 
 #include "common/pile_check_texts.hpp"
+
+namespace harlune {
+struct Project_Data;
+struct Analysis_Values;
+}  // namespace harlune
 
 namespace builder {
 
@@ -53,8 +58,11 @@ std::vector<common::pile_check::PileClash> FindPileClashes(const std::vector<Pil
                                                           const std::vector<int>& ids);
 
 // The clashes Brannet's pile-data check finds in the analysis copy
-// VEK_WIN.CAL of `folder`, with the side files Brannet reads there; none
-// when the copy cannot be read (Brannet then stops the run with its reason).
-std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::path& folder);
+// VEK_WIN.CAL of `folder`, given as the project library parsed it
+// (`project`, `values`), with the side files Brannet reads there; none when
+// Brannet could not take the copy (it then stops the run with its reason).
+std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::path& folder,
+                                                        const harlune::Project_Data& project,
+                                                        const harlune::Analysis_Values& values);
 
 }  // namespace builder

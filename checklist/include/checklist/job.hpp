@@ -15,6 +15,10 @@
 #include "project/project_data.hpp"
 #include "reportfile/formats.hpp"
 
+namespace harlune {
+struct Analysis_Values;
+}
+
 namespace checklist {
 
 class CheckListFile;
@@ -39,8 +43,9 @@ public:
     // The readers, in the order RunCheckList calls them.
     void ReadCalData();
     void ReadPcHoro();
-    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME
-    void FindPileClashes();  // the piles of VEK_WIN.CAL that run through each other
+    void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME, then FindPileClashes
+    // The piles of VEK_WIN.CAL, as ReadCheckInput parsed it, that run through each other.
+    void FindPileClashes(const harlune::Project_Data& project, const harlune::Analysis_Values& values);
     void ReadGirderName();   // the hollow-girder catalogue (PC deck)
     void ReadTimeDate();
 

@@ -1,6 +1,7 @@
 #pragma once
 // Line and field readers of the batch programs' input files.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ int NextField(std::string& line, std::string& field);
 // The same with blanks and commas both as separators; a quoted field ends
 // at its closing quote or at a comma.
 int NextCsvField(std::string& line, std::string& field);
+
+// The same field read from `pos` of `line` on, the line left whole: `pos`
+// moves past the field (stays on a "-"). The view points into `line`. A
+// long line so costs its length once, not once a field.
+std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos);
 
 // 1 when `field` is a prefix of `text` (an empty field included), else 0.
 int FieldEquals(std::string_view field, std::string_view text);

@@ -20,6 +20,19 @@ namespace common {
 // files apart; it is no seal against a forger.
 std::string DigestOf(std::string_view bytes);
 
+// The same digest taken of bytes that come in pieces (as a writer writes
+// them): DigestOf of them all in order.
+class Digester {
+public:
+    void Add(std::string_view bytes);
+    std::string Text() const;
+    std::uintmax_t Bytes() const { return bytes_; }
+
+private:
+    std::uint64_t h_ = 14695981039346656037ull;  // FNV-1a's offset basis
+    std::uintmax_t bytes_ = 0;
+};
+
 // The digest and size of a regular file, read in pieces. False with a
 // message naming the file, as for a file of more than `maxBytes`.
 bool DigestOfFile(const std::filesystem::path& path, std::string& digest, std::uintmax_t& bytes,
@@ -80,9 +93,15 @@ std::optional<RunRecord> ReadRunRecord(const std::filesystem::path& folder, std:
 bool WriteRunRecord(const std::filesystem::path& folder, std::string_view program, const RunRecord& record,
                     std::string* error = nullptr);
 // Writes the record of `program` for the run `run`: those of the files
-// `names` that are in `folder`, each with its digest. False with a message.
+// `names` that are in `folder`, each with its digest. A file in `written`
+// (its digest as its writer took it) whose size on disk is still the size
+// written is not read again. False with a message.
 bool RecordRun(const std::filesystem::path& folder, std::string_view program, const std::string& run,
-               const std::vector<std::string>& names, std::string* error = nullptr);
+               const std::vector<std::string>& names, std::string* error = nullptr,
+               const std::vector<RunRecord::File>& written = {});
+// The record RecordRun writes, made and not written.
+bool MakeRunRecord(const std::filesystem::path& folder, const std::string& run, const std::vector<std::string>& names,
+                   RunRecord& record, std::string* error = nullptr, const std::vector<RunRecord::File>& written = {});
 // Removes the record first thing in a run, so that no earlier run's record
 // stands beside this run's files; false with a message.
 bool RemoveRunRecord(const std::filesystem::path& folder, std::string_view program, std::string* error = nullptr);

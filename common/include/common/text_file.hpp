@@ -74,10 +74,12 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
 // Writes a CP932 text file with CRLF line ends. The lines go to a
 // ResultFile beside the target, which replaces it only when Close()
 // succeeds; on any failure the target stays as it was.
+class Digester;  // common/run_record.hpp
+
 class TextWriter {
 public:
-    TextWriter() = default;
-    explicit TextWriter(const std::filesystem::path& path) { Open(path); }
+    TextWriter();
+    explicit TextWriter(const std::filesystem::path& path);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
     TextWriter& operator=(const TextWriter&) = delete;
@@ -89,6 +91,11 @@ public:
     // Adds text without a line end: the last text of a file that must not
     // end in a line break.
     bool WriteText(std::string_view utf8);
+    // From here on digests the bytes as they go to the file, so that a run
+    // record need not read the file back; Open ends it.
+    void DigestAsWritten();
+    // The digest of the bytes written; null when not asked for.
+    const Digester* Digest() const { return digest_.get(); }
     // Renames the finished file over the target. False on any earlier failure.
     bool Close();
     // Drops the temporary file; the target stays as it was.
@@ -105,6 +112,7 @@ private:
     std::string converted_;
     std::size_t line_number_ = 0;
     std::string error_;
+    std::unique_ptr<Digester> digest_;
 };
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,

@@ -66,12 +66,13 @@ public:
     // The next line as it stands, a "$" at its start included.
     void RawLine(std::string_view group);
     bool TryRawLine();
+    // The current line whole, whatever fields were taken from it.
     const std::string& Current() const { return line_; }
     // Line of the file last read, 1-based.
     std::size_t LineNumber() const { return number_; }
 
     // Fields of the current line in order, separated by blanks and commas
-    // (NextCsvField), converted by the leading-number rule.
+    // (NextCsvFieldAt), converted by the leading-number rule.
     // An integer. Every integer of the system's files is a 16-bit item: one
     // outside that range is refused, so no sum or difference of two of them
     // can overflow.
@@ -103,13 +104,14 @@ public:
 
 private:
     bool Fetch(std::string& line);
-    std::string NextText();
+    std::string_view NextText();  // into line_
     FileCitation file_;
     LineReader reader_;
     const std::vector<std::string>* lines_ = nullptr;  // instead of reader_
     std::size_t lineCount_ = 0;                        // of the whole file
     std::size_t number_ = 0;
     std::string line_;
+    std::size_t pos_ = 0;  // of the next field in line_
 };
 
 }  // namespace common

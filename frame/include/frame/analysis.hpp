@@ -24,6 +24,7 @@ struct PileHeadResults;
 namespace frame {
 
 class MatrixFile;
+class CaseTables;
 
 enum class SolverKind { Sparse, Dense };
 
@@ -109,9 +110,13 @@ public:
     void ScalePileResults();
     bool AnalysePiles();
     void AnalysePile(FramePile& pile);
+    // AnalysePile's two halves: the elements' matrices (which update the
+    // shared soil layers), then the pile's own solve.
+    void SetUpPileElements(FramePile& pile);
+    void SolvePile(FramePile& pile);
 
     void WriteModelList() const;
-    void WriteCaseTables() const;
+    void WriteCaseTables();
     void WritePileSectionResults() const;
     void WriteSuperstructureForces() const;
     void WritePileForceDiagrams() const;
@@ -138,7 +143,13 @@ public:
     // piles in soil, in the model's order, that messages name them by.
     // Without them (a model made by hand) messages number the piles in the
     // model's order.
-    void NamePiles(std::vector<int> ids) { pileIds_ = std::move(ids); }
+    void NamePiles(std::vector<int> ids) {
+        pileIds_ = std::move(ids);
+        pileIdsLater_ = nullptr;
+    }
+    // The same, the identifiers asked for (from any thread) only when a
+    // message needs them.
+    void NamePilesLater(std::function<std::vector<int>()> ids) { pileIdsLater_ = std::move(ids); }
     // The pile as messages name it: as the input pages do when NamePiles
     // gave the names of this model's piles, else "杭 N" by its place in the
     // model.
@@ -179,9 +190,15 @@ private:
     std::filesystem::path folder_;
     RunOptions options_;
     std::vector<int> pileIds_;
+    std::function<std::vector<int>()> pileIdsLater_;
     std::vector<std::unique_ptr<SparseLU>> sparse_;
     std::vector<std::unique_ptr<DenseLU>> dense_;
     std::unique_ptr<MatrixFile> matrixFile_;
+    // Danmen_3dx.csv, Heni_3dx.csv and K_Heni_3dx.csv, written on threads of
+    // their own while the piles in soil are analysed.
+    std::unique_ptr<CaseTables> caseTables_;
+    void StartCaseTables();
+    void FinishCaseTables();
     // StepAndPump is called from the factorising threads too.
     std::mutex stepMutex_;
     int cancelled_ = 0;

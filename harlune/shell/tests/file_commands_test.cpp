@@ -40,8 +40,7 @@ TEST_F(FileCommands, SaveAsAddsTheExtensionAndSaveWritesToTheChosenFile) {
 // the program folder: the open project's folder, else the folder of the
 // newest recent file, else the documents folder or home.
 TEST_F(FileCommands, SaveAsProposesTheProjectsNameWhereTheUserKeepsProjects) {
-    const fs::path home = folder.parent_path() / (folder.filename().string() + "_home");
-    fs::create_directories(home);
+    const fs::path home = harlune::test::Temp_Folder("shell_home");
     const char* old_home = std::getenv("HOME");
     const std::string kept = old_home ? old_home : "";
     setenv("HOME", home.c_str(), 1);
@@ -73,8 +72,7 @@ TEST_F(FileCommands, SaveAsProposesTheProjectsNameWhereTheUserKeepsProjects) {
     fs::create_directories(home / "Documents");
     EXPECT_EQ(proposed().folder, (home / "Documents").string() + "/");
 
-    const fs::path elsewhere = folder.parent_path() / (folder.filename().string() + "_projects");
-    fs::create_directories(elsewhere);
+    const fs::path elsewhere = harlune::test::Temp_Folder("shell_projects");
     sim.fileDialogs.ExpectPath((elsewhere / "pier1.vek").string());
     ASSERT_EQ(main.Save_Project_As(), -1);
     const auto open = proposed();

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,5 +90,16 @@ File_Result Parse_Project_File(const std::vector<std::string>& lines, std::strin
 // outside the pile lines are refused, naming the line.
 File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name,
                                 Project_Data& data, Analysis_Values& values, Read_Info* info = nullptr);
+
+// Puts the next line of a file into its argument; false when there is none
+// (or it cannot be read: the caller then names why, before any refusal).
+using Next_Line = std::function<bool(std::string&)>;
+
+// The same with the lines handed one at a time, none of them held after
+// it is read: the input-limit copy is 330 000 lines, and holding them all
+// cost the batch programs more than reading them. `next` is not asked again
+// after it has said false, nor past the end of the copy.
+File_Result Parse_Analysis_Copy(const Next_Line& next, std::string_view name, Project_Data& data,
+                                Analysis_Values& values, Read_Info* info = nullptr);
 
 }  // namespace harlune

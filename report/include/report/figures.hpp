@@ -37,6 +37,8 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
 // Chapter 4, kinds 0, 1, 2 for every studied case. Finished on the work's
 // finisher, if any.
 std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind);
+// Its file name, for a script written before the figure is.
+std::string PileDiagramFigureName(int designCase, int kind);
 
 // ZM_JB<case>.PZK: shear and moment along the deck members laid end to end,
 // with the largest moment marked, from DeckDiagrams (Velmik's jbkdata.csv,

@@ -5,15 +5,21 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
+#include "common/processors.hpp"
 #include "common/refusal.hpp"
 #include "row_form.hpp"
 
@@ -575,45 +581,92 @@ void JudgePileStresses(CReportJob& job) {
     }
 }
 
+namespace {
+
+// One studied case's script with its pile moment figures; its pile
+// diagrams are written apart (PileDiagramFigureName).
+ChapterScript WritePileReactionCase(const CReportJob& job, const ReportFiles& files, std::size_t c, bool first) {
+    const std::string& name = job.CaseNames[c];
+    ChapterScript s = files.OpenScript(Format("VEK_04KHN%d.PDT", static_cast<int>(c) + 1), Format("杭反力  %-20s", name));
+    if (first) {
+        s.Heading(0, "杭反力の算定");
+        s.PlaceOnNewPage("VEK_KHN55.PFM");
+        s.Place("VEK_KHN56.PFM");
+        s.Place("VEK_KHN57.PFM");
+        if (job.Conditions.BucklingMethod != 0) s.Place("VEK_KHN58.PFM");
+    }
+    s.Heading(1, "杭反力 - " + name);
+    s.PlaceOnNewPage("VEK_KHN99.PFM");
+    WritePileForceSections(job, s, c);
+    WriteUsedLoadTables(job, s, c);
+    WritePileMomentSections(job, s, c);
+    static const char* const kTitles[3] = {"軸直角変位図", "せん断力図", "モーメント図"};
+    for (int kind = 0; kind < 3; ++kind) {
+        s.ListHeading(2, kTitles[kind]);
+        s.PlaceFigureOnNewPage(PileDiagramFigureName(static_cast<int>(c), kind));
+    }
+    if (job.Conditions.StressCheckPoint == 0)
+        WritePileStressTables(job, s, c);
+    else
+        WriteSectionStressTables(job, s, c);
+    return s;
+}
+
+}  // namespace
+
 void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
     const ReportFiles files = job.Files();
     WritePileReactionForms(files);
-    bool first = true;
-    // A case's script is put under its name once its figures are finished.
-    std::vector<ChapterScript> scripts;
-    for (std::size_t c = 0; c < kDesignCases; ++c) {
-        if (job.CaseFlags[c] < 0) continue;
-        const std::string& name = job.CaseNames[c];
-        ChapterScript s = files.OpenScript(Format("VEK_04KHN%d.PDT", static_cast<int>(c) + 1), Format("杭反力  %-20s", name));
-        if (first) {
-            s.Heading(0, "杭反力の算定");
-            s.PlaceOnNewPage("VEK_KHN55.PFM");
-            s.Place("VEK_KHN56.PFM");
-            s.Place("VEK_KHN57.PFM");
-            if (job.Conditions.BucklingMethod != 0) s.Place("VEK_KHN58.PFM");
-            first = false;
+    std::vector<std::size_t> cases;
+    for (std::size_t c = 0; c < kDesignCases; ++c)
+        if (job.CaseFlags[c] >= 0) cases.push_back(c);
+    // The cases share nothing they write: each script and each figure is a
+    // file of its own, so they are written side by side, as tasks taken in
+    // turn by the threads: every case's three pile diagrams (the larger
+    // tasks first, so that the threads end together), then every case's
+    // script with its pile moment figures. A thread finishes its own
+    // figures over its own copy of the frame model (the frame-model
+    // figure's, or built by the thread). This chapter was most of the run's
+    // serial part.
+    const std::size_t diagrams = 3 * cases.size(), tasks = diagrams + cases.size();
+    std::vector<std::optional<ChapterScript>> scripts(cases.size());
+    std::vector<std::exception_ptr> failures(tasks);
+    std::atomic<std::size_t> next{0};
+    const auto writeTasks = [&] {
+        std::optional<FigureWork> own;
+        for (std::size_t t; (t = next++) < tasks;) {
+            try {
+                if (t < diagrams) {
+                    if (!own) own.emplace().Frame = work.Frame;
+                    WritePileDiagramFigures(job, *own, static_cast<int>(cases[t / 3]), static_cast<int>(t % 3));
+                } else {
+                    scripts[t - diagrams].emplace(WritePileReactionCase(job, files, cases[t - diagrams], t == diagrams));
+                }
+            } catch (...) {
+                failures[t] = std::current_exception();
+            }
         }
-        s.Heading(1, "杭反力 - " + name);
-        s.PlaceOnNewPage("VEK_KHN99.PFM");
-        WritePileForceSections(job, s, c);
-        WriteUsedLoadTables(job, s, c);
-        WritePileMomentSections(job, s, c);
-        static const char* const kTitles[3] = {"軸直角変位図", "せん断力図", "モーメント図"};
-        std::array<std::string, 3> figures;
-        for (int kind = 0; kind < 3; ++kind)
-            figures[static_cast<std::size_t>(kind)] = WritePileDiagramFigures(job, work, static_cast<int>(c), kind);
-        for (std::size_t kind = 0; kind < 3; ++kind) {
-            s.ListHeading(2, kTitles[kind]);
-            s.PlaceFigureOnNewPage(figures[kind]);
-        }
-        if (job.Conditions.StressCheckPoint == 0)
-            WritePileStressTables(job, s, c);
-        else
-            WriteSectionStressTables(job, s, c);
-        scripts.push_back(std::move(s));
+    };
+    std::vector<std::thread> threads;
+    const std::size_t wanted = std::min<std::size_t>(common::UsableProcessors(), tasks);
+    threads.reserve(wanted);  // so that only a thread's start can fail below
+    try {
+        while (threads.size() + 1 < wanted) threads.emplace_back(writeTasks);
+    } catch (const std::system_error&) {
+        // Fewer threads: the tasks left are done here.
+    }
+    writeTasks();
+    for (std::thread& t : threads) t.join();
+    // The first refusal in the order of writing in turn: a case's script,
+    // then its diagrams.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (failures[diagrams + i]) std::rethrow_exception(failures[diagrams + i]);
+        for (std::size_t kind = 0; kind < 3; ++kind)
+            if (failures[3 * i + kind]) std::rethrow_exception(failures[3 * i + kind]);
     }
     WaitForFigures(work);
-    for (ChapterScript& s : scripts) s.Close();
+    // A case's script is put under its name once every figure is finished.
+    for (std::optional<ChapterScript>& s : scripts) s->Close();
 }
 
 }  // namespace report

@@ -260,6 +260,7 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
     const double width = InkedColumns(label) * size / 2.0;
     const bool outward = (xl - xn) * ax + (yl - yn) * ay >= 0.0;
     std::vector<LabelSpot> spots;
+    spots.reserve(2 * 12 * 7);
     // Beyond the curve's end; then, where the largest values reach the
     // frame's edge, back over the leader towards the pile.
     for (const bool beyond : {true, false}) {
@@ -320,13 +321,17 @@ void ThinPolyline(const std::vector<DrawnPoint>& points, std::vector<char>& keep
     }
 }
 
-std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind) {
+std::string PileDiagramFigureName(int designCase, int kind) {
     if (designCase < 0 || designCase >= kDesignCases || kind < 0 || kind > 2)
         throw common::Refusal("杭の断面力図: 設計ケース " + std::to_string(designCase) + "、種類 " + std::to_string(kind) +
                           " はありません");
+    return Format(kKinds[kind].FileFormat, designCase);
+}
+
+std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind) {
+    const std::string name = PileDiagramFigureName(designCase, kind);
     const FrameFigureGeometry& frame = FrameGeometry(job, work);
     const DiagramKind& k = kKinds[kind];
-    const std::string name = Format(k.FileFormat, designCase);
     FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");
     const std::size_t c = static_cast<std::size_t>(designCase);
     file.StandardFrame(Format(k.Heading, job.CaseNames[c]));

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,22 +43,30 @@ void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-int WritePdfFile(int& argc, char** argv, const std::string& target) {
+// `broken` is the check that the report is whole, still at work: the pages
+// are counted meanwhile, and nothing is told or written before it passes.
+int WritePdfFile(int& argc, char** argv, const std::string& target,
+                 std::future<std::optional<std::string>> broken) {
     // No window is needed, nor a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(KeepQtNotesQuiet);
     QString error;
     bool written = false;
+    std::optional<std::string> notWhole;
     {
         QGuiApplication app(argc, argv);
         // Laid out twice, a page at a time: the first pass counts the pages.
         // Both passes work on the scripts side by side (lintove/README.md).
         const std::filesystem::path folder = std::filesystem::current_path();
         const lintove::Report counted = lintove::CountPages(folder);
-        ReportDiagnostics(counted);
-        written = lintove::WritePdf(folder, counted, QString::fromStdString(target), &error);
+        notWhole = broken.get();
+        if (!notWhole) {
+            ReportDiagnostics(counted);
+            written = lintove::WritePdf(folder, counted, QString::fromStdString(target), &error);
+        }
     }
     // Ended once the toolkit has let go of its fonts.
+    if (notWhole) common::ShowErrorAndExit("帳票が完成していません: " + *notWhole);
     if (!written) common::ShowErrorAndExit("PDF を書き込めません: " + target + ": " + error.toStdString());
     return 0;
 }
@@ -115,7 +124,11 @@ int main(int argc, char** argv) {
     if (const auto refusal = common::LockProgramFolder(lock, folder, common::FileLock::Mode::Shared);
         refusal && lock.Busy())
         common::ShowErrorAndExit(*refusal);
+    if (wantPdf)
+        return WritePdfFile(argc, argv, pdf, std::async(std::launch::async, [folder] {
+                                return reportfile::CheckWholeReport(folder);
+                            }));
     if (const auto broken = reportfile::CheckWholeReport(folder))
         common::ShowErrorAndExit("帳票が完成していません: " + *broken);
-    return wantPdf ? WritePdfFile(argc, argv, pdf) : ShowWindow(argc, argv, lock);
+    return ShowWindow(argc, argv, lock);
 }

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "common/processors.hpp"
 #include "common/text_file.hpp"
@@ -780,9 +783,18 @@ Report CountPages(const fs::path& folder) {
     const std::vector<std::string> scripts = FindChapterScripts(folder);
     std::vector<Report> alone(scripts.size());
     std::vector<char> blank(scripts.size(), 0);
+    // The longest scripts first, so that none is left to run alone at the end.
+    std::vector<std::pair<std::uintmax_t, std::size_t>> order;
+    for (std::size_t k = 0; k < scripts.size(); ++k) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(folder / scripts[k], ec);
+        order.emplace_back(ec ? 0 : size, k);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (std::size_t k; (k = next++) < scripts.size();) {
+        for (std::size_t i; (i = next++) < order.size();) {
+            const std::size_t k = order[i].second;
             Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
             alone[k] = layouter.Run();
             blank[k] = layouter.EndsBlank();
