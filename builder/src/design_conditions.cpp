@@ -46,8 +46,8 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.CalcMethod = basic.run_mode;
     g.DesignMethod = basic.design_method;
     g.Direction = basic.calc_direction;
-    g.ConcreteStrength = ConcreteStrength;
-    g.ConcreteModulus = ConcreteModulus * 1.0e-6;
+    g.ConcreteStrength = factors.concrete_strength;
+    g.ConcreteModulus = ConcreteModulus() * 1.0e-6;
     g.SteelModulus = SteelModulus * 1.0e-6;
     g.PileTipKind = 1;
     g.DesignLife = geometry.design_life;
@@ -57,17 +57,16 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.StudyPositionCountPerp = StudyPositionCountPerp;
     g.RoundingMode = basic.rounding_method;
     for (std::size_t k = 0; k < 4; ++k) {
-        g.HeadCheckFlags[k] = HeadCheckFlags[k];
-        g.StructureFactors[k] = StructureFactors[k];
-        g.HeadCheckValues[k] = HeadCheckValues[k];
+        g.HeadCheckFlags[k] = factors.head_checks[k];
+        g.StructureFactors[k] = factors.structure_factors[k];
+        g.HeadCheckValues[k] = factors.member_factors[k];
     }
     for (std::size_t k = 0; k < 3; ++k) {
         g.StudyColumn[k] = StudyColumn[k];
         g.StudyRow[k] = StudyRow[k];
     }
-    g.MaterialFactor = MaterialFactor;
-    for (std::size_t k = 0; k < 8; ++k)
-        for (std::size_t line = 0; line < 2; ++line) g.LoadFactors[k][line] = LoadFactors[k][line];
+    g.MaterialFactor = factors.material_factor;
+    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
     g.SeismicCoefficient = SeismicCoefficient;
     g.RegionalCoefficient = RegionalCoefficient;
     g.GroundCoefficient = GroundCoefficient;
@@ -368,8 +367,8 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     l.BerthingMethod = BerthingMethod;
     l.TipOption1 = pile_conditions.carried_reals[0];
     l.TipOption2 = pile_conditions.carried_reals[1];
-    l.OneDirectionOnly = OneDirectionOnly;
-    l.OneDirectionSense = OneDirectionSense;
+    l.OneDirectionOnly = factors.one_direction_study;
+    l.OneDirectionSense = factors.studied_direction;
     l.RenameFlag = RenameFlag;
     for (std::size_t k = 0; k < exchange::kStudyGroups; ++k) l.CaseNames[k] = CaseNames[k];
 }

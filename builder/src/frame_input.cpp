@@ -50,20 +50,23 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     g.PileCountSetting = PileCountSetting;
     g.WaveLineLast = WaveLineLast;
     g.ConnectingSlabWeight = ConnectingSlabWeight;
-    g.ConcreteStrength = ConcreteStrength;
-    g.MaterialFactor = MaterialFactor;
-    std::copy(std::begin(StructureFactors), std::end(StructureFactors), g.StructureFactors.begin());
-    std::copy(std::begin(HeadCheckFlags), std::end(HeadCheckFlags), g.HeadCheckFlags.begin());
-    g.OneDirectionOnly = OneDirectionOnly;
-    g.OneDirectionSense = OneDirectionSense;
+    g.ConcreteStrength = factors.concrete_strength;
+    g.MaterialFactor = factors.material_factor;
+    std::copy(factors.structure_factors.begin(), factors.structure_factors.end(), g.StructureFactors.begin());
+    // The file's fifth pile-head check repeats the first.
+    for (std::size_t k = 0; k < 5; ++k) {
+        g.HeadCheckFlags[k] = factors.head_checks[k % 4];
+        g.HeadCheckValues[k] = factors.member_factors[k % 4];
+    }
+    g.OneDirectionOnly = factors.one_direction_study;
+    g.OneDirectionSense = factors.studied_direction;
     g.EmbedmentCheck = pile_conditions.embedment_check;
     g.EmbedmentX = pile_conditions.embedment_X;
     g.InnerExtraInt = InnerExtraInt;
     g.InnerExtraReal = InnerExtraReal;
     g.SeaWaterWeight = SeaWaterWeight;
     g.CohesionCap = CohesionCap;
-    std::copy(std::begin(HeadCheckValues), std::end(HeadCheckValues), g.HeadCheckValues.begin());
-    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = {LoadFactors[k][0], LoadFactors[k][1]};
+    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
 
     for (const CNodeLoad& load : NodeLoads) {
         const double* c = load.Values;

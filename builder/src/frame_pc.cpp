@@ -134,7 +134,7 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
     const CHollowGirderDeck& g = *Deck;
     const double* bd = g.BeamDims;  // a b c d e f g
     auto rectangle = [&](double width, double height) {
-        return ConcreteRectangle(width, height, ConcreteModulus * kShearModulusRatio);
+        return ConcreteRectangle(width, height, ConcreteModulus() * kShearModulusRatio);
     };
     {
         auto s = std::make_unique<CMemberSection>();

@@ -92,7 +92,7 @@ bool CBuildJob::LayReceivingBeam(double zb) {
         part(bd[2], 2, F);
         part(bd[1], 0, F);
     }
-    auto rectangle = [&](double height) { return ConcreteRectangle(Bb, height, ConcreteModulus * kShearModulusRatio); };
+    auto rectangle = [&](double height) { return ConcreteRectangle(Bb, height, ConcreteModulus() * kShearModulusRatio); };
     Sections.push_back(rectangle(bd[5]));
     Sections.push_back(rectangle(bd[5] - bd[0]));
     Sections.push_back(rectangle(bd[5] - bd[0] * 0.5));

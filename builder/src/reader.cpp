@@ -59,27 +59,9 @@ void CopyCraneMoments(const harlune::External_Forces& e, CBuildJob& job, int d) 
 void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     job.basic = d.basic;
     job.geometry = d.geometry;
-    const auto& f = d.factors;
-    job.ConcreteStrength = f.concrete_strength;
-    job.OneDirectionOnly = f.one_direction_study;
-    job.OneDirectionSense = f.studied_direction;
-    job.ConcreteModulus = f.concrete_modulus * 1.0e6;
-    job.MaterialFactor = f.material_factor;
-    for (int k = 0; k < 8; ++k) {
-        job.LoadFactors[k][0] = f.load_factors[k][0];
-        job.LoadFactors[k][1] = f.load_factors[k][1];
-    }
-    for (int k = 0; k < 4; ++k) {
-        job.StructureFactors[k] = f.structure_factors[k];
-        job.HeadCheckFlags[k] = f.head_checks[k];
-        job.HeadCheckValues[k] = f.member_factors[k];
-    }
-    job.HeadCheckFlags[4] = job.HeadCheckFlags[0];
-    job.HeadCheckValues[4] = job.HeadCheckValues[0];
-    for (int l = 0; l < 6; ++l) {
-        job.StudyFlags[l] = d.study.flags[l];
-        job.CaseIndexPerp[l] = job.StudyFlags[l] < 1 ? -1 : l;
-    }
+    job.study = d.study;
+    job.factors = d.factors;
+    for (int l = 0; l < 6; ++l) job.CaseIndexPerp[l] = job.study.flags[l] < 1 ? -1 : l;
     for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = job.CaseIndexPerp[i] < 0 ? -1 : i + 6;
 
     const auto& g = d.geometry;

@@ -56,7 +56,7 @@ int CBuildJob::BuildMemberSections() {
         return sec;
     };
     // The RC deck's G is rounded to two significant digits.
-    const double shear = common::RoundSignificantMagnitude(ConcreteModulus * kShearModulusRatio, 2, 0, basic.rounding_method);
+    const double shear = common::RoundSignificantMagnitude(ConcreteModulus() * kShearModulusRatio, 2, 0, basic.rounding_method);
     auto deckSection = [&](double width, double depth) { return ConcreteRectangle(width, depth, shear); };
 
     // The first pile's upper section and soil layer 1 open the tables.
@@ -178,7 +178,7 @@ std::unique_ptr<CMemberSection> CBuildJob::ConcreteRectangle(double width, doubl
     sec->Kind = 1;
     sec->Dim1 = width;
     sec->Dim2 = height;
-    sec->Carried[3] = ConcreteModulus;
+    sec->Carried[3] = ConcreteModulus();
     sec->Carried[4] = shearModulus;
     sec->SteelGrade = 0;
     return sec;

@@ -34,16 +34,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     job.projectTitle = common::CutToCp932Width(d.basic.title, kTitleBytes);
     job.basic = d.basic;
     job.geometry = d.geometry;
-    const auto& f = d.factors;
-    job.concreteStrength = f.concrete_strength;
-    job.concreteYoung = f.concrete_modulus;
-    job.materialFactor = f.material_factor;
-    for (std::size_t k = 0; k < job.loadFactors.size(); ++k) job.loadFactors[k] = f.load_factors[k];
-    job.structureFactors = f.structure_factors;
-    for (int k = 0; k < 4; ++k) {
-        job.factorCodes[k] = f.head_checks[k];
-        job.factorValues[k] = f.member_factors[k];
-    }
+    job.factors = d.factors;
     for (int k = 0; k < 6; ++k) job.caseIndex[k] = d.study.flags[k] >= 1 ? k : -1;
     for (int k = 0; k < 4; ++k) job.parCaseIndex[k] = job.caseIndex[k] < 0 ? -1 : 6 + k;
 

@@ -104,11 +104,11 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
     EXPECT_EQ(test::LinesFrom(allowable, "《杭頭部の検討1》", 3), (Lines{"《杭頭部の検討1》", "", "@-12"}));
 
     job.basic.design_method = 1;
-    job.factorCodes = {1, 2, 1, 0};  // only code 1 applies
-    job.factorValues = {1.1, 1.2, 1.3, 1.4};
-    job.structureFactors = {1.0, 1.1, 1.2, 1.3};
-    job.materialFactor = 1.05;
-    for (int k = 0; k < 8; ++k) job.loadFactors[k] = {1.0 + k / 10.0, 0.9};
+    job.factors.head_checks = {1, 2, 1, 0};  // only code 1 applies
+    job.factors.member_factors = {1.1, 1.2, 1.3, 1.4};
+    job.factors.structure_factors = {1.0, 1.1, 1.2, 1.3};
+    job.factors.material_factor = 1.05;
+    for (int k = 0; k < 8; ++k) job.factors.load_factors[k] = {1.0 + k / 10.0, 0.9};
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《杭頭部の検討1》", 22),
               (Lines{"《杭頭部の検討1》", "", " ◎ 杭頭部の設計",
                      "　　◇ 検討項目　　　　　　　　　　　　　　　　　　　　部材係数 γ$Sb$Z",

@@ -24,18 +24,7 @@ void ExpectHead(const CCheckListJob& job, const Project_Data& d) {
     EXPECT_EQ(job.basic.pier_type, d.basic.pier_type);
     EXPECT_EQ(job.basic.design_method, d.basic.design_method);
     EXPECT_EQ(job.basic.calc_direction, d.basic.calc_direction);
-    EXPECT_EQ(job.concreteStrength, d.factors.concrete_strength);
-    EXPECT_EQ(job.concreteYoung, d.factors.concrete_modulus);
-    EXPECT_EQ(job.materialFactor, d.factors.material_factor);
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(job.loadFactors[k][0], d.factors.load_factors[k][0]) << "load factor " << k;
-        EXPECT_EQ(job.loadFactors[k][1], d.factors.load_factors[k][1]) << "load factor " << k;
-    }
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(job.structureFactors[k], d.factors.structure_factors[k]) << k;
-        EXPECT_EQ(job.factorCodes[k], d.factors.head_checks[k]) << k;
-        EXPECT_EQ(job.factorValues[k], d.factors.member_factors[k]) << k;
-    }
+    EXPECT_TRUE(job.factors == d.factors);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(job.caseIndex[k], d.study.flags[k] >= 1 ? k : -1) << k;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(job.parCaseIndex[k], d.study.flags[k] >= 1 ? 6 + k : -1) << k;
 }

@@ -107,17 +107,13 @@ public:
     harlune::Slab_Data connecting_slab;
     harlune::Pile_Conditions pile_conditions;
     harlune::Driving_Conditions driving;
+    harlune::Study_Conditions study;
+    harlune::Design_Factors factors;
 
-    // Head and design options.
-    double ConcreteStrength = 0.0;
-    double ConcreteModulus = 0.0;
+    // The concrete's Young's modulus in the model's kN/m2.
+    double ConcreteModulus() const { return factors.concrete_modulus * 1.0e6; }
     double SteelModulus = 2.0e8;
-    double LoadFactors[8][2] = {};
-    double MaterialFactor = 0.0;
-    double StructureFactors[4] = {};
-    double HeadCheckValues[5] = {};
-    int HeadCheckFlags[5] = {};
-    int StudyFlags[6] = {};
+    // Study pattern k: k when studied, else -1; the parallel cases 6 + k.
     int CaseIndexPerp[6] = {-1, -1, -1, -1, -1, -1};
     int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
 
@@ -190,8 +186,6 @@ public:
 
     int WholeSuperstructure = 0;
     int PileCountSetting = 0;
-    int OneDirectionOnly = 0;
-    int OneDirectionSense = 0;
 
     std::string ProjectName;
     std::string DataFolder;

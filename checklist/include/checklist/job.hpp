@@ -86,15 +86,10 @@ public:
     harlune::Basic_Conditions basic;
     harlune::Pier_Geometry geometry;
     harlune::Slab_Data connecting_slab;
-    double concreteStrength = 0.0;  // N/mm2
-    double concreteYoung = 0.0;     // kN/mm2
-    double materialFactor = 0.0;
-    // Self weight, live load normal and seismic, seismic force, crane normal
-    // and seismic, traction, uplift: two factors each.
-    std::array<std::array<double, 2>, 8> loadFactors{};
-    std::array<double, 4> structureFactors{};  // normal, seismic, traction, berthing
-    std::array<int, 4> factorCodes{};          // 1: the pile-head check item applies
-    std::array<double, 4> factorValues{};      // its member factor
+    // The design factors; the list prints load factors 0-7 (self weight,
+    // live load normal and seismic, seismic force, crane normal and seismic,
+    // traction, uplift) and a member factor where head_checks is 1.
+    harlune::Design_Factors factors;
     // Study pattern k (normal, seismic, crane, crane + seismic, traction,
     // berthing): k when studied, else -1; parCaseIndex: 6 + k or -1 (k 0-3).
     std::array<int, 6> caseIndex{};

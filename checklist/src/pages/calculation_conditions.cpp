@@ -158,17 +158,17 @@ void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
         "　　　　 水平方向の押抜きせん断の検討　　　　　　　　　　　%.2f\n",
     };
     for (int i = 0; i < 4; ++i)
-        if (job.factorCodes[i] == 1) out.Print(items[i], job.factorValues[i]);
+        if (job.factors.head_checks[i] == 1) out.Print(items[i], job.factors.member_factors[i]);
     out.Print("\n");
     out.Print(" ◎ 構造物係数 γ$Si$Z　　　　　　　　 \n");
     out.Print("　　　　　常時　　　　　地震時　　　　　牽引時　　　　　接岸時\n");
-    const auto& s = job.structureFactors;
+    const auto& s = job.factors.structure_factors;
     out.Print("          %4.2f          %4.2f           %4.2f           %4.2f\n", s[0], s[1], s[2], s[3]);
     out.Print("\n");
-    out.Print(" ◎ 材料係数 γ$Sm$Z 　　　　　　　　　%4.2f\n", job.materialFactor);
+    out.Print(" ◎ 材料係数 γ$Sm$Z 　　　　　　　　　%4.2f\n", job.factors.material_factor);
     out.Print("\n");
     out.Print(" ◎ 荷重係数 γ$Sf$Z　　　　　　　　　 \n");
-    const auto& f = job.loadFactors;
+    const auto& f = job.factors.load_factors;
     const char* const line = "          %.2f            %.2f            %.2f            %.2f\n";
     out.Print("          自重　　　　 常時 積載　　  地震時 積載　　　  地震力\n");
     for (int t = 0; t < 2; ++t) out.Print(line, f[0][t], f[1][t], f[2][t], f[3][t]);
