@@ -68,9 +68,12 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.MaterialFactor = factors.material_factor;
     for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
     g.SeismicCoefficient = SeismicCoefficient;
-    g.RegionalCoefficient = RegionalCoefficient;
-    g.GroundCoefficient = GroundCoefficient;
-    g.ImportanceFactor = ImportanceFactor;
+    // The three factors only when the coefficient is their product.
+    if (seismic.seismic_method != 0) {
+        g.RegionalCoefficient = seismic.coefficients[1];
+        g.GroundCoefficient = seismic.coefficients[2];
+        g.ImportanceFactor = seismic.coefficients[3];
+    }
     g.PlanLength = geometry.block_length;
     g.PlanWidth = geometry.block_width;
     g.DeckTop = geometry.deck_top;
@@ -83,7 +86,7 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.DepthBack = geometry.design_depth_back;
     g.SlopeStart = geometry.slope_start;
     g.SlopeEnd = geometry.slope_end;
-    g.NegativeFriction = NegativeFriction;
+    g.NegativeFriction = soil.negative_friction;
     g.RowCount = geometry.Pile_Line_Cnt[0];
     g.ColumnCount = geometry.Pile_Line_Cnt[1];
     g.WholeSuperstructure = WholeSuperstructure;
@@ -183,7 +186,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
     const int* study = d == 0 ? StudyRow : StudyColumn;
     const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     f.LastRow = study[2];
-    auto soil = [](double top, const CSoilLayerData& l) {
+    auto soilRow = [](double top, const CSoilLayerData& l) {
         return exchange::SoilRow{top, l.NValue, l.Cohesion, l.CohesionGradient, l.CohesionRefLevel, l.Kh};
     };
     for (int a = study[1]; a <= study[1] + study[2]; ++a)
@@ -220,11 +223,11 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             }
             for (int m = t; m >= 0; --m) {
                 const CModelMember& mm = *members[static_cast<std::size_t>(m)];
-                out.Soil.push_back(soil(mm.NodeJ->Z, p.Layers[static_cast<std::size_t>(mm.LayerIndex)]));
+                out.Soil.push_back(soilRow(mm.NodeJ->Z, p.Layers[static_cast<std::size_t>(mm.LayerIndex)]));
             }
             for (int l = 1; l < p.LayerCount(); ++l) {
                 const CSoilLayerData& s = p.Layers[static_cast<std::size_t>(l)];
-                out.Layers.push_back(soil(s.TopLevel, s));
+                out.Layers.push_back(soilRow(s.TopLevel, s));
             }
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
                 const CModelMember& mm = *members[static_cast<std::size_t>(m)];
@@ -357,8 +360,8 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
                 group.InertiaForces.push_back(RowSeismic(r, c).inertia);
             }
     }
-    l.AlphaN = AlphaN;
-    l.AlphaE0 = AlphaE0;
+    l.AlphaN = soil.alpha[0];
+    l.AlphaE0 = soil.alpha[1];
     const int table = d == 0 ? 1 : 0;
     const auto& K = Loads->UpliftK[table];
     const auto& lengths = Loads->SpanDeckLengths[table];

@@ -103,14 +103,11 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
         for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, c).Zones = table;
     }
 
-    const auto& s = d.seismic;
-    job.ClayNFactor = s.clay_denominator;
+    job.seismic = d.seismic;
+    const auto& s = job.seismic;
     if (s.seismic_method != 0) {
-        job.RegionalCoefficient = s.coefficients[1];
-        job.GroundCoefficient = s.coefficients[2];
-        job.ImportanceFactor = s.coefficients[3];
-        job.SeismicCoefficient = common::RoundDecimal(
-            job.ImportanceFactor * job.GroundCoefficient * job.RegionalCoefficient, 2, job.basic.rounding_method);
+        job.SeismicCoefficient = common::RoundDecimal(s.coefficients[3] * s.coefficients[2] * s.coefficients[1], 2,
+                                                      job.basic.rounding_method);
     } else {
         job.SeismicCoefficient = s.coefficients[0];
     }
@@ -308,10 +305,8 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     }
 
     // Soil.
-    job.NegativeFriction = d.soil.negative_friction;
+    job.soil = d.soil;
     job.SoilHeaderRead = 1;
-    job.AlphaN = d.soil.alpha[0];
-    job.AlphaE0 = d.soil.alpha[1];
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
         const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;

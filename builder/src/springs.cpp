@@ -126,11 +126,11 @@ void CBuildJob::ComputePileStiffness(CBuildPile& p, int direction) {
 }
 
 bool CBuildJob::ComputePileValues(CBuildPile& p, int direction) {
-    if (!ComputePileBeta(p, ClayNFactor)) {
+    if (!ComputePileBeta(p, seismic.clay_denominator)) {
         ReportPileFailure(p, 2, "特性値 β が収束しません。地盤条件を見直してください");
         return false;
     }
-    ComputePileSprings(p, ClayNFactor);
+    ComputePileSprings(p, seismic.clay_denominator);
     if (!ComputeEquivalentBeta(p)) {
         ReportPileFailure(p, 1, "根入れ長が 1/β より短くなっています。杭長または地盤条件を見直してください");
         return false;

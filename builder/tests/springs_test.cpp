@@ -65,7 +65,7 @@ TEST(Springs, ConvergedBetaIsItsOwnFixedPoint) {
         auto prep = PrepareJob(p, "fixedpoint" + std::to_string(method));
         auto& job = *prep.job;
         auto& pile = job.Pile(1, 1);
-        ASSERT_TRUE(job.ComputePileBeta(pile, job.ClayNFactor));
+        ASSERT_TRUE(job.ComputePileBeta(pile, job.seismic.clay_denominator));
         // Re-derive kh over the depth 1/beta from the soil and the same beta.
         double depth = 1.0 / pile.Beta, above = 0.0, integral = 0.0, inertia = 0.0;
         for (int k = pile.MemberCount() - 1; k >= 0; --k) {

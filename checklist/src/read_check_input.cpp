@@ -65,14 +65,10 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
         }
     }
 
-    const auto& s = d.seismic;
-    job.clayNDenominator = s.clay_denominator;
-    job.seismicMethod = s.seismic_method;
-    if (job.seismicMethod != 0) {
-        job.regionalCoefficient = s.coefficients[1];
-        job.groundFactor = s.coefficients[2];
-        job.importanceFactor = s.coefficients[3];
-        job.seismicCoefficient = job.RoundDecimal(job.importanceFactor * job.groundFactor * job.regionalCoefficient, 2);
+    job.seismic = d.seismic;
+    const auto& s = job.seismic;
+    if (s.seismic_method != 0) {
+        job.seismicCoefficient = job.RoundDecimal(s.coefficients[3] * s.coefficients[2] * s.coefficients[1], 2);
     } else {
         job.seismicCoefficient = s.coefficients[0];
     }
@@ -154,9 +150,7 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
     job.pile_conditions = d.pile_conditions;
     job.driving = d.driving;
 
-    job.negativeFrictionCheck = d.soil.negative_friction;
-    job.alphaN = d.soil.alpha[0];
-    job.alphaE0 = d.soil.alpha[1];
+    job.soil = d.soil;
 
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {

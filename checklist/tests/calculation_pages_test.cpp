@@ -33,10 +33,8 @@ TEST(CalculationPages, FrameConditions) {
 
     // The seismic factors in place of the coefficient, the loading width,
     // the pile numbers of the study line and the corrosion check.
-    job.seismicMethod = 1;
-    job.regionalCoefficient = 0.15;
-    job.groundFactor = 1.2;
-    job.importanceFactor = 1.0;
+    job.seismic.seismic_method = 1;
+    job.seismic.coefficients = {0.0, 0.15, 1.2, 1.0};
     job.geometry.loading_width_input = 1;
     job.geometry.loading_width = 5.5;
     job.multiPileFlag = 1;

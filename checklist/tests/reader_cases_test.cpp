@@ -76,7 +76,7 @@ TEST(CheckInputCases, SeismicCoefficientFromThreeFactors) {
             d.basic.rounding_method = static_cast<std::int16_t>(c.rounding);
         });
         EXPECT_EQ(job.seismicCoefficient, c.kh);
-        EXPECT_EQ(job.regionalCoefficient, c.regional);
+        EXPECT_EQ(job.seismic.coefficients[1], c.regional);
     }
 }
 

@@ -85,12 +85,8 @@ void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) 
         }
     }
     const auto& s = d.seismic;
-    EXPECT_EQ(job.clayNDenominator, s.clay_denominator);
-    EXPECT_EQ(job.seismicMethod, s.seismic_method);
+    EXPECT_TRUE(job.seismic == s);
     if (s.seismic_method != 0) {
-        EXPECT_EQ(job.regionalCoefficient, s.coefficients[1]);
-        EXPECT_EQ(job.groundFactor, s.coefficients[2]);
-        EXPECT_EQ(job.importanceFactor, s.coefficients[3]);
         const double product = s.coefficients[3] * s.coefficients[2] * s.coefficients[1];
         EXPECT_EQ(job.seismicCoefficient, common::RoundDecimal(product, 2, d.basic.rounding_method));
     } else {
@@ -162,9 +158,7 @@ void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
     const auto& pc = d.pile_conditions;
     EXPECT_EQ(job.pile_conditions, pc);
     EXPECT_EQ(job.driving, d.driving);
-    EXPECT_EQ(job.negativeFrictionCheck, d.soil.negative_friction);
-    EXPECT_EQ(job.alphaN, d.soil.alpha[0]);
-    EXPECT_EQ(job.alphaE0, d.soil.alpha[1]);
+    EXPECT_TRUE(job.soil == d.soil);
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             SCOPED_TRACE("pile " + std::to_string(r + 1) + "," + std::to_string(c + 1));

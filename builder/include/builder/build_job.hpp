@@ -130,11 +130,10 @@ public:
     int StudyRow[3] = {};
     double SharingWidthAcross = 0.0;
     double SharingWidthAlong = 0.0;
-    double ClayNFactor = 0.0;
+    // The seismic conditions (clay_denominator: X of the clay's qu = N / X)
+    // and the design seismic coefficient they give.
+    harlune::Seismic_Conditions seismic;
     double SeismicCoefficient = 0.0;
-    double RegionalCoefficient = 0.0;
-    double GroundCoefficient = 0.0;
-    double ImportanceFactor = 0.0;
     std::unique_ptr<CHollowGirderDeck> Deck;
     double PavementThickness = 0.0;
 
@@ -156,10 +155,8 @@ public:
     int InnerExtraInt = 0;
     double InnerExtraReal = 0.0;
     double CohesionCap = 0.0;
-    int NegativeFriction = 0;
+    harlune::Soil_Conditions soil;  // alpha: N -> Kh, E0 -> Kh
     int SoilHeaderRead = 0;
-    double AlphaN = 0.0;
-    double AlphaE0 = 0.0;
 
     // External forces.
     double TractionForce = 0.0;

@@ -100,10 +100,11 @@ public:
     std::string perpStudyText;  // text of the normal-perpendicular study position
     int studyRow = 0;           // its first row, from 0
     int studyRowSpan = 0;       // further rows (1: a front and a back row)
-    double clayNDenominator = 0.0;
-    int seismicMethod = 0;  // 0 the coefficient is given; else the product of three factors
+    // The seismic conditions (seismic_method 0: the coefficient is given;
+    // else the product of the regional, ground and importance factors) and
+    // the design seismic coefficient they give.
+    harlune::Seismic_Conditions seismic;
     double seismicCoefficient = 0.0;
-    double regionalCoefficient = 0.0, groundFactor = 0.0, importanceFactor = 0.0;
     // RC deck: slab self-weight points per direction ([0] normal-perpendicular),
     // numbered from 1; element 0 holds the defaults.
     std::array<std::vector<CDeckPoint>, 2> slabWeightPoints;
@@ -116,8 +117,7 @@ public:
     // considered) and the driving conditions, as the project has them.
     harlune::Pile_Conditions pile_conditions;
     harlune::Driving_Conditions driving;
-    int negativeFrictionCheck = 0;
-    double alphaN = 0.0, alphaE0 = 0.0;
+    harlune::Soil_Conditions soil;  // alpha: N -> Kh, E0 -> Kh
     double seawaterWeight = 0.0;
     double waveHeight = 0.0;
     int waveMode = 0;  // only 2 keeps the uplift coefficients as read

@@ -52,13 +52,13 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     }
     if (job.multiPileFlag != 0) PrintPileNumbers(job, out);
     out.Print(" ◎ 設計震度 　　　　　　　　　　　");
-    if (job.seismicMethod == 0) {
+    if (job.seismic.seismic_method == 0) {
         out.Print("%8.3f\n", job.seismicCoefficient);
     } else {
         out.Print("\n");
-        out.Print("　　◇ 地域別震度　　　　　　　　　%8.3f\n", job.regionalCoefficient);
-        out.Print("　　◇ 地域種別係数　　　　　　　　%8.3f\n", job.groundFactor);
-        out.Print("　　◇ 重要度係数　　　　　　　　　%8.3f\n", job.importanceFactor);
+        out.Print("　　◇ 地域別震度　　　　　　　　　%8.3f\n", job.seismic.coefficients[1]);
+        out.Print("　　◇ 地域種別係数　　　　　　　　%8.3f\n", job.seismic.coefficients[2]);
+        out.Print("　　◇ 重要度係数　　　　　　　　　%8.3f\n", job.seismic.coefficients[3]);
     }
     out.Print("\n");
     out.Print(" ◎ 杭の応力照査                   ");

@@ -45,13 +45,13 @@ void CCheckListJob::PrintSoilConditions(CheckListFile& out) const {
     }
     out.Print("\n");
     out.Print(" ◎ 地盤反力係数の推定に用いる係数α\n");
-    out.Print("                                        N値 → Kh値             %4.2f\n", alphaN);
-    out.Print("                                       E0値 → Kh値             %4.2f\n", alphaE0);
+    out.Print("                                        N値 → Kh値             %4.2f\n", soil.alpha[0]);
+    out.Print("                                       E0値 → Kh値             %4.2f\n", soil.alpha[1]);
     out.Print("\n");
-    out.Print(" ◎ 粘性土qu=N/Xの分母値 X　　　　 %5.1f\n", clayNDenominator);
+    out.Print(" ◎ 粘性土qu=N/Xの分母値 X　　　　 %5.1f\n", seismic.clay_denominator);
     out.Print("\n");
     out.Print(" ◎ 負の周面摩擦の検討             ");
-    out.Put(negativeFrictionCheck == 0 ? "しない\n" : "する\n");
+    out.Put(soil.negative_friction == 0 ? "しない\n" : "する\n");
 }
 
 }  // namespace checklist
