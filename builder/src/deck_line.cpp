@@ -139,10 +139,10 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
 }
 
 double CBuildJob::ConnectingSlabLoad() const {
-    return connecting_slab.thickness * connecting_slab.self_weight + connecting_slab.pavement_thickness * connecting_slab.pavement_self_weight;
+    return superstructure.connecting_slab.thickness * superstructure.connecting_slab.self_weight + superstructure.connecting_slab.pavement_thickness * superstructure.connecting_slab.pavement_self_weight;
 }
 
-double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (connecting_slab.slope * 0.01) * (connecting_slab.slope * 0.01)); }
+double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (superstructure.connecting_slab.slope * 0.01) * (superstructure.connecting_slab.slope * 0.01)); }
 
 void CBuildJob::ApplyConnectingSlabReaction() {
     if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
@@ -179,7 +179,7 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
     S->NodeI = e;
     S->Kind = 1;
     S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
-    S->NodeJ->Z = e->Z + connecting_slab.slope * geometry.slab_width * 0.01;
+    S->NodeJ->Z = e->Z + superstructure.connecting_slab.slope * geometry.slab_width * 0.01;
     S->NodeJ->Y = y;
     double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
     S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);

@@ -89,15 +89,15 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.NegativeFriction = soil.negative_friction;
     g.RowCount = geometry.Pile_Line_Cnt[0];
     g.ColumnCount = geometry.Pile_Line_Cnt[1];
-    g.WholeSuperstructure = WholeSuperstructure;
-    g.LoadingWidth = basic.calc_direction == 0 ? (WholeSuperstructure != 0 ? geometry.block_length : SharingWidthAlong)
-                                    : (WholeSuperstructure != 0 ? geometry.block_width : SharingWidthAcross);
+    g.WholeSuperstructure = superstructure.frame_model;
+    g.LoadingWidth = basic.calc_direction == 0 ? (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong)
+                                    : (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross);
 }
 
 // The RC deck: apron slope, pavement and the slab section.
 void CBuildJob::FillRcDeck(exchange::RcDeck& rc) const {
-    rc.ApronSlope = ApronSlope;
-    rc.PavementThickness = PavementThickness;
+    rc.ApronSlope = superstructure.slab.deck_slope;
+    rc.PavementThickness = superstructure.slab.pavement_thickness;
     rc.Slab = DeckSectionRecord(*Sections.at(static_cast<std::size_t>(DeckMembers.front()->SectionNo)));
 }
 
@@ -162,7 +162,8 @@ void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
 
 // The connecting slab, the corrosion zones of every pile column at the study row, the pile settings.
 void CBuildJob::FillConnectingSlabAndPiles(exchange::DesignConditions& f) const {
-    f.Slab = {connecting_slab.thickness, connecting_slab.self_weight, connecting_slab.pavement_thickness, connecting_slab.pavement_self_weight, connecting_slab.slope,
+    const harlune::Slab_Data& cs = superstructure.connecting_slab;
+    f.Slab = {cs.thickness, cs.self_weight, cs.pavement_thickness, cs.pavement_self_weight, cs.slope,
               ConnectingSlabWeight};
     for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         const CBuildPile& p = Pile(StudyRow[1], c);
@@ -241,7 +242,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
 
 // RC deck weights.
 void CBuildJob::FillRcDeckWeights(exchange::RcDeckWeights& w) const {
-    w.FreeLoadingWidth = FreeLoadingWidth;
+    w.FreeLoadingWidth = superstructure.slab.free_load_width;
     for (const CModelMember* m : DeckWeightRecords)
         w.DeckWeightRecords.push_back({m->CaseLoads[2][0], m->CaseLoads[3][0], m->WeighedLength, m->Weight1,
                                        m->Weight2, m->LoadingWidth, 0});
@@ -324,14 +325,14 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     l.CraneHorizontal = CraneHorizontal[d];
     l.CraneSeismicHorizontal = CraneSeismicHorizontal[d];
     l.CraneSeismicVertical = Loads->CraneSeismicVertical[d];
-    l.CraneMoment = CraneMoment[d];
-    l.CraneSeismicMoment = CraneSeismicMoment[d];
-    l.TractionForce = TractionForce;
-    l.BerthingForce = BerthingForce;
-    l.SeaWaterWeight = SeaWaterWeight;
-    l.WaveHeight = WaveHeight;
+    l.CraneMoment = external.crane_moment[d];
+    l.CraneSeismicMoment = external.crane_seismic_moment[d];
+    l.TractionForce = external.traction_force;
+    l.BerthingForce = external.berthing_force;
+    l.SeaWaterWeight = external.sea_water_weight;
+    l.WaveHeight = external.wave_height;
     l.UpliftPressure = UpliftPressure;
-    l.UpliftMethod = UpliftMethod;
+    l.UpliftMethod = external.uplift_formula;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     for (std::size_t s = 0; s < exchange::kStudyGroups; ++s) {
         exchange::StudyGroup& group = l.Groups[s];
@@ -366,8 +367,8 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     const auto& K = Loads->UpliftK[table];
     const auto& lengths = Loads->SpanDeckLengths[table];
     for (std::size_t k = 0; k < K.size(); ++k) l.UpliftSpans.push_back({K[k], k < lengths.size() ? lengths[k] : 0.0});
-    l.TractionMethod = TractionMethod;
-    l.BerthingMethod = BerthingMethod;
+    l.TractionMethod = external.treatment[0];
+    l.BerthingMethod = external.treatment[1];
     l.TipOption1 = pile_conditions.carried_reals[0];
     l.TipOption2 = pile_conditions.carried_reals[1];
     l.OneDirectionOnly = factors.one_direction_study;

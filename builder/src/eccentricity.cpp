@@ -28,7 +28,7 @@ double Share(const Sums& s, double e) {
 }  // namespace
 
 int CBuildJob::DistributeEccentricLoad() {
-    if (basic.calc_direction != 0 || (TractionDistribution == 0 && BerthingDistribution == 0)) return 1;
+    if (basic.calc_direction != 0 || (external.calc_method[0] == 0 && external.calc_method[1] == 0)) return 1;
     for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1; ++i) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
@@ -47,20 +47,20 @@ namespace {
 exchange::Eccentricity FileHead(const CBuildJob& job, int kind, const Sums& s, double shareT, double shareB) {
     exchange::Eccentricity f;
     f.Kind = kind;
-    f.TractionEccentricity = job.TractionEccentricity;
-    f.TractionTotal = job.TractionTotal;
-    f.TractionDistribution = job.TractionDistribution;
-    f.BerthingEccentricity = job.BerthingEccentricity;
-    f.BerthingTotal = job.BerthingTotal;
-    f.BerthingDistribution = job.BerthingDistribution;
+    f.TractionEccentricity = job.external.eccentricity[0];
+    f.TractionTotal = job.external.block_force[0];
+    f.TractionDistribution = job.external.calc_method[0];
+    f.BerthingEccentricity = job.external.eccentricity[1];
+    f.BerthingTotal = job.external.block_force[1];
+    f.BerthingDistribution = job.external.calc_method[1];
     f.K = s.K;
     f.E2K = s.E2K;
     f.KStudy = s.KStudy;
     f.EKStudy = s.EKStudy;
     f.ShareT = shareT;
-    f.TractionForce = job.TractionForce;
+    f.TractionForce = job.external.traction_force;
     f.ShareB = shareB;
-    f.BerthingForce = job.BerthingForce;
+    f.BerthingForce = job.external.berthing_force;
     return f;
 }
 
@@ -92,10 +92,10 @@ bool CBuildJob::WriteGroupEccentricity() {
         s.KStudy += p.HorizontalStiffness;
         s.EKStudy += p.EccK;
     }
-    double shareT = Share(s, TractionEccentricity);
-    double shareB = Share(s, BerthingEccentricity);
-    if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
-    if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
+    double shareT = Share(s, external.eccentricity[0]);
+    double shareB = Share(s, external.eccentricity[1]);
+    if (external.calc_method[0] != 0) external.traction_force = shareT * external.block_force[0];
+    if (external.calc_method[1] != 0) external.berthing_force = shareB * external.block_force[1];
 
     exchange::Eccentricity f = FileHead(*this, 0, s, shareT, shareB);
     for (auto& pp : Piles) {
@@ -181,10 +181,10 @@ bool CBuildJob::WriteBlockEccentricity() {
         s.KStudy += P.HorizontalStiffness;
         s.EKStudy += P.EccK;
     }
-    double shareT = Share(s, TractionEccentricity);
-    double shareB = Share(s, BerthingEccentricity);
-    if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
-    if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
+    double shareT = Share(s, external.eccentricity[0]);
+    double shareB = Share(s, external.eccentricity[1]);
+    if (external.calc_method[0] != 0) external.traction_force = shareT * external.block_force[0];
+    if (external.calc_method[1] != 0) external.berthing_force = shareB * external.block_force[1];
 
     exchange::Eccentricity f = FileHead(*this, 1, s, shareT, shareB);
     f.PairColumns = pairs;

@@ -44,11 +44,11 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     g.SoilHeaderRead = SoilHeaderRead;
     g.StressCheckRange = StressCheckRange;
     std::copy(std::begin(DesignCaseUpliftFlags), std::end(DesignCaseUpliftFlags), g.DesignCaseUpliftFlags.begin());
-    g.TractionMethod = TractionMethod;
-    g.BerthingMethod = BerthingMethod;
-    g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * WholeSuperstructure;
-    g.PileCountSetting = PileCountSetting;
-    g.WaveLineLast = WaveLineLast;
+    g.TractionMethod = external.treatment[0];
+    g.BerthingMethod = external.treatment[1];
+    g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * superstructure.frame_model;
+    g.PileCountSetting = superstructure.position_pile_change;
+    g.WaveLineLast = external.uplift_treatment;
     g.ConnectingSlabWeight = ConnectingSlabWeight;
     g.ConcreteStrength = factors.concrete_strength;
     g.MaterialFactor = factors.material_factor;
@@ -64,7 +64,7 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     g.EmbedmentX = pile_conditions.embedment_X;
     g.InnerExtraInt = InnerExtraInt;
     g.InnerExtraReal = InnerExtraReal;
-    g.SeaWaterWeight = SeaWaterWeight;
+    g.SeaWaterWeight = external.sea_water_weight;
     g.CohesionCap = CohesionCap;
     for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
 

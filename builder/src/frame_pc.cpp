@@ -69,8 +69,8 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     std::vector<CBuildPile*> bent = BentPiles();
     const double P = d == 1 ? geometry.pile_positions[1][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[0][static_cast<std::size_t>(f + 1)];
     const double E = d == 1 ? geometry.block_length : geometry.block_width;
-    const double W = d == 1 ? (WholeSuperstructure != 0 ? geometry.block_width : SharingWidthAcross)
-                            : (WholeSuperstructure != 0 ? geometry.block_length : SharingWidthAlong);
+    const double W = d == 1 ? (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross)
+                            : (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong);
     const int table = d == 1 ? 0 : 1;
     const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
     const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];
@@ -84,7 +84,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     DeckMembers.push_back(NewGirderMember(NewDeckNode(0.0, zd), NewDeckNode(E, zd), 0));
     g.DeckStudyIndex = is;
     g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
-    const double ng = WholeSuperstructure != 0 ? g.GirdersPerUnit : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
+    const double ng = superstructure.frame_model != 0 ? g.GirdersPerUnit : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
     g.EffectiveGirderCount = ng;
     if (!AddGirderLineSections(W, ng)) return;
     if (!CutGirderLineAtPileLines(bent, GirderSpanDeadLoads(W, ng), zd)) return;
@@ -174,7 +174,7 @@ std::vector<double> CBuildJob::GirderSpanDeadLoads(double W, double ng) {
     const int na = basic.calc_direction != 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     const double k = g.GirderDims[1];
     const double qp = g.PavementUnitWeight * g.PavementThickness;
-    if (WholeSuperstructure == 0) {
+    if (superstructure.frame_model == 0) {
         if (is == 0 && g.CurbPattern[0] == 1)
             g.PavementLoad = Round((W - g.CurbWidth[0] - k) * qp, 3);
         else if (is == na - 1 && g.CurbPattern[1] == 1)
@@ -187,7 +187,7 @@ std::vector<double> CBuildJob::GirderSpanDeadLoads(double W, double ng) {
         if (g.CurbPattern[1] == 1) w2 -= g.CurbWidth[1] + k;
         g.PavementLoad = Round(qp * w2, 3);
     }
-    double curbs = WholeSuperstructure != 0 ? Round(g.CurbLoad[1], 3) + Round(g.CurbLoad[0], 3)
+    double curbs = superstructure.frame_model != 0 ? Round(g.CurbLoad[1], 3) + Round(g.CurbLoad[0], 3)
                    : is == 0                ? Round(g.CurbLoad[0], 3)
                    : is == na - 1           ? Round(g.CurbLoad[1], 3)
                                             : 0.0;

@@ -18,7 +18,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     const int table = d == 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
 
-    WholeSuperstructure = 0;
+    superstructure.frame_model = 0;
     g.DeckStudyIndex = is;
     g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
     if (is < 0 || is >= static_cast<int>(g.Beams.size())) {

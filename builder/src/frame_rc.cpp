@@ -56,7 +56,7 @@ std::vector<CBuildPile*> CBuildJob::BentPiles() {
 void CBuildJob::LoadingWidthPass() {
     const int d = basic.calc_direction;
     const double tol = 0.0001;
-    if (FreeLoadingWidth == 0) {
+    if (superstructure.slab.free_load_width == 0) {
         double w = d == 0 ? SharingWidthAlong : SharingWidthAcross;
         for (CModelMember* m : DeckMembers) m->LoadingWidth = w;
         return;
@@ -100,7 +100,7 @@ void CBuildJob::ComputeRcDeckWeights() {
     DeckWeightTotal = 0.0;
     DeckWeightTotalShared = 0.0;
     DeckWeightRecords.clear();
-    const double slope = std::sqrt(1.0 + (ApronSlope * 0.01) * (ApronSlope * 0.01));
+    const double slope = std::sqrt(1.0 + (superstructure.slab.deck_slope * 0.01) * (superstructure.slab.deck_slope * 0.01));
     for (CModelMember* m : DeckMembers) {
         CModelMember* w = NewMember();
         const CModelNode* ends[2] = {m->NodeI, m->NodeJ};
@@ -145,7 +145,7 @@ void CBuildJob::BuildRcFrame() {
     const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     const int table = d == 0 ? 1 : 0;
-    if (d == 1) WholeSuperstructure = 0;
+    if (d == 1) superstructure.frame_model = 0;
 
     if (!LaySlabLine()) return;
     CollectWidthRanges();
@@ -188,7 +188,7 @@ void CBuildJob::BuildRcFrame() {
 // the self-weight table.
 bool CBuildJob::LaySlabLine() {
     std::vector<CModelNode*>& points = DeckNodes[basic.calc_direction != 0 ? 1 : 0];
-    for (CModelNode* n : points) n->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + n->X * ApronSlope * 0.01;
+    for (CModelNode* n : points) n->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + n->X * superstructure.slab.deck_slope * 0.01;
     DeckMembers.clear();
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         CModelMember* m = NewMember();

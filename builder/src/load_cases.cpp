@@ -39,8 +39,8 @@ void CBuildJob::SetupLoadCases() {
         for (CLoadRow& r : L.Cases[cr.caseNo].Rows)
             if (r.Crane != 0) r.RowKind = cr.caseNo;
     }
-    AddFrontEdgeRow(L.Cases[4], TractionForce, 4);
-    AddFrontEdgeRow(L.Cases[5], BerthingForce, 5);
+    AddFrontEdgeRow(L.Cases[4], external.traction_force, 4);
+    AddFrontEdgeRow(L.Cases[5], external.berthing_force, 5);
 
     // The exchange sort of the original: not stable for equal positions.
     for (CLoadCaseData& c : L.Cases) {

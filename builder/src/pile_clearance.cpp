@@ -150,7 +150,7 @@ void CBuildJob::CheckPileClearance() {
         axes.push_back({{head.X, head.Y, head.Z},
                         {tip.X, tip.Y, tip.Z},
                         p.Dimension->Diameter,
-                        geometry.deck_bottom + head.X * ApronSlope * 0.01});
+                        geometry.deck_bottom + head.X * superstructure.slab.deck_slope * 0.01});
         ids.push_back(common::PileId(p.Row, p.Column));
     }
     Checks.Clashes = FindPileClashes(axes, ids);

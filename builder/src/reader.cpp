@@ -49,13 +49,6 @@ void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
     }
 }
 
-// The single-crane moments of each direction; the horizontal forces the
-// frame's node loads sum up (CollectNodeLoads).
-void CopyCraneMoments(const harlune::External_Forces& e, CBuildJob& job, int d) {
-    job.CraneMoment[d] = e.crane_moment[d];
-    job.CraneSeismicMoment[d] = e.crane_seismic_moment[d];
-}
-
 void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     job.basic = d.basic;
     job.geometry = d.geometry;
@@ -156,12 +149,6 @@ void CopyRcDeck(const harlune::Project_Data& d, CBuildJob& job) {
         job.WidthPointPositions[dir][m + 1] = far;
         job.WidthPointWidths[dir][m + 1] = job.WidthPointWidths[dir][m];
     }
-    job.ApronSlope = slab.deck_slope;
-    job.WholeSuperstructure = d.superstructure.frame_model;
-    job.PileCountSetting = d.superstructure.position_pile_change;
-    job.SlabThickness = slab.slab_thickness;
-    job.FreeLoadingWidth = slab.free_load_width;
-    job.PavementThickness = slab.pavement_thickness;
 }
 
 void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
@@ -199,8 +186,6 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     g.GirderModulus = s.girder_modulus * 1.0e6;
     g.GirdersPerUnit = s.girders_per_span;
     g.GirderCount = s.girder_count;
-    job.WholeSuperstructure = s.frame_model;
-    job.PileCountSetting = s.position_pile_change;
     for (auto& a : g.GirderArrays) a.assign(g.GirderCount, 0.0);
     for (int i = 0; i < g.GirderCount; ++i) {
         const auto& r = s.girders[i + 1];
@@ -218,11 +203,11 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     g.PavementThickness = s.curbs.pavement_thickness;
     g.CurbUnitWeight = s.curbs.concrete_unit_weight;
     g.PavementUnitWeight = s.curbs.pavement_unit_weight;
-    job.FreeLoadingWidth = 0;
+    // A PC deck has no RC slab.
+    job.superstructure.slab = harlune::Slab_Load_Ranges{};
 }
 
-void CopyConnectingSlab(const harlune::Project_Data& d, CBuildJob& job) {
-    job.connecting_slab = d.superstructure.connecting_slab;
+void CopyConnectingSlab(CBuildJob& job) {
     if (job.geometry.slab_width == 0.0) return;
     job.ConnectingSlabMember = job.NewMember();
     CModelNode* end = job.NewNode();
@@ -329,24 +314,11 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
 
 void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
     const auto& e = d.external;
-    job.SeaWaterWeight = e.sea_water_weight;
-    job.WaveHeight = e.wave_height;
-    job.UpliftMethod = e.uplift_formula;
-    job.WaveLineLast = e.uplift_treatment;
-    const double factor = job.UpliftMethod == 0 ? 2.0 : job.UpliftMethod == 1 ? 4.0 : 1.0;
-    job.UpliftPressure = common::RoundDecimal(job.SeaWaterWeight * job.WaveHeight * factor, 3, job.basic.rounding_method);
-    job.TractionForce = -std::fabs(e.traction_force);
-    job.TractionMethod = e.treatment[0];
-    job.TractionDistribution = e.calc_method[0];
-    job.TractionTotal = -std::fabs(e.block_force[0]);
-    job.TractionEccentricity = e.eccentricity[0];
-    job.BerthingForce = e.berthing_force;
-    job.BerthingMethod = e.treatment[1];
-    job.BerthingDistribution = e.calc_method[1];
-    job.BerthingTotal = e.block_force[1];
-    job.BerthingEccentricity = e.eccentricity[1];
-    CopyCraneMoments(e, job, 0);
-    CopyCraneMoments(e, job, 1);
+    job.external = e;
+    job.external.traction_force = -std::fabs(e.traction_force);
+    job.external.block_force[0] = -std::fabs(e.block_force[0]);
+    const double factor = e.uplift_formula == 0 ? 2.0 : e.uplift_formula == 1 ? 4.0 : 1.0;
+    job.UpliftPressure = common::RoundDecimal(e.sea_water_weight * e.wave_height * factor, 3, job.basic.rounding_method);
     job.Loads = std::make_unique<CExternalLoads>();
     for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
 
@@ -362,7 +334,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
         const int n = e.Span_Cnt[t];
         job.Loads->UpliftK[t].assign(n, 0.0);
         job.Loads->SpanDeckLengths[t].assign(n, 0.0);
-        for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = job.UpliftMethod != 2 ? 1.0 : e.Uplift_K[t][k + 1];
+        for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = e.uplift_formula != 2 ? 1.0 : e.Uplift_K[t][k + 1];
     }
 
     job.RenameFlag = d.report_names.rename;
@@ -373,11 +345,12 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     CopyHead(d, v, job);
     CopyGridAndZones(d, job);
+    job.superstructure = d.superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
         CopyGirderDeck(d, v, job);
-    CopyConnectingSlab(d, job);
+    CopyConnectingSlab(job);
     CopyPiles(d, v, job);
     CopyOtherLoads(d, job);
 }

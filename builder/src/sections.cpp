@@ -52,7 +52,7 @@ int CBuildJob::BuildMemberSections() {
         sec->GivenTorsion = 0.0;
         sec->Corrosion = corrosion;
         sec->SteelGrade = s != 0 ? dim.KindBelow : dim.KindAbove;
-        sec->PilesFactor = p.PilesConsidered * PileCountSetting;
+        sec->PilesFactor = p.PilesConsidered * superstructure.position_pile_change;
         return sec;
     };
     // The RC deck's G is rounded to two significant digits.
@@ -96,7 +96,7 @@ int CBuildJob::BuildMemberSections() {
             double t = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
             double corrosion = p.ZoneAmount(m->ZoneIndex);
             int grade = s != 0 ? dim.KindBelow : dim.KindAbove;
-            int factor = p.PilesConsidered * PileCountSetting;
+            int factor = p.PilesConsidered * superstructure.position_pile_change;
             int found = -1;
             for (std::size_t k = 0; k < Sections.size(); ++k) {
                 const CMemberSection& x = *Sections[k];
@@ -122,7 +122,7 @@ int CBuildJob::BuildMemberSections() {
     int deckSectionNo = -1;
     if (basic.pier_type != 0) {
         for (CModelNode* n : DeckNodes[d]) addNode(n);
-        Sections.push_back(deckSection(width, SlabThickness));
+        Sections.push_back(deckSection(width, superstructure.slab.slab_thickness));
         deckSectionNo = static_cast<int>(Sections.size()) - 1;
     } else {
         for (CModelNode* n : PcDeckNodes) addNode(n);
@@ -142,7 +142,7 @@ int CBuildJob::BuildMemberSections() {
             g->PileMembers.front()->SoilSetNo = outOfSoil;
         }
     if (d == 0 && geometry.slab_width > 0.0 && !DeckMembers.empty() && DeckMembers.back() == ConnectingSlabMember) {
-        Sections.push_back(deckSection(width, connecting_slab.thickness + connecting_slab.pavement_thickness));
+        Sections.push_back(deckSection(width, superstructure.connecting_slab.thickness + superstructure.connecting_slab.pavement_thickness));
         ConnectingSlabMember->SectionNo = static_cast<int>(Sections.size()) - 1;
     }
 

@@ -36,8 +36,8 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.geometry.pile_positions[1], (std::vector<double>{0.0, 2.0, 8.0, 8.0, 20.0}));
     EXPECT_EQ(job.DeckCount[0], 2);
     EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 28.0);
-    EXPECT_EQ(job.FreeLoadingWidth, 1);
-    EXPECT_DOUBLE_EQ(job.SlabThickness, 1.6);
+    EXPECT_EQ(job.superstructure.slab.free_load_width, 1);
+    EXPECT_DOUBLE_EQ(job.superstructure.slab.slab_thickness, 1.6);
     EXPECT_EQ(job.CaseNames[0], "永続状態");
     EXPECT_EQ(job.CaseNames[2], "  クレーン設置時");
     EXPECT_EQ(job.CaseNames[3], "");

@@ -148,8 +148,8 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
         const auto f = exchange::ReadEccentricity(prep.dir, prep.job->geometry.Pile_Line_Cnt[0], prep.job->geometry.Pile_Line_Cnt[1]);
         ASSERT_TRUE(f.has_value());
         EXPECT_NEAR(f->ShareT, r.share, 1e-6);
-        EXPECT_NEAR(prep.job->TractionForce, -100.0 * r.share, 1e-9);
-        EXPECT_EQ(prep.job->BerthingForce, 30.0);  // its switch is off
+        EXPECT_NEAR(prep.job->external.traction_force, -100.0 * r.share, 1e-9);
+        EXPECT_EQ(prep.job->external.berthing_force, 30.0);  // its switch is off
     }
 
     // Every pile on the deck's middle: the share is the plain one, not NaN.

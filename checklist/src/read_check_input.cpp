@@ -95,9 +95,6 @@ void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
             points[i].weight = table.W[i];
         }
     }
-    job.apronSlope = slab.deck_slope;
-    job.girderStudyMethod = d.superstructure.frame_model;
-    job.pavementThickness = slab.pavement_thickness;
 }
 
 // PC deck: receiving beams, the hollow girders and their segments, curbs.
@@ -120,7 +117,6 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     g.girderYoung = s.girder_modulus;
     g.girderCount = s.girders_per_span;
     g.segmentCount = s.girder_count;
-    job.girderStudyMethod = s.frame_model;
     for (auto* a : {&g.GL, &g.SL, &g.KS, &g.L1, &g.L2, &g.P1, &g.P2, &g.Q1, &g.Q2}) a->assign(g.segmentCount, 0.0);
     for (int i = 0; i < g.segmentCount; ++i) {
         const auto& r = s.girders[i + 1];
@@ -207,20 +203,10 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
 // directions, the pile numbers of the study line and the uplift coefficients.
 void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
     const auto& e = d.external;
-    job.seawaterWeight = e.sea_water_weight;
-    job.waveHeight = e.wave_height;
-    job.waveMode = e.uplift_formula;
-    const double forces[2] = {e.traction_force, e.berthing_force};
-    for (int k = 0; k < 2; ++k) {
-        job.mooringForce[k] = forces[k];
-        job.mooringConcept[k] = e.treatment[k];
-        job.mooringCalc[k] = e.calc_method[k];
-        job.mooringBlockForce[k] = e.block_force[k];
-        job.mooringEccentricity[k] = e.eccentricity[k];
-    }
+    job.external = e;
     // A traction force pulls, whatever sign it was entered with.
-    job.mooringForce[0] = -std::fabs(job.mooringForce[0]);
-    job.mooringBlockForce[0] = -std::fabs(job.mooringBlockForce[0]);
+    job.external.traction_force = -std::fabs(e.traction_force);
+    job.external.block_force[0] = -std::fabs(e.block_force[0]);
 
     for (int c = 0; c < 10; ++c) {
         CCaseLoads& loads = job.externalLoads.cases[c];
@@ -259,18 +245,18 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
         job.externalLoads.upliftCounts[g] = n;
         auto& k = job.externalLoads.upliftCoefficients[g];
         k.assign(n, 0.0);
-        for (int i = 0; i < n; ++i) k[i] = job.waveMode != 2 ? 1.0 : e.Uplift_K[g][i + 1];
+        for (int i = 0; i < n; ++i) k[i] = e.uplift_formula != 2 ? 1.0 : e.Uplift_K[g][i + 1];
     }
 }
 
 // What the check list prints of the project, into the job's records.
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
     CopyHead(d, v, job);
+    job.superstructure = d.superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
         CopyGirderDeck(d, v, job);
-    job.connecting_slab = d.superstructure.connecting_slab;
     CopyPiles(d, job);
     CopyOtherLoads(d, job);
 }

@@ -34,8 +34,9 @@ void AddLoad(CCaseLoads& loads, double x, double v, int crane, int state, double
 TEST(OtherLoadPages, PatternsOfEachDirection) {
     CCheckListJob job = LoadJob();
     job.caseIndex = {0, -1, -1, -1, 4, 5};
-    job.mooringForce = {-120.0, 250.0};
-    job.mooringConcept = {0, 1};
+    job.external.traction_force = -120.0;
+    job.external.berthing_force = 250.0;
+    job.external.treatment = {0, 1};
     EXPECT_EQ(PrintedOtherLoads(job),
               (Lines{"@-10", "", "", "【他外力】", "", " ◎ 常時", "　　◇ 上載荷重　　　　　　　　　　  10.000　(kN/m$U2$Z)",
                      "　　◇ 揚圧力の考慮　　　　　　　　しない  ", "@-11", "", "", " ◎ 牽引時",
@@ -46,9 +47,9 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
                      "    ◇ 接岸時の考え方              異常時", "@-11", "", ""}));
 
     // Per block: magnitudes and the eccentricity.
-    job.mooringCalc = {1, 1};
-    job.mooringBlockForce = {-120.0, 1500.0};
-    job.mooringEccentricity = {0.5, 7.5};
+    job.external.calc_method = {1, 1};
+    job.external.block_force = {-120.0, 1500.0};
+    job.external.eccentricity = {0.5, 7.5};
     const Lines block = PrintedOtherLoads(job);
     EXPECT_EQ(test::LinesFrom(block, "    ◇ 牽引力の計算            する", 3),
               (Lines{"    ◇ 牽引力の計算            する", "    ◇ 牽引力                       120.000  (kN/ブロック)",
@@ -74,9 +75,9 @@ TEST(OtherLoadPages, UpliftWithItsSpanCoefficients) {
     CCheckListJob job = LoadJob();
     job.caseIndex = {0, -1, -1, -1, -1, -1};
     job.externalLoads.cases[0].upliftConsidered = 1;
-    job.seawaterWeight = 10.1;
-    job.waveHeight = 1.0;
-    job.waveMode = 2;
+    job.external.sea_water_weight = 10.1;
+    job.external.wave_height = 1.0;
+    job.external.uplift_formula = 2;
     job.externalLoads.upliftCounts = {2, 3};
     job.externalLoads.upliftCoefficients = {std::vector<double>{0.5, 0.6}, std::vector<double>{1.0, 1.5, 2.0}};
     EXPECT_EQ(test::LinesFrom(PrintedOtherLoads(job), "　　◇ 揚圧力の考慮　　　　　　　　する    ", 9),
@@ -85,7 +86,7 @@ TEST(OtherLoadPages, UpliftWithItsSpanCoefficients) {
                      "　　◇ 揚圧力の計算方法               P = k・γ$Sw$Z・H  各スパンで任意指定",
                      "         スパン  1    k = 1.0", "         スパン  2    k = 1.5", "         スパン  3    k = 2.0", "@-11"}));
     // Fixed coefficients: no span line.
-    job.waveMode = 1;
+    job.external.uplift_formula = 1;
     EXPECT_EQ(test::LinesFrom(PrintedOtherLoads(job), "　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", 2),
               (Lines{"　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", "@-11"}));
 }

@@ -87,10 +87,10 @@ TEST(CheckInputCases, TractionIsHeldNegativeAndBerthingWithItsSign) {
             d.external.block_force = {80.0 * sign, 150.0 * sign};
             d.external.berthing_force = 45.0 * sign;
         });
-        EXPECT_EQ(job.mooringForce[0], -120.0);
-        EXPECT_EQ(job.mooringBlockForce[0], -80.0);
-        EXPECT_EQ(job.mooringForce[1], 45.0 * sign);
-        EXPECT_EQ(job.mooringBlockForce[1], 150.0 * sign);
+        EXPECT_EQ(job.external.traction_force, -120.0);
+        EXPECT_EQ(job.external.block_force[0], -80.0);
+        EXPECT_EQ(job.external.berthing_force, 45.0 * sign);
+        EXPECT_EQ(job.external.block_force[1], 150.0 * sign);
     }
 }
 
@@ -102,7 +102,7 @@ TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
             d.external.Span_Cnt = {3, 2};
             d.external.Uplift_K = {std::vector<double>{0.0, 0.5, 1.5, 2.5}, std::vector<double>{0.0, 0.7, 0.9}};
         });
-        EXPECT_EQ(job.waveMode, mode);
+        EXPECT_EQ(job.external.uplift_formula, mode);
         const std::vector<double> g0 = mode == 2 ? std::vector<double>{0.5, 1.5, 2.5} : std::vector<double>(3, 1.0);
         const std::vector<double> g1 = mode == 2 ? std::vector<double>{0.7, 0.9} : std::vector<double>(2, 1.0);
         EXPECT_EQ(job.externalLoads.upliftCoefficients[0], g0) << "mode " << mode;

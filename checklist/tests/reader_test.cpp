@@ -96,6 +96,7 @@ void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) 
 
 void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
     const auto& s = d.superstructure;
+    EXPECT_TRUE(job.superstructure == s);
     if (d.basic.pier_type != 0) {
         EXPECT_FALSE(job.girderDeck);
         for (int dir = 0; dir < 2; ++dir) {
@@ -110,8 +111,6 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
                 EXPECT_EQ(p.weight, ranges.W[i]) << dir << " point " << i;
             }
         }
-        EXPECT_EQ(job.apronSlope, s.slab.deck_slope);
-        EXPECT_EQ(job.pavementThickness, s.slab.pavement_thickness);
     } else {
         ASSERT_TRUE(job.girderDeck);
         const CGirderDeckData& g = *job.girderDeck;
@@ -150,8 +149,6 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
         EXPECT_EQ(g.curbUnitWeight, s.curbs.concrete_unit_weight);
         EXPECT_EQ(g.pavementUnitWeight, s.curbs.pavement_unit_weight);
     }
-    EXPECT_EQ(job.girderStudyMethod, s.frame_model);
-    EXPECT_EQ(job.connecting_slab, s.connecting_slab);
 }
 
 void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
@@ -218,18 +215,11 @@ void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
 
 void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
     const auto& e = d.external;
-    EXPECT_EQ(job.seawaterWeight, e.sea_water_weight);
-    EXPECT_EQ(job.waveHeight, e.wave_height);
-    EXPECT_EQ(job.waveMode, e.uplift_formula);
-    EXPECT_EQ(job.mooringForce[0], -std::fabs(e.traction_force));
-    EXPECT_EQ(job.mooringForce[1], e.berthing_force);
-    EXPECT_EQ(job.mooringBlockForce[0], -std::fabs(e.block_force[0]));
-    EXPECT_EQ(job.mooringBlockForce[1], e.block_force[1]);
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_EQ(job.mooringConcept[k], e.treatment[k]) << k;
-        EXPECT_EQ(job.mooringCalc[k], e.calc_method[k]) << k;
-        EXPECT_EQ(job.mooringEccentricity[k], e.eccentricity[k]) << k;
-    }
+    // As read, but the traction held as a pull.
+    harlune::External_Forces pulled = e;
+    pulled.traction_force = -std::fabs(e.traction_force);
+    pulled.block_force[0] = -std::fabs(e.block_force[0]);
+    EXPECT_TRUE(job.external == pulled);
     for (int c = 0; c < 10; ++c) {
         SCOPED_TRACE("load case " + std::to_string(c));
         const CCaseLoads& loads = job.externalLoads.cases[c];

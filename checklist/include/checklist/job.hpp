@@ -81,11 +81,14 @@ public:
     // normal-perpendicular, 1 normal-parallel), rounding; the plan, levels,
     // pile lines (Pile_Line_Cnt [0] along the face line, [1] across it;
     // pile_positions entry 0 is 0.0, r + 1 line r, the last the far edge),
-    // study-position modes, corrosion years; the connecting slab (joints 0
+    // study-position modes, corrosion years, the connecting slab's joints (0
     // fixed, 1 pin, 2 horizontal roller, 3 rigid, 4 vertical roller).
     harlune::Basic_Conditions basic;
     harlune::Pier_Geometry geometry;
-    harlune::Slab_Data connecting_slab;
+    // The superstructure: the connecting slab, the RC deck's slab (pavement,
+    // deck_slope in %), frame_model (0 shared out to the pile lines, else the
+    // whole superstructure).
+    harlune::Superstructure_Data superstructure;
     // The design factors; the list prints load factors 0-7 (self weight,
     // live load normal and seismic, seismic force, crane normal and seismic,
     // traction, uplift) and a member factor where head_checks is 1.
@@ -109,24 +112,18 @@ public:
     // numbered from 1; element 0 holds the defaults.
     std::array<std::vector<CDeckPoint>, 2> slabWeightPoints;
     std::array<int, 2> slabWeightPointCount{};
-    double apronSlope = 0.0;  // %
-    double pavementThickness = 0.0;
     std::optional<CGirderDeckData> girderDeck;  // PC deck only
-    int girderStudyMethod = 0;  // 0 shared out to the pile lines, else the whole superstructure
     // The pile conditions (pile_length_setting 0: embedment length
     // considered) and the driving conditions, as the project has them.
     harlune::Pile_Conditions pile_conditions;
     harlune::Driving_Conditions driving;
     harlune::Soil_Conditions soil;  // alpha: N -> Kh, E0 -> Kh
-    double seawaterWeight = 0.0;
-    double waveHeight = 0.0;
-    int waveMode = 0;  // only 2 keeps the uplift coefficients as read
-    // [0] traction (force and block force held as negative magnitudes), [1] berthing.
-    std::array<double, 2> mooringForce{};
-    std::array<int, 2> mooringConcept{};  // 0 normal, else abnormal
-    std::array<int, 2> mooringCalc{};     // 0 force per pile line, else per block
-    std::array<double, 2> mooringBlockForce{};
-    std::array<double, 2> mooringEccentricity{};
+    // External forces as the project has them, but the traction force and
+    // its block force (block_force[0]) held as pulls, negative whatever sign
+    // they were entered with. [0] traction, [1] berthing: treatment 0
+    // normal, else abnormal; calc_method 0 force per pile line, else per
+    // block. Only uplift_formula 2 keeps the uplift coefficients as read.
+    harlune::External_Forces external;
     CExternalLoadSet externalLoads;
     int multiPileFlag = 0;  // 1 when a pile-number setting exceeds 1 (RC deck)
     // Piles whose surfaces come closer than zero below the deck, as Brannet

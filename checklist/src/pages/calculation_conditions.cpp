@@ -45,7 +45,7 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Print(" ◎ 杭自重の考慮                   ");
     out.Put(ZeroOrOther(job.pile_conditions.self_weight_considered, "考慮しない\n", "考慮する\n"));
     out.Print("    ◇ フレームモデルの考え方      ");
-    out.Put(ZeroOrOther(job.girderStudyMethod, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
+    out.Put(ZeroOrOther(job.superstructure.frame_model, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
     if (job.geometry.loading_width_input != 0) {
         out.Print("\n");
         out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.geometry.loading_width);

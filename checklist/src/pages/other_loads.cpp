@@ -28,11 +28,11 @@ const char* WaveWords(int code) {
 void PrintUplift(const CCheckListJob& job, const CCaseLoads& loads, CheckListFile& out) {
     out.Print("　　◇ 揚圧力の考慮　　　　　　　　%-8s\n", CodeWords(kYesNo, loads.upliftConsidered));
     if (loads.upliftConsidered == 0) return;
-    out.Print("　　◇ 海水の単位体積重量 γ$Sw$Z 　　　　%.1f(kN/m$U3$Z)\n", job.seawaterWeight);
-    out.Print("　　◇ 入射波高 　　　　　H 　　　　　%.3f(m)\n\n", job.waveHeight);
+    out.Print("　　◇ 海水の単位体積重量 γ$Sw$Z 　　　　%.1f(kN/m$U3$Z)\n", job.external.sea_water_weight);
+    out.Print("　　◇ 入射波高 　　　　　H 　　　　　%.3f(m)\n\n", job.external.wave_height);
     out.Print("　　◇ 揚圧力の計算方法               ");
-    out.Put(WaveWords(job.waveMode));
-    if (job.waveMode == 0 || job.waveMode == 1) return;
+    out.Put(WaveWords(job.external.uplift_formula));
+    if (job.external.uplift_formula == 0 || job.external.uplift_formula == 1) return;
     // The coefficients of the calculation direction's spans.
     const int group = job.basic.calc_direction == 0 ? 1 : 0;
     const std::vector<double>& k = job.externalLoads.upliftCoefficients[group];
@@ -76,19 +76,19 @@ void PrintLoads(const CCaseLoads& loads, bool crane, CheckListFile& out) {
 void PrintMooring(const CCheckListJob& job, int m, CheckListFile& out) {
     const bool traction = m == 0;
     out.Print(traction ? "    ◇ 牽引力の計算            %s\n" : "    ◇ 接岸力の計算            %s\n",
-              CodeWords(kYesNo, job.mooringCalc[m]));
-    if (job.mooringCalc[m] == 0) {
-        const double force = traction ? std::fabs(job.mooringForce[m]) : job.mooringForce[m];
+              CodeWords(kYesNo, job.external.calc_method[m]));
+    if (job.external.calc_method[m] == 0) {
+        const double force = traction ? std::fabs(job.external.traction_force) : job.external.berthing_force;
         out.Print(traction ? "　　◇ 牽引力　　　　　　　　　　%10.3f　(kN/列)\n" : "　　◇ 接岸力　　　　　　　　　　%10.3f　(kN/列)\n",
                   force);
     } else {
         out.Print(traction ? "    ◇ 牽引力                    %10.3f  (kN/ブロック)\n"
                            : "    ◇ 接岸力                    %10.3f  (kN/ブロック)\n",
-                  std::fabs(job.mooringBlockForce[m]));
-        out.Print("    ◇ 偏心量                      %8.3f  (m)\n", job.mooringEccentricity[m]);
+                  std::fabs(job.external.block_force[m]));
+        out.Print("    ◇ 偏心量                      %8.3f  (m)\n", job.external.eccentricity[m]);
     }
     out.Print(traction ? "    ◇ 牽引時の考え方              " : "    ◇ 接岸時の考え方              ");
-    out.Put(job.mooringConcept[m] == 0 ? "常時\n" : "異常時\n");
+    out.Put(job.external.treatment[m] == 0 ? "常時\n" : "異常時\n");
 }
 
 }  // namespace

@@ -26,19 +26,19 @@ void PrintConnectingSlab(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(4, Marker::Full);
     if (job.basic.pier_type == 0) out.Print("《ブロック》\n\n");
     out.Print(" ◎ 連接版諸元 　　　　　　　　　　\n");
-    out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.connecting_slab.thickness);
-    out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.connecting_slab.self_weight);
-    out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.connecting_slab.pavement_thickness);
-    out.Print("　　◇ 舗装自重　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.connecting_slab.pavement_self_weight);
-    out.Print("　　◇ 連接版勾配　　　　　　　　　%7.0f　(%%)\n", job.connecting_slab.slope);
+    out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.superstructure.connecting_slab.thickness);
+    out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.superstructure.connecting_slab.self_weight);
+    out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.superstructure.connecting_slab.pavement_thickness);
+    out.Print("　　◇ 舗装自重　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.superstructure.connecting_slab.pavement_self_weight);
+    out.Print("　　◇ 連接版勾配　　　　　　　　　%7.0f　(%%)\n", job.superstructure.connecting_slab.slope);
 }
 
 void PrintRcBlock(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(2, Marker::Full);
     out.Print("《ブロック》\n\n");
     out.Print(" ◎ ブロック諸元\n\n");
-    out.Print("　　◇ 舗装厚　　　　　　　　　　　%7.3f　(m)\n", job.pavementThickness);
-    out.Print("　　◇ 上部工勾配　　　　　　　　　%7.0f　(%%)\n", job.apronSlope);
+    out.Print("　　◇ 舗装厚　　　　　　　　　　　%7.3f　(m)\n", job.superstructure.slab.pavement_thickness);
+    out.Print("　　◇ 上部工勾配　　　　　　　　　%7.0f　(%%)\n", job.superstructure.slab.deck_slope);
     out.Print("　　◇ RC床版自重                  \n");
     out.Print("          (m)            (kN/m$U2$Z)\n");
     const int d = job.basic.calc_direction == 0 ? 0 : 1;
