@@ -105,9 +105,9 @@ void CBuildJob::FillRcDeck(exchange::RcDeck& rc) const {
 void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
     const CHollowGirderDeck& g = *Deck;
     pc.BeamPosition = geometry.beam_direction;
-    std::copy(std::begin(g.BeamDims), std::end(g.BeamDims), pc.BeamDims.begin());
+    std::copy_n(g.beams.dims.begin(), pc.BeamDims.size(), pc.BeamDims.begin());
     pc.Beams = g.Beams;
-    for (int i = 0; i < g.GirderCount; ++i) {
+    for (int i = 0; i < g.girder_count; ++i) {
         auto at = [&](int a) { return g.GirderArrays[a][static_cast<std::size_t>(i)]; };
         exchange::GirderSpan& s = pc.Spans.emplace_back();
         s.SL = at(5);
@@ -116,14 +116,14 @@ void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
         s.Q1 = at(12);
         s.Q2 = at(13);
     }
-    pc.BeamUnitWeight = g.BeamUnitWeight;
-    pc.GirderType = g.GirderType;
+    pc.BeamUnitWeight = g.beams.unit_weight;
+    pc.GirderType = g.girder_type;
     for (std::size_t i = 0; i < 10; ++i) pc.GirderDims[i] = g.GirderDims[i] * 1000.0;
-    pc.GirdersPerUnit = g.GirdersPerUnit;
-    pc.GirderUnitWeight = g.GirderUnitWeight;
+    pc.GirdersPerUnit = g.girders_per_span;
+    pc.GirderUnitWeight = g.girder_unit_weight;
     pc.GirderModulus = g.GirderModulus;
-    pc.ExtraThickness = g.ExtraThickness;
-    pc.GirderLengthMethod = g.GirderLengthMethod;
+    pc.ExtraThickness = g.joint_extra_thickness;
+    pc.GirderLengthMethod = g.girder_length_basis;
     pc.ModularRatio = g.ModularRatio;
     pc.GirderWeight = g.GirderWeight;
     for (std::size_t w = 0; w < 2; ++w)
@@ -147,15 +147,15 @@ void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
     pc.InfillArea = g.InfillArea;
     pc.InfillMoment = g.InfillMoment;
     pc.InfillCentroid = g.InfillCentroid;
-    pc.InfillUnitWeight = g.InfillUnitWeight;
+    pc.InfillUnitWeight = g.girder_concrete_unit_weight;
     pc.InfillModulus = g.InfillModulus;
     for (std::size_t w = 0; w < 2; ++w) {
-        pc.CurbWidth[w] = g.CurbWidth[w];
-        pc.CurbPattern[w] = g.CurbPattern[w];
+        pc.CurbWidth[w] = g.curbs.sides[w].width;
+        pc.CurbPattern[w] = g.curbs.sides[w].pattern;
     }
-    pc.PavementThickness = g.PavementThickness;
-    pc.CurbUnitWeight = g.CurbUnitWeight;
-    pc.PavementUnitWeight = g.PavementUnitWeight;
+    pc.PavementThickness = g.curbs.pavement_thickness;
+    pc.CurbUnitWeight = g.curbs.concrete_unit_weight;
+    pc.PavementUnitWeight = g.curbs.pavement_unit_weight;
     for (int k = 0; k < DeckSectionCount; ++k)
         pc.Sections.push_back(DeckSectionRecord(*Sections.at(static_cast<std::size_t>(k))));
 }
@@ -266,16 +266,16 @@ void CBuildJob::FillBeamDeckWeights(exchange::BeamDeckWeights& w) const {
     w.PavementLoad = g.PavementLoad;
     w.BeamHeight = g.BeamHeights.empty() ? 0.0 : g.BeamHeights[0];
     w.DeckStudyIndex = g.DeckStudyIndex;
-    w.GirderCount = g.GirderCount;
+    w.GirderCount = g.girder_count;
     auto span = [&](int i) {
-        if (i < 0 || i >= g.GirderCount) return;
+        if (i < 0 || i >= g.girder_count) return;
         const std::size_t s = static_cast<std::size_t>(i);
         const auto& A = g.GirderArrays;
         w.StudySpans.push_back({A[4][s], A[5][s], A[6][s], A[9][s], A[10][s], A[12][s], A[13][s],
                                 g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s]});
     };
     span(g.DeckStudySpan);
-    if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.GirderCount) span(g.DeckStudySpan - 1);
+    if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.girder_count) span(g.DeckStudySpan - 1);
     for (const CModelMember* m : DeckWeightRecords)
         w.DeckWeightRecords.push_back(
             {m->CaseLoads[2][0], m->CaseLoads[3][0], m->WeighedLength, m->Weight1, 0.0, 0.0, m->SectionNo});
@@ -304,7 +304,7 @@ void CBuildJob::FillGirderDeckWeights(exchange::GirderDeckWeights& w) const {
     w.PavementLoad = g.PavementLoad;
     w.DeckStudyIndex = g.DeckStudyIndex;
     w.EffectiveGirderCount = g.EffectiveGirderCount;
-    for (int i = 0; i < g.GirderCount; ++i) {
+    for (int i = 0; i < g.girder_count; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
         exchange::GirderSpan& span = w.Spans.emplace_back();
         span.GirderLoad = g.SpanGirderLoad[s];

@@ -156,14 +156,10 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     job.Deck = std::make_unique<CHollowGirderDeck>();
     CHollowGirderDeck& g = *job.Deck;
     g.RoundingMode = job.basic.rounding_method;
-    for (int k = 0; k < 7; ++k) g.BeamDims[k] = s.beams.dims[k];
-    g.BeamCount = s.beams.beam_count;
-    g.BeamOption1 = s.beams.section_method;
-    g.BeamOption2 = s.beams.girder_joint;
-    g.Beams.assign(g.BeamCount, {0.0, 0.0});
-    for (int i = 0; i < g.BeamCount; ++i) g.Beams[i] = s.beams.lines[i + 1];
-    g.BeamUnitWeight = s.beams.unit_weight;
-    g.GirderType = s.girder_type;
+    g.beams = s.beams;
+    g.Beams.assign(g.beams.beam_count, {0.0, 0.0});
+    for (int i = 0; i < g.beams.beam_count; ++i) g.Beams[i] = s.beams.lines[i + 1];
+    g.girder_type = s.girder_type;
     for (int k = 0; k < 10; ++k) g.GirderDims[k] = v.girder_dims[k];
     g.GirderDimSum = g.GirderDims[4] + g.GirderDims[5] + g.GirderDims[6];
     g.GirderDimRest = g.GirderDimSum > 0.0 ? g.GirderDims[3] - g.GirderDims[9] - g.GirderDims[1] - g.GirderDims[2] -
@@ -180,29 +176,23 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
         to[4] = from[4] * 1.0e-8;
         for (int k = 5; k <= 7; ++k) to[k] = from[k] * 1.0e-6;
     }
-    g.GirderUnitWeight = s.girder_unit_weight;
-    g.ExtraThickness = s.joint_extra_thickness;
-    g.GirderLengthMethod = s.girder_length_basis;
+    g.girder_unit_weight = s.girder_unit_weight;
+    g.joint_extra_thickness = s.joint_extra_thickness;
+    g.girder_length_basis = s.girder_length_basis;
     g.GirderModulus = s.girder_modulus * 1.0e6;
-    g.GirdersPerUnit = s.girders_per_span;
-    g.GirderCount = s.girder_count;
-    for (auto& a : g.GirderArrays) a.assign(g.GirderCount, 0.0);
-    for (int i = 0; i < g.GirderCount; ++i) {
+    g.girders_per_span = s.girders_per_span;
+    g.girder_count = s.girder_count;
+    for (auto& a : g.GirderArrays) a.assign(g.girder_count, 0.0);
+    for (int i = 0; i < g.girder_count; ++i) {
         const auto& r = s.girders[i + 1];
         const double values[7] = {r.GL, r.SL, r.KS, r.L1, r.L2, r.P1, r.P2};
         for (int a = 4; a <= 10; ++a) g.GirderArrays[a][i] = values[a - 4];
         g.GirderArrays[12][i] = r.Q1;
         g.GirderArrays[13][i] = r.Q2;
     }
-    g.InfillUnitWeight = s.girder_concrete_unit_weight;
+    g.girder_concrete_unit_weight = s.girder_concrete_unit_weight;
     g.InfillModulus = s.girder_concrete_modulus * 1.0e6;
-    for (int side = 0; side < 2; ++side) {
-        g.CurbWidth[side] = s.curbs.sides[side].width;
-        g.CurbPattern[side] = s.curbs.sides[side].pattern;
-    }
-    g.PavementThickness = s.curbs.pavement_thickness;
-    g.CurbUnitWeight = s.curbs.concrete_unit_weight;
-    g.PavementUnitWeight = s.curbs.pavement_unit_weight;
+    g.curbs = s.curbs;
     // A PC deck has no RC slab.
     job.superstructure.slab = harlune::Slab_Load_Ranges{};
 }

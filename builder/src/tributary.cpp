@@ -90,8 +90,8 @@ int CBuildJob::SetTributaryWidths() {
             if (basic.pier_type != 0) {
                 head->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + head->X * superstructure.slab.deck_slope * 0.01;
             } else {
-                const double* b = Deck->BeamDims;
-                head->Z = geometry.deck_top - Deck->PavementThickness - ((b[5] - b[0]) * 0.5 + b[6]);
+                const double* b = Deck->beams.dims.data();
+                head->Z = geometry.deck_top - Deck->curbs.pavement_thickness - ((b[5] - b[0]) * 0.5 + b[6]);
             }
             p.HeadNode = head;
             if (pile_conditions.pile_length_setting == 1) {

@@ -70,14 +70,14 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     EXPECT_EQ(job.geometry.Pile_Line_Cnt[0], 3);
     EXPECT_EQ(job.geometry.Pile_Line_Cnt[1], 2);
     ASSERT_NE(job.Deck, nullptr);
-    EXPECT_EQ(job.Deck->BeamCount, 2);
-    EXPECT_EQ(job.Deck->GirdersPerUnit, 12);
-    EXPECT_EQ(job.Deck->GirderCount, 1);
+    EXPECT_EQ(job.Deck->beams.beam_count, 2);
+    EXPECT_EQ(job.Deck->girders_per_span, 12);
+    EXPECT_EQ(job.Deck->girder_count, 1);
     EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[4][0], 11.9);  // GL first, then SL
     EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[5][0], 12.0);
-    EXPECT_DOUBLE_EQ(job.Deck->CurbWidth[0], 0.6);
-    EXPECT_EQ(job.Deck->CurbPattern[0], 1);
-    EXPECT_DOUBLE_EQ(job.Deck->PavementThickness, 0.08);
+    EXPECT_DOUBLE_EQ(job.Deck->curbs.sides[0].width, 0.6);
+    EXPECT_EQ(job.Deck->curbs.sides[0].pattern, 1);
+    EXPECT_DOUBLE_EQ(job.Deck->curbs.pavement_thickness, 0.08);
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
     EXPECT_EQ(job.driving.driving_method, 1);
     EXPECT_EQ(job.CaseNames[4], "牽引時");

@@ -97,48 +97,12 @@ void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
     }
 }
 
-// PC deck: receiving beams, the hollow girders and their segments, curbs.
-void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
-    const auto& s = d.superstructure;
+// PC deck: the girder's section (the beams, girders and curbs are the
+// superstructure's).
+void CopyGirderDeck(const harlune::Analysis_Values& v, CCheckListJob& job) {
     CGirderDeckData& g = job.girderDeck.emplace();
-    for (std::size_t k = 0; k < g.beamDims.size(); ++k) g.beamDims[k] = s.beams.dims[k];
-    g.beamRowCount = s.beams.beam_count;
-    g.beamSectionMethod = s.beams.section_method;
-    g.girderJoint = s.beams.girder_joint;
-    g.beamHeights.assign(g.beamRowCount, 0.0);
-    for (int i = 0; i < g.beamRowCount; ++i) g.beamHeights[i] = s.beams.lines[i + 1][0];
-    g.beamUnitWeight = s.beams.unit_weight;
-    g.girderType = s.girder_type;
     for (int e = 0; e < 2; ++e)
         for (std::size_t k = 0; k < g.sectionProps.size(); ++k) g.sectionProps[k][e] = v.girder_section[e][k];
-    g.girderUnitWeight = s.girder_unit_weight;
-    g.jointExtraThickness = s.joint_extra_thickness;
-    g.girderLengthMethod = s.girder_length_basis;
-    g.girderYoung = s.girder_modulus;
-    g.girderCount = s.girders_per_span;
-    g.segmentCount = s.girder_count;
-    for (auto* a : {&g.GL, &g.SL, &g.KS, &g.L1, &g.L2, &g.P1, &g.P2, &g.Q1, &g.Q2}) a->assign(g.segmentCount, 0.0);
-    for (int i = 0; i < g.segmentCount; ++i) {
-        const auto& r = s.girders[i + 1];
-        g.GL[i] = r.GL;
-        g.SL[i] = r.SL;
-        g.KS[i] = r.KS;
-        g.L1[i] = r.L1;
-        g.L2[i] = r.L2;
-        g.P1[i] = r.P1;
-        g.P2[i] = r.P2;
-        g.Q1[i] = r.Q1;
-        g.Q2[i] = r.Q2;
-    }
-    g.fillUnitWeight = s.girder_concrete_unit_weight;
-    g.fillYoung = s.girder_concrete_modulus;
-    for (int side = 0; side < 2; ++side) {
-        g.curbWidth[side] = s.curbs.sides[side].width;
-        g.curbShape[side] = s.curbs.sides[side].pattern;
-    }
-    g.pavementThickness = s.curbs.pavement_thickness;
-    g.curbUnitWeight = s.curbs.concrete_unit_weight;
-    g.pavementUnitWeight = s.curbs.pavement_unit_weight;
 }
 
 // Pile conditions, then per pile its dimensions, driving values and soil layers.
@@ -256,7 +220,7 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
-        CopyGirderDeck(d, v, job);
+        CopyGirderDeck(v, job);
     CopyPiles(d, job);
     CopyOtherLoads(d, job);
 }

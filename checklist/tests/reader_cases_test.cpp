@@ -170,8 +170,8 @@ TEST(CheckInputCases, LargestTablesAndALongTitleAreKeptWhole) {
         EXPECT_EQ(job.Pile(r, 0).zones->size(), 1u);
     }
     ASSERT_TRUE(job.girderDeck);
-    ASSERT_EQ(job.girderDeck->beamRowCount, 40);
-    EXPECT_EQ(job.girderDeck->beamHeights.back(), 1.4);
+    ASSERT_EQ(job.superstructure.beams.beam_count, 40);
+    EXPECT_EQ(job.superstructure.beams.lines.back()[0], 1.4);
 
     CCheckListJob printed = job;
     const fs::path folder = test::TempFolder("largest_printed");

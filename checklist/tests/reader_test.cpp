@@ -112,42 +112,8 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
             }
         }
     } else {
+        // The beams, girders and curbs are the superstructure's, compared whole above.
         ASSERT_TRUE(job.girderDeck);
-        const CGirderDeckData& g = *job.girderDeck;
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(g.beamDims[k], s.beams.dims[k]) << k;
-        ASSERT_EQ(g.beamRowCount, s.beams.beam_count);
-        for (int i = 0; i < g.beamRowCount; ++i) EXPECT_EQ(g.beamHeights[i], s.beams.lines[i + 1][0]) << i;
-        EXPECT_EQ(g.beamSectionMethod, s.beams.section_method);
-        EXPECT_EQ(g.girderJoint, s.beams.girder_joint);
-        EXPECT_EQ(g.beamUnitWeight, s.beams.unit_weight);
-        EXPECT_EQ(g.girderType, s.girder_type);
-        EXPECT_EQ(g.girderUnitWeight, s.girder_unit_weight);
-        EXPECT_EQ(g.jointExtraThickness, s.joint_extra_thickness);
-        EXPECT_EQ(g.girderLengthMethod, s.girder_length_basis);
-        EXPECT_EQ(g.girderYoung, s.girder_modulus);
-        EXPECT_EQ(g.girderCount, s.girders_per_span);
-        ASSERT_EQ(g.segmentCount, s.girder_count);
-        for (int k = 0; k < g.segmentCount; ++k) {
-            const auto& girder = s.girders[k + 1];
-            EXPECT_EQ(g.GL[k], girder.GL) << k;
-            EXPECT_EQ(g.SL[k], girder.SL) << k;
-            EXPECT_EQ(g.KS[k], girder.KS) << k;
-            EXPECT_EQ(g.L1[k], girder.L1) << k;
-            EXPECT_EQ(g.L2[k], girder.L2) << k;
-            EXPECT_EQ(g.P1[k], girder.P1) << k;
-            EXPECT_EQ(g.P2[k], girder.P2) << k;
-            EXPECT_EQ(g.Q1[k], girder.Q1) << k;
-            EXPECT_EQ(g.Q2[k], girder.Q2) << k;
-        }
-        EXPECT_EQ(g.fillUnitWeight, s.girder_concrete_unit_weight);
-        EXPECT_EQ(g.fillYoung, s.girder_concrete_modulus);
-        for (int side = 0; side < 2; ++side) {
-            EXPECT_EQ(g.curbWidth[side], s.curbs.sides[side].width) << side;
-            EXPECT_EQ(g.curbShape[side], s.curbs.sides[side].pattern) << side;
-        }
-        EXPECT_EQ(g.pavementThickness, s.curbs.pavement_thickness);
-        EXPECT_EQ(g.curbUnitWeight, s.curbs.concrete_unit_weight);
-        EXPECT_EQ(g.pavementUnitWeight, s.curbs.pavement_unit_weight);
     }
 }
 

@@ -70,31 +70,11 @@ struct CDeckPoint {
     double weight = 0.0;
 };
 
-// The PC deck: receiving beams, hollow girders, girder segments, curbs.
+// The PC deck's girder section as the analysis copy carries it; the beams,
+// girders and curbs are the project's (the job's superstructure).
 struct CGirderDeckData {
-    std::array<double, 7> beamDims{};  // a to e (lengths), f and g (section)
-    int beamRowCount = 0;              // h values: pile lines under the beam
-    int beamSectionMethod = 0;         // 0 joint + head lengths, 1 joint + general, else joint only
-    int girderJoint = 0;               // 0 rigid, else pin
-    std::vector<double> beamHeights;   // h of each pile line
-    double beamUnitWeight = 0.0;       // kN/m3
-    int girderType = 0;                // entry of the catalogue PC_HORO selects
     // A, yu, yl, ep, I, wu, wl, wp: [k][0] gross section, [k][1] transformed for the PC steel
     std::array<std::array<double, 2>, 8> sectionProps{};
-    double girderUnitWeight = 0.0;     // kN/m3
-    double jointExtraThickness = 0.0;
-    int girderLengthMethod = 0;        // girder loads: 0 from KS, else from GL
-    double girderYoung = 0.0;          // kN/mm2
-    int girderCount = 0;
-    int segmentCount = 0;
-    // One value per segment each.
-    std::vector<double> GL, SL, KS, L1, L2, P1, P2, Q1, Q2;
-    double fillUnitWeight = 0.0;       // concrete between the girders, kN/m3
-    double fillYoung = 0.0;            // kN/mm2
-    std::array<double, 2> curbWidth{};  // [0] sea side, [1] land side
-    std::array<int, 2> curbShape{};     // 0 pattern A, else pattern B
-    double pavementThickness = 0.0;
-    double curbUnitWeight = 0.0, pavementUnitWeight = 0.0;  // kN/m3
 };
 
 // The loads of one case.
