@@ -52,7 +52,7 @@ int CBuildJob::CheckSoilLayers(int /*direction*/) {
                     code = 4;
             }
         }
-        if (code == 0 && std::fabs(p.Dimension->BatterAngle) > kMaxBatterAngle) code = 2;
+        if (code == 0 && std::fabs(p.Dimension->batter_angle) > kMaxBatterAngle) code = 2;
         if (code != 0) {
             Checks.SoilCode = code;
             return PileId(p);
@@ -66,7 +66,7 @@ int CBuildJob::CheckPileSection(int /*direction*/) {
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
         for (const CModelMember* m : p.PileMembers) {
-            if (p.Dimension->Diameter == 0.0) {
+            if (p.Dimension->diameter == 0.0) {
                 Checks.SectionCode = 1;
                 return PileId(p);
             }

@@ -207,20 +207,20 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             exchange::StudyPile& out = f.Piles.emplace_back();
             out.SectionCount = p.SectionCount;
             exchange::PileDimension& od = out.Dimension;
-            od.Diameter = dim.Diameter * 1000.0;
-            od.TotalLength = dim.TotalLength;
+            od.Diameter = dim.diameter * 1000.0;
+            od.TotalLength = dim.length;
             od.ProjectingLength = dim.ProjectingLength;
-            od.Embedment = dim.Embedment;
-            od.BatterAngle = dim.BatterAngle;
+            od.Embedment = dim.embedment;
+            od.BatterAngle = dim.batter_angle;
             od.HeadPosition = d == 0 ? p.HeadNode->X : p.HeadNode->Y;
             od.VirtualGroundLevel = members[static_cast<std::size_t>(t)]->NodeJ->Z;
             od.DeckEmbedLength = p.DeckEmbedLength;
-            od.SectionChangeLevel = dim.SectionChangeLevel;
+            od.SectionChangeLevel = dim.section_change_length;
             for (std::size_t s = 0; s < 2; ++s) {
-                od.Thickness[s] = (s ? dim.ThicknessBelow : dim.ThicknessAbove) * 1000.0;
+                od.Thickness[s] = (s ? dim.thickness[1] : dim.thickness[0]) * 1000.0;
                 od.Area[s] = Round(dim.Area[s] * 1.0e4, 1);
                 od.Inertia[s] = Round(dim.Inertia[s] * 1.0e8, 1);
-                od.Kind[s] = s ? dim.KindBelow : dim.KindAbove;
+                od.Kind[s] = s ? dim.kinds[1] : dim.kinds[0];
             }
             for (int m = t; m >= 0; --m) {
                 const CModelMember& mm = *members[static_cast<std::size_t>(m)];

@@ -32,7 +32,7 @@ int CBuildJob::DistributeEccentricLoad() {
     for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1; ++i) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
-        if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
+        if (a.HeadNode == b.HeadNode && (a.Dimension->batter_angle != 0.0 || b.Dimension->batter_angle != 0.0)) {
             WriteBlockEccentricity();
             return 0;
         }
@@ -66,7 +66,7 @@ exchange::Eccentricity FileHead(const CBuildJob& job, int kind, const Sums& s, d
 
 exchange::AxialPile Axial(const CBuildPile& p) {
     return {p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf, p.AxialLprime, p.AxialLeq,
-            std::fabs(p.Dimension->BatterAngle)};
+            std::fabs(p.Dimension->batter_angle)};
 }
 
 }  // namespace
@@ -113,12 +113,12 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
         const CModelMember& m = *p.PileMembers[k];
         if (m.LayerIndex == 0) continue;
         double ac = p.ZoneAmount(m.ZoneIndex);
-        double outer = d.Diameter - 2.0 * ac;
-        double inner = d.Diameter - 2.0 * p.MemberThickness(m);
+        double outer = d.diameter - 2.0 * ac;
+        double inner = d.diameter - 2.0 * p.MemberThickness(m);
         p.AxialArea = kPi / 4.0 * (outer * outer - inner * inner);
         break;
     }
-    p.AxialLf = d.TotalLength + p.DeckEmbedLength;
+    p.AxialLf = d.length + p.DeckEmbedLength;
     p.AxialLprime = p.AxialLf;
     const CSoilLayerData& tipLayer = p.Layers[p.PileMembers.front()->LayerIndex];
     if (tipLayer.Bearing == 1) {
@@ -138,7 +138,7 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
 }
 
 void CBuildJob::ComputePairStiffness(CBuildPile& p, double areaQ, double modulusQ, double leqQ, double thetaQ) {
-    double thetaP = std::fabs(p.Dimension->BatterAngle) * kPi / 180.0;
+    double thetaP = std::fabs(p.Dimension->batter_angle) * kPi / 180.0;
     double sinSum = std::sin(thetaP + thetaQ);
     double cq = std::cos(thetaQ), cp = std::cos(thetaP);
     p.HorizontalStiffness = sinSum * sinSum / (cq * cq * p.AxialLeq / (p.AxialArea * p.PileModulus) +
@@ -150,7 +150,7 @@ bool CBuildJob::WriteBlockEccentricity() {
     for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1;) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
-        if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
+        if (a.HeadNode == b.HeadNode && (a.Dimension->batter_angle != 0.0 || b.Dimension->batter_angle != 0.0)) {
             pairs.push_back(i);
             i += 2;
         } else {
@@ -165,7 +165,7 @@ bool CBuildJob::WriteBlockEccentricity() {
             ComputeAxialLength(P);
             ComputeAxialLength(Q);
             ComputePairStiffness(P, Q.AxialArea, Q.PileModulus, Q.AxialLeq,
-                                 std::fabs(Q.Dimension->BatterAngle) * kPi / 180.0);
+                                 std::fabs(Q.Dimension->batter_angle) * kPi / 180.0);
             if (!std::isfinite(P.HorizontalStiffness)) {
                 ReportPileFailure(P, 2, "斜杭の組が水平方向の剛性を持ちません。斜杭の傾斜角を見直してください");
                 return false;

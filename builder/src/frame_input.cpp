@@ -122,7 +122,7 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
         for (int b2 = 0; b2 < along; ++b2) {
             const CBuildPile& p = d == 0 ? Pile(a, b2) : Pile(b2, a);
             const CPileDimension& dim = *p.Dimension;
-            const double* edge = d == 0 ? dim.EdgeDistancePerp : dim.EdgeDistancePar;
+            const double* edge = d == 0 ? dim.edge_perpendicular : dim.edge_parallel;
             exchange::FramePileRow& r = f.Piles.emplace_back();
             r.DrivingMethod = driving.driving_method;
             r.InnerConstruction = driving.construction_method;
@@ -130,16 +130,16 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
             r.TipValue1 = p.TipValue1;
             r.TipValue2 = p.TipValue2;
             r.TipValue3 = p.TipValue3;
-            r.JointReduction = dim.JointReduction;
-            r.Embedment = dim.Embedment;
-            r.PunchThickness = dim.PunchThickness;
-            r.PullThickness = dim.PullThickness;
-            r.PushReinforcement = dim.PushReinforcement;
-            r.PullReinforcement = dim.PullReinforcement;
+            r.JointReduction = dim.joint_reduction;
+            r.Embedment = dim.embedment;
+            r.PunchThickness = dim.push_effective_thickness;
+            r.PullThickness = dim.pull_effective_thickness;
+            r.PushReinforcement = dim.push_reinforcement;
+            r.PullReinforcement = dim.pull_reinforcement;
             r.EdgeDistance = {edge[0], edge[1]};
             r.FromGrid = p.FromGrid;
             r.PilesConsidered = p.PilesConsidered;
-            r.ProjectingInput = dim.ProjectingInput;
+            r.ProjectingInput = dim.projecting_length;
             r.Members = MemberNumbers(p.PileMembers);
         }
     for (const auto& group : DeckMemberGroups) {

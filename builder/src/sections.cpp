@@ -38,9 +38,9 @@ int CBuildJob::BuildMemberSections() {
     auto pileSection = [&](const CBuildPile& p, int s, double corrosion) {
         const CPileDimension& dim = *p.Dimension;
         auto sec = std::make_unique<CMemberSection>();
-        sec->Kind = dim.CatalogueFlag;
-        sec->Dim1 = dim.Diameter;
-        sec->Dim2 = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
+        sec->Kind = dim.catalogue_flag;
+        sec->Dim1 = dim.diameter;
+        sec->Dim2 = s != 0 ? dim.thickness[1] : dim.thickness[0];
         sec->GivenArea = dim.Area[s];
         sec->GivenInertia1 = dim.Inertia[s];
         sec->Carried[0] = dim.Modulus[s];
@@ -51,7 +51,7 @@ int CBuildJob::BuildMemberSections() {
         sec->GivenInertia2 = dim.Inertia[s];
         sec->GivenTorsion = 0.0;
         sec->Corrosion = corrosion;
-        sec->SteelGrade = s != 0 ? dim.KindBelow : dim.KindAbove;
+        sec->SteelGrade = s != 0 ? dim.kinds[1] : dim.kinds[0];
         sec->PilesFactor = p.PilesConsidered * superstructure.position_pile_change;
         return sec;
     };
@@ -93,15 +93,15 @@ int CBuildJob::BuildMemberSections() {
         for (CModelMember* m : p.PileMembers) {
             addMember(m);
             int s = m->PileSectionIndex != 0 ? 1 : 0;
-            double t = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
+            double t = s != 0 ? dim.thickness[1] : dim.thickness[0];
             double corrosion = p.ZoneAmount(m->ZoneIndex);
-            int grade = s != 0 ? dim.KindBelow : dim.KindAbove;
+            int grade = s != 0 ? dim.kinds[1] : dim.kinds[0];
             int factor = p.PilesConsidered * superstructure.position_pile_change;
             int found = -1;
             for (std::size_t k = 0; k < Sections.size(); ++k) {
                 const CMemberSection& x = *Sections[k];
-                if (x.Dim1 == dim.Diameter && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
-                    x.Kind == dim.CatalogueFlag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
+                if (x.Dim1 == dim.diameter && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
+                    x.Kind == dim.catalogue_flag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
                     found = static_cast<int>(k);
                     break;
                 }

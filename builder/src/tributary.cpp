@@ -95,7 +95,7 @@ int CBuildJob::SetTributaryWidths() {
             }
             p.HeadNode = head;
             if (pile_conditions.pile_length_setting == 1) {
-                double theta = p.Dimension->BatterAngle * pi / 180.0;
+                double theta = p.Dimension->batter_angle * pi / 180.0;
                 p.DeckEmbedLength = Round(
                     std::fabs((head->Z - geometry.deck_bottom - head->X * superstructure.slab.deck_slope * 0.01) / std::cos(theta)), 3);
             }

@@ -117,28 +117,11 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             const harlune::Pile_Record& from = d.piles[r + 1][c + 1];
             CCheckPile& pile = job.piles[job.PileIndex(r, c)];
 
-            const auto& p = from.dims;
-            CPileDimension& dim = pile.dimension;
-            dim.kindUpper = p.kinds[0];
-            dim.kindLower = p.kinds[1];
-            dim.totalLength = p.length;
-            dim.embedment = p.embedment;
-            dim.protrusion = p.projecting_length;
-            dim.batterAngle = p.batter_angle;
-            dim.diameter = p.diameter;
+            harlune::Pile_Dimension& dim = pile.dimension;
+            dim = from.dims;
             // 0: the pile takes the modulus of all piles.
-            dim.youngsModulus = p.youngs_modulus == 0.0 ? d.factors.pile_modulus : p.youngs_modulus;
-            dim.thicknessUpper = p.thickness[0];
-            dim.thicknessLower = p.thickness[1];
-            dim.punchingThickness = p.push_effective_thickness;
-            dim.pullThickness = p.pull_effective_thickness;
-            dim.sectionChangeLevel = p.section_change_length;
-            dim.jointReduction = p.joint_reduction;
-            dim.pushRebarRatio = p.push_reinforcement;
-            dim.pullRebarRatio = p.pull_reinforcement;
-            dim.edgeDistanceParallel = p.edge_parallel;
-            dim.edgeDistancePerp = p.edge_perpendicular;
-            dim.catalogFlag = p.catalogue_flag >= 1 ? 2 : p.catalogue_flag;
+            if (dim.youngs_modulus == 0.0) dim.youngs_modulus = d.factors.pile_modulus;
+            if (dim.catalogue_flag >= 1) dim.catalogue_flag = 2;
 
             pile.drivingValues =
                 harlune::Used_Support_Values(from.support, job.driving.driving_method, job.driving.construction_method);

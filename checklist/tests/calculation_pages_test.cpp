@@ -126,12 +126,12 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
 TEST(CalculationPages, PileHeadTableInBlocksOfFive) {
     CCheckListJob job = test::PiledJob(1, 6);
     job.pile_conditions.head_cut = 1;
-    CPileDimension& d = job.piles[5].dimension;
+    harlune::Pile_Dimension& d = job.piles[5].dimension;
     d.embedment = 1.0;
-    d.punchingThickness = 0.7;
-    d.pushRebarRatio = 0.006;
-    d.edgeDistanceParallel = {2.5, 2.0};
-    d.edgeDistancePerp = {2.5, 1.75};
+    d.push_effective_thickness = 0.7;
+    d.push_reinforcement = 0.006;
+    d.edge_parallel = {2.5, 2.0};
+    d.edge_perpendicular = {2.5, 1.75};
     const Lines lines = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(lines, "《杭頭部の検討2》", 8),
               (Lines{"《杭頭部の検討2》", "", " ◎ 杭頭部水平カット　　　　　　　 する", "", " ◎ 杭頭部諸元", "", "@-6",

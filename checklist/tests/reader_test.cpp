@@ -127,27 +127,10 @@ void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
             SCOPED_TRACE("pile " + std::to_string(r + 1) + "," + std::to_string(c + 1));
             const auto& p = d.pile(r + 1, c + 1);
             const CCheckPile& pile = job.Pile(r, c);
-            const CPileDimension& dim = pile.dimension;
-            EXPECT_EQ(dim.kindUpper, p.dims.kinds[0]);
-            EXPECT_EQ(dim.kindLower, p.dims.kinds[1]);
-            EXPECT_EQ(dim.totalLength, p.dims.length);
-            EXPECT_EQ(dim.embedment, p.dims.embedment);
-            EXPECT_EQ(dim.protrusion, p.dims.projecting_length);
-            EXPECT_EQ(dim.batterAngle, p.dims.batter_angle);
-            EXPECT_EQ(dim.diameter, p.dims.diameter);
-            EXPECT_EQ(dim.thicknessUpper, p.dims.thickness[0]);
-            EXPECT_EQ(dim.thicknessLower, p.dims.thickness[1]);
-            EXPECT_EQ(dim.punchingThickness, p.dims.push_effective_thickness);
-            EXPECT_EQ(dim.pullThickness, p.dims.pull_effective_thickness);
-            EXPECT_EQ(dim.sectionChangeLevel, p.dims.section_change_length);
-            EXPECT_EQ(dim.jointReduction, p.dims.joint_reduction);
-            EXPECT_EQ(dim.pushRebarRatio, p.dims.push_reinforcement);
-            EXPECT_EQ(dim.pullRebarRatio, p.dims.pull_reinforcement);
-            EXPECT_EQ(dim.edgeDistanceParallel[0], p.dims.edge_parallel[0]);
-            EXPECT_EQ(dim.edgeDistanceParallel[1], p.dims.edge_parallel[1]);
-            EXPECT_EQ(dim.edgeDistancePerp[0], p.dims.edge_perpendicular[0]);
-            EXPECT_EQ(dim.edgeDistancePerp[1], p.dims.edge_perpendicular[1]);
-            EXPECT_EQ(dim.catalogFlag, p.dims.catalogue_flag >= 1 ? 2 : p.dims.catalogue_flag);
+            harlune::Pile_Dimension dims = p.dims;
+            if (dims.youngs_modulus == 0.0) dims.youngs_modulus = d.factors.pile_modulus;
+            if (dims.catalogue_flag >= 1) dims.catalogue_flag = 2;
+            EXPECT_TRUE(pile.dimension == dims);
 
             const auto& s = p.support;
             const std::array<double, 3> driving =

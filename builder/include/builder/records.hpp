@@ -150,30 +150,30 @@ struct CCorrosionZone {
     double Amount = 0.0;
 };
 
+// A pile's dimensions: the project's values under the project's names
+// (harlune::Pile_Dimension), in the model's units, and what Brannet derives.
 struct CPileDimension {
-    int KindAbove = 0;
-    int KindBelow = 0;
-    double TotalLength = 0.0;
-    double Embedment = 0.0;
-    double ProjectingLength = 0.0;
-    double BatterAngle = 0.0;
-    double Diameter = 0.0;
-    double ThicknessAbove = 0.0;
-    double ThicknessBelow = 0.0;
-    double PunchThickness = 0.0;
-    double PullThickness = 0.0;
-    double PushReinforcement = 0.0;
-    double PullReinforcement = 0.0;
-    double EdgeDistancePar[2] = {};
-    double EdgeDistancePerp[2] = {};
-    double SectionChangeLevel = 0.0;
-    double JointReduction = 0.0;
-    int CatalogueFlag = 0;
+    int kinds[2] = {};  // steel grade above, below the joint
+    double length = 0.0;
+    double embedment = 0.0;
+    double projecting_length = 0.0;  // as entered; 0 lets Brannet find it
+    double batter_angle = 0.0;
+    double diameter = 0.0;       // m
+    double thickness[2] = {};    // m, above and below the joint
+    double push_effective_thickness = 0.0;
+    double pull_effective_thickness = 0.0;
+    double push_reinforcement = 0.0;
+    double pull_reinforcement = 0.0;
+    double edge_parallel[2] = {};
+    double edge_perpendicular[2] = {};
+    double section_change_length = 0.0;
+    double joint_reduction = 0.0;  // a ratio, not %
+    int catalogue_flag = 0;        // 0 dimensions, 2 catalogue sections
+    double ProjectingLength = 0.0;  // the one the model uses
     double Area[2] = {};
     double Inertia[2] = {};
     double Modulus[2] = {};
     double Radius[2] = {};
-    double ProjectingInput = 0.0;
     CModelNode* SectionChangeNode = nullptr;
 };
 

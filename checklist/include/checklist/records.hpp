@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "project/project_data.hpp"
+
 namespace checklist {
 
 // One corrosion zone of a pile column.
@@ -18,24 +20,6 @@ struct CCorrosionZone {
     double corrosionRate = 0.0;  // mm/year, as read
     int protection = 0;          // 0 none, 1 cathodic protection, 2 coating
     int virtualGround = 0;       // not 0: the zone's upper limit is the virtual ground surface
-};
-
-struct CPileDimension {
-    int kindUpper = 0, kindLower = 0;  // steel kind above and below the joint
-    double totalLength = 0.0;
-    double embedment = 0.0;
-    double protrusion = 0.0;           // protrusion (buckling) length
-    double batterAngle = 0.0;
-    double diameter = 0.0;             // mm
-    double youngsModulus = 0.0;        // kN/mm2: the pile's own, else that of all piles
-    double thicknessUpper = 0.0, thicknessLower = 0.0;  // mm
-    double punchingThickness = 0.0, pullThickness = 0.0;
-    double sectionChangeLevel = 0.0;   // above 0: the pile has two sections
-    double jointReduction = 0.0;       // %
-    double pushRebarRatio = 0.0, pullRebarRatio = 0.0;
-    std::array<double, 2> edgeDistanceParallel{};
-    std::array<double, 2> edgeDistancePerp{};
-    int catalogFlag = 0;               // 0 dimensions; 2 catalogue values in the file
 };
 
 struct CSoilLayerData {
@@ -59,7 +43,10 @@ struct CCheckPile {
     int pileNumberSetting = 0;              // piles on the study line (RC deck)
     // The zones of the pile's column, shared by every pile of the column.
     std::shared_ptr<const std::vector<CCorrosionZone>> zones;
-    CPileDimension dimension;
+    // The pile's dimensions as the project has them, but youngs_modulus the
+    // pile's own or else that of all piles, and catalogue_flag 2 for any
+    // catalogue values (0: dimensions).
+    harlune::Pile_Dimension dimension;
     std::vector<CSoilLayerData> layers;
 };
 

@@ -178,13 +178,8 @@ void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
 }
 
-std::function<std::string(const CPileDimension&)> Edge(const char* format, std::array<double, 2> CPileDimension::*member,
-                                                        int k) {
-    return [format, member, k](const CPileDimension& d) { return reportfile::Format(format, (d.*member)[k]); };
-}
-
 void PrintPileHeadDimensions(const CCheckListJob& job, CheckListFile& out) {
-    using D = CPileDimension;
+    using D = harlune::Pile_Dimension;
     out.NewPage(12, Marker::Full);
     out.Print("《杭頭部の検討2》\n\n");
     out.Print(" ◎ 杭頭部水平カット　　　　　　　 ");
@@ -196,14 +191,14 @@ void PrintPileHeadDimensions(const CCheckListJob& job, CheckListFile& out) {
     PrintPileTable(job, out,
                    {
                        {"    埋め込み長  (m)", PileValue("    %8.3f", &D::embedment)},
-                       {"    押込み有効厚(m)", PileValue("    %8.3f", &D::punchingThickness)},
-                       {"    引抜き有効厚(m)", PileValue("    %8.3f", &D::pullThickness)},
-                       {"    押込み鉄筋比   ", PileValue("    %8.6f", &D::pushRebarRatio)},
-                       {"    引抜き鉄筋比   ", PileValue("    %8.6f", &D::pullRebarRatio)},
-                       {"    法線平行方向   ", Edge("    %8.3f", &D::edgeDistanceParallel, 0)},
-                       {"    有効縁端距離(m) ", Edge("     (%5.3f)", &D::edgeDistanceParallel, 1)},
-                       {"    法線直角方向   ", Edge("    %8.3f", &D::edgeDistancePerp, 0)},
-                       {"    有効縁端距離(m) ", Edge("     (%5.3f)", &D::edgeDistancePerp, 1)},
+                       {"    押込み有効厚(m)", PileValue("    %8.3f", &D::push_effective_thickness)},
+                       {"    引抜き有効厚(m)", PileValue("    %8.3f", &D::pull_effective_thickness)},
+                       {"    押込み鉄筋比   ", PileValue("    %8.6f", &D::push_reinforcement)},
+                       {"    引抜き鉄筋比   ", PileValue("    %8.6f", &D::pull_reinforcement)},
+                       {"    法線平行方向   ", PileValue("    %8.3f", &D::edge_parallel, 0)},
+                       {"    有効縁端距離(m) ", PileValue("     (%5.3f)", &D::edge_parallel, 1)},
+                       {"    法線直角方向   ", PileValue("    %8.3f", &D::edge_perpendicular, 0)},
+                       {"    有効縁端距離(m) ", PileValue("     (%5.3f)", &D::edge_perpendicular, 1)},
                    });
     out.Print("    ※ 有効縁端距離の上側の値は水平力が正の場合に使用し\n");
     out.Print("                     ()内の値は水平力が負の場合に使用する\n");
