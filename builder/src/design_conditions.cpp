@@ -188,7 +188,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
     const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     f.LastRow = study[2];
     auto soilRow = [](double top, const CSoilLayerData& l) {
-        return exchange::SoilRow{top, l.NValue, l.Cohesion, l.CohesionGradient, l.CohesionRefLevel, l.Kh};
+        return exchange::SoilRow{top, l.n_value, l.cohesion, l.cohesion_gradient, l.cohesion_ref_level, l.kh};
     };
     for (int a = study[1]; a <= study[1] + study[2]; ++a)
         for (int b = 0; b < along; ++b) {
@@ -198,7 +198,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             int t = 0;
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
                 const CSoilLayerData& l = p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
-                if (l.NValue != 0.0 || l.Cohesion != 0.0 || l.CohesionGradient != 0.0) {
+                if (l.n_value != 0.0 || l.cohesion != 0.0 || l.cohesion_gradient != 0.0) {
                     t = m;
                     break;
                 }
@@ -228,7 +228,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             }
             for (int l = 1; l < p.LayerCount(); ++l) {
                 const CSoilLayerData& s = p.Layers[static_cast<std::size_t>(l)];
-                out.Layers.push_back(soilRow(s.TopLevel, s));
+                out.Layers.push_back(soilRow(s.top_level, s));
             }
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
                 const CModelMember& mm = *members[static_cast<std::size_t>(m)];

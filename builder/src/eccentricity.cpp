@@ -121,14 +121,14 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
     p.AxialLf = d.length + p.DeckEmbedLength;
     p.AxialLprime = p.AxialLf;
     const CSoilLayerData& tipLayer = p.Layers[p.PileMembers.front()->LayerIndex];
-    if (tipLayer.Bearing == 1) {
+    if (tipLayer.skin_friction_code == 1) {
         p.AxialLeq = p.AxialLf;
         p.AxialKind = 0;
         return;
     }
     for (const CModelMember* m : p.PileMembers)
-        if (m->LayerIndex != 0 && p.Layers[m->LayerIndex].Bearing == 0) p.AxialLprime -= m->Length;
-    if (tipLayer.Cohesion != 0.0 || tipLayer.CohesionGradient != 0.0) {
+        if (m->LayerIndex != 0 && p.Layers[m->LayerIndex].skin_friction_code == 0) p.AxialLprime -= m->Length;
+    if (tipLayer.cohesion != 0.0 || tipLayer.cohesion_gradient != 0.0) {
         p.AxialKind = 2;
         p.AxialLeq = (p.AxialLprime + p.AxialLf) * 0.5;
     } else {

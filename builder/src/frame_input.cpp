@@ -86,8 +86,8 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
                               s.SteelGrade, s.GivenInertia2, s.GivenTorsion, s.PilesFactor});
     }
     for (const CSoilLayerData& s : SoilSets)
-        f.SoilSets.push_back({s.NValue, s.E0, s.Kh, s.KhMethod, s.Cohesion, s.CohesionGradient, s.CohesionRefLevel,
-                              s.Bearing});
+        f.SoilSets.push_back({s.n_value, s.e0, s.kh, s.KhMethod, s.cohesion, s.cohesion_gradient, s.cohesion_ref_level,
+                              s.skin_friction_code});
     for (const auto& node : Nodes) {
         const CModelNode& n = *node;
         exchange::FrameNodeRow& r = f.Nodes.emplace_back();

@@ -16,7 +16,7 @@ double CBuildPile::ZoneLevel(int k) const {
     double level = (*Zones)[k].UpperLevel;
     if (level == CCorrosionZone::kGroundMarker) {
         // The ground surface at this very pile: the top of its first soil layer.
-        level = Layers.size() > 1 ? Layers[1].TopLevel : 0.0;
+        level = Layers.size() > 1 ? Layers[1].top_level : 0.0;
     }
     return level;
 }
@@ -126,11 +126,11 @@ void CBuildJob::GeneratePileNodes() {
         for (int steps = v + w + l; (v > 0 || w > 0 || l > 0) && steps > 0; --steps) {
             double zoneLevel = v > 0 ? Round(p.ZoneLevel(v), 3) : kExhausted;
             double sectionLevel = w > 0 ? Round(d.SectionChangeNode->Z, 3) : kExhausted;
-            double soilLevel = l > 0 ? Round(p.Layers[l].TopLevel, 3) : kExhausted;
+            double soilLevel = l > 0 ? Round(p.Layers[l].top_level, 3) : kExhausted;
             int code = ClassifyLowest(zoneLevel, sectionLevel, soilLevel);
             double z = code == 0 || code == 3 ? p.ZoneLevel(v)
                        : code == 1            ? d.SectionChangeNode->Z
-                                              : p.Layers[l].TopLevel;
+                                              : p.Layers[l].top_level;
             CModelNode* node = NewNode();
             node->Z = z;
             node->X = Round(head->X + (head->Z - z) * std::tan(theta), 3);

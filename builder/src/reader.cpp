@@ -289,15 +289,15 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         p.Layers.assign(soil.layer_count + 1, CSoilLayerData{});
         for (int k = 1; k <= soil.layer_count; ++k) {
             CSoilLayerData& s = p.Layers[k];
-            s.TopLevel = soil.top_level[k];
-            s.Cohesion = soil.cohesion[k];
-            s.CohesionGradient = soil.cohesion_gradient[k];
-            s.CohesionRefLevel = soil.cohesion_ref_level[k];
-            s.Bearing = soil.skin_friction_code[k];
+            s.top_level = soil.top_level[k];
+            s.cohesion = soil.cohesion[k];
+            s.cohesion_gradient = soil.cohesion_gradient[k];
+            s.cohesion_ref_level = soil.cohesion_ref_level[k];
+            s.skin_friction_code = soil.skin_friction_code[k];
             s.KhMethod = soil.kh_method[k] - 1;
-            s.NValue = soil.n_value[k];
-            s.Kh = soil.kh[k];
-            s.E0 = soil.e0[k];
+            s.n_value = soil.n_value[k];
+            s.kh = soil.kh[k];
+            s.e0 = soil.e0[k];
         }
     }
 }

@@ -11,14 +11,14 @@ namespace builder {
 namespace {
 
 bool SameSoil(const CSoilLayerData& a, const CSoilLayerData& b) {
-    return a.NValue == b.NValue && a.E0 == b.E0 && a.Kh == b.Kh && a.KhMethod == b.KhMethod &&
-           a.Cohesion == b.Cohesion && a.CohesionGradient == b.CohesionGradient &&
-           a.CohesionRefLevel == b.CohesionRefLevel && a.Bearing == b.Bearing;
+    return a.n_value == b.n_value && a.e0 == b.e0 && a.kh == b.kh && a.KhMethod == b.KhMethod &&
+           a.cohesion == b.cohesion && a.cohesion_gradient == b.cohesion_gradient &&
+           a.cohesion_ref_level == b.cohesion_ref_level && a.skin_friction_code == b.skin_friction_code;
 }
 
 CSoilLayerData SoilSetOf(const CSoilLayerData& layer) {
     CSoilLayerData s = layer;
-    s.TopLevel = 0.0;
+    s.top_level = 0.0;
     return s;
 }
 

@@ -36,7 +36,7 @@ std::vector<CModelMember*> SoilMembers(const CBuildPile& p) {
 
 // N of a member: the layer's, or for a clay layer without one the N of its cohesion.
 double MemberN(CModelMember& m, const CSoilLayerData& layer, double clayFactor) {
-    if (layer.NValue != 0.0) return layer.NValue;
+    if (layer.n_value != 0.0) return layer.n_value;
     m.EstimateNValue(clayFactor, layer);
     return m.NValue;
 }
@@ -64,7 +64,7 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
         const CSoilLayerData& layer = p.Layers[m->LayerIndex];
         common::SoilSlice s;
         s.length = m->Length;
-        s.modulus = layer.KhMethod == 4 ? 4.0 * layer.E0 : 2800.0 * MemberN(*m, layer, clayFactor);
+        s.modulus = layer.KhMethod == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
         double ac = p.ZoneAmount(m->ZoneIndex);
         s.inertia = FreeSignificant(PipeInertia(d.diameter - 2.0 * ac, d.diameter - 2.0 * p.MemberThickness(*m)));
         slices.push_back(s);
@@ -82,11 +82,11 @@ void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
         double t = p.MemberThickness(*m);
         m->Inertia = FreeSignificant(PipeInertia(d.diameter, d.diameter - 2.0 * t));
         m->NValue = MemberN(*m, layer, clayFactor);
-        common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.Kh, m->NValue, m->NValue,
-                                                             layer.E0, d.diameter, p.Beta, 1.0, 4.0);
+        common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.kh, m->NValue, m->NValue,
+                                                             layer.e0, d.diameter, p.Beta, 1.0, 4.0);
         if (kh.changed) {
             m->SubgradeKh = kh.kh1;
-            layer.E0 = kh.e0;
+            layer.e0 = kh.e0;
         }
         // Batter beyond 30 degrees is refused by the checks; within, the
         // factor is the one the frame analysis uses.

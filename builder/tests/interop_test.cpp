@@ -49,7 +49,7 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     }
     EXPECT_EQ((*job.Pile(0, 2).Zones)[2].UpperLevel, 99909.0);
     EXPECT_EQ(job.Pile(0, 2).Layers[2].KhMethod, 4);
-    EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].CohesionRefLevel, -17.5);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].cohesion_ref_level, -17.5);
 
     // The pile without soil layers stops the run with its own message.
     CBuildJob run(dir);

@@ -71,7 +71,7 @@ TEST(Springs, ConvergedBetaIsItsOwnFixedPoint) {
         for (int k = pile.MemberCount() - 1; k >= 0; --k) {
             auto* m = pile.PileMembers[k];
             if (m->LayerIndex == 0) continue;
-            double a = 2800.0 * pile.Layers[m->LayerIndex].NValue;
+            double a = 2800.0 * pile.Layers[m->LayerIndex].n_value;
             double part = std::min(m->Length, depth - above);
             integral += a * part;
             double d = pile.Dimension->diameter, ac = pile.ZoneAmount(m->ZoneIndex), t = pile.MemberThickness(*m);

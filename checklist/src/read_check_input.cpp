@@ -132,13 +132,13 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             pile.layers.assign(n + 1, CSoilLayerData{});
             for (int k = 1; k <= n; ++k) {
                 CSoilLayerData& layer = pile.layers[k];
-                layer.topLevel = soil.top_level[k];
+                layer.top_level = soil.top_level[k];
                 layer.cohesion = soil.cohesion[k];
-                layer.cohesionGradient = soil.cohesion_gradient[k];
-                layer.cohesionBaseLevel = soil.cohesion_ref_level[k];
-                layer.bearingLayer = soil.skin_friction_code[k];
-                layer.khMethod = soil.kh_method[k];
-                layer.nValue = soil.n_value[k];
+                layer.cohesion_gradient = soil.cohesion_gradient[k];
+                layer.cohesion_ref_level = soil.cohesion_ref_level[k];
+                layer.skin_friction_code = soil.skin_friction_code[k];
+                layer.kh_method = soil.kh_method[k];
+                layer.n_value = soil.n_value[k];
                 layer.kh = soil.kh[k];
                 layer.e0 = soil.e0[k];
             }

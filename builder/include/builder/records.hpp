@@ -67,16 +67,19 @@ struct CModelNode {
     int SplitFlag = 0;
 };
 
+// A soil layer (or a soil set of the model), its values named as the
+// project's Soil_Layers names them. KhMethod counts from 0: the project's
+// kh_method less one, as the model writes it.
 struct CSoilLayerData {
-    double TopLevel = 0.0;
-    double Cohesion = 0.0;
-    double CohesionGradient = 0.0;
-    double CohesionRefLevel = 0.0;
-    int Bearing = 0;
+    double top_level = 0.0;
+    double cohesion = 0.0;
+    double cohesion_gradient = 0.0;
+    double cohesion_ref_level = 0.0;
+    int skin_friction_code = 0;
     int KhMethod = 0;  // 0 entered, 1 1500N, 2 chart, 3 N via E0, 4 E0, 5 clay qu
-    double NValue = 0.0;
-    double Kh = 0.0;
-    double E0 = 0.0;
+    double n_value = 0.0;
+    double kh = 0.0;
+    double e0 = 0.0;
 };
 
 // A member of the frame (pile, deck, connecting slab); also a deck weight record.

@@ -22,14 +22,15 @@ struct CCorrosionZone {
     int virtualGround = 0;       // not 0: the zone's upper limit is the virtual ground surface
 };
 
+// One soil layer, its values named as the project's Soil_Layers names them.
 struct CSoilLayerData {
-    double topLevel = 0.0;
+    double top_level = 0.0;
     double cohesion = 0.0;
-    double cohesionGradient = 0.0;
-    double cohesionBaseLevel = 0.0;
-    int bearingLayer = 0;  // the skin-friction code of the layer (0 to 4)
-    int khMethod = 0;      // 1 given, 2 1500·N, 3 chart, 4 N by the road-bridge rule, 5 E0, 6 clay qu
-    double nValue = 0.0;
+    double cohesion_gradient = 0.0;
+    double cohesion_ref_level = 0.0;
+    int skin_friction_code = 0;  // 0 to 4
+    int kh_method = 0;           // 1 given, 2 1500·N, 3 chart, 4 N by the road-bridge rule, 5 E0, 6 clay qu
+    double n_value = 0.0;
     double kh = 0.0;
     double e0 = 0.0;
 };
