@@ -155,24 +155,6 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
     job.external.traction_force = -std::fabs(e.traction_force);
     job.external.block_force[0] = -std::fabs(e.block_force[0]);
 
-    for (int c = 0; c < 10; ++c) {
-        CCaseLoads& loads = job.externalLoads.cases[c];
-        loads.surcharge = e.surcharge[c];
-        loads.seismicMomentFlag = e.moment_switch[c];
-        loads.momentHeight = e.action_height[c];
-        // The reader held the switch to a 16-bit integer.
-        loads.upliftConsidered = static_cast<int>(e.uplift_switch[c]);
-        const int n = e.row_count[c];
-        loads.loadCount = n;
-        const auto& rows = e.cases[c];
-        loads.loadX.assign(rows.x.begin() + 1, rows.x.begin() + 1 + n);
-        loads.loadV.assign(rows.V.begin() + 1, rows.V.begin() + 1 + n);
-        loads.loadH.assign(rows.H.begin() + 1, rows.H.begin() + 1 + n);
-        loads.loadM.assign(rows.M.begin() + 1, rows.M.begin() + 1 + n);
-        loads.craneFlag.assign(rows.crane_flag.begin() + 1, rows.crane_flag.begin() + 1 + n);
-        loads.craneState.assign(rows.crane_state.begin() + 1, rows.crane_state.begin() + 1 + n);
-    }
-
     // One setting per pile line of the study line: rows in direction 1,
     // columns in direction 0. Only an RC deck keeps them.
     const bool byRow = job.basic.calc_direction != 0;
@@ -184,15 +166,6 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
                 setting;
             if (setting > 1) job.multiPileFlag = 1;
         }
-    }
-
-    // Uplift coefficients per span; only the arbitrary method keeps them.
-    for (int g = 0; g < 2; ++g) {
-        const int n = e.Span_Cnt[g];
-        job.externalLoads.upliftCounts[g] = n;
-        auto& k = job.externalLoads.upliftCoefficients[g];
-        k.assign(n, 0.0);
-        for (int i = 0; i < n; ++i) k[i] = e.uplift_formula != 2 ? 1.0 : e.Uplift_K[g][i + 1];
     }
 }
 

@@ -94,7 +94,8 @@ TEST(CheckInputCases, TractionIsHeldNegativeAndBerthingWithItsSign) {
     }
 }
 
-// Only the arbitrary method (2) keeps the coefficients per span.
+// The coefficients per span are read whatever the method (only the
+// arbitrary one, 2, prints them as entered).
 TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
     for (int mode : {0, 1, 2}) {
         const CCheckListJob job = ReadChanged("wave", true, [&](Project_Data& d) {
@@ -103,10 +104,8 @@ TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
             d.external.Uplift_K = {std::vector<double>{0.0, 0.5, 1.5, 2.5}, std::vector<double>{0.0, 0.7, 0.9}};
         });
         EXPECT_EQ(job.external.uplift_formula, mode);
-        const std::vector<double> g0 = mode == 2 ? std::vector<double>{0.5, 1.5, 2.5} : std::vector<double>(3, 1.0);
-        const std::vector<double> g1 = mode == 2 ? std::vector<double>{0.7, 0.9} : std::vector<double>(2, 1.0);
-        EXPECT_EQ(job.externalLoads.upliftCoefficients[0], g0) << "mode " << mode;
-        EXPECT_EQ(job.externalLoads.upliftCoefficients[1], g1) << "mode " << mode;
+        EXPECT_EQ(job.external.Uplift_K[0], (std::vector<double>{0.0, 0.5, 1.5, 2.5})) << "mode " << mode;
+        EXPECT_EQ(job.external.Uplift_K[1], (std::vector<double>{0.0, 0.7, 0.9})) << "mode " << mode;
     }
 }
 
@@ -138,8 +137,8 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
     const CCheckListJob pc = ReadChanged("numbers_pc", false, setCounts);
     EXPECT_EQ(pc.multiPileFlag, 0);
     for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pileNumberSetting, 0);
-    EXPECT_EQ(pc.externalLoads.upliftCoefficients[0], std::vector<double>{0.4});
-    EXPECT_EQ(pc.externalLoads.upliftCoefficients[1], std::vector<double>{0.6});
+    EXPECT_EQ(pc.external.Uplift_K[0], (std::vector<double>{0.0, 0.4}));
+    EXPECT_EQ(pc.external.Uplift_K[1], (std::vector<double>{0.0, 0.6}));
 }
 
 // Tables as large as a project can make them, and a title longer than its

@@ -169,25 +169,8 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
     pulled.traction_force = -std::fabs(e.traction_force);
     pulled.block_force[0] = -std::fabs(e.block_force[0]);
     EXPECT_TRUE(job.external == pulled);
-    for (int c = 0; c < 10; ++c) {
-        SCOPED_TRACE("load case " + std::to_string(c));
-        const CCaseLoads& loads = job.externalLoads.cases[c];
-        EXPECT_EQ(loads.surcharge, e.surcharge[c]);
-        EXPECT_EQ(loads.seismicMomentFlag, e.moment_switch[c]);
-        EXPECT_EQ(loads.momentHeight, e.action_height[c]);
-        EXPECT_EQ(loads.upliftConsidered, e.uplift_switch[c]);
-        ASSERT_EQ(loads.loadCount, e.row_count[c]);
-        for (int j = 0; j < loads.loadCount; ++j) {
-            EXPECT_EQ(loads.loadX[j], e.cases[c].x[j + 1]) << j;
-            EXPECT_EQ(loads.loadV[j], e.cases[c].V[j + 1]) << j;
-            EXPECT_EQ(loads.loadH[j], e.cases[c].H[j + 1]) << j;
-            EXPECT_EQ(loads.loadM[j], e.cases[c].M[j + 1]) << j;
-            EXPECT_EQ(loads.craneFlag[j], e.cases[c].crane_flag[j + 1]) << j;
-            EXPECT_EQ(loads.craneState[j], e.cases[c].crane_state[j + 1]) << j;
-        }
-    }
-    // The pile numbers of the study line (kept for an RC deck), then the
-    // uplift coefficients, which follow them in the file.
+    // The pile numbers of the study line (kept for an RC deck); the uplift
+    // coefficients that follow them in the file are compared with the rest.
     int expectedFlag = 0;
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
@@ -201,12 +184,6 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
         }
     }
     EXPECT_EQ(job.multiPileFlag, expectedFlag);
-    for (int g = 0; g < 2; ++g) {
-        ASSERT_EQ(job.externalLoads.upliftCounts[g], e.Span_Cnt[g]) << g;
-        ASSERT_EQ(job.externalLoads.upliftCoefficients[g].size(), static_cast<std::size_t>(e.Span_Cnt[g]));
-        for (int k = 0; k < e.Span_Cnt[g]; ++k)
-            EXPECT_EQ(job.externalLoads.upliftCoefficients[g][k], e.uplift_formula == 2 ? e.Uplift_K[g][k + 1] : 1.0);
-    }
 }
 
 void ExpectSameAsProject(const CCheckListJob& job, const Project_Data& d) {

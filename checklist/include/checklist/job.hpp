@@ -122,9 +122,11 @@ public:
     // its block force (block_force[0]) held as pulls, negative whatever sign
     // they were entered with. [0] traction, [1] berthing: treatment 0
     // normal, else abnormal; calc_method 0 force per pile line, else per
-    // block. Only uplift_formula 2 keeps the uplift coefficients as read.
+    // block. Load cases 0-5 normal-perpendicular (normal, normal + seismic,
+    // crane, crane + seismic, traction, berthing), 6-9 normal-parallel (the
+    // first four), rows 1 to row_count. Only uplift_formula 2 takes the
+    // uplift coefficients per span as entered; the others take 1.
     harlune::External_Forces external;
-    CExternalLoadSet externalLoads;
     int multiPileFlag = 0;  // 1 when a pile-number setting exceeds 1 (RC deck)
     // Piles whose surfaces come closer than zero below the deck, as Brannet
     // warns of them.

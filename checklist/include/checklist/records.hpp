@@ -65,26 +65,4 @@ struct CGirderDeckData {
     std::array<std::array<double, 2>, 8> sectionProps{};
 };
 
-// The loads of one case.
-struct CCaseLoads {
-    int loadCount = 0;
-    // Concentrated load j: position, V (kN), crane H and M, crane flag, crane state.
-    std::vector<double> loadX, loadV, loadH, loadM;
-    std::vector<int> craneFlag;   // not 0: a crane load
-    std::vector<int> craneState;  // 0 at rest, else working
-    double surcharge = 0.0;       // kN/m2
-    int seismicMomentFlag = 0;    // not 0: a seismic moment acts
-    double momentHeight = 0.0;
-    int upliftConsidered = 0;
-};
-
-// The other loads: cases 0-5 normal-perpendicular (normal, normal + seismic,
-// crane, crane + seismic, traction, berthing), 6-9 normal-parallel (the
-// first four), and the uplift coefficients of two groups.
-struct CExternalLoadSet {
-    std::array<CCaseLoads, 10> cases{};
-    std::array<int, 2> upliftCounts{};
-    std::array<std::vector<double>, 2> upliftCoefficients;
-};
-
 }  // namespace checklist
