@@ -346,9 +346,9 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
             for (const CLoadRow& r : R.Rows) j += r.RowKind != 0 && r.V == 0.0;
         group.VerticalSum = R.VerticalSum;
         group.SeismicSum = R.SeismicSum;
-        group.Surcharge = R.Surcharge;
+        group.Surcharge = R.surcharge;
         group.PointCount = R.LoadRowCount() - j;
-        group.Uplift = R.Uplift;
+        group.Uplift = R.uplift_switch;
         for (const CLoadRow& r : R.Rows) {
             if (j > 0 && r.RowKind != 0) continue;
             group.PointLoads.push_back(r.V);

@@ -379,7 +379,7 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
 void CBuildJob::SetPcUpliftFlags(const int* maps) {
     auto uplift = [&](int s) {
         int c = maps[s];
-        return c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].Uplift != 0 ? 1 : 0;
+        return c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].uplift_switch != 0 ? 1 : 0;
     };
     DesignCaseUpliftFlags[0] = uplift(0);
     DesignCaseUpliftFlags[7] = uplift(4);
@@ -394,9 +394,9 @@ void CBuildJob::SetPcCaseSlots(double W, const int* maps) {
             int c = maps[s];
             if (c < 0) continue;
             const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
-            double u = rec.Uplift != 0 ? -1.0 : 0.0;
-            for (int comp : {2, 3}) m->CaseLoads[comp][s] += (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge) * W;
-            m->CaseLoads[6][s] = rec.MomentFlag * rec.ActionHeight;
+            double u = rec.uplift_switch != 0 ? -1.0 : 0.0;
+            for (int comp : {2, 3}) m->CaseLoads[comp][s] += (u * m->SpanUpliftK * UpliftPressure + rec.surcharge) * W;
+            m->CaseLoads[6][s] = rec.moment_switch * rec.action_height;
         }
 }
 

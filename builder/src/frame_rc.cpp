@@ -273,11 +273,11 @@ void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
 // The design cases with uplift.
 void CBuildJob::SetRcUpliftFlags(const int* maps) {
     const auto& cases = Loads->Cases;
-    DesignCaseUpliftFlags[0] = cases[0].Uplift != 0;
-    DesignCaseUpliftFlags[7] = cases[4].Uplift != 0;
-    DesignCaseUpliftFlags[8] = cases[5].Uplift != 0;
+    DesignCaseUpliftFlags[0] = cases[0].uplift_switch != 0;
+    DesignCaseUpliftFlags[7] = cases[4].uplift_switch != 0;
+    DesignCaseUpliftFlags[8] = cases[5].uplift_switch != 0;
     for (int s = 1; s <= 3; ++s) {
-        int flag = cases[static_cast<std::size_t>(s)].Uplift != 0 && maps[s] != -1 ? 1 : 0;
+        int flag = cases[static_cast<std::size_t>(s)].uplift_switch != 0 && maps[s] != -1 ? 1 : 0;
         DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = flag;
     }
 }
@@ -289,12 +289,12 @@ void CBuildJob::SetRcCaseSlots(const int* maps) {
             int c = maps[s];
             if (c < 0) continue;
             const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
-            double u = rec.Uplift != 0 ? -1.0 : 0.0;
+            double u = rec.uplift_switch != 0 ? -1.0 : 0.0;
             auto& L = m->CaseLoads;
             for (int comp : {0, 1, 4, 5}) L[comp][s] *= m->LoadingWidth;
             for (int comp : {2, 3})
-                L[comp][s] = (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge + L[comp][s]) * m->LoadingWidth;
-            L[6][s] = rec.MomentFlag * rec.ActionHeight;
+                L[comp][s] = (u * m->SpanUpliftK * UpliftPressure + rec.surcharge + L[comp][s]) * m->LoadingWidth;
+            L[6][s] = rec.moment_switch * rec.action_height;
         }
 }
 

@@ -27,22 +27,22 @@ constexpr const char* kInputName = "VEK_WIN.CAL";
 std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
 
 void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
-    to.Surcharge = e.surcharge[c];
-    to.MomentFlag = e.moment_switch[c];
-    to.ActionHeight = e.action_height[c];
+    to.surcharge = e.surcharge[c];
+    to.moment_switch = e.moment_switch[c];
+    to.action_height = e.action_height[c];
     // The reader held the switch to a 16-bit integer.
-    to.Uplift = static_cast<int>(e.uplift_switch[c]);
+    to.uplift_switch = static_cast<int>(e.uplift_switch[c]);
     to.Rows.assign(e.row_count[c], CLoadRow{});
     const auto& from = e.cases[c];
     for (std::size_t k = 0; k < to.Rows.size(); ++k) {
         CLoadRow& r = to.Rows[k];
-        r.X = from.x[k + 1];
+        r.x = from.x[k + 1];
         r.V = from.V[k + 1];
         r.H = from.H[k + 1];
         r.M = from.M[k + 1];
-        r.Crane = from.crane_flag[k + 1];
-        r.State = from.crane_state[k + 1];
-        if (r.Crane != 0 && r.State == 0) {  // a crane at rest carries no horizontal load
+        r.crane_flag = from.crane_flag[k + 1];
+        r.crane_state = from.crane_state[k + 1];
+        if (r.crane_flag != 0 && r.crane_state == 0) {  // a crane at rest carries no horizontal load
             r.H = 0.0;
             r.M = 0.0;
         }

@@ -231,22 +231,27 @@ struct CBuildPile {
     double ZoneAmount(int k) const;
 };
 
+// A load row, its values named as the project's Load_Case names them; a
+// crane at rest carries no H or M, and traction and berthing add a row of
+// their own (RowKind).
 struct CLoadRow {
-    double X = 0.0;
+    double x = 0.0;
     double V = 0.0;
     double H = 0.0;
     double M = 0.0;
     int RowKind = 0;
-    int Crane = 0;
-    int State = 0;
+    int crane_flag = 0;
+    int crane_state = 0;
 };
 
+// A load case: the project's values of the case (External_Forces) and the
+// sums Brannet finds.
 struct CLoadCaseData {
     std::vector<CLoadRow> Rows;
-    double Surcharge = 0.0;
-    int MomentFlag = 0;
-    double ActionHeight = 0.0;
-    int Uplift = 0;
+    double surcharge = 0.0;
+    int moment_switch = 0;
+    double action_height = 0.0;
+    int uplift_switch = 0;  // held to an integer
     double VerticalSum = 0.0;
     double SeismicSum = 0.0;
     int LoadRowCount() const { return static_cast<int>(Rows.size()); }
