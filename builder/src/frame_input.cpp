@@ -41,14 +41,14 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     g.SelfWeight = pile_conditions.self_weight_considered;
     g.StressCheckPoint = StressCheckPoint;
     g.WorstCorrosionCheck = pile_conditions.worst_corrosion_check;
-    g.SoilHeaderRead = SoilHeaderRead;
+    g.SkinFrictionFactor = SoilHeaderRead;
     g.StressCheckRange = StressCheckRange;
     std::copy(std::begin(DesignCaseUpliftFlags), std::end(DesignCaseUpliftFlags), g.DesignCaseUpliftFlags.begin());
     g.TractionMethod = external.treatment[0];
     g.BerthingMethod = external.treatment[1];
     g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * superstructure.frame_model;
     g.PileCountSetting = superstructure.position_pile_change;
-    g.WaveLineLast = external.uplift_treatment;
+    g.UpliftCasesIncreased = external.uplift_treatment;
     g.ConnectingSlabWeight = ConnectingSlabWeight;
     g.ConcreteStrength = factors.concrete_strength;
     g.MaterialFactor = factors.material_factor;

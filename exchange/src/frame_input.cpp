@@ -34,10 +34,10 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
     o.push_back(FormatPrintf("2,%.10g,%d,%.3f,%d,%d,%d,%d,%d,%d,%.1f,%.1f,%d,%d,%d,%d,%d", g.ElementLength,
                              g.RoundingMode, g.ClayNFactor, g.PushWeightCorroded, g.PullWeightCorroded, g.HeadCut,
                              g.BucklingMethod, g.DesignMethod, g.Direction, g.AlphaN, g.AlphaE0, g.SelfWeight,
-                             g.StressCheckPoint, g.WorstCorrosionCheck, g.SoilHeaderRead, g.StressCheckRange));
+                             g.StressCheckPoint, g.WorstCorrosionCheck, g.SkinFrictionFactor, g.StressCheckRange));
     o.push_back(Joined(g.DesignCaseUpliftFlags.data(), g.DesignCaseUpliftFlags.size()) +
                 FormatPrintf(",%d,%d,%d,%d,%d,%.3f", g.TractionMethod, g.BerthingMethod, g.WholeSuperstructurePiles,
-                             g.PileCountSetting, g.WaveLineLast, g.ConnectingSlabWeight));
+                             g.PileCountSetting, g.UpliftCasesIncreased, g.ConnectingSlabWeight));
     o.push_back(FormatPrintf("%.3f,%.3f,", g.ConcreteStrength, g.MaterialFactor) +
                 Reals(g.StructureFactors.data(), g.StructureFactors.size(), "%.3f"));
     o.push_back(Joined(g.HeadCheckFlags.data(), g.HeadCheckFlags.size()) +
@@ -118,14 +118,14 @@ void ReadConditions(common::ValueCursor& in, FrameConditions& g) {
     g.SelfWeight = l[0].Int(13);
     g.StressCheckPoint = l[0].Int(14);
     g.WorstCorrosionCheck = l[0].Int(15);
-    g.SoilHeaderRead = l[0].Int(16);
+    g.SkinFrictionFactor = l[0].Int(16);
     g.StressCheckRange = l[0].Int(17);
     for (int k = 0; k < 9; ++k) g.DesignCaseUpliftFlags[static_cast<std::size_t>(k)] = l[1].Int(k + 1);
     g.TractionMethod = l[1].Int(10);
     g.BerthingMethod = l[1].Int(11);
     g.WholeSuperstructurePiles = l[1].Int(12);
     g.PileCountSetting = l[1].Int(13);
-    g.WaveLineLast = l[1].Int(14);
+    g.UpliftCasesIncreased = l[1].Int(14);
     g.ConnectingSlabWeight = l[1](15);
     g.ConcreteStrength = l[2](1);
     g.MaterialFactor = l[2](2);

@@ -57,7 +57,7 @@ std::string HeaderField(std::string_view line, std::size_t k) {
     return std::string(TrimBlanks(line.substr(k * kHeaderField, kHeaderField)));
 }
 
-void ReadHeader(const std::string& line, Wave& wave) {
+void ReadHeader(const std::string& line, WaveDat& wave) {
     double* targets[] = {&wave.timeStep, &wave.damping, &wave.factor};
     for (std::size_t k = 0; k < 3; ++k) {
         const std::optional<double> value = NumberOf(HeaderField(line, k));
@@ -77,11 +77,13 @@ void ReadHeader(const std::string& line, Wave& wave) {
 }
 
 // Samples of a record of the longest duration at the file's step.
-std::size_t MostSamples(const Wave& wave) {
+std::size_t MostSamples(const WaveDat& wave) {
     return static_cast<std::size_t>(std::floor(kLongestDuration / wave.timeStep + 1e-9)) + 1;
 }
 
-void ReadSamples(const std::string& line, std::size_t number, std::size_t most, Wave& wave) {
+// The samples of line `number` times the factor, appended to `acceleration`.
+void AddSamples(const WaveDat& wave, const std::string& line, std::size_t number, std::size_t most,
+                std::vector<double>& acceleration) {
     const char* separators = " \t\r,";
     std::size_t pos = line.find_first_not_of(separators);
     while (pos != std::string::npos) {
@@ -90,14 +92,14 @@ void ReadSamples(const std::string& line, std::size_t number, std::size_t most, 
         const std::string_view token = std::string_view(line).substr(pos, end - pos);
         const std::optional<double> value = NumberOf(token);
         if (!value) throw common::Refusal(AtLine(number) + "「" + std::string(token) + "」は数値ではありません");
-        const double acceleration = *value * wave.factor;
-        if (!std::isfinite(acceleration))
+        const double sample = *value * wave.factor;
+        if (!std::isfinite(sample))
             throw common::Refusal(AtLine(number) + "「" + std::string(token) + "」に倍率を掛けた値が大きすぎます");
-        if (wave.acceleration.size() >= most)
+        if (acceleration.size() >= most)
             throw common::Refusal(AtLine(number) + "波形が " + common::FormatFixed(kLongestDuration, 0, 0) +
                           " 秒を超えています (時間刻み " + common::FormatFixed(wave.timeStep, 0, 5) + " 秒で " +
                           std::to_string(most) + " 個まで)");
-        wave.acceleration.push_back(acceleration);
+        acceleration.push_back(sample);
         pos = line.find_first_not_of(separators, end);
     }
 }
@@ -125,7 +127,14 @@ bool WriteWaveDat(const std::filesystem::path& folder, const WaveDat& file, std:
     return common::WriteTextLines(folder / kName, lines, error);
 }
 
-Wave ReadWaveDat(const std::filesystem::path& folder) {
+std::vector<double> WaveAcceleration(const WaveDat& file) {
+    const std::size_t most = MostSamples(file);
+    std::vector<double> acceleration;
+    for (std::size_t k = 0; k < file.samples.size(); ++k) AddSamples(file, file.samples[k], k + 2, most, acceleration);
+    return acceleration;
+}
+
+WaveDat ReadWaveDat(const std::filesystem::path& folder) {
     const std::filesystem::path path = common::FindNoCase(folder, kName);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) throw common::Refusal(std::string(kName) + " がありません");
@@ -133,22 +142,28 @@ Wave ReadWaveDat(const std::filesystem::path& folder) {
     common::LineReader file;
     if (!file.Open(path)) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
 
-    Wave wave;
+    WaveDat wave;
     std::string line;
     if (!file.ReadLine(line)) {
         if (file.failed()) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
         throw common::Refusal(std::string(kName) + " が空です");
     }
     ReadHeader(line, wave);
+    // The samples are checked line by line as they come, so a refusal names
+    // the line before an overlong record is held whole.
     const std::size_t most = MostSamples(wave);
-    while (file.ReadLine(line)) ReadSamples(line, file.LineNumber(), most, wave);
+    std::vector<double> acceleration;
+    while (file.ReadLine(line)) {
+        AddSamples(wave, line, file.LineNumber(), most, acceleration);
+        wave.samples.push_back(line);
+    }
     if (file.failed()) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
 
-    if (wave.acceleration.empty()) throw common::Refusal(std::string(kName) + " に加速度のデータがありません");
-    if (wave.acceleration.size() < 2)
+    if (acceleration.empty()) throw common::Refusal(std::string(kName) + " に加速度のデータがありません");
+    if (acceleration.size() < 2)
         throw common::Refusal(std::string(kName) + " の加速度のデータが 1 つだけです (2 つ以上必要です)");
     bool allZero = true;
-    for (double a : wave.acceleration) allZero = allZero && a == 0.0;
+    for (double a : acceleration) allZero = allZero && a == 0.0;
     if (allZero) throw common::Refusal(std::string(kName) + " の加速度がすべて 0 です");
     return wave;
 }

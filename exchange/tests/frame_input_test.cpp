@@ -34,14 +34,14 @@ FrameInput FullModel(int direction) {
     g.SelfWeight = I();
     g.StressCheckPoint = I();
     g.WorstCorrosionCheck = I();
-    g.SoilHeaderRead = I();
+    g.SkinFrictionFactor = I();
     g.StressCheckRange = I();
     for (int& v : g.DesignCaseUpliftFlags) v = I();
     g.TractionMethod = I();
     g.BerthingMethod = I();
     g.WholeSuperstructurePiles = I();
     g.PileCountSetting = I();
-    g.WaveLineLast = I();
+    g.UpliftCasesIncreased = I();
     g.ConnectingSlabWeight = R();
     g.ConcreteStrength = R();
     g.MaterialFactor = R();

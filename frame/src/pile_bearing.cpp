@@ -17,7 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 bool IncreasedCase(const GlobalParams& gp, int k) {
     switch (k) {
     case 0: case 3: case 4:
-        return gp.designCaseUpliftFlags[k] != 0.0 && gp.waveLineLast != 0;
+        return gp.designCaseUpliftFlags[k] != 0.0 && gp.upliftCasesIncreased != 0;
     case 1: case 2: case 5: case 6: return true;
     case 7: return gp.tractionMethod != 0;
     case 8: return gp.berthingMethod != 0;
@@ -136,7 +136,7 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
         }
     }
     p.negForce = p.negTotal * p.perimeter;
-    const double M = gp.soilHeaderRead;
+    const double M = gp.skinFrictionFactor;
     const double class1 = p.negSums[0] + p.negSums[1];
     const FrameMember* first = p.members.front();
     const double tipTerm = first->meanCohesion > 0.0
@@ -158,7 +158,7 @@ void FrameAnalysis::CheckBearing(FramePile& p, int k) {
     double fs;
     bool normal;
     switch (k) {
-    case 0: case 3: case 4: normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.waveLineLast == 0; break;
+    case 0: case 3: case 4: normal = gp.designCaseUpliftFlags[k] == 0.0 || gp.upliftCasesIncreased == 0; break;
     case 7: normal = gp.tractionMethod == 0; break;
     case 8: normal = gp.berthingMethod == 0; break;
     default: normal = false; break;
@@ -166,7 +166,7 @@ void FrameAnalysis::CheckBearing(FramePile& p, int k) {
     if (tension == 0) fs = normal ? 2.5 : (toeClass1 ? 1.5 : 2.0);
     else fs = normal ? 3.0 : 2.5;
     p.safety[k] = fs;
-    const double F = p.frictionTotal, U = p.perimeter, M = gp.soilHeaderRead;
+    const double F = p.frictionTotal, U = p.perimeter, M = gp.skinFrictionFactor;
     const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
     const double Wpull = gp.pullWeightCorroded == 0 ? p.weightFull : p.weight;
     const double Wpush = gp.pushWeightCorroded == 0 ? p.weightFull : p.weight;

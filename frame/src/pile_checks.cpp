@@ -91,7 +91,7 @@ SignChange FindSignChange(const std::vector<FrameMember*>& el, int from, int to,
 }
 
 bool Increased(const GlobalParams& gp, int k) {
-    const bool coefficient = gp.waveLineLast != 0;
+    const bool coefficient = gp.upliftCasesIncreased != 0;
     switch (k) {
     case 0: return gp.designCaseUpliftFlags[0] != 0.0 && coefficient;
     case 3: return gp.designCaseUpliftFlags[3] != 0.0 && coefficient;

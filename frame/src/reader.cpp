@@ -51,13 +51,13 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     gp.selfWeight = g.SelfWeight;
     gp.stressCheckPoint = g.StressCheckPoint;
     gp.worstCorrosionCheck = g.WorstCorrosionCheck;
-    gp.soilHeaderRead = g.SoilHeaderRead;
+    gp.skinFrictionFactor = g.SkinFrictionFactor;
     gp.stressCheckRange = g.StressCheckRange;
     for (std::size_t k = 0; k < 9; ++k) gp.designCaseUpliftFlags[k] = g.DesignCaseUpliftFlags[k];
     gp.tractionMethod = g.TractionMethod;
     gp.berthingMethod = g.BerthingMethod;
     gp.pileCountSetting = g.PileCountSetting;
-    gp.waveLineLast = g.WaveLineLast;
+    gp.upliftCasesIncreased = g.UpliftCasesIncreased;
     gp.concreteStrength = g.ConcreteStrength;
     gp.materialFactor = g.MaterialFactor;
     gp.structureFactors = g.StructureFactors;

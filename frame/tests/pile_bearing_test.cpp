@@ -207,7 +207,7 @@ TEST(Bearing, SafetyFactorTable) {
     // switches set, all are.
     exchange::FrameConditions normal = frame_gen::PileConditions(), increased = normal;
     increased.DesignCaseUpliftFlags = {1, 0, 0, 1, 1, 0, 0, 0, 0};
-    increased.TractionMethod = increased.BerthingMethod = increased.WaveLineLast = 1;
+    increased.TractionMethod = increased.BerthingMethod = increased.UpliftCasesIncreased = 1;
     struct Row {
         const exchange::FrameConditions& conditions;
         int toeClass;
@@ -255,7 +255,7 @@ TEST(Bearing, NegativeSkinFrictionOfADrivenPile) {
     // (180 + 180) M U + tip = 2262.24 + 7065 = 9327.24.
     frame_gen::PileInput in = LayeredPile(
         {{2.0, Clay(0, 30)}, {2.0, Sand(5, 3)}, {2.0, Sand(8, 2)}, {3.0, Clay(0, 80, 1)}, {3.0, Sand(30, 1)}});
-    in.conditions.SoilHeaderRead = 2;
+    in.conditions.SkinFrictionFactor = 2;
     in.conditions.CohesionCap = 60.0;
     const auto r = RunPile(in);
     const exchange::PileBearing& b = r->Bearing();

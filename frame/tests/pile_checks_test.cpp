@@ -220,7 +220,7 @@ TEST(PileStress, CheckPointsAndTheWeakestSection) {
 TEST(PileStress, IncreasedDesignCases) {
     // GAIBU line 2: fields 1, 4, 5 the coefficients of design cases 0, 3, 4,
     // 10 and 11 the traction and berthing switches, 14 the coefficient
-    // switch (the record's WaveLineLast). Design cases 1, 2, 5, 6 are always increased; 0, 3, 4 when
+    // switch (the record's UpliftCasesIncreased). Design cases 1, 2, 5, 6 are always increased; 0, 3, 4 when
     // their coefficient is not 0 and the switch is set; 7 and 8 by their own
     // switches. An increased case multiplies sigma_ba and sigma_ca by 1.5
     // (the joint's too), lowers the push-in safety factor from 2.5 to 2.0
@@ -248,7 +248,7 @@ TEST(PileStress, IncreasedDesignCases) {
         in.conditions.DesignCaseUpliftFlags = row.coefficients;
         in.conditions.TractionMethod = row.traction;
         in.conditions.BerthingMethod = row.berthing;
-        in.conditions.WaveLineLast = row.zeroThreeFour;
+        in.conditions.UpliftCasesIncreased = row.zeroThreeFour;
         in.members[5].pileFlag = 1;  // the joint at the top of C
         in.pile.JointReduction = 0.9;
         const auto r = RunPile(in);

@@ -35,11 +35,16 @@ struct FrameConditions {
     int Direction = 0;  // 0 across the face line, 1 along it
     double AlphaN = 0.0, AlphaE0 = 0.0;
     int SelfWeight = 0;
-    int StressCheckPoint = 0, WorstCorrosionCheck = 0, SoilHeaderRead = 0, StressCheckRange = 0;
+    int StressCheckPoint = 0, WorstCorrosionCheck = 0;
+    int SkinFrictionFactor = 0;  // M of the bearing capacity M F U + tip and of the negative-friction capacity
+    int StressCheckRange = 0;
     std::array<int, kDesignCases> DesignCaseUpliftFlags{};
     int TractionMethod = 0, BerthingMethod = 0;
     int WholeSuperstructurePiles = 0;  // the study line's piles when the whole deck is taken, else 0
-    int PileCountSetting = 0, WaveLineLast = 0;
+    int PileCountSetting = 0;
+    // Not 0: design cases 0, 3 and 4 with their uplift coefficient set take
+    // the increased allowables and safety factors (the project's uplift treatment).
+    int UpliftCasesIncreased = 0;
     double ConnectingSlabWeight = 0.0;
     double ConcreteStrength = 0.0, MaterialFactor = 0.0;
     std::array<double, 4> StructureFactors{};

@@ -24,17 +24,11 @@ inline constexpr double kShortestTimeStep = 0.001;  // s
 inline constexpr double kLongestTimeStep = 1.0;     // s
 inline constexpr double kLongestDuration = 3600.0;  // s
 
-struct Wave {
-    double timeStep = 0.0;
-    double damping = 0.0;
-    double factor = 0.0;
-    std::vector<double> acceleration;  // gal, the factor applied
-};
-
-// wave.dat as the seismic window writes it: the header's values and the
-// sample lines as the waveform file gives them.
+// wave.dat as the seismic window writes it and Sepmira reads it back: the
+// header's values and the lines of samples as the waveform file gives them,
+// so that the file keeps the waveform file's own text.
 struct WaveDat {
-    double timeStep = 0.0;
+    double timeStep = 0.0;  // s
     double damping = 0.0;
     double factor = 0.0;
     std::vector<std::string> samples;  // lines of samples, as they stand
@@ -49,11 +43,16 @@ std::optional<std::string> WaveDatHeader(double timeStep, double damping, double
 // the file cannot be written; wave.dat is then not touched.
 bool WriteWaveDat(const std::filesystem::path& folder, const WaveDat& file, std::string* error = nullptr);
 
-// Reads wave.dat in `folder`, the samples as numbers with the factor applied. Throws common::Refusal, naming the line where there is
-// one, for a missing or unreadable file, a header that is not three numbers,
-// a time step not above 0 or outside the range above, a damping constant
-// outside 0 < h < 1, a sample that is not a number, a record longer than an
-// hour, fewer than two samples, or samples that are all 0.
-Wave ReadWaveDat(const std::filesystem::path& folder);
+// Reads wave.dat in `folder`. Throws common::Refusal, naming the line where
+// there is one, for a missing or unreadable file, a header that is not three
+// numbers, a time step not above 0 or outside the range above, a damping
+// constant outside 0 < h < 1, a sample that is not a number or too large
+// times the factor, a record longer than an hour, fewer than two samples,
+// or samples that are all 0.
+WaveDat ReadWaveDat(const std::filesystem::path& folder);
+
+// The ground acceleration (gal): every sample, in order, times the factor.
+// Throws common::Refusal as the reader does for a sample it would refuse.
+std::vector<double> WaveAcceleration(const WaveDat& file);
 
 }  // namespace exchange

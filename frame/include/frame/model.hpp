@@ -36,11 +36,11 @@ struct GlobalParams {
     double alphaN = 0.0, alphaE0 = 0.0;
     double selfWeight = 0.0;
     int stressCheckPoint = 0, worstCorrosionCheck = 0;
-    int soilHeaderRead = 0, stressCheckRange = 0;
+    int skinFrictionFactor = 0, stressCheckRange = 0;
     std::array<double, 9> designCaseUpliftFlags{};
     int tractionMethod = 0, berthingMethod = 0;
     int pileCountSetting = 0;
-    int waveLineLast = 0;
+    int upliftCasesIncreased = 0;
     double concreteStrength = 0.0;
     double materialFactor = 0.0;
     std::array<double, 4> structureFactors{};

@@ -40,7 +40,7 @@ inline exchange::FrameConditions PileConditions() {
     exchange::FrameConditions g;
     g.PierType = 1;
     g.ClayNFactor = 6.25;
-    g.SoilHeaderRead = 1;
+    g.SkinFrictionFactor = 1;
     g.WholeSuperstructurePiles = 1;
     g.ConcreteStrength = 24.0;
     g.MaterialFactor = 1.3;

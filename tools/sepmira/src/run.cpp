@@ -24,9 +24,9 @@ void RemoveEarlierResult(const std::filesystem::path& folder) {
 
 void Run(const std::filesystem::path& folder) {
     RemoveEarlierResult(folder);
-    const exchange::Wave wave = exchange::ReadWaveDat(folder);
+    const exchange::WaveDat wave = exchange::ReadWaveDat(folder);
     const std::vector<SpectrumPoint> spectrum =
-        ResponseSpectrum(wave.acceleration, wave.timeStep, wave.damping, PeriodGrid());
+        ResponseSpectrum(exchange::WaveAcceleration(wave), wave.timeStep, wave.damping, PeriodGrid());
     exchange::WriteSpcDat(folder, spectrum);
 }
 

@@ -336,7 +336,8 @@ TEST(SepmiraFailures, TimeStepAndDurationWithinAnEarthquakesRange) {
         folder.Write("wave.dat", wave);
         std::string refusal;
         try {
-            EXPECT_EQ(exchange::ReadWaveDat(folder.path()).acceleration.size(), static_cast<std::size_t>(row.samples));
+            EXPECT_EQ(exchange::WaveAcceleration(exchange::ReadWaveDat(folder.path())).size(),
+                      static_cast<std::size_t>(row.samples));
         } catch (const common::Refusal& e) {
             refusal = e.what();
         }
