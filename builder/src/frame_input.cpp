@@ -138,7 +138,7 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
             r.PullReinforcement = dim.pull_reinforcement;
             r.EdgeDistance = {edge[0], edge[1]};
             r.FromGrid = p.FromGrid;
-            r.PilesConsidered = p.PilesConsidered;
+            r.PilesConsidered = p.pile_count;
             r.ProjectingInput = dim.projecting_length;
             r.Members = MemberNumbers(p.PileMembers);
         }

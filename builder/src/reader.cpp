@@ -314,9 +314,9 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
 
     // Piles considered per pile line of the study position.
     if (job.basic.calc_direction != 0) {
-        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, job.StudyColumn[1]).PilesConsidered = d.piles[r + 1][0].pile_count;
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, job.StudyColumn[1]).pile_count = d.piles[r + 1][0].pile_count;
     } else {
-        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) job.Pile(job.StudyRow[1], c).PilesConsidered = d.piles[0][c + 1].pile_count;
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) job.Pile(job.StudyRow[1], c).pile_count = d.piles[0][c + 1].pile_count;
     }
 
     // Uplift coefficients per span.

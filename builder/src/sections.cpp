@@ -52,7 +52,7 @@ int CBuildJob::BuildMemberSections() {
         sec->GivenTorsion = 0.0;
         sec->Corrosion = corrosion;
         sec->SteelGrade = s != 0 ? dim.kinds[1] : dim.kinds[0];
-        sec->PilesFactor = p.PilesConsidered * superstructure.position_pile_change;
+        sec->PilesFactor = p.pile_count * superstructure.position_pile_change;
         return sec;
     };
     // The RC deck's G is rounded to two significant digits.
@@ -96,7 +96,7 @@ int CBuildJob::BuildMemberSections() {
             double t = s != 0 ? dim.thickness[1] : dim.thickness[0];
             double corrosion = p.ZoneAmount(m->ZoneIndex);
             int grade = s != 0 ? dim.kinds[1] : dim.kinds[0];
-            int factor = p.PilesConsidered * superstructure.position_pile_change;
+            int factor = p.pile_count * superstructure.position_pile_change;
             int found = -1;
             for (std::size_t k = 0; k < Sections.size(); ++k) {
                 const CMemberSection& x = *Sections[k];

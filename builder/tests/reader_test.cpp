@@ -83,9 +83,9 @@ TEST(Reader, PileValuesAndCounts) {
     p.piles.resize(6);
     p.piles[1].modulus = 205.0;
     CBuildJob job = Read(p, "piles");
-    EXPECT_EQ(job.Pile(0, 1).PilesConsidered, 2);  // study column 1, every row
-    EXPECT_EQ(job.Pile(1, 1).PilesConsidered, 3);
-    EXPECT_EQ(job.Pile(0, 0).PilesConsidered, 0);
+    EXPECT_EQ(job.Pile(0, 1).pile_count, 2);  // study column 1, every row
+    EXPECT_EQ(job.Pile(1, 1).pile_count, 3);
+    EXPECT_EQ(job.Pile(0, 0).pile_count, 0);
     EXPECT_EQ(job.Pile(0, 0).TipValue1, 0.0);  // construction 4 stores nothing
     EXPECT_EQ(job.Pile(0, 0).PileModulus, 2.0e8);
     EXPECT_EQ(job.Pile(0, 1).PileModulus, 205.0e6);

@@ -162,7 +162,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
     if (job.basic.pier_type != 0 && !job.piles.empty()) {
         for (int k = 0; k < lines; ++k) {
             const int setting = byRow ? d.piles[k + 1][0].pile_count : d.piles[0][k + 1].pile_count;
-            job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pileNumberSetting =
+            job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pile_count =
                 setting;
             if (setting > 1) job.multiPileFlag = 1;
         }

@@ -39,7 +39,7 @@ TEST(CalculationPages, FrameConditions) {
     job.geometry.loading_width = 5.5;
     job.multiPileFlag = 1;
     job.studyRow = 1;
-    job.piles[job.PileIndex(1, 2)].pileNumberSetting = 2;
+    job.piles[job.PileIndex(1, 2)].pile_count = 2;
     job.pile_conditions.worst_corrosion_check = 1;
     job.pile_conditions.embedment_check = 1;
     const Lines lines = PrintedCalculation(job);

@@ -124,19 +124,19 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
     const CCheckListJob rc = ReadChanged("numbers_rc", true, setCounts);
     ASSERT_EQ(rc.basic.calc_direction, 0);
     EXPECT_EQ(rc.multiPileFlag, 1);
-    EXPECT_EQ(rc.Pile(rc.studyRow, 1).pileNumberSetting, 2);
-    EXPECT_EQ(rc.Pile(rc.studyRow, 0).pileNumberSetting, 1);
+    EXPECT_EQ(rc.Pile(rc.studyRow, 1).pile_count, 2);
+    EXPECT_EQ(rc.Pile(rc.studyRow, 0).pile_count, 1);
 
     const CCheckListJob rc1 = ReadChanged("numbers_rc1", true, [&](Project_Data& d) {
         setCounts(d);
         d.basic.calc_direction = 1;
     });
     EXPECT_EQ(rc1.multiPileFlag, 1);
-    EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pileNumberSetting, 3);
+    EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pile_count, 3);
 
     const CCheckListJob pc = ReadChanged("numbers_pc", false, setCounts);
     EXPECT_EQ(pc.multiPileFlag, 0);
-    for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pileNumberSetting, 0);
+    for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pile_count, 0);
     EXPECT_EQ(pc.external.Uplift_K[0], (std::vector<double>{0.0, 0.4}));
     EXPECT_EQ(pc.external.Uplift_K[1], (std::vector<double>{0.0, 0.6}));
 }

@@ -178,7 +178,7 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
             const int count = job.basic.calc_direction != 0 ? d.pile(r + 1, 0).pile_count : d.pile(0, c + 1).pile_count;
             const int expected = d.basic.pier_type != 0 && onLine ? count : 0;
             // Harlune's reader takes a count of 0 for 1; the check list lists the file's 0.
-            const int held = job.Pile(r, c).pileNumberSetting;
+            const int held = job.Pile(r, c).pile_count;
             EXPECT_EQ(held == 0 && onLine && expected == 1 ? 1 : held, expected) << r << "," << c;
             if (expected > 1) expectedFlag = 1;
         }

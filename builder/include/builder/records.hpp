@@ -197,7 +197,7 @@ struct CBuildPile {
     std::unique_ptr<CPileDimension> Dimension;
     std::vector<CSoilLayerData> Layers;  // entry 0 blank
     int FromGrid = 0;
-    int PilesConsidered = 0;
+    int pile_count = 0;  // the project's pile count of the pile line, on the study line only
     double DeckEmbedLength = 0.0;
     double PileModulus = 0.0;
     int Row = 0;

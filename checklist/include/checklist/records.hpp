@@ -41,7 +41,7 @@ struct CCheckPile {
     int zoneCount = 0;   // zones of the pile's column, zone 0 included
     int layerCount = 0;  // layers, layer 0 included
     std::array<double, 3> drivingValues{};  // by the driving method
-    int pileNumberSetting = 0;              // piles on the study line (RC deck)
+    int pile_count = 0;                     // the project's, on the study line (RC deck)
     // The zones of the pile's column, shared by every pile of the column.
     std::shared_ptr<const std::vector<CCorrosionZone>> zones;
     // The pile's dimensions as the project has them, but youngs_modulus the

@@ -29,10 +29,10 @@ void PrintPileNumbers(const CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
     if (job.basic.calc_direction != 0) {
         for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r)
-            out.Print("    杭%2d列目      %2d (本)\n", r + 1, job.Pile(r, job.studyColumn).pileNumberSetting);
+            out.Print("    杭%2d列目      %2d (本)\n", r + 1, job.Pile(r, job.studyColumn).pile_count);
     } else if (job.studyRow < job.geometry.Pile_Line_Cnt[0]) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c)
-            out.Print("    杭%2d列目      %2d\n", c + 1, job.Pile(job.studyRow, c).pileNumberSetting);
+            out.Print("    杭%2d列目      %2d\n", c + 1, job.Pile(job.studyRow, c).pile_count);
     }
 }
 
