@@ -1,283 +1,270 @@
 #include "fixture.hpp"
 
-#include <cstdio>
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include <unistd.h>
 
 #include "common/text_file.hpp"
+#include "project/project_file.hpp"
+#include "sample_projects.hpp"
 
 namespace fixture {
 
 namespace {
 
-std::string Fld(double v, int decimals = 3) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%11.*f", decimals, v);
-    return buf;
-}
-std::string Fld(int v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%11d", v);
-    return buf;
+// The test catalogues with girder type 3 as the fixture's hollow girder:
+// 996 mm wide and 800 mm deep; A 4000 cm2, I 2.0e6 cm4.
+const harlune::Catalogs& FixtureCatalogs() {
+    static const harlune::Catalogs catalogs = [] {
+        harlune::Catalogs c = harlune::test::Test_Catalogs();
+        harlune::Horo_Entry& girder = c.horo.entries[3];
+        const int columns[10] = {0, 4, 5, 7, 12, 14, 15, 17, 11, 16};  // the order of the file's line
+        const double dims[10] = {996.0, 50.0, 150.0, 800.0, 100.0, 250.0, 50.0, 600.0, 0.0, 150.0};
+        for (int k = 0; k < 10; ++k) girder.geometry[columns[k]] = dims[k];
+        const double section[8] = {4000.0, 35.0, 35.0, 35.0, 2.0e6, 5.0e4, 5.0e4, 5.0e4};
+        for (int q = 0; q < 8; ++q) girder.section[q] = {section[q], section[q]};
+        // A catalogue pile: the pipe 800 x 12 with its listed section.
+        harlune::Kui_Entry& pipe = c.kui.entries[1];
+        const double listed[4] = {298.1, 232000.0, 5800.0, 27.9};
+        for (int q = 0; q < 4; ++q) pipe.values[q][1] = listed[q];
+        return c;
+    }();
+    return catalogs;
 }
 
-class Out {
-public:
-    std::vector<std::string> lines;
-    void Line(std::string s, const std::string& label = "") {
-        if (!label.empty()) s += "     $" + label;
-        lines.push_back(std::move(s));
+std::int16_t I16(int v) { return static_cast<std::int16_t>(v); }
+
+void FillRanges(harlune::Range_Record& r, const std::vector<std::pair<double, double>>& points) {
+    r.count = I16(static_cast<int>(points.size()));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        r.X[k + 1] = points[k].first;
+        r.W[k + 1] = points[k].second;
     }
-    void Section(const std::string& s) { lines.push_back("$" + s); }
-};
-
-Pile DefaultPile() { return Pile{}; }
-
-void WriteCase(Out& o, const Case& c, const std::string& name) {
-    o.Section(name);
-    o.Line(Fld(c.surcharge) + Fld(c.momentFlag) + Fld(c.height), "上載荷重");
-    o.Line(Fld(c.uplift), "揚圧力");
-    o.Section("集中荷重");
-    o.Line(Fld(static_cast<int>(c.rows.size())));
-    for (const Row& r : c.rows) o.Line(Fld(r.x) + Fld(r.v) + Fld(r.h) + Fld(r.m) + Fld(r.crane) + Fld(r.state));
 }
 
-void WriteCranes(Out& o) {
-    o.Line(Fld(0), "クレーン状態");
-    o.Line(Fld(0) + Fld(0.0), "作用位置");
-    o.Line(Fld(0.0) + Fld(0.0), "水平荷重");
-    o.Line(Fld(0), "地震時状態");
-    o.Line(Fld(0) + Fld(0.0));
-    o.Line(Fld(0.0) + Fld(0.0));
+void FillCase(harlune::External_Forces& e, int c, const Case& from) {
+    e.surcharge[c] = from.surcharge;
+    e.moment_switch[c] = I16(from.momentFlag);
+    e.action_height[c] = from.height;
+    e.uplift_switch[c] = from.uplift;
+    e.row_count[c] = I16(static_cast<int>(from.rows.size()));
+    auto& to = e.cases[c];
+    for (std::size_t k = 0; k < from.rows.size(); ++k) {
+        const Row& r = from.rows[k];
+        to.x[k + 1] = r.x;
+        to.V[k + 1] = r.v;
+        to.H[k + 1] = r.h;
+        to.M[k + 1] = r.m;
+        to.crane_flag[k + 1] = I16(r.crane);
+        to.crane_state[k + 1] = I16(r.state);
+    }
+}
+
+void FillPcDeck(harlune::Superstructure_Data& s, int rows, int girdersPerUnit) {
+    auto& b = s.beams;
+    for (int k = 0; k < 7; ++k) b.dims[k] = 0.2 + 0.1 * k;
+    b.beam_count = I16(rows);
+    b.lines.assign(rows + 1, {0.5, 1.0});
+    b.lines[0] = {};
+    b.unit_weight = 24.5;
+    s.girder_type = 3;
+    s.girder_unit_weight = 24.5;
+    s.girder_modulus = 33.0;
+    s.girders_per_span = I16(girdersPerUnit);
+    s.girder_count = I16(rows - 1);
+    harlune::Girder_Record girder;
+    girder.GL = girder.SL = girder.KS = girder.L1 = girder.L2 = girder.P1 = girder.P2 = 10.0;
+    s.girders.assign(rows, girder);
+    s.girders[0] = {};
+    s.girder_concrete_unit_weight = 24.5;
+    s.girder_concrete_modulus = 28.0;
+    for (auto& side : s.curbs.sides) side.width = 0.3;
+    s.curbs.pavement_thickness = 0.08;
+    s.curbs.concrete_unit_weight = 24.5;
+    s.curbs.pavement_unit_weight = 22.5;
+}
+
+void FillPile(harlune::Pile_Record& to, const Pile& pl, const Project& p) {
+    auto& d = to.dims;
+    d.kinds = {I16(pl.kindAbove), I16(pl.kindBelow)};
+    d.length = pl.length;
+    d.embedment = pl.embedment;
+    d.batter_angle = pl.batter;
+    d.diameter = pl.diameter;
+    d.youngs_modulus = pl.modulus;
+    d.thickness = {pl.tAbove, pl.tBelow};
+    d.push_effective_thickness = d.pull_effective_thickness = pl.tAbove;
+    d.section_change_length = pl.changeLevel;
+    d.joint_reduction = 100.0;
+    d.push_reinforcement = d.pull_reinforcement = 0.01;
+    d.edge_parallel = {0.5, 0.5};
+    d.edge_perpendicular = {0.6, 0.6};
+    d.catalogue_flag = I16(p.catalogue);
+
+    // Support values by driving method; the closure ratio of a driven pile
+    // and the closure effect of an embedded one are a closed tip's 1.
+    auto& s = to.support;
+    s.driven = {30.0, 31.0, 1.0};
+    s.inner = {30.0, 31.0, 32.0, 33.0, 34.0};
+    s.embedded = {1.0, 31.0};
+
+    auto& soil = to.soil;
+    soil.layer_count = I16(static_cast<int>(pl.layers.size()));
+    soil.skin_friction_study = 1;
+    for (std::size_t k = 0; k < pl.layers.size(); ++k) {
+        const Layer& l = pl.layers[k];
+        const std::size_t n = k + 1;
+        soil.top_level[n] = l.top;
+        soil.unit_weight[n] = 18.0;
+        soil.cohesion[n] = l.cohesion;
+        soil.friction_angle[n] = 30.0;
+        soil.cohesion_gradient[n] = l.gradient;
+        soil.cohesion_ref_level[n] = l.refLevel;
+        soil.skin_friction_code[n] = I16(l.bearing);
+        soil.kh_method[n] = I16(l.khMethod);
+        soil.n_value[n] = l.n;
+        soil.kh[n] = l.kh;
+        soil.e0[n] = l.e0;
+    }
+}
+
+// The project as Harlune holds it.
+harlune::Project_Data Data(const Project& p) {
+    harlune::Project_Data d;
+    const int rows = static_cast<int>(p.rows.size()) - 1;
+    const int cols = static_cast<int>(p.columns.size()) - 1;
+
+    auto& b = d.basic;
+    b.title = "テスト桟橋";
+    b.pier_type = I16(p.pierType);
+    b.pier_shape = I16(p.pierShape);
+    b.calc_direction = I16(p.direction);
+    b.rounding_method = I16(p.rounding);
+
+    auto& f = d.factors;
+    f.concrete_strength = 24.0;
+    f.concrete_modulus = 25.0;
+    f.material_factor = 1.3;
+    for (int k = 0; k < 8; ++k) f.load_factors[k] = {1.0 + k * 0.1, 1.0};
+    f.structure_factors = {1.0, 1.1, 1.2, 1.3};
+    f.head_checks = {1, 1, 1, 1};
+    for (int k = 0; k < 4; ++k) f.member_factors[k] = 1.0 + k * 0.05;
+    f.pile_modulus = 200.0;
+    for (int k = 0; k < 6; ++k) d.study.flags[k] = I16(p.studyFlags[k]);
+
+    auto& g = d.geometry;
+    g.block_length = p.planLength;
+    g.block_width = p.planWidth;
+    g.deck_top = p.deckTop;
+    g.deck_bottom = p.deckBottom;
+    g.slab_width = p.slabWidth;
+    g.slab_treatment = I16(p.slabTreatment);
+    g.joints = {I16(p.slabJointSea), I16(p.slabJointLand)};
+    g.design_depth_front = -10.0;
+    g.design_depth_back = -5.0;
+    g.sea_level = 1.5;
+    harlune::Set_Pile_Line_Counts(d, rows, cols);
+    for (int k = 0; k <= rows; ++k) g.pile_positions[0][k + 1] = p.rows[k];
+    for (int k = 0; k <= cols; ++k) g.pile_positions[1][k + 1] = p.columns[k];
+    g.beam_direction = I16(p.beamPosition);
+    // The writer derives the rest of a study position from the pile lines.
+    g.study_position = {I16(p.studyColumn[0]), I16(p.studyRow[0])};
+    g.protection_efficiency = p.protectionRate;
+    g.design_life = p.life;
+    g.protection_years = p.protectedYears;
+
+    for (int c = 0; c < cols; ++c) {
+        const std::vector<Zone> zones = c < static_cast<int>(p.zones.size()) ? p.zones[c] : std::vector<Zone>{Zone{-1.0}};
+        auto& z = d.pile(0, c + 1).corrosion;
+        z.Fsk_Count = I16(static_cast<int>(zones.size()));
+        for (std::size_t k = 0; k < zones.size() && k + 1 < z.Fsk_Level.size(); ++k) {
+            z.Fsk_Level[k + 1] = zones[k].level;
+            z.Fsk_Rate[k + 1] = zones[k].rate;
+            z.Fsk_Protect[k + 1] = I16(zones[k].kind);
+            z.Fsk_LevelMode[k + 1] = I16(zones[k].fromGround);
+        }
+    }
+    d.seismic.clay_denominator = 50.0;
+    d.seismic.seismic_method = I16(p.seismicMethod);
+    d.seismic.coefficients = {p.kh, p.coefficients[0], p.coefficients[1], p.coefficients[2]};
+
+    auto& s = d.superstructure;
+    if (p.pierType != 0) {
+        for (int dir = 0; dir < 2; ++dir) {
+            FillRanges(s.slab.self_weight[dir + 1], p.selfWeight[dir]);
+            FillRanges(s.slab.load_width[dir + 1], p.widthPoints[dir]);
+        }
+        s.slab.deck_slope = p.apron;
+        s.frame_model = I16(p.whole);
+        s.slab.free_load_width = I16(p.freeLoadingWidth);
+        // The writer writes the slab as the deck less the pavement.
+        s.slab.pavement_thickness = p.deckTop - p.deckBottom - p.deckSlab;
+    } else {
+        FillPcDeck(s, rows, p.girdersPerUnit);
+    }
+    s.connecting_slab = {p.slabThickness, 24.5, 0.05, 22.5, 0.0};
+
+    auto& pc = d.pile_conditions;
+    pc.tip_condition = I16(p.tipCondition);
+    pc.pile_length_setting = I16(p.pileLengthSetting);
+    pc.embedment_X = 1.0;
+    pc.per_section_range = 1;
+    pc.self_weight_considered = 1;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const auto k = static_cast<std::size_t>(r * cols + c);
+            FillPile(d.pile(r + 1, c + 1), k < p.piles.size() ? p.piles[k] : Pile{}, p);
+        }
+    d.driving.driving_method = I16(p.drivingMethod);
+    d.driving.construction_method = I16(p.innerConstruction);
+    d.soil.alpha = {1.0, 4.0};
+
+    auto& e = d.external;
+    e.sea_water_weight = p.seaWater;
+    e.wave_height = p.wave;
+    e.uplift_formula = I16(p.upliftMethod);
+    e.traction_force = p.traction;
+    e.calc_method = {I16(p.tractionDistribution), I16(p.berthingDistribution)};
+    e.block_force = {p.tractionTotal, p.berthingTotal};
+    e.eccentricity = {p.tractionEcc, p.berthingEcc};
+    e.berthing_force = p.berthing;
+    for (int c = 0; c < harlune::File_Load_Cases; ++c) FillCase(e, c, p.cases[c]);
+    // Piles considered on each pile line of the calculated direction.
+    const int lines = p.direction != 0 ? rows : cols;
+    for (int i = 0; i < lines; ++i) {
+        const int n = i < static_cast<int>(p.pilesConsidered.size()) ? p.pilesConsidered[i] : 1;
+        (p.direction != 0 ? d.pile(i + 1, 0) : d.pile(0, i + 1)).pile_count = I16(n);
+    }
+    for (int t = 0; t < 2; ++t) {
+        e.Span_Cnt[t] = I16(static_cast<int>(p.uplift[t].size()));
+        e.Uplift_K[t].assign(1, 0.0);
+        e.Uplift_K[t].insert(e.Uplift_K[t].end(), p.uplift[t].begin(), p.uplift[t].end());
+    }
+    d.report_names.rename = I16(p.renameFlag);
+    for (std::size_t k = 0; k < d.report_names.names.size() && k < p.names.size(); ++k)
+        d.report_names.names[k] = p.names[k];
+    return d;
 }
 
 }  // namespace
 
 std::vector<std::string> Lines(const Project& p) {
-    Out o;
-    int rows = static_cast<int>(p.rows.size()) - 1;
-    int cols = static_cast<int>(p.columns.size()) - 1;
-    o.Line(Fld(12301));
-    o.Line("テスト桟橋");
-    o.Line(Fld(p.pierType), "桟橋の種類");
-    o.Line(Fld(p.pierShape), "桟橋の形状");
-    o.Line(Fld(0), "計算方法");
-    o.Line(Fld(0), "設計方法");
-    o.Line(Fld(p.direction), "計算方向");
-    o.Line(Fld(24.0, 1) + Fld(0) + Fld(0), "上部工コンクリートの設計基準強度（N/mm2）");
-    o.Line(Fld(25.0) + Fld(0.0, 2) + Fld(0.0, 2) + Fld(0.0, 2), "ヤング係数");
-    o.Line(Fld(1.3, 2) + Fld(0) + Fld(0.0, 1), "材料係数");
-    for (int k = 0; k < 8; ++k) o.Line(Fld(1.0 + k * 0.1, 2) + Fld(1.0, 2));
-    o.Line(Fld(1.0, 2) + Fld(1.1, 2) + Fld(1.2, 2) + Fld(1.3, 2), "構造物係数");
-    for (int k = 0; k < 4; ++k) o.Line(Fld(1) + Fld(1.0 + k * 0.05, 2));
-    o.Section("検討条件");
-    for (int f : p.studyFlags) o.Line(Fld(f));
-    o.Section("桟橋諸元");
-    o.Line(Fld(p.planLength), "平面形状　延長");
-    o.Line(Fld(p.planWidth), "平面形状　幅");
-    o.Line(Fld(p.deckTop), "上部工天端高");
-    o.Line(Fld(p.deckBottom), "上部工下端高");
-    o.Line(Fld(p.slabWidth), "連接版　幅");
-    o.Line(Fld(p.slabTreatment), "連接版の考え方");
-    o.Line(Fld(p.slabJointSea), "連接版の結合条件（海側）");
-    o.Line(Fld(p.slabJointLand), "連接版の結合条件（陸側）");
-    o.Line(Fld(-10.0), "設計水深　前面");
-    o.Line(Fld(-5.0), "設計水深　背面");
-    o.Line(Fld(0.0), "法勾配始点位置");
-    o.Line(Fld(0.0), "法勾配終点位置");
-    o.Line(Fld(1.5) + Fld(0) + Fld(0.0) + Fld(0.0));
-    o.Line(Fld(rows), "法線平行方向の杭の列数");
-    o.Line(Fld(cols), "法線直角方向の杭の列数");
-    o.Section("法線平行方向の杭間隔");
-    for (double v : p.rows) o.Line(Fld(v));
-    o.Section("法線直角方向の杭間隔");
-    for (double v : p.columns) o.Line(Fld(v));
-    o.Line(Fld(p.beamPosition), "受梁の設置位置");
-    o.Line(Fld(p.rounding) + Fld(0) + Fld(0.0), "桁丸めの方法　　　計算載荷幅の設定");
-    o.Line(Fld(p.studyColumn[0]) + Fld(p.studyColumn[1]) + Fld(p.studyColumn[2]) + Fld(p.studyColumn[3]),
-           "法線平行方向の検討位置");
-    o.Line("第2列");
-    o.Line(Fld(p.studyRow[0]) + Fld(p.studyRow[1]) + Fld(p.studyRow[2]) + Fld(p.studyRow[3]),
-           "法線直角方向の検討位置");
-    o.Line("第1列");
-    o.Line(Fld(p.protectionRate, 2), "電気防食率");
-    o.Line(Fld(p.life, 0), "耐用年数");
-    o.Line(Fld(p.protectedYears, 0), "電気防食有効年数");
-    o.Section("腐食");
-    for (int c = 0; c < cols; ++c) {
-        o.Section("杭列" + std::to_string(c + 1));
-        std::vector<Zone> zones = c < static_cast<int>(p.zones.size()) ? p.zones[c] : std::vector<Zone>{Zone{-1.0}};
-        o.Line(Fld(static_cast<int>(zones.size())), "腐食範囲数");
-        for (const Zone& z : zones) {
-            std::string s = Fld(z.level) + Fld(z.rate) + Fld(z.kind) + Fld(z.fromGround);
-            if (z.fromGround) s += Fld(0);
-            o.Line(s);
-        }
-    }
-    o.Line(Fld(50.0), "粘性土のN値換算");
-    o.Line(Fld(p.seismicMethod), "設計震度の算定方法");
-    if (p.seismicMethod != 0) {
-        for (double v : p.coefficients) o.Line(Fld(v, 2));
-    } else {
-        o.Line(Fld(p.kh, 2), "設計震度");
-    }
-    if (p.pierType != 0) {
-        for (int d = 0; d < 2; ++d) {
-            o.Section(d == 0 ? "ＲＣ床版自重（法線直角方向）" : "ＲＣ床版自重（法線平行方向）");
-            o.Line(Fld(static_cast<int>(p.selfWeight[d].size())));
-            for (auto [x, q] : p.selfWeight[d]) o.Line(Fld(x) + Fld(q));
-            o.Line(Fld(static_cast<int>(p.widthPoints[d].size())));
-            for (auto [x, w] : p.widthPoints[d]) o.Line(Fld(x) + Fld(w));
-        }
-        o.Line(Fld(p.apron) + Fld(p.whole) + Fld(0), "エプロン勾配");
-        o.Line(Fld(p.deckSlab) + Fld(p.freeLoadingWidth), "床版厚");
-        o.Line(Fld(0.1), "舗装厚");
-    } else {
-        o.Section("受梁");
-        for (int k = 0; k < 7; ++k) o.Line(Fld(0.2 + 0.1 * k));
-        o.Line(Fld(rows) + Fld(0) + Fld(0));
-        for (int k = 0; k < rows; ++k) o.Line(Fld(0.5) + Fld(1.0));
-        o.Line(Fld(24.5));
-        o.Section("ホロー桁");
-        o.Line(Fld(3));
-        std::string dims;
-        for (double d : {996.0, 50.0, 150.0, 800.0, 100.0, 250.0, 50.0, 600.0, 0.0, 150.0}) dims += Fld(d, 1);
-        o.Line(dims);
-        for (int s = 0; s < 2; ++s) o.Line(Fld(4000.0, 1) + Fld(35.0, 1) + Fld(35.0, 1) + Fld(35.0, 1) +
-                                           Fld(2.0e6, 0) + Fld(5.0e4, 0) + Fld(5.0e4, 0) + Fld(5.0e4, 0));
-        o.Line(Fld(24.5) + Fld(0.0) + Fld(0));
-        o.Line(Fld(33.0));
-        o.Line(Fld(p.girdersPerUnit));
-        o.Line(Fld(rows - 1) + Fld(0) + Fld(0));
-        for (int i = 0; i < rows - 1; ++i) {
-            o.Section("桁" + std::to_string(i + 1));
-            for (int a = 4; a <= 10; ++a) o.Line(Fld(10.0));
-            o.Line(Fld(0.0) + Fld(0.0));
-        }
-        o.Line(Fld(24.5));
-        o.Line(Fld(28.0));
-        o.Section("地覆");
-        o.Line(Fld(0));
-        o.Section("海側地覆");
-        o.Line(Fld(0.3));
-        o.Line(Fld(0));
-        o.Section("岸側地覆");
-        o.Line(Fld(0.3));
-        o.Line(Fld(0));
-        o.Line(Fld(0.08));
-        o.Line(Fld(24.5));
-        o.Line(Fld(22.5));
-    }
-    o.Line(Fld(p.slabThickness), "連接版厚");
-    o.Line(Fld(24.5));
-    o.Line(Fld(0.05));
-    o.Line(Fld(22.5));
-    o.Line(Fld(0.0));
-    o.Section("杭寸法");
-    o.Line(Fld(p.tipCondition) + Fld(p.pileLengthSetting) + Fld(0.0) + Fld(0.0));
-    o.Line(Fld(0) + Fld(0) + Fld(0) + Fld(1.0));
-    o.Line(Fld(0) + Fld(0) + Fld(1));
-    o.Line(Fld(0) + Fld(200.0), "傾斜方向");
-    o.Line(Fld(1), "自重");
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            std::size_t k = static_cast<std::size_t>(r * cols + c);
-            Pile pl = k < p.piles.size() ? p.piles[k] : DefaultPile();
-            o.Section("杭" + std::to_string(r + 1) + "-" + std::to_string(c + 1));
-            o.Line(Fld(pl.kindAbove));
-            o.Line(Fld(pl.kindBelow));
-            o.Line(Fld(pl.length));
-            o.Line(Fld(pl.embedment) + Fld(0.0));
-            o.Line(Fld(pl.batter));
-            o.Line(Fld(pl.diameter, 1) + Fld(0) + Fld(0.0) + Fld(pl.modulus) + Fld(0));
-            o.Line(Fld(pl.tAbove, 1));
-            o.Line(Fld(pl.tBelow, 1));
-            o.Line(Fld(pl.tAbove, 1));
-            o.Line(Fld(pl.tAbove, 1));
-            o.Line(Fld(pl.changeLevel));
-            o.Line(Fld(100.0));
-            o.Line(Fld(0.01));
-            o.Line(Fld(0.01));
-            o.Line(Fld(0.5) + Fld(0.5));
-            o.Line(Fld(0.6) + Fld(0.6));
-            o.Line(Fld(p.catalogue));
-            if (p.catalogue) {
-                o.Section("杭諸元 - カタログ値");
-                o.Line(Fld(298.1, 1) + Fld(232000.0, 1) + Fld(5800.0, 1) + Fld(27.9, 1));
-                o.Line(Fld(298.1, 1) + Fld(232000.0, 1) + Fld(5800.0, 1) + Fld(27.9, 1));
-            }
-        }
-    o.Section("杭打設");
-    o.Line(Fld(0));
-    o.Line(Fld(0));
-    o.Line(Fld(p.drivingMethod));
-    o.Line(Fld(0) + Fld(0.0));
-    o.Line(Fld(p.innerConstruction) + Fld(0) + Fld(0.0));
-    for (int k = 0; k < rows * cols; ++k) {
-        o.Section("杭" + std::to_string(k + 1));
-        int n = p.drivingMethod == 0 ? 3 : p.drivingMethod == 1 ? 5 : 2;
-        // The closure ratio of a driven pile and the closure effect of an
-        // embedded one are ratios: a closed tip's 1.
-        const int ratio = p.drivingMethod == 0 ? 2 : p.drivingMethod == 2 ? 0 : -1;
-        for (int i = 0; i < n; ++i) o.Line(Fld(i == ratio ? 1.0 : 30.0 + i));
-    }
-    o.Section("土質条件");
-    o.Line(Fld(0) + Fld(0) + Fld(0) + Fld(0) + Fld(0));
-    o.Line(Fld(1.0, 1));
-    o.Line(Fld(4.0, 1));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            std::size_t k = static_cast<std::size_t>(r * cols + c);
-            Pile pl = k < p.piles.size() ? p.piles[k] : DefaultPile();
-            o.Section("杭" + std::to_string(r + 1) + "-" + std::to_string(c + 1));
-            o.Line(Fld(static_cast<int>(pl.layers.size())));
-            o.Line(Fld(1));
-            for (const Layer& l : pl.layers) {
-                o.Line(Fld(l.top) + Fld(18.0));
-                o.Line(Fld(l.cohesion) + Fld(30.0));
-                o.Line(Fld(l.gradient) + Fld(0.0));
-                o.Line(Fld(l.refLevel) + Fld(0.0));
-                o.Line(Fld(l.bearing));
-                o.Line(Fld(l.khMethod));
-                o.Line(Fld(l.n));
-                o.Line(Fld(l.kh));
-                o.Line(Fld(l.e0));
-            }
-        }
-    o.Section("他外力");
-    o.Line(Fld(0));
-    o.Line(Fld(p.seaWater), "海水の単位体積重量");
-    o.Line(Fld(p.wave) + Fld(p.upliftMethod) + Fld(0), "波高");
-    o.Section("法線直角方向");
-    o.Line(Fld(p.traction) + Fld(0) + Fld(p.tractionDistribution) + Fld(p.tractionTotal) + Fld(p.tractionEcc),
-           "牽引力");
-    o.Line(Fld(p.berthing) + Fld(0) + Fld(p.berthingDistribution) + Fld(p.berthingTotal) + Fld(p.berthingEcc),
-           "接岸力");
-    WriteCranes(o);
-    for (int c = 0; c < 6; ++c) WriteCase(o, p.cases[c], "ケース" + std::to_string(c + 1));
-    o.Section("法線平行方向");
-    WriteCranes(o);
-    for (int c = 6; c < 10; ++c) WriteCase(o, p.cases[c], "ケース" + std::to_string(c + 1));
-    o.Section("杭本数の設定");
-    int lines = p.direction != 0 ? rows : cols;
-    for (int i = 0; i < lines; ++i)
-        o.Line(Fld(i < static_cast<int>(p.pilesConsidered.size()) ? p.pilesConsidered[i] : 1));
-    o.Section("揚圧力の係数の設定");
-    for (int t = 0; t < 2; ++t) {
-        o.Line(Fld(static_cast<int>(p.uplift[t].size())));
-        for (double k : p.uplift[t]) o.Line(Fld(k, 1));
-    }
-    if (p.writeNames) {
-        o.Line(Fld(p.renameFlag));
-        for (const auto& n : p.names) o.lines.push_back(n);
-    }
-    return o.lines;
+    harlune::Project_Data data = Data(p);
+    std::vector<std::string> lines;
+    const auto result = harlune::Format_Project_File(data, FixtureCatalogs(), harlune::test::Test_Version, lines);
+    EXPECT_TRUE(result.ok) << result.message;
+    // The report names close the file: the rename switch and one line a name.
+    if (!p.writeNames) lines.resize(lines.size() - 1 - data.report_names.names.size());
+    return lines;
 }
 
-void Write(const std::filesystem::path& folder, const Project& p) {
+void Write(const std::filesystem::path& folder, const Project& p) { WriteLines(folder, Lines(p)); }
+
+void WriteLines(const std::filesystem::path& folder, const std::vector<std::string>& lines) {
     std::string error;
-    common::WriteTextLines(folder / "VEK_WIN.CAL", Lines(p), &error);
+    EXPECT_TRUE(common::WriteTextLines(folder / "VEK_WIN.CAL", lines, &error)) << error;
 }
 
 namespace {
@@ -307,3 +294,4 @@ void WriteSideFiles(const std::filesystem::path& folder, int stressSwitch) {
 }
 
 }  // namespace fixture
+

@@ -1,5 +1,6 @@
 #pragma once
-// Small projects written as analysis copies (VEK_WIN.CAL) for the tests.
+// Small projects written as analysis copies (VEK_WIN.CAL) for the tests,
+// through the project file's own writer.
 
 #include <filesystem>
 #include <string>
@@ -69,7 +70,7 @@ struct Project {
     double apron = 0.0;
     int whole = 0;
     int freeLoadingWidth = 0;
-    double deckSlab = 1.0;
+    double deckSlab = 1.0;  // RC slab; the pavement is the deck less the slab
     int girdersPerUnit = 10;
     std::vector<double> rows{5.0, 15.0, 20.0};        // pile rows then the far edge
     std::vector<double> columns{2.5, 7.5, 12.5, 15.0}; // pile columns then the far edge
@@ -101,8 +102,13 @@ struct Project {
     bool writeNames = true;
 };
 
+// The analysis copy's lines as Harlune's writer writes the project (without
+// the report names when `writeNames` is false). The writer derives the study
+// positions' pile lines.
 std::vector<std::string> Lines(const Project& p);
 void Write(const std::filesystem::path& folder, const Project& p);
+// VEK_WIN.CAL of `lines`, for a test that damages what the writer wrote.
+void WriteLines(const std::filesystem::path& folder, const std::vector<std::string>& lines);
 // A fresh, empty folder for one test.
 std::filesystem::path TempFolder(const std::string& name);
 // Writes CAL_DATA and ZPr_Hoko beside the analysis copy.

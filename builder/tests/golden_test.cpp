@@ -112,6 +112,8 @@ void Compare(const std::filesystem::path& dir, const std::string& golden, const 
 
 }  // namespace
 
+// The RC goldens' pavement in shgn.csv, 0.200, is the fixture's: deck top 3.5
+// - deck bottom 2.3 - slab 1.0 (checked by hand).
 TEST(Golden, RcPierAcrossTheFaceLine) {
     auto dir = fixture::TempFolder("golden_rc0");
     fixture::Write(dir, RcExample(0));

@@ -18,28 +18,38 @@ using builder::CBuildJob;
 
 namespace {
 
+// The line `offset` after the `nth` (from 0) holding `text`: a value the
+// writer would never write is put there by hand.
+std::string& LineOf(std::vector<std::string>& lines, const std::string& text, int nth, std::size_t offset) {
+    for (std::size_t k = 0; k + offset < lines.size(); ++k)
+        if (lines[k].find(text) != std::string::npos && nth-- == 0) return lines[k + offset];
+    ADD_FAILURE() << "no line " << text;
+    return lines.front();
+}
+
 TEST(HostileInput, RefusedWithLineAndPile) {
+    using Lines = std::vector<std::string>;
     struct Case {
         const char* name;
         void (*change)(fixture::Project&);
+        void (*damage)(Lines&);  // the written file's lines, where the writer refuses the value
         const char* message;
         const char* sectionLine;  // line 3 of CHK_DATA
     };
+    auto none = [](fixture::Project&) {};
     const Case cases[] = {
         // sent the walk down the pile into an endless loop with growing memory
-        {"zone_level", [](fixture::Project& p) { p.zones = {{{100000.0}}, {}, {}}; },
+        {"zone_level", [](fixture::Project& p) { p.zones = {{{100000.0}}, {}, {}}; }, nullptr,
          "腐食範囲の上限位置（杭 1 列目） 100000.000 m が範囲 -200～200 m を外れています", "          1          0"},
-        {"zone_nan", [](fixture::Project& p) { p.zones = {{{std::nan("")}}, {}, {}}; },
+        {"zone_nan", none,
+         [](Lines& l) { LineOf(l, "$杭の腐食設定数", 0, 1) = "        nan      0.030          0          0"; },
          "が有限の数ではありません", "          1          0"},
         // overflowed the study-position check, then a segmentation fault
-        {"study_row", [](fixture::Project& p) { p.studyRow[1] = 2147483647; },
+        {"study_row", none,
+         [](Lines& l) { LineOf(l, "$法線直角方向の検討位置", 0, 0) = "          0 2147483647          0          2"; },
          "整数 2147483647 が範囲 -32768～32767 を外れています", "          1          0"},
-        // signed overflow on taking the method's offset
-        {"kh_method",
-         [](fixture::Project& p) {
-             p.piles.assign(9, fixture::Pile{});
-             p.piles[4].layers[0].khMethod = std::numeric_limits<int>::min();
-         },
+        // signed overflow on taking the method's offset: pile (2, 2), the fifth
+        {"kh_method", none, [](Lines& l) { LineOf(l, "$支持地盤の有無", 4, 1) = "-2147483648"; },
          "整数 -2147483648 が範囲 -32768～32767 を外れています", "          1        202"},
         // the chain case: a pile length in millimetres where metres belong
         {"pile_length",
@@ -47,13 +57,15 @@ TEST(HostileInput, RefusedWithLineAndPile) {
              p.piles.assign(9, fixture::Pile{});
              p.piles[0].length = 37825.0;
          },
-         "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています", "          1        101"},
+         nullptr, "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています", "          1        101"},
     };
     for (const Case& c : cases) {
         fixture::Project p;
         c.change(p);
+        Lines lines = fixture::Lines(p);
+        if (c.damage) c.damage(lines);
         auto dir = fixture::TempFolder(std::string("hostile_") + c.name);
-        fixture::Write(dir, p);
+        fixture::WriteLines(dir, lines);
         fixture::WriteSideFiles(dir);
         CBuildJob job(dir);
         EXPECT_FALSE(job.RunBuild()) << c.name;
