@@ -85,7 +85,7 @@ Run MakeRun(const std::string& example) {
     // when CAL_RC_HH asks for it; a file of the example's size to mutate.
     report::CReportJob job(run.folder);
     job.ReadDesignConditions();
-    const int n = job.Conditions.PileCountPerpendicular;
+    const int n = job.Conditions.ColumnCount;
     std::string values, line1 = std::to_string(n) + " " + std::to_string(job.Conditions.Direction == 0) + " " +
                                 std::to_string(job.Conditions.PierType);
     for (int k = 0; k < n; ++k) values += "1.0 ";

@@ -30,8 +30,8 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
         if (d == 0) return &Loads->Cases[slot];
         return slot < 4 ? &Loads->Cases[slot + 6] : nullptr;
     };
-    auto momentFlag = [&](int slot) { return caseOf(slot) ? caseOf(slot)->MomentFlag : 0; };
-    auto height = [&](int slot) { return caseOf(slot) ? caseOf(slot)->ActionHeight : 0.0; };
+    auto momentFlag = [&](int slot) { return caseOf(slot) ? caseOf(slot)->moment_switch : 0; };
+    auto height = [&](int slot) { return caseOf(slot) ? caseOf(slot)->action_height : 0.0; };
 
     // Crane sums of the bent.
     for (int s = 0; s <= 5; ++s) {

@@ -36,7 +36,7 @@ int CBuildJob::CheckSoilLayers(int /*direction*/) {
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
         int code = 0;
-        double deepestTop = p.Layers.empty() ? 0.0 : p.Layers.back().TopLevel;
+        double deepestTop = p.Layers.empty() ? 0.0 : p.Layers.back().top_level;
         if (deepestTop <= p.PileNodes.front()->Z) {
             code = 1;
         } else if (p.LayerCount() <= 1) {
@@ -44,15 +44,15 @@ int CBuildJob::CheckSoilLayers(int /*direction*/) {
         } else {
             for (int k = 1; k < p.LayerCount() && code == 0; ++k) {
                 const CSoilLayerData& s = p.Layers[k];
-                if (s.NValue == 0.0 && s.Cohesion == 0.0)
+                if (s.n_value == 0.0 && s.cohesion == 0.0)
                     code = 2;
-                else if (s.KhMethod == 0 && !(s.Kh > 0.0))
+                else if (s.KhMethod == 0 && !(s.kh > 0.0))
                     code = 3;
-                else if (s.KhMethod == 4 && !(s.E0 > 0.0))
+                else if (s.KhMethod == 4 && !(s.e0 > 0.0))
                     code = 4;
             }
         }
-        if (code == 0 && std::fabs(p.Dimension->BatterAngle) > kMaxBatterAngle) code = 2;
+        if (code == 0 && std::fabs(p.Dimension->batter_angle) > kMaxBatterAngle) code = 2;
         if (code != 0) {
             Checks.SoilCode = code;
             return PileId(p);
@@ -66,7 +66,7 @@ int CBuildJob::CheckPileSection(int /*direction*/) {
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
         for (const CModelMember* m : p.PileMembers) {
-            if (p.Dimension->Diameter == 0.0) {
+            if (p.Dimension->diameter == 0.0) {
                 Checks.SectionCode = 1;
                 return PileId(p);
             }

@@ -81,21 +81,21 @@ void CBuildJob::AssignSpans(const std::vector<CModelNode*>& heads, const HeadTes
 
 bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, const DeckCut& cut) {
     auto add = [](CModelNode& n, const CLoadRow& row, int s) {
-        n.CaseLoads[0][s] += row.H * row.State;
+        n.CaseLoads[0][s] += row.H * row.crane_state;
         n.CaseLoads[1][s] += row.V;
-        n.CaseLoads[5][s] += row.M * row.State;
+        n.CaseLoads[5][s] += row.M * row.crane_state;
         n.LoadKind[s] = row.RowKind;
-        n.CraneMark[s] = row.Crane;
-        n.LoadState[s] = row.State;
+        n.CraneMark[s] = row.crane_flag;
+        n.LoadState[s] = row.crane_state;
         n.SplitFlag = 1;
     };
     auto replace = [](CModelNode& n, const CLoadRow& row, int s) {
-        n.CaseLoads[0][s] = row.H * row.State;
+        n.CaseLoads[0][s] = row.H * row.crane_state;
         n.CaseLoads[1][s] = row.V;
-        n.CaseLoads[5][s] = row.M * row.State;
+        n.CaseLoads[5][s] = row.M * row.crane_state;
         n.LoadKind[s] = row.RowKind;
-        n.CraneMark[s] = row.Crane;
-        n.LoadState[s] = row.State;
+        n.CraneMark[s] = row.crane_flag;
+        n.LoadState[s] = row.crane_state;
     };
     auto atNode = [&](CModelNode& n, const CLoadRow& row, int s) {
         if (rule.addsAtNode)
@@ -112,9 +112,9 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
         while (k < DeckMembers.size() && r < rows.size()) {
             const CLoadRow& row = rows[r];
             CModelMember* m = DeckMembers[k];
-            double p = at(row.X), pi = at(Pos(*m->NodeI)), pj = at(Pos(*m->NodeJ));
+            double p = at(row.x), pi = at(Pos(*m->NodeI)), pj = at(Pos(*m->NodeJ));
             if (pi < p && p < pj) {
-                CModelMember* n = cut(static_cast<int>(k), row.X);
+                CModelMember* n = cut(static_cast<int>(k), row.x);
                 add(*n->NodeI, row, s);
                 ++r;
                 ++k;
@@ -131,7 +131,7 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
         }
         if (r < rows.size()) {
             ReportModelError(
-                0, common::FormatPrintf("ケース %d の位置 %.3f の荷重が%sの範囲外にあります。荷重の位置を見直してください", c + 1, rows[r].X, rule.line));
+                0, common::FormatPrintf("ケース %d の位置 %.3f の荷重が%sの範囲外にあります。荷重の位置を見直してください", c + 1, rows[r].x, rule.line));
             return false;
         }
     }
@@ -139,10 +139,10 @@ bool CBuildJob::PlacePointLoads(const int* maps, const PointLoadRule& rule, cons
 }
 
 double CBuildJob::ConnectingSlabLoad() const {
-    return connecting_slab.thickness * connecting_slab.self_weight + connecting_slab.pavement_thickness * connecting_slab.pavement_self_weight;
+    return superstructure.connecting_slab.thickness * superstructure.connecting_slab.self_weight + superstructure.connecting_slab.pavement_thickness * superstructure.connecting_slab.pavement_self_weight;
 }
 
-double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (connecting_slab.slope * 0.01) * (connecting_slab.slope * 0.01)); }
+double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (superstructure.connecting_slab.slope * 0.01) * (superstructure.connecting_slab.slope * 0.01)); }
 
 void CBuildJob::ApplyConnectingSlabReaction() {
     if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
@@ -179,7 +179,7 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
     S->NodeI = e;
     S->Kind = 1;
     S->SpanUpliftK = DeckMembers.back()->SpanUpliftK;
-    S->NodeJ->Z = e->Z + connecting_slab.slope * geometry.slab_width * 0.01;
+    S->NodeJ->Z = e->Z + superstructure.connecting_slab.slope * geometry.slab_width * 0.01;
     S->NodeJ->Y = y;
     double dx = S->NodeJ->X - e->X, dy = S->NodeJ->Y - e->Y, dz = S->NodeJ->Z - e->Z;
     S->Length = Round(std::sqrt(dy * dy + dz * dz + dx * dx), 3);
@@ -188,9 +188,9 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
         int c = maps[s];
         if (c < 0) continue;
         const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
-        double u = rec.Uplift != 0 ? -1.0 : 0.0;
+        double u = rec.uplift_switch != 0 ? -1.0 : 0.0;
         L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
-        L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.Surcharge + gc) * width;
+        L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.surcharge + gc) * width;
     }
     for (int s : {9, 10}) {
         L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;

@@ -46,8 +46,8 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.CalcMethod = basic.run_mode;
     g.DesignMethod = basic.design_method;
     g.Direction = basic.calc_direction;
-    g.ConcreteStrength = ConcreteStrength;
-    g.ConcreteModulus = ConcreteModulus * 1.0e-6;
+    g.ConcreteStrength = factors.concrete_strength;
+    g.ConcreteModulus = ConcreteModulus() * 1.0e-6;
     g.SteelModulus = SteelModulus * 1.0e-6;
     g.PileTipKind = 1;
     g.DesignLife = geometry.design_life;
@@ -57,21 +57,23 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.StudyPositionCountPerp = StudyPositionCountPerp;
     g.RoundingMode = basic.rounding_method;
     for (std::size_t k = 0; k < 4; ++k) {
-        g.HeadCheckFlags[k] = HeadCheckFlags[k];
-        g.StructureFactors[k] = StructureFactors[k];
-        g.HeadCheckValues[k] = HeadCheckValues[k];
+        g.HeadCheckFlags[k] = factors.head_checks[k];
+        g.StructureFactors[k] = factors.structure_factors[k];
+        g.HeadCheckValues[k] = factors.member_factors[k];
     }
     for (std::size_t k = 0; k < 3; ++k) {
         g.StudyColumn[k] = StudyColumn[k];
         g.StudyRow[k] = StudyRow[k];
     }
-    g.MaterialFactor = MaterialFactor;
-    for (std::size_t k = 0; k < 8; ++k)
-        for (std::size_t line = 0; line < 2; ++line) g.LoadFactors[k][line] = LoadFactors[k][line];
+    g.MaterialFactor = factors.material_factor;
+    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
     g.SeismicCoefficient = SeismicCoefficient;
-    g.RegionalCoefficient = RegionalCoefficient;
-    g.GroundCoefficient = GroundCoefficient;
-    g.ImportanceFactor = ImportanceFactor;
+    // The three factors only when the coefficient is their product.
+    if (seismic.seismic_method != 0) {
+        g.RegionalCoefficient = seismic.coefficients[1];
+        g.GroundCoefficient = seismic.coefficients[2];
+        g.ImportanceFactor = seismic.coefficients[3];
+    }
     g.PlanLength = geometry.block_length;
     g.PlanWidth = geometry.block_width;
     g.DeckTop = geometry.deck_top;
@@ -84,18 +86,18 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.DepthBack = geometry.design_depth_back;
     g.SlopeStart = geometry.slope_start;
     g.SlopeEnd = geometry.slope_end;
-    g.NegativeFriction = NegativeFriction;
+    g.NegativeFriction = soil.negative_friction;
     g.RowCount = geometry.Pile_Line_Cnt[0];
     g.ColumnCount = geometry.Pile_Line_Cnt[1];
-    g.WholeSuperstructure = WholeSuperstructure;
-    g.LoadingWidth = basic.calc_direction == 0 ? (WholeSuperstructure != 0 ? geometry.block_length : SharingWidthAlong)
-                                    : (WholeSuperstructure != 0 ? geometry.block_width : SharingWidthAcross);
+    g.WholeSuperstructure = superstructure.frame_model;
+    g.LoadingWidth = basic.calc_direction == 0 ? (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong)
+                                    : (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross);
 }
 
 // The RC deck: apron slope, pavement and the slab section.
 void CBuildJob::FillRcDeck(exchange::RcDeck& rc) const {
-    rc.ApronSlope = ApronSlope;
-    rc.PavementThickness = PavementThickness;
+    rc.ApronSlope = superstructure.slab.deck_slope;
+    rc.PavementThickness = superstructure.slab.pavement_thickness;
     rc.Slab = DeckSectionRecord(*Sections.at(static_cast<std::size_t>(DeckMembers.front()->SectionNo)));
 }
 
@@ -103,9 +105,9 @@ void CBuildJob::FillRcDeck(exchange::RcDeck& rc) const {
 void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
     const CHollowGirderDeck& g = *Deck;
     pc.BeamPosition = geometry.beam_direction;
-    std::copy(std::begin(g.BeamDims), std::end(g.BeamDims), pc.BeamDims.begin());
+    std::copy_n(g.beams.dims.begin(), pc.BeamDims.size(), pc.BeamDims.begin());
     pc.Beams = g.Beams;
-    for (int i = 0; i < g.GirderCount; ++i) {
+    for (int i = 0; i < g.girder_count; ++i) {
         auto at = [&](int a) { return g.GirderArrays[a][static_cast<std::size_t>(i)]; };
         exchange::GirderSpan& s = pc.Spans.emplace_back();
         s.SL = at(5);
@@ -114,14 +116,14 @@ void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
         s.Q1 = at(12);
         s.Q2 = at(13);
     }
-    pc.BeamUnitWeight = g.BeamUnitWeight;
-    pc.GirderType = g.GirderType;
+    pc.BeamUnitWeight = g.beams.unit_weight;
+    pc.GirderType = g.girder_type;
     for (std::size_t i = 0; i < 10; ++i) pc.GirderDims[i] = g.GirderDims[i] * 1000.0;
-    pc.GirdersPerUnit = g.GirdersPerUnit;
-    pc.GirderUnitWeight = g.GirderUnitWeight;
+    pc.GirdersPerUnit = g.girders_per_span;
+    pc.GirderUnitWeight = g.girder_unit_weight;
     pc.GirderModulus = g.GirderModulus;
-    pc.ExtraThickness = g.ExtraThickness;
-    pc.GirderLengthMethod = g.GirderLengthMethod;
+    pc.ExtraThickness = g.joint_extra_thickness;
+    pc.GirderLengthMethod = g.girder_length_basis;
     pc.ModularRatio = g.ModularRatio;
     pc.GirderWeight = g.GirderWeight;
     for (std::size_t w = 0; w < 2; ++w)
@@ -145,22 +147,23 @@ void CBuildJob::FillPcDeck(exchange::PcDeck& pc) const {
     pc.InfillArea = g.InfillArea;
     pc.InfillMoment = g.InfillMoment;
     pc.InfillCentroid = g.InfillCentroid;
-    pc.InfillUnitWeight = g.InfillUnitWeight;
+    pc.InfillUnitWeight = g.girder_concrete_unit_weight;
     pc.InfillModulus = g.InfillModulus;
     for (std::size_t w = 0; w < 2; ++w) {
-        pc.CurbWidth[w] = g.CurbWidth[w];
-        pc.CurbPattern[w] = g.CurbPattern[w];
+        pc.CurbWidth[w] = g.curbs.sides[w].width;
+        pc.CurbPattern[w] = g.curbs.sides[w].pattern;
     }
-    pc.PavementThickness = g.PavementThickness;
-    pc.CurbUnitWeight = g.CurbUnitWeight;
-    pc.PavementUnitWeight = g.PavementUnitWeight;
+    pc.PavementThickness = g.curbs.pavement_thickness;
+    pc.CurbUnitWeight = g.curbs.concrete_unit_weight;
+    pc.PavementUnitWeight = g.curbs.pavement_unit_weight;
     for (int k = 0; k < DeckSectionCount; ++k)
         pc.Sections.push_back(DeckSectionRecord(*Sections.at(static_cast<std::size_t>(k))));
 }
 
 // The connecting slab, the corrosion zones of every pile column at the study row, the pile settings.
 void CBuildJob::FillConnectingSlabAndPiles(exchange::DesignConditions& f) const {
-    f.Slab = {connecting_slab.thickness, connecting_slab.self_weight, connecting_slab.pavement_thickness, connecting_slab.pavement_self_weight, connecting_slab.slope,
+    const harlune::Slab_Data& cs = superstructure.connecting_slab;
+    f.Slab = {cs.thickness, cs.self_weight, cs.pavement_thickness, cs.pavement_self_weight, cs.slope,
               ConnectingSlabWeight};
     for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
         const CBuildPile& p = Pile(StudyRow[1], c);
@@ -184,8 +187,8 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
     const int* study = d == 0 ? StudyRow : StudyColumn;
     const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     f.LastRow = study[2];
-    auto soil = [](double top, const CSoilLayerData& l) {
-        return exchange::SoilRow{top, l.NValue, l.Cohesion, l.CohesionGradient, l.CohesionRefLevel, l.Kh};
+    auto soilRow = [](double top, const CSoilLayerData& l) {
+        return exchange::SoilRow{top, l.n_value, l.cohesion, l.cohesion_gradient, l.cohesion_ref_level, l.kh};
     };
     for (int a = study[1]; a <= study[1] + study[2]; ++a)
         for (int b = 0; b < along; ++b) {
@@ -195,7 +198,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             int t = 0;
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
                 const CSoilLayerData& l = p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
-                if (l.NValue != 0.0 || l.Cohesion != 0.0 || l.CohesionGradient != 0.0) {
+                if (l.n_value != 0.0 || l.cohesion != 0.0 || l.cohesion_gradient != 0.0) {
                     t = m;
                     break;
                 }
@@ -204,28 +207,28 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             exchange::StudyPile& out = f.Piles.emplace_back();
             out.SectionCount = p.SectionCount;
             exchange::PileDimension& od = out.Dimension;
-            od.Diameter = dim.Diameter * 1000.0;
-            od.TotalLength = dim.TotalLength;
+            od.Diameter = dim.diameter * 1000.0;
+            od.TotalLength = dim.length;
             od.ProjectingLength = dim.ProjectingLength;
-            od.Embedment = dim.Embedment;
-            od.BatterAngle = dim.BatterAngle;
+            od.Embedment = dim.embedment;
+            od.BatterAngle = dim.batter_angle;
             od.HeadPosition = d == 0 ? p.HeadNode->X : p.HeadNode->Y;
             od.VirtualGroundLevel = members[static_cast<std::size_t>(t)]->NodeJ->Z;
             od.DeckEmbedLength = p.DeckEmbedLength;
-            od.SectionChangeLevel = dim.SectionChangeLevel;
+            od.SectionChangeLevel = dim.section_change_length;
             for (std::size_t s = 0; s < 2; ++s) {
-                od.Thickness[s] = (s ? dim.ThicknessBelow : dim.ThicknessAbove) * 1000.0;
+                od.Thickness[s] = (s ? dim.thickness[1] : dim.thickness[0]) * 1000.0;
                 od.Area[s] = Round(dim.Area[s] * 1.0e4, 1);
                 od.Inertia[s] = Round(dim.Inertia[s] * 1.0e8, 1);
-                od.Kind[s] = s ? dim.KindBelow : dim.KindAbove;
+                od.Kind[s] = s ? dim.kinds[1] : dim.kinds[0];
             }
             for (int m = t; m >= 0; --m) {
                 const CModelMember& mm = *members[static_cast<std::size_t>(m)];
-                out.Soil.push_back(soil(mm.NodeJ->Z, p.Layers[static_cast<std::size_t>(mm.LayerIndex)]));
+                out.Soil.push_back(soilRow(mm.NodeJ->Z, p.Layers[static_cast<std::size_t>(mm.LayerIndex)]));
             }
             for (int l = 1; l < p.LayerCount(); ++l) {
                 const CSoilLayerData& s = p.Layers[static_cast<std::size_t>(l)];
-                out.Layers.push_back(soil(s.TopLevel, s));
+                out.Layers.push_back(soilRow(s.top_level, s));
             }
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
                 const CModelMember& mm = *members[static_cast<std::size_t>(m)];
@@ -239,7 +242,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
 
 // RC deck weights.
 void CBuildJob::FillRcDeckWeights(exchange::RcDeckWeights& w) const {
-    w.FreeLoadingWidth = FreeLoadingWidth;
+    w.FreeLoadingWidth = superstructure.slab.free_load_width;
     for (const CModelMember* m : DeckWeightRecords)
         w.DeckWeightRecords.push_back({m->CaseLoads[2][0], m->CaseLoads[3][0], m->WeighedLength, m->Weight1,
                                        m->Weight2, m->LoadingWidth, 0});
@@ -263,16 +266,16 @@ void CBuildJob::FillBeamDeckWeights(exchange::BeamDeckWeights& w) const {
     w.PavementLoad = g.PavementLoad;
     w.BeamHeight = g.BeamHeights.empty() ? 0.0 : g.BeamHeights[0];
     w.DeckStudyIndex = g.DeckStudyIndex;
-    w.GirderCount = g.GirderCount;
+    w.GirderCount = g.girder_count;
     auto span = [&](int i) {
-        if (i < 0 || i >= g.GirderCount) return;
+        if (i < 0 || i >= g.girder_count) return;
         const std::size_t s = static_cast<std::size_t>(i);
         const auto& A = g.GirderArrays;
         w.StudySpans.push_back({A[4][s], A[5][s], A[6][s], A[9][s], A[10][s], A[12][s], A[13][s],
                                 g.SpanGirderLoad[s], g.SpanGirderLoadShared[s], g.SpanDeckLoad[s]});
     };
     span(g.DeckStudySpan);
-    if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.GirderCount) span(g.DeckStudySpan - 1);
+    if (g.DeckStudyIndex != 0 && g.DeckStudyIndex != g.girder_count) span(g.DeckStudySpan - 1);
     for (const CModelMember* m : DeckWeightRecords)
         w.DeckWeightRecords.push_back(
             {m->CaseLoads[2][0], m->CaseLoads[3][0], m->WeighedLength, m->Weight1, 0.0, 0.0, m->SectionNo});
@@ -301,7 +304,7 @@ void CBuildJob::FillGirderDeckWeights(exchange::GirderDeckWeights& w) const {
     w.PavementLoad = g.PavementLoad;
     w.DeckStudyIndex = g.DeckStudyIndex;
     w.EffectiveGirderCount = g.EffectiveGirderCount;
-    for (int i = 0; i < g.GirderCount; ++i) {
+    for (int i = 0; i < g.girder_count; ++i) {
         const std::size_t s = static_cast<std::size_t>(i);
         exchange::GirderSpan& span = w.Spans.emplace_back();
         span.GirderLoad = g.SpanGirderLoad[s];
@@ -322,14 +325,14 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     l.CraneHorizontal = CraneHorizontal[d];
     l.CraneSeismicHorizontal = CraneSeismicHorizontal[d];
     l.CraneSeismicVertical = Loads->CraneSeismicVertical[d];
-    l.CraneMoment = CraneMoment[d];
-    l.CraneSeismicMoment = CraneSeismicMoment[d];
-    l.TractionForce = TractionForce;
-    l.BerthingForce = BerthingForce;
-    l.SeaWaterWeight = SeaWaterWeight;
-    l.WaveHeight = WaveHeight;
+    l.CraneMoment = external.crane_moment[d];
+    l.CraneSeismicMoment = external.crane_seismic_moment[d];
+    l.TractionForce = external.traction_force;
+    l.BerthingForce = external.berthing_force;
+    l.SeaWaterWeight = external.sea_water_weight;
+    l.WaveHeight = external.wave_height;
     l.UpliftPressure = UpliftPressure;
-    l.UpliftMethod = UpliftMethod;
+    l.UpliftMethod = external.uplift_formula;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     for (std::size_t s = 0; s < exchange::kStudyGroups; ++s) {
         exchange::StudyGroup& group = l.Groups[s];
@@ -343,9 +346,9 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
             for (const CLoadRow& r : R.Rows) j += r.RowKind != 0 && r.V == 0.0;
         group.VerticalSum = R.VerticalSum;
         group.SeismicSum = R.SeismicSum;
-        group.Surcharge = R.Surcharge;
+        group.Surcharge = R.surcharge;
         group.PointCount = R.LoadRowCount() - j;
-        group.Uplift = R.Uplift;
+        group.Uplift = R.uplift_switch;
         for (const CLoadRow& r : R.Rows) {
             if (j > 0 && r.RowKind != 0) continue;
             group.PointLoads.push_back(r.V);
@@ -358,18 +361,18 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
                 group.InertiaForces.push_back(RowSeismic(r, c).inertia);
             }
     }
-    l.AlphaN = AlphaN;
-    l.AlphaE0 = AlphaE0;
+    l.AlphaN = soil.alpha[0];
+    l.AlphaE0 = soil.alpha[1];
     const int table = d == 0 ? 1 : 0;
     const auto& K = Loads->UpliftK[table];
     const auto& lengths = Loads->SpanDeckLengths[table];
     for (std::size_t k = 0; k < K.size(); ++k) l.UpliftSpans.push_back({K[k], k < lengths.size() ? lengths[k] : 0.0});
-    l.TractionMethod = TractionMethod;
-    l.BerthingMethod = BerthingMethod;
+    l.TractionMethod = external.treatment[0];
+    l.BerthingMethod = external.treatment[1];
     l.TipOption1 = pile_conditions.carried_reals[0];
     l.TipOption2 = pile_conditions.carried_reals[1];
-    l.OneDirectionOnly = OneDirectionOnly;
-    l.OneDirectionSense = OneDirectionSense;
+    l.OneDirectionOnly = factors.one_direction_study;
+    l.OneDirectionSense = factors.studied_direction;
     l.RenameFlag = RenameFlag;
     for (std::size_t k = 0; k < exchange::kStudyGroups; ++k) l.CaseNames[k] = CaseNames[k];
 }

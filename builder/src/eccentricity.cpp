@@ -28,11 +28,11 @@ double Share(const Sums& s, double e) {
 }  // namespace
 
 int CBuildJob::DistributeEccentricLoad() {
-    if (basic.calc_direction != 0 || (TractionDistribution == 0 && BerthingDistribution == 0)) return 1;
+    if (basic.calc_direction != 0 || (external.calc_method[0] == 0 && external.calc_method[1] == 0)) return 1;
     for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1; ++i) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
-        if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
+        if (a.HeadNode == b.HeadNode && (a.Dimension->batter_angle != 0.0 || b.Dimension->batter_angle != 0.0)) {
             WriteBlockEccentricity();
             return 0;
         }
@@ -47,26 +47,26 @@ namespace {
 exchange::Eccentricity FileHead(const CBuildJob& job, int kind, const Sums& s, double shareT, double shareB) {
     exchange::Eccentricity f;
     f.Kind = kind;
-    f.TractionEccentricity = job.TractionEccentricity;
-    f.TractionTotal = job.TractionTotal;
-    f.TractionDistribution = job.TractionDistribution;
-    f.BerthingEccentricity = job.BerthingEccentricity;
-    f.BerthingTotal = job.BerthingTotal;
-    f.BerthingDistribution = job.BerthingDistribution;
+    f.TractionEccentricity = job.external.eccentricity[0];
+    f.TractionTotal = job.external.block_force[0];
+    f.TractionDistribution = job.external.calc_method[0];
+    f.BerthingEccentricity = job.external.eccentricity[1];
+    f.BerthingTotal = job.external.block_force[1];
+    f.BerthingDistribution = job.external.calc_method[1];
     f.K = s.K;
     f.E2K = s.E2K;
     f.KStudy = s.KStudy;
     f.EKStudy = s.EKStudy;
     f.ShareT = shareT;
-    f.TractionForce = job.TractionForce;
+    f.TractionForce = job.external.traction_force;
     f.ShareB = shareB;
-    f.BerthingForce = job.BerthingForce;
+    f.BerthingForce = job.external.berthing_force;
     return f;
 }
 
 exchange::AxialPile Axial(const CBuildPile& p) {
     return {p.AxialKind, p.AxialArea, p.PileModulus, p.AxialLf, p.AxialLprime, p.AxialLeq,
-            std::fabs(p.Dimension->BatterAngle)};
+            std::fabs(p.Dimension->batter_angle)};
 }
 
 }  // namespace
@@ -92,10 +92,10 @@ bool CBuildJob::WriteGroupEccentricity() {
         s.KStudy += p.HorizontalStiffness;
         s.EKStudy += p.EccK;
     }
-    double shareT = Share(s, TractionEccentricity);
-    double shareB = Share(s, BerthingEccentricity);
-    if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
-    if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
+    double shareT = Share(s, external.eccentricity[0]);
+    double shareB = Share(s, external.eccentricity[1]);
+    if (external.calc_method[0] != 0) external.traction_force = shareT * external.block_force[0];
+    if (external.calc_method[1] != 0) external.berthing_force = shareB * external.block_force[1];
 
     exchange::Eccentricity f = FileHead(*this, 0, s, shareT, shareB);
     for (auto& pp : Piles) {
@@ -113,22 +113,22 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
         const CModelMember& m = *p.PileMembers[k];
         if (m.LayerIndex == 0) continue;
         double ac = p.ZoneAmount(m.ZoneIndex);
-        double outer = d.Diameter - 2.0 * ac;
-        double inner = d.Diameter - 2.0 * p.MemberThickness(m);
+        double outer = d.diameter - 2.0 * ac;
+        double inner = d.diameter - 2.0 * p.MemberThickness(m);
         p.AxialArea = kPi / 4.0 * (outer * outer - inner * inner);
         break;
     }
-    p.AxialLf = d.TotalLength + p.DeckEmbedLength;
+    p.AxialLf = d.length + p.DeckEmbedLength;
     p.AxialLprime = p.AxialLf;
     const CSoilLayerData& tipLayer = p.Layers[p.PileMembers.front()->LayerIndex];
-    if (tipLayer.Bearing == 1) {
+    if (tipLayer.skin_friction_code == 1) {
         p.AxialLeq = p.AxialLf;
         p.AxialKind = 0;
         return;
     }
     for (const CModelMember* m : p.PileMembers)
-        if (m->LayerIndex != 0 && p.Layers[m->LayerIndex].Bearing == 0) p.AxialLprime -= m->Length;
-    if (tipLayer.Cohesion != 0.0 || tipLayer.CohesionGradient != 0.0) {
+        if (m->LayerIndex != 0 && p.Layers[m->LayerIndex].skin_friction_code == 0) p.AxialLprime -= m->Length;
+    if (tipLayer.cohesion != 0.0 || tipLayer.cohesion_gradient != 0.0) {
         p.AxialKind = 2;
         p.AxialLeq = (p.AxialLprime + p.AxialLf) * 0.5;
     } else {
@@ -138,7 +138,7 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
 }
 
 void CBuildJob::ComputePairStiffness(CBuildPile& p, double areaQ, double modulusQ, double leqQ, double thetaQ) {
-    double thetaP = std::fabs(p.Dimension->BatterAngle) * kPi / 180.0;
+    double thetaP = std::fabs(p.Dimension->batter_angle) * kPi / 180.0;
     double sinSum = std::sin(thetaP + thetaQ);
     double cq = std::cos(thetaQ), cp = std::cos(thetaP);
     p.HorizontalStiffness = sinSum * sinSum / (cq * cq * p.AxialLeq / (p.AxialArea * p.PileModulus) +
@@ -150,7 +150,7 @@ bool CBuildJob::WriteBlockEccentricity() {
     for (int i = 0; i < geometry.Pile_Line_Cnt[1] - 1;) {
         const CBuildPile& a = Pile(0, i);
         const CBuildPile& b = Pile(0, i + 1);
-        if (a.HeadNode == b.HeadNode && (a.Dimension->BatterAngle != 0.0 || b.Dimension->BatterAngle != 0.0)) {
+        if (a.HeadNode == b.HeadNode && (a.Dimension->batter_angle != 0.0 || b.Dimension->batter_angle != 0.0)) {
             pairs.push_back(i);
             i += 2;
         } else {
@@ -165,7 +165,7 @@ bool CBuildJob::WriteBlockEccentricity() {
             ComputeAxialLength(P);
             ComputeAxialLength(Q);
             ComputePairStiffness(P, Q.AxialArea, Q.PileModulus, Q.AxialLeq,
-                                 std::fabs(Q.Dimension->BatterAngle) * kPi / 180.0);
+                                 std::fabs(Q.Dimension->batter_angle) * kPi / 180.0);
             if (!std::isfinite(P.HorizontalStiffness)) {
                 ReportPileFailure(P, 2, "斜杭の組が水平方向の剛性を持ちません。斜杭の傾斜角を見直してください");
                 return false;
@@ -181,10 +181,10 @@ bool CBuildJob::WriteBlockEccentricity() {
         s.KStudy += P.HorizontalStiffness;
         s.EKStudy += P.EccK;
     }
-    double shareT = Share(s, TractionEccentricity);
-    double shareB = Share(s, BerthingEccentricity);
-    if (TractionDistribution != 0) TractionForce = shareT * TractionTotal;
-    if (BerthingDistribution != 0) BerthingForce = shareB * BerthingTotal;
+    double shareT = Share(s, external.eccentricity[0]);
+    double shareB = Share(s, external.eccentricity[1]);
+    if (external.calc_method[0] != 0) external.traction_force = shareT * external.block_force[0];
+    if (external.calc_method[1] != 0) external.berthing_force = shareB * external.block_force[1];
 
     exchange::Eccentricity f = FileHead(*this, 1, s, shareT, shareB);
     f.PairColumns = pairs;

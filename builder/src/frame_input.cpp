@@ -29,41 +29,44 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     exchange::FrameConditions& g = f.Conditions;
     g.PierType = basic.pier_type;
     g.RoundingMode = basic.rounding_method;
-    g.ClayNFactor = ClayNFactor;
+    g.ClayNFactor = seismic.clay_denominator;
     g.PushWeightCorroded = driving.pile_weight[0];
     g.PullWeightCorroded = driving.pile_weight[1];
     g.HeadCut = pile_conditions.head_cut;
     g.BucklingMethod = pile_conditions.buckling_method;
     g.DesignMethod = basic.design_method;
     g.Direction = basic.calc_direction;
-    g.AlphaN = AlphaN;
-    g.AlphaE0 = AlphaE0;
+    g.AlphaN = soil.alpha[0];
+    g.AlphaE0 = soil.alpha[1];
     g.SelfWeight = pile_conditions.self_weight_considered;
     g.StressCheckPoint = StressCheckPoint;
     g.WorstCorrosionCheck = pile_conditions.worst_corrosion_check;
     g.SkinFrictionFactor = SoilHeaderRead;
     g.StressCheckRange = StressCheckRange;
     std::copy(std::begin(DesignCaseUpliftFlags), std::end(DesignCaseUpliftFlags), g.DesignCaseUpliftFlags.begin());
-    g.TractionMethod = TractionMethod;
-    g.BerthingMethod = BerthingMethod;
-    g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * WholeSuperstructure;
-    g.PileCountSetting = PileCountSetting;
-    g.UpliftCasesIncreased = WaveLineLast;
+    g.TractionMethod = external.treatment[0];
+    g.BerthingMethod = external.treatment[1];
+    g.WholeSuperstructurePiles = (d == 0 ? geometry.Pile_Line_Cnt[0] : geometry.Pile_Line_Cnt[1]) * superstructure.frame_model;
+    g.PileCountSetting = superstructure.position_pile_change;
+    g.UpliftCasesIncreased = external.uplift_treatment;
     g.ConnectingSlabWeight = ConnectingSlabWeight;
-    g.ConcreteStrength = ConcreteStrength;
-    g.MaterialFactor = MaterialFactor;
-    std::copy(std::begin(StructureFactors), std::end(StructureFactors), g.StructureFactors.begin());
-    std::copy(std::begin(HeadCheckFlags), std::end(HeadCheckFlags), g.HeadCheckFlags.begin());
-    g.OneDirectionOnly = OneDirectionOnly;
-    g.OneDirectionSense = OneDirectionSense;
+    g.ConcreteStrength = factors.concrete_strength;
+    g.MaterialFactor = factors.material_factor;
+    std::copy(factors.structure_factors.begin(), factors.structure_factors.end(), g.StructureFactors.begin());
+    // The file's fifth pile-head check repeats the first.
+    for (std::size_t k = 0; k < 5; ++k) {
+        g.HeadCheckFlags[k] = factors.head_checks[k % 4];
+        g.HeadCheckValues[k] = factors.member_factors[k % 4];
+    }
+    g.OneDirectionOnly = factors.one_direction_study;
+    g.OneDirectionSense = factors.studied_direction;
     g.EmbedmentCheck = pile_conditions.embedment_check;
     g.EmbedmentX = pile_conditions.embedment_X;
     g.InnerExtraInt = InnerExtraInt;
     g.InnerExtraReal = InnerExtraReal;
-    g.SeaWaterWeight = SeaWaterWeight;
+    g.SeaWaterWeight = external.sea_water_weight;
     g.CohesionCap = CohesionCap;
-    std::copy(std::begin(HeadCheckValues), std::end(HeadCheckValues), g.HeadCheckValues.begin());
-    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = {LoadFactors[k][0], LoadFactors[k][1]};
+    for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
 
     for (const CNodeLoad& load : NodeLoads) {
         const double* c = load.Values;
@@ -83,8 +86,8 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
                               s.SteelGrade, s.GivenInertia2, s.GivenTorsion, s.PilesFactor});
     }
     for (const CSoilLayerData& s : SoilSets)
-        f.SoilSets.push_back({s.NValue, s.E0, s.Kh, s.KhMethod, s.Cohesion, s.CohesionGradient, s.CohesionRefLevel,
-                              s.Bearing});
+        f.SoilSets.push_back({s.n_value, s.e0, s.kh, s.KhMethod, s.cohesion, s.cohesion_gradient, s.cohesion_ref_level,
+                              s.skin_friction_code});
     for (const auto& node : Nodes) {
         const CModelNode& n = *node;
         exchange::FrameNodeRow& r = f.Nodes.emplace_back();
@@ -119,7 +122,7 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
         for (int b2 = 0; b2 < along; ++b2) {
             const CBuildPile& p = d == 0 ? Pile(a, b2) : Pile(b2, a);
             const CPileDimension& dim = *p.Dimension;
-            const double* edge = d == 0 ? dim.EdgeDistancePerp : dim.EdgeDistancePar;
+            const double* edge = d == 0 ? dim.edge_perpendicular : dim.edge_parallel;
             exchange::FramePileRow& r = f.Piles.emplace_back();
             r.DrivingMethod = driving.driving_method;
             r.InnerConstruction = driving.construction_method;
@@ -127,16 +130,16 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
             r.TipValue1 = p.TipValue1;
             r.TipValue2 = p.TipValue2;
             r.TipValue3 = p.TipValue3;
-            r.JointReduction = dim.JointReduction;
-            r.Embedment = dim.Embedment;
-            r.PunchThickness = dim.PunchThickness;
-            r.PullThickness = dim.PullThickness;
-            r.PushReinforcement = dim.PushReinforcement;
-            r.PullReinforcement = dim.PullReinforcement;
+            r.JointReduction = dim.joint_reduction;
+            r.Embedment = dim.embedment;
+            r.PunchThickness = dim.push_effective_thickness;
+            r.PullThickness = dim.pull_effective_thickness;
+            r.PushReinforcement = dim.push_reinforcement;
+            r.PullReinforcement = dim.pull_reinforcement;
             r.EdgeDistance = {edge[0], edge[1]};
             r.FromGrid = p.FromGrid;
-            r.PilesConsidered = p.PilesConsidered;
-            r.ProjectingInput = dim.ProjectingInput;
+            r.PilesConsidered = p.pile_count;
+            r.ProjectingInput = dim.projecting_length;
             r.Members = MemberNumbers(p.PileMembers);
         }
     for (const auto& group : DeckMemberGroups) {

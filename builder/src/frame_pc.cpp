@@ -69,12 +69,12 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     std::vector<CBuildPile*> bent = BentPiles();
     const double P = d == 1 ? geometry.pile_positions[1][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[0][static_cast<std::size_t>(f + 1)];
     const double E = d == 1 ? geometry.block_length : geometry.block_width;
-    const double W = d == 1 ? (WholeSuperstructure != 0 ? geometry.block_width : SharingWidthAcross)
-                            : (WholeSuperstructure != 0 ? geometry.block_length : SharingWidthAlong);
+    const double W = d == 1 ? (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross)
+                            : (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong);
     const int table = d == 1 ? 0 : 1;
     const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
     const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];
-    const double zd = geometry.deck_top - g.PavementThickness - H * 0.5;
+    const double zd = geometry.deck_top - g.curbs.pavement_thickness - H * 0.5;
 
     if (bent.empty() || Pos(*bent.front()->HeadNode) != 0.0 || Pos(*bent.back()->HeadNode) != E) {
         ReportModelError(0, "PC 桟橋の最初と最後の杭列が床版の端にありません。杭列の位置を見直してください");
@@ -83,8 +83,8 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     DeckMembers.clear();
     DeckMembers.push_back(NewGirderMember(NewDeckNode(0.0, zd), NewDeckNode(E, zd), 0));
     g.DeckStudyIndex = is;
-    g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
-    const double ng = WholeSuperstructure != 0 ? g.GirdersPerUnit : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
+    g.DeckStudySpan = f == g.girder_count ? f - 1 : f;
+    const double ng = superstructure.frame_model != 0 ? g.girders_per_span : Round(W / (2.0 * k + g.JointWidthTop + B), 5);
     g.EffectiveGirderCount = ng;
     if (!AddGirderLineSections(W, ng)) return;
     if (!CutGirderLineAtPileLines(bent, GirderSpanDeadLoads(W, ng), zd)) return;
@@ -132,9 +132,9 @@ CModelMember* CBuildJob::NewGirderMember(CModelNode* i, CModelNode* j, int secti
 // Sections: the girder group, then the receiving-beam rectangles.
 bool CBuildJob::AddGirderLineSections(double W, double ng) {
     const CHollowGirderDeck& g = *Deck;
-    const double* bd = g.BeamDims;  // a b c d e f g
+    const double* bd = g.beams.dims.data();  // a b c d e f g
     auto rectangle = [&](double width, double height) {
-        return ConcreteRectangle(width, height, ConcreteModulus * kShearModulusRatio);
+        return ConcreteRectangle(width, height, ConcreteModulus() * kShearModulusRatio);
     };
     {
         auto s = std::make_unique<CMemberSection>();
@@ -150,7 +150,7 @@ bool CBuildJob::AddGirderLineSections(double W, double ng) {
         s->SteelGrade = 0;
         Sections.push_back(std::move(s));
     }
-    double beamHeight = g.BeamOption1 == 0 ? bd[5] + bd[6] : g.BeamOption1 == 1 ? bd[5] + bd[6] - bd[0] : bd[6];
+    double beamHeight = g.beams.section_method == 0 ? bd[5] + bd[6] : g.beams.section_method == 1 ? bd[5] + bd[6] - bd[0] : bd[6];
     Sections.push_back(rectangle(W, beamHeight));
     if (g.Beams.empty()) {
         ReportModelError(0, "PC 桟橋に受梁がありません。受梁の諸元を入力してください");
@@ -173,21 +173,21 @@ std::vector<double> CBuildJob::GirderSpanDeadLoads(double W, double ng) {
     const int is = g.DeckStudyIndex;
     const int na = basic.calc_direction != 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     const double k = g.GirderDims[1];
-    const double qp = g.PavementUnitWeight * g.PavementThickness;
-    if (WholeSuperstructure == 0) {
-        if (is == 0 && g.CurbPattern[0] == 1)
-            g.PavementLoad = Round((W - g.CurbWidth[0] - k) * qp, 3);
-        else if (is == na - 1 && g.CurbPattern[1] == 1)
-            g.PavementLoad = Round((W - g.CurbWidth[1] - k) * qp, 3);
+    const double qp = g.curbs.pavement_unit_weight * g.curbs.pavement_thickness;
+    if (superstructure.frame_model == 0) {
+        if (is == 0 && g.curbs.sides[0].pattern == 1)
+            g.PavementLoad = Round((W - g.curbs.sides[0].width - k) * qp, 3);
+        else if (is == na - 1 && g.curbs.sides[1].pattern == 1)
+            g.PavementLoad = Round((W - g.curbs.sides[1].width - k) * qp, 3);
         else
             g.PavementLoad = Round(qp * W, 3);
     } else {
         double w2 = W;
-        if (g.CurbPattern[0] == 1) w2 -= g.CurbWidth[0] + k;
-        if (g.CurbPattern[1] == 1) w2 -= g.CurbWidth[1] + k;
+        if (g.curbs.sides[0].pattern == 1) w2 -= g.curbs.sides[0].width + k;
+        if (g.curbs.sides[1].pattern == 1) w2 -= g.curbs.sides[1].width + k;
         g.PavementLoad = Round(qp * w2, 3);
     }
-    double curbs = WholeSuperstructure != 0 ? Round(g.CurbLoad[1], 3) + Round(g.CurbLoad[0], 3)
+    double curbs = superstructure.frame_model != 0 ? Round(g.CurbLoad[1], 3) + Round(g.CurbLoad[0], 3)
                    : is == 0                ? Round(g.CurbLoad[0], 3)
                    : is == na - 1           ? Round(g.CurbLoad[1], 3)
                                             : 0.0;
@@ -238,10 +238,10 @@ bool CBuildJob::CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, c
             common::FormatPrintf("位置 %.3f の杭列が床版の範囲外にあるか、順番が正しくありません。杭列の位置を見直してください", Pos(*off.HeadNode)));
         return false;
     }
-    if (!spansOk || j != g.GirderCount) {
+    if (!spansOk || j != g.girder_count) {
         ReportModelError(
             0, common::FormatPrintf("杭列の間のホロー桁の区間は %d ですが、桁の諸元は %d 区間です。桁の区間数を見直してください",
-                                    j, g.GirderCount));
+                                    j, g.girder_count));
         return false;
     }
     return true;
@@ -251,10 +251,10 @@ bool CBuildJob::CutGirderLineAtPileLines(const std::vector<CBuildPile*>& bent, c
 // its own, with its weight on the deck node and along its height.
 bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, double W) {
     CHollowGirderDeck& g = *Deck;
-    const double* bd = g.BeamDims;
+    const double* bd = g.beams.dims.data();
     const double La = basic.calc_direction != 0 ? geometry.block_width : geometry.block_length;
     const int na = basic.calc_direction != 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
-    g.BeamLoad = g.BeamUnitWeight * (La * bd[5] - (na - 1) * (bd[2] + bd[3]) * bd[0]);
+    g.BeamLoad = g.beams.unit_weight * (La * bd[5] - (na - 1) * (bd[2] + bd[3]) * bd[0]);
     PcDeckMemberGroups.clear();
     for (std::size_t kk = 0; kk < lines.size(); ++kk) {
         CModelNode* top = kk < DeckMembers.size() ? DeckMembers[kk]->NodeI : DeckMembers.back()->NodeJ;
@@ -270,7 +270,7 @@ bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, d
             }
         R->NodeI = head;
         R->NodeJ = top;
-        double Vk = Round(v * g.BeamUnitWeight * bd[6] * W, 3);
+        double Vk = Round(v * g.beams.unit_weight * bd[6] * W, 3);
         for (int s = 0; s <= 5; ++s) top->CaseLoads[1][s] = Vk;
         top->AnalysisLoads[1][9] = top->AnalysisLoads[1][10] = Vk;
         double rise = top->Z - head->Z;
@@ -294,7 +294,7 @@ bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, d
 // beam's width centred on each line (half a width at the deck ends).
 void CBuildJob::AddBeamZones(const std::vector<CBuildPile*>& lines, double zd) {
     const CHollowGirderDeck& g = *Deck;
-    const bool pin = g.BeamOption2 != 0;
+    const bool pin = g.beams.girder_joint != 0;
     const double v0 = g.Beams[0][1];
     CModelMember* first = DeckMembers.front();
     CModelNode* a = NewDeckNode(v0 * 0.5, zd);
@@ -379,7 +379,7 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
 void CBuildJob::SetPcUpliftFlags(const int* maps) {
     auto uplift = [&](int s) {
         int c = maps[s];
-        return c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].Uplift != 0 ? 1 : 0;
+        return c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].uplift_switch != 0 ? 1 : 0;
     };
     DesignCaseUpliftFlags[0] = uplift(0);
     DesignCaseUpliftFlags[7] = uplift(4);
@@ -394,9 +394,9 @@ void CBuildJob::SetPcCaseSlots(double W, const int* maps) {
             int c = maps[s];
             if (c < 0) continue;
             const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
-            double u = rec.Uplift != 0 ? -1.0 : 0.0;
-            for (int comp : {2, 3}) m->CaseLoads[comp][s] += (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge) * W;
-            m->CaseLoads[6][s] = rec.MomentFlag * rec.ActionHeight;
+            double u = rec.uplift_switch != 0 ? -1.0 : 0.0;
+            for (int comp : {2, 3}) m->CaseLoads[comp][s] += (u * m->SpanUpliftK * UpliftPressure + rec.surcharge) * W;
+            m->CaseLoads[6][s] = rec.moment_switch * rec.action_height;
         }
 }
 

@@ -18,14 +18,14 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     const int table = d == 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
 
-    WholeSuperstructure = 0;
+    superstructure.frame_model = 0;
     g.DeckStudyIndex = is;
-    g.DeckStudySpan = f == g.GirderCount ? f - 1 : f;
+    g.DeckStudySpan = f == g.girder_count ? f - 1 : f;
     if (is < 0 || is >= static_cast<int>(g.Beams.size())) {
         ReportModelError(0, "検討位置に受梁がありません。検討位置を見直してください");
         return;
     }
-    const double zb = geometry.deck_top - g.PavementThickness - ((g.BeamDims[5] - g.BeamDims[0]) * 0.5 + g.BeamDims[6]);
+    const double zb = geometry.deck_top - g.curbs.pavement_thickness - ((g.beams.dims[5] - g.beams.dims[0]) * 0.5 + g.beams.dims[6]);
     if (!LayReceivingBeam(zb)) return;
     ComputePcDeckWeights(true);
     std::vector<CBuildPile*> bent = BentPiles();
@@ -66,10 +66,10 @@ CModelMember* CBuildJob::CutBeamMember(int k, double p, CModelNode* node) {
 bool CBuildJob::LayReceivingBeam(double zb) {
     CHollowGirderDeck& g = *Deck;
     const int n = basic.calc_direction == 0 ? StudyPositionCountPar : StudyPositionCountPerp;
-    const double* bd = g.BeamDims;  // a b c d e f g
+    const double* bd = g.beams.dims.data();  // a b c d e f g
     const std::size_t is = static_cast<std::size_t>(g.DeckStudyIndex);
     const double Bb = 2.0 * g.Beams[is][0] + g.Beams[is][1];
-    const double F = Bb * bd[5] * g.BeamUnitWeight, R = Bb * (bd[5] - bd[0]) * g.BeamUnitWeight;
+    const double F = Bb * bd[5] * g.beams.unit_weight, R = Bb * (bd[5] - bd[0]) * g.beams.unit_weight;
     struct Point {
         double pos;
         int marker;
@@ -92,7 +92,7 @@ bool CBuildJob::LayReceivingBeam(double zb) {
         part(bd[2], 2, F);
         part(bd[1], 0, F);
     }
-    auto rectangle = [&](double height) { return ConcreteRectangle(Bb, height, ConcreteModulus * kShearModulusRatio); };
+    auto rectangle = [&](double height) { return ConcreteRectangle(Bb, height, ConcreteModulus() * kShearModulusRatio); };
     Sections.push_back(rectangle(bd[5]));
     Sections.push_back(rectangle(bd[5] - bd[0]));
     Sections.push_back(rectangle(bd[5] - bd[0] * 0.5));
@@ -163,15 +163,15 @@ bool CBuildJob::ComputeBeamLineLoads(double W, double& Wp) {
     CHollowGirderDeck& g = *Deck;
     const int is = g.DeckStudyIndex;
     const double v = g.Beams[static_cast<std::size_t>(is)][1];
-    g.ConnectionLoad = v * g.BeamUnitWeight * g.BeamDims[6];
-    g.PavementLineLoad = g.PavementUnitWeight * g.PavementThickness * W;
+    g.ConnectionLoad = v * g.beams.unit_weight * g.beams.dims[6];
+    g.PavementLineLoad = g.curbs.pavement_unit_weight * g.curbs.pavement_thickness * W;
     const int span = g.DeckStudySpan;
-    if (span < 0 || span >= static_cast<int>(g.SpanDeckLoad.size()) || (is != 0 && is != g.GirderCount && span < 1)) {
+    if (span < 0 || span >= static_cast<int>(g.SpanDeckLoad.size()) || (is != 0 && is != g.girder_count && span < 1)) {
         ReportModelError(0, "桁の諸元に検討位置の区間がありません。桁の区間数を見直してください");
         return false;
     }
     double G;
-    if (is == 0 || is == g.GirderCount) {
+    if (is == 0 || is == g.girder_count) {
         Wp = W - v * 0.5;
         G = Wp * g.SpanDeckLoad[static_cast<std::size_t>(span)];
     } else {
@@ -193,8 +193,8 @@ bool CBuildJob::SpreadBeamLineLoads(double zb) {
     CHollowGirderDeck& g = *Deck;
     const double E = DeckLineLength(), k = g.GirderDims[1];
     auto size = [](const auto& v) { return static_cast<int>(v.size()); };
-    CModelNode* A = NewDeckNode(g.CurbPattern[0] == 0 ? 0.0 : g.CurbWidth[0] + k, zb);
-    CModelNode* Bn = NewDeckNode(g.CurbPattern[1] == 0 ? E : E - (g.CurbWidth[1] + k), zb);
+    CModelNode* A = NewDeckNode(g.curbs.sides[0].pattern == 0 ? 0.0 : g.curbs.sides[0].width + k, zb);
+    CModelNode* Bn = NewDeckNode(g.curbs.sides[1].pattern == 0 ? E : E - (g.curbs.sides[1].width + k), zb);
     g.LoadedLength = std::fabs(Pos(*A) - Pos(*Bn));
     g.PavementLoad = Round(g.LoadedLength * g.PavementLineLoad, 3);
     g.ConnectionLoadTotal = E * g.ConnectionLoad;

@@ -56,7 +56,7 @@ std::vector<CBuildPile*> CBuildJob::BentPiles() {
 void CBuildJob::LoadingWidthPass() {
     const int d = basic.calc_direction;
     const double tol = 0.0001;
-    if (FreeLoadingWidth == 0) {
+    if (superstructure.slab.free_load_width == 0) {
         double w = d == 0 ? SharingWidthAlong : SharingWidthAcross;
         for (CModelMember* m : DeckMembers) m->LoadingWidth = w;
         return;
@@ -100,7 +100,7 @@ void CBuildJob::ComputeRcDeckWeights() {
     DeckWeightTotal = 0.0;
     DeckWeightTotalShared = 0.0;
     DeckWeightRecords.clear();
-    const double slope = std::sqrt(1.0 + (ApronSlope * 0.01) * (ApronSlope * 0.01));
+    const double slope = std::sqrt(1.0 + (superstructure.slab.deck_slope * 0.01) * (superstructure.slab.deck_slope * 0.01));
     for (CModelMember* m : DeckMembers) {
         CModelMember* w = NewMember();
         const CModelNode* ends[2] = {m->NodeI, m->NodeJ};
@@ -145,7 +145,7 @@ void CBuildJob::BuildRcFrame() {
     const int d = basic.calc_direction != 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
     const int table = d == 0 ? 1 : 0;
-    if (d == 1) WholeSuperstructure = 0;
+    if (d == 1) superstructure.frame_model = 0;
 
     if (!LaySlabLine()) return;
     CollectWidthRanges();
@@ -188,7 +188,7 @@ void CBuildJob::BuildRcFrame() {
 // the self-weight table.
 bool CBuildJob::LaySlabLine() {
     std::vector<CModelNode*>& points = DeckNodes[basic.calc_direction != 0 ? 1 : 0];
-    for (CModelNode* n : points) n->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + n->X * ApronSlope * 0.01;
+    for (CModelNode* n : points) n->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + n->X * superstructure.slab.deck_slope * 0.01;
     DeckMembers.clear();
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         CModelMember* m = NewMember();
@@ -273,11 +273,11 @@ void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
 // The design cases with uplift.
 void CBuildJob::SetRcUpliftFlags(const int* maps) {
     const auto& cases = Loads->Cases;
-    DesignCaseUpliftFlags[0] = cases[0].Uplift != 0;
-    DesignCaseUpliftFlags[7] = cases[4].Uplift != 0;
-    DesignCaseUpliftFlags[8] = cases[5].Uplift != 0;
+    DesignCaseUpliftFlags[0] = cases[0].uplift_switch != 0;
+    DesignCaseUpliftFlags[7] = cases[4].uplift_switch != 0;
+    DesignCaseUpliftFlags[8] = cases[5].uplift_switch != 0;
     for (int s = 1; s <= 3; ++s) {
-        int flag = cases[static_cast<std::size_t>(s)].Uplift != 0 && maps[s] != -1 ? 1 : 0;
+        int flag = cases[static_cast<std::size_t>(s)].uplift_switch != 0 && maps[s] != -1 ? 1 : 0;
         DesignCaseUpliftFlags[2 * s - 1] = DesignCaseUpliftFlags[2 * s] = flag;
     }
 }
@@ -289,12 +289,12 @@ void CBuildJob::SetRcCaseSlots(const int* maps) {
             int c = maps[s];
             if (c < 0) continue;
             const CLoadCaseData& rec = Loads->Cases[static_cast<std::size_t>(c)];
-            double u = rec.Uplift != 0 ? -1.0 : 0.0;
+            double u = rec.uplift_switch != 0 ? -1.0 : 0.0;
             auto& L = m->CaseLoads;
             for (int comp : {0, 1, 4, 5}) L[comp][s] *= m->LoadingWidth;
             for (int comp : {2, 3})
-                L[comp][s] = (u * m->SpanUpliftK * UpliftPressure + rec.Surcharge + L[comp][s]) * m->LoadingWidth;
-            L[6][s] = rec.MomentFlag * rec.ActionHeight;
+                L[comp][s] = (u * m->SpanUpliftK * UpliftPressure + rec.surcharge + L[comp][s]) * m->LoadingWidth;
+            L[6][s] = rec.moment_switch * rec.action_height;
         }
 }
 

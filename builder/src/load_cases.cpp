@@ -11,18 +11,18 @@ namespace {
 // Puts `force` as the horizontal load at the front edge (position 0).
 void AddFrontEdgeRow(CLoadCaseData& c, double force, int kind) {
     for (CLoadRow& r : c.Rows) {
-        if (r.X == 0.0) {
+        if (r.x == 0.0) {
             r.H = force;
             r.RowKind = kind;
-            r.State = 1;
+            r.crane_state = 1;
             return;
         }
     }
     CLoadRow row;
-    row.X = 0.0;
+    row.x = 0.0;
     row.H = force;
     row.RowKind = kind;
-    row.State = 1;
+    row.crane_state = 1;
     c.Rows.insert(c.Rows.begin(), row);
 }
 
@@ -37,17 +37,17 @@ void CBuildJob::SetupLoadCases() {
     for (const auto& cr : cranes) {
         if (cr.map == -1) continue;
         for (CLoadRow& r : L.Cases[cr.caseNo].Rows)
-            if (r.Crane != 0) r.RowKind = cr.caseNo;
+            if (r.crane_flag != 0) r.RowKind = cr.caseNo;
     }
-    AddFrontEdgeRow(L.Cases[4], TractionForce, 4);
-    AddFrontEdgeRow(L.Cases[5], BerthingForce, 5);
+    AddFrontEdgeRow(L.Cases[4], external.traction_force, 4);
+    AddFrontEdgeRow(L.Cases[5], external.berthing_force, 5);
 
     // The exchange sort of the original: not stable for equal positions.
     for (CLoadCaseData& c : L.Cases) {
         auto& rows = c.Rows;
         for (std::size_t i = 0; i + 1 < rows.size(); ++i)
             for (std::size_t j = i + 1; j < rows.size(); ++j)
-                if (rows[i].X > rows[j].X) std::swap(rows[i], rows[j]);
+                if (rows[i].x > rows[j].x) std::swap(rows[i], rows[j]);
     }
 
     const int* maps = basic.calc_direction == 0 ? CaseIndexPerp : CaseIndexPar;
@@ -66,10 +66,10 @@ void CBuildJob::SetupLoadCases() {
 }
 
 CBuildJob::RowSeismicForce CBuildJob::RowSeismic(const CLoadRow& r, int c) const {
-    const double own = r.State != 0 ? r.H * r.State : 0.0;  // no -0 from a zero state
+    const double own = r.crane_state != 0 ? r.H * r.crane_state : 0.0;  // no -0 from a zero state
     const double inertia = Round(r.V * SeismicCoefficient, 3);
     if (c == 3 || c == 9) {
-        if (r.Crane != 0 && r.State != 0) return {};
+        if (r.crane_flag != 0 && r.crane_state != 0) return {};
         return {own, inertia};
     }
     // The earthquake case: a node's own horizontal force replaces kh x V.

@@ -41,10 +41,10 @@ double CHollowGirderDeck::Significant(double x) const {
 void CHollowGirderDeck::ComputeCurbs() {
     const double k = GirderDims[1], tf = GirderDims[2], H = GirderDims[3];
     for (int s = 0; s < 2; ++s) {
-        double w = CurbWidth[s];
+        double w = curbs.sides[s].width;
         double area = 0.0, moment = 0.0;
-        if (CurbPattern[s] == 1) {
-            area = (w + k) * PavementThickness;
+        if (curbs.sides[s].pattern == 1) {
+            area = (w + k) * curbs.pavement_thickness;
             moment = (w + k) * area * 0.5;
         }
         area += k * k * 0.5 + (H - k - tf) * k + w * H;
@@ -52,7 +52,7 @@ void CHollowGirderDeck::ComputeCurbs() {
         CurbArea[s] = area;
         CurbMoment[s] = moment;
         CurbCentroid[s] = area != 0.0 ? Round(moment / area, 3) : 0.0;
-        CurbLoad[s] = CurbUnitWeight * area;
+        CurbLoad[s] = curbs.concrete_unit_weight * area;
     }
 }
 
@@ -62,7 +62,7 @@ void CHollowGirderDeck::ComputeGirderSection() {
     const double g4 = GirderDims[4], g6 = GirderDims[6], g7 = GirderDims[7];
     const double hv = GirderDimSum, ts = GirderDimRest;
     VoidArea = Round((g7 * hv - g6 * g6 - g7 * 0.5 * g4) * 1.0e4, 1) * 1.0e-4;
-    ExtraArea = Round((2.0 * k + B) * ExtraThickness * 1.0e4, 1) * 1.0e-4;
+    ExtraArea = Round((2.0 * k + B) * joint_extra_thickness * 1.0e4, 1) * 1.0e-4;
     if (GirderDims[9] == 0.0) GirderDims[9] = H - k - tf;
     const double tb = GirderDims[9];
     const double nm = ModularRatio, bj = JointWidthBottom, yj = InfillCentroid;
@@ -117,15 +117,15 @@ void CHollowGirderDeck::ComputeGirderSection() {
 bool CBuildJob::ComputeHollowGirderDeck() {
     CHollowGirderDeck& g = *Deck;
     const double B = g.GirderDims[0], k = g.GirderDims[1], tf = g.GirderDims[2], H = g.GirderDims[3];
-    const int n = g.GirdersPerUnit;
+    const int n = g.girders_per_span;
     if (n < 2) {
         ReportModelError(0, "ホロー桁は 1 単位に 2 本以上必要です。桁の本数を見直してください");
         return false;
     }
     g.GirderZoneWidth = geometry.beam_direction == 0 ? geometry.block_width : geometry.block_length;
     const double W = g.GirderZoneWidth;
-    g.GirderNetWidth = W - (g.CurbWidth[1] + g.CurbWidth[0]);
-    g.JointWidthTotal = W - (2.0 * k + g.CurbWidth[1] + g.CurbWidth[0]);
+    g.GirderNetWidth = W - (g.curbs.sides[1].width + g.curbs.sides[0].width);
+    g.JointWidthTotal = W - (2.0 * k + g.curbs.sides[1].width + g.curbs.sides[0].width);
     g.GirderNetWidth -= (2.0 * k + B) * n;
     g.JointWidthTotal -= n * B;
     double bj = g.Round(g.JointWidthTotal / (n - 1), 3);
@@ -149,8 +149,8 @@ bool CBuildJob::ComputeHollowGirderDeck() {
                                  ((k / 3.0 + hj) * k + (k * 0.5 + hj) * g.JointWidthTop) * k,
                              6);
     g.InfillCentroid = g.InfillArea != 0.0 ? g.Round(g.InfillMoment / g.InfillArea, 3) : 0.0;
-    g.InfillWeight = g.Round(g.InfillUnitWeight * g.InfillAreaRaw, 3);
-    g.GirderWeight = g.Round(g.GirderUnitWeight * g.GirderSection[0][0], 3);
+    g.InfillWeight = g.Round(g.girder_concrete_unit_weight * g.InfillAreaRaw, 3);
+    g.GirderWeight = g.Round(g.girder_unit_weight * g.GirderSection[0][0], 3);
     if (g.GirderModulus == 0.0) {
         ReportModelError(0, "ホロー桁のヤング係数が 0 です。ヤング係数を入力してください");
         return false;
@@ -158,11 +158,11 @@ bool CBuildJob::ComputeHollowGirderDeck() {
     g.ModularRatio = g.Round(g.InfillModulus / g.GirderModulus, 4);
     g.ComputeGirderSection();
 
-    for (auto* a : {&g.SpanGirderLoadShared, &g.SpanDeckLoad, &g.SpanGirderLoad}) a->assign(g.GirderCount, 0.0);
-    for (int i = 0; i < g.GirderCount; ++i) {
+    for (auto* a : {&g.SpanGirderLoadShared, &g.SpanDeckLoad, &g.SpanGirderLoad}) a->assign(g.girder_count, 0.0);
+    for (int i = 0; i < g.girder_count; ++i) {
         const auto& A = g.GirderArrays;
         double c = 0.0, L = 0.0;
-        if (g.GirderLengthMethod == 0) {
+        if (g.girder_length_basis == 0) {
             if (i + 1 >= static_cast<int>(g.Beams.size())) {
                 ReportModelError(0, common::FormatPrintf("桁の第 %d 区間の終わりに受梁がありません。桁の区間長を見直してください", i + 1));
                 return false;
@@ -180,10 +180,10 @@ bool CBuildJob::ComputeHollowGirderDeck() {
         double q;
         if (at(5) >= 10.0)
             q = (((3.0 * at(9) + 2.0 * at(10)) - c) * g.VoidArea + ((2.0 * at(12) + at(13)) - c) * g.ExtraArea) *
-                    g.GirderUnitWeight / L + g.GirderWeight;
+                    g.girder_unit_weight / L + g.GirderWeight;
         else
             q = (((2.0 * at(12) + at(13)) - c) * g.ExtraArea + (2.0 * (at(9) + at(10)) - c) * g.VoidArea) *
-                    g.GirderUnitWeight / L + g.GirderWeight;
+                    g.girder_unit_weight / L + g.GirderWeight;
         std::size_t s = static_cast<std::size_t>(i);
         g.SpanGirderLoad[s] = g.SpanDeckLoad[s] = g.Round(q, 3);
         g.SpanGirderLoadShared[s] = g.Round((n - 1) * g.InfillWeight / n + g.SpanDeckLoad[s], 3);

@@ -149,8 +149,8 @@ void CBuildJob::CheckPileClearance() {
         // An RC deck's underside follows its slope, as the pile heads do.
         axes.push_back({{head.X, head.Y, head.Z},
                         {tip.X, tip.Y, tip.Z},
-                        p.Dimension->Diameter,
-                        geometry.deck_bottom + head.X * ApronSlope * 0.01});
+                        p.Dimension->diameter,
+                        geometry.deck_bottom + head.X * superstructure.slab.deck_slope * 0.01});
         ids.push_back(common::PileId(p.Row, p.Column));
     }
     Checks.Clashes = FindPileClashes(axes, ids);

@@ -16,7 +16,7 @@ double CBuildPile::ZoneLevel(int k) const {
     double level = (*Zones)[k].UpperLevel;
     if (level == CCorrosionZone::kGroundMarker) {
         // The ground surface at this very pile: the top of its first soil layer.
-        level = Layers.size() > 1 ? Layers[1].TopLevel : 0.0;
+        level = Layers.size() > 1 ? Layers[1].top_level : 0.0;
     }
     return level;
 }
@@ -27,7 +27,7 @@ double CBuildPile::ZoneAmount(int k) const {
 }
 
 double CBuildPile::MemberThickness(const CModelMember& m) const {
-    return m.PileSectionIndex != 0 ? Dimension->ThicknessBelow : Dimension->ThicknessAbove;
+    return m.PileSectionIndex != 0 ? Dimension->thickness[1] : Dimension->thickness[0];
 }
 
 CModelNode* CBuildJob::NewNode() {
@@ -60,9 +60,9 @@ void CBuildJob::SetCorrosionAmounts(CBuildPile& pile) const {
 
 void CBuildJob::AddSectionChangeNode(CBuildPile& pile) {
     const CPileDimension& d = *pile.Dimension;
-    double s = d.SectionChangeLevel;
+    double s = d.section_change_length;
     if (s <= 0.0) return;
-    double theta = d.BatterAngle * std::acos(-1.0) / 180.0;
+    double theta = d.batter_angle * std::acos(-1.0) / 180.0;
     CModelNode* node = NewNode();
     node->X = pile.HeadNode->X + (s + pile.DeckEmbedLength) * std::sin(theta);
     node->Z = pile.HeadNode->Z - (s + pile.DeckEmbedLength) * std::cos(theta);
@@ -82,10 +82,10 @@ int CBuildJob::ClassifyLowest(double zone, double section, double soil) {
 
 CModelNode* CBuildJob::NewPileTip(const CBuildPile& p) {
     const CPileDimension& d = *p.Dimension;
-    const double theta = d.BatterAngle * std::acos(-1.0) / 180.0;
+    const double theta = d.batter_angle * std::acos(-1.0) / 180.0;
     const CModelNode* head = p.HeadNode;
     CModelNode* tip = NewNode();
-    double len = d.TotalLength + p.DeckEmbedLength;
+    double len = d.length + p.DeckEmbedLength;
     tip->X = Round(head->X + len * std::sin(theta), 3);
     tip->Z = Round(head->Z - len * std::cos(theta), 3);
     tip->Y = head->Y;
@@ -111,7 +111,7 @@ void CBuildJob::GeneratePileNodes() {
         const CPileDimension& d = *p.Dimension;
         SetCorrosionAmounts(p);
         AddSectionChangeNode(p);
-        double theta = d.BatterAngle * pi / 180.0;
+        double theta = d.batter_angle * pi / 180.0;
         CModelNode* head = p.HeadNode;
         p.PileNodes.clear();
         p.PileMembers.clear();
@@ -124,7 +124,7 @@ void CBuildJob::GeneratePileNodes() {
             m->ZoneIndex = v;
             m->PileSectionIndex = w;
             m->LayerIndex = l;
-            m->BatterAngle = d.BatterAngle;
+            m->BatterAngle = d.batter_angle;
             m->SectionChangeFlag = mark;
             m->Length = Round(std::sqrt((b->Y - a->Y) * (b->Y - a->Y) + (b->Z - a->Z) * (b->Z - a->Z) +
                                         (b->X - a->X) * (b->X - a->X)),
@@ -141,11 +141,11 @@ void CBuildJob::GeneratePileNodes() {
         for (int steps = v + w + l; (v > 0 || w > 0 || l > 0) && steps > 0; --steps) {
             double zoneLevel = v > 0 ? Round(p.ZoneLevel(v), 3) : kExhausted;
             double sectionLevel = w > 0 ? Round(d.SectionChangeNode->Z, 3) : kExhausted;
-            double soilLevel = l > 0 ? Round(p.Layers[l].TopLevel, 3) : kExhausted;
+            double soilLevel = l > 0 ? Round(p.Layers[l].top_level, 3) : kExhausted;
             int code = ClassifyLowest(zoneLevel, sectionLevel, soilLevel);
             double z = code == 0 || code == 3 ? p.ZoneLevel(v)
                        : code == 1            ? d.SectionChangeNode->Z
-                                              : p.Layers[l].TopLevel;
+                                              : p.Layers[l].top_level;
             CModelNode* node = NewNode();
             node->Z = z;
             node->X = Round(head->X + (head->Z - z) * std::tan(theta), 3);
@@ -181,16 +181,16 @@ void CBuildJob::ComputeProjectingLength(CBuildPile& pile) const {
 void CBuildJob::ComputePipeSection(CBuildPile& pile) {
     CPileDimension& d = *pile.Dimension;
     const double pi = std::acos(-1.0);
-    auto area = [&](double t) { return pi / 4.0 * (d.Diameter * d.Diameter - (d.Diameter - 2 * t) * (d.Diameter - 2 * t)); };
+    auto area = [&](double t) { return pi / 4.0 * (d.diameter * d.diameter - (d.diameter - 2 * t) * (d.diameter - 2 * t)); };
     auto inertia = [&](double t) {
-        double di = d.Diameter - 2 * t;
-        return pi / 64.0 * (std::pow(d.Diameter, 4) - std::pow(di, 4));
+        double di = d.diameter - 2 * t;
+        return pi / 64.0 * (std::pow(d.diameter, 4) - std::pow(di, 4));
     };
-    d.Area[0] = area(d.ThicknessAbove);
-    d.Inertia[0] = inertia(d.ThicknessAbove);
-    if (d.SectionChangeLevel > 0.0) {
-        d.Area[1] = area(d.ThicknessBelow);
-        d.Inertia[1] = inertia(d.ThicknessBelow);
+    d.Area[0] = area(d.thickness[0]);
+    d.Inertia[0] = inertia(d.thickness[0]);
+    if (d.section_change_length > 0.0) {
+        d.Area[1] = area(d.thickness[1]);
+        d.Inertia[1] = inertia(d.thickness[1]);
     }
 }
 

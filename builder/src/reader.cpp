@@ -27,59 +27,34 @@ constexpr const char* kInputName = "VEK_WIN.CAL";
 std::string CutName(const std::string& utf8) { return common::CutToCp932Width(utf8, 63); }
 
 void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
-    to.Surcharge = e.surcharge[c];
-    to.MomentFlag = e.moment_switch[c];
-    to.ActionHeight = e.action_height[c];
+    to.surcharge = e.surcharge[c];
+    to.moment_switch = e.moment_switch[c];
+    to.action_height = e.action_height[c];
     // The reader held the switch to a 16-bit integer.
-    to.Uplift = static_cast<int>(e.uplift_switch[c]);
+    to.uplift_switch = static_cast<int>(e.uplift_switch[c]);
     to.Rows.assign(e.row_count[c], CLoadRow{});
     const auto& from = e.cases[c];
     for (std::size_t k = 0; k < to.Rows.size(); ++k) {
         CLoadRow& r = to.Rows[k];
-        r.X = from.x[k + 1];
+        r.x = from.x[k + 1];
         r.V = from.V[k + 1];
         r.H = from.H[k + 1];
         r.M = from.M[k + 1];
-        r.Crane = from.crane_flag[k + 1];
-        r.State = from.crane_state[k + 1];
-        if (r.Crane != 0 && r.State == 0) {  // a crane at rest carries no horizontal load
+        r.crane_flag = from.crane_flag[k + 1];
+        r.crane_state = from.crane_state[k + 1];
+        if (r.crane_flag != 0 && r.crane_state == 0) {  // a crane at rest carries no horizontal load
             r.H = 0.0;
             r.M = 0.0;
         }
     }
 }
 
-// The single-crane moments of each direction; the horizontal forces the
-// frame's node loads sum up (CollectNodeLoads).
-void CopyCraneMoments(const harlune::External_Forces& e, CBuildJob& job, int d) {
-    job.CraneMoment[d] = e.crane_moment[d];
-    job.CraneSeismicMoment[d] = e.crane_seismic_moment[d];
-}
-
 void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     job.basic = d.basic;
     job.geometry = d.geometry;
-    const auto& f = d.factors;
-    job.ConcreteStrength = f.concrete_strength;
-    job.OneDirectionOnly = f.one_direction_study;
-    job.OneDirectionSense = f.studied_direction;
-    job.ConcreteModulus = f.concrete_modulus * 1.0e6;
-    job.MaterialFactor = f.material_factor;
-    for (int k = 0; k < 8; ++k) {
-        job.LoadFactors[k][0] = f.load_factors[k][0];
-        job.LoadFactors[k][1] = f.load_factors[k][1];
-    }
-    for (int k = 0; k < 4; ++k) {
-        job.StructureFactors[k] = f.structure_factors[k];
-        job.HeadCheckFlags[k] = f.head_checks[k];
-        job.HeadCheckValues[k] = f.member_factors[k];
-    }
-    job.HeadCheckFlags[4] = job.HeadCheckFlags[0];
-    job.HeadCheckValues[4] = job.HeadCheckValues[0];
-    for (int l = 0; l < 6; ++l) {
-        job.StudyFlags[l] = d.study.flags[l];
-        job.CaseIndexPerp[l] = job.StudyFlags[l] < 1 ? -1 : l;
-    }
+    job.study = d.study;
+    job.factors = d.factors;
+    for (int l = 0; l < 6; ++l) job.CaseIndexPerp[l] = job.study.flags[l] < 1 ? -1 : l;
     for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = job.CaseIndexPerp[i] < 0 ? -1 : i + 6;
 
     const auto& g = d.geometry;
@@ -121,14 +96,11 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
         for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, c).Zones = table;
     }
 
-    const auto& s = d.seismic;
-    job.ClayNFactor = s.clay_denominator;
+    job.seismic = d.seismic;
+    const auto& s = job.seismic;
     if (s.seismic_method != 0) {
-        job.RegionalCoefficient = s.coefficients[1];
-        job.GroundCoefficient = s.coefficients[2];
-        job.ImportanceFactor = s.coefficients[3];
-        job.SeismicCoefficient = common::RoundDecimal(
-            job.ImportanceFactor * job.GroundCoefficient * job.RegionalCoefficient, 2, job.basic.rounding_method);
+        job.SeismicCoefficient = common::RoundDecimal(s.coefficients[3] * s.coefficients[2] * s.coefficients[1], 2,
+                                                      job.basic.rounding_method);
     } else {
         job.SeismicCoefficient = s.coefficients[0];
     }
@@ -177,12 +149,6 @@ void CopyRcDeck(const harlune::Project_Data& d, CBuildJob& job) {
         job.WidthPointPositions[dir][m + 1] = far;
         job.WidthPointWidths[dir][m + 1] = job.WidthPointWidths[dir][m];
     }
-    job.ApronSlope = slab.deck_slope;
-    job.WholeSuperstructure = d.superstructure.frame_model;
-    job.PileCountSetting = d.superstructure.position_pile_change;
-    job.SlabThickness = slab.slab_thickness;
-    job.FreeLoadingWidth = slab.free_load_width;
-    job.PavementThickness = slab.pavement_thickness;
 }
 
 void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
@@ -190,14 +156,10 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
     job.Deck = std::make_unique<CHollowGirderDeck>();
     CHollowGirderDeck& g = *job.Deck;
     g.RoundingMode = job.basic.rounding_method;
-    for (int k = 0; k < 7; ++k) g.BeamDims[k] = s.beams.dims[k];
-    g.BeamCount = s.beams.beam_count;
-    g.BeamOption1 = s.beams.section_method;
-    g.BeamOption2 = s.beams.girder_joint;
-    g.Beams.assign(g.BeamCount, {0.0, 0.0});
-    for (int i = 0; i < g.BeamCount; ++i) g.Beams[i] = s.beams.lines[i + 1];
-    g.BeamUnitWeight = s.beams.unit_weight;
-    g.GirderType = s.girder_type;
+    g.beams = s.beams;
+    g.Beams.assign(g.beams.beam_count, {0.0, 0.0});
+    for (int i = 0; i < g.beams.beam_count; ++i) g.Beams[i] = s.beams.lines[i + 1];
+    g.girder_type = s.girder_type;
     for (int k = 0; k < 10; ++k) g.GirderDims[k] = v.girder_dims[k];
     g.GirderDimSum = g.GirderDims[4] + g.GirderDims[5] + g.GirderDims[6];
     g.GirderDimRest = g.GirderDimSum > 0.0 ? g.GirderDims[3] - g.GirderDims[9] - g.GirderDims[1] - g.GirderDims[2] -
@@ -214,36 +176,28 @@ void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Valu
         to[4] = from[4] * 1.0e-8;
         for (int k = 5; k <= 7; ++k) to[k] = from[k] * 1.0e-6;
     }
-    g.GirderUnitWeight = s.girder_unit_weight;
-    g.ExtraThickness = s.joint_extra_thickness;
-    g.GirderLengthMethod = s.girder_length_basis;
+    g.girder_unit_weight = s.girder_unit_weight;
+    g.joint_extra_thickness = s.joint_extra_thickness;
+    g.girder_length_basis = s.girder_length_basis;
     g.GirderModulus = s.girder_modulus * 1.0e6;
-    g.GirdersPerUnit = s.girders_per_span;
-    g.GirderCount = s.girder_count;
-    job.WholeSuperstructure = s.frame_model;
-    job.PileCountSetting = s.position_pile_change;
-    for (auto& a : g.GirderArrays) a.assign(g.GirderCount, 0.0);
-    for (int i = 0; i < g.GirderCount; ++i) {
+    g.girders_per_span = s.girders_per_span;
+    g.girder_count = s.girder_count;
+    for (auto& a : g.GirderArrays) a.assign(g.girder_count, 0.0);
+    for (int i = 0; i < g.girder_count; ++i) {
         const auto& r = s.girders[i + 1];
         const double values[7] = {r.GL, r.SL, r.KS, r.L1, r.L2, r.P1, r.P2};
         for (int a = 4; a <= 10; ++a) g.GirderArrays[a][i] = values[a - 4];
         g.GirderArrays[12][i] = r.Q1;
         g.GirderArrays[13][i] = r.Q2;
     }
-    g.InfillUnitWeight = s.girder_concrete_unit_weight;
+    g.girder_concrete_unit_weight = s.girder_concrete_unit_weight;
     g.InfillModulus = s.girder_concrete_modulus * 1.0e6;
-    for (int side = 0; side < 2; ++side) {
-        g.CurbWidth[side] = s.curbs.sides[side].width;
-        g.CurbPattern[side] = s.curbs.sides[side].pattern;
-    }
-    g.PavementThickness = s.curbs.pavement_thickness;
-    g.CurbUnitWeight = s.curbs.concrete_unit_weight;
-    g.PavementUnitWeight = s.curbs.pavement_unit_weight;
-    job.FreeLoadingWidth = 0;
+    g.curbs = s.curbs;
+    // A PC deck has no RC slab.
+    job.superstructure.slab = harlune::Slab_Load_Ranges{};
 }
 
-void CopyConnectingSlab(const harlune::Project_Data& d, CBuildJob& job) {
-    job.connecting_slab = d.superstructure.connecting_slab;
+void CopyConnectingSlab(CBuildJob& job) {
     if (job.geometry.slab_width == 0.0) return;
     job.ConnectingSlabMember = job.NewMember();
     CModelNode* end = job.NewNode();
@@ -271,35 +225,35 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         p.Dimension = std::make_unique<CPileDimension>();
         CPileDimension& dim = *p.Dimension;
         p.PileModulus = job.SteelModulus;
-        dim.KindAbove = from.kinds[0];
-        dim.KindBelow = from.kinds[1];
-        dim.TotalLength = from.length;
-        dim.Embedment = from.embedment;
-        dim.ProjectingInput = from.projecting_length;
-        dim.BatterAngle = from.batter_angle;
-        dim.Diameter = from.diameter;
+        dim.kinds[0] = from.kinds[0];
+        dim.kinds[1] = from.kinds[1];
+        dim.length = from.length;
+        dim.embedment = from.embedment;
+        dim.projecting_length = from.projecting_length;
+        dim.batter_angle = from.batter_angle;
+        dim.diameter = from.diameter;
         if (from.youngs_modulus != 0.0) p.PileModulus = from.youngs_modulus * 1.0e6;
-        dim.ThicknessAbove = from.thickness[0];
-        dim.ThicknessBelow = from.thickness[1];
-        dim.PunchThickness = from.push_effective_thickness;
-        dim.PullThickness = from.pull_effective_thickness;
-        dim.SectionChangeLevel = from.section_change_length;
-        dim.Diameter *= 0.001;
-        dim.ThicknessAbove *= 0.001;
-        dim.ThicknessBelow *= 0.001;
-        p.SectionCount = dim.SectionChangeLevel > 0.0 ? 2 : 1;
-        dim.JointReduction = from.joint_reduction * 0.01;
-        dim.PushReinforcement = from.push_reinforcement;
-        dim.PullReinforcement = from.pull_reinforcement;
-        dim.EdgeDistancePar[0] = from.edge_parallel[0];
-        dim.EdgeDistancePar[1] = from.edge_parallel[1];
-        dim.EdgeDistancePerp[0] = from.edge_perpendicular[0];
-        dim.EdgeDistancePerp[1] = from.edge_perpendicular[1];
-        dim.CatalogueFlag = from.catalogue_flag;
-        if (dim.CatalogueFlag < 1) {
+        dim.thickness[0] = from.thickness[0];
+        dim.thickness[1] = from.thickness[1];
+        dim.push_effective_thickness = from.push_effective_thickness;
+        dim.pull_effective_thickness = from.pull_effective_thickness;
+        dim.section_change_length = from.section_change_length;
+        dim.diameter *= 0.001;
+        dim.thickness[0] *= 0.001;
+        dim.thickness[1] *= 0.001;
+        p.SectionCount = dim.section_change_length > 0.0 ? 2 : 1;
+        dim.joint_reduction = from.joint_reduction * 0.01;
+        dim.push_reinforcement = from.push_reinforcement;
+        dim.pull_reinforcement = from.pull_reinforcement;
+        dim.edge_parallel[0] = from.edge_parallel[0];
+        dim.edge_parallel[1] = from.edge_parallel[1];
+        dim.edge_perpendicular[0] = from.edge_perpendicular[0];
+        dim.edge_perpendicular[1] = from.edge_perpendicular[1];
+        dim.catalogue_flag = from.catalogue_flag;
+        if (dim.catalogue_flag < 1) {
             CBuildJob::ComputePipeSection(p);
         } else {
-            dim.CatalogueFlag = 2;
+            dim.catalogue_flag = 2;
             const auto& sections = v.pile_sections[p.Row + 1][p.Column + 1];
             for (int s = 0; s < 2; ++s) {
                 dim.Area[s] = sections[s][0] * 1.0e-4;
@@ -326,10 +280,8 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     }
 
     // Soil.
-    job.NegativeFriction = d.soil.negative_friction;
+    job.soil = d.soil;
     job.SoilHeaderRead = 1;
-    job.AlphaN = d.soil.alpha[0];
-    job.AlphaE0 = d.soil.alpha[1];
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
         const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;
@@ -337,47 +289,34 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         p.Layers.assign(soil.layer_count + 1, CSoilLayerData{});
         for (int k = 1; k <= soil.layer_count; ++k) {
             CSoilLayerData& s = p.Layers[k];
-            s.TopLevel = soil.top_level[k];
-            s.Cohesion = soil.cohesion[k];
-            s.CohesionGradient = soil.cohesion_gradient[k];
-            s.CohesionRefLevel = soil.cohesion_ref_level[k];
-            s.Bearing = soil.skin_friction_code[k];
+            s.top_level = soil.top_level[k];
+            s.cohesion = soil.cohesion[k];
+            s.cohesion_gradient = soil.cohesion_gradient[k];
+            s.cohesion_ref_level = soil.cohesion_ref_level[k];
+            s.skin_friction_code = soil.skin_friction_code[k];
             s.KhMethod = soil.kh_method[k] - 1;
-            s.NValue = soil.n_value[k];
-            s.Kh = soil.kh[k];
-            s.E0 = soil.e0[k];
+            s.n_value = soil.n_value[k];
+            s.kh = soil.kh[k];
+            s.e0 = soil.e0[k];
         }
     }
 }
 
 void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
     const auto& e = d.external;
-    job.SeaWaterWeight = e.sea_water_weight;
-    job.WaveHeight = e.wave_height;
-    job.UpliftMethod = e.uplift_formula;
-    job.WaveLineLast = e.uplift_treatment;
-    const double factor = job.UpliftMethod == 0 ? 2.0 : job.UpliftMethod == 1 ? 4.0 : 1.0;
-    job.UpliftPressure = common::RoundDecimal(job.SeaWaterWeight * job.WaveHeight * factor, 3, job.basic.rounding_method);
-    job.TractionForce = -std::fabs(e.traction_force);
-    job.TractionMethod = e.treatment[0];
-    job.TractionDistribution = e.calc_method[0];
-    job.TractionTotal = -std::fabs(e.block_force[0]);
-    job.TractionEccentricity = e.eccentricity[0];
-    job.BerthingForce = e.berthing_force;
-    job.BerthingMethod = e.treatment[1];
-    job.BerthingDistribution = e.calc_method[1];
-    job.BerthingTotal = e.block_force[1];
-    job.BerthingEccentricity = e.eccentricity[1];
-    CopyCraneMoments(e, job, 0);
-    CopyCraneMoments(e, job, 1);
+    job.external = e;
+    job.external.traction_force = -std::fabs(e.traction_force);
+    job.external.block_force[0] = -std::fabs(e.block_force[0]);
+    const double factor = e.uplift_formula == 0 ? 2.0 : e.uplift_formula == 1 ? 4.0 : 1.0;
+    job.UpliftPressure = common::RoundDecimal(e.sea_water_weight * e.wave_height * factor, 3, job.basic.rounding_method);
     job.Loads = std::make_unique<CExternalLoads>();
     for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
 
     // Piles considered per pile line of the study position.
     if (job.basic.calc_direction != 0) {
-        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, job.StudyColumn[1]).PilesConsidered = d.piles[r + 1][0].pile_count;
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, job.StudyColumn[1]).pile_count = d.piles[r + 1][0].pile_count;
     } else {
-        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) job.Pile(job.StudyRow[1], c).PilesConsidered = d.piles[0][c + 1].pile_count;
+        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) job.Pile(job.StudyRow[1], c).pile_count = d.piles[0][c + 1].pile_count;
     }
 
     // Uplift coefficients per span.
@@ -385,7 +324,7 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
         const int n = e.Span_Cnt[t];
         job.Loads->UpliftK[t].assign(n, 0.0);
         job.Loads->SpanDeckLengths[t].assign(n, 0.0);
-        for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = job.UpliftMethod != 2 ? 1.0 : e.Uplift_K[t][k + 1];
+        for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = e.uplift_formula != 2 ? 1.0 : e.Uplift_K[t][k + 1];
     }
 
     job.RenameFlag = d.report_names.rename;
@@ -396,11 +335,12 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
     CopyHead(d, v, job);
     CopyGridAndZones(d, job);
+    job.superstructure = d.superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
         CopyGirderDeck(d, v, job);
-    CopyConnectingSlab(d, job);
+    CopyConnectingSlab(job);
     CopyPiles(d, v, job);
     CopyOtherLoads(d, job);
 }

@@ -16,22 +16,22 @@ void CModelMember::ComputeLength() {
 }
 
 void CModelMember::EstimateNValue(double factor, const CSoilLayerData& layer) {
-    double c = layer.Cohesion +
-               layer.CohesionGradient * ((std::fabs(NodeJ->Z) + std::fabs(NodeI->Z)) * 0.5 + layer.CohesionRefLevel);
+    double c = layer.cohesion +
+               layer.cohesion_gradient * ((std::fabs(NodeJ->Z) + std::fabs(NodeI->Z)) * 0.5 + layer.cohesion_ref_level);
     NValue = common::RoundDecimal(c * 2.0 * factor * 0.001, 3, 0);
 }
 
 void CModelMember::EstimateSubgradeKh(CSoilLayerData& layer, double diameter, double n, double beta) {
     switch (layer.KhMethod) {
-    case 0: SubgradeKh = layer.Kh; break;
+    case 0: SubgradeKh = layer.kh; break;
     case 1:
     case 5: SubgradeKh = 1500.0 * n; break;
     case 2: SubgradeKh = common::KhFromNChart(n); break;
     case 3:
-        layer.E0 = 2800.0 * n;
-        SubgradeKh = common::KhFromModulus(1.0 * layer.E0, diameter, beta);
+        layer.e0 = 2800.0 * n;
+        SubgradeKh = common::KhFromModulus(1.0 * layer.e0, diameter, beta);
         break;
-    case 4: SubgradeKh = common::KhFromModulus(4.0 * layer.E0, diameter, beta); break;
+    case 4: SubgradeKh = common::KhFromModulus(4.0 * layer.e0, diameter, beta); break;
     default: break;
     }
 }

@@ -11,14 +11,14 @@ namespace builder {
 namespace {
 
 bool SameSoil(const CSoilLayerData& a, const CSoilLayerData& b) {
-    return a.NValue == b.NValue && a.E0 == b.E0 && a.Kh == b.Kh && a.KhMethod == b.KhMethod &&
-           a.Cohesion == b.Cohesion && a.CohesionGradient == b.CohesionGradient &&
-           a.CohesionRefLevel == b.CohesionRefLevel && a.Bearing == b.Bearing;
+    return a.n_value == b.n_value && a.e0 == b.e0 && a.kh == b.kh && a.KhMethod == b.KhMethod &&
+           a.cohesion == b.cohesion && a.cohesion_gradient == b.cohesion_gradient &&
+           a.cohesion_ref_level == b.cohesion_ref_level && a.skin_friction_code == b.skin_friction_code;
 }
 
 CSoilLayerData SoilSetOf(const CSoilLayerData& layer) {
     CSoilLayerData s = layer;
-    s.TopLevel = 0.0;
+    s.top_level = 0.0;
     return s;
 }
 
@@ -38,9 +38,9 @@ int CBuildJob::BuildMemberSections() {
     auto pileSection = [&](const CBuildPile& p, int s, double corrosion) {
         const CPileDimension& dim = *p.Dimension;
         auto sec = std::make_unique<CMemberSection>();
-        sec->Kind = dim.CatalogueFlag;
-        sec->Dim1 = dim.Diameter;
-        sec->Dim2 = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
+        sec->Kind = dim.catalogue_flag;
+        sec->Dim1 = dim.diameter;
+        sec->Dim2 = s != 0 ? dim.thickness[1] : dim.thickness[0];
         sec->GivenArea = dim.Area[s];
         sec->GivenInertia1 = dim.Inertia[s];
         sec->Carried[0] = dim.Modulus[s];
@@ -51,12 +51,12 @@ int CBuildJob::BuildMemberSections() {
         sec->GivenInertia2 = dim.Inertia[s];
         sec->GivenTorsion = 0.0;
         sec->Corrosion = corrosion;
-        sec->SteelGrade = s != 0 ? dim.KindBelow : dim.KindAbove;
-        sec->PilesFactor = p.PilesConsidered * PileCountSetting;
+        sec->SteelGrade = s != 0 ? dim.kinds[1] : dim.kinds[0];
+        sec->PilesFactor = p.pile_count * superstructure.position_pile_change;
         return sec;
     };
     // The RC deck's G is rounded to two significant digits.
-    const double shear = common::RoundSignificantMagnitude(ConcreteModulus * kShearModulusRatio, 2, 0, basic.rounding_method);
+    const double shear = common::RoundSignificantMagnitude(ConcreteModulus() * kShearModulusRatio, 2, 0, basic.rounding_method);
     auto deckSection = [&](double width, double depth) { return ConcreteRectangle(width, depth, shear); };
 
     // The first pile's upper section and soil layer 1 open the tables.
@@ -93,15 +93,15 @@ int CBuildJob::BuildMemberSections() {
         for (CModelMember* m : p.PileMembers) {
             addMember(m);
             int s = m->PileSectionIndex != 0 ? 1 : 0;
-            double t = s != 0 ? dim.ThicknessBelow : dim.ThicknessAbove;
+            double t = s != 0 ? dim.thickness[1] : dim.thickness[0];
             double corrosion = p.ZoneAmount(m->ZoneIndex);
-            int grade = s != 0 ? dim.KindBelow : dim.KindAbove;
-            int factor = p.PilesConsidered * PileCountSetting;
+            int grade = s != 0 ? dim.kinds[1] : dim.kinds[0];
+            int factor = p.pile_count * superstructure.position_pile_change;
             int found = -1;
             for (std::size_t k = 0; k < Sections.size(); ++k) {
                 const CMemberSection& x = *Sections[k];
-                if (x.Dim1 == dim.Diameter && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
-                    x.Kind == dim.CatalogueFlag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
+                if (x.Dim1 == dim.diameter && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
+                    x.Kind == dim.catalogue_flag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
                     found = static_cast<int>(k);
                     break;
                 }
@@ -122,7 +122,7 @@ int CBuildJob::BuildMemberSections() {
     int deckSectionNo = -1;
     if (basic.pier_type != 0) {
         for (CModelNode* n : DeckNodes[d]) addNode(n);
-        Sections.push_back(deckSection(width, SlabThickness));
+        Sections.push_back(deckSection(width, superstructure.slab.slab_thickness));
         deckSectionNo = static_cast<int>(Sections.size()) - 1;
     } else {
         for (CModelNode* n : PcDeckNodes) addNode(n);
@@ -142,7 +142,7 @@ int CBuildJob::BuildMemberSections() {
             g->PileMembers.front()->SoilSetNo = outOfSoil;
         }
     if (d == 0 && geometry.slab_width > 0.0 && !DeckMembers.empty() && DeckMembers.back() == ConnectingSlabMember) {
-        Sections.push_back(deckSection(width, connecting_slab.thickness + connecting_slab.pavement_thickness));
+        Sections.push_back(deckSection(width, superstructure.connecting_slab.thickness + superstructure.connecting_slab.pavement_thickness));
         ConnectingSlabMember->SectionNo = static_cast<int>(Sections.size()) - 1;
     }
 
@@ -178,7 +178,7 @@ std::unique_ptr<CMemberSection> CBuildJob::ConcreteRectangle(double width, doubl
     sec->Kind = 1;
     sec->Dim1 = width;
     sec->Dim2 = height;
-    sec->Carried[3] = ConcreteModulus;
+    sec->Carried[3] = ConcreteModulus();
     sec->Carried[4] = shearModulus;
     sec->SteelGrade = 0;
     return sec;

@@ -36,7 +36,7 @@ std::vector<CModelMember*> SoilMembers(const CBuildPile& p) {
 
 // N of a member: the layer's, or for a clay layer without one the N of its cohesion.
 double MemberN(CModelMember& m, const CSoilLayerData& layer, double clayFactor) {
-    if (layer.NValue != 0.0) return layer.NValue;
+    if (layer.n_value != 0.0) return layer.n_value;
     m.EstimateNValue(clayFactor, layer);
     return m.NValue;
 }
@@ -64,13 +64,13 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
         const CSoilLayerData& layer = p.Layers[m->LayerIndex];
         common::SoilSlice s;
         s.length = m->Length;
-        s.modulus = layer.KhMethod == 4 ? 4.0 * layer.E0 : 2800.0 * MemberN(*m, layer, clayFactor);
+        s.modulus = layer.KhMethod == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
         double ac = p.ZoneAmount(m->ZoneIndex);
-        s.inertia = FreeSignificant(PipeInertia(d.Diameter - 2.0 * ac, d.Diameter - 2.0 * p.MemberThickness(*m)));
+        s.inertia = FreeSignificant(PipeInertia(d.diameter - 2.0 * ac, d.diameter - 2.0 * p.MemberThickness(*m)));
         slices.push_back(s);
     }
     if (slices.empty()) return false;
-    common::BetaIteration it = common::IteratePileBeta(slices, d.Diameter, p.PileModulus, false, kBetaRounds);
+    common::BetaIteration it = common::IteratePileBeta(slices, d.diameter, p.PileModulus, false, kBetaRounds);
     p.Beta = it.beta;
     return it.converged && std::isfinite(it.beta) && it.beta > 0.0;
 }
@@ -80,21 +80,21 @@ void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
     for (CModelMember* m : SoilMembers(p)) {
         CSoilLayerData& layer = p.Layers[m->LayerIndex];
         double t = p.MemberThickness(*m);
-        m->Inertia = FreeSignificant(PipeInertia(d.Diameter, d.Diameter - 2.0 * t));
+        m->Inertia = FreeSignificant(PipeInertia(d.diameter, d.diameter - 2.0 * t));
         m->NValue = MemberN(*m, layer, clayFactor);
-        common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.Kh, m->NValue, m->NValue,
-                                                             layer.E0, d.Diameter, p.Beta, 1.0, 4.0);
+        common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.kh, m->NValue, m->NValue,
+                                                             layer.e0, d.diameter, p.Beta, 1.0, 4.0);
         if (kh.changed) {
             m->SubgradeKh = kh.kh1;
-            layer.E0 = kh.e0;
+            layer.e0 = kh.e0;
         }
         // Batter beyond 30 degrees is refused by the checks; within, the
         // factor is the one the frame analysis uses.
         double factor = common::BatterFactor(m->BatterAngle).value_or(1.0);
         m->KhCorrected = m->SubgradeKh * factor;
         m->KhUncorrected = m->SubgradeKh;
-        m->Beta1 = common::BetaFromKh(m->KhCorrected, d.Diameter, p.PileModulus, m->Inertia);
-        m->Beta2 = common::BetaFromKh(m->KhUncorrected, d.Diameter, p.PileModulus, m->Inertia);
+        m->Beta1 = common::BetaFromKh(m->KhCorrected, d.diameter, p.PileModulus, m->Inertia);
+        m->Beta2 = common::BetaFromKh(m->KhUncorrected, d.diameter, p.PileModulus, m->Inertia);
     }
 }
 
@@ -126,11 +126,11 @@ void CBuildJob::ComputePileStiffness(CBuildPile& p, int direction) {
 }
 
 bool CBuildJob::ComputePileValues(CBuildPile& p, int direction) {
-    if (!ComputePileBeta(p, ClayNFactor)) {
+    if (!ComputePileBeta(p, seismic.clay_denominator)) {
         ReportPileFailure(p, 2, "特性値 β が収束しません。地盤条件を見直してください");
         return false;
     }
-    ComputePileSprings(p, ClayNFactor);
+    ComputePileSprings(p, seismic.clay_denominator);
     if (!ComputeEquivalentBeta(p)) {
         ReportPileFailure(p, 1, "根入れ長が 1/β より短くなっています。杭長または地盤条件を見直してください");
         return false;

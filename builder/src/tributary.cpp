@@ -80,7 +80,7 @@ int CBuildJob::SetTributaryWidths() {
     if (found) SharingWidthAlong = along;
 
     const double pi = std::acos(-1.0);
-    if (basic.pier_type == 0) ApronSlope = 0.0;
+    if (basic.pier_type == 0) superstructure.slab.deck_slope = 0.0;
     for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
             CBuildPile& p = Pile(r, c);
@@ -88,16 +88,16 @@ int CBuildJob::SetTributaryWidths() {
             head->X = geometry.pile_positions[1][c + 1];
             head->Y = geometry.pile_positions[0][r + 1];
             if (basic.pier_type != 0) {
-                head->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + head->X * ApronSlope * 0.01;
+                head->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + head->X * superstructure.slab.deck_slope * 0.01;
             } else {
-                const double* b = Deck->BeamDims;
-                head->Z = geometry.deck_top - Deck->PavementThickness - ((b[5] - b[0]) * 0.5 + b[6]);
+                const double* b = Deck->beams.dims.data();
+                head->Z = geometry.deck_top - Deck->curbs.pavement_thickness - ((b[5] - b[0]) * 0.5 + b[6]);
             }
             p.HeadNode = head;
             if (pile_conditions.pile_length_setting == 1) {
-                double theta = p.Dimension->BatterAngle * pi / 180.0;
+                double theta = p.Dimension->batter_angle * pi / 180.0;
                 p.DeckEmbedLength = Round(
-                    std::fabs((head->Z - geometry.deck_bottom - head->X * ApronSlope * 0.01) / std::cos(theta)), 3);
+                    std::fabs((head->Z - geometry.deck_bottom - head->X * superstructure.slab.deck_slope * 0.01) / std::cos(theta)), 3);
             }
         }
 
@@ -138,7 +138,7 @@ int CBuildJob::SetTributaryWidths() {
 
     if (geometry.Pile_Line_Cnt[0] == 1) SharingWidthAlong = geometry.block_length;
     if (geometry.Pile_Line_Cnt[1] == 1) SharingWidthAcross = geometry.block_width;
-    if (basic.pier_type != 0 && WholeSuperstructure != 0) {
+    if (basic.pier_type != 0 && superstructure.frame_model != 0) {
         SharingWidthAlong = geometry.block_length;
         SharingWidthAcross = geometry.block_width;
     }
@@ -158,7 +158,7 @@ int CBuildJob::ReadCrossDirectionResult() {
     HorizontalSharingFlag = common::ToInt(field);
     common::NextField(line, field);
     CrossDirectionFlag = common::ToInt(field);
-    if (WholeSuperstructure != 0) HorizontalSharingFlag = 0;
+    if (superstructure.frame_model != 0) HorizontalSharingFlag = 0;
     if (CrossDirectionFlag == 0) return 1;
 
     if (ProjectName.empty()) {

@@ -34,8 +34,8 @@ struct Deck {
 TEST(AnalysisLoads, SeismicInertiaOfAVerticalLoad) {
     for (int flag : {0, 1}) {
         Deck deck(1);
-        deck.job.Loads->Cases[1].MomentFlag = flag;
-        deck.job.Loads->Cases[1].ActionHeight = 1.5;
+        deck.job.Loads->Cases[1].moment_switch = flag;
+        deck.job.Loads->Cases[1].action_height = 1.5;
         auto& n = deck.Node(1);
         n.CaseLoads[1][1] = 100.0;
         n.AnalysisLoads[1][9] = 30.0;  // dead load at the node
@@ -74,8 +74,8 @@ TEST(AnalysisLoads, RowSeismicForceIsWhatTheNodeTakes) {
         builder::CLoadRow row;
         row.V = r.V;
         row.H = r.H;
-        row.Crane = r.crane;
-        row.State = r.state;
+        row.crane_flag = r.crane;
+        row.crane_state = r.state;
         row.RowKind = r.crane != 0 ? r.caseNo : 0;
         const CBuildJob::RowSeismicForce f = deck.job.RowSeismic(row, r.caseNo);
         EXPECT_DOUBLE_EQ(f.own, r.own);
@@ -83,11 +83,11 @@ TEST(AnalysisLoads, RowSeismicForceIsWhatTheNodeTakes) {
         // The node as the point-load step leaves it, then its analysis loads.
         auto& n = deck.Node(0);
         const int s = r.caseNo;
-        n.CaseLoads[0][s] = row.H * row.State;
+        n.CaseLoads[0][s] = row.H * row.crane_state;
         n.CaseLoads[1][s] = row.V;
         n.LoadKind[s] = row.RowKind;
-        n.CraneMark[s] = row.Crane;
-        n.LoadState[s] = row.State;
+        n.CraneMark[s] = row.crane_flag;
+        n.LoadState[s] = row.crane_state;
         deck.job.BuildNodeAnalysisLoads(0, 0);
         EXPECT_DOUBLE_EQ(n.CaseLoads[0][s == 1 ? 1 : 5], r.applied);
         const double crane = deck.job.CraneSeismicHorizontal[0];

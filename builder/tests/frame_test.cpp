@@ -133,9 +133,9 @@ TEST(RcFrame, EveryHeadJoinedEveryMemberLong) {
         // Only pile members below the ground may carry soil.
         for (const auto* m : job.DeckMembers) {
             const auto& soil = job.SoilSets.at(static_cast<std::size_t>(m->SoilSetNo));
-            EXPECT_EQ(soil.NValue, 0.0);
-            EXPECT_EQ(soil.Cohesion, 0.0);
-            EXPECT_EQ(soil.CohesionGradient, 0.0);
+            EXPECT_EQ(soil.n_value, 0.0);
+            EXPECT_EQ(soil.cohesion, 0.0);
+            EXPECT_EQ(soil.cohesion_gradient, 0.0);
         }
         for (auto* pile : const_cast<CBuildJob&>(job).BentPiles()) {
             const auto& deck = job.DeckNodes[direction];

@@ -36,20 +36,20 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.geometry.pile_positions[1], (std::vector<double>{0.0, 2.0, 8.0, 8.0, 20.0}));
     EXPECT_EQ(job.DeckCount[0], 2);
     EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 28.0);
-    EXPECT_EQ(job.FreeLoadingWidth, 1);
-    EXPECT_DOUBLE_EQ(job.SlabThickness, 1.6);
+    EXPECT_EQ(job.superstructure.slab.free_load_width, 1);
+    EXPECT_DOUBLE_EQ(job.superstructure.slab.slab_thickness, 1.6);
     EXPECT_EQ(job.CaseNames[0], "永続状態");
     EXPECT_EQ(job.CaseNames[2], "  クレーン設置時");
     EXPECT_EQ(job.CaseNames[3], "");
     EXPECT_EQ(job.CaseNames[5], "接岸時");
     for (const auto& p : job.Piles) {
         EXPECT_EQ(p->LayerCount(), p->Row == 1 && p->Column == 2 ? 1 : 4);
-        EXPECT_DOUBLE_EQ(p->Dimension->Diameter, p->Row == 0 ? 0.8 : 1.0);
+        EXPECT_DOUBLE_EQ(p->Dimension->diameter, p->Row == 0 ? 0.8 : 1.0);
         EXPECT_EQ(p->ZoneCount(), p->Column + 1);
     }
     EXPECT_EQ((*job.Pile(0, 2).Zones)[2].UpperLevel, 99909.0);
     EXPECT_EQ(job.Pile(0, 2).Layers[2].KhMethod, 4);
-    EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].CohesionRefLevel, -17.5);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].cohesion_ref_level, -17.5);
 
     // The pile without soil layers stops the run with its own message.
     CBuildJob run(dir);
@@ -70,14 +70,14 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     EXPECT_EQ(job.geometry.Pile_Line_Cnt[0], 3);
     EXPECT_EQ(job.geometry.Pile_Line_Cnt[1], 2);
     ASSERT_NE(job.Deck, nullptr);
-    EXPECT_EQ(job.Deck->BeamCount, 2);
-    EXPECT_EQ(job.Deck->GirdersPerUnit, 12);
-    EXPECT_EQ(job.Deck->GirderCount, 1);
+    EXPECT_EQ(job.Deck->beams.beam_count, 2);
+    EXPECT_EQ(job.Deck->girders_per_span, 12);
+    EXPECT_EQ(job.Deck->girder_count, 1);
     EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[4][0], 11.9);  // GL first, then SL
     EXPECT_DOUBLE_EQ(job.Deck->GirderArrays[5][0], 12.0);
-    EXPECT_DOUBLE_EQ(job.Deck->CurbWidth[0], 0.6);
-    EXPECT_EQ(job.Deck->CurbPattern[0], 1);
-    EXPECT_DOUBLE_EQ(job.Deck->PavementThickness, 0.08);
+    EXPECT_DOUBLE_EQ(job.Deck->curbs.sides[0].width, 0.6);
+    EXPECT_EQ(job.Deck->curbs.sides[0].pattern, 1);
+    EXPECT_DOUBLE_EQ(job.Deck->curbs.pavement_thickness, 0.08);
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
     EXPECT_EQ(job.driving.driving_method, 1);
     EXPECT_EQ(job.CaseNames[4], "牽引時");

@@ -179,17 +179,17 @@ TEST(LoadCases, TractionBerthingSortAndSums) {
     job.SetupLoadCases();
     const auto& traction = job.Loads->Cases[4].Rows;
     ASSERT_EQ(traction.size(), 3u);
-    EXPECT_EQ(traction[0].X, 0.0);
+    EXPECT_EQ(traction[0].x, 0.0);
     EXPECT_EQ(traction[0].H, -50.0);
     EXPECT_EQ(traction[0].RowKind, 4);
-    EXPECT_EQ(traction[0].State, 1);
+    EXPECT_EQ(traction[0].crane_state, 1);
     EXPECT_EQ(traction[1].H, 0.0);  // the crane row at rest lost its H when read
-    EXPECT_EQ(traction[1].Crane, 1);
+    EXPECT_EQ(traction[1].crane_flag, 1);
     const auto& berthing = job.Loads->Cases[5].Rows;
     ASSERT_EQ(berthing.size(), 2u);
     EXPECT_EQ(berthing[0].H, 30.0);
     EXPECT_EQ(berthing[0].V, 7.0);
-    EXPECT_EQ(berthing[1].X, 3.0);
+    EXPECT_EQ(berthing[1].x, 3.0);
     EXPECT_DOUBLE_EQ(job.Loads->Cases[1].VerticalSum, 140.0);
     // 0.15 x 100 + 0.15 x 40: the second row's H with state 0 is not applied,
     // so the analysis takes kh x V for it.

@@ -83,13 +83,13 @@ TEST(Reader, PileValuesAndCounts) {
     p.piles.resize(6);
     p.piles[1].modulus = 205.0;
     CBuildJob job = Read(p, "piles");
-    EXPECT_EQ(job.Pile(0, 1).PilesConsidered, 2);  // study column 1, every row
-    EXPECT_EQ(job.Pile(1, 1).PilesConsidered, 3);
-    EXPECT_EQ(job.Pile(0, 0).PilesConsidered, 0);
+    EXPECT_EQ(job.Pile(0, 1).pile_count, 2);  // study column 1, every row
+    EXPECT_EQ(job.Pile(1, 1).pile_count, 3);
+    EXPECT_EQ(job.Pile(0, 0).pile_count, 0);
     EXPECT_EQ(job.Pile(0, 0).TipValue1, 0.0);  // construction 4 stores nothing
     EXPECT_EQ(job.Pile(0, 0).PileModulus, 2.0e8);
     EXPECT_EQ(job.Pile(0, 1).PileModulus, 205.0e6);
-    EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->Diameter, 0.8);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->diameter, 0.8);
     EXPECT_EQ(job.Pile(1, 2).Layers.size(), 2u);
     EXPECT_EQ(job.Pile(1, 2).Layers[1].KhMethod, 1);
     EXPECT_EQ(job.CaseNames[5], "接岸");

@@ -65,22 +65,22 @@ TEST(Springs, ConvergedBetaIsItsOwnFixedPoint) {
         auto prep = PrepareJob(p, "fixedpoint" + std::to_string(method));
         auto& job = *prep.job;
         auto& pile = job.Pile(1, 1);
-        ASSERT_TRUE(job.ComputePileBeta(pile, job.ClayNFactor));
+        ASSERT_TRUE(job.ComputePileBeta(pile, job.seismic.clay_denominator));
         // Re-derive kh over the depth 1/beta from the soil and the same beta.
         double depth = 1.0 / pile.Beta, above = 0.0, integral = 0.0, inertia = 0.0;
         for (int k = pile.MemberCount() - 1; k >= 0; --k) {
             auto* m = pile.PileMembers[k];
             if (m->LayerIndex == 0) continue;
-            double a = 2800.0 * pile.Layers[m->LayerIndex].NValue;
+            double a = 2800.0 * pile.Layers[m->LayerIndex].n_value;
             double part = std::min(m->Length, depth - above);
             integral += a * part;
-            double d = pile.Dimension->Diameter, ac = pile.ZoneAmount(m->ZoneIndex), t = pile.MemberThickness(*m);
+            double d = pile.Dimension->diameter, ac = pile.ZoneAmount(m->ZoneIndex), t = pile.MemberThickness(*m);
             inertia = common::RoundSignificantSmall(
                 std::acos(-1.0) / 64.0 * (std::pow(d - 2 * ac, 4) - std::pow(d - 2 * t, 4)), 3, 0, 0);
             above += m->Length;
             if (above >= depth) break;
         }
-        double d = pile.Dimension->Diameter;
+        double d = pile.Dimension->diameter;
         double kh = std::pow(std::sqrt(d / pile.Beta) / 0.3, -0.75) * integral * pile.Beta / 0.3;
         double beta = std::pow(kh * d / (4.0 * pile.PileModulus * inertia), 0.25);
         EXPECT_NEAR(beta, pile.Beta, 5e-6);  // the iteration's own tolerance
@@ -148,8 +148,8 @@ TEST(Eccentricity, ShareExampleAndCentricGroup) {
         const auto f = exchange::ReadEccentricity(prep.dir, prep.job->geometry.Pile_Line_Cnt[0], prep.job->geometry.Pile_Line_Cnt[1]);
         ASSERT_TRUE(f.has_value());
         EXPECT_NEAR(f->ShareT, r.share, 1e-6);
-        EXPECT_NEAR(prep.job->TractionForce, -100.0 * r.share, 1e-9);
-        EXPECT_EQ(prep.job->BerthingForce, 30.0);  // its switch is off
+        EXPECT_NEAR(prep.job->external.traction_force, -100.0 * r.share, 1e-9);
+        EXPECT_EQ(prep.job->external.berthing_force, 30.0);  // its switch is off
     }
 
     // Every pile on the deck's middle: the share is the plain one, not NaN.

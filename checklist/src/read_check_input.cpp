@@ -34,16 +34,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     job.projectTitle = common::CutToCp932Width(d.basic.title, kTitleBytes);
     job.basic = d.basic;
     job.geometry = d.geometry;
-    const auto& f = d.factors;
-    job.concreteStrength = f.concrete_strength;
-    job.concreteYoung = f.concrete_modulus;
-    job.materialFactor = f.material_factor;
-    for (std::size_t k = 0; k < job.loadFactors.size(); ++k) job.loadFactors[k] = f.load_factors[k];
-    job.structureFactors = f.structure_factors;
-    for (int k = 0; k < 4; ++k) {
-        job.factorCodes[k] = f.head_checks[k];
-        job.factorValues[k] = f.member_factors[k];
-    }
+    job.factors = d.factors;
     for (int k = 0; k < 6; ++k) job.caseIndex[k] = d.study.flags[k] >= 1 ? k : -1;
     for (int k = 0; k < 4; ++k) job.parCaseIndex[k] = job.caseIndex[k] < 0 ? -1 : 6 + k;
 
@@ -74,14 +65,10 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
         }
     }
 
-    const auto& s = d.seismic;
-    job.clayNDenominator = s.clay_denominator;
-    job.seismicMethod = s.seismic_method;
-    if (job.seismicMethod != 0) {
-        job.regionalCoefficient = s.coefficients[1];
-        job.groundFactor = s.coefficients[2];
-        job.importanceFactor = s.coefficients[3];
-        job.seismicCoefficient = job.RoundDecimal(job.importanceFactor * job.groundFactor * job.regionalCoefficient, 2);
+    job.seismic = d.seismic;
+    const auto& s = job.seismic;
+    if (s.seismic_method != 0) {
+        job.seismicCoefficient = job.RoundDecimal(s.coefficients[3] * s.coefficients[2] * s.coefficients[1], 2);
     } else {
         job.seismicCoefficient = s.coefficients[0];
     }
@@ -108,54 +95,14 @@ void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
             points[i].weight = table.W[i];
         }
     }
-    job.apronSlope = slab.deck_slope;
-    job.girderStudyMethod = d.superstructure.frame_model;
-    job.pavementThickness = slab.pavement_thickness;
 }
 
-// PC deck: receiving beams, the hollow girders and their segments, curbs.
-void CopyGirderDeck(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
-    const auto& s = d.superstructure;
+// PC deck: the girder's section (the beams, girders and curbs are the
+// superstructure's).
+void CopyGirderDeck(const harlune::Analysis_Values& v, CCheckListJob& job) {
     CGirderDeckData& g = job.girderDeck.emplace();
-    for (std::size_t k = 0; k < g.beamDims.size(); ++k) g.beamDims[k] = s.beams.dims[k];
-    g.beamRowCount = s.beams.beam_count;
-    g.beamSectionMethod = s.beams.section_method;
-    g.girderJoint = s.beams.girder_joint;
-    g.beamHeights.assign(g.beamRowCount, 0.0);
-    for (int i = 0; i < g.beamRowCount; ++i) g.beamHeights[i] = s.beams.lines[i + 1][0];
-    g.beamUnitWeight = s.beams.unit_weight;
-    g.girderType = s.girder_type;
     for (int e = 0; e < 2; ++e)
         for (std::size_t k = 0; k < g.sectionProps.size(); ++k) g.sectionProps[k][e] = v.girder_section[e][k];
-    g.girderUnitWeight = s.girder_unit_weight;
-    g.jointExtraThickness = s.joint_extra_thickness;
-    g.girderLengthMethod = s.girder_length_basis;
-    g.girderYoung = s.girder_modulus;
-    g.girderCount = s.girders_per_span;
-    g.segmentCount = s.girder_count;
-    job.girderStudyMethod = s.frame_model;
-    for (auto* a : {&g.GL, &g.SL, &g.KS, &g.L1, &g.L2, &g.P1, &g.P2, &g.Q1, &g.Q2}) a->assign(g.segmentCount, 0.0);
-    for (int i = 0; i < g.segmentCount; ++i) {
-        const auto& r = s.girders[i + 1];
-        g.GL[i] = r.GL;
-        g.SL[i] = r.SL;
-        g.KS[i] = r.KS;
-        g.L1[i] = r.L1;
-        g.L2[i] = r.L2;
-        g.P1[i] = r.P1;
-        g.P2[i] = r.P2;
-        g.Q1[i] = r.Q1;
-        g.Q2[i] = r.Q2;
-    }
-    g.fillUnitWeight = s.girder_concrete_unit_weight;
-    g.fillYoung = s.girder_concrete_modulus;
-    for (int side = 0; side < 2; ++side) {
-        g.curbWidth[side] = s.curbs.sides[side].width;
-        g.curbShape[side] = s.curbs.sides[side].pattern;
-    }
-    g.pavementThickness = s.curbs.pavement_thickness;
-    g.curbUnitWeight = s.curbs.concrete_unit_weight;
-    g.pavementUnitWeight = s.curbs.pavement_unit_weight;
 }
 
 // Pile conditions, then per pile its dimensions, driving values and soil layers.
@@ -163,37 +110,18 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
     job.pile_conditions = d.pile_conditions;
     job.driving = d.driving;
 
-    job.negativeFrictionCheck = d.soil.negative_friction;
-    job.alphaN = d.soil.alpha[0];
-    job.alphaE0 = d.soil.alpha[1];
+    job.soil = d.soil;
 
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             const harlune::Pile_Record& from = d.piles[r + 1][c + 1];
             CCheckPile& pile = job.piles[job.PileIndex(r, c)];
 
-            const auto& p = from.dims;
-            CPileDimension& dim = pile.dimension;
-            dim.kindUpper = p.kinds[0];
-            dim.kindLower = p.kinds[1];
-            dim.totalLength = p.length;
-            dim.embedment = p.embedment;
-            dim.protrusion = p.projecting_length;
-            dim.batterAngle = p.batter_angle;
-            dim.diameter = p.diameter;
+            harlune::Pile_Dimension& dim = pile.dimension;
+            dim = from.dims;
             // 0: the pile takes the modulus of all piles.
-            dim.youngsModulus = p.youngs_modulus == 0.0 ? d.factors.pile_modulus : p.youngs_modulus;
-            dim.thicknessUpper = p.thickness[0];
-            dim.thicknessLower = p.thickness[1];
-            dim.punchingThickness = p.push_effective_thickness;
-            dim.pullThickness = p.pull_effective_thickness;
-            dim.sectionChangeLevel = p.section_change_length;
-            dim.jointReduction = p.joint_reduction;
-            dim.pushRebarRatio = p.push_reinforcement;
-            dim.pullRebarRatio = p.pull_reinforcement;
-            dim.edgeDistanceParallel = p.edge_parallel;
-            dim.edgeDistancePerp = p.edge_perpendicular;
-            dim.catalogFlag = p.catalogue_flag >= 1 ? 2 : p.catalogue_flag;
+            if (dim.youngs_modulus == 0.0) dim.youngs_modulus = d.factors.pile_modulus;
+            if (dim.catalogue_flag >= 1) dim.catalogue_flag = 2;
 
             pile.drivingValues =
                 harlune::Used_Support_Values(from.support, job.driving.driving_method, job.driving.construction_method);
@@ -204,13 +132,13 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             pile.layers.assign(n + 1, CSoilLayerData{});
             for (int k = 1; k <= n; ++k) {
                 CSoilLayerData& layer = pile.layers[k];
-                layer.topLevel = soil.top_level[k];
+                layer.top_level = soil.top_level[k];
                 layer.cohesion = soil.cohesion[k];
-                layer.cohesionGradient = soil.cohesion_gradient[k];
-                layer.cohesionBaseLevel = soil.cohesion_ref_level[k];
-                layer.bearingLayer = soil.skin_friction_code[k];
-                layer.khMethod = soil.kh_method[k];
-                layer.nValue = soil.n_value[k];
+                layer.cohesion_gradient = soil.cohesion_gradient[k];
+                layer.cohesion_ref_level = soil.cohesion_ref_level[k];
+                layer.skin_friction_code = soil.skin_friction_code[k];
+                layer.kh_method = soil.kh_method[k];
+                layer.n_value = soil.n_value[k];
                 layer.kh = soil.kh[k];
                 layer.e0 = soil.e0[k];
             }
@@ -222,38 +150,10 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
 // directions, the pile numbers of the study line and the uplift coefficients.
 void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
     const auto& e = d.external;
-    job.seawaterWeight = e.sea_water_weight;
-    job.waveHeight = e.wave_height;
-    job.waveMode = e.uplift_formula;
-    const double forces[2] = {e.traction_force, e.berthing_force};
-    for (int k = 0; k < 2; ++k) {
-        job.mooringForce[k] = forces[k];
-        job.mooringConcept[k] = e.treatment[k];
-        job.mooringCalc[k] = e.calc_method[k];
-        job.mooringBlockForce[k] = e.block_force[k];
-        job.mooringEccentricity[k] = e.eccentricity[k];
-    }
+    job.external = e;
     // A traction force pulls, whatever sign it was entered with.
-    job.mooringForce[0] = -std::fabs(job.mooringForce[0]);
-    job.mooringBlockForce[0] = -std::fabs(job.mooringBlockForce[0]);
-
-    for (int c = 0; c < 10; ++c) {
-        CCaseLoads& loads = job.externalLoads.cases[c];
-        loads.surcharge = e.surcharge[c];
-        loads.seismicMomentFlag = e.moment_switch[c];
-        loads.momentHeight = e.action_height[c];
-        // The reader held the switch to a 16-bit integer.
-        loads.upliftConsidered = static_cast<int>(e.uplift_switch[c]);
-        const int n = e.row_count[c];
-        loads.loadCount = n;
-        const auto& rows = e.cases[c];
-        loads.loadX.assign(rows.x.begin() + 1, rows.x.begin() + 1 + n);
-        loads.loadV.assign(rows.V.begin() + 1, rows.V.begin() + 1 + n);
-        loads.loadH.assign(rows.H.begin() + 1, rows.H.begin() + 1 + n);
-        loads.loadM.assign(rows.M.begin() + 1, rows.M.begin() + 1 + n);
-        loads.craneFlag.assign(rows.crane_flag.begin() + 1, rows.crane_flag.begin() + 1 + n);
-        loads.craneState.assign(rows.crane_state.begin() + 1, rows.crane_state.begin() + 1 + n);
-    }
+    job.external.traction_force = -std::fabs(e.traction_force);
+    job.external.block_force[0] = -std::fabs(e.block_force[0]);
 
     // One setting per pile line of the study line: rows in direction 1,
     // columns in direction 0. Only an RC deck keeps them.
@@ -262,30 +162,21 @@ void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
     if (job.basic.pier_type != 0 && !job.piles.empty()) {
         for (int k = 0; k < lines; ++k) {
             const int setting = byRow ? d.piles[k + 1][0].pile_count : d.piles[0][k + 1].pile_count;
-            job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pileNumberSetting =
+            job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pile_count =
                 setting;
             if (setting > 1) job.multiPileFlag = 1;
         }
-    }
-
-    // Uplift coefficients per span; only the arbitrary method keeps them.
-    for (int g = 0; g < 2; ++g) {
-        const int n = e.Span_Cnt[g];
-        job.externalLoads.upliftCounts[g] = n;
-        auto& k = job.externalLoads.upliftCoefficients[g];
-        k.assign(n, 0.0);
-        for (int i = 0; i < n; ++i) k[i] = job.waveMode != 2 ? 1.0 : e.Uplift_K[g][i + 1];
     }
 }
 
 // What the check list prints of the project, into the job's records.
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
     CopyHead(d, v, job);
+    job.superstructure = d.superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
-        CopyGirderDeck(d, v, job);
-    job.connecting_slab = d.superstructure.connecting_slab;
+        CopyGirderDeck(v, job);
     CopyPiles(d, job);
     CopyOtherLoads(d, job);
 }

@@ -66,9 +66,9 @@ void CCheckListJob::ReadTimeDate() {
 void CCheckListJob::ReadGirderName() {
     static constexpr GirderCatalog kCatalogs[3] = {{"HoroData.hro", 6}, {"HoroData.hro2", 7}, {"HoroData.hro3", 7}};
     girderName.clear();
-    if (!girderDeck || pcHoroFlag < 0 || pcHoroFlag > 2 || girderDeck->girderType < 0) return;
+    if (!girderDeck || pcHoroFlag < 0 || pcHoroFlag > 2 || superstructure.girder_type < 0) return;
     const GirderCatalog& catalog = kCatalogs[pcHoroFlag];
-    const int type = girderDeck->girderType;
+    const int type = superstructure.girder_type;
     common::LineReader in;
     OpenRequired(folder_, catalog.name, in);
     std::string line;

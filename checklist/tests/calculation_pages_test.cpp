@@ -33,15 +33,13 @@ TEST(CalculationPages, FrameConditions) {
 
     // The seismic factors in place of the coefficient, the loading width,
     // the pile numbers of the study line and the corrosion check.
-    job.seismicMethod = 1;
-    job.regionalCoefficient = 0.15;
-    job.groundFactor = 1.2;
-    job.importanceFactor = 1.0;
+    job.seismic.seismic_method = 1;
+    job.seismic.coefficients = {0.0, 0.15, 1.2, 1.0};
     job.geometry.loading_width_input = 1;
     job.geometry.loading_width = 5.5;
     job.multiPileFlag = 1;
     job.studyRow = 1;
-    job.piles[job.PileIndex(1, 2)].pileNumberSetting = 2;
+    job.piles[job.PileIndex(1, 2)].pile_count = 2;
     job.pile_conditions.worst_corrosion_check = 1;
     job.pile_conditions.embedment_check = 1;
     const Lines lines = PrintedCalculation(job);
@@ -104,11 +102,11 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
     EXPECT_EQ(test::LinesFrom(allowable, "《杭頭部の検討1》", 3), (Lines{"《杭頭部の検討1》", "", "@-12"}));
 
     job.basic.design_method = 1;
-    job.factorCodes = {1, 2, 1, 0};  // only code 1 applies
-    job.factorValues = {1.1, 1.2, 1.3, 1.4};
-    job.structureFactors = {1.0, 1.1, 1.2, 1.3};
-    job.materialFactor = 1.05;
-    for (int k = 0; k < 8; ++k) job.loadFactors[k] = {1.0 + k / 10.0, 0.9};
+    job.factors.head_checks = {1, 2, 1, 0};  // only code 1 applies
+    job.factors.member_factors = {1.1, 1.2, 1.3, 1.4};
+    job.factors.structure_factors = {1.0, 1.1, 1.2, 1.3};
+    job.factors.material_factor = 1.05;
+    for (int k = 0; k < 8; ++k) job.factors.load_factors[k] = {1.0 + k / 10.0, 0.9};
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《杭頭部の検討1》", 22),
               (Lines{"《杭頭部の検討1》", "", " ◎ 杭頭部の設計",
                      "　　◇ 検討項目　　　　　　　　　　　　　　　　　　　　部材係数 γ$Sb$Z",
@@ -128,12 +126,12 @@ TEST(CalculationPages, PileHeadFactorsForTheLimitStateMethodOnly) {
 TEST(CalculationPages, PileHeadTableInBlocksOfFive) {
     CCheckListJob job = test::PiledJob(1, 6);
     job.pile_conditions.head_cut = 1;
-    CPileDimension& d = job.piles[5].dimension;
+    harlune::Pile_Dimension& d = job.piles[5].dimension;
     d.embedment = 1.0;
-    d.punchingThickness = 0.7;
-    d.pushRebarRatio = 0.006;
-    d.edgeDistanceParallel = {2.5, 2.0};
-    d.edgeDistancePerp = {2.5, 1.75};
+    d.push_effective_thickness = 0.7;
+    d.push_reinforcement = 0.006;
+    d.edge_parallel = {2.5, 2.0};
+    d.edge_perpendicular = {2.5, 1.75};
     const Lines lines = PrintedCalculation(job);
     EXPECT_EQ(test::LinesFrom(lines, "《杭頭部の検討2》", 8),
               (Lines{"《杭頭部の検討2》", "", " ◎ 杭頭部水平カット　　　　　　　 する", "", " ◎ 杭頭部諸元", "", "@-6",

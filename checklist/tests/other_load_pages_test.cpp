@@ -21,21 +21,25 @@ CCheckListJob LoadJob() {
     CCheckListJob job("");
     job.caseIndex = {0, 1, 2, 3, 4, 5};
     job.parCaseIndex = {6, 7, 8, 9};
-    for (int c = 0; c < 10; ++c) job.externalLoads.cases[c].surcharge = 10.0 + c;
+    for (int c = 0; c < 10; ++c) job.external.surcharge[c] = 10.0 + c;
     return job;
 }
 
-void AddLoad(CCaseLoads& loads, double x, double v, int crane, int state, double h, double m) {
-    ++loads.loadCount;
-    loads.loadX.push_back(x), loads.loadV.push_back(v), loads.loadH.push_back(h), loads.loadM.push_back(m);
-    loads.craneFlag.push_back(crane), loads.craneState.push_back(state);
+// A row after the last of case c.
+void AddLoad(harlune::External_Forces& e, int c, double x, double v, std::int16_t crane, std::int16_t state, double h,
+             double m) {
+    const int i = ++e.row_count[c];
+    harlune::Load_Case& rows = e.cases[c];
+    rows.x[i] = x, rows.V[i] = v, rows.H[i] = h, rows.M[i] = m;
+    rows.crane_flag[i] = crane, rows.crane_state[i] = state;
 }
 
 TEST(OtherLoadPages, PatternsOfEachDirection) {
     CCheckListJob job = LoadJob();
     job.caseIndex = {0, -1, -1, -1, 4, 5};
-    job.mooringForce = {-120.0, 250.0};
-    job.mooringConcept = {0, 1};
+    job.external.traction_force = -120.0;
+    job.external.berthing_force = 250.0;
+    job.external.treatment = {0, 1};
     EXPECT_EQ(PrintedOtherLoads(job),
               (Lines{"@-10", "", "", "【他外力】", "", " ◎ 常時", "　　◇ 上載荷重　　　　　　　　　　  10.000　(kN/m$U2$Z)",
                      "　　◇ 揚圧力の考慮　　　　　　　　しない  ", "@-11", "", "", " ◎ 牽引時",
@@ -46,9 +50,9 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
                      "    ◇ 接岸時の考え方              異常時", "@-11", "", ""}));
 
     // Per block: magnitudes and the eccentricity.
-    job.mooringCalc = {1, 1};
-    job.mooringBlockForce = {-120.0, 1500.0};
-    job.mooringEccentricity = {0.5, 7.5};
+    job.external.calc_method = {1, 1};
+    job.external.block_force = {-120.0, 1500.0};
+    job.external.eccentricity = {0.5, 7.5};
     const Lines block = PrintedOtherLoads(job);
     EXPECT_EQ(test::LinesFrom(block, "    ◇ 牽引力の計算            する", 3),
               (Lines{"    ◇ 牽引力の計算            する", "    ◇ 牽引力                       120.000  (kN/ブロック)",
@@ -73,19 +77,19 @@ TEST(OtherLoadPages, PatternsOfEachDirection) {
 TEST(OtherLoadPages, UpliftWithItsSpanCoefficients) {
     CCheckListJob job = LoadJob();
     job.caseIndex = {0, -1, -1, -1, -1, -1};
-    job.externalLoads.cases[0].upliftConsidered = 1;
-    job.seawaterWeight = 10.1;
-    job.waveHeight = 1.0;
-    job.waveMode = 2;
-    job.externalLoads.upliftCounts = {2, 3};
-    job.externalLoads.upliftCoefficients = {std::vector<double>{0.5, 0.6}, std::vector<double>{1.0, 1.5, 2.0}};
+    job.external.uplift_switch[0] = 1;
+    job.external.sea_water_weight = 10.1;
+    job.external.wave_height = 1.0;
+    job.external.uplift_formula = 2;
+    job.external.Span_Cnt = {2, 3};
+    job.external.Uplift_K = {std::vector<double>{0.0, 0.5, 0.6}, std::vector<double>{0.0, 1.0, 1.5, 2.0}};
     EXPECT_EQ(test::LinesFrom(PrintedOtherLoads(job), "　　◇ 揚圧力の考慮　　　　　　　　する    ", 9),
               (Lines{"　　◇ 揚圧力の考慮　　　　　　　　する    ", "　　◇ 海水の単位体積重量 γ$Sw$Z 　　　　10.1(kN/m$U3$Z)",
                      "　　◇ 入射波高 　　　　　H 　　　　　1.000(m)", "",
                      "　　◇ 揚圧力の計算方法               P = k・γ$Sw$Z・H  各スパンで任意指定",
                      "         スパン  1    k = 1.0", "         スパン  2    k = 1.5", "         スパン  3    k = 2.0", "@-11"}));
     // Fixed coefficients: no span line.
-    job.waveMode = 1;
+    job.external.uplift_formula = 1;
     EXPECT_EQ(test::LinesFrom(PrintedOtherLoads(job), "　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", 2),
               (Lines{"　　◇ 揚圧力の計算方法               P = 4・γ$Sw$Z・H", "@-11"}));
 }
@@ -93,14 +97,13 @@ TEST(OtherLoadPages, UpliftWithItsSpanCoefficients) {
 TEST(OtherLoadPages, PlainAndCraneLoadTables) {
     CCheckListJob job = LoadJob();
     job.caseIndex = {-1, 1, -1, 3, -1, -1};
-    CCaseLoads& seismic = job.externalLoads.cases[1];
-    seismic.seismicMomentFlag = 1;
-    seismic.momentHeight = 2.5;
-    AddLoad(seismic, 3.0, 550.0, 1, 1, 60.0, 0.0);  // a plain table shows x and V only
-    CCaseLoads& crane = job.externalLoads.cases[3];
-    AddLoad(crane, 3.0, 600.0, 0, 0, 0.0, 0.0);
-    AddLoad(crane, 19.0, 550.0, 1, 0, 60.0, 5.0);
-    AddLoad(crane, 21.5, 600.0, 1, 1, 60.0, -12.0);
+    harlune::External_Forces& e = job.external;
+    e.moment_switch[1] = 1;
+    e.action_height[1] = 2.5;
+    AddLoad(e, 1, 3.0, 550.0, 1, 1, 60.0, 0.0);  // a plain table shows x and V only
+    AddLoad(e, 3, 3.0, 600.0, 0, 0, 0.0, 0.0);
+    AddLoad(e, 3, 19.0, 550.0, 1, 0, 60.0, 5.0);
+    AddLoad(e, 3, 21.5, 600.0, 1, 1, 60.0, -12.0);
     const Lines lines = PrintedOtherLoads(job);
     EXPECT_EQ(test::LinesFrom(lines, " ◎ 地震時", 9),
               (Lines{" ◎ 地震時", "　　◇ 上載荷重　　　　　　　　　　  11.000　(kN/m$U2$Z)", "　　◇ 地震時にモーメントを作用",

@@ -60,13 +60,12 @@ TEST(PilePages, ColumnsInBlocksOfFiveEachAfterTheFirstOnItsOwnPage) {
 TEST(PilePages, RowLabelsWordsAndSecondLines) {
     CCheckListJob job = test::PiledJob(1, 2);
     job.pile_conditions.pile_length_setting = 1;
-    CPileDimension& d = job.piles[1].dimension;
-    d.kindUpper = 1;
-    d.kindLower = 3;  // outside the table: shown as its number
-    d.jointReduction = 90.0;
-    d.protrusion = 12.5;
-    d.youngsModulus = 205.0;
-    d.catalogFlag = 2;
+    harlune::Pile_Dimension& d = job.piles[1].dimension;
+    d.kinds = {1, 3};  // 3 is outside the table: shown as its number
+    d.joint_reduction = 90.0;
+    d.projecting_length = 12.5;
+    d.youngs_modulus = 205.0;
+    d.catalogue_flag = 2;
     const Lines lines = PileDimensions(job);
     EXPECT_EQ(test::LinesFrom(lines, "《杭寸法》", 5),
               (Lines{"《杭寸法》", "", " ◎ 杭頭位置  　　　　　　　　　　 上部工下端～杭先端までの長さ", "", ""}));

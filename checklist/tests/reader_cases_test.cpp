@@ -76,7 +76,7 @@ TEST(CheckInputCases, SeismicCoefficientFromThreeFactors) {
             d.basic.rounding_method = static_cast<std::int16_t>(c.rounding);
         });
         EXPECT_EQ(job.seismicCoefficient, c.kh);
-        EXPECT_EQ(job.regionalCoefficient, c.regional);
+        EXPECT_EQ(job.seismic.coefficients[1], c.regional);
     }
 }
 
@@ -87,14 +87,15 @@ TEST(CheckInputCases, TractionIsHeldNegativeAndBerthingWithItsSign) {
             d.external.block_force = {80.0 * sign, 150.0 * sign};
             d.external.berthing_force = 45.0 * sign;
         });
-        EXPECT_EQ(job.mooringForce[0], -120.0);
-        EXPECT_EQ(job.mooringBlockForce[0], -80.0);
-        EXPECT_EQ(job.mooringForce[1], 45.0 * sign);
-        EXPECT_EQ(job.mooringBlockForce[1], 150.0 * sign);
+        EXPECT_EQ(job.external.traction_force, -120.0);
+        EXPECT_EQ(job.external.block_force[0], -80.0);
+        EXPECT_EQ(job.external.berthing_force, 45.0 * sign);
+        EXPECT_EQ(job.external.block_force[1], 150.0 * sign);
     }
 }
 
-// Only the arbitrary method (2) keeps the coefficients per span.
+// The coefficients per span are read whatever the method (only the
+// arbitrary one, 2, prints them as entered).
 TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
     for (int mode : {0, 1, 2}) {
         const CCheckListJob job = ReadChanged("wave", true, [&](Project_Data& d) {
@@ -102,11 +103,9 @@ TEST(CheckInputCases, UpliftCoefficientsByWaveMode) {
             d.external.Span_Cnt = {3, 2};
             d.external.Uplift_K = {std::vector<double>{0.0, 0.5, 1.5, 2.5}, std::vector<double>{0.0, 0.7, 0.9}};
         });
-        EXPECT_EQ(job.waveMode, mode);
-        const std::vector<double> g0 = mode == 2 ? std::vector<double>{0.5, 1.5, 2.5} : std::vector<double>(3, 1.0);
-        const std::vector<double> g1 = mode == 2 ? std::vector<double>{0.7, 0.9} : std::vector<double>(2, 1.0);
-        EXPECT_EQ(job.externalLoads.upliftCoefficients[0], g0) << "mode " << mode;
-        EXPECT_EQ(job.externalLoads.upliftCoefficients[1], g1) << "mode " << mode;
+        EXPECT_EQ(job.external.uplift_formula, mode);
+        EXPECT_EQ(job.external.Uplift_K[0], (std::vector<double>{0.0, 0.5, 1.5, 2.5})) << "mode " << mode;
+        EXPECT_EQ(job.external.Uplift_K[1], (std::vector<double>{0.0, 0.7, 0.9})) << "mode " << mode;
     }
 }
 
@@ -125,21 +124,21 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
     const CCheckListJob rc = ReadChanged("numbers_rc", true, setCounts);
     ASSERT_EQ(rc.basic.calc_direction, 0);
     EXPECT_EQ(rc.multiPileFlag, 1);
-    EXPECT_EQ(rc.Pile(rc.studyRow, 1).pileNumberSetting, 2);
-    EXPECT_EQ(rc.Pile(rc.studyRow, 0).pileNumberSetting, 1);
+    EXPECT_EQ(rc.Pile(rc.studyRow, 1).pile_count, 2);
+    EXPECT_EQ(rc.Pile(rc.studyRow, 0).pile_count, 1);
 
     const CCheckListJob rc1 = ReadChanged("numbers_rc1", true, [&](Project_Data& d) {
         setCounts(d);
         d.basic.calc_direction = 1;
     });
     EXPECT_EQ(rc1.multiPileFlag, 1);
-    EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pileNumberSetting, 3);
+    EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pile_count, 3);
 
     const CCheckListJob pc = ReadChanged("numbers_pc", false, setCounts);
     EXPECT_EQ(pc.multiPileFlag, 0);
-    for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pileNumberSetting, 0);
-    EXPECT_EQ(pc.externalLoads.upliftCoefficients[0], std::vector<double>{0.4});
-    EXPECT_EQ(pc.externalLoads.upliftCoefficients[1], std::vector<double>{0.6});
+    for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pile_count, 0);
+    EXPECT_EQ(pc.external.Uplift_K[0], (std::vector<double>{0.0, 0.4}));
+    EXPECT_EQ(pc.external.Uplift_K[1], (std::vector<double>{0.0, 0.6}));
 }
 
 // Tables as large as a project can make them, and a title longer than its
@@ -170,8 +169,8 @@ TEST(CheckInputCases, LargestTablesAndALongTitleAreKeptWhole) {
         EXPECT_EQ(job.Pile(r, 0).zones->size(), 1u);
     }
     ASSERT_TRUE(job.girderDeck);
-    ASSERT_EQ(job.girderDeck->beamRowCount, 40);
-    EXPECT_EQ(job.girderDeck->beamHeights.back(), 1.4);
+    ASSERT_EQ(job.superstructure.beams.beam_count, 40);
+    EXPECT_EQ(job.superstructure.beams.lines.back()[0], 1.4);
 
     CCheckListJob printed = job;
     const fs::path folder = test::TempFolder("largest_printed");

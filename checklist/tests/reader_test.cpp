@@ -24,18 +24,7 @@ void ExpectHead(const CCheckListJob& job, const Project_Data& d) {
     EXPECT_EQ(job.basic.pier_type, d.basic.pier_type);
     EXPECT_EQ(job.basic.design_method, d.basic.design_method);
     EXPECT_EQ(job.basic.calc_direction, d.basic.calc_direction);
-    EXPECT_EQ(job.concreteStrength, d.factors.concrete_strength);
-    EXPECT_EQ(job.concreteYoung, d.factors.concrete_modulus);
-    EXPECT_EQ(job.materialFactor, d.factors.material_factor);
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(job.loadFactors[k][0], d.factors.load_factors[k][0]) << "load factor " << k;
-        EXPECT_EQ(job.loadFactors[k][1], d.factors.load_factors[k][1]) << "load factor " << k;
-    }
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(job.structureFactors[k], d.factors.structure_factors[k]) << k;
-        EXPECT_EQ(job.factorCodes[k], d.factors.head_checks[k]) << k;
-        EXPECT_EQ(job.factorValues[k], d.factors.member_factors[k]) << k;
-    }
+    EXPECT_TRUE(job.factors == d.factors);
     for (int k = 0; k < 6; ++k) EXPECT_EQ(job.caseIndex[k], d.study.flags[k] >= 1 ? k : -1) << k;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(job.parCaseIndex[k], d.study.flags[k] >= 1 ? 6 + k : -1) << k;
 }
@@ -96,12 +85,8 @@ void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) 
         }
     }
     const auto& s = d.seismic;
-    EXPECT_EQ(job.clayNDenominator, s.clay_denominator);
-    EXPECT_EQ(job.seismicMethod, s.seismic_method);
+    EXPECT_TRUE(job.seismic == s);
     if (s.seismic_method != 0) {
-        EXPECT_EQ(job.regionalCoefficient, s.coefficients[1]);
-        EXPECT_EQ(job.groundFactor, s.coefficients[2]);
-        EXPECT_EQ(job.importanceFactor, s.coefficients[3]);
         const double product = s.coefficients[3] * s.coefficients[2] * s.coefficients[1];
         EXPECT_EQ(job.seismicCoefficient, common::RoundDecimal(product, 2, d.basic.rounding_method));
     } else {
@@ -111,6 +96,7 @@ void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) 
 
 void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
     const auto& s = d.superstructure;
+    EXPECT_TRUE(job.superstructure == s);
     if (d.basic.pier_type != 0) {
         EXPECT_FALSE(job.girderDeck);
         for (int dir = 0; dir < 2; ++dir) {
@@ -125,83 +111,26 @@ void ExpectDeck(const CCheckListJob& job, const Project_Data& d) {
                 EXPECT_EQ(p.weight, ranges.W[i]) << dir << " point " << i;
             }
         }
-        EXPECT_EQ(job.apronSlope, s.slab.deck_slope);
-        EXPECT_EQ(job.pavementThickness, s.slab.pavement_thickness);
     } else {
+        // The beams, girders and curbs are the superstructure's, compared whole above.
         ASSERT_TRUE(job.girderDeck);
-        const CGirderDeckData& g = *job.girderDeck;
-        for (int k = 0; k < 7; ++k) EXPECT_EQ(g.beamDims[k], s.beams.dims[k]) << k;
-        ASSERT_EQ(g.beamRowCount, s.beams.beam_count);
-        for (int i = 0; i < g.beamRowCount; ++i) EXPECT_EQ(g.beamHeights[i], s.beams.lines[i + 1][0]) << i;
-        EXPECT_EQ(g.beamSectionMethod, s.beams.section_method);
-        EXPECT_EQ(g.girderJoint, s.beams.girder_joint);
-        EXPECT_EQ(g.beamUnitWeight, s.beams.unit_weight);
-        EXPECT_EQ(g.girderType, s.girder_type);
-        EXPECT_EQ(g.girderUnitWeight, s.girder_unit_weight);
-        EXPECT_EQ(g.jointExtraThickness, s.joint_extra_thickness);
-        EXPECT_EQ(g.girderLengthMethod, s.girder_length_basis);
-        EXPECT_EQ(g.girderYoung, s.girder_modulus);
-        EXPECT_EQ(g.girderCount, s.girders_per_span);
-        ASSERT_EQ(g.segmentCount, s.girder_count);
-        for (int k = 0; k < g.segmentCount; ++k) {
-            const auto& girder = s.girders[k + 1];
-            EXPECT_EQ(g.GL[k], girder.GL) << k;
-            EXPECT_EQ(g.SL[k], girder.SL) << k;
-            EXPECT_EQ(g.KS[k], girder.KS) << k;
-            EXPECT_EQ(g.L1[k], girder.L1) << k;
-            EXPECT_EQ(g.L2[k], girder.L2) << k;
-            EXPECT_EQ(g.P1[k], girder.P1) << k;
-            EXPECT_EQ(g.P2[k], girder.P2) << k;
-            EXPECT_EQ(g.Q1[k], girder.Q1) << k;
-            EXPECT_EQ(g.Q2[k], girder.Q2) << k;
-        }
-        EXPECT_EQ(g.fillUnitWeight, s.girder_concrete_unit_weight);
-        EXPECT_EQ(g.fillYoung, s.girder_concrete_modulus);
-        for (int side = 0; side < 2; ++side) {
-            EXPECT_EQ(g.curbWidth[side], s.curbs.sides[side].width) << side;
-            EXPECT_EQ(g.curbShape[side], s.curbs.sides[side].pattern) << side;
-        }
-        EXPECT_EQ(g.pavementThickness, s.curbs.pavement_thickness);
-        EXPECT_EQ(g.curbUnitWeight, s.curbs.concrete_unit_weight);
-        EXPECT_EQ(g.pavementUnitWeight, s.curbs.pavement_unit_weight);
     }
-    EXPECT_EQ(job.girderStudyMethod, s.frame_model);
-    EXPECT_EQ(job.connecting_slab, s.connecting_slab);
 }
 
 void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
     const auto& pc = d.pile_conditions;
     EXPECT_EQ(job.pile_conditions, pc);
     EXPECT_EQ(job.driving, d.driving);
-    EXPECT_EQ(job.negativeFrictionCheck, d.soil.negative_friction);
-    EXPECT_EQ(job.alphaN, d.soil.alpha[0]);
-    EXPECT_EQ(job.alphaE0, d.soil.alpha[1]);
+    EXPECT_TRUE(job.soil == d.soil);
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             SCOPED_TRACE("pile " + std::to_string(r + 1) + "," + std::to_string(c + 1));
             const auto& p = d.pile(r + 1, c + 1);
             const CCheckPile& pile = job.Pile(r, c);
-            const CPileDimension& dim = pile.dimension;
-            EXPECT_EQ(dim.kindUpper, p.dims.kinds[0]);
-            EXPECT_EQ(dim.kindLower, p.dims.kinds[1]);
-            EXPECT_EQ(dim.totalLength, p.dims.length);
-            EXPECT_EQ(dim.embedment, p.dims.embedment);
-            EXPECT_EQ(dim.protrusion, p.dims.projecting_length);
-            EXPECT_EQ(dim.batterAngle, p.dims.batter_angle);
-            EXPECT_EQ(dim.diameter, p.dims.diameter);
-            EXPECT_EQ(dim.thicknessUpper, p.dims.thickness[0]);
-            EXPECT_EQ(dim.thicknessLower, p.dims.thickness[1]);
-            EXPECT_EQ(dim.punchingThickness, p.dims.push_effective_thickness);
-            EXPECT_EQ(dim.pullThickness, p.dims.pull_effective_thickness);
-            EXPECT_EQ(dim.sectionChangeLevel, p.dims.section_change_length);
-            EXPECT_EQ(dim.jointReduction, p.dims.joint_reduction);
-            EXPECT_EQ(dim.pushRebarRatio, p.dims.push_reinforcement);
-            EXPECT_EQ(dim.pullRebarRatio, p.dims.pull_reinforcement);
-            EXPECT_EQ(dim.edgeDistanceParallel[0], p.dims.edge_parallel[0]);
-            EXPECT_EQ(dim.edgeDistanceParallel[1], p.dims.edge_parallel[1]);
-            EXPECT_EQ(dim.edgeDistancePerp[0], p.dims.edge_perpendicular[0]);
-            EXPECT_EQ(dim.edgeDistancePerp[1], p.dims.edge_perpendicular[1]);
-            EXPECT_EQ(dim.catalogFlag, p.dims.catalogue_flag >= 1 ? 2 : p.dims.catalogue_flag);
+            harlune::Pile_Dimension dims = p.dims;
+            if (dims.youngs_modulus == 0.0) dims.youngs_modulus = d.factors.pile_modulus;
+            if (dims.catalogue_flag >= 1) dims.catalogue_flag = 2;
+            EXPECT_TRUE(pile.dimension == dims);
 
             const auto& s = p.support;
             const std::array<double, 3> driving =
@@ -219,13 +148,13 @@ void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
             ASSERT_EQ(pile.layers.size(), static_cast<std::size_t>(pile.layerCount));
             for (int k = 1; k < pile.layerCount; ++k) {
                 const CSoilLayerData& layer = pile.layers[k];
-                EXPECT_EQ(layer.topLevel, soil.top_level[k]) << "layer " << k;
+                EXPECT_EQ(layer.top_level, soil.top_level[k]) << "layer " << k;
                 EXPECT_EQ(layer.cohesion, soil.cohesion[k]) << "layer " << k;
-                EXPECT_EQ(layer.cohesionGradient, soil.cohesion_gradient[k]) << "layer " << k;
-                EXPECT_EQ(layer.cohesionBaseLevel, soil.cohesion_ref_level[k]) << "layer " << k;
-                EXPECT_EQ(layer.bearingLayer, soil.skin_friction_code[k]) << "layer " << k;
-                EXPECT_EQ(layer.khMethod, soil.kh_method[k]) << "layer " << k;
-                EXPECT_EQ(layer.nValue, soil.n_value[k]) << "layer " << k;
+                EXPECT_EQ(layer.cohesion_gradient, soil.cohesion_gradient[k]) << "layer " << k;
+                EXPECT_EQ(layer.cohesion_ref_level, soil.cohesion_ref_level[k]) << "layer " << k;
+                EXPECT_EQ(layer.skin_friction_code, soil.skin_friction_code[k]) << "layer " << k;
+                EXPECT_EQ(layer.kh_method, soil.kh_method[k]) << "layer " << k;
+                EXPECT_EQ(layer.n_value, soil.n_value[k]) << "layer " << k;
                 EXPECT_EQ(layer.kh, soil.kh[k]) << "layer " << k;
                 EXPECT_EQ(layer.e0, soil.e0[k]) << "layer " << k;
             }
@@ -235,37 +164,13 @@ void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
 
 void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
     const auto& e = d.external;
-    EXPECT_EQ(job.seawaterWeight, e.sea_water_weight);
-    EXPECT_EQ(job.waveHeight, e.wave_height);
-    EXPECT_EQ(job.waveMode, e.uplift_formula);
-    EXPECT_EQ(job.mooringForce[0], -std::fabs(e.traction_force));
-    EXPECT_EQ(job.mooringForce[1], e.berthing_force);
-    EXPECT_EQ(job.mooringBlockForce[0], -std::fabs(e.block_force[0]));
-    EXPECT_EQ(job.mooringBlockForce[1], e.block_force[1]);
-    for (int k = 0; k < 2; ++k) {
-        EXPECT_EQ(job.mooringConcept[k], e.treatment[k]) << k;
-        EXPECT_EQ(job.mooringCalc[k], e.calc_method[k]) << k;
-        EXPECT_EQ(job.mooringEccentricity[k], e.eccentricity[k]) << k;
-    }
-    for (int c = 0; c < 10; ++c) {
-        SCOPED_TRACE("load case " + std::to_string(c));
-        const CCaseLoads& loads = job.externalLoads.cases[c];
-        EXPECT_EQ(loads.surcharge, e.surcharge[c]);
-        EXPECT_EQ(loads.seismicMomentFlag, e.moment_switch[c]);
-        EXPECT_EQ(loads.momentHeight, e.action_height[c]);
-        EXPECT_EQ(loads.upliftConsidered, e.uplift_switch[c]);
-        ASSERT_EQ(loads.loadCount, e.row_count[c]);
-        for (int j = 0; j < loads.loadCount; ++j) {
-            EXPECT_EQ(loads.loadX[j], e.cases[c].x[j + 1]) << j;
-            EXPECT_EQ(loads.loadV[j], e.cases[c].V[j + 1]) << j;
-            EXPECT_EQ(loads.loadH[j], e.cases[c].H[j + 1]) << j;
-            EXPECT_EQ(loads.loadM[j], e.cases[c].M[j + 1]) << j;
-            EXPECT_EQ(loads.craneFlag[j], e.cases[c].crane_flag[j + 1]) << j;
-            EXPECT_EQ(loads.craneState[j], e.cases[c].crane_state[j + 1]) << j;
-        }
-    }
-    // The pile numbers of the study line (kept for an RC deck), then the
-    // uplift coefficients, which follow them in the file.
+    // As read, but the traction held as a pull.
+    harlune::External_Forces pulled = e;
+    pulled.traction_force = -std::fabs(e.traction_force);
+    pulled.block_force[0] = -std::fabs(e.block_force[0]);
+    EXPECT_TRUE(job.external == pulled);
+    // The pile numbers of the study line (kept for an RC deck); the uplift
+    // coefficients that follow them in the file are compared with the rest.
     int expectedFlag = 0;
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
@@ -273,18 +178,12 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
             const int count = job.basic.calc_direction != 0 ? d.pile(r + 1, 0).pile_count : d.pile(0, c + 1).pile_count;
             const int expected = d.basic.pier_type != 0 && onLine ? count : 0;
             // Harlune's reader takes a count of 0 for 1; the check list lists the file's 0.
-            const int held = job.Pile(r, c).pileNumberSetting;
+            const int held = job.Pile(r, c).pile_count;
             EXPECT_EQ(held == 0 && onLine && expected == 1 ? 1 : held, expected) << r << "," << c;
             if (expected > 1) expectedFlag = 1;
         }
     }
     EXPECT_EQ(job.multiPileFlag, expectedFlag);
-    for (int g = 0; g < 2; ++g) {
-        ASSERT_EQ(job.externalLoads.upliftCounts[g], e.Span_Cnt[g]) << g;
-        ASSERT_EQ(job.externalLoads.upliftCoefficients[g].size(), static_cast<std::size_t>(e.Span_Cnt[g]));
-        for (int k = 0; k < e.Span_Cnt[g]; ++k)
-            EXPECT_EQ(job.externalLoads.upliftCoefficients[g][k], e.uplift_formula == 2 ? e.Uplift_K[g][k + 1] : 1.0);
-    }
 }
 
 void ExpectSameAsProject(const CCheckListJob& job, const Project_Data& d) {

@@ -29,10 +29,9 @@ Lines Join(Lines a, const Lines& b) {
 
 TEST(SoilPages, APagePerPileWithItsLayers) {
     CCheckListJob job = test::PiledJob(2, 2);
-    job.alphaN = 1.0;
-    job.alphaE0 = 0.8;
-    job.clayNDenominator = 80.0;
-    job.negativeFrictionCheck = 1;
+    job.soil.alpha = {1.0, 0.8};
+    job.seismic.clay_denominator = 80.0;
+    job.soil.negative_friction = 1;
     // Pile (1, 2): two layers, the second with a code outside the table.
     CCheckPile& pile = job.piles[job.PileIndex(1, 1)];
     pile.layerCount = 3;

@@ -19,36 +19,36 @@ Lines Printed(const CCheckListJob& job) {
 CCheckListJob RcJob() {
     CCheckListJob job("");
     job.basic.pier_type = 1;
-    job.pavementThickness = 0.1;
-    job.apronSlope = 2.0;
+    job.superstructure.slab.pavement_thickness = 0.1;
+    job.superstructure.slab.deck_slope = 2.0;
     job.slabWeightPointCount = {2, 1};
     job.slabWeightPoints[0] = {{}, {0.0, 0.0, 26.26}, {12.5, 0.0, 20.0}};
     job.slabWeightPoints[1] = {{}, {0.0, 3.0, 18.5}};
-    job.connecting_slab = {0.4, 24.0, 0.1, 22.6, 1.0};
+    job.superstructure.connecting_slab = {0.4, 24.0, 0.1, 22.6, 1.0};
     return job;
 }
 
 CCheckListJob PcJob() {
     CCheckListJob job("");
     job.basic.pier_type = 0;
+    harlune::Superstructure_Data& s = job.superstructure;
+    s.beams.dims = {0.5, 0.6, 0.7, 0.8, 0.9, 1.2, 1.5};
+    s.beams.beam_count = 2;
+    s.beams.lines = {{0.0, 0.0}, {1.0, 0.0}, {1.25, 0.0}};
+    s.beams.section_method = 2;
+    s.beams.girder_joint = 1;
+    s.beams.unit_weight = 24.5;
+    s.girders_per_span = 10;
+    s.joint_extra_thickness = 0.05;
+    s.girder_length_basis = 1;
+    s.girder_count = 1;
+    s.girders = {harlune::Girder_Record{}, harlune::Girder_Record{.SL = 10.0, .GL = 9.5, .KS = 9.0, .L1 = 0.25,
+                                                                  .L2 = 0.25, .P1 = 0.1, .P2 = 0.2, .Q1 = 0.3, .Q2 = 0.4}};
+    s.curbs.sides = {harlune::Curb_Side{0.6, 1}, harlune::Curb_Side{0.45, 5}};
+    s.curbs.pavement_thickness = 0.08;
     CGirderDeckData deck;
-    deck.beamDims = {0.5, 0.6, 0.7, 0.8, 0.9, 1.2, 1.5};
-    deck.beamRowCount = 2;
-    deck.beamHeights = {1.0, 1.25};
-    deck.beamSectionMethod = 2;
-    deck.girderJoint = 1;
-    deck.beamUnitWeight = 24.5;
     deck.sectionProps[0] = {{4500.0, 4620.5}};
     deck.sectionProps[4] = {{1234567.8, 1300000.0}};
-    deck.girderCount = 10;
-    deck.jointExtraThickness = 0.05;
-    deck.girderLengthMethod = 1;
-    deck.segmentCount = 1;
-    deck.SL = {10.0}, deck.GL = {9.5}, deck.KS = {9.0}, deck.L1 = {0.25}, deck.L2 = {0.25};
-    deck.P1 = {0.1}, deck.P2 = {0.2}, deck.Q1 = {0.3}, deck.Q2 = {0.4};
-    deck.curbWidth = {0.6, 0.45};
-    deck.curbShape = {1, 5};
-    deck.pavementThickness = 0.08;
     job.girderDeck = deck;
     job.girderName = "ホロー桁Ａ";
     return job;
@@ -130,7 +130,7 @@ TEST(SuperstructurePages, PcGirderSectionLengthsAndBridgeSurface) {
 
     // No segment: the headings alone; a name longer than 12 bytes whole;
     // beams along the face line: left and right curbs.
-    job.girderDeck->segmentCount = 0;
+    job.superstructure.girder_count = 0;
     job.girderName = "ホロー桁　標準断面型";
     job.geometry.beam_direction = 1;
     const Lines other = Printed(job);

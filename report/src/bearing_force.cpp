@@ -10,15 +10,15 @@ bool PushInCapacityIsNet(const CPileBearing& bearing) {
 }
 
 double BearingPileWeight(const CPileBearing& bearing, const std::array<int, 4>& fileFlags, int c) {
-    const bool pullOut = bearing.PullOutCase[static_cast<std::size_t>(c)] != 0;
+    const bool pullOut = bearing.Cases[static_cast<std::size_t>(c)].PullOutCase != 0;
     const bool corroded = fileFlags[pullOut ? 1 : 0] != 0;
     return corroded ? bearing.WeightAfterCorrosion : bearing.WeightBeforeCorrosion;
 }
 
 double BearingActingForce(const CPileData& pile, const std::array<int, 4>& fileFlags, int c) {
     const CPileBearing& b = pile.Bearing;
-    const double n = pile.HeadAxial[static_cast<std::size_t>(c)];
-    if (b.PullOutCase[static_cast<std::size_t>(c)] != 0) return std::fabs(n);
+    const double n = pile.Heads[static_cast<std::size_t>(c)].SectionForces[0];
+    if (b.Cases[static_cast<std::size_t>(c)].PullOutCase != 0) return std::fabs(n);
     if (PushInCapacityIsNet(b)) return n;
     return BearingPileWeight(b, fileFlags, c) + n;
 }

@@ -47,9 +47,7 @@ const CustomNameCases kCustomNameCases[kLoadGroups] = {
 
 CReportJob::CReportJob(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-int CReportJob::PilesPerRow() const {
-    return Conditions.Direction == 0 ? Conditions.PileCountPerpendicular : Conditions.PileCountParallel;
-}
+int CReportJob::PilesPerRow() const { return Conditions.Direction == 0 ? Conditions.ColumnCount : Conditions.RowCount; }
 
 double CReportJob::RoundDecimal(double x, int decimals) const {
     // The report sums (a + 0.5) + 10^(k-15), as the frame analysis does.

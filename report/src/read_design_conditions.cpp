@@ -32,10 +32,8 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.StudyPositionCountPerp = g.StudyPositionCountPerp;
     roundingMode = g.RoundingMode;
     d.HeadCheckFlags = g.HeadCheckFlags;
-    for (std::size_t k = 0; k < 3; ++k) {
-        d.RowRange[2 * k] = g.StudyColumn[k];
-        d.RowRange[2 * k + 1] = g.StudyRow[k];
-    }
+    d.StudyColumn = g.StudyColumn;
+    d.StudyRow = g.StudyRow;
     d.MaterialFactor = g.MaterialFactor;
     d.HeadCheckValues = g.HeadCheckValues;
     d.LoadFactors = g.LoadFactors;
@@ -55,39 +53,22 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.SlopeStart = g.SlopeStart;
     d.SlopeEnd = g.SlopeEnd;
     d.NegativeFriction = g.NegativeFriction;
-    d.PileCountParallel = g.RowCount;
-    d.PileCountPerpendicular = g.ColumnCount;
-    d.WholeWidthFlag = g.WholeSuperstructure;
+    d.RowCount = g.RowCount;
+    d.ColumnCount = g.ColumnCount;
+    d.WholeSuperstructure = g.WholeSuperstructure;
     d.LoadingWidth = g.LoadingWidth;
 }
 
-void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc, int& panelLoads) {
-    rc.DeckSlope = f.Rc.ApronSlope;
-    rc.PavementThickness = f.Rc.PavementThickness;
-    const exchange::DeckSection& s = f.Rc.Slab;
-    rc.SlabWidthRc = s.Width;
-    rc.SlabThickness = s.Height;
-    rc.SlabArea = s.Area;
-    rc.SlabInertia = s.Inertia;
-    rc.SlabModulus = s.Modulus;
-    rc.SlabInertiaExponent = common::DecimalExponent(rc.SlabInertia);
-    rc.SlabModulusExponent = common::DecimalExponent(rc.SlabModulus);
-    const exchange::RcDeckWeights& w = f.RcWeights;
-    rc.PanelCount = static_cast<int>(w.DeckWeightRecords.size());
-    panelLoads = w.FreeLoadingWidth;
-    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
-        rc.PanelValuesA.push_back(r.DeadLoadI);
-        rc.PanelValuesB.push_back(r.DeadLoadJ);
-        rc.PanelLengthA.push_back(r.WeighedLength);
-        rc.PanelLengthB.push_back(r.LoadingWidth);
-    }
-    rc.RcSuperstructureLoad = w.DeckWeightTotal;
-    rc.RcSeismicWeight = w.DeckSeismicForce;
+void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc) {
+    static_cast<exchange::RcDeck&>(rc) = f.Rc;
+    rc.SlabInertiaExponent = common::DecimalExponent(rc.Slab.Inertia);
+    rc.SlabModulusExponent = common::DecimalExponent(rc.Slab.Modulus);
+    rc.Weights = f.RcWeights;
 }
 
 void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
-    pc.BeamDirection = p.BeamPosition;
-    pc.BeamSection = p.BeamDims;
+    pc.BeamPosition = p.BeamPosition;
+    pc.BeamDims = p.BeamDims;
     pc.ReceivingBeamCount = static_cast<int>(p.Beams.size());
     pc.PcSpanCount = static_cast<int>(p.Spans.size());
     for (const auto& b : p.Beams) {
@@ -104,18 +85,18 @@ void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
     pc.BeamUnitWeight = p.BeamUnitWeight;
     pc.GirderType = p.GirderType;
     pc.GirderDims = p.GirderDims;
-    pc.GirderCountBase = p.GirdersPerUnit;
+    pc.GirdersPerUnit = p.GirdersPerUnit;
     pc.GirderUnitWeight = p.GirderUnitWeight;
-    pc.AddedThickness = p.ExtraThickness;
+    pc.ExtraThickness = p.ExtraThickness;
     pc.GirderLengthMethod = p.GirderLengthMethod;
-    pc.GirderLoad = p.GirderWeight;
+    pc.GirderWeight = p.GirderWeight;
     for (std::size_t w = 0; w < 2; ++w)
         for (std::size_t k = 0; k < p.GirderSection[w].size(); ++k) pc.GirderSection[k][w] = p.GirderSection[w][k];
-    pc.GirderAc = p.VoidArea;
-    pc.PavingLength = p.LoadedLength;
-    pc.GirderAw = p.ExtraArea;
+    pc.VoidArea = p.VoidArea;
+    pc.LoadedLength = p.LoadedLength;
+    pc.ExtraArea = p.ExtraArea;
     pc.CastInPlaceSection = {p.SectionArea, p.CentroidHeight, p.InertiaH};
-    pc.DeckWidth = p.GirderZoneWidth;
+    pc.GirderZoneWidth = p.GirderZoneWidth;
     pc.GapArea = p.InfillAreaRaw;
     pc.GapLoad = p.InfillWeight;
     pc.GapTopWidth = p.JointWidthBottomRaw;
@@ -124,10 +105,10 @@ void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
     pc.GapDepth = p.JointLowerHeight;
     pc.GapUnitWeight = p.InfillUnitWeight;
     pc.CurbWidth = p.CurbWidth;
-    pc.CurbKind = p.CurbPattern;
-    pc.PavingThickness = p.PavementThickness;
+    pc.CurbPattern = p.CurbPattern;
+    pc.PavementThickness = p.PavementThickness;
     pc.CurbUnitWeight = p.CurbUnitWeight;
-    pc.PavingUnitWeight = p.PavementUnitWeight;
+    pc.PavementUnitWeight = p.PavementUnitWeight;
     pc.SectionRowCount = static_cast<int>(p.Sections.size());
     for (std::size_t s = 0; s < p.Sections.size(); ++s) {
         const exchange::DeckSection& x = p.Sections[s];
@@ -138,60 +119,6 @@ void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
         At(pc.SectionModulusE, s) = x.Modulus;
         At(pc.InertiaExponent, s) = common::DecimalExponent(x.Inertia);
         At(pc.ModulusExponent, s) = common::DecimalExponent(x.Modulus);
-    }
-}
-
-void TakeCorrosionZones(const exchange::CorrosionZones& line, CPileSegments& seg) {
-    seg.ZoneCount = static_cast<int>(line.Zones.size());
-    seg.TopLevel = line.TopLevel;
-    seg.BottomLevel = line.BottomLevel;
-    for (const exchange::CorrosionZone& z : line.Zones) {
-        seg.ZoneLevel.push_back(z.Level);
-        seg.ZoneRate.push_back(z.Rate);
-        seg.ZoneProtection.push_back(z.Kind);
-        seg.ZoneValueD.push_back(z.Amount);
-    }
-}
-
-void TakePile(const exchange::StudyPile& p, CPileData& pile) {
-    pile.SegmentCount = static_cast<int>(p.Members.size());
-    pile.SectionCount = p.SectionCount;
-    const exchange::PileDimension& d = p.Dimension;
-    CPileSection& s = pile.Section;
-    s.Diameter = d.Diameter;
-    s.Length = d.TotalLength;
-    s.ProjectingLength = d.ProjectingLength;
-    s.Embedment = d.Embedment;
-    s.BatterAngle = d.BatterAngle;
-    s.Position = d.HeadPosition;
-    s.VirtualGroundLevel = d.VirtualGroundLevel;
-    s.LengthAddition = d.DeckEmbedLength;
-    s.UpperLength = d.SectionChangeLevel;
-    for (std::size_t k = 0; k < static_cast<std::size_t>(p.SectionCount); ++k) {
-        s.Thickness[k] = d.Thickness[k];
-        s.SteelIndex[k] = d.Kind[k];
-    }
-    pile.SoilLayerCount = static_cast<int>(p.Soil.size());
-    for (const exchange::SoilRow& r : p.Soil) {
-        pile.SoilTop.push_back(r.Top);
-        pile.SoilN.push_back(r.NValue);
-        pile.SoilCohesion.push_back(r.Cohesion);
-        pile.SoilCohesionGradient.push_back(r.CohesionGradient);
-        pile.SoilReferenceHeight.push_back(r.CohesionRefLevel);
-    }
-    pile.FigureLayerCount = static_cast<int>(p.Layers.size());
-    for (const exchange::SoilRow& r : p.Layers) {
-        const double values[] = {r.Top, r.NValue, r.Cohesion, r.CohesionGradient, r.CohesionRefLevel, r.Kh};
-        for (std::size_t k = 0; k < pile.LayerFigureValues.size(); ++k) pile.LayerFigureValues[k].push_back(values[k]);
-    }
-    for (const exchange::PileMemberRow& m : p.Members) {
-        pile.SegmentTop.push_back(m.Top);
-        pile.SegmentBottom.push_back(m.Bottom);
-        pile.SegmentLength.push_back(m.Length);
-        pile.SegmentDiameter.push_back(m.Diameter);
-        pile.SegmentThickness.push_back(m.Thickness);
-        pile.SegmentArea.push_back(m.Area);
-        pile.SegmentInertia.push_back(m.Inertia);
     }
 }
 
@@ -210,13 +137,13 @@ void TakeSpan(const exchange::GirderSpan& g, CPcDeckData& pc, std::size_t s) {
 
 template <typename Weights>
 void TakeWeightTotals(const Weights& w, CPcDeckData& pc) {
-    pc.TotalWeight = w.Total;
-    pc.TotalSeismicForce = w.SeismicForce;
-    pc.BeamWeight = w.BeamWeightTotal;
-    pc.PcSlabWeight = w.GirderLoadTotal;
-    pc.ConnectingWeight = w.ConnectionLoadTotal;
-    pc.PavingWeight = w.PavementLoad;
-    pc.StudiedBeam = w.DeckStudyIndex;
+    pc.Total = w.Total;
+    pc.SeismicForce = w.SeismicForce;
+    pc.BeamWeightTotal = w.BeamWeightTotal;
+    pc.GirderLoadTotal = w.GirderLoadTotal;
+    pc.ConnectionLoadTotal = w.ConnectionLoadTotal;
+    pc.PavementLoad = w.PavementLoad;
+    pc.DeckStudyIndex = w.DeckStudyIndex;
     pc.PartCount = static_cast<double>(w.DeckWeightRecords.size());
     for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
         pc.PartArea1.push_back(r.DeadLoadI);
@@ -239,7 +166,7 @@ void TakeBeamWeights(const exchange::BeamDeckWeights& w, CPcDeckData& pc) {
     const double last = pc.PartLength.size() > 4 ? pc.PartLength[4] : 0.0;
     const double first = pc.PartLength.empty() ? 0.0 : pc.PartLength[0];
     pc.PartEndsEqual = first == last ? 1 : 0;
-    pc.CurbSideWeight = w.CurbLoad;
+    pc.CurbLoad = w.CurbLoad;
 }
 
 // Frame along the girders, across the receiving beams.
@@ -262,8 +189,8 @@ void TakeGirderWeights(const exchange::GirderDeckWeights& w, CPcDeckData& pc) {
         At(pc.SpanKS, s) = w.Spans[s].KS;
         At(pc.SpanGL, s) = w.Spans[s].GL;
     }
-    pc.CurbSideWeight = w.CurbLoad;
-    pc.PavingLength = w.LoadedLength;
+    pc.CurbLoad = w.CurbLoad;
+    pc.LoadedLength = w.LoadedLength;
 }
 
 void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
@@ -281,14 +208,7 @@ void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
         const exchange::StudyGroup& group = l.Groups[g];
         d.GroupCase[g] = f.GroupCase(g);
         if (d.GroupCase[g] < 0) continue;
-        d.GroupPointLoad[g] = group.VerticalSum;
-        d.GroupPointSeismicForce[g] = group.SeismicSum;
-        d.GroupSurcharge[g] = group.Surcharge;
-        d.GroupPointCount[g] = group.PointCount;
-        d.UpliftFlag[g] = group.Uplift;
-        d.GroupPointLoads[g] = group.PointLoads;
-        d.GroupPointOwnForces[g] = group.OwnForces;
-        d.GroupPointInertiaForces[g] = group.InertiaForces;
+        d.Groups[g] = group;
     }
     d.UpliftSpanCount = static_cast<int>(l.UpliftSpans.size());
     for (const exchange::UpliftSpan& s : l.UpliftSpans) {
@@ -312,18 +232,19 @@ void CReportJob::ReadDesignConditions() {
 
     TakeGeneral(f.General, d, RoundingMode);
     d.Slab = f.Slab;
-    for (const exchange::CorrosionZones& line : f.PileLines) TakeCorrosionZones(line, Segments.emplace_back());
+    Segments = f.PileLines;
     d.HeadCut = f.Settings.HeadCut;
     d.BucklingMethod = f.Settings.BucklingMethod;
-    d.StressTableVariant = f.Settings.StressCheckPoint;
+    d.StressCheckPoint = f.Settings.StressCheckPoint;
     d.PileLengthSetting = f.Settings.PileLengthSetting;
     d.LastRow = f.LastRow;
-    for (const exchange::StudyPile& p : f.Piles) TakePile(p, Piles.emplace_back());
+    for (const exchange::StudyPile& p : f.Piles) static_cast<exchange::StudyPile&>(Piles.emplace_back()) = p;
 
     if (d.PierType == 1) {
-        TakeRcDeck(f, RcDeck.emplace(), RcPanelLoads);
+        TakeRcDeck(f, RcDeck.emplace());
+        FreeLoadingWidth = f.RcWeights.FreeLoadingWidth;
     } else {
-        RcPanelLoads = 0;
+        FreeLoadingWidth = 0;
         CPcDeckData& pc = PcDeck.emplace();
         TakePcDeck(f.Pc, pc);
         if (f.AlongBeam())
@@ -343,7 +264,7 @@ void CReportJob::DeriveCaseFlags() {
     static constexpr int kGroupOfCase[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         CaseFlags[c] = d.GroupCase[static_cast<std::size_t>(kGroupOfCase[c])] >= 0 ? 1 : -1;
-        CaseUplift[c] = d.UpliftFlag[static_cast<std::size_t>(kGroupOfCase[c])];
+        CaseUplift[c] = d.Groups[static_cast<std::size_t>(kGroupOfCase[c])].Uplift;
     }
     if (d.OneDirectionOnly != 0)
         for (std::size_t first : {1, 3, 5})

@@ -29,10 +29,10 @@ int CReportJob::ReadLoadSharingInput() {
     // Brannet takes the switches only in direction 1, and the horizontal one
     // not for the whole superstructure; the report shows what the run did.
     if (d.Direction == 0) d.ShareFromHkaju = d.ShareFromCrossRun = 0;
-    if (d.WholeWidthFlag != 0) d.ShareFromHkaju = 0;
+    if (d.WholeSuperstructure != 0) d.ShareFromHkaju = 0;
     if (d.ShareFromHkaju == 0) return 1;
 
-    Sharing = exchange::ReadHorizontalSharing(folder_, d.PileCountPerpendicular, d.PileCountParallel);
+    Sharing = exchange::ReadHorizontalSharing(folder_, d.ColumnCount, d.RowCount);
     d.SeismicSharingRatio = Sharing.HorizontalSharingRatio;
     d.SeismicSharingWidth = Sharing.HorizontalSharingWidth;
     return 0;
@@ -50,7 +50,7 @@ int CReportJob::ReadCrossDirectionForces() {
     if (!in.TryLine()) return 1;
     int n = 0, direction = 0, pierType = 0;
     if (!in.TryInt(n) || !in.TryInt(direction) || !in.TryInt(pierType)) return 1;
-    if (n != d.PileCountPerpendicular || direction == d.Direction || pierType != d.PierType) return 1;
+    if (n != d.ColumnCount || direction == d.Direction || pierType != d.PierType) return 1;
     if (!in.TryLine()) return 1;
     std::vector<double> values;
     for (int k = 0; k < n; ++k) values.push_back(in.Real());
@@ -59,8 +59,8 @@ int CReportJob::ReadCrossDirectionForces() {
     in.Real();
     const double t2 = in.Real();
 
-    const int first = d.RowRange[2];
-    const int count = d.RowRange[4];
+    const int first = d.StudyColumn[1];
+    const int count = d.StudyColumn[2];
     // Against the bounds, not a sum: no value of the file can overflow it.
     if (first < 0 || count < 0 || first >= n || std::max(count, 1) > n - first) return 1;
     const double divisor = t0 == 0.0 ? t2 : t2 - t0;

@@ -26,96 +26,45 @@ void TakeStress(const exchange::StressCheck& s, CPileData& p, std::size_t c, std
     p.TensionStress[c][slot] = s.TensionStress;
 }
 
-// The pile's data and sections under the report's names.
-void TakePileData(const exchange::PileCheck& f, CPileData& p, int variant) {
+void TakePileData(const exchange::PileCheck& f, CPileData& p) {
     p.JointElement = f.JointElement;
     for (std::size_t k = 0; k < 2; ++k) {
         p.BucklingLength[k] = f.BucklingLength[k];
         p.InverseBeta[k] = f.InverseBeta[k];
     }
-    p.SectionArea[0] = f.HeadSection.Area;
-    p.SectionModulus[0] = f.HeadSection.Modulus;
-    p.GyrationRadius[0] = f.HeadSection.Radius;
+    p.HeadSection = f.HeadSection;
     if (f.JointElement >= 0) {
         p.BucklingLength[2] = 0.0;
-        p.SectionArea[1] = f.JointSection.Area;
-        p.SectionModulus[1] = f.JointSection.Modulus;
-        p.GyrationRadius[1] = f.JointSection.Radius;
+        p.JointSection = f.JointSection;
     }
-    if (variant == 0) return;
-    p.RangeCount = static_cast<int>(f.Ranges.size());
-    for (auto* v : {&p.RangeFrom, &p.RangeTo, &p.RangeArea, &p.RangeModulus, &p.RangeRadius}) v->clear();
-    for (const exchange::CheckRange& r : f.Ranges) {
-        p.RangeFrom.push_back(r.TopLevel);
-        p.RangeTo.push_back(r.BottomLevel);
-        p.RangeArea.push_back(r.Section.Area);
-        p.RangeModulus.push_back(r.Section.Modulus);
-        p.RangeRadius.push_back(r.Section.Radius);
-    }
-}
-
-void TakeHead(const exchange::HeadValues& h, CPileData& p, std::size_t c) {
-    p.HeadAxial[c] = h.SectionForces[0];
-    p.HeadShear[c] = h.SectionForces[1];
-    p.HeadMoment[c] = h.SectionForces[2];
-    p.HeadDispX[c] = h.Displacements[0];
-    p.HeadDispY[c] = h.Displacements[1];
-    p.HeadRotation[c] = h.Displacements[2];
-    p.ActingForceH[c] = h.ActingForces[0];
-    p.ActingForceV[c] = h.ActingForces[1];
-    p.ActingForceM[c] = h.ActingForces[2];
+    p.Ranges = f.Ranges;
+    p.Checks = f.Cases;
 }
 
 void TakeDesignCase(const CReportJob& job, const exchange::PileCheck& f, CPileData& p, std::size_t c) {
     const exchange::PileCheckCase& k = f.Cases[c];
-    p.MaxMoment1[c] = k.Upper.Moment;
-    p.MaxMoment1Depth[c] = k.Upper.Depth;
-    p.MaxMoment1Flag[c] = k.Upper.Flag;
-    p.MaxMoment2[c] = job.RoundDecimal(k.SoilMax.Moment, 3);
-    p.MaxMoment2Depth[c] = k.SoilMax.Depth;
-    p.MaxMoment2Flag[c] = k.SoilMax.Flag;
-    p.HalfMoment[c] = k.HalfMoment;
-    p.HalfMomentDepth[c] = k.HalfMomentDepth;
+    p.Checks[c].SoilMax.Moment = job.RoundDecimal(k.SoilMax.Moment, 3);
     p.JointReductionRate = k.JointReductionRate;
-    if (job.Conditions.StressTableVariant == 0) {
-        const exchange::CheckPoint& q = k.Points.at(0);
-        p.CheckMoment[c] = q.Moment;
-        p.CheckModulus[c] = q.Section.Modulus;
-        p.CheckAxial[c] = q.Axial;
-        p.CheckArea[c] = q.Section.Area;
-        p.CheckRadius[c] = q.Section.Radius;
-        p.Slenderness[c][0] = q.Slenderness;
-        TakeStress(q.Stress, p, c, 0);
-    } else {
-        p.RangeMoment[c].clear();
-        p.RangeAxial[c].clear();
-        for (std::size_t r = 0; r < k.Points.size(); ++r) {
-            p.RangeMoment[c].push_back(k.Points[r].Moment);
-            p.RangeAxial[c].push_back(k.Points[r].Axial);
-            p.Slenderness[c][r] = k.Points[r].Slenderness;
-            TakeStress(k.Points[r].Stress, p, c, r);
-        }
+    for (std::size_t r = 0; r < k.Points.size(); ++r) {
+        p.Slenderness[c][r] = k.Points[r].Slenderness;
+        TakeStress(k.Points[r].Stress, p, c, r);
     }
     if (f.JointElement < 0) return;
-    p.JointAxial[c] = k.JointAxial;
-    p.JointMoment[c] = k.JointMoment;
-    TakeStress(k.JointStress, p, c, job.Conditions.StressTableVariant == 0 ? 1 : kCheckSlots - 1);
+    TakeStress(k.JointStress, p, c, job.Conditions.StressCheckPoint == 0 ? 1 : kCheckSlots - 1);
 }
 
 }  // namespace
 
 void CReportJob::ReadSupportReactions() {
-    const int variant = Conditions.StressTableVariant;
+    const int variant = Conditions.StressCheckPoint;
     const exchange::SupportReactions file = exchange::ReadSupportReactions(folder_, Piles.size(), variant);
     for (std::size_t k = 0; k < Piles.size(); ++k) {
         const exchange::PileCheck& f = file.Piles[k];
-        TakePileData(f, Piles[k], variant);
-        for (std::size_t c = 0; c < kAnalysisCases; ++c) TakeHead(f.Heads[c], Piles[k], c);
+        TakePileData(f, Piles[k]);
+        Piles[k].Heads = f.Heads;
         for (std::size_t c = 0; c < kDesignCases; ++c) TakeDesignCase(*this, f, Piles[k], c);
     }
-    Supports.clear();
-    for (const exchange::SupportReaction& s : file.Supports)
-        Supports.push_back({s.NodeNumber, s.SectionForces, s.ActingForces, s.Displacements});
+    Supports = file.Supports;
 }
 
 namespace {

@@ -54,7 +54,7 @@ void CReportJob::ReadInputs() {
 }
 
 void CReportJob::ReadForceSharing() {
-    ForceSharing = exchange::ReadEccentricity(folder_, Conditions.PileCountParallel, Conditions.PileCountPerpendicular);
+    ForceSharing = exchange::ReadEccentricity(folder_, Conditions.RowCount, Conditions.ColumnCount);
 }
 
 void CReportJob::ComputeChecks() {

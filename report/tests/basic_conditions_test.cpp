@@ -15,18 +15,13 @@ namespace {
 
 // A pile of one part, 25 m of 9 mm wall, with two soil layers down to its tip.
 void OnePartPile(CPileData& pile) {
-    pile.Section.Length = 25.0;
-    pile.Section.Thickness = {9.0, 0.0};
-    pile.Section.Diameter = 600.0;
-    pile.Section.Position = 1.5;
-    pile.SoilLayerCount = 2;
-    pile.SoilTop = {-10.0, -15.5};
-    pile.SoilN = {4.0, 30.0};
-    pile.SoilCohesion = {12.0, 0.0};
-    pile.SoilCohesionGradient = {1.5, 0.0};
-    pile.SoilReferenceHeight = {-10.0, 0.0};
-    pile.SegmentCount = 1;
-    pile.SegmentBottom = {-22.0};
+    pile.Dimension.TotalLength = 25.0;
+    pile.Dimension.Thickness = {9.0, 0.0};
+    pile.Dimension.Diameter = 600.0;
+    pile.Dimension.HeadPosition = 1.5;
+    // Top, N, cohesion, its gradient and reference level.
+    pile.Soil = {{-10.0, 4.0, 12.0, 1.5, -10.0}, {-15.5, 30.0, 0.0, 0.0, 0.0}};
+    pile.Members = {{.Bottom = -22.0}};
 }
 
 // The lines of `s` from the first that equals `first`, `count` of them.
@@ -43,25 +38,20 @@ struct TwoRowFixture {
     TwoRowFixture() {
         for (CPileData& pile : job.Piles) OnePartPile(pile);
         // The two-part pile of the worked example: row 0, column 3.
-        CPileSection& p = job.Piles[2].Section;
-        p.SteelIndex = {0, 1};
-        p.Length = 30.0;
-        p.LengthAddition = 0.1;
-        p.UpperLength = 12.0;
+        exchange::PileDimension& p = job.Piles[2].Dimension;
+        p.Kind = {0, 1};
+        p.TotalLength = 30.0;
+        p.DeckEmbedLength = 0.1;
+        p.SectionChangeLevel = 12.0;
         p.Thickness = {14.0, 12.0};
-        p.Position = 5.0;
+        p.HeadPosition = 5.0;
         p.Diameter = 800.0;
         // Three pile lines: none, one and two corrosion zones.
         job.Segments.resize(3);
-        for (CPileSegments& g : job.Segments) g.TopLevel = 3.0, g.BottomLevel = -30.0;
-        job.Segments[1].ZoneCount = 1;
-        job.Segments[1].ZoneLevel = {-1.0};
-        job.Segments[1].ZoneRate = {0.2};
-        job.Segments[1].ZoneProtection = {1};
-        job.Segments[2].ZoneCount = 2;
-        job.Segments[2].ZoneLevel = {1.0, -2.0};
-        job.Segments[2].ZoneRate = {0.3, 0.1};
-        job.Segments[2].ZoneProtection = {2, 1};
+        for (exchange::CorrosionZones& g : job.Segments) g.TopLevel = 3.0, g.BottomLevel = -30.0;
+        // Level, rate, protection.
+        job.Segments[1].Zones = {{-1.0, 0.2, 1}};
+        job.Segments[2].Zones = {{1.0, 0.3, 2}, {-2.0, 0.1, 1}};
         job.Conditions.DeckBottom = 1.0;
         job.Conditions.SeismicCoefficient = 0.15;
     }
@@ -120,10 +110,10 @@ TEST(BasicConditionsChapter, CorrosionZonesPerPileLine) {
 
     // Along the face line the report numbers its piles along it: the zones
     // name the pile lines across it, and the one the studied piles stand in
-    // (study column 2 of a run without a pair: RowRange[2] 1, RowRange[4] 0).
+    // (study column 2 of a run without a pair: StudyColumn[1] 1, StudyColumn[2] 0).
     f.job.Conditions.Direction = 1;
-    f.job.Conditions.RowRange[2] = 1;
-    f.job.Conditions.RowRange[4] = 0;
+    f.job.Conditions.StudyColumn[1] = 1;
+    f.job.Conditions.StudyColumn[2] = 0;
     const Script along = f.Write();
     EXPECT_TRUE(along.Of("VEK_SKJ03.PFM").empty());
     std::vector<std::string> labels;
@@ -163,7 +153,7 @@ TEST(BasicConditionsChapter, SeismicFormByFactors) {
 
 TEST(BasicConditionsChapter, SoilBlocksKeepTheirLinesTogether) {
     TwoRowFixture f;
-    f.job.Piles[1].SoilLayerCount = 1;
+    f.job.Piles[1].Soil.resize(1);
     const Script s = f.Write();
     // Two layers: the first pile reserves 2 + 5 lines after a spacer, the
     // others 2 + 3; the one-layer pile 1 + 3.
@@ -189,28 +179,17 @@ TEST(BasicConditionsChapter, ALayerDividedAtTheJointIsSaidToBeOne) {
     TwoRowFixture f;
     for (CPileData& pile : f.job.Piles) {
         // The soil layers as given: sand from -10.0, clay from -15.5.
-        pile.FigureLayerCount = 2;
-        pile.LayerFigureValues[0] = {-10.0, -15.5};
-        pile.SegmentTop = {3.0};
+        pile.Layers = {{.Top = -10.0}, {.Top = -15.5}};
+        pile.Members[0].Top = 3.0;
     }
     // Pile 3 (two parts, joint 12.0 m below the head at +3.0 and 0.1 m in
     // the deck): the sand layer in two rows at -9.100; pile 1 divided at
     // -12.0 by no joint.
     CPileData& jointed = f.job.Piles[2];
-    jointed.SoilLayerCount = 3;
-    jointed.SoilTop = {-5.0, -9.1, -15.5};
-    jointed.LayerFigureValues[0] = {-5.0, -15.5};
-    jointed.SoilN = {4.0, 4.0, 30.0};
-    jointed.SoilCohesion = {12.0, 12.0, 0.0};
-    jointed.SoilCohesionGradient = {1.5, 1.5, 0.0};
-    jointed.SoilReferenceHeight = {-10.0, -10.0, 0.0};
+    jointed.Soil = {{-5.0, 4.0, 12.0, 1.5, -10.0}, {-9.1, 4.0, 12.0, 1.5, -10.0}, {-15.5, 30.0, 0.0, 0.0, 0.0}};
+    jointed.Layers = {{.Top = -5.0}, {.Top = -15.5}};
     CPileData& other = f.job.Piles[0];
-    other.SoilLayerCount = 3;
-    other.SoilTop = {-10.0, -12.0, -15.5};
-    other.SoilN = {4.0, 4.0, 30.0};
-    other.SoilCohesion = {12.0, 12.0, 0.0};
-    other.SoilCohesionGradient = {1.5, 1.5, 0.0};
-    other.SoilReferenceHeight = {-10.0, -10.0, 0.0};
+    other.Soil = {{-10.0, 4.0, 12.0, 1.5, -10.0}, {-12.0, 4.0, 12.0, 1.5, -10.0}, {-15.5, 30.0, 0.0, 0.0, 0.0}};
     const Script s = f.Write();
     const auto layers = s.Of("VEK_SKJ11.PFM");
     ASSERT_EQ(layers.size(), 14u);
@@ -258,7 +237,7 @@ TEST(BasicConditionsChapter, RakedPairAtOneHeadInThePileCount) {
         CDesignConditions& d = job.Conditions;
         d.StudyPositionCountPar = c.lines;
         d.StudyPositionCountPerp = 1;
-        d.PileCountParallel = 1;
+        d.RowCount = 1;
         WriteBasicConditionsChapter(job);
         const Script s = ReadScript(dir / "VEK_01SKJN.PDT");
         const auto shape = s.Of("VEK_SKJ00.PFM");
@@ -279,7 +258,7 @@ TEST(BasicConditionsChapter, UnknownSteelGradeIsRefused) {
     const fs::path dir = TempFolder("skjn3");
     CReportJob job = GridJob(dir, 1, 1);
     OnePartPile(job.Piles[0]);
-    job.Piles[0].Section.SteelIndex[0] = 2;
+    job.Piles[0].Dimension.Kind[0] = 2;
     EXPECT_THROW(WriteBasicConditionsChapter(job), common::Refusal);
     EXPECT_FALSE(fs::exists(dir / "VEK_01SKJN.PDT"));
 }

@@ -73,7 +73,7 @@ const double kPi = std::numbers::pi;
 
 // Every studied case without the uplift load state, as shgn.csv says it.
 void NoUplift(CReportJob& job) {
-    job.Conditions.UpliftFlag.fill(0);
+    for (exchange::StudyGroup& g : job.Conditions.Groups) g.Uplift = 0;
     job.DeriveCaseFlags();
 }
 
@@ -139,18 +139,18 @@ TEST(BearingReader, FillsTheRecordsAndTheTipValue) {
     EXPECT_DOUBLE_EQ(job.Piles[0].Bearing.TipValue, 35.0);   // (40 + 30) / 2
     EXPECT_DOUBLE_EQ(job.Piles[1].Bearing.TipValue, 110.0);  // the cohesion of a clay stratum
     EXPECT_DOUBLE_EQ(job.Piles[2].Bearing.TipValue, 0.0);
-    EXPECT_EQ(job.Piles[2].Bearing.LayerCount, 0);
+    EXPECT_TRUE(job.Piles[2].Bearing.Layers.empty());
     // The job's variant comes from the last pile, whatever the others say.
     EXPECT_EQ(job.BearingFormulaVariant, 2);
     EXPECT_EQ(job.BearingVariantC, 1);
     const CPileBearing& b = job.Piles[0].Bearing;
-    EXPECT_EQ(b.LayerCount, 3);
-    EXPECT_DOUBLE_EQ(b.AdhesionLi[1], 200.0);
-    EXPECT_DOUBLE_EQ(b.LayerQu[1], 60.0);
-    EXPECT_EQ(b.LayerKind[2], 1);
+    EXPECT_EQ(b.Layers.size(), 3u);
+    EXPECT_DOUBLE_EQ(b.Layers[1].AdhesionLi, 200.0);
+    EXPECT_DOUBLE_EQ(b.Layers[1].LayerQu, 60.0);
+    EXPECT_EQ(b.Layers[2].LayerKind, 1);
     EXPECT_DOUBLE_EQ(b.Totals[4], 120.0);
-    EXPECT_DOUBLE_EQ(b.AllowableBearing[0], 2533.38);
-    EXPECT_DOUBLE_EQ(b.SafetyFactor[1], 1.5);
+    EXPECT_DOUBLE_EQ(b.Cases[0].AllowableBearing, 2533.38);
+    EXPECT_DOUBLE_EQ(b.Cases[1].SafetyFactor, 1.5);
     EXPECT_NEAR(b.TipArea, 0.502655, 1e-6);
     // The file is closed after reading: it can be removed at once.
     EXPECT_TRUE(fs::remove(dir / "kui_siji.csv"));
@@ -186,10 +186,10 @@ TEST(BearingChapter, DrivenPileByHand) {
     pulled.pull = EveryCase(1);
     CPileData& p1 = f.job.Piles[0];
     CPileData& p2 = f.job.Piles[1];
-    p1.HeadAxial[0] = 2500.0;
-    p2.HeadAxial[0] = -2533.38;
-    p1.HeadAxial[1] = 4192.302;
-    p2.HeadAxial[1] = -4300.0;
+    p1.Heads[0].SectionForces[0] = 2500.0;
+    p2.Heads[0].SectionForces[0] = -2533.38;
+    p1.Heads[1].SectionForces[0] = 4192.302;
+    p2.Heads[1].SectionForces[0] = -4300.0;
     const Script s = f.Write({0, 0, 0, 0}, {pushed, pulled});
     const auto ok = s.Of("VEK_KSIJ27.PFM");
     ASSERT_FALSE(ok.empty());
@@ -220,9 +220,9 @@ TEST(BearingChapter, DrivenPileByHand) {
 
     Chapter5 g("siji_driven_corroded", 1, 2);
     StudyGroups(g.job, {true, true, false, false, false, false});
-    g.job.Piles[0].HeadAxial[1] = 4192.302;
-    g.job.Piles[1].HeadAxial[1] = -10.0;
-    g.job.Piles[1].HeadAxial[0] = 50.0;  // pushed, yet a pull-out case: the pull-out form
+    g.job.Piles[0].Heads[1].SectionForces[0] = 4192.302;
+    g.job.Piles[1].Heads[1].SectionForces[0] = -10.0;
+    g.job.Piles[1].Heads[0].SectionForces[0] = 50.0;  // pushed, yet a pull-out case: the pull-out form
     const Script t = g.Write({1, 0, 0, 0}, {pushed, pulled});
     EXPECT_EQ(t.Of("VEK_KSIJ30.PFM")[0]->values.at(1), " 50.000");
     const auto ng = t.Of("VEK_KSIJ28.PFM");
@@ -283,7 +283,7 @@ TEST(BearingChapter, InnerExcavationPileByHand) {
     p.totals = {110.0, 100.0, 6000.0, 0, 0, 0, 0};
     p.ru[0] = 3543.717;
     p.ra[0] = 1417.487;
-    f.job.Piles[0].HeadAxial[0] = 1300.0;
+    f.job.Piles[0].Heads[0].SectionForces[0] = 1300.0;
     const Script s = f.Write({0, 0, 0, 0}, {p});
     EXPECT_TRUE(s.Of("VEK_KSIJ19.PFM")[0]->values.at(0).starts_with("セメントミルク噴出攪拌方式(砂層)    "));
     EXPECT_EQ(s.Of("VEK_KSIJ21.PFM")[0]->values.at(2), "6000.0");
@@ -324,8 +324,8 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     p.fs[0] = 3.0;
     p.ra[0] = (200.0 * 40.0 * p.ap + 270.0 * p.u) / 3.0 - 30.0;
     EXPECT_NEAR(p.ra[0], 893.628, 0.001);
-    f.job.Piles[0].HeadAxial[0] = 880.0;
-    f.job.Piles[1].HeadAxial[0] = 893.7;
+    f.job.Piles[0].Heads[0].SectionForces[0] = 880.0;
+    f.job.Piles[1].Heads[0].SectionForces[0] = 893.7;
     const Script s = f.Write({0, 0, 0, 0}, {p, p});
     const auto ok = s.Of("VEK_KSIJ18.PFM");
     const auto ng = s.Of("VEK_KSIJ19.PFM");
@@ -410,8 +410,7 @@ struct Chapter6 {
         NoUplift(job);
         for (CPileData& p : job.Piles) {
             p.SectionCount = 1;
-            p.SegmentCount = 1;
-            p.SegmentThickness = {12.0};
+            p.Members = {{.Thickness = 12.0}};
         }
     }
     Script Write(const std::vector<PileBlock>& piles, const std::array<int, 4>& flags = {}) {
@@ -490,7 +489,7 @@ TEST(SkinFrictionChapter, BoundariesGradesAndFrictionPiles) {
     friction.friction = 1;
     PileBlock weak = equal;
     weak.rp = 1000.0;  // Rp/1.2 < Rnf,max
-    f.job.Piles[1].Section.SteelIndex[0] = 1;
+    f.job.Piles[1].Dimension.Kind[0] = 1;
     const Script s = f.Write({equal, grade1, friction, weak});
     const auto checks = s.Of("VEK_KSMN17.PFM");
     ASSERT_EQ(checks.size(), 3u);
@@ -526,7 +525,7 @@ TEST(SkinFrictionCase, SelectsTheGoverningCase) {
     b.NegativeFriction = 1000.0;
     b.TipCapacity = 6000.0;
     auto governing = [&](const std::array<double, 9>& ra) {
-        for (std::size_t c = 0; c < kDesignCases; ++c) b.AllowableBearing[c] = ra[c];
+        for (std::size_t c = 0; c < kDesignCases; ++c) b.Cases[c].AllowableBearing = ra[c];
         job.FindSkinFrictionCase();
         return b.SkinFrictionCase;
     };

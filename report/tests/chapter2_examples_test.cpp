@@ -188,7 +188,7 @@ TEST(Chapter2Examples, SeismicForceOfLoadsWithTheirOwnHorizontalForce) {
     job.ReadModelList();
     const CDesignConditions& d = job.Conditions;
     ASSERT_DOUBLE_EQ(d.SeismicCoefficient, 0.18);
-    EXPECT_DOUBLE_EQ(d.GroupPointSeismicForce[3], 137.0);
+    EXPECT_DOUBLE_EQ(d.Groups[3].SeismicSum, 137.0);
     EXPECT_DOUBLE_EQ(d.CraneSeismicHorizontal, 50.0);
     double nodes = 0.0;
     for (const CReportNode& n : job.Model.Nodes) nodes += n.HorizontalLoad[5];

@@ -46,11 +46,11 @@ void ExpectReadersAgree(const CReportJob& job) {
             // The head point of kuidata.csv (rounded to 3 decimals) carries
             // the head forces of siji.csv.
             EXPECT_DOUBLE_EQ(d.Positions[0], 0.0);
-            EXPECT_NEAR(d.Shears[0], p.HeadShear[c], 0.0006) << "pile " << k << " case " << c;
-            EXPECT_NEAR(d.Moments[0], p.HeadMoment[c], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NEAR(d.Shears[0], p.Heads[c].SectionForces[1], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NEAR(d.Moments[0], p.Heads[c].SectionForces[2], 0.0006) << "pile " << k << " case " << c;
             EXPECT_NE(d.PointFlags[0], 0);
             // The largest moment lies on the pile.
-            EXPECT_LE(p.MaxMoment2Depth[c], d.Positions.back() + 1e-9);
+            EXPECT_LE(p.Checks[c].SoilMax.Depth, d.Positions.back() + 1e-9);
         }
     }
     EXPECT_FALSE(job.DeckDiagrams[0].empty());
@@ -75,10 +75,10 @@ std::vector<reportfile::FigureLine> LinesOf(const reportfile::Figure& figure) {
 // The largest moment of the first pile in case 1, marked at Velmik's depth.
 void ExpectMomentMaximumAtVelmiksDepth(const CReportJob& job) {
     const CPileData& p = job.Piles[0];
-    ASSERT_NE(p.MaxMoment2[0], 0.0);
+    ASSERT_NE(p.Checks[0].SoilMax.Moment, 0.0);
     const ForceFigureScale s = ComputePileFigureScale(job, 0);
-    const int x = 250 + Units((p.MaxMoment2[0] - s.AxisMin[1]) * s.ValueScale[1]);
-    const int y = 1250 + Units(p.MaxMoment2Depth[0] * s.LengthScale);
+    const int x = 250 + Units((p.Checks[0].SoilMax.Moment - s.AxisMin[1]) * s.ValueScale[1]);
+    const int y = 1250 + Units(p.Checks[0].SoilMax.Depth * s.LengthScale);
     const auto lines = LinesOf(ReadFigure(job.Folder() / "ZM_MT100.PZK"));
     const bool marked = std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
         return l.x1 == x && l.y1 == y && l.y2 == y && l.width == 2;
@@ -185,15 +185,16 @@ TEST(Chapter4Examples, PcPier) { ExpectExampleChapter4("pc_pier"); }
 TEST(Chapter4Examples, RcPierAndAStressByHand) {
     const fs::path folder = ExpectExampleChapter4("rc_pier");
     const CReportJob job = ReadChapter4(folder);
-    ASSERT_EQ(job.Conditions.StressTableVariant, 0);
+    ASSERT_EQ(job.Conditions.StressCheckPoint, 0);
     const CPileData& p = job.Piles[0];
-    const double N = p.CheckAxial[0], M = p.CheckMoment[0], A = p.CheckArea[0], Z = p.CheckModulus[0];
+    const double N = p.Checks[0].Points[0].Axial, M = p.Checks[0].Points[0].Moment,
+                 A = p.Checks[0].Points[0].Section.Area, Z = p.Checks[0].Points[0].Section.Modulus;
     // kN/m² → N/mm²: / 1000; the stresses are judged in whole N/mm².
     const double sigma = std::round(std::fabs(N) / A / 1000.0), sigmaBc = std::round(std::fabs(M) / Z / 1000.0);
     EXPECT_DOUBLE_EQ(std::fabs(p.AxialStress[0][0]), sigma);
     EXPECT_DOUBLE_EQ(std::fabs(p.BendingStress[0][0]), sigmaBc);
     // The section is the pipe after corrosion: thinner than the pipe as made.
-    const double D = p.Section.Diameter / 1000.0, t = p.Section.Thickness[0] / 1000.0;
+    const double D = p.Dimension.Diameter / 1000.0, t = p.Dimension.Thickness[0] / 1000.0;
     const double made = std::numbers::pi / 4.0 * (D * D - (D - 2.0 * t) * (D - 2.0 * t));
     EXPECT_LT(A, made);
     EXPECT_GT(A, 0.5 * made);

@@ -86,13 +86,13 @@ void ExpectChapter1(const fs::path& folder, const harlune::Project_Data& p, cons
         if (pl.form == "VEK_SKJ09.PFM" || pl.form == "VEK_SKJ13.PFM") piles.push_back(&pl);
     ASSERT_EQ(piles.size(), job.Piles.size());
     for (int c = 0; c < job.PilesPerRow(); ++c) {
-        const harlune::Pile_Dimension& dims = p.pile(d.RowRange[3] + 1, c + 1).dims;
+        const harlune::Pile_Dimension& dims = p.pile(d.StudyRow[1] + 1, c + 1).dims;
         const auto& v = piles[static_cast<std::size_t>(c)]->values;
         EXPECT_EQ(v.at(6), Format("%7.1f", dims.diameter)) << "pile " << c;
         EXPECT_EQ(v.at(2), dims.kinds[0] == 0 ? "SKK400" : "SKK490") << "pile " << c;
         EXPECT_TRUE(v.at(4).ends_with(Format("  %4.1f", dims.thickness[0]))) << v.at(4);
     }
-    const harlune::Soil_Layers& soil = p.pile(d.RowRange[3] + 1, 1).soil;
+    const harlune::Soil_Layers& soil = p.pile(d.StudyRow[1] + 1, 1).soil;
     const auto layers = s.Of("VEK_SKJ11.PFM");
     ASSERT_FALSE(layers.empty());
     EXPECT_EQ(layers[0]->values.at(2), Format("%4.1f", soil.n_value[1]));
@@ -220,7 +220,7 @@ void ExpectEccentricBerthingAnnex(const std::string& example) {
     EXPECT_NEAR(shared, number(6), 0.001 * std::fabs(number(6)) + 0.001) << family;
     // The studied line's table totals are the sums the formula uses.
     const auto totals = s.Of(family + "12.PFM");
-    const std::size_t studied = static_cast<std::size_t>(job.Conditions.RowRange[3]);
+    const std::size_t studied = static_cast<std::size_t>(job.Conditions.StudyRow[1]);
     ASSERT_LT(studied, totals.size());
     EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(4)), number(0), 0.1);
     EXPECT_NEAR(common::ToDouble(totals[studied]->values.at(5)), number(2), 0.1);

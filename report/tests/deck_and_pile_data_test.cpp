@@ -66,22 +66,17 @@ struct ChapterFixture {
         job.Conditions.PierType = 1;
         job.Conditions.SteelModulus = 200.0;
         CRcDeckData& rc = job.RcDeck.emplace();
-        rc.SlabWidthRc = 1.0;
-        rc.SlabThickness = 0.5;
-        rc.SlabArea = 5000.0;
-        rc.SlabInertia = 1041666.7;
+        rc.Slab.Width = 1.0;
+        rc.Slab.Height = 0.5;
+        rc.Slab.Area = 5000.0;
+        rc.Slab.Inertia = 1041666.7;
         rc.SlabInertiaExponent = 6;
-        rc.SlabModulus = 2.5e7;
+        rc.Slab.Modulus = 2.5e7;
         rc.SlabModulusExponent = 7;
         CPileData& pile = job.Piles[0];
-        pile.SegmentCount = 2;
-        pile.SegmentTop = {2.0, -12.0};
-        pile.SegmentBottom = {-12.0, -20.0};
-        pile.SegmentLength = {14.0, 8.0};
-        pile.SegmentDiameter = {800.0, 800.0};
-        pile.SegmentThickness = {14.0, 12.0};
-        pile.SegmentArea = {345.7, 297.1};
-        pile.SegmentInertia = {265500.0, 229400.0};
+        // Top, bottom, length, D, t, A, I.
+        pile.Members = {{2.0, -12.0, 14.0, 800.0, 14.0, 345.7, 265500.0},
+                        {-12.0, -20.0, 8.0, 800.0, 12.0, 297.1, 229400.0}};
         AddFrame(job);
     }
 
@@ -130,7 +125,7 @@ TEST(DeckAndPileDataChapter, PcGirderVariantWithTwoSections) {
     f.job.Conditions.PierType = 0;
     f.job.RcDeck.reset();
     CPcDeckData& pc = f.job.PcDeck.emplace();
-    pc.BeamDirection = 1;  // across the calculation direction
+    pc.BeamPosition = 1;  // across the calculation direction
     pc.SectionRowCount = 2;
     pc.SectionWidth = {0.0, 1.2, 0.0};
     pc.SectionHeight = {0.0, 0.3, 0.0};
@@ -167,7 +162,7 @@ TEST(DeckAndPileDataChapter, PcGirderVariantWithTwoSections) {
     g.job.Conditions.PierType = 0;
     g.job.RcDeck.reset();
     g.job.PcDeck = pc;
-    g.job.PcDeck->BeamDirection = 0;
+    g.job.PcDeck->BeamPosition = 0;
     const Script a = g.Write();
     const auto beams = a.Of("VEK_SGN01.PFM");
     ASSERT_EQ(beams.size(), 3u);

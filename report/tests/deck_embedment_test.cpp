@@ -120,7 +120,7 @@ TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
     const fs::path dir = TempFolder("embedment_beta");
     CReportJob job = GridJob(dir, 1, 4);
     // kui_siji.csv's layer counts do not matter: each block carries its own.
-    for (CPileData& p : job.Piles) p.Bearing.LayerCount = 7;
+    for (CPileData& p : job.Piles) p.Bearing.Layers.resize(7);
     WriteNire(dir, AverageBetaFile(1.0, {
         {0.05, 10.0, 0.5, {5.0, 3.0}},        // 1/β = 2 inside the first layer
         {0.02, 3.0, 0.25, {1.5, 2.5, 3.0}},   // boundary at 1/β = 4; L < C/β
@@ -164,7 +164,7 @@ TEST(EmbedmentChapter, AverageBetaWalkAndJudgement) {
 TEST(EmbedmentChapter, ALengthThatIsNotANumberFails) {
     const fs::path dir = TempFolder("embedment_nan");
     CReportJob job = GridJob(dir, 1, 1);
-    job.Piles[0].Bearing.LayerCount = 7;
+    job.Piles[0].Bearing.Layers.resize(7);
     WriteNire(dir, AverageBetaFile(1.0, {{0.02, 4.0, 0.25, {6.0}}}));
     job.ReadEmbedmentResults();
     job.Piles[0].EmbedmentLength = std::numeric_limits<double>::quiet_NaN();
@@ -252,7 +252,7 @@ TEST(EmbedmentChapter, LayeredSumAgainstC) {
 TEST(EmbedmentReader, BlocksFollowTheirOwnCountsAndTheFileEnds) {
     const fs::path dir = TempFolder("embedment_reader");
     CReportJob job = GridJob(dir, 1, 2);
-    job.Piles[0].Bearing.LayerCount = 5;
+    job.Piles[0].Bearing.Layers.resize(5);
     const auto file =
         exchange::EmbedmentResultLines(AverageBetaFile(1.5, {{0.02, 25.0, 0.3, {1.0, 2.0}}, {0.02, 20.0, 0.3, {}}}));
     WriteLines(dir / "kui_nire.csv", file);

@@ -110,10 +110,10 @@ TEST(DesignConditions, CaseFlagsFollowTheLoadGroups) {
         for (std::size_t g = 0; g < 6; ++g) {
             EXPECT_EQ(job.Conditions.GroupCase[g], c.groupCase[g]) << "group " << g;
             // A group that is not studied has no detail line and keeps its uplift flag −1.
-            EXPECT_EQ(job.Conditions.UpliftFlag[g], c.groupCase[g] >= 0 ? 1 : -1);
+            EXPECT_EQ(job.Conditions.Groups[g].Uplift, c.groupCase[g] >= 0 ? 1 : -1);
         }
         for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(job.CaseFlags[k], c.flags[k]) << "case " << k;
-        EXPECT_EQ(job.CaseUplift[2], job.Conditions.UpliftFlag[1]);
+        EXPECT_EQ(job.CaseUplift[2], job.Conditions.Groups[1].Uplift);
     }
 }
 
@@ -172,7 +172,7 @@ TEST(DesignConditions, RefusedFiles) {
         for (int k = 0; k < 21; ++k)
             f.insert(f.begin() + 23 + k, std::to_string(-12 - k) + ".000,10.000,0.000,0.000,0.000,0.000");
         EXPECT_EQ(refusal(f), "");
-        EXPECT_EQ(ReadSmall(f, "divided").Piles.at(0).SoilLayerCount, 21);
+        EXPECT_EQ(ReadSmall(f, "divided").Piles.at(0).Soil.size(), 21u);
     }
     {
         SCOPED_TRACE("a name beginning with $ is a name");

@@ -53,19 +53,18 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     EXPECT_DOUBLE_EQ(d.DepthFront, p.geometry.design_depth_front);
     EXPECT_DOUBLE_EQ(d.SlopeEnd, p.geometry.slope_end);
     EXPECT_EQ(d.NegativeFriction, p.soil.negative_friction);
-    EXPECT_EQ(d.PileCountParallel, p.geometry.Pile_Line_Cnt[0]);
-    EXPECT_EQ(d.PileCountPerpendicular, p.geometry.Pile_Line_Cnt[1]);
+    EXPECT_EQ(d.RowCount, p.geometry.Pile_Line_Cnt[0]);
+    EXPECT_EQ(d.ColumnCount, p.geometry.Pile_Line_Cnt[1]);
 
     // Corrosion zones of every pile line across the face line.
-    ASSERT_EQ(job.Segments.size(), static_cast<std::size_t>(d.PileCountPerpendicular));
+    ASSERT_EQ(job.Segments.size(), static_cast<std::size_t>(d.ColumnCount));
     for (std::size_t c = 0; c < job.Segments.size(); ++c) {
         const harlune::Corrosion_Ranges& ranges = p.pile(0, static_cast<int>(c) + 1).corrosion;
-        const CPileSegments& s = job.Segments[c];
-        ASSERT_EQ(s.ZoneCount, ranges.Fsk_Count);
-        ASSERT_EQ(s.ZoneRate.size(), static_cast<std::size_t>(s.ZoneCount));
-        for (std::size_t k = 0; k < s.ZoneRate.size(); ++k) {
-            EXPECT_NEAR(s.ZoneRate[k], ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
-            EXPECT_EQ(s.ZoneProtection[k], ranges.Fsk_Protect[k + 1]);
+        const exchange::CorrosionZones& s = job.Segments[c];
+        ASSERT_EQ(s.Zones.size(), static_cast<std::size_t>(ranges.Fsk_Count));
+        for (std::size_t k = 0; k < s.Zones.size(); ++k) {
+            EXPECT_NEAR(s.Zones[k].Rate, ranges.Fsk_Rate[k + 1], 1e-6) << "line " << c << " zone " << k;
+            EXPECT_EQ(s.Zones[k].Kind, ranges.Fsk_Protect[k + 1]);
         }
     }
 
@@ -74,18 +73,17 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     ASSERT_EQ(job.Piles.size(), static_cast<std::size_t>((d.LastRow + 1) * perRow));
     for (int c = 0; c < perRow; ++c) {
         const CPileData& pile = job.Piles[static_cast<std::size_t>(c)];
-        const harlune::Pile_Record& rec = p.pile(d.RowRange[3] + 1, c + 1);
-        EXPECT_DOUBLE_EQ(pile.Section.Diameter, rec.dims.diameter) << "pile " << c;
-        EXPECT_DOUBLE_EQ(pile.Section.Thickness[0], rec.dims.thickness[0]);
-        EXPECT_DOUBLE_EQ(pile.Section.BatterAngle, rec.dims.batter_angle);
-        EXPECT_EQ(pile.Section.SteelIndex[0], rec.dims.kinds[0]);
-        EXPECT_EQ(pile.FigureLayerCount, rec.soil.layer_count);
-        for (int k = 0; k < pile.FigureLayerCount; ++k)
-            EXPECT_DOUBLE_EQ(pile.LayerFigureValues[1][static_cast<std::size_t>(k)], rec.soil.n_value[static_cast<std::size_t>(k) + 1]);
-        ASSERT_EQ(pile.SegmentTop.size(), static_cast<std::size_t>(pile.SegmentCount));
+        const harlune::Pile_Record& rec = p.pile(d.StudyRow[1] + 1, c + 1);
+        EXPECT_DOUBLE_EQ(pile.Dimension.Diameter, rec.dims.diameter) << "pile " << c;
+        EXPECT_DOUBLE_EQ(pile.Dimension.Thickness[0], rec.dims.thickness[0]);
+        EXPECT_DOUBLE_EQ(pile.Dimension.BatterAngle, rec.dims.batter_angle);
+        EXPECT_EQ(pile.Dimension.Kind[0], rec.dims.kinds[0]);
+        ASSERT_EQ(pile.Layers.size(), static_cast<std::size_t>(rec.soil.layer_count));
+        for (std::size_t k = 0; k < pile.Layers.size(); ++k)
+            EXPECT_DOUBLE_EQ(pile.Layers[k].NValue, rec.soil.n_value[k + 1]);
         // The members run from the head down without a gap.
-        for (std::size_t k = 1; k < pile.SegmentTop.size(); ++k)
-            EXPECT_DOUBLE_EQ(pile.SegmentTop[k], pile.SegmentBottom[k - 1]);
+        for (std::size_t k = 1; k < pile.Members.size(); ++k)
+            EXPECT_DOUBLE_EQ(pile.Members[k].Top, pile.Members[k - 1].Bottom);
     }
 
     // Load groups of direction 0: the group's own case, or not studied.
@@ -94,18 +92,19 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_EQ(d.GroupCase[g] >= 0, studied) << "group " << g;
         if (!studied) continue;
         EXPECT_EQ(d.GroupCase[g], static_cast<int>(g));
-        EXPECT_DOUBLE_EQ(d.GroupSurcharge[g], p.external.surcharge[g]);
-        ASSERT_EQ(d.GroupPointLoads[g].size(), static_cast<std::size_t>(d.GroupPointCount[g]));
+        EXPECT_DOUBLE_EQ(d.Groups[g].Surcharge, p.external.surcharge[g]);
+        ASSERT_EQ(d.Groups[g].PointLoads.size(), static_cast<std::size_t>(d.Groups[g].PointCount));
         // Traction and berthing may carry a row Brannet adds; the others list the project's rows.
         if (g < 4) {
-            ASSERT_EQ(d.GroupPointCount[g], p.external.row_count[g]);
-            for (std::size_t k = 0; k < d.GroupPointLoads[g].size(); ++k)
-                EXPECT_DOUBLE_EQ(d.GroupPointLoads[g][k], p.external.cases[g].V[k + 1]) << "group " << g << " row " << k;
+            ASSERT_EQ(d.Groups[g].PointCount, p.external.row_count[g]);
+            for (std::size_t k = 0; k < d.Groups[g].PointLoads.size(); ++k)
+                EXPECT_DOUBLE_EQ(d.Groups[g].PointLoads[k], p.external.cases[g].V[k + 1])
+                    << "group " << g << " row " << k;
         }
     }
     // The traction and berthing forces on the studied line: as given per
     // line, or the share of the block's force that hensin.csv works out.
-    if (const auto hensin = exchange::ReadEccentricity(folder, d.PileCountParallel, d.PileCountPerpendicular)) {
+    if (const auto hensin = exchange::ReadEccentricity(folder, d.RowCount, d.ColumnCount)) {
         EXPECT_NEAR(d.TractionForce, hensin->TractionForce, 0.0005);
         EXPECT_NEAR(d.BerthingForce, hensin->BerthingForce, 0.0005);
     } else {
@@ -258,13 +257,12 @@ TEST(Examples, RcPier) {
 
     ASSERT_TRUE(job.RcDeck.has_value());
     EXPECT_FALSE(job.PcDeck.has_value());
-    EXPECT_DOUBLE_EQ(job.RcDeck->DeckSlope, p.superstructure.slab.deck_slope);
+    EXPECT_DOUBLE_EQ(job.RcDeck->ApronSlope, p.superstructure.slab.deck_slope);
     // The deck section: width × depth, in cm units, with its powers of ten.
     const CRcDeckData& rc = *job.RcDeck;
-    EXPECT_NEAR(rc.SlabArea, rc.SlabWidthRc * rc.SlabThickness * 1e4, 1e-3);
-    EXPECT_NEAR(rc.SlabInertia, rc.SlabWidthRc * std::pow(rc.SlabThickness, 3) / 12.0 * 1e8, 1e-2);
-    EXPECT_EQ(rc.SlabInertiaExponent, static_cast<int>(std::floor(std::log10(rc.SlabInertia))));
-    EXPECT_EQ(rc.PanelValuesA.size(), static_cast<std::size_t>(rc.PanelCount));
+    EXPECT_NEAR(rc.Slab.Area, rc.Slab.Width * rc.Slab.Height * 1e4, 1e-3);
+    EXPECT_NEAR(rc.Slab.Inertia, rc.Slab.Width * std::pow(rc.Slab.Height, 3) / 12.0 * 1e8, 1e-2);
+    EXPECT_EQ(rc.SlabInertiaExponent, static_cast<int>(std::floor(std::log10(rc.Slab.Inertia))));
     EXPECT_DOUBLE_EQ(job.Conditions.Slab.Thickness, p.superstructure.connecting_slab.thickness);
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
@@ -331,27 +329,27 @@ TEST(Examples, PcPier) {
     EXPECT_FALSE(job.RcDeck.has_value());
     const CPcDeckData& pc = *job.PcDeck;
     const harlune::Superstructure_Data& s = p.superstructure;
-    EXPECT_EQ(pc.BeamDirection, p.geometry.beam_direction);
+    EXPECT_EQ(pc.BeamPosition, p.geometry.beam_direction);
     EXPECT_EQ(pc.GirderType, s.girder_type);
     EXPECT_EQ(pc.ReceivingBeamCount, s.beams.beam_count);
     EXPECT_DOUBLE_EQ(pc.BeamUnitWeight, s.beams.unit_weight);
     EXPECT_EQ(pc.PcSpanCount, s.girder_count);
     for (std::size_t w = 0; w < 2; ++w) {
         EXPECT_DOUBLE_EQ(pc.CurbWidth[w], s.curbs.sides[w].width);
-        EXPECT_EQ(pc.CurbKind[w], s.curbs.sides[w].pattern);
+        EXPECT_EQ(pc.CurbPattern[w], s.curbs.sides[w].pattern);
     }
-    EXPECT_DOUBLE_EQ(pc.PavingThickness, s.curbs.pavement_thickness);
+    EXPECT_DOUBLE_EQ(pc.PavementThickness, s.curbs.pavement_thickness);
     EXPECT_DOUBLE_EQ(pc.CurbUnitWeight, s.curbs.concrete_unit_weight);
     EXPECT_DOUBLE_EQ(pc.GirderUnitWeight, s.girder_unit_weight);
     ASSERT_EQ(pc.SectionRowCount, static_cast<int>(pc.SectionWidth.size()));
     // The girder table, and the studied span of the frame along the beam.
     ASSERT_EQ(pc.SpanSL.size(), static_cast<std::size_t>(s.girder_count));
     EXPECT_DOUBLE_EQ(pc.SpanP1[1], s.girders[2].P1);
-    EXPECT_TRUE((pc.BeamDirection != 0) == (job.Conditions.Direction != 0)) << "the example's frame runs along a beam";
+    EXPECT_TRUE((pc.BeamPosition != 0) == (job.Conditions.Direction != 0)) << "the example's frame runs along a beam";
     EXPECT_TRUE(std::any_of(s.girders.begin() + 1, s.girders.end(),
                             [&](const harlune::Girder_Record& g) { return g.SL == pc.SpanSL[0] && g.GL == pc.SpanGL[0]; }));
     EXPECT_EQ(pc.PartKindCount[0] + pc.PartKindCount[1] + pc.PartKindCount[2], static_cast<int>(pc.PartCount));
-    EXPECT_EQ(job.RcPanelLoads, 0);
+    EXPECT_EQ(job.FreeLoadingWidth, 0);
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);
     ExpectReportRun(run.folder);
@@ -423,7 +421,7 @@ TEST(Examples, RcPierLimitState) {
         listed += (m.LoadHorizontalI[1] + m.LoadHorizontalJ[1]) / 2.0 * length;
     }
     double shears = 0.0;
-    for (const CPileData& p : job.Piles) shears += p.HeadShear[1];
+    for (const CPileData& p : job.Piles) shears += p.Heads[1].SectionForces[1];
     EXPECT_NEAR(listed, 1858.857, 0.05);
     EXPECT_NEAR(shears, 1858.857, 0.05);
     const auto slab = ReadLinesOf(run.folder / "VEK_GYK11.PFM");

@@ -378,8 +378,8 @@ CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
     CDesignConditions& d = job.Conditions;
     d.PierType = 1;
     d.Direction = 0;
-    d.PileCountPerpendicular = static_cast<int>(positions.size());
-    d.PileCountParallel = 1;
+    d.ColumnCount = static_cast<int>(positions.size());
+    d.RowCount = 1;
     d.LastRow = 0;
     d.PlanWidth = positions.back() + 2.0;
     d.PlanLength = 10.0;
@@ -391,25 +391,19 @@ CReportJob RcRowJob(const fs::path& dir, const std::vector<double>& positions) {
     job.RcDeck.emplace();
     for (double x : positions) {
         CPileData pile;
-        pile.Section.Diameter = 800.0;
-        pile.Section.Length = 32.0;  // head reference (+2) to tip (−30)
-        pile.Section.Position = x;
-        pile.Section.VirtualGroundLevel = -10.0;
-        pile.SoilTop = {-10.0};
+        pile.Dimension.Diameter = 800.0;
+        pile.Dimension.TotalLength = 32.0;  // head reference (+2) to tip (−30)
+        pile.Dimension.HeadPosition = x;
+        pile.Dimension.VirtualGroundLevel = -10.0;
+        pile.Soil = {{.Top = -10.0}};
         job.Piles.push_back(pile);
     }
     return job;
 }
 
 void SetLayers(CPileData& pile, const std::vector<std::pair<double, double>>& layers) {
-    pile.FigureLayerCount = static_cast<int>(layers.size());
-    for (auto& column : pile.LayerFigureValues) column.clear();
-    for (const auto& [level, n] : layers) {
-        pile.LayerFigureValues[0].push_back(level);
-        pile.LayerFigureValues[1].push_back(n);
-        pile.LayerFigureValues[2].push_back(0.0);
-        pile.LayerFigureValues[3].push_back(0.0);
-    }
+    pile.Layers.clear();
+    for (const auto& [level, n] : layers) pile.Layers.push_back({.Top = level, .NValue = n});
 }
 
 // The soil-boundary lines (type 2) between the two piles, in model units.
@@ -730,9 +724,9 @@ CReportJob MomentJob(const fs::path& dir, double depth) {
         d.Moments.push_back(49.0 - (at - 7.0) * (at - 7.0) / 4.0);
         d.Displacements.push_back(10.0 - at);
     }
-    pile.MaxMoment2[0] = 49.0;
-    pile.MaxMoment2Depth[0] = 7.0;
-    pile.Section.ProjectingLength = 12.0;
+    pile.Checks[0].SoilMax.Moment = 49.0;
+    pile.Checks[0].SoilMax.Depth = 7.0;
+    pile.Dimension.ProjectingLength = 12.0;
     job.CaseNames[0] = "常時";
     return job;
 }
@@ -1106,8 +1100,8 @@ CReportJob PcSectionJob(const fs::path& dir, int lines, double flat) {
     job.Conditions.PierType = 0;
     job.Conditions.StudyPositionCountPar = lines;
     CPcDeckData pc;
-    pc.BeamDirection = 0;
-    pc.BeamSection = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
+    pc.BeamPosition = 0;
+    pc.BeamDims = {0.3, 1.0, 0.5, 2.0, flat, 1.5, 0.4};
     // Two end parts, and per recess its slopes and its width, and the flats.
     const int recesses = std::max(lines - 1, 1);
     job.Conditions.PlanWidth = 2.0 * 1.0 + recesses * 3.0 + (recesses - 1) * flat;
@@ -1207,9 +1201,9 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
     ASSERT_EQ(d.Direction, 0);
     const double slope = p.basic.pier_type == 1 ? p.superstructure.slab.deck_slope : 0.0;
     for (int c = 0; c < perRow; ++c) {
-        const harlune::Pile_Record& rec = p.pile(d.RowRange[3] + 1, c + 1);
+        const harlune::Pile_Record& rec = p.pile(d.StudyRow[1] + 1, c + 1);
         const double theta = rec.dims.batter_angle * std::numbers::pi / 180.0;
-        const double x = job.Piles[static_cast<std::size_t>(c)].Section.Position;
+        const double x = job.Piles[static_cast<std::size_t>(c)].Dimension.HeadPosition;
         double headY = 0.0;
         if (p.basic.pier_type == 1) {
             // Mid-deck, the deck rising with its slope.
@@ -1217,8 +1211,8 @@ void ExpectPileAxes(const CReportJob& job, const FigureWork& work, const harlune
         } else {
             // The receiving beam's centre under the paving.
             const CPcDeckData& pc = *job.PcDeck;
-            headY = p.geometry.deck_top - pc.PavingThickness - (pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 -
-                    pc.BeamSection[6];
+            headY = p.geometry.deck_top - pc.PavementThickness - (pc.BeamDims[5] - pc.BeamDims[0]) / 2.0 -
+                    pc.BeamDims[6];
         }
         // The length runs from the head reference (flag 0) or from the soffit.
         const double along = rec.dims.length +

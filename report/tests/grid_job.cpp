@@ -14,7 +14,7 @@ CReportJob GridJob(const fs::path& folder, int rows, int perRow) {
     job.ProjectTitle = "TEST PIER";
     CDesignConditions& d = job.Conditions;
     d.Direction = 0;
-    d.PileCountPerpendicular = perRow;
+    d.ColumnCount = perRow;
     d.LastRow = rows - 1;
     d.BearingPileCount = rows * perRow;
     job.Piles.resize(static_cast<std::size_t>(rows * perRow));

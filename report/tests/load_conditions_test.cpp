@@ -27,12 +27,11 @@ CReportJob RcJob(const fs::path& dir, int direction = 0) {
     d.PlanLength = 20.0;
     d.LoadingWidth = 15.0;
     CRcDeckData rc;
-    rc.PanelCount = 1;
-    rc.PanelValuesA = rc.PanelValuesB = {20.0};
-    rc.PanelLengthA = {10.0};
-    rc.PanelLengthB = {15.0};
-    rc.RcSuperstructureLoad = 3000.0;
-    rc.RcSeismicWeight = 450.0;
+    // Dead loads at both ends, the length weighed, the loading width.
+    rc.Weights.DeckWeightRecords = {
+        {.DeadLoadI = 20.0, .DeadLoadJ = 20.0, .WeighedLength = 10.0, .LoadingWidth = 15.0}};
+    rc.Weights.DeckWeightTotal = 3000.0;
+    rc.Weights.DeckSeismicForce = 450.0;
     job.RcDeck = rc;
     job.FillCaseNames();
     return job;
@@ -71,15 +70,15 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     StudyGroups(job, {true, true, true, false, true, false});
     CDesignConditions& d = job.Conditions;
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
-        d.GroupSurcharge[g] = 10.0;
-        d.UpliftFlag[g] = 0;
+        d.Groups[g].Surcharge = 10.0;
+        d.Groups[g].Uplift = 0;
     }
-    d.GroupPointLoad[1] = 400.0;
-    d.GroupPointSeismicForce[1] = 66.0;
-    d.GroupPointCount[1] = 4;
-    d.GroupPointLoads[1] = {200.0, 40.0, 100.0, 60.0};
-    d.GroupPointOwnForces[1] = {0.0, 12.0, 0.0, 0.0};
-    d.GroupPointInertiaForces[1] = {30.0, 0.0, 15.0, 9.0};
+    d.Groups[1].VerticalSum = 400.0;
+    d.Groups[1].SeismicSum = 66.0;
+    d.Groups[1].PointCount = 4;
+    d.Groups[1].PointLoads = {200.0, 40.0, 100.0, 60.0};
+    d.Groups[1].OwnForces = {0.0, 12.0, 0.0, 0.0};
+    d.Groups[1].InertiaForces = {30.0, 0.0, 15.0, 9.0};
     d.CraneHorizontal = 50.0;
     d.TractionForce = 80.0;
     ComputeLoadSums(job);
@@ -154,12 +153,12 @@ TEST(LoadConditions, CraneSeismicLineIsTheValueTheSumAdds) {
         d.PlanWidth = d.PlanLength = 20.0;
         d.ShareFromHkaju = c.share;
         d.SeismicSharingWidth = 6.0;
-        d.GroupSurcharge[3] = 5.0;
-        d.GroupPointLoad[3] = 300.0;
+        d.Groups[3].Surcharge = 5.0;
+        d.Groups[3].VerticalSum = 300.0;
         d.CraneSeismicVertical = 100.0;
-        d.GroupPointSeismicForce[3] = c.crane > 0.0 ? 40.0 : 60.0;
+        d.Groups[3].SeismicSum = c.crane > 0.0 ? 40.0 : 60.0;
         d.CraneSeismicHorizontal = c.crane;
-        job.RcDeck->RcSeismicWeight = 300.0;
+        job.RcDeck->Weights.DeckSeismicForce = 300.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
 
@@ -205,7 +204,7 @@ TEST(LoadConditions, SlabSeismicForceIsSharedAsTheAnalysisSharesIt) {
         d.PlanWidth = 30.0;
         d.SlabWidth = 5.0;
         d.Slab.Weight = 500.0;
-        job.RcDeck->RcSeismicWeight = 300.0;
+        job.RcDeck->Weights.DeckSeismicForce = 300.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
 
@@ -248,7 +247,7 @@ TEST(LoadConditions, ConnectingSlabPlacementLines) {
         CReportJob job = RcJob(dir, c.direction);
         StudyGroups(job, c.groups);
         CDesignConditions& d = job.Conditions;
-        for (std::size_t g = 0; g < kLoadGroups; ++g) d.UpliftFlag[g] = 0;
+        for (std::size_t g = 0; g < kLoadGroups; ++g) d.Groups[g].Uplift = 0;
         d.SlabWidth = c.width;
         d.Slab.Weight = c.weight;
         ComputeLoadSums(job);
@@ -289,15 +288,16 @@ TEST(LoadConditions, SurchargeWithSlopesAndSlab) {
         CDesignConditions& d = job.Conditions;
         d.PierType = c.pier;
         if (c.pier == 0) job.RcDeck.reset();
-        else job.RcDeck->DeckSlope = c.deckSlope;
+        else
+            job.RcDeck->ApronSlope = c.deckSlope;
         d.LoadingWidth = 20.0;
         d.PlanWidth = 15.0;
         d.SlabWidth = c.slabWidth;
         d.Slab.Slope = 2.0;
-        d.GroupSurcharge[0] = 10.0;
-        d.GroupPointLoads[0] = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0};
-        d.GroupPointCount[0] = 7;
-        d.GroupPointLoad[0] = 280.0;
+        d.Groups[0].Surcharge = 10.0;
+        d.Groups[0].PointLoads = {10.0, 20.0, 30.0, 40.0, 50.0, 60.0, 70.0};
+        d.Groups[0].PointCount = 7;
+        d.Groups[0].VerticalSum = 280.0;
         ComputeLoadSums(job);
         WriteLoadConditionsChapter(job);
 
@@ -341,10 +341,9 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
     CReportJob job = RcJob(dir);
     StudyGroups(job, {true, false, false, false, false, false});
     CDesignConditions& d = job.Conditions;
-    job.RcPanelLoads = 1;
-    job.RcDeck->PanelLengthA = {7.5};
-    job.RcDeck->PanelLengthB = {10.0};
-    d.UpliftFlag[0] = 1;
+    job.FreeLoadingWidth = 1;
+    job.RcDeck->Weights.DeckWeightRecords = {{.WeighedLength = 7.5, .LoadingWidth = 10.0}};
+    d.Groups[0].Uplift = 1;
     d.UpliftMethod = 2;
     d.UpliftPressure = 2.0;
     d.UpliftSpanCount = 2;
@@ -378,7 +377,7 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         d.ShareFromHkaju = c.seismic;
         d.SharingRatio = 0.5;
         d.PlanWidth = 20.0;
-        d.PileCountPerpendicular = d.PileCountParallel = 2;
+        d.ColumnCount = d.RowCount = 2;
         d.SeismicSharingWidth = 5.0;
         d.SeismicSharingRatio = 0.5;
         job.Sharing.All = 6000.0;
@@ -443,25 +442,25 @@ CReportJob LayoutBJob(const fs::path& dir, int studied) {
     d.Direction = 0;
     d.LoadingWidth = 5.0;
     d.PlanLength = 20.0;
-    d.PileCountParallel = 5;
+    d.RowCount = 5;
     CPcDeckData pc;
-    pc.BeamDirection = 1;
+    pc.BeamPosition = 1;
     pc.ReceivingBeamCount = 5;
     pc.BeamH1.assign(5, 0.5);
     pc.BeamH2.assign(5, 1.0);
     pc.PerMetreLoads[0] = 10.0;
-    pc.BeamWeight = 25.0;
+    pc.BeamWeightTotal = 25.0;
     pc.PcSpanCount = 1;
     pc.SpanSL = {10.0};
     pc.SpanWh = {6.0};
     pc.SpanWhWk = {7.0};
-    pc.GirderCountBase = 7;
+    pc.GirdersPerUnit = 7;
     pc.GirderCount = 7.0;
     pc.PartCount = 1;
     pc.PartLength = {12.0};
-    pc.StudiedBeam = studied;
-    pc.TotalWeight = 1000.0;
-    pc.TotalSeismicForce = 150.0;
+    pc.DeckStudyIndex = studied;
+    pc.Total = 1000.0;
+    pc.SeismicForce = 150.0;
     job.PcDeck = pc;
     return job;
 }
@@ -507,7 +506,7 @@ TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
     const fs::path dir = FolderWithSideFiles("gyk_pca");
     CReportJob job = LayoutBJob(dir, 1);
     CPcDeckData& pc = *job.PcDeck;
-    pc.BeamDirection = 0;
+    pc.BeamPosition = 0;
     pc.PcSpanCount = 3;
     pc.BeamH1 = {0.4, 0.5, 0.6, 0.7};
     pc.SpanWh = {6.0, 6.5};

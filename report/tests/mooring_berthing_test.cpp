@@ -19,8 +19,8 @@ namespace {
 // axis), the second studied.
 CReportJob AnnexJob(const fs::path& dir, int perLine) {
     CReportJob job = GridJob(dir, 1, perLine);
-    job.Conditions.PileCountParallel = 2;
-    job.Conditions.RowRange[3] = 1;
+    job.Conditions.RowCount = 2;
+    job.Conditions.StudyRow[1] = 1;
     return job;
 }
 

@@ -115,18 +115,19 @@ TEST(PileHeadReader, AllowableStressLayout) {
     EXPECT_EQ(h.SideDepth, w.SideDepth);
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         const exchange::PileHeadAllowableCase& k = w.Cases[c];
-        EXPECT_EQ((std::array{h.AllowableBearingStress[c], h.AllowableShearStress[c], h.AxialForce[c],
-                              h.HorizontalForce[c], h.Moment[c], h.HeadDiameter[c], h.EmbedLength[c], h.CaseDepth[c],
-                              h.CaseSideDepth[c], h.VerticalBearingStress[c], h.VerticalShearStress[c],
-                              h.HorizontalBearingStress[c], h.HorizontalShearStress[c]}),
-                  (std::array{k.AllowableBearingStress, k.AllowableShearStress, k.AxialForce, k.HorizontalForce,
-                              k.Moment, k.HeadDiameter, k.EmbedLength, k.CaseDepth, k.CaseSideDepth,
-                              k.VerticalBearingStress, k.VerticalShearStress, k.HorizontalBearingStress,
-                              k.HorizontalShearStress}))
+        EXPECT_EQ(
+            (std::array{h.Cases[c].AllowableBearingStress, h.Cases[c].AllowableShearStress, h.Cases[c].AxialForce,
+                        h.Cases[c].HorizontalForce, h.Cases[c].Moment, h.Cases[c].HeadDiameter, h.Cases[c].EmbedLength,
+                        h.Cases[c].CaseDepth, h.Cases[c].CaseSideDepth, h.Cases[c].VerticalBearingStress,
+                        h.Cases[c].VerticalShearStress, h.Cases[c].HorizontalBearingStress,
+                        h.Cases[c].HorizontalShearStress}),
+            (std::array{k.AllowableBearingStress, k.AllowableShearStress, k.AxialForce, k.HorizontalForce, k.Moment,
+                        k.HeadDiameter, k.EmbedLength, k.CaseDepth, k.CaseSideDepth, k.VerticalBearingStress,
+                        k.VerticalShearStress, k.HorizontalBearingStress, k.HorizontalShearStress}))
             << "case " << c;
     }
-    EXPECT_EQ(h.PullOutCase[7], 0);
-    EXPECT_EQ(h.PullOutCase[8], 1);
+    EXPECT_EQ(h.Cases[7].PullOutCase, 0);
+    EXPECT_EQ(h.Cases[8].PullOutCase, 1);
     EXPECT_EQ(h.HeadChecks[4], (std::array<int, 5>{-1, -1, -1, -1, -1}));
 }
 
@@ -147,23 +148,24 @@ TEST(PileHeadReader, LimitStateLayout) {
     EXPECT_EQ(h.EdgeDistance, w.EdgeDistance);
     for (std::size_t g = 0; g < kLoadGroups; ++g) {
         const exchange::PileHeadLimitGroup& k = w.Groups[g];
-        EXPECT_EQ(h.CheckSwitches[g], k.CheckSwitches);
-        EXPECT_EQ((std::array{h.DesignCompressiveStrength[g], h.PunchingStrength[g], h.BondStrength[g],
-                              h.BearingStrength[g], h.StructureFactor[g], h.EmbedForceA[g], h.EmbedForceB[g],
-                              h.Perimeter[g], h.Width[g], h.RequiredLengthAxial[g], h.RequiredLengthMoment[g],
-                              h.HorizontalShearStrength[g]}),
+        EXPECT_EQ(h.Groups[g].CheckSwitches, k.CheckSwitches);
+        EXPECT_EQ((std::array{h.Groups[g].DesignCompressiveStrength, h.Groups[g].PunchingStrength,
+                              h.Groups[g].BondStrength, h.Groups[g].BearingStrength, h.Groups[g].StructureFactor,
+                              h.Groups[g].EmbedForceA, h.Groups[g].EmbedForceB, h.Groups[g].Perimeter,
+                              h.Groups[g].Width, h.Groups[g].RequiredLengthAxial, h.Groups[g].RequiredLengthMoment,
+                              h.Groups[g].HorizontalShearStrength}),
                   (std::array{k.DesignCompressiveStrength, k.PunchingStrength, k.BondStrength, k.BearingStrength,
                               k.StructureFactor, k.EmbedForceA, k.EmbedForceB, k.Perimeter, k.Width,
                               k.RequiredLengthAxial, k.RequiredLengthMoment, k.HorizontalShearStrength}))
             << "group " << g;
-        EXPECT_EQ(h.ShearHorizontalForce[g], k.ShearHorizontalForce);
-        EXPECT_EQ(h.ShearVerticalForce[g], k.ShearVerticalForce);
-        EXPECT_EQ(h.PunchingTerms[g], k.PunchingTerms);
-        EXPECT_EQ(h.PunchingCapacity[g], k.PunchingCapacity);
-        EXPECT_EQ(h.PunchingRatio[g], k.PunchingRatio);
-        EXPECT_EQ(h.HorizontalShear[g], k.HorizontalShear);
+        EXPECT_EQ(h.Groups[g].ShearHorizontalForce, k.ShearHorizontalForce);
+        EXPECT_EQ(h.Groups[g].ShearVerticalForce, k.ShearVerticalForce);
+        EXPECT_EQ(h.Groups[g].PunchingTerms, k.PunchingTerms);
+        EXPECT_EQ(h.Groups[g].PunchingCapacity, k.PunchingCapacity);
+        EXPECT_EQ(h.Groups[g].PunchingRatio, k.PunchingRatio);
+        EXPECT_EQ(h.Groups[g].HorizontalShear, k.HorizontalShear);
     }
-    EXPECT_EQ(h.CheckSwitches[5], (std::array<int, 5>{1, 0, 1, 0, 0}));
+    EXPECT_EQ(h.Groups[5].CheckSwitches, (std::array<int, 5>{1, 0, 1, 0, 0}));
     EXPECT_EQ(h.HeadChecks[5], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
 }
 
@@ -241,24 +243,24 @@ struct AllowableFixture {
             h.PullDepth = 250.0;
             h.SideDepth = {400.0, 350.0};
             for (std::size_t c = 0; c < kDesignCases; ++c) {
-                h.HeadDiameter[c] = 600.0;
-                h.EmbedLength[c] = 600.0;
-                h.CaseDepth[c] = 300.0;
-                h.CaseSideDepth[c] = 400.0;
-                h.AxialForce[c] = 850.0;
-                h.HorizontalForce[c] = -60.0;
-                h.Moment[c] = -45.0;
-                h.VerticalBearingStress[c] = 850000.0 / (pi * 600.0 * 600.0 / 4.0);
-                h.VerticalShearStress[c] = 850000.0 / (pi * 900.0 * 300.0);
-                h.HorizontalBearingStress[c] = 60000.0 / (600.0 * 600.0) + 6.0 * 45e6 / (600.0 * 600.0 * 600.0);
-                h.HorizontalShearStress[c] = 60000.0 / (400.0 * (2.0 * 600.0 + 600.0 + 2.0 * 400.0));
-                h.AllowableBearingStress[c] = h.VerticalBearingStress[c];
-                h.AllowableShearStress[c] = 1.0;
+                h.Cases[c].HeadDiameter = 600.0;
+                h.Cases[c].EmbedLength = 600.0;
+                h.Cases[c].CaseDepth = 300.0;
+                h.Cases[c].CaseSideDepth = 400.0;
+                h.Cases[c].AxialForce = 850.0;
+                h.Cases[c].HorizontalForce = -60.0;
+                h.Cases[c].Moment = -45.0;
+                h.Cases[c].VerticalBearingStress = 850000.0 / (pi * 600.0 * 600.0 / 4.0);
+                h.Cases[c].VerticalShearStress = 850000.0 / (pi * 900.0 * 300.0);
+                h.Cases[c].HorizontalBearingStress = 60000.0 / (600.0 * 600.0) + 6.0 * 45e6 / (600.0 * 600.0 * 600.0);
+                h.Cases[c].HorizontalShearStress = 60000.0 / (400.0 * (2.0 * 600.0 + 600.0 + 2.0 * 400.0));
+                h.Cases[c].AllowableBearingStress = h.Cases[c].VerticalBearingStress;
+                h.Cases[c].AllowableShearStress = 1.0;
             }
-            h.PullOutCase[1] = 1;
-            h.AxialForce[1] = -420.0;
-            h.CaseDepth[1] = 250.0;
-            h.VerticalShearStress[1] = 420000.0 / (pi * 850.0 * 250.0);
+            h.Cases[1].PullOutCase = 1;
+            h.Cases[1].AxialForce = -420.0;
+            h.Cases[1].CaseDepth = 250.0;
+            h.Cases[1].VerticalShearStress = 420000.0 / (pi * 850.0 * 250.0);
         }
     }
 };
@@ -361,12 +363,12 @@ TEST(PileHeadChapter, DimensionsOfAnAbsentCaseAreNotShown) {
 TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
     AllowableFixture f;
     CPileData& raked = f.job.Piles[1];
-    raked.Section.BatterAngle = 10.0;
-    raked.Section.Embedment = 0.610;
-    raked.Section.Diameter = 600.0;
+    raked.Dimension.BatterAngle = 10.0;
+    raked.Dimension.Embedment = 0.610;
+    raked.Dimension.Diameter = 600.0;
     for (CPileData& pile : f.job.Piles) {
-        pile.HeadAllowable->AllowableBearingStress[0] = 7.2;
-        pile.HeadAllowable->AllowableBearingStress[1] = 7.2 * 1.5;
+        pile.HeadAllowable->Cases[0].AllowableBearingStress = 7.2;
+        pile.HeadAllowable->Cases[1].AllowableBearingStress = 7.2 * 1.5;
     }
     struct Case {
         int cut;
@@ -383,7 +385,7 @@ TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cut);
         f.job.Conditions.HeadCut = c.cut;
-        raked.HeadAllowable->EmbedLength.fill(c.length);
+        for (exchange::PileHeadAllowableCase& k : raked.HeadAllowable->Cases) k.EmbedLength = c.length;
         const double theta = 10.0 * std::numbers::pi / 180.0;
         EXPECT_EQ(std::round(610.0 * std::cos(theta) - c.cut * std::sin(theta) * 600.0), c.length);
         JudgePileHeads(f.job);
@@ -413,29 +415,29 @@ struct LimitStateFixture {
         job.Conditions.MaterialFactor = 1.3;
         job.Conditions.HeadCheckValues = {1.3, 1.15, 1.1, 1.3};
         for (CPileData& pile : job.Piles) {
-            pile.Section.Diameter = 1000.0;
+            pile.Dimension.Diameter = 1000.0;
             CPileHeadLimitState& h = pile.HeadLimitState.emplace();
             h.EmbedLength = 1.0;
             h.EdgeDistance = {2.5, 2.0};
             for (std::size_t c = 0; c < kDesignCases; ++c)
                 for (std::size_t k = 0; k < 5; ++k) h.DesignTermsA[c][0][k] = 10.0 * static_cast<double>(k + 1);
             for (std::size_t g = 0; g < kLoadGroups; ++g) {
-                h.CheckSwitches[g] = {1, 1, 1, 1, 0};
-                h.Width[g] = 1.0;
-                h.Perimeter[g] = std::numbers::pi;
-                h.PunchingRatio[g] = {1.0, 0.4};
-                h.RequiredLengthAxial[g] = 1.0;  // equal to L: passes
-                h.StructureFactor[g] = 1.1;
-                h.RequiredLengthMoment[g] = 0.5;
-                h.HorizontalShearStrength[g] = 600.0;
-                h.HorizontalShear[g] = {700.0, 650.0};
+                h.Groups[g].CheckSwitches = {1, 1, 1, 1, 0};
+                h.Groups[g].Width = 1.0;
+                h.Groups[g].Perimeter = std::numbers::pi;
+                h.Groups[g].PunchingRatio = {1.0, 0.4};
+                h.Groups[g].RequiredLengthAxial = 1.0;  // equal to L: passes
+                h.Groups[g].StructureFactor = 1.1;
+                h.Groups[g].RequiredLengthMoment = 0.5;
+                h.Groups[g].HorizontalShearStrength = 600.0;
+                h.Groups[g].HorizontalShear = {700.0, 650.0};
             }
             // Group 0: no axial force, only the negative horizontal force.
-            h.ShearVerticalForce[0] = {0.0, -5.0};
-            h.ShearHorizontalForce[0] = {0.0, 80.0};
+            h.Groups[0].ShearVerticalForce = {0.0, -5.0};
+            h.Groups[0].ShearHorizontalForce = {0.0, 80.0};
             // Group 1: push-in only; both horizontal directions fail.
-            h.ShearVerticalForce[1] = {1800.0, 0.0};
-            h.ShearHorizontalForce[1] = {90.0, 85.0};
+            h.Groups[1].ShearVerticalForce = {1800.0, 0.0};
+            h.Groups[1].ShearHorizontalForce = {90.0, 85.0};
         }
     }
 };
@@ -511,8 +513,8 @@ TEST(PileHeadChapter, HorizontalPunchingTakesTheStructureFactor) {
     StudyGroups(f.job, {true, false, false, false, false, false});
     for (CPileData& pile : f.job.Piles) {
         CPileHeadLimitState& h = *pile.HeadLimitState;
-        h.ShearHorizontalForce[0] = {50.0, 40.0};
-        h.HorizontalShear[0] = {560.0, 500.0};
+        h.Groups[0].ShearHorizontalForce = {50.0, 40.0};
+        h.Groups[0].HorizontalShear = {560.0, 500.0};
     }
     JudgePileHeads(f.job);
     WritePileHeadChapter(f.job);
@@ -541,8 +543,8 @@ TEST(PileHeadChapter, AValueThatIsNotANumberFails) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     AllowableFixture a;
     CPileHeadAllowable& h = *a.job.Piles[0].HeadAllowable;
-    h.VerticalBearingStress[0] = nan;
-    h.HorizontalShearStress[0] = nan;
+    h.Cases[0].VerticalBearingStress = nan;
+    h.Cases[0].HorizontalShearStress = nan;
     JudgePileHeads(a.job);
     EXPECT_EQ(h.HeadChecks[0], (std::array<int, 5>{1, 1, -1, 0, 1}));
     WritePileHeadChapter(a.job);
@@ -555,7 +557,7 @@ TEST(PileHeadChapter, AValueThatIsNotANumberFails) {
     LimitStateFixture l;
     l.job.Conditions.HeadCheckFlags = {0, 1, 0, 1};
     StudyGroups(l.job, {true, true, false, false, false, false});
-    l.job.Piles[1].HeadLimitState->PunchingRatio[1] = {nan, 0.4};
+    l.job.Piles[1].HeadLimitState->Groups[1].PunchingRatio = {nan, 0.4};
     JudgePileHeads(l.job);
     EXPECT_EQ(l.job.Piles[1].HeadLimitState->HeadChecks[1][0], 1);
 }

@@ -23,7 +23,7 @@ void PassingPile(CPileData& p) {
         d.Shears = {3.0};
         d.PointX = d.PointY = d.PointZ = {0.0};
         d.PointFlags = {1};
-        p.HalfMomentDepth[c] = -1.0;
+        p.Checks[c].HalfMomentDepth = -1.0;
         for (std::size_t s = 0; s < kCheckSlots; ++s) {
             p.CompressionRatio[c][s] = 0.5;
             p.TensionStress[c][s] = -1.0;
@@ -51,7 +51,7 @@ TEST(PileStressTables, GroupsOfFourAndJointTables) {
     CReportJob job = StressJob(dir, 1, 9);
     job.Piles[2].JointElement = 4;
     job.Piles[3].JointElement = 5;
-    job.Piles[3].JointAxial[0] = 123.4;
+    job.Piles[3].Checks[0].JointAxial = 123.4;
     job.Piles[3].JointReductionRate = 0.9;
     JudgePileStresses(job);
     WritePileReactionChapters(job, work);
@@ -167,18 +167,15 @@ TEST(PileStressTables, SectionModeListsThePilesThatHaveTheSection) {
     FigureWork work;
     const fs::path dir = TempFolder("stress_sections");
     CReportJob job = StressJob(dir, 1, 3);
-    job.Conditions.StressTableVariant = 1;
+    job.Conditions.StressCheckPoint = 1;
     const int counts[3] = {3, 1, 2};
     for (std::size_t k = 0; k < 3; ++k) {
         CPileData& p = job.Piles[k];
-        p.RangeCount = counts[k];
         const auto n = static_cast<std::size_t>(counts[k]);
-        p.RangeFrom.assign(n, 0.0);
-        p.RangeTo.assign(n, 0.0);
-        for (std::size_t t = 0; t < n; ++t) p.RangeTo[t] = 10.0 * static_cast<double>(t + 1) + static_cast<double>(k);
-        p.RangeArea = p.RangeModulus = p.RangeRadius = std::vector<double>(n, 0.01);
-        for (auto& v : p.RangeMoment) v.assign(n, 0.0);
-        for (auto& v : p.RangeAxial) v.assign(n, 0.0);
+        p.Ranges.assign(n, {0.0, 0.0, {0.01, 0.01, 0.01}});
+        for (std::size_t t = 0; t < n; ++t)
+            p.Ranges[t].BottomLevel = 10.0 * static_cast<double>(t + 1) + static_cast<double>(k);
+        for (auto& check : p.Checks) check.Points.assign(n, {});
     }
     job.Piles[2].CompressionRatio[0][1] = 1.5;
     JudgePileStresses(job);
@@ -208,12 +205,12 @@ TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
     d.Displacements = {9.5, 8.0, 7.0, 6.0, 5.0, 4.0};
     d.Moments = d.Shears = d.PointX = d.PointY = d.PointZ = std::vector<double>(6, 0.0);
     d.PointFlags = std::vector<int>(6, 0);
-    p.MaxMoment1[0] = 11.0;
-    p.MaxMoment1Depth[0] = 1.3;
-    p.MaxMoment1Flag[0] = 1;
-    p.MaxMoment2[0] = 22.0;
-    p.MaxMoment2Depth[0] = 2.0;  // on an inner point: a row before and after it
-    p.HalfMomentDepth[0] = -1.0;
+    p.Checks[0].Upper.Moment = 11.0;
+    p.Checks[0].Upper.Depth = 1.3;
+    p.Checks[0].Upper.Flag = 1;
+    p.Checks[0].SoilMax.Moment = 22.0;
+    p.Checks[0].SoilMax.Depth = 2.0;  // on an inner point: a row before and after it
+    p.Checks[0].HalfMomentDepth = -1.0;
     JudgePileStresses(job);
     WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
@@ -247,12 +244,12 @@ TEST(PileStressTables, TheLevelOfNAndMIsPrinted) {
     const fs::path dir = TempFolder("stress_level");
     CReportJob job = StressJob(dir, 1, 2);
     for (CPileData& p : job.Piles) {
-        p.MaxMoment1Depth[0] = 1.3;
-        p.MaxMoment2Depth[0] = 2.0;
-        p.MaxMoment2[0] = -22.0;
+        p.Checks[0].Upper.Depth = 1.3;
+        p.Checks[0].SoilMax.Depth = 2.0;
+        p.Checks[0].SoilMax.Moment = -22.0;
     }
-    job.Piles[0].MaxMoment1[0] = 11.0;
-    job.Piles[1].MaxMoment1[0] = 30.0;
+    job.Piles[0].Checks[0].Upper.Moment = 11.0;
+    job.Piles[1].Checks[0].Upper.Moment = 30.0;
     JudgePileStresses(job);
     WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");
@@ -272,7 +269,7 @@ TEST(PileReactionChapter, UsedStatesAndHeadTablesWithTwoRowsAndSupports) {
     job.Supports[1].Displacements[11] = {1.0, 2.0, 3.5};
     job.CaseUplift[0] = 1;
     job.CaseUplift[4] = 1;
-    job.Piles[6].HeadAxial[0] = -55.5;
+    job.Piles[6].Heads[0].SectionForces[0] = -55.5;
     JudgePileStresses(job);
     WritePileReactionChapters(job, work);
     const Script s = ReadScript(dir / "VEK_04KHN1.PDT");

@@ -28,7 +28,7 @@ CReportJob AllowableJob(const fs::path& dir) {
         pile.HeadAllowable.emplace();
         pile.Bearing.WeightBeforeCorrosion = 35.5;
         pile.Bearing.WeightAfterCorrosion = 30.25;
-        pile.HeadAxial[0] = 800.0;
+        pile.Heads[0].SectionForces[0] = 800.0;
         // Judged and passed unless set below.
         pile.StressCheck = EveryCase(std::array<int, 2>{0, 0});
         pile.Bearing.BearingCheck = EveryCase(0);
@@ -38,10 +38,12 @@ CReportJob AllowableJob(const fs::path& dir) {
     p.CompressionRatio[0][2] = 0.512;
     p.TensionStress[0][2] = -1.0;
     p.AllowableBending[0][2] = 185.0;
-    p.HeadDispX[0] = 12.345;
-    p.Bearing.AllowableBearing = {1500.0, 900.0, 1234.56};
-    p.HeadAxial[1] = -250.0;
-    p.Bearing.PullOutCase[1] = 1;
+    p.Heads[0].Displacements[0] = 12.345;
+    p.Bearing.Cases[0].AllowableBearing = 1500.0;
+    p.Bearing.Cases[1].AllowableBearing = 900.0;
+    p.Bearing.Cases[2].AllowableBearing = 1234.56;
+    p.Heads[1].SectionForces[0] = -250.0;
+    p.Bearing.Cases[1].PullOutCase = 1;
     p.StressCheck[0] = {0, 1};
     p.Bearing.BearingCheck[2] = 1;
     p.Bearing.SkinFrictionCase = 2;
@@ -51,12 +53,12 @@ CReportJob AllowableJob(const fs::path& dir) {
     CPileHeadAllowable& h = *p.HeadAllowable;
     h.HeadChecks[0] = {0, 1, -1, 0, 0};
     h.HeadChecks[1] = {-1, -1, 0, 0, 1};
-    h.AllowableBearingStress[1] = 7.2;
-    h.AllowableShearStress[1] = 0.9;
-    h.PullOutCase[1] = 1;
-    h.VerticalShearStress[1] = 0.629;
-    h.HorizontalBearingStress[1] = 1.417;
-    h.HorizontalShearStress[1] = 0.058;
+    h.Cases[1].AllowableBearingStress = 7.2;
+    h.Cases[1].AllowableShearStress = 0.9;
+    h.Cases[1].PullOutCase = 1;
+    h.Cases[1].VerticalShearStress = 0.629;
+    h.Cases[1].HorizontalBearingStress = 1.417;
+    h.Cases[1].HorizontalShearStress = 0.058;
     job.Piles[5].Bearing.FormulaCodes[0] = 2;
     job.Piles[1].Bearing.FrictionPile = 1;
     return job;
@@ -143,12 +145,12 @@ TEST(ResultSummaryFile, LimitStateLinesGoPerGroup) {
     for (CPileData& pile : job.Piles) pile.HeadLimitState.emplace();
     CPileHeadLimitState& h = *job.Piles[1].HeadLimitState;
     h.EmbedLength = 1.2;
-    h.ShearVerticalForce[2] = {1800.0, 0.0};
-    h.PunchingRatio[2] = {0.512, 0.3};
-    h.RequiredLengthAxial[2] = 0.75;
-    h.RequiredLengthMoment[2] = 1.25;
-    h.HorizontalShearStrength[2] = 600.0;
-    h.ShearHorizontalForce[2] = {0.0, 40.0};
+    h.Groups[2].ShearVerticalForce = {1800.0, 0.0};
+    h.Groups[2].PunchingRatio = {0.512, 0.3};
+    h.Groups[2].RequiredLengthAxial = 0.75;
+    h.Groups[2].RequiredLengthMoment = 1.25;
+    h.Groups[2].HorizontalShearStrength = 600.0;
+    h.Groups[2].ShearHorizontalForce = {0.0, 40.0};
     h.HorizontalShearDesign[2] = {700.0, 650.0};  // γi·τh, as judged
     // Both horizontal directions fail: 2, a failure; the sixth code stays out.
     h.HeadChecks[2] = {0, -1, 0, 1, 2, 1};

@@ -125,7 +125,7 @@ CReportJob CrossJob(const fs::path& dir) {
     CDesignConditions& d = job.Conditions;
     d.Direction = 1;
     d.PierType = 1;
-    d.PileCountPerpendicular = 3;
+    d.ColumnCount = 3;
     d.ShareFromCrossRun = 1;
     d.PlanWidth = 10.0;
     d.SharingRatio = -9.0;  // a ratio left alone shows as this
@@ -162,8 +162,8 @@ TEST(CrossDirection, SharingRatioFromTheOtherRun) {
         const fs::path dir = TempFolder("cross");
         WriteLines(dir / "pier.pHT", c.file);
         CReportJob job = CrossJob(dir);
-        job.Conditions.RowRange[2] = c.first;
-        job.Conditions.RowRange[4] = c.count;
+        job.Conditions.StudyColumn[1] = c.first;
+        job.Conditions.StudyColumn[2] = c.count;
         job.Conditions.LoadingWidth = widthOf(c.ratio);
         EXPECT_EQ(job.ReadCrossDirectionForces(), c.ratio == -9.0 ? 1 : 0);
         EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, c.ratio);
@@ -173,7 +173,7 @@ TEST(CrossDirection, SharingRatioFromTheOtherRun) {
         const fs::path dir = TempFolder("cross_other");
         WriteLines(dir / "pier.pHT", {"3,0,1", "10,20,30", "0,0,60"});
         CReportJob job = CrossJob(dir);
-        job.Conditions.RowRange[2] = 1;
+        job.Conditions.StudyColumn[1] = 1;
         job.Conditions.LoadingWidth = 5.0;
         EXPECT_EQ(job.ReadCrossDirectionForces(), 1);
         EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, -9.0);
@@ -203,7 +203,7 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     // The deck loads in the layout across the beams: the girder table's spans.
     ASSERT_TRUE(job.PcDeck.has_value());
     const CPcDeckData& pc = *job.PcDeck;
-    ASSERT_NE(pc.BeamDirection != 0, d.Direction != 0);
+    ASSERT_NE(pc.BeamPosition != 0, d.Direction != 0);
     ASSERT_EQ(pc.PcSpanCount, run.data.superstructure.girder_count);
     for (std::size_t k = 0; k < static_cast<std::size_t>(pc.PcSpanCount); ++k) {
         EXPECT_DOUBLE_EQ(pc.SpanKS[k], run.data.superstructure.girders[k + 1].KS) << "span " << k;
@@ -219,27 +219,27 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     // The ratio of the study column's pile line, and Brannet's bent width
     // from the same file.
     const double v[] = {100.0, 250.0, 250.0, 100.0};
-    const int first = d.RowRange[2];
+    const int first = d.StudyColumn[1];
     double share = v[first];
-    if (d.RowRange[4] > 0) {
+    if (d.StudyColumn[2] > 0) {
         share = 0.0;
-        for (int k = first; k < first + d.RowRange[4]; ++k) share += v[k];
+        for (int k = first; k < first + d.StudyColumn[2]; ++k) share += v[k];
     }
     EXPECT_NEAR(d.SharingRatio, share / 700.0, 0.0005);
     EXPECT_DOUBLE_EQ(d.LoadingWidth, job.RoundDecimal(d.SharingRatio * d.PlanWidth, 3));
 
     // h_kaju.csv: one row per pile, line by line; the total is their sum.
-    ASSERT_EQ(job.Sharing.Columns.size(), static_cast<std::size_t>(d.PileCountPerpendicular));
+    ASSERT_EQ(job.Sharing.Columns.size(), static_cast<std::size_t>(d.ColumnCount));
     double sum = 0.0;
     for (const exchange::SharingColumn& line : job.Sharing.Columns) {
-        ASSERT_EQ(line.Piles.size(), static_cast<std::size_t>(d.PileCountParallel));
+        ASSERT_EQ(line.Piles.size(), static_cast<std::size_t>(d.RowCount));
         for (const exchange::SharingPile& pile : line.Piles) {
             EXPECT_GT(pile.EquivalentBeta, 0.0);
             EXPECT_GT(pile.TopInertia, 0.0);
             sum += pile.HorizontalStiffness;
         }
     }
-    EXPECT_NEAR(sum, job.Sharing.All, 1e-6 * static_cast<double>(d.PileCountParallel * d.PileCountPerpendicular));
+    EXPECT_NEAR(sum, job.Sharing.All, 1e-6 * static_cast<double>(d.RowCount * d.ColumnCount));
     EXPECT_NEAR(d.SeismicSharingWidth, d.SeismicSharingRatio * d.PlanWidth, 0.001);
 }
 

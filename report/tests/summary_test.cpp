@@ -37,10 +37,10 @@ struct SummaryFixture {
             pile.StressCheck = EveryCase(std::array<int, 2>{0, 0});
             pile.Bearing.BearingCheck = EveryCase(0);
             for (std::size_t c = 0; c < 3; ++c) {
-                pile.HeadAxial[c] = 800.0;
-                pile.Bearing.AllowableBearing[c] = 1000.0;
-                pile.Bearing.UltimateBearing[c] = 2460.0;
-                pile.Bearing.SafetyFactor[c] = 2.5;
+                pile.Heads[c].SectionForces[0] = 800.0;
+                pile.Bearing.Cases[c].AllowableBearing = 1000.0;
+                pile.Bearing.Cases[c].UltimateBearing = 2460.0;
+                pile.Bearing.Cases[c].SafetyFactor = 2.5;
                 pile.CompressionRatio[c][0] = 0.5;
                 pile.HeadAllowable->HeadChecks[c] = {0, 0, -1, 0, 0};
             }
@@ -50,25 +50,25 @@ struct SummaryFixture {
         job.Piles[1].Bearing.BearingCheck[5] = 1;
         job.Piles[1].CompressionRatio[0][0] = 1.0004;
         CPileData& p2 = job.Piles[2];
-        p2.Bearing.PullOutCase[0] = 1;
-        p2.HeadAxial[0] = -10.0;
-        p2.Bearing.UltimateBearing[0] = 240.0;
+        p2.Bearing.Cases[0].PullOutCase = 1;
+        p2.Heads[0].SectionForces[0] = -10.0;
+        p2.Bearing.Cases[0].UltimateBearing = 240.0;
         p2.CompressionRatio[0][0] = -1.0;
         p2.TensionStress[0][0] = 185.0;
         p2.AllowableBending[0][0] = 185.0;
         // The pair of cases 1 and 2: pulled by 10 and by 100 kN.
-        p2.Bearing.PullOutCase[1] = p2.Bearing.PullOutCase[2] = 1;
-        p2.HeadAxial[1] = -10.0;
-        p2.HeadAxial[2] = -100.0;
-        p2.Bearing.UltimateBearing[1] = p2.Bearing.UltimateBearing[2] = 240.0;
+        p2.Bearing.Cases[1].PullOutCase = p2.Bearing.Cases[2].PullOutCase = 1;
+        p2.Heads[1].SectionForces[0] = -10.0;
+        p2.Heads[2].SectionForces[0] = -100.0;
+        p2.Bearing.Cases[1].UltimateBearing = p2.Bearing.Cases[2].UltimateBearing = 240.0;
         CPileData& p3 = job.Piles[3];
-        p3.Bearing.PullOutCase[0] = 1;
-        p3.HeadAxial[0] = -100.0;
-        p3.Bearing.UltimateBearing[0] = 240.0;
-        p3.Bearing.SafetyFactor[0] = 3.0;
-        job.Piles[4].Bearing.AllowableBearing[0] = 820.0;
+        p3.Bearing.Cases[0].PullOutCase = 1;
+        p3.Heads[0].SectionForces[0] = -100.0;
+        p3.Bearing.Cases[0].UltimateBearing = 240.0;
+        p3.Bearing.Cases[0].SafetyFactor = 3.0;
+        job.Piles[4].Bearing.Cases[0].AllowableBearing = 820.0;
         job.Piles[5].Bearing.FormulaCodes[0] = 2;
-        job.Piles[5].Bearing.AllowableBearing[0] = 799.999;
+        job.Piles[5].Bearing.Cases[0].AllowableBearing = 799.999;
     }
 
     Script Write() {
@@ -124,7 +124,7 @@ TEST(SummaryChapter, CaseTablesByHand) {
     p2.CompressionRatio[1][0] = -1.0;
     p2.TensionStress[1][0] = 270.0;
     p2.AllowableBending[1][0] = 277.5;
-    p2.HeadDispX[1] = -0.0002;
+    p2.Heads[1].Displacements[0] = -0.0002;
     const Script s = f.Write();
     // Groups 0 and 1 head the case tables, then cases 0 to 2 the pile-head
     // tables; in each block the first stays on its page, the next open one.
@@ -207,11 +207,11 @@ TEST(SummaryChapter, AllowableStressPileHeadGridAndTables) {
     f.job.Piles[1].HeadAllowable->HeadChecks[2][4] = 1;
     CPileHeadAllowable& h = *f.job.Piles[2].HeadAllowable;
     h.HeadChecks[1] = {-1, -1, 0, 0, 0};
-    h.PullOutCase[1] = 1;
-    h.AllowableBearingStress[1] = 7.2;
-    h.AllowableShearStress[1] = 0.9;
-    h.VerticalShearStress[1] = 0.9;
-    h.HorizontalBearingStress[1] = 7.3;
+    h.Cases[1].PullOutCase = 1;
+    h.Cases[1].AllowableBearingStress = 7.2;
+    h.Cases[1].AllowableShearStress = 0.9;
+    h.Cases[1].VerticalShearStress = 0.9;
+    h.Cases[1].HorizontalBearingStress = 7.3;
     const Script s = f.Write();
     const auto grid = s.Of("VEK_KEKA26.PFM");
     ASSERT_EQ(grid.size(), 6u);
@@ -249,23 +249,23 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
         CPileHeadLimitState& h = pile.HeadLimitState.emplace();
         h.EmbedLength = 1.0;
         for (std::size_t g : {0u, 2u}) {
-            h.CheckSwitches[g] = {1, 0, 1, 1, 0};
+            h.Groups[g].CheckSwitches = {1, 0, 1, 1, 0};
             h.HeadChecks[g] = {0, -1, -1, 0, -1, -1};
-            h.ShearVerticalForce[g] = {500.0, 0.0};
-            h.PunchingRatio[g] = {1.0, 0.0};
-            h.RequiredLengthMoment[g] = 1.0;
-            h.HorizontalShearStrength[g] = 600.0;
+            h.Groups[g].ShearVerticalForce = {500.0, 0.0};
+            h.Groups[g].PunchingRatio = {1.0, 0.0};
+            h.Groups[g].RequiredLengthMoment = 1.0;
+            h.Groups[g].HorizontalShearStrength = 600.0;
         }
     }
     // Pile 1, group 2: both horizontal directions act, γi·τh- fails (the
     // design values as the pile-head check sets them); the bond check is
     // switched off, whatever its stored code says.
     CPileHeadLimitState& h = *job.Piles[1].HeadLimitState;
-    h.ShearHorizontalForce[2] = {40.0, 30.0};
+    h.Groups[2].ShearHorizontalForce = {40.0, 30.0};
     h.HorizontalShearDesign[2] = {600.0, 650.5};
     h.HeadChecks[2] = {0, -1, 1, 0, 1, 1};
     // Group 0 of pile 1 without the horizontal check: one long dash line.
-    h.CheckSwitches[0][3] = 0;
+    h.Groups[0].CheckSwitches[3] = 0;
     WriteSummaryChapter(job);
     const Script s = ReadScript(dir / "VEK_08KEKA.PDT");
 

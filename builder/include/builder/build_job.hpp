@@ -115,26 +115,24 @@ public:
     // (pile positions: [0] = 0, [1..count] the lines, [count + 1] the far edge).
     harlune::Basic_Conditions basic;
     harlune::Pier_Geometry geometry;
-    harlune::Slab_Data connecting_slab;
     harlune::Pile_Conditions pile_conditions;
     harlune::Driving_Conditions driving;
+    harlune::Study_Conditions study;
+    harlune::Design_Factors factors;
 
-    // Head and design options.
-    double ConcreteStrength = 0.0;
-    double ConcreteModulus = 0.0;
+    // The concrete's Young's modulus in the model's kN/m2.
+    double ConcreteModulus() const { return factors.concrete_modulus * 1.0e6; }
     double SteelModulus = 2.0e8;
-    double LoadFactors[8][2] = {};
-    double MaterialFactor = 0.0;
-    double StructureFactors[4] = {};
-    double HeadCheckValues[5] = {};
-    int HeadCheckFlags[5] = {};
-    int StudyFlags[6] = {};
+    // Study pattern k: k when studied, else -1; the parallel cases 6 + k.
     int CaseIndexPerp[6] = {-1, -1, -1, -1, -1, -1};
     int CaseIndexPar[6] = {-1, -1, -1, -1, -1, -1};
 
+    // The superstructure as Brannet settles it: a PC deck has no RC slab
+    // (slab all 0), and frame_model is 0 where the whole superstructure
+    // cannot be studied (a PC deck along the beam, an RC deck parallel).
+    harlune::Superstructure_Data superstructure;
+
     // Pier geometry.
-    double SlabThickness = 0.0;
-    int FreeLoadingWidth = 0;
     int RenameFlag = 0;
     std::string CaseNames[6];
     std::vector<CModelNode*> StudyColumnHeads;
@@ -145,13 +143,11 @@ public:
     int StudyRow[3] = {};
     double SharingWidthAcross = 0.0;
     double SharingWidthAlong = 0.0;
-    double ClayNFactor = 0.0;
+    // The seismic conditions (clay_denominator: X of the clay's qu = N / X)
+    // and the design seismic coefficient they give.
+    harlune::Seismic_Conditions seismic;
     double SeismicCoefficient = 0.0;
-    double RegionalCoefficient = 0.0;
-    double GroundCoefficient = 0.0;
-    double ImportanceFactor = 0.0;
     std::unique_ptr<CHollowGirderDeck> Deck;
-    double PavementThickness = 0.0;
 
     // RC slab self-weight points and loading-width tables, per direction.
     std::vector<CModelNode*> DeckNodes[2];
@@ -161,7 +157,6 @@ public:
     int WidthPointCount[2] = {};
 
     CModelMember* ConnectingSlabMember = nullptr;
-    double ApronSlope = 0.0;
     double ConnectingSlabWeight = 0.0;
 
     // Pile conditions: the stress check's point and range as Brannet settles
@@ -171,38 +166,19 @@ public:
     int InnerExtraInt = 0;
     double InnerExtraReal = 0.0;
     double CohesionCap = 0.0;
-    int NegativeFriction = 0;
+    harlune::Soil_Conditions soil;  // alpha: N -> Kh, E0 -> Kh
     int SoilHeaderRead = 0;
-    double AlphaN = 0.0;
-    double AlphaE0 = 0.0;
 
-    // External forces.
-    double TractionForce = 0.0;
-    double BerthingForce = 0.0;
-    int TractionMethod = 0;
-    int BerthingMethod = 0;
-    int UpliftMethod = 0;
-    double SeaWaterWeight = 0.0;
-    double WaveHeight = 0.0;
-    int WaveLineLast = 0;
+    // External forces as the project has them, but the traction force and
+    // its block force (block_force[0]) held as pulls, negative whatever sign
+    // they were entered with; a force given per block becomes the study
+    // bent's share of it (DistributeEccentricLoad).
+    harlune::External_Forces external;
     double UpliftPressure = 0.0;
     int DesignCaseUpliftFlags[9] = {};
-    int TractionDistribution = 0;
-    int BerthingDistribution = 0;
-    double TractionTotal = 0.0;
-    double BerthingTotal = 0.0;
-    double TractionEccentricity = 0.0;
-    double BerthingEccentricity = 0.0;
     double CraneHorizontal[2] = {};  // summed from the node loads
-    double CraneMoment[2] = {};
     double CraneSeismicHorizontal[2] = {};  // summed from the node loads
-    double CraneSeismicMoment[2] = {};
     std::unique_ptr<CExternalLoads> Loads;
-
-    int WholeSuperstructure = 0;
-    int PileCountSetting = 0;
-    int OneDirectionOnly = 0;
-    int OneDirectionSense = 0;
 
     std::string ProjectName;
     std::string DataFolder;

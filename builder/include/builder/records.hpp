@@ -67,16 +67,19 @@ struct CModelNode {
     int SplitFlag = 0;
 };
 
+// A soil layer (or a soil set of the model), its values named as the
+// project's Soil_Layers names them. KhMethod counts from 0: the project's
+// kh_method less one, as the model writes it.
 struct CSoilLayerData {
-    double TopLevel = 0.0;
-    double Cohesion = 0.0;
-    double CohesionGradient = 0.0;
-    double CohesionRefLevel = 0.0;
-    int Bearing = 0;
+    double top_level = 0.0;
+    double cohesion = 0.0;
+    double cohesion_gradient = 0.0;
+    double cohesion_ref_level = 0.0;
+    int skin_friction_code = 0;
     int KhMethod = 0;  // 0 entered, 1 1500N, 2 chart, 3 N via E0, 4 E0, 5 clay qu
-    double NValue = 0.0;
-    double Kh = 0.0;
-    double E0 = 0.0;
+    double n_value = 0.0;
+    double kh = 0.0;
+    double e0 = 0.0;
 };
 
 // A member of the frame (pile, deck, connecting slab); also a deck weight record.
@@ -150,30 +153,30 @@ struct CCorrosionZone {
     double Amount = 0.0;
 };
 
+// A pile's dimensions: the project's values under the project's names
+// (harlune::Pile_Dimension), in the model's units, and what Brannet derives.
 struct CPileDimension {
-    int KindAbove = 0;
-    int KindBelow = 0;
-    double TotalLength = 0.0;
-    double Embedment = 0.0;
-    double ProjectingLength = 0.0;
-    double BatterAngle = 0.0;
-    double Diameter = 0.0;
-    double ThicknessAbove = 0.0;
-    double ThicknessBelow = 0.0;
-    double PunchThickness = 0.0;
-    double PullThickness = 0.0;
-    double PushReinforcement = 0.0;
-    double PullReinforcement = 0.0;
-    double EdgeDistancePar[2] = {};
-    double EdgeDistancePerp[2] = {};
-    double SectionChangeLevel = 0.0;
-    double JointReduction = 0.0;
-    int CatalogueFlag = 0;
+    int kinds[2] = {};  // steel grade above, below the joint
+    double length = 0.0;
+    double embedment = 0.0;
+    double projecting_length = 0.0;  // as entered; 0 lets Brannet find it
+    double batter_angle = 0.0;
+    double diameter = 0.0;       // m
+    double thickness[2] = {};    // m, above and below the joint
+    double push_effective_thickness = 0.0;
+    double pull_effective_thickness = 0.0;
+    double push_reinforcement = 0.0;
+    double pull_reinforcement = 0.0;
+    double edge_parallel[2] = {};
+    double edge_perpendicular[2] = {};
+    double section_change_length = 0.0;
+    double joint_reduction = 0.0;  // a ratio, not %
+    int catalogue_flag = 0;        // 0 dimensions, 2 catalogue sections
+    double ProjectingLength = 0.0;  // the one the model uses
     double Area[2] = {};
     double Inertia[2] = {};
     double Modulus[2] = {};
     double Radius[2] = {};
-    double ProjectingInput = 0.0;
     CModelNode* SectionChangeNode = nullptr;
 };
 
@@ -194,7 +197,7 @@ struct CBuildPile {
     std::unique_ptr<CPileDimension> Dimension;
     std::vector<CSoilLayerData> Layers;  // entry 0 blank
     int FromGrid = 0;
-    int PilesConsidered = 0;
+    int pile_count = 0;  // the project's pile count of the pile line, on the study line only
     double DeckEmbedLength = 0.0;
     double PileModulus = 0.0;
     int Row = 0;
@@ -228,22 +231,27 @@ struct CBuildPile {
     double ZoneAmount(int k) const;
 };
 
+// A load row, its values named as the project's Load_Case names them; a
+// crane at rest carries no H or M, and traction and berthing add a row of
+// their own (RowKind).
 struct CLoadRow {
-    double X = 0.0;
+    double x = 0.0;
     double V = 0.0;
     double H = 0.0;
     double M = 0.0;
     int RowKind = 0;
-    int Crane = 0;
-    int State = 0;
+    int crane_flag = 0;
+    int crane_state = 0;
 };
 
+// A load case: the project's values of the case (External_Forces) and the
+// sums Brannet finds.
 struct CLoadCaseData {
     std::vector<CLoadRow> Rows;
-    double Surcharge = 0.0;
-    int MomentFlag = 0;
-    double ActionHeight = 0.0;
-    int Uplift = 0;
+    double surcharge = 0.0;
+    int moment_switch = 0;
+    double action_height = 0.0;
+    int uplift_switch = 0;  // held to an integer
     double VerticalSum = 0.0;
     double SeismicSum = 0.0;
     int LoadRowCount() const { return static_cast<int>(Rows.size()); }

@@ -86,20 +86,18 @@ public:
     // normal-perpendicular, 1 normal-parallel), rounding; the plan, levels,
     // pile lines (Pile_Line_Cnt [0] along the face line, [1] across it;
     // pile_positions entry 0 is 0.0, r + 1 line r, the last the far edge),
-    // study-position modes, corrosion years; the connecting slab (joints 0
+    // study-position modes, corrosion years, the connecting slab's joints (0
     // fixed, 1 pin, 2 horizontal roller, 3 rigid, 4 vertical roller).
     harlune::Basic_Conditions basic;
     harlune::Pier_Geometry geometry;
-    harlune::Slab_Data connecting_slab;
-    double concreteStrength = 0.0;  // N/mm2
-    double concreteYoung = 0.0;     // kN/mm2
-    double materialFactor = 0.0;
-    // Self weight, live load normal and seismic, seismic force, crane normal
-    // and seismic, traction, uplift: two factors each.
-    std::array<std::array<double, 2>, 8> loadFactors{};
-    std::array<double, 4> structureFactors{};  // normal, seismic, traction, berthing
-    std::array<int, 4> factorCodes{};          // 1: the pile-head check item applies
-    std::array<double, 4> factorValues{};      // its member factor
+    // The superstructure: the connecting slab, the RC deck's slab (pavement,
+    // deck_slope in %), frame_model (0 shared out to the pile lines, else the
+    // whole superstructure).
+    harlune::Superstructure_Data superstructure;
+    // The design factors; the list prints load factors 0-7 (self weight,
+    // live load normal and seismic, seismic force, crane normal and seismic,
+    // traction, uplift) and a member factor where head_checks is 1.
+    harlune::Design_Factors factors;
     // Study pattern k (normal, seismic, crane, crane + seismic, traction,
     // berthing): k when studied, else -1; parCaseIndex: 6 + k or -1 (k 0-3).
     std::array<int, 6> caseIndex{};
@@ -110,34 +108,30 @@ public:
     std::string perpStudyText;  // text of the normal-perpendicular study position
     int studyRow = 0;           // its first row, from 0
     int studyRowSpan = 0;       // further rows (1: a front and a back row)
-    double clayNDenominator = 0.0;
-    int seismicMethod = 0;  // 0 the coefficient is given; else the product of three factors
+    // The seismic conditions (seismic_method 0: the coefficient is given;
+    // else the product of the regional, ground and importance factors) and
+    // the design seismic coefficient they give.
+    harlune::Seismic_Conditions seismic;
     double seismicCoefficient = 0.0;
-    double regionalCoefficient = 0.0, groundFactor = 0.0, importanceFactor = 0.0;
     // RC deck: slab self-weight points per direction ([0] normal-perpendicular),
     // numbered from 1; element 0 holds the defaults.
     std::array<std::vector<CDeckPoint>, 2> slabWeightPoints;
     std::array<int, 2> slabWeightPointCount{};
-    double apronSlope = 0.0;  // %
-    double pavementThickness = 0.0;
     std::optional<CGirderDeckData> girderDeck;  // PC deck only
-    int girderStudyMethod = 0;  // 0 shared out to the pile lines, else the whole superstructure
     // The pile conditions (pile_length_setting 0: embedment length
     // considered) and the driving conditions, as the project has them.
     harlune::Pile_Conditions pile_conditions;
     harlune::Driving_Conditions driving;
-    int negativeFrictionCheck = 0;
-    double alphaN = 0.0, alphaE0 = 0.0;
-    double seawaterWeight = 0.0;
-    double waveHeight = 0.0;
-    int waveMode = 0;  // only 2 keeps the uplift coefficients as read
-    // [0] traction (force and block force held as negative magnitudes), [1] berthing.
-    std::array<double, 2> mooringForce{};
-    std::array<int, 2> mooringConcept{};  // 0 normal, else abnormal
-    std::array<int, 2> mooringCalc{};     // 0 force per pile line, else per block
-    std::array<double, 2> mooringBlockForce{};
-    std::array<double, 2> mooringEccentricity{};
-    CExternalLoadSet externalLoads;
+    harlune::Soil_Conditions soil;  // alpha: N -> Kh, E0 -> Kh
+    // External forces as the project has them, but the traction force and
+    // its block force (block_force[0]) held as pulls, negative whatever sign
+    // they were entered with. [0] traction, [1] berthing: treatment 0
+    // normal, else abnormal; calc_method 0 force per pile line, else per
+    // block. Load cases 0-5 normal-perpendicular (normal, normal + seismic,
+    // crane, crane + seismic, traction, berthing), 6-9 normal-parallel (the
+    // first four), rows 1 to row_count. Only uplift_formula 2 takes the
+    // uplift coefficients per span as entered; the others take 1.
+    harlune::External_Forces external;
     int multiPileFlag = 0;  // 1 when a pile-number setting exceeds 1 (RC deck)
     // Piles whose surfaces come closer than zero below the deck, as Brannet
     // warns of them.

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "project/project_data.hpp"
+
 namespace checklist {
 
 // One corrosion zone of a pile column.
@@ -20,32 +22,15 @@ struct CCorrosionZone {
     int virtualGround = 0;       // not 0: the zone's upper limit is the virtual ground surface
 };
 
-struct CPileDimension {
-    int kindUpper = 0, kindLower = 0;  // steel kind above and below the joint
-    double totalLength = 0.0;
-    double embedment = 0.0;
-    double protrusion = 0.0;           // protrusion (buckling) length
-    double batterAngle = 0.0;
-    double diameter = 0.0;             // mm
-    double youngsModulus = 0.0;        // kN/mm2: the pile's own, else that of all piles
-    double thicknessUpper = 0.0, thicknessLower = 0.0;  // mm
-    double punchingThickness = 0.0, pullThickness = 0.0;
-    double sectionChangeLevel = 0.0;   // above 0: the pile has two sections
-    double jointReduction = 0.0;       // %
-    double pushRebarRatio = 0.0, pullRebarRatio = 0.0;
-    std::array<double, 2> edgeDistanceParallel{};
-    std::array<double, 2> edgeDistancePerp{};
-    int catalogFlag = 0;               // 0 dimensions; 2 catalogue values in the file
-};
-
+// One soil layer, its values named as the project's Soil_Layers names them.
 struct CSoilLayerData {
-    double topLevel = 0.0;
+    double top_level = 0.0;
     double cohesion = 0.0;
-    double cohesionGradient = 0.0;
-    double cohesionBaseLevel = 0.0;
-    int bearingLayer = 0;  // the skin-friction code of the layer (0 to 4)
-    int khMethod = 0;      // 1 given, 2 1500·N, 3 chart, 4 N by the road-bridge rule, 5 E0, 6 clay qu
-    double nValue = 0.0;
+    double cohesion_gradient = 0.0;
+    double cohesion_ref_level = 0.0;
+    int skin_friction_code = 0;  // 0 to 4
+    int kh_method = 0;           // 1 given, 2 1500·N, 3 chart, 4 N by the road-bridge rule, 5 E0, 6 clay qu
+    double n_value = 0.0;
     double kh = 0.0;
     double e0 = 0.0;
 };
@@ -56,10 +41,13 @@ struct CCheckPile {
     int zoneCount = 0;   // zones of the pile's column, zone 0 included
     int layerCount = 0;  // layers, layer 0 included
     std::array<double, 3> drivingValues{};  // by the driving method
-    int pileNumberSetting = 0;              // piles on the study line (RC deck)
+    int pile_count = 0;                     // the project's, on the study line (RC deck)
     // The zones of the pile's column, shared by every pile of the column.
     std::shared_ptr<const std::vector<CCorrosionZone>> zones;
-    CPileDimension dimension;
+    // The pile's dimensions as the project has them, but youngs_modulus the
+    // pile's own or else that of all piles, and catalogue_flag 2 for any
+    // catalogue values (0: dimensions).
+    harlune::Pile_Dimension dimension;
     std::vector<CSoilLayerData> layers;
 };
 
@@ -70,53 +58,11 @@ struct CDeckPoint {
     double weight = 0.0;
 };
 
-// The PC deck: receiving beams, hollow girders, girder segments, curbs.
+// The PC deck's girder section as the analysis copy carries it; the beams,
+// girders and curbs are the project's (the job's superstructure).
 struct CGirderDeckData {
-    std::array<double, 7> beamDims{};  // a to e (lengths), f and g (section)
-    int beamRowCount = 0;              // h values: pile lines under the beam
-    int beamSectionMethod = 0;         // 0 joint + head lengths, 1 joint + general, else joint only
-    int girderJoint = 0;               // 0 rigid, else pin
-    std::vector<double> beamHeights;   // h of each pile line
-    double beamUnitWeight = 0.0;       // kN/m3
-    int girderType = 0;                // entry of the catalogue PC_HORO selects
     // A, yu, yl, ep, I, wu, wl, wp: [k][0] gross section, [k][1] transformed for the PC steel
     std::array<std::array<double, 2>, 8> sectionProps{};
-    double girderUnitWeight = 0.0;     // kN/m3
-    double jointExtraThickness = 0.0;
-    int girderLengthMethod = 0;        // girder loads: 0 from KS, else from GL
-    double girderYoung = 0.0;          // kN/mm2
-    int girderCount = 0;
-    int segmentCount = 0;
-    // One value per segment each.
-    std::vector<double> GL, SL, KS, L1, L2, P1, P2, Q1, Q2;
-    double fillUnitWeight = 0.0;       // concrete between the girders, kN/m3
-    double fillYoung = 0.0;            // kN/mm2
-    std::array<double, 2> curbWidth{};  // [0] sea side, [1] land side
-    std::array<int, 2> curbShape{};     // 0 pattern A, else pattern B
-    double pavementThickness = 0.0;
-    double curbUnitWeight = 0.0, pavementUnitWeight = 0.0;  // kN/m3
-};
-
-// The loads of one case.
-struct CCaseLoads {
-    int loadCount = 0;
-    // Concentrated load j: position, V (kN), crane H and M, crane flag, crane state.
-    std::vector<double> loadX, loadV, loadH, loadM;
-    std::vector<int> craneFlag;   // not 0: a crane load
-    std::vector<int> craneState;  // 0 at rest, else working
-    double surcharge = 0.0;       // kN/m2
-    int seismicMomentFlag = 0;    // not 0: a seismic moment acts
-    double momentHeight = 0.0;
-    int upliftConsidered = 0;
-};
-
-// The other loads: cases 0-5 normal-perpendicular (normal, normal + seismic,
-// crane, crane + seismic, traction, berthing), 6-9 normal-parallel (the
-// first four), and the uplift coefficients of two groups.
-struct CExternalLoadSet {
-    std::array<CCaseLoads, 10> cases{};
-    std::array<int, 2> upliftCounts{};
-    std::array<std::vector<double>, 2> upliftCoefficients;
 };
 
 }  // namespace checklist

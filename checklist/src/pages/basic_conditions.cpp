@@ -125,8 +125,8 @@ void PrintBasicConditions3(const CCheckListJob& job, CheckListFile& out) {
     }
     out.Print("\n");
     out.Print(" ◎ 上部工コンクリート諸元\n");
-    out.Print("　　◇ 設計基準強度　　　　　　　　%7.1f　(N/mm$U2$Z)\n", job.concreteStrength);
-    out.Print("　　◇ ヤング係数　　　　　　　　　%7.3f　(kN/mm$U2$Z)\n", job.concreteYoung);
+    out.Print("　　◇ 設計基準強度　　　　　　　　%7.1f　(N/mm$U2$Z)\n", job.factors.concrete_strength);
+    out.Print("　　◇ ヤング係数　　　　　　　　　%7.3f　(kN/mm$U2$Z)\n", job.factors.concrete_modulus);
 }
 
 }  // namespace

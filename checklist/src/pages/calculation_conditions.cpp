@@ -29,10 +29,10 @@ void PrintPileNumbers(const CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
     if (job.basic.calc_direction != 0) {
         for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r)
-            out.Print("    杭%2d列目      %2d (本)\n", r + 1, job.Pile(r, job.studyColumn).pileNumberSetting);
+            out.Print("    杭%2d列目      %2d (本)\n", r + 1, job.Pile(r, job.studyColumn).pile_count);
     } else if (job.studyRow < job.geometry.Pile_Line_Cnt[0]) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c)
-            out.Print("    杭%2d列目      %2d\n", c + 1, job.Pile(job.studyRow, c).pileNumberSetting);
+            out.Print("    杭%2d列目      %2d\n", c + 1, job.Pile(job.studyRow, c).pile_count);
     }
 }
 
@@ -45,20 +45,20 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     out.Print(" ◎ 杭自重の考慮                   ");
     out.Put(ZeroOrOther(job.pile_conditions.self_weight_considered, "考慮しない\n", "考慮する\n"));
     out.Print("    ◇ フレームモデルの考え方      ");
-    out.Put(ZeroOrOther(job.girderStudyMethod, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
+    out.Put(ZeroOrOther(job.superstructure.frame_model, "上部工を杭列毎に分担して検討(標準)\n", "上部工全体で検討\n"));
     if (job.geometry.loading_width_input != 0) {
         out.Print("\n");
         out.Print(" ◎ 上部工－断面諸元　幅　　　　　 %7.3f  (m)\n", job.geometry.loading_width);
     }
     if (job.multiPileFlag != 0) PrintPileNumbers(job, out);
     out.Print(" ◎ 設計震度 　　　　　　　　　　　");
-    if (job.seismicMethod == 0) {
+    if (job.seismic.seismic_method == 0) {
         out.Print("%8.3f\n", job.seismicCoefficient);
     } else {
         out.Print("\n");
-        out.Print("　　◇ 地域別震度　　　　　　　　　%8.3f\n", job.regionalCoefficient);
-        out.Print("　　◇ 地域種別係数　　　　　　　　%8.3f\n", job.groundFactor);
-        out.Print("　　◇ 重要度係数　　　　　　　　　%8.3f\n", job.importanceFactor);
+        out.Print("　　◇ 地域別震度　　　　　　　　　%8.3f\n", job.seismic.coefficients[1]);
+        out.Print("　　◇ 地域種別係数　　　　　　　　%8.3f\n", job.seismic.coefficients[2]);
+        out.Print("　　◇ 重要度係数　　　　　　　　　%8.3f\n", job.seismic.coefficients[3]);
     }
     out.Print("\n");
     out.Print(" ◎ 杭の応力照査                   ");
@@ -158,17 +158,17 @@ void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
         "　　　　 水平方向の押抜きせん断の検討　　　　　　　　　　　%.2f\n",
     };
     for (int i = 0; i < 4; ++i)
-        if (job.factorCodes[i] == 1) out.Print(items[i], job.factorValues[i]);
+        if (job.factors.head_checks[i] == 1) out.Print(items[i], job.factors.member_factors[i]);
     out.Print("\n");
     out.Print(" ◎ 構造物係数 γ$Si$Z　　　　　　　　 \n");
     out.Print("　　　　　常時　　　　　地震時　　　　　牽引時　　　　　接岸時\n");
-    const auto& s = job.structureFactors;
+    const auto& s = job.factors.structure_factors;
     out.Print("          %4.2f          %4.2f           %4.2f           %4.2f\n", s[0], s[1], s[2], s[3]);
     out.Print("\n");
-    out.Print(" ◎ 材料係数 γ$Sm$Z 　　　　　　　　　%4.2f\n", job.materialFactor);
+    out.Print(" ◎ 材料係数 γ$Sm$Z 　　　　　　　　　%4.2f\n", job.factors.material_factor);
     out.Print("\n");
     out.Print(" ◎ 荷重係数 γ$Sf$Z　　　　　　　　　 \n");
-    const auto& f = job.loadFactors;
+    const auto& f = job.factors.load_factors;
     const char* const line = "          %.2f            %.2f            %.2f            %.2f\n";
     out.Print("          自重　　　　 常時 積載　　  地震時 積載　　　  地震力\n");
     for (int t = 0; t < 2; ++t) out.Print(line, f[0][t], f[1][t], f[2][t], f[3][t]);
@@ -178,13 +178,8 @@ void PrintPileHeadFactors(const CCheckListJob& job, CheckListFile& out) {
     out.Print("\n");
 }
 
-std::function<std::string(const CPileDimension&)> Edge(const char* format, std::array<double, 2> CPileDimension::*member,
-                                                        int k) {
-    return [format, member, k](const CPileDimension& d) { return reportfile::Format(format, (d.*member)[k]); };
-}
-
 void PrintPileHeadDimensions(const CCheckListJob& job, CheckListFile& out) {
-    using D = CPileDimension;
+    using D = harlune::Pile_Dimension;
     out.NewPage(12, Marker::Full);
     out.Print("《杭頭部の検討2》\n\n");
     out.Print(" ◎ 杭頭部水平カット　　　　　　　 ");
@@ -196,14 +191,14 @@ void PrintPileHeadDimensions(const CCheckListJob& job, CheckListFile& out) {
     PrintPileTable(job, out,
                    {
                        {"    埋め込み長  (m)", PileValue("    %8.3f", &D::embedment)},
-                       {"    押込み有効厚(m)", PileValue("    %8.3f", &D::punchingThickness)},
-                       {"    引抜き有効厚(m)", PileValue("    %8.3f", &D::pullThickness)},
-                       {"    押込み鉄筋比   ", PileValue("    %8.6f", &D::pushRebarRatio)},
-                       {"    引抜き鉄筋比   ", PileValue("    %8.6f", &D::pullRebarRatio)},
-                       {"    法線平行方向   ", Edge("    %8.3f", &D::edgeDistanceParallel, 0)},
-                       {"    有効縁端距離(m) ", Edge("     (%5.3f)", &D::edgeDistanceParallel, 1)},
-                       {"    法線直角方向   ", Edge("    %8.3f", &D::edgeDistancePerp, 0)},
-                       {"    有効縁端距離(m) ", Edge("     (%5.3f)", &D::edgeDistancePerp, 1)},
+                       {"    押込み有効厚(m)", PileValue("    %8.3f", &D::push_effective_thickness)},
+                       {"    引抜き有効厚(m)", PileValue("    %8.3f", &D::pull_effective_thickness)},
+                       {"    押込み鉄筋比   ", PileValue("    %8.6f", &D::push_reinforcement)},
+                       {"    引抜き鉄筋比   ", PileValue("    %8.6f", &D::pull_reinforcement)},
+                       {"    法線平行方向   ", PileValue("    %8.3f", &D::edge_parallel, 0)},
+                       {"    有効縁端距離(m) ", PileValue("     (%5.3f)", &D::edge_parallel, 1)},
+                       {"    法線直角方向   ", PileValue("    %8.3f", &D::edge_perpendicular, 0)},
+                       {"    有効縁端距離(m) ", PileValue("     (%5.3f)", &D::edge_perpendicular, 1)},
                    });
     out.Print("    ※ 有効縁端距離の上側の値は水平力が正の場合に使用し\n");
     out.Print("                     ()内の値は水平力が負の場合に使用する\n");

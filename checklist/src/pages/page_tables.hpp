@@ -23,14 +23,19 @@ std::string CodeWords(const char* const (&words)[N], int code) {
 // the lines that follow the row (a label's second line).
 struct PileTableRow {
     const char* label;
-    std::function<std::string(const CPileDimension&)> value;
+    std::function<std::string(const harlune::Pile_Dimension&)> value;
     const char* after = "";
 };
 
 // A row value: one member of the pile's dimensions in a printf format.
 template <typename Member>
-std::function<std::string(const CPileDimension&)> PileValue(const char* format, Member member) {
-    return [format, member](const CPileDimension& d) { return reportfile::Format(format, d.*member); };
+std::function<std::string(const harlune::Pile_Dimension&)> PileValue(const char* format, Member member) {
+    return [format, member](const harlune::Pile_Dimension& d) { return reportfile::Format(format, d.*member); };
+}
+// The same for element k of a pair (above and below the joint, both edges).
+template <typename Pair>
+std::function<std::string(const harlune::Pile_Dimension&)> PileValue(const char* format, Pair member, int k) {
+    return [format, member, k](const harlune::Pile_Dimension& d) { return reportfile::Format(format, (d.*member)[k]); };
 }
 
 // For each pile line a heading page, then its columns in blocks of five,

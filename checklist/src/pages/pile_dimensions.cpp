@@ -19,25 +19,26 @@ const char* PileLengthWords(int code) {
     return code == 0 ? "上部工厚の1/2の高さ～杭先端までの長さ\n" : "上部工下端～杭先端までの長さ\n";
 }
 
-std::function<std::string(const CPileDimension&)> Kind(int CPileDimension::*member) {
-    return [member](const CPileDimension& d) { return reportfile::Format("    %-8s", CodeWords(kSteelKinds, d.*member)); };
+// The steel kind above (0) or below (1) the joint.
+std::function<std::string(const harlune::Pile_Dimension&)> Kind(int k) {
+    return [k](const harlune::Pile_Dimension& d) { return reportfile::Format("    %-8s", CodeWords(kSteelKinds, d.kinds[k])); };
 }
 
 void PrintDimensionTable(const CCheckListJob& job, CheckListFile& out) {
-    using D = CPileDimension;
+    using D = harlune::Pile_Dimension;
     const std::vector<PileTableRow> rows = {
-        {"    杭種　　         ", Kind(&D::kindUpper)},
-        {"    杭長        (m)", PileValue("    %8.3f", &D::totalLength)},
-        {"    傾斜角     (度)", PileValue("    %8.3f", &D::batterAngle)},
+        {"    杭種　　         ", Kind(0)},
+        {"    杭長        (m)", PileValue("    %8.3f", &D::length)},
+        {"    傾斜角     (度)", PileValue("    %8.3f", &D::batter_angle)},
         {"    杭径       (mm)", PileValue("    %8.1f", &D::diameter)},
-        {"    杭厚さ1    (mm)", PileValue("    %8.1f", &D::thicknessUpper)},
-        {"    杭厚さ2    (mm)", PileValue("    %8.1f", &D::thicknessLower)},
-        {"    断面変化位置(m)", PileValue("    %8.3f", &D::sectionChangeLevel)},
-        {"    杭種2 　         ", Kind(&D::kindLower)},
-        {"    許容応力度     ", PileValue("    %8.1f", &D::jointReduction), "      低減率    (%)\n"},
-        {"    突出長      (m)", PileValue("    %8.3f", &D::protrusion), "    (座屈長)     \n"},
-        {"    ヤング係数     ", PileValue("    %8.3f", &D::youngsModulus), "    (kN/mm$U2$Z)\n"},
-        {"    カタログ値     ", [](const D& d) -> std::string { return d.catalogFlag == 0 ? "    使用せず" : "    使用する"; }},
+        {"    杭厚さ1    (mm)", PileValue("    %8.1f", &D::thickness, 0)},
+        {"    杭厚さ2    (mm)", PileValue("    %8.1f", &D::thickness, 1)},
+        {"    断面変化位置(m)", PileValue("    %8.3f", &D::section_change_length)},
+        {"    杭種2 　         ", Kind(1)},
+        {"    許容応力度     ", PileValue("    %8.1f", &D::joint_reduction), "      低減率    (%)\n"},
+        {"    突出長      (m)", PileValue("    %8.3f", &D::projecting_length), "    (座屈長)     \n"},
+        {"    ヤング係数     ", PileValue("    %8.3f", &D::youngs_modulus), "    (kN/mm$U2$Z)\n"},
+        {"    カタログ値     ", [](const D& d) -> std::string { return d.catalogue_flag == 0 ? "    使用せず" : "    使用する"; }},
     };
     PrintPileTable(job, out, rows);
     out.Print("\n");

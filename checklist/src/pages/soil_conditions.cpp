@@ -17,9 +17,9 @@ void PrintLayers(CheckListFile& out, const CCheckPile& pile) {
     out.Print("                                 (m)                    (回)  (kN/m$U3$Z)   (kN/m$U2$Z)\n");
     for (int k = 1; k < pile.layerCount && k < static_cast<int>(pile.layers.size()); ++k) {
         const CSoilLayerData& layer = pile.layers[k];
-        out.Print("%2d  %8.3f %8.3f %8.3f %6.3f %s    %d     %4.1f  %8.1f  %8.1f\n", k, layer.topLevel, layer.cohesion,
-                  layer.cohesionGradient, layer.cohesionBaseLevel, CodeWords(kBearingLayers, layer.bearingLayer),
-                  layer.khMethod, layer.nValue, layer.kh, layer.e0);
+        out.Print("%2d  %8.3f %8.3f %8.3f %6.3f %s    %d     %4.1f  %8.1f  %8.1f\n", k, layer.top_level, layer.cohesion,
+                  layer.cohesion_gradient, layer.cohesion_ref_level, CodeWords(kBearingLayers, layer.skin_friction_code),
+                  layer.kh_method, layer.n_value, layer.kh, layer.e0);
     }
     out.Print("\n");
 }
@@ -45,13 +45,13 @@ void CCheckListJob::PrintSoilConditions(CheckListFile& out) const {
     }
     out.Print("\n");
     out.Print(" ◎ 地盤反力係数の推定に用いる係数α\n");
-    out.Print("                                        N値 → Kh値             %4.2f\n", alphaN);
-    out.Print("                                       E0値 → Kh値             %4.2f\n", alphaE0);
+    out.Print("                                        N値 → Kh値             %4.2f\n", soil.alpha[0]);
+    out.Print("                                       E0値 → Kh値             %4.2f\n", soil.alpha[1]);
     out.Print("\n");
-    out.Print(" ◎ 粘性土qu=N/Xの分母値 X　　　　 %5.1f\n", clayNDenominator);
+    out.Print(" ◎ 粘性土qu=N/Xの分母値 X　　　　 %5.1f\n", seismic.clay_denominator);
     out.Print("\n");
     out.Print(" ◎ 負の周面摩擦の検討             ");
-    out.Put(negativeFrictionCheck == 0 ? "しない\n" : "する\n");
+    out.Put(soil.negative_friction == 0 ? "しない\n" : "する\n");
 }
 
 }  // namespace checklist

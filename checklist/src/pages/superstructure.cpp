@@ -26,19 +26,19 @@ void PrintConnectingSlab(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(4, Marker::Full);
     if (job.basic.pier_type == 0) out.Print("《ブロック》\n\n");
     out.Print(" ◎ 連接版諸元 　　　　　　　　　　\n");
-    out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.connecting_slab.thickness);
-    out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.connecting_slab.self_weight);
-    out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.connecting_slab.pavement_thickness);
-    out.Print("　　◇ 舗装自重　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.connecting_slab.pavement_self_weight);
-    out.Print("　　◇ 連接版勾配　　　　　　　　　%7.0f　(%%)\n", job.connecting_slab.slope);
+    out.Print("　　◇ 連接版厚さ　　　　　　　　　%7.3f　(m)\n", job.superstructure.connecting_slab.thickness);
+    out.Print("　　◇ 連接版自重　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.superstructure.connecting_slab.self_weight);
+    out.Print("　　◇ 連接版舗装厚　　　　　　　　%7.3f　(m)\n", job.superstructure.connecting_slab.pavement_thickness);
+    out.Print("　　◇ 舗装自重　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", job.superstructure.connecting_slab.pavement_self_weight);
+    out.Print("　　◇ 連接版勾配　　　　　　　　　%7.0f　(%%)\n", job.superstructure.connecting_slab.slope);
 }
 
 void PrintRcBlock(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(2, Marker::Full);
     out.Print("《ブロック》\n\n");
     out.Print(" ◎ ブロック諸元\n\n");
-    out.Print("　　◇ 舗装厚　　　　　　　　　　　%7.3f　(m)\n", job.pavementThickness);
-    out.Print("　　◇ 上部工勾配　　　　　　　　　%7.0f　(%%)\n", job.apronSlope);
+    out.Print("　　◇ 舗装厚　　　　　　　　　　　%7.3f　(m)\n", job.superstructure.slab.pavement_thickness);
+    out.Print("　　◇ 上部工勾配　　　　　　　　　%7.0f　(%%)\n", job.superstructure.slab.deck_slope);
     out.Print("　　◇ RC床版自重                  \n");
     out.Print("          (m)            (kN/m$U2$Z)\n");
     const int d = job.basic.calc_direction == 0 ? 0 : 1;
@@ -48,34 +48,36 @@ void PrintRcBlock(const CCheckListJob& job, CheckListFile& out) {
     if (job.geometry.slab_width != 0) PrintConnectingSlab(job, out);
 }
 
-void PrintCrossBeam(const CCheckListJob& job, const CGirderDeckData& deck, CheckListFile& out) {
+void PrintCrossBeam(const CCheckListJob& job, CheckListFile& out) {
+    const harlune::Cross_Beam_Data& beams = job.superstructure.beams;
     out.NewPage(2, Marker::Full);
     out.Print("《受梁》\n\n");
     out.Print(" ◎ 受梁－桁長諸元　(m)\n");
     const char* const names[] = {"a", "b", "c", "d", "e", "f", "g"};
-    for (int k = 0; k < 5; ++k) out.Print("　　　　　%s　　　　：%7.3f\n", names[k], deck.beamDims[k]);
+    for (int k = 0; k < 5; ++k) out.Print("　　　　　%s　　　　：%7.3f\n", names[k], beams.dims[k]);
     out.Print("\n");
     out.Print(" ◎ 受梁－断面諸元　(m)\n");
-    for (int k = 5; k < 7; ++k) out.Print("　　　　　%s　　　　：%7.3f\n", names[k], deck.beamDims[k]);
+    for (int k = 5; k < 7; ++k) out.Print("　　　　　%s　　　　：%7.3f\n", names[k], beams.dims[k]);
     out.Print("\n");
     out.Print("          h の寸法\n");
     out.Print("          杭列       h(m)\n");
-    for (int i = 0; i < deck.beamRowCount && i < static_cast<int>(deck.beamHeights.size()); ++i)
-        out.Print("         %2d列目     %5.3f\n", i + 1, deck.beamHeights[i]);
+    for (int i = 1; i <= beams.beam_count && i < static_cast<int>(beams.lines.size()); ++i)
+        out.Print("         %2d列目     %5.3f\n", i, beams.lines[i][0]);
     out.Print("\n");
     if (job.geometry.beam_direction != job.basic.calc_direction) {
         out.Print(" ◎ 受梁(水平部)の断面のとり方 　　");
-        out.Put(BeamSectionWords(deck.beamSectionMethod));
+        out.Put(BeamSectionWords(beams.section_method));
         out.Print("\n");
     }
     out.Print(" ◎ ホロー桁との結合条件 　　　　　");
-    out.Put(GirderJointWords(deck.girderJoint));
+    out.Put(GirderJointWords(beams.girder_joint));
     out.Print("\n");
-    out.Print(" ◎ 単位体積重量 　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", deck.beamUnitWeight);
+    out.Print(" ◎ 単位体積重量 　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", beams.unit_weight);
 }
 
 // The section values are the project's; the catalogue gives the name alone.
 void PrintGirderSection(const CCheckListJob& job, const CGirderDeckData& deck, CheckListFile& out) {
+    const harlune::Superstructure_Data& s = job.superstructure;
     out.NewPage(4, Marker::Full);
     out.Print("《ホロー桁(断面)》\n\n");
     out.Print(" ◎ 断面性能　　 　　　　　　　　　\n");
@@ -90,59 +92,60 @@ void PrintGirderSection(const CCheckListJob& job, const CGirderDeckData& deck, C
     };
     for (int k = 0; k < 8; ++k) out.Print(rows[k], deck.sectionProps[k][0], deck.sectionProps[k][1]);
     out.Print("\n");
-    out.Print("　　◇ 桁本数　　　　　　　　　　　%d  (本)\n", deck.girderCount);
-    out.Print("　　◇ 連結部の割増厚    　　　　　%5.3f  (m)\n", deck.jointExtraThickness);
+    out.Print("　　◇ 桁本数　　　　　　　　　　　%d  (本)\n", s.girders_per_span);
+    out.Print("　　◇ 連結部の割増厚    　　　　　%5.3f  (m)\n", s.joint_extra_thickness);
     out.Print("\n");
     out.Print(" ◎ 単位体積重量\n");
-    out.Print("　　◇ ホロー桁　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", deck.girderUnitWeight);
-    out.Print("　　◇ 桁間コンクリート　　　　　　%7.1f　(kN/m$U3$Z)\n", deck.fillUnitWeight);
+    out.Print("　　◇ ホロー桁　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", s.girder_unit_weight);
+    out.Print("　　◇ 桁間コンクリート　　　　　　%7.1f　(kN/m$U3$Z)\n", s.girder_concrete_unit_weight);
     out.Print("\n");
     out.Print(" ◎ ヤング係数\n");
-    out.Print("　　◇ ホロー桁　　　　　　　　　　%7.3f　(kN/mm$U2$Z)\n", deck.girderYoung);
-    out.Print("　　◇ 桁間コンクリート　　　　　　%7.3f　(kN/mm$U2$Z)\n", deck.fillYoung);
+    out.Print("　　◇ ホロー桁　　　　　　　　　　%7.3f　(kN/mm$U2$Z)\n", s.girder_modulus);
+    out.Print("　　◇ 桁間コンクリート　　　　　　%7.3f　(kN/mm$U2$Z)\n", s.girder_concrete_modulus);
 }
 
-void PrintGirderLengths(const CGirderDeckData& deck, CheckListFile& out) {
+void PrintGirderLengths(const harlune::Superstructure_Data& s, CheckListFile& out) {
     out.NewPage(4, Marker::Full);
     out.Print("《ホロー桁(桁長)》\n\n");
     out.Print(" ◎ 荷重の考え方                   ");
-    out.Put(GirderLengthWords(deck.girderLengthMethod));
+    out.Put(GirderLengthWords(s.girder_length_basis));
     out.Print("\n");
     out.Print(" ◎ 桁長諸元(m)\n");
     out.Print("　　 　　　　 SL　　　GL　　　KS　　　L1　　　L2　　　P1　　　P2　　　Q1　　　Q2\n");
-    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(deck.segmentCount, 0)); ++i)
-        out.Print("　　区間%d   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f\n",
-                  static_cast<int>(i) + 1, deck.SL.at(i), deck.GL.at(i), deck.KS.at(i), deck.L1.at(i), deck.L2.at(i),
-                  deck.P1.at(i), deck.P2.at(i), deck.Q1.at(i), deck.Q2.at(i));
+    for (int i = 1; i <= s.girder_count; ++i) {
+        const harlune::Girder_Record& r = s.girders.at(static_cast<std::size_t>(i));
+        out.Print("　　区間%d   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f   %5.2f\n", i, r.SL, r.GL,
+                  r.KS, r.L1, r.L2, r.P1, r.P2, r.Q1, r.Q2);
+    }
     out.Print("\n");
 }
 
-void PrintBridgeSurface(const CCheckListJob& job, const CGirderDeckData& deck, CheckListFile& out) {
+void PrintBridgeSurface(const CCheckListJob& job, CheckListFile& out) {
+    const harlune::Curb_Data& curbs = job.superstructure.curbs;
     out.NewPage(4, Marker::Full);
     out.Print("《橋面工》\n\n");
     out.Print(" ◎ 橋面工　　　 　　　　　　　　　\n");
     out.Print("　　　　　　　　　　幅(m)  　　　　　　　　　形状\n");
     const bool seaAndLand = job.geometry.beam_direction == 0;
     out.Print(seaAndLand ? "　　◇ 海側地覆　　%6.3f　　　　　　　　　%-12s\n" : "　　◇ 左側地覆　　%6.3f　　　　　　　　　%-12s\n",
-              deck.curbWidth[0], CodeWords(kCurbShapes, deck.curbShape[0]));
+              curbs.sides[0].width, CodeWords(kCurbShapes, curbs.sides[0].pattern));
     out.Print(seaAndLand ? "　　◇ 陸側地覆　　%6.3f　　　　　　　　　%-12s\n" : "　　◇ 右側地覆　　%6.3f　　　　　　　　　%-12s\n",
-              deck.curbWidth[1], CodeWords(kCurbShapes, deck.curbShape[1]));
+              curbs.sides[1].width, CodeWords(kCurbShapes, curbs.sides[1].pattern));
     out.Print("\n");
-    out.Print("　　◇ 舗装厚　　　　　　　　　　　%7.3f　(m)\n", deck.pavementThickness);
+    out.Print("　　◇ 舗装厚　　　　　　　　　　　%7.3f　(m)\n", curbs.pavement_thickness);
     out.Print("\n");
     out.Print("　　◇ 単位体積重量\n");
-    out.Print("　　　 地覆　　　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", deck.curbUnitWeight);
-    out.Print("　　　 舗装　　　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", deck.pavementUnitWeight);
+    out.Print("　　　 地覆　　　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", curbs.concrete_unit_weight);
+    out.Print("　　　 舗装　　　　　　　　　　　　%7.1f　(kN/m$U3$Z)\n", curbs.pavement_unit_weight);
 }
 
 void PrintGirderDeck(const CCheckListJob& job, CheckListFile& out) {
     if (job.geometry.slab_width > 0) PrintConnectingSlab(job, out);
     if (!job.girderDeck) return;
-    const CGirderDeckData& deck = *job.girderDeck;
-    PrintCrossBeam(job, deck, out);
-    PrintGirderSection(job, deck, out);
-    PrintGirderLengths(deck, out);
-    PrintBridgeSurface(job, deck, out);
+    PrintCrossBeam(job, out);
+    PrintGirderSection(job, *job.girderDeck, out);
+    PrintGirderLengths(job.superstructure, out);
+    PrintBridgeSurface(job, out);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ public:
     int Year = 0, Month = 0, Day = 0;
     int RoundingMode = 0;
     PerDesignCase<int> CaseFlags{};   // +1 studied, −1 not
-    PerDesignCase<int> CaseUplift{};  // UpliftFlag of the case's load group
+    PerDesignCase<int> CaseUplift{};  // Uplift of the case's load group
     // kui_siji.csv line 1: push-in and pull-out pile weight (0 before, 1
     // after corrosion), traction and berthing short-term switches.
     std::array<int, 4> BearingFileFlags{};
@@ -115,9 +115,9 @@ public:
     CDesignConditions Conditions;
     std::optional<CPcDeckData> PcDeck;  // PC piers only
     std::optional<CRcDeckData> RcDeck;  // RC piers only
-    std::vector<CPileSegments> Segments;  // one per pile line across
+    std::vector<exchange::CorrosionZones> Segments;  // shgn.csv, one per pile line across
     std::vector<CPileData> Piles;         // row × PilesPerRow + column
-    std::vector<CSupportResult> Supports;
+    std::vector<exchange::SupportReaction> Supports;  // siji.csv
     PerDesignCase<std::vector<CForceDiagram>> DeckDiagrams;
     PerAnalysisCase<std::vector<CForceDiagram>> PileDiagrams;
     CReportModel Model;
@@ -132,7 +132,7 @@ public:
     int CustomCaseNamesFlag = 0;
     PerGroup<std::string> CustomCaseNames;
     int SummaryFormVariant = 0;  // KEK_FLG; 0 without the file
-    int RcPanelLoads = 0;
+    int FreeLoadingWidth = 0;    // shgn.csv, RC piers; 0 for a PC pier
 
 private:
     std::filesystem::path folder_;

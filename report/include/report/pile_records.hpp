@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "exchange/bearing_results.hpp"
+#include "exchange/design_conditions.hpp"
 #include "exchange/embedment_results.hpp"
+#include "exchange/pile_head_results.hpp"
+#include "exchange/support_reactions.hpp"
 #include "report/records.hpp"
 
 namespace report {
@@ -22,46 +26,15 @@ inline constexpr int kCheckSlots = 8;
 template <typename T>
 using PerSlot = PerDesignCase<std::array<T, kCheckSlots>>;
 
-struct CPileSection {
-    std::array<int, 2> SteelIndex{};  // into SteelNames: upper (or only), lower section
-    double Diameter = 0.0;            // mm
-    double Length = 0.0;
-    double ProjectingLength = 0.0;  // m, from the head to the ground along the pile
-    double Embedment = 0.0;         // m, the pile head's embedment in the deck
-    double BatterAngle = 0.0;
-    double Position = 0.0;
-    double VirtualGroundLevel = 0.0;
-    std::array<double, 2> Thickness{};  // mm
-    double UpperLength = 0.0;
-    double LengthAddition = 0.0;
-};
-
 // One layer row of the embedment data of kui_nire.csv.
 using EmbedmentLayer = exchange::EmbedmentLayer;
 
-// Bearing results of one pile (kui_siji.csv, kui_nire.csv; the verdicts of
-// chapters 5 and 6).
-struct CPileBearing {
-    int ElementRowCount = 0;
-    std::vector<std::array<double, 3>> ElementRows;
-    double WeightBeforeCorrosion = 0.0, WeightAfterCorrosion = 0.0;
-    int LayerCount = 0;
-    std::vector<double> Thickness, AverageN, TwoNiLi, Adhesion, AdhesionLi;
-    // Columns 6-9: the sandy term of the negative skin friction (kN/m; > 0
-    // marks a sandy row), qui (kN/m2), the clay term (kN/m), the cohesion (kN/m2).
-    std::vector<double> LayerCohesion, FrictionSandTerm, FrictionClayTerm, LayerQu;
-    std::vector<int> LayerKind;
-    int FrictionPile = 0;
-    std::array<double, 7> Totals{};
-    double EffectiveArea = 0.0, NegativeFriction = 0.0, TipCapacity = 0.0;
+// Bearing results of one pile: kui_siji.csv's record with the values the
+// chapters derive, kui_nire.csv's embedment data and the verdicts of
+// chapters 5 and 6.
+struct CPileBearing : exchange::PileBearing {
     int SkinFrictionCase = -1;
-    std::array<int, 3> FormulaCodes{};  // installation type, method, inner-excavation rule
-    double TipN1 = 0.0, TipN2 = 0.0;
-    double TipClosure = 0.0;
     double TipValue = 0.0;
-    double TipArea = 0.0, Perimeter = 0.0, TipDiameter = 0.0;
-    PerDesignCase<int> PullOutCase{};
-    PerDesignCase<double> SafetyFactor{}, UltimateBearing{}, AllowableBearing{};
     // -1 (not checked) until JudgeBearingCapacity judges the case, so an
     // unjudged case never reads as passed.
     PerDesignCase<int> BearingCheck = EveryCase(-1);
@@ -74,49 +47,22 @@ struct CPileBearing {
     std::vector<EmbedmentLayer> EmbedLayers;
 };
 
-// Pile-head results, allowable-stress method (kui_top.csv; HeadChecks by
-// JudgePileHeads).
-struct CPileHeadAllowable {
-    CPileHeadAllowable();
+// Pile-head results, allowable-stress method: kui_top.csv's record with the
+// verdicts of JudgePileHeads.
+struct CPileHeadAllowable : exchange::PileHeadAllowable {
+    explicit CPileHeadAllowable(const exchange::PileHeadAllowable& read = {});
 
-    PerDesignCase<double> AllowableBearingStress{}, AllowableShearStress{};
-    PerDesignCase<double> VerticalBearingStress{}, VerticalShearStress{};
-    PerDesignCase<double> HorizontalBearingStress{}, HorizontalShearStress{};
-    double PunchDepth = 0.0, PullDepth = 0.0;
-    std::array<double, 2> SideDepth{};
-    PerDesignCase<double> CaseDepth{}, CaseSideDepth{};
-    PerDesignCase<double> HeadDiameter{}, EmbedLength{};
-    PerDesignCase<double> AxialForce{}, HorizontalForce{}, Moment{};
-    PerDesignCase<int> PullOutCase{};
     PerDesignCase<std::array<int, 5>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
 };
 
-// Pile-head results, limit-state method (kui_top.csv; HeadChecks by
-// JudgePileHeads). Per design
-// case, table row (0 horizontal, 1 vertical, 5 moment) and load kind;
-// per load group; per side (0 push-in, 1 pull-out).
-struct CPileHeadLimitState {
-    CPileHeadLimitState();
+// Pile-head results, limit-state method: kui_top.csv's record with the
+// verdicts of JudgePileHeads.
+struct CPileHeadLimitState : exchange::PileHeadLimitState {
+    explicit CPileHeadLimitState(const exchange::PileHeadLimitState& read = {});
 
-    PerDesignCase<std::array<std::array<double, 5>, 6>> DesignTermsA{}, DesignTermsB{};
-    PerDesignCase<std::array<double, 6>> DesignRowTotals{};
-    double EmbedLength = 0.0;
-    std::array<double, 2> EdgeDistance{};
-    PerGroup<double> DesignCompressiveStrength{}, PunchingStrength{}, BondStrength{}, BearingStrength{};
-    PerGroup<std::array<double, 2>> ShearVerticalForce{}, ShearHorizontalForce{};
-    PerGroup<double> EmbedForceA{}, EmbedForceB{};
-    PerGroup<double> StructureFactor{};
-    PerGroup<double> Perimeter{}, Width{};
-    // d, p, βd, βp, βr, up per group and side.
-    PerGroup<std::array<std::array<double, 2>, 6>> PunchingTerms{};
-    PerGroup<std::array<double, 2>> PunchingCapacity{}, PunchingRatio{};
-    PerGroup<std::array<double, 2>> HorizontalShear{};
     // γi·τh from the printed τh, the value judged against f'pcd/γb (set by
     // JudgeHeadLimitState).
     PerGroup<std::array<double, 2>> HorizontalShearDesign{};
-    PerGroup<double> RequiredLengthAxial{}, RequiredLengthMoment{};
-    PerGroup<double> HorizontalShearStrength{};
-    PerGroup<std::array<int, 5>> CheckSwitches{};
     PerGroup<std::array<int, 6>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
 };
 
@@ -132,41 +78,30 @@ struct CForceDiagram {
     std::vector<int> PointFlags;
 };
 
-// One pile of the study position: index row × PilesPerRow + column.
-struct CPileData {
-    CPileSection Section;
-    int SectionCount = 0;  // steel sections, 1 or 2
-    int SegmentCount = 0;  // rows of the segment table
+// One pile of the study position, index row × PilesPerRow + column:
+// shgn.csv's record of the pile (its dimensions, soil rows, layers and
+// members) with Velmik's results and the verdicts.
+struct CPileData : exchange::StudyPile {
     int PointCount = 0;
-    int SoilLayerCount = 0;
-    int FigureLayerCount = 0;
     PerDesignCase<CForceDiagram> Diagrams;
     CPileBearing Bearing;
-    std::vector<double> SegmentTop, SegmentBottom, SegmentLength;
-    std::vector<double> SegmentDiameter, SegmentThickness;  // mm
-    std::vector<double> SegmentArea, SegmentInertia;        // cm2, cm4
-    std::vector<double> SoilTop, SoilN, SoilCohesion, SoilCohesionGradient, SoilReferenceHeight;
-    std::array<std::vector<double>, 6> LayerFigureValues;
-    PerAnalysisCase<double> ActingForceH{}, ActingForceV{}, ActingForceM{};
-    PerAnalysisCase<double> HeadDispX{}, HeadDispY{}, HeadRotation{};
-    PerAnalysisCase<double> HeadAxial{}, HeadShear{}, HeadMoment{};
-    PerDesignCase<double> JointAxial{}, JointMoment{};
-    PerDesignCase<double> MaxMoment1{}, MaxMoment1Depth{};
-    PerDesignCase<int> MaxMoment1Flag{};
-    PerDesignCase<double> MaxMoment2{}, MaxMoment2Depth{};
-    PerDesignCase<int> MaxMoment2Flag{};
-    PerDesignCase<double> HalfMoment{}, HalfMomentDepth{};
-    PerDesignCase<double> CheckMoment{}, CheckAxial{};
-    PerDesignCase<double> CheckModulus{}, CheckArea{}, CheckRadius{};
+    PerAnalysisCase<exchange::HeadValues> Heads{};  // siji.csv
+    // siji.csv's largest moments and check points (one at the largest
+    // moment, or one per check range); the ground maximum rounded to 3
+    // decimals, as the tables print and compare it.
+    // A case's one point is there before any file is read.
+    PerDesignCase<exchange::PileCheckCase> Checks = [] {
+        PerDesignCase<exchange::PileCheckCase> cases{};
+        for (exchange::PileCheckCase& k : cases) k.Points.resize(1);
+        return cases;
+    }();
     int JointElement = -1;
     std::array<double, 3> BucklingLength{};
     PerSlot<double> Slenderness{};
     std::array<double, 2> InverseBeta{};
-    int RangeCount = 0;
-    PerDesignCase<std::vector<double>> RangeMoment, RangeAxial;
-    std::vector<double> RangeArea, RangeModulus, RangeRadius, RangeFrom, RangeTo;
+    std::vector<exchange::CheckRange> Ranges;
     PerDesignCase<int> GoverningSlot{};
-    std::array<double, 2> SectionArea{}, SectionModulus{}, GyrationRadius{};  // head, joint
+    exchange::CheckSection HeadSection, JointSection;
     double JointReductionRate = 0.0;
     PerSlot<double> AllowableBending{}, AllowableCompression{};
     PerSlot<double> AxialStress{}, BendingStress{};
@@ -180,12 +115,6 @@ struct CPileData {
     double EmbedmentLength = 0.0;  // kui_nire.csv
     std::optional<CPileHeadLimitState> HeadLimitState;
     std::optional<CPileHeadAllowable> HeadAllowable;
-};
-
-// One support node of siji.csv.
-struct CSupportResult {
-    int NodeNumber = 0;
-    PerAnalysisCase<std::array<double, 3>> SectionForces{}, ActingForces{}, Displacements{};
 };
 
 struct CReportNode {

@@ -1,7 +1,7 @@
 #pragma once
 // The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
 // h_kaju.csv and the cross-direction file: the design conditions, the RC and
-// PC deck data and the corrosion zones of a pile line.
+// PC deck data.
 // Tables sized by a count in a file are growable, so no count indexes past
 // them. report/README.md lists the other names the chapters know them by.
 
@@ -62,35 +62,28 @@ struct CDesignConditions {
     exchange::ConnectingSlab Slab;  // shgn.csv's connecting-slab line
     double DepthFront = 0.0, DepthBack = 0.0;
     double SlopeStart = 0.0, SlopeEnd = 0.0;
-    int PileCountParallel = 0;       // piles per pile line (along the face line)
-    int PileCountPerpendicular = 0;  // pile lines across the face line
+    int RowCount = 0;     // piles per pile line (along the face line)
+    int ColumnCount = 0;  // pile lines across the face line
     double LoadingWidth = 0.0;
     int HeadCut = 0;
     int BucklingMethod = 0;
-    int StressTableVariant = 0;
+    int StressCheckPoint = 0;  // 0 at the head and the joint, else per check range
     int PileLengthSetting = 0;
     int NegativeFriction = 0;
-    int WholeWidthFlag = 0;
-    // shgn.csv line 4 a0 b0 a1 b1 a2 b2: [2] first pile and [4] extra count
-    // of the study column, [3] the first pile line of the study row.
-    std::array<int, 6> RowRange{};
+    int WholeSuperstructure = 0;
+    // The study column and row: [0] index, [1] first pile line, [2] extra lines.
+    std::array<int, 3> StudyColumn{}, StudyRow{};
     int LastRow = 0;
     double CraneHorizontal = 0.0;
     double CraneSeismicHorizontal = 0.0;
     double CraneSeismicVertical = 0.0;
     double TractionForce = 0.0, BerthingForce = 0.0;
     double SeaWaterWeight = 0.0, WaveHeight = 0.0;
-    PerGroup<double> GroupPointLoad{};
-    PerGroup<double> GroupPointSeismicForce{};
+    // shgn.csv's loads of the studied groups, Case as written (GroupCase
+    // counts from the direction's first); a group not studied keeps none
+    // (Uplift -1).
+    PerGroup<exchange::StudyGroup> Groups;
     PerGroup<double> GroupSurchargeForce{};  // computed by ComputeLoadSums
-    PerGroup<double> GroupSurcharge{};
-    PerGroup<std::vector<double>> GroupPointLoads;
-    // Per row of the seismic groups the two parts of GroupPointSeismicForce as
-    // the analysis applies them: the row's own horizontal force and kh x V
-    // (empty when shgn.csv does not give them).
-    PerGroup<std::vector<double>> GroupPointOwnForces, GroupPointInertiaForces;
-    PerGroup<int> GroupPointCount{};
-    PerGroup<int> UpliftFlag{-1, -1, -1, -1, -1, -1};
     double UpliftPressure = 0.0;
     double UpliftForce = 0.0;  // computed by ComputeLoadSums: the pressure over its area
     int UpliftMethod = 0;
@@ -118,35 +111,28 @@ struct CDesignConditions {
     double SeismicSharingWidth = 0.0;
 };
 
-struct CRcDeckData {
-    double DeckSlope = 0.0;
-    double PavementThickness = 0.0;  // m
-    double SlabThickness = 0.0;
-    double SlabWidthRc = 0.0;
-    double SlabArea = 0.0;     // cm2
-    double SlabInertia = 0.0;  // cm4
-    double SlabModulus = 0.0;  // kN/m2
+// The RC deck: shgn.csv's records of the deck (ApronSlope, PavementThickness,
+// Slab) and of its weights, with the powers of ten the slab's line prints.
+struct CRcDeckData : exchange::RcDeck {
     int SlabInertiaExponent = 0, SlabModulusExponent = 0;
-    int PanelCount = 0;
-    std::vector<double> PanelValuesA, PanelValuesB, PanelLengthA, PanelLengthB;
-    double RcSuperstructureLoad = 0.0, RcSeismicWeight = 0.0;
+    exchange::RcDeckWeights Weights;
 };
 
-// Layout A: the calculation runs along the receiving beams (BeamDirection
+// Layout A: the calculation runs along the receiving beams (BeamPosition
 // equal to Direction); layout B across them. Span and part tables hold every
 // entry a reader wrote, with 0 in entries no line filled.
 struct CPcDeckData {
     CPcDeckData();
 
-    int BeamDirection = 0;
-    std::array<double, 7> BeamSection{};
+    int BeamPosition = 0;
+    std::array<double, 7> BeamDims{};
     std::vector<double> BeamH1, BeamH2;
     int ReceivingBeamCount = 0;
     int CrossBeamCount = 0;
     double BeamUnitWeight = 0.0;
     int GirderType = 0;
     std::array<double, 10> GirderDims{};
-    int GirderCountBase = 0;
+    int GirdersPerUnit = 0;
     double GirderUnitWeight = 0.0;
     double GapWidthPerGirder = 0.0;
     double GapTopWidth = 0.0, GapBottomWidth = 0.0;
@@ -154,30 +140,30 @@ struct CPcDeckData {
     double GapDepth = 0.0;
     double GapArea = 0.0;
     double GapUnitWeight = 0.0;
-    double AddedThickness = 0.0;
+    double ExtraThickness = 0.0;
     int GirderLengthMethod = 0;
     std::array<double, 2> CurbWidth{};
-    std::array<int, 2> CurbKind{};
-    double PavingThickness = 0.0;
+    std::array<int, 2> CurbPattern{};
+    double PavementThickness = 0.0;
     double CurbUnitWeight = 0.0;
-    double PavingUnitWeight = 0.0;
-    std::array<double, 2> CurbSideWeight{};
+    double PavementUnitWeight = 0.0;
+    std::array<double, 2> CurbLoad{};
     int SectionRowCount = 0;
     // The section table; its first three rows are there (0) before any is read.
     std::vector<double> SectionHeight, SectionWidth, SectionArea, SectionInertia, SectionModulusE;
     std::vector<int> InertiaExponent, ModulusExponent;
-    double BeamWeight = 0.0;
-    double PavingWeight = 0.0;
-    double PcSlabWeight = 0.0;
-    double ConnectingWeight = 0.0;
+    double BeamWeightTotal = 0.0;
+    double PavementLoad = 0.0;
+    double GirderLoadTotal = 0.0;
+    double ConnectionLoadTotal = 0.0;
     std::array<std::vector<double>, 4> CrossBeamRows;
-    double PavingLength = 0.0;
-    int StudiedBeam = 0;
+    double LoadedLength = 0.0;
+    int DeckStudyIndex = 0;
     std::array<std::array<double, 2>, 8> GirderSection{};
     std::array<double, 3> CastInPlaceSection{};
-    double GirderAc = 0.0, GirderAw = 0.0;
-    double GirderLoad = 0.0;
-    double DeckWidth = 0.0;
+    double VoidArea = 0.0, ExtraArea = 0.0;
+    double GirderWeight = 0.0;
+    double GirderZoneWidth = 0.0;
     int PcSpanCount = 0;
     double GirderCount = 0.0;
     std::array<double, 3> PerMetreLoads{};
@@ -187,16 +173,7 @@ struct CPcDeckData {
     std::vector<int> PartKind;
     std::array<int, 3> PartKindCount{};
     int PartEndsEqual = 0;
-    double TotalWeight = 0.0, TotalSeismicForce = 0.0;
-};
-
-// Corrosion zones of one pile line across the face line.
-struct CPileSegments {
-    int ZoneCount = 0;  // 0 prints "腐食なし"
-    double TopLevel = 0.0;
-    double BottomLevel = 0.0;
-    std::vector<double> ZoneLevel, ZoneRate, ZoneValueD;
-    std::vector<int> ZoneProtection;  // 0 none, 1 cathodic, 2 coating
+    double Total = 0.0, SeismicForce = 0.0;
 };
 
 }  // namespace report

@@ -105,9 +105,10 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     s.ValueF(8, "%3d", d.StudyPositionCountPar);
     s.ValueF(9, "%3d", d.StudyPositionCountPerp);
     // A raked pair stands at one pile line: the bent has more piles than lines.
-    s.ValueF(10, "%3d", d.PileCountPerpendicular);
-    s.ValueF(11, "%3d", d.PileCountParallel);
-    if (d.PileCountPerpendicular > d.StudyPositionCountPar || d.PileCountParallel > d.StudyPositionCountPerp) s.Value(12, "(組杭は 1 列に 2 本)");
+    s.ValueF(10, "%3d", d.ColumnCount);
+    s.ValueF(11, "%3d", d.RowCount);
+    if (d.ColumnCount > d.StudyPositionCountPar || d.RowCount > d.StudyPositionCountPerp)
+        s.Value(12, "(組杭は 1 列に 2 本)");
 
     s.Heading(1, "設計震度");
     if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
@@ -138,13 +139,13 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
     const CDesignConditions& d = job.Conditions;
     const bool across = d.Direction == 0;
     // Along the face line: the line across it and whether the studied piles
-    // stand in it (the study columns RowRange[2] .. RowRange[2] + RowRange[4]).
+    // stand in it (the study columns StudyColumn[1] .. StudyColumn[1] + StudyColumn[2]).
     auto alongLabel = [&](int k) {
-        const bool studied = k >= d.RowRange[2] && k <= d.RowRange[2] + d.RowRange[4];
+        const bool studied = k >= d.StudyColumn[1] && k <= d.StudyColumn[1] + d.StudyColumn[2];
         return Format("法線直角方向%3d列目の杭%s", k + 1, studied ? "（検討した杭）" : "");
     };
     for (std::size_t k = 0; k < job.Segments.size(); ++k) {
-        const CPileSegments& g = job.Segments[k];
+        const exchange::CorrosionZones& g = job.Segments[k];
         s.Place("VEK_SKJ12.PFM");
         const char* label = across ? "VEK_SKJ03.PFM" : "VEK_SKJ15.PFM";
         for (bool header : {false, true}) {
@@ -157,16 +158,16 @@ void WriteCorrosion(const CReportJob& job, ChapterScript& s) {
             else
                 s.Value(0, alongLabel(static_cast<int>(k)));
         }
-        const std::size_t n = static_cast<std::size_t>(g.ZoneCount);
-        if (n == 0 || g.ZoneLevel.size() < n || g.ZoneRate.size() < n || g.ZoneProtection.size() < n) {
-            if (n != 0) throw common::Refusal("杭" + std::to_string(k + 1) + "列目の腐食区間が数に足りません（設計条件ファイル shgn.csv）");
+        const std::vector<exchange::CorrosionZone>& zones = g.Zones;
+        const std::size_t n = zones.size();
+        if (n == 0) {
             s.Place("VEK_SKJ05.PFM");
         } else {
-            const bool inDeck = g.ZoneLevel[0] >= d.DeckBottom - 0.0005;
-            WriteZoneRow(s, g.TopLevel, g.ZoneLevel[0], 0.0, inDeck ? "上部工内" : ProtectionName(0));
+            const bool inDeck = zones[0].Level >= d.DeckBottom - 0.0005;
+            WriteZoneRow(s, g.TopLevel, zones[0].Level, 0.0, inDeck ? "上部工内" : ProtectionName(0));
             for (std::size_t j = 1; j <= n; ++j)
-                WriteZoneRow(s, g.ZoneLevel[j - 1], j < n ? g.ZoneLevel[j] : g.BottomLevel, g.ZoneRate[j - 1],
-                             ProtectionName(g.ZoneProtection[j - 1]));
+                WriteZoneRow(s, zones[j - 1].Level, j < n ? zones[j].Level : g.BottomLevel, zones[j - 1].Rate,
+                             ProtectionName(zones[j - 1].Kind));
         }
         s.EndRepeatHeader();
     }
@@ -196,20 +197,20 @@ void WritePileTable(const CReportJob& job, ChapterScript& s) {
     s.Place("VEK_SKJ08.PFM");
     s.RepeatHeader("VEK_SKJ08.PFM");
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
-        const CPileSection& p = pile.Section;
-        const bool twoParts = p.UpperLength > 0.0;
-        const double upper = twoParts ? p.UpperLength : p.Length;
+        const exchange::PileDimension& p = pile.Dimension;
+        const bool twoParts = p.SectionChangeLevel > 0.0;
+        const double upper = twoParts ? p.SectionChangeLevel : p.TotalLength;
         s.Place(twoParts ? "VEK_SKJ13.PFM" : "VEK_SKJ09.PFM");
         s.Value(1, Format("%-4s  杭  %2d列目", RowName(job, row), column + 1));
-        s.Value(2, SteelName(job, p.SteelIndex[0]));
-        s.ValueF(3, "%7.3f", p.Length + p.LengthAddition);
+        s.Value(2, SteelName(job, p.Kind[0]));
+        s.ValueF(3, "%7.3f", p.TotalLength + p.DeckEmbedLength);
         s.Value(4, RangeAndThickness(0.0, upper, p.Thickness[0]));
-        s.ValueF(5, "%7.3f", p.Position);
+        s.ValueF(5, "%7.3f", p.HeadPosition);
         s.ValueF(6, "%7.1f", p.Diameter);
         if (twoParts) {
             s.Place("VEK_SKJ14.PFM");
-            s.Value(2, SteelName(job, p.SteelIndex[1]));
-            s.Value(4, RangeAndThickness(upper, p.Length, p.Thickness[1]));
+            s.Value(2, SteelName(job, p.Kind[1]));
+            s.Value(4, RangeAndThickness(upper, p.TotalLength, p.Thickness[1]));
         }
     });
     s.EndRepeatHeader();
@@ -219,21 +220,21 @@ void WritePileTable(const CReportJob& job, ChapterScript& s) {
 // layer at the pile's joint and at other points, and the rows carry its
 // members. Its soil is the row above's, and its top none of the layers' tops.
 bool DividedLayer(const CPileData& pile, std::size_t i) {
-    const auto& tops = pile.LayerFigureValues[0];
-    if (pile.FigureLayerCount <= 0 || tops.empty()) return false;
-    for (int k = 0; k < pile.FigureLayerCount && static_cast<std::size_t>(k) < tops.size(); ++k)
-        if (std::fabs(tops[static_cast<std::size_t>(k)] - pile.SoilTop[i]) < 0.0005) return false;
-    return pile.SoilN[i] == pile.SoilN[i - 1] && pile.SoilCohesion[i] == pile.SoilCohesion[i - 1] &&
-           pile.SoilCohesionGradient[i] == pile.SoilCohesionGradient[i - 1] &&
-           pile.SoilReferenceHeight[i] == pile.SoilReferenceHeight[i - 1];
+    if (pile.Layers.empty()) return false;
+    const exchange::SoilRow& row = pile.Soil[i];
+    const exchange::SoilRow& above = pile.Soil[i - 1];
+    for (const exchange::SoilRow& layer : pile.Layers)
+        if (std::fabs(layer.Top - row.Top) < 0.0005) return false;
+    return row.NValue == above.NValue && row.Cohesion == above.Cohesion &&
+           row.CohesionGradient == above.CohesionGradient && row.CohesionRefLevel == above.CohesionRefLevel;
 }
 
 // The level of the pile's joint along its axis from the head, none without one.
 std::optional<double> JointLevel(const CPileData& pile) {
-    const CPileSection& p = pile.Section;
-    if (!(p.UpperLength > 0.0) || pile.SegmentTop.empty()) return std::nullopt;
+    const exchange::PileDimension& p = pile.Dimension;
+    if (!(p.SectionChangeLevel > 0.0) || pile.Members.empty()) return std::nullopt;
     const double theta = p.BatterAngle * std::numbers::pi / 180.0;
-    return pile.SegmentTop[0] - (p.UpperLength + p.LengthAddition) * std::cos(theta);
+    return pile.Members[0].Top - (p.SectionChangeLevel + p.DeckEmbedLength) * std::cos(theta);
 }
 
 std::string DividedLayerNote(const CPileData& pile, double level) {
@@ -246,16 +247,14 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
     s.Place("VEK_SKJ12.PFM");
     s.Heading(1, "土層諸元");
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
-        const int m = pile.SoilLayerCount;
-        const std::size_t count = static_cast<std::size_t>(m);
-        if (pile.SoilTop.size() < count || pile.SoilN.size() < count || pile.SoilCohesion.size() < count ||
-            pile.SoilCohesionGradient.size() < count || pile.SoilReferenceHeight.size() < count ||
-            (m > 0 && pile.SegmentBottom.empty()))
+        const std::size_t count = pile.Soil.size();
+        const int m = static_cast<int>(count);
+        if (m > 0 && pile.Members.empty())
             throw common::Refusal("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
                               "列目）の土層が数に足りません（設計条件ファイル shgn.csv）");
         std::vector<std::string> notes;
         for (std::size_t i = 1; i < count; ++i)
-            if (DividedLayer(pile, i)) notes.push_back(DividedLayerNote(pile, pile.SoilTop[i]));
+            if (DividedLayer(pile, i)) notes.push_back(DividedLayerNote(pile, pile.Soil[i].Top));
         const int noteLines = notes.empty() ? 0 : 2 * static_cast<int>(notes.size()) + 1;
         if (row == 0 && column == 0) {
             s.Place("VEK_SKJ12.PFM");
@@ -269,14 +268,16 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         s.RepeatHeader("VEK_SKJ10.PFM");
         s.Line("000 " + label);
         for (std::size_t i = 0; i < count; ++i) {
-            const double bottom = i + 1 < count ? pile.SoilTop[i + 1] : pile.SegmentBottom.back();
+            const exchange::SoilRow& soil = pile.Soil[i];
+            const double bottom = i + 1 < count ? pile.Soil[i + 1].Top : pile.Members.back().Bottom;
             s.Place("VEK_SKJ11.PFM");
             const bool divided = i > 0 && DividedLayer(pile, i);
-            s.Value(1, Format("%2d層(%+7.3f～%+7.3f)%s", static_cast<int>(i) + 1, pile.SoilTop[i], bottom, divided ? "※" : ""));
-            s.ValueF(2, "%4.1f", pile.SoilN[i]);
-            s.ValueF(3, "%7.3f", pile.SoilCohesion[i]);
-            s.ValueF(4, "%7.3f", pile.SoilCohesionGradient[i]);
-            s.ValueF(5, "%7.3f", pile.SoilReferenceHeight[i]);
+            s.Value(1,
+                    Format("%2d層(%+7.3f～%+7.3f)%s", static_cast<int>(i) + 1, soil.Top, bottom, divided ? "※" : ""));
+            s.ValueF(2, "%4.1f", soil.NValue);
+            s.ValueF(3, "%7.3f", soil.Cohesion);
+            s.ValueF(4, "%7.3f", soil.CohesionGradient);
+            s.ValueF(5, "%7.3f", soil.CohesionRefLevel);
         }
         s.EndRepeatHeader();
         for (const std::string& note : notes) {

@@ -17,10 +17,7 @@ void WriteSkinFrictionForms(const ReportFiles& files, int formulaVariant, int in
 
 // The bearing stratum is the last layer row; it is clay when its adhesion is
 // positive. A pile without layer rows counts as sandy.
-inline bool ClayBearingStratum(const CPileBearing& b) {
-    return b.LayerCount > 0 && static_cast<std::size_t>(b.LayerCount) <= b.Adhesion.size() &&
-           b.Adhesion[static_cast<std::size_t>(b.LayerCount - 1)] > 0.0;
-}
+inline bool ClayBearingStratum(const CPileBearing& b) { return !b.Layers.empty() && b.Layers.back().Adhesion > 0.0; }
 
 inline constexpr const char* kShortDash = "────";
 inline constexpr const char* kLongDash = "──────";

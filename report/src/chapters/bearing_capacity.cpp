@@ -82,7 +82,7 @@ void WriteHeading(const CReportJob& job, ChapterScript& s, const PileWalk& w, co
 // clay rows of an embedded pile by their N value.
 void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<std::string>& columnTitles,
                      bool clayN) {
-    if (b.LayerCount == 0) s.Place("VEK_KSIJ98.PFM");
+    if (b.Layers.empty()) s.Place("VEK_KSIJ98.PFM");
     auto titles = [&] {
         for (std::size_t k = 0; k < columnTitles.size(); ++k) s.Value(static_cast<int>(k) + 1, columnTitles[k]);
     };
@@ -90,21 +90,21 @@ void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<
     titles();
     s.RepeatHeader("VEK_KSIJ14.PFM");
     titles();
-    for (std::size_t j = 0; j < static_cast<std::size_t>(b.LayerCount); ++j) {
+    for (std::size_t j = 0; j < b.Layers.size(); ++j) {
         s.Place("VEK_KSIJ15.PFM");
         s.ValueF(1, "%2d", static_cast<int>(j) + 1);
-        s.ValueF(2, "%6.3f", b.Thickness[j]);
-        const int kind = b.LayerKind[j];
-        if (kind >= 0 && kind <= 2 && b.TwoNiLi[j] > 0.0) {
-            s.ValueF(3, "%5.1f", b.AverageN[j]);
-            s.ValueF(4, "%7.1f", b.TwoNiLi[j]);
+        s.ValueF(2, "%6.3f", b.Layers[j].Thickness);
+        const int kind = b.Layers[j].LayerKind;
+        if (kind >= 0 && kind <= 2 && b.Layers[j].TwoNiLi > 0.0) {
+            s.ValueF(3, "%5.1f", b.Layers[j].AverageN);
+            s.ValueF(4, "%7.1f", b.Layers[j].TwoNiLi);
             s.Value(5, kShortDash);
             s.Value(6, kLongDash);
         } else if (kind >= 0 && kind <= 2) {
             s.Value(3, kShortDash);
             s.Value(4, kLongDash);
-            s.ValueF(5, "%5.1f", clayN ? b.AverageN[j] : b.Adhesion[j]);
-            s.ValueF(6, "%7.1f", b.AdhesionLi[j]);
+            s.ValueF(5, "%5.1f", clayN ? b.Layers[j].AverageN : b.Layers[j].Adhesion);
+            s.ValueF(6, "%7.1f", b.Layers[j].AdhesionLi);
         } else {
             s.Value(3, kShortDash);
             s.Value(4, kLongDash);
@@ -124,9 +124,9 @@ void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<
 void WriteAllowable(ChapterScript& s, const std::string& form, const CPileBearing& b, std::size_t c, int corroded,
                     double w) {
     s.Place(form);
-    s.ValueF(0, "%8.1f", b.UltimateBearing[c]);
-    s.ValueF(1, "%3.1f", b.SafetyFactor[c]);
-    s.ValueF(2, "%8.3f", b.AllowableBearing[c]);
+    s.ValueF(0, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(1, "%3.1f", b.Cases[c].SafetyFactor);
+    s.ValueF(2, "%8.3f", b.Cases[c].AllowableBearing);
     s.ValueF(3, "%-6s", kWeightBasis[corroded != 0 ? 1 : 0]);
     s.ValueF(4, "%6.3f", w);
 }
@@ -134,14 +134,15 @@ void WriteAllowable(ChapterScript& s, const std::string& form, const CPileBearin
 // The judgement of one case; O.K. when the acting force does not exceed Ra.
 // A push-in judgement of a gross Ra shows P + W, of a net Ra P alone.
 bool Judge(const CReportJob& job, const CPileData& pile, std::size_t c) {
-    return BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c)) <= pile.Bearing.AllowableBearing[c];
+    return BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c)) <=
+           pile.Bearing.Cases[c].AllowableBearing;
 }
 
 void WritePushInJudgement(ChapterScript& s, const CPileData& pile, std::size_t c, double w, bool ok,
                           const char* okForm, const char* ngForm, bool net) {
-    const double p = pile.HeadAxial[c];
+    const double p = pile.Heads[c].SectionForces[0];
     s.Place(ok ? okForm : ngForm);
-    s.ValueF(0, "%8.3f", pile.Bearing.AllowableBearing[c]);
+    s.ValueF(0, "%8.3f", pile.Bearing.Cases[c].AllowableBearing);
     s.ValueF(1, "%8.3f", p);
     if (net) return;
     s.ValueF(2, "%6.3f", w);
@@ -151,8 +152,8 @@ void WritePushInJudgement(ChapterScript& s, const CPileData& pile, std::size_t c
 void WritePullOutJudgement(ChapterScript& s, const CPileData& pile, std::size_t c, bool ok, const char* okForm,
                            const char* ngForm) {
     s.Place(ok ? okForm : ngForm);
-    s.ValueF(0, "%8.3f", pile.Bearing.AllowableBearing[c]);
-    s.ValueF(1, "%7.3f", std::fabs(pile.HeadAxial[c]));
+    s.ValueF(0, "%8.3f", pile.Bearing.Cases[c].AllowableBearing);
+    s.ValueF(1, "%7.3f", std::fabs(pile.Heads[c].SectionForces[0]));
 }
 
 // The pull-out derivation of driven and inner-excavation piles.
@@ -164,19 +165,19 @@ void WritePullOut(ChapterScript& s, const std::string& form, const CPileBearing&
     s.ValueF(2, "%6.1f", b.Totals[0]);
     s.ValueF(3, "%6.1f", b.Totals[1]);
     s.ValueF(4, "%6.3f", b.Perimeter);
-    s.ValueF(5, "%8.1f", b.UltimateBearing[c]);
+    s.ValueF(5, "%8.1f", b.Cases[c].UltimateBearing);
     s.ValueF(6, "%-6s", kWeightBasis[corroded != 0 ? 1 : 0]);
     s.ValueF(7, "%6.3f", w);
     s.ValueF(8, "%6.3f", w);
-    s.ValueF(9, "%8.1f", b.UltimateBearing[c]);
-    s.ValueF(10, "%3.1f", b.SafetyFactor[c]);
-    s.ValueF(11, "%8.3f", b.AllowableBearing[c]);
+    s.ValueF(9, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(10, "%3.1f", b.Cases[c].SafetyFactor);
+    s.ValueF(11, "%8.3f", b.Cases[c].AllowableBearing);
 }
 
 void WriteDrivenPile(const CReportJob& job, ChapterScript& s, const PileWalk& w, const CPileData& pile,
                      std::size_t c, bool ok) {
     const CPileBearing& b = pile.Bearing;
-    const bool pullOut = b.PullOutCase[c] != 0;
+    const bool pullOut = b.Cases[c].PullOutCase != 0;
     const bool clay = ClayBearingStratum(b);
     WriteHeading(job, s, w, b, pullOut, !pullOut);
     WriteLayerTable(s, b, {}, false);
@@ -211,7 +212,7 @@ void WriteDrivenPile(const CReportJob& job, ChapterScript& s, const PileWalk& w,
         s.ValueF(4, "%6.1f", b.Totals[1]);
         s.ValueF(5, "%6.3f", b.Perimeter);
     }
-    s.ValueF(6, "%8.1f", b.UltimateBearing[c]);
+    s.ValueF(6, "%8.1f", b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ26.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ27.PFM", "VEK_KSIJ28.PFM", false);
 }
@@ -219,7 +220,7 @@ void WriteDrivenPile(const CReportJob& job, ChapterScript& s, const PileWalk& w,
 void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const PileWalk& w, const CPileData& pile,
                               std::size_t c, bool ok) {
     const CPileBearing& b = pile.Bearing;
-    const bool pullOut = b.PullOutCase[c] != 0;
+    const bool pullOut = b.Cases[c].PullOutCase != 0;
     const bool rule2002 = b.FormulaCodes[2] != 0;
     WriteHeading(job, s, w, b, pullOut, false);
     WriteLayerTable(s, b, rule2002 ? std::vector<std::string>{"2・Ni・Li", "0.8・Cai・Li"}
@@ -249,7 +250,7 @@ void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const Pil
         s.ValueF(3, "%6.1f", b.Totals[1]);
         s.ValueF(4, "%6.3f", b.Perimeter);
     }
-    s.ValueF(5, "%8.1f", b.UltimateBearing[c]);
+    s.ValueF(5, "%8.1f", b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ28.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ29.PFM", "VEK_KSIJ30.PFM", false);
 }
@@ -257,7 +258,7 @@ void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const Pil
 void WriteEmbeddedPile(const CReportJob& job, ChapterScript& s, const PileWalk& w, const CPileData& pile,
                        std::size_t c, bool ok) {
     const CPileBearing& b = pile.Bearing;
-    const bool pullOut = b.PullOutCase[c] != 0;
+    const bool pullOut = b.Cases[c].PullOutCase != 0;
     WriteHeading(job, s, w, b, pullOut, false);
     WriteLayerTable(s, b, {}, true);
     const int corroded = job.BearingFileFlags[pullOut ? 1 : 0];
@@ -273,8 +274,8 @@ void WriteEmbeddedPile(const CReportJob& job, ChapterScript& s, const PileWalk& 
         s.ValueF(5, "%6.1f", b.Totals[1]);
         s.ValueF(6, "%6.3f", b.Perimeter);
         s.ValueF(7, "%6.3f", weight);
-        s.ValueF(8, "%3.1f", b.SafetyFactor[c]);
-        s.ValueF(9, "%8.3f", b.AllowableBearing[c]);
+        s.ValueF(8, "%3.1f", b.Cases[c].SafetyFactor);
+        s.ValueF(9, "%8.3f", b.Cases[c].AllowableBearing);
         WritePullOutJudgement(s, pile, c, ok, "VEK_KSIJ21.PFM", "VEK_KSIJ22.PFM");
         return;
     }
@@ -290,12 +291,12 @@ void WriteEmbeddedPile(const CReportJob& job, ChapterScript& s, const PileWalk& 
     s.ValueF(8, "%4.2f", b.TipN1);
     s.ValueF(9, "%4.1f", b.TipN2);
     s.ValueF(10, "%6.3f", b.TipArea);
-    s.ValueF(11, "%3.1f", b.SafetyFactor[c]);
+    s.ValueF(11, "%3.1f", b.Cases[c].SafetyFactor);
     s.ValueF(12, "%6.1f", b.Totals[0]);
     s.ValueF(13, "%6.1f", b.Totals[1]);
     s.ValueF(14, "%6.3f", b.Perimeter);
     s.ValueF(15, "%6.3f", weight);
-    s.ValueF(16, "%8.3f", b.AllowableBearing[c]);
+    s.ValueF(16, "%8.3f", b.Cases[c].AllowableBearing);
     // Ra is net of the weight: the judgement compares P alone.
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ18.PFM", "VEK_KSIJ19.PFM", PushInCapacityIsNet(b));
 }

@@ -237,11 +237,11 @@ void WriteRcDeckSpecs(const CRcDeckData& rc, ChapterScript& s) {
     s.RepeatHeader("VEK_SGN00.PFM");
     s.Place("VEK_SGN01.PFM");
     s.Value(0, "RC 床版");
-    s.ValueF(1, "%7.3f", rc.SlabWidthRc);
-    s.ValueF(2, "%7.3f", rc.SlabThickness);
-    s.ValueF(3, "%8.1f", rc.SlabArea);
-    s.Value(4, WithPower(rc.SlabInertia, rc.SlabInertiaExponent));
-    s.Value(5, WithPower(rc.SlabModulus, rc.SlabModulusExponent));
+    s.ValueF(1, "%7.3f", rc.Slab.Width);
+    s.ValueF(2, "%7.3f", rc.Slab.Height);
+    s.ValueF(3, "%8.1f", rc.Slab.Area);
+    s.Value(4, WithPower(rc.Slab.Inertia, rc.SlabInertiaExponent));
+    s.Value(5, WithPower(rc.Slab.Modulus, rc.SlabModulusExponent));
     s.EndRepeatHeader();
 }
 
@@ -263,7 +263,7 @@ void WriteGirderTable(const CPcDeckData& pc, ChapterScript& s) {
 }
 
 void WritePcDeckSpecs(const CReportJob& job, const CPcDeckData& pc, ChapterScript& s) {
-    const bool alongBeams = pc.BeamDirection == job.Conditions.Direction;
+    const bool alongBeams = pc.BeamPosition == job.Conditions.Direction;
     const std::size_t rows = alongBeams ? 3 : static_cast<std::size_t>(std::max(pc.SectionRowCount, 0));
     for (const auto* column : {&pc.SectionWidth, &pc.SectionHeight, &pc.SectionArea, &pc.SectionInertia,
                                &pc.SectionModulusE})
@@ -302,26 +302,21 @@ void WritePileSpecs(const CReportJob& job, ChapterScript& s) {
     s.ValueF(0, "%5.3f", modulus / std::pow(10.0, power));
     s.ValueF(1, "$U%d$Z", power);
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
-        const std::size_t m = static_cast<std::size_t>(pile.SegmentCount);
-        for (const auto* v : {&pile.SegmentTop, &pile.SegmentBottom, &pile.SegmentLength, &pile.SegmentDiameter,
-                              &pile.SegmentThickness, &pile.SegmentArea, &pile.SegmentInertia})
-            if (v->size() < m)
-                throw common::Refusal("杭（" + std::to_string(row + 1) + "行 " + std::to_string(column + 1) +
-                                  "列目）の断面の表が数に足りません（設計条件ファイル shgn.csv）");
-        s.KeepTogether(pile.SegmentCount + 4);
+        s.KeepTogether(static_cast<int>(pile.Members.size()) + 4);
         const std::string label = Format("%-4s  杭  %2d列目", RowName(job, row), column + 1);
         s.Place("VEK_SGN04.PFM");
         s.Value(0, label);
         s.RepeatHeader("VEK_SGN04.PFM");
         s.Value(0, label);
-        for (std::size_t k = 0; k < m; ++k) {
+        for (std::size_t k = 0; k < pile.Members.size(); ++k) {
+            const exchange::PileMemberRow& member = pile.Members[k];
             s.Place("VEK_SGN05.PFM");
-            s.Value(0, Format("%2d層(%+7.3f～%+7.3f)", static_cast<int>(k) + 1, pile.SegmentTop[k], pile.SegmentBottom[k]));
-            s.ValueF(1, "%6.3f", pile.SegmentLength[k]);
-            s.ValueF(2, "%7.2f", pile.SegmentDiameter[k]);
-            s.ValueF(3, "%7.2f", pile.SegmentThickness[k]);
-            s.ValueF(4, "%7.1f", pile.SegmentArea[k]);
-            s.ValueF(5, "%10.1f", pile.SegmentInertia[k]);
+            s.Value(0, Format("%2d層(%+7.3f～%+7.3f)", static_cast<int>(k) + 1, member.Top, member.Bottom));
+            s.ValueF(1, "%6.3f", member.Length);
+            s.ValueF(2, "%7.2f", member.Diameter);
+            s.ValueF(3, "%7.2f", member.Thickness);
+            s.ValueF(4, "%7.1f", member.Area);
+            s.ValueF(5, "%10.1f", member.Inertia);
         }
         s.EndRepeatHeader();
     });

@@ -27,7 +27,7 @@ std::string UpliftWording(int flag) { return kUpliftWording[flag == 1 ? 1 : 0]; 
 // The deck slope the surcharge is compared and multiplied with: an RC
 // pier's deck slope; a PC pier has none of its own and takes the slab's.
 double DeckSlopeOf(const CReportJob& job) {
-    if (job.Conditions.PierType == 1 && job.RcDeck) return job.RcDeck->DeckSlope;
+    if (job.Conditions.PierType == 1 && job.RcDeck) return job.RcDeck->ApronSlope;
     return job.Conditions.Slab.Slope;
 }
 
@@ -60,15 +60,15 @@ double SlopeMultiplier(double slopePercent) { return std::sqrt(std::pow(slopePer
 // the deck slope's factor, and the slab's part where its slope differs.
 double SurchargeForce(const CReportJob& job, std::size_t gi) {
     const CDesignConditions& d = job.Conditions;
-    const double q = d.GroupSurcharge[gi];
+    const double q = d.Groups[gi].Surcharge;
     const SurchargeArea a = SurchargeAreaOf(job);
     double load = 0.0;
-    if (job.RcPanelLoads == 0 || !job.RcDeck) {
+    if (job.FreeLoadingWidth == 0 || !job.RcDeck) {
         load = q * d.LoadingWidth * a.b;
     } else {
         const CRcDeckData& rc = *job.RcDeck;
-        for (int i = 0; i < rc.PanelCount; ++i)
-            load += q * chapter2::At(rc.PanelLengthA, i) * chapter2::At(rc.PanelLengthB, i);
+        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords)
+            load += q * part.WeighedLength * part.LoadingWidth;
     }
     if (SlopedDeck(job)) load *= SlopeMultiplier(DeckSlopeOf(job));
     if (a.slab && DeckSlopeOf(job) != d.Slab.Slope) {
@@ -84,7 +84,7 @@ double SurchargeForce(const CReportJob& job, std::size_t gi) {
 void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& counter) {
     const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
-    const double q = d.GroupSurcharge[gi];
+    const double q = d.Groups[gi].Surcharge;
     const double deckSlope = DeckSlopeOf(job);
     const auto [slab, b] = SurchargeAreaOf(job);
 
@@ -95,13 +95,15 @@ void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& coun
     list.Line(Format("       %-1s.上載荷重                 %.3f (kN/m$U2$Z)", job.ItemLabels[6], q));
 
     std::string pending;  // the area term waits for its slope factor
-    if (job.RcPanelLoads == 0 || !job.RcDeck) {
+    if (job.FreeLoadingWidth == 0 || !job.RcDeck) {
         pending = Format("         %.3f x %.3f x %.3f", q, d.LoadingWidth, b);
     } else {
         const CRcDeckData& rc = *job.RcDeck;
-        for (int i = 0; i < rc.PanelCount; ++i) {
-            const double length = chapter2::At(rc.PanelLengthA, i), width = chapter2::At(rc.PanelLengthB, i);
-            list.Line(Format(i == 0 ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q, length, width));
+        bool first = true;
+        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords) {
+            list.Line(Format(first ? "         %.3f x %.3f x %.3f" : "       + %.3f x %.3f x %.3f", q,
+                             part.WeighedLength, part.LoadingWidth));
+            first = false;
         }
     }
     ++counter;
@@ -118,10 +120,10 @@ void WriteSurchargeLoads(const CReportJob& job, PageList& list, int g, int& coun
     list.Line(Format("         = %.3f (kN)", d.GroupSurchargeForce[gi]));
     list.Line("");
 
-    const double total = d.GroupPointLoad[gi];
+    const double total = d.Groups[gi].VerticalSum;
     const std::string head = Format("       %-1s.集中荷重                 ", job.ItemLabels[7]);
-    const std::vector<double>& loads = d.GroupPointLoads[gi];
-    const std::size_t count = std::min(loads.size(), static_cast<std::size_t>(std::max(d.GroupPointCount[gi], 0)));
+    const std::vector<double>& loads = d.Groups[gi].PointLoads;
+    const std::size_t count = std::min(loads.size(), static_cast<std::size_t>(std::max(d.Groups[gi].PointCount, 0)));
     if (!(total > 0.0) || count < 2) {
         list.Line(head + Format("%.3f (kN)", total));
         return;
@@ -150,7 +152,7 @@ struct SeismicTerm {
 SeismicTerm GroupSeismicTerm(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
-    const double hc = d.GroupPointSeismicForce[gi], ws = d.GroupSurchargeForce[gi], kh = d.SeismicCoefficient;
+    const double hc = d.Groups[gi].SeismicSum, ws = d.GroupSurchargeForce[gi], kh = d.SeismicCoefficient;
     const double wp = d.SeismicSharingWidth, b = d.LoadingWidth;
     const bool shared = d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && b != 0.0;
     SeismicTerm t;
@@ -182,9 +184,9 @@ std::string UpliftLine(const std::string& letter, int flag) {
 std::vector<std::string> PointSeismicLines(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
-    const std::vector<double>& loads = d.GroupPointLoads[gi];
-    const std::vector<double>& own = d.GroupPointOwnForces[gi];
-    const std::vector<double>& inertia = d.GroupPointInertiaForces[gi];
+    const std::vector<double>& loads = d.Groups[gi].PointLoads;
+    const std::vector<double>& own = d.Groups[gi].OwnForces;
+    const std::vector<double>& inertia = d.Groups[gi].InertiaForces;
     const std::size_t count = std::min({loads.size(), own.size(), inertia.size()});
     const double kh = d.SeismicCoefficient;
     std::vector<std::string> terms;
@@ -203,7 +205,7 @@ std::vector<std::string> PointSeismicLines(const CReportJob& job, int g) {
         for (std::size_t m = k; m < terms.size() && m < k + 3; ++m) line += (m == k ? "" : " + ") + terms[m];
         lines.push_back(line);
     }
-    lines.push_back(Format("            = %.3f (kN)", d.GroupPointSeismicForce[gi]));
+    lines.push_back(Format("            = %.3f (kN)", d.Groups[gi].SeismicSum));
     return lines;
 }
 
@@ -230,7 +232,7 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
             case 0:
                 if (anyUplift) {
                     list.Line("");
-                    list.Line(UpliftLine(c, d.UpliftFlag[0]));
+                    list.Line(UpliftLine(c, d.Groups[0].Uplift));
                 }
                 break;
             case 1:
@@ -242,7 +244,7 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
                 list.Line(CraneLine(job, c, d.CraneHorizontal));
                 if (anyUplift) {
                     list.Line("");
-                    list.Line(UpliftLine(e, d.UpliftFlag[2]));
+                    list.Line(UpliftLine(e, d.Groups[2].Uplift));
                 }
                 break;
             case 3:
@@ -278,9 +280,9 @@ bool SlabSeismicInSums(const CDesignConditions& d) { return d.SlabWidth > 0.0 &&
 double GroupVertical(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
     const std::size_t gi = static_cast<std::size_t>(g);
-    double vertical = d.SuperstructureWeight + d.GroupPointLoad[gi] + d.GroupSurchargeForce[gi];
+    double vertical = d.SuperstructureWeight + d.Groups[gi].VerticalSum + d.GroupSurchargeForce[gi];
     if (SlabInVertical(d, g)) vertical += d.Slab.Weight;
-    if (d.UpliftFlag[gi] > 0) vertical -= d.UpliftForce;
+    if (d.Groups[gi].Uplift > 0) vertical -= d.UpliftForce;
     return job.RoundDecimal(vertical, 3);
 }
 
@@ -316,10 +318,10 @@ void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
         list.Line("");
         list.Line(Format("          %-1s.鉛直力", job.ItemLabels[6]));
         list.Line("");
-        std::string line = Format("              鉛直力 = %.3f + %.3f + %.3f", d.SuperstructureWeight, d.GroupPointLoad[gi],
-                                  d.GroupSurchargeForce[gi]);
+        std::string line = Format("              鉛直力 = %.3f + %.3f + %.3f", d.SuperstructureWeight,
+                                  d.Groups[gi].VerticalSum, d.GroupSurchargeForce[gi]);
         if (SlabInVertical(d, g)) line += Format(" + %.3f", slab);
-        if (d.UpliftFlag[gi] > 0) line += Format(" - %.3f", d.UpliftForce);
+        if (d.Groups[gi].Uplift > 0) line += Format(" - %.3f", d.UpliftForce);
         list.Line(line);
         list.Line(Format("                     = %.3f (kN)", d.GroupVerticalForce[gi]));
         if (g == 0) list.Line("");
@@ -377,12 +379,12 @@ void ComputeLoadSums(CReportJob& job) {
     CDesignConditions& d = job.Conditions;
     if (d.PierType == 1) {
         const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
-        d.SuperstructureWeight = rc.RcSuperstructureLoad;
-        d.SuperstructureSeismicForce = rc.RcSeismicWeight;
+        d.SuperstructureWeight = rc.Weights.DeckWeightTotal;
+        d.SuperstructureSeismicForce = rc.Weights.DeckSeismicForce;
     } else {
         const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
-        d.SuperstructureWeight = pc.TotalWeight;
-        d.SuperstructureSeismicForce = pc.TotalSeismicForce;
+        d.SuperstructureWeight = pc.Total;
+        d.SuperstructureSeismicForce = pc.SeismicForce;
     }
     // Without a group of flag 1 there is no uplift form, and a group of
     // another positive flag subtracts the value as read.

@@ -88,7 +88,7 @@ void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
     s.Heading(2, "地震力における鉛直荷重の分担幅");
     s.Place("VEK_GYK99.PFM");
     s.Place("VEK_HKJU05.PFM");
-    const int lines = d.PileCountPerpendicular, perLine = d.PileCountParallel;
+    const int lines = d.ColumnCount, perLine = d.RowCount;
     for (int i = 0; i < lines; ++i) {
         s.KeepTogether(perLine + 6);
         s.Place("VEK_HKJU00.PFM");

@@ -220,9 +220,9 @@ void LineHeading(ChapterScript& s, const std::string& form, int line, double ecc
 
 void WriteVerticalPileTables(const CReportJob& job, ChapterScript& s, bool eccentric) {
     const std::vector<exchange::PileSpring>& piles = job.ForceSharing->Piles;
-    const int perLine = job.Conditions.PileCountPerpendicular;
+    const int perLine = job.Conditions.ColumnCount;
     const std::string n = eccentric ? "1" : "0";
-    for (int i = 0; i < job.Conditions.PileCountParallel; ++i) {
+    for (int i = 0; i < job.Conditions.RowCount; ++i) {
         s.KeepTogether(perLine + 6);
         LineHeading(s, "VEK_HNSN" + n + "0.PFM", i, RecordAt(piles, i, 0, perLine).Eccentricity);
         LineSums sums;
@@ -250,7 +250,7 @@ bool HasFrictionPile(const exchange::Eccentricity& f, int line, int pairs) {
 void WriteEffectiveLengths(const CReportJob& job, ChapterScript& s) {
     const exchange::Eccentricity& f = *job.ForceSharing;
     const int pairs = static_cast<int>(f.PairColumns.size());
-    for (int i = 0; i < job.Conditions.PileCountParallel; ++i) {
+    for (int i = 0; i < job.Conditions.RowCount; ++i) {
         if (!HasFrictionPile(f, i, pairs)) continue;
         s.KeepTogether(2 * pairs + 3);
         s.Place("VEK_HSNS20.PFM");
@@ -282,7 +282,7 @@ void WriteRakedPairTables(const CReportJob& job, ChapterScript& s, bool eccentri
     const exchange::Eccentricity& f = *job.ForceSharing;
     const int pairs = static_cast<int>(f.PairColumns.size());
     const std::string n = eccentric ? "1" : "0";
-    for (int i = 0; i < job.Conditions.PileCountParallel; ++i) {
+    for (int i = 0; i < job.Conditions.RowCount; ++i) {
         s.KeepTogether(2 * pairs + 5);
         if (pairs == 0) {
             s.Place("VEK_HSNS" + n + "0.PFM");
@@ -323,7 +323,7 @@ void WriteSharing(const CReportJob& job, ChapterScript& s, const std::string& fa
     s.KeepTogether(eccentric ? 17 : 14);
     s.Place(family + "03.PFM");
     s.ValueF(0, "%10.1f", f.K);
-    s.ValueF(99, "法線平行方向%2d列目", d.RowRange[3] + 1);
+    s.ValueF(99, "法線平行方向%2d列目", d.StudyRow[1] + 1);
     if (eccentric) {
         s.Place(family + "04.PFM");
         s.ValueF(0, "%10.1f", f.E2K);

@@ -23,33 +23,35 @@ Lines PaddedTo(Lines lines, std::size_t height) {
 
 double Dim(const CPcDeckData& pc, int i) { return pc.GirderDims[static_cast<std::size_t>(i)] / 1000.0; }
 
-bool LayoutA(const CReportJob& job) { return job.PcDeck && job.PcDeck->BeamDirection == job.Conditions.Direction; }
+bool LayoutA(const CReportJob& job) { return job.PcDeck && job.PcDeck->BeamPosition == job.Conditions.Direction; }
 
 // Layout A: an end beam has one span beside it.
-bool EndBeamA(const CPcDeckData& pc) { return pc.StudiedBeam == 0 || pc.StudiedBeam == pc.PcSpanCount; }
+bool EndBeamA(const CPcDeckData& pc) { return pc.DeckStudyIndex == 0 || pc.DeckStudyIndex == pc.PcSpanCount; }
 
 // Layout B: the count of the end-beam rule.
-int BeamsAcross(const CDesignConditions& d) { return d.Direction == 0 ? d.PileCountParallel : d.PileCountPerpendicular; }
+int BeamsAcross(const CDesignConditions& d) { return d.Direction == 0 ? d.RowCount : d.ColumnCount; }
 
 bool CurbsShownB(const CPcDeckData& pc, const CDesignConditions& d) {
-    const int e = pc.StudiedBeam;
-    return d.WholeWidthFlag != 0 || e == 0 || e == BeamsAcross(d) - 1;
+    const int e = pc.DeckStudyIndex;
+    return d.WholeSuperstructure != 0 || e == 0 || e == BeamsAcross(d) - 1;
 }
 
 // The inter-girder concrete; layout B shows its load per girder.
 Lines GapForm(const CPcDeckData& pc, bool layoutB) {
     const double g0 = Dim(pc, 0), g1 = Dim(pc, 1);
-    const int n = pc.GirderCountBase;
+    const int n = pc.GirdersPerUnit;
     Lines l = {
         "",
-        Format("        上    幅 = (%.2f - (%.2f + %.2f + %.3f x 2 ", pc.DeckWidth, pc.CurbWidth[0], pc.CurbWidth[1], g1),
+        Format("        上    幅 = (%.2f - (%.2f + %.2f + %.3f x 2 ", pc.GirderZoneWidth, pc.CurbWidth[0],
+               pc.CurbWidth[1], g1),
         Format("                   + %.3f x %d )) / ( %d - 1 ) ", g0, n, n),
         Format("                 = %.3f (m)", pc.GapTopWidth),
         "",
         Format("        下　　幅 = %.3f - 2 x %.3f", pc.GapTopWidth, g1),
         Format("                 = %.3f (m)", pc.GapBottomWidth),
         "",
-        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth, pc.GapDepth, g1, g1, pc.GapBottomWidth),
+        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth, pc.GapDepth, g1, g1,
+               pc.GapBottomWidth),
         Format("                 = %.3f (m$U2$Z)", pc.GapArea),
         "",
     };
@@ -76,26 +78,27 @@ Lines GirderForm(const CReportJob& job, const CPcDeckData& pc, bool layoutB) {
         layoutB ? "          ホロー桁の荷重 W" : "        ホロー桁の荷重 W",
         "",
         Format(layoutB ? "               W = %.5f x %.3f" : "             W = %.5f x %.3f", area, pc.GirderUnitWeight),
-        Format(layoutB ? "                 = %.3f (kN/m)" : "               = %.3f (kN/m)", pc.GirderLoad),
+        Format(layoutB ? "                 = %.3f (kN/m)" : "               = %.3f (kN/m)", pc.GirderWeight),
         "",
         "        中空部分の断面積 Ac",
         "",
     };
-    if (pc.GirderAc != 0.0) {
+    if (pc.VoidArea != 0.0) {
         l.push_back(Format("              Ac =  %.3f x %.3f - %.3f$U2$Z", Dim(pc, 7), Dim(pc, 4) + Dim(pc, 5) + Dim(pc, 6), Dim(pc, 6)));
         l.push_back(Format("                    - %.3f x ( %.3f / 2 ) ", Dim(pc, 4), Dim(pc, 7)));
-        l.push_back(Format("                 = %.4f (m$U2$Z)", pc.GirderAc));
+        l.push_back(Format("                 = %.4f (m$U2$Z)", pc.VoidArea));
     } else {
-        l.push_back(Format("              Ac = %.4f (m$U2$Z)", pc.GirderAc));
+        l.push_back(Format("              Ac = %.4f (m$U2$Z)", pc.VoidArea));
     }
     l.push_back("");
     l.push_back("        割増部分の断面積 Aw");
     l.push_back("");
-    if (pc.GirderAw != 0.0) {
-        l.push_back(Format("              Aw =  %.3f x %.3f", pc.AddedThickness, (2.0 * pc.GirderDims[1] + pc.GirderDims[0]) / 1000.0));
-        l.push_back(Format("                 = %.4f (m$U2$Z)", pc.GirderAw));
+    if (pc.ExtraArea != 0.0) {
+        l.push_back(Format("              Aw =  %.3f x %.3f", pc.ExtraThickness,
+                           (2.0 * pc.GirderDims[1] + pc.GirderDims[0]) / 1000.0));
+        l.push_back(Format("                 = %.4f (m$U2$Z)", pc.ExtraArea));
     } else {
-        l.push_back(Format("              Aw = %.4f (m$U2$Z)", pc.GirderAw));
+        l.push_back(Format("              Aw = %.4f (m$U2$Z)", pc.ExtraArea));
     }
     return l;
 }
@@ -142,14 +145,15 @@ void AppendSpanBlockA(Lines& l, const CPcDeckData& pc, int entry, int span) {
     const double area = pc.GirderSection[0][0], unit = pc.GirderUnitWeight;
     if (pc.GirderLengthMethod == 0) {
         l.push_back(Format("             %s = { [ %1.0f x %5.2f + 2 x %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f ", name, p,
-                           At(pc.SpanP1, entry), At(pc.SpanP2, entry), h1i, h1j, pc.GirderAc));
-        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }", At(pc.SpanQ1, entry),
-                           At(pc.SpanQ2, entry), h1i, h1j, pc.GirderAw));
+                           At(pc.SpanP1, entry), At(pc.SpanP2, entry), h1i, h1j, pc.VoidArea));
+        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }",
+                           At(pc.SpanQ1, entry), At(pc.SpanQ2, entry), h1i, h1j, pc.ExtraArea));
         l.push_back(Format("                    x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanKS, entry), area, unit));
     } else {
         l.push_back(Format("             %s = [ ( %1.0f x %5.2f + 2 x %5.2f ) x %.4f ", name, p, At(pc.SpanP1, entry),
-                           At(pc.SpanP2, entry), pc.GirderAc));
-        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", At(pc.SpanQ1, entry), At(pc.SpanQ2, entry), pc.GirderAw));
+                           At(pc.SpanP2, entry), pc.VoidArea));
+        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", At(pc.SpanQ1, entry),
+                           At(pc.SpanQ2, entry), pc.ExtraArea));
         l.push_back(Format("                   x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanGL, entry), area, unit));
     }
     l.push_back(Format("                 = %.3f (kN/m)", At(pc.SpanWh, entry)));
@@ -159,8 +163,8 @@ void AppendSpanBlockA(Lines& l, const CPcDeckData& pc, int entry, int span) {
 // The two curb lines of side s; layout A multiplies by the loading length.
 void AppendCurbLines(Lines& l, const CPcDeckData& pc, int s, const std::string& indent, const std::string& lengthFactor) {
     const double t = Dim(pc, 3), c = Dim(pc, 1), dd = Dim(pc, 2), w = pc.CurbWidth[static_cast<std::size_t>(s)];
-    const double unit = pc.CurbUnitWeight, paving = pc.PavingThickness;
-    if (pc.CurbKind[static_cast<std::size_t>(s)] == 0) {
+    const double unit = pc.CurbUnitWeight, paving = pc.PavementThickness;
+    if (pc.CurbPattern[static_cast<std::size_t>(s)] == 0) {
         l.push_back(indent + Format("( %5.3f x %5.3f + %5.3f$U2$Z / 2 ", t, w, c));
         l.push_back(indent + Format("+ ( %5.3f - %5.3f - %5.3f ) x %5.3f ) x %5.2f", t, c, dd, c, unit) + lengthFactor);
     } else {
@@ -170,14 +174,14 @@ void AppendCurbLines(Lines& l, const CPcDeckData& pc, int s, const std::string& 
 }
 
 Lines SeismicForm(const CPcDeckData& pc, double kh) {
-    return {"", Format("           地震力 = %.3f x %.3f", pc.TotalWeight, kh),
-            Format("                  = %.3f (kN)", pc.TotalSeismicForce), ""};
+    return {"", Format("           地震力 = %.3f x %.3f", pc.Total, kh),
+            Format("                  = %.3f (kN)", pc.SeismicForce), ""};
 }
 
 void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     const ReportFiles files = job.Files();
     const CDesignConditions& d = job.Conditions;
-    const int e = pc.StudiedBeam;
+    const int e = pc.DeckStudyIndex;
     const bool end = EndBeamA(pc);
     const double b = d.LoadingWidth, h2 = At(pc.BeamH2, e);
     const double lw = end ? b - h2 / 2.0 : b - h2;
@@ -198,7 +202,7 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     l.push_back(more + Format("%.3f x %.3f x %d", area(pc.PartArea1, 2), part(2), pc.PartKindCount[1]));
     l.push_back(more + Format("(%.3f + %.3f) / 2 x %.3f x %d", area(pc.PartArea1, 1), area(pc.PartArea2, 1), part(1),
                               pc.PartKindCount[2]));
-    l.push_back(Format("                     = %.3f (kN)", pc.BeamWeight));
+    l.push_back(Format("                     = %.3f (kN)", pc.BeamWeightTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK00.PFM", PaddedTo(l, pc.PartEndsEqual == 1 ? 16 : 17));
     files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, false));
@@ -212,7 +216,7 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     files.WriteTextForm("VEK_GYK03.PFM", PaddedTo(l, end ? 20 : 24));
 
     l = {""};
-    const int n = pc.GirderCountBase;
+    const int n = pc.GirdersPerUnit;
     for (int s = 0; s < (end ? 1 : 2); ++s) {
         l.push_back(Format(s == 0 ? "              W$S1$Z = %.3f x %d + %.3f x ( %d - 1 )" : "              W$S2$Z = %.3f x %d + %.3f x ( %d - 1 )",
                            At(pc.SpanWh, s), n, pc.GapLoad, n));
@@ -222,39 +226,40 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     l.push_back(Format(end ? "          載荷幅 = %.3f - %.3f / 2" : "          載荷幅 = %.3f - %.3f", b, h2));
     l.push_back(Format("                 = %.3f (m)", lw));
     l.push_back("");
-    l.push_back(end ? Format("               W = %.3f x %.3f / %.3f", lw, At(pc.SpanWS, 0), pc.DeckWidth)
-                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", At(pc.SpanWS, 0), At(pc.SpanWS, 1), lw,
-                             pc.DeckWidth));
+    l.push_back(end ? Format("               W = %.3f x %.3f / %.3f", lw, At(pc.SpanWS, 0), pc.GirderZoneWidth)
+                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", At(pc.SpanWS, 0),
+                             At(pc.SpanWS, 1), lw, pc.GirderZoneWidth));
     l.push_back(Format("                 = %.3f (kN/m)", pc.PerMetreLoads[0]));
     l.push_back("");
-    l.push_back(Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[0], D, pc.PcSlabWeight));
+    l.push_back(Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[0], D, pc.GirderLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK04.PFM", l);
 
-    files.WriteTextForm("VEK_GYK05.PFM", {"",
-                                          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.BeamSection[6], h2,
-                                                 pc.BeamUnitWeight, pc.PerMetreLoads[1]),
-                                          "", Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[1], D, pc.ConnectingWeight),
-                                          ""});
+    files.WriteTextForm(
+        "VEK_GYK05.PFM",
+        {"",
+         Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.BeamDims[6], h2, pc.BeamUnitWeight,
+                pc.PerMetreLoads[1]),
+         "", Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[1], D, pc.ConnectionLoadTotal), ""});
     files.WriteTextForm("VEK_GYK06.PFM", {"",
-                                          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.PavingThickness, b,
-                                                 pc.PavingUnitWeight, pc.PerMetreLoads[2]),
+                                          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.PavementThickness, b,
+                                                 pc.PavementUnitWeight, pc.PerMetreLoads[2]),
                                           Format("        %5.3f x %6.3f        = %.3f (kN)", pc.PerMetreLoads[2],
-                                                 pc.PavingLength, pc.PavingWeight),
+                                                 pc.LoadedLength, pc.PavementLoad),
                                           ""});
     l = {""};
     for (int s = 0; s < 2; ++s) {
         l.push_back(s == 0 ? "      a.海側地覆" : "      b.岸側地覆");
         AppendCurbLines(l, pc, s, "        ", Format(" x %5.2f", lw));
-        l.push_back(Format("                 = %.3f (kN)", pc.CurbSideWeight[static_cast<std::size_t>(s)]));
+        l.push_back(Format("                 = %.3f (kN)", pc.CurbLoad[static_cast<std::size_t>(s)]));
         l.push_back("");
     }
     files.WriteTextForm("VEK_GYK07.PFM", l);
     files.WriteTextForm("VEK_GYK08.PFM", {"",
-                                          Format("       上部工荷重 = %.3f + %.3f + %.3f + %.3f + %.3f + %.3f", pc.BeamWeight,
-                                                 pc.PcSlabWeight, pc.ConnectingWeight, pc.PavingWeight,
-                                                 pc.CurbSideWeight[0], pc.CurbSideWeight[1]),
-                                          Format("                  = %.3f (kN)", pc.TotalWeight), ""});
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f + %.3f + %.3f + %.3f",
+                                                 pc.BeamWeightTotal, pc.GirderLoadTotal, pc.ConnectionLoadTotal,
+                                                 pc.PavementLoad, pc.CurbLoad[0], pc.CurbLoad[1]),
+                                          Format("                  = %.3f (kN)", pc.Total), ""});
     files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
 }
 
@@ -264,13 +269,13 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     const double b = d.LoadingWidth;
     const double beamLength = d.Direction == 0 ? d.PlanLength : d.PlanWidth;
     const double n = BeamsAcross(d);
-    const int e = pc.StudiedBeam;
+    const int e = pc.DeckStudyIndex;
 
     Lines l(8, "");
     l.push_back("          受梁の1m当たりの荷重 W$Su$Z");
-    l.push_back(Format("                W$Su$Z = ( %.3f x %.3f - ( %.0f - 1 ) ", pc.BeamSection[5], beamLength, n));
-    l.push_back(Format("                     x ( %.3f + %.3f ) x %.3f ) x %.3f", pc.BeamSection[2], pc.BeamSection[3],
-                       pc.BeamSection[0], pc.BeamUnitWeight));
+    l.push_back(Format("                W$Su$Z = ( %.3f x %.3f - ( %.0f - 1 ) ", pc.BeamDims[5], beamLength, n));
+    l.push_back(Format("                     x ( %.3f + %.3f ) x %.3f ) x %.3f", pc.BeamDims[2], pc.BeamDims[3],
+                       pc.BeamDims[0], pc.BeamUnitWeight));
     l.push_back(Format("                   = %.3f (kN/m)", pc.PerMetreLoads[0]));
     l.push_back(Format("                                                      換算幅 : %.3f(m)", b));
     l.push_back("");
@@ -284,7 +289,7 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
         const double within = beamLength != 0.0 ? job.RoundDecimal(weight * b / beamLength, 3) : 0.0;
         beams.Rows.push_back({"1,1,1,1", Format("%5.3f ,%5.3f ,%8.3f ,%8.3f ", h1, h2, weight, within), "1111,1111,1111,1111"});
     }
-    beams.Rows.push_back({"1,1,3,1", Format(",,合    計,%8.3f ", pc.BeamWeight), "0000,0000,1111,1111"});
+    beams.Rows.push_back({"1,1,3,1", Format(",,合    計,%8.3f ", pc.BeamWeightTotal), "0000,0000,1111,1111"});
     files.WriteTableForm("VEK_GYK21.PFM", beams);
 
     files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, true));
@@ -302,16 +307,17 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     for (int s = 0; s < pc.PcSpanCount; ++s) {
         const double wh = At(pc.SpanWh, s);
         if (!byLength) {
-            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1,
-                               SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s), At(pc.SpanQ2, s),
-                               At(pc.BeamH1, s), At(pc.BeamH1, s + 1), At(pc.SpanKS, s), wh - pc.GirderLoad, wh));
+            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f",
+                               s + 1, SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s),
+                               At(pc.SpanQ2, s), At(pc.BeamH1, s), At(pc.BeamH1, s + 1), At(pc.SpanKS, s),
+                               wh - pc.GirderWeight, wh));
         } else {
-            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1, SpanFactor(pc, s),
-                               At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s), At(pc.SpanQ2, s), At(pc.SpanGL, s),
-                               wh - pc.GirderLoad, wh));
+            l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1,
+                               SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s),
+                               At(pc.SpanQ2, s), At(pc.SpanGL, s), wh - pc.GirderWeight, wh));
         }
     }
-    const int nb = pc.GirderCountBase;
+    const int nb = pc.GirdersPerUnit;
     for (const std::string& line : Lines{
              "", "        ホロー桁1本当たりの換算桁間コンクリート幅 b の算定", "",
              Format("               b = %.3f x ( %d - 1 ) / %d", pc.GapTopWidth, nb, nb),
@@ -330,15 +336,15 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     int mode = 2;
     if (CurbsShownB(pc, d)) {
         l.clear();
-        const int first = d.WholeWidthFlag != 0 || e == 0 ? 0 : 1;
-        const int last = d.WholeWidthFlag != 0 ? 1 : first;
-        mode = d.WholeWidthFlag != 0 ? 3 : first;
+        const int first = d.WholeSuperstructure != 0 || e == 0 ? 0 : 1;
+        const int last = d.WholeSuperstructure != 0 ? 1 : first;
+        mode = d.WholeSuperstructure != 0 ? 3 : first;
         for (int s = first; s <= last; ++s) {
             l.push_back("");
             l.push_back(s == 0 ? "         海側地覆" : "         岸側地覆");
             l.push_back("");
             AppendCurbLines(l, pc, s, "          ", "");
-            l.push_back(Format("                   = %.3f (kN/m)", pc.CurbSideWeight[static_cast<std::size_t>(s)]));
+            l.push_back(Format("                   = %.3f (kN/m)", pc.CurbLoad[static_cast<std::size_t>(s)]));
             l.push_back("");
         }
         files.WriteTextForm("VEK_GYK04.PFM", l);
@@ -346,48 +352,49 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
 
     const double g1 = Dim(pc, 1);
     std::string paving;
-    if (d.WholeWidthFlag == 0) {
+    if (d.WholeSuperstructure == 0) {
         const int side = e == 0 ? 0 : static_cast<int>(n) - 1 == e ? 1 : -1;
-        if (side >= 0 && pc.CurbKind[static_cast<std::size_t>(side)] == 1) {
-            paving = Format("                %.3f x ( %.3f - %.3f - %.3f ) x %.3f", pc.PavingThickness, b,
-                            pc.CurbWidth[static_cast<std::size_t>(side)], g1, pc.PavingUnitWeight);
+        if (side >= 0 && pc.CurbPattern[static_cast<std::size_t>(side)] == 1) {
+            paving = Format("                %.3f x ( %.3f - %.3f - %.3f ) x %.3f", pc.PavementThickness, b,
+                            pc.CurbWidth[static_cast<std::size_t>(side)], g1, pc.PavementUnitWeight);
         } else {
-            paving = Format("                %.3f x %.3f x %.3f", pc.PavingThickness, b, pc.PavingUnitWeight);
+            paving = Format("                %.3f x %.3f x %.3f", pc.PavementThickness, b, pc.PavementUnitWeight);
         }
     } else {
-        paving = Format("                %.3f x ", pc.PavingThickness);
-        if (pc.CurbKind[0] == 0 && pc.CurbKind[1] == 0) {
+        paving = Format("                %.3f x ", pc.PavementThickness);
+        if (pc.CurbPattern[0] == 0 && pc.CurbPattern[1] == 0) {
             paving += Format("%.3f", b);
         } else {
             paving += Format("( %.3f", b);
             for (std::size_t s = 0; s < 2; ++s)
-                if (pc.CurbKind[s] == 1) paving += Format(" - %.3f - %.3f", pc.CurbWidth[s], g1);
+                if (pc.CurbPattern[s] == 1) paving += Format(" - %.3f - %.3f", pc.CurbWidth[s], g1);
             paving += ")";
         }
-        paving += Format(" x %.3f", pc.PavingUnitWeight);
+        paving += Format(" x %.3f", pc.PavementUnitWeight);
     }
-    files.WriteTextForm("VEK_GYK05.PFM", {"", paving, Format("              = %.3f (kN/m)", pc.PavingWeight), ""});
+    files.WriteTextForm("VEK_GYK05.PFM", {"", paving, Format("              = %.3f (kN/m)", pc.PavementLoad), ""});
 
     l = {""};
     for (int k = 0; k < pc.PartCount; ++k) {
         const double g = At(pc.SpanWhWk, k) * pc.GirderCount, length = At(pc.PartLength, k);
         const std::string lead = k == 0 ? "               W = " : "                   + ";
         if (mode == 2) {
-            l.push_back(lead + Format("( %.3f + %.3f ) x %.3f", g, pc.PavingWeight, length));
+            l.push_back(lead + Format("( %.3f + %.3f ) x %.3f", g, pc.PavementLoad, length));
         } else if (mode == 3) {
-            l.push_back(lead + Format("( %.3f + %.3f + %.3f + %.3f ) x %.3f", g, pc.PavingWeight, pc.CurbSideWeight[0],
-                                      pc.CurbSideWeight[1], length));
+            l.push_back(lead + Format("( %.3f + %.3f + %.3f + %.3f ) x %.3f", g, pc.PavementLoad, pc.CurbLoad[0],
+                                      pc.CurbLoad[1], length));
         } else {
-            l.push_back(lead + Format("( %.3f + %.3f + %.3f ) x %.3f", g, pc.PavingWeight,
-                                      pc.CurbSideWeight[static_cast<std::size_t>(mode)], length));
+            l.push_back(lead + Format("( %.3f + %.3f + %.3f ) x %.3f", g, pc.PavementLoad,
+                                      pc.CurbLoad[static_cast<std::size_t>(mode)], length));
         }
     }
-    l.push_back(Format("                 = %.3f (kN)", pc.PcSlabWeight));
+    l.push_back(Format("                 = %.3f (kN)", pc.GirderLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK06.PFM", l);
 
     l = {""};
-    std::string line = Format("        ( %.3f x %.3f x %.3f ) x( %.3f", pc.BeamSection[6], b, pc.BeamUnitWeight, At(pc.BeamH2, 0));
+    std::string line = Format("        ( %.3f x %.3f x %.3f ) x( %.3f", pc.BeamDims[6], b, pc.BeamUnitWeight,
+                              At(pc.BeamH2, 0));
     for (int k = 1; k < pc.ReceivingBeamCount; ++k) {
         line += Format(" + %.3f", At(pc.BeamH2, k));
         if (k % 4 == 0 && pc.ReceivingBeamCount > 4) {
@@ -396,14 +403,14 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
         }
     }
     l.push_back(line + " )");
-    l.push_back(Format("          = %.3f (kN)", pc.ConnectingWeight));
+    l.push_back(Format("          = %.3f (kN)", pc.ConnectionLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK07.PFM", l);
 
     files.WriteTextForm("VEK_GYK08.PFM", {"",
-                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", pc.BeamWeight, pc.PcSlabWeight,
-                                                 pc.ConnectingWeight),
-                                          Format("                  = %.3f (kN)", pc.TotalWeight), ""});
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", pc.BeamWeightTotal,
+                                                 pc.GirderLoadTotal, pc.ConnectionLoadTotal),
+                                          Format("                  = %.3f (kN)", pc.Total), ""});
     files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
 }
 

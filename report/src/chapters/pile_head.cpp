@@ -17,7 +17,7 @@ void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
     const bool cut = job.Conditions.HeadCut != 0;
     bool first = true;
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
-        const double theta = pile.Section.BatterAngle;
+        const double theta = pile.Dimension.BatterAngle;
         if (theta == 0.0) return;
         if (first) {
             s.Place("VEK_KUTO99.PFM");
@@ -26,9 +26,9 @@ void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
                            : "斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ");
             first = false;
         }
-        const double l0 = pile.Section.Embedment * 1000.0;
+        const double l0 = pile.Dimension.Embedment * 1000.0;
         std::string line = Format("   %s  L = %.1f x cos(%.1f°)", PileLabel(job, row, column), l0, std::fabs(theta));
-        if (cut) line += Format(" - sin(%.1f°) x %.1f", std::fabs(theta), pile.Section.Diameter);
+        if (cut) line += Format(" - sin(%.1f°) x %.1f", std::fabs(theta), pile.Dimension.Diameter);
         s.Place("VEK_KUTO18.PFM");
         s.Value(0, line + Format(" = %.1f (mm)", lengthMm(pile)));
     });

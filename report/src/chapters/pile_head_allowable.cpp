@@ -190,9 +190,9 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
             const CPileHeadAllowable& h = *pile.HeadAllowable;
             s.Place("VEK_KUTO02.PFM");
             s.Value(1, PileLabel(job, row, column));
-            s.ValueF(2, "%9.3f", h.AxialForce[c]);
-            s.ValueF(3, "%9.3f", h.HorizontalForce[c]);
-            s.ValueF(4, "%9.3f", h.Moment[c]);
+            s.ValueF(2, "%9.3f", h.Cases[c].AxialForce);
+            s.ValueF(3, "%9.3f", h.Cases[c].HorizontalForce);
+            s.ValueF(4, "%9.3f", h.Cases[c].Moment);
         });
         s.EndRepeatHeader();
         s.Place("VEK_KUTO99.PFM");
@@ -207,15 +207,16 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         const CPileHeadAllowable& h = *pile.HeadAllowable;
         s.Place("VEK_KUTO04.PFM");
         s.Value(1, PileLabel(job, row, column));
-        s.Value(2, case0 ? Format("%8.1f", h.HeadDiameter[0]) : kNoValue);
-        s.Value(3, case0 ? Format("%8.1f", h.EmbedLength[0]) : kNoValue);
+        s.Value(2, case0 ? Format("%8.1f", h.Cases[0].HeadDiameter) : kNoValue);
+        s.Value(3, case0 ? Format("%8.1f", h.Cases[0].EmbedLength) : kNoValue);
         s.ValueF(4, "%8.1f", h.PunchDepth);
         s.ValueF(5, "%8.1f", h.PullDepth);
         s.ValueF(6, "%8.1f", h.SideDepth[0]);
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
-    if (case0) WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->EmbedLength[0]; });
+    if (case0)
+        WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
     s.Place("VEK_KUTO99.PFM");
 
     const CDesignConditions& d = job.Conditions;
@@ -230,47 +231,47 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
 
 void WritePushIn(ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO08.PFM");
-    s.ValueF(0, "%8.3f", std::fabs(h.AxialForce[c]));
-    s.ValueF(1, "%6.1f", h.HeadDiameter[c]);
-    WriteCheck(s, 2, h.VerticalBearingStress[c], h.AllowableBearingStress[c]);
-    s.ValueF(6, "%8.3f", std::fabs(h.AxialForce[c]));
-    s.ValueF(7, "%6.1f", h.HeadDiameter[c]);
-    s.ValueF(8, "%6.1f", h.CaseDepth[c]);
-    s.ValueF(9, "%6.1f", h.CaseDepth[c]);
-    WriteCheck(s, 10, h.VerticalShearStress[c], h.AllowableShearStress[c]);
+    s.ValueF(0, "%8.3f", std::fabs(h.Cases[c].AxialForce));
+    s.ValueF(1, "%6.1f", h.Cases[c].HeadDiameter);
+    WriteCheck(s, 2, h.Cases[c].VerticalBearingStress, h.Cases[c].AllowableBearingStress);
+    s.ValueF(6, "%8.3f", std::fabs(h.Cases[c].AxialForce));
+    s.ValueF(7, "%6.1f", h.Cases[c].HeadDiameter);
+    s.ValueF(8, "%6.1f", h.Cases[c].CaseDepth);
+    s.ValueF(9, "%6.1f", h.Cases[c].CaseDepth);
+    WriteCheck(s, 10, h.Cases[c].VerticalShearStress, h.Cases[c].AllowableShearStress);
 }
 
 void WritePullOut(ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO09.PFM");
-    s.ValueF(0, "%8.3f", std::fabs(h.AxialForce[c]));
-    s.ValueF(1, "%6.1f", h.HeadDiameter[c]);
-    s.ValueF(2, "%6.1f", h.CaseDepth[c]);
-    s.ValueF(3, "%6.1f", h.CaseDepth[c]);
-    WriteCheck(s, 4, h.VerticalShearStress[c], h.AllowableShearStress[c]);
+    s.ValueF(0, "%8.3f", std::fabs(h.Cases[c].AxialForce));
+    s.ValueF(1, "%6.1f", h.Cases[c].HeadDiameter);
+    s.ValueF(2, "%6.1f", h.Cases[c].CaseDepth);
+    s.ValueF(3, "%6.1f", h.Cases[c].CaseDepth);
+    WriteCheck(s, 4, h.Cases[c].VerticalShearStress, h.Cases[c].AllowableShearStress);
 }
 
 void WriteHorizontal(ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
     s.Place("VEK_KUTO10.PFM");
-    s.ValueF(0, "%8.3f", std::fabs(h.HorizontalForce[c]));
-    s.ValueF(1, "%8.3f", std::fabs(h.Moment[c]));
-    s.ValueF(2, "%6.1f", h.HeadDiameter[c]);
-    s.ValueF(3, "%6.1f", h.EmbedLength[c]);
-    s.ValueF(4, "%6.1f", h.HeadDiameter[c]);
-    s.ValueF(5, "%6.1f", h.EmbedLength[c]);
-    WriteCheck(s, 6, h.HorizontalBearingStress[c], h.AllowableBearingStress[c]);
-    s.ValueF(10, "%8.3f", std::fabs(h.HorizontalForce[c]));
-    s.ValueF(11, "%6.1f", h.CaseSideDepth[c]);
-    s.ValueF(12, "%6.1f", h.EmbedLength[c]);
-    s.ValueF(13, "%6.1f", h.HeadDiameter[c]);
-    s.ValueF(14, "%6.1f", h.CaseSideDepth[c]);
-    WriteCheck(s, 15, h.HorizontalShearStress[c], h.AllowableShearStress[c]);
+    s.ValueF(0, "%8.3f", std::fabs(h.Cases[c].HorizontalForce));
+    s.ValueF(1, "%8.3f", std::fabs(h.Cases[c].Moment));
+    s.ValueF(2, "%6.1f", h.Cases[c].HeadDiameter);
+    s.ValueF(3, "%6.1f", h.Cases[c].EmbedLength);
+    s.ValueF(4, "%6.1f", h.Cases[c].HeadDiameter);
+    s.ValueF(5, "%6.1f", h.Cases[c].EmbedLength);
+    WriteCheck(s, 6, h.Cases[c].HorizontalBearingStress, h.Cases[c].AllowableBearingStress);
+    s.ValueF(10, "%8.3f", std::fabs(h.Cases[c].HorizontalForce));
+    s.ValueF(11, "%6.1f", h.Cases[c].CaseSideDepth);
+    s.ValueF(12, "%6.1f", h.Cases[c].EmbedLength);
+    s.ValueF(13, "%6.1f", h.Cases[c].HeadDiameter);
+    s.ValueF(14, "%6.1f", h.Cases[c].CaseSideDepth);
+    WriteCheck(s, 15, h.Cases[c].HorizontalShearStress, h.Cases[c].AllowableShearStress);
 }
 
 // A case whose σca is raised (the seismic cases, and those the design
 // conditions raise) says by how much, beside the value: the shear stresses
 // τa and τat stay as they are.
 void WriteRaisedBearingStress(const CReportJob& job, ChapterScript& s, const CPileHeadAllowable& h, std::size_t c) {
-    const double base = job.Conditions.HeadBearingStress, raised = h.AllowableBearingStress[c];
+    const double base = job.Conditions.HeadBearingStress, raised = h.Cases[c].AllowableBearingStress;
     if (!(base > 0.0) || !(raised > base)) return;
     s.Place("VEK_KUTO19.PFM");
     s.ValueF(0, "σ$Sca$Z = %.2f x %.2f = %.2f N/mm$U2$Z : このケースの割増し（τ$Sa$Z、τ$Sat$Z は割り増さない）", base,
@@ -298,7 +299,7 @@ void WriteChecks(const CReportJob& job, ChapterScript& s) {
             s.Value(0, PileLabel(job, row, column));
             const CPileHeadAllowable& h = *pile.HeadAllowable;
             WriteRaisedBearingStress(job, s, h, c);
-            if (h.PullOutCase[c] == 0)
+            if (h.Cases[c].PullOutCase == 0)
                 WritePushIn(s, h, c);
             else
                 WritePullOut(s, h, c);
@@ -319,14 +320,14 @@ void JudgeHeadAllowable(CReportJob& job) {
             CPileHeadAllowable& h = *pile.HeadAllowable;
             auto& codes = h.HeadChecks[c];
             auto judge = [](double stress, double allowable) { return Fails(stress, allowable) ? 1 : 0; };
-            if (h.PullOutCase[c] == 0) {
-                codes[0] = judge(h.VerticalBearingStress[c], h.AllowableBearingStress[c]);
-                codes[1] = judge(h.VerticalShearStress[c], h.AllowableShearStress[c]);
+            if (h.Cases[c].PullOutCase == 0) {
+                codes[0] = judge(h.Cases[c].VerticalBearingStress, h.Cases[c].AllowableBearingStress);
+                codes[1] = judge(h.Cases[c].VerticalShearStress, h.Cases[c].AllowableShearStress);
             } else {
-                codes[2] = judge(h.VerticalShearStress[c], h.AllowableShearStress[c]);
+                codes[2] = judge(h.Cases[c].VerticalShearStress, h.Cases[c].AllowableShearStress);
             }
-            codes[3] = judge(h.HorizontalBearingStress[c], h.AllowableBearingStress[c]);
-            codes[4] = judge(h.HorizontalShearStress[c], h.AllowableShearStress[c]);
+            codes[3] = judge(h.Cases[c].HorizontalBearingStress, h.Cases[c].AllowableBearingStress);
+            codes[4] = judge(h.Cases[c].HorizontalShearStress, h.Cases[c].AllowableShearStress);
         });
     }
 }

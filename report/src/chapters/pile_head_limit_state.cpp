@@ -346,11 +346,11 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
             const CPileHeadLimitState& h = *pile.HeadLimitState;
             s.Place("VEK_KUTO08.PFM");
             s.Value(1, PileLabel(job, row, column));
-            s.ValueF(2, "%9.3f", h.ShearHorizontalForce[g][0]);
-            s.ValueF(3, "%9.3f", h.ShearHorizontalForce[g][1]);
-            s.ValueF(4, "%9.3f", h.ShearVerticalForce[g][0]);
-            s.ValueF(5, "%9.3f", h.ShearVerticalForce[g][1]);
-            s.ValueF(6, "%9.3f", h.EmbedForceB[g]);
+            s.ValueF(2, "%9.3f", h.Groups[g].ShearHorizontalForce[0]);
+            s.ValueF(3, "%9.3f", h.Groups[g].ShearHorizontalForce[1]);
+            s.ValueF(4, "%9.3f", h.Groups[g].ShearVerticalForce[0]);
+            s.ValueF(5, "%9.3f", h.Groups[g].ShearVerticalForce[1]);
+            s.ValueF(6, "%9.3f", h.Groups[g].EmbedForceB);
         });
         s.EndRepeatHeader();
         s.Place("VEK_KUTO99.PFM");
@@ -364,10 +364,10 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
     s.RepeatHeader("VEK_KUTO09.PFM");
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         const CPileHeadLimitState& h = *pile.HeadLimitState;
-        const auto& terms = h.PunchingTerms[0];
+        const auto& terms = h.Groups[0].PunchingTerms;
         s.Place("VEK_KUTO10.PFM");
         s.Value(1, PileLabel(job, row, column));
-        s.ValueF(2, "%6.1f", pile.Section.Diameter);
+        s.ValueF(2, "%6.1f", pile.Dimension.Diameter);
         s.ValueF(3, "%6.1f", h.EmbedLength * 1000.0);
         s.Value(4, group0 ? Format("%6.1f", terms[0][0] * 1000.0) : kNoValue);
         s.Value(5, group0 ? Format("%8.6f", terms[1][0]) : kNoValue);
@@ -384,41 +384,41 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
 void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g, std::size_t q,
                    int& item) {
     const CDesignConditions& d = job.Conditions;
-    const auto& t = h.PunchingTerms[g];  // d, p, βd, βp, βr, up
+    const auto& t = h.Groups[g].PunchingTerms;  // d, p, βd, βp, βr, up
     s.Place("VEK_KUTO11.PFM");
     s.ValueF(0, "%2d)", item++);
     s.Value(1, q == 0 ? "押し抜き" : "引き抜き");
-    s.ValueF(2, "%5.3f", h.Width[g]);
-    s.ValueF(3, "%5.3f", h.Perimeter[g]);
+    s.ValueF(2, "%5.3f", h.Groups[g].Width);
+    s.ValueF(3, "%5.3f", h.Groups[g].Perimeter);
     s.ValueF(4, "%4.2f", t[0][q]);
     s.ValueF(5, "%4.2f", t[2][q]);
     s.ValueF(6, "%8.6f", t[1][q]);
     s.ValueF(7, "%4.2f", t[3][q]);
-    s.ValueF(8, "%5.3f", h.Perimeter[g]);
+    s.ValueF(8, "%5.3f", h.Groups[g].Perimeter);
     s.ValueF(9, "%4.2f", t[0][q]);
     s.ValueF(10, "%4.2f", t[4][q]);
     s.ValueF(11, "%4.1f", d.ConcreteStrength);
     s.ValueF(12, "%4.2f", d.MaterialFactor);
     // The design strengths as the check used them, to the 0.001 N/mm².
-    s.ValueF(13, "%6.3f", h.DesignCompressiveStrength[g]);
-    s.ValueF(14, "%6.3f", h.DesignCompressiveStrength[g]);
-    s.ValueF(15, "%6.1f", h.PunchingStrength[g]);
-    s.ValueF(16, "%5.3f", h.Width[g]);
+    s.ValueF(13, "%6.3f", h.Groups[g].DesignCompressiveStrength);
+    s.ValueF(14, "%6.3f", h.Groups[g].DesignCompressiveStrength);
+    s.ValueF(15, "%6.1f", h.Groups[g].PunchingStrength);
+    s.ValueF(16, "%5.3f", h.Groups[g].Width);
     s.ValueF(17, "%5.3f", t[0][q]);
     s.ValueF(18, "%7.4f", t[5][q]);
     s.ValueF(19, "%4.2f", t[2][q]);
     s.ValueF(20, "%4.2f", t[3][q]);
     s.ValueF(21, "%4.2f", t[4][q]);
-    s.ValueF(22, "%6.1f", h.PunchingStrength[g]);
+    s.ValueF(22, "%6.1f", h.Groups[g].PunchingStrength);
     s.ValueF(23, "%7.4f", t[5][q]);
     s.ValueF(24, "%5.3f", t[0][q]);
     s.ValueF(25, "%4.2f", d.HeadCheckValues[0]);
-    s.ValueF(26, "%6.1f", h.PunchingCapacity[g][q]);
-    const Judged j = Judge(h.PunchingRatio[g][q], 1.0);
-    s.ValueF(27, "%4.2f", h.StructureFactor[g]);
-    s.ValueF(28, "%8.3f", h.ShearVerticalForce[g][q]);
-    s.ValueF(29, "%8.3f", h.PunchingCapacity[g][q]);
-    s.ValueF(30, "%4.2f", h.PunchingRatio[g][q]);
+    s.ValueF(26, "%6.1f", h.Groups[g].PunchingCapacity[q]);
+    const Judged j = Judge(h.Groups[g].PunchingRatio[q], 1.0);
+    s.ValueF(27, "%4.2f", h.Groups[g].StructureFactor);
+    s.ValueF(28, "%8.3f", h.Groups[g].ShearVerticalForce[q]);
+    s.ValueF(29, "%8.3f", h.Groups[g].PunchingCapacity[q]);
+    s.ValueF(30, "%4.2f", h.Groups[g].PunchingRatio[q]);
     s.Value(31, j.Sign());
     s.Value(32, j.Verdict());
 }
@@ -427,17 +427,17 @@ void WriteBond(const CReportJob& job, ChapterScript& s, const CPileHeadLimitStat
     const CDesignConditions& d = job.Conditions;
     s.Place("VEK_KUTO12.PFM");
     s.ValueF(0, "%2d)", item++);
-    s.ValueF(1, "%5.3f", h.Width[g]);
-    s.ValueF(2, "%5.3f", h.Perimeter[g]);
+    s.ValueF(1, "%5.3f", h.Groups[g].Width);
+    s.ValueF(2, "%5.3f", h.Groups[g].Perimeter);
     s.ValueF(3, "%4.1f", d.ConcreteStrength);
     s.ValueF(4, "%4.2f", d.MaterialFactor);
-    s.ValueF(5, "%6.1f", h.BondStrength[g]);
-    s.ValueF(6, "%8.3f", h.EmbedForceA[g]);
+    s.ValueF(5, "%6.1f", h.Groups[g].BondStrength);
+    s.ValueF(6, "%8.3f", h.Groups[g].EmbedForceA);
     s.ValueF(7, "%4.2f", d.HeadCheckValues[1]);
-    s.ValueF(8, "%6.3f", h.Perimeter[g]);
-    s.ValueF(9, "%6.1f", h.BondStrength[g]);
-    s.ValueF(14, "%4.2f", h.StructureFactor[g]);
-    WriteLengthCheck(s, 10, h.RequiredLengthAxial[g], h.EmbedLength);
+    s.ValueF(8, "%6.3f", h.Groups[g].Perimeter);
+    s.ValueF(9, "%6.1f", h.Groups[g].BondStrength);
+    s.ValueF(14, "%4.2f", h.Groups[g].StructureFactor);
+    WriteLengthCheck(s, 10, h.Groups[g].RequiredLengthAxial, h.EmbedLength);
 }
 
 void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitState& h, std::size_t g, int& item) {
@@ -446,13 +446,13 @@ void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitS
     s.ValueF(0, "%2d)", item++);
     s.ValueF(3, "%4.1f", d.ConcreteStrength);
     s.ValueF(4, "%4.2f", d.MaterialFactor);
-    s.ValueF(5, "%6.3f", h.BearingStrength[g]);
-    s.ValueF(6, "%8.3f", h.EmbedForceB[g]);
+    s.ValueF(5, "%6.3f", h.Groups[g].BearingStrength);
+    s.ValueF(6, "%8.3f", h.Groups[g].EmbedForceB);
     s.ValueF(7, "%4.2f", d.HeadCheckValues[2]);
-    s.ValueF(8, "%4.2f", h.StructureFactor[g]);
-    s.ValueF(9, "%5.3f", h.Width[g]);
-    s.ValueF(10, "%6.3f", h.BearingStrength[g]);
-    WriteLengthCheck(s, 11, h.RequiredLengthMoment[g], h.EmbedLength);
+    s.ValueF(8, "%4.2f", h.Groups[g].StructureFactor);
+    s.ValueF(9, "%5.3f", h.Groups[g].Width);
+    s.ValueF(10, "%6.3f", h.Groups[g].BearingStrength);
+    WriteLengthCheck(s, 11, h.Groups[g].RequiredLengthMoment, h.EmbedLength);
 }
 
 // Horizontal punching shear for each direction that carries a force.
@@ -463,29 +463,29 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.ValueF(0, "%2d)", item++);
     s.ValueF(1, "%4.1f", d.ConcreteStrength);
     s.ValueF(2, "%4.2f", d.MaterialFactor);
-    s.ValueF(3, "%6.3f", h.DesignCompressiveStrength[g]);
-    s.ValueF(4, "%6.3f", h.DesignCompressiveStrength[g]);
-    s.ValueF(5, "%6.1f", h.PunchingStrength[g]);
-    s.ValueF(6, "%6.1f", h.PunchingStrength[g]);
+    s.ValueF(3, "%6.3f", h.Groups[g].DesignCompressiveStrength);
+    s.ValueF(4, "%6.3f", h.Groups[g].DesignCompressiveStrength);
+    s.ValueF(5, "%6.1f", h.Groups[g].PunchingStrength);
+    s.ValueF(6, "%6.1f", h.Groups[g].PunchingStrength);
     s.ValueF(7, "%4.2f", d.HeadCheckValues[3]);
-    s.ValueF(8, "%6.1f", h.HorizontalShearStrength[g]);
+    s.ValueF(8, "%6.1f", h.Groups[g].HorizontalShearStrength);
     for (std::size_t q = 0; q < 2; ++q) {
-        if (!(h.ShearHorizontalForce[g][q] > 0.0)) continue;
+        if (!(h.Groups[g].ShearHorizontalForce[q] > 0.0)) continue;
         s.Place("VEK_KUTO15.PFM");
         s.Value(0, q == 0 ? "$Sh+$Z" : "$Sh-$Z");
-        s.ValueF(1, "%7.3f", h.ShearHorizontalForce[g][q]);
+        s.ValueF(1, "%7.3f", h.Groups[g].ShearHorizontalForce[q]);
         s.ValueF(2, "%5.3f", h.EdgeDistance[q]);
         s.ValueF(3, "%5.3f", h.EmbedLength);
-        s.ValueF(4, "%5.3f", h.Width[g]);
+        s.ValueF(4, "%5.3f", h.Groups[g].Width);
         s.ValueF(5, "%5.3f", h.EdgeDistance[q]);
-        const Judged j = Judge(h.HorizontalShearDesign[g][q], h.HorizontalShearStrength[g]);
-        s.ValueF(6, "%6.2f", h.HorizontalShear[g][q]);
+        const Judged j = Judge(h.HorizontalShearDesign[g][q], h.Groups[g].HorizontalShearStrength);
+        s.ValueF(6, "%6.2f", h.Groups[g].HorizontalShear[q]);
         s.Value(10, q == 0 ? "$Sh+$Z" : "$Sh-$Z");
-        s.ValueF(11, "%4.2f", h.StructureFactor[g]);
-        s.ValueF(12, "%6.2f", h.HorizontalShear[g][q]);
+        s.ValueF(11, "%4.2f", h.Groups[g].StructureFactor);
+        s.ValueF(12, "%6.2f", h.Groups[g].HorizontalShear[q]);
         s.ValueF(13, "%6.2f", h.HorizontalShearDesign[g][q]);
         s.Value(7, j.Sign());
-        s.ValueF(8, "%6.2f", h.HorizontalShearStrength[g]);
+        s.ValueF(8, "%6.2f", h.Groups[g].HorizontalShearStrength);
         s.Value(9, j.Verdict());
     }
 }
@@ -510,11 +510,11 @@ void WriteChecks(const CReportJob& job, ChapterScript& s) {
                 s.PlaceOnNewPage("VEK_KUTO16.PFM");
             s.Value(0, PileLabel(job, row, column));
             const CPileHeadLimitState& h = *pile.HeadLimitState;
-            const auto& on = h.CheckSwitches[g];
+            const auto& on = h.Groups[g].CheckSwitches;
             int item = 1;
             if (on[0] != 0)
                 for (std::size_t q = 0; q < 2; ++q)
-                    if (h.ShearVerticalForce[g][q] > 0.0) WritePunching(job, s, h, g, q, item);
+                    if (h.Groups[g].ShearVerticalForce[q] > 0.0) WritePunching(job, s, h, g, q, item);
             if (on[1] != 0) WriteBond(job, s, h, g, item);
             if (on[2] != 0) WriteBending(job, s, h, g, item);
             if (on[3] != 0) WriteHorizontalPunching(job, s, h, g, item);
@@ -534,24 +534,24 @@ void JudgeHeadLimitState(CReportJob& job) {
         if (job.Conditions.GroupCase[g] < 0) continue;
         ForEachPile(job, [&](int, int, CPileData& pile) {
             CPileHeadLimitState& h = *pile.HeadLimitState;
-            const auto& on = h.CheckSwitches[g];
+            const auto& on = h.Groups[g].CheckSwitches;
             auto& codes = h.HeadChecks[g];
             if (on[0] != 0)
                 for (std::size_t q = 0; q < 2; ++q)
-                    if (h.ShearVerticalForce[g][q] > 0.0) codes[q] = Code(h.PunchingRatio[g][q], 1.0);
-            if (on[1] != 0) codes[2] = Code(h.RequiredLengthAxial[g], h.EmbedLength);
-            if (on[2] != 0) codes[3] = Code(h.RequiredLengthMoment[g], h.EmbedLength);
+                    if (h.Groups[g].ShearVerticalForce[q] > 0.0) codes[q] = Code(h.Groups[g].PunchingRatio[q], 1.0);
+            if (on[1] != 0) codes[2] = Code(h.Groups[g].RequiredLengthAxial, h.EmbedLength);
+            if (on[2] != 0) codes[3] = Code(h.Groups[g].RequiredLengthMoment, h.EmbedLength);
             if (on[3] != 0) {
                 // The structure factor applies to the horizontal punching
                 // shear as to every other check: γi·τh against f'pcd/γb.
                 for (std::size_t q = 0; q < 2; ++q) {
-                    h.HorizontalShearDesign[g][q] =
-                        job.RoundDecimal(h.StructureFactor[g] * job.RoundDecimal(h.HorizontalShear[g][q], 2), 2);
-                    if (h.ShearHorizontalForce[g][q] > 0.0)
-                        codes[4 + q] = Code(h.HorizontalShearDesign[g][q], h.HorizontalShearStrength[g]);
+                    h.HorizontalShearDesign[g][q] = job.RoundDecimal(
+                        h.Groups[g].StructureFactor * job.RoundDecimal(h.Groups[g].HorizontalShear[q], 2), 2);
+                    if (h.Groups[g].ShearHorizontalForce[q] > 0.0)
+                        codes[4 + q] = Code(h.HorizontalShearDesign[g][q], h.Groups[g].HorizontalShearStrength);
                 }
-                const bool positive = h.ShearHorizontalForce[g][0] > 0.0;
-                const bool negative = h.ShearHorizontalForce[g][1] > 0.0;
+                const bool positive = h.Groups[g].ShearHorizontalForce[0] > 0.0;
+                const bool negative = h.Groups[g].ShearHorizontalForce[1] > 0.0;
                 if (positive && negative)
                     codes[4] += codes[5];
                 else if (negative)

@@ -203,36 +203,35 @@ std::string HeadTableLabel(const CReportJob& job, int row, int column) {
     return Format("%s 杭%2d列目", RowName(job, row), column + 1);
 }
 
-struct HeadValues {
+// A head table: the pile's and the support's three values of one analysis
+// case, under siji.csv's names.
+struct HeadColumns {
     const char* title;
     const char* form;
-    // The pile's and the support's three values of analysis case c.
-    std::array<double, 3> (*pile)(const CPileData&, std::size_t);
-    const PerAnalysisCase<std::array<double, 3>> CSupportResult::*support;
+    std::array<double, 3> exchange::HeadValues::*pile;
+    PerAnalysisCase<std::array<double, 3>> exchange::SupportReaction::*support;
 };
 
-const HeadValues kForces{"断面力", "VEK_KHN02.PFM",
-                         [](const CPileData& p, std::size_t c) { return std::array{p.HeadAxial[c], p.HeadShear[c], p.HeadMoment[c]}; },
-                         &CSupportResult::SectionForces};
-const HeadValues kDisplacements{"変位", "VEK_KHN03.PFM",
-                                [](const CPileData& p, std::size_t c) { return std::array{p.HeadDispX[c], p.HeadDispY[c], p.HeadRotation[c]}; },
-                                &CSupportResult::Displacements};
-const HeadValues kActing{"作用力", "VEK_KHN04.PFM",
-                         [](const CPileData& p, std::size_t c) { return std::array{p.ActingForceH[c], p.ActingForceV[c], p.ActingForceM[c]}; },
-                         &CSupportResult::ActingForces};
+const HeadColumns kForces{"断面力", "VEK_KHN02.PFM", &exchange::HeadValues::SectionForces,
+                          &exchange::SupportReaction::SectionForces};
+const HeadColumns kDisplacements{"変位", "VEK_KHN03.PFM", &exchange::HeadValues::Displacements,
+                                 &exchange::SupportReaction::Displacements};
+const HeadColumns kActing{"作用力", "VEK_KHN04.PFM", &exchange::HeadValues::ActingForces,
+                          &exchange::SupportReaction::ActingForces};
 
-void HeadRows(const CReportJob& job, ChapterScript& s, const HeadValues& t, std::size_t c) {
+void HeadRows(const CReportJob& job, ChapterScript& s, const HeadColumns& t, std::size_t c) {
     auto row = [&](const std::string& label, const std::array<double, 3>& v) {
         s.Place("VEK_KHN05.PFM");
         s.Value(1, label);
         for (int k = 0; k < 3; ++k) s.ValueF(2 + k, "%10.3f", v[static_cast<std::size_t>(k)]);
     };
-    ForEachPile(job, [&](int r, int col, const CPileData& p) { row(HeadTableLabel(job, r, col), t.pile(p, c)); });
-    for (const CSupportResult& sup : job.Supports) row(Format("節点番号 %2d", sup.NodeNumber + 1), (sup.*t.support)[c]);
+    ForEachPile(job, [&](int r, int col, const CPileData& p) { row(HeadTableLabel(job, r, col), p.Heads[c].*t.pile); });
+    for (const exchange::SupportReaction& sup : job.Supports)
+        row(Format("節点番号 %2d", sup.NodeNumber + 1), (sup.*t.support)[c]);
 }
 
 void WritePileForceSections(const CReportJob& job, ChapterScript& s, std::size_t c) {
-    for (const HeadValues* t : {&kForces, &kDisplacements, &kActing}) {
+    for (const HeadColumns* t : {&kForces, &kDisplacements, &kActing}) {
         s.Heading(2, t->title);
         s.Place("VEK_KHN00.PFM");
         s.Place(t->form);
@@ -258,7 +257,7 @@ std::vector<std::size_t> UsedStates(const CReportJob& job, std::size_t c) {
 
 void WriteUsedLoadTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
     static const char* const kTitles[3] = {"使用される断面力", "使用される変位", "使用される作用力"};
-    const HeadValues* tables[3] = {&kForces, &kDisplacements, &kActing};
+    const HeadColumns* tables[3] = {&kForces, &kDisplacements, &kActing};
     const int rows = job.Conditions.LastRow + 1;
     for (std::size_t q = 0; q < 3; ++q) {
         s.Heading(2, kTitles[q]);
@@ -320,20 +319,21 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
                 s.ValueF(1, "%7.3f", depth);
                 s.ValueF(3, "%9.3f", moment);
             };
-            if (p.MaxMoment1Flag[c] != 0 && Between(x, p.MaxMoment1Depth[c], d.Positions[k + 1]) && p.MaxMoment1[c] != 0.0)
-                maximum(p.MaxMoment1[c], p.MaxMoment1Depth[c]);
-            if (Between(x, p.MaxMoment2Depth[c], d.Positions[k + 1]) && p.MaxMoment2[c] != 0.0)
-                maximum(p.MaxMoment2[c], p.MaxMoment2Depth[c]);
+            if (p.Checks[c].Upper.Flag != 0 && Between(x, p.Checks[c].Upper.Depth, d.Positions[k + 1]) &&
+                p.Checks[c].Upper.Moment != 0.0)
+                maximum(p.Checks[c].Upper.Moment, p.Checks[c].Upper.Depth);
+            if (Between(x, p.Checks[c].SoilMax.Depth, d.Positions[k + 1]) && p.Checks[c].SoilMax.Moment != 0.0)
+                maximum(p.Checks[c].SoilMax.Moment, p.Checks[c].SoilMax.Depth);
         }
         s.EndRepeatHeader();
         s.Place("VEK_KHN99.PFM");
         s.Place("VEK_KHN16.PFM");
-        s.ValueF(0, "%9.3f", p.HeadRotation[c]);
+        s.ValueF(0, "%9.3f", p.Heads[c].Displacements[2]);
         s.ValueF(1, "%9.3f", d.Displacements[0]);
-        s.ValueF(2, "%9.3f", p.MaxMoment2[c]);
-        s.ValueF(3, "%9.3f", p.HalfMoment[c]);
-        if (p.HalfMomentDepth[c] != -1.0) {
-            s.ValueF(4, "%9.3f", p.HalfMomentDepth[c]);
+        s.ValueF(2, "%9.3f", p.Checks[c].SoilMax.Moment);
+        s.ValueF(3, "%9.3f", p.Checks[c].HalfMoment);
+        if (p.Checks[c].HalfMomentDepth != -1.0) {
+            s.ValueF(4, "%9.3f", p.Checks[c].HalfMomentDepth);
             s.Value(5, "(m)");
         } else {
             s.Value(4, "なし");
@@ -471,20 +471,23 @@ void WriteJointTables(const CReportJob& job, ChapterScript& s, std::size_t c, st
                 s.ValueF(10 + m, labelFormat, col + 1);
                 s.ValueF(5 + m, "%10.3f ", p.JointReductionRate * 100.0);
                 WriteColumn(s, p, c, slot, m,
-                            {p.JointAxial[c], p.JointMoment[c], p.BucklingLength[2], p.GyrationRadius[1], p.SectionArea[1],
-                             p.SectionModulus[1]});
+                            {p.Checks[c].JointAxial, p.Checks[c].JointMoment, p.BucklingLength[2],
+                             p.JointSection.Radius, p.JointSection.Area, p.JointSection.Modulus});
                 WriteVerdict(s, p, c, slot, m);
             }
             s.Place("VEK_KHN99.PFM");
         }
 }
 
+int RangeCount(const CPileData& p) { return static_cast<int>(p.Ranges.size()); }
+
 int MainForm(const CReportJob& job, int piles) { return (job.Conditions.BucklingMethod != 0 ? 25 : 20) + piles; }
 
 // The distance from the head of the point whose N and M the table checks:
 // the larger of the maxima above and in the ground, as Velmik chose it.
 double CheckPointDepth(const CPileData& p, std::size_t c) {
-    return std::fabs(p.MaxMoment2[c]) > std::fabs(p.MaxMoment1[c]) ? p.MaxMoment2Depth[c] : p.MaxMoment1Depth[c];
+    return std::fabs(p.Checks[c].SoilMax.Moment) > std::fabs(p.Checks[c].Upper.Moment) ? p.Checks[c].SoilMax.Depth
+                                                                                       : p.Checks[c].Upper.Depth;
 }
 
 void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t c) {
@@ -507,8 +510,9 @@ void WritePileStressTables(const CReportJob& job, ChapterScript& s, std::size_t 
                 s.ValueF(10 + k, "杭%2d列目", first + k + 1);
                 if (job.Conditions.BucklingMethod != 0) s.ValueF(5 + k, "%10.3f ", p.InverseBeta[j]);
                 WriteColumn(s, p, c, 0, k,
-                            {p.CheckAxial[c], p.CheckMoment[c], p.BucklingLength[j], p.CheckRadius[c], p.CheckArea[c],
-                             p.CheckModulus[c]});
+                            {p.Checks[c].Points[0].Axial, p.Checks[c].Points[0].Moment, p.BucklingLength[j],
+                             p.Checks[c].Points[0].Section.Radius, p.Checks[c].Points[0].Section.Area,
+                             p.Checks[c].Points[0].Section.Modulus});
                 WriteVerdict(s, p, c, 0, k);
             }
             s.Place("VEK_KHN99.PFM");
@@ -524,18 +528,18 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
     int tables = 0;
     for (int row = 0; row <= job.Conditions.LastRow; ++row) {
         int rowMax = 0;
-        for (int col = 0; col < job.PilesPerRow(); ++col) rowMax = std::max(rowMax, PileAt(job, row, col).RangeCount);
+        for (int col = 0; col < job.PilesPerRow(); ++col) rowMax = std::max(rowMax, RangeCount(PileAt(job, row, col)));
         for (int t = 0; t < rowMax; ++t) {
             const auto ts = static_cast<std::size_t>(t);
             for (const auto& [first, size] : Groups(job.PilesPerRow())) {
                 std::vector<int> columns;
                 for (int col = first; col < first + size; ++col) {
                     const CPileData& p = PileAt(job, row, col);
-                    if (p.RangeCount <= t) continue;
+                    if (RangeCount(p) <= t) continue;
                     s.Place("VEK_KHN18.PFM");
                     s.ValueF(0, "杭%2d列目", col + 1);
-                    s.ValueF(1, "%7.3f", p.RangeFrom[ts]);
-                    s.ValueF(2, "%7.3f", p.RangeTo[ts]);
+                    s.ValueF(1, "%7.3f", p.Ranges[ts].TopLevel);
+                    s.ValueF(2, "%7.3f", p.Ranges[ts].BottomLevel);
                     columns.push_back(col);
                 }
                 if (columns.empty()) continue;
@@ -547,8 +551,8 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
                     s.ValueF(10 + m, "杭%2d列目", col + 1);
                     if (job.Conditions.BucklingMethod != 0) s.ValueF(5 + m, "%10.3f ", p.InverseBeta[j]);
                     WriteColumn(s, p, c, ts, m,
-                                {p.RangeAxial[c][ts], p.RangeMoment[c][ts], p.BucklingLength[j], p.RangeRadius[ts],
-                                 p.RangeArea[ts], p.RangeModulus[ts]});
+                                {p.Checks[c].Points[ts].Axial, p.Checks[c].Points[ts].Moment, p.BucklingLength[j],
+                                 p.Ranges[ts].Section.Radius, p.Ranges[ts].Section.Area, p.Ranges[ts].Section.Modulus});
                     WriteVerdict(s, p, c, ts, m);
                 }
                 s.Place("VEK_KHN99.PFM");
@@ -564,13 +568,13 @@ void WriteSectionStressTables(const CReportJob& job, ChapterScript& s, std::size
 
 void JudgePileStresses(CReportJob& job) {
     // The joint slot follows the points of the pile's own table.
-    const bool sections = job.Conditions.StressTableVariant != 0;
+    const bool sections = job.Conditions.StressCheckPoint != 0;
     const std::size_t jointSlot = sections ? kCheckSlots - 1 : 1;
     for (std::size_t c = 0; c < kDesignCases; ++c) {
         if (job.CaseFlags[c] < 0) continue;
         ForEachPile(job, [&](int, int, CPileData& p) {
             StressJudge judge(p, c);
-            const int points = sections ? p.RangeCount : 1;
+            const int points = sections ? RangeCount(p) : 1;
             for (int t = 0; t < points; ++t) judge.Judge(static_cast<std::size_t>(t), false);
             if (p.JointElement >= 0) judge.Judge(jointSlot, true);
         });
@@ -601,7 +605,7 @@ ChapterScript WritePileReactionCase(const CReportJob& job, const ReportFiles& fi
         s.ListHeading(2, kTitles[kind]);
         s.PlaceFigureOnNewPage(PileDiagramFigureName(static_cast<int>(c), kind));
     }
-    if (job.Conditions.StressTableVariant == 0)
+    if (job.Conditions.StressCheckPoint == 0)
         WritePileStressTables(job, s, c);
     else
         WriteSectionStressTables(job, s, c);

@@ -86,7 +86,7 @@ SlabSeismic SlabSeismicForce(const CReportJob& job) {
 bool AnyUpliftGroup(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
     for (std::size_t g = 0; g < kLoadGroups; ++g)
-        if (d.GroupCase[g] >= 0 && d.UpliftFlag[g] == 1) return true;
+        if (d.GroupCase[g] >= 0 && d.Groups[g].Uplift == 1) return true;
     return false;
 }
 
@@ -95,32 +95,34 @@ void WriteRcSuperstructureForms(const CReportJob& job) {
     const CRcDeckData rc = job.RcDeck.value_or(CRcDeckData{});
     const ReportFiles files = job.Files();
     Lines lines;
-    for (int i = 0; i < rc.PanelCount; ++i) {
-        const double a = At(rc.PanelValuesA, i), b = At(rc.PanelValuesB, i);
-        const double la = At(rc.PanelLengthA, i), lb = At(rc.PanelLengthB, i);
+    const std::vector<exchange::DeckWeightRecord>& parts = rc.Weights.DeckWeightRecords;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double a = parts[i].DeadLoadI, b = parts[i].DeadLoadJ;
+        const double la = parts[i].WeighedLength, lb = parts[i].LoadingWidth;
         std::string line = i == 0 ? "       上部工荷重 = (" : "                 + ";
-        if (job.RcPanelLoads == 0) {
+        if (job.FreeLoadingWidth == 0) {
             line += a == b ? Format(" %.3f x %.3f", a, la) : Format("(%.3f + %.3f ) x %.3f / 2", a, b, la);
         } else {
             line += a == b ? Format(" %.3f x %.3f x %.3f", a, la, lb) : Format("(%.3f + %.3f ) x %.3f x %.3f / 2", a, b, la, lb);
         }
-        if (i + 1 == rc.PanelCount) {
-            line += job.RcPanelLoads == 0 ? Format(") x %.3f", d.LoadingWidth) : std::string(")");
-            if (rc.DeckSlope != 0.0 && d.Direction == 0) line += Slope(rc.DeckSlope);
+        if (i + 1 == parts.size()) {
+            line += job.FreeLoadingWidth == 0 ? Format(") x %.3f", d.LoadingWidth) : std::string(")");
+            if (rc.ApronSlope != 0.0 && d.Direction == 0) line += Slope(rc.ApronSlope);
         }
         lines.push_back(line);
     }
-    lines.push_back(Format("                  = %.3f (kN)", rc.RcSuperstructureLoad));
+    lines.push_back(Format("                  = %.3f (kN)", rc.Weights.DeckWeightTotal));
     lines.push_back("");
     files.WriteTextForm("VEK_GYK00.PFM", lines);
 
     if (SeismicStudied(d)) {
         const std::string formula =
             d.Direction != 0 && d.ShareFromHkaju != 0
-                ? Format("           地震力 = %.3f x %.3f / %.3f x %.3f", rc.RcSuperstructureLoad, d.SeismicSharingWidth,
-                         d.LoadingWidth, d.SeismicCoefficient)
-                : Format("           地震力 = %.3f x %.3f", rc.RcSuperstructureLoad, d.SeismicCoefficient);
-        files.WriteTextForm("VEK_GYK01.PFM", {"", formula, Format("                  = %.3f (kN)", rc.RcSeismicWeight), ""});
+                ? Format("           地震力 = %.3f x %.3f / %.3f x %.3f", rc.Weights.DeckWeightTotal,
+                         d.SeismicSharingWidth, d.LoadingWidth, d.SeismicCoefficient)
+                : Format("           地震力 = %.3f x %.3f", rc.Weights.DeckWeightTotal, d.SeismicCoefficient);
+        files.WriteTextForm("VEK_GYK01.PFM",
+                            {"", formula, Format("                  = %.3f (kN)", rc.Weights.DeckSeismicForce), ""});
     }
 }
 
@@ -151,7 +153,7 @@ double UpliftSpans(const CDesignConditions& d) {
     return spans;
 }
 
-bool PanelUplift(const CReportJob& job) { return job.RcPanelLoads != 0 && job.RcDeck.has_value(); }
+bool PanelUplift(const CReportJob& job) { return job.FreeLoadingWidth != 0 && job.RcDeck.has_value(); }
 
 }  // namespace
 
@@ -162,11 +164,17 @@ double UpliftForce(const CReportJob& job) {
     if (d.UpliftMethod != 2) {
         if (!PanelUplift(job)) return p * b * UpliftLength(job);
         double area = 0.0;
-        for (int i = 0; i < rc.PanelCount; ++i) area += At(rc.PanelLengthA, i) * At(rc.PanelLengthB, i);
+        for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords)
+            area += part.WeighedLength * part.LoadingWidth;
         return p * area;
     }
     if (!PanelUplift(job)) return p * b * UpliftSpans(d);
-    return p * MergedUpliftArea(d.UpliftSpanLength, d.UpliftCoefficient, rc.PanelLengthA, rc.PanelLengthB);
+    std::vector<double> lengths, widths;
+    for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords) {
+        lengths.push_back(part.WeighedLength);
+        widths.push_back(part.LoadingWidth);
+    }
+    return p * MergedUpliftArea(d.UpliftSpanLength, d.UpliftCoefficient, lengths, widths);
 }
 
 void WriteSlabAndUpliftForms(const CReportJob& job) {
@@ -206,9 +214,11 @@ void WriteSlabAndUpliftForms(const CReportJob& job) {
         if (!panels) {
             lines.push_back(Format("         %.3f x %.3f x %.3f = %.3f (kN)", p, b, UpliftLength(job), force));
         } else {
-            for (int i = 0; i < rc.PanelCount; ++i) {
-                const double la = At(rc.PanelLengthA, i), lb = At(rc.PanelLengthB, i);
-                lines.push_back((i == 0 ? "         " : "       + ") + Format("%.3f x %.3f x %.3f", p, la, lb));
+            bool first = true;
+            for (const exchange::DeckWeightRecord& part : rc.Weights.DeckWeightRecords) {
+                lines.push_back((first ? "         " : "       + ") +
+                                Format("%.3f x %.3f x %.3f", p, part.WeighedLength, part.LoadingWidth));
+                first = false;
             }
             lines.push_back(Format("       = %.3f (kN)", force));
         }

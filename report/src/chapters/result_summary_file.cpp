@@ -28,8 +28,8 @@ void AddStressAndBearing(const CReportJob& job, exchange::ResultSummary& out) {
         ForEachPile(job, [&](int, int, const CPileData& pile) {
             const std::size_t s = GoverningStressSlot(pile, c);
             out.Piles[n++].Cases.push_back({pile.CompressionRatio[c][s], pile.TensionStress[c][s],
-                                            pile.AllowableBending[c][s], pile.HeadDispX[c],
-                                            pile.Bearing.AllowableBearing[c], pile.HeadAxial[c],
+                                            pile.AllowableBending[c][s], pile.Heads[c].Displacements[0],
+                                            pile.Bearing.Cases[c].AllowableBearing, pile.Heads[c].SectionForces[0],
                                             BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c))});
         });
     }
@@ -48,7 +48,7 @@ void AddCheckCodes(const CReportJob& job, exchange::ResultSummary& out) {
         p.FrictionPile = b.FrictionPile;
         // Without the skin-friction check no case governs, and Ra is 0.
         const int nf = b.SkinFrictionCase;
-        p.SkinFrictionRa = nf >= 0 && nf < kDesignCases ? b.AllowableBearing[static_cast<std::size_t>(nf)] : 0.0;
+        p.SkinFrictionRa = nf >= 0 && nf < kDesignCases ? b.Cases[static_cast<std::size_t>(nf)].AllowableBearing : 0.0;
         p.TipMargin = job.RoundDecimal(b.TipMargin, 1);
         p.MaterialMargin = job.RoundDecimal(b.MaterialMargin, 1);
         if (d.DesignMethod == 0) {
@@ -73,9 +73,10 @@ void AddPileHeadValues(const CReportJob& job, exchange::ResultSummary& out) {
             const CPileHeadAllowable& h = *pile.HeadAllowable;
             for (std::size_t c = 0; c < kDesignCases; ++c) {
                 if (job.CaseFlags[c] < 0) continue;
-                p.AllowableHead.push_back({h.AllowableBearingStress[c], h.AllowableShearStress[c], h.PullOutCase[c],
-                                           h.VerticalBearingStress[c], h.VerticalShearStress[c],
-                                           h.HorizontalBearingStress[c], h.HorizontalShearStress[c]});
+                p.AllowableHead.push_back({h.Cases[c].AllowableBearingStress, h.Cases[c].AllowableShearStress,
+                                           h.Cases[c].PullOutCase, h.Cases[c].VerticalBearingStress,
+                                           h.Cases[c].VerticalShearStress, h.Cases[c].HorizontalBearingStress,
+                                           h.Cases[c].HorizontalShearStress});
             }
             return;
         }
@@ -86,14 +87,14 @@ void AddPileHeadValues(const CReportJob& job, exchange::ResultSummary& out) {
         for (std::size_t g = 0; g < kLoadGroups; ++g) {
             if (d.GroupCase[g] < 0) continue;
             exchange::LimitStateHeadResult& r = p.LimitStateHead.emplace_back();
-            r.PunchingRatio = {acting(h.ShearVerticalForce[g][0], h.PunchingRatio[g][0]),
-                               acting(h.ShearVerticalForce[g][1], h.PunchingRatio[g][1])};
-            r.RequiredLengthAxial = h.RequiredLengthAxial[g];
-            r.RequiredLengthMoment = h.RequiredLengthMoment[g];
+            r.PunchingRatio = {acting(h.Groups[g].ShearVerticalForce[0], h.Groups[g].PunchingRatio[0]),
+                               acting(h.Groups[g].ShearVerticalForce[1], h.Groups[g].PunchingRatio[1])};
+            r.RequiredLengthAxial = h.Groups[g].RequiredLengthAxial;
+            r.RequiredLengthMoment = h.Groups[g].RequiredLengthMoment;
             // The horizontal punching shear as judged, γi·τh.
-            r.HorizontalShearStrength = h.HorizontalShearStrength[g];
-            r.HorizontalShearDesign = {acting(h.ShearHorizontalForce[g][0], h.HorizontalShearDesign[g][0]),
-                                       acting(h.ShearHorizontalForce[g][1], h.HorizontalShearDesign[g][1])};
+            r.HorizontalShearStrength = h.Groups[g].HorizontalShearStrength;
+            r.HorizontalShearDesign = {acting(h.Groups[g].ShearHorizontalForce[0], h.HorizontalShearDesign[g][0]),
+                                       acting(h.Groups[g].ShearHorizontalForce[1], h.HorizontalShearDesign[g][1])};
         }
     });
 }

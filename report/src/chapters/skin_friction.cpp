@@ -21,7 +21,7 @@ const char* const kJudgements[2] = {"O.K.", "N.G."};
 double AllowableCompression(const CPileData& pile) {
     if (pile.SectionCount <= 0) return 140.0;
     const std::size_t k = static_cast<std::size_t>(pile.SectionCount > 2 ? 2 : pile.SectionCount) - 1;
-    return pile.Section.SteelIndex[k] == 1 ? 185.0 : 140.0;
+    return pile.Dimension.Kind[k] == 1 ? 185.0 : 140.0;
 }
 
 // σf: the allowable compressive stress × 1.5, in kN/m².
@@ -32,9 +32,7 @@ double TipBound(const CPileBearing& b) { return 0.8333333333333334 * b.TipCapaci
 
 // The wall thickness (mm) of the deepest segment row; 0 without rows.
 double DeepestWallThickness(const CPileData& pile) {
-    if (pile.SegmentCount <= 0 || pile.SegmentThickness.empty()) return 0.0;
-    const std::size_t k = std::min(static_cast<std::size_t>(pile.SegmentCount), pile.SegmentThickness.size()) - 1;
-    return pile.SegmentThickness[k];
+    return pile.Members.empty() ? 0.0 : pile.Members.back().Thickness;
 }
 
 enum class Variant { Driven, InnerExcavation, Embedded };
@@ -71,9 +69,9 @@ void LayerRow(ChapterScript& s, const char* form, std::size_t r, const CPileBear
               double clayTerm) {
     s.Place(form);
     s.ValueF(1, "%2d", static_cast<int>(r) + 1);
-    s.ValueF(2, "%6.3f", b.Thickness[r]);
+    s.ValueF(2, "%6.3f", b.Layers[r].Thickness);
     if (sand > 0.0) {
-        s.ValueF(3, "%5.1f", b.AverageN[r]);
+        s.ValueF(3, "%5.1f", b.Layers[r].AverageN);
         s.ValueF(4, "%7.1f", sand);
         s.Value(5, kShortDash);
         s.Value(6, kLongDash);
@@ -95,7 +93,7 @@ void Totals(ChapterScript& s, const char* form, double sand, double clay) {
 // dashes) and the bearing-stratum table (kind 1).
 void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     const VariantForms& f = FormsOf(v);
-    const auto n = static_cast<std::size_t>(b.LayerCount);
+    const std::size_t n = b.Layers.size();
     const bool rule2002 = b.FormulaCodes[2] != 0;
     auto titles = [&](const char* code0a, const char* code0b, const char* code1a, const char* code1b) {
         s.Value(1, rule2002 ? code1a : code0a);
@@ -113,16 +111,16 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
         s.RepeatHeader("VEK_KSMN03.PFM");
     }
     for (std::size_t r = 0; r < n; ++r) {
-        const int kind = b.LayerKind[r];
+        const int kind = b.Layers[r].LayerKind;
         if (kind == 0 || kind == 3) {
-            const double clayValue = v == Variant::Driven ? b.LayerQu[r]
-                                     : v == Variant::InnerExcavation ? b.Adhesion[r]
-                                                                     : b.AverageN[r];
-            LayerRow(s, f.rowForm, r, b, b.FrictionSandTerm[r], clayValue, b.FrictionClayTerm[r]);
+            const double clayValue = v == Variant::Driven            ? b.Layers[r].LayerQu
+                                     : v == Variant::InnerExcavation ? b.Layers[r].Adhesion
+                                                                     : b.Layers[r].AverageN;
+            LayerRow(s, f.rowForm, r, b, b.Layers[r].FrictionSandTerm, clayValue, b.Layers[r].FrictionClayTerm);
         } else if (kind == 2 || kind == 4) {
             s.Place(f.rowForm);
             s.ValueF(1, "%2d", static_cast<int>(r) + 1);
-            s.ValueF(2, "%6.3f", b.Thickness[r]);
+            s.ValueF(2, "%6.3f", b.Layers[r].Thickness);
             DashRow(s);
         }
     }
@@ -130,7 +128,7 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     Totals(s, f.totalsForm, b.Totals[3], b.Totals[4]);
 
     bool anyBearing = false;
-    for (std::size_t r = 0; r < n; ++r) anyBearing = anyBearing || b.LayerKind[r] == 1;
+    for (std::size_t r = 0; r < n; ++r) anyBearing = anyBearing || b.Layers[r].LayerKind == 1;
     if (!anyBearing) return;
     if (v == Variant::InnerExcavation) {
         s.Place("VEK_KSMN07.PFM");
@@ -142,9 +140,9 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
         s.RepeatHeader("VEK_KSMN06.PFM");
     }
     for (std::size_t r = 0; r < n; ++r)
-        if (b.LayerKind[r] == 1)
-            LayerRow(s, f.rowForm, r, b, b.TwoNiLi[r], v == Variant::Embedded ? b.AverageN[r] : b.Adhesion[r],
-                     b.AdhesionLi[r]);
+        if (b.Layers[r].LayerKind == 1)
+            LayerRow(s, f.rowForm, r, b, b.Layers[r].TwoNiLi,
+                     v == Variant::Embedded ? b.Layers[r].AverageN : b.Layers[r].Adhesion, b.Layers[r].AdhesionLi);
     Totals(s, f.totalsForm, b.Totals[5], b.Totals[6]);
     s.EndRepeatHeader();
 }
@@ -239,7 +237,7 @@ struct Stability {
 Stability StabilityOf(const CPileData& pile) {
     const CPileBearing& b = pile.Bearing;
     Stability st{};
-    st.ra = b.AllowableBearing[static_cast<std::size_t>(b.SkinFrictionCase)];
+    st.ra = b.Cases[static_cast<std::size_t>(b.SkinFrictionCase)].AllowableBearing;
     st.tip = TipBound(b);
     // A tip that does not even carry the negative friction fails, whatever
     // Ra; so does a bound that is not a number.
@@ -306,7 +304,7 @@ void WritePiles(const CReportJob& job, ChapterScript& s) {
             s.Place("VEK_KSMN90.PFM");
             return;
         }
-        if (b.LayerCount == 0) s.Place("VEK_KSMN98.PFM");
+        if (b.Layers.empty()) s.Place("VEK_KSMN98.PFM");
         WriteLayerTables(s, v, b);
         WriteNegativeFriction(s, v, b);
         if (v == Variant::Driven)
@@ -335,11 +333,11 @@ void CReportJob::FindSkinFrictionCase() {
             const bool kind = c == 0 || c == 3 || c == 4 || (c == 7 && BearingFileFlags[2] == 0) ||
                               (c == 8 && BearingFileFlags[3] == 0);
             if (!kind || CaseUplift[k] != 0 || CaseFlags[k] <= 0) continue;
-            const double ra = b.AllowableBearing[k];
+            const double ra = b.Cases[k].AllowableBearing;
             if (tip <= 0.0) {
                 // Ra / (Rp/1.2 − Rnf,max) has no meaning: the tip cannot carry
                 // the negative friction, and the largest Ra fails worst.
-                if (!tipFails || ra > b.AllowableBearing[static_cast<std::size_t>(governing)]) governing = c;
+                if (!tipFails || ra > b.Cases[static_cast<std::size_t>(governing)].AllowableBearing) governing = c;
                 tipFails = true;
                 continue;
             }

@@ -207,13 +207,13 @@ void WriteStressLines(const CPileData& pile, std::size_t c, const CaseFields& f,
 std::string SafetyFactorText(const CReportJob& job, const CPileData& pile, std::size_t c, bool pair) {
     const CPileBearing& b = pile.Bearing;
     if (b.FormulaCodes[0] != 0 && b.FormulaCodes[0] != 1) return "────────";
-    const double n = std::fabs(pile.HeadAxial[c]);
+    const double n = std::fabs(pile.Heads[c].SectionForces[0]);
     const double w = BearingPileWeight(b, job.BearingFileFlags, static_cast<int>(c));
-    double denominator = b.PullOutCase[c] == 0 ? n + w : n - w;
+    double denominator = b.Cases[c].PullOutCase == 0 ? n + w : n - w;
     if (pair) denominator = std::fabs(denominator);
     if (!(denominator > 0.0)) return kNoValue;
-    const double fs = b.UltimateBearing[c] / denominator;
-    const double required = b.SafetyFactor[c];
+    const double fs = b.Cases[c].UltimateBearing / denominator;
+    const double required = b.Cases[c].SafetyFactor;
     const char* sign = fs > required ? ">" : fs == required ? "=" : "<";
     return Format("%8.3f %-1s %5.3f", fs, sign, required);
 }
@@ -222,9 +222,9 @@ void WriteBearingLines(const CReportJob& job, const CPileData& pile, std::size_t
                        ChapterScript& s) {
     const CPileBearing& b = pile.Bearing;
     const double r = BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c));
-    s.ValueF(f.bearingKind, "%-8s", b.PullOutCase[c] == 0 ? "押し込み" : "引き抜き");
-    s.ValueF(f.ra, "Ra =%8.3f", b.AllowableBearing[c]);
-    s.ValueF(f.r, "%-2s R = %8.3f", r <= b.AllowableBearing[c] ? "≧" : "< ", r);
+    s.ValueF(f.bearingKind, "%-8s", b.Cases[c].PullOutCase == 0 ? "押し込み" : "引き抜き");
+    s.ValueF(f.ra, "Ra =%8.3f", b.Cases[c].AllowableBearing);
+    s.ValueF(f.r, "%-2s R = %8.3f", r <= b.Cases[c].AllowableBearing ? "≧" : "< ", r);
     s.Value(f.fs, SafetyFactorText(job, pile, c, pair));
 }
 
@@ -233,7 +233,7 @@ void WriteCaseTable(const CReportJob& job, std::size_t c, int row, int column, C
     s.Place(job.SummaryFormVariant == 0 ? "VEK_KEKA01.PFM" : "VEK_KEKA11.PFM");
     s.Value(0, PileLabel(job, row, column));
     WriteStressLines(pile, c, kSingleCase, s);
-    s.ValueF(kSingleCase.displacement, "%8.3f", pile.HeadDispX[c]);
+    s.ValueF(kSingleCase.displacement, "%8.3f", pile.Heads[c].Displacements[0]);
     WriteBearingLines(job, pile, c, kSingleCase, false, s);
 }
 
@@ -257,7 +257,7 @@ void WritePairTable(const CReportJob& job, std::size_t c, int row, int column, C
     };
     auto displacement = [&](std::size_t k, bool present, const CaseFields& f) {
         if (present)
-            s.ValueF(f.displacement, "%8.3f", pile.HeadDispX[k]);
+            s.ValueF(f.displacement, "%8.3f", pile.Heads[k].Displacements[0]);
         else
             s.Value(f.displacement, kNoValue);
     };
@@ -338,42 +338,42 @@ const char* AllowableSign(double stress, double allowable) { return Compare(allo
 
 void WriteHeadTableAllowable(const CReportJob& job, std::size_t c, int row, int column, ChapterScript& s) {
     const CPileHeadAllowable& h = *PileAt(job, row, column).HeadAllowable;
-    const bool pullOut = h.PullOutCase[c] != 0;
-    const double ca = h.AllowableBearingStress[c], ta = h.AllowableShearStress[c];
+    const bool pullOut = h.Cases[c].PullOutCase != 0;
+    const double ca = h.Cases[c].AllowableBearingStress, ta = h.Cases[c].AllowableShearStress;
     s.Place(pullOut ? "VEK_KEKA04.PFM" : "VEK_KEKA03.PFM");
     s.Value(0, PileLabel(job, row, column));
     if (!pullOut) {
         s.ValueF(1, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
         s.ValueF(2, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalBearingStress[c], ca),
-                 h.VerticalBearingStress[c]);
-        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalShearStress[c], ta),
-                 h.VerticalShearStress[c]);
+        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalBearingStress, ca),
+                 h.Cases[c].VerticalBearingStress);
+        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+                 h.Cases[c].VerticalShearStress);
     } else {
         s.ValueF(1, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.VerticalShearStress[c], ta),
-                 h.VerticalShearStress[c]);
+        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+                 h.Cases[c].VerticalShearStress);
     }
     s.ValueF(5, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
     s.ValueF(6, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f N/mm$U2$Z", AllowableSign(h.HorizontalBearingStress[c], ca),
-             h.HorizontalBearingStress[c]);
-    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f N/mm$U2$Z", AllowableSign(h.HorizontalShearStress[c], ta),
-             h.HorizontalShearStress[c]);
+    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalBearingStress, ca),
+             h.Cases[c].HorizontalBearingStress);
+    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalShearStress, ta),
+             h.Cases[c].HorizontalShearStress);
 }
 
 // Computed values first, "<" while below the limit.
 void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int column, ChapterScript& s) {
     const CPileData& pile = PileAt(job, row, column);
     const CPileHeadLimitState& h = *pile.HeadLimitState;
-    const auto& on = h.CheckSwitches[g];
+    const auto& on = h.Groups[g].CheckSwitches;
     const std::string dash = Dashes(16);
     s.Place(on[3] != 0 ? "VEK_KEKA05.PFM" : "VEK_KEKA06.PFM");
     s.Value(0, PileLabel(job, row, column));
     for (std::size_t q = 0; q < 2; ++q) {
-        const double ratio = h.PunchingRatio[g][q];
+        const double ratio = h.Groups[g].PunchingRatio[q];
         const int field = static_cast<int>(q) + 1;
-        if (on[0] != 0 && h.ShearVerticalForce[g][q] > 0.0)
+        if (on[0] != 0 && h.Groups[g].ShearVerticalForce[q] > 0.0)
             s.ValueF(field, "γ$Si$Z・S$Sd$Z / V$Spcd$Z = %5.2f %-2s 1.0", ratio, Compare(ratio, 1.0));
         else
             s.Value(field, dash);
@@ -384,19 +384,19 @@ void WriteHeadTableLimitState(const CReportJob& job, std::size_t g, int row, int
         else
             s.Value(field, dash);
     };
-    length(3, on[1] != 0, h.RequiredLengthAxial[g]);
-    length(4, on[2] != 0, h.RequiredLengthMoment[g]);
+    length(3, on[1] != 0, h.Groups[g].RequiredLengthAxial);
+    length(4, on[2] != 0, h.Groups[g].RequiredLengthMoment);
     if (on[3] == 0) {
         s.Value(5, Dashes(35));
         return;
     }
     for (std::size_t q = 0; q < 2; ++q) {
         const int field = static_cast<int>(q) + 5;
-        if (!(h.ShearHorizontalForce[g][q] > 0.0)) {
+        if (!(h.Groups[g].ShearHorizontalForce[q] > 0.0)) {
             s.Value(field, dash);
             continue;
         }
-        const double tau = h.HorizontalShearDesign[g][q], limit = h.HorizontalShearStrength[g];
+        const double tau = h.HorizontalShearDesign[g][q], limit = h.Groups[g].HorizontalShearStrength;
         s.ValueF(field, q == 0 ? "γ$Si$Zτ$Sh+$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f" : "γ$Si$Zτ$Sh-$Z = %7.2f %-1s f$Spcd$Z/γ$Sb$Z = %7.2f",
                  tau, Compare(tau, limit), limit);
     }

@@ -98,7 +98,7 @@ private:
 double ConditionFigure::SoffitLevel() const {
     if (d_.PierType == 1 || !job_.PcDeck) return d_.DeckBottom;
     const CPcDeckData& pc = *job_.PcDeck;
-    return d_.DeckTop - pc.BeamSection[5] - pc.BeamSection[6] - pc.PavingThickness;
+    return d_.DeckTop - pc.BeamDims[5] - pc.BeamDims[6] - pc.PavementThickness;
 }
 
 void ConditionFigure::BuildConditionGeometry() {
@@ -106,7 +106,7 @@ void ConditionFigure::BuildConditionGeometry() {
     piles_.clear();
     if (d_.PierType == 1) {
         BuildRcDeck();
-    } else if (job_.PcDeck && job_.PcDeck->BeamDirection == d_.Direction) {
+    } else if (job_.PcDeck && job_.PcDeck->BeamPosition == d_.Direction) {
         BuildPcDeckAlong();
     } else if (job_.PcDeck) {
         BuildPcDeckAcross();
@@ -121,11 +121,11 @@ void ConditionFigure::BuildConditionGeometry() {
 
 void ConditionFigure::BuildRcDeck() {
     const double width = d_.Direction == 0 ? d_.PlanWidth : d_.PlanLength;
-    const double slope = job_.RcDeck ? job_.RcDeck->DeckSlope : 0.0;
+    const double slope = job_.RcDeck ? job_.RcDeck->ApronSlope : 0.0;
     const double rise = d_.Direction == 0 ? width * slope / 100.0 : 0.0;
     deckShift_ = 0.0;
-    if (d_.Direction != 0 && !job_.Piles.empty() && !job_.Piles[0].SegmentTop.empty())
-        deckShift_ = job_.Piles[0].SegmentTop[0] - (d_.DeckTop + d_.DeckBottom) / 2.0;
+    if (d_.Direction != 0 && !job_.Piles.empty() && !job_.Piles[0].Members.empty())
+        deckShift_ = job_.Piles[0].Members[0].Top - (d_.DeckTop + d_.DeckBottom) / 2.0;
     const int p0 = g_.AddNode(0.0, d_.DeckTop + deckShift_);
     const FigurePoint top1{width, g_.Nodes[static_cast<std::size_t>(p0)].y + rise};
     const int p1 = g_.AddNode(top1);
@@ -152,10 +152,10 @@ void ConditionFigure::BuildRcDeck() {
 // pile lines.
 void ConditionFigure::BuildPcDeckAlong() {
     const CPcDeckData& pc = *job_.PcDeck;
-    const auto& b = pc.BeamSection;
+    const auto& b = pc.BeamDims;
     const double width = d_.Direction == 0 ? d_.PlanWidth : d_.PlanLength;
     const int lines = d_.Direction == 0 ? d_.StudyPositionCountPar : d_.StudyPositionCountPerp;
-    const double paved = d_.DeckTop - pc.PavingThickness;
+    const double paved = d_.DeckTop - pc.PavementThickness;
     const int first = g_.AddNode(0.0, paved - b[6]);
     g_.AddNode(width, paved - b[6]);
     g_.AddNode(width, paved - b[6] - b[5]);
@@ -190,8 +190,8 @@ void ConditionFigure::BuildPcDeckAlong() {
 // The receiving beams in section with the hollow girders between them.
 void ConditionFigure::BuildPcDeckAcross() {
     const CPcDeckData& pc = *job_.PcDeck;
-    const auto& b = pc.BeamSection;
-    const double paved = d_.DeckTop - pc.PavingThickness;
+    const auto& b = pc.BeamDims;
+    const double paved = d_.DeckTop - pc.PavementThickness;
     std::vector<int> q0, q7;  // the two top corners of each beam
     double x = 0.0;
     for (int j = 0; j <= pc.PcSpanCount; ++j) {
@@ -218,7 +218,7 @@ void ConditionFigure::BuildPcDeckAcross() {
     g_.AddSegment(q0.front(), t0, 0, kOutline);
     g_.AddSegment(t0, t1, 0, kOutline);
     g_.AddSegment(t1, q7.back(), 0, kOutline);
-    const double added = pc.AddedThickness;
+    const double added = pc.ExtraThickness;
     for (int j = 0; j < pc.PcSpanCount; ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
         const double flat = Entry(pc.SpanQ1, s), slope = Entry(pc.SpanQ2, s);
@@ -241,20 +241,20 @@ void ConditionFigure::BuildPcDeckAcross() {
 // below the soffit, the head within the deck, the part down to the front
 // seabed (counted for the extents only) and the joint mark.
 void ConditionFigure::BuildPile(const CPileData& pile) {
-    const CPileSection& s = pile.Section;
+    const exchange::PileDimension& s = pile.Dimension;
     const double theta = Radians(s.BatterAngle);
     const double r = s.Diameter / 1000.0 / 2.0;
     double offset = (d_.DeckTop - d_.DeckBottom) / 2.0;
     if (d_.PierType != 1 && job_.PcDeck) {
         const CPcDeckData& pc = *job_.PcDeck;
-        offset = d_.DeckTop - pc.PavingThickness -
-                 ((pc.BeamSection[5] - pc.BeamSection[0]) / 2.0 + pc.BeamSection[6]) - d_.DeckBottom;
+        offset = d_.DeckTop - pc.PavementThickness - ((pc.BeamDims[5] - pc.BeamDims[0]) / 2.0 + pc.BeamDims[6]) -
+                 d_.DeckBottom;
     }
     // Axis lengths from the head reference to the soffit (c), below the
     // soffit (b) and to the joint (f).
     double c = offset / std::cos(theta);
-    double b = d_.PileLengthSetting == 0 ? s.Length - c : s.Length;
-    double f = s.UpperLength == 0.0 ? 0.0 : d_.PileLengthSetting * c + s.UpperLength;
+    double b = d_.PileLengthSetting == 0 ? s.TotalLength - c : s.TotalLength;
+    double f = s.SectionChangeLevel == 0.0 ? 0.0 : d_.PileLengthSetting * c + s.SectionChangeLevel;
     double axis = theta + Radians(270.0);
     if (d_.Direction == 1) {
         // Seen along the face line every pile stands vertical.
@@ -265,11 +265,11 @@ void ConditionFigure::BuildPile(const CPileData& pile) {
     }
     double rise = 0.0;
     if (d_.PierType == 1)
-        rise = d_.Direction == 0 ? s.Position * (job_.RcDeck ? job_.RcDeck->DeckSlope : 0.0) / 100.0 : deckShift_;
+        rise = d_.Direction == 0 ? s.HeadPosition * (job_.RcDeck ? job_.RcDeck->ApronSlope : 0.0) / 100.0 : deckShift_;
     const FigurePoint a{std::cos(axis), std::sin(axis)};
 
     const int k = static_cast<int>(g_.Nodes.size());
-    const FigurePoint soffit{s.Position + c * a.x, d_.DeckBottom + rise};
+    const FigurePoint soffit{s.HeadPosition + c * a.x, d_.DeckBottom + rise};
     const FigurePoint tip{soffit.x + b * a.x, soffit.y + b * a.y};
     const FigurePoint head{soffit.x - c * a.x, soffit.y - c * a.y};
     FigurePoint headLeft = head, headRight = head, tipLeft = tip, tipRight = tip;
@@ -344,7 +344,7 @@ void ConditionFigure::DrawSeabed(FigureFile& file) const {
         file.Line(xb, yb, 3900, yb, 0, 2);
         labelY = ya;
     } else {
-        const double ground = piles_.empty() ? d_.DepthFront : piles_.front().Pile->Section.VirtualGroundLevel;
+        const double ground = piles_.empty() ? d_.DepthFront : piles_.front().Pile->Dimension.VirtualGroundLevel;
         const double mirrored = d_.DepthFront + 2.0 * std::fabs(d_.DepthFront - ground);
         file.Line(200, Y(mirrored), 3900, Y(mirrored), 1, 2);
         file.Line(200, Y(ground), 3900, Y(ground), 0, 2);
@@ -375,11 +375,8 @@ void ConditionFigure::DrawSeabed(FigureFile& file) const {
 void ConditionFigure::DrawSoilLevels(FigureFile& file) const {
     std::vector<double> levels{d_.DepthFront, d_.DepthBack};
     for (const RowPile& p : piles_) {
-        const auto& boundaries = p.Pile->LayerFigureValues[0];
-        for (int k = 0; k < p.Pile->FigureLayerCount && static_cast<std::size_t>(k) < boundaries.size(); ++k) {
-            const double v = boundaries[static_cast<std::size_t>(k)];
-            if (std::find(levels.begin(), levels.end(), v) == levels.end()) levels.push_back(v);
-        }
+        for (const exchange::SoilRow& layer : p.Pile->Layers)
+            if (std::find(levels.begin(), levels.end(), layer.Top) == levels.end()) levels.push_back(layer.Top);
     }
     std::sort(levels.begin(), levels.end(), std::greater<>());
     std::vector<double> marked;
@@ -392,9 +389,9 @@ void ConditionFigure::DrawBatterAngles(FigureFile& file) const {
     if (d_.Direction != 0) return;
     const int size = g_.CharSize;
     for (const RowPile& p : piles_) {
-        const double degrees = p.Pile->Section.BatterAngle;
+        const double degrees = p.Pile->Dimension.BatterAngle;
         if (job_.RoundDecimal(degrees, 3) == 0.0) continue;
-        const double level = p.Pile->SoilTop.empty() ? d_.DepthFront : p.Pile->SoilTop[0];
+        const double level = p.Pile->Soil.empty() ? d_.DepthFront : p.Pile->Soil[0].Top;
         const FigurePoint soffit = g_.Nodes[static_cast<std::size_t>(p.Soffit)];
         const FigurePoint tip = g_.Nodes[static_cast<std::size_t>(p.Soffit) + 1];
         FigurePoint on;
@@ -470,16 +467,16 @@ void ConditionFigure::DrawTipLevels(FigureFile& file) const {
 void ConditionFigure::FillLayerTable() {
     for (RowPile& p : piles_) {
         const CPileData& pile = *p.Pile;
-        const auto& v = pile.LayerFigureValues;
-        p.Count = std::max(pile.FigureLayerCount, 0);
+        p.Count = static_cast<int>(pile.Layers.size());
         p.Appended = false;
         const double below = g_.Nodes[static_cast<std::size_t>(p.Soffit) + 1].y - 2.0;
         p.Slots.assign(static_cast<std::size_t>(std::max(p.Count + 3, 30)), LayerSlot{below, {}, false, 0.0, 0});
         for (int j = 0; j < p.Count; ++j) {
             LayerSlot& s = p.Slots[static_cast<std::size_t>(j)];
             const std::size_t row = static_cast<std::size_t>(j);
-            s.Level = Entry(v[0], row);
-            s.Values = {Entry(v[1], row), Entry(v[2], row), Entry(v[3], row)};
+            const exchange::SoilRow& layer = pile.Layers[row];
+            s.Level = layer.Top;
+            s.Values = {layer.NValue, layer.Cohesion, layer.CohesionGradient};
             s.HasLayer = true;
         }
     }

@@ -42,9 +42,9 @@ private:
 // The beam in elevation (schematic: 1.2 deep, recesses 0.3 deep) and its
 // cross-section to the right of it.
 void BuildBeamSectionGeometry(FigureGeometry& g, const CPcDeckData& pc, const CDesignConditions& d) {
-    const auto& b = pc.BeamSection;
-    const double length = pc.BeamDirection == 0 ? d.PlanWidth : d.PlanLength;
-    const int lines = pc.BeamDirection == 0 ? d.StudyPositionCountPar : d.StudyPositionCountPerp;
+    const auto& b = pc.BeamDims;
+    const double length = pc.BeamPosition == 0 ? d.PlanWidth : d.PlanLength;
+    const int lines = pc.BeamPosition == 0 ? d.StudyPositionCountPar : d.StudyPositionCountPerp;
     g.Clear();
     g.AddNode(0.0, 0.0);
     g.AddNode(0.0, -1.2);
@@ -72,7 +72,7 @@ void BuildBeamSectionGeometry(FigureGeometry& g, const CPcDeckData& pc, const CD
 
 void WriteBeamFigure(const CReportJob& job, FigureGeometry& g) {
     const CPcDeckData& pc = *job.PcDeck;
-    const auto& b = pc.BeamSection;
+    const auto& b = pc.BeamDims;
     BuildBeamSectionGeometry(g, pc, job.Conditions);
     g.ComputeModelExtents(kPcSectionExtents, job.Conditions);
     g.FitFigure(1);
@@ -89,7 +89,7 @@ void WriteBeamFigure(const CReportJob& job, FigureGeometry& g) {
 
     SectionDrawing dr(file, g.CharSize);
     const int size = g.CharSize;
-    const double L = pc.BeamDirection == 0 ? job.Conditions.PlanWidth : job.Conditions.PlanLength;
+    const double L = pc.BeamPosition == 0 ? job.Conditions.PlanWidth : job.Conditions.PlanLength;
     const int yb = Y(-1.2), y0 = Y(0.0), yr = Y(-0.9), yu = Y(0.4);
     const int line = yb + 200;
     auto value = [](double v) { return Format("%.3f", v); };

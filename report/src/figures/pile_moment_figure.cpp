@@ -207,9 +207,9 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
     WriteCurve(file, job, pile.Diagrams[c], kDisplacement, s);
     WriteCurve(file, job, pile.Diagrams[c], kMoment, s);
 
-    const double moment = pile.MaxMoment2[c];
-    if (moment != 0.0) WriteGroundMaximum(file, moment, pile.MaxMoment2Depth[c], s);
-    const int ground = kDepthTop + Units(pile.Section.ProjectingLength * s.LengthScale);
+    const double moment = pile.Checks[c].SoilMax.Moment;
+    if (moment != 0.0) WriteGroundMaximum(file, moment, pile.Checks[c].SoilMax.Depth, s);
+    const int ground = kDepthTop + Units(pile.Dimension.ProjectingLength * s.LengthScale);
     file.Line(kLeft, ground, 3850, ground, 0, 2);
     WriteGroundSymbol(file, 3570, ground);
     file.Close();

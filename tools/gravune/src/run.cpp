@@ -24,7 +24,7 @@ void RemoveEarlierResults(const std::filesystem::path& folder) {
 }
 
 void RequireSeismicStudy(const builder::CBuildJob& job) {
-    if (job.StudyFlags[1] == 0 && job.StudyFlags[3] == 0)
+    if (job.study.flags[1] == 0 && job.study.flags[3] == 0)
         throw common::Refusal("検討条件にレベル1地震動もクレーン設置時（レベル1地震動）もありません");
 }
 
