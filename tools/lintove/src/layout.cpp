@@ -907,77 +907,81 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
     std::vector<Report> alone(scripts.size());
     std::vector<char> blank(scripts.size(), 0);
     std::vector<std::shared_ptr<const ReadScript>> read(scripts.size());
-    // Read and parsed side by side, the longest first, so that none is left
-    // to run alone at the end.
     std::vector<std::pair<std::uintmax_t, std::size_t>> order;
+    std::uintmax_t bytes = 0;
     for (std::size_t k = 0; k < scripts.size(); ++k) {
         std::error_code ec;
         const std::uintmax_t size = fs::file_size(folder / scripts[k], ec);
         order.emplace_back(ec ? 0 : size, k);
+        bytes += ec ? 0 : size;
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    SideBySide(order.size(), [&](std::size_t i) {
-        const std::string& name = scripts[order[i].second];
-        read[order[i].second] = ReadScriptFile(common::FindNoCase(folder, name), name);
-    });
-
-    // Pieces of about a share of a processor's, so that the longest script
-    // no longer bounds the count.
-    if (recordsPerPiece == 0) {
-        constexpr std::size_t kRecordsPerPieceAtLeast = 1000;
-        std::size_t records = 0;
-        for (const auto& r : read) records += r->script.records.size();
-        const std::size_t processors = common::UsableProcessors();
-        recordsPerPiece = processors > 1 ? std::max(kRecordsPerPieceAtLeast, records / (2 * processors))
-                                         : static_cast<std::size_t>(-1);
-    }
-    std::vector<Piece> pieces;
-    for (std::size_t k = 0; k < scripts.size(); ++k) CutIntoPieces(k, read[k]->script, recordsPerPiece, pieces);
-    std::vector<std::size_t> longest(pieces.size());
-    for (std::size_t i = 0; i < longest.size(); ++i) longest[i] = i;
-    std::stable_sort(longest.begin(), longest.end(), [&](std::size_t a, std::size_t b) {
-        return pieces[a].to - pieces[a].from > pieces[b].to - pieces[b].from;
-    });
-    SideBySide(longest.size(), [&](std::size_t i) {
-        Piece& piece = pieces[longest[i]];
+    // A script of more than a share of a processor's work is cut into
+    // pieces of about that share, so that the longest script does not
+    // bound the count.
+    const std::size_t processors = common::UsableProcessors();
+    const std::uintmax_t share = processors > 1 ? bytes / (2 * processors) : 0;
+    std::vector<std::vector<Piece>> cut(scripts.size());
+    auto count = [&](std::vector<Piece>& pieces, std::size_t i) {
+        Piece& piece = pieces[i];
         const std::size_t k = piece.script;
         Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, piece.from, piece.header, 0}, k + 1);
         layouter.Reuse(&read);
-        const bool last = longest[i] + 1 == pieces.size() || pieces[longest[i] + 1].script != k;
-        if (!last) layouter.EndBefore(piece.to, pieces[longest[i] + 1].header);
+        const bool last = i + 1 == pieces.size();
+        if (!last) layouter.EndBefore(piece.to, pieces[i + 1].header);
         piece.report = layouter.Run();
         piece.holds = last || layouter.SplitHolds();
         piece.endsBlank = layouter.EndsBlank();
+    };
+    // Read, parsed and cut side by side, the longest first, so that none is
+    // left to run alone at the end; a script in one piece is counted then.
+    SideBySide(order.size(), [&](std::size_t i) {
+        const auto [size, k] = order[i];
+        read[k] = ReadScriptFile(common::FindNoCase(folder, scripts[k]), scripts[k]);
+        constexpr std::size_t kRecordsPerPieceAtLeast = 1000;
+        std::size_t records = recordsPerPiece;
+        if (records == 0)
+            records = share > 0 && size / share >= 2
+                          ? std::max<std::size_t>(kRecordsPerPieceAtLeast, read[k]->script.records.size() / (size / share))
+                          : static_cast<std::size_t>(-1);
+        CutIntoPieces(k, read[k]->script, records, cut[k]);
+        if (cut[k].size() == 1) count(cut[k], 0);
     });
-    for (std::size_t i = 0; i < pieces.size();) {
-        const std::size_t k = pieces[i].script;
-        std::size_t end = i;
-        bool holds = true;
-        for (; end < pieces.size() && pieces[end].script == k; ++end) holds = holds && pieces[end].holds;
-        if (!holds) {
+    // The pieces of the scripts cut, the longest first.
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;  // script, piece
+    for (std::size_t k = 0; k < cut.size(); ++k)
+        for (std::size_t q = 0; cut[k].size() > 1 && q < cut[k].size(); ++q) pieces.emplace_back(k, q);
+    auto length = [&](const std::pair<std::size_t, std::size_t>& p) {
+        const Piece& piece = cut[p.first][p.second];
+        return piece.to - piece.from;
+    };
+    std::stable_sort(pieces.begin(), pieces.end(), [&](const auto& a, const auto& b) { return length(a) > length(b); });
+    SideBySide(pieces.size(), [&](std::size_t i) { count(cut[pieces[i].first], pieces[i].second); });
+
+    for (std::size_t k = 0; k < cut.size(); ++k) {
+        std::vector<Piece>& parts = cut[k];
+        if (!std::all_of(parts.begin(), parts.end(), [](const Piece& p) { return p.holds; })) {
             // A break the whole layout would not open a page at: counted whole.
             Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
             layouter.Reuse(&read);
             alone[k] = layouter.Run();
             blank[k] = layouter.EndsBlank();
-            i = end;
             continue;
         }
-        alone[k] = std::move(pieces[i].report);
-        for (std::size_t q = i + 1; q < end; ++q) {
-            Report& r = pieces[q].report;
+        alone[k] = std::move(parts.front().report);
+        for (std::size_t q = 1; q < parts.size(); ++q) {
+            Report& r = parts[q].report;
             // The page the piece opens is the start at its forced break.
             for (std::size_t s = 0; s < r.starts.size(); ++s) {
                 LayoutStart start = r.starts[s];
-                if (s == 0) start.record = pieces[q].from;
+                if (s == 0) start.record = parts[q].from;
                 start.page += alone[k].pageCount;
                 alone[k].starts.push_back(start);
             }
             alone[k].pageCount += r.pageCount;
             for (auto& d : r.diagnostics) alone[k].diagnostics.push_back(std::move(d));
         }
-        blank[k] = pieces[end - 1].endsBlank;
-        i = end;
+        blank[k] = parts.back().endsBlank;
     }
     for (std::size_t k = 0; k + 1 < blank.size(); ++k)
         if (blank[k]) {
