@@ -301,9 +301,10 @@ private:
     // otherwise read and parsed now.
     std::shared_ptr<const ReadScript> ReadChapter(const std::string& name) {
         const fs::path path = common::FindNoCase(folder_, name);
-        if (reuse_ && script_ < reuse_->size())
-            if (const auto& kept = (*reuse_)[script_]; kept && kept->script.name == name && kept->stamp && kept->stamp == StampOf(path))
-                return kept;
+        if (reuse_ && script_ < reuse_->size()) {
+            const auto& kept = (*reuse_)[script_];
+            if (kept && kept->script.name == name && kept->stamp && kept->stamp == StampOf(path)) return kept;
+        }
         return ReadScriptFile(path, name);
     }
 
