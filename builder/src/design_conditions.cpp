@@ -172,7 +172,7 @@ void CBuildJob::FillConnectingSlabAndPiles(exchange::DesignConditions& f) const 
         line.BottomLevel = p.PileMembers.front()->NodeI->Z;
         for (int z = 1; z < p.ZoneCount(); ++z) {
             const CCorrosionZone& zone = (*p.Zones)[static_cast<std::size_t>(z)];
-            line.Zones.push_back({p.ZoneLevel(z), zone.Rate * 1000.0, zone.Kind, zone.Amount * 1000.0});
+            line.Zones.push_back({p.ZoneLevel(z), zone.RateMetresPerYear * 1000.0, zone.Fsk_Protect, zone.Amount * 1000.0});
         }
     }
     const auto& pc = pile_conditions;
@@ -373,8 +373,8 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
     l.TipOption2 = pile_conditions.carried_reals[1];
     l.OneDirectionOnly = factors.one_direction_study;
     l.OneDirectionSense = factors.studied_direction;
-    l.RenameFlag = RenameFlag;
-    for (std::size_t k = 0; k < exchange::kStudyGroups; ++k) l.CaseNames[k] = CaseNames[k];
+    l.RenameFlag = report_names.rename;
+    for (std::size_t k = 0; k < exchange::kStudyGroups; ++k) l.CaseNames[k] = report_names.names[k];
 }
 
 }  // namespace builder

@@ -13,12 +13,10 @@ constexpr double kExhausted = 99999.0;
 }
 
 double CBuildPile::ZoneLevel(int k) const {
-    double level = (*Zones)[k].UpperLevel;
-    if (level == CCorrosionZone::kGroundMarker) {
-        // The ground surface at this very pile: the top of its first soil layer.
-        level = Layers.size() > 1 ? Layers[1].top_level : 0.0;
-    }
-    return level;
+    const CCorrosionZone& zone = (*Zones)[k];
+    // The ground surface at this very pile: the top of its first soil layer.
+    if (zone.Fsk_LevelMode != 0) return Layers.size() > 1 ? Layers[1].top_level : 0.0;
+    return zone.Fsk_Level;
 }
 
 double CBuildPile::ZoneAmount(int k) const {
@@ -49,10 +47,10 @@ double CBuildJob::Round(double x, int n) const { return common::RoundDecimal(x, 
 
 void CBuildJob::SetCorrosionAmounts(CBuildPile& pile) const {
     for (CCorrosionZone& z : *pile.Zones) {
-        if (z.Kind == 0)
-            z.Amount = geometry.design_life * z.Rate;
-        else if (z.Kind == 1)
-            z.Amount = ((1.0 - geometry.protection_efficiency) * geometry.protection_years + (geometry.design_life - geometry.protection_years)) * z.Rate;
+        if (z.Fsk_Protect == 0)
+            z.Amount = geometry.design_life * z.RateMetresPerYear;
+        else if (z.Fsk_Protect == 1)
+            z.Amount = ((1.0 - geometry.protection_efficiency) * geometry.protection_years + (geometry.design_life - geometry.protection_years)) * z.RateMetresPerYear;
         else
             z.Amount = 0.0;
     }

@@ -88,10 +88,10 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
         auto table = std::make_shared<ZoneTable>(ranges.Fsk_Count + 1);
         for (int j = 1; j <= ranges.Fsk_Count; ++j) {
             CCorrosionZone& z = (*table)[j];
-            z.UpperLevel = ranges.Fsk_Level[j];
-            z.Rate = ranges.Fsk_Rate[j] * 0.001;
-            z.Kind = ranges.Fsk_Protect[j];
-            if (ranges.Fsk_LevelMode[j] != 0) z.UpperLevel = CCorrosionZone::kGroundMarker;
+            z.Fsk_Level = ranges.Fsk_Level[j];
+            z.Fsk_Protect = ranges.Fsk_Protect[j];
+            z.Fsk_LevelMode = ranges.Fsk_LevelMode[j];
+            z.RateMetresPerYear = ranges.Fsk_Rate[j] * 0.001;
         }
         for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, c).Zones = table;
     }
@@ -327,8 +327,8 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
         for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = e.uplift_formula != 2 ? 1.0 : e.Uplift_K[t][k + 1];
     }
 
-    job.RenameFlag = d.report_names.rename;
-    for (int k = 0; k < 6; ++k) job.CaseNames[k] = CutName(d.report_names.names[k]);
+    job.report_names.rename = d.report_names.rename;
+    for (int k = 0; k < 6; ++k) job.report_names.names[k] = CutName(d.report_names.names[k]);
 }
 
 // The project into the job's records, in the order the model's nodes are made.

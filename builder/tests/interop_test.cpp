@@ -38,16 +38,16 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.DeckNodes[0][2]->CaseLoads[1][0], 28.0);
     EXPECT_EQ(job.superstructure.slab.free_load_width, 1);
     EXPECT_DOUBLE_EQ(job.superstructure.slab.slab_thickness, 1.6);
-    EXPECT_EQ(job.CaseNames[0], "永続状態");
-    EXPECT_EQ(job.CaseNames[2], "  クレーン設置時");
-    EXPECT_EQ(job.CaseNames[3], "");
-    EXPECT_EQ(job.CaseNames[5], "接岸時");
+    EXPECT_EQ(job.report_names.names[0], "永続状態");
+    EXPECT_EQ(job.report_names.names[2], "  クレーン設置時");
+    EXPECT_EQ(job.report_names.names[3], "");
+    EXPECT_EQ(job.report_names.names[5], "接岸時");
     for (const auto& p : job.Piles) {
         EXPECT_EQ(p->LayerCount(), p->Row == 1 && p->Column == 2 ? 1 : 4);
         EXPECT_DOUBLE_EQ(p->Dimension->diameter, p->Row == 0 ? 0.8 : 1.0);
         EXPECT_EQ(p->ZoneCount(), p->Column + 1);
     }
-    EXPECT_EQ((*job.Pile(0, 2).Zones)[2].UpperLevel, 99909.0);
+    EXPECT_NE((*job.Pile(0, 2).Zones)[2].Fsk_LevelMode, 0);
     EXPECT_EQ(job.Pile(0, 2).Layers[2].KhMethod, 4);
     EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].cohesion_ref_level, -17.5);
 
@@ -80,5 +80,5 @@ TEST(Interop, HarlunePcSampleReadsInStep) {
     EXPECT_DOUBLE_EQ(job.Deck->curbs.pavement_thickness, 0.08);
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
     EXPECT_EQ(job.driving.driving_method, 1);
-    EXPECT_EQ(job.CaseNames[4], "牽引時");
+    EXPECT_EQ(job.report_names.names[4], "牽引時");
 }

@@ -43,9 +43,14 @@ TEST(Reader, CorrosionSeismicAndUpliftValues) {
     CBuildJob job = Read(p, "zones");
     const auto& zones = *job.Pile(1, 0).Zones;
     ASSERT_EQ(zones.size(), 3u);
-    EXPECT_EQ(zones[1].UpperLevel, 99909.0);
-    EXPECT_DOUBLE_EQ(zones[1].Rate, 0.00003);
-    EXPECT_EQ(zones[2].UpperLevel, -6.0);
+    // The first range starts at the pile's own ground, not at the level typed.
+    EXPECT_EQ(zones[1].Fsk_LevelMode, 1);
+    ASSERT_GT(job.Pile(1, 0).LayerCount(), 1);
+    EXPECT_EQ(job.Pile(1, 0).ZoneLevel(1), job.Pile(1, 0).Layers[1].top_level);
+    EXPECT_NE(job.Pile(1, 0).ZoneLevel(1), -2.0);
+    EXPECT_DOUBLE_EQ(zones[1].RateMetresPerYear, 0.00003);
+    EXPECT_EQ(zones[2].Fsk_Protect, 1);
+    EXPECT_EQ(job.Pile(1, 0).ZoneLevel(2), -6.0);
     EXPECT_EQ(job.Pile(1, 0).Zones, job.Pile(0, 0).Zones);  // the column shares one table
     EXPECT_DOUBLE_EQ(job.SeismicCoefficient, 0.18);
     EXPECT_DOUBLE_EQ(job.UpliftPressure, 20.2);
@@ -92,7 +97,7 @@ TEST(Reader, PileValuesAndCounts) {
     EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->diameter, 0.8);
     EXPECT_EQ(job.Pile(1, 2).Layers.size(), 2u);
     EXPECT_EQ(job.Pile(1, 2).Layers[1].KhMethod, 1);
-    EXPECT_EQ(job.CaseNames[5], "接岸");
+    EXPECT_EQ(job.report_names.names[5], "接岸");
     EXPECT_EQ(job.StressCheckRange, 1);
 }
 

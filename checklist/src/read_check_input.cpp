@@ -2,7 +2,9 @@
 // KJ_NAME. The project file's own reader reads VEK_WIN.CAL; CopyProject
 // copies what the check list prints into the job's records.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,23 +48,10 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     job.studyRowSpan = v.study_lines[1][1];
     job.perpStudyText = common::CutToCp932Width(g.study_position_text[1], kStudyTextBytes);
 
-    // Corrosion zones, one table per pile column, shared by its piles.
+    // Corrosion ranges, one record per pile column, shared by its piles.
     for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
-        const auto& ranges = d.piles[0][c + 1].corrosion;
-        const int n = ranges.Fsk_Count;
-        auto zones = std::make_shared<std::vector<CCorrosionZone>>(n + 1);
-        for (int z = 1; z <= n; ++z) {
-            CCorrosionZone& zone = (*zones)[z];
-            zone.upperLevel = ranges.Fsk_Level[z];
-            zone.corrosionRate = ranges.Fsk_Rate[z];
-            zone.protection = ranges.Fsk_Protect[z];
-            zone.virtualGround = ranges.Fsk_LevelMode[z];
-        }
-        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
-            CCheckPile& pile = job.piles[job.PileIndex(r, c)];
-            pile.zoneCount = n + 1;
-            pile.zones = zones;
-        }
+        const auto ranges = std::make_shared<const harlune::Corrosion_Ranges>(d.piles[0][c + 1].corrosion);
+        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.piles[job.PileIndex(r, c)].corrosion = ranges;
     }
 
     job.seismic = d.seismic;
@@ -100,9 +89,7 @@ void CopyRcDeck(const harlune::Project_Data& d, CCheckListJob& job) {
 // PC deck: the girder's section (the beams, girders and curbs are the
 // superstructure's).
 void CopyGirderDeck(const harlune::Analysis_Values& v, CCheckListJob& job) {
-    CGirderDeckData& g = job.girderDeck.emplace();
-    for (int e = 0; e < 2; ++e)
-        for (std::size_t k = 0; k < g.sectionProps.size(); ++k) g.sectionProps[k][e] = v.girder_section[e][k];
+    job.girderDeck.emplace().girder_section = v.girder_section;
 }
 
 // Pile conditions, then per pile its dimensions, driving values and soil layers.
@@ -187,12 +174,14 @@ void ReadKjName(CCheckListJob& job) {
     constexpr const char* kName = "KJ_NAME";
     common::ValueCursor in;
     if (!OpenInput(job.Folder(), kName, in)) {
-        job.renameFlag = 0;
+        job.report_names.rename = 0;
         return;
     }
-    job.renameFlag = in.TryRawLine() ? common::ToInt(in.Current()) : 0;
-    for (std::string& name : job.reportCaseNames)
-        name = in.TryRawLine() ? common::CutToCp932Width(in.Current(), kCaseNameBytes) : std::string();
+    // Only 0 or not 0 counts: a flag beyond 16 bits is held at the bound, never wrapped to 0.
+    const int flag = in.TryRawLine() ? common::ToInt(in.Current()) : 0;
+    job.report_names.rename = static_cast<std::int16_t>(std::clamp<int>(flag, INT16_MIN, INT16_MAX));
+    for (int k = 0; k < 6; ++k)
+        job.report_names.names[k] = in.TryRawLine() ? common::CutToCp932Width(in.Current(), kCaseNameBytes) : std::string();
 }
 
 }  // namespace

@@ -152,9 +152,9 @@ TEST(CalculationPages, RenamedCasesAndRoundingRule) {
 
     // Mode 1 is round half to even, rule A; an empty report name is skipped.
     job.basic.rounding_method = 1;
-    job.renameFlag = 1;
+    job.report_names.rename = 1;
     job.caseNames = {"常時                  ", "地震時                ", "", "", "", "接岸時                "};
-    job.reportCaseNames = {"永続状態", "", "", "", "", "偶発状態"};
+    job.report_names.names = {"永続状態", "", "", "", "", "偶発状態"};
     EXPECT_EQ(test::LinesFrom(PrintedCalculation(job), "《その他》", 8),
               (Lines{"《その他》", "", " ◎ 名称の変更　　　　　　　　　  　する", "",
                      "    常時                   → 永続状態", "    接岸時                 → 偶発状態", "",

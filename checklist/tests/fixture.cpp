@@ -104,7 +104,6 @@ CCheckListJob PiledJob(int rows, int columns) {
     job.piles.resize(static_cast<std::size_t>(rows * columns));
     for (std::size_t i = 0; i < job.piles.size(); ++i) {
         job.piles[i].dimension.diameter = 1000.0 + static_cast<double>(i);
-        job.piles[i].zoneCount = 1;
         job.piles[i].layerCount = 1;
         job.piles[i].layers.resize(1);
     }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "fixture.hpp"
 
@@ -77,10 +79,22 @@ TEST(PilePages, RowLabelsWordsAndSecondLines) {
     EXPECT_TRUE(test::Has(lines, "    杭種　　             SKK400      SKK490  "));
 }
 
-// The zones of one pile column, as the reader shares them among its piles.
-std::shared_ptr<const std::vector<CCorrosionZone>> Zones(std::vector<CCorrosionZone> zones) {
-    zones.insert(zones.begin(), CCorrosionZone{});
-    return std::make_shared<const std::vector<CCorrosionZone>>(std::move(zones));
+// The corrosion ranges of one pile column, as the reader shares them among
+// its piles: level, rate, protection, level mode per range.
+struct Range {
+    double level, rate;
+    std::int16_t protect, levelMode;
+};
+std::shared_ptr<const harlune::Corrosion_Ranges> Ranges(const std::vector<Range>& ranges) {
+    harlune::Corrosion_Ranges c;
+    c.Fsk_Count = static_cast<std::int16_t>(ranges.size());
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        c.Fsk_Level[k + 1] = ranges[k].level;
+        c.Fsk_Rate[k + 1] = ranges[k].rate;
+        c.Fsk_Protect[k + 1] = ranges[k].protect;
+        c.Fsk_LevelMode[k + 1] = ranges[k].levelMode;
+    }
+    return std::make_shared<const harlune::Corrosion_Ranges>(c);
 }
 
 // Piles that run through each other, as Brannet finds them: after the pile
@@ -108,11 +122,8 @@ TEST(PilePages, CorrosionOfTheStudyLines) {
     job.geometry.protection_efficiency = 0.9;
     job.geometry.protection_years = 30;
     job.geometry.design_life = 50;
-    const auto zones = Zones({{1.5, 0.3, 1, 0}, {-2.0, 0.03, 2, 1}, {-3.0, 0.1, 4, 0}});
-    for (int r = 0; r < 3; ++r) {
-        job.piles[job.PileIndex(r, 1)].zones = zones;
-        job.piles[job.PileIndex(r, 1)].zoneCount = 4;
-    }
+    const auto ranges = Ranges({{1.5, 0.3, 1, 0}, {-2.0, 0.03, 2, 1}, {-3.0, 0.1, 4, 0}});
+    for (int r = 0; r < 3; ++r) job.piles[job.PileIndex(r, 1)].corrosion = ranges;
 
     // One study line: no front or back line; column 1 without zones.
     const Lines one = PileDimensions(job);

@@ -162,11 +162,10 @@ TEST(CheckInputCases, LargestTablesAndALongTitleAreKeptWhole) {
     });
     EXPECT_EQ(job.projectTitle, title);
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
-        EXPECT_EQ(job.Pile(r, 1).zoneCount, 9);
-        EXPECT_EQ(job.Pile(r, 1).zones->at(8).upperLevel, -5.0);
-        EXPECT_EQ(job.Pile(r, 1).zones->at(8).corrosionRate, 0.08);
-        EXPECT_EQ(job.Pile(r, 0).zoneCount, 1);  // zone 0 alone
-        EXPECT_EQ(job.Pile(r, 0).zones->size(), 1u);
+        EXPECT_EQ(job.Pile(r, 1).corrosion->Fsk_Count, 8);
+        EXPECT_EQ(job.Pile(r, 1).corrosion->Fsk_Level[8], -5.0);
+        EXPECT_EQ(job.Pile(r, 1).corrosion->Fsk_Rate[8], 0.08);
+        EXPECT_EQ(job.Pile(r, 0).corrosion->Fsk_Count, 0);
     }
     ASSERT_TRUE(job.girderDeck);
     ASSERT_EQ(job.superstructure.beams.beam_count, 40);
@@ -195,9 +194,9 @@ TEST(CheckInputCases, LongTextsAreCutBetweenCharacters) {
     const CCheckListJob job = test::ReadInputs(folder);
     EXPECT_EQ(common::Cp932Width(job.projectTitle), 126u);
     EXPECT_EQ(job.projectTitle, title.substr(0, 63 * std::string("題").size()));
-    EXPECT_EQ(job.reportCaseNames[0], name.substr(0, 127));
-    EXPECT_EQ(job.reportCaseNames[1], "名" + name.substr(0, 125));
-    EXPECT_EQ(job.renameFlag, 1);
+    EXPECT_EQ(job.report_names.names[0], name.substr(0, 127));
+    EXPECT_EQ(job.report_names.names[1], "名" + name.substr(0, 125));
+    EXPECT_EQ(job.report_names.rename, 1);
     EXPECT_LE(common::Cp932Width(job.perpStudyText), 63u);
 }
 
@@ -206,12 +205,14 @@ TEST(CheckInputCases, ReportCaseNamesFromKjName) {
         const char* name;
         std::vector<std::string> lines;  // empty: no file
         int flag;
-        std::array<std::string, 6> names;
+        std::array<std::string, 7> names;  // the seventh is never read
     };
     const Case cases[] = {
         {"missing", {}, 0, {}},
-        {"short", {"          1", "常時の名前", "地震時の名前"}, 1, {"常時の名前", "地震時の名前", "", "", "", ""}},
-        {"full", {"          1", "a", "b", "c", "d", "e", "f", "g"}, 1, {"a", "b", "c", "d", "e", "f"}},
+        {"short", {"          1", "常時の名前", "地震時の名前"}, 1, {"常時の名前", "地震時の名前", "", "", "", "", ""}},
+        {"full", {"          1", "a", "b", "c", "d", "e", "f", "g"}, 1, {"a", "b", "c", "d", "e", "f", ""}},
+        // a flag past 16 bits still renames
+        {"wide flag", {"      65536", "a"}, 1, {"a", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,8 +221,8 @@ TEST(CheckInputCases, ReportCaseNamesFromKjName) {
         fs::remove(folder / "KJ_Name");
         if (!c.lines.empty()) test::WriteLines(folder / "KJ_NAME", c.lines);
         const CCheckListJob job = test::ReadInputs(folder);
-        EXPECT_EQ(job.renameFlag, c.flag);
-        EXPECT_EQ(job.reportCaseNames, c.names);
+        EXPECT_EQ(job.report_names.rename != 0, c.flag != 0);
+        EXPECT_EQ(job.report_names.names, c.names);
     }
 }
 

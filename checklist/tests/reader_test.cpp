@@ -73,15 +73,9 @@ void ExpectCorrosionAndSeismic(const CCheckListJob& job, const Project_Data& d) 
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             const auto& expected = d.pile(0, c + 1).corrosion;
             const CCheckPile& pile = job.Pile(r, c);
-            ASSERT_EQ(pile.zoneCount, expected.Fsk_Count + 1) << "pile " << r << "," << c;
-            ASSERT_EQ(pile.zones.get(), job.Pile(0, c).zones.get()) << "the column's zones are shared";
-            const auto& zones = *pile.zones;
-            for (int z = 1; z < pile.zoneCount; ++z) {
-                EXPECT_EQ(zones[z].upperLevel, expected.Fsk_Level[z]) << c << " zone " << z;
-                EXPECT_EQ(zones[z].corrosionRate, expected.Fsk_Rate[z]) << c << " zone " << z;
-                EXPECT_EQ(zones[z].protection, expected.Fsk_Protect[z]) << c << " zone " << z;
-                EXPECT_EQ(zones[z].virtualGround, expected.Fsk_LevelMode[z]) << c << " zone " << z;
-            }
+            ASSERT_TRUE(pile.corrosion) << "pile " << r << "," << c;
+            ASSERT_EQ(pile.corrosion.get(), job.Pile(0, c).corrosion.get()) << "the column's ranges are shared";
+            EXPECT_TRUE(*pile.corrosion == expected) << "pile " << r << "," << c;
         }
     }
     const auto& s = d.seismic;

@@ -47,8 +47,10 @@ CCheckListJob PcJob() {
     s.curbs.sides = {harlune::Curb_Side{0.6, 1}, harlune::Curb_Side{0.45, 5}};
     s.curbs.pavement_thickness = 0.08;
     CGirderDeckData deck;
-    deck.sectionProps[0] = {{4500.0, 4620.5}};
-    deck.sectionProps[4] = {{1234567.8, 1300000.0}};
+    deck.girder_section[0][0] = 4500.0;  // A, gross and transformed
+    deck.girder_section[1][0] = 4620.5;
+    deck.girder_section[0][4] = 1234567.8;  // I
+    deck.girder_section[1][4] = 1300000.0;
     job.girderDeck = deck;
     job.girderName = "ホロー桁Ａ";
     return job;

@@ -133,8 +133,9 @@ public:
     harlune::Superstructure_Data superstructure;
 
     // Pier geometry.
-    int RenameFlag = 0;
-    std::string CaseNames[6];
+    // The report's case names, each cut to the report's 63 bytes; the
+    // seventh is never passed on.
+    harlune::Report_Case_Names report_names;
     std::vector<CModelNode*> StudyColumnHeads;
     std::vector<CModelNode*> StudyRowHeads;
     int StudyPositionCountPar = 0;

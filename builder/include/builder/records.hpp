@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,12 +146,15 @@ struct CMemberSection {
     void ComputeSectionProperties();
 };
 
+// One corrosion range of a pile column: the project's values under the
+// project's names (an entry of harlune::Corrosion_Ranges) and what Brannet
+// derives from them in the model's units.
 struct CCorrosionZone {
-    static constexpr double kGroundMarker = 99909.0;
-    double UpperLevel = 0.0;
-    double Rate = 0.0;  // m per year
-    int Kind = 0;
-    double Amount = 0.0;
+    double Fsk_Level = 0.0;           // m; not used when Fsk_LevelMode is not 0
+    std::int16_t Fsk_Protect = 0;     // 0 none, 1 cathodic protection, else coated (no loss)
+    std::int16_t Fsk_LevelMode = 0;   // not 0: the range starts at the pile's ground surface
+    double RateMetresPerYear = 0.0;   // Fsk_Rate (mm per year) / 1000
+    double Amount = 0.0;              // m lost over the design life
 };
 
 // A pile's dimensions: the project's values under the project's names

@@ -141,9 +141,9 @@ public:
     int pcHoroFlag = 0;
     std::string girderName;  // empty when no catalogue entry applies
 
-    // From KJ_NAME: the rename flag (0 without the file) and the report's case names.
-    int renameFlag = 0;
-    std::array<std::string, 6> reportCaseNames;
+    // From KJ_NAME: the rename flag (0 without the file) and the report's
+    // six case names (the seventh stays empty).
+    harlune::Report_Case_Names report_names;
 
     // The six study-pattern names, filled by PrintBasicConditions.
     std::array<std::string, 6> caseNames;

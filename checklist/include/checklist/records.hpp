@@ -14,14 +14,6 @@
 
 namespace checklist {
 
-// One corrosion zone of a pile column.
-struct CCorrosionZone {
-    double upperLevel = 0.0;
-    double corrosionRate = 0.0;  // mm/year, as read
-    int protection = 0;          // 0 none, 1 cathodic protection, 2 coating
-    int virtualGround = 0;       // not 0: the zone's upper limit is the virtual ground surface
-};
-
 // One soil layer, its values named as the project's Soil_Layers names them.
 struct CSoilLayerData {
     double top_level = 0.0;
@@ -38,12 +30,12 @@ struct CSoilLayerData {
 // One pile position (row, column). Zone 0 and layer 0 hold the defaults and
 // are never printed: the printed zones and layers run from 1 to count - 1.
 struct CCheckPile {
-    int zoneCount = 0;   // zones of the pile's column, zone 0 included
     int layerCount = 0;  // layers, layer 0 included
     std::array<double, 3> drivingValues{};  // by the driving method
     int pile_count = 0;                     // the project's, on the study line (RC deck)
-    // The zones of the pile's column, shared by every pile of the column.
-    std::shared_ptr<const std::vector<CCorrosionZone>> zones;
+    // The corrosion ranges of the pile's column as the project has them
+    // (range 0 blank), shared by every pile of the column; none: no corrosion.
+    std::shared_ptr<const harlune::Corrosion_Ranges> corrosion;
     // The pile's dimensions as the project has them, but youngs_modulus the
     // pile's own or else that of all piles, and catalogue_flag 2 for any
     // catalogue values (0: dimensions).
@@ -61,8 +53,9 @@ struct CDeckPoint {
 // The PC deck's girder section as the analysis copy carries it; the beams,
 // girders and curbs are the project's (the job's superstructure).
 struct CGirderDeckData {
-    // A, yu, yl, ep, I, wu, wl, wp: [k][0] gross section, [k][1] transformed for the PC steel
-    std::array<std::array<double, 2>, 8> sectionProps{};
+    // As harlune::Analysis_Values names it: [0] the gross section, [1] the one
+    // transformed for the PC steel, each A, yu, yl, ep, I, wu, wl, wp.
+    std::array<std::array<double, 8>, 2> girder_section{};
 };
 
 }  // namespace checklist

@@ -208,11 +208,12 @@ void PrintOtherSettings(const CCheckListJob& job, CheckListFile& out) {
     out.NewPage(12, Marker::Full);
     out.Print("《その他》\n\n");
     out.Print(" ◎ 名称の変更　　　　　　　　　  　");
-    out.Put(ZeroOrOther(job.renameFlag, "しない\n", "する\n"));
+    out.Put(ZeroOrOther(job.report_names.rename, "しない\n", "する\n"));
     out.Print("\n");
-    if (job.renameFlag != 0)
+    if (job.report_names.rename != 0)
         for (int i = 0; i < 6; ++i)
-            if (!job.reportCaseNames[i].empty()) out.Print("    %s → %s\n", job.caseNames[i], job.reportCaseNames[i]);
+            if (!job.report_names.names[i].empty())
+                out.Print("    %s → %s\n", job.caseNames[i], job.report_names.names[i]);
     out.Print("\n");
     out.Print(" ◎ 丸め方法　　　　　　　　　　　　");
     out.Put(RoundingWords(job.basic.rounding_method));

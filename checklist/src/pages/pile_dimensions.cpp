@@ -45,20 +45,20 @@ void PrintDimensionTable(const CCheckListJob& job, CheckListFile& out) {
 }
 
 void PrintZones(CheckListFile& out, const CCheckPile& pile, int column) {
-    if (pile.zoneCount <= 1 || !pile.zones) {
+    if (!pile.corrosion || pile.corrosion->Fsk_Count < 1) {
         out.Print("　　◇ 杭%2d列目　　　　腐食なし\n", column + 1);
         return;
     }
     out.Print("　　◇ 杭%2d列目　　　　範囲上限　　　　腐食速度　　　　防食方法\n", column + 1);
     out.Print("　　　　   　　　　　 　  (m)　　　　　 (mm/年)\n");
-    for (int z = 1; z < pile.zoneCount; ++z) {
-        const CCorrosionZone& zone = pile.zones->at(z);
-        const std::string words = CodeWords(kProtections, zone.protection);
-        if (zone.virtualGround != 0)
-            out.Print("　　　　　　　　　　　仮想地表面　　　　 %6.3f      %-16s\n", zone.corrosionRate, words);
+    const harlune::Corrosion_Ranges& ranges = *pile.corrosion;
+    for (std::size_t z = 1; z <= static_cast<std::size_t>(ranges.Fsk_Count); ++z) {
+        const std::string words = CodeWords(kProtections, ranges.Fsk_Protect.at(z));
+        if (ranges.Fsk_LevelMode.at(z) != 0)
+            out.Print("　　　　　　　　　　　仮想地表面　　　　 %6.3f      %-16s\n", ranges.Fsk_Rate.at(z), words);
         else
-            out.Print("                        %7.3f          %6.3f      %-16s\n", zone.upperLevel, zone.corrosionRate,
-                      words);
+            out.Print("                        %7.3f          %6.3f      %-16s\n", ranges.Fsk_Level.at(z),
+                      ranges.Fsk_Rate.at(z), words);
     }
 }
 

@@ -90,7 +90,7 @@ void PrintGirderSection(const CCheckListJob& job, const CGirderDeckData& deck, C
         "　 I(cm$U4$Z)　　　　%10.1f　　　　　　　　%10.1f\n",     "　wu(cm$U3$Z)　　　　%10.1f　　　　　　　　%10.1f\n",
         "　wl(cm$U3$Z)　　　　%10.1f　　　　　　　　%10.1f\n",     "　wp(cm$U3$Z)　　　　%10.1f　　　　　　　　%10.1f\n",
     };
-    for (int k = 0; k < 8; ++k) out.Print(rows[k], deck.sectionProps[k][0], deck.sectionProps[k][1]);
+    for (std::size_t k = 0; k < 8; ++k) out.Print(rows[k], deck.girder_section[0][k], deck.girder_section[1][k]);
     out.Print("\n");
     out.Print("　　◇ 桁本数　　　　　　　　　　　%d  (本)\n", s.girders_per_span);
     out.Print("　　◇ 連結部の割増厚    　　　　　%5.3f  (m)\n", s.joint_extra_thickness);
