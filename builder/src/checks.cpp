@@ -66,7 +66,7 @@ int CBuildJob::CheckPileSection(int /*direction*/) {
     for (auto& pp : Piles) {
         const CBuildPile& p = *pp;
         for (const CModelMember* m : p.PileMembers) {
-            if (p.Dimension->diameter == 0.0) {
+            if (p.Dimension->DiameterM == 0.0) {
                 Checks.SectionCode = 1;
                 return PileId(p);
             }

@@ -207,7 +207,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             exchange::StudyPile& out = f.Piles.emplace_back();
             out.SectionCount = p.SectionCount;
             exchange::PileDimension& od = out.Dimension;
-            od.Diameter = dim.diameter * 1000.0;
+            od.Diameter = dim.DiameterM * 1000.0;
             od.TotalLength = dim.length;
             od.ProjectingLength = dim.ProjectingLength;
             od.Embedment = dim.embedment;
@@ -217,7 +217,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             od.DeckEmbedLength = p.DeckEmbedLength;
             od.SectionChangeLevel = dim.section_change_length;
             for (std::size_t s = 0; s < 2; ++s) {
-                od.Thickness[s] = (s ? dim.thickness[1] : dim.thickness[0]) * 1000.0;
+                od.Thickness[s] = (s ? dim.ThicknessM[1] : dim.ThicknessM[0]) * 1000.0;
                 od.Area[s] = Round(dim.Area[s] * 1.0e4, 1);
                 od.Inertia[s] = Round(dim.Inertia[s] * 1.0e8, 1);
                 od.Kind[s] = s ? dim.kinds[1] : dim.kinds[0];

@@ -113,8 +113,8 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
         const CModelMember& m = *p.PileMembers[k];
         if (m.LayerIndex == 0) continue;
         double ac = p.ZoneAmount(m.ZoneIndex);
-        double outer = d.diameter - 2.0 * ac;
-        double inner = d.diameter - 2.0 * p.MemberThickness(m);
+        double outer = d.DiameterM - 2.0 * ac;
+        double inner = d.DiameterM - 2.0 * p.MemberThickness(m);
         p.AxialArea = kPi / 4.0 * (outer * outer - inner * inner);
         break;
     }

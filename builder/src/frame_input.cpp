@@ -130,7 +130,7 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
             r.TipValue1 = p.TipValue1;
             r.TipValue2 = p.TipValue2;
             r.TipValue3 = p.TipValue3;
-            r.JointReduction = dim.joint_reduction;
+            r.JointReduction = dim.JointReductionRatio;
             r.Embedment = dim.embedment;
             r.PunchThickness = dim.push_effective_thickness;
             r.PullThickness = dim.pull_effective_thickness;

@@ -149,7 +149,7 @@ void CBuildJob::CheckPileClearance() {
         // An RC deck's underside follows its slope, as the pile heads do.
         axes.push_back({{head.X, head.Y, head.Z},
                         {tip.X, tip.Y, tip.Z},
-                        p.Dimension->diameter,
+                        p.Dimension->DiameterM,
                         geometry.deck_bottom + head.X * superstructure.slab.deck_slope * 0.01});
         ids.push_back(common::PileId(p.Row, p.Column));
     }

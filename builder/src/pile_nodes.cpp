@@ -25,7 +25,7 @@ double CBuildPile::ZoneAmount(int k) const {
 }
 
 double CBuildPile::MemberThickness(const CModelMember& m) const {
-    return m.PileSectionIndex != 0 ? Dimension->thickness[1] : Dimension->thickness[0];
+    return m.PileSectionIndex != 0 ? Dimension->ThicknessM[1] : Dimension->ThicknessM[0];
 }
 
 CModelNode* CBuildJob::NewNode() {
@@ -179,16 +179,18 @@ void CBuildJob::ComputeProjectingLength(CBuildPile& pile) const {
 void CBuildJob::ComputePipeSection(CBuildPile& pile) {
     CPileDimension& d = *pile.Dimension;
     const double pi = std::acos(-1.0);
-    auto area = [&](double t) { return pi / 4.0 * (d.diameter * d.diameter - (d.diameter - 2 * t) * (d.diameter - 2 * t)); };
-    auto inertia = [&](double t) {
-        double di = d.diameter - 2 * t;
-        return pi / 64.0 * (std::pow(d.diameter, 4) - std::pow(di, 4));
+    auto area = [&](double t) {
+        return pi / 4.0 * (d.DiameterM * d.DiameterM - (d.DiameterM - 2 * t) * (d.DiameterM - 2 * t));
     };
-    d.Area[0] = area(d.thickness[0]);
-    d.Inertia[0] = inertia(d.thickness[0]);
+    auto inertia = [&](double t) {
+        double di = d.DiameterM - 2 * t;
+        return pi / 64.0 * (std::pow(d.DiameterM, 4) - std::pow(di, 4));
+    };
+    d.Area[0] = area(d.ThicknessM[0]);
+    d.Inertia[0] = inertia(d.ThicknessM[0]);
     if (d.section_change_length > 0.0) {
-        d.Area[1] = area(d.thickness[1]);
-        d.Inertia[1] = inertia(d.thickness[1]);
+        d.Area[1] = area(d.ThicknessM[1]);
+        d.Inertia[1] = inertia(d.ThicknessM[1]);
     }
 }
 

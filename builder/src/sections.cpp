@@ -39,8 +39,8 @@ int CBuildJob::BuildMemberSections() {
         const CPileDimension& dim = *p.Dimension;
         auto sec = std::make_unique<CMemberSection>();
         sec->Kind = dim.catalogue_flag;
-        sec->Dim1 = dim.diameter;
-        sec->Dim2 = s != 0 ? dim.thickness[1] : dim.thickness[0];
+        sec->Dim1 = dim.DiameterM;
+        sec->Dim2 = s != 0 ? dim.ThicknessM[1] : dim.ThicknessM[0];
         sec->GivenArea = dim.Area[s];
         sec->GivenInertia1 = dim.Inertia[s];
         sec->Carried[0] = dim.Modulus[s];
@@ -93,14 +93,14 @@ int CBuildJob::BuildMemberSections() {
         for (CModelMember* m : p.PileMembers) {
             addMember(m);
             int s = m->PileSectionIndex != 0 ? 1 : 0;
-            double t = s != 0 ? dim.thickness[1] : dim.thickness[0];
+            double t = s != 0 ? dim.ThicknessM[1] : dim.ThicknessM[0];
             double corrosion = p.ZoneAmount(m->ZoneIndex);
             int grade = s != 0 ? dim.kinds[1] : dim.kinds[0];
             int factor = p.pile_count * superstructure.position_pile_change;
             int found = -1;
             for (std::size_t k = 0; k < Sections.size(); ++k) {
                 const CMemberSection& x = *Sections[k];
-                if (x.Dim1 == dim.diameter && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
+                if (x.Dim1 == dim.DiameterM && x.Dim2 == t && x.Corrosion == corrosion && x.SteelGrade == grade &&
                     x.Kind == dim.catalogue_flag && x.PilesFactor == factor && x.Carried[3] == p.PileModulus) {
                     found = static_cast<int>(k);
                     break;

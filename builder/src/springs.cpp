@@ -66,11 +66,11 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
         s.length = m->Length;
         s.modulus = layer.KhMethod == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
         double ac = p.ZoneAmount(m->ZoneIndex);
-        s.inertia = FreeSignificant(PipeInertia(d.diameter - 2.0 * ac, d.diameter - 2.0 * p.MemberThickness(*m)));
+        s.inertia = FreeSignificant(PipeInertia(d.DiameterM - 2.0 * ac, d.DiameterM - 2.0 * p.MemberThickness(*m)));
         slices.push_back(s);
     }
     if (slices.empty()) return false;
-    common::BetaIteration it = common::IteratePileBeta(slices, d.diameter, p.PileModulus, false, kBetaRounds);
+    common::BetaIteration it = common::IteratePileBeta(slices, d.DiameterM, p.PileModulus, false, kBetaRounds);
     p.Beta = it.beta;
     return it.converged && std::isfinite(it.beta) && it.beta > 0.0;
 }
@@ -80,10 +80,10 @@ void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
     for (CModelMember* m : SoilMembers(p)) {
         CSoilLayerData& layer = p.Layers[m->LayerIndex];
         double t = p.MemberThickness(*m);
-        m->Inertia = FreeSignificant(PipeInertia(d.diameter, d.diameter - 2.0 * t));
+        m->Inertia = FreeSignificant(PipeInertia(d.DiameterM, d.DiameterM - 2.0 * t));
         m->NValue = MemberN(*m, layer, clayFactor);
         common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.kh, m->NValue, m->NValue,
-                                                             layer.e0, d.diameter, p.Beta, 1.0, 4.0);
+                                                             layer.e0, d.DiameterM, p.Beta, 1.0, 4.0);
         if (kh.changed) {
             m->SubgradeKh = kh.kh1;
             layer.e0 = kh.e0;
@@ -93,8 +93,8 @@ void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
         double factor = common::BatterFactor(m->BatterAngle).value_or(1.0);
         m->KhCorrected = m->SubgradeKh * factor;
         m->KhUncorrected = m->SubgradeKh;
-        m->Beta1 = common::BetaFromKh(m->KhCorrected, d.diameter, p.PileModulus, m->Inertia);
-        m->Beta2 = common::BetaFromKh(m->KhUncorrected, d.diameter, p.PileModulus, m->Inertia);
+        m->Beta1 = common::BetaFromKh(m->KhCorrected, d.DiameterM, p.PileModulus, m->Inertia);
+        m->Beta2 = common::BetaFromKh(m->KhUncorrected, d.DiameterM, p.PileModulus, m->Inertia);
     }
 }
 

@@ -98,7 +98,7 @@ TEST(Checks, CorrosionEqualToTheWallFails) {
     job.SetTributaryWidths();
     job.GeneratePileNodes();
     EXPECT_EQ(job.CheckPileData(), 0);
-    job.Pile(0, 0).Dimension->thickness[0] = 0.009;
+    job.Pile(0, 0).Dimension->ThicknessM[0] = 0.009;
     (*job.Pile(0, 0).Zones)[1].Amount = 0.009;
     EXPECT_EQ(job.CheckCorrodedThickness(0), 101);
 }

@@ -44,7 +44,7 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
     EXPECT_EQ(job.report_names.names[5], "接岸時");
     for (const auto& p : job.Piles) {
         EXPECT_EQ(p->LayerCount(), p->Row == 1 && p->Column == 2 ? 1 : 4);
-        EXPECT_DOUBLE_EQ(p->Dimension->diameter, p->Row == 0 ? 0.8 : 1.0);
+        EXPECT_DOUBLE_EQ(p->Dimension->DiameterM, p->Row == 0 ? 0.8 : 1.0);
         EXPECT_EQ(p->ZoneCount(), p->Column + 1);
     }
     EXPECT_NE((*job.Pile(0, 2).Zones)[2].Fsk_LevelMode, 0);

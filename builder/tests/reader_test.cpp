@@ -94,7 +94,7 @@ TEST(Reader, PileValuesAndCounts) {
     EXPECT_EQ(job.Pile(0, 0).TipValue1, 0.0);  // construction 4 stores nothing
     EXPECT_EQ(job.Pile(0, 0).PileModulus, 2.0e8);
     EXPECT_EQ(job.Pile(0, 1).PileModulus, 205.0e6);
-    EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->diameter, 0.8);
+    EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->DiameterM, 0.8);
     EXPECT_EQ(job.Pile(1, 2).Layers.size(), 2u);
     EXPECT_EQ(job.Pile(1, 2).Layers[1].KhMethod, 1);
     EXPECT_EQ(job.report_names.names[5], "接岸");

@@ -74,13 +74,13 @@ TEST(Springs, ConvergedBetaIsItsOwnFixedPoint) {
             double a = 2800.0 * pile.Layers[m->LayerIndex].n_value;
             double part = std::min(m->Length, depth - above);
             integral += a * part;
-            double d = pile.Dimension->diameter, ac = pile.ZoneAmount(m->ZoneIndex), t = pile.MemberThickness(*m);
+            double d = pile.Dimension->DiameterM, ac = pile.ZoneAmount(m->ZoneIndex), t = pile.MemberThickness(*m);
             inertia = common::RoundSignificantSmall(
                 std::acos(-1.0) / 64.0 * (std::pow(d - 2 * ac, 4) - std::pow(d - 2 * t, 4)), 3, 0, 0);
             above += m->Length;
             if (above >= depth) break;
         }
-        double d = pile.Dimension->diameter;
+        double d = pile.Dimension->DiameterM;
         double kh = std::pow(std::sqrt(d / pile.Beta) / 0.3, -0.75) * integral * pile.Beta / 0.3;
         double beta = std::pow(kh * d / (4.0 * pile.PileModulus * inertia), 0.25);
         EXPECT_NEAR(beta, pile.Beta, 5e-6);  // the iteration's own tolerance

@@ -56,7 +56,7 @@ std::vector<PileAxis> ModelPiles(const std::string& example) {
     for (const auto& p : job.Piles) {
         PileAxis axis;
         axis.name = "pile line " + std::to_string(p->Row + 1) + " / " + std::to_string(p->Column + 1);
-        axis.diameter = p->Dimension->diameter;
+        axis.diameter = p->Dimension->DiameterM;
         for (const builder::CModelNode* n : p->PileNodes) axis.nodes.push_back({n->X, n->Y, n->Z});
         piles.push_back(axis);
     }

@@ -6,6 +6,7 @@
 // its reader in exchange/.
 
 #include <string>
+#include <utility>
 
 #include "exchange/pile_diagrams.hpp"
 #include "exchange/support_reactions.hpp"
@@ -67,46 +68,16 @@ void CReportJob::ReadSupportReactions() {
     Supports = file.Supports;
 }
 
-namespace {
-
-// The points of a diagram under the report's names.
-void TakePoints(const std::vector<exchange::DiagramPoint>& points, CForceDiagram& d, bool flags) {
-    for (const exchange::DiagramPoint& p : points) {
-        d.Positions.push_back(p.Position);
-        d.Displacements.push_back(p.Displacement);
-        d.Shears.push_back(p.Shear);
-        d.Moments.push_back(p.Moment);
-        d.PointX.push_back(p.X);
-        d.PointY.push_back(p.Y);
-        d.PointZ.push_back(p.Z);
-        if (flags) d.PointFlags.push_back(p.Flag);
-    }
-}
-
-}  // namespace
-
 void CReportJob::ReadPileSectionResults() {
-    const exchange::PileSectionResults file = exchange::ReadPileSectionResults(folder_, Piles.size());
+    exchange::PileSectionResults file = exchange::ReadPileSectionResults(folder_, Piles.size());
     for (std::size_t k = 0; k < Piles.size(); ++k) {
-        CPileData& p = Piles[k];
-        p.PointCount = file.Piles[k].PointCount;
-        for (std::size_t c = 0; c < kDesignCases; ++c) {
-            p.Diagrams[c] = CForceDiagram{};
-            TakePoints(file.Piles[k].Cases[c], p.Diagrams[c], true);
-        }
+        Piles[k].PointCount = file.Piles[k].PointCount;
+        Piles[k].Diagrams = std::move(file.Piles[k].Cases);
     }
 }
 
 void CReportJob::ReadPileForceDiagrams() {
-    const exchange::PileForceDiagrams file = exchange::ReadPileForceDiagrams(folder_);
-    for (std::size_t j = 0; j < kAnalysisCases; ++j) {
-        PileDiagrams[j].clear();
-        for (std::size_t i = 0; i < file.Groups.size(); ++i) {
-            CForceDiagram& d = PileDiagrams[j].emplace_back();
-            d.Kind = file.Groups[i].Kind;
-            TakePoints(file.Cases[j][i], d, false);
-        }
-    }
+    PileDiagrams = exchange::ReadPileForceDiagrams(folder_);
 }
 
 }  // namespace report

@@ -41,16 +41,16 @@ void ExpectReadersAgree(const CReportJob& job) {
         const CPileData& p = job.Piles[k];
         ASSERT_GT(p.PointCount, 1) << k;
         for (std::size_t c = 0; c < kDesignCases; ++c) {
-            const CForceDiagram& d = p.Diagrams[c];
-            ASSERT_EQ(d.Positions.size(), static_cast<std::size_t>(p.PointCount));
+            const std::vector<exchange::DiagramPoint>& d = p.Diagrams[c];
+            ASSERT_EQ(d.size(), static_cast<std::size_t>(p.PointCount));
             // The head point of kuidata.csv (rounded to 3 decimals) carries
             // the head forces of siji.csv.
-            EXPECT_DOUBLE_EQ(d.Positions[0], 0.0);
-            EXPECT_NEAR(d.Shears[0], p.Heads[c].SectionForces[1], 0.0006) << "pile " << k << " case " << c;
-            EXPECT_NEAR(d.Moments[0], p.Heads[c].SectionForces[2], 0.0006) << "pile " << k << " case " << c;
-            EXPECT_NE(d.PointFlags[0], 0);
+            EXPECT_DOUBLE_EQ(d[0].Position, 0.0);
+            EXPECT_NEAR(d[0].Shear, p.Heads[c].SectionForces[1], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NEAR(d[0].Moment, p.Heads[c].SectionForces[2], 0.0006) << "pile " << k << " case " << c;
+            EXPECT_NE(d[0].Flag, 0);
             // The largest moment lies on the pile.
-            EXPECT_LE(p.Checks[c].SoilMax.Depth, d.Positions.back() + 1e-9);
+            EXPECT_LE(p.Checks[c].SoilMax.Depth, d.back().Position + 1e-9);
         }
     }
     EXPECT_FALSE(job.DeckDiagrams[0].empty());
@@ -101,17 +101,17 @@ void ExpectDeckCurvesThroughMemberEnds(const CReportJob& job) {
     const auto lines = LinesOf(ReadFigure(job.Folder() / "ZM_JB0.PZK"));
     double offset = 0.0;
     for (std::size_t m = 0; m < members.size(); ++m) {
-        const CForceDiagram& d = members[m];
-        ASSERT_GE(d.Positions.size(), 2u);
-        const int sx = x(d.Moments.front()), sy = y(offset + d.Positions.front());
-        const int ex = x(d.Moments.back()), ey = y(offset + d.Positions.back());
+        const std::vector<exchange::DeckForcePoint>& d = members[m].Points;
+        ASSERT_GE(d.size(), 2u);
+        const int sx = x(d.front().Moment), sy = y(offset + d.front().Distance);
+        const int ex = x(d.back().Moment), ey = y(offset + d.back().Distance);
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
             return l.width == 6 && l.x1 == sx && l.y1 == sy;
         })) << "start of member " << m;
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const reportfile::FigureLine& l) {
             return l.width == 6 && l.x2 == ex && l.y2 == ey;
         })) << "end of member " << m;
-        offset += d.Positions.back();
+        offset += d.back().Distance;
     }
 }
 
@@ -157,19 +157,20 @@ TEST(Chapter4Examples, DeckMaximaFromTheirGroupsPoints) {
         for (std::size_t c = 0; c < kDesignCases; ++c)
             for (std::size_t g = 0; g < job.DeckDiagrams[c].size(); ++g) {
                 SCOPED_TRACE(testing::Message() << "case " << c + 1 << " group " << g + 1);
-                const CForceDiagram& d = job.DeckDiagrams[c][g];
-                const double where = d.MaxMomentPosition;
+                const exchange::DeckMemberForces& d = job.DeckDiagrams[c][g];
+                const std::vector<exchange::DeckForcePoint>& points = d.Points;
+                const double where = d.MaxMomentAt;
                 double expected = std::nan("");
-                for (std::size_t i = 0; i < d.Positions.size(); ++i) {
-                    EXPECT_GE(std::fabs(d.MaxMoment), std::fabs(d.Moments[i]) - 5e-4) << "at " << d.Positions[i];
-                    if (std::fabs(where - d.Positions[i]) < 1e-5) expected = d.Moments[i];
+                for (const exchange::DeckForcePoint& p : points) {
+                    EXPECT_GE(std::fabs(d.MaxMoment), std::fabs(p.Moment) - 5e-4) << "at " << p.Distance;
+                    if (std::fabs(where - p.Distance) < 1e-5) expected = p.Moment;
                 }
-                for (std::size_t i = 0; std::isnan(expected) && i + 1 < d.Positions.size(); ++i) {
-                    const double x0 = d.Positions[i], x1 = d.Positions[i + 1];
+                for (std::size_t i = 0; std::isnan(expected) && i + 1 < points.size(); ++i) {
+                    const double x0 = points[i].Distance, x1 = points[i + 1].Distance;
                     if (!(where > x0 && where < x1)) continue;
-                    const double V0 = d.Shears[i], q = (V0 - d.Shears[i + 1]) / (x1 - x0);
+                    const double V0 = points[i].Shear, q = (V0 - points[i + 1].Shear) / (x1 - x0);
                     ASSERT_NE(q, 0.0);
-                    expected = d.Moments[i] + V0 * V0 / (2.0 * q);
+                    expected = points[i].Moment + V0 * V0 / (2.0 * q);
                     EXPECT_NEAR(where, x0 + V0 / q, 1e-3);
                 }
                 ASSERT_FALSE(std::isnan(expected)) << where << " is not on the group";

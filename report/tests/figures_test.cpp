@@ -718,11 +718,11 @@ TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
 CReportJob MomentJob(const fs::path& dir, double depth) {
     CReportJob job = RcRowJob(dir, {2.0});
     CPileData& pile = job.Piles[0];
-    CForceDiagram& d = pile.Diagrams[0];
     for (double at = 0.0; at <= depth + 1e-9; at += depth / 20.0) {
-        d.Positions.push_back(at);
-        d.Moments.push_back(49.0 - (at - 7.0) * (at - 7.0) / 4.0);
-        d.Displacements.push_back(10.0 - at);
+        exchange::DiagramPoint& point = pile.Diagrams[0].emplace_back();
+        point.Position = at;
+        point.Moment = 49.0 - (at - 7.0) * (at - 7.0) / 4.0;
+        point.Displacement = 10.0 - at;
     }
     pile.Checks[0].SoilMax.Moment = 49.0;
     pile.Checks[0].SoilMax.Depth = 7.0;
@@ -773,16 +773,13 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     const fs::path dir = TempFolder("deck_forces");
     CReportJob job(dir);
     job.CaseNames[2] = "地震時";
+    // Three points; the largest moment at the middle one or at the start.
     auto member = [](std::vector<double> at, std::vector<double> shear, std::vector<double> moment) {
-        CForceDiagram d;
-        d.Positions = std::move(at);
-        d.Shears = std::move(shear);
-        d.Moments = std::move(moment);
-        d.MaxMoment = *std::max_element(d.Moments.begin(), d.Moments.end(),
+        exchange::DeckMemberForces d;
+        for (std::size_t k = 0; k < at.size(); ++k) d.Points.push_back({at[k], 0.0, shear[k], moment[k]});
+        d.MaxMoment = *std::max_element(moment.begin(), moment.end(),
                                         [](double a, double b) { return std::fabs(a) < std::fabs(b); });
-        d.MaxMomentPosition = std::find(d.Moments.begin(), d.Moments.end(), d.MaxMoment) - d.Moments.begin() == 1
-                                  ? d.Positions[1]
-                                  : 0.0;
+        d.MaxMomentAt = moment[1] == d.MaxMoment ? at[1] : 0.0;
         return d;
     };
     job.DeckDiagrams[2] = {member({0.0, 4.0, 8.0}, {15.0, 0.0, -15.0}, {0.0, 40.0, -20.0}),
@@ -816,10 +813,8 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
 TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     const fs::path dir = TempFolder("deck_negative");
     CReportJob job(dir);
-    CForceDiagram d;
-    d.Positions = {0.0, 5.0};
-    d.Shears = {-5.0, -5.0};
-    d.Moments = {-5.0, -5.0};
+    exchange::DeckMemberForces d;
+    d.Points = {{0.0, 0.0, -5.0, -5.0}, {5.0, 0.0, -5.0, -5.0}};
     d.MaxMoment = -5.0;
     job.DeckDiagrams[0] = {d};
     WriteDeckForceFigure(job, 0);
@@ -837,11 +832,10 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
 TEST(DeckForceFigure, AnUnloadedGroupsLargestMomentIsZero) {
     const fs::path dir = TempFolder("deck_unloaded");
     CReportJob job(dir);
-    CForceDiagram d;
-    d.Positions = {0.0, 2.5, 5.0};
-    d.Shears = d.Moments = {-0.0, -0.0, -0.0};
+    exchange::DeckMemberForces d;
+    d.Points = {{0.0, 0.0, -0.0, -0.0}, {2.5, 0.0, -0.0, -0.0}, {5.0, 0.0, -0.0, -0.0}};
     d.MaxMoment = -0.0;
-    d.MaxMomentPosition = 5.0;
+    d.MaxMomentAt = 5.0;
     job.DeckDiagrams[0] = {d};
     WriteDeckForceFigure(job, 0);
     const auto texts = RecordsOf<FigureText>(ReadFigure(dir / "ZM_JB0.PZK"));
@@ -852,19 +846,16 @@ TEST(DeckForceFigure, AnUnloadedGroupsLargestMomentIsZero) {
 // A pile series on FrameJob's leg from (16, 0) down to (16, −8), a point a
 // metre: moment and displacement at point k, the shear constant.
 template <typename Moment, typename Displacement>
-CForceDiagram LegDiagram(Moment moment, double shear, Displacement displacement) {
-    CForceDiagram d;
-    d.Kind = 1;
-    for (int k = 0; k <= 8; ++k) {
-        d.Positions.push_back(k);
-        d.PointX.push_back(16.0);
-        d.PointY.push_back(-k);
-        d.PointZ.push_back(0.0);
-        d.Moments.push_back(moment(k));
-        d.Shears.push_back(shear);
-        d.Displacements.push_back(displacement(k));
-    }
+std::vector<exchange::DiagramPoint> LegDiagram(Moment moment, double shear, Displacement displacement) {
+    std::vector<exchange::DiagramPoint> d;
+    for (int k = 0; k <= 8; ++k) d.push_back({double(k), displacement(k), shear, moment(k), 16.0, -double(k), 0.0, 0});
     return d;
+}
+
+// The leg as the case's one member group, a pile in the soil.
+void SetLegSeries(CReportJob& job, std::size_t c, const std::vector<exchange::DiagramPoint>& d) {
+    job.PileDiagrams.Groups = {{static_cast<int>(d.size()), 1}};
+    job.PileDiagrams.Cases[c] = {d};
 }
 
 TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
@@ -872,11 +863,12 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     const fs::path dir = TempFolder("pile_diagrams");
     CReportJob job = FrameJob(dir);
     // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
-    CForceDiagram d = LegDiagram([](int k) { return 80.0 - 10.0 * k; }, 10.0, [](int) { return 1.0; });
-    job.PileDiagrams[0] = {d};
+    std::vector<exchange::DiagramPoint> d =
+        LegDiagram([](int k) { return 80.0 - 10.0 * k; }, 10.0, [](int) { return 1.0; });
+    SetLegSeries(job, 0, d);
     // Case 1: the same pile with a tenth of the moments.
-    for (double& m : d.Moments) m /= 10.0;
-    job.PileDiagrams[1] = {d};
+    for (exchange::DiagramPoint& p : d) p.Moment /= 10.0;
+    SetLegSeries(job, 1, d);
     EXPECT_EQ(WritePileDiagramFigures(job, work, 0, 2), "ZM_FMD0.PZK");
     EXPECT_EQ(WritePileDiagramFigures(job, work, 1, 2), "ZM_FMD1.PZK");
     const reportfile::Figure figure = ReadFigure(dir / "ZM_FMD0.PZK");
@@ -1028,9 +1020,9 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     job.Model.Members.push_back(lower);
     // Moments a parabola, 0 at both ends and 16 at 4 m; displacements from +2
     // through 0 at 4 m to −2.
-    const CForceDiagram d = LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, -10.0,
-                                       [](int k) { return 2.0 - 0.5 * k; });
-    job.PileDiagrams[0] = {d};
+    SetLegSeries(job, 0,
+                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, -10.0,
+                            [](int k) { return 2.0 - 0.5 * k; }));
     WritePileDiagramFigures(job, work, 0, 0);
     WritePileDiagramFigures(job, work, 0, 1);
     WritePileDiagramFigures(job, work, 0, 2);
@@ -1086,7 +1078,7 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
 
     // Case 1: a moment of 10 with a bump to 10.01 at 4 m, less than a unit
     // across on the page: no tolerance would keep it, the turn does.
-    job.PileDiagrams[1] = {LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, -10.0, [](int) { return 1.0; })};
+    SetLegSeries(job, 1, LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, -10.0, [](int) { return 1.0; }));
     WritePileDiagramFigures(job, work, 1, 2);
     const auto bump = curveOf("ZM_FMD1.PZK");
     EXPECT_TRUE(std::any_of(bump.begin(), bump.end(), [&](const FigureLine& l) { return l.y2 == g.ToY(-4.0); }));

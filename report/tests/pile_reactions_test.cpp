@@ -15,14 +15,7 @@ namespace {
 // compression only.
 void PassingPile(CPileData& p) {
     for (std::size_t c = 0; c < kDesignCases; ++c) {
-        CForceDiagram& d = p.Diagrams[c];
-        d = CForceDiagram{};
-        d.Positions = {0.0};
-        d.Displacements = {1.0};
-        d.Moments = {2.0};
-        d.Shears = {3.0};
-        d.PointX = d.PointY = d.PointZ = {0.0};
-        d.PointFlags = {1};
+        p.Diagrams[c] = {{.Position = 0.0, .Displacement = 1.0, .Shear = 3.0, .Moment = 2.0, .Flag = 1}};
         p.Checks[c].HalfMomentDepth = -1.0;
         for (std::size_t s = 0; s < kCheckSlots; ++s) {
             p.CompressionRatio[c][s] = 0.5;
@@ -200,11 +193,7 @@ TEST(PileMomentSections, WholeMetresLastPointAndMaxima) {
     const fs::path dir = TempFolder("moment_rows");
     CReportJob job = StressJob(dir, 1, 1);
     CPileData& p = job.Piles[0];
-    CForceDiagram& d = p.Diagrams[0];
-    d.Positions = {0.0, 0.5, 1.0, 1.7, 2.0, 2.4};
-    d.Displacements = {9.5, 8.0, 7.0, 6.0, 5.0, 4.0};
-    d.Moments = d.Shears = d.PointX = d.PointY = d.PointZ = std::vector<double>(6, 0.0);
-    d.PointFlags = std::vector<int>(6, 0);
+    p.Diagrams[0] = {{0.0, 9.5}, {0.5, 8.0}, {1.0, 7.0}, {1.7, 6.0}, {2.0, 5.0}, {2.4, 4.0}};
     p.Checks[0].Upper.Moment = 11.0;
     p.Checks[0].Upper.Depth = 1.3;
     p.Checks[0].Upper.Flag = 1;

@@ -165,8 +165,9 @@ struct CPileDimension {
     double embedment = 0.0;
     double projecting_length = 0.0;  // as entered; 0 lets Brannet find it
     double batter_angle = 0.0;
-    double diameter = 0.0;       // m
-    double thickness[2] = {};    // m, above and below the joint
+    // Brannet's own units; the project gives mm and %.
+    double DiameterM = 0.0;
+    double ThicknessM[2] = {};  // above and below the joint
     double push_effective_thickness = 0.0;
     double pull_effective_thickness = 0.0;
     double push_reinforcement = 0.0;
@@ -174,7 +175,7 @@ struct CPileDimension {
     double edge_parallel[2] = {};
     double edge_perpendicular[2] = {};
     double section_change_length = 0.0;
-    double joint_reduction = 0.0;  // a ratio, not %
+    double JointReductionRatio = 0.0;
     int catalogue_flag = 0;        // 0 dimensions, 2 catalogue sections
     double ProjectingLength = 0.0;  // the one the model uses
     double Area[2] = {};

@@ -145,6 +145,15 @@ double InterpolateAlong(const std::vector<double>& positions, const std::vector<
 double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
                             int& segment);
 
+// One value of every point of a diagram, the list the interpolation takes.
+template <typename Point>
+std::vector<double> Column(const std::vector<Point>& points, double Point::*value) {
+    std::vector<double> column;
+    column.reserve(points.size());
+    for (const Point& p : points) column.push_back(p.*value);
+    return column;
+}
+
 // InterpolateAlong at sample after sample of one curve, the segment's
 // search carried on from the sample before while the samples and the
 // points' positions ascend (as along a pile): the same values, without a

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "exchange/deck_forces.hpp"
 #include "report/figure_work.hpp"
 
 namespace report {
 
 class CReportJob;
-struct CForceDiagram;
 
 // ZM_FRM.PZK, the frame model of datalist.csv (ReadModelList) with node and
 // member numbers and supports. Chapter 3, before its load figures. Finished
@@ -46,7 +46,7 @@ std::string PileDiagramFigureName(int designCase, int kind);
 std::string WriteDeckForceFigure(const CReportJob& job, int designCase);
 // The deck member of the case's largest |moment|, which the figure and the
 // table mark: the first that beats every earlier one, member 0 when all are 0.
-std::size_t GoverningMember(const std::vector<CForceDiagram>& members);
+std::size_t GoverningMember(const std::vector<exchange::DeckMemberForces>& members);
 
 // The scales of the pile moment figures of a design case: displacement (0)
 // and moment (1) over every pile, depth over the first row's piles.
@@ -54,6 +54,6 @@ ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase);
 
 // The scales of a deck force figure: shear (0) and moment (1) over the
 // case's members, length over the members laid end to end.
-ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members);
+ForceFigureScale ComputeDeckFigureScale(const std::vector<exchange::DeckMemberForces>& members);
 
 }  // namespace report

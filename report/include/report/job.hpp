@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/deck_forces.hpp"
 #include "exchange/eccentricity.hpp"
 #include "exchange/load_sharing.hpp"
 #include "report/file_formats.hpp"
@@ -118,8 +119,8 @@ public:
     std::vector<exchange::CorrosionZones> Segments;  // shgn.csv, one per pile line across
     std::vector<CPileData> Piles;         // row × PilesPerRow + column
     std::vector<exchange::SupportReaction> Supports;  // siji.csv
-    PerDesignCase<std::vector<CForceDiagram>> DeckDiagrams;
-    PerAnalysisCase<std::vector<CForceDiagram>> PileDiagrams;
+    PerDesignCase<std::vector<exchange::DeckMemberForces>> DeckDiagrams;  // jbkdata.csv
+    exchange::PileForceDiagrams PileDiagrams;                             // dmndata.csv
     CReportModel Model;
     int PcHoroFlag = 0;
     PerDesignCase<int> NodeLoadCount{};

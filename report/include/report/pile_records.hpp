@@ -14,6 +14,7 @@
 #include "exchange/bearing_results.hpp"
 #include "exchange/design_conditions.hpp"
 #include "exchange/embedment_results.hpp"
+#include "exchange/pile_diagrams.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "exchange/support_reactions.hpp"
 #include "report/records.hpp"
@@ -66,24 +67,12 @@ struct CPileHeadLimitState : exchange::PileHeadLimitState {
     PerGroup<std::array<int, 6>> HeadChecks;  // −1 not made, 0 satisfied, > 0 not
 };
 
-// A force diagram of one deck member or pile for one case.
-struct CForceDiagram {
-    int Kind = 0;
-    double MaxMoment = 0.0, MaxMomentPosition = 0.0;
-    std::vector<double> Positions;
-    std::vector<double> PointX, PointY, PointZ;
-    std::vector<double> Displacements;
-    std::vector<double> Moments;
-    std::vector<double> Shears;
-    std::vector<int> PointFlags;
-};
-
 // One pile of the study position, index row × PilesPerRow + column:
 // shgn.csv's record of the pile (its dimensions, soil rows, layers and
 // members) with Velmik's results and the verdicts.
 struct CPileData : exchange::StudyPile {
     int PointCount = 0;
-    PerDesignCase<CForceDiagram> Diagrams;
+    PerDesignCase<std::vector<exchange::DiagramPoint>> Diagrams;  // kuidata.csv
     CPileBearing Bearing;
     PerAnalysisCase<exchange::HeadValues> Heads{};  // siji.csv
     // siji.csv's largest moments and check points (one at the largest

@@ -43,15 +43,16 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
     }
     s.Heading(1, "上部工　断面力  " + name);
     s.Place("VEK_JBK99.PFM");
-    const std::vector<CForceDiagram>& members = job.DeckDiagrams[c];
+    const std::vector<exchange::DeckMemberForces>& members = job.DeckDiagrams[c];
     const std::size_t governing = GoverningMember(members);
-    const double peak = members.empty() ? 0.0 : members[governing].MaxMomentPosition;
+    const double peak = members.empty() ? 0.0 : members[governing].MaxMomentAt;
     double offset = 0.0;
     for (std::size_t m = 0; m < members.size(); ++m) {
-        const CForceDiagram& d = members[m];
-        const std::size_t n = d.Positions.size();
+        const exchange::DeckMemberForces& d = members[m];
+        const std::vector<exchange::DeckForcePoint>& points = d.Points;
+        const std::size_t n = points.size();
         // A member without points has no range: its table is its header.
-        const double from = n > 0 ? d.Positions.front() : 0.0, to = n > 0 ? d.Positions.back() : 0.0;
+        const double from = n > 0 ? points.front().Distance : 0.0, to = n > 0 ? points.back().Distance : 0.0;
         const bool marked = m == governing && n > 0 && from < peak && peak < to;
         s.KeepTogether(static_cast<int>(n) + (marked ? 1 : 0) + 5, 2);
         s.Place("VEK_JBK06.PFM");
@@ -61,13 +62,13 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
         s.RepeatHeader("VEK_JBK12.PFM");
         for (std::size_t g = 0; g < n; ++g) {
             s.Place("VEK_JBK13.PFM");
-            s.ValueF(1, "%7.3f", d.Positions[g]);
-            s.ValueF(2, "%9.3f", d.Displacements[g]);
-            s.ValueF(3, "%9.3f", d.Moments[g]);
-            s.ValueF(4, "%9.3f", d.Shears[g]);
-            if (marked && g + 1 < n && d.Positions[g] < peak && peak < d.Positions[g + 1]) {
+            s.ValueF(1, "%7.3f", points[g].Distance);
+            s.ValueF(2, "%9.3f", points[g].Disp);
+            s.ValueF(3, "%9.3f", points[g].Moment);
+            s.ValueF(4, "%9.3f", points[g].Shear);
+            if (marked && g + 1 < n && points[g].Distance < peak && peak < points[g + 1].Distance) {
                 s.Place("VEK_JBK14.PFM");
-                s.ValueF(1, "%7.3f", d.MaxMomentPosition);
+                s.ValueF(1, "%7.3f", d.MaxMomentAt);
                 s.ValueF(3, "%9.3f", d.MaxMoment);
             }
         }

@@ -298,20 +298,20 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
         s.ValueF(1, "%2d列目", col + 1);
         s.Place("VEK_KHN12.PFM");
         s.RepeatHeader("VEK_KHN12.PFM");
-        const CForceDiagram& d = p.Diagrams[c];
-        const std::size_t n = d.Positions.size();
+        const std::vector<exchange::DiagramPoint>& d = p.Diagrams[c];
+        const std::size_t n = d.size();
         if (n == 0)
             throw common::Refusal(Format("杭のモーメント表: %s のケース%d に着目点がありません", HeadTableLabel(job, r, col),
                                      static_cast<int>(c) + 1));
         for (std::size_t k = 0; k < n; ++k) {
-            const double x = d.Positions[k];
-            if (x == std::trunc(x) || k + 1 == n || d.PointFlags[k] != 0) {
+            const double x = d[k].Position;
+            if (x == std::trunc(x) || k + 1 == n || d[k].Flag != 0) {
                 s.Place("VEK_KHN13.PFM");
                 s.ValueF(1, "%7.3f", x);
-                s.ValueF(2, "%9.3f", d.Displacements[k]);
-                s.ValueF(3, "%9.3f", d.Moments[k]);
-                s.ValueF(4, "%9.3f", d.Shears[k]);
-                if (d.PointFlags[k] != 0) s.ValueF(6, "%7.3f", d.PointY[k]);
+                s.ValueF(2, "%9.3f", d[k].Displacement);
+                s.ValueF(3, "%9.3f", d[k].Moment);
+                s.ValueF(4, "%9.3f", d[k].Shear);
+                if (d[k].Flag != 0) s.ValueF(6, "%7.3f", d[k].Y);
             }
             if (k + 1 == n) break;
             auto maximum = [&](double moment, double depth) {
@@ -319,17 +319,17 @@ void WritePileMomentSections(const CReportJob& job, ChapterScript& s, std::size_
                 s.ValueF(1, "%7.3f", depth);
                 s.ValueF(3, "%9.3f", moment);
             };
-            if (p.Checks[c].Upper.Flag != 0 && Between(x, p.Checks[c].Upper.Depth, d.Positions[k + 1]) &&
+            if (p.Checks[c].Upper.Flag != 0 && Between(x, p.Checks[c].Upper.Depth, d[k + 1].Position) &&
                 p.Checks[c].Upper.Moment != 0.0)
                 maximum(p.Checks[c].Upper.Moment, p.Checks[c].Upper.Depth);
-            if (Between(x, p.Checks[c].SoilMax.Depth, d.Positions[k + 1]) && p.Checks[c].SoilMax.Moment != 0.0)
+            if (Between(x, p.Checks[c].SoilMax.Depth, d[k + 1].Position) && p.Checks[c].SoilMax.Moment != 0.0)
                 maximum(p.Checks[c].SoilMax.Moment, p.Checks[c].SoilMax.Depth);
         }
         s.EndRepeatHeader();
         s.Place("VEK_KHN99.PFM");
         s.Place("VEK_KHN16.PFM");
         s.ValueF(0, "%9.3f", p.Heads[c].Displacements[2]);
-        s.ValueF(1, "%9.3f", d.Displacements[0]);
+        s.ValueF(1, "%9.3f", d[0].Displacement);
         s.ValueF(2, "%9.3f", p.Checks[c].SoilMax.Moment);
         s.ValueF(3, "%9.3f", p.Checks[c].HalfMoment);
         if (p.Checks[c].HalfMomentDepth != -1.0) {

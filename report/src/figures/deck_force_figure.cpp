@@ -85,7 +85,7 @@ struct Mark {
 
 // One quantity along every member: the moment solid every 0.05 m, the shear
 // broken every 10 units of length; consecutive members joined end to start.
-void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CForceDiagram>& members,
+void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exchange::DeckMemberForces>& members,
                  std::size_t q, const ForceFigureScale& s, std::size_t governing, Mark& mark) {
     double offset = 0.0;
     bool haveEnd = false;
@@ -93,12 +93,13 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CFor
     auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
     auto y = [&](double length) { return kLengthStart - Units(length * s.LengthScale); };
     for (std::size_t k = 0; k < members.size(); ++k) {
-        const CForceDiagram& m = members[k];
-        if (k == governing) mark = {job.RoundDecimal(m.MaxMomentPosition, 3) + offset, m.MaxMoment};
+        const exchange::DeckMemberForces& m = members[k];
+        if (k == governing) mark = {job.RoundDecimal(m.MaxMomentAt, 3) + offset, m.MaxMoment};
         file.Comment(q == kShear ? "    せん断力  S" : "   モーメント M");
-        const std::vector<double>& position = m.Positions;
-        const std::vector<double>& values = q == kShear ? m.Shears : m.Moments;
-        if (position.empty() || values.size() < position.size()) continue;
+        if (m.Points.empty()) continue;
+        const std::vector<double> position = Column(m.Points, &exchange::DeckForcePoint::Distance);
+        const std::vector<double> values =
+            Column(m.Points, q == kShear ? &exchange::DeckForcePoint::Shear : &exchange::DeckForcePoint::Moment);
         const std::size_t last = position.size() - 1;
         const double interval = q == kShear ? 10.0 / s.LengthScale : 0.05;
         const int samples = Units(job.RoundDecimal(position[last] / interval, 1));
@@ -139,7 +140,7 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<CFor
 
 }  // namespace
 
-std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
+std::size_t GoverningMember(const std::vector<exchange::DeckMemberForces>& members) {
     std::size_t governing = 0;
     double largest = 0.0;
     for (std::size_t k = 0; k < members.size(); ++k)
@@ -150,13 +151,13 @@ std::size_t GoverningMember(const std::vector<CForceDiagram>& members) {
     return governing;
 }
 
-ForceFigureScale ComputeDeckFigureScale(const std::vector<CForceDiagram>& members) {
+ForceFigureScale ComputeDeckFigureScale(const std::vector<exchange::DeckMemberForces>& members) {
     ValueRanges ranges;
     double total = 0.0;
-    for (const CForceDiagram& m : members) {
-        for (double v : m.Shears) ranges.Take(kShear, v);
-        for (double v : m.Moments) ranges.Take(kMoment, v);
-        if (!m.Positions.empty()) total += m.Positions.back();
+    for (const exchange::DeckMemberForces& m : members) {
+        for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kShear, p.Shear);
+        for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kMoment, p.Moment);
+        if (!m.Points.empty()) total += m.Points.back().Distance;
     }
     ForceFigureScale s;
     // Equal values of either sign are enclosed as in the pile figures.
@@ -198,7 +199,7 @@ std::string WriteDeckForceFigure(const CReportJob& job, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
         throw common::Refusal("上部工の断面力図: 設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
     const std::size_t c = static_cast<std::size_t>(designCase);
-    const std::vector<CForceDiagram>& members = job.DeckDiagrams[c];
+    const std::vector<exchange::DeckMemberForces>& members = job.DeckDiagrams[c];
     const int size = kFigureCharSize;
     const std::string name = Format("ZM_JB%d.PZK", designCase);
 

@@ -35,20 +35,27 @@ const DiagramKind kKinds[3] = {
     {"ZM_FMD%d.PZK", " モーメント図  %s"},
 };
 
-const std::vector<double>& ValuesOf(const CForceDiagram& d, int kind) {
-    return kind == 0 ? d.Displacements : kind == 1 ? d.Shears : d.Moments;
-}
+using exchange::DiagramPoint;
+using Diagram = std::vector<DiagramPoint>;
+
+// The value each kind draws.
+constexpr double DiagramPoint::*kValues[3] = {&DiagramPoint::Displacement, &DiagramPoint::Shear,
+                                              &DiagramPoint::Moment};
 
 class DiagramDrawing {
 public:
+    // `series`: a case's points of every member group of `groups`.
     DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind,
-                   const std::vector<CForceDiagram>& series)
-        : job_(job), g_(frame.Geometry), kind_(kind) {
+                   const std::vector<exchange::DiagramGroup>& groups, const std::vector<Diagram>& series)
+        : job_(job), g_(frame.Geometry), kind_(kind), value_(kValues[kind]), groups_(groups) {
         originX_ = 2000 - Units((g_.ModelMaxX - g_.ModelMinX) / 2.0 * g_.FigureScale);
-        for (const CForceDiagram& d : series)
-            if (d.Kind == 1)
-                for (double v : ValuesOf(d, kind)) valueMax_ = std::max(valueMax_, std::fabs(v));
+        for (std::size_t s = 0; s < series.size(); ++s)
+            if (Kind(s) == 1)
+                for (const DiagramPoint& p : series[s]) valueMax_ = std::max(valueMax_, std::fabs(p.*value_));
     }
+
+    // The kind of group s (1 a pile in the soil).
+    int Kind(std::size_t s) const { return s < groups_.size() ? groups_[s].Kind : 0; }
 
     // A node value: pile `pile` of the series meets figure node `node` at
     // its point `point`.
@@ -57,21 +64,21 @@ public:
     };
 
     void DrawModel(FigureFile& file);
-    std::vector<Meeting> Meetings(const std::vector<CForceDiagram>& series) const;
-    void DrawCurve(FigureFile& file, const CForceDiagram& d, const std::vector<double>& labelled) const;
-    void DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series,
+    std::vector<Meeting> Meetings(const std::vector<Diagram>& series) const;
+    void DrawCurve(FigureFile& file, const Diagram& d, const std::vector<double>& labelled) const;
+    void DrawNodeValues(FigureFile& file, const std::vector<Diagram>& series,
                         const std::vector<Meeting>& meetings) const;
     void ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, const std::string& label) const;
 
 private:
     // The horizontal model coordinate of a point in the drawing plane.
-    double H(const CForceDiagram& d, std::size_t p) const {
+    double H(const DiagramPoint& p) const {
         const CDesignConditions& c = job_.Conditions;
-        if (c.Direction == 0) return d.PointX[p];
-        return c.LastRow == 0 ? d.PointZ[p] : d.PointX[p] + d.PointZ[p];
+        if (c.Direction == 0) return p.X;
+        return c.LastRow == 0 ? p.Z : p.X + p.Z;
     }
     // Direction cosines (across, vertical) of the segment from point a to b.
-    bool Cosines(const CForceDiagram& d, std::size_t a, std::size_t b, double& ch, double& cv) const;
+    bool Cosines(const DiagramPoint& a, const DiagramPoint& b, double& ch, double& cv) const;
     // A model point offset across the pile by a value.
     void Place(double h, double v, double value, double ch, double cv, int& x, int& y) const {
         const double length = valueMax_ > 0.0 ? margin_ * value / valueMax_ : 0.0;
@@ -82,6 +89,8 @@ private:
     const CReportJob& job_;
     const FigureGeometry& g_;
     int kind_;
+    double DiagramPoint::*value_;
+    const std::vector<exchange::DiagramGroup>& groups_;
     int originX_ = 0;
     double valueMax_ = 0.0;
     int margin_ = 9999;  // free width between the model and the nearer side of the frame
@@ -97,8 +106,8 @@ void DiagramDrawing::DrawModel(FigureFile& file) {
     }
 }
 
-bool DiagramDrawing::Cosines(const CForceDiagram& d, std::size_t a, std::size_t b, double& ch, double& cv) const {
-    const double dx = d.PointX[b] - d.PointX[a], dy = d.PointY[b] - d.PointY[a], dz = d.PointZ[b] - d.PointZ[a];
+bool DiagramDrawing::Cosines(const DiagramPoint& a, const DiagramPoint& b, double& ch, double& cv) const {
+    const double dx = b.X - a.X, dy = b.Y - a.Y, dz = b.Z - a.Z;
     const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (!(length > 0.0)) return false;
     const CDesignConditions& c = job_.Conditions;
@@ -115,16 +124,16 @@ bool DiagramDrawing::Cosines(const CForceDiagram& d, std::size_t a, std::size_t 
 // layer boundaries and section changes only as such points, at the frame's
 // nodes. The rest go where the line through their neighbours stays within
 // the drawing's resolution.
-void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const std::vector<double>& labelled) const {
-    const std::vector<double>& values = ValuesOf(d, kind_);
-    const std::size_t n = d.Positions.size();
-    if (n < 2 || values.size() < n || d.PointX.size() < n || d.PointY.size() < n || d.PointZ.size() < n) return;
+void DiagramDrawing::DrawCurve(FigureFile& file, const Diagram& d, const std::vector<double>& labelled) const {
+    const std::size_t n = d.size();
+    if (n < 2) return;
     double ch = 0.0, cv = 0.0;
-    if (!Cosines(d, 0, 1, ch, cv)) return;
+    if (!Cosines(d[0], d[1], ch, cv)) return;
+    const std::vector<double> positions = Column(d, &DiagramPoint::Position), values = Column(d, value_);
     const std::size_t last = n - 1;
     const double interval = 0.05;
-    const int samples = Units(job_.RoundDecimal(d.Positions[last] / interval, 1));
-    const double h0 = H(d, 0), v0 = d.PointY[0];
+    const int samples = Units(job_.RoundDecimal(positions[last] / interval, 1));
+    const double h0 = H(d[0]), v0 = d[0].Y;
     std::vector<DrawnPoint> points;
     std::vector<double> at;
     points.reserve(static_cast<std::size_t>(std::max(samples, 1)) + 1);
@@ -133,15 +142,15 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const s
     Place(h0, v0, values[0], ch, cv, p.x, p.y);
     points.push_back(p);
     at.push_back(values[0]);
-    SamplesAlong along(d.Positions, values);
+    SamplesAlong along(positions, values);
     for (int j = 1; j < samples; ++j) {
-        const double position = d.Positions[0] + j * interval;
+        const double position = positions[0] + j * interval;
         const double value = along.At(position);
         Place(h0 + position * ch, v0 + position * cv, value, ch, cv, p.x, p.y);
         points.push_back(p);
         at.push_back(value);
     }
-    Place(H(d, last), d.PointY[last], values[last], ch, cv, p.x, p.y);
+    Place(H(d[last]), d[last].Y, values[last], ch, cv, p.x, p.y);
     points.push_back(p);
     at.push_back(values[last]);
 
@@ -159,7 +168,7 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const s
         if (crossing || turn) keep[k] = 1;
     }
     for (const double position : labelled) {
-        const double t = (position - d.Positions[0]) / interval;
+        const double t = (position - positions[0]) / interval;
         if (!(t > 0.0)) continue;  // the first point
         const auto index = [&](double i) { return std::min(static_cast<std::size_t>(i), count - 1); };
         keep[index(std::floor(t + 1e-9))] = 1;
@@ -179,7 +188,7 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const CForceDiagram& d, const s
 // piles, as the figure lists them. Every pile's points are gone through
 // once; the nodes near a point are found in a grid of cells twice the
 // nearness wide, so only the nine cells about it are looked at.
-std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<CForceDiagram>& series) const {
+std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<Diagram>& series) const {
     constexpr double kNear = 0.001;
     auto cellOf = [](double v) { return std::floor(v / (2.0 * kNear)); };
     struct CellHash {
@@ -194,13 +203,12 @@ std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<
     }
     std::vector<Meeting> meetings;
     for (std::size_t s = 0; s < series.size(); ++s) {
-        const CForceDiagram& d = series[s];
-        if (d.Kind != 1) continue;
-        const std::size_t n = std::min({d.Positions.size(), ValuesOf(d, kind_).size(), d.PointX.size(),
-                                        d.PointY.size(), d.PointZ.size()});
+        const Diagram& d = series[s];
+        if (Kind(s) != 1) continue;
+        const std::size_t n = d.size();
         if (n < 2) continue;
         for (std::size_t p = 0; p < n; ++p) {
-            const double h = H(d, p), v = d.PointY[p];
+            const double h = H(d[p]), v = d[p].Y;
             if (!std::isfinite(h) || !std::isfinite(v)) continue;
             const double ch = cellOf(h), cv = cellOf(v);
             for (double i = -1; i <= 1; ++i)
@@ -225,24 +233,24 @@ std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<
 }
 
 // Each meeting's value, written along the pile.
-void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<CForceDiagram>& series,
+void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<Diagram>& series,
                                     const std::vector<Meeting>& meetings) const {
     for (const Meeting& at : meetings) {
-        const CForceDiagram& d = series[at.pile];
-        const std::vector<double>& values = ValuesOf(d, kind_);
+        const Diagram& d = series[at.pile];
         const std::size_t p = at.point;
         const std::size_t k = p == 0 ? 1 : p;
         double ch = 0.0, cv = 0.0;
-        if (!Cosines(d, k - 1, k, ch, cv)) continue;
+        if (!Cosines(d[k - 1], d[k], ch, cv)) continue;
         int angle = Units(std::acos(std::clamp(ch, -1.0, 1.0)) * 180.0 / std::numbers::pi) - 90;
         if (angle < 0) angle += 360;
         const FigurePoint& node = g_.Nodes[at.node];
         const int xn = g_.ToX(node.x, originX_), yn = g_.ToY(node.y);
         int xl = 0, yl = 0;
-        Place(H(d, p), d.PointY[p], values[p], ch, cv, xl, yl);
+        const double value = d[p].*value_;
+        Place(H(d[p]), d[p].Y, value, ch, cv, xl, yl);
         file.Line(xn, yn, xl, yl, 0, 2);
         // Rounded as the report rounds.
-        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", job_.RoundDecimal(values[p], 3)));
+        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", job_.RoundDecimal(value, 3)));
     }
 }
 
@@ -335,14 +343,14 @@ std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int
     FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");
     const std::size_t c = static_cast<std::size_t>(designCase);
     file.StandardFrame(Format(k.Heading, job.CaseNames[c]));
-    const std::vector<CForceDiagram>& series = job.PileDiagrams[c];
-    DiagramDrawing drawing(job, frame, kind, series);
+    const std::vector<Diagram>& series = job.PileDiagrams.Cases[c];
+    DiagramDrawing drawing(job, frame, kind, job.PileDiagrams.Groups, series);
     drawing.DrawModel(file);
     const auto meetings = drawing.Meetings(series);
     std::vector<std::vector<double>> labelled(series.size());
-    for (const auto& m : meetings) labelled[m.pile].push_back(series[m.pile].Positions[m.point]);
+    for (const auto& m : meetings) labelled[m.pile].push_back(series[m.pile][m.point].Position);
     for (std::size_t s = 0; s < series.size(); ++s)
-        if (series[s].Kind != 0 && series[s].Kind != 2) drawing.DrawCurve(file, series[s], labelled[s]);
+        if (drawing.Kind(s) != 0 && drawing.Kind(s) != 2) drawing.DrawCurve(file, series[s], labelled[s]);
     drawing.DrawNodeValues(file, series, meetings);
     FinishFigure(work, std::move(file));
     return name;

@@ -82,12 +82,13 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
 // The curve of one quantity sampled along the pile: the moment solid every
 // 0.05 m, the displacement broken every 10 units of depth. It ends at the
 // last sample.
-void WriteCurve(FigureFile& file, const CReportJob& job, const CForceDiagram& diagram, std::size_t q,
-                const ForceFigureScale& s) {
-    const std::vector<double>& depth = diagram.Positions;
-    const std::vector<double>& values = q == kMoment ? diagram.Moments : diagram.Displacements;
+void WriteCurve(FigureFile& file, const CReportJob& job, const std::vector<exchange::DiagramPoint>& diagram,
+                std::size_t q, const ForceFigureScale& s) {
     file.Comment(q == kMoment ? "   モーメント M" : "   変 位 δ");
-    if (depth.empty() || values.size() < depth.size()) return;
+    if (diagram.empty()) return;
+    const std::vector<double> depth = Column(diagram, &exchange::DiagramPoint::Position);
+    const std::vector<double> values =
+        Column(diagram, q == kMoment ? &exchange::DiagramPoint::Moment : &exchange::DiagramPoint::Displacement);
     const double interval = q == kMoment ? 0.05 : 10.0 / s.LengthScale;
     const int samples = Units(job.RoundDecimal(depth.back() / interval, 1));
     auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
@@ -163,9 +164,9 @@ ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase) {
         std::min(job.Piles.size(), static_cast<std::size_t>(std::max(0, (job.Conditions.LastRow + 1) * perRow)));
     ValueRanges ranges;
     for (std::size_t p = 0; p < piles; ++p) {
-        const CForceDiagram& d = job.Piles[p].Diagrams[c];
-        for (double v : d.Displacements) ranges.Take(kDisplacement, v);
-        for (double v : d.Moments) ranges.Take(kMoment, v);
+        const std::vector<exchange::DiagramPoint>& d = job.Piles[p].Diagrams[c];
+        for (const exchange::DiagramPoint& point : d) ranges.Take(kDisplacement, point.Displacement);
+        for (const exchange::DiagramPoint& point : d) ranges.Take(kMoment, point.Moment);
     }
     ForceFigureScale s;
     ranges.FillAxes(s, 3600.0);
@@ -173,8 +174,8 @@ ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase) {
     // deeper runs past the axis.
     double deepest = -999.9;
     for (std::size_t p = 0; p < std::min(piles, static_cast<std::size_t>(std::max(perRow, 0))); ++p) {
-        const std::vector<double>& depth = job.Piles[p].Diagrams[c].Positions;
-        if (!depth.empty() && depth.back() > deepest) deepest = depth.back();
+        const std::vector<exchange::DiagramPoint>& d = job.Piles[p].Diagrams[c];
+        if (!d.empty() && d.back().Position > deepest) deepest = d.back().Position;
     }
     if (deepest < 0.0) deepest = 0.0;
     s.LengthRange = (std::trunc(deepest / 10.0) + 1.0) * 10.0;
