@@ -473,13 +473,7 @@ bool FrameAnalysis::FactorizeAndSolve() {
         results[v] = sparse_.empty() ? dense_[v]->Factorize(step) : sparse_[v]->Factorize(step);
     };
     {
-        std::vector<std::thread> threads;
-        struct Joiner {
-            std::vector<std::thread>& t;
-            ~Joiner() {
-                for (std::thread& x : t) x.join();
-            }
-        } joiner{threads};
+        std::vector<std::jthread> threads;  // joined when the block ends, also on a throw
         for (int v = 1; v < 4; ++v) threads.emplace_back(factorize, v);
         factorize(0);
     }

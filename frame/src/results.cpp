@@ -255,13 +255,7 @@ bool FrameAnalysis::AnalysePiles() {
     };
     const std::size_t threads = std::min<std::size_t>(groups.size(), common::UsableProcessors());
     {
-        std::vector<std::thread> helpers;
-        struct Joiner {
-            std::vector<std::thread>& t;
-            ~Joiner() {
-                for (std::thread& x : t) x.join();
-            }
-        } joiner{helpers};
+        std::vector<std::jthread> helpers;  // joined when the block ends, also on a throw
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
         work();
     }
