@@ -2,8 +2,8 @@
 // The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
 // h_kaju.csv and the cross-direction file: the design conditions, the RC and
 // PC deck data.
-// Tables sized by a count in a file are growable, so no count indexes past
-// them. report/README.md lists the other names the chapters know them by.
+// A table a file gives is read by rows through Entry, so no count indexes
+// past it. report/README.md lists the other names the chapters know them by.
 
 #include <array>
 #include <cstddef>
