@@ -30,6 +30,15 @@ void DiagramLines(const PileForceDiagrams& file, Out&& out) {
                 out(CsvLine().F(d.Position).F(d.X).F(d.Y).F(d.Z).F(d.Displacement).F(d.Shear).F(d.Moment));
 }
 
+// InputFile::Real within `b`, the point's name made only for a refusal: the
+// diagrams run to a hundred thousand points and more.
+template <typename Name>
+double RealWithin(InputFile& in, const lim::Bound& b, const Name& name, const char* what) {
+    const double v = in.Real();
+    if (!lim::Within(v, b)) in.Refuse(common::OutOfRangeText(name() + what, v, b));
+    return v;
+}
+
 template <typename Emit>
 bool WriteLines(const std::filesystem::path& path, Emit emit, std::string* error) {
     common::TextWriter writer;
@@ -69,21 +78,24 @@ PileSectionResults ReadPileSectionResults(const std::filesystem::path& folder, s
         p.PointCount = in.Count(pile + "の着目点の数", lim::kFrameMembers + 1, static_cast<int>(kDesignCases));
         // The head point at least: the pile's summary shows its displacement.
         if (p.PointCount == 0) in.Refuse(pile + "の着目点がありません");
-        for (std::size_t c = 0; c < kDesignCases; ++c)
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            p.Cases[c].reserve(static_cast<std::size_t>(p.PointCount));
             for (int s = 0; s < p.PointCount; ++s) {
-                const std::string what =
-                    pile + "のケース" + std::to_string(c + 1) + "の着目点" + std::to_string(s + 1);
+                const auto what = [&] {
+                    return pile + "のケース" + std::to_string(c + 1) + "の着目点" + std::to_string(s + 1);
+                };
                 ValuesLine(in, 8, what);
                 DiagramPoint& d = p.Cases[c].emplace_back();
-                d.Position = in.Real(lim::kPileLength, what + "の深さ");
+                d.Position = RealWithin(in, lim::kPileLength, what, "の深さ");
                 d.Displacement = in.Real();
                 d.Shear = in.Real();
                 d.Moment = in.Real();
-                d.X = in.Real(lim::kModelCoordinate, what + "の座標");
-                d.Y = in.Real(lim::kModelCoordinate, what + "の座標");
-                d.Z = in.Real(lim::kModelCoordinate, what + "の座標");
+                d.X = RealWithin(in, lim::kModelCoordinate, what, "の座標");
+                d.Y = RealWithin(in, lim::kModelCoordinate, what, "の座標");
+                d.Z = RealWithin(in, lim::kModelCoordinate, what, "の座標");
                 d.Flag = in.Int();
             }
+        }
     }
     ExpectEnd(in, "杭 " + std::to_string(piles) + " 本");
     return file;
@@ -121,17 +133,22 @@ PileForceDiagrams ReadPileForceDiagrams(const std::filesystem::path& folder) {
                                     2 * (lim::kModelCoordinate.high - lim::kModelCoordinate.low);
     for (std::size_t j = 0; j < kAnalysisCases; ++j) {
         double length = 0.0;
+        // Sized once: the lists of a case take 20 000 points and more.
+        file.Cases[j].reserve(file.Groups.size());
         for (std::size_t i = 0; i < file.Groups.size(); ++i) {
             std::vector<DiagramPoint>& points = file.Cases[j].emplace_back();
+            points.reserve(static_cast<std::size_t>(file.Groups[i].PointCount));
             for (int s = 0; s < file.Groups[i].PointCount; ++s) {
-                const std::string point =
-                    "部材群" + std::to_string(i + 1) + "のケース" + std::to_string(j + 1) + "の点" + std::to_string(s + 1);
+                const auto point = [&] {
+                    return "部材群" + std::to_string(i + 1) + "のケース" + std::to_string(j + 1) + "の点" +
+                           std::to_string(s + 1);
+                };
                 ValuesLine(in, 7, point);
                 DiagramPoint& d = points.emplace_back();
-                d.Position = in.Real(lim::kPlanDimension, point + "の位置");
-                d.X = in.Real(lim::kModelCoordinate, point + "の座標");
-                d.Y = in.Real(lim::kModelCoordinate, point + "の座標");
-                d.Z = in.Real(lim::kModelCoordinate, point + "の座標");
+                d.Position = RealWithin(in, lim::kPlanDimension, point, "の位置");
+                d.X = RealWithin(in, lim::kModelCoordinate, point, "の座標");
+                d.Y = RealWithin(in, lim::kModelCoordinate, point, "の座標");
+                d.Z = RealWithin(in, lim::kModelCoordinate, point, "の座標");
                 d.Displacement = in.Real();
                 d.Shear = in.Real();
                 d.Moment = in.Real();

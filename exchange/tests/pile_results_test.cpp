@@ -328,5 +328,59 @@ TEST_F(PileResultFiles, DiagramsEveryFieldComesBack) {
     EXPECT_EQ(read.Cases[33][1][1].Moment, diagrams.Cases[33][1][1].Moment);
 }
 
+// The diagram readers name a refused point only when they refuse it: the
+// name must still be that of the line refused, in every way a line fails.
+TEST_F(PileResultFiles, DiagramRefusalsNameTheirPointAndLine) {
+    ValueFiller x;
+    PileForceDiagrams diagrams;
+    diagrams.Groups = {{2, 1}};
+    for (auto& groups : diagrams.Cases) {
+        auto& points = groups.emplace_back();
+        for (int k = 0; k < 2; ++k) points.push_back(Point(x, false));
+    }
+    PileSectionResults sections;
+    PileSectionDiagram& pile = sections.Piles.emplace_back();
+    pile.PointCount = 2;
+    for (auto& points : pile.Cases)
+        for (int k = 0; k < 2; ++k) points.push_back(Point(x, true));
+    // dmndata.csv: the count, the group, then two lines a case (line 6: the
+    // second case's second point); kuidata.csv: the count, then two lines a
+    // case (line 6: the third case's first point).
+    struct Case {
+        bool diagrams;
+        int line;  // 1-based; 0: the file cut after line 5
+        std::string text;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {true, 6, "1,2,3", "6行目: 部材群1のケース2の点2の値が 7 個に足りません"},
+        {true, 6, "99999,0,0,0,0,0,0", "6行目: 部材群1のケース2の点2の位置 99999 m"},
+        {true, 6, "1,0,0,99999,0,0,0", "6行目: 部材群1のケース2の点2の座標 99999 m"},
+        {true, 0, "", "途中で終わっています（部材群1のケース2の点2の行がありません）"},
+        {false, 6, "1,2,3", "6行目: 杭1のケース3の着目点1の値が 8 個に足りません"},
+        {false, 6, "99999,0,0,0,0,0,0,0", "6行目: 杭1のケース3の着目点1の深さ 99999 m"},
+        {false, 6, "1,0,0,0,0,99999,0,0", "6行目: 杭1のケース3の着目点1の座標 99999 m"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WritePileForceDiagrams(dir, diagrams));
+        ASSERT_TRUE(WritePileSectionResults(dir, sections));
+        const char* name = c.diagrams ? "dmndata.csv" : "kuidata.csv";
+        std::string bytes = Bytes(name);
+        std::size_t at = 0;
+        for (int k = 1; k < (c.line == 0 ? 6 : c.line); ++k) at = bytes.find("\r\n", at) + 2;
+        bytes = c.line == 0 ? bytes.substr(0, at) : bytes.substr(0, at) + c.text + bytes.substr(bytes.find("\r\n", at));
+        Put(name, bytes);
+        try {
+            if (c.diagrams)
+                ReadPileForceDiagrams(dir);
+            else
+                ReadPileSectionResults(dir, 1);
+            ADD_FAILURE() << name << " line " << c.line << " read";
+        } catch (const common::Refusal& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace exchange

@@ -4,15 +4,23 @@
 // refused naming the file, the line and what it was to hold.
 
 #include <string>
+#include <type_traits>
 
 #include "exchange/input_file.hpp"
 
 namespace exchange {
 
-// The next data line, holding at least `fields` values.
+// The next data line, holding at least `fields` values; `what()` names it,
+// made only for a refusal (readers of a hundred thousand lines call this).
+template <typename What>
+    requires std::is_invocable_r_v<std::string, What&>
+void ValuesLine(InputFile& in, int fields, What&& what) {
+    if (!in.TryLine()) in.Line(what());  // at the end again: Line refuses it
+    if (in.FieldsLeft() < fields) in.Refuse(what() + "の値が " + std::to_string(fields) + " 個に足りません");
+}
+
 inline void ValuesLine(InputFile& in, int fields, const std::string& what) {
-    in.Line(what);
-    if (in.FieldsLeft() < fields) in.Refuse(what + "の値が " + std::to_string(fields) + " 個に足りません");
+    ValuesLine(in, fields, [&] { return what; });
 }
 
 // Opens a result file that the chain's analysis must have written.
