@@ -71,18 +71,10 @@ void CReportJob::ComputeChecks() {
 
 void CReportJob::WriteChapters() const {
     const CDesignConditions& d = Conditions;
-    FigureFinisher finisher;
-    FigureWork figures;
-    figures.Finisher = &finisher;
-    WriteConditionFigures(*this, figures);
-    WriteBasicConditionsChapter(*this);
-    WriteMooringBerthingChapters(*this);
-    if (d.PierType == 0) WritePcSectionFigures(*this, figures);
-    WriteLoadConditionsChapter(*this);
-    WriteDeckAndPileDataChapter(*this, figures);
-    // The chapters after the pile reactions print the records alone: they
-    // are written beside them (which keep the processors busy), a refusal
-    // still coming in the chapters' order.
+    // Chapter 3's load figures, chapter 4 and the chapters after it print
+    // the records alone: they are started first and written beside chapters
+    // 1 to 3, a refusal still coming in the chapters' order.
+    ChapterTasks tasks(*this);
     std::future<void> later = std::async(std::launch::async | std::launch::deferred, [this, &d] {
         WriteDeckForceChapters(*this);
         if (d.BearingPileCount != 0) WriteBearingCapacityChapter(*this);
@@ -92,7 +84,17 @@ void CReportJob::WriteChapters() const {
         WriteEmbedmentChapter(*this);
     });
     try {
-        WritePileReactionChapters(*this, figures);
+        FigureFinisher finisher;
+        FigureWork figures;
+        figures.Finisher = &finisher;
+        figures.Tasks = &tasks;
+        WriteConditionFigures(*this, figures);
+        WriteBasicConditionsChapter(*this);
+        WriteMooringBerthingChapters(*this);
+        if (d.PierType == 0) WritePcSectionFigures(*this, figures);
+        WriteLoadConditionsChapter(*this);
+        WriteDeckAndPileDataChapter(*this, figures);
+        tasks.FinishPileReactions(figures);
     } catch (...) {
         later.wait();
         throw;

@@ -3,10 +3,14 @@
 // in its own file under src/chapters or src/figures; a chapter writes its
 // forms before its script.
 
+#include <memory>
+#include <vector>
+
 namespace report {
 
 class CReportJob;
 struct FigureWork;
+struct LoadFigureOutcome;
 
 // The checks, in the order ComputeChecks calls them, after every input is
 // read. Each records its values and verdicts in the records, where its
@@ -32,6 +36,27 @@ void WritePcSectionFigures(const CReportJob& job, FigureWork& work);  // PC pier
 void WriteLoadConditionsChapter(const CReportJob& job);
 void WriteDeckAndPileDataChapter(const CReportJob& job, FigureWork& work);
 void WritePileReactionChapters(const CReportJob& job, FigureWork& work);
+// Chapter 3's load figures and chapter 4, written beside chapters 1 to 3:
+// started first (chapter 4's forms, then the figures and scripts on threads
+// of their own, the load figures first), chapter 4 finished after chapter 3
+// on the calling thread too, its first refusal then thrown; `work` is the
+// run's, whose figures it waits for. Destroyed unfinished, it drops the
+// tasks not begun and waits for the rest.
+class ChapterTasks {
+public:
+    explicit ChapterTasks(const CReportJob& job);
+    ~ChapterTasks();
+    ChapterTasks(const ChapterTasks&) = delete;
+    ChapterTasks& operator=(const ChapterTasks&) = delete;
+    // The load figures of the studied cases in order, once all are written
+    // (those not yet taken drawn by the caller).
+    const std::vector<LoadFigureOutcome>& LoadFigures();
+    void FinishPileReactions(FigureWork& work);
+
+private:
+    struct Writing;
+    std::unique_ptr<Writing> w_;
+};
 void WriteDeckForceChapters(const CReportJob& job);
 void WriteBearingCapacityChapter(const CReportJob& job);  // only with bearing piles
 void WriteSkinFrictionChapter(const CReportJob& job);     // only with bearing piles and the check on

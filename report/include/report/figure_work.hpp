@@ -16,6 +16,7 @@
 namespace report {
 
 struct CDesignConditions;
+class ChapterTasks;
 
 struct FigurePoint {
     double x = 0.0, y = 0.0;
@@ -109,6 +110,9 @@ struct FigureWork {
     // load figures and the pile diagrams) are finished on it, side by side;
     // else each is finished where it is drawn.
     FigureFinisher* Finisher = nullptr;
+    // Where the run gives them, chapter 3's load figures are drawn among its
+    // chapter tasks, beside the chapter's lists; else in the chapter.
+    ChapterTasks* Tasks = nullptr;
 };
 
 // Finishes a drawn figure: on the work's finisher, or here.

@@ -5,6 +5,7 @@
 // and returns its name for the placement line. The condition figures and
 // the PC section figures are steps of the driver (report/chapters.hpp).
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,17 @@ std::string WriteFrameFigure(const CReportJob& job, FigureWork& work);
 // ZM_FLD<case + 1>.PZK, the loads of design case 0-8 on the frame model.
 // Chapter 3, for every studied case. Finished on the work's finisher, if any.
 std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int designCase);
+// The same in two steps, for figures drawn side by side over one frame
+// model: drawn (refused for a case outside 0-8), then finished by the caller.
+FigureFile DrawLoadFigure(const CReportJob& job, const FrameFigureGeometry& frame, int designCase);
+std::string LoadFigureName(int designCase);
+// A load figure drawn and finished here, over the work's frame model (built
+// first where it has none), beside the chapter's lists: what refused its
+// drawing and its finishing kept apart, for the chapter to throw in turn.
+struct LoadFigureOutcome {
+    std::exception_ptr Drawing, Finishing;
+};
+LoadFigureOutcome WriteLoadFigureApart(const CReportJob& job, FigureWork& work, int designCase);
 
 // ZM_MT<n>.PZK, n = (case + 1) × 100 + row × PilesPerRow + column: the
 // displacement and moment along the pile with its largest moment and the

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -554,14 +555,34 @@ void WriteDeckAndPileDataChapter(const CReportJob& job, FigureWork& work) {
 
     s.Heading(1, "荷重リスト");
     s.PlaceOnNewPage("VEK_SGN99.PFM");
-    bool firstCase = true;
-    for (int c = 0; c < kDesignCases; ++c) {
-        if (job.CaseFlags[static_cast<std::size_t>(c)] < 0) continue;
-        WriteLoadFigures(job, work, c);
-        WriteCaseLoadList(job, s, c, firstCase);
-        firstCase = false;
+    std::vector<int> cases;
+    for (int c = 0; c < kDesignCases; ++c)
+        if (job.CaseFlags[static_cast<std::size_t>(c)] >= 0) cases.push_back(c);
+    // The load figures are drawn beside the lists where the run's tasks
+    // take them; a refusal still comes in the order of writing in turn: a
+    // figure's drawing before its list, the finishing of every figure (the
+    // frame model's first) after the lists.
+    std::size_t listed = 0;
+    std::exception_ptr listFailure;
+    try {
+        for (int c : cases) {
+            WriteCaseLoadList(job, s, c, listed == 0);
+            ++listed;
+        }
+    } catch (...) {
+        listFailure = std::current_exception();
+    }
+    std::vector<LoadFigureOutcome> own;
+    if (!work.Tasks)
+        for (int c : cases) own.push_back(WriteLoadFigureApart(job, work, c));
+    const std::vector<LoadFigureOutcome>& figures = work.Tasks ? work.Tasks->LoadFigures() : own;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        if (figures[i].Drawing) std::rethrow_exception(figures[i].Drawing);
+        if (i == listed) std::rethrow_exception(listFailure);
     }
     WaitForFigures(work);
+    for (const LoadFigureOutcome& figure : figures)
+        if (figure.Finishing) std::rethrow_exception(figure.Finishing);
     s.Close();
 }
 

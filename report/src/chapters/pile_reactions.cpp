@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <latch>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -614,59 +616,118 @@ ChapterScript WritePileReactionCase(const CReportJob& job, const ReportFiles& fi
 
 }  // namespace
 
-void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
-    const ReportFiles files = job.Files();
-    WritePileReactionForms(files);
+// The cases share nothing they write: each script and each figure is a
+// file of its own, so they are written side by side, as tasks taken in turn
+// by the threads: chapter 3's load figures first (that chapter waits for
+// them), then every case's three pile diagrams (the larger tasks first, so
+// that the threads end together), then every case's script with its pile
+// moment figures. A thread finishes its own figures over its own frame
+// model. These were most of the run's serial part; the threads start before
+// chapter 1, and the thread that finishes chapter 4 joins them.
+struct ChapterTasks::Writing {
+    const CReportJob& job;
+    const ReportFiles files;
     std::vector<std::size_t> cases;
-    for (std::size_t c = 0; c < kDesignCases; ++c)
-        if (job.CaseFlags[c] >= 0) cases.push_back(c);
-    // The cases share nothing they write: each script and each figure is a
-    // file of its own, so they are written side by side, as tasks taken in
-    // turn by the threads: every case's three pile diagrams (the larger
-    // tasks first, so that the threads end together), then every case's
-    // script with its pile moment figures. A thread finishes its own
-    // figures over its own copy of the frame model (the frame-model
-    // figure's, or built by the thread). This chapter was most of the run's
-    // serial part.
-    const std::size_t diagrams = 3 * cases.size(), tasks = diagrams + cases.size();
-    std::vector<std::optional<ChapterScript>> scripts(cases.size());
-    std::vector<std::exception_ptr> failures(tasks);
+    std::size_t loads = 0, diagrams = 0, tasks = 0;  // each the end of its tasks
+    std::vector<LoadFigureOutcome> loadFigures;
+    std::latch loadsDone;
+    std::vector<std::optional<ChapterScript>> scripts;
+    std::vector<std::exception_ptr> failures;
     std::atomic<std::size_t> next{0};
-    const auto writeTasks = [&] {
-        std::optional<FigureWork> own;
-        for (std::size_t t; (t = next++) < tasks;) {
-            try {
-                if (t < diagrams) {
-                    if (!own) own.emplace().Frame = work.Frame;
-                    WritePileDiagramFigures(job, *own, static_cast<int>(cases[t / 3]), static_cast<int>(t % 3));
-                } else {
-                    scripts[t - diagrams].emplace(WritePileReactionCase(job, files, cases[t - diagrams], t == diagrams));
-                }
-            } catch (...) {
-                failures[t] = std::current_exception();
-            }
-        }
-    };
     std::vector<std::thread> threads;
-    const std::size_t wanted = std::min<std::size_t>(common::UsableProcessors(), tasks);
-    threads.reserve(wanted);  // so that only a thread's start can fail below
-    try {
-        while (threads.size() + 1 < wanted) threads.emplace_back(writeTasks);
-    } catch (const std::system_error&) {
-        // Fewer threads: the tasks left are done here.
+    std::exception_ptr forms;  // thrown before any task's
+
+    explicit Writing(const CReportJob& j) : job(j), files(j.Files()), cases(StudiedCases(j)),
+        loads(cases.size()), diagrams(loads + 3 * cases.size()), tasks(diagrams + cases.size()),
+        loadFigures(loads), loadsDone(static_cast<std::ptrdiff_t>(loads)), scripts(cases.size()),
+        failures(tasks) {}
+
+    static std::vector<std::size_t> StudiedCases(const CReportJob& job) {
+        std::vector<std::size_t> cases;
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            if (job.CaseFlags[c] >= 0) cases.push_back(c);
+        return cases;
     }
-    writeTasks();
-    for (std::thread& t : threads) t.join();
+
+    void Run(std::size_t t, std::optional<FigureWork>& own) {
+        if (t < diagrams && !own) own.emplace();
+        if (t < loads) {
+            loadFigures[t] = WriteLoadFigureApart(job, *own, static_cast<int>(cases[t]));
+            loadsDone.count_down();
+            return;
+        }
+        try {
+            if (t < diagrams) {
+                const std::size_t d = t - loads;
+                WritePileDiagramFigures(job, *own, static_cast<int>(cases[d / 3]), static_cast<int>(d % 3));
+            } else {
+                scripts[t - diagrams].emplace(WritePileReactionCase(job, files, cases[t - diagrams], t == diagrams));
+            }
+        } catch (...) {
+            failures[t] = std::current_exception();
+        }
+    }
+
+    void WriteTasks() {
+        std::optional<FigureWork> own;
+        for (std::size_t t; (t = next++) < tasks;) Run(t, own);
+    }
+
+    void Join() {
+        for (std::thread& t : threads) t.join();
+        threads.clear();
+    }
+};
+
+ChapterTasks::ChapterTasks(const CReportJob& job) : w_(std::make_unique<Writing>(job)) {
+    // The scripts place the forms: they are there before any task begins.
+    try {
+        WritePileReactionForms(w_->files);
+    } catch (...) {
+        w_->forms = std::current_exception();
+    }
+    // One processor is left for the chapters before chapter 4; that thread
+    // joins the others when it comes to it.
+    const std::size_t wanted = std::min<std::size_t>(common::UsableProcessors(), w_->tasks);
+    w_->threads.reserve(wanted);  // so that only a thread's start can fail below
+    try {
+        while (w_->threads.size() + 1 < wanted) w_->threads.emplace_back([this] { w_->WriteTasks(); });
+    } catch (const std::system_error&) {
+        // Fewer threads: the tasks left are done by the thread that finishes.
+    }
+}
+
+ChapterTasks::~ChapterTasks() {
+    // Cut short (a chapter before refused): the tasks not begun are dropped.
+    w_->next = w_->tasks;
+    w_->Join();
+}
+
+const std::vector<LoadFigureOutcome>& ChapterTasks::LoadFigures() {
+    // Those no thread has taken yet are drawn here.
+    std::optional<FigureWork> own;
+    for (std::size_t t = w_->next; t < w_->loads;)
+        if (w_->next.compare_exchange_weak(t, t + 1)) w_->Run(t++, own);
+    w_->loadsDone.wait();
+    return w_->loadFigures;
+}
+
+void ChapterTasks::FinishPileReactions(FigureWork& work) {
+    w_->WriteTasks();
+    w_->Join();
+    if (w_->forms) std::rethrow_exception(w_->forms);
     // The first refusal in the order of writing in turn: a case's script,
     // then its diagrams.
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        if (failures[diagrams + i]) std::rethrow_exception(failures[diagrams + i]);
+    for (std::size_t i = 0; i < w_->cases.size(); ++i) {
+        if (w_->failures[w_->diagrams + i]) std::rethrow_exception(w_->failures[w_->diagrams + i]);
         for (std::size_t kind = 0; kind < 3; ++kind)
-            if (failures[3 * i + kind]) std::rethrow_exception(failures[3 * i + kind]);
+            if (w_->failures[w_->loads + 3 * i + kind]) std::rethrow_exception(w_->failures[w_->loads + 3 * i + kind]);
     }
     WaitForFigures(work);
     // A case's script is put under its name once every figure is finished.
-    for (std::optional<ChapterScript>& s : scripts) s->Close();
+    for (std::optional<ChapterScript>& s : w_->scripts) s->Close();
 }
+
+void WritePileReactionChapters(const CReportJob& job, FigureWork& work) { ChapterTasks(job).FinishPileReactions(work); }
 
 }  // namespace report

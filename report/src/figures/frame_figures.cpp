@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "frame_geometry.hpp"
@@ -338,16 +339,38 @@ std::string WriteFrameFigure(const CReportJob& job, FigureWork& work) {
     return name;
 }
 
-std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int designCase) {
+FigureFile DrawLoadFigure(const CReportJob& job, const FrameFigureGeometry& frame, int designCase) {
     if (designCase < 0 || designCase >= kDesignCases)
         throw common::Refusal("荷重図の設計ケース " + std::to_string(designCase) + " は 0～8 の外です");
-    const FrameFigureGeometry& frame = FrameGeometry(job, work);
-    const std::string name = Format("ZM_FLD%d.PZK", designCase + 1);
-    FigureFile file(job.Folder(), name, Format("zm_fld%d.pzk    荷重図", designCase + 1), "46  64");
+    FigureFile file(job.Folder(), LoadFigureName(designCase), Format("zm_fld%d.pzk    荷重図", designCase + 1),
+                    "46  64");
     file.StandardFrame(Format("《 荷 重 図 》  %s", job.CaseNames[static_cast<std::size_t>(designCase)]));
     FrameDrawing(job, frame, file).Draw(designCase);
-    FinishFigure(work, std::move(file));
-    return name;
+    return file;
+}
+
+std::string LoadFigureName(int designCase) { return Format("ZM_FLD%d.PZK", designCase + 1); }
+
+LoadFigureOutcome WriteLoadFigureApart(const CReportJob& job, FigureWork& work, int designCase) {
+    LoadFigureOutcome outcome;
+    std::optional<FigureFile> file;
+    try {
+        file.emplace(DrawLoadFigure(job, FrameGeometry(job, work), designCase));
+    } catch (...) {
+        outcome.Drawing = std::current_exception();
+        return outcome;
+    }
+    try {
+        file->Close();
+    } catch (...) {
+        outcome.Finishing = std::current_exception();
+    }
+    return outcome;
+}
+
+std::string WriteLoadFigures(const CReportJob& job, FigureWork& work, int designCase) {
+    FinishFigure(work, DrawLoadFigure(job, FrameGeometry(job, work), designCase));
+    return LoadFigureName(designCase);
 }
 
 }  // namespace report
