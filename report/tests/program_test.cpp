@@ -5,7 +5,10 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 #include "report/file_formats.hpp"
@@ -84,6 +87,41 @@ TEST(Program, ChaptersOpenNoInput) {
             ASSERT_NE(it, again.end()) << name;
             EXPECT_TRUE(it->second == bytes) << name;
         }
+    }
+}
+
+// Chapter 3's load figures, chapter 4 and the chapters after it are written
+// beside chapters 1 to 3: a file that cannot be written (a folder in its
+// place) is still reported as writing the chapters in turn would meet it
+// first.
+TEST(Program, ChaptersRefuseInTheOrderOfWritingInTurn) {
+    const ChainRun run = RunChain("rc_pier", "refusal_order");
+    CReportJob job(run.folder);
+    job.ReadInputs();
+    job.ComputeChecks();
+    struct Case {
+        std::vector<std::string> blocked;
+        std::string first;
+    };
+    const Case cases[] = {
+        {{"VEK_08KEKA.PDT", "VEK_04KHN1.PDT", "ZM_FLD9.PZK", "ZM_FLD2.PZK", "VEK_02BHSN.PDT"}, "VEK_02BHSN.PDT"},
+        {{"VEK_08KEKA.PDT", "VEK_04KHN1.PDT", "ZM_FLD9.PZK", "ZM_FLD2.PZK"}, "ZM_FLD2.PZK"},
+        {{"ZM_FLD2.PZK", "ZM_FRM.PZK"}, "ZM_FRM.PZK"},
+        {{"VEK_08KEKA.PDT", "VEK_04KHN5.PDT", "ZM_FXD3.PZK"}, "ZM_FXD3.PZK"},
+        {{"VEK_05SIJI.PDT", "ZM_FMD8.PZK"}, "ZM_FMD8.PZK"},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : c.blocked) {
+            fs::remove(run.folder / name);
+            fs::create_directory(run.folder / name);
+        }
+        try {
+            job.WriteChapters();
+            ADD_FAILURE() << c.first << ": no refusal";
+        } catch (const common::Refusal& e) {
+            EXPECT_NE(std::string(e.what()).find(c.first), std::string::npos) << c.first << ": " << e.what();
+        }
+        for (const std::string& name : c.blocked) fs::remove_all(run.folder / name);
     }
 }
 
