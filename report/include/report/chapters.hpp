@@ -44,7 +44,8 @@ void WritePileReactionChapters(const CReportJob& job, FigureWork& work);
 // tasks not begun and waits for the rest.
 class ChapterTasks {
 public:
-    explicit ChapterTasks(const CReportJob& job);
+    // Without the load figures, chapter 4 alone (WritePileReactionChapters).
+    explicit ChapterTasks(const CReportJob& job, bool withLoadFigures = true);
     ~ChapterTasks();
     ChapterTasks(const ChapterTasks&) = delete;
     ChapterTasks& operator=(const ChapterTasks&) = delete;

@@ -637,8 +637,8 @@ struct ChapterTasks::Writing {
     std::vector<std::thread> threads;
     std::exception_ptr forms;  // thrown before any task's
 
-    explicit Writing(const CReportJob& j) : job(j), files(j.Files()), cases(StudiedCases(j)),
-        loads(cases.size()), diagrams(loads + 3 * cases.size()), tasks(diagrams + cases.size()),
+    Writing(const CReportJob& j, bool withLoadFigures) : job(j), files(j.Files()), cases(StudiedCases(j)),
+        loads(withLoadFigures ? cases.size() : 0), diagrams(loads + 3 * cases.size()), tasks(diagrams + cases.size()),
         loadFigures(loads), loadsDone(static_cast<std::ptrdiff_t>(loads)), scripts(cases.size()),
         failures(tasks) {}
 
@@ -679,7 +679,8 @@ struct ChapterTasks::Writing {
     }
 };
 
-ChapterTasks::ChapterTasks(const CReportJob& job) : w_(std::make_unique<Writing>(job)) {
+ChapterTasks::ChapterTasks(const CReportJob& job, bool withLoadFigures)
+    : w_(std::make_unique<Writing>(job, withLoadFigures)) {
     // The scripts place the forms: they are there before any task begins.
     try {
         WritePileReactionForms(w_->files);
@@ -728,6 +729,8 @@ void ChapterTasks::FinishPileReactions(FigureWork& work) {
     for (std::optional<ChapterScript>& s : w_->scripts) s->Close();
 }
 
-void WritePileReactionChapters(const CReportJob& job, FigureWork& work) { ChapterTasks(job).FinishPileReactions(work); }
+void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {
+    ChapterTasks(job, false).FinishPileReactions(work);
+}
 
 }  // namespace report
