@@ -8,8 +8,13 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -539,8 +544,10 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
     return r;
 }
 
-// The runs written side by side, the longest first, and joined. None when
-// they could not be joined: the caller writes the report in one.
+// The runs written side by side, the longest first, and joined into the
+// PDF as they come in page order, each read back by the thread that wrote
+// it. None when they could not be joined: the caller writes the report in
+// one.
 std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
                               const std::vector<PageRun>& runs, const QString& path, QString* error) {
     using Outcome = RunWritten::Outcome;
@@ -558,20 +565,58 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         return runs[a].endPage - runs[a].start.page > runs[b].endPage - runs[b].start.page;
     });
     std::vector<RunWritten> written(runs.size());
+    // Each run's file as read back for the joining, once it is done.
+    std::vector<std::shared_ptr<const PdfPart>> read(runs.size());
+    std::vector<char> done(runs.size(), 0);
+    std::mutex mutex;
+    std::condition_variable finished;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     auto work = [&] {
         for (std::size_t k; (k = next++) < order.size();) {
             const std::size_t i = order[k];
             written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), path, failed);
+            std::shared_ptr<const PdfPart> part;
             if (written[i].outcome != Outcome::Written) failed = true;
+            else part = ReadPdfPart(parts[i], nullptr);
+            const std::lock_guard lock(mutex);
+            read[i] = std::move(part);
+            done[i] = 1;
+            finished.notify_all();
         }
     };
     // Each writer holds a page, its fonts and its buffers: eight at most.
+    // This thread joins what they write.
     const std::size_t threads = std::min<std::size_t>({runs.size(), common::UsableProcessors(), 8});
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
+    for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back(work);
+
+    QSaveFile file(path);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    DatedPdf dated(file);
+    // The file goes to the disk as it is joined, so that little is left to
+    // wait for when it is committed.
+    qint64 sent = 0;
+    auto write = [&](std::string_view bytes) {
+        if (dated.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+            return false;
+        constexpr qint64 kSentAtATime = 4 << 20;
+        if (file.pos() - sent >= kSentAtATime && file.flush()) {
+            sync_file_range(file.handle(), sent, file.pos() - sent, SYNC_FILE_RANGE_WRITE);
+            sent = file.pos();
+        }
+        return true;
+    };
+    const bool joined = opened && JoinPdfParts(
+                                      parts,
+                                      [&](std::size_t k) {
+                                          std::unique_lock lock(mutex);
+                                          finished.wait(lock, [&] { return done[k] != 0; });
+                                          return read[k];
+                                      },
+                                      write, nullptr);
+    // A join that failed stops the runs still at work.
+    if (!joined) failed = true;
     for (auto& h : helpers) h.join();
     // A run that could not be painted or no longer fills its pages fails the
     // PDF; one left unwritten or stopped because another failed does not.
@@ -583,25 +628,18 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     for (const Outcome failure : {Outcome::PaintFailed, Outcome::Changed, Outcome::NotOpened})
         for (const RunWritten& r : written) {
             if (r.outcome != failure) continue;
+            if (opened) file.cancelWriting();
             if (failure == Outcome::NotOpened) return std::nullopt;
             if (error) *error = failure == Outcome::Changed ? kChangedSinceCounted : r.error;
             return false;
         }
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!opened) {
         if (error) *error = file.errorString();
         return false;
     }
-    DatedPdf dated(file);
     // Parts the joining cannot read (a writer that writes otherwise) are
     // written again in one; a file that takes no more fails the PDF.
-    if (!JoinPdfParts(
-            parts,
-            [&](std::string_view bytes) {
-                return dated.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-            },
-            nullptr)) {
+    if (!joined) {
         const bool full = file.error() != QFileDevice::NoError;
         if (full && error) *error = FolderFull(path, file);
         file.cancelWriting();
