@@ -940,7 +940,6 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
         order.emplace_back(ec ? 0 : size, k);
         bytes += ec ? 0 : size;
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     // A script that costs two shares of a processor's work or more is cut
     // into pieces of about a share, so that no script bounds the count: a
     // share is a quarter of a processor's part of the scripts' bytes (the
@@ -948,6 +947,15 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
     // the longest script, counted once it is parsed, to end with the others.
     const std::size_t processors = common::UsableProcessors();
     const std::uintmax_t share = processors > 1 ? bytes / (4 * processors) : 0;
+    // Read first the scripts of two shares or more, the longest first (their
+    // parsing bounds the count), then the others, the shortest first: read
+    // in a moment each, they show early what their forms and figures cost
+    // (the check list is a short script of 2 490 forms).
+    auto long_ = [&](const std::pair<std::uintmax_t, std::size_t>& o) { return o.first >= 2 * share; };
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        if (long_(a) != long_(b)) return long_(a);
+        return long_(a) ? a.first > b.first : a.first < b.first;
+    });
     std::vector<std::vector<Piece>> cut(scripts.size());
     auto count = [&](std::vector<Piece>& pieces, std::size_t i) {
         Piece& piece = pieces[i];
@@ -960,10 +968,9 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
         piece.holds = last || layouter.SplitHolds();
         piece.endsBlank = layouter.EndsBlank();
     };
-    // Side by side: the scripts read, parsed and cut first, the longest
-    // first; the pieces counted, the costliest first, as soon as their script
-    // is cut and a processor is free, so that none is left to run alone at
-    // the end.
+    // Side by side: the scripts read, parsed and cut, the longest first;
+    // the pieces counted, the costliest first, as soon as their script is cut
+    // and a processor is free, so that none is left to run alone at the end.
     std::mutex mutex;
     std::condition_variable added;
     std::size_t nextRead = 0, readsLeft = order.size();
@@ -971,7 +978,10 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
     auto work = [&] {
         std::unique_lock lock(mutex);
         for (;;) {
-            if (nextRead < order.size()) {
+            // A script read is worth about twice its bytes of counting, and
+            // the pieces it gives are to come: a piece that costs more (the
+            // check list's forms) goes first.
+            if (nextRead < order.size() && (ready.empty() || std::get<0>(ready.front()) <= 2 * order[nextRead].first)) {
                 const auto [size, k] = order[nextRead++];
                 lock.unlock();
                 read[k] = ReadScriptFile(common::FindNoCase(folder, scripts[k]), scripts[k]);
