@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -161,14 +162,28 @@ private:
     }
 
     // The face's glyph for a character, 0 when it has none; looked up once
-    // per character of the report.
+    // per character of the report. A character of up to three bytes (every
+    // one the report's code page has) is found by its bytes as a number: its
+    // text hashed again for every glyph drawn cost the painter a tenth of
+    // its time.
     quint32 GlyphOf(const std::string& character) {
-        auto [it, added] = glyphOf_.try_emplace(character, 0);
-        if (added && raw_.isValid()) {
-            const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
-            if (found.size() == 1) it->second = found[0];
+        if (character.size() <= 3) {
+            std::uint32_t code = static_cast<std::uint32_t>(character.size()) << 24;
+            for (std::size_t k = 0; k < character.size(); ++k)
+                code |= std::uint32_t(static_cast<unsigned char>(character[k])) << (8 * k);
+            auto [it, added] = glyphOfCode_.try_emplace(code, 0);
+            if (added) it->second = LookUp(character);
+            return it->second;
         }
+        auto [it, added] = glyphOf_.try_emplace(character, 0);
+        if (added) it->second = LookUp(character);
         return it->second;
+    }
+
+    quint32 LookUp(const std::string& character) const {
+        if (!raw_.isValid()) return 0;
+        const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
+        return found.size() == 1 ? found[0] : 0;
     }
 
     QFont font_;
@@ -179,6 +194,7 @@ private:
         bool set = false;
         double x = 0, bottom = 0, angle = 0, sx = 1, sy = 1;
     } frame_;
+    std::unordered_map<std::uint32_t, quint32> glyphOfCode_;
     std::unordered_map<std::string, quint32> glyphOf_;
 };
 
@@ -454,7 +470,8 @@ QString FolderFull(const QString& path, const QFileDevice& file) {
 // A PDF of the sheets `paint` paints; the file at `path` is replaced only
 // once every page has been written.
 template <class PaintSheets>
-bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint) {
+bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint,
+                const std::function<bool()>& mayWrite = {}) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
@@ -471,6 +488,10 @@ bool WritePdfOf(const std::string& title, const QString& path, QString* error, P
             file.cancelWriting();
             return false;
         }
+    }
+    if (mayWrite && !mayWrite()) {
+        file.cancelWriting();
+        return false;
     }
     if (!dated.Finish() || !file.commit()) {
         if (error) *error = FolderFull(path, file);
@@ -549,7 +570,8 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
 // it. None when they could not be joined: the caller writes the report in
 // one.
 std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
-                              const std::vector<PageRun>& runs, const QString& path, QString* error) {
+                              const std::vector<PageRun>& runs, const QString& path, QString* error,
+                              const std::function<bool()>& mayWrite) {
     using Outcome = RunWritten::Outcome;
     // Beside the PDF, not among the temporary files: the runs need the room
     // the PDF needs, and a folder that has none is the one to name.
@@ -618,6 +640,10 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     // A join that failed stops the runs still at work.
     if (!joined) failed = true;
     for (auto& h : helpers) h.join();
+    if (mayWrite && !mayWrite()) {
+        if (opened) file.cancelWriting();
+        return false;
+    }
     // A run that could not be painted or no longer fills its pages fails the
     // PDF; one left unwritten or stopped because another failed does not.
     // No room for the runs among the temporary files: it is written in one.
@@ -656,7 +682,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
 }  // namespace
 
 bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error,
-              std::size_t pagesPerRun) {
+              std::size_t pagesPerRun, const std::function<bool()>& mayWrite) {
     // Runs of fewer pages than this cost more in fonts, writers and threads
     // than they gain; more runs than this gain nothing on this kind of machine.
     // The runs follow from the report alone, not from the processors at
@@ -666,7 +692,7 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
         pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
     const std::vector<PageRun> runs = SplitIntoRuns(counted, pagesPerRun);
     if (runs.size() > 1)
-        if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error)) return *done;
+        if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error, mayWrite)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {
         bool painted = true;
         const bool laid = LayPages(folder, counted.pageCount, [&](const Page& page) {
@@ -675,7 +701,7 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
         });
         if (painted && !laid && error) *error = kChangedSinceCounted;
         return laid;
-    });
+    }, mayWrite);
 }
 
 }  // namespace lintove
