@@ -61,7 +61,9 @@ int WritePdfFile(int& argc, char** argv, const std::string& target,
         std::async(std::launch::async, [folder] { return lintove::CountPages(folder); });
     {
         QGuiApplication app(argc, argv);
-        const lintove::Report counted = counting.get();
+        // Not freed script by script at the end (tens of milliseconds): the
+        // process ends with the PDF, and its memory goes back at once.
+        static const lintove::Report& counted = *new lintove::Report(counting.get());
         // The pages are written while the check goes on; they are told of
         // and the PDF is written only once it passed.
         std::optional<bool> passed;

@@ -622,7 +622,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     auto write = [&](std::string_view bytes) {
         if (dated.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             return false;
-        constexpr qint64 kSentAtATime = 4 << 20;
+        constexpr qint64 kSentAtATime = 1 << 20;
         if (file.pos() - sent >= kSentAtATime && file.flush()) {
             sync_file_range(file.handle(), sent, file.pos() - sent, SYNC_FILE_RANGE_WRITE);
             sent = file.pos();
