@@ -882,7 +882,7 @@ std::vector<std::uintmax_t> CountingCosts(const fs::path& folder, const ChapterS
         if (p->figure.empty() || Upper(p->figure) == lastFigure) continue;
         lastFigure = Upper(p->figure);
         auto [it, added] = figures.try_emplace(lastFigure, 0);
-        if (added) {
+        if (added && IsPlainFileName(p->figure)) {
             std::error_code ec;
             const std::uintmax_t size = fs::file_size(common::FindNoCase(folder, p->figure), ec);
             it->second = ec ? 0 : size / kFigureBytesPer;
