@@ -14,7 +14,9 @@
 namespace lintove {
 namespace fs = std::filesystem;
 
-namespace {
+// The file's syntax, in a namespace of its own, not an unnamed one: a part
+// read whole (PdfPart, declared in the header) holds its objects.
+namespace pdf_syntax {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool IsDelimiter(char c) {
@@ -202,7 +204,9 @@ struct Object {
     Value value;
 };
 
-}  // namespace
+}  // namespace pdf_syntax
+
+using namespace pdf_syntax;
 
 // A part read whole: its objects in file order, its catalog, page tree and
 // document information.
