@@ -968,9 +968,9 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
         piece.holds = last || layouter.SplitHolds();
         piece.endsBlank = layouter.EndsBlank();
     };
-    // Side by side: the scripts read, parsed and cut, the longest first;
-    // the pieces counted, the costliest first, as soon as their script is cut
-    // and a processor is free, so that none is left to run alone at the end.
+    // Side by side: the scripts read, parsed and cut in that order; the
+    // pieces counted, the costliest first, as soon as their script is cut and
+    // a processor is free, so that none is left to run alone at the end.
     std::mutex mutex;
     std::condition_variable added;
     std::size_t nextRead = 0, readsLeft = order.size();
