@@ -496,6 +496,7 @@ bool TextWriter::Open(const std::filesystem::path& path) {
         error_ = file_.error();
         return false;
     }
+    if (WrittenDigests::For(path)) digest_ = std::make_unique<Digester>();
     return true;
 }
 
@@ -524,8 +525,6 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     return true;
 }
 
-void TextWriter::DigestAsWritten() { digest_ = std::make_unique<Digester>(); }
-
 bool TextWriter::Flush() {
     if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
         error_ = file_.error();
@@ -545,8 +544,11 @@ bool TextWriter::Close() {
     if (!ok) {
         if (error_.empty()) error_ = file_.error();
         file_.Abandon();
+        return false;
     }
-    return ok;
+    if (digest_)
+        if (WrittenDigests* ledger = WrittenDigests::For(target_)) ledger->Note(target_.filename().string(), *digest_);
+    return true;
 }
 
 void TextWriter::Abandon() { file_.Abandon(); }

@@ -5,8 +5,6 @@
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
-#include "common/run_record.hpp"
-#include "reportfile/whole_report.hpp"
 
 namespace reportfile {
 
@@ -17,9 +15,8 @@ std::string DateTitleLine(const RunStamp& s) {
 }
 
 ReportFile::ReportFile(const fs::path& path)
-    : writer_(std::make_unique<common::TextWriter>()), path_(path), name_(path.filename().string()) {
+    : writer_(std::make_unique<common::TextWriter>()), name_(path.filename().string()) {
     if (!writer_->Open(path)) throw common::Refusal("帳票ファイル(" + name_ + ")を作成できません: " + writer_->error());
-    if (WrittenDigests::For(path)) writer_->DigestAsWritten();
 }
 
 ReportFile::ReportFile(ReportFile&&) noexcept = default;
@@ -41,8 +38,6 @@ void ReportFile::Write(std::string_view text, bool lineEnd) {
 
 void ReportFile::Close() {
     if (!writer_->Close()) throw common::Refusal("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
-    if (const common::Digester* digest = writer_->Digest())
-        if (WrittenDigests* ledger = WrittenDigests::For(path_)) ledger->Note(name_, *digest);
 }
 
 ChapterScript::ChapterScript(const fs::path& path, std::string_view title, const RunStamp& stamp,

@@ -73,7 +73,9 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
 
 // Writes a CP932 text file with CRLF line ends. The lines go to a
 // ResultFile beside the target, which replaces it only when Close()
-// succeeds; on any failure the target stays as it was.
+// succeeds; on any failure the target stays as it was. While a
+// WrittenDigests (common/run_record.hpp) stands for the file, its bytes are
+// digested as they go out and the digest noted there when it is closed.
 class Digester;  // common/run_record.hpp
 
 class TextWriter {
@@ -91,11 +93,6 @@ public:
     // Adds text without a line end: the last text of a file that must not
     // end in a line break.
     bool WriteText(std::string_view utf8);
-    // From here on digests the bytes as they go to the file, so that a run
-    // record need not read the file back; Open ends it.
-    void DigestAsWritten();
-    // The digest of the bytes written; null when not asked for.
-    const Digester* Digest() const { return digest_.get(); }
     // Renames the finished file over the target. False on any earlier failure.
     bool Close();
     // Drops the temporary file; the target stays as it was.
@@ -112,7 +109,7 @@ private:
     std::string converted_;
     std::size_t line_number_ = 0;
     std::string error_;
-    std::unique_ptr<Digester> digest_;
+    std::unique_ptr<Digester> digest_;  // while a WrittenDigests wants the file
 };
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,

@@ -57,7 +57,6 @@ public:
 private:
     void Write(std::string_view text, bool lineEnd);
     std::unique_ptr<common::TextWriter> writer_;
-    std::filesystem::path path_;
     std::string name_;
 };
 
