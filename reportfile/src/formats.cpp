@@ -164,7 +164,8 @@ void ReportFiles::CountListPageLines(std::string_view list, std::string_view cou
 }
 
 int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
-                                const std::function<std::string(int)>& pageFormName) const {
+                                const std::function<std::string(int)>& pageFormName,
+                                const std::function<void(int page, const std::string& line)>& formLine) const {
     common::LineReader countFile = OpenWritten(folder_, counts);
     common::LineReader in = OpenWritten(folder_, list);
     std::string countLine, line;
@@ -179,14 +180,18 @@ int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
         } while (!IsPageLine(line));
         const std::string name = pageFormName(page);
         ReportFile form(folder_ / name);
-        form.Line(name);
-        form.Line(std::to_string(count));
+        const auto put = [&](const std::string& text) {
+            form.Line(text);
+            if (formLine) formLine(page, text);
+        };
+        put(name);
+        put(std::to_string(count));
         for (int k = 0; k < count; ++k) {
             if (!in.ReadLine(line) || IsPageLine(line)) {
                 ThrowIfFailed(in, list);
                 throw common::Refusal("帳票ファイル(" + std::string(list) + ")の行数が " + std::string(counts) + " と合いません");
             }
-            form.Line(line);
+            put(line);
         }
         form.Close();
     }

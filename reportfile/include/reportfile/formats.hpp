@@ -156,9 +156,12 @@ public:
     // pass writes one line per page with the number of its lines; the split
     // pass makes page p into the text form `pageFormName(p)` and returns the
     // number of pages. Lines before the first "@" line belong to no page.
+    // `formLine`, when given, sees every line of each form as it is written
+    // (the form's name and line count first), so that none is read back.
     void CountListPageLines(std::string_view list, std::string_view counts) const;
     int SplitListPages(std::string_view list, std::string_view counts,
-                       const std::function<std::string(int)>& pageFormName) const;
+                       const std::function<std::string(int)>& pageFormName,
+                       const std::function<void(int page, const std::string& line)>& formLine = {}) const;
 
 private:
     std::filesystem::path folder_;
