@@ -121,6 +121,12 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
         EXPECT_EQ(lines.at(2 + std::size(cases)), mode == 0 ? "10   7 杭   1.3" : "10   7 杭   1.2") << mode;
     }
     EXPECT_EQ(FixedDecimals("%2d %s %5.1f %f %-8.3f %%"), (std::vector<int>{-1, -1, 1, 6, 3}));
+    // Format's own count: the arguments it has, -1 past the conversions; a
+    // width or precision from an argument takes that argument's place.
+    EXPECT_EQ(FixedDecimalsOf<3>("%2d %s %5.1f %f"), (std::array<int, 3>{-1, -1, 1}));
+    EXPECT_EQ(FixedDecimalsOf<4>("%*.*f %.2lf"), (std::array<int, 4>{-1, -1, 0, 2}));
+    EXPECT_EQ(FixedDecimalsOf<3>("%8.3f"), (std::array<int, 3>{3, -1, -1}));
+    EXPECT_EQ(Format("%*.*f|%6.2f", 7, 1, -0.04, -0.001), "    0.0|  0.00");
 }
 
 // A printed document never shows a zero with a minus sign: a negative value

@@ -8,6 +8,7 @@
 // file that cannot be created or written throws common::Refusal naming it, so no
 // run ends with a half-written report.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -94,17 +95,17 @@ public:
             Value(field, Format(format, args...));
             return;
         }
-        const std::vector<int> decimals = FixedDecimals(format);
-        ValueRounded(field, format, decimals, std::index_sequence_for<Args...>{}, args...);
+        ValueRounded(field, format, FixedDecimalsOf<sizeof...(Args) + 1>(format), std::index_sequence_for<Args...>{},
+                     args...);
     }
     // x rounded to `decimals` as ValueF shows it (x itself without a rounding).
     double Shown(double x, int decimals) const;
 
 private:
-    template <typename... Args, std::size_t... I>
-    void ValueRounded(int field, std::string_view format, const std::vector<int>& decimals, std::index_sequence<I...>,
-                      const Args&... args) {
-        Value(field, Format(format, Rounded(args, I < decimals.size() ? decimals[I] : -1)...));
+    template <std::size_t N, typename... Args, std::size_t... I>
+    void ValueRounded(int field, std::string_view format, const std::array<int, N>& decimals,
+                      std::index_sequence<I...>, const Args&... args) {
+        Value(field, Format(format, Rounded(args, decimals[I])...));
     }
     template <typename T>
     decltype(auto) Rounded(const T& value, int decimals) const {
