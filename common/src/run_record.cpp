@@ -346,17 +346,21 @@ bool MakeRunRecord(const fs::path& folder, const std::string& run, const std::ve
     record = RunRecord();
     record.run = run;
     for (const std::string& name : names) {
-        std::error_code ec;
-        const fs::path path = FindNoCase(folder, name);
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (!fs::exists(status)) continue;
+        // One look at each file (thousands of report files): its name as
+        // given when that is there, else as FindNoCase finds it.
+        fs::path path = folder / name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            path = FindNoCase(folder, name);
+            if (::lstat(path.c_str(), &st) != 0) continue;
+        }
         RunRecord::File probe;
         probe.name = path.filename().string();
         // Of a name written twice, its last entry.
         const auto at = std::upper_bound(byName.begin(), byName.end(), &probe, nameLess);
-        if (fs::is_regular_file(status) && at != byName.begin() && (*(at - 1))->name == probe.name) {
+        if (S_ISREG(st.st_mode) && at != byName.begin() && (*(at - 1))->name == probe.name) {
             const RunRecord::File& known = **(at - 1);
-            if (const auto size = fs::file_size(path, ec); !ec && size == known.bytes) {
+            if (static_cast<std::uintmax_t>(st.st_size) == known.bytes) {
                 record.files.push_back(known);
                 continue;
             }
