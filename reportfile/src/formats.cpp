@@ -1,8 +1,11 @@
 #include "reportfile/formats.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "common/fields.hpp"
+#include "common/file_access.hpp"
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
 
@@ -144,21 +147,40 @@ void ThrowIfFailed(const common::LineReader& in, std::string_view name) {
 }  // namespace
 
 void ReportFiles::CountListPageLines(std::string_view list, std::string_view counts) const {
-    common::LineReader in = OpenWritten(folder_, list);
+    // Only the first byte of each line counts here, so the list is read in
+    // pieces and not decoded ("@" is one byte in CP932, and a line end is
+    // never the second byte of a character): the split decodes every line
+    // and refuses one that cannot be read, with the message reading here gave.
+    common::InputFile in;
+    if (!in.Open(folder_ / std::string(list)))
+        throw common::Refusal("帳票ファイル(" + std::string(list) + ")を読み込めません: " + in.error());
     ReportFile out(folder_ / std::string(counts));
-    std::string line;
-    bool inPage = false;
+    bool inPage = false, atLineStart = true;
     int count = 0;
-    while (in.ReadLine(line)) {
-        if (IsPageLine(line)) {
-            if (inPage) out.Line(std::to_string(count));
-            inPage = true;
-            count = 0;
-        } else {
-            ++count;
+    constexpr std::size_t kPiece = 1 << 16;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    for (;;) {
+        std::size_t got = 0;
+        if (!in.Read(piece.get(), kPiece, got))
+            throw common::Refusal("帳票ファイル(" + std::string(list) + ")を読み込めません: " + in.error());
+        if (got == 0) break;
+        const char* at = piece.get();
+        const char* const end = at + got;
+        while (at < end) {
+            if (atLineStart) {
+                if (*at == '@') {
+                    if (inPage) out.Line(std::to_string(count));
+                    inPage = true;
+                    count = 0;
+                } else {
+                    ++count;
+                }
+            }
+            const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+            atLineStart = lineEnd != nullptr;
+            at = lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
         }
     }
-    ThrowIfFailed(in, list);
     if (inPage) out.Line(std::to_string(count));
     out.Close();
 }
