@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -35,13 +36,24 @@ bool IsAscii(std::string_view s) {
 
 // Copies the run of ASCII bytes at `src` to `dst`, eight at a time where it
 // can; both advanced past it. The lines of a project file are mostly blanks
-// and digits around a short Japanese comment.
+// and digits around a short Japanese comment, so a run mostly ends inside a
+// word: its eight bytes are copied whole and the run's end found in them.
+// `dst` has room for eight bytes wherever `src` has eight left: each
+// caller's buffer holds the most output its whole input can give.
 void CopyAsciiRun(const unsigned char*& src, const unsigned char* end, char*& dst) {
-    for (; end - src >= 8; src += 8, dst += 8) {
+    while (end - src >= 8) {
         std::uint64_t word;
         std::memcpy(&word, src, 8);
-        if (word & 0x8080808080808080ull) break;
         std::memcpy(dst, src, 8);
+        if (const std::uint64_t high = word & 0x8080808080808080ull) {
+            const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                            : std::countl_zero(high)) / 8;
+            src += ascii;
+            dst += ascii;
+            return;
+        }
+        src += 8;
+        dst += 8;
     }
     for (; src < end && *src < 0x80; ++src) *dst++ = static_cast<char>(*src);
 }
@@ -143,15 +155,20 @@ public:
         char* dst = decoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
+        // The tables held in locals: every byte written through `dst` could
+        // otherwise be a write to them, and each would be read anew.
+        const bool asciiAsIs = asciiAsIs_;
+        const Char* const singles = singles_.data();
+        const bool* const leads = leads_.data();
         while (src < end) {
-            if (*src < 0x80 && asciiAsIs_) {
+            if (*src < 0x80 && asciiAsIs) {
                 CopyAsciiRun(src, end, dst);
                 continue;
             }
-            const Char* c = &singles_[*src];
+            const Char* c = &singles[*src];
             if (c->size != 0) {
                 ++src;
-            } else if (leads_[*src] && end - src >= 2) {
+            } else if (leads[*src] && end - src >= 2) {
                 c = &Row(*src)[src[1]];
                 if (c->size == 0) return false;
                 src += 2;
