@@ -422,64 +422,97 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
 bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     path_ = path;
     data_.reset();
+    capacity_ = 0;
     size_ = 0;
     pos_ = 0;
     line_number_ = 0;
     error_.clear();
     open_ = false;
-    InputFile in;
-    if (!in.Open(path, maxBytes)) {
-        error_ = in.error();
+    in_ = std::make_unique<InputFile>();
+    if (!in_->Open(path, maxBytes)) {
+        error_ = in_->error();
+        in_.reset();
         return false;
     }
-    // A file of known size is taken in one read; whatever the size did not
-    // tell (a file that grew, a /proc file) is added after it.
-    std::size_t capacity = static_cast<std::size_t>(in.Size()) + 1;
-    data_ = std::make_unique_for_overwrite<char[]>(capacity);
-    for (;;) {
-        if (size_ == capacity) {
-            auto wider = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::copy_n(data_.get(), size_, wider.get());
-            data_ = std::move(wider);
-            capacity *= 2;
-        }
-        std::size_t got = 0;
-        if (!in.Read(data_.get() + size_, capacity - size_, got)) {
-            error_ = in.error();
-            data_.reset();
-            size_ = 0;
-            return false;
-        }
-        if (got == 0) break;
-        size_ += got;
+    // A file of up to a window is taken whole at once (its end read too);
+    // whatever its size did not tell (a /proc file) widens the window.
+    constexpr std::size_t kWindow = 1 << 20;
+    capacity_ = static_cast<std::size_t>(std::min<std::uintmax_t>(in_->Size(), kWindow)) + 1;
+    data_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    if (!Fill()) {
+        data_.reset();
+        size_ = 0;
+        return false;
     }
     open_ = true;
     return true;
 }
 
+bool LineReader::Fill(bool whole) {
+    if (pos_ > 0) {
+        std::memmove(data_.get(), data_.get() + pos_, size_ - pos_);
+        size_ -= pos_;
+        pos_ = 0;
+    }
+    while (in_) {
+        if (size_ == capacity_) {
+            auto wider = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+            std::copy_n(data_.get(), size_, wider.get());
+            data_ = std::move(wider);
+            capacity_ *= 2;
+        }
+        std::size_t got = 0;
+        if (!in_->Read(data_.get() + size_, capacity_ - size_, got)) {
+            error_ = in_->error();
+            in_.reset();
+            return false;
+        }
+        if (got == 0) {
+            in_.reset();
+            break;
+        }
+        size_ += got;
+        if (!whole && size_ == capacity_) break;
+    }
+    return true;
+}
+
 bool LineReader::ReadLine(std::string& line) {
-    if (!open_ || !error_.empty() || pos_ >= size_) return false;
-    const std::string_view data = Data();
-    std::size_t end = data.find('\n', pos_);
-    std::size_t next = end == std::string_view::npos ? size_ : end + 1;
-    if (end == std::string_view::npos) end = size_;
-    std::size_t stop = end;
-    if (stop > pos_ && data[stop - 1] == '\r') --stop;
+    if (!open_ || !error_.empty()) return false;
+    // The line whole in the window: its line end found, or the file's end read.
+    std::size_t scanned = pos_;
+    const char* lineEnd = nullptr;
+    for (;;) {
+        if (size_ > scanned)
+            lineEnd = static_cast<const char*>(std::memchr(data_.get() + scanned, '\n', size_ - scanned));
+        if (lineEnd || !in_) break;
+        scanned = size_ - pos_;  // where the rest will stand after Fill
+        if (!Fill()) return false;
+    }
+    if (pos_ >= size_) return false;
+    std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - data_.get()) : size_;
+    const std::size_t next = lineEnd ? end + 1 : size_;
+    if (end > pos_ && data_[end - 1] == '\r') --end;
     std::string why;
-    if (!Cp932ToUtf8(data.substr(pos_, stop - pos_), line, &why)) {
+    if (!Cp932ToUtf8(std::string_view(data_.get() + pos_, end - pos_), line, &why)) {
         error_ = path_.string() + " line " + std::to_string(line_number_ + 1) + ": " + why;
         return false;
     }
     pos_ = next;
     ++line_number_;
+    // The next piece now, so that AtEnd tells the truth; a failed read
+    // fails the next line.
+    if (pos_ >= size_ && in_) Fill();
     return true;
 }
 
-std::size_t LineReader::LineCount() const {
-    const std::string_view data = Data();
+std::size_t LineReader::LineCount() {
+    if (in_ && !Fill(true)) return line_number_;
+    const std::string_view rest(data_.get() + pos_, size_ - pos_);
     std::size_t ends = 0;
-    for (std::size_t at = data.find('\n'); at != std::string_view::npos; at = data.find('\n', at + 1)) ++ends;
-    return ends + (!data.empty() && data.back() != '\n');
+    for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) ++ends;
+    // Every line read so far ended before the rest.
+    return line_number_ + ends + (!rest.empty() && rest.back() != '\n');
 }
 
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error,
