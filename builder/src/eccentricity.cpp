@@ -1,6 +1,7 @@
 // Pile-group eccentricity of the traction and berthing forces (hensin.csv).
 
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "builder/build_job.hpp"
@@ -10,7 +11,6 @@ namespace builder {
 
 namespace {
 
-const double kPi = std::acos(-1.0);
 
 
 struct Sums {
@@ -115,7 +115,7 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
         double ac = p.ZoneAmount(m.ZoneIndex);
         double outer = d.DiameterM - 2.0 * ac;
         double inner = d.DiameterM - 2.0 * p.MemberThickness(m);
-        p.AxialArea = kPi / 4.0 * (outer * outer - inner * inner);
+        p.AxialArea = std::numbers::pi / 4.0 * (outer * outer - inner * inner);
         break;
     }
     p.AxialLf = d.length + p.DeckEmbedLength;
@@ -138,7 +138,7 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
 }
 
 void CBuildJob::ComputePairStiffness(CBuildPile& p, double areaQ, double modulusQ, double leqQ, double thetaQ) {
-    double thetaP = std::fabs(p.Dimension->batter_angle) * kPi / 180.0;
+    double thetaP = std::fabs(p.Dimension->batter_angle) * std::numbers::pi / 180.0;
     double sinSum = std::sin(thetaP + thetaQ);
     double cq = std::cos(thetaQ), cp = std::cos(thetaP);
     p.HorizontalStiffness = sinSum * sinSum / (cq * cq * p.AxialLeq / (p.AxialArea * p.PileModulus) +
@@ -165,7 +165,7 @@ bool CBuildJob::WriteBlockEccentricity() {
             ComputeAxialLength(P);
             ComputeAxialLength(Q);
             ComputePairStiffness(P, Q.AxialArea, Q.PileModulus, Q.AxialLeq,
-                                 std::fabs(Q.Dimension->batter_angle) * kPi / 180.0);
+                                 std::fabs(Q.Dimension->batter_angle) * std::numbers::pi / 180.0);
             if (!std::isfinite(P.HorizontalStiffness)) {
                 ReportPileFailure(P, 2, "斜杭の組が水平方向の剛性を持ちません。斜杭の傾斜角を見直してください");
                 return false;

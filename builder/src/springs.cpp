@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "builder/build_job.hpp"
@@ -16,14 +17,13 @@ namespace builder {
 namespace {
 
 constexpr int kBetaRounds = 30;
-const double kPi = std::acos(-1.0);
 
 // The pile springs always round by rule B, whatever the project's rule.
 double FreeRound(double x, int n) { return common::RoundDecimal(x, n, 0); }
 double FreeSignificant(double x) { return common::RoundSignificantSmall(x, 3, 0, 0); }
 
 double PipeInertia(double outer, double inner) {
-    return kPi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
+    return std::numbers::pi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
 }
 
 // Members in soil from the top down.

@@ -406,6 +406,14 @@ std::string CutToCp932Width(std::string_view utf8, std::size_t maxBytes) {
     return std::string(utf8.substr(0, end));
 }
 
+bool EndsWithNoCase(std::string_view name, std::string_view tail) {
+    if (name.size() < tail.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (lower(name[name.size() - tail.size() + i]) != lower(tail[i])) return false;
+    return true;
+}
+
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name) {
     std::filesystem::path exact = folder / std::string(name);
     std::error_code ec;

@@ -12,9 +12,9 @@ namespace exchange {
 namespace {
 
 constexpr const char* kNames[] = {"K+", "K-", "W0", "W1", "W2", "W3"};
-constexpr int kLines = 6;
+constexpr int kWorkLines = 6;
 
-std::array<double*, kLines> Slots(WorkFile& v) {
+std::array<double*, kWorkLines> Slots(WorkFile& v) {
     return {&v.springPositive, &v.springNegative, &v.weight[0], &v.weight[1], &v.weight[2], &v.weight[3]};
 }
 
@@ -36,7 +36,7 @@ void WriteWorkFile(const std::filesystem::path& folder, const WorkFile& values) 
     WorkFile copy = values;
     std::vector<std::string> lines;
     const auto slots = Slots(copy);
-    for (int i = 0; i < kLines; ++i) lines.push_back(std::string(kNames[i]) + " " + common::FormatFixed(*slots[i], 0, 6));
+    for (int i = 0; i < kWorkLines; ++i) lines.push_back(std::string(kNames[i]) + " " + common::FormatFixed(*slots[i], 0, 6));
     std::string error;
     if (!common::WriteTextLines(folder / kWorkFileName, lines, &error))
         throw common::Refusal(std::string(kWorkFileName) + " を書けません: " + error);
@@ -56,7 +56,7 @@ WorkFileRead ReadWorkFile(const std::filesystem::path& folder) {
         return read;
     }
     const auto slots = Slots(read.values);
-    for (int i = 0; i < kLines; ++i) {
+    for (int i = 0; i < kWorkLines; ++i) {
         if (i >= static_cast<int>(lines.size()) || !ParseLine(lines[static_cast<std::size_t>(i)], kNames[i], *slots[i])) {
             read.message = std::string(kWorkFileName) + " の " + std::to_string(i + 1) + " 行目に " + kNames[i] +
                            " の値がありません";

@@ -10,7 +10,6 @@
 namespace exchange {
 namespace {
 
-const char* const kName = kSpcName;
 constexpr int kField = 11;
 
 std::string PointLine(const SpectrumPoint& point) {
@@ -21,7 +20,7 @@ std::string PointLine(const SpectrumPoint& point) {
         common::AppendFixed(line, point.acceleration < 0.0005 ? 0.001 : point.acceleration, kField, 3);
     if (!std::isfinite(point.acceleration) || line.size() - from > static_cast<std::size_t>(kField))
         throw common::Refusal("周期 " + common::FormatFixed(point.period, 0, 5) + " s の応答加速度 " +
-                      common::FormatFixed(point.acceleration, 0, 3) + " gal が " + kName +
+                      common::FormatFixed(point.acceleration, 0, 3) + " gal が " + kSpcName +
                       " の欄 (11 桁) に収まりません (倍率を確かめてください)");
     return line;
 }
@@ -40,33 +39,33 @@ void WriteSpcDat(const std::filesystem::path& folder, const std::vector<Spectrum
     lines.push_back(common::FormatInt(static_cast<long long>(spectrum.size()), kField));
     for (const SpectrumPoint& point : spectrum) lines.push_back(PointLine(point));
     std::string error;
-    if (!common::WriteTextLines(folder / kName, lines, &error))
-        throw common::Refusal(std::string(kName) + " を書けません: " + error);
+    if (!common::WriteTextLines(folder / kSpcName, lines, &error))
+        throw common::Refusal(std::string(kSpcName) + " を書けません: " + error);
 }
 
 SpcRead ReadSpcDat(const std::filesystem::path& folder) {
     SpcRead read;
-    const std::filesystem::path path = common::FindNoCase(folder, kName);
+    const std::filesystem::path path = common::FindNoCase(folder, kSpcName);
     common::LineReader file;
     std::string line;
     if (!file.Open(path)) {
-        read.message = std::string(kName) + " がありません";
+        read.message = std::string(kSpcName) + " がありません";
         return read;
     }
     if (!file.ReadLine(line)) {
-        read.message = std::string(kName) + (file.failed() ? " を読めません: " + file.error() : " が空です");
+        read.message = std::string(kSpcName) + (file.failed() ? " を読めません: " + file.error() : " が空です");
         return read;
     }
     const double count = common::Val(Columns(line, 1, kField));
     std::int16_t n = 0;
     if (!common::ToInt16(count, n)) n = count < 0.0 ? 0 : kMaxSpcPoints + 1;
     if (n > kMaxSpcPoints) {
-        read.message = std::string(kName) + " の点の数が " + std::to_string(kMaxSpcPoints) + " を超えています";
+        read.message = std::string(kSpcName) + " の点の数が " + std::to_string(kMaxSpcPoints) + " を超えています";
         return read;
     }
     for (int i = 0; i < n; ++i) {
         if (!file.ReadLine(line)) {
-            read.message = std::string(kName) + (file.failed() ? " を読めません: " + file.error()
+            read.message = std::string(kSpcName) + (file.failed() ? " を読めません: " + file.error()
                                                                 : " が途中で終わっています");
             read.period.clear();
             read.acceleration.clear();

@@ -12,7 +12,6 @@
 namespace exchange {
 namespace {
 
-const char* const kName = kWaveName;
 constexpr std::size_t kHeaderField = 11;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -49,7 +48,7 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(from, text.find_last_not_of(" \t") - from + 1);
 }
 
-std::string AtLine(std::size_t line) { return std::string(kName) + " " + std::to_string(line) + " 行目: "; }
+std::string AtLine(std::size_t line) { return std::string(kWaveName) + " " + std::to_string(line) + " 行目: "; }
 
 // Column field k (0, 1, 2) of the header, without its blanks.
 std::string HeaderField(std::string_view line, std::size_t k) {
@@ -119,12 +118,12 @@ std::optional<std::string> WaveDatHeader(double timeStep, double damping, double
 bool WriteWaveDat(const std::filesystem::path& folder, const WaveDat& file, std::string* error) {
     const auto header = WaveDatHeader(file.timeStep, file.damping, file.factor);
     if (!header) {
-        if (error) *error = std::string(kName) + " の欄 (11 桁) に収まらない値があります";
+        if (error) *error = std::string(kWaveName) + " の欄 (11 桁) に収まらない値があります";
         return false;
     }
     std::vector<std::string> lines{*header};
     lines.insert(lines.end(), file.samples.begin(), file.samples.end());
-    return common::WriteTextLines(folder / kName, lines, error);
+    return common::WriteTextLines(folder / kWaveName, lines, error);
 }
 
 std::vector<double> WaveAcceleration(const WaveDat& file) {
@@ -135,18 +134,18 @@ std::vector<double> WaveAcceleration(const WaveDat& file) {
 }
 
 WaveDat ReadWaveDat(const std::filesystem::path& folder) {
-    const std::filesystem::path path = common::FindNoCase(folder, kName);
+    const std::filesystem::path path = common::FindNoCase(folder, kWaveName);
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) throw common::Refusal(std::string(kName) + " がありません");
-    if (!std::filesystem::is_regular_file(path, ec)) throw common::Refusal(std::string(kName) + " はファイルではありません");
+    if (!std::filesystem::exists(path, ec)) throw common::Refusal(std::string(kWaveName) + " がありません");
+    if (!std::filesystem::is_regular_file(path, ec)) throw common::Refusal(std::string(kWaveName) + " はファイルではありません");
     common::LineReader file;
-    if (!file.Open(path)) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
+    if (!file.Open(path)) throw common::Refusal(std::string(kWaveName) + " を読めません: " + file.error());
 
     WaveDat wave;
     std::string line;
     if (!file.ReadLine(line)) {
-        if (file.failed()) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
-        throw common::Refusal(std::string(kName) + " が空です");
+        if (file.failed()) throw common::Refusal(std::string(kWaveName) + " を読めません: " + file.error());
+        throw common::Refusal(std::string(kWaveName) + " が空です");
     }
     ReadHeader(line, wave);
     // The samples are checked line by line as they come, so a refusal names
@@ -157,14 +156,14 @@ WaveDat ReadWaveDat(const std::filesystem::path& folder) {
         AddSamples(wave, line, file.LineNumber(), most, acceleration);
         wave.samples.push_back(line);
     }
-    if (file.failed()) throw common::Refusal(std::string(kName) + " を読めません: " + file.error());
+    if (file.failed()) throw common::Refusal(std::string(kWaveName) + " を読めません: " + file.error());
 
-    if (acceleration.empty()) throw common::Refusal(std::string(kName) + " に加速度のデータがありません");
+    if (acceleration.empty()) throw common::Refusal(std::string(kWaveName) + " に加速度のデータがありません");
     if (acceleration.size() < 2)
-        throw common::Refusal(std::string(kName) + " の加速度のデータが 1 つだけです (2 つ以上必要です)");
+        throw common::Refusal(std::string(kWaveName) + " の加速度のデータが 1 つだけです (2 つ以上必要です)");
     bool allZero = true;
     for (double a : acceleration) allZero = allZero && a == 0.0;
-    if (allZero) throw common::Refusal(std::string(kName) + " の加速度がすべて 0 です");
+    if (allZero) throw common::Refusal(std::string(kWaveName) + " の加速度がすべて 0 です");
     return wave;
 }
 

@@ -11,7 +11,6 @@
 namespace frame {
 
 namespace {
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
 constexpr std::size_t kReserve = std::size_t{512} << 20;
 
 // The range of the process's main heap, from /proc/self/maps.

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "common/format.hpp"
+#include "frame/heap.hpp"
 #include "frame/model.hpp"
 
 namespace frame {
@@ -27,7 +28,6 @@ constexpr std::size_t kAlign = 4096;
 // As large as one request to the disk may be.
 constexpr std::size_t kBlockBytes = 4 << 20;
 constexpr int kBlocks = 4;
-constexpr std::size_t kLargePage = 2 << 20;
 // Two writes in flight keep the disk busier than one.
 constexpr int kWriters = 2;
 constexpr char kZero[] = "0.000000,";

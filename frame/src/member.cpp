@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -9,7 +10,6 @@
 namespace frame {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 struct CaseFactors {
     double f, g;
@@ -22,7 +22,7 @@ CaseFactors Factors(int c) {
     return {1.0, 1.0};
 }
 
-double Deg(double rad) { return rad * 180.0 / kPi; }
+double Deg(double rad) { return rad * 180.0 / std::numbers::pi; }
 
 std::string MemberText(int number) { return "部材 " + std::to_string(number + 1); }
 }  // namespace
@@ -140,8 +140,8 @@ FrameMember::FrameMember(FrameNode* i, FrameNode* j, FrameSection* sec,
         s2 = 0.0;
         c2 = 1.0;
     }
-    batterSin = std::sin(-batter * kPi / 180.0);
-    batterNegCos = -std::cos(batter * kPi / 180.0);
+    batterSin = std::sin(-batter * std::numbers::pi / 180.0);
+    batterNegCos = -std::cos(batter * std::numbers::pi / 180.0);
     axialFactor = 1.0;
     roundedL = RD(L, 3, gp->roundingMode);
     if (lxy > 0.0) planAngle = Deg(std::acos(dx / lxy));

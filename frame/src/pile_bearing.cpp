@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "common/pile_name.hpp"
@@ -12,7 +13,6 @@
 namespace frame {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 bool IncreasedCase(const GlobalParams& gp, int k) {
     switch (k) {
@@ -40,7 +40,7 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
         const double WL = gp.innerExtraReal, gw = 77.0 - gp.seaWaterWeight;
         for (const FrameMember* m : p.members) {
             const FrameSection& s = *m->section;
-            const double A0 = RD(kPi / 4.0 * (s.D * s.D - (s.D - 2 * s.t) * (s.D - 2 * s.t)), 6, mode);
+            const double A0 = RD(std::numbers::pi / 4.0 * (s.D * s.D - (s.D - 2 * s.t) * (s.D - 2 * s.t)), 6, mode);
             const double zi = m->ni->y, zj = m->nj->y, L = m->roundedL;
             if (zj <= WL || std::fabs(zj - WL) < 0.0001) {
                 W += gw * m->area * L;
@@ -62,11 +62,11 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
 
     // Skin friction.
     const FrameSection& s0 = *p.members.front()->section;
-    p.perimeter = RD(kPi * (s0.D - 2.0 * s0.c), 3, mode);
+    p.perimeter = RD(std::numbers::pi * (s0.D - 2.0 * s0.c), 3, mode);
     // The steel area σf·Ae is worked with: to 0.001 m2 it would be up to 3 %
     // off (0.0325 m2 read as 0.033), so it keeps five decimals.
     p.steelArea = RD(s0.A, 5, mode);
-    p.tipArea = RD(kPi * (s0.D - 2.0 * s0.c) * (s0.D - 2.0 * s0.c) / 4.0, 3, mode);
+    p.tipArea = RD(std::numbers::pi * (s0.D - 2.0 * s0.c) * (s0.D - 2.0 * s0.c) / 4.0, 3, mode);
     p.frictionTotal = p.frictionSand = p.frictionClay = 0.0;
     const int method = p.drivingMethod;
     const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
@@ -247,7 +247,7 @@ double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp) {
     const double D = p.members.back()->section->D;
     double theta = 0.0;
     for (const FrameMember* m : p.members) theta += m->batter;
-    theta = p.members.empty() ? 0.0 : theta / p.members.size() * kPi / 180.0;
+    theta = p.members.empty() ? 0.0 : theta / p.members.size() * std::numbers::pi / 180.0;
     double L = p.values[4];
     L = gp.headCut == 0 ? L * std::cos(theta) : L * std::cos(theta) - std::fabs(std::sin(theta)) * D;
     L = RD(L, 3, gp.roundingMode);
@@ -294,8 +294,8 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
         c.sca = 0.3 * gp.concreteStrength * (IncreasedCase(gp, k) ? 1.5 : 1.0);
         c.ta = concreteShear;
-        c.sc = RD(4.0 * std::fabs(V) * 1000.0 / kPi / Dmm / Dmm, 3, mode);
-        c.tp = RD(std::fabs(V) * 1000.0 / kPi / (Dmm + hmm) / hmm, 3, mode);
+        c.sc = RD(4.0 * std::fabs(V) * 1000.0 / std::numbers::pi / Dmm / Dmm, 3, mode);
+        c.tp = RD(std::fabs(V) * 1000.0 / std::numbers::pi / (Dmm + hmm) / hmm, 3, mode);
         c.sh = RD(std::fabs(H) * 1000.0 / Dmm / Lmm + 6.0 * std::fabs(M) * 1000000.0 / Dmm / Lmm / Lmm,
                   3, mode);
         c.th = RD(std::fabs(H) * 1000.0 / ((Dmm + 2.0 * Lmm + 2.0 * hemm) * hemm), 3, mode);

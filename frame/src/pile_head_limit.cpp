@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "exchange/pile_head_results.hpp"
@@ -13,7 +14,6 @@
 namespace frame {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 // Slots of a check record.
 enum Slot {
@@ -24,13 +24,13 @@ enum Slot {
     kFcd = 43, kFcd2 = 44, kFa = 45, kFpcd = 46
 };
 
-struct Components {
+struct CaseComponents {
     int cases[5];      // analysis case of each load component, -1: none
     int types[5];      // load type of each component
 };
 
-Components ComponentsOf(int k) {
-    Components c{{-1, 11 + k, -1, -1, -1}, {0, 1, 3, 4, 7}};
+CaseComponents CaseComponentsOf(int k) {
+    CaseComponents c{{-1, 11 + k, -1, -1, -1}, {0, 1, 3, 4, 7}};
     const bool seismic = k == 1 || k == 2 || k == 5 || k == 6;
     switch (k) {
     case 0: case 3: case 8: c.cases[0] = 9; break;
@@ -93,7 +93,7 @@ void FrameAnalysis::CombineLimitStateForces(FramePile& p) {
     for (const FrameMember* m : p.members) raked = raked || m->batter != 0.0;
     if (!head) raked = false;
     for (int k = 0; k < kDesignCases; ++k) {
-        const Components comp = ComponentsOf(k);
+        const CaseComponents comp = CaseComponentsOf(k);
         const double cf = gp.designCaseUpliftFlags[k];
         struct Combined {
             double F[5], g[5], value;
@@ -205,7 +205,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
             v[kBetaD + j] = std::min(RD(std::pow(1.0 / h[j], 0.25), 2, mode), 1.5);
             v[kBetaP + j] = std::min(RD(std::cbrt(100.0 * ratio[j]), 2, mode), 1.5);
             v[kBetaR + j] = RD(1.0 + 1.0 / (1.0 + 0.25 * u / h[j]), 2, mode);
-            v[kUp + j] = RD(kPi * (D + h[j]), 4, mode);
+            v[kUp + j] = RD(std::numbers::pi * (D + h[j]), 4, mode);
         }
         if (rec.flags[0] != 0) {
             for (int j = 0; j < 2; ++j) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numbers>
 
 #include "common/numeric.hpp"
 #include "frame/model.hpp"
@@ -6,14 +7,13 @@
 namespace frame {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
-double PipeArea(double Do, double Di) { return kPi / 4.0 * (Do * Do - Di * Di); }
+double PipeArea(double Do, double Di) { return std::numbers::pi / 4.0 * (Do * Do - Di * Di); }
 double PipeInertia(double Do, double Di) {
-    return kPi / 64.0 * (Do * Do * Do * Do - Di * Di * Di * Di);
+    return std::numbers::pi / 64.0 * (Do * Do * Do * Do - Di * Di * Di * Di);
 }
 double PipePolar(double Do, double Di) {
-    return kPi / 32.0 * (Do * Do * Do * Do - Di * Di * Di * Di);
+    return std::numbers::pi / 32.0 * (Do * Do * Do * Do - Di * Di * Di * Di);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ FrameSection FrameSection::FromLine(const std::array<double, 15>& v, int mode) {
             s.jState[k] = RS(j, 3, 0, mode);
             s.gjState[k] = s.jState[k] * s.G;
         }
-        s.perimeter = kPi * Do(1);
+        s.perimeter = std::numbers::pi * Do(1);
         double A = PipeArea(Do(1), Di), Iy = PipeInertia(Do(1), Di);
         s.J = PipePolar(Do(1), Di);
         s.weight = RD(unit * A, 3, mode);
@@ -121,7 +121,7 @@ FrameSection FrameSection::FromLine(const std::array<double, 15>& v, int mode) {
             s.jState[k] = j;
             s.gjState[k] = j * s.G;
         }
-        s.perimeter = kPi * Do(1);
+        s.perimeter = std::numbers::pi * Do(1);
         if (jRead == 0.0) s.J = RS(PipePolar(Do(1), Di), 3, 0, mode);
         s.GJ = s.G * s.J;
         if (s.c != 0.0) {
@@ -157,7 +157,7 @@ FrameSection FrameSection::FromLine(const std::array<double, 15>& v, int mode) {
         s.Iz = s.Iy;
         if (s.J == 0.0) s.J = RS(PipePolar(Do(1), Di), 3, 0, mode);
         s.GJ = s.G * s.J;
-        s.perimeter = kPi * Do(1);
+        s.perimeter = std::numbers::pi * Do(1);
         for (int k = 0; k < 2; ++k) {
             s.areaState[k] = s.A;
             s.iyState[k] = s.izState[k] = s.Iy;

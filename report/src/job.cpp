@@ -49,6 +49,10 @@ CReportJob::CReportJob(std::filesystem::path folder) : folder_(std::move(folder)
 
 int CReportJob::PilesPerRow() const { return Conditions.Direction == 0 ? Conditions.ColumnCount : Conditions.RowCount; }
 
+bool CReportJob::PcAlongBeam() const {
+    return PcDeck && (PcDeck->BeamPosition != 0) == (Conditions.Direction != 0);
+}
+
 double CReportJob::RoundDecimal(double x, int decimals) const {
     // The report sums (a + 0.5) + 10^(k-15), as the frame analysis does.
     return common::RoundDecimal(x, decimals, RoundingMode, common::RoundSum::Frame);

@@ -6,14 +6,12 @@
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "exchange/design_conditions.hpp"
-#include "exchange/input_file.hpp"
 #include "report/job.hpp"
 
 namespace report {
 
 namespace {
 
-using exchange::At;
 using exchange::DesignConditions;
 
 void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int& roundingMode) {
@@ -66,131 +64,12 @@ void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc) {
     rc.Weights = f.RcWeights;
 }
 
-void TakePcDeck(const exchange::PcDeck& p, CPcDeckData& pc) {
-    pc.BeamPosition = p.BeamPosition;
-    pc.BeamDims = p.BeamDims;
-    pc.ReceivingBeamCount = static_cast<int>(p.Beams.size());
-    pc.PcSpanCount = static_cast<int>(p.Spans.size());
-    for (const auto& b : p.Beams) {
-        pc.BeamH1.push_back(b[0]);
-        pc.BeamH2.push_back(b[1]);
-    }
-    for (std::size_t s = 0; s < p.Spans.size(); ++s) {
-        At(pc.SpanSL, s) = p.Spans[s].SL;
-        At(pc.SpanP1, s) = p.Spans[s].P1;
-        At(pc.SpanP2, s) = p.Spans[s].P2;
-        At(pc.SpanQ1, s) = p.Spans[s].Q1;
-        At(pc.SpanQ2, s) = p.Spans[s].Q2;
-    }
-    pc.BeamUnitWeight = p.BeamUnitWeight;
-    pc.GirderType = p.GirderType;
-    pc.GirderDims = p.GirderDims;
-    pc.GirdersPerUnit = p.GirdersPerUnit;
-    pc.GirderUnitWeight = p.GirderUnitWeight;
-    pc.ExtraThickness = p.ExtraThickness;
-    pc.GirderLengthMethod = p.GirderLengthMethod;
-    pc.GirderWeight = p.GirderWeight;
-    for (std::size_t w = 0; w < 2; ++w)
-        for (std::size_t k = 0; k < p.GirderSection[w].size(); ++k) pc.GirderSection[k][w] = p.GirderSection[w][k];
-    pc.VoidArea = p.VoidArea;
-    pc.LoadedLength = p.LoadedLength;
-    pc.ExtraArea = p.ExtraArea;
-    pc.CastInPlaceSection = {p.SectionArea, p.CentroidHeight, p.InertiaH};
-    pc.GirderZoneWidth = p.GirderZoneWidth;
-    pc.GapArea = p.InfillAreaRaw;
-    pc.GapLoad = p.InfillWeight;
-    pc.GapTopWidth = p.JointWidthBottomRaw;
-    pc.GapBottomWidth = p.JointWidthTopRaw;
-    pc.GapWidthPerGirder = p.JointWidthBottom;
-    pc.GapDepth = p.JointLowerHeight;
-    pc.GapUnitWeight = p.InfillUnitWeight;
-    pc.CurbWidth = p.CurbWidth;
-    pc.CurbPattern = p.CurbPattern;
-    pc.PavementThickness = p.PavementThickness;
-    pc.CurbUnitWeight = p.CurbUnitWeight;
-    pc.PavementUnitWeight = p.PavementUnitWeight;
-    pc.SectionRowCount = static_cast<int>(p.Sections.size());
-    for (std::size_t s = 0; s < p.Sections.size(); ++s) {
-        const exchange::DeckSection& x = p.Sections[s];
-        At(pc.SectionWidth, s) = x.Width;
-        At(pc.SectionHeight, s) = x.Height;
-        At(pc.SectionArea, s) = x.Area;
-        At(pc.SectionInertia, s) = x.Inertia;
-        At(pc.SectionModulusE, s) = x.Modulus;
-        At(pc.InertiaExponent, s) = common::DecimalExponent(x.Inertia);
-        At(pc.ModulusExponent, s) = common::DecimalExponent(x.Modulus);
-    }
-}
-
-void TakeSpan(const exchange::GirderSpan& g, CPcDeckData& pc, std::size_t s) {
-    At(pc.SpanP1, s) = g.P1;
-    At(pc.SpanP2, s) = g.P2;
-    At(pc.SpanKS, s) = g.KS;
-    At(pc.SpanQ1, s) = g.Q1;
-    At(pc.SpanQ2, s) = g.Q2;
-    At(pc.SpanGL, s) = g.GL;
-    At(pc.SpanSL, s) = g.SL;
-    At(pc.SpanWh, s) = g.GirderLoad;
-    At(pc.SpanWhWk, s) = g.GirderLoadShared;
-    At(pc.SpanWS, s) = g.DeckLoad;
-}
-
-template <typename Weights>
-void TakeWeightTotals(const Weights& w, CPcDeckData& pc) {
-    pc.Total = w.Total;
-    pc.SeismicForce = w.SeismicForce;
-    pc.BeamWeightTotal = w.BeamWeightTotal;
-    pc.GirderLoadTotal = w.GirderLoadTotal;
-    pc.ConnectionLoadTotal = w.ConnectionLoadTotal;
-    pc.PavementLoad = w.PavementLoad;
-    pc.DeckStudyIndex = w.DeckStudyIndex;
-    pc.PartCount = static_cast<double>(w.DeckWeightRecords.size());
-    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
-        pc.PartArea1.push_back(r.DeadLoadI);
-        pc.PartArea2.push_back(r.DeadLoadJ);
-        pc.PartLength.push_back(r.WeighedLength);
-    }
-}
-
-// Frame along a receiving beam.
-void TakeBeamWeights(const exchange::BeamDeckWeights& w, CPcDeckData& pc) {
-    TakeWeightTotals(w, pc);
-    pc.PerMetreLoads = {w.BeamLoad, w.ConnectionLoad, w.PavementLineLoad};
-    At(pc.CrossBeamRows[1], 0) = w.BeamHeight;
-    pc.PcSpanCount = w.GirderCount;
-    for (std::size_t s = 0; s < w.StudySpans.size(); ++s) TakeSpan(w.StudySpans[s], pc, s);
-    for (const exchange::DeckWeightRecord& r : w.DeckWeightRecords) {
-        pc.PartKind.push_back(r.SectionNo);
-        ++pc.PartKindCount[r.SectionNo == 0 ? 0 : r.SectionNo == 1 ? 1 : 2];
-    }
-    const double last = pc.PartLength.size() > 4 ? pc.PartLength[4] : 0.0;
-    const double first = pc.PartLength.empty() ? 0.0 : pc.PartLength[0];
-    pc.PartEndsEqual = first == last ? 1 : 0;
-    pc.CurbLoad = w.CurbLoad;
-}
-
-// Frame along the girders, across the receiving beams.
-void TakeGirderWeights(const exchange::GirderDeckWeights& w, CPcDeckData& pc) {
-    TakeWeightTotals(w, pc);
-    pc.CrossBeamCount = static_cast<int>(w.Beams.size());
-    pc.PerMetreLoads[0] = w.BeamLoad;
-    for (const exchange::ReceivingBeamWeight& b : w.Beams) {
-        pc.CrossBeamRows[0].push_back(b.Width);
-        pc.CrossBeamRows[1].push_back(b.Height);
-        pc.CrossBeamRows[2].push_back(b.Weight);
-        pc.CrossBeamRows[3].push_back(b.HeadLoad);
-    }
-    pc.PcSpanCount = static_cast<int>(w.Spans.size());
-    pc.GirderCount = w.EffectiveGirderCount;
-    for (std::size_t s = 0; s < w.Spans.size(); ++s) {
-        At(pc.SpanWh, s) = w.Spans[s].GirderLoad;
-        At(pc.SpanWhWk, s) = w.Spans[s].GirderLoadShared;
-        At(pc.SpanWS, s) = w.Spans[s].DeckLoad;
-        At(pc.SpanKS, s) = w.Spans[s].KS;
-        At(pc.SpanGL, s) = w.Spans[s].GL;
-    }
-    pc.CurbLoad = w.CurbLoad;
-    pc.LoadedLength = w.LoadedLength;
+// Layout A's weighed beam parts by section, and whether the beam's two end
+// parts (the first and the fifth) are equally long.
+void CountBeamParts(CPcDeckData& pc) {
+    const std::vector<exchange::DeckWeightRecord>& parts = pc.BeamWeights.DeckWeightRecords;
+    for (const exchange::DeckWeightRecord& r : parts) ++pc.PartKindCount[r.SectionNo == 0 ? 0 : r.SectionNo == 1 ? 1 : 2];
+    pc.PartEndsEqual = Entry(parts, 0).WeighedLength == Entry(parts, 4).WeighedLength ? 1 : 0;
 }
 
 void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
@@ -246,11 +125,13 @@ void CReportJob::ReadDesignConditions() {
     } else {
         FreeLoadingWidth = 0;
         CPcDeckData& pc = PcDeck.emplace();
-        TakePcDeck(f.Pc, pc);
-        if (f.AlongBeam())
-            TakeBeamWeights(f.BeamWeights, pc);
-        else
-            TakeGirderWeights(f.GirderWeights, pc);
+        static_cast<exchange::PcDeck&>(pc) = f.Pc;
+        if (f.AlongBeam()) {
+            pc.BeamWeights = f.BeamWeights;
+            CountBeamParts(pc);
+        } else {
+            pc.GirderWeights = f.GirderWeights;
+        }
     }
 
     TakeLoadConditions(f, d);

@@ -3,9 +3,6 @@
 
 namespace report {
 
-CPcDeckData::CPcDeckData()
-    : SectionHeight(3), SectionWidth(3), SectionArea(3), SectionInertia(3), SectionModulusE(3) {}
-
 CPileHeadAllowable::CPileHeadAllowable(const exchange::PileHeadAllowable& read) : exchange::PileHeadAllowable(read) {
     for (auto& c : HeadChecks) c.fill(-1);
 }

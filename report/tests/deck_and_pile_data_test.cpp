@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/numeric.hpp"
+#include "common/refusal.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 #include "report/figure_work.hpp"
@@ -126,19 +127,20 @@ TEST(DeckAndPileDataChapter, PcGirderVariantWithTwoSections) {
     f.job.RcDeck.reset();
     CPcDeckData& pc = f.job.PcDeck.emplace();
     pc.BeamPosition = 1;  // across the calculation direction
-    pc.SectionRowCount = 2;
-    pc.SectionWidth = {0.0, 1.2, 0.0};
-    pc.SectionHeight = {0.0, 0.3, 0.0};
-    pc.SectionArea = {4500.0, 3600.0, 0.0};
-    pc.SectionInertia = {4.0e6, 2.7e5, 0.0};
-    pc.InertiaExponent = {6, 5, 0};
-    pc.SectionModulusE = {3.3e7, 2.8e7, 0.0};
-    pc.ModulusExponent = {7, 7, 0};
-    pc.GirderSection[1] = {0.35, 0.36};
-    pc.GirderSection[0] = {0.45, 0.5};
-    pc.GirderSection[4] = {0.04, 0.045};
-    pc.CastInPlaceSection = {5500.0, 37.5, 5000000.0};
-    pc.GirderCount = 2.5;
+    // Width, height, area, second moment, modulus.
+    pc.Sections = {{0.0, 0.0, 4500.0, 4.0e6, 3.3e7}, {1.2, 0.3, 3600.0, 2.7e5, 2.8e7}};
+    // Gross section and with its PC steel: area [0], centroid height [1],
+    // second moment [4].
+    pc.GirderSection[0][0] = 0.45;
+    pc.GirderSection[1][0] = 0.5;
+    pc.GirderSection[0][1] = 0.35;
+    pc.GirderSection[1][1] = 0.36;
+    pc.GirderSection[0][4] = 0.04;
+    pc.GirderSection[1][4] = 0.045;
+    pc.SectionArea = 5500.0;
+    pc.CentroidHeight = 37.5;
+    pc.InertiaH = 5000000.0;
+    pc.GirderWeights.EffectiveGirderCount = 2.5;
     const Script s = f.Write();
     // Gross, PC-steel and cast-in-place values: m to cm, m² to cm², m⁴ to cm⁴.
     ASSERT_EQ(s.Of("VEK_SGN21.PFM").size(), 1u);
@@ -157,17 +159,29 @@ TEST(DeckAndPileDataChapter, PcGirderVariantWithTwoSections) {
     EXPECT_EQ(rows[1]->values.at(1), "  1.200");
     EXPECT_EQ(rows[1]->values.at(5), "2.800×10$U7$Z");
 
-    // Along the beams: the three beam sections, whatever the count.
+    // Along the beams: the three beam sections, whatever the count; a table
+    // of fewer is refused.
     ChapterFixture g("sgn_pc_a");
     g.job.Conditions.PierType = 0;
     g.job.RcDeck.reset();
     g.job.PcDeck = pc;
     g.job.PcDeck->BeamPosition = 0;
+    try {
+        g.Write();
+        ADD_FAILURE() << "two beam sections were not refused";
+    } catch (const common::Refusal& e) {
+        EXPECT_NE(std::string(e.what()).find("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）"),
+                  std::string::npos)
+            << e.what();
+    }
+    g.job.PcDeck->Sections.resize(4);
+    g.job.PcDeck->Sections[2] = {0.5, 0.25, 1250.0, 6.5e4, 2.8e7};
     const Script a = g.Write();
     const auto beams = a.Of("VEK_SGN01.PFM");
     ASSERT_EQ(beams.size(), 3u);
     EXPECT_EQ(beams[0]->values.at(0), "受梁(杭 頭 部)");
     EXPECT_EQ(beams[2]->values.at(0), "受梁(ハンチ部)");
+    EXPECT_EQ(beams[2]->values.at(4), "6.500×10$U4$Z");
     EXPECT_TRUE(a.Of("VEK_SGN21.PFM").empty());
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
@@ -331,9 +332,9 @@ TEST(Examples, PcPier) {
     const harlune::Superstructure_Data& s = p.superstructure;
     EXPECT_EQ(pc.BeamPosition, p.geometry.beam_direction);
     EXPECT_EQ(pc.GirderType, s.girder_type);
-    EXPECT_EQ(pc.ReceivingBeamCount, s.beams.beam_count);
+    EXPECT_EQ(pc.Beams.size(), static_cast<std::size_t>(s.beams.beam_count));
     EXPECT_DOUBLE_EQ(pc.BeamUnitWeight, s.beams.unit_weight);
-    EXPECT_EQ(pc.PcSpanCount, s.girder_count);
+    EXPECT_EQ(pc.BeamWeights.GirderCount, s.girder_count);
     for (std::size_t w = 0; w < 2; ++w) {
         EXPECT_DOUBLE_EQ(pc.CurbWidth[w], s.curbs.sides[w].width);
         EXPECT_EQ(pc.CurbPattern[w], s.curbs.sides[w].pattern);
@@ -341,14 +342,26 @@ TEST(Examples, PcPier) {
     EXPECT_DOUBLE_EQ(pc.PavementThickness, s.curbs.pavement_thickness);
     EXPECT_DOUBLE_EQ(pc.CurbUnitWeight, s.curbs.concrete_unit_weight);
     EXPECT_DOUBLE_EQ(pc.GirderUnitWeight, s.girder_unit_weight);
-    ASSERT_EQ(pc.SectionRowCount, static_cast<int>(pc.SectionWidth.size()));
-    // The girder table, and the studied span of the frame along the beam.
-    ASSERT_EQ(pc.SpanSL.size(), static_cast<std::size_t>(s.girder_count));
-    EXPECT_DOUBLE_EQ(pc.SpanP1[1], s.girders[2].P1);
-    EXPECT_TRUE((pc.BeamPosition != 0) == (job.Conditions.Direction != 0)) << "the example's frame runs along a beam";
-    EXPECT_TRUE(std::any_of(s.girders.begin() + 1, s.girders.end(),
-                            [&](const harlune::Girder_Record& g) { return g.SL == pc.SpanSL[0] && g.GL == pc.SpanGL[0]; }));
-    EXPECT_EQ(pc.PartKindCount[0] + pc.PartKindCount[1] + pc.PartKindCount[2], static_cast<int>(pc.PartCount));
+    // The girder table, and the studied spans of the frame along the beam:
+    // the span after the studied beam (before it for the last) and, for an
+    // inner beam, the span before it, the table's rows again.
+    ASSERT_EQ(pc.Spans.size(), static_cast<std::size_t>(s.girder_count));
+    EXPECT_DOUBLE_EQ(pc.Spans[1].P1, s.girders[2].P1);
+    ASSERT_TRUE(job.PcAlongBeam()) << "the example's frame runs along a beam";
+    const exchange::BeamDeckWeights& w = pc.BeamWeights;
+    const int studied = w.DeckStudyIndex < w.GirderCount ? w.DeckStudyIndex : w.DeckStudyIndex - 1;
+    ASSERT_EQ(w.StudySpans.size(), w.DeckStudyIndex == 0 || w.DeckStudyIndex == w.GirderCount ? 1u : 2u);
+    for (std::size_t k = 0; k < w.StudySpans.size(); ++k) {
+        const exchange::GirderSpan& row = pc.Spans.at(static_cast<std::size_t>(studied) - k);
+        const harlune::Girder_Record& g = s.girders.at(static_cast<std::size_t>(studied) - k + 1);
+        EXPECT_EQ(std::tie(w.StudySpans[k].SL, w.StudySpans[k].P1, w.StudySpans[k].P2, w.StudySpans[k].Q1,
+                           w.StudySpans[k].Q2),
+                  std::tie(row.SL, row.P1, row.P2, row.Q1, row.Q2))
+            << k;
+        EXPECT_EQ(std::tie(w.StudySpans[k].GL, w.StudySpans[k].KS), std::tie(g.GL, g.KS)) << k;
+    }
+    EXPECT_EQ(pc.PartKindCount[0] + pc.PartKindCount[1] + pc.PartKindCount[2],
+              static_cast<int>(w.DeckWeightRecords.size()));
     EXPECT_EQ(job.FreeLoadingWidth, 0);
     ExpectModelList(job, run.folder);
     ExpectEveryCutRefused(run.folder);

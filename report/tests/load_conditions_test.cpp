@@ -445,22 +445,22 @@ CReportJob LayoutBJob(const fs::path& dir, int studied) {
     d.RowCount = 5;
     CPcDeckData pc;
     pc.BeamPosition = 1;
-    pc.ReceivingBeamCount = 5;
-    pc.BeamH1.assign(5, 0.5);
-    pc.BeamH2.assign(5, 1.0);
-    pc.PerMetreLoads[0] = 10.0;
-    pc.BeamWeightTotal = 25.0;
-    pc.PcSpanCount = 1;
-    pc.SpanSL = {10.0};
-    pc.SpanWh = {6.0};
-    pc.SpanWhWk = {7.0};
+    pc.Beams.assign(5, {0.5, 1.0});
+    pc.Spans.resize(1);
+    pc.Spans[0].SL = 10.0;
     pc.GirdersPerUnit = 7;
-    pc.GirderCount = 7.0;
-    pc.PartCount = 1;
-    pc.PartLength = {12.0};
-    pc.DeckStudyIndex = studied;
-    pc.Total = 1000.0;
-    pc.SeismicForce = 150.0;
+    exchange::GirderDeckWeights& w = pc.GirderWeights;
+    w.BeamLoad = 10.0;
+    w.BeamWeightTotal = 25.0;
+    w.Spans.resize(1);
+    w.Spans[0].GirderLoad = 6.0;
+    w.Spans[0].GirderLoadShared = 7.0;
+    w.EffectiveGirderCount = 7.0;
+    w.DeckWeightRecords.resize(1);
+    w.DeckWeightRecords[0].WeighedLength = 12.0;
+    w.DeckStudyIndex = studied;
+    w.Total = 1000.0;
+    w.SeismicForce = 150.0;
     job.PcDeck = pc;
     return job;
 }
@@ -499,6 +499,41 @@ TEST(LoadConditions, PcLayoutAcrossTheBeams) {
     EXPECT_EQ(ReadScript(end / "VEK_02GRYK.PDT").Of("VEK_GYK04.PFM").size(), 1u);
 }
 
+// Tables shorter than a chapter reads print zeros. Across the beams: a
+// girder table of one span under two loaded spans, two of five beams, a
+// third weighed part past the spans. Along a beam: an inner beam studied
+// with neither its spans nor the beams given.
+TEST(LoadConditions, PcShortTablesPrintZeros) {
+    const fs::path dir = FolderWithSideFiles("gyk_pc_short");
+    CReportJob job = LayoutBJob(dir, 2);
+    CPcDeckData& pc = *job.PcDeck;
+    pc.Beams.resize(2);
+    exchange::GirderDeckWeights& w = pc.GirderWeights;
+    w.Spans.resize(2);
+    w.Spans[1].GirderLoad = 6.5;
+    w.Spans[1].KS = 9.8;
+    w.DeckWeightRecords.resize(3);
+    w.DeckWeightRecords[2].WeighedLength = 4.0;
+    ComputeLoadSums(job);
+    WriteLoadConditionsChapter(job);
+    EXPECT_TRUE(Has(Body(dir / "VEK_GYK03.PFM"),
+                    "      第 2区間  2  0.000  0.000  0.000  0.000  0.500  0.000   9.800   6.500    6.500"));
+    EXPECT_TRUE(Has(Body(dir / "VEK_GYK06.PFM"), "                   + ( 0.000 + 0.000 ) x 4.000"));
+
+    const fs::path along = FolderWithSideFiles("gyk_pc_short_a");
+    CReportJob a = LayoutBJob(along, 1);
+    a.PcDeck->BeamPosition = 0;
+    a.PcDeck->Beams.clear();
+    a.PcDeck->BeamWeights.GirderCount = 3;
+    a.PcDeck->BeamWeights.DeckStudyIndex = 1;
+    ComputeLoadSums(a);
+    WriteLoadConditionsChapter(a);
+    EXPECT_TRUE(Has(Body(along / "VEK_GYK00.PFM"), "                h1 = 0.000 (m) , h2 = 0.000 (m)"));
+    const std::vector<std::string> girders = Body(along / "VEK_GYK03.PFM");
+    EXPECT_TRUE(Has(girders, "             W$Sh2$Z = { [ 2 x  0.00 + 2 x  0.00 - ( 0.000 + 0.000 ) / 2 ] x 0.0000 "));
+    EXPECT_TRUE(Has(Body(along / "VEK_GYK04.PFM"), "              W$S2$Z = 0.000 x 7 + 0.000 x ( 7 - 1 )"));
+}
+
 // Layout A's converted girder load names the h1 of the beams at both ends
 // of each span: studied beam 1 (inner) has span 1 after it (beams 1, 2) and
 // span 0 before it (beams 0, 1).
@@ -507,10 +542,15 @@ TEST(LoadConditions, PcLayoutAlongTheBeamShowsBothBeamEnds) {
     CReportJob job = LayoutBJob(dir, 1);
     CPcDeckData& pc = *job.PcDeck;
     pc.BeamPosition = 0;
-    pc.PcSpanCount = 3;
-    pc.BeamH1 = {0.4, 0.5, 0.6, 0.7};
-    pc.SpanWh = {6.0, 6.5};
-    pc.SpanSL = {9.999, 10.0};
+    pc.Beams = {{0.4, 1.0}, {0.5, 1.0}, {0.6, 1.0}, {0.7, 1.0}};
+    exchange::BeamDeckWeights& w = pc.BeamWeights;
+    w.GirderCount = 3;
+    w.DeckStudyIndex = 1;
+    w.StudySpans.resize(2);
+    w.StudySpans[0].GirderLoad = 6.0;
+    w.StudySpans[0].SL = 9.999;
+    w.StudySpans[1].GirderLoad = 6.5;
+    w.StudySpans[1].SL = 10.0;
     ComputeLoadSums(job);
     WriteLoadConditionsChapter(job);
     const std::vector<std::string> girders = Body(dir / "VEK_GYK03.PFM");

@@ -203,14 +203,14 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     // The deck loads in the layout across the beams: the girder table's spans.
     ASSERT_TRUE(job.PcDeck.has_value());
     const CPcDeckData& pc = *job.PcDeck;
-    ASSERT_NE(pc.BeamPosition != 0, d.Direction != 0);
-    ASSERT_EQ(pc.PcSpanCount, run.data.superstructure.girder_count);
-    for (std::size_t k = 0; k < static_cast<std::size_t>(pc.PcSpanCount); ++k) {
-        EXPECT_DOUBLE_EQ(pc.SpanKS[k], run.data.superstructure.girders[k + 1].KS) << "span " << k;
-        EXPECT_DOUBLE_EQ(pc.SpanGL[k], run.data.superstructure.girders[k + 1].GL);
+    ASSERT_FALSE(job.PcAlongBeam());
+    const std::vector<exchange::GirderSpan>& spans = pc.GirderWeights.Spans;
+    ASSERT_EQ(spans.size(), static_cast<std::size_t>(run.data.superstructure.girder_count));
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        EXPECT_DOUBLE_EQ(spans[k].KS, run.data.superstructure.girders[k + 1].KS) << "span " << k;
+        EXPECT_DOUBLE_EQ(spans[k].GL, run.data.superstructure.girders[k + 1].GL);
     }
-    EXPECT_EQ(pc.CrossBeamRows[0].size(), static_cast<std::size_t>(pc.CrossBeamCount));
-    EXPECT_EQ(pc.PartLength.size(), static_cast<std::size_t>(pc.PartCount));
+    EXPECT_TRUE(pc.BeamWeights.DeckWeightRecords.empty()) << "only the weights of the frame's direction";
 
     // Direction 1 numbers its cases from 6; traction and berthing are not studied.
     for (std::size_t g = 0; g < 6; ++g)

@@ -35,7 +35,9 @@ public:
     }
 
 private:
-    void Refuse(const std::string& why) { out_.records.push_back(Unreadable{{name_, number_, why}}); }
+    void Refuse(const std::string& why) {
+        out_.records.emplace_back(std::in_place_type<Unreadable>, Diagnostic{name_, number_, why});
+    }
 
     void Heading(char kind, std::string_view rest) {
         if (rest.empty() || !IsDigit(rest[0])) return Refuse("見出しの段階がありません");

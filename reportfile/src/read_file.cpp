@@ -13,13 +13,6 @@ namespace {
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool EndsWithNoCase(std::string_view s, std::string_view tail) {
-    if (s.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i)
-        if (Lower(s[s.size() - tail.size() + i]) != Lower(tail[i])) return false;
-    return true;
-}
-
 bool IsCheckList(std::string_view name) {
     constexpr std::string_view key = "vek_00chck";
     if (name.size() < key.size()) return false;
@@ -96,7 +89,7 @@ std::vector<std::string> FindChapterScripts(const fs::path& folder) {
     for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         // One that is no regular file is listed all the same: its reader says what it is.
-        if (name.size() > 4 && EndsWithNoCase(name, ".pdt")) names.push_back(name);
+        if (name.size() > 4 && common::EndsWithNoCase(name, ".pdt")) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const std::string& x, const std::string& y) {
         return ChapterOrderLess(x, y);

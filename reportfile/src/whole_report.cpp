@@ -3,29 +3,21 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/text_file.hpp"
+
 namespace reportfile {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool EndsWithNoCase(std::string_view s, std::string_view tail) {
-    if (s.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        char c = s[s.size() - tail.size() + i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != tail[i]) return false;
-    }
-    return true;
-}
-
 constexpr const char* kRedo = "。計算をやり直してください";
 
 }  // namespace
 
 bool IsReportFileName(std::string_view name) {
-    return name.size() > 4 && (EndsWithNoCase(name, ".PDT") || EndsWithNoCase(name, ".PFM") ||
-                               EndsWithNoCase(name, ".PZK"));
+    return name.size() > 4 && (common::EndsWithNoCase(name, ".PDT") || common::EndsWithNoCase(name, ".PFM") ||
+                               common::EndsWithNoCase(name, ".PZK"));
 }
 
 std::vector<std::string> ListReportFiles(const fs::path& folder) {
@@ -63,7 +55,7 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     if (!record) return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo;
     const common::RecordedNames listed(*record);
     for (const std::string& name : ListReportFiles(folder))
-        if (EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
+        if (common::EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
             return name + " はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + kRedo;
     return common::CheckListed(folder, writer, *record);
 }

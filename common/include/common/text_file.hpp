@@ -31,6 +31,10 @@ std::string CutToCp932Width(std::string_view utf8, std::size_t maxBytes);
 // Returns folder / name when nothing matches.
 std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::string_view name);
 
+// Whether `name` ends with `tail`, ASCII letters compared without regard to
+// case (as file names are).
+bool EndsWithNoCase(std::string_view name, std::string_view tail);
+
 // Reads a CP932 text file line by line. Lines come back in UTF-8 without
 // their CR LF or LF, whole whatever their length. The file is read through
 // InputFile, a window of a megabyte at a time as its lines are taken (a

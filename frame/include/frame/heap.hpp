@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+
 namespace frame {
+
+// The size of a large page of memory on this system's processors.
+inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
 // Sets up the process heap for a large run: the heap grows in one large step
 // and that range is backed by large pages where the system allows, so the

@@ -37,18 +37,18 @@ T& Make(ControlArrayBase& base, const Row& r, Control& container, Args&&... args
 
 Control& MakeControl(ControlArrayBase& base, const Row& r, Control& in) {
     switch (r.kind) {
-    case Kind::Frame: return Make<Frame>(base, r, in);
-    case Kind::Label: return Make<Label>(base, r, in);
-    case Kind::Text: return Make<TextBox>(base, r, in);
-    case Kind::Button: return Make<CommandButton>(base, r, in);
-    case Kind::Option: return Make<OptionButton>(base, r, in);
-    case Kind::Check: return Make<CheckBox>(base, r, in);
-    case Kind::List: return Make<ComboBox>(base, r, in, 2);
-    case Kind::Picture: return Make<PictureBox>(base, r, in);
-    case Kind::Flex: return Make<FlexGrid>(base, r, in);
-    case Kind::Zeb: return Make<ZebGrid>(base, r, in);
-    case Kind::HScroll: return Make<ScrollBar>(base, r, in, false);
-    case Kind::VScroll: return Make<ScrollBar>(base, r, in, true);
+    case Control_Kind::Frame: return Make<Frame>(base, r, in);
+    case Control_Kind::Label: return Make<Label>(base, r, in);
+    case Control_Kind::Text: return Make<TextBox>(base, r, in);
+    case Control_Kind::Button: return Make<CommandButton>(base, r, in);
+    case Control_Kind::Option: return Make<OptionButton>(base, r, in);
+    case Control_Kind::Check: return Make<CheckBox>(base, r, in);
+    case Control_Kind::List: return Make<ComboBox>(base, r, in, 2);
+    case Control_Kind::Picture: return Make<PictureBox>(base, r, in);
+    case Control_Kind::Flex: return Make<FlexGrid>(base, r, in);
+    case Control_Kind::Zeb: return Make<ZebGrid>(base, r, in);
+    case Control_Kind::HScroll: return Make<ScrollBar>(base, r, in, false);
+    case Control_Kind::VScroll: return Make<ScrollBar>(base, r, in, true);
     }
     throw std::logic_error(Name(r) + ": unknown kind");
 }

@@ -10,7 +10,7 @@
 
 namespace harlune::pages {
 
-enum class Kind { Frame, Label, Text, Button, Option, Check, List, Picture, Flex, Zeb, HScroll, VScroll };
+enum class Control_Kind { Frame, Label, Text, Button, Option, Check, List, Picture, Flex, Zeb, HScroll, VScroll };
 
 // Index of a control that is not an array element.
 inline constexpr int kOne = -1;
@@ -37,7 +37,7 @@ enum Style : unsigned {
 };
 
 struct Row {
-    Kind kind;
+    Control_Kind kind;
     const char* name;
     int index;
     In in;

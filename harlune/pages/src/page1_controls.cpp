@@ -9,8 +9,8 @@ namespace harlune::pages {
 
 namespace {
 
-constexpr auto F = Kind::Frame, L = Kind::Label, T = Kind::Text, B = Kind::Button, O = Kind::Option,
-               C = Kind::Check, D = Kind::List, P = Kind::Picture, G = Kind::Flex;
+constexpr auto F = Control_Kind::Frame, L = Control_Kind::Label, T = Control_Kind::Text, B = Control_Kind::Button, O = Control_Kind::Option,
+               C = Control_Kind::Check, D = Control_Kind::List, P = Control_Kind::Picture, G = Control_Kind::Flex;
 
 // 条件その１: job title, the options that shape every page, the study
 // conditions, the deck shape and the ground surface.

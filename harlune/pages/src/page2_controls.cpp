@@ -6,8 +6,8 @@ namespace harlune::pages {
 
 namespace {
 
-constexpr auto F = Kind::Frame, L = Kind::Label, T = Kind::Text, B = Kind::Button, O = Kind::Option,
-               D = Kind::List, G = Kind::Flex, Z = Kind::Zeb;
+constexpr auto F = Control_Kind::Frame, L = Control_Kind::Label, T = Control_Kind::Text, B = Control_Kind::Button, O = Control_Kind::Option,
+               D = Control_Kind::List, G = Control_Kind::Flex, Z = Control_Kind::Zeb;
 
 // 杭寸法: the pile grid of one pile line with its list, and the page-wide
 // pile settings. The inclination direction, the filler and the default

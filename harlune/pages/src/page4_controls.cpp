@@ -7,7 +7,7 @@ namespace harlune::pages {
 
 namespace {
 
-constexpr auto F = Kind::Frame, L = Kind::Label, O = Kind::Option;
+constexpr auto F = Control_Kind::Frame, L = Control_Kind::Label, O = Control_Kind::Option;
 
 // The installation method, the axial spring coefficient a, and for
 // inner-excavation piles the tip treatment (each with its tip-resistance

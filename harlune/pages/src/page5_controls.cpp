@@ -8,8 +8,8 @@ namespace harlune::pages {
 
 namespace {
 
-constexpr auto F = Kind::Frame, L = Kind::Label, T = Kind::Text, B = Kind::Button, O = Kind::Option,
-               D = Kind::List, Z = Kind::Zeb;
+constexpr auto F = Control_Kind::Frame, L = Control_Kind::Label, T = Control_Kind::Text, B = Control_Kind::Button, O = Control_Kind::Option,
+               D = Control_Kind::List, Z = Control_Kind::Zeb;
 
 // The soil grid fills the page's height (21 rows); what belongs to the whole
 // pier stands to its right and, for the clay denominator and one copy, below it.

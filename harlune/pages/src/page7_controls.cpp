@@ -7,8 +7,8 @@ namespace harlune::pages {
 
 namespace {
 
-constexpr auto F = Kind::Frame, B = Kind::Button, O = Kind::Option, D = Kind::List, P = Kind::Picture,
-               H = Kind::HScroll, V = Kind::VScroll;
+constexpr auto F = Control_Kind::Frame, B = Control_Kind::Button, O = Control_Kind::Option, D = Control_Kind::List, P = Control_Kind::Picture,
+               H = Control_Kind::HScroll, V = Control_Kind::VScroll;
 
 constexpr int kDirection = kFirstFreeIndex, kZoom = kFirstFreeIndex + 1;
 

@@ -7,8 +7,8 @@ namespace harlune::pages {
 
 namespace {
 
-constexpr auto F = Kind::Frame, L = Kind::Label, T = Kind::Text, B = Kind::Button, O = Kind::Option,
-               C = Kind::Check, D = Kind::List, G = Kind::Flex;
+constexpr auto F = Control_Kind::Frame, L = Control_Kind::Label, T = Control_Kind::Text, B = Control_Kind::Button, O = Control_Kind::Option,
+               C = Control_Kind::Check, D = Control_Kind::List, G = Control_Kind::Flex;
 
 // 計算条件: the frame model, the pile checks and the seismic coefficient. The
 // virtual fixed point is not offered (start-up hides it): it stands aside.

@@ -20,7 +20,7 @@ namespace {
 
 using Table = Partial_Factor_Table;
 
-constexpr int kBoxes = 29;
+constexpr int kFactorBoxes = 29;
 constexpr const char* kPattern = "#0.00";
 constexpr const char* kFilter = "部分係数(*.bks)|*.bks";
 
@@ -135,7 +135,7 @@ void Set_PartialFactor_Data(Pages& pages) {
     const auto [kind, situation] = pages.state().PF_Sel;
     for (int label : {26, 2, 13}) c.Lbl_gm04(label).SetCaption(kHorizontal[situation]);
     auto& table = c.main.session().partial_factors;
-    for (int b = 0; b < kBoxes; ++b) {
+    for (int b = 0; b < kFactorBoxes; ++b) {
         auto& box = c.Txt_gm04(b);
         box.SetText(Fixed(b) ? "1.00" : common::FormatPattern(Entry(table, b, kind, situation), kPattern));
         if (Fixed(b)) box.SetEnabled(false);
@@ -146,7 +146,7 @@ void Get_PartialFactor_Data(Pages& pages) {
     auto& c = pages.controls();
     const auto [kind, situation] = pages.state().PF_Sel;
     auto& table = c.main.session().partial_factors;
-    for (int b = 0; b < kBoxes; ++b)
+    for (int b = 0; b < kFactorBoxes; ++b)
         if (const auto v = Box_Number(c.Txt_gm04(b), nullptr, kFactorRange)) Entry(table, b, kind, situation) = *v;
 }
 
@@ -154,7 +154,7 @@ void Enable_Factor_Boxes(Pages& pages) {
     auto& c = pages.controls();
     const auto& s = pages.state();
     const bool chosen = Set_Chosen(s);
-    for (int b = 0; b < kBoxes; ++b) {
+    for (int b = 0; b < kFactorBoxes; ++b) {
         if (Unoffered(b)) continue;
         bool on = chosen && !Fixed(b);
         if (std::find(std::begin(kMixedOnly), std::end(kMixedOnly), b) != std::end(kMixedOnly))

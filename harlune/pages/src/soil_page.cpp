@@ -19,13 +19,13 @@ using namespace forms;
 namespace {
 
 constexpr int kLayerRows = Max_Soil_Layers;  // rows 1-20 under the title row
-constexpr int kCols = 10;
+constexpr int kSoilCols = 10;
 
-constexpr const char* kTitles[kCols] = {"No",       "層上限の標高(m)", "粘着力Co",       "粘着勾配K",
+constexpr const char* kTitles[kSoilCols] = {"No",       "層上限の標高(m)", "粘着力Co",       "粘着勾配K",
                                         "粘着力基準高", "支持地盤",      " Kh値の計算方法", "N値(回)",
                                         "地盤反力係数 Kh", "変形係数 E0"};
-constexpr const char* kFormats[kCols] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.00", "#0.0", "#0.0"};
-constexpr const char* kHints[kCols] = {
+constexpr const char* kFormats[kSoilCols] = {"", "#0.000", "#0.000", "#0.000", "#0.000", "", "", "#0.00", "#0.0", "#0.0"};
+constexpr const char* kHints[kSoilCols] = {
     "",
     "土層の上限の標高を入力します",
     "粘土層の粘着基準線での粘着力（kN/m2）を入力します",
@@ -106,21 +106,21 @@ void Init_GridofDoso(shell::frmMain& main, ZebGrid& g) {
     g.SetRedraw(false);
     g.Reset();
     g.SetRows(kLayerRows + 1);
-    g.SetCols(kCols);
+    g.SetCols(kSoilCols);
     g.SetFixedRows(1);
     g.SetFixedCols(1);
     g.SetRowHeight(0, 600);
     g.SetColWidth(0, 400);
-    for (int c = 1; c < kCols; ++c) g.SetColWidth(c, 900);
-    for (int c = 0; c < kCols; ++c) g.SetColTitle(c, kTitles[c]);
-    for (int c = 1; c < kCols; ++c) g.SetColFormat(c, kFormats[c]);
+    for (int c = 1; c < kSoilCols; ++c) g.SetColWidth(c, 900);
+    for (int c = 0; c < kSoilCols; ++c) g.SetColTitle(c, kTitles[c]);
+    for (int c = 1; c < kSoilCols; ++c) g.SetColFormat(c, kFormats[c]);
     g.SetStyleCode(4);
     g.SetColAlign(0, 4);
     g.SetColKind(5, 1);
     g.SetColList(5, "支○負○|支持地盤|支○負×|支×負○|支×負×");
     g.SetColKind(6, 1);
     g.SetColList(6, "1|2|3|4|5");
-    for (int c = 1; c < kCols; ++c) g.SetColHint(c, kHints[c]);
+    for (int c = 1; c < kSoilCols; ++c) g.SetColHint(c, kHints[c]);
     if (main.StatusBar1.Exists()) g.SetHintPanel(&main.StatusBar1(), 1);
     g.SetHintsOn(true);
     // Kh is used with method 1 only, E0 with method 5 only.
@@ -129,7 +129,7 @@ void Init_GridofDoso(shell::frmMain& main, ZebGrid& g) {
     g.SetColSwitch(0, true);
     g.SetKeyText("Doso");
     long width = 0, height = 0;
-    for (int c = 0; c < kCols; ++c) width += std::lround(g.ColWidth(c));
+    for (int c = 0; c < kSoilCols; ++c) width += std::lround(g.ColWidth(c));
     for (int r = 0; r <= kLayerRows; ++r) height += std::lround(g.RowHeight(r));
     g.SetWidth(static_cast<double>(width + 110));
     g.SetHeight(static_cast<double>(height + 105));
@@ -147,7 +147,7 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
     const int n = soil ? std::clamp<int>(soil->layer_count, 0, kLayerRows) : 0;
     for (int i = 1; i <= n; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const std::string cells[kCols] = {
+        const std::string cells[kSoilCols] = {
             std::to_string(i),
             common::FormatPattern(soil->top_level[k], "#0.000"),
             common::FormatPattern(soil->cohesion[k], "#0.000"),
@@ -160,10 +160,10 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
             common::FormatPattern(soil->e0[k], "#0.0"),
         };
         std::string row;
-        for (int c = 0; c < kCols; ++c) row += (c ? "\t" : "") + cells[c];
+        for (int c = 0; c < kSoilCols; ++c) row += (c ? "\t" : "") + cells[c];
         g.SetRowText(i, row);
     }
-    for (int i = n + 1; i <= kLayerRows; ++i) g.SetRowText(i, std::string(kCols - 1, '\t'));
+    for (int i = n + 1; i <= kLayerRows; ++i) g.SetRowText(i, std::string(kSoilCols - 1, '\t'));
     g.SetRedraw(true);
 }
 
@@ -173,7 +173,7 @@ void Get_GridofDoso_Data(Pages& pages, ZebGrid& g) {
     const auto& s = pages.state();
     const int line = s.Sel_Line[0], pile = s.Sel_Pile[3];
     // After a count shrink either index may name a pile that is gone.
-    if (!Soil_Pile_Valid(pages, line, pile) || g.Cols() < kCols) return;
+    if (!Soil_Pile_Valid(pages, line, pile) || g.Cols() < kSoilCols) return;
     auto& soil = pages.controls().main.session().data.pile(line, pile).soil;
     g.SetRedraw(false);
     int m = 0;

@@ -8,7 +8,7 @@ namespace harlune::views {
 
 namespace {
 
-struct Sketch : Centred_Sketch {
+struct Beam_Sketch : Centred_Sketch {
     using Centred_Sketch::Centred_Sketch;
 
     void Polyline(std::initializer_list<std::pair<double, double>> points) const {
@@ -56,7 +56,7 @@ struct Sketch : Centred_Sketch {
 }  // namespace
 
 void Draw_Beam_Length_Figure(forms::PictureBox& box, Arrow_Size arrow) {
-    const Sketch k(box, arrow);
+    const Beam_Sketch k(box, arrow);
     k.Polyline({{-2250, 700}, {-1710, 700}, {-1395, 550}, {-630, 550}, {-315, 700}, {315, 700}, {630, 550},
                 {1395, 550}, {1710, 700}, {2250, 700}, {2250, 0}, {-2250, 0}, {-2250, 700}});
     k.Line(-2250, -100, -2250, -600, kFigureWhite);
@@ -92,7 +92,7 @@ void Draw_Beam_Length_Figure(forms::PictureBox& box, Arrow_Size arrow) {
 }
 
 void Draw_Beam_Section_Figure(forms::PictureBox& box, Arrow_Size arrow) {
-    const Sketch k(box, arrow);
+    const Beam_Sketch k(box, arrow);
     k.Polyline({{-1000, 1400}, {1000, 1400}, {1000, -200}, {500, -200}, {500, -800}, {-500, -800}, {-500, -200},
                 {-1000, -200}, {-1000, 1400}});
     Print_Title(box, "受梁－断面");

@@ -86,6 +86,10 @@ public:
 
     // Piles per row of the calculation direction.
     int PilesPerRow() const;
+    // A PC pier whose frame runs along a receiving beam (layout A): the
+    // beam's direction and the calculation's agree, and shgn.csv holds the
+    // deck's BeamWeights; otherwise its GirderWeights (layout B).
+    bool PcAlongBeam() const;
     // RoundDecimal with the run's rounding mode.
     double RoundDecimal(double x, int decimals) const;
     // The report files of this run (date and title of the chapter scripts).

@@ -2,10 +2,11 @@
 // The design-condition records of the report, read from shgn.csv, CAL_RC_HH,
 // h_kaju.csv and the cross-direction file: the design conditions, the RC and
 // PC deck data.
-// Tables sized by a count in a file are growable, so no count indexes past
-// them. report/README.md lists the other names the chapters know them by.
+// A table a file gives is read by rows through Entry, so no count indexes
+// past it. report/README.md lists the other names the chapters know them by.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -118,62 +119,36 @@ struct CRcDeckData : exchange::RcDeck {
     exchange::RcDeckWeights Weights;
 };
 
-// Layout A: the calculation runs along the receiving beams (BeamPosition
-// equal to Direction); layout B across them. Span and part tables hold every
-// entry a reader wrote, with 0 in entries no line filled.
-struct CPcDeckData {
-    CPcDeckData();
-
-    int BeamPosition = 0;
-    std::array<double, 7> BeamDims{};
-    std::vector<double> BeamH1, BeamH2;
-    int ReceivingBeamCount = 0;
-    int CrossBeamCount = 0;
-    double BeamUnitWeight = 0.0;
-    int GirderType = 0;
-    std::array<double, 10> GirderDims{};
-    int GirdersPerUnit = 0;
-    double GirderUnitWeight = 0.0;
-    double GapWidthPerGirder = 0.0;
-    double GapTopWidth = 0.0, GapBottomWidth = 0.0;
-    double GapLoad = 0.0;
-    double GapDepth = 0.0;
-    double GapArea = 0.0;
-    double GapUnitWeight = 0.0;
-    double ExtraThickness = 0.0;
-    int GirderLengthMethod = 0;
-    std::array<double, 2> CurbWidth{};
-    std::array<int, 2> CurbPattern{};
-    double PavementThickness = 0.0;
-    double CurbUnitWeight = 0.0;
-    double PavementUnitWeight = 0.0;
-    std::array<double, 2> CurbLoad{};
-    int SectionRowCount = 0;
-    // The section table; its first three rows are there (0) before any is read.
-    std::vector<double> SectionHeight, SectionWidth, SectionArea, SectionInertia, SectionModulusE;
-    std::vector<int> InertiaExponent, ModulusExponent;
-    double BeamWeightTotal = 0.0;
-    double PavementLoad = 0.0;
-    double GirderLoadTotal = 0.0;
-    double ConnectionLoadTotal = 0.0;
-    std::array<std::vector<double>, 4> CrossBeamRows;
-    double LoadedLength = 0.0;
-    int DeckStudyIndex = 0;
-    std::array<std::array<double, 2>, 8> GirderSection{};
-    std::array<double, 3> CastInPlaceSection{};
-    double VoidArea = 0.0, ExtraArea = 0.0;
-    double GirderWeight = 0.0;
-    double GirderZoneWidth = 0.0;
-    int PcSpanCount = 0;
-    double GirderCount = 0.0;
-    std::array<double, 3> PerMetreLoads{};
-    std::vector<double> SpanP1, SpanP2, SpanQ1, SpanQ2, SpanKS, SpanGL, SpanSL, SpanWh, SpanWhWk, SpanWS;
-    double PartCount = 0.0;
-    std::vector<double> PartArea1, PartArea2, PartLength;
-    std::vector<int> PartKind;
+// The PC deck: shgn.csv's PcDeck record with the weights of the frame's
+// direction beside it: BeamWeights when the frame runs along a receiving
+// beam (layout A, CReportJob::PcAlongBeam), GirderWeights when it runs along
+// the girders (layout B); the other stays empty. The chapters read the
+// tables by rows through Entry, so a table shorter than they expect prints
+// zeros.
+struct CPcDeckData : exchange::PcDeck {
+    exchange::BeamDeckWeights BeamWeights;
+    exchange::GirderDeckWeights GirderWeights;
+    // Layout A's weighed beam parts: their count per section (0, 1, other),
+    // and 1 when the first and the fifth are equally long.
     std::array<int, 3> PartKindCount{};
     int PartEndsEqual = 0;
-    double Total = 0.0, SeismicForce = 0.0;
+
+    // The inter-girder concrete under the names of the form's figure: its
+    // top width is the joint's b_j, the record's bottom width.
+    double GapTopWidth() const { return JointWidthBottomRaw; }
+    double GapBottomWidth() const { return JointWidthTopRaw; }
+    double GapWidthPerGirder() const { return JointWidthBottom; }
+    double GapDepth() const { return JointLowerHeight; }
+    double GapArea() const { return InfillAreaRaw; }
+    double GapLoad() const { return InfillWeight; }
+    double GapUnitWeight() const { return InfillUnitWeight; }
 };
+
+// Row i of a table read from a file; a row the file did not give (or a
+// negative i) reads as zeros.
+template <typename T>
+T Entry(const std::vector<T>& v, std::ptrdiff_t i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : T{};
+}
 
 }  // namespace report

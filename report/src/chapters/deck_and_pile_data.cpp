@@ -216,19 +216,19 @@ std::string WithPowerOrPlain(double value, int power) {
     return power == 0 ? Format("       %5.3f", value) : WithPower(value, power);
 }
 
-void SectionRow(ChapterScript& s, const CPcDeckData& pc, std::size_t row, std::string_view name, bool girder = false) {
+void SectionRow(ChapterScript& s, const exchange::DeckSection& x, std::string_view name, bool girder = false) {
     s.Place("VEK_SGN01.PFM");
     s.Value(0, name);
     if (girder) {
         s.Value(1, "――――");
         s.Value(2, "――――");
     } else {
-        s.ValueF(1, "%7.3f", pc.SectionWidth[row]);
-        s.ValueF(2, "%7.3f", pc.SectionHeight[row]);
+        s.ValueF(1, "%7.3f", x.Width);
+        s.ValueF(2, "%7.3f", x.Height);
     }
-    s.ValueF(3, "%8.1f", pc.SectionArea[row]);
-    s.Value(4, WithPower(pc.SectionInertia[row], pc.InertiaExponent[row]));
-    s.Value(5, WithPower(pc.SectionModulusE[row], pc.ModulusExponent[row]));
+    s.ValueF(3, "%8.1f", x.Area);
+    s.Value(4, WithPower(x.Inertia, common::DecimalExponent(x.Inertia)));
+    s.Value(5, WithPower(x.Modulus, common::DecimalExponent(x.Modulus)));
 }
 
 void WriteRcDeckSpecs(const CRcDeckData& rc, ChapterScript& s) {
@@ -245,39 +245,38 @@ void WriteRcDeckSpecs(const CRcDeckData& rc, ChapterScript& s) {
     s.EndRepeatHeader();
 }
 
+// Per column (the girder's gross section, with its PC steel, and the
+// cast-in-place section) the centroid height, area and second moment.
 void WriteGirderTable(const CPcDeckData& pc, ChapterScript& s) {
-    const auto& g = pc.GirderSection;
-    const auto& c = pc.CastInPlaceSection;
+    const auto& gross = pc.GirderSection[0];
+    const auto& steel = pc.GirderSection[1];
     s.Place("VEK_SGN20.PFM");
     s.Place("VEK_SGN99.PFM");
     s.Place("VEK_SGN21.PFM");
-    s.ValueF(1, "%10.1f", g[1][0] * 100.0);
-    s.ValueF(2, "%10.1f", g[1][1] * 100.0);
-    s.ValueF(3, "%10.1f", c[1]);
-    s.ValueF(11, "%10.0f", g[0][0] * 1e4);
-    s.ValueF(12, "%10.0f", g[0][1] * 1e4);
-    s.ValueF(13, "%10.0f", c[0]);
-    s.ValueF(21, "%10.0f", g[4][0] * 1e8);
-    s.ValueF(22, "%10.0f", g[4][1] * 1e8);
-    s.ValueF(23, "%10.0f", c[2]);
+    s.ValueF(1, "%10.1f", gross[1] * 100.0);
+    s.ValueF(2, "%10.1f", steel[1] * 100.0);
+    s.ValueF(3, "%10.1f", pc.CentroidHeight);
+    s.ValueF(11, "%10.0f", gross[0] * 1e4);
+    s.ValueF(12, "%10.0f", steel[0] * 1e4);
+    s.ValueF(13, "%10.0f", pc.SectionArea);
+    s.ValueF(21, "%10.0f", gross[4] * 1e8);
+    s.ValueF(22, "%10.0f", steel[4] * 1e8);
+    s.ValueF(23, "%10.0f", pc.InertiaH);
 }
 
 void WritePcDeckSpecs(const CReportJob& job, const CPcDeckData& pc, ChapterScript& s) {
-    const bool alongBeams = pc.BeamPosition == job.Conditions.Direction;
-    const std::size_t rows = alongBeams ? 3 : static_cast<std::size_t>(std::max(pc.SectionRowCount, 0));
-    for (const auto* column : {&pc.SectionWidth, &pc.SectionHeight, &pc.SectionArea, &pc.SectionInertia,
-                               &pc.SectionModulusE})
-        if (column->size() < rows) throw common::Refusal("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
-    if (pc.InertiaExponent.size() < rows || pc.ModulusExponent.size() < rows)
-        throw common::Refusal("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
+    // Along the beams the three beam sections, whatever the count.
+    const bool alongBeams = job.PcAlongBeam();
+    const std::size_t rows = alongBeams ? 3 : pc.Sections.size();
+    if (pc.Sections.size() < rows) throw common::Refusal("受梁の断面の表が断面の数に足りません（設計条件ファイル shgn.csv）");
 
     if (alongBeams) {
         s.Place("VEK_SGN02.PFM");
         s.Place("VEK_SGN00.PFM");
         s.RepeatHeader("VEK_SGN00.PFM");
-        SectionRow(s, pc, 0, "受梁(杭 頭 部)");
-        SectionRow(s, pc, 1, "受梁(一 般 部)");
-        SectionRow(s, pc, 2, "受梁(ハンチ部)");
+        SectionRow(s, pc.Sections[0], "受梁(杭 頭 部)");
+        SectionRow(s, pc.Sections[1], "受梁(一 般 部)");
+        SectionRow(s, pc.Sections[2], "受梁(ハンチ部)");
         s.EndRepeatHeader();
         return;
     }
@@ -285,11 +284,11 @@ void WritePcDeckSpecs(const CReportJob& job, const CPcDeckData& pc, ChapterScrip
     s.Place("VEK_SGN99.PFM");
     s.Place("VEK_SGN99.PFM");
     s.Place("VEK_SGN02.PFM");
-    s.Value(0, Format("ホロー桁使用本数 : %.6f", pc.GirderCount));
+    s.Value(0, Format("ホロー桁使用本数 : %.6f", pc.GirderWeights.EffectiveGirderCount));
     s.Place("VEK_SGN00.PFM");
     s.RepeatHeader("VEK_SGN00.PFM");
     for (std::size_t row = 0; row < rows; ++row)
-        SectionRow(s, pc, row, row == 0 ? "ホ ロ ー 桁" : row == 1 ? "受梁(水 平 部)" : "受梁(鉛 直 部)", row == 0);
+        SectionRow(s, pc.Sections[row], row == 0 ? "ホ ロ ー 桁" : row == 1 ? "受梁(水 平 部)" : "受梁(鉛 直 部)", row == 0);
     s.EndRepeatHeader();
 }
 

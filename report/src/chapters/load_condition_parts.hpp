@@ -18,11 +18,6 @@ namespace chapter2 {
 
 using Lines = std::vector<std::string>;
 
-// An entry of a record table, 0 where the file gave none.
-inline double At(const std::vector<double>& v, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0.0;
-}
-
 // VEK_GYK00/01 of an RC pier.
 void WriteRcSuperstructureForms(const CReportJob& job);
 void WriteRcSuperstructureScript(const CReportJob& job, ChapterScript& s);

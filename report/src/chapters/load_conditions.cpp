@@ -383,8 +383,9 @@ void ComputeLoadSums(CReportJob& job) {
         d.SuperstructureSeismicForce = rc.Weights.DeckSeismicForce;
     } else {
         const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
-        d.SuperstructureWeight = pc.Total;
-        d.SuperstructureSeismicForce = pc.SeismicForce;
+        const bool along = job.PcAlongBeam();
+        d.SuperstructureWeight = along ? pc.BeamWeights.Total : pc.GirderWeights.Total;
+        d.SuperstructureSeismicForce = along ? pc.BeamWeights.SeismicForce : pc.GirderWeights.SeismicForce;
     }
     // Without a group of flag 1 there is no uplift form, and a group of
     // another positive flag subtracts the value as read.

@@ -23,16 +23,14 @@ Lines PaddedTo(Lines lines, std::size_t height) {
 
 double Dim(const CPcDeckData& pc, int i) { return pc.GirderDims[static_cast<std::size_t>(i)] / 1000.0; }
 
-bool LayoutA(const CReportJob& job) { return job.PcDeck && job.PcDeck->BeamPosition == job.Conditions.Direction; }
-
 // Layout A: an end beam has one span beside it.
-bool EndBeamA(const CPcDeckData& pc) { return pc.DeckStudyIndex == 0 || pc.DeckStudyIndex == pc.PcSpanCount; }
+bool EndBeamA(const exchange::BeamDeckWeights& w) { return w.DeckStudyIndex == 0 || w.DeckStudyIndex == w.GirderCount; }
 
 // Layout B: the count of the end-beam rule.
 int BeamsAcross(const CDesignConditions& d) { return d.Direction == 0 ? d.RowCount : d.ColumnCount; }
 
 bool CurbsShownB(const CPcDeckData& pc, const CDesignConditions& d) {
-    const int e = pc.DeckStudyIndex;
+    const int e = pc.GirderWeights.DeckStudyIndex;
     return d.WholeSuperstructure != 0 || e == 0 || e == BeamsAcross(d) - 1;
 }
 
@@ -45,22 +43,22 @@ Lines GapForm(const CPcDeckData& pc, bool layoutB) {
         Format("        上    幅 = (%.2f - (%.2f + %.2f + %.3f x 2 ", pc.GirderZoneWidth, pc.CurbWidth[0],
                pc.CurbWidth[1], g1),
         Format("                   + %.3f x %d )) / ( %d - 1 ) ", g0, n, n),
-        Format("                 = %.3f (m)", pc.GapTopWidth),
+        Format("                 = %.3f (m)", pc.GapTopWidth()),
         "",
-        Format("        下　　幅 = %.3f - 2 x %.3f", pc.GapTopWidth, g1),
-        Format("                 = %.3f (m)", pc.GapBottomWidth),
+        Format("        下　　幅 = %.3f - 2 x %.3f", pc.GapTopWidth(), g1),
+        Format("                 = %.3f (m)", pc.GapBottomWidth()),
         "",
-        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth, pc.GapDepth, g1, g1,
-               pc.GapBottomWidth),
-        Format("                 = %.3f (m$U2$Z)", pc.GapArea),
+        Format("        断 面 積 = %.3f x %.3f + %.3f$U2$Z + %.3f x %.3f", pc.GapTopWidth(), pc.GapDepth(), g1, g1,
+               pc.GapBottomWidth()),
+        Format("                 = %.3f (m$U2$Z)", pc.GapArea()),
         "",
     };
     if (!layoutB) {
-        l.push_back(Format("        荷 重 W$Sk$Z = %.3f x %.3f", pc.GapArea, pc.GapUnitWeight));
-        l.push_back(Format("                 = %.3f (kN/m)", pc.GapLoad));
+        l.push_back(Format("        荷 重 W$Sk$Z = %.3f x %.3f", pc.GapArea(), pc.GapUnitWeight()));
+        l.push_back(Format("                 = %.3f (kN/m)", pc.GapLoad()));
     } else {
-        l.push_back(Format("        荷 重 W$Sk$Z = %.3f x %.3f x ( %d - 1 ) / %d", pc.GapArea, pc.GapUnitWeight, n, n));
-        l.push_back(Format("                 = %.3f (kN/m)", n != 0 ? (n - 1) * pc.GapLoad / n : 0.0));
+        l.push_back(Format("        荷 重 W$Sk$Z = %.3f x %.3f x ( %d - 1 ) / %d", pc.GapArea(), pc.GapUnitWeight(), n, n));
+        l.push_back(Format("                 = %.3f (kN/m)", n != 0 ? (n - 1) * pc.GapLoad() / n : 0.0));
     }
     return l;
 }
@@ -134,29 +132,34 @@ Lines ConvertedLoadHead(const CPcDeckData& pc, bool layoutB) {
     return l;
 }
 
-int SpanFactor(const CPcDeckData& pc, int s) { return At(pc.SpanSL, s) >= 10.0 ? 3 : 2; }
+int SpanFactor(const exchange::GirderSpan& span) { return span.SL >= 10.0 ? 3 : 2; }
 
-// Layout A's block of span entry `entry`, lying between beams `span` and
+// The receiving beam's h1 (the seat beside the girders) and h2 (over the
+// piles) of beam k.
+double BeamH1(const CPcDeckData& pc, std::ptrdiff_t k) { return Entry(pc.Beams, k)[0]; }
+double BeamH2(const CPcDeckData& pc, std::ptrdiff_t k) { return Entry(pc.Beams, k)[1]; }
+
+// Layout A's block of studied span `entry`, lying between beams `span` and
 // `span` + 1 of the deck.
 void AppendSpanBlockA(Lines& l, const CPcDeckData& pc, int entry, int span) {
-    const double p = SpanFactor(pc, entry);
-    const double h1i = At(pc.BeamH1, span), h1j = At(pc.BeamH1, span + 1);
+    const exchange::GirderSpan g = Entry(pc.BeamWeights.StudySpans, entry);
+    const double p = SpanFactor(g);
+    const double h1i = BeamH1(pc, span), h1j = BeamH1(pc, span + 1);
     const std::string name = entry == 0 ? "W$Sh1$Z" : "W$Sh2$Z";
     const double area = pc.GirderSection[0][0], unit = pc.GirderUnitWeight;
     if (pc.GirderLengthMethod == 0) {
         l.push_back(Format("             %s = { [ %1.0f x %5.2f + 2 x %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f ", name, p,
-                           At(pc.SpanP1, entry), At(pc.SpanP2, entry), h1i, h1j, pc.VoidArea));
-        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }",
-                           At(pc.SpanQ1, entry), At(pc.SpanQ2, entry), h1i, h1j, pc.ExtraArea));
-        l.push_back(Format("                    x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanKS, entry), area, unit));
+                           g.P1, g.P2, h1i, h1j, pc.VoidArea));
+        l.push_back(Format("                   + [ 2 x %5.2f + %5.2f - ( %.3f + %.3f ) / 2 ] x %.4f }", g.Q1, g.Q2,
+                           h1i, h1j, pc.ExtraArea));
+        l.push_back(Format("                    x %.3f / %.2f + %.4f x %.3f ", unit, g.KS, area, unit));
     } else {
-        l.push_back(Format("             %s = [ ( %1.0f x %5.2f + 2 x %5.2f ) x %.4f ", name, p, At(pc.SpanP1, entry),
-                           At(pc.SpanP2, entry), pc.VoidArea));
-        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", At(pc.SpanQ1, entry),
-                           At(pc.SpanQ2, entry), pc.ExtraArea));
-        l.push_back(Format("                   x %.3f / %.2f + %.4f x %.3f ", unit, At(pc.SpanGL, entry), area, unit));
+        l.push_back(Format("             %s = [ ( %1.0f x %5.2f + 2 x %5.2f ) x %.4f ", name, p, g.P1, g.P2,
+                           pc.VoidArea));
+        l.push_back(Format("                   + ( 2 x %5.2f + %5.2f ) x %.4f ]", g.Q1, g.Q2, pc.ExtraArea));
+        l.push_back(Format("                   x %.3f / %.2f + %.4f x %.3f ", unit, g.GL, area, unit));
     }
-    l.push_back(Format("                 = %.3f (kN/m)", At(pc.SpanWh, entry)));
+    l.push_back(Format("                 = %.3f (kN/m)", g.GirderLoad));
     l.push_back("");
 }
 
@@ -173,65 +176,68 @@ void AppendCurbLines(Lines& l, const CPcDeckData& pc, int s, const std::string& 
     }
 }
 
-Lines SeismicForm(const CPcDeckData& pc, double kh) {
-    return {"", Format("           地震力 = %.3f x %.3f", pc.Total, kh),
-            Format("                  = %.3f (kN)", pc.SeismicForce), ""};
+template <typename Weights>
+Lines SeismicForm(const Weights& w, double kh) {
+    return {"", Format("           地震力 = %.3f x %.3f", w.Total, kh),
+            Format("                  = %.3f (kN)", w.SeismicForce), ""};
 }
 
 void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
     const ReportFiles files = job.Files();
     const CDesignConditions& d = job.Conditions;
-    const int e = pc.DeckStudyIndex;
-    const bool end = EndBeamA(pc);
-    const double b = d.LoadingWidth, h2 = At(pc.BeamH2, e);
+    const exchange::BeamDeckWeights& w = pc.BeamWeights;
+    const int e = w.DeckStudyIndex;
+    const bool end = EndBeamA(w);
+    const double b = d.LoadingWidth, h2 = BeamH2(pc, e);
     const double lw = end ? b - h2 / 2.0 : b - h2;
     const double D = d.Direction == 0 ? d.PlanWidth : d.PlanLength;
-    auto part = [&](int p) { return At(pc.PartLength, p); };
-    auto area = [&](const std::vector<double>& v, int p) { return At(v, p); };
+    auto part = [&](int p) { return Entry(w.DeckWeightRecords, p); };
 
     Lines l(8, "");
-    l.push_back(Format("                h1 = %.3f (m) , h2 = %.3f (m)", At(pc.BeamH1, e), h2));
+    l.push_back(Format("                h1 = %.3f (m) , h2 = %.3f (m)", BeamH1(pc, e), h2));
     l.push_back("");
     const std::string more = "                     + ";
     if (pc.PartEndsEqual == 1) {
-        l.push_back("          受梁重量 = " + Format("%.3f x %.3f x %d", area(pc.PartArea1, 0), part(0), pc.PartKindCount[0]));
+        l.push_back("          受梁重量 = " + Format("%.3f x %.3f x %d", part(0).DeadLoadI, part(0).WeighedLength, pc.PartKindCount[0]));
     } else {
-        l.push_back("          受梁重量 = " + Format("%.3f x %.3f x %d", area(pc.PartArea1, 0), part(0), 2));
-        l.push_back(more + Format("%.3f x %.3f x %d", area(pc.PartArea1, 4), part(4), pc.PartKindCount[0] - 2));
+        l.push_back("          受梁重量 = " + Format("%.3f x %.3f x %d", part(0).DeadLoadI, part(0).WeighedLength, 2));
+        l.push_back(more + Format("%.3f x %.3f x %d", part(4).DeadLoadI, part(4).WeighedLength, pc.PartKindCount[0] - 2));
     }
-    l.push_back(more + Format("%.3f x %.3f x %d", area(pc.PartArea1, 2), part(2), pc.PartKindCount[1]));
-    l.push_back(more + Format("(%.3f + %.3f) / 2 x %.3f x %d", area(pc.PartArea1, 1), area(pc.PartArea2, 1), part(1),
-                              pc.PartKindCount[2]));
-    l.push_back(Format("                     = %.3f (kN)", pc.BeamWeightTotal));
+    l.push_back(more + Format("%.3f x %.3f x %d", part(2).DeadLoadI, part(2).WeighedLength, pc.PartKindCount[1]));
+    l.push_back(more + Format("(%.3f + %.3f) / 2 x %.3f x %d", part(1).DeadLoadI, part(1).DeadLoadJ,
+                              part(1).WeighedLength, pc.PartKindCount[2]));
+    l.push_back(Format("                     = %.3f (kN)", w.BeamWeightTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK00.PFM", PaddedTo(l, pc.PartEndsEqual == 1 ? 16 : 17));
     files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, false));
     files.WriteTextForm("VEK_GYK02.PFM", PaddedTo(GirderForm(job, pc, false), 23));
 
-    // Span entry 0 is the span after the studied beam (before it for the
-    // last beam), entry 1 the span before an inner beam.
+    // Studied span 0 is the span after the studied beam (before it for the
+    // last beam), studied span 1 the span before an inner beam.
     l = ConvertedLoadHead(pc, false);
-    AppendSpanBlockA(l, pc, 0, e < pc.PcSpanCount ? e : e - 1);
+    AppendSpanBlockA(l, pc, 0, e < w.GirderCount ? e : e - 1);
     if (!end) AppendSpanBlockA(l, pc, 1, e - 1);
     files.WriteTextForm("VEK_GYK03.PFM", PaddedTo(l, end ? 20 : 24));
 
     l = {""};
     const int n = pc.GirdersPerUnit;
     for (int s = 0; s < (end ? 1 : 2); ++s) {
+        const exchange::GirderSpan g = Entry(w.StudySpans, s);
         l.push_back(Format(s == 0 ? "              W$S1$Z = %.3f x %d + %.3f x ( %d - 1 )" : "              W$S2$Z = %.3f x %d + %.3f x ( %d - 1 )",
-                           At(pc.SpanWh, s), n, pc.GapLoad, n));
-        l.push_back(Format("                 = %.3f (kN/m)", At(pc.SpanWS, s)));
+                           g.GirderLoad, n, pc.GapLoad(), n));
+        l.push_back(Format("                 = %.3f (kN/m)", g.DeckLoad));
         l.push_back("");
     }
     l.push_back(Format(end ? "          載荷幅 = %.3f - %.3f / 2" : "          載荷幅 = %.3f - %.3f", b, h2));
     l.push_back(Format("                 = %.3f (m)", lw));
     l.push_back("");
-    l.push_back(end ? Format("               W = %.3f x %.3f / %.3f", lw, At(pc.SpanWS, 0), pc.GirderZoneWidth)
-                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", At(pc.SpanWS, 0),
-                             At(pc.SpanWS, 1), lw, pc.GirderZoneWidth));
-    l.push_back(Format("                 = %.3f (kN/m)", pc.PerMetreLoads[0]));
+    const double ws0 = Entry(w.StudySpans, 0).DeckLoad, ws1 = Entry(w.StudySpans, 1).DeckLoad;
+    l.push_back(end ? Format("               W = %.3f x %.3f / %.3f", lw, ws0, pc.GirderZoneWidth)
+                    : Format("               W = (%.3f + %.3f) x %.3f / ( 2 x %.3f )", ws0, ws1, lw,
+                             pc.GirderZoneWidth));
+    l.push_back(Format("                 = %.3f (kN/m)", w.BeamLoad));
     l.push_back("");
-    l.push_back(Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[0], D, pc.GirderLoadTotal));
+    l.push_back(Format("        %7.3f x %5.2f = %.3f (kN)", w.BeamLoad, D, w.GirderLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK04.PFM", l);
 
@@ -239,28 +245,28 @@ void WriteLayoutA(const CReportJob& job, const CPcDeckData& pc) {
         "VEK_GYK05.PFM",
         {"",
          Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.BeamDims[6], h2, pc.BeamUnitWeight,
-                pc.PerMetreLoads[1]),
-         "", Format("        %7.3f x %5.2f = %.3f (kN)", pc.PerMetreLoads[1], D, pc.ConnectionLoadTotal), ""});
+                w.ConnectionLoad),
+         "", Format("        %7.3f x %5.2f = %.3f (kN)", w.ConnectionLoad, D, w.ConnectionLoadTotal), ""});
     files.WriteTextForm("VEK_GYK06.PFM", {"",
                                           Format("        %5.3f x %5.3f x %5.2f = %.3f (kN/m)", pc.PavementThickness, b,
-                                                 pc.PavementUnitWeight, pc.PerMetreLoads[2]),
-                                          Format("        %5.3f x %6.3f        = %.3f (kN)", pc.PerMetreLoads[2],
-                                                 pc.LoadedLength, pc.PavementLoad),
+                                                 pc.PavementUnitWeight, w.PavementLineLoad),
+                                          Format("        %5.3f x %6.3f        = %.3f (kN)", w.PavementLineLoad,
+                                                 pc.LoadedLength, w.PavementLoad),
                                           ""});
     l = {""};
     for (int s = 0; s < 2; ++s) {
         l.push_back(s == 0 ? "      a.海側地覆" : "      b.岸側地覆");
         AppendCurbLines(l, pc, s, "        ", Format(" x %5.2f", lw));
-        l.push_back(Format("                 = %.3f (kN)", pc.CurbLoad[static_cast<std::size_t>(s)]));
+        l.push_back(Format("                 = %.3f (kN)", w.CurbLoad[static_cast<std::size_t>(s)]));
         l.push_back("");
     }
     files.WriteTextForm("VEK_GYK07.PFM", l);
     files.WriteTextForm("VEK_GYK08.PFM", {"",
                                           Format("       上部工荷重 = %.3f + %.3f + %.3f + %.3f + %.3f + %.3f",
-                                                 pc.BeamWeightTotal, pc.GirderLoadTotal, pc.ConnectionLoadTotal,
-                                                 pc.PavementLoad, pc.CurbLoad[0], pc.CurbLoad[1]),
-                                          Format("                  = %.3f (kN)", pc.Total), ""});
-    files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
+                                                 w.BeamWeightTotal, w.GirderLoadTotal, w.ConnectionLoadTotal,
+                                                 w.PavementLoad, w.CurbLoad[0], w.CurbLoad[1]),
+                                          Format("                  = %.3f (kN)", w.Total), ""});
+    files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(w, d.SeismicCoefficient));
 }
 
 void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
@@ -269,27 +275,30 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
     const double b = d.LoadingWidth;
     const double beamLength = d.Direction == 0 ? d.PlanLength : d.PlanWidth;
     const double n = BeamsAcross(d);
-    const int e = pc.DeckStudyIndex;
+    const exchange::GirderDeckWeights& w = pc.GirderWeights;
+    const int e = w.DeckStudyIndex;
+    const int beamCount = static_cast<int>(pc.Beams.size());
+    const int spanCount = static_cast<int>(w.Spans.size());
 
     Lines l(8, "");
     l.push_back("          受梁の1m当たりの荷重 W$Su$Z");
     l.push_back(Format("                W$Su$Z = ( %.3f x %.3f - ( %.0f - 1 ) ", pc.BeamDims[5], beamLength, n));
     l.push_back(Format("                     x ( %.3f + %.3f ) x %.3f ) x %.3f", pc.BeamDims[2], pc.BeamDims[3],
                        pc.BeamDims[0], pc.BeamUnitWeight));
-    l.push_back(Format("                   = %.3f (kN/m)", pc.PerMetreLoads[0]));
+    l.push_back(Format("                   = %.3f (kN/m)", w.BeamLoad));
     l.push_back(Format("                                                      換算幅 : %.3f(m)", b));
     l.push_back("");
     files.WriteTextForm("VEK_GYK00.PFM", l);
 
     files.WriteTableForm("VEK_GYK20.PFM", {"1,4,5,0", "10,10,16,16", {{"3,3,3,3", "h1 (m),h2 (m),受梁1本分の重量,換算幅での重量", "1111,1111,1111,1111"}}});
-    TableForm beams{Format("%d,4,5", pc.ReceivingBeamCount + 1), "10,10,16,16", {}, true};
-    for (int k = 0; k < pc.ReceivingBeamCount; ++k) {
-        const double h1 = At(pc.BeamH1, k), h2 = At(pc.BeamH2, k);
-        const double weight = job.RoundDecimal((2.0 * h1 + h2) * pc.PerMetreLoads[0], 3);
+    TableForm beams{Format("%d,4,5", beamCount + 1), "10,10,16,16", {}, true};
+    for (int k = 0; k < beamCount; ++k) {
+        const double h1 = BeamH1(pc, k), h2 = BeamH2(pc, k);
+        const double weight = job.RoundDecimal((2.0 * h1 + h2) * w.BeamLoad, 3);
         const double within = beamLength != 0.0 ? job.RoundDecimal(weight * b / beamLength, 3) : 0.0;
         beams.Rows.push_back({"1,1,1,1", Format("%5.3f ,%5.3f ,%8.3f ,%8.3f ", h1, h2, weight, within), "1111,1111,1111,1111"});
     }
-    beams.Rows.push_back({"1,1,3,1", Format(",,合    計,%8.3f ", pc.BeamWeightTotal), "0000,0000,1111,1111"});
+    beams.Rows.push_back({"1,1,3,1", Format(",,合    計,%8.3f ", w.BeamWeightTotal), "0000,0000,1111,1111"});
     files.WriteTableForm("VEK_GYK21.PFM", beams);
 
     files.WriteTextForm("VEK_GYK01.PFM", GapForm(pc, true));
@@ -304,32 +313,37 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
         l.push_back("                p    P1     P2     Q1     Q2     GL    W$Sh$Z - W     W$Sh$Z");
         l.push_back("                    (m)    (m)    (m)    (m)    (m)    (kN/m)   (kN/m)");
     }
-    for (int s = 0; s < pc.PcSpanCount; ++s) {
-        const double wh = At(pc.SpanWh, s);
+    // A span's girder table (SL, P1, P2, Q1, Q2) is the deck's, its KS, GL
+    // and loads the weights'.
+    for (int s = 0; s < spanCount; ++s) {
+        const exchange::GirderSpan g = Entry(pc.Spans, s);
+        const exchange::GirderSpan& load = w.Spans[static_cast<std::size_t>(s)];
+        const double wh = load.GirderLoad;
         if (!byLength) {
             l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f",
-                               s + 1, SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s),
-                               At(pc.SpanQ2, s), At(pc.BeamH1, s), At(pc.BeamH1, s + 1), At(pc.SpanKS, s),
-                               wh - pc.GirderWeight, wh));
+                               s + 1, SpanFactor(g), g.P1, g.P2, g.Q1, g.Q2, BeamH1(pc, s), BeamH1(pc, s + 1),
+                               load.KS, wh - pc.GirderWeight, wh));
         } else {
             l.push_back(Format("      第%2d区間  %d  %5.3f  %5.3f  %5.3f  %5.3f  %6.3f  %6.3f  %7.3f", s + 1,
-                               SpanFactor(pc, s), At(pc.SpanP1, s), At(pc.SpanP2, s), At(pc.SpanQ1, s),
-                               At(pc.SpanQ2, s), At(pc.SpanGL, s), wh - pc.GirderWeight, wh));
+                               SpanFactor(g), g.P1, g.P2, g.Q1, g.Q2, load.GL, wh - pc.GirderWeight, wh));
         }
     }
     const int nb = pc.GirdersPerUnit;
     for (const std::string& line : Lines{
              "", "        ホロー桁1本当たりの換算桁間コンクリート幅 b の算定", "",
-             Format("               b = %.3f x ( %d - 1 ) / %d", pc.GapTopWidth, nb, nb),
-             Format("                 = %.3f (m)", pc.GapWidthPerGirder), "", "        検討載荷幅からホロー桁使用本数を算定", "",
-             Format("              n$Sh$Z = %.3f / ( %.3f + %.3f ) = %.6f", b, Dim(pc, 0), pc.GapWidthPerGirder, pc.GirderCount),
+             Format("               b = %.3f x ( %d - 1 ) / %d", pc.GapTopWidth(), nb, nb),
+             Format("                 = %.3f (m)", pc.GapWidthPerGirder()), "", "        検討載荷幅からホロー桁使用本数を算定", "",
+             Format("              n$Sh$Z = %.3f / ( %.3f + %.3f ) = %.6f", b, Dim(pc, 0), pc.GapWidthPerGirder(),
+                    w.EffectiveGirderCount),
              "", "        検討載荷幅に作用するホロー桁の荷重", "",
              "                       ホロー桁 W$Sh$Z       W$Sh$Z + W$Sk$Z      (W$Sh$Z + W$Sk$Z) x n$Sh$Z ",
              "                         (kN/m)      　 　(kN/m)　　　　　(kN/m)   "})
         l.push_back(line);
-    for (int s = 0; s < pc.PcSpanCount; ++s)
-        l.push_back(Format("        第%2d区間         %6.3f          %7.3f         %7.3f", s + 1, At(pc.SpanWh, s),
-                           At(pc.SpanWhWk, s), job.RoundDecimal(At(pc.SpanWhWk, s) * pc.GirderCount, 3)));
+    for (int s = 0; s < spanCount; ++s) {
+        const exchange::GirderSpan& load = w.Spans[static_cast<std::size_t>(s)];
+        l.push_back(Format("        第%2d区間         %6.3f          %7.3f         %7.3f", s + 1, load.GirderLoad,
+                           load.GirderLoadShared, job.RoundDecimal(load.GirderLoadShared * w.EffectiveGirderCount, 3)));
+    }
     files.WriteTextForm("VEK_GYK03.PFM", l);
 
     // Curb mode: 0 sea side, 1 land side, 2 none, 3 both on the frame.
@@ -344,7 +358,7 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
             l.push_back(s == 0 ? "         海側地覆" : "         岸側地覆");
             l.push_back("");
             AppendCurbLines(l, pc, s, "          ", "");
-            l.push_back(Format("                   = %.3f (kN/m)", pc.CurbLoad[static_cast<std::size_t>(s)]));
+            l.push_back(Format("                   = %.3f (kN/m)", w.CurbLoad[static_cast<std::size_t>(s)]));
             l.push_back("");
         }
         files.WriteTextForm("VEK_GYK04.PFM", l);
@@ -372,53 +386,55 @@ void WriteLayoutB(const CReportJob& job, const CPcDeckData& pc) {
         }
         paving += Format(" x %.3f", pc.PavementUnitWeight);
     }
-    files.WriteTextForm("VEK_GYK05.PFM", {"", paving, Format("              = %.3f (kN/m)", pc.PavementLoad), ""});
+    files.WriteTextForm("VEK_GYK05.PFM", {"", paving, Format("              = %.3f (kN/m)", w.PavementLoad), ""});
 
+    // Each weighed part carries the girders of the span of its place.
     l = {""};
-    for (int k = 0; k < pc.PartCount; ++k) {
-        const double g = At(pc.SpanWhWk, k) * pc.GirderCount, length = At(pc.PartLength, k);
+    for (int k = 0; k < static_cast<int>(w.DeckWeightRecords.size()); ++k) {
+        const double g = Entry(w.Spans, k).GirderLoadShared * w.EffectiveGirderCount;
+        const double length = w.DeckWeightRecords[static_cast<std::size_t>(k)].WeighedLength;
         const std::string lead = k == 0 ? "               W = " : "                   + ";
         if (mode == 2) {
-            l.push_back(lead + Format("( %.3f + %.3f ) x %.3f", g, pc.PavementLoad, length));
+            l.push_back(lead + Format("( %.3f + %.3f ) x %.3f", g, w.PavementLoad, length));
         } else if (mode == 3) {
-            l.push_back(lead + Format("( %.3f + %.3f + %.3f + %.3f ) x %.3f", g, pc.PavementLoad, pc.CurbLoad[0],
-                                      pc.CurbLoad[1], length));
+            l.push_back(lead + Format("( %.3f + %.3f + %.3f + %.3f ) x %.3f", g, w.PavementLoad, w.CurbLoad[0],
+                                      w.CurbLoad[1], length));
         } else {
-            l.push_back(lead + Format("( %.3f + %.3f + %.3f ) x %.3f", g, pc.PavementLoad,
-                                      pc.CurbLoad[static_cast<std::size_t>(mode)], length));
+            l.push_back(lead + Format("( %.3f + %.3f + %.3f ) x %.3f", g, w.PavementLoad,
+                                      w.CurbLoad[static_cast<std::size_t>(mode)], length));
         }
     }
-    l.push_back(Format("                 = %.3f (kN)", pc.GirderLoadTotal));
+    l.push_back(Format("                 = %.3f (kN)", w.GirderLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK06.PFM", l);
 
     l = {""};
     std::string line = Format("        ( %.3f x %.3f x %.3f ) x( %.3f", pc.BeamDims[6], b, pc.BeamUnitWeight,
-                              At(pc.BeamH2, 0));
-    for (int k = 1; k < pc.ReceivingBeamCount; ++k) {
-        line += Format(" + %.3f", At(pc.BeamH2, k));
-        if (k % 4 == 0 && pc.ReceivingBeamCount > 4) {
+                              BeamH2(pc, 0));
+    for (int k = 1; k < beamCount; ++k) {
+        line += Format(" + %.3f", BeamH2(pc, k));
+        if (k % 4 == 0 && beamCount > 4) {
             l.push_back(line);
             line = std::string(11, ' ');
         }
     }
     l.push_back(line + " )");
-    l.push_back(Format("          = %.3f (kN)", pc.ConnectionLoadTotal));
+    l.push_back(Format("          = %.3f (kN)", w.ConnectionLoadTotal));
     l.push_back("");
     files.WriteTextForm("VEK_GYK07.PFM", l);
 
     files.WriteTextForm("VEK_GYK08.PFM", {"",
-                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", pc.BeamWeightTotal,
-                                                 pc.GirderLoadTotal, pc.ConnectionLoadTotal),
-                                          Format("                  = %.3f (kN)", pc.Total), ""});
-    files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(pc, d.SeismicCoefficient));
+                                          Format("       上部工荷重 = %.3f + %.3f + %.3f", w.BeamWeightTotal,
+                                                 w.GirderLoadTotal, w.ConnectionLoadTotal),
+                                          Format("                  = %.3f (kN)", w.Total), ""});
+    files.WriteTextForm("VEK_GYK09.PFM", SeismicForm(w, d.SeismicCoefficient));
 }
 
 }  // namespace
 
 void WritePcSuperstructureForms(const CReportJob& job) {
     const CPcDeckData pc = job.PcDeck.value_or(CPcDeckData{});
-    if (LayoutA(job)) {
+    if (job.PcAlongBeam()) {
         WriteLayoutA(job, pc);
     } else {
         WriteLayoutB(job, pc);
@@ -432,7 +448,7 @@ void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
     };
     s.Heading(2, "受梁重量");
     s.PlaceWithFigure("VEK_GYK00.PFM", "ZM_PCU.PZK");
-    if (!LayoutA(job)) {
+    if (!job.PcAlongBeam()) {
         s.Place("VEK_GYK20.PFM");
         s.RepeatHeader("VEK_GYK20.PFM");
         s.Place("VEK_GYK21.PFM");
@@ -444,7 +460,7 @@ void WritePcSuperstructureScript(const CReportJob& job, ChapterScript& s) {
     s.Heading(2, "ホロー桁荷重");
     s.PlaceWithFigure("VEK_GYK02.PFM", "ZM_PCH.PZK");
     s.Place("VEK_GYK03.PFM");
-    if (LayoutA(job)) {
+    if (job.PcAlongBeam()) {
         section("PC床版の重量", "VEK_GYK04.PFM");
         section("連接部重量", "VEK_GYK05.PFM");
         section("舗装重量", "VEK_GYK06.PFM");

@@ -491,7 +491,7 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
 }
 
 // Per studied group and pile the switched-on checks.
-void WriteChecks(const CReportJob& job, ChapterScript& s) {
+void WriteLimitStateChecks(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "各検討ケース毎の杭頭部の検討");
     s.PlaceOnNewPage("VEK_KUTO99.PFM");
     bool first = true;
@@ -565,7 +565,7 @@ void WriteHeadLimitStateScript(const CReportJob& job, ChapterScript& script) {
     WriteFormulas(job, script);
     WriteLoadFactors(job, script);
     WriteDesignValues(job, script);
-    WriteChecks(job, script);
+    WriteLimitStateChecks(job, script);
 }
 
 }  // namespace report

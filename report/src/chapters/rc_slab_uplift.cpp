@@ -149,7 +149,7 @@ double UpliftLength(const CReportJob& job) {
 // Σ span length x coefficient of the uplift spans.
 double UpliftSpans(const CDesignConditions& d) {
     double spans = 0.0;
-    for (int j = 0; j < d.UpliftSpanCount; ++j) spans += At(d.UpliftSpanLength, j) * At(d.UpliftCoefficient, j);
+    for (int j = 0; j < d.UpliftSpanCount; ++j) spans += Entry(d.UpliftSpanLength, j) * Entry(d.UpliftCoefficient, j);
     return spans;
 }
 

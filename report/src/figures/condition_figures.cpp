@@ -20,11 +20,6 @@ namespace {
 
 double Radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
-template <typename V>
-double Entry(const V& v, std::size_t k) {
-    return k < v.size() ? v[k] : 0.0;
-}
-
 // The crossing of the level with the line a-b; `fallback` when they are
 // parallel.
 FigurePoint LevelCrossing(double level, FigurePoint a, FigurePoint b, FigurePoint fallback) {
@@ -106,7 +101,7 @@ void ConditionFigure::BuildConditionGeometry() {
     piles_.clear();
     if (d_.PierType == 1) {
         BuildRcDeck();
-    } else if (job_.PcDeck && job_.PcDeck->BeamPosition == d_.Direction) {
+    } else if (job_.PcAlongBeam()) {
         BuildPcDeckAlong();
     } else if (job_.PcDeck) {
         BuildPcDeckAcross();
@@ -194,9 +189,9 @@ void ConditionFigure::BuildPcDeckAcross() {
     const double paved = d_.DeckTop - pc.PavementThickness;
     std::vector<int> q0, q7;  // the two top corners of each beam
     double x = 0.0;
-    for (int j = 0; j <= pc.PcSpanCount; ++j) {
-        const std::size_t s = static_cast<std::size_t>(j);
-        const double w = Entry(pc.BeamH2, s), seat = Entry(pc.BeamH1, s);
+    const int spans = static_cast<int>(pc.GirderWeights.Spans.size());
+    for (int j = 0; j <= spans; ++j) {
+        const double w = Entry(pc.Beams, j)[1], seat = Entry(pc.Beams, j)[0];
         const FigurePoint p0{x - w / 2.0, paved};
         const FigurePoint p1{p0.x, p0.y - b[6]};
         const FigurePoint p2{p1.x - seat, p1.y};
@@ -211,7 +206,7 @@ void ConditionFigure::BuildPcDeckAcross() {
         g_.AddSegment(n0 + 7, n0, 0, kOutline);
         q0.push_back(n0);
         q7.push_back(n0 + 7);
-        if (j < pc.PcSpanCount) x += Entry(pc.SpanSL, s);
+        if (j < spans) x += Entry(pc.Spans, j).SL;
     }
     const int t0 = g_.AddNode(g_.Nodes[static_cast<std::size_t>(q0.front())].x, d_.DeckTop);
     const int t1 = g_.AddNode(g_.Nodes[static_cast<std::size_t>(q7.back())].x, d_.DeckTop);
@@ -219,9 +214,9 @@ void ConditionFigure::BuildPcDeckAcross() {
     g_.AddSegment(t0, t1, 0, kOutline);
     g_.AddSegment(t1, q7.back(), 0, kOutline);
     const double added = pc.ExtraThickness;
-    for (int j = 0; j < pc.PcSpanCount; ++j) {
+    for (int j = 0; j < spans; ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
-        const double flat = Entry(pc.SpanQ1, s), slope = Entry(pc.SpanQ2, s);
+        const double flat = Entry(pc.Spans, j).Q1, slope = Entry(pc.Spans, j).Q2;
         g_.AddSegment(q7[s], q0[s + 1], 0, kOutline);
         const FigurePoint left = g_.Nodes[static_cast<std::size_t>(q7[s])];
         const FigurePoint right = g_.Nodes[static_cast<std::size_t>(q0[s + 1])];

@@ -15,22 +15,22 @@ namespace report {
 
 namespace {
 
-constexpr int kLeft = 500;  // value axes from x 500 to 3900
-constexpr int kZeroX = 2200;
+constexpr int kDeckLeft = 500;  // value axes from x 500 to 3900
+constexpr int kDeckZeroX = 2200;
 constexpr int kLengthStart = 5050;  // deck length 0; the moment axis
 constexpr int kShearAxisY = 5700;
 
-enum Quantity : std::size_t { kShear = 0, kMoment = 1 };
+enum DeckQuantity : std::size_t { kDeckShear = 0, kDeckMoment = 1 };
 
-void WriteFrameAndLegends(FigureFile& file, const std::string& caseName) {
+void WriteDeckFrame(FigureFile& file, const std::string& caseName) {
     file.Border();
     file.Line(300, 300, 300, 6200, 0, 3);
     file.Text(260, 6100, 120, 120, 90, Format("〔上部工〕%s", caseName), true);
-    file.Line(kLeft, kLengthStart, 3900, kLengthStart, 0, 3);
-    file.Line(kLeft, kShearAxisY, 3900, kShearAxisY, 0, 3);
+    file.Line(kDeckLeft, kLengthStart, 3900, kLengthStart, 0, 3);
+    file.Line(kDeckLeft, kShearAxisY, 3900, kShearAxisY, 0, 3);
     // The zero line runs along the deck; below the moment axis it would
     // strike through the axes' "0.00".
-    file.Line(kZeroX, kLengthStart, kZeroX, 550, 1, 3);
+    file.Line(kDeckZeroX, kLengthStart, kDeckZeroX, 550, 1, 3);
     // An upright legend box 600 long from `bottom` up: two text lines, a
     // divider and a sample of the curve's line.
     auto legend = [&](int bottom, std::string_view name, std::string_view unit, int lineType, int width) {
@@ -48,12 +48,12 @@ void WriteFrameAndLegends(FigureFile& file, const std::string& caseName) {
 }
 
 
-void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
-    for (std::size_t q : {kShear, kMoment}) {
-        const int y0 = q == kShear ? kShearAxisY : kLengthStart;
+void WriteDeckAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
+    for (std::size_t q : {kDeckShear, kDeckMoment}) {
+        const int y0 = q == kDeckShear ? kShearAxisY : kLengthStart;
         for (int j = 0; j <= 2 * s.TickCount[q]; ++j) {
             const double v = s.AxisMin[q] + j * s.TickStep[q];
-            const int x = kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
+            const int x = kDeckLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
             file.Line(x, y0, x, y0 + 20, 0, 2);
             // Under its tick, reading up to it.
             const std::string label = Format("%1.2f", v);
@@ -67,12 +67,12 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
         const std::string label = Format("%1.0f", d);
         const int length = InkedColumns(label) * charSize / 2;
         const int y = kLengthStart - Units(d * s.LengthScale);
-        file.Line(kZeroX, y, kZeroX + 20, y, 0, 2);
+        file.Line(kDeckZeroX, y, kDeckZeroX + 20, y, 0, 2);
         std::vector<LabelSpot> spots;
         for (int shift = 0; shift <= 16; ++shift)
             for (int at : {y + length / 2, y - kLabelGap, y + length + kLabelGap})
-                for (int x : {kZeroX + 20 + kLabelGap + charSize + shift * charSize / 2,
-                              kZeroX - kLabelGap - shift * charSize / 2})
+                for (int x : {kDeckZeroX + 20 + kLabelGap + charSize + shift * charSize / 2,
+                              kDeckZeroX - kLabelGap - shift * charSize / 2})
                     spots.push_back({x, at});
         file.Label(std::move(spots), charSize, charSize, 90, {label});
     }
@@ -90,24 +90,24 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
     double offset = 0.0;
     bool haveEnd = false;
     int ex = 0, ey = 0;
-    auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
+    auto x = [&](double v) { return kDeckLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
     auto y = [&](double length) { return kLengthStart - Units(length * s.LengthScale); };
     for (std::size_t k = 0; k < members.size(); ++k) {
         const exchange::DeckMemberForces& m = members[k];
         if (k == governing) mark = {job.RoundDecimal(m.MaxMomentAt, 3) + offset, m.MaxMoment};
-        file.Comment(q == kShear ? "    せん断力  S" : "   モーメント M");
+        file.Comment(q == kDeckShear ? "    せん断力  S" : "   モーメント M");
         if (m.Points.empty()) continue;
         const std::vector<double> position = Column(m.Points, &exchange::DeckForcePoint::Distance);
         const std::vector<double> values =
-            Column(m.Points, q == kShear ? &exchange::DeckForcePoint::Shear : &exchange::DeckForcePoint::Moment);
+            Column(m.Points, q == kDeckShear ? &exchange::DeckForcePoint::Shear : &exchange::DeckForcePoint::Moment);
         const std::size_t last = position.size() - 1;
-        const double interval = q == kShear ? 10.0 / s.LengthScale : 0.05;
+        const double interval = q == kDeckShear ? 10.0 / s.LengthScale : 0.05;
         const int samples = Units(job.RoundDecimal(position[last] / interval, 1));
         int step = 0;
         // Moment steps are all drawn, shear steps every other one.
         auto draw = [&](int x1, int y1, int x2, int y2, int lineType) {
             ++step;
-            if (q == kMoment) {
+            if (q == kDeckMoment) {
                 file.Line(x1, y1, x2, y2, lineType, 6);
             } else if (step % 2 == 1) {
                 file.Line(x1, y1, x2, y2, lineType, 2);
@@ -115,7 +115,7 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
         };
         int px = x(values[0]), py = y(offset + position[0]);
         if (haveEnd && ex != 0 && ey != 0 && px != 0 && py != 0) {
-            if (q == kMoment) {
+            if (q == kDeckMoment) {
                 file.Line(ex, ey, px, py, 0, 6);
             } else {
                 file.Line(ex, ey, px, py, 1, 2);
@@ -155,8 +155,8 @@ ForceFigureScale ComputeDeckFigureScale(const std::vector<exchange::DeckMemberFo
     ValueRanges ranges;
     double total = 0.0;
     for (const exchange::DeckMemberForces& m : members) {
-        for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kShear, p.Shear);
-        for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kMoment, p.Moment);
+        for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kDeckShear, p.Shear);
+        for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kDeckMoment, p.Moment);
         if (!m.Points.empty()) total += m.Points.back().Distance;
     }
     ForceFigureScale s;
@@ -175,19 +175,19 @@ ForceFigureScale ComputeDeckFigureScale(const std::vector<exchange::DeckMemberFo
 void WriteLargestMoment(FigureFile& file, const Mark& mark, const ForceFigureScale& s) {
     const int size = kFigureCharSize;
     constexpr int kRight = 3900;
-    const int x = kLeft + Units((mark.Moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
+    const int x = kDeckLeft + Units((mark.Moment - s.AxisMin[kDeckMoment]) * s.ValueScale[kDeckMoment]);
     const int y = kLengthStart - Units(mark.Position * s.LengthScale);
     const std::string label = Format("Max=%+8.3f(kN・m)", mark.Moment);
     const int length = InkedColumns(label) * size / 2;
     int side = mark.Moment > 0.0 ? 1 : -1;
-    if ((side > 0 ? kRight - x : x - kLeft) < 2 * size) side = -side;
-    file.Line(x, y, side > 0 ? kRight : kLeft, y, 0, 2);
+    if ((side > 0 ? kRight - x : x - kDeckLeft) < 2 * size) side = -side;
+    file.Line(x, y, side > 0 ? kRight : kDeckLeft, y, 0, 2);
     // Turned a quarter, the label's glyphs face left of its spot.
     const int lift = Units(size * 0.2);
     std::vector<LabelSpot> spots;
     for (int shift = 1;; ++shift) {
         const int right = side > 0 ? x + size + shift * size / 2 : x - shift * size / 2;
-        if (right - size < kLeft || right > kRight) break;
+        if (right - size < kDeckLeft || right > kRight) break;
         spots.push_back({right, y - lift});
         spots.push_back({right, y + lift + length});
     }
@@ -204,13 +204,13 @@ std::string WriteDeckForceFigure(const CReportJob& job, int designCase) {
     const std::string name = Format("ZM_JB%d.PZK", designCase);
 
     FigureFile file(job.Folder(), name, Format("%s   モーメント図", name), "46  65");
-    WriteFrameAndLegends(file, job.CaseNames[c]);
+    WriteDeckFrame(file, job.CaseNames[c]);
     const ForceFigureScale s = ComputeDeckFigureScale(members);
-    WriteAxes(file, s, size);
+    WriteDeckAxes(file, s, size);
     const std::size_t governing = GoverningMember(members);
     Mark mark;
-    WriteCurves(file, job, members, kShear, s, governing, mark);
-    WriteCurves(file, job, members, kMoment, s, governing, mark);
+    WriteCurves(file, job, members, kDeckShear, s, governing, mark);
+    WriteCurves(file, job, members, kDeckMoment, s, governing, mark);
     if (mark.Position >= 0.0) WriteLargestMoment(file, mark, s);
     file.Close();
     return name;

@@ -15,22 +15,22 @@ namespace report {
 
 namespace {
 
-constexpr int kLeft = 250;      // value axis from x 250 to 3850
-constexpr int kRight = 3850;
-constexpr int kZeroX = 2050;
+constexpr int kPileLeft = 250;      // value axis from x 250 to 3850
+constexpr int kPileRight = 3850;
+constexpr int kPileZeroX = 2050;
 constexpr int kDepthTop = 1250;  // depth 0; the displacement axis
 constexpr int kMomentAxisY = 850;
 
-enum Quantity : std::size_t { kDisplacement = 0, kMoment = 1 };
+enum PileQuantity : std::size_t { kPileDisplacement = 0, kPileMoment = 1 };
 
-void WriteFrameAndLegends(FigureFile& file) {
+void WritePileFrame(FigureFile& file) {
     file.Border();
     file.Line(100, 500, 4000, 500, 0, 3);
-    file.Line(kLeft, kMomentAxisY, 3850, kMomentAxisY, 0, 3);
-    file.Line(kLeft, kDepthTop, 3850, kDepthTop, 0, 3);
+    file.Line(kPileLeft, kMomentAxisY, 3850, kMomentAxisY, 0, 3);
+    file.Line(kPileLeft, kDepthTop, 3850, kDepthTop, 0, 3);
     // The zero line runs down the depths; above the depth axis it would
     // strike through the value axes' "0.00".
-    file.Line(kZeroX, kDepthTop, kZeroX, 5950, 1, 3);
+    file.Line(kPileZeroX, kDepthTop, kPileZeroX, 5950, 1, 3);
     auto legend = [&](int textY, std::string_view text, int lineY, int lineType, int width, int top, int bottom) {
         file.Text(500, textY, 70, 70, 0, text);
         file.Line(1300, lineY, 1700, lineY, lineType, width);
@@ -44,12 +44,12 @@ void WriteFrameAndLegends(FigureFile& file) {
     legend(1100, "変  位     δ   (mm)", 1070, 1, 2, 1010, 1120);
 }
 
-void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
-    for (std::size_t q : {kMoment, kDisplacement}) {
-        const int y0 = q == kMoment ? kMomentAxisY : kDepthTop;
+void WritePileAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
+    for (std::size_t q : {kPileMoment, kPileDisplacement}) {
+        const int y0 = q == kPileMoment ? kMomentAxisY : kDepthTop;
         for (int j = 0; j <= 2 * s.TickCount[q]; ++j) {
             const double v = s.AxisMin[q] + j * s.TickStep[q];
-            const int x = kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
+            const int x = kPileLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]);
             file.Line(x, y0, x, y0 - 20, 0, 2);
             const std::string label = Format("%1.2f", v);
             const int width = static_cast<int>(label.size()) * charSize / 4;
@@ -64,11 +64,11 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
         const std::string label = Format("%1.0f", d);
         const int width = InkedColumns(label) * charSize / 2;
         const int y = kDepthTop + Units(d * s.LengthScale);
-        file.Line(kZeroX - 20, y, kZeroX, y, 0, 2);
+        file.Line(kPileZeroX - 20, y, kPileZeroX, y, 0, 2);
         std::vector<LabelSpot> spots;
         for (int shift = 0; shift <= 8; ++shift) {
-            const int left = kZeroX - 20 - kLabelGap - width - shift * charSize / 2;
-            const int right = kZeroX + kLabelGap + shift * charSize / 2;
+            const int left = kPileZeroX - 20 - kLabelGap - width - shift * charSize / 2;
+            const int right = kPileZeroX + kLabelGap + shift * charSize / 2;
             for (int x : {left, right}) {
                 spots.push_back({x, y + charSize / 2});
                 spots.push_back({x, y + charSize + kLabelGap});
@@ -84,21 +84,21 @@ void WriteAxes(FigureFile& file, const ForceFigureScale& s, int charSize) {
 // last sample.
 void WriteCurve(FigureFile& file, const CReportJob& job, const std::vector<exchange::DiagramPoint>& diagram,
                 std::size_t q, const ForceFigureScale& s) {
-    file.Comment(q == kMoment ? "   モーメント M" : "   変 位 δ");
+    file.Comment(q == kPileMoment ? "   モーメント M" : "   変 位 δ");
     if (diagram.empty()) return;
     const std::vector<double> depth = Column(diagram, &exchange::DiagramPoint::Position);
     const std::vector<double> values =
-        Column(diagram, q == kMoment ? &exchange::DiagramPoint::Moment : &exchange::DiagramPoint::Displacement);
-    const double interval = q == kMoment ? 0.05 : 10.0 / s.LengthScale;
+        Column(diagram, q == kPileMoment ? &exchange::DiagramPoint::Moment : &exchange::DiagramPoint::Displacement);
+    const double interval = q == kPileMoment ? 0.05 : 10.0 / s.LengthScale;
     const int samples = Units(job.RoundDecimal(depth.back() / interval, 1));
-    auto x = [&](double v) { return kLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
+    auto x = [&](double v) { return kPileLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
     auto y = [&](double d) { return kDepthTop + Units(d * s.LengthScale); };
     int px = x(values[0]), py = y(depth[0]);
     SamplesAlong along(depth, values);
     for (int j = 1; j < samples; ++j) {
         const double d = depth[0] + j * interval;
         const int nx = x(along.At(d)), ny = y(d);
-        if (q == kMoment) {
+        if (q == kPileMoment) {
             file.Line(px, py, nx, ny, 0, 6);
         } else if (j % 2 == 1) {
             file.Line(px, py, nx, ny, 0, 2);
@@ -134,20 +134,20 @@ void WriteGroundSymbol(FigureFile& file, int ax, int ay) {
 // runs under every such place, so whichever is taken it stays joined.
 void WriteGroundMaximum(FigureFile& file, double moment, double depth, const ForceFigureScale& s) {
     const int size = kFigureCharSize;
-    const int x = kLeft + Units((moment - s.AxisMin[kMoment]) * s.ValueScale[kMoment]);
+    const int x = kPileLeft + Units((moment - s.AxisMin[kPileMoment]) * s.ValueScale[kPileMoment]);
     const int y = kDepthTop + Units(depth * s.LengthScale);
     const std::vector<std::string> lines = {"地中部最大曲げモーメント", Format("%+.3f (kN・m)", moment)};
     const int width = InkedColumns(lines[0]) * size / 2;
     int side = moment > 0.0 ? 1 : -1;
-    if ((side > 0 ? kRight - x : x - kLeft) < width + size) side = -side;
-    const int end = side > 0 ? kRight : kLeft;
+    if ((side > 0 ? kPileRight - x : x - kPileLeft) < width + size) side = -side;
+    const int end = side > 0 ? kPileRight : kPileLeft;
     file.Line(x, y, end, y, 0, 2);
     const int lift = Units(size * 0.2);
     std::vector<LabelSpot> spots;
     for (int shift = 1;; ++shift) {
         const int near = x + side * shift * size / 2;
         const int left = side > 0 ? near : near - width;
-        if (left < kLeft || left + width > kRight) break;
+        if (left < kPileLeft || left + width > kPileRight) break;
         spots.push_back({left, y - lift});
         spots.push_back({left, y + lift + 2 * size});
     }
@@ -165,8 +165,8 @@ ForceFigureScale ComputePileFigureScale(const CReportJob& job, int designCase) {
     ValueRanges ranges;
     for (std::size_t p = 0; p < piles; ++p) {
         const std::vector<exchange::DiagramPoint>& d = job.Piles[p].Diagrams[c];
-        for (const exchange::DiagramPoint& point : d) ranges.Take(kDisplacement, point.Displacement);
-        for (const exchange::DiagramPoint& point : d) ranges.Take(kMoment, point.Moment);
+        for (const exchange::DiagramPoint& point : d) ranges.Take(kPileDisplacement, point.Displacement);
+        for (const exchange::DiagramPoint& point : d) ranges.Take(kPileMoment, point.Moment);
     }
     ForceFigureScale s;
     ranges.FillAxes(s, 3600.0);
@@ -202,16 +202,16 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
         d.LastRow == 0 ? Format("〔杭%d列目〕 %s", column + 1, caseName)
                        : Format("〔%-4s  杭%d列目〕 %s", job.RowLabels[row == 0 ? 1 : 2], column + 1, caseName);
     file.Text(200, 460, 120, 120, 0, heading, true);
-    WriteFrameAndLegends(file);
+    WritePileFrame(file);
     const ForceFigureScale s = ComputePileFigureScale(job, designCase);
-    WriteAxes(file, s, size);
-    WriteCurve(file, job, pile.Diagrams[c], kDisplacement, s);
-    WriteCurve(file, job, pile.Diagrams[c], kMoment, s);
+    WritePileAxes(file, s, size);
+    WriteCurve(file, job, pile.Diagrams[c], kPileDisplacement, s);
+    WriteCurve(file, job, pile.Diagrams[c], kPileMoment, s);
 
     const double moment = pile.Checks[c].SoilMax.Moment;
     if (moment != 0.0) WriteGroundMaximum(file, moment, pile.Checks[c].SoilMax.Depth, s);
     const int ground = kDepthTop + Units(pile.Dimension.ProjectingLength * s.LengthScale);
-    file.Line(kLeft, ground, 3850, ground, 0, 2);
+    file.Line(kPileLeft, ground, 3850, ground, 0, 2);
     WriteGroundSymbol(file, 3570, ground);
     file.Close();
     return name;

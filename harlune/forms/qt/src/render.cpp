@@ -30,9 +30,9 @@ int PixelSizeOf(double points) {
   return px < 1 ? 1 : px;
 }
 
-namespace {
-
 QColor ToQt(forms::Color c) { return QColor(forms::RedOf(c), forms::GreenOf(c), forms::BlueOf(c)); }
+
+namespace {
 
 QPainter::CompositionMode ModeOf(int drawMode) {
   switch (drawMode) {
@@ -69,7 +69,7 @@ Qt::BrushStyle BrushOf(int fillStyle) {
   }
 }
 
-int Px(double v) { return static_cast<int>(std::lround(v)); }
+int Rounded(double v) { return static_cast<int>(std::lround(v)); }
 
 // Statements may name points far outside the picture (a figure's offset
 // larger than its box): they are cut at a margin around the image in
@@ -132,18 +132,18 @@ void RenderOps(QImage& image, const std::vector<DrawOp>& ops, std::size_t from) 
       case DrawKind::Line: {
         double x1 = op.px1, y1 = op.py1, x2 = op.px2, y2 = op.py2;
         if (!ClipSegment(x1, y1, x2, y2, area)) break;
-        if (Px(x1) == Px(x2) && Px(y1) == Px(y2))
-          p.drawPoint(Px(x1), Px(y1));
+        if (Rounded(x1) == Rounded(x2) && Rounded(y1) == Rounded(y2))
+          p.drawPoint(Rounded(x1), Rounded(y1));
         else
-          p.drawLine(Px(x1), Px(y1), Px(x2), Px(y2));
+          p.drawLine(Rounded(x1), Rounded(y1), Rounded(x2), Rounded(y2));
         break;
       }
       case DrawKind::Box:
       case DrawKind::FilledBox: {
         if (!Finite(op.px1, op.py1, op.px2, op.py2)) break;
         // Corners far outside move to the margin, where their edges stay unseen.
-        auto cx = [&](double v) { return Px(Clamp(v, area.left(), area.right())); };
-        auto cy = [&](double v) { return Px(Clamp(v, area.top(), area.bottom())); };
+        auto cx = [&](double v) { return Rounded(Clamp(v, area.left(), area.right())); };
+        auto cy = [&](double v) { return Rounded(Clamp(v, area.top(), area.bottom())); };
         // Both corners' pixels belong to the box, in whichever order they
         // come: its last column and row are the corner's, not one beyond.
         const int x1 = cx(op.px1), x2 = cx(op.px2), y1 = cy(op.py1), y2 = cy(op.py2);
@@ -184,9 +184,9 @@ void RenderOps(QImage& image, const std::vector<DrawOp>& ops, std::size_t from) 
       case DrawKind::PSet:
         if (!area.contains(op.px1, op.py1)) break;
         if (op.drawWidth <= 1)
-          p.drawPoint(Px(op.px1), Px(op.py1));
+          p.drawPoint(Rounded(op.px1), Rounded(op.py1));
         else
-          p.fillRect(QRect(Px(op.px1) - op.drawWidth / 2, Px(op.py1) - op.drawWidth / 2, op.drawWidth, op.drawWidth),
+          p.fillRect(QRect(Rounded(op.px1) - op.drawWidth / 2, Rounded(op.py1) - op.drawWidth / 2, op.drawWidth, op.drawWidth),
                      ToQt(op.color));
         break;
       case DrawKind::Text: {
@@ -199,7 +199,7 @@ void RenderOps(QImage& image, const std::vector<DrawOp>& ops, std::size_t from) 
         if (!Finite(op.px1, op.py1, 0, 0) || op.px1 > area.right() || op.py1 > area.bottom()) break;
         // A text starting far to the left or above cannot reach into the picture.
         if (op.px1 < -1e5 || op.py1 < -1e5) break;
-        QPointF at(Px(op.px1), Px(op.py1));
+        QPointF at(Rounded(op.px1), Rounded(op.py1));
         if (!op.fontTransparent)
           p.fillRect(QRectF(at, QSizeF(fm.horizontalAdvance(text), fm.height())), ToQt(op.backColor));
         p.setPen(ToQt(op.color));

@@ -43,7 +43,6 @@ using namespace forms;
 
 namespace {
 
-QColor ToQt(Color c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 

@@ -3,6 +3,7 @@
 // goes to the model through forms::UserInput.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -28,6 +29,8 @@ class FormWindow;
 QString MapFontFamily(const std::string& name);
 // Pixel size of a point size at 96 dpi.
 int PixelSizeOf(double points);
+// A form colour as Qt's.
+QColor ToQt(forms::Color c);
 
 // Pixels between a grid cell's edge and its text, each side. Qt's item view
 // keeps three, which cuts a "No" or a "0.0000000" in a column the design
