@@ -116,42 +116,38 @@ std::string RunIdentityOf(const fs::path& folder) {
     return project + " " + time[0] + " " + time[1];
 }
 
-namespace {
-
-// What tells that a file was written without reading it: its place, size
-// and times (a write sets the change time, whatever it leaves the rest).
-struct FileStatus {
-    bool present = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{}, changed{};
-
-    bool operator==(const FileStatus& o) const {
-        const auto same = [](const timespec& a, const timespec& b) {
-            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-        };
-        return present == o.present && device == o.device && inode == o.inode && size == o.size &&
-               same(modified, o.modified) && same(changed, o.changed);
-    }
-};
-
-FileStatus StatusOf(const fs::path& path) {
-    FileStatus status;
-    struct stat st;
-    if (::stat(path.c_str(), &st) != 0) return status;
-    status = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-    return status;
-}
-
-// The status of the files an identity is made of.
-std::vector<FileStatus> IdentityFilesStatus(const fs::path& folder) {
-    return {StatusOf(FindNoCase(folder, "VEK_WIN.CAL")), StatusOf(FindNoCase(folder, "TIMEDATE"))};
-}
-
-}  // namespace
-
 struct RunIdentityWatch::Work {
+    // What tells that a file was written without reading it: its place,
+    // size and times (a write sets the change time, whatever it leaves the rest).
+    struct FileStatus {
+        bool present = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{}, changed{};
+
+        bool operator==(const FileStatus& o) const {
+            const auto same = [](const timespec& a, const timespec& b) {
+                return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+            };
+            return present == o.present && device == o.device && inode == o.inode && size == o.size &&
+                   same(modified, o.modified) && same(changed, o.changed);
+        }
+    };
+
+    static FileStatus StatusOf(const fs::path& path) {
+        FileStatus status;
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) return status;
+        status = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        return status;
+    }
+
+    // The status of the files an identity is made of.
+    static std::vector<FileStatus> IdentityFilesStatus(const fs::path& folder) {
+        return {StatusOf(FindNoCase(folder, "VEK_WIN.CAL")), StatusOf(FindNoCase(folder, "TIMEDATE"))};
+    }
+
     fs::path folder;
     std::launch launch;
     std::future<std::string> start, end;
@@ -180,7 +176,7 @@ void RunIdentityWatch::InputsRead() {
     if (work_->end.valid()) return;
     Work* work = work_.get();
     work_->end = std::async(work_->launch, [work] {
-        work->beforeEnd = IdentityFilesStatus(work->folder);
+        work->beforeEnd = Work::IdentityFilesStatus(work->folder);
         return RunIdentityOf(work->folder);
     });
 }
@@ -190,7 +186,7 @@ bool RunIdentityWatch::Unchanged() {
     const std::string& run = AtStart();
     if (work_->end.get() != run) return false;
     // Written since the end digest began: digested again, as it is now.
-    if (IdentityFilesStatus(work_->folder) != work_->beforeEnd) return RunIdentityOf(work_->folder) == run;
+    if (Work::IdentityFilesStatus(work_->folder) != work_->beforeEnd) return RunIdentityOf(work_->folder) == run;
     return true;
 }
 
