@@ -27,14 +27,17 @@ int main() {
     try {
         std::string error;
         if (!common::RemoveRunRecord(folder, "brannet", &error)) common::ShowErrorAndExit(error);
-        const std::string run = common::RunIdentityOf(folder);
+        common::RunIdentityWatch identity(folder);
+        const common::WrittenDigests digests(folder, common::kBrannetHandsOn);
         builder::CBuildJob job(folder);
+        job.InputRead = [&identity] { identity.InputsRead(); };
         // A fault in the pile data ends well: its verdict is in CHK_DATA for Harlune.
         if (!job.RunBuild()) return 0;
         // The model is of the analysis copy read at the start, or of none.
-        if (common::RunIdentityOf(folder) != run)
+        if (!identity.Unchanged())
             common::ShowErrorAndExit("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
-        if (!common::RecordRun(folder, "brannet", run, common::kBrannetHandsOn, &error))
+        if (!common::RecordRun(folder, "brannet", identity.AtStart(), common::kBrannetHandsOn, &error,
+                               digests.Files()))
             common::ShowErrorAndExit(error);
         return 0;
     } catch (const common::Refusal& refusal) {

@@ -31,7 +31,9 @@ bool CBuildJob::ReadCalData(std::string& error) {
 CBuildJob::ModelStop CBuildJob::BuildModel() {
     std::string error;
     if (!ReadCalData(error)) Warnings.push_back(error);
-    if (!ReadInputFile(error)) {
+    const bool read = ReadInputFile(error);
+    if (InputRead) InputRead();
+    if (!read) {
         InputError = error;
         return ModelStop::Input;
     }

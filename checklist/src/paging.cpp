@@ -5,10 +5,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checklist/job.hpp"
 #include "common/format.hpp"
-#include "input_files.hpp"
 #include "paging.hpp"
 
 namespace checklist {
@@ -57,26 +57,24 @@ constexpr IndexHeading kIndexHeadings[] = {
 constexpr const char* kBreakHeadings[] = {"《腐食》", "《支持力》", "《杭頭部の検討2》"};
 constexpr int kLastBreak = 2;
 
-// What the index takes from a page form, read in one pass: the number of
-// its lines, its second line; and the line the index looks at, the fifth
-// line of the form that does not begin with "$". After the form's name and
-// line count it is the page's third line, where a full marker puts the
-// page's heading. A shorter form leaves the last line it has.
-struct FormHead {
+// What the index takes from a page form, as the split writes it: the
+// number of its lines, its second line; and the line the index looks at,
+// the fifth line of the form that does not begin with "$". After the form's
+// name and line count it is the page's third line, where a full marker puts
+// the page's heading. A shorter form leaves the last line it has.
+class FormHead {
+public:
+    void Take(const std::string& line) {
+        if (taken_ == 5 || (!line.empty() && line[0] == '$')) return;
+        indexLine = line;
+        if (++taken_ == 2) lines = static_cast<int>(common::Val(line));
+    }
     std::string indexLine;
     int lines = 0;
-};
 
-FormHead ReadFormHead(const std::filesystem::path& folder, const std::string& form) {
-    common::LineReader in;
-    OpenRequired(folder, form, in);
-    FormHead head;
-    for (int k = 0; k < 5; ++k) {
-        NextValueLine(in, form, head.indexLine);
-        if (k == 1) head.lines = static_cast<int>(common::Val(head.indexLine));
-    }
-    return head;
-}
+private:
+    int taken_ = 0;
+};
 
 class PageIndex {
 public:
@@ -131,7 +129,12 @@ void CCheckListJob::CountPageLines() { Files().CountListPageLines(kCheckListName
 void CCheckListJob::WritePagesAndIndex() {
     const reportfile::ReportFiles files = Files();
     files.WriteTextForm(kBlankFormName, {""});
-    const int pages = files.SplitListPages(kCheckListName, kPageCountName, PageFormName);
+    std::vector<FormHead> heads;
+    const int pages = files.SplitListPages(kCheckListName, kPageCountName, PageFormName,
+                                           [&heads](int page, const std::string& line) {
+                                               if (static_cast<std::size_t>(page) == heads.size()) heads.emplace_back();
+                                               heads[static_cast<std::size_t>(page)].Take(line);
+                                           });
 
     reportfile::ChapterScript script = files.OpenScript(kScriptName, "入力データチェックリスト");
     script.ListHeading(0, "入力データチェックリスト");
@@ -139,7 +142,7 @@ void CCheckListJob::WritePagesAndIndex() {
     PageIndex index(script);
     for (int page = 0; page < pages; ++page) {
         const std::string form = PageFormName(page);
-        const FormHead head = ReadFormHead(folder_, form);
+        const FormHead& head = heads[static_cast<std::size_t>(page)];
         index.Place(form, head.indexLine, head.lines);
     }
     script.Close();

@@ -3,12 +3,15 @@
 // or broken input leaves no check list of this run behind.
 
 #include <cctype>
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include "checklist/job.hpp"
 #include "common/file_lock.hpp"
+#include "common/processors.hpp"
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "reportfile/whole_report.hpp"
@@ -59,27 +62,44 @@ void RunCheckListInChain(const fs::path& folder) {
     if (const auto refusal = common::LockProgramFolder(lock, folder)) throw common::Refusal(*refusal);
     std::string error;
     if (!common::RemoveRunRecord(folder, "tismol", &error)) throw common::Refusal(error);
-    const std::string run = common::RunIdentityOf(folder);
-    CCheckListJob(folder).RunCheckList();
-    if (common::RunIdentityOf(folder) != run) {
+    common::RunIdentityWatch identity(folder);
+    // The record vouches for the files as written, not read back (2 500
+    // page forms on a large pier).
+    const common::WrittenDigests digests(folder);
+    CCheckListJob(folder).RunCheckList([&identity] { identity.InputsRead(); });
+    if (!identity.Unchanged()) {
         RemoveCheckListFiles(folder);
         throw common::Refusal("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
     }
     std::vector<std::string> written;
     for (const std::string& name : reportfile::ListReportFiles(folder))
         if (IsCheckListFile(name)) written.push_back(name);
-    if (!common::RecordRun(folder, "tismol", run, written, &error)) throw common::Refusal(error);
+    if (!common::RecordRun(folder, "tismol", identity.AtStart(), written, &error, digests.Files()))
+        throw common::Refusal(error);
 }
 
-void CCheckListJob::RunCheckList() {
-    // No check list of an earlier run may pass for this run's.
-    if (auto failure = RemoveCheckListFiles(folder_)) throw common::Refusal(*failure);
-
-    ReadCalData();
-    ReadPcHoro();
-    ReadCheckInput();
-    ReadGirderName();
-    ReadTimeDate();
+void CCheckListJob::RunCheckList(const std::function<void()>& inputsRead) {
+    // No check list of an earlier run may pass for this run's. Its files
+    // (thousands on a large pier) go beside the reading; their refusal comes
+    // before any of the readers'.
+    std::future<std::optional<std::string>> removed =
+        std::async(common::UsableProcessors() > 1 ? std::launch::async : std::launch::deferred,
+                   [this] { return RemoveCheckListFiles(folder_); });
+    const auto refuseIfNotRemoved = [&removed] {
+        if (auto failure = removed.get()) throw common::Refusal(*failure);
+    };
+    try {
+        ReadCalData();
+        ReadPcHoro();
+        ReadCheckInput();
+        ReadGirderName();
+        ReadTimeDate();
+    } catch (...) {
+        refuseIfNotRemoved();
+        throw;
+    }
+    if (inputsRead) inputsRead();
+    refuseIfNotRemoved();
 
     try {
         WriteCheckList();

@@ -1,15 +1,21 @@
 #include "common/run_record.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "common/file_access.hpp"
 #include "common/input_limits.hpp"
+#include "common/processors.hpp"
 #include "common/text_file.hpp"
 
 namespace common {
@@ -110,6 +116,80 @@ std::string RunIdentityOf(const fs::path& folder) {
     return project + " " + time[0] + " " + time[1];
 }
 
+struct RunIdentityWatch::Work {
+    // What tells that a file was written without reading it: its place,
+    // size and times (a write sets the change time, whatever it leaves the rest).
+    struct FileStatus {
+        bool present = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified{}, changed{};
+
+        bool operator==(const FileStatus& o) const {
+            const auto same = [](const timespec& a, const timespec& b) {
+                return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+            };
+            return present == o.present && device == o.device && inode == o.inode && size == o.size &&
+                   same(modified, o.modified) && same(changed, o.changed);
+        }
+    };
+
+    static FileStatus StatusOf(const fs::path& path) {
+        FileStatus status;
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) return status;
+        status = {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+        return status;
+    }
+
+    // The status of the files an identity is made of.
+    static std::vector<FileStatus> IdentityFilesStatus(const fs::path& folder) {
+        return {StatusOf(FindNoCase(folder, "VEK_WIN.CAL")), StatusOf(FindNoCase(folder, "TIMEDATE"))};
+    }
+
+    fs::path folder;
+    std::launch launch;
+    std::future<std::string> start, end;
+    std::vector<FileStatus> beforeEnd;  // as the end digest began
+    std::string run;
+    bool haveRun = false;
+};
+
+RunIdentityWatch::RunIdentityWatch(const fs::path& folder) : work_(std::make_unique<Work>()) {
+    work_->folder = folder;
+    work_->launch = UsableProcessors() > 1 ? std::launch::async : std::launch::deferred;
+    work_->start = std::async(work_->launch, [folder] { return RunIdentityOf(folder); });
+}
+
+RunIdentityWatch::~RunIdentityWatch() = default;
+
+const std::string& RunIdentityWatch::AtStart() {
+    if (!work_->haveRun) {
+        work_->run = work_->start.get();
+        work_->haveRun = true;
+    }
+    return work_->run;
+}
+
+void RunIdentityWatch::InputsRead() {
+    if (work_->end.valid()) return;
+    Work* work = work_.get();
+    work_->end = std::async(work_->launch, [work] {
+        work->beforeEnd = Work::IdentityFilesStatus(work->folder);
+        return RunIdentityOf(work->folder);
+    });
+}
+
+bool RunIdentityWatch::Unchanged() {
+    InputsRead();
+    const std::string& run = AtStart();
+    if (work_->end.get() != run) return false;
+    // Written since the end digest began: digested again, as it is now.
+    if (Work::IdentityFilesStatus(work_->folder) != work_->beforeEnd) return RunIdentityOf(work_->folder) == run;
+    return true;
+}
+
 std::string RunTimeOf(std::string_view identity) {
     const std::size_t blank = identity.find(' ');
     return blank == std::string_view::npos ? std::string() : std::string(identity.substr(blank + 1));
@@ -127,6 +207,46 @@ bool RunRecord::Add(const fs::path& folder, const std::string& name, std::string
     if (!DigestOfFile(folder / name, f.digest, f.bytes, error)) return false;
     files.push_back(std::move(f));
     return true;
+}
+
+namespace {
+std::atomic<WrittenDigests*> standingLedger{nullptr};
+}
+
+struct WrittenDigests::Ledger {
+    fs::path folder;
+    RunRecord wanted;  // by name; empty: every file
+    mutable std::mutex mutex;
+    std::vector<RunRecord::File> files;
+};
+
+WrittenDigests::WrittenDigests(const fs::path& folder, const std::vector<std::string>& names)
+    : ledger_(std::make_unique<Ledger>()) {
+    ledger_->folder = (folder.empty() ? fs::path(".") : folder).lexically_normal();
+    for (const std::string& name : names) ledger_->wanted.files.push_back({name, {}, 0});
+    standingLedger.store(this);
+}
+
+WrittenDigests::~WrittenDigests() { standingLedger.store(nullptr); }
+
+std::vector<RunRecord::File> WrittenDigests::Files() const {
+    const std::lock_guard<std::mutex> lock(ledger_->mutex);
+    return ledger_->files;
+}
+
+WrittenDigests* WrittenDigests::For(const fs::path& path) {
+    WrittenDigests* ledger = standingLedger.load();
+    if (!ledger) return nullptr;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (folder.lexically_normal() != ledger->ledger_->folder) return nullptr;
+    const RunRecord& wanted = ledger->ledger_->wanted;
+    return wanted.files.empty() || wanted.Find(path.filename().string()) ? ledger : nullptr;
+}
+
+void WrittenDigests::Note(std::string name, const Digester& digest) {
+    RunRecord::File f{std::move(name), digest.Text(), digest.Bytes()};
+    const std::lock_guard<std::mutex> lock(ledger_->mutex);
+    ledger_->files.push_back(std::move(f));
 }
 
 RecordedNames::RecordedNames(const RunRecord& record) {
@@ -222,17 +342,21 @@ bool MakeRunRecord(const fs::path& folder, const std::string& run, const std::ve
     record = RunRecord();
     record.run = run;
     for (const std::string& name : names) {
-        std::error_code ec;
-        const fs::path path = FindNoCase(folder, name);
-        const fs::file_status status = fs::symlink_status(path, ec);
-        if (!fs::exists(status)) continue;
+        // One look at each file (thousands of report files): its name as
+        // given when that is there, else as FindNoCase finds it.
+        fs::path path = folder / name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            path = FindNoCase(folder, name);
+            if (::lstat(path.c_str(), &st) != 0) continue;
+        }
         RunRecord::File probe;
         probe.name = path.filename().string();
         // Of a name written twice, its last entry.
         const auto at = std::upper_bound(byName.begin(), byName.end(), &probe, nameLess);
-        if (fs::is_regular_file(status) && at != byName.begin() && (*(at - 1))->name == probe.name) {
+        if (S_ISREG(st.st_mode) && at != byName.begin() && (*(at - 1))->name == probe.name) {
             const RunRecord::File& known = **(at - 1);
-            if (const auto size = fs::file_size(path, ec); !ec && size == known.bytes) {
+            if (static_cast<std::uintmax_t>(st.st_size) == known.bytes) {
                 record.files.push_back(known);
                 continue;
             }

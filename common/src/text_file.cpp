@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -35,13 +36,24 @@ bool IsAscii(std::string_view s) {
 
 // Copies the run of ASCII bytes at `src` to `dst`, eight at a time where it
 // can; both advanced past it. The lines of a project file are mostly blanks
-// and digits around a short Japanese comment.
+// and digits around a short Japanese comment, so a run mostly ends inside a
+// word: its eight bytes are copied whole and the run's end found in them.
+// `dst` has room for eight bytes wherever `src` has eight left: each
+// caller's buffer holds the most output its whole input can give.
 void CopyAsciiRun(const unsigned char*& src, const unsigned char* end, char*& dst) {
-    for (; end - src >= 8; src += 8, dst += 8) {
+    while (end - src >= 8) {
         std::uint64_t word;
         std::memcpy(&word, src, 8);
-        if (word & 0x8080808080808080ull) break;
         std::memcpy(dst, src, 8);
+        if (const std::uint64_t high = word & 0x8080808080808080ull) {
+            const int ascii = (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                            : std::countl_zero(high)) / 8;
+            src += ascii;
+            dst += ascii;
+            return;
+        }
+        src += 8;
+        dst += 8;
     }
     for (; src < end && *src < 0x80; ++src) *dst++ = static_cast<char>(*src);
 }
@@ -143,15 +155,20 @@ public:
         char* dst = decoded_.data();
         const auto* src = reinterpret_cast<const unsigned char*>(in.data());
         const auto* const end = src + in.size();
+        // The tables held in locals: every byte written through `dst` could
+        // otherwise be a write to them, and each would be read anew.
+        const bool asciiAsIs = asciiAsIs_;
+        const Char* const singles = singles_.data();
+        const bool* const leads = leads_.data();
         while (src < end) {
-            if (*src < 0x80 && asciiAsIs_) {
+            if (*src < 0x80 && asciiAsIs) {
                 CopyAsciiRun(src, end, dst);
                 continue;
             }
-            const Char* c = &singles_[*src];
+            const Char* c = &singles[*src];
             if (c->size != 0) {
                 ++src;
-            } else if (leads_[*src] && end - src >= 2) {
+            } else if (leads[*src] && end - src >= 2) {
                 c = &Row(*src)[src[1]];
                 if (c->size == 0) return false;
                 src += 2;
@@ -413,64 +430,97 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
 bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     path_ = path;
     data_.reset();
+    capacity_ = 0;
     size_ = 0;
     pos_ = 0;
     line_number_ = 0;
     error_.clear();
     open_ = false;
-    InputFile in;
-    if (!in.Open(path, maxBytes)) {
-        error_ = in.error();
+    in_ = std::make_unique<InputFile>();
+    if (!in_->Open(path, maxBytes)) {
+        error_ = in_->error();
+        in_.reset();
         return false;
     }
-    // A file of known size is taken in one read; whatever the size did not
-    // tell (a file that grew, a /proc file) is added after it.
-    std::size_t capacity = static_cast<std::size_t>(in.Size()) + 1;
-    data_ = std::make_unique_for_overwrite<char[]>(capacity);
-    for (;;) {
-        if (size_ == capacity) {
-            auto wider = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::copy_n(data_.get(), size_, wider.get());
-            data_ = std::move(wider);
-            capacity *= 2;
-        }
-        std::size_t got = 0;
-        if (!in.Read(data_.get() + size_, capacity - size_, got)) {
-            error_ = in.error();
-            data_.reset();
-            size_ = 0;
-            return false;
-        }
-        if (got == 0) break;
-        size_ += got;
+    // A file of up to a window is taken whole at once (its end read too);
+    // whatever its size did not tell (a /proc file) widens the window.
+    constexpr std::size_t kWindow = 1 << 20;
+    capacity_ = static_cast<std::size_t>(std::min<std::uintmax_t>(in_->Size(), kWindow)) + 1;
+    data_ = std::make_unique_for_overwrite<char[]>(capacity_);
+    if (!Fill()) {
+        data_.reset();
+        size_ = 0;
+        return false;
     }
     open_ = true;
     return true;
 }
 
+bool LineReader::Fill(bool whole) {
+    if (pos_ > 0) {
+        std::memmove(data_.get(), data_.get() + pos_, size_ - pos_);
+        size_ -= pos_;
+        pos_ = 0;
+    }
+    while (in_) {
+        if (size_ == capacity_) {
+            auto wider = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+            std::copy_n(data_.get(), size_, wider.get());
+            data_ = std::move(wider);
+            capacity_ *= 2;
+        }
+        std::size_t got = 0;
+        if (!in_->Read(data_.get() + size_, capacity_ - size_, got)) {
+            error_ = in_->error();
+            in_.reset();
+            return false;
+        }
+        if (got == 0) {
+            in_.reset();
+            break;
+        }
+        size_ += got;
+        if (!whole && size_ == capacity_) break;
+    }
+    return true;
+}
+
 bool LineReader::ReadLine(std::string& line) {
-    if (!open_ || !error_.empty() || pos_ >= size_) return false;
-    const std::string_view data = Data();
-    std::size_t end = data.find('\n', pos_);
-    std::size_t next = end == std::string_view::npos ? size_ : end + 1;
-    if (end == std::string_view::npos) end = size_;
-    std::size_t stop = end;
-    if (stop > pos_ && data[stop - 1] == '\r') --stop;
+    if (!open_ || !error_.empty()) return false;
+    // The line whole in the window: its line end found, or the file's end read.
+    std::size_t scanned = pos_;
+    const char* lineEnd = nullptr;
+    for (;;) {
+        if (size_ > scanned)
+            lineEnd = static_cast<const char*>(std::memchr(data_.get() + scanned, '\n', size_ - scanned));
+        if (lineEnd || !in_) break;
+        scanned = size_ - pos_;  // where the rest will stand after Fill
+        if (!Fill()) return false;
+    }
+    if (pos_ >= size_) return false;
+    std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - data_.get()) : size_;
+    const std::size_t next = lineEnd ? end + 1 : size_;
+    if (end > pos_ && data_[end - 1] == '\r') --end;
     std::string why;
-    if (!Cp932ToUtf8(data.substr(pos_, stop - pos_), line, &why)) {
+    if (!Cp932ToUtf8(std::string_view(data_.get() + pos_, end - pos_), line, &why)) {
         error_ = path_.string() + " line " + std::to_string(line_number_ + 1) + ": " + why;
         return false;
     }
     pos_ = next;
     ++line_number_;
+    // The next piece now, so that AtEnd tells the truth; a failed read
+    // fails the next line.
+    if (pos_ >= size_ && in_) Fill();
     return true;
 }
 
-std::size_t LineReader::LineCount() const {
-    const std::string_view data = Data();
+std::size_t LineReader::LineCount() {
+    if (in_ && !Fill(true)) return line_number_;
+    const std::string_view rest(data_.get() + pos_, size_ - pos_);
     std::size_t ends = 0;
-    for (std::size_t at = data.find('\n'); at != std::string_view::npos; at = data.find('\n', at + 1)) ++ends;
-    return ends + (!data.empty() && data.back() != '\n');
+    for (std::size_t at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n', at + 1)) ++ends;
+    // Every line read so far ended before the rest.
+    return line_number_ + ends + (!rest.empty() && rest.back() != '\n');
 }
 
 bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines, std::string* error,
@@ -504,6 +554,7 @@ bool TextWriter::Open(const std::filesystem::path& path) {
         error_ = file_.error();
         return false;
     }
+    if (WrittenDigests::For(path)) digest_ = std::make_unique<Digester>();
     return true;
 }
 
@@ -532,8 +583,6 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     return true;
 }
 
-void TextWriter::DigestAsWritten() { digest_ = std::make_unique<Digester>(); }
-
 bool TextWriter::Flush() {
     if (!buffer_.empty() && !file_.Write(buffer_.data(), buffer_.size())) {
         error_ = file_.error();
@@ -553,8 +602,11 @@ bool TextWriter::Close() {
     if (!ok) {
         if (error_.empty()) error_ = file_.error();
         file_.Abandon();
+        return false;
     }
-    return ok;
+    if (digest_)
+        if (WrittenDigests* ledger = WrittenDigests::For(target_)) ledger->Note(target_.filename().string(), *digest_);
+    return true;
 }
 
 void TextWriter::Abandon() { file_.Abandon(); }

@@ -9,10 +9,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
@@ -199,4 +201,72 @@ TEST_F(ProgramFolder, RunRecordVouchesForTheFilesOfItsRunAlone) {
     // Files that are not there are the readers' to report.
     for (const char* f : {"shgn.csv", "hensin.csv", "h_kaju.csv", "RUN_BRANNET"}) fs::remove_all(dir / f);
     EXPECT_FALSE(CheckHandedOn(dir, "brannet", {"shgn.csv", "hensin.csv"}, runA));
+}
+
+// The identity is taken beside the run: at its start, and again from the
+// moment its inputs are read. Any change after the start is still caught,
+// whether the end digest sees it or came before it (then the files' status
+// tells, and they are digested again); a copy rewritten as it was is not.
+TEST_F(ProgramFolder, RunIdentityWatchCatchesAChangeAtAnyTimeOfTheRun) {
+    struct Case {
+        const char* name;
+        bool afterEndDigest;  // the change after the end digest, as a program writing its results
+        std::function<void()> change;
+        bool unchanged;
+    } cases[] = {
+        {"nothing", false, [] {}, true},
+        {"the copy while it is read", false, [&] { WriteTextLines(dir / "VEK_WIN.CAL", {"11303", "project A"}); },
+         false},
+        {"the copy as the results are written", true,
+         [&] { WriteTextLines(dir / "VEK_WIN.CAL", {"11303", "project A"}); }, false},
+        {"the copy in place, its size and time kept", true,
+         [&] {
+             const fs::path copy = dir / "VEK_WIN.CAL";
+             const auto time = fs::last_write_time(copy);
+             std::fstream(copy, std::ios::in | std::ios::out | std::ios::binary) << "21302";
+             fs::last_write_time(copy, time);
+         },
+         false},
+        {"the time of the run", true, [&] { WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:34"}); }, false},
+        {"the copy rewritten as it was", true, [&] { WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"}); },
+         true},
+    };
+    for (const Case& c : cases) {
+        WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"});
+        WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
+        const std::string before = RunIdentityOf(dir);
+        RunIdentityWatch watch(dir);
+        EXPECT_EQ(watch.AtStart(), before) << c.name;
+        if (!c.afterEndDigest) c.change();
+        watch.InputsRead();
+        if (c.afterEndDigest) {
+            // The end digest of two short files is long done by then.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            c.change();
+        }
+        EXPECT_EQ(watch.Unchanged(), c.unchanged) << c.name;
+        EXPECT_EQ(watch.AtStart(), before) << c.name;
+    }
+}
+
+// A ledger given names takes the digests of those files alone, case
+// aside, and of its own folder; they are those of the bytes on disk.
+TEST_F(ProgramFolder, WrittenDigestsNoteTheNamedFilesAsWritten) {
+    fs::create_directory(dir / "other");
+    std::vector<RunRecord::File> noted;
+    {
+        const WrittenDigests digests(dir, {"shgn.csv", "hensin.csv"});
+        ASSERT_TRUE(WriteTextLines(dir / "SHGN.CSV", {"1,2", "杭"}));
+        ASSERT_TRUE(WriteTextLines(dir / "h_kaju.csv", {"3"}));
+        ASSERT_TRUE(WriteTextLines(dir / "other" / "hensin.csv", {"4"}));
+        TextWriter failed(dir / "hensin.csv");
+        ASSERT_TRUE(failed.WriteLine("5"));
+        failed.Abandon();
+        noted = digests.Files();
+    }
+    ASSERT_EQ(noted.size(), 1u);
+    EXPECT_EQ(noted[0].name, "SHGN.CSV");
+    const std::string bytes = BytesOf(dir / "SHGN.CSV");
+    EXPECT_EQ(noted[0].digest, DigestOf(bytes));
+    EXPECT_EQ(noted[0].bytes, bytes.size());
 }

@@ -100,10 +100,39 @@ TEST_F(TempDir, ReaderLineEndsAndLineCounts) {
     EXPECT_EQ(lines[99999], "99999");
     EXPECT_EQ(lines.back(), "last");
 
+    // A file larger than the reader's window of a megabyte: a line longer
+    // than the window, then lines of seven bytes, so that the window's edges
+    // fall at every place of a line (inside its character, between CR and
+    // LF); the count asked after two lines counts those two as well.
+    std::vector<std::string> expected = {std::string(1500000, 'x')};
+    std::string windows = expected[0] + "\r\n";
+    while (windows.size() < (3u << 20)) {
+        windows += "abc\x8e\x56\r\n";
+        expected.push_back("abc桟");
+    }
+    windows += "end";
+    expected.push_back("end");
+    {
+        std::ofstream out(dir / "windows.txt", std::ios::binary);
+        out << windows;
+    }
+    LineReader reader(dir / "windows.txt");
+    std::vector<std::string> read;
+    for (std::string line; reader.ReadLine(line);) read.push_back(line);
+    EXPECT_FALSE(reader.failed());
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_EQ(reader.LineNumber(), expected.size());
+    EXPECT_TRUE(read == expected);
+    LineReader counted(dir / "windows.txt");
+    std::string line;
+    ASSERT_TRUE(counted.ReadLine(line) && counted.ReadLine(line));
+    EXPECT_EQ(counted.LineCount(), expected.size());
+    EXPECT_TRUE(counted.ReadLine(line));
+    EXPECT_EQ(line, "abc桟");
+
     LineReader missing(dir / "missing.txt");
     EXPECT_FALSE(missing.IsOpen());
     EXPECT_EQ(missing.error(), "cannot open " + (dir / "missing.txt").string());
-    std::string line;
     EXPECT_FALSE(missing.ReadLine(line));
     EXPECT_EQ(missing.LineCount(), 0u);
 }

@@ -104,6 +104,8 @@ int main() {
         std::string error;
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
         const std::string run = RunOfModel(folder);
+        // The record vouches for the files as written (20 MB on a large pier), not read back.
+        const common::WrittenDigests digests(folder, common::kVelmikHandsOn);
         // The pile names only help a message: the project is read for them
         // (a third of a large run's time) when the first message needs them.
         struct PileIds {
@@ -119,7 +121,7 @@ int main() {
         const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");
         if (status == frame::RunStatus::Completed &&
-            !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error))
+            !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error, digests.Files()))
             throw frame::FatalInputError(error);
         return 0;
     } catch (const frame::FileMissing& e) {

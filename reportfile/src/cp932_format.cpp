@@ -8,15 +8,24 @@
 
 namespace reportfile {
 
-std::vector<int> FixedDecimals(std::string_view format) {
-    std::vector<int> decimals;
+namespace {
+
+// Calls `put` with the decimals of each conversion of `format` in argument
+// order, until it returns false.
+template <typename Put>
+void ForEachConversion(std::string_view format, Put put) {
+    const auto flag = [](char c) { return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0'; };
+    const auto lengthModifier = [](char c) {
+        return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+    };
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
         if (++i < format.size() && format[i] == '%') continue;
-        while (i < format.size() && std::string_view("-+ #0").find(format[i]) != std::string_view::npos) ++i;
+        while (i < format.size() && flag(format[i])) ++i;
+        bool more = true;
         auto number = [&] {
             if (i < format.size() && format[i] == '*') {
-                decimals.push_back(-1);  // the width or precision argument
+                more = more && put(-1);  // the width or precision argument
                 ++i;
                 return -1;
             }
@@ -30,15 +39,34 @@ std::vector<int> FixedDecimals(std::string_view format) {
             ++i;
             precision = std::max(number(), 0);
         }
-        while (i < format.size() && std::string_view("hlLqjzt").find(format[i]) != std::string_view::npos) ++i;
+        if (!more) return;
+        while (i < format.size() && lengthModifier(format[i])) ++i;
         if (i >= format.size()) break;
         const char conversion = format[i];
-        decimals.push_back(conversion == 'f' || conversion == 'F' ? (precision < 0 ? 6 : precision) : -1);
+        if (!put(conversion == 'f' || conversion == 'F' ? (precision < 0 ? 6 : precision) : -1)) return;
     }
+}
+
+}  // namespace
+
+std::vector<int> FixedDecimals(std::string_view format) {
+    std::vector<int> decimals;
+    ForEachConversion(format, [&](int d) {
+        decimals.push_back(d);
+        return true;
+    });
     return decimals;
 }
 
 namespace detail {
+
+void PutFixedDecimals(std::string_view format, int* decimals, std::size_t count) {
+    std::size_t k = 0;
+    ForEachConversion(format, [&](int d) {
+        if (k < count) decimals[k++] = d;
+        return k < count;
+    });
+}
 
 std::string EncodeCp932(std::string_view utf8) {
     std::string out, why;

@@ -1,12 +1,13 @@
 #include "reportfile/formats.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "common/fields.hpp"
+#include "common/file_access.hpp"
 #include "common/text_file.hpp"
 #include "common/refusal.hpp"
-#include "common/run_record.hpp"
-#include "reportfile/whole_report.hpp"
 
 namespace reportfile {
 
@@ -17,9 +18,8 @@ std::string DateTitleLine(const RunStamp& s) {
 }
 
 ReportFile::ReportFile(const fs::path& path)
-    : writer_(std::make_unique<common::TextWriter>()), path_(path), name_(path.filename().string()) {
+    : writer_(std::make_unique<common::TextWriter>()), name_(path.filename().string()) {
     if (!writer_->Open(path)) throw common::Refusal("帳票ファイル(" + name_ + ")を作成できません: " + writer_->error());
-    if (WrittenDigests::For(path)) writer_->DigestAsWritten();
 }
 
 ReportFile::ReportFile(ReportFile&&) noexcept = default;
@@ -41,8 +41,6 @@ void ReportFile::Write(std::string_view text, bool lineEnd) {
 
 void ReportFile::Close() {
     if (!writer_->Close()) throw common::Refusal("帳票ファイル(" + name_ + ")を書き込めません: " + writer_->error());
-    if (const common::Digester* digest = writer_->Digest())
-        if (WrittenDigests* ledger = WrittenDigests::For(path_)) ledger->Note(name_, *digest);
 }
 
 ChapterScript::ChapterScript(const fs::path& path, std::string_view title, const RunStamp& stamp,
@@ -149,27 +147,47 @@ void ThrowIfFailed(const common::LineReader& in, std::string_view name) {
 }  // namespace
 
 void ReportFiles::CountListPageLines(std::string_view list, std::string_view counts) const {
-    common::LineReader in = OpenWritten(folder_, list);
+    // Only the first byte of each line counts here, so the list is read in
+    // pieces and not decoded ("@" is one byte in CP932, and a line end is
+    // never the second byte of a character): the split decodes every line
+    // and refuses one that cannot be read, with the message reading here gave.
+    common::InputFile in;
+    if (!in.Open(folder_ / std::string(list)))
+        throw common::Refusal("帳票ファイル(" + std::string(list) + ")を読み込めません: " + in.error());
     ReportFile out(folder_ / std::string(counts));
-    std::string line;
-    bool inPage = false;
+    bool inPage = false, atLineStart = true;
     int count = 0;
-    while (in.ReadLine(line)) {
-        if (IsPageLine(line)) {
-            if (inPage) out.Line(std::to_string(count));
-            inPage = true;
-            count = 0;
-        } else {
-            ++count;
+    constexpr std::size_t kPiece = 1 << 16;
+    const std::unique_ptr<char[]> piece(new char[kPiece]);
+    for (;;) {
+        std::size_t got = 0;
+        if (!in.Read(piece.get(), kPiece, got))
+            throw common::Refusal("帳票ファイル(" + std::string(list) + ")を読み込めません: " + in.error());
+        if (got == 0) break;
+        const char* at = piece.get();
+        const char* const end = at + got;
+        while (at < end) {
+            if (atLineStart) {
+                if (*at == '@') {
+                    if (inPage) out.Line(std::to_string(count));
+                    inPage = true;
+                    count = 0;
+                } else {
+                    ++count;
+                }
+            }
+            const void* lineEnd = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+            atLineStart = lineEnd != nullptr;
+            at = lineEnd ? static_cast<const char*>(lineEnd) + 1 : end;
         }
     }
-    ThrowIfFailed(in, list);
     if (inPage) out.Line(std::to_string(count));
     out.Close();
 }
 
 int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
-                                const std::function<std::string(int)>& pageFormName) const {
+                                const std::function<std::string(int)>& pageFormName,
+                                const std::function<void(int page, const std::string& line)>& formLine) const {
     common::LineReader countFile = OpenWritten(folder_, counts);
     common::LineReader in = OpenWritten(folder_, list);
     std::string countLine, line;
@@ -184,14 +202,18 @@ int ReportFiles::SplitListPages(std::string_view list, std::string_view counts,
         } while (!IsPageLine(line));
         const std::string name = pageFormName(page);
         ReportFile form(folder_ / name);
-        form.Line(name);
-        form.Line(std::to_string(count));
+        const auto put = [&](const std::string& text) {
+            form.Line(text);
+            if (formLine) formLine(page, text);
+        };
+        put(name);
+        put(std::to_string(count));
         for (int k = 0; k < count; ++k) {
             if (!in.ReadLine(line) || IsPageLine(line)) {
                 ThrowIfFailed(in, list);
                 throw common::Refusal("帳票ファイル(" + std::string(list) + ")の行数が " + std::string(counts) + " と合いません");
             }
-            form.Line(line);
+            put(line);
         }
         form.Close();
     }

@@ -4,6 +4,7 @@
 
 #include "common/file_access.hpp"
 #include "common/text_file.hpp"
+#include "fields.hpp"
 
 namespace reportfile {
 namespace fs = std::filesystem;
@@ -11,7 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsCheckList(std::string_view name) {
     constexpr std::string_view key = "vek_00chck";

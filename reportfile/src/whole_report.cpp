@@ -1,7 +1,6 @@
 #include "reportfile/whole_report.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <system_error>
 
 #include "common/text_file.hpp"
@@ -13,8 +12,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kRedo = "。計算をやり直してください";
-
-std::atomic<WrittenDigests*> standingLedger{nullptr};
 
 }  // namespace
 
@@ -61,30 +58,6 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
         if (common::EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
             return name + " はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + kRedo;
     return common::CheckListed(folder, writer, *record);
-}
-
-WrittenDigests::WrittenDigests(const fs::path& folder) : folder_((folder.empty() ? "." : folder).lexically_normal()) {
-    standingLedger.store(this);
-}
-
-WrittenDigests::~WrittenDigests() { standingLedger.store(nullptr); }
-
-std::vector<common::RunRecord::File> WrittenDigests::Files() const {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return files_;
-}
-
-WrittenDigests* WrittenDigests::For(const fs::path& path) {
-    WrittenDigests* ledger = standingLedger.load();
-    if (!ledger) return nullptr;
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    return folder.lexically_normal() == ledger->folder_ ? ledger : nullptr;
-}
-
-void WrittenDigests::Note(std::string name, const common::Digester& digest) {
-    common::RunRecord::File f{std::move(name), digest.Text(), digest.Bytes()};
-    const std::lock_guard<std::mutex> lock(mutex_);
-    files_.push_back(std::move(f));
 }
 
 }  // namespace reportfile

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "report_folder.hpp"
@@ -121,6 +123,12 @@ TEST(Formats, ValuesRoundByTheProjectsRule) {
         EXPECT_EQ(lines.at(2 + std::size(cases)), mode == 0 ? "10   7 杭   1.3" : "10   7 杭   1.2") << mode;
     }
     EXPECT_EQ(FixedDecimals("%2d %s %5.1f %f %-8.3f %%"), (std::vector<int>{-1, -1, 1, 6, 3}));
+    // Format's own count: the arguments it has, -1 past the conversions; a
+    // width or precision from an argument takes that argument's place.
+    EXPECT_EQ(FixedDecimalsOf<3>("%2d %s %5.1f %f"), (std::array<int, 3>{-1, -1, 1}));
+    EXPECT_EQ(FixedDecimalsOf<4>("%*.*f %.2lf"), (std::array<int, 4>{-1, -1, 0, 2}));
+    EXPECT_EQ(FixedDecimalsOf<3>("%8.3f"), (std::array<int, 3>{3, -1, -1}));
+    EXPECT_EQ(Format("%*.*f|%6.2f", 7, 1, -0.04, -0.001), "    0.0|  0.00");
 }
 
 // A printed document never shows a zero with a minus sign: a negative value
@@ -199,6 +207,25 @@ TEST(Formats, PageSplitAtItsEdges) {
     EXPECT_EQ(ReadBytes(dir / "VEK_GYK31.PFM"), "VEK_GYK31.PFM\r\n0\r\n");
     EXPECT_EQ(ReadBytes(dir / "VEK_GYK32.PFM"), "VEK_GYK32.PFM\r\n1\r\nlast\r\n");
     EXPECT_EQ(ReadBytes(dir / "VEK_GYK33.PFM"), "VEK_GYK33.PFM\r\n0\r\n");
+
+    // The count reads the bytes of lines, not their text: lines as any
+    // writer may end them, "@" inside a line and as the second byte of a
+    // character (0x83 0x40), and a page line at the start of the count's
+    // second piece of 64 KiB. Each worked out by hand, as the split counts.
+    const struct {
+        const char* name;
+        std::string bytes, counts;
+    } raw[] = {
+        {"no line end at the end", "x\r\n@-1\r\na\r\nb", "2\r\n"},
+        {"bare line feeds, an empty line", "@-1\n\n@-2\r\n", "1\r\n0\r\n"},
+        {"@ not at a line's start", "@-1\r\n\x83\x40\r\nx@y\r\n", "2\r\n"},
+        {"a page line at a piece's start", "@-1" + std::string(65531, 'a') + "\r\n@-2\r\nz\r\n", "0\r\n1\r\n"},
+    };
+    for (const auto& c : raw) {
+        std::ofstream(dir / "RAWLST.TMP", std::ios::binary) << c.bytes;
+        files.CountListPageLines("RAWLST.TMP", "RAWCNT.TMP");
+        EXPECT_EQ(ReadBytes(dir / "RAWCNT.TMP"), c.counts) << c.name;
+    }
 
     // A list without a page line has no pages.
     PageList empty = files.OpenPageList("GYKLST2.TMP");

@@ -106,6 +106,9 @@ public:
     std::vector<std::string> WriteErrors;  // output files that could not be written
     exchange::CheckData Checks;  // the codes of CHK_DATA
     std::string InputError;  // set when VEK_WIN.CAL could not be read
+    // Called once the run is done reading VEK_WIN.CAL, read or not: the
+    // run's identity may be taken again from then on.
+    std::function<void()> InputRead;
     int InputErrorPile = 0;  // the pile whose value was refused, 0 when none
     // Set when the model is built in memory (BuildModelInMemory): the steps
     // write no file.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,11 @@ public:
     explicit CCheckListJob(std::filesystem::path folder);
 
     // The whole run: the inputs, then the check list, its pages and the
-    // document script. Throws common::Refusal when an input is missing
-    // or unreadable or a file cannot be written; no check-list file of the
-    // run is then left behind.
-    void RunCheckList();
+    // document script; `inputsRead` is called once every input is read.
+    // Throws common::Refusal when an input is missing or unreadable or a
+    // file cannot be written; no check-list file of the run is then left
+    // behind.
+    void RunCheckList(const std::function<void()>& inputsRead = {});
 
     // The readers, in the order RunCheckList calls them.
     void ReadCalData();

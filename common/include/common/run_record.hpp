@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,32 @@ std::string RunIdentityOf(const std::filesystem::path& folder);
 // The time of an identity, "yy/mm/dd hh:nn:ss", for messages.
 std::string RunTimeOf(std::string_view identity);
 
+// A program's identity of its run, taken beside its work: at its start, on
+// a thread beside its reading, and again from the moment it has read the
+// inputs for the last time, while it writes. Either is a digest of tens of
+// megabytes on a large pier, and both were on the program's path. A copy
+// changed after the second digest began still counts: its status (size,
+// times, file) then differs and it is digested once more at the end. On one
+// processor both digests are taken where they are asked for.
+class RunIdentityWatch {
+public:
+    explicit RunIdentityWatch(const std::filesystem::path& folder);
+    ~RunIdentityWatch();
+    RunIdentityWatch(const RunIdentityWatch&) = delete;
+    RunIdentityWatch& operator=(const RunIdentityWatch&) = delete;
+
+    // RunIdentityOf as the watch began.
+    const std::string& AtStart();
+    // The program is done reading VEK_WIN.CAL and TIMEDATE: the end check may begin.
+    void InputsRead();
+    // Whether the identity at the end is still the start's (InputsRead now if not yet).
+    bool Unchanged();
+
+private:
+    struct Work;
+    std::unique_ptr<Work> work_;
+};
+
 struct RunRecord {
     struct File {
         std::string name;
@@ -59,6 +86,30 @@ struct RunRecord {
     const File* Find(std::string_view name) const;
     // Adds `name` of `folder` with its digest; false with a message.
     bool Add(const std::filesystem::path& folder, const std::string& name, std::string* error = nullptr);
+};
+
+// While one stands, every file a TextWriter writes into its folder (of
+// `names`, case aside; any file when none are given) leaves here the digest
+// of its bytes as they were written, so that the run's record (RecordRun's
+// `written`) need not read them back. One at a time in a process; files
+// closed on any thread count.
+class WrittenDigests {
+public:
+    explicit WrittenDigests(const std::filesystem::path& folder, const std::vector<std::string>& names = {});
+    ~WrittenDigests();
+    WrittenDigests(const WrittenDigests&) = delete;
+    WrittenDigests& operator=(const WrittenDigests&) = delete;
+
+    // Every file noted, in the order closed.
+    std::vector<RunRecord::File> Files() const;
+
+    // For the writer: the ledger standing for `path`, or null.
+    static WrittenDigests* For(const std::filesystem::path& path);
+    void Note(std::string name, const Digester& digest);
+
+private:
+    struct Ledger;
+    std::unique_ptr<Ledger> ledger_;
 };
 
 // The names of a record, for asking of thousands of files whether each is

@@ -36,9 +36,11 @@ std::filesystem::path FindNoCase(const std::filesystem::path& folder, std::strin
 bool EndsWithNoCase(std::string_view name, std::string_view tail);
 
 // Reads a CP932 text file line by line. Lines come back in UTF-8 without
-// their CR LF or LF, whole whatever their length. The file is read whole
-// through InputFile: what is no regular file, or holds more than
-// `maxBytes`, is refused before it is read.
+// their CR LF or LF, whole whatever their length. The file is read through
+// InputFile, a window of a megabyte at a time as its lines are taken (a
+// project file of tens of megabytes needs no buffer of its size): what is
+// no regular file, or holds more than `maxBytes`, is refused before it is
+// read; a read that fails later fails the line it was for.
 class LineReader {
 public:
     LineReader() = default;
@@ -52,18 +54,25 @@ public:
     bool ReadLine(std::string& line);
     // Number of the line last returned, 1-based.
     std::size_t LineNumber() const { return line_number_; }
-    bool AtEnd() const { return pos_ >= size_; }
-    // Lines of the whole file, a last one without its line end included.
-    std::size_t LineCount() const;
+    bool AtEnd() const { return pos_ >= size_ && !in_; }
+    // Lines of the whole file, a last one without its line end included
+    // (the rest of the file is read for it).
+    std::size_t LineCount();
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
 private:
-    std::string_view Data() const { return {data_.get(), size_}; }
-    // The whole file, made without the zero fill a string would take first.
+    // The unread rest to the window's front, then more of the file after it
+    // (a window twice as large when the rest fills it, or `whole`: the rest
+    // of the file). False with error() on a read error.
+    bool Fill(bool whole = false);
+    // The window, made without the zero fill a string would take first:
+    // bytes [pos_, size_) are not yet read as lines.
     std::unique_ptr<char[]> data_;
+    std::size_t capacity_ = 0;
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
+    std::unique_ptr<InputFile> in_;  // until the file's end is read
     std::size_t line_number_ = 0;
     bool open_ = false;
     std::string error_;
@@ -77,7 +86,9 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
 
 // Writes a CP932 text file with CRLF line ends. The lines go to a
 // ResultFile beside the target, which replaces it only when Close()
-// succeeds; on any failure the target stays as it was.
+// succeeds; on any failure the target stays as it was. While a
+// WrittenDigests (common/run_record.hpp) stands for the file, its bytes are
+// digested as they go out and the digest noted there when it is closed.
 class Digester;  // common/run_record.hpp
 
 class TextWriter {
@@ -95,11 +106,6 @@ public:
     // Adds text without a line end: the last text of a file that must not
     // end in a line break.
     bool WriteText(std::string_view utf8);
-    // From here on digests the bytes as they go to the file, so that a run
-    // record need not read the file back; Open ends it.
-    void DigestAsWritten();
-    // The digest of the bytes written; null when not asked for.
-    const Digester* Digest() const { return digest_.get(); }
     // Renames the finished file over the target. False on any earlier failure.
     bool Close();
     // Drops the temporary file; the target stays as it was.
@@ -116,7 +122,7 @@ private:
     std::string converted_;
     std::size_t line_number_ = 0;
     std::string error_;
-    std::unique_ptr<Digester> digest_;
+    std::unique_ptr<Digester> digest_;  // while a WrittenDigests wants the file
 };
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,

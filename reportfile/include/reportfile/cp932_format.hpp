@@ -20,6 +20,23 @@ namespace reportfile {
 // the precision of an "f" conversion, -1 for any other.
 std::vector<int> FixedDecimals(std::string_view format);
 
+// The same for the first N arguments, -1 past the last conversion: what
+// Format asks at every call, without a vector to allocate.
+template <std::size_t N>
+std::array<int, N> FixedDecimalsOf(std::string_view format);
+
+namespace detail {
+void PutFixedDecimals(std::string_view format, int* decimals, std::size_t count);
+}
+
+template <std::size_t N>
+std::array<int, N> FixedDecimalsOf(std::string_view format) {
+    std::array<int, N> decimals;
+    decimals.fill(-1);
+    detail::PutFixedDecimals(format, decimals.data(), N);
+    return decimals;
+}
+
 namespace detail {
 
 std::string EncodeCp932(std::string_view utf8);
@@ -46,11 +63,11 @@ inline const char* PassArgument(std::string_view text, std::string& keep, int) {
 template <typename... Args, std::size_t... I>
 std::string FormatWith(std::string_view format, std::index_sequence<I...>, const Args&... args) {
     std::array<std::string, sizeof...(Args) + 1> keep;
-    std::vector<int> decimals;
-    if constexpr ((std::is_floating_point_v<Args> || ...)) decimals = FixedDecimals(format);
-    [[maybe_unused]] auto of = [&](std::size_t i) { return i < decimals.size() ? decimals[i] : -1; };
+    std::array<int, sizeof...(Args) + 1> decimals;
+    if constexpr ((std::is_floating_point_v<Args> || ...)) decimals = FixedDecimalsOf<sizeof...(Args) + 1>(format);
+    else decimals.fill(-1);
     const std::string encoded = EncodeCp932(format);
-    return DecodeCp932(common::FormatPrintf(encoded.c_str(), PassArgument(args, keep[I], of(I))...));
+    return DecodeCp932(common::FormatPrintf(encoded.c_str(), PassArgument(args, keep[I], decimals[I])...));
 }
 
 }  // namespace detail

@@ -8,6 +8,7 @@
 // file that cannot be created or written throws common::Refusal naming it, so no
 // run ends with a half-written report.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -57,7 +58,6 @@ public:
 private:
     void Write(std::string_view text, bool lineEnd);
     std::unique_ptr<common::TextWriter> writer_;
-    std::filesystem::path path_;
     std::string name_;
 };
 
@@ -95,17 +95,17 @@ public:
             Value(field, Format(format, args...));
             return;
         }
-        const std::vector<int> decimals = FixedDecimals(format);
-        ValueRounded(field, format, decimals, std::index_sequence_for<Args...>{}, args...);
+        ValueRounded(field, format, FixedDecimalsOf<sizeof...(Args) + 1>(format), std::index_sequence_for<Args...>{},
+                     args...);
     }
     // x rounded to `decimals` as ValueF shows it (x itself without a rounding).
     double Shown(double x, int decimals) const;
 
 private:
-    template <typename... Args, std::size_t... I>
-    void ValueRounded(int field, std::string_view format, const std::vector<int>& decimals, std::index_sequence<I...>,
-                      const Args&... args) {
-        Value(field, Format(format, Rounded(args, I < decimals.size() ? decimals[I] : -1)...));
+    template <std::size_t N, typename... Args, std::size_t... I>
+    void ValueRounded(int field, std::string_view format, const std::array<int, N>& decimals,
+                      std::index_sequence<I...>, const Args&... args) {
+        Value(field, Format(format, Rounded(args, decimals[I])...));
     }
     template <typename T>
     decltype(auto) Rounded(const T& value, int decimals) const {
@@ -157,9 +157,12 @@ public:
     // pass writes one line per page with the number of its lines; the split
     // pass makes page p into the text form `pageFormName(p)` and returns the
     // number of pages. Lines before the first "@" line belong to no page.
+    // `formLine`, when given, sees every line of each form as it is written
+    // (the form's name and line count first), so that none is read back.
     void CountListPageLines(std::string_view list, std::string_view counts) const;
     int SplitListPages(std::string_view list, std::string_view counts,
-                       const std::function<std::string(int)>& pageFormName) const;
+                       const std::function<std::string(int)>& pageFormName,
+                       const std::function<void(int page, const std::string& line)>& formLine = {}) const;
 
 private:
     std::filesystem::path folder_;

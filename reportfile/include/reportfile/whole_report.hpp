@@ -5,7 +5,6 @@
 // Qantor's (RUN_QANTOR, written last) for the whole report.
 
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,28 +32,8 @@ std::optional<std::string> RemoveReportFiles(const std::filesystem::path& folder
 // Nothing when whole; else the message, naming the file.
 std::optional<std::string> CheckWholeReport(const std::filesystem::path& folder);
 
-// While one stands, every report file closed in its folder leaves here the
-// digest of its bytes as they were written (ReportFile), so that the run's
-// record (common::RecordRun's `written`) need not read the report back. One
-// at a time in a process; the figure workers close files too.
-class WrittenDigests {
-public:
-    explicit WrittenDigests(const std::filesystem::path& folder);
-    ~WrittenDigests();
-    WrittenDigests(const WrittenDigests&) = delete;
-    WrittenDigests& operator=(const WrittenDigests&) = delete;
-
-    // Every file noted, in the order closed.
-    std::vector<common::RunRecord::File> Files() const;
-
-    // For the writer: the ledger standing for the folder of `path`, or null.
-    static WrittenDigests* For(const std::filesystem::path& path);
-    void Note(std::string name, const common::Digester& digest);
-
-private:
-    std::filesystem::path folder_;
-    mutable std::mutex mutex_;
-    std::vector<common::RunRecord::File> files_;
-};
+// The digests of the report's files as they were written (ReportFile
+// writes through common::TextWriter), for the run's record.
+using WrittenDigests = common::WrittenDigests;
 
 }  // namespace reportfile

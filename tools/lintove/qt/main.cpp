@@ -61,12 +61,23 @@ int WritePdfFile(int& argc, char** argv, const std::string& target,
         std::async(std::launch::async, [folder] { return lintove::CountPages(folder); });
     {
         QGuiApplication app(argc, argv);
-        const lintove::Report counted = counting.get();
-        notWhole = broken.get();
-        if (!notWhole) {
-            ReportDiagnostics(counted);
-            written = lintove::WritePdf(folder, counted, QString::fromStdString(target), &error);
-        }
+        // Not freed script by script at the end (tens of milliseconds): the
+        // process ends with the PDF, and its memory goes back at once.
+        static const lintove::Report& counted = *new lintove::Report(counting.get());
+        // The pages are written while the check goes on; they are told of
+        // and the PDF is written only once it passed.
+        std::optional<bool> passed;
+        auto whole = [&] {
+            if (!passed) {
+                notWhole = broken.get();
+                passed = !notWhole;
+                if (*passed) ReportDiagnostics(counted);
+            }
+            return *passed;
+        };
+        written = lintove::WritePdf(folder, counted, QString::fromStdString(target), &error, 0, whole);
+        // A PDF that failed before asking: the check still comes first.
+        whole();
     }
     // Ended once the toolkit has let go of its fonts.
     if (notWhole) common::ShowErrorAndExit("帳票が完成していません: " + *notWhole);

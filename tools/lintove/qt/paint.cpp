@@ -8,9 +8,15 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -156,14 +162,28 @@ private:
     }
 
     // The face's glyph for a character, 0 when it has none; looked up once
-    // per character of the report.
+    // per character of the report. A character of up to three bytes (every
+    // one the report's code page has) is found by its bytes as a number: its
+    // text hashed again for every glyph drawn cost the painter a tenth of
+    // its time.
     quint32 GlyphOf(const std::string& character) {
-        auto [it, added] = glyphOf_.try_emplace(character, 0);
-        if (added && raw_.isValid()) {
-            const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
-            if (found.size() == 1) it->second = found[0];
+        if (character.size() <= 3) {
+            std::uint32_t code = static_cast<std::uint32_t>(character.size()) << 24;
+            for (std::size_t k = 0; k < character.size(); ++k)
+                code |= std::uint32_t(static_cast<unsigned char>(character[k])) << (8 * k);
+            auto [it, added] = glyphOfCode_.try_emplace(code, 0);
+            if (added) it->second = LookUp(character);
+            return it->second;
         }
+        auto [it, added] = glyphOf_.try_emplace(character, 0);
+        if (added) it->second = LookUp(character);
         return it->second;
+    }
+
+    quint32 LookUp(const std::string& character) const {
+        if (!raw_.isValid()) return 0;
+        const QList<quint32> found = raw_.glyphIndexesForString(QString::fromStdString(character));
+        return found.size() == 1 ? found[0] : 0;
     }
 
     QFont font_;
@@ -174,6 +194,7 @@ private:
         bool set = false;
         double x = 0, bottom = 0, angle = 0, sx = 1, sy = 1;
     } frame_;
+    std::unordered_map<std::uint32_t, quint32> glyphOfCode_;
     std::unordered_map<std::string, quint32> glyphOf_;
 };
 
@@ -449,7 +470,8 @@ QString FolderFull(const QString& path, const QFileDevice& file) {
 // A PDF of the sheets `paint` paints; the file at `path` is replaced only
 // once every page has been written.
 template <class PaintSheets>
-bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint) {
+bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint,
+                const std::function<bool()>& mayWrite = {}) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error) *error = file.errorString();
@@ -466,6 +488,10 @@ bool WritePdfOf(const std::string& title, const QString& path, QString* error, P
             file.cancelWriting();
             return false;
         }
+    }
+    if (mayWrite && !mayWrite()) {
+        file.cancelWriting();
+        return false;
     }
     if (!dated.Finish() || !file.commit()) {
         if (error) *error = FolderFull(path, file);
@@ -539,10 +565,13 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
     return r;
 }
 
-// The runs written side by side, the longest first, and joined. None when
-// they could not be joined: the caller writes the report in one.
+// The runs written side by side, the longest first, and joined into the
+// PDF as they come in page order, each read back by the thread that wrote
+// it. None when they could not be joined: the caller writes the report in
+// one.
 std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report& counted,
-                              const std::vector<PageRun>& runs, const QString& path, QString* error) {
+                              const std::vector<PageRun>& runs, const QString& path, QString* error,
+                              const std::function<bool()>& mayWrite) {
     using Outcome = RunWritten::Outcome;
     // Beside the PDF, not among the temporary files: the runs need the room
     // the PDF needs, and a folder that has none is the one to name.
@@ -558,21 +587,63 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         return runs[a].endPage - runs[a].start.page > runs[b].endPage - runs[b].start.page;
     });
     std::vector<RunWritten> written(runs.size());
+    // Each run's file as read back for the joining, once it is done.
+    std::vector<std::shared_ptr<const PdfPart>> read(runs.size());
+    std::vector<char> done(runs.size(), 0);
+    std::mutex mutex;
+    std::condition_variable finished;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     auto work = [&] {
         for (std::size_t k; (k = next++) < order.size();) {
             const std::size_t i = order[k];
             written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), path, failed);
+            std::shared_ptr<const PdfPart> part;
             if (written[i].outcome != Outcome::Written) failed = true;
+            else part = ReadPdfPart(parts[i], nullptr);
+            const std::lock_guard lock(mutex);
+            read[i] = std::move(part);
+            done[i] = 1;
+            finished.notify_all();
         }
     };
     // Each writer holds a page, its fonts and its buffers: eight at most.
+    // This thread joins what they write.
     const std::size_t threads = std::min<std::size_t>({runs.size(), common::UsableProcessors(), 8});
     std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
+    for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back(work);
+
+    QSaveFile file(path);
+    const bool opened = file.open(QIODevice::WriteOnly);
+    DatedPdf dated(file);
+    // The file goes to the disk as it is joined, so that little is left to
+    // wait for when it is committed.
+    qint64 sent = 0;
+    auto write = [&](std::string_view bytes) {
+        if (dated.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+            return false;
+        constexpr qint64 kSentAtATime = 1 << 20;
+        if (file.pos() - sent >= kSentAtATime && file.flush()) {
+            sync_file_range(file.handle(), sent, file.pos() - sent, SYNC_FILE_RANGE_WRITE);
+            sent = file.pos();
+        }
+        return true;
+    };
+    const bool joined = opened && JoinPdfParts(
+                                      parts,
+                                      [&](std::size_t k) {
+                                          std::unique_lock lock(mutex);
+                                          finished.wait(lock, [&] { return done[k] != 0; });
+                                          return read[k];
+                                      },
+                                      write, nullptr);
+    // A join that failed stops the runs still at work.
+    if (!joined) failed = true;
     for (auto& h : helpers) h.join();
+    if (mayWrite && !mayWrite()) {
+        if (opened) file.cancelWriting();
+        return false;
+    }
     // A run that could not be painted or no longer fills its pages fails the
     // PDF; one left unwritten or stopped because another failed does not.
     // No room for the runs among the temporary files: it is written in one.
@@ -583,25 +654,18 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     for (const Outcome failure : {Outcome::PaintFailed, Outcome::Changed, Outcome::NotOpened})
         for (const RunWritten& r : written) {
             if (r.outcome != failure) continue;
+            if (opened) file.cancelWriting();
             if (failure == Outcome::NotOpened) return std::nullopt;
             if (error) *error = failure == Outcome::Changed ? kChangedSinceCounted : r.error;
             return false;
         }
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!opened) {
         if (error) *error = file.errorString();
         return false;
     }
-    DatedPdf dated(file);
     // Parts the joining cannot read (a writer that writes otherwise) are
     // written again in one; a file that takes no more fails the PDF.
-    if (!JoinPdfParts(
-            parts,
-            [&](std::string_view bytes) {
-                return dated.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-            },
-            nullptr)) {
+    if (!joined) {
         const bool full = file.error() != QFileDevice::NoError;
         if (full && error) *error = FolderFull(path, file);
         file.cancelWriting();
@@ -618,7 +682,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
 }  // namespace
 
 bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error,
-              std::size_t pagesPerRun) {
+              std::size_t pagesPerRun, const std::function<bool()>& mayWrite) {
     // Runs of fewer pages than this cost more in fonts, writers and threads
     // than they gain; more runs than this gain nothing on this kind of machine.
     // The runs follow from the report alone, not from the processors at
@@ -628,7 +692,7 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
         pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
     const std::vector<PageRun> runs = SplitIntoRuns(counted, pagesPerRun);
     if (runs.size() > 1)
-        if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error)) return *done;
+        if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error, mayWrite)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {
         bool painted = true;
         const bool laid = LayPages(folder, counted.pageCount, [&](const Page& page) {
@@ -637,7 +701,7 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
         });
         if (painted && !laid && error) *error = kChangedSinceCounted;
         return laid;
-    });
+    }, mayWrite);
 }
 
 }  // namespace lintove

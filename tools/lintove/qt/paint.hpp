@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "lintove/layout.hpp"
@@ -37,8 +38,10 @@ bool WritePdf(const Report& report, const QString& path, QString* error);
 // CountPages. A long report is written in runs of at least `pagesPerRun`
 // pages each (0: chosen by its length), cut where the layout may start
 // afresh, side by side (one after another on one processor), each with
-// fonts of its own, and the runs joined into one file.
+// fonts of its own, and the runs joined into one file. `mayWrite`, when
+// given, is asked once the pages are painted, before anything else is told
+// of them: false leaves the file at `path` as it was (`error` untouched).
 bool WritePdf(const std::filesystem::path& folder, const Report& counted, const QString& path, QString* error,
-              std::size_t pagesPerRun = 0);
+              std::size_t pagesPerRun = 0, const std::function<bool()>& mayWrite = {});
 
 }  // namespace lintove

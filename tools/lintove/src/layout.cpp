@@ -1,11 +1,12 @@
 #include "lintove/layout.hpp"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <mutex>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -850,20 +851,6 @@ Report LayoutReport(const fs::path& folder) { return Layouter(folder, Keep::All)
 
 namespace {
 
-// task(i) for every i below `count`, side by side, each i once.
-template <class Task>
-void SideBySide(std::size_t count, const Task& task) {
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next++) < count;) task(i);
-    };
-    const std::size_t threads = std::min<std::size_t>(count, common::UsableProcessors());
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (auto& h : helpers) h.join();
-}
-
 // Records of a script counted alone, from a forced page break (or its
 // opening) to the next one cut at.
 struct Piece {
@@ -874,9 +861,43 @@ struct Piece {
     bool endsBlank = false;
 };
 
-// The script cut at forced page breaks into pieces of at least `records`
-// records (the last at least half as many).
-void CutIntoPieces(std::size_t k, const ChapterScript& script, std::size_t records, std::vector<Piece>& pieces) {
+// What counting the records before each record of a script costs, about, in
+// bytes of script (measured on the input-limit pier): a record its share of
+// the script's bytes; a form read the first time about 1 KB more whatever its
+// size (opening the file is the cost: the check list places 2 490 forms of
+// its own), a figure read after another a quarter of its bytes.
+std::vector<std::uintmax_t> CountingCosts(const fs::path& folder, const ChapterScript& script, std::uintmax_t bytes) {
+    constexpr std::uintmax_t kFormOpened = 1024, kFigureBytesPer = 4;
+    const std::size_t n = script.records.size();
+    std::vector<std::uintmax_t> cost(n + 1, 0);
+    std::set<std::string> forms;
+    std::map<std::string, std::uintmax_t> figures;
+    std::string lastFigure;
+    std::uintmax_t extra = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        cost[j] = j * bytes / std::max<std::size_t>(n, 1) + extra;
+        const auto* p = std::get_if<Placement>(&script.records[j]);
+        if (!p) continue;
+        if (!p->form.empty() && forms.insert(Upper(p->form)).second) extra += kFormOpened;
+        if (p->figure.empty() || Upper(p->figure) == lastFigure) continue;
+        lastFigure = Upper(p->figure);
+        auto [it, added] = figures.try_emplace(lastFigure, 0);
+        if (added && IsPlainFileName(p->figure)) {
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(common::FindNoCase(folder, p->figure), ec);
+            it->second = ec ? 0 : size / kFigureBytesPer;
+        }
+        extra += it->second;
+    }
+    cost[n] = bytes + extra;
+    return cost;
+}
+
+// The script cut at forced page breaks into pieces that cost `perPiece` and
+// hold `records` records at least (the last at least half as costly);
+// `cost` as CountingCosts gives it.
+void CutIntoPieces(std::size_t k, const ChapterScript& script, const std::vector<std::uintmax_t>& cost,
+                   std::uintmax_t perPiece, std::size_t records, std::vector<Piece>& pieces) {
     const std::size_t n = script.records.size();
     pieces.push_back(Piece{k, 0, n, std::nullopt, {}, true, false});
     std::optional<std::size_t> header;
@@ -886,11 +907,14 @@ void CutIntoPieces(std::size_t k, const ChapterScript& script, std::size_t recor
             continue;
         }
         const auto* p = std::get_if<Placement>(&script.records[j]);
-        if (!p || !p->newPage || j - pieces.back().from < records || (n - j) * 2 < records) continue;
+        const std::size_t from = pieces.back().from;
+        if (!p || !p->newPage || j - from < records || cost[j] - cost[from] < perPiece ||
+            (cost[n] - cost[j]) * 2 < perPiece)
+            continue;
         // The headings just before the break wait for it: the piece starts
         // with them.
         std::size_t cut = j;
-        while (cut > pieces.back().from + 1 && std::holds_alternative<Heading>(script.records[cut - 1])) --cut;
+        while (cut > from + 1 && std::holds_alternative<Heading>(script.records[cut - 1])) --cut;
         pieces.back().to = cut;
         pieces.push_back(Piece{k, cut, n, header, {}, true, false});
     }
@@ -900,7 +924,7 @@ void CutIntoPieces(std::size_t k, const ChapterScript& script, std::size_t recor
 
 // A script that opens a page of its own is laid out the same wherever it
 // starts: the scripts are counted each alone, side by side, and the counts
-// added up; a long one in pieces, cut at forced page breaks. Only a script
+// added up; a costly one in pieces, cut at forced page breaks. Only a script
 // that leaves a blank page, where the next one goes on, makes them be
 // counted in one pass.
 Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
@@ -916,12 +940,22 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
         order.emplace_back(ec ? 0 : size, k);
         bytes += ec ? 0 : size;
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    // A script of more than a share of a processor's work is cut into
-    // pieces of about that share, so that the longest script does not
-    // bound the count.
+    // A script that costs two shares of a processor's work or more is cut
+    // into pieces of about a share, so that no script bounds the count: a
+    // share is a quarter of a processor's part of the scripts' bytes (the
+    // forms and figures add as much again), small enough for the pieces of
+    // the longest script, counted once it is parsed, to end with the others.
     const std::size_t processors = common::UsableProcessors();
-    const std::uintmax_t share = processors > 1 ? bytes / (2 * processors) : 0;
+    const std::uintmax_t share = processors > 1 ? bytes / (4 * processors) : 0;
+    // Read first the scripts of two shares or more, the longest first (their
+    // parsing bounds the count), then the others, the shortest first: read
+    // in a moment each, they show early what their forms and figures cost
+    // (the check list is a short script of 2 490 forms).
+    auto long_ = [&](const std::pair<std::uintmax_t, std::size_t>& o) { return o.first >= 2 * share; };
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        if (long_(a) != long_(b)) return long_(a);
+        return long_(a) ? a.first > b.first : a.first < b.first;
+    });
     std::vector<std::vector<Piece>> cut(scripts.size());
     auto count = [&](std::vector<Piece>& pieces, std::size_t i) {
         Piece& piece = pieces[i];
@@ -934,30 +968,64 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
         piece.holds = last || layouter.SplitHolds();
         piece.endsBlank = layouter.EndsBlank();
     };
-    // Read, parsed and cut side by side, the longest first, so that none is
-    // left to run alone at the end; a script in one piece is counted then.
-    SideBySide(order.size(), [&](std::size_t i) {
-        const auto [size, k] = order[i];
-        read[k] = ReadScriptFile(common::FindNoCase(folder, scripts[k]), scripts[k]);
-        constexpr std::size_t kRecordsPerPieceAtLeast = 1000;
-        std::size_t records = recordsPerPiece;
-        if (records == 0)
-            records = share > 0 && size / share >= 2
-                          ? std::max<std::size_t>(kRecordsPerPieceAtLeast, read[k]->script.records.size() / (size / share))
-                          : static_cast<std::size_t>(-1);
-        CutIntoPieces(k, read[k]->script, records, cut[k]);
-        if (cut[k].size() == 1) count(cut[k], 0);
-    });
-    // The pieces of the scripts cut, the longest first.
-    std::vector<std::pair<std::size_t, std::size_t>> pieces;  // script, piece
-    for (std::size_t k = 0; k < cut.size(); ++k)
-        for (std::size_t q = 0; cut[k].size() > 1 && q < cut[k].size(); ++q) pieces.emplace_back(k, q);
-    auto length = [&](const std::pair<std::size_t, std::size_t>& p) {
-        const Piece& piece = cut[p.first][p.second];
-        return piece.to - piece.from;
+    // Side by side: the scripts read, parsed and cut in that order; the
+    // pieces counted, the costliest first, as soon as their script is cut and
+    // a processor is free, so that none is left to run alone at the end.
+    std::mutex mutex;
+    std::condition_variable added;
+    std::size_t nextRead = 0, readsLeft = order.size();
+    std::vector<std::tuple<std::uintmax_t, std::size_t, std::size_t>> ready;  // a heap: cost, script, piece
+    auto work = [&] {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            // A script read is worth about twice its bytes of counting, and
+            // the pieces it gives are to come: a piece that costs more (the
+            // check list's forms) goes first.
+            if (nextRead < order.size() && (ready.empty() || std::get<0>(ready.front()) <= 2 * order[nextRead].first)) {
+                const auto [size, k] = order[nextRead++];
+                lock.unlock();
+                read[k] = ReadScriptFile(common::FindNoCase(folder, scripts[k]), scripts[k]);
+                const ChapterScript& script = read[k]->script;
+                constexpr std::size_t kRecordsPerPieceAtLeast = 250;
+                std::vector<std::uintmax_t> cost;
+                if (recordsPerPiece > 0) {
+                    cost.resize(script.records.size() + 1);
+                    for (std::size_t j = 0; j < cost.size(); ++j) cost[j] = j;
+                    CutIntoPieces(k, script, cost, recordsPerPiece, recordsPerPiece, cut[k]);
+                } else {
+                    cost = CountingCosts(folder, script, size);
+                    const std::uintmax_t shares = share > 0 ? cost.back() / share : 0;
+                    if (shares >= 2)
+                        CutIntoPieces(k, script, cost, cost.back() / shares, kRecordsPerPieceAtLeast, cut[k]);
+                    else
+                        cut[k].push_back(Piece{k, 0, script.records.size(), std::nullopt, {}, true, false});
+                }
+                lock.lock();
+                for (std::size_t q = 0; q < cut[k].size(); ++q) {
+                    ready.emplace_back(cost[cut[k][q].to] - cost[cut[k][q].from], k, q);
+                    std::push_heap(ready.begin(), ready.end());
+                }
+                --readsLeft;
+                added.notify_all();
+            } else if (!ready.empty()) {
+                std::pop_heap(ready.begin(), ready.end());
+                const auto [cost, k, q] = ready.back();
+                ready.pop_back();
+                lock.unlock();
+                count(cut[k], q);
+                lock.lock();
+            } else if (readsLeft == 0) {
+                return;
+            } else {
+                added.wait(lock);
+            }
+        }
     };
-    std::stable_sort(pieces.begin(), pieces.end(), [&](const auto& a, const auto& b) { return length(a) > length(b); });
-    SideBySide(pieces.size(), [&](std::size_t i) { count(cut[pieces[i].first], pieces[i].second); });
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < processors; ++t) helpers.emplace_back(work);
+        work();
+    }
 
     for (std::size_t k = 0; k < cut.size(); ++k) {
         std::vector<Piece>& parts = cut[k];

@@ -7,13 +7,16 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "common/file_access.hpp"
 
 namespace lintove {
 namespace fs = std::filesystem;
 
-namespace {
+// The file's syntax, in a namespace of its own, not an unnamed one: a part
+// read whole (PdfPart, declared in the header) holds its objects.
+namespace pdf_syntax {
 
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool IsDelimiter(char c) {
@@ -201,9 +204,13 @@ struct Object {
     Value value;
 };
 
+}  // namespace pdf_syntax
+
+using namespace pdf_syntax;
+
 // A part read whole: its objects in file order, its catalog, page tree and
 // document information.
-struct Part {
+struct PdfPart {
     std::string bytes;
     std::vector<Object> objects;
     std::size_t info = 0, pages = 0, pageCount = 0;
@@ -219,6 +226,10 @@ std::string ReadBytes(const fs::path& path) {
         throw Failure{error.rfind("cannot open", 0) == 0 ? std::string("開けません") : "読めません: " + error};
     return bytes;
 }
+
+namespace {
+
+using Part = PdfPart;
 
 Part ReadPart(const fs::path& path) {
     Part p;
@@ -393,17 +404,24 @@ private:
 
 }  // namespace
 
-bool JoinPdfParts(const std::vector<fs::path>& parts, const std::function<bool(std::string_view)>& write,
-                  std::string* why) {
+std::shared_ptr<const PdfPart> ReadPdfPart(const fs::path& part, std::string* why) {
+    try {
+        return std::make_shared<const PdfPart>(ReadPart(part));
+    } catch (const Failure& f) {
+        if (why) *why = part.filename().string() + ": " + f.why;
+        return nullptr;
+    }
+}
+
+bool JoinPdfParts(const std::vector<fs::path>& parts,
+                  const std::function<std::shared_ptr<const PdfPart>(std::size_t)>& next,
+                  const std::function<bool(std::string_view)>& write, std::string* why) {
     Joiner joiner(write);
-    // The next part is read while this one is copied: two in memory at a time.
-    std::future<Part> next;
-    if (!parts.empty()) next = std::async(std::launch::async, ReadPart, parts[0]);
     for (std::size_t k = 0; k < parts.size(); ++k) {
+        const std::shared_ptr<const PdfPart> part = next(k);
+        if (!part) return false;
         try {
-            const Part part = next.get();
-            if (k + 1 < parts.size()) next = std::async(std::launch::async, ReadPart, parts[k + 1]);
-            joiner.Add(part, k == 0);
+            joiner.Add(*part, k == 0);
         } catch (const Failure& f) {
             if (why) *why = parts[k].filename().string() + ": " + f.why;
             return false;
@@ -416,6 +434,31 @@ bool JoinPdfParts(const std::vector<fs::path>& parts, const std::function<bool(s
         return false;
     }
     return true;
+}
+
+bool JoinPdfParts(const std::vector<fs::path>& parts, const std::function<bool(std::string_view)>& write,
+                  std::string* why) {
+    // The next part is read while this one is copied: two in memory at a time.
+    using Read = std::pair<std::shared_ptr<const PdfPart>, std::string>;
+    std::future<Read> ahead;
+    auto readAhead = [&](std::size_t k) {
+        if (k < parts.size())
+            ahead = std::async(std::launch::async, [&parts, k] {
+                Read read;
+                read.first = ReadPdfPart(parts[k], &read.second);
+                return read;
+            });
+    };
+    readAhead(0);
+    return JoinPdfParts(
+        parts,
+        [&](std::size_t k) {
+            Read read = ahead.get();
+            if (read.first) readAhead(k + 1);
+            else if (why) *why = read.second;
+            return read.first;
+        },
+        write, why);
 }
 
 }  // namespace lintove

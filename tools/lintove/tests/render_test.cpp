@@ -546,6 +546,42 @@ TEST(ViewerProgram, RefusesWhatItCannotDo) {
     }
 }
 
+// The pages are written while the check that the report is whole goes on:
+// a report that is not whole is still refused before anything is told or
+// written, whether the PDF would be written in runs or in one, and first
+// of all, also where the PDF could not have been written.
+TEST(ViewerProgram, RefusesAReportThatIsNotWholeBeforeTellingOrWriting) {
+    struct Case {
+        const char* name;
+        int pages;
+        const char* pdf;
+    } cases[] = {
+        {"in runs", 130, "out.pdf"},
+        {"in one", 3, "out.pdf"},
+        {"into a missing folder", 130, "no/out.pdf"},
+    };
+    for (const Case& c : cases) {
+        TempFolder f("not_whole");
+        f.Write("F.PFM", {"F.PFM", "1", "本文 page"});
+        std::vector<std::string> body = {"$0  NOPE.PFM"};
+        for (int k = 1; k < c.pages; ++k) body.push_back("$1  F.PFM");
+        f.Write("VEK_01.PDT", test::Script("頁", body));
+        test::MarkWholeReport(f);
+        f.Write("F.PFM", {"F.PFM", "1", "本文 changed"});
+        f.Write("out.pdf", {"before"});
+        std::string err;
+        EXPECT_EQ(test::RunIn(f.path(), "'" + kProgram + "' --pdf " + c.pdf, &err), 1) << c.name;
+        EXPECT_EQ(err.rfind("error: 帳票が完成していません: ", 0), 0u) << c.name << ": " << err;
+        EXPECT_EQ(err.find("NOPE.PFM"), std::string::npos) << c.name << ": " << err;
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(f.path()))
+            if (e.path().filename() != "VEK_RUN.LCK") left.push_back(e.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"F.PFM", "RUN_QANTOR", "VEK_01.PDT", "out.pdf"})) << c.name;
+        EXPECT_EQ(reportfile::test::ReadBytes(f.path() / "out.pdf"), "before\r\n") << c.name;
+    }
+}
+
 // A temporary folder with no room left (a tmpfs filled up, mounted in a
 // mount namespace of the test's own) does not stop the PDF: the runs of a
 // long report are written beside it. A destination with no room fails,

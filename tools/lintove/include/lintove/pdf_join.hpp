@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,5 +19,20 @@ namespace lintove {
 // not such a file, or `write` failed; what was written then is no PDF.
 bool JoinPdfParts(const std::vector<std::filesystem::path>& parts, const std::function<bool(std::string_view)>& write,
                   std::string* why);
+
+// A part read whole and checked, ready to be joined.
+struct PdfPart;
+
+// Reads a part: any thread may, side by side with the others and the
+// joining. None, with the reason in `why` (the file's name first), when it
+// cannot be read or is not such a file.
+std::shared_ptr<const PdfPart> ReadPdfPart(const std::filesystem::path& part, std::string* why);
+
+// Joins the parts, each taken in order from `next(k)` as it hands it on
+// (it may wait for the part to be written); false when `next` hands on none
+// (nothing more is taken; `why` is left to it) or as the one above.
+bool JoinPdfParts(const std::vector<std::filesystem::path>& parts,
+                  const std::function<std::shared_ptr<const PdfPart>(std::size_t)>& next,
+                  const std::function<bool(std::string_view)>& write, std::string* why);
 
 }  // namespace lintove
