@@ -162,7 +162,13 @@ RunIdentityWatch::RunIdentityWatch(const fs::path& folder) : work_(std::make_uni
     work_->start = std::async(work_->launch, [folder] { return RunIdentityOf(folder); });
 }
 
-RunIdentityWatch::~RunIdentityWatch() = default;
+// The digests' threads write into the work: they end before it goes, as
+// when a program ends early (a fault in its input) with them still running.
+RunIdentityWatch::~RunIdentityWatch() {
+    if (work_->launch != std::launch::async) return;
+    if (work_->end.valid()) work_->end.wait();
+    if (work_->start.valid()) work_->start.wait();
+}
 
 const std::string& RunIdentityWatch::AtStart() {
     if (!work_->haveRun) {

@@ -249,6 +249,23 @@ TEST_F(ProgramFolder, RunIdentityWatchCatchesAChangeAtAnyTimeOfTheRun) {
     }
 }
 
+// A program may end as soon as its inputs are read (a fault in them), its
+// identity's digests still at work: the watch waits for them as it goes,
+// whether or not it was asked anything (the sanitizers saw the end digest
+// write into a watch already gone).
+TEST_F(ProgramFolder, RunIdentityWatchEndedEarlyLeavesNoDigestBehind) {
+    std::vector<std::string> lines(20000, "12345678901234567890123456789012345678901234567890");
+    lines[0] = "11302";
+    ASSERT_TRUE(WriteTextLines(dir / "VEK_WIN.CAL", lines));
+    ASSERT_TRUE(WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"}));
+    for (int k = 0; k < 20; ++k) {
+        RunIdentityWatch watch(dir);
+        if (k % 2 == 0) watch.InputsRead();
+    }
+    RunIdentityWatch watch(dir);
+    EXPECT_EQ(watch.AtStart(), RunIdentityOf(dir));
+}
+
 // A ledger given names takes the digests of those files alone, case
 // aside, and of its own folder; they are those of the bytes on disk.
 TEST_F(ProgramFolder, WrittenDigestsNoteTheNamedFilesAsWritten) {
