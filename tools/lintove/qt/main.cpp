@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QHashFunctions>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,20 @@ void KeepQtNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
+// The PDF's commit flushes the disk's cache, and with it whatever the
+// programs before left there: at the input limits Velmik's matrix file, over
+// a gigabyte written past the page cache, takes about a second. Flushed while
+// the pages are laid out, the commit waits for little more than the PDF.
+void FlushFolderOf(const std::string& target) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::absolute(target, ec).parent_path();
+    if (ec) return;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 // `broken` is the check that the report is whole, still at work: the pages
 // are counted meanwhile, and nothing is told or written before it passes.
 int WritePdfFile(int& argc, char** argv, const std::string& target,
@@ -57,6 +73,7 @@ int WritePdfFile(int& argc, char** argv, const std::string& target,
     // Both passes work on the scripts side by side (lintove/README.md). The
     // count needs no toolkit: it runs while the toolkit starts.
     const std::filesystem::path folder = std::filesystem::current_path();
+    const std::future<void> flushed = std::async(std::launch::async, [target] { FlushFolderOf(target); });
     std::future<lintove::Report> counting =
         std::async(std::launch::async, [folder] { return lintove::CountPages(folder); });
     {
