@@ -59,8 +59,8 @@ void RunReportInChain(const fs::path& folder) {
     std::future<void> checked = std::async(std::launch::async | std::launch::deferred, [&] {
         run = common::RunIdentityOf(folder);
         // Of Brannet's files, those the report reads.
-        if (const auto problem =
-                common::CheckHandedOn(folder, "brannet", {"shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
+        if (const auto problem = common::CheckHandedOn(
+                folder, "brannet", {"CHK_DATA", "shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
             Refuse(*problem);
         if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run))
             Refuse(*problem);

@@ -32,6 +32,7 @@ void CReportJob::ReadInputs() {
         ReadKekFlag();
         FillSteelAndItemNames();
         ReadDesignConditions();
+        ReadPileClashes();
         ReadLoadSharingInput();
         ReadCrossDirectionForces();
         FillCaseNames();

@@ -248,6 +248,10 @@ TEST(Chapters1To3Examples, RakedPairAtOneHead) {
     EXPECT_EQ(v.at(10), "  4");
     EXPECT_EQ(v.at(11), "  6");
     EXPECT_EQ(v.at(12), "(組杭は 1 列に 2 本)");
+    const std::vector<std::string> checks = ReadLinesOf(run.folder / "CHK_DATA");
+    ASSERT_GE(checks.size(), 4u);
+    EXPECT_EQ(checks[3], Format("%11d", 0));
+    EXPECT_TRUE(s.Of("VEK_SKJ17.PFM").empty());
     ExpectLaidOut(run.folder);
 }
 

@@ -211,8 +211,8 @@ void ExpectEveryCheckPassed(const fs::path& folder) {
 }
 
 // qantor ends with 0, every script names only forms and figures that were
-// written, KEKKA.DAT says what chapter 8 says, and chapter 8 shows every
-// check of the example passed.
+// written, KEKKA.DAT says what chapter 8 says, chapter 8 shows every check
+// of the example passed, and no pile clash is named.
 void ExpectReportRun(const fs::path& folder) {
     std::string err;
     EXPECT_EQ(RunProgram(folder, "qantor", &err), 0) << err;
@@ -220,6 +220,10 @@ void ExpectReportRun(const fs::path& folder) {
     EXPECT_EQ(MissingPlacements(folder), std::vector<std::string>{});
     ExpectSummaryAgreesWithKekka(folder);
     ExpectEveryCheckPassed(folder);
+    // No two piles of an example run through each other: no warning, and
+    // none of its forms among the report's files.
+    for (const char* form : {"VEK_SKJ17.PFM", "VEK_SKJ18.PFM", "VEK_KEKA93.PFM", "VEK_KEKA94.PFM"})
+        EXPECT_FALSE(fs::exists(folder / form)) << form;
 
     // The result window reads the file and shows, pile by pile, the stress
     // and bearing marks chapter 8 printed.

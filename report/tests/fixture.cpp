@@ -111,12 +111,15 @@ harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& e
     return data;
 }
 
-// Brannet and Velmik in `folder`, their exit codes and status files checked.
-void RunBrannetAndVelmik(const fs::path& folder) {
+// Brannet and Velmik in `folder`, their exit codes and status files checked:
+// every pile check passed, and no two piles run through each other unless
+// the test changed the project (its own test says which do).
+void RunBrannetAndVelmik(const fs::path& folder, bool changed) {
     std::string err;
     EXPECT_EQ(RunProgram(folder, "brannet", &err), 0) << err;
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
+    if (changed && lines.size() > 3) lines.resize(3);
     for (const auto& line : lines) EXPECT_EQ(line.find_first_not_of(" 0"), std::string::npos) << "CHK_DATA: " << line;
     EXPECT_EQ(RunProgram(folder, "velmik", &err), 0) << err;
     EXPECT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
@@ -157,7 +160,7 @@ fs::path SharedChainFolder(const std::string& example) {
     EXPECT_GE(lock, 0);
     if (lock >= 0) ::flock(lock, LOCK_EX);
     if (!fs::exists(done)) {
-        RunBrannetAndVelmik(stage);
+        RunBrannetAndVelmik(stage, false);
         if (!::testing::Test::HasFailure()) {
             // Runs of earlier builds of the programs are of no more use.
             for (const auto& entry : fs::directory_iterator(root)) {
@@ -187,7 +190,7 @@ ChainRun RunChain(const std::string& example, const std::string& name,
     }
     run.folder = FolderWithSideFiles(name);
     run.data = WriteRunFiles(run.folder, example, change, files);
-    RunBrannetAndVelmik(run.folder);
+    RunBrannetAndVelmik(run.folder, true);
     return run;
 }
 

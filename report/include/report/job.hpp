@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/pile_check_texts.hpp"
 #include "exchange/deck_forces.hpp"
 #include "exchange/eccentricity.hpp"
 #include "exchange/load_sharing.hpp"
@@ -54,6 +55,8 @@ public:
     void ReadTimeDate();
     void ReadKekFlag();
     void ReadDesignConditions();
+    // CHK_DATA: the piles Brannet found running through each other.
+    void ReadPileClashes();
     int ReadLoadSharingInput();
     int ReadCrossDirectionForces();
     // hensin.csv when it is there (ForceSharing).
@@ -137,6 +140,11 @@ public:
     int CustomCaseNamesFlag = 0;
     PerGroup<std::string> CustomCaseNames;
     int SummaryFormVariant = 0;  // KEK_FLG; 0 without the file
+    // CHK_DATA: the pairs of piles whose surfaces come closer than zero below
+    // the deck (the first kListedClashes), and how many there are in all.
+    // A warning: chapter 1 and the summary name them, no verdict changes.
+    std::vector<common::pile_check::PileClash> PileClashes;
+    std::size_t PileClashCount = 0;
     int FreeLoadingWidth = 0;    // shgn.csv, RC piers; 0 for a PC pier
 
 private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pile_clashes.hpp"
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
@@ -15,6 +16,8 @@
 namespace report {
 
 namespace {
+
+const PileClashForms kChapter1ClashForms{"VEK_SKJ17.PFM", "VEK_SKJ18.PFM"};
 
 void WriteBasicConditionsForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_SKJ00.PFM", {
@@ -299,6 +302,12 @@ void WriteBasicConditionsChapter(const CReportJob& job) {
     WriteCorrosion(job, s);
     WriteLives(job, s);
     WritePileTable(job, s);
+    // Under the piles' positions: the piles that run through each other.
+    if (!job.PileClashes.empty()) {
+        WritePileClashForms(files, kChapter1ClashForms);
+        s.Place("VEK_SKJ12.PFM");
+        WritePileClashes(job, s, kChapter1ClashForms, 1, "杭の交差（警告）");
+    }
     WriteSoilTables(job, s);
     s.ListHeading(1, "検討条件図");
     s.PlaceFigureOnNewPage("ZM_KNT0.PZK");

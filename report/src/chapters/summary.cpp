@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "pile_clashes.hpp"
 #include "pile_grid.hpp"
 #include "report/bearing_force.hpp"
 #include "report/chapters.hpp"
@@ -429,9 +430,16 @@ void WritePileHeadTables(const CReportJob& job, ChapterScript& s) {
     }
 }
 
+const PileClashForms kSummaryClashForms{"VEK_KEKA93.PFM", "VEK_KEKA94.PFM"};
+
 void WriteSummaryScript(const CReportJob& job, ChapterScript& s) {
     s.Heading(0, "計算結果一覧");
     s.Place("VEK_KEKA99.PFM");
+    // First of all: every verdict below takes the piles to stand apart.
+    if (!job.PileClashes.empty()) {
+        WritePileClashes(job, s, kSummaryClashForms, 1, "計算結果一覧－杭の交差（警告）");
+        s.Place("VEK_KEKA92.PFM");
+    }
     s.Heading(1, "計算結果一覧－杭応力・杭支持力");
     s.Place("VEK_KEKA99.PFM");
     WritePileGrid(job, s);
@@ -446,6 +454,7 @@ void WriteSummaryScript(const CReportJob& job, ChapterScript& s) {
 void WriteSummaryChapter(const CReportJob& job) {
     const ReportFiles files = job.Files();
     WriteSummaryForms(files);
+    if (!job.PileClashes.empty()) WritePileClashForms(files, kSummaryClashForms);
     ChapterScript script = files.OpenScript("VEK_08KEKA.PDT", "計算結果一覧");
     WriteSummaryScript(job, script);
     script.Close();
