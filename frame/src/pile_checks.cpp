@@ -397,16 +397,20 @@ void FrameAnalysis::FindWeakestSection(FramePile& p) {
 // so the deck's moment steps there) and wherever the shear passes zero inside
 // an element. A group over several piles has a support moment at each and a
 // span moment between each two; a search that stopped at the first change of
-// sign of the shear, or at the group's two ends, missed all but one. Of equal
-// magnitudes the last along the group stands (an unloaded group: its far end).
+// sign of the shear, or at the group's two ends, missed all but one. Of
+// magnitudes equal to the 0.001 kN·m the tables print, the first along the
+// group stands (an unloaded group: its start), as the report marks the first
+// of equal groups: a symmetric span's two equal support moments give its
+// start, whichever bits the sums left.
 void FrameAnalysis::FindSupportPileMoments(FramePile& p) {
     const auto& el = p.elements;
     const int E = static_cast<int>(el.size());
+    const int mode = gp.roundingMode;
     for (int k = 0; k < kDesignCases; ++k) {
         double best = 0.0, bestAt = 0.0;
         bool any = false;
         auto consider = [&](double m, double at) {
-            if (!any || std::fabs(m) >= std::fabs(best)) {
+            if (!any || RD(std::fabs(m), 3, mode) > RD(std::fabs(best), 3, mode)) {
                 best = m;
                 bestAt = at;
                 any = true;

@@ -324,7 +324,8 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
     // inside an element. Case 3: P = 40 kN at the middle node, where the
     // shear steps from +20 to -20: P L / 4 = 100 kN m at 5 m. Case 4: a
     // moment of 50 kN m at the far end, the shear the same all along: the
-    // larger end moment, 50 at 10 m. Unloaded cases: all equal, the far end.
+    // larger end moment, 50 at 10 m. Unloaded cases: all equal, and of equal
+    // moments the first along the group stands: its start.
     frame_gen::PileInput in = TwoSpanDeckGroup();
     in.loadSets.push_back({0, 40.0, 0, 0, 0, 0});
     in.loadSets.push_back({0, 0, 0, 0, 0, 50.0});
@@ -335,8 +336,8 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
     ASSERT_EQ(a->Run(), RunStatus::Completed);
     // jbkdata.csv: per design case the group's largest moment and its distance.
     const exchange::DeckForces f = exchange::ReadDeckForces(dir.path);
-    const double expected[kDesignCases][2] = {{125, 5}, {0, 10}, {0, 10}, {100, 5}, {50, 10},
-                                              {0, 10},  {0, 10}, {0, 10}, {0, 10}};
+    const double expected[kDesignCases][2] = {{125, 5}, {0, 0}, {0, 0}, {100, 5}, {50, 10},
+                                              {0, 0},   {0, 0}, {0, 0}, {0, 0}};
     for (std::size_t k = 0; k < kDesignCases; ++k) {
         ASSERT_EQ(f.Cases[k].size(), 1u);
         const exchange::DeckMemberForces& m = f.Cases[k][0];
