@@ -185,6 +185,27 @@ TEST(Chapter4Examples, PcPier) { ExpectExampleChapter4("pc_pier"); }
 // σ = N/A and σbc = M/Z of the corroded section the table prints.
 TEST(Chapter4Examples, RcPierAndAStressByHand) {
     const fs::path folder = ExpectExampleChapter4("rc_pier");
+    {
+        // The deck in case 1: each span's largest moment is listed in its
+        // table, not only the largest span's (2.0 - 10.75 m). Span 13.25 -
+        // 22.0 m, worked from its printed points 3.750 and 4.750 (M 1299.998,
+        // S 217.386 and -44.514): q = 217.386 + 44.514 = 261.9 kN/m, zero
+        // shear at 3.750 + 217.386 / 261.9 = 4.580, M = 1299.998 + 217.386² /
+        // (2 × 261.9) = 1390.217 (Velmik's 1390.218 to the rounding of the
+        // printed operands). The spans whose largest moment stands at a
+        // support mark that row.
+        const Script deck = ReadScript(folder / "VEK_04PJB1.PDT");
+        const auto spans = deck.Of("VEK_JBK06.PFM");
+        ASSERT_EQ(spans.size(), 5u);
+        EXPECT_EQ(spans[3]->values.at(0) + " " + spans[3]->values.at(1), " 13.250  22.000");
+        const auto between = deck.Of("VEK_JBK14.PFM"), onPoint = deck.Of("VEK_JBK15.PFM");
+        EXPECT_EQ(between.size() + onPoint.size(), spans.size());
+        ASSERT_EQ(between.size(), 2u);
+        const double q = 217.386 + 44.514;
+        EXPECT_EQ(between[1]->values.at(1), Format("%7.3f", 3.750 + 217.386 / q));
+        EXPECT_NEAR(common::ToDouble(between[1]->values.at(3)), 1299.998 + 217.386 * 217.386 / (2.0 * q), 0.002);
+        EXPECT_EQ(between[0]->values.at(1), "  4.066");  // the largest span, as before
+    }
     const CReportJob job = ReadChapter4(folder);
     ASSERT_EQ(job.Conditions.StressCheckPoint, 0);
     const CPileData& p = job.Piles[0];

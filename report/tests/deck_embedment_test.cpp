@@ -48,13 +48,19 @@ TEST(DeckForceChapter, RunningOffsetsAndKeepTogetherCounts) {
     ASSERT_EQ(ranges.size(), 2u);
     EXPECT_EQ(ranges[0]->values.at(0) + ranges[0]->values.at(1), "  0.000  6.000");
     EXPECT_EQ(ranges[1]->values.at(0) + ranges[1]->values.at(1), "  6.000 14.500");
+    // Each member's largest moment is marked, not the largest member's
+    // alone: on the point at 3.0 m that row, between 3.4 and 4.25 m a row
+    // of its own after the point at 3.4 m.
+    const auto onPoint = s.Of("VEK_JBK15.PFM");
+    ASSERT_EQ(onPoint.size(), 1u);
+    EXPECT_EQ(onPoint[0]->values.at(1), "  3.000");
     const auto peaks = s.Of("VEK_JBK14.PFM");
     ASSERT_EQ(peaks.size(), 1u);
     EXPECT_EQ(peaks[0]->values.at(1), "  4.000");
     EXPECT_EQ(peaks[0]->values.at(3), "  -45.000");
-    // The row of the largest moment follows the point at 3.4 m.
     const auto rows = s.Of("VEK_JBK13.PFM");
-    EXPECT_EQ(rows[11 + 4]->values.at(1), "  3.400");
+    ASSERT_EQ(rows.size(), 21u);
+    EXPECT_EQ(rows[10 + 4]->values.at(1), "  3.400");
     EXPECT_EQ(s.LinesStartingWith("$M0 "), std::vector<std::string>{"$M0 上部工  断面力"});
     EXPECT_EQ(s.lines.back(), "$1                  ZM_JB0.PZK");
     // A later case has no chapter heading; its number is its case's.

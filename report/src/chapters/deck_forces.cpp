@@ -1,7 +1,7 @@
 // Chapter 4, section forces of the superstructure: VEK_04PJB<n>.PDT. Per
 // studied case the displacement, moment and shear at the points of every
-// deck member (jbkdata.csv), the largest moment marked in its member, and
-// the deck force figure.
+// deck member (jbkdata.csv), each member's largest moment marked where it
+// acts, and the deck force figure.
 
 #include <cmath>
 #include <string>
@@ -31,6 +31,10 @@ void WriteDeckForceForms(const ReportFiles& files) {
     WriteRowForm(files, "VEK_JBK14.PFM", {"1,5,7,0", "10,12,12,12,6", {
         {"1,1,1,1,3", "$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,0000"},
     }}, closing);
+    // A point of the table where its member's largest moment acts.
+    WriteRowForm(files, "VEK_JBK15.PFM", {"1,5,7,0", "10,12,12,12,6", {
+        {"1,1,1,1,3", "$01 ,$02 ,$03 ,$04 ,*Mmax", "1010,1010,1010,1010,0000"},
+    }}, closing);
     files.WriteTextForm("VEK_JBK99.PFM", {""});
 }
 
@@ -44,8 +48,6 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
     s.Heading(1, "上部工　断面力  " + name);
     s.Place("VEK_JBK99.PFM");
     const std::vector<exchange::DeckMemberForces>& members = job.DeckDiagrams[c];
-    const std::size_t governing = GoverningMember(members);
-    const double peak = members.empty() ? 0.0 : members[governing].MaxMomentAt;
     double offset = 0.0;
     for (std::size_t m = 0; m < members.size(); ++m) {
         const exchange::DeckMemberForces& d = members[m];
@@ -53,20 +55,28 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
         const std::size_t n = points.size();
         // A member without points has no range: its table is its header.
         const double from = n > 0 ? points.front().Distance : 0.0, to = n > 0 ? points.back().Distance : 0.0;
-        const bool marked = m == governing && n > 0 && from < peak && peak < to;
-        s.KeepTogether(static_cast<int>(n) + (marked ? 1 : 0) + 5, 2);
+        // Each member's largest moment where it acts: on a printed point
+        // (to the printed mm) that row is marked, between two a row of its own.
+        const double peak = d.MaxMomentAt;
+        std::size_t onPoint = n, between = n;
+        for (std::size_t g = 0; g < n; ++g)
+            if (onPoint == n && std::fabs(points[g].Distance - peak) < 0.0005) onPoint = g;
+        if (onPoint == n)
+            for (std::size_t g = 0; g + 1 < n; ++g)
+                if (points[g].Distance < peak && peak < points[g + 1].Distance) between = g;
+        s.KeepTogether(static_cast<int>(n) + (between < n ? 1 : 0) + 5, 2);
         s.Place("VEK_JBK06.PFM");
         s.ValueF(0, "%7.3f", offset + from);
         s.ValueF(1, "%7.3f", offset + to);
         s.Place("VEK_JBK12.PFM");
         s.RepeatHeader("VEK_JBK12.PFM");
         for (std::size_t g = 0; g < n; ++g) {
-            s.Place("VEK_JBK13.PFM");
+            s.Place(g == onPoint ? "VEK_JBK15.PFM" : "VEK_JBK13.PFM");
             s.ValueF(1, "%7.3f", points[g].Distance);
             s.ValueF(2, "%9.3f", points[g].Disp);
             s.ValueF(3, "%9.3f", points[g].Moment);
             s.ValueF(4, "%9.3f", points[g].Shear);
-            if (marked && g + 1 < n && points[g].Distance < peak && peak < points[g + 1].Distance) {
+            if (g == between) {
                 s.Place("VEK_JBK14.PFM");
                 s.ValueF(1, "%7.3f", d.MaxMomentAt);
                 s.ValueF(3, "%9.3f", d.MaxMoment);
