@@ -281,7 +281,9 @@ TEST(Examples, RcPier) {
     const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
     std::vector<std::string> notes;
     for (const Placement* pl : seven.Of("VEK_KUTO18.PFM")) notes.push_back(pl->values.at(0));
-    EXPECT_EQ(notes, (std::vector<std::string>{"斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ",
+    EXPECT_EQ(notes, (std::vector<std::string>{"h' : 杭の外面から水平力の向きの上部工の縁までの距離（入力値、上限 2.5 m）",
+                                               "     水平力+ は 海 → 陸、水平力- は 陸 → 海 の水平力に用いる",
+                                               "斜杭の L : 杭軸方向の埋め込み長 L0 の鉛直方向の深さ L = L0・cosθ",
                                                "   杭 2列目  L = 1117.0 x cos(10.0°) = 1100.0 (mm)",
                                                "   杭 3列目  L = 1117.0 x cos(10.0°) = 1100.0 (mm)"}));
     const auto dims = seven.Of("VEK_KUTO04.PFM");

@@ -392,14 +392,65 @@ TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
         WritePileHeadChapter(f.job);
         const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
         const auto notes = s.Of("VEK_KUTO18.PFM");
-        ASSERT_EQ(notes.size(), 2u);  // the rule, then the one raked pile
-        EXPECT_EQ(notes[0]->values.at(0), c.rule);
-        EXPECT_EQ(notes[1]->values.at(0), c.line);
+        ASSERT_EQ(notes.size(), 4u);  // what h' is, then the rule and the one raked pile
+        EXPECT_EQ(notes[2]->values.at(0), c.rule);
+        EXPECT_EQ(notes[3]->values.at(0), c.line);
         // One line over the checks of each pile in the raised case alone.
         const auto raised = s.Of("VEK_KUTO19.PFM");
         ASSERT_EQ(raised.size(), 6u);
         EXPECT_EQ(raised[0]->values.at(0),
                   "σ$Sca$Z = 7.20 x 1.50 = 10.80 N/mm$U2$Z : このケースの割増し（τ$Sa$Z、τ$Sat$Z は割り増さない）");
+    }
+}
+
+// The two h' columns say which force each is for, and the page says what
+// h' is: the edge distance entered, at most 2.5 m. pc_pier, studied along
+// its receiving beams 0.45 + 1.2 + 0.45 = 2.1 m wide (chapter 2's section
+// table, 受梁(杭頭部) 2.100 m): its piles' h' are 2.5 m (capped) toward the
+// land and 2.5 - 0.6 = 1.9 m toward the sea at the end lines, so D + 2h' =
+// 1200 + 2 x 2500 = 6200 mm, wider than the beam, which the check does not
+// limit to it: the page says so, pile by pile. rc_pier along the face line
+// (its limit-state example) names the senses 左 → 右 and 右 → 左.
+TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
+    struct Example {
+        const char* name;
+        const char* senses;
+        std::vector<std::string> width;
+    };
+    const std::string pile = "  D + 2h' = 1200.0 + 2 x 2500.0 = 6200.0 (mm) > b";
+    const Example examples[] = {
+        {"pc_pier", "     水平力+ は 海 → 陸、水平力- は 陸 → 海 の水平力に用いる",
+         {"押し抜きせん断面の幅 D + 2h' が受梁の幅 b = 2100.0 (mm) を超えても",
+          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + pile, "   杭 2列目" + pile,
+          "   杭 3列目" + pile, "   杭 4列目" + pile}},
+        {"rc_pier_limit_state", "     水平力+ は 左 → 右、水平力- は 右 → 左 の水平力に用いる", {}},
+    };
+    for (const Example& e : examples) {
+        SCOPED_TRACE(e.name);
+        const ChainRun run = RunChain(e.name, std::string("side_depth_") + e.name);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        const Script s = ReadScript(run.folder / "VEK_07KUIT.PDT");
+        std::vector<std::string> notes;
+        for (const Placement* p : s.Of("VEK_KUTO18.PFM")) notes.push_back(p->values.at(0));
+        ASSERT_GE(notes.size(), 2u + e.width.size());
+        EXPECT_EQ(notes[0], "h' : 杭の外面から水平力の向きの上部工の縁までの距離（入力値、上限 2.5 m）");
+        EXPECT_EQ(notes[1], e.senses);
+        EXPECT_EQ(std::vector<std::string>(notes.begin() + 2, notes.begin() + 2 + static_cast<long>(e.width.size())),
+                  e.width);
+        // The header's second row names the two h' columns.
+        const std::string form = e.name == std::string("pc_pier") ? "VEK_KUTO03.PFM" : "VEK_KUTO09.PFM";
+        const std::vector<std::string> header = ReadLinesOf(run.folder / form);
+        EXPECT_TRUE(std::any_of(header.begin(), header.end(),
+                                [](const std::string& l) { return l.ends_with(",水平力+,水平力-"); }))
+            << form;
+        if (form == "VEK_KUTO03.PFM") {
+            // pc_pier's pile 1: 2500.0 toward the land, 1900.0 toward the sea.
+            const auto rows = s.Of("VEK_KUTO04.PFM");
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0]->values.at(6), "  2500.0");
+            EXPECT_EQ(rows[0]->values.at(7), "  1900.0");
+        }
     }
 }
 

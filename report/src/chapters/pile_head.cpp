@@ -1,6 +1,8 @@
 // Chapter 7, pile-head joints: VEK_07KUIT.PDT, by the allowable-stress or the
 // limit-state method.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "pile_grid.hpp"
@@ -31,6 +33,37 @@ void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
         if (cut) line += Format(" - sin(%.1f°) x %.1f", std::fabs(theta), pile.Dimension.Diameter);
         s.Place("VEK_KUTO18.PFM");
         s.Value(0, line + Format(" = %.1f (mm)", lengthMm(pile)));
+    });
+}
+
+void WriteSideDepthNote(const CReportJob& job, ChapterScript& s,
+                        const std::function<std::array<double, 2>(const CPileData&)>& sideMm) {
+    const bool across = job.Conditions.Direction == 0;
+    s.Place("VEK_KUTO99.PFM");
+    s.Place("VEK_KUTO18.PFM");
+    s.Value(0, "h' : 杭の外面から水平力の向きの上部工の縁までの距離（入力値、上限 2.5 m）");
+    s.Place("VEK_KUTO18.PFM");
+    s.Value(0, std::string("     水平力+ は ") + (across ? "海 → 陸" : "左 → 右") + "、水平力- は " +
+                   (across ? "陸 → 海" : "右 → 左") + " の水平力に用いる");
+    // Along a receiving beam the punching surface spreads across the beam,
+    // D + 2h' wide; the beam's section at the pile heads gives its width.
+    if (!job.PcDeck || !job.PcAlongBeam() || job.PcDeck->Sections.empty()) return;
+    const double b = job.PcDeck->Sections[0].Width * 1000.0;
+    bool first = true;
+    ForEachPile(job, [&](int row, int column, const CPileData& pile) {
+        const std::array<double, 2> h = sideMm(pile);
+        const double D = pile.Dimension.Diameter, widest = std::max(h[0], h[1]);
+        if (!(D + 2.0 * widest > b)) return;
+        if (first) {
+            s.Place("VEK_KUTO18.PFM");
+            s.Value(0, Format("押し抜きせん断面の幅 D + 2h' が受梁の幅 b = %.1f (mm) を超えても", b));
+            s.Place("VEK_KUTO18.PFM");
+            s.Value(0, "     b で制限せず、式のとおり D + 2h' とする");
+            first = false;
+        }
+        s.Place("VEK_KUTO18.PFM");
+        s.Value(0, Format("   %s  D + 2h' = %.1f + 2 x %.1f = %.1f (mm) > b", PileLabel(job, row, column), D, widest,
+                          D + 2.0 * widest));
     });
 }
 

@@ -82,8 +82,11 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_KUTO02.PFM", {"1,4,3", "18,12,12,12", {
         {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
     }, true});
-    files.WriteTableForm("VEK_KUTO03.PFM", {"1,7,3,1", "18,8,8,8,8,8,8", {
-        {"3,3,3,3,3,3,@", ",D (mm),L (mm),h (mm),ht(mm),h'(mm),@", "1111,1111,1111,1111,1111,1111,@"},
+    // h' for a positive and for a negative horizontal force, as the input
+    // page names them.
+    files.WriteTableForm("VEK_KUTO03.PFM", {"2,7,3,1", "18,8,8,8,8,8,8", {
+        {"3,3,3,3,3,3,@", ",D (mm),L (mm),h (mm),ht(mm),h'(mm),@", "1011,1011,1011,1011,1011,1111,@"},
+        {"3,3,3,3,3,3,3", ",,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1111,1111"},
     }});
     files.WriteTableForm("VEK_KUTO04.PFM", {"1,7,3", "18,8,8,8,8,8,8", {
         {"3,1,1,1,1,1,1", "$01,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ", "1111,1111,1111,1111,1111,1111,1111"},
@@ -215,6 +218,7 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
+    WriteSideDepthNote(job, s, [](const CPileData& pile) { return pile.HeadAllowable->SideDepth; });
     if (case0)
         WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
     s.Place("VEK_KUTO99.PFM");

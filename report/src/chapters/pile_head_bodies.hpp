@@ -3,6 +3,7 @@
 // codes go to each pile's pile-head record (HeadChecks) for this chapter,
 // chapter 8 and KEKKA.DAT; the forms; and the script body that prints them.
 
+#include <array>
 #include <functional>
 
 #include "report/file_formats.hpp"
@@ -21,6 +22,15 @@ void WriteHeadAllowableScript(const CReportJob& job, ChapterScript& script);
 // used.
 void WriteRakedEmbedment(const CReportJob& job, ChapterScript& script,
                          const std::function<double(const CPileData&)>& lengthMm);
+
+// Under the joint dimensions: what the two h' columns hold, the edge
+// distance entered for a positive and for a negative horizontal force, from
+// the pile's face to the deck's edge and at most 2.5 m; and, for a PC pier
+// studied along its receiving beam, the piles whose punching width D + 2h'
+// is wider than the beam, which the check does not limit to it. `sideMm`
+// gives a pile's two h' as the table prints them.
+void WriteSideDepthNote(const CReportJob& job, ChapterScript& script,
+                        const std::function<std::array<double, 2>(const CPileData&)>& sideMm);
 
 void JudgeHeadLimitState(CReportJob& job);
 void WriteHeadLimitStateForms(const ReportFiles& files);

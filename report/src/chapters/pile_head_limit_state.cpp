@@ -139,11 +139,14 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_KUTO08.PFM", {"1,6,1", "18,12,12,12,12,12", {
         {"1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
-    files.WriteTableForm("VEK_KUTO09.PFM", {"1,9,1,1", "18,8,8,8,10,8,10,8,8", {
-        {"3,3,3,3,3,3,3,3,@", "列  数,D (mm),L (mm),d (mm),p,d'(mm),p',h'(mm),@", "1111,1111,1111,1111,1111,1111,1111,1111,@"},
+    // h' (B) for a positive and for a negative horizontal force, as the
+    // input page names them.
+    files.WriteTableForm("VEK_KUTO09.PFM", {"2,9,1,1", "18,8,8,8,10,8,10,8,8", {
+        {"3,3,3,3,3,3,3,3,@", "列  数,D (mm),L (mm),d (mm),p,d'(mm),p',h'(mm),@", "1011,1011,1011,1011,1011,1011,1011,1111,@"},
+        {"3,3,3,3,3,3,3,3,3", ",,,,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1110,1110,1111,1111"},
     }});
     files.WriteTableForm("VEK_KUTO10.PFM", {"1,9,1", "18,8,8,8,10,8,10,8,8", {
-        {"1,1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ,$08 ,$09 ", "1111,1111,1111,1111,1111,1111,1111,1111,1111"},
+        {"1,1,1,1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ,$08 ,$09 ", "1111,1111,1111,1111,1111,1111,1111,1111,1111"},
     }, true});
     files.WriteTextForm("VEK_KUTO11.PFM", {
         "",
@@ -377,6 +380,10 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
     });
     s.EndRepeatHeader();
+    WriteSideDepthNote(job, s, [](const CPileData& pile) {
+        const auto& b = pile.HeadLimitState->EdgeDistance;
+        return std::array<double, 2>{b[0] * 1000.0, b[1] * 1000.0};
+    });
     WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
 

@@ -163,6 +163,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"raked_embedment", "杭軸方向の埋め込み長L0"},     // chapter 7, L from the axis
         {"raised_stress", "このケースの割増し"},           // chapter 7, σca raised, τa not
         {"horizontal_punching", "γi・τh"},                 // chapter 7, limit state
+        {"side_depth", "上限2.5m"},                        // chapter 7, the two h' columns and what h' is
     };
     const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
