@@ -826,8 +826,8 @@ TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
         }
 }
 
-// An unloaded deck group as Velmik writes it: every value and its largest
-// moment -0, the largest at the group's far end. The figure marks a zero,
+// An unloaded deck group: every value and its largest moment -0, here put
+// at the group's far end (Velmik gives its start). The figure marks a zero,
 // signed as the figures sign every value, never "-0.000".
 TEST(DeckForceFigure, AnUnloadedGroupsLargestMomentIsZero) {
     const fs::path dir = TempFolder("deck_unloaded");
