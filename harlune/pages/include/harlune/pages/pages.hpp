@@ -83,6 +83,7 @@ public:
     // edit is cancelled, the box being typed into is not left by its leave
     // handling, and the entry flags start afresh.
     void Drop_Entries(shell::frmMain& main);
+    forms::Control* Editor_Grid(shell::frmMain& main, const forms::Control& control) override;
 
     shell::LeaveRule Leave_Rule(shell::frmMain& main, const forms::TextBox& box) override;
     // The leave rule of the box's binding row; a box no table binds keeps its text and has no check.
