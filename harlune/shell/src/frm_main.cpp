@@ -908,7 +908,6 @@ void frmMain::Txt_gm4_GotFocus(int index) {
 }
 
 void frmMain::Txt_gm5_GotFocus(int index) {
-    if (Cur_Case >= 0 && Cur_Case < Load_Case_Count) session_.data.external.row_count[Cur_Case] = 0;
     SelectAll(Txt_gm5(index));
     Hint_Loads(index, 0, 0);
 }
