@@ -88,11 +88,13 @@ bool Known(const std::string& text) {
 }
 
 // A text as it stands on the screen, for comparing two of them: a number
-// to the decimals the second shows. A blank cell is blank: a blank shown
-// again as 0 was stored as 0.
-bool Same_Shown(const std::string& before, const std::string& after) {
+// to the decimals the second shows. A blank cell is blank (a blank shown
+// again as 0 was stored as 0), but in the soil and corrosion grids, whose
+// blank cells are 0 by design (`blank_is_zero`).
+bool Same_Shown(const std::string& before, const std::string& after, bool blank_is_zero) {
     if (before == after) return true;
     auto number = [&](const std::string& t) -> std::optional<double> {
+        if (blank_is_zero && t.empty()) return 0.0;
         if (!shell::IsNumericText(t)) return std::nullopt;
         return shell::TextValue(t);
     };
@@ -394,7 +396,7 @@ protected:
                 // first cell (a row being entered is the entry in progress).
                 for (int r = 1; r < zeb->Rows() && !zeb->CellText(r, 1).empty(); ++r)
                     for (int k = 1; k < zeb->Cols(); ++k)
-                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " cell",
+                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " zero cell",
                                          zeb->CellText(r, k));
             }
         }
@@ -505,7 +507,7 @@ protected:
                             << (k < again.size() ? again[k].second : "") << "\"";
         }
         for (std::size_t k = 0; k < shown.size(); ++k)
-            EXPECT_TRUE(Same_Shown(shown[k].second, again[k].second))
+            EXPECT_TRUE(Same_Shown(shown[k].second, again[k].second, shown[k].first.ends_with(" zero cell")))
                 << "page " << page << " " << shown[k].first << ": shown \"" << shown[k].second << "\", stored \""
                 << again[k].second << "\"";
     }
