@@ -253,6 +253,24 @@ void Get_GridofBlock_Data(const FlexGrid& g, Range_Record& table, double blockSi
     table.W[n + 1] = table.W[n];
 }
 
+std::optional<std::string> Half_Filled_Range(const Project_Data& data) {
+    const auto& slab = data.superstructure.slab;
+    for (int dir = 1; dir <= 2; ++dir) {
+        for (const int kind : {0, 1}) {
+            const Range_Record& table = kind == 0 ? slab.self_weight[dir] : slab.load_width[dir];
+            const char* value = kind == 0 ? "RC床版自重" : "載荷幅";
+            for (int k = 1; k <= std::min<int>(table.count, Max_Slab_Ranges); ++k) {
+                if (!std::isnan(table.W[k])) continue;
+                return std::string("値の入力されていない行があります\r　　上部工の") + value + "（" +
+                       (dir == 1 ? "法線直角方向" : "法線平行方向") + "）の" + std::to_string(k) +
+                       "行目（範囲上限の位置 " + common::FormatPattern(table.X[k], "#0.000") + " m）\r　　" + value +
+                       "を入力するか、行を消して下さい";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void Pack_GridofBlock(FlexGrid& g) {
     const int last = Last_Filled(g);
     std::vector<int> blanks;

@@ -4,6 +4,8 @@
 
 #include "harlune/pages/pages.hpp"
 #include "project/study_positions.hpp"
+#include "force_page.hpp"
+#include "page3_grids.hpp"
 #include "partial_factors.hpp"
 
 namespace harlune::pages {
@@ -69,6 +71,11 @@ forms::Control* Pages::Editor_Grid(shell::frmMain& main, const forms::Control& c
     for (const auto& e : Floating_Editors(*controls_))
         if (&e.editor == &control) return &e.grid;
     return nullptr;
+}
+
+std::optional<std::string> Pages::Half_Filled_Row(shell::frmMain& main) {
+    if (auto range = Half_Filled_Range(main.session().data)) return range;
+    return Half_Filled_Load(main.session().data);
 }
 
 void Pages::Drop_Entries(shell::frmMain& main) {

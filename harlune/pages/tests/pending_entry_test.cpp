@@ -220,6 +220,39 @@ TEST_F(PendingEntry, AHalfFilledRowIsKeptBlankAndRefusedBySaveAndRun) {
     EXPECT_EQ(std::vector<double>(saved.W.begin() + 1, saved.W.begin() + 4), (std::vector<double>{32.38, 20, 30}));
 }
 
+// A load's position typed at the foot of page 6's grid, its V left: kept
+// blank through a page switch, refused by Save naming the case and the row,
+// then whole and saved.
+TEST_F(PendingEntry, AHalfFilledLoadIsKeptBlankAndRefusedBySave) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(6, 0);
+    ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("常時")));
+    const int k = main.Cur_Case;
+    auto& grid = c().GridofGPow();
+    const int foot = session.data.external.row_count[k] + 1;
+    ASSERT_EQ(grid.TextMatrix(foot, 1), "");
+    Type_In_Cell(grid, foot, 1, "3");
+    Show(1, 0);
+    Show(6, 0);
+    ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("常時")));
+    EXPECT_EQ(grid.TextMatrix(foot, 1), "3.000");
+    EXPECT_EQ(grid.TextMatrix(foot, 2), "");
+    sim.AnswerNextMessageBox(vbOK, "他外力の常時（");
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_NE(sim.messageBoxes.Log().back().text.find("集中荷重の" + std::to_string(foot) + "行目（作用位置 x 3.000 m）"),
+              std::string::npos)
+        << sim.messageBoxes.Log().back().text;
+    EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
+
+    Pending_In_Cell(grid, foot, 2, "50");
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    const Project_Data saved = Read(file);
+    ASSERT_EQ(saved.external.row_count[k], foot);
+    EXPECT_EQ(saved.external.cases[k].x[foot], 3.0);
+    EXPECT_EQ(saved.external.cases[k].V[foot], 50.0);
+}
+
 // --- A command cancelled at any step -------------------------------------------------------
 
 // A new project with a title typed: Open, Import, New and Quit each ask to

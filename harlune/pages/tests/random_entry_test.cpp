@@ -381,7 +381,6 @@ protected:
             if (auto* box = dynamic_cast<forms::TextBox*>(c); box && Numeric_Box(*box)) {
                 out.emplace_back(name, box->Text());
             } else if (auto* flex = dynamic_cast<forms::FlexGrid*>(c)) {
-                if (c->Name() == "GridofGPow") continue;  // a load row without V is still taken as 0
                 // Blank rows after the last one with an entry are room to type in.
                 int last = 0;
                 for (int r = 1; r < flex->Rows(); ++r)

@@ -727,23 +727,7 @@ void frmMain::Bt_Help_Click(int index) {
 
 void frmMain::CommitPage() { pages_->Commit_Tab(*this); }
 
-std::optional<std::string> frmMain::Half_Filled_Row() const {
-    const auto& slab = session_.data.superstructure.slab;
-    for (int dir = 1; dir <= 2; ++dir) {
-        for (const bool weight : {true, false}) {
-            const Range_Record& table = weight ? slab.self_weight[dir] : slab.load_width[dir];
-            const char* value = weight ? "RC床版自重" : "載荷幅";
-            for (int k = 1; k <= std::min<int>(table.count, Max_Slab_Ranges); ++k) {
-                if (std::isfinite(table.W[k])) continue;
-                return std::string("値の入力されていない行があります\r　　上部工の") + value + "（" +
-                       (dir == 1 ? "法線直角方向" : "法線平行方向") + "）の" + std::to_string(k) +
-                       "行目（範囲上限の位置 " + common::FormatPattern(table.X[k], "#0.000") + " m）\r　　" + value +
-                       "を入力するか、行を消して下さい";
-            }
-        }
-    }
-    return std::nullopt;
-}
+std::optional<std::string> frmMain::Half_Filled_Row() { return pages_->Half_Filled_Row(*this); }
 
 std::optional<std::string> frmMain::CheckInput() {
     if (auto half = Half_Filled_Row()) return half;

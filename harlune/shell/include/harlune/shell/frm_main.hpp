@@ -65,6 +65,9 @@ public:
     virtual void Show_Results(frmMain&);
     // The grid a floating cell editor stands over; nullptr for any other control.
     virtual forms::Control* Editor_Grid(frmMain&, const forms::Control&) { return nullptr; }
+    // The first table row of the project filled only in part (a position
+    // without its value), named for the engineer; nullopt when none.
+    virtual std::optional<std::string> Half_Filled_Row(frmMain&) { return std::nullopt; }
 };
 
 class frmMain : public forms::Form, public views::Figure_Window, private RunHost {
@@ -209,11 +212,11 @@ public:
 
     // What the input check reads, gathered from page 1's boxes and the data.
     InputCheckData Gather_Input_Check() const;
-    // A table row the engineer filled only in part (a range's position
-    // without its value, kept blank), named as the page names it; nullopt
-    // when every row is whole. Save and the run refuse the project while
-    // one is left: a blank would be read as 0.
-    std::optional<std::string> Half_Filled_Row() const;
+    // A table row the engineer filled only in part (a position without its
+    // value, kept blank), named as the page names it; nullopt when every
+    // row is whole (PageHooks::Half_Filled_Row). Save and the run refuse
+    // the project while one is left: a blank would be read as 0.
+    std::optional<std::string> Half_Filled_Row();
 
 protected:
     void Design() override;
