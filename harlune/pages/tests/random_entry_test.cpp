@@ -450,8 +450,14 @@ protected:
         ASSERT_TRUE(Format_Project_File(reopened, session.catalogs, session.Version(), again).ok);
         EXPECT_EQ(First_Difference(again, file), "") << "the saved file does not write back to itself";
 
-        if (!Chance(0.1)) return;
-        if (!Check_Run()) return;
+        // Now and then through the run command itself; else the copy it
+        // writes, written the way it writes it.
+        if (Chance(0.1)) {
+            if (!Check_Run()) return;
+        } else {
+            const auto written = session.Write_Project_File(folder / "VEK_WIN.CAL", 1);
+            ASSERT_TRUE(written.ok) << written.message;
+        }
         ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", copy));
         EXPECT_EQ(First_Difference(copy, file), "") << "the run copy is not the saved file";
         Project_Data batch;
