@@ -115,14 +115,18 @@ void ScriptedProcesses::ExpectExit(const std::string& program, int code, std::st
 
 void HeadlessHost::RunModal(Form& form) {
   shown.push_back(form.Name());
-  if (scripts_.empty()) {
+  if (scripts_.empty() && !unscripted) {
     form.Unload();
     fail("unexpected modal form: " + form.Name());
     return;
   }
-  auto script = std::move(scripts_.front());
-  scripts_.pop_front();
-  script(form);
+  if (scripts_.empty()) {
+    unscripted(form);
+  } else {
+    auto script = std::move(scripts_.front());
+    scripts_.pop_front();
+    script(form);
+  }
   if (form.Visible()) {
     form.Unload();
     fail("modal form " + form.Name() + " still shown after its script");

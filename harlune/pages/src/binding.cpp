@@ -87,8 +87,11 @@ bool Grid_Differs(Page_Run& r, const Binding& b) {
     if (rows != b.grid.count(r)) return true;
     for (int row = 1; row <= rows; ++row)
         for (int col : b.grid.columns) {
+            const double stored = b.grid.value(r, row, col);
+            // A cell left blank is stored as no number.
+            if (col < g.Cols() && g.TextMatrix(row, col).empty() && std::isnan(stored)) continue;
             const double shown = col < g.Cols() ? shell::TextValue(g.TextMatrix(row, col)) : 0.0;
-            if (shown != b.grid.value(r, row, col)) return true;
+            if (shown != stored) return true;
         }
     return false;
 }

@@ -3,6 +3,8 @@
 // study direction. Both grids behave alike; the kind (0 self weight,
 // 1 loading width) names the figure and the second column's title.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "common/format.hpp"
@@ -224,7 +226,7 @@ void Set_GridofBlock_Data(Pages& pages, FlexGrid& g, Range_Record& table, int ki
     }
     for (int i = 1; i <= n; ++i) {
         g.SetTextMatrix(i, 1, common::FormatPattern(table.X[i], "#0.000"));
-        g.SetTextMatrix(i, 2, common::FormatPattern(table.W[i], "#0.000"));
+        g.SetTextMatrix(i, 2, std::isnan(table.W[i]) ? "" : common::FormatPattern(table.W[i], "#0.000"));
     }
     for (int i = n + 1; i < g.Rows(); ++i) {
         g.SetTextMatrix(i, 1, "");
@@ -239,13 +241,34 @@ void Get_GridofBlock_Data(const FlexGrid& g, Range_Record& table, double blockSi
     int n = 0;
     while (n + 1 < g.Rows() && n < Max_Slab_Ranges && !g.TextMatrix(n + 1, 1).empty()) ++n;
     table.count = static_cast<std::int16_t>(n);
+    // A range whose value is not typed yet (positions are entered first,
+    // then the values) keeps it blank: no number, never 0, which Save and
+    // the run refuse by the row.
     for (int j = 1; j <= n; ++j) {
         table.X[j] = Cell_Number(g, j, 1);
-        table.W[j] = Cell_Number(g, j, 2);
+        table.W[j] = g.TextMatrix(j, 2).empty() ? std::numeric_limits<double>::quiet_NaN() : Cell_Number(g, j, 2);
     }
     table.X[1] = 0;
     table.X[n + 1] = blockSize;
     table.W[n + 1] = table.W[n];
+}
+
+std::optional<std::string> Half_Filled_Range(const Project_Data& data) {
+    const auto& slab = data.superstructure.slab;
+    for (int dir = 1; dir <= 2; ++dir) {
+        for (const int kind : {0, 1}) {
+            const Range_Record& table = kind == 0 ? slab.self_weight[dir] : slab.load_width[dir];
+            const char* value = kind == 0 ? "RC床版自重" : "載荷幅";
+            for (int k = 1; k <= std::min<int>(table.count, Max_Slab_Ranges); ++k) {
+                if (!std::isnan(table.W[k])) continue;
+                return std::string("値の入力されていない行があります\r　　上部工の") + value + "（" +
+                       (dir == 1 ? "法線直角方向" : "法線平行方向") + "）の" + std::to_string(k) +
+                       "行目（範囲上限の位置 " + common::FormatPattern(table.X[k], "#0.000") + " m）\r　　" + value +
+                       "を入力するか、行を消して下さい";
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void Pack_GridofBlock(FlexGrid& g) {

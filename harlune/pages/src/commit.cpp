@@ -4,6 +4,8 @@
 
 #include "harlune/pages/pages.hpp"
 #include "project/study_positions.hpp"
+#include "force_page.hpp"
+#include "page3_grids.hpp"
 #include "partial_factors.hpp"
 
 namespace harlune::pages {
@@ -43,15 +45,46 @@ void Pages::Commit_Tab(shell::frmMain& main) {
 
 std::array<int, 2> Pages::Pile_Cnt(shell::frmMain&) { return {state_.Pile_Cnt[0], state_.Pile_Cnt[1]}; }
 
+namespace {
+
+struct Floating_Editor {
+    forms::Control& editor;
+    forms::Control& grid;
+};
+
+// Every floating cell editor of the pages and the grid it stands over.
+std::array<Floating_Editor, 8> Floating_Editors(PageControls& c) {
+    return {{{c.Txt_gm021(0), c.GridofPile(0)},
+             {c.Txt_gm021(1), c.GridofPile(1)},
+             {c.Txt_gm100(), c.GridofJijyu()},
+             {c.Txt_gm101(), c.GridofSaika()},
+             {c.Txt_gm200(), c.GridofGLength()},
+             {c.Txt_gm300(), c.GridofHoroLen()},
+             {c.Txt_gm600(), c.GridofGPow()},
+             {c.Cmb_gm600(), c.GridofGPow()}}};
+}
+
+}  // namespace
+
+forms::Control* Pages::Editor_Grid(shell::frmMain& main, const forms::Control& control) {
+    if (!controls_ || !controls_->Attached() || &controls_->main != &main) return nullptr;
+    for (const auto& e : Floating_Editors(*controls_))
+        if (&e.editor == &control) return &e.grid;
+    return nullptr;
+}
+
+std::optional<std::string> Pages::Half_Filled_Row(shell::frmMain& main) {
+    if (auto range = Half_Filled_Range(main.session().data)) return range;
+    return Half_Filled_Load(main.session().data);
+}
+
 void Pages::Drop_Entries(shell::frmMain& main) {
     if (!controls_ || !controls_->Attached() || &controls_->main != &main) return;
     if (forms::Control* typing = main.ActiveControl()) main.runtime().DropLostFocus(*typing);
     auto& c = *controls_;
-    for (forms::Control* editor : std::initializer_list<forms::Control*>{
-             &c.Txt_gm021(0), &c.Txt_gm021(1), &c.Txt_gm100(), &c.Txt_gm101(), &c.Txt_gm200(), &c.Txt_gm300(),
-             &c.Txt_gm600(), &c.Cmb_gm600()}) {
-        editor->SetVisible(false);
-        editor->SetEnabled(false);
+    for (const auto& e : Floating_Editors(c)) {
+        e.editor.SetVisible(false);
+        e.editor.SetEnabled(false);
     }
     c.GridofDoso().CancelEdit();
     c.GridofFsk().CancelEdit();

@@ -12,6 +12,9 @@ inline constexpr const char* kNoCrane = "────";
 // Cases 2, 3, 8 to 11 use the grid's crane columns.
 // The load case the page shows (Cur_Case, kept to the cases there are).
 int Shown_Case(const Pages& pages);
+// The first load of a case Save and the run take whose position is entered
+// and whose V is not yet (kept blank, never 0), named as page 6 names it.
+std::optional<std::string> Half_Filled_Load(const Project_Data& data);
 bool Is_Crane_Case(int k);
 // Cases 0, 2, 6, 8 may consider uplift.
 bool Is_Uplift_Case(int k);

@@ -56,6 +56,9 @@ void Init_GridofBlock(forms::FlexGrid& grid, int kind);
 void Set_GridofBlock_Data(Pages& pages, forms::FlexGrid& grid, Range_Record& table, int kind);
 // `blockSize`: the closing point, the block size along the study direction.
 void Get_GridofBlock_Data(const forms::FlexGrid& grid, Range_Record& table, double blockSize);
+// The first range of either block table whose value is blank, named as
+// page 3 names it; nullopt when none.
+std::optional<std::string> Half_Filled_Range(const Project_Data& data);
 void Pack_GridofBlock(forms::FlexGrid& grid);
 void Chk_gm0200_Click(Pages& pages);
 void Wire_Block_Grids(Pages& pages);

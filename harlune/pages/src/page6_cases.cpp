@@ -3,7 +3,9 @@
 // the copy of the shown loads to every case of the load direction.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -215,7 +217,9 @@ struct Row_Load {
 Row_Load Read_Row(const FlexGrid& g, int r) {
     Row_Load out;
     out.x = shell::TextValue(g.TextMatrix(r, 1));
-    out.V = shell::TextValue(g.TextMatrix(r, 2));
+    // A load whose V is not typed yet keeps it blank: no number, never 0,
+    // which Save and the run refuse by the row.
+    out.V = g.TextMatrix(r, 2).empty() ? std::numeric_limits<double>::quiet_NaN() : shell::TextValue(g.TextMatrix(r, 2));
     const std::string& crane = g.TextMatrix(r, 3);
     if (!crane.empty() && crane != kNoCrane) {
         out.crane = 1;
@@ -247,6 +251,25 @@ std::vector<int> Load_Rows(const FlexGrid& g) {
 }
 
 }  // namespace
+
+std::optional<std::string> Half_Filled_Load(const Project_Data& data) {
+    const auto& ext = data.external;
+    for (const auto& e : kEntries) {
+        for (const int k : {e.perpendicular, e.parallel}) {
+            // The storm cases travel in no file and no run.
+            if (k < 0 || k >= File_Load_Cases) continue;
+            const auto& lc = ext.cases[static_cast<std::size_t>(k)];
+            for (int i = 1; i <= std::min<int>(ext.row_count[static_cast<std::size_t>(k)], Max_Load_Rows); ++i) {
+                if (!std::isnan(lc.V[static_cast<std::size_t>(i)])) continue;
+                return std::string("値の入力されていない行があります\r　　他外力の") + e.name + "（" +
+                       (k == e.perpendicular ? "法線直角方向" : "法線平行方向") + "）の集中荷重の" + std::to_string(i) +
+                       "行目（作用位置 x " + common::FormatPattern(lc.x[static_cast<std::size_t>(i)], "#0.000") +
+                       " m）\r　　鉛直荷重を入力するか、行を消して下さい";
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
 
@@ -302,7 +325,7 @@ void Set_GPow_Data(Pages& p) {
         if (r > n) continue;
         const auto i = static_cast<std::size_t>(r);
         g.SetTextMatrix(r, 1, common::FormatPattern(lc.x[i], "#0.000"));
-        g.SetTextMatrix(r, 2, common::FormatPattern(lc.V[i], "#0.000"));
+        g.SetTextMatrix(r, 2, std::isnan(lc.V[i]) ? "" : common::FormatPattern(lc.V[i], "#0.000"));
         kept = {lc.crane_state[i] != 0 ? std::int16_t{1} : std::int16_t{0}, common::FormatPattern(lc.H[i], "#0.000"),
                 common::FormatPattern(lc.M[i], "#0.000")};
         if (!crane) continue;

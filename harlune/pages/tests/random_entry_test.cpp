@@ -1,12 +1,17 @@
 // Mistakes typed at random into every box and grid cell of every page of
 // the examples, as an engineer types them: letters, signs, exponents,
 // emptied boxes, huge and negative values, Esc, Enter, page and sub-tab
-// switches, Open of another example, New. After every step the page is
-// saved, and the screen, the project data, the saved file and the analysis
-// copy must agree: the file reopens and writes back to itself, the analysis
-// copy is the saved file and the batch programs' reading takes it, the page
-// shows again what it showed after a visit elsewhere, and every message is
-// a refusal naming its field and range or one of the pages' known answers.
+// switches, Open of another example, New, Quit, a calculation run; entries
+// left pending (typed, no Enter) before Save, the run, Quit, a page or
+// sub-tab switch, New and Open; ranges filled by halves (a position, its
+// value later). After every step the page is saved, and the screen, the
+// project data, the saved file and the analysis copy the run writes must
+// agree: the file reopens and writes back to itself, the analysis copy is
+// the saved file and the batch programs' reading takes it, the page shows
+// again what it showed after a visit elsewhere (a blank cell blank, never
+// 0), a row filled in part keeps Save and the run from writing anything,
+// and every message is a refusal naming its field and range or one of the
+// pages' known answers.
 //
 // Seeded and repeatable: VEK_RANDOM_SEED and VEK_RANDOM_STEPS choose the
 // run (a failure names both and the steps leading to it); VEK_RANDOM_VERBOSE
@@ -20,6 +25,7 @@
 #include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "harlune/shell/input_check.hpp"
 #include "pages_fixture.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
@@ -56,6 +62,8 @@ constexpr const char* kKnownMessages[] = {
     "杭の列数を設定して下さい",
     "入力した杭の列間隔は新しい",
     "データは更新されています。保存しますか？",
+    "値の入力されていない行があります",
+    "停止",
 };
 
 // The first line two files differ in, for the message; empty when none.
@@ -80,11 +88,13 @@ bool Known(const std::string& text) {
 }
 
 // A text as it stands on the screen, for comparing two of them: a number
-// to the decimals the second shows, an empty grid cell as 0.
-bool Same_Shown(const std::string& before, const std::string& after, bool cell) {
+// to the decimals the second shows. A blank cell is blank (a blank shown
+// again as 0 was stored as 0), but in the soil and corrosion grids, whose
+// blank cells are 0 by design (`blank_is_zero`).
+bool Same_Shown(const std::string& before, const std::string& after, bool blank_is_zero) {
     if (before == after) return true;
     auto number = [&](const std::string& t) -> std::optional<double> {
-        if (cell && t.empty()) return 0.0;
+        if (blank_is_zero && t.empty()) return 0.0;
         if (!shell::IsNumericText(t)) return std::nullopt;
         return shell::TextValue(t);
     };
@@ -103,6 +113,7 @@ protected:
     std::deque<std::string> recent;  // the last steps, for the failure's trace
     std::size_t messages_seen = 0;
     int file_number = 0;
+    fs::path last_saved;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
@@ -119,11 +130,19 @@ protected:
 
     static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
 
-    // The answer an engineer gives: never save on a file command (the file
-    // written is this test's own), either way to the spacings question.
+    // The answer to the save question of the command under way: never Yes
+    // (the file written is this test's own); Cancel keeps the project.
+    int save_answer = forms::vbNo;
+    bool save_asked = false;
+
+    // The answer an engineer gives: the command's to the save question,
+    // either way to the spacings question.
     int Answer(const forms::MessageBoxRequest& r) {
         const int buttons = forms::ButtonsOf(r.style);
-        if (r.text.starts_with("データは更新されています")) return forms::vbNo;
+        if (r.text.starts_with("データは更新されています")) {
+            save_asked = true;
+            return save_answer;
+        }
         if (buttons == forms::vbYesNo || buttons == forms::vbYesNoCancel) return Chance(0.5) ? forms::vbYes : forms::vbNo;
         if (buttons == forms::vbOKCancel) return forms::vbOK;
         return forms::vbOK;
@@ -165,8 +184,10 @@ protected:
         return out;
     }
 
-    // Leaving what was typed: Tab, Enter, Esc then Tab, or another page.
+    // Leaving what was typed: Tab, Enter, Esc then Tab, another page, or
+    // a command with the entry still pending.
     void Leave() {
+        if (Chance(0.15)) return Pending_Command();
         switch (Pick(10)) {
         case 0: ASSERT_TRUE(sim.Key(forms::vbKeyEscape)); [[fallthrough]];
         case 1:
@@ -235,12 +256,103 @@ protected:
             ASSERT_TRUE(sim.ClickCell(zeb, row, col));
             ASSERT_TRUE(sim.Type(zeb, text));
         }
-        switch (Pick(8)) {
+        switch (Pick(9)) {
         case 0: ASSERT_TRUE(sim.Key(forms::vbKeyEscape)); break;
         case 1: Switch_Page(); break;
         case 2: ASSERT_TRUE(sim.Tab()); break;
+        case 3: Pending_Command(); break;
         default: ASSERT_TRUE(sim.Key(forms::vbKeyReturn)); break;
         }
+    }
+
+    // Half a range: a position typed at the foot of the block or load grid
+    // and confirmed, its value left for a later step.
+    bool Half_Row() {
+        for (const char* name : {"GridofJijyu", "GridofSaika", "GridofGPow"}) {
+            auto* g = dynamic_cast<forms::FlexGrid*>(main.Find(name, -1));
+            if (!g || !sim.Accepts(*g) || g->Rows() < 2) continue;
+            int foot = 1;
+            while (foot + 1 < g->Rows() && !g->TextMatrix(foot, 1).empty()) ++foot;
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", 1 + Pick(20));
+            Note(std::string("half row ") + name + " " + std::to_string(foot) + " \"" + text + "\"");
+            if (!sim.ClickCell(*g, foot, 1) || !sim.Type(*g, text)) return false;
+            if (Chance(0.5)) {
+                sim.Key(forms::vbKeyReturn);
+            } else {
+                Pending_Command();
+            }
+            return true;
+        }
+        return false;
+    }
+
+    // A command given while an entry is pending: Save, the run, Quit, a page
+    // or sub-tab switch, New or Open. Each takes the entry, or refuses it
+    // with its message, first.
+    void Pending_Command() {
+        switch (Pick(7)) {
+        case 0: Note("pending, save"); return Check_Files();
+        case 1: Note("pending, run"); Check_Run(); return;
+        case 2: Note("pending, quit"); return Quit();
+        case 3: return Switch_Page();
+        case 4: return Switch_Tab();
+        case 5:
+        case 6: {
+            // No or Cancel to the save question: Cancel keeps the project
+            // with the entry taken.
+            save_answer = Chance(0.5) ? forms::vbNo : forms::vbCancel;
+            const bool open = Pick(7) == 6;
+            Note(std::string("pending, ") + (open ? "open" : "new") +
+                 (save_answer == forms::vbNo ? " (no)" : " (cancel)"));
+            if (open) {
+                const fs::path file = folder / "DATA" / ("random_" + std::to_string(++file_number) + ".vek");
+                fs::copy_file(Example(kExamples[Pick(static_cast<int>(std::size(kExamples)))]), file,
+                              fs::copy_options::overwrite_existing);
+                sim.fileDialogs.ExpectPath(file.string());
+                const std::string before = session.identity.full_path;
+                ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+                // Cancelled, the open dialog never came.
+                if (session.identity.full_path == before) sim.fileDialogs.ExpectCancel(), Drain_Dialogs();
+            } else {
+                ASSERT_TRUE(sim.ClickMenu(main.Menu_FileNew()));
+            }
+            save_answer = forms::vbNo;
+            return;
+        }
+        }
+    }
+
+    // The file dialog answer a cancelled Open never asked for is taken back.
+    void Drain_Dialogs() {
+        if (sim.fileDialogs.AllAnswered()) return;
+        forms::FileDialogRequest unused;
+        sim.fileDialogs.Show(unused);
+        sim.fileDialogs.Show(unused);
+    }
+
+    // Quit with Cancel to the save question. Quit asks whenever the project
+    // holds a change not saved, the pending entry included; asked nothing,
+    // it ends the program, and what it ends with is what was saved last.
+    void Quit() {
+        save_answer = forms::vbCancel;
+        save_asked = false;
+        const bool closed = sim.Close(main);
+        save_answer = forms::vbNo;
+        if (!closed) {
+            ASSERT_TRUE(save_asked) << "Quit refused without the save question";
+            return;
+        }
+        ASSERT_FALSE(save_asked);
+        if (!last_saved.empty()) {
+            std::vector<std::string> now, saved;
+            ASSERT_TRUE(Format_Project_File(session.data, session.catalogs, session.Version(), now).ok);
+            ASSERT_TRUE(common::ReadTextLines(last_saved, saved));
+            EXPECT_EQ(First_Difference(now, saved), "") << "Quit ended the program with a change not saved";
+        }
+        // The engineer starts the program again and goes on with the file.
+        ASSERT_TRUE(Start());
+        Open_Example(kExamples[Pick(static_cast<int>(std::size(kExamples)))]);
     }
 
     void Switch_Page() {
@@ -283,7 +395,7 @@ protected:
                 // first cell (a row being entered is the entry in progress).
                 for (int r = 1; r < zeb->Rows() && !zeb->CellText(r, 1).empty(); ++r)
                     for (int k = 1; k < zeb->Cols(); ++k)
-                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " cell",
+                        out.emplace_back(name + " " + std::to_string(r) + "," + std::to_string(k) + " zero cell",
                                          zeb->CellText(r, k));
             }
         }
@@ -296,15 +408,40 @@ protected:
             EXPECT_TRUE(Known(log[messages_seen].text)) << "message: " << log[messages_seen].text;
     }
 
+    // The message an input check gives the run, or none.
+    std::optional<std::string> Run_Refusal() {
+        if (auto half = main.Half_Filled_Row()) return half;
+        return shell::Check_Input_Before_Run(main.Gather_Input_Check());
+    }
+
     // Saved, reopened, written as the run copy: one file, which every
-    // reader takes.
+    // reader takes. A row filled in part keeps Save from writing.
     void Check_Files() {
-        if (session.identity.untitled)
+        const bool untitled = session.identity.untitled;
+        const std::string path = session.identity.full_path;
+        const auto before = untitled ? std::string() : harlune::test::File_Bytes(path);
+        if (untitled)
             sim.fileDialogs.ExpectPath((folder / "DATA" / ("new_" + std::to_string(++file_number) + ".vek")).string());
+        const std::size_t messages = sim.messageBoxes.Log().size();
         // A count typed and not yet left is applied, or refused, by the
         // commit; a Save that fails says so in a message no list knows.
         ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+        if (const auto half = main.Half_Filled_Row()) {
+            bool named = false;
+            for (std::size_t k = messages; k < sim.messageBoxes.Log().size(); ++k)
+                named = named || sim.messageBoxes.Log()[k].text == *half;
+            EXPECT_TRUE(named) << "Save wrote a row filled in part: " << *half;
+            if (untitled) {
+                Drain_Dialogs();
+                EXPECT_TRUE(session.identity.untitled);
+            } else {
+                EXPECT_EQ(harlune::test::File_Bytes(path), before) << "Save wrote a row filled in part";
+            }
+            Check_Run();
+            return;
+        }
         const fs::path saved = session.identity.full_path;
+        last_saved = saved;
         std::vector<std::string> file, copy, again;
         ASSERT_TRUE(common::ReadTextLines(saved, file));
         Project_Data reopened;
@@ -313,15 +450,47 @@ protected:
         ASSERT_TRUE(Format_Project_File(reopened, session.catalogs, session.Version(), again).ok);
         EXPECT_EQ(First_Difference(again, file), "") << "the saved file does not write back to itself";
 
-        const fs::path run = folder / "VEK_WIN.CAL";
-        const auto written = session.Write_Project_File(run, 1);
-        ASSERT_TRUE(written.ok) << written.message;
-        ASSERT_TRUE(common::ReadTextLines(run, copy));
+        // Now and then through the run command itself; else the copy it
+        // writes, written the way it writes it.
+        if (Chance(0.1)) {
+            if (!Check_Run()) return;
+        } else {
+            const auto written = session.Write_Project_File(folder / "VEK_WIN.CAL", 1);
+            ASSERT_TRUE(written.ok) << written.message;
+        }
+        ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", copy));
         EXPECT_EQ(First_Difference(copy, file), "") << "the run copy is not the saved file";
         Project_Data batch;
         Analysis_Values values;
         const auto taken = Parse_Analysis_Copy(copy, "VEK_WIN.CAL", batch, values);
         EXPECT_TRUE(taken.ok) << taken.message;
+    }
+
+    // The calculation run from its menu, stopped at its first program: true
+    // when it wrote its analysis copy, which must be what is stored. An
+    // input it refuses is named in the error window and nothing is run.
+    bool Check_Run() {
+        Note("run");
+        const fs::path copy = folder / "VEK_WIN.CAL";
+        std::error_code ec;
+        fs::remove(copy, ec);
+        const std::size_t programs = sim.processes.Log().size(), windows = sim.host.shown.size();
+        sim.processes.ExpectExit("tismol", 1, "error: 停止\n");
+        EXPECT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+        if (sim.host.shown.size() > windows) {
+            // Refused, with the message of the check that refuses it.
+            EXPECT_EQ(main.Input_Error, Run_Refusal().value_or("(no refusal)"));
+            EXPECT_EQ(sim.processes.Log().size(), programs);
+            EXPECT_FALSE(fs::exists(copy)) << "a run refused wrote its analysis copy";
+            return false;
+        }
+        EXPECT_FALSE(Run_Refusal()) << *Run_Refusal();
+        if (!fs::exists(copy)) return false;
+        std::vector<std::string> lines, stored;
+        EXPECT_TRUE(common::ReadTextLines(copy, lines));
+        EXPECT_TRUE(Format_Project_File(session.data, session.catalogs, session.Version(), stored).ok);
+        EXPECT_EQ(First_Difference(lines, stored), "") << "the run copy is not what is stored";
+        return true;
     }
 
     // The page shows again what it showed, after a visit to another page.
@@ -343,7 +512,7 @@ protected:
                             << (k < again.size() ? again[k].second : "") << "\"";
         }
         for (std::size_t k = 0; k < shown.size(); ++k)
-            EXPECT_TRUE(Same_Shown(shown[k].second, again[k].second, shown[k].first.ends_with(" cell")))
+            EXPECT_TRUE(Same_Shown(shown[k].second, again[k].second, shown[k].first.ends_with(" zero cell")))
                 << "page " << page << " " << shown[k].first << ": shown \"" << shown[k].second << "\", stored \""
                 << again[k].second << "\"";
     }
@@ -351,6 +520,11 @@ protected:
     void Run(unsigned seed, int steps) {
         rng.seed(seed);
         sim.messageBoxes.answer = [this](const forms::MessageBoxRequest& r) { return Answer(r); };
+        // The input check's window, read and closed.
+        sim.host.unscripted = [this](forms::Form& f) {
+            if (&f == &main.errorWindow()) sim.Click(main.errorWindow().CB_Exit());
+            if (f.Visible()) f.Unload();
+        };
         Open_Example(kExamples[0]);
         for (int step = 1; step <= steps; ++step) {
             const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
@@ -363,8 +537,10 @@ protected:
                 Type_Cell();
             } else if (action < 84) {
                 Switch_Page();
-            } else if (action < 96) {
+            } else if (action < 94) {
                 Switch_Tab();
+            } else if (action < 97) {
+                if (!Half_Row()) Type_Cell();
             } else if (action < 99) {
                 const std::string name = kExamples[Pick(static_cast<int>(std::size(kExamples)))];
                 Note("open " + name);

@@ -95,10 +95,9 @@ int frmMain::Confirm_Save_Changes() {
     const int answer = runtime().MsgBox("データは更新されています。保存しますか？", vbYesNoCancel + vbExclamation, "保存確認");
     if (answer == vbNo) return 1;
     if (answer != vbYes) return 2;
-    const int saved = Save_Project();
-    if (saved == -1) return 0;
-    // A save that failed stops the command: the changes would be lost.
-    return saved == 1 ? 2 : 1;
+    // A save cancelled at any of its steps, or failed, stops the command:
+    // the changes would be lost.
+    return Save_Project() == -1 ? 0 : 2;
 }
 
 int frmMain::New_Project() {
@@ -181,6 +180,12 @@ int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
     return 0;
 }
 
+bool frmMain::Rows_Whole() {
+    const auto half = Half_Filled_Row();
+    if (half) runtime().MsgBox(*half, vbOKOnly + vbExclamation, kInputErrorTitle);
+    return !half;
+}
+
 bool frmMain::Write_Checked(const std::string& path) {
     const auto result = session_.Write_Project_File(path, 0);
     if (!result) {
@@ -194,6 +199,7 @@ bool frmMain::Write_Checked(const std::string& path) {
 
 // -1 written; 0 not written (cancelled); 1 the write failed.
 int frmMain::Save_Project() {
+    if (!Rows_Whole()) return 1;
     if (session_.identity.untitled || session_.identity.full_path.empty()) return Save_Project_As();
     const std::string path = session_.identity.full_path;
     std::error_code ec;
@@ -218,6 +224,7 @@ std::string frmMain::Ask_Save_Path(const std::string& defaultName) {
 }
 
 int frmMain::Save_Project_As() {
+    if (!Rows_Whole()) return 1;
     std::string defaultName = Proposed_Project_Name();
     std::string chosen;
     for (;;) {

@@ -372,8 +372,12 @@ void frmMain::Form_Activate() {
 
 void frmMain::Form_QueryUnload(int& cancel, int) {
     if (end_requested_) return;
+    Control* left = Leave_Entry();
     pages_->Commit_Tab(*this);
-    if (Confirm_Save_Changes() == 2) cancel = 1;
+    if (Confirm_Save_Changes() == 2) {
+        cancel = 1;
+        Return_Focus(left);
+    }
 }
 
 void frmMain::Form_Unload(int&) {
@@ -447,6 +451,7 @@ void frmMain::Switch_Page(const std::string& key) {
 
 void frmMain::Toolbar2_ButtonClick(int button) {
     for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == button);
+    Leave_Entry();
     Page_Switch(button);
 }
 
@@ -550,16 +555,39 @@ void frmMain::Tab_gm_Click(int index, int) {
 void frmMain::Menu_DataInput_Click(int index) {
     if (Cur_Page == index + 1) return;
     for (int b = 1; b <= 8; ++b) Toolbar2->SetButtonPressed(b, b == index + 1);
+    Leave_Entry();
     Page_Switch(index + 1);
+}
+
+// --- The entry being typed ----------------------------------------------------
+
+Control* frmMain::Leave_Entry() {
+    Control* typing = ActiveControl();
+    if (!typing || !runtime().IsAlive(typing)) return nullptr;
+    if (typing->kind() == Kind::ZebGrid) {
+        static_cast<ZebGrid*>(typing)->FinishEdit();
+        return nullptr;
+    }
+    // Leaving now, not when the handler returns: the command reads the
+    // project next.
+    Control* grid = pages_->Editor_Grid(*this, *typing);
+    runtime().MoveFocus(*this, grid && grid->CanFocus() ? grid : nullptr);
+    runtime().FlushFocusEvents();
+    return grid ? nullptr : typing;
+}
+
+void frmMain::Return_Focus(Control* left) {
+    if (left && runtime().IsAlive(left) && !ActiveControl()) left->SetFocus();
 }
 
 // --- Commands --------------------------------------------------------------
 
 void frmMain::Menu_FileNew_Click() {
+    Control* left = Leave_Entry();
     pages_->Commit_Tab(*this);
     std::error_code ec;
     std::filesystem::current_path(Work_Folder, ec);
-    if (New_Project() == 2) return;
+    if (New_Project() == 2) return Return_Focus(left);
     Cur_Page = -1;
     session_.Changed_Flg = {0, 0};
     Enable_Pages(false);
@@ -583,35 +611,41 @@ void frmMain::After_Read() {
     if (counts[0] <= 0 || counts[1] <= 0) Enable_Pages(false);
 }
 
-void frmMain::Menu_FileOpen_Click() {
+void frmMain::Read_Command(const std::function<int()>& read) {
+    Control* left = Leave_Entry();
     pages_->Commit_Tab(*this);
-    if (Open_Project(0, "") == 0) After_Read();
+    // A command cancelled at any step, or a file not read, leaves the
+    // project, the page and the focus as they were.
+    if (read() != 0) return Return_Focus(left);
+    After_Read();
     Cur_Page = -1;
     Switch_Page("kihon");
+}
+
+void frmMain::Menu_FileOpen_Click() {
+    Read_Command([this] { return Open_Project(0, ""); });
 }
 
 void frmMain::Menu_Inport_Click() {
-    pages_->Commit_Tab(*this);
-    if (Import_Qur_Data(0, "") == 0) After_Read();
-    Cur_Page = -1;
-    Switch_Page("kihon");
+    Read_Command([this] { return Import_Qur_Data(0, ""); });
 }
 
 void frmMain::Menu_RecentFile_Click(int index) {
-    pages_->Commit_Tab(*this);
-    if (Open_Project(1, Menu_RecentFile(index).Caption()) == 0) After_Read();
-    Cur_Page = -1;
-    Switch_Page("kihon");
+    Read_Command([this, index] { return Open_Project(1, Menu_RecentFile(index).Caption()); });
 }
 
 void frmMain::Menu_FileSave_Click() {
+    Control* left = Leave_Entry();
     pages_->Commit_Tab(*this);
     Save_Project();
+    Return_Focus(left);
 }
 
 void frmMain::Menu_FileSaveAs_Click() {
+    Control* left = Leave_Entry();
     pages_->Commit_Tab(*this);
     Save_Project_As();
+    Return_Focus(left);
 }
 
 void frmMain::Menu_FilePrint_Click() {
@@ -625,7 +659,9 @@ void frmMain::Menu_End_Click() { Unload(vbFormCode); }
 void frmMain::Menu_RunCal_Click() {
     std::error_code ec;
     std::filesystem::current_path(Work_Folder, ec);
+    Control* left = Leave_Entry();
     run_->Run();
+    Return_Focus(left);
 }
 
 void frmMain::Menu_RunDisp_Click() {
@@ -691,7 +727,12 @@ void frmMain::Bt_Help_Click(int index) {
 
 void frmMain::CommitPage() { pages_->Commit_Tab(*this); }
 
-std::optional<std::string> frmMain::CheckInput() { return Check_Input_Before_Run(Gather_Input_Check()); }
+std::optional<std::string> frmMain::Half_Filled_Row() { return pages_->Half_Filled_Row(*this); }
+
+std::optional<std::string> frmMain::CheckInput() {
+    if (auto half = Half_Filled_Row()) return half;
+    return Check_Input_Before_Run(Gather_Input_Check());
+}
 
 void frmMain::ShowInputError(const std::string& message) {
     Input_Error = message;
@@ -851,7 +892,6 @@ void frmMain::Txt_gm4_GotFocus(int index) {
 }
 
 void frmMain::Txt_gm5_GotFocus(int index) {
-    if (Cur_Case >= 0 && Cur_Case < Load_Case_Count) session_.data.external.row_count[Cur_Case] = 0;
     SelectAll(Txt_gm5(index));
     Hint_Loads(index, 0, 0);
 }

@@ -138,11 +138,11 @@ TEST_F(FileCommands, FailedOpenKeepsThePreviousProject) {
     EXPECT_EQ(pages.gridResets, 1);
     EXPECT_EQ(main.Cur_Page, 1);
 
-    // A cancelled dialog shows page 1 again from the unchanged project.
+    // A cancelled dialog leaves the page shown as it was: nothing is loaded.
     sim.fileDialogs.ExpectCancel();
     const auto loads = pages.loads.size();
     main.Menu_FileOpen_Click();
-    EXPECT_EQ(pages.loads.size(), loads + 1);
+    EXPECT_EQ(pages.loads.size(), loads);
     EXPECT_EQ(session.identity, identity);
 }
 
@@ -183,6 +183,8 @@ TEST_F(FileCommands, OpeningWhatIsNotAProjectSaysSoAndKeepsTheProject) {
     }
 }
 
+// Yes, then Cancel in the save dialog, cancels the Open: no open dialog
+// follows and the untitled project stays, unsaved.
 TEST_F(FileCommands, YesInThePromptOfAnUntitledProjectGoesThroughSaveAs) {
     const fs::path other = Project("other.vek");
     for (bool cancel : {true, false}) {
@@ -192,9 +194,16 @@ TEST_F(FileCommands, YesInThePromptOfAnUntitledProjectGoesThroughSaveAs) {
             sim.fileDialogs.ExpectCancel();
         } else {
             sim.fileDialogs.ExpectPath((folder / "DATA" / "mine.vek").string());
+            sim.fileDialogs.ExpectPath(other.string());
         }
-        sim.fileDialogs.ExpectPath(other.string());  // the open dialog follows either way
         main.Menu_FileOpen_Click();
+        EXPECT_TRUE(sim.fileDialogs.AllAnswered());
+        if (cancel) {
+            EXPECT_EQ(main.Caption(), "横桟橋 - 無題");
+            EXPECT_EQ(session.Changed_Flg[1], -1);
+            EXPECT_FALSE(fs::exists(folder / "DATA" / "mine.vek"));
+            continue;
+        }
         EXPECT_EQ(main.Caption(), "横桟橋 - other");
         main.Menu_FileNew_Click();
     }

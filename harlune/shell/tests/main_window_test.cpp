@@ -306,12 +306,13 @@ TEST_F(MainWindowTest, TextBoxHandlersAndHints) {
     sim.Hover(main.Frm_gm08(0));
     EXPECT_EQ(main.StatusBar1->PanelText(1), "桁丸めの計算方法を指定します");
 
-    // Entering a force box forgets the load rows of the shown case.
+    // Entering a force box leaves the stored load rows of the shown case,
+    // which its grid shows, as they are.
     session.data.external.row_count[0] = 3;
     main.Cur_Case = 0;
     main.Toolbar2_ButtonClick(6);
     sim.Focus(main.Txt_gm5(4));
-    EXPECT_EQ(session.data.external.row_count[0], 0);
+    EXPECT_EQ(session.data.external.row_count[0], 3);
     EXPECT_EQ(main.StatusBar1->PanelText(1), "海水の単位体積重量を入力します");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }

@@ -62,16 +62,23 @@ void Draw_Block_Loads_Figure(forms::PictureBox& box, const Block_Load_Inputs& in
     const Centre c(box);
     const double top = -300;
     if (in.block_length > 0 && in.block_width > 0) {
-        // Rows are read down to the first empty position.
+        // Rows are read down to the first empty position. A range whose
+        // value is not entered yet ends the diagram at its position: its
+        // blank is no 0.
         std::vector<double> p{0}, w{0};
+        const double B = in.Study_Dir == 1 ? in.block_width : in.block_length;
+        double end = B;
         for (const auto& row : in.rows) {
             if (row[0].empty()) break;
+            if (row[1].empty()) {
+                end = Cell(row[0]);
+                break;
+            }
             p.push_back(Cell(row[0]));
             w.push_back(Cell(row[1]));
         }
         const std::size_t n = p.size() - 1;
-        const double B = in.Study_Dir == 1 ? in.block_width : in.block_length;
-        p.push_back(B);
+        p.push_back(end);
         w.push_back(w.back());
         const double sh = 4000 / B;
         const double u = in.kind == 0 ? 10 : 120;
@@ -95,7 +102,8 @@ void Draw_Block_Loads_Figure(forms::PictureBox& box, const Block_Load_Inputs& in
             for (double t = from; t <= to; ++t)
                 c.Line(x[j - 1] + t, top, x[j - 1] + t, y[j - 1] + t * (y[j] - y[j - 1]) / d, kFigureYellow);
         }
-        if (n > 0) c.Line(2000, y.back(), 2000, top, kFigureYellow);
+        const double closing = end == B ? 2000 : x.back();
+        if (n > 0) c.Line(closing, y.back(), closing, top, kFigureYellow);
     }
     c.Line(-2000, top, 2000, top, kFigureWhite);
 }

@@ -502,11 +502,18 @@ TEST_F(Block, OneRowOfSelfWeight) {
     EXPECT_TRUE(Has_Line(-2000, -300, 2000, -300, kFigureYellow));
     for (const auto* op : Fill()) EXPECT_EQ(op->y2 - cy(), -300);
 
-    // Rows below the first empty position are ignored; an empty value is 0.
+    // Rows below the first empty position are ignored. A range whose value
+    // is not entered yet ends the diagram at its position, closed there:
+    // its blank is drawn as no 0.
     Loads({{"2", "20"}, {"", "30"}, {"4", "50"}});
     EXPECT_EQ(Diagram().size(), 3u);
     Loads({{"2", ""}});
     EXPECT_TRUE(Has_Line(-2000, -300, -1200, -300, kFigureYellow));
+    EXPECT_EQ(Diagram().size(), 1u);
+    Loads({{"0", "20"}, {"5", ""}, {"8", ""}});
+    EXPECT_EQ(Diagram().size(), 2u);
+    EXPECT_TRUE(Has_Line(-2000, -500, 0, -500, kFigureYellow));
+    EXPECT_TRUE(Has_Line(0, -500, 0, -300, kFigureYellow));  // closed at 5 m
 }
 
 TEST_F(Block, TheDiagramNeverRisesMoreThanTwoThousandTwips) {

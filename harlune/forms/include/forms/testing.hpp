@@ -105,6 +105,9 @@ class HeadlessHost : public Host {
   bool AllRun() const { return scripts_.empty(); }
   std::vector<std::string> shown;  // names of the modal forms, in order
   FailureHook fail = ThrowFailure;
+  // Runs a modal form no script is queued for (a test that drives at
+  // random); unset, such a form is a failure.
+  std::function<void(Form&)> unscripted;
 
  private:
   std::deque<std::function<void(Form&)>> scripts_;

@@ -83,6 +83,9 @@ public:
     // edit is cancelled, the box being typed into is not left by its leave
     // handling, and the entry flags start afresh.
     void Drop_Entries(shell::frmMain& main);
+    forms::Control* Editor_Grid(shell::frmMain& main, const forms::Control& control) override;
+    // A slab range (page 3) or a load (page 6) whose value is blank.
+    std::optional<std::string> Half_Filled_Row(shell::frmMain& main) override;
 
     shell::LeaveRule Leave_Rule(shell::frmMain& main, const forms::TextBox& box) override;
     // The leave rule of the box's binding row; a box no table binds keeps its text and has no check.

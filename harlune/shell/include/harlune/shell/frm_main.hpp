@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -62,6 +63,11 @@ public:
     virtual void Show_Chinka(frmMain&) {}
     // The result display after a run (KEKKA.DAT and the check-result window).
     virtual void Show_Results(frmMain&);
+    // The grid a floating cell editor stands over; nullptr for any other control.
+    virtual forms::Control* Editor_Grid(frmMain&, const forms::Control&) { return nullptr; }
+    // The first table row of the project filled only in part (a position
+    // without its value), named for the engineer; nullopt when none.
+    virtual std::optional<std::string> Half_Filled_Row(frmMain&) { return std::nullopt; }
 };
 
 class frmMain : public forms::Form, public views::Figure_Window, private RunHost {
@@ -169,6 +175,17 @@ public:
     // Enables or disables Toolbar2's buttons 2-8 and Menu_DataInput(1)-(7).
     void Enable_Pages(bool enabled);
 
+    // --- The entry being typed
+    // A command that reads the project (Save, Run, Quit, a page switch, New,
+    // Open, Import) first leaves the control being typed into, as a click
+    // elsewhere would: its leave handling stores the entry through its
+    // checked path, or refuses it with its message and shows again what is
+    // stored. A grid's open cell is committed; a floating cell editor hands
+    // the focus to its grid. Returns the box left, to be given the focus
+    // back (Return_Focus) by a command that leaves the page as it was.
+    forms::Control* Leave_Entry();
+    void Return_Focus(forms::Control* left);
+
     // --- File commands
     int Confirm_Save_Changes();
     int New_Project();
@@ -195,6 +212,11 @@ public:
 
     // What the input check reads, gathered from page 1's boxes and the data.
     InputCheckData Gather_Input_Check() const;
+    // A table row the engineer filled only in part (a position without its
+    // value, kept blank), named as the page names it; nullopt when every
+    // row is whole (PageHooks::Half_Filled_Row). Save and the run refuse
+    // the project while one is left: a blank would be read as 0.
+    std::optional<std::string> Half_Filled_Row();
 
 protected:
     void Design() override;
@@ -247,12 +269,18 @@ private:
     void Page_Switch(int k);
     // What Open, Import and a recent file do after a successful read.
     void After_Read();
+    // Open, Import or a recent file: the entry left and the page committed,
+    // then `read` (0 the project was read); the page, the focus and the
+    // project stay as they were when it was cancelled or failed.
+    void Read_Command(const std::function<int()>& read);
     void Startup_Fail(const std::string& what);
     // Runs the updater; true when it asked the program to end.
     bool Run_Updater(bool update);
     void Open_Document(const std::string& target);
     void Show_File_Error(const File_Result& result);
     bool Write_Checked(const std::string& path);
+    // False, after the message, while a table row is filled only in part.
+    bool Rows_Whole();
     std::string Ask_Save_Path(const std::string& defaultName);
     std::string Save_Dialog_Folder();
     std::string Proposed_Project_Name() const;
