@@ -568,6 +568,8 @@ TEST(SkinFrictionChapter, ViewerLaysOutEveryInstallationType) {
         WriteBearingCapacityChapter(f.job);
         WriteSkinFrictionChapter(f.job);
         EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{}) << type;
+        // The viewer lays out the chapters Qantor's record names.
+        ASSERT_TRUE(common::RecordRun(f.dir, "qantor", "run", reportfile::ListReportFiles(f.dir)));
         const lintove::Report r = lintove::LayoutReport(f.dir);
         for (const auto& d : r.diagnostics) ADD_FAILURE() << type << ": " << lintove::Describe(d);
         for (const lintove::Page& page : r.pages)

@@ -160,9 +160,9 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         }
         EXPECT_FALSE(fs::exists(dir / "KEKKA.DAT"));
         // Of the report, only the check list is left, whole beside its record.
-        for (const auto& entry : fs::directory_iterator(dir)) {
-            if (entry.path().filename() != "VEK_00CHCK.PDT") EXPECT_NE(entry.path().extension(), ".PDT") << entry.path();
-        }
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_TRUE(entry.path().filename() == "VEK_00CHCK.PDT" || entry.path().extension() != ".PDT")
+                << entry.path();
         EXPECT_EQ(common::CheckListed(dir, "tismol", *common::ReadRunRecord(dir, "tismol")), std::nullopt);
     }
 }
