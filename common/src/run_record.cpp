@@ -507,8 +507,8 @@ std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_vie
         return present.front() + " がどの計算の結果か分かりません（" + std::string(producer) + " の実行記録 " +
                recordName + (record ? " に計算の記録がありません）" : " がありません）") + kRedo;
     }
-    if (auto other = CheckRunOf(*record, producer, run, present.empty() ? names.front() : present.front()))
-        return other;
+    const std::string subject = !present.empty() ? present.front() : names.empty() ? recordName : names.front();
+    if (auto other = CheckRunOf(*record, producer, run, subject)) return other;
     for (const std::string& name : names) {
         const fs::path path = FindNoCase(folder, name);
         const RunRecord::File* entry = record->Find(path.filename().string());
