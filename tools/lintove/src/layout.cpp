@@ -18,7 +18,6 @@
 #include "common/processors.hpp"
 #include "common/text_file.hpp"
 #include "lintove/file_records.hpp"
-#include "reportfile/whole_report.hpp"
 
 namespace lintove {
 namespace fs = std::filesystem;
