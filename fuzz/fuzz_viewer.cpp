@@ -1,6 +1,7 @@
 // The viewer's parsers and layout on a fuzzed report: the bytes, cut at
-// each NUL, are a chapter script (VEK_01FUZZ.PDT) and the forms and figures
-// it places, each written under the name on its own first line.
+// each NUL, are a chapter script (VEK_01FUZZ.PDT, which Qantor's record
+// names) and the forms and figures it places, each written under the name
+// on its own first line.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/run_record.hpp"
 #include "fuzz_support.hpp"
 #include "lintove/layout.hpp"
 #include "reportfile/read_file.hpp"
@@ -41,6 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         from = end + 1;
     }
+    // The viewer lays out the chapters Qantor's record names (written over
+    // any part of that name).
+    common::RunRecord record;
+    record.run = "fuzz";
+    record.files.push_back({"VEK_01FUZZ.PDT", "-", 0});
+    if (!common::WriteRunRecord(folder, "qantor", record)) return 0;
     lintove::LayoutReport(folder);
     return 0;
 }

@@ -29,6 +29,8 @@ int main() {
         if (!common::RemoveRunRecord(folder, "brannet", &error)) common::ShowErrorAndExit(error);
         common::RunIdentityWatch identity(folder);
         const common::WrittenDigests digests(folder, common::kBrannetHandsOn);
+        // The side files (ZPr_Hoko, CAL_RC_HH, ...) shape the model as the analysis copy does.
+        const common::ReadDigests read(folder);
         builder::CBuildJob job(folder);
         job.InputRead = [&identity] { identity.InputsRead(); };
         // A fault in the pile data ends well: its verdict is in CHK_DATA for Harlune.
@@ -37,7 +39,7 @@ int main() {
         if (!identity.Unchanged())
             common::ShowErrorAndExit("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
         if (!common::RecordRun(folder, "brannet", identity.AtStart(), common::kBrannetHandsOn, &error,
-                               digests.Files()))
+                               digests.Files(), read.Files()))
             common::ShowErrorAndExit(error);
         return 0;
     } catch (const common::Refusal& refusal) {

@@ -62,10 +62,13 @@ void RunCheckListInChain(const fs::path& folder) {
     if (const auto refusal = common::LockProgramFolder(lock, folder)) throw common::Refusal(*refusal);
     std::string error;
     if (!common::RemoveRunRecord(folder, "tismol", &error)) throw common::Refusal(error);
+    // The report vouched for by Qantor's record holds the check list about to be replaced.
+    if (!common::RemoveRunRecord(folder, "qantor", &error)) throw common::Refusal(error);
     common::RunIdentityWatch identity(folder);
     // The record vouches for the files as written, not read back (2 500
-    // page forms on a large pier).
+    // page forms on a large pier), and for the side files as read.
     const common::WrittenDigests digests(folder);
+    const common::ReadDigests read(folder);
     CCheckListJob(folder).RunCheckList([&identity] { identity.InputsRead(); });
     if (!identity.Unchanged()) {
         RemoveCheckListFiles(folder);
@@ -74,7 +77,7 @@ void RunCheckListInChain(const fs::path& folder) {
     std::vector<std::string> written;
     for (const std::string& name : reportfile::ListReportFiles(folder))
         if (IsCheckListFile(name)) written.push_back(name);
-    if (!common::RecordRun(folder, "tismol", identity.AtStart(), written, &error, digests.Files()))
+    if (!common::RecordRun(folder, "tismol", identity.AtStart(), written, &error, digests.Files(), read.Files()))
         throw common::Refusal(error);
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 
+#include "common/run_record.hpp"
 #include "fixture.hpp"
 
 namespace checklist {
@@ -156,6 +157,10 @@ TEST(TismolProgram, PilesThatRunThroughEachOtherAreListed) {
     const fs::path artifacts = programs.parent_path() / "test-artifacts";
     fs::create_directories(artifacts);
     const std::string in = "cd '" + folder.string() + "' && ";
+    // The viewer lays out only a whole report: Qantor's record, here over the check list alone.
+    const auto tismol = common::ReadRunRecord(folder, "tismol");
+    ASSERT_TRUE(tismol);
+    ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", *tismol));
     ASSERT_EQ(std::system((in + "'" + (programs / "lintove").string() + "' --pdf list.pdf >/dev/null 2>&1").c_str()), 0);
     ASSERT_EQ(std::system((in + "pdftotext -layout -enc UTF-8 list.pdf list.txt").c_str()), 0);
     const std::string text = Bytes(folder / "list.txt");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -255,23 +256,87 @@ void WrittenDigests::Note(std::string name, const Digester& digest) {
     ledger_->files.push_back(std::move(f));
 }
 
+namespace {
+std::atomic<ReadDigests*> standingReadLedger{nullptr};
+
+// The files a ReadDigests leaves out: the run's identity, digested as such,
+// and the records, each the concern of its own check.
+bool IdentityOrRecord(std::string_view name) {
+    if (SameNoCase(name, "VEK_WIN.CAL") || SameNoCase(name, "TIMEDATE")) return true;
+    return name.size() > 4 && SameNoCase(name.substr(0, 4), "RUN_");
+}
+}  // namespace
+
+struct ReadDigests::Ledger {
+    fs::path folder;
+    mutable std::mutex mutex;
+    std::vector<RunRecord::File> files;
+};
+
+ReadDigests::ReadDigests(const fs::path& folder) : ledger_(std::make_unique<Ledger>()) {
+    ledger_->folder = (folder.empty() ? fs::path(".") : folder).lexically_normal();
+    standingReadLedger.store(this);
+}
+
+ReadDigests::~ReadDigests() { standingReadLedger.store(nullptr); }
+
+std::vector<RunRecord::File> ReadDigests::Files() const {
+    const std::lock_guard<std::mutex> lock(ledger_->mutex);
+    return ledger_->files;
+}
+
+ReadDigests* ReadDigests::For(const fs::path& path) {
+    ReadDigests* ledger = standingReadLedger.load();
+    if (!ledger) return nullptr;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (folder.lexically_normal() == ledger->ledger_->folder && IdentityOrRecord(path.filename().string()))
+        return nullptr;
+    return ledger;
+}
+
+namespace {
+// A file of the ledger's folder by its name, any other by its whole path.
+std::string ReadName(const fs::path& folder, const fs::path& path) {
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (parent.lexically_normal() == folder) return path.filename().string();
+    std::error_code ec;
+    const fs::path whole = fs::absolute(path, ec);
+    return (ec ? path : whole).lexically_normal().string();
+}
+
+void NoteRead(std::vector<RunRecord::File>& files, RunRecord::File f) {
+    for (RunRecord::File& known : files)
+        if (known.name == f.name) {
+            known = std::move(f);
+            return;
+        }
+    files.push_back(std::move(f));
+}
+}  // namespace
+
+void ReadDigests::Note(const fs::path& path, const Digester& digest) {
+    RunRecord::File f{ReadName(ledger_->folder, path), digest.Text(), digest.Bytes()};
+    const std::lock_guard<std::mutex> lock(ledger_->mutex);
+    NoteRead(ledger_->files, std::move(f));
+}
+
+void ReadDigests::NoteNotThere(const fs::path& path) {
+    RunRecord::File f{ReadName(ledger_->folder, path), RunRecord::kNotThere, 0};
+    const std::lock_guard<std::mutex> lock(ledger_->mutex);
+    NoteRead(ledger_->files, std::move(f));
+}
+
 RecordedNames::RecordedNames(const RunRecord& record) {
-    folded_.reserve(record.files.size());
-    for (const RunRecord::File& f : record.files) folded_.push_back(Folded(f.name));
-    std::sort(folded_.begin(), folded_.end());
+    sorted_.reserve(record.files.size());
+    for (const RunRecord::File& f : record.files) sorted_.push_back(f.name);
+    std::sort(sorted_.begin(), sorted_.end());
 }
 
 bool RecordedNames::Contains(std::string_view name) const {
-    return std::binary_search(folded_.begin(), folded_.end(), Folded(name));
+    return std::binary_search(sorted_.begin(), sorted_.end(), name, std::less<>());
 }
 
-bool RecordedNames::HasRepeats() const { return std::adjacent_find(folded_.begin(), folded_.end()) != folded_.end(); }
-
-std::string RecordedNames::Folded(std::string_view name) {
-    std::string folded(name);
-    for (char& c : folded) c = LowerAsciiChar(c);
-    return folded;
-}
+bool RecordedNames::HasRepeats() const { return std::adjacent_find(sorted_.begin(), sorted_.end()) != sorted_.end(); }
 
 std::string RunRecordName(std::string_view program) {
     std::string name = "RUN_";
@@ -300,18 +365,20 @@ std::optional<RunRecord> ReadRunRecord(const fs::path& folder, std::string_view 
             if (record.run == "-") record.run.clear();
             continue;
         }
-        // "<digest> <bytes> <name>"
-        const std::size_t a = line.find(' ');
-        const std::size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
-        if (b == std::string::npos || b + 1 >= line.size()) {
+        // "<digest> <bytes> <name>", a file read "read <digest> <bytes> <name>"
+        const bool read = line.rfind("read ", 0) == 0;
+        const std::string_view entry = read ? std::string_view(line).substr(5) : std::string_view(line);
+        const std::size_t a = entry.find(' ');
+        const std::size_t b = a == std::string::npos ? a : entry.find(' ', a + 1);
+        if (b == std::string::npos || b + 1 >= entry.size()) {
             if (error) *error = name + " " + std::to_string(k + 1) + "行目が読めません";
             return std::nullopt;
         }
         RunRecord::File f;
-        f.digest = line.substr(0, a);
-        f.bytes = std::strtoull(line.c_str() + a + 1, nullptr, 10);
-        f.name = line.substr(b + 1);
-        record.files.push_back(std::move(f));
+        f.digest = std::string(entry.substr(0, a));
+        f.bytes = std::strtoull(std::string(entry.substr(a + 1, b - a - 1)).c_str(), nullptr, 10);
+        f.name = std::string(entry.substr(b + 1));
+        (read ? record.read : record.files).push_back(std::move(f));
     }
     if (lines.empty() || lines[0].rfind("run ", 0) != 0) {
         if (error) *error = name + " は実行記録ではありません";
@@ -324,6 +391,8 @@ bool WriteRunRecord(const fs::path& folder, std::string_view program, const RunR
     std::vector<std::string> lines = {"run " + (record.run.empty() ? std::string("-") : record.run)};
     for (const RunRecord::File& f : record.files)
         lines.push_back(f.digest + " " + std::to_string(f.bytes) + " " + f.name);
+    for (const RunRecord::File& f : record.read)
+        lines.push_back("read " + f.digest + " " + std::to_string(f.bytes) + " " + f.name);
     std::string why;
     if (WriteTextLines(folder / RunRecordName(program), lines, &why)) return true;
     if (error) *error = RunRecordName(program) + " を書き込めません: " + why;
@@ -332,14 +401,15 @@ bool WriteRunRecord(const fs::path& folder, std::string_view program, const RunR
 
 bool RecordRun(const fs::path& folder, std::string_view program, const std::string& run,
                const std::vector<std::string>& names, std::string* error,
-               const std::vector<RunRecord::File>& written) {
+               const std::vector<RunRecord::File>& written, const std::vector<RunRecord::File>& read) {
     RunRecord record;
-    return MakeRunRecord(folder, run, names, record, error, written) &&
+    return MakeRunRecord(folder, run, names, record, error, written, read) &&
            WriteRunRecord(folder, program, record, error);
 }
 
 bool MakeRunRecord(const fs::path& folder, const std::string& run, const std::vector<std::string>& names,
-                   RunRecord& record, std::string* error, const std::vector<RunRecord::File>& written) {
+                   RunRecord& record, std::string* error, const std::vector<RunRecord::File>& written,
+                   const std::vector<RunRecord::File>& read) {
     std::vector<const RunRecord::File*> byName;
     byName.reserve(written.size());
     for (const RunRecord::File& f : written) byName.push_back(&f);
@@ -369,6 +439,12 @@ bool MakeRunRecord(const fs::path& folder, const std::string& run, const std::ve
         }
         if (!record.Add(folder, probe.name, error)) return false;
     }
+    // What the program read of its own writing is no input of its run.
+    RunRecord wrote = record;
+    for (const RunRecord::File& f : written) wrote.files.push_back(f);
+    const RecordedNames own(wrote);
+    for (const RunRecord::File& f : read)
+        if (!own.Contains(f.name)) record.read.push_back(f);
     return true;
 }
 
@@ -382,24 +458,11 @@ bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::stri
 
 namespace {
 
-// Whether `name` in `record` is the file of `folder` as written.
-std::optional<std::string> CheckEntry(const fs::path& folder, std::string_view producer, const RunRecord::File& entry,
-                                      const std::string& name);
-
-std::optional<std::string> CheckOne(const fs::path& folder, std::string_view producer, const RunRecord& record,
-                                    const std::string& name) {
-    const RunRecord::File* entry = record.Find(name);
-    if (!entry)
-        return name + " は " + std::string(producer) + " のこの計算で書かれたファイルではありません（実行記録 " +
-               RunRecordName(producer) + " にありません）" + kRedo;
-    return CheckEntry(folder, producer, *entry, name);
-}
-
-std::optional<std::string> CheckEntry(const fs::path& folder, std::string_view producer, const RunRecord::File& entry,
+// Whether the file at `path` is `entry` of `producer`'s record, as written.
+std::optional<std::string> CheckEntry(const fs::path& path, std::string_view producer, const RunRecord::File& entry,
                                       const std::string& name) {
     const std::string changed = name + " は " + std::string(producer) + " が書いた後で変わっています" + kRedo;
     // A size that differs tells at once, without reading a file of any size.
-    const fs::path path = FindNoCase(folder, name);
     std::error_code ec;
     if (const auto size = fs::file_size(path, ec); !ec && size != entry.bytes) return changed;
     std::string digest, why;
@@ -409,17 +472,28 @@ std::optional<std::string> CheckEntry(const fs::path& folder, std::string_view p
     return std::nullopt;
 }
 
+bool IsThere(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 }  // namespace
+
+std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
+                                      const std::string& subject) {
+    if (run.empty() || record.run == run) return std::nullopt;
+    const std::string theirs = RunTimeOf(record.run), ours = RunTimeOf(run);
+    return subject + " は別の計算の結果です（" +
+           (theirs != ours ? std::string(producer) + " の計算 " + theirs + "、この計算 " + ours
+                           : std::string("解析用データ VEK_WIN.CAL が違います")) +
+           "）" + kRedo;
+}
 
 std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_view producer,
                                          const std::vector<std::string>& names, const std::string& run) {
     std::vector<std::string> present;
-    for (const std::string& name : names) {
-        std::error_code ec;
-        const fs::path path = FindNoCase(folder, name);
-        if (fs::exists(fs::symlink_status(path, ec))) present.push_back(path.filename().string());
-    }
-    if (present.empty()) return std::nullopt;
+    for (const std::string& name : names)
+        if (const fs::path path = FindNoCase(folder, name); IsThere(path)) present.push_back(path.filename().string());
     // What is no regular file is refused as such, whatever the records say.
     for (const std::string& name : present)
         if (InputFile probe; !probe.Open(FindNoCase(folder, name), UINTMAX_MAX)) return probe.error();
@@ -427,29 +501,65 @@ std::optional<std::string> CheckHandedOn(const fs::path& folder, std::string_vie
     const std::optional<RunRecord> record = ReadRunRecord(folder, producer, &why);
     if (!why.empty()) return why;
     const std::string recordName = RunRecordName(producer);
-    if (!record || record->run.empty())
+    if (!record || record->run.empty()) {
+        // With neither the files nor a record, the readers say what is missing.
+        if (present.empty()) return std::nullopt;
         return present.front() + " がどの計算の結果か分かりません（" + std::string(producer) + " の実行記録 " +
                recordName + (record ? " に計算の記録がありません）" : " がありません）") + kRedo;
-    if (!run.empty() && record->run != run) {
-        const std::string theirs = RunTimeOf(record->run), ours = RunTimeOf(run);
-        return present.front() + " は別の計算の結果です（" +
-               (theirs != ours ? std::string(producer) + " の計算 " + theirs + "、この計算 " + ours
-                               : std::string("解析用データ VEK_WIN.CAL が違います")) +
-               "）" + kRedo;
     }
-    for (const std::string& name : present)
-        if (auto problem = CheckOne(folder, producer, *record, name)) return problem;
-    return std::nullopt;
+    const std::string subject = !present.empty() ? present.front() : names.empty() ? recordName : names.front();
+    if (auto other = CheckRunOf(*record, producer, run, subject)) return other;
+    for (const std::string& name : names) {
+        const fs::path path = FindNoCase(folder, name);
+        const RunRecord::File* entry = record->Find(path.filename().string());
+        // A file the run wrote is one its readers need: gone, it is refused
+        // by name, never read as a file the run did not write.
+        if (!IsThere(path)) {
+            if (entry) return name + " がありません" + kRedo;
+            continue;
+        }
+        if (!entry)
+            return path.filename().string() + " は " + std::string(producer) +
+                   " のこの計算で書かれたファイルではありません（実行記録 " + recordName + " にありません）" + kRedo;
+        if (auto problem = CheckEntry(path, producer, *entry, path.filename().string())) return problem;
+    }
+    return CheckRead(folder, producer, *record);
 }
 
 std::optional<std::string> CheckListed(const fs::path& folder, std::string_view producer, const RunRecord& record) {
     const bool repeats = RecordedNames(record).HasRepeats();
     for (const RunRecord::File& f : record.files) {
+        // By the name the writer gave it: a file of another case is another file.
+        const fs::path path = folder / f.name;
+        if (!IsThere(path)) return f.name + " がありません" + kRedo;
+        // A name listed twice is checked against its first entry.
+        const RunRecord::File& entry =
+            repeats ? *std::find_if(record.files.begin(), record.files.end(),
+                                    [&](const RunRecord::File& e) { return e.name == f.name; })
+                    : f;
+        if (auto problem = CheckEntry(path, producer, entry, f.name)) return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckRead(const fs::path& folder, std::string_view producer, const RunRecord& record) {
+    const std::string who = std::string(producer);
+    for (const RunRecord::File& f : record.read) {
+        // Looked up as its readers look it up: a name of the folder in any case.
+        const fs::path path = f.name.find('/') == std::string::npos ? FindNoCase(folder, f.name) : fs::path(f.name);
+        const bool there = IsThere(path);
+        if (f.digest == RunRecord::kNotThere) {
+            if (there) return f.name + " は " + who + " が計算した時にはありませんでした" + kRedo;
+            continue;
+        }
+        const std::string changed = f.name + " は " + who + " が読んだ後で変わっています" + kRedo;
+        if (!there) return f.name + " がありません（" + who + " が読んだ後でなくなりました）" + kRedo;
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(FindNoCase(folder, f.name), ec))) return f.name + " がありません" + kRedo;
-        // A name listed twice is checked against its first entry, the one Find gives.
-        const RunRecord::File& entry = repeats ? *record.Find(f.name) : f;
-        if (auto problem = CheckEntry(folder, producer, entry, f.name)) return problem;
+        if (const auto size = fs::file_size(path, ec); !ec && size != f.bytes) return changed;
+        std::string digest, why;
+        std::uintmax_t bytes = 0;
+        if (!DigestOfFile(path, digest, bytes, &why)) return why;
+        if (digest != f.digest || bytes != f.bytes) return changed;
     }
     return std::nullopt;
 }

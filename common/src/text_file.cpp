@@ -437,9 +437,14 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     error_.clear();
     open_ = false;
     in_ = std::make_unique<InputFile>();
+    // A run's record vouches for what it read: the file is then read whole
+    // here and digested, or noted as not there.
+    ReadDigests* const ledger = ReadDigests::For(path);
     if (!in_->Open(path, maxBytes)) {
         error_ = in_->error();
         in_.reset();
+        std::error_code ec;
+        if (ledger && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) ledger->NoteNotThere(path);
         return false;
     }
     // A file of up to a window is taken whole at once (its end read too);
@@ -447,10 +452,15 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     constexpr std::size_t kWindow = 1 << 20;
     capacity_ = static_cast<std::size_t>(std::min<std::uintmax_t>(in_->Size(), kWindow)) + 1;
     data_ = std::make_unique_for_overwrite<char[]>(capacity_);
-    if (!Fill()) {
+    if (!Fill(ledger != nullptr)) {
         data_.reset();
         size_ = 0;
         return false;
+    }
+    if (ledger) {
+        Digester digest;
+        digest.Add(std::string_view(data_.get(), size_));
+        ledger->Note(path, digest);
     }
     open_ = true;
     return true;

@@ -187,10 +187,22 @@ TEST_F(ProgramFolder, RunRecordVouchesForTheFilesOfItsRunAlone) {
          "shgn.csv がどの計算の結果か分かりません（brannet の実行記録 RUN_BRANNET がありません）。計算をやり直してください"},
         {"a record of no run (a model made by hand)", [&] { WriteRunRecord(dir, "brannet", {"", {}}); }, runA,
          "shgn.csv がどの計算の結果か分かりません（brannet の実行記録 RUN_BRANNET に計算の記録がありません）。計算をやり直してください"},
+        // A file the run wrote is needed by its readers, not taken for one it did not write.
+        {"a file the record lists, removed", [&] { fs::remove(dir / "hensin.csv"); }, runA,
+         "hensin.csv がありません。計算をやり直してください"},
+        {"a side file read by the producer, changed since",
+         [&] {
+             PutBytes(dir / "ZPr_Hoko", "0 0 0 1\r\n");
+             RunRecord record = *ReadRunRecord(dir, "brannet");
+             record.read.push_back({"ZPr_Hoko", DigestOf("0 0 0 0\r\n"), 9});
+             WriteRunRecord(dir, "brannet", record);
+         },
+         runA, "ZPr_Hoko は brannet が読んだ後で変わっています。計算をやり直してください"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir / "hensin.csv");
         fs::remove_all(dir / "h_kaju.csv");
+        fs::remove_all(dir / "ZPr_Hoko");
         PutBytes(dir / "hensin.csv", "3\r\n");
         ASSERT_TRUE(RecordRun(dir, "brannet", runA, {"shgn.csv", "hensin.csv"}));
         c.change();
@@ -201,6 +213,73 @@ TEST_F(ProgramFolder, RunRecordVouchesForTheFilesOfItsRunAlone) {
     // Files that are not there are the readers' to report.
     for (const char* f : {"shgn.csv", "hensin.csv", "h_kaju.csv", "RUN_BRANNET"}) fs::remove_all(dir / f);
     EXPECT_FALSE(CheckHandedOn(dir, "brannet", {"shgn.csv", "hensin.csv"}, runA));
+}
+
+// What a run read beside its identity, as read: a file of the folder by
+// name (a large one whole, though its reader took one line), one elsewhere
+// by its whole path, one looked for and not found as not there; the run's
+// identity and the records are not its reading. A later check finds each
+// change: a file changed, gone, or there that was not.
+TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
+    fs::create_directory(dir / "data");
+    PutBytes(dir / "ZPr_Hoko", "0 0 0 1\r\n");
+    const std::string large = "1 0\r\n" + std::string(3 << 20, 'x') + "\r\n";
+    PutBytes(dir / "CAL_RC_HH", large);
+    PutBytes(dir / "data" / "pier.pHT", "3 0 1\r\n");
+    PutBytes(dir / "VEK_WIN.CAL", "11302\r\n");
+    PutBytes(dir / "TIMEDATE", "26/12/01\r\n09:05:33\r\n");
+    ASSERT_TRUE(WriteRunRecord(dir, "tismol", {"run1", {}}));
+    std::vector<RunRecord::File> read;
+    {
+        const ReadDigests ledger(dir);
+        std::vector<std::string> lines;
+        for (const char* name : {"ZPr_Hoko", "VEK_WIN.CAL", "TIMEDATE", "RUN_TISMOL", "KEK_FLG", "ZPr_Hoko"})
+            ReadTextLines(dir / name, lines);
+        LineReader first(FindNoCase(dir, "cal_rc_hh"));
+        std::string line;
+        ASSERT_TRUE(first.ReadLine(line));
+        ReadTextLines(dir / "data" / "pier.pHT", lines);
+        read = ledger.Files();
+    }
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].name, "ZPr_Hoko");
+    EXPECT_EQ(read[0].digest, DigestOf("0 0 0 1\r\n"));
+    EXPECT_EQ(read[1].name, "KEK_FLG");
+    EXPECT_EQ(read[1].digest, RunRecord::kNotThere);
+    EXPECT_EQ(read[2].name, "CAL_RC_HH");
+    EXPECT_EQ(read[2].digest, DigestOf(large));
+    EXPECT_EQ(read[2].bytes, large.size());
+    EXPECT_EQ(read[3].name, fs::absolute(dir / "data" / "pier.pHT").lexically_normal().string());
+
+    // The program's own files are no reading of its run.
+    PutBytes(dir / "shgn.csv", "1\r\n");
+    read.push_back({"shgn.csv", DigestOf("1\r\n"), 3});
+    ASSERT_TRUE(RecordRun(dir, "brannet", "run1", {"shgn.csv"}, nullptr, {}, read));
+    const auto record = ReadRunRecord(dir, "brannet");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->read.size(), 4u);
+    EXPECT_EQ(record->read[3].name, read[3].name);
+    EXPECT_EQ(record->read[1].digest, RunRecord::kNotThere);
+    EXPECT_FALSE(CheckRead(dir, "brannet", *record));
+    struct Case {
+        const char* name;
+        std::function<void()> change, undo;
+        std::string message;
+    } cases[] = {
+        {"changed", [&] { PutBytes(dir / "ZPr_Hoko", "0 0 0 0\r\n"); }, [&] { PutBytes(dir / "ZPr_Hoko", "0 0 0 1\r\n"); },
+         "ZPr_Hoko は brannet が読んだ後で変わっています"},
+        {"gone", [&] { fs::remove(dir / "CAL_RC_HH"); }, [&] { PutBytes(dir / "CAL_RC_HH", large); },
+         "CAL_RC_HH がありません（brannet が読んだ後でなくなりました）"},
+        {"there now, under another case", [&] { PutBytes(dir / "kek_flg", "1\r\n"); }, [&] { fs::remove(dir / "kek_flg"); },
+         "KEK_FLG は brannet が計算した時にはありませんでした"},
+        {"elsewhere, changed", [&] { PutBytes(dir / "data" / "pier.pHT", "3 1 1\r\n"); }, [] {},
+         read[3].name + " は brannet が読んだ後で変わっています"},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_EQ(CheckRead(dir, "brannet", *record).value_or(""), c.message + "。計算をやり直してください") << c.name;
+        c.undo();
+    }
 }
 
 // The identity is taken beside the run: at its start, and again from the

@@ -106,6 +106,8 @@ int main() {
         const std::string run = RunOfModel(folder);
         // The record vouches for the files as written (20 MB on a large pier), not read back.
         const common::WrittenDigests digests(folder, common::kVelmikHandsOn);
+        // The model as read: a model Brannet writes again later is not these results'.
+        const common::ReadDigests read(folder);
         // The pile names only help a message: the project is read for them
         // (a third of a large run's time) when the first message needs them.
         struct PileIds {
@@ -121,7 +123,7 @@ int main() {
         const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");
         if (status == frame::RunStatus::Completed &&
-            !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error, digests.Files()))
+            !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error, digests.Files(), read.Files()))
             throw frame::FatalInputError(error);
         return 0;
     } catch (const frame::FileMissing& e) {

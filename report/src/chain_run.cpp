@@ -21,21 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Tismol's record when the check list beside the report is this run's and
-// whole: its files stay; any other check list goes with the old report.
-std::optional<common::RunRecord> ThisRunsCheckList(const fs::path& folder, const std::string& run) {
-    std::string error;
-    std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "tismol", &error);
-    if (!record || record->run != run || common::CheckListed(folder, "tismol", *record)) return std::nullopt;
-    return record;
-}
-
 [[noreturn]] void Refuse(const std::string& why) { throw common::Refusal(why); }
 
-// After a run cut short: chapters without the rest, or the check list
-// without the chapters, would pass for this run's report.
-void RemoveWholeReport(const fs::path& folder) {
-    reportfile::RemoveReportFiles(folder);
+// After a run cut short: no chapter of it is left to pass for a report. The
+// check list (`checkList`, Tismol's record) stays whole beside its record.
+void RemoveOwnFiles(const fs::path& folder, const std::optional<common::RunRecord>& checkList) {
+    reportfile::RemoveReportFiles(folder, checkList ? &*checkList : nullptr);
     std::error_code ec;
     fs::remove(common::FindNoCase(folder, "KEKKA.DAT"), ec);
 }
@@ -55,7 +46,11 @@ void RunReportInChain(const fs::path& folder) {
     // refusals still before any of the readers'. The job's phases are
     // CReportJob::RunReport's, around the clearing of the old report.
     std::string run;
+    // Tismol's record, whatever it vouches for: the files it lists stay
+    // beside it. The check list not whole or of another run is refused once
+    // the inputs are read, the readers' refusals first: Qantor reads nothing of it.
     std::optional<common::RunRecord> checkList;
+    std::optional<std::string> checkListProblem;
     std::future<void> checked = std::async(std::launch::async | std::launch::deferred, [&] {
         run = common::RunIdentityOf(folder);
         // Of Brannet's files, those the report reads.
@@ -64,7 +59,8 @@ void RunReportInChain(const fs::path& folder) {
             Refuse(*problem);
         if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run))
             Refuse(*problem);
-        checkList = ThisRunsCheckList(folder, run);
+        // The report is whole only with the check list of its run.
+        checkListProblem = reportfile::CheckCheckList(folder, run, checkList);
     });
     const auto clearOldReport = [&] {
         checked.get();
@@ -76,10 +72,11 @@ void RunReportInChain(const fs::path& folder) {
         job.ComputeChecks();
     } catch (...) {
         clearOldReport();
-        RemoveWholeReport(folder);
+        RemoveOwnFiles(folder, checkList);
         throw;
     }
     clearOldReport();
+    if (checkListProblem) Refuse(*checkListProblem);
     const reportfile::WrittenDigests digests(folder);
     common::RunRecord record;
     bool recorded = false;
@@ -92,14 +89,13 @@ void RunReportInChain(const fs::path& folder) {
         written.push_back(common::FindNoCase(folder, "KEKKA.DAT").filename().string());
         // The check list's files as Tismol's record gives them (checked
         // above), the report's as they were written.
-        std::vector<common::RunRecord::File> digested =
-            checkList ? checkList->files : std::vector<common::RunRecord::File>{};
+        std::vector<common::RunRecord::File> digested = checkList->files;
         for (common::RunRecord::File& f : digests.Files()) digested.push_back(std::move(f));
         recorded = common::MakeRunRecord(folder, run, written, record, &error, digested);
         if (runAfter.get() != run)
             Refuse("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
     } catch (...) {
-        RemoveWholeReport(folder);
+        RemoveOwnFiles(folder, checkList);
         throw;
     }
     if (!recorded || !common::WriteRunRecord(folder, "qantor", record, &error)) Refuse(error);

@@ -15,6 +15,8 @@
 #include "lintove/layout.hpp"
 #include "report/chapters.hpp"
 #include "common/refusal.hpp"
+#include "common/run_record.hpp"
+#include "reportfile/whole_report.hpp"
 
 namespace report::test {
 namespace {
@@ -566,6 +568,8 @@ TEST(SkinFrictionChapter, ViewerLaysOutEveryInstallationType) {
         WriteBearingCapacityChapter(f.job);
         WriteSkinFrictionChapter(f.job);
         EXPECT_EQ(MissingPlacements(f.dir), std::vector<std::string>{}) << type;
+        // The viewer lays out the chapters Qantor's record names.
+        ASSERT_TRUE(common::RecordRun(f.dir, "qantor", "run", reportfile::ListReportFiles(f.dir)));
         const lintove::Report r = lintove::LayoutReport(f.dir);
         for (const auto& d : r.diagnostics) ADD_FAILURE() << type << ": " << lintove::Describe(d);
         for (const lintove::Page& page : r.pages)
@@ -590,6 +594,9 @@ fs::path ChaptersFiveAndSix(const fs::path& from, const std::string& name) {
         if (f.starts_with("VEK_05") || f.starts_with("VEK_06") || f.starts_with("VEK_KSIJ") || f.starts_with("VEK_KSMN"))
             fs::copy_file(e.path(), to / f);
     }
+    // The viewer lays out the chapters Qantor's record names.
+    std::string error;
+    EXPECT_TRUE(common::RecordRun(to, "qantor", "run", reportfile::ListReportFiles(to), &error)) << error;
     return to;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "common/run_record.hpp"
@@ -74,7 +75,7 @@ void Vouch(const fs::path& folder, const std::string& producer) {
     ASSERT_TRUE(record) << producer << ": " << error;
     std::vector<std::string> names;
     for (const auto& f : record->files) names.push_back(f.name);
-    ASSERT_TRUE(common::RecordRun(folder, producer, record->run, names, &error)) << error;
+    ASSERT_TRUE(common::RecordRun(folder, producer, record->run, names, &error, {}, record->read)) << error;
 }
 
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
@@ -90,8 +91,10 @@ namespace {
 
 // The analysis copy of an example, changed by `change`, and the files
 // Harlune writes beside it before a run.
+// `dataFolder`: CAL_DATA's data folder, by default `folder` itself.
 harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& example,
-                                    const std::function<void(harlune::Project_Data&)>& change, const FileLines& files) {
+                                    const std::function<void(harlune::Project_Data&)>& change, const FileLines& files,
+                                    const std::optional<std::string>& dataFolder = std::nullopt) {
     const fs::path program(VEK_PROGRAM_DIR);
     EXPECT_TRUE(harlune::Get_SysVer(program));
     harlune::Get_VerNum();
@@ -105,17 +108,19 @@ harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& e
     data.basic.run_mode = 0;
     result = harlune::Write_Project_File(folder / "VEK_WIN.CAL", data, catalogs, harlune::Current_Version());
     EXPECT_TRUE(result.ok) << result.message;
-    WriteLines(folder / "CAL_DATA", {example, folder.string() + "/"});
+    WriteLines(folder / "CAL_DATA", {example, dataFolder.value_or(folder.string() + "/")});
     WriteLines(folder / "TIMEDATE", {"26/03/15", "09:05:30"});
     for (const auto& [file, lines] : files) WriteLines(folder / file, lines);
     return data;
 }
 
-// Brannet and Velmik in `folder`, their exit codes and status files checked:
-// every pile check passed, and no two piles run through each other unless
-// the test changed the project (its own test says which do).
-void RunBrannetAndVelmik(const fs::path& folder, bool changed) {
+// Tismol (the check list every whole report holds), Brannet and Velmik in
+// `folder`, their exit codes and status files checked: every pile check
+// passed, and no two piles run through each other unless the test changed
+// the project (its own test says which do).
+void RunChainToAnalysis(const fs::path& folder, bool changed) {
     std::string err;
+    EXPECT_EQ(RunProgram(folder, "tismol", &err), 0) << err;
     EXPECT_EQ(RunProgram(folder, "brannet", &err), 0) << err;
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
@@ -148,19 +153,21 @@ fs::path SharedChainFolder(const std::string& example) {
     fs::create_directories(stage);
     for (const char* f : kSideFiles)
         if (fs::exists(fs::path(VEK_PROGRAM_DIR) / f)) fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, stage / f);
-    WriteRunFiles(stage, example, {}, {});
+    // The data folder is the program folder itself, wherever the run is
+    // copied: CAL_DATA, which the programs read, stays as they read it.
+    WriteRunFiles(stage, example, {}, {}, "");
     std::vector<fs::path> inputs;
     for (const auto& entry : fs::directory_iterator(stage))
         if (entry.path().filename() != "CAL_DATA") inputs.push_back(entry.path());
     std::sort(inputs.begin(), inputs.end());
-    for (const char* program : {"brannet", "velmik"}) inputs.push_back(fs::path(VEK_PROGRAM_DIR) / program);
+    for (const char* program : {"tismol", "brannet", "velmik"}) inputs.push_back(fs::path(VEK_PROGRAM_DIR) / program);
     const fs::path done = root / (example + "-" + DigestOf(inputs));
 
     const int lock = ::open((root / (example + ".lock")).c_str(), O_RDWR | O_CREAT, 0644);
     EXPECT_GE(lock, 0);
     if (lock >= 0) ::flock(lock, LOCK_EX);
     if (!fs::exists(done)) {
-        RunBrannetAndVelmik(stage, false);
+        RunChainToAnalysis(stage, false);
         if (!::testing::Test::HasFailure()) {
             // Runs of earlier builds of the programs are of no more use.
             for (const auto& entry : fs::directory_iterator(root)) {
@@ -184,13 +191,12 @@ ChainRun RunChain(const std::string& example, const std::string& name,
         const fs::path shared = SharedChainFolder(example);
         run.folder = TempFolder(name);
         if (fs::exists(shared)) fs::copy(shared, run.folder, fs::copy_options::recursive);
-        // The copy's own folder is the data folder of its later runs.
-        run.data = WriteRunFiles(run.folder, example, {}, {});
+        run.data = WriteRunFiles(run.folder, example, {}, {}, "");
         return run;
     }
     run.folder = FolderWithSideFiles(name);
     run.data = WriteRunFiles(run.folder, example, change, files);
-    RunBrannetAndVelmik(run.folder, true);
+    RunChainToAnalysis(run.folder, true);
     return run;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Test folders for the report: fresh folders with the installation's side
 // files, and the chain run of an example project (Harlune's analysis copy,
-// then the real Brannet and Velmik) that the report reads.
+// then the real Tismol, Brannet and Velmik) that the report reads.
 
 #include <filesystem>
 #include <functional>
@@ -43,8 +43,8 @@ struct ChainRun {
 using FileLines = std::vector<std::pair<std::string, std::vector<std::string>>>;
 
 // examples/<example>.vek, changed by `change` (when given), written as the
-// analysis copy with CAL_DATA and TIMEDATE, then Brannet and Velmik run in a
-// folder named `name`. The programs' exit codes and status files are checked.
+// analysis copy with CAL_DATA and TIMEDATE, then Tismol, Brannet and Velmik
+// run in a folder named `name`. The programs' exit codes and status files are checked.
 ChainRun RunChain(const std::string& example, const std::string& name,
                   const std::function<void(harlune::Project_Data&)>& change = {}, const FileLines& files = {});
 

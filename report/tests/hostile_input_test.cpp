@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "common/file_access.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 
@@ -158,8 +159,11 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
             EXPECT_NE(err.find("途中で終わっています（" + std::to_string(line) + c.ended), std::string::npos) << err;
         }
         EXPECT_FALSE(fs::exists(dir / "KEKKA.DAT"));
+        // Of the report, only the check list is left, whole beside its record.
         for (const auto& entry : fs::directory_iterator(dir))
-            EXPECT_NE(entry.path().extension(), ".PDT") << entry.path();
+            EXPECT_TRUE(entry.path().filename() == "VEK_00CHCK.PDT" || entry.path().extension() != ".PDT")
+                << entry.path();
+        EXPECT_EQ(common::CheckListed(dir, "tismol", *common::ReadRunRecord(dir, "tismol")), std::nullopt);
     }
 }
 

@@ -83,20 +83,6 @@ bool ChapterOrderLess(std::string_view a, std::string_view b) {
     return a < b;
 }
 
-std::vector<std::string> FindChapterScripts(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        // One that is no regular file is listed all the same: its reader says what it is.
-        if (name.size() > 4 && common::EndsWithNoCase(name, ".pdt")) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end(), [](const std::string& x, const std::string& y) {
-        return ChapterOrderLess(x, y);
-    });
-    return names;
-}
-
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     // A control character (a NUL above all, which would end the name early)

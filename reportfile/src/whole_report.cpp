@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/text_file.hpp"
+#include "reportfile/read_file.hpp"
 
 namespace reportfile {
 
@@ -45,19 +46,45 @@ std::optional<std::string> RemoveReportFiles(const fs::path& folder, const commo
 
 std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     std::string why;
-    const char* writer = "qantor";
-    std::optional<common::RunRecord> record = common::ReadRunRecord(folder, writer, &why);
-    if (!record && why.empty()) {
-        writer = "tismol";
-        record = common::ReadRunRecord(folder, writer, &why);
-    }
+    const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
     if (!why.empty()) return why;
+    // The check list alone, or chapters without their record, are no report.
     if (!record) return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo;
     const common::RecordedNames listed(*record);
+    if (!listed.Contains(kCheckListScript))
+        return std::string("入力データチェックリスト ") + kCheckListScript + " がこの帳票にありません" + kRedo;
     for (const std::string& name : ListReportFiles(folder))
         if (common::EndsWithNoCase(name, ".PDT") && !listed.Contains(name))
             return name + " はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + kRedo;
-    return common::CheckListed(folder, writer, *record);
+    return common::CheckListed(folder, "qantor", *record);
+}
+
+std::vector<std::string> ReportScripts(const fs::path& folder) {
+    std::vector<std::string> scripts;
+    const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor");
+    if (!record) return scripts;
+    for (const common::RunRecord::File& f : record->files)
+        if (f.name.size() > 4 && common::EndsWithNoCase(f.name, ".PDT")) scripts.push_back(f.name);
+    std::sort(scripts.begin(), scripts.end(), [](const std::string& a, const std::string& b) {
+        return ChapterOrderLess(a, b);
+    });
+    scripts.erase(std::unique(scripts.begin(), scripts.end()), scripts.end());
+    return scripts;
+}
+
+std::optional<std::string> CheckCheckList(const fs::path& folder, const std::string& run,
+                                          std::optional<common::RunRecord>& record) {
+    const std::string checkList = std::string("入力データチェックリスト ") + kCheckListScript;
+    std::string why;
+    record = common::ReadRunRecord(folder, "tismol", &why);
+    if (!why.empty()) return why;
+    if (!record || record->run.empty())
+        return checkList + " がこの計算のものか分かりません（tismol の実行記録 " + common::RunRecordName("tismol") +
+               (record ? " に計算の記録がありません）" : " がありません）") + kRedo;
+    if (auto other = common::CheckRunOf(*record, "tismol", run, checkList)) return other;
+    if (!common::RecordedNames(*record).Contains(kCheckListScript)) return checkList + " がありません" + kRedo;
+    if (auto problem = common::CheckListed(folder, "tismol", *record)) return problem;
+    return common::CheckRead(folder, "tismol", *record);
 }
 
 }  // namespace reportfile

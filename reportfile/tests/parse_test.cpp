@@ -4,12 +4,14 @@
 
 #include <fstream>
 
+#include "common/run_record.hpp"
 #include "report_folder.hpp"
 #include "reportfile/markup.hpp"
 #include "reportfile/parse_figure.hpp"
 #include "reportfile/parse_form.hpp"
 #include "reportfile/parse_script.hpp"
 #include "reportfile/read_file.hpp"
+#include "reportfile/whole_report.hpp"
 
 namespace reportfile {
 namespace {
@@ -149,17 +151,23 @@ TEST(ScriptFile, DateTitleLine) {
     EXPECT_EQ(std::get<Unreadable>(s.records[0]).problem.line, 2u);
 }
 
+// The scripts laid out are those Qantor's record names, by their names
+// there, in reading order: the check list first, numbers by value, case
+// aside; no other script of the folder.
 TEST(ReportFiles, ChapterOrderPutsTheCheckListFirstAndNumbersByValue) {
     test::TempFolder f("order");
+    common::RunRecord record;
+    record.run = "run1";
     for (const char* name : {"VEK_03SHGN.PDT", "VEK_04KHN10.PDT", "vek_01skjn.pdt", "VEK_04KHN2.PDT", "VEK_08KEKA.PDT",
                              "VEK_00CHCK.PDT", "VEK_SKJ00.PFM", "A.PDT"})
-        f.Write(name, {"x"});
-    // A folder of a script's name is listed too: left out, it would vanish
-    // from the report without a word; its reader says what it is.
-    std::filesystem::create_directory(f.path() / "DIR.PDT");
-    EXPECT_EQ(FindChapterScripts(f.path()), (V{"VEK_00CHCK.PDT", "A.PDT", "DIR.PDT", "vek_01skjn.pdt",
-                                               "VEK_03SHGN.PDT", "VEK_04KHN2.PDT", "VEK_04KHN10.PDT",
-                                               "VEK_08KEKA.PDT"}));
+        record.files.push_back({name, "0", 0});
+    ASSERT_TRUE(common::WriteRunRecord(f.path(), "qantor", record));
+    f.Write("VEK_01SKJN.PDT", {"x"});
+    f.Write("VEK_09NIRE.PDT", {"x"});
+    EXPECT_EQ(ReportScripts(f.path()), (V{"VEK_00CHCK.PDT", "A.PDT", "vek_01skjn.pdt", "VEK_03SHGN.PDT",
+                                          "VEK_04KHN2.PDT", "VEK_04KHN10.PDT", "VEK_08KEKA.PDT"}));
+    std::filesystem::remove(f.path() / "RUN_QANTOR");
+    EXPECT_EQ(ReportScripts(f.path()), V{});
 }
 
 TEST(ReportFiles, OnlyBareNamesAreOpened) {

@@ -1,5 +1,6 @@
-// The viewer's test of a whole report: the record of its last writer lists
-// every chapter script there, and every file it lists is there as written.
+// The viewer's test of a whole report: Qantor's record lists the check list
+// and every chapter script there, by its exact name, and every file it lists
+// is there as written; and Qantor's test of the check list of its run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,13 +34,14 @@ TEST(WholeReport, ListsWhatIsMissingChangedOrLeftOver) {
         std::string message;  // empty: whole
     } cases[] = {
         {"the whole report", [](const test::TempFolder&) {}, ""},
+        // The check list alone is no report, nor chapters without their record.
         {"the check list alone, Qantor not run",
          [](const test::TempFolder& f) {
              fs::remove(f.path() / "RUN_QANTOR");
              fs::remove(f.path() / "VEK_01SKJN.PDT");
              fs::remove(f.path() / "VEK_SKJ00.PFM");
          },
-         ""},
+         "帳票の完成の記録 RUN_QANTOR がありません" + redo},
         {"no record",
          [](const test::TempFolder& f) {
              fs::remove(f.path() / "RUN_QANTOR");
@@ -48,7 +50,21 @@ TEST(WholeReport, ListsWhatIsMissingChangedOrLeftOver) {
          "帳票の完成の記録 RUN_QANTOR がありません" + redo},
         {"a chapter of Qantor's cut short: the check list's record alone",
          [](const test::TempFolder& f) { fs::remove(f.path() / "RUN_QANTOR"); },
-         "VEK_01SKJN.PDT はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + redo},
+         "帳票の完成の記録 RUN_QANTOR がありません" + redo},
+        {"Qantor's record without the check list",
+         [](const test::TempFolder& f) {
+             fs::remove(f.path() / "VEK_00CHCK.PDT");
+             fs::remove(f.path() / "CHKLIST0.PFM");
+             ASSERT_TRUE(common::RecordRun(f.path(), "qantor", "run1", ListReportFiles(f.path())));
+         },
+         "入力データチェックリスト VEK_00CHCK.PDT がこの帳票にありません" + redo},
+        // Names are the writer's: another case is another file.
+        {"a chapter of another project under another case",
+         [](const test::TempFolder& f) { f.Write("vek_01skjn.pdt", test::Script("基本条件", {})); },
+         "vek_01skjn.pdt はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + redo},
+        {"a form there under another case only",
+         [](const test::TempFolder& f) { fs::rename(f.path() / "VEK_SKJ00.PFM", f.path() / "vek_skj00.pfm"); },
+         "VEK_SKJ00.PFM がありません" + redo},
         {"a chapter of another run left over",
          [](const test::TempFolder& f) { f.Write("VEK_09NIRE.PDT", test::Script("根入れ", {})); },
          "VEK_09NIRE.PDT はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）" + redo},
@@ -67,6 +83,50 @@ TEST(WholeReport, ListsWhatIsMissingChangedOrLeftOver) {
         c.change(f);
         const auto problem = CheckWholeReport(f.path());
         EXPECT_EQ(problem.value_or(""), c.message) << c.name;
+    }
+}
+
+// Qantor keeps the check list in its report only when it is whole and of
+// its run, as Tismol read its inputs.
+TEST(WholeReport, CheckListIsOfTheRunAndWhole) {
+    const std::string redo = "。計算をやり直してください";
+    const std::string kRun = "0123456789abcdef 26/12/01 09:05:33";
+    struct Case {
+        const char* name;
+        std::function<void(const test::TempFolder&)> change;
+        std::string run;
+        std::string message;  // empty: whole and of the run
+    };
+    const Case cases[] = {
+        {"whole and of the run", [](const test::TempFolder&) {}, kRun, ""},
+        {"no record: Tismol did not end", [](const test::TempFolder& f) { fs::remove(f.path() / "RUN_TISMOL"); }, kRun,
+         "入力データチェックリスト VEK_00CHCK.PDT がこの計算のものか分かりません（tismol の実行記録 RUN_TISMOL がありません）" +
+             redo},
+        {"of another run", [](const test::TempFolder&) {}, "0000000000000000 26/12/01 09:07:02",
+         "入力データチェックリスト VEK_00CHCK.PDT は別の計算の結果です（tismol の計算 26/12/01 09:05:33、この計算 26/12/01 09:07:02）" + redo},
+        {"a page gone", [](const test::TempFolder& f) { fs::remove(f.path() / "CHKLIST0.PFM"); }, kRun,
+         "CHKLIST0.PFM がありません" + redo},
+        {"a side file Tismol read, changed",
+         [](const test::TempFolder& f) {
+             f.Write("PC_HORO", {"0"});
+             common::RunRecord record = *common::ReadRunRecord(f.path(), "tismol");
+             record.read.push_back({"PC_HORO", common::DigestOf("1\r\n"), 3});
+             ASSERT_TRUE(common::WriteRunRecord(f.path(), "tismol", record));
+         },
+         kRun, "PC_HORO は tismol が読んだ後で変わっています" + redo},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder f("check_list");
+        WriteRun(f);
+        common::RunRecord tismol = *common::ReadRunRecord(f.path(), "tismol");
+        tismol.run = kRun;
+        ASSERT_TRUE(common::WriteRunRecord(f.path(), "tismol", tismol));
+        c.change(f);
+        std::optional<common::RunRecord> record;
+        const auto problem = CheckCheckList(f.path(), c.run, record);
+        EXPECT_EQ(problem.value_or(""), c.message) << c.name;
+        // Tismol's record, whole or not, for its files to stay beside it.
+        EXPECT_EQ(record.has_value(), fs::exists(f.path() / "RUN_TISMOL")) << c.name;
     }
 }
 

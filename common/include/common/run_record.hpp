@@ -1,11 +1,13 @@
 #pragma once
 // The run record: what each program of the calculation chain writes last
 // (RUN_TISMOL, RUN_BRANNET, RUN_VELMIK, RUN_QANTOR), naming the run it
-// belongs to and the digest of every file it hands on. A later program
-// takes an earlier one's file only when that program's record vouches for
-// it and names this run, so that the files of two runs in one folder never
-// meet in one result, and a record that is missing tells of a run that did
-// not end.
+// belongs to, the digest of every file it hands on and of every other file
+// it read (the side files and catalogues beside the run's identity, the
+// files of the programs before it). A later program takes an earlier one's
+// file only when that program's record vouches for it and names this run,
+// and every file that record lists is there as written and every file it
+// read as read, so that the files of two runs in one folder never meet in
+// one result, and a record that is missing tells of a run that did not end.
 
 #include <cstdint>
 #include <filesystem>
@@ -81,6 +83,11 @@ struct RunRecord {
     };
     std::string run;  // RunIdentityOf at the run's start; empty: no known run
     std::vector<File> files;
+    // The files the program read beside the run's identity and its own
+    // files, as it read them: a name of the folder, or the whole path of a
+    // file elsewhere; the digest kNotThere for one it looked for and did not find.
+    std::vector<File> read = {};
+    static constexpr const char* kNotThere = "-";
 
     // The entry of `name`, matched without regard to case.
     const File* Find(std::string_view name) const;
@@ -112,8 +119,33 @@ private:
     std::unique_ptr<Ledger> ledger_;
 };
 
+// While one stands, every file a LineReader opens (in its folder or
+// elsewhere), but the run's identity (VEK_WIN.CAL, TIMEDATE) and the run
+// records of its folder, leaves here the digest of its bytes as read, whole,
+// or kNotThere when it is not there: the run's record (RecordRun's `read`)
+// vouches for what shaped the results. One at a time in a process.
+class ReadDigests {
+public:
+    explicit ReadDigests(const std::filesystem::path& folder);
+    ~ReadDigests();
+    ReadDigests(const ReadDigests&) = delete;
+    ReadDigests& operator=(const ReadDigests&) = delete;
+
+    // Every file noted, the last reading of each, in the order first read.
+    std::vector<RunRecord::File> Files() const;
+
+    // For the reader: the ledger standing for `path`, or null.
+    static ReadDigests* For(const std::filesystem::path& path);
+    void Note(const std::filesystem::path& path, const Digester& digest);
+    void NoteNotThere(const std::filesystem::path& path);
+
+private:
+    struct Ledger;
+    std::unique_ptr<Ledger> ledger_;
+};
+
 // The names of a record, for asking of thousands of files whether each is
-// listed (as RunRecord::Find, case aside, without a search for each).
+// listed (by its exact name, as the writer named it, without a search for each).
 class RecordedNames {
 public:
     explicit RecordedNames(const RunRecord& record);
@@ -122,8 +154,7 @@ public:
     bool HasRepeats() const;
 
 private:
-    static std::string Folded(std::string_view name);
-    std::vector<std::string> folded_;  // ASCII letters in lower case, sorted
+    std::vector<std::string> sorted_;
 };
 
 // The files Brannet and Velmik hand on to the programs after them.
@@ -146,27 +177,42 @@ bool WriteRunRecord(const std::filesystem::path& folder, std::string_view progra
 // Writes the record of `program` for the run `run`: those of the files
 // `names` that are in `folder`, each with its digest. A file in `written`
 // (its digest as its writer took it) whose size on disk is still the size
-// written is not read again. False with a message.
+// written is not read again. `read` (ReadDigests::Files) goes in as the
+// files read, but those the program wrote (`names`, `written`). False with a message.
 bool RecordRun(const std::filesystem::path& folder, std::string_view program, const std::string& run,
                const std::vector<std::string>& names, std::string* error = nullptr,
-               const std::vector<RunRecord::File>& written = {});
+               const std::vector<RunRecord::File>& written = {}, const std::vector<RunRecord::File>& read = {});
 // The record RecordRun writes, made and not written.
 bool MakeRunRecord(const std::filesystem::path& folder, const std::string& run, const std::vector<std::string>& names,
-                   RunRecord& record, std::string* error = nullptr, const std::vector<RunRecord::File>& written = {});
+                   RunRecord& record, std::string* error = nullptr, const std::vector<RunRecord::File>& written = {},
+                   const std::vector<RunRecord::File>& read = {});
 // Removes the record first thing in a run, so that no earlier run's record
 // stands beside this run's files; false with a message.
 bool RemoveRunRecord(const std::filesystem::path& folder, std::string_view program, std::string* error = nullptr);
 
 // Checks the files `names` of `folder` that `producer` wrote and a later
 // program is about to read: each one there must stand in the producer's
-// record with its digest, and the record must be of the run `run` (any run
-// when `run` is empty). Files that are not there are the readers' concern.
+// record with its digest, each one the record lists must be there, the
+// record must be of the run `run` (any run when `run` is empty), and the
+// files the producer read must be as it read them (CheckRead). Files that
+// neither are there nor stand in the record are the readers' concern.
 // Nothing when all is well; else the message, naming the file.
 std::optional<std::string> CheckHandedOn(const std::filesystem::path& folder, std::string_view producer,
                                          const std::vector<std::string>& names, const std::string& run = {});
 
-// The same for every file the record lists, the `record` read beforehand.
+// Whether `record` is of the run `run`; else the message, naming `subject`
+// (a file of the record) as of another run.
+std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
+                                      const std::string& subject);
+
+// Every file the record lists is there, by its exact name, as written; the
+// `record` read beforehand.
 std::optional<std::string> CheckListed(const std::filesystem::path& folder, std::string_view producer,
                                        const RunRecord& record);
+
+// Every file the record says its program read is as it was read (one not
+// there then is not there now), naming the first that is not.
+std::optional<std::string> CheckRead(const std::filesystem::path& folder, std::string_view producer,
+                                     const RunRecord& record);
 
 }  // namespace common

@@ -40,7 +40,9 @@ bool EndsWithNoCase(std::string_view name, std::string_view tail);
 // InputFile, a window of a megabyte at a time as its lines are taken (a
 // project file of tens of megabytes needs no buffer of its size): what is
 // no regular file, or holds more than `maxBytes`, is refused before it is
-// read; a read that fails later fails the line it was for.
+// read; a read that fails later fails the line it was for. While a
+// ReadDigests (common/run_record.hpp) stands for the file, it is read whole
+// at Open and its digest noted there (or that it is not there).
 class LineReader {
 public:
     LineReader() = default;

@@ -22,10 +22,6 @@ struct Diagnostic {
 // "FILE:LINE: message" (or "FILE: message"), as written to standard error.
 std::string Describe(const Diagnostic& d);
 
-// The chapter scripts (*.PDT in any case) of `folder`, in reading order;
-// an entry of such a name that is no regular file is among them.
-std::vector<std::string> FindChapterScripts(const std::filesystem::path& folder);
-
 // Reading order of chapter scripts: the check list VEK_00CHCK first, then by
 // name without regard to case, runs of digits compared as numbers.
 bool ChapterOrderLess(std::string_view a, std::string_view b);

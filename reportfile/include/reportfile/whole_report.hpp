@@ -1,8 +1,9 @@
 #pragma once
 // The report as the whole of one run: its files in the program folder, and
 // the run records that tell that none is missing, changed or left over from
-// another run. Tismol's record (RUN_TISMOL) vouches for the check list,
-// Qantor's (RUN_QANTOR, written last) for the whole report.
+// another run. Tismol's record (RUN_TISMOL) vouches for the check list;
+// Qantor writes its record (RUN_QANTOR) last, only over the check list of
+// its own run, and so vouches for the whole report, the check list included.
 
 #include <filesystem>
 #include <optional>
@@ -26,11 +27,27 @@ std::vector<std::string> ListReportFiles(const std::filesystem::path& folder);
 std::optional<std::string> RemoveReportFiles(const std::filesystem::path& folder,
                                              const common::RunRecord* keep = nullptr);
 
-// Whether `folder` holds the whole report of one run: the record of its
-// last writer (Qantor's; without it Tismol's, the check list alone) lists
-// every chapter script there, and every file it lists is there as written.
-// Nothing when whole; else the message, naming the file.
+// The check list's chapter script, which every whole report holds.
+inline constexpr const char* kCheckListScript = "VEK_00CHCK.PDT";
+
+// Whether `folder` holds the whole report of one run: Qantor's record lists
+// the check list and every chapter script there, by its exact name, and
+// every file it lists is there as written. Nothing when whole; else the
+// message, naming the file.
 std::optional<std::string> CheckWholeReport(const std::filesystem::path& folder);
+
+// The chapter scripts of the whole report, as Qantor's record names them,
+// in reading order (ChapterOrderLess); none without the record. No other
+// file of the folder is laid out.
+std::vector<std::string> ReportScripts(const std::filesystem::path& folder);
+
+// For Qantor: whether the check list is whole and of the run `run` (Tismol's
+// record names the run and the check list, every file it lists is there as
+// written, every file Tismol read is as it read it). `record`: Tismol's
+// record when there is one that can be read, whole or not. Nothing when it
+// is; else the message, naming the file.
+std::optional<std::string> CheckCheckList(const std::filesystem::path& folder, const std::string& run,
+                                          std::optional<common::RunRecord>& record);
 
 // The digests of the report's files as they were written (ReportFile
 // writes through common::TextWriter), for the run's record.

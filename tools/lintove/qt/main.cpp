@@ -16,6 +16,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,9 +24,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
+#include "common/text_file.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
 #include "qtcommon/translations.hpp"
@@ -148,7 +151,9 @@ int main(int argc, char** argv) {
         pdf = argv[++k];
     }
     const std::filesystem::path folder = std::filesystem::current_path();
-    if (lintove::FindChapterScripts(folder).empty()) common::ShowErrorAndExit("帳票ファイルがありません");
+    const std::vector<std::string> files = reportfile::ListReportFiles(folder);
+    if (std::none_of(files.begin(), files.end(), [](const std::string& f) { return common::EndsWithNoCase(f, ".PDT"); }))
+        common::ShowErrorAndExit("帳票ファイルがありません");
     // No calculation may change the report while it is read; one that runs
     // now would leave a report of two runs.
     common::FileLock lock;

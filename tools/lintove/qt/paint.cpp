@@ -648,7 +648,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     // PDF; one left unwritten or stopped because another failed does not.
     // No room for the runs among the temporary files: it is written in one.
     // The runs lay out the scripts counted: one added since is a change too.
-    if (FindChapterScripts(folder) != counted.scripts)
+    if (ReportScripts(folder) != counted.scripts)
         for (RunWritten& r : written)
             if (r.outcome == Outcome::Written) r.outcome = Outcome::Changed;
     for (const Outcome failure : {Outcome::PaintFailed, Outcome::Changed, Outcome::NotOpened})

@@ -105,12 +105,6 @@ constexpr double kMarginEm = 60;          // page header and footer text
 constexpr double kHeaderBottom = -110;    // lower edge of the page header's text
 constexpr double kFooterBottom = kBodyHeight + 200;
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
-
 void Shift(Item& item, double dy) {
     std::visit(
         [dy](auto& it) {
@@ -255,7 +249,7 @@ public:
 
     Report Run() {
         if (end_ == kAll) {
-            report_.scripts = FindChapterScripts(folder_);
+            report_.scripts = ReportScripts(folder_);
             end_ = report_.scripts.size();
         }
         for (std::size_t k = start_.script; k < end_ && k < report_.scripts.size(); ++k) {
@@ -301,7 +295,7 @@ private:
     // The script as read before, when its file has not changed since;
     // otherwise read and parsed now.
     std::shared_ptr<const ReadScript> ReadChapter(const std::string& name) {
-        const fs::path path = common::FindNoCase(folder_, name);
+        const fs::path path = folder_ / name;
         if (reuse_ && script_ < reuse_->size()) {
             const auto& kept = (*reuse_)[script_];
             if (kept && kept->script.name == name && kept->stamp && kept->stamp == StampOf(path)) return kept;
@@ -373,7 +367,7 @@ private:
         } else if (const auto* p = std::get_if<Placement>(&record)) {
             // A header form wants its first row on the same page.
             const auto* reg = next ? std::get_if<RepeatedHeader>(next) : nullptr;
-            const bool header = reg && !p->form.empty() && Upper(reg->form) == Upper(p->form);
+            const bool header = reg && !p->form.empty() && reg->form == p->form;
             Place(script, *p, header ? kLineUnits : 0);
         } else if (const auto* r = std::get_if<RepeatedHeader>(&record)) {
             SetHeader(r->form.empty() ? nullptr : r);
@@ -673,7 +667,7 @@ private:
     // far larger than a page. A figure placed again later is read again,
     // its problems reported the first time only.
     const Figure* LoadFigure(const std::string& script, std::size_t line, const std::string& name) {
-        const std::string key = Upper(name);
+        const std::string& key = name;
         if (key != figureKey_) {
             figure_.reset();
             figureKey_ = key;
@@ -695,7 +689,7 @@ private:
     template <class T, class Parse>
     const T* Load(std::map<std::string, std::optional<T>>& cache, const std::string& script, std::size_t line,
                   const std::string& name, const std::string& kind, Parse parse) {
-        const std::string key = Upper(name);
+        const std::string& key = name;
         auto it = cache.find(key);
         if (it == cache.end()) {
             std::optional<T> parsed;
@@ -711,7 +705,7 @@ private:
     // none a file may have, or the file is missing or cannot be read.
     std::string Unread(const std::string& kind, const std::string& name) const {
         if (!IsPlainFileName(name)) return kind + "の名前が正しくありません: " + Visible(name);
-        const auto why = unread_.find(Upper(name));
+        const auto why = unread_.find(name);
         return kind + " " + name + " " + (why != unread_.end() ? why->second : std::string("がありません"));
     }
 
@@ -731,14 +725,15 @@ private:
         return shown;
     }
 
-    // The file's own name on disk when it can be read.
+    // The file's name when it can be read.
     std::optional<std::string> Open(const std::string& name, std::vector<std::string>& lines, bool note = true) {
         if (!IsPlainFileName(name)) return std::nullopt;
-        const fs::path path = common::FindNoCase(folder_, name);
+        // By the exact name the script gives: the record vouches for no other.
+        const fs::path path = folder_ / name;
         std::vector<Diagnostic> problems;
         std::string why;
         if (!ReadReportFile(path, lines, problems, &why)) {
-            unread_[Upper(name)] = why;
+            unread_[name] = why;
             return std::nullopt;
         }
         if (note)
@@ -810,7 +805,7 @@ private:
     bool endsBlank_ = false;
     std::vector<std::size_t> pageChapter_;  // of each kept page
     std::map<std::string, std::optional<Form>> forms_;
-    std::map<std::string, std::string> unread_;  // why a file could not be read, by upper-case name
+    std::map<std::string, std::string> unread_;  // why a file could not be read, by name
     std::string figureKey_;
     std::optional<Figure> figure_;
     std::set<std::string> figuresRead_;
@@ -878,13 +873,13 @@ std::vector<std::uintmax_t> CountingCosts(const fs::path& folder, const ChapterS
         cost[j] = j * bytes / std::max<std::size_t>(n, 1) + extra;
         const auto* p = std::get_if<Placement>(&script.records[j]);
         if (!p) continue;
-        if (!p->form.empty() && forms.insert(Upper(p->form)).second) extra += kFormOpened;
-        if (p->figure.empty() || Upper(p->figure) == lastFigure) continue;
-        lastFigure = Upper(p->figure);
+        if (!p->form.empty() && forms.insert(p->form).second) extra += kFormOpened;
+        if (p->figure.empty() || p->figure == lastFigure) continue;
+        lastFigure = p->figure;
         auto [it, added] = figures.try_emplace(lastFigure, 0);
         if (added && IsPlainFileName(p->figure)) {
             std::error_code ec;
-            const std::uintmax_t size = fs::file_size(common::FindNoCase(folder, p->figure), ec);
+            const std::uintmax_t size = fs::file_size(folder / p->figure, ec);
             it->second = ec ? 0 : size / kFigureBytesPer;
         }
         extra += it->second;
@@ -928,7 +923,7 @@ void CutIntoPieces(std::size_t k, const ChapterScript& script, const std::vector
 // that leaves a blank page, where the next one goes on, makes them be
 // counted in one pass.
 Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
-    const std::vector<std::string> scripts = FindChapterScripts(folder);
+    const std::vector<std::string> scripts = ReportScripts(folder);
     std::vector<Report> alone(scripts.size());
     std::vector<char> blank(scripts.size(), 0);
     std::vector<std::shared_ptr<const ReadScript>> read(scripts.size());
@@ -984,7 +979,7 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
             if (nextRead < order.size() && (ready.empty() || std::get<0>(ready.front()) <= 2 * order[nextRead].first)) {
                 const auto [size, k] = order[nextRead++];
                 lock.unlock();
-                read[k] = ReadScriptFile(common::FindNoCase(folder, scripts[k]), scripts[k]);
+                read[k] = ReadScriptFile(folder / scripts[k], scripts[k]);
                 const ChapterScript& script = read[k]->script;
                 constexpr std::size_t kRecordsPerPieceAtLeast = 250;
                 std::vector<std::uintmax_t> cost;

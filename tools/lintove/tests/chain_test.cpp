@@ -384,7 +384,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     ASSERT_EQ(RunProgram(f.path(), "qantor", "", &err), 0) << err;
 
     const fs::path pdf = f.path() / "report.pdf";
-    const std::vector<std::string> scripts = FindChapterScripts(f.path());
+    const std::vector<std::string> scripts = ReportScripts(f.path());
     if (scripts.empty()) {
         // Qantor's chapters and Tismol's check list are not written yet.
         EXPECT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 1);
@@ -450,9 +450,14 @@ TEST(ChainsInOneFolder, InterleavedRunsNeverMakeAMixedReport) {
     EXPECT_EQ(err.rfind("error: datalist.csv は別の計算の結果です（velmik の計算 26/12/01 09:05:33、この計算 26/12/01 09:07:02）", 0), 0u)
         << err;
     EXPECT_FALSE(fs::exists(f.path() / "RUN_QANTOR"));
-    // The folder holds B's check list, whole, and nothing of Qantor's.
-    EXPECT_EQ(FindChapterScripts(f.path()), std::vector<std::string>{"VEK_00CHCK.PDT"});
-    EXPECT_EQ(reportfile::CheckWholeReport(f.path()), std::nullopt);
+    // The folder holds B's check list, whole beside its record, and nothing
+    // of Qantor's: no report the viewer lays out.
+    const auto tismol = common::ReadRunRecord(f.path(), "tismol");
+    ASSERT_TRUE(tismol);
+    EXPECT_EQ(common::CheckListed(f.path(), "tismol", *tismol), std::nullopt);
+    EXPECT_EQ(reportfile::ListReportFiles(f.path()).size(), tismol->files.size());
+    EXPECT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 1);
+    EXPECT_EQ(err, "error: 帳票が完成していません: 帳票の完成の記録 RUN_QANTOR がありません。計算をやり直してください\n");
 
     // B goes on: its report is whole and all of it B's.
     RunEach(f.path(), {"velmik", "qantor"});
@@ -487,25 +492,63 @@ TEST(ChainsInOneFolder, AFolderInUseIsRefusedByEveryProgram) {
     EXPECT_TRUE(before == after);
 }
 
+// `program` in `folder` with no file larger than `fileBytes` (a write past
+// it fails with EFBIG, as one on a full disk fails); its exit code.
+int RunWithFileLimit(const fs::path& folder, const std::string& program, rlim_t fileBytes, std::string& err) {
+    const fs::path errFile = folder.parent_path() / (folder.filename().string() + ".err");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fileBytes, fileBytes};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int to = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(to, 2);
+        if (::chdir(folder.c_str()) == 0)
+            ::execl((kPrograms / program).c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    err = reportfile::test::ReadBytes(errFile);
+    fs::remove(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The viewer's PDF of the folder's report: its pages, or -1 with `err` when it refused.
+int PdfPages(const fs::path& folder, std::string& err) {
+    fs::remove(folder / "report.pdf");
+    if (RunProgram(folder, "lintove", "--pdf report.pdf", &err) != 0) return -1;
+    return test::PdfPageCount(folder / "report.pdf");
+}
+
+const std::string kNoReport =
+    "error: 帳票が完成していません: 帳票の完成の記録 RUN_QANTOR がありません。計算をやり直してください\n";
+
 // A Qantor run cut short (a full disk, an output name a folder has taken)
-// leaves no report file, the check list's included, and no record: the
-// viewer has nothing to lay out. RLIMIT_FSIZE stands for the full disk.
-TEST(ReportCutShort, LeavesNoReportForTheViewer) {
+// leaves no file of its own and no record; the check list stays whole
+// beside Tismol's record. The viewer lays out nothing, the check list alone
+// included; Qantor run again writes the whole report, the pages of the
+// first. RLIMIT_FSIZE stands for the full disk.
+TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
     TempFolder chain("cut_short");
     RunWholeChain(chain, "rc_pier");
+    std::string err;
+    const int pages = PdfPages(chain.path(), err);
+    ASSERT_GT(pages, 0) << err;
     struct Case {
         const char* name;
         rlim_t fileBytes;  // the largest file qantor may write
-        std::function<void(const fs::path&)> prepare;
+        std::function<void(const fs::path&)> prepare, undo;
         std::string message;
     } cases[] = {
         // Less than the larger figure files.
-        {"disk full", 10000, [](const fs::path&) {}, "を書き込めません: cannot write "},
+        {"disk full", 10000, [](const fs::path&) {}, [](const fs::path&) {}, "を書き込めません: cannot write "},
         {"a folder at an output's name", RLIM_INFINITY,
          [](const fs::path& folder) {
              fs::remove(folder / "GYKLST1.TMP");
              fs::create_directory(folder / "GYKLST1.TMP");
          },
+         [](const fs::path& folder) { fs::remove(folder / "GYKLST1.TMP"); },
          "帳票ファイル(GYKLST1.TMP)を書き込めません: cannot replace "},
     };
     for (const Case& c : cases) {
@@ -513,29 +556,19 @@ TEST(ReportCutShort, LeavesNoReportForTheViewer) {
         TempFolder f("cut_short_case");
         fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         c.prepare(f.path());
-        // A write past the limit fails with EFBIG, as one on a full disk fails.
-        const fs::path errFile = f.path().parent_path() / (f.path().filename().string() + ".err");
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{c.fileBytes, c.fileBytes};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(err, 2);
-            if (::chdir(f.path().c_str()) == 0) ::execl((kPrograms / "qantor").c_str(), "qantor", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-        std::string err = reportfile::test::ReadBytes(errFile);
-        fs::remove(errFile);
+        EXPECT_EQ(RunWithFileLimit(f.path(), "qantor", c.fileBytes, err), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
-        EXPECT_EQ(reportfile::ListReportFiles(f.path()), std::vector<std::string>{});
+        const auto tismol = common::ReadRunRecord(f.path(), "tismol");
+        ASSERT_TRUE(tismol);
+        EXPECT_EQ(common::CheckListed(f.path(), "tismol", *tismol), std::nullopt);
+        EXPECT_EQ(reportfile::ListReportFiles(f.path()).size(), tismol->files.size());
         EXPECT_FALSE(fs::exists(f.path() / "RUN_QANTOR"));
         EXPECT_FALSE(fs::exists(common::FindNoCase(f.path(), "KEKKA.DAT")));
-        EXPECT_EQ(RunProgram(f.path(), "lintove", "--pdf report.pdf", &err), 1);
-        EXPECT_EQ(err, "error: 帳票ファイルがありません\n");
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        EXPECT_EQ(err, kNoReport);
+        c.undo(f.path());
+        EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 0) << err;
+        EXPECT_EQ(PdfPages(f.path(), err), pages) << err;
     }
 }
 
@@ -612,6 +645,193 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
             EXPECT_EQ(err.rfind(in.message, 0), 0u) << err;
             EXPECT_NE(err.find(std::string(in.file) + " " + k.what), std::string::npos) << err;
         }
+}
+
+// A copy of the folder `from`, for one case.
+void CopyFolder(const fs::path& from, const TempFolder& to) {
+    fs::copy(from, to.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// Every file a run record lists is needed by the programs after it: removed,
+// it is refused by name, never read as a file the run did not write (the
+// mooring chapter, from hensin.csv, once went missing without a word), and
+// the viewer then lays out nothing.
+TEST(RunRecords, EachHandedOnFileRemovedIsRefusedByName) {
+    TempFolder chain("handed_on");
+    RunWholeChain(chain, "rc_pier");
+    std::vector<std::string> listed;
+    for (const char* producer : {"brannet", "velmik"}) {
+        const auto record = common::ReadRunRecord(chain.path(), producer);
+        ASSERT_TRUE(record) << producer;
+        // CHK_DATA is Harlune's to read, not the report's.
+        for (const auto& file : record->files)
+            if (file.name != "CHK_DATA") listed.push_back(file.name);
+    }
+    ASSERT_NE(std::find(listed.begin(), listed.end(), "hensin.csv"), listed.end());
+    for (const std::string& name : listed) {
+        SCOPED_TRACE(name);
+        TempFolder f("handed_on_case");
+        CopyFolder(chain.path(), f);
+        fs::remove(f.path() / name);
+        std::string err;
+        EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
+        EXPECT_EQ(err.rfind("error: " + name + " がありません", 0), 0u) << err;
+        // Qantor's record goes first thing: the viewer has no report.
+        EXPECT_FALSE(fs::exists(f.path() / "RUN_QANTOR"));
+        if (name != "hensin.csv") continue;
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        EXPECT_EQ(err, kNoReport);
+    }
+}
+
+// The viewer lays out the files Qantor's record names, by those names: a
+// chapter of another project copied in under another case (once taken, its
+// lookup folding case and the layout taking every *.PDT) and a form there
+// under another case only are refused by name; the stray file gone, the
+// earlier whole report is laid out again.
+TEST(RunRecords, AFileUnderAnotherCaseIsNoFileOfTheReport) {
+    TempFolder chain("case"), other("case_other");
+    RunWholeChain(chain, "rc_pier");
+    RunWholeChain(other, "pc_pier");
+    std::string err;
+    const int pages = PdfPages(chain.path(), err);
+    ASSERT_GT(pages, 0) << err;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change, undo;
+        std::string message;
+    } cases[] = {
+        {"another project's chapter",
+         [&](const fs::path& f) { fs::copy_file(other.path() / "VEK_01SKJN.PDT", f / "vek_01skjn.pdt"); },
+         [](const fs::path& f) { fs::remove(f / "vek_01skjn.pdt"); },
+         "vek_01skjn.pdt はこの帳票のファイルではありません（別の計算か、途中で終わった計算のものです）"},
+        {"a form under another case",
+         [](const fs::path& f) { fs::rename(f / "VEK_SKJ00.PFM", f / "vek_skj00.pfm"); },
+         [](const fs::path& f) { fs::rename(f / "vek_skj00.pfm", f / "VEK_SKJ00.PFM"); }, "VEK_SKJ00.PFM がありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder f("case_variant");
+        CopyFolder(chain.path(), f);
+        c.change(f.path());
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        EXPECT_EQ(err, "error: 帳票が完成していません: " + c.message + "。計算をやり直してください\n");
+        c.undo(f.path());
+        EXPECT_EQ(PdfPages(f.path(), err), pages) << err;
+    }
+}
+
+// A report is laid out only whole, with the check list of its run: never
+// the check list alone (a second run started beside a first one's check
+// list, Qantor ended after clearing its old report), nor chapters without
+// their check list (Tismol out of room or killed, the chain going on).
+TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
+    TempFolder chain("check_list");
+    RunWholeChain(chain, "rc_pier");
+    const std::string noCheckList =
+        "error: 入力データチェックリスト VEK_00CHCK.PDT がこの計算のものか分かりません（tismol の実行記録 RUN_TISMOL "
+        "がありません）。計算をやり直してください\n";
+    std::string err;
+    {
+        SCOPED_TRACE("a second run started after the first one's analysis");
+        TempFolder f("check_list_second");
+        CopyProgramFolder(f.path());
+        WriteRunFiles(f, "rc_pier");
+        RunEach(f.path(), {"tismol", "brannet", "velmik"});
+        WriteRunFiles(f, "pc_pier", "09:07:02");
+        EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
+        EXPECT_EQ(err.rfind("error: shgn.csv は別の計算の結果です", 0), 0u) << err;
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        EXPECT_EQ(err, kNoReport);
+    }
+    {
+        SCOPED_TRACE("Qantor ended after clearing its old report");
+        TempFolder f("check_list_cleared");
+        CopyFolder(chain.path(), f);
+        const auto tismol = common::ReadRunRecord(f.path(), "tismol");
+        ASSERT_TRUE(tismol);
+        fs::remove(f.path() / "RUN_QANTOR");
+        ASSERT_EQ(reportfile::RemoveReportFiles(f.path(), &*tismol), std::nullopt);
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        EXPECT_EQ(err, kNoReport);
+    }
+    {
+        SCOPED_TRACE("Tismol out of room");
+        TempFolder f("check_list_full");
+        CopyProgramFolder(f.path());
+        WriteRunFiles(f, "rc_pier");
+        EXPECT_EQ(RunWithFileLimit(f.path(), "tismol", 2000, err), 1);
+        RunEach(f.path(), {"brannet", "velmik"});
+        EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
+        EXPECT_EQ(err, noCheckList);
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+    }
+    {
+        SCOPED_TRACE("Tismol killed part way in a later run");
+        TempFolder f("check_list_killed");
+        CopyFolder(chain.path(), f);
+        // What it leaves: its record and Qantor's gone first, some pages written.
+        for (const char* gone : {"RUN_TISMOL", "RUN_QANTOR", "VEK_00CHCK.PDT", "CHKLIST3.PFM"}) fs::remove(f.path() / gone);
+        RunEach(f.path(), {"brannet", "velmik"});
+        EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
+        EXPECT_EQ(err, noCheckList);
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        // The chain run again: the new whole report.
+        RunEach(f.path(), kChain);
+        EXPECT_GT(PdfPages(f.path(), err), 0) << err;
+    }
+}
+
+// Every file a program read beside the run's identity (the side files, the
+// catalogues, the files of the programs before it) is vouched for by its
+// record: changed before Qantor, it is refused by name, whether or not the
+// program that read it ran again, and Qantor's record is gone, so that the
+// viewer lays out nothing; the chain run again gives the new whole report.
+// The direction-1 example reads the load-sharing switches of CAL_RC_HH.
+TEST(RunRecords, AFileChangedSinceItWasReadIsRefusedByName) {
+    TempFolder chain("side_files");
+    RunWholeChain(chain, "rc_pier_soft_clay");
+    const auto write = [](const fs::path& file, const std::vector<std::string>& lines) {
+        ASSERT_TRUE(common::WriteTextLines(file, lines));
+    };
+    std::vector<std::string> sharing;
+    ASSERT_TRUE(common::ReadTextLines(chain.path() / "CAL_RC_HH", sharing));
+    ASSERT_EQ(sharing.size(), 2u);
+    ASSERT_EQ(sharing[1], "1 0");
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> change;
+        std::vector<std::string> again;  // programs run again before Qantor
+        std::string message;
+    } cases[] = {
+        {"CAL_RC_HH after the analysis", [&](const fs::path& f) { write(f / "CAL_RC_HH", {sharing[0], "0 0"}); }, {},
+         "CAL_RC_HH は brannet が読んだ後で変わっています"},
+        {"CAL_RC_HH, the model built again, the analysis not",
+         [&](const fs::path& f) { write(f / "CAL_RC_HH", {sharing[0], "0 0"}); }, {"brannet"},
+         "WIN_VEK2.CAL は velmik が読んだ後で変わっています"},
+        {"CAL_RC_HH, the model and the analysis run again",
+         [&](const fs::path& f) { write(f / "CAL_RC_HH", {sharing[0], "0 0"}); }, {"brannet", "velmik"},
+         "CAL_RC_HH は tismol が読んだ後で変わっています"},
+        {"ZPr_Hoko", [&](const fs::path& f) { write(f / "ZPr_Hoko", {"0", "0", "1", "0"}); }, {},
+         "ZPr_Hoko は brannet が読んだ後で変わっています"},
+        {"PC_HORO", [&](const fs::path& f) { write(f / "PC_HORO", {"1"}); }, {}, "PC_HORO は tismol が読んだ後で変わっています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder f("side_file");
+        CopyFolder(chain.path(), f);
+        c.change(f.path());
+        RunEach(f.path(), c.again);
+        std::string err;
+        EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
+        EXPECT_EQ(err, "error: " + c.message + "。計算をやり直してください\n");
+        EXPECT_FALSE(fs::exists(f.path() / "RUN_QANTOR"));
+        if (&c != &cases[0]) continue;
+        EXPECT_EQ(PdfPages(f.path(), err), -1);
+        EXPECT_EQ(err, kNoReport);
+        RunEach(f.path(), kChain);
+        EXPECT_GT(PdfPages(f.path(), err), 0) << err;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportChain,

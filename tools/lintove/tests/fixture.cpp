@@ -240,11 +240,24 @@ void WriteSampleReport(const TempFolder& f) {
     MarkWholeReport(f);
 }
 
-void MarkWholeReport(const TempFolder& f) {
+void MarkWholeReport(const TempFolder& f) { MarkWholeReport(f.path()); }
+
+void MarkWholeReport(const std::filesystem::path& folder) {
+    common::RunRecord record;
+    record.run = common::RunIdentityOf(folder);
+    for (const std::string& name : reportfile::ListReportFiles(folder)) {
+        // What is no regular file is listed all the same: the layout says what it is.
+        common::RunRecord::File f{name, "-", 0};
+        common::DigestOfFile(folder / name, f.digest, f.bytes);
+        record.files.push_back(f);
+    }
     std::string error;
-    ASSERT_TRUE(common::RecordRun(f.path(), "qantor", common::RunIdentityOf(f.path()),
-                                  reportfile::ListReportFiles(f.path()), &error))
-        << error;
+    ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", record, &error)) << error;
+}
+
+std::filesystem::path Marked(const TempFolder& f) {
+    MarkWholeReport(f);
+    return f.path();
 }
 
 }  // namespace lintove::test

@@ -36,7 +36,11 @@ std::optional<PlacedText> FindText(const std::vector<PlacedText>& texts, const s
 void WriteSampleReport(const TempFolder& folder);
 
 // Qantor's record of the folder's report files (RUN_QANTOR), the mark of a
-// whole report that the viewer program asks for.
+// whole report that the viewer program asks for and whose chapter scripts
+// the layout takes.
 void MarkWholeReport(const TempFolder& folder);
+void MarkWholeReport(const std::filesystem::path& folder);
+// The folder, its report files marked whole.
+std::filesystem::path Marked(const TempFolder& folder);
 
 }  // namespace lintove::test

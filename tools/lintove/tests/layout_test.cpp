@@ -76,7 +76,7 @@ TEST(Layout, TableCellsAndRulesStandOnTheColumnGrid) {
     f.Write("VEK_SKJ09.PFM", {"VEK_SKJ09.PFM", "1,6,4,0", "18,8,10,10,22,10", "3,1,1,1,3,1",
                               "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111",
                               "1111,1111,1111,1111,1111,1111"});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 1u);
     EXPECT_TRUE(r.diagnostics.empty());
     const auto texts = BodyTexts(r.pages[0]);
@@ -149,7 +149,7 @@ TEST(Layout, TextFormFieldsStandInTheirByteColumns) {
     f.Write("VEK_SKJ00.PFM", {"VEK_SKJ00.PFM", "3", "", "    上部工天端高           $01^^^^ m",
                               "    杭の配置               $08 列 ×$09 列"});
     f.Write("VEK_SKJ01.PFM", {"VEK_SKJ01.PFM", "2", "　                                     $00^^", ""});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 1u);
     const auto texts = BodyTexts(r.pages[0]);
     // 4 blanks, six full-width characters (12 columns) and 11 blanks put the
@@ -174,7 +174,7 @@ TEST(Layout, TextFormFieldsStandInTheirByteColumns) {
 TEST(Layout, KhFigureBracketsFrameFormLinesEightToTen) {
     TempFolder f("kh");
     test::WriteSampleReport(f);
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     EXPECT_TRUE(r.diagnostics.empty());
     const Page* page = nullptr;
     double formTop = 0;
@@ -225,7 +225,7 @@ TEST(Layout, ArcsRunCounterClockwiseAsSeen) {
     // The bracket with its ends exchanged is the other 307 degrees, and an
     // arc back to its start is a whole circle.
     f.Write("F.PZK", {"f.pzk", "46 10", "P  975 1000 1275  850  975  700 3", "P 1300 500 1200 500 1300 500 2"});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 1u);
     std::vector<const ArcItem*> arcs;
     for (const auto& item : r.pages[0].items)
@@ -241,7 +241,7 @@ TEST(Layout, ArcsRunCounterClockwiseAsSeen) {
 TEST(Layout, HeaderIsRepeatedAfterAForcedBreakAndNeverLeftAlone) {
     TempFolder f("header");
     test::WriteSampleReport(f);
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.scripts, (V{"VEK_00CHCK.PDT", "VEK_01SKJN.PDT", "VEK_03SHGN.PDT"}));
     // Check list 1 page; chapter 1: shape, two pages of piles, the figure;
     // chapter 3: the Kh form and tables.
@@ -318,13 +318,13 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         f.Write("T.PFM", c.form);
         f.Write("R.PFM", {"R.PFM", "1,1,0", "10", "1", "data", "1111"});
         f.Write("BLANK.PFM", {"BLANK.PFM", "1", ""});
-        const Report r = LayoutReport(f.path());
+        const Report r = LayoutReport(test::Marked(f));
         ASSERT_GT(r.pages.size(), c.page) << c.name;
         const auto t = FindText(BodyTexts(r.pages[c.page]), "row");
         ASSERT_TRUE(t) << c.name;
         EXPECT_EQ(t->line, c.line) << c.name;
         // Counted without setting a table's text, the pages are the same.
-        EXPECT_EQ(CountPages(f.path()).pageCount, r.pages.size()) << c.name;
+        EXPECT_EQ(CountPages(test::Marked(f)).pageCount, r.pages.size()) << c.name;
     }
 }
 
@@ -332,7 +332,7 @@ TEST(Layout, HeadingsGoWithThePlacementOntoTheNewPage) {
     TempFolder f("headings");
     f.Write("A.PDT", Script("t", {"$1  X.PFM", "$M1 杭諸元", "$1  X.PFM", "$1  X.PFM"}));
     f.Write("X.PFM", {"X.PFM", "1", "form"});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     // "$1" on a page that holds nothing yet starts no further page.
     ASSERT_EQ(r.pages.size(), 3u);
     const auto p1 = BodyTexts(r.pages[1]);
@@ -349,7 +349,7 @@ TEST(Layout, HeadingsAndTheirBlankLinesWaitInOrder) {
     f.Write("FILL.PFM", Filler("FILL.PFM", 58));
     f.Write("BLANK.PFM", {"BLANK.PFM", "1", ""});
     f.Write("T.PFM", {"T.PFM", "3", "row", "b", "c"});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 2u);
     const auto p1 = BodyTexts(r.pages[1]);
     EXPECT_EQ(FindText(p1, "章").value().line, 0);
@@ -364,7 +364,7 @@ TEST(Layout, EveryChapterOpensAPageWithItsFrame) {
     f.Write("VEK_00CHCK.PDT", Script("入力データチェックリスト", {"$0  X.PFM"}));
     f.Write("VEK_01SKJN.PDT", Script("基本条件", {"$0  X.PFM"}));
     f.Write("X.PFM", {"X.PFM", "1", "form"});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     EXPECT_EQ(r.titles, (V{"入力データチェックリスト", "基本条件", "荷重条件"}));
     EXPECT_EQ(r.project, "SAMPLE PIER");
     ASSERT_EQ(r.pages.size(), 3u);
@@ -388,6 +388,7 @@ TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
     write("X.PFM", {"X.PFM", "1", "still here"});
     write("BAD.PFM", {"BAD.PFM", "2,2,0", "10,10", "1,1", "a,b", "1111,1111"});
     write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
+    test::MarkWholeReport(folder);
     const Report r = LayoutReport(folder);
     ASSERT_EQ(r.pages.size(), 1u);
     const V expected = {"A.PDT:3: 様式ファイル NOPE.PFM がありません",
@@ -424,7 +425,7 @@ TEST(Layout, WhatIsNoRegularFileOrNoFileNameIsMarkedAsSuch) {
     std::filesystem::create_directory(f.path() / "DIR.PDT");
     f.Write("X.PFM", {"X.PFM", "1", "still here"});
     f.Write("A.PDT", Script("t", {"$0  ZERO.PFM", "$0  X.PFM   PIPE.PZK", std::string("$0  \0X.PFM", 10), "$0  X.PFM"}));
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     const V expected = {"A.PDT:3: 様式ファイル ZERO.PFM は通常のファイルではありません（デバイス）",
                         "A.PDT:4: 図形ファイル PIPE.PZK は通常のファイルではありません（名前付きパイプ）",
                         "A.PDT:5: 様式ファイルの名前が正しくありません: \\x00X.PFM",
@@ -450,15 +451,17 @@ TEST(Layout, PagesHandedOnOneAtATimeAreThePagesKept) {
                                            "$1  X.PFM   BAD.PZK", "$0  X.PFM   bad.pzk"}));
     f.Write("X.PFM", {"X.PFM", "1", "over the figure"});
     f.Write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
-    const Report kept = LayoutReport(f.path());
-    const V expected = {"BAD.PZK:3: 線の記録を読めません", "VEK_05KUI.PDT:4: 図形ファイル NOPE.PZK がありません"};
+    const Report kept = LayoutReport(test::Marked(f));
+    // A name of another case is another file: the report's files go by the names they were written under.
+    const V expected = {"BAD.PZK:3: 線の記録を読めません", "VEK_05KUI.PDT:4: 図形ファイル NOPE.PZK がありません",
+                        "VEK_05KUI.PDT:7: 図形ファイル bad.pzk がありません"};
     V reported;
     for (const auto& d : kept.diagnostics) reported.push_back(Describe(d));
     EXPECT_EQ(reported, expected);
     ASSERT_EQ(kept.pageCount, kept.pages.size());
     ASSERT_EQ(kept.pageCount, 8u);
 
-    const Report counted = CountPages(f.path());
+    const Report counted = CountPages(test::Marked(f));
     EXPECT_TRUE(counted.pages.empty());
     EXPECT_EQ(counted.pageCount, kept.pageCount);
     EXPECT_EQ(counted.titles, kept.titles);
@@ -499,6 +502,7 @@ std::vector<Page> PagesInRuns(const fs::path& folder) {
 }
 
 void ExpectRunsGiveThePagesKept(const fs::path& folder, const std::string& name) {
+    test::MarkWholeReport(folder);
     const Report kept = LayoutReport(folder);
     const std::vector<Page> inRuns = PagesInRuns(folder);
     ASSERT_EQ(inRuns.size(), kept.pages.size()) << name;
@@ -521,8 +525,8 @@ TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
         f.Write("BAD.PZK", {"bad.pzk", "46 10", "L 1 2", "L 0 50 500 50 0 2"});
         // A script with nothing in it leaves its page blank for the next.
         if (blankScript) f.Write("VEK_05A.PDT", Script("空", {}));
-        const Report kept = LayoutReport(f.path());
-        const Report counted = CountPages(f.path());
+        const Report kept = LayoutReport(test::Marked(f));
+        const Report counted = CountPages(test::Marked(f));
         const std::string name = blankScript ? "with a blank page" : "each script on pages of its own";
         EXPECT_EQ(counted.pageCount, kept.pages.size()) << name;
         EXPECT_EQ(counted.scripts, kept.scripts) << name;
@@ -597,14 +601,14 @@ TEST(Layout, LaidOutFromEachStartThePagesAreThoseOfTheWhole) {
         f.Write("H.PFM", {"H.PFM", "1,1,0", "10", "1", "head", "1111"});
         f.Write("E.PFM", {"E.PFM", "2", "", ""});
         ExpectRunsGiveThePagesKept(f.path(), c.name);
-        const Report whole = CountPages(f.path(), static_cast<std::size_t>(-1));
-        const Report pieces = CountPages(f.path(), 1);
+        const Report whole = CountPages(test::Marked(f), static_cast<std::size_t>(-1));
+        const Report pieces = CountPages(test::Marked(f), 1);
         EXPECT_EQ(pieces.pageCount, whole.pageCount) << c.name;
         EXPECT_EQ(pieces.starts, whole.starts) << c.name;
         EXPECT_EQ(pieces.titles, whole.titles) << c.name;
         EXPECT_EQ(pieces.project, whole.project) << c.name;
         EXPECT_EQ(described(pieces), described(whole)) << c.name;
-        EXPECT_GT(CountPages(f.path()).starts.size(), 2u) << c.name;
+        EXPECT_GT(CountPages(test::Marked(f)).starts.size(), 2u) << c.name;
     }
 }
 
@@ -643,7 +647,7 @@ TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
     TempFolder f("missing");
     f.Write("A.PDT", Script("t", {"$0  T.PFM"}));
     f.Write("T.PFM", {"T.PFM", "1,3,0", "10,10,10", "1,1", "ab", "1111"});
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 1u);
     EXPECT_TRUE(r.diagnostics.empty());
     const auto t = FindText(BodyTexts(r.pages[0]), "ab");
@@ -670,7 +674,7 @@ TEST(Layout, TextPastTheSheetIsLeftOut) {
     for (int k = 0; k < 20000; ++k) wide += "あ";
     f.Write("W.PFM", {"W.PFM", "1", wide});
     f.Write("A.PDT", Script("t", V(1000, "$0  W.PFM")));
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 16u);  // 1000 lines, 64 a page
     const auto texts = BodyTexts(r.pages[0]);
     ASSERT_EQ(texts.size(), 64u);
@@ -688,7 +692,7 @@ TEST(Layout, AHeaderOfMoreThanHalfAPageIsNotRepeated) {
     V body = {"$0  H.PFM", "$H  H.PFM"};
     for (int k = 0; k < 200; ++k) body.push_back("$0  R.PFM");
     f.Write("A.PDT", Script("t", body));
-    const Report r = LayoutReport(f.path());
+    const Report r = LayoutReport(test::Marked(f));
     V reported;
     for (const auto& d : r.diagnostics) reported.push_back(Describe(d));
     EXPECT_EQ(reported, V{"A.PDT:4: 繰り返し見出しが半ページを超えるため繰り返しません"});

@@ -205,8 +205,13 @@ TEST_F(Rendering, PdfWrittenInRunsIsThePdfWrittenInOne) {
         TempFolder changed("pdf_runs_changed");
         test::WriteSampleReport(changed);
         const Report before = CountPages(changed.path());
-        if (added) changed.Write("VEK_09END.PDT", test::Script("終わり", {"$1  BLANK00.PFM"}));
-        else changed.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {"$0  BLANK00.PFM"}));
+        if (added) {
+            // A chapter of a run written since: its record names it.
+            changed.Write("VEK_09END.PDT", test::Script("終わり", {"$1  BLANK00.PFM"}));
+            test::MarkWholeReport(changed);
+        }
+        else
+            changed.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {"$0  BLANK00.PFM"}));
         const fs::path refused = out.path() / "refused.pdf";
         EXPECT_FALSE(WritePdf(changed.path(), before, QString::fromStdString(refused.string()), &error, 1)) << added;
         EXPECT_EQ(error.toStdString(),
@@ -566,6 +571,7 @@ TEST(ViewerProgram, RefusesAReportThatIsNotWholeBeforeTellingOrWriting) {
         std::vector<std::string> body = {"$0  NOPE.PFM"};
         for (int k = 1; k < c.pages; ++k) body.push_back("$1  F.PFM");
         f.Write("VEK_01.PDT", test::Script("頁", body));
+        f.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {}));
         test::MarkWholeReport(f);
         f.Write("F.PFM", {"F.PFM", "1", "本文 changed"});
         f.Write("out.pdf", {"before"});
@@ -577,7 +583,8 @@ TEST(ViewerProgram, RefusesAReportThatIsNotWholeBeforeTellingOrWriting) {
         for (const auto& e : fs::directory_iterator(f.path()))
             if (e.path().filename() != "VEK_RUN.LCK") left.push_back(e.path().filename().string());
         std::sort(left.begin(), left.end());
-        EXPECT_EQ(left, (std::vector<std::string>{"F.PFM", "RUN_QANTOR", "VEK_01.PDT", "out.pdf"})) << c.name;
+        EXPECT_EQ(left, (std::vector<std::string>{"F.PFM", "RUN_QANTOR", "VEK_00CHCK.PDT", "VEK_01.PDT", "out.pdf"}))
+            << c.name;
         EXPECT_EQ(reportfile::test::ReadBytes(f.path() / "out.pdf"), "before\r\n") << c.name;
     }
 }
@@ -595,6 +602,7 @@ TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
     std::vector<std::string> body;
     for (int k = 0; k < 130; ++k) body.push_back("$1  F.PFM");
     f.Write("VEK_01.PDT", test::Script("頁", body));
+    f.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {}));
     test::MarkWholeReport(f);
     fs::create_directory(f.path() / "tmp");
     fs::create_directory(f.path() / "full");
@@ -616,6 +624,7 @@ TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
 TEST(ViewerProgram, NamesWhatItCouldNotReadAndStillWrites) {
     TempFolder f("broken");
     f.Write("A.PDT", test::Script("t", {"$0  NOPE.PFM", "$Q"}));
+    f.Write("VEK_00CHCK.PDT", test::Script("入力データチェックリスト", {}));
     test::MarkWholeReport(f);
     std::string err;
     ASSERT_EQ(test::RunIn(f.path(), "'" + kProgram + "' --pdf out.pdf", &err), 0);

@@ -7,15 +7,16 @@
 #include "reportfile/parse_form.hpp"
 #include "reportfile/parse_script.hpp"
 #include "reportfile/read_file.hpp"
+#include "reportfile/whole_report.hpp"
 
 namespace lintove {
 
 using reportfile::ChapterOrderLess;
 using reportfile::Describe;
 using reportfile::Diagnostic;
-using reportfile::FindChapterScripts;
 using reportfile::IsPlainFileName;
 using reportfile::ReadReportFile;
+using reportfile::ReportScripts;
 
 using reportfile::ColumnsOf;
 using reportfile::CutToColumns;
