@@ -52,14 +52,40 @@ struct LiveTemporaries {
 // handler, which may touch nothing but this).
 std::atomic<int> g_wakeRead{-1}, g_wakeWrite{-1};
 
+// Set once a signal's ending has begun.
+std::atomic<bool> g_ending{false};
+
 LiveTemporaries& Live() {
     static LiveTemporaries* live = new LiveTemporaries;
     return *live;
 }
 
+// The list, held with the ending signals blocked in this thread: a
+// thread that holds it never waits in EndBySignal, which would keep the
+// ending thread from it.
+class HeldList {
+public:
+    HeldList() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int s : {SIGTERM, SIGINT, SIGALRM}) sigaddset(&ending, s);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
+        Live().mutex.lock();
+    }
+    ~HeldList() {
+        Live().mutex.unlock();
+        ::pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+    HeldList(const HeldList&) = delete;
+    HeldList& operator=(const HeldList&) = delete;
+
+private:
+    sigset_t old_;
+};
+
 void Forget(const fs::path& path) {
     LiveTemporaries& live = Live();
-    const std::lock_guard lock(live.mutex);
+    const HeldList held;
     const auto it = std::find_if(live.paths.begin(), live.paths.end(),
                                  [&](const auto& p) { return p.first == path.native(); });
     if (it != live.paths.end()) live.paths.erase(it);
@@ -83,6 +109,13 @@ void RemoveFolder(const fs::path& path) {
 void EndWhenWoken() {
     LiveTemporaries& live = Live();
     int signal = 0;
+    // Nothing else may end the process before the temporaries are gone:
+    // a thread that took the signal waits in EndBySignal, one that would
+    // exit waits in its exit.
+    // The thread's own heap arena, taken now: a thread stopped by the
+    // signal inside the allocator cannot hold it.
+    void* volatile warm = std::malloc(64);
+    std::free(warm);
     while (::read(g_wakeRead.load(), &signal, sizeof signal) != static_cast<ssize_t>(sizeof signal))
         if (errno != EINTR) return;
     live.mutex.lock();
@@ -102,6 +135,10 @@ void EndWhenWoken() {
 }
 
 extern "C" void OnEndingSignal(int signal) { EndBySignal(signal); }
+
+void WaitWhileEnding() {
+    while (g_ending.load()) ::pause();
+}
 
 }  // namespace
 
@@ -211,7 +248,7 @@ bool ResultFile::Create(const fs::path& target) {
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     LiveTemporaries& live = Live();
     // Made and listed in one step: a signal's removal finds every one.
-    const std::lock_guard lock(live.mutex);
+    const HeldList held;
     std::string pattern = (folder / ("." + target.filename().string() + "." +
                                      (live.mark.empty() ? std::string() : live.mark + "-") + "XXXXXX"))
                               .string();
@@ -282,7 +319,7 @@ bool TemporaryFolder::Create(const fs::path& target, std::string_view kind) {
     error_.clear();
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     LiveTemporaries& live = Live();
-    const std::lock_guard lock(live.mutex);
+    const HeldList held;
     std::string pattern =
         (folder / ("." + target.filename().string() + "." + std::string(kind) + "-XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
@@ -310,13 +347,13 @@ void TemporaryFolder::Remove() {
 
 void MarkTemporaries(std::string_view program) {
     LiveTemporaries& live = Live();
-    const std::lock_guard lock(live.mutex);
+    const HeldList held;
     live.mark = program;
 }
 
 std::string TemporariesMark() {
     LiveTemporaries& live = Live();
-    const std::lock_guard lock(live.mutex);
+    const HeldList held;
     return live.mark;
 }
 
@@ -353,13 +390,27 @@ void PrepareEndBySignal() {
         if (::pipe2(wake, O_CLOEXEC) != 0) return;
         g_wakeRead = wake[0];
         g_wakeWrite = wake[1];
+        // The ending thread takes no signal: a handler that waits for it
+        // must not run on it.
+        sigset_t all, old;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &old);
         std::thread(EndWhenWoken).detach();
+        ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+        std::atexit(WaitWhileEnding);
     });
 }
 
 void EndBySignal(int signal) {
     const int wake = g_wakeWrite.load();
-    if (wake >= 0 && ::write(wake, &signal, sizeof signal) == static_cast<ssize_t>(sizeof signal)) return;
+    if (wake >= 0 && !g_ending.exchange(true)) {
+        if (::write(wake, &signal, sizeof signal) == static_cast<ssize_t>(sizeof signal)) {
+            // The ending thread ends the process; this thread goes no further.
+            for (;;) ::pause();
+        }
+    } else if (wake >= 0) {
+        for (;;) ::pause();
+    }
     ::signal(signal, SIG_DFL);
     ::raise(signal);
 }
