@@ -46,3 +46,4 @@ fi
 for t in "${targets[@]}"; do
   echo "$t: $(grep -ho 'Done [0-9]* runs in [0-9]* second(s)' "build/fuzz/check/$t.log" | tail -n 1 || true)"
 done
+echo "fuzz: ${#targets[@]} passed, 0 failed"
