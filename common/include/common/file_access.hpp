@@ -131,10 +131,13 @@ void ClearStaleTemporaries(const std::filesystem::path& folder, std::string_view
                            std::string_view target = {});
 
 // From now on SIGTERM and SIGINT end the process by that signal, as by
-// default, after its live temporaries are removed.
+// default, after its live temporaries are removed (by a thread of its own;
+// the thread that took the signal, and one that would exit meanwhile, wait
+// for it).
 void RemoveTemporariesOnSignals();
 // For a program that catches those signals itself: PrepareEndBySignal at
-// the start, then EndBySignal from its handler (safe there) does the same.
+// the start, then EndBySignal from its handler (safe there; it does not
+// return) does the same.
 void PrepareEndBySignal();
 void EndBySignal(int signal);
 
