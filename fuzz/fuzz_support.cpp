@@ -1,35 +1,46 @@
 #include "fuzz_support.hpp"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "common/file_access.hpp"
 
 namespace fuzz {
 
 namespace {
 
-std::filesystem::path MakeScratch() {
-    namespace fs = std::filesystem;
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path dir = base / ("vek_fuzz_" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
+namespace fs = std::filesystem;
+
+// Scratch folders are ".vek_fuzz.scratch-XXXXXX", in memory where possible.
+constexpr const char* kName = "vek_fuzz";
+constexpr const char* kKind = "scratch";
+
+fs::path Base() { return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path(); }
+
+// A target ended by a crash, a time-out or the memory limit (libFuzzer then
+// leaves at once) keeps its folder: every target clears those of ended
+// ones, never a live one's, when it starts and when it ends (a fork-mode
+// parent, which runs no input itself, ends after its jobs).
+struct ClearEnded {
+    ClearEnded() { common::ClearStaleTemporaries(Base(), kKind, kName); }
+    ~ClearEnded() { common::ClearStaleTemporaries(Base(), kKind, kName); }
+} g_clearEnded;
+
+common::TemporaryFolder* g_scratch = nullptr;
 
 void RemoveScratch() {
-    std::error_code ec;
-    std::filesystem::remove_all(ScratchFolder(), ec);
+    if (g_scratch) g_scratch->Remove();
 }
 
 }  // namespace
 
-const std::filesystem::path& ScratchFolder() {
-    static const std::filesystem::path dir = [] {
-        std::filesystem::path d = MakeScratch();
+const fs::path& ScratchFolder() {
+    static const fs::path& dir = []() -> const fs::path& {
+        g_scratch = new common::TemporaryFolder;
+        if (!g_scratch->Create(Base() / kName, kKind)) std::abort();
         std::atexit(RemoveScratch);
-        return d;
+        return g_scratch->Path();
     }();
     return dir;
 }

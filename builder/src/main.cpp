@@ -12,6 +12,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/error_exit.hpp"
+#include "common/file_access.hpp"
 #include "common/file_lock.hpp"
 #include "common/refusal.hpp"
 #include "common/run_record.hpp"
@@ -21,6 +22,8 @@ int main() {
     // into the heap and reused for the model, not faulted in afresh.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    common::MarkTemporaries("brannet");
+    common::RemoveTemporariesOnSignals();
     const std::filesystem::path folder = ".";
     common::FileLock lock;
     if (const auto refusal = common::LockProgramFolder(lock, folder)) common::ShowErrorAndExit(*refusal);

@@ -13,6 +13,7 @@
 
 #include "checklist/job.hpp"
 #include "common/error_exit.hpp"
+#include "common/file_access.hpp"
 #include "common/refusal.hpp"
 
 int main() {
@@ -21,6 +22,8 @@ int main() {
     // not handed back to the system and faulted in again page by page.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    common::MarkTemporaries("tismol");
+    common::RemoveTemporariesOnSignals();
     try {
         checklist::RunCheckListInChain(std::filesystem::current_path());
     } catch (const common::Refusal& e) {

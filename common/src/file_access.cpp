@@ -1,13 +1,22 @@
 #include "common/file_access.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace common {
@@ -27,6 +36,108 @@ const char* KindOf(mode_t mode) {
 std::string TooLarge(const fs::path& path, std::uintmax_t bytes, std::uintmax_t limit) {
     return path.string() + " が大きすぎます（" + (bytes > limit ? std::to_string(bytes) + " バイト、" : "") +
            "上限 " + std::to_string(limit) + " バイト）";
+}
+
+// The temporaries this process has made and not yet committed or removed,
+// for removing on a signal. Never destroyed: a signal may come while the
+// process exits.
+struct LiveTemporaries {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, bool>> paths;  // a folder: true
+    std::string mark;
+    std::once_flag prepared;
+};
+
+// The pipe that wakes the ending thread: read end, write end (for a signal
+// handler, which may touch nothing but this).
+std::atomic<int> g_wakeRead{-1}, g_wakeWrite{-1};
+
+// Set once a signal's ending has begun.
+std::atomic<bool> g_ending{false};
+
+LiveTemporaries& Live() {
+    static LiveTemporaries* live = new LiveTemporaries;
+    return *live;
+}
+
+// The list, held with the ending signals blocked in this thread: a
+// thread that holds it never waits in EndBySignal, which would keep the
+// ending thread from it.
+class HeldList {
+public:
+    HeldList() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int s : {SIGTERM, SIGINT, SIGALRM}) sigaddset(&ending, s);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
+        Live().mutex.lock();
+    }
+    ~HeldList() {
+        Live().mutex.unlock();
+        ::pthread_sigmask(SIG_SETMASK, &old_, nullptr);
+    }
+    HeldList(const HeldList&) = delete;
+    HeldList& operator=(const HeldList&) = delete;
+
+private:
+    sigset_t old_;
+};
+
+void Forget(const fs::path& path) {
+    LiveTemporaries& live = Live();
+    const HeldList held;
+    const auto it = std::find_if(live.paths.begin(), live.paths.end(),
+                                 [&](const auto& p) { return p.first == path.native(); });
+    if (it != live.paths.end()) live.paths.erase(it);
+}
+
+// A suffix mkstemp and mkdtemp put in place of "XXXXXX".
+bool IsTemporarySuffix(std::string_view s) {
+    return s.size() == 6 &&
+           std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+void RemoveFolder(const fs::path& path) {
+    // A thread still writing into it may add a file while it goes.
+    std::error_code ec;
+    for (int tries = 0; tries < 3 && fs::remove_all(path, ec) == static_cast<std::uintmax_t>(-1); ++tries) {
+    }
+}
+
+// The thread that ends the process on a signal: it removes the live
+// temporaries and never gives the list back, so that none is made after.
+void EndWhenWoken() {
+    LiveTemporaries& live = Live();
+    int signal = 0;
+    // Nothing else may end the process before the temporaries are gone:
+    // a thread that took the signal waits in EndBySignal, one that would
+    // exit waits in its exit.
+    // The thread's own heap arena, taken now: a thread stopped by the
+    // signal inside the allocator cannot hold it.
+    void* volatile warm = std::malloc(64);
+    std::free(warm);
+    while (::read(g_wakeRead.load(), &signal, sizeof signal) != static_cast<ssize_t>(sizeof signal))
+        if (errno != EINTR) return;
+    live.mutex.lock();
+    for (const auto& [path, folder] : live.paths) {
+        if (folder) RemoveFolder(path);
+        else ::unlink(path.c_str());
+    }
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    ::sigaction(signal, &byDefault, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(signal);
+    ::_exit(128 + signal);
+}
+
+extern "C" void OnEndingSignal(int signal) { EndBySignal(signal); }
+
+void WaitWhileEnding() {
+    while (g_ending.load()) ::pause();
 }
 
 }  // namespace
@@ -135,7 +246,12 @@ bool ResultFile::Create(const fs::path& target) {
     error_.clear();
     target_ = target;
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    LiveTemporaries& live = Live();
+    // Made and listed in one step: a signal's removal finds every one.
+    const HeldList held;
+    std::string pattern = (folder / ("." + target.filename().string() + "." +
+                                     (live.mark.empty() ? std::string() : live.mark + "-") + "XXXXXX"))
+                              .string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     // mkostemp creates the file anew (O_EXCL): nothing at that name is followed.
@@ -145,8 +261,11 @@ bool ResultFile::Create(const fs::path& target) {
         return false;
     }
     ::fchmod(fd, 0644);
+    // Held while the process lives: no later run takes it for a stale one.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     fd_ = fd;
     temp_ = name.data();
+    live.paths.emplace_back(temp_.native(), false);
     return true;
 }
 
@@ -179,6 +298,7 @@ bool ResultFile::Commit() {
     std::error_code ec;
     fs::rename(temp_, target_, ec);
     if (ec) return Fail("cannot replace " + target_.string() + ": " + ec.message());
+    Forget(temp_);
     temp_.clear();
     return true;
 }
@@ -189,8 +309,120 @@ void ResultFile::Abandon() {
     if (!temp_.empty()) {
         std::error_code ec;
         fs::remove(temp_, ec);
+        Forget(temp_);
         temp_.clear();
     }
+}
+
+bool TemporaryFolder::Create(const fs::path& target, std::string_view kind) {
+    Remove();
+    error_.clear();
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    LiveTemporaries& live = Live();
+    const HeldList held;
+    std::string pattern =
+        (folder / ("." + target.filename().string() + "." + std::string(kind) + "-XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!::mkdtemp(name.data())) {
+        error_ = "cannot create a folder in " + folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    path_ = name.data();
+    fd_ = ::open(name.data(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ >= 0) ::flock(fd_, LOCK_EX | LOCK_NB);
+    live.paths.emplace_back(path_.native(), true);
+    return true;
+}
+
+void TemporaryFolder::Remove() {
+    if (!path_.empty()) {
+        RemoveFolder(path_);
+        Forget(path_);
+        path_.clear();
+    }
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void MarkTemporaries(std::string_view program) {
+    LiveTemporaries& live = Live();
+    const HeldList held;
+    live.mark = program;
+}
+
+std::string TemporariesMark() {
+    LiveTemporaries& live = Live();
+    const HeldList held;
+    return live.mark;
+}
+
+void ClearStaleTemporaries(const fs::path& folder, std::string_view mark, std::string_view target) {
+    if (mark.empty()) return;
+    const std::string tail = "." + std::string(mark) + "-";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // ".<target><tail>XXXXXX"
+        if (name.size() < 1 + 1 + tail.size() + 6 || name[0] != '.') continue;
+        const std::size_t at = name.size() - 6 - tail.size();
+        if (name.compare(at, tail.size(), tail) != 0 || !IsTemporarySuffix(std::string_view(name).substr(at + tail.size())))
+            continue;
+        if (!target.empty() && std::string_view(name).substr(1, at - 1) != target) continue;
+        // Never through a link; a live maker holds its lock.
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (S_ISDIR(st.st_mode)) RemoveFolder(it->path());
+            else ::unlink(it->path().c_str());
+        }
+        ::close(fd);
+    }
+}
+
+void PrepareEndBySignal() {
+    LiveTemporaries& live = Live();
+    std::call_once(live.prepared, [&] {
+        int wake[2];
+        if (::pipe2(wake, O_CLOEXEC) != 0) return;
+        g_wakeRead = wake[0];
+        g_wakeWrite = wake[1];
+        // The ending thread takes no signal: a handler that waits for it
+        // must not run on it.
+        sigset_t all, old;
+        sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &old);
+        std::thread(EndWhenWoken).detach();
+        ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+        std::atexit(WaitWhileEnding);
+    });
+}
+
+void EndBySignal(int signal) {
+    const int wake = g_wakeWrite.load();
+    if (wake >= 0 && !g_ending.exchange(true)) {
+        if (::write(wake, &signal, sizeof signal) == static_cast<ssize_t>(sizeof signal)) {
+            // The ending thread ends the process; this thread goes no further.
+            for (;;) ::pause();
+        }
+    } else if (wake >= 0) {
+        for (;;) ::pause();
+    }
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void RemoveTemporariesOnSignals() {
+    PrepareEndBySignal();
+    struct sigaction action {};
+    action.sa_handler = OnEndingSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace common

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "common/file_access.hpp"
+
 namespace common {
 
 namespace fs = std::filesystem;
@@ -42,14 +44,39 @@ bool HeldThroughInherited(int fd) {
     return false;
 }
 
+// The lock file open, made when missing. A lock needs no write access: a
+// file another user made, which this one may only read, is opened for
+// reading. A new one is made so that the group can write it all the same,
+// whatever the umask. Never through a link: the lock must be on the
+// folder's own file.
+int OpenLockFile(const fs::path& lockFile, bool passOn) {
+    const int flags = O_NOFOLLOW | O_NOCTTY | (passOn ? 0 : O_CLOEXEC);
+    for (int tries = 0; tries < 3; ++tries) {
+        int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_EXCL | flags, 0664);
+        if (fd >= 0) {
+            ::fchmod(fd, 0664);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+        fd = ::open(lockFile.c_str(), O_RDWR | flags);
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+            // Without O_NONBLOCK a FIFO at the name would keep the open waiting.
+            fd = ::open(lockFile.c_str(), O_RDONLY | O_NONBLOCK | flags);
+            if (fd >= 0) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        }
+        // Removed between the two opens: made anew.
+        if (fd >= 0 || errno != ENOENT) return fd;
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool FileLock::Acquire(const fs::path& lockFile, Mode mode, bool passOn) {
     Release();
     error_.clear();
     busy_ = false;
-    // Never through a link: the lock must be on the folder's own file.
-    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | (passOn ? 0 : O_CLOEXEC), 0666);
+    const int fd = OpenLockFile(lockFile, passOn);
     if (fd < 0) {
         error_ = lockFile.string() + ": " + std::strerror(errno);
         return false;
@@ -94,7 +121,14 @@ std::string FolderInUseText(const fs::path& folder) {
 std::optional<std::string> LockProgramFolder(FileLock& lock, const fs::path& folder, FileLock::Mode mode,
                                              bool passOn) {
     const fs::path file = (folder.empty() ? fs::path(".") : folder) / kFolderLockName;
-    if (lock.Acquire(file, mode, passOn)) return std::nullopt;
+    if (lock.Acquire(file, mode, passOn)) {
+        // No other calculation runs here: what the program's own earlier
+        // runs left behind goes.
+        if (mode == FileLock::Mode::Exclusive)
+            if (const std::string mark = TemporariesMark(); !mark.empty())
+                ClearStaleTemporaries(folder.empty() ? fs::path(".") : folder, mark);
+        return std::nullopt;
+    }
     if (lock.Busy()) return FolderInUseText(folder.empty() ? fs::path(".") : folder);
     return "プログラムフォルダのロックファイルを開けません: " + lock.error();
 }

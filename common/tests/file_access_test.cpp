@@ -9,11 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "common/file_access.hpp"
@@ -98,6 +101,70 @@ TEST_F(ProgramFolder, LinkAtAResultNameIsReplacedNotFollowed) {
     entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 5);
+}
+
+// What a run ended by SIGKILL left is cleared by the next run of the same
+// program, by name and only when no live process holds it: another
+// program's, a live writer's, a link (never followed) and anything else of
+// a like name stay. SIGTERM removes the live temporaries at once.
+TEST_F(ProgramFolder, StaleTemporariesAreClearedByTheirOwnProgramAlone) {
+    const fs::path outside = dir / "outside";
+    fs::create_directory(outside);
+    PutBytes(outside / "kept.txt", "x");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        MarkTemporaries("velmik");
+        ResultFile file;
+        TemporaryFolder folder;
+        if (!file.Create(dir / "siji.csv") || !folder.Create(dir / "report.pdf", "runs")) ::_exit(1);
+        PutBytes(folder.Path() / "run0.pdf", "x");
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    // The killed process's file and folder.
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.find(".velmik-") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [](const std::string& n) { return n.rfind(".report.pdf.runs-", 0) == 0; }), 1);
+    // Not the program's, or not a temporary's name.
+    for (const char* name : {".siji.csv.brannet-Ab12Cd", ".siji.csv.velmik-Ab12C", "siji.csv.velmik-Ab12Cd",
+                             ".siji.csv.velmik-Ab_2Cd"})
+        PutBytes(dir / name, "x");
+    fs::create_directory_symlink(outside, dir / ".linked.velmik-Ab12Cd");
+    const int live = ::open((dir / ".kuidata.csv.velmik-Zz99Yy").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    ClearStaleTemporaries(dir, "runs", "other.pdf");  // another PDF's: not these
+    ClearStaleTemporaries(dir, "velmik");
+    ClearStaleTemporaries(dir, "runs", "report.pdf");
+    left.clear();
+    for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"outside", ".siji.csv.brannet-Ab12Cd", ".siji.csv.velmik-Ab12C",
+                                           "siji.csv.velmik-Ab12Cd", ".siji.csv.velmik-Ab_2Cd",
+                                           ".linked.velmik-Ab12Cd", ".kuidata.csv.velmik-Zz99Yy"}));
+    EXPECT_TRUE(fs::exists(outside / "kept.txt"));
+    ::close(live);
+
+    // SIGTERM: the live ones go before the process ends by the signal.
+    const pid_t term = ::fork();
+    if (term == 0) {
+        RemoveTemporariesOnSignals();
+        ResultFile file;
+        TemporaryFolder folder;
+        if (!file.Create(outside / "siji.csv") || !folder.Create(outside / "report.pdf", "runs")) ::_exit(1);
+        PutBytes(folder.Path() / "run0.pdf", "x");
+        ::kill(::getpid(), SIGTERM);
+        ::pause();
+        ::_exit(2);
+    }
+    ::waitpid(term, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    left.clear();
+    for (const auto& e : fs::directory_iterator(outside)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, std::set<std::string>{"kept.txt"});
 }
 
 // A second calculation in a folder is refused at once, whoever holds it; a

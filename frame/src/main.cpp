@@ -15,6 +15,7 @@
 
 #include "builder/bent_piles.hpp"
 #include "common/error_exit.hpp"
+#include "common/file_access.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "frame/analysis.hpp"
@@ -37,10 +38,8 @@ extern "C" void OnSignal(int signal) {
     }
 }
 
-extern "C" void OnGraceOver(int) {
-    std::signal(g_signal, SIG_DFL);
-    std::raise(g_signal);
-}
+// Ends by the signal, the temporaries of the files being written removed.
+extern "C" void OnGraceOver(int) { common::EndBySignal(g_signal); }
 
 void WriteFlagQuietly(const frame::FrameAnalysis& a) {
     try {
@@ -77,6 +76,8 @@ std::vector<int> PileIdsOfRun(const std::filesystem::path& folder, const std::st
 
 int main() {
     frame::PrepareHeapForLargeRuns();
+    common::MarkTemporaries("velmik");
+    common::PrepareEndBySignal();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGALRM, OnGraceOver);
@@ -122,6 +123,12 @@ int main() {
         analysis.ReadAnalysisInput();
         const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");
+        if (status == frame::RunStatus::Cancelled) {
+            // CAL_FLG says 1; a script that reads only the exit code stops too.
+            std::fflush(stdout);
+            std::fprintf(stderr, "解析を中断しました（シグナル %d）。解析結果はありません\n", static_cast<int>(g_signal));
+            return common::CancelledExitCode(g_signal != 0 ? g_signal : SIGTERM);
+        }
         if (status == frame::RunStatus::Completed &&
             !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error, digests.Files(), read.Files()))
             throw frame::FatalInputError(error);

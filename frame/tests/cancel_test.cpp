@@ -1,6 +1,6 @@
 // A signal to the running program: it ends within half a second of CPU time
 // (the program runs at idle priority, so on a busy machine the wall time says
-// little), leaves
+// little) with the exit code of a cancel and a word on standard error, leaves
 // CAL_FLG = 1 and none of the files of its last step (nor a half-written
 // check file), and its progress lines only ever go forward.
 #include <gtest/gtest.h>
@@ -39,6 +39,8 @@ double CpuSeconds(pid_t pid) {
 struct Outcome {
     double secondsToExit = -1.0;
     bool exited = false;
+    int code = -1;
+    std::string err;
     std::vector<long long> positions;
     long long maximum = 0;
 };
@@ -49,9 +51,12 @@ Outcome RunAndSignal(const fs::path& dir, double fraction) {
     Outcome o;
     int fd[2];
     if (pipe(fd) != 0) return o;
+    const fs::path errFile = dir.parent_path() / (dir.filename().string() + ".err");
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(fd[1], STDOUT_FILENO);
+        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, STDERR_FILENO);
         close(fd[0]);
         close(fd[1]);
         if (chdir(dir.c_str()) != 0) _exit(127);
@@ -82,6 +87,10 @@ Outcome RunAndSignal(const fs::path& dir, double fraction) {
     const double total = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
     if (sent) o.secondsToExit = total - at;
     o.exited = WIFEXITED(status);
+    if (o.exited) o.code = WEXITSTATUS(status);
+    std::ifstream err(errFile);
+    std::getline(err, o.err);
+    fs::remove(errFile);
     return o;
 }
 
@@ -111,6 +120,10 @@ TEST(Cancel, SignalEndsTheRunPromptly) {
         const Outcome o = RunAndSignal(dir, c.fraction);
         ASSERT_GE(o.secondsToExit, 0.0) << "no signal sent: the run ended first";
         EXPECT_TRUE(o.exited);
+        // A script that goes by the exit code stops as Harlune does.
+        EXPECT_EQ(o.code, 128 + SIGTERM);
+        EXPECT_EQ(o.err, "解析を中断しました（シグナル 15）。解析結果はありません");
+        EXPECT_FALSE(fs::exists(dir / "RUN_VELMIK"));
         EXPECT_LT(o.secondsToExit, 0.5);
         for (std::size_t k = 1; k < o.positions.size(); ++k)
             ASSERT_GT(o.positions[k], o.positions[k - 1]) << "progress line " << k;

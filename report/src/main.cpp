@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/error_exit.hpp"
+#include "common/file_access.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
 
@@ -19,6 +20,8 @@ int main() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 64 << 20);
+    common::MarkTemporaries("qantor");
+    common::RemoveTemporariesOnSignals();
     try {
         report::RunReportInChain(std::filesystem::current_path());
     } catch (const common::Refusal& e) {

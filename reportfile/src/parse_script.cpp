@@ -36,7 +36,7 @@ public:
 
 private:
     void Refuse(const std::string& why) {
-        out_.records.emplace_back(std::in_place_type<Unreadable>, Diagnostic{name_, number_, why});
+        out_.records.push_back(Unreadable{Diagnostic{name_, number_, why}});
     }
 
     void Heading(char kind, std::string_view rest) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -59,7 +60,10 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
 // target (never one a link or another process could have put there first),
 // renamed over the target by Commit. A file never committed is removed, and
 // the target stays as it was. The target name itself is never opened, so a
-// link planted there is replaced, not followed.
+// link planted there is replaced, not followed. The temporary is hidden,
+// ".<target>.XXXXXX", or ".<target>.<program>-XXXXXX" once the program has
+// marked its temporaries (MarkTemporaries); the process holds a lock on it
+// while it lives, and removes it on SIGTERM (RemoveTemporariesOnSignals).
 class ResultFile {
 public:
     ResultFile() = default;
@@ -90,5 +94,51 @@ private:
     std::filesystem::path temp_;
     std::string error_;
 };
+
+// A folder of temporary files beside `target`, ".<target>.<kind>-XXXXXX",
+// locked and removed (with what it holds) as ResultFile's file is.
+class TemporaryFolder {
+public:
+    TemporaryFolder() = default;
+    ~TemporaryFolder() { Remove(); }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    // False with error() set.
+    bool Create(const std::filesystem::path& target, std::string_view kind);
+    const std::filesystem::path& Path() const { return path_; }
+    void Remove();
+    const std::string& error() const { return error_; }
+
+private:
+    int fd_ = -1;
+    std::filesystem::path path_;
+    std::string error_;
+};
+
+// Names this process's ResultFile temporaries after `program`, so that its
+// next run can tell them from another program's (ClearStaleTemporaries).
+void MarkTemporaries(std::string_view program);
+// The mark given, or none.
+std::string TemporariesMark();
+
+// Removes the temporaries that a process ended by SIGKILL, a power cut or a
+// crash left in `folder`: the entries ".<target>.<mark>-XXXXXX" (a file or
+// a folder, never a link; of `target` only, when given) that no live
+// process holds. A batch program's own are cleared when it takes the
+// folder's lock (LockProgramFolder).
+void ClearStaleTemporaries(const std::filesystem::path& folder, std::string_view mark,
+                           std::string_view target = {});
+
+// From now on SIGTERM and SIGINT end the process by that signal, as by
+// default, after its live temporaries are removed (by a thread of its own;
+// the thread that took the signal, and one that would exit meanwhile, wait
+// for it).
+void RemoveTemporariesOnSignals();
+// For a program that catches those signals itself: PrepareEndBySignal at
+// the start, then EndBySignal from its handler (safe there; it does not
+// return) does the same.
+void PrepareEndBySignal();
+void EndBySignal(int signal);
 
 }  // namespace common

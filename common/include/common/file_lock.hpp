@@ -9,7 +9,10 @@
 namespace common {
 
 // The lock file of a program folder. No program ever removes it: a lock on
-// a file that was removed and made anew would not keep anyone out.
+// a file that was removed and made anew would not keep anyone out. It is
+// made so that the group can write it (0664 whatever the umask), and a
+// user who may only read it takes the lock all the same: a folder shared
+// by a group is locked for each user alike.
 inline constexpr const char* kFolderLockName = "VEK_RUN.LCK";
 
 // A lock (flock) on a file, held for the life of the object or until
@@ -45,7 +48,8 @@ private:
 // run), shared for a reader of its results. A batch program started by the
 // holder of the exclusive lock, which passed it on, works under that lock.
 // Nothing when the lock is taken; else the message for the user: the
-// FolderInUseText when the folder is in use.
+// FolderInUseText when the folder is in use. With the exclusive lock taken,
+// the stale temporaries of the process's mark (MarkTemporaries) are cleared.
 std::optional<std::string> LockProgramFolder(FileLock& lock, const std::filesystem::path& folder,
                                              FileLock::Mode mode = FileLock::Mode::Exclusive, bool passOn = false);
 

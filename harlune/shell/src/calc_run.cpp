@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
@@ -66,6 +67,7 @@ RunEnd CalculationRun::Stop(RunEnd end) {
 
 bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>& args, bool analysis) {
     cancel_requested_ = false;
+    ended_by_cancel_ = false;
     progress_shown_ = false;
     auto onLine = [&](std::string_view line) {
         if (!analysis || line.empty()) return;
@@ -92,9 +94,12 @@ bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>
     progress_shown_ = false;
 
     using Outcome = forms::ProcessResult::Outcome;
-    // A cancelled analysis that ended by the signal it was sent: the user
-    // asked for it, nothing to report.
-    if (outcome.outcome == Outcome::Signalled && cancel_requested_ && outcome.signal == SIGTERM) return false;
+    // A cancelled analysis that ended by the signal it was sent, or exited
+    // saying it was cancelled: the user asked for it, nothing to report.
+    ended_by_cancel_ = cancel_requested_ && ((outcome.outcome == Outcome::Signalled && outcome.signal == SIGTERM) ||
+                                             (outcome.outcome == Outcome::Exited &&
+                                              outcome.exitCode == common::CancelledExitCode(SIGTERM)));
+    if (ended_by_cancel_) return false;
     if (outcome.Succeeded()) return true;
     // The viewer ends with 0 or 1 in the ordinary way.
     if (outcome.outcome == Outcome::Exited && outcome.exitCode == 1 && std::string_view(name) == kViewerName &&
@@ -116,12 +121,11 @@ ProgramEndMessage DescribeProgramEnd(const std::string& name, const forms::Proce
     case Outcome::Exited:
         break;
     }
-    if (outcome.exitCode == 1) {
-        std::string text = ErrorTextOf(outcome.stderrText);
-        if (text.empty()) text = program + " が終了コード 1 で終了しました。";
-        return {text, kRunErrorTitle};
-    }
-    return {program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。", kRunErrorTitle};
+    // A program's own word on why it stopped (a cancel that was not this
+    // run's says so too), else its exit code.
+    std::string text = ErrorTextOf(outcome.stderrText);
+    if (text.empty()) text = program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。";
+    return {text, kRunErrorTitle};
 }
 
 RunEnd CalculationRun::Run() {
@@ -187,7 +191,8 @@ RunEnd CalculationRun::Run() {
         if (cancel_requested_) host_.ShowNotice("計算を中断しました。検討結果と帳票はありません。", "中断");
         return end;
     };
-    if (!RunProgram(kProgramNames[2], {}, true)) return cancelled(RunEnd::ProgramStopped);
+    if (!RunProgram(kProgramNames[2], {}, true))
+        return cancelled(ended_by_cancel_ ? RunEnd::AnalysisStopped : RunEnd::ProgramStopped);
     const auto flag = exchange::ReadCalFlag(folder_, &error);
     if (!flag) {
         host_.ShowMessage("解析の状態ファイル CAL_FLG を読み込めません。\r" + error, kFileErrorTitle);

@@ -177,6 +177,10 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
         {"brannet", "exit 0", RunEnd::StatusUnreadable, "tismol\nbrannet\n", nullptr},
         {"velmik", "exit 0", RunEnd::StatusUnreadable, "tismol\nbrannet\nvelmik\n", nullptr},
         {"velmik", "echo 1 > CAL_FLG", RunEnd::AnalysisStopped, "tismol\nbrannet\nvelmik\n", ""},
+        // Cancelled by someone else than this run's user: what Velmik says.
+        {"velmik", "echo 1 > CAL_FLG; echo '解析を中断しました（シグナル 15）。解析結果はありません' >&2; exit 143",
+         RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\n",
+         "box[計算エラー]:解析を中断しました（シグナル 15）。解析結果はありません"},
         {"qantor", "exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\nqantor\n",
          "box[計算エラー]:プログラム qantor が終了コード 1 で終了しました。"},
         // A report of another run's inputs (a script wrote them meanwhile), or none marked whole.
@@ -294,9 +298,10 @@ TEST(CalculationRun, PileClashIsAWarningAndTheRunGoesOn) {
 
 TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
     Chain c;
-    // Velmik stand-in: cancels to CAL_FLG = 1 on SIGTERM, as the real one does.
+    // Velmik stand-in: cancels to CAL_FLG = 1 and the exit code of a cancel
+    // on SIGTERM, as the real one does.
     c.Program("velmik",
-              "trap 'echo 1 > CAL_FLG; exit 0' TERM\necho 'progress 1 100'\n"
+              "trap 'echo 1 > CAL_FLG; echo 解析を中断しました >&2; exit 143' TERM\necho 'progress 1 100'\n"
               "i=0; while [ $i -lt 300 ]; do sleep 0.1; i=$((i+1)); done\necho 0 > CAL_FLG");
     c.host.onProgress = [&] {
         c.host.okCancel = false;  // Cancel in the question: the analysis goes on
@@ -311,8 +316,10 @@ TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {
     EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\n");
     EXPECT_TRUE(c.host.enabled);
     EXPECT_FALSE(c.Logged("results"));
-    // The run ends with a word on what happened, not in silence.
+    // The run ends with a word on what happened, not in silence, and not
+    // with an error box the user did not ask for.
     EXPECT_EQ(c.host.log.back(), "notice[中断]:計算を中断しました。検討結果と帳票はありません。");
+    for (const auto& entry : c.host.log) EXPECT_NE(entry.rfind("box", 0), 0u) << entry;
 }
 
 // The user answers OK only after the analysis has passed its last point of

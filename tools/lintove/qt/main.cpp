@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "common/error_exit.hpp"
+#include "common/file_access.hpp"
 #include "common/file_lock.hpp"
 #include "common/text_file.hpp"
 #include "lintove/layout.hpp"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
     // 21 500 page faults become 12 800, the run 1.98 s of CPU 1.08 s).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // A PDF cut short leaves no runs beside it.
+    common::RemoveTemporariesOnSignals();
     std::string pdf;
     bool wantPdf = false;
     for (int k = 1; k < argc; ++k) {

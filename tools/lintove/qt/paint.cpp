@@ -6,7 +6,6 @@
 #include <QRawFont>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 
@@ -24,6 +23,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "common/file_access.hpp"
 #include "common/processors.hpp"
 #include "lintove/pdf_join.hpp"
 
@@ -346,6 +346,9 @@ QImage RenderPage(const Page& page, double dpi) {
 
 namespace {
 
+// The folder of the runs beside the PDF: ".<name>.pdf.runs-XXXXXX".
+constexpr const char* kRunsFolderKind = "runs";
+
 // Sheets painted one after another on a printer or PDF writer; A4 is fitted
 // to the device's sheet when that differs.
 class SheetPainter {
@@ -575,12 +578,11 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     using Outcome = RunWritten::Outcome;
     // Beside the PDF, not among the temporary files: the runs need the room
     // the PDF needs, and a folder that has none is the one to name.
-    const QFileInfo target(path);
-    QTemporaryDir dir(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".runs-XXXXXX"));
-    if (!dir.isValid()) return std::nullopt;
+    const std::filesystem::path target = std::filesystem::absolute(path.toStdString());
+    common::TemporaryFolder dir;
+    if (!dir.Create(target, kRunsFolderKind)) return std::nullopt;
     std::vector<std::filesystem::path> parts;
-    for (std::size_t k = 0; k < runs.size(); ++k)
-        parts.emplace_back(dir.filePath(QStringLiteral("run%1.pdf").arg(k)).toStdString());
+    for (std::size_t k = 0; k < runs.size(); ++k) parts.push_back(dir.Path() / ("run" + std::to_string(k) + ".pdf"));
     std::vector<std::size_t> order(runs.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -691,6 +693,9 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
     if (pagesPerRun == 0)
         pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
     const std::vector<PageRun> runs = SplitIntoRuns(counted, pagesPerRun);
+    // The runs' folders of a viewer killed before it removed them.
+    const std::filesystem::path target = std::filesystem::absolute(path.toStdString());
+    common::ClearStaleTemporaries(target.parent_path(), kRunsFolderKind, target.filename().string());
     if (runs.size() > 1)
         if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error, mayWrite)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {

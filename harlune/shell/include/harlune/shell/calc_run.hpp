@@ -65,7 +65,7 @@ enum class RunEnd {
     FileError,         // a work file could not be deleted or written
     ProgramStopped,    // a batch program failed or could not be started
     ChecksFailed,      // the pile-data checks of CHK_DATA failed
-    AnalysisStopped,   // CAL_FLG reported a cancelled or failed analysis
+    AnalysisStopped,   // the analysis was cancelled, or CAL_FLG reported a failed one
     StatusUnreadable,  // CHK_DATA or CAL_FLG missing or unreadable
     FolderInUse,       // another calculation holds the program folder
     OtherRun,          // the report is not of the inputs this run wrote
@@ -119,6 +119,8 @@ private:
     std::string run_identity_;
     bool running_ = false;
     bool cancel_requested_ = false;
+    // The last program ended as cancelled by the user's request.
+    bool ended_by_cancel_ = false;
     bool progress_shown_ = false;
 };
 

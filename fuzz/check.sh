@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The fuzz targets in the test command:
+#   fuzz/check.sh build [JOBS]   builds the targets alone in the fuzz preset
+#   fuzz/check.sh run            the seed corpora (seeds.sh), then every
+#                                target once over its corpus, each input run
+#                                once (no fuzzing), two targets at a time
+# `run` fails when a target fails on an input or leaves its scratch folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+targets=(fuzz_project_file fuzz_brannet fuzz_velmik fuzz_catalogs fuzz_status_files
+         fuzz_report fuzz_checklist fuzz_viewer fuzz_kekka fuzz_seismic)
+if [ "${1:-}" = build ]; then
+  cmake --preset fuzz --log-level=WARNING
+  exec cmake --build --preset fuzz -j"${2:-$(nproc)}" --target "${targets[@]}"
+fi
+[ "${1:-}" = run ] || { echo "usage: fuzz/check.sh build [JOBS] | run" >&2; exit 2; }
+bash fuzz/seeds.sh > /dev/null
+scratch=$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )
+folders() { find "$scratch" -maxdepth 1 \( -name '.vek_fuzz.scratch-*' -o -name 'vek_fuzz_*' \) | sort; }
+before=$(folders)
+mkdir -p build/fuzz/check
+# The longest first: the report's chains take most of the time.
+printf '%s\n' fuzz_report "${targets[@]/fuzz_report}" | grep . |
+  xargs -P 2 -I{} sh -c \
+    'build/fuzz/fuzz/{} build/fuzz/corpus/{} -runs=0 -timeout=120 -rss_limit_mb=2048 \
+       -artifact_prefix=build/fuzz/check/{}- > build/fuzz/check/{}.log 2>&1 ||
+     { echo "{} failed: build/fuzz/check/{}.log"; tail -n 30 build/fuzz/check/{}.log; exit 255; }'
+# A target ended at once (as libFuzzer ends one on a crash or a time-out)
+# leaves its folder; the next target to run clears it.
+mkdir -p build/fuzz/check/killed_corpus
+build/fuzz/fuzz/fuzz_kekka -max_total_time=60 build/fuzz/check/killed_corpus > /dev/null 2>&1 &
+killed=$!
+for _ in $(seq 200); do
+  [ "$(folders)" != "$before" ] && break
+  sleep 0.05
+done
+kill -KILL "$killed"
+wait "$killed" 2>/dev/null || true
+build/fuzz/fuzz/fuzz_kekka -runs=0 build/fuzz/corpus/fuzz_kekka > /dev/null 2>&1
+left=$(comm -13 <(echo "$before") <(folders))
+if [ -n "$left" ]; then
+  echo "scratch folders left behind:"
+  echo "$left"
+  exit 1
+fi
+for t in "${targets[@]}"; do
+  echo "$t: $(grep -ho 'Done [0-9]* runs in [0-9]* second(s)' "build/fuzz/check/$t.log" | tail -n 1 || true)"
+done
+echo "fuzz: ${#targets[@]} passed, 0 failed"
