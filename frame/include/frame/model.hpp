@@ -14,6 +14,10 @@ namespace frame {
 
 inline constexpr int kCases = 34;
 inline constexpr int kDesignCases = 9;
+// The least distance between two points along a pile or a deck line: a point
+// of the 1 m grid that falls closer than this to a joint of the model is left
+// out, the joint standing for it.
+inline constexpr double kMinPointSpacing = 0.05;
 
 // Input errors end the run: CAL_FLG = 1, message, exit code 1.
 struct FatalInputError : common::Refusal {
