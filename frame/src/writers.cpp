@@ -119,6 +119,7 @@ void FrameAnalysis::WritePileSectionResults() const {
         if (p.elements.empty()) continue;
         for (int c = 0; c < kDesignCases; ++c) {
             std::vector<exchange::DiagramPoint>& points = d.Cases[static_cast<std::size_t>(c)];
+            points.reserve(p.elements.size() + 1);
             const FrameMember* last = p.elements.back();
             EndValues v = AtEnd(*last, c, true, mode);
             points.push_back({0.0, v.disp, v.shear, -v.moment, last->nj->x, last->nj->y, last->nj->z, 1});
@@ -185,9 +186,11 @@ void FrameAnalysis::WritePileForceDiagrams() const {
     for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->inSoil});
     for (int c = 0; c < kCases; ++c) {
         auto& groups = file.Cases[static_cast<std::size_t>(c)];
+        groups.reserve(piles.size());
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
             std::vector<exchange::DiagramPoint>& points = groups.emplace_back();
+            points.reserve(p.elements.size() + 1);
             // Positions along the true axis, as in kuidata.csv.
             double along = 0.0;
             for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {

@@ -90,6 +90,8 @@ public:
     T* end() { return Data().data() + kCases; }
     const T* begin() const { return View().data(); }
     const T* end() const { return View().data() + kCases; }
+    // Lets the values go: every case reads zero again.
+    void Reset() { p_.reset(); }
 
 private:
     Store& Data() {
@@ -241,6 +243,10 @@ public:
     bool SoilHasValues() const { return soil->HasSoil(); }
     // Validation of the geometry and stiffness decided for every member.
     void Validate(int number) const;
+    // Lets the loads, the fixed-end forces and the element matrices go once
+    // the end forces are in and no section force is sought inside the
+    // member any more; the end forces and displacements stay.
+    void ReleaseLoadTerms();
 };
 
 // A stretch of a pile below the ground, listed from the ground down, over
