@@ -574,7 +574,7 @@ TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
 // hand: 1.1 / cos 10° = 1.117, 4.3 / cos 10° = 4.366, 14.24 / cos 10° =
 // 14.460, 18.000, 19.3 / cos 10° = 19.598, the toe 37.3 / cos 10° = 37.875;
 // the grid's at whole metres between, none closer than the least spacing.
-TEST(PilePoints, ARakedPileIsMeasuredAlongItsTrueAxis) {
+frame_gen::PileInput RcPierRakedPile() {
     const double s = std::sin(10.0 * kPi / 180.0), c = std::cos(10.0 * kPi / 180.0);
     frame_gen::PileInput in;
     for (double level : {-34.0, -16.0, -14.42654, -10.94, -1.0, 2.2, 3.3}) {
@@ -582,9 +582,13 @@ TEST(PilePoints, ARakedPileIsMeasuredAlongItsTrueAxis) {
         in.nodes.push_back({std::round(along * s * 1000.0) / 1000.0, level});
     }
     in.members = {{0, 1, 10.0}, {0, 1, 10.0, 1}, {0, 1, 10.0}, {0, 1, 10.0}, {0, 0, 10.0}, {0, 0, 10.0}};
-    in.loadSets.push_back({100.0 * c, -100.0 * s, 0, 0, 0, 0});
+    in.loadSets.push_back({100.0 * c, 1000.0 * c - 100.0 * s, 0, 0, 0, 0});
     in.headLoadSet.fill(1);
-    const auto r = RunPile(in);
+    return in;
+}
+
+TEST(PilePoints, ARakedPileIsMeasuredAlongItsTrueAxis) {
+    const auto r = RunPile(RcPierRakedPile());
     const exchange::PileSectionResults kui = exchange::ReadPileSectionResults(r->dir.path, 1);
     const exchange::PileForceDiagrams dmn = exchange::ReadPileForceDiagrams(r->dir.path);
     ASSERT_EQ(kui.Piles.size(), 1u);
@@ -615,4 +619,41 @@ TEST(PilePoints, ARakedPileIsMeasuredAlongItsTrueAxis) {
     };
     for (std::size_t k = 0; k < kui.Piles[0].Cases.size(); ++k) check(kui.Piles[0].Cases[k], "kuidata.csv");
     for (std::size_t k = 0; k < dmn.Cases.size(); ++k) check(dmn.Cases[k].at(0), "dmndata.csv");
+}
+
+// The table's rule at a node: kuidata.csv gives the shear of the element
+// above it (toward the head), the force diagrams' dmndata.csv the element
+// below, at every node of the pile. At the joint of the raked pile above,
+// its node placed to the mm, the axial force of 1000 kN turns the bend of
+// the axis into a step of the shear: the two files differ there by it, and
+// the table shows the value above, as everywhere else.
+TEST(PilePoints, TheShearAtANodeIsThatOfTheElementAbove) {
+    TempDir dir;
+    frame::RunOptions o;
+    o.writeCheckFiles = false;
+    auto a = Load(dir, RcPierRakedPile().Text(), o);
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    const exchange::PileSectionResults kui = exchange::ReadPileSectionResults(dir.path, 1);
+    const exchange::PileForceDiagrams dmn = exchange::ReadPileForceDiagrams(dir.path);
+    const auto& el = a->piles.front()->elements;
+    const int mode = a->gp.roundingMode;
+    for (int c = 0; c < kDesignCases; ++c) {
+        const std::vector<exchange::DiagramPoint>& table = kui.Piles.at(0).Cases.at(static_cast<std::size_t>(c));
+        const std::vector<exchange::DiagramPoint>& diagram = dmn.Cases.at(static_cast<std::size_t>(c)).at(0);
+        ASSERT_EQ(table.size(), el.size() + 1);
+        ASSERT_EQ(diagram.size(), el.size() + 1);
+        for (std::size_t k = 1; k < el.size(); ++k) {
+            // Point k from the head: below element E - k, above element E - k - 1.
+            const FrameMember& above = *el[el.size() - k];
+            const FrameMember& below = *el[el.size() - k - 1];
+            EXPECT_EQ(table[k].Shear, RD(above.finalForces[c][1], 3, mode)) << c << " at " << table[k].Position;
+            EXPECT_EQ(diagram[k].Shear, RD(below.finalForces[c][7], 3, mode)) << c << " at " << diagram[k].Position;
+        }
+        const auto joint = std::find_if(table.begin(), table.end(),
+                                        [](const exchange::DiagramPoint& p) { return p.Position == 18.0; });
+        ASSERT_NE(joint, table.end());
+        const std::size_t k = static_cast<std::size_t>(joint - table.begin());
+        EXPECT_EQ(diagram[k].Position, 18.0);
+        EXPECT_GT(std::fabs(table[k].Shear - diagram[k].Shear), 0.05) << c;
+    }
 }
