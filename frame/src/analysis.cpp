@@ -81,14 +81,53 @@ FrameMember* FrameAnalysis::NewMember(FrameNode* a, FrameNode* b, const FrameMem
     return p;
 }
 
+namespace {
+
+// A member's length to the float's precision a whole number of mm (a
+// vertical pile's 1.1 m joint lies 1.0999999999999996 m away) is cut in mm,
+// its offsets rounded to the mm as they are added; any other (a raked
+// member: 1.1 / cos 10° = 1.11697 m) is cut along its true axis, so that
+// rounding does not add up member after member and the grid points stay at
+// whole metres of the pile's true length.
+struct CutLength {
+    double length;
+    bool inMm;
+};
+CutLength CutLengthOf(double exact, int mode) {
+    const double rounded = RD(exact, 3, mode);
+    const bool inMm = std::fabs(exact - rounded) < 1e-9;
+    return {inMm ? rounded : exact, inMm};
+}
+
+}  // namespace
+
+double FrameAnalysis::GridOffset(const FramePile& pile) const {
+    const int mode = gp.roundingMode;
+    double total = 0.0;
+    bool inMm = true;
+    for (const FrameMember* m : pile.members) {
+        const CutLength c = CutLengthOf(m->L, mode);
+        total += c.length;
+        inMm = inMm && c.inMm;
+    }
+    const double r = total - std::floor(total);
+    return inMm ? RD(r, 3, mode) : r;
+}
+
 void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double e, bool refine) {
     const int mode = gp.roundingMode;
-    const double L = m.roundedL;
+    const double exactL = m.L;
+    const CutLength cut = CutLengthOf(exactL, mode);
+    const double L = cut.length;
+    auto settle = [&](double v) { return cut.inMm ? RD(v, 3, mode) : v; };
+    auto lengthOf = [&](const FrameMember* el) { return cut.inMm ? el->roundedL : el->L; };
     FrameNode* A = m.ni;
     FrameNode* B = m.nj;
     const double ux = (B->x - A->x) / L, uy = (B->y - A->y) / L, uz = (B->z - A->z) / L;
     const int rotType = std::max(A->RotationType, B->RotationType);
-    const double exactL = m.L;
+    // A grid point closer than the least spacing past the member's first
+    // node is left out: the node stands for it.
+    if (r > 0.0 && r < kMinPointSpacing) r += e;
 
     const FrameMember& from = m;
     auto place = [&](FrameMember* el, double sA, double sB) {
@@ -110,7 +149,7 @@ void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double
         FrameMember* el = NewMember(A, B, m, m.hingeI, m.hingeJ);
         place(el, 0.0, exactL);
         if (!refine) pile.nodes.push_back(B);
-        r = RD(r - el->roundedL, 3, mode);
+        r = settle(r - lengthOf(el));
         return;
     }
     FrameNode* cur = A;
@@ -128,8 +167,12 @@ void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double
         const double dx = B->x - px, dy = B->y - py, dz = B->z - pz;
         const double d = RD(std::sqrt(dx * dx + dy * dy + dz * dz), 3, mode);
         if (d <= e) {
-            lastNew = addNode(s);
-            lastS = s;
+            // The last grid point; left out where it falls closer to the
+            // member's end than the least spacing, the end standing for it.
+            if (d >= kMinPointSpacing) {
+                lastNew = addNode(s);
+                lastS = s;
+            }
             break;
         }
         if (px < std::min(A->x, B->x) || px > std::max(A->x, B->x) || py < std::min(A->y, B->y) ||
@@ -152,14 +195,13 @@ void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double
         curS = lastS;
     }
     FrameMember* closing = NewMember(cur, B, m, first ? m.hingeI : 0, m.hingeJ);
-    place(closing, RD(curS, 3, mode), RD(exactL, 3, mode));
+    place(closing, settle(curS), settle(exactL));
     if (!refine) pile.nodes.push_back(B);
-    r = RD(e - closing->roundedL, 3, mode);
+    r = settle(e - lengthOf(closing));
 }
 
 void FrameAnalysis::CutMembers(FramePile& pile, bool refine, double e) {
-    const int mode = gp.roundingMode;
-    double r = RD(pile.length - std::floor(pile.length), 3, mode);
+    double r = GridOffset(pile);
     const double fresh = refine ? e : 1.0;
     if (r == 0.0) r = fresh;
     if (!refine && !pile.members.empty()) pile.nodes.push_back(pile.members.front()->ni);
@@ -180,7 +222,6 @@ void FrameAnalysis::RefinePileMembers() {
     std::vector<char> started(piles.size(), 0);
     std::vector<double> offset(piles.size(), 0.0);
     const double e = gp.elementLength;
-    const int mode = gp.roundingMode;
     for (FrameMember* m : membersAsRead) {
         const int pi = m->pileIndex;
         if (pi < 0 || piles[pi]->inSoil != 0) {
@@ -191,7 +232,7 @@ void FrameAnalysis::RefinePileMembers() {
         if (!started[pi]) {
             started[pi] = 1;
             pile.elements.clear();
-            double r = RD(pile.length - std::floor(pile.length), 3, mode);
+            double r = GridOffset(pile);
             if (r == 0.0) r = e;
             offset[pi] = r;
         }

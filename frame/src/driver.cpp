@@ -94,6 +94,9 @@ RunStatus FrameAnalysis::RunSteps() {
     // nodes are searched on the frame's displacements, before them.
     for (auto& p : piles)
         if (p->inSoil == 0) FindSupportPileMoments(*p);
+    // The frame's members are done with but for their end forces and
+    // displacements: their loads and matrices make room for the piles'.
+    for (FrameMember* m : members) m->ReleaseLoadTerms();
     const bool analysed = AnalysePiles();
     FinishCaseTables();
     if (!analysed) return cancelExit();
@@ -112,6 +115,11 @@ RunStatus FrameAnalysis::RunSteps() {
     DesignPileHeadJoints();
     for (auto& p : piles)
         if (p->inSoil == 1 && p->FirstMemberHasN()) GroupSoilRuns(*p);
+    // The checks are done: the piles' loads and matrices make room for the
+    // result files' records.
+    for (auto& p : piles)
+        if (p->inSoil == 1)
+            for (FrameMember* el : p->elements) el->ReleaseLoadTerms();
     WritePileSectionResults();
     WriteSuperstructureForces();
     WritePileForceDiagrams();

@@ -216,6 +216,7 @@ void ElementMatrix::ComputeGlobalStiffness() {
     const Mat12 t1 = T1(), t2 = T2();
     const Mat12 t1t = Transpose(t1), t2t = Transpose(t2);
     const int variants = form == 1 ? 4 : 1;
+    result_.reserve(static_cast<std::size_t>(variants));
     for (int v = 0; v < variants; ++v) {
         const Mat12 k = LocalStiffness(v);
         result_.push_back(Multiply(t2t, Multiply(t1t, Multiply(Multiply(k, t1), t2))));
@@ -231,6 +232,7 @@ void ElementMatrix::ComputeEndForceMatrix() {
     if (form < 0) return;
     const Mat12 t = Multiply(T1(), T2());
     const int variants = form == 1 ? 4 : 1;
+    work_.reserve(static_cast<std::size_t>(variants));
     for (int v = 0; v < variants; ++v) work_.push_back(Multiply(LocalStiffness(v), t));
 }
 

@@ -220,6 +220,16 @@ void FrameMember::Validate(int number) const {
         throw FatalInputError(MemberText(number) + ": 部材の剛性行列が 0 になります");
 }
 
+void FrameMember::ReleaseLoadTerms() {
+    load.Reset();
+    seismicIntensity.Reset();
+    eccentric.Reset();
+    seismicSelf.Reset();
+    fefLocal.Reset();
+    stiff.ReleaseGlobal();
+    endForce.ReleaseEndForce();
+}
+
 void FrameMember::CopyEndDofNumbers() {
     for (int c = 0; c < 6; ++c) {
         dof[c] = static_cast<int>(ni->value[c][0]);

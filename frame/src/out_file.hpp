@@ -16,7 +16,9 @@ class OutFile {
 public:
     explicit OutFile(const std::filesystem::path& path) : target_(path) {
         if (!file_.Create(path)) throw FatalInputError("ファイルを作成できません: " + path.filename().string());
-        buf_.reserve(1 << 20);
+        // Room for the last line past the flush size, so that the buffer is
+        // not reallocated at twice the size.
+        buf_.reserve((1 << 20) + (64 << 10));
     }
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;

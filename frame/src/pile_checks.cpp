@@ -65,7 +65,7 @@ double ShearZero(double L, double reference, F shear) {
 struct SignChange {
     int element = -1;     // -1: none along the walk
     bool atNode = false;  // at the node where the walk enters the element
-    double passed = 0.0;  // length of the elements walked before it
+    double passed = 0.0;  // true length of the elements walked before it
 };
 
 // Walks elements from..to (either way); `nearEnd` is the shear component at
@@ -85,7 +85,7 @@ SignChange FindSignChange(const std::vector<FrameMember*>& el, int from, int to,
             found.element = i;
             return found;
         }
-        found.passed += el[i]->roundedL;
+        found.passed += el[i]->L;
     }
     return found;
 }
@@ -135,7 +135,13 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
             break;
         }
     const int a = g + 1;
-    const double F = p.length - p.embeddedLength;
+    // Depths along the pile's true axis, as the points of kuidata.csv: the
+    // free length above the ground and the length to the tip.
+    double F = 0.0, tip = 0.0;
+    for (int i = E - 1; i >= 0; --i) {
+        if (i > g) F += el[i]->L;
+        tip += el[i]->L;
+    }
     const bool divide = gp.pileCountSetting != 0 && p.pileCount > 0.0;
     auto axialAt = [&](FrameMember* e, double x, int k) {
         e->ComputeSectionForces(x, k, x == 0.0);
@@ -193,7 +199,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                 freeAxial = el[E - 1]->finalForces[k][6];
                 freeSection = el[E - 1]->section;
             } else {
-                up = {MG, F, 0};
+                up = {MG, RD(F, 3, mode), 0};
                 freeAxial = el[a]->finalForces[k][0];
                 freeSection = el[a]->section;
             }
@@ -229,11 +235,11 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                 soilSection = (w ? w : f)->section;
                 maxElement = fi;
             } else if (code == 1 || ((code == 0 || code == 3) && !f)) {
-                soil = {MGs, F, 0};
+                soil = {MGs, RD(F, 3, mode), 0};
                 soilAxial = el[g]->finalForces[k][6];
                 soilSection = el[g]->section;
             } else {
-                soil = {MT, p.length, 0};
+                soil = {MT, RD(tip, 3, mode), 0};
                 soilAxial = el[0]->finalForces[k][0];
                 soilSection = el[0]->section;
             }
@@ -246,7 +252,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                 FrameMember* e = el[i];
                 const auto& ef = e->finalForces[k];
                 if (i > maxElement) {
-                    d += e->roundedL;
+                    d += e->L;
                     continue;
                 }
                 const double ms = std::fabs(ef[cc.momentStart]) - std::fabs(half);
@@ -268,7 +274,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
                     p.halfDepth[k] = RD(d + x, 3, mode);
                     break;
                 }
-                d += e->roundedL;
+                d += e->L;
             }
         }
         p.soilMax[k] = soil;

@@ -100,7 +100,6 @@ void FrameAnalysis::SetUpPileElements(FramePile& pile) {
         el->SetupElement();
         el->axialFactor = 1.0;
         el->stiff.AxialFactor = 1.0;
-        el->stiff.ComputeGlobalStiffness();
         el->endForce.AxialFactor = 1.0;
         el->endForce.ComputeEndForceMatrix();
         el->Validate(el->number);
@@ -108,6 +107,9 @@ void FrameAnalysis::SetUpPileElements(FramePile& pile) {
 }
 
 void FrameAnalysis::SolvePile(FramePile& pile) {
+    // The stiffness of the pile's elements, of their own values alone, for
+    // as long as the solve assembles it: not every pile's at once.
+    for (FrameMember* el : pile.elements) el->stiff.ComputeGlobalStiffness();
     int n = 0, counter = 1;
     std::vector<FrameNode*> eqN;
     std::vector<int> eqC;

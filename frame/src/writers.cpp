@@ -119,17 +119,21 @@ void FrameAnalysis::WritePileSectionResults() const {
         if (p.elements.empty()) continue;
         for (int c = 0; c < kDesignCases; ++c) {
             std::vector<exchange::DiagramPoint>& points = d.Cases[static_cast<std::size_t>(c)];
+            points.reserve(p.elements.size() + 1);
             const FrameMember* last = p.elements.back();
             EndValues v = AtEnd(*last, c, true, mode);
             points.push_back({0.0, v.disp, v.shear, -v.moment, last->nj->x, last->nj->y, last->nj->z, 1});
-            double depth = 0.0;
+            // Depths along the pile's true axis: the sum of the elements'
+            // lengths, rounded once, not a sum of rounded lengths.
+            double along = 0.0;
             const FrameSection* flagged = last->section;
             const FrameNode* marked = nullptr;
             if (p.markedPosition >= 0 && p.markedPosition + 1 < static_cast<int>(p.members.size()))
                 marked = p.members[p.markedPosition + 1]->ni;
             for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {
                 const FrameMember* el = p.elements[k];
-                depth = RD(depth + el->roundedL, 3, mode);
+                along += el->L;
+                const double depth = RD(along, 3, mode);
                 v = AtEnd(*el, c, false, mode);
                 int flag = 0;
                 if (k == 0) {
@@ -182,20 +186,25 @@ void FrameAnalysis::WritePileForceDiagrams() const {
     for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->inSoil});
     for (int c = 0; c < kCases; ++c) {
         auto& groups = file.Cases[static_cast<std::size_t>(c)];
+        groups.reserve(piles.size());
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
             std::vector<exchange::DiagramPoint>& points = groups.emplace_back();
-            double dist = 0.0;
+            points.reserve(p.elements.size() + 1);
+            // Positions along the true axis, as in kuidata.csv.
+            double along = 0.0;
             for (int k = static_cast<int>(p.elements.size()) - 1; k >= 0; --k) {
                 const FrameMember* el = p.elements[k];
                 const EndValues v = AtEnd(*el, c, true, mode);
-                points.push_back({dist, v.disp, v.shear, -v.moment, el->nj->x, el->nj->y, el->nj->z, 0});
-                dist = RD(dist + el->roundedL, 3, mode);
+                points.push_back(
+                    {RD(along, 3, mode), v.disp, v.shear, -v.moment, el->nj->x, el->nj->y, el->nj->z, 0});
+                along += el->L;
             }
             if (p.elements.empty()) continue;
             const FrameMember* first = p.elements.front();
             const EndValues v = AtEnd(*first, c, false, mode);
-            points.push_back({dist, v.disp, v.shear, -v.moment, first->ni->x, first->ni->y, first->ni->z, 0});
+            points.push_back(
+                {RD(along, 3, mode), v.disp, v.shear, -v.moment, first->ni->x, first->ni->y, first->ni->z, 0});
         }
     }
     std::string error;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exchange/deck_forces.hpp"
+#include "exchange/pile_diagrams.hpp"
 #include "frame/analysis.hpp"
 #include "support/frame_input_gen.hpp"
 #include "support/pile_input.hpp"
@@ -561,5 +562,99 @@ TEST(Embedment, AMeanThatNeverTurnsPositiveIsReported) {
     for (int v = 0; v < 2; ++v) {
         EXPECT_EQ(e.MeanBeta[v], -1.0);
         EXPECT_EQ(e.MeanSubgrade[v], -1.0);
+    }
+}
+
+// rc_pier's raked pile: 10° from the vertical, its head at +3.3, the top of
+// the ground at −1.0, layer tops at −10.94 and −16.0, the field joint at 18.000
+// m along the axis (3.3 − 18 cos 10° = −14.42654) and the toe at −34.0; x to
+// the millimetre as Brannet writes it. Its members' rounded lengths add up
+// to 1.117 + 3.249 + 10.093 + 3.540 = 17.999 m at the joint, 1 mm short of
+// 18.000, where the grid puts a point of its own. Every point of kuidata.csv
+// and dmndata.csv stands at its distance along the nodes from the head, by
+// hand: 1.1 / cos 10° = 1.117, 4.3 / cos 10° = 4.366, 14.24 / cos 10° =
+// 14.460, 18.000, 19.3 / cos 10° = 19.598, the toe 37.3 / cos 10° = 37.875;
+// the grid's at whole metres between, none closer than the least spacing.
+frame_gen::PileInput RcPierRakedPile() {
+    const double s = std::sin(10.0 * kPi / 180.0), c = std::cos(10.0 * kPi / 180.0);
+    frame_gen::PileInput in;
+    for (double level : {-34.0, -16.0, -14.42654, -10.94, -1.0, 2.2, 3.3}) {
+        const double along = (3.3 - level) / c;
+        in.nodes.push_back({std::round(along * s * 1000.0) / 1000.0, level});
+    }
+    in.members = {{0, 1, 10.0}, {0, 1, 10.0, 1}, {0, 1, 10.0}, {0, 1, 10.0}, {0, 0, 10.0}, {0, 0, 10.0}};
+    in.loadSets.push_back({100.0 * c, 1000.0 * c - 100.0 * s, 0, 0, 0, 0});
+    in.headLoadSet.fill(1);
+    return in;
+}
+
+TEST(PilePoints, ARakedPileIsMeasuredAlongItsTrueAxis) {
+    const auto r = RunPile(RcPierRakedPile());
+    const exchange::PileSectionResults kui = exchange::ReadPileSectionResults(r->dir.path, 1);
+    const exchange::PileForceDiagrams dmn = exchange::ReadPileForceDiagrams(r->dir.path);
+    ASSERT_EQ(kui.Piles.size(), 1u);
+    ASSERT_EQ(dmn.Groups.size(), 1u);
+
+    const std::vector<double> byHand = {0.0, 1.117, 4.366, 14.460, 18.000, 19.598, 37.875};
+    auto check = [&](const std::vector<exchange::DiagramPoint>& points, const char* file) {
+        SCOPED_TRACE(file);
+        ASSERT_GE(points.size(), 2u);
+        double along = 0.0;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const exchange::DiagramPoint& p = points[k];
+            if (k > 0) {
+                const exchange::DiagramPoint& q = points[k - 1];
+                along += std::hypot(p.X - q.X, p.Y - q.Y, p.Z - q.Z);
+                EXPECT_GE(p.Position - q.Position, kMinPointSpacing) << p.Position;
+            }
+            EXPECT_NEAR(p.Position, along, 0.0005 + 1e-6 * static_cast<double>(k)) << k;
+            // The grid's points at whole metres, the joints where the hand puts them.
+            const bool joint = std::any_of(byHand.begin(), byHand.end(),
+                                           [&](double h) { return std::fabs(p.Position - h) < 1e-9; });
+            EXPECT_TRUE(joint || p.Position == std::trunc(p.Position)) << p.Position;
+        }
+        for (double h : byHand)
+            EXPECT_TRUE(std::any_of(points.begin(), points.end(),
+                                    [&](const exchange::DiagramPoint& p) { return std::fabs(p.Position - h) < 1e-9; }))
+                << h;
+    };
+    for (std::size_t k = 0; k < kui.Piles[0].Cases.size(); ++k) check(kui.Piles[0].Cases[k], "kuidata.csv");
+    for (std::size_t k = 0; k < dmn.Cases.size(); ++k) check(dmn.Cases[k].at(0), "dmndata.csv");
+}
+
+// The table's rule at a node: kuidata.csv gives the shear of the element
+// above it (toward the head), the force diagrams' dmndata.csv the element
+// below, at every node of the pile. At the joint of the raked pile above,
+// its node placed to the mm, the axial force of 1000 kN turns the bend of
+// the axis into a step of the shear: the two files differ there by it, and
+// the table shows the value above, as everywhere else.
+TEST(PilePoints, TheShearAtANodeIsThatOfTheElementAbove) {
+    TempDir dir;
+    frame::RunOptions o;
+    o.writeCheckFiles = false;
+    auto a = Load(dir, RcPierRakedPile().Text(), o);
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    const exchange::PileSectionResults kui = exchange::ReadPileSectionResults(dir.path, 1);
+    const exchange::PileForceDiagrams dmn = exchange::ReadPileForceDiagrams(dir.path);
+    const auto& el = a->piles.front()->elements;
+    const int mode = a->gp.roundingMode;
+    for (int c = 0; c < kDesignCases; ++c) {
+        const std::vector<exchange::DiagramPoint>& table = kui.Piles.at(0).Cases.at(static_cast<std::size_t>(c));
+        const std::vector<exchange::DiagramPoint>& diagram = dmn.Cases.at(static_cast<std::size_t>(c)).at(0);
+        ASSERT_EQ(table.size(), el.size() + 1);
+        ASSERT_EQ(diagram.size(), el.size() + 1);
+        for (std::size_t k = 1; k < el.size(); ++k) {
+            // Point k from the head: below element E - k, above element E - k - 1.
+            const FrameMember& above = *el[el.size() - k];
+            const FrameMember& below = *el[el.size() - k - 1];
+            EXPECT_EQ(table[k].Shear, RD(above.finalForces[c][1], 3, mode)) << c << " at " << table[k].Position;
+            EXPECT_EQ(diagram[k].Shear, RD(below.finalForces[c][7], 3, mode)) << c << " at " << diagram[k].Position;
+        }
+        const auto joint = std::find_if(table.begin(), table.end(),
+                                        [](const exchange::DiagramPoint& p) { return p.Position == 18.0; });
+        ASSERT_NE(joint, table.end());
+        const std::size_t k = static_cast<std::size_t>(joint - table.begin());
+        EXPECT_EQ(diagram[k].Position, 18.0);
+        EXPECT_GT(std::fabs(table[k].Shear - diagram[k].Shear), 0.05) << c;
     }
 }

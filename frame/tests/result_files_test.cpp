@@ -12,6 +12,7 @@
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/pile_diagrams.hpp"
 #include "support/pile_results.hpp"
 #include "program_folder.hpp"
 
@@ -110,6 +111,22 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
         for (const exchange::BearingCase& c : b.Cases) EXPECT_GT(c.AllowableBearing, 0.0);
     }
     EXPECT_EQ(m.designMethod == 0 ? top.Allowable.size() : top.LimitState.size(), static_cast<std::size_t>(m.soilPiles));
+
+    // No two points of one pile or deck line closer than the least spacing.
+    auto spaced = [](const std::vector<exchange::DiagramPoint>& points) {
+        for (std::size_t k = 1; k < points.size(); ++k)
+            if (points[k].Position - points[k - 1].Position < frame::kMinPointSpacing) return false;
+        return true;
+    };
+    const exchange::PileSectionResults kui =
+        exchange::ReadPileSectionResults(dir.path, static_cast<std::size_t>(m.soilPiles));
+    for (std::size_t p = 0; p < kui.Piles.size(); ++p)
+        for (std::size_t k = 0; k < kui.Piles[p].Cases.size(); ++k)
+            EXPECT_TRUE(spaced(kui.Piles[p].Cases[k])) << "kuidata.csv, pile " << p << ", case " << k;
+    const exchange::PileForceDiagrams dmn = exchange::ReadPileForceDiagrams(dir.path);
+    for (std::size_t k = 0; k < dmn.Cases.size(); ++k)
+        for (std::size_t g = 0; g < dmn.Cases[k].size(); ++g)
+            EXPECT_TRUE(spaced(dmn.Cases[k][g])) << "dmndata.csv, group " << g << ", case " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleResults,

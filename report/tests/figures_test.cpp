@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 
 #include "common/text_file.hpp"
@@ -316,26 +317,52 @@ TEST(FigureLayer, TickSearchAndSymmetricAxis) {
     }
 }
 
-TEST(FigureLayer, InterpolationIsExactOnPolynomialsOfItsDegree) {
-    auto cubic = [](double x) { return 2.0 * x * x * x - x * x + 3.0 * x - 4.0; };
-    auto quadratic = [](double x) { return x * x - 2.0 * x + 5.0; };
-    const std::vector<double> six{0.0, 1.0, 2.5, 3.0, 4.5, 6.0};
-    std::vector<double> values;
-    for (double x : six) values.push_back(cubic(x));
-    int segment = 0;
-    for (double at = 0.0; at <= 6.0; at += 0.05)
-        EXPECT_NEAR(InterpolateAlong(six, values, at, segment), cubic(at), 1e-9) << at;
-    // Two and three points: a line and a parabola through them, from
-    // segment 0 on and past the last point.
-    const std::vector<double> two{1.0, 3.0}, twoValues{10.0, 20.0};
-    const std::vector<double> three{0.0, 1.0, 3.0}, threeValues{quadratic(0.0), quadratic(1.0), quadratic(3.0)};
-    for (double at : {0.5, 1.0, 2.2, 3.0, 3.4}) {
-        segment = 0;
-        EXPECT_NEAR(InterpolateAlong(two, twoValues, at, segment), 10.0 + 5.0 * (at - 1.0), 1e-12);
-        segment = 0;
-        EXPECT_NEAR(InterpolateAlong(three, threeValues, at, segment), quadratic(at), 1e-12);
+// The curve through a table's points runs through every point and, between
+// two, never past either value: not beside two points 1 mm apart (rc_pier's
+// raked pile once had 17.999 and 18.000 m, where a cubic through four points
+// swung to +0.40 and −0.36 mm between 0.018 and 0.016), not at a turn, a
+// step or a flat run. A line stays a line; past the ends the end value.
+TEST(FigureLayer, InterpolationStaysBetweenTheValuesItJoins) {
+    struct Case {
+        const char* name;
+        std::vector<double> positions, values;
+    };
+    const Case cases[] = {
+        {"two points 1 mm apart", {16.0, 17.0, 17.999, 18.0, 19.0, 19.597}, {0.134, 0.067, 0.018, 0.016, -0.016, -0.027}},
+        {"a turn", {0.0, 1.0, 2.0, 3.0, 4.0}, {0.0, 8.0, 9.0, 2.0, 1.0}},
+        {"a step", {0.0, 1.0, 1.001, 2.0, 3.0}, {5.0, 5.0, -3.0, -3.5, -3.0}},
+        {"a flat run", {0.0, 1.0, 2.0, 3.0, 4.0}, {1.0, 2.0, 2.0, 2.0, 7.0}},
+        {"one position twice", {0.0, 1.0, 2.0, 2.0, 3.0}, {0.0, 1.0, 4.0, -4.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        int segment = 0;
+        for (std::size_t k = 0; k < c.positions.size(); ++k) {
+            if (k > 0 && c.positions[k] == c.positions[k - 1]) continue;  // a repeated position: the first segment's
+            EXPECT_DOUBLE_EQ(InterpolateAlong(c.positions, c.values, c.positions[k], segment), c.values[k])
+                << c.name << " at " << c.positions[k];
+        }
+        for (std::size_t k = 0; k + 1 < c.positions.size(); ++k) {
+            const double lo = std::min(c.values[k], c.values[k + 1]), hi = std::max(c.values[k], c.values[k + 1]);
+            for (int j = 1; j < 100; ++j) {
+                const double at = c.positions[k] + (c.positions[k + 1] - c.positions[k]) * j / 100.0;
+                segment = static_cast<int>(k);
+                const double v = InterpolateInSegment(c.positions, c.values, at, segment);
+                EXPECT_GE(v, lo - 1e-12) << c.name << " at " << at;
+                EXPECT_LE(v, hi + 1e-12) << c.name << " at " << at;
+            }
+        }
     }
-    EXPECT_DOUBLE_EQ(LagrangeInterpolate(0, nullptr, nullptr, 1.0), 0.0);
+    const std::vector<double> line{0.0, 0.5, 2.0, 2.25, 5.0};
+    std::vector<double> lineValues;
+    for (double x : line) lineValues.push_back(3.0 - 2.0 * x);
+    int segment = 0;
+    for (double at = 0.0; at <= 5.0; at += 0.05)
+        EXPECT_NEAR(InterpolateAlong(line, lineValues, at, segment), 3.0 - 2.0 * at, 1e-12) << at;
+    const std::vector<double> two{1.0, 3.0}, twoValues{10.0, 20.0};
+    for (const auto& [at, expected] : {std::pair{0.5, 10.0}, {1.0, 10.0}, {2.2, 16.0}, {3.0, 20.0}, {3.4, 20.0}}) {
+        segment = 0;
+        EXPECT_NEAR(InterpolateAlong(two, twoValues, at, segment), expected, 1e-12) << at;
+    }
 }
 
 // The samples of a curve give InterpolateAlong's values to the bit, with
@@ -361,7 +388,7 @@ TEST(FigureLayer, SamplesAlongACurveAreInterpolateAlongsValues) {
         for (double x : c.positions) values.push_back(std::sin(x) * 10.0 + x);
         SamplesAlong along(c.positions, values);
         int segment = 0;
-        // Bit for bit: a window over the repeated position gives the same NaN.
+        // Bit for bit, the repeated position included.
         for (double at : c.ats)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(along.At(at)),
                       std::bit_cast<std::uint64_t>(InterpolateAlong(c.positions, values, at, segment)))
@@ -766,6 +793,80 @@ TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
     EXPECT_TRUE(through);
     // The ground line at 12 m.
     EXPECT_TRUE(HasLine(lines, 250, 1250 + 1880, 3850, 1250 + 1880));
+}
+
+// rc_pier's raked pile 2 in its persistent case as the pile table once
+// printed it, with two points 1 mm apart (17.999 and 18.000 m: a joint placed
+// by adding rounded member lengths, and the grid's point): depth,
+// displacement (mm), moment (kN·m). Drawn through a cubic of four points the
+// displacement swung to +0.40 and −0.36 mm between them, where the table
+// holds 0.018 and 0.016. No drawn point of either curve may leave the range
+// of the table values about its depth (within a drawing unit, depth and
+// value alike).
+TEST(PileMomentFigure, CurvesStayWithinTheTableValuesTheyJoin) {
+    struct Row {
+        double depth, displacement, moment;
+    };
+    const std::vector<Row> table = {
+        {0.000, 1.520, -7.897},  {1.000, 1.498, -10.475}, {1.117, 1.495, -10.733}, {2.000, 1.467, -12.543},
+        {3.000, 1.426, -13.969}, {4.000, 1.373, -14.735}, {4.366, 1.351, -14.849}, {5.000, 1.309, -14.743},
+        {6.000, 1.231, -14.068}, {7.000, 1.140, -12.774}, {8.000, 1.038, -10.861}, {9.000, 0.927, -8.328},
+        {10.000, 0.808, -5.176}, {11.000, 0.684, -1.405}, {12.000, 0.559, 2.987},  {13.000, 0.437, 7.997},
+        {14.000, 0.322, 13.627}, {14.459, 0.273, 16.419}, {15.000, 0.220, 19.015}, {16.000, 0.134, 20.405},
+        {17.000, 0.067, 18.882}, {17.999, 0.018, 15.886}, {18.000, 0.016, 15.882}, {19.000, -0.016, 11.941},
+        {19.597, -0.028, 9.709}, {20.000, -0.032, 8.447}, {21.000, -0.039, 5.630}, {22.000, -0.038, 3.338},
+        {23.000, -0.033, 1.587}, {24.000, -0.026, 0.329}, {25.000, -0.019, -0.522}, {26.000, -0.012, -1.069},
+        {26.705, -0.008, -1.329}, {27.000, -0.006, -1.374}, {28.000, -0.002, -1.256}, {29.000, -0.000, -0.935},
+        {30.000, 0.001, -0.593}, {31.000, 0.001, -0.321}, {32.000, 0.001, -0.143}, {32.798, 0.001, -0.065},
+        {33.000, 0.001, -0.033}, {34.000, 0.001, 0.063},  {35.000, 0.000, 0.085},  {36.000, 0.000, 0.068},
+        {37.000, 0.000, 0.034},  {37.875, 0.000, -0.000}};
+    const fs::path dir = TempFolder("pile_moment_close_points");
+    CReportJob job = RcRowJob(dir, {2.0});
+    CPileData& pile = job.Piles[0];
+    for (const Row& r : table) {
+        exchange::DiagramPoint& point = pile.Diagrams[0].emplace_back();
+        point.Position = r.depth;
+        point.Displacement = r.displacement;
+        point.Moment = r.moment;
+    }
+    pile.Checks[0].SoilMax.Moment = 20.424;
+    pile.Checks[0].SoilMax.Depth = 15.887;
+    pile.Dimension.ProjectingLength = 4.366;
+    job.CaseNames[0] = "常時";
+    const ForceFigureScale s = ComputePileFigureScale(job, 0);
+    const reportfile::Figure figure = ReadFigure(dir / WritePileMomentFigure(job, 0, 0, 0));
+
+    // The curves' strokes step down the depth: the displacement's thin and
+    // every 10 units, the moment's heavy.
+    struct Curve {
+        std::size_t quantity;
+        double Row::*value;
+        int width, minStep, maxStep;
+    };
+    for (const Curve& c : {Curve{0, &Row::displacement, 2, 9, 11}, Curve{1, &Row::moment, 6, 1, 10}}) {
+        SCOPED_TRACE(c.quantity == 0 ? "displacement" : "moment");
+        auto X = [&](double v) { return 250 + Units((v - s.AxisMin[c.quantity]) * s.ValueScale[c.quantity]); };
+        int drawn = 0;
+        for (const FigureLine& l : RecordsOf<FigureLine>(figure)) {
+            if (l.type != 0 || l.width != c.width || l.y2 - l.y1 < c.minStep || l.y2 - l.y1 > c.maxStep) continue;
+            for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+                ++drawn;
+                // The depths the drawn unit stands for, and the table rows about them.
+                const double top = (y - 1250 - 1) / s.LengthScale, bottom = (y - 1250 + 1) / s.LengthScale;
+                double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+                for (std::size_t k = 0; k < table.size(); ++k) {
+                    const bool before = k + 1 < table.size() && table[k + 1].depth <= top;
+                    const bool after = k > 0 && table[k - 1].depth >= bottom;
+                    if (before || after) continue;
+                    lo = std::min(lo, table[k].*c.value);
+                    hi = std::max(hi, table[k].*c.value);
+                }
+                EXPECT_GE(x, X(lo) - 1) << "depth " << (y - 1250) / s.LengthScale;
+                EXPECT_LE(x, X(hi) + 1) << "depth " << (y - 1250) / s.LengthScale;
+            }
+        }
+        EXPECT_GT(drawn, 100);
+    }
 }
 
 // Two deck members of 8 and 12.5 m: 20.5 m of deck on an axis of 21.

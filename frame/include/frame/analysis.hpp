@@ -183,6 +183,9 @@ private:
     FrameMember* NewMember(FrameNode* a, FrameNode* b, const FrameMember& from, int hingeI,
                            int hingeJ);
     FrameNode* NewNode(double x, double y, double z, int rotationType, bool addToFrame);
+    // The offset of a pile's first grid point from its first node: whole
+    // metres from the pile's other end.
+    double GridOffset(const FramePile& pile) const;
     void CutMembers(FramePile& pile, bool refine, double e);
     void CutMember(FramePile& pile, FrameMember& m, double& r, double e, bool refine);
     void ComputePileBeta(FramePile& pile);

@@ -46,6 +46,8 @@ public:
     void ReleaseGlobal() { std::vector<Mat12>().swap(result_); }
     // K_v * T of a variant (after ComputeEndForceMatrix).
     const Mat12& EndForceMatrix(int variant) const;
+    // Lets the end-force matrices go once no section force is sought.
+    void ReleaseEndForce() { std::vector<Mat12>().swap(work_); }
     // Section-force matrix of a variant at distance a.
     Mat12 SectionForceMatrix(double a, int variant) const;
     // H of the load-shape set (of Length).

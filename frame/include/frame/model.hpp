@@ -14,6 +14,10 @@ namespace frame {
 
 inline constexpr int kCases = 34;
 inline constexpr int kDesignCases = 9;
+// The least distance between two points along a pile or a deck line: a point
+// of the 1 m grid that falls closer than this to a joint of the model is left
+// out, the joint standing for it.
+inline constexpr double kMinPointSpacing = 0.05;
 
 // Input errors end the run: CAL_FLG = 1, message, exit code 1.
 struct FatalInputError : common::Refusal {
@@ -86,6 +90,8 @@ public:
     T* end() { return Data().data() + kCases; }
     const T* begin() const { return View().data(); }
     const T* end() const { return View().data() + kCases; }
+    // Lets the values go: every case reads zero again.
+    void Reset() { p_.reset(); }
 
 private:
     Store& Data() {
@@ -237,6 +243,10 @@ public:
     bool SoilHasValues() const { return soil->HasSoil(); }
     // Validation of the geometry and stiffness decided for every member.
     void Validate(int number) const;
+    // Lets the loads, the fixed-end forces and the element matrices go once
+    // the end forces are in and no section force is sought inside the
+    // member any more; the end forces and displacements stay.
+    void ReleaseLoadTerms();
 };
 
 // A stretch of a pile below the ground, listed from the ground down, over

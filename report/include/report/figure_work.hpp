@@ -134,18 +134,15 @@ int OffsetPoint(double x1, double y1, double x2, double y2, double d, double& x,
 // plus 2 when off P3P4. An end point counts as on the segment.
 int IntersectLines(FigurePoint p1, FigurePoint p2, FigurePoint p3, FigurePoint p4, FigurePoint& at);
 
-// The Lagrange polynomial through `count` points (0 to 4) at `at`; 0
-// points give 0.
-double LagrangeInterpolate(int count, const double* positions, const double* values, double at);
-
 // The value of a point list at `at`: the first segment that encloses `at`
 // (or `segment`, the one of the sample before, when none does; 0 to start),
-// and the Lagrange polynomial through the four points around it, or through
-// all of a list of two or three points. `segment` is updated.
+// and the cubic of that segment through its two points with the slopes of a
+// monotone piecewise cubic: each segment runs between its two end values and
+// never past them, however close two points stand. `segment` is updated.
 double InterpolateAlong(const std::vector<double>& positions, const std::vector<double>& values, double at,
                         int& segment);
-// The Lagrange polynomial of InterpolateAlong about `segment` (clamped to
-// the list, and so updated), the segment found.
+// The cubic of InterpolateAlong on `segment` (clamped to the list, and so
+// updated), the segment found; beyond its ends, the nearer end value.
 double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
                             int& segment);
 

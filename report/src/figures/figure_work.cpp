@@ -146,19 +146,30 @@ int IntersectLines(FigurePoint p1, FigurePoint p2, FigurePoint p3, FigurePoint p
     return code;
 }
 
-double LagrangeInterpolate(int count, const double* positions, const double* values, double at) {
-    double sum = 0.0;
-    for (int i = 0; i < count; ++i) {
-        double numerator = 1.0, denominator = 1.0;
-        for (int j = 0; j < count; ++j) {
-            if (j == i) continue;
-            numerator *= at - positions[j];
-            denominator *= positions[i] - positions[j];
-        }
-        sum += values[i] * numerator / denominator;
-    }
-    return sum;
+namespace {
+
+// The slope of the curve at point i of the list (0 to last): zero where the
+// values turn or stand still on either side (and beside two points at one
+// position), else the weighted harmonic mean of the slopes of the two
+// segments about it; at either end its one segment's slope. So no segment's
+// cubic swings past either of its end values, however close two points are.
+double SlopeAt(const std::vector<double>& positions, const std::vector<double>& values, int i, int last) {
+    const auto at = [](const std::vector<double>& v, int k) { return v[static_cast<std::size_t>(k)]; };
+    auto step = [&](int k, double& h, double& slope) {
+        h = at(positions, k + 1) - at(positions, k);
+        slope = h > 0.0 ? (at(values, k + 1) - at(values, k)) / h : 0.0;
+        return h > 0.0;
+    };
+    double h0 = 0.0, d0 = 0.0, h1 = 0.0, d1 = 0.0;
+    if (i == 0) return step(0, h1, d1) ? d1 : 0.0;
+    if (i == last) return step(last - 1, h0, d0) ? d0 : 0.0;
+    if (!step(i - 1, h0, d0) || !step(i, h1, d1)) return 0.0;
+    if (!(d0 * d1 > 0.0)) return 0.0;
+    const double w0 = 2.0 * h1 + h0, w1 = h1 + 2.0 * h0;
+    return (w0 + w1) / (w0 / d0 + w1 / d1);
 }
+
+}  // namespace
 
 double InterpolateAlong(const std::vector<double>& positions, const std::vector<double>& values, double at,
                         int& segment) {
@@ -176,12 +187,21 @@ double InterpolateAlong(const std::vector<double>& positions, const std::vector<
 double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
                             int& segment) {
     const int last = static_cast<int>(std::min(positions.size(), values.size())) - 1;
+    if (last < 0) return 0.0;
+    if (last == 0) return values[0];
     segment = std::clamp(segment, 0, last - 1);
-    int first = segment == 0 ? 0 : segment == last - 1 ? segment - 2 : segment - 1;
-    const int count = last >= 3 ? 4 : last + 1;
-    // The window stays within the list, however short it is.
-    first = std::clamp(first, 0, last + 1 - count);
-    return LagrangeInterpolate(count, positions.data() + first, values.data() + first, at);
+    const std::size_t k = static_cast<std::size_t>(segment);
+    const double x0 = positions[k], x1 = positions[k + 1], y0 = values[k], y1 = values[k + 1];
+    const double h = x1 - x0;
+    if (!(h > 0.0)) return y0;
+    // The cubic of the segment by its end values and slopes; beyond the
+    // segment the nearer end value.
+    const double t = std::clamp((at - x0) / h, 0.0, 1.0);
+    const double m0 = SlopeAt(positions, values, segment, last) * h;
+    const double m1 = SlopeAt(positions, values, segment + 1, last) * h;
+    const double t2 = t * t, t3 = t2 * t;
+    return (2.0 * t3 - 3.0 * t2 + 1.0) * y0 + (t3 - 2.0 * t2 + t) * m0 + (-2.0 * t3 + 3.0 * t2) * y1 +
+           (t3 - t2) * m1;
 }
 
 SamplesAlong::SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values)

@@ -154,6 +154,8 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"used_forces", "使用される断面力"},               // chapter 4, titles, δ, permanent load
         {"moment_steps", "1.0mおきのモーメント"},          // chapter 4
         {"pile_moment", "〔杭1列目〕"},                    // chapter 4, figure, its ground maximum
+        {"raked_pile_table", "14.460"},                    // chapter 4, a raked pile's points on its axis
+        {"raked_pile_figure", "〔杭2列目〕"},              // chapter 4, its curves within the table's values
         {"pile_diagram", "モーメント図常時"},              // chapter 4, figure on its own scale
         {"deck_forces", "位置鉛直変位"},                   // chapter 4, deck table
         {"deck_figure", "〔上部工〕"},                     // chapter 4, deck figure
