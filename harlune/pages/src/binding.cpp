@@ -130,11 +130,18 @@ bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
     return false;
 }
 
+// A value outside the box's range, as a file may hold it, is shown as it
+// is and the box marked; the store keeps it until the box is mended.
+void Load_Number(TextBox& box, double value, const Binding& b) {
+    box.SetText(Shown_Number(value, b.pattern));
+    shell::MarkOutOfRange(box, b.limit.bound && !common::limits::Within(value, *b.limit.bound));
+}
+
 void Load(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: r.Get<TextBox>(b.control).SetText(b.text(r)); break;
-    case Kind::Number: r.Get<TextBox>(b.control).SetText(Shown_Number(b.real(r), b.pattern)); break;
-    case Kind::Whole: r.Get<TextBox>(b.control).SetText(Shown_Number(b.whole(r), b.pattern)); break;
+    case Kind::Number: Load_Number(r.Get<TextBox>(b.control), b.real(r), b); break;
+    case Kind::Whole: Load_Number(r.Get<TextBox>(b.control), b.whole(r), b); break;
     case Kind::Option: Load_Option(r, b); break;
     case Kind::Check: r.Get<CheckBox>(b.control).SetValue(b.whole(r) != 0 ? 1 : 0); break;
     case Kind::List: {
