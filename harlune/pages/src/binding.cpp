@@ -362,6 +362,27 @@ std::vector<std::string> Table_Problems(const Page_Table& table, const shell::fr
             if (table.bindings[i].key && table.bindings[j].key &&
                 std::strcmp(table.bindings[i].key, table.bindings[j].key) == 0)
                 out.push_back(std::string(table.bindings[i].key) + ": two bindings of one key");
+    // A binding no step names is never loaded, compared or stored: each
+    // non-empty list names every binding but those its row leaves out, once.
+    static const char* const kListName[] = {"load", "compare", "store"};
+    for (const auto op : {Op::Load, Op::Compare, Op::Store}) {
+        const auto steps = Steps_Of(table, op);
+        if (steps.empty()) continue;
+        const unsigned bit = 1u << static_cast<unsigned>(op);
+        for (const auto& b : table.bindings) {
+            if (!b.key) continue;
+            int named = 0;
+            for (const auto& s : steps)
+                if (s.kind == Step::Kind::Binding && s.name && std::strcmp(s.name, b.key) == 0) ++named;
+            const bool optional = (b.left_out & bit) != 0 || (op == Op::Compare && b.compared == Compared::No &&
+                                                               b.kind != Kind::Snapshot);
+            const std::string list = kListName[static_cast<int>(op)];
+            if (named == 0 && !optional) out.push_back(std::string(b.key) + ": missing from the " + list + " steps");
+            if (named > 0 && (b.left_out & bit) != 0)
+                out.push_back(std::string(b.key) + ": named in the " + list + " steps it is left out of");
+            if (named > 1) out.push_back(std::string(b.key) + ": named twice in the " + list + " steps");
+        }
+    }
     for (const auto op : {Op::Load, Op::Compare, Op::Store})
         for (const auto& s : Steps_Of(table, op)) {
             const std::string name = s.name ? s.name : "(no name)";
