@@ -88,7 +88,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     }
 
     // Load groups of direction 0: the group's own case, or not studied.
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         const bool studied = p.study.flags[g] >= 1;
         EXPECT_EQ(d.GroupCase[g] >= 0, studied) << "group " << g;
         if (!studied) continue;
@@ -121,7 +121,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_DOUBLE_EQ(d.UpliftCoefficient[k], p.external.uplift_formula == 2 ? p.external.Uplift_K[1][k + 1] : 1.0);
     EXPECT_EQ(d.OneDirectionOnly, p.factors.one_direction_study);
     EXPECT_EQ(job.CustomCaseNamesFlag, p.report_names.rename);
-    for (std::size_t g = 0; g < kLoadGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
+    for (std::size_t g = 0; g < kStudyGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
 }
 
 // Velmik's model list holds the frame of the analysis input.

@@ -97,7 +97,7 @@ TEST(ResultSummaryFile, AllowableStressValuesPileByPile) {
               (std::array{0.0, 900.0, -250.0, 250.0}));
     EXPECT_DOUBLE_EQ(k.Piles[5].Cases[0].BearingActingForce, 800.0);
     // The study conditions and the checks made.
-    for (int g = 0; g < kLoadGroups; ++g) EXPECT_EQ(k.GroupCase[g], g < 2 ? g : -1) << g;
+    for (int g = 0; g < kStudyGroups; ++g) EXPECT_EQ(k.GroupCase[g], g < 2 ? g : -1) << g;
     EXPECT_EQ((std::array{k.DesignMethod, k.SkinFrictionCheck, k.BearingPileCount}), (Codes3{0, 1, 6}));
     EXPECT_EQ(k.PileHeadChecks, (std::array<int, 4>{0, 1, 0, 1}));
     // Per pile the case codes, the skin friction and the pile-head codes.
@@ -149,7 +149,7 @@ TEST(ResultSummaryFile, LimitStateValuesGoPerGroup) {
     for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(k.CaseFlags[c], c == 0 || c == 3 || c == 4 ? 1 : -1) << c;
     EXPECT_EQ(k.PilesPerRow, 2);
     EXPECT_EQ(k.LastRow, 0);
-    for (int g = 0; g < kLoadGroups; ++g) EXPECT_EQ(k.GroupCase[g], g == 0 || g == 2 ? g : -1) << g;
+    for (int g = 0; g < kStudyGroups; ++g) EXPECT_EQ(k.GroupCase[g], g == 0 || g == 2 ? g : -1) << g;
     EXPECT_EQ((std::array{k.DesignMethod, k.SkinFrictionCheck, k.BearingPileCount}), (Codes3{1, 0, 2}));
     ASSERT_EQ(k.Piles.size(), 2u);
     for (int pile = 0; pile < 2; ++pile) {
@@ -186,7 +186,7 @@ TEST(ResultSummaryFile, WithoutCasesOrBearingPilesTheFieldsAreDefined) {
     const exchange::ResultSummary k = Written(job);
     for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(k.CaseFlags[c], -1) << c;
     EXPECT_EQ(k.PilesPerRow, 2);
-    for (int g = 0; g < kLoadGroups; ++g) EXPECT_EQ(k.GroupCase[g], -1) << g;
+    for (int g = 0; g < kStudyGroups; ++g) EXPECT_EQ(k.GroupCase[g], -1) << g;
     EXPECT_EQ((std::array{k.DesignMethod, k.SkinFrictionCheck, k.BearingPileCount}), (Codes3{0, 0, 0}));
     ASSERT_EQ(k.Piles.size(), 2u);
     for (const auto& p : k.Piles) {

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/refusal.hpp"
+#include "exchange/design_cases.hpp"
 #include "frame/element_matrix.hpp"
 
 namespace frame {
 
-inline constexpr int kCases = 34;
-inline constexpr int kDesignCases = 9;
+using exchange::kAnalysisCases;
+using exchange::kDesignCases;
 
 // Input errors end the run: CAL_FLG = 1, message, exit code 1.
 struct FatalInputError : common::Refusal {
@@ -37,7 +38,7 @@ struct GlobalParams {
     double selfWeight = 0.0;
     int stressCheckPoint = 0, worstCorrosionCheck = 0;
     int skinFrictionFactor = 0, stressCheckRange = 0;
-    std::array<double, 9> designCaseUpliftFlags{};
+    std::array<double, kDesignCases> designCaseUpliftFlags{};
     int tractionMethod = 0, berthingMethod = 0;
     int pileCountSetting = 0;
     int upliftCasesIncreased = 0;
@@ -63,7 +64,7 @@ double RS(double x, int digits, int decimalsOverride, int mode);
 // analysed, after the frame's factors are gone, and temporary ones never.
 template <class T>
 class CaseArray {
-    using Store = std::array<T, kCases>;
+    using Store = std::array<T, kAnalysisCases>;
 
 public:
     CaseArray() = default;
@@ -83,9 +84,9 @@ public:
     }
     const T& operator[](int c) const { return View()[static_cast<std::size_t>(c)]; }
     T* begin() { return Data().data(); }
-    T* end() { return Data().data() + kCases; }
+    T* end() { return Data().data() + kAnalysisCases; }
     const T* begin() const { return View().data(); }
-    const T* end() const { return View().data() + kCases; }
+    const T* end() const { return View().data() + kAnalysisCases; }
 
 private:
     Store& Data() {
@@ -152,7 +153,7 @@ struct FrameSoilLayer {
 struct FrameNode {
     double x = 0.0, y = 0.0, z = 0.0;
     // value[component][case]: marker, DOF number, load cell, displacement.
-    std::array<std::array<double, kCases>, 6> value{};
+    std::array<std::array<double, kAnalysisCases>, 6> value{};
     CaseArray<std::array<double, 6>> loads;
     int index = 0;
     int TranslationType = 0, FreeDirection = 0, RotationType = 0;
@@ -200,7 +201,7 @@ public:
     std::array<double, 2> takenLength{}, takenBetaLength{};
     std::array<double, 4> beta1{-1, -1, -1, -1}, beta2{-1, -1, -1, -1};
 
-    std::array<double, kCases> seismic{};
+    std::array<double, kAnalysisCases> seismic{};
     CaseArray<std::array<double, 7>> load;
     CaseArray<std::array<double, 6>> seismicIntensity;
     CaseArray<double> eccentric;
@@ -292,7 +293,7 @@ public:
     std::vector<FrameNode*> nodes;
     double length = 0.0;
     int soilMemberCount = 0;
-    std::array<std::array<double, 6>, kCases> tipForces{}, headForces{};
+    std::array<std::array<double, 6>, kAnalysisCases> tipForces{}, headForces{};
     std::array<double, kDesignCases> maxMoment{}, maxMomentAt{};
     FramePile() {
         ultimate.fill(-1.0);
