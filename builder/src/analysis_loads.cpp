@@ -167,7 +167,7 @@ int CBuildJob::CollectNodeLoads() {
     std::vector<CModelNode*> nodes{DeckMembers.front()->NodeI};
     for (CModelMember* m : DeckMembers) nodes.push_back(m->NodeJ);
     for (CModelNode* n : nodes)
-        for (int a = 0; a < kAnalysisCases; ++a) {
+        for (int a = 0; a < kFrameCaseSets; ++a) {
             CNodeLoad set;
             for (int c = 0; c < 6; ++c) set.Values[c] = n->AnalysisLoads[c][a];
             auto it = std::find_if(NodeLoads.begin(), NodeLoads.end(), [&](const CNodeLoad& x) {
@@ -188,7 +188,7 @@ void CBuildJob::CollectMemberLoads() {
     for (auto& g : PcDeckMemberGroups)
         if (!g->PileMembers.empty()) members.push_back(g->PileMembers.front());
     for (CModelMember* m : members)
-        for (int a = 0; a < kAnalysisCases; ++a) {
+        for (int a = 0; a < kFrameCaseSets; ++a) {
             CMemberLoad set;
             for (int c = 0; c < 7; ++c) set.Values[c] = m->CaseLoads[c][a];
             auto it = std::find_if(MemberLoads.begin(), MemberLoads.end(), [&](const CMemberLoad& x) {

@@ -10,8 +10,7 @@ namespace builder {
 
 namespace {
 
-void CopySets(const int (&sets)[kAnalysisCases], exchange::CaseLoadSets& to) {
-    static_assert(kAnalysisCases == exchange::kFrameCaseSets);
+void CopySets(const int (&sets)[kFrameCaseSets], exchange::CaseLoadSets& to) {
     std::copy(std::begin(sets), std::end(sets), to.begin());
 }
 

@@ -102,7 +102,7 @@ void ReadLimitState(InputFile& in, PileHeadLimitState& h, const std::string& pil
     h.EmbedLength = in.Real();
     h.EdgeDistance[0] = in.Real();
     h.EdgeDistance[1] = in.Real();
-    for (std::size_t k = 0; k < kPileLoadGroups; ++k) {
+    for (std::size_t k = 0; k < kStudyGroups; ++k) {
         PileHeadLimitGroup& g = h.Groups[k];
         const std::string group = pile + "の検討条件" + std::to_string(k + 1);
         ValuesLine(in, 5, group + "の照査の有無");

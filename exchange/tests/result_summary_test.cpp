@@ -50,7 +50,103 @@ ResultSummary Full(int method) {
     return s;
 }
 
+// The layout every line keeps, which the window's reader takes on trust:
+// fields of 11 characters, a number right-aligned in each with exactly its
+// decimals (an integer none), the bearing's acting force after "  " at the
+// end of its line in "%f". Walks the blocks as the reader does, sizing them
+// from the record's counts; a line that breaks it fails naming its number.
+class Layout {
+public:
+    explicit Layout(const std::vector<std::string>& lines) : lines_(lines) {}
+
+    // One line: 'd' an integer field, 'f' a real field of `decimals`
+    // decimals; `free` the "  %f" that closes it.
+    void Line(const std::string& kinds, int decimals = 3, bool free = false) {
+        ASSERT_LT(at_, lines_.size()) << "the file ends early";
+        const std::string& line = lines_[at_++];
+        const std::size_t fixed = kinds.size() * 11;
+        if (free) {
+            ASSERT_TRUE(line.size() > fixed + 2 && line.compare(fixed, 2, "  ") == 0) << Where(line);
+            Number(line, line.substr(fixed + 2), 6);
+        } else {
+            ASSERT_EQ(line.size(), fixed) << Where(line);
+        }
+        for (std::size_t k = 0; k < kinds.size(); ++k)
+            Number(line, line.substr(k * 11, 11), kinds[k] == 'd' ? 0 : decimals);
+    }
+    void Ints(std::size_t count) { Line(std::string(count, 'd')); }
+    void Reals(std::size_t count, int decimals = 3) { Line(std::string(count, 'f'), decimals); }
+    bool AtEnd() const { return at_ == lines_.size(); }
+
+private:
+    std::string Where(const std::string& line) const { return "line " + std::to_string(at_) + ": [" + line + "]"; }
+    void Number(const std::string& line, const std::string& field, int decimals) const {
+        const std::size_t start = field.find_first_not_of(' ');
+        ASSERT_NE(start, std::string::npos) << Where(line) << " has an empty field";
+        const std::size_t point = field.find('.');
+        const std::size_t shown = point == std::string::npos ? 0 : field.size() - point - 1;
+        EXPECT_EQ(shown, static_cast<std::size_t>(decimals)) << Where(line);
+        EXPECT_EQ(field.find_first_not_of("-0123456789.", start), std::string::npos) << Where(line);
+    }
+
+    const std::vector<std::string>& lines_;
+    std::size_t at_ = 0;
+};
+
+void ExpectLayout(const ResultSummary& s) {
+    const std::vector<std::string> lines = ResultSummaryLines(s);
+    Layout l(lines);
+    const int cases = s.StudiedCases(), groups = s.StudiedGroups(), piles = s.PileTotal();
+    const bool allowable = s.DesignMethod == 0;
+    for (std::size_t c = 0; c < s.CaseFlags.size(); ++c) l.Ints(1);
+    l.Ints(4);
+    for (int k = 0; k < cases * piles; ++k) {
+        l.Reals(3);
+        l.Line("fff", 3, true);
+    }
+    for (std::size_t g = 0; g < s.GroupCase.size(); ++g) l.Ints(1);
+    l.Ints(3);
+    l.Ints(4);
+    for (int p = 0; p < piles; ++p) {
+        for (int c = 0; c < cases; ++c) l.Ints(3);
+        l.Ints(3);
+        l.Reals(3, 1);
+        for (int k = 0; k < (allowable ? cases : groups); ++k) l.Ints(5);
+    }
+    for (int p = 0; p < piles; ++p) {
+        if (allowable) {
+            for (int c = 0; c < cases; ++c) {
+                l.Reals(2);
+                l.Line("dffff");
+            }
+            continue;
+        }
+        l.Reals(1);
+        for (int g = 0; g < groups; ++g) {
+            l.Reals(2);
+            l.Reals(2);
+            l.Reals(3);
+        }
+    }
+    EXPECT_TRUE(l.AtEnd()) << "lines after the last block";
+}
+
 class ResultSummaryFile : public test::ExchangeFolder {};
+
+TEST_F(ResultSummaryFile, EveryLineKeepsItsFields) {
+    for (int method : {0, 1}) {
+        SCOPED_TRACE(method == 0 ? "allowable stress" : "limit state");
+        ExpectLayout(Full(method));
+        // Values as wide as a field holds (nine characters), signs, and the
+        // acting force's many digits.
+        ResultSummary wide = Full(method);
+        for (PileSummary& p : wide.Piles) {
+            for (CaseResult& c : p.Cases) c = {-1.0, -9999.999, 99999.999, -0.0005, 0.0, -9999.999, 123456.789012};
+            p.SkinFrictionRa = -999999.9;
+        }
+        ExpectLayout(wide);
+    }
+}
 
 TEST_F(ResultSummaryFile, EveryFieldComesBack) {
     for (int method : {0, 1}) {

@@ -131,7 +131,7 @@ void FrameAnalysis::CutMember(FramePile& pile, FrameMember& m, double& r, double
 
     const FrameMember& from = m;
     auto place = [&](FrameMember* el, double sA, double sB) {
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             std::array<double, 7> v{};
             for (int q = 0; q < 3; ++q) {
                 const double wA = from.load[c][2 * q], wB = from.load[c][2 * q + 1];
@@ -401,7 +401,7 @@ void FrameAnalysis::AssembleAndLoad() {
 
     for (FrameMember* m : members) m->stiff.ReleaseGlobal();
     for (auto& f : F) f.fill(0.0);
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         std::vector<double>& lv = loadVectors[c];
         lv.assign(N, 0.0);
         for (int k = 0; k < N; ++k) {
@@ -421,14 +421,14 @@ void FrameAnalysis::AssembleAndLoad() {
     if (options_.writeCheckFiles) {
         OutFile f(Path("t_1gryk.csv"));
         for (int r = 0; r < N; ++r) {
-            for (int c = 0; c < kCases; ++c) f.F(loadVectors[c][r]).C();
+            for (int c = 0; c < kAnalysisCases; ++c) f.F(loadVectors[c][r]).C();
             f.Endl();
         }
         f.Close();
     }
     // Member by member; each case's sums keep the member order.
     for (const FrameMember* m : members) {
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             std::vector<double>& lv = loadVectors[c];
             const Vec12 g = m->GlobalLoadVector(c);
             for (int j = 0; j < 12; ++j)
@@ -442,7 +442,7 @@ void FrameAnalysis::AssembleAndLoad() {
     }
     if (options_.writeCheckFiles) WriteCheckFilesBefore();
     // The loads into the node cells: the solution replaces them.
-    for (int c = 0; c < kCases; ++c)
+    for (int c = 0; c < kAnalysisCases; ++c)
         for (int k = 0; k < N; ++k) eqNode[k]->value[eqComp[k]][c] = loadVectors[c][k];
 }
 
@@ -470,14 +470,14 @@ void FrameAnalysis::WriteCheckFilesBefore() {
     {
         OutFile f(Path("t_gryk.csv"));
         for (int r = 0; r < N; ++r) {
-            for (int c = 0; c < kCases; ++c) f.F(loadVectors[c][r]).C();
+            for (int c = 0; c < kAnalysisCases; ++c) f.F(loadVectors[c][r]).C();
             f.Endl();
         }
         f.Close();
     }
     {
         OutFile f(Path("t_2gryk.csv"));
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             for (int k = 0; k < 8; ++k) {
                 f.F(F[k][c]);
                 if (k < 7) f.C();
@@ -523,13 +523,13 @@ bool FrameAnalysis::FactorizeAndSolve() {
         if (r.status == FactorStatus::Cancelled) return false;
         if (r.status == FactorStatus::Singular) {
             std::string cases;
-            for (int c = 0; c < kCases; ++c)
+            for (int c = 0; c < kAnalysisCases; ++c)
                 if (CaseVariant(c) == v) cases += (cases.empty() ? "" : ",") + std::to_string(c);
             throw SolveError("構造が不安定です (ケース " + cases + "): 自由度 " +
                              EquationText(r.row));
         }
     }
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         if (cancelled_) return false;
         std::vector<double>& x = loadVectors[c];
         const int v = CaseVariant(c);

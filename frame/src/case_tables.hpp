@@ -47,7 +47,7 @@ public:
     }
 
 private:
-    using NodeValues = std::array<std::array<double, kCases>, 6>;
+    using NodeValues = std::array<std::array<double, kAnalysisCases>, 6>;
     enum Table { Forces, Displacements, LocalDisplacements };
 
     void Join() {
@@ -70,7 +70,7 @@ private:
         const char* heading = table == Forces ? ",N,Qy,Qz,Mx,My,Mz" : ",δx,δy,δz,θx,θy,θz";
         const double scale = table == Forces ? 1.0 : 1000.0;
         const auto& piles = a_.piles;
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             f.Text("ケース" + std::to_string(c)).Endl();
             for (std::size_t p = 0; p < piles.size(); ++p) {
                 f.Text("杭" + std::to_string(p) + heading).Endl();

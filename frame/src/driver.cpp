@@ -103,7 +103,7 @@ RunStatus FrameAnalysis::RunSteps() {
     // From here on the run cannot be cancelled.
     ScalePileResults();
     for (auto& p : piles)
-        for (int c = 0; c < kCases; ++c)
+        for (int c = 0; c < kAnalysisCases; ++c)
             for (int k = 0; k < 6; ++k) {
                 p->tipForces[c][k] = RD(p->tipForces[c][k], 3, gp.roundingMode);
                 p->headForces[c][k] = RD(p->headForces[c][k], 3, gp.roundingMode);

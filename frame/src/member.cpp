@@ -271,7 +271,7 @@ void FrameMember::ComputeLoadVectors() {
     seismicSelf = {};
     // Reads leave unloaded cases unallocated.
     const auto& loadIn = std::as_const(load);
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         const auto [f, g] = Factors(c);
         const double khc = seismic[c];
         double e = weight * khc * sw;
@@ -365,7 +365,7 @@ void FrameMember::ComputeEndForces(bool replaceDisp) {
         at0[v] = endForce.SectionForceMatrix(0.0, v);
         atL[v] = endForce.SectionForceMatrix(len, v);
     }
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         const int v = CaseVariant(c);
         SectionForcesWith(at0[v], 0.0, c, replaceDisp);
         finalForces[c] = forces;

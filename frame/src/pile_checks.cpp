@@ -551,7 +551,7 @@ void FrameAnalysis::WriteSupportReactions() const {
     const int mode = gp.roundingMode;
     {
         OutFile f(Path("test_siji.csv"));
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             f.Text("ケース" + std::to_string(c)).Endl();
             for (const auto& p : piles) {
                 if (p->inSoil != 1) continue;
@@ -599,7 +599,7 @@ void FrameAnalysis::WriteSupportReactions() const {
         exchange::PileCheck& o = file.Piles[k++];
         if (p.elements.empty()) continue;
         const FrameMember* h = p.elements.back();
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             exchange::HeadValues& v = o.Heads[static_cast<std::size_t>(c)];
             v.SectionForces = {h->finalForces[c][6], h->finalForces[c][7], -h->finalForces[c][11]};
             v.Displacements = {RD(1000.0 * h->nj->value[0][c], 3, mode), RD(1000.0 * h->nj->value[1][c], 3, mode),
@@ -645,7 +645,7 @@ void FrameAnalysis::WriteSupportReactions() const {
         const FrameMember* L = g->members.back();
         exchange::SupportReaction& o = file.Supports.emplace_back();
         o.NodeNumber = L->nj->index;
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             const auto u = static_cast<std::size_t>(c);
             o.SectionForces[u] = {-L->finalForces[c][6], -L->finalForces[c][7], -L->finalForces[c][11]};
             o.ActingForces[u] = {-g->headForces[c][0], -g->headForces[c][1], -g->headForces[c][5]};

@@ -106,7 +106,7 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     for (const exchange::FrameNodeRow& r : file.Nodes) {
         auto n = std::make_unique<FrameNode>(r.X, r.Z, r.Y, r.TranslationType, r.FreeDirection, r.RotationType);
         n->index = static_cast<int>(nodeStore.size());
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             const FrameLoad& set = *nodeLoads[static_cast<std::size_t>(setOf(r.LoadSetNo, c))];
             std::array<double, 6> v;
             for (int k = 0; k < 6; ++k) v[k] = set.v[k];
@@ -123,7 +123,7 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
                                                r.SeismicCoefficient, r.Kind, r.SectionChangeFlag, r.BatterAngle,
                                                r.EndHingeI, r.EndHingeJ);
         m->number = static_cast<int>(memberStore.size());
-        for (int c = 0; c < kCases; ++c)
+        for (int c = 0; c < kAnalysisCases; ++c)
             m->SetCaseLoad(c, *memberLoads[static_cast<std::size_t>(setOf(r.LoadSetNo, c))]);
         members.push_back(m.get());
         membersAsRead.push_back(m.get());

@@ -45,7 +45,7 @@ void FrameAnalysis::ComputePileEndForces() {
         if (p.inSoil == 0 && Gm->nj->TranslationType != 3) supportedGroups.push_back(&p);
         const Mat12 t1F = Fm->stiff.T1(), t2F = Fm->stiff.T2();
         const Mat12 t1G = Gm->stiff.T1(), t2G = Gm->stiff.T2();
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             const auto a = Rotate6(t2F, Fm->finalForces[c].data());
             const auto tip = Rotate6(t1F, a.data());
             const auto b = Rotate6(t2G, Gm->finalForces[c].data() + 6);
@@ -77,7 +77,7 @@ void FrameAnalysis::ComputePileEndForces() {
     }
     if (options_.writeCheckFiles) {
         OutFile f(Path("t_3gryk.csv"));
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             for (int k = 0; k < 8; ++k) {
                 f.F(R[k][c]);
                 if (k < 7) f.C();
@@ -148,8 +148,8 @@ void FrameAnalysis::SolvePile(FramePile& pile) {
     for (FrameMember* el : pile.elements) el->stiff.ReleaseGlobal();
     FrameNode* head = pile.nodes.empty() ? nullptr : pile.nodes.back();
     static constexpr double sign[6] = {1, 1, -1, -1, -1, 1};
-    std::array<std::vector<double>, kCases> rhs;
-    for (int c = 0; c < kCases; ++c) {
+    std::array<std::vector<double>, kAnalysisCases> rhs;
+    for (int c = 0; c < kAnalysisCases; ++c) {
         rhs[c].assign(n, 0.0);
         for (int p = 0; p < n; ++p) {
             eqN[p]->value[eqC[p]][c] = 0.0;
@@ -158,7 +158,7 @@ void FrameAnalysis::SolvePile(FramePile& pile) {
     }
     // Element by element; each case's sums keep the element order.
     for (const FrameMember* el : pile.elements)
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             const Vec12 g = el->GlobalLoadVector(c);
             for (int j = 0; j < 12; ++j)
                 if (el->dof[j] != 0) rhs[c][el->dof[j] - 1] += g[j];
@@ -175,7 +175,7 @@ void FrameAnalysis::SolvePile(FramePile& pile) {
                              where);
         }
     }
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         k[CaseVariant(c)].Solve(rhs[c].data(), nullptr);
         for (int p = 0; p < n; ++p) {
             if (!std::isfinite(rhs[c][p]))
@@ -275,7 +275,7 @@ void FrameAnalysis::ScalePileResults() {
         if (p->elements.empty() || !(p->elements.front()->N > 0.0)) continue;
         // A count of 0 stands for one pile.
         const double n = p->pileCount > 0.0 ? p->pileCount : 1.0;
-        for (int c = 0; c < kCases; ++c)
+        for (int c = 0; c < kAnalysisCases; ++c)
             for (int k = 0; k < 6; ++k) {
                 p->tipForces[c][k] /= n;
                 p->headForces[c][k] /= n;
@@ -310,13 +310,13 @@ void FrameAnalysis::SwapResultAxes() {
     // rotations are positive along +z: they change sign with the exchange, so
     // that every result of a pile keeps the signs of direction 0 (a pile
     // pushed in the positive sense moves and turns the positive way).
-    auto turn = [](std::array<double, kCases>& displacement, std::array<double, kCases>& rotation, int c) {
+    auto turn = [](std::array<double, kAnalysisCases>& displacement, std::array<double, kAnalysisCases>& rotation, int c) {
         displacement[c] = 0.0 - displacement[c];  // no -0 from a zero
         rotation[c] = 0.0 - rotation[c];
     };
     for (auto& p : piles) {
         if (p->inSoil != 1) continue;
-        for (int c = 0; c < kCases; ++c) {
+        for (int c = 0; c < kAnalysisCases; ++c) {
             for (auto* t : {&p->tipForces[c], &p->headForces[c]}) {
                 std::swap((*t)[0], (*t)[2]);
                 std::swap((*t)[5], (*t)[3]);
@@ -341,7 +341,7 @@ void FrameAnalysis::SwapResultAxes() {
             }
             for (FrameMember* el : p->elements) {
                 FrameNode* e = el->nj;
-                if (e->exchangeCount < kCases) {
+                if (e->exchangeCount < kAnalysisCases) {
                     std::swap(e->value[0][c], e->value[2][c]);
                     std::swap(e->value[5][c], e->value[3][c]);
                     turn(e->value[0], e->value[5], c);

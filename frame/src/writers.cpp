@@ -38,7 +38,6 @@ double AppliedSeismicRatio(const FrameMember& m, int c) {
 }  // namespace
 
 void FrameAnalysis::WriteModelList() const {
-    static_assert(exchange::kDesignCases == kDesignCases);
     exchange::ModelList f;
     const bool d1 = gp.direction == 1;
     for (const FrameNode* n : nodes) {
@@ -155,7 +154,6 @@ void FrameAnalysis::WritePileSectionResults() const {
 }
 
 void FrameAnalysis::WriteSuperstructureForces() const {
-    static_assert(exchange::kDesignCases == kDesignCases);
     const int mode = gp.roundingMode;
     exchange::DeckForces f;
     for (int c = 0; c < kDesignCases; ++c) {
@@ -184,7 +182,7 @@ void FrameAnalysis::WritePileForceDiagrams() const {
     const int mode = gp.roundingMode;
     exchange::PileForceDiagrams file;
     for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->inSoil});
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         auto& groups = file.Cases[static_cast<std::size_t>(c)];
         groups.reserve(piles.size());
         for (const auto& pp : piles) {

@@ -158,7 +158,7 @@ TEST(FrameAnalysis, SparseFactorsMatchTheFullElimination) {
         ASSERT_TRUE(a->SolveFrame());
         ASSERT_TRUE(b->SolveFrame());
         ASSERT_EQ(a->N, b->N);
-        for (int c = 0; c < kCases; ++c)
+        for (int c = 0; c < kAnalysisCases; ++c)
             for (int k = 0; k < a->N; ++k) {
                 const double x = a->loadVectors[c][k], y = b->loadVectors[c][k];
                 EXPECT_NEAR(x, y, 1e-9 * std::fabs(y) + 1e-300);
@@ -183,7 +183,7 @@ TEST(FrameAnalysis, EquilibriumSymmetryAndSuperposition) {
     const auto f3 = SplitLines(dir.Read("t_3gryk.csv"));
     ASSERT_EQ(f2.size(), 34u);
     ASSERT_EQ(f3.size(), 34u);
-    for (int c = 0; c < kCases; ++c) {
+    for (int c = 0; c < kAnalysisCases; ++c) {
         const auto applied = Values(f2[c]), heads = Values(f3[c]);
         for (int k = 0; k < 3; ++k) EXPECT_NEAR(applied[k], heads[k], 2e-6) << "case " << c;
     }

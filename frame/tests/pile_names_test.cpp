@@ -297,7 +297,7 @@ TEST(PileNames, OfTwoFailingPilesTheFirstInOrderIsNamed) {
     ASSERT_GT(inSoil.size(), 4u);
     // The later one fails at once, the earlier one only at its last case.
     frame::FramePile& first = *inSoil[1];
-    first.headForces[frame::kCases - 1][0] = std::numeric_limits<double>::quiet_NaN();
+    first.headForces[frame::kAnalysisCases - 1][0] = std::numeric_limits<double>::quiet_NaN();
     inSoil.back()->headForces[0][0] = std::numeric_limits<double>::quiet_NaN();
     const std::string expected = a.PileName(first) + " の地盤内解析の解が求まりません";
     try {

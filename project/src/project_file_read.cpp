@@ -77,6 +77,8 @@ public:
         : lines_(lines), d(data), as_written_(true), values_(&values) {}
 
     int Run(int max_version);
+    // See Read_Info::out_of_range.
+    std::vector<std::string>& Out_Of_Range() { return out_of_range_; }
 
 private:
     Line_Feed lines_;
@@ -97,6 +99,15 @@ private:
     }
     // The pile whose values are being read (Read_Info::pile), 0 when none.
     int pile_ = 0;
+    std::vector<std::string> out_of_range_;
+
+    // A value the boxes would not take: the analysis copy is refused, a
+    // project file is read on and the value listed, so that Open can show
+    // it where it is mended and the run refuse it until it is.
+    void Not_Taken(const std::string& why) {
+        if (as_written_) Refuse(why);
+        out_of_range_.push_back(why + "（" + std::to_string(pos_) + " 行目）");
+    }
 
     const std::string& Next() {
         if (lines_.all) {
@@ -134,26 +145,26 @@ private:
         return v;
     }
     double Dbl(const std::string& line, int n) const { return Real(Field(line, n)); }
-    double Dbl(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) const {
+    double Dbl(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) {
         return Within(Dbl(line, n), b, item);
     }
     // The same with the item named by its text and the pile: the name is
     // put together only for a refusal, not for each of a million values.
     double Dbl(const std::string& line, int n, const common::limits::Bound& b, const char* item,
-               const std::string& pile) const {
+               const std::string& pile) {
         return Within(Dbl(line, n), b, item, pile);
     }
-    double Within(double v, const common::limits::Bound& b, const char* item, const std::string& pile) const {
+    double Within(double v, const common::limits::Bound& b, const char* item, const std::string& pile) {
         return common::limits::Within(v, b) ? v : Within(v, b, item + pile);
     }
-    double Within(double v, const common::limits::Bound& b, const std::string& item) const {
+    double Within(double v, const common::limits::Bound& b, const std::string& item) {
         if (!common::limits::Within(v, b)) {
             const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
             // A value of a hundred digits is named by its exponent.
             const std::string shown =
                 std::fabs(v) < 1e9 ? common::FormatPattern(v, "0.0##") : common::FormatPrintf("%.6g", v);
-            Refuse(item + " " + shown + unit + " が範囲 " + common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) +
-                   unit + " を外れています");
+            Not_Taken(item + " " + shown + unit + " が範囲 " + common::FormatPlain(b.low) + "～" +
+                      common::FormatPlain(b.high) + unit + " を外れています");
         }
         return v;
     }
@@ -809,7 +820,7 @@ void Reader::External() {
             // The load page takes one load per position; the builder would keep the last alone.
             for (int q = 1; q < r; ++q)
                 if (std::round(lc.x[q] * 1000.0) == std::round(lc.x[r] * 1000.0))
-                    Refuse(Load_Case_Name(c) + "の集中荷重: 位置 " + common::FormatPattern(lc.x[r], "0.000") +
+                    Not_Taken(Load_Case_Name(c) + "の集中荷重: 位置 " + common::FormatPattern(lc.x[r], "0.000") +
                            " m に荷重が 2 つあります（荷重作用位置は重複させないで下さい）");
         }
     };
@@ -934,8 +945,12 @@ File_Result Parse(Line_Feed lines, std::string_view name, Project_Data& data, in
     Analysis_Values derived;
     if (values) derived.pile_sections.assign(Max_Pile_Lines + 1, std::vector<std::array<std::array<double, 4>, 2>>(Max_Pile_Lines + 1));
     try {
-        const int version = values ? Reader(trimmed, fresh, derived).Run(maxVersion) : Reader(trimmed, fresh).Run(maxVersion);
-        if (info) info->version = version;
+        Reader reader = values ? Reader(trimmed, fresh, derived) : Reader(trimmed, fresh);
+        const int version = reader.Run(maxVersion);
+        if (info) {
+            info->version = version;
+            info->out_of_range = std::move(reader.Out_Of_Range());
+        }
     } catch (const Refusal& refusal) {
         if (info) {
             info->refusal = refusal.what();

@@ -1,7 +1,10 @@
-// Values beyond the physical ranges of the input limits: the reader refuses
-// the file naming the item, the pile and the line, and keeps the project it
-// had (found by fuzzing; the chain case is the RC example's pile length
-// given in millimetres).
+// Values beyond the physical ranges of the input limits (found by fuzzing;
+// the chain case is the RC example's pile length given in millimetres). A
+// project file holding them is read as it is, each value listed with its
+// item, pile, range and line, so that Open shows it where it is mended; the
+// analysis copy, which the batch programs calculate with, is refused naming
+// it. Only what cannot be read at all (a number that is not finite) refuses
+// the project file, and the project it had stays.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,59 +22,104 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(ProjectFileLimits, OutOfRangeValuesAreRefused) {
-    std::vector<std::string> example;
-    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples/rc_pier.vek", example));
-    auto first = [&](const std::string& label) {
-        for (std::size_t k = 0; k < example.size(); ++k)
-            if (example[k].find(label) != std::string::npos) return k;
-        ADD_FAILURE() << label;
-        return std::size_t{0};
-    };
+std::vector<std::string> Example_Lines() {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples/rc_pier.vek", lines));
+    return lines;
+}
+
+std::size_t First(const std::vector<std::string>& lines, const std::string& label) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (lines[k].find(label) != std::string::npos) return k;
+    ADD_FAILURE() << label;
+    return 0;
+}
+
+TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy) {
+    const auto example = Example_Lines();
     struct Case {
-        const char* label;        // the first line carrying it is changed
+        const char* label;  // the first line carrying it is changed
         const char* replacement;
-        std::string message;
+        const char* message;
+        // What Save cannot write back in its field (it names the value
+        // and writes nothing); none: the value is written as it was read.
+        const char* unwritable;
     };
-    const std::size_t length = first("$杭全長");
     const Case cases[] = {
-        {"$杭全長", "  37825.000     $杭全長",
-         "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています（" + std::to_string(length + 1) +
-             " 行目）"},
-        {"$上部工天端高", "      1E400     $上部工天端高", "数値 \"      1E400\" が有限の数ではありません"},
-        {"$平面形状　延長", "   1500.000     $平面形状　延長", "平面形状の延長 1500.000 m が範囲 0～1000 m を外れています"},
+        {"$杭全長", "  37825.000     $杭全長", "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています", nullptr},
+        {"$平面形状　延長", "   1500.000     $平面形状　延長", "平面形状の延長 1500.000 m が範囲 0～1000 m を外れています",
+         nullptr},
         {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0",
-         "杭径（杭 平 1 直 1） 90000.000 mm が範囲 0～5000 mm を外れています"},
-        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（杭 平 1 直 1） -60.000 ° が範囲 -45～45 ° を外れています"},
+         "杭径（杭 平 1 直 1） 90000.000 mm が範囲 0～5000 mm を外れています", "杭(平1, 直1) カタログ値"},
+        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（杭 平 1 直 1） -60.000 ° が範囲 -45～45 ° を外れています", nullptr},
         // Every quantity, not lengths and levels alone.
         {"$杭径＆杭自重の計算方法", "    800.000          0      0.000   -200.000          0",
-         "杭のヤング係数（杭 平 1 直 1） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています"},
-        {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50.000 年 が範囲 0～1000 年 を外れています"},
+         "杭のヤング係数（杭 平 1 直 1） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています", nullptr},
+        {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50.000 年 が範囲 0～1000 年 を外れています", nullptr},
         {"$上載荷重(kN)", "      1E99          0      0.000     $上載荷重(kN)",
-         "上載荷重 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています"},
-        {"$材料係数", "      -1.30          0        0.0                $材料係数",
-         "材料係数 -1.300 が範囲 0～10 を外れています"},
-        {"$Ｎ値", "    -10.00     $Ｎ値", "Ｎ値（杭 平 1 直 1） -10.000 回 が範囲 0～1000 回 を外れています"},
+         "上載荷重 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
+        {"$材料係数", "      -1.30          0        0.0                $材料係数", "材料係数 -1.300 が範囲 0～10 を外れています",
+         nullptr},
+        {"$Ｎ値", "    -10.00     $Ｎ値", "Ｎ値（杭 平 1 直 1） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
         auto lines = example;
-        lines[first(c.label)] = c.replacement;
-        Project_Data data = Small_Rc_Project();
-        const Project_Data before = data;
-        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
-        EXPECT_FALSE(r.ok) << c.label;
-        EXPECT_NE(r.message.find(c.message), std::string::npos) << c.label << "\n" << r.message;
-        EXPECT_TRUE(data == before) << c.label;
+        const std::size_t at = First(lines, c.label);
+        lines[at] = c.replacement;
+        const std::string listed = std::string(c.message) + "（" + std::to_string(at + 1) + " 行目）";
+
+        Project_Data data;
+        Read_Info info;
+        const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info);
+        ASSERT_TRUE(r.ok) << r.message;
+        EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info refused;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &refused).ok);
+        EXPECT_EQ(refused.refusal, listed);
+
+        // Written back, the value is read again as it was, and listed again.
+        std::vector<std::string> again;
+        const auto w = Format_Project_File(data, Test_Catalogs(), Test_Version, again);
+        if (c.unwritable) {
+            EXPECT_FALSE(w.ok);
+            EXPECT_NE(w.message.find(c.unwritable), std::string::npos) << w.message;
+            continue;
+        }
+        ASSERT_TRUE(w.ok) << w.message;
+        Project_Data reread;
+        Read_Info reread_info;
+        ASSERT_TRUE(Parse_Project_File(again, "rc_pier.vek", reread, Test_Version, &reread_info).ok);
+        EXPECT_TRUE(reread == data);
+        EXPECT_EQ(reread_info.out_of_range, info.out_of_range);
     }
     Project_Data data;
-    EXPECT_TRUE(Parse_Project_File(example, "rc_pier.vek", data, Test_Version).ok);
+    Read_Info info;
+    EXPECT_TRUE(Parse_Project_File(example, "rc_pier.vek", data, Test_Version, &info).ok);
+    EXPECT_TRUE(info.out_of_range.empty());
+    Analysis_Values values;
+    EXPECT_TRUE(Parse_Analysis_Copy(example, "VEK_WIN.CAL", data, values).ok);
+}
+
+TEST(ProjectFileLimits, ANumberThatIsNotFiniteRefusesTheFile) {
+    auto lines = Example_Lines();
+    lines[First(lines, "$上部工天端高")] = "      1E400     $上部工天端高";
+    Project_Data data = Small_Rc_Project();
+    const Project_Data before = data;
+    const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("数値 \"      1E400\" が有限の数ではありません"), std::string::npos) << r.message;
+    EXPECT_TRUE(data == before);
 }
 
 // The load page takes one load per position of a case; a file edited by
-// hand with two kept only the second in the builder.
-TEST(ProjectFileLimits, TwoLoadsAtOnePositionAreRefusedNamingTheCase) {
-    std::vector<std::string> lines;
-    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_SOURCE_DIR) / "installation/files/examples/rc_pier.vek", lines));
+// hand with two kept only the second in the builder. The project file is
+// read with both, the second named; the analysis copy is refused.
+TEST(ProjectFileLimits, TwoLoadsAtOnePositionAreListedNamingTheCase) {
+    auto lines = Example_Lines();
     // The crane case across the face line: loads at 2 m and 22 m.
     std::size_t row = 0;
     for (std::size_t k = 0; k + 2 < lines.size() && row == 0; ++k)
@@ -79,13 +127,20 @@ TEST(ProjectFileLimits, TwoLoadsAtOnePositionAreRefusedNamingTheCase) {
     ASSERT_NE(row, 0u);
     ASSERT_EQ(lines[row].substr(0, 11), "     22.000");
     lines[row].replace(0, 11, "      2.000");
+    const std::string listed = "法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"
+                               "（荷重作用位置は重複させないで下さい）（" +
+                               std::to_string(row + 1) + " 行目）";
     Project_Data data;
-    const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"
-                             "（荷重作用位置は重複させないで下さい）（" + std::to_string(row + 1) + " 行目）"),
-              std::string::npos)
-        << r.message;
+    Read_Info info;
+    ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+    EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+    EXPECT_EQ(data.external.row_count[2], 2);
+    EXPECT_EQ(data.external.cases[2].x[1], 2.0);
+    EXPECT_EQ(data.external.cases[2].x[2], 2.0);
+    Analysis_Values values;
+    Read_Info refused;
+    EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", data, values, &refused).ok);
+    EXPECT_EQ(refused.refusal, listed);
 }
 
 // Open refuses a folder, a link to a device and a FIFO by name and by what

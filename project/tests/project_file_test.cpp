@@ -176,14 +176,15 @@ TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     EXPECT_EQ(again[h + 1], Lines_Of(Small_Pc_Project())[h + 1]);
     EXPECT_EQ(again[c + 2], "      0.000      0.300          1          1");
 
-    // only the exact marker: a level near it lies far outside any level and is refused
+    // only the exact marker: a level near it lies far outside any level, and is named
     lines[c + 2] = "  99909.001      0.300          1          0";
-    Project_Data refused;
-    const auto r = Parse_Project_File(lines, "test.vek", refused, Test_Version);
-    EXPECT_FALSE(r.ok);
-    EXPECT_NE(r.message.find("腐食範囲の上限位置（杭 2 列目） 99909.001 m が範囲 -200～200 m を外れています"),
-              std::string::npos)
-        << r.message;
+    Project_Data kept;
+    Read_Info info;
+    ASSERT_TRUE(Parse_Project_File(lines, "test.vek", kept, Test_Version, &info).ok);
+    EXPECT_EQ(kept.pile(0, 2).corrosion.Fsk_Level[1], 99909.001);
+    ASSERT_EQ(info.out_of_range.size(), 1u);
+    EXPECT_TRUE(info.out_of_range[0].starts_with("腐食範囲の上限位置（杭 2 列目） 99909.001 m が範囲 -200～200 m を外れています"))
+        << info.out_of_range[0];
 }
 
 TEST(ProjectFileRead, FieldRules) {
@@ -360,13 +361,10 @@ TEST(ProjectFileWrite, FailuresNameTheItemAndKeepTheOldFile) {
     };
     const Case cases[] = {
         {"value too wide", [](Project_Data& d) { d.geometry.deck_top = 12345678.5; }, "上部工天端高"},
-        {"a surcharge Open refuses", [](Project_Data& d) { d.external.surcharge[0] = -123456.5; },
-         "上載荷重 -123456.500 kN/m2 が範囲 0～1000 kN/m2 を外れています"},
-        // Open would refuse it: the engineer could not open his own file.
-        {"a length Open refuses", [](Project_Data& d) { d.pile(1, 1).dims.length = -33; },
-         "開けないファイルになるため保存しません。\n杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています"},
-        {"a level Open refuses", [](Project_Data& d) { d.geometry.deck_top = 200.5; },
-         "上部工天端高 200.500 m が範囲 -200～200 m を外れています"},
+        // Values outside their range are kept as they are: Open lists them.
+        {"a surcharge out of range", [](Project_Data& d) { d.external.surcharge[0] = -123456.5; }, ""},
+        {"a length out of range", [](Project_Data& d) { d.pile(1, 1).dims.length = -33; }, ""},
+        {"a level out of range", [](Project_Data& d) { d.geometry.deck_top = 200.5; }, ""},
         {"fills a field after the first",
          [](Project_Data& d) { d.geometry.carried_values[0] = -123456.5; },
          "海面高度の行の値 1 の値 -123456.500"},

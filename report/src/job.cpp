@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t kShortNameBytes = 17;
 constexpr std::size_t kNameBytes = 63;
 
-const char* const kShortCaseNames[kLoadGroups] = {"常時", "地震時", "クレーン時", "クレーン + 地震時", "牽引時", "接岸時"};
-const char* const kGroupTitles[kLoadGroups] = {"常時", "地震時", "クレーン時", "ク レ ー ン + 地震時", "牽引時", "接岸時"};
+const char* const kShortCaseNames[kStudyGroups] = {"常時", "地震時", "クレーン時", "クレーン + 地震時", "牽引時", "接岸時"};
+const char* const kGroupTitles[kStudyGroups] = {"常時", "地震時", "クレーン時", "ク レ ー ン + 地震時", "牽引時", "接岸時"};
 
 // Analysis case names without their direction suffix; the suffix goes on
 // the cases of kSuffixA and kSuffixB.
@@ -34,7 +34,7 @@ constexpr int kSuffixB[] = {2, 4, 6, 13, 15, 17, 21, 23, 25, 27};
 struct CustomNameCases {
     std::vector<int> design, surcharge, external, seismic;
 };
-const CustomNameCases kCustomNameCases[kLoadGroups] = {
+const CustomNameCases kCustomNameCases[kStudyGroups] = {
     {{0}, {11}, {}, {}},
     {{1, 2}, {12, 13}, {}, {}},
     {{3, 4}, {14, 15}, {24, 25}, {}},
@@ -75,7 +75,7 @@ void CReportJob::FillCaseNames() {
     const bool across = Conditions.Direction == 0;
     const std::string suffixA = across ? "　(海 → 陸)" : "　(左 → 右)";
     const std::string suffixB = across ? "　(陸 → 海)" : "　(右 → 左)";
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         ShortCaseNames[g] = kShortCaseNames[g];
         GroupTitles[g] = kGroupTitles[g];
     }
@@ -92,7 +92,7 @@ void CReportJob::FillCaseNames() {
     CaseNames[33] = "永久荷重　(地震時の地盤ばね　" + senseB + ")";
 
     if (CustomCaseNamesFlag != 0)
-        for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        for (std::size_t g = 0; g < kStudyGroups; ++g) {
             const std::string& name = CustomCaseNames[g];
             if (name.empty()) continue;
             ShortCaseNames[g] = common::CutToCp932Width(name, kShortNameBytes);

@@ -7,7 +7,6 @@
 namespace report {
 
 void CReportJob::ReadDeckForces() {
-    static_assert(exchange::kDesignCases == kDesignCases);
     DeckDiagrams = exchange::ReadDeckForces(folder_).Cases;
 }
 

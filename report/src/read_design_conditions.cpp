@@ -83,7 +83,7 @@ void TakeLoadConditions(const DesignConditions& f, CDesignConditions& d) {
     d.WaveHeight = l.WaveHeight;
     d.UpliftPressure = l.UpliftPressure;
     d.UpliftMethod = l.UpliftMethod;
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         const exchange::StudyGroup& group = l.Groups[g];
         d.GroupCase[g] = f.GroupCase(g);
         if (d.GroupCase[g] < 0) continue;
@@ -137,16 +137,16 @@ void CReportJob::ReadDesignConditions() {
 
     TakeLoadConditions(f, d);
     CustomCaseNamesFlag = f.Loads.RenameFlag;
-    for (std::size_t g = 0; g < kLoadGroups; ++g) CustomCaseNames[g] = common::CutToCp932Width(f.Loads.CaseNames[g], 63);
+    for (std::size_t g = 0; g < kStudyGroups; ++g) CustomCaseNames[g] = common::CutToCp932Width(f.Loads.CaseNames[g], 63);
     DeriveCaseFlags();
 }
 
 void CReportJob::DeriveCaseFlags() {
     const CDesignConditions& d = Conditions;
-    static constexpr int kGroupOfCase[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
     for (std::size_t c = 0; c < kDesignCases; ++c) {
-        CaseFlags[c] = d.GroupCase[static_cast<std::size_t>(kGroupOfCase[c])] >= 0 ? 1 : -1;
-        CaseUplift[c] = d.Groups[static_cast<std::size_t>(kGroupOfCase[c])].Uplift;
+        const auto group = static_cast<std::size_t>(exchange::kStudyGroupOfCase[c]);
+        CaseFlags[c] = d.GroupCase[group] >= 0 ? 1 : -1;
+        CaseUplift[c] = d.Groups[group].Uplift;
     }
     if (d.OneDirectionOnly != 0)
         for (std::size_t first : {1, 3, 5})

@@ -45,7 +45,6 @@ void TakeMemberLoads(const std::array<double, 6>& l, CReportMember& m, std::size
 }  // namespace
 
 void CReportJob::ReadModelList() {
-    static_assert(exchange::kDesignCases == kDesignCases);
     const exchange::ModelList f = exchange::ReadModelList(folder_);
     const int direction = Conditions.Direction;
     Model = CReportModel{};

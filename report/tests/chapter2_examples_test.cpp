@@ -85,7 +85,7 @@ void ExpectChapter2(const std::string& example) {
     const std::vector<std::string> sums = FormBody(run.folder / "VEK_GYK60.PFM");
     const std::vector<std::string> table = ReadLinesOf(run.folder / "VEK_GYK61.PFM");
     int page = 0, studied = 0;
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         if (d.GroupCase[g] < 0) continue;
         SCOPED_TRACE(job.ShortCaseNames[g]);
         ++studied;

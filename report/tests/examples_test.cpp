@@ -13,7 +13,7 @@
 #include "fixture.hpp"
 #include "harlune/results/result_summary.hpp"
 #include "grid_job.hpp"
-#include "kekka_reader.hpp"
+#include "exchange/result_summary.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
 
@@ -88,7 +88,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     }
 
     // Load groups of direction 0: the group's own case, or not studied.
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         const bool studied = p.study.flags[g] >= 1;
         EXPECT_EQ(d.GroupCase[g] >= 0, studied) << "group " << g;
         if (!studied) continue;
@@ -121,7 +121,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
         EXPECT_DOUBLE_EQ(d.UpliftCoefficient[k], p.external.uplift_formula == 2 ? p.external.Uplift_K[1][k + 1] : 1.0);
     EXPECT_EQ(d.OneDirectionOnly, p.factors.one_direction_study);
     EXPECT_EQ(job.CustomCaseNamesFlag, p.report_names.rename);
-    for (std::size_t g = 0; g < kLoadGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
+    for (std::size_t g = 0; g < kStudyGroups; ++g) EXPECT_EQ(job.CustomCaseNames[g], p.report_names.names[g]);
 }
 
 // Velmik's model list holds the frame of the analysis input.
@@ -167,30 +167,37 @@ std::string MarkOf(const std::vector<int>& codes) {
     return "────";
 }
 
-// KEKKA.DAT read by its layout gives, pile by pile, the verdicts that
-// chapter 8 printed.
+// KEKKA.DAT as the result window reads it.
+exchange::ResultSummary ReadKekka(const fs::path& folder) {
+    std::string error;
+    auto read = exchange::ReadResultSummary(folder, &error);
+    EXPECT_TRUE(read.has_value()) << error;
+    return read.value_or(exchange::ResultSummary{});
+}
+
+// KEKKA.DAT gives, pile by pile, the verdicts that chapter 8 printed.
 void ExpectSummaryAgreesWithKekka(const fs::path& folder) {
-    const KekkaFile k = ReadKekkaFile(folder / "kekka.dat");
+    const exchange::ResultSummary k = ReadKekka(folder);
     const Script s = ReadScript(folder / "VEK_08KEKA.PDT");
-    const bool friction = k.switches[1] != 0, allowable = k.switches[0] == 0;
+    const bool friction = k.SkinFrictionCheck != 0, allowable = k.DesignMethod == 0;
     const auto rows = s.Of(friction ? "VEK_KEKA23.PFM" : "VEK_KEKA24.PFM");
     const auto heads = s.Of("VEK_KEKA26.PFM");
-    ASSERT_EQ(rows.size(), k.piles.size());
-    ASSERT_EQ(heads.size(), k.piles.size());
-    ASSERT_FALSE(k.piles.empty());
-    for (std::size_t i = 0; i < k.piles.size(); ++i) {
-        const KekkaPile& p = k.piles[i];
+    ASSERT_EQ(rows.size(), k.Piles.size());
+    ASSERT_EQ(heads.size(), k.Piles.size());
+    ASSERT_FALSE(k.Piles.empty());
+    for (std::size_t i = 0; i < k.Piles.size(); ++i) {
+        const exchange::PileSummary& p = k.Piles[i];
         std::vector<int> stress, bearing;
-        for (const Ints& c : p.caseCodes) stress.push_back(c[0] + c[1]), bearing.push_back(c[2]);
+        for (const auto& c : p.CaseChecks) stress.push_back(c[0] + c[1]), bearing.push_back(c[2]);
         EXPECT_EQ(rows[i]->values.at(1), MarkOf(stress)) << i;
         EXPECT_EQ(rows[i]->values.at(2), MarkOf(bearing)) << i;
-        EXPECT_EQ(rows[i]->values.at(3), friction ? MarkOf({p.skinFriction[1]}) : "────") << i;
+        EXPECT_EQ(rows[i]->values.at(3), friction ? MarkOf({p.SkinFrictionResult}) : "────") << i;
         // The limit-state checks are shown where their switch is on.
         static constexpr std::size_t kSwitch[5] = {0, 0, 1, 2, 3};
         for (std::size_t check = 0; check < 5; ++check) {
             std::vector<int> codes;
-            if (allowable || k.headSwitches[kSwitch[check]] != 0)
-                for (const Ints& c : p.headCodes) codes.push_back(c[check]);
+            if (allowable || k.PileHeadChecks[kSwitch[check]] != 0)
+                for (const auto& c : p.HeadChecks) codes.push_back(c[check]);
             EXPECT_EQ(heads[i]->values.at(static_cast<int>(check) + 1), MarkOf(codes)) << i << " check " << check;
         }
     }
@@ -379,7 +386,7 @@ TEST(Examples, PcPier) {
 TEST(Examples, RcPierLimitState) {
     const ChainRun run = RunChain("rc_pier_limit_state", "rc_pier_limit_state");
     ExpectReportRun(run.folder);
-    EXPECT_EQ(ReadKekkaFile(run.folder / "kekka.dat").switches[0], 1);
+    EXPECT_EQ(ReadKekka(run.folder).DesignMethod, 1);
     const Script seven = ReadScript(run.folder / "VEK_07KUIT.PDT");
     EXPECT_FALSE(seven.Of("VEK_KUTO11.PFM").empty());
     EXPECT_TRUE(ReadBytes(run.folder / "VEK_KUTO0.PZK").ends_with("\r\n^Z"));
@@ -486,9 +493,9 @@ TEST(Examples, RcPierSoftClay) {
     EXPECT_NEAR(c(17), 6965.2, 1e-9);
     EXPECT_EQ(checks[0]->values.at(5), "O.K.");
     EXPECT_EQ(checks[0]->values.at(18), "O.K.");
-    const KekkaFile k = ReadKekkaFile(run.folder / "kekka.dat");
-    EXPECT_NE(k.switches[1], 0) << "the negative skin friction is in the summary";
-    for (const KekkaPile& p : k.piles) EXPECT_EQ(p.skinFriction[1], 0);
+    const exchange::ResultSummary k = ReadKekka(run.folder);
+    EXPECT_NE(k.SkinFrictionCheck, 0) << "the negative skin friction is in the summary";
+    for (const exchange::PileSummary& p : k.Piles) EXPECT_EQ(p.SkinFrictionResult, 0);
 }
 
 // The same pier across the face line, the middle bent's three piles on the

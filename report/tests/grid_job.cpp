@@ -24,8 +24,8 @@ CReportJob GridJob(const fs::path& folder, int rows, int perRow) {
     return job;
 }
 
-void StudyGroups(CReportJob& job, const std::array<bool, kLoadGroups>& studied) {
-    for (std::size_t g = 0; g < kLoadGroups; ++g) job.Conditions.GroupCase[g] = studied[g] ? static_cast<int>(g) : -1;
+void StudyGroups(CReportJob& job, const std::array<bool, kStudyGroups>& studied) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) job.Conditions.GroupCase[g] = studied[g] ? static_cast<int>(g) : -1;
     job.DeriveCaseFlags();
     job.FillCaseNames();
 }

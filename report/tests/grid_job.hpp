@@ -17,7 +17,7 @@ namespace report::test {
 CReportJob GridJob(const fs::path& folder, int rows, int perRow);
 
 // Studies only the load groups marked true, and derives the case flags.
-void StudyGroups(CReportJob& job, const std::array<bool, kLoadGroups>& studied);
+void StudyGroups(CReportJob& job, const std::array<bool, kStudyGroups>& studied);
 
 // One form placement of a script with the value lines that follow it.
 struct Placement {

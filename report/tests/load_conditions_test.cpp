@@ -69,7 +69,7 @@ TEST(LoadConditions, FourGroupsGiveFourPagesAndTheSums) {
     CReportJob job = RcJob(dir);
     StudyGroups(job, {true, true, true, false, true, false});
     CDesignConditions& d = job.Conditions;
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         d.Groups[g].Surcharge = 10.0;
         d.Groups[g].Uplift = 0;
     }
@@ -229,7 +229,7 @@ TEST(LoadConditions, ConnectingSlabPlacementLines) {
         const char* name;
         int direction;
         double width, weight;
-        std::array<bool, kLoadGroups> groups;
+        std::array<bool, kStudyGroups> groups;
         std::vector<std::string> section;  // after "$M1 連接版"
     };
     const Case cases[] = {
@@ -247,7 +247,7 @@ TEST(LoadConditions, ConnectingSlabPlacementLines) {
         CReportJob job = RcJob(dir, c.direction);
         StudyGroups(job, c.groups);
         CDesignConditions& d = job.Conditions;
-        for (std::size_t g = 0; g < kLoadGroups; ++g) d.Groups[g].Uplift = 0;
+        for (std::size_t g = 0; g < kStudyGroups; ++g) d.Groups[g].Uplift = 0;
         d.SlabWidth = c.width;
         d.Slab.Weight = c.weight;
         ComputeLoadSums(job);

@@ -146,7 +146,7 @@ TEST(PileHeadReader, LimitStateLayout) {
     EXPECT_EQ(h.DesignRowTotals, w.DesignRowTotals);
     EXPECT_EQ(h.EmbedLength, w.EmbedLength);
     EXPECT_EQ(h.EdgeDistance, w.EdgeDistance);
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         const exchange::PileHeadLimitGroup& k = w.Groups[g];
         EXPECT_EQ(h.Groups[g].CheckSwitches, k.CheckSwitches);
         EXPECT_EQ((std::array{h.Groups[g].DesignCompressiveStrength, h.Groups[g].PunchingStrength,
@@ -472,7 +472,7 @@ struct LimitStateFixture {
             h.EdgeDistance = {2.5, 2.0};
             for (std::size_t c = 0; c < kDesignCases; ++c)
                 for (std::size_t k = 0; k < 5; ++k) h.DesignTermsA[c][0][k] = 10.0 * static_cast<double>(k + 1);
-            for (std::size_t g = 0; g < kLoadGroups; ++g) {
+            for (std::size_t g = 0; g < kStudyGroups; ++g) {
                 h.Groups[g].CheckSwitches = {1, 1, 1, 1, 0};
                 h.Groups[g].Width = 1.0;
                 h.Groups[g].Perimeter = std::numbers::pi;

@@ -1,15 +1,15 @@
-// KEKKA.DAT read back by a reader of its own that follows the layout field
-// by field: every field 11 characters wide (the acting force of line 3b with
-// six decimals and no width), the blocks in their order, the piles in grid
-// order, and nothing after block 6. The values are set in the pile records
-// by hand, so every expected number below is known without the writer.
+// KEKKA.DAT as Qantor fills it: the record read back through the window's
+// one reader (exchange/result_summary.hpp, whose own test holds the layout
+// of every line), the blocks sized by the studied cases and groups, the
+// piles in grid order. The values are set in the pile records by hand, so
+// every expected number below is known without the writer.
 
 #include <gtest/gtest.h>
 
-#include "grid_job.hpp"
-#include "kekka_reader.hpp"
-#include "report/chapters.hpp"
 #include "common/refusal.hpp"
+#include "exchange/result_summary.hpp"
+#include "grid_job.hpp"
+#include "report/chapters.hpp"
 
 namespace report::test {
 namespace {
@@ -64,80 +64,70 @@ CReportJob AllowableJob(const fs::path& dir) {
     return job;
 }
 
-TEST(ResultSummaryFile, AllowableStressLayoutLineByLine) {
-    const fs::path dir = TempFolder("kekka_allowable");
-    CReportJob job = AllowableJob(dir);
+exchange::ResultSummary Written(const CReportJob& job) {
     WriteResultSummaryFile(job);
-    KekkaReader r(dir / "kekka.dat");
-
-    for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(r.Ints(1), Ints{c < 3 ? 1 : -1}) << c;
-    EXPECT_EQ(r.Ints(4), (Ints{3, 1, 0, 0}));
-    // Block 3: cases 0, 1, 2; per case the six piles, two lines each.
-    for (int c = 0; c < 3; ++c) {
-        for (int pile = 0; pile < 6; ++pile) {
-            const Reals stress = r.Reals(3, 3);
-            const Reals bearing = r.Line("fff", 3, true);
-            if (pile != 4 && pile != 5) continue;
-            if (pile == 5) {
-                if (c == 0) {
-                    EXPECT_DOUBLE_EQ(bearing[3], 800.0);
-                }
-                continue;
-            }
-            if (c == 0) {
-                EXPECT_EQ(stress, (Reals{0.512, -1.0, 185.0}));
-                EXPECT_EQ(bearing, (Reals{12.345, 1500.0, 800.0, 835.5}));
-            } else if (c == 1) {
-                EXPECT_EQ(bearing, (Reals{0.0, 900.0, -250.0, 250.0}));
-            }
-        }
-    }
-    // Block 4.
-    for (int g = 0; g < kLoadGroups; ++g) EXPECT_EQ(r.Ints(1), Ints{g < 2 ? g : -1});
-    EXPECT_EQ(r.Ints(3), (Ints{0, 1, 6}));
-    EXPECT_EQ(r.Ints(4), (Ints{0, 1, 0, 1}));
-    // Block 5: per pile three case lines, 5b, 5c and three pile-head lines.
-    for (int pile = 0; pile < 6; ++pile) {
-        std::vector<Ints> cases;
-        for (int c = 0; c < 3; ++c) cases.push_back(r.Ints(3));
-        const Ints nsf = r.Ints(3);
-        const Reals margins = r.Reals(3, 1);
-        std::vector<Ints> head;
-        for (int c = 0; c < 3; ++c) head.push_back(r.Ints(5));
-        if (pile == 1) {
-            EXPECT_EQ(nsf, (Ints{-1, -1, 1}));
-        }
-        if (pile == 0) {
-            // No governing NSF case: Ra is 0, never Ra of case -1.
-            EXPECT_EQ(margins, (Reals{0.0, 0.0, 0.0}));
-            EXPECT_EQ(head[0], (Ints{-1, -1, -1, -1, -1}));
-        }
-        if (pile != 4) continue;
-        EXPECT_EQ(cases, (std::vector<Ints>{{0, 1, 0}, {0, 0, 0}, {0, 0, 1}}));
-        EXPECT_EQ(nsf, (Ints{2, 0, 0}));
-        EXPECT_EQ(margins, (Reals{1234.6, 98.8, -5.0}));
-        EXPECT_EQ(head[0], (Ints{0, 1, -1, 0, 0}));
-        EXPECT_EQ(head[1], (Ints{-1, -1, 0, 0, 1}));
-    }
-    // Block 6: per pile and case 6a and 6b.
-    for (int pile = 0; pile < 6; ++pile) {
-        for (int c = 0; c < 3; ++c) {
-            const Reals allowable = r.Reals(2);
-            const Reals stresses = r.Line("dffff");
-            if (pile == 4 && c == 1) {
-                EXPECT_EQ(allowable, (Reals{7.2, 0.9}));
-                EXPECT_EQ(stresses, (Reals{1, 0.0, 0.629, 1.417, 0.058}));
-            }
-        }
-    }
-    EXPECT_TRUE(r.AtEnd());
+    std::string error;
+    auto read = exchange::ReadResultSummary(job.Folder(), &error);
+    EXPECT_TRUE(read.has_value()) << error;
+    return read.value_or(exchange::ResultSummary{});
 }
 
+using Codes3 = std::array<int, 3>;
+using Codes5 = std::array<int, 5>;
+
+TEST(ResultSummaryFile, AllowableStressValuesPileByPile) {
+    const fs::path dir = TempFolder("kekka_allowable");
+    const exchange::ResultSummary k = Written(AllowableJob(dir));
+
+    for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(k.CaseFlags[c], c < 3 ? 1 : -1) << c;
+    EXPECT_EQ(k.PilesPerRow, 3);
+    EXPECT_EQ(k.LastRow, 1);
+    EXPECT_EQ(k.SingleDirection, 0);
+    EXPECT_EQ(k.KeptDirection, 0);
+    ASSERT_EQ(k.Piles.size(), 6u);
+    for (const auto& p : k.Piles) ASSERT_EQ(p.Cases.size(), 3u);
+    // Stress, displacement and bearing of piles 4 and 5.
+    const auto& c0 = k.Piles[4].Cases[0];
+    EXPECT_EQ((std::array{c0.CompressionRatio, c0.TensionStress, c0.AllowableBending}),
+              (std::array{0.512, -1.0, 185.0}));
+    EXPECT_EQ((std::array{c0.HeadDispX, c0.AllowableBearing, c0.HeadAxial, c0.BearingActingForce}),
+              (std::array{12.345, 1500.0, 800.0, 835.5}));
+    const auto& c1 = k.Piles[4].Cases[1];
+    EXPECT_EQ((std::array{c1.HeadDispX, c1.AllowableBearing, c1.HeadAxial, c1.BearingActingForce}),
+              (std::array{0.0, 900.0, -250.0, 250.0}));
+    EXPECT_DOUBLE_EQ(k.Piles[5].Cases[0].BearingActingForce, 800.0);
+    // The study conditions and the checks made.
+    for (int g = 0; g < kStudyGroups; ++g) EXPECT_EQ(k.GroupCase[g], g < 2 ? g : -1) << g;
+    EXPECT_EQ((std::array{k.DesignMethod, k.SkinFrictionCheck, k.BearingPileCount}), (Codes3{0, 1, 6}));
+    EXPECT_EQ(k.PileHeadChecks, (std::array<int, 4>{0, 1, 0, 1}));
+    // Per pile the case codes, the skin friction and the pile-head codes.
+    const auto& p1 = k.Piles[1];
+    EXPECT_EQ((Codes3{p1.SkinFrictionCase, p1.SkinFrictionResult, p1.FrictionPile}), (Codes3{-1, -1, 1}));
+    const auto& p0 = k.Piles[0];
+    // No governing NSF case: Ra is 0, never Ra of case -1.
+    EXPECT_EQ((std::array{p0.SkinFrictionRa, p0.TipMargin, p0.MaterialMargin}), (std::array{0.0, 0.0, 0.0}));
+    EXPECT_EQ(p0.HeadChecks[0], (Codes5{-1, -1, -1, -1, -1}));
+    const auto& p4 = k.Piles[4];
+    EXPECT_EQ(p4.CaseChecks, (std::vector<Codes3>{{0, 1, 0}, {0, 0, 0}, {0, 0, 1}}));
+    EXPECT_EQ((Codes3{p4.SkinFrictionCase, p4.SkinFrictionResult, p4.FrictionPile}), (Codes3{2, 0, 0}));
+    EXPECT_EQ((std::array{p4.SkinFrictionRa, p4.TipMargin, p4.MaterialMargin}), (std::array{1234.6, 98.8, -5.0}));
+    ASSERT_EQ(p4.HeadChecks.size(), 3u);
+    EXPECT_EQ(p4.HeadChecks[0], (Codes5{0, 1, -1, 0, 0}));
+    EXPECT_EQ(p4.HeadChecks[1], (Codes5{-1, -1, 0, 0, 1}));
+    // The pile-head values of case 1.
+    ASSERT_EQ(p4.AllowableHead.size(), 3u);
+    const auto& h = p4.AllowableHead[1];
+    EXPECT_EQ((std::array{h.AllowableBearingStress, h.AllowableShearStress}), (std::array{7.2, 0.9}));
+    EXPECT_EQ(h.PullOutCase, 1);
+    EXPECT_EQ((std::array{h.VerticalBearingStress, h.VerticalShearStress, h.HorizontalBearingStress,
+                          h.HorizontalShearStress}),
+              (std::array{0.0, 0.629, 1.417, 0.058}));
+}
 
 // Limit state, one row of two piles, groups 0 and 2 studied (cases 0, 3, 4):
-// the pile-head lines go per group, and a value whose force does not act is
+// the pile-head values go per group, and a value whose force does not act is
 // -1.000 while the other of its line stands.
-TEST(ResultSummaryFile, LimitStateLinesGoPerGroup) {
+TEST(ResultSummaryFile, LimitStateValuesGoPerGroup) {
     const fs::path dir = TempFolder("kekka_limit");
     CReportJob job = GridJob(dir, 1, 2);
     job.Conditions.DesignMethod = 1;
@@ -154,44 +144,38 @@ TEST(ResultSummaryFile, LimitStateLinesGoPerGroup) {
     h.HorizontalShearDesign[2] = {700.0, 650.0};  // γi·τh, as judged
     // Both horizontal directions fail: 2, a failure; the sixth code stays out.
     h.HeadChecks[2] = {0, -1, 0, 1, 2, 1};
-    WriteResultSummaryFile(job);
-    KekkaReader r(dir / "kekka.dat");
+    const exchange::ResultSummary k = Written(job);
 
-    for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(r.Ints(1), Ints{c == 0 || c == 3 || c == 4 ? 1 : -1}) << c;
-    EXPECT_EQ(r.Ints(4), (Ints{2, 0, 0, 0}));
-    for (int k = 0; k < 3 * 2 * 2; ++k) r.Line("fff", 3, k % 2 == 1);
-    for (int g = 0; g < kLoadGroups; ++g) EXPECT_EQ(r.Ints(1), Ints{g == 0 || g == 2 ? g : -1});
-    EXPECT_EQ(r.Ints(3), (Ints{1, 0, 2}));
-    r.Ints(4);
+    for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(k.CaseFlags[c], c == 0 || c == 3 || c == 4 ? 1 : -1) << c;
+    EXPECT_EQ(k.PilesPerRow, 2);
+    EXPECT_EQ(k.LastRow, 0);
+    for (int g = 0; g < kStudyGroups; ++g) EXPECT_EQ(k.GroupCase[g], g == 0 || g == 2 ? g : -1) << g;
+    EXPECT_EQ((std::array{k.DesignMethod, k.SkinFrictionCheck, k.BearingPileCount}), (Codes3{1, 0, 2}));
+    ASSERT_EQ(k.Piles.size(), 2u);
     for (int pile = 0; pile < 2; ++pile) {
-        for (int c = 0; c < 3; ++c) r.Ints(3);
-        r.Ints(3);
-        r.Reals(3, 1);
-        const Ints group0 = r.Ints(5), group2 = r.Ints(5);
-        EXPECT_EQ(group0, (Ints{-1, -1, -1, -1, -1}));
-        if (pile == 1) {
-            EXPECT_EQ(group2, (Ints{0, -1, 0, 1, 2}));
-        }
-    }
-    for (int pile = 0; pile < 2; ++pile) {
-        const Reals embed = r.Reals(1);
-        std::vector<Reals> groups;
-        for (int g = 0; g < 2; ++g) groups.push_back(r.Reals(2)), groups.push_back(r.Reals(2)), groups.push_back(r.Reals(3));
+        const auto& p = k.Piles[pile];
+        ASSERT_EQ(p.HeadChecks.size(), 2u);
+        ASSERT_EQ(p.LimitStateHead.size(), 2u);
+        EXPECT_EQ(p.HeadChecks[0], (Codes5{-1, -1, -1, -1, -1}));
+        const auto& g0 = p.LimitStateHead[0];
+        const auto& g2 = p.LimitStateHead[1];
         // Pile 0 carries no force: every acting value is -1.000.
         if (pile == 0) {
-            EXPECT_EQ(groups[0], (Reals{-1.0, -1.0}));
-            EXPECT_EQ(groups[2], (Reals{0.0, -1.0, -1.0}));
+            EXPECT_EQ(g0.PunchingRatio, (std::array{-1.0, -1.0}));
+            EXPECT_EQ((std::array{g0.HorizontalShearStrength, g0.HorizontalShearDesign[0], g0.HorizontalShearDesign[1]}),
+                      (std::array{0.0, -1.0, -1.0}));
             continue;
         }
-        EXPECT_EQ(embed, Reals{1.2});
-        EXPECT_EQ(groups[3], (Reals{0.512, -1.0}));
-        EXPECT_EQ(groups[4], (Reals{0.75, 1.25}));
-        EXPECT_EQ(groups[5], (Reals{600.0, -1.0, 650.0}));
+        EXPECT_EQ(p.HeadChecks[1], (Codes5{0, -1, 0, 1, 2}));
+        EXPECT_EQ(p.EmbedLength, 1.2);
+        EXPECT_EQ(g2.PunchingRatio, (std::array{0.512, -1.0}));
+        EXPECT_EQ((std::array{g2.RequiredLengthAxial, g2.RequiredLengthMoment}), (std::array{0.75, 1.25}));
+        EXPECT_EQ((std::array{g2.HorizontalShearStrength, g2.HorizontalShearDesign[0], g2.HorizontalShearDesign[1]}),
+                  (std::array{600.0, -1.0, 650.0}));
     }
-    EXPECT_TRUE(r.AtEnd());
 }
 
-// No studied case, no bearing piles, no NSF check: block 3 is empty and the
+// No studied case, no bearing piles, no NSF check: no case block, and the
 // bearing fields hold defined zeros.
 TEST(ResultSummaryFile, WithoutCasesOrBearingPilesTheFieldsAreDefined) {
     const fs::path dir = TempFolder("kekka_empty");
@@ -199,18 +183,18 @@ TEST(ResultSummaryFile, WithoutCasesOrBearingPilesTheFieldsAreDefined) {
     job.Conditions.BearingPileCount = 0;
     StudyGroups(job, {false, false, false, false, false, false});
     for (CPileData& pile : job.Piles) pile.HeadAllowable.emplace();
-    WriteResultSummaryFile(job);
-    KekkaReader r(dir / "kekka.dat");
-    for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(r.Ints(1), Ints{-1});
-    EXPECT_EQ(r.Ints(4), (Ints{2, 0, 0, 0}));
-    for (int g = 0; g < kLoadGroups; ++g) EXPECT_EQ(r.Ints(1), Ints{-1});
-    EXPECT_EQ(r.Ints(3), (Ints{0, 0, 0}));
-    r.Ints(4);
-    for (int pile = 0; pile < 2; ++pile) {
-        EXPECT_EQ(r.Ints(3), (Ints{-1, -1, 0}));
-        EXPECT_EQ(r.Reals(3, 1), (Reals{0.0, 0.0, 0.0}));
+    const exchange::ResultSummary k = Written(job);
+    for (int c = 0; c < kDesignCases; ++c) EXPECT_EQ(k.CaseFlags[c], -1) << c;
+    EXPECT_EQ(k.PilesPerRow, 2);
+    for (int g = 0; g < kStudyGroups; ++g) EXPECT_EQ(k.GroupCase[g], -1) << g;
+    EXPECT_EQ((std::array{k.DesignMethod, k.SkinFrictionCheck, k.BearingPileCount}), (Codes3{0, 0, 0}));
+    ASSERT_EQ(k.Piles.size(), 2u);
+    for (const auto& p : k.Piles) {
+        EXPECT_TRUE(p.Cases.empty());
+        EXPECT_TRUE(p.HeadChecks.empty());
+        EXPECT_EQ((Codes3{p.SkinFrictionCase, p.SkinFrictionResult, p.FrictionPile}), (Codes3{-1, -1, 0}));
+        EXPECT_EQ((std::array{p.SkinFrictionRa, p.TipMargin, p.MaterialMargin}), (std::array{0.0, 0.0, 0.0}));
     }
-    EXPECT_TRUE(r.AtEnd());
 }
 
 // The file appears whole or not at all, and an earlier run's file of any

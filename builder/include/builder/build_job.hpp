@@ -179,7 +179,7 @@ public:
     // bent's share of it (DistributeEccentricLoad).
     harlune::External_Forces external;
     double UpliftPressure = 0.0;
-    int DesignCaseUpliftFlags[9] = {};
+    int DesignCaseUpliftFlags[exchange::kDesignCases] = {};
     double CraneHorizontal[2] = {};  // summed from the node loads
     double CraneSeismicHorizontal[2] = {};  // summed from the node loads
     std::unique_ptr<CExternalLoads> Loads;

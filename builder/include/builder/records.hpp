@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace builder {
 
-constexpr int kCaseSlots = 16;      // external-load slots of a node
-constexpr int kAnalysisCases = 32;  // analysis cases written to the frame input
+constexpr int kCaseSlots = 16;  // external-load slots of a node
+using exchange::kFrameCaseSets;
 // The concrete's shear modulus over its Young's modulus: G = E / 2.4 (Poisson's ratio 0.2).
 constexpr double kShearModulusRatio = 0.4166666666666667;
 
@@ -62,8 +64,8 @@ struct CModelNode {
     int LoadKind[kCaseSlots] = {};
     int LoadState[kCaseSlots] = {};
     int CraneMark[kCaseSlots] = {};
-    int LoadSetNo[kAnalysisCases] = {};
-    LoadTable<6, kAnalysisCases> AnalysisLoads;
+    int LoadSetNo[kFrameCaseSets] = {};
+    LoadTable<6, kFrameCaseSets> AnalysisLoads;
     int Number = -1;
     int SplitFlag = 0;
 };
@@ -102,11 +104,11 @@ struct CModelMember {
     double ExtraValue = 0.0;
     int EndHingeI = 0;
     int EndHingeJ = 0;
-    int LoadSetNo[kAnalysisCases] = {};
+    int LoadSetNo[kFrameCaseSets] = {};
     double WeighedLength = 0.0;
     double Weight1 = 0.0;
     double Weight2 = 0.0;
-    LoadTable<7, kAnalysisCases> CaseLoads;
+    LoadTable<7, kFrameCaseSets> CaseLoads;
     double SpanUpliftK = 0.0;
     double LoadingWidth = 0.0;
     // The connecting slab's weight spread along the deck in a run along the

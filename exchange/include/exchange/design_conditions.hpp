@@ -11,13 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 inline constexpr char kDesignConditionsName[] = "shgn.csv";
 
-// Study conditions (load groups) 0-5: normal, seismic, crane, crane +
-// seismic, traction, berthing.
-inline constexpr int kStudyGroups = 6;
 
 // A deck section: "%.6f,%.6f,%.3f,%.3f,%.3f".
 struct DeckSection {

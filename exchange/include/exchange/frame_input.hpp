@@ -20,9 +20,7 @@ namespace exchange {
 
 inline constexpr char kFrameInputName[] = "WIN_VEK2.CAL";
 
-// The cases of a node's or member's load-set line; the two analysis cases
-// after them take the sets of cases 10 and 11.
-inline constexpr int kFrameCaseSets = 32;
+// The load sets of a node's or member's line, one per case of the frame input.
 using CaseLoadSets = std::array<int, kFrameCaseSets>;
 
 // Block 1110.

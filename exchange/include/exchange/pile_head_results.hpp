@@ -18,8 +18,6 @@ namespace exchange {
 
 inline constexpr char kPileHeadResultsName[] = "kui_top.csv";
 
-// The design cases of the pile checks and the load groups (study conditions).
-inline constexpr std::size_t kPileLoadGroups = 6;
 
 // One design case by the allowable-stress method.
 struct PileHeadAllowableCase {
@@ -62,7 +60,7 @@ struct PileHeadLimitState {
     std::array<std::array<double, 6>, kDesignCases> DesignRowTotals{};
     double EmbedLength = 0.0;
     std::array<double, 2> EdgeDistance{};
-    std::array<PileHeadLimitGroup, kPileLoadGroups> Groups{};
+    std::array<PileHeadLimitGroup, kStudyGroups> Groups{};
 };
 
 // The whole file: Allowable for DesignMethod 0, else LimitState, one entry

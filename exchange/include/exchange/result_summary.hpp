@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
+
 namespace exchange {
 
 // As the messages name it; Qantor writes it as kResultSummaryFile, and it is
@@ -67,11 +69,11 @@ struct PileSummary {
 struct ResultSummary {
     // The nine load cases: a case is studied, and has its page, when above 0.
     // Read as numbers, as the window counts them.
-    std::array<double, 9> CaseFlags{};
+    std::array<double, kDesignCases> CaseFlags{};
     int PilesPerRow = 0, LastRow = 0;
     int SingleDirection = 0, KeptDirection = 0;
     // The six study conditions' load cases: studied when at or above 0.
-    std::array<double, 6> GroupCase{};
+    std::array<double, kStudyGroups> GroupCase{};
     int DesignMethod = 0;  // 0 allowable stress, else limit state
     int SkinFrictionCheck = 0, BearingPileCount = 0;
     // The limit-state pile-head checks made: punching and pull-out shear,

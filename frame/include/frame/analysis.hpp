@@ -88,7 +88,7 @@ public:
     double solveSeconds = 0.0;  // assembly, factorisation and substitution
     long long progressPos = 0, progressMax = 0;
     // Check sums F1..F8 and R1..R8 per case.
-    std::array<std::array<double, kCases>, 8> F{}, R{};
+    std::array<std::array<double, kAnalysisCases>, 8> F{}, R{};
 
     std::filesystem::path Path(const std::string& name) const { return folder_ / name; }
 
@@ -169,7 +169,7 @@ public:
     std::string EquationText(int row) const;
 
     // Solution vectors (per case) of the last frame solve, for tests.
-    std::array<std::vector<double>, kCases> loadVectors;
+    std::array<std::vector<double>, kAnalysisCases> loadVectors;
 
 private:
     void FillLimitStateHeadResults(exchange::PileHeadResults& file) const;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "common/refusal.hpp"
+#include "exchange/design_cases.hpp"
 #include "frame/element_matrix.hpp"
 
 namespace frame {
 
-inline constexpr int kCases = 34;
-inline constexpr int kDesignCases = 9;
+using exchange::kAnalysisCases;
+using exchange::kDesignCases;
 // The least distance between two points along a pile or a deck line: a point
 // of the 1 m grid that falls closer than this to a joint of the model is left
 // out, the joint standing for it.
@@ -41,7 +42,7 @@ struct GlobalParams {
     double selfWeight = 0.0;
     int stressCheckPoint = 0, worstCorrosionCheck = 0;
     int skinFrictionFactor = 0, stressCheckRange = 0;
-    std::array<double, 9> designCaseUpliftFlags{};
+    std::array<double, kDesignCases> designCaseUpliftFlags{};
     int tractionMethod = 0, berthingMethod = 0;
     int pileCountSetting = 0;
     int upliftCasesIncreased = 0;
@@ -67,7 +68,7 @@ double RS(double x, int digits, int decimalsOverride, int mode);
 // analysed, after the frame's factors are gone, and temporary ones never.
 template <class T>
 class CaseArray {
-    using Store = std::array<T, kCases>;
+    using Store = std::array<T, kAnalysisCases>;
 
 public:
     CaseArray() = default;
@@ -87,9 +88,9 @@ public:
     }
     const T& operator[](int c) const { return View()[static_cast<std::size_t>(c)]; }
     T* begin() { return Data().data(); }
-    T* end() { return Data().data() + kCases; }
+    T* end() { return Data().data() + kAnalysisCases; }
     const T* begin() const { return View().data(); }
-    const T* end() const { return View().data() + kCases; }
+    const T* end() const { return View().data() + kAnalysisCases; }
     // Lets the values go: every case reads zero again.
     void Reset() { p_.reset(); }
 
@@ -158,7 +159,7 @@ struct FrameSoilLayer {
 struct FrameNode {
     double x = 0.0, y = 0.0, z = 0.0;
     // value[component][case]: marker, DOF number, load cell, displacement.
-    std::array<std::array<double, kCases>, 6> value{};
+    std::array<std::array<double, kAnalysisCases>, 6> value{};
     CaseArray<std::array<double, 6>> loads;
     int index = 0;
     int TranslationType = 0, FreeDirection = 0, RotationType = 0;
@@ -206,7 +207,7 @@ public:
     std::array<double, 2> takenLength{}, takenBetaLength{};
     std::array<double, 4> beta1{-1, -1, -1, -1}, beta2{-1, -1, -1, -1};
 
-    std::array<double, kCases> seismic{};
+    std::array<double, kAnalysisCases> seismic{};
     CaseArray<std::array<double, 7>> load;
     CaseArray<std::array<double, 6>> seismicIntensity;
     CaseArray<double> eccentric;
@@ -302,7 +303,7 @@ public:
     std::vector<FrameNode*> nodes;
     double length = 0.0;
     int soilMemberCount = 0;
-    std::array<std::array<double, 6>, kCases> tipForces{}, headForces{};
+    std::array<std::array<double, 6>, kAnalysisCases> tipForces{}, headForces{};
     std::array<double, kDesignCases> maxMoment{}, maxMomentAt{};
     FramePile() {
         ultimate.fill(-1.0);

@@ -66,7 +66,8 @@ int Project_Session::Version() const { return version != 0 ? version : Current_V
 File_Result Project_Session::Read_Project_File(const std::filesystem::path& path, Identity_Update update,
                                                int pile_lines) {
     Project_Data read = data;
-    auto result = harlune::Read_Project_File(path, read, Version());
+    Read_Info info;
+    auto result = harlune::Read_Project_File(path, read, Version(), &info);
     if (!result) return result;
     for (int d = 0; d < 2; ++d) {
         const int lines = read.geometry.Pile_Line_Cnt[d];
@@ -77,6 +78,7 @@ File_Result Project_Session::Read_Project_File(const std::filesystem::path& path
                                         "ファイルエラー");
     }
     data = std::move(read);
+    Out_Of_Range = std::move(info.out_of_range);
 
     const auto& g = data.geometry;
     Stored_Pile_Cnt = g.Pile_Line_Cnt;

@@ -133,11 +133,18 @@ bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
     return false;
 }
 
+// A value outside the box's range, as a file may hold it, is shown as it
+// is and the box marked; the store keeps it until the box is mended.
+void Load_Number(TextBox& box, double value, const Binding& b) {
+    box.SetText(Shown_Number(value, b.pattern));
+    shell::MarkOutOfRange(box, b.limit.bound && !common::limits::Within(value, *b.limit.bound));
+}
+
 void Load(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: r.Get<TextBox>(b.control).SetText(b.text(r)); break;
-    case Kind::Number: r.Get<TextBox>(b.control).SetText(Shown_Number(b.real(r), b.pattern)); break;
-    case Kind::Whole: r.Get<TextBox>(b.control).SetText(Shown_Number(b.whole(r), b.pattern)); break;
+    case Kind::Number: Load_Number(r.Get<TextBox>(b.control), b.real(r), b); break;
+    case Kind::Whole: Load_Number(r.Get<TextBox>(b.control), b.whole(r), b); break;
     case Kind::Option: Load_Option(r, b); break;
     case Kind::Check: r.Get<CheckBox>(b.control).SetValue(b.whole(r) != 0 ? 1 : 0); break;
     case Kind::List: {
@@ -358,6 +365,27 @@ std::vector<std::string> Table_Problems(const Page_Table& table, const shell::fr
             if (table.bindings[i].key && table.bindings[j].key &&
                 std::strcmp(table.bindings[i].key, table.bindings[j].key) == 0)
                 out.push_back(std::string(table.bindings[i].key) + ": two bindings of one key");
+    // A binding no step names is never loaded, compared or stored: each
+    // non-empty list names every binding but those its row leaves out, once.
+    static const char* const kListName[] = {"load", "compare", "store"};
+    for (const auto op : {Op::Load, Op::Compare, Op::Store}) {
+        const auto steps = Steps_Of(table, op);
+        if (steps.empty()) continue;
+        const unsigned bit = 1u << static_cast<unsigned>(op);
+        for (const auto& b : table.bindings) {
+            if (!b.key) continue;
+            int named = 0;
+            for (const auto& s : steps)
+                if (s.kind == Step::Kind::Binding && s.name && std::strcmp(s.name, b.key) == 0) ++named;
+            const bool optional = (b.left_out & bit) != 0 || (op == Op::Compare && b.compared == Compared::No &&
+                                                               b.kind != Kind::Snapshot);
+            const std::string list = kListName[static_cast<int>(op)];
+            if (named == 0 && !optional) out.push_back(std::string(b.key) + ": missing from the " + list + " steps");
+            if (named > 0 && (b.left_out & bit) != 0)
+                out.push_back(std::string(b.key) + ": named in the " + list + " steps it is left out of");
+            if (named > 1) out.push_back(std::string(b.key) + ": named twice in the " + list + " steps");
+        }
+    }
     for (const auto op : {Op::Load, Op::Compare, Op::Store})
         for (const auto& s : Steps_Of(table, op)) {
             const std::string name = s.name ? s.name : "(no name)";

@@ -149,10 +149,13 @@ constexpr Binding kBindings[] = {
     // The file carries the sea level: changing only it asks to save.
     Limited(Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
             {&lim::kLevel, "海面高度"}),
-    List("study_along", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
-         [](R& r) -> auto& { return r.data.geometry.study_position_text[0]; }),
-    List("study_across", {"Cmb_gm010", 1}, [](R& r) -> auto& { return r.data.geometry.study_position[1]; },
-         [](R& r) -> auto& { return r.data.geometry.study_position_text[1]; }),
+    // The study-position lists are filled and shown by Make_StudyPosition_Lists.
+    Left_Out(List("study_along", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
+                  [](R& r) -> auto& { return r.data.geometry.study_position_text[0]; }),
+             {Op::Load}),
+    Left_Out(List("study_across", {"Cmb_gm010", 1}, [](R& r) -> auto& { return r.data.geometry.study_position[1]; },
+                  [](R& r) -> auto& { return r.data.geometry.study_position_text[1]; }),
+             {Op::Load}),
     Check("memory_flag", {"Chk_gm01", 0}, [](R& r) -> auto& { return r.state.Page1_Memory.flag; }, Compared::No),
     Limited(Whole("fenders", {"Txt_gm02", 2}, [](R& r) -> auto& { return r.state.Page1_Memory.fitting_count[0]; },
                   "#0", Compared::No),

@@ -67,33 +67,38 @@ bool Forces_Differ(R& r) {
 auto& Ext(R& r) { return r.data.external; }
 int Shown(R& r) { return Shown_Case(r.pages); }
 
+constexpr Binding By_The_Grid(Binding b, Box_Limit limit) {
+    return Left_Out(Limited(b, limit), {Op::Load, Op::Compare, Op::Store});
+}
+
 constexpr Binding kBindings[] = {
     Snapshot("forces", {"GridofGPow"}, {"Set_GPow_Data", Fill_Forces}, {"Get_GPow_Data", Store_Forces},
              Forces_Differ),
     // The boxes go with the grid: Set_GPow_Data and Get_GPow_Data show and
-    // store them for the shown case, so no step names them.
-    Limited(Number("surcharge", {"Txt_gm5", 2}, [](R& r) -> auto& { return Ext(r).surcharge[Shown(r)]; }, "#0.000"),
+    // store them for the shown case, and its walk compares them, so no step
+    // names them (By_The_Grid).
+    By_The_Grid(Number("surcharge", {"Txt_gm5", 2}, [](R& r) -> auto& { return Ext(r).surcharge[Shown(r)]; }, "#0.000"),
             {&lim::kAreaLoad, "上載荷重"}),
-    Limited(Number("action_height", {"Txt_gm5", 7}, [](R& r) -> auto& { return Ext(r).action_height[Shown(r)]; },
+    By_The_Grid(Number("action_height", {"Txt_gm5", 7}, [](R& r) -> auto& { return Ext(r).action_height[Shown(r)]; },
                    "#0.000"),
             {&lim::kLevel, "作用高さ"}),
-    Limited(Number("berthing", {"Txt_gm5", 0}, [](R& r) -> auto& { return Ext(r).berthing_force; }, "##0.000"),
+    By_The_Grid(Number("berthing", {"Txt_gm5", 0}, [](R& r) -> auto& { return Ext(r).berthing_force; }, "##0.000"),
             {&lim::kForce, "接岸力"}),
-    Limited(Number("traction", {"Txt_gm5", 1}, [](R& r) -> auto& { return Ext(r).traction_force; }, "##0.000"),
+    By_The_Grid(Number("traction", {"Txt_gm5", 1}, [](R& r) -> auto& { return Ext(r).traction_force; }, "##0.000"),
             {&lim::kForce, "牽引力"}),
-    Limited(Number("sea_water", {"Txt_gm5", 4}, [](R& r) -> auto& { return Ext(r).sea_water_weight; }, "#0.00"),
+    By_The_Grid(Number("sea_water", {"Txt_gm5", 4}, [](R& r) -> auto& { return Ext(r).sea_water_weight; }, "#0.00"),
             {&lim::kUnitWeight, "海水の単位体積重量（γw）"}),
-    Limited(Number("wave", {"Txt_gm5", 5}, [](R& r) -> auto& { return Ext(r).wave_height; }, "#0.000"),
+    By_The_Grid(Number("wave", {"Txt_gm5", 5}, [](R& r) -> auto& { return Ext(r).wave_height; }, "#0.000"),
             {&lim::kMemberSize, "入射波高（H）"}),
-    Limited(Number("block_parallel", {"Txt_gm5", 8}, [](R& r) -> auto& { return Ext(r).block_force[1]; }, "##0.000"),
+    By_The_Grid(Number("block_parallel", {"Txt_gm5", 8}, [](R& r) -> auto& { return Ext(r).block_force[1]; }, "##0.000"),
             {&lim::kForce, "接岸力（ブロック当たり）"}),
-    Limited(Number("eccentricity_parallel", {"Txt_gm5", 9}, [](R& r) -> auto& { return Ext(r).eccentricity[1]; },
+    By_The_Grid(Number("eccentricity_parallel", {"Txt_gm5", 9}, [](R& r) -> auto& { return Ext(r).eccentricity[1]; },
                    "##0.000"),
             {&lim::kPlanPosition, "接岸力の偏心量"}),
-    Limited(Number("block_perpendicular", {"Txt_gm5", 10}, [](R& r) -> auto& { return Ext(r).block_force[0]; },
+    By_The_Grid(Number("block_perpendicular", {"Txt_gm5", 10}, [](R& r) -> auto& { return Ext(r).block_force[0]; },
                    "##0.000"),
             {&lim::kForce, "牽引力（ブロック当たり）"}),
-    Limited(Number("eccentricity_perpendicular", {"Txt_gm5", 11},
+    By_The_Grid(Number("eccentricity_perpendicular", {"Txt_gm5", 11},
                    [](R& r) -> auto& { return Ext(r).eccentricity[0]; }, "##0.000"),
             {&lim::kPlanPosition, "牽引力の偏心量"}),
 };

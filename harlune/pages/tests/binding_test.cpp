@@ -171,16 +171,43 @@ protected:
 
 TEST_F(SyntheticPage, EveryTableOfTheProgramAndTheSyntheticPageCanRun) {
     EXPECT_EQ(Table_Problems(kSynthetic, main), std::vector<std::string>{});
-    for (int page : {1, 3, 4, 5, 6, 8})
+    for (int page : {1, 2, 3, 4, 5, 6, 8})
         EXPECT_EQ(Table_Problems(*pages.Table(page), main), std::vector<std::string>{}) << "page " << page;
     EXPECT_EQ(pages.Table(7), nullptr);
     // A wrong kind and an unknown key are reported, not run.
     constexpr Binding wrong[] = {Check("box", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.basic.pier_type; })};
     constexpr Step steps[] = {Bound("nothing")};
     const auto problems = Table_Problems({wrong, steps, {}, {}}, main);
-    ASSERT_EQ(problems.size(), 2u);
-    EXPECT_NE(problems[0].find("not a check box"), std::string::npos);
-    EXPECT_NE(problems[1].find("nothing"), std::string::npos);
+    EXPECT_EQ(problems, (std::vector<std::string>{"box Txt_gm001(0): not a check box", "box: missing from the load steps",
+                                                  "nothing: no binding of this key"}));
+}
+
+// A binding a step list forgets would never be loaded, compared or stored,
+// and the page would drop what is typed into its box without a word: each
+// list names every binding once, but those its row leaves out on purpose
+// and, from the compare, those never compared.
+TEST_F(SyntheticPage, ABindingAStepListForgetsIsReported) {
+    using P = std::vector<std::string>;
+    constexpr auto title = [](R& r) -> auto& { return r.data.basic.title; };
+    constexpr auto flag = [](R& r) -> auto& { return r.data.basic.run_mode; };
+    constexpr Binding rows[] = {
+        Text("title", {"Txt_gm00"}, title),
+        Check("flag", {"Chk_gm01", 0}, flag, Compared::No),
+        Left_Out(Text("shown_apart", {"Txt_gm00"}, title), {Op::Load}),
+    };
+    constexpr Step all[] = {Bound("title"), Bound("flag"), Bound("shown_apart")};
+    constexpr Step no_flag[] = {Bound("title"), Bound("shown_apart")};
+    constexpr Step no_title[] = {Bound("flag"), Bound("shown_apart")};
+    constexpr Step loads[] = {Bound("title"), Bound("flag")};
+    constexpr Step twice[] = {Bound("title"), Bound("flag"), Bound("shown_apart"), Bound("title")};
+    // Complete: the left-out row unnamed in the load, the uncompared one unnamed in the compare.
+    EXPECT_EQ(Table_Problems({rows, loads, no_flag, all}, main), P{});
+    EXPECT_EQ(Table_Problems({rows, loads, all, no_title}, main), P{"title: missing from the store steps"});
+    EXPECT_EQ(Table_Problems({rows, no_flag, all, all}, main),
+              (P{"flag: missing from the load steps", "shown_apart: named in the load steps it is left out of"}));
+    EXPECT_EQ(Table_Problems({rows, loads, twice, all}, main), P{"title: named twice in the compare steps"});
+    // An empty list runs every binding: nothing to forget.
+    EXPECT_EQ(Table_Problems({rows, {}, {}, {}}, main), P{});
 }
 
 TEST_F(SyntheticPage, LoadShowsEveryFieldAndAnUnchangedPageRaisesNothing) {

@@ -3,6 +3,7 @@
 // batch programs in a copy of the program folder.
 #include <gtest/gtest.h>
 
+#include "common/text_file.hpp"
 #include "forms/testing.hpp"
 #include "harlune/pages/pages.hpp"
 #include "project/project_file.hpp"
@@ -61,6 +62,53 @@ TEST_P(PagesChain, AnOpenedExampleRunsFromTheWindowThroughTheFrameAnalysis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PagesChain, ::testing::Values("rc_pier", "rc_pier_limit_state", "pc_pier"));
+
+// A project whose file holds a value outside its range opens, and the run
+// refuses it by name (the check list's reader of the analysis copy) until
+// its box is mended; then the run goes through.
+TEST(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended) {
+    const fs::path folder = harlune::test::Temp_Folder("pages_chain_out_of_range");
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "examples" / "rc_pier.vek", lines));
+    for (auto& line : lines)
+        if (line.ends_with("$耐用年数")) line.replace(0, 11, "       1200");
+    const fs::path file = folder / "examples" / "out_of_range.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    forms::Runtime rt;
+    forms::testing::Simulator sim(rt);
+    forms::PosixProcessService processes;
+    rt.services.processes = &processes;
+    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+    Project_Session session;
+    views::Figures figures;
+    Pages pages(figures);
+    {
+        shell::frmMain main(rt, session, folder, &pages);
+        forms::InstanceLock lock;
+        ASSERT_TRUE(shell::Main_Start(main, lock, folder / "harlune.lock").proceed);
+        sim.fileDialogs.ExpectPath(file.string());
+        sim.AnswerNextMessageBox(forms::vbOK, "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています");
+        main.Menu_FileOpen_Click();
+        sim.AnswerNextMessageBox(forms::vbOK, "報告書作成用ファイル(VEK_WIN.CAL): 耐用年数 1200.000 年 が範囲 0～1000 年 を外れています");
+        main.Menu_RunCal_Click();
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_FALSE(fs::exists(folder / "CAL_FLG"));
+        // Mended on its page, the run goes through the frame analysis.
+        main.Toolbar2_ButtonClick(2);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+        auto& life = main.Txt_gm03(1);
+        ASSERT_TRUE(sim.Focus(life));
+        ASSERT_TRUE(sim.Select(life, 0, life.Length()));
+        ASSERT_TRUE(sim.Type(life, "50"));
+        ASSERT_TRUE(sim.Tab());
+        sim.AnswerNextMessageBox(forms::vbNo, "保存しますか");
+        sim.SetFailureHook([](const std::string&) {});
+        main.Menu_RunCal_Click();
+        shell::testing::Expect_Frame_Analysis_Finished(folder);
+        shell::testing::Close_Program(main, session, folder);
+    }
+}
 
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "common/text_file.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
+#include "harlune/shell/text_rules.hpp"
 #include "project/project_file.hpp"
 #include "qtcommon/translations.hpp"
 #include "qt_shots.hpp"
@@ -117,13 +119,6 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     ASSERT_TRUE(sim.Key(forms::vbKeyEscape));
     main.Toolbar2_ButtonClick(1);
 
-    // A save of a value Open would refuse.
-    session.data.pile(1, 1).dims.length = -33;
-    sim.AnswerNextMessageBox(vbOK, "開けないファイルになるため保存しません");
-    main.Menu_FileSave_Click();
-    Photograph_Last_Message("harlune_save_refused.png");
-    session.data.pile(1, 1).dims.length = 20;
-
     // A file with more pile lines than the installation handles.
     Project_Data wide;
     ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", wide, session.Version()));
@@ -139,6 +134,31 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     main.Menu_FileOpen_Click();
     Photograph_Last_Message("harlune_too_many_pile_lines.png");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+// A file holding values the boxes would not take, opened: the list of them,
+// and page 1 with the design depth's box marked.
+TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    for (auto& line : lines) {
+        if (line.ends_with("$設計水深　前面")) line.replace(0, 11, "   -250.000");
+        if (line.ends_with("$耐用年数")) line.replace(0, 11, "       1200");
+    }
+    const fs::path file = folder / "DATA" / "out_of_range.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "入力できる範囲を外れた値があります");
+    main.Menu_FileOpen_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_out_of_range_list.png");
+
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Tab_gm(0).SetTab(0);
+    EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm01(5)));
+    Save_Window(view, main, "harlune_out_of_range_marked.png");
+    rt.SetHost(&sim.host);
 }
 
 // The input check's message on a pile line out of order, in the error window.

@@ -413,17 +413,6 @@ TEST_F(RefusedInput, AGridRowTheStoreWouldDropIsRefused) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
-// What the settlement shift or a file of another program could still put
-// out of range is not saved: the old file stays and the message names it.
-TEST_F(RefusedInput, SaveNeverWritesAFileOpenRefuses) {
-    const fs::path file = Open_Copy("rc_pier.vek");
-    session.data.pile(1, 1).dims.length = -33;
-    sim.AnswerNextMessageBox(vbOK, "杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています");
-    main.Menu_FileSave_Click();
-    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-    EXPECT_TRUE(harlune::test::File_Bytes(file) == harlune::test::File_Bytes(Example("rc_pier.vek")));
-}
-
 // --- 11. Spacings the engineer entered -------------------------------------------------------
 
 TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked) {

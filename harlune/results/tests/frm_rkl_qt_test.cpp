@@ -47,8 +47,8 @@ protected:
         fs::remove_all(folder);
     }
     // Reads the file as the command would and shows the window modeless.
-    frmRKL& Open(const Kekka_File& file) {
-        Write_Lines(folder / "kekka.dat", file.Lines());
+    frmRKL& Open(const exchange::ResultSummary& file) {
+        exchange::WriteResultSummary(folder, file);
         EXPECT_TRUE(Read_Result_Summary(folder, summary).ok);
         window = std::make_unique<frmRKL>(rt, main, summary);
         window->Show(vbModeless, &main);
@@ -67,31 +67,37 @@ protected:
 // An RC pier studied across the face line: two rows of six piles, the
 // allowable-stress method, five load cases; the raked front row is pulled out
 // under the land-to-sea seismic case, one back pile fails its stress check.
-Kekka_File Rc_Pier() {
-    Kekka_File f;
-    f.caseFlags = {1, 1, 1, -1, -1, -1, -1, 1, 1};
-    f.groups = {0, 1, -1, -1, 7, 8};
-    f.perRow = 6;
-    f.lastRow = 1;
-    f.Default_Piles();
-    for (std::size_t i = 0; i < f.piles.size(); ++i) {
-        auto& p = f.piles[i];
-        for (std::size_t c = 0; c < p.cases.size(); ++c) {
-            p.cases[c] = {0.45 + 0.05 * c + 0.01 * i, 0, 140, 8.5 + c, 2450, 1520 - 40.0 * i, 1585.5 - 40.0 * i};
-            p.codes[c] = {0, 0, 0};
+exchange::ResultSummary Rc_Pier() {
+    auto f = New_Summary();
+    f.CaseFlags = {1, 1, 1, -1, -1, -1, -1, 1, 1};
+    f.GroupCase = {0, 1, -1, -1, 7, 8};
+    f.PilesPerRow = 6;
+    f.LastRow = 1;
+    Default_Piles(f);
+    for (std::size_t i = 0; i < f.Piles.size(); ++i) {
+        auto& p = f.Piles[i];
+        for (std::size_t c = 0; c < p.Cases.size(); ++c) {
+            p.Cases[c] = {0.45 + 0.05 * c + 0.01 * i, 0, 140, 8.5 + c, 2450, 1520 - 40.0 * i, 1585.5 - 40.0 * i};
+            p.CaseChecks[c] = {0, 0, 0};
         }
     }
-    auto& front = f.piles[0];
+    auto& front = f.Piles[0];
     // Pulled out in the seismic case: tension against 185 x 1.5 = 277.5.
-    front.cases[2] = {-1.0, 96.0, 277.5, 21.3, 1250.0, -812.5, 812.5};
-    front.allowable[2].pullOut = 1;
-    auto& failing = f.piles[8];
-    failing.cases[0] = {1.023, 0, 140, 10.2, 2450, 2610, 2675.5};
-    failing.codes[0] = {1, 0, 1};
-    failing.cases[0].ra = 2450;
-    f.piles[3].skinFriction = {0, 1, 0};
-    f.piles[3].skinFrictionValues = {2450.0, 2390.2, 3100.0};
-    f.piles[5].skinFriction = {0, -1, 1};
+    front.Cases[2] = {-1.0, 96.0, 277.5, 21.3, 1250.0, -812.5, 812.5};
+    front.AllowableHead[2].PullOutCase = 1;
+    auto& failing = f.Piles[8];
+    failing.Cases[0] = {1.023, 0, 140, 10.2, 2450, 2610, 2675.5};
+    failing.CaseChecks[0] = {1, 0, 1};
+    failing.Cases[0].AllowableBearing = 2450;
+    f.Piles[3].SkinFrictionCase = 0;
+    f.Piles[3].SkinFrictionResult = 1;
+    f.Piles[3].FrictionPile = 0;
+    f.Piles[3].SkinFrictionRa = 2450.0;
+    f.Piles[3].TipMargin = 2390.2;
+    f.Piles[3].MaterialMargin = 3100.0;
+    f.Piles[5].SkinFrictionCase = 0;
+    f.Piles[5].SkinFrictionResult = -1;
+    f.Piles[5].FrictionPile = 1;
     return f;
 }
 
@@ -142,16 +148,16 @@ TEST_F(ResultWindowQt, AllowableStressWindowShowsItsMarksInColour) {
 }
 
 TEST_F(ResultWindowQt, LimitStateWindowCrossesOutCells) {
-    Kekka_File f;
-    f.caseFlags = {1, 1, 1, 1, 1, -1, -1, -1, -1};
-    f.groups = {0, 1, 3, -1, -1, -1};
-    f.method = 1;
-    f.perRow = 4;
-    f.Default_Piles();
-    auto& p = f.piles[0];
-    p.embed = 1.0;
-    p.limit[0] = {-1.0, 0.42, 0.95, 1.3, 100.0, 120.0, 80.0};
-    p.head[0] = {-1, 0, 0, 1, 1};
+    auto f = New_Summary();
+    f.CaseFlags = {1, 1, 1, 1, 1, -1, -1, -1, -1};
+    f.GroupCase = {0, 1, 3, -1, -1, -1};
+    f.DesignMethod = 1;
+    f.PilesPerRow = 4;
+    Default_Piles(f);
+    auto& p = f.Piles[0];
+    p.EmbedLength = 1.0;
+    p.LimitStateHead[0] = {{-1.0, 0.42}, 0.95, 1.3, 100.0, {120.0, 80.0}};
+    p.HeadChecks[0] = {-1, 0, 0, 1, 1};
     auto& w = Open(f);
     w.KTab->SetTab(1);
     view.Flush();

@@ -463,11 +463,11 @@ TEST_F(ResultWindow, ResultDisplayCommandOpensTheWindowOnlyAfterAGoodRead) {
     EXPECT_TRUE(sim.host.shown.empty());
     EXPECT_TRUE(main.Enabled());
 
-    Kekka_File file;
-    file.perRow = 2;
-    file.Default_Piles();
-    file.piles[1].codes[0] = {0, 1, 0};
-    Write_Lines(folder / "kekka.dat", file.Lines());
+    auto file = New_Summary();
+    file.PilesPerRow = 2;
+    Default_Piles(file);
+    file.Piles[1].CaseChecks[0] = {0, 1, 0};
+    exchange::WriteResultSummary(folder, file);
     sim.OnNextModal([&](Form& form) {
         auto& f = dynamic_cast<frmRKL&>(form);
         EXPECT_FALSE(main.Enabled());

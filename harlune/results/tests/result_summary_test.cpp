@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 class SummaryRead : public ::testing::Test {
 protected:
     void TearDown() override { fs::remove_all(folder); }
-    Summary_Read Read(const Kekka_File& file) {
-        Write_Lines(folder / "kekka.dat", file.Lines());
+    Summary_Read Read(const exchange::ResultSummary& file) {
+        exchange::WriteResultSummary(folder, file);
         return Read_Result_Summary(folder, summary);
     }
     Summary_Read Read(const std::vector<std::string>& lines, bool lastLineBreak = true) {
@@ -29,21 +29,25 @@ protected:
 };
 
 TEST_F(SummaryRead, AllowableStressOneRowOfThreePilesAndFiveCases) {
-    Kekka_File f;
-    f.caseFlags = {1, 1, -1, 1, -1, 1, -1, 1, -1};
-    f.groups = {0, 0, 0, 0, 0, -1};
-    f.perRow = 3;
-    f.Default_Piles();
+    auto f = New_Summary();
+    f.CaseFlags = {1, 1, -1, 1, -1, 1, -1, 1, -1};
+    f.GroupCase = {0, 0, 0, 0, 0, -1};
+    f.PilesPerRow = 3;
+    Default_Piles(f);
     // Pile 2, the third page (crane, sea to land): values to find again.
-    auto& p = f.piles[1];
-    p.cases[2] = {-1.0, 140.4, 140.0, 12.345, 900.0, -812.5, 812.5};
-    p.codes[2] = {1, 0, 1};
-    p.allowable[2] = {9.5, 0.95, 1, 3.504, 0.62, 2.25, 0.31};
-    p.head[2] = {-1, -1, 0, 0, 1};
-    p.skinFriction = {3, 1, 0};
-    p.skinFrictionValues = {850.1, 850.0, 1200.0};
+    auto& p = f.Piles[1];
+    p.Cases[2] = {-1.0, 140.4, 140.0, 12.345, 900.0, -812.5, 812.5};
+    p.CaseChecks[2] = {1, 0, 1};
+    p.AllowableHead[2] = {9.5, 0.95, 1, 3.504, 0.62, 2.25, 0.31};
+    p.HeadChecks[2] = {-1, -1, 0, 0, 1};
+    p.SkinFrictionCase = 3;
+    p.SkinFrictionResult = 1;
+    p.FrictionPile = 0;
+    p.SkinFrictionRa = 850.1;
+    p.TipMargin = 850.0;
+    p.MaterialMargin = 1200.0;
     // The free-width fourth value is cut to nine characters, not rounded.
-    f.piles[2].cases[4].force = 12345.678901;
+    f.Piles[2].Cases[4].BearingActingForce = 12345.678901;
     ASSERT_TRUE(Read(f).ok);
 
     EXPECT_EQ(summary.Result_Err_Flg, 0);
@@ -86,18 +90,18 @@ TEST_F(SummaryRead, AllowableStressOneRowOfThreePilesAndFiveCases) {
 }
 
 TEST_F(SummaryRead, LimitStateTwoRowsAndFourConditions) {
-    Kekka_File f;
-    f.caseFlags = {1, 1, 1, -1, -1, -1, -1, 1, -1};
-    f.groups = {0, 1, -1, -1, 7, 8};
-    f.method = 1;
-    f.headSwitches = {1, 0, 1, 1};
-    f.perRow = 2;
-    f.lastRow = 1;
-    f.Default_Piles();
-    auto& back = f.piles[2];  // back row, column 1
-    back.embed = 1.25;
-    back.limit[3] = {0.42, -1.0, 0.95, 1.3, 100.0, 120.0, 80.0};
-    back.head[3] = {0, -1, 0, 1, 2};  // horizontal punching failing in both directions
+    auto f = New_Summary();
+    f.CaseFlags = {1, 1, 1, -1, -1, -1, -1, 1, -1};
+    f.GroupCase = {0, 1, -1, -1, 7, 8};
+    f.DesignMethod = 1;
+    f.PileHeadChecks = {1, 0, 1, 1};
+    f.PilesPerRow = 2;
+    f.LastRow = 1;
+    Default_Piles(f);
+    auto& back = f.Piles[2];  // back row, column 1
+    back.EmbedLength = 1.25;
+    back.LimitStateHead[3] = {{0.42, -1.0}, 0.95, 1.3, 100.0, {120.0, 80.0}};
+    back.HeadChecks[3] = {0, -1, 0, 1, 2};  // horizontal punching failing in both directions
     ASSERT_TRUE(Read(f).ok);
 
     EXPECT_EQ(summary.Pile_Total(), 4);
@@ -168,9 +172,9 @@ TEST(Summaries, AnyFailingPageFailsThePile) {
 }
 
 TEST_F(SummaryRead, CodesRoundHalfToEven) {
-    Kekka_File f;
-    f.Default_Piles();
-    auto lines = f.Lines();
+    auto f = New_Summary();
+    Default_Piles(f);
+    auto lines = exchange::ResultSummaryLines(f);
     // The head-code line of the only pile and page: fields of 0.5, 1.5, 2.5.
     const std::size_t head = lines.size() - 3;
     lines[head] = "        0.5        1.5        2.5         -1          0";
@@ -179,10 +183,10 @@ TEST_F(SummaryRead, CodesRoundHalfToEven) {
 }
 
 TEST_F(SummaryRead, DamagedFilesAreRefusedWithTheirReason) {
-    Kekka_File f;
-    f.perRow = 2;
-    f.Default_Piles();
-    const auto good = f.Lines();  // 9 + 1 + 4 + 6 + 2 + 2 × 4 + 2 × 2 = 34 lines
+    auto f = New_Summary();
+    f.PilesPerRow = 2;
+    Default_Piles(f);
+    const auto good = exchange::ResultSummaryLines(f);  // 9 + 1 + 4 + 6 + 2 + 2 × 4 + 2 × 2 = 34 lines
     ASSERT_EQ(good.size(), 34u);
     struct Row {
         const char* what;
@@ -229,9 +233,9 @@ TEST_F(SummaryRead, LoadShowsWhyAndOpensNothing) {
     EXPECT_EQ(forms::ButtonsOf(sim.messageBoxes.Log()[0].style), forms::vbOKOnly);
     EXPECT_EQ(summary.Result_Err_Flg, -1);
 
-    Kekka_File f;
-    f.Default_Piles();
-    Write_Lines(folder / "kekka.dat", f.Lines());  // the writer's spelling of the name
+    auto f = New_Summary();
+    Default_Piles(f);
+    exchange::WriteResultSummary(folder, f);  // the writer's spelling of the name
     EXPECT_EQ(Load_Result_Summary(rt, folder, summary), -1);
     EXPECT_EQ(summary.Result_Err_Flg, 0);
     EXPECT_EQ(sim.messageBoxes.Log().size(), 1u);

@@ -88,6 +88,21 @@ void frmMain::Show_File_Error(const File_Result& result) {
     runtime().MsgBox(result.message, vbOKOnly + vbExclamation, result.title);
 }
 
+// A file that holds values outside their range is opened as it is: the
+// list names each with its range, the pages mark their boxes, Save keeps
+// them and the run refuses them until they are mended.
+void frmMain::Show_Out_Of_Range() {
+    const auto& values = session_.Out_Of_Range;
+    if (values.empty()) return;
+    constexpr std::size_t kListed = 15;
+    std::string text =
+        "このファイルには入力できる範囲を外れた値があります。\n"
+        "値はファイルのまま開きました。印の付いた入力欄で修正して下さい（修正するまで計算は実行できません）。\n";
+    for (std::size_t k = 0; k < values.size() && k < kListed; ++k) text += "\n・" + values[k];
+    if (values.size() > kListed) text += "\n…ほか " + std::to_string(values.size() - kListed) + " 件";
+    runtime().MsgBox(text, vbOKOnly + vbExclamation, "範囲を外れた値");
+}
+
 void frmMain::Set_Caption_From_Identity() { SetCaption(session_.Caption()); }
 
 int frmMain::Confirm_Save_Changes() {
@@ -155,6 +170,7 @@ int frmMain::Open_Project(int useGiven, const std::string& given) {
     confirm_overwrite_ = false;
     Set_Caption_From_Identity();
     Add_Recent_File(path);
+    Show_Out_Of_Range();
     return 0;
 }
 
@@ -177,6 +193,7 @@ int frmMain::Import_Qur_Data(int useGiven, const std::string& given) {
     pages_->Reset_Selections(*this, false);
     run_->ForgetResults();
     Set_Caption_From_Identity();
+    Show_Out_Of_Range();
     return 0;
 }
 

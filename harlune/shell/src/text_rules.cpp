@@ -77,7 +77,23 @@ bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& ru
         return false;
     }
     box.SetText(r.text);
+    MarkOutOfRange(box, false);
     return true;
 }
+
+namespace {
+// A pale red no other box wears.
+constexpr forms::Color kOutOfRangeBack = forms::Rgb(255, 190, 190);
+}  // namespace
+
+void MarkOutOfRange(forms::TextBox& box, bool outside) {
+    if (outside) {
+        box.SetBackColor(kOutOfRangeBack);
+    } else if (box.BackColor() == kOutOfRangeBack) {
+        box.SetBackColor(forms::kWhite);
+    }
+}
+
+bool MarkedOutOfRange(const forms::TextBox& box) { return box.BackColor() == kOutOfRangeBack; }
 
 }  // namespace harlune::shell

@@ -43,8 +43,8 @@ File_Result Format_Project_File(Project_Data& data, const Catalogs& catalogs, in
 
 // Formats the whole file first, then writes it to a temporary file beside
 // `path` and renames it over `path`; on any failure the old file stays. A
-// file the reader would refuse (a value outside its physical range) is not
-// written: the message names the value.
+// file the reader would refuse is not written: the message names the value.
+// A value outside its range is written as it is, as the reader takes it.
 File_Result Write_Project_File(const std::filesystem::path& path, Project_Data& data,
                                const Catalogs& catalogs, int version);
 
@@ -53,6 +53,11 @@ struct Read_Info {
     int version = 0;      // number on line 1 of the file
     std::string refusal;  // on a refusal the reason with its line, without the file's name
     int pile = 0;         // the pile whose value was refused: 100 i + j for pile (i, j), 0 when none
+    // A project file's values its boxes would not take (a number outside the
+    // range of its quantity, a second load at one position), each named with
+    // its range and line. The file is read with them, as it holds them, for
+    // Open to show where they are mended; the analysis copy refuses the first.
+    std::vector<std::string> out_of_range;
 };
 
 // Values the writer derives into the analysis copy and a read of a project
@@ -73,9 +78,10 @@ struct Analysis_Values {
 
 // Reads a file into a copy of `data` (cleared by Reset_Load_Data, piles made
 // anew) and, only when the whole file was read, swaps it in. A file newer
-// than `maxVersion`, cut short, or with a count that is no number or lies
-// outside its table is refused with a message naming the file; `data` then
-// stays as it was.
+// than `maxVersion`, cut short, with a number that is not finite, or with a
+// count that is no number or lies outside its table is refused with a
+// message naming the file; `data` then stays as it was. Values outside their
+// range are read and listed in `info->out_of_range`.
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,
                               Read_Info* info = nullptr);
 
@@ -86,8 +92,9 @@ File_Result Parse_Project_File(const std::vector<std::string>& lines, std::strin
 // The analysis copy VEK_WIN.CAL as the batch programs read it, of any
 // version: the values as Harlune wrote them (none of the conversions of
 // older files), the derived values into `values`. On top of the project
-// file's refusals, an integer outside its 16-bit item and a study position
-// outside the pile lines are refused, naming the line.
+// file's refusals, a value outside its range, two loads at one position, an
+// integer outside its 16-bit item and a study position outside the pile
+// lines are refused, naming the value and the line.
 File_Result Parse_Analysis_Copy(const std::vector<std::string>& lines, std::string_view name,
                                 Project_Data& data, Analysis_Values& values, Read_Info* info = nullptr);
 

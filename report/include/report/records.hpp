@@ -10,19 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
 #include "exchange/design_conditions.hpp"
 
 namespace report {
 
-// Per load group 0-5: normal, seismic, crane, crane + seismic, traction,
-// berthing.
-inline constexpr int kLoadGroups = 6;
-// Design cases 0-8 and analysis cases 0-33.
-inline constexpr int kDesignCases = 9;
-inline constexpr int kAnalysisCases = 34;
+using exchange::kAnalysisCases;
+using exchange::kDesignCases;
+using exchange::kStudyGroups;
 
 template <typename T>
-using PerGroup = std::array<T, kLoadGroups>;
+using PerGroup = std::array<T, kStudyGroups>;
 template <typename T>
 using PerDesignCase = std::array<T, kDesignCases>;
 // A per-case table with every case set to v.

@@ -224,7 +224,7 @@ void WriteLoadList(const CReportJob& job, PageList& list) {
     const std::string& c = job.ItemLabels[8];
     const std::string& e = job.ItemLabels[9];
     int counter = 0;
-    for (int g = 0; g < kLoadGroups; ++g) {
+    for (int g = 0; g < kStudyGroups; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (d.GroupCase[gi] < 0) continue;
         WriteSurchargeLoads(job, list, g, counter);
@@ -311,7 +311,7 @@ void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
     TableForm table{"", "22,14,14", {{"3,3,3", "検  討  条  件,鉛直力 (kN),水平力 (kN)", "1111,1111,1111"}}, true};
     // Numbered like the load lists before it: the studied groups in turn.
     std::size_t number = 0;
-    for (int g = 0; g < kLoadGroups; ++g) {
+    for (int g = 0; g < kStudyGroups; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (d.GroupCase[gi] < 0) continue;
         list.Line(Format("     %-1s.%-18s", job.ItemLabels[number++], job.ShortCaseNames[gi]));
@@ -390,9 +390,9 @@ void ComputeLoadSums(CReportJob& job) {
     // Without a group of flag 1 there is no uplift form, and a group of
     // another positive flag subtracts the value as read.
     d.UpliftForce = chapter2::AnyUpliftGroup(job) ? chapter2::UpliftForce(job) : d.UpliftPressure;
-    for (std::size_t g = 0; g < kLoadGroups; ++g)
+    for (std::size_t g = 0; g < kStudyGroups; ++g)
         if (d.GroupCase[g] >= 0) d.GroupSurchargeForce[g] = SurchargeForce(job, g);
-    for (int g = 0; g < kLoadGroups; ++g) {
+    for (int g = 0; g < kStudyGroups; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         if (d.GroupCase[gi] < 0) continue;
         d.GroupVerticalForce[gi] = GroupVertical(job, g);

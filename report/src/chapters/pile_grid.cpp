@@ -39,10 +39,7 @@ std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c) {
     return static_cast<std::size_t>(slot);
 }
 
-int GroupOfCase(int c) {
-    static constexpr int kGroup[kDesignCases] = {0, 1, 1, 2, 2, 3, 3, 4, 5};
-    return kGroup[c];
-}
+int GroupOfCase(int c) { return exchange::kStudyGroupOfCase[c]; }
 
 std::string AllowableStressText(double stress, int width) {
     return stress == std::round(stress) ? Format("%*.0f", width, stress) : Format("%*.1f", width, stress);

@@ -36,7 +36,7 @@ std::string RowName(const CReportJob& job, int row);
 // tables is refused.
 std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c);
 
-// The load group of a design case: 0, 1, 1, 2, 2, 3, 3, 4, 5.
+// The load group of a design case (exchange::kStudyGroupOfCase).
 int GroupOfCase(int c);
 
 // An allowable steel stress in `width` columns as the check uses it: whole

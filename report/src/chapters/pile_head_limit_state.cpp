@@ -339,7 +339,7 @@ void WriteLoadFactors(const CReportJob& job, ChapterScript& s) {
 void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "設計用値のまとめ");
     s.PlaceOnNewPage("VEK_KUTO99.PFM");
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         if (job.Conditions.GroupCase[g] < 0) continue;
         s.Heading(2, job.ShortCaseNames[g]);
         s.Place("VEK_KUTO99.PFM");
@@ -502,7 +502,7 @@ void WriteLimitStateChecks(const CReportJob& job, ChapterScript& s) {
     s.Heading(1, "各検討ケース毎の杭頭部の検討");
     s.PlaceOnNewPage("VEK_KUTO99.PFM");
     bool first = true;
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         if (job.Conditions.GroupCase[g] < 0) continue;
         s.Heading(2, job.ShortCaseNames[g]);
         if (first)
@@ -537,7 +537,7 @@ void WriteLimitStateChecks(const CReportJob& job, ChapterScript& s) {
 // punching per direction with a force (5 the negative one; 4 then holds the
 // number of failing directions).
 void JudgeHeadLimitState(CReportJob& job) {
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         if (job.Conditions.GroupCase[g] < 0) continue;
         ForEachPile(job, [&](int, int, CPileData& pile) {
             CPileHeadLimitState& h = *pile.HeadLimitState;

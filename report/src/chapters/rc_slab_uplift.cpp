@@ -85,7 +85,7 @@ SlabSeismic SlabSeismicForce(const CReportJob& job) {
 
 bool AnyUpliftGroup(const CReportJob& job) {
     const CDesignConditions& d = job.Conditions;
-    for (std::size_t g = 0; g < kLoadGroups; ++g)
+    for (std::size_t g = 0; g < kStudyGroups; ++g)
         if (d.GroupCase[g] >= 0 && d.Groups[g].Uplift == 1) return true;
     return false;
 }

@@ -55,7 +55,7 @@ void AddCheckCodes(const CReportJob& job, exchange::ResultSummary& out) {
             for (std::size_t c = 0; c < kDesignCases; ++c)
                 if (job.CaseFlags[c] >= 0) p.HeadChecks.push_back(pile.HeadAllowable->HeadChecks[c]);
         } else {
-            for (std::size_t g = 0; g < kLoadGroups; ++g) {
+            for (std::size_t g = 0; g < kStudyGroups; ++g) {
                 if (d.GroupCase[g] < 0) continue;
                 const auto& k = pile.HeadLimitState->HeadChecks[g];
                 p.HeadChecks.push_back({k[0], k[1], k[2], k[3], k[4]});
@@ -84,7 +84,7 @@ void AddPileHeadValues(const CReportJob& job, exchange::ResultSummary& out) {
         // A value whose force does not act is -1: no such check.
         auto acting = [](double force, double value) { return force > 0.0 ? value : -1.0; };
         p.EmbedLength = h.EmbedLength;
-        for (std::size_t g = 0; g < kLoadGroups; ++g) {
+        for (std::size_t g = 0; g < kStudyGroups; ++g) {
             if (d.GroupCase[g] < 0) continue;
             exchange::LimitStateHeadResult& r = p.LimitStateHead.emplace_back();
             r.PunchingRatio = {acting(h.Groups[g].ShearVerticalForce[0], h.Groups[g].PunchingRatio[0]),
@@ -111,7 +111,7 @@ void WriteResultSummaryFile(const CReportJob& job) {
     out.KeptDirection = d.OneDirectionSense;
     out.Piles.resize(static_cast<std::size_t>((d.LastRow + 1) * job.PilesPerRow()));
     AddStressAndBearing(job, out);
-    for (std::size_t g = 0; g < kLoadGroups; ++g) out.GroupCase[g] = d.GroupCase[g];
+    for (std::size_t g = 0; g < kStudyGroups; ++g) out.GroupCase[g] = d.GroupCase[g];
     out.DesignMethod = d.DesignMethod;
     out.SkinFrictionCheck = d.NegativeFriction;
     out.BearingPileCount = d.BearingPileCount;

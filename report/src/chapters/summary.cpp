@@ -318,7 +318,7 @@ void WritePileHeadGrid(const CReportJob& job, ChapterScript& s) {
             // Punching and pull-out shear, bond, bending, horizontal punching:
             // the run's switch of each, and the codes it folds.
             static constexpr std::size_t kSwitch[5] = {0, 0, 1, 2, 3};
-            for (std::size_t g = 0; g < kLoadGroups; ++g) {
+            for (std::size_t g = 0; g < kStudyGroups; ++g) {
                 if (d.GroupCase[g] < 0) continue;
                 const auto& codes = pile.HeadLimitState->HeadChecks[g];
                 for (std::size_t k = 0; k < 5; ++k) {
@@ -423,7 +423,7 @@ void WritePileHeadTables(const CReportJob& job, ChapterScript& s) {
         }
         return;
     }
-    for (std::size_t g = 0; g < kLoadGroups; ++g) {
+    for (std::size_t g = 0; g < kStudyGroups; ++g) {
         if (job.Conditions.GroupCase[g] < 0) continue;
         heading(job.GroupTitles[g]);
         ForEachPile(job, [&](int row, int column, const CPileData&) { WriteHeadTableLimitState(job, g, row, column, s); });

@@ -71,6 +71,11 @@ public:
     // a write takes the positions from them when they are sized for the counts.
     std::array<std::vector<double>, 2> Page_Pile_Pos;
 
+    // The values of the file last read that its boxes would not take (out
+    // of range, a second load at one position), named with their range and
+    // line: Open lists them, the pages mark their boxes, the run refuses them.
+    std::vector<std::string> Out_Of_Range;
+
     // Version written on line 1 and the newest version read; 0 means the
     // program's own (Ver_Num).
     int version = 0;

@@ -6,6 +6,7 @@
 // page N's table. See harlune/pages/README.md.
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -115,6 +116,9 @@ using Walk_Fn = bool (*)(Page_Run&);
 
 // --- Bindings ----------------------------------------------------------------------
 
+// The three passes over a page: its load, its compare and its store.
+enum class Op { Load, Compare, Store };
+
 enum class Kind {
     Text,      // text box ↔ string; exact compare
     Number,    // text box ↔ Double; numeric value of the text
@@ -143,6 +147,11 @@ struct Binding {
     Procedure fill{}, store{};  // the grid's fill and store procedures
     Pile_Walk walk{};
     Walk_Fn custom_walk = nullptr;
+    // The step lists that leave it out on purpose (bits 1 << Op): a step of
+    // the page's own shows, compares or stores it. Table_Problems reports a
+    // binding any other non-empty list leaves out; a row that is not
+    // compared needs no place in the compare list.
+    unsigned left_out = 0;
 };
 
 constexpr Binding Text(const char* key, Ctl c, Field<std::string> f, Compared cmp = Compared::Yes) {
@@ -157,6 +166,11 @@ constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pa
 // leaving the box refuses what lies outside, as Open would.
 constexpr Binding Limited(Binding b, Box_Limit limit) {
     b.limit = limit;
+    return b;
+}
+// A binding the lists of these passes leave out on purpose.
+constexpr Binding Left_Out(Binding b, std::initializer_list<Op> ops) {
+    for (const Op op : ops) b.left_out |= 1u << static_cast<unsigned>(op);
     return b;
 }
 // A box whose text stays as typed when it is left.
@@ -219,8 +233,6 @@ struct Page_Table {
 };
 
 // --- Running a page ------------------------------------------------------------------
-
-enum class Op { Load, Compare, Store };
 
 // One pass of one page: what every binding and custom step works with.
 class Page_Run {

@@ -62,6 +62,12 @@ LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text);
 // the program last gave it (the value stored, or accepted since), so that
 // nothing refused is shown, stored or run. False when refused; a box left
 // as the program gave it is taken as it stands.
+// An accepted number also takes away the box's out-of-range mark.
 bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& rule);
+
+// A box showing a value its range refuses, as a file may hold it (Open takes
+// such a file and lists the values): the box is marked until it is mended.
+void MarkOutOfRange(forms::TextBox& box, bool outside);
+bool MarkedOutOfRange(const forms::TextBox& box);
 
 }  // namespace harlune::shell

@@ -1,0 +1,165 @@
+// A project file that holds values its boxes would not take (out of range,
+// two loads at one position), as a text editor or an older program left
+// it: Open takes it and lists each value with its range, the box shows it
+// marked, Save keeps it, the analysis copy is refused naming it, and the box
+// mended takes the mark away.
+#include "common/text_file.hpp"
+#include "harlune/shell/text_rules.hpp"
+#include "pages_fixture.hpp"
+#include "project/project_file.hpp"
+#include "sample_projects.hpp"
+
+namespace harlune::pages::testing {
+namespace {
+
+using forms::vbOK;
+
+// rc_pier with the design depth in front (page 1) at -250 m, the design life (page 2) at
+// 1200 years, the first pile 1500 m long (its editor) and the crane case's
+// second load moved onto the first's position, 2 m.
+std::vector<std::string> Edited_Example() {
+    std::vector<std::string> lines;
+    EXPECT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    auto replace = [&](const std::string& label, const std::string& was, const std::string& now) {
+        for (auto& line : lines)
+            if (line.find(label) != std::string::npos) {
+                EXPECT_EQ(line.substr(0, 11), was) << label;
+                line.replace(0, 11, now);
+                return;
+            }
+        ADD_FAILURE() << label;
+    };
+    replace("$設計水深　前面", "    -12.000", "   -250.000");
+    replace("$耐用年数", "         50", "       1200");
+    replace("$杭全長", "     37.300", "   1500.000");
+    for (std::size_t k = 0; k + 6 < lines.size(); ++k)
+        if (lines[k] == "$クレーン作業時" && lines[k + 4] == "          2") {
+            EXPECT_EQ(lines[k + 6].substr(0, 11), "     22.000");
+            lines[k + 6].replace(0, 11, "      2.000");
+            break;
+        }
+    return lines;
+}
+
+class StoredOutOfRange : public PagesTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
+
+    fs::path Write_Edited() {
+        const fs::path file = folder / "DATA" / "edited.vek";
+        EXPECT_TRUE(common::WriteTextLines(file, Edited_Example()));
+        return file;
+    }
+    void Show(int page, int tab) {
+        if (main.Cur_Page != page) {
+            ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+        }
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(page - 1), tab));
+    }
+    forms::TextBox& Box(const char* name, int index) { return dynamic_cast<forms::TextBox&>(Control(name, index)); }
+};
+
+TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
+    const fs::path file = Write_Edited();
+    const std::string bytes = harlune::test::File_Bytes(file);
+
+    // Open: the file is the project, and one message lists the four values.
+    sim.AnswerNextMessageBox(vbOK, "入力できる範囲を外れた値があります");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.identity.full_path, file.string());
+    const auto& list = sim.messageBoxes.Log().back();
+    EXPECT_EQ(list.title, "範囲を外れた値");
+    for (const char* named : {"設計水深（前面） -250.000 m が範囲 -200～200 m を外れています",
+                              "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています",
+                              "杭全長（杭 平 1 直 1） 1500.000 m が範囲 0～150 m を外れています",
+                              "法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"})
+        EXPECT_NE(list.text.find(named), std::string::npos) << named << "\n" << list.text;
+    EXPECT_EQ(session.data.geometry.design_depth_front, -250.0);
+
+    // The boxes show the values as the file holds them, marked; the others are not.
+    Show(1, 0);
+    auto& depth = Box("Txt_gm01", 5);
+    EXPECT_EQ(depth.Text(), "-250.000");
+    EXPECT_TRUE(shell::MarkedOutOfRange(depth));
+    EXPECT_FALSE(shell::MarkedOutOfRange(Box("Txt_gm01", 0)));
+    Show(2, 1);
+    auto& life = Box("Txt_gm03", 1);
+    EXPECT_EQ(life.Text(), "1200");
+    EXPECT_TRUE(shell::MarkedOutOfRange(life));
+    // Looking at the box and leaving it changes nothing.
+    ASSERT_TRUE(sim.Focus(life));
+    ASSERT_TRUE(sim.Tab());
+    EXPECT_TRUE(shell::MarkedOutOfRange(life));
+
+    // Every page looked at, then saved: the file is written back byte for byte.
+    for (int page : {3, 4, 5, 6, 8, 1}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+    EXPECT_EQ(session.Changed_Flg[1], 0);
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+
+    // The analysis copy keeps the values too, and the batch programs' reader
+    // refuses it naming the first.
+    auto analysis_refusal = [&] {
+        // As the run: the page shown committed, then the copy written.
+        pages.Commit_Tab(main);
+        const fs::path copy = folder / "VEK_WIN.CAL";
+        EXPECT_TRUE(session.Write_Project_File(copy, 1));
+        std::vector<std::string> lines;
+        EXPECT_TRUE(common::ReadTextLines(copy, lines));
+        Project_Data read;
+        Analysis_Values values;
+        Read_Info info;
+        Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, values, &info);
+        return info.refusal;
+    };
+    EXPECT_TRUE(analysis_refusal().starts_with("設計水深（前面） -250.000 m が範囲 -200～200 m を外れています"))
+        << analysis_refusal();
+
+    // Mended in its box, the mark goes and the run names the next value.
+    Show(1, 0);
+    ASSERT_TRUE(sim.Focus(depth));
+    ASSERT_TRUE(sim.Select(depth, 0, depth.Length()));
+    ASSERT_TRUE(sim.Type(depth, "-12"));
+    ASSERT_TRUE(sim.Tab());
+    EXPECT_EQ(depth.Text(), "-12.000");
+    EXPECT_FALSE(shell::MarkedOutOfRange(depth));
+    EXPECT_TRUE(analysis_refusal().starts_with("耐用年数 1200.000 年 が範囲 0～1000 年 を外れています"))
+        << analysis_refusal();
+    EXPECT_EQ(session.data.geometry.design_depth_front, -12.0);
+}
+
+// Another project opened shows its own values unmarked.
+TEST_F(StoredOutOfRange, TheNextProjectOpenedIsNotMarked) {
+    const fs::path file = Write_Edited();
+    sim.AnswerNextMessageBox(vbOK, "範囲を外れた値");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    Show(1, 0);
+    ASSERT_TRUE(shell::MarkedOutOfRange(Box("Txt_gm01", 5)));
+    Open_Program_Example("rc_pier.vek");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Show(1, 0);
+    EXPECT_EQ(Box("Txt_gm01", 5).Text(), "-12.000");
+    EXPECT_FALSE(shell::MarkedOutOfRange(Box("Txt_gm01", 5)));
+}
+
+// What the settlement shift or a file of another program put out of range
+// is saved as it stands, and listed when the file is opened again.
+TEST_F(StoredOutOfRange, AValueOutOfRangeInTheDataIsSavedAndListedOnTheNextOpen) {
+    const fs::path file = folder / "DATA" / "rc_pier.vek";
+    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    session.data.pile(1, 1).dims.length = -33;
+    main.Menu_FileSave_Click();
+    sim.AnswerNextMessageBox(vbOK, "杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.data.pile(1, 1).dims.length, -33.0);
+}
+
+}  // namespace
+}  // namespace harlune::pages::testing
