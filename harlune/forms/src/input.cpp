@@ -196,7 +196,10 @@ void UserInput::GridKey(ZebGrid& g, int code) {
   if (code < 32 || code == 127) return;
   // Typing into a cell starts its edit with what was typed, as a spreadsheet does.
   if (!g.Editing()) {
-    if (!g.BeginEdit(g.Row(), g.Col())) return;
+    if (!g.BeginEdit(g.Row(), g.Col())) {
+      g.RefuseLockedEntry(g.Row(), g.Col(), Utf8FromCode(code));
+      return;
+    }
     g.SetEditText("");
   }
   g.SetEditText(g.EditText() + Utf8FromCode(code));

@@ -254,7 +254,7 @@ TEST_F(GridKeys, ThePileAndPileHeadEditorsOpenOnTheirFirstBox) {
         int tab, grid;
         const char* first;
     };
-    const Case cases[] = {{"kui_sun", 0, 0, "杭長"}, {"cal_pil", 3, 1, "埋込長"}};
+    const Case cases[] = {{"kui_sun", 0, 0, "杭長"}, {"cal_pil", 3, 1, "埋め込み長"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.first);
         main.Switch_Page(k.page);

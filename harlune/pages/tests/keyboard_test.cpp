@@ -258,7 +258,7 @@ TEST_F(Keyboard, DigitsTypedAfterASwitchLandInTheFirstBoxWhichIsRinged) {
         view.Flush();
     }
 
-    // The pile editor and the pile-head editor: the first box, 杭長 and 埋込長.
+    // The pile editor and the pile-head editor: the first box, 杭長 and 埋め込み長.
     struct Editor {
         int page, grid, box;
         const char* shot;

@@ -1100,6 +1100,15 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // editor on typing (which then edits through the model) and Enter, Esc
   // and the caret keys are its own.
   if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) {
+    auto& g = static_cast<ZebGrid&>(c);
+    // A locked cell opens no editor: what is typed there goes to the
+    // model, which says why, instead of moving to a cell the key begins.
+    const QString typed = e->text();
+    if (!g.Editing() && g.IsLocked(g.Row(), g.Col()) && !typed.isEmpty() && typed.at(0).isPrint() &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      input_.Key(c, static_cast<int>(typed.toUcs4().value(0)));
+      return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     input_.Key(c, vbKeyReturn);  // the model's move down
     return true;
