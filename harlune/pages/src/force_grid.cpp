@@ -334,8 +334,9 @@ void Init_GridofGPow(Pages& p, int k) {
         cover.SetText(kTitles[i + 3]);
         cover.SetAlignment(forms::kAlignCenter);
         cover.SetBackColor(g.BackColorFixed());
-        cover.Move(g.Left() + g.ColWidth(0) + g.ColWidth(1) + g.ColWidth(2) + i * g.ColWidth(1) + 50, g.Top() + 60,
-                   g.ColWidth(i + 3) - 20, g.RowHeight(0) - 40);
+        // As tall as the title row: a lower box's margins cut the title's lower half.
+        cover.Move(g.Left() + g.ColWidth(0) + g.ColWidth(1) + g.ColWidth(2) + i * g.ColWidth(1) + 50, g.Top() + 40,
+                   g.ColWidth(i + 3) - 20, g.RowHeight(0));
         cover.SetVisible(!crane);
         cover.SetEnabled(false);
     }

@@ -119,7 +119,8 @@ void Draw_Head(PictureBox& p, bool cut) {
         p.Line(x(top, -1), top + half * lean, x(top, 1), top - half * lean, kInk);
     }
     p.Line(x(2000, -1) - 300, 2000, x(2000, 1) + 300, 2000, kInk);
-    Dimension(p, 3000, 2000, 3000, top, "埋め込み長", 3100, 1400);
+    // Left of its line: the longer word would run past the picture on the right.
+    Dimension(p, 3000, 2000, 3000, top, "埋め込み長", 1950, 1400);
     Dimension(p, 700, 600, 700, top, "押込み有効厚", 120, 300);
     Dimension(p, 1150, top, 1150, 2000, "引抜き有効厚", 120, 2100);
     p.Line(x(2000, 0), 2000, x(2000, 0), 3800, kDim);
