@@ -201,6 +201,13 @@ void UserInput::GridKey(ZebGrid& g, int code) {
       return;
     }
     g.SetEditText("");
+    // A list cell takes a choice: the key is one made at once, an entry of
+    // the list or refused by the grid's rules (and ValidateEdit says why).
+    if (g.ColKind(g.Col()) == 1) {
+      g.SetEditText(Utf8FromCode(code));
+      g.FinishEdit();
+      return;
+    }
   }
   g.SetEditText(g.EditText() + Utf8FromCode(code));
 }

@@ -1101,10 +1101,12 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // and the caret keys are its own.
   if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) {
     auto& g = static_cast<ZebGrid&>(c);
-    // A locked cell opens no editor: what is typed there goes to the
-    // model, which says why, instead of moving to a cell the key begins.
+    // A locked cell opens no editor, and a list's editor would drop a key
+    // that begins no entry: what is typed there goes to the model, which
+    // takes it or says why, instead of the table's own search.
     const QString typed = e->text();
-    if (!g.Editing() && g.IsLocked(g.Row(), g.Col()) && !typed.isEmpty() && typed.at(0).isPrint() &&
+    const bool ownRules = g.IsLocked(g.Row(), g.Col()) || g.ColKind(g.Col()) == 1;
+    if (!g.Editing() && ownRules && !typed.isEmpty() && typed.at(0).isPrint() &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       input_.Key(c, static_cast<int>(typed.toUcs4().value(0)));
       return true;
