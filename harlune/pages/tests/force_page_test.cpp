@@ -369,7 +369,12 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     EXPECT_FALSE(editor.Visible());
     EXPECT_FALSE(c().Cmb_gm600().Visible());
     EXPECT_EQ(g.TextMatrix(1, 3), "");
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(c().Txt_gm6D(i).Visible());
+    // The greyed titles cover their cells as tall as the title row: a lower
+    // box's margins cut the titles' lower half.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(c().Txt_gm6D(i).Visible());
+        EXPECT_EQ(c().Txt_gm6D(i).Height(), g.RowHeight(0)) << i;
+    }
 }
 
 TEST_F(ForcePage, CraneCellsCascadeAndEachRowKeepsItsOwnHAndM) {
