@@ -175,6 +175,29 @@ TEST_F(ShindoTest, ACaseOffTheSpectrumHandsNothingOver) {
     EXPECT_TRUE(handed.empty());
 }
 
+// A period of 0.033 s on a spectrum from 0.02 s: the whole view spans
+// 0.01 to 10 s, so its mark stands inside the picture and its coefficient
+// (100 gal at 0.033 s: 100 / 981 = 0.102) is read off it.
+TEST_F(ShindoTest, AShortPeriodOnTheSpectrumIsMarkedInTheWholeView) {
+    Open();
+    Inputs("0.05", "0.01");
+    Spectrum_Run({{0.02, 100}, {0.05, 100}, {1, 1000}, {2, 500}});
+    Program("gravune", Exit(0));
+    Program("tolvark", Exit(0), [this] {
+        DrtKH(1, -1, {{2000, 300, 0.033}, {2100, 310, 0.5}});
+        Write(folder / "CAL_FLG", {"0"});
+    });
+    sim.Click(w().Bt_Cal(1));
+    ASSERT_EQ(w().Cmb_gm().ListCount(), 2);
+    EXPECT_EQ(w().Txt_gm(5).Text(), "0.102");
+    EXPECT_EQ(state.window.X_Min, -2);
+    int marks = 0;
+    const auto& pic = w().Pic_bm();
+    for (const auto& op : pic.DisplayList())
+        if (op.kind == forms::DrawKind::Line && op.color == Mark_Selected && op.x1 >= 0 && op.x1 <= pic.ScaleWidth()) ++marks;
+    EXPECT_EQ(marks, 2);  // the period's line and the acceleration's
+}
+
 TEST_F(ShindoTest, ArrowsStopAtTheEndsOfTheList) {
     Open();
     Inputs("0.05", "0.01");
