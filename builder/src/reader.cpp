@@ -97,13 +97,7 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
     }
 
     job.seismic = d.seismic;
-    const auto& s = job.seismic;
-    if (s.seismic_method != 0) {
-        job.SeismicCoefficient = common::RoundDecimal(s.coefficients[3] * s.coefficients[2] * s.coefficients[1], 2,
-                                                      job.basic.rounding_method);
-    } else {
-        job.SeismicCoefficient = s.coefficients[0];
-    }
+    job.SeismicCoefficient = harlune::Design_Seismic_Coefficient(job.seismic, job.basic.rounding_method);
 }
 
 // RC slab self weight and loading widths, per direction: the self-weight

@@ -392,6 +392,19 @@ std::size_t Cp932Width(std::string_view utf8) {
     return width;
 }
 
+std::vector<std::string> CharsNotInCp932(std::string_view utf8) {
+    std::vector<std::string> out;
+    std::string encoded;
+    if (Utf8ToCp932(utf8, encoded)) return out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::string cp = CodePointAt(utf8, i);
+        i += cp.size();
+        if (!Utf8ToCp932(cp, encoded) && std::find(out.begin(), out.end(), cp) == out.end())
+            out.push_back(std::move(cp));
+    }
+    return out;
+}
+
 std::string CutToCp932Width(std::string_view utf8, std::size_t maxBytes) {
     if (Cp932Width(utf8) <= maxBytes) return std::string(utf8);
     std::size_t width = 0;

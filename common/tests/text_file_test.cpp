@@ -293,6 +293,13 @@ TEST_F(TempDir, FailedWriteKeepsTheOldFile) {
     EXPECT_FALSE(writer.Close());
 }
 
+// The characters a file cannot hold, each once in the order met; none in a
+// text CP932 holds whole (half-width kana and the NEC row included).
+TEST(Cp932, CharactersNotHeldAreNamedOnceInOrder) {
+    EXPECT_TRUE(CharsNotInCp932("杭ﾊ①abc").empty());
+    EXPECT_EQ(CharsNotInCp932("Caféの鷗外é😀"), (std::vector<std::string>{"é", "鷗", "😀"}));
+}
+
 TEST_F(TempDir, WidthsAndCaseInsensitiveNames) {
     EXPECT_EQ(Cp932Width("abc"), 3u);
     EXPECT_EQ(Cp932Width("杭ﾊ1"), 4u);

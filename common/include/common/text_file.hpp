@@ -22,6 +22,10 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error = 
 // A character CP932 cannot encode counts as two bytes.
 std::size_t Cp932Width(std::string_view utf8);
 
+// The characters of `utf8` that CP932 has no place for, each once, in the
+// order they first occur; empty when the whole text can be written.
+std::vector<std::string> CharsNotInCp932(std::string_view utf8);
+
 // The longest leading part of `utf8` that takes at most `maxBytes` in CP932,
 // cut between characters (fixed-size name slots of the batch programs).
 std::string CutToCp932Width(std::string_view utf8, std::size_t maxBytes);

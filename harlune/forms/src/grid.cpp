@@ -461,6 +461,15 @@ bool ZebGrid::FinishEdit() {
   return true;
 }
 
+void ZebGrid::RefuseLockedEntry(int r, int c, const std::string& typed) {
+  if (!cells_.Valid(r, c) || !IsLocked(r, c) || !EffectiveEnabled()) return;
+  bool cancel = true;
+  const int index = Index();
+  Raise("ValidateEdit", [&](Handlers& h) {
+    if (h.ValidateEdit) h.ValidateEdit(index, r, c, typed, cancel);
+  });
+}
+
 void ZebGrid::CancelEdit() {
   if (!editing_) return;
   editing_ = false;

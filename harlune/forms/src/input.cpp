@@ -196,8 +196,18 @@ void UserInput::GridKey(ZebGrid& g, int code) {
   if (code < 32 || code == 127) return;
   // Typing into a cell starts its edit with what was typed, as a spreadsheet does.
   if (!g.Editing()) {
-    if (!g.BeginEdit(g.Row(), g.Col())) return;
+    if (!g.BeginEdit(g.Row(), g.Col())) {
+      g.RefuseLockedEntry(g.Row(), g.Col(), Utf8FromCode(code));
+      return;
+    }
     g.SetEditText("");
+    // A list cell takes a choice: the key is one made at once, an entry of
+    // the list or refused by the grid's rules (and ValidateEdit says why).
+    if (g.ColKind(g.Col()) == 1) {
+      g.SetEditText(Utf8FromCode(code));
+      g.FinishEdit();
+      return;
+    }
   }
   g.SetEditText(g.EditText() + Utf8FromCode(code));
 }

@@ -1,9 +1,12 @@
 // Pier type, design method and study direction decide what every page
 // offers; the receiving-beam direction relabels the curbs and is guarded
 // against a single pile line; the seismic-coefficient method enables its
-// boxes. The enabling is a table of rules applied in order.
+// boxes and, chosen for direct input, keeps the coefficient in use. The
+// enabling is a table of rules applied in order.
 #include "basic_options.hpp"
 
+#include "common/format.hpp"
+#include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
 
 namespace harlune::pages {
@@ -154,6 +157,30 @@ struct Fallback_Scope {
     ~Fallback_Scope() { flag = false; }
 };
 
+// Direct input chosen over the three factors: a coefficient box that holds
+// none (0) takes the coefficient the factors shown give, so that the
+// seismic cases go on being calculated with the force they had.
+void Keep_Factor_Coefficient(Pages& pages) {
+    auto& main = pages.controls().main;
+    auto& box = main.Txt_gm03(2);
+    if (shell::TextValue(box.Text()) != 0) return;
+    double factor[3] = {};
+    int k = 0;
+    for (int i : {5, 36, 37}) {
+        const std::string& text = main.Txt_gm03(i).Text();
+        if (!shell::IsNumericText(text)) return;
+        factor[k++] = shell::TextValue(text);
+    }
+    // The rounding rule as page 8 shows it (neither option set: the stored one).
+    auto set = [&](int i) { return main.Op_gm0.Exists(i) && main.Op_gm0(i).Value(); };
+    const int rounding = set(7) ? 0 : set(8) ? 1 : main.session().data.basic.rounding_method;
+    const double kh = Seismic_Coefficient_Of_Factors(factor[0], factor[1], factor[2], rounding);
+    const auto range = pages.Leave_Rule_Of(box).range;
+    const std::string text = common::FormatPattern(kh, "#0.000");
+    if (!(kh > 0) || !shell::ReadNumber(text, range).value) return;
+    box.SetText(text);
+}
+
 }  // namespace
 
 void Op_gm0_Click(Pages& pages, int) {
@@ -205,6 +232,7 @@ void Op_gm1_Click(Pages& pages, int index) {
         c.Bt_Shindo().SetEnabled(direct);
         main.Txt_gm03(2).SetEnabled(direct);
         for (int i : {5, 36, 37}) main.Txt_gm03(i).SetEnabled(factors);
+        if (index == 0 && direct) Keep_Factor_Coefficient(pages);
         break;
     }
     default: break;

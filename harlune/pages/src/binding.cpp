@@ -317,6 +317,7 @@ void Check_Binding(const Binding& b, const shell::frmMain& main, std::vector<std
     case Kind::Text:
         need(Is<TextBox>(main, b.control), "not a text box");
         need(b.text != nullptr, "no text field");
+        need(b.title != nullptr, "no name for the text");
         break;
     case Kind::Number:
     case Kind::Whole:

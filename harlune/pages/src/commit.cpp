@@ -94,8 +94,11 @@ void Pages::Drop_Entries(shell::frmMain& main) {
 
 void Pages::Reset_Selections(shell::frmMain& main, bool partialFactors) {
     Drop_Entries(main);
-    if (controls_ && controls_->Attached() && &controls_->main == &main)
+    if (controls_ && controls_->Attached() && &controls_->main == &main) {
         for (int s = 0; s < 2; ++s) controls_->Cmb_gm010(s).Clear();
+        // The plan's label of the pile line last picked names a line of the project left.
+        controls_->Lbl_gm01().SetVisible(false);
+    }
     state_.Pile_Cnt = {0, 0};
     state_.Sel_Line = {};
     state_.Sel_Pile = {};

@@ -48,16 +48,18 @@ void Colour_Row(Pages& p, int r) {
     for (int c = 3; c <= 6; ++c) g.SetCellBackColorAt(r, c, colour);
 }
 
-// The block width (法線直角方向) or length (法線平行方向) as committed
-// from page 1, and its refusal; none without a load direction.
-const char* Block_Refusal(Pages& p, const std::string& text) {
+// A position on the block: from its edge to its width (法線直角方向) or
+// length (法線平行方向) as committed from page 1; the refusal names that
+// range. None without a load direction.
+std::optional<std::string> Block_Refusal(Pages& p, const std::string& text) {
     const auto& geometry = p.controls().main.session().data.geometry;
-    const double v = shell::TextValue(text);
-    switch (Load_Option(p.controls())) {
-    case 0: return geometry.block_width < v ? "ブロック幅よりも大きい値は入力しないで下さい" : nullptr;
-    case 1: return geometry.block_length < v ? "ブロック長よりも大きい値は入力しないで下さい" : nullptr;
-    default: return nullptr;
-    }
+    const int direction = Load_Option(p.controls());
+    if (direction != 0 && direction != 1) return std::nullopt;
+    const double size = direction == 0 ? geometry.block_width : geometry.block_length;
+    const common::limits::Bound block{0.0, size, "m"};
+    if (shell::ReadNumber(text, "", block).value) return std::nullopt;
+    return std::string("作用位置（x）は ") + common::limits::RangeText(block) +
+           (direction == 0 ? "（ブロック幅）" : "（ブロック長）") + "の範囲で入力して下さい";
 }
 
 // What a cell of each entered column takes; an emptied cell empties it.
@@ -203,8 +205,8 @@ std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::
     }
     if (const char* missing = Position_Missing(p, row, col, text)) return missing;
     if (col != 1) return std::nullopt;
-    if (const char* refusal = Block_Refusal(p, text)) return refusal;
     if (text.empty()) return std::nullopt;
+    if (auto refusal = Block_Refusal(p, text)) return refusal;
     // Compared as it would be stored: three decimals.
     const FlexGrid& g = Grid(p);
     const double v = shell::TextValue(Fmt(shell::TextValue(text)));
@@ -332,8 +334,9 @@ void Init_GridofGPow(Pages& p, int k) {
         cover.SetText(kTitles[i + 3]);
         cover.SetAlignment(forms::kAlignCenter);
         cover.SetBackColor(g.BackColorFixed());
-        cover.Move(g.Left() + g.ColWidth(0) + g.ColWidth(1) + g.ColWidth(2) + i * g.ColWidth(1) + 50, g.Top() + 60,
-                   g.ColWidth(i + 3) - 20, g.RowHeight(0) - 40);
+        // As tall as the title row: a lower box's margins cut the title's lower half.
+        cover.Move(g.Left() + g.ColWidth(0) + g.ColWidth(1) + g.ColWidth(2) + i * g.ColWidth(1) + 50, g.Top() + 40,
+                   g.ColWidth(i + 3) - 20, g.RowHeight(0));
         cover.SetVisible(!crane);
         cover.SetEnabled(false);
     }

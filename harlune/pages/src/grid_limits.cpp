@@ -17,6 +17,26 @@ void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, in
     }
 }
 
+bool Refuse_By_Grid_Rules(forms::Runtime& rt, const forms::ZebGrid& grid, int row, int col, const std::string& text,
+                          bool cancel, std::span<const Column_Words> locked, std::span<const Column_Words> lists) {
+    if (!cancel) return false;
+    std::string message;
+    if (grid.IsLocked(row, col)) {
+        for (const auto& w : locked)
+            if (w.col == col) message = w.text;
+    } else if (grid.ColKind(col) == 1 && !text.empty()) {
+        for (const auto& w : lists) {
+            if (w.col != col) continue;
+            std::string items;
+            for (const auto& item : grid.ColList(col)) items += (items.empty() ? "" : "、") + item;
+            message = std::string(w.text) + "は一覧（" + items + "）から選んで下さい";
+        }
+    }
+    if (message.empty()) return false;
+    rt.MsgBox(message, forms::vbOKOnly);
+    return true;
+}
+
 std::optional<std::string> Row_Refusal(const forms::ZebGrid& grid, int row, int col, const std::string& text,
                                        Row_Complete complete) {
     const std::string blank;

@@ -21,6 +21,20 @@ struct Column_Limit {
     Box_Limit limit;
 };
 
+// Why a column's cells are locked in some rows, or what a list column is
+// called: the words of the grid's own refusals.
+struct Column_Words {
+    int col;
+    const char* text;
+};
+
+// An entry the grid's own rules refused (`cancel` in true) said in words: a
+// key on a locked cell brings its column's reason from `locked`, a text that
+// is no entry of a list column the list's entries ("Kh値の計算方法は一覧
+// （1、2、3、4、5）から選んで下さい"). True when it said so.
+bool Refuse_By_Grid_Rules(forms::Runtime& rt, const forms::ZebGrid& grid, int row, int col, const std::string& text,
+                          bool cancel, std::span<const Column_Words> locked, std::span<const Column_Words> lists);
+
 // The grid's ValidateEdit: refuses, with the message, an entry its column's
 // range refuses (`cancel` in: the grid's own rules refused it already).
 void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,

@@ -49,11 +49,11 @@ constexpr Editor_Field kBodyFields[] = {
 };
 
 constexpr Editor_Field kHeadFields[] = {
-    {1, 2, "埋込長             (m)", 1, "#0.000", {&lim::kPileLength, "埋込長"}},
-    {7, 9, "押し込み有効厚  (m)", 2, "#0.000", {&lim::kMemberSize, "押し込み有効厚"}},
-    {8, 10, "引き抜き有効厚  (m)", 3, "#0.000", {&lim::kMemberSize, "引き抜き有効厚"}},
-    {10, 13, "押し込み鉄筋比", 4, "0.0000000", {&lim::kRatio, "押し込み鉄筋比"}},
-    {11, 12, "引き抜き鉄筋比", 5, "0.0000000", {&lim::kRatio, "引き抜き鉄筋比"}},
+    {1, 2, "埋め込み長         (m)", 1, "#0.000", {&lim::kPileLength, "埋め込み長"}},
+    {7, 9, "押込み有効厚    (m)", 2, "#0.000", {&lim::kMemberSize, "押込み有効厚"}},
+    {8, 10, "引抜き有効厚    (m)", 3, "#0.000", {&lim::kMemberSize, "引抜き有効厚"}},
+    {10, 13, "押込み鉄筋比", 4, "0.0000000", {&lim::kRatio, "押込み鉄筋比"}},
+    {11, 12, "引抜き鉄筋比", 5, "0.0000000", {&lim::kRatio, "引抜き鉄筋比"}},
     {12, 15, "水平力 +", 6, "#0.000", {&lim::kMemberSize, "有効縁端距離（水平力 +）"}},
     {13, 16, "水平力 -", 7, "#0.000", {&lim::kMemberSize, "有効縁端距離（水平力 -）"}},
 };
@@ -119,7 +119,8 @@ void Draw_Head(PictureBox& p, bool cut) {
         p.Line(x(top, -1), top + half * lean, x(top, 1), top - half * lean, kInk);
     }
     p.Line(x(2000, -1) - 300, 2000, x(2000, 1) + 300, 2000, kInk);
-    Dimension(p, 3000, 2000, 3000, top, "埋込長", 3100, 1400);
+    // Left of its line: the longer word would run past the picture on the right.
+    Dimension(p, 3000, 2000, 3000, top, "埋め込み長", 1950, 1400);
     Dimension(p, 700, 600, 700, top, "押込み有効厚", 120, 300);
     Dimension(p, 1150, top, 1150, 2000, "引抜き有効厚", 120, 2100);
     p.Line(x(2000, 0), 2000, x(2000, 0), 3800, kDim);
@@ -203,7 +204,21 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
     Cmb_gm32.handlers.Click = [this](int k) {
         if (k == 0) Set_ThickList();
     };
+    // A catalogue list takes no typed value: a number typed on it is no
+    // choice of the catalogue, and the list keeps the one it shows.
+    Cmb_gm32.handlers.KeyPress = [this](int k, int& key) {
+        if (key < 32 || key == 127) return;
+        key = 0;
+        // Said once while the list holds the focus, not for every key of "-500".
+        if (catalogue_told_) return;
+        catalogue_told_ = true;
+        static constexpr const char* kWhat[] = {"杭径", "杭厚さ１", "杭厚さ２"};
+        runtime().MsgBox(std::string(kWhat[k >= 0 && k < 3 ? k : 0]) +
+                             "はカタログの一覧から選んで下さい。\r一覧にない値は「カタログ値を用いる」を外して入力します",
+                         vbOKOnly);
+    };
     Cmb_gm32.handlers.GotFocus = [this](int k) {
+        catalogue_told_ = false;
         Figure_For(Cmb_gm32(k));
         Show_KuiSun_Help(Cmb_gm32(k));
     };
@@ -614,10 +629,10 @@ void frmKuiSun::Show_KuiSun_Help(const Control& c) {
         case 23: text = "座屈長を入力します。この値は杭の応力照査でのみ有効です。（０の場合は自動的に計算します）"; break;
         case 16: text = "杭のヤング係数を入力します（０の場合は鋼管のヤング係数が設定されます）"; break;
         case 1: text = "埋め込み長を入力します（杭頭部の検討－軸方向力・杭頭モーメントの検討で使用）"; break;
-        case 7: text = "杭の押し込み有効厚を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
-        case 8: text = "杭の引き抜き有効厚を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
-        case 10: text = "押し込み鉄筋比を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
-        case 11: text = "引き抜き鉄筋比を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
+        case 7: text = "杭の押込み有効厚を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
+        case 8: text = "杭の引抜き有効厚を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
+        case 10: text = "押込み鉄筋比を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
+        case 11: text = "引抜き鉄筋比を入力します（杭頭部の検討－押抜き／引抜きせん断の検討で使用）"; break;
         case 12:
             text = std::string(parallel ? "法線平行方向" : "法線直角方向") +
                    "での有効縁端距離を入力します（杭頭部の設計で水平力が＋の場合に使用）";

@@ -65,6 +65,29 @@ void Pages::Design(shell::frmMain& main) {
     Wire_KSel(*this);
     Wire_Page8(*this);
     Wire_Shindo(*this);
+    Wire_Text_Boxes();
+}
+
+// Every box of free text the project file carries refuses, as it is typed,
+// a character the file cannot hold.
+void Pages::Wire_Text_Boxes() {
+    auto& main = controls().main;
+    for (const Page_Table* table : tables_) {
+        if (!table) continue;
+        for (const Binding& b : table->bindings) {
+            if (b.kind != Kind::Text) continue;
+            auto* box = dynamic_cast<forms::TextBox*>(main.Find(b.control.name, b.control.index));
+            if (!box) continue;
+            box->handlers().Change = [this, name = b.control.name](int index) {
+                auto& m = controls().main;
+                auto* typed = dynamic_cast<forms::TextBox*>(m.Find(name, index));
+                const Binding* bound = nullptr;
+                for (const Page_Table* t : tables_)
+                    if (!bound && t && typed) bound = Binding_Of(*t, *typed);
+                if (bound && bound->title) shell::KeepWritableText(m.runtime(), *typed, bound->title);
+            };
+        }
+    }
 }
 
 void Pages::SetUp(shell::frmMain& main) {

@@ -458,6 +458,9 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
     };
     c.GridofFsk.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
         auto& rt = pages.controls().main.runtime();
+        constexpr Column_Words locked[] = {{2, "範囲上限は、範囲上限の指定方法が「直接入力」の範囲で入力します"}};
+        constexpr Column_Words lists[] = {{1, "範囲上限の指定方法"}, {4, "防食方法"}};
+        if (Refuse_By_Grid_Rules(rt, Fsk_Grid(pages), row, col, text, cancel, locked, lists)) return;
         Validate_Cell(rt, kFskColumnLimits, col, text, cancel);
         if (cancel) return;
         if (const auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete)) {

@@ -129,9 +129,18 @@ bool Confirmed(Pages& pages, const std::string& question) {
                                                   kConfirmTitle) == vbYes;
 }
 
+// The shown pile's grid stored, then shown as stored: a cell left blank is
+// stored as 0, and the copies show 0.000 there, so the pile copied from
+// shows it too.
+void Store_And_Show_Grid(Pages& pages) {
+    auto& grid = pages.controls().GridofDoso();
+    Get_GridofDoso_Data(pages, grid);
+    Set_GridofDoso_Data(pages, grid);
+}
+
 void Copy_Across(Pages& pages) {
     if (!Confirmed(pages, "法線直角方向の杭の土層データを現在表示している土層データでコピーします。")) return;
-    Get_GridofDoso_Data(pages, pages.controls().GridofDoso());
+    Store_And_Show_Grid(pages);
     const auto& s = pages.state();
     const int line = s.Sel_Line[0], shown = s.Sel_Pile[3];
     if (s.Pile_Cnt[1] < 2 || !Is_Pile(pages, line, shown)) return;
@@ -145,7 +154,7 @@ void Copy_Across(Pages& pages) {
 void Copy_Along(Pages& pages) {
     if (!Confirmed(pages, "法線平行方向の杭の列毎の土層データを現在表示している杭の列毎の土層データでコピーします。"))
         return;
-    Get_GridofDoso_Data(pages, pages.controls().GridofDoso());
+    Store_And_Show_Grid(pages);
     const auto& s = pages.state();
     const int line = s.Sel_Line[0];
     if (s.Pile_Cnt[0] < 2 || s.Pile_Cnt[1] < 2) return;

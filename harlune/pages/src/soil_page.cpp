@@ -47,6 +47,13 @@ constexpr Column_Limit kColumns[] = {
     {8, {&common::limits::kSubgradeReaction, "地盤反力係数（Kh）"}},
     {9, {&common::limits::kSoilModulus, "変形係数（E0）"}},
 };
+// The words of the grid's own refusals: the cells of Kh and E0 locked by
+// the row's method, the two list columns.
+constexpr Column_Words kLocked[] = {
+    {8, "地盤反力係数（Kh）は Kh値の計算方法が 1（Kh値直接入力）の層で入力します"},
+    {9, "変形係数（E0）は Kh値の計算方法が 5（E0値→Kh値）の層で入力します"},
+};
+constexpr Column_Words kLists[] = {{5, "支持地盤"}, {6, "Kh値の計算方法"}};
 // Column-5 texts by code.
 constexpr std::array<const char*, 5> kCodeTexts = {"支○負○", "支持地盤", "支○負×", "支×負○", "支×負×"};
 
@@ -249,6 +256,7 @@ void Wire_Page5(Pages& pages) {
     auto& main = c.main;
     c.GridofDoso.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
         auto& rt = pages.controls().main.runtime();
+        if (Refuse_By_Grid_Rules(rt, Grid(pages), row, col, text, cancel, kLocked, kLists)) return;
         Validate_Cell(rt, kColumns, col, text, cancel);
         if (cancel) return;
         // A layer is a row with its top level; the store takes them from the top.

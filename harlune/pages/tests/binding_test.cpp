@@ -81,7 +81,7 @@ void Fill_Positions(R& r) {
 void Count_Compare_Step(R&) { ++compare_steps_run; }
 
 constexpr Binding kBindings[] = {
-    Text("name", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.report_names.names[0]; }),
+    Text("name", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.report_names.names[0]; }, "帳票名"),
     Limited(Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
                    "#0.0"),
             {&common::limits::kUnitWeight, "充填材"}),

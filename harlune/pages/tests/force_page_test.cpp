@@ -309,10 +309,13 @@ TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndOnLeaving) {
     Enter_Cell(1, 1, "20");  // the block width itself
     EXPECT_EQ(g.TextMatrix(1, 1), "20.000");
     // A refusal drops the entry: the editor closes, the cell as it was.
-    Expect_Message("ブロック幅よりも大きい値は入力しないで下さい");
-    Enter_Cell(2, 1, "20.001");
-    EXPECT_FALSE(editor.Visible());
-    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    // Outside the block on either side: the message names the block's range.
+    for (const char* outside : {"20.001", "-1"}) {
+        Expect_Message("作用位置（x）は 0～20 m（ブロック幅）の範囲で入力して下さい");
+        Enter_Cell(2, 1, outside);
+        EXPECT_FALSE(editor.Visible());
+        EXPECT_EQ(g.TextMatrix(2, 1), "");
+    }
 
     // The same position as row 1: refused on Enter and on leaving alike (a
     // file with two loads at one position does not open).
@@ -325,7 +328,7 @@ TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndOnLeaving) {
     ASSERT_TRUE(sim.ClickCell(g, 5, 2));
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(2, 1), "");
-    EXPECT_EQ(sim.messageBoxes.Texts().size(), 3u);
+    EXPECT_EQ(sim.messageBoxes.Texts().size(), 4u);
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 
     // 法線平行方向 compares with the block length.
@@ -336,7 +339,7 @@ TEST_F(ForcePage, ThePositionChecksRefuseOnEnterAndOnLeaving) {
     ASSERT_EQ(main.Cur_Case, 6);
     Enter_Cell(1, 1, "30");
     EXPECT_EQ(g.TextMatrix(1, 1), "30.000");
-    Expect_Message("ブロック長よりも大きい値は入力しないで下さい");
+    Expect_Message("作用位置（x）は 0～30 m（ブロック長）の範囲で入力して下さい");
     Enter_Cell(2, 1, "30.5");
 }
 
@@ -366,7 +369,12 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     EXPECT_FALSE(editor.Visible());
     EXPECT_FALSE(c().Cmb_gm600().Visible());
     EXPECT_EQ(g.TextMatrix(1, 3), "");
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(c().Txt_gm6D(i).Visible());
+    // The greyed titles cover their cells as tall as the title row: a lower
+    // box's margins cut the titles' lower half.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(c().Txt_gm6D(i).Visible());
+        EXPECT_EQ(c().Txt_gm6D(i).Height(), g.RowHeight(0)) << i;
+    }
 }
 
 TEST_F(ForcePage, CraneCellsCascadeAndEachRowKeepsItsOwnHAndM) {

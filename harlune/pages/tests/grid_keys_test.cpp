@@ -215,15 +215,22 @@ TEST_F(GridKeys, EachPageAndSubTabGivesItsFirstBoxTheFocus) {
         forms::Control* focused = main.ActiveControl();
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused, main.Find(k.first, k.index)) << focused->Label();
+        // The corrosion grid's first cell is a list: a digit no entry is refused at once.
+        const bool list = focused->kind() == forms::Kind::ZebGrid &&
+                          static_cast<forms::ZebGrid*>(focused)->ColKind(static_cast<forms::ZebGrid*>(focused)->Col()) == 1;
+        if (list) sim.AnswerNextMessageBox(forms::vbOK, "範囲上限の指定方法は一覧（直接入力、仮想地表面）から選んで下さい");
         Keys("7");
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
         if (focused->kind() == forms::Kind::TextBox) {
             auto& box = static_cast<forms::TextBox&>(*focused);
             EXPECT_NE(box.Text().find('7'), std::string::npos) << box.Text();
             box.SetText(box.ProgramText());
         } else if (focused->kind() == forms::Kind::ZebGrid) {
             auto& g = static_cast<forms::ZebGrid&>(*focused);
-            EXPECT_TRUE(g.Editing());
-            EXPECT_EQ(g.EditText(), "7");
+            EXPECT_EQ(g.Editing(), !list);
+            if (!list) {
+                EXPECT_EQ(g.EditText(), "7");
+            }
             g.CancelEdit();
         } else {
             // A grid with a cell editor: the digit opened it.
@@ -254,7 +261,7 @@ TEST_F(GridKeys, ThePileAndPileHeadEditorsOpenOnTheirFirstBox) {
         int tab, grid;
         const char* first;
     };
-    const Case cases[] = {{"kui_sun", 0, 0, "杭長"}, {"cal_pil", 3, 1, "埋込長"}};
+    const Case cases[] = {{"kui_sun", 0, 0, "杭長"}, {"cal_pil", 3, 1, "埋め込み長"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(k.first);
         main.Switch_Page(k.page);

@@ -234,20 +234,24 @@ TEST_F(Keyboard, DigitsTypedAfterASwitchLandInTheFirstBoxWhichIsRinged) {
         EXPECT_EQ(Focused(view), first);
         EXPECT_TRUE(Ringed(view, *first));
         Save_Window(view, main, k.shot);
+        // A list cell takes a key as a choice: 7 is none, and is refused with the list's entries.
+        const bool list = first->kind() == forms::Kind::ZebGrid &&
+                          static_cast<forms::ZebGrid*>(first)->ColKind(static_cast<forms::ZebGrid*>(first)->Col()) == 1;
+        if (list) sim.AnswerNextMessageBox(forms::vbOK, "範囲上限の指定方法は一覧（直接入力、仮想地表面）から選んで下さい");
         QTest::keyClicks(QApplication::focusWidget(), "7");
         QApplication::processEvents();
         view.Flush();
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
         if (first->kind() == forms::Kind::TextBox) {
             EXPECT_EQ(static_cast<forms::TextBox*>(first)->Text(), "7");
             static_cast<forms::TextBox*>(first)->SetText(static_cast<forms::TextBox*>(first)->ProgramText());
         } else if (first->kind() == forms::Kind::ZebGrid) {
             auto& g = static_cast<forms::ZebGrid&>(*first);
-            EXPECT_TRUE(g.Editing());
-            // A list cell opens its list instead.
-            if (g.ColKind(g.Col()) == 0) {
+            EXPECT_EQ(g.Editing(), !list);
+            if (!list) {
                 EXPECT_EQ(g.EditText(), "7");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else {
             forms::Control* editor = main.ActiveControl();
             ASSERT_EQ(editor->kind(), forms::Kind::TextBox);
@@ -258,7 +262,7 @@ TEST_F(Keyboard, DigitsTypedAfterASwitchLandInTheFirstBoxWhichIsRinged) {
         view.Flush();
     }
 
-    // The pile editor and the pile-head editor: the first box, 杭長 and 埋込長.
+    // The pile editor and the pile-head editor: the first box, 杭長 and 埋め込み長.
     struct Editor {
         int page, grid, box;
         const char* shot;

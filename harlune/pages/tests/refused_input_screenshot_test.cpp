@@ -161,6 +161,67 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
     rt.SetHost(&sim.host);
 }
 
+// What is said instead of taking a value in silence: a character the file
+// cannot hold, a key on a grey cell and on a list cell, a number typed on a
+// catalogue list, the question before a run with kh = 0, the pile editor
+// with its terms.
+TEST_F(RefusedInputShots, WhatIsSaidInsteadOfTakingAValueInSilence) {
+    Open_Copy("rc_pier.vek");
+    auto& c = pages.controls();
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    auto& title = dynamic_cast<forms::TextBox&>(Control("Txt_gm00"));
+    sim.AnswerNextMessageBox(vbOK, "業務名称に「鷗」は使えません");
+    ASSERT_TRUE(sim.Focus(title));
+    ASSERT_TRUE(sim.Type(title, "鷗"));
+    Photograph_Last_Message("harlune_unwritable_character.png");
+
+    main.Toolbar2_ButtonClick(5);
+    auto& soil = c.GridofDoso();
+    sim.AnswerNextMessageBox(vbOK, "変形係数（E0）は");
+    ASSERT_TRUE(sim.ClickCell(soil, 1, 9));
+    ASSERT_TRUE(sim.Type(soil, "2"));
+    Photograph_Last_Message("harlune_grey_cell_typed.png");
+    sim.AnswerNextMessageBox(vbOK, "Kh値の計算方法は一覧");
+    ASSERT_TRUE(sim.ClickCell(soil, 1, 6));
+    ASSERT_TRUE(sim.Type(soil, "7"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Photograph_Last_Message("harlune_list_cell_typed.png");
+
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    auto body = Photograph_Modal(rt, view, "harlune_pile_editor_catalogue.png", [&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        if (e.Chk_gm03().Value() == 0) {
+            ASSERT_TRUE(sim.Click(e.Chk_gm03()));
+        }
+        sim.AnswerNextMessageBox(vbOK, "杭径はカタログの一覧から選んで下さい");
+        ASSERT_TRUE(sim.Type(e.Cmb_gm32(0), "-500"));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    EXPECT_TRUE(body());
+    Photograph_Last_Message("harlune_catalogue_typed.png");
+    main.Toolbar2_ButtonClick(8);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    auto head = Photograph_Modal(rt, view, "harlune_pile_head_editor.png");
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 1)), 2, 1));
+    EXPECT_TRUE(head());
+    rt.SetHost(&sim.host);
+
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 0));
+    session.data.seismic.seismic_method = 0;
+    session.data.seismic.coefficients[0] = 0;
+    main.Txt_gm03(2).SetText("0.000");
+    ASSERT_TRUE(sim.Click(dynamic_cast<forms::OptionButton&>(Control("Op_gm1", 0))));
+    main.Txt_gm03(2).SetText("0.000");
+    session.data.piles[0][3].corrosion.Fsk_Count = 0;
+    sim.AnswerNextMessageBox(forms::vbNo, "設計震度が 0.000 です");
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    Photograph_Last_Message("harlune_run_question.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
 // The input check's message on a pile line out of order, in the error window.
 TEST_F(RefusedInputShots, TheErrorWindowNamesThePileLineOutOfOrder) {
     forms_qt::View view(rt);

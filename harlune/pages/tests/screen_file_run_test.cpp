@@ -308,5 +308,206 @@ TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
     for (const auto& text : sim.messageBoxes.Texts()) EXPECT_NE(text, "適切な値を入力して下さい");
 }
 
+// --- 9. The seismic coefficient in use stays in use --------------------------------------
+
+// rc_pier gives its seismic cases kh = 0.150 x 1.200 x 1.000 = 0.18 from the
+// three factors. Choosing 直接入力 keeps that coefficient in the box, and
+// Save writes it; a coefficient of 0 is not run without a question naming
+// the seismic cases, and No runs nothing.
+TEST_F(ScreenFileRun, DirectInputKeepsTheSeismicCoefficientAndAZeroIsAskedAbout) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(8, 0);
+    auto& box = main.Txt_gm03(2);
+    EXPECT_EQ(box.Text(), "0.000");
+    ASSERT_TRUE(sim.Click(dynamic_cast<forms::OptionButton&>(Control("Op_gm1", 0))));
+    EXPECT_TRUE(box.Enabled());
+    EXPECT_EQ(box.Text(), "0.180");
+    Save();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(file, lines));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "          0     $地震における係数の算定方法"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "      0.180     $設計震度"), lines.end());
+    EXPECT_EQ(Run_Copy().seismic.coefficients[0], 0.18);
+
+    Type(box, "0");
+    EXPECT_EQ(box.Text(), "0.000");
+    fs::remove(folder / "VEK_WIN.CAL");
+    sim.AnswerNextMessageBox(forms::vbNo, "設計震度が 0.000 です。次の検討条件は地震力なしで計算されます\r"
+                                          "　　レベル1地震動\r　　クレーン設置時（レベル1地震動）");
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_TRUE(sim.processes.Log().empty());
+    EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
+}
+
+// An empty corrosion table is a pile line calculated without corrosion: the
+// run asks first, naming the line.
+TEST_F(ScreenFileRun, APileLineWithoutCorrosionRangesIsAskedAboutBeforeTheRun) {
+    Open_Copy("rc_pier.vek");
+    session.data.piles[0][2].corrosion.Fsk_Count = 0;
+    sim.AnswerNextMessageBox(forms::vbNo, "腐食の範囲が入力されていません。次の杭列は腐食なしで計算されます\r"
+                                          "　　杭  2列目\r\rこのまま計算を実行しますか？");
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(sim.messageBoxes.Texts().size(), 1u);
+    EXPECT_TRUE(sim.processes.Log().empty());
+}
+
+// --- 10. Characters the file cannot hold ---------------------------------------------------
+
+// é and 鷗 have no place in CP932: each is taken out as it is typed or
+// pasted, with a message naming the box and the character; the rest of the
+// entry stays and Save writes it.
+TEST_F(ScreenFileRun, CharactersTheFileCannotHoldAreRefusedAsTheyAreTyped) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(1, 0);
+    auto& title = dynamic_cast<forms::TextBox&>(Control("Txt_gm00"));
+    ASSERT_TRUE(sim.Focus(title));
+    ASSERT_TRUE(sim.Select(title, 0, title.Length()));
+    sim.AnswerNextMessageBox(vbOK, "業務名称に「é」は使えません。ファイルに書けない文字です。別の文字で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "業務名称に「鷗」は使えません。");
+    ASSERT_TRUE(sim.Type(title, "Caféの鷗外"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(title.Text(), "Cafの外");
+    // Pasted together: one message names both.
+    sim.AnswerNextMessageBox(vbOK, "業務名称に「é」「鷗」は使えません。");
+    ASSERT_TRUE(sim.Paste(title, "é鷗"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(title.Text(), "Cafの外");
+    ASSERT_TRUE(sim.Tab());
+    // A report name of page 8 the same way.
+    Show(8, 4);
+    ASSERT_TRUE(sim.Click(dynamic_cast<forms::OptionButton&>(Control("Op_gm001", 1))));
+    auto& name = dynamic_cast<forms::TextBox&>(Control("Txt_gm001", 1));
+    sim.AnswerNextMessageBox(vbOK, "「レベル1地震動」の帳票での名称に「é」は使えません。");
+    ASSERT_TRUE(sim.Focus(name));
+    ASSERT_TRUE(sim.Select(name, 0, name.Length()));
+    ASSERT_TRUE(sim.Type(name, "é地震"));
+    EXPECT_EQ(name.Text(), "地震");
+    Save();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.data.basic.title, "Cafの外");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(file, lines));
+    EXPECT_EQ(lines.at(1), "Cafの外");
+}
+
+// --- 11. Typing on list cells and locked cells ---------------------------------------------
+
+// A digit typed on a list cell is taken when the list offers it and refused
+// with the list's entries when it does not; typed on a grey cell it is
+// refused with the reason the cell is grey. Nothing of it is stored.
+TEST_F(ScreenFileRun, TypingOnListAndLockedCellsIsTakenOrRefusedWithItsReason) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(5, 0);
+    auto& soil = c().GridofDoso();
+    const int method_col = 6, kh_col = 8, e0_col = 9;
+    const std::string method = soil.CellText(1, method_col);
+    ASSERT_NE(method, "5");
+    auto typed = [&](forms::ZebGrid& g, int row, int col, const std::string& text, const std::string& message) {
+        SCOPED_TRACE(text + " in " + std::to_string(row) + "," + std::to_string(col));
+        if (!message.empty()) sim.AnswerNextMessageBox(vbOK, message);
+        ASSERT_TRUE(sim.ClickCell(g, row, col));
+        ASSERT_TRUE(sim.Type(g, text));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    };
+    typed(soil, 1, method_col, "7", "Kh値の計算方法は一覧（1、2、3、4、5）から選んで下さい");
+    EXPECT_EQ(soil.CellText(1, method_col), method);
+    ASSERT_TRUE(soil.IsLocked(1, e0_col));
+    typed(soil, 1, e0_col, "2", "変形係数（E0）は Kh値の計算方法が 5（E0値→Kh値）の層で入力します");
+    EXPECT_EQ(soil.CellText(1, e0_col), "0.0");
+    // Method 3 greys Kh, which then says why as E0 does.
+    typed(soil, 1, method_col, "3", "");
+    EXPECT_EQ(soil.CellText(1, method_col), "3");
+    ASSERT_TRUE(soil.IsLocked(1, kh_col));
+    typed(soil, 1, kh_col, "5", "地盤反力係数（Kh）は Kh値の計算方法が 1（Kh値直接入力）の層で入力します");
+    typed(soil, 1, method_col, method, "");
+
+    // The corrosion range whose upper limit is the virtual ground surface.
+    Show(2, 1);
+    auto& fsk = c().GridofFsk();
+    int ground = 0;
+    for (int r = 1; r < fsk.Rows() && !ground; ++r)
+        if (fsk.CellText(r, 1) == "仮想地表面") ground = r;
+    ASSERT_GT(ground, 0);
+    typed(fsk, ground, 2, "1", "範囲上限は、範囲上限の指定方法が「直接入力」の範囲で入力します");
+    EXPECT_EQ(fsk.CellText(ground, 2), "0.000");
+    Save();
+    EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
+}
+
+// The pile editor's catalogue lists choose from the catalogue: −500 typed
+// on 杭径 is no choice of it, the list keeps its entry and says why.
+TEST_F(ScreenFileRun, ANumberTypedOnACatalogueListChangesNoChoice) {
+    Open_Copy("rc_pier.vek");
+    Show(2, 0);
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        if (e.Chk_gm03().Value() == 0) {
+            ASSERT_TRUE(sim.Click(e.Chk_gm03()));
+        }
+        auto& list = e.Cmb_gm32(0);
+        ASSERT_TRUE(list.Visible());
+        const int chosen = list.ListIndex();
+        const std::string shown = list.Text();
+        sim.AnswerNextMessageBox(vbOK, "杭径はカタログの一覧から選んで下さい。\r一覧にない値は「カタログ値を用いる」を外して入力します");
+        ASSERT_TRUE(sim.Type(list, "-500"));
+        EXPECT_EQ(sim.messageBoxes.Texts().size(), 1u);
+        EXPECT_EQ(list.ListIndex(), chosen);
+        EXPECT_EQ(list.Text(), shown);
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    EXPECT_TRUE(sim.host.AllRun());
+}
+
+// --- 12. What stays of a project or a sub-tab left -----------------------------------------
+
+// The plan's label of the pile line last picked names a line of the
+// project left: Open and New take it away. A hint speaks of a box of the
+// sub-tab left: another sub-tab clears it.
+TEST_F(ScreenFileRun, NoLabelOrHintOutlivesItsProjectOrSubTab) {
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open ? "Open" : "New");
+        Open_Copy("rc_pier.vek");
+        Show(1, 1);
+        ASSERT_TRUE(sim.ClickCell(c().GridofPile(0), 3, 1));
+        auto& label = c().Lbl_gm01();
+        EXPECT_TRUE(label.Visible());
+        EXPECT_EQ(label.Caption(), "3列目");
+        if (open) {
+            Open_Copy("rc_pier_soft_clay.vek");
+        } else {
+            ASSERT_TRUE(sim.ClickMenu(main.Menu_FileNew()));
+        }
+        EXPECT_FALSE(label.Visible());
+    }
+    Open_Copy("rc_pier.vek");
+    Show(1, 0);
+    ASSERT_TRUE(sim.Focus(main.Txt_gm01(0)));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "上部工の長さを入力します");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 2));
+    EXPECT_EQ(main.StatusBar1->PanelText(1), "");
+}
+
+// A cell left blank is stored as 0: after a copy across the face line the
+// pile copied from shows 0.000 there, as the piles copied to do.
+TEST_F(ScreenFileRun, AfterASoilCopyThePileCopiedFromShowsWhatWasCopied) {
+    Open_Copy("rc_pier.vek");
+    Show(5, 0);
+    auto& soil = c().GridofDoso();
+    int row = 1;
+    while (row + 1 < soil.Rows() && !soil.CellText(row, 1).empty()) ++row;
+    ASSERT_TRUE(sim.EditCell(soil, row, 1, "-40"));
+    EXPECT_EQ(soil.CellText(row, 2), "");
+    sim.AnswerNextMessageBox(forms::vbYes, "法線直角方向の杭の土層データを現在表示している土層データでコピーします。");
+    ASSERT_TRUE(sim.Click(dynamic_cast<forms::CommandButton&>(Control("Bt_gm5", 0))));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(soil.CellText(row, 2), "0.000");
+    EXPECT_EQ(session.data.pile(1, 2).soil.cohesion[static_cast<std::size_t>(row)], 0.0);
+    EXPECT_EQ(soil.CellText(row, 1), "-40.000");
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

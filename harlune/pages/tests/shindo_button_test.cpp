@@ -65,8 +65,13 @@ TEST_F(ShindoButton, ANewProjectDropsThePeriodsAndKeepsTheSpectrum) {
         EXPECT_FALSE(w.Cmb_gm().Enabled());
         EXPECT_TRUE(w.Bt_Cal(1).Enabled());
         EXPECT_EQ(pages.shindo().spectrum.Spc_Acc, (std::vector<double>{100, 1000, 500}));
+        // No period, no coefficient: OK says so and the window stays; Cancel closes it.
+        sim.AnswerNextMessageBox(forms::vbOK, "設計震度が読み取れていないため");
         sim.Click(w.Bt_OK());
+        EXPECT_TRUE(w.Visible());
+        sim.Click(w.Bt_Cancel());
     });
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(box.Text(), "0.150");
 }
 

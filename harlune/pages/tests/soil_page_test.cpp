@@ -145,7 +145,10 @@ TEST_F(SoilPage, TheGridIsLaidOutForTwentyLayersWithItsListsHintsAndLocks) {
     EXPECT_TRUE(sim.EditCell(g, 1, 8, "5000"));
     EXPECT_EQ(g.CellText(1, 8), "5000.0");
     EXPECT_FALSE(sim.EditCell(g, 1, 9, "100"));
+    // A method the list does not offer is refused with the list's entries.
+    sim.AnswerNextMessageBox(forms::vbOK, "Kh値の計算方法は一覧（1、2、3、4、5）から選んで下さい");
     EXPECT_FALSE(sim.EditCell(g, 1, 6, "6"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
 TEST_F(SoilPage, APileLoadsIntoTheGridAndStoresBackUnchanged) {

@@ -102,8 +102,15 @@ void frmRKL::Form_Load() {
     }
 }
 
+// Esc, and Enter as the OK of a page does, close the window; a focused
+// button takes Enter itself.
 void frmRKL::Form_KeyPress(int& keyAscii) {
-    if (keyAscii != vbKeyEscape) return;
+    if (keyAscii == vbKeyReturn) {
+        const Control* focused = ActiveControl();
+        if (focused && focused->kind() == Kind::CommandButton) return;
+    } else if (keyAscii != vbKeyEscape) {
+        return;
+    }
     keyAscii = 0;
     Unload();
 }

@@ -61,6 +61,22 @@ protected:
     std::unique_ptr<frmRKL> w;
 };
 
+// Enter closes the window as its OK does, and Esc too; a focused page
+// button takes Enter itself.
+TEST_F(ResultWindow, EnterAndEscCloseTheWindowAFocusedButtonTakesEnter) {
+    s = Summary_Of(3, 0, 3);
+    for (const int key : {vbKeyReturn, vbKeyEscape}) {
+        frmRKL& r = Open();
+        ASSERT_TRUE(sim.Key(key));
+        EXPECT_FALSE(r.Loaded()) << key;
+    }
+    frmRKL& r = Open();
+    CommandButton& next = r.Cmd_P(2);
+    ASSERT_TRUE(sim.Focus(next));
+    ASSERT_TRUE(sim.Key(vbKeyReturn));
+    EXPECT_TRUE(r.Loaded());
+}
+
 TEST_F(ResultWindow, GridSizeFollowsThePileCount) {
     struct Row {
         int perRow, lastRow;

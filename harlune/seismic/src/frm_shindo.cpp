@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char Wave_Filter[] = "地震波形データ(WAVE_ANS)|WAVE_ANS|FLIP用データ(*.*)|*.*";
+constexpr char kNoCoefficient[] =
+    "設計震度が読み取れていないため、計算条件のページへ渡せません。\r"
+    "固有周期を求めて設計震度を読み取るか、キャンセルで閉じて下さい（計算条件の設計震度は変わりません）。";
 // Gravune's work file: no earlier run's may be taken for this one's.
 
 }  // namespace
@@ -76,9 +79,14 @@ void frmShindo::Wire() {
     Bt_OK.handlers.Click = [this](int) {
         const Shindo_Data& d = state_.data;
         // Only a coefficient read off the spectrum for a case held now is
-        // handed over; otherwise the engineer's own value stays.
-        if (Periods_Held(d) && d.Design_K_Valid && Cmb_gm().ListIndex() >= 0 && host_.hand_over)
-            host_.hand_over(common::FormatPattern(d.Design_K, "#0.000"));
+        // handed over. Without one, OK would close on the value the page
+        // held (perhaps none at all) as if it were the window's: it says so
+        // and stays; Cancel closes and keeps the engineer's own value.
+        if (!(Periods_Held(d) && d.Design_K_Valid && Cmb_gm().ListIndex() >= 0)) {
+            runtime().MsgBox(kNoCoefficient, vbOKOnly + vbExclamation);
+            return;
+        }
+        if (host_.hand_over) host_.hand_over(common::FormatPattern(d.Design_K, "#0.000"));
         Unload();
     };
     Bt_Cancel.handlers.Click = [this](int) { Unload(); };
@@ -217,7 +225,9 @@ int frmShindo::Get_WaveFile() {
     if (!runtime().services.fileDialog) return -1;
     FileDialogRequest request;
     request.filter = Wave_Filter;
+    // The folder of the last wave taken, else the project's.
     request.initDir = state_.Wave_Folder;
+    if (request.initDir.empty() && host_.session) request.initDir = host_.session->identity.Data_Folder;
     request.fileMustExist = true;
     const FileDialogResult chosen = runtime().services.fileDialog->Show(request);
     if (chosen.cancelled) return -1;

@@ -36,7 +36,8 @@ void Draw_SGraph_Period(Seismic_State& state, forms::PictureBox& pic, int code, 
     const Screen_Point top = Conv_SGraph_ToScreen(state.window, x, y);
     pic.Line(bottom.px, bottom.py, top.px, top.py, colour);
     if (!selected) return;
-    const Screen_Point left = Conv_SGraph_ToScreen(state.window, -1, y);
+    // From the acceleration axis, wherever the view begins.
+    const Screen_Point left = Conv_SGraph_ToScreen(state.window, state.window.X_Min, y);
     pic.Line(left.px, left.py, top.px, top.py, colour);
     d.Resp_Acc = Round_Even_3(std::pow(10.0, y));
     // From the acceleration as shown, so that the two boxes agree.

@@ -73,14 +73,16 @@ void SGraph_View::Draw_SGraph_Axes() {
         const Screen_Point left = horizontal(y, SGraph_White);
         label(acc_label, left.px + 10, left.py + 10);
     }
-    // The sum in doubles ends just under 1.0, so the ninth line is drawn.
-    for (double t = 0.2; t <= 1.0; t += 0.1) vertical(Log10(t), SGraph_Blue);
-    for (int t = 1; t <= 10; ++t) vertical(Log10(t), SGraph_Blue);
-    const char* const period_labels[] = {"0.1", "1", "10"};
+    // Each decade of period from its 1 to its 10 s, the first from its 2.
+    const Period_Decades decades = Period_Decades_Of(state_.list);
+    for (int d = decades.first; d < decades.last; ++d)
+        for (int a = d == decades.first ? 2 : 1; a <= 10; ++a) vertical(d + Log10(a), SGraph_Blue);
+    // "0.01", "0.1", "1", "10", ...
+    auto decade_text = [](int d) { return d < 0 ? "0." + std::string(-d - 1, '0') + "1" : "1" + std::string(d, '0'); };
     const double f = form_font_size;
-    for (int x = -1; x <= 1; ++x) {
+    for (int x = decades.first; x <= decades.last; ++x) {
         const Screen_Point bottom = vertical(x, SGraph_White);
-        const std::string text = period_labels[x + 1];
+        const std::string text = decade_text(x);
         label(text, bottom.px - static_cast<double>(text.size()) * 10 * f - 10, bottom.py - 20 * f - 20);
     }
     // Axis titles with their units, inside the corners the zoom never hides:

@@ -36,8 +36,19 @@ int Acc_Top_Decade(const SGraph_List& list) {
     return static_cast<int>(std::ceil(highest - 1e-9));
 }
 
+Period_Decades Period_Decades_Of(const SGraph_List& list) {
+    Period_Decades d;
+    // A logarithm a hair off a whole decade stays in that decade.
+    for (const views::Point2D& p : list.points) {
+        d.first = std::min(d.first, static_cast<int>(std::floor(p.x + 1e-9)));
+        d.last = std::max(d.last, static_cast<int>(std::ceil(p.x - 1e-9)));
+    }
+    return d;
+}
+
 void Get_SGraph_Extent(SGraph_Window& w, const SGraph_List& list) {
-    w.X_Min = -1, w.X_Max = 1;
+    const Period_Decades d = Period_Decades_Of(list);
+    w.X_Min = d.first, w.X_Max = d.last;
     w.Y_Min = 0, w.Y_Max = Acc_Top_Decade(list);
 }
 

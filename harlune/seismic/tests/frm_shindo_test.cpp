@@ -29,8 +29,13 @@ TEST_F(ShindoTest, FirstOpeningShowsZerosAndOffersOnlyTheSpectrum) {
     EXPECT_TRUE(w().Menu_Cal_Spc().Enabled());
     EXPECT_TRUE(w().Toolbar1().ButtonAt(5).enabled);
     EXPECT_TRUE(w().Bt_OK().Enabled());
-    // OK with nothing computed hands nothing over.
+    // OK with nothing computed hands nothing over: it says so and the
+    // window stays; Cancel closes it.
+    sim.AnswerNextMessageBox(vbOK, "設計震度が読み取れていないため、計算条件のページへ渡せません。");
     sim.Click(w().Bt_OK());
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_TRUE(w().Loaded());
+    sim.Click(w().Bt_Cancel());
     EXPECT_FALSE(w().Loaded());
     EXPECT_TRUE(handed.empty());
 }
@@ -38,7 +43,10 @@ TEST_F(ShindoTest, FirstOpeningShowsZerosAndOffersOnlyTheSpectrum) {
 TEST_F(ShindoTest, StateTableFromNothingToSpectrumToPeriods) {
     Open();
     Inputs("0.05", "0.005");
+    session.identity = Project_Identity::From_Path(folder / "DATA" / "pier.vek");
     Spectrum_Run();
+    // The first wave is looked for in the project's folder, not the program's.
+    EXPECT_EQ(sim.fileDialogs.Log().back().initDir, (folder / "DATA").string() + "/");
     // wave.dat carries the five decimals the box shows.
     std::vector<std::string> wave;
     ASSERT_TRUE(common::ReadTextLines(folder / "wave.dat", wave));
@@ -142,7 +150,9 @@ TEST_F(ShindoTest, FlagsThatNeverOfferedACaseLeaveTheListOff) {
     EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
     EXPECT_FALSE(w().Cmb_gm().Enabled());
     EXPECT_FALSE(w().Bt_gm(1).Enabled());
+    sim.AnswerNextMessageBox(vbOK, "設計震度が読み取れていないため");
     sim.Click(w().Bt_OK());
+    EXPECT_TRUE(w().Loaded());
     EXPECT_TRUE(handed.empty());
 }
 
@@ -159,8 +169,33 @@ TEST_F(ShindoTest, ACaseOffTheSpectrumHandsNothingOver) {
     ASSERT_EQ(w().Cmb_gm().ListCount(), 2);
     EXPECT_EQ(w().Txt_gm(3).Text(), "5.000");
     EXPECT_EQ(w().Txt_gm(5).Text(), "");
+    sim.AnswerNextMessageBox(vbOK, "設計震度が読み取れていないため");
     sim.Click(w().Bt_OK());
+    EXPECT_TRUE(w().Loaded());
     EXPECT_TRUE(handed.empty());
+}
+
+// A period of 0.033 s on a spectrum from 0.02 s: the whole view spans
+// 0.01 to 10 s, so its mark stands inside the picture and its coefficient
+// (100 gal at 0.033 s: 100 / 981 = 0.102) is read off it.
+TEST_F(ShindoTest, AShortPeriodOnTheSpectrumIsMarkedInTheWholeView) {
+    Open();
+    Inputs("0.05", "0.01");
+    Spectrum_Run({{0.02, 100}, {0.05, 100}, {1, 1000}, {2, 500}});
+    Program("gravune", Exit(0));
+    Program("tolvark", Exit(0), [this] {
+        DrtKH(1, -1, {{2000, 300, 0.033}, {2100, 310, 0.5}});
+        Write(folder / "CAL_FLG", {"0"});
+    });
+    sim.Click(w().Bt_Cal(1));
+    ASSERT_EQ(w().Cmb_gm().ListCount(), 2);
+    EXPECT_EQ(w().Txt_gm(5).Text(), "0.102");
+    EXPECT_EQ(state.window.X_Min, -2);
+    int marks = 0;
+    const auto& pic = w().Pic_bm();
+    for (const auto& op : pic.DisplayList())
+        if (op.kind == forms::DrawKind::Line && op.color == Mark_Selected && op.x1 >= 0 && op.x1 <= pic.ScaleWidth()) ++marks;
+    EXPECT_EQ(marks, 2);  // the period's line and the acceleration's
 }
 
 TEST_F(ShindoTest, ArrowsStopAtTheEndsOfTheList) {
@@ -288,7 +323,9 @@ TEST_F(ShindoTest, EveryFailedPeriodRunDropsThePeriods) {
         EXPECT_TRUE(w().Bt_Cal(1).Enabled() && w().Bt_OK().Enabled()) << what;
     }
     // OK then hands nothing over.
+    sim.AnswerNextMessageBox(vbOK, "設計震度が読み取れていないため");
     sim.Click(w().Bt_OK());
+    EXPECT_TRUE(w().Loaded());
     EXPECT_TRUE(handed.empty());
 }
 
@@ -336,7 +373,9 @@ TEST_F(ShindoTest, ShortOutputFilesAreRefusedAndOnlyAShortDrtKHDropsThePeriods) 
     sim.Click(w().Bt_Cal(1));
     EXPECT_EQ(state.data.Period_Flg, 0);
     EXPECT_EQ(w().Cmb_gm().ListCount(), 0);
+    sim.AnswerNextMessageBox(vbOK, "設計震度が読み取れていないため");
     sim.Click(w().Bt_OK());
+    EXPECT_TRUE(w().Loaded());
     EXPECT_TRUE(handed.empty());
 }
 

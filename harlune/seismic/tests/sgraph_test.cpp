@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "forms/testing.hpp"
 #include "graph_form.hpp"
@@ -175,12 +177,24 @@ TEST_F(Drawing, AxesBeforeAnySpectrum) {
 
 TEST_F(Drawing, SpectrumClippedToTheWindow) {
     Shindo_Spectrum s;
-    // 0.01 s lies left of the window: the first segment starts at its edge.
-    // 20 and 50 s lie right of it: the last segment is not drawn.
     s.Spc_T = {0.01, 1.0, 20.0, 50.0};
     s.Spc_Acc = {10.0, 100.0, 100.0, 100.0};
     Hold_Spectrum(state, s);
     form.view->Make_SGraph_View();
+    form.view->Redraw();
+    // The whole view spans the spectrum's decades, 0.01 to 100 s: every
+    // segment is drawn, and the period axis is labelled at each decade.
+    Expect_Window(state.window, -2, 2, 0, 3, "whole view");
+    EXPECT_EQ(Lines(SGraph_Red).size(), 3u);
+    std::vector<std::string> periods;
+    for (const auto& op : Ops())
+        if (op.kind == forms::DrawKind::Text && op.y1 == 2800) periods.push_back(op.text);
+    EXPECT_EQ(periods, (std::vector<std::string>{"0.01", "0.1", "1", "10", "100"}));
+    // Zoomed to 0.1 to 10 s: 0.01 s lies left of the window, the first
+    // segment starts at its edge; 20 and 50 s lie right of it, the last
+    // segment is not drawn.
+    state.window.X_Min = -1, state.window.X_Max = 1;
+    Fit_SGraph_View(state.window, SGraph_Extent{0, 3000, 0, 3000});
     form.view->Redraw();
     const auto red = Lines(SGraph_Red);
     ASSERT_EQ(red.size(), 2u);

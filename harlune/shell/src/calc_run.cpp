@@ -135,6 +135,11 @@ RunEnd CalculationRun::Run() {
         host_.ShowInputError(*message);
         return RunEnd::InputError;
     }
+    if (const auto warnings = host_.RunWarnings(); !warnings.empty()) {
+        std::string text;
+        for (const auto& w : warnings) text += w + "\r\r";
+        if (!host_.AskYesNo(text + "このまま計算を実行しますか？", "確認")) return RunEnd::WarningDeclined;
+    }
     if (host_.ConfirmSaveChanges() == 2) return RunEnd::SaveCancelled;
 
     // Held to the chain's end and passed on to its programs.

@@ -515,6 +515,9 @@ void frmMain::Page_Switch(int k) {
 }
 
 void frmMain::Tab_gm_Click(int index, int) {
+    // A hint speaks of a box of the sub-tab left; the first box of the one
+    // shown gives its own as it takes the focus.
+    ClearHint();
     auto focus = [](ControlArray<Frame>& frames, int count, int shown) {
         for (int t = 0; t < count; ++t) frames(t).SetEnabled(false);
         if (frames.Exists(shown)) frames(shown).SetEnabled(true);
@@ -734,6 +737,8 @@ std::optional<std::string> frmMain::CheckInput() {
     return Check_Input_Before_Run(Gather_Input_Check());
 }
 
+std::vector<std::string> frmMain::RunWarnings() { return Warnings_Before_Run(Gather_Input_Check()); }
+
 void frmMain::ShowInputError(const std::string& message) {
     Input_Error = message;
     Input_Error_Title = kInputErrorTitle;
@@ -862,6 +867,11 @@ InputCheckData frmMain::Gather_Input_Check() const {
         }
         c.pileHeads.push_back(std::move(row));
     }
+    // Page 1's names of the two seismic cases.
+    const std::pair<int, const char*> seismic[] = {{1, "レベル1地震動"}, {3, "クレーン設置時（レベル1地震動）"}};
+    for (const auto& [flag, name] : seismic)
+        if (d.study.flags[flag] >= 1) c.seismicCases.emplace_back(name);
+    c.seismicCoefficient = Design_Seismic_Coefficient(d.seismic, d.basic.rounding_method);
     return c;
 }
 

@@ -112,4 +112,18 @@ std::optional<std::string> Check_Input_Before_Run(const InputCheckData& d) {
     return Missing_Pile_Head(d);
 }
 
+std::vector<std::string> Warnings_Before_Run(const InputCheckData& d) {
+    std::vector<std::string> out;
+    if (!d.seismicCases.empty() && d.seismicCoefficient == 0) {
+        std::string text = "設計震度が 0.000 です。次の検討条件は地震力なしで計算されます";
+        for (const auto& name : d.seismicCases) text += "\r　　" + name;
+        out.push_back(std::move(text));
+    }
+    std::string lines;
+    for (int i = 1; i <= d.pileCount[1] && static_cast<std::size_t>(i) <= d.corrosion.size(); ++i)
+        if (d.corrosion[i - 1].rangeCount == 0) lines += "\r　　杭  " + std::to_string(i) + "列目";
+    if (!lines.empty()) out.push_back("腐食の範囲が入力されていません。次の杭列は腐食なしで計算されます" + lines);
+    return out;
+}
+
 }  // namespace harlune::shell

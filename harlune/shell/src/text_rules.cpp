@@ -1,9 +1,11 @@
 #include "harlune/shell/text_rules.hpp"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 
 #include "common/format.hpp"
+#include "common/text_file.hpp"
 #include "forms/forms.hpp"
 
 namespace harlune::shell {
@@ -95,5 +97,34 @@ void MarkOutOfRange(forms::TextBox& box, bool outside) {
 }
 
 bool MarkedOutOfRange(const forms::TextBox& box) { return box.BackColor() == kOutOfRangeBack; }
+
+std::string UnwritableMessage(std::string_view item, const std::vector<std::string>& chars) {
+    std::string quoted;
+    for (const auto& c : chars) quoted += "「" + c + "」";
+    return std::string(item) + "に" + quoted + "は使えません。ファイルに書けない文字です。別の文字で入力して下さい";
+}
+
+bool KeepWritableText(forms::Runtime& rt, forms::TextBox& box, std::string_view item) {
+    const std::vector<std::string> bad = common::CharsNotInCp932(box.Text());
+    if (bad.empty()) return true;
+    const std::string typed = box.Text();
+    std::string kept = typed;
+    std::size_t first = typed.size();
+    for (const auto& c : bad) {
+        first = std::min(first, typed.find(c));
+        for (auto at = kept.find(c); at != std::string::npos; at = kept.find(c, at)) kept.erase(at, c.size());
+    }
+    // The caret where the first character taken out stood, in characters.
+    int caret = 0;
+    for (std::size_t i = 0; i < first; ++i)
+        if ((static_cast<unsigned char>(typed[i]) & 0xC0) != 0x80) ++caret;
+    // Replaced as typing replaces, so that what the program gave the box stays its own.
+    box.SetSelStart(0);
+    box.SetSelLength(box.Length());
+    box.SetSelText(kept);
+    box.SetSelStart(caret);
+    rt.MsgBox(UnwritableMessage(item, bad), forms::vbOKOnly + forms::vbExclamation);
+    return false;
+}
 
 }  // namespace harlune::shell

@@ -28,6 +28,8 @@ public:
 
     void CommitPage() override { log.push_back("commit"); }
     std::optional<std::string> CheckInput() override { return inputError; }
+    std::vector<std::string> warnings;
+    std::vector<std::string> RunWarnings() override { return warnings; }
     void ShowInputError(const std::string& m) override { log.push_back("frmError:" + m); }
     int ConfirmSaveChanges() override {
         log.push_back("prompt");
@@ -137,6 +139,28 @@ TEST(CalculationRun, CompleteRunWritesExchangeFilesAndShowsResults) {
         "commit", "prompt", "VEK_WIN.CAL", "disable", "progress:使用メモリ  1.500 MB", "bar 1/2", "bar 2/2",
         "progress closed", "enable", "results"};
     EXPECT_EQ(c.host.log, expected);
+}
+
+// What would be calculated as entered though most likely not meant is asked
+// about first, each paragraph in one question: No writes and runs nothing.
+TEST(CalculationRun, AsksBeforeRunningWhatIsMostLikelyNotMeant) {
+    Chain c;
+    c.dir.Write("kekka.dat", "old");
+    c.host.warnings = {"設計震度が 0.000 です。次の検討条件は地震力なしで計算されます\r　　レベル1地震動",
+                       "腐食の範囲が入力されていません。次の杭列は腐食なしで計算されます\r　　杭  2列目"};
+    const std::string question = "ask:" + c.host.warnings[0] + "\r\r" + c.host.warnings[1] +
+                                 "\r\rこのまま計算を実行しますか？";
+    c.host.yes = false;
+    EXPECT_EQ(c.run.Run(), RunEnd::WarningDeclined);
+    EXPECT_EQ(c.host.log, (std::vector<std::string>{"commit", question}));
+    EXPECT_TRUE(c.dir.Exists("kekka.dat"));
+    EXPECT_FALSE(c.dir.Exists("VEK_WIN.CAL"));
+    EXPECT_FALSE(c.dir.Exists("trace.txt"));
+    c.host.log.clear();
+    c.host.yes = true;
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    EXPECT_EQ(c.host.log.at(1), question);
+    EXPECT_EQ(c.Trace(), "tismol\nbrannet\nvelmik\nqantor\n");
 }
 
 TEST(CalculationRun, StopsBeforeWritingOnInputErrorOrCancel) {

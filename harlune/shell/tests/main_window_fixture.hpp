@@ -94,6 +94,22 @@ inline void Expect_Frame_Analysis_Finished(const fs::path& folder) {
     EXPECT_EQ(common::Val(lines[0]), 0.0);
 }
 
+// The sample, made a project the run takes without a question: it leaves
+// one pile without soil, which the input check refuses, and its pile lines
+// without corrosion ranges, which the run asks about.
+inline Project_Data Runnable_Project() {
+    Project_Data d = harlune::test::Small_Rc_Project();
+    d.piles[2][3].soil = d.piles[1][1].soil;
+    for (int j = 1; j <= d.geometry.Pile_Line_Cnt[1]; ++j) {
+        auto& ranges = d.piles[0][static_cast<std::size_t>(j)].corrosion;
+        if (ranges.Fsk_Count > 0) continue;
+        ranges.Fsk_Count = 1;
+        ranges.Fsk_LevelMode[1] = 1;  // up to the virtual ground surface
+        ranges.Fsk_Rate[1] = 0.1;
+    }
+    return d;
+}
+
 // Starts the program in its folder: true when the main window is shown.
 inline bool Start_Program(frmMain& main, const fs::path& folder) {
     forms::InstanceLock lock;

@@ -110,8 +110,7 @@ TEST_F(MainWindowTest, QtWindowsStayInPlaceAndDialogsOpenCentredOnTheMainWindow)
     EXPECT_TRUE(splash.image.save(QString::fromStdString((artifacts / "harlune_splash.png").string())));
     EXPECT_FALSE(rt.FindForm("frmSplash")->Loaded());
 
-    session.data = harlune::test::Small_Rc_Project();
-    session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+    session.data = Runnable_Project();
     session.Take_Data_Snapshot();
     main.Enable_Pages(true);
     view.Flush();
@@ -221,8 +220,7 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
 
     // A pile whose head values the template left at 0: the run stops before
     // any program with page, sub-tab, grid row and pile lines named.
-    session.data = harlune::test::Small_Rc_Project();
-    session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+    session.data = Runnable_Project();
     session.data.basic.design_method = 0;
     session.data.piles[2][3].dims.embedment = 0;
     session.Take_Data_Snapshot();
@@ -244,8 +242,7 @@ TEST_F(MainWindowTest, QtMessagesSayInJapaneseWhatToFix) {
 
     // Piles that run through each other: Brannet's warning, read and closed
     // with OK, and the run goes on to the analysis (which stops here).
-    session.data = harlune::test::Small_Rc_Project();
-    session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+    session.data = Runnable_Project();
     session.Take_Data_Snapshot();
     sim.processes.ExpectExit("tismol", 0);
     forms::testing::ScriptedProcesses::Script brannet;

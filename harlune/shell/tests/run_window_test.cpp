@@ -14,9 +14,7 @@ class RunFromWindow : public MainWindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Start());
-        session.data = harlune::test::Small_Rc_Project();
-        // The sample leaves one pile without soil, which the input check refuses.
-        session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+        session.data = Runnable_Project();
         session.Take_Data_Snapshot();
         session.Page_Pile_Pos = session.data.geometry.pile_positions;
     }
@@ -137,8 +135,7 @@ TEST_F(RunFromWindow, ResultsAndReportAreOfferedOnlyForTheProjectThatWasRun) {
     };
     for (const auto& step : steps) {
         // Each step starts from a project that was run.
-        session.data = harlune::test::Small_Rc_Project();
-        session.data.piles[2][3].soil = session.data.piles[1][1].soil;
+        session.data = Runnable_Project();
         session.Take_Data_Snapshot();
         session.Page_Pile_Pos = session.data.geometry.pile_positions;
         Script_Complete_Run();
@@ -163,8 +160,7 @@ TEST_F(RunFromWindow, ResultsAndReportAreOfferedOnlyForTheProjectThatWasRun) {
 // Opening the very project that was run, unchanged, offers its run again;
 // wherever the files do not prove that, it is not offered.
 TEST_F(RunFromWindow, OpeningTheProjectThatWasRunOffersItsRun) {
-    Project_Data data = harlune::test::Small_Rc_Project();
-    data.piles[2][3].soil = data.piles[1][1].soil;
+    Project_Data data = Runnable_Project();
     const fs::path pier = Project("pier.vek", data);
     const struct {
         const char* what;

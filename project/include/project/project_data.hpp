@@ -100,6 +100,12 @@ struct Seismic_Conditions {
     bool operator==(const Seismic_Conditions&) const = default;
 };
 
+// The design seismic coefficient the analysis takes: the one given, or the
+// product of the three factors rounded to 2 decimals by the project's rule.
+double Design_Seismic_Coefficient(const Seismic_Conditions& seismic, int rounding_method);
+// The same product of three factors as typed (regional, ground type, importance).
+double Seismic_Coefficient_Of_Factors(double region, double ground, double importance, int rounding_method);
+
 // Corrosion ranges of one cross position (held in the holder entry (0, j)).
 struct Corrosion_Ranges {
     std::int16_t Fsk_Count = 0;

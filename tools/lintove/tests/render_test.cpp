@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QScreen>
@@ -516,6 +517,34 @@ TEST_F(Rendering, SaveAsPdfProposesTheProjectsFolderAndName) {
     EXPECT_EQ(window.DefaultPdfPath().toStdString(), (data.path() / "rc_pier.pdf").string());
     fs::remove(program.path() / "CAL_DATA");
     EXPECT_EQ(window.DefaultPdfPath().toStdString(), (fs::path(QDir::homePath().toStdString()) / "report.pdf").string());
+    fs::current_path(before);
+}
+
+// Print's file destination proposes the file PDFとして保存 proposes: the
+// project's folder and name, not the home folder.
+TEST_F(Rendering, PrintToFileProposesWhatSaveAsPdfProposes) {
+    TempFolder data("data");
+    TempFolder program("program");
+    program.Write("CAL_DATA", {"rc_pier", data.path().string() + "/"});
+    const fs::path before = fs::current_path();
+    fs::current_path(program.path());
+    ViewerWindow window(*report_);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* print = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("印刷...")) print = a;
+    ASSERT_NE(print, nullptr);
+    std::string proposed;
+    QTimer::singleShot(200, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = file->text().toStdString();
+        dialog->close();
+    });
+    print->trigger();
+    EXPECT_EQ(proposed, (data.path() / "rc_pier.pdf").string());
     fs::current_path(before);
 }
 

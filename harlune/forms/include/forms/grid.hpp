@@ -185,6 +185,10 @@ class ZebGrid : public Control {
   void CancelEdit();
   // The text a cell would store for the given input, or nullopt when refused.
   std::optional<std::string> AcceptedText(int r, int c, const std::string& input) const;
+  // What is typed on a locked cell opens no edit: it is an entry the grid's
+  // own rules refuse, raised as ValidateEdit with `cancel` true so that the
+  // page can say why; nothing is stored.
+  void RefuseLockedEntry(int r, int c, const std::string& typed);
 
   double TotalWidth() const;
   double TotalHeight() const;

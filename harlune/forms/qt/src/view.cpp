@@ -716,6 +716,13 @@ QWidget* View::Create(Control& c) {
     box->lineEdit()->installEventFilter(this);
     controls_[box->lineEdit()] = &c;
   }
+  if (auto* box = qobject_cast<QComboBox*>(w)) {
+    // A key typed while the list is open goes to the model as on the closed
+    // list, not to the list's own search, which would pick an entry that
+    // merely begins with it.
+    box->view()->installEventFilter(this);
+    comboPopups_[box->view()] = &c;
+  }
   if (c.handlers().MouseMove) w->setMouseTracking(true);
   Connect(c, w);
   return w;
@@ -1100,6 +1107,17 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // editor on typing (which then edits through the model) and Enter, Esc
   // and the caret keys are its own.
   if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) {
+    auto& g = static_cast<ZebGrid&>(c);
+    // A locked cell opens no editor, and a list's editor would drop a key
+    // that begins no entry: what is typed there goes to the model, which
+    // takes it or says why, instead of the table's own search.
+    const QString typed = e->text();
+    const bool ownRules = g.IsLocked(g.Row(), g.Col()) || g.ColKind(g.Col()) == 1;
+    if (!g.Editing() && ownRules && !typed.isEmpty() && typed.at(0).isPrint() &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      input_.Key(c, static_cast<int>(typed.toUcs4().value(0)));
+      return true;
+    }
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     input_.Key(c, vbKeyReturn);  // the model's move down
     return true;
@@ -1143,6 +1161,16 @@ bool View::eventFilter(QObject* watched, QEvent* event) {
       }
     }
     return QObject::eventFilter(watched, event);
+  }
+  if (auto popup = comboPopups_.find(watched); popup != comboPopups_.end()) {
+    if (event->type() != QEvent::KeyPress || syncing() || !rt_.IsAlive(popup->second)) return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    const QString text = ke->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || (ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+      return false;  // Enter, Esc and the arrows are the open list's own
+    input_.Key(*popup->second, static_cast<int>(text.toUcs4().value(0)));
+    AfterInput();
+    return true;
   }
   auto* w = qobject_cast<QWidget*>(watched);
   Control* c = w ? ControlOf(w) : nullptr;
@@ -1246,6 +1274,14 @@ void View::ControlDestroyed(Control& c) {
   QWidget* w = it->second;
   widgets_.erase(it);
   for (auto i = controls_.begin(); i != controls_.end();) i = i->second == &c ? controls_.erase(i) : std::next(i);
+  for (auto i = comboPopups_.begin(); i != comboPopups_.end();) {
+    if (i->second != &c) {
+      ++i;
+      continue;
+    }
+    i->first->removeEventFilter(this);
+    i = comboPopups_.erase(i);
+  }
   if (auto* p = dynamic_cast<PictureWidget*>(w)) p->Forget();
   if (auto* t = dynamic_cast<GridTable*>(w))
     if (auto* d = dynamic_cast<ZebDelegate*>(t->itemDelegate())) d->Forget();

@@ -104,6 +104,8 @@ class View : public QObject, public forms::ViewObserver, public forms::Host {
   std::map<const forms::Form*, FormWindow*> windows_;
   std::map<const forms::Control*, QWidget*> widgets_;
   std::map<QWidget*, forms::Control*> controls_;
+  // The open lists of drop-down lists, by the list they belong to.
+  std::map<QObject*, forms::Control*> comboPopups_;
   std::set<const forms::Form*> dirtyForms_;
   std::set<const forms::Form*> dirtyMenus_;
   std::set<forms::Control*> dirtyControls_;

@@ -142,6 +142,7 @@ struct Binding {
     bool leave_as_typed = false;    // leaving the box keeps its text (the pattern is the load's only)
     Box_Check check = nullptr;
     Box_Limit limit{};              // what the box takes; every number box has one
+    const char* title = nullptr;    // Text: what the user calls the box, for its messages
     Option_Codec option{};
     Grid_Table grid{};
     Procedure fill{}, store{};  // the grid's fill and store procedures
@@ -154,8 +155,11 @@ struct Binding {
     unsigned left_out = 0;
 };
 
-constexpr Binding Text(const char* key, Ctl c, Field<std::string> f, Compared cmp = Compared::Yes) {
-    return {.key = key, .kind = Kind::Text, .control = c, .compared = cmp, .text = f};
+// A box of free text, which the project file carries: `title` names it in
+// the message refusing a character the file cannot hold.
+constexpr Binding Text(const char* key, Ctl c, Field<std::string> f, const char* title,
+                       Compared cmp = Compared::Yes) {
+    return {.key = key, .kind = Kind::Text, .control = c, .compared = cmp, .text = f, .title = title};
 }
 constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pattern,
                          Compared cmp = Compared::Yes, Box_Check check = nullptr) {

@@ -76,6 +76,7 @@ private:
     Pages& pages_;
     int index_ = 0;
     int col_ = 1;
+    bool catalogue_told_ = false;  // a catalogue list said it takes no typing since it got the focus
 };
 
 }  // namespace harlune::pages

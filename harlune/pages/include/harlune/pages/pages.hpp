@@ -110,6 +110,8 @@ public:
     seismic::Seismic_State& shindo() { return shindo_; }
 
 private:
+    void Wire_Text_Boxes();
+
     views::Figures& figures_;
     std::unique_ptr<PageControls> controls_;
     Page_State state_;

@@ -31,8 +31,16 @@ SGraph_List Make_SGraph_List(const Shindo_Spectrum& spectrum);
 // or the decade above the spectrum's highest acceleration where that is more.
 int Acc_Top_Decade(const SGraph_List& list);
 
-// The whole view: 0.1 to 10 s by 1 gal to the top decade of the spectrum
-// (1000 gal at least), so that no spectrum is cut at the top.
+// The whole decades of period the spectrum spans, as powers of ten of
+// seconds: -1 to 1 (0.1 to 10 s) at least.
+struct Period_Decades {
+    int first = -1, last = 1;
+};
+Period_Decades Period_Decades_Of(const SGraph_List& list);
+
+// The whole view: the period decades of the spectrum (0.1 to 10 s at least)
+// by 1 gal to the top decade of the spectrum (1000 gal at least), so that
+// no part of the spectrum, and no period read off it, lies outside.
 void Get_SGraph_Extent(SGraph_Window& w, const SGraph_List& list = {});
 // One scale per axis so that the window fills the picture. A picture
 // without area leaves the window as it is with both scales 0.

@@ -23,6 +23,9 @@ public:
     virtual std::optional<std::string> CheckInput() = 0;
     // The error window, modal, title "入力値エラー".
     virtual void ShowInputError(const std::string& message) = 0;
+    // What the run would calculate as entered though most likely not meant
+    // (Warnings_Before_Run): asked about before anything is written.
+    virtual std::vector<std::string> RunWarnings() { return {}; }
     // 0 saved or unchanged, 1 not saved, 2 cancel.
     virtual int ConfirmSaveChanges() = 0;
     // Sets the run mode to 0 and writes the analysis copy; reports its own
@@ -61,6 +64,7 @@ public:
 enum class RunEnd {
     Completed,
     InputError,        // the input check failed
+    WarningDeclined,   // No to the question on what would be calculated
     SaveCancelled,     // Cancel in the save prompt
     FileError,         // a work file could not be deleted or written
     ProgramStopped,    // a batch program failed or could not be started

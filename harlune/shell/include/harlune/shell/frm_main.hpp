@@ -229,6 +229,7 @@ private:
     // RunHost
     void CommitPage() override;
     std::optional<std::string> CheckInput() override;
+    std::vector<std::string> RunWarnings() override;
     void ShowInputError(const std::string& message) override;
     int ConfirmSaveChanges() override { return Confirm_Save_Changes(); }
     bool WriteAnalysisCopy(const std::filesystem::path& path) override;

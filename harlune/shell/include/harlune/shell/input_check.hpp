@@ -45,10 +45,20 @@ struct InputCheckData {
     int designMethod = 0;                                 // 0 allowable stress, 1 limit state
     bool punchingCheck = false;                           // limit state: punching and pull-out shear
     std::vector<std::vector<PileHead>> pileHeads;         // [j-1][k-1], as soilLayers
+    // The studied cases with a seismic force, by their names on page 1, and
+    // the design seismic coefficient the analysis gives them.
+    std::vector<std::string> seismicCases;
+    double seismicCoefficient = 0;
 };
 
 // The message of the first failing check, nullopt when all pass.
 std::optional<std::string> Check_Input_Before_Run(const InputCheckData& data);
+
+// What the run would calculate as entered although it is most likely not
+// meant: seismic cases with a design seismic coefficient of 0, pile lines
+// without corrosion ranges. One paragraph each, naming the cases or the
+// lines; empty when there is nothing to ask.
+std::vector<std::string> Warnings_Before_Run(const InputCheckData& data);
 
 inline constexpr const char* kInputErrorTitle = "入力値エラー";
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/input_limits.hpp"
 
@@ -69,5 +70,15 @@ bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& ru
 // such a file and lists the values): the box is marked until it is mended.
 void MarkOutOfRange(forms::TextBox& box, bool outside);
 bool MarkedOutOfRange(const forms::TextBox& box);
+
+// The message refusing characters a project file cannot hold (CP932 has no
+// place for them): "業務名称に「é」「鷗」は使えません。…".
+std::string UnwritableMessage(std::string_view item, const std::vector<std::string>& chars);
+
+// A box whose text goes into a file (its Change): characters the file
+// cannot hold are taken out as they are typed or pasted, the rest of the
+// entry stays, and the message names the box and the characters. False
+// when something was taken out.
+bool KeepWritableText(forms::Runtime& rt, forms::TextBox& box, std::string_view item);
 
 }  // namespace harlune::shell
