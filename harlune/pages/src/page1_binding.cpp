@@ -5,6 +5,7 @@
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/pile_lines.hpp"
 #include "deck_shape.hpp"
 #include "page_bindings.hpp"
 #include "pile_counts.hpp"
@@ -54,7 +55,8 @@ void Apply_Read_Counts(R& r) {
 void Show_Section_Check(R& r) { r.main.Frm_gm3(18).SetVisible(r.main.Side.secCheckSw != 0); }
 
 // A count typed but not yet applied is applied now and counts as a change;
-// otherwise the positions of lines 1 to n are compared (the far edge not).
+// otherwise the positions of lines 1 to n are compared with the last read
+// or write (the far edge not).
 // A count the handling already accepted is not handled again: that would
 // rebuild the study-position lists and lose the positions chosen since.
 void Compare_Pile_Lines(R& r) {
@@ -66,11 +68,9 @@ void Compare_Pile_Lines(R& r) {
             if (typed != r.state.Pile_Cnt[d]) Txt_gm02_LostFocus(r.pages, d);
             r.Mark();
         } else if (g.Pile_Line_Cnt[d] == ref) {
-            auto& stored = g.pile_positions[d];
-            stored.resize(static_cast<std::size_t>(std::max(ref, 0)) + 2, 0.0);
-            const auto& pos = r.session.Page_Pile_Pos[d];
+            const Pile_Lines lines(ref, g.pile_positions[d]), before(ref, r.session.snapshot.pile_positions[d]);
             for (int k = 1; k <= ref; ++k) {
-                if (stored[k] != (k < static_cast<int>(pos.size()) ? pos[k] : 0.0)) {
+                if (lines.Position(k) != before.Position(k)) {
                     r.Mark();
                     break;
                 }
@@ -87,18 +87,15 @@ void Rebuild_Study_Positions(R& r) {
     if (n[0] > 0 && n[1] > 0) Make_StudyPosition_Lists(r.pages);
 }
 
-// The counts the handling accepted, never a refused or untried box text,
-// and the positions page 1 holds, far edge included.
+// The counts the handling accepted, never a refused or untried box text;
+// the handling keeps the positions in the data, sized here for the counts.
 void Store_Pile_Lines(R& r) {
     auto& g = r.data.geometry;
     for (int d = 0; d < 2; ++d) {
         const int n = r.state.Pile_Cnt[d];
         g.Pile_Line_Cnt[d] = static_cast<std::int16_t>(n);
         r.session.Stored_Pile_Cnt[d] = static_cast<std::int16_t>(n);
-        const auto& pos = r.session.Page_Pile_Pos[d];
-        auto& ref = g.pile_positions[d];
-        ref.resize(static_cast<std::size_t>(n) + 2, 0.0);
-        for (int k = 1; k <= n + 1 && k < static_cast<int>(pos.size()); ++k) ref[k] = pos[k];
+        g.pile_positions[d].resize(static_cast<std::size_t>(n) + 2, 0.0);
     }
 }
 

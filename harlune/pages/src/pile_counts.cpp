@@ -62,7 +62,7 @@ Even_Layout Even_Layout_Of(const Ctx& x, int d, double size) {
 // The spacing grid of direction d: a row per line, its spacing from the line before.
 void Show_Spacings(Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
-    const Pile_Lines lines(n, x.session.Page_Pile_Pos[d]);
+    const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
     auto& grid = x.c.GridofPile(d);
     if (n > 1) grid.SetWidth(2 * grid.CellWidth() + 120 + (n >= 7 ? 260 : 0));
     grid.SetRows(n + 1);
@@ -85,14 +85,12 @@ void Layout(Ctx& x, int d, bool changed) {
     if (edit != layout) layout = edit;
     const double L = layout;
 
-    auto& pos = x.session.Page_Pile_Pos[d];
+    auto& pos = g.pile_positions[d];
     pos.resize(static_cast<std::size_t>(n) + 2, 0.0);
     // A read keeps the positions the file holds; a change lays the lines out
     // evenly; otherwise they stay, none beyond the far edge (and the first
     // receiving-beam line at the near one).
     if (reading) {
-        const Pile_Lines read(n, g.pile_positions[d]);
-        for (int k = 1; k <= n; ++k) pos[k] = read.Position(k);
     } else if (changed || n == 1) {
         Even_Layout_Of(x, d, L).Lay_Out(pos);
     } else {
@@ -113,7 +111,7 @@ bool Entered_Spacings(const Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
     const double L = d == 0 ? x.st.Layout_Len : x.st.Layout_Wid;
     if (n < 1) return false;
-    return Pile_Lines(n, x.session.Page_Pile_Pos[d]).Departs_From(Even_Layout_Of(x, d, L));
+    return Pile_Lines(n, x.data.geometry.pile_positions[d]).Departs_From(Even_Layout_Of(x, d, L));
 }
 
 enum class Spacings { Even, Kept, Size_Undone };
@@ -126,7 +124,7 @@ enum class Spacings { Even, Kept, Size_Undone };
 Spacings Spacings_For_New_Size(Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
     const double size = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
-    if (!Beam_Lines(x, d) && Pile_Lines(n, x.session.Page_Pile_Pos[d]).Position(n) <= size) return Spacings::Kept;
+    if (!Beam_Lines(x, d) && Pile_Lines(n, x.data.geometry.pile_positions[d]).Position(n) <= size) return Spacings::Kept;
     const char* what = d == 0 ? "延長" : "幅";
     const std::string question = std::string("入力した杭の列間隔は新しい") + what + "に合いません。\r" +
                                  "杭の列を均等に配置し直しますか？\r（いいえ：" + what + "を元の値に戻します）";
@@ -141,7 +139,7 @@ Spacings Spacings_For_New_Size(Ctx& x, int d) {
 // What follows from both counts: shared positions, the girder records of a
 // PC pier and every pile list.
 void Derive(Ctx& x) {
-    const auto& pos = x.session.Page_Pile_Pos;
+    const auto& pos = x.data.geometry.pile_positions;
     std::array<int, 2> pairs{};
     x.st.Shared_Pos_Flg = {0, 0};
     for (int e = 0; e < 2; ++e) {
@@ -240,7 +238,7 @@ void Fitting_LostFocus(Ctx& x, int k) {
             // Not rounded: no file keeps a fitting's place.
             double p = 0;
             if (count > 1) {
-                const double first = Pile_Lines(x.st.Pile_Cnt[0], x.session.Page_Pile_Pos[0]).Position(1);
+                const double first = Pile_Lines(x.st.Pile_Cnt[0], x.data.geometry.pile_positions[0]).Position(1);
                 const double s = Mirror_Span(x.st.Layout_Len, first) / (count - 1);
                 p = count % 2 == 1 ? s : s / 2;
             }

@@ -32,7 +32,7 @@ struct Grid_Ctx {
           c(p.controls()),
           main(c.main),
           st(p.state()),
-          pos(main.session().Page_Pile_Pos[dir]),
+          pos(main.session().data.geometry.pile_positions[dir]),
           d(dir) {}
 
     forms::FlexGrid& Grid() const { return c.GridofPile(d); }
@@ -59,7 +59,7 @@ void Highlight_Label(Grid_Ctx& x, int r) {
     const double s = label.FontSize();
     const double w = Char_Count(label.Caption()) * 20 * s;
     const auto plan = x.pages.figures().Plan_Place();
-    const auto& pos = x.main.session().Page_Pile_Pos;
+    const auto& pos = x.main.session().data.geometry.pile_positions;
     auto at = [&](int d, int k) { return k >= 0 && k < static_cast<int>(pos[d].size()) ? pos[d][k] : 0.0; };
     if (x.d == 1) {
         label.SetLeft(plan.left + plan.scale * at(1, r) - w / 2);

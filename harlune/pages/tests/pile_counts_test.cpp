@@ -125,7 +125,7 @@ TEST_F(PileCounts, TwoBeamLinesAtOnePlaceMakeOneGirderLessAndRaiseTheSharedFlag)
     Block("30", "20");
     Type_Count(1, "2");
     Type_Count(0, "4");
-    session.Page_Pile_Pos[0][3] = session.Page_Pile_Pos[0][2];
+    session.data.geometry.pile_positions[0][3] = session.data.geometry.pile_positions[0][2];
     Txt_gm02_LostFocus(pages, 0);
     EXPECT_EQ(St().Shared_Pos_Flg, (std::array<std::int16_t, 2>{1, 0}));
     EXPECT_EQ(session.data.superstructure.girder_count, 2);
@@ -255,7 +255,7 @@ TEST_F(PileCounts, StudyPositionsGroupCoincidingLinesAndKeepTheStoredChoice) {
     auto& c = pages.controls();
     auto items = [&](int s) { return c.Cmb_gm010(s).Items(); };
     auto set = [&](int d, std::vector<double> p) {
-        for (std::size_t k = 0; k < p.size(); ++k) session.Page_Pile_Pos[d][k + 1] = p[k];
+        for (std::size_t k = 0; k < p.size(); ++k) session.data.geometry.pile_positions[d][k + 1] = p[k];
         Make_StudyPosition_Lists(pages);
     };
     // Across: 0, 3, 3, 6 give 1 / 2,3 / 4.
@@ -326,7 +326,7 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
     session.data.pile(2, 2).dims.catalogue_flag = 1;
     session.data.pile(2, 2).soil.skin_friction_study = 1;
     // A line moved by hand: an even re-layout puts it back.
-    session.Page_Pile_Pos[0][2] = 5.0;
+    session.data.geometry.pile_positions[0][2] = 5.0;
     main.Switch_Page("cal_pil");
     main.Switch_Page("kihon");
     EXPECT_EQ(Pos(0)[2], 5.0);
@@ -345,7 +345,7 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
 
     // A second commit lays nothing out again.
     main.Switch_Page("kihon");
-    session.Page_Pile_Pos[0][2] = 7.0;
+    session.data.geometry.pile_positions[0][2] = 7.0;
     figures.calls.clear();
     main.Switch_Page("cal_pil");
     EXPECT_EQ(Pos(0)[2], 7.0);

@@ -17,7 +17,7 @@ protected:
         Type_Count(0, std::to_string(along));
     }
     void Set_Positions(int d, const std::vector<double>& lines) {
-        auto& pos = session.Page_Pile_Pos[d];
+        auto& pos = session.data.geometry.pile_positions[d];
         for (std::size_t k = 0; k < lines.size(); ++k) pos[k + 1] = lines[k];
         for (int k = 1; k < Grid(d).Rows(); ++k)
             Grid(d).SetTextMatrix(k, 1, common::FormatPattern(pos[k] - pos[k - 1], "#0.000"));

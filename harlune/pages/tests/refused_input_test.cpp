@@ -131,7 +131,7 @@ TEST_F(RefusedInput, AnEmptiedBlockLengthLeavesThePileLinesWhereTheyStand) {
         Type(main.Txt_gm01(5), "-12.5");
         main.Toolbar2_ButtonClick(2);
         EXPECT_EQ(Committed(0), before);
-        EXPECT_EQ(session.Page_Pile_Pos[0], before);
+        EXPECT_EQ(session.data.geometry.pile_positions[0], before);
         EXPECT_EQ(session.data.geometry.block_length, 30);
         main.Menu_FileSave_Click();
         // The depth typed is the only change.
@@ -436,7 +436,7 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
         ASSERT_TRUE(sim.Type(grid, r == 1 ? "1" : "6.5"));
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     }
-    ASSERT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 24}));
+    ASSERT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 24}));
     auto spacings = [&] {
         std::vector<std::string> out;
         for (int r = 1; r < grid.Rows(); ++r) out.push_back(grid.TextMatrix(r, 1));
@@ -448,7 +448,7 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     Basic(0);
     Type(main.Txt_gm01(1), "26");
     Basic(1);
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
     EXPECT_EQ(spacings(), shown);
 
     // Narrower than the last line: the engineer is asked; No keeps the width.
@@ -457,12 +457,12 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     Type(main.Txt_gm01(1), "20");
     EXPECT_EQ(main.Txt_gm01(1).Text(), "26.000");
     Basic(1);
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
     // Yes lays them out evenly: 0.5 m from the edges, (19 - 1) / 3 apart.
     Basic(0);
     sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
     Type(main.Txt_gm01(1), "19");
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 0.5, 6.5, 12.5, 18.5, 19}));
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 0.5, 6.5, 12.5, 18.5, 19}));
     main.Toolbar2_ButtonClick(2);
     EXPECT_EQ(session.data.geometry.block_width, 19);
 }

@@ -179,7 +179,7 @@ TEST_F(ScreenFileRun, SignsAndLettersTypedIntoGridCellsAreRefusedNotDropped) {
         SCOPED_TRACE(typed);
         Type_In_Cell(grid, 2, 1, typed, {range});
         EXPECT_EQ(grid.TextMatrix(2, 1), "5.000");
-        EXPECT_EQ(session.Page_Pile_Pos[0][2], 7.5);
+        EXPECT_EQ(session.data.geometry.pile_positions[0][2], 7.5);
     }
     Show(5, 0);
     auto& soil = c().GridofDoso();

@@ -18,7 +18,6 @@ protected:
         // The sample leaves one pile without soil, which the input check refuses.
         session.data.piles[2][3].soil = session.data.piles[1][1].soil;
         session.Take_Data_Snapshot();
-        session.Page_Pile_Pos = session.data.geometry.pile_positions;
     }
     // A batch program that ends with `code`, after `effect`, checking that the
     // main window is disabled while it runs.
@@ -140,7 +139,6 @@ TEST_F(RunFromWindow, ResultsAndReportAreOfferedOnlyForTheProjectThatWasRun) {
         session.data = harlune::test::Small_Rc_Project();
         session.data.piles[2][3].soil = session.data.piles[1][1].soil;
         session.Take_Data_Snapshot();
-        session.Page_Pile_Pos = session.data.geometry.pile_positions;
         Script_Complete_Run();
         sim.OnNextModal([&](Form& f) { f.Unload(); });
         main.Menu_RunCal_Click();
