@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/format.hpp"
+
 namespace harlune {
 
 namespace {
@@ -27,7 +29,7 @@ Even_Layout Make_Even_Layout(double size, int count, bool at_edges) {
         e.first = size / 2;
         return e;
     }
-    e.first = at_edges ? 0.0 : kEvenLayoutInset;
+    e.first = at_edges || Mirror_Span(size, kEvenLayoutInset) < 0 ? 0.0 : kEvenLayoutInset;
     if (count > 1) e.spacing = Round3(Mirror_Span(size, e.first) / (count - 1));
     return e;
 }
@@ -65,9 +67,19 @@ bool Pile_Lines::Departs_From(const Even_Layout& even) const {
 }
 
 int Pile_Lines::First_Out_Of_Order() const {
-    for (int k = 2; k <= count_ + 1; ++k)
+    for (int k = 2; k <= count_; ++k)
         if (Position(k) < Position(k - 1)) return k;
     return 0;
+}
+
+std::string Out_Of_Order_Text(int direction, const Pile_Lines& lines) {
+    const int k = lines.First_Out_Of_Order();
+    if (k == 0) return {};
+    auto line = [&](int i) {
+        return std::to_string(i) + "列目 " + common::FormatPattern(lines.Position(i), "#0.000") + " m";
+    };
+    return std::string(direction == 0 ? "法線平行方向" : "法線直角方向") + "の杭の列の位置が順に並んでいません（" +
+           line(k) + " が " + line(k - 1) + " より手前にあります）";
 }
 
 }  // namespace harlune

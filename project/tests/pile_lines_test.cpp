@@ -29,6 +29,15 @@ TEST(PileLines, EvenLayoutByHand) {
     EXPECT_DOUBLE_EQ(beams[3], 13.334);
     EXPECT_EQ(beams[4], 20.0);
     EXPECT_EQ(beams[5], 20.0);
+    // 0.8 m holds no inset of 0.5 m on each side: six lines 0.16 m apart
+    // from edge to edge, never backwards.
+    const auto narrow = Laid_Out(0.8, 6, false);
+    EXPECT_EQ(narrow[1], 0.0);
+    EXPECT_DOUBLE_EQ(narrow[2], 0.16);
+    EXPECT_DOUBLE_EQ(narrow[6], 0.8);
+    EXPECT_EQ(Pile_Lines(6, narrow).First_Out_Of_Order(), 0);
+    // Nothing to spread over: every line at the near edge.
+    EXPECT_EQ(Laid_Out(0.0, 3, false), (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0}));
     // One line stands in the middle.
     EXPECT_EQ(Laid_Out(7.0, 1, false), (std::vector<double>{0.0, 3.5, 7.0}));
     // The layout's positions are the grid's spacings summed.
@@ -58,8 +67,9 @@ TEST(PileLines, SpacingsAndDepartures) {
 TEST(PileLines, OrderOfThePositions) {
     const std::vector<double> in_order{0.0, 0.5, 0.5, 6.0, 10.0};
     EXPECT_EQ(Pile_Lines(3, in_order).First_Out_Of_Order(), 0);  // two lines at one place are in order
+    EXPECT_EQ(Out_Of_Order_Text(0, Pile_Lines(3, in_order)), "");
     const std::vector<double> backwards{0.0, 0.5, 0.0, -0.2, 10.0};
     EXPECT_EQ(Pile_Lines(3, backwards).First_Out_Of_Order(), 2);
-    const std::vector<double> past_edge{0.0, 0.5, 6.0, 12.0, 10.0};
-    EXPECT_EQ(Pile_Lines(3, past_edge).First_Out_Of_Order(), 4);
+    EXPECT_EQ(Out_Of_Order_Text(1, Pile_Lines(3, backwards)),
+              "法線直角方向の杭の列の位置が順に並んでいません（2列目 0.000 m が 1列目 0.500 m より手前にあります）");
 }

@@ -64,7 +64,7 @@ const char* Block_Refusal(Pages& p, const std::string& text) {
 shell::NumberRange Column_Range(int col) {
     namespace lim = common::limits;
     switch (col) {
-    case 1: return {&lim::kPlanPosition, "作用位置（x）"};
+    case 1: return {&lim::kDeckPosition, "作用位置（x）"};
     case 2: return {&lim::kForce, "鉛直荷重（V）"};
     case 5: return {&lim::kForce, "水平荷重（H）"};
     default: return {&lim::kMoment, "モーメント（M）"};

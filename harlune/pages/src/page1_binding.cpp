@@ -1,6 +1,7 @@
 // Page 1 "基本条件": its binding table. The partial factors are not bound:
 // their sub-tab writes the session's table directly.
 #include <algorithm>
+#include <string>
 
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
@@ -42,13 +43,23 @@ void Show_Pile_Counts(R& r) {
 void Remember_Beam_Direction(R& r) { r.state.UKeP_Flg = r.data.geometry.beam_direction == 0 ? 0 : 1; }
 
 // After a file read the pile-count handling takes the counts and positions
-// just read, once for each direction.
+// just read, once for each direction. Lines out of order open as they are,
+// to be mended here, and are named: the calculation refuses them.
 void Apply_Read_Counts(R& r) {
     if (r.session.Pile_Reload_Flg != -1) return;
     r.state.Pile_Rebuild_Flg = 0;
     Txt_gm02_LostFocus(r.pages, 0);
     Txt_gm02_LostFocus(r.pages, 1);
     r.session.Pile_Reload_Flg = 0;
+    const auto& g = r.data.geometry;
+    std::string found;
+    for (int d = 0; d < 2; ++d) {
+        const std::string text = Out_Of_Order_Text(d, Pile_Lines(g.Pile_Line_Cnt[d], g.pile_positions[d]));
+        if (!text.empty()) found += text + "\r";
+    }
+    if (!found.empty())
+        r.main.runtime().MsgBox(found + "杭の列間隔を確かめて下さい。このままでは計算できません。",
+                                forms::vbOKOnly + forms::vbExclamation, "杭の列の位置");
 }
 
 // The page-8 frame of the per-section stress check is offered by the side file.
@@ -119,10 +130,10 @@ constexpr Binding kBindings[] = {
     Check("storm", {"Chk_gm00", 6}, [](R& r) -> auto& { return r.data.study.flags[6]; }),
     Limited(Number("block_length", {"Txt_gm01", 0}, [](R& r) -> auto& { return r.data.geometry.block_length; },
                    "#0.000"),
-            {&lim::kPlanDimension, "延長"}),
+            {&lim::kBlockSize, "延長"}),
     Limited(Number("block_width", {"Txt_gm01", 1}, [](R& r) -> auto& { return r.data.geometry.block_width; },
                    "#0.000"),
-            {&lim::kPlanDimension, "幅"}),
+            {&lim::kBlockSize, "幅"}),
     Limited(Number("deck_top", {"Txt_gm01", 2}, [](R& r) -> auto& { return r.data.geometry.deck_top; }, "#0.000"),
             {&lim::kLevel, "上部工天端高"}),
     Limited(Number("deck_bottom", {"Txt_gm01", 3}, [](R& r) -> auto& { return r.data.geometry.deck_bottom; },

@@ -8,6 +8,7 @@
 // measured from the block's near edge; entry count + 1 is the block's far
 // edge; entry 0 is not used. An entry the vector does not hold reads 0.
 
+#include <string>
 #include <vector>
 
 namespace harlune {
@@ -32,7 +33,9 @@ struct Even_Layout {
     void Lay_Out(std::vector<double>& positions) const;
 };
 
-// The outer lines at the block edges, or kEvenLayoutInset inside them.
+// The outer lines at the block edges, or kEvenLayoutInset inside them; at
+// the edges too on a block too small for the inset, so that the lines never
+// run backwards.
 Even_Layout Make_Even_Layout(double size, int count, bool at_edges);
 
 // The room from the first line to its mirror image about the block's middle,
@@ -53,13 +56,18 @@ public:
     // the last decimal the file keeps: spacings the engineer entered, or a
     // file brought.
     bool Departs_From(const Even_Layout& even) const;
-    // The first line (2 .. count) standing before the line in front of it, or
-    // the far edge (count + 1) before the last line; 0 when all are in order.
+    // The first line (2 .. count) standing before the line in front of it;
+    // 0 when all are in order (two lines at one place are).
     int First_Out_Of_Order() const;
 
 private:
     int count_;
     const std::vector<double>* positions_;
 };
+
+// "法線平行方向の杭の列の位置が順に並んでいません（3列目 0.000 m が 2列目
+// 0.500 m より手前にあります）" for direction 0 (1: 法線直角方向); empty when
+// the lines are in order.
+std::string Out_Of_Order_Text(int direction, const Pile_Lines& lines);
 
 }  // namespace harlune
