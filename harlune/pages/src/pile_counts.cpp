@@ -4,6 +4,7 @@
 #include "pile_counts.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/format.hpp"
@@ -179,13 +180,23 @@ void Pile_Count_Handling(Ctx& x, int d) {
     const std::string t = box.Text();
     if (!IsNumericText(t) || TextValue(t) < 0) return refuse();
     double v = TextValue(t);
-    if (v > limit) {
-        box.SetText(common::FormatPattern(limit, "##0"));
-        x.Message(limit == 20 ? "杭の最大本数は２０本までです" : "杭の最大本数は４０本までです");
-        v = limit;
+    // A count beyond the limit or a fraction is taken as the count offered
+    // only when the engineer agrees: the lines are laid out anew, and the
+    // spacings entered go. Otherwise the box shows the count it held.
+    if (!reading && (v > limit || v != std::floor(v))) {
+        const double offered = v > limit ? limit : TextValue(common::FormatPattern(v, "#0"));
+        if (offered > 0 && offered != x.st.Pile_Cnt[d]) {
+            const std::string why = v > limit ? (limit == 20 ? "杭の最大本数は２０本までです。" : "杭の最大本数は４０本までです。")
+                                              : "杭の本数は整数で入力して下さい。";
+            const std::string question = why + "\r" + common::FormatPattern(offered, "#0") +
+                                         " 本として杭の列を均等に配置し直しますか？\r（いいえ：元の本数に戻します）";
+            if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") != forms::vbYes) {
+                box.SetText(Count_Text(x.st.Pile_Cnt[d]));
+                return;
+            }
+        }
+        v = offered;
     }
-    // A fraction is taken as the whole count the box then shows.
-    v = TextValue(common::FormatPattern(v, "#0"));
     if (v == 0) return refuse();
     if (x.Pc() && d == x.Beam_Line_Direction() && v == 1) {
         x.Message("受梁設置数は２本以上設定して下さい");
