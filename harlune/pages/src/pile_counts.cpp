@@ -60,8 +60,10 @@ Even_Layout Even_Layout_Of(const Ctx& x, int d, double size) {
     return Make_Even_Layout(size, x.st.Pile_Cnt[d], Beam_Lines(x, d));
 }
 
-// The spacing grid of direction d: a row per line, its spacing from the line before.
+// The spacing grid of direction d: a row per line, its spacing from the line
+// before. A note on a spacing the grid showed before goes with it.
 void Show_Spacings(Ctx& x, int d) {
+    x.main.ClearHint();
     const int n = x.st.Pile_Cnt[d];
     const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
     auto& grid = x.c.GridofPile(d);

@@ -88,6 +88,11 @@ TEST_F(PileGrid, ASpacingThatChangesTheNextOneSaysSoInTheStatusBar) {
     Edit(0, 4, "9.5", true);
     Edit(0, 2, "9.167", true);
     EXPECT_EQ(bar.PanelText(1), "");
+    // A new layout takes the note with the spacings it was about.
+    Edit(1, 2, "9.8", true);
+    EXPECT_NE(bar.PanelText(1), "");
+    Type_Count(1, "4");
+    EXPECT_EQ(bar.PanelText(1), "");
 }
 
 TEST_F(PileGrid, ADoubleClickSelectsTheSpacingAndEnterOnTheLastRowGoesBackToTheFirst) {
