@@ -158,8 +158,9 @@ private:
             // A value of a hundred digits is named by its exponent.
             const std::string shown =
                 std::fabs(v) < 1e9 ? common::FormatPattern(v, "0.0##") : common::FormatPrintf("%.6g", v);
-            const std::string range = b.above_low ? common::limits::RangeText(b)
-                                                  : common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) + unit;
+            const std::string range =
+                b.above_low ? common::limits::RangeText(b)
+                            : common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) + unit;
             Refuse(item + " " + shown + unit + " が範囲 " + range + " を外れています");
         }
         return v;

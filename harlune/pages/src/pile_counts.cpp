@@ -93,10 +93,9 @@ void Layout(Ctx& x, int d, bool changed) {
     // A read keeps the positions the file holds; a change lays the lines out
     // evenly; otherwise they stay, none beyond the far edge (and the first
     // receiving-beam line at the near one).
-    if (reading) {
-    } else if (changed || n == 1) {
+    if (!reading && (changed || n == 1)) {
         Even_Layout_Of(x, d, L).Lay_Out(pos);
-    } else {
+    } else if (!reading) {
         if (Beam_Lines(x, d)) pos[1] = 0.0;
         for (int k = 2; k <= n; ++k) pos[k] = std::min(pos[k], L);
     }
@@ -127,7 +126,8 @@ enum class Spacings { Even, Kept, Size_Undone };
 Spacings Spacings_For_New_Size(Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
     const double size = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
-    if (!Beam_Lines(x, d) && Pile_Lines(n, x.data.geometry.pile_positions[d]).Position(n) <= size) return Spacings::Kept;
+    const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
+    if (!Beam_Lines(x, d) && lines.Position(n) <= size) return Spacings::Kept;
     const char* what = d == 0 ? "延長" : "幅";
     const std::string question = std::string("入力した杭の列間隔は新しい") + what + "に合いません。\r" +
                                  "杭の列を均等に配置し直しますか？\r（いいえ：" + what + "を元の値に戻します）";
@@ -188,8 +188,8 @@ void Pile_Count_Handling(Ctx& x, int d) {
     if (!reading && (v > limit || v != std::floor(v))) {
         const double offered = v > limit ? limit : TextValue(common::FormatPattern(v, "#0"));
         if (offered > 0 && offered != x.st.Pile_Cnt[d]) {
-            const std::string why = v > limit ? (limit == 20 ? "杭の最大本数は２０本までです。" : "杭の最大本数は４０本までです。")
-                                              : "杭の本数は整数で入力して下さい。";
+            const char* most = limit == 20 ? "杭の最大本数は２０本までです。" : "杭の最大本数は４０本までです。";
+            const std::string why = v > limit ? most : "杭の本数は整数で入力して下さい。";
             const std::string question = why + "\r" + common::FormatPattern(offered, "#0") +
                                          " 本として杭の列を均等に配置し直しますか？\r（いいえ：元の本数に戻します）";
             if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") != forms::vbYes) {
@@ -247,8 +247,7 @@ void Fitting_LostFocus(Ctx& x, int k) {
             x.st.Fitting_Cnt[f] = static_cast<std::int16_t>(count);
             // The spacing `count` fittings would have from the first pile line
             // of direction 0 to its mirror image; one fitting (or none) stands
-            // on the axis.
-            // Not rounded: no file keeps a fitting's place.
+            // on the axis. Not rounded: no file keeps a fitting's place.
             double p = 0;
             if (count > 1) {
                 const double first = Pile_Lines(x.st.Pile_Cnt[0], x.data.geometry.pile_positions[0]).Position(1);

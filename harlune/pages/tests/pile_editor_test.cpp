@@ -358,7 +358,8 @@ TEST_F(EditorTest, CopiesGoToOneColumnOrAllAndLastUntilOkOrCancel) {
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(session.data.pile(1, c).dims.length, 40) << c;
     // As its question says, the row shown and no other.
     for (std::size_t i = 2; i < session.data.piles.size(); ++i)
-        for (int c = 1; c <= 4; ++c) EXPECT_NE(session.data.pile(static_cast<int>(i), c).dims.length, 40) << i << "," << c;
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_NE(session.data.pile(static_cast<int>(i), c).dims.length, 40) << i << "," << c;
 }
 
 // --- The settlement shift --------------------------------------------------------------

@@ -157,7 +157,8 @@ TEST_F(RefusedInputShots, ThePileLinesRefusalsAndQuestions) {
     Photograph_Last_Message("harlune_pile_count_question.png");
 
     Project_Data backwards;
-    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", backwards, session.Version()));
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    ASSERT_TRUE(Read_Project_File(example, backwards, session.Version()));
     auto& pos = backwards.geometry.pile_positions[0];
     pos[3] = pos[2] - 1.0;
     const fs::path file = folder / "DATA" / "backwards.vek";
