@@ -171,6 +171,22 @@ TEST_F(RefusedInputShots, ThePileLinesRefusalsAndQuestions) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
+// The pile editor's 一括コピー names the piles it reaches: the row shown.
+TEST_F(RefusedInputShots, TheBulkCopyNamesItsReach) {
+    Open_Copy("rc_pier.vek");
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(forms::vbNo, "表示している杭列のすべての杭（法線直角方向 1～4列目）の形状寸法データにコピーします。");
+        ASSERT_TRUE(sim.Click(e.Bt_gm3(1)));
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    Photograph_Last_Message("harlune_bulk_copy_question.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
 // A spacing typed moves its line alone; the status bar names the next
 // spacing, which took up the change.
 TEST_F(PagesTest, TheStatusBarNamesTheSpacingThatTookUpTheChange) {
