@@ -17,7 +17,10 @@ std::string With_Unit(std::string number, const Bound& b) {
 
 }  // namespace
 
-std::string RangeText(const Bound& b) { return With_Unit(FormatPlain(b.low) + "～" + FormatPlain(b.high), b); }
+std::string RangeText(const Bound& b) {
+    if (b.above_low) return With_Unit(FormatPlain(b.low), b) + " を超え " + With_Unit(FormatPlain(b.high), b) + " 以下";
+    return With_Unit(FormatPlain(b.low) + "～" + FormatPlain(b.high), b);
+}
 
 std::string ValueText(double value, const Bound& b) { return With_Unit(FormatPlain(value), b); }
 

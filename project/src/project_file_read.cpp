@@ -9,6 +9,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "project/columns.hpp"
+#include "project/pile_lines.hpp"
 #include "project/project_file.hpp"
 
 namespace harlune {
@@ -158,13 +159,20 @@ private:
         return common::limits::Within(v, b) ? v : Within(v, b, item + pile);
     }
     double Within(double v, const common::limits::Bound& b, const std::string& item) {
+        // A value not yet entered opens; the batch programs cannot go on without it.
+        if (b.zero_unset && v == 0) {
+            if (as_written_) Refuse(item + " が入力されていません");
+            return v;
+        }
         if (!common::limits::Within(v, b)) {
             const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
             // A value of a hundred digits is named by its exponent.
             const std::string shown =
                 std::fabs(v) < 1e9 ? common::FormatPattern(v, "0.0##") : common::FormatPrintf("%.6g", v);
-            Not_Taken(item + " " + shown + unit + " が範囲 " + common::FormatPlain(b.low) + "～" +
-                      common::FormatPlain(b.high) + unit + " を外れています");
+            const std::string range =
+                b.above_low ? common::limits::RangeText(b)
+                            : common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) + unit;
+            Not_Taken(item + " " + shown + unit + " が範囲 " + range + " を外れています");
         }
         return v;
     }
@@ -311,8 +319,8 @@ void Reader::Head() {
     for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k]);
 
     Skip();  // $桟橋諸元
-    g.block_length = Dbl(Next(), 1, lim::kPlanDimension, "平面形状の延長");
-    g.block_width = Dbl(Next(), 1, lim::kPlanDimension, "平面形状の幅");
+    g.block_length = Dbl(Next(), 1, lim::kBlockSize, "平面形状の延長");
+    g.block_width = Dbl(Next(), 1, lim::kBlockSize, "平面形状の幅");
     g.deck_top = Dbl(Next(), 1, lim::kLevel, "上部工天端高");
     g.deck_bottom = Dbl(Next(), 1, lim::kLevel, "上部工下端高");
     g.slab_width = Dbl(Next(), 1, lim::kPlanDimension, "連接版の幅");
@@ -344,6 +352,12 @@ void Reader::Head() {
         positions.assign(g.Pile_Line_Cnt[dir] + 2, 0.0);
         for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
             positions[k] = Dbl(Next(), 1, lim::kPlanPosition, "杭の列の位置");
+        // Lines out of order would make the batch programs' bents and spans
+        // run backwards; Open takes them, and the basic page names them.
+        if (as_written_) {
+            const Pile_Lines lines(g.Pile_Line_Cnt[dir], positions);
+            if (lines.First_Out_Of_Order() != 0) Refuse(Out_Of_Order_Text(dir, lines));
+        }
     }
 
     I16(Next(), 1, g.beam_direction);
@@ -695,7 +709,8 @@ void Reader::Soil() {
     }
     for (int k = 0; k < 2; ++k) {
         const auto& line = Next();
-        sc.alpha[k] = Dbl(line, 1, lim::kCoefficient, k == 0 ? "係数α（N値→Kh値）" : "係数α（E0値→Kh値）");
+        sc.alpha[k] = Dbl(line, 1, k == 0 ? lim::kKhFactor : lim::kCoefficient,
+                          k == 0 ? "係数α（N値→Kh値）" : "係数α（E0値→Kh値）");
         sc.upper_limit_correction[k] = Dbl(line, 2, lim::kCoefficient, "地盤反力度の上限値の補正係数");
     }
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
@@ -811,7 +826,7 @@ void Reader::External() {
         auto& lc = e.cases[c];
         for (int r = 1; r <= e.row_count[c]; ++r) {
             const auto& line = Next();
-            lc.x[r] = Dbl(line, 1, lim::kPlanPosition, "集中荷重の位置");
+            lc.x[r] = Dbl(line, 1, lim::kDeckPosition, "集中荷重の位置");
             lc.V[r] = Dbl(line, 2, lim::kForce, "鉛直荷重");
             lc.H[r] = Dbl(line, 3, lim::kForce, "水平荷重");
             lc.M[r] = Dbl(line, 4, lim::kMoment, "モーメント");

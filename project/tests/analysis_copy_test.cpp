@@ -108,6 +108,15 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         // Open reads no number in these (0); a batch program read infinity
         {"infinite_real", "$上部工天端高", 0, "inf", "数値 \"        inf\" が有限の数ではありません", true},
         {"nan_real", "$Ｎ値", 0, "-NaN", "数値 \"       -NaN\" が有限の数ではありません", true},
+        // 0 is a value not yet entered: a project opens with it, no run goes on
+        {"unset_length", "$平面形状　延長", 0, "0.000", "平面形状の延長 が入力されていません", true},
+        {"unset_strength", "$上部工コンクリートの設計基準強度", 0, "0.0", "上部工コンクリートの設計基準強度 が入力されていません",
+         true},
+        {"unset_alpha", "$地盤反力係数の推定に用いる係数α( N値→Kh値)", 0, "0.0", "係数α（N値→Kh値） が入力されていません",
+         true},
+        // below a bound above its low end, neither opens
+        {"negative_strength", "$上部工コンクリートの設計基準強度", 0, "-1.0",
+         "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 0 N/mm2 を超え 200 N/mm2 以下 を外れています", false},
     };
     const auto example = Lines_Of(Small_Rc_Project());
     {
@@ -132,6 +141,22 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         Project_Data opened;
         EXPECT_EQ(Parse_Project_File(lines, "test.vek", opened, Test_Version).ok, c.opens);
     }
+}
+
+// Pile lines out of order open, for the basic page to name and mend; the
+// batch programs refuse them, naming the direction and the lines.
+TEST(AnalysisCopy, PileLinesOutOfOrderOpenAndAreRefusedByTheRun) {
+    Project_Data data = Small_Rc_Project();
+    auto& pos = data.geometry.pile_positions[1];
+    ASSERT_GE(data.geometry.Pile_Line_Cnt[1], 3);
+    pos[3] = pos[2] - 1.0;
+    const auto lines = Lines_Of(data);
+    EXPECT_EQ(Parsed(lines).geometry.pile_positions[1], pos);
+    Project_Data copy;
+    Analysis_Values values;
+    Read_Info info;
+    EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &info).ok);
+    EXPECT_NE(info.refusal.find("法線直角方向の杭の列の位置が順に並んでいません（3列目 "), std::string::npos) << info.refusal;
 }
 
 // The batch programs hand the copy over a line at a time: every case reads

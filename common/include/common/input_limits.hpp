@@ -51,12 +51,20 @@ struct Bound {
     double low;
     double high;
     const char* unit;
+    // The low end itself lies outside: a length, or a value something is
+    // divided or multiplied by to give a stiffness or a strength.
+    bool above_low = false;
+    // 0 stands for a value not yet entered (a new project's): a project file
+    // may hold it, no box takes it, and the batch programs refuse it by name.
+    bool zero_unset = false;
 };
 
 // Lengths and positions.
 inline constexpr Bound kLevel{-200.0, 200.0, "m"};            // levels, depths, layer tops
 inline constexpr Bound kPlanDimension{0.0, 1000.0, "m"};      // block, slab and loading widths, girder lengths
-inline constexpr Bound kPlanPosition{-1000.0, 1000.0, "m"};   // pile lines, load rows, slope ends
+inline constexpr Bound kPlanPosition{-1000.0, 1000.0, "m"};   // pile lines, slope ends
+inline constexpr Bound kBlockSize{0.0, 1000.0, "m", true, true}; // the block's length and width
+inline constexpr Bound kDeckPosition{0.0, 1000.0, "m"};       // a load on the deck, from its edge
 inline constexpr Bound kPileLength{0.0, 150.0, "m"};          // pile, embedment and section lengths
 inline constexpr Bound kPileDiameter{0.0, 5000.0, "mm"};
 inline constexpr Bound kWallThickness{0.0, 200.0, "mm"};
@@ -69,7 +77,7 @@ inline constexpr Bound kSlope{-100.0, 100.0, "%"};            // deck and slab g
 inline constexpr Bound kModelCoordinate{-2500.0, 2500.0, "m"};
 
 // Materials.
-inline constexpr Bound kConcreteStrength{0.0, 200.0, "N/mm2"};
+inline constexpr Bound kConcreteStrength{0.0, 200.0, "N/mm2", true, true};
 inline constexpr Bound kModulus{0.0, 1000.0, "kN/mm2"};       // Young's moduli; 0 where it stands for the default
 inline constexpr Bound kUnitWeight{0.0, 100.0, "kN/m3"};      // concrete, pavement, sea water, soil, filler
 inline constexpr Bound kCorrosionRate{0.0, 10.0, "mm/年"};
@@ -86,6 +94,8 @@ inline constexpr Bound kAreaLoad{0.0, 1000.0, "kN/m2"};       // surcharge, slab
 inline constexpr Bound kFactor{0.0, 10.0, ""};                // partial factors, seismic factors of region, ground, importance
 inline constexpr Bound kSeismicCoefficient{0.0, 2.0, ""};     // design and regional seismic coefficients
 inline constexpr Bound kCoefficient{0.0, 1000.0, ""};         // soil coefficients and divisors, uplift coefficients, embedment ratio
+// The α that turns an N value into Kh: 0 would leave the pile without soil.
+inline constexpr Bound kKhFactor{0.0, 1000.0, "", true, true};
 inline constexpr Bound kRatio{0.0, 1.0, ""};                  // closure ratios, reinforcement ratios, protection rate
 inline constexpr Bound kReductionRate{1.0, 100.0, "%"};       // a joint's allowable stress kept; 0 in old files reads 100
 // The X of the embedment check (X / β); 0 in old files reads 3.
@@ -100,9 +110,14 @@ inline constexpr Bound kSubgradeReaction{0.0, 10000000.0, "kN/m3"};  // Kh
 inline constexpr Bound kSoilModulus{0.0, 100000000.0, "kN/m2"};      // E0
 
 // False for NaN as well.
-constexpr bool Within(double value, const Bound& b) { return value >= b.low && value <= b.high; }
+constexpr bool Within(double value, const Bound& b) {
+    return (b.above_low ? value > b.low : value >= b.low) && value <= b.high;
+}
+// What a project file may hold: the range, or 0 for a value not yet entered.
+constexpr bool Readable(double value, const Bound& b) { return Within(value, b) || (b.zero_unset && value == 0); }
 
-// The range as the messages write it: "0～150 m", "-45～45°", "0.01～100".
+// The range as the messages write it: "0～150 m", "-45～45°", "0.01～100",
+// "0 m を超え 1000 m 以下".
 std::string RangeText(const Bound& b);
 // A value with its unit: "-33 m", "89.5°", "2.5".
 std::string ValueText(double value, const Bound& b);

@@ -8,6 +8,7 @@ Data_Snapshot Make_Data_Snapshot(const Project_Data& data) {
     Data_Snapshot s;
     const int n0 = data.geometry.Pile_Line_Cnt[0], n1 = data.geometry.Pile_Line_Cnt[1];
     s.pile_counts = {static_cast<double>(n0), static_cast<double>(n1)};
+    s.pile_positions = data.geometry.pile_positions;
     s.piles.assign(n0 + 1, std::vector<Pile_Record>(n1 + 1));
     auto have = [&](int i, int j) {
         return i < static_cast<int>(data.piles.size()) && j < static_cast<int>(data.piles[i].size());
@@ -82,7 +83,6 @@ File_Result Project_Session::Read_Project_File(const std::filesystem::path& path
 
     const auto& g = data.geometry;
     Stored_Pile_Cnt = g.Pile_Line_Cnt;
-    Page_Pile_Pos = g.pile_positions;
     Pile_Reload_Flg = -1;
     Case_Loaded_Flg = -1;
     switch (update) {
@@ -96,14 +96,6 @@ File_Result Project_Session::Read_Project_File(const std::filesystem::path& path
 }
 
 File_Result Project_Session::Write_Project_File(const std::filesystem::path& path, int flag) {
-    auto& g = data.geometry;
-    for (int d = 0; d < 2; ++d) {
-        const std::size_t needed = static_cast<std::size_t>(std::max<int>(g.Pile_Line_Cnt[d], 0)) + 2;
-        if (Page_Pile_Pos[d].size() >= needed) {
-            g.pile_positions[d].assign(needed, 0.0);
-            for (std::size_t k = 1; k < needed; ++k) g.pile_positions[d][k] = Page_Pile_Pos[d][k];
-        }
-    }
     auto result = harlune::Write_Project_File(path, data, catalogs, Version());
     Take_Data_Snapshot();
     if (result && flag == 0) {

@@ -46,7 +46,6 @@ TEST(Session, SaveThenOpen) {
     EXPECT_EQ(other.Caption(), "横桟橋 - pier A");
     EXPECT_EQ(other.Changed_Flg, (std::array<std::int16_t, 2>{-1, 0}));
     EXPECT_EQ(other.Stored_Pile_Cnt, (std::array<std::int16_t, 2>{2, 3}));
-    EXPECT_EQ(other.Page_Pile_Pos, other.data.geometry.pile_positions);
     EXPECT_EQ(other.Pile_Reload_Flg, -1);
     EXPECT_EQ(other.Case_Loaded_Flg, -1);
     EXPECT_EQ(other.snapshot.pile_counts, (std::array<double, 2>{2, 3}));
@@ -66,11 +65,6 @@ TEST(Session, AnalysisCopyKeepsTheIdentity) {
     EXPECT_EQ(s.identity, before);
     EXPECT_EQ(s.Changed_Flg, (std::array<std::int16_t, 2>{-1, -1}));
     EXPECT_TRUE(s.snapshot == Make_Data_Snapshot(s.data));
-
-    // the page's working positions go into the file
-    s.Page_Pile_Pos[0] = {0.0, 7.0, 15.0, 23.0, 30.0};
-    ASSERT_TRUE(s.Write_Project_File(folder / "VEK_WIN.CAL", 1).ok);
-    EXPECT_EQ(s.data.geometry.pile_positions[0][1], 7.0);
 
     // a failed write reports, keeps the identity and the changed flag
     s.data.geometry.deck_top = 1e9;

@@ -22,8 +22,10 @@ constexpr int kFirstPicture = 4, kLastPicture = 18;
 
 bool Slab(const Pages& pages) { return pages.state().Edit_Slab_Wid != 0; }
 
-// The text a deck box may keep when it is left: a number within the box's range.
+// The text a deck box may keep when it is left: a number within the box's
+// range, or what the program gave it (a new project's 0, not yet entered).
 bool Acceptable(const Pages& pages, const forms::TextBox& box) {
+    if (box.Text() == box.ProgramText()) return IsNumericText(box.Text());
     return shell::ReadNumber(box.Text(), pages.Leave_Rule_Of(box).range).value.has_value();
 }
 

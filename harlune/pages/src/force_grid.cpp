@@ -66,7 +66,7 @@ std::optional<std::string> Block_Refusal(Pages& p, const std::string& text) {
 shell::NumberRange Column_Range(int col) {
     namespace lim = common::limits;
     switch (col) {
-    case 1: return {&lim::kPlanPosition, "作用位置（x）"};
+    case 1: return {&lim::kDeckPosition, "作用位置（x）"};
     case 2: return {&lim::kForce, "鉛直荷重（V）"};
     case 5: return {&lim::kForce, "水平荷重（H）"};
     default: return {&lim::kMoment, "モーメント（M）"};

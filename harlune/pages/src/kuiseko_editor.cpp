@@ -262,7 +262,7 @@ void frmKuiSeko::Get_KuiSeko_Data() { Write_Column(col_); }
 void frmKuiSeko::Copy(int button) {
     const std::string text = std::string("入力画面に表示されている杭の打設条件データを\r") +
                              (button == 0 ? "コピー先で設定している杭の打設条件データにコピーします。"
-                                          : "各杭列の打設条件データにコピーします。") +
+                                          : Bulk_Copy_Reach(Lines()) + "の打設条件データにコピーします。") +
                              "\rよろしいですか？";
     if (runtime().MsgBox(text, vbYesNo + vbQuestion, "データのコピー") != vbYes) return;
     Copy_Target_Idx = Cmb_gm40(0).ListIndex();
@@ -280,7 +280,7 @@ void frmKuiSeko::Show_KuiSeko_Help(const Control& c) {
         if (const Value_Box* b = Box_Of(c.Index())) text = b->help;
     } else if (c.Name() == "Bt_gm4") {
         text = c.Index() == 0 ? "編集画面内の杭の各項目の値をコピー先で設定した杭の各項目にコピーします"
-                              : "編集画面内の杭の各項目の値を各杭列の各項目にコピーします";
+                              : "編集画面内の杭の各項目の値を、表示している杭列のすべての杭の各項目にコピーします";
     }
     if (!text.empty()) StatusBar1->SetPanelText(1, text);
 }

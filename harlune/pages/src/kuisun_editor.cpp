@@ -538,6 +538,10 @@ void frmKuiSun::Set_ThickList() {
     }
 }
 
+std::string Bulk_Copy_Reach(int lines) {
+    return "表示している杭列のすべての杭（法線直角方向 1～" + std::to_string(lines) + "列目）";
+}
+
 int Make_Copy_Target_List(forms::ComboBox& list, int lines, int edited, std::vector<int>& map) {
     list.Clear();
     map.assign(static_cast<std::size_t>(std::max(lines, 0)), 0);
@@ -559,9 +563,12 @@ int frmKuiSun::Make_Copy_Target_List() {
 }
 
 void frmKuiSun::Copy(int button) {
+    const int lines = std::min<int>(main_.session().data.geometry.Pile_Line_Cnt[1], Grid().Cols() - 1);
+    // The bulk copy reaches the piles of the row the page shows; the page's
+    // own 法線平行方向一括コピー reaches the other rows.
     const std::string text = std::string("入力画面に表示されている杭の形状寸法データを\r") +
                              (button == 0 ? "コピー先で設定している杭の形状寸法データにコピーします。"
-                                          : "各杭列の形状寸法データへコピーします。") +
+                                          : Bulk_Copy_Reach(lines) + "の形状寸法データにコピーします。") +
                              "\rよろしいですか？";
     if (runtime().MsgBox(text, vbYesNo + vbQuestion, "データのコピー") != vbYes) return;
     if (button == 0) {
@@ -571,7 +578,6 @@ void frmKuiSun::Copy(int button) {
         Write_Column(Copy_Target_Map[static_cast<std::size_t>(i)] + 1);
         return;
     }
-    const int lines = std::min<int>(main_.session().data.geometry.Pile_Line_Cnt[1], Grid().Cols() - 1);
     for (int c = 1; c <= lines; ++c) Write_Column(c);
 }
 
@@ -652,7 +658,7 @@ void frmKuiSun::Show_KuiSun_Help(const Control& c) {
         text = "鋼管杭の杭径・杭厚さの入力でカタログ値を使用するかどうか選択します";
     } else if (name == "Bt_gm3") {
         text = c.Index() == 0 ? "編集画面内の杭の各項目の値をコピー先で設定した杭の各項目にコピーします"
-                              : "編集画面内の杭の各項目の値を各杭列の各項目にコピーします";
+                              : "編集画面内の杭の各項目の値を、表示している杭列のすべての杭の各項目にコピーします";
     }
     if (!text.empty()) StatusBar1->SetPanelText(1, text);
 }

@@ -1,10 +1,12 @@
 // Page 1 "基本条件": its binding table. The partial factors are not bound:
 // their sub-tab writes the session's table directly.
 #include <algorithm>
+#include <string>
 
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/pile_lines.hpp"
 #include "deck_shape.hpp"
 #include "page_bindings.hpp"
 #include "pile_counts.hpp"
@@ -41,20 +43,31 @@ void Show_Pile_Counts(R& r) {
 void Remember_Beam_Direction(R& r) { r.state.UKeP_Flg = r.data.geometry.beam_direction == 0 ? 0 : 1; }
 
 // After a file read the pile-count handling takes the counts and positions
-// just read, once for each direction.
+// just read, once for each direction. Lines out of order open as they are,
+// to be mended here, and are named: the calculation refuses them.
 void Apply_Read_Counts(R& r) {
     if (r.session.Pile_Reload_Flg != -1) return;
     r.state.Pile_Rebuild_Flg = 0;
     Txt_gm02_LostFocus(r.pages, 0);
     Txt_gm02_LostFocus(r.pages, 1);
     r.session.Pile_Reload_Flg = 0;
+    const auto& g = r.data.geometry;
+    std::string found;
+    for (int d = 0; d < 2; ++d) {
+        const std::string text = Out_Of_Order_Text(d, Pile_Lines(g.Pile_Line_Cnt[d], g.pile_positions[d]));
+        if (!text.empty()) found += text + "\r";
+    }
+    if (!found.empty())
+        r.main.runtime().MsgBox(found + "杭の列間隔を確かめて下さい。このままでは計算できません。",
+                                forms::vbOKOnly + forms::vbExclamation, "杭の列の位置");
 }
 
 // The page-8 frame of the per-section stress check is offered by the side file.
 void Show_Section_Check(R& r) { r.main.Frm_gm3(18).SetVisible(r.main.Side.secCheckSw != 0); }
 
 // A count typed but not yet applied is applied now and counts as a change;
-// otherwise the positions of lines 1 to n are compared (the far edge not).
+// otherwise the positions of lines 1 to n are compared with the last read
+// or write (the far edge not).
 // A count the handling already accepted is not handled again: that would
 // rebuild the study-position lists and lose the positions chosen since.
 void Compare_Pile_Lines(R& r) {
@@ -66,11 +79,9 @@ void Compare_Pile_Lines(R& r) {
             if (typed != r.state.Pile_Cnt[d]) Txt_gm02_LostFocus(r.pages, d);
             r.Mark();
         } else if (g.Pile_Line_Cnt[d] == ref) {
-            auto& stored = g.pile_positions[d];
-            stored.resize(static_cast<std::size_t>(std::max(ref, 0)) + 2, 0.0);
-            const auto& pos = r.session.Page_Pile_Pos[d];
+            const Pile_Lines lines(ref, g.pile_positions[d]), before(ref, r.session.snapshot.pile_positions[d]);
             for (int k = 1; k <= ref; ++k) {
-                if (stored[k] != (k < static_cast<int>(pos.size()) ? pos[k] : 0.0)) {
+                if (lines.Position(k) != before.Position(k)) {
                     r.Mark();
                     break;
                 }
@@ -87,18 +98,15 @@ void Rebuild_Study_Positions(R& r) {
     if (n[0] > 0 && n[1] > 0) Make_StudyPosition_Lists(r.pages);
 }
 
-// The counts the handling accepted, never a refused or untried box text,
-// and the positions page 1 holds, far edge included.
+// The counts the handling accepted, never a refused or untried box text;
+// the handling keeps the positions in the data, sized here for the counts.
 void Store_Pile_Lines(R& r) {
     auto& g = r.data.geometry;
     for (int d = 0; d < 2; ++d) {
         const int n = r.state.Pile_Cnt[d];
         g.Pile_Line_Cnt[d] = static_cast<std::int16_t>(n);
         r.session.Stored_Pile_Cnt[d] = static_cast<std::int16_t>(n);
-        const auto& pos = r.session.Page_Pile_Pos[d];
-        auto& ref = g.pile_positions[d];
-        ref.resize(static_cast<std::size_t>(n) + 2, 0.0);
-        for (int k = 1; k <= n + 1 && k < static_cast<int>(pos.size()); ++k) ref[k] = pos[k];
+        g.pile_positions[d].resize(static_cast<std::size_t>(n) + 2, 0.0);
     }
 }
 
@@ -122,10 +130,10 @@ constexpr Binding kBindings[] = {
     Check("storm", {"Chk_gm00", 6}, [](R& r) -> auto& { return r.data.study.flags[6]; }),
     Limited(Number("block_length", {"Txt_gm01", 0}, [](R& r) -> auto& { return r.data.geometry.block_length; },
                    "#0.000"),
-            {&lim::kPlanDimension, "延長"}),
+            {&lim::kBlockSize, "延長"}),
     Limited(Number("block_width", {"Txt_gm01", 1}, [](R& r) -> auto& { return r.data.geometry.block_width; },
                    "#0.000"),
-            {&lim::kPlanDimension, "幅"}),
+            {&lim::kBlockSize, "幅"}),
     Limited(Number("deck_top", {"Txt_gm01", 2}, [](R& r) -> auto& { return r.data.geometry.deck_top; }, "#0.000"),
             {&lim::kLevel, "上部工天端高"}),
     Limited(Number("deck_bottom", {"Txt_gm01", 3}, [](R& r) -> auto& { return r.data.geometry.deck_bottom; },

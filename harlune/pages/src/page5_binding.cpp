@@ -35,7 +35,7 @@ constexpr Pile_Entry_Value kLayerValues[] = {
 
 constexpr Binding kBindings[] = {
     Limited(Number("alpha_n", {"Txt_gm4", 0}, [](R& r) -> auto& { return r.data.soil.alpha[0]; }, "0.0"),
-            {&lim::kCoefficient, "地盤反力係数の推定に用いる係数α（N値→Kh値）"}),
+            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（N値→Kh値）"}),
     Limited(Number("alpha_e0", {"Txt_gm4", 1}, [](R& r) -> auto& { return r.data.soil.alpha[1]; }, "0.0"),
             {&lim::kCoefficient, "地盤反力係数の推定に用いる係数α（E0値→Kh値）"}),
     Limited(Number("clay_denominator", {"Txt_gm03", 6},

@@ -10,6 +10,7 @@
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/pile_lines.hpp"
 #include "project/study_positions.hpp"
 #include "pile_grids.hpp"
 #include "pile_lists.hpp"
@@ -42,11 +43,6 @@ struct Ctx {
 
 std::string Count_Text(int count) { return count > 0 ? common::FormatPattern(count, "#0") : std::string(); }
 
-// Three decimals, a tie to the even last digit.
-double Round3(double v) { return std::nearbyint(v * 1000.0) / 1000.0; }
-
-double At(const std::vector<double>& v, int k) { return k >= 0 && k < static_cast<int>(v.size()) ? v[k] : 0.0; }
-
 bool Positive_Count(const forms::TextBox& box) {
     return IsNumericText(box.Text()) && TextValue(box.Text()) > 0;
 }
@@ -56,6 +52,28 @@ void Open_Pages(Ctx& x) {
 }
 
 void Set_Cell(forms::FlexGrid& grid, int row, int col, const std::string& text) { grid.SetTextMatrix(row, col, text); }
+
+// The lines of a PC pier that carry the receiving beams, which end at the block edges.
+bool Beam_Lines(const Ctx& x, int d) { return x.Pc() && d == x.Beam_Line_Direction(); }
+
+Even_Layout Even_Layout_Of(const Ctx& x, int d, double size) {
+    return Make_Even_Layout(size, x.st.Pile_Cnt[d], Beam_Lines(x, d));
+}
+
+// The spacing grid of direction d: a row per line, its spacing from the line
+// before. A note on a spacing the grid showed before goes with it.
+void Show_Spacings(Ctx& x, int d) {
+    x.main.ClearHint();
+    const int n = x.st.Pile_Cnt[d];
+    const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
+    auto& grid = x.c.GridofPile(d);
+    if (n > 1) grid.SetWidth(2 * grid.CellWidth() + 120 + (n >= 7 ? 260 : 0));
+    grid.SetRows(n + 1);
+    for (int k = 1; k <= n; ++k) {
+        Set_Cell(grid, k, 0, std::to_string(k) + "列目");
+        Set_Cell(grid, k, 1, common::FormatPattern(lines.Spacing(k), "#0.000"));
+    }
+}
 
 // Lays the lines of direction d out over the block: positions, grid rows,
 // and outside a file read the committed count and the pile records.
@@ -70,35 +88,19 @@ void Layout(Ctx& x, int d, bool changed) {
     if (edit != layout) layout = edit;
     const double L = layout;
 
-    auto& pos = x.session.Page_Pile_Pos[d];
+    auto& pos = g.pile_positions[d];
     pos.resize(static_cast<std::size_t>(n) + 2, 0.0);
-    const auto& ref = g.pile_positions[d];
-    auto& grid = x.c.GridofPile(d);
-    if (n == 1) {
-        pos[1] = reading ? At(ref, 1) : L / 2;
-        grid.SetRows(2);
-        Set_Cell(grid, 1, 0, "1列目");
-        Set_Cell(grid, 1, 1, common::FormatPattern(pos[1], "#0.000"));
-    } else {
-        if (x.Pc() && d == x.Beam_Line_Direction())
-            pos[1] = 0.0;
-        else if (changed)
-            pos[1] = 0.5;
-        if (reading) pos[1] = At(ref, 1);
-        grid.SetWidth(2 * grid.CellWidth() + 120 + (n >= 7 ? 260 : 0));
-        grid.SetRows(n + 1);
-        Set_Cell(grid, 1, 1, common::FormatPattern(pos[1], "#0.000"));
-        Set_Cell(grid, 1, 0, "1列目");
-        const double s = Round3((L - 2 * pos[1]) / (n - 1));
-        for (int k = 2; k <= n; ++k) {
-            if (changed) pos[k] = pos[k - 1] + s;
-            if (pos[k] > L) pos[k] = L;
-            if (reading) pos[k] = At(ref, k);
-            Set_Cell(grid, k, 0, std::to_string(k) + "列目");
-            Set_Cell(grid, k, 1, common::FormatPattern(pos[k] - pos[k - 1], "#0.000"));
-        }
+    // A read keeps the positions the file holds; a change lays the lines out
+    // evenly; otherwise they stay, none beyond the far edge (and the first
+    // receiving-beam line at the near one).
+    if (!reading && (changed || n == 1)) {
+        Even_Layout_Of(x, d, L).Lay_Out(pos);
+    } else if (!reading) {
+        if (Beam_Lines(x, d)) pos[1] = 0.0;
+        for (int k = 2; k <= n; ++k) pos[k] = std::min(pos[k], L);
     }
     pos[n + 1] = L;
+    Show_Spacings(x, d);
     // After a read the reader has sized and filled the records. Records a
     // growing count adds get the page's defaults; existing ones keep theirs.
     if (!reading) Set_Pile_Line_Counts(x.data, x.st.Pile_Cnt[0], x.st.Pile_Cnt[1]);
@@ -110,20 +112,8 @@ void Layout(Ctx& x, int d, bool changed) {
 bool Entered_Spacings(const Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
     const double L = d == 0 ? x.st.Layout_Len : x.st.Layout_Wid;
-    const auto& pos = x.session.Page_Pile_Pos[d];
     if (n < 1) return false;
-    // Half the last decimal shown: positions read from a file and positions
-    // summed up here differ in their last bits only.
-    auto differs = [&](int k, double even) { return std::fabs(At(pos, k) - even) > 0.0005; };
-    if (n == 1) return differs(1, L / 2);
-    double even = x.Pc() && d == x.Beam_Line_Direction() ? 0.0 : 0.5;
-    if (differs(1, even)) return true;
-    const double s = Round3((L - 2 * even) / (n - 1));
-    for (int k = 2; k <= n; ++k) {
-        even = std::min(even + s, L);
-        if (differs(k, even)) return true;
-    }
-    return false;
+    return Pile_Lines(n, x.data.geometry.pile_positions[d]).Departs_From(Even_Layout_Of(x, d, L));
 }
 
 enum class Spacings { Even, Kept, Size_Undone };
@@ -136,8 +126,8 @@ enum class Spacings { Even, Kept, Size_Undone };
 Spacings Spacings_For_New_Size(Ctx& x, int d) {
     const int n = x.st.Pile_Cnt[d];
     const double size = d == 0 ? x.st.Edit_Len : x.st.Edit_Wid;
-    const bool beams = x.Pc() && d == x.Beam_Line_Direction();
-    if (!beams && At(x.session.Page_Pile_Pos[d], n) <= size) return Spacings::Kept;
+    const Pile_Lines lines(n, x.data.geometry.pile_positions[d]);
+    if (!Beam_Lines(x, d) && lines.Position(n) <= size) return Spacings::Kept;
     const char* what = d == 0 ? "延長" : "幅";
     const std::string question = std::string("入力した杭の列間隔は新しい") + what + "に合いません。\r" +
                                  "杭の列を均等に配置し直しますか？\r（いいえ：" + what + "を元の値に戻します）";
@@ -152,7 +142,7 @@ Spacings Spacings_For_New_Size(Ctx& x, int d) {
 // What follows from both counts: shared positions, the girder records of a
 // PC pier and every pile list.
 void Derive(Ctx& x) {
-    const auto& pos = x.session.Page_Pile_Pos;
+    const auto& pos = x.data.geometry.pile_positions;
     std::array<int, 2> pairs{};
     x.st.Shared_Pos_Flg = {0, 0};
     for (int e = 0; e < 2; ++e) {
@@ -192,13 +182,23 @@ void Pile_Count_Handling(Ctx& x, int d) {
     const std::string t = box.Text();
     if (!IsNumericText(t) || TextValue(t) < 0) return refuse();
     double v = TextValue(t);
-    if (v > limit) {
-        box.SetText(common::FormatPattern(limit, "##0"));
-        x.Message(limit == 20 ? "杭の最大本数は２０本までです" : "杭の最大本数は４０本までです");
-        v = limit;
+    // A count beyond the limit or a fraction is taken as the count offered
+    // only when the engineer agrees: the lines are laid out anew, and the
+    // spacings entered go. Otherwise the box shows the count it held.
+    if (!reading && (v > limit || v != std::floor(v))) {
+        const double offered = v > limit ? limit : TextValue(common::FormatPattern(v, "#0"));
+        if (offered > 0 && offered != x.st.Pile_Cnt[d]) {
+            const char* most = limit == 20 ? "杭の最大本数は２０本までです。" : "杭の最大本数は４０本までです。";
+            const std::string why = v > limit ? most : "杭の本数は整数で入力して下さい。";
+            const std::string question = why + "\r" + common::FormatPattern(offered, "#0") +
+                                         " 本として杭の列を均等に配置し直しますか？\r（いいえ：元の本数に戻します）";
+            if (x.main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") != forms::vbYes) {
+                box.SetText(Count_Text(x.st.Pile_Cnt[d]));
+                return;
+            }
+        }
+        v = offered;
     }
-    // A fraction is taken as the whole count the box then shows.
-    v = TextValue(common::FormatPattern(v, "#0"));
     if (v == 0) return refuse();
     if (x.Pc() && d == x.Beam_Line_Direction() && v == 1) {
         x.Message("受梁設置数は２本以上設定して下さい");
@@ -247,10 +247,11 @@ void Fitting_LostFocus(Ctx& x, int k) {
             x.st.Fitting_Cnt[f] = static_cast<std::int16_t>(count);
             // The spacing `count` fittings would have from the first pile line
             // of direction 0 to its mirror image; one fitting (or none) stands
-            // on the axis.
+            // on the axis. Not rounded: no file keeps a fitting's place.
             double p = 0;
             if (count > 1) {
-                const double s = (x.st.Layout_Len - 2 * At(x.session.Page_Pile_Pos[0], 1)) / (count - 1);
+                const double first = Pile_Lines(x.st.Pile_Cnt[0], x.data.geometry.pile_positions[0]).Position(1);
+                const double s = Mirror_Span(x.st.Layout_Len, first) / (count - 1);
                 p = count % 2 == 1 ? s : s / 2;
             }
             x.st.Fitting_Pos[f] = p;

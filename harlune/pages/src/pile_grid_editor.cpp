@@ -7,6 +7,7 @@
 #include "common/format.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
+#include "project/pile_lines.hpp"
 #include "page3_grids.hpp"
 #include "pile_counts.hpp"
 #include "pile_lists.hpp"
@@ -32,7 +33,7 @@ struct Grid_Ctx {
           c(p.controls()),
           main(c.main),
           st(p.state()),
-          pos(main.session().Page_Pile_Pos[dir]),
+          pos(main.session().data.geometry.pile_positions[dir]),
           d(dir) {}
 
     forms::FlexGrid& Grid() const { return c.GridofPile(d); }
@@ -59,7 +60,7 @@ void Highlight_Label(Grid_Ctx& x, int r) {
     const double s = label.FontSize();
     const double w = Char_Count(label.Caption()) * 20 * s;
     const auto plan = x.pages.figures().Plan_Place();
-    const auto& pos = x.main.session().Page_Pile_Pos;
+    const auto& pos = x.main.session().data.geometry.pile_positions;
     auto at = [&](int d, int k) { return k >= 0 && k < static_cast<int>(pos[d].size()) ? pos[d][k] : 0.0; };
     if (x.d == 1) {
         label.SetLeft(plan.left + plan.scale * at(1, r) - w / 2);
@@ -136,12 +137,23 @@ shell::Reading Check(Grid_Ctx& x) {
     return reading;
 }
 
+// A spacing moves its line alone: the lines after it stay, so the next
+// spacing takes up the change, and the status bar says so.
 void Store(Grid_Ctx& x, double v) {
     const int r = x.Row();
     auto& grid = x.Grid();
+    const Pile_Lines lines(x.Count(), x.pos);
+    const std::string next_before = common::FormatPattern(lines.Spacing(r + 1), "#0.000");
     grid.SetTextMatrix(r, 1, common::FormatPattern(v, "#0.000"));
     x.pos[r] = x.At(r - 1) + v;
-    if (r < x.Count()) grid.SetTextMatrix(r + 1, 1, common::FormatPattern(x.At(r + 1) - x.At(r), "#0.000"));
+    if (r >= x.Count()) return;
+    const std::string next = common::FormatPattern(lines.Spacing(r + 1), "#0.000");
+    grid.SetTextMatrix(r + 1, 1, next);
+    if (next != next_before && x.main.StatusBar1.Exists()) {
+        const std::string line = grid.TextMatrix(r + 1, 0);
+        x.main.StatusBar1->SetPanelText(1, line + "の列間隔が " + next_before + " m から " + next + " m に変わりました（" +
+                                               line + "から先の杭列の位置は変わりません）");
+    }
 }
 
 void Editor_Tail(Grid_Ctx& x) {

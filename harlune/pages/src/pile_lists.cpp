@@ -76,7 +76,7 @@ void Make_StudyPosition_Lists(Pages& pages) {
     auto& st = pages.state();
     auto& session = main.session();
     auto& data = session.data;
-    const auto& pos = session.Page_Pile_Pos;
+    const auto& pos = data.geometry.pile_positions;
     const std::array<int, 2> n{st.Pile_Cnt[0], st.Pile_Cnt[1]};
     const auto lists = harlune::Make_StudyPosition_Lists(n, pos);
     const bool pc = main.Op_gm0(0).Value();

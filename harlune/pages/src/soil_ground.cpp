@@ -9,6 +9,7 @@
 #include "common/pile_name.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
+#include "project/pile_lines.hpp"
 #include "soil_page.hpp"
 
 namespace harlune::pages {
@@ -167,13 +168,9 @@ void Copy_Along(Pages& pages) {
     }
 }
 
-// Line_Pos(1)(j): the layout page's working positions while they fit the
-// counts, else the committed ones.
+// Line_Pos(1)(j).
 double Cross_Position(const Project_Session& session, int j) {
-    const auto& g = session.data.geometry;
-    const auto needed = static_cast<std::size_t>(std::max<int>(g.Pile_Line_Cnt[1], 0)) + 2;
-    const auto& pos = session.Page_Pile_Pos[1].size() >= needed ? session.Page_Pile_Pos[1] : g.pile_positions[1];
-    return static_cast<std::size_t>(j) < pos.size() ? pos[static_cast<std::size_t>(j)] : 0.0;
+    return Pile_Lines(session.data.geometry.Pile_Line_Cnt[1], session.data.geometry.pile_positions[1]).Position(j);
 }
 
 void Ground_Surface(Pages& pages) {

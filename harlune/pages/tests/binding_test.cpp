@@ -191,9 +191,9 @@ TEST_F(SyntheticPage, ABindingAStepListForgetsIsReported) {
     constexpr auto title = [](R& r) -> auto& { return r.data.basic.title; };
     constexpr auto flag = [](R& r) -> auto& { return r.data.basic.run_mode; };
     constexpr Binding rows[] = {
-        Text("title", {"Txt_gm00"}, title),
+        Text("title", {"Txt_gm00"}, title, "業務名称"),
         Check("flag", {"Chk_gm01", 0}, flag, Compared::No),
-        Left_Out(Text("shown_apart", {"Txt_gm00"}, title), {Op::Load}),
+        Left_Out(Text("shown_apart", {"Txt_gm00"}, title, "業務名称"), {Op::Load}),
     };
     constexpr Step all[] = {Bound("title"), Bound("flag"), Bound("shown_apart")};
     constexpr Step no_flag[] = {Bound("title"), Bound("shown_apart")};

@@ -577,7 +577,7 @@ TEST_F(SekoEditor, TheTipMethodIsMirroredAndOnlyItsBoxesCanBeEdited) {
         ASSERT_TRUE(sim.Focus(e.Txt_gm3(7)));
         EXPECT_EQ(e.StatusBar1->PanelText(1), "杭先端地盤の平均N値を入力します");
         ASSERT_TRUE(sim.Hover(e.Bt_gm4(1)));
-        EXPECT_EQ(e.StatusBar1->PanelText(1), "編集画面内の杭の各項目の値を各杭列の各項目にコピーします");
+        EXPECT_EQ(e.StatusBar1->PanelText(1), "編集画面内の杭の各項目の値を、表示している杭列のすべての杭の各項目にコピーします");
         ASSERT_TRUE(sim.Click(e.CB_Cancel()));
     });
 }
@@ -631,7 +631,7 @@ TEST_F(SekoEditor, CancelAfterAnInnerExcavationCopyRestoresEveryGridItWrote) {
     const Pile_Array before = session.data.piles;
     Edit(1, 1, [&](frmKuiSeko& e) {
         Type(e, 5, "9.5");
-        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の打設条件データにコピーします。");
+        sim.AnswerNextMessageBox(forms::vbYes, "表示している杭列のすべての杭（法線直角方向 1～3列目）の打設条件データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm4(1)));
         // The edited line's own column too, and the grids of the other tip methods.
         for (int c = 1; c <= 3; ++c) EXPECT_EQ(Seko(1).TextMatrix(1, c), "9.500") << c;
@@ -681,7 +681,7 @@ TEST_F(SekoEditor, TheExamplesSupportDataEnteredByHandSavesTheSameBytes) {
         Type(e, 0, "50");
         Type(e, 1, "50");
         Type(e, 2, "1");
-        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の打設条件データにコピーします。");
+        sim.AnswerNextMessageBox(forms::vbYes, "表示している杭列のすべての杭（法線直角方向 1～4列目）の打設条件データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm4(1)));
         ASSERT_TRUE(sim.Click(e.CB_Exit()));
     });

@@ -234,7 +234,7 @@ inline void Enter_Rc_Pile_Dimensions(Entry e, int rows, bool copy = false) {
         // A vertical pile, copied to every position.
         Edit_Pile(e, 1, [&](frmKuiSun& k) {
             Fill_Pipe_Pile(sim, k, {"SKK490", "37.3", "0", "1000.0", {"19.0", "12.0"}, "18"});
-            sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+            sim.AnswerNextMessageBox(forms::vbYes, "列目）の形状寸法データにコピーします。");
             ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
             ASSERT_TRUE(sim.Click(k.CB_Exit()));
         });
@@ -267,7 +267,7 @@ inline void Enter_Pc_Pile_Dimensions(Entry e) {
     ASSERT_TRUE(sim.ClickTab(e.main.Tab_gm(1), 0));
     Edit_Pile(e, 1, [&](frmKuiSun& k) {
         Fill_Pipe_Pile(sim, k, {"SKK490", "34.5", "0", "1200.0", {"19.0", "16.0"}, "16"});
-        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+        sim.AnswerNextMessageBox(forms::vbYes, "列目）の形状寸法データにコピーします。");
         ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
         ASSERT_TRUE(sim.Click(k.CB_Exit()));
     });
@@ -627,7 +627,7 @@ inline void Enter_Pile_Heads_Shown(Entry e, const Project_Data& file) {
             type(k, 11, m.pull_reinforcement, "#0.000000");
             type(k, 12, edge(1, 1)[0], "#0.000");
             type(k, 13, edge(1, 1)[1], "#0.000");
-            sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+            sim.AnswerNextMessageBox(forms::vbYes, "列目）の形状寸法データにコピーします。");
             ASSERT_TRUE(sim.Click(k.Bt_gm3(1)));
             ASSERT_TRUE(sim.Click(k.CB_Exit()));
         },
@@ -716,7 +716,7 @@ inline void Enter_Driven_Support(Entry e, const Project_Data& file) {
             Type_In(sim, k.Txt_gm3(box), common::FormatPlain(s.driven[static_cast<std::size_t>(box)]));
             ASSERT_TRUE(sim.Focus(k.CB_Exit()));
         }
-        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の打設条件データにコピーします。");
+        sim.AnswerNextMessageBox(forms::vbYes, "列目）の打設条件データにコピーします。");
         ASSERT_TRUE(sim.Click(k.Bt_gm4(1)));
         ASSERT_TRUE(sim.Click(k.CB_Exit()));
     });

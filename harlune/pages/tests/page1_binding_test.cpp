@@ -168,18 +168,21 @@ TEST_F(Page1Binding, AStudyPositionChosenAfterNewCountsSurvivesTheCommit) {
     EXPECT_EQ(list.ListIndex(), 1);
 }
 
-TEST_F(Page1Binding, AMovedLineRaisesTheFlagsTheFarEdgeIsOnlyCopied) {
+TEST_F(Page1Binding, AMovedLineRaisesTheFlagsTheFarEdgeDoesNot) {
     Open_Copy("rc_pier.vek");
     const int n = session.data.geometry.Pile_Line_Cnt[0];
     session.Changed_Flg = {0, 0};
-    session.Page_Pile_Pos[0][n + 1] += 1;
+    auto& pos = session.data.geometry.pile_positions[0];
+    pos[n + 1] += 1;
     Commit();
     EXPECT_TRUE(Clean());
-    EXPECT_EQ(session.data.geometry.pile_positions[0][n + 1], session.Page_Pile_Pos[0][n + 1]);
-    session.Page_Pile_Pos[0][2] += 0.5;
+    pos[2] += 0.5;
     Commit();
     EXPECT_TRUE(Flagged());
-    EXPECT_EQ(session.data.geometry.pile_positions[0][2], session.Page_Pile_Pos[0][2]);
+    // Moved back after the flags went up: they stay up until a save.
+    pos[2] -= 0.5;
+    Commit();
+    EXPECT_TRUE(Flagged());
 }
 
 TEST_F(Page1Binding, ValuesNoFileCarriesAreStoredWithoutAChangeTheSeaLevelRaisesOne) {

@@ -21,7 +21,7 @@ protected:
     forms::TextBox& Box(int d) { return main.Txt_gm02(d); }
     forms::FlexGrid& Grid(int d) { return pages.controls().GridofPile(d); }
     Page_State& St() { return pages.state(); }
-    const std::vector<double>& Pos(int d) { return session.Page_Pile_Pos[d]; }
+    const std::vector<double>& Pos(int d) { return session.data.geometry.pile_positions[d]; }
 
     // The block as typed on sub-tab 条件その１, then sub-tab 条件その２ shown.
     void Block(const char* length, const char* width) {

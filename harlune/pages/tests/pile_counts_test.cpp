@@ -12,8 +12,6 @@ namespace harlune::pages::testing {
 namespace {
 
 using PileCounts = Page1Test;
-constexpr const char* kLimit20 = "杭の最大本数は２０本までです";
-constexpr const char* kLimit40 = "杭の最大本数は４０本までです";
 constexpr const char* kBeams = "受梁設置数は２本以上設定して下さい";
 
 TEST_F(PileCounts, AnRcBlockOfThirtyMetresSpreadsFourLinesFromHalfAMetre) {
@@ -57,10 +55,7 @@ TEST_F(PileCounts, TypedCountsAreAcceptedLimitedOrRefusedAndARefusalLeavesTheAcc
         {4, 0, "0.4", {kAlongCount}, "4", 4},
         {0, 0, "", {}, "", 0},  // empty as it was: no entry to refuse
         {0, 0, "0", {kAlongCount}, "", 0},
-        {2, 0, "3.6", {}, "4", 4},
-        {2, 0, "25", {kLimit20}, "20", 20},
         {2, 1, "25", {}, "25", 25},
-        {2, 1, "45", {kLimit40}, "40", 40},
     };
     Block("30", "20");
     Type_Count(1, "3");
@@ -84,6 +79,54 @@ TEST_F(PileCounts, TypedCountsAreAcceptedLimitedOrRefusedAndARefusalLeavesTheAcc
             EXPECT_EQ(session.data.piles.size(), static_cast<std::size_t>(c.count) + 1);
             EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], c.count);
         }
+    }
+}
+
+// A count beyond the installation's limit (66 for 6) or a fraction lays the
+// lines out anew only when the engineer agrees to the count offered; No
+// leaves the count, the spacings entered and the box as they were.
+TEST_F(PileCounts, ACountBeyondTheLimitOrAFractionAsksBeforeLayingTheLinesOutAnew) {
+    struct Case {
+        int limit_switch;
+        const char* typed;
+        const char* question;
+        int answer;
+        const char* box;
+        int count;
+    };
+    const Case cases[] = {
+        {0, "66", "杭の最大本数は２０本までです。\r20 本として杭の列を均等に配置し直しますか？", forms::vbNo, "4", 4},
+        {0, "2.5", "杭の本数は整数で入力して下さい。\r3 本として杭の列を均等に配置し直しますか？", forms::vbNo, "4", 4},
+        {1, "45", "杭の最大本数は４０本までです。\r40 本として", forms::vbNo, "4", 4},
+        {0, "66", "20 本として", forms::vbYes, "20", 20},
+        {0, "5.6", "6 本として", forms::vbYes, "6", 6},
+        // The count it holds: nothing to lay out, nothing to ask.
+        {0, "4.4", nullptr, forms::vbNo, "4", 4},
+        {1, "45", "40 本として", forms::vbYes, "40", 40},
+    };
+    Block("30", "20");
+    Type_Count(1, "3");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        main.PileNum_Sw = 0;
+        Type_Count(0, "4");
+        // The second line moved to 5 m from the first.
+        sim.DblClickCell(Grid(0), 2, 1);
+        sim.Select(pages.controls().Txt_gm021(0), 0, pages.controls().Txt_gm021(0).Length());
+        sim.Type(pages.controls().Txt_gm021(0), "5");
+        sim.Enter(pages.controls().Txt_gm021(0));
+        ASSERT_NEAR(Pos(0)[2], 5.5, 1e-9);
+        main.PileNum_Sw = static_cast<std::int16_t>(c.limit_switch);
+        if (c.question) sim.AnswerNextMessageBox(c.answer, c.question);
+        Type_Count(0, c.typed);
+        EXPECT_EQ(Box(0).Text(), c.box);
+        EXPECT_EQ(St().Pile_Cnt[0], c.count);
+        EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], c.count);
+        ASSERT_EQ(Grid(0).Rows(), c.count + 1);
+        if (c.answer == forms::vbNo)
+            EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "5.000", "14.334", "9.667"}));
+        else
+            EXPECT_EQ(Cells(0, 1)[1], c.count == 6 ? "5.800" : c.count == 20 ? "1.526" : "0.744");
     }
 }
 
@@ -125,7 +168,7 @@ TEST_F(PileCounts, TwoBeamLinesAtOnePlaceMakeOneGirderLessAndRaiseTheSharedFlag)
     Block("30", "20");
     Type_Count(1, "2");
     Type_Count(0, "4");
-    session.Page_Pile_Pos[0][3] = session.Page_Pile_Pos[0][2];
+    session.data.geometry.pile_positions[0][3] = session.data.geometry.pile_positions[0][2];
     Txt_gm02_LostFocus(pages, 0);
     EXPECT_EQ(St().Shared_Pos_Flg, (std::array<std::int16_t, 2>{1, 0}));
     EXPECT_EQ(session.data.superstructure.girder_count, 2);
@@ -255,7 +298,7 @@ TEST_F(PileCounts, StudyPositionsGroupCoincidingLinesAndKeepTheStoredChoice) {
     auto& c = pages.controls();
     auto items = [&](int s) { return c.Cmb_gm010(s).Items(); };
     auto set = [&](int d, std::vector<double> p) {
-        for (std::size_t k = 0; k < p.size(); ++k) session.Page_Pile_Pos[d][k + 1] = p[k];
+        for (std::size_t k = 0; k < p.size(); ++k) session.data.geometry.pile_positions[d][k + 1] = p[k];
         Make_StudyPosition_Lists(pages);
     };
     // Across: 0, 3, 3, 6 give 1 / 2,3 / 4.
@@ -326,7 +369,7 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
     session.data.pile(2, 2).dims.catalogue_flag = 1;
     session.data.pile(2, 2).soil.skin_friction_study = 1;
     // A line moved by hand: an even re-layout puts it back.
-    session.Page_Pile_Pos[0][2] = 5.0;
+    session.data.geometry.pile_positions[0][2] = 5.0;
     main.Switch_Page("cal_pil");
     main.Switch_Page("kihon");
     EXPECT_EQ(Pos(0)[2], 5.0);
@@ -345,7 +388,7 @@ TEST_F(PileCounts, SwitchingThePierTypeReLaysBothDirectionsOnceAndKeepsEnteredRe
 
     // A second commit lays nothing out again.
     main.Switch_Page("kihon");
-    session.Page_Pile_Pos[0][2] = 7.0;
+    session.data.geometry.pile_positions[0][2] = 7.0;
     figures.calls.clear();
     main.Switch_Page("cal_pil");
     EXPECT_EQ(Pos(0)[2], 7.0);

@@ -142,7 +142,7 @@ TEST_F(EditorTest, TheFigureFollowsTheFocusAndTheHelpTextTheControl) {
         ASSERT_TRUE(sim.Focus(e.Txt_gm2(0)));
         EXPECT_EQ(e.StatusBar1->PanelText(1), "杭頭位置を基準にした杭長を入力します");
         ASSERT_TRUE(sim.Hover(e.Bt_gm3(1)));
-        EXPECT_EQ(e.StatusBar1->PanelText(1), "編集画面内の杭の各項目の値を各杭列の各項目にコピーします");
+        EXPECT_EQ(e.StatusBar1->PanelText(1), "編集画面内の杭の各項目の値を、表示している杭列のすべての杭の各項目にコピーします");
         Cancel(e);
     });
     for (const bool cut : {false, true}) {
@@ -342,7 +342,7 @@ TEST_F(EditorTest, CopiesGoToOneColumnOrAllAndLastUntilOkOrCancel) {
     // 一括コピー writes every column; Cancel takes all of it back.
     Edit(0, 2, [&](frmKuiSun& e) {
         Type(e, 0, "40");
-        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+        sim.AnswerNextMessageBox(forms::vbYes, "表示している杭列のすべての杭（法線直角方向 1～4列目）の形状寸法データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm3(1)));
         for (int c = 1; c <= 4; ++c) EXPECT_EQ(Grid(0).TextMatrix(2, c), "40.000") << c;
         Cancel(e);
@@ -351,11 +351,15 @@ TEST_F(EditorTest, CopiesGoToOneColumnOrAllAndLastUntilOkOrCancel) {
     EXPECT_EQ(session.data.pile(1, 1).dims.length, 21.25);
     Edit(0, 2, [&](frmKuiSun& e) {
         Type(e, 0, "40");
-        sim.AnswerNextMessageBox(forms::vbYes, "各杭列の形状寸法データへコピーします。");
+        sim.AnswerNextMessageBox(forms::vbYes, "表示している杭列のすべての杭（法線直角方向 1～4列目）の形状寸法データにコピーします。");
         ASSERT_TRUE(sim.Click(e.Bt_gm3(1)));
         Ok(e);
     });
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(session.data.pile(1, c).dims.length, 40) << c;
+    // As its question says, the row shown and no other.
+    for (std::size_t i = 2; i < session.data.piles.size(); ++i)
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_NE(session.data.pile(static_cast<int>(i), c).dims.length, 40) << i << "," << c;
 }
 
 // --- The settlement shift --------------------------------------------------------------

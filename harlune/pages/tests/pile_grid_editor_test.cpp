@@ -17,7 +17,7 @@ protected:
         Type_Count(0, std::to_string(along));
     }
     void Set_Positions(int d, const std::vector<double>& lines) {
-        auto& pos = session.Page_Pile_Pos[d];
+        auto& pos = session.data.geometry.pile_positions[d];
         for (std::size_t k = 0; k < lines.size(); ++k) pos[k + 1] = lines[k];
         for (int k = 1; k < Grid(d).Rows(); ++k)
             Grid(d).SetTextMatrix(k, 1, common::FormatPattern(pos[k] - pos[k - 1], "#0.000"));
@@ -69,6 +69,30 @@ TEST_F(PileGrid, TypingADigitOpensTheEditorWithItAndEnterMovesTheLine) {
     EXPECT_EQ(Focused(), &Grid(0));
     EXPECT_FALSE(e.Visible() || e.Enabled());
     EXPECT_EQ(St().Enter_Flg, 0);
+}
+
+// A spacing moves its line alone: the next spacing takes up the change, and
+// the status bar names it, by Enter or by leaving the editor alike.
+TEST_F(PileGrid, ASpacingThatChangesTheNextOneSaysSoInTheStatusBar) {
+    Layout(4, 3);
+    auto& bar = main.StatusBar1();
+    // 3 lines across 20 m: 0.5, 9.5, 9.5; 9.9 in row 2 leaves 9.1 to row 3.
+    Edit(1, 2, "9.9", true);
+    EXPECT_EQ(Cells(1, 1), (std::vector<std::string>{"0.500", "9.900", "9.100"}));
+    EXPECT_EQ(bar.PanelText(1), "3列目の列間隔が 9.500 m から 9.100 m に変わりました（3列目から先の杭列の位置は変わりません）");
+    Edit(0, 1, "1", false);
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"1.000", "9.167", "9.667", "9.667"}));
+    EXPECT_EQ(bar.PanelText(1), "2列目の列間隔が 9.667 m から 9.167 m に変わりました（2列目から先の杭列の位置は変わりません）");
+    // The last line has no next spacing; the same value changes nothing: no note.
+    bar.SetPanelText(1, "");
+    Edit(0, 4, "9.5", true);
+    Edit(0, 2, "9.167", true);
+    EXPECT_EQ(bar.PanelText(1), "");
+    // A new layout takes the note with the spacings it was about.
+    Edit(1, 2, "9.8", true);
+    EXPECT_NE(bar.PanelText(1), "");
+    Type_Count(1, "4");
+    EXPECT_EQ(bar.PanelText(1), "");
 }
 
 TEST_F(PileGrid, ADoubleClickSelectsTheSpacingAndEnterOnTheLastRowGoesBackToTheFirst) {

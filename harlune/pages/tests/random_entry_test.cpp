@@ -66,6 +66,7 @@ constexpr const char* kKnownMessages[] = {
     "RC床版自重のある行の範囲上限の位置は消せません",
     "載荷幅のある行の範囲上限の位置は消せません",
     "杭の最大本数は",
+    "杭の本数は整数で入力して下さい",
     "受梁設置数は２本以上設定して下さい",
     "杭の列数を設定して下さい",
     "入力した杭の列間隔は新しい",
@@ -470,8 +471,10 @@ protected:
         EXPECT_EQ(First_Difference(copy, file), "") << "the run copy is not the saved file";
         Project_Data batch;
         Analysis_Values values;
+        // A value not yet entered (a new project's 0) is the one refusal the
+        // batch programs may make: the run names it.
         const auto taken = Parse_Analysis_Copy(copy, "VEK_WIN.CAL", batch, values);
-        EXPECT_TRUE(taken.ok) << taken.message;
+        EXPECT_TRUE(taken.ok || taken.message.find(" が入力されていません（") != std::string::npos) << taken.message;
     }
 
     // The calculation run from its menu, stopped at its first program: true

@@ -62,7 +62,7 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
 
     // A block length beyond what a project file holds.
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
-    sim.AnswerNextMessageBox(vbOK, "延長は 0～1000 m");
+    sim.AnswerNextMessageBox(vbOK, "延長は 0 m を超え 1000 m 以下");
     Type(main.Txt_gm01(0), "1200");
     Photograph_Last_Message("harlune_refused_block_length.png");
 
@@ -220,6 +220,70 @@ TEST_F(RefusedInputShots, WhatIsSaidInsteadOfTakingAValueInSilence) {
     ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
     Photograph_Last_Message("harlune_run_question.png");
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+// The pile lines' refusals and questions: a block length of 0, a count
+// beyond the installation's limit, and a file whose lines run backwards.
+TEST_F(RefusedInputShots, ThePileLinesRefusalsAndQuestions) {
+    Open_Copy("rc_pier.vek");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    sim.AnswerNextMessageBox(vbOK, "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい");
+    Type(main.Txt_gm01(0), "0");
+    Photograph_Last_Message("harlune_refused_zero_length.png");
+
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    sim.AnswerNextMessageBox(forms::vbNo, "杭の最大本数は２０本までです。");
+    Type(main.Txt_gm02(0), "66");
+    EXPECT_EQ(main.Txt_gm02(0).Text(), "6");
+    Photograph_Last_Message("harlune_pile_count_question.png");
+
+    Project_Data backwards;
+    const fs::path example = fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek";
+    ASSERT_TRUE(Read_Project_File(example, backwards, session.Version()));
+    auto& pos = backwards.geometry.pile_positions[0];
+    pos[3] = pos[2] - 1.0;
+    const fs::path file = folder / "DATA" / "backwards.vek";
+    ASSERT_TRUE(Write_Project_File(file, backwards, session.catalogs, session.Version()));
+    session.Changed_Flg = {0, 0};
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "法線平行方向の杭の列の位置が順に並んでいません（3列目 ");
+    main.Menu_FileOpen_Click();
+    Photograph_Last_Message("harlune_pile_lines_out_of_order.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+// The pile editor's 一括コピー names the piles it reaches: the row shown.
+TEST_F(RefusedInputShots, TheBulkCopyNamesItsReach) {
+    Open_Copy("rc_pier.vek");
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(forms::vbNo, "表示している杭列のすべての杭（法線直角方向 1～4列目）の形状寸法データにコピーします。");
+        ASSERT_TRUE(sim.Click(e.Bt_gm3(1)));
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    Photograph_Last_Message("harlune_bulk_copy_question.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+// A spacing typed moves its line alone; the status bar names the next
+// spacing, which took up the change.
+TEST_F(PagesTest, TheStatusBarNamesTheSpacingThatTookUpTheChange) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    Open_Program_Example("rc_pier.vek");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    auto& grid = pages.controls().GridofPile(0);
+    ASSERT_TRUE(sim.ClickCell(grid, 2, 1));
+    ASSERT_TRUE(sim.Type(grid, "9.9"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_NE(main.StatusBar1->PanelText(1).find("3列目の列間隔が 5.000 m から 0.100 m に変わりました"), std::string::npos)
+        << main.StatusBar1->PanelText(1);
+    Save_Window(view, main, "harlune_spacing_note.png");
+    rt.SetHost(&sim.host);
 }
 
 // The input check's message on a pile line out of order, in the error window.

@@ -4,6 +4,7 @@
 // through the pages of an example as the engineer drives them.
 #include <algorithm>
 
+#include "common/format.hpp"
 #include "common/text_file.hpp"
 #include "entry_scripts.hpp"
 #include "project/project_file.hpp"
@@ -18,7 +19,7 @@ using forms::vbOK;
 
 class RefusedInput : public PagesTest {
 protected:
-    static constexpr const char* kLengthRange = "延長は 0～1000 m の範囲で入力して下さい";
+    static constexpr const char* kLengthRange = "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
 
     // The numbers of the lines two files differ in (1-based); a line only one
     // of them has counts as differing.
@@ -131,7 +132,7 @@ TEST_F(RefusedInput, AnEmptiedBlockLengthLeavesThePileLinesWhereTheyStand) {
         Type(main.Txt_gm01(5), "-12.5");
         main.Toolbar2_ButtonClick(2);
         EXPECT_EQ(Committed(0), before);
-        EXPECT_EQ(session.Page_Pile_Pos[0], before);
+        EXPECT_EQ(session.data.geometry.pile_positions[0], before);
         EXPECT_EQ(session.data.geometry.block_length, 30);
         main.Menu_FileSave_Click();
         // The depth typed is the only change.
@@ -284,7 +285,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         const fs::path file = Open_Copy(name);
         const bool rc = session.data.basic.pier_type == 1;
         Basic(0);
-        Type(main.Txt_gm01(0), "1000.5", {"延長は 0～1000 m の範囲で入力して下さい"});
+        Type(main.Txt_gm01(0), "1000.5", {"延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
         Type(main.Txt_gm01(2), "200.5", {"上部工天端高は -200～200 m の範囲で入力して下さい"});
         Type(main.Txt_gm01(8), "-1000.5", {"法勾配終点位置は 0～1000 m の範囲で入力して下さい"});
 
@@ -347,7 +348,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         // A load position.
         main.Toolbar2_ButtonClick(6);
         Refuse_In_Cell(c().GridofGPow(), c().Txt_gm600(), 1, 1, "-1500",
-                       "作用位置（x）は -1000～1000 m の範囲で入力して下さい");
+                       "作用位置（x）は 0～1000 m の範囲で入力して下さい");
 
         // The loading width of page 8, offered once its check box is ticked
         // (where the pier offers it at all).
@@ -425,7 +426,7 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
         ASSERT_TRUE(sim.Type(grid, r == 1 ? "1" : "6.5"));
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     }
-    ASSERT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 24}));
+    ASSERT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 24}));
     auto spacings = [&] {
         std::vector<std::string> out;
         for (int r = 1; r < grid.Rows(); ++r) out.push_back(grid.TextMatrix(r, 1));
@@ -437,7 +438,7 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     Basic(0);
     Type(main.Txt_gm01(1), "26");
     Basic(1);
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
     EXPECT_EQ(spacings(), shown);
 
     // Narrower than the last line: the engineer is asked; No keeps the width.
@@ -446,14 +447,62 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     Type(main.Txt_gm01(1), "20");
     EXPECT_EQ(main.Txt_gm01(1).Text(), "26.000");
     Basic(1);
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
     // Yes lays them out evenly: 0.5 m from the edges, (19 - 1) / 3 apart.
     Basic(0);
     sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
     Type(main.Txt_gm01(1), "19");
-    EXPECT_EQ(session.Page_Pile_Pos[1], (std::vector<double>{0, 0.5, 6.5, 12.5, 18.5, 19}));
+    EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 0.5, 6.5, 12.5, 18.5, 19}));
     main.Toolbar2_ButtonClick(2);
     EXPECT_EQ(session.data.geometry.block_width, 19);
+}
+
+// A width that holds no 0.5 m inset on each side: Yes to the even layout
+// puts the lines from edge to edge, in order, and the run reads them.
+TEST_F(RefusedInput, TheEvenLayoutOverANarrowBlockKeepsTheLinesInOrder) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Basic(1);
+    auto& grid = c().GridofPile(1);
+    ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
+    ASSERT_TRUE(sim.Type(grid, "1"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Basic(0);
+    sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
+    Type(main.Txt_gm01(1), "0.8");
+    // Four lines over 0.8 m: 0.8 / 3 = 0.267 apart, the last at the edge.
+    const auto& pos = session.data.geometry.pile_positions[1];
+    ASSERT_EQ(pos.size(), 6u);
+    EXPECT_EQ(pos[1], 0.0);
+    EXPECT_DOUBLE_EQ(pos[2], 0.267);
+    EXPECT_DOUBLE_EQ(pos[3], 0.534);
+    EXPECT_EQ(pos[4], 0.8);
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Project_Data opened, copy;
+    ASSERT_TRUE(Read_Project_File(file, opened, session.Version()));
+    EXPECT_EQ(opened.geometry.pile_positions[1], (std::vector<double>{0, 0, 0.267, 0.534, 0.8, 0.8}));
+    ASSERT_TRUE(session.Write_Project_File(folder / "VEK_WIN.CAL", 1));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
+    Analysis_Values values;
+    const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
+    EXPECT_TRUE(r.ok) << r.message;
+}
+
+// A file whose pile lines run backwards opens, is named at once, and can be
+// mended on the basic page; the run refuses it until then.
+TEST_F(RefusedInput, AFileWithPileLinesOutOfOrderIsNamedOnOpen) {
+    Project_Data d = Example_Data("rc_pier.vek");
+    auto& pos = d.geometry.pile_positions[1];
+    ASSERT_GE(pos.size(), 5u);
+    pos[3] = pos[2] - 1.5;  // 3列目 1.5 m before 2列目
+    sim.AnswerNextMessageBox(vbOK, "法線直角方向の杭の列の位置が順に並んでいません（3列目 " +
+                                       common::FormatPattern(pos[3], "#0.000") + " m が 2列目 " +
+                                       common::FormatPattern(pos[2], "#0.000") + " m より手前にあります）");
+    Open_Data(d, "backwards.vek");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.data.geometry.pile_positions[1][3], pos[3]);
+    EXPECT_EQ(c().GridofPile(1).TextMatrix(3, 1), "-1.500");
 }
 
 }  // namespace

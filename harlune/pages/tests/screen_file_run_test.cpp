@@ -179,7 +179,7 @@ TEST_F(ScreenFileRun, SignsAndLettersTypedIntoGridCellsAreRefusedNotDropped) {
         SCOPED_TRACE(typed);
         Type_In_Cell(grid, 2, 1, typed, {range});
         EXPECT_EQ(grid.TextMatrix(2, 1), "5.000");
-        EXPECT_EQ(session.Page_Pile_Pos[0][2], 7.5);
+        EXPECT_EQ(session.data.geometry.pile_positions[0][2], 7.5);
     }
     Show(5, 0);
     auto& soil = c().GridofDoso();
@@ -200,10 +200,10 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
     const fs::path file = Open_Copy("rc_pier.vek");
     const Box_Entry cases[] = {
         {1, 2, "Txt_gm03", 4, "1e99", "上部工コンクリートのヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい"},
-        {1, 2, "Txt_gm03", 7, "-1e12", "上部工コンクリートの設計基準強度は 0～200 N/mm2 の範囲で入力して下さい"},
+        {1, 2, "Txt_gm03", 7, "-1e12", "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 2, "1e99", "連接版自重は 0～100 kN/m3 の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 4, "-1e12", "連接版の舗装自重は 0～100 kN/m3 の範囲で入力して下さい"},
-        {5, 0, "Txt_gm4", 0, "1e99", "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0～1000 の範囲で入力して下さい"},
+        {5, 0, "Txt_gm4", 0, "1e99", "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
         {6, 0, "Txt_gm5", 2, "1e99", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
         {6, 0, "Txt_gm5", 2, "-1e12", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
         {8, 0, "Txt_gm03", 36, "1e99", "地盤種別係数は 0～10 の範囲で入力して下さい"},
@@ -214,6 +214,37 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
     ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("クレーン設置時")));
     Type_In_Cell(c().GridofGPow(), 1, 2, "1e99", {"鉛直荷重（V）は -50000～50000 kN の範囲で入力して下さい"});
     EXPECT_EQ(c().GridofGPow().TextMatrix(1, 2), "600.000");
+    EXPECT_TRUE(Clean());
+    Save();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
+}
+
+// A length or strength of 0 and a factor of 0 mean nothing; a load before
+// the deck's edge stands on no deck. Each is refused where it is typed, and
+// a value its box would show as 0 (0.04 as "0.0") is refused as 0 is.
+TEST_F(ScreenFileRun, ZeroLengthsStrengthsAndFactorsAndLoadsBeforeTheDeckAreRefused) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    constexpr const char* kLength = "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
+    constexpr const char* kStrength = "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい";
+    constexpr const char* kAlpha = "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい";
+    const Box_Entry cases[] = {
+        {1, 0, "Txt_gm01", 0, "0", kLength},
+        {1, 0, "Txt_gm01", 0, "1e-400", kLength},
+        {1, 0, "Txt_gm01", 0, "0.0004", kLength},
+        {1, 0, "Txt_gm01", 1, "0", "幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
+        {1, 2, "Txt_gm03", 7, "0", kStrength},
+        {1, 2, "Txt_gm03", 7, "0.04", kStrength},
+        {5, 0, "Txt_gm4", 0, "0", kAlpha},
+        {5, 0, "Txt_gm4", 0, "0.04", kAlpha},
+    };
+    for (const auto& k : cases) Refused(k);
+    // A point load 1 m before the deck's edge on 他外力.
+    Show(6, 0);
+    ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("クレーン設置時")));
+    const std::string x = c().GridofGPow().TextMatrix(1, 1);
+    Type_In_Cell(c().GridofGPow(), 1, 1, "-1", {"作用位置（x）は 0～1000 m の範囲で入力して下さい"});
+    EXPECT_EQ(c().GridofGPow().TextMatrix(1, 1), x);
     EXPECT_TRUE(Clean());
     Save();
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
@@ -232,8 +263,8 @@ TEST_F(ScreenFileRun, AnEmptiedBoxShowsItsValueAgainAndSaveAndTheRunReadIt) {
         const char* shown;
         const char* message;
     } boxes[] = {
-        {0, "30.000", "延長は 0～1000 m の範囲で入力して下さい"},
-        {1, "24.000", "幅は 0～1000 m の範囲で入力して下さい"},
+        {0, "30.000", "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
+        {1, "24.000", "幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {2, "4.400", "上部工天端高は -200～200 m の範囲で入力して下さい"},
         {5, "-12.000", "設計水深　前面は -200～200 m の範囲で入力して下さい"},
         {4, "6.000", "連接版幅は 0～1000 m の範囲で入力して下さい"},
@@ -288,7 +319,7 @@ TEST_F(ScreenFileRun, ChangingTheWidthKeepsTheChosenStudyPosition) {
 TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
     Open_Copy("rc_pier.vek");
     const Box_Entry cases[] = {
-        {1, 0, "Txt_gm01", 0, "abc", "延長は 0～1000 m の範囲で入力して下さい"},
+        {1, 0, "Txt_gm01", 0, "abc", "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {1, 0, "Txt_gm01", 2, "", "上部工天端高は -200～200 m の範囲で入力して下さい"},
         {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0～1000 年 の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 24, "-1", "舗装厚は 0～100 m の範囲で入力して下さい"},

@@ -57,7 +57,6 @@ protected:
     void Pier(int along, int across) {
         Set_Pile_Line_Counts(session.data, along, across);
         for (int j = 1; j <= across; ++j) session.data.geometry.pile_positions[1][static_cast<std::size_t>(j)] = 5.0 * j;
-        session.Page_Pile_Pos = session.data.geometry.pile_positions;
         State().Pile_Cnt = {static_cast<std::int16_t>(along), static_cast<std::int16_t>(across)};
         main.Enable_Pages(true);
         Fill_Lists();

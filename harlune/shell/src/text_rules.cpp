@@ -44,7 +44,8 @@ bool IsNumericText(std::string_view t) {
 double TextValue(std::string_view text) { return common::Val(text); }
 
 std::string RangeMessage(std::string_view item, const common::limits::Bound& bound) {
-    return std::string(item) + "は " + common::limits::RangeText(bound) + " の範囲で入力して下さい";
+    return std::string(item) + "は " + common::limits::RangeText(bound) + (bound.above_low ? "" : " ") +
+           "の範囲で入力して下さい";
 }
 
 Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound) {
@@ -66,7 +67,13 @@ LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text) {
     const Reading r = ReadNumber(text, rule.range);
     if (!r.value && r.refusal.empty()) return {std::string(text), {}};
     if (!r.value) return {{}, r.refusal};
-    return {rule.pattern ? common::FormatPattern(*r.value, rule.pattern) : std::string(text), {}};
+    if (!rule.pattern) return {std::string(text), {}};
+    // The box keeps the number as its pattern shows it: 0.04 shown as "0.0"
+    // is the 0 a length or a factor may not be.
+    std::string shown = common::FormatPattern(*r.value, rule.pattern);
+    if (const auto* bound = rule.range.bound; bound && !common::limits::Within(TextValue(shown), *bound))
+        return {{}, RangeMessage(rule.range.item ? rule.range.item : "", *bound)};
+    return {std::move(shown), {}};
 }
 
 bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& rule) {

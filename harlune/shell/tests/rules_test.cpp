@@ -79,9 +79,9 @@ TEST(StatusHints, Tables) {
 // refused with one message naming the box and the range it takes.
 TEST(TextBoxes, OneReadingOfWhatIsTyped) {
     namespace lim = common::limits;
-    const NumberRange length{&lim::kPlanDimension, "延長"}, angle{&lim::kBatterAngle, "傾斜角"},
+    const NumberRange length{&lim::kBlockSize, "延長"}, angle{&lim::kBatterAngle, "傾斜角"},
         factor{&lim::kFactor, "材料係数"}, years{&lim::kYears, "耐用年数"}, x{&lim::kEmbedmentX, "分子Xの値"};
-    const std::string length_range = "延長は 0～1000 m の範囲で入力して下さい";
+    const std::string length_range = "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
     struct {
         LeaveRule rule;
         const char* in;
@@ -89,7 +89,12 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         std::string refusal;
     } cases[] = {
         {{"#0.000", length}, " 55 ", "55.000", ""},
-        {{"#0.000", length}, "+0", "0.000", ""},
+        {{"#0.000", length}, "+0.5", "0.500", ""},
+        {{"#0.000", length}, "+0", nullptr, length_range},
+        {{"#0.000", length}, "1e-400", nullptr, length_range},
+        // In range, but the box would show 0.000: the 0 it may not hold.
+        {{"#0.000", length}, "0.0004", nullptr, length_range},
+        {{"0.00", x}, "0.004", nullptr, "分子Xの値は 0.01～100 の範囲で入力して下さい"},
         {{"#0.000", length}, "1000", "1000.000", ""},
         {{"#0", years}, "12.6", "13", ""},
         {{"0.00", factor}, "1.2e0", "1.20", ""},

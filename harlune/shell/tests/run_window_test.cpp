@@ -16,7 +16,6 @@ protected:
         ASSERT_TRUE(Start());
         session.data = Runnable_Project();
         session.Take_Data_Snapshot();
-        session.Page_Pile_Pos = session.data.geometry.pile_positions;
     }
     // A batch program that ends with `code`, after `effect`, checking that the
     // main window is disabled while it runs.
@@ -137,7 +136,6 @@ TEST_F(RunFromWindow, ResultsAndReportAreOfferedOnlyForTheProjectThatWasRun) {
         // Each step starts from a project that was run.
         session.data = Runnable_Project();
         session.Take_Data_Snapshot();
-        session.Page_Pile_Pos = session.data.geometry.pile_positions;
         Script_Complete_Run();
         sim.OnNextModal([&](Form& f) { f.Unload(); });
         main.Menu_RunCal_Click();

@@ -17,7 +17,7 @@ T* Control_Of(Figure_Window& window, const char* name, int index) {
 Plan_Layout Basic_Page_Layout(Figure_Window& window) {
     Plan_Layout layout;
     layout.Pile_Cnt = window.Figure_Pile_Counts();
-    layout.Line_Pos = window.Figure_Session().Page_Pile_Pos;
+    layout.Line_Pos = window.Figure_Session().data.geometry.pile_positions;
     for (int d = 0; d < 2; ++d) {
         const auto& pos = layout.Line_Pos[d];
         const int n = layout.Pile_Cnt[d];

@@ -127,7 +127,7 @@ TEST_P(PlanQt, ThePlanOfAnExampleWithALineSelected) {
     Save(view.WindowOf(main)->grab().toImage(), "views_page1_plan_" + name + ".png");
 
     const auto& p = figures.plan().state();
-    const auto& pos = session.Page_Pile_Pos;
+    const auto& pos = session.data.geometry.pile_positions;
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), kBlackPixel);
     EXPECT_EQ(At(image, box, p.Plan_Left, p.Plan_Top + 0.45 * (p.Plan_Bottom - p.Plan_Top)), kWhitePixel);
     EXPECT_EQ(At(image, box, p.Plan_Right, p.Plan_Top + 0.45 * (p.Plan_Bottom - p.Plan_Top)), kWhitePixel);

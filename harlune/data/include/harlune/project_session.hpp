@@ -23,6 +23,9 @@ namespace harlune {
 // external forces whole.
 struct Data_Snapshot {
     std::array<double, 2> pile_counts{};
+    // The basic page lays the lines out in the data; its compare asks this
+    // copy whether they moved.
+    std::array<std::vector<double>, 2> pile_positions;
     Pile_Array piles;
     Superstructure_Data superstructure;
     External_Forces external;
@@ -67,10 +70,6 @@ public:
     std::array<std::int16_t, 2> Stored_Pile_Cnt{};
     std::int16_t Pile_Reload_Flg = 0;
     std::int16_t Case_Loaded_Flg = 0;
-    // The pile-layout page's working copies of the pile-line positions;
-    // a write takes the positions from them when they are sized for the counts.
-    std::array<std::vector<double>, 2> Page_Pile_Pos;
-
     // The values of the file last read that its boxes would not take (out
     // of range, a second load at one position), named with their range and
     // line: Open lists them, the pages mark their boxes, the run refuses them.

@@ -21,6 +21,9 @@ class Pages;
 // edited one, as "法線直角方向　杭  n列目"; `map` takes each entry's 0-based
 // pile line. Shows the first entry; 0 when there is one, 1 when none.
 int Make_Copy_Target_List(forms::ComboBox& list, int lines, int edited, std::vector<int>& map);
+// What a pile editor's 一括コピー reaches, as its question names it: the piles
+// of the row shown, "表示している杭列のすべての杭（法線直角方向 1～5列目）".
+std::string Bulk_Copy_Reach(int lines);
 
 class frmKuiSun : public forms::Form {
 public:

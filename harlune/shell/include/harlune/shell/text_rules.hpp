@@ -31,7 +31,7 @@ struct NumberRange {
 };
 
 // The message of every refusal of a typed number:
-// "延長は 0～1000 m の範囲で入力して下さい", "傾斜角は -45～45° の範囲で入力して下さい".
+// "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", "傾斜角は -45～45° の範囲で入力して下さい".
 std::string RangeMessage(std::string_view item, const common::limits::Bound& bound);
 
 // What a typed text reads as: the whole text one number (sign, decimals,

@@ -1,0 +1,73 @@
+#pragma once
+// The pile lines of one direction: how many, where they stand, their
+// spacings and the even layout over the block. The basic page lays the
+// lines out and edits their spacings with it; the readers check the order
+// of the positions a file holds with it.
+//
+// Positions as the project file keeps them: entry k (1 .. count) is line k,
+// measured from the block's near edge; entry count + 1 is the block's far
+// edge; entry 0 is not used. An entry the vector does not hold reads 0.
+
+#include <string>
+#include <vector>
+
+namespace harlune {
+
+// How far the even layout puts the outer lines inside the block edges, but
+// for the lines that carry a PC pier's receiving beams, which end there.
+inline constexpr double kEvenLayoutInset = 0.5;
+
+// `count` lines evenly over a block of `size`: the first at `first`, the
+// next ones `spacing` apart, none beyond the far edge.
+struct Even_Layout {
+    int count = 0;
+    double size = 0;
+    double first = 0;
+    // Rounded to the three decimals the file keeps, so that a layout read
+    // back is the layout written.
+    double spacing = 0;
+
+    // Line k (1 .. count); one line stands in the middle.
+    double Position(int k) const;
+    // Entries 1 .. count + 1 of `positions` (sized for them), entry 0 left.
+    void Lay_Out(std::vector<double>& positions) const;
+};
+
+// The outer lines at the block edges, or kEvenLayoutInset inside them; at
+// the edges too on a block too small for the inset, so that the lines never
+// run backwards.
+Even_Layout Make_Even_Layout(double size, int count, bool at_edges);
+
+// The room from the first line to its mirror image about the block's middle,
+// which both the even layout and the fittings spread over.
+double Mirror_Span(double size, double first);
+
+class Pile_Lines {
+public:
+    Pile_Lines(int count, const std::vector<double>& positions) : count_(count), positions_(&positions) {}
+
+    int Count() const { return count_; }
+    // Line k; count + 1 the far edge; 0 for an entry not held.
+    double Position(int k) const;
+    double Far_Edge() const { return Position(count_ + 1); }
+    // From line k - 1 to line k; the first line's from the near edge.
+    double Spacing(int k) const { return k <= 1 ? Position(1) : Position(k) - Position(k - 1); }
+    // Whether some line stands elsewhere than `even` puts it by more than half
+    // the last decimal the file keeps: spacings the engineer entered, or a
+    // file brought.
+    bool Departs_From(const Even_Layout& even) const;
+    // The first line (2 .. count) standing before the line in front of it;
+    // 0 when all are in order (two lines at one place are).
+    int First_Out_Of_Order() const;
+
+private:
+    int count_;
+    const std::vector<double>* positions_;
+};
+
+// "法線平行方向の杭の列の位置が順に並んでいません（3列目 0.000 m が 2列目
+// 0.500 m より手前にあります）" for direction 0 (1: 法線直角方向); empty when
+// the lines are in order.
+std::string Out_Of_Order_Text(int direction, const Pile_Lines& lines);
+
+}  // namespace harlune

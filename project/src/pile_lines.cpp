@@ -1,0 +1,85 @@
+#include "project/pile_lines.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "common/format.hpp"
+
+namespace harlune {
+
+namespace {
+
+// Three decimals, a tie to the even last digit.
+double Round3(double v) { return std::nearbyint(v * 1000.0) / 1000.0; }
+
+// Half the last decimal the file keeps of a position: positions read from a
+// file and positions summed up here differ in their last bits only.
+constexpr double kHalfLastDecimal = 0.0005;
+
+}  // namespace
+
+double Mirror_Span(double size, double first) { return size - 2 * first; }
+
+Even_Layout Make_Even_Layout(double size, int count, bool at_edges) {
+    Even_Layout e;
+    e.count = count;
+    e.size = size;
+    if (count == 1) {
+        e.first = size / 2;
+        return e;
+    }
+    e.first = at_edges || Mirror_Span(size, kEvenLayoutInset) < 0 ? 0.0 : kEvenLayoutInset;
+    if (count > 1) e.spacing = Round3(Mirror_Span(size, e.first) / (count - 1));
+    return e;
+}
+
+double Even_Layout::Position(int k) const {
+    // Summed line by line as the grid shows the spacings, so that the
+    // positions are the spacings' running sums to the last bit.
+    double p = first;
+    for (int i = 2; i <= k; ++i) p = std::min(p + spacing, size);
+    return p;
+}
+
+void Even_Layout::Lay_Out(std::vector<double>& positions) const {
+    positions.resize(std::max<std::size_t>(positions.size(), static_cast<std::size_t>(count) + 2), 0.0);
+    double p = first;
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1) p = std::min(p + spacing, size);
+        positions[k] = p;
+    }
+    positions[count + 1] = size;
+}
+
+double Pile_Lines::Position(int k) const {
+    const auto& v = *positions_;
+    return k >= 0 && k < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(k)] : 0.0;
+}
+
+bool Pile_Lines::Departs_From(const Even_Layout& even) const {
+    double p = even.first;
+    for (int k = 1; k <= count_; ++k) {
+        if (k > 1) p = std::min(p + even.spacing, even.size);
+        if (std::fabs(Position(k) - p) > kHalfLastDecimal) return true;
+    }
+    return false;
+}
+
+int Pile_Lines::First_Out_Of_Order() const {
+    for (int k = 2; k <= count_; ++k)
+        if (Position(k) < Position(k - 1)) return k;
+    return 0;
+}
+
+std::string Out_Of_Order_Text(int direction, const Pile_Lines& lines) {
+    const int k = lines.First_Out_Of_Order();
+    if (k == 0) return {};
+    auto line = [&](int i) {
+        return std::to_string(i) + "列目 " + common::FormatPattern(lines.Position(i), "#0.000") + " m";
+    };
+    return std::string(direction == 0 ? "法線平行方向" : "法線直角方向") + "の杭の列の位置が順に並んでいません（" +
+           line(k) + " が " + line(k - 1) + " より手前にあります）";
+}
+
+}  // namespace harlune

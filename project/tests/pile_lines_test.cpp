@@ -1,0 +1,75 @@
+// The pile lines of one direction: even layout, spacings, order.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "project/pile_lines.hpp"
+
+using namespace harlune;
+
+namespace {
+
+std::vector<double> Laid_Out(double size, int count, bool at_edges) {
+    std::vector<double> pos(1, 0.0);
+    Make_Even_Layout(size, count, at_edges).Lay_Out(pos);
+    return pos;
+}
+
+}  // namespace
+
+TEST(PileLines, EvenLayoutByHand) {
+    // 30 m, six lines 0.5 m inside the edges: 29 m / 5 = 5.8 m apart.
+    EXPECT_EQ(Laid_Out(30.0, 6, false), (std::vector<double>{0.0, 0.5, 6.3, 12.1, 17.9, 23.7, 29.5, 30.0}));
+    // Receiving-beam lines at the edges: 20 / 3 = 6.667 kept to three
+    // decimals, so the last sum 20.001 stops at the far edge.
+    const auto beams = Laid_Out(20.0, 4, true);
+    ASSERT_EQ(beams.size(), 6u);
+    EXPECT_DOUBLE_EQ(beams[2], 6.667);
+    EXPECT_DOUBLE_EQ(beams[3], 13.334);
+    EXPECT_EQ(beams[4], 20.0);
+    EXPECT_EQ(beams[5], 20.0);
+    // 0.8 m holds no inset of 0.5 m on each side: six lines 0.16 m apart
+    // from edge to edge, never backwards.
+    const auto narrow = Laid_Out(0.8, 6, false);
+    EXPECT_EQ(narrow[1], 0.0);
+    EXPECT_DOUBLE_EQ(narrow[2], 0.16);
+    EXPECT_DOUBLE_EQ(narrow[6], 0.8);
+    EXPECT_EQ(Pile_Lines(6, narrow).First_Out_Of_Order(), 0);
+    // Nothing to spread over: every line at the near edge.
+    EXPECT_EQ(Laid_Out(0.0, 3, false), (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0}));
+    // One line stands in the middle.
+    EXPECT_EQ(Laid_Out(7.0, 1, false), (std::vector<double>{0.0, 3.5, 7.0}));
+    // The layout's positions are the grid's spacings summed.
+    const auto even = Make_Even_Layout(30.0, 6, false);
+    EXPECT_EQ(even.spacing, 5.8);
+    EXPECT_EQ(even.Position(6), Laid_Out(30.0, 6, false)[6]);
+    EXPECT_EQ(Mirror_Span(30.0, 0.5), 29.0);
+}
+
+TEST(PileLines, SpacingsAndDepartures) {
+    const std::vector<double> pos{0.0, 0.5, 6.3, 12.1, 17.9, 23.7, 29.5, 30.0};
+    const Pile_Lines lines(6, pos);
+    EXPECT_EQ(lines.Spacing(1), 0.5);
+    EXPECT_DOUBLE_EQ(lines.Spacing(3), 5.8);
+    EXPECT_EQ(lines.Far_Edge(), 30.0);
+    EXPECT_EQ(lines.Position(9), 0.0);  // an entry not held
+    const auto even = Make_Even_Layout(30.0, 6, false);
+    EXPECT_FALSE(lines.Departs_From(even));
+    // Within half the last decimal the file keeps: the same layout.
+    auto near = pos;
+    near[4] += 0.0004;
+    EXPECT_FALSE(Pile_Lines(6, near).Departs_From(even));
+    near[4] += 0.0002;
+    EXPECT_TRUE(Pile_Lines(6, near).Departs_From(even));
+}
+
+TEST(PileLines, OrderOfThePositions) {
+    const std::vector<double> in_order{0.0, 0.5, 0.5, 6.0, 10.0};
+    EXPECT_EQ(Pile_Lines(3, in_order).First_Out_Of_Order(), 0);  // two lines at one place are in order
+    EXPECT_EQ(Out_Of_Order_Text(0, Pile_Lines(3, in_order)), "");
+    const std::vector<double> backwards{0.0, 0.5, 0.0, -0.2, 10.0};
+    EXPECT_EQ(Pile_Lines(3, backwards).First_Out_Of_Order(), 2);
+    EXPECT_EQ(Out_Of_Order_Text(1, Pile_Lines(3, backwards)),
+              "法線直角方向の杭の列の位置が順に並んでいません（2列目 0.000 m が 1列目 0.500 m より手前にあります）");
+}
