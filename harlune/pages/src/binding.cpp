@@ -137,7 +137,7 @@ bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
 // is and the box marked; the store keeps it until the box is mended.
 void Load_Number(TextBox& box, double value, const Binding& b) {
     box.SetText(Shown_Number(value, b.pattern));
-    shell::MarkOutOfRange(box, b.limit.bound && !common::limits::Within(value, *b.limit.bound));
+    shell::MarkOutOfRange(box, b.limit.bound && !common::limits::Readable(value, *b.limit.bound));
 }
 
 void Load(Page_Run& r, const Binding& b) {
