@@ -114,9 +114,9 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
          true},
         {"unset_alpha", "$地盤反力係数の推定に用いる係数α( N値→Kh値)", 0, "0.0", "係数α（N値→Kh値） が入力されていません",
          true},
-        // below a bound above its low end, neither opens
+        // below a bound above its low end: opened and listed as out of range, no run goes on
         {"negative_strength", "$上部工コンクリートの設計基準強度", 0, "-1.0",
-         "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 0 N/mm2 を超え 200 N/mm2 以下 を外れています", false},
+         "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 0 N/mm2 を超え 200 N/mm2 以下 を外れています", true},
     };
     const auto example = Lines_Of(Small_Rc_Project());
     {

@@ -201,7 +201,12 @@ void Grid_KeyPress(Pages& p, int& key) {
 std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::string& text) {
     if (!text.empty()) {
         const auto reading = shell::ReadNumber(text, Column_Range(col));
-        if (!reading.value) return reading.refusal;
+        if (!reading.value) {
+            // A number off the deck is named with the block's own range.
+            if (col == 1 && shell::IsNumericText(text))
+                if (auto refusal = Block_Refusal(p, text)) return refusal;
+            return reading.refusal;
+        }
     }
     if (const char* missing = Position_Missing(p, row, col, text)) return missing;
     if (col != 1) return std::nullopt;

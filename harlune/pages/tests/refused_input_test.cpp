@@ -345,10 +345,9 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         EXPECT_FALSE(sim.EditCell(soil, 1, 1, "-250"));
         EXPECT_EQ(soil.CellText(1, 1), top);
 
-        // A load position.
+        // A load position: named with the block's own range.
         main.Toolbar2_ButtonClick(6);
-        Refuse_In_Cell(c().GridofGPow(), c().Txt_gm600(), 1, 1, "-1500",
-                       "作用位置（x）は 0～1000 m の範囲で入力して下さい");
+        Refuse_In_Cell(c().GridofGPow(), c().Txt_gm600(), 1, 1, "-1500", "作用位置（x）は 0～");
 
         // The loading width of page 8, offered once its check box is ticked
         // (where the pier offers it at all).

@@ -243,7 +243,7 @@ TEST_F(ScreenFileRun, ZeroLengthsStrengthsAndFactorsAndLoadsBeforeTheDeckAreRefu
     Show(6, 0);
     ASSERT_TRUE(sim.Choose(c().Cmb_gm60(), std::string("クレーン設置時")));
     const std::string x = c().GridofGPow().TextMatrix(1, 1);
-    Type_In_Cell(c().GridofGPow(), 1, 1, "-1", {"作用位置（x）は 0～1000 m の範囲で入力して下さい"});
+    Type_In_Cell(c().GridofGPow(), 1, 1, "-1", {"作用位置（x）は 0～24 m（ブロック幅）の範囲で入力して下さい"});
     EXPECT_EQ(c().GridofGPow().TextMatrix(1, 1), x);
     EXPECT_TRUE(Clean());
     Save();

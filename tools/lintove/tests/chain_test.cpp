@@ -742,7 +742,7 @@ TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
         RunEach(f.path(), {"tismol", "brannet", "velmik"});
         WriteRunFiles(f, "pc_pier", "09:07:02");
         EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 1);
-        EXPECT_EQ(err.rfind("error: shgn.csv は別の計算の結果です", 0), 0u) << err;
+        EXPECT_EQ(err.rfind("error: CHK_DATA は別の計算の結果です", 0), 0u) << err;
         EXPECT_EQ(PdfPages(f.path(), err), -1);
         EXPECT_EQ(err, kNoReport);
     }
