@@ -126,9 +126,9 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
             r.DrivingMethod = driving.driving_method;
             r.InnerConstruction = driving.construction_method;
             r.InnerCodeEdition = driving.skin_friction_rule;
-            r.TipValue1 = p.TipValue1;
-            r.TipValue2 = p.TipValue2;
-            r.TipValue3 = p.TipValue3;
+            r.TipN1 = p.TipN1;
+            r.TipN2 = p.TipN2;
+            r.TipClosure = p.TipClosure;
             r.JointReduction = dim.JointReductionRatio;
             r.Embedment = dim.embedment;
             r.PunchThickness = dim.push_effective_thickness;

@@ -268,9 +268,9 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         CBuildPile& p = *pp;
         const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.driving.driving_method,
                                                         job.driving.construction_method);
-        p.TipValue1 = used[0];
-        p.TipValue2 = used[1];
-        p.TipValue3 = used[2];
+        p.TipN1 = used[0];
+        p.TipN2 = used[1];
+        p.TipClosure = used[2];
     }
 
     // Soil.

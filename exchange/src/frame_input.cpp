@@ -53,7 +53,7 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
 }
 
 bool IsGroup(const FramePileRow& p) {
-    for (double v : {p.TipValue1, p.TipValue2, p.TipValue3, p.JointReduction, p.Embedment, p.PunchThickness,
+    for (double v : {p.TipN1, p.TipN2, p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness,
                      p.PullThickness, p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1],
                      p.ProjectingInput})
         if (v != 0.0) return false;
@@ -66,8 +66,8 @@ std::string PileLine(const FramePileRow& p, int index) {
         return FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", p.DrivingMethod, p.InnerConstruction,
                             p.InnerCodeEdition, index, members, p.FromGrid);
     return FormatPrintf("%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f",
-                        p.DrivingMethod, p.InnerConstruction, p.InnerCodeEdition, p.TipValue1, p.TipValue2,
-                        p.TipValue3, p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness,
+                        p.DrivingMethod, p.InnerConstruction, p.InnerCodeEdition, p.TipN1, p.TipN2,
+                        p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness,
                         p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1], index,
                         members, p.FromGrid, p.PilesConsidered, p.ProjectingInput);
 }
@@ -320,7 +320,7 @@ FrameInput ReadFrameInput(const std::vector<std::string>& text) {
                 p.DrivingMethod = item.Int(1);
                 p.InnerConstruction = item.Int(2);
                 p.InnerCodeEdition = item.Int(3);
-                double* values[] = {&p.TipValue1,         &p.TipValue2,         &p.TipValue3,     &p.JointReduction,
+                double* values[] = {&p.TipN1,         &p.TipN2,         &p.TipClosure,     &p.JointReduction,
                                     &p.Embedment,         &p.PunchThickness,    &p.PullThickness, &p.PushReinforcement,
                                     &p.PullReinforcement, &p.EdgeDistance[0], &p.EdgeDistance[1]};
                 for (int k = 0; k < 11; ++k) *values[k] = item(4 + k);

@@ -171,9 +171,9 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     const double D = top.D;
     const double u = RD(top.perimeter, 3, mode);
     const double L = ReduceHeadEmbedment(p, gp);
-    const double h[2] = {p.values[5], p.values[6]};
-    const double ratio[2] = {p.values[7], p.values[8]};
-    const double edge[2] = {p.values[9], p.values[10]};
+    const double h[2] = {p.row.PunchThickness, p.row.PullThickness};
+    const double ratio[2] = {p.row.PushReinforcement, p.row.PullReinforcement};
+    const double edge[2] = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
     if (!(h[0] > 0.0) || !(h[1] > 0.0))
         refuse("杭頭結合部の押し抜きせん断の有効高さが 0 です");
     if (!(D > 0.0)) refuse("杭頭の外径が 0 です");
@@ -246,7 +246,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
 void FrameAnalysis::FillLimitStateHeadResults(exchange::PileHeadResults& file) const {
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileHeadLimitState& h = file.LimitState.emplace_back();
         for (std::size_t c = 0; c < kDesignCases; ++c)
             for (std::size_t j = 0; j < 6; ++j) {
@@ -256,8 +256,8 @@ void FrameAnalysis::FillLimitStateHeadResults(exchange::PileHeadResults& file) c
                 }
                 h.DesignRowTotals[c][j] = p.lsDesign[c][j];
             }
-        h.EmbedLength = p.values[4];
-        h.EdgeDistance = {p.values[9], p.values[10]};
+        h.EmbedLength = p.row.Embedment;
+        h.EdgeDistance = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
         for (std::size_t r = 0; r < p.checks.size(); ++r) {
             const PileHeadCheck& rec = p.checks[r];
             const auto& v = rec.v;
@@ -301,7 +301,7 @@ void FrameAnalysis::WriteJointChecks() const {
             k.Text("ケース").I(c).Endl();
             for (std::size_t n = 0; n < piles.size(); ++n) {
                 const FramePile& p = *piles[n];
-                if (p.inSoil != 1) continue;
+                if (p.row.FromGrid != 1) continue;
                 const PileHeadCase& h = p.head[c];
                 k.Text("杭").I(static_cast<long long>(n)).Endl();
                 k.Text(",許容支圧応力度,せん断応力度").Endl();
@@ -332,7 +332,7 @@ void FrameAnalysis::WriteJointChecks() const {
         g.Text("ケース").I(c).Endl();
         for (std::size_t n = 0; n < piles.size(); ++n) {
             const FramePile& p = *piles[n];
-            if (p.inSoil != 1) continue;
+            if (p.row.FromGrid != 1) continue;
             const auto& t1 = p.lsTerms[c];
             const auto& t2 = p.lsFactors[c];
             g.Text("杭").I(static_cast<long long>(n)).Endl();
@@ -352,9 +352,9 @@ void FrameAnalysis::WriteJointChecks() const {
         k.Text("ケース").I(m).Endl();
         for (std::size_t n = 0; n < piles.size(); ++n) {
             const FramePile& p = *piles[n];
-            if (p.inSoil != 1) continue;
+            if (p.row.FromGrid != 1) continue;
             const auto& V = p.checks[m].v;
-            const double H = p.values[4], E[2] = {p.values[9], p.values[10]};
+            const double H = p.row.Embedment, E[2] = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
             k.Text("杭").I(static_cast<long long>(n)).Endl();
             row(k, {V[29], V[30], V[35]});
             row(k, {V[33], V[34], V[36]});

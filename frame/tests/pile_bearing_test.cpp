@@ -57,8 +57,8 @@ void SetPileFields(frame_gen::PileInput& in, int driving, int tipMethod, int var
     in.pile.DrivingMethod = driving;
     in.pile.InnerConstruction = tipMethod;
     in.pile.InnerCodeEdition = variant;
-    in.pile.TipValue1 = T1;
-    in.pile.TipValue2 = T2;
+    in.pile.TipN1 = T1;
+    in.pile.TipN2 = T2;
 }
 
 }  // namespace

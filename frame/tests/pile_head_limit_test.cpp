@@ -40,12 +40,12 @@ struct JointFixture {
         member = std::make_unique<FrameMember>(&n0, &n1, &section, &soil, &a.gp, 0.0, 0, 0, 0.0, 0, 0);
         a.piles.push_back(std::make_unique<FramePile>());
         pile = a.piles.back().get();
-        pile->inSoil = 1;
+        pile->row.FromGrid = 1;
         pile->members.push_back(member.get());
-        pile->values[4] = 1.0;
-        pile->values[5] = pile->values[6] = h;
-        pile->values[7] = pile->values[8] = p;
-        pile->values[9] = pile->values[10] = 0.2;
+        pile->row.Embedment = 1.0;
+        pile->row.PunchThickness = pile->row.PullThickness = h;
+        pile->row.PushReinforcement = pile->row.PullReinforcement = p;
+        pile->row.EdgeDistance[0] = pile->row.EdgeDistance[1] = 0.2;
     }
 };
 

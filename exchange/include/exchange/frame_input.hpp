@@ -99,7 +99,7 @@ struct FrameMemberRow {
 // builder's groups are, with bare zeros.
 struct FramePileRow {
     int DrivingMethod = 0, InnerConstruction = 0, InnerCodeEdition = 0;
-    double TipValue1 = 0.0, TipValue2 = 0.0, TipValue3 = 0.0;
+    double TipN1 = 0.0, TipN2 = 0.0, TipClosure = 0.0;
     double JointReduction = 0.0, Embedment = 0.0, PunchThickness = 0.0, PullThickness = 0.0;
     double PushReinforcement = 0.0, PullReinforcement = 0.0;  // seven decimals
     std::array<double, 2> EdgeDistance{};

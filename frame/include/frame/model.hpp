@@ -9,6 +9,7 @@
 
 #include "common/refusal.hpp"
 #include "exchange/design_cases.hpp"
+#include "exchange/frame_input.hpp"
 #include "frame/element_matrix.hpp"
 
 namespace frame {
@@ -293,11 +294,9 @@ struct StressSlot {
 
 class FramePile {
 public:
-    int drivingMethod = 0, innerConstruction = 0, innerCodeEdition = 0;
-    std::array<double, 11> values{};  // pile-line values 4..14
-    int inSoil = 0;
-    double pileCount = 0.0;       // value 18
-    double projecting = 0.0;      // value 19
+    // The pile's row of WIN_VEK2.CAL as read; the head check reduces its
+    // Embedment by the batter (ReduceHeadEmbedment).
+    exchange::FramePileRow row;
     std::vector<FrameMember*> members;
     std::vector<FrameMember*> elements;
     std::vector<FrameNode*> nodes;
