@@ -259,11 +259,12 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     }
 
     // Driving. The lines of the inner-excavation code and the construction
-    // method carry one value each: the cohesion cap is the standard 100.
+    // method carry one value each: no buoyancy on the piles' weight, and the
+    // cohesion cap is the standard 100.
     job.driving = d.driving;
     job.CohesionCap = 100.0;
-    job.InnerExtraInt = 0;
-    job.InnerExtraReal = 0.0;
+    job.Buoyancy = 0;
+    job.WaterLevel = 0.0;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
         const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.driving.driving_method,
@@ -275,7 +276,6 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
 
     // Soil.
     job.soil = d.soil;
-    job.SoilHeaderRead = 1;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
         const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;

@@ -42,9 +42,9 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
                 Reals(g.StructureFactors.data(), g.StructureFactors.size(), "%.3f"));
     o.push_back(Joined(g.HeadCheckFlags.data(), g.HeadCheckFlags.size()) +
                 FormatPrintf(",%d,%d", g.OneDirectionOnly, g.OneDirectionSense));
-    o.push_back(FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", g.EmbedmentCheck, g.EmbedmentX, g.InnerExtraInt,
-                             g.InnerExtraReal, g.SeaWaterWeight, g.CohesionCap));
-    o.push_back(Reals(g.HeadCheckValues.data(), g.HeadCheckValues.size(), "%.3f"));
+    o.push_back(FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", g.EmbedmentCheck, g.EmbedmentX, g.Buoyancy,
+                             g.WaterLevel, g.SeaWaterWeight, g.CohesionCap));
+    o.push_back(Reals(g.MemberFactors.data(), g.MemberFactors.size(), "%.3f"));
     for (int line = 0; line < 2; ++line) {
         std::array<double, 8> v{};
         for (std::size_t k = 0; k < v.size(); ++k) v[k] = g.LoadFactors[k][static_cast<std::size_t>(line)];
@@ -135,11 +135,11 @@ void ReadConditions(common::ValueCursor& in, FrameConditions& g) {
     g.OneDirectionSense = l[3].Int(7);
     g.EmbedmentCheck = l[4].Int(1);
     g.EmbedmentX = l[4](2);
-    g.InnerExtraInt = l[4].Int(3);
-    g.InnerExtraReal = l[4](4);
+    g.Buoyancy = l[4].Int(3);
+    g.WaterLevel = l[4](4);
     g.SeaWaterWeight = l[4](5);
     g.CohesionCap = l[4](6);
-    for (int k = 0; k < 5; ++k) g.HeadCheckValues[static_cast<std::size_t>(k)] = l[5](k + 1);
+    for (int k = 0; k < 5; ++k) g.MemberFactors[static_cast<std::size_t>(k)] = l[5](k + 1);
     for (int k = 0; k < 8; ++k) {
         g.LoadFactors[static_cast<std::size_t>(k)][0] = l[6](k + 1);
         g.LoadFactors[static_cast<std::size_t>(k)][1] = l[7](k + 1);

@@ -31,13 +31,13 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     p.bearingPrepared = true;
     // Pile weight with and without corrosion.
     double W = 0.0, W0 = 0.0;
-    if (gp.innerExtraInt == 0) {
+    if (gp.buoyancy == 0) {
         for (const FrameMember* m : p.members) {
             W += m->section->weightState[1] * m->roundedL;
             W0 += m->section->weightState[0] * m->roundedL;
         }
     } else {
-        const double WL = gp.innerExtraReal, gw = 77.0 - gp.seaWaterWeight;
+        const double WL = gp.waterLevel, gw = 77.0 - gp.seaWaterWeight;
         for (const FrameMember* m : p.members) {
             const FrameSection& s = *m->section;
             const double A0 = RD(std::numbers::pi / 4.0 * (s.D * s.D - (s.D - 2 * s.t) * (s.D - 2 * s.t)), 6, mode);

@@ -469,7 +469,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     auto check = [&](double r, double A, double Z, double N, double M) {
         StressSlot s;
         s.lambda = r > 0.0 ? RD(l / r, 1, mode) : 0.0;
-        s.sba = s.sta = AllowableBase(grade);
+        s.sba = AllowableBase(grade);
         s.sca = AllowableCompression(grade, s.lambda);
         if (up) {
             s.sba *= 1.5;
@@ -506,7 +506,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
         const FrameMember* e = p.members[p.markedPosition];
         const FrameSection* s = e->section;
         if (s->grade != 0 && s->grade != 1) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
-        j.sba = j.sta = j.sca = AllowableBase(s->grade) * p.row.JointReduction;
+        j.sba = j.sca = AllowableBase(s->grade) * p.row.JointReduction;
         if (up) {
             j.sba *= 1.5;
             j.sca *= 1.5;

@@ -18,7 +18,7 @@ namespace {
 // Slots of a check record.
 enum Slot {
     kBetaD = 0, kBetaP = 2, kBetaR = 4, kPerimeter = 6, kUp = 7, kVpcd = 9, kRatio = 11,
-    kNeedAxial = 13, kNeedMoment = 14, kTauH = 16, kTauHStrength = 18, kFactors = 22,
+    kNeedAxial = 13, kNeedMoment = 14, kTauH = 16, kTauHStrength = 18, kMemberFactors = 22,
     kVMax = 27, kVMin = 28, kPush = 29, kPull = 30, kHMax = 31, kHMin = 32, kSide1 = 33,
     kSide2 = 34, kAxial = 35, kMoment = 36, kD = 37, kH = 38, kP = 40, kGammaI = 42,
     kFcd = 43, kFcd2 = 44, kFa = 45, kFpcd = 46
@@ -180,14 +180,14 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     for (PileHeadCheck& rec : p.checks) {
         rec = PileHeadCheck{};
         rec.flags = gp.headCheckFlags;
-        for (int i = 0; i < 5; ++i) rec.v[kFactors + i] = gp.headCheckValues[i];
+        for (int i = 0; i < 5; ++i) rec.v[kMemberFactors + i] = gp.memberFactors[i];
         rec.v[kFcd] = rec.v[kFcd2] = concreteFcd;
         rec.v[kFa] = concreteBond;
         rec.v[kFpcd] = concretePunching;
     }
     CombineLimitStateForces(p);
-    auto factor = [&](int i, const char* what) {
-        const double g = gp.headCheckValues[i];
+    auto memberFactor = [&](int i, const char* what) {
+        const double g = gp.memberFactors[i];
         if (!(g > 0.0)) throw FatalInputError(std::string("杭頭結合部の部分係数 (") + what + ") が 0 以下です");
         return g;
     };
@@ -214,7 +214,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                     rec.flags[j == 0 ? 0 : 4] = 0;
                     continue;
                 }
-                const double gb = factor(j == 0 ? 0 : 4, j == 0 ? "押し抜きせん断" : "引き抜きせん断");
+                const double gb = memberFactor(j == 0 ? 0 : 4, j == 0 ? "押し抜きせん断" : "引き抜きせん断");
                 v[kVpcd + j] = RD(v[kBetaD + j] * v[kBetaP + j] * v[kBetaR + j] * concretePunching *
                                       v[kUp + j] * h[j] / gb,
                                   3, mode);
@@ -226,11 +226,11 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
         if (rec.flags[1] != 0) {
             if (!(u > 0.0)) refuse("杭頭の周長が 0 です");
             // The structure factor applies here as in the other checks.
-            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * factor(1, "鉛直力") * gammaI, 3, mode);
+            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * memberFactor(1, "鉛直力") * gammaI, 3, mode);
         }
         if (rec.flags[2] != 0)
             v[kNeedMoment] = RD(std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI *
-                                    factor(2, "曲げモーメント"),
+                                    memberFactor(2, "曲げモーメント"),
                                 3, mode);
         if (rec.flags[3] != 0) {
             for (int j = 0; j < 2; ++j) {
@@ -238,7 +238,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                 if (edge[j] > 0.0 && force != 0.0)
                     v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
             }
-            v[kTauHStrength] = RD(concretePunching / factor(3, "水平方向の押し抜きせん断"), 1, mode);
+            v[kTauHStrength] = RD(concretePunching / memberFactor(3, "水平方向の押し抜きせん断"), 1, mode);
         }
     }
 }

@@ -66,11 +66,11 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     gp.oneDirectionSense = g.OneDirectionSense;
     gp.embedmentCheck = g.EmbedmentCheck;
     gp.embedmentX = g.EmbedmentX;
-    gp.innerExtraInt = g.InnerExtraInt;
-    gp.innerExtraReal = g.InnerExtraReal;
+    gp.buoyancy = g.Buoyancy;
+    gp.waterLevel = g.WaterLevel;
     gp.seaWaterWeight = g.SeaWaterWeight;
     gp.cohesionCap = g.CohesionCap;
-    gp.headCheckValues = g.HeadCheckValues;
+    gp.memberFactors = g.MemberFactors;
     gp.loadFactors = g.LoadFactors;
 
     for (const auto& v : file.NodeLoads) {

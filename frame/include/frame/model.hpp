@@ -54,9 +54,9 @@ struct GlobalParams {
     int oneDirectionOnly = 0, oneDirectionSense = 0;
     int embedmentCheck = 0;
     double embedmentX = 0.0;
-    int innerExtraInt = 0;
-    double innerExtraReal = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
-    std::array<double, 5> headCheckValues{};
+    int buoyancy = 0;  // not 0: the piles' weight is buoyant below waterLevel
+    double waterLevel = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
+    std::array<double, 5> memberFactors{};  // γb of the pile-head checks
     std::array<std::array<double, 2>, 8> loadFactors{};
 };
 
@@ -287,8 +287,10 @@ struct PileHeadCheck {
     std::array<int, 5> flags{};
 };
 
+// sba, the allowable bending stress σba, is also the allowable of a pile in
+// tension: for steel σta = σba.
 struct StressSlot {
-    double lambda = 0.0, sba = 0.0, sta = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
+    double lambda = 0.0, sba = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
     double ratio = -1.0, tension = -1.0;
 };
 
