@@ -356,20 +356,21 @@ void FrameAnalysis::WriteJointChecks() const {
             const auto& V = p.checks[m].v;
             const double H = p.row.Embedment, E[2] = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
             k.Text("杭").I(static_cast<long long>(n)).Endl();
-            row(k, {V[29], V[30], V[35]});
-            row(k, {V[33], V[34], V[36]});
-            row(k, {V[43], V[44], V[46], V[45]});
+            row(k, {V[kPush], V[kPull], V[kAxial]});
+            row(k, {V[kSide1], V[kSide2], V[kMoment]});
+            row(k, {V[kFcd], V[kFcd2], V[kFpcd], V[kFa]});
             k.Text("押し抜きせん断の照査").Endl();
             for (int j = 0; j < 2; ++j) {
-                row(k, {V[j], V[2 + j], V[4 + j], V[7 + j]});
-                row(k, {V[9 + j], V[11 + j]});
+                row(k, {V[kBetaD + j], V[kBetaP + j], V[kBetaR + j], V[kUp + j]});
+                row(k, {V[kVpcd + j], V[kRatio + j]});
             }
             k.Text("鉛直力に対する照査").Endl();
-            row(k, {V[35], V[6], V[45], V[23], V[13]});
+            row(k, {V[kAxial], V[kPerimeter], V[kFa], V[kMemberFactors + 1], V[kNeedAxial]});
             k.Text("曲げモーメントに対する照査").Endl();
-            row(k, {V[36], V[37], V[44], V[42], V[14]});
+            row(k, {V[kMoment], V[kD], V[kFcd2], V[kGammaI], V[kNeedMoment]});
             k.Text("水平方向のせん断に対する照査").Endl();
-            for (int j = 0; j < 2; ++j) row(k, {V[33 + j], E[j], H, V[37], V[16 + j], V[18]});
+            for (int j = 0; j < 2; ++j)
+                row(k, {V[kSide1 + j], E[j], H, V[kD], V[kTauH + j], V[kTauHStrength]});
             k.Endl();
         }
     }
