@@ -59,7 +59,7 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     for (std::size_t k = 0; k < 4; ++k) {
         g.HeadCheckFlags[k] = factors.head_checks[k];
         g.StructureFactors[k] = factors.structure_factors[k];
-        g.HeadCheckValues[k] = factors.member_factors[k];
+        g.MemberFactors[k] = factors.member_factors[k];
     }
     for (std::size_t k = 0; k < 3; ++k) {
         g.StudyColumn[k] = StudyColumn[k];

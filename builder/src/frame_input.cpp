@@ -40,7 +40,7 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     g.SelfWeight = pile_conditions.self_weight_considered;
     g.StressCheckPoint = StressCheckPoint;
     g.WorstCorrosionCheck = pile_conditions.worst_corrosion_check;
-    g.SkinFrictionFactor = SoilHeaderRead;
+    g.SkinFrictionFactor = 1;  // the skin friction counts whole: no input scales it
     g.StressCheckRange = StressCheckRange;
     std::copy(std::begin(DesignCaseUpliftFlags), std::end(DesignCaseUpliftFlags), g.DesignCaseUpliftFlags.begin());
     g.TractionMethod = external.treatment[0];
@@ -55,14 +55,14 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     // The file's fifth pile-head check repeats the first.
     for (std::size_t k = 0; k < 5; ++k) {
         g.HeadCheckFlags[k] = factors.head_checks[k % 4];
-        g.HeadCheckValues[k] = factors.member_factors[k % 4];
+        g.MemberFactors[k] = factors.member_factors[k % 4];
     }
     g.OneDirectionOnly = factors.one_direction_study;
     g.OneDirectionSense = factors.studied_direction;
     g.EmbedmentCheck = pile_conditions.embedment_check;
     g.EmbedmentX = pile_conditions.embedment_X;
-    g.InnerExtraInt = InnerExtraInt;
-    g.InnerExtraReal = InnerExtraReal;
+    g.Buoyancy = Buoyancy;
+    g.WaterLevel = WaterLevel;
     g.SeaWaterWeight = external.sea_water_weight;
     g.CohesionCap = CohesionCap;
     for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
@@ -126,9 +126,9 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
             r.DrivingMethod = driving.driving_method;
             r.InnerConstruction = driving.construction_method;
             r.InnerCodeEdition = driving.skin_friction_rule;
-            r.TipValue1 = p.TipValue1;
-            r.TipValue2 = p.TipValue2;
-            r.TipValue3 = p.TipValue3;
+            r.TipN1 = p.TipN1;
+            r.TipN2 = p.TipN2;
+            r.TipClosure = p.TipClosure;
             r.JointReduction = dim.JointReductionRatio;
             r.Embedment = dim.embedment;
             r.PunchThickness = dim.push_effective_thickness;

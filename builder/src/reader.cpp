@@ -259,23 +259,23 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
     }
 
     // Driving. The lines of the inner-excavation code and the construction
-    // method carry one value each: the cohesion cap is the standard 100.
+    // method carry one value each: no buoyancy on the piles' weight, and the
+    // cohesion cap is the standard 100.
     job.driving = d.driving;
     job.CohesionCap = 100.0;
-    job.InnerExtraInt = 0;
-    job.InnerExtraReal = 0.0;
+    job.Buoyancy = 0;
+    job.WaterLevel = 0.0;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
         const auto used = harlune::Used_Support_Values(d.piles[p.Row + 1][p.Column + 1].support, job.driving.driving_method,
                                                         job.driving.construction_method);
-        p.TipValue1 = used[0];
-        p.TipValue2 = used[1];
-        p.TipValue3 = used[2];
+        p.TipN1 = used[0];
+        p.TipN2 = used[1];
+        p.TipClosure = used[2];
     }
 
     // Soil.
     job.soil = d.soil;
-    job.SoilHeaderRead = 1;
     for (auto& pp : job.Piles) {
         CBuildPile& p = *pp;
         const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;

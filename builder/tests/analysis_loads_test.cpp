@@ -189,3 +189,11 @@ TEST(FrameInput, NodeLoadSetTurnsWithTheDirection) {
         EXPECT_EQ(lines.back(), "9999,0");
     }
 }
+
+// The factor M of the bearing capacity M F U + tip is 1 in every job, read
+// from a project or not: the project has no input for it, and 0 would drop
+// the skin friction from the capacity.
+TEST(FrameInput, SkinFrictionCountsWhole) {
+    CBuildJob job;
+    EXPECT_EQ(job.FrameInputRecord().Conditions.SkinFrictionFactor, 1);
+}

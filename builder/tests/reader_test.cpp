@@ -91,7 +91,7 @@ TEST(Reader, PileValuesAndCounts) {
     EXPECT_EQ(job.Pile(0, 1).pile_count, 2);  // study column 1, every row
     EXPECT_EQ(job.Pile(1, 1).pile_count, 3);
     EXPECT_EQ(job.Pile(0, 0).pile_count, 0);
-    EXPECT_EQ(job.Pile(0, 0).TipValue1, 0.0);  // construction 4 stores nothing
+    EXPECT_EQ(job.Pile(0, 0).TipN1, 0.0);  // construction 4 stores nothing
     EXPECT_EQ(job.Pile(0, 0).PileModulus, 2.0e8);
     EXPECT_EQ(job.Pile(0, 1).PileModulus, 205.0e6);
     EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->DiameterM, 0.8);

@@ -36,7 +36,7 @@ void WriteGeneral(std::vector<std::string>& o, const GeneralConditions& g) {
     o.push_back(Joined("%d", g.HeadCheckFlags));
     o.push_back(Joined("%d", g.StudyColumn) + "," + Joined("%d", g.StudyRow));
     o.push_back(FormatPrintf("%.3f,", g.MaterialFactor) + Joined("%.3f", g.StructureFactors));
-    o.push_back(Joined("%.3f", g.HeadCheckValues));
+    o.push_back(Joined("%.3f", g.MemberFactors));
     for (std::size_t line = 0; line < 2; ++line) {
         std::array<double, 8> factors{};
         for (std::size_t k = 0; k < 8; ++k) factors[k] = g.LoadFactors[k][line];
@@ -228,7 +228,7 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     g.MaterialFactor = in.Real();
     for (double& v : g.StructureFactors) v = in.Real();
     in.Line("杭頭部の部材係数");
-    for (double& v : g.HeadCheckValues) v = in.Real();
+    for (double& v : g.MemberFactors) v = in.Real();
     for (std::size_t line = 0; line < 2; ++line) {
         in.Line("荷重係数");
         for (auto& factor : g.LoadFactors) factor[line] = in.Real();

@@ -42,9 +42,9 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
                 Reals(g.StructureFactors.data(), g.StructureFactors.size(), "%.3f"));
     o.push_back(Joined(g.HeadCheckFlags.data(), g.HeadCheckFlags.size()) +
                 FormatPrintf(",%d,%d", g.OneDirectionOnly, g.OneDirectionSense));
-    o.push_back(FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", g.EmbedmentCheck, g.EmbedmentX, g.InnerExtraInt,
-                             g.InnerExtraReal, g.SeaWaterWeight, g.CohesionCap));
-    o.push_back(Reals(g.HeadCheckValues.data(), g.HeadCheckValues.size(), "%.3f"));
+    o.push_back(FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", g.EmbedmentCheck, g.EmbedmentX, g.Buoyancy,
+                             g.WaterLevel, g.SeaWaterWeight, g.CohesionCap));
+    o.push_back(Reals(g.MemberFactors.data(), g.MemberFactors.size(), "%.3f"));
     for (int line = 0; line < 2; ++line) {
         std::array<double, 8> v{};
         for (std::size_t k = 0; k < v.size(); ++k) v[k] = g.LoadFactors[k][static_cast<std::size_t>(line)];
@@ -53,7 +53,7 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
 }
 
 bool IsGroup(const FramePileRow& p) {
-    for (double v : {p.TipValue1, p.TipValue2, p.TipValue3, p.JointReduction, p.Embedment, p.PunchThickness,
+    for (double v : {p.TipN1, p.TipN2, p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness,
                      p.PullThickness, p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1],
                      p.ProjectingInput})
         if (v != 0.0) return false;
@@ -66,8 +66,8 @@ std::string PileLine(const FramePileRow& p, int index) {
         return FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", p.DrivingMethod, p.InnerConstruction,
                             p.InnerCodeEdition, index, members, p.FromGrid);
     return FormatPrintf("%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f",
-                        p.DrivingMethod, p.InnerConstruction, p.InnerCodeEdition, p.TipValue1, p.TipValue2,
-                        p.TipValue3, p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness,
+                        p.DrivingMethod, p.InnerConstruction, p.InnerCodeEdition, p.TipN1, p.TipN2,
+                        p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness,
                         p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1], index,
                         members, p.FromGrid, p.PilesConsidered, p.ProjectingInput);
 }
@@ -135,11 +135,11 @@ void ReadConditions(common::ValueCursor& in, FrameConditions& g) {
     g.OneDirectionSense = l[3].Int(7);
     g.EmbedmentCheck = l[4].Int(1);
     g.EmbedmentX = l[4](2);
-    g.InnerExtraInt = l[4].Int(3);
-    g.InnerExtraReal = l[4](4);
+    g.Buoyancy = l[4].Int(3);
+    g.WaterLevel = l[4](4);
     g.SeaWaterWeight = l[4](5);
     g.CohesionCap = l[4](6);
-    for (int k = 0; k < 5; ++k) g.HeadCheckValues[static_cast<std::size_t>(k)] = l[5](k + 1);
+    for (int k = 0; k < 5; ++k) g.MemberFactors[static_cast<std::size_t>(k)] = l[5](k + 1);
     for (int k = 0; k < 8; ++k) {
         g.LoadFactors[static_cast<std::size_t>(k)][0] = l[6](k + 1);
         g.LoadFactors[static_cast<std::size_t>(k)][1] = l[7](k + 1);
@@ -320,7 +320,7 @@ FrameInput ReadFrameInput(const std::vector<std::string>& text) {
                 p.DrivingMethod = item.Int(1);
                 p.InnerConstruction = item.Int(2);
                 p.InnerCodeEdition = item.Int(3);
-                double* values[] = {&p.TipValue1,         &p.TipValue2,         &p.TipValue3,     &p.JointReduction,
+                double* values[] = {&p.TipN1,         &p.TipN2,         &p.TipClosure,     &p.JointReduction,
                                     &p.Embedment,         &p.PunchThickness,    &p.PullThickness, &p.PushReinforcement,
                                     &p.PullReinforcement, &p.EdgeDistance[0], &p.EdgeDistance[1]};
                 for (int k = 0; k < 11; ++k) *values[k] = item(4 + k);

@@ -124,7 +124,7 @@ void ReadFile(Reader& in, ResultSummary& s) {
             in.Next();
             r.CompressionRatio = in.Real(1);
             r.TensionStress = in.Real(12);
-            r.AllowableBending = in.Real(23);
+            r.AllowableTension = in.Real(23);
             in.Next();
             r.HeadDispX = in.Real(1);
             r.AllowableBearing = in.Real(12);
@@ -220,7 +220,7 @@ std::vector<std::string> ResultSummaryLines(const ResultSummary& s) {
     for (std::size_t k = 0; k < cases; ++k)
         for (const PileSummary& p : s.Piles) {
             const CaseResult& r = p.Cases.at(k);
-            o.push_back(FormatPrintf("  %9.3f  %9.3f  %9.3f", r.CompressionRatio, r.TensionStress, r.AllowableBending));
+            o.push_back(FormatPrintf("  %9.3f  %9.3f  %9.3f", r.CompressionRatio, r.TensionStress, r.AllowableTension));
             o.push_back(FormatPrintf("  %9.3f  %9.3f  %9.3f  %f", r.HeadDispX, r.AllowableBearing, r.HeadAxial,
                                      r.BearingActingForce));
         }

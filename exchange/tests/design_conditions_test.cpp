@@ -42,7 +42,7 @@ DesignConditions Full(int pierType, int direction, int beamPosition) {
     x.Fill(g.StudyRow);
     g.MaterialFactor = 1.3;
     g.StructureFactors = {1.1, 1.0, 1.2, 0.9};  // γi
-    x.Fill(g.HeadCheckValues);
+    x.Fill(g.MemberFactors);
     for (auto& line : g.LoadFactors) x.Fill(line);
     g.SeismicCoefficient = x.R();
     g.RegionalCoefficient = x.R();

@@ -51,11 +51,11 @@ FrameInput FullModel(int direction) {
     g.OneDirectionSense = I();
     g.EmbedmentCheck = I();
     g.EmbedmentX = 1.25;  // two decimals
-    g.InnerExtraInt = I();
-    g.InnerExtraReal = R();
+    g.Buoyancy = I();
+    g.WaterLevel = R();
     g.SeaWaterWeight = R();
     g.CohesionCap = R();
-    for (double& v : g.HeadCheckValues) v = R();
+    for (double& v : g.MemberFactors) v = R();
     for (auto& line : g.LoadFactors) line = {R(), R()};
 
     f.NodeLoads = {{}, {R(), -R(), R(), R(), R(), R()}};
@@ -88,8 +88,23 @@ FrameInput FullModel(int direction) {
         for (int& s : m.LoadSetNo) s = ++n % 2;
     }
     FramePileRow& pile = f.Piles.emplace_back();
-    pile = {I(), I(), I(), R(), R(), R(), R(), R(), R(), R(), 0.0123457, 0.0234568, {R(), R()}, 1, I() + 1, R(),
-            {0, 1}};
+    pile = {.DrivingMethod = I(),
+            .InnerConstruction = I(),
+            .InnerCodeEdition = I(),
+            .TipN1 = R(),
+            .TipN2 = R(),
+            .TipClosure = R(),
+            .JointReduction = R(),
+            .Embedment = R(),
+            .PunchThickness = R(),
+            .PullThickness = R(),
+            .PushReinforcement = 0.0123457,  // seven decimals
+            .PullReinforcement = 0.0234568,
+            .EdgeDistance = {R(), R()},
+            .FromGrid = 1,
+            .PilesConsidered = I() + 1,
+            .ProjectingInput = R(),
+            .Members = {0, 1}};
     FramePileRow& group = f.Piles.emplace_back();  // a deck member group: bare zeros
     group.DrivingMethod = 3;
     group.FromGrid = 2;

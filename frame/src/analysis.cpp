@@ -224,7 +224,7 @@ void FrameAnalysis::RefinePileMembers() {
     const double e = gp.elementLength;
     for (FrameMember* m : membersAsRead) {
         const int pi = m->pileIndex;
-        if (pi < 0 || piles[pi]->inSoil != 0) {
+        if (pi < 0 || piles[pi]->row.FromGrid != 0) {
             members.push_back(m);
             continue;
         }
@@ -240,7 +240,7 @@ void FrameAnalysis::RefinePileMembers() {
         CutMember(pile, *m, offset[pi], e, true);
     }
     for (auto& p : piles)
-        if (p->inSoil == 0) p->members = p->elements;
+        if (p->row.FromGrid == 0) p->members = p->elements;
 }
 
 // ---- pile characteristic values ---------------------------------------------
@@ -275,8 +275,8 @@ void FrameAnalysis::ComputePileBeta(FramePile& pile) {
     }
     pile.embeddedLength = embedded;
     const double ratio = last ? embedded / last->section->D : 0.0;
-    pile.axialSpringFactor = pile.drivingMethod == 0   ? 0.014 * ratio + 0.72
-                             : pile.drivingMethod == 1 ? 0.01 * ratio + 0.36
+    pile.axialSpringFactor = pile.row.DrivingMethod == 0   ? 0.014 * ratio + 0.72
+                             : pile.row.DrivingMethod == 1 ? 0.01 * ratio + 0.36
                                                        : 1.0;
 }
 

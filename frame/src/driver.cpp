@@ -21,7 +21,7 @@ bool FrameAnalysis::SolveFrame() {
     double bytes = memoryBytes;
     for (const auto& p : piles) {
         bytes += 68808.0 * p->elements.size();
-        if (p->inSoil == 1) {
+        if (p->row.FromGrid == 1) {
             ++soilPiles;
             double n = 6.0 * p->elements.size();
             if (!p->members.empty()) n += p->members.front()->ni->FreeCount();
@@ -93,7 +93,7 @@ RunStatus FrameAnalysis::RunSteps() {
     // nodes, which the deck groups share: the deck's largest moments between
     // nodes are searched on the frame's displacements, before them.
     for (auto& p : piles)
-        if (p->inSoil == 0) FindSupportPileMoments(*p);
+        if (p->row.FromGrid == 0) FindSupportPileMoments(*p);
     // The frame's members are done with but for their end forces and
     // displacements: their loads and matrices make room for the piles'.
     for (FrameMember* m : members) m->ReleaseLoadTerms();
@@ -114,11 +114,11 @@ RunStatus FrameAnalysis::RunSteps() {
     CheckPileStressAndBearing();
     DesignPileHeadJoints();
     for (auto& p : piles)
-        if (p->inSoil == 1 && p->FirstMemberHasN()) GroupSoilRuns(*p);
+        if (p->row.FromGrid == 1 && p->FirstMemberHasN()) GroupSoilRuns(*p);
     // The checks are done: the piles' loads and matrices make room for the
     // result files' records.
     for (auto& p : piles)
-        if (p->inSoil == 1)
+        if (p->row.FromGrid == 1)
             for (FrameMember* el : p->elements) el->ReleaseLoadTerms();
     WritePileSectionResults();
     WriteSuperstructureForces();
@@ -128,7 +128,7 @@ RunStatus FrameAnalysis::RunSteps() {
     WritePileHeadResults();
     WriteJointChecks();
     for (auto& p : piles)
-        if (p->inSoil == 1) ComputeEmbedmentData(*p);
+        if (p->row.FromGrid == 1) ComputeEmbedmentData(*p);
     WriteEmbedmentResults();
     FinishMatrixFile();
     WriteCalFlag(0);

@@ -31,13 +31,13 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     p.bearingPrepared = true;
     // Pile weight with and without corrosion.
     double W = 0.0, W0 = 0.0;
-    if (gp.innerExtraInt == 0) {
+    if (gp.buoyancy == 0) {
         for (const FrameMember* m : p.members) {
             W += m->section->weightState[1] * m->roundedL;
             W0 += m->section->weightState[0] * m->roundedL;
         }
     } else {
-        const double WL = gp.innerExtraReal, gw = 77.0 - gp.seaWaterWeight;
+        const double WL = gp.waterLevel, gw = 77.0 - gp.seaWaterWeight;
         for (const FrameMember* m : p.members) {
             const FrameSection& s = *m->section;
             const double A0 = RD(std::numbers::pi / 4.0 * (s.D * s.D - (s.D - 2 * s.t) * (s.D - 2 * s.t)), 6, mode);
@@ -68,8 +68,8 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     p.steelArea = RD(s0.A, 5, mode);
     p.tipArea = RD(std::numbers::pi * (s0.D - 2.0 * s0.c) * (s0.D - 2.0 * s0.c) / 4.0, 3, mode);
     p.frictionTotal = p.frictionSand = p.frictionClay = 0.0;
-    const int method = p.drivingMethod;
-    const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
+    const int method = p.row.DrivingMethod;
+    const double T1 = p.row.TipN1, T2 = p.row.TipN2, tipFactor = p.row.TipClosure;
     for (FrameMember* m : p.members) {
         if (!(m->beta1[0] > 0.0)) continue;
         const bool clay = m->meanCohesion > 0.0;
@@ -80,12 +80,12 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
         if (method == 0 || method == 1) {
             if (clay) {
                 m->meanCohesion = RD(m->meanCohesion, 1, mode);
-                const double limit = method == 0 ? gp.cohesionCap : (p.innerCodeEdition == 0 ? 200.0 : 125.0);
+                const double limit = method == 0 ? gp.cohesionCap : (p.row.InnerCodeEdition == 0 ? 200.0 : 125.0);
                 m->adhesion = std::min(m->meanCohesion, limit);
-                const double f = method == 0 ? 1.0 : (p.innerCodeEdition == 0 ? 0.5 : 0.8);
+                const double f = method == 0 ? 1.0 : (p.row.InnerCodeEdition == 0 ? 0.5 : 0.8);
                 m->clayFriction = value = RD(f * m->adhesion * L, 1, mode);
             } else {
-                const double f = method == 1 && p.innerCodeEdition == 0 ? 1.0 : 2.0;
+                const double f = method == 1 && p.row.InnerCodeEdition == 0 ? 1.0 : 2.0;
                 m->sandFriction = value = RD(f * m->N * L, 1, mode);
             }
         } else if (clay) {
@@ -101,7 +101,7 @@ void FrameAnalysis::PrepareBearing(FramePile& p) {
     }
     p.tipResistance = 0.0;
     if (method == 1) {
-        switch (p.innerConstruction) {
+        switch (p.row.InnerConstruction) {
         case 0: p.tipResistance = 60.0 * T1 * T2; break;
         case 1: p.tipResistance = 150.0 * T1; break;
         case 2: p.tipResistance = 200.0 * T1; break;
@@ -167,15 +167,15 @@ void FrameAnalysis::CheckBearing(FramePile& p, int k) {
     else fs = normal ? 3.0 : 2.5;
     p.safety[k] = fs;
     const double F = p.frictionTotal, U = p.perimeter, M = gp.skinFrictionFactor;
-    const double T1 = p.values[0], T2 = p.values[1], tipFactor = p.values[2];
+    const double T1 = p.row.TipN1, T2 = p.row.TipN2, tipFactor = p.row.TipClosure;
     const double Wpull = gp.pullWeightCorroded == 0 ? p.weightFull : p.weight;
     const double Wpush = gp.pushWeightCorroded == 0 ? p.weightFull : p.weight;
     const double tipTerm = first->meanCohesion > 0.0
                                ? 8.0 * first->meanCohesion * p.tipArea * tipFactor
                                : (T1 + T2) / 2.0 * 300.0 * p.tipArea * tipFactor;
-    if (p.drivingMethod == 0 || p.drivingMethod == 1) {
+    if (p.row.DrivingMethod == 0 || p.row.DrivingMethod == 1) {
         if (tension == 0) {
-            const double tip = p.drivingMethod == 0 ? tipTerm : p.tipResistance * p.tipArea;
+            const double tip = p.row.DrivingMethod == 0 ? tipTerm : p.tipResistance * p.tipArea;
             p.ultimate[k] = RD(M * F * U + tip, 3, mode);
             p.allowable[k] = RD(p.ultimate[k] / fs, 3, mode);
         } else {
@@ -248,10 +248,10 @@ double ReduceHeadEmbedment(FramePile& p, const GlobalParams& gp) {
     double theta = 0.0;
     for (const FrameMember* m : p.members) theta += m->batter;
     theta = p.members.empty() ? 0.0 : theta / p.members.size() * std::numbers::pi / 180.0;
-    double L = p.values[4];
+    double L = p.row.Embedment;
     L = gp.headCut == 0 ? L * std::cos(theta) : L * std::cos(theta) - std::fabs(std::sin(theta)) * D;
     L = RD(L, 3, gp.roundingMode);
-    p.values[4] = L;
+    p.row.Embedment = L;
     return L;
 }
 
@@ -260,7 +260,7 @@ std::string FrameAnalysis::PileName(const FramePile& p) const {
     // its piles in soil, which lead its pile list.
     const std::vector<int> ids = pileIdsLater_ ? pileIdsLater_() : pileIds_;
     bool named = !ids.empty();
-    for (std::size_t i = 0; i < piles.size() && named; ++i) named = (piles[i]->inSoil == 1) == (i < ids.size());
+    for (std::size_t i = 0; i < piles.size() && named; ++i) named = (piles[i]->row.FromGrid == 1) == (i < ids.size());
     for (std::size_t i = 0; i < piles.size(); ++i)
         if (piles[i].get() == &p) return named ? common::PileName(ids[i]) : "杭 " + std::to_string(i + 1);
     return "杭";
@@ -287,8 +287,8 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
             if (std::fabs(S) > std::fabs(H)) H = S;
         }
         c.side = V < 0.0 ? 1 : 0;
-        const double h = V < 0.0 ? p.values[6] : p.values[5];
-        const double he = H < 0.0 ? p.values[10] : p.values[9];
+        const double h = V < 0.0 ? p.row.PullThickness : p.row.PunchThickness;
+        const double he = H < 0.0 ? p.row.EdgeDistance[1] : p.row.EdgeDistance[0];
         if (!(h > 0.0) || !(he > 0.0) || !(Dmm > 0.0) || !(Lmm > 0.0))
             throw FatalInputError(PileName(p) + ": 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です");
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
@@ -311,7 +311,7 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
 
 void FrameAnalysis::DesignPileHeadJoints() {
     bool any = false;
-    for (const auto& p : piles) any = any || (p->inSoil == 1 && !p->members.empty());
+    for (const auto& p : piles) any = any || (p->row.FromGrid == 1 && !p->members.empty());
     if (!any) return;
     const double fck = gp.concreteStrength;
     if (fck < 18.0) throw ConcreteStrengthError("コンクリート基準強度が 18(N/mm2) よりも小さい");
@@ -319,7 +319,7 @@ void FrameAnalysis::DesignPileHeadJoints() {
     if (gp.designMethod != 0) {
         ComputeConcreteDesignValues();
         for (auto& p : piles)
-            if (p->inSoil == 1 && !p->members.empty()) CheckPileHeadLimitState(*p);
+            if (p->row.FromGrid == 1 && !p->members.empty()) CheckPileHeadLimitState(*p);
         return;
     }
     static const double f[4] = {18.0, 24.0, 30.0, 40.0};
@@ -330,7 +330,7 @@ void FrameAnalysis::DesignPileHeadJoints() {
     concreteBearing = 0.3 * fck;
     concreteShear = ta;
     for (auto& p : piles)
-        if (p->inSoil == 1 && !p->members.empty()) CheckPileHeadAllowable(*p);
+        if (p->row.FromGrid == 1 && !p->members.empty()) CheckPileHeadAllowable(*p);
 }
 
 EmbedmentMean FindEmbedmentMean(const std::vector<EmbedmentStretch>& stretches, double D, double E, double I,
@@ -429,7 +429,7 @@ void FrameAnalysis::WriteBearingCapacity() const {
     // positions always match; a pile without bearing values has an empty one.
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileBearing& b = file.Piles.emplace_back();
         const bool has = p.bearingPrepared;
         if (has)
@@ -448,10 +448,10 @@ void FrameAnalysis::WriteBearingCapacity() const {
             }
         b.Totals = {p.frictionSand, p.frictionClay, p.tipResistance, p.negSums[2], p.negSums[3], p.negSums[0],
                     p.negSums[1]};
-        b.FormulaCodes = {p.drivingMethod, p.innerConstruction, p.innerCodeEdition};
-        b.TipN1 = p.values[0];
-        b.TipN2 = p.values[1];
-        b.TipClosure = p.values[2];
+        b.FormulaCodes = {p.row.DrivingMethod, p.row.InnerConstruction, p.row.InnerCodeEdition};
+        b.TipN1 = p.row.TipN1;
+        b.TipN2 = p.row.TipN2;
+        b.TipClosure = p.row.TipClosure;
         const FrameSection* tip = p.members.empty() ? nullptr : p.members.front()->section;
         b.TipArea = p.tipArea;
         b.Perimeter = p.perimeter;
@@ -476,11 +476,11 @@ void FrameAnalysis::WritePileHeadResults() const {
         file.HeadShearStress = concreteShear;
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
-            if (p.inSoil != 1) continue;
+            if (p.row.FromGrid != 1) continue;
             exchange::PileHeadAllowable& h = file.Allowable.emplace_back();
-            h.PunchDepth = 1000.0 * p.values[5];
-            h.PullDepth = 1000.0 * p.values[6];
-            h.SideDepth = {1000.0 * p.values[9], 1000.0 * p.values[10]};
+            h.PunchDepth = 1000.0 * p.row.PunchThickness;
+            h.PullDepth = 1000.0 * p.row.PullThickness;
+            h.SideDepth = {1000.0 * p.row.EdgeDistance[0], 1000.0 * p.row.EdgeDistance[1]};
             for (int k = 0; k < kDesignCases; ++k) {
                 const PileHeadCase& c = p.head[k];
                 exchange::PileHeadAllowableCase& o = h.Cases[static_cast<std::size_t>(k)];
@@ -511,7 +511,7 @@ void FrameAnalysis::WriteEmbedmentResults() const {
     file.EmbedmentValue = gp.embedmentX;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileEmbedment& e = file.Piles.emplace_back();
         const int S = p.soilMemberCount;
         const FrameSection* s = S > 0 ? p.members[S - 1]->section : nullptr;

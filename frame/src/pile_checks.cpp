@@ -142,11 +142,11 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
         if (i > g) F += el[i]->L;
         tip += el[i]->L;
     }
-    const bool divide = gp.pileCountSetting != 0 && p.pileCount > 0.0;
+    const bool divide = gp.pileCountSetting != 0 && p.row.PilesConsidered > 0.0;
     auto axialAt = [&](FrameMember* e, double x, int k) {
         e->ComputeSectionForces(x, k, x == 0.0);
         double n = e->forces[6];
-        if (divide) n /= p.pileCount;
+        if (divide) n /= p.row.PilesConsidered;
         return n;
     };
     auto sectionShear = [&](FrameMember* e, int k) {
@@ -321,7 +321,7 @@ void FrameAnalysis::FindSegmentMoments(FramePile& p) {
         }
     }
     if (!joint && p.boundaries.back() != 0) p.boundaries.push_back(0);
-    const bool divide = gp.pileCountSetting != 0 && p.pileCount > 0.0;
+    const bool divide = gp.pileCountSetting != 0 && p.row.PilesConsidered > 0.0;
     const int segments = static_cast<int>(p.boundaries.size()) - 1;
     for (int k = 0; k < kDesignCases; ++k) {
         p.pointMoment[k].clear();
@@ -365,7 +365,7 @@ void FrameAnalysis::FindSegmentMoments(FramePile& p) {
                 m = std::fabs(Mmax);
                 f->ComputeSectionForces(x, k, x == 0.0);
                 n = -f->forces[6];
-                if (divide) n /= p.pileCount;
+                if (divide) n /= p.row.PilesConsidered;
             } else if (code == 1 || code == 0 || code == 3 || !(bottom <= top && bottom < E)) {
                 m = std::fabs(Mtop);
                 n = -el[top]->finalForces[k][6];
@@ -452,7 +452,7 @@ void FrameAnalysis::PrepareBuckling(FramePile& p) {
             if (m->pileFlag > 0) p.markedPosition = static_cast<int>(i);
         }
         if (gp.bucklingMethod != 0) len += p.charLength[v];
-        if (p.projecting != 0.0) len = p.projecting;
+        if (p.row.ProjectingInput != 0.0) len = p.row.ProjectingInput;
         p.buckling[v] = len;
     }
     if (gp.stressCheckRange != 0) p.markedPosition = -1;
@@ -469,7 +469,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     auto check = [&](double r, double A, double Z, double N, double M) {
         StressSlot s;
         s.lambda = r > 0.0 ? RD(l / r, 1, mode) : 0.0;
-        s.sba = s.sta = AllowableBase(grade);
+        s.sba = AllowableBase(grade);
         s.sca = AllowableCompression(grade, s.lambda);
         if (up) {
             s.sba *= 1.5;
@@ -506,7 +506,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
         const FrameMember* e = p.members[p.markedPosition];
         const FrameSection* s = e->section;
         if (s->grade != 0 && s->grade != 1) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
-        j.sba = j.sta = j.sca = AllowableBase(s->grade) * p.values[3];
+        j.sba = j.sca = AllowableBase(s->grade) * p.row.JointReduction;
         if (up) {
             j.sba *= 1.5;
             j.sca *= 1.5;
@@ -524,7 +524,7 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
 void FrameAnalysis::CheckPiles() {
     for (auto& pp : piles) {
         FramePile& p = *pp;
-        if (p.inSoil == 1) {
+        if (p.row.FromGrid == 1) {
             FindGoverningMoments(p);
             FindSegmentMoments(p);
             FindWeakestSection(p);
@@ -535,7 +535,7 @@ void FrameAnalysis::CheckPiles() {
 void FrameAnalysis::CheckPileStressAndBearing() {
     for (auto& pp : piles) {
         FramePile& p = *pp;
-        if (p.inSoil != 1 || p.members.empty()) continue;
+        if (p.row.FromGrid != 1 || p.members.empty()) continue;
         if (p.FirstMemberHasN()) {
             PrepareBuckling(p);
             PrepareBearing(p);
@@ -554,7 +554,7 @@ void FrameAnalysis::WriteSupportReactions() const {
         for (int c = 0; c < kAnalysisCases; ++c) {
             f.Text("ケース" + std::to_string(c)).Endl();
             for (const auto& p : piles) {
-                if (p->inSoil != 1) continue;
+                if (p->row.FromGrid != 1) continue;
                 f.Text(",杭頭部");
                 for (int k = 0; k < 6; ++k) f.C().F(p->headForces[c][k]);
                 // The soil maximum is kept for the design cases only.
@@ -571,7 +571,7 @@ void FrameAnalysis::WriteSupportReactions() const {
     };
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileCheck& o = file.Piles.emplace_back();
         o.JointElement = p.markedPosition;
         o.BucklingLength = {p.buckling[0], p.buckling[1]};
@@ -595,7 +595,7 @@ void FrameAnalysis::WriteSupportReactions() const {
     std::size_t k = 0;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileCheck& o = file.Piles[k++];
         if (p.elements.empty()) continue;
         const FrameMember* h = p.elements.back();
@@ -610,7 +610,7 @@ void FrameAnalysis::WriteSupportReactions() const {
     k = 0;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileCheck& o = file.Piles[k++];
         for (int c = 0; c < kDesignCases; ++c) {
             exchange::PileCheckCase& q = o.Cases[static_cast<std::size_t>(c)];
@@ -618,7 +618,7 @@ void FrameAnalysis::WriteSupportReactions() const {
             q.SoilMax = {p.soilMax[c].moment, p.soilMax[c].depth, p.soilMax[c].flag};
             q.HalfMoment = p.halfMoment[c];
             q.HalfMomentDepth = p.halfDepth[c];
-            q.JointReductionRate = p.values[3];
+            q.JointReductionRate = p.row.JointReduction;
             const auto& slots = p.stress[c];
             if (gp.stressCheckPoint == 0) {
                 const StressSlot s0 = slots.empty() ? StressSlot{} : slots[0];

@@ -18,7 +18,7 @@ namespace {
 // Slots of a check record.
 enum Slot {
     kBetaD = 0, kBetaP = 2, kBetaR = 4, kPerimeter = 6, kUp = 7, kVpcd = 9, kRatio = 11,
-    kNeedAxial = 13, kNeedMoment = 14, kTauH = 16, kTauHStrength = 18, kFactors = 22,
+    kNeedAxial = 13, kNeedMoment = 14, kTauH = 16, kTauHStrength = 18, kMemberFactors = 22,
     kVMax = 27, kVMin = 28, kPush = 29, kPull = 30, kHMax = 31, kHMin = 32, kSide1 = 33,
     kSide2 = 34, kAxial = 35, kMoment = 36, kD = 37, kH = 38, kP = 40, kGammaI = 42,
     kFcd = 43, kFcd2 = 44, kFa = 45, kFpcd = 46
@@ -171,23 +171,23 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
     const double D = top.D;
     const double u = RD(top.perimeter, 3, mode);
     const double L = ReduceHeadEmbedment(p, gp);
-    const double h[2] = {p.values[5], p.values[6]};
-    const double ratio[2] = {p.values[7], p.values[8]};
-    const double edge[2] = {p.values[9], p.values[10]};
+    const double h[2] = {p.row.PunchThickness, p.row.PullThickness};
+    const double ratio[2] = {p.row.PushReinforcement, p.row.PullReinforcement};
+    const double edge[2] = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
     if (!(h[0] > 0.0) || !(h[1] > 0.0))
         refuse("杭頭結合部の押し抜きせん断の有効高さが 0 です");
     if (!(D > 0.0)) refuse("杭頭の外径が 0 です");
     for (PileHeadCheck& rec : p.checks) {
         rec = PileHeadCheck{};
         rec.flags = gp.headCheckFlags;
-        for (int i = 0; i < 5; ++i) rec.v[kFactors + i] = gp.headCheckValues[i];
+        for (int i = 0; i < 5; ++i) rec.v[kMemberFactors + i] = gp.memberFactors[i];
         rec.v[kFcd] = rec.v[kFcd2] = concreteFcd;
         rec.v[kFa] = concreteBond;
         rec.v[kFpcd] = concretePunching;
     }
     CombineLimitStateForces(p);
-    auto factor = [&](int i, const char* what) {
-        const double g = gp.headCheckValues[i];
+    auto memberFactor = [&](int i, const char* what) {
+        const double g = gp.memberFactors[i];
         if (!(g > 0.0)) throw FatalInputError(std::string("杭頭結合部の部分係数 (") + what + ") が 0 以下です");
         return g;
     };
@@ -214,7 +214,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                     rec.flags[j == 0 ? 0 : 4] = 0;
                     continue;
                 }
-                const double gb = factor(j == 0 ? 0 : 4, j == 0 ? "押し抜きせん断" : "引き抜きせん断");
+                const double gb = memberFactor(j == 0 ? 0 : 4, j == 0 ? "押し抜きせん断" : "引き抜きせん断");
                 v[kVpcd + j] = RD(v[kBetaD + j] * v[kBetaP + j] * v[kBetaR + j] * concretePunching *
                                       v[kUp + j] * h[j] / gb,
                                   3, mode);
@@ -226,11 +226,11 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
         if (rec.flags[1] != 0) {
             if (!(u > 0.0)) refuse("杭頭の周長が 0 です");
             // The structure factor applies here as in the other checks.
-            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * factor(1, "鉛直力") * gammaI, 3, mode);
+            v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * memberFactor(1, "鉛直力") * gammaI, 3, mode);
         }
         if (rec.flags[2] != 0)
             v[kNeedMoment] = RD(std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI *
-                                    factor(2, "曲げモーメント"),
+                                    memberFactor(2, "曲げモーメント"),
                                 3, mode);
         if (rec.flags[3] != 0) {
             for (int j = 0; j < 2; ++j) {
@@ -238,7 +238,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
                 if (edge[j] > 0.0 && force != 0.0)
                     v[kTauH + j] = force / ((2.0 * L + D + 2.0 * edge[j]) * edge[j]);
             }
-            v[kTauHStrength] = RD(concretePunching / factor(3, "水平方向の押し抜きせん断"), 1, mode);
+            v[kTauHStrength] = RD(concretePunching / memberFactor(3, "水平方向の押し抜きせん断"), 1, mode);
         }
     }
 }
@@ -246,7 +246,7 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
 void FrameAnalysis::FillLimitStateHeadResults(exchange::PileHeadResults& file) const {
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileHeadLimitState& h = file.LimitState.emplace_back();
         for (std::size_t c = 0; c < kDesignCases; ++c)
             for (std::size_t j = 0; j < 6; ++j) {
@@ -256,8 +256,8 @@ void FrameAnalysis::FillLimitStateHeadResults(exchange::PileHeadResults& file) c
                 }
                 h.DesignRowTotals[c][j] = p.lsDesign[c][j];
             }
-        h.EmbedLength = p.values[4];
-        h.EdgeDistance = {p.values[9], p.values[10]};
+        h.EmbedLength = p.row.Embedment;
+        h.EdgeDistance = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
         for (std::size_t r = 0; r < p.checks.size(); ++r) {
             const PileHeadCheck& rec = p.checks[r];
             const auto& v = rec.v;
@@ -301,7 +301,7 @@ void FrameAnalysis::WriteJointChecks() const {
             k.Text("ケース").I(c).Endl();
             for (std::size_t n = 0; n < piles.size(); ++n) {
                 const FramePile& p = *piles[n];
-                if (p.inSoil != 1) continue;
+                if (p.row.FromGrid != 1) continue;
                 const PileHeadCase& h = p.head[c];
                 k.Text("杭").I(static_cast<long long>(n)).Endl();
                 k.Text(",許容支圧応力度,せん断応力度").Endl();
@@ -332,7 +332,7 @@ void FrameAnalysis::WriteJointChecks() const {
         g.Text("ケース").I(c).Endl();
         for (std::size_t n = 0; n < piles.size(); ++n) {
             const FramePile& p = *piles[n];
-            if (p.inSoil != 1) continue;
+            if (p.row.FromGrid != 1) continue;
             const auto& t1 = p.lsTerms[c];
             const auto& t2 = p.lsFactors[c];
             g.Text("杭").I(static_cast<long long>(n)).Endl();
@@ -352,24 +352,25 @@ void FrameAnalysis::WriteJointChecks() const {
         k.Text("ケース").I(m).Endl();
         for (std::size_t n = 0; n < piles.size(); ++n) {
             const FramePile& p = *piles[n];
-            if (p.inSoil != 1) continue;
+            if (p.row.FromGrid != 1) continue;
             const auto& V = p.checks[m].v;
-            const double H = p.values[4], E[2] = {p.values[9], p.values[10]};
+            const double H = p.row.Embedment, E[2] = {p.row.EdgeDistance[0], p.row.EdgeDistance[1]};
             k.Text("杭").I(static_cast<long long>(n)).Endl();
-            row(k, {V[29], V[30], V[35]});
-            row(k, {V[33], V[34], V[36]});
-            row(k, {V[43], V[44], V[46], V[45]});
+            row(k, {V[kPush], V[kPull], V[kAxial]});
+            row(k, {V[kSide1], V[kSide2], V[kMoment]});
+            row(k, {V[kFcd], V[kFcd2], V[kFpcd], V[kFa]});
             k.Text("押し抜きせん断の照査").Endl();
             for (int j = 0; j < 2; ++j) {
-                row(k, {V[j], V[2 + j], V[4 + j], V[7 + j]});
-                row(k, {V[9 + j], V[11 + j]});
+                row(k, {V[kBetaD + j], V[kBetaP + j], V[kBetaR + j], V[kUp + j]});
+                row(k, {V[kVpcd + j], V[kRatio + j]});
             }
             k.Text("鉛直力に対する照査").Endl();
-            row(k, {V[35], V[6], V[45], V[23], V[13]});
+            row(k, {V[kAxial], V[kPerimeter], V[kFa], V[kMemberFactors + 1], V[kNeedAxial]});
             k.Text("曲げモーメントに対する照査").Endl();
-            row(k, {V[36], V[37], V[44], V[42], V[14]});
+            row(k, {V[kMoment], V[kD], V[kFcd2], V[kGammaI], V[kNeedMoment]});
             k.Text("水平方向のせん断に対する照査").Endl();
-            for (int j = 0; j < 2; ++j) row(k, {V[33 + j], E[j], H, V[37], V[16 + j], V[18]});
+            for (int j = 0; j < 2; ++j)
+                row(k, {V[kSide1 + j], E[j], H, V[kD], V[kTauH + j], V[kTauHStrength]});
             k.Endl();
         }
     }

@@ -66,11 +66,11 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     gp.oneDirectionSense = g.OneDirectionSense;
     gp.embedmentCheck = g.EmbedmentCheck;
     gp.embedmentX = g.EmbedmentX;
-    gp.innerExtraInt = g.InnerExtraInt;
-    gp.innerExtraReal = g.InnerExtraReal;
+    gp.buoyancy = g.Buoyancy;
+    gp.waterLevel = g.WaterLevel;
     gp.seaWaterWeight = g.SeaWaterWeight;
     gp.cohesionCap = g.CohesionCap;
-    gp.headCheckValues = g.HeadCheckValues;
+    gp.memberFactors = g.MemberFactors;
     gp.loadFactors = g.LoadFactors;
 
     for (const auto& v : file.NodeLoads) {
@@ -131,20 +131,12 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     }
     for (const exchange::FramePileRow& r : file.Piles) {
         auto p = std::make_unique<FramePile>();
-        p->drivingMethod = r.DrivingMethod;
-        p->innerConstruction = r.InnerConstruction;
-        p->innerCodeEdition = r.InnerCodeEdition;
-        p->values = {r.TipValue1,     r.TipValue2,     r.TipValue3,         r.JointReduction,
-                     r.Embedment,     r.PunchThickness, r.PullThickness,    r.PushReinforcement,
-                     r.PullReinforcement, r.EdgeDistance[0], r.EdgeDistance[1]};
-        p->inSoil = r.FromGrid;
-        p->pileCount = r.PilesConsidered;
-        p->projecting = r.ProjectingInput;
+        p->row = r;
         for (int k : r.Members) {
             FrameMember* m = memberStore[static_cast<std::size_t>(k)].get();
             p->AddMember(m);
             m->pileIndex = static_cast<int>(piles.size());
-            if (p->inSoil != 0 && gp.direction != 0)
+            if (p->row.FromGrid != 0 && gp.direction != 0)
                 for (double& s : m->seismic) s = -s;
         }
         piles.push_back(std::move(p));
@@ -155,7 +147,7 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
                   4812.0;
     bearingPileCount = 0;
     for (const auto& p : piles)
-        if (p->inSoil == 1 && !p->members.empty()) {
+        if (p->row.FromGrid == 1 && !p->members.empty()) {
             const FrameMember* m = p->members.front();
             if (m->N > 0.0 || m->c0 > 0.0 || m->k > 0.0) ++bearingPileCount;
         }
@@ -173,7 +165,7 @@ void FrameAnalysis::CheckModelSize() const {
         // A cut member gives at most one element per element length and two more.
         for (const FrameMember* m : p->members) cuts += std::floor(m->L / e) + 2.0;
         elements += cuts;  // every row gets its own elements
-        if (p->inSoil == 0) {
+        if (p->row.FromGrid == 0) {
             elements += cuts;  // deck groups are cut again in the frame itself
             frameNodes += cuts;
         }

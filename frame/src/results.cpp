@@ -42,7 +42,7 @@ void FrameAnalysis::ComputePileEndForces() {
         if (p.members.empty()) continue;
         FrameMember* Fm = p.members.front();
         FrameMember* Gm = p.members.back();
-        if (p.inSoil == 0 && Gm->nj->TranslationType != 3) supportedGroups.push_back(&p);
+        if (p.row.FromGrid == 0 && Gm->nj->TranslationType != 3) supportedGroups.push_back(&p);
         const Mat12 t1F = Fm->stiff.T1(), t2F = Fm->stiff.T2();
         const Mat12 t1G = Gm->stiff.T1(), t2G = Gm->stiff.T2();
         for (int c = 0; c < kAnalysisCases; ++c) {
@@ -55,7 +55,7 @@ void FrameAnalysis::ComputePileEndForces() {
                 p.headForces[c][k] += head[k];
             }
             p.headForces[c][5] = -p.headForces[c][5];
-            if (p.inSoil == 1) {
+            if (p.row.FromGrid == 1) {
                 R[0][c] += p.headForces[c][0];
                 R[1][c] += p.headForces[c][1];
                 R[2][c] += p.headForces[c][2];
@@ -195,7 +195,7 @@ void FrameAnalysis::SolvePile(FramePile& pile) {
 bool FrameAnalysis::AnalysePiles() {
     std::vector<FramePile*> inSoil;
     for (auto& p : piles)
-        if (p->inSoil == 1) inSoil.push_back(p.get());
+        if (p->row.FromGrid == 1) inSoil.push_back(p.get());
     // Setting up an element updates its soil layer's subgrade reaction, which
     // the next element of that layer starts from: the elements are set up
     // one after another in pile order, as one pile's analysis after another
@@ -274,7 +274,7 @@ void FrameAnalysis::ScalePileResults() {
     for (auto& p : piles) {
         if (p->elements.empty() || !(p->elements.front()->N > 0.0)) continue;
         // A count of 0 stands for one pile.
-        const double n = p->pileCount > 0.0 ? p->pileCount : 1.0;
+        const double n = p->row.PilesConsidered > 0.0 ? p->row.PilesConsidered : 1.0;
         for (int c = 0; c < kAnalysisCases; ++c)
             for (int k = 0; k < 6; ++k) {
                 p->tipForces[c][k] /= n;
@@ -292,7 +292,7 @@ void FrameAnalysis::ScalePileResults() {
 
 void FrameAnalysis::ReversePileAxialForces() {
     for (auto& p : piles) {
-        if (p->inSoil != 1) continue;
+        if (p->row.FromGrid != 1) continue;
         auto flip = [](FrameMember* m) {
             for (auto& f : m->finalForces) {
                 f[0] = -f[0];
@@ -315,7 +315,7 @@ void FrameAnalysis::SwapResultAxes() {
         rotation[c] = 0.0 - rotation[c];
     };
     for (auto& p : piles) {
-        if (p->inSoil != 1) continue;
+        if (p->row.FromGrid != 1) continue;
         for (int c = 0; c < kAnalysisCases; ++c) {
             for (auto* t : {&p->tipForces[c], &p->headForces[c]}) {
                 std::swap((*t)[0], (*t)[2]);

@@ -112,7 +112,7 @@ void FrameAnalysis::WritePileSectionResults() const {
     exchange::PileSectionResults file;
     for (const auto& pp : piles) {
         const FramePile& p = *pp;
-        if (p.inSoil != 1) continue;
+        if (p.row.FromGrid != 1) continue;
         exchange::PileSectionDiagram& d = file.Piles.emplace_back();
         d.PointCount = static_cast<int>(p.elements.size()) + 1;
         if (p.elements.empty()) continue;
@@ -159,7 +159,7 @@ void FrameAnalysis::WriteSuperstructureForces() const {
     for (int c = 0; c < kDesignCases; ++c) {
         for (const auto& pp : piles) {
             const FramePile& p = *pp;
-            if (p.inSoil != 0) continue;
+            if (p.row.FromGrid != 0) continue;
             exchange::DeckMemberForces& m = f.Cases[static_cast<std::size_t>(c)].emplace_back();
             m.MaxMoment = p.maxMoment[c];
             m.MaxMomentAt = p.maxMomentAt[c];
@@ -181,7 +181,7 @@ void FrameAnalysis::WriteSuperstructureForces() const {
 void FrameAnalysis::WritePileForceDiagrams() const {
     const int mode = gp.roundingMode;
     exchange::PileForceDiagrams file;
-    for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->inSoil});
+    for (const auto& p : piles) file.Groups.push_back({static_cast<int>(p->elements.size()) + 1, p->row.FromGrid});
     for (int c = 0; c < kAnalysisCases; ++c) {
         auto& groups = file.Cases[static_cast<std::size_t>(c)];
         groups.reserve(piles.size());

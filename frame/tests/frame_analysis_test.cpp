@@ -189,7 +189,7 @@ TEST(FrameAnalysis, EquilibriumSymmetryAndSuperposition) {
     }
     // Each pile: tip reaction = head force + the axial self weight.
     for (const auto& pile : a->piles) {
-        if (pile->inSoil != 1) continue;
+        if (pile->row.FromGrid != 1) continue;
         double weight = 0.0;
         for (const FrameMember* m : pile->members) weight += m->weight * m->L;
         for (int c : {0, 3, 9}) {
@@ -199,7 +199,7 @@ TEST(FrameAnalysis, EquilibriumSymmetryAndSuperposition) {
     // Mirrored piles carry equal axial forces under the symmetric vertical load.
     std::vector<FramePile*> soil;
     for (auto& pile : a->piles)
-        if (pile->inSoil == 1) soil.push_back(pile.get());
+        if (pile->row.FromGrid == 1) soil.push_back(pile.get());
     ASSERT_EQ(soil.size(), 4u);
     for (int c : {0, 9, 11}) {
         EXPECT_NEAR(soil[0]->headForces[c][1], soil[3]->headForces[c][1], 1e-3);

@@ -57,8 +57,8 @@ void SetPileFields(frame_gen::PileInput& in, int driving, int tipMethod, int var
     in.pile.DrivingMethod = driving;
     in.pile.InnerConstruction = tipMethod;
     in.pile.InnerCodeEdition = variant;
-    in.pile.TipValue1 = T1;
-    in.pile.TipValue2 = T2;
+    in.pile.TipN1 = T1;
+    in.pile.TipN2 = T2;
 }
 
 }  // namespace
@@ -180,19 +180,19 @@ TEST(Bearing, PileWeightWithBuoyancy) {
     // Water above the head: all under: 165.444 and 165.447. Water below the
     // toe: all above: 190.4 and 190.425. No buoyancy: 3.808 x 50 = 190.4 both.
     struct Row {
-        int innerExtraInt;
-        double innerExtraReal, W, W0;
+        int buoyancy;
+        double waterLevel, W, W0;
     };
     for (const Row& row : {Row{1, 2.0, 169.437, 169.443}, Row{1, 4.0, 168.438, 168.444},
                            Row{1, 12.0, 165.444, 165.447}, Row{1, -50.0, 190.4, 190.425},
                            Row{0, 2.0, 190.4, 190.4}}) {
-        SCOPED_TRACE(std::to_string(row.innerExtraInt) + " " + std::to_string(row.innerExtraReal));
+        SCOPED_TRACE(std::to_string(row.buoyancy) + " " + std::to_string(row.waterLevel));
         frame_gen::PileInput in =
             LayeredPile({{10.0, Sand(10)}, {10.0, Sand(10)}, {10.0, Sand(10)}, {10.0, Sand(10)}}, 10.0);
         in.nodes = {{0.0, -40.0}, {0.0, -30.0}, {0.0, -20.0}, {0.0, -10.0}, {0.0, 0.0}, {0.0, 4.0}, {0.0, 10.0}};
         in.members.push_back({0, 0});
-        in.conditions.InnerExtraInt = row.innerExtraInt;
-        in.conditions.InnerExtraReal = row.innerExtraReal;
+        in.conditions.Buoyancy = row.buoyancy;
+        in.conditions.WaterLevel = row.waterLevel;
         const auto r = RunPile(in);
         EXPECT_DOUBLE_EQ(r->Bearing().WeightAfterCorrosion, row.W);
         EXPECT_DOUBLE_EQ(r->Bearing().WeightBeforeCorrosion, row.W0);

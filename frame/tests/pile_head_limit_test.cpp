@@ -35,17 +35,17 @@ struct JointFixture {
         a.gp.materialFactor = 1.3;
         a.gp.structureFactors = {1.1, 1.0, 1.2, 1.0};
         a.gp.headCheckFlags = {1, 1, 1, 1, 1};
-        a.gp.headCheckValues = {gammaB, 1.0, 1.0, 1.0, gammaB};
+        a.gp.memberFactors = {gammaB, 1.0, 1.0, 1.0, gammaB};
         for (auto& f : a.gp.loadFactors) f = {1.0, 1.0};
         member = std::make_unique<FrameMember>(&n0, &n1, &section, &soil, &a.gp, 0.0, 0, 0, 0.0, 0, 0);
         a.piles.push_back(std::make_unique<FramePile>());
         pile = a.piles.back().get();
-        pile->inSoil = 1;
+        pile->row.FromGrid = 1;
         pile->members.push_back(member.get());
-        pile->values[4] = 1.0;
-        pile->values[5] = pile->values[6] = h;
-        pile->values[7] = pile->values[8] = p;
-        pile->values[9] = pile->values[10] = 0.2;
+        pile->row.Embedment = 1.0;
+        pile->row.PunchThickness = pile->row.PullThickness = h;
+        pile->row.PushReinforcement = pile->row.PullReinforcement = p;
+        pile->row.EdgeDistance[0] = pile->row.EdgeDistance[1] = 0.2;
     }
 };
 
@@ -130,7 +130,7 @@ TEST(PileHeadLimitState, BondLengthWithTheStructureFactor) {
                          Row{4, 7, 1500.0, 1.15, 0.936}}) {
         JointFixture f(0.3, 0.01, 1.3);
         f.section.perimeter = 3.14159265358979;
-        f.a.gp.headCheckValues[1] = r.gammaB;
+        f.a.gp.memberFactors[1] = r.gammaB;
         // Design case k takes the vertical force of analysis case 11 + k.
         f.pile->headForces[11 + r.designCase][1] = r.P;
         f.a.ComputeConcreteDesignValues();
@@ -300,7 +300,7 @@ TEST(PileHeadLimitState, RunWritesTheLimitStateFiles) {
     bp.pileLines = 2;
     exchange::FrameInput model = frame_gen::BentModel(bp);
     model.Conditions.DesignMethod = 1;
-    model.Conditions.HeadCheckValues = {1.3, 1.0, 1.0, 1.0, 1.3};
+    model.Conditions.MemberFactors = {1.3, 1.0, 1.0, 1.0, 1.3};
     ASSERT_TRUE(exchange::WriteFrameInput(dir.path, model));
     FrameAnalysis a(dir.path);
     a.ReadAnalysisInput();

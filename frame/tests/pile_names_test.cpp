@@ -201,12 +201,12 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
          }},
         {"杭頭結合部の押し抜きせん断の有効高さが 0 です", true,
          [](FrameAnalysis& a, FramePile& p) {
-             p.values[5] = 0.0;
+             p.row.PunchThickness = 0.0;
              a.Run();
          }},
         {"杭頭結合部の有効高さ・かぶり・埋込み長が 0 です", false,
          [](FrameAnalysis& a, FramePile& p) {
-             p.values[5] = p.values[6] = 0.0;
+             p.row.PunchThickness = p.row.PullThickness = 0.0;
              a.Run();
          }},
         {"鋼材の種類が不正です", false,
@@ -293,7 +293,7 @@ TEST(PileNames, OfTwoFailingPilesTheFirstInOrderIsNamed) {
     a.ComputePileEndForces();
     std::vector<frame::FramePile*> inSoil;
     for (auto& p : a.piles)
-        if (p->inSoil == 1) inSoil.push_back(p.get());
+        if (p->row.FromGrid == 1) inSoil.push_back(p.get());
     ASSERT_GT(inSoil.size(), 4u);
     // The later one fails at once, the earlier one only at its last case.
     frame::FramePile& first = *inSoil[1];

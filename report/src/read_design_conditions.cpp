@@ -33,7 +33,7 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.StudyColumn = g.StudyColumn;
     d.StudyRow = g.StudyRow;
     d.MaterialFactor = g.MaterialFactor;
-    d.HeadCheckValues = g.HeadCheckValues;
+    d.MemberFactors = g.MemberFactors;
     d.LoadFactors = g.LoadFactors;
     d.SeismicCoefficient = g.SeismicCoefficient;
     d.RegionalCoefficient = g.RegionalCoefficient;

@@ -30,7 +30,7 @@ std::vector<std::string> SmallFile(int direction, const std::array<int, 6>& grou
     g.HeadCheckFlags = {1, 1, 1, 1};
     g.MaterialFactor = 1.3;
     g.StructureFactors = {1.1, 1.0, 1.0, 1.0};
-    g.HeadCheckValues = {1.3, 1.15, 1.1, 1.3};
+    g.MemberFactors = {1.3, 1.15, 1.1, 1.3};
     g.LoadFactors = {{{1.1, 0.9}, {1.2, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {1.2, 0.0}, {1.0, 0.0}, {1.2, 1.0}, {1.0, 0.0}}};
     g.SeismicCoefficient = 0.18;
     g.RegionalCoefficient = 0.15;

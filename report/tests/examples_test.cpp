@@ -32,7 +32,7 @@ void ExpectCommonValues(const CReportJob& job, const harlune::Project_Data& p, c
     EXPECT_DOUBLE_EQ(d.ProtectionRate, p.geometry.protection_efficiency);
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_EQ(d.HeadCheckFlags[k], p.factors.head_checks[k]);
-        EXPECT_DOUBLE_EQ(d.HeadCheckValues[k], p.factors.member_factors[k]);
+        EXPECT_DOUBLE_EQ(d.MemberFactors[k], p.factors.member_factors[k]);
     }
     EXPECT_DOUBLE_EQ(d.MaterialFactor, p.factors.material_factor);
     // Line 7 holds the first factor of each pair, line 8 the second.

@@ -464,7 +464,7 @@ struct LimitStateFixture {
         job.Conditions.DesignMethod = 1;
         job.Conditions.ConcreteStrength = 24.0;
         job.Conditions.MaterialFactor = 1.3;
-        job.Conditions.HeadCheckValues = {1.3, 1.15, 1.1, 1.3};
+        job.Conditions.MemberFactors = {1.3, 1.15, 1.1, 1.3};
         for (CPileData& pile : job.Piles) {
             pile.Dimension.Diameter = 1000.0;
             CPileHeadLimitState& h = pile.HeadLimitState.emplace();

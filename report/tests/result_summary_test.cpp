@@ -88,7 +88,7 @@ TEST(ResultSummaryFile, AllowableStressValuesPileByPile) {
     for (const auto& p : k.Piles) ASSERT_EQ(p.Cases.size(), 3u);
     // Stress, displacement and bearing of piles 4 and 5.
     const auto& c0 = k.Piles[4].Cases[0];
-    EXPECT_EQ((std::array{c0.CompressionRatio, c0.TensionStress, c0.AllowableBending}),
+    EXPECT_EQ((std::array{c0.CompressionRatio, c0.TensionStress, c0.AllowableTension}),
               (std::array{0.512, -1.0, 185.0}));
     EXPECT_EQ((std::array{c0.HeadDispX, c0.AllowableBearing, c0.HeadAxial, c0.BearingActingForce}),
               (std::array{12.345, 1500.0, 800.0, 835.5}));

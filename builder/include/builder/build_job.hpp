@@ -167,11 +167,12 @@ public:
     // them (none per section with the worst corrosion or without ZPr_Hoko).
     int StressCheckPoint = 0;
     int StressCheckRange = 0;
-    int InnerExtraInt = 0;
-    double InnerExtraReal = 0.0;
+    // The piles' weight in the bearing capacity: buoyant below WaterLevel
+    // (m) when Buoyancy is not 0.
+    int Buoyancy = 0;
+    double WaterLevel = 0.0;
     double CohesionCap = 0.0;
     harlune::Soil_Conditions soil;  // alpha: N -> Kh, E0 -> Kh
-    int SoilHeaderRead = 0;
 
     // External forces as the project has them, but the traction force and
     // its block force (block_force[0]) held as pulls, negative whatever sign

@@ -193,9 +193,9 @@ using ZoneTable = std::vector<CCorrosionZone>;
 struct CBuildPile {
     int SectionCount = 1;
     int SkinFrictionCheck = 0;
-    double TipValue1 = 0.0;
-    double TipValue2 = 0.0;
-    double TipValue3 = 0.0;
+    double TipN1 = 0.0;
+    double TipN2 = 0.0;
+    double TipClosure = 0.0;
     std::vector<CModelNode*> PileNodes;      // tip first, head last
     std::vector<CModelMember*> PileMembers;  // tip to head
     CModelNode* HeadNode = nullptr;

@@ -49,7 +49,7 @@ struct GeneralConditions {
     std::array<int, 3> StudyColumn{}, StudyRow{};
     double MaterialFactor = 0.0;                // γm of the deck concrete
     std::array<double, 4> StructureFactors{};  // γi
-    std::array<double, 4> HeadCheckValues{};   // γb of the four pile-head checks
+    std::array<double, 4> MemberFactors{};     // γb of the four pile-head checks
     std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]: lines 7 and 8
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0, GroundCoefficient = 0.0, ImportanceFactor = 0.0;

@@ -34,7 +34,9 @@ struct FrameConditions {
     double AlphaN = 0.0, AlphaE0 = 0.0;
     int SelfWeight = 0;
     int StressCheckPoint = 0, WorstCorrosionCheck = 0;
-    int SkinFrictionFactor = 0;  // M of the bearing capacity M F U + tip and of the negative-friction capacity
+    // M of the bearing capacity M F U + tip and of the negative-friction
+    // capacity; Brannet writes 1, the project has no input for it.
+    int SkinFrictionFactor = 0;
     int StressCheckRange = 0;
     std::array<int, kDesignCases> DesignCaseUpliftFlags{};
     int TractionMethod = 0, BerthingMethod = 0;
@@ -50,9 +52,11 @@ struct FrameConditions {
     int OneDirectionOnly = 0, OneDirectionSense = 0;
     int EmbedmentCheck = 0;
     double EmbedmentX = 0.0;
-    int InnerExtraInt = 0;
-    double InnerExtraReal = 0.0, SeaWaterWeight = 0.0, CohesionCap = 0.0;
-    std::array<double, 5> HeadCheckValues{};
+    int Buoyancy = 0;  // not 0: the piles' weight is buoyant below WaterLevel (m)
+    double WaterLevel = 0.0, SeaWaterWeight = 0.0, CohesionCap = 0.0;
+    // γb of the pile-head checks: push-in punching, axial force, moment,
+    // horizontal punching, pull-out punching.
+    std::array<double, 5> MemberFactors{};
     std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]
 };
 
@@ -99,7 +103,7 @@ struct FrameMemberRow {
 // builder's groups are, with bare zeros.
 struct FramePileRow {
     int DrivingMethod = 0, InnerConstruction = 0, InnerCodeEdition = 0;
-    double TipValue1 = 0.0, TipValue2 = 0.0, TipValue3 = 0.0;
+    double TipN1 = 0.0, TipN2 = 0.0, TipClosure = 0.0;
     double JointReduction = 0.0, Embedment = 0.0, PunchThickness = 0.0, PullThickness = 0.0;
     double PushReinforcement = 0.0, PullReinforcement = 0.0;  // seven decimals
     std::array<double, 2> EdgeDistance{};

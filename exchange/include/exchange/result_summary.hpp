@@ -27,7 +27,10 @@ inline constexpr int kSummaryMaxPilesPerRow = 40;
 // One studied case of one pile: the governing stress check and the bearing.
 struct CaseResult {
     double CompressionRatio = 0.0;  // -1 exactly: tension governs
-    double TensionStress = 0.0, AllowableBending = 0.0;
+    // The tension |σN − σM| of a pile in tension and its allowable σta: the
+    // check's allowable bending stress σba, which for steel is σta (Harlune's
+    // Tens_Allow, shown as "σta").
+    double TensionStress = 0.0, AllowableTension = 0.0;
     double HeadDispX = 0.0, AllowableBearing = 0.0, HeadAxial = 0.0;
     double BearingActingForce = 0.0;  // read back to the nine characters the reader takes
 };

@@ -9,6 +9,7 @@
 
 #include "common/refusal.hpp"
 #include "exchange/design_cases.hpp"
+#include "exchange/frame_input.hpp"
 #include "frame/element_matrix.hpp"
 
 namespace frame {
@@ -53,9 +54,9 @@ struct GlobalParams {
     int oneDirectionOnly = 0, oneDirectionSense = 0;
     int embedmentCheck = 0;
     double embedmentX = 0.0;
-    int innerExtraInt = 0;
-    double innerExtraReal = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
-    std::array<double, 5> headCheckValues{};
+    int buoyancy = 0;  // not 0: the piles' weight is buoyant below waterLevel
+    double waterLevel = 0.0, seaWaterWeight = 0.0, cohesionCap = 0.0;
+    std::array<double, 5> memberFactors{};  // γb of the pile-head checks
     std::array<std::array<double, 2>, 8> loadFactors{};
 };
 
@@ -286,18 +287,18 @@ struct PileHeadCheck {
     std::array<int, 5> flags{};
 };
 
+// sba, the allowable bending stress σba, is also the allowable of a pile in
+// tension: for steel σta = σba.
 struct StressSlot {
-    double lambda = 0.0, sba = 0.0, sta = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
+    double lambda = 0.0, sba = 0.0, sca = 0.0, sN = 0.0, sM = 0.0;
     double ratio = -1.0, tension = -1.0;
 };
 
 class FramePile {
 public:
-    int drivingMethod = 0, innerConstruction = 0, innerCodeEdition = 0;
-    std::array<double, 11> values{};  // pile-line values 4..14
-    int inSoil = 0;
-    double pileCount = 0.0;       // value 18
-    double projecting = 0.0;      // value 19
+    // The pile's row of WIN_VEK2.CAL as read; the head check reduces its
+    // Embedment by the batter (ReduceHeadEmbedment).
+    exchange::FramePileRow row;
     std::vector<FrameMember*> members;
     std::vector<FrameMember*> elements;
     std::vector<FrameNode*> nodes;

@@ -76,10 +76,21 @@ struct PileInput {
     std::vector<std::array<double, 7>> memberLoadSets{{0, 0, 0, 0, 0, 0, 0}};
     std::array<bool, 34> memberLoadCases{true};
     exchange::FrameConditions conditions = PileConditions();
-    // Driving method, inner construction, edition, tip values, joint
-    // reduction, embedment, punching and pull depths, ratios, edge
-    // distances; a pile in the ground (FromGrid 0: a deck member group).
-    exchange::FramePileRow pile{0, 0, 0, 30.0, 30.0, 1.0, 1.0, 0.1, 0.3, 0.3, 0.01, 0.01, {0.2, 0.2}, 1, 1, 0.0, {}};
+    // A driven pile in the ground (FromGrid 0: a deck member group).
+    exchange::FramePileRow pile{.TipN1 = 30.0,
+                                .TipN2 = 30.0,
+                                .TipClosure = 1.0,
+                                .JointReduction = 1.0,
+                                .Embedment = 0.1,
+                                .PunchThickness = 0.3,
+                                .PullThickness = 0.3,
+                                .PushReinforcement = 0.01,
+                                .PullReinforcement = 0.01,
+                                .EdgeDistance = {0.2, 0.2},
+                                .FromGrid = 1,
+                                .PilesConsidered = 1,
+                                .ProjectingInput = 0.0,
+                                .Members = {}};
     // Support types of the toe: held in x and y, free to rotate (Brannet's
     // toe of tip condition 1); the head free but for the twist about the
     // pile axis; every node between free.

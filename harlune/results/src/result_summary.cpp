@@ -69,7 +69,7 @@ void Take(const exchange::ResultSummary& f, Result_Summary& s) {
             const exchange::CaseResult& v = p.Cases[k - 1];
             r.Comp_Ratio[k] = v.CompressionRatio;
             r.Tens_Stress[k] = v.TensionStress;
-            r.Tens_Allow[k] = v.AllowableBending;
+            r.Tens_Allow[k] = v.AllowableTension;
             r.Disp[k] = v.HeadDispX;
             r.Bear_Ra[k] = v.AllowableBearing;
             r.Axial_Force[k] = v.HeadAxial;

@@ -48,7 +48,7 @@ struct CDesignConditions {
     int PileTipKind = 0;        // line 1 field 9: the push-in Ru includes the skin friction
     double MaterialFactor = 0.0;                          // γm of the deck concrete
     std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]: the two load-factor lines
-    std::array<double, 4> HeadCheckValues{};  // γb of the four limit-state joint checks
+    std::array<double, 4> MemberFactors{};  // γb of the four limit-state joint checks
     PerGroup<int> GroupCase{};                // load case of the group, negative when not studied
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0, GroundCoefficient = 0.0, ImportanceFactor = 0.0;

@@ -419,7 +419,7 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(22, "%6.1f", h.Groups[g].PunchingStrength);
     s.ValueF(23, "%7.4f", t[5][q]);
     s.ValueF(24, "%5.3f", t[0][q]);
-    s.ValueF(25, "%4.2f", d.HeadCheckValues[0]);
+    s.ValueF(25, "%4.2f", d.MemberFactors[0]);
     s.ValueF(26, "%6.1f", h.Groups[g].PunchingCapacity[q]);
     const Judged j = Judge(h.Groups[g].PunchingRatio[q], 1.0);
     s.ValueF(27, "%4.2f", h.Groups[g].StructureFactor);
@@ -440,7 +440,7 @@ void WriteBond(const CReportJob& job, ChapterScript& s, const CPileHeadLimitStat
     s.ValueF(4, "%4.2f", d.MaterialFactor);
     s.ValueF(5, "%6.1f", h.Groups[g].BondStrength);
     s.ValueF(6, "%8.3f", h.Groups[g].EmbedForceA);
-    s.ValueF(7, "%4.2f", d.HeadCheckValues[1]);
+    s.ValueF(7, "%4.2f", d.MemberFactors[1]);
     s.ValueF(8, "%6.3f", h.Groups[g].Perimeter);
     s.ValueF(9, "%6.1f", h.Groups[g].BondStrength);
     s.ValueF(14, "%4.2f", h.Groups[g].StructureFactor);
@@ -455,7 +455,7 @@ void WriteBending(const CReportJob& job, ChapterScript& s, const CPileHeadLimitS
     s.ValueF(4, "%4.2f", d.MaterialFactor);
     s.ValueF(5, "%6.3f", h.Groups[g].BearingStrength);
     s.ValueF(6, "%8.3f", h.Groups[g].EmbedForceB);
-    s.ValueF(7, "%4.2f", d.HeadCheckValues[2]);
+    s.ValueF(7, "%4.2f", d.MemberFactors[2]);
     s.ValueF(8, "%4.2f", h.Groups[g].StructureFactor);
     s.ValueF(9, "%5.3f", h.Groups[g].Width);
     s.ValueF(10, "%6.3f", h.Groups[g].BearingStrength);
@@ -474,7 +474,7 @@ void WriteHorizontalPunching(const CReportJob& job, ChapterScript& s, const CPil
     s.ValueF(4, "%6.3f", h.Groups[g].DesignCompressiveStrength);
     s.ValueF(5, "%6.1f", h.Groups[g].PunchingStrength);
     s.ValueF(6, "%6.1f", h.Groups[g].PunchingStrength);
-    s.ValueF(7, "%4.2f", d.HeadCheckValues[3]);
+    s.ValueF(7, "%4.2f", d.MemberFactors[3]);
     s.ValueF(8, "%6.1f", h.Groups[g].HorizontalShearStrength);
     for (std::size_t q = 0; q < 2; ++q) {
         if (!(h.Groups[g].ShearHorizontalForce[q] > 0.0)) continue;

@@ -28,7 +28,8 @@ void AddStressAndBearing(const CReportJob& job, exchange::ResultSummary& out) {
         ForEachPile(job, [&](int, int, const CPileData& pile) {
             const std::size_t s = GoverningStressSlot(pile, c);
             out.Piles[n++].Cases.push_back({pile.CompressionRatio[c][s], pile.TensionStress[c][s],
-                                            pile.AllowableBending[c][s], pile.Heads[c].Displacements[0],
+                                            pile.AllowableBending[c][s],  // σta = σba for steel
+                                            pile.Heads[c].Displacements[0],
                                             pile.Bearing.Cases[c].AllowableBearing, pile.Heads[c].SectionForces[0],
                                             BearingActingForce(pile, job.BearingFileFlags, static_cast<int>(c))});
         });

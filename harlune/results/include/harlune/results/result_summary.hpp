@@ -30,6 +30,7 @@ struct Pile_Check_Rec {
 struct Pile_Result_Rec {
     // Per load-case page, 0..pages.
     std::vector<double> Comp_Ratio;  // -1 exactly: tension governs
+    // Tens_Allow: σta, KEKKA.DAT's AllowableTension.
     std::vector<double> Tens_Stress, Tens_Allow, Disp, Bear_Ra, Axial_Force, Bear_R;
     // Allowable-stress pile head, per load-case page.
     std::array<double, 10> Sigma_Ca{}, Tau_A{};
