@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "install/projects.hpp"
 #include "program_folder.hpp"
 #include "project/catalogs.hpp"
@@ -243,16 +244,12 @@ bool Prepare(const fs::path& dir, const std::string& example, const fs::path& pr
     fs::remove_all(dir);
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
     fs::copy_file(project, dir / "VEK_WIN.CAL", fs::copy_options::overwrite_existing);
-    common::TextWriter data(dir / "CAL_DATA");
-    data.WriteLine(example);
-    data.WriteLine(dir.string() + "/");
-    common::TextWriter date(dir / "TIMEDATE");
-    date.WriteLine("26/12/01");
-    date.WriteLine("09:05:33");
+    const bool control = exchange::WriteCalData(dir, {example, dir.string() + "/"}) &&
+                         exchange::WriteTimeDate(dir, {26, 12, 1, 9, 5, 33, true});
     common::TextWriter names(dir / "KJ_Name");
     for (const char* line : {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""})
         names.WriteLine(line);
-    return data.Close() && date.Close() && names.Close();
+    return control && names.Close();
 }
 
 fs::path ProgramPath(const fs::path& with, const std::string& name) {

@@ -13,6 +13,7 @@
 #include "common/numeric.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "project/project_file.hpp"
 
 namespace builder {
@@ -382,14 +383,10 @@ bool CBuildJob::TakeInput(const harlune::Project_Data& project, const harlune::A
     }
 
     // The fourth switch of ZPr_Hoko offers the per-section stress check.
-    common::LineReader side;
+    exchange::ZPrHoko side;
     int sw = 0;
-    if (side.Open(common::FindNoCase(Folder, "ZPr_Hoko"))) {
-        std::string line;
-        for (int k = 0; k < 4; ++k) common::SkipCommentLines(line, side);
-        std::string field;
-        common::NextField(line, field);
-        sw = common::ToInt(field);
+    if (exchange::ReadZPrHoko(Folder, side) == exchange::ControlRead::Read) {
+        if (side.items.size() >= 4) sw = common::ToInt(side.items[3]);
     } else {
         Warnings.push_back("ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません");
     }

@@ -7,24 +7,27 @@
 #include "common/fields.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 
 namespace builder {
 
 CBuildJob::CBuildJob(std::filesystem::path folder) : Folder(std::move(folder)) {}
 
 bool CBuildJob::ReadCalData(std::string& error) {
-    common::LineReader file;
-    if (!file.Open(common::FindNoCase(Folder, "CAL_DATA"))) {
+    exchange::CalData data;
+    std::string why;
+    switch (exchange::ReadCalData(Folder, data, &why)) {
+    case exchange::ControlRead::Missing:
         error = "CAL_DATA を開けません: 法線直角方向の計算結果は使いません";
         return false;
-    }
-    std::string line;
-    if (file.ReadLine(line)) ProjectName = line;
-    if (file.ReadLine(line)) DataFolder = line;
-    if (file.failed()) {
-        error = "CAL_DATA を読み込めません: " + file.error();
+    case exchange::ControlRead::Unreadable:
+        error = "CAL_DATA を読み込めません: " + why;
         return false;
+    case exchange::ControlRead::Read:
+        break;
     }
+    ProjectName = data.projectName;
+    DataFolder = data.dataFolder;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "project/project_file.hpp"
 #include "sample_projects.hpp"
 
@@ -60,8 +61,8 @@ void WriteRunFiles(const fs::path& folder, const std::vector<std::string>& analy
     WriteLines(folder / "VEK_WIN.CAL", analysisCopy);
     for (const char* name : {"PC_HORO", "HoroData.hro", "HoroData.hro2", "HoroData.hro3"})
         fs::copy_file(InstallationFile(name), folder / name, fs::copy_options::overwrite_existing);
-    WriteLines(folder / "CAL_DATA", {"rc_pier", folder.string() + "/"});
-    WriteLines(folder / "TIMEDATE", {"26/12/01", "09:05:33"});
+    ASSERT_TRUE(exchange::WriteCalData(folder, {"rc_pier", folder.string() + "/"}));
+    ASSERT_TRUE(exchange::WriteTimeDate(folder, {26, 12, 1, 9, 5, 33, true}));
     WriteLines(folder / "KJ_Name", {"          0", "常時", "地震時", "クレーン設置時", "クレーン設置＋地震時", "牽引時", "接岸時", ""});
 }
 

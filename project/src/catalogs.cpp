@@ -2,6 +2,7 @@
 
 #include "project/columns.hpp"
 #include "common/format.hpp"
+#include "common/girder_catalog.hpp"
 #include "common/text_file.hpp"
 
 namespace harlune {
@@ -86,7 +87,7 @@ File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& c
                                     "ファイルエラー");
     }
     catalog.PcHoro_Flg = flag;
-    catalog.Horo_Count = flag != 0 ? 28 : 16;
+    catalog.Horo_Count = static_cast<std::int16_t>(common::GirderCatalogOf(flag, common::GirderCatalogSet::Two)->types);
     return File_Result::Success();
 }
 
@@ -100,8 +101,9 @@ File_Result Read_HoroData(const std::filesystem::path& path, Horo_Catalog& catal
 
 File_Result Load_Horo_Catalog(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
     if (auto r = Read_PcHoro(workFolder, catalog); !r) return r;
-    if (catalog.PcHoro_Flg != 0) return Read_HoroData(common::FindNoCase(workFolder, "HoroData.hro2"), catalog);
-    return Read_HoroData16(common::FindNoCase(workFolder, "HoroData.hro"), catalog);
+    const auto file = *common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two);
+    // An entry: its name, two lines of section values, then the geometry lines.
+    return Read_Horo(common::FindNoCase(workFolder, file.name), catalog, file.linesPerEntry - 3);
 }
 
 File_Result Read_KuiCatalog(const std::filesystem::path& path, Kui_Catalog& catalog) {

@@ -1,12 +1,14 @@
 // The exchange files Harlune writes before the chain and the report's own
-// switch files: CAL_DATA, TIMEDATE, KEK_FLG and PC_HORO.
+// switch files: CAL_DATA, TIMEDATE, KEK_FLG and PC_HORO (read in exchange/),
+// and the girder catalogue PC_HORO selects.
 
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/fields.hpp"
 #include "common/girder_catalog.hpp"
+#include "exchange/control_files.hpp"
 #include "input_file.hpp"
 #include "report/job.hpp"
 #include "common/refusal.hpp"
@@ -29,24 +31,19 @@ bool ReadLines(const std::filesystem::path& folder, std::string_view name, std::
     return true;
 }
 
-// The leading decimal number of bytes [from, to) of `line`, 0 when none.
-int NumberAt(const std::string& line, std::size_t from, std::size_t to) {
-    if (from >= line.size()) return 0;
-    return common::ToInt(std::string_view(line).substr(from, to - from));
-}
-
 }  // namespace
 
 void CReportJob::ReadPcHoro() {
-    InputFile in;
-    if (!in.Open(folder_, "PC_HORO")) RefuseMissing("PC_HORO");
-    PcHoroFlag = in.TryLine() ? in.Int() : 0;
+    std::optional<int> flag;
+    std::string error;
+    exchange::RefuseUnlessRead(exchange::ReadPcHoro(folder_, flag, &error), exchange::kPcHoroName, error);
+    PcHoroFlag = flag.value_or(0);
 }
 
-// The catalogue Harlune chose the girder from: its entries are 6 lines long
-// in the 16-type file, 7 in the 28-type one.
+// The catalogue Harlune chose the girder from.
 std::string CReportJob::ReadGirderName(int type) const {
-    const std::string file = PcHoroFlag == 0 ? "HoroData.hro" : "HoroData.hro2";
+    const auto catalog = *common::GirderCatalogOf(PcHoroFlag, common::GirderCatalogSet::Two);
+    const std::string file(catalog.name);
     common::LineReader in;
     const std::filesystem::path path = common::FindNoCase(folder_, file);
     if (!in.Open(path)) {
@@ -54,7 +51,7 @@ std::string CReportJob::ReadGirderName(int type) const {
         RefuseMissing(file);
     }
     std::string name;
-    if (!common::ReadGirderCatalogName(in, PcHoroFlag == 0 ? 6 : 7, type, name)) {
+    if (!common::ReadGirderCatalogName(in, catalog.linesPerEntry, type, name)) {
         if (in.failed()) throw common::Refusal(common::ReportInput(file).Unreadable(in.error()));
         throw common::Refusal("ホロー桁の型式の番号 " + std::to_string(type) + " がカタログ(" + file +
                           ")にありません（設計条件ファイル shgn.csv）");
@@ -63,25 +60,24 @@ std::string CReportJob::ReadGirderName(int type) const {
 }
 
 void CReportJob::ReadCalData() {
-    std::vector<std::string> lines;
-    if (!ReadLines(folder_, "CAL_DATA", lines)) RefuseMissing("CAL_DATA");
-    lines.resize(std::max<std::size_t>(lines.size(), 2));
-    ProjectTitle = lines[0];
-    ProjectName = lines[0];
-    DataFolder = lines[1];
+    exchange::CalData data;
+    std::string error;
+    exchange::RefuseUnlessRead(exchange::ReadCalData(folder_, data, &error), exchange::kCalDataName, error);
+    ProjectTitle = data.projectName;
+    ProjectName = data.projectName;
+    DataFolder = data.dataFolder;
 }
 
 void CReportJob::ReadTimeDate() {
-    std::vector<std::string> lines;
-    if (!ReadLines(folder_, "TIMEDATE", lines)) RefuseMissing("TIMEDATE");
-    lines.resize(std::max<std::size_t>(lines.size(), 2));
-    // "yy/mm/dd" and "hh:nn:ss": two digits at bytes 0, 3 and 6.
-    Year = NumberAt(lines[0], 0, 2);
-    Month = NumberAt(lines[0], 3, 5);
-    Day = NumberAt(lines[0], 6, std::string::npos);
-    Hour = NumberAt(lines[1], 0, 2);
-    Minute = NumberAt(lines[1], 3, 5);
-    Second = NumberAt(lines[1], 6, std::string::npos);
+    exchange::TimeDate time;
+    std::string error;
+    exchange::RefuseUnlessRead(exchange::ReadTimeDate(folder_, time, &error), exchange::kTimeDateName, error);
+    Year = time.year;
+    Month = time.month;
+    Day = time.day;
+    Hour = time.hour;
+    Minute = time.minute;
+    Second = time.second;
 }
 
 void CReportJob::ReadKekFlag() {

@@ -17,6 +17,7 @@
 
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "exchange/frame_input.hpp"
 #include "project/catalogs.hpp"
 #include "project/project_file.hpp"
@@ -108,8 +109,8 @@ harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& e
     data.basic.run_mode = 0;
     result = harlune::Write_Project_File(folder / "VEK_WIN.CAL", data, catalogs, harlune::Current_Version());
     EXPECT_TRUE(result.ok) << result.message;
-    WriteLines(folder / "CAL_DATA", {example, dataFolder.value_or(folder.string() + "/")});
-    WriteLines(folder / "TIMEDATE", {"26/03/15", "09:05:30"});
+    EXPECT_TRUE(exchange::WriteCalData(folder, {example, dataFolder.value_or(folder.string() + "/")}));
+    EXPECT_TRUE(exchange::WriteTimeDate(folder, {26, 3, 15, 9, 5, 30, true}));
     for (const auto& [file, lines] : files) WriteLines(folder / file, lines);
     return data;
 }

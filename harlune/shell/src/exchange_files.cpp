@@ -106,7 +106,7 @@ std::string ProjectBaseName(std::string_view projectName) {
     return std::string(projectName);
 }
 
-std::array<std::string, 2> CalDataLines(std::string_view projectName, std::string_view dataFolder) {
+exchange::CalData CalDataOf(std::string_view projectName, std::string_view dataFolder) {
     std::string data(dataFolder);
     if (data.empty() || data.back() != '/') data += '/';
     return {ProjectBaseName(projectName), data};
@@ -114,46 +114,24 @@ std::array<std::string, 2> CalDataLines(std::string_view projectName, std::strin
 
 bool Write_Cal_Data(const fs::path& folder, std::string_view projectName, std::string_view dataFolder,
                     std::string* error) {
-    const auto lines = CalDataLines(projectName, dataFolder);
-    return WriteLines(folder / "CAL_DATA", {lines[0], lines[1]}, error);
+    return exchange::WriteCalData(folder, CalDataOf(projectName, dataFolder), error);
 }
 
-std::array<std::string, 2> TimeDateLines(const std::tm& t) {
-    auto two = [](int v) {
-        v = ((v % 100) + 100) % 100;
-        return std::string{static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
-    };
-    return {two(t.tm_year + 1900) + "/" + two(t.tm_mon + 1) + "/" + two(t.tm_mday),
-            two(t.tm_hour) + ":" + two(t.tm_min) + ":" + two(t.tm_sec)};
-}
-
-bool Write_TimeDate(const fs::path& folder, const std::tm& local, std::string* error) {
-    const auto lines = TimeDateLines(local);
-    return WriteLines(folder / "TIMEDATE", {lines[0], lines[1]}, error);
+bool Write_TimeDate(const fs::path& folder, const std::tm& t, std::string* error) {
+    return exchange::WriteTimeDate(
+        folder, {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, true}, error);
 }
 
 std::optional<std::tm> Read_TimeDate(const fs::path& folder) {
-    std::vector<std::string> lines;
-    if (!common::ReadTextLines(common::FindNoCase(folder, "TIMEDATE"), lines) || lines.size() < 2) return std::nullopt;
-    // "yy/mm/dd" and "hh:nn:ss", as TimeDateLines writes them.
-    auto three = [](const std::string& line, char sep, std::array<int, 3>& v) {
-        if (line.size() != 8 || line[2] != sep || line[5] != sep) return false;
-        for (int k = 0; k < 3; ++k) {
-            const char a = line[3 * k], b = line[3 * k + 1];
-            if (a < '0' || a > '9' || b < '0' || b > '9') return false;
-            v[k] = (a - '0') * 10 + (b - '0');
-        }
-        return true;
-    };
-    std::array<int, 3> date{}, time{};
-    if (!three(lines[0], '/', date) || !three(lines[1], ':', time)) return std::nullopt;
+    exchange::TimeDate time;
+    if (exchange::ReadTimeDate(folder, time) != exchange::ControlRead::Read || !time.asWritten) return std::nullopt;
     std::tm t{};
-    t.tm_year = 100 + date[0];
-    t.tm_mon = date[1] - 1;
-    t.tm_mday = date[2];
-    t.tm_hour = time[0];
-    t.tm_min = time[1];
-    t.tm_sec = time[2];
+    t.tm_year = 100 + time.year;
+    t.tm_mon = time.month - 1;
+    t.tm_mday = time.day;
+    t.tm_hour = time.hour;
+    t.tm_min = time.minute;
+    t.tm_sec = time.second;
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
+#include "exchange/control_files.hpp"
 #include "harlune/results/result_summary.hpp"
 #include "harlune/shell/calc_run.hpp"
 #include "harlune/shell/exchange_files.hpp"
@@ -38,8 +39,11 @@ std::optional<std::string> Own_Last_Run(const std::filesystem::path& folder, con
     if (!report || report->run != common::RunIdentityOf(folder)) return std::nullopt;
     results::Result_Summary summary;
     if (!results::Read_Result_Summary(folder, summary).ok) return std::nullopt;
-    const auto named = CalDataLines(session.identity.Project_Name, session.identity.Data_Folder);
-    if (!SameLines(common::FindNoCase(folder, "CAL_DATA"), {named[0], named[1]})) return std::nullopt;
+    const auto named = CalDataOf(session.identity.Project_Name, session.identity.Data_Folder);
+    exchange::CalData ran;
+    if (exchange::ReadCalData(folder, ran) != exchange::ControlRead::Read || ran.projectName != named.projectName ||
+        ran.dataFolder != named.dataFolder)
+        return std::nullopt;
     if (!RunOfThisData(folder, session)) return std::nullopt;
     const auto started = Read_TimeDate(folder);
     if (!started) return std::nullopt;

@@ -4,18 +4,12 @@
 
 #include "common/format.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "harlune/shell/text_rules.hpp"
 
 namespace harlune::shell {
 
 namespace {
-
-std::string Trimmed(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
-}
 
 // The first five characters (not bytes).
 std::string FirstFive(const std::string& s) {
@@ -44,38 +38,18 @@ bool ZPrHoko::LoadWidthIsZero() const { return IsNumericText(loadWidthSw) && com
 bool ReadItems(const std::filesystem::path& path, std::vector<std::string>& items, std::string* error) {
     std::vector<std::string> lines;
     if (!common::ReadTextLines(path, lines, error)) return false;
-    items.clear();
-    for (const auto& line : lines) {
-        std::size_t i = 0;
-        while (i <= line.size()) {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-            if (i < line.size() && line[i] == '"') {
-                const std::size_t close = line.find('"', i + 1);
-                items.push_back(line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1));
-                i = close == std::string::npos ? line.size() : close + 1;
-                const std::size_t comma = line.find(',', i);
-                if (comma == std::string::npos) break;
-                i = comma + 1;
-                continue;
-            }
-            const std::size_t comma = line.find(',', i);
-            items.push_back(Trimmed(std::string_view(line).substr(i, comma == std::string::npos ? std::string::npos
-                                                                                                : comma - i)));
-            if (comma == std::string::npos) break;
-            i = comma + 1;
-        }
-    }
+    items = exchange::SequentialItems(lines);
     return true;
 }
 
 bool Read_ZPr_Hoko(const std::filesystem::path& folder, ZPrHoko& out, std::string* error) {
-    std::vector<std::string> items;
-    const auto path = common::FindNoCase(folder, "ZPr_Hoko");
+    exchange::ZPrHoko read;
     std::string why;
-    if (!ReadItems(path, items, &why)) {
+    if (exchange::ReadZPrHoko(folder, read, &why) != exchange::ControlRead::Read) {
         if (error) *error = why;
         return false;
     }
+    const std::vector<std::string>& items = read.items;
     if (items.size() < 4) {
         if (error) *error = "ZPr_Hoko: four items expected";
         return false;

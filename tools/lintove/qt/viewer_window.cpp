@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "paint.hpp"
 
 namespace lintove {
@@ -232,13 +232,13 @@ void ViewerWindow::Sync() {
 
 QString ViewerWindow::DefaultPdfPath() const {
     // CAL_DATA of the last run: the project's name and its data folder.
-    std::vector<std::string> lines;
+    exchange::CalData data;
     QString name = QStringLiteral("report");
     QDir folder = QDir::home();
-    if (common::ReadTextLines(common::FindNoCase(".", "CAL_DATA"), lines)) {
-        if (!lines.empty() && !lines[0].empty()) name = QString::fromStdString(lines[0]);
-        if (lines.size() > 1 && !lines[1].empty() && QDir(QString::fromStdString(lines[1])).exists())
-            folder = QDir(QString::fromStdString(lines[1]));
+    if (exchange::ReadCalData(".", data) == exchange::ControlRead::Read) {
+        if (!data.projectName.empty()) name = QString::fromStdString(data.projectName);
+        if (!data.dataFolder.empty() && QDir(QString::fromStdString(data.dataFolder)).exists())
+            folder = QDir(QString::fromStdString(data.dataFolder));
     }
     return folder.filePath(name + QStringLiteral(".pdf"));
 }

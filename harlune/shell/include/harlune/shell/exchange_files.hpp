@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "exchange/check_data.hpp"
+#include "exchange/control_files.hpp"
 
 namespace harlune::shell {
 
@@ -40,12 +41,11 @@ std::string ProjectBaseName(std::string_view projectName);
 
 // CAL_DATA: project name without its extension; the data folder with its
 // final separator.
-std::array<std::string, 2> CalDataLines(std::string_view projectName, std::string_view dataFolder);
+exchange::CalData CalDataOf(std::string_view projectName, std::string_view dataFolder);
 bool Write_Cal_Data(const std::filesystem::path& folder, std::string_view projectName,
                     std::string_view dataFolder, std::string* error = nullptr);
 
 // TIMEDATE: "yy/mm/dd" and "hh:nn:ss" of the given local time.
-std::array<std::string, 2> TimeDateLines(const std::tm& local);
 bool Write_TimeDate(const std::filesystem::path& folder, const std::tm& local, std::string* error = nullptr);
 // The time TIMEDATE holds (its year taken in 2000-2099); nullopt when the
 // file is missing or not in that form.
