@@ -1,16 +1,10 @@
 // A calculation started from the main window with its real pages: the run
 // commits the page shown, checks the boxes of page 1 and runs the real
 // batch programs in a copy of the program folder.
-#include <gtest/gtest.h>
-
+#include "chain_fixture.hpp"
 #include "common/text_file.hpp"
-#include "forms/testing.hpp"
-#include "harlune/pages/pages.hpp"
 #include "project/project_file.hpp"
-#include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/input_check.hpp"
-#include "harlune/views/figures.hpp"
-#include "main_window_fixture.hpp"
 #include "program_folder.hpp"
 
 namespace harlune::pages::testing {
@@ -18,25 +12,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PagesChain : public ::testing::TestWithParam<const char*> {};
+class PagesChain : public RealProgramsTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PagesChain, AnOpenedExampleRunsFromTheWindowThroughTheFrameAnalysis) {
     const fs::path folder = harlune::test::Temp_Folder(std::string("pages_chain_") + GetParam());
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
     const fs::path example = folder / "examples" / (std::string(GetParam()) + ".vek");
-    forms::Runtime rt;
-    forms::testing::Simulator sim(rt);
-    forms::PosixProcessService processes;
-    rt.services.processes = &processes;
     // The chain's own messages (no report is written yet) are not this test's subject.
     sim.SetFailureHook([](const std::string&) {});
-    Project_Session session;
-    views::Figures figures;
-    Pages pages(figures);
     {
         shell::frmMain main(rt, session, folder, &pages);
-        forms::InstanceLock lock;
-        ASSERT_TRUE(shell::Main_Start(main, lock, folder / "harlune.lock").proceed);
+        ASSERT_TRUE(shell::testing::Start_Program(main, folder));
         Project_Data file;
         ASSERT_TRUE(Read_Project_File(example, file, session.Version()));
         sim.fileDialogs.ExpectPath(example.string());
@@ -66,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, PagesChain, ::testing::Values("rc_pier", "rc_
 // A project whose file holds a value outside its range opens, and the run
 // refuses it by name (the check list's reader of the analysis copy) until
 // its box is mended; then the run goes through.
-TEST(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended) {
+class PagesChainOutOfRange : public RealProgramsTest {};
+
+TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended) {
     const fs::path folder = harlune::test::Temp_Folder("pages_chain_out_of_range");
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
     std::vector<std::string> lines;
@@ -75,18 +63,9 @@ TEST(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended) {
         if (line.ends_with("$耐用年数")) line.replace(0, 11, "       1200");
     const fs::path file = folder / "examples" / "out_of_range.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
-    forms::Runtime rt;
-    forms::testing::Simulator sim(rt);
-    forms::PosixProcessService processes;
-    rt.services.processes = &processes;
-    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
-    Project_Session session;
-    views::Figures figures;
-    Pages pages(figures);
     {
         shell::frmMain main(rt, session, folder, &pages);
-        forms::InstanceLock lock;
-        ASSERT_TRUE(shell::Main_Start(main, lock, folder / "harlune.lock").proceed);
+        ASSERT_TRUE(shell::testing::Start_Program(main, folder));
         sim.fileDialogs.ExpectPath(file.string());
         sim.AnswerNextMessageBox(forms::vbOK, "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています");
         main.Menu_FileOpen_Click();

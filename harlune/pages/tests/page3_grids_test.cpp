@@ -17,10 +17,8 @@ using forms::TextBox;
 
 constexpr const char* kFillFromTop = "上から詰めて入力して下さい";
 
-class Page3Grids : public PagesTest {
+class Page3Grids : public StartedPagesTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-
     void Open(Project_Data data) {
         const fs::path path = folder / "DATA" / "page3.vek";
         ASSERT_TRUE(Write_Project_File(path, data, harlune::test::Test_Catalogs(), harlune::test::Test_Version));

@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/text_file.hpp"
 #include "forms/testing.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/views/figures.hpp"
 #include "main_window_fixture.hpp"
+#include "project/project_file.hpp"
 
 namespace harlune::pages::testing {
 
@@ -30,10 +33,41 @@ protected:
 
     bool Start() { return shell::testing::Start_Program(main, folder); }
 
+    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
+
     // Opens an example of the program folder where it stands.
     void Open_Program_Example(const std::string& name) {
-        sim.fileDialogs.ExpectPath((fs::path(VEK_PROGRAM_DIR) / "examples" / name).string());
+        sim.fileDialogs.ExpectPath(Example(name).string());
         main.Menu_FileOpen_Click();
+    }
+
+    // A copy of the example in the data folder (named `as` if given), opened by the menu.
+    fs::path Open_Copy(const std::string& name, const std::string& as = {}) {
+        const fs::path file = folder / "DATA" / (as.empty() ? name : as);
+        fs::copy_file(Example(name), file, fs::copy_options::overwrite_existing);
+        sim.fileDialogs.ExpectPath(file.string());
+        EXPECT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+        EXPECT_EQ(session.identity.full_path, file.string());
+        return file;
+    }
+
+    // A page shown by its toolbar button, and one of its sub-tabs.
+    void Show(int page, int tab) {
+        if (main.Cur_Page != page) {
+            ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+        }
+        ASSERT_EQ(main.Cur_Page, page);
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(page - 1), tab));
+    }
+
+    // The analysis copy a calculation run writes now, read as the batch programs read it.
+    File_Result Read_Analysis_Copy(Project_Data& read, Read_Info* info = nullptr) {
+        const fs::path copy = folder / "VEK_WIN.CAL";
+        EXPECT_TRUE(session.Write_Project_File(copy, 1));
+        std::vector<std::string> lines;
+        EXPECT_TRUE(common::ReadTextLines(copy, lines));
+        Analysis_Values values;
+        return Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, values, info);
     }
 
     forms::Control& Control(const std::string& name, int index = -1) {
@@ -49,6 +83,12 @@ protected:
     views::RecordingFigures figures;
     Pages pages{figures};
     shell::frmMain main{rt, session, folder, &pages};
+};
+
+// The same, the program started before each test.
+class StartedPagesTest : public PagesTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start()); }
 };
 
 }  // namespace harlune::pages::testing

@@ -2,43 +2,18 @@
 // before Save and the cell after it, ranges filled by halves (positions
 // first, values blank) after a page switch, and the refusal Save and the
 // run give while a row is filled in part; kept as test artefacts.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-
 #include "qtcommon/translations.hpp"
 #include "qt_shots.hpp"
 
 namespace harlune::pages::testing {
 namespace {
 
-// The last message the pages raised, shown as Qt shows it, photographed and
-// closed with its last button.
-void Photograph_Last_Message(const forms::testing::Simulator& sim, const std::string& file) {
-    ASSERT_FALSE(sim.messageBoxes.Log().empty());
-    const forms::MessageBoxRequest request = sim.messageBoxes.Log().back();
-    bool shot = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr) << file;
-        Save_Image(box->grab().toImage(), file);
-        shot = true;
-        box->buttons().back()->click();
-    });
-    forms_qt::QtMessageBoxes boxes;
-    boxes.Show(request);
-    EXPECT_TRUE(shot) << file;
-}
-
 TEST_F(PagesTest, PendingEntriesAndRowsFilledInPart) {
     ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path file = folder / "DATA" / "rc_pier.vek";
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
-    sim.fileDialogs.ExpectPath(file.string());
-    main.Menu_FileOpen_Click();
+    Open_Copy("rc_pier.vek");
     main.Switch_Page("jobuko");
     ASSERT_EQ(main.Cur_Page, 3);
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 0));

@@ -17,27 +17,8 @@ using forms::vbYes;
 
 constexpr const char* kSaveQuestion = "データは更新されています。保存しますか？";
 
-class PendingEntry : public PagesTest {
+class PendingEntry : public StartedPagesTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-
-    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
-
-    fs::path Open_Copy(const std::string& name) {
-        const fs::path file = folder / "DATA" / name;
-        fs::copy_file(Example(name), file, fs::copy_options::overwrite_existing);
-        sim.fileDialogs.ExpectPath(file.string());
-        EXPECT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
-        EXPECT_EQ(session.identity.full_path, file.string());
-        return file;
-    }
-    void Show(int page, int tab) {
-        if (main.Cur_Page != page) {
-            ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
-        }
-        ASSERT_EQ(main.Cur_Page, page);
-        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(page - 1), tab));
-    }
     // Typed on a grid's cell, which opens its editor; no Enter.
     void Pending_In_Cell(forms::FlexGrid& grid, int row, int col, const std::string& text) {
         ASSERT_TRUE(sim.ClickCell(grid, row, col));

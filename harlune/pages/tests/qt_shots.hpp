@@ -1,9 +1,12 @@
 // Offscreen pictures of the Qt view, kept as test artefacts.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +69,24 @@ inline std::function<bool()> Photograph_Modal(forms::Runtime& rt, forms_qt::View
         dynamic_cast<forms::CommandButton&>(*top->Find("CB_Cancel")).Press();
     });
     return [shot] { return *shot; };
+}
+
+// The last message the pages raised, shown as Qt shows it, photographed and
+// closed with its last button.
+inline void Photograph_Last_Message(const forms::testing::Simulator& sim, const std::string& file) {
+    ASSERT_FALSE(sim.messageBoxes.Log().empty());
+    const forms::MessageBoxRequest request = sim.messageBoxes.Log().back();
+    bool shot = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << file;
+        Save_Image(box->grab().toImage(), file);
+        shot = true;
+        box->buttons().back()->click();
+    });
+    forms_qt::QtMessageBoxes boxes;
+    boxes.Show(request);
+    EXPECT_TRUE(shot) << file;
 }
 
 }  // namespace harlune::pages::testing

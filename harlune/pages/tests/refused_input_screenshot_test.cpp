@@ -2,10 +2,6 @@
 // is raised by driving the pages, then shown through the Qt message box with
 // the text, buttons and title the pages asked for, and kept as an artefact.
 // The input check's message on the pile lines is shown in the error window.
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-
 #include "common/text_file.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
 #include "harlune/shell/text_rules.hpp"
@@ -24,36 +20,13 @@ protected:
         ASSERT_TRUE(Start());
         ASSERT_TRUE(qtcommon::LoadJapaneseTranslations());
     }
-    fs::path Open_Copy(const std::string& name) {
-        const fs::path file = folder / "DATA" / name;
-        fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / name, file, fs::copy_options::overwrite_existing);
-        sim.fileDialogs.ExpectPath(file.string());
-        main.Menu_FileOpen_Click();
-        return file;
-    }
     void Type(forms::TextBox& box, const std::string& text) {
         ASSERT_TRUE(sim.Focus(box));
         ASSERT_TRUE(sim.Select(box, 0, box.Length()));
         ASSERT_TRUE(sim.Type(box, text));
         ASSERT_TRUE(sim.Tab());
     }
-    // The last message the pages raised, shown as Qt shows it, photographed
-    // and closed with its last button.
-    void Photograph_Last_Message(const std::string& file) {
-        ASSERT_FALSE(sim.messageBoxes.Log().empty());
-        const forms::MessageBoxRequest request = sim.messageBoxes.Log().back();
-        bool shot = false;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr) << file;
-            Save_Image(box->grab().toImage(), file);
-            shot = true;
-            box->buttons().back()->click();
-        });
-        forms_qt::QtMessageBoxes boxes;
-        boxes.Show(request);
-        EXPECT_TRUE(shot) << file;
-    }
+    void Photograph_Last_Message(const std::string& file) { harlune::pages::testing::Photograph_Last_Message(sim, file); }
 };
 
 TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {

@@ -15,29 +15,8 @@ namespace {
 
 using forms::vbOK;
 
-class ScreenFileRun : public PagesTest {
+class ScreenFileRun : public StartedPagesTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-
-    static fs::path Example(const std::string& name) { return fs::path(VEK_PROGRAM_DIR) / "examples" / name; }
-
-    // A copy of the example in the data folder, opened by the menu.
-    fs::path Open_Copy(const std::string& name, const std::string& as = {}) {
-        const fs::path file = folder / "DATA" / (as.empty() ? name : as);
-        fs::copy_file(Example(name), file, fs::copy_options::overwrite_existing);
-        sim.fileDialogs.ExpectPath(file.string());
-        EXPECT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
-        EXPECT_EQ(session.identity.full_path, file.string());
-        return file;
-    }
-    // A page shown by its toolbar button, and one of its sub-tabs.
-    void Show(int page, int tab) {
-        if (main.Cur_Page != page) {
-            ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
-        }
-        ASSERT_EQ(main.Cur_Page, page);
-        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(page - 1), tab));
-    }
     // The box's text typed over (emptied for "") and left with Tab; each
     // message expected is answered.
     void Type(forms::TextBox& box, const std::string& text, std::vector<std::string> messages = {}) {
@@ -79,13 +58,8 @@ protected:
     void Save() { ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save")); }
     // The analysis copy a calculation run writes now, as the batch programs read it.
     Project_Data Run_Copy() {
-        const fs::path copy = folder / "VEK_WIN.CAL";
-        EXPECT_TRUE(session.Write_Project_File(copy, 1));
-        std::vector<std::string> lines;
-        EXPECT_TRUE(common::ReadTextLines(copy, lines));
         Project_Data read;
-        Analysis_Values values;
-        const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, values);
+        const auto r = Read_Analysis_Copy(read);
         EXPECT_TRUE(r.ok) << r.message;
         return read;
     }

@@ -122,10 +122,7 @@ TEST_F(PagesTest, PageSevenShowsTheExampleBentInBothSectionsAndTheBandLeavesNoTr
     forms_qt::View view(rt);
     rt.SetHost(&view);
     ASSERT_TRUE(Start());
-    const fs::path file = folder / "DATA" / "rc_pier.vek";
-    fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", file);
-    sim.fileDialogs.ExpectPath(file.string());
-    main.Menu_FileOpen_Click();
+    Open_Copy("rc_pier.vek");
     auto& c = pages.controls();
     auto& pic = c.Pic_bm7();
     main.Switch_Page("moshiki");

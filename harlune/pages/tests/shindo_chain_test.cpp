@@ -1,24 +1,20 @@
 // The seismic window from page 8 with the real programs in a program
 // folder of its own: a synthetic waveform through sepmira, the example
 // rc_pier through gravune and tolvark, the coefficient into Txt_gm03(2).
-#include <gtest/gtest.h>
-
+#include "chain_fixture.hpp"
 #include "common/format.hpp"
 #include "common/text_file.hpp"
-#include "forms/testing.hpp"
-#include "harlune/pages/pages.hpp"
 #include "harlune/seismic/exchange_files.hpp"
 #include "harlune/seismic/frm_shindo.hpp"
-#include "harlune/shell/frm_main.hpp"
-#include "harlune/views/figures.hpp"
-#include "main_window_fixture.hpp"
 
 namespace harlune::pages::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(ShindoChain, ASyntheticWaveAndTheExampleGiveACoefficientOnPage8) {
+class ShindoChain : public RealProgramsTest {};
+
+TEST_F(ShindoChain, ASyntheticWaveAndTheExampleGiveACoefficientOnPage8) {
     const fs::path folder = harlune::test::Temp_Folder("shindo_chain");
     shell::testing::Install_Program_Folder(folder);
     const fs::path programs = VEK_PROGRAM_DIR;
@@ -33,14 +29,6 @@ TEST(ShindoChain, ASyntheticWaveAndTheExampleGiveACoefficientOnPage8) {
     fs::create_directories(folder / "waves");
     ASSERT_TRUE(common::WriteTextLines(folder / "waves" / "WAVE_ANS", wave));
 
-    forms::Runtime rt;
-    forms::testing::Simulator sim(rt);
-    forms::PosixProcessService processes;
-    rt.services.processes = &processes;
-    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
-    Project_Session session;
-    views::Figures figures;
-    Pages pages(figures);
     {
         shell::frmMain main(rt, session, folder, &pages);
         ASSERT_TRUE(shell::testing::Start_Program(main, folder));

@@ -41,10 +41,8 @@ std::vector<std::string> Edited_Example() {
     return lines;
 }
 
-class StoredOutOfRange : public PagesTest {
+class StoredOutOfRange : public StartedPagesTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(Start()); }
-
     fs::path Write_Edited() {
         const fs::path file = folder / "DATA" / "edited.vek";
         EXPECT_TRUE(common::WriteTextLines(file, Edited_Example()));
@@ -104,14 +102,9 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     auto analysis_refusal = [&] {
         // As the run: the page shown committed, then the copy written.
         pages.Commit_Tab(main);
-        const fs::path copy = folder / "VEK_WIN.CAL";
-        EXPECT_TRUE(session.Write_Project_File(copy, 1));
-        std::vector<std::string> lines;
-        EXPECT_TRUE(common::ReadTextLines(copy, lines));
         Project_Data read;
-        Analysis_Values values;
         Read_Info info;
-        Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, values, &info);
+        Read_Analysis_Copy(read, &info);
         return info.refusal;
     };
     EXPECT_TRUE(analysis_refusal().starts_with("設計水深（前面） -250.000 m が範囲 -200～200 m を外れています"))
