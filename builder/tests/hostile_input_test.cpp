@@ -57,7 +57,7 @@ TEST(HostileInput, RefusedWithLineAndPile) {
              p.piles.assign(9, fixture::Pile{});
              p.piles[0].length = 37825.0;
          },
-         nullptr, "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0～150 m を外れています", "          1        101"},
+         nullptr, "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", "          1        101"},
     };
     for (const Case& c : cases) {
         fixture::Project p;

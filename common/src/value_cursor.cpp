@@ -20,8 +20,10 @@ std::string Num(double v) { return FormatPrintf("%.10g", v); }
 }  // namespace
 
 std::string OutOfRangeText(std::string_view what, double value, const lim::Bound& b) {
-    return std::string(what) + " " + Num(value) + " " + b.unit + " が範囲 " + Num(b.low) + "～" + Num(b.high) + " " +
-           b.unit + " を外れています";
+    const std::string unit = std::string(" ") + b.unit;
+    const std::string range = b.above_low ? Num(b.low) + unit + " を超え " + Num(b.high) + unit + " 以下"
+                                          : Num(b.low) + "～" + Num(b.high) + unit;
+    return std::string(what) + " " + Num(value) + unit + " が範囲 " + range + " を外れています";
 }
 
 int NumberLine::Int(int k) const {

@@ -155,8 +155,14 @@ private:
                const std::string& pile) {
         return Within(Dbl(line, n), b, item, pile);
     }
+    // A member's size (a pile's, a cross beam's) not yet entered is kept in
+    // the analysis copy too: holder entries and piles outside the studied
+    // bent keep their 0, and the batch programs name a studied member's 0.
     double Within(double v, const common::limits::Bound& b, const char* item, const std::string& pile) {
-        return common::limits::Within(v, b) ? v : Within(v, b, item + pile);
+        return common::limits::Readable(v, b) ? v : Within(v, b, item + pile);
+    }
+    double Member_Size(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) {
+        return Within(Dbl(line, n), b, item.c_str(), std::string());
     }
     double Within(double v, const common::limits::Bound& b, const std::string& item) {
         // A value not yet entered opens; the batch programs cannot go on without it.
@@ -404,7 +410,7 @@ void Reader::Corrosion_And_Seismic() {
     }
     namespace lim = common::limits;
     auto& s = d.seismic;
-    s.clay_denominator = Dbl(Next(), 1, lim::kCoefficient, "粘性土C→N値計算時の分母");
+    s.clay_denominator = Dbl(Next(), 1, lim::kClayDivisor, "粘性土C→N値計算時の分母");
     I16(Next(), 1, s.seismic_method);
     if (s.seismic_method != 0) {
         s.coefficients[0] = 0.0;
@@ -453,7 +459,9 @@ void Reader::Pc_Superstructure() {
     auto& s = d.superstructure;
     auto& b = s.beams;
     Skip();  // $受梁
-    for (int k = 0; k < 7; ++k) b.dims[k] = Dbl(Next(), 1, lim::kMemberSize, std::string("受梁の寸法 ") + "abcdefg"[k]);
+    for (int k = 0; k < 7; ++k)
+        b.dims[k] = Member_Size(Next(), 1, k < 6 ? lim::kSectionSize : lim::kMemberSize,
+                                std::string("受梁の寸法 ") + "abcdefg"[k]);
     {
         const auto& line = Next();
         b.beam_count = Count(line, 0, Max_Beam_Lines, "受梁");
@@ -463,7 +471,8 @@ void Reader::Pc_Superstructure() {
     b.lines.resize(b.beam_count + 1);
     for (int i = 1; i <= b.beam_count; ++i) {
         const auto& line = Next();
-        b.lines[i] = {Dbl(line, 1, lim::kMemberSize, "受梁の h の寸法"), Dbl(line, 2, lim::kMemberSize, "受梁の杭径")};
+        b.lines[i] = {Member_Size(line, 1, lim::kSectionSize, "受梁の h の寸法"),
+                      Dbl(line, 2, lim::kMemberSize, "受梁の杭径")};
     }
     b.unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "受梁の単位体積重量");
 
@@ -542,7 +551,7 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
     Skip();  // header
     I16(Next(), 1, p.kinds[0]);
     I16(Next(), 1, p.kinds[1]);
-    p.length = Dbl(Next(), 1, lim::kPileLength, "杭全長", pile);
+    p.length = Dbl(Next(), 1, lim::kPileTotalLength, "杭全長", pile);
     {
         const auto& line = Next();
         p.embedment = Dbl(line, 1, lim::kPileLength, "埋め込み長", pile);
@@ -709,8 +718,7 @@ void Reader::Soil() {
     }
     for (int k = 0; k < 2; ++k) {
         const auto& line = Next();
-        sc.alpha[k] = Dbl(line, 1, k == 0 ? lim::kKhFactor : lim::kCoefficient,
-                          k == 0 ? "係数α（N値→Kh値）" : "係数α（E0値→Kh値）");
+        sc.alpha[k] = Dbl(line, 1, lim::kKhFactor, k == 0 ? "係数α（N値→Kh値）" : "係数α（E0値→Kh値）");
         sc.upper_limit_correction[k] = Dbl(line, 2, lim::kCoefficient, "地盤反力度の上限値の補正係数");
     }
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];

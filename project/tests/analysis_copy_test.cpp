@@ -114,9 +114,17 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
          true},
         {"unset_alpha", "$地盤反力係数の推定に用いる係数α( N値→Kh値)", 0, "0.0", "係数α（N値→Kh値） が入力されていません",
          true},
+        {"unset_alpha_e0", "$地盤反力係数の推定に用いる係数α(E0値→Kh値)", 0, "0.0", "係数α（E0値→Kh値） が入力されていません",
+         true},
+        {"unset_clay_divisor", "$粘性土C→N値計算時に使用する式の分母の値", 0, "0.00", "粘性土C→N値計算時の分母 が入力されていません",
+         true},
         // below a bound above its low end: opened and listed as out of range, no run goes on
         {"negative_strength", "$上部工コンクリートの設計基準強度", 0, "-1.0",
          "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 0 N/mm2 を超え 200 N/mm2 以下 を外れています", true},
+        {"negative_diameter", "$杭径＆杭自重の計算方法", 0, "-1.000",
+         "杭径（杭 平 1 直 1） -1.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", true},
+        {"negative_length", "$杭全長", 0, "-0.5", "杭全長（杭 平 1 直 1） -0.500 m が範囲 0 m を超え 150 m 以下 を外れています",
+         true},
     };
     const auto example = Lines_Of(Small_Rc_Project());
     {
@@ -141,6 +149,28 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         Project_Data opened;
         EXPECT_EQ(Parse_Project_File(lines, "test.vek", opened, Test_Version).ok, c.opens);
     }
+}
+
+// A pile and a cross beam not yet entered keep their 0 in the analysis copy:
+// holder entries and piles outside the studied bent hold it too, and the
+// batch programs' own checks name a studied pile's 0.
+TEST(AnalysisCopy, APileAndABeamNotYetEnteredReachTheBatchPrograms) {
+    Project_Data data = Small_Pc_Project();
+    auto& pile = data.piles.at(1).at(1).dims;
+    pile.catalogue_flag = 0;
+    pile.length = pile.diameter = 0;
+    pile.thickness = {0, 0};
+    auto& beams = data.superstructure.beams;
+    beams.dims[0] = 0;
+    ASSERT_GE(beams.lines.size(), 2u);
+    beams.lines[1][0] = 0;
+    Project_Data copy;
+    Analysis_Values values;
+    Read_Info info;
+    ASSERT_TRUE(Parse_Analysis_Copy(Lines_Of(data), "VEK_WIN.CAL", copy, values, &info).ok) << info.refusal;
+    EXPECT_EQ(copy.piles[1][1].dims, pile);
+    EXPECT_EQ(copy.superstructure.beams.dims[0], 0);
+    EXPECT_EQ(copy.superstructure.beams.lines[1][0], 0);
 }
 
 // Pile lines out of order open, for the basic page to name and mend; the

@@ -65,11 +65,16 @@ inline constexpr Bound kPlanDimension{0.0, 1000.0, "m"};      // block, slab and
 inline constexpr Bound kPlanPosition{-1000.0, 1000.0, "m"};   // pile lines, slope ends
 inline constexpr Bound kBlockSize{0.0, 1000.0, "m", true, true}; // the block's length and width
 inline constexpr Bound kDeckPosition{0.0, 1000.0, "m"};       // a load on the deck, from its edge
-inline constexpr Bound kPileLength{0.0, 150.0, "m"};          // pile, embedment and section lengths
-inline constexpr Bound kPileDiameter{0.0, 5000.0, "mm"};
-inline constexpr Bound kWallThickness{0.0, 200.0, "mm"};
+inline constexpr Bound kPileLength{0.0, 150.0, "m"};          // embedment, projecting and section lengths
+// A pile's own size: a new pile holds 0 until it is entered.
+inline constexpr Bound kPileTotalLength{0.0, 150.0, "m", true, true};
+inline constexpr Bound kPileDiameter{0.0, 5000.0, "mm", true, true};
+inline constexpr Bound kWallThickness{0.0, 200.0, "mm", true, true};
 inline constexpr Bound kBatterAngle{-45.0, 45.0, "°"};
-inline constexpr Bound kMemberSize{0.0, 100.0, "m"};          // beam sections, curbs, thicknesses, edge distances, wave height
+inline constexpr Bound kMemberSize{0.0, 100.0, "m"};          // curbs, thicknesses, edge distances, wave height
+// A cross beam's section (a to f and each line's h): a PC pier's beams hold 0
+// until they are entered.
+inline constexpr Bound kSectionSize{0.0, 100.0, "m", true, true};
 inline constexpr Bound kSlope{-100.0, 100.0, "%"};            // deck and slab gradients
 // A node of the frame model, or a span between two: the plan, the
 // connecting slab beyond it and the reach of the longest raked pile below
@@ -93,9 +98,11 @@ inline constexpr Bound kAreaLoad{0.0, 1000.0, "kN/m2"};       // surcharge, slab
 // Factors and ratios, without a unit.
 inline constexpr Bound kFactor{0.0, 10.0, ""};                // partial factors, seismic factors of region, ground, importance
 inline constexpr Bound kSeismicCoefficient{0.0, 2.0, ""};     // design and regional seismic coefficients
-inline constexpr Bound kCoefficient{0.0, 1000.0, ""};         // soil coefficients and divisors, uplift coefficients, embedment ratio
-// The α that turns an N value into Kh: 0 would leave the pile without soil.
+inline constexpr Bound kCoefficient{0.0, 1000.0, ""};         // soil coefficients, uplift coefficients, embedment ratio
+// The α that turns an N value or E0 into Kh: 0 would leave the pile without soil.
 inline constexpr Bound kKhFactor{0.0, 1000.0, "", true, true};
+// The X of qu = N / X for clay.
+inline constexpr Bound kClayDivisor{0.0, 1000.0, "", true, true};
 inline constexpr Bound kRatio{0.0, 1.0, ""};                  // closure ratios, reinforcement ratios, protection rate
 inline constexpr Bound kReductionRate{1.0, 100.0, "%"};       // a joint's allowable stress kept; 0 in old files reads 100
 // The X of the embedment check (X / β); 0 in old files reads 3.

@@ -75,7 +75,14 @@ void Grid_LostFocus(Pages& pages) {
     Redraw_Horo_Length(pages, 1, 0);
 }
 
-constexpr shell::NumberRange kDepth{&common::limits::kMemberSize, "受梁の h の寸法"};
+constexpr shell::NumberRange kDepth{&common::limits::kSectionSize, "受梁の h の寸法"};
+
+// A cell opened and left as it shows holds what is stored: a beam not yet
+// entered keeps its 0 without a word.
+bool Unchanged(Pages& pages, const TextBox& editor) {
+    const auto& s = pages.state();
+    return editor.Text() == pages.controls().GridofGLength().TextMatrix(s.GLength.EditRow, s.GLength.EditCol);
+}
 
 void Editor_KeyPress(Pages& pages, int& key) {
     if (Escape_Entry(pages, pages.controls().GridofGLength(), key)) return;
@@ -85,6 +92,11 @@ void Editor_KeyPress(Pages& pages, int& key) {
     auto& s = pages.state();
     FlexGrid& g = c.GridofGLength();
     const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), kDepth);
+    if (!reading.value && Unchanged(pages, c.Txt_gm300())) {
+        Close_Editor(c.Txt_gm300());
+        Step_Down(pages);
+        return g.SetFocus();
+    }
     if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
     g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(*reading.value, "#0.000"));
     Step_Down(pages);
@@ -100,6 +112,7 @@ void Editor_LostFocus(Pages& pages) {
         return Close_Editor(editor);
     }
     const auto reading = shell::ReadNumber(editor.Text(), kDepth);
+    if (!reading.value && Unchanged(pages, editor)) return Close_Editor(editor);
     if (!reading.value) return Refuse_On_Leave(pages, editor, reading.refusal);
     c.GridofGLength().SetTextMatrix(s.GLength.EditRow, s.GLength.EditCol,
                                     common::FormatPattern(*reading.value, "#0.000"));

@@ -36,7 +36,7 @@ namespace lim = common::limits;
 // Frm_gm3(16); -1 marks the grade lists.
 constexpr Editor_Field kBodyFields[] = {
     {-1, 0, "杭種", 1, nullptr},
-    {0, 1, "杭長          　　(m)", 2, "#0.000", {&lim::kPileLength, "杭長"}},
+    {0, 1, "杭長          　　(m)", 2, "#0.000", {&lim::kPileTotalLength, "杭長"}},
     {2, 3, "傾斜角          (度)", 3, "#0.0", {&lim::kBatterAngle, "傾斜角"}},
     {3, 4, "杭径            (mm)", 4, "#0.000", {&lim::kPileDiameter, "杭径"}},
     {4, 5, "杭厚さ１        (mm)", 5, "#0.000", {&lim::kWallThickness, "杭厚さ１"}},

@@ -434,7 +434,7 @@ TEST_F(BeamGrids, DepthEntriesWrapAroundAndRefusalsLeaveTheCell) {
     ASSERT_TRUE(sim.Key(g, forms::vbKeyReturn));
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(Column(g, 1), (std::vector<std::string>{"1.200", "1.500"}));
-    const char* range = "受梁の h の寸法は 0～100 m の範囲で入力して下さい";
+    const char* range = "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい";
 
     // Leaving an emptied editor is refused as well, and it closes.
     Expect_Message(range);

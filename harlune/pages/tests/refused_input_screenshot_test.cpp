@@ -241,6 +241,40 @@ TEST_F(RefusedInputShots, TheBulkCopyNamesItsReach) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
+// A member's size of 0 refused with the range that leaves out its 0: the
+// pile editor's diameter and the cross beam's h.
+TEST_F(RefusedInputShots, AMemberSizeOfZeroIsRefused) {
+    const fs::path file = folder / "DATA" / "pc_pier.vek";
+    Project_Data d;
+    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek", d, session.Version()));
+    for (auto& line : d.piles)
+        for (auto& pile : line) pile.dims.catalogue_flag = 0;
+    ASSERT_TRUE(Write_Project_File(file, d, session.catalogs, session.Version()));
+    sim.fileDialogs.ExpectPath(file.string());
+    main.Menu_FileOpen_Click();
+
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(vbOK, "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい");
+        Type(e.Txt_gm2(3), "0");
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    Photograph_Last_Message("harlune_refused_zero_diameter.png");
+
+    main.Toolbar2_ButtonClick(3);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
+    auto& depths = pages.controls().GridofGLength();
+    sim.AnswerNextMessageBox(vbOK, "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい");
+    ASSERT_TRUE(sim.ClickCell(depths, 1, 1));
+    ASSERT_TRUE(sim.Type(depths, "0"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Photograph_Last_Message("harlune_refused_zero_beam_depth.png");
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
 // A spacing typed moves its line alone; the status bar names the next
 // spacing, which took up the change.
 TEST_F(PagesTest, TheStatusBarNamesTheSpacingThatTookUpTheChange) {

@@ -300,10 +300,10 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
                 const char* text;
                 const char* message;
             } entries[] = {
-                {0, "-33", "杭長は 0～150 m の範囲で入力して下さい"},
+                {0, "-33", "杭長は 0 m を超え 150 m 以下の範囲で入力して下さい"},
                 {2, "89.9999", "傾斜角は -45～45° の範囲で入力して下さい"},
-                {3, "5000.1", "杭径は 0～5000 mm の範囲で入力して下さい"},
-                {5, "-1", "杭厚さ２は 0～200 mm の範囲で入力して下さい"},
+                {3, "5000.1", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
+                {5, "-1", "杭厚さ２は 0 mm を超え 200 mm 以下の範囲で入力して下さい"},
                 {23, "151", "突出長(座屈長)は 0～150 m の範囲で入力して下さい"},
             };
             for (const auto& x : entries) {
@@ -371,6 +371,148 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         EXPECT_TRUE(Read_Project_File(file, reopened, session.Version()));
         EXPECT_EQ(Differing_Lines(file, Example(name)), std::vector<int>{});
     }
+}
+
+// A member's size and a factor the analysis divides by have no meaning at 0:
+// typed as 0 (or as a number its box shows as 0) each is refused with its
+// range, the box or cell as it was, and the file saved as it was opened.
+TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
+    Project_Data d = Example_Data("pc_pier.vek");
+    for (auto& line : d.piles)
+        for (auto& pile : line) pile.dims.catalogue_flag = 0;  // the boxes, not the catalogue lists
+    const fs::path file = Open_Data(d, "zero_sizes.vek");
+    const fs::path opened = folder / "opened.vek";
+    fs::copy_file(file, opened, fs::copy_options::overwrite_existing);
+
+    struct Box_Case {
+        const char* page;
+        int tab;
+        const char* box;
+        int index;
+        const char* text;
+        const char* message;
+    };
+    const Box_Case boxes[] = {
+        {"jobuko", 1, "Txt_gm11", 6, "0", "受梁の寸法 aは 0 m を超え 100 m 以下の範囲で入力して下さい"},
+        {"jobuko", 1, "Txt_gm11", 11, "0.0001", "受梁の寸法 fは 0 m を超え 100 m 以下の範囲で入力して下さい"},
+        {"doso", -1, "Txt_gm4", 1, "0",
+         "地盤反力係数の推定に用いる係数α（E0値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
+        {"doso", -1, "Txt_gm03", 6, "0",
+         "粘性土C→N値計算時に使用する式の分母の値（X）は 0 を超え 1000 以下の範囲で入力して下さい"},
+    };
+    for (const auto& k : boxes) {
+        SCOPED_TRACE(std::string(k.box) + "(" + std::to_string(k.index) + ") " + k.text);
+        main.Switch_Page(k.page);
+        if (k.tab >= 0) {
+            ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), k.tab));
+        }
+        auto& box = dynamic_cast<forms::TextBox&>(Control(k.box, k.index));
+        const std::string held = box.Text();
+        Type(box, k.text, {k.message});
+        EXPECT_EQ(box.Text(), held);
+    }
+
+    main.Switch_Page("jobuko");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
+    Refuse_In_Cell(c().GridofGLength(), c().Txt_gm300(), 1, 1, "0",
+                   "受梁の h の寸法は 0 m を超え 100 m 以下の範囲で入力して下さい");
+
+    main.Switch_Page("kui_sun");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        const struct {
+            int box;
+            const char* text;
+            const char* message;
+        } entries[] = {
+            {0, "0", "杭長は 0 m を超え 150 m 以下の範囲で入力して下さい"},
+            {3, "0", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
+            {3, "0.0004", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
+            {4, "0", "杭厚さ１は 0 mm を超え 200 mm 以下の範囲で入力して下さい"},
+            {5, "-0", "杭厚さ２は 0 mm を超え 200 mm 以下の範囲で入力して下さい"},
+        };
+        for (const auto& x : entries) {
+            SCOPED_TRACE(std::to_string(x.box) + " " + x.text);
+            auto& box = e.Txt_gm2(x.box);
+            ASSERT_TRUE(box.Visible());
+            const std::string held = box.Text();
+            sim.AnswerNextMessageBox(vbOK, x.message);
+            ASSERT_TRUE(sim.Focus(box));
+            ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+            ASSERT_TRUE(sim.Type(box, x.text));
+            ASSERT_TRUE(sim.Focus(e.CB_Exit()));
+            EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+            EXPECT_EQ(box.Text(), held);
+        }
+        ASSERT_TRUE(sim.Click(e.CB_Exit()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(Differing_Lines(file, opened), std::vector<int>{});
+}
+
+// A pile and a cross beam not yet entered hold 0: the project opens, their
+// boxes and cells opened and left as they show say nothing and are not
+// marked, Save keeps the 0, and the analysis copy carries it to the batch
+// programs, whose own checks name a studied pile's 0.
+TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
+    Project_Data d = Example_Data("pc_pier.vek");
+    auto& pile = d.piles.at(1).at(1).dims;
+    pile.catalogue_flag = 0;
+    pile.length = pile.diameter = 0;
+    pile.thickness = {0, 0};
+    d.superstructure.beams.dims[0] = 0;
+    ASSERT_GE(d.superstructure.beams.lines.size(), 2u);
+    d.superstructure.beams.lines[1][0] = 0;
+    const fs::path file = Open_Data(d, "not_entered.vek");
+    EXPECT_TRUE(sim.messageBoxes.Log().empty());
+
+    main.Switch_Page("jobuko");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(2), 1));
+    EXPECT_EQ(main.Txt_gm11(6).Text(), "0.000");
+    EXPECT_FALSE(shell::MarkedOutOfRange(main.Txt_gm11(6)));
+    ASSERT_TRUE(sim.Focus(main.Txt_gm11(6)));
+    Leave_Box();
+    auto& depths = c().GridofGLength();
+    ASSERT_TRUE(sim.DblClickCell(depths, 1, 1));
+    ASSERT_TRUE(c().Txt_gm300().Visible());
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_FALSE(c().Txt_gm300().Visible());
+    ASSERT_TRUE(sim.DblClickCell(depths, 1, 1));
+    ASSERT_TRUE(sim.Focus(main.Txt_gm11(7)));
+    EXPECT_EQ(depths.TextMatrix(1, 1), "0.000");
+
+    main.Switch_Page("kui_sun");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        for (int box : {0, 3, 4, 5}) {
+            ASSERT_TRUE(sim.Focus(e.Txt_gm2(box)));
+            EXPECT_EQ(e.Txt_gm2(box).Text(), "0.000") << box;
+        }
+        ASSERT_TRUE(sim.Click(e.CB_Exit()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+
+    session.Changed_Flg = {-1, -1};
+    main.Menu_FileSave_Click();
+    EXPECT_TRUE(sim.messageBoxes.Log().empty());
+    Project_Data reopened, copy;
+    ASSERT_TRUE(Read_Project_File(file, reopened, session.Version()));
+    EXPECT_EQ(reopened.piles[1][1].dims, pile);
+    EXPECT_EQ(reopened.superstructure.beams.dims[0], 0);
+    EXPECT_EQ(reopened.superstructure.beams.lines[1][0], 0);
+    ASSERT_TRUE(session.Write_Project_File(folder / "VEK_WIN.CAL", 1));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
+    Analysis_Values values;
+    const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(copy.piles[1][1].dims.diameter, 0);
 }
 
 // The soil layers and the corrosion ranges are stored from the top while

@@ -71,7 +71,7 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     EXPECT_EQ(list.title, "範囲を外れた値");
     for (const char* named : {"設計水深（前面） -250.000 m が範囲 -200～200 m を外れています",
                               "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています",
-                              "杭全長（杭 平 1 直 1） 1500.000 m が範囲 0～150 m を外れています",
+                              "杭全長（杭 平 1 直 1） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
                               "法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"})
         EXPECT_NE(list.text.find(named), std::string::npos) << named << "\n" << list.text;
     EXPECT_EQ(session.data.geometry.design_depth_front, -250.0);
@@ -147,7 +147,7 @@ TEST_F(StoredOutOfRange, AValueOutOfRangeInTheDataIsSavedAndListedOnTheNextOpen)
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     session.data.pile(1, 1).dims.length = -33;
     main.Menu_FileSave_Click();
-    sim.AnswerNextMessageBox(vbOK, "杭全長（杭 平 1 直 1） -33.000 m が範囲 0～150 m を外れています");
+    sim.AnswerNextMessageBox(vbOK, "杭全長（杭 平 1 直 1） -33.000 m が範囲 0 m を超え 150 m 以下 を外れています");
     sim.fileDialogs.ExpectPath(file.string());
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());

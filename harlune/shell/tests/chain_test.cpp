@@ -57,54 +57,72 @@ INSTANTIATE_TEST_SUITE_P(Examples, Chain,
                          ::testing::Values("rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across",
                                            "pc_pier"));
 
-// A catalogue pile whose diameter is not in the catalogue (0 while it is
-// being entered) must not cost the user the ability to save; the run stops
-// at Brannet's pile-section check with its message in the error window.
-TEST(ChainChecks, NonCatalogueDiameterSavesAndStopsAtThePileCheck) {
-    const fs::path folder = harlune::test::Temp_Folder("shell_chain_catalogue");
-    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
-    Runtime rt;
-    forms::testing::Simulator sim(rt);
-    PosixProcessService processes;
-    rt.services.processes = &processes;
-    sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
-    Project_Session session;
-    {
-        frmMain main(rt, session, folder);
-        InstanceLock lock;
-        ASSERT_TRUE(Main_Start(main, lock, folder / "harlune.lock").proceed);
-        ASSERT_EQ(main.Open_Project(1, (folder / "examples" / "rc_pier.vek").string()), 0);
-        for (auto& line : session.data.piles)
-            for (auto& pile : line) pile.dims.catalogue_flag = 1, pile.dims.diameter = 0;
-        session.Changed_Flg = {-1, -1};
-
-        const fs::path saved = folder / "DATA" / "catalogue.vek";
-        fs::create_directories(saved.parent_path());
-        sim.fileDialogs.ExpectPath(saved.string());
-        main.Menu_FileSaveAs_Click();
-        EXPECT_TRUE(sim.messageBoxes.Log().empty());
-        EXPECT_TRUE(fs::exists(saved));
-        EXPECT_EQ(session.Changed_Flg[1], 0);
-
+// A pile not yet entered (its diameter or wall thickness 0 while it is
+// being entered, or a catalogue pile whose diameter is not in the
+// catalogue) must not cost the user the ability to save; the run stops at
+// Brannet's pile-section check with its message in the error window.
+TEST(ChainChecks, APileNotYetEnteredSavesAndStopsAtThePileCheck) {
+    struct Case {
+        const char* name;
+        void (*unset)(Pile_Dimension&);
         std::vector<std::string> shown;
-        sim.OnNextModal([&](Form& f) {
-            auto& error = main.errorWindow();
-            EXPECT_EQ(&f, &error);
-            EXPECT_EQ(error.Caption(), "入力値エラー");
-            shown.push_back(error.Help_Topic);
-            sim.Enter(error.CB_Exit());
-        });
-        main.Menu_RunCal_Click();
-        EXPECT_EQ(shown, std::vector<std::string>{"杭径が正しく設定されていません"});
-        EXPECT_TRUE(sim.messageBoxes.Log().empty());
-        EXPECT_TRUE(main.Enabled());
-        EXPECT_FALSE(main.run().ReportReady());
-        session.Changed_Flg = {0, 0};
-        main.Unload();
+    };
+    const Case cases[] = {
+        {"catalogue", [](Pile_Dimension& d) { d.catalogue_flag = 1, d.diameter = 0; }, {"杭径が正しく設定されていません"}},
+        {"diameter", [](Pile_Dimension& d) { d.catalogue_flag = 0, d.diameter = 0; }, {"杭径が正しく設定されていません"}},
+        // a wall of 0 is also no wall left after corrosion
+        {"thickness", [](Pile_Dimension& d) { d.catalogue_flag = 0, d.thickness = {0, 0}; },
+         {"杭の肉厚が正しく設定されていません", "腐食後の杭の厚みが０以下になる箇所があります"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = harlune::test::Temp_Folder(std::string("shell_chain_") + c.name);
+        vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
+        Runtime rt;
+        forms::testing::Simulator sim(rt);
+        PosixProcessService processes;
+        rt.services.processes = &processes;
+        sim.SetFailureHook([](const std::string& what) { ADD_FAILURE() << what; });
+        Project_Session session;
+        {
+            frmMain main(rt, session, folder);
+            InstanceLock lock;
+            ASSERT_TRUE(Main_Start(main, lock, folder / "harlune.lock").proceed);
+            ASSERT_EQ(main.Open_Project(1, (folder / "examples" / "rc_pier.vek").string()), 0);
+            for (auto& line : session.data.piles)
+                for (auto& pile : line) c.unset(pile.dims);
+            session.Changed_Flg = {-1, -1};
+
+            const fs::path saved = folder / "DATA" / "not_entered.vek";
+            fs::create_directories(saved.parent_path());
+            sim.fileDialogs.ExpectPath(saved.string());
+            main.Menu_FileSaveAs_Click();
+            EXPECT_TRUE(sim.messageBoxes.Log().empty());
+            EXPECT_TRUE(fs::exists(saved));
+            EXPECT_EQ(session.Changed_Flg[1], 0);
+
+            // Every error window the run shows, in order.
+            std::vector<std::string> shown;
+            sim.host.unscripted = [&](Form& f) {
+                auto& error = main.errorWindow();
+                EXPECT_EQ(&f, &error);
+                EXPECT_EQ(error.Caption(), "入力値エラー");
+                shown.push_back(error.Help_Topic);
+                sim.Enter(error.CB_Exit());
+            };
+            main.Menu_RunCal_Click();
+            sim.host.unscripted = nullptr;
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_TRUE(sim.messageBoxes.Log().empty());
+            EXPECT_TRUE(main.Enabled());
+            EXPECT_FALSE(main.run().ReportReady());
+            session.Changed_Flg = {0, 0};
+            main.Unload();
+        }
+        std::error_code ec;
+        fs::current_path(fs::temp_directory_path(), ec);
+        fs::remove_all(folder, ec);
     }
-    std::error_code ec;
-    fs::current_path(fs::temp_directory_path(), ec);
-    fs::remove_all(folder, ec);
 }
 
 }  // namespace
