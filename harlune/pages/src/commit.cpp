@@ -58,8 +58,8 @@ std::array<Floating_Editor, 8> Floating_Editors(PageControls& c) {
              {c.Txt_gm021(1), c.GridofPile(1)},
              {c.Txt_gm100(), c.GridofJijyu()},
              {c.Txt_gm101(), c.GridofSaika()},
-             {c.Txt_gm200(), c.GridofGLength()},
-             {c.Txt_gm300(), c.GridofHoroLen()},
+             {c.Txt_gm300(), c.GridofGLength()},
+             {c.Txt_gm200(), c.GridofHoroLen()},
              {c.Txt_gm600(), c.GridofGPow()},
              {c.Cmb_gm600(), c.GridofGPow()}}};
 }

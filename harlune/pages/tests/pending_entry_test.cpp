@@ -113,6 +113,33 @@ TEST_F(PendingEntry, AnEntryNotConfirmedIsTakenByEveryCommand) {
     }
 }
 
+// The beam grids of a PC pier, each with its own floating editor: a depth
+// and a girder length typed and left pending are what Save takes.
+TEST_F(PendingEntry, APendingBeamEntryIsTakenBySave) {
+    struct Case {
+        int tab;
+        const char* grid;
+        const char* editor;
+        int row, col;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {{1, "GridofGLength", "Txt_gm300", 1, 1, "1.5", "1.500"},
+                          {3, "GridofHoroLen", "Txt_gm200", 1, 5, "2", "2.00"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.grid);
+        const fs::path file = Open_Copy("pc_pier.vek");
+        Show(3, k.tab);
+        auto& grid = dynamic_cast<forms::FlexGrid&>(Control(k.grid));
+        Pending_In_Cell(grid, k.row, k.col, k.typed);
+        ASSERT_TRUE(Control(k.editor).Visible());
+        ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+        EXPECT_FALSE(Control(k.editor).Visible());
+        EXPECT_EQ(grid.TextMatrix(k.row, k.col), k.shown);
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    }
+}
+
 // The second spacing along of rc_pier, 4 typed and left pending, is saved
 // as the grid shows it.
 TEST_F(PendingEntry, APendingSpacingIsSaved) {
