@@ -24,7 +24,7 @@ TaskPool::~TaskPool() {
         stopping_ = true;
         DropWaiting();
     }
-    changed_.notify_all();
+    waiting_changed_.notify_all();
     for (std::thread& t : helpers_) t.join();
 }
 
@@ -37,8 +37,9 @@ std::size_t TaskPool::Submit(Task task) {
         ended_.push_back(0);
         failures_.emplace_back();
     }
-    // All: a caller waiting for earlier tasks would take a single wake.
-    changed_.notify_all();
+    waiting_changed_.notify_one();
+    // A caller of Finish takes it too.
+    ended_changed_.notify_all();
     return k;
 }
 
@@ -59,13 +60,13 @@ void TaskPool::RunNext(std::unique_lock<std::mutex>& lock, std::size_t thread) {
     failures_[k] = std::move(failure);
     ended_[k] = 1;
     --running_;
-    changed_.notify_all();
+    ended_changed_.notify_all();
 }
 
 void TaskPool::Work(std::size_t thread) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+        waiting_changed_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
         if (stopping_) return;
         RunNext(lock, thread);
     }
@@ -79,7 +80,7 @@ void TaskPool::Finish(std::size_t end) {
             continue;
         }
         if (EndedBelow(end)) return;
-        changed_.wait(lock);
+        ended_changed_.wait(lock);
     }
 }
 
@@ -98,7 +99,7 @@ void TaskPool::Drop() {
 
 void TaskPool::DropWaiting() {
     for (; !waiting_.empty(); waiting_.pop_front()) ended_[begun_++] = 1;
-    changed_.notify_all();
+    ended_changed_.notify_all();
 }
 
 std::exception_ptr TaskPool::Failure(std::size_t k) const {

@@ -59,7 +59,9 @@ private:
     void DropWaiting();                      // the lock held
 
     mutable std::mutex mutex_;
-    std::condition_variable changed_;
+    // Helpers wait for a task to begin; a caller of Finish for one to end
+    // or to begin (it takes its share).
+    std::condition_variable waiting_changed_, ended_changed_;
     std::deque<Task> waiting_;    // tasks begun_ onwards
     std::size_t begun_ = 0;       // the number of the next task to begin
     std::size_t running_ = 0;
