@@ -92,11 +92,6 @@ bool TaskPool::EndedBelow(std::size_t end) const {
     return true;
 }
 
-void TaskPool::Drop() {
-    std::lock_guard lock(mutex_);
-    DropWaiting();
-}
-
 void TaskPool::DropWaiting() {
     for (; !waiting_.empty(); waiting_.pop_front()) ended_[begun_++] = 1;
     ended_changed_.notify_all();

@@ -115,18 +115,13 @@ TEST(TaskPool, TasksSubmittedByTasks) {
     }
 }
 
-// Tasks not begun are dropped, by Drop or by the pool's end, and count as
-// ended without a failure.
-TEST(TaskPool, TasksNotBegunAreDropped) {
-    int ran = 0;
+// The pool's end drops the tasks not begun.
+TEST(TaskPool, TasksNotBegunAreDroppedAtTheEnd) {
+    std::atomic<int> ran{0};
     {
         TaskPool pool(0);
         for (int k = 0; k < 3; ++k) pool.Submit([&](std::size_t) { ++ran; });
         pool.Finish(1);
-        pool.Drop();
-        pool.Finish(3);  // returns: the dropped have ended
-        EXPECT_FALSE(pool.Failure(2));
-        pool.Submit([&](std::size_t) { ++ran; });
     }
     EXPECT_EQ(ran, 1);
 }

@@ -40,11 +40,9 @@ public:
     std::size_t Submit(Task task);
     // Returns once every task numbered below `end` has ended (every task,
     // those they submit included, with kAll), the calling thread doing the
-    // tasks not yet begun meanwhile. Throws nothing of a task's.
+    // tasks among them not yet begun meanwhile. Throws nothing of a task's.
     void Finish(std::size_t end = kAll);
-    // Drops the tasks not yet begun: they count as ended, with no failure.
-    void Drop();
-    // What task `k` threw; null when it ended well, was dropped or has not ended.
+    // What task `k` threw; null when it ended well or has not ended.
     std::exception_ptr Failure(std::size_t k) const;
     // Throws task `k`'s failure, if any.
     void Rethrow(std::size_t k) const;
@@ -56,7 +54,7 @@ private:
     // Runs the next task, the lock held on entry and on return.
     void RunNext(std::unique_lock<std::mutex>& lock, std::size_t thread);
     bool EndedBelow(std::size_t end) const;  // the lock held
-    void DropWaiting();                      // the lock held
+    void DropWaiting();                      // the lock held: they count as ended
 
     mutable std::mutex mutex_;
     // Helpers wait for a task to begin; a caller of Finish for one to end
