@@ -201,7 +201,7 @@ void Wire_Deck_Shape(Pages& pages) {
     main.Txt_gm01.handlers.GotFocus = [&pages, &main](int i) {
         auto& st = pages.state();
         st.Edit_At_Focus = {st.Edit_Len, st.Edit_Wid, st.Edit_Slab_Wid};
-        main.Hint_General(i, 0, 0);
+        main.Box_Hint(main.Txt_gm01(i), shell::kDeckBoxes);
         Select_All(main.Txt_gm01(i));
     };
     main.Txt_gm01.handlers.DblClick = [&main](int i) { Select_All(main.Txt_gm01(i)); };

@@ -130,33 +130,43 @@ constexpr Binding kBindings[] = {
     Check("storm", {"Chk_gm00", 6}, [](R& r) -> auto& { return r.data.study.flags[6]; }),
     Limited(Number("block_length", {"Txt_gm01", 0}, [](R& r) -> auto& { return r.data.geometry.block_length; },
                    "#0.000"),
-            {&lim::kBlockSize, "延長"}),
+            {&lim::kBlockSize, "延長"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("block_width", {"Txt_gm01", 1}, [](R& r) -> auto& { return r.data.geometry.block_width; },
                    "#0.000"),
-            {&lim::kBlockSize, "幅"}),
+            {&lim::kBlockSize, "幅"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("deck_top", {"Txt_gm01", 2}, [](R& r) -> auto& { return r.data.geometry.deck_top; }, "#0.000"),
-            {&lim::kLevel, "上部工天端高"}),
+            {&lim::kLevel, "上部工天端高"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("deck_bottom", {"Txt_gm01", 3}, [](R& r) -> auto& { return r.data.geometry.deck_bottom; },
                    "#0.000"),
-            {&lim::kLevel, "上部工下端高"}),
+            {&lim::kLevel, "上部工下端高"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("slab_width", {"Txt_gm01", 4}, [](R& r) -> auto& { return r.data.geometry.slab_width; },
                    "#0.000"),
-            {&lim::kPlanDimension, "連接版幅"}),
+            {&lim::kPlanDimension, "連接版幅"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("depth_front", {"Txt_gm01", 5},
                    [](R& r) -> auto& { return r.data.geometry.design_depth_front; }, "#0.000"),
-            {&lim::kLevel, "設計水深　前面"}),
+            {&lim::kLevel, "設計水深　前面"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("depth_back", {"Txt_gm01", 6}, [](R& r) -> auto& { return r.data.geometry.design_depth_back; },
                    "#0.000"),
-            {&lim::kLevel, "設計水深　背面"}),
+            {&lim::kLevel, "設計水深　背面"})
+        .Hinted(shell::kDeckBoxes),
     Limited(Number("slope_start", {"Txt_gm01", 7}, [](R& r) -> auto& { return r.data.geometry.slope_start; },
                    "#0.000"),
-            {&lim::kPlanPosition, "法勾配開始位置"}),
+            {&lim::kPlanPosition, "法勾配開始位置"})
+        .Hinted(shell::kDeckBoxes),
     // The slope's end, unlike its start, lies on the block's side of the face line.
     Limited(Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
-            {&lim::kPlanDimension, "法勾配終点位置"}),
+            {&lim::kPlanDimension, "法勾配終点位置"})
+        .Hinted(shell::kDeckBoxes),
     // The file carries the sea level: changing only it asks to save.
     Limited(Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
-            {&lim::kLevel, "海面高度"}),
+            {&lim::kLevel, "海面高度"})
+        .Hinted(shell::kDeckBoxes),
     // The study-position lists are filled and shown by Make_StudyPosition_Lists.
     Left_Out(List("study_along", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
                   [](R& r) -> auto& { return r.data.geometry.study_position_text[0]; }),
@@ -185,10 +195,12 @@ constexpr Binding kBindings[] = {
     List("joint_land", {"Cmb_gm001", 1}, [](R& r) -> auto& { return r.data.geometry.joints[1]; }),
     Limited(Number("concrete_strength", {"Txt_gm03", 7},
                    [](R& r) -> auto& { return r.data.factors.concrete_strength; }, "#0.0"),
-            {&lim::kConcreteStrength, "上部工コンクリートの設計基準強度"}),
+            {&lim::kConcreteStrength, "上部工コンクリートの設計基準強度"})
+        .Hinted(shell::kConditionBoxes),
     Limited(Number("concrete_modulus", {"Txt_gm03", 4},
                    [](R& r) -> auto& { return r.data.factors.concrete_modulus; }, "0.000"),
-            {&lim::kModulus, "上部工コンクリートのヤング係数"}),
+            {&lim::kModulus, "上部工コンクリートのヤング係数"})
+        .Hinted(shell::kConditionBoxes),
 };
 
 constexpr Step kLoad[] = {

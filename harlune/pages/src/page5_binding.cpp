@@ -35,12 +35,15 @@ constexpr Pile_Entry_Value kLayerValues[] = {
 
 constexpr Binding kBindings[] = {
     Limited(Number("alpha_n", {"Txt_gm4", 0}, [](R& r) -> auto& { return r.data.soil.alpha[0]; }, "0.0"),
-            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（N値→Kh値）"}),
+            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（N値→Kh値）"})
+        .Hinted(shell::kSoilBoxes),
     Limited(Number("alpha_e0", {"Txt_gm4", 1}, [](R& r) -> auto& { return r.data.soil.alpha[1]; }, "0.0"),
-            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（E0値→Kh値）"}),
+            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（E0値→Kh値）"})
+        .Hinted(shell::kSoilBoxes),
     Limited(Number("clay_denominator", {"Txt_gm03", 6},
                    [](R& r) -> auto& { return r.data.seismic.clay_denominator; }, "#0.00"),
-            {&lim::kClayDivisor, "粘性土C→N値計算時に使用する式の分母の値（X）"}),
+            {&lim::kClayDivisor, "粘性土C→N値計算時に使用する式の分母の値（X）"})
+        .Hinted(shell::kConditionBoxes),
     Option("negative_friction", "Op_gm5", {kNegativeFriction, 1, 0, 0},
            [](R& r) -> auto& { return r.data.soil.negative_friction; }),
     Option("skin_adhesion", "Op_gm5", {kSkinAdhesion, 3, 0, 0}, [](R& r) -> auto& { return r.data.soil.skin_adhesion; }),

@@ -126,4 +126,10 @@ shell::LeaveRule Pages::Leave_Rule_Of(const forms::TextBox& box) const {
     return {};
 }
 
+std::optional<shell::HintKey> Pages::Hint_Key(shell::frmMain&, const forms::TextBox& box) {
+    for (const Page_Table* table : tables_)
+        if (const Binding* b = table ? Binding_Of(*table, box) : nullptr) return b->hint;
+    return std::nullopt;
+}
+
 }  // namespace harlune::pages

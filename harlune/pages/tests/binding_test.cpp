@@ -2,7 +2,10 @@
 // put in page 2's place of the real window: load patterns, conversions,
 // refused boxes, option groups and lists that name no entry, the compare
 // going on after a difference, and the grid stored once per commit.
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "forms/grid.hpp"
 #include "harlune/pages/binding.hpp"
@@ -82,9 +85,11 @@ void Count_Compare_Step(R&) { ++compare_steps_run; }
 
 constexpr Binding kBindings[] = {
     Text("name", {"Txt_gm001", 0}, [](R& r) -> auto& { return r.data.report_names.names[0]; }, "帳票名"),
+    // Hinted as a soil box, which no real row is: its focus shows its row's hint, not its array's.
     Limited(Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
                    "#0.0"),
-            {&common::limits::kUnitWeight, "充填材"}),
+            {&common::limits::kUnitWeight, "充填材"})
+        .Hinted(shell::kSoilBoxes),
     Limited(Number("efficiency", {"Txt_gm03", 34},
                    [](R& r) -> auto& { return r.data.geometry.protection_efficiency; }, "#0.00"),
             {&common::limits::kRatio, "電気防食効率"}),
@@ -168,6 +173,62 @@ protected:
     forms::ComboBox& Positions() { return dynamic_cast<forms::ComboBox&>(Control("Cmb_gm010", 0)); }
     forms::FlexGrid& Grid(const char* name, int index = -1) { return dynamic_cast<forms::FlexGrid&>(Control(name, index)); }
 };
+
+// A box's focus hint comes from its binding row; a box no row binds (here
+// those of page 2's real table, which the synthetic page replaces) or whose
+// row names none keeps its array's.
+TEST_F(SyntheticPage, AFocusedBoxIsHintedByItsRowElseByItsArray) {
+    main.Switch_Page("kui_sun");
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 1));
+    const struct {
+        forms::TextBox& box;
+        const char* hint;
+    } cases[] = {
+        {main.Txt_gm03(34), "電気防食有効率を入力します"},  // a row without a hint
+        {main.Txt_gm03(0), "電気防食有効年数を入力します"},
+    };
+    for (const auto& c : cases) {
+        main.StatusBar1->SetPanelText(1, "");
+        ASSERT_TRUE(sim.Focus(c.box)) << c.box.Name() << c.box.Index();
+        EXPECT_EQ(main.StatusBar1->PanelText(1), c.hint) << c.box.Name() << c.box.Index();
+    }
+    // The filler box, which this project does not offer, through the handler its focus runs.
+    main.Txt_gm2_GotFocus(0);
+    EXPECT_EQ(main.StatusBar1->PanelText(1),
+              "地盤反力係数の推定に用いる係数α（N値→kh値）を入力します（0.0 の場合は道路橋示方書に従う）");
+}
+
+// Every bound box of the input boxes' arrays carries its hint in its row, and
+// that gives the text its array's focus handler gave by the family and kind
+// code it passed (below, as they were) before the rows carried them; no other
+// row carries one, as no other focus handler reads it.
+TEST(BindingHints, EveryBoundBoxIsHintedAsItsArrayWas) {
+    using F = shell::HintFamily;
+    const struct {
+        const char* array;
+        F family;
+        int kind;
+    } arrays[] = {{"Txt_gm01", F::General, 0}, {"Txt_gm03", F::General, 1}, {"Txt_gm2", F::Pile, 0},
+                  {"Txt_gm4", F::Soil, 0},     {"Txt_gm5", F::Loads, 0}};
+    int hinted = 0;
+    for (const Page_Table* table : {&Page1_Binding(), &Page2_Binding(), &Page3_Binding(), &Page4_Binding(),
+                                    &Page5_Binding(), &Page6_Binding(), &Page8_Binding()})
+        for (const Binding& b : table->bindings) {
+            const auto a = std::find_if(std::begin(arrays), std::end(arrays), [&](const auto& x) {
+                return b.control.name && std::string_view(b.control.name) == x.array;
+            });
+            if (a == std::end(arrays)) {
+                EXPECT_FALSE(b.hint) << b.key;
+                continue;
+            }
+            ASSERT_TRUE(b.hint) << b.key;
+            ++hinted;
+            EXPECT_EQ(shell::HintText(b.hint->family, b.control.index, b.hint->kind, 0),
+                      shell::HintText(a->family, b.control.index, a->kind, 0))
+                << b.key;
+        }
+    EXPECT_EQ(hinted, 63);
+}
 
 TEST_F(SyntheticPage, EveryTableOfTheProgramAndTheSyntheticPageCanRun) {
     EXPECT_EQ(Table_Problems(kSynthetic, main), std::vector<std::string>{});

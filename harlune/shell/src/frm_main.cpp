@@ -431,6 +431,11 @@ void frmMain::Hint(HintFamily family, int index, int kind, int mode) {
         StatusBar1->SetPanelText(1, std::string(*text));
 }
 
+void frmMain::Box_Hint(const forms::TextBox& box, HintKey unbound) {
+    const HintKey key = pages_->Hint_Key(*this, box).value_or(unbound);
+    Hint(key.family, box.Index(), key.kind, 0);
+}
+
 void frmMain::ClearHint() {
     if (StatusBar1.Exists()) StatusBar1->SetPanelText(1, "");
 }
@@ -888,22 +893,22 @@ void SelectAll(TextBox& t) {
 
 void frmMain::Txt_gm03_GotFocus(int index) {
     SelectAll(Txt_gm03(index));
-    Hint_General(index, 1, 0);
+    Box_Hint(Txt_gm03(index), kConditionBoxes);
 }
 
 void frmMain::Txt_gm2_GotFocus(int index) {
     SelectAll(Txt_gm2(index));
-    Hint_Pile(index, 0, 0);
+    Box_Hint(Txt_gm2(index), kPileBoxes);
 }
 
 void frmMain::Txt_gm4_GotFocus(int index) {
     SelectAll(Txt_gm4(index));
-    Hint_Soil(index, 0, 0);
+    Box_Hint(Txt_gm4(index), kSoilBoxes);
 }
 
 void frmMain::Txt_gm5_GotFocus(int index) {
     SelectAll(Txt_gm5(index));
-    Hint_Loads(index, 0, 0);
+    Box_Hint(Txt_gm5(index), kLoadBoxes);
 }
 
 void frmMain::Txt_gm11_GotFocus(int index) {

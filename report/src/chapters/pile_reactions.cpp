@@ -5,16 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <exception>
-#include <latch>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -22,6 +18,7 @@
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
 #include "common/processors.hpp"
+#include "common/task_pool.hpp"
 #include "common/refusal.hpp"
 #include "row_form.hpp"
 
@@ -630,17 +627,19 @@ struct ChapterTasks::Writing {
     std::vector<std::size_t> cases;
     std::size_t loads = 0, diagrams = 0, tasks = 0;  // each the end of its tasks
     std::vector<LoadFigureOutcome> loadFigures;
-    std::latch loadsDone;
     std::vector<std::optional<ChapterScript>> scripts;
-    std::vector<std::exception_ptr> failures;
-    std::atomic<std::size_t> next{0};
-    std::vector<std::thread> threads;
     std::exception_ptr forms;  // thrown before any task's
+    std::vector<std::optional<FigureWork>> own;  // each thread's, by its number in the pool
+    // One processor is left for the chapters before chapter 4; that thread
+    // joins the others when it comes to it. Last: its threads end first.
+    common::TaskPool pool;
 
     Writing(const CReportJob& j, bool withLoadFigures) : job(j), files(j.Files()), cases(StudiedCases(j)),
         loads(withLoadFigures ? cases.size() : 0), diagrams(loads + 3 * cases.size()), tasks(diagrams + cases.size()),
-        loadFigures(loads), loadsDone(static_cast<std::ptrdiff_t>(loads)), scripts(cases.size()),
-        failures(tasks) {}
+        loadFigures(loads), scripts(cases.size()),
+        pool(std::max<std::size_t>(std::min<std::size_t>(common::UsableProcessors(), tasks), 1) - 1) {
+        own.resize(pool.Helpers() + 1);
+    }
 
     static std::vector<std::size_t> StudiedCases(const CReportJob& job) {
         std::vector<std::size_t> cases;
@@ -649,33 +648,17 @@ struct ChapterTasks::Writing {
         return cases;
     }
 
-    void Run(std::size_t t, std::optional<FigureWork>& own) {
-        if (t < diagrams && !own) own.emplace();
+    void Run(std::size_t t, std::size_t thread) {
+        std::optional<FigureWork>& work = own[thread];
+        if (t < diagrams && !work) work.emplace();
         if (t < loads) {
-            loadFigures[t] = WriteLoadFigureApart(job, *own, static_cast<int>(cases[t]));
-            loadsDone.count_down();
-            return;
+            loadFigures[t] = WriteLoadFigureApart(job, *work, static_cast<int>(cases[t]));
+        } else if (t < diagrams) {
+            const std::size_t d = t - loads;
+            WritePileDiagramFigures(job, *work, static_cast<int>(cases[d / 3]), static_cast<int>(d % 3));
+        } else {
+            scripts[t - diagrams].emplace(WritePileReactionCase(job, files, cases[t - diagrams], t == diagrams));
         }
-        try {
-            if (t < diagrams) {
-                const std::size_t d = t - loads;
-                WritePileDiagramFigures(job, *own, static_cast<int>(cases[d / 3]), static_cast<int>(d % 3));
-            } else {
-                scripts[t - diagrams].emplace(WritePileReactionCase(job, files, cases[t - diagrams], t == diagrams));
-            }
-        } catch (...) {
-            failures[t] = std::current_exception();
-        }
-    }
-
-    void WriteTasks() {
-        std::optional<FigureWork> own;
-        for (std::size_t t; (t = next++) < tasks;) Run(t, own);
-    }
-
-    void Join() {
-        for (std::thread& t : threads) t.join();
-        threads.clear();
     }
 };
 
@@ -687,42 +670,27 @@ ChapterTasks::ChapterTasks(const CReportJob& job, bool withLoadFigures)
     } catch (...) {
         w_->forms = std::current_exception();
     }
-    // One processor is left for the chapters before chapter 4; that thread
-    // joins the others when it comes to it.
-    const std::size_t wanted = std::min<std::size_t>(common::UsableProcessors(), w_->tasks);
-    w_->threads.reserve(wanted);  // so that only a thread's start can fail below
-    try {
-        while (w_->threads.size() + 1 < wanted) w_->threads.emplace_back([this] { w_->WriteTasks(); });
-    } catch (const std::system_error&) {
-        // Fewer threads: the tasks left are done by the thread that finishes.
-    }
+    for (std::size_t t = 0; t < w_->tasks; ++t) w_->pool.Submit([this, t](std::size_t thread) { w_->Run(t, thread); });
 }
 
-ChapterTasks::~ChapterTasks() {
-    // Cut short (a chapter before refused): the tasks not begun are dropped.
-    w_->next = w_->tasks;
-    w_->Join();
-}
+// Cut short (a chapter before refused), the pool drops the tasks not begun.
+ChapterTasks::~ChapterTasks() = default;
 
 const std::vector<LoadFigureOutcome>& ChapterTasks::LoadFigures() {
     // Those no thread has taken yet are drawn here.
-    std::optional<FigureWork> own;
-    for (std::size_t t = w_->next; t < w_->loads;)
-        if (w_->next.compare_exchange_weak(t, t + 1)) w_->Run(t++, own);
-    w_->loadsDone.wait();
+    w_->pool.Finish(w_->loads);
+    for (std::size_t t = 0; t < w_->loads; ++t) w_->pool.Rethrow(t);
     return w_->loadFigures;
 }
 
 void ChapterTasks::FinishPileReactions(FigureWork& work) {
-    w_->WriteTasks();
-    w_->Join();
+    w_->pool.Finish();
     if (w_->forms) std::rethrow_exception(w_->forms);
     // The first refusal in the order of writing in turn: a case's script,
     // then its diagrams.
     for (std::size_t i = 0; i < w_->cases.size(); ++i) {
-        if (w_->failures[w_->diagrams + i]) std::rethrow_exception(w_->failures[w_->diagrams + i]);
-        for (std::size_t kind = 0; kind < 3; ++kind)
-            if (w_->failures[w_->loads + 3 * i + kind]) std::rethrow_exception(w_->failures[w_->loads + 3 * i + kind]);
+        w_->pool.Rethrow(w_->diagrams + i);
+        for (std::size_t kind = 0; kind < 3; ++kind) w_->pool.Rethrow(w_->loads + 3 * i + kind);
     }
     WaitForFigures(work);
     // A case's script is put under its name once every figure is finished.

@@ -1,7 +1,6 @@
 #include "lintove/layout.hpp"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "common/processors.hpp"
+#include "common/task_pool.hpp"
 #include "common/text_file.hpp"
 #include "lintove/file_records.hpp"
 
@@ -915,147 +915,168 @@ void CutIntoPieces(std::size_t k, const ChapterScript& script, const std::vector
     }
 }
 
-}  // namespace
-
-// A script that opens a page of its own is laid out the same wherever it
-// starts: the scripts are counted each alone, side by side, and the counts
-// added up; a costly one in pieces, cut at forced page breaks. Only a script
-// that leaves a blank page, where the next one goes on, makes them be
-// counted in one pass.
-Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
-    const std::vector<std::string> scripts = ReportScripts(folder);
-    std::vector<Report> alone(scripts.size());
-    std::vector<char> blank(scripts.size(), 0);
-    std::vector<std::shared_ptr<const ReadScript>> read(scripts.size());
-    std::vector<std::pair<std::uintmax_t, std::size_t>> order;
-    std::uintmax_t bytes = 0;
-    for (std::size_t k = 0; k < scripts.size(); ++k) {
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(folder / scripts[k], ec);
-        order.emplace_back(ec ? 0 : size, k);
-        bytes += ec ? 0 : size;
+// The scripts of a folder counted each alone, side by side: read, parsed
+// and cut into pieces in the reading order, the pieces counted, the
+// costliest first, as soon as their script is cut and a thread is free, so
+// that none is left to run alone at the end.
+class ScriptCounts {
+public:
+    ScriptCounts(const fs::path& folder, const std::vector<std::string>& scripts, std::size_t recordsPerPiece)
+        : folder_(folder), scripts_(scripts), recordsPerPiece_(recordsPerPiece), cut_(scripts.size()),
+          read_(scripts.size()) {
+        PlanReading();
     }
-    // A script that costs two shares of a processor's work or more is cut
-    // into pieces of about a share, so that no script bounds the count: a
-    // share is a quarter of a processor's part of the scripts' bytes (the
-    // forms and figures add as much again), small enough for the pieces of
-    // the longest script, counted once it is parsed, to end with the others.
-    const std::size_t processors = common::UsableProcessors();
-    const std::uintmax_t share = processors > 1 ? bytes / (4 * processors) : 0;
-    // Read first the scripts of two shares or more, the longest first (their
-    // parsing bounds the count), then the others, the shortest first: read
-    // in a moment each, they show early what their forms and figures cost
-    // (the check list is a short script of 2 490 forms).
-    auto long_ = [&](const std::pair<std::uintmax_t, std::size_t>& o) { return o.first >= 2 * share; };
-    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-        if (long_(a) != long_(b)) return long_(a);
-        return long_(a) ? a.first > b.first : a.first < b.first;
-    });
-    std::vector<std::vector<Piece>> cut(scripts.size());
-    auto count = [&](std::vector<Piece>& pieces, std::size_t i) {
+
+    void CountSideBySide() {
+        common::TaskPool pool(processors_ - 1);
+        // Each task takes the work that is best done next when it begins:
+        // one is submitted for each script to read and for each piece cut,
+        // so there is work for each.
+        for (std::size_t k = 0; k < order_.size(); ++k) pool.Submit([this, &pool](std::size_t) { DoNext(pool); });
+        pool.Finish();
+        pool.RethrowFirst();
+    }
+
+    // Each script's count, its pieces joined; whether it ends on a blank
+    // page, where the next script would go on.
+    std::vector<Report> Alone(std::vector<char>& blank) {
+        std::vector<Report> alone(scripts_.size());
+        blank.assign(scripts_.size(), 0);
+        for (std::size_t k = 0; k < cut_.size(); ++k) alone[k] = JoinPieces(k, blank[k]);
+        return alone;
+    }
+
+    // The scripts as read, for the layouts after the count.
+    std::vector<std::shared_ptr<const ReadScript>>& Read() { return read_; }
+
+private:
+    void PlanReading() {
+        std::uintmax_t bytes = 0;
+        for (std::size_t k = 0; k < scripts_.size(); ++k) {
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(folder_ / scripts_[k], ec);
+            order_.emplace_back(ec ? 0 : size, k);
+            bytes += ec ? 0 : size;
+        }
+        // A script that costs two shares of a processor's work or more is cut
+        // into pieces of about a share, so that no script bounds the count: a
+        // share is a quarter of a processor's part of the scripts' bytes (the
+        // forms and figures add as much again), small enough for the pieces of
+        // the longest script, counted once it is parsed, to end with the others.
+        share_ = processors_ > 1 ? bytes / (4 * processors_) : 0;
+        // Read first the scripts of two shares or more, the longest first (their
+        // parsing bounds the count), then the others, the shortest first: read
+        // in a moment each, they show early what their forms and figures cost
+        // (the check list is a short script of 2 490 forms).
+        auto long_ = [&](const std::pair<std::uintmax_t, std::size_t>& o) { return o.first >= 2 * share_; };
+        std::stable_sort(order_.begin(), order_.end(), [&](const auto& a, const auto& b) {
+            if (long_(a) != long_(b)) return long_(a);
+            return long_(a) ? a.first > b.first : a.first < b.first;
+        });
+    }
+
+    void DoNext(common::TaskPool& pool) {
+        std::unique_lock lock(mutex_);
+        // A script read is worth about twice its bytes of counting, and the
+        // pieces it gives are to come: a piece that costs more (the check
+        // list's forms) goes first.
+        if (nextRead_ < order_.size() && (ready_.empty() || std::get<0>(ready_.front()) <= 2 * order_[nextRead_].first)) {
+            const auto [size, k] = order_[nextRead_++];
+            lock.unlock();
+            std::vector<std::uintmax_t> cost = ReadAndCut(k, size);
+            lock.lock();
+            for (std::size_t q = 0; q < cut_[k].size(); ++q) {
+                ready_.emplace_back(cost[cut_[k][q].to] - cost[cut_[k][q].from], k, q);
+                std::push_heap(ready_.begin(), ready_.end());
+            }
+            lock.unlock();
+            for (std::size_t q = 0; q < cut_[k].size(); ++q) pool.Submit([this, p = &pool](std::size_t) { DoNext(*p); });
+            return;
+        }
+        std::pop_heap(ready_.begin(), ready_.end());
+        const auto [cost, k, q] = ready_.back();
+        ready_.pop_back();
+        lock.unlock();
+        CountPiece(cut_[k], q);
+    }
+
+    // The script read and cut into pieces; what counting it costs up to
+    // each record.
+    std::vector<std::uintmax_t> ReadAndCut(std::size_t k, std::uintmax_t size) {
+        read_[k] = ReadScriptFile(folder_ / scripts_[k], scripts_[k]);
+        const ChapterScript& script = read_[k]->script;
+        constexpr std::size_t kRecordsPerPieceAtLeast = 250;
+        std::vector<std::uintmax_t> cost;
+        if (recordsPerPiece_ > 0) {
+            cost.resize(script.records.size() + 1);
+            for (std::size_t j = 0; j < cost.size(); ++j) cost[j] = j;
+            CutIntoPieces(k, script, cost, recordsPerPiece_, recordsPerPiece_, cut_[k]);
+            return cost;
+        }
+        cost = CountingCosts(folder_, script, size);
+        const std::uintmax_t shares = share_ > 0 ? cost.back() / share_ : 0;
+        if (shares >= 2)
+            CutIntoPieces(k, script, cost, cost.back() / shares, kRecordsPerPieceAtLeast, cut_[k]);
+        else
+            cut_[k].push_back(Piece{k, 0, script.records.size(), std::nullopt, {}, true, false});
+        return cost;
+    }
+
+    void CountPiece(std::vector<Piece>& pieces, std::size_t i) {
         Piece& piece = pieces[i];
         const std::size_t k = piece.script;
-        Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, piece.from, piece.header, 0}, k + 1);
-        layouter.Reuse(&read);
+        Layouter layouter(folder_, Keep::None, scripts_, LayoutStart{k, piece.from, piece.header, 0}, k + 1);
+        layouter.Reuse(&read_);
         const bool last = i + 1 == pieces.size();
         if (!last) layouter.EndBefore(piece.to, pieces[i + 1].header);
         piece.report = layouter.Run();
         piece.holds = last || layouter.SplitHolds();
         piece.endsBlank = layouter.EndsBlank();
-    };
-    // Side by side: the scripts read, parsed and cut in that order; the
-    // pieces counted, the costliest first, as soon as their script is cut and
-    // a processor is free, so that none is left to run alone at the end.
-    std::mutex mutex;
-    std::condition_variable added;
-    std::size_t nextRead = 0, readsLeft = order.size();
-    std::vector<std::tuple<std::uintmax_t, std::size_t, std::size_t>> ready;  // a heap: cost, script, piece
-    auto work = [&] {
-        std::unique_lock lock(mutex);
-        for (;;) {
-            // A script read is worth about twice its bytes of counting, and
-            // the pieces it gives are to come: a piece that costs more (the
-            // check list's forms) goes first.
-            if (nextRead < order.size() && (ready.empty() || std::get<0>(ready.front()) <= 2 * order[nextRead].first)) {
-                const auto [size, k] = order[nextRead++];
-                lock.unlock();
-                read[k] = ReadScriptFile(folder / scripts[k], scripts[k]);
-                const ChapterScript& script = read[k]->script;
-                constexpr std::size_t kRecordsPerPieceAtLeast = 250;
-                std::vector<std::uintmax_t> cost;
-                if (recordsPerPiece > 0) {
-                    cost.resize(script.records.size() + 1);
-                    for (std::size_t j = 0; j < cost.size(); ++j) cost[j] = j;
-                    CutIntoPieces(k, script, cost, recordsPerPiece, recordsPerPiece, cut[k]);
-                } else {
-                    cost = CountingCosts(folder, script, size);
-                    const std::uintmax_t shares = share > 0 ? cost.back() / share : 0;
-                    if (shares >= 2)
-                        CutIntoPieces(k, script, cost, cost.back() / shares, kRecordsPerPieceAtLeast, cut[k]);
-                    else
-                        cut[k].push_back(Piece{k, 0, script.records.size(), std::nullopt, {}, true, false});
-                }
-                lock.lock();
-                for (std::size_t q = 0; q < cut[k].size(); ++q) {
-                    ready.emplace_back(cost[cut[k][q].to] - cost[cut[k][q].from], k, q);
-                    std::push_heap(ready.begin(), ready.end());
-                }
-                --readsLeft;
-                added.notify_all();
-            } else if (!ready.empty()) {
-                std::pop_heap(ready.begin(), ready.end());
-                const auto [cost, k, q] = ready.back();
-                ready.pop_back();
-                lock.unlock();
-                count(cut[k], q);
-                lock.lock();
-            } else if (readsLeft == 0) {
-                return;
-            } else {
-                added.wait(lock);
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t t = 1; t < processors; ++t) helpers.emplace_back(work);
-        work();
     }
 
-    for (std::size_t k = 0; k < cut.size(); ++k) {
-        std::vector<Piece>& parts = cut[k];
+    Report JoinPieces(std::size_t k, char& blank) {
+        std::vector<Piece>& parts = cut_[k];
         if (!std::all_of(parts.begin(), parts.end(), [](const Piece& p) { return p.holds; })) {
             // A break the whole layout would not open a page at: counted whole.
-            Layouter layouter(folder, Keep::None, scripts, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
-            layouter.Reuse(&read);
-            alone[k] = layouter.Run();
-            blank[k] = layouter.EndsBlank();
-            continue;
+            Layouter layouter(folder_, Keep::None, scripts_, LayoutStart{k, 0, std::nullopt, 0}, k + 1);
+            layouter.Reuse(&read_);
+            Report alone = layouter.Run();
+            blank = layouter.EndsBlank();
+            return alone;
         }
-        alone[k] = std::move(parts.front().report);
+        Report alone = std::move(parts.front().report);
         for (std::size_t q = 1; q < parts.size(); ++q) {
             Report& r = parts[q].report;
             // The page the piece opens is the start at its forced break.
             for (std::size_t s = 0; s < r.starts.size(); ++s) {
                 LayoutStart start = r.starts[s];
                 if (s == 0) start.record = parts[q].from;
-                start.page += alone[k].pageCount;
-                alone[k].starts.push_back(start);
+                start.page += alone.pageCount;
+                alone.starts.push_back(start);
             }
-            alone[k].pageCount += r.pageCount;
-            for (auto& d : r.diagnostics) alone[k].diagnostics.push_back(std::move(d));
+            alone.pageCount += r.pageCount;
+            for (auto& d : r.diagnostics) alone.diagnostics.push_back(std::move(d));
         }
-        blank[k] = parts.back().endsBlank;
+        blank = parts.back().endsBlank;
+        return alone;
     }
-    for (std::size_t k = 0; k + 1 < blank.size(); ++k)
-        if (blank[k]) {
-            Layouter one(folder, Keep::None);
-            one.Reuse(&read);
-            Report report = one.Run();
-            report.read = std::move(read);
-            return report;
-        }
 
+    const fs::path& folder_;
+    const std::vector<std::string>& scripts_;
+    const std::size_t recordsPerPiece_;
+    const std::size_t processors_ = common::UsableProcessors();
+    std::uintmax_t share_ = 0;
+    std::vector<std::pair<std::uintmax_t, std::size_t>> order_;  // size, script: the reading order
+    std::vector<std::vector<Piece>> cut_;                          // each script's pieces
+    std::vector<std::shared_ptr<const ReadScript>> read_;
+    std::mutex mutex_;
+    std::size_t nextRead_ = 0;
+    std::vector<std::tuple<std::uintmax_t, std::size_t, std::size_t>> ready_;  // a heap: cost, script, piece
+};
+
+// The scripts' counts, each alone, added up into the report's.
+Report AddUp(const std::vector<std::string>& scripts, std::vector<Report>& alone,
+             std::vector<std::shared_ptr<const ReadScript>>& read) {
     Report report;
     report.scripts = scripts;
     report.read = std::move(read);
@@ -1074,6 +1095,29 @@ Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
             if (told.emplace(d.file, d.line, d.message).second) report.diagnostics.push_back(std::move(d));
     }
     return report;
+}
+
+}  // namespace
+
+// A script that opens a page of its own is laid out the same wherever it
+// starts: the scripts are counted each alone, side by side, and the counts
+// added up; a costly one in pieces, cut at forced page breaks. Only a script
+// that leaves a blank page, where the next one goes on, makes them be
+// counted in one pass.
+Report CountPages(const fs::path& folder, std::size_t recordsPerPiece) {
+    const std::vector<std::string> scripts = ReportScripts(folder);
+    ScriptCounts counts(folder, scripts, recordsPerPiece);
+    counts.CountSideBySide();
+    std::vector<char> blank;
+    std::vector<Report> alone = counts.Alone(blank);
+    if (blank.size() > 1 && std::find(blank.begin(), blank.end() - 1, 1) != blank.end() - 1) {
+        Layouter one(folder, Keep::None);
+        one.Reuse(&counts.Read());
+        Report report = one.Run();
+        report.read = std::move(counts.Read());
+        return report;
+    }
+    return AddUp(scripts, alone, counts.Read());
 }
 
 bool LayPages(const fs::path& folder, std::size_t pageCount, const std::function<bool(const Page&)>& take) {

@@ -18,6 +18,7 @@
 #include "forms/forms.hpp"
 #include "harlune/pages/page_state.hpp"
 #include "harlune/project_session.hpp"
+#include "harlune/shell/hints.hpp"
 #include "harlune/shell/text_rules.hpp"
 
 namespace harlune::shell {
@@ -153,6 +154,15 @@ struct Binding {
     // binding any other non-empty list leaves out; a row that is not
     // compared needs no place in the compare list.
     unsigned left_out = 0;
+    // The status-bar hint of a box, shown when it takes the focus.
+    std::optional<shell::HintKey> hint{};
+
+    // The row with its box's hint: row.Hinted(key), after the row's other wrappers.
+    constexpr Binding Hinted(shell::HintKey key) const {
+        Binding b = *this;
+        b.hint = key;
+        return b;
+    }
 };
 
 // A box of free text, which the project file carries: `title` names it in

@@ -90,6 +90,7 @@ public:
     shell::LeaveRule Leave_Rule(shell::frmMain& main, const forms::TextBox& box) override;
     // The leave rule of the box's binding row; a box no table binds keeps its text and has no check.
     shell::LeaveRule Leave_Rule_Of(const forms::TextBox& box) const;
+    std::optional<shell::HintKey> Hint_Key(shell::frmMain& main, const forms::TextBox& box) override;
 
     // The binding table of page 1-8; nullptr for a page without one (7).
     const Page_Table* Table(int page) const;

@@ -48,6 +48,8 @@ public:
     virtual void Reset_Selections(frmMain&, bool partialFactors) { (void)partialFactors; }
     // The pattern and range of a numeric box, from its binding row.
     virtual LeaveRule Leave_Rule(frmMain&, const forms::TextBox&) { return {}; }
+    // The hint key of a box, from its binding row; none for a box no row binds.
+    virtual std::optional<HintKey> Hint_Key(frmMain&, const forms::TextBox&) { return std::nullopt; }
     // Both pile-spacing grids back to a single row.
     virtual void Reset_Pile_Grids(frmMain&) {}
     virtual void Refresh_Pile_Plan(frmMain&) {}
@@ -147,6 +149,9 @@ public:
     void Hint_Soil(int index, int kind, int mode) { Hint(HintFamily::Soil, index, kind, mode); }
     void Hint_Loads(int index, int kind, int mode) { Hint(HintFamily::Loads, index, kind, mode); }
     void Hint(HintFamily family, int index, int kind, int mode);
+    // A box's hint on focus: by the key its binding row carries, else by
+    // `unbound`, the key of its array.
+    void Box_Hint(const forms::TextBox& box, HintKey unbound);
     void ClearHint();
 
     // --- Commands
