@@ -150,7 +150,7 @@ void FrameAnalysis::FindGoverningMoments(FramePile& p) {
         return n;
     };
     auto sectionShear = [&](FrameMember* e, int k) {
-        return [=, this](double x) {
+        return [=](double x) {
             e->ComputeSectionForces(x, k, x == 0.0);
             return -e->forces[cc.sectionShear];
         };

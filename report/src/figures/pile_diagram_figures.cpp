@@ -47,7 +47,7 @@ public:
     // `series`: a case's points of every member group of `groups`.
     DiagramDrawing(const CReportJob& job, const FrameFigureGeometry& frame, int kind,
                    const std::vector<exchange::DiagramGroup>& groups, const std::vector<Diagram>& series)
-        : job_(job), g_(frame.Geometry), kind_(kind), value_(kValues[kind]), groups_(groups) {
+        : job_(job), g_(frame.Geometry), value_(kValues[kind]), groups_(groups) {
         originX_ = 2000 - Units((g_.ModelMaxX - g_.ModelMinX) / 2.0 * g_.FigureScale);
         for (std::size_t s = 0; s < series.size(); ++s)
             if (Kind(s) == 1)
@@ -88,7 +88,6 @@ private:
 
     const CReportJob& job_;
     const FigureGeometry& g_;
-    int kind_;
     double DiagramPoint::*value_;
     const std::vector<exchange::DiagramGroup>& groups_;
     int originX_ = 0;
