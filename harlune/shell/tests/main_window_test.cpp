@@ -55,6 +55,10 @@ TEST_F(MainWindowTest, OptionsThisBuildDoesNotOfferAreHiddenAtStart) {
     EXPECT_FALSE(Chk_gm0200->Visible());
     EXPECT_EQ(main.Side.planOrient[0], 1);
     EXPECT_EQ(main.Dan_Label_Height, 12);
+    // Closed while this test's controls stand: closing first leaves the box
+    // that holds the focus, one of them.
+    session.Changed_Flg = {0, 0};
+    EXPECT_TRUE(main.Unload());
 }
 
 TEST_F(MainWindowTest, MissingInstallationFileEndsTheStartWithAMessage) {
