@@ -2,7 +2,8 @@
 # The fuzz targets in the test command:
 #   fuzz/check.sh build [JOBS]   builds the targets alone in the fuzz preset
 #   fuzz/check.sh run            the seed corpora (seeds.sh), then every
-#                                target once over its corpus, each input run
+#                                target once over its corpus (fuzz_report
+#                                over every fourth seed), each input run
 #                                once (no fuzzing), two targets at a time
 # `run` fails when a target fails on an input or leaves its scratch folder.
 set -euo pipefail
@@ -19,10 +20,18 @@ scratch=$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )
 folders() { find "$scratch" -maxdepth 1 \( -name '.vek_fuzz.scratch-*' -o -name 'vek_fuzz_*' \) | sort; }
 before=$(folders)
 mkdir -p build/fuzz/check
+# Each fuzz_report input is a whole report under the sanitizers (a few
+# seconds): every fourth of its seeds, each example and most files among
+# them, keeps the phase within the test command's time.
+rm -rf build/fuzz/check/report_sample
+mkdir -p build/fuzz/check/report_sample
+find build/fuzz/corpus/fuzz_report -maxdepth 1 -type f | sort | awk 'NR % 4 == 1' |
+  xargs -I{} cp {} build/fuzz/check/report_sample/
 # The longest first: the report's chains take most of the time.
 printf '%s\n' fuzz_report "${targets[@]/fuzz_report}" | grep . |
   xargs -P 2 -I{} sh -c \
-    'build/fuzz/fuzz/{} build/fuzz/corpus/{} -runs=0 -timeout=120 -rss_limit_mb=2048 \
+    'c=build/fuzz/corpus/{}; [ {} = fuzz_report ] && c=build/fuzz/check/report_sample
+     build/fuzz/fuzz/{} "$c" -runs=0 -timeout=120 -rss_limit_mb=2048 \
        -artifact_prefix=build/fuzz/check/{}- > build/fuzz/check/{}.log 2>&1 ||
      { echo "{} failed: build/fuzz/check/{}.log"; tail -n 30 build/fuzz/check/{}.log; exit 255; }'
 # A target ended at once (as libFuzzer ends one on a crash or a time-out)
