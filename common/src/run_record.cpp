@@ -217,8 +217,24 @@ bool RunRecord::Add(const fs::path& folder, const std::string& name, std::string
 }
 
 namespace {
-std::atomic<WrittenDigests*> standingLedger{nullptr};
+// The standing ledgers, each also held by the readers and writers noting
+// into it, so that ending one never pulls it from under them.
+std::mutex standingMutex;
+std::shared_ptr<WrittenDigests::Ledger> standingWritten;
+std::shared_ptr<ReadDigests::Ledger> standingRead;
+
+template <class L>
+void Stand(std::shared_ptr<L>& standing, std::shared_ptr<L> ledger) {
+    const std::lock_guard<std::mutex> lock(standingMutex);
+    standing = std::move(ledger);
 }
+
+template <class L>
+std::shared_ptr<L> Standing(const std::shared_ptr<L>& standing) {
+    const std::lock_guard<std::mutex> lock(standingMutex);
+    return standing;
+}
+}  // namespace
 
 struct WrittenDigests::Ledger {
     fs::path folder;
@@ -228,37 +244,39 @@ struct WrittenDigests::Ledger {
 };
 
 WrittenDigests::WrittenDigests(const fs::path& folder, const std::vector<std::string>& names)
-    : ledger_(std::make_unique<Ledger>()) {
+    : ledger_(std::make_shared<Ledger>()) {
     ledger_->folder = (folder.empty() ? fs::path(".") : folder).lexically_normal();
     for (const std::string& name : names) ledger_->wanted.files.push_back({name, {}, 0});
-    standingLedger.store(this);
+    Stand(standingWritten, ledger_);
 }
 
-WrittenDigests::~WrittenDigests() { standingLedger.store(nullptr); }
+WrittenDigests::~WrittenDigests() {
+    if (Standing(standingWritten) == ledger_) Stand(standingWritten, {});
+}
 
 std::vector<RunRecord::File> WrittenDigests::Files() const {
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
     return ledger_->files;
 }
 
-WrittenDigests* WrittenDigests::For(const fs::path& path) {
-    WrittenDigests* ledger = standingLedger.load();
-    if (!ledger) return nullptr;
+WrittenDigests::Hold WrittenDigests::For(const fs::path& path) {
+    Hold hold;
+    std::shared_ptr<Ledger> ledger = Standing(standingWritten);
+    if (!ledger) return hold;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (folder.lexically_normal() != ledger->ledger_->folder) return nullptr;
-    const RunRecord& wanted = ledger->ledger_->wanted;
-    return wanted.files.empty() || wanted.Find(path.filename().string()) ? ledger : nullptr;
+    if (folder.lexically_normal() != ledger->folder) return hold;
+    const RunRecord& wanted = ledger->wanted;
+    if (wanted.files.empty() || wanted.Find(path.filename().string())) hold.ledger_ = std::move(ledger);
+    return hold;
 }
 
-void WrittenDigests::Note(std::string name, const Digester& digest) {
+void WrittenDigests::Hold::Note(std::string name, const Digester& digest) const {
     RunRecord::File f{std::move(name), digest.Text(), digest.Bytes()};
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
     ledger_->files.push_back(std::move(f));
 }
 
 namespace {
-std::atomic<ReadDigests*> standingReadLedger{nullptr};
-
 // The files a ReadDigests leaves out: the run's identity, digested as such,
 // and the records, each the concern of its own check.
 bool IdentityOrRecord(std::string_view name) {
@@ -273,25 +291,28 @@ struct ReadDigests::Ledger {
     std::vector<RunRecord::File> files;
 };
 
-ReadDigests::ReadDigests(const fs::path& folder) : ledger_(std::make_unique<Ledger>()) {
+ReadDigests::ReadDigests(const fs::path& folder) : ledger_(std::make_shared<Ledger>()) {
     ledger_->folder = (folder.empty() ? fs::path(".") : folder).lexically_normal();
-    standingReadLedger.store(this);
+    Stand(standingRead, ledger_);
 }
 
-ReadDigests::~ReadDigests() { standingReadLedger.store(nullptr); }
+ReadDigests::~ReadDigests() {
+    if (Standing(standingRead) == ledger_) Stand(standingRead, {});
+}
 
 std::vector<RunRecord::File> ReadDigests::Files() const {
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
     return ledger_->files;
 }
 
-ReadDigests* ReadDigests::For(const fs::path& path) {
-    ReadDigests* ledger = standingReadLedger.load();
-    if (!ledger) return nullptr;
+ReadDigests::Hold ReadDigests::For(const fs::path& path) {
+    Hold hold;
+    std::shared_ptr<Ledger> ledger = Standing(standingRead);
+    if (!ledger) return hold;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (folder.lexically_normal() == ledger->ledger_->folder && IdentityOrRecord(path.filename().string()))
-        return nullptr;
-    return ledger;
+    if (folder.lexically_normal() == ledger->folder && IdentityOrRecord(path.filename().string())) return hold;
+    hold.ledger_ = std::move(ledger);
+    return hold;
 }
 
 namespace {
@@ -314,13 +335,13 @@ void NoteRead(std::vector<RunRecord::File>& files, RunRecord::File f) {
 }
 }  // namespace
 
-void ReadDigests::Note(const fs::path& path, const Digester& digest) {
+void ReadDigests::Hold::Note(const fs::path& path, const Digester& digest) const {
     RunRecord::File f{ReadName(ledger_->folder, path), digest.Text(), digest.Bytes()};
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
     NoteRead(ledger_->files, std::move(f));
 }
 
-void ReadDigests::NoteNotThere(const fs::path& path) {
+void ReadDigests::Hold::NoteNotThere(const fs::path& path) const {
     RunRecord::File f{ReadName(ledger_->folder, path), RunRecord::kNotThere, 0};
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
     NoteRead(ledger_->files, std::move(f));

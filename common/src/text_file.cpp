@@ -452,12 +452,12 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     in_ = std::make_unique<InputFile>();
     // A run's record vouches for what it read: the file is then read whole
     // here and digested, or noted as not there.
-    ReadDigests* const ledger = ReadDigests::For(path);
+    const ReadDigests::Hold ledger = ReadDigests::For(path);
     if (!in_->Open(path, maxBytes)) {
         error_ = in_->error();
         in_.reset();
         std::error_code ec;
-        if (ledger && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) ledger->NoteNotThere(path);
+        if (ledger && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) ledger.NoteNotThere(path);
         return false;
     }
     // A file of up to a window is taken whole at once (its end read too);
@@ -465,7 +465,7 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     constexpr std::size_t kWindow = 1 << 20;
     capacity_ = static_cast<std::size_t>(std::min<std::uintmax_t>(in_->Size(), kWindow)) + 1;
     data_ = std::make_unique_for_overwrite<char[]>(capacity_);
-    if (!Fill(ledger != nullptr)) {
+    if (!Fill(static_cast<bool>(ledger))) {
         data_.reset();
         size_ = 0;
         return false;
@@ -473,7 +473,7 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     if (ledger) {
         Digester digest;
         digest.Add(std::string_view(data_.get(), size_));
-        ledger->Note(path, digest);
+        ledger.Note(path, digest);
     }
     open_ = true;
     return true;
@@ -628,7 +628,7 @@ bool TextWriter::Close() {
         return false;
     }
     if (digest_)
-        if (WrittenDigests* ledger = WrittenDigests::For(target_)) ledger->Note(target_.filename().string(), *digest_);
+        if (const WrittenDigests::Hold ledger = WrittenDigests::For(target_)) ledger.Note(target_.filename().string(), *digest_);
     return true;
 }
 

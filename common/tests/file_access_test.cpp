@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -432,4 +433,34 @@ TEST_F(ProgramFolder, WrittenDigestsNoteTheNamedFilesAsWritten) {
     const std::string bytes = BytesOf(dir / "SHGN.CSV");
     EXPECT_EQ(noted[0].digest, DigestOf(bytes));
     EXPECT_EQ(noted[0].bytes, bytes.size());
+}
+
+// A program that ends early ends its ledgers while a file is still being
+// read or written on another thread (the run's identity is digested beside
+// the program's work): that reader or writer notes into a ledger that is
+// still there, or into none. The sanitizer build finds a ledger pulled from
+// under it.
+TEST_F(ProgramFolder, LedgersEndWhileOtherThreadsReadAndWrite) {
+    PutBytes(dir / "ZPr_Hoko", "0 0 0 1\r\n");
+    std::atomic<bool> done{false};
+    const auto reading = [&] {
+        std::vector<std::string> lines;
+        while (!done) ReadTextLines(dir / "ZPr_Hoko", lines);
+    };
+    const auto writing = [&] {
+        while (!done) WriteTextLines(dir / "shgn.csv", {"1"});
+    };
+    std::thread reader(reading), writer(writing);
+    for (int k = 0; k < 2000; ++k) {
+        const ReadDigests read(dir);
+        const WrittenDigests written(dir);
+    }
+    done = true;
+    reader.join();
+    writer.join();
+    const ReadDigests read(dir);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(dir / "ZPr_Hoko", lines));
+    ASSERT_EQ(read.Files().size(), 1u);
+    EXPECT_EQ(read.Files()[0].digest, DigestOf("0 0 0 1\r\n"));
 }

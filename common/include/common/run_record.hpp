@@ -110,13 +110,23 @@ public:
     // Every file noted, in the order closed.
     std::vector<RunRecord::File> Files() const;
 
-    // For the writer: the ledger standing for `path`, or null.
-    static WrittenDigests* For(const std::filesystem::path& path);
-    void Note(std::string name, const Digester& digest);
+    struct Ledger;
+    // The ledger standing for a file, held by its writer: a writer on
+    // another thread may close its file as the program's run ends.
+    class Hold {
+    public:
+        explicit operator bool() const { return ledger_ != nullptr; }
+        void Note(std::string name, const Digester& digest) const;
+
+    private:
+        friend class WrittenDigests;
+        std::shared_ptr<Ledger> ledger_;
+    };
+    // For the writer: the ledger standing for `path`, or an empty hold.
+    static Hold For(const std::filesystem::path& path);
 
 private:
-    struct Ledger;
-    std::unique_ptr<Ledger> ledger_;
+    std::shared_ptr<Ledger> ledger_;
 };
 
 // While one stands, every file a LineReader opens (in its folder or
@@ -134,14 +144,25 @@ public:
     // Every file noted, the last reading of each, in the order first read.
     std::vector<RunRecord::File> Files() const;
 
-    // For the reader: the ledger standing for `path`, or null.
-    static ReadDigests* For(const std::filesystem::path& path);
-    void Note(const std::filesystem::path& path, const Digester& digest);
-    void NoteNotThere(const std::filesystem::path& path);
+    struct Ledger;
+    // The ledger standing for a file, held by its reader: a reader on
+    // another thread (the run's identity is digested beside the program's
+    // work) may still be reading when a program that ends early ends it.
+    class Hold {
+    public:
+        explicit operator bool() const { return ledger_ != nullptr; }
+        void Note(const std::filesystem::path& path, const Digester& digest) const;
+        void NoteNotThere(const std::filesystem::path& path) const;
+
+    private:
+        friend class ReadDigests;
+        std::shared_ptr<Ledger> ledger_;
+    };
+    // For the reader: the ledger standing for `path`, or an empty hold.
+    static Hold For(const std::filesystem::path& path);
 
 private:
-    struct Ledger;
-    std::unique_ptr<Ledger> ledger_;
+    std::shared_ptr<Ledger> ledger_;
 };
 
 // The names of a record, for asking of thousands of files whether each is
