@@ -43,12 +43,12 @@ int CBuildJob::CheckSoilLayers(int /*direction*/) {
             code = 5;
         } else {
             for (int k = 1; k < p.LayerCount() && code == 0; ++k) {
-                const CSoilLayerData& s = p.Layers[k];
+                const harlune::Pile_Soil_Layer& s = p.Layers[k];
                 if (s.n_value == 0.0 && s.cohesion == 0.0)
                     code = 2;
-                else if (s.KhMethod == 0 && !(s.kh > 0.0))
+                else if (s.kh_method == 0 && !(s.kh > 0.0))
                     code = 3;
-                else if (s.KhMethod == 4 && !(s.e0 > 0.0))
+                else if (s.kh_method == 4 && !(s.e0 > 0.0))
                     code = 4;
             }
         }

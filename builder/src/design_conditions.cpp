@@ -187,7 +187,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
     const int* study = d == 0 ? StudyRow : StudyColumn;
     const int along = d == 0 ? geometry.Pile_Line_Cnt[1] : geometry.Pile_Line_Cnt[0];
     f.LastRow = study[2];
-    auto soilRow = [](double top, const CSoilLayerData& l) {
+    auto soilRow = [](double top, const harlune::Pile_Soil_Layer& l) {
         return exchange::SoilRow{top, l.n_value, l.cohesion, l.cohesion_gradient, l.cohesion_ref_level, l.kh};
     };
     for (int a = study[1]; a <= study[1] + study[2]; ++a)
@@ -197,7 +197,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             ComputeProjectingLength(p);
             int t = 0;
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
-                const CSoilLayerData& l = p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
+                const harlune::Pile_Soil_Layer& l = p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
                 if (l.n_value != 0.0 || l.cohesion != 0.0 || l.cohesion_gradient != 0.0) {
                     t = m;
                     break;
@@ -227,7 +227,7 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
                 out.Soil.push_back(soilRow(mm.NodeJ->Z, p.Layers[static_cast<std::size_t>(mm.LayerIndex)]));
             }
             for (int l = 1; l < p.LayerCount(); ++l) {
-                const CSoilLayerData& s = p.Layers[static_cast<std::size_t>(l)];
+                const harlune::Pile_Soil_Layer& s = p.Layers[static_cast<std::size_t>(l)];
                 out.Layers.push_back(soilRow(s.top_level, s));
             }
             for (int m = p.MemberCount() - 1; m >= 0; --m) {

@@ -120,7 +120,7 @@ void CBuildJob::ComputeAxialLength(CBuildPile& p) {
     }
     p.AxialLf = d.length + p.DeckEmbedLength;
     p.AxialLprime = p.AxialLf;
-    const CSoilLayerData& tipLayer = p.Layers[p.PileMembers.front()->LayerIndex];
+    const harlune::Pile_Soil_Layer& tipLayer = p.Layers[p.PileMembers.front()->LayerIndex];
     if (tipLayer.skin_friction_code == 1) {
         p.AxialLeq = p.AxialLf;
         p.AxialKind = 0;

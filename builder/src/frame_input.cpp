@@ -84,8 +84,8 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
                               {s.Carried[0], s.Carried[1], s.Carried[2], s.Carried[3], s.Carried[4]}, s.Corrosion,
                               s.SteelGrade, s.GivenInertia2, s.GivenTorsion, s.PilesFactor});
     }
-    for (const CSoilLayerData& s : SoilSets)
-        f.SoilSets.push_back({s.n_value, s.e0, s.kh, s.KhMethod, s.cohesion, s.cohesion_gradient, s.cohesion_ref_level,
+    for (const harlune::Pile_Soil_Layer& s : SoilSets)
+        f.SoilSets.push_back({s.n_value, s.e0, s.kh, s.kh_method, s.cohesion, s.cohesion_gradient, s.cohesion_ref_level,
                               s.skin_friction_code});
     for (const auto& node : Nodes) {
         const CModelNode& n = *node;

@@ -2,7 +2,6 @@
 // project file's own reader reads VEK_WIN.CAL; CopyProject copies it into
 // the job's records and lays out the nodes the reading lays out.
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
+#include "project/analysis_view.hpp"
 #include "project/project_file.hpp"
 
 namespace builder {
@@ -50,31 +50,28 @@ void CopyLoadCase(const harlune::External_Forces& e, int c, CLoadCaseData& to) {
     }
 }
 
-void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
+void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view, CBuildJob& job) {
     job.basic = d.basic;
     job.geometry = d.geometry;
     job.study = d.study;
     job.factors = d.factors;
-    for (int l = 0; l < 6; ++l) job.CaseIndexPerp[l] = job.study.flags[l] < 1 ? -1 : l;
-    for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = job.CaseIndexPerp[i] < 0 ? -1 : i + 6;
+    for (int l = 0; l < 6; ++l) job.CaseIndexPerp[l] = view.perpendicular_cases[l];
+    for (int i = 0; i < 4; ++i) job.CaseIndexPar[i] = view.parallel_cases[i];
 
-    const auto& g = d.geometry;
     // The frame stands on piles: a direction without pile lines has no model.
     if (job.geometry.Pile_Line_Cnt[0] < 1 || job.geometry.Pile_Line_Cnt[1] < 1)
         throw common::Refusal(std::string(kInputName) + ": 杭の列の数が 0 です（" +
                         (job.geometry.Pile_Line_Cnt[0] < 1 ? "法線平行方向" : "法線直角方向") + "）");
-    job.StudyColumn[0] = g.study_position[0];
-    job.StudyColumn[1] = v.study_lines[0][0];
-    job.StudyColumn[2] = v.study_lines[0][1];
-    job.StudyPositionCountPar = v.study_lines[0][2];
-    job.StudyRow[0] = g.study_position[1];
-    job.StudyRow[1] = v.study_lines[1][0];
-    job.StudyRow[2] = v.study_lines[1][1];
-    job.StudyPositionCountPerp = v.study_lines[1][2];
+    for (int k = 0; k < 3; ++k) {
+        job.StudyColumn[k] = view.study[0][k];
+        job.StudyRow[k] = view.study[1][k];
+    }
+    job.StudyPositionCountPar = view.study_entries[0];
+    job.StudyPositionCountPerp = view.study_entries[1];
 }
 
 // The piles of the grid and their corrosion zones, one table per pile column.
-void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
+void CopyGridAndZones(const harlune::Project_Data& d, const harlune::Analysis_View& view, CBuildJob& job) {
     job.Piles.clear();
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
@@ -98,7 +95,7 @@ void CopyGridAndZones(const harlune::Project_Data& d, CBuildJob& job) {
     }
 
     job.seismic = d.seismic;
-    job.SeismicCoefficient = harlune::Design_Seismic_Coefficient(job.seismic, job.basic.rounding_method);
+    job.SeismicCoefficient = view.seismic_coefficient;
 }
 
 // RC slab self weight and loading widths, per direction: the self-weight
@@ -281,38 +278,22 @@ void CopyPiles(const harlune::Project_Data& d, const harlune::Analysis_Values& v
         CBuildPile& p = *pp;
         const auto& soil = d.piles[p.Row + 1][p.Column + 1].soil;
         p.SkinFrictionCheck = soil.skin_friction_study;
-        p.Layers.assign(soil.layer_count + 1, CSoilLayerData{});
-        for (int k = 1; k <= soil.layer_count; ++k) {
-            CSoilLayerData& s = p.Layers[k];
-            s.top_level = soil.top_level[k];
-            s.cohesion = soil.cohesion[k];
-            s.cohesion_gradient = soil.cohesion_gradient[k];
-            s.cohesion_ref_level = soil.cohesion_ref_level[k];
-            s.skin_friction_code = soil.skin_friction_code[k];
-            s.KhMethod = soil.kh_method[k] - 1;
-            s.n_value = soil.n_value[k];
-            s.kh = soil.kh[k];
-            s.e0 = soil.e0[k];
-        }
+        p.Layers = harlune::Pile_Soil_Layers(soil);
     }
 }
 
-void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
+void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View& view, CBuildJob& job) {
     const auto& e = d.external;
     job.external = e;
-    job.external.traction_force = -std::fabs(e.traction_force);
-    job.external.block_force[0] = -std::fabs(e.block_force[0]);
+    job.external.traction_force = view.traction_force;
+    job.external.block_force[0] = view.block_force;
     const double factor = e.uplift_formula == 0 ? 2.0 : e.uplift_formula == 1 ? 4.0 : 1.0;
     job.UpliftPressure = common::RoundDecimal(e.sea_water_weight * e.wave_height * factor, 3, job.basic.rounding_method);
     job.Loads = std::make_unique<CExternalLoads>();
     for (int c = 0; c < 10; ++c) CopyLoadCase(e, c, job.Loads->Cases[c]);
 
     // Piles considered per pile line of the study position.
-    if (job.basic.calc_direction != 0) {
-        for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) job.Pile(r, job.StudyColumn[1]).pile_count = d.piles[r + 1][0].pile_count;
-    } else {
-        for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) job.Pile(job.StudyRow[1], c).pile_count = d.piles[0][c + 1].pile_count;
-    }
+    for (const auto& s : view.study_line_piles) job.Pile(s.row, s.column).pile_count = s.pile_count;
 
     // Uplift coefficients per span.
     for (int t = 0; t < 2; ++t) {
@@ -328,8 +309,9 @@ void CopyOtherLoads(const harlune::Project_Data& d, CBuildJob& job) {
 
 // The project into the job's records, in the order the model's nodes are made.
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CBuildJob& job) {
-    CopyHead(d, v, job);
-    CopyGridAndZones(d, job);
+    const harlune::Analysis_View view = harlune::Make_Analysis_View(d, v);
+    CopyHead(d, view, job);
+    CopyGridAndZones(d, view, job);
     job.superstructure = d.superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
@@ -337,7 +319,7 @@ void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values&
         CopyGirderDeck(d, v, job);
     CopyConnectingSlab(job);
     CopyPiles(d, v, job);
-    CopyOtherLoads(d, job);
+    CopyOtherLoads(d, view, job);
 }
 
 }  // namespace

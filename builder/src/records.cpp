@@ -15,14 +15,14 @@ void CModelMember::ComputeLength() {
     Length = std::pow(dy * dy + dz * dz + dx * dx, 0.5);
 }
 
-void CModelMember::EstimateNValue(double factor, const CSoilLayerData& layer) {
+void CModelMember::EstimateNValue(double factor, const harlune::Pile_Soil_Layer& layer) {
     double c = layer.cohesion +
                layer.cohesion_gradient * ((std::fabs(NodeJ->Z) + std::fabs(NodeI->Z)) * 0.5 + layer.cohesion_ref_level);
     NValue = common::RoundDecimal(c * 2.0 * factor * 0.001, 3, 0);
 }
 
-void CModelMember::EstimateSubgradeKh(CSoilLayerData& layer, double diameter, double n, double beta) {
-    switch (layer.KhMethod) {
+void CModelMember::EstimateSubgradeKh(harlune::Pile_Soil_Layer& layer, double diameter, double n, double beta) {
+    switch (layer.kh_method) {
     case 0: SubgradeKh = layer.kh; break;
     case 1:
     case 5: SubgradeKh = 1500.0 * n; break;

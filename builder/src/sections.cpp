@@ -10,14 +10,14 @@ namespace builder {
 
 namespace {
 
-bool SameSoil(const CSoilLayerData& a, const CSoilLayerData& b) {
-    return a.n_value == b.n_value && a.e0 == b.e0 && a.kh == b.kh && a.KhMethod == b.KhMethod &&
+bool SameSoil(const harlune::Pile_Soil_Layer& a, const harlune::Pile_Soil_Layer& b) {
+    return a.n_value == b.n_value && a.e0 == b.e0 && a.kh == b.kh && a.kh_method == b.kh_method &&
            a.cohesion == b.cohesion && a.cohesion_gradient == b.cohesion_gradient &&
            a.cohesion_ref_level == b.cohesion_ref_level && a.skin_friction_code == b.skin_friction_code;
 }
 
-CSoilLayerData SoilSetOf(const CSoilLayerData& layer) {
-    CSoilLayerData s = layer;
+harlune::Pile_Soil_Layer SoilSetOf(const harlune::Pile_Soil_Layer& layer) {
+    harlune::Pile_Soil_Layer s = layer;
     s.top_level = 0.0;
     return s;
 }
@@ -62,7 +62,7 @@ int CBuildJob::BuildMemberSections() {
     // The first pile's upper section and soil layer 1 open the tables.
     CBuildPile& first = *piles.front();
     Sections.push_back(pileSection(first, 0, 0.0));
-    SoilSets.push_back(SoilSetOf(first.Layers.size() > 1 ? first.Layers[1] : CSoilLayerData{}));
+    SoilSets.push_back(SoilSetOf(first.Layers.size() > 1 ? first.Layers[1] : harlune::Pile_Soil_Layer{}));
 
     auto addNode = [&](CModelNode* n) {
         if (n->Number < 0) {
@@ -78,7 +78,7 @@ int CBuildJob::BuildMemberSections() {
     };
 
     // Index of a soil set, appended when it is not there yet.
-    auto soilSetNo = [&](const CSoilLayerData& layer) {
+    auto soilSetNo = [&](const harlune::Pile_Soil_Layer& layer) {
         for (std::size_t k = 0; k < SoilSets.size(); ++k)
             if (SameSoil(SoilSets[k], layer)) return static_cast<int>(k);
         SoilSets.push_back(SoilSetOf(layer));
@@ -117,7 +117,7 @@ int CBuildJob::BuildMemberSections() {
 
     // The deck. Set 0 is the first pile's top layer, so deck members
     // must name the blank set: the frame analysis would put them in soil.
-    const int outOfSoil = soilSetNo(CSoilLayerData{});
+    const int outOfSoil = soilSetNo(harlune::Pile_Soil_Layer{});
     double width = geometry.loading_width_input != 0 ? geometry.loading_width : d == 0 ? SharingWidthAlong : SharingWidthAcross;
     int deckSectionNo = -1;
     if (basic.pier_type != 0) {

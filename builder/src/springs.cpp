@@ -35,7 +35,7 @@ std::vector<CModelMember*> SoilMembers(const CBuildPile& p) {
 }
 
 // N of a member: the layer's, or for a clay layer without one the N of its cohesion.
-double MemberN(CModelMember& m, const CSoilLayerData& layer, double clayFactor) {
+double MemberN(CModelMember& m, const harlune::Pile_Soil_Layer& layer, double clayFactor) {
     if (layer.n_value != 0.0) return layer.n_value;
     m.EstimateNValue(clayFactor, layer);
     return m.NValue;
@@ -61,10 +61,10 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
 
     std::vector<common::SoilSlice> slices;
     for (CModelMember* m : SoilMembers(p)) {
-        const CSoilLayerData& layer = p.Layers[m->LayerIndex];
+        const harlune::Pile_Soil_Layer& layer = p.Layers[m->LayerIndex];
         common::SoilSlice s;
         s.length = m->Length;
-        s.modulus = layer.KhMethod == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
+        s.modulus = layer.kh_method == 4 ? 4.0 * layer.e0 : 2800.0 * MemberN(*m, layer, clayFactor);
         double ac = p.ZoneAmount(m->ZoneIndex);
         s.inertia = FreeSignificant(PipeInertia(d.DiameterM - 2.0 * ac, d.DiameterM - 2.0 * p.MemberThickness(*m)));
         slices.push_back(s);
@@ -78,11 +78,11 @@ bool CBuildJob::ComputePileBeta(CBuildPile& p, double clayFactor) {
 void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
     const CPileDimension& d = *p.Dimension;
     for (CModelMember* m : SoilMembers(p)) {
-        CSoilLayerData& layer = p.Layers[m->LayerIndex];
+        harlune::Pile_Soil_Layer& layer = p.Layers[m->LayerIndex];
         double t = p.MemberThickness(*m);
         m->Inertia = FreeSignificant(PipeInertia(d.DiameterM, d.DiameterM - 2.0 * t));
         m->NValue = MemberN(*m, layer, clayFactor);
-        common::SubgradeResult kh = common::SubgradeReaction(layer.KhMethod, layer.kh, m->NValue, m->NValue,
+        common::SubgradeResult kh = common::SubgradeReaction(layer.kh_method, layer.kh, m->NValue, m->NValue,
                                                              layer.e0, d.DiameterM, p.Beta, 1.0, 4.0);
         if (kh.changed) {
             m->SubgradeKh = kh.kh1;

@@ -48,7 +48,7 @@ TEST(Interop, HarluneRcSampleReadsInStep) {
         EXPECT_EQ(p->ZoneCount(), p->Column + 1);
     }
     EXPECT_NE((*job.Pile(0, 2).Zones)[2].Fsk_LevelMode, 0);
-    EXPECT_EQ(job.Pile(0, 2).Layers[2].KhMethod, 4);
+    EXPECT_EQ(job.Pile(0, 2).Layers[2].kh_method, 4);
     EXPECT_DOUBLE_EQ(job.Pile(0, 2).Layers[2].cohesion_ref_level, -17.5);
 
     // The pile without soil layers stops the run with its own message.

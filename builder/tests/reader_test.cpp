@@ -96,7 +96,7 @@ TEST(Reader, PileValuesAndCounts) {
     EXPECT_EQ(job.Pile(0, 1).PileModulus, 205.0e6);
     EXPECT_DOUBLE_EQ(job.Pile(0, 0).Dimension->DiameterM, 0.8);
     EXPECT_EQ(job.Pile(1, 2).Layers.size(), 2u);
-    EXPECT_EQ(job.Pile(1, 2).Layers[1].KhMethod, 1);
+    EXPECT_EQ(job.Pile(1, 2).Layers[1].kh_method, 1);
     EXPECT_EQ(job.report_names.names[5], "接岸");
     EXPECT_EQ(job.StressCheckRange, 1);
 }

@@ -3,7 +3,6 @@
 // copies what the check list prints into the job's records.
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -15,6 +14,7 @@
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "input_files.hpp"
+#include "project/analysis_view.hpp"
 #include "project/project_file.hpp"
 #include "common/refusal.hpp"
 #include "common/value_cursor.hpp"
@@ -32,20 +32,20 @@ constexpr std::size_t kTitleBytes = 127;
 constexpr std::size_t kStudyTextBytes = 63;
 constexpr std::size_t kCaseNameBytes = 127;
 
-void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
+void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view, CCheckListJob& job) {
     job.projectTitle = common::CutToCp932Width(d.basic.title, kTitleBytes);
     job.basic = d.basic;
     job.geometry = d.geometry;
     job.factors = d.factors;
-    for (int k = 0; k < 6; ++k) job.caseIndex[k] = d.study.flags[k] >= 1 ? k : -1;
-    for (int k = 0; k < 4; ++k) job.parCaseIndex[k] = job.caseIndex[k] < 0 ? -1 : 6 + k;
+    job.caseIndex = view.perpendicular_cases;
+    job.parCaseIndex = view.parallel_cases;
 
     const auto& g = d.geometry;
     job.piles.assign(static_cast<std::size_t>(job.geometry.Pile_Line_Cnt[0]) * job.geometry.Pile_Line_Cnt[1], CCheckPile{});
-    job.studyColumn = v.study_lines[0][0];
+    job.studyColumn = view.Study_Column();
     job.parStudyText = common::CutToCp932Width(g.study_position_text[0], kStudyTextBytes);
-    job.studyRow = v.study_lines[1][0];
-    job.studyRowSpan = v.study_lines[1][1];
+    job.studyRow = view.Study_Row();
+    job.studyRowSpan = view.study[1][2];
     job.perpStudyText = common::CutToCp932Width(g.study_position_text[1], kStudyTextBytes);
 
     // Corrosion ranges, one record per pile column, shared by its piles.
@@ -55,12 +55,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_Values& v,
     }
 
     job.seismic = d.seismic;
-    const auto& s = job.seismic;
-    if (s.seismic_method != 0) {
-        job.seismicCoefficient = job.RoundDecimal(s.coefficients[3] * s.coefficients[2] * s.coefficients[1], 2);
-    } else {
-        job.seismicCoefficient = s.coefficients[0];
-    }
+    job.seismicCoefficient = view.seismic_coefficient;
 }
 
 // RC deck: the slab self-weight points of each direction, placed on the
@@ -113,59 +108,39 @@ void CopyPiles(const harlune::Project_Data& d, CCheckListJob& job) {
             pile.drivingValues =
                 harlune::Used_Support_Values(from.support, job.driving.driving_method, job.driving.construction_method);
 
-            const auto& soil = from.soil;
-            const int n = soil.layer_count;
-            pile.layerCount = n + 1;
-            pile.layers.assign(n + 1, CSoilLayerData{});
-            for (int k = 1; k <= n; ++k) {
-                CSoilLayerData& layer = pile.layers[k];
-                layer.top_level = soil.top_level[k];
-                layer.cohesion = soil.cohesion[k];
-                layer.cohesion_gradient = soil.cohesion_gradient[k];
-                layer.cohesion_ref_level = soil.cohesion_ref_level[k];
-                layer.skin_friction_code = soil.skin_friction_code[k];
-                layer.kh_method = soil.kh_method[k];
-                layer.n_value = soil.n_value[k];
-                layer.kh = soil.kh[k];
-                layer.e0 = soil.e0[k];
-            }
+            pile.layers = harlune::Pile_Soil_Layers(from.soil);
+            pile.layerCount = static_cast<int>(pile.layers.size());
         }
     }
 }
 
 // Sea water and waves, traction and berthing, the load cases of both
 // directions, the pile numbers of the study line and the uplift coefficients.
-void CopyOtherLoads(const harlune::Project_Data& d, CCheckListJob& job) {
-    const auto& e = d.external;
-    job.external = e;
-    // A traction force pulls, whatever sign it was entered with.
-    job.external.traction_force = -std::fabs(e.traction_force);
-    job.external.block_force[0] = -std::fabs(e.block_force[0]);
+void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View& view, CCheckListJob& job) {
+    job.external = d.external;
+    job.external.traction_force = view.traction_force;
+    job.external.block_force[0] = view.block_force;
 
-    // One setting per pile line of the study line: rows in direction 1,
-    // columns in direction 0. Only an RC deck keeps them.
-    const bool byRow = job.basic.calc_direction != 0;
-    const int lines = byRow ? job.geometry.Pile_Line_Cnt[0] : job.geometry.Pile_Line_Cnt[1];
+    // One setting per pile line of the study line. Only an RC deck keeps them.
     if (job.basic.pier_type != 0 && !job.piles.empty()) {
-        for (int k = 0; k < lines; ++k) {
-            const int setting = byRow ? d.piles[k + 1][0].pile_count : d.piles[0][k + 1].pile_count;
-            job.piles[byRow ? job.PileIndex(k, job.studyColumn) : job.PileIndex(job.studyRow, k)].pile_count =
-                setting;
-            if (setting > 1) job.multiPileFlag = 1;
+        for (const auto& s : view.study_line_piles) {
+            job.piles[job.PileIndex(s.row, s.column)].pile_count = s.pile_count;
+            if (s.pile_count > 1) job.multiPileFlag = 1;
         }
     }
 }
 
 // What the check list prints of the project, into the job's records.
 void CopyProject(const harlune::Project_Data& d, const harlune::Analysis_Values& v, CCheckListJob& job) {
-    CopyHead(d, v, job);
+    const harlune::Analysis_View view = harlune::Make_Analysis_View(d, v);
+    CopyHead(d, view, job);
     job.superstructure = d.superstructure;
     if (job.basic.pier_type != 0)
         CopyRcDeck(d, job);
     else
         CopyGirderDeck(v, job);
     CopyPiles(d, job);
-    CopyOtherLoads(d, job);
+    CopyOtherLoads(d, view, job);
 }
 
 // KJ_NAME: the rename flag and six case names (a seventh is not listed).

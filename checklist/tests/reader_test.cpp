@@ -141,13 +141,13 @@ void ExpectPiles(const CCheckListJob& job, const Project_Data& d) {
             ASSERT_EQ(pile.layerCount, soil.layer_count + 1);
             ASSERT_EQ(pile.layers.size(), static_cast<std::size_t>(pile.layerCount));
             for (int k = 1; k < pile.layerCount; ++k) {
-                const CSoilLayerData& layer = pile.layers[k];
+                const harlune::Pile_Soil_Layer& layer = pile.layers[k];
                 EXPECT_EQ(layer.top_level, soil.top_level[k]) << "layer " << k;
                 EXPECT_EQ(layer.cohesion, soil.cohesion[k]) << "layer " << k;
                 EXPECT_EQ(layer.cohesion_gradient, soil.cohesion_gradient[k]) << "layer " << k;
                 EXPECT_EQ(layer.cohesion_ref_level, soil.cohesion_ref_level[k]) << "layer " << k;
                 EXPECT_EQ(layer.skin_friction_code, soil.skin_friction_code[k]) << "layer " << k;
-                EXPECT_EQ(layer.kh_method, soil.kh_method[k]) << "layer " << k;
+                EXPECT_EQ(layer.kh_method, soil.kh_method[k] - 1) << "layer " << k;
                 EXPECT_EQ(layer.n_value, soil.n_value[k]) << "layer " << k;
                 EXPECT_EQ(layer.kh, soil.kh[k]) << "layer " << k;
                 EXPECT_EQ(layer.e0, soil.e0[k]) << "layer " << k;

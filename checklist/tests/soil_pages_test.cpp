@@ -32,12 +32,13 @@ TEST(SoilPages, APagePerPileWithItsLayers) {
     job.soil.alpha = {1.0, 0.8};
     job.seismic.clay_denominator = 80.0;
     job.soil.negative_friction = 1;
-    // Pile (1, 2): two layers, the second with a code outside the table.
+    // Pile (1, 2): two layers, the second with a code outside the table;
+    // kh_method counts from 0 and prints as typed, from 1.
     CCheckPile& pile = job.piles[job.PileIndex(1, 1)];
     pile.layerCount = 3;
-    pile.layers = {{}, {-6.0, 0.0, 0.0, 0.0, 0, 2, 10.0, 15000.0, 0.0}, {-15.5, 30.0, 2.5, -15.5, 7, 6, 4.5, 3200.0, 2800.0}};
+    pile.layers = {{}, {-6.0, 0.0, 0.0, 0.0, 0, 1, 10.0, 15000.0, 0.0}, {-15.5, 30.0, 2.5, -15.5, 7, 5, 4.5, 3200.0, 2800.0}};
     job.piles[job.PileIndex(0, 0)].layerCount = 2;
-    job.piles[job.PileIndex(0, 0)].layers = {{}, {-8.0, 0.0, 0.0, 0.0, 1, 1, 50.0, 90000.0, 0.0}};
+    job.piles[job.PileIndex(0, 0)].layers = {{}, {-8.0, 0.0, 0.0, 0.0, 1, 0, 50.0, 90000.0, 0.0}};
 
     const Lines lines = PrintedSoil(job);
     const Lines first = Join(Join({"@-8", "", "", "【土質条件】", "", "@-9", "", "  法線平行方向 杭 1列目", "",

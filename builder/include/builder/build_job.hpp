@@ -200,7 +200,7 @@ public:
     std::vector<CModelNode*> Nodes;
     std::vector<CModelMember*> Members;
     std::vector<std::unique_ptr<CMemberSection>> Sections;
-    std::vector<CSoilLayerData> SoilSets;
+    std::vector<harlune::Pile_Soil_Layer> SoilSets;
     std::vector<CNodeLoad> NodeLoads;
     std::vector<CMemberLoad> MemberLoads;
     std::vector<CModelMember*> DeckMembers;  // in order along the frame

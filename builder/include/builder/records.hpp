@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "exchange/design_cases.hpp"
+#include "project/analysis_view.hpp"
 
 namespace builder {
 
@@ -70,21 +71,6 @@ struct CModelNode {
     int SplitFlag = 0;
 };
 
-// A soil layer (or a soil set of the model), its values named as the
-// project's Soil_Layers names them. KhMethod counts from 0: the project's
-// kh_method less one, as the model writes it.
-struct CSoilLayerData {
-    double top_level = 0.0;
-    double cohesion = 0.0;
-    double cohesion_gradient = 0.0;
-    double cohesion_ref_level = 0.0;
-    int skin_friction_code = 0;
-    int KhMethod = 0;  // 0 entered, 1 1500N, 2 chart, 3 N via E0, 4 E0, 5 clay qu
-    double n_value = 0.0;
-    double kh = 0.0;
-    double e0 = 0.0;
-};
-
 // A member of the frame (pile, deck, connecting slab); also a deck weight record.
 struct CModelMember {
     CModelNode* NodeI = nullptr;
@@ -124,8 +110,8 @@ struct CModelMember {
     double Beta2 = 0.0;
 
     void ComputeLength();
-    void EstimateNValue(double factor, const CSoilLayerData& layer);
-    void EstimateSubgradeKh(CSoilLayerData& layer, double diameter, double n, double beta);
+    void EstimateNValue(double factor, const harlune::Pile_Soil_Layer& layer);
+    void EstimateSubgradeKh(harlune::Pile_Soil_Layer& layer, double diameter, double n, double beta);
 };
 
 struct CMemberSection {
@@ -202,7 +188,7 @@ struct CBuildPile {
     // Zones of the pile's column, entry 0 blank; shared by every pile of the column.
     std::shared_ptr<ZoneTable> Zones;
     std::unique_ptr<CPileDimension> Dimension;
-    std::vector<CSoilLayerData> Layers;  // entry 0 blank
+    std::vector<harlune::Pile_Soil_Layer> Layers;  // entry 0 blank
     int FromGrid = 0;
     int pile_count = 0;  // the project's pile count of the pile line, on the study line only
     double DeckEmbedLength = 0.0;

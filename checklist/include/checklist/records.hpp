@@ -10,22 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "project/analysis_view.hpp"
 #include "project/project_data.hpp"
 
 namespace checklist {
-
-// One soil layer, its values named as the project's Soil_Layers names them.
-struct CSoilLayerData {
-    double top_level = 0.0;
-    double cohesion = 0.0;
-    double cohesion_gradient = 0.0;
-    double cohesion_ref_level = 0.0;
-    int skin_friction_code = 0;  // 0 to 4
-    int kh_method = 0;           // 1 given, 2 1500·N, 3 chart, 4 N by the road-bridge rule, 5 E0, 6 clay qu
-    double n_value = 0.0;
-    double kh = 0.0;
-    double e0 = 0.0;
-};
 
 // One pile position (row, column). Zone 0 and layer 0 hold the defaults and
 // are never printed: the printed zones and layers run from 1 to count - 1.
@@ -40,7 +28,7 @@ struct CCheckPile {
     // pile's own or else that of all piles, and catalogue_flag 2 for any
     // catalogue values (0: dimensions).
     harlune::Pile_Dimension dimension;
-    std::vector<CSoilLayerData> layers;
+    std::vector<harlune::Pile_Soil_Layer> layers;  // kh_method from 0
 };
 
 // One RC slab self-weight point: the weight from this point on (kN/m2).

@@ -16,10 +16,10 @@ void PrintLayers(CheckListFile& out, const CCheckPile& pile) {
     out.Print("No   標高(m)　  Co       kz    基準高 周面摩擦 計算方法  N値   係数kh      Eo\n");
     out.Print("                                 (m)                    (回)  (kN/m$U3$Z)   (kN/m$U2$Z)\n");
     for (int k = 1; k < pile.layerCount && k < static_cast<int>(pile.layers.size()); ++k) {
-        const CSoilLayerData& layer = pile.layers[k];
+        const harlune::Pile_Soil_Layer& layer = pile.layers[k];
         out.Print("%2d  %8.3f %8.3f %8.3f %6.3f %s    %d     %4.1f  %8.1f  %8.1f\n", k, layer.top_level, layer.cohesion,
                   layer.cohesion_gradient, layer.cohesion_ref_level, CodeWords(kBearingLayers, layer.skin_friction_code),
-                  layer.kh_method, layer.n_value, layer.kh, layer.e0);
+                  layer.kh_method + 1, layer.n_value, layer.kh, layer.e0);
     }
     out.Print("\n");
 }
