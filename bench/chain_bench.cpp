@@ -77,9 +77,8 @@ harlune::Project_Data GeneratedPier(const Generated& size) {
     d.basic.title = std::string("生成した横桟橋 ") + size.name;
     d.basic.pier_shape = 0;
     auto& g = d.geometry;
-    // A level seabed, as the figures were first recorded (on the example's
-    // slope some piles' characteristic value once did not settle in these
-    // layers).
+    // A level seabed, as the recorded figures assume: on the example's slope
+    // some piles' characteristic value need not settle in these layers.
     g.design_depth_back = g.design_depth_front;
     const harlune::Pile_Record pile = d.pile(1, 1);  // a vertical pile
     const harlune::Corrosion_Ranges corrosion = d.pile(0, 1).corrosion;

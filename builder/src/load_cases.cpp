@@ -42,7 +42,8 @@ void CBuildJob::SetupLoadCases() {
     AddFrontEdgeRow(L.Cases[4], external.traction_force, 4);
     AddFrontEdgeRow(L.Cases[5], external.berthing_force, 5);
 
-    // The exchange sort of the original: not stable for equal positions.
+    // An exchange sort on purpose: it is not stable, and the order it leaves
+    // rows of equal positions in is the order the model and shgn.csv carry.
     for (CLoadCaseData& c : L.Cases) {
         auto& rows = c.Rows;
         for (std::size_t i = 0; i + 1 < rows.size(); ++i)

@@ -1,4 +1,4 @@
-// Damaged analysis copies found by fuzzing: each is refused with a message
+// Damaged analysis copies of the kinds a fuzzer makes: each is refused with a message
 // naming the line, and the run stops through CHK_DATA (section code 1, with
 // the pile where a pile's value was refused) instead of looping, crashing or
 // building a model.
@@ -38,13 +38,13 @@ TEST(HostileInput, RefusedWithLineAndPile) {
     };
     auto none = [](fixture::Project&) {};
     const Case cases[] = {
-        // sent the walk down the pile into an endless loop with growing memory
+        // sends an unchecked walk down the pile into an endless loop with growing memory
         {"zone_level", [](fixture::Project& p) { p.zones = {{{100000.0}}, {}, {}}; }, nullptr,
          "腐食範囲の上限位置（杭 1 列目） 100000.000 m が範囲 -200～200 m を外れています", "          1          0"},
         {"zone_nan", none,
          [](Lines& l) { LineOf(l, "$杭の腐食設定数", 0, 1) = "        nan      0.030          0          0"; },
          "が有限の数ではありません", "          1          0"},
-        // overflowed the study-position check, then a segmentation fault
+        // overflows an unguarded study-position check, then a segmentation fault
         {"study_row", none,
          [](Lines& l) { LineOf(l, "$法線直角方向の検討位置", 0, 0) = "          0 2147483647          0          2"; },
          "整数 2147483647 が範囲 -32768～32767 を外れています", "          1          0"},
@@ -79,8 +79,8 @@ TEST(HostileInput, RefusedWithLineAndPile) {
     }
 }
 
-// A link planted at a result's name, or at WIN_VEK2.CAL.tmp, the name the
-// model was once written through, is replaced: its target stays as it was.
+// A link planted at a result's name, or at WIN_VEK2.CAL.tmp, a name a writer
+// might write the model through, is replaced: its target stays as it was.
 TEST(HostileInput, LinksAtResultNamesAreReplacedNotFollowed) {
     namespace fs = std::filesystem;
     auto dir = fixture::TempFolder("links");

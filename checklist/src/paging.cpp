@@ -19,7 +19,7 @@ namespace {
 // title as a heading; level -1 and 0 are groups ("$N1"), level 1 topics
 // ("$N2"). A level-0 group begins a new sheet. The first entry found, in
 // this order, decides. 《基本条件4》 is never written and 【打設条件】 is
-// indexed as a topic; both stand as the list has always had them.
+// indexed as a topic: the index keeps the check list's own headings.
 struct IndexHeading {
     const char* search;
     const char* title;

@@ -127,7 +127,7 @@ TEST(TismolProgram, ExamplesRunThrough) {
     }
 }
 
-// rc_pier in its old layout, the raked pair at one head at 8.0 m between
+// rc_pier laid out with the raked pair at one head at 8.0 m between
 // vertical piles at 2.0 and 15.0 m: Tismol lists the clashes Brannet will
 // warn of, two in each of the six bents. Pile 2 (10° to the sea, tip at
 // 8.0 - 37.3 tan 10° = 1.423) meets pile 1's axis where (3.3 - z) tan 10° =

@@ -78,7 +78,7 @@ bool DigestOfFile(const fs::path& path, std::string& digest, std::uintmax_t& byt
         return false;
     }
     // Left uninitialised: a run digests a thousand small files, and filling a
-    // megabyte for each was a fifth of the report's run on a large pier.
+    // megabyte for each would be a fifth of the report's run on a large pier.
     constexpr std::size_t kPiece = 1 << 16;
     const std::unique_ptr<char[]> piece(new char[kPiece]);
     Digester d;

@@ -62,7 +62,7 @@ constexpr const char* kIncomplete = "incomplete character";
 
 // The first `length` bytes of a converter's scratch as `out`. A line's
 // scratch (of `room` bytes) stays for the next line, copied out: swapped, it
-// went to the caller's string and the next line allocated anew. A whole
+// would go to the caller's string and the next line allocate anew. A whole
 // file's is swapped out as it is, not kept nor copied.
 void HandOver(std::string& scratch, std::size_t length, std::size_t room, std::string& out) {
     constexpr std::size_t kScratchKept = 1 << 16;
@@ -140,9 +140,9 @@ Converter& FromCp932() {
 // CP932 to UTF-8 through a table the converter itself fills, a lead byte's
 // row when that lead byte first occurs: the converter's own text without
 // its cost per call, which on a project file of 330 000 lines with Japanese
-// comments was a tenth of a run. What the table does not hold (a byte the
+// comments is a tenth of a run. What the table does not hold (a byte the
 // converter refuses, a lead byte at the end) is left to the converter,
-// which gives the text or names the fault as before.
+// which gives the text or names the fault.
 class Cp932Table {
 public:
     // `out` gets the UTF-8 of `in`; false, and `out` untouched, when the

@@ -44,7 +44,7 @@ bool ClearDirect(int fd) {
 // more than the disk; written directly from a few blocks that stay in use
 // (filled here, written by threads of their own) it costs next to nothing.
 // The blocks lie in large pages: a direct write pins its buffer page by page,
-// and from 4 KB pages that took four times as long as the disk (1.3 GB: 1.1
+// and from 4 KB pages that takes four times as long as the disk (1.3 GB: 1.1
 // to 1.6 s against 0.2 to 0.4 s).
 class BlockWriter {
 public:

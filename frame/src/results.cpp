@@ -200,7 +200,7 @@ bool FrameAnalysis::AnalysePiles() {
     // the next element of that layer starts from: the elements are set up
     // one after another in pile order, as one pile's analysis after another
     // would. A failure there ends the run once the piles before have been
-    // analysed, as it did when each pile was set up just before its solve.
+    // analysed, as it would if each pile were set up just before its solve.
     std::exception_ptr setupFailure;
     std::size_t count = 0;
     for (; count < inSoil.size(); ++count) {
@@ -261,7 +261,7 @@ bool FrameAnalysis::AnalysePiles() {
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
         work();
     }
-    // The first pile's failure in pile order, as one pile after another gave.
+    // The first pile's failure in pile order, as one pile after another gives.
     for (const std::exception_ptr& f : failures)
         if (f) std::rethrow_exception(f);
     if (cancelled_) return false;

@@ -73,18 +73,18 @@ TEST(HostileInput, RefusedWithTheLine) {
         cases.push_back({"huge int", l, "3 番目の値が整数の範囲を外れています"});
     }
     {
-        // cut before the pile block: was accepted and ended with CAL_FLG 0
+        // cut before the pile block: taken for whole, it ends with CAL_FLG 0
         Lines l(good.begin(), good.begin() + static_cast<long>(piles));
         cases.push_back({"cut before the piles", l, "最後の行 9999,0 がありません"});
     }
     {
-        // one coordinate made the subdivision allocate more than 2 GB
+        // one coordinate makes an unchecked subdivision allocate more than 2 GB
         Lines l = good;
         SetField(l, nodes + 1, 1, "8200000");
         cases.push_back({"far node", l, "節点の座標 8200000 m が範囲 -2500～2500 m を外れています"});
     }
     {
-        // 150 000 empty piles took 2.1 GB and 96 s
+        // 150 000 empty piles, unbounded, take 2.1 GB and 96 s
         Lines l(good.begin(), good.begin() + static_cast<long>(piles));
         l.push_back("1101,150000");
         for (int k = 0; k < 3; ++k) {

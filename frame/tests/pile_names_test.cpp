@@ -1,8 +1,8 @@
 // Velmik's messages name a pile as the input pages do. In a bent of two
 // pile lines at one position the model lists the front line's piles, then
-// the back line's; a message used to number them in that order ("杭 10"),
-// which neither the pages nor the report know. Each message about one pile
-// now names its pile lines, read from the analysis copy of the model's run.
+// the back line's; a number in that order ("杭 10") is one neither the
+// pages nor the report know. Each message about one pile names its pile
+// lines, read from the analysis copy of the model's run.
 //
 // The two bents, from the installed examples:
 // - across the face line (rc_pier, allowable stress): a seventh row at the
@@ -278,7 +278,7 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
 }
 
 // The piles in soil are solved side by side: of two that fail, the message
-// names the first in pile order, as solving one pile after another did,
+// names the first in pile order, as solving one pile after another would,
 // whichever of them fails first in time.
 TEST(PileNames, OfTwoFailingPilesTheFirstInOrderIsNamed) {
     TempDir along;

@@ -42,8 +42,8 @@ std::string SmallBent() {
     return frame_gen::GenerateBent(p);
 }
 
-// A link planted at a result's name, or at the fixed temporary name Velmik
-// once wrote through (<result>.tmp~), is replaced: its target stays as it was.
+// A link planted at a result's name, or at a fixed temporary name a writer
+// might use (<result>.tmp~), is replaced: its target stays as it was.
 TEST(VelmikProgram, LinksAtResultNamesAreReplacedNotFollowed) {
     const fs::path dir = Folder("links");
     std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << SmallBent();
@@ -61,8 +61,8 @@ TEST(VelmikProgram, LinksAtResultNamesAreReplacedNotFollowed) {
 }
 
 // A cancel that finds the run blocked (here in writing its progress to a
-// pipe nobody reads) ends it by the signal after the grace time: it used to
-// wait on without end, the cancel flag never looked at.
+// pipe nobody reads) ends it by the signal after the grace time: the run
+// itself never reaches the cancel flag, and would wait on without end.
 TEST(VelmikProgram, ASignalEndsARunThatCannotReachItsNextStep) {
     const fs::path dir = Folder("blocked");
     std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << SmallBent();

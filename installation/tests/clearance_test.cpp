@@ -64,9 +64,8 @@ std::vector<PileAxis> ModelPiles(const std::string& example) {
     return piles;
 }
 
-// The pair of raked piles of the old rc_pier layout met at one head and ran
-// through the vertical piles beside them; a pile that touches another fails
-// the same way.
+// A pair of raked piles that meet at one head runs through the vertical
+// piles beside them; a pile that touches another fails the same way.
 TEST(ExampleClearance, NoTwoPilesCloserThanOneDiameter) {
     for (const char* example : {"rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across", "pc_pier"}) {
         SCOPED_TRACE(example);

@@ -140,7 +140,7 @@ private:
     // the physical range of its kind.
     double Real(std::string_view text) const {
         const double v = Num(text);
-        // The batch programs took "nan" and "inf" for numbers, not for 0.
+        // Val reads "nan" and "inf" as 0: the analysis copy refuses them rather than run on a 0 no one entered.
         if (!std::isfinite(v) || (as_written_ && !Plain_Decimal(text) && !std::isfinite(common::ToDouble(text))))
             Refuse("数値 \"" + std::string(text) + "\" が有限の数ではありません");
         return v;

@@ -16,7 +16,7 @@
 int main() {
     // Memory freed is kept for reuse, not handed back and faulted in again:
     // the figure threads each take and free megabytes figure after figure
-    // (on the input-limit pier a fifth of the run was the system's).
+    // (on the input-limit pier that would be a fifth of the run).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     mallopt(M_TOP_PAD, 64 << 20);

@@ -117,7 +117,7 @@ void CReportJob::ReadDesignConditions() {
     d.StressCheckPoint = f.Settings.StressCheckPoint;
     d.PileLengthSetting = f.Settings.PileLengthSetting;
     d.LastRow = f.LastRow;
-    Piles.reserve(f.Piles.size());  // a pile's records are large: grown in place, they were moved over and over
+    Piles.reserve(f.Piles.size());  // a pile's records are large: built in place, never moved as the vector grows
     for (const exchange::StudyPile& p : f.Piles) static_cast<exchange::StudyPile&>(Piles.emplace_back()) = p;
 
     if (d.PierType == 1) {

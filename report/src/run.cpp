@@ -2,7 +2,7 @@
 // verdict into the records, then write the chapters in their fixed order,
 // KEKKA.DAT last. An input is read only where the report uses it (as the
 // chapters decide from the pier type and the model list), so a project
-// without such a file is reported as before.
+// that has no use for such a file is reported without it.
 
 #include <future>
 

@@ -145,9 +145,9 @@ fs::path ExpectExampleChapter4(const std::string& example) {
 // shear passes zero, worked by hand from the printed ends of the element it
 // lies in (the deck loads are uniform along an element: M0 + V0^2 / 2q with
 // q = (V0 - V1) / l at x = V0 / q), or the printed moment of the point it
-// lies on. The search used to run on the pile heads' displacements of the
-// piles' own analyses and printed 7508.278 kN m for a group of rc_pier_limit_state
-// whose moments reach 2181.924.
+// lies on. A search over the pile heads' displacements of the piles' own
+// analyses prints 7508.278 kN m for a group of rc_pier_limit_state whose
+// moments reach 2181.924.
 TEST(Chapter4Examples, DeckMaximaFromTheirGroupsPoints) {
     for (const char* example : {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
         SCOPED_TRACE(example);
@@ -204,7 +204,7 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
         const double q = 217.386 + 44.514;
         EXPECT_EQ(between[1]->values.at(1), Format("%7.3f", 3.750 + 217.386 / q));
         EXPECT_NEAR(common::ToDouble(between[1]->values.at(3)), 1299.998 + 217.386 * 217.386 / (2.0 * q), 0.002);
-        EXPECT_EQ(between[0]->values.at(1), "  4.066");  // the largest span, as before
+        EXPECT_EQ(between[0]->values.at(1), "  4.066");  // the largest span (2.0 - 10.75 m)
     }
     const CReportJob job = ReadChapter4(folder);
     ASSERT_EQ(job.Conditions.StressCheckPoint, 0);

@@ -189,7 +189,7 @@ TEST(EmbedmentChapter, ALengthThatIsNotANumberFails) {
 //     15612.3, β = (15612.26 / 5.632e6)^(1/4) = 0.229457, C/β = 13.074.
 //  2. A layer that ends at the depth (4.417 against 4.417002 written): one
 //     row, no row of 0.000 below it.
-//  3. No value (β -1): no C/β, N.G. and why, where it used to pass.
+//  3. No value (β -1): no C/β, N.G. and why, never a pass.
 TEST(EmbedmentChapter, TheTableDownToTheDepthGivesKhAndBetaByHand) {
     const fs::path dir = TempFolder("embedment_depth");
     CReportJob job = GridJob(dir, 1, 3);

@@ -394,8 +394,8 @@ TEST(Examples, RcPierLimitState) {
     // The bond length of pile 1 in the first group, by hand from the values
     // printed beside it: L = P / (ψ・fbod)・γb・γi with fbod = 0.11 x
     // 30^(2/3) / 1.3 = 817.0 kN/m2: 2129.639 / (3.142 x 817.0) x 1.15 x 1.10
-    // = 1.049 <= 1.100, the embedment, O.K. (with γi left out the old
-    // example passed where it needed 1.073 m against 1.000 m). The result
+    // = 1.049 <= 1.100, the embedment, O.K. (with γi left out a pile that
+    // needs 1.073 m against 1.000 m would pass). The result
     // window shows the same L.
     const auto bond = seven.Of("VEK_KUTO12.PFM");
     ASSERT_FALSE(bond.empty());

@@ -318,9 +318,9 @@ TEST(FigureLayer, TickSearchAndSymmetricAxis) {
 }
 
 // The curve through a table's points runs through every point and, between
-// two, never past either value: not beside two points 1 mm apart (rc_pier's
-// raked pile once had 17.999 and 18.000 m, where a cubic through four points
-// swung to +0.40 and −0.36 mm between 0.018 and 0.016), not at a turn, a
+// two, never past either value: not beside two points 1 mm apart (a raked
+// pile's 17.999 and 18.000 m, where a cubic through four points swings to
+// +0.40 and −0.36 mm between 0.018 and 0.016), not at a turn, a
 // step or a flat run. A line stays a line; past the ends the end value.
 TEST(FigureLayer, InterpolationStaysBetweenTheValuesItJoins) {
     struct Case {
@@ -492,7 +492,7 @@ TEST(ConditionFigure, ManyLayersGrowTheLayerTable) {
     const fs::path dir = TempFolder("condition_many_layers");
     CReportJob job = RcRowJob(dir, {2.0, 8.0, 14.0});
     // 40 layers on the first pile, 35 on the next (one pinched out each
-    // time), 1 on the last: beyond the 30 slots of the original table.
+    // time), 1 on the last: beyond 30 slots, so the table must grow.
     std::vector<std::pair<double, double>> left, middle;
     for (int k = 0; k < 40; ++k) left.emplace_back(-10.0 - 0.5 * k, k);
     for (int k = 0; k < 40; ++k)
@@ -795,11 +795,11 @@ TEST(PileMomentFigure, DepthRangesAndTheMaximumWhereVelmikPutsIt) {
     EXPECT_TRUE(HasLine(lines, 250, 1250 + 1880, 3850, 1250 + 1880));
 }
 
-// rc_pier's raked pile 2 in its persistent case as the pile table once
-// printed it, with two points 1 mm apart (17.999 and 18.000 m: a joint placed
-// by adding rounded member lengths, and the grid's point): depth,
-// displacement (mm), moment (kN·m). Drawn through a cubic of four points the
-// displacement swung to +0.40 and −0.36 mm between them, where the table
+// A pile table of rc_pier's raked pile 2 in its persistent case, with two
+// points 1 mm apart (17.999 and 18.000 m: a joint placed by adding rounded
+// member lengths, and the grid's point): depth, displacement (mm), moment
+// (kN·m). Drawn through a cubic of four points the displacement swings to
+// +0.40 and −0.36 mm between them, where the table
 // holds 0.018 and 0.016. No drawn point of either curve may leave the range
 // of the table values about its depth (within a drawing unit, depth and
 // value alike).

@@ -64,7 +64,7 @@ struct Damage {
 
 TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
     const Damage cases[] = {
-        // allocated until the process was killed
+        // unbounded, it allocates until the process is killed
         {"kui_nire layer count 2e9", "kui_nire.csv",
          [](Lines& l) { const std::size_t k = FirstSingle(l, 0); l[k] = "2000000000"; return k + 1; },
          "整数 2000000000 が範囲 -32768～32767 を外れています", ""},
@@ -74,12 +74,12 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         {"kui_nire layer count beyond the file", "kui_nire.csv",
          [](Lines& l) { const std::size_t k = FirstSingle(l, 0); l[k] = "20000"; return k + 1; }, "",
          "行目の杭1の層の数 20000 個分の行がありません"},
-        // with the cross-direction file in use, overflowed its range check
-        // and indexed out of the table
+        // with the cross-direction file in use, it overflows an unguarded
+        // range check and indexes out of the table
         {"shgn study line at the end of int", "shgn.csv",
          [](Lines& l) { SetField(l[3], 1, "2147483647"); return std::size_t{4}; },
          "整数 2147483647 が範囲 -32768～32767 を外れています", ""},
-        // a load group's case minus 6 overflowed
+        // a load group's case minus 6 overflows
         {"shgn load case at the start of int", "shgn.csv",
          [](Lines& l) {
              const std::size_t k = FirstLoadGroup(l);
@@ -87,7 +87,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
              return k + 1;
          },
          "整数 -2147483648 が範囲 -32768～32767 を外れています", ""},
-        // passed its range check by overflow and was printed as 杭-2147483648列目
+        // passes an overflowing range check and prints as 杭-2147483648列目
         {"hensin pair column at the end of int", "hensin.csv",
          [](Lines& l) {
              l = {"1", "0,0,1,0,0,0", "1,1", "1,1", "0,0,0,0", "1", "2147483647,"};
@@ -139,7 +139,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         fs::copy(chain, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         WriteLines(dir / "KEKKA.DAT", {"an earlier run's result"});
         if (std::string(c.file) == "shgn.csv" && c.message.find("2147483647") != std::string::npos) {
-            // the cross-direction file in use, as in the run that crashed
+            // the cross-direction file in use, where the overflow indexes out of the table
             WriteLines(dir / "CAL_RC_HH", {"1 1"});
             WriteLines(dir / "rc_pier.pHT", {"3 0 1", "1.0 1.0 1.0", "0.0 0.0 3.0"});
         }

@@ -36,7 +36,7 @@ void SavePageWith(const fs::path& folder, const std::string& after, const std::s
               0);
 }
 
-// rc_pier in its old layout: the raked pair at one head at 8.0 m between the
+// rc_pier laid out with the raked pair at one head at 8.0 m between the
 // vertical piles at 2.0 and 15.0 m, in every one of the six bents. By hand,
 // with tan 10° = 0.176327 and the heads at +3.3:
 // - pile 2 (raked to the sea) meets pile 1's axis where (3.3 − z) tan 10° =

@@ -150,7 +150,7 @@ TEST(CrossDirection, SharingRatioFromTheOtherRun) {
         {"another pier type", {"3,0,0", "10,20,30", "0,0,60"}, 1, 0, -9.0},
         {"another number of pile lines", {"2,0,1", "10,20", "0,0,60"}, 1, 0, -9.0},
         {"a file cut short", {"3,0,1", "10,20,30"}, 1, 0, -9.0},
-        // the range check once overflowed on these and indexed past the values
+        // a range check that overflows on these indexes past the values
         {"first line at the end of int", {"3,0,1", "10,20,30", "0,0,60"}, 2147483647, 1, -9.0},
         {"line count at the end of int", {"3,0,1", "10,20,30", "0,0,60"}, 1, 2147483647, -9.0},
         {"a count no 16-bit item holds", {"99999999999,0,1", "10,20,30", "0,0,60"}, 1, 0, -9.0},

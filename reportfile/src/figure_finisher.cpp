@@ -9,7 +9,7 @@ namespace reportfile {
 unsigned FigureFinisher::DefaultWorkers() {
     const unsigned processors = common::UsableProcessors();
     if (processors <= 1) return 0;
-    // Placing a crowded figure's labels is now a quarter of the run: two
+    // Placing a crowded figure's labels is a quarter of the run: two
     // workers keep up with the thread that draws, and more only contend
     // with it for the processors and the memory.
     return std::min(processors, 2u);

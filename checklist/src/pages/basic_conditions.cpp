@@ -131,8 +131,8 @@ void PrintBasicConditions3(const CCheckListJob& job, CheckListFile& out) {
 
 }  // namespace
 
-// A fourth page of basic conditions was planned and never written; its
-// index heading still stands in the paging.
+// No fourth page of basic conditions is printed; the paging keeps its
+// index heading, as the check list's index names it.
 void CCheckListJob::PrintBasicConditions(CheckListFile& out) {
     PrintBasicConditions1(*this, out);
     PrintBasicConditions2(*this, out);

@@ -52,7 +52,7 @@ std::string RunTimeOf(std::string_view identity);
 // A program's identity of its run, taken beside its work: at its start, on
 // a thread beside its reading, and again from the moment it has read the
 // inputs for the last time, while it writes. Either is a digest of tens of
-// megabytes on a large pier, and both were on the program's path. A copy
+// megabytes on a large pier, too long to wait for on the program's path. A copy
 // changed after the second digest began still counts: its status (size,
 // times, file) then differs and it is digested once more at the end. On one
 // processor both digests are taken where they are asked for.

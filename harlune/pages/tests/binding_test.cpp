@@ -199,9 +199,9 @@ TEST_F(SyntheticPage, AFocusedBoxIsHintedByItsRowElseByItsArray) {
 }
 
 // Every bound box of the input boxes' arrays carries its hint in its row, and
-// that gives the text its array's focus handler gave by the family and kind
-// code it passed (below, as they were) before the rows carried them; no other
-// row carries one, as no other focus handler reads it.
+// the row's key gives the same text as its array's family and kind code
+// (below), so a box shows one hint whether its row or its array names it; no
+// other row carries one, as no other focus handler reads it.
 TEST(BindingHints, EveryBoundBoxIsHintedAsItsArrayWas) {
     using F = shell::HintFamily;
     const struct {

@@ -1,7 +1,6 @@
 // Leaving a numeric box: its binding row gives the pattern the number is
 // written in and the range the text must read in. The expected texts are
-// those each box gave when the patterns were a table of the shell's (worked
-// out from that table by hand: decimals of each pattern, boxes 13 and 14 of
+// worked out by hand from the decimals of each pattern (boxes 13 and 14 of
 // the superstructure, the last load-factor pair and two pile boxes kept as
 // typed); the boxes that take a negative number are those of a level, a
 // gradient, a force or an eccentricity.

@@ -44,7 +44,7 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
         {"equal levels", [](InputCheckData& d) { d.boxDeckTop = 3; d.boxDeckBottom = 3; },
          "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
         {"pile count 0", [](InputCheckData& d) { d.boxPileCount[1] = 0; }, "杭の本数が入力されていません"},
-        // The layout an emptied block length once left (Velmik stopped on a
+        // The layout an emptied block length can leave (Velmik stops on a
         // member of no stiffness): a line before the one ahead of it.
         {"a line before the one ahead of it",
          [](InputCheckData& d) { d.pierType = 1; d.pilePositions[0] = {0.5, 0, -0.2, -0.4, -0.6, -0.8}; },

@@ -156,7 +156,7 @@ TEST(SideFiles, ZPrHokoAndPileNumFlg) {
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
     dir.Write("ZPr_Hoko", "0\r\n0\r\n");
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
-    // numbers beyond the 16-bit items (found by fuzzing): refused, nothing replaced
+    // numbers beyond the 16-bit items: refused, nothing replaced
     z.secCheckSw = 7;
     dir.Write("ZPr_Hoko", "0\r\n0\r\n0\r\n1e99\r\n");
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));

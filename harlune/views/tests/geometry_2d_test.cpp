@@ -72,8 +72,8 @@ TEST(Geometry2D, EdgeCases) {
         {"misses", {-5, -5}, {-1, 20}, 1, {-5, -5}, {-1, 20}},
         {"first end on the border", {10, 5}, {12, 5}, 0, {10, 5}, {10, 5}},
         {"through two corners: left whole", {-5, -5}, {15, 15}, 0, {-5, -5}, {15, 15}},
-        // The corner lies on two edges and was found twice; both ends used
-        // to become the corner.
+        // The corner lies on two edges and is found twice; counted as two
+        // crossings, both ends would become the corner.
         {"enters through a corner", {-5, -5}, {5, 5}, 0, {0, 0}, {5, 5}},
         {"leaves through a corner", {5, 5}, {-5, -5}, 0, {5, 5}, {0, 0}},
         // The inside end on the border is itself one of the two crossings.

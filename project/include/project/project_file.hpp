@@ -31,9 +31,10 @@ inline constexpr int Legacy_Crane_Up_To = 11108;       // converted to crane row
 // The program's own version number (Ver_Num), as an integer.
 int Current_Version();
 
-// Builds every line of the file (UTF-8, without line ends). Like the
-// original writer it stores a few derived values into `data`: the RC slab
-// thickness, the study-position lines and the pile-line position arrays.
+// Builds every line of the file (UTF-8, without line ends). It also stores
+// the values it derives into `data`, as a read of the file gives them: the
+// RC slab thickness, the study-position lines and the pile-line position
+// arrays.
 // Fails, naming the item, on a value too wide for its field, a missing
 // array element, a count beyond its table, a girder type the loaded
 // catalogue does not hold, or a driving method the readers cannot follow.

@@ -619,7 +619,7 @@ ChapterScript WritePileReactionCase(const CReportJob& job, const ReportFiles& fi
 // them), then every case's three pile diagrams (the larger tasks first, so
 // that the threads end together), then every case's script with its pile
 // moment figures. A thread finishes its own figures over its own frame
-// model. These were most of the run's serial part; the threads start before
+// model. Done in turn they would be most of the run; the threads start before
 // chapter 1, and the thread that finishes chapter 4 joins them.
 struct ChapterTasks::Writing {
     const CReportJob& job;

@@ -218,8 +218,8 @@ QPen PenOf(const LineItem& l) {
 }
 
 // Continuous lines of one pen in a row are one path: a line that starts
-// where the last one ended goes on with its piece (a figure's curve, joined
-// as its square-capped pieces were), any other starts a piece of its own (a
+// where the last one ended goes on with its piece (a figure's curve, mitred
+// so that its corners stay square), any other starts a piece of its own (a
 // table's rules). Broken lines are drawn one by one, so that each starts its
 // pattern afresh. Returns the index after the lines drawn.
 std::size_t DrawLines(QPainter& painter, const std::vector<const Item*>& items, std::size_t at) {

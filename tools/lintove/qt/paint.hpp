@@ -15,8 +15,8 @@
 
 namespace lintove {
 
-// The report's typeface: the original's "ＭＳ ゴシック" is IPA Gothic here, a
-// fixed-pitch face whose half-width glyphs are half of its full-width ones.
+// The report's typeface: IPA Gothic, a fixed-pitch face whose half-width
+// glyphs are half of its full-width ones, as the report's columns count.
 QString ReportFontFamily();
 
 // Paints `page` on the A4 sheet that fills `paper` (painter coordinates).

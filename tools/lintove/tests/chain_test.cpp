@@ -437,7 +437,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
 
 // Two scripts that call the programs one by one in one folder, their steps
 // interleaved: A runs rc_pier up to Velmik, B writes pc_pier's inputs and
-// runs up to Brannet, then A calls Qantor. Qantor used to end with 0 over
+// runs up to Brannet, then A calls Qantor. Qantor must not end with 0 over
 // B's design conditions and title with A's analysis: a report of neither.
 TEST(ChainsInOneFolder, InterleavedRunsNeverMakeAMixedReport) {
     TempFolder f("interleaved");
@@ -657,7 +657,7 @@ void CopyFolder(const fs::path& from, const TempFolder& to) {
 
 // Every file a run record lists is needed by the programs after it: removed,
 // it is refused by name, never read as a file the run did not write (the
-// mooring chapter, from hensin.csv, once went missing without a word), and
+// mooring chapter, from hensin.csv, would go missing without a word), and
 // the viewer then lays out nothing.
 TEST(RunRecords, EachHandedOnFileRemovedIsRefusedByName) {
     TempFolder chain("handed_on");
@@ -688,8 +688,8 @@ TEST(RunRecords, EachHandedOnFileRemovedIsRefusedByName) {
 }
 
 // The viewer lays out the files Qantor's record names, by those names: a
-// chapter of another project copied in under another case (once taken, its
-// lookup folding case and the layout taking every *.PDT) and a form there
+// chapter of another project copied in under another case (taken by a
+// lookup that folds case and a layout that takes every *.PDT) and a form there
 // under another case only are refused by name; the stray file gone, the
 // earlier whole report is laid out again.
 TEST(RunRecords, AFileUnderAnotherCaseIsNoFileOfTheReport) {
@@ -726,7 +726,7 @@ TEST(RunRecords, AFileUnderAnotherCaseIsNoFileOfTheReport) {
 
 // A report is laid out only whole, with the check list of its run: never
 // the check list alone (a second run started beside a first one's check
-// list, Qantor ended after clearing its old report), nor chapters without
+// list, Qantor ended after clearing the report before), nor chapters without
 // their check list (Tismol out of room or killed, the chain going on).
 TEST(RunRecords, NoCheckListAloneAndNoReportWithoutIt) {
     TempFolder chain("check_list");

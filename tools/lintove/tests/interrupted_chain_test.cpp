@@ -221,7 +221,7 @@ TEST(InterruptedChain, EachProgramClearsWhatItsKilledRunLeft) {
 
 // A program folder shared by a group: the lock file the first user's run
 // made does not lock the next user out, whether the group may write it
-// (as it is made now) or only read it (as one made under a strict umask, or
+// (as this build makes it) or only read it (as one made under a strict umask, or
 // by another version, may be).
 TEST(SharedFolder, AnotherUserRunsInTheFolderAfterTheFirst) {
     if (::geteuid() != 0) GTEST_SKIP() << "switching to a second user needs root";

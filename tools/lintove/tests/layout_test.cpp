@@ -417,7 +417,7 @@ TEST(Layout, WhatCannotBeReadIsMarkedAndTheRestLaidOut) {
 // A form that is a link to a device, a figure that is a FIFO, a script that
 // is a folder: each is marked with what it is, none read (the device would
 // fill the memory, the FIFO keep the viewer waiting). A name with a NUL,
-// which once opened the report folder itself, is refused as a name.
+// which a C path would cut to the report folder itself, is refused as a name.
 TEST(Layout, WhatIsNoRegularFileOrNoFileNameIsMarkedAsSuch) {
     TempFolder f("no_regular");
     std::filesystem::create_symlink("/dev/zero", f.path() / "ZERO.PFM");
@@ -665,8 +665,8 @@ TEST(Layout, TableRowsWithMissingCellsDrawWhatIsThere) {
 namespace lintove {
 namespace {
 
-// A form line far wider than the sheet, placed again and again, took
-// gigabytes (found by fuzzing): grid text ends at twice the body's width,
+// A form line far wider than the sheet, placed again and again, would take
+// gigabytes: grid text ends at twice the body's width,
 // far past the sheet's edge, and what is on the sheet is all there.
 TEST(Layout, TextPastTheSheetIsLeftOut) {
     TempFolder f("wide");
@@ -683,7 +683,7 @@ TEST(Layout, TextPastTheSheetIsLeftOut) {
     EXPECT_EQ(ColumnOf(texts[0], 90), 178);
 }
 
-// A header taller than half a page, repeated on every page, took longer
+// A header taller than half a page, repeated on every page, would take longer
 // than the fuzzer's limit: it stays where it was placed and is marked.
 TEST(Layout, AHeaderOfMoreThanHalfAPageIsNotRepeated) {
     TempFolder f("tall_header");

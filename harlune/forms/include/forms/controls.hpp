@@ -231,7 +231,7 @@ class Toolbar : public Control {
     bool separator = false;
   };
   Toolbar(Form& f, std::string name, int index, Handlers* h, Place p);
-  // Buttons are 1-based as in the original.
+  // Buttons are 1-based, as the window's button handlers number them.
   int AddButton(const std::string& key, const std::string& caption = {}, const std::string& toolTip = {});
   int AddSeparator();
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }

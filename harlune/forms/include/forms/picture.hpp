@@ -1,4 +1,4 @@
-// Picture box: a drawing surface with the original's statements. Every drawing
+// Picture box: a drawing surface with the pages' drawing statements. Every drawing
 // operation is kept in a display list; the view rasterises it.
 #pragma once
 

@@ -38,9 +38,9 @@ class Host {
   virtual ScreenArea Screen() const { return {}; }
   // Blocks until the form is no longer visible.
   virtual void RunModal(Form& form) = 0;
-  // Lets pending window events run (the original's DoEvents).
+  // Lets pending window events run.
   virtual void ProcessEvents() {}
-  // Paints a shown form now, before the program goes on (the original's Refresh).
+  // Paints a shown form now, before the program goes on.
   virtual void Repaint(Form&) {}
 };
 
