@@ -29,8 +29,8 @@ void CBuildJob::CheckPileClearance() {
     }
     Checks.Clashes = common::FindPileClashes(axes, ids);
     for (const auto& c : Checks.Clashes)
-        Warnings.push_back(std::string(common::pile_check::kClash) + ": " + common::PileName(c.pileA) +
-                           " と " + common::PileName(c.pileB) + "、" + common::pile_check::ClashPlace(c));
+        Warnings.push_back(std::string(common::pile_check::kClash) + ": " + common::PileName(c.pileA) + " と " +
+                           common::PileName(c.pileB) + "、" + common::pile_check::ClashPlace(c));
 }
 
 }  // namespace builder

@@ -22,7 +22,8 @@ double Deck_Slope(int pier_type, const Superstructure_Data& superstructure) {
 
 double Pile_Head_Level(int pier_type, const Pier_Geometry& geometry, const Superstructure_Data& superstructure,
                        double x) {
-    if (pier_type != 0) return (geometry.deck_top + geometry.deck_bottom) * 0.5 + x * superstructure.slab.deck_slope * 0.01;
+    if (pier_type != 0)
+        return (geometry.deck_top + geometry.deck_bottom) * 0.5 + x * superstructure.slab.deck_slope * 0.01;
     const auto& b = superstructure.beams.dims;
     return geometry.deck_top - superstructure.curbs.pavement_thickness - ((b[5] - b[0]) * 0.5 + b[6]);
 }
@@ -34,8 +35,8 @@ double Deck_Underside(const Pier_Geometry& geometry, double slope, double x) {
 double Deck_Embed_Length(const Pile_Conditions& conditions, const Pier_Geometry& geometry, double slope, double x,
                          double z, double batter_angle, int rounding_method) {
     if (conditions.pile_length_setting != 1) return 0.0;
-    return common::RoundDecimal(std::fabs((z - geometry.deck_bottom - x * slope * 0.01) / std::cos(Radians(batter_angle))),
-                                3, rounding_method);
+    return common::RoundDecimal(
+        std::fabs((z - geometry.deck_bottom - x * slope * 0.01) / std::cos(Radians(batter_angle))), 3, rounding_method);
 }
 
 common::Point3 Pile_Tip(const common::Point3& head, double length, double batter_angle, int rounding_method) {
@@ -91,6 +92,7 @@ std::vector<int> Bent_Pile_Ids_Of(const std::filesystem::path& folder) {
     Analysis_Values values;
     const Next_Line next = [&file](std::string& line) { return file.ReadLine(line); };
     const bool parsed = Parse_Analysis_Copy(next, "VEK_WIN.CAL", data, values).ok;
+    // The copy is taken only when every line of it can be read.
     for (std::string rest; file.ReadLine(rest);) {
     }
     if (!parsed || file.failed()) return {};
