@@ -5,6 +5,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/numeric.hpp"
+#include "project/pile_axes.hpp"
 
 namespace builder {
 
@@ -80,26 +81,17 @@ int CBuildJob::ClassifyLowest(double zone, double section, double soil) {
 
 CModelNode* CBuildJob::NewPileTip(const CBuildPile& p) {
     const CPileDimension& d = *p.Dimension;
-    const double theta = d.batter_angle * std::acos(-1.0) / 180.0;
     const CModelNode* head = p.HeadNode;
     CModelNode* tip = NewNode();
-    double len = d.length + p.DeckEmbedLength;
-    tip->X = Round(head->X + len * std::sin(theta), 3);
-    tip->Z = Round(head->Z - len * std::cos(theta), 3);
-    tip->Y = head->Y;
+    const common::Point3 at =
+        harlune::Pile_Tip({head->X, head->Y, head->Z}, d.length + p.DeckEmbedLength, d.batter_angle, basic.rounding_method);
+    tip->X = at[0];
+    tip->Y = at[1];
+    tip->Z = at[2];
     int support = pile_conditions.tip_condition == 0 ? 0 : pile_conditions.tip_condition == 1 ? 1 : 2;
     tip->TranslationType = support;
     tip->RotationType = support;
     return tip;
-}
-
-void CBuildJob::GeneratePileTips() {
-    for (auto& pp : Piles) {
-        CBuildPile& p = *pp;
-        p.PileNodes.clear();
-        p.PileMembers.clear();
-        p.PileNodes.push_back(NewPileTip(p));
-    }
 }
 
 void CBuildJob::GeneratePileNodes() {

@@ -8,6 +8,7 @@
 #include "common/fields.hpp"
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
+#include "project/pile_axes.hpp"
 
 namespace builder {
 
@@ -79,7 +80,6 @@ int CBuildJob::SetTributaryWidths() {
     double along = TributaryWidth(geometry.pile_positions[0], geometry.Pile_Line_Cnt[0], StudyRow[0], true, found);
     if (found) SharingWidthAlong = along;
 
-    const double pi = std::acos(-1.0);
     if (basic.pier_type == 0) superstructure.slab.deck_slope = 0.0;
     for (int r = 0; r < geometry.Pile_Line_Cnt[0]; ++r)
         for (int c = 0; c < geometry.Pile_Line_Cnt[1]; ++c) {
@@ -87,18 +87,10 @@ int CBuildJob::SetTributaryWidths() {
             CModelNode* head = NewNode();
             head->X = geometry.pile_positions[1][c + 1];
             head->Y = geometry.pile_positions[0][r + 1];
-            if (basic.pier_type != 0) {
-                head->Z = (geometry.deck_top + geometry.deck_bottom) * 0.5 + head->X * superstructure.slab.deck_slope * 0.01;
-            } else {
-                const double* b = Deck->beams.dims.data();
-                head->Z = geometry.deck_top - Deck->curbs.pavement_thickness - ((b[5] - b[0]) * 0.5 + b[6]);
-            }
+            head->Z = harlune::Pile_Head_Level(basic.pier_type, geometry, superstructure, head->X);
             p.HeadNode = head;
-            if (pile_conditions.pile_length_setting == 1) {
-                double theta = p.Dimension->batter_angle * pi / 180.0;
-                p.DeckEmbedLength = Round(
-                    std::fabs((head->Z - geometry.deck_bottom - head->X * superstructure.slab.deck_slope * 0.01) / std::cos(theta)), 3);
-            }
+            p.DeckEmbedLength = harlune::Deck_Embed_Length(pile_conditions, geometry, superstructure.slab.deck_slope, head->X,
+                                                           head->Z, p.Dimension->batter_angle, basic.rounding_method);
         }
 
     // Piles that stand in one plan position share the head of the first of them.

@@ -8,13 +8,13 @@
 #include <system_error>
 #include <vector>
 
-#include "builder/pile_clearance.hpp"
 #include "checklist/job.hpp"
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
 #include "input_files.hpp"
 #include "project/analysis_view.hpp"
+#include "project/pile_axes.hpp"
 #include "project/project_file.hpp"
 #include "common/refusal.hpp"
 #include "common/value_cursor.hpp"
@@ -177,13 +177,12 @@ void CCheckListJob::ReadCheckInput() {
     // The report's case names that follow are KJ_NAME's to give.
     ReadKjName(*this);
     // The copy is read once: the clash finder takes it as parsed here.
-    FindPileClashes(project, values);
+    FindPileClashes(project);
 }
 
-// Brannet runs after the check list: the list asks its pile-clearance check
-// of the same analysis copy, so that both name the same piles.
-void CCheckListJob::FindPileClashes(const harlune::Project_Data& project, const harlune::Analysis_Values& values) {
-    pileClashes = builder::PileClashesOf(folder_, project, values);
-}
+// Brannet runs after the check list: the list finds the clashes of the pile
+// axes Brannet's model lays out of the same copy, so that both name the
+// same piles at the same level.
+void CCheckListJob::FindPileClashes(const harlune::Project_Data& project) { pileClashes = harlune::Pile_Clashes(project); }
 
 }  // namespace checklist

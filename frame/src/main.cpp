@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "builder/bent_piles.hpp"
 #include "common/error_exit.hpp"
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
 #include "frame/analysis.hpp"
 #include "frame/heap.hpp"
+#include "project/pile_axes.hpp"
 
 namespace {
 // A cancelled run ends at its next step; one that does not get there in
@@ -67,7 +67,7 @@ std::string RunOfModel(const std::filesystem::path& folder) {
 std::vector<int> PileIdsOfRun(const std::filesystem::path& folder, const std::string& run) {
     if (run.empty() || common::RunIdentityOf(folder) != run) return {};
     try {
-        return builder::BentPileIdsOf(folder);
+        return harlune::Bent_Pile_Ids_Of(folder);
     } catch (const std::exception&) {
         return {};
     }

@@ -26,12 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "builder/bent_piles.hpp"
-#include "builder/build_job.hpp"
 #include "common/text_file.hpp"
 #include "frame/analysis.hpp"
 #include "install/projects.hpp"
 #include "program_folder.hpp"
+#include "project/pile_axes.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
 #include "support/test_folder.hpp"
@@ -105,13 +104,13 @@ TEST(PileNames, TheBentsPilesAreListedFrontLineFirst) {
     Prepare(across.path, RowPairAcross());
     Prepare(along.path, RakedPairAlong());
     // 前列 杭 1..4列目, 後列 杭 1..4列目.
-    EXPECT_EQ(builder::BentPileIdsOf(across.path), (std::vector<int>{601, 602, 603, 604, 701, 702, 703, 704}));
+    EXPECT_EQ(harlune::Bent_Pile_Ids_Of(across.path), (std::vector<int>{601, 602, 603, 604, 701, 702, 703, 704}));
     // 前列 杭 1..6列目 (column 2), 後列 杭 1..6列目 (column 3).
-    EXPECT_EQ(builder::BentPileIdsOf(along.path),
+    EXPECT_EQ(harlune::Bent_Pile_Ids_Of(along.path),
               (std::vector<int>{102, 202, 302, 402, 502, 602, 103, 203, 303, 403, 503, 603}));
     // A copy that cannot be read names nothing.
     TempDir empty;
-    EXPECT_TRUE(builder::BentPileIdsOf(empty.path).empty());
+    EXPECT_TRUE(harlune::Bent_Pile_Ids_Of(empty.path).empty());
 }
 
 // Velmik as Harlune runs it, after Brannet: a pile-head joint without its
@@ -155,12 +154,16 @@ TEST(PileNames, VelmikNamesTheFaultyPileAsThePagesDo) {
 }
 
 // Every message about one pile, each fault planted in one pile of the back
-// line of a model Brannet built, the steps up to it run in this process.
+// line of a model Brannet built, Velmik's steps up to it run in this process.
 TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
     TempDir across, along;
     Prepare(across.path, RowPairAcross());
     Prepare(along.path, RakedPairAlong());
-    for (const fs::path& dir : {across.path, along.path}) ASSERT_TRUE(builder::CBuildJob(dir).RunBuild());
+    std::string err;
+    for (const fs::path& dir : {across.path, along.path}) {
+        ASSERT_EQ(RunProgram(dir, "brannet", err), 0) << err;
+        ASSERT_TRUE(fs::exists(dir / "WIN_VEK2.CAL")) << err;
+    }
 
     using frame::FrameAnalysis;
     using frame::FramePile;
@@ -262,7 +265,7 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
         options.writeCheckFiles = false;
         options.warning = [&](const std::string& text) { messages.push_back(text); };
         FrameAnalysis a(dir, options);
-        a.NamePiles(builder::BentPileIdsOf(dir));
+        a.NamePiles(harlune::Bent_Pile_Ids_Of(dir));
         a.ReadAnalysisInput();
         ASSERT_GT(a.piles.size(), k);
         try {
@@ -283,11 +286,13 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
 TEST(PileNames, OfTwoFailingPilesTheFirstInOrderIsNamed) {
     TempDir along;
     Prepare(along.path, RakedPairAlong());
-    ASSERT_TRUE(builder::CBuildJob(along.path).RunBuild());
+    std::string err;
+    ASSERT_EQ(RunProgram(along.path, "brannet", err), 0) << err;
+    ASSERT_TRUE(fs::exists(along.path / "WIN_VEK2.CAL")) << err;
     frame::RunOptions options;
     options.writeCheckFiles = false;
     frame::FrameAnalysis a(along.path, options);
-    a.NamePiles(builder::BentPileIdsOf(along.path));
+    a.NamePiles(harlune::Bent_Pile_Ids_Of(along.path));
     a.ReadAnalysisInput();
     ASSERT_TRUE(a.SolveFrame());
     a.ComputePileEndForces();

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "builder/build_job.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/pile_diagrams.hpp"
@@ -22,9 +22,10 @@ using namespace frame_test;
 namespace {
 
 // The program folder's side files, the example as the analysis copy (the one
-// Harlune writes is the project file itself) and CAL_DATA; then Brannet's and
-// Velmik's runs, in this process: the programs are these libraries behind a
-// thin main, and a child Velmik would run at idle priority.
+// Harlune writes is the project file itself) and CAL_DATA; then Brannet's
+// run, the program in the folder, and Velmik's in this process: the program
+// is this library behind a thin main, and a child Velmik would run at idle
+// priority.
 void RunExample(const TempDir& dir, const std::string& name, std::vector<std::string>& warnings) {
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir.path, vek::testing::Programs::Left);
     fs::copy_file(fs::path(VEK_PROGRAM_DIR) / "examples" / (name + ".vek"), dir.path / "VEK_WIN.CAL");
@@ -32,7 +33,10 @@ void RunExample(const TempDir& dir, const std::string& name, std::vector<std::st
     data.WriteLine(name);
     data.WriteLine(dir.path.string() + "/");
     ASSERT_TRUE(data.Close());
-    ASSERT_TRUE(builder::CBuildJob(dir.path).RunBuild());
+    const std::string brannet = "cd '" + dir.path.string() + "' && '" + (fs::path(VEK_PROGRAM_DIR) / "brannet").string() +
+                                "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(brannet.c_str()), 0);
+    ASSERT_TRUE(fs::exists(dir.path / "WIN_VEK2.CAL"));
     for (const auto& line : dir.Lines("CHK_DATA"))
         for (double v : Values(line)) ASSERT_EQ(v, 0.0) << line;
     frame::RunOptions options;

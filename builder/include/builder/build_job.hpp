@@ -48,9 +48,6 @@ public:
     int SetTributaryWidths();
     int ReadCrossDirectionResult();
     void GeneratePileNodes();
-    // Each pile's tip alone, as GeneratePileNodes places it: all the pile
-    // clearance needs, without the nodes of a whole model of every pile.
-    void GeneratePileTips();
     void SetupLoadCases();
     // The horizontal force the seismic analysis applies for load row r of
     // seismic case c, in the positive sense: the row's own force H x state

@@ -47,7 +47,7 @@ public:
     void ReadPcHoro();
     void ReadCheckInput();   // VEK_WIN.CAL, then KJ_NAME, then FindPileClashes
     // The piles of VEK_WIN.CAL, as ReadCheckInput parsed it, that run through each other.
-    void FindPileClashes(const harlune::Project_Data& project, const harlune::Analysis_Values& values);
+    void FindPileClashes(const harlune::Project_Data& project);
     void ReadGirderName();   // the hollow-girder catalogue (PC deck)
     void ReadTimeDate();
 

@@ -812,9 +812,9 @@ TEST(RunRecords, AFileChangedSinceItWasReadIsRefusedByName) {
         {"CAL_RC_HH, the model built again, the analysis not",
          [&](const fs::path& f) { write(f / "CAL_RC_HH", {sharing[0], "0 0"}); }, {"brannet"},
          "WIN_VEK2.CAL は velmik が読んだ後で変わっています"},
-        {"CAL_RC_HH, the model and the analysis run again",
-         [&](const fs::path& f) { write(f / "CAL_RC_HH", {sharing[0], "0 0"}); }, {"brannet", "velmik"},
-         "CAL_RC_HH は tismol が読んだ後で変わっています"},
+        // The check list reads no CAL_RC_HH: its clashes come of the copy alone.
+        {"PC_HORO, the model and the analysis run again", [&](const fs::path& f) { write(f / "PC_HORO", {"1"}); },
+         {"brannet", "velmik"}, "PC_HORO は tismol が読んだ後で変わっています"},
         {"ZPr_Hoko", [&](const fs::path& f) { write(f / "ZPr_Hoko", {"0", "0", "1", "0"}); }, {},
          "ZPr_Hoko は brannet が読んだ後で変わっています"},
         {"PC_HORO", [&](const fs::path& f) { write(f / "PC_HORO", {"1"}); }, {}, "PC_HORO は tismol が読んだ後で変わっています"},

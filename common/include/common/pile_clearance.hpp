@@ -1,22 +1,16 @@
 #pragma once
 // How close two straight piles come: the clear distance between their
-// surfaces below the deck, where two piles' axes as the frame model lays
-// them out come closest. Brannet's pile-data check warns of the piles that
-// run through each other; the check list, which runs before Brannet, asks
-// the same question of the analysis copy it has read through PileClashesOf.
+// surfaces below the deck, where two piles' axes come closest, and the
+// pairs of a pier's piles that run through each other. Brannet warns of
+// them in its pile-data check, and the check list, which runs before it,
+// lists the same pairs of the same axes.
 
 #include <array>
-#include <filesystem>
 #include <vector>
 
 #include "common/pile_check_texts.hpp"
 
-namespace harlune {
-struct Project_Data;
-struct Analysis_Values;
-}  // namespace harlune
-
-namespace builder {
+namespace common {
 
 // x across the face line, y along it, z the level; m.
 using Point3 = std::array<double, 3>;
@@ -54,15 +48,6 @@ PileClearance LeastClearance(const PileAxis& a, const PileAxis& b);
 // The pairs of `piles` (with their identifiers) whose surfaces come closer
 // than zero below the deck, in pile order; a pile without a diameter is
 // left to the section check.
-std::vector<common::pile_check::PileClash> FindPileClashes(const std::vector<PileAxis>& piles,
-                                                          const std::vector<int>& ids);
+std::vector<pile_check::PileClash> FindPileClashes(const std::vector<PileAxis>& piles, const std::vector<int>& ids);
 
-// The clashes Brannet's pile-data check finds in the analysis copy
-// VEK_WIN.CAL of `folder`, given as the project library parsed it
-// (`project`, `values`), with the side files Brannet reads there; none when
-// Brannet could not take the copy (it then stops the run with its reason).
-std::vector<common::pile_check::PileClash> PileClashesOf(const std::filesystem::path& folder,
-                                                        const harlune::Project_Data& project,
-                                                        const harlune::Analysis_Values& values);
-
-}  // namespace builder
+}  // namespace common
