@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The fuzz targets in the test command:
 #   fuzz/check.sh build [JOBS]   builds the targets alone in the fuzz preset
-#   fuzz/check.sh run            the seed corpora (seeds.sh), then every
-#                                target once over its corpus (fuzz_report
-#                                over every fourth seed), each input run
-#                                once (no fuzzing), two targets at a time
+#   fuzz/check.sh run [BUILD]    the seed corpora (seeds.sh), then every
+#                                target of the build folder BUILD (default
+#                                build/fuzz; the test command's is build/asan)
+#                                once over its corpus, each input run once
+#                                (no fuzzing), two targets at a time
 # `run` fails when a target fails on an input or leaves its scratch folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,30 +15,25 @@ if [ "${1:-}" = build ]; then
   cmake --preset fuzz --log-level=WARNING
   exec cmake --build --preset fuzz -j"${2:-$(nproc)}" --target "${targets[@]}"
 fi
-[ "${1:-}" = run ] || { echo "usage: fuzz/check.sh build [JOBS] | run" >&2; exit 2; }
+[ "${1:-}" = run ] || { echo "usage: fuzz/check.sh build [JOBS] | run [BUILD]" >&2; exit 2; }
+bin=${2:-build/fuzz}/fuzz
+export bin
 bash fuzz/seeds.sh > /dev/null
 scratch=$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )
 folders() { find "$scratch" -maxdepth 1 \( -name '.vek_fuzz.scratch-*' -o -name 'vek_fuzz_*' \) | sort; }
 before=$(folders)
 mkdir -p build/fuzz/check
-# Each fuzz_report input is a whole report under the sanitizers (a few
-# seconds): every fourth of its seeds, each example and most files among
-# them, keeps the phase within the test command's time.
-rm -rf build/fuzz/check/report_sample
-mkdir -p build/fuzz/check/report_sample
-find build/fuzz/corpus/fuzz_report -maxdepth 1 -type f | sort | awk 'NR % 4 == 1' |
-  xargs -I{} cp {} build/fuzz/check/report_sample/
 # The longest first: the report's chains take most of the time.
 printf '%s\n' fuzz_report "${targets[@]/fuzz_report}" | grep . |
   xargs -P 2 -I{} sh -c \
-    'c=build/fuzz/corpus/{}; [ {} = fuzz_report ] && c=build/fuzz/check/report_sample
-     build/fuzz/fuzz/{} "$c" -runs=0 -timeout=120 -rss_limit_mb=2048 \
+    'c=build/fuzz/corpus/{}
+     "$bin"/{} "$c" -runs=0 -timeout=120 -rss_limit_mb=2048 \
        -artifact_prefix=build/fuzz/check/{}- > build/fuzz/check/{}.log 2>&1 ||
      { echo "{} failed: build/fuzz/check/{}.log"; tail -n 30 build/fuzz/check/{}.log; exit 255; }'
 # A target ended at once (as libFuzzer ends one on a crash or a time-out)
 # leaves its folder; the next target to run clears it.
 mkdir -p build/fuzz/check/killed_corpus
-build/fuzz/fuzz/fuzz_kekka -max_total_time=60 build/fuzz/check/killed_corpus > /dev/null 2>&1 &
+"$bin"/fuzz_kekka -max_total_time=60 build/fuzz/check/killed_corpus > /dev/null 2>&1 &
 killed=$!
 for _ in $(seq 200); do
   [ "$(folders)" != "$before" ] && break
@@ -45,7 +41,7 @@ for _ in $(seq 200); do
 done
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
-build/fuzz/fuzz/fuzz_kekka -runs=0 build/fuzz/corpus/fuzz_kekka > /dev/null 2>&1
+"$bin"/fuzz_kekka -runs=0 build/fuzz/corpus/fuzz_kekka > /dev/null 2>&1
 left=$(comm -13 <(echo "$before") <(folders))
 if [ -n "$left" ]; then
   echo "scratch folders left behind:"

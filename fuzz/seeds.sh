@@ -5,7 +5,8 @@
 # come from runs of the examples: fuzz_report lays out the chain of each
 # example (build/fuzz/corpus/runs/), and the seismic tools of the default
 # build (PROGRAMS, absolute or relative to the source tree, default
-# build/default/program) make their files.
+# build/default/program) make their files; fuzz_report is the one in `bin`
+# (default build/fuzz/fuzz; fuzz/check.sh sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/fuzz/corpus
@@ -40,7 +41,7 @@ printf '\x01          0          0\r\n          1        203\r\n          1     
 # Qantor: one seed per example and analysis file, and the examples' runs
 # with their reports.
 empty=$(mktemp -d)
-VEK_FUZZ_SEEDS="$out" build/fuzz/fuzz/fuzz_report -runs=0 "$empty" > /dev/null 2>&1
+VEK_FUZZ_SEEDS="$out" "${bin:-build/fuzz/fuzz}"/fuzz_report -runs=0 "$empty" > /dev/null 2>&1
 rmdir "$empty"
 for run in "$out"/runs/*/; do
   name=$(basename "$run")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, once
-# optimised and once under AddressSanitizer and UndefinedBehaviorSanitizer;
-# then builds the fuzz targets and runs each once over its seed corpus.
+# optimised with GCC and once with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer; that build's fuzz targets then run each once
+# over its seed corpus.
 # Each phase prints its wall time (scripts/README.md has the figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,4 @@ for preset in default asan; do
   phase "$preset build" cmake --build --preset "$preset" -j"$jobs"
   phase "$preset tests" ctest --preset "$preset" -j"$jobs"
 done
-# The fuzz targets alone, not the rest of the tree in that preset.
-phase "fuzz build" bash fuzz/check.sh build "$jobs"
-phase "fuzz runs" bash fuzz/check.sh run
+phase "fuzz runs" bash fuzz/check.sh run build/asan

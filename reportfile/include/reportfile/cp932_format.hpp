@@ -67,7 +67,16 @@ std::string FormatWith(std::string_view format, std::index_sequence<I...>, const
     if constexpr ((std::is_floating_point_v<Args> || ...)) decimals = FixedDecimalsOf<sizeof...(Args) + 1>(format);
     else decimals.fill(-1);
     const std::string encoded = EncodeCp932(format);
+    // Every format is the program's own text, encoded here, which is why
+    // the compiler sees no literal; one without arguments may hold "%%".
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wformat-security"
+#endif
     return DecodeCp932(common::FormatPrintf(encoded.c_str(), PassArgument(args, keep[I], decimals[I])...));
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 }
 
 }  // namespace detail
