@@ -197,7 +197,8 @@ void CBuildJob::FillStudyPiles(exchange::DesignConditions& f) {
             ComputeProjectingLength(p);
             int t = 0;
             for (int m = p.MemberCount() - 1; m >= 0; --m) {
-                const harlune::Pile_Soil_Layer& l = p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
+                const harlune::Pile_Soil_Layer& l =
+                    p.Layers[static_cast<std::size_t>(p.PileMembers[static_cast<std::size_t>(m)]->LayerIndex)];
                 if (l.n_value != 0.0 || l.cohesion != 0.0 || l.cohesion_gradient != 0.0) {
                     t = m;
                     break;

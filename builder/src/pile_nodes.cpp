@@ -83,8 +83,8 @@ CModelNode* CBuildJob::NewPileTip(const CBuildPile& p) {
     const CPileDimension& d = *p.Dimension;
     const CModelNode* head = p.HeadNode;
     CModelNode* tip = NewNode();
-    const common::Point3 at =
-        harlune::Pile_Tip({head->X, head->Y, head->Z}, d.length + p.DeckEmbedLength, d.batter_angle, basic.rounding_method);
+    const common::Point3 at = harlune::Pile_Tip({head->X, head->Y, head->Z}, d.length + p.DeckEmbedLength,
+                                                d.batter_angle, basic.rounding_method);
     tip->X = at[0];
     tip->Y = at[1];
     tip->Z = at[2];

@@ -41,7 +41,6 @@ double MemberN(CModelMember& m, const harlune::Pile_Soil_Layer& layer, double cl
     return m.NValue;
 }
 
-
 }  // namespace
 
 void CBuildJob::ReportPileFailure(const CBuildPile& pile, int soilCode, const std::string& why) {
@@ -82,8 +81,8 @@ void CBuildJob::ComputePileSprings(CBuildPile& p, double clayFactor) {
         double t = p.MemberThickness(*m);
         m->Inertia = FreeSignificant(PipeInertia(d.DiameterM, d.DiameterM - 2.0 * t));
         m->NValue = MemberN(*m, layer, clayFactor);
-        common::SubgradeResult kh = common::SubgradeReaction(layer.kh_method, layer.kh, m->NValue, m->NValue,
-                                                             layer.e0, d.DiameterM, p.Beta, 1.0, 4.0);
+        common::SubgradeResult kh = common::SubgradeReaction(layer.kh_method, layer.kh, m->NValue, m->NValue, layer.e0,
+                                                             d.DiameterM, p.Beta, 1.0, 4.0);
         if (kh.changed) {
             m->SubgradeKh = kh.kh1;
             layer.e0 = kh.e0;

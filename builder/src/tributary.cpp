@@ -89,8 +89,9 @@ int CBuildJob::SetTributaryWidths() {
             head->Y = geometry.pile_positions[0][r + 1];
             head->Z = harlune::Pile_Head_Level(basic.pier_type, geometry, superstructure, head->X);
             p.HeadNode = head;
-            p.DeckEmbedLength = harlune::Deck_Embed_Length(pile_conditions, geometry, superstructure.slab.deck_slope, head->X,
-                                                           head->Z, p.Dimension->batter_angle, basic.rounding_method);
+            p.DeckEmbedLength = harlune::Deck_Embed_Length(pile_conditions, geometry, superstructure.slab.deck_slope,
+                                                           head->X, head->Z, p.Dimension->batter_angle,
+                                                           basic.rounding_method);
         }
 
     // Piles that stand in one plan position share the head of the first of them.

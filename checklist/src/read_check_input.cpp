@@ -12,12 +12,12 @@
 #include "common/fields.hpp"
 #include "common/input_limits.hpp"
 #include "common/numeric.hpp"
+#include "common/refusal.hpp"
+#include "common/value_cursor.hpp"
 #include "input_files.hpp"
 #include "project/analysis_view.hpp"
 #include "project/pile_axes.hpp"
 #include "project/project_file.hpp"
-#include "common/refusal.hpp"
-#include "common/value_cursor.hpp"
 
 namespace checklist {
 
@@ -183,6 +183,8 @@ void CCheckListJob::ReadCheckInput() {
 // Brannet runs after the check list: the list finds the clashes of the pile
 // axes Brannet's model lays out of the same copy, so that both name the
 // same piles at the same level.
-void CCheckListJob::FindPileClashes(const harlune::Project_Data& project) { pileClashes = harlune::Pile_Clashes(project); }
+void CCheckListJob::FindPileClashes(const harlune::Project_Data& project) {
+    pileClashes = harlune::Pile_Clashes(project);
+}
 
 }  // namespace checklist

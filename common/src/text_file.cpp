@@ -628,7 +628,8 @@ bool TextWriter::Close() {
         return false;
     }
     if (digest_)
-        if (const WrittenDigests::Hold ledger = WrittenDigests::For(target_)) ledger.Note(target_.filename().string(), *digest_);
+        if (const WrittenDigests::Hold ledger = WrittenDigests::For(target_))
+            ledger.Note(target_.filename().string(), *digest_);
     return true;
 }
 

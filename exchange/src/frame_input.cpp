@@ -42,8 +42,8 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
                 Reals(g.StructureFactors.data(), g.StructureFactors.size(), "%.3f"));
     o.push_back(Joined(g.HeadCheckFlags.data(), g.HeadCheckFlags.size()) +
                 FormatPrintf(",%d,%d", g.OneDirectionOnly, g.OneDirectionSense));
-    o.push_back(FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", g.EmbedmentCheck, g.EmbedmentX, g.Buoyancy,
-                             g.WaterLevel, g.SeaWaterWeight, g.CohesionCap));
+    o.push_back(FormatPrintf("%d,%.2f,%d,%.3f,%.3f,%.3f", g.EmbedmentCheck, g.EmbedmentX, g.Buoyancy, g.WaterLevel,
+                             g.SeaWaterWeight, g.CohesionCap));
     o.push_back(Reals(g.MemberFactors.data(), g.MemberFactors.size(), "%.3f"));
     for (int line = 0; line < 2; ++line) {
         std::array<double, 8> v{};
@@ -53,9 +53,8 @@ void WriteConditions(std::vector<std::string>& o, const FrameConditions& g) {
 }
 
 bool IsGroup(const FramePileRow& p) {
-    for (double v : {p.TipN1, p.TipN2, p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness,
-                     p.PullThickness, p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1],
-                     p.ProjectingInput})
+    for (double v : {p.TipN1, p.TipN2, p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness,
+                     p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1], p.ProjectingInput})
         if (v != 0.0) return false;
     return p.PilesConsidered == 0;
 }
@@ -66,10 +65,10 @@ std::string PileLine(const FramePileRow& p, int index) {
         return FormatPrintf("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0,%d,%d,%d,0,0.000", p.DrivingMethod, p.InnerConstruction,
                             p.InnerCodeEdition, index, members, p.FromGrid);
     return FormatPrintf("%d,%d,%d,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.3f,%.7f,%.7f,%.3f,%.3f,%d,%d,%d,%d,%.3f",
-                        p.DrivingMethod, p.InnerConstruction, p.InnerCodeEdition, p.TipN1, p.TipN2,
-                        p.TipClosure, p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness,
-                        p.PushReinforcement, p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1], index,
-                        members, p.FromGrid, p.PilesConsidered, p.ProjectingInput);
+                        p.DrivingMethod, p.InnerConstruction, p.InnerCodeEdition, p.TipN1, p.TipN2, p.TipClosure,
+                        p.JointReduction, p.Embedment, p.PunchThickness, p.PullThickness, p.PushReinforcement,
+                        p.PullReinforcement, p.EdgeDistance[0], p.EdgeDistance[1], index, members, p.FromGrid,
+                        p.PilesConsidered, p.ProjectingInput);
 }
 
 // ---- reading ----
@@ -320,9 +319,10 @@ FrameInput ReadFrameInput(const std::vector<std::string>& text) {
                 p.DrivingMethod = item.Int(1);
                 p.InnerConstruction = item.Int(2);
                 p.InnerCodeEdition = item.Int(3);
-                double* values[] = {&p.TipN1,         &p.TipN2,         &p.TipClosure,     &p.JointReduction,
-                                    &p.Embedment,         &p.PunchThickness,    &p.PullThickness, &p.PushReinforcement,
-                                    &p.PullReinforcement, &p.EdgeDistance[0], &p.EdgeDistance[1]};
+                double* values[] = {
+                    &p.TipN1,          &p.TipN2,         &p.TipClosure,        &p.JointReduction,    &p.Embedment,
+                    &p.PunchThickness, &p.PullThickness, &p.PushReinforcement, &p.PullReinforcement, &p.EdgeDistance[0],
+                    &p.EdgeDistance[1]};
                 for (int k = 0; k < 11; ++k) *values[k] = item(4 + k);
                 const int memberCount = item.Int(16);
                 p.FromGrid = item.Int(17);

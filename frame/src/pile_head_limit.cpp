@@ -16,6 +16,7 @@ namespace frame {
 namespace {
 
 // Slots of a check record.
+// clang-format off
 enum Slot {
     kBetaD = 0, kBetaP = 2, kBetaR = 4, kPerimeter = 6, kUp = 7, kVpcd = 9, kRatio = 11,
     kNeedAxial = 13, kNeedMoment = 14, kTauH = 16, kTauHStrength = 18, kMemberFactors = 22,
@@ -23,6 +24,7 @@ enum Slot {
     kSide2 = 34, kAxial = 35, kMoment = 36, kD = 37, kH = 38, kP = 40, kGammaI = 42,
     kFcd = 43, kFcd2 = 44, kFa = 45, kFpcd = 46
 };
+// clang-format on
 
 struct CaseComponents {
     int cases[5];      // analysis case of each load component, -1: none
@@ -229,9 +231,9 @@ void FrameAnalysis::CheckPileHeadLimitState(FramePile& p) {
             v[kNeedAxial] = RD(v[kAxial] / (concreteBond * u) * memberFactor(1, "鉛直力") * gammaI, 3, mode);
         }
         if (rec.flags[2] != 0)
-            v[kNeedMoment] = RD(std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI *
-                                    memberFactor(2, "曲げモーメント"),
-                                3, mode);
+            v[kNeedMoment] = RD(
+                std::sqrt(6.0 * v[kMoment] / (concreteFcd * D * 1000.0)) * gammaI * memberFactor(2, "曲げモーメント"),
+                3, mode);
         if (rec.flags[3] != 0) {
             for (int j = 0; j < 2; ++j) {
                 const double force = v[j == 0 ? kSide1 : kSide2];
@@ -369,8 +371,7 @@ void FrameAnalysis::WriteJointChecks() const {
             k.Text("曲げモーメントに対する照査").Endl();
             row(k, {V[kMoment], V[kD], V[kFcd2], V[kGammaI], V[kNeedMoment]});
             k.Text("水平方向のせん断に対する照査").Endl();
-            for (int j = 0; j < 2; ++j)
-                row(k, {V[kSide1 + j], E[j], H, V[kD], V[kTauH + j], V[kTauHStrength]});
+            for (int j = 0; j < 2; ++j) row(k, {V[kSide1 + j], E[j], H, V[kD], V[kTauH + j], V[kTauHStrength]});
             k.Endl();
         }
     }

@@ -93,8 +93,7 @@ std::vector<int> Bent_Pile_Ids_Of(const std::filesystem::path& folder) {
     const Next_Line next = [&file](std::string& line) { return file.ReadLine(line); };
     const bool parsed = Parse_Analysis_Copy(next, "VEK_WIN.CAL", data, values).ok;
     // The copy is taken only when every line of it can be read.
-    for (std::string rest; file.ReadLine(rest);) {
-    }
+    for (std::string rest; file.ReadLine(rest);) {}
     if (!parsed || file.failed()) return {};
     return Bent_Pile_Ids(data, values);
 }

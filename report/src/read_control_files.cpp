@@ -8,10 +8,10 @@
 
 #include "common/fields.hpp"
 #include "common/girder_catalog.hpp"
+#include "common/refusal.hpp"
 #include "exchange/control_files.hpp"
 #include "input_file.hpp"
 #include "report/job.hpp"
-#include "common/refusal.hpp"
 
 namespace report {
 

@@ -60,10 +60,10 @@ private:
     // Helpers wait for a task to begin; a caller of Finish for one to end
     // or to begin (it takes its share).
     std::condition_variable waiting_changed_, ended_changed_;
-    std::deque<Task> waiting_;    // tasks begun_ onwards
-    std::size_t begun_ = 0;       // the number of the next task to begin
+    std::deque<Task> waiting_;  // tasks begun_ onwards
+    std::size_t begun_ = 0;     // the number of the next task to begin
     std::size_t running_ = 0;
-    std::vector<char> ended_;     // by number
+    std::vector<char> ended_;  // by number
     std::vector<std::exception_ptr> failures_;
     bool stopping_ = false;
     std::vector<std::thread> helpers_;

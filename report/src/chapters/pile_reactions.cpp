@@ -14,12 +14,12 @@
 #include <utility>
 #include <vector>
 
+#include "common/processors.hpp"
+#include "common/refusal.hpp"
+#include "common/task_pool.hpp"
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
-#include "common/processors.hpp"
-#include "common/task_pool.hpp"
-#include "common/refusal.hpp"
 #include "row_form.hpp"
 
 namespace report {
@@ -634,10 +634,16 @@ struct ChapterTasks::Writing {
     // joins the others when it comes to it. Last: its threads end first.
     common::TaskPool pool;
 
-    Writing(const CReportJob& j, bool withLoadFigures) : job(j), files(j.Files()), cases(StudiedCases(j)),
-        loads(withLoadFigures ? cases.size() : 0), diagrams(loads + 3 * cases.size()), tasks(diagrams + cases.size()),
-        loadFigures(loads), scripts(cases.size()),
-        pool(std::max<std::size_t>(std::min<std::size_t>(common::UsableProcessors(), tasks), 1) - 1) {
+    Writing(const CReportJob& j, bool withLoadFigures)
+        : job(j),
+          files(j.Files()),
+          cases(StudiedCases(j)),
+          loads(withLoadFigures ? cases.size() : 0),
+          diagrams(loads + 3 * cases.size()),
+          tasks(diagrams + cases.size()),
+          loadFigures(loads),
+          scripts(cases.size()),
+          pool(std::max<std::size_t>(std::min<std::size_t>(common::UsableProcessors(), tasks), 1) - 1) {
         own.resize(pool.Helpers() + 1);
     }
 

@@ -922,7 +922,10 @@ void CutIntoPieces(std::size_t k, const ChapterScript& script, const std::vector
 class ScriptCounts {
 public:
     ScriptCounts(const fs::path& folder, const std::vector<std::string>& scripts, std::size_t recordsPerPiece)
-        : folder_(folder), scripts_(scripts), recordsPerPiece_(recordsPerPiece), cut_(scripts.size()),
+        : folder_(folder),
+          scripts_(scripts),
+          recordsPerPiece_(recordsPerPiece),
+          cut_(scripts.size()),
           read_(scripts.size()) {
         PlanReading();
     }
@@ -980,7 +983,8 @@ private:
         // A script read is worth about twice its bytes of counting, and the
         // pieces it gives are to come: a piece that costs more (the check
         // list's forms) goes first.
-        if (nextRead_ < order_.size() && (ready_.empty() || std::get<0>(ready_.front()) <= 2 * order_[nextRead_].first)) {
+        if (nextRead_ < order_.size() &&
+            (ready_.empty() || std::get<0>(ready_.front()) <= 2 * order_[nextRead_].first)) {
             const auto [size, k] = order_[nextRead_++];
             lock.unlock();
             std::vector<std::uintmax_t> cost = ReadAndCut(k, size);
@@ -990,7 +994,8 @@ private:
                 std::push_heap(ready_.begin(), ready_.end());
             }
             lock.unlock();
-            for (std::size_t q = 0; q < cut_[k].size(); ++q) pool.Submit([this, p = &pool](std::size_t) { DoNext(*p); });
+            for (std::size_t q = 0; q < cut_[k].size(); ++q)
+                pool.Submit([this, p = &pool](std::size_t) { DoNext(*p); });
             return;
         }
         std::pop_heap(ready_.begin(), ready_.end());
@@ -1067,7 +1072,7 @@ private:
     const std::size_t processors_ = common::UsableProcessors();
     std::uintmax_t share_ = 0;
     std::vector<std::pair<std::uintmax_t, std::size_t>> order_;  // size, script: the reading order
-    std::vector<std::vector<Piece>> cut_;                          // each script's pieces
+    std::vector<std::vector<Piece>> cut_;                        // each script's pieces
     std::vector<std::shared_ptr<const ReadScript>> read_;
     std::mutex mutex_;
     std::size_t nextRead_ = 0;
