@@ -111,6 +111,19 @@ protected:
         EXPECT_FALSE(editor.Visible());
         EXPECT_EQ(grid.TextMatrix(row, col), held);
     }
+    // A pile editor's box typed over and left for the exit button: the entry
+    // is refused with `message` and the box shows what it held.
+    void Refuse_In_Pile_Box(frmKuiSun& e, int index, const std::string& text, const std::string& message) {
+        auto& box = e.Txt_gm2(index);
+        const std::string held = box.Text();
+        sim.AnswerNextMessageBox(vbOK, message);
+        ASSERT_TRUE(sim.Focus(box));
+        ASSERT_TRUE(sim.Select(box, 0, box.Length()));
+        ASSERT_TRUE(sim.Type(box, text));
+        ASSERT_TRUE(sim.Focus(e.CB_Exit()));
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << text;
+        EXPECT_EQ(box.Text(), held) << text;
+    }
     bool Clean() const { return session.Changed_Flg == std::array<std::int16_t, 2>{0, 0}; }
     const std::vector<double>& Committed(int d) const { return session.data.geometry.pile_positions[d]; }
     PageControls& c() { return pages.controls(); }
@@ -307,15 +320,8 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
                 {23, "151", "突出長(座屈長)は 0～150 m の範囲で入力して下さい"},
             };
             for (const auto& x : entries) {
-                auto& box = e.Txt_gm2(x.box);
-                if (!box.Visible()) continue;  // a catalogue list stands in for it
-                const std::string held = box.Text();
-                sim.AnswerNextMessageBox(vbOK, x.message);
-                ASSERT_TRUE(sim.Focus(box));
-                ASSERT_TRUE(sim.Select(box, 0, box.Length()));
-                ASSERT_TRUE(sim.Type(box, x.text));
-                ASSERT_TRUE(sim.Focus(e.CB_Exit()));
-                EXPECT_EQ(box.Text(), held) << x.text;
+                if (!e.Txt_gm2(x.box).Visible()) continue;  // a catalogue list stands in for it
+                Refuse_In_Pile_Box(e, x.box, x.text, x.message);
             }
             ASSERT_TRUE(sim.Click(e.CB_Exit()));
         });
@@ -434,16 +440,8 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
         };
         for (const auto& x : entries) {
             SCOPED_TRACE(std::to_string(x.box) + " " + x.text);
-            auto& box = e.Txt_gm2(x.box);
-            ASSERT_TRUE(box.Visible());
-            const std::string held = box.Text();
-            sim.AnswerNextMessageBox(vbOK, x.message);
-            ASSERT_TRUE(sim.Focus(box));
-            ASSERT_TRUE(sim.Select(box, 0, box.Length()));
-            ASSERT_TRUE(sim.Type(box, x.text));
-            ASSERT_TRUE(sim.Focus(e.CB_Exit()));
-            EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-            EXPECT_EQ(box.Text(), held);
+            ASSERT_TRUE(e.Txt_gm2(x.box).Visible());
+            Refuse_In_Pile_Box(e, x.box, x.text, x.message);
         }
         ASSERT_TRUE(sim.Click(e.CB_Exit()));
     });
