@@ -81,17 +81,6 @@ Run MakeRun(const std::string& example) {
     analysis.ReadAnalysisInput();
     analysis.Run();
 
-    // The report also reads the cross-direction result of the data folder
-    // when CAL_RC_HH asks for it; a file of the example's size to mutate.
-    report::CReportJob job(run.folder);
-    job.ReadDesignConditions();
-    const int n = job.Conditions.ColumnCount;
-    std::string values, line1 = std::to_string(n) + " " + std::to_string(job.Conditions.Direction == 0) + " " +
-                                std::to_string(job.Conditions.PierType);
-    for (int k = 0; k < n; ++k) values += "1.0 ";
-    Put(run.folder / (example + ".pHT"), line1 + "\r\n" + values + "\r\n0.0 0.0 " + std::to_string(n) + ".0\r\n");
-    Put(run.folder / "CAL_RC_HH", "1 1\r\n");
-
     for (const auto& entry : fs::directory_iterator(run.folder)) {
         const std::string name = entry.path().filename().string();
         if (name == "VEK_WIN.CAL" || name == "WIN_VEK2.CAL" || name == "SYSVER.DAT" || name.ends_with(".kui") ||

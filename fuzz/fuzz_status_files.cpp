@@ -30,13 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::PutFile("ZPr_Hoko", data, size);
         sh::ZPrHoko z;
         std::string error;
-        if (sh::Read_ZPr_Hoko(folder, z, &error)) z.LoadWidthIsZero();
+        sh::Read_ZPr_Hoko(folder, z, &error);
         break;
     }
-    default:
+    default: {
         fuzz::PutFile("PileNum_Flg", data, size);
-        sh::Read_PileNum_Flg(folder);
+        int flag = 0;
+        std::string error;
+        sh::Read_PileNum_Flg(folder, flag, &error);
         break;
+    }
     }
     return 0;
 }

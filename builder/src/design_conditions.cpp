@@ -92,6 +92,9 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.WholeSuperstructure = superstructure.frame_model;
     g.LoadingWidth = basic.calc_direction == 0 ? (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong)
                                     : (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross);
+    g.HorizontalSharingFlag = HorizontalSharingFlag;
+    g.WidthSource = WidthSource;
+    g.SharingRatio = SharingRatio;
 }
 
 // The RC deck: apron slope, pavement and the slab section.

@@ -364,15 +364,17 @@ bool CBuildJob::TakeInput(const harlune::Project_Data& project, const harlune::A
         return false;
     }
 
-    // The fourth switch of ZPr_Hoko offers the per-section stress check.
+    // The fourth switch of ZPr_Hoko offers the per-section stress check. A
+    // file there but unreadable or holding no four switches ends the run
+    // (exit 1) by name: the check would otherwise follow a guess.
     exchange::ZPrHoko side;
-    int sw = 0;
-    if (exchange::ReadZPrHoko(Folder, side) == exchange::ControlRead::Read) {
-        if (side.items.size() >= 4) sw = common::ToInt(side.items[3]);
-    } else {
+    std::string why;
+    const exchange::ControlRead read = exchange::ReadZPrHoko(Folder, side, &why);
+    if (read == exchange::ControlRead::Missing)
         Warnings.push_back("ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません");
-    }
-    if (sw == 0) StressCheckRange = 0;
+    else
+        exchange::RefuseUnlessRead(read, exchange::kZPrHokoName, why);
+    if (read != exchange::ControlRead::Read || side.SecCheck_Sw == 0) StressCheckRange = 0;
     return true;
 }
 

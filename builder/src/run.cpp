@@ -21,6 +21,7 @@ bool CBuildJob::ReadCalData(std::string& error) {
         error = "CAL_DATA を開けません: 法線直角方向の計算結果は使いません";
         return false;
     case exchange::ControlRead::Unreadable:
+    case exchange::ControlRead::Invalid:  // CAL_DATA's reader refuses no content
         error = "CAL_DATA を読み込めません: " + why;
         return false;
     case exchange::ControlRead::Read:

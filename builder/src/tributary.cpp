@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 #include "builder/build_job.hpp"
 #include "common/fields.hpp"
 #include "common/numeric.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
 #include "project/pile_axes.hpp"
 
 namespace builder {
@@ -141,19 +143,24 @@ int CBuildJob::SetTributaryWidths() {
 int CBuildJob::ReadCrossDirectionResult() {
     HorizontalSharingFlag = 0;
     CrossDirectionFlag = 0;
+    SharingRatio = 0.0;
+    WidthSource = exchange::SharingWidthSource::OwnBent;
     if (basic.calc_direction == 0) return 1;
 
-    common::LineReader flags;
-    if (!flags.Open(common::FindNoCase(Folder, "CAL_RC_HH"))) return 1;
-    std::string line, field;
-    if (!common::SkipCommentLines(line, flags)) return 1;
-    common::NextField(line, field);
-    HorizontalSharingFlag = common::ToInt(field);
-    common::NextField(line, field);
-    CrossDirectionFlag = common::ToInt(field);
+    exchange::CalRcHh flags;
+    std::string why;
+    const exchange::ControlRead read = exchange::ReadCalRcHh(Folder, flags, &why);
+    if (read == exchange::ControlRead::Missing) return 1;
+    exchange::RefuseUnlessRead(read, exchange::kCalRcHhName, why);
+    HorizontalSharingFlag = flags.HorizontalSharing;
+    CrossDirectionFlag = flags.CrossDirection;
     if (superstructure.frame_model != 0) HorizontalSharingFlag = 0;
     if (CrossDirectionFlag == 0) return 1;
 
+    // Asked for: until the result is taken, the width is the bent's own, and
+    // the report says so.
+    WidthSource = exchange::SharingWidthSource::CrossResultAbsent;
+    const std::string ownWidth = ": 鉛直荷重の分担幅は検討列の杭の配置から算定します";
     if (ProjectName.empty()) {
         Warnings.push_back("法線直角方向の計算結果は使いません: CAL_DATA にデータ名がありません");
         return 1;
@@ -161,18 +168,28 @@ int CBuildJob::ReadCrossDirectionResult() {
     std::filesystem::path folder = DataFolder.empty() ? std::filesystem::path(".") : std::filesystem::path(DataFolder);
     std::filesystem::path name = folder / (ProjectName + ".pHT");
     common::LineReader file;
-    if (!file.Open(name)) return 1;
+    if (!file.Open(name)) {
+        std::error_code ec;
+        Warnings.push_back(name.string() +
+                           (std::filesystem::exists(std::filesystem::symlink_status(name, ec))
+                                ? " を読み込めません（" + file.error() + "）"
+                                : " がありません（CAL_RC_HH が法線直角方向の計算結果を使うとしています）") +
+                           ownWidth);
+        return 1;
+    }
 
     std::vector<double> head, values, totals;
     auto malformed = [&](const std::string& why) {
-        Warnings.push_back(name.string() + " は使いません: " + std::to_string(file.LineNumber()) + " 行目" + why);
+        Warnings.push_back(name.string() + " は使いません: " + std::to_string(file.LineNumber()) + " 行目" + why +
+                           ownWidth);
         return 1;
     };
     if (!ReadNumberLine(file, head, 3)) return malformed("が 3 個の数値ではありません");
     int count = static_cast<int>(head[0]);
     if (count != head[0] || count < 0) return malformed("の杭の列の数が 0 以上の整数ではありません");
-    if (count != geometry.Pile_Line_Cnt[1] || static_cast<int>(head[1]) == basic.calc_direction || static_cast<int>(head[2]) != basic.pier_type)
-        return 1;  // written for another layout: not ours to use
+    if (count != geometry.Pile_Line_Cnt[1] || static_cast<int>(head[1]) == basic.calc_direction ||
+        static_cast<int>(head[2]) != basic.pier_type)
+        return malformed("の杭の列の数・計算方向・桟橋の種類がこの計算のものではありません");
     if (!ReadNumberLine(file, values, static_cast<std::size_t>(count)))
         return malformed("の値の数が杭の列の数と合いません");
     if (!ReadNumberLine(file, totals, 3)) return malformed("が 3 個の数値ではありません");
@@ -187,6 +204,7 @@ int CBuildJob::ReadCrossDirectionResult() {
     }
     SharingRatio = Round(sum / divisor, 3);
     SharingWidthAcross = Round(SharingRatio * geometry.block_width, 3);
+    WidthSource = exchange::SharingWidthSource::CrossResult;
     return 0;
 }
 

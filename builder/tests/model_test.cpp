@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "builder/build_job.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
 
@@ -91,31 +92,80 @@ TEST(Tributary, HeadsOfPairsAreSharedAndStudyWidthsSet) {
     EXPECT_DOUBLE_EQ(job.Pile(0, 0).HeadNode->Z, 2.5);
 }
 
+// The width across from the cross-direction result: 300 of 500 kN on the
+// study line gives 0.600 of the 15 m block, 9 m; the bent's own width is 5 m.
+// Whatever keeps the result from being taken is said, and the source handed
+// on tells the report which width was applied.
 TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
+    using exchange::SharingWidthSource;
     fixture::Project p;
     p.direction = 1;
     auto dir = fixture::TempFolder("pht");
     fixture::Write(dir, p);
     common::WriteTextLines(dir / "CAL_DATA", {"sample", dir.string()});
-    common::WriteTextLines(dir / "CAL_RC_HH", {"$ flags", "1 1"});
     struct Case {
-        std::vector<std::string> lines;
+        const char* switches;
+        std::vector<std::string> lines;  // empty: no sample.pHT
         double width;
+        SharingWidthSource source;
+        const char* warning;  // part of the one warning; nullptr: none
     } cases[] = {
-        {{"3 0 1", "100 300 100", "0 0 500"}, 9.0},  // 300 / 500 of 15
-        {{"3 1 1", "100 300 100", "0 0 500"}, 5.0},  // written in this direction: not used
-        {{"3 0 1", "100 300", "0 0 500"}, 5.0},      // too few values: not used
-        {{"3 0 1", "100 300 100", "200 0 200"}, 5.0},  // no total force
+        {"1 1", {"3 0 1", "100 300 100", "0 0 500"}, 9.0, SharingWidthSource::CrossResult, nullptr},
+        {"1,1", {"3 0 1", "100 300 100", "0 0 500"}, 9.0, SharingWidthSource::CrossResult, nullptr},
+        {"1 0", {"3 0 1", "100 300 100", "0 0 500"}, 5.0, SharingWidthSource::OwnBent, nullptr},
+        {"1 1", {}, 5.0, SharingWidthSource::CrossResultAbsent, "sample.pHT がありません"},
+        {"1 1",
+         {"3 1 1", "100 300 100", "0 0 500"},
+         5.0,
+         SharingWidthSource::CrossResultAbsent,
+         "計算方向・桟橋の種類がこの計算のものではありません"},
+        {"1 1",
+         {"3 0 1", "100 300", "0 0 500"},
+         5.0,
+         SharingWidthSource::CrossResultAbsent,
+         "値の数が杭の列の数と合いません"},
+        {"1 1",
+         {"3 0 1", "100 300 100", "200 0 200"},
+         5.0,
+         SharingWidthSource::CrossResultAbsent,
+         "荷重の合計が 0 です"},
     };
     for (const Case& c : cases) {
-        common::WriteTextLines(dir / "sample.pHT", c.lines);
+        SCOPED_TRACE(std::string(c.switches) + " " + (c.lines.empty() ? "(none)" : c.lines[0]));
+        common::WriteTextLines(dir / "CAL_RC_HH", {"$ flags", c.switches});
+        std::filesystem::remove(dir / "sample.pHT");
+        if (!c.lines.empty()) common::WriteTextLines(dir / "sample.pHT", c.lines);
         CBuildJob job(dir);
         std::string error;
         ASSERT_TRUE(job.ReadCalData(error));
         ASSERT_TRUE(job.ReadInputFile(error)) << error;
         job.SetTributaryWidths();
-        EXPECT_DOUBLE_EQ(job.SharingWidthAcross, c.width) << c.lines[0];
+        EXPECT_DOUBLE_EQ(job.SharingWidthAcross, c.width);
+        EXPECT_EQ(job.WidthSource, c.source);
+        EXPECT_DOUBLE_EQ(job.SharingRatio, c.source == SharingWidthSource::CrossResult ? 0.6 : 0.0);
         EXPECT_EQ(job.HorizontalSharingFlag, 1);
+        std::vector<std::string> warnings;
+        for (const std::string& w : job.Warnings)
+            if (w.find("pHT") != std::string::npos) warnings.push_back(w);
+        if (!c.warning) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+            EXPECT_NE(warnings[0].find("杭の配置から算定します"), std::string::npos) << warnings[0];
+        }
+    }
+    // A switch that is no whole number stops the run by name.
+    common::WriteTextLines(dir / "CAL_RC_HH", {"1 0.5"});
+    CBuildJob job(dir);
+    std::string error;
+    ASSERT_TRUE(job.ReadCalData(error));
+    ASSERT_TRUE(job.ReadInputFile(error)) << error;
+    try {
+        job.SetTributaryWidths();
+        ADD_FAILURE() << "CAL_RC_HH 1 0.5 taken";
+    } catch (const common::Refusal& refusal) {
+        EXPECT_STREQ(refusal.what(), "CAL_RC_HH の 1 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません");
     }
 }
 

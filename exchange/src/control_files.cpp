@@ -1,5 +1,6 @@
 #include "exchange/control_files.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -48,11 +49,55 @@ bool AsWritten(std::string_view line, char sep) {
     return true;
 }
 
-std::string Trimmed(std::string_view s) {
-    std::size_t a = 0, b = s.size();
-    while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
-    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-    return std::string(s.substr(a, b - a));
+// A switch: an optional sign and digits, within a 16-bit integer.
+bool ParseSwitch(std::string_view field, int& value) {
+    std::size_t at = field.size() > 1 && (field[0] == '+' || field[0] == '-') ? 1 : 0;
+    if (at == field.size()) return false;
+    long v = 0;
+    for (std::size_t k = at; k < field.size(); ++k) {
+        if (field[k] < '0' || field[k] > '9') return false;
+        v = v * 10 + (field[k] - '0');
+        if (v > -static_cast<long>(kSwitchMin)) return false;
+    }
+    if (field[0] == '-') v = -v;
+    if (v < kSwitchMin || v > kSwitchMax) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool IsSwitchSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The first `count` switches of file `name` after its `noteLines` first
+// lines, by the switch files' one rule; fewer when the file ends first.
+ControlRead ReadSwitches(const std::filesystem::path& folder, std::string_view name, int noteLines, std::size_t count,
+                         std::vector<int>& switches, std::string* error) {
+    common::LineReader in;
+    if (const ControlRead opened = Open(folder, name, in, error); opened != ControlRead::Read) return opened;
+    switches.clear();
+    std::string line;
+    for (int k = 0; k < noteLines && in.ReadLine(line); ++k) {}
+    while (switches.size() < count && in.ReadLine(line)) {
+        if (!line.empty() && line[0] == '$') continue;
+        std::size_t at = 0;
+        while (switches.size() < count) {
+            while (at < line.size() && IsSwitchSeparator(line[at])) ++at;
+            if (at == line.size()) break;
+            const std::size_t end = std::min(line.size(), line.find_first_of(" \t,", at));
+            const std::string_view field = std::string_view(line).substr(at, end - at);
+            int value = 0;
+            if (!ParseSwitch(field, value)) {
+                if (error)
+                    *error = std::string(name) + " の " + std::to_string(in.LineNumber()) +
+                             " 行目: " + std::to_string(switches.size() + 1) + " 番目の切替「" + std::string(field) +
+                             "」は整数（" + std::to_string(kSwitchMin) + "～" + std::to_string(kSwitchMax) +
+                             "）ではありません";
+                return ControlRead::Invalid;
+            }
+            switches.push_back(value);
+            at = end;
+        }
+    }
+    return in.failed() ? Failed(in, error) : ControlRead::Read;
 }
 
 }  // namespace
@@ -60,6 +105,7 @@ std::string Trimmed(std::string_view s) {
 void RefuseUnlessRead(ControlRead read, std::string_view name, const std::string& error) {
     if (read == ControlRead::Missing) common::RefuseMissing(name);
     if (read == ControlRead::Unreadable) throw common::Refusal(common::ReportInput(name).Unreadable(error));
+    if (read == ControlRead::Invalid) throw common::Refusal(error);
 }
 
 bool WriteCalData(const std::filesystem::path& folder, const CalData& data, std::string* error) {
@@ -97,59 +143,83 @@ ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& t, std::
     return ControlRead::Read;
 }
 
+std::vector<std::string> PcHoroLines(int flag) { return {std::to_string(flag)}; }
+
 bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* error) {
-    return common::WriteTextLines(folder / kPcHoroName, {std::to_string(flag)}, error);
+    return common::WriteTextLines(folder / kPcHoroName, PcHoroLines(flag), error);
 }
 
 ControlRead ReadPcHoro(const std::filesystem::path& folder, std::optional<int>& flag, std::string* error) {
-    common::LineReader in;
-    if (const ControlRead opened = Open(folder, kPcHoroName, in, error); opened != ControlRead::Read) return opened;
+    std::vector<int> switches;
+    const ControlRead read = ReadSwitches(folder, kPcHoroName, 0, 1, switches, error);
     flag.reset();
-    std::string line, field;
-    if (common::SkipCommentLines(line, in)) {
-        common::NextField(line, field);
-        flag = common::ToInt(field);
-    }
-    return in.failed() ? Failed(in, error) : ControlRead::Read;
+    if (read == ControlRead::Read && !switches.empty()) flag = switches[0];
+    return read;
+}
+
+std::vector<std::string> ZPrHokoLines(const ZPrHoko& hoko) {
+    return {std::to_string(hoko.Plan_Orient[0]), std::to_string(hoko.Plan_Orient[1]), std::to_string(hoko.LoadWidth_Sw),
+            std::to_string(hoko.SecCheck_Sw)};
 }
 
 bool WriteZPrHoko(const std::filesystem::path& folder, const ZPrHoko& hoko, std::string* error) {
-    return common::WriteTextLines(folder / kZPrHokoName, hoko.items, error);
+    return common::WriteTextLines(folder / kZPrHokoName, ZPrHokoLines(hoko), error);
 }
 
 ControlRead ReadZPrHoko(const std::filesystem::path& folder, ZPrHoko& hoko, std::string* error) {
-    common::LineReader in;
-    if (const ControlRead opened = Open(folder, kZPrHokoName, in, error); opened != ControlRead::Read) return opened;
-    std::vector<std::string> lines;
-    for (std::string line; in.ReadLine(line);) lines.push_back(line);
-    if (in.failed()) return Failed(in, error);
-    hoko.items = SequentialItems(lines);
+    std::vector<int> s;
+    const ControlRead read = ReadSwitches(folder, kZPrHokoName, 0, 4, s, error);
+    if (read != ControlRead::Read) return read;
+    if (s.size() < 4) {
+        if (error)
+            *error = std::string(kZPrHokoName) + ": 切替が 4 個必要ですが " + std::to_string(s.size()) +
+                     " 個しかありません";
+        return ControlRead::Invalid;
+    }
+    hoko = ZPrHoko{{s[0], s[1]}, s[2], s[3]};
     return ControlRead::Read;
 }
 
-std::vector<std::string> SequentialItems(const std::vector<std::string>& lines) {
-    std::vector<std::string> items;
-    for (const auto& line : lines) {
-        std::size_t i = 0;
-        while (i <= line.size()) {
-            while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-            if (i < line.size() && line[i] == '"') {
-                const std::size_t close = line.find('"', i + 1);
-                items.push_back(line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1));
-                i = close == std::string::npos ? line.size() : close + 1;
-                const std::size_t comma = line.find(',', i);
-                if (comma == std::string::npos) break;
-                i = comma + 1;
-                continue;
-            }
-            const std::size_t comma = line.find(',', i);
-            items.push_back(
-                Trimmed(std::string_view(line).substr(i, comma == std::string::npos ? std::string::npos : comma - i)));
-            if (comma == std::string::npos) break;
-            i = comma + 1;
-        }
-    }
-    return items;
+std::vector<std::string> PileNumFlagLines(int flag) {
+    return {"杭本数の上限（次の行 0:20本 0以外:40本）", std::to_string(flag)};
+}
+
+bool WritePileNumFlag(const std::filesystem::path& folder, int flag, std::string* error) {
+    return common::WriteTextLines(folder / kPileNumFlagName, PileNumFlagLines(flag), error);
+}
+
+ControlRead ReadPileNumFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
+    std::vector<int> switches;
+    const ControlRead read = ReadSwitches(folder, kPileNumFlagName, 1, 1, switches, error);
+    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
+    return read;
+}
+
+std::vector<std::string> CalRcHhLines(const CalRcHh& flags) {
+    return {"$ h_kaju.csvを使用（0:しない 1:する）  他方向の分担率を使用（0:しない 1:する）",
+            std::to_string(flags.HorizontalSharing) + " " + std::to_string(flags.CrossDirection)};
+}
+
+bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std::string* error) {
+    return common::WriteTextLines(folder / kCalRcHhName, CalRcHhLines(flags), error);
+}
+
+ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error) {
+    std::vector<int> s;
+    const ControlRead read = ReadSwitches(folder, kCalRcHhName, 0, 2, s, error);
+    if (read == ControlRead::Read) flags = CalRcHh{s.size() > 0 ? s[0] : 0, s.size() > 1 ? s[1] : 0};
+    return read;
+}
+
+bool WriteKekFlag(const std::filesystem::path& folder, int flag, std::string* error) {
+    return common::WriteTextLines(folder / kKekFlagName, {std::to_string(flag)}, error);
+}
+
+ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::string* error) {
+    std::vector<int> switches;
+    const ControlRead read = ReadSwitches(folder, kKekFlagName, 0, 1, switches, error);
+    if (read == ControlRead::Read) flag = switches.empty() ? 0 : switches[0];
+    return read;
 }
 
 }  // namespace exchange

@@ -49,7 +49,8 @@ void WriteGeneral(std::vector<std::string>& o, const GeneralConditions& g) {
     o.push_back(
         FormatPrintf("%.3f,%.3f,%.3f,%.3f,%d", g.DepthFront, g.DepthBack, g.SlopeStart, g.SlopeEnd, g.NegativeFriction));
     o.push_back(FormatPrintf("%d,%d,%d", g.RowCount, g.ColumnCount, g.WholeSuperstructure));
-    o.push_back(FormatPrintf("%.3f", g.LoadingWidth));
+    o.push_back(FormatPrintf("%.3f,%d,%d,%.3f", g.LoadingWidth, g.HorizontalSharingFlag,
+                             static_cast<int>(g.WidthSource), g.SharingRatio));
 }
 
 void WritePcDeck(std::vector<std::string>& o, const PcDeck& p) {
@@ -259,6 +260,12 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     g.WholeSuperstructure = in.Int();
     in.Line("載荷幅");
     g.LoadingWidth = in.Real(lim::kPlanDimension, "載荷幅");
+    g.HorizontalSharingFlag = in.Int();
+    const int source = in.Int();
+    if (source < 0 || source > 2)
+        in.Refuse("分担幅の算定元 " + std::to_string(source) + " は 0 から 2 のどれでもありません");
+    g.WidthSource = static_cast<SharingWidthSource>(source);
+    g.SharingRatio = in.Real();
 }
 
 void ReadRcDeck(InputFile& in, RcDeck& rc) {

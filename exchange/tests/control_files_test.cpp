@@ -1,12 +1,15 @@
-// CAL_DATA, TIMEDATE and PC_HORO: what the writer writes the reader gives
-// back, what a hand-edited or damaged file gives, and the catalogue each
-// PC_HORO switch selects.
+// CAL_DATA, TIMEDATE and the switch files: what the writer writes the reader
+// gives back, what a hand-edited or damaged file gives, and the catalogue
+// each PC_HORO switch selects.
+
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/girder_catalog.hpp"
+#include "common/refusal.hpp"
 #include "exchange/control_files.hpp"
 #include "exchange_folder.hpp"
 
@@ -69,54 +72,141 @@ TEST_F(ControlFiles, TimeDateAsFound) {
     }
 }
 
-TEST_F(ControlFiles, PcHoroRoundTripAndAsFound) {
+// Each switch file: what its writer writes its reader gives back; a "$"
+// line, a blank line and commas as a hand-edited file holds them.
+TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     std::optional<int> flag;
     EXPECT_EQ(ReadPcHoro(dir, flag), ControlRead::Missing);
-    for (int value : {0, 1, 2}) {
-        ASSERT_TRUE(WritePcHoro(dir, value));
-        EXPECT_EQ(Bytes("PC_HORO"), std::to_string(value) + "\r\n");
-        ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
-        EXPECT_EQ(flag, value);
-    }
-    struct { const char* content; std::optional<int> flag; } cases[] = {
-        {"$ catalogue\r\n1\r\n", 1}, {"  2 28-type\r\n", 2}, {"-1\r\n", -1}, {"x\r\n", 0},
-        {"$ only a comment\r\n", std::nullopt}, {"", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        Put("PC_HORO", c.content);
-        ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read) << c.content;
-        EXPECT_EQ(flag, c.flag) << c.content;
-    }
-}
+    ASSERT_TRUE(WritePcHoro(dir, 2));
+    EXPECT_EQ(Bytes("PC_HORO"), "2\r\n");
+    ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
+    EXPECT_EQ(flag, 2);
+    Put("PC_HORO", "$ catalogue\r\n\r\n  -1 28-type\r\n");
+    ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
+    EXPECT_EQ(flag, -1);
+    Put("PC_HORO", "$ only a comment\r\n");
+    ASSERT_EQ(ReadPcHoro(dir, flag), ControlRead::Read);
+    EXPECT_EQ(flag, std::nullopt);
 
-TEST_F(ControlFiles, ZPrHokoRoundTripAndAsFound) {
     ZPrHoko hoko;
     EXPECT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Missing);
-    ASSERT_TRUE(WriteZPrHoko(dir, {{"0", "1", "abc", "12345678"}}));
-    EXPECT_EQ(Bytes("ZPr_Hoko"), "0\r\n1\r\nabc\r\n12345678\r\n");
+    ASSERT_TRUE(WriteZPrHoko(dir, {{1, 0}, 32767, -32768}));
+    EXPECT_EQ(Bytes("ZPr_Hoko"), "1\r\n0\r\n32767\r\n-32768\r\n");
     ASSERT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Read);
-    EXPECT_EQ(hoko.items, (std::vector<std::string>{"0", "1", "abc", "12345678"}));
+    EXPECT_EQ(ZPrHokoLines(hoko), (std::vector<std::string>{"1", "0", "32767", "-32768"}));
+    Put("ZPr_Hoko", "$ plan view\r\n0,1\r\n\r\n 1 ,\t0\r\n");
+    ASSERT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Read);
+    EXPECT_EQ(ZPrHokoLines(hoko), (std::vector<std::string>{"0", "1", "1", "0"}));
 
-    // Commas part items as line ends do; quotes keep a comma and the blanks.
-    struct { const char* content; std::vector<std::string> items; } cases[] = {
-        {"0,0\r\n1\r\n1\r\n", {"0", "0", "1", "1"}},
-        {" 1 , 0\r\n\" 0,1\" , 2\r\n", {"1", "0", " 0,1", "2"}},
-        {"0\r\n0\r\n", {"0", "0"}},
-        {"", {}},
+    int pileNum = -1;
+    EXPECT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Missing);
+    ASSERT_TRUE(WritePileNumFlag(dir, 1));
+    ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
+    EXPECT_EQ(pileNum, 1);
+    // The note is the first line whatever it holds; a file of the note alone is 0.
+    Put("PileNum_Flg", "0.5, a note\r\n$ switch\r\n7\r\n");
+    ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
+    EXPECT_EQ(pileNum, 7);
+    Put("PileNum_Flg", "1\r\n");
+    ASSERT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Read);
+    EXPECT_EQ(pileNum, 0);
+
+    CalRcHh sharing{9, 9};
+    EXPECT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Missing);
+    ASSERT_TRUE(WriteCalRcHh(dir, {0, 1}));
+    ASSERT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Read);
+    EXPECT_EQ(CalRcHhLines(sharing), CalRcHhLines({0, 1}));
+    EXPECT_EQ(CalRcHhLines(sharing)[0].substr(0, 1), "$");
+    // Blanks and commas part the switches alike; a switch not there is 0.
+    for (const char* content : {"0,1\r\n", "0 1\r\n", "$ x\r\n0\r\n1\r\n"}) {
+        Put("CAL_RC_HH", content);
+        ASSERT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Read) << content;
+        EXPECT_EQ(sharing.HorizontalSharing, 0) << content;
+        EXPECT_EQ(sharing.CrossDirection, 1) << content;
+    }
+    Put("CAL_RC_HH", "1\r\n");
+    ASSERT_EQ(ReadCalRcHh(dir, sharing), ControlRead::Read);
+    EXPECT_EQ(sharing.CrossDirection, 0);
+
+    int kek = -1;
+    EXPECT_EQ(ReadKekFlag(dir, kek), ControlRead::Missing);
+    ASSERT_TRUE(WriteKekFlag(dir, 1));
+    ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
+    EXPECT_EQ(kek, 1);
+    Put("KEK_FLG", "");
+    ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
+    EXPECT_EQ(kek, 0);
+}
+
+// A switch that is no whole number of 16 bits is refused naming the file,
+// the line and the switch, in every switch file: no reader takes a part of it.
+TEST_F(ControlFiles, SwitchFilesRefuseWhatIsNoWholeNumber) {
+    struct Case {
+        const char* name;
+        std::string content;
+        std::string error;
+    } cases[] = {
+        {"PC_HORO", "$ catalogue\r\n0.6\r\n",
+         "PC_HORO の 2 行目: 1 番目の切替「0.6」は整数（-32768～32767）ではありません"},
+        {"PC_HORO", "x\r\n", "PC_HORO の 1 行目: 1 番目の切替「x」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0\r\n0\r\n1\r\n0.6\r\n",
+         "ZPr_Hoko の 4 行目: 4 番目の切替「0.6」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0\r\n0\r\n1\r\n000001x\r\n",
+         "ZPr_Hoko の 4 行目: 4 番目の切替「000001x」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0\r\n0\r\n1\r\n12345678\r\n",
+         "ZPr_Hoko の 4 行目: 4 番目の切替「12345678」は整数（-32768～32767）ではありません"},
+        {"ZPr_Hoko", "0,0\r\n", "ZPr_Hoko: 切替が 4 個必要ですが 2 個しかありません"},
+        {"PileNum_Flg", "note\r\n-0.7\r\n",
+         "PileNum_Flg の 2 行目: 1 番目の切替「-0.7」は整数（-32768～32767）ではありません"},
+        {"CAL_RC_HH", "$ switches\r\n1 0.5\r\n",
+         "CAL_RC_HH の 2 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません"},
+        {"KEK_FLG", "32768\r\n", "KEK_FLG の 1 行目: 1 番目の切替「32768」は整数（-32768～32767）ではありません"},
     };
-    for (const auto& c : cases) {
-        Put("ZPr_Hoko", c.content);
-        ASSERT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Read) << c.content;
-        EXPECT_EQ(hoko.items, c.items) << c.content;
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        Put(c.name, c.content);
+        std::string error;
+        std::optional<int> flag;
+        ZPrHoko hoko;
+        CalRcHh sharing;
+        int value = 0;
+        const std::string name = c.name;
+        const ControlRead read = name == "PC_HORO"       ? ReadPcHoro(dir, flag, &error)
+                                 : name == "ZPr_Hoko"    ? ReadZPrHoko(dir, hoko, &error)
+                                 : name == "PileNum_Flg" ? ReadPileNumFlag(dir, value, &error)
+                                 : name == "CAL_RC_HH"   ? ReadCalRcHh(dir, sharing, &error)
+                                                         : ReadKekFlag(dir, value, &error);
+        EXPECT_EQ(read, ControlRead::Invalid) << c.content;
+        EXPECT_EQ(error, c.error);
+        try {
+            RefuseUnlessRead(read, c.name, error);
+            ADD_FAILURE() << "not refused: " << c.content;
+        } catch (const common::Refusal& refusal) {
+            EXPECT_EQ(std::string(refusal.what()), c.error);
+        }
     }
 }
 
-TEST_F(ControlFiles, AFolderInPlaceOfTheFileIsUnreadable) {
+// A folder or a FIFO where a file belongs is there but unreadable, never
+// taken as missing (which a switch file's reader may answer with defaults).
+TEST_F(ControlFiles, AFolderOrFifoInPlaceOfTheFileIsUnreadable) {
     std::filesystem::create_directory(dir / "CAL_DATA");
     CalData data;
     std::string error;
     EXPECT_EQ(ReadCalData(dir, data, &error), ControlRead::Unreadable);
     EXPECT_FALSE(error.empty());
+
+    std::filesystem::create_directory(dir / "ZPr_Hoko");
+    ZPrHoko hoko;
+    error.clear();
+    EXPECT_EQ(ReadZPrHoko(dir, hoko, &error), ControlRead::Unreadable);
+    EXPECT_NE(error.find("ZPr_Hoko"), std::string::npos) << error;
+    ASSERT_EQ(::mkfifo((dir / "CAL_RC_HH").c_str(), 0600), 0);
+    CalRcHh sharing;
+    error.clear();
+    EXPECT_EQ(ReadCalRcHh(dir, sharing, &error), ControlRead::Unreadable);
+    EXPECT_NE(error.find("CAL_RC_HH"), std::string::npos) << error;
 }
 
 // Harlune and the report tell 0 from not 0; the input check list alone reads

@@ -65,6 +65,9 @@ DesignConditions Full(int pierType, int direction, int beamPosition) {
     g.ColumnCount = 2;
     g.WholeSuperstructure = x.I();
     g.LoadingWidth = x.R();
+    g.HorizontalSharingFlag = x.I();
+    g.WidthSource = SharingWidthSource::CrossResultAbsent;
+    g.SharingRatio = x.R();
 
     f.Rc = {x.R(), x.R(), x.Section()};
     PcDeck& p = f.Pc;

@@ -1,9 +1,13 @@
 #include "project/catalogs.hpp"
 
-#include "project/columns.hpp"
+#include <optional>
+#include <string>
+
 #include "common/format.hpp"
 #include "common/girder_catalog.hpp"
 #include "common/text_file.hpp"
+#include "exchange/control_files.hpp"
+#include "project/columns.hpp"
 
 namespace harlune {
 
@@ -79,15 +83,17 @@ File_Result Read_Horo(const std::filesystem::path& path, Horo_Catalog& catalog, 
 }  // namespace
 
 File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& catalog) {
-    std::vector<std::string> lines;
-    if (auto r = Read_Lines(common::FindNoCase(workFolder, "PC_HORO"), lines); !r) return r;
-    std::int16_t flag = 0;
-    if (!lines.empty() && !common::ToInt16(common::Val(lines[0]), flag)) {
-        return File_Result::Failure(common::FindNoCase(workFolder, "PC_HORO").string() + "\n値が範囲を外れています",
-                                    "ファイルエラー");
-    }
-    catalog.PcHoro_Flg = flag;
-    catalog.Horo_Count = static_cast<std::int16_t>(common::GirderCatalogOf(flag, common::GirderCatalogSet::Two)->types);
+    std::optional<int> flag;
+    std::string error;
+    const exchange::ControlRead read = exchange::ReadPcHoro(workFolder, flag, &error);
+    const std::string path = common::FindNoCase(workFolder, exchange::kPcHoroName).string();
+    if (read == exchange::ControlRead::Missing) return File_Result::Failure(path + "ファイルを開けません");
+    if (read == exchange::ControlRead::Unreadable) return File_Result::Failure(path + "\n" + error, "ファイルエラー");
+    if (read == exchange::ControlRead::Invalid) return File_Result::Failure(error, "ファイルエラー");
+    // A file without a switch selects the 16-type catalogue, as it always has here.
+    catalog.PcHoro_Flg = static_cast<std::int16_t>(flag.value_or(0));
+    catalog.Horo_Count = static_cast<std::int16_t>(
+        common::GirderCatalogOf(catalog.PcHoro_Flg, common::GirderCatalogSet::Two)->types);
     return File_Result::Success();
 }
 

@@ -45,9 +45,12 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
     const auto folder = Temp_Folder("pc_horo");
     Write(folder / "HoroData.hro", Horo_Lines(16, 3));
     Write(folder / "HoroData.hro2", Horo_Lines(28, 4));
-    const std::pair<const char*, int> cases[] = {{"0", 16}, {"1", 28}, {"2", 28}, {"-1", 28}, {"abc", 16}, {" 0.4", 16}};
-    for (auto [text, count] : cases) {
-        Write(folder / "PC_HORO", {text});
+    // PC_HORO is read as the batch programs read it: a "$" line is a comment.
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"0"}, 16}, {{"1"}, 28}, {{"2"}, 28}, {{"-1"}, 28}, {{"$ 28-type", "1"}, 28}, {{"$ none"}, 16}};
+    for (const auto& [lines, count] : cases) {
+        const std::string text = lines.back();
+        Write(folder / "PC_HORO", lines);
         Horo_Catalog c;
         auto r = Load_Horo_Catalog(folder, c);
         ASSERT_TRUE(r.ok) << text << ": " << r.message;
@@ -57,6 +60,15 @@ TEST(HoroCatalog, PcHoroChoosesTheCatalogue) {
         EXPECT_EQ(c.entries[count].name, "") << text;
         // the 28-type file fills geometry 24-31, the 16-type file leaves them 0
         EXPECT_EQ(c.entries[1].geometry[24], count == 28 ? 34.0 : 0.0) << text;
+    }
+    // A fraction or a word selects no catalogue: refused by name and line.
+    for (const char* text : {"0.6", "abc"}) {
+        Write(folder / "PC_HORO", {text});
+        Horo_Catalog c;
+        auto r = Load_Horo_Catalog(folder, c);
+        EXPECT_FALSE(r.ok) << text;
+        EXPECT_EQ(r.message,
+                  std::string("PC_HORO の 1 行目: 1 番目の切替「") + text + "」は整数（-32768～32767）ではありません");
     }
     fs::remove_all(folder);
 }

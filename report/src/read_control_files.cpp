@@ -15,24 +15,6 @@
 
 namespace report {
 
-namespace {
-
-// The lines of a small control file; false when it is not there.
-bool ReadLines(const std::filesystem::path& folder, std::string_view name, std::vector<std::string>& lines) {
-    common::LineReader in;
-    const std::filesystem::path path = common::FindNoCase(folder, name);
-    if (!in.Open(path)) {
-        RefuseUnlessMissing(path, name, in.error());
-        return false;
-    }
-    std::string line;
-    while (in.ReadLine(line)) lines.push_back(line);
-    if (in.failed()) throw common::Refusal(common::ReportInput(name).Unreadable(in.error()));
-    return true;
-}
-
-}  // namespace
-
 void CReportJob::ReadPcHoro() {
     std::optional<int> flag;
     std::string error;
@@ -81,8 +63,12 @@ void CReportJob::ReadTimeDate() {
 }
 
 void CReportJob::ReadKekFlag() {
-    std::vector<std::string> lines;
-    SummaryFormVariant = ReadLines(folder_, "KEK_FLG", lines) && !lines.empty() ? common::ToInt(lines[0]) : 0;
+    int flag = 0;
+    std::string error;
+    const exchange::ControlRead read = exchange::ReadKekFlag(folder_, flag, &error);
+    // An optional file: without it the forms with the safety factor.
+    if (read != exchange::ControlRead::Missing) exchange::RefuseUnlessRead(read, exchange::kKekFlagName, error);
+    SummaryFormVariant = read == exchange::ControlRead::Read ? flag : 0;
 }
 
 }  // namespace report

@@ -55,6 +55,9 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.ColumnCount = g.ColumnCount;
     d.WholeSuperstructure = g.WholeSuperstructure;
     d.LoadingWidth = g.LoadingWidth;
+    d.ShareFromHkaju = g.HorizontalSharingFlag;
+    d.WidthSource = g.WidthSource;
+    d.SharingRatio = g.SharingRatio;
 }
 
 void TakeRcDeck(const DesignConditions& f, CRcDeckData& rc) {

@@ -34,7 +34,6 @@ void CReportJob::ReadInputs() {
         ReadDesignConditions();
         ReadPileClashes();
         ReadLoadSharingInput();
-        ReadCrossDirectionForces();
         FillCaseNames();
         FillRowNames();
         ReadForceSharing();

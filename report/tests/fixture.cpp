@@ -79,6 +79,31 @@ void Vouch(const fs::path& folder, const std::string& producer) {
     ASSERT_TRUE(common::RecordRun(folder, producer, record->run, names, &error, {}, record->read)) << error;
 }
 
+void WriteReportPdf(const fs::path& folder) {
+    const std::string in = "cd '" + folder.string() + "' && ";
+    ASSERT_EQ(std::system((in + "'" + (fs::path(VEK_PROGRAM_DIR) / "lintove").string() +
+                           "' --pdf report.pdf >/dev/null 2>&1 && pdftotext -layout -enc UTF-8 report.pdf report.txt")
+                              .c_str()),
+              0);
+}
+
+void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name) {
+    const std::string in = "cd '" + folder.string() + "' && ";
+    const std::string all = ReadBytes(folder / "report.txt");
+    const auto from = all.find(after);
+    ASSERT_NE(from, std::string::npos) << after;
+    const auto at = all.find(text, from);
+    ASSERT_NE(at, std::string::npos) << text;
+    const long page = std::count(all.begin(), all.begin() + static_cast<long>(at), '\f') + 1;
+    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    const std::string p = std::to_string(page);
+    EXPECT_EQ(std::system((in + "pdftoppm -f " + p + " -l " + p + " -r 100 -png -singlefile report.pdf '" +
+                           (artifacts / name).string() + "'")
+                              .c_str()),
+              0);
+}
+
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
@@ -119,10 +144,10 @@ harlune::Project_Data WriteRunFiles(const fs::path& folder, const std::string& e
 // `folder`, their exit codes and status files checked: every pile check
 // passed, and no two piles run through each other unless the test changed
 // the project (its own test says which do).
-void RunChainToAnalysis(const fs::path& folder, bool changed) {
-    std::string err;
+std::string RunChainToAnalysis(const fs::path& folder, bool changed) {
+    std::string err, brannetErr;
     EXPECT_EQ(RunProgram(folder, "tismol", &err), 0) << err;
-    EXPECT_EQ(RunProgram(folder, "brannet", &err), 0) << err;
+    EXPECT_EQ(RunProgram(folder, "brannet", &brannetErr), 0) << brannetErr;
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(folder / "CHK_DATA", lines));
     if (changed && lines.size() > 3) lines.resize(3);
@@ -130,6 +155,7 @@ void RunChainToAnalysis(const fs::path& folder, bool changed) {
     EXPECT_EQ(RunProgram(folder, "velmik", &err), 0) << err;
     EXPECT_TRUE(common::ReadTextLines(folder / "CAL_FLG", lines));
     EXPECT_EQ(lines, std::vector<std::string>{"0"});
+    return brannetErr;
 }
 
 // FNV-1a over the bytes of every file the chain's result depends on.
@@ -197,7 +223,7 @@ ChainRun RunChain(const std::string& example, const std::string& name,
     }
     run.folder = FolderWithSideFiles(name);
     run.data = WriteRunFiles(run.folder, example, change, files);
-    RunChainToAnalysis(run.folder, true);
+    run.brannetErr = RunChainToAnalysis(run.folder, true);
     return run;
 }
 

@@ -31,12 +31,20 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines);
 // the program itself wrote wrongly would.
 void Vouch(const fs::path& folder, const std::string& producer);
 bool Has(const std::vector<std::string>& lines, const std::string& line);
+
+// The report of `folder` as the viewer writes it (report.pdf) and its text
+// (report.txt).
+void WriteReportPdf(const fs::path& folder);
+// The page of report.pdf that first shows `text` after `after`, as a picture
+// kept beside the other tests' pictures (test-artifacts/<name>.png).
+void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name);
 std::string ReadBytes(const fs::path& path);
 
 // An example project run through Brannet and Velmik.
 struct ChainRun {
     fs::path folder;
     harlune::Project_Data data;
+    std::string brannetErr;  // what Brannet wrote to stderr (a changed run only)
 };
 
 // Files a test puts into the folder before the programs run.

@@ -138,11 +138,6 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         const fs::path dir = TempFolder("hostile");
         fs::copy(chain, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         WriteLines(dir / "KEKKA.DAT", {"an earlier run's result"});
-        if (std::string(c.file) == "shgn.csv" && c.message.find("2147483647") != std::string::npos) {
-            // the cross-direction file in use, where the overflow indexes out of the table
-            WriteLines(dir / "CAL_RC_HH", {"1 1"});
-            WriteLines(dir / "rc_pier.pHT", {"3 0 1", "1.0 1.0 1.0", "0.0 0.0 3.0"});
-        }
         Lines lines;
         ASSERT_TRUE(common::ReadTextLines(dir / c.file, lines));
         const std::size_t line = c.change(lines);

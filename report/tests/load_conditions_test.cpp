@@ -358,8 +358,47 @@ TEST(LoadConditions, UpliftSpansOverDeckPanels) {
     EXPECT_EQ(Section(s, "$M1 揚圧力"), (std::vector<std::string>{"$0  VEK_GYK12.PFM"}));
 }
 
-// CAL_RC_HH: vertical share only, seismic share only, both; a PC pier
-// with both gets the forms but no section. Two pile lines of two piles,
+// rc_pier along the face line with CAL_RC_HH asking for the cross-direction
+// result ("0,1") and no rc_pier.pHT anywhere: Brannet warns naming the file
+// and keeps the bent's own width across, and chapter 2 says so instead of
+// printing a share from a result nobody wrote. By hand the study row stands
+// at 2.0 m of the pile lines 2.0, 10.75, 13.25, 22.0: (2.0 + 10.75) / 2 =
+// 6.375 m.
+TEST(LoadConditions, CrossDirectionResultAskedForButNotThere) {
+    const ChainRun run = RunChain("rc_pier", "cross_absent",
+                                  [](harlune::Project_Data& p) { p.basic.calc_direction = 1; },
+                                  {{"CAL_RC_HH", {"$ h_kaju.csv, cross-direction ratio", "0,1"}}});
+    ASSERT_FALSE(fs::exists(run.folder / "rc_pier.pHT"));
+    EXPECT_NE(run.brannetErr.find("warning: " + (run.folder / "rc_pier.pHT").string() +
+                                  " がありません（CAL_RC_HH が法線直角方向の計算結果を使うとしています）: "
+                                  "鉛直荷重の分担幅は検討列の杭の配置から算定します\n"),
+              std::string::npos)
+        << run.brannetErr;
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    CReportJob job(run.folder);
+    job.ReadDesignConditions();
+    EXPECT_EQ(job.Conditions.WidthSource, exchange::SharingWidthSource::CrossResultAbsent);
+    EXPECT_DOUBLE_EQ(job.Conditions.LoadingWidth, 6.375);
+
+    const Script s = ReadScript(run.folder / "VEK_02GRYK.PDT");
+    const std::vector<std::string> section = Section(s, "$M1 荷重分担幅の計算");
+    EXPECT_TRUE(Has(section, "$M2 鉛直荷重の分担幅"));
+    EXPECT_FALSE(Has(section, "$M2 地震力における鉛直荷重の分担幅"));
+    const auto text = s.Of("VEK_SGN98.PFM");
+    ASSERT_EQ(text.size(), 2u);
+    EXPECT_EQ(text[0]->values.at(0), "法線直角方向の計算結果を使用できないため、杭の配置から分担幅を算定する");
+    EXPECT_TRUE(Has(section, "00    分担幅   :  6.375 (m)"));
+    for (const std::string& line : s.lines) EXPECT_EQ(line.find("分担割合"), std::string::npos) << line;
+
+    // The page as a reader sees it.
+    WriteReportPdf(run.folder);
+    SavePageWith(run.folder, "荷重分担幅の計算", "杭の配置から分担幅を算定する", "qantor_sharing_width_own_bent");
+}
+
+// The sharing Brannet applied: vertical share only, seismic share only,
+// both, the cross-direction result asked for but not there (the bent's own
+// width of 7.5 m named); a PC pier with both gets the forms but no section. Two pile lines of two piles,
 // KH 1000 and 2000 kN/m: 3000.000 per line, 6000.000 in all; the ratio as
 // Brannet rounds it, 3000 / 6000 = 0.500, times W = 20 gives 10.000 (the
 // sharing width set below is 5.0 only to tell the fields apart).
@@ -367,13 +406,14 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
     struct Case {
         int pier, vertical, seismic;
     };
-    for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 1}}) {
+    for (const Case c : {Case{1, 1, 0}, Case{1, 0, 1}, Case{1, 1, 1}, Case{0, 1, 1}, Case{1, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << c.pier << c.vertical << c.seismic);
         const fs::path dir = FolderWithSideFiles("gyk_share");
         CReportJob job = RcJob(dir, 1);
         CDesignConditions& d = job.Conditions;
         d.PierType = c.pier;
-        d.ShareFromCrossRun = c.vertical;
+        d.WidthSource = static_cast<exchange::SharingWidthSource>(c.vertical);
+        d.LoadingWidth = 7.5;
         d.ShareFromHkaju = c.seismic;
         d.SharingRatio = 0.5;
         d.PlanWidth = 20.0;
@@ -403,7 +443,13 @@ TEST(LoadConditions, LoadSharingSectionByTheTwoSwitches) {
         EXPECT_EQ(section.at(0), "$0  VEK_GYK99.PFM");
         EXPECT_EQ(Has(section, "$M2 鉛直荷重の分担幅"), c.vertical != 0);
         EXPECT_EQ(Has(section, "$M2 地震力における鉛直荷重の分担幅"), c.seismic != 0);
-        if (c.vertical != 0) {
+        if (c.vertical == 2) {
+            const auto text = s.Of("VEK_SGN98.PFM");
+            ASSERT_EQ(text.size(), 2u);
+            EXPECT_EQ(text[0]->values.at(0), "法線直角方向の計算結果を使用できないため、杭の配置から分担幅を算定する");
+            EXPECT_TRUE(Has(section, "00    分担幅   :  7.500 (m)"));
+            EXPECT_FALSE(Has(section, "00    分担割合 : 0.500"));
+        } else if (c.vertical != 0) {
             // Text and values go to the one-field form: the spacer has no field.
             const auto text = s.Of("VEK_SGN98.PFM");
             ASSERT_EQ(text.size(), 3u);

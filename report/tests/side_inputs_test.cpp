@@ -53,9 +53,14 @@ TEST(ControlFiles, DateTitleAndSwitches) {
     WriteLines(dir / "KEK_FLG", {});
     job.ReadKekFlag();
     EXPECT_EQ(job.SummaryFormVariant, 0);
-    WriteLines(dir / "KEK_FLG", {"1"});
+    WriteLines(dir / "KEK_FLG", {"$ forms", "1"});
     job.ReadKekFlag();
     EXPECT_EQ(job.SummaryFormVariant, 1);
+    // A switch that is no whole number selects no forms: the run is refused.
+    WriteLines(dir / "KEK_FLG", {"0.6"});
+    EXPECT_EQ(Refusal([&] { job.ReadKekFlag(); }),
+              "KEK_FLG の 1 行目: 1 番目の切替「0.6」は整数（-32768～32767）ではありません");
+    fs::remove(dir / "KEK_FLG");
 
     // PC_HORO: the first field after the comments.
     WriteLines(dir / "PC_HORO", {"$ girder catalogue", "1,0"});
@@ -117,73 +122,6 @@ TEST(NameTables, DirectionSuffixesAndCustomNames) {
     EXPECT_TRUE(job.CaseNames[26].starts_with("外力  a震"));
 }
 
-// A job whose design conditions would take a cross-direction file.
-CReportJob CrossJob(const fs::path& dir) {
-    CReportJob job(dir);
-    job.ProjectName = "pier";
-    job.DataFolder = dir.string() + "/";
-    CDesignConditions& d = job.Conditions;
-    d.Direction = 1;
-    d.PierType = 1;
-    d.ColumnCount = 3;
-    d.ShareFromCrossRun = 1;
-    d.PlanWidth = 10.0;
-    d.SharingRatio = -9.0;  // a ratio left alone shows as this
-    return job;
-}
-
-TEST(CrossDirection, SharingRatioFromTheOtherRun) {
-    struct Case {
-        const char* what;
-        std::vector<std::string> file;
-        int first, count;
-        double ratio;  // -9: not used
-    };
-    const Case cases[] = {
-        {"two pile lines of three", {"3,0,1", "10,20,30", "0,0,60"}, 1, 2, 0.833},
-        {"one pile line", {"3,0,1", "10,20,30", "0,0,60"}, 1, 0, 0.333},
-        {"T0 is taken off T2", {"$ cross run", "3 0 1", "10 20 30", "10 0 60"}, 1, 0, 0.400},
-        {"T2 - T0 = 0", {"3,0,1", "10,20,30", "60,0,60"}, 1, 0, -9.0},
-        {"T2 = 0", {"3,0,1", "10,20,30", "0,0,0"}, 1, 0, -9.0},
-        {"lines beyond the file's values", {"3,0,1", "10,20,30", "0,0,60"}, 2, 2, -9.0},
-        {"the same direction", {"3,1,1", "10,20,30", "0,0,60"}, 1, 0, -9.0},
-        {"another pier type", {"3,0,0", "10,20,30", "0,0,60"}, 1, 0, -9.0},
-        {"another number of pile lines", {"2,0,1", "10,20", "0,0,60"}, 1, 0, -9.0},
-        {"a file cut short", {"3,0,1", "10,20,30"}, 1, 0, -9.0},
-        // a range check that overflows on these indexes past the values
-        {"first line at the end of int", {"3,0,1", "10,20,30", "0,0,60"}, 2147483647, 1, -9.0},
-        {"line count at the end of int", {"3,0,1", "10,20,30", "0,0,60"}, 1, 2147483647, -9.0},
-        {"a count no 16-bit item holds", {"99999999999,0,1", "10,20,30", "0,0,60"}, 1, 0, -9.0},
-    };
-    // Brannet's bent width from the same ratio; -9 where it took none.
-    auto widthOf = [](double ratio) { return ratio == -9.0 ? 7.5 : std::round(ratio * 10.0 * 1000.0) / 1000.0; };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const fs::path dir = TempFolder("cross");
-        WriteLines(dir / "pier.pHT", c.file);
-        CReportJob job = CrossJob(dir);
-        job.Conditions.StudyColumn[1] = c.first;
-        job.Conditions.StudyColumn[2] = c.count;
-        job.Conditions.LoadingWidth = widthOf(c.ratio);
-        EXPECT_EQ(job.ReadCrossDirectionForces(), c.ratio == -9.0 ? 1 : 0);
-        EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, c.ratio);
-    }
-    {
-        SCOPED_TRACE("a ratio that does not give Brannet's bent width");
-        const fs::path dir = TempFolder("cross_other");
-        WriteLines(dir / "pier.pHT", {"3,0,1", "10,20,30", "0,0,60"});
-        CReportJob job = CrossJob(dir);
-        job.Conditions.StudyColumn[1] = 1;
-        job.Conditions.LoadingWidth = 5.0;
-        EXPECT_EQ(job.ReadCrossDirectionForces(), 1);
-        EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, -9.0);
-    }
-    const fs::path dir = TempFolder("cross_missing");
-    CReportJob job = CrossJob(dir);
-    EXPECT_EQ(job.ReadCrossDirectionForces(), 1);
-    EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, -9.0);
-}
-
 // Direction 1 of the PC example (its frame then runs along the girders,
 // across the receiving beams) with both sharing switches on and a
 // cross-direction file: Brannet and the report read the same inputs.
@@ -196,9 +134,9 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     job.ReadCalData();
     job.ReadDesignConditions();
     EXPECT_EQ(job.ReadLoadSharingInput(), 0);
-    EXPECT_EQ(job.ReadCrossDirectionForces(), 0);
     const CDesignConditions& d = job.Conditions;
     ASSERT_EQ(d.Direction, 1);
+    EXPECT_EQ(d.WidthSource, exchange::SharingWidthSource::CrossResult);
 
     // The deck loads in the layout across the beams: the girder table's spans.
     ASSERT_TRUE(job.PcDeck.has_value());
@@ -243,22 +181,15 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     EXPECT_NEAR(d.SeismicSharingWidth, d.SeismicSharingRatio * d.PlanWidth, 0.001);
 }
 
-TEST(LoadSharing, SwitchesBrannetDoesNotTakeAreOff) {
+// The report reads h_kaju.csv as Brannet says it shared the seismic load
+// (shgn.csv), whatever CAL_RC_HH holds now.
+TEST(LoadSharing, HkajuReadAsBrannetShared) {
     const fs::path dir = FolderWithSideFiles("switches");
-    CReportJob job(dir);
-    job.Conditions.PlanWidth = 24.0;
-    job.Conditions.LoadingWidth = 6.0;
-    // No CAL_RC_HH: "0 0"; the ratio is that of this run.
-    fs::remove(dir / "CAL_RC_HH");
-    EXPECT_EQ(job.ReadLoadSharingInput(), 1);
-    EXPECT_EQ(job.Conditions.ShareFromHkaju, 0);
-    EXPECT_DOUBLE_EQ(job.Conditions.SharingRatio, 0.25);
-    // Direction 0: Brannet writes no h_kaju.csv, so the switches are off.
     WriteLines(dir / "CAL_RC_HH", {"1,1"});
-    EXPECT_EQ(job.ReadLoadSharingInput(), 1);
-    EXPECT_EQ(job.Conditions.ShareFromCrossRun, 0);
-    // Direction 1 asks for h_kaju.csv, which must then be there.
+    CReportJob job(dir);
     job.Conditions.Direction = 1;
+    EXPECT_EQ(job.ReadLoadSharingInput(), 1);
+    job.Conditions.ShareFromHkaju = 1;
     EXPECT_EQ(Refusal([&] { job.ReadLoadSharingInput(); }), "報告書作成用ファイル(h_kaju.csv)が見つかりません");
 }
 

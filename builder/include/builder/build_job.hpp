@@ -184,7 +184,10 @@ public:
 
     std::string ProjectName;
     std::string DataFolder;
+    // The vertical share taken from the cross-direction result, and where
+    // the width across came from: shgn.csv hands both on to the report.
     double SharingRatio = 0.0;
+    exchange::SharingWidthSource WidthSource = exchange::SharingWidthSource::OwnBent;
     double HorizontalSharingRatio = 0.0;
     double HorizontalSharingWidth = 0.0;
     int HorizontalSharingFlag = 0;

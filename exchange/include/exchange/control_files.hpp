@@ -1,11 +1,13 @@
 #pragma once
 // The control files of a calculation run in the program folder: CAL_DATA
 // (the project's name and data folder) and TIMEDATE (when the run started),
-// which Harlune writes before it starts the chain, and PC_HORO (which
-// hollow-girder catalogue applies) and ZPr_Hoko (four switches of the
-// input), which the installation ships. Harlune, Brannet, Tismol, Qantor,
-// the report viewer and the installation generator read and write them here.
+// which Harlune writes before it starts the chain, and the switch files
+// PC_HORO, ZPr_Hoko, PileNum_Flg and CAL_RC_HH, which the installation
+// ships, and KEK_FLG, which an engineer may add. Harlune, Brannet, Tismol,
+// Qantor, the report viewer and the installation generator read and write
+// them here.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,14 +20,19 @@ inline constexpr char kCalDataName[] = "CAL_DATA";
 inline constexpr char kTimeDateName[] = "TIMEDATE";
 inline constexpr char kPcHoroName[] = "PC_HORO";
 inline constexpr char kZPrHokoName[] = "ZPr_Hoko";
+inline constexpr char kPileNumFlagName[] = "PileNum_Flg";
+inline constexpr char kCalRcHhName[] = "CAL_RC_HH";
+inline constexpr char kKekFlagName[] = "KEK_FLG";
 
-// What a reader found: the file read, not there, or there but not readable
-// (the error then says why, as it does for a missing file). Each reading program answers a missing file in
+// What a reader found: the file read, not there, there but not readable,
+// or read but holding what its rule refuses (the error then says why, as it
+// does for a missing file). Each reading program answers a missing file in
 // its own way.
-enum class ControlRead { Read, Missing, Unreadable };
+enum class ControlRead { Read, Missing, Unreadable, Invalid };
 
 // A batch program's answer when it cannot do without the file: a
-// common::Refusal naming it as missing or unreadable; nothing when it was read.
+// common::Refusal naming it as missing, unreadable or invalid; nothing when
+// it was read.
 void RefuseUnlessRead(ControlRead read, std::string_view name, const std::string& error);
 
 // CAL_DATA: two lines, the project's name without its extension and its
@@ -58,30 +65,62 @@ bool WriteTimeDate(const std::filesystem::path& folder, const TimeDate& time, st
 // that a hand-edited file still dates the report.
 ControlRead ReadTimeDate(const std::filesystem::path& folder, TimeDate& time, std::string* error = nullptr);
 
+// The switch files of the program folder: PC_HORO, ZPr_Hoko, PileNum_Flg,
+// CAL_RC_HH and KEK_FLG, read by one rule. Lines beginning with "$" and
+// blank lines are skipped; the switches are the fields of the other lines in
+// order, separated by blanks or commas, each a whole number -32768 to 32767;
+// anything else is refused (ControlRead::Invalid, naming the file and the
+// line). A reader reads as many switches as its file defines and not on.
+inline constexpr int kSwitchMin = -32768;
+inline constexpr int kSwitchMax = 32767;
+
 // PC_HORO: the hollow-girder catalogue switch (common/girder_catalog.hpp
-// says which catalogue a value selects). Lines beginning with "$" are
-// comments.
+// says which catalogue a value selects).
+std::vector<std::string> PcHoroLines(int flag);
 bool WritePcHoro(const std::filesystem::path& folder, int flag, std::string* error = nullptr);
-// The first field of the first line that is no comment, as an integer;
-// nothing in `flag` when there is no such line.
+// Nothing in `flag` when the file holds no switch.
 ControlRead ReadPcHoro(const std::filesystem::path& folder, std::optional<int>& flag, std::string* error = nullptr);
 
-// ZPr_Hoko: four items, one a line as shipped: the plan view's two
-// orientations, the load-width options' switch and the per-section stress
-// check's switch. Harlune gives each item its meaning (only its first five
-// characters count there); Brannet takes the fourth as an integer.
+// ZPr_Hoko: four switches of the input, one a line as shipped.
 struct ZPrHoko {
-    std::vector<std::string> items;
+    // The plan view: [0] not 0 draws the land on the left, [1] not 0 puts
+    // "右" above "左".
+    std::array<int, 2> Plan_Orient{};
+    int LoadWidth_Sw = 0;  // 0 hides the load-width options
+    int SecCheck_Sw = 0;   // 0 hides the per-section stress check (Brannet checks up to the joint only)
 };
 
+std::vector<std::string> ZPrHokoLines(const ZPrHoko& hoko);
 bool WriteZPrHoko(const std::filesystem::path& folder, const ZPrHoko& hoko, std::string* error = nullptr);
-// Every item of the file as SequentialItems reads it: as many as the file
-// holds, so fewer than four when it is short.
+// Refused (Invalid) when the file holds fewer than four switches.
 ControlRead ReadZPrHoko(const std::filesystem::path& folder, ZPrHoko& hoko, std::string* error = nullptr);
 
-// The items of lines read the way the forms runtime's sequential input reads
-// them: separated by commas or line ends, blanks around an item dropped, a
-// double-quoted item taken whole with its commas.
-std::vector<std::string> SequentialItems(const std::vector<std::string>& lines);
+// PileNum_Flg: a note line, then the pile-count limit switch (0: 20 pile
+// lines per direction, not 0: 40). The first line is the note whatever it
+// holds.
+std::vector<std::string> PileNumFlagLines(int flag);
+bool WritePileNumFlag(const std::filesystem::path& folder, int flag, std::string* error = nullptr);
+// 0 when the file holds no switch after its note.
+ControlRead ReadPileNumFlag(const std::filesystem::path& folder, int& flag, std::string* error = nullptr);
+
+// CAL_RC_HH: the load-sharing switches of an RC pier studied along the face
+// line: share the seismic load by the piles' springs (h_kaju.csv), and take
+// the vertical share from the cross-direction result (<project>.pHT).
+struct CalRcHh {
+    int HorizontalSharing = 0;
+    int CrossDirection = 0;
+};
+
+// A "$" line saying what the switches are, then both on one line.
+std::vector<std::string> CalRcHhLines(const CalRcHh& flags);
+bool WriteCalRcHh(const std::filesystem::path& folder, const CalRcHh& flags, std::string* error = nullptr);
+// A switch the file does not hold is 0.
+ControlRead ReadCalRcHh(const std::filesystem::path& folder, CalRcHh& flags, std::string* error = nullptr);
+
+// KEK_FLG: not 0 selects the summary chapter's case tables without the
+// safety factor.
+bool WriteKekFlag(const std::filesystem::path& folder, int flag, std::string* error = nullptr);
+// 0 when the file holds no switch.
+ControlRead ReadKekFlag(const std::filesystem::path& folder, int& flag, std::string* error = nullptr);
 
 }  // namespace exchange

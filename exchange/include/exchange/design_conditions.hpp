@@ -17,6 +17,12 @@ namespace exchange {
 
 inline constexpr char kDesignConditionsName[] = "shgn.csv";
 
+// Where the bent's loading width across the face line came from.
+enum class SharingWidthSource {
+    OwnBent = 0,            // the study bent's pile lines
+    CrossResult = 1,        // the vertical share of the cross-direction result (<project>.pHT)
+    CrossResultAbsent = 2,  // that result asked for but not there or not usable: the bent's own
+};
 
 // A deck section: "%.6f,%.6f,%.3f,%.3f,%.3f".
 struct DeckSection {
@@ -65,6 +71,13 @@ struct GeneralConditions {
     int ColumnCount = 0;       // pile lines across it
     int WholeSuperstructure = 0;
     double LoadingWidth = 0.0;  // the bent's width
+    // The load sharing Brannet applied (RC pier along the face line, as
+    // CAL_RC_HH asks): 1 the seismic share by the piles' springs
+    // (h_kaju.csv); where the width across came from; the vertical share
+    // taken from the cross-direction result (0 unless that is the source).
+    int HorizontalSharingFlag = 0;
+    SharingWidthSource WidthSource = SharingWidthSource::OwnBent;
+    double SharingRatio = 0.0;
 };
 
 // The RC deck.

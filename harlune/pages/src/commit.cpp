@@ -12,7 +12,7 @@ namespace harlune::pages {
 
 void Pages::Set_Tab_Data(shell::frmMain& main, int page) {
     // An installation without the loading-width option does not use it.
-    if (main.Side.LoadWidthIsZero()) main.session().data.superstructure.slab.free_load_width = 0;
+    if (main.Side.LoadWidth_Sw == 0) main.session().data.superstructure.slab.free_load_width = 0;
     if (const Page_Table* table = Table(page)) {
         Page_Run run(*this, main, page, Op::Load);
         Run_Page(run, *table);

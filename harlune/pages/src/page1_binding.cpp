@@ -63,7 +63,7 @@ void Apply_Read_Counts(R& r) {
 }
 
 // The page-8 frame of the per-section stress check is offered by the side file.
-void Show_Section_Check(R& r) { r.main.Frm_gm3(18).SetVisible(r.main.Side.secCheckSw != 0); }
+void Show_Section_Check(R& r) { r.main.Frm_gm3(18).SetVisible(r.main.Side.SecCheck_Sw != 0); }
 
 // A count typed but not yet applied is applied now and counts as a change;
 // otherwise the positions of lines 1 to n are compared with the last read

@@ -205,7 +205,7 @@ TEST_F(Page1Binding, ValuesNoFileCarriesAreStoredWithoutAChangeTheSeaLevelRaises
 
 TEST_F(Page1Binding, TheSideFileDecidesWhetherPageEightOffersTheSectionCheck) {
     for (int sw : {0, 1, 0}) {
-        main.Side.secCheckSw = sw;
+        main.Side.SecCheck_Sw = sw;
         Commit();
         EXPECT_EQ(main.Frm_gm3(18).Visible(), sw != 0);
     }

@@ -269,7 +269,7 @@ void frmMain::Hide_Unoffered_Controls() {
         c->SetEnabled(false);
     };
     for (const auto& [name, index] : Unoffered_Controls()) hide(Find(name, index));
-    if (Side.LoadWidthIsZero()) {
+    if (Side.LoadWidth_Sw == 0) {
         hide(Find("Chk_gm0200", -1));
         hide(Find("Chk_gm0201", -1));
     }
@@ -341,7 +341,12 @@ void frmMain::Form_Load() {
         return Startup_Fail(result.message);
     }
     pages_->Set_Horo_List(*this);
-    PileNum_Sw = static_cast<std::int16_t>(Read_PileNum_Flg(Work_Folder));
+    int pileNum = 0;
+    if (!Read_PileNum_Flg(Work_Folder, pileNum, &error)) {
+        splash_->Unload();
+        return Startup_Fail(error);
+    }
+    PileNum_Sw = static_cast<std::int16_t>(pileNum);
     Menu_NewVer().SetChecked(VerCheck_Flg);
     Load_Recent_Files();
 

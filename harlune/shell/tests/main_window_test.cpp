@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, OptionsThisBuildDoesNotOfferAreHiddenAtStart) {
     EXPECT_FALSE(Frm_gm4(9).Visible());
     EXPECT_TRUE(Frm_gm4(0).Visible());
     EXPECT_FALSE(Chk_gm0200->Visible());
-    EXPECT_EQ(main.Side.planOrient[0], 1);
+    EXPECT_EQ(main.Side.Plan_Orient[0], 1);
     EXPECT_EQ(main.Dan_Label_Height, 12);
     // Closed while this test's controls stand: closing first leaves the box
     // that holds the focus, one of them.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+
 #include "harlune/shell/error_layout.hpp"
 #include "harlune/shell/hints.hpp"
 #include "harlune/shell/side_files.hpp"
@@ -132,44 +135,40 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
     EXPECT_FALSE(IsNumericText("."));
 }
 
+// The start-up's answers: the switches as the one reader gives them, and a
+// message naming the file for one that is missing (ZPr_Hoko only),
+// unreadable or holds what is no whole-number switch, nothing replaced.
 TEST(SideFiles, ZPrHokoAndPileNumFlg) {
     TempFolder dir;
     ZPrHoko z;
     std::string error;
     EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_EQ(error, "ZPr_Hoko がありません");
     dir.Write("ZPr_Hoko", "1\r\n1\r\n0\r\n0\r\n");
     ASSERT_TRUE(Read_ZPr_Hoko(dir.path(), z, &error));
-    EXPECT_EQ(z.planOrient[0], 1);
-    EXPECT_EQ(z.planOrient[1], 1);
-    EXPECT_TRUE(z.LoadWidthIsZero());
-    EXPECT_EQ(z.secCheckSw, 0);
+    EXPECT_EQ(z.Plan_Orient, (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(z.LoadWidth_Sw, 0);
+    EXPECT_EQ(z.SecCheck_Sw, 0);
+    // A fraction is no switch here either (the batch programs read the same).
+    dir.Write("ZPr_Hoko", "0\r\n0\r\n1\r\n0.6\r\n");
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_EQ(error, "ZPr_Hoko の 4 行目: 4 番目の切替「0.6」は整数（-32768～32767）ではありません");
+    EXPECT_EQ(z.SecCheck_Sw, 0);
+    std::filesystem::remove(dir.path() / "ZPr_Hoko");
+    std::filesystem::create_directory(dir.path() / "ZPr_Hoko");
+    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
+    EXPECT_EQ(error.rfind("ZPr_Hoko を読み込めません: ", 0), 0u) << error;
 
-    dir.Write("ZPr_Hoko", "0,0\r\nabc\r\n12345678\r\n");
-    ASSERT_TRUE(Read_ZPr_Hoko(dir.path(), z, &error));
-    EXPECT_FALSE(z.LoadWidthIsZero());
-    EXPECT_EQ(z.secCheckSw, 12345);
-
-    dir.Write("ZPr_Hoko", "0\r\n0\r\n\" 0\"\r\n1\r\n");
-    ASSERT_TRUE(Read_ZPr_Hoko(dir.path(), z, &error));
-    EXPECT_TRUE(z.LoadWidthIsZero());
-    dir.Write("ZPr_Hoko", "x\r\n0\r\n0\r\n1\r\n");
-    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
-    dir.Write("ZPr_Hoko", "0\r\n0\r\n");
-    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
-    // numbers beyond the 16-bit items: refused, nothing replaced
-    z.secCheckSw = 7;
-    dir.Write("ZPr_Hoko", "0\r\n0\r\n0\r\n1e99\r\n");
-    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
-    EXPECT_EQ(error, "ZPr_Hoko: item 4 is out of range");
-    EXPECT_EQ(z.secCheckSw, 7);
-    dir.Write("ZPr_Hoko", "1e9\r\n0\r\n0\r\n1\r\n");
-    EXPECT_FALSE(Read_ZPr_Hoko(dir.path(), z, &error));
-
-    EXPECT_EQ(Read_PileNum_Flg(dir.path()), 0);
-    dir.Write("PileNum_Flg", "x\r\n");
-    EXPECT_EQ(Read_PileNum_Flg(dir.path()), 0);
-    dir.Write("PileNum_Flg", "x\r\n1\r\n");
-    EXPECT_EQ(Read_PileNum_Flg(dir.path()), 1);
+    int flag = 7;
+    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error));
+    EXPECT_EQ(flag, 0);
+    dir.Write("PileNum_Flg", "note\r\n1\r\n");
+    ASSERT_TRUE(Read_PileNum_Flg(dir.path(), flag, &error));
+    EXPECT_EQ(flag, 1);
+    dir.Write("PileNum_Flg", "note\r\n0.6\r\n");
+    EXPECT_FALSE(Read_PileNum_Flg(dir.path(), flag, &error));
+    EXPECT_EQ(error, "PileNum_Flg の 2 行目: 1 番目の切替「0.6」は整数（-32768～32767）ではありません");
+    EXPECT_EQ(flag, 1);
 }
 
 }  // namespace

@@ -4,27 +4,27 @@
 #include <stdexcept>
 
 #include "common/text_file.hpp"
-#include "project/version.hpp"
+#include "exchange/control_files.hpp"
 #include "install/hollow_girder.hpp"
 #include "install/pipe_catalog.hpp"
 #include "install/projects.hpp"
+#include "project/version.hpp"
 
 namespace install {
 
-std::vector<std::string> PcHoroLines() { return {"0"}; }
+// The 16-type girder catalogue.
+std::vector<std::string> PcHoroLines() { return exchange::PcHoroLines(0); }
 
 // Plan view with the sea on the left and "左" at the top; the load-width
 // options and the per-section stress check are offered.
-std::vector<std::string> ZprHokoLines() { return {"0", "0", "1", "1"}; }
+std::vector<std::string> ZprHokoLines() { return exchange::ZPrHokoLines({{0, 0}, 1, 1}); }
 
-// The first item is skipped by the reader; the second 0 keeps the limit of
-// 20 piles per direction (not 0: 40).
-std::vector<std::string> PileNumFlagLines() { return {"杭本数の上限（次の行 0:20本 0以外:40本）", "0"}; }
+// The limit of 20 piles per direction (not 0: 40).
+std::vector<std::string> PileNumFlagLines() { return exchange::PileNumFlagLines(0); }
 
-// Both switches off: no h_kaju.csv, no sharing ratio from the other direction.
-std::vector<std::string> CalRcHhLines() {
-    return {"$ h_kaju.csvを使用（0:しない 1:する）  他方向の分担率を使用（0:しない 1:する）", "1 0"};
-}
+// h_kaju.csv written in a run along the face line; no sharing ratio from
+// the other direction.
+std::vector<std::string> CalRcHhLines() { return exchange::CalRcHhLines({1, 0}); }
 
 std::string Cp932File(const std::vector<std::string>& lines) {
     std::string out;

@@ -55,8 +55,10 @@ struct Catalogs {
     Kui_Catalog kui;
 };
 
-// PC_HORO in the program folder: its first line's leading number is the
-// switch (halves to even). Sets PcHoro_Flg and Horo_Count (28 or 16).
+// PC_HORO in the program folder, read by exchange::ReadPcHoro as every
+// program reads it: the first switch, 0 when the file holds none; a value
+// that is no whole number is refused naming the file and the line. Sets
+// PcHoro_Flg and Horo_Count (28 or 16).
 File_Result Read_PcHoro(const std::filesystem::path& workFolder, Horo_Catalog& catalog);
 // Horo_Count entries of 6 lines (16-type layout) or of 7 lines (28-type).
 File_Result Read_HoroData16(const std::filesystem::path& path, Horo_Catalog& catalog);

@@ -57,8 +57,8 @@ public:
     void ReadDesignConditions();
     // CHK_DATA: the piles Brannet found running through each other.
     void ReadPileClashes();
+    // h_kaju.csv when Brannet shared the seismic load by the piles' springs.
     int ReadLoadSharingInput();
-    int ReadCrossDirectionForces();
     // hensin.csv when it is there (ForceSharing).
     void ReadForceSharing();
     // The name line of hollow-girder type `type` in the installed catalogue

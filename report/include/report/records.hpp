@@ -99,10 +99,11 @@ struct CDesignConditions {
     int OneDirectionSense = 0;  // the direction kept
     int EmbedmentMode = 0;  // kui_nire.csv line 1
     double EmbedmentValue = 0.0;
-    int ShareFromHkaju = 0;     // CAL_RC_HH field 1
-    int ShareFromCrossRun = 0;  // CAL_RC_HH field 2
-    // Vertical sharing ratio. Until a cross-direction file sets it, the ratio
-    // this run used: its loading width over the plan width.
+    // The load sharing Brannet applied (shgn.csv): the seismic share by the
+    // piles' springs (h_kaju.csv), where the width across came from, and
+    // the vertical share taken from the cross-direction result.
+    int ShareFromHkaju = 0;
+    exchange::SharingWidthSource WidthSource = exchange::SharingWidthSource::OwnBent;
     double SharingRatio = 0.0;
     // ΣKH of the study piles over ΣKH of all piles; SeismicSharingWidth is
     // it times PlanWidth.

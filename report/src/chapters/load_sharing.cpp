@@ -1,6 +1,8 @@
 // Chapter 2: the load-sharing width of an RC pier studied along the face
-// line (CAL_RC_HH): the vertical share from the cross-direction result, and
-// the seismic share from the horizontal springs of every pile (h_kaju.csv).
+// line, as Brannet applied it (shgn.csv): the vertical share from the
+// cross-direction result, or the bent's own width where that result was
+// asked for and not there, and the seismic share from the horizontal
+// springs of every pile (h_kaju.csv).
 
 #include <string>
 
@@ -67,21 +69,30 @@ exchange::SharingPile PileOf(const exchange::HorizontalSharing& f, int i, int j)
 void WriteLoadSharingSection(const CReportJob& job, ChapterScript& s) {
     const CDesignConditions& d = job.Conditions;
     WriteLoadSharingForms(job.Files());
-    if (d.PierType != 1 || (d.ShareFromCrossRun == 0 && d.ShareFromHkaju == 0)) return;
+    using exchange::SharingWidthSource;
+    if (d.PierType != 1 || (d.WidthSource == SharingWidthSource::OwnBent && d.ShareFromHkaju == 0)) return;
     s.Heading(1, "荷重分担幅の計算");
     s.Place("VEK_GYK99.PFM");
-    if (d.ShareFromCrossRun != 0) {
+    if (d.WidthSource != SharingWidthSource::OwnBent) {
         s.Heading(2, "鉛直荷重の分担幅");
         s.Place("VEK_GYK99.PFM");
         // The spacer form has no field; the text needs the one-field form.
         s.Place("VEK_SGN98.PFM");
-        s.Value(0, "法線直角方向で桟橋自重を算定した際に算定される鉛直力より分担幅を算定する");
-        s.Place("VEK_GYK99.PFM");
-        s.Place("VEK_SGN98.PFM");
-        s.ValueF(0, "  分担割合 : %5.3f", d.SharingRatio);
-        s.Place("VEK_SGN98.PFM");
-        s.ValueF(0, "  分担幅   : %6.3f x %5.3f = %6.3f (m)", d.PlanWidth, d.SharingRatio,
-                 job.RoundDecimal(d.PlanWidth * d.SharingRatio, 3));
+        if (d.WidthSource == SharingWidthSource::CrossResult) {
+            s.Value(0, "法線直角方向で桟橋自重を算定した際に算定される鉛直力より分担幅を算定する");
+            s.Place("VEK_GYK99.PFM");
+            s.Place("VEK_SGN98.PFM");
+            s.ValueF(0, "  分担割合 : %5.3f", d.SharingRatio);
+            s.Place("VEK_SGN98.PFM");
+            s.ValueF(0, "  分担幅   : %6.3f x %5.3f = %6.3f (m)", d.PlanWidth, d.SharingRatio,
+                     job.RoundDecimal(d.PlanWidth * d.SharingRatio, 3));
+        } else {
+            // Asked for, but Brannet had no usable result: the width it applied.
+            s.Value(0, "法線直角方向の計算結果を使用できないため、杭の配置から分担幅を算定する");
+            s.Place("VEK_GYK99.PFM");
+            s.Place("VEK_SGN98.PFM");
+            s.ValueF(0, "  分担幅   : %6.3f (m)", d.LoadingWidth);
+        }
     }
     s.Place("VEK_GYK99.PFM");
     if (d.ShareFromHkaju == 0) return;

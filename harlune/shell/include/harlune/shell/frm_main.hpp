@@ -263,7 +263,7 @@ private:
     std::array<int, 2> Figure_Pile_Counts() override { return pages_->Pile_Cnt(*this); }
     std::array<double, 2> Figure_Arrow_Size() const override { return Arrow_Size; }
     std::array<double, 2> Figure_Plan_Origin() const override { return Plan_Origin; }
-    std::array<int, 2> Figure_Plan_Orientation() const override { return {Side.planOrient[0], Side.planOrient[1]}; }
+    std::array<int, 2> Figure_Plan_Orientation() const override { return Side.Plan_Orient; }
 
     void Wire();
     // A control of the pages by name and index, when the pages made it.

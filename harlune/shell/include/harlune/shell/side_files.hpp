@@ -1,28 +1,23 @@
 #pragma once
-// Side files of the program folder read at start-up.
+// Side files of the program folder read at start-up, through their readers
+// in exchange/.
 
 #include <filesystem>
 #include <string>
-#include <vector>
+
+#include "exchange/control_files.hpp"
 
 namespace harlune::shell {
 
-struct ZPrHoko {
-    int planOrient[2] = {0, 0};
-    std::string loadWidthSw = "0";
-    int secCheckSw = 0;
-    // LoadWidth_Sw compared with the number 0.
-    bool LoadWidthIsZero() const;
-};
+using ZPrHoko = exchange::ZPrHoko;
 
-// Items of a file read the way the sequential input statement reads them:
-// separated by commas or line ends; a double-quoted item may hold commas.
-bool ReadItems(const std::filesystem::path& path, std::vector<std::string>& items, std::string* error);
-
-// False with a message when the file is missing or an item is not usable.
+// False with a message naming the file when it is missing, unreadable or
+// holds no four whole-number switches.
 bool Read_ZPr_Hoko(const std::filesystem::path& folder, ZPrHoko& out, std::string* error);
 
-// The second item rounded; 0 when the file is missing or short.
-int Read_PileNum_Flg(const std::filesystem::path& folder);
+// The pile-count limit switch: 0 when the file is missing or holds no
+// switch; false with a message naming the file when it is there but cannot
+// be read or its switch is no whole number.
+bool Read_PileNum_Flg(const std::filesystem::path& folder, int& flag, std::string* error);
 
 }  // namespace harlune::shell
