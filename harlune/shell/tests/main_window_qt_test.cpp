@@ -183,6 +183,31 @@ TEST_F(MainWindowTest, QtWindowsStayInPlaceAndDialogsOpenCentredOnTheMainWindow)
     rt.SetHost(&sim.host);
 }
 
+// A switch file holding a fraction stops the start: the message names the
+// file, the line and the switch to mend.
+TEST_F(MainWindowTest, QtStartRefusesASwitchFileByName) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    forms_qt::QtMessageBoxes boxes;
+    rt.services.messageBox = &boxes;
+    std::ofstream(folder / "ZPr_Hoko", std::ios::binary) << "0\r\n0\r\n1\r\n0.6\r\n";
+    std::string title, text;
+    QTimer::singleShot(100, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle().toStdString();
+        text = box->text().toStdString();
+        SaveShot(box, "harlune_start_switch_file_refused.png");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(title, "ロードエラー");
+    EXPECT_NE(text.find("ZPr_Hoko の 4 行目: 4 番目の切替「0.6」は整数（-32768～32767）ではありません"),
+              std::string::npos)
+        << text;
+    rt.SetHost(&sim.host);
+}
+
 // What the user reads when a command cannot go on, in the Qt dialogs: a
 // file that is no project, results of another project, a pile head the
 // template left empty. Each is photographed and closed as the user would.

@@ -69,6 +69,35 @@ TEST_F(MainWindowTest, MissingInstallationFileEndsTheStartWithAMessage) {
     EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "ロードエラー");
 }
 
+// A switch file of the installation holding what is no whole-number switch
+// stops the start naming the file, the line and the switch: Harlune would
+// otherwise offer or choose what the batch programs do not.
+TEST_F(MainWindowTest, ASwitchFileThatIsNoWholeNumberEndsTheStartByName) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        const char* detail;
+    } cases[] = {
+        {"ZPr_Hoko", "0\r\n0\r\n1\r\n0.6\r\n", "ZPr_Hoko の 4 行目: 4 番目の切替「0.6」は整数（-32768～32767）ではありません"},
+        {"PC_HORO", "$ catalogue\r\n-0.7\r\n", "PC_HORO の 2 行目: 1 番目の切替「-0.7」は整数（-32768～32767）ではありません"},
+        {"PileNum_Flg", "note\r\n1.5\r\n", "PileNum_Flg の 2 行目: 1 番目の切替「1.5」は整数（-32768～32767）ではありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"ZPr_Hoko", "PC_HORO", "PileNum_Flg"})
+            fs::copy_file(fs::path(VEK_PROGRAM_DIR) / f, folder / f, fs::copy_options::overwrite_existing);
+        std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+        frmMain fresh{rt, session, folder, &pages};
+        sim.AnswerNextMessageBox(vbOK, "起動に必要なファイルを読み込めません。");
+        EXPECT_FALSE(Start_Program(fresh, folder));
+        EXPECT_FALSE(fresh.Loaded());
+        ASSERT_FALSE(sim.messageBoxes.Log().empty());
+        EXPECT_EQ(sim.messageBoxes.Log().back().title, "ロードエラー");
+        EXPECT_NE(sim.messageBoxes.Log().back().text.find(c.detail), std::string::npos)
+            << sim.messageBoxes.Log().back().text;
+    }
+}
+
 TEST_F(MainWindowTest, WithoutRecentFilesTheDataFolderIsDataUnderTheProgramFolder) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(session.identity.Data_Folder, (folder / "DATA").string() + "/");

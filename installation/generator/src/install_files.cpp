@@ -56,10 +56,10 @@ std::vector<GeneratedFile> GeneratedFiles(const std::filesystem::path& root) {
         // holds the same 28 types so that the check list names the girder
         // Harlune used.
         {dir + "HoroData.hro3", Cp932File(GirderCatalogLines(GirderCatalog::Types28))},
-        {dir + "PC_HORO", Cp932File(PcHoroLines())},
-        {dir + "ZPr_Hoko", Cp932File(ZprHokoLines())},
-        {dir + "PileNum_Flg", Cp932File(PileNumFlagLines())},
-        {dir + "CAL_RC_HH", Cp932File(CalRcHhLines())},
+        {dir + exchange::kPcHoroName, Cp932File(PcHoroLines())},
+        {dir + exchange::kZPrHokoName, Cp932File(ZprHokoLines())},
+        {dir + exchange::kPileNumFlagName, Cp932File(PileNumFlagLines())},
+        {dir + exchange::kCalRcHhName, Cp932File(CalRcHhLines())},
         {dir + "NEWFILE.VEK", Cp932File(ProjectFileLines(TemplateProject(), version))},
         {dir + "examples/rc_pier.vek", Cp932File(ProjectFileLines(RcExampleProject(), version))},
         {dir + "examples/rc_pier_limit_state.vek", Cp932File(ProjectFileLines(RcLimitStateExampleProject(), version))},
