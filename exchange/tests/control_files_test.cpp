@@ -136,6 +136,9 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     Put("KEK_FLG", "");
     ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
     EXPECT_EQ(kek, 0);
+    Put("KEK_FLG", "$ forms without the safety factor\r\n\r\n-2\r\n");
+    ASSERT_EQ(ReadKekFlag(dir, kek), ControlRead::Read);
+    EXPECT_EQ(kek, -2);
 }
 
 // A switch that is no whole number of 16 bits is refused naming the file,
@@ -161,6 +164,7 @@ TEST_F(ControlFiles, SwitchFilesRefuseWhatIsNoWholeNumber) {
         {"CAL_RC_HH", "$ switches\r\n1 0.5\r\n",
          "CAL_RC_HH の 2 行目: 2 番目の切替「0.5」は整数（-32768～32767）ではありません"},
         {"KEK_FLG", "32768\r\n", "KEK_FLG の 1 行目: 1 番目の切替「32768」は整数（-32768～32767）ではありません"},
+        {"KEK_FLG", "$ forms\r\n0.25\r\n", "KEK_FLG の 2 行目: 1 番目の切替「0.25」は整数（-32768～32767）ではありません"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir);
