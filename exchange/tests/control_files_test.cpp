@@ -97,6 +97,9 @@ TEST_F(ControlFiles, SwitchFilesRoundTrip) {
     Put("ZPr_Hoko", "$ plan view\r\n0,1\r\n\r\n 1 ,\t0\r\n");
     ASSERT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Read);
     EXPECT_EQ(ZPrHokoLines(hoko), (std::vector<std::string>{"0", "1", "1", "0"}));
+    Put("ZPr_Hoko", "0\r\n0\r\n1\r\n000001\r\n");
+    ASSERT_EQ(ReadZPrHoko(dir, hoko), ControlRead::Read);
+    EXPECT_EQ(hoko.SecCheck_Sw, 1);
 
     int pileNum = -1;
     EXPECT_EQ(ReadPileNumFlag(dir, pileNum), ControlRead::Missing);
