@@ -2,7 +2,9 @@
 // head against bearing, punching and pull-out shear, the stresses as the
 // frame analysis worked them out from the head forces and joint dimensions.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "pile_grid.hpp"
 #include "pile_head_bodies.hpp"
@@ -218,7 +220,15 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
-    WriteSideDepthNote(job, s, [](const CPileData& pile) { return pile.HeadAllowable->SideDepth; });
+    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
+        std::vector<double> used;
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            if (job.CaseFlags[c] < 0) continue;
+            const double h = pile.HeadAllowable->Cases[c].CaseSideDepth;
+            if (std::find(used.begin(), used.end(), h) == used.end()) used.push_back(h);
+        }
+        return used;
+    });
     if (case0)
         WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
     s.Place("VEK_KUTO99.PFM");

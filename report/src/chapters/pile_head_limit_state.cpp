@@ -3,6 +3,9 @@
 // checks of the joint (punching and pull-out shear, bond, bending, horizontal
 // punching shear) with their verdicts.
 
+#include <algorithm>
+#include <vector>
+
 #include "pile_grid.hpp"
 #include "pile_head_bodies.hpp"
 
@@ -380,9 +383,20 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
     });
     s.EndRepeatHeader();
-    WriteSideDepthNote(job, s, [](const CPileData& pile) {
-        const auto& b = pile.HeadLimitState->EdgeDistance;
-        return std::array<double, 2>{b[0] * 1000.0, b[1] * 1000.0};
+    // The horizontal punching check takes h' of each sense that carries a
+    // force, in each studied group that switches it on.
+    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
+        const CPileHeadLimitState& h = *pile.HeadLimitState;
+        std::vector<double> used;
+        for (std::size_t g = 0; g < kStudyGroups; ++g) {
+            if (job.Conditions.GroupCase[g] < 0 || h.Groups[g].CheckSwitches[3] == 0) continue;
+            for (std::size_t q = 0; q < 2; ++q) {
+                const double mm = h.EdgeDistance[q] * 1000.0;
+                if (h.Groups[g].ShearHorizontalForce[q] > 0.0 && std::find(used.begin(), used.end(), mm) == used.end())
+                    used.push_back(mm);
+            }
+        }
+        return used;
     });
     WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
