@@ -568,6 +568,18 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     // The d, p, d', p' columns of the normal group, which is studied.
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+
+    // The edge distance is h' in the formulas as in the table's head.
+    for (const char* form : {"VEK_KUTO03.PFM", "VEK_KUTO09.PFM", "VEK_KUTO15.PFM"}) {
+        SCOPED_TRACE(form);
+        bool named = false;
+        for (const std::string& line : ReadLinesOf(f.dir / form)) {
+            named = named || line.find("h'") != std::string::npos;
+            EXPECT_EQ(line.find("B・"), std::string::npos) << line;
+            EXPECT_EQ(line.find("B    :"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(named);
+    }
 }
 
 // The horizontal punching shear takes the structure factor as every other

@@ -85,12 +85,14 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
     }, true});
     // h' for a positive and for a negative horizontal force, as the input
-    // page names them.
-    files.WriteTableForm("VEK_KUTO03.PFM", {"2,7,3,1", "18,8,8,8,8,8,8", {
+    // page names them. Each column a column wider than its widest text (the
+    // values of eight characters and a blank, the heads "水平力+"), so that
+    // no character meets a rule.
+    files.WriteTableForm("VEK_KUTO03.PFM", {"2,7,3,1", "18,10,10,10,10,9,9", {
         {"3,3,3,3,3,3,@", ",D (mm),L (mm),h (mm),ht(mm),h'(mm),@", "1011,1011,1011,1011,1011,1111,@"},
         {"3,3,3,3,3,3,3", ",,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1111,1111"},
     }});
-    files.WriteTableForm("VEK_KUTO04.PFM", {"1,7,3", "18,8,8,8,8,8,8", {
+    files.WriteTableForm("VEK_KUTO04.PFM", {"1,7,3", "18,10,10,10,10,9,9", {
         {"3,1,1,1,1,1,1", "$01,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ", "1111,1111,1111,1111,1111,1111,1111"},
     }, true});
     files.WriteTableForm("VEK_KUTO05.PFM", {"4,2,4", "22,22", {
