@@ -408,7 +408,9 @@ void FrameMember::SectionForcesWith(const Mat12& q, double a, int c, bool replac
     const double a2 = a * a;
     P[0] += fef[0] - f * A(ld[0], ld[1]) - a * sa * g - A(si[0], si[1]) - a * e1;
     P[1] += fef[1] - f * A(ld[2], ld[3]) - a * st * g - A(si[2], si[3]) - a * e2;
-    P[2] += -fef[2] + f * A(ld[4], ld[5]) + a * sz * g - A(si[4], si[5]) + a * e3;
+    // The x-z plane's shear has the sign opposite to its fixed-end force:
+    // every load along the member enters it so, the seismic one as the others.
+    P[2] += -fef[2] + f * A(ld[4], ld[5]) + a * sz * g + A(si[4], si[5]) + a * e3;
     P[3] += -fef[3];
     P[4] += -fef[4] + a * fef[2] - f * B(ld[4], ld[5]) - a2 * sz * g / 2.0 - B(si[4], si[5]) -
             a2 * e3 / 2.0;

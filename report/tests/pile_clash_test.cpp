@@ -46,9 +46,9 @@ TEST(PileClashes, OldRcPierLayoutIsNamedInChapter1AndTheSummary) {
         const char* pair;
         const char* heading;
     };
-    for (const Chapter& c : {Chapter{"VEK_01SKJN.PDT", "VEK_SKJ17.PFM", "VEK_SKJ18.PFM", "$M1 杭の交差（警告）"},
-                             Chapter{"VEK_08KEKA.PDT", "VEK_KEKA93.PFM", "VEK_KEKA94.PFM",
-                                     "$M1 計算結果一覧－杭の交差（警告）"}}) {
+    for (const Chapter& c :
+         {Chapter{"VEK_01SKJN.PDT", "VEK_SKJ17.PFM", "VEK_SKJ18.PFM", "$M1 杭の交差（警告）"},
+          Chapter{"VEK_08KEKA.PDT", "VEK_KEKA93.PFM", "VEK_KEKA94.PFM", "$M1 計算結果一覧－杭の交差（警告）"}}) {
         SCOPED_TRACE(c.script);
         const Script s = ReadScript(run.folder / c.script);
         EXPECT_EQ(s.LinesStartingWith(c.heading).size(), 1u);
@@ -87,6 +87,19 @@ TEST(PileClashes, OldRcPierLayoutIsNamedInChapter1AndTheSummary) {
     WriteReportPdf(run.folder);
     SavePageWith(run.folder, "杭諸元", "杭の交差（警告）", "qantor_pile_clashes_chapter1");
     SavePageWith(run.folder, "計算結果一覧", "計算結果一覧－杭の交差（警告）", "qantor_pile_clashes_summary");
+
+    // The clashes fill the summary's first page nearly to its foot: the pile
+    // grid under them goes whole onto the next page, its head with its four
+    // rows.
+    const std::string all = ReadBytes(run.folder / "report.txt");
+    const auto gridAt = all.find("計算結果一覧－杭応力・杭支持力");
+    ASSERT_NE(gridAt, std::string::npos);
+    const std::string page = all.substr(gridAt, all.find('\f', gridAt) - gridAt);
+    EXPECT_NE(page.find("応力の"), std::string::npos);
+    for (const char* row : {"杭   1   列目", "杭   2   列目", "杭   3   列目", "杭   4   列目"})
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+    SavePageWith(run.folder, "計算結果一覧－杭の交差（警告）", "計算結果一覧－杭応力・杭支持力",
+                 "qantor_summary_pile_grid");
 }
 
 // CHK_DATA is Brannet's: the report is not written without it, nor from one
@@ -104,7 +117,8 @@ TEST(PileClashes, CheckDataIsRequiredAndRead) {
     };
     EXPECT_EQ(refusal(), "報告書作成用ファイル(CHK_DATA)が見つかりません");
     const std::string zero = Format("%11d%11d", 0, 0);
-    WriteLines(dir / "CHK_DATA", {zero, zero, zero, Format("%11d", 2), Format("%11d%11d%11.3f%11.3f", 101, 102, -30.728, -1.0)});
+    WriteLines(dir / "CHK_DATA",
+               {zero, zero, zero, Format("%11d", 2), Format("%11d%11d%11.3f%11.3f", 101, 102, -30.728, -1.0)});
     EXPECT_NE(refusal().find("報告書作成用ファイル(CHK_DATA)"), std::string::npos);
     WriteLines(dir / "CHK_DATA", {zero, zero, zero, Format("%11d", 0)});
     EXPECT_EQ(refusal(), "");

@@ -13,11 +13,11 @@
 #include <numbers>
 #include <type_traits>
 
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
-#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -179,7 +179,8 @@ TEST(PileHeadReader, FilesThatDoNotFitAreRefused) {
     std::vector<std::string> file = exchange::PileHeadResultLines(AllowableFile(6));
     file.pop_back();
     WriteLines(dir / "kui_top.csv", file);
-    EXPECT_NE(Refusal(job).find("kui_top.csv)が途中で終わっています（杭6のケース9の応力度の行がありません）"), std::string::npos);
+    EXPECT_NE(Refusal(job).find("kui_top.csv)が途中で終わっています（杭6のケース9の応力度の行がありません）"),
+              std::string::npos);
 
     Write(dir, AllowableFile(7));
     EXPECT_NE(Refusal(job).find("杭 6 本分の後に余分な行があります"), std::string::npos) << Refusal(job);
@@ -202,7 +203,8 @@ TEST(PileHeadReader, FilesThatDoNotFitAreRefused) {
 void ExpectFormsStable(const fs::path& dir, const std::function<void()>& write) {
     std::map<std::string, std::string> first;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == ".PFM" || e.path().extension() == ".PZK") first[e.path().filename().string()] = ReadBytes(e.path());
+        if (e.path().extension() == ".PFM" || e.path().extension() == ".PZK")
+            first[e.path().filename().string()] = ReadBytes(e.path());
     ASSERT_FALSE(first.empty());
     for (const auto& [name, bytes] : first) {
         if (!name.ends_with(".PFM")) continue;
@@ -407,22 +409,29 @@ TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
 // h' is: the edge distance entered, at most 2.5 m. pc_pier, studied along
 // its receiving beams 0.45 + 1.2 + 0.45 = 2.1 m wide (chapter 2's section
 // table, 受梁(杭頭部) 2.100 m): its piles' h' are 2.5 m (capped) toward the
-// land and 2.5 - 0.6 = 1.9 m toward the sea at the end lines, so D + 2h' =
-// 1200 + 2 x 2500 = 6200 mm, wider than the beam, which the check does not
-// limit to it: the page says so, pile by pile. rc_pier along the face line
-// (its limit-state example) names the senses 左 → 右 and 右 → 左.
+// land and 2.5 - 0.6 = 1.9 m toward the sea at the end lines. Each check
+// takes the h' of its force's sense: pile 1 (h' 2500 toward the land, 1900
+// toward the sea) 2500 where H > 0 (常時, 19.951 kN) and 1900 where H < 0
+// (地震時 陸 → 海, -181.495 kN); pile 4 (1900 and 2500) 2500 in 常時
+// (-36.352 kN) and 1900 in 地震時 海 → 陸 (303.670 kN). So D + 2h' = 1200 +
+// 2 x 2500 = 6200 mm or 1200 + 2 x 1900 = 5000 mm, each wider than the
+// beam, which the check does not limit to it: the page says so for each
+// width a check uses, pile by pile. rc_pier along the face line (its
+// limit-state example) names the senses 左 → 右 and 右 → 左.
 TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
     struct Example {
         const char* name;
         const char* senses;
         std::vector<std::string> width;
     };
-    const std::string pile = "  D + 2h' = 1200.0 + 2 x 2500.0 = 6200.0 (mm) > b";
+    const std::string wide = "  D + 2h' = 1200.0 + 2 x 2500.0 = 6200.0 (mm) > b";
+    const std::string narrow = "  D + 2h' = 1200.0 + 2 x 1900.0 = 5000.0 (mm) > b";
     const Example examples[] = {
-        {"pc_pier", "     水平力+ は 海 → 陸、水平力- は 陸 → 海 の水平力に用いる",
+        {"pc_pier",
+         "     水平力+ は 海 → 陸、水平力- は 陸 → 海 の水平力に用いる",
          {"押し抜きせん断面の幅 D + 2h' が受梁の幅 b = 2100.0 (mm) を超えても",
-          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + pile, "   杭 2列目" + pile,
-          "   杭 3列目" + pile, "   杭 4列目" + pile}},
+          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + wide, "   杭 1列目" + narrow,
+          "   杭 2列目" + wide, "   杭 3列目" + wide, "   杭 4列目" + wide, "   杭 4列目" + narrow}},
         {"rc_pier_limit_state", "     水平力+ は 左 → 右、水平力- は 右 → 左 の水平力に用いる", {}},
     };
     for (const Example& e : examples) {
@@ -441,15 +450,22 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
         // The header's second row names the two h' columns.
         const std::string form = e.name == std::string("pc_pier") ? "VEK_KUTO03.PFM" : "VEK_KUTO09.PFM";
         const std::vector<std::string> header = ReadLinesOf(run.folder / form);
-        EXPECT_TRUE(std::any_of(header.begin(), header.end(),
-                                [](const std::string& l) { return l.ends_with(",水平力+,水平力-"); }))
-            << form;
+        EXPECT_TRUE(std::any_of(header.begin(), header.end(), [](const std::string& l) {
+            return l.ends_with(",水平力+,水平力-");
+        })) << form;
         if (form == "VEK_KUTO03.PFM") {
             // pc_pier's pile 1: 2500.0 toward the land, 1900.0 toward the sea.
             const auto rows = s.Of("VEK_KUTO04.PFM");
             ASSERT_FALSE(rows.empty());
             EXPECT_EQ(rows[0]->values.at(6), "  2500.0");
             EXPECT_EQ(rows[0]->values.at(7), "  1900.0");
+            // Every h' a check prints has its width above.
+            for (const Placement* check : s.Of("VEK_KUTO10.PFM")) {
+                const std::string h = check->values.at(11);
+                EXPECT_TRUE(std::any_of(e.width.begin(), e.width.end(), [&](const std::string& w) {
+                    return w.find("2 x " + h + " =") != std::string::npos;
+                })) << h;
+            }
         }
     }
 }
@@ -552,6 +568,18 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     // The d, p, d', p' columns of the normal group, which is studied.
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+
+    // The edge distance is h' in the formulas as in the table's head.
+    for (const char* form : {"VEK_KUTO03.PFM", "VEK_KUTO09.PFM", "VEK_KUTO15.PFM"}) {
+        SCOPED_TRACE(form);
+        bool named = false;
+        for (const std::string& line : ReadLinesOf(f.dir / form)) {
+            named = named || line.find("h'") != std::string::npos;
+            EXPECT_EQ(line.find("B・"), std::string::npos) << line;
+            EXPECT_EQ(line.find("B    :"), std::string::npos) << line;
+        }
+        EXPECT_TRUE(named);
+    }
 }
 
 // The horizontal punching shear takes the structure factor as every other
@@ -619,7 +647,8 @@ TEST(PileHeadChapter, LimitStateFormsAndFigures) {
     JudgePileHeads(f.job);
     WritePileHeadChapter(f.job);
     const Script s = ReadScript(f.dir / "VEK_07KUIT.PDT");
-    EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO02.PFM"), std::vector<std::string>{"$0  VEK_KUTO02.PFM    VEK_KUTO0.PZK"});
+    EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO02.PFM"),
+              std::vector<std::string>{"$0  VEK_KUTO02.PFM    VEK_KUTO0.PZK"});
     EXPECT_EQ(s.LinesStartingWith("$0  VEK_KUTO13.PFM").at(0), "$0  VEK_KUTO13.PFM    VEK_KUTO1.PZK");
     // The figures end in "^Z" with no line break; every other line has one.
     const std::string zero = ReadBytes(f.dir / "VEK_KUTO0.PZK");
@@ -647,9 +676,12 @@ TEST(PileHeadChapter, LimitStateLegendOfRakedPiles) {
     ASSERT_EQ(s.Of("VEK_KUTO17.PFM").size(), 1u);
     const auto heading = std::find(s.lines.begin(), s.lines.end(), "$M1 検討パターンと荷重係数の組み合わせ");
     ASSERT_NE(heading, s.lines.end());
-    EXPECT_TRUE(std::any_of(heading, heading + 4, [](const std::string& l) { return l.find("VEK_KUTO17.PFM") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(heading, heading + 4,
+                            [](const std::string& l) { return l.find("VEK_KUTO17.PFM") != std::string::npos; }));
     const std::vector<std::string> text = ReadLinesOf(f.dir / "VEK_KUTO17.PFM");
-    EXPECT_NE(std::find(text.begin(), text.end(), "    斜杭の H には水平力と杭軸直角方向力の、V には鉛直力と杭軸方向力の"), text.end());
+    EXPECT_NE(
+        std::find(text.begin(), text.end(), "    斜杭の H には水平力と杭軸直角方向力の、V には鉛直力と杭軸方向力の"),
+        text.end());
 }
 
 }  // namespace

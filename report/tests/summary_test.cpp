@@ -81,7 +81,9 @@ TEST(SummaryChapter, PileGridMarksComeFromTheStoredCodes) {
     SummaryFixture f;
     const Script s = f.Write();
     EXPECT_EQ(s.lines[0], "計算結果一覧");
-    ASSERT_EQ(s.Of("VEK_KEKA21.PFM").size(), 1u);
+    // The grid's head, placed once and repeated over a continued page's rows.
+    ASSERT_EQ(s.Of("VEK_KEKA21.PFM").size(), 2u);
+    EXPECT_EQ(s.LinesStartingWith("$H  VEK_KEKA21.PFM").size(), 1u);
     const auto rows = s.Of("VEK_KEKA24.PFM");
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0]->values.at(10), "前列  杭 1 列目");
@@ -99,7 +101,7 @@ TEST(SummaryChapter, PileGridMarksComeFromTheStoredCodes) {
     f.job.Piles[4].Bearing.BearingCheck[2] = 1;
     f.job.Piles[0].SkinFrictionResult = 0;
     const Script nsf = f.Write();
-    ASSERT_EQ(nsf.Of("VEK_KEKA20.PFM").size(), 1u);
+    ASSERT_EQ(nsf.Of("VEK_KEKA20.PFM").size(), 2u);  // placed and repeated
     const auto marked = nsf.Of("VEK_KEKA23.PFM");
     ASSERT_EQ(marked.size(), 6u);
     EXPECT_EQ(marked[4]->values.at(2), "×");
@@ -215,7 +217,9 @@ TEST(SummaryChapter, AllowableStressPileHeadGridAndTables) {
     const Script s = f.Write();
     const auto grid = s.Of("VEK_KEKA26.PFM");
     ASSERT_EQ(grid.size(), 6u);
-    EXPECT_EQ(s.Of("VEK_KEKA25.PFM").size(), 1u);
+    // The grid's head, placed once and repeated over a continued page's rows.
+    EXPECT_EQ(s.Of("VEK_KEKA25.PFM").size(), 2u);
+    EXPECT_EQ(s.LinesStartingWith("$H  VEK_KEKA25.PFM").size(), 1u);
     EXPECT_EQ(grid[0]->values.at(1), "○");
     EXPECT_EQ(grid[0]->values.at(3), "────");  // never pulled out
     EXPECT_EQ(grid[1]->values.at(5), "×");
@@ -269,7 +273,9 @@ TEST(SummaryChapter, LimitStatePileHeadGridAndTables) {
     WriteSummaryChapter(job);
     const Script s = ReadScript(dir / "VEK_08KEKA.PDT");
 
-    EXPECT_EQ(s.Of("VEK_KEKA22.PFM").size(), 1u);
+    // The grid's head, placed once and repeated over a continued page's rows.
+    EXPECT_EQ(s.Of("VEK_KEKA22.PFM").size(), 2u);
+    EXPECT_EQ(s.LinesStartingWith("$H  VEK_KEKA22.PFM").size(), 1u);
     const auto grid = s.Of("VEK_KEKA26.PFM");
     ASSERT_EQ(grid.size(), 2u);
     EXPECT_EQ(grid[0]->values.at(10), "杭 1 列目");

@@ -58,11 +58,13 @@ void WriteBasicConditionsForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_SKJ09.PFM", {"1,6,4,0", "18,8,10,10,22,10", {
         {"3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
-    files.WriteTableForm("VEK_SKJ10.PFM", {"2,5,4,1", "24,10,10,10,10", {
+    // Each column wider than its widest text, so that no character meets a
+    // rule: a divided layer's row, "2層(-14.700～-16.000)※", and the units.
+    files.WriteTableForm("VEK_SKJ10.PFM", {"2,5,4,1", "26,10,11,11,11", {
         {"3,3,3,3,3", "$00,N 値,粘着力,粘着勾配,粘着力", "1011,1011,1011,1011,1011"},
         {"3,3,3,3,3", ",(回),C0(kN/m$U2$Z),kz(kN/m$U3$Z),基準高(m)", "1110,1110,1110,1110,1110"},
     }});
-    files.WriteTableForm("VEK_SKJ11.PFM", {"1,5,4", "24,10,10,10,10", {
+    files.WriteTableForm("VEK_SKJ11.PFM", {"1,5,4", "26,10,11,11,11", {
         {"3,1,1,1,1", "$01,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111"},
     }, true});
     files.WriteTextForm("VEK_SKJ12.PFM", {""});

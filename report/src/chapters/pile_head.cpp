@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "pile_grid.hpp"
 #include "pile_head_bodies.hpp"
@@ -37,7 +39,7 @@ void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
 }
 
 void WriteSideDepthNote(const CReportJob& job, ChapterScript& s,
-                        const std::function<std::array<double, 2>(const CPileData&)>& sideMm) {
+                        const std::function<std::vector<double>(const CPileData&)>& usedMm) {
     const bool across = job.Conditions.Direction == 0;
     s.Place("VEK_KUTO99.PFM");
     s.Place("VEK_KUTO18.PFM");
@@ -49,22 +51,25 @@ void WriteSideDepthNote(const CReportJob& job, ChapterScript& s,
     // D + 2h' wide; the beam's section at the pile heads gives its width.
     if (!job.PcDeck || !job.PcAlongBeam() || job.PcDeck->Sections.empty()) return;
     const double b = job.PcDeck->Sections[0].Width * 1000.0;
-    bool first = true;
+    // Each h' a check of the pile takes has its own width.
+    std::vector<std::string> wider;
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
-        const std::array<double, 2> h = sideMm(pile);
-        const double D = pile.Dimension.Diameter, widest = std::max(h[0], h[1]);
-        if (!(D + 2.0 * widest > b)) return;
-        if (first) {
-            s.Place("VEK_KUTO18.PFM");
-            s.Value(0, Format("押し抜きせん断面の幅 D + 2h' が受梁の幅 b = %.1f (mm) を超えても", b));
-            s.Place("VEK_KUTO18.PFM");
-            s.Value(0, "     b で制限せず、式のとおり D + 2h' とする");
-            first = false;
-        }
-        s.Place("VEK_KUTO18.PFM");
-        s.Value(0, Format("   %s  D + 2h' = %.1f + 2 x %.1f = %.1f (mm) > b", PileLabel(job, row, column), D, widest,
-                          D + 2.0 * widest));
+        const double D = pile.Dimension.Diameter;
+        for (const double h : usedMm(pile))
+            if (D + 2.0 * h > b)
+                wider.push_back(Format("   %s  D + 2h' = %.1f + 2 x %.1f = %.1f (mm) > b", PileLabel(job, row, column),
+                                       D, h, D + 2.0 * h));
     });
+    if (wider.empty()) return;
+    s.KeepTogether(static_cast<int>(wider.size()) + 2);
+    s.Place("VEK_KUTO18.PFM");
+    s.Value(0, Format("押し抜きせん断面の幅 D + 2h' が受梁の幅 b = %.1f (mm) を超えても", b));
+    s.Place("VEK_KUTO18.PFM");
+    s.Value(0, "     b で制限せず、式のとおり D + 2h' とする");
+    for (const std::string& line : wider) {
+        s.Place("VEK_KUTO18.PFM");
+        s.Value(0, line);
+    }
 }
 
 void JudgePileHeads(CReportJob& job) {

@@ -2,7 +2,9 @@
 // head against bearing, punching and pull-out shear, the stresses as the
 // frame analysis worked them out from the head forces and joint dimensions.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "pile_grid.hpp"
 #include "pile_head_bodies.hpp"
@@ -83,12 +85,14 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
     }, true});
     // h' for a positive and for a negative horizontal force, as the input
-    // page names them.
-    files.WriteTableForm("VEK_KUTO03.PFM", {"2,7,3,1", "18,8,8,8,8,8,8", {
+    // page names them. Each column a column wider than its widest text (the
+    // values of eight characters and a blank, the heads "水平力+"), so that
+    // no character meets a rule.
+    files.WriteTableForm("VEK_KUTO03.PFM", {"2,7,3,1", "18,10,10,10,10,9,9", {
         {"3,3,3,3,3,3,@", ",D (mm),L (mm),h (mm),ht(mm),h'(mm),@", "1011,1011,1011,1011,1011,1111,@"},
         {"3,3,3,3,3,3,3", ",,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1111,1111"},
     }});
-    files.WriteTableForm("VEK_KUTO04.PFM", {"1,7,3", "18,8,8,8,8,8,8", {
+    files.WriteTableForm("VEK_KUTO04.PFM", {"1,7,3", "18,10,10,10,10,9,9", {
         {"3,1,1,1,1,1,1", "$01,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ", "1111,1111,1111,1111,1111,1111,1111"},
     }, true});
     files.WriteTableForm("VEK_KUTO05.PFM", {"4,2,4", "22,22", {
@@ -218,7 +222,15 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
-    WriteSideDepthNote(job, s, [](const CPileData& pile) { return pile.HeadAllowable->SideDepth; });
+    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
+        std::vector<double> used;
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            if (job.CaseFlags[c] < 0) continue;
+            const double h = pile.HeadAllowable->Cases[c].CaseSideDepth;
+            if (std::find(used.begin(), used.end(), h) == used.end()) used.push_back(h);
+        }
+        return used;
+    });
     if (case0)
         WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
     s.Place("VEK_KUTO99.PFM");

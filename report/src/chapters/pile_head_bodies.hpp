@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "report/file_formats.hpp"
 
@@ -26,11 +27,12 @@ void WriteRakedEmbedment(const CReportJob& job, ChapterScript& script,
 // Under the joint dimensions: what the two h' columns hold, the edge
 // distance entered for a positive and for a negative horizontal force, from
 // the pile's face to the deck's edge and at most 2.5 m; and, for a PC pier
-// studied along its receiving beam, the piles whose punching width D + 2h'
-// is wider than the beam, which the check does not limit to it. `sideMm`
-// gives a pile's two h' as the table prints them.
+// studied along its receiving beam, each punching width D + 2h' a check
+// uses that is wider than the beam, which the check does not limit to it.
+// `usedMm` gives the h' the pile's checks use, each once, in the order the
+// checks first use them.
 void WriteSideDepthNote(const CReportJob& job, ChapterScript& script,
-                        const std::function<std::array<double, 2>(const CPileData&)>& sideMm);
+                        const std::function<std::vector<double>(const CPileData&)>& usedMm);
 
 void JudgeHeadLimitState(CReportJob& job);
 void WriteHeadLimitStateForms(const ReportFiles& files);

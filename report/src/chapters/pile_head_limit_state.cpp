@@ -3,6 +3,9 @@
 // checks of the joint (punching and pull-out shear, bond, bending, horizontal
 // punching shear) with their verdicts.
 
+#include <algorithm>
+#include <vector>
+
 #include "pile_grid.hpp"
 #include "pile_head_bodies.hpp"
 
@@ -103,7 +106,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "                      H",
         "     τ$Sh$Z = ───────────     γ$Si$Z・τ$Sh$Z ≦ f$Spcd$Z/γ$Sb$Z",
-        "            B・(2・L + D + 2・B)",
+        "           h'・(2・L + D + 2・h')",
         "",
         "    ここに",
         "      τ$Sh$Z  : 水平方向の押し抜きせん断応力度　(kN/m$U2$Z)",
@@ -111,7 +114,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "      f$Spcd$Z : コンクリートの押し抜きせん断強度の設計用値 (kN/m$U2$Z)",
         "      L    : 埋め込み長 (m)",
         "      D    : 杭幅または杭の直径　(m)",
-        "      B    : 水平方向押し抜きせん断に対する有効縁端距離 (m)",
+        "      h'   : 水平方向押し抜きせん断に対する有効縁端距離 (m)",
         "             （杭の外面から水平力の向きの上部工の縁までの距離）",
         "      H    : 水平力",
         "      γ$Sb$Z  : 部材係数",
@@ -139,13 +142,14 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_KUTO08.PFM", {"1,6,1", "18,12,12,12,12,12", {
         {"1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
-    // h' (B) for a positive and for a negative horizontal force, as the
-    // input page names them.
-    files.WriteTableForm("VEK_KUTO09.PFM", {"2,9,1,1", "18,8,8,8,10,8,10,8,8", {
+    // h' for a positive and for a negative horizontal force, as the input
+    // page names them; in m in the formulas.
+    // The h' columns one wider than their heads: no character meets a rule.
+    files.WriteTableForm("VEK_KUTO09.PFM", {"2,9,1,1", "18,8,8,8,10,8,10,9,9", {
         {"3,3,3,3,3,3,3,3,@", "列  数,D (mm),L (mm),d (mm),p,d'(mm),p',h'(mm),@", "1011,1011,1011,1011,1011,1011,1011,1111,@"},
         {"3,3,3,3,3,3,3,3,3", ",,,,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1110,1110,1111,1111"},
     }});
-    files.WriteTableForm("VEK_KUTO10.PFM", {"1,9,1", "18,8,8,8,10,8,10,8,8", {
+    files.WriteTableForm("VEK_KUTO10.PFM", {"1,9,1", "18,8,8,8,10,8,10,9,9", {
         {"1,1,1,1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ,$07 ,$08 ,$09 ", "1111,1111,1111,1111,1111,1111,1111,1111,1111"},
     }, true});
     files.WriteTextForm("VEK_KUTO11.PFM", {
@@ -221,7 +225,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_KUTO15.PFM", {
         "                      H                                 $01^^^^",
         "     τ$00^^^ = ───────────  = ─────────────────────",
-        "             B・(2・L + D + 2・B)     $02^^ x ( 2 x $03^^ + $04^^ + 2 x $05^^ )",
+        "            h'・(2・L + D + 2・h')    $02^^ x ( 2 x $03^^ + $04^^ + 2 x $05^^ )",
         "",
         "",
         "          = $06^^^ (kN/m$U2$Z)",
@@ -380,9 +384,20 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
     });
     s.EndRepeatHeader();
-    WriteSideDepthNote(job, s, [](const CPileData& pile) {
-        const auto& b = pile.HeadLimitState->EdgeDistance;
-        return std::array<double, 2>{b[0] * 1000.0, b[1] * 1000.0};
+    // The horizontal punching check takes h' of each sense that carries a
+    // force, in each studied group that switches it on.
+    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
+        const CPileHeadLimitState& h = *pile.HeadLimitState;
+        std::vector<double> used;
+        for (std::size_t g = 0; g < kStudyGroups; ++g) {
+            if (job.Conditions.GroupCase[g] < 0 || h.Groups[g].CheckSwitches[3] == 0) continue;
+            for (std::size_t q = 0; q < 2; ++q) {
+                const double mm = h.EdgeDistance[q] * 1000.0;
+                if (h.Groups[g].ShearHorizontalForce[q] > 0.0 && std::find(used.begin(), used.end(), mm) == used.end())
+                    used.push_back(mm);
+            }
+        }
+        return used;
     });
     WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }

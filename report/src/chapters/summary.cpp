@@ -157,9 +157,14 @@ std::string GridLabel(const CReportJob& job, int row, int column) {
 const char* Compare(double value, double limit) { return value < limit ? "<" : value == limit ? "=" : ">"; }
 
 // The pass/fail grid of the pile stress, bearing and negative skin friction.
+// The grid's head and rows stay on one page where they fit; a longer grid
+// repeats its head over the rows of each page.
 void WritePileGrid(const CReportJob& job, ChapterScript& s) {
     const bool skinFriction = job.Conditions.NegativeFriction != 0;
-    s.Place(skinFriction ? "VEK_KEKA20.PFM" : "VEK_KEKA21.PFM");
+    const char* head = skinFriction ? "VEK_KEKA20.PFM" : "VEK_KEKA21.PFM";
+    s.KeepTogether((job.Conditions.LastRow + 1) * job.PilesPerRow() + 2);
+    s.Place(head);
+    s.RepeatHeader(head);
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         Mark stress, bearing, friction;
         for (std::size_t c = 0; c < kDesignCases; ++c) {
@@ -175,6 +180,7 @@ void WritePileGrid(const CReportJob& job, ChapterScript& s) {
         s.Value(2, bearing.Text());
         s.Value(3, friction.Text());
     });
+    s.EndRepeatHeader();
 }
 
 // The fields of one case's stress, displacement and bearing lines.
@@ -305,7 +311,9 @@ void WritePileHeadGrid(const CReportJob& job, ChapterScript& s) {
     const bool allowable = d.DesignMethod == 0;
     s.Heading(1, "計算結果一覧－杭頭部の設計");
     s.PlaceOnNewPage("VEK_KEKA99.PFM");
-    s.Place(allowable ? "VEK_KEKA25.PFM" : "VEK_KEKA22.PFM");
+    const char* head = allowable ? "VEK_KEKA25.PFM" : "VEK_KEKA22.PFM";
+    s.Place(head);
+    s.RepeatHeader(head);
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         s.Place("VEK_KEKA26.PFM");
         s.Value(10, GridLabel(job, row, column));
@@ -330,6 +338,7 @@ void WritePileHeadGrid(const CReportJob& job, ChapterScript& s) {
         }
         for (std::size_t k = 0; k < 5; ++k) s.Value(static_cast<int>(k) + 1, marks[k].Text());
     });
+    s.EndRepeatHeader();
     s.Place("VEK_KEKA92.PFM");
 }
 

@@ -65,6 +65,7 @@ struct Unit {
     double height = kLineUnits;
     std::vector<Item> items;
     bool inked = false;  // has items, though only measured and not set
+    int indent = 0;      // a text form's line: the columns of blank before its text
 };
 
 // What one placement sets: units in order; a kept block moves to the next
@@ -96,13 +97,11 @@ struct Block {
 
 bool HasInk(const Unit& u) { return u.inked || !u.items.empty(); }
 
-bool Blank(const Block& b) {
-    return !b.units.empty() && std::none_of(b.units.begin(), b.units.end(), HasInk);
-}
+bool Blank(const Block& b) { return !b.units.empty() && std::none_of(b.units.begin(), b.units.end(), HasInk); }
 
-constexpr double kRulePen = 4.7;          // table rules, about 0.2 mm
-constexpr double kMarginEm = 60;          // page header and footer text
-constexpr double kHeaderBottom = -110;    // lower edge of the page header's text
+constexpr double kRulePen = 4.7;        // table rules, about 0.2 mm
+constexpr double kMarginEm = 60;        // page header and footer text
+constexpr double kHeaderBottom = -110;  // lower edge of the page header's text
 constexpr double kFooterBottom = kBodyHeight + 200;
 
 void Shift(Item& item, double dy) {
@@ -167,8 +166,10 @@ Unit HeadingUnit(const Heading& h) {
     Unit u;
     const int width = VisibleWidth(h.text);
     int column = 0;
-    if (h.kind == 'N') column = std::max(0, (kPageColumns - width) / 2);
-    else if (h.level == 2) column = 2;
+    if (h.kind == 'N')
+        column = std::max(0, (kPageColumns - width) / 2);
+    else if (h.level == 2)
+        column = 2;
     AppendGridText(u.items, 0, column, h.text, true);
     if (h.kind == 'M' && h.level == 0) {
         const double x1 = column * kColumnUnits, x2 = (column + width) * kColumnUnits;
@@ -206,7 +207,8 @@ void AppendFigure(std::vector<Item>& items, const Figure& fig) {
             if (span == 0) span = 360;
             items.push_back(ArcItem{cx, cy, r, start, span, PenWidthOf(a->width)});
         } else if (const auto* c = std::get_if<FigureCircle>(&record)) {
-            if (c->r > 0) items.push_back(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
+            if (c->r > 0)
+                items.push_back(ArcItem{double(c->x), double(c->y), double(c->r), 0, 360, PenWidthOf(c->width)});
         }
     }
 }
@@ -339,7 +341,8 @@ private:
         }
         chapter_ = chapters_.size() - 1;
         if (!read) {
-            const Diagnostic d{name, 0, why == "がありません" ? "読み込めません" : "読み込めません: " + name + " " + why};
+            const Diagnostic d{name, 0,
+                               why == "がありません" ? "読み込めません" : "読み込めません: " + name + " " + why};
             Note(d);
             Flow(Block{{MarkerUnit(d)}, false, {}}, 0);
             return;
@@ -398,12 +401,16 @@ private:
         }
         Block block;
         if (!p.form.empty()) {
-            if (const Form* form = LoadForm(script.name, p.line, p.form)) block = FormBlock(*form, p.values);
-            else block = Block{{MarkerUnit(lastMissing_)}, false, {}};
+            if (const Form* form = LoadForm(script.name, p.line, p.form))
+                block = FormBlock(*form, p.values);
+            else
+                block = Block{{MarkerUnit(lastMissing_)}, false, {}};
         }
         if (!p.figure.empty()) {
-            if (const Figure* fig = LoadFigure(script.name, p.line, p.figure)) block = WithFigure(std::move(block), *fig);
-            else block.units.push_back(MarkerUnit(lastMissing_));
+            if (const Figure* fig = LoadFigure(script.name, p.line, p.figure))
+                block = WithFigure(std::move(block), *fig);
+            else
+                block.units.push_back(MarkerUnit(lastMissing_));
         }
         Flow(std::move(block), extra);
     }
@@ -446,7 +453,9 @@ private:
             for (std::size_t i = 0; i < form.lines.size(); ++i) {
                 markersAt(i);
                 Unit u;
-                AppendGridText(u.items, 0, 0, FillFields(form.lines[i], values, true));
+                const std::string line = FillFields(form.lines[i], values, true);
+                AppendGridText(u.items, 0, 0, line);
+                u.indent = IndentOf(line);
                 block.units.push_back(std::move(u));
             }
             JoinParagraphs(block);
@@ -461,9 +470,29 @@ private:
         return block;
     }
 
-    // Lines without a blank line between them stay together, and a line
-    // standing alone (an item's title, a formula's lead-in) stays with the
-    // first line after the blank lines that follow it.
+    // The columns of blank before a line's text, a full-width blank two.
+    static int IndentOf(const std::string& line) {
+        int columns = 0;
+        for (std::size_t at = 0; at < line.size();) {
+            if (line[at] == ' ') {
+                ++columns;
+                ++at;
+            } else if (line.compare(at, 3, "　") == 0) {
+                columns += 2;
+                at += 3;
+            } else {
+                break;
+            }
+        }
+        return columns;
+    }
+
+    // Lines without a blank line between them stay together, and a heading
+    // stays with the first line after the blank lines that follow it: a
+    // line standing alone (an item's title, a formula's lead-in), or the
+    // last line of a paragraph that steps out to the left of the line above
+    // it and introduces lines set further right (an item's title set
+    // straight under the value before it).
     static void JoinParagraphs(Block& block) {
         const std::size_t n = block.units.size();
         block.joined.assign(n, false);
@@ -473,10 +502,13 @@ private:
                 block.joined[i] = true;
                 continue;
             }
-            const bool alone = i == 0 || !HasInk(block.units[i - 1]);
             std::size_t next = i + 1;
             while (next < n && !HasInk(block.units[next])) ++next;
-            if (!alone || next == n) continue;
+            if (next == n) continue;
+            const int indent = block.units[i].indent;
+            const bool alone = i == 0 || !HasInk(block.units[i - 1]);
+            const bool title = !alone && indent < block.units[i - 1].indent && block.units[next].indent > indent;
+            if (!alone && !title) continue;
             for (std::size_t k = i; k < next; ++k) block.joined[k] = true;
         }
     }
@@ -490,8 +522,8 @@ private:
             u.items.push_back(LineItem{x, 0, x, kLineUnits, 0, kRulePen, Ink::Black});
         };
         auto horizontal = [&](int from, int to, double y) {
-            u.items.push_back(LineItem{from * double(kColumnUnits), y, to * double(kColumnUnits), y, 0, kRulePen,
-                                       Ink::Black});
+            u.items.push_back(
+                LineItem{from * double(kColumnUnits), y, to * double(kColumnUnits), y, 0, kRulePen, Ink::Black});
         };
         int x = form.indent;
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
@@ -509,8 +541,10 @@ private:
             const int shown = VisibleWidth(text);
             int start = x;
             if (shown <= width) {
-                if (cell.align == Align::Right) start = x + width - shown;
-                else if (cell.align == Align::Centre) start = x + (width - shown) / 2;
+                if (cell.align == Align::Right)
+                    start = x + width - shown;
+                else if (cell.align == Align::Centre)
+                    start = x + (width - shown) / 2;
             }
             if (measure)
                 u.inked = u.inked || GridTextInks(start, text);
@@ -595,8 +629,7 @@ private:
             for (const auto& u : header->units) PlaceUnit(u);
         freshY_ = y_;
         std::optional<LayoutStart> here;
-        if (clean)
-            here = LayoutStart{script_, pending_.empty() ? record_ : pendingFrom_, headerRecord_, pagesDone_};
+        if (clean) here = LayoutStart{script_, pending_.empty() ? record_ : pendingFrom_, headerRecord_, pagesDone_};
         if (pagesDone_ == endPage_) {
             finished_ = true;
             finishedAt_ = here;
@@ -780,13 +813,13 @@ private:
     std::function<bool(const Page&)> take_;
     const std::vector<std::shared_ptr<const ReadScript>>* reuse_ = nullptr;
     Report report_;
-    LayoutStart start_;                   // where the layout starts
-    std::size_t end_ = kAll;              // the script it ends before
-    std::size_t endPage_ = kAll;          // the page whose opening ends it
-    std::size_t endRecord_ = kAll;        // the record of the first script it ends before
+    LayoutStart start_;             // where the layout starts
+    std::size_t end_ = kAll;        // the script it ends before
+    std::size_t endPage_ = kAll;    // the page whose opening ends it
+    std::size_t endRecord_ = kAll;  // the record of the first script it ends before
     std::optional<std::size_t> splitHeader_;
     bool splitHolds_ = false;
-    bool finished_ = false;               // page endPage_ was reached
+    bool finished_ = false;  // page endPage_ was reached
     std::optional<LayoutStart> finishedAt_;
     // Where the layout is, for the starts: the script and record, the
     // record of the first heading waiting, the repeated header's record;

@@ -166,6 +166,10 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"raised_stress", "このケースの割増し"},           // chapter 7, σca raised, τa not
         {"horizontal_punching", "γi・τh"},                 // chapter 7, limit state
         {"side_depth", "上限2.5m"},                        // chapter 7, the two h' columns and what h' is
+        {"punching_width", "2x1900.0=5000.0"},             // chapter 7 (PC), each width a check uses
+        {"edge_distance", "h'・(2・L+D+2・h')"},           // chapter 7, h' in the formulas
+        {"load_sums_title", "b.水平力水平力="},            // chapter 2, a title with its formula
+        {"soil_table", "N値粘着力粘着勾配"},               // chapter 1, no character on a rule
     };
     const std::string raw = test::Capture("pdftotext -layout -enc UTF-8 " + test::Quoted(pdf) + " - 2>/dev/null");
     std::vector<std::string> pages(1);
@@ -365,6 +369,63 @@ TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     EXPECT_EQ(ClearOf("ZM_MT100.PZK"), Clear::EveryText);
 }
 
+// The characters of a table next to its side rules: each glyph, drawn
+// smaller about the middle of its columns, stands clear of a rule only with a
+// blank column between them; a character in the column next to the rule
+// meets it on the sheet. The tables are those with a cell that holds
+// `marker`: the lines above and below it whose rules reach its outer rules.
+// Each such character as "text (x)".
+std::vector<std::string> GlyphsOnRules(const Page& page, const std::string& marker) {
+    std::vector<const LineItem*> rules;
+    std::vector<const TextItem*> texts;
+    for (const Item& item : page.items) {
+        if (const auto* l = std::get_if<LineItem>(&item); l && l->x1 == l->x2) rules.push_back(l);
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->angle == 0 && t->em == kGridEm * kTableScale)
+            texts.push_back(t);
+    }
+    // The line of the page a table's text stands on, and the rules across it.
+    auto lineOf = [](const TextItem& t) { return static_cast<int>(std::floor((t.bottom - 1) / kLineUnits)); };
+    auto rulesAt = [&](int line) {
+        std::set<double> xs;
+        for (const LineItem* r : rules)
+            if (std::min(r->y1, r->y2) < (line + 0.5) * kLineUnits &&
+                (line + 0.5) * kLineUnits < std::max(r->y1, r->y2))
+                xs.insert(r->x1);
+        return xs;
+    };
+    std::set<int> lines;
+    for (const TextItem* t : texts) {
+        if (t->Text().find(marker) == std::string::npos) continue;
+        const int at = lineOf(*t);
+        const std::set<double> outer = rulesAt(at);
+        if (outer.size() < 2) continue;
+        auto inTable = [&](int line) {
+            const std::set<double> xs = rulesAt(line);
+            return xs.count(*outer.begin()) && xs.count(*outer.rbegin());
+        };
+        for (int line = at; line >= 0 && inTable(line); --line) lines.insert(line);
+        for (int line = at; line < kPageLines && inTable(line); ++line) lines.insert(line);
+    }
+    std::vector<std::string> faults;
+    for (const TextItem* t : texts) {
+        if (!lines.count(lineOf(*t))) continue;
+        for (std::size_t k = 0; k < t->characters.size(); ++k) {
+            const double left = t->x + t->offsets[k];
+            const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
+            for (const LineItem* r : rules) {
+                if (!(std::min(r->y1, r->y2) < t->bottom && t->bottom - t->em < std::max(r->y1, r->y2))) continue;
+                // Clear by a quarter of a column, the rule's own width aside.
+                const double clear = kColumnUnits / 4.0 + r->width / 2;
+                if (left - clear < r->x1 && r->x1 < right + clear) {
+                    faults.push_back(t->Text() + " (" + std::to_string(static_cast<int>(r->x1)) + ")");
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 class ReportChain : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
@@ -415,6 +476,20 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     test::Capture("pdftoppm -f 1 -l 1 -r 100 -png -singlefile " + test::Quoted(pdf) + " " +
                   test::Quoted(fs::path(LINTOVE_ARTIFACT_DIR) / ("lintove_chain_" + example + "_page1")));
     SaveChangedPages(pdf, example);
+
+    // No character meets a rule in the soil tables and the h' tables.
+    int checked = 0;
+    for (std::size_t p = 0; p < report.pages.size(); ++p)
+        for (const char* marker : {"粘着勾配", "水平力+"}) {
+            const std::vector<std::string> faults = GlyphsOnRules(report.pages[p], marker);
+            for (const std::string& fault : faults)
+                ADD_FAILURE() << "page " << p + 1 << ", table of " << marker << ": " << fault;
+            checked += std::any_of(report.pages[p].items.begin(), report.pages[p].items.end(), [&](const Item& i) {
+                const auto* t = std::get_if<TextItem>(&i);
+                return t && t->Text().find(marker) != std::string::npos;
+            });
+        }
+    EXPECT_GT(checked, 0);
 
     // Every figure of the report, read as a picture: no text over another,
     // no line through a text (in the pile diagrams, through a minus sign).

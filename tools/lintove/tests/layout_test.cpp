@@ -73,9 +73,9 @@ TEST(Layout, TableCellsAndRulesStandOnTheColumnGrid) {
                                                   "02  鋼材", "03   30.100", "05    5.000", "06    800.0"}));
     f.Write("VEK_SKJ08.PFM", {"VEK_SKJ08.PFM", "1,6,4,0", "18,8,10,10,22,10", "3,3,3,3,3,3",
                               "鋼  管  杭,材質,杭  長,杭径(mm),肉厚(mm),配置位置", "1111,1111,1111,1111,1111,1111"});
-    f.Write("VEK_SKJ09.PFM", {"VEK_SKJ09.PFM", "1,6,4,0", "18,8,10,10,22,10", "3,1,1,1,3,1",
-                              "$01,$02 ,$03 ,$06 ,$04,$05 ", "1111,1111,1111,1111,1111,1111",
-                              "1111,1111,1111,1111,1111,1111"});
+    f.Write("VEK_SKJ09.PFM",
+            {"VEK_SKJ09.PFM", "1,6,4,0", "18,8,10,10,22,10", "3,1,1,1,3,1", "$01,$02 ,$03 ,$06 ,$04,$05 ",
+             "1111,1111,1111,1111,1111,1111", "1111,1111,1111,1111,1111,1111"});
     const Report r = LayoutReport(test::Marked(f));
     ASSERT_EQ(r.pages.size(), 1u);
     EXPECT_TRUE(r.diagnostics.empty());
@@ -86,7 +86,7 @@ TEST(Layout, TableCellsAndRulesStandOnTheColumnGrid) {
     struct Cell {
         const char* text;
         double column;
-    } header[] = {{"鋼管杭", 4 + (18 - 10) / 2}, {"材質", 22 + (8 - 4) / 2}, {"杭長", 30 + (10 - 6) / 2},
+    } header[] = {{"鋼管杭", 4 + (18 - 10) / 2},   {"材質", 22 + (8 - 4) / 2},      {"杭長", 30 + (10 - 6) / 2},
                   {"杭径(mm)", 40 + (10 - 8) / 2}, {"肉厚(mm)", 50 + (22 - 8) / 2}, {"配置位置", 72 + (10 - 8) / 2}};
     for (const auto& c : header) {
         const auto t = FindText(texts, c.text);
@@ -158,7 +158,7 @@ TEST(Layout, TextFormFieldsStandInTheirByteColumns) {
     ASSERT_TRUE(top);
     EXPECT_EQ(top->line, 1);
     EXPECT_EQ(top->text, "上部工天端高+3.500m");
-    EXPECT_EQ(ColumnOf(*top, 6), 28);  // '+'
+    EXPECT_EQ(ColumnOf(*top, 6), 28);   // '+'
     EXPECT_EQ(ColumnOf(*top, 12), 35);  // 'm' after the 7-column field and a blank
     const auto piles = FindText(texts, "杭の配置");
     ASSERT_TRUE(piles);
@@ -274,8 +274,15 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
     // A line alone, a blank line, a three-line formula.
     const V item = {"T.PFM", "5", "row", "", "b", "c", "d"};
     const V twoParagraphs = {"T.PFM", "6", "a", "b", "", "row", "c", "d"};
-    const V table = {"T.PFM", "6,1,0", "10", "1", "row", "1111", "1", "b", "1111", "1", "c", "1111",
-                     "1", "d", "1111", "1", "e", "1111", "1", "f", "1111"};
+    // An item's title set straight under the value before it, stepping out
+    // to the left, over lines set further right (chapter 2's "b.水平力"); a
+    // last line that does not step out, or whose next lines are not set
+    // further right, ends its paragraph.
+    const V titleUnderValue = {"T.PFM", "6", "      v = 1", "        = 2", "  row", "", "      f", "        = 3"};
+    const V lastLine = {"T.PFM", "6", "      v = 1", "        = 2", "        row", "", "      f", "        = 3"};
+    const V nextNotRight = {"T.PFM", "6", "      v = 1", "        = 2", "  row", "", "  f", "    = 3"};
+    const V table = {"T.PFM", "6,1,0", "10", "1",    "row", "1111", "1",    "b", "1111", "1",   "c",
+                     "1111",  "1",     "d",  "1111", "1",   "e",    "1111", "1", "f",    "1111"};
     const V header = {"T.PFM", "1,1,0", "10", "1", "row", "1111"};
     // As tall as a page, led by a row that draws nothing.
     V tall = {"T.PFM", "64,1,0", "10", "1", "", "0000", "1", "row", "1111"};
@@ -300,6 +307,9 @@ TEST(Layout, BlocksMoveToTheNextPageOnlyWhenTheyMust) {
         {"a paragraph moves whole", 61, {}, text, {}, 1, 0},
         {"a line alone stays with what follows", 60, {}, item, {}, 1, 0},
         {"paragraphs part at their blank line", 59, {}, twoParagraphs, {}, 1, 0},
+        {"a title under a value stays with what it introduces", 59, {}, titleUnderValue, {}, 1, 2},
+        {"a last line in step ends its paragraph", 59, {}, lastLine, {}, 0, 61},
+        {"a title over lines not further right ends its paragraph", 59, {}, nextNotRight, {}, 0, 61},
         {"a heading waits with the blank lines under it", 60, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 1, 2},
         {"a heading and its blank lines fit", 58, {"$M1 見出し", "$0  BLANK.PFM"}, text, {}, 0, 60},
         {"a table moves whole", 60, {}, table, {}, 1, 0},
@@ -424,7 +434,8 @@ TEST(Layout, WhatIsNoRegularFileOrNoFileNameIsMarkedAsSuch) {
     ASSERT_EQ(::mkfifo((f.path() / "PIPE.PZK").c_str(), 0600), 0);
     std::filesystem::create_directory(f.path() / "DIR.PDT");
     f.Write("X.PFM", {"X.PFM", "1", "still here"});
-    f.Write("A.PDT", Script("t", {"$0  ZERO.PFM", "$0  X.PFM   PIPE.PZK", std::string("$0  \0X.PFM", 10), "$0  X.PFM"}));
+    f.Write("A.PDT",
+            Script("t", {"$0  ZERO.PFM", "$0  X.PFM   PIPE.PZK", std::string("$0  \0X.PFM", 10), "$0  X.PFM"}));
     const Report r = LayoutReport(test::Marked(f));
     const V expected = {"A.PDT:3: 様式ファイル ZERO.PFM は通常のファイルではありません（デバイス）",
                         "A.PDT:4: 図形ファイル PIPE.PZK は通常のファイルではありません（名前付きパイプ）",
@@ -506,7 +517,8 @@ void ExpectRunsGiveThePagesKept(const fs::path& folder, const std::string& name)
     const Report kept = LayoutReport(folder);
     const std::vector<Page> inRuns = PagesInRuns(folder);
     ASSERT_EQ(inRuns.size(), kept.pages.size()) << name;
-    for (std::size_t k = 0; k < inRuns.size(); ++k) EXPECT_TRUE(inRuns[k] == kept.pages[k]) << name << ": page " << k + 1;
+    for (std::size_t k = 0; k < inRuns.size(); ++k)
+        EXPECT_TRUE(inRuns[k] == kept.pages[k]) << name << ": page " << k + 1;
 }
 
 // The scripts are counted each alone, side by side, and the counts added
@@ -539,8 +551,8 @@ TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
         };
         EXPECT_EQ(described(counted), described(kept)) << name;
         // The script after the blank one opens no page of its own.
-        const std::size_t shared =
-            std::find(kept.scripts.begin(), kept.scripts.end(), "VEK_05KUI.PDT") - kept.scripts.begin();
+        const std::size_t shared = std::find(kept.scripts.begin(), kept.scripts.end(), "VEK_05KUI.PDT") -
+                                   kept.scripts.begin();
         EXPECT_EQ(std::any_of(counted.starts.begin(), counted.starts.end(),
                               [&](const LayoutStart& s) { return s.script == shared && s.record == 0; }),
                   !blankScript)
@@ -550,7 +562,9 @@ TEST(Layout, ScriptsCountedApartAndLaidInRunsGiveThePagesKept) {
 
         // A run that no longer ends where the next one starts fails.
         const std::vector<PageRun> runs = SplitIntoRuns(counted, 1);
-        auto lays = [&](const PageRun& run) { return LayPages(f.path(), counted, run, [](const Page&) { return true; }); };
+        auto lays = [&](const PageRun& run) {
+            return LayPages(f.path(), counted, run, [](const Page&) { return true; });
+        };
         ASSERT_GT(runs.size(), 2u) << name;
         EXPECT_TRUE(lays(runs[0])) << name;
         PageRun shifted = runs[0];
@@ -578,10 +592,12 @@ TEST(Layout, LaidOutFromEachStartThePagesAreThoseOfTheWhole) {
         {"forced breaks under headings", {"$M1 見出し", "$1  F.PFM", "$M2 小見出し", "$1  F.PFM", "$1  T.PFM"}},
         {"kept counts", {"$0  F.PFM", "$M1 見出し", "$R  30", "$0  F.PFM", "$R  40", "$0  T.PFM", "$0  T.PFM"}},
         {"blocks that do not fit", {"$0  F.PFM", "$0  T.PFM", "$M1 見出し", "$0  T.PFM", "$0  F.PFM", "$0  F.PFM"}},
-        {"a repeated header in force", {"$0  F.PFM", "$0  H.PFM", "$H  H.PFM", "$0  L.PFM", "$M1 見出し", "$1  T.PFM",
-                                        "$0  L.PFM", "$H  ", "$0  F.PFM", "$0  F.PFM"}},
+        {"a repeated header in force",
+         {"$0  F.PFM", "$0  H.PFM", "$H  H.PFM", "$0  L.PFM", "$M1 見出し", "$1  T.PFM", "$0  L.PFM", "$H  ",
+          "$0  F.PFM", "$0  F.PFM"}},
         {"a forced break on a page just opened", {"$0  F.PFM", "$R  30", "$1  F.PFM", "$1  T.PFM", "$0  F.PFM"}},
-        {"blank lines waiting before a forced break", {"$0  F.PFM", "$M1 見出し", "$0  E.PFM", "$1  T.PFM", "$0  F.PFM"}},
+        {"blank lines waiting before a forced break",
+         {"$0  F.PFM", "$M1 見出し", "$0  E.PFM", "$1  T.PFM", "$0  F.PFM"}},
     };
     auto described = [](const Report& r) {
         V out;
@@ -618,7 +634,7 @@ TEST(Layout, RunsAreCutOnlyAtStartsAndHoldAtLeastTheirPages) {
     };
     const std::vector<LayoutStart> starts = {start(0, 0, 0), start(0, 7, 3), start(1, 0, 5), start(1, 4, 9)};
     struct Case {
-        std::size_t pages;                               // at least, in a run
+        std::size_t pages;                                      // at least, in a run
         std::vector<std::pair<std::size_t, std::size_t>> runs;  // first and end page
     };
     const Case cases[] = {
@@ -636,8 +652,10 @@ TEST(Layout, RunsAreCutOnlyAtStartsAndHoldAtLeastTheirPages) {
         for (std::size_t k = 0; k < runs.size(); ++k) {
             pages.emplace_back(runs[k].start.page, runs[k].endPage);
             // Each run ends where the next starts.
-            if (k + 1 < runs.size()) EXPECT_EQ(runs[k].end, runs[k + 1].start) << c.pages;
-            else EXPECT_FALSE(runs[k].end) << c.pages;
+            if (k + 1 < runs.size())
+                EXPECT_EQ(runs[k].end, runs[k + 1].start) << c.pages;
+            else
+                EXPECT_FALSE(runs[k].end) << c.pages;
         }
         EXPECT_EQ(pages, c.runs) << c.pages << " pages in a run";
     }
