@@ -98,10 +98,25 @@ TEST_F(ProgramFolder, LinkAtAResultNameIsReplacedNotFollowed) {
     ASSERT_TRUE(file.Create(dir / "taken.csv"));
     ASSERT_TRUE(file.Write("x", 1));
     EXPECT_FALSE(file.Commit());
-    EXPECT_NE(file.error().find("cannot replace " + (dir / "taken.csv").string()), std::string::npos) << file.error();
+    EXPECT_EQ(file.error(), (dir / "taken.csv").string() + " を置き換えられません: ファイルの場所にフォルダがあります");
     entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 5);
+}
+
+// A result gets the mode open(2) gives a new file, 0666 less the umask,
+// whatever the file it replaces had: a user who keeps a project private
+// keeps its results private.
+TEST_F(ProgramFolder, AResultFollowsTheUmask) {
+    const mode_t old = ::umask(022);
+    for (const mode_t mask : {022, 077, 002, 027}) {
+        ::umask(mask);
+        ASSERT_TRUE(WriteTextLines(dir / "result.csv", {"1"}));
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "result.csv").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << std::oct << mask;
+    }
+    ::umask(old);
 }
 
 // What a run ended by SIGKILL left is cleared by the next run of the same

@@ -1,7 +1,9 @@
 #include "exchange/cal_flag.hpp"
 
+#include <system_error>
 #include <vector>
 
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "status_fields.hpp"
 
@@ -11,6 +13,14 @@ using namespace status;
 
 bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* error) {
     return common::WriteTextLines(folder / kCalFlagName, {std::to_string(value)}, error);
+}
+
+bool RemoveCalFlag(const std::filesystem::path& folder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove(common::FindNoCase(folder, kCalFlagName), ec);
+    if (!ec) return true;
+    Say(error, std::string(kCalFlagName) + " を削除できません: " + common::SystemCause(ec));
+    return false;
 }
 
 std::optional<int> ReadCalFlag(const std::filesystem::path& folder, std::string* error) {

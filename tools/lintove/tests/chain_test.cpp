@@ -541,17 +541,19 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
         const char* name;
         rlim_t fileBytes;  // the largest file qantor may write
         std::function<void(const fs::path&)> prepare, undo;
-        std::string message;
+        std::string message, cause;  // the refusal holds the first, ends with the second
     } cases[] = {
         // Less than the larger figure files.
-        {"disk full", 10000, [](const fs::path&) {}, [](const fs::path&) {}, "を書き込めません: cannot write "},
+        {"disk full", 10000, [](const fs::path&) {}, [](const fs::path&) {},
+         "を書き込めません: ", ": ファイルが大きすぎます"},
         {"a folder at an output's name", RLIM_INFINITY,
          [](const fs::path& folder) {
              fs::remove(folder / "GYKLST1.TMP");
              fs::create_directory(folder / "GYKLST1.TMP");
          },
          [](const fs::path& folder) { fs::remove(folder / "GYKLST1.TMP"); },
-         "帳票ファイル(GYKLST1.TMP)を書き込めません: cannot replace "},
+         "帳票ファイル(GYKLST1.TMP)を書き込めません: ",
+         "GYKLST1.TMP を置き換えられません: ファイルの場所にフォルダがあります"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -560,6 +562,7 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
         c.prepare(f.path());
         EXPECT_EQ(RunWithFileLimit(f.path(), "qantor", c.fileBytes, err), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_TRUE(err.ends_with(c.cause + "\n")) << err;
         const auto tismol = common::ReadRunRecord(f.path(), "tismol");
         ASSERT_TRUE(tismol);
         EXPECT_EQ(common::CheckListed(f.path(), "tismol", *tismol), std::nullopt);
@@ -572,6 +575,54 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
         EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 0) << err;
         EXPECT_EQ(PdfPages(f.path(), err), pages) << err;
     }
+}
+
+// A user who keeps a project private (umask 077) keeps its analysis, report
+// and PDF private: no file the chain writes is open to the group or others
+// but the folder's lock, made for the group whatever the umask (and holding
+// nothing). A file written is one of a name or an inode the folder had not
+// before the chain ran.
+TEST(ChainFiles, FollowTheUmask) {
+    TempFolder f("private");
+    CopyProgramFolder(f.path());
+    WriteRunFiles(f, "rc_pier");
+    auto inodes = [&] {
+        std::map<std::string, ino_t> found;
+        for (const auto& e : fs::directory_iterator(f.path())) {
+            struct stat st {};
+            if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                found[e.path().filename().string()] = st.st_ino;
+        }
+        return found;
+    };
+    const std::map<std::string, ino_t> before = inodes();
+    struct Umask {
+        mode_t old = ::umask(077);
+        ~Umask() { ::umask(old); }
+    };
+    std::string err;
+    int pages = 0;
+    {
+        const Umask privately;
+        RunEach(f.path(), kChain);
+        pages = PdfPages(f.path(), err);
+    }
+    ASSERT_GT(pages, 0) << err;
+    int written = 0;
+    for (const auto& [name, inode] : inodes()) {
+        if (const auto it = before.find(name); it != before.end() && it->second == inode) continue;
+        const fs::perms shared = fs::status(f.path() / name).permissions() &
+                                 (fs::perms::group_all | fs::perms::others_all);
+        if (name == common::kFolderLockName)
+            EXPECT_EQ(shared, fs::perms::group_read | fs::perms::group_write | fs::perms::others_read);
+        else
+            EXPECT_EQ(shared, fs::perms::none) << name;
+        ++written;
+    }
+    // The analysis, the report and its PDF.
+    EXPECT_GT(written, 100);
+    EXPECT_TRUE(fs::exists(f.path() / "report.pdf"));
+    EXPECT_TRUE(fs::exists(common::FindNoCase(f.path(), "KEKKA.DAT")));
 }
 
 // The first processor this test may run on, as taskset numbers it.
