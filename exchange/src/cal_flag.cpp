@@ -31,12 +31,12 @@ std::optional<int> ReadCalFlag(const std::filesystem::path& folder, std::string*
         return std::nullopt;
     }
     if (lines.empty() || Trim(lines[0]).empty()) {
-        Say(error, "CAL_FLG is empty");
+        Say(error, "CAL_FLG が空です");
         return std::nullopt;
     }
     const auto value = StatusValue(lines[0]);
     if (!value) {
-        Say(error, "CAL_FLG line 1: \"" + Trim(lines[0]) + "\" is not a status value");
+        Say(error, "CAL_FLG の 1 行目が状態の値ではありません: \"" + Trim(lines[0]) + "\"");
         return std::nullopt;
     }
     return *value != 0 ? 1 : 0;

@@ -35,6 +35,7 @@
 #include "lintove/layout.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
+#include "refusal_text.hpp"
 #include "reportfile/whole_report.hpp"
 
 namespace lintove {
@@ -698,7 +699,55 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
                 << err;
             EXPECT_EQ(err.rfind(in.message, 0), 0u) << err;
             EXPECT_NE(err.find(std::string(in.file) + " " + k.what), std::string::npos) << err;
+            EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(err, f.path().string())) << err;
         }
+}
+
+// What the system refuses at one of the folder's names (a link where the
+// lock belongs, a folder where a file is to be written or removed) is said
+// in the programs' own words, naming the file: the system library's English
+// ("Too many levels of symbolic links", "Is a directory", "Directory not
+// empty") never ends a refusal.
+TEST(ChainFiles, WhatTheSystemRefusesIsSaidInOwnWords) {
+    TempFolder chain("system_refusals");
+    RunWholeChain(chain, "rc_pier");
+    const auto linkedLock = [](const fs::path& folder) {
+        fs::remove(folder / common::kFolderLockName);
+        fs::create_symlink("TIMEDATE", folder / common::kFolderLockName);
+    };
+    const auto fullFolder = [](const char* name) {
+        return [name](const fs::path& folder) {
+            fs::remove(folder / name);
+            fs::create_directories(folder / name / "kept");
+        };
+    };
+    const std::string lockLinked = std::string(common::kFolderLockName) + ": ファイルの場所にリンクがあります";
+    struct Case {
+        const char* program;
+        std::function<void(const fs::path&)> make;
+        std::string ending;  // of the refusal's text
+    } cases[] = {
+        {"tismol", linkedLock, lockLinked},
+        {"brannet", linkedLock, lockLinked},
+        {"velmik", linkedLock, lockLinked},
+        {"qantor", linkedLock, lockLinked},
+        {"tismol", fullFolder("CHKLIST1.PFM"),
+         "帳票ファイル(CHKLIST1.PFM)を削除できません: フォルダが空ではありません"},
+        {"brannet", fullFolder("WIN_VEK2.CAL"),
+         "WIN_VEK2.CAL を置き換えられません: ファイルの場所にフォルダがあります。"
+         "プログラムフォルダの空き容量と書き込み権限を確かめてください"},
+        {"velmik", fullFolder("siji.csv"), "siji.csv を置き換えられません: ファイルの場所にフォルダがあります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + ": " + c.ending);
+        TempFolder f("system_refusal");
+        fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.make(f.path());
+        std::string err;
+        EXPECT_EQ(RunProgram(f.path(), c.program, "", &err), 1);
+        EXPECT_TRUE(err.ends_with(c.ending + "\n")) << err;
+        EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(err, f.path().string())) << err;
+    }
 }
 
 // A copy of the folder `from`, for one case.
