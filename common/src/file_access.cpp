@@ -166,8 +166,9 @@ bool InputFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
+        const int why = errno;
         ::close(fd);
-        error_ = "cannot read " + path.string();
+        error_ = path.string() + " を読めません: " + SystemCause(why);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -190,14 +191,15 @@ bool InputFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
 bool InputFile::Read(char* into, std::size_t count, std::size_t& got) {
     got = 0;
     if (fd_ < 0) {
-        if (error_.empty()) error_ = "cannot read " + path_.string();
+        if (error_.empty()) error_ = path_.string() + ": ファイルが開かれていません";
         return false;
     }
     for (;;) {
         const ssize_t n = ::read(fd_, into, count);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error_ = path_.string() + " を読めません: " + SystemCause(errno);
+            const int why = errno;
+            error_ = path_.string() + " を読めません: " + SystemCause(why);
             return false;
         }
         got = static_cast<std::size_t>(n);
@@ -309,7 +311,10 @@ bool ResultFile::Write(const char* bytes, std::size_t count) {
         const ssize_t n = ::write(fd_, bytes, count);
         if (n < 0 && errno == EINTR) continue;
         // A write that takes nothing without an error: the disk is full.
-        if (n <= 0) return Fail(target_.string(), n < 0 ? errno : ENOSPC);
+        if (n <= 0) {
+            const int why = n < 0 ? errno : ENOSPC;
+            return Fail(target_.string(), why);
+        }
         bytes += n;
         count -= static_cast<std::size_t>(n);
     }
@@ -320,7 +325,10 @@ bool ResultFile::CloseDescriptor() {
     if (fd_ < 0) return true;
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return Fail(target_.string(), errno);
+    if (::close(fd) != 0) {
+        const int why = errno;
+        return Fail(target_.string(), why);
+    }
     return true;
 }
 
@@ -330,7 +338,10 @@ bool ResultFile::Commit() {
         return false;
     }
     if (!CloseDescriptor()) return false;
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) return Fail(target_.string() + " を置き換えられません", errno);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        const int why = errno;
+        return Fail(target_.string() + " を置き換えられません", why);
+    }
     Forget(temp_);
     temp_.clear();
     return true;
@@ -358,7 +369,8 @@ bool TemporaryFolder::Create(const fs::path& target, std::string_view kind) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data())) {
-        error_ = folder.string() + " にフォルダを作れません: " + SystemCause(errno);
+        const int why = errno;
+        error_ = folder.string() + " にフォルダを作れません: " + SystemCause(why);
         return false;
     }
     path_ = name.data();

@@ -78,7 +78,8 @@ bool FileLock::Acquire(const fs::path& lockFile, Mode mode, bool passOn) {
     busy_ = false;
     const int fd = OpenLockFile(lockFile, passOn);
     if (fd < 0) {
-        error_ = lockFile.string() + ": " + SystemCause(errno);
+        const int why = errno;
+        error_ = lockFile.string() + ": " + SystemCause(why);
         return false;
     }
     const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
