@@ -1,7 +1,5 @@
 #include "common/file_access.hpp"
 
-#include "common/refusal.hpp"
-
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -21,6 +19,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "common/refusal.hpp"
 
 namespace common {
 
@@ -306,7 +306,8 @@ bool ResultFile::Create(const fs::path& target) {
 }
 
 bool ResultFile::Write(const char* bytes, std::size_t count) {
-    if (fd_ < 0) return Fail(target_.string(), EBADF);
+    // After a failure its cause stands: a writer that writes on learns nothing new.
+    if (fd_ < 0) return error_.empty() ? Fail(target_.string(), EBADF) : false;
     while (count > 0) {
         const ssize_t n = ::write(fd_, bytes, count);
         if (n < 0 && errno == EINTR) continue;

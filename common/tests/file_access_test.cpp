@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +118,30 @@ TEST_F(ProgramFolder, AResultFollowsTheUmask) {
         EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << std::oct << mask;
     }
     ::umask(old);
+}
+
+// A write the disk refuses names the file and the cause in the messages'
+// words, and keeps that cause through the writes that follow (a PDF writer
+// writes on). RLIMIT_FSIZE stands for the full disk.
+TEST_F(ProgramFolder, ARefusedWriteKeepsItsCause) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ResultFile file;
+        const std::string block(4096, 'x');
+        const bool ok = file.Create(dir / "big.pdf") && !file.Write(block.data(), block.size()) &&
+                        !file.Write(block.data(), block.size()) && !file.Commit() &&
+                        file.error() == (dir / "big.pdf").string() + ": ファイルが大きすぎます" &&
+                        file.cause() == "ファイルが大きすぎます";
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // Neither the result nor its temporary.
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 // What a run ended by SIGKILL left is cleared by the next run of the same
