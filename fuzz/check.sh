@@ -19,7 +19,10 @@ fi
 bin=${2:-build/fuzz}/fuzz
 export bin
 bash fuzz/seeds.sh > /dev/null
-scratch=$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}" )
+# Where the targets put their scratch folders (fuzz_support.cpp).
+if [ -n "${TMPDIR:-}" ]; then scratch=$TMPDIR
+elif [ -d /dev/shm ]; then scratch=/dev/shm
+else scratch=/tmp; fi
 folders() { find "$scratch" -maxdepth 1 \( -name '.vek_fuzz.scratch-*' -o -name 'vek_fuzz_*' \) | sort; }
 before=$(folders)
 mkdir -p build/fuzz/check

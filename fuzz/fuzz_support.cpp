@@ -12,11 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Scratch folders are ".vek_fuzz.scratch-XXXXXX", in memory where possible.
+// Scratch folders are ".vek_fuzz.scratch-XXXXXX": under TMPDIR when it is
+// set, as the programs' temporaries are, else in memory where possible.
 constexpr const char* kName = "vek_fuzz";
 constexpr const char* kKind = "scratch";
 
-fs::path Base() { return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path(); }
+fs::path Base() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp && *tmp) return tmp;
+    return fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::path("/tmp");
+}
 
 // A target ended by a crash, a time-out or the memory limit (libFuzzer then
 // leaves at once) keeps its folder: every target clears those of ended

@@ -9,8 +9,8 @@
 
 namespace fuzz {
 
-// A folder of this process, made on first use (in memory where possible)
-// and removed at exit.
+// A folder of this process, made on first use (under TMPDIR when it is set,
+// else in memory where possible) and removed at exit.
 const std::filesystem::path& ScratchFolder();
 
 // Replaces `name` in the scratch folder with the bytes; returns its path.

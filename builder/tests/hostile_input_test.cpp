@@ -13,6 +13,7 @@
 #include "builder/build_job.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "refusal_text.hpp"
 
 using builder::CBuildJob;
 
@@ -71,6 +72,7 @@ TEST(HostileInput, RefusedWithLineAndPile) {
         EXPECT_FALSE(job.RunBuild()) << c.name;
         EXPECT_NE(job.InputError.find(c.message), std::string::npos) << c.name << ": " << job.InputError;
         EXPECT_NE(job.InputError.find("行目）"), std::string::npos) << c.name;
+        EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(job.InputError, dir.string())) << c.name << ": " << job.InputError;
         std::vector<std::string> chk;
         ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk)) << c.name;
         ASSERT_EQ(chk.size(), 4u);

@@ -49,9 +49,9 @@ std::optional<std::string> RemoveCheckListFiles(const fs::path& folder) {
         const std::string name = it->path().filename().string();
         std::error_code removed;
         if (IsCheckListFile(name) && !fs::remove(it->path(), removed) && removed && !failure)
-            failure = "帳票ファイル(" + name + ")を削除できません: " + removed.message();
+            failure = "帳票ファイル(" + name + ")を削除できません: " + common::SystemCause(removed);
     }
-    if (ec && !failure) failure = "フォルダ(" + folder.string() + ")を読めません: " + ec.message();
+    if (ec && !failure) failure = "フォルダ(" + folder.string() + ")を読めません: " + common::SystemCause(ec);
     return failure;
 }
 

@@ -10,14 +10,17 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "common/refusal.hpp"
 
 namespace common {
 
@@ -163,8 +166,9 @@ bool InputFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
+        const int why = errno;
         ::close(fd);
-        error_ = "cannot read " + path.string();
+        error_ = path.string() + " を読めません: " + SystemCause(why);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -187,14 +191,15 @@ bool InputFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
 bool InputFile::Read(char* into, std::size_t count, std::size_t& got) {
     got = 0;
     if (fd_ < 0) {
-        if (error_.empty()) error_ = "cannot read " + path_.string();
+        if (error_.empty()) error_ = path_.string() + ": ファイルが開かれていません";
         return false;
     }
     for (;;) {
         const ssize_t n = ::read(fd_, into, count);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            error_ = "cannot read " + path_.string() + ": " + std::strerror(errno);
+            const int why = errno;
+            error_ = path_.string() + " を読めません: " + SystemCause(why);
             return false;
         }
         got = static_cast<std::size_t>(n);
@@ -235,46 +240,82 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string* error,
     return false;
 }
 
-bool ResultFile::Fail(std::string why) {
-    error_ = std::move(why);
+bool ResultFile::Fail(std::string what, int error) {
+    cause_ = SystemCause(error);
+    error_ = std::move(what) + ": " + cause_;
     Abandon();
     return false;
 }
 
+namespace {
+
+// Six letters or digits for a temporary's name, unlike on each call.
+std::string TemporarySuffix() {
+    static std::atomic<std::uint64_t> calls{0};
+    static const std::uint64_t seed = std::random_device{}();
+    std::uint64_t x = seed ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
+                      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                      (++calls * 0x9E3779B97F4A7C15ull);
+    // splitmix64's finish: neighbouring inputs give unrelated names.
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    x ^= x >> 31;
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(6, '0');
+    for (char& c : suffix) {
+        c = kLetters[x % 62];
+        x /= 62;
+    }
+    return suffix;
+}
+
+}  // namespace
+
 bool ResultFile::Create(const fs::path& target) {
     Abandon();
     error_.clear();
+    cause_.clear();
     target_ = target;
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     LiveTemporaries& live = Live();
     // Made and listed in one step: a signal's removal finds every one.
     const HeldList held;
-    std::string pattern = (folder / ("." + target.filename().string() + "." +
-                                     (live.mark.empty() ? std::string() : live.mark + "-") + "XXXXXX"))
-                              .string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    // mkostemp creates the file anew (O_EXCL): nothing at that name is followed.
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    const std::string stem = (folder / ("." + target.filename().string() + "." +
+                                        (live.mark.empty() ? std::string() : live.mark + "-")))
+                                 .string();
+    // Made anew (O_EXCL): nothing at that name is followed. Mode 0666 as
+    // open(2) makes a file: the umask takes what the user keeps private.
+    int fd = -1;
+    std::string name;
+    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
+        name = stem + TemporarySuffix();
+        fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
-        error_ = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
+        cause_ = SystemCause(errno);
+        error_ = folder.string() + " にファイルを作れません: " + cause_;
         return false;
     }
-    ::fchmod(fd, 0644);
     // Held while the process lives: no later run takes it for a stale one.
     ::flock(fd, LOCK_EX | LOCK_NB);
     fd_ = fd;
-    temp_ = name.data();
+    temp_ = name;
     live.paths.emplace_back(temp_.native(), false);
     return true;
 }
 
 bool ResultFile::Write(const char* bytes, std::size_t count) {
-    if (fd_ < 0) return Fail("cannot write " + target_.string());
+    // After a failure its cause stands: a writer that writes on learns nothing new.
+    if (fd_ < 0) return error_.empty() ? Fail(target_.string(), EBADF) : false;
     while (count > 0) {
         const ssize_t n = ::write(fd_, bytes, count);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return Fail("cannot write " + target_.string() + ": " + std::strerror(n < 0 ? errno : ENOSPC));
+        // A write that takes nothing without an error: the disk is full.
+        if (n <= 0) {
+            const int why = n < 0 ? errno : ENOSPC;
+            return Fail(target_.string(), why);
+        }
         bytes += n;
         count -= static_cast<std::size_t>(n);
     }
@@ -285,19 +326,23 @@ bool ResultFile::CloseDescriptor() {
     if (fd_ < 0) return true;
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return Fail("cannot write " + target_.string() + ": " + std::strerror(errno));
+    if (::close(fd) != 0) {
+        const int why = errno;
+        return Fail(target_.string(), why);
+    }
     return true;
 }
 
 bool ResultFile::Commit() {
     if (temp_.empty()) {
-        if (error_.empty()) error_ = "file not open";
+        if (error_.empty()) error_ = target_.string() + ": ファイルが開かれていません";
         return false;
     }
     if (!CloseDescriptor()) return false;
-    std::error_code ec;
-    fs::rename(temp_, target_, ec);
-    if (ec) return Fail("cannot replace " + target_.string() + ": " + ec.message());
+    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+        const int why = errno;
+        return Fail(target_.string() + " を置き換えられません", why);
+    }
     Forget(temp_);
     temp_.clear();
     return true;
@@ -325,7 +370,8 @@ bool TemporaryFolder::Create(const fs::path& target, std::string_view kind) {
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     if (!::mkdtemp(name.data())) {
-        error_ = "cannot create a folder in " + folder.string() + ": " + std::strerror(errno);
+        const int why = errno;
+        error_ = folder.string() + " にフォルダを作れません: " + SystemCause(why);
         return false;
     }
     path_ = name.data();

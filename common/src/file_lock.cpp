@@ -7,10 +7,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 
 #include "common/file_access.hpp"
+#include "common/refusal.hpp"
 
 namespace common {
 
@@ -78,7 +78,8 @@ bool FileLock::Acquire(const fs::path& lockFile, Mode mode, bool passOn) {
     busy_ = false;
     const int fd = OpenLockFile(lockFile, passOn);
     if (fd < 0) {
-        error_ = lockFile.string() + ": " + std::strerror(errno);
+        const int why = errno;
+        error_ = lockFile.string() + ": " + SystemCause(why);
         return false;
     }
     const int operation = (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
@@ -97,7 +98,7 @@ bool FileLock::Acquire(const fs::path& lockFile, Mode mode, bool passOn) {
         return true;
     }
     busy_ = why == EWOULDBLOCK;
-    error_ = lockFile.string() + ": " + std::strerror(why);
+    error_ = lockFile.string() + ": " + SystemCause(why);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "common/refusal.hpp"
 
+#include <cerrno>
+
 namespace common {
 
 std::string FileCitation::At(std::size_t line) const {
@@ -17,5 +19,40 @@ std::string FileCitation::Unreadable(std::string_view error) const {
 
 Refusal::Refusal(const FileCitation& file, std::size_t line, std::string_view why)
     : std::runtime_error(file.At(line) + std::string(why)) {}
+
+std::string SystemCause(int error) {
+    switch (error) {
+    case ENOSPC: return "ディスクの空きがありません";
+    case EDQUOT: return "ディスクの使用量が上限に達しています";
+    case EFBIG: return "ファイルが大きすぎます";
+    case EACCES:
+    case EPERM: return "権限がありません";
+    case EROFS: return "読み取り専用の場所です";
+    // Every open of the folder's files refuses to follow a link.
+    case ELOOP: return "ファイルの場所にリンクがあります";
+    case EISDIR: return "ファイルの場所にフォルダがあります";
+    case ENOTEMPTY: return "フォルダが空ではありません";
+    case EEXIST: return "同じ名前のものが既にあります";
+    case ENOTDIR: return "フォルダの場所にファイルがあります";
+    case ENOENT: return "ファイルまたはフォルダがありません";
+    case ENAMETOOLONG: return "ファイルの名前が長すぎます";
+    case EIO: return "ディスクの読み書きに失敗しました";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case ENOMEM: return "メモリが足りません";
+    case EBUSY:
+    case ETXTBSY: return "ファイルが使用中です";
+    case EXDEV: return "別のディスクへは移せません";
+    case EINTR: return "中断されました";
+    case 0: return "原因がわかりません";
+    default: return "システムのエラーです（番号 " + std::to_string(error) + "）";
+    }
+}
+
+std::string SystemCause(const std::error_code& error) {
+    if (error.category() == std::generic_category() || error.category() == std::system_category())
+        return SystemCause(error.value());
+    return "システムのエラーです";
+}
 
 }  // namespace common

@@ -17,6 +17,7 @@
 #include "common/file_access.hpp"
 #include "common/input_limits.hpp"
 #include "common/processors.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 
 namespace common {
@@ -473,7 +474,7 @@ bool RemoveRunRecord(const fs::path& folder, std::string_view program, std::stri
     std::error_code ec;
     fs::remove(FindNoCase(folder, RunRecordName(program)), ec);
     if (!ec) return true;
-    if (error) *error = RunRecordName(program) + " を削除できません: " + ec.message();
+    if (error) *error = RunRecordName(program) + " を削除できません: " + SystemCause(ec);
     return false;
 }
 

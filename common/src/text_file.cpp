@@ -58,7 +58,8 @@ void CopyAsciiRun(const unsigned char*& src, const unsigned char* end, char*& ds
     for (; src < end && *src < 0x80; ++src) *dst++ = static_cast<char>(*src);
 }
 
-constexpr const char* kIncomplete = "incomplete character";
+constexpr const char* kIncomplete = "途中で切れた文字";
+constexpr const char* kNotCp932 = "CP932 で表せない文字";
 
 // The first `length` bytes of a converter's scratch as `out`. A line's
 // scratch (of `room` bytes) stays for the next line, copied out: swapped, it
@@ -109,14 +110,14 @@ public:
                     continue;
                 }
                 bad_at = static_cast<std::size_t>(src - in.data());
-                why = errno == EINVAL ? kIncomplete : "character not representable";
+                why = errno == EINVAL ? kIncomplete : kNotCp932;
                 return false;
             }
             if (r > 0) {
                 // glibc counts irreversible conversions here; treat them as failures
                 // so that nothing is silently substituted.
                 bad_at = static_cast<std::size_t>(src - in.data());
-                why = "character not representable";
+                why = kNotCp932;
                 return false;
             }
         }
@@ -357,7 +358,7 @@ bool Utf8ToCp932(std::string_view utf8, std::string& out, std::string* error) {
     std::size_t bad = 0;
     std::string why;
     if (ToCp932().Convert(utf8, out, bad, why)) return true;
-    if (error) *error = why + " in CP932: \"" + CodePointAt(utf8, bad) + "\"";
+    if (error) *error = why + "があります: \"" + CodePointAt(utf8, bad) + "\"";
     return false;
 }
 
@@ -373,7 +374,8 @@ bool Cp932ToUtf8(std::string_view cp932, std::string& out, std::string* error) {
     if (error) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "%02X", static_cast<unsigned char>(cp932[bad]));
-        *error = "invalid CP932 byte 0x" + std::string(hex) + " at offset " + std::to_string(bad);
+        *error = "CP932 の文字にならないバイト 0x" + std::string(hex) + " があります（" + std::to_string(bad + 1) +
+                 " バイト目）";
     }
     return false;
 }
@@ -526,7 +528,7 @@ bool LineReader::ReadLine(std::string& line) {
     if (end > pos_ && data_[end - 1] == '\r') --end;
     std::string why;
     if (!Cp932ToUtf8(std::string_view(data_.get() + pos_, end - pos_), line, &why)) {
-        error_ = path_.string() + " line " + std::to_string(line_number_ + 1) + ": " + why;
+        error_ = path_.string() + " " + std::to_string(line_number_ + 1) + "行目: " + why;
         return false;
     }
     pos_ = next;
@@ -587,7 +589,7 @@ bool TextWriter::WriteText(std::string_view utf8) { return Append(utf8, ""); }
 
 bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     if (!file_.IsOpen() || !error_.empty()) {
-        if (error_.empty()) error_ = "file not open";
+        if (error_.empty()) error_ = target_.string() + ": ファイルが開かれていません";
         return false;
     }
     ++line_number_;
@@ -596,7 +598,7 @@ bool TextWriter::Append(std::string_view utf8, std::string_view end) {
     } else {
         std::string why;
         if (!Utf8ToCp932(utf8, converted_, &why)) {
-            error_ = target_.string() + " line " + std::to_string(line_number_) + ": " + why;
+            error_ = target_.string() + " " + std::to_string(line_number_) + "行目: " + why;
             return false;
         }
         buffer_ += converted_;
@@ -618,7 +620,7 @@ bool TextWriter::Flush() {
 
 bool TextWriter::Close() {
     if (!file_.IsOpen()) {
-        if (error_.empty()) error_ = "file not open";
+        if (error_.empty()) error_ = target_.string() + ": ファイルが開かれていません";
         return false;
     }
     const bool ok = error_.empty() && Flush() && file_.Commit();

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -98,10 +99,49 @@ TEST_F(ProgramFolder, LinkAtAResultNameIsReplacedNotFollowed) {
     ASSERT_TRUE(file.Create(dir / "taken.csv"));
     ASSERT_TRUE(file.Write("x", 1));
     EXPECT_FALSE(file.Commit());
-    EXPECT_NE(file.error().find("cannot replace " + (dir / "taken.csv").string()), std::string::npos) << file.error();
+    EXPECT_EQ(file.error(), (dir / "taken.csv").string() + " を置き換えられません: ファイルの場所にフォルダがあります");
     entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 5);
+}
+
+// A result gets the mode open(2) gives a new file, 0666 less the umask,
+// whatever the file it replaces had: a user who keeps a project private
+// keeps its results private.
+TEST_F(ProgramFolder, AResultFollowsTheUmask) {
+    const mode_t old = ::umask(022);
+    for (const mode_t mask : {022, 077, 002, 027}) {
+        ::umask(mask);
+        ASSERT_TRUE(WriteTextLines(dir / "result.csv", {"1"}));
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "result.csv").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask) << std::oct << mask;
+    }
+    ::umask(old);
+}
+
+// A write the disk refuses names the file and the cause in the messages'
+// words, and keeps that cause through the writes that follow (a PDF writer
+// writes on). RLIMIT_FSIZE stands for the full disk.
+TEST_F(ProgramFolder, ARefusedWriteKeepsItsCause) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ResultFile file;
+        const std::string block(4096, 'x');
+        const bool ok = file.Create(dir / "big.pdf") && !file.Write(block.data(), block.size()) &&
+                        !file.Write(block.data(), block.size()) && !file.Commit() &&
+                        file.error() == (dir / "big.pdf").string() + ": ファイルが大きすぎます" &&
+                        file.cause() == "ファイルが大きすぎます";
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // Neither the result nor its temporary.
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 // What a run ended by SIGKILL left is cleared by the next run of the same

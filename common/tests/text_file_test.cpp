@@ -182,7 +182,7 @@ TEST(Cp932, EveryCharacterDecodesAsTheConverterDecodesIt) {
             if (ok != expectedOk || (ok && got != expected)) {
                 if (++differences <= 5) ADD_FAILURE() << "bytes " << lead << " " << trail << ": " << error;
             } else if (!ok) {
-                EXPECT_EQ(error.rfind("invalid CP932 byte 0x", 0), 0u) << error;
+                EXPECT_EQ(error.rfind("CP932 の文字にならないバイト 0x", 0), 0u) << error;
             }
         }
     EXPECT_EQ(differences, 0);
@@ -192,9 +192,9 @@ TEST(Cp932, EveryCharacterDecodesAsTheConverterDecodesIt) {
         const char* error;
     };
     const Case refused[] = {
-        {"ab\x81", "invalid CP932 byte 0x81 at offset 2"},  // a lead byte at the end of the line
-        {"\x82\xa0\x81\x0a", "invalid CP932 byte 0x81 at offset 2"},
-        {"\xa0", "invalid CP932 byte 0xA0 at offset 0"},
+        {"ab\x81", "CP932 の文字にならないバイト 0x81 があります（3 バイト目）"},  // a lead byte at the end of the line
+        {"\x82\xa0\x81\x0a", "CP932 の文字にならないバイト 0x81 があります（3 バイト目）"},
+        {"\xa0", "CP932 の文字にならないバイト 0xA0 があります（1 バイト目）"},
     };
     for (const Case& c : refused) {
         std::string out, error;
@@ -224,12 +224,12 @@ TEST(Cp932, EveryCharacterEncodesAsTheConverterEncodesIt) {
         std::string error;
     };
     const Case refused[] = {
-        {"a😀", "character not representable in CP932: \"😀\""},  // beyond the plane
-        {"桟€", "character not representable in CP932: \"€\""},
-        {"x\xC0\x80y", "character not representable in CP932: \"\xC0\x80\""},  // overlong
-        {"\xED\xA0\x80", "character not representable in CP932: \"\xED\xA0\x80\""},  // surrogate
-        {"ab\xE3\x81", "incomplete character in CP932: \"\xE3\x81\""},
-        {"ab\x80", "character not representable in CP932: \"\x80\""},
+        {"a😀", "CP932 で表せない文字があります: \"😀\""},  // beyond the plane
+        {"桟€", "CP932 で表せない文字があります: \"€\""},
+        {"x\xC0\x80y", "CP932 で表せない文字があります: \"\xC0\x80\""},        // overlong
+        {"\xED\xA0\x80", "CP932 で表せない文字があります: \"\xED\xA0\x80\""},  // surrogate
+        {"ab\xE3\x81", "途中で切れた文字があります: \"\xE3\x81\""},
+        {"ab\x80", "CP932 で表せない文字があります: \"\x80\""},
     };
     for (const Case& c : refused) {
         std::string out, error;
@@ -258,7 +258,9 @@ TEST(Cp932, AsciiRunsOfAnyLengthBesideJapaneseAsTheConverter) {
             // A lead byte without its trail after the run is named at its offset.
             const std::string cut = cp932.substr(0, n) + "\x82\xa0" + ascii.substr(0, m) + "\x81";
             EXPECT_FALSE(Cp932ToUtf8(cut, back, &error));
-            EXPECT_EQ(error, "invalid CP932 byte 0x81 at offset " + std::to_string(n + 2 + m)) << n << " " << m;
+            EXPECT_EQ(error,
+                      "CP932 の文字にならないバイト 0x81 があります（" + std::to_string(n + 2 + m + 1) + " バイト目）")
+                << n << " " << m;
         }
 }
 
@@ -270,7 +272,7 @@ TEST_F(TempDir, InvalidBytesAndUnencodableCharactersAreReported) {
     std::vector<std::string> lines;
     std::string error;
     EXPECT_FALSE(ReadTextLines(dir / "bad.txt", lines, &error));
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    EXPECT_EQ(error, (dir / "bad.txt").string() + " 2行目: CP932 の文字にならないバイト 0x81 があります（1 バイト目）");
 
     std::string out;
     EXPECT_FALSE(Utf8ToCp932("😀", out, &error));

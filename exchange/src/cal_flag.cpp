@@ -1,7 +1,9 @@
 #include "exchange/cal_flag.hpp"
 
+#include <system_error>
 #include <vector>
 
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "status_fields.hpp"
 
@@ -13,6 +15,14 @@ bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* e
     return common::WriteTextLines(folder / kCalFlagName, {std::to_string(value)}, error);
 }
 
+bool RemoveCalFlag(const std::filesystem::path& folder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::remove(common::FindNoCase(folder, kCalFlagName), ec);
+    if (!ec) return true;
+    Say(error, std::string(kCalFlagName) + " を削除できません: " + common::SystemCause(ec));
+    return false;
+}
+
 std::optional<int> ReadCalFlag(const std::filesystem::path& folder, std::string* error) {
     std::vector<std::string> lines;
     std::string why;
@@ -21,12 +31,12 @@ std::optional<int> ReadCalFlag(const std::filesystem::path& folder, std::string*
         return std::nullopt;
     }
     if (lines.empty() || Trim(lines[0]).empty()) {
-        Say(error, "CAL_FLG is empty");
+        Say(error, "CAL_FLG が空です");
         return std::nullopt;
     }
     const auto value = StatusValue(lines[0]);
     if (!value) {
-        Say(error, "CAL_FLG line 1: \"" + Trim(lines[0]) + "\" is not a status value");
+        Say(error, "CAL_FLG の 1 行目が状態の値ではありません: \"" + Trim(lines[0]) + "\"");
         return std::nullopt;
     }
     return *value != 0 ? 1 : 0;

@@ -35,7 +35,7 @@ std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std:
         return std::nullopt;
     }
     if (lines.size() < 3) {
-        Say(error, "CHK_DATA has fewer than three lines");
+        Say(error, "CHK_DATA の行が 3 行に足りません");
         return std::nullopt;
     }
     auto field = [](const std::string& line, std::size_t from, std::size_t count) {
@@ -47,19 +47,20 @@ std::optional<CheckData> ReadCheckData(const std::filesystem::path& folder, std:
     for (int i = 0; i < 3; ++i) {
         const std::string code = field(lines[i], 0, 11);
         if (code.empty()) {
-            Say(error, "CHK_DATA line " + std::to_string(i + 1) + " has no check code");
+            Say(error, "CHK_DATA の " + std::to_string(i + 1) + " 行目にチェックの番号がありません");
             return std::nullopt;
         }
         const auto value = StatusValue(code);
         if (!value) {
-            Say(error, "CHK_DATA line " + std::to_string(i + 1) + ": \"" + code + "\" is not a check code");
+            Say(error,
+                "CHK_DATA の " + std::to_string(i + 1) + " 行目がチェックの番号ではありません: \"" + code + "\"");
             return std::nullopt;
         }
         *codes[i] = *value;
         const std::string pile = field(lines[i], 11, 11);
         const auto named = pile.empty() ? std::optional<int>(0) : StatusValue(pile);
         if (!named) {
-            Say(error, "CHK_DATA line " + std::to_string(i + 1) + ": \"" + pile + "\" is not a pile");
+            Say(error, "CHK_DATA の " + std::to_string(i + 1) + " 行目が杭の番号ではありません: \"" + pile + "\"");
             return std::nullopt;
         }
         *piles[i] = *named;

@@ -87,12 +87,13 @@ TEST_F(StatusFiles, CheckDataDamaged) {
         std::string content;
         const char* error;  // "" for any reason
     } cases[] = {
-        {CheckLine(0, "0") + CheckLine(0, "0"), "CHK_DATA has fewer than three lines"},
-        {CheckLine(0, "0") + "\r\n" + CheckLine(0, "0"), "CHK_DATA line 2 has no check code"},
+        {CheckLine(0, "0") + CheckLine(0, "0"), "CHK_DATA の行が 3 行に足りません"},
+        {CheckLine(0, "0") + "\r\n" + CheckLine(0, "0"), "CHK_DATA の 2 行目にチェックの番号がありません"},
         // a code beyond its 16-bit item (found by fuzzing)
         {CheckLine(0, "0") + "       1e10          0\r\n" + CheckLine(0, "0"),
-         "CHK_DATA line 2: \"1e10\" is not a check code"},
-        {CheckLine(0, "0") + CheckLine(3, "1e10") + CheckLine(0, "0"), "CHK_DATA line 2: \"1e10\" is not a pile"},
+         "CHK_DATA の 2 行目がチェックの番号ではありません: \"1e10\""},
+        {CheckLine(0, "0") + CheckLine(3, "1e10") + CheckLine(0, "0"),
+         "CHK_DATA の 2 行目が杭の番号ではありません: \"1e10\""},
         {zeros + "        two\r\n", "CHK_DATA の 4 行目が杭の交差の数ではありません: \"two\""},
         {zeros + "          2\r\n" + clash, "CHK_DATA の 6 行目が杭の交差の行ではありません"},
     };

@@ -17,6 +17,7 @@
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
 #include "common/run_record.hpp"
+#include "exchange/cal_flag.hpp"
 #include "frame/analysis.hpp"
 #include "frame/heap.hpp"
 #include "project/pile_axes.hpp"
@@ -103,7 +104,10 @@ int main() {
     frame::FrameAnalysis analysis(folder, options);
     try {
         std::string error;
+        // The earlier run's record and status go first: a run that ends
+        // before writing its own (killed, refused) leaves neither behind.
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
+        if (!exchange::RemoveCalFlag(folder, &error)) throw frame::FatalInputError(error);
         const std::string run = RunOfModel(folder);
         // The record vouches for the files as written (20 MB on a large pier), not read back.
         const common::WrittenDigests digests(folder, common::kVelmikHandsOn);

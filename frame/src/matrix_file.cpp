@@ -247,7 +247,8 @@ void MatrixFile::Finish() {
     fd_ = -1;
     if (!ok_ || !file_.Commit()) {
         file_.Abandon();
-        throw FatalInputError("ファイルを書き込めません: " + file_.Target().filename().string());
+        throw FatalInputError("ファイルを書き込めません: " + file_.Target().filename().string() +
+                              (file_.cause().empty() ? "" : ": " + file_.cause()));
     }
 }
 

@@ -15,7 +15,8 @@ namespace frame {
 class OutFile {
 public:
     explicit OutFile(const std::filesystem::path& path) : target_(path) {
-        if (!file_.Create(path)) throw FatalInputError("ファイルを作成できません: " + path.filename().string());
+        if (!file_.Create(path))
+            throw FatalInputError("ファイルを作成できません: " + path.filename().string() + ": " + file_.cause());
         // Room for the last line past the flush size, so that the buffer is
         // not reallocated at twice the size.
         buf_.reserve((1 << 20) + (64 << 10));
@@ -75,12 +76,16 @@ public:
     }
     void Close() {
         Flush();
-        if (!file_.Commit()) throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+        if (!file_.Commit()) throw FatalInputError(Unwritten());
     }
 
 private:
     void Put(const char* bytes, std::size_t count) {
-        if (!file_.Write(bytes, count)) throw FatalInputError("ファイルを書き込めません: " + target_.filename().string());
+        if (!file_.Write(bytes, count)) throw FatalInputError(Unwritten());
+    }
+    std::string Unwritten() const {
+        return "ファイルを書き込めません: " + target_.filename().string() +
+               (file_.cause().empty() ? "" : ": " + file_.cause());
     }
     void Flush() {
         Put(buf_.data(), buf_.size());

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "frame/analysis.hpp"
+#include "refusal_text.hpp"
 #include "support/frame_input_gen.hpp"
 
 namespace fs = std::filesystem;
@@ -122,6 +123,7 @@ TEST(HostileInput, RefusedWithTheLine) {
     for (const Case& c : cases) {
         const std::string error = ReadError(c.lines);
         EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(error)) << c.name << ": " << error;
     }
 }
 
@@ -147,6 +149,7 @@ TEST(HostileInput, ProgramWritesFailureFlag) {
     std::stringstream text;
     text << err.rdbuf();
     EXPECT_NE(text.str().find("WIN_VEK2.CAL が途中で終わっています"), std::string::npos) << text.str();
+    EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(text.str(), dir.string())) << text.str();
     fs::remove_all(dir);
 }
 

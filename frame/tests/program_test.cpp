@@ -106,4 +106,47 @@ TEST(VelmikProgram, ASignalEndsARunThatCannotReachItsNextStep) {
     fs::remove_all(dir);
 }
 
+// The status and the record of the folder's earlier run go when a run
+// starts: a run refused before it writes its own status, or one killed, is
+// never taken for the earlier one finished ("0").
+TEST(VelmikProgram, AnEarlierRunsStatusIsGoneAtTheStart) {
+    const fs::path dir = Folder("status");
+    std::ofstream(dir / "WIN_VEK2.CAL", std::ios::binary) << SmallBent();
+    const std::string run = "cd '" + dir.string() + "' && '" + kVelmik.string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    ASSERT_EQ(BytesOf(dir / "CAL_FLG"), "0\r\n");
+    ASSERT_TRUE(fs::exists(dir / "RUN_VELMIK"));
+
+    // Killed once it is at work.
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        if (::chdir(dir.c_str()) == 0) ::execl(kVelmik.c_str(), "velmik", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string said;
+    char c = 0;
+    while (said.find("progress") == std::string::npos && ::read(out[0], &c, 1) == 1) said += c;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(out[0]);
+    ASSERT_NE(said.find("progress"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(dir / "CAL_FLG"));
+    EXPECT_FALSE(fs::exists(dir / "RUN_VELMIK"));
+
+    // Refused for want of its model, which ends without a status of its own.
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    fs::remove(dir / "WIN_VEK2.CAL");
+    EXPECT_NE(std::system(run.c_str()), 0);
+    EXPECT_FALSE(fs::exists(dir / "CAL_FLG"));
+    EXPECT_FALSE(fs::exists(dir / "RUN_VELMIK"));
+    fs::remove_all(dir);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "fixture.hpp"
+#include "refusal_text.hpp"
 
 namespace report::test {
 namespace {
@@ -147,6 +148,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
         EXPECT_EQ(RunProgram(dir, "qantor", &err), 1);
         const std::string head = "error: 報告書作成用ファイル(" + std::string(c.file) + ")";
         EXPECT_EQ(err.rfind(head, 0), 0u) << err;
+        EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(err, dir.string())) << err;
         if (!c.message.empty()) {
             EXPECT_NE(err.find(head + " " + std::to_string(line) + "行目: " + c.message), std::string::npos) << err;
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "reportfile/read_file.hpp"
 
@@ -39,7 +40,7 @@ std::optional<std::string> RemoveReportFiles(const fs::path& folder, const commo
         if (kept && kept->Contains(name)) continue;
         std::error_code ec;
         fs::remove(folder / name, ec);
-        if (ec) return "帳票ファイル(" + name + ")を削除できません: " + ec.message();
+        if (ec) return "帳票ファイル(" + name + ")を削除できません: " + common::SystemCause(ec);
     }
     return std::nullopt;
 }

@@ -64,6 +64,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::s
 // ".<target>.XXXXXX", or ".<target>.<program>-XXXXXX" once the program has
 // marked its temporaries (MarkTemporaries); the process holds a lock on it
 // while it lives, and removes it on SIGTERM (RemoveTemporariesOnSignals).
+// The result gets the mode open(2) would give it: 0666 less the umask.
 class ResultFile {
 public:
     ResultFile() = default;
@@ -85,14 +86,18 @@ public:
     bool Commit();
     // Closes and removes the temporary file.
     void Abandon();
+    // What failed, naming the file, and why: "<target>: ディスクの空きがありません".
     const std::string& error() const { return error_; }
+    // The why alone (SystemCause).
+    const std::string& cause() const { return cause_; }
 
 private:
-    bool Fail(std::string why);
+    bool Fail(std::string what, int error);
     int fd_ = -1;
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::string error_;
+    std::string cause_;
 };
 
 // A folder of temporary files beside `target`, ".<target>.<kind>-XXXXXX",

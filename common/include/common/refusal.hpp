@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace common {
 
@@ -27,5 +28,12 @@ struct Refusal : std::runtime_error {
     // "<file> 12行目: <why>"
     Refusal(const FileCitation& file, std::size_t line, std::string_view why);
 };
+
+// Why a file could not be opened, written, replaced or removed, from the
+// system's error number, in the messages' words: "ディスクの空きがありません"
+// (ENOSPC), "権限がありません" (EACCES), "ファイルの場所にフォルダがあります"
+// (EISDIR)... A refusal names the file and ends with this.
+std::string SystemCause(int error);
+std::string SystemCause(const std::error_code& error);
 
 }  // namespace common

@@ -15,6 +15,11 @@ inline constexpr char kCalFlagName[] = "CAL_FLG";
 // with the reason when it cannot be written; the old file then stays.
 bool WriteCalFlag(const std::filesystem::path& folder, int value, std::string* error = nullptr);
 
+// Removes CAL_FLG from `folder` (any case of its name), so that the status
+// of an earlier run never stands beside a run that ends before writing its
+// own. False with the reason when it is there and cannot be removed.
+bool RemoveCalFlag(const std::filesystem::path& folder, std::string* error = nullptr);
+
 // 0 for a finished run, 1 for any other status value (the number of the
 // line rounded half to even, within the 16-bit item it stands for); nothing,
 // with the reason, when the file is missing, unreadable, empty or holds no

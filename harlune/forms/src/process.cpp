@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/refusal.hpp"
 #include "forms/services.hpp"
 
 namespace forms {
@@ -84,10 +85,11 @@ ProcessResult PosixProcessService::Run(const ProcessRequest& request, const Proc
     return Failed("not a program name: \"" + name + "\"");
   if (!request.programFolder.is_absolute()) return Failed("the program folder is not an absolute path");
   fs::path program = request.programFolder / name;
-  if (access(program.c_str(), X_OK) != 0) return Failed(program.string() + ": " + std::strerror(errno));
+  if (access(program.c_str(), X_OK) != 0) return Failed(program.string() + ": " + common::SystemCause(errno));
 
   Pipe out, err, status;
-  if (!out.ok() || !err.ok() || !status.ok()) return Failed(std::string("pipe: ") + std::strerror(errno));
+  if (!out.ok() || !err.ok() || !status.ok())
+    return Failed("プログラムとの間のパイプを作れません: " + common::SystemCause(errno));
   int devnull = open("/dev/null", O_RDONLY | O_CLOEXEC);
 
   std::string path = program.string();
@@ -101,7 +103,7 @@ ProcessResult PosixProcessService::Run(const ProcessRequest& request, const Proc
   pid_t pid = fork();
   if (pid < 0) {
     if (devnull >= 0) close(devnull);
-    return Failed(std::string("fork: ") + std::strerror(errno));
+    return Failed("プログラムを起動できません: " + common::SystemCause(errno));
   }
   if (pid == 0) {
     // Only async-signal-safe calls from here on.
@@ -135,9 +137,8 @@ ProcessResult PosixProcessService::Run(const ProcessRequest& request, const Proc
   while (got < 0 && errno == EINTR);
   if (got == static_cast<ssize_t>(sizeof code)) {
     int st;
-    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
-    }
-    return Failed(path + ": " + std::strerror(code));
+    while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
+    return Failed(path + ": " + common::SystemCause(code));
   }
 
   fcntl(out.fd[0], F_SETFL, O_NONBLOCK);
@@ -188,7 +189,7 @@ ProcessResult PosixProcessService::Run(const ProcessRequest& request, const Proc
     if (w == pid) break;
     if (w < 0 && errno != EINTR) {
       control.Done();
-      return Failed(std::string("waitpid: ") + std::strerror(errno));
+      return Failed("プログラムの終了を待てません: " + common::SystemCause(errno));
     }
     if (pump_) pump_();
   }

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/refusal.hpp"
+
 namespace forms {
 
 namespace fs = std::filesystem;
@@ -103,7 +105,7 @@ bool IniSettingsStore::Write(const std::string& app, const Sections& data) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
-    error_ = "cannot create " + folder_.string() + ": " + ec.message();
+    error_ = "フォルダ " + folder_.string() + " を作れません: " + common::SystemCause(ec);
     return false;
   }
   fs::path target = FileOf(app);
@@ -118,14 +120,14 @@ bool IniSettingsStore::Write(const std::string& app, const Sections& data) {
     }
     out.flush();
     if (!out) {
-      error_ = "cannot write " + temp.string();
+      error_ = temp.string() + " を書き込めません";
       fs::remove(temp, ec);
       return false;
     }
   }
   fs::rename(temp, target, ec);
   if (ec) {
-    error_ = "cannot replace " + target.string() + ": " + ec.message();
+    error_ = target.string() + " を置き換えられません: " + common::SystemCause(ec);
     fs::remove(temp, ec);
     return false;
   }

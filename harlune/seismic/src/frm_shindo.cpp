@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/format.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
 #include "exchange/drtkh.hpp"
@@ -322,7 +323,7 @@ bool frmShindo::Delete_Outputs(std::initializer_list<const char*> names) {
             std::error_code ec;
             fs::remove(path, ec);
             if (ec) {
-                Show_Error(std::string(name) + " を削除できません。\r" + ec.message());
+                Show_Error(std::string(name) + " を削除できません。\r" + common::SystemCause(ec));
                 return false;
             }
         }

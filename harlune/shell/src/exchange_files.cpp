@@ -7,6 +7,7 @@
 #include "common/format.hpp"
 #include "common/pile_check_texts.hpp"
 #include "common/pile_name.hpp"
+#include "common/refusal.hpp"
 #include "common/text_file.hpp"
 
 namespace harlune::shell {
@@ -79,14 +80,14 @@ bool Delete_Work_Files(const fs::path& folder, const std::vector<std::string>& p
         }
     }
     if (ec) {
-        if (error) *error = folder.string() + ": " + ec.message();
+        if (error) *error = folder.string() + ": " + common::SystemCause(ec);
         return false;
     }
     for (const auto& path : doomed) {
         std::error_code removeError;
         fs::remove(path, removeError);
         if (removeError) {
-            if (error) *error = path.filename().string() + ": " + removeError.message();
+            if (error) *error = path.filename().string() + ": " + common::SystemCause(removeError);
             return false;
         }
     }

@@ -136,7 +136,7 @@ void RemoveResultSummaryFile(const CReportJob& job) {
         std::error_code removed;
         if (!std::filesystem::remove(it->path(), removed) && removed)
             throw common::Refusal(std::string("前回の結果ファイル(") + it->path().filename().string() +
-                              ")を削除できません: " + removed.message());
+                                  ")を削除できません: " + common::SystemCause(removed));
     }
 }
 

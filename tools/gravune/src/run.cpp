@@ -19,7 +19,8 @@ void RemoveEarlierResults(const std::filesystem::path& folder) {
         const std::filesystem::path path = common::FindNoCase(folder, name);
         std::error_code ec;
         std::filesystem::remove(path, ec);
-        if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
+        if (ec)
+            throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + common::SystemCause(ec));
     }
 }
 

@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     // 21 500 page faults become 12 800, the run 1.98 s of CPU 1.08 s).
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
-    // A PDF cut short leaves no runs beside it.
+    // A PDF cut short leaves no runs beside it, nor a part of itself.
+    common::MarkTemporaries(lintove::kTemporariesMark);
     common::RemoveTemporariesOnSignals();
     std::string pdf;
     bool wantPdf = false;

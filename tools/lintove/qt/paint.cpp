@@ -5,7 +5,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <fcntl.h>
 
@@ -464,20 +463,48 @@ void SetUpPdf(QPdfWriter& writer, const std::string& title) {
     writer.setCreator(QStringLiteral("Lintove"));
 }
 
-// Why a file in the folder of the PDF `path` could not be written, naming
-// the folder (a full one above all).
-QString FolderFull(const QString& path, const QFileDevice& file) {
-    return QFileInfo(path).absolutePath() + QStringLiteral(" に書き込めません: ") + file.errorString();
-}
+// The PDF on its way to its file: written as every result is
+// (common::ResultFile), so that it gets the mode a result gets and a
+// failure says its cause.
+class PdfFile : public QIODevice {
+public:
+    explicit PdfFile(const QString& path) : path_(path) {}
+    bool Create() {
+        if (!file_.Create(path_.toStdString())) return false;
+        return open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    int Descriptor() const { return file_.Descriptor(); }
+    bool Failed() const { return !file_.error().empty(); }
+    bool Commit() { return file_.Commit(); }
+    void Cancel() { file_.Abandon(); }
+    // Why the file could not be made or replaced.
+    QString Error() const { return QString::fromStdString(file_.error()); }
+    // Why a write failed, naming the folder of the PDF `pdf` (a full one
+    // above all).
+    QString FolderFull(const QString& pdf) const {
+        return QFileInfo(pdf).absolutePath() + QStringLiteral(" に書き込めません: ") +
+               QString::fromStdString(file_.cause());
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return file_.Write(data, static_cast<std::size_t>(size)) ? size : -1;
+    }
+
+private:
+    QString path_;
+    common::ResultFile file_;
+};
 
 // A PDF of the sheets `paint` paints; the file at `path` is replaced only
 // once every page has been written.
 template <class PaintSheets>
 bool WritePdfOf(const std::string& title, const QString& path, QString* error, PaintSheets paint,
                 const std::function<bool()>& mayWrite = {}) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
+    PdfFile file(path);
+    if (!file.Create()) {
+        if (error) *error = file.Error();
         return false;
     }
     DatedPdf dated(file);
@@ -487,17 +514,21 @@ bool WritePdfOf(const std::string& title, const QString& path, QString* error, P
         SheetPainter sheets(writer);
         if (!sheets.Begin(error) || !paint(sheets) || !sheets.End(error)) {
             // A file that would take no more says why; the painter cannot.
-            if (error && file.error() != QFileDevice::NoError) *error = FolderFull(path, file);
-            file.cancelWriting();
+            if (error && file.Failed()) *error = file.FolderFull(path);
+            file.Cancel();
             return false;
         }
     }
     if (mayWrite && !mayWrite()) {
-        file.cancelWriting();
+        file.Cancel();
         return false;
     }
-    if (!dated.Finish() || !file.commit()) {
-        if (error) *error = FolderFull(path, file);
+    if (!dated.Finish()) {
+        if (error) *error = file.FolderFull(path);
+        return false;
+    }
+    if (!file.Commit()) {
+        if (error) *error = file.Error();
         return false;
     }
     return true;
@@ -540,8 +571,8 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
     using Outcome = RunWritten::Outcome;
     RunWritten r;
     if (failed) return r;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    PdfFile file(path);
+    if (!file.Create()) {
         r.outcome = Outcome::NotOpened;
         return r;
     }
@@ -558,11 +589,10 @@ RunWritten WriteRun(const std::filesystem::path& folder, const Report& counted, 
         return painted && !failed;
     });
     if (!sheets.End(painted ? &r.error : nullptr)) painted = false;
-    file.close();
     // A full folder: the painter cannot tell, the file can.
-    if (file.error() != QFileDevice::NoError) {
+    if (file.Failed() || !file.Commit()) {
         painted = false;
-        r.error = FolderFull(pdf, file);
+        r.error = file.FolderFull(pdf);
     }
     r.outcome = !painted ? Outcome::PaintFailed : laid ? Outcome::Written : failed ? Outcome::Stopped : Outcome::Changed;
     return r;
@@ -615,8 +645,8 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     std::vector<std::thread> helpers;
     for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back(work);
 
-    QSaveFile file(path);
-    const bool opened = file.open(QIODevice::WriteOnly);
+    PdfFile file(path);
+    const bool opened = file.Create();
     DatedPdf dated(file);
     // The file goes to the disk as it is joined, so that little is left to
     // wait for when it is committed.
@@ -625,8 +655,8 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
         if (dated.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
             return false;
         constexpr qint64 kSentAtATime = 1 << 20;
-        if (file.pos() - sent >= kSentAtATime && file.flush()) {
-            sync_file_range(file.handle(), sent, file.pos() - sent, SYNC_FILE_RANGE_WRITE);
+        if (file.pos() - sent >= kSentAtATime) {
+            sync_file_range(file.Descriptor(), sent, file.pos() - sent, SYNC_FILE_RANGE_WRITE);
             sent = file.pos();
         }
         return true;
@@ -643,7 +673,7 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     if (!joined) failed = true;
     for (auto& h : helpers) h.join();
     if (mayWrite && !mayWrite()) {
-        if (opened) file.cancelWriting();
+        if (opened) file.Cancel();
         return false;
     }
     // A run that could not be painted or no longer fills its pages fails the
@@ -656,26 +686,30 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     for (const Outcome failure : {Outcome::PaintFailed, Outcome::Changed, Outcome::NotOpened})
         for (const RunWritten& r : written) {
             if (r.outcome != failure) continue;
-            if (opened) file.cancelWriting();
+            if (opened) file.Cancel();
             if (failure == Outcome::NotOpened) return std::nullopt;
             if (error) *error = failure == Outcome::Changed ? kChangedSinceCounted : r.error;
             return false;
         }
     if (!opened) {
-        if (error) *error = file.errorString();
+        if (error) *error = file.Error();
         return false;
     }
     // Parts the joining cannot read (a writer that writes otherwise) are
     // written again in one; a file that takes no more fails the PDF.
     if (!joined) {
-        const bool full = file.error() != QFileDevice::NoError;
-        if (full && error) *error = FolderFull(path, file);
-        file.cancelWriting();
+        const bool full = file.Failed();
+        if (full && error) *error = file.FolderFull(path);
+        file.Cancel();
         if (full) return false;
         return std::nullopt;
     }
-    if (!dated.Finish() || !file.commit()) {
-        if (error) *error = FolderFull(path, file);
+    if (!dated.Finish()) {
+        if (error) *error = file.FolderFull(path);
+        return false;
+    }
+    if (!file.Commit()) {
+        if (error) *error = file.Error();
         return false;
     }
     return true;
@@ -693,9 +727,11 @@ bool WritePdf(const std::filesystem::path& folder, const Report& counted, const 
     if (pagesPerRun == 0)
         pagesPerRun = std::max(kPagesPerRunAtLeast, (counted.pageCount + kRunsAtMost - 1) / kRunsAtMost);
     const std::vector<PageRun> runs = SplitIntoRuns(counted, pagesPerRun);
-    // The runs' folders of a viewer killed before it removed them.
+    // The runs' folders and the PDF's own temporary of a viewer killed
+    // before it removed them.
     const std::filesystem::path target = std::filesystem::absolute(path.toStdString());
     common::ClearStaleTemporaries(target.parent_path(), kRunsFolderKind, target.filename().string());
+    common::ClearStaleTemporaries(target.parent_path(), kTemporariesMark, target.filename().string());
     if (runs.size() > 1)
         if (const std::optional<bool> done = WriteRuns(folder, counted, runs, path, error, mayWrite)) return *done;
     return WritePdfOf(counted.project, path, error, [&](SheetPainter& sheets) {

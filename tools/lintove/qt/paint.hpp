@@ -29,6 +29,11 @@ QImage RenderPage(const Page& page, double dpi);
 // each; A4 is fitted to the device's sheet when that differs.
 bool PaintPages(QPagedPaintDevice& device, const std::vector<Page>& pages, int first, int last, QString* error);
 
+// The viewer's mark of its temporaries (common::MarkTemporaries): a PDF's
+// own, ".<name>.pdf.lintove-XXXXXX", left by a viewer killed while writing
+// it, goes when the next one writes that PDF.
+inline constexpr char kTemporariesMark[] = "lintove";
+
 // Writes the whole report as a PDF. The file at `path` is replaced only once
 // every page has been written.
 bool WritePdf(const Report& report, const QString& path, QString* error);

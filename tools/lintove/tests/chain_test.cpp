@@ -35,6 +35,7 @@
 #include "lintove/layout.hpp"
 #include "pdf_tools.hpp"
 #include "program_folder.hpp"
+#include "refusal_text.hpp"
 #include "reportfile/whole_report.hpp"
 
 namespace lintove {
@@ -616,17 +617,19 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
         const char* name;
         rlim_t fileBytes;  // the largest file qantor may write
         std::function<void(const fs::path&)> prepare, undo;
-        std::string message;
+        std::string message, cause;  // the refusal holds the first, ends with the second
     } cases[] = {
         // Less than the larger figure files.
-        {"disk full", 10000, [](const fs::path&) {}, [](const fs::path&) {}, "を書き込めません: cannot write "},
+        {"disk full", 10000, [](const fs::path&) {}, [](const fs::path&) {},
+         "を書き込めません: ", ": ファイルが大きすぎます"},
         {"a folder at an output's name", RLIM_INFINITY,
          [](const fs::path& folder) {
              fs::remove(folder / "GYKLST1.TMP");
              fs::create_directory(folder / "GYKLST1.TMP");
          },
          [](const fs::path& folder) { fs::remove(folder / "GYKLST1.TMP"); },
-         "帳票ファイル(GYKLST1.TMP)を書き込めません: cannot replace "},
+         "帳票ファイル(GYKLST1.TMP)を書き込めません: ",
+         "GYKLST1.TMP を置き換えられません: ファイルの場所にフォルダがあります"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -635,6 +638,7 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
         c.prepare(f.path());
         EXPECT_EQ(RunWithFileLimit(f.path(), "qantor", c.fileBytes, err), 1);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_TRUE(err.ends_with(c.cause + "\n")) << err;
         const auto tismol = common::ReadRunRecord(f.path(), "tismol");
         ASSERT_TRUE(tismol);
         EXPECT_EQ(common::CheckListed(f.path(), "tismol", *tismol), std::nullopt);
@@ -647,6 +651,54 @@ TEST(ReportCutShort, LeavesTheCheckListAndNoReportForTheViewer) {
         EXPECT_EQ(RunProgram(f.path(), "qantor", "", &err), 0) << err;
         EXPECT_EQ(PdfPages(f.path(), err), pages) << err;
     }
+}
+
+// A user who keeps a project private (umask 077) keeps its analysis, report
+// and PDF private: no file the chain writes is open to the group or others
+// but the folder's lock, made for the group whatever the umask (and holding
+// nothing). A file written is one of a name or an inode the folder had not
+// before the chain ran.
+TEST(ChainFiles, FollowTheUmask) {
+    TempFolder f("private");
+    CopyProgramFolder(f.path());
+    WriteRunFiles(f, "rc_pier");
+    auto inodes = [&] {
+        std::map<std::string, ino_t> found;
+        for (const auto& e : fs::directory_iterator(f.path())) {
+            struct stat st {};
+            if (::lstat(e.path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                found[e.path().filename().string()] = st.st_ino;
+        }
+        return found;
+    };
+    const std::map<std::string, ino_t> before = inodes();
+    struct Umask {
+        mode_t old = ::umask(077);
+        ~Umask() { ::umask(old); }
+    };
+    std::string err;
+    int pages = 0;
+    {
+        const Umask privately;
+        RunEach(f.path(), kChain);
+        pages = PdfPages(f.path(), err);
+    }
+    ASSERT_GT(pages, 0) << err;
+    int written = 0;
+    for (const auto& [name, inode] : inodes()) {
+        if (const auto it = before.find(name); it != before.end() && it->second == inode) continue;
+        const fs::perms shared = fs::status(f.path() / name).permissions() &
+                                 (fs::perms::group_all | fs::perms::others_all);
+        if (name == common::kFolderLockName)
+            EXPECT_EQ(shared, fs::perms::group_read | fs::perms::group_write | fs::perms::others_read);
+        else
+            EXPECT_EQ(shared, fs::perms::none) << name;
+        ++written;
+    }
+    // The analysis, the report and its PDF.
+    EXPECT_GT(written, 100);
+    EXPECT_TRUE(fs::exists(f.path() / "report.pdf"));
+    EXPECT_TRUE(fs::exists(common::FindNoCase(f.path(), "KEKKA.DAT")));
 }
 
 // The first processor this test may run on, as taskset numbers it.
@@ -722,7 +774,55 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
                 << err;
             EXPECT_EQ(err.rfind(in.message, 0), 0u) << err;
             EXPECT_NE(err.find(std::string(in.file) + " " + k.what), std::string::npos) << err;
+            EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(err, f.path().string())) << err;
         }
+}
+
+// What the system refuses at one of the folder's names (a link where the
+// lock belongs, a folder where a file is to be written or removed) is said
+// in the programs' own words, naming the file: the system library's English
+// ("Too many levels of symbolic links", "Is a directory", "Directory not
+// empty") never ends a refusal.
+TEST(ChainFiles, WhatTheSystemRefusesIsSaidInOwnWords) {
+    TempFolder chain("system_refusals");
+    RunWholeChain(chain, "rc_pier");
+    const auto linkedLock = [](const fs::path& folder) {
+        fs::remove(folder / common::kFolderLockName);
+        fs::create_symlink("TIMEDATE", folder / common::kFolderLockName);
+    };
+    const auto fullFolder = [](const char* name) {
+        return [name](const fs::path& folder) {
+            fs::remove(folder / name);
+            fs::create_directories(folder / name / "kept");
+        };
+    };
+    const std::string lockLinked = std::string(common::kFolderLockName) + ": ファイルの場所にリンクがあります";
+    struct Case {
+        const char* program;
+        std::function<void(const fs::path&)> make;
+        std::string ending;  // of the refusal's text
+    } cases[] = {
+        {"tismol", linkedLock, lockLinked},
+        {"brannet", linkedLock, lockLinked},
+        {"velmik", linkedLock, lockLinked},
+        {"qantor", linkedLock, lockLinked},
+        {"tismol", fullFolder("CHKLIST1.PFM"),
+         "帳票ファイル(CHKLIST1.PFM)を削除できません: フォルダが空ではありません"},
+        {"brannet", fullFolder("WIN_VEK2.CAL"),
+         "WIN_VEK2.CAL を置き換えられません: ファイルの場所にフォルダがあります。"
+         "プログラムフォルダの空き容量と書き込み権限を確かめてください"},
+        {"velmik", fullFolder("siji.csv"), "siji.csv を置き換えられません: ファイルの場所にフォルダがあります"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + ": " + c.ending);
+        TempFolder f("system_refusal");
+        fs::copy(chain.path(), f.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        c.make(f.path());
+        std::string err;
+        EXPECT_EQ(RunProgram(f.path(), c.program, "", &err), 1);
+        EXPECT_TRUE(err.ends_with(c.ending + "\n")) << err;
+        EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(err, f.path().string())) << err;
+    }
 }
 
 // A copy of the folder `from`, for one case.

@@ -621,7 +621,7 @@ TEST(ViewerProgram, RefusesAReportThatIsNotWholeBeforeTellingOrWriting) {
 // A temporary folder with no room left (a tmpfs filled up, mounted in a
 // mount namespace of the test's own) does not stop the PDF: the runs of a
 // long report are written beside it. A destination with no room fails,
-// naming the folder that is full.
+// naming the folder that is full and saying so, every time.
 TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
     if (std::system("unshare -Urm true >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "unshare -Urm is refused here: no small full folder can be mounted without root";
@@ -645,9 +645,12 @@ TEST(ViewerProgram, WritesBesideTheDestinationAndNamesAFullFolder) {
         << err;
     EXPECT_EQ(PdfPageCount(f.path() / "out.pdf"), 130);
 
-    EXPECT_EQ(test::RunIn(f.path(), inFullFolder("full", "exec '" + kProgram + "' --pdf full/out.pdf"), &err), 1);
-    EXPECT_EQ(err.rfind("error: PDF を書き込めません: full/out.pdf: " + (f.path() / "full").string() + " に書き込めません: ", 0), 0u)
-        << err;
+    // Where the disk fills (a run, the joining, the end) varies from try to try.
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(test::RunIn(f.path(), inFullFolder("full", "exec '" + kProgram + "' --pdf full/out.pdf"), &err), 1);
+        EXPECT_EQ(err, "error: PDF を書き込めません: full/out.pdf: " + (f.path() / "full").string() +
+                           " に書き込めません: ディスクの空きがありません\n");
+    }
 }
 
 TEST(ViewerProgram, NamesWhatItCouldNotReadAndStillWrites) {

@@ -17,7 +17,7 @@ void RemoveEarlierResult(const std::filesystem::path& folder) {
     const std::filesystem::path path = common::FindNoCase(folder, exchange::kSpcName);
     std::error_code ec;
     std::filesystem::remove(path, ec);
-    if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + ec.message());
+    if (ec) throw common::Refusal("前回の " + path.filename().string() + " を消せません: " + common::SystemCause(ec));
 }
 
 }  // namespace
