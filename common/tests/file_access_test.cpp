@@ -16,8 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <iterator>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -357,12 +357,10 @@ TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
 // (when asked), and the run's identity against its digest; a file read
 // twice with other bytes is refused whatever the folder holds.
 TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
-    const std::map<std::string, std::string> folder = {{"VEK_WIN.CAL", "11302\r\n"},
-                                                       {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
-                                                       {"siji.csv", "1,19.368\r\n"},
-                                                       {"ZPr_Hoko", "0 0 0 1\r\n"},
-                                                       {"CAL_DATA", "rc_pier\r\n"},
-                                                       {"KEKKA.DAT", "1\r\n"}};
+    const std::map<std::string, std::string> folder = {
+        {"VEK_WIN.CAL", "11302\r\n"}, {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
+        {"siji.csv", "1,19.368\r\n"}, {"ZPr_Hoko", "0 0 0 1\r\n"},
+        {"CAL_DATA", "rc_pier\r\n"},  {"KEKKA.DAT", "1\r\n"}};
     for (const auto& [name, bytes] : folder) PutBytes(dir / name, bytes);
     const std::string run = RunIdentityOf(dir);
     RunRecord velmik{run, {{"siji.csv", DigestOf(folder.at("siji.csv")), folder.at("siji.csv").size()}}};
@@ -375,20 +373,41 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
         std::vector<std::pair<std::string, std::string>> reads;  // file, bytes it is read with ("": the folder's)
         std::string parsed, asInFolder, identity;                // the refusals; "": none
     } cases[] = {
-        {"every file as the folder holds it", {{"siji.csv", ""}, {"ZPr_Hoko", ""}, {"CAL_DATA", ""}, {"VEK_WIN.CAL", ""}},
-         "", "", ""},
-        {"a handed-on file", {{"siji.csv", "1,20.368\r\n"}},
-         "siji.csv が読み込み中に変わりました（velmik が書いたものと違います）" + redo, "", ""},
-        {"a side file another program read", {{"ZPr_Hoko", "0 0 0 2\r\n"}},
-         "ZPr_Hoko が読み込み中に変わりました（brannet が読んだものと違います）" + redo, "", ""},
-        {"a file of no record", {{"CAL_DATA", "pc_pier\r\n"}}, "",
-         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo, ""},
-        {"a file read twice, once otherwise", {{"CAL_DATA", "pc_pier\r\n"}, {"CAL_DATA", ""}},
-         "CAL_DATA が読み込み中に変わりました（先に読んだものと違います）" + redo, "", ""},
+        {"every file as the folder holds it",
+         {{"siji.csv", ""}, {"ZPr_Hoko", ""}, {"CAL_DATA", ""}, {"VEK_WIN.CAL", ""}},
+         "",
+         "",
+         ""},
+        {"a handed-on file",
+         {{"siji.csv", "1,20.368\r\n"}},
+         "siji.csv が読み込み中に変わりました（velmik が書いたものと違います）" + redo,
+         "",
+         ""},
+        {"a side file another program read",
+         {{"ZPr_Hoko", "0 0 0 2\r\n"}},
+         "ZPr_Hoko が読み込み中に変わりました（brannet が読んだものと違います）" + redo,
+         "",
+         ""},
+        {"a file of no record",
+         {{"CAL_DATA", "pc_pier\r\n"}},
+         "",
+         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo,
+         ""},
+        {"a file read twice, once otherwise",
+         {{"CAL_DATA", "pc_pier\r\n"}, {"CAL_DATA", ""}},
+         "CAL_DATA が読み込み中に変わりました（先に読んだものと違います）" + redo,
+         "",
+         ""},
         {"the program's own file", {{"KEKKA.DAT", "2\r\n"}}, "", "", ""},
-        {"the analysis copy", {{"VEK_WIN.CAL", "11303\r\n"}}, "", "",
+        {"the analysis copy",
+         {{"VEK_WIN.CAL", "11303\r\n"}},
+         "",
+         "",
          "VEK_WIN.CAL が読み込み中に変わりました（計算の始めに読んだものと違います）" + redo},
-        {"the run's time, read twice", {{"TIMEDATE", ""}, {"TIMEDATE", "26/12/01\r\n09:05:34\r\n"}}, "", "",
+        {"the run's time, read twice",
+         {{"TIMEDATE", ""}, {"TIMEDATE", "26/12/01\r\n09:05:34\r\n"}},
+         "",
+         "",
          "TIMEDATE が読み込み中に変わりました（先に読んだものと違います）" + redo},
     };
     for (const Case& c : cases) {
