@@ -154,11 +154,13 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
                     EXPECT_EQ(Outcome(f.path(), program), whole) << "the PDF was replaced";
                 else
                     EXPECT_FALSE(fs::exists(f.path() / common::RunRecordName(program)));
-                // The folder's bytes again, for the next trial.
-                ASSERT_EQ(RunSwapped(f.path(), program, {}, &err), 0) << err;
             }
             // The read the program parses is among them.
             EXPECT_GE(refused, 1);
+            // A refused run left nothing a trial needs; the programs after it
+            // need its whole run again.
+            ASSERT_EQ(RunSwapped(f.path(), program, {}, &err), 0) << err;
+            EXPECT_EQ(Outcome(f.path(), program), whole);
         }
     }
     fs::remove(other);
