@@ -30,10 +30,11 @@ int main() {
     try {
         std::string error;
         if (!common::RemoveRunRecord(folder, "brannet", &error)) common::ShowErrorAndExit(error);
+        // The side files (ZPr_Hoko, CAL_RC_HH, ...) shape the model as the
+        // analysis copy does; the copy as parsed is the run's identity.
+        const common::ReadDigests read(folder);
         common::RunIdentityWatch identity(folder);
         const common::WrittenDigests digests(folder, common::kBrannetHandsOn);
-        // The side files (ZPr_Hoko, CAL_RC_HH, ...) shape the model as the analysis copy does.
-        const common::ReadDigests read(folder);
         builder::CBuildJob job(folder);
         job.InputRead = [&identity] { identity.InputsRead(); };
         // A fault in the pile data ends well: its verdict is in CHK_DATA for Harlune.
@@ -41,6 +42,8 @@ int main() {
         // The model is of the analysis copy read at the start, or of none.
         if (!identity.Unchanged())
             common::ShowErrorAndExit("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
+        if (const auto changed = read.CheckIdentity(identity.AtStart())) common::ShowErrorAndExit(*changed);
+        if (const auto changed = read.CheckParsed({}, true, digests.Files())) common::ShowErrorAndExit(*changed);
         if (!common::RecordRun(folder, "brannet", identity.AtStart(), common::kBrannetHandsOn, &error,
                                digests.Files(), read.Files()))
             common::ShowErrorAndExit(error);

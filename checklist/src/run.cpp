@@ -64,15 +64,21 @@ void RunCheckListInChain(const fs::path& folder) {
     if (!common::RemoveRunRecord(folder, "tismol", &error)) throw common::Refusal(error);
     // The report vouched for by Qantor's record holds the check list about to be replaced.
     if (!common::RemoveRunRecord(folder, "qantor", &error)) throw common::Refusal(error);
-    common::RunIdentityWatch identity(folder);
     // The record vouches for the files as written, not read back (2 500
-    // page forms on a large pier), and for the side files as read.
-    const common::WrittenDigests digests(folder);
+    // page forms on a large pier), and for the side files as read; the
+    // identity's files as parsed are the identity's.
     const common::ReadDigests read(folder);
+    common::RunIdentityWatch identity(folder);
+    const common::WrittenDigests digests(folder);
     CCheckListJob(folder).RunCheckList([&identity] { identity.InputsRead(); });
     if (!identity.Unchanged()) {
         RemoveCheckListFiles(folder);
         throw common::Refusal("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
+    }
+    if (auto changed = read.CheckIdentity(identity.AtStart());
+        changed || (changed = read.CheckParsed({}, true, digests.Files()))) {
+        RemoveCheckListFiles(folder);
+        throw common::Refusal(*changed);
     }
     std::vector<std::string> written;
     for (const std::string& name : reportfile::ListReportFiles(folder))

@@ -280,8 +280,10 @@ void WrittenDigests::Hold::Note(std::string name, const Digester& digest) const 
 namespace {
 // The files a ReadDigests leaves out: the run's identity, digested as such,
 // and the records, each the concern of its own check.
+bool IsIdentity(std::string_view name) { return SameNoCase(name, "VEK_WIN.CAL") || SameNoCase(name, "TIMEDATE"); }
+
 bool IdentityOrRecord(std::string_view name) {
-    if (SameNoCase(name, "VEK_WIN.CAL") || SameNoCase(name, "TIMEDATE")) return true;
+    if (IsIdentity(name)) return true;
     return name.size() > 4 && SameNoCase(name.substr(0, 4), "RUN_");
 }
 }  // namespace
@@ -290,6 +292,8 @@ struct ReadDigests::Ledger {
     fs::path folder;
     mutable std::mutex mutex;
     std::vector<RunRecord::File> files;
+    std::vector<RunRecord::File> identity;  // VEK_WIN.CAL and TIMEDATE, apart from the record's reads
+    std::vector<std::string> differing;     // read twice in the run, with other bytes
 };
 
 ReadDigests::ReadDigests(const fs::path& folder) : ledger_(std::make_shared<Ledger>()) {
@@ -311,7 +315,8 @@ ReadDigests::Hold ReadDigests::For(const fs::path& path) {
     std::shared_ptr<Ledger> ledger = Standing(standingRead);
     if (!ledger) return hold;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (folder.lexically_normal() == ledger->folder && IdentityOrRecord(path.filename().string())) return hold;
+    const std::string name = path.filename().string();
+    if (folder.lexically_normal() == ledger->folder && IdentityOrRecord(name) && !IsIdentity(name)) return hold;
     hold.ledger_ = std::move(ledger);
     return hold;
 }
@@ -326,26 +331,96 @@ std::string ReadName(const fs::path& folder, const fs::path& path) {
     return (ec ? path : whole).lexically_normal().string();
 }
 
-void NoteRead(std::vector<RunRecord::File>& files, RunRecord::File f) {
+// The ledger's mutex held.
+void NoteRead(ReadDigests::Ledger& ledger, RunRecord::File f) {
+    const bool identity = f.name.find('/') == std::string::npos && IsIdentity(f.name);
+    std::vector<RunRecord::File>& files = identity ? ledger.identity : ledger.files;
     for (RunRecord::File& known : files)
         if (known.name == f.name) {
+            if ((known.digest != f.digest || known.bytes != f.bytes) &&
+                std::find(ledger.differing.begin(), ledger.differing.end(), f.name) == ledger.differing.end())
+                ledger.differing.push_back(f.name);
             known = std::move(f);
             return;
         }
     files.push_back(std::move(f));
+}
+
+// The message on a file parsed otherwise than `as` says it is.
+std::string ChangedWhileRead(const std::string& name, const std::string& as) {
+    return name + " が読み込み中に変わりました（" + as + "と違います）" + kRedo;
 }
 }  // namespace
 
 void ReadDigests::Hold::Note(const fs::path& path, const Digester& digest) const {
     RunRecord::File f{ReadName(ledger_->folder, path), digest.Text(), digest.Bytes()};
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
-    NoteRead(ledger_->files, std::move(f));
+    NoteRead(*ledger_, std::move(f));
 }
 
 void ReadDigests::Hold::NoteNotThere(const fs::path& path) const {
     RunRecord::File f{ReadName(ledger_->folder, path), RunRecord::kNotThere, 0};
     const std::lock_guard<std::mutex> lock(ledger_->mutex);
-    NoteRead(ledger_->files, std::move(f));
+    NoteRead(*ledger_, std::move(f));
+}
+
+std::optional<std::string> ReadDigests::CheckIdentity(const std::string& run) const {
+    const std::lock_guard<std::mutex> lock(ledger_->mutex);
+    for (const std::string& name : ledger_->differing)
+        if (IsIdentity(name)) return ChangedWhileRead(name, "先に読んだもの");
+    const std::string project = run.substr(0, run.find(' '));
+    for (const RunRecord::File& f : ledger_->identity)
+        if (SameNoCase(f.name, "VEK_WIN.CAL") && f.digest != project)
+            return ChangedWhileRead(f.name, "計算の始めに読んだもの");
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>& producers, bool restAsInFolder,
+                                                    const std::vector<RunRecord::File>& written) const {
+    std::vector<RunRecord::File> files;
+    std::vector<std::string> differing;
+    {
+        const std::lock_guard<std::mutex> lock(ledger_->mutex);
+        files = ledger_->files;
+        differing = ledger_->differing;
+    }
+    RunRecord own;
+    own.files = written;
+    const RecordedNames wrote(own);
+    for (const RunRecord::File& f : files) {
+        if (wrote.Contains(f.name)) continue;
+        const bool twice = std::find(differing.begin(), differing.end(), f.name) != differing.end();
+        bool listed = false;
+        for (const Producer& p : producers) {
+            if (!p.record) continue;
+            const RunRecord::File* entry = f.name.find('/') == std::string::npos ? p.record->Find(f.name) : nullptr;
+            std::string as = p.name + " が書いたもの";
+            if (!entry) {
+                as = p.name + " が読んだもの";
+                for (const RunRecord::File& r : p.record->read)
+                    if (r.name == f.name || (f.name.find('/') == std::string::npos && SameNoCase(r.name, f.name)))
+                        entry = &r;
+            }
+            if (!entry) continue;
+            listed = true;
+            if (twice || entry->digest != f.digest || entry->bytes != f.bytes) return ChangedWhileRead(f.name, as);
+            break;
+        }
+        if (listed) continue;
+        if (twice) return ChangedWhileRead(f.name, "先に読んだもの");
+        if (restAsInFolder) {
+            // No record vouches for it: it must be what the folder holds now.
+            const fs::path path = f.name.find('/') == std::string::npos ? FindNoCase(ledger_->folder, f.name)
+                                                                        : fs::path(f.name);
+            std::error_code ec;
+            const bool there = fs::exists(fs::symlink_status(path, ec));
+            std::string digest = RunRecord::kNotThere;
+            std::uintmax_t bytes = 0;
+            if (there && !DigestOfFile(path, digest, bytes)) digest.clear();
+            if (digest != f.digest || bytes != f.bytes) return ChangedWhileRead(f.name, "フォルダにあるもの");
+        }
+    }
+    return std::nullopt;
 }
 
 RecordedNames::RecordedNames(const RunRecord& record) {
@@ -422,8 +497,8 @@ bool WriteRunRecord(const fs::path& folder, std::string_view program, const RunR
 }
 
 bool RecordRun(const fs::path& folder, std::string_view program, const std::string& run,
-               const std::vector<std::string>& names, std::string* error,
-               const std::vector<RunRecord::File>& written, const std::vector<RunRecord::File>& read) {
+               const std::vector<std::string>& names, std::string* error, const std::vector<RunRecord::File>& written,
+               const std::vector<RunRecord::File>& read) {
     RunRecord record;
     return MakeRunRecord(folder, run, names, record, error, written, read) &&
            WriteRunRecord(folder, program, record, error);
@@ -555,10 +630,10 @@ std::optional<std::string> CheckListed(const fs::path& folder, std::string_view 
         const fs::path path = folder / f.name;
         if (!IsThere(path)) return f.name + " がありません" + kRedo;
         // A name listed twice is checked against its first entry.
-        const RunRecord::File& entry =
-            repeats ? *std::find_if(record.files.begin(), record.files.end(),
-                                    [&](const RunRecord::File& e) { return e.name == f.name; })
-                    : f;
+        const RunRecord::File& entry = repeats
+                                           ? *std::find_if(record.files.begin(), record.files.end(),
+                                                           [&](const RunRecord::File& e) { return e.name == f.name; })
+                                           : f;
         if (auto problem = CheckEntry(path, producer, entry, f.name)) return problem;
     }
     return std::nullopt;

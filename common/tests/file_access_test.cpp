@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -387,6 +388,82 @@ TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
         c.change();
         EXPECT_EQ(CheckRead(dir, "brannet", *record).value_or(""), c.message + "。計算をやり直してください") << c.name;
         c.undo();
+    }
+}
+
+// A file changed for one reading and put back: what the run parsed is
+// checked, not the folder. Each file as parsed against the record of the
+// program that wrote it or read it, one of no record against the folder
+// (when asked), and the run's identity against its digest; a file read
+// twice with other bytes is refused whatever the folder holds.
+TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
+    const std::map<std::string, std::string> folder = {
+        {"VEK_WIN.CAL", "11302\r\n"}, {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
+        {"siji.csv", "1,19.368\r\n"}, {"ZPr_Hoko", "0 0 0 1\r\n"},
+        {"CAL_DATA", "rc_pier\r\n"},  {"KEKKA.DAT", "1\r\n"}};
+    for (const auto& [name, bytes] : folder) PutBytes(dir / name, bytes);
+    const std::string run = RunIdentityOf(dir);
+    RunRecord velmik{run, {{"siji.csv", DigestOf(folder.at("siji.csv")), folder.at("siji.csv").size()}}};
+    RunRecord brannet{run, {}, {{"ZPr_Hoko", DigestOf(folder.at("ZPr_Hoko")), folder.at("ZPr_Hoko").size()}}};
+    const std::vector<ReadDigests::Producer> producers = {{"velmik", &velmik}, {"brannet", &brannet}};
+    const std::vector<RunRecord::File> written = {{"KEKKA.DAT", DigestOf("1\r\n"), 3}};
+    const std::string redo = "。計算をやり直してください";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> reads;  // file, bytes it is read with ("": the folder's)
+        std::string parsed, asInFolder, identity;                // the refusals; "": none
+    } cases[] = {
+        {"every file as the folder holds it",
+         {{"siji.csv", ""}, {"ZPr_Hoko", ""}, {"CAL_DATA", ""}, {"VEK_WIN.CAL", ""}},
+         "",
+         "",
+         ""},
+        {"a handed-on file",
+         {{"siji.csv", "1,20.368\r\n"}},
+         "siji.csv が読み込み中に変わりました（velmik が書いたものと違います）" + redo,
+         "",
+         ""},
+        {"a side file another program read",
+         {{"ZPr_Hoko", "0 0 0 2\r\n"}},
+         "ZPr_Hoko が読み込み中に変わりました（brannet が読んだものと違います）" + redo,
+         "",
+         ""},
+        {"a file of no record",
+         {{"CAL_DATA", "pc_pier\r\n"}},
+         "",
+         "CAL_DATA が読み込み中に変わりました（フォルダにあるものと違います）" + redo,
+         ""},
+        {"a file read twice, once otherwise",
+         {{"CAL_DATA", "pc_pier\r\n"}, {"CAL_DATA", ""}},
+         "CAL_DATA が読み込み中に変わりました（先に読んだものと違います）" + redo,
+         "",
+         ""},
+        {"the program's own file", {{"KEKKA.DAT", "2\r\n"}}, "", "", ""},
+        {"the analysis copy",
+         {{"VEK_WIN.CAL", "11303\r\n"}},
+         "",
+         "",
+         "VEK_WIN.CAL が読み込み中に変わりました（計算の始めに読んだものと違います）" + redo},
+        {"the run's time, read twice",
+         {{"TIMEDATE", ""}, {"TIMEDATE", "26/12/01\r\n09:05:34\r\n"}},
+         "",
+         "",
+         "TIMEDATE が読み込み中に変わりました（先に読んだものと違います）" + redo},
+    };
+    for (const Case& c : cases) {
+        const ReadDigests ledger(dir);
+        std::vector<std::string> lines;
+        for (const auto& [name, bytes] : c.reads) {
+            if (!bytes.empty()) PutBytes(dir / name, bytes);
+            ReadTextLines(dir / name, lines);
+            PutBytes(dir / name, folder.at(name));
+        }
+        EXPECT_EQ(ledger.CheckParsed(producers, false, written).value_or(""), c.parsed) << c.name;
+        const std::string inFolder = c.parsed.empty() ? c.asInFolder : c.parsed;
+        EXPECT_EQ(ledger.CheckParsed(producers, true, written).value_or(""), inFolder) << c.name;
+        EXPECT_EQ(ledger.CheckIdentity(run).value_or(""), c.identity) << c.name;
+        // The identity is noted apart from what the record lists as read.
+        for (const RunRecord::File& f : ledger.Files()) EXPECT_TRUE(f.name != "VEK_WIN.CAL" && f.name != "TIMEDATE");
     }
 }
 

@@ -51,14 +51,14 @@ void WriteFlagQuietly(const frame::FrameAnalysis& a) {
 
 // The run of the model: Brannet's when its record vouches for WIN_VEK2.CAL,
 // none for a model made by hand (whose results Qantor then refuses).
-std::string RunOfModel(const std::filesystem::path& folder) {
+std::optional<common::RunRecord> RecordOfModel(const std::filesystem::path& folder) {
     std::string error;
-    const auto brannet = common::ReadRunRecord(folder, "brannet", &error);
+    auto brannet = common::ReadRunRecord(folder, "brannet", &error);
     if (!error.empty()) throw frame::FatalInputError(error);
     if (!brannet) return {};
     if (const auto problem = common::CheckHandedOn(folder, "brannet", {"WIN_VEK2.CAL"}, brannet->run))
         throw frame::FatalInputError(*problem);
-    return brannet->run;
+    return brannet;
 }
 
 // The input pages' names of the model's piles, from the analysis copy the
@@ -108,7 +108,8 @@ int main() {
         // before writing its own (killed, refused) leaves neither behind.
         if (!common::RemoveRunRecord(folder, "velmik", &error)) throw frame::FatalInputError(error);
         if (!exchange::RemoveCalFlag(folder, &error)) throw frame::FatalInputError(error);
-        const std::string run = RunOfModel(folder);
+        const std::optional<common::RunRecord> brannet = RecordOfModel(folder);
+        const std::string run = brannet ? brannet->run : std::string();
         // The record vouches for the files as written (20 MB on a large pier), not read back.
         const common::WrittenDigests digests(folder, common::kVelmikHandsOn);
         // The model as read: a model Brannet writes again later is not these results'.
@@ -125,6 +126,9 @@ int main() {
             return *known->ids;
         });
         analysis.ReadAnalysisInput();
+        // The model as parsed is the one Brannet's record vouches for.
+        const std::vector<common::ReadDigests::Producer> producers = {{"brannet", brannet ? &*brannet : nullptr}};
+        if (const auto changed = read.CheckParsed(producers)) throw frame::FatalInputError(*changed);
         const frame::RunStatus status = analysis.Run();
         if (tty) std::printf("\n");
         if (status == frame::RunStatus::Cancelled) {
@@ -133,6 +137,10 @@ int main() {
             std::fprintf(stderr, "解析を中断しました（シグナル %d）。解析結果はありません\n", static_cast<int>(g_signal));
             return common::CancelledExitCode(g_signal != 0 ? g_signal : SIGTERM);
         }
+        // What else it read, as the folder holds it.
+        if (status == frame::RunStatus::Completed)
+            if (const auto changed = read.CheckParsed(producers, true, digests.Files()))
+                throw frame::FatalInputError(*changed);
         if (status == frame::RunStatus::Completed &&
             !common::RecordRun(folder, "velmik", run, common::kVelmikHandsOn, &error, digests.Files(), read.Files()))
             throw frame::FatalInputError(error);

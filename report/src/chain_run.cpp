@@ -1,10 +1,11 @@
 // Qantor's run in the calculation chain: what makes its report the whole
 // of one run, around the report itself (run.cpp).
 
+#include <algorithm>
 #include <future>
 #include <optional>
-#include <system_error>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "common/file_lock.hpp"
@@ -38,6 +39,9 @@ void RunReportInChain(const fs::path& folder) {
     if (const auto refusal = common::LockProgramFolder(lock, folder)) Refuse(*refusal);
     std::string error;
     if (!common::RemoveRunRecord(folder, "qantor", &error)) Refuse(error);
+    // What the report was computed of, as parsed: checked against the
+    // records once the chapters are written, as the files are read only once.
+    const common::ReadDigests read(folder);
     CReportJob job(folder);
     // Gone whatever happens next: no result of an earlier run may pass for this run's.
     RemoveResultSummaryFile(job);
@@ -82,6 +86,20 @@ void RunReportInChain(const fs::path& folder) {
     bool recorded = false;
     try {
         job.WriteChapters();
+        // Each file as parsed is as the record of its writer, or of a
+        // program that read it, says; one of no record as the folder holds it.
+        {
+            std::string why;
+            const std::optional<common::RunRecord> brannet = common::ReadRunRecord(folder, "brannet", &why);
+            const std::optional<common::RunRecord> velmik = common::ReadRunRecord(folder, "velmik", &why);
+            if (!why.empty()) Refuse(why);
+            const std::vector<common::ReadDigests::Producer> producers = {
+                {"brannet", brannet ? &*brannet : nullptr},
+                {"velmik", velmik ? &*velmik : nullptr},
+                {"tismol", checkList ? &*checkList : nullptr}};
+            if (const auto changed = read.CheckParsed(producers, true, digests.Files())) Refuse(*changed);
+            if (const auto changed = read.CheckIdentity(run)) Refuse(*changed);
+        }
         // The inputs digested again while the record is made.
         std::future<std::string> runAfter =
             std::async(std::launch::async | std::launch::deferred, [&] { return common::RunIdentityOf(folder); });
@@ -91,7 +109,12 @@ void RunReportInChain(const fs::path& folder) {
         // above), the report's as they were written.
         std::vector<common::RunRecord::File> digested = checkList->files;
         for (common::RunRecord::File& f : digests.Files()) digested.push_back(std::move(f));
-        recorded = common::MakeRunRecord(folder, run, written, record, &error, digested);
+        // What the report was computed of, in an order of its own: the
+        // readers work side by side.
+        std::vector<common::RunRecord::File> parsed = read.Files();
+        std::sort(parsed.begin(), parsed.end(),
+                  [](const common::RunRecord::File& a, const common::RunRecord::File& b) { return a.name < b.name; });
+        recorded = common::MakeRunRecord(folder, run, written, record, &error, digested, parsed);
         if (runAfter.get() != run)
             Refuse("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");
     } catch (...) {

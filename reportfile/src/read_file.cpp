@@ -1,8 +1,10 @@
 #include "reportfile/read_file.hpp"
 
 #include <algorithm>
+#include <system_error>
 
 #include "common/file_access.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "fields.hpp"
 
@@ -97,8 +99,13 @@ bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::
     lines.clear();
     std::string data;
     {
+        // Read once, digested for the run's ledger and laid out from these bytes.
+        const common::ReadDigests::Hold ledger = common::ReadDigests::For(path);
         common::InputFile in;
         if (!in.Open(path) || !in.ReadAll(data)) {
+            std::error_code ec;
+            if (ledger && !std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+                ledger.NoteNotThere(path);
             if (why) {
                 // The file's own name, what is wrong with it past the path.
                 const std::string& error = in.error();
@@ -109,6 +116,11 @@ bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::
                 if (!why->empty() && why->front() == ' ') why->erase(0, 1);
             }
             return false;
+        }
+        if (ledger) {
+            common::Digester digest;
+            digest.Add(data);
+            ledger.Note(path, digest);
         }
     }
     lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);

@@ -60,6 +60,14 @@ std::optional<std::string> CheckWholeReport(const fs::path& folder) {
     return common::CheckListed(folder, "qantor", *record);
 }
 
+std::optional<std::string> CheckReportAsRead(const fs::path& folder, const common::ReadDigests& read) {
+    std::string why;
+    const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor", &why);
+    if (!why.empty()) return why;
+    if (!record) return "帳票の完成の記録 " + common::RunRecordName("qantor") + " がありません" + kRedo;
+    return read.CheckParsed({{"qantor", &*record}});
+}
+
 std::vector<std::string> ReportScripts(const fs::path& folder) {
     std::vector<std::string> scripts;
     const std::optional<common::RunRecord> record = common::ReadRunRecord(folder, "qantor");

@@ -129,11 +129,12 @@ private:
     std::shared_ptr<Ledger> ledger_;
 };
 
-// While one stands, every file a LineReader opens (in its folder or
-// elsewhere), but the run's identity (VEK_WIN.CAL, TIMEDATE) and the run
-// records of its folder, leaves here the digest of its bytes as read, whole,
+// While one stands, every file a LineReader or the report's reader opens
+// (in its folder or elsewhere), but the run records of its folder, leaves
+// here the digest of its bytes as read, whole, and then parsed from memory,
 // or kNotThere when it is not there: the run's record (RecordRun's `read`)
-// vouches for what shaped the results. One at a time in a process.
+// vouches for what shaped the results. The run's identity (VEK_WIN.CAL,
+// TIMEDATE) is noted apart, for CheckIdentity. One at a time in a process.
 class ReadDigests {
 public:
     explicit ReadDigests(const std::filesystem::path& folder);
@@ -143,6 +144,24 @@ public:
 
     // Every file noted, the last reading of each, in the order first read.
     std::vector<RunRecord::File> Files() const;
+
+    // The run's identity as parsed: nothing when every reading of
+    // VEK_WIN.CAL and TIMEDATE was of the same bytes, and VEK_WIN.CAL's
+    // those of `run` (RunIdentityOf); else the message, naming the file.
+    std::optional<std::string> CheckIdentity(const std::string& run) const;
+
+    // A program whose record a reader trusts, and that record (none: not read).
+    struct Producer {
+        std::string name;
+        const RunRecord* record = nullptr;
+    };
+    // The files as parsed: each one a producer's record lists (a file it
+    // wrote, as written; a file it read, as read) was read with those bytes
+    // every time; with `restAsInFolder`, every other one with the bytes the
+    // folder holds now (digested again), but those the program wrote
+    // (`written`). Nothing when all is well; else the message, naming the file.
+    std::optional<std::string> CheckParsed(const std::vector<Producer>& producers, bool restAsInFolder = false,
+                                           const std::vector<RunRecord::File>& written = {}) const;
 
     struct Ledger;
     // The ledger standing for a file, held by its reader: a reader on

@@ -53,4 +53,9 @@ std::optional<std::string> CheckCheckList(const std::filesystem::path& folder, c
 // writes through common::TextWriter), for the run's record.
 using WrittenDigests = common::WrittenDigests;
 
+// Whether every report file `read` noted was read as Qantor's record lists
+// it: the pages laid out from them are of the report CheckWholeReport
+// vouched for. Nothing when so; else the message, naming the file.
+std::optional<std::string> CheckReportAsRead(const std::filesystem::path& folder, const common::ReadDigests& read);
+
 }  // namespace reportfile

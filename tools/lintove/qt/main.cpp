@@ -29,6 +29,7 @@
 #include "common/error_exit.hpp"
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
+#include "common/run_record.hpp"
 #include "common/text_file.hpp"
 #include "lintove/layout.hpp"
 #include "paint.hpp"
@@ -65,8 +66,8 @@ void FlushFolderOf(const std::string& target) {
 
 // `broken` is the check that the report is whole, still at work: the pages
 // are counted meanwhile, and nothing is told or written before it passes.
-int WritePdfFile(int& argc, char** argv, const std::string& target,
-                 std::future<std::optional<std::string>> broken) {
+int WritePdfFile(int& argc, char** argv, const std::string& target, std::future<std::optional<std::string>> broken,
+                 const common::ReadDigests& read) {
     // No window is needed, nor a display.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(KeepQtNotesQuiet);
@@ -91,6 +92,8 @@ int WritePdfFile(int& argc, char** argv, const std::string& target,
         auto whole = [&] {
             if (!passed) {
                 notWhole = broken.get();
+                // Every page laid out is of the files the check vouched for.
+                if (!notWhole) notWhole = reportfile::CheckReportAsRead(folder, read);
                 passed = !notWhole;
                 if (*passed) ReportDiagnostics(counted);
             }
@@ -116,11 +119,14 @@ std::optional<QPoint> CentreOf(int argc, char** argv) {
     return std::nullopt;
 }
 
-int ShowWindow(int& argc, char** argv, common::FileLock& lock) {
+int ShowWindow(int& argc, char** argv, common::FileLock& lock, const common::ReadDigests& read) {
     QApplication app(argc, argv);
     // The print and file dialogs speak Japanese, as Harlune's do.
     qtcommon::LoadJapaneseTranslations();
-    lintove::Report report = lintove::LayoutReport(std::filesystem::current_path());
+    const std::filesystem::path folder = std::filesystem::current_path();
+    lintove::Report report = lintove::LayoutReport(folder);
+    if (const auto broken = reportfile::CheckReportAsRead(folder, read))
+        common::ShowErrorAndExit("帳票が完成していません: " + *broken);
     // The window shows and prints the pages laid out: a calculation may go on.
     lock.Release();
     ReportDiagnostics(report);
@@ -164,11 +170,13 @@ int main(int argc, char** argv) {
     if (const auto refusal = common::LockProgramFolder(lock, folder, common::FileLock::Mode::Shared);
         refusal && lock.Busy())
         common::ShowErrorAndExit(*refusal);
+    // The report's files, each read once and laid out from those bytes.
+    const common::ReadDigests read(folder);
     if (wantPdf)
         return WritePdfFile(argc, argv, pdf, std::async(std::launch::async, [folder] {
                                 return reportfile::CheckWholeReport(folder);
-                            }));
+                            }), read);
     if (const auto broken = reportfile::CheckWholeReport(folder))
         common::ShowErrorAndExit("帳票が完成していません: " + *broken);
-    return ShowWindow(argc, argv, lock);
+    return ShowWindow(argc, argv, lock, read);
 }
