@@ -29,7 +29,6 @@ CReportJob ReadChapter4(const fs::path& folder) {
     job.FillRowNames();
     job.ReadSupportReactions();
     job.ReadPileSectionResults();
-    job.ReadPileForceDiagrams();
     job.ReadDeckForces();
     job.ReadEmbedmentResults();
     return job;
@@ -192,19 +191,24 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
         // S 217.386 and -44.514): q = 217.386 + 44.514 = 261.9 kN/m, zero
         // shear at 3.750 + 217.386 / 261.9 = 4.580, M = 1299.998 + 217.386² /
         // (2 × 261.9) = 1390.217 (Velmik's 1390.218 to the rounding of the
-        // printed operands). The spans whose largest moment stands at a
-        // support mark that row.
+        // printed operands; the row prints the printed operands' value). The
+        // spans whose largest moment stands at a support mark that row; those
+        // whose largest is a turn between two rows, that turn's row.
         const Script deck = ReadScript(folder / "VEK_04PJB1.PDT");
         const auto spans = deck.Of("VEK_JBK06.PFM");
         ASSERT_EQ(spans.size(), 5u);
         EXPECT_EQ(spans[3]->values.at(0) + " " + spans[3]->values.at(1), " 13.250  22.000");
         const auto between = deck.Of("VEK_JBK14.PFM"), onPoint = deck.Of("VEK_JBK15.PFM");
-        EXPECT_EQ(between.size() + onPoint.size(), spans.size());
-        ASSERT_EQ(between.size(), 2u);
+        std::vector<const Placement*> turns;
+        for (const Placement* t : deck.Of("VEK_JBK16.PFM"))
+            if (t->values.at(5) == "極大 *Mmax") turns.push_back(t);
+        EXPECT_EQ(between.size() + onPoint.size() + turns.size(), spans.size());
+        EXPECT_EQ(between.size(), 0u);
+        ASSERT_EQ(turns.size(), 2u);
         const double q = 217.386 + 44.514;
-        EXPECT_EQ(between[1]->values.at(1), Format("%7.3f", 3.750 + 217.386 / q));
-        EXPECT_NEAR(common::ToDouble(between[1]->values.at(3)), 1299.998 + 217.386 * 217.386 / (2.0 * q), 0.002);
-        EXPECT_EQ(between[0]->values.at(1), "  4.066");  // the largest span (2.0 - 10.75 m)
+        EXPECT_EQ(turns[1]->values.at(1), Format("%7.3f", 3.750 + 217.386 / q));
+        EXPECT_EQ(turns[1]->values.at(3), Format("%9.3f", 1299.998 + 217.386 * 217.386 / (2.0 * q)));
+        EXPECT_EQ(turns[0]->values.at(1), "  4.066");  // the largest span (2.0 - 10.75 m)
     }
     const CReportJob job = ReadChapter4(folder);
     ASSERT_EQ(job.Conditions.StressCheckPoint, 0);

@@ -945,18 +945,21 @@ TEST(DeckForceFigure, AnUnloadedGroupsLargestMomentIsZero) {
 }
 
 // A pile series on FrameJob's leg from (16, 0) down to (16, −8), a point a
-// metre: moment and displacement at point k, the shear constant.
-template <typename Moment, typename Displacement>
-std::vector<exchange::DiagramPoint> LegDiagram(Moment moment, double shear, Displacement displacement) {
+// metre: displacement, shear and moment at point k. The moment's slope down
+// the pile is the shear, as Velmik writes them.
+template <typename Moment, typename Shear, typename Displacement>
+std::vector<exchange::DiagramPoint> LegDiagram(Moment moment, Shear shear, Displacement displacement) {
     std::vector<exchange::DiagramPoint> d;
-    for (int k = 0; k <= 8; ++k) d.push_back({double(k), displacement(k), shear, moment(k), 16.0, -double(k), 0.0, 0});
+    for (int k = 0; k <= 8; ++k)
+        d.push_back({double(k), displacement(k), shear(k), moment(k), 16.0, -double(k), 0.0, 0});
     return d;
 }
 
-// The leg as the case's one member group, a pile in the soil.
+// The leg as the job's one pile in the soil.
 void SetLegSeries(CReportJob& job, std::size_t c, const std::vector<exchange::DiagramPoint>& d) {
-    job.PileDiagrams.Groups = {{static_cast<int>(d.size()), 1}};
-    job.PileDiagrams.Cases[c] = {d};
+    job.Piles.resize(1);
+    job.Piles[0].PointCount = static_cast<int>(d.size());
+    job.Piles[0].Diagrams[c] = d;
 }
 
 TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
@@ -964,11 +967,14 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     const fs::path dir = TempFolder("pile_diagrams");
     CReportJob job = FrameJob(dir);
     // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
-    std::vector<exchange::DiagramPoint> d =
-        LegDiagram([](int k) { return 80.0 - 10.0 * k; }, 10.0, [](int) { return 1.0; });
+    std::vector<exchange::DiagramPoint> d = LegDiagram([](int k) { return 80.0 - 10.0 * k; }, [](int) { return -10.0; },
+                                                       [](int) { return 1.0; });
     SetLegSeries(job, 0, d);
     // Case 1: the same pile with a tenth of the moments.
-    for (exchange::DiagramPoint& p : d) p.Moment /= 10.0;
+    for (exchange::DiagramPoint& p : d) {
+        p.Moment /= 10.0;
+        p.Shear /= 10.0;
+    }
     SetLegSeries(job, 1, d);
     EXPECT_EQ(WritePileDiagramFigures(job, work, 0, 2), "ZM_FMD0.PZK");
     EXPECT_EQ(WritePileDiagramFigures(job, work, 1, 2), "ZM_FMD1.PZK");
@@ -1122,10 +1128,14 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     // Moments a parabola, 0 at both ends and 16 at 4 m; displacements from +2
     // through 0 at 4 m to −2.
     SetLegSeries(job, 0,
-                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, -10.0,
+                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, [](int) { return -10.0; },
                             [](int k) { return 2.0 - 0.5 * k; }));
     WritePileDiagramFigures(job, work, 0, 0);
     WritePileDiagramFigures(job, work, 0, 1);
+    // The moment's with the shear that is its slope, −2(k − 4).
+    SetLegSeries(job, 0,
+                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, [](int k) { return -2.0 * (k - 4.0); },
+                            [](int k) { return 2.0 - 0.5 * k; }));
     WritePileDiagramFigures(job, work, 0, 2);
     // The diagrams centre the model on x = 2000.
     const FigureGeometry& g = work.Frame->Geometry;
@@ -1178,8 +1188,11 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     EXPECT_LE(displacement.size(), 20u);  // of 160
 
     // Case 1: a moment of 10 with a bump to 10.01 at 4 m, less than a unit
-    // across on the page: no tolerance would keep it, the turn does.
-    SetLegSeries(job, 1, LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, -10.0, [](int) { return 1.0; }));
+    // across on the page, level at its top (the shear 0): no tolerance would
+    // keep it, the turn does.
+    SetLegSeries(
+        job, 1,
+        LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, [](int) { return 0.0; }, [](int) { return 1.0; }));
     WritePileDiagramFigures(job, work, 1, 2);
     const auto bump = curveOf("ZM_FMD1.PZK");
     EXPECT_TRUE(std::any_of(bump.begin(), bump.end(), [&](const FigureLine& l) { return l.y2 == g.ToY(-4.0); }));
