@@ -396,6 +396,82 @@ TEST(FigureLayer, SamplesAlongACurveAreInterpolateAlongsValues) {
     }
 }
 
+// A moment curve drawn with the shear as its slope is the element's own
+// curve between two points, by hand: under a uniform load q the parabola
+// M = M0 + S0·d − q·d²/2, its peak M0 + S0²/2q between the points (a
+// monotone cubic stops at the larger point); with a point load P at a node,
+// the shear printed there is the element's before it, and the start slope
+// the element's uniform load gives (2·ΔM/h − S1) draws the element after it;
+// under a load growing along a pile (q = c·x) the cubic M0 + S0·x − c·x³/6,
+// with the printed shears at both ends.
+TEST(FigureLayer, MomentCurvesTakeTheShearAsTheirSlope) {
+    struct Case {
+        const char* name;
+        double (*moment)(double);
+        double (*shear)(double);  // the shear at a point: the element's before it
+        std::vector<double> positions;
+        double sign;
+        bool nodeLoads;
+    };
+    // Deck: q = 40 from 0 to 6, a point load of 100 at 2.5 (the shear steps
+    // from 60 − 40·2.5 = −40 before it to −140 after).
+    const auto deckM = [](double x) {
+        return x <= 2.5 ? 60.0 * x - 20.0 * x * x : 60.0 * x - 20.0 * x * x - 100.0 * (x - 2.5);
+    };
+    const auto deckS = [](double x) { return x <= 2.5 + 1e-12 ? 60.0 - 40.0 * x : -40.0 - 40.0 * x; };
+    const Case cases[] = {
+        {"deck, a uniform load and a node load", deckM, deckS, {0.0, 0.5, 1.5, 2.5, 4.0, 6.0}, 1.0, true},
+        {"pile, a load growing with depth",
+         [](double x) { return 30.0 - 12.0 * x + 0.5 * x * x * x / 6.0; },
+         [](double x) { return 12.0 - 0.5 * x * x / 2.0; },
+         {0.0, 1.0, 2.5, 4.0, 5.0},
+         -1.0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> moments, shears;
+        for (double x : c.positions) {
+            moments.push_back(c.moment(x));
+            shears.push_back(c.shear(x));
+        }
+        const std::vector<SegmentSlopes> slopes = MomentSlopes(c.positions, moments, shears, c.sign, c.nodeLoads);
+        ASSERT_EQ(slopes.size(), c.positions.size() - 1);
+        SamplesAlong along(c.positions, moments, &slopes);
+        for (double at = c.positions.front(); at <= c.positions.back() + 1e-9; at += 0.01) {
+            // At the node load the curve is continuous, its slope steps.
+            EXPECT_NEAR(along.At(at), c.moment(at), 1e-9) << at;
+        }
+    }
+    // A peak between two printed points, M = 60x − 20x² at 0, 1, 2 m (0, 40,
+    // 40; S 60, 20, −20): by hand 40 + 20²/(2 × 40) = 45 at 1 + 20/40 =
+    // 1.5 m, above both points, where the monotone cubic stayed flat at 40.
+    exchange::DeckMemberForces member;
+    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0}, {2.0, 0.0, -20.0, 40.0}};
+    member.MaxMoment = 40.0;
+    member.MaxMomentAt = 1.0;
+    const std::vector<double> positions = {0.0, 1.0, 2.0}, moments = {0.0, 40.0, 40.0}, shears = {60.0, 20.0, -20.0};
+    const std::vector<SegmentSlopes> slopes = MomentSlopes(positions, moments, shears, 1.0, true);
+    int segment = 0;
+    EXPECT_NEAR(InterpolateAlong(positions, moments, 1.5, segment, &slopes), 45.0, 1e-12);
+    EXPECT_NEAR(InterpolateAlong(positions, moments, 1.5, segment), 40.0, 1e-12);
+    const std::vector<MomentTurn> turns = MomentTurns(member);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0].After, 1u);
+    EXPECT_NEAR(turns[0].Distance, 1.5, 1e-12);
+    EXPECT_NEAR(turns[0].Moment, 45.0, 1e-12);
+    EXPECT_TRUE(turns[0].Maximum);
+    // It is the member's largest: the mark goes to it.
+    const LargestMoment largest = MemberLargestMoment(member, turns);
+    EXPECT_EQ(largest.Turn, 0);
+    EXPECT_NEAR(largest.Moment, 45.0, 1e-12);
+    // A node load of 100 at 1 m (the shear after it −80, not 20): no turn is
+    // taken from the shear before it; the element's own start slope, 2·ΔM/h
+    // − S1, draws it.
+    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0}, {2.0, 0.0, -120.0, -60.0}};
+    EXPECT_TRUE(MomentTurns(member).empty());
+}
+
 // ---------------------------------------------------------------------------
 // Small hand-made models.
 
