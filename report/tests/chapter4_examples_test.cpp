@@ -337,6 +337,11 @@ TEST(Chapter4Examples, RcPierLimitStateDeckCurveAndTurnsByHand) {
     EXPECT_EQ(end, "  2.580    91.625 極大");
     EXPECT_EQ(std::count(turns.begin(), turns.end(), middle), 1);
     EXPECT_EQ(std::count(turns.begin(), turns.end(), end), 1);
+
+    // Both pages as a reader sees them.
+    WriteReportPdf(run.folder);
+    SavePageWith(run.folder, "上部工", "280.631", "qantor_deck_forces_turns");
+    SavePageWith(run.folder, "280.631", "Max=", "qantor_deck_moment_figure");
 }
 
 // Every value the pile diagrams print at a node is the pile table's value
@@ -399,6 +404,12 @@ TEST(Chapter4Examples, PileDiagramNodeValuesAreTheTables) {
                 labels += printed.size();
             }
         EXPECT_GT(labels, 100u);
+        if (std::string(example) == "rc_pier") {
+            // The raked piles' joints, and the note on the side of a node.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "軸直角変位図", "節点の値は", "qantor_pile_displacement_diagram");
+            SavePageWith(run.folder, "せん断力図", "節点の値は", "qantor_pile_shear_diagram");
+        }
     }
 }
 

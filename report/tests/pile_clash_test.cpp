@@ -17,25 +17,6 @@
 namespace report::test {
 namespace {
 
-// The page of the PDF that first shows `text` after `after`, as a picture
-// kept beside the other tests' pictures.
-void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name) {
-    const std::string in = "cd '" + folder.string() + "' && ";
-    const std::string all = ReadBytes(folder / "report.txt");
-    const auto from = all.find(after);
-    ASSERT_NE(from, std::string::npos) << after;
-    const auto at = all.find(text, from);
-    ASSERT_NE(at, std::string::npos) << text;
-    const long page = std::count(all.begin(), all.begin() + static_cast<long>(at), '\f') + 1;
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
-    const std::string p = std::to_string(page);
-    EXPECT_EQ(std::system((in + "pdftoppm -f " + p + " -l " + p + " -r 100 -png -singlefile report.pdf '" +
-                           (artifacts / name).string() + "'")
-                              .c_str()),
-              0);
-}
-
 // rc_pier laid out with the raked pair at one head at 8.0 m between the
 // vertical piles at 2.0 and 15.0 m, in every one of the six bents. By hand,
 // with tan 10° = 0.176327 and the heads at +3.3:
@@ -103,11 +84,7 @@ TEST(PileClashes, OldRcPierLayoutIsNamedInChapter1AndTheSummary) {
     EXPECT_TRUE(first < grid);
 
     // Both pages as a reader sees them.
-    const std::string in = "cd '" + run.folder.string() + "' && ";
-    ASSERT_EQ(std::system((in + "'" + (fs::path(VEK_PROGRAM_DIR) / "lintove").string() +
-                           "' --pdf report.pdf >/dev/null 2>&1 && pdftotext -layout -enc UTF-8 report.pdf report.txt")
-                              .c_str()),
-              0);
+    WriteReportPdf(run.folder);
     SavePageWith(run.folder, "杭諸元", "杭の交差（警告）", "qantor_pile_clashes_chapter1");
     SavePageWith(run.folder, "計算結果一覧", "計算結果一覧－杭の交差（警告）", "qantor_pile_clashes_summary");
 }
