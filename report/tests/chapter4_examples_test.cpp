@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "common/fields.hpp"
@@ -250,6 +251,101 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
     }
 }
 
+// The deck moment curve of design case c, every drawn point read back at
+// the middle of its drawing unit (to its sample along the deck, every 0.05
+// m from a member's start, and in kN·m), checked against the hand curve of
+// the element it lies in: between two printed points under a uniform load,
+// M = Mi + Si·d − q·d²/2 with q = (Si − Si+1)/h, Si the element's own start
+// shear (the printed one, or where a node load steps it 2·(Mi+1 − Mi)/h −
+// Si+1). Within `tolerance`, by default 1 kN·m beyond the half unit the
+// drawing resolves (0.37 kN·m in rc_pier_limit_state's case 1, up to 1.5
+// in larger cases). Returns the drawn moments by sample, the samples
+// numbered along the deck.
+std::map<int, std::vector<double>> DrawnDeckMomentsByHand(const CReportJob& job, std::size_t c,
+                                                          std::optional<double> tolerance = {}) {
+    const auto& members = job.DeckDiagrams[c];
+    // The hand curve at a position along the deck: that of every member whose
+    // range holds it (two at a join).
+    auto exact = [&](double at) {
+        std::vector<double> values;
+        double offset = 0.0;
+        for (const exchange::DeckMemberForces& m : members) {
+            const auto& p = m.Points;
+            for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+                const double x0 = offset + p[i].Distance, x1 = offset + p[i + 1].Distance, h = x1 - x0;
+                if (!(h > 0.0) || at < x0 - 1e-9 || at > x1 + 1e-9) continue;
+                const double own = 2.0 * (p[i + 1].Moment - p[i].Moment) / h - p[i + 1].Shear;
+                const double s0 = std::fabs(own - p[i].Shear) <= 0.004 / h + 0.002 ? p[i].Shear : own;
+                const double q = (s0 - p[i + 1].Shear) / h, d = at - x0;
+                values.push_back(p[i].Moment + s0 * d - q * d * d / 2.0);
+                break;
+            }
+            if (!p.empty()) offset += p.back().Distance;
+        }
+        return values;
+    };
+    const ForceFigureScale s = ComputeDeckFigureScale(members);
+    std::vector<double> samples;
+    double offset = 0.0;
+    for (const exchange::DeckMemberForces& m : members) {
+        if (m.Points.empty()) continue;
+        const double from = m.Points.front().Distance, to = m.Points.back().Distance;
+        for (double at = from; at < to - 1e-9; at += 0.05) samples.push_back(offset + at);
+        samples.push_back(offset + to);
+        offset += to;
+    }
+    std::sort(samples.begin(), samples.end());
+    // A member's end is the next one's start.
+    samples.erase(std::unique(samples.begin(), samples.end(), [](double a, double b) { return b - a < 1e-9; }),
+                  samples.end());
+    auto sample = [&](int y) {
+        const double at = (5050 - y + 0.5) / s.LengthScale;
+        const auto next = std::lower_bound(samples.begin(), samples.end(), at);
+        if (next == samples.begin()) return 0;
+        if (next == samples.end() || at - *(next - 1) < *next - at) return static_cast<int>(next - samples.begin()) - 1;
+        return static_cast<int>(next - samples.begin());
+    };
+    auto moment = [&](int x) { return s.AxisMin[1] + (x - 500 + 0.5) / s.ValueScale[1]; };
+    const double within = tolerance.value_or(1.0 + 0.5 / s.ValueScale[1]);
+    std::map<int, std::vector<double>> drawn;
+    const fs::path figure = job.Folder() / Format("ZM_JB%d.PZK", static_cast<int>(c));
+    for (const reportfile::FigureLine& l : LinesOf(ReadFigure(figure))) {
+        // The curve, not its legend's sample left of the axes.
+        if (l.width != 6 || l.x1 < 500) continue;
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            const int k = sample(y);
+            const double at = samples[static_cast<std::size_t>(k)], m = moment(x);
+            const std::vector<double> hand = exact(at);
+            EXPECT_FALSE(hand.empty()) << at;
+            double off = 1e9;
+            for (double h : hand) off = std::min(off, std::fabs(m - h));
+            EXPECT_LE(off, within) << "at " << at << " m: drawn " << m << ", by hand "
+                                   << (hand.empty() ? 0.0 : hand[0]);
+            drawn[k].push_back(m);
+        }
+    }
+    return drawn;
+}
+
+// The deck moment curves of every studied case of the five examples are
+// the elements' own, within 1 kN·m by hand (the monotone curve was 20–49
+// kN·m off).
+TEST(Chapter4Examples, DeckMomentCurvesByHand) {
+    for (const char* example :
+         {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("deck_curves_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        const CReportJob job = ReadChapter4(run.folder);
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            if (job.CaseFlags[c] < 0) continue;
+            SCOPED_TRACE(testing::Message() << "case " << c + 1);
+            EXPECT_GT(DrawnDeckMomentsByHand(job, c).size(), 100u);
+        }
+    }
+}
+
 // rc_pier_limit_state, 常時 (case 1): the deck moment drawn is each
 // element's own curve. Between two printed points under the deck's uniform
 // load it is M = Mi + Si·d − q·d²/2 with q = (Si − Si+1)/h, by hand from
@@ -270,45 +366,10 @@ TEST(Chapter4Examples, RcPierLimitStateDeckCurveAndTurnsByHand) {
     const CReportJob job = ReadChapter4(run.folder);
     const auto& members = job.DeckDiagrams[0];
     ASSERT_EQ(members.size(), 9u);
-    // The hand curve at a position along the deck: that of every member whose
-    // range holds it (two at a join).
-    auto exact = [&](double at) {
-        std::vector<double> values;
-        double offset = 0.0;
-        for (const exchange::DeckMemberForces& m : members) {
-            const auto& p = m.Points;
-            for (std::size_t i = 0; i + 1 < p.size(); ++i) {
-                const double x0 = offset + p[i].Distance, x1 = offset + p[i + 1].Distance, h = x1 - x0;
-                if (!(h > 0.0) || at < x0 - 1e-9 || at > x1 + 1e-9) continue;
-                const double q = (p[i].Shear - p[i + 1].Shear) / h, d = at - x0;
-                values.push_back(p[i].Moment + p[i].Shear * d - q * d * d / 2.0);
-                break;
-            }
-            offset += p.back().Distance;
-        }
-        return values;
-    };
     const ForceFigureScale s = ComputeDeckFigureScale(members);
-    // A drawn point back in metres (to its 0.05 m sample) and kN·m.
-    auto sample = [&](int y) { return static_cast<int>(std::lround((5050 - y + 0.5) / s.LengthScale / 0.05)); };
-    auto moment = [&](int x) { return s.AxisMin[1] + (x - 500 + 0.5) / s.ValueScale[1]; };
-    std::map<int, std::vector<double>> drawn;
+    std::map<int, std::vector<double>> drawn = DrawnDeckMomentsByHand(job, 0, 1.0);
     int points = 0;
-    for (const reportfile::FigureLine& l : LinesOf(ReadFigure(run.folder / "ZM_JB0.PZK"))) {
-        // The curve, not its legend's sample left of the axes.
-        if (l.width != 6 || l.x1 < 500) continue;
-        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-            const int k = sample(y);
-            const double m = moment(x);
-            const std::vector<double> hand = exact(k * 0.05);
-            ASSERT_FALSE(hand.empty()) << k * 0.05;
-            double off = 1e9;
-            for (double h : hand) off = std::min(off, std::fabs(m - h));
-            EXPECT_LE(off, 1.0) << "at " << k * 0.05 << " m: drawn " << m << ", by hand " << hand[0];
-            drawn[k].push_back(m);
-            ++points;
-        }
-    }
+    for (const auto& [k, m] : drawn) points += static_cast<int>(m.size());
     EXPECT_GT(points, 2 * 600);  // every 0.05 m of the 30 m
     ASSERT_EQ(drawn.count(300), 1u);
     EXPECT_NEAR(drawn[300].front(), 234.443 + 184.752 * 184.752 / (2.0 * 369.504), 1.0);
