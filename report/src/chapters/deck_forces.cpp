@@ -19,26 +19,26 @@ void WriteDeckForceForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_JBK06.PFM", {"", "       ($00^^^^ m ～ $01^^^^ m )"});
     // Five columns: the empty fifth one as wide as in the row forms below,
     // so the header lines up with the rows.
-    files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,11", {
+    files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,12", {
         {"3,3,3,3,3", ",, 曲げ　　　 ,", "1011,1011,1011,1011,0000"},
         {"3,3,3,3,3", "位  置,鉛直変位,モーメント,せん断力,", "1010,1010,1010,1010,0000"},
         {"3,3,3,3,3", "x(m),δ(mm),M (kN・m),S (kN),", "1110,1110,1110,1110,0000"},
     }});
     const std::string closing = "1110,1110,1110,1110,0000";
-    WriteRowForm(files, "VEK_JBK13.PFM", {"1,5,7,0", "10,12,12,12,11", {
+    WriteRowForm(files, "VEK_JBK13.PFM", {"1,5,7,0", "10,12,12,12,12", {
         {"1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,", "1010,1010,1010,1010,0000"},
     }}, closing);
-    WriteRowForm(files, "VEK_JBK14.PFM", {"1,5,7,0", "10,12,12,12,11", {
+    WriteRowForm(files, "VEK_JBK14.PFM", {"1,5,7,0", "10,12,12,12,12", {
         {"1,1,1,1,3", "$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,0000"},
     }}, closing);
     // A point of the table where its member's largest moment acts.
-    WriteRowForm(files, "VEK_JBK15.PFM", {"1,5,7,0", "10,12,12,12,11", {
+    WriteRowForm(files, "VEK_JBK15.PFM", {"1,5,7,0", "10,12,12,12,12", {
         {"1,1,1,1,3", "$01 ,$02 ,$03 ,$04 ,*Mmax", "1010,1010,1010,1010,0000"},
     }}, closing);
     // A turn of the moment between two points: 極大 or 極小, marked where
     // it is the member's largest moment.
-    WriteRowForm(files, "VEK_JBK16.PFM", {"1,5,7,0", "10,12,12,12,11", {
-        {"1,1,1,1,3", "$01 ,,$03 ,,$05 ", "1010,1010,1010,1010,0000"},
+    WriteRowForm(files, "VEK_JBK16.PFM", {"1,5,7,0", "10,12,12,12,12", {
+        {"1,1,1,1,3", "$01 ,,$03 ,,$05", "1010,1010,1010,1010,0000"},
     }}, closing);
     files.WriteTextForm("VEK_JBK99.PFM", {""});
 }
