@@ -1,9 +1,9 @@
 // Velmik's pile results for chapter 4: siji.csv (pile data, head forces,
-// largest moments and stress checks per case, support nodes), kuidata.csv
-// (values along each pile per design case) and dmndata.csv (values along
-// every pile for all 34 analysis cases). Each file holds one block per pile
-// of the grid, row by row; a block that does not fit is refused by name by
-// its reader in exchange/.
+// largest moments and stress checks per case, support nodes) and
+// kuidata.csv (values along each pile per design case, which the tables and
+// the pile figures draw). Each file holds one block per pile of the grid,
+// row by row; a block that does not fit is refused by name by its reader in
+// exchange/.
 
 #include <string>
 #include <utility>
@@ -74,10 +74,6 @@ void CReportJob::ReadPileSectionResults() {
         Piles[k].PointCount = file.Piles[k].PointCount;
         Piles[k].Diagrams = std::move(file.Piles[k].Cases);
     }
-}
-
-void CReportJob::ReadPileForceDiagrams() {
-    PileDiagrams = exchange::ReadPileForceDiagrams(folder_);
 }
 
 }  // namespace report

@@ -20,33 +20,22 @@ void CReportJob::RunReport() {
 }
 
 void CReportJob::ReadInputs() {
-    // The pile force diagrams (dmndata.csv, the largest input, needed by no
-    // other reader) are read beside the others; a refusal still comes in
-    // reading order: those of the readers before, then theirs.
-    std::future<void> diagrams =
-        std::async(std::launch::async | std::launch::deferred, [this] { ReadPileForceDiagrams(); });
-    try {
-        ReadPcHoro();
-        ReadCalData();
-        ReadTimeDate();
-        ReadKekFlag();
-        FillSteelAndItemNames();
-        ReadDesignConditions();
-        ReadPileClashes();
-        ReadLoadSharingInput();
-        FillCaseNames();
-        FillRowNames();
-        ReadForceSharing();
-        // The load chapter of a PC pier names its hollow girder.
-        if (Conditions.PierType != 1) GirderName = ReadGirderName(PcDeck ? PcDeck->GirderType : 0);
-        ReadModelList();
-        ReadSupportReactions();
-        ReadPileSectionResults();
-    } catch (...) {
-        diagrams.wait();  // the thread ends before the job may go
-        throw;
-    }
-    diagrams.get();
+    ReadPcHoro();
+    ReadCalData();
+    ReadTimeDate();
+    ReadKekFlag();
+    FillSteelAndItemNames();
+    ReadDesignConditions();
+    ReadPileClashes();
+    ReadLoadSharingInput();
+    FillCaseNames();
+    FillRowNames();
+    ReadForceSharing();
+    // The load chapter of a PC pier names its hollow girder.
+    if (Conditions.PierType != 1) GirderName = ReadGirderName(PcDeck ? PcDeck->GirderType : 0);
+    ReadModelList();
+    ReadSupportReactions();
+    ReadPileSectionResults();
     ReadDeckForces();
     if (Conditions.BearingPileCount != 0) ReadBearingResults();
     ReadPileHeadResults();

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <set>
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
@@ -29,7 +32,6 @@ CReportJob ReadChapter4(const fs::path& folder) {
     job.FillRowNames();
     job.ReadSupportReactions();
     job.ReadPileSectionResults();
-    job.ReadPileForceDiagrams();
     job.ReadDeckForces();
     job.ReadEmbedmentResults();
     return job;
@@ -192,19 +194,24 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
         // S 217.386 and -44.514): q = 217.386 + 44.514 = 261.9 kN/m, zero
         // shear at 3.750 + 217.386 / 261.9 = 4.580, M = 1299.998 + 217.386² /
         // (2 × 261.9) = 1390.217 (Velmik's 1390.218 to the rounding of the
-        // printed operands). The spans whose largest moment stands at a
-        // support mark that row.
+        // printed operands; the row prints the printed operands' value). The
+        // spans whose largest moment stands at a support mark that row; those
+        // whose largest is a turn between two rows, that turn's row.
         const Script deck = ReadScript(folder / "VEK_04PJB1.PDT");
         const auto spans = deck.Of("VEK_JBK06.PFM");
         ASSERT_EQ(spans.size(), 5u);
         EXPECT_EQ(spans[3]->values.at(0) + " " + spans[3]->values.at(1), " 13.250  22.000");
         const auto between = deck.Of("VEK_JBK14.PFM"), onPoint = deck.Of("VEK_JBK15.PFM");
-        EXPECT_EQ(between.size() + onPoint.size(), spans.size());
-        ASSERT_EQ(between.size(), 2u);
+        std::vector<const Placement*> turns;
+        for (const Placement* t : deck.Of("VEK_JBK16.PFM"))
+            if (t->values.at(5) == "極大 *Mmax") turns.push_back(t);
+        EXPECT_EQ(between.size() + onPoint.size() + turns.size(), spans.size());
+        EXPECT_EQ(between.size(), 0u);
+        ASSERT_EQ(turns.size(), 2u);
         const double q = 217.386 + 44.514;
-        EXPECT_EQ(between[1]->values.at(1), Format("%7.3f", 3.750 + 217.386 / q));
-        EXPECT_NEAR(common::ToDouble(between[1]->values.at(3)), 1299.998 + 217.386 * 217.386 / (2.0 * q), 0.002);
-        EXPECT_EQ(between[0]->values.at(1), "  4.066");  // the largest span (2.0 - 10.75 m)
+        EXPECT_EQ(turns[1]->values.at(1), Format("%7.3f", 3.750 + 217.386 / q));
+        EXPECT_EQ(turns[1]->values.at(3), Format("%9.3f", 1299.998 + 217.386 * 217.386 / (2.0 * q)));
+        EXPECT_EQ(turns[0]->values.at(1), "  4.066");  // the largest span (2.0 - 10.75 m)
     }
     const CReportJob job = ReadChapter4(folder);
     ASSERT_EQ(job.Conditions.StressCheckPoint, 0);
@@ -241,6 +248,229 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
         EXPECT_EQ(table->values.at(75), ratio < 1.0 ? " < " : ratio == 1.0 ? " = " : " > ");
     } else {
         EXPECT_EQ(table->values.at(85), Format(" %4.0f", p.TensionStress[0][0]));
+    }
+}
+
+// The deck moment curve of design case c, every drawn point read back at
+// the middle of its drawing unit (to its sample along the deck, every 0.05
+// m from a member's start, and in kN·m), checked against the hand curve of
+// the element it lies in: between two printed points under a uniform load,
+// M = Mi + Si·d − q·d²/2 with q = (Si − Si+1)/h, Si the element's own start
+// shear (the printed one, or where a node load steps it 2·(Mi+1 − Mi)/h −
+// Si+1). Within `tolerance`, by default 1 kN·m beyond the half unit the
+// drawing resolves (0.37 kN·m in rc_pier_limit_state's case 1, up to 1.5
+// in larger cases). Returns the drawn moments by sample, the samples
+// numbered along the deck.
+std::map<int, std::vector<double>> DrawnDeckMomentsByHand(const CReportJob& job, std::size_t c,
+                                                          std::optional<double> tolerance = {}) {
+    const auto& members = job.DeckDiagrams[c];
+    // The hand curve at a position along the deck: that of every member whose
+    // range holds it (two at a join).
+    auto exact = [&](double at) {
+        std::vector<double> values;
+        double offset = 0.0;
+        for (const exchange::DeckMemberForces& m : members) {
+            const auto& p = m.Points;
+            for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+                const double x0 = offset + p[i].Distance, x1 = offset + p[i + 1].Distance, h = x1 - x0;
+                if (!(h > 0.0) || at < x0 - 1e-9 || at > x1 + 1e-9) continue;
+                const double own = 2.0 * (p[i + 1].Moment - p[i].Moment) / h - p[i + 1].Shear;
+                const double s0 = std::fabs(own - p[i].Shear) <= 0.004 / h + 0.002 ? p[i].Shear : own;
+                const double q = (s0 - p[i + 1].Shear) / h, d = at - x0;
+                values.push_back(p[i].Moment + s0 * d - q * d * d / 2.0);
+                break;
+            }
+            if (!p.empty()) offset += p.back().Distance;
+        }
+        return values;
+    };
+    const ForceFigureScale s = ComputeDeckFigureScale(members);
+    std::vector<double> samples;
+    double offset = 0.0;
+    for (const exchange::DeckMemberForces& m : members) {
+        if (m.Points.empty()) continue;
+        const double from = m.Points.front().Distance, to = m.Points.back().Distance;
+        for (double at = from; at < to - 1e-9; at += 0.05) samples.push_back(offset + at);
+        samples.push_back(offset + to);
+        offset += to;
+    }
+    std::sort(samples.begin(), samples.end());
+    // A member's end is the next one's start.
+    samples.erase(std::unique(samples.begin(), samples.end(), [](double a, double b) { return b - a < 1e-9; }),
+                  samples.end());
+    auto sample = [&](int y) {
+        const double at = (5050 - y + 0.5) / s.LengthScale;
+        const auto next = std::lower_bound(samples.begin(), samples.end(), at);
+        if (next == samples.begin()) return 0;
+        if (next == samples.end() || at - *(next - 1) < *next - at) return static_cast<int>(next - samples.begin()) - 1;
+        return static_cast<int>(next - samples.begin());
+    };
+    auto moment = [&](int x) { return s.AxisMin[1] + (x - 500 + 0.5) / s.ValueScale[1]; };
+    const double within = tolerance.value_or(1.0 + 0.5 / s.ValueScale[1]);
+    std::map<int, std::vector<double>> drawn;
+    const fs::path figure = job.Folder() / Format("ZM_JB%d.PZK", static_cast<int>(c));
+    for (const reportfile::FigureLine& l : LinesOf(ReadFigure(figure))) {
+        // The curve, not its legend's sample left of the axes.
+        if (l.width != 6 || l.x1 < 500) continue;
+        for (const auto& [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+            const int k = sample(y);
+            const double at = samples[static_cast<std::size_t>(k)], m = moment(x);
+            const std::vector<double> hand = exact(at);
+            EXPECT_FALSE(hand.empty()) << at;
+            double off = 1e9;
+            for (double h : hand) off = std::min(off, std::fabs(m - h));
+            EXPECT_LE(off, within) << "at " << at << " m: drawn " << m << ", by hand "
+                                   << (hand.empty() ? 0.0 : hand[0]);
+            drawn[k].push_back(m);
+        }
+    }
+    return drawn;
+}
+
+// The deck moment curves of every studied case of the five examples are
+// the elements' own, within 1 kN·m by hand (the monotone curve was 20–49
+// kN·m off).
+TEST(Chapter4Examples, DeckMomentCurvesByHand) {
+    for (const char* example :
+         {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("deck_curves_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        const CReportJob job = ReadChapter4(run.folder);
+        for (std::size_t c = 0; c < kDesignCases; ++c) {
+            if (job.CaseFlags[c] < 0) continue;
+            SCOPED_TRACE(testing::Message() << "case " << c + 1);
+            EXPECT_GT(DrawnDeckMomentsByHand(job, c).size(), 100u);
+        }
+    }
+}
+
+// rc_pier_limit_state, 常時 (case 1): the deck moment drawn is each
+// element's own curve. Between two printed points under the deck's uniform
+// load it is M = Mi + Si·d − q·d²/2 with q = (Si − Si+1)/h, by hand from
+// the two rows: every drawn point, read back at the middle of its drawing
+// unit, lies within 1 kN·m of it along every span (the monotone curve was
+// 20–49 kN·m off, flat at 234.443 over the middle span). The middle span
+// 12.5–17.5 m, rows 2.000 and 3.000 (M 234.443, S +184.752 and −184.752):
+// q = 369.504, M = 234.443 + 184.752² / (2 × 369.504) = 280.631 at
+// 2.000 + 184.752 / 369.504 = 2.500 (15.000 m), drawn there and printed as
+// a row of the table; the span 2.5–7.5 m, rows 2.000 and 3.000 (M 29.430
+// and 59.066, S +214.388 and −155.115): q = 369.503, M = 29.430 + 214.388²
+// / (2 × 369.503) = 91.625 at 2.000 + 214.388 / 369.503 = 2.580 (5.080 m). At 10 and 20 m no load acts (the shear runs
+// on, 21.517): the curve's slope runs on too, where each table's end once took its own secant and came to a point.
+TEST(Chapter4Examples, RcPierLimitStateDeckCurveAndTurnsByHand) {
+    const ChainRun run = RunChain("rc_pier_limit_state", "deck_curve_rc_pier_limit_state");
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    const CReportJob job = ReadChapter4(run.folder);
+    const auto& members = job.DeckDiagrams[0];
+    ASSERT_EQ(members.size(), 9u);
+    const ForceFigureScale s = ComputeDeckFigureScale(members);
+    std::map<int, std::vector<double>> drawn = DrawnDeckMomentsByHand(job, 0, 1.0);
+    int points = 0;
+    for (const auto& [k, m] : drawn) points += static_cast<int>(m.size());
+    EXPECT_GT(points, 2 * 600);  // every 0.05 m of the 30 m
+    ASSERT_EQ(drawn.count(300), 1u);
+    EXPECT_NEAR(drawn[300].front(), 234.443 + 184.752 * 184.752 / (2.0 * 369.504), 1.0);
+    // Slopes over one sample on either side of 10 and 20 m: they differ by
+    // the load over it, q × 0.05 = 18.5 kN, and the reading (half a unit
+    // at each point: 0.5 / ValueScale / 0.05 m, twice on each side).
+    const double reading = 4.0 * 0.5 / s.ValueScale[1] / 0.05;
+    for (const int at : {200, 400}) {
+        ASSERT_TRUE(drawn.count(at - 1) && drawn.count(at) && drawn.count(at + 1)) << at * 0.05;
+        const double left = (drawn[at].front() - drawn[at - 1].front()) / 0.05;
+        const double right = (drawn[at + 1].front() - drawn[at].front()) / 0.05;
+        EXPECT_LE(std::fabs(left - right), 369.504 * 0.05 + reading) << at * 0.05 << " m: " << left << " " << right;
+    }
+
+    // The table: each turn a row of its own, 極大 (the largest of its span
+    // is the support's −874.066, marked as before).
+    const Script deck = ReadScript(run.folder / "VEK_04PJB1.PDT");
+    std::vector<std::string> turns;
+    for (const Placement* t : deck.Of("VEK_JBK16.PFM"))
+        turns.push_back(t->values.at(1) + " " + t->values.at(3) + " " + t->values.at(5));
+    const std::string middle = Format("%7.3f %9.3f 極大", 2.0 + 184.752 / 369.504,
+                                      234.443 + 184.752 * 184.752 / (2.0 * 369.504));
+    const std::string end = Format("%7.3f %9.3f 極大", 2.0 + 214.388 / 369.503,
+                                   29.430 + 214.388 * 214.388 / (2.0 * 369.503));
+    EXPECT_EQ(middle, "  2.500   280.631 極大");
+    EXPECT_EQ(end, "  2.580    91.625 極大");
+    EXPECT_EQ(std::count(turns.begin(), turns.end(), middle), 1);
+    EXPECT_EQ(std::count(turns.begin(), turns.end(), end), 1);
+
+    // Both pages as a reader sees them.
+    WriteReportPdf(run.folder);
+    SavePageWith(run.folder, "上部工", "280.631", "qantor_deck_forces_turns");
+    SavePageWith(run.folder, "280.631", "Max=", "qantor_deck_moment_figure");
+}
+
+// Every value the pile diagrams print at a node is the pile table's value
+// there (kuidata.csv, the element above the node), in every studied case
+// of the five examples: one value a node on every page. Drawn from
+// dmndata.csv (the element below), 58 of rc_pier's 1 620 node values
+// differed from the table's by up to 0.004 mm, the shears at a raked
+// pile's joint by the step there.
+TEST(Chapter4Examples, PileDiagramNodeValuesAreTheTables) {
+    for (const char* example :
+         {"pc_pier", "rc_pier", "rc_pier_limit_state", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("node_values_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        CReportJob job = ReadChapter4(run.folder);
+        job.ReadModelList();
+        const CDesignConditions& d = job.Conditions;
+        auto across = [&](const exchange::DiagramPoint& p) {
+            return d.Direction == 0 ? p.X : d.LastRow == 0 ? p.Z : p.X + p.Z;
+        };
+        std::vector<std::size_t> studied;
+        for (std::size_t c = 0; c < kDesignCases; ++c)
+            if (job.CaseFlags[c] >= 0) studied.push_back(c);
+        ASSERT_FALSE(studied.empty());
+        // The frame model's nodes as the figures place them.
+        FigureWork work;
+        const std::string first = PileDiagramFigureName(static_cast<int>(studied[0]), 0);
+        const std::string written = ReadBytes(run.folder / first);
+        WritePileDiagramFigures(job, work, static_cast<int>(studied[0]), 0);
+        EXPECT_EQ(ReadBytes(run.folder / first), written);
+        ASSERT_TRUE(work.Frame.has_value());
+        const std::vector<FigurePoint>& nodes = work.Frame->Geometry.Nodes;
+        std::size_t labels = 0;
+        for (const std::size_t c : studied)
+            for (int kind = 0; kind < 3; ++kind) {
+                const std::string name = PileDiagramFigureName(static_cast<int>(c), kind);
+                SCOPED_TRACE(name);
+                double exchange::DiagramPoint::*value = kind == 0   ? &exchange::DiagramPoint::Displacement
+                                                        : kind == 1 ? &exchange::DiagramPoint::Shear
+                                                                    : &exchange::DiagramPoint::Moment;
+                // A pile's first point at each node it meets: its table's row.
+                std::vector<double> table;
+                for (const CPileData& pile : job.Piles) {
+                    std::set<std::size_t> met;
+                    for (const exchange::DiagramPoint& p : pile.Diagrams[c])
+                        for (std::size_t n = 0; n < nodes.size(); ++n)
+                            if (std::fabs(nodes[n].x - across(p)) < 0.001 && std::fabs(nodes[n].y - p.Y) < 0.001 &&
+                                met.insert(n).second)
+                                table.push_back(p.*value);
+                }
+                std::vector<double> printed;
+                for (const auto& r : ReadFigure(run.folder / name).records)
+                    if (const auto* t = std::get_if<reportfile::FigureText>(&r))
+                        if (!t->text.empty() && (t->text[0] == '+' || t->text[0] == '-'))
+                            printed.push_back(common::ToDouble(t->text));
+                std::sort(table.begin(), table.end());
+                std::sort(printed.begin(), printed.end());
+                EXPECT_EQ(printed, table);
+                labels += printed.size();
+            }
+        EXPECT_GT(labels, 100u);
+        if (std::string(example) == "rc_pier") {
+            // The raked piles' joints, and the note on the side of a node.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "軸直角変位図", "節点の値は", "qantor_pile_displacement_diagram");
+            SavePageWith(run.folder, "せん断力図", "節点の値は", "qantor_pile_shear_diagram");
+        }
     }
 }
 

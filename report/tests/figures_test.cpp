@@ -396,6 +396,82 @@ TEST(FigureLayer, SamplesAlongACurveAreInterpolateAlongsValues) {
     }
 }
 
+// A moment curve drawn with the shear as its slope is the element's own
+// curve between two points, by hand: under a uniform load q the parabola
+// M = M0 + S0·d − q·d²/2, its peak M0 + S0²/2q between the points (a
+// monotone cubic stops at the larger point); with a point load P at a node,
+// the shear printed there is the element's before it, and the start slope
+// the element's uniform load gives (2·ΔM/h − S1) draws the element after it;
+// under a load growing along a pile (q = c·x) the cubic M0 + S0·x − c·x³/6,
+// with the printed shears at both ends.
+TEST(FigureLayer, MomentCurvesTakeTheShearAsTheirSlope) {
+    struct Case {
+        const char* name;
+        double (*moment)(double);
+        double (*shear)(double);  // the shear at a point: the element's before it
+        std::vector<double> positions;
+        double sign;
+        bool nodeLoads;
+    };
+    // Deck: q = 40 from 0 to 6, a point load of 100 at 2.5 (the shear steps
+    // from 60 − 40·2.5 = −40 before it to −140 after).
+    const auto deckM = [](double x) {
+        return x <= 2.5 ? 60.0 * x - 20.0 * x * x : 60.0 * x - 20.0 * x * x - 100.0 * (x - 2.5);
+    };
+    const auto deckS = [](double x) { return x <= 2.5 + 1e-12 ? 60.0 - 40.0 * x : -40.0 - 40.0 * x; };
+    const Case cases[] = {
+        {"deck, a uniform load and a node load", deckM, deckS, {0.0, 0.5, 1.5, 2.5, 4.0, 6.0}, 1.0, true},
+        {"pile, a load growing with depth",
+         [](double x) { return 30.0 - 12.0 * x + 0.5 * x * x * x / 6.0; },
+         [](double x) { return 12.0 - 0.5 * x * x / 2.0; },
+         {0.0, 1.0, 2.5, 4.0, 5.0},
+         -1.0,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> moments, shears;
+        for (double x : c.positions) {
+            moments.push_back(c.moment(x));
+            shears.push_back(c.shear(x));
+        }
+        const std::vector<SegmentSlopes> slopes = MomentSlopes(c.positions, moments, shears, c.sign, c.nodeLoads);
+        ASSERT_EQ(slopes.size(), c.positions.size() - 1);
+        SamplesAlong along(c.positions, moments, &slopes);
+        for (double at = c.positions.front(); at <= c.positions.back() + 1e-9; at += 0.01) {
+            // At the node load the curve is continuous, its slope steps.
+            EXPECT_NEAR(along.At(at), c.moment(at), 1e-9) << at;
+        }
+    }
+    // A peak between two printed points, M = 60x − 20x² at 0, 1, 2 m (0, 40,
+    // 40; S 60, 20, −20): by hand 40 + 20²/(2 × 40) = 45 at 1 + 20/40 =
+    // 1.5 m, above both points, where the monotone cubic stayed flat at 40.
+    exchange::DeckMemberForces member;
+    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0}, {2.0, 0.0, -20.0, 40.0}};
+    member.MaxMoment = 40.0;
+    member.MaxMomentAt = 1.0;
+    const std::vector<double> positions = {0.0, 1.0, 2.0}, moments = {0.0, 40.0, 40.0}, shears = {60.0, 20.0, -20.0};
+    const std::vector<SegmentSlopes> slopes = MomentSlopes(positions, moments, shears, 1.0, true);
+    int segment = 0;
+    EXPECT_NEAR(InterpolateAlong(positions, moments, 1.5, segment, &slopes), 45.0, 1e-12);
+    EXPECT_NEAR(InterpolateAlong(positions, moments, 1.5, segment), 40.0, 1e-12);
+    const std::vector<MomentTurn> turns = MomentTurns(member);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0].After, 1u);
+    EXPECT_NEAR(turns[0].Distance, 1.5, 1e-12);
+    EXPECT_NEAR(turns[0].Moment, 45.0, 1e-12);
+    EXPECT_TRUE(turns[0].Maximum);
+    // It is the member's largest: the mark goes to it.
+    const LargestMoment largest = MemberLargestMoment(member, turns);
+    EXPECT_EQ(largest.Turn, 0);
+    EXPECT_NEAR(largest.Moment, 45.0, 1e-12);
+    // A node load of 100 at 1 m (the shear after it −80, not 20): no turn is
+    // taken from the shear before it; the element's own start slope, 2·ΔM/h
+    // − S1, draws it.
+    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0}, {2.0, 0.0, -120.0, -60.0}};
+    EXPECT_TRUE(MomentTurns(member).empty());
+}
+
 // ---------------------------------------------------------------------------
 // Small hand-made models.
 
@@ -945,18 +1021,21 @@ TEST(DeckForceFigure, AnUnloadedGroupsLargestMomentIsZero) {
 }
 
 // A pile series on FrameJob's leg from (16, 0) down to (16, −8), a point a
-// metre: moment and displacement at point k, the shear constant.
-template <typename Moment, typename Displacement>
-std::vector<exchange::DiagramPoint> LegDiagram(Moment moment, double shear, Displacement displacement) {
+// metre: displacement, shear and moment at point k. The moment's slope down
+// the pile is the shear, as Velmik writes them.
+template <typename Moment, typename Shear, typename Displacement>
+std::vector<exchange::DiagramPoint> LegDiagram(Moment moment, Shear shear, Displacement displacement) {
     std::vector<exchange::DiagramPoint> d;
-    for (int k = 0; k <= 8; ++k) d.push_back({double(k), displacement(k), shear, moment(k), 16.0, -double(k), 0.0, 0});
+    for (int k = 0; k <= 8; ++k)
+        d.push_back({double(k), displacement(k), shear(k), moment(k), 16.0, -double(k), 0.0, 0});
     return d;
 }
 
-// The leg as the case's one member group, a pile in the soil.
+// The leg as the job's one pile in the soil.
 void SetLegSeries(CReportJob& job, std::size_t c, const std::vector<exchange::DiagramPoint>& d) {
-    job.PileDiagrams.Groups = {{static_cast<int>(d.size()), 1}};
-    job.PileDiagrams.Cases[c] = {d};
+    job.Piles.resize(1);
+    job.Piles[0].PointCount = static_cast<int>(d.size());
+    job.Piles[0].Diagrams[c] = d;
 }
 
 TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
@@ -964,11 +1043,14 @@ TEST(PileDiagramFigures, CurveAcrossThePileAndValuesAtTheNodes) {
     const fs::path dir = TempFolder("pile_diagrams");
     CReportJob job = FrameJob(dir);
     // The leg from node 9 (16, 0) down to node 10 (16, −8) is the pile.
-    std::vector<exchange::DiagramPoint> d =
-        LegDiagram([](int k) { return 80.0 - 10.0 * k; }, 10.0, [](int) { return 1.0; });
+    std::vector<exchange::DiagramPoint> d = LegDiagram([](int k) { return 80.0 - 10.0 * k; }, [](int) { return -10.0; },
+                                                       [](int) { return 1.0; });
     SetLegSeries(job, 0, d);
     // Case 1: the same pile with a tenth of the moments.
-    for (exchange::DiagramPoint& p : d) p.Moment /= 10.0;
+    for (exchange::DiagramPoint& p : d) {
+        p.Moment /= 10.0;
+        p.Shear /= 10.0;
+    }
     SetLegSeries(job, 1, d);
     EXPECT_EQ(WritePileDiagramFigures(job, work, 0, 2), "ZM_FMD0.PZK");
     EXPECT_EQ(WritePileDiagramFigures(job, work, 1, 2), "ZM_FMD1.PZK");
@@ -1122,10 +1204,14 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     // Moments a parabola, 0 at both ends and 16 at 4 m; displacements from +2
     // through 0 at 4 m to −2.
     SetLegSeries(job, 0,
-                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, -10.0,
+                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, [](int) { return -10.0; },
                             [](int k) { return 2.0 - 0.5 * k; }));
     WritePileDiagramFigures(job, work, 0, 0);
     WritePileDiagramFigures(job, work, 0, 1);
+    // The moment's with the shear that is its slope, −2(k − 4).
+    SetLegSeries(job, 0,
+                 LegDiagram([](int k) { return 16.0 - (k - 4.0) * (k - 4.0); }, [](int k) { return -2.0 * (k - 4.0); },
+                            [](int k) { return 2.0 - 0.5 * k; }));
     WritePileDiagramFigures(job, work, 0, 2);
     // The diagrams centre the model on x = 2000.
     const FigureGeometry& g = work.Frame->Geometry;
@@ -1178,8 +1264,11 @@ TEST(PileDiagramFigures, ThinnedCurveKeepsItsExtremesCrossingsAndLabelledPoints)
     EXPECT_LE(displacement.size(), 20u);  // of 160
 
     // Case 1: a moment of 10 with a bump to 10.01 at 4 m, less than a unit
-    // across on the page: no tolerance would keep it, the turn does.
-    SetLegSeries(job, 1, LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, -10.0, [](int) { return 1.0; }));
+    // across on the page, level at its top (the shear 0): no tolerance would
+    // keep it, the turn does.
+    SetLegSeries(
+        job, 1,
+        LegDiagram([](int k) { return k == 4 ? 10.01 : 10.0; }, [](int) { return 0.0; }, [](int) { return 1.0; }));
     WritePileDiagramFigures(job, work, 1, 2);
     const auto bump = curveOf("ZM_FMD1.PZK");
     EXPECT_TRUE(std::any_of(bump.begin(), bump.end(), [&](const FigureLine& l) { return l.y2 == g.ToY(-4.0); }));

@@ -121,17 +121,6 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
              return std::size_t{1 + 11 + 3 * 11};
          },
          "ケース1の上部工部材の長さの合計が 10000 m を超えています", ""},
-        // the same along the pile diagrams' member groups
-        {"dmndata groups longer than the largest bent together", "dmndata.csv",
-         [](Lines& l) {
-             l = {"23"};
-             for (int g = 0; g < 23; ++g) l.push_back("2,1");
-             for (std::size_t c = 0; c < 34; ++c)
-                 for (int g = 0; g < 23; ++g)
-                     l.insert(l.end(), {"0.0,0.0,0.0,0.0,0.0,0.0,0.0", "1000.0,0.0,0.0,0.0,0.0,0.0,0.0"});
-             return std::size_t{1 + 23 + 2 * 23};
-         },
-         "ケース1の部材群の長さの合計が 22000 m を超えています", ""},
     };
     const fs::path chain = Chain().folder;
     for (const Damage& c : cases) {

@@ -134,17 +134,43 @@ int OffsetPoint(double x1, double y1, double x2, double y2, double d, double& x,
 // plus 2 when off P3P4. An end point counts as on the segment.
 int IntersectLines(FigurePoint p1, FigurePoint p2, FigurePoint p3, FigurePoint p4, FigurePoint& at);
 
+// The slopes of one segment's cubic at its start and its end.
+struct SegmentSlopes {
+    double Start = 0.0, End = 0.0;
+};
+
+// The slopes of a moment curve whose derivative along the positions is
+// `sign` times the shear, one pair per segment. A point's shear is that of
+// the element ending there (the first point: the first element's start), so
+// a segment's end takes its own shear. Its start takes the printed shear,
+// the element's own where nothing acts at the node between (`nodeLoads`
+// false: along a pile, whose shear is continuous). Where node loads may step
+// the shear (`nodeLoads` true: the deck's point loads), the printed one
+// only where the segment's two moments agree with it (the moment then
+// follows from its ends' values and slopes, whatever the load), else the
+// start slope a uniform load gives from the two moments and the end's
+// shear, 2·(M₁ − M₀)/h − S₁. Under a uniform load the cubic so drawn is the
+// element's exact parabola.
+std::vector<SegmentSlopes> MomentSlopes(const std::vector<double>& positions, const std::vector<double>& moments,
+                                        const std::vector<double>& shears, double sign, bool nodeLoads);
+
+// The moment's slope along a pile (kuidata.csv's depth from the head) is
+// this times the shear the same file gives.
+inline constexpr double kPileMomentSlopeSign = 1.0;
+
 // The value of a point list at `at`: the first segment that encloses `at`
 // (or `segment`, the one of the sample before, when none does; 0 to start),
 // and the cubic of that segment through its two points with the slopes of a
 // monotone piecewise cubic: each segment runs between its two end values and
-// never past them, however close two points stand. `segment` is updated.
+// never past them, however close two points stand; or, where `slopes` gives
+// them (one pair per segment), the cubic of those end slopes. `segment` is
+// updated.
 double InterpolateAlong(const std::vector<double>& positions, const std::vector<double>& values, double at,
-                        int& segment);
+                        int& segment, const std::vector<SegmentSlopes>* slopes = nullptr);
 // The cubic of InterpolateAlong on `segment` (clamped to the list, and so
 // updated), the segment found; beyond its ends, the nearer end value.
 double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
-                            int& segment);
+                            int& segment, const std::vector<SegmentSlopes>* slopes = nullptr);
 
 // One value of every point of a diagram, the list the interpolation takes.
 template <typename Point>
@@ -159,15 +185,17 @@ std::vector<double> Column(const std::vector<Point>& points, double Point::*valu
 // search carried on from the sample before while the samples and the
 // points' positions ascend (as along a pile): the same values, without a
 // search from the first point for each of a pile's hundreds of samples.
-// Both lists must outlive it.
+// The lists (and the slopes, where given) must outlive it.
 class SamplesAlong {
 public:
-    SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values);
+    SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values,
+                 const std::vector<SegmentSlopes>* slopes = nullptr);
     double At(double at);
 
 private:
     const std::vector<double>& positions_;
     const std::vector<double>& values_;
+    const std::vector<SegmentSlopes>* slopes_;
     int last_;
     bool ascending_ = false;
     double previous_ = -std::numeric_limits<double>::infinity();

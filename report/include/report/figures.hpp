@@ -44,8 +44,8 @@ std::string WritePileMomentFigure(const CReportJob& job, int designCase, int row
 
 // ZM_FXD<case>.PZK (kind 0, displacement), ZM_FSD<case>.PZK (1, shear) or
 // ZM_FMD<case>.PZK (2, moment): the quantity drawn across every pile of the
-// frame model, with its values at the nodes, from PileDiagrams (Velmik's
-// dmndata.csv, read by chapter 4), drawn to the case's own largest value.
+// frame model, with its values at the nodes, from the piles' points of the
+// tables (Velmik's kuidata.csv), drawn to the case's own largest value.
 // Chapter 4, kinds 0, 1, 2 for every studied case. Finished on the work's
 // finisher, if any.
 std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int designCase, int kind);
@@ -56,9 +56,33 @@ std::string PileDiagramFigureName(int designCase, int kind);
 // with the largest moment marked, from DeckDiagrams (Velmik's jbkdata.csv,
 // read by chapter 4). Chapter 4's deck forces, for every studied case.
 std::string WriteDeckForceFigure(const CReportJob& job, int designCase);
-// The deck member of the case's largest |moment|, which the figure and the
-// table mark: the first that beats every earlier one, member 0 when all are 0.
+// The deck member of the case's largest |moment| (MemberLargestMoment),
+// which the figure marks: the first that beats every earlier one, member 0
+// when all are 0.
 std::size_t GoverningMember(const std::vector<exchange::DeckMemberForces>& members);
+
+// A turn of a deck member's moment between two of its points: where the
+// shear changes sign inside an element whose two moments agree with the
+// printed shears under a uniform load (M₁ = M₀ + S₀·h − q·h²/2 with
+// q = (S₀ − S₁)/h). There M = M₀ + S₀·d − q·d²/2 is largest or smallest, at
+// d = S₀/q: M₀ + S₀²/(2q), by hand from the two rows about it.
+struct MomentTurn {
+    std::size_t After = 0;  // the point before it
+    double Distance = 0.0;  // from the member's start (m)
+    double Moment = 0.0;
+    bool Maximum = false;  // the shear passes from + to −
+};
+std::vector<MomentTurn> MomentTurns(const exchange::DeckMemberForces& member);
+
+// A member's largest moment, which the table and the figure mark: Velmik's
+// (on a point or between two), or a turn of larger magnitude to the printed
+// 0.001 kN·m, or the turn whose two points Velmik's lies between (the same
+// peak, printed as the two rows about it give it).
+struct LargestMoment {
+    double Distance = 0.0, Moment = 0.0;
+    int Turn = -1;  // the index of the turn, -1 for Velmik's own
+};
+LargestMoment MemberLargestMoment(const exchange::DeckMemberForces& member, const std::vector<MomentTurn>& turns);
 
 // The scales of the pile moment figures of a design case: displacement (0)
 // and moment (1) over every pile, depth over the first row's piles.

@@ -65,10 +65,9 @@ public:
     // that PC_HORO selects (HoroData.hro for 0, HoroData.hro2 otherwise).
     std::string ReadGirderName(int type) const;
     void ReadModelList();
-    // siji.csv, kuidata.csv, dmndata.csv, jbkdata.csv (chapter 4).
+    // siji.csv, kuidata.csv, jbkdata.csv (chapter 4).
     void ReadSupportReactions();
     void ReadPileSectionResults();
-    void ReadPileForceDiagrams();
     void ReadDeckForces();
     // kui_siji.csv: the bearing results of every pile (chapter 5).
     void ReadBearingResults();
@@ -127,7 +126,6 @@ public:
     std::vector<CPileData> Piles;         // row × PilesPerRow + column
     std::vector<exchange::SupportReaction> Supports;  // siji.csv
     PerDesignCase<std::vector<exchange::DeckMemberForces>> DeckDiagrams;  // jbkdata.csv
-    exchange::PileForceDiagrams PileDiagrams;                             // dmndata.csv
     CReportModel Model;
     int PcHoroFlag = 0;
     PerDesignCase<int> NodeLoadCount{};

@@ -19,21 +19,26 @@ void WriteDeckForceForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_JBK06.PFM", {"", "       ($00^^^^ m ～ $01^^^^ m )"});
     // Five columns: the empty fifth one as wide as in the row forms below,
     // so the header lines up with the rows.
-    files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,6", {
+    files.WriteTableForm("VEK_JBK12.PFM", {"3,5,7,0", "10,12,12,12,12", {
         {"3,3,3,3,3", ",, 曲げ　　　 ,", "1011,1011,1011,1011,0000"},
         {"3,3,3,3,3", "位  置,鉛直変位,モーメント,せん断力,", "1010,1010,1010,1010,0000"},
         {"3,3,3,3,3", "x(m),δ(mm),M (kN・m),S (kN),", "1110,1110,1110,1110,0000"},
     }});
     const std::string closing = "1110,1110,1110,1110,0000";
-    WriteRowForm(files, "VEK_JBK13.PFM", {"1,5,7,0", "10,12,12,12,6", {
+    WriteRowForm(files, "VEK_JBK13.PFM", {"1,5,7,0", "10,12,12,12,12", {
         {"1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,", "1010,1010,1010,1010,0000"},
     }}, closing);
-    WriteRowForm(files, "VEK_JBK14.PFM", {"1,5,7,0", "10,12,12,12,6", {
+    WriteRowForm(files, "VEK_JBK14.PFM", {"1,5,7,0", "10,12,12,12,12", {
         {"1,1,1,1,3", "$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,0000"},
     }}, closing);
     // A point of the table where its member's largest moment acts.
-    WriteRowForm(files, "VEK_JBK15.PFM", {"1,5,7,0", "10,12,12,12,6", {
+    WriteRowForm(files, "VEK_JBK15.PFM", {"1,5,7,0", "10,12,12,12,12", {
         {"1,1,1,1,3", "$01 ,$02 ,$03 ,$04 ,*Mmax", "1010,1010,1010,1010,0000"},
+    }}, closing);
+    // A turn of the moment between two points: 極大 or 極小, marked where
+    // it is the member's largest moment.
+    WriteRowForm(files, "VEK_JBK16.PFM", {"1,5,7,0", "10,12,12,12,12", {
+        {"1,1,1,1,3", "$01 ,,$03 ,,$05", "1010,1010,1010,1010,0000"},
     }}, closing);
     files.WriteTextForm("VEK_JBK99.PFM", {""});
 }
@@ -56,15 +61,21 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
         // A member without points has no range: its table is its header.
         const double from = n > 0 ? points.front().Distance : 0.0, to = n > 0 ? points.back().Distance : 0.0;
         // Each member's largest moment where it acts: on a printed point
-        // (to the printed mm) that row is marked, between two a row of its own.
-        const double peak = d.MaxMomentAt;
+        // (to the printed mm) that row is marked, on a turn of the moment
+        // between two points that turn's row, elsewhere between two a row of
+        // its own.
+        const std::vector<MomentTurn> turns = MomentTurns(d);
+        const LargestMoment largest = MemberLargestMoment(d, turns);
+        const double peak = largest.Distance;
         std::size_t onPoint = n, between = n;
-        for (std::size_t g = 0; g < n; ++g)
-            if (onPoint == n && std::fabs(points[g].Distance - peak) < 0.0005) onPoint = g;
-        if (onPoint == n)
-            for (std::size_t g = 0; g + 1 < n; ++g)
-                if (points[g].Distance < peak && peak < points[g + 1].Distance) between = g;
-        s.KeepTogether(static_cast<int>(n) + (between < n ? 1 : 0) + 5, 2);
+        if (largest.Turn < 0) {
+            for (std::size_t g = 0; g < n; ++g)
+                if (onPoint == n && std::fabs(points[g].Distance - peak) < 0.0005) onPoint = g;
+            if (onPoint == n)
+                for (std::size_t g = 0; g + 1 < n; ++g)
+                    if (points[g].Distance < peak && peak < points[g + 1].Distance) between = g;
+        }
+        s.KeepTogether(static_cast<int>(n + turns.size()) + (between < n ? 1 : 0) + 5, 2);
         s.Place("VEK_JBK06.PFM");
         s.ValueF(0, "%7.3f", offset + from);
         s.ValueF(1, "%7.3f", offset + to);
@@ -80,6 +91,14 @@ void WriteDeckForceTables(const CReportJob& job, ChapterScript& s, std::size_t c
                 s.Place("VEK_JBK14.PFM");
                 s.ValueF(1, "%7.3f", d.MaxMomentAt);
                 s.ValueF(3, "%9.3f", d.MaxMoment);
+            }
+            for (std::size_t t = 0; t < turns.size(); ++t) {
+                if (turns[t].After != g) continue;
+                s.Place("VEK_JBK16.PFM");
+                s.ValueF(1, "%7.3f", turns[t].Distance);
+                s.ValueF(3, "%9.3f", turns[t].Moment);
+                const char* kind = turns[t].Maximum ? "極大" : "極小";
+                s.Value(5, static_cast<int>(t) == largest.Turn ? std::string(kind) + " *Mmax" : std::string(kind));
             }
         }
         offset += to;

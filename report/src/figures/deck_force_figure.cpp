@@ -94,12 +94,21 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
     auto y = [&](double length) { return kLengthStart - Units(length * s.LengthScale); };
     for (std::size_t k = 0; k < members.size(); ++k) {
         const exchange::DeckMemberForces& m = members[k];
-        if (k == governing) mark = {job.RoundDecimal(m.MaxMomentAt, 3) + offset, m.MaxMoment};
+        if (k == governing) {
+            const LargestMoment largest = MemberLargestMoment(m, MomentTurns(m));
+            mark = {job.RoundDecimal(largest.Distance, 3) + offset, largest.Moment};
+        }
         file.Comment(q == kDeckShear ? "    せん断力  S" : "   モーメント M");
         if (m.Points.empty()) continue;
         const std::vector<double> position = Column(m.Points, &exchange::DeckForcePoint::Distance);
-        const std::vector<double> values =
-            Column(m.Points, q == kDeckShear ? &exchange::DeckForcePoint::Shear : &exchange::DeckForcePoint::Moment);
+        const std::vector<double> shears = Column(m.Points, &exchange::DeckForcePoint::Shear);
+        const std::vector<double> values = q == kDeckShear ? shears
+                                                           : Column(m.Points, &exchange::DeckForcePoint::Moment);
+        // The moment's slope is the shear: between two points the curve is
+        // the element's own, its peaks and its joins to the next member
+        // where the results put them.
+        const std::vector<SegmentSlopes> slopes = q == kDeckMoment ? MomentSlopes(position, values, shears, 1.0, true)
+                                                                   : std::vector<SegmentSlopes>{};
         const std::size_t last = position.size() - 1;
         const double interval = q == kDeckShear ? 10.0 / s.LengthScale : 0.05;
         const int samples = Units(job.RoundDecimal(position[last] / interval, 1));
@@ -121,7 +130,7 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
                 file.Line(ex, ey, px, py, 1, 2);
             }
         }
-        SamplesAlong along(position, values);
+        SamplesAlong along(position, values, q == kDeckMoment ? &slopes : nullptr);
         for (int j = 1; j < samples; ++j) {
             const double at = position[0] + j * interval;
             const int nx = x(along.At(at)), ny = y(offset + at);
@@ -140,14 +149,48 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
 
 }  // namespace
 
+std::vector<MomentTurn> MomentTurns(const exchange::DeckMemberForces& member) {
+    const std::vector<exchange::DeckForcePoint>& p = member.Points;
+    const std::vector<double> position = Column(p, &exchange::DeckForcePoint::Distance);
+    const std::vector<double> shears = Column(p, &exchange::DeckForcePoint::Shear);
+    const std::vector<SegmentSlopes> slopes = MomentSlopes(position, Column(p, &exchange::DeckForcePoint::Moment),
+                                                           shears, 1.0, true);
+    std::vector<MomentTurn> turns;
+    for (std::size_t g = 0; g < slopes.size(); ++g) {
+        const double s0 = shears[g], s1 = shears[g + 1], h = position[g + 1] - position[g];
+        // Only where the element's own start shear is the printed one: a
+        // node load's step would otherwise be taken for a turn.
+        if (!(h > 0.0) || slopes[g].Start != s0 || !(s0 * s1 < 0.0)) continue;
+        const double q = (s0 - s1) / h, d = s0 / q;
+        turns.push_back({g, position[g] + d, p[g].Moment + s0 * d - q * d * d / 2.0, s0 > 0.0});
+    }
+    return turns;
+}
+
+LargestMoment MemberLargestMoment(const exchange::DeckMemberForces& member, const std::vector<MomentTurn>& turns) {
+    LargestMoment largest{member.MaxMomentAt, member.MaxMoment, -1};
+    const auto printed = [](double v) { return std::round(std::fabs(v) * 1000.0); };
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+        const MomentTurn& turn = turns[t];
+        const bool larger = printed(turn.Moment) > printed(largest.Moment);
+        // Velmik's own between the turn's two points is the same peak.
+        const double from = member.Points[turn.After].Distance, to = member.Points[turn.After + 1].Distance;
+        const bool same = largest.Turn < 0 && from + 0.0005 <= member.MaxMomentAt && member.MaxMomentAt <= to - 0.0005;
+        if (larger || same) largest = {turn.Distance, turn.Moment, static_cast<int>(t)};
+    }
+    return largest;
+}
+
 std::size_t GoverningMember(const std::vector<exchange::DeckMemberForces>& members) {
     std::size_t governing = 0;
     double largest = 0.0;
-    for (std::size_t k = 0; k < members.size(); ++k)
-        if (std::fabs(members[k].MaxMoment) > largest) {
-            largest = std::fabs(members[k].MaxMoment);
+    for (std::size_t k = 0; k < members.size(); ++k) {
+        const double moment = std::fabs(MemberLargestMoment(members[k], MomentTurns(members[k])).Moment);
+        if (moment > largest) {
+            largest = moment;
             governing = k;
         }
+    }
     return governing;
 }
 
@@ -157,6 +200,8 @@ ForceFigureScale ComputeDeckFigureScale(const std::vector<exchange::DeckMemberFo
     for (const exchange::DeckMemberForces& m : members) {
         for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kDeckShear, p.Shear);
         for (const exchange::DeckForcePoint& p : m.Points) ranges.Take(kDeckMoment, p.Moment);
+        // The curve reaches its turns between the points.
+        for (const MomentTurn& t : MomentTurns(m)) ranges.Take(kDeckMoment, t.Moment);
         if (!m.Points.empty()) total += m.Points.back().Distance;
     }
     ForceFigureScale s;

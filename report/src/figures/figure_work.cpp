@@ -171,8 +171,24 @@ double SlopeAt(const std::vector<double>& positions, const std::vector<double>& 
 
 }  // namespace
 
+std::vector<SegmentSlopes> MomentSlopes(const std::vector<double>& positions, const std::vector<double>& moments,
+                                        const std::vector<double>& shears, double sign, bool nodeLoads) {
+    const std::size_t n = std::min({positions.size(), moments.size(), shears.size()});
+    std::vector<SegmentSlopes> slopes(n > 0 ? n - 1 : 0);
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        const double h = positions[k + 1] - positions[k];
+        if (!(h > 0.0)) continue;
+        const double end = sign * shears[k + 1], printed = sign * shears[k];
+        const double own = 2.0 * (moments[k + 1] - moments[k]) / h - end;
+        // The values' rounding to 0.001 moves `own` by up to 0.002 / h + 0.001.
+        const double tolerance = 0.004 / h + 0.002;
+        slopes[k] = {!nodeLoads || std::fabs(own - printed) <= tolerance ? printed : own, end};
+    }
+    return slopes;
+}
+
 double InterpolateAlong(const std::vector<double>& positions, const std::vector<double>& values, double at,
-                        int& segment) {
+                        int& segment, const std::vector<SegmentSlopes>* slopes) {
     const int last = static_cast<int>(std::min(positions.size(), values.size())) - 1;
     if (last < 0) return 0.0;
     if (last == 0) return values[0];
@@ -181,11 +197,11 @@ double InterpolateAlong(const std::vector<double>& positions, const std::vector<
             segment = k;
             break;
         }
-    return InterpolateInSegment(positions, values, at, segment);
+    return InterpolateInSegment(positions, values, at, segment, slopes);
 }
 
 double InterpolateInSegment(const std::vector<double>& positions, const std::vector<double>& values, double at,
-                            int& segment) {
+                            int& segment, const std::vector<SegmentSlopes>* slopes) {
     const int last = static_cast<int>(std::min(positions.size(), values.size())) - 1;
     if (last < 0) return 0.0;
     if (last == 0) return values[0];
@@ -197,15 +213,19 @@ double InterpolateInSegment(const std::vector<double>& positions, const std::vec
     // The cubic of the segment by its end values and slopes; beyond the
     // segment the nearer end value.
     const double t = std::clamp((at - x0) / h, 0.0, 1.0);
-    const double m0 = SlopeAt(positions, values, segment, last) * h;
-    const double m1 = SlopeAt(positions, values, segment + 1, last) * h;
+    const bool given = slopes != nullptr && k < slopes->size();
+    const double m0 = (given ? (*slopes)[k].Start : SlopeAt(positions, values, segment, last)) * h;
+    const double m1 = (given ? (*slopes)[k].End : SlopeAt(positions, values, segment + 1, last)) * h;
     const double t2 = t * t, t3 = t2 * t;
     return (2.0 * t3 - 3.0 * t2 + 1.0) * y0 + (t3 - 2.0 * t2 + t) * m0 + (-2.0 * t3 + 3.0 * t2) * y1 +
            (t3 - t2) * m1;
 }
 
-SamplesAlong::SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values)
-    : positions_(positions), values_(values),
+SamplesAlong::SamplesAlong(const std::vector<double>& positions, const std::vector<double>& values,
+                           const std::vector<SegmentSlopes>* slopes)
+    : positions_(positions),
+      values_(values),
+      slopes_(slopes),
       last_(static_cast<int>(std::min(positions.size(), values.size())) - 1) {
     ascending_ = last_ >= 1;
     for (int k = 0; ascending_ && k < last_; ++k)
@@ -216,7 +236,7 @@ double SamplesAlong::At(double at) {
     if (!ascending_ || !(at >= previous_)) {
         previous_ = at;
         next_ = 0;
-        return InterpolateAlong(positions_, values_, at, segment_);
+        return InterpolateAlong(positions_, values_, at, segment_, slopes_);
     }
     previous_ = at;
     // On ascending positions the segments ending below `at` are a leading
@@ -225,7 +245,7 @@ double SamplesAlong::At(double at) {
     const auto p = [&](int k) { return positions_[static_cast<std::size_t>(k)]; };
     while (next_ < last_ && p(next_ + 1) < at) ++next_;
     if (next_ < last_ && p(next_) <= at && at <= p(next_ + 1)) segment_ = next_;
-    return InterpolateInSegment(positions_, values_, at, segment_);
+    return InterpolateInSegment(positions_, values_, at, segment_, slopes_);
 }
 
 double AxisHalfRange(double largest, double smallest) {

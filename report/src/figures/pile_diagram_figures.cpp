@@ -35,6 +35,8 @@ const DiagramKind kKinds[3] = {
     {"ZM_FMD%d.PZK", " モーメント図  %s"},
 };
 
+constexpr char kNodeValueNote[] = "節点の値は、その節点の上側（杭頭側）の要素の値を示す。";
+
 using exchange::DiagramPoint;
 using Diagram = std::vector<DiagramPoint>;
 
@@ -129,6 +131,14 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const Diagram& d, const std::ve
     double ch = 0.0, cv = 0.0;
     if (!Cosines(d[0], d[1], ch, cv)) return;
     const std::vector<double> positions = Column(d, &DiagramPoint::Position), values = Column(d, value_);
+    // The moment's slope along the pile is the shear (its sign as the
+    // results give it); the displacement's slope, the rotation, is in no
+    // file along the pile, and the shear's own between two points is not
+    // given: those two keep the monotone curve through their points.
+    const std::vector<SegmentSlopes> slopes = value_ == &DiagramPoint::Moment
+                                                  ? MomentSlopes(positions, values, Column(d, &DiagramPoint::Shear),
+                                                                 kPileMomentSlopeSign, false)
+                                                  : std::vector<SegmentSlopes>{};
     const std::size_t last = n - 1;
     const double interval = 0.05;
     const int samples = Units(job_.RoundDecimal(positions[last] / interval, 1));
@@ -141,7 +151,7 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const Diagram& d, const std::ve
     Place(h0, v0, values[0], ch, cv, p.x, p.y);
     points.push_back(p);
     at.push_back(values[0]);
-    SamplesAlong along(positions, values);
+    SamplesAlong along(positions, values, slopes.empty() ? nullptr : &slopes);
     for (int j = 1; j < samples; ++j) {
         const double position = positions[0] + j * interval;
         const double value = along.At(position);
@@ -342,8 +352,16 @@ std::string WritePileDiagramFigures(const CReportJob& job, FigureWork& work, int
     FigureFile file(job.Folder(), name, Format("%s  断面力図", name), "46  65");
     const std::size_t c = static_cast<std::size_t>(designCase);
     file.StandardFrame(Format(k.Heading, job.CaseNames[c]));
-    const std::vector<Diagram>& series = job.PileDiagrams.Cases[c];
-    DiagramDrawing drawing(job, frame, kind, job.PileDiagrams.Groups, series);
+    // A shear (and a raked pile's moment) may step at a joint: which side
+    // the value at a node is, as in the pile tables.
+    file.Text(300, 6160, kFigureCharSize, kFigureCharSize, 0, kNodeValueNote);
+    // The piles' points of the tables (kuidata.csv): one value a node, the
+    // element's above it, on the page and in the tables alike.
+    std::vector<Diagram> series;
+    series.reserve(job.Piles.size());
+    for (const CPileData& p : job.Piles) series.push_back(p.Diagrams[c]);
+    const std::vector<exchange::DiagramGroup> groups(series.size(), exchange::DiagramGroup{0, 1});
+    DiagramDrawing drawing(job, frame, kind, groups, series);
     drawing.DrawModel(file);
     const auto meetings = drawing.Meetings(series);
     std::vector<std::vector<double>> labelled(series.size());

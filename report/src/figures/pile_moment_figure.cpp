@@ -94,7 +94,13 @@ void WriteCurve(FigureFile& file, const CReportJob& job, const std::vector<excha
     auto x = [&](double v) { return kPileLeft + Units((v - s.AxisMin[q]) * s.ValueScale[q]); };
     auto y = [&](double d) { return kDepthTop + Units(d * s.LengthScale); };
     int px = x(values[0]), py = y(depth[0]);
-    SamplesAlong along(depth, values);
+    // The moment's slope is the shear; the displacement's, the rotation, is
+    // in no file along the pile: it keeps the monotone curve.
+    const std::vector<SegmentSlopes> slopes =
+        q == kPileMoment
+            ? MomentSlopes(depth, values, Column(diagram, &exchange::DiagramPoint::Shear), kPileMomentSlopeSign, false)
+            : std::vector<SegmentSlopes>{};
+    SamplesAlong along(depth, values, slopes.empty() ? nullptr : &slopes);
     for (int j = 1; j < samples; ++j) {
         const double d = depth[0] + j * interval;
         const int nx = x(along.At(d)), ny = y(d);
