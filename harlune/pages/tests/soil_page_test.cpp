@@ -537,6 +537,23 @@ TEST_F(GroundSurfacePage, APileWithoutAGroundPointKeepsItsFirstLayerAndIsNamed) 
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
+// The hand calculation's ground at -10 m in front (piles at 5 and 10 m):
+// the pile whose second layer starts at -9 m would get a first layer below
+// its second, so it keeps its first layer and is named with the level.
+TEST_F(GroundSurfacePage, AGroundBelowTheSecondLayerKeepsTheFirstAndIsNamed) {
+    Pier(1, 2);
+    Inputs();
+    Put_Layers(Soil(1, 1), {{0, 0, 0, 0, 0, 3, 1, 0, 0}, {-12, 0, 0, 0, 1, 3, 50, 0, 0}});
+    Put_Layers(Soil(1, 2), {{0, 0, 0, 0, 0, 3, 1, 0, 0}, {-9, 0, 0, 0, 1, 3, 50, 0, 0}});
+    sim.AnswerNextMessageBox(vbOK,
+                             "次の杭は仮想地表面が第２層の層上限の標高以下のため、第１層の標高を変更していません\r\r"
+                             "\t法線平行方向 杭1 列目　法線直角方向 杭2 列目　-10.000 m\r");
+    Calculate();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(Soil(1, 1).top_level[1], -10);
+    EXPECT_EQ(Soil(1, 2).top_level[1], 0);
+}
+
 // --- Copies ------------------------------------------------------------------------------------
 
 TEST_F(SoilPage, TheCopiesAskFirstAndKeepEachPilesOwnGroundLevelAcross) {
