@@ -568,14 +568,15 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
             I16(line, 5, p.self_weight_code2);
         }
     }
-    p.thickness[0] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より上）", pile);
-    p.thickness[1] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より下）", pile);
     // A wall as thick as the radius leaves no pipe; 0 is a wall not yet entered.
-    for (int k = 0; k < 2; ++k)
-        if (p.diameter > 0 && p.thickness[k] > 0 && !Wall_Within_Radius(p.thickness[k], p.diameter))
-            Not_Taken(std::string(k == 0 ? "肉厚（接合より上）" : "肉厚（接合より下）") + pile + " " +
-                      common::FormatPattern(p.thickness[k], "0.000") + " mm が杭径 " +
+    const auto wall = [&](double& thickness, const char* item) {
+        thickness = Dbl(Next(), 1, lim::kWallThickness, item, pile);
+        if (p.diameter > 0 && thickness > 0 && !Wall_Within_Radius(thickness, p.diameter))
+            Not_Taken(item + pile + " " + common::FormatPattern(thickness, "0.000") + " mm が杭径 " +
                       common::FormatPattern(p.diameter, "0.000") + " mm の半径以上です");
+    };
+    wall(p.thickness[0], "肉厚（接合より上）");
+    wall(p.thickness[1], "肉厚（接合より下）");
     p.push_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "押し込み有効厚", pile);
     p.pull_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "引き抜き有効厚", pile);
     p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置", pile);

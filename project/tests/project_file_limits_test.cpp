@@ -106,6 +106,46 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
     EXPECT_TRUE(Parse_Analysis_Copy(example, "VEK_WIN.CAL", data, values).ok);
 }
 
+// rc_pier's first pile, typed as 300 mm across, with a wall of 150 mm above
+// the joint: no bore is left. Its layers at -12 and -16 m, the first typed
+// at -16 m: the second starts at its top. Each is read and listed with its
+// pile and line, and the analysis copy refuses it.
+TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
+    const auto example = Example_Lines();
+    const std::size_t diameter = First(example, "$杭径＆杭自重の計算方法");
+    const std::size_t wall = First(example, "$肉厚（接合より上）");
+    const std::size_t top = First(example, "$層上限の標高");
+    ASSERT_EQ(example[top + 9].substr(0, 11), "    -16.000");
+    const struct {
+        std::vector<std::pair<std::size_t, const char*>> replaced;
+        std::size_t listed_at;  // the line the message names
+        const char* message;
+    } cases[] = {
+        {{{diameter, "    300.000          0      0.000      0.000          0"},
+          {wall, "    150.000     $肉厚（接合より上）"}},
+         wall,
+         "肉厚（接合より上）（杭 平 1 直 1） 150.000 mm が杭径 300.000 mm の半径以上です"},
+        {{{top, "    -16.000     $層上限の標高"}},
+         top + 9,
+         "土層の上面標高（杭 平 1 直 1） 2層目 -16.000 m が 1層目の -16.000 m より低くありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto lines = example;
+        for (const auto& [at, text] : c.replaced) lines[at] = text;
+        const std::string listed = std::string(c.message) + "（" + std::to_string(c.listed_at + 1) + " 行目）";
+        Project_Data data;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+        EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info refused;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &refused).ok);
+        EXPECT_EQ(refused.refusal, listed);
+    }
+}
+
 TEST(ProjectFileLimits, ANumberThatIsNotFiniteRefusesTheFile) {
     auto lines = Example_Lines();
     lines[First(lines, "$上部工天端高")] = "      1E400     $上部工天端高";
