@@ -76,8 +76,7 @@ void SplitBySign(double largest, double smallest, double& positive, double& nega
 
 void FrameAnalysis::ComputeConcreteDesignValues() {
     const int mode = gp.roundingMode;
-    if (!(gp.materialFactor > 0.0))
-        throw FatalInputError("コンクリートの材料係数 γc が 0 以下です");
+    if (!(gp.materialFactor > 0.0)) throw FatalInputError("コンクリートの材料係数 γm が 0 以下です");
     concreteFcd = RD(gp.concreteStrength / gp.materialFactor, 3, mode);
     concretePunching = RD(std::min(0.2 * std::sqrt(concreteFcd), 1.2) * 1000.0, 0, mode);
     concreteBond =

@@ -297,12 +297,12 @@ void Reader::Head() {
     }
     {
         const auto& line = Next();
-        f.concrete_modulus = Dbl(line, 1, lim::kModulus, "上部工コンクリートのヤング係数");
+        f.concrete_modulus = Dbl(line, 1, lim::kMemberModulus, "上部工コンクリートのヤング係数");
         for (int k = 0; k < 3; ++k) f.carried_values[k] = Dbl(line, k + 2);
     }
     {
         const auto& line = Next();
-        f.material_factor = Dbl(line, 1, lim::kFactor, "材料係数");
+        f.material_factor = Dbl(line, 1, lim::kResistanceFactor, "材料係数");
         I16(line, 2, f.carried_int);
         f.carried_values[3] = Dbl(line, 3);
     }
@@ -313,12 +313,12 @@ void Reader::Head() {
     }
     {
         const auto& line = Next();
-        for (int k = 0; k < 4; ++k) f.structure_factors[k] = Dbl(line, k + 1, lim::kFactor, "構造物係数");
+        for (int k = 0; k < 4; ++k) f.structure_factors[k] = Dbl(line, k + 1, lim::kResistanceFactor, "構造物係数");
     }
     for (int k = 0; k < 4; ++k) {
         const auto& line = Next();
         I16(line, 1, f.head_checks[k]);
-        f.member_factors[k] = Dbl(line, 2, lim::kFactor, "部材係数");
+        f.member_factors[k] = Dbl(line, 2, lim::kResistanceFactor, "部材係数");
     }
 
     Skip();  // $検討条件
@@ -474,7 +474,7 @@ void Reader::Pc_Superstructure() {
         b.lines[i] = {Member_Size(line, 1, lim::kSectionSize, "受梁の h の寸法"),
                       Dbl(line, 2, lim::kMemberSize, "受梁の杭径")};
     }
-    b.unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "受梁の単位体積重量");
+    b.unit_weight = Dbl(Next(), 1, lim::kMemberUnitWeight, "受梁の単位体積重量");
 
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type);
@@ -492,13 +492,13 @@ void Reader::Pc_Superstructure() {
     }
     {
         const auto& line = Next();
-        s.girder_unit_weight = Dbl(line, 1, lim::kUnitWeight, "ホロー桁の単位体積重量");
+        s.girder_unit_weight = Dbl(line, 1, lim::kMemberUnitWeight, "ホロー桁の単位体積重量");
         s.joint_extra_thickness = Dbl(line, 2, lim::kMemberSize, "連結部の割増厚");
         I16(line, 3, s.girder_length_basis);
     }
-    s.girder_modulus = Dbl(Next(), 1, lim::kModulus, "ホロー桁の弾性係数");
+    s.girder_modulus = Dbl(Next(), 1, lim::kMemberModulus, "ホロー桁の弾性係数");
     I16(Next(), 1, s.girders_per_span);
-    Within(s.girders_per_span, lim::kPieces, "ホロー桁　一桁当たりの桁数");
+    Within(s.girders_per_span, lim::kGirdersPerSpan, "ホロー桁　一桁当たりの桁数");
     {
         const auto& line = Next();
         s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
@@ -529,8 +529,8 @@ void Reader::Pc_Superstructure() {
             gr.Q2 = Dbl(line, 2, lim::kPlanDimension, "ホロー桁のQ2" + girder);
         }
     }
-    s.girder_concrete_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "桁間コンクリートの単位体積重量");
-    s.girder_concrete_modulus = Dbl(Next(), 1, lim::kModulus, "桁間コンクリートの弾性係数");
+    s.girder_concrete_unit_weight = Dbl(Next(), 1, lim::kMemberUnitWeight, "桁間コンクリートの単位体積重量");
+    s.girder_concrete_modulus = Dbl(Next(), 1, lim::kMemberModulus, "桁間コンクリートの弾性係数");
 
     auto& c = s.curbs;
     Skip();  // $地覆
@@ -568,8 +568,15 @@ void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::st
             I16(line, 5, p.self_weight_code2);
         }
     }
-    p.thickness[0] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より上）", pile);
-    p.thickness[1] = Dbl(Next(), 1, lim::kWallThickness, "肉厚（接合より下）", pile);
+    // A wall as thick as the radius leaves no pipe; 0 is a wall not yet entered.
+    const auto wall = [&](double& thickness, const char* item) {
+        thickness = Dbl(Next(), 1, lim::kWallThickness, item, pile);
+        if (p.diameter > 0 && thickness > 0 && !Wall_Within_Radius(thickness, p.diameter))
+            Not_Taken(item + pile + " " + common::FormatPattern(thickness, "0.000") + " mm が杭径 " +
+                      common::FormatPattern(p.diameter, "0.000") + " mm の半径以上です");
+    };
+    wall(p.thickness[0], "肉厚（接合より上）");
+    wall(p.thickness[1], "肉厚（接合より下）");
     p.push_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "押し込み有効厚", pile);
     p.pull_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "引き抜き有効厚", pile);
     p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置", pile);
@@ -732,6 +739,10 @@ void Reader::Soil() {
             const std::string pile = Pile_Name(i, j);
             for (int k = 1; k <= s.layer_count; ++k) {
                 s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高", pile);
+                if (k > 1 && !Layer_Below(s.top_level[k], s.top_level[k - 1]))
+                    Not_Taken("土層の上面標高" + pile + " " + std::to_string(k) + "層目 " +
+                              common::FormatPattern(s.top_level[k], "0.000") + " m が " + std::to_string(k - 1) +
+                              "層目の " + common::FormatPattern(s.top_level[k - 1], "0.000") + " m より低くありません");
                 {
                     const auto& line = Next();
                     s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力", pile);

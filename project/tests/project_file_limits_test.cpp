@@ -46,20 +46,22 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         const char* unwritable;
     };
     const Case cases[] = {
-        {"$杭全長", "  37825.000     $杭全長", "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", nullptr},
+        {"$杭全長", "  37825.000     $杭全長",
+         "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", nullptr},
         {"$平面形状　延長", "   1500.000     $平面形状　延長",
          "平面形状の延長 1500.000 m が範囲 0 m を超え 1000 m 以下 を外れています", nullptr},
         {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0",
          "杭径（杭 平 1 直 1） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", "杭(平1, 直1) カタログ値"},
-        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（杭 平 1 直 1） -60.000 ° が範囲 -45～45 ° を外れています", nullptr},
+        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（杭 平 1 直 1） -60.000 ° が範囲 -45～45 ° を外れています",
+         nullptr},
         // Every quantity, not lengths and levels alone.
         {"$杭径＆杭自重の計算方法", "    800.000          0      0.000   -200.000          0",
          "杭のヤング係数（杭 平 1 直 1） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています", nullptr},
         {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50.000 年 が範囲 0～1000 年 を外れています", nullptr},
         {"$上載荷重(kN)", "      1E99          0      0.000     $上載荷重(kN)",
          "上載荷重 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
-        {"$材料係数", "      -1.30          0        0.0                $材料係数", "材料係数 -1.300 が範囲 0～10 を外れています",
-         nullptr},
+        {"$材料係数", "      -1.30          0        0.0                $材料係数",
+         "材料係数 -1.300 が範囲 0 を超え 10 以下 を外れています", nullptr},
         {"$Ｎ値", "    -10.00     $Ｎ値", "Ｎ値（杭 平 1 直 1） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
     };
     for (const Case& c : cases) {
@@ -102,6 +104,46 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
     EXPECT_TRUE(info.out_of_range.empty());
     Analysis_Values values;
     EXPECT_TRUE(Parse_Analysis_Copy(example, "VEK_WIN.CAL", data, values).ok);
+}
+
+// rc_pier's first pile, typed as 300 mm across, with a wall of 150 mm above
+// the joint: no bore is left. Its layers at -12 and -16 m, the first typed
+// at -16 m: the second starts at its top. Each is read and listed with its
+// pile and line, and the analysis copy refuses it.
+TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
+    const auto example = Example_Lines();
+    const std::size_t diameter = First(example, "$杭径＆杭自重の計算方法");
+    const std::size_t wall = First(example, "$肉厚（接合より上）");
+    const std::size_t top = First(example, "$層上限の標高");
+    ASSERT_EQ(example[top + 9].substr(0, 11), "    -16.000");
+    const struct {
+        std::vector<std::pair<std::size_t, const char*>> replaced;
+        std::size_t listed_at;  // the line the message names
+        const char* message;
+    } cases[] = {
+        {{{diameter, "    300.000          0      0.000      0.000          0"},
+          {wall, "    150.000     $肉厚（接合より上）"}},
+         wall,
+         "肉厚（接合より上）（杭 平 1 直 1） 150.000 mm が杭径 300.000 mm の半径以上です"},
+        {{{top, "    -16.000     $層上限の標高"}},
+         top + 9,
+         "土層の上面標高（杭 平 1 直 1） 2層目 -16.000 m が 1層目の -16.000 m より低くありません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto lines = example;
+        for (const auto& [at, text] : c.replaced) lines[at] = text;
+        const std::string listed = std::string(c.message) + "（" + std::to_string(c.listed_at + 1) + " 行目）";
+        Project_Data data;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
+        EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+        Project_Data copy;
+        Analysis_Values values;
+        Read_Info refused;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values, &refused).ok);
+        EXPECT_EQ(refused.refusal, listed);
+    }
 }
 
 TEST(ProjectFileLimits, ANumberThatIsNotFiniteRefusesTheFile) {

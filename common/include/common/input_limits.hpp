@@ -84,10 +84,17 @@ inline constexpr Bound kModelCoordinate{-2500.0, 2500.0, "m"};
 // Materials.
 inline constexpr Bound kConcreteStrength{0.0, 200.0, "N/mm2", true, true};
 inline constexpr Bound kModulus{0.0, 1000.0, "kN/mm2"};       // Young's moduli; 0 where it stands for the default
+// A member's own modulus (the deck's, the girders', the infill's): 0 would
+// leave the frame without stiffness.
+inline constexpr Bound kMemberModulus{0.0, 1000.0, "kN/mm2", true, true};
 inline constexpr Bound kUnitWeight{0.0, 100.0, "kN/m3"};      // concrete, pavement, sea water, soil, filler
+// A PC deck's girders, infill and cross beams: a weight of 0 would carry no dead load.
+inline constexpr Bound kMemberUnitWeight{0.0, 100.0, "kN/m3", true, true};
 inline constexpr Bound kCorrosionRate{0.0, 10.0, "mm/年"};
 inline constexpr Bound kYears{0.0, 1000.0, "年"};             // design life, effective years of protection
-inline constexpr Bound kPieces{0.0, 100.0, "本"};             // fenders, bollards, girders per span
+inline constexpr Bound kPieces{0.0, 100.0, "本"};             // fenders, bollards
+// The hollow girders side by side in one span: a span needs one at least.
+inline constexpr Bound kGirdersPerSpan{1.0, 100.0, "本", false, true};
 inline constexpr Bound kPileCount{1.0, 100.0, "本"};          // piles a pile line stands for; 0, a line never set, is one
 
 // Loads.
@@ -96,7 +103,10 @@ inline constexpr Bound kMoment{-50000.0, 50000.0, "kN･m"};
 inline constexpr Bound kAreaLoad{0.0, 1000.0, "kN/m2"};       // surcharge, slab self weight by range
 
 // Factors and ratios, without a unit.
-inline constexpr Bound kFactor{0.0, 10.0, ""};                // partial factors, seismic factors of region, ground, importance
+inline constexpr Bound kFactor{0.0, 10.0, ""};                // load factors, seismic factors of region, ground, importance
+// The structure, material and member factors γi, γm, γb: they multiply or
+// divide a resistance, so 0 would pass every check or divide by nothing.
+inline constexpr Bound kResistanceFactor{0.0, 10.0, "", true, true};
 inline constexpr Bound kSeismicCoefficient{0.0, 2.0, ""};     // design and regional seismic coefficients
 inline constexpr Bound kCoefficient{0.0, 1000.0, ""};         // soil coefficients, uplift coefficients, embedment ratio
 // The α that turns an N value or E0 into Kh: 0 would leave the pile without soil.

@@ -439,6 +439,12 @@ void ZebGrid::SetEditText(const std::string& v) {
 bool ZebGrid::FinishEdit() {
   if (!editing_) return true;
   editing_ = false;
+  // A cell opened and left as it was is no entry: a look must neither
+  // change it nor bring a refusal of what the file already holds.
+  if (editText_ == cells_.Text(editRow_, editCol_)) {
+    Changed();
+    return true;
+  }
   // An edit opened on an enabled grid still counts when its page has been
   // disabled since (the page switch disables the pages before it commits).
   auto accepted = CellRules(editRow_, editCol_, editText_);

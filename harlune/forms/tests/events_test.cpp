@@ -179,6 +179,36 @@ TEST_F(Events_, EnterInAGridMovesDownThenAcross) {
   EXPECT_EQ(g.CellText(2, 2), "4.0");
 }
 
+// A cell opened and left as it was is no entry: neither ValidateEdit nor
+// Change is raised, even for a value its list does not offer. Typed, the
+// cell is checked and changed.
+TEST_F(Events_, ACellOpenedAndLeftAsItWasRaisesNothing) {
+  auto& g = form.Zeb();
+  g.SetRows(3);
+  g.SetCols(3);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetColKind(1, 1);
+  g.SetColList(1, "1|2|3");
+  g.SetColFormat(2, "#0.0");
+  g.SetCellText(1, 1, "6");
+  g.SetCellText(1, 2, "2.0");
+  int checks = 0, changes = 0;
+  g.handlers().ValidateEdit = [&](int, int, int, const std::string&, bool&) { ++checks; };
+  g.handlers().Change = [&](int) { ++changes; };
+  for (int col : {1, 2}) {
+    ASSERT_TRUE(sim.BeginCellEdit(g, 1, col));
+    ASSERT_TRUE(sim.ClickCell(g, 2, col));
+  }
+  EXPECT_EQ(checks, 0);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(g.CellText(1, 1), "6");
+  ASSERT_TRUE(sim.EditCell(g, 1, 2, "3"));
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(g.CellText(1, 2), "3.0");
+}
+
 TEST_F(Events_, HandlersNestAndTheLogShowsTheDepth) {
   form.Txt.handlers.Change = [&](int i) {
     if (i == 0) form.Txt(1).SetText(form.Txt(0).Text() + "!");

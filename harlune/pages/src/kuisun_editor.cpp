@@ -183,6 +183,34 @@ constexpr int kFigures[] = {0, 1, 3, 4, 5, 6, 7, 8};
 
 }  // namespace
 
+std::optional<std::string> frmKuiSun::Wall_Refusal(int box) {
+    constexpr int kDiameter = 3;
+    constexpr std::pair<int, const char*> kWalls[] = {{4, "杭厚さ１"}, {5, "杭厚さ２"}};
+    if (box != kDiameter && box != kWalls[0].first && box != kWalls[1].first) return std::nullopt;
+    TextBox& typed = Txt_gm2(box);
+    if (typed.Text() == typed.ProgramText()) return std::nullopt;
+    const Editor_Field* f = Field_Of_Box(box);
+    // The value as the box would keep it; the range refuses first.
+    const shell::LeaveResult left = shell::LeaveBox({f->leave, f->limit}, typed.Text());
+    if (!left.refusal.empty()) return std::nullopt;
+    const double entered = shell::TextValue(left.text);
+    const auto value_of = [&](int b) { return b == box ? entered : shell::TextValue(Txt_gm2(b).Text()); };
+    const auto mm = [](double v) { return common::FormatPattern(v, "0.000") + " mm"; };
+    const double diameter = value_of(kDiameter);
+    if (!(diameter > 0)) return std::nullopt;
+    // 0 is a wall not yet entered.
+    for (const auto& [wall_box, name] : kWalls) {
+        const double wall = value_of(wall_box);
+        if (!(wall > 0) || Wall_Within_Radius(wall, diameter) || (box != kDiameter && box != wall_box)) continue;
+        if (box == kDiameter)
+            return "杭径は" + std::string(name) + " " + mm(wall) + " の 2 倍 " + mm(2 * wall) +
+                   " より大きい値で入力して下さい";
+        return std::string(name) + "は杭径 " + mm(diameter) + " の半径 " + mm(diameter / 2) +
+               " より小さい値で入力して下さい";
+    }
+    return std::nullopt;
+}
+
 frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
     : Form(rt, "frmKuiSun"), main_(main), pages_(pages) {
     Txt_gm2.handlers.GotFocus = [this](int i) {
@@ -199,7 +227,14 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
     Txt_gm2.handlers.LostFocus = [this](int i) {
         // A refused entry gives the box back the value it had: OK must not
         // write what the project file could not hold.
-        if (const Editor_Field* f = Field_Of_Box(i)) shell::LeaveNumberBox(runtime(), Txt_gm2(i), {f->leave, f->limit});
+        const Editor_Field* f = Field_Of_Box(i);
+        if (!f) return;
+        if (const auto refusal = Wall_Refusal(i)) {
+            Txt_gm2(i).SetText(Txt_gm2(i).ProgramText());
+            runtime().MsgBox(*refusal, vbOKOnly);
+            return;
+        }
+        shell::LeaveNumberBox(runtime(), Txt_gm2(i), {f->leave, f->limit});
     };
     Cmb_gm32.handlers.Click = [this](int k) {
         if (k == 0) Set_ThickList();

@@ -199,7 +199,7 @@ constexpr Binding kBindings[] = {
         .Hinted(shell::kConditionBoxes),
     Limited(Number("concrete_modulus", {"Txt_gm03", 4},
                    [](R& r) -> auto& { return r.data.factors.concrete_modulus; }, "0.000"),
-            {&lim::kModulus, "上部工コンクリートのヤング係数"})
+            {&lim::kMemberModulus, "上部工コンクリートのヤング係数"})
         .Hinted(shell::kConditionBoxes),
 };
 

@@ -55,12 +55,15 @@ constexpr Row kSoil[] = {
     {L, "Lbl_gm5", 10, {"Frm_gm05", 6}, "○：考慮する", 90, 540, 2505, kLabelH},
     {L, "Lbl_gm5", 12, {"Frm_gm05", 6}, "×：考慮しない", 90, 765, 2505, kLabelH},
     {L, "Lbl_gm5", 13, {"Frm_gm05", 6}, "支持地盤：支持地盤", 90, 990, 2505, kLabelH},
-    {F, "Frm_gm05", 5, {}, "", 8730, 3690, 2685, 2070},
-    {L, "Lbl_gm5", 1, {"Frm_gm05", 5}, "1：Kｈ値直接入力", 90, 90, 1560, kLabelH},
-    {L, "Lbl_gm5", 2, {"Frm_gm05", 5}, "2：Kｈ = 1500･N", 90, 330, 1560, kLabelH},
-    {L, "Lbl_gm5", 3, {"Frm_gm05", 5}, "3： N値→Kｈ値       (横山の図)", 90, 570, 1560, 2 * kLabelH},
-    {L, "Lbl_gm5", 4, {"Frm_gm05", 5}, "4： N値→Kｈ値           (道路橋示方書)", 90, 1050, 1560, 2 * kLabelH},
-    {L, "Lbl_gm5", 5, {"Frm_gm05", 5}, "5：E0値→Kｈ値          (道路橋示方書)", 90, 1530, 1560, 2 * kLabelH},
+    // Six methods in the height left beside the grid above the help button:
+    // lines 225 apart, as in the legend above.
+    {F, "Frm_gm05", 5, {}, "", 8730, 3690, 2685, 2100},
+    {L, "Lbl_gm5", 1, {"Frm_gm05", 5}, "1：Kｈ値直接入力", 90, 60, 1560, kLabelH},
+    {L, "Lbl_gm5", 2, {"Frm_gm05", 5}, "2：Kｈ = 1500･N", 90, 285, 1560, kLabelH},
+    {L, "Lbl_gm5", 3, {"Frm_gm05", 5}, "3： N値→Kｈ値       (横山の図)", 90, 510, 1560, 2 * kLabelH},
+    {L, "Lbl_gm5", 4, {"Frm_gm05", 5}, "4： N値→Kｈ値           (道路橋示方書)", 90, 960, 1560, 2 * kLabelH},
+    {L, "Lbl_gm5", 5, {"Frm_gm05", 5}, "5：E0値→Kｈ値          (道路橋示方書)", 90, 1410, 1560, 2 * kLabelH},
+    {L, "Lbl_gm5", 6, {"Frm_gm05", 5}, "6：粘性土qu→N値→Kｈ値", 90, 1845, 2505, kLabelH},
 };
 
 }  // namespace

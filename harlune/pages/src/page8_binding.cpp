@@ -179,16 +179,16 @@ constexpr Binding kBindings[] = {
              {"Get_GridofKuiSeko_Data", Store_Support}, Pile_Walk{Pile_Scope::Piles, kSupportValues}),
     // 杭頭部の検討１
     Limited(Number("gamma_i0", {"Txt_gm03", 8}, [](R& r) -> auto& { return Df(r).structure_factors[0]; }, "0.00"),
-            {&lim::kFactor, "構造物係数 γi（常時）"})
+            {&lim::kResistanceFactor, "構造物係数 γi（常時）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_i1", {"Txt_gm03", 9}, [](R& r) -> auto& { return Df(r).structure_factors[1]; }, "0.00"),
-            {&lim::kFactor, "構造物係数 γi（地震時）"})
+            {&lim::kResistanceFactor, "構造物係数 γi（地震時）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_i2", {"Txt_gm03", 10}, [](R& r) -> auto& { return Df(r).structure_factors[2]; }, "0.00"),
-            {&lim::kFactor, "構造物係数 γi（牽引時）"})
+            {&lim::kResistanceFactor, "構造物係数 γi（牽引時）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_i3", {"Txt_gm03", 11}, [](R& r) -> auto& { return Df(r).structure_factors[3]; }, "0.00"),
-            {&lim::kFactor, "構造物係数 γi（接岸時）"})
+            {&lim::kResistanceFactor, "構造物係数 γi（接岸時）"})
         .Hinted(shell::kConditionBoxes),
     // Load-factor pairs 0 to 8, first value left, second right.
     Limited(Number("gamma_f16", {"Txt_gm03", 16}, Load_Factor<0>, "0.00"), {&lim::kFactor, "荷重係数 γf（自重）"})
@@ -238,19 +238,19 @@ constexpr Binding kBindings[] = {
                            {&lim::kFactor, "荷重係数 γf（暴風時作用力）"}))
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_m", {"Txt_gm03", 3}, [](R& r) -> auto& { return Df(r).material_factor; }, "0.00"),
-            {&lim::kFactor, "材料係数（γm）"})
+            {&lim::kResistanceFactor, "材料係数（γm）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b0", {"Txt_gm03", 12}, [](R& r) -> auto& { return Df(r).member_factors[0]; }, "0.00"),
-            {&lim::kFactor, "部材係数 γb（押込み／引抜きせん断の検討）"})
+            {&lim::kResistanceFactor, "部材係数 γb（押込み／引抜きせん断の検討）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b1", {"Txt_gm03", 13}, [](R& r) -> auto& { return Df(r).member_factors[1]; }, "0.00"),
-            {&lim::kFactor, "部材係数 γb（軸方向力に対する検討）"})
+            {&lim::kResistanceFactor, "部材係数 γb（軸方向力に対する検討）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b2", {"Txt_gm03", 14}, [](R& r) -> auto& { return Df(r).member_factors[2]; }, "0.00"),
-            {&lim::kFactor, "部材係数 γb（杭頭モーメントに対する検討）"})
+            {&lim::kResistanceFactor, "部材係数 γb（杭頭モーメントに対する検討）"})
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b3", {"Txt_gm03", 15}, [](R& r) -> auto& { return Df(r).member_factors[3]; }, "0.00"),
-            {&lim::kFactor, "部材係数 γb（水平方向の押抜きせん断の検討）"})
+            {&lim::kResistanceFactor, "部材係数 γb（水平方向の押抜きせん断の検討）"})
         .Hinted(shell::kConditionBoxes),
     Check("check0", {"Chk_gm02", 0}, [](R& r) -> auto& { return Df(r).head_checks[0]; }),
     Check("check1", {"Chk_gm02", 1}, [](R& r) -> auto& { return Df(r).head_checks[1]; }),

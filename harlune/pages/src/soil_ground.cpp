@@ -187,7 +187,7 @@ void Ground_Surface(Pages& pages) {
     const auto& s = pages.state();
     // A single pile keeps its layers: its ground point is only reported.
     const bool single = s.Pile_Cnt[0] == 1 && s.Pile_Cnt[1] == 1;
-    std::string unresolved;
+    std::string unresolved, below_second;
     for (int i = 1; i <= s.Pile_Cnt[0]; ++i)
         for (int j = 1; j <= s.Pile_Cnt[1]; ++j) {
             if (!Is_Pile(pages, i, j)) continue;
@@ -197,6 +197,12 @@ void Ground_Surface(Pages& pages) {
             if (!point.level) {
                 // No ground point: an old level is no level for this layout.
                 unresolved += "\t" + common::PileName(common::PileId(i - 1, j - 1)) + "\r";
+                continue;
+            }
+            // A ground at or below the second layer's top would put the layers out of order.
+            if (pile.soil.layer_count >= 2 && !Layer_Below(pile.soil.top_level[2], *point.level)) {
+                below_second += "\t" + common::PileName(common::PileId(i - 1, j - 1)) + "　" +
+                                common::FormatPattern(*point.level, "0.000") + " m\r";
                 continue;
             }
             pile.soil.top_level[1] = *point.level;
@@ -214,6 +220,10 @@ void Ground_Surface(Pages& pages) {
         main.runtime().MsgBox("次の杭は杭軸と仮想地表面の交点が求まらないため、第１層の標高を変更していません\r\r" +
                                   unresolved,
                               vbOKOnly + vbExclamation);
+    if (!below_second.empty())
+        main.runtime().MsgBox(
+            "次の杭は仮想地表面が第２層の層上限の標高以下のため、第１層の標高を変更していません\r\r" + below_second,
+            vbOKOnly + vbExclamation);
 }
 
 }  // namespace

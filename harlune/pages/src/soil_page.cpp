@@ -7,10 +7,11 @@
 #include <cmath>
 
 #include "common/format.hpp"
+#include "common/pile_name.hpp"
+#include "grid_limits.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
 #include "harlune/shell/text_rules.hpp"
-#include "grid_limits.hpp"
 
 namespace harlune::pages {
 
@@ -76,6 +77,31 @@ std::string Chars(const std::string& text, int first, int count) {
 
 ZebGrid& Grid(Pages& pages) { return pages.controls().GridofDoso(); }
 
+// A layer's top typed between the tops of the layers above and below it, as
+// the file and the run take them (Layer_Below); nullopt when it lies there.
+std::optional<std::string> Layer_Order_Refusal(Pages& pages, int row, int col, const std::string& text) {
+    const ZebGrid& g = Grid(pages);
+    if (col != 1) return std::nullopt;
+    const auto accepted = g.AcceptedText(row, col, text);
+    if (!accepted || accepted->empty()) return std::nullopt;
+    const double top = shell::TextValue(*accepted);
+    const bool has_above = row > 1 && !g.CellText(row - 1, 1).empty();
+    const bool has_below = row + 1 < g.Rows() && !g.CellText(row + 1, 1).empty();
+    const double above = has_above ? Cell_Number(g, row - 1, 1) : 0.0;
+    const double below = has_below ? Cell_Number(g, row + 1, 1) : 0.0;
+    if ((!has_above || Layer_Below(top, above)) && (!has_below || Layer_Below(below, top))) return std::nullopt;
+    const auto level = [](double v) { return common::FormatPattern(v, "0.000") + " m"; };
+    std::string range;
+    if (has_above) range = std::to_string(row - 1) + "層目の " + level(above) + " より低";
+    if (has_below) {
+        if (has_above) range += "く、";
+        range += std::to_string(row + 1) + "層目の " + level(below) + " より高";
+    }
+    const auto& s = pages.state();
+    return common::PileName(common::PileId(s.Sel_Line[0] - 1, s.Sel_Pile[3] - 1)) + "\r" + std::to_string(row) +
+           "層目の層上限の標高は " + range + "い値で入力して下さい";
+}
+
 }  // namespace
 
 std::string Soil_Code_Text(int code) {
@@ -126,13 +152,13 @@ void Init_GridofDoso(shell::frmMain& main, ZebGrid& g) {
     g.SetColKind(5, 1);
     g.SetColList(5, "支○負○|支持地盤|支○負×|支×負○|支×負×");
     g.SetColKind(6, 1);
-    g.SetColList(6, "1|2|3|4|5");
+    g.SetColList(6, "1|2|3|4|5|6");
     for (int c = 1; c < kSoilCols; ++c) g.SetColHint(c, kHints[c]);
     if (main.StatusBar1.Exists()) g.SetHintPanel(&main.StatusBar1(), 1);
     g.SetHintsOn(true);
     // Kh is used with method 1 only, E0 with method 5 only.
-    for (const char* v : {"2", "3", "4", "5"}) g.AddLockRule(v, 6, 8);
-    for (const char* v : {"1", "2", "3", "4"}) g.AddLockRule(v, 6, 9);
+    for (const char* v : {"2", "3", "4", "5", "6"}) g.AddLockRule(v, 6, 8);
+    for (const char* v : {"1", "2", "3", "4", "6"}) g.AddLockRule(v, 6, 9);
     g.SetColSwitch(0, true);
     g.SetKeyText("Doso");
     long width = 0, height = 0;
@@ -262,6 +288,11 @@ void Wire_Page5(Pages& pages) {
         // A layer is a row with its top level; the store takes them from the top.
         const auto layer = [](const Cell_Texts& cells, const ZebGrid&, int r) { return !cells(r, 1).empty(); };
         if (const auto refusal = Row_Refusal(Grid(pages), row, col, text, layer)) {
+            cancel = true;
+            rt.MsgBox(*refusal, vbOKOnly);
+            return;
+        }
+        if (const auto refusal = Layer_Order_Refusal(pages, row, col, text)) {
             cancel = true;
             rt.MsgBox(*refusal, vbOKOnly);
         }

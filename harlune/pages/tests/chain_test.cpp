@@ -89,5 +89,32 @@ TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended)
     }
 }
 
+// A limit-state file whose structure factor γi a text editor set to 0: it
+// opens and saves as it is, and the run stops at the check list's reading
+// of the analysis copy, naming the factor; no pile check or analysis runs.
+TEST_F(PagesChainOutOfRange, AStoredStructureFactorOfZeroIsRefusedByName) {
+    const fs::path folder = harlune::test::Temp_Folder("pages_chain_zero_factor");
+    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(folder / "examples" / "rc_pier_limit_state.vek", lines));
+    for (auto& line : lines)
+        if (line.ends_with("$構造物係数")) line.replace(0, 11, "       0.00");
+    const fs::path file = folder / "examples" / "zero_factor.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    {
+        shell::frmMain main(rt, session, folder, &pages);
+        ASSERT_TRUE(shell::testing::Start_Program(main, folder));
+        sim.fileDialogs.ExpectPath(file.string());
+        main.Menu_FileOpen_Click();
+        EXPECT_EQ(session.data.factors.structure_factors[0], 0.0);
+        sim.AnswerNextMessageBox(forms::vbOK, "構造物係数 が入力されていません");
+        main.Menu_RunCal_Click();
+        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_FALSE(fs::exists(folder / "CHK_DATA"));
+        EXPECT_FALSE(fs::exists(folder / "CAL_FLG"));
+        shell::testing::Close_Program(main, session, folder);
+    }
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -186,8 +186,8 @@ TEST_F(GridKeys, ARefusedCellKeepsTheCellAndItsValue) {
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(g.CellText(2, 1), held);
     EXPECT_EQ(g.Row(), 2);
-    Keys("-4\n");
-    EXPECT_EQ(g.CellText(2, 1), "-4.000");
+    Keys("-14\n");
+    EXPECT_EQ(g.CellText(2, 1), "-14.000");
     EXPECT_EQ(g.Row(), 3);
 }
 

@@ -16,21 +16,22 @@ using forms::vbOK;
 struct Box_Case {
     const char* array;
     int first, last;    // the boxes of the array this row covers
-    const char* shown;  // "0.98765" left in the box; nullptr: kept as typed
+    const char* shown;  // `typed` left in the box; nullptr: kept as typed
     bool negative;      // "-1" is taken
+    const char* typed = "0.98765";  // a count of girders takes 1 at least
 };
 
 // Every bound numeric box of the five arrays the shell leaves alike.
 constexpr Box_Case kCases[] = {
-    {"Txt_gm03", 0, 1, "1", false},       {"Txt_gm03", 2, 2, "0.988", false},   {"Txt_gm03", 3, 3, "0.99", false},
-    {"Txt_gm03", 4, 5, "0.988", false},   {"Txt_gm03", 6, 6, "0.99", false},    {"Txt_gm03", 7, 7, "1.0", false},
-    {"Txt_gm03", 8, 31, "0.99", false},   {"Txt_gm03", 32, 33, nullptr, false}, {"Txt_gm03", 34, 34, "0.99", false},
-    {"Txt_gm03", 35, 37, "0.988", false}, {"Txt_gm11", 0, 0, "0.988", true},    {"Txt_gm11", 1, 4, "0.988", false},
-    {"Txt_gm11", 5, 5, "1.0", true},      {"Txt_gm11", 6, 12, "0.988", false},  {"Txt_gm11", 13, 14, nullptr, false},
-    {"Txt_gm11", 15, 15, "0.988", false}, {"Txt_gm11", 16, 16, "1", false},     {"Txt_gm11", 17, 27, "0.988", false},
-    {"Txt_gm2", 0, 0, nullptr, false},    {"Txt_gm2", 16, 16, nullptr, false},  {"Txt_gm2", 17, 17, "0.99", false},
-    {"Txt_gm4", 0, 1, "1.0", false},      {"Txt_gm5", 0, 1, "0.988", true},     {"Txt_gm5", 2, 2, "0.988", false},
-    {"Txt_gm5", 4, 4, "0.99", false},     {"Txt_gm5", 5, 5, "0.988", false},    {"Txt_gm5", 7, 11, "0.988", true},
+    {"Txt_gm03", 0, 1, "1", false},       {"Txt_gm03", 2, 2, "0.988", false},      {"Txt_gm03", 3, 3, "0.99", false},
+    {"Txt_gm03", 4, 5, "0.988", false},   {"Txt_gm03", 6, 6, "0.99", false},       {"Txt_gm03", 7, 7, "1.0", false},
+    {"Txt_gm03", 8, 31, "0.99", false},   {"Txt_gm03", 32, 33, nullptr, false},    {"Txt_gm03", 34, 34, "0.99", false},
+    {"Txt_gm03", 35, 37, "0.988", false}, {"Txt_gm11", 0, 0, "0.988", true},       {"Txt_gm11", 1, 4, "0.988", false},
+    {"Txt_gm11", 5, 5, "1.0", true},      {"Txt_gm11", 6, 12, "0.988", false},     {"Txt_gm11", 13, 14, nullptr, false},
+    {"Txt_gm11", 15, 15, "0.988", false}, {"Txt_gm11", 16, 16, "2", false, "1.5"}, {"Txt_gm11", 17, 27, "0.988", false},
+    {"Txt_gm2", 0, 0, nullptr, false},    {"Txt_gm2", 16, 16, nullptr, false},     {"Txt_gm2", 17, 17, "0.99", false},
+    {"Txt_gm4", 0, 1, "1.0", false},      {"Txt_gm5", 0, 1, "0.988", true},        {"Txt_gm5", 2, 2, "0.988", false},
+    {"Txt_gm5", 4, 4, "0.99", false},     {"Txt_gm5", 5, 5, "0.988", false},       {"Txt_gm5", 7, 11, "0.988", true},
 };
 
 class LeaveRules : public PagesTest {
@@ -77,8 +78,8 @@ TEST_F(LeaveRules, EveryNumericBoxFormatsAndRefusesAsItsRowSays) {
         for (int i = c.first; i <= c.last; ++i) {
             SCOPED_TRACE(std::string(c.array) + "(" + std::to_string(i) + ")");
             ++boxes;
-            Leave(c.array, i, "0.98765");
-            const std::string taken = c.shown ? c.shown : "0.98765";
+            Leave(c.array, i, c.typed);
+            const std::string taken = c.shown ? c.shown : c.typed;
             EXPECT_EQ(Text(c.array, i), taken);
 
             if (c.negative) {
@@ -88,7 +89,7 @@ TEST_F(LeaveRules, EveryNumericBoxFormatsAndRefusesAsItsRowSays) {
                 if (const char* dot = c.shown ? std::strchr(c.shown, '.') : nullptr)
                     minus_one += "." + std::string(std::strlen(dot + 1), '0');
                 EXPECT_EQ(Text(c.array, i), c.shown ? minus_one : "-1");
-                Leave(c.array, i, "0.98765");
+                Leave(c.array, i, c.typed);
             } else {
                 refused(c.array, i, "-1", taken);
             }

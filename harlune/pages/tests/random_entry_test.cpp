@@ -75,6 +75,11 @@ constexpr const char* kKnownMessages[] = {
     "設計震度が 0.000 です",
     "腐食の範囲が入力されていません",
     "停止",
+    // A layer's top out of order, named with its pile; a pile wall reaching its radius.
+    "法線平行方向 杭",
+    "杭厚さ１は杭径",
+    "杭厚さ２は杭径",
+    "杭径は杭厚さ",
 };
 
 // The first line two files differ in, for the message; empty when none.
@@ -170,9 +175,11 @@ protected:
     // A text an engineer may type: a mistake, or a number of his kind.
     std::string Typed_Text() {
         static constexpr const char* kMistakes[] = {
-            "abc", "", "-", ".", "-3", "1e99", "-1e12", "1e400", "12abc", "1,5", "２", "nan", "+", "1e", "--1",
-            "0", "-0.5", "99999", "3.", "+7", " 2 ", "1d1", "0.001", "-1000.5",
+            "abc", "",   "-",   ".", "-3",   "1e99",  "-1e12", "1e400", "12abc", "1,5", "２",    "nan",
+            "+",   "1e", "--1", "0", "-0.5", "99999", "3.",    "+7",    " 2 ",   "1d1", "0.001", "-1000.5",
         };
+        // 0 is what a value without meaning is most often typed as.
+        if (Chance(0.1)) return "0";
         if (Chance(0.45)) return kMistakes[Pick(static_cast<int>(std::size(kMistakes)))];
         static constexpr double kScales[] = {0.1, 1, 10, 100};
         const double v = std::uniform_real_distribution<double>(-0.2, 1.0)(rng) * kScales[Pick(4)];
@@ -261,6 +268,13 @@ protected:
             auto& zeb = dynamic_cast<forms::ZebGrid&>(*main.Find(g.name, g.index));
             const int row = 1 + Pick(std::min(zeb.Rows() - 1, 6));
             if (!zeb.IsEditable(row, col)) return Switch_Tab();
+            // A layer's top at or beyond the top of the layer above or below.
+            if (g.name == std::string_view("GridofDoso") && col == 1 && Chance(0.4)) {
+                const int next = Chance(0.5) ? row - 1 : row + 1;
+                if (next >= 1 && next < zeb.Rows() && !zeb.CellText(next, 1).empty())
+                    text = common::FormatPattern(
+                        shell::TextValue(zeb.CellText(next, 1)) + (next < row ? 1.0 : -1.0) * Pick(3), "0.000");
+            }
             if (text.empty()) text = " ";
             Note(std::string("cell ") + g.name + " " + std::to_string(row) + "," + std::to_string(col) + " \"" + text +
                  "\"");

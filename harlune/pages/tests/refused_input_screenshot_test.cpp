@@ -4,10 +4,11 @@
 // The input check's message on the pile lines is shown in the error window.
 #include "common/text_file.hpp"
 #include "harlune/pages/kuisun_editor.hpp"
+#include "harlune/shell/input_check.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "project/project_file.hpp"
-#include "qtcommon/translations.hpp"
 #include "qt_shots.hpp"
+#include "qtcommon/translations.hpp"
 
 namespace harlune::pages::testing {
 namespace {
@@ -300,6 +301,66 @@ TEST_F(RefusedInputShots, TheErrorWindowNamesThePileLineOutOfOrder) {
     main.Input_Error = "杭の列の位置が正しくありません\r　　法線平行方向2列目";
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_pile_line_order.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
+// Layers out of order and values without meaning: a layer's top typed
+// above the layer over it, a file holding such a layer (its Open list and
+// the run's refusal in the error window), a factor of 0, a pile wall as
+// thick as the radius.
+TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
+    Open_Copy("rc_pier.vek");
+    main.Toolbar2_ButtonClick(5);
+    auto& soil = pages.controls().GridofDoso();
+    sim.AnswerNextMessageBox(vbOK, "2層目の層上限の標高は 1層目の -12.000 m より低く");
+    ASSERT_TRUE(sim.ClickCell(soil, 2, 1));
+    ASSERT_TRUE(sim.Type(soil, "-5"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Photograph_Last_Message("harlune_refused_layer_order.png");
+
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        if (e.Chk_gm03().Value() != 0) {
+            ASSERT_TRUE(sim.Click(e.Chk_gm03()));
+        }
+        Type(e.Txt_gm2(3), "300");
+        sim.AnswerNextMessageBox(vbOK, "杭厚さ１は杭径 300.000 mm の半径 150.000 mm より小さい値");
+        Type(e.Txt_gm2(4), "150");
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    Photograph_Last_Message("harlune_refused_wall_radius.png");
+
+    Open_Copy("rc_pier_limit_state.vek");
+    main.Toolbar2_ButtonClick(8);
+    for (int t = 0; t < main.Tab_gm(7).Tabs() && !main.Txt_gm03(8).CanFocus(); ++t)
+        ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), t));
+    sim.AnswerNextMessageBox(vbOK, "構造物係数 γi（常時）は 0 を超え 10 以下");
+    Type(main.Txt_gm03(8), "0");
+    Photograph_Last_Message("harlune_refused_zero_factor.png");
+
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    for (auto& line : lines)
+        if (line.starts_with("    -16.000     $層上限の標高")) line.replace(0, 11, "     -5.000");
+    const fs::path file = folder / "DATA" / "layers.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "2層目 -5.000 m が 1層目の -12.000 m より低くありません");
+    main.Menu_FileOpen_Click();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_layer_order_list.png");
+
+    const auto refusal = shell::Check_Input_Before_Run(main.Gather_Input_Check());
+    ASSERT_TRUE(refusal);
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error = *refusal;
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_layer_order.png");
     main.errorWindow().Unload();
     rt.SetHost(&sim.host);
 }

@@ -28,8 +28,8 @@ protected:
         EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << box.Label() << " \"" << text << "\"";
     }
     // Typed on a grid's cell, which opens its editor, then Enter.
-    void Type_In_Cell(forms::FlexGrid& grid, int row, int col, const std::string& text,
-                      std::vector<std::string> messages = {}) {
+    template <class Grid>
+    void Type_In_Cell(Grid& grid, int row, int col, const std::string& text, std::vector<std::string> messages = {}) {
         for (const auto& m : messages) sim.AnswerNextMessageBox(vbOK, m);
         ASSERT_TRUE(sim.ClickCell(grid, row, col));
         ASSERT_TRUE(sim.Type(grid, text));
@@ -48,8 +48,11 @@ protected:
     // again what it held.
     void Refused(const Box_Entry& k) {
         SCOPED_TRACE(std::string(k.box) + "(" + std::to_string(k.index) + ") \"" + k.typed + "\"");
-        Show(k.page, k.tab);
         auto& box = dynamic_cast<forms::TextBox&>(Control(k.box, k.index));
+        // A tab of -1: the sub-tab on which the box stands.
+        for (int t = 0; k.tab < 0 && t < main.Tab_gm(k.page - 1).Tabs() && !box.CanFocus(); ++t) Show(k.page, t);
+        if (k.tab >= 0) Show(k.page, k.tab);
+        ASSERT_TRUE(box.CanFocus());
         const std::string held = box.Text();
         Type(box, k.typed, {k.message});
         EXPECT_EQ(sim.messageBoxes.Log().back().text, k.message);
@@ -173,11 +176,14 @@ TEST_F(ScreenFileRun, SignsAndLettersTypedIntoGridCellsAreRefusedNotDropped) {
 TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
     const fs::path file = Open_Copy("rc_pier.vek");
     const Box_Entry cases[] = {
-        {1, 2, "Txt_gm03", 4, "1e99", "上部工コンクリートのヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい"},
-        {1, 2, "Txt_gm03", 7, "-1e12", "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい"},
+        {1, 2, "Txt_gm03", 4, "1e99",
+         "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
+        {1, 2, "Txt_gm03", 7, "-1e12",
+         "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 2, "1e99", "連接版自重は 0～100 kN/m3 の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 4, "-1e12", "連接版の舗装自重は 0～100 kN/m3 の範囲で入力して下さい"},
-        {5, 0, "Txt_gm4", 0, "1e99", "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
+        {5, 0, "Txt_gm4", 0, "1e99",
+         "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
         {6, 0, "Txt_gm5", 2, "1e99", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
         {6, 0, "Txt_gm5", 2, "-1e12", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
         {8, 0, "Txt_gm03", 36, "1e99", "地盤種別係数は 0～10 の範囲で入力して下さい"},
@@ -297,7 +303,8 @@ TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
         {1, 0, "Txt_gm01", 2, "", "上部工天端高は -200～200 m の範囲で入力して下さい"},
         {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0～1000 年 の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 24, "-1", "舗装厚は 0～100 m の範囲で入力して下さい"},
-        {1, 2, "Txt_gm03", 4, "-25", "上部工コンクリートのヤング係数は 0～1000 kN/mm2 の範囲で入力して下さい"},
+        {1, 2, "Txt_gm03", 4, "-25",
+         "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {8, 0, "Txt_gm03", 5, "x", "地域別震度は 0～2 の範囲で入力して下さい"},
     };
     for (const auto& k : cases) Refused(k);
@@ -417,7 +424,7 @@ TEST_F(ScreenFileRun, TypingOnListAndLockedCellsIsTakenOrRefusedWithItsReason) {
         ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     };
-    typed(soil, 1, method_col, "7", "Kh値の計算方法は一覧（1、2、3、4、5）から選んで下さい");
+    typed(soil, 1, method_col, "7", "Kh値の計算方法は一覧（1、2、3、4、5、6）から選んで下さい");
     EXPECT_EQ(soil.CellText(1, method_col), method);
     ASSERT_TRUE(soil.IsLocked(1, e0_col));
     typed(soil, 1, e0_col, "2", "変形係数（E0）は Kh値の計算方法が 5（E0値→Kh値）の層で入力します");
@@ -512,6 +519,256 @@ TEST_F(ScreenFileRun, AfterASoilCopyThePileCopiedFromShowsWhatWasCopied) {
     EXPECT_EQ(soil.CellText(row, 2), "0.000");
     EXPECT_EQ(session.data.pile(1, 2).soil.cohesion[static_cast<std::size_t>(row)], 0.0);
     EXPECT_EQ(soil.CellText(row, 1), "-40.000");
+}
+
+// --- 13. A list looked at, layers in order, values that mean something ------------------
+
+// rc_pier's first pile has its layers' tops at -12, -16, -23 and -29 m, the
+// second layer clay with Kh method 6. Its list opened and left for another
+// cell is no entry: no check runs, the 6 stays on the screen, in the project
+// and in the file. The list and its legend hold all six methods, and 6
+// chosen on another layer is taken and locks Kh and E0 as 2 to 4 do.
+TEST_F(ScreenFileRun, AKhMethodListOpenedAndLeftKeepsItsMethod) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(5, 0);
+    auto& soil = c().GridofDoso();
+    ASSERT_EQ(soil.CellText(2, 6), "6");
+    EXPECT_EQ(soil.ColList(6), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    EXPECT_EQ(dynamic_cast<forms::Label&>(Control("Lbl_gm5", 6)).Caption(), "6：粘性土qu→N値→Kｈ値");
+    int checks = 0;
+    auto validate = soil.handlers().ValidateEdit;
+    soil.handlers().ValidateEdit = [&](int i, int r, int col, const std::string& t, bool& cancel) {
+        ++checks;
+        validate(i, r, col, t, cancel);
+    };
+    ASSERT_TRUE(sim.BeginCellEdit(soil, 2, 6));
+    ASSERT_TRUE(sim.ClickCell(soil, 3, 1));
+    EXPECT_EQ(checks, 0);
+    EXPECT_EQ(soil.CellText(2, 6), "6");
+    Show(1, 0);
+    EXPECT_EQ(session.data.pile(1, 1).soil.kh_method[2], 6);
+    EXPECT_TRUE(Clean());
+
+    Show(5, 0);
+    ASSERT_TRUE(sim.EditCell(soil, 1, 6, "6"));
+    EXPECT_EQ(soil.CellText(1, 6), "6");
+    EXPECT_TRUE(soil.IsLocked(1, 8));
+    EXPECT_TRUE(soil.IsLocked(1, 9));
+    ASSERT_TRUE(sim.EditCell(soil, 1, 6, "3"));
+    Save();
+    EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
+}
+
+// A layer's top lies below the one above it and above the one below it:
+// typed out of order, or equal to either, it is refused naming the pile and
+// the layers with the levels it must lie between; the layer keeps its top.
+TEST_F(ScreenFileRun, LayerTopsTypedOutOfOrderAreRefused) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(5, 0);
+    auto& soil = c().GridofDoso();
+    const std::string pile = "法線平行方向 杭1 列目　法線直角方向 杭1 列目\r";
+    const std::string second =
+        pile + "2層目の層上限の標高は 1層目の -12.000 m より低く、3層目の -23.000 m より高い値で入力して下さい";
+    const struct {
+        int row;
+        const char* typed;
+        std::string message;
+    } cases[] = {
+        {2, "-5", second},
+        {2, "-12", second},
+        {2, "-23", second},
+        {2, "-30", second},
+        {1, "-16", pile + "1層目の層上限の標高は 2層目の -16.000 m より高い値で入力して下さい"},
+        {4, "-23.0001", pile + "4層目の層上限の標高は 3層目の -23.000 m より低い値で入力して下さい"},
+        {5, "-20", pile + "5層目の層上限の標高は 4層目の -29.000 m より低い値で入力して下さい"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.typed) + " on layer " + std::to_string(k.row));
+        const std::string held = soil.CellText(k.row, 1);
+        Type_In_Cell(soil, k.row, 1, k.typed, {k.message});
+        EXPECT_EQ(sim.messageBoxes.Log().back().text, k.message);
+        EXPECT_EQ(soil.CellText(k.row, 1), held);
+    }
+    // Between its neighbours a top is taken.
+    Type_In_Cell(soil, 2, 1, "-20");
+    EXPECT_EQ(soil.CellText(2, 1), "-20.000");
+    Type_In_Cell(soil, 2, 1, "-16");
+    Show(1, 0);
+    EXPECT_EQ(session.data.pile(1, 1).soil.top_level[2], -16.0);
+    Save();
+    EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
+}
+
+// A file whose first pile has its second layer at -5 m, above the first at
+// -12 m (a text editor's work): Open lists it with its pile and layers, Save
+// writes it back as it is, and the run refuses it before any program starts;
+// mended on the page, the run's check passes.
+TEST_F(ScreenFileRun, AStoredLayerOutOfOrderIsListedSavedAsItIsAndNotRun) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(Example("rc_pier.vek"), lines));
+    const auto top = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.starts_with("    -16.000     $層上限の標高"); });
+    ASSERT_NE(top, lines.end());
+    top->replace(0, 11, "     -5.000");
+    const fs::path file = folder / "DATA" / "layers.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    const std::string bytes = harlune::test::File_Bytes(file);
+    sim.AnswerNextMessageBox(vbOK,
+                             "土層の上面標高（杭 平 1 直 1） 2層目 -5.000 m が 1層目の -12.000 m より低くありません");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(session.data.pile(1, 1).soil.top_level[2], -5.0);
+    for (int page : {5, 1}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+    Save();
+    EXPECT_EQ(harlune::test::File_Bytes(file), bytes);
+
+    const std::string refusal =
+        "土層の層上限の標高が上の層より低くなっていない箇所があります\r　　法線平行方向1列目\r"
+        "　　法線直角方向1列目\r　　2層目の層上限の標高 -5.000 m を 1層目の -12.000 m "
+        "より低い値にして下さい";
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.host.AllRun());
+    EXPECT_EQ(main.Input_Error, refusal);
+    EXPECT_TRUE(sim.processes.Log().empty());
+    EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
+    // The batch programs' reader refuses the same copy by itself.
+    Project_Data read;
+    Read_Info info;
+    Read_Analysis_Copy(read, &info);
+    EXPECT_TRUE(info.refusal.starts_with(
+        "土層の上面標高（杭 平 1 直 1） 2層目 -5.000 m が 1層目の -12.000 m より低くありません"))
+        << info.refusal;
+
+    Show(5, 0);
+    Type_In_Cell(c().GridofDoso(), 2, 1, "-16");
+    Show(1, 0);
+    EXPECT_EQ(shell::Check_Input_Before_Run(main.Gather_Input_Check()), std::nullopt);
+}
+
+// A factor, a modulus, a count or a unit weight of 0 means nothing, and a
+// pile wall as thick as its radius leaves no pipe: each is refused where it
+// is typed, with its range, and the file stays as it was.
+TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges) {
+    const fs::path limit_state = Open_Copy("rc_pier_limit_state.vek");
+    const Box_Entry limit_state_cases[] = {
+        {8, -1, "Txt_gm03", 8, "0", "構造物係数 γi（常時）は 0 を超え 10 以下の範囲で入力して下さい"},
+        {8, -1, "Txt_gm03", 11, "0.001", "構造物係数 γi（接岸時）は 0 を超え 10 以下の範囲で入力して下さい"},
+        {8, -1, "Txt_gm03", 3, "0", "材料係数（γm）は 0 を超え 10 以下の範囲で入力して下さい"},
+        {8, -1, "Txt_gm03", 12, "0",
+         "部材係数 γb（押込み／引抜きせん断の検討）は 0 を超え 10 以下の範囲で入力して下さい"},
+        {8, -1, "Txt_gm03", 15, "0",
+         "部材係数 γb（水平方向の押抜きせん断の検討）は 0 を超え 10 以下の範囲で入力して下さい"},
+        {1, -1, "Txt_gm03", 4, "0",
+         "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
+    };
+    for (const auto& k : limit_state_cases) Refused(k);
+    EXPECT_TRUE(Clean());
+    Save();
+    EXPECT_TRUE(Same_Bytes(limit_state, Example("rc_pier_limit_state.vek")));
+
+    const fs::path pc = Open_Copy("pc_pier.vek");
+    const Box_Entry pc_cases[] = {
+        {3, -1, "Txt_gm11", 16, "0", "桁本数は 1～100 本 の範囲で入力して下さい"},
+        {3, -1, "Txt_gm11", 23, "0", "ホロー桁のヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
+        {3, -1, "Txt_gm11", 25, "0",
+         "桁間コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
+        {3, -1, "Txt_gm11", 17, "0", "ホロー桁の単位体積重量は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
+        {3, -1, "Txt_gm11", 18, "0",
+         "桁間コンクリートの単位体積重量は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
+        {3, -1, "Txt_gm11", 15, "0", "受梁の単位体積重量は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
+    };
+    for (const auto& k : pc_cases) Refused(k);
+
+    // pc_pier's piles have walls of 19 and 16 mm; the diameter typed as 300 mm.
+    Show(2, 0);
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        if (e.Chk_gm03().Value() != 0) {
+            ASSERT_TRUE(sim.Click(e.Chk_gm03()));
+        }
+        Type(e.Txt_gm2(3), "300");
+        ASSERT_EQ(e.Txt_gm2(4).Text(), "19.000");
+        const struct {
+            int box;
+            const char* typed;
+            const char* message;
+        } walls[] = {
+            {4, "150", "杭厚さ１は杭径 300.000 mm の半径 150.000 mm より小さい値で入力して下さい"},
+            {5, "160", "杭厚さ２は杭径 300.000 mm の半径 150.000 mm より小さい値で入力して下さい"},
+            {3, "38", "杭径は杭厚さ１ 19.000 mm の 2 倍 38.000 mm より大きい値で入力して下さい"},
+            {3, "0.0004", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
+        };
+        for (const auto& w : walls) {
+            SCOPED_TRACE(w.typed);
+            auto& box = e.Txt_gm2(w.box);
+            const std::string held = box.Text();
+            Type(box, w.typed, {w.message});
+            EXPECT_EQ(sim.messageBoxes.Log().back().text, w.message);
+            EXPECT_EQ(box.Text(), held);
+        }
+        // Within the radius the wall is taken.
+        Type(e.Txt_gm2(4), "149");
+        EXPECT_EQ(e.Txt_gm2(4).Text(), "149.000");
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    EXPECT_TRUE(sim.host.AllRun());
+    EXPECT_TRUE(Clean());
+    Save();
+    EXPECT_TRUE(Same_Bytes(pc, Example("pc_pier.vek")));
+}
+
+// Zeros a file holds where they mean nothing open without a word, as a value
+// not yet entered does, are saved as they are, and the run refuses each by
+// its name.
+TEST_F(ScreenFileRun, StoredZerosAreRefusedByTheRunByName) {
+    const struct {
+        const char* example;
+        const char* label;
+        int field;  // 1-based field of the line
+        const char* named;
+    } cases[] = {
+        {"rc_pier_limit_state.vek", "$構造物係数", 1, "構造物係数 が入力されていません"},
+        {"rc_pier_limit_state.vek", "$材料係数", 1, "材料係数 が入力されていません"},
+        {"rc_pier_limit_state.vek", "$上部工コンクリートのヤング係数", 1,
+         "上部工コンクリートのヤング係数 が入力されていません"},
+        {"pc_pier.vek", "$ホロー桁　一桁当たりの桁数", 1, "ホロー桁　一桁当たりの桁数 が入力されていません"},
+        {"pc_pier.vek", "$ホロー桁の弾性係数", 1, "ホロー桁の弾性係数 が入力されていません"},
+        {"pc_pier.vek", "$桁間コンクリートの弾性係数", 1, "桁間コンクリートの弾性係数 が入力されていません"},
+        {"pc_pier.vek", "$桁間コンクリートの単位体積重量", 1, "桁間コンクリートの単位体積重量 が入力されていません"},
+        {"pc_pier.vek", "$受梁の単位体積重量", 1, "受梁の単位体積重量 が入力されていません"},
+        {"pc_pier.vek", "$ホロー桁の単位体積重量", 1, "ホロー桁の単位体積重量 が入力されていません"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.label);
+        std::vector<std::string> lines;
+        ASSERT_TRUE(common::ReadTextLines(Example(k.example), lines));
+        const auto line = std::find_if(lines.begin(), lines.end(),
+                                       [&](const std::string& l) { return l.find(k.label) != std::string::npos; });
+        ASSERT_NE(line, lines.end());
+        const std::size_t at = static_cast<std::size_t>(k.field - 1) * 11;
+        // 0 in the field's own pattern, so that Save writes the line back as it was.
+        const std::string field = line->substr(at, 11);
+        const auto point = field.find('.');
+        const std::string zero = point == std::string::npos ? "0" : "0." + std::string(field.size() - point - 1, '0');
+        line->replace(at, 11, std::string(11 - zero.size(), ' ') + zero);
+        const fs::path file = folder / "DATA" / "zero.vek";
+        ASSERT_TRUE(common::WriteTextLines(file, lines));
+        const std::string bytes = harlune::test::File_Bytes(file);
+        sim.fileDialogs.ExpectPath(file.string());
+        ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+        EXPECT_TRUE(sim.messageBoxes.Log().empty() || sim.messageBoxes.Log().back().title != "範囲を外れた値");
+        for (int page : {1, 3, 8, 1}) ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), page));
+        Save();
+        EXPECT_EQ(harlune::test::File_Bytes(file), bytes);
+        Project_Data read;
+        Read_Info info;
+        Read_Analysis_Copy(read, &info);
+        EXPECT_TRUE(info.refusal.starts_with(k.named)) << info.refusal;
+        sim.messageBoxes.Clear();
+    }
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(SoilPage, TheGridIsLaidOutForTwentyLayersWithItsListsHintsAndLocks) {
     EXPECT_EQ(g.ColKind(5), 1);
     EXPECT_EQ(g.ColKind(6), 1);
     EXPECT_EQ(g.ColList(5), (std::vector<std::string>{"支○負○", "支持地盤", "支○負×", "支×負○", "支×負×"}));
-    EXPECT_EQ(g.ColList(6), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(g.ColList(6), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
     EXPECT_EQ(g.ColHint(9), "地盤の変形係数（kN/m2）を入力します（E0→kh値（道路橋示方書）を指定した場合に使用");
     EXPECT_EQ(g.KeyText(), "Doso");
     EXPECT_TRUE(g.ColSwitch(0));
@@ -131,11 +131,11 @@ TEST_F(SoilPage, TheGridIsLaidOutForTwentyLayersWithItsListsHintsAndLocks) {
     ASSERT_TRUE(sim.ClickCell(g, 3, 7));
     EXPECT_EQ(main.StatusBar1->PanelText(1), "土層のN値を入力します");
 
-    // Kh serves method 1 only, E0 method 5 only; 6 (not offered) locks neither.
+    // Kh serves method 1 only, E0 method 5 only.
     for (int method = 1; method <= 6; ++method) {
         g.SetCellText(2, 6, std::to_string(method));
-        EXPECT_EQ(g.IsLocked(2, 8), method >= 2 && method <= 5) << method;
-        EXPECT_EQ(g.IsLocked(2, 9), method >= 1 && method <= 4) << method;
+        EXPECT_EQ(g.IsLocked(2, 8), method != 1) << method;
+        EXPECT_EQ(g.IsLocked(2, 9), method != 5) << method;
     }
     // Choosing another method in the cell unlocks the value it needs.
     ASSERT_TRUE(sim.EditCell(g, 1, 6, "3"));
@@ -145,8 +145,8 @@ TEST_F(SoilPage, TheGridIsLaidOutForTwentyLayersWithItsListsHintsAndLocks) {
     EXPECT_EQ(g.CellText(1, 8), "5000.0");
     EXPECT_FALSE(sim.EditCell(g, 1, 9, "100"));
     // A method the list does not offer is refused with the list's entries.
-    sim.AnswerNextMessageBox(forms::vbOK, "Kh値の計算方法は一覧（1、2、3、4、5）から選んで下さい");
-    EXPECT_FALSE(sim.EditCell(g, 1, 6, "6"));
+    sim.AnswerNextMessageBox(forms::vbOK, "Kh値の計算方法は一覧（1、2、3、4、5、6）から選んで下さい");
+    EXPECT_FALSE(sim.EditCell(g, 1, 6, "7"));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
 }
 
@@ -535,6 +535,23 @@ TEST_F(GroundSurfacePage, APileWithoutAGroundPointKeepsItsFirstLayerAndIsNamed) 
     EXPECT_EQ(Soil(1, 1).top_level[1], -10);
     EXPECT_EQ(Soil(1, 2).top_level[1], -2);
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+}
+
+// The hand calculation's ground at -10 m in front (piles at 5 and 10 m):
+// the pile whose second layer starts at -9 m would get a first layer below
+// its second, so it keeps its first layer and is named with the level.
+TEST_F(GroundSurfacePage, AGroundBelowTheSecondLayerKeepsTheFirstAndIsNamed) {
+    Pier(1, 2);
+    Inputs();
+    Put_Layers(Soil(1, 1), {{0, 0, 0, 0, 0, 3, 1, 0, 0}, {-12, 0, 0, 0, 1, 3, 50, 0, 0}});
+    Put_Layers(Soil(1, 2), {{0, 0, 0, 0, 0, 3, 1, 0, 0}, {-9, 0, 0, 0, 1, 3, 50, 0, 0}});
+    sim.AnswerNextMessageBox(vbOK,
+                             "次の杭は仮想地表面が第２層の層上限の標高以下のため、第１層の標高を変更していません\r\r"
+                             "\t法線平行方向 杭1 列目　法線直角方向 杭2 列目　-10.000 m\r");
+    Calculate();
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(Soil(1, 1).top_level[1], -10);
+    EXPECT_EQ(Soil(1, 2).top_level[1], 0);
 }
 
 // --- Copies ------------------------------------------------------------------------------------

@@ -31,7 +31,7 @@ TEST_F(PagesTest, PageFiveShowsAnExamplesSoilWithTheMethodListOpen) {
     QApplication::processEvents();
     auto* box = table->findChild<QComboBox*>();
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->count(), 5);
+    EXPECT_EQ(box->count(), 6);
     Save_Image(Grab_With_Open_List(view, main, *box), "harlune_page5_rc_pier_methods.png");
     table->closePersistentEditor(table->item(2, 6));
     box->hide();
@@ -51,6 +51,63 @@ TEST_F(PagesTest, PageFiveShowsAnExamplesSoilWithTheMethodListOpen) {
             << friction->itemText(i).toStdString();
     view.Flush();
     Save_Window(view, main, "harlune_page5_friction_list.png");
+    rt.SetHost(&sim.host);
+}
+
+// The Kh-method list opened on a layer of method 6 and left by a click on
+// another cell: the layer keeps its 6 on the screen and in the project,
+// and nothing is marked changed. A choice made in the list is taken.
+TEST_F(PagesTest, AMethodListOpenedAndLeftInTheWindowKeepsItsMethod) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    ASSERT_TRUE(Start());
+    Open_Program_Example("rc_pier.vek");
+    auto& c = pages.controls();
+    main.Switch_Page("doso");
+    auto& soil = c.GridofDoso();
+    ASSERT_EQ(soil.CellText(2, 6), "6");
+    view.Flush();
+    auto* table = qobject_cast<QTableWidget*>(view.WidgetOf(soil));
+    ASSERT_NE(table, nullptr);
+    auto open_list = [&](int row) {
+        table->setCurrentCell(row, 6);
+        table->editItem(table->item(row, 6));
+        QApplication::processEvents();
+        QComboBox* open = nullptr;
+        for (auto* b : table->findChildren<QComboBox*>())
+            if (b->isVisible()) open = b;
+        return open;
+    };
+    auto* box = open_list(2);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText().toStdString(), "6");
+    table->setCurrentCell(3, 1);
+    QApplication::processEvents();
+    view.Flush();
+    EXPECT_EQ(soil.CellText(2, 6), "6");
+    EXPECT_EQ(table->item(2, 6)->text().toStdString(), "6");
+    main.Switch_Page("kihon");
+    EXPECT_EQ(session.data.pile(1, 1).soil.kh_method[2], 6);
+    EXPECT_EQ(session.Changed_Flg[1], 0);
+
+    // A method no list offers (a file may hold one) is kept as well: the
+    // list shows its first entry, and leaving it is still no choice.
+    main.Switch_Page("doso");
+    soil.SetCellText(3, 6, "9");
+    view.Flush();
+    box = open_list(3);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->currentText().toStdString(), "1");
+    table->setCurrentCell(4, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(soil.CellText(3, 6), "9");
+
+    box = open_list(2);
+    ASSERT_NE(box, nullptr);
+    box->setCurrentIndex(box->findText("4"));
+    table->setCurrentCell(3, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(soil.CellText(2, 6), "4");
     rt.SetHost(&sim.host);
 }
 

@@ -860,6 +860,17 @@ InputCheckData frmMain::Gather_Input_Check() const {
         std::vector<int> row;
         for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) row.push_back(has(j, k) ? d.piles[j][k].soil.layer_count : 0);
         c.soilLayers.push_back(std::move(row));
+        std::vector<std::vector<double>> tops;
+        for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) {
+            std::vector<double> pile;
+            if (has(j, k)) {
+                const auto& soil = d.piles[j][k].soil;
+                for (int l = 1; l <= std::clamp<int>(soil.layer_count, 0, Max_Soil_Layers); ++l)
+                    pile.push_back(soil.top_level[static_cast<std::size_t>(l)]);
+            }
+            tops.push_back(std::move(pile));
+        }
+        c.soilTops.push_back(std::move(tops));
     }
     c.designMethod = d.basic.design_method;
     c.punchingCheck = d.factors.head_checks[0] != 0;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "common/format.hpp"
+#include "project/project_data.hpp"
+
 namespace harlune::shell {
 
 namespace {
@@ -102,6 +105,18 @@ std::optional<std::string> Check_Input_Before_Run(const InputCheckData& d) {
                        "列目\r　　法線直角方向" + std::to_string(k) + "列目";
         }
     }
+    // Layers out of order would be walked down the pile in the wrong order.
+    for (std::size_t j = 0; j < d.soilTops.size(); ++j)
+        for (std::size_t k = 0; k < d.soilTops[j].size(); ++k) {
+            const auto& tops = d.soilTops[j][k];
+            for (std::size_t l = 1; l < tops.size(); ++l)
+                if (!Layer_Below(tops[l], tops[l - 1]))
+                    return "土層の層上限の標高が上の層より低くなっていない箇所があります\r　　法線平行方向" +
+                           std::to_string(j + 1) + "列目\r　　法線直角方向" + std::to_string(k + 1) + "列目\r　　" +
+                           std::to_string(l + 1) + "層目の層上限の標高 " + common::FormatPattern(tops[l], "0.000") +
+                           " m を " + std::to_string(l) + "層目の " + common::FormatPattern(tops[l - 1], "0.000") +
+                           " m より低い値にして下さい";
+        }
 
     if (d.pierType == 0) {
         for (double v : d.crossBeam)

@@ -292,7 +292,10 @@ class ZebDelegate : public CellDelegate {
     if (grid->ColKind(index.column()) == 1) {
       auto* box = new QComboBox(parent);
       for (const auto& item : grid->ColList(index.column())) box->addItem(Q(item));
-      QObject::connect(box, &QComboBox::currentTextChanged, box, [view, grid](const QString& t) {
+      // Only a choice is an entry: a list opened and left keeps the cell's
+      // text, even one it does not offer (the box then shows its first item).
+      QObject::connect(box, &QComboBox::currentTextChanged, box, [view, grid, box](const QString& t) {
+        box->setProperty("vekChosen", true);
         if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
       });
       editor = box;
@@ -342,7 +345,7 @@ class ZebDelegate : public CellDelegate {
       const int key = static_cast<QKeyEvent*>(event)->key();
       const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
       if (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (auto* box = qobject_cast<QComboBox*>(editor))
+        if (auto* box = qobject_cast<QComboBox*>(editor); box && box->property("vekChosen").toBool())
           view_.input().CellEditText(*grid_, box->currentText().toStdString());
         QTimer::singleShot(0, &view_, [view = &view_, grid = grid_, enter, back = key == Qt::Key_Backtab] {
           if (!view->runtime().IsAlive(grid)) return;
@@ -360,7 +363,7 @@ class ZebDelegate : public CellDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
     table_->openEditor = nullptr;
     if (!grid_ || !view_.runtime().IsAlive(grid_) || !grid_->Editing()) return;
-    if (auto* box = qobject_cast<QComboBox*>(editor))
+    if (auto* box = qobject_cast<QComboBox*>(editor); box && box->property("vekChosen").toBool())
       view_.input().CellEditText(*grid_, box->currentText().toStdString());
     view_.input().CommitCellEdit(*grid_);
     QTimer::singleShot(0, &view_, [v = &view_] { v->AfterInput(); });

@@ -4,6 +4,7 @@
 // the grid's cell texts: OK writes them back and has the grid stored into
 // the pile records, Cancel has the grid loaded again from the records.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ private:
     void Show_KuiSun_Help(const forms::Control& control);
     void Copy(int button);
     bool Option_Set(int index) const;
+    // A pile's diameter or wall typed so that a wall reaches the radius: the
+    // message naming the other value; nullopt when the pipe has a bore.
+    std::optional<std::string> Wall_Refusal(int box);
 
     shell::frmMain& main_;
     Pages& pages_;

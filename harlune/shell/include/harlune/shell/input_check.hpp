@@ -42,6 +42,7 @@ struct InputCheckData {
     std::array<double, 6> crossBeam{};
     std::vector<CorrosionHead> corrosion;                 // [i-1], perpendicular lines
     std::vector<std::vector<int>> soilLayers;             // [j-1][k-1]
+    std::vector<std::vector<std::vector<double>>> soilTops;  // [j-1][k-1][layer-1], as soilLayers
     int designMethod = 0;                                 // 0 allowable stress, 1 limit state
     bool punchingCheck = false;                           // limit state: punching and pull-out shear
     std::vector<std::vector<PileHead>> pileHeads;         // [j-1][k-1], as soilLayers
