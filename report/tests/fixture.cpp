@@ -252,31 +252,6 @@ std::vector<std::string> MissingPlacements(const fs::path& folder) {
     return missing;
 }
 
-void WriteReportPdf(const fs::path& folder) {
-    const std::string in = "cd '" + folder.string() + "' && ";
-    ASSERT_EQ(std::system((in + "'" + (fs::path(VEK_PROGRAM_DIR) / "lintove").string() +
-                           "' --pdf report.pdf >/dev/null 2>&1 && pdftotext -layout -enc UTF-8 report.pdf report.txt")
-                              .c_str()),
-              0);
-}
-
-void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name) {
-    const std::string in = "cd '" + folder.string() + "' && ";
-    const std::string all = ReadBytes(folder / "report.txt");
-    const auto from = all.find(after);
-    ASSERT_NE(from, std::string::npos) << after;
-    const auto at = all.find(text, from);
-    ASSERT_NE(at, std::string::npos) << text;
-    const long page = std::count(all.begin(), all.begin() + static_cast<long>(at), '\f') + 1;
-    const fs::path artifacts = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
-    const std::string p = std::to_string(page);
-    EXPECT_EQ(std::system((in + "pdftoppm -f " + p + " -l " + p + " -r 100 -png -singlefile report.pdf '" +
-                           (artifacts / name).string() + "'")
-                              .c_str()),
-              0);
-}
-
 exchange::FrameInput ReadFrameModel(const fs::path& file) {
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(file, lines));

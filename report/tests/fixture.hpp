@@ -60,13 +60,6 @@ ChainRun RunChain(const std::string& example, const std::string& name,
 // not there (or, for a form, does not name itself on its first line).
 std::vector<std::string> MissingPlacements(const fs::path& folder);
 
-// The whole report of `folder` as the viewer writes it, report.pdf, and its
-// text, report.txt (pages parted by form feeds).
-void WriteReportPdf(const fs::path& folder);
-// The page of report.pdf that first shows `text` after `after`, as a picture
-// `name`.png kept beside the other tests' pictures (test-artifacts).
-void SavePageWith(const fs::path& folder, const std::string& after, const std::string& text, const std::string& name);
-
 // The frame model of a WIN_VEK2.CAL, through its one reader.
 exchange::FrameInput ReadFrameModel(const fs::path& file);
 
