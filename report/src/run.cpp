@@ -30,7 +30,7 @@ void CReportJob::ReadInputs() {
         ReadCalData();
         ReadTimeDate();
         ReadKekFlag();
-        FillSteelAndItemNames();
+        FillItemLabels();
         ReadDesignConditions();
         ReadPileClashes();
         ReadLoadSharingInput();
