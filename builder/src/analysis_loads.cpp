@@ -73,41 +73,41 @@ void CBuildJob::BuildNodeAnalysisLoads(int deckMember, int end) {
         L[0][slot] = L[0][slot] == 0.0 ? L[0][slot] + sg * kh * L[1][slot] : sg * L[0][slot];
         L[5][slot] = L[5][slot] == 0.0 ? L[5][slot] + momentFlag(1) * L[0][slot] * height(1) : sg * L[5][slot];
     }
-    // Analysis cases 11 to 29 by the kind of each design case.
+    // The analysis cases of each design case by its kind.
     for (int k = 0; k <= 8; ++k) {
         int kind = n.LoadKind[k];
         if (kind < 0) continue;
         if (kind == 2 || kind == 3 || kind == 8 || kind == 9) {
-            A[1][21 + k] = L[1][k] - A[1][9];
-            A[2][21 + k] = L[2][k];
-            A[3][21 + k] = L[3][k];
-            A[4][21 + k] = L[4][k];
+            A[1][kFirstCraneOrMooringCase + k] = L[1][k] - A[1][kDeadLoadCase];
+            A[2][kFirstCraneOrMooringCase + k] = L[2][k];
+            A[3][kFirstCraneOrMooringCase + k] = L[3][k];
+            A[4][kFirstCraneOrMooringCase + k] = L[4][k];
             if (n.LoadState[k] != 0) {
-                A[0][21 + k] = L[0][k];
-                A[5][21 + k] = L[5][k];
+                A[0][kFirstCraneOrMooringCase + k] = L[0][k];
+                A[5][kFirstCraneOrMooringCase + k] = L[5][k];
             }
         } else if (kind == 4 || kind == 5) {
-            A[0][21 + k] = L[0][k];
-            for (int c = 1; c < 6; ++c) A[c][11 + k] = L[c][k];
+            A[0][kFirstCraneOrMooringCase + k] = L[0][k];
+            for (int c = 1; c < 6; ++c) A[c][kFirstDesignLessDeadCase + k] = L[c][k];
         } else if (kind == 0) {
-            A[1][11 + k] = L[1][k];
+            A[1][kFirstDesignLessDeadCase + k] = L[1][k];
             if (k == 1 || k == 2) {
-                A[0][19 + k] = L[0][k];
-                A[5][19 + k] = L[5][k];
+                A[0][SeismicLoadCaseOf(k)] = L[0][k];
+                A[5][SeismicLoadCaseOf(k)] = L[5][k];
             }
         }
         if ((k == 5 || k == 6) && (kind == 0 || n.LoadState[k] == 0)) {
-            A[0][17 + k] = L[0][k];
-            A[5][17 + k] = L[5][k];
+            A[0][SeismicLoadCaseOf(k)] = L[0][k];
+            A[5][SeismicLoadCaseOf(k)] = L[5][k];
         }
     }
-    // Cases 11 to 19 less the dead load of case 9.
-    for (int a = 11; a <= 19; ++a)
+    // The design cases less the dead load.
+    for (int a = kFirstDesignLessDeadCase; a < kFirstDesignLessDeadCase + exchange::kDesignCases; ++a)
         for (int c = 0; c < 6; ++c) {
             if (c == 1) {
-                if (A[1][a] != 0.0 && A[1][9] != 0.0) A[1][a] -= A[1][9];
+                if (A[1][a] != 0.0 && A[1][kDeadLoadCase] != 0.0) A[1][a] -= A[1][kDeadLoadCase];
             } else {
-                A[c][a] -= A[c][9];
+                A[c][a] -= A[c][kDeadLoadCase];
             }
         }
     // Cases 0 to 8 are the design cases.
@@ -131,20 +131,22 @@ void CBuildJob::BuildMemberAnalysisLoads(int deckMember) {
     copy(2, 3);
     copy(2, 4);
     copy(1, 2);
-    for (int a = 11; a <= 19; ++a) {
-        int design = a - 11;
-        for (int c = 0; c < 6; ++c) L[c][a] = L[c][design] - L[c][9];
+    for (int a = kFirstDesignLessDeadCase; a < kFirstDesignLessDeadCase + exchange::kDesignCases; ++a) {
+        int design = a - kFirstDesignLessDeadCase;
+        for (int c = 0; c < 6; ++c) L[c][a] = L[c][design] - L[c][kDeadLoadCase];
         if (DesignCaseUpliftFlags[design] != 0) {
-            L[2][a] -= L[2][30];
-            L[3][a] -= L[3][30];
+            L[2][a] -= L[2][kUpliftCase];
+            L[3][a] -= L[3][kUpliftCase];
         }
     }
     // Shared by stiffness, the row takes W'/B of the deck over its loading
     // width B: the share W'/(plan width) of the whole deck. The connecting
     // slab rests on the land-side row alone, the whole slab on it: its share
     // is W'/(plan width) of it, not W'/B.
-    const int pairs[4][2] = {{20, 1}, {21, 2}, {22, 5}, {23, 6}};
-    bool scale = basic.calc_direction != 0 && basic.pier_type != 0 && HorizontalSharingFlag != 0 && SharingWidthAcross != 0.0;
+    const int pairs[4][2] = {
+        {SeismicLoadCaseOf(1), 1}, {SeismicLoadCaseOf(2), 2}, {SeismicLoadCaseOf(5), 5}, {SeismicLoadCaseOf(6), 6}};
+    bool scale = basic.calc_direction != 0 && basic.pier_type != 0 && HorizontalSharingFlag != 0 &&
+                 SharingWidthAcross != 0.0;
     const double slab = m.SlabIntensity * m.LoadingWidth;
     const double slabShare = geometry.block_width != 0.0 ? HorizontalSharingWidth / geometry.block_width : 0.0;
     for (const auto& p : pairs)

@@ -148,8 +148,8 @@ void CBuildJob::ApplyConnectingSlabReaction() {
     if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
     ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * geometry.slab_width * 0.5, 3);
     CModelNode* e = DeckMembers.back()->NodeJ;
-    e->AnalysisLoads[1][9] += ConnectingSlabWeight;
-    e->AnalysisLoads[1][10] += ConnectingSlabWeight;
+    e->AnalysisLoads[1][kDeadLoadCases[0]] += ConnectingSlabWeight;
+    e->AnalysisLoads[1][kDeadLoadCases[1]] += ConnectingSlabWeight;
     for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/build_job.hpp"
+#include "exchange/design_cases.hpp"
 
 namespace builder {
 
@@ -69,7 +70,7 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
     g.SeismicCoefficient = SeismicCoefficient;
     // The three factors only when the coefficient is their product.
-    if (seismic.seismic_method != 0) {
+    if (SeismicByFactors) {
         g.RegionalCoefficient = seismic.coefficients[1];
         g.GroundCoefficient = seismic.coefficients[2];
         g.ImportanceFactor = seismic.coefficients[3];
@@ -300,7 +301,7 @@ void CBuildJob::FillGirderDeckWeights(exchange::GirderDeckWeights& w) const {
     for (std::size_t b = 0; b < PcDeckMemberGroups.size(); ++b) {
         const CModelMember& m = *PcDeckMemberGroups[b]->PileMembers.front();
         w.Beams.push_back({2.0 * g.Beams[b][0] + g.Beams[b][1], g.BeamHeights[b], std::fabs(m.CaseLoads[0][0]),
-                           g.BeamWeights[b], m.NodeJ->AnalysisLoads[1][9]});
+                           g.BeamWeights[b], m.NodeJ->AnalysisLoads[1][kDeadLoadCase]});
     }
     w.BeamWeightTotal = g.BeamWeightTotal;
     w.GirderLoadTotal = g.GirderLoadTotal;
@@ -359,7 +360,7 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
         }
         // A seismic case's rows carry their own horizontal force and their
         // inertia force, the two parts of the seismic sum.
-        if (!group.PointLoads.empty() && (c == 1 || c == 3 || c == 7 || c == 9))
+        if (!group.PointLoads.empty() && exchange::IsSeismicLoadCase(c))
             for (const CLoadRow& r : R.Rows) {
                 group.OwnForces.push_back(RowSeismic(r, c).own);
                 group.InertiaForces.push_back(RowSeismic(r, c).inertia);

@@ -80,9 +80,9 @@ exchange::FrameInput CBuildJob::FrameInputRecord() {
     }
     for (const auto& section : Sections) {
         const CMemberSection& s = *section;
-        f.Sections.push_back({s.Kind, s.Dim1, s.Dim2, s.GivenArea, s.GivenInertia1,
-                              {s.Carried[0], s.Carried[1], s.Carried[2], s.Carried[3], s.Carried[4]}, s.Corrosion,
-                              s.SteelGrade, s.GivenInertia2, s.GivenTorsion, s.PilesFactor});
+        f.Sections.push_back({s.Kind, s.Dim1, s.Dim2, s.GivenArea, s.GivenInertia1, s.Carried[0], s.Carried[1],
+                              s.Carried[2], s.Carried[3], s.Carried[4], s.Corrosion, s.SteelGrade, s.GivenInertia2,
+                              s.GivenTorsion, s.PilesFactor});
     }
     for (const harlune::Pile_Soil_Layer& s : SoilSets)
         f.SoilSets.push_back({s.n_value, s.e0, s.kh, s.kh_method, s.cohesion, s.cohesion_gradient, s.cohesion_ref_level,

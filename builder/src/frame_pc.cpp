@@ -272,7 +272,7 @@ bool CBuildJob::AddReceivingBeamMembers(const std::vector<CBuildPile*>& lines, d
         R->NodeJ = top;
         double Vk = Round(v * g.beams.unit_weight * bd[6] * W, 3);
         for (int s = 0; s <= 5; ++s) top->CaseLoads[1][s] = Vk;
-        top->AnalysisLoads[1][9] = top->AnalysisLoads[1][10] = Vk;
+        top->AnalysisLoads[1][kDeadLoadCases[0]] = top->AnalysisLoads[1][kDeadLoadCases[1]] = Vk;
         double rise = top->Z - head->Z;
         if (rise == 0.0) {
             ReportModelError((lines[kk]->Row + 1) * 100 + lines[kk]->Column + 1,
@@ -366,7 +366,7 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
         auto& L = m->CaseLoads;
         for (int c = 0; c < 6; ++c) {
             for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
-            L[c][9] = L[c][10] = L[c][0];
+            L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0];
         }
         for (int s : {30, 31}) {
             L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;

@@ -41,7 +41,7 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     for (int s = 0; s < 2; ++s) {
         double Q = Round(Wp * g.CurbLoad[s], 3);
         for (int slot = 0; slot <= 8; ++slot) curbs[s]->CaseLoads[1][slot] = Q;
-        curbs[s]->AnalysisLoads[1][9] = curbs[s]->AnalysisLoads[1][10] = Q;
+        curbs[s]->AnalysisLoads[1][kDeadLoadCases[0]] = curbs[s]->AnalysisLoads[1][kDeadLoadCases[1]] = Q;
         g.CurbLoad[s] = Q;
         curbs[s]->SplitFlag = 1;
     }
@@ -250,7 +250,7 @@ bool CBuildJob::PlaceCurbLoads(CModelNode* const (&curbs)[2]) {
         auto takeOver = [&](CModelNode& node) {
             node.SplitFlag = 1;
             for (int slot = 0; slot <= 8; ++slot) node.CaseLoads[1][slot] = curbs[c]->CaseLoads[1][slot];
-            node.AnalysisLoads[1][9] = node.AnalysisLoads[1][10] = g.CurbLoad[c];
+            node.AnalysisLoads[1][kDeadLoadCases[0]] = node.AnalysisLoads[1][kDeadLoadCases[1]] = g.CurbLoad[c];
         };
         if (ri < rp && rp < rj) {
             CutBeamMember(m, p, curbs[c]);

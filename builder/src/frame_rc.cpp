@@ -261,7 +261,7 @@ void CBuildJob::SetRcLengthsAndDeadLoadSlots() {
         auto& L = m->CaseLoads;
         for (int c = 0; c < 6; ++c) {
             for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
-            L[c][9] = L[c][10] = L[c][0] * m->LoadingWidth;
+            L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0] * m->LoadingWidth;
         }
         for (int s : {30, 31}) {
             L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "builder/build_job.hpp"
+#include "exchange/design_cases.hpp"
 
 namespace builder {
 
@@ -56,7 +57,7 @@ void CBuildJob::SetupLoadCases() {
         int c = maps[s];
         if (c < 0 || c > 9) continue;
         CLoadCaseData& lc = L.Cases[c];
-        bool seismic = c == 1 || c == 3 || c == 7 || c == 9;
+        const bool seismic = exchange::IsSeismicLoadCase(c);
         for (const CLoadRow& r : lc.Rows) {
             lc.VerticalSum += r.V;
             if (!seismic) continue;

@@ -96,6 +96,7 @@ void CopyGridAndZones(const harlune::Project_Data& d, const harlune::Analysis_Vi
 
     job.seismic = d.seismic;
     job.SeismicCoefficient = view.seismic_coefficient;
+    job.SeismicByFactors = view.seismic_by_factors;
 }
 
 // RC slab self weight and loading widths, per direction: the self-weight

@@ -4,36 +4,13 @@
 
 #include "builder/records.hpp"
 #include "common/numeric.hpp"
-#include "common/pile_soil.hpp"
 
 namespace builder {
-
-void CModelMember::ComputeLength() {
-    double dy = NodeJ->Y - NodeI->Y;
-    double dz = NodeJ->Z - NodeI->Z;
-    double dx = NodeJ->X - NodeI->X;
-    Length = std::pow(dy * dy + dz * dz + dx * dx, 0.5);
-}
 
 void CModelMember::EstimateNValue(double factor, const harlune::Pile_Soil_Layer& layer) {
     double c = layer.cohesion +
                layer.cohesion_gradient * ((std::fabs(NodeJ->Z) + std::fabs(NodeI->Z)) * 0.5 + layer.cohesion_ref_level);
     NValue = common::RoundDecimal(c * 2.0 * factor * 0.001, 3, 0);
-}
-
-void CModelMember::EstimateSubgradeKh(harlune::Pile_Soil_Layer& layer, double diameter, double n, double beta) {
-    switch (layer.kh_method) {
-    case 0: SubgradeKh = layer.kh; break;
-    case 1:
-    case 5: SubgradeKh = 1500.0 * n; break;
-    case 2: SubgradeKh = common::KhFromNChart(n); break;
-    case 3:
-        layer.e0 = 2800.0 * n;
-        SubgradeKh = common::KhFromModulus(1.0 * layer.e0, diameter, beta);
-        break;
-    case 4: SubgradeKh = common::KhFromModulus(4.0 * layer.e0, diameter, beta); break;
-    default: break;
-    }
 }
 
 void CMemberSection::ComputeSectionProperties() {

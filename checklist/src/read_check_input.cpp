@@ -56,6 +56,7 @@ void CopyHead(const harlune::Project_Data& d, const harlune::Analysis_View& view
 
     job.seismic = d.seismic;
     job.seismicCoefficient = view.seismic_coefficient;
+    job.seismicByFactors = view.seismic_by_factors;
 }
 
 // RC deck: the slab self-weight points of each direction, placed on the
@@ -121,12 +122,10 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
     job.external.traction_force = view.traction_force;
     job.external.block_force[0] = view.block_force;
 
-    // One setting per pile line of the study line. Only an RC deck keeps them.
-    if (job.basic.pier_type != 0 && !job.piles.empty()) {
-        for (const auto& s : view.study_line_piles) {
-            job.piles[job.PileIndex(s.row, s.column)].pile_count = s.pile_count;
-            if (s.pile_count > 1) job.multiPileFlag = 1;
-        }
+    // One setting per pile line of the study line, as the frame model takes them.
+    for (const auto& s : view.study_line_piles) {
+        job.piles[job.PileIndex(s.row, s.column)].pile_count = s.pile_count;
+        if (s.pile_count > 1) job.multiPileFlag = 1;
     }
 }
 

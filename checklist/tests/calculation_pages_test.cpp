@@ -34,6 +34,7 @@ TEST(CalculationPages, FrameConditions) {
     // The seismic factors in place of the coefficient, the loading width,
     // the pile numbers of the study line and the corrosion check.
     job.seismic.seismic_method = 1;
+    job.seismicByFactors = true;
     job.seismic.coefficients = {0.0, 0.15, 1.2, 1.0};
     job.geometry.loading_width_input = 1;
     job.geometry.loading_width = 5.5;

@@ -32,6 +32,30 @@ std::vector<std::string> CheckListFiles(const fs::path& folder) {
     return names;
 }
 
+// The page of the viewer's PDF of the check list in `folder` that holds
+// `text`, kept as a picture in the test artefacts under `name`.
+void KeepPageWith(const fs::path& folder, const std::string& text, const std::string& name) {
+    const fs::path programs = VEK_PROGRAM_DIR;
+    const fs::path artifacts = programs.parent_path() / "test-artifacts";
+    fs::create_directories(artifacts);
+    const std::string in = "cd '" + folder.string() + "' && ";
+    // The viewer lays out only a whole report: Qantor's record, here over the check list alone.
+    const auto tismol = common::ReadRunRecord(folder, "tismol");
+    ASSERT_TRUE(tismol);
+    ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", *tismol));
+    ASSERT_EQ(std::system((in + "'" + (programs / "lintove").string() + "' --pdf list.pdf >/dev/null 2>&1").c_str()),
+              0);
+    ASSERT_EQ(std::system((in + "pdftotext -layout -enc UTF-8 list.pdf list.txt").c_str()), 0);
+    const std::string all = Bytes(folder / "list.txt");
+    const auto at = all.find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string page = std::to_string(std::count(all.begin(), all.begin() + static_cast<long>(at), '\f') + 1);
+    EXPECT_EQ(std::system((in + "pdftoppm -f " + page + " -l " + page + " -r 100 -png -singlefile list.pdf '" +
+                           (artifacts / name).string() + "'")
+                              .c_str()),
+              0);
+}
+
 // The example's check list against its golden files, byte for byte.
 void ExpectGoldenCheckList(const std::string& example) {
     const fs::path folder = test::TempFolder("program_" + example);
@@ -153,24 +177,29 @@ TEST(TismolProgram, PilesThatRunThroughEachOtherAreListed) {
               12);
 
     // The warning's first page as the viewer prints it, kept as a picture.
-    const fs::path programs = VEK_PROGRAM_DIR;
-    const fs::path artifacts = programs.parent_path() / "test-artifacts";
-    fs::create_directories(artifacts);
-    const std::string in = "cd '" + folder.string() + "' && ";
-    // The viewer lays out only a whole report: Qantor's record, here over the check list alone.
-    const auto tismol = common::ReadRunRecord(folder, "tismol");
-    ASSERT_TRUE(tismol);
-    ASSERT_TRUE(common::WriteRunRecord(folder, "qantor", *tismol));
-    ASSERT_EQ(std::system((in + "'" + (programs / "lintove").string() + "' --pdf list.pdf >/dev/null 2>&1").c_str()), 0);
-    ASSERT_EQ(std::system((in + "pdftotext -layout -enc UTF-8 list.pdf list.txt").c_str()), 0);
-    const std::string text = Bytes(folder / "list.txt");
-    const auto at = text.find("杭の交差（警告）");
-    ASSERT_NE(at, std::string::npos);
-    const std::string page = std::to_string(std::count(text.begin(), text.begin() + static_cast<long>(at), '\f') + 1);
-    EXPECT_EQ(std::system((in + "pdftoppm -f " + page + " -l " + page + " -r 100 -png -singlefile list.pdf '" +
-                           (artifacts / "tismol_pile_clashes").string() + "'")
-                              .c_str()),
-              0);
+    KeepPageWith(folder, "杭の交差（警告）", "tismol_pile_clashes");
+}
+
+// The pile counts of the study line change a PC deck's frame model as they
+// change an RC deck's (each pile line's section counts that many piles), so
+// the check list shows them for either deck: pc_pier with the counts in
+// force and two piles on the first pile line of the study row.
+TEST(TismolProgram, APcDecksStudyLinePileCountsAreListed) {
+    harlune::Project_Data data = test::ReadProject(test::InstallationFile("examples/pc_pier.vek"));
+    ASSERT_EQ(data.basic.pier_type, 0);
+    ASSERT_EQ(data.basic.calc_direction, 0);  // along the study row, a count per column
+    data.superstructure.position_pile_change = 1;
+    for (int c = 1; c <= data.geometry.Pile_Line_Cnt[1]; ++c) data.pile(0, c).pile_count = c == 1 ? 2 : 1;
+    const fs::path folder = test::TempFolder("program_pc_pile_counts");
+    test::WriteRunFiles(folder, test::AnalysisCopy(data));
+    std::string err;
+    ASSERT_EQ(test::RunTismol(folder, &err), 0) << err;
+    const std::vector<std::string> lines = test::ReadLines(folder / "CHKLIST.TMP");
+    const std::string heading = " ◎ 使用する杭本数                  ";
+    EXPECT_EQ(test::LinesFrom(lines, heading, 5),
+              (std::vector<std::string>{heading, "", "    杭 1列目       2", "    杭 2列目       1",
+                                        "    杭 3列目       1"}));
+    KeepPageWith(folder, "使用する杭本数", "tismol_pc_pile_counts");
 }
 
 // A missing or broken input ends the run with its message and exit code 1;

@@ -134,9 +134,13 @@ TEST(CheckInputCases, PileNumbersOfTheStudyLine) {
     EXPECT_EQ(rc1.multiPileFlag, 1);
     EXPECT_EQ(rc1.Pile(1, rc1.studyColumn).pile_count, 3);
 
+    // A PC deck's frame model takes the counts as an RC deck's does.
     const CCheckListJob pc = ReadChanged("numbers_pc", false, setCounts);
-    EXPECT_EQ(pc.multiPileFlag, 0);
-    for (const CCheckPile& pile : pc.piles) EXPECT_EQ(pile.pile_count, 0);
+    ASSERT_EQ(pc.basic.calc_direction, 1);  // along the study column, a count per row
+    EXPECT_EQ(pc.multiPileFlag, 1);
+    for (int r = 0; r < pc.geometry.Pile_Line_Cnt[0]; ++r)
+        for (int c = 0; c < pc.geometry.Pile_Line_Cnt[1]; ++c)
+            EXPECT_EQ(pc.Pile(r, c).pile_count, c != pc.studyColumn ? 0 : r == 1 ? 3 : 1) << r << "," << c;
     EXPECT_EQ(pc.external.Uplift_K[0], (std::vector<double>{0.0, 0.4}));
     EXPECT_EQ(pc.external.Uplift_K[1], (std::vector<double>{0.0, 0.6}));
 }

@@ -163,14 +163,14 @@ void ExpectLoads(const CCheckListJob& job, const Project_Data& d) {
     pulled.traction_force = -std::fabs(e.traction_force);
     pulled.block_force[0] = -std::fabs(e.block_force[0]);
     EXPECT_TRUE(job.external == pulled);
-    // The pile numbers of the study line (kept for an RC deck); the uplift
+    // The pile numbers of the study line (for either deck); the uplift
     // coefficients that follow them in the file are compared with the rest.
     int expectedFlag = 0;
     for (int r = 0; r < job.geometry.Pile_Line_Cnt[0]; ++r) {
         for (int c = 0; c < job.geometry.Pile_Line_Cnt[1]; ++c) {
             const bool onLine = job.basic.calc_direction != 0 ? c == job.studyColumn : r == job.studyRow;
             const int count = job.basic.calc_direction != 0 ? d.pile(r + 1, 0).pile_count : d.pile(0, c + 1).pile_count;
-            const int expected = d.basic.pier_type != 0 && onLine ? count : 0;
+            const int expected = onLine ? count : 0;
             // Harlune's reader takes a count of 0 for 1; the check list lists the file's 0.
             const int held = job.Pile(r, c).pile_count;
             EXPECT_EQ(held == 0 && onLine && expected == 1 ? 1 : held, expected) << r << "," << c;

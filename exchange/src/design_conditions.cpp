@@ -602,7 +602,7 @@ void ReadGroups(InputFile& in, DesignConditions& f) {
         if (in.FieldsLeft() < m) in.Refuse(name + "の集中荷重が " + std::to_string(m) + " 個に足りません");
         for (int k = 0; k < m; ++k) g.PointLoads.push_back(in.Real());
         // The seismic groups' rows go on with their own and inertia forces.
-        if ((n == 1 || n == 3) && in.FieldsLeft() >= 2 * m) {
+        if (IsSeismicGroup(static_cast<int>(n)) && in.FieldsLeft() >= 2 * m) {
             for (int k = 0; k < m; ++k) g.OwnForces.push_back(in.Real());
             for (int k = 0; k < m; ++k) g.InertiaForces.push_back(in.Real());
         }

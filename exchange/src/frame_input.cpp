@@ -160,9 +160,9 @@ std::vector<std::string> FrameInputLines(const FrameInput& f) {
     o.push_back(FormatPrintf("1000,%d", static_cast<int>(f.Sections.size())));
     for (std::size_t i = 0; i < f.Sections.size(); ++i) {
         const FrameSectionRow& s = f.Sections[i];
-        o.push_back(FormatPrintf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%d,%d", s.Kind, s.Dim1, s.Dim2,
-                                 s.GivenArea, s.GivenInertia1, s.Carried[0], s.Carried[1], s.Carried[2], s.Carried[3],
-                                 s.Carried[4], s.Corrosion, s.SteelGrade, s.GivenInertia2, s.GivenTorsion,
+        o.push_back(FormatPrintf("%d,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%d,%f,%f,%d,%d", s.Kind, s.Dim1, s.Dim2, s.GivenArea,
+                                 s.GivenInertia1, s.SectionModulus, s.GyrationRadius, s.UnitWeight, s.YoungsModulus,
+                                 s.ShearModulus, s.Corrosion, s.SteelGrade, s.GivenInertia2, s.GivenTorsion,
                                  s.PilesFactor, static_cast<int>(i)));
     }
     o.push_back(FormatPrintf("1001,%d", static_cast<int>(f.SoilSets.size())));
@@ -260,7 +260,11 @@ FrameInput ReadFrameInput(const std::vector<std::string>& text) {
                 s.Dim2 = item(3);
                 s.GivenArea = item(4);
                 s.GivenInertia1 = item(5);
-                for (int k = 0; k < 5; ++k) s.Carried[static_cast<std::size_t>(k)] = item(6 + k);
+                s.SectionModulus = item(6);
+                s.GyrationRadius = item(7);
+                s.UnitWeight = item(8);
+                s.YoungsModulus = item(9);
+                s.ShearModulus = item(10);
                 s.Corrosion = item(11);
                 s.GivenInertia2 = item(13);
                 s.GivenTorsion = item(14);

@@ -231,6 +231,21 @@ TEST_F(DesignConditionsFile, EveryFieldComesBack) {
     }
 }
 
+// A coefficient given leaves the three factors 0; any factor written says
+// the coefficient is their product, whichever of them it is.
+TEST(DesignConditionsSeismic, TheFactorsSayHowTheCoefficientWasMade) {
+    GeneralConditions g;
+    g.SeismicCoefficient = 0.15;
+    EXPECT_FALSE(SeismicByFactors(g));
+    for (double GeneralConditions::*factor :
+         {&GeneralConditions::RegionalCoefficient, &GeneralConditions::GroundCoefficient,
+          &GeneralConditions::ImportanceFactor}) {
+        GeneralConditions h = g;
+        h.*factor = 1.0;
+        EXPECT_TRUE(SeismicByFactors(h));
+    }
+}
+
 TEST_F(DesignConditionsFile, TheLinesAsWritten) {
     const DesignConditions f = Full(1, 0, 0);
     const std::vector<std::string> lines = DesignConditionLines(f);

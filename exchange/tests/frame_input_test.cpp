@@ -60,8 +60,8 @@ FrameInput FullModel(int direction) {
 
     f.NodeLoads = {{}, {R(), -R(), R(), R(), R(), R()}};
     f.MemberLoads = {{}, {R(), R(), R(), R(), R(), R(), R()}};
-    f.Sections = {{I(), R(), R(), R(), R(), {R(), R(), R(), R(), R()}, R(), I(), R(), R(), I()},
-                  {I(), R(), R(), R(), R(), {R(), R(), R(), R(), R()}, R(), I(), R(), R(), I()}};
+    f.Sections = {{I(), R(), R(), R(), R(), R(), R(), R(), R(), R(), R(), I(), R(), R(), I()},
+                  {I(), R(), R(), R(), R(), R(), R(), R(), R(), R(), R(), I(), R(), R(), I()}};
     f.SoilSets = {{R(), R(), R(), I(), R(), R(), R(), I()}, {R(), R(), R(), I(), R(), R(), R(), I()}};
     for (int k = 0; k < 4; ++k) {
         FrameNodeRow& node = f.Nodes.emplace_back();

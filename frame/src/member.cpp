@@ -16,9 +16,12 @@ struct CaseFactors {
 };
 
 CaseFactors Factors(int c) {
-    if (c >= 11 && c <= 19) return {1.0, 0.0};
-    if (c >= 20 && c <= 29) return {0.0, 0.0};
-    if (c == 30 || c == 31) return {1.0, 0.0};
+    using namespace exchange;
+    // The design cases less the dead load; the seismic, crane and mooring
+    // loads alone (20 to 29); the uplift.
+    if (c >= kFirstDesignLessDeadCase && c < kFirstDesignLessDeadCase + kDesignCases) return {1.0, 0.0};
+    if (c >= kFirstSeismicLoadCase && c < kUpliftCase) return {0.0, 0.0};
+    if (c == kUpliftCase || c == kUpliftVariantCase) return {1.0, 0.0};
     return {1.0, 1.0};
 }
 

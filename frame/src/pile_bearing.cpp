@@ -12,20 +12,6 @@
 
 namespace frame {
 
-namespace {
-
-bool IncreasedCase(const GlobalParams& gp, int k) {
-    switch (k) {
-    case 0: case 3: case 4:
-        return gp.designCaseUpliftFlags[k] != 0.0 && gp.upliftCasesIncreased != 0;
-    case 1: case 2: case 5: case 6: return true;
-    case 7: return gp.tractionMethod != 0;
-    case 8: return gp.berthingMethod != 0;
-    default: return false;
-    }
-}
-}  // namespace
-
 void FrameAnalysis::PrepareBearing(FramePile& p) {
     const int mode = gp.roundingMode;
     p.bearingPrepared = true;
@@ -292,7 +278,7 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
         if (!(h > 0.0) || !(he > 0.0) || !(Dmm > 0.0) || !(Lmm > 0.0))
             throw FatalInputError(PileName(p) + ": 杭頭結合部の有効高さ・かぶり・埋込み長が 0 です");
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
-        c.sca = 0.3 * gp.concreteStrength * (IncreasedCase(gp, k) ? 1.5 : 1.0);
+        c.sca = 0.3 * gp.concreteStrength * (AllowablesIncreased(gp, k) ? 1.5 : 1.0);
         c.ta = concreteShear;
         c.sc = RD(4.0 * std::fabs(V) * 1000.0 / std::numbers::pi / Dmm / Dmm, 3, mode);
         c.tp = RD(std::fabs(V) * 1000.0 / std::numbers::pi / (Dmm + hmm) / hmm, 3, mode);

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <string>
 
+#include "common/steel_grades.hpp"
+#include "exchange/design_cases.hpp"
 #include "exchange/support_reactions.hpp"
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
@@ -90,37 +92,19 @@ SignChange FindSignChange(const std::vector<FrameMember*>& el, int from, int to,
     return found;
 }
 
-bool Increased(const GlobalParams& gp, int k) {
-    const bool coefficient = gp.upliftCasesIncreased != 0;
+}  // namespace
+
+bool AllowablesIncreased(const GlobalParams& gp, int k) {
+    if (exchange::IsSeismicDesignCase(k)) return true;
     switch (k) {
-    case 0: return gp.designCaseUpliftFlags[0] != 0.0 && coefficient;
-    case 3: return gp.designCaseUpliftFlags[3] != 0.0 && coefficient;
-    case 4: return gp.designCaseUpliftFlags[4] != 0.0 && coefficient;
-    case 1: case 2: case 5: case 6: return true;
+    case 0:
+    case 3:
+    case 4: return gp.designCaseUpliftFlags[k] != 0.0 && gp.upliftCasesIncreased != 0;
     case 7: return gp.tractionMethod != 0;
     case 8: return gp.berthingMethod != 0;
     default: return false;
     }
 }
-
-double AllowableBase(int grade) { return grade == 0 ? 140.0 : 185.0; }
-
-}  // namespace
-
-double PileAllowableCompression(int grade, double lr) {
-    if (grade == 0) {
-        if (lr <= 18.0) return 140.0;
-        if (lr <= 92.0) return 140.0 - 0.82 * (lr - 18.0);
-        return 1200000.0 / (6700.0 + lr * lr);
-    }
-    if (lr <= 16.0) return 185.0;
-    if (lr <= 79.0) return 185.0 - 1.2 * (lr - 16.0);
-    return 1200000.0 / (5000.0 + lr * lr);
-}
-
-namespace {
-double AllowableCompression(int grade, double lr) { return PileAllowableCompression(grade, lr); }
-}  // namespace
 
 void FrameAnalysis::FindGoverningMoments(FramePile& p) {
     const int mode = gp.roundingMode;
@@ -460,17 +444,16 @@ void FrameAnalysis::PrepareBuckling(FramePile& p) {
 
 void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     const FrameSection* top = p.members.back()->section;
-    const int grade = top->grade;
-    if (grade != 0 && grade != 1)
-        throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
-    const bool up = Increased(gp, k);
+    const common::SteelGrade* grade = common::SteelGradeOf(top->grade);
+    if (!grade) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
+    const bool up = AllowablesIncreased(gp, k);
     const double l = (k == 2 || k == 4 || k == 6 || k == 7) ? p.buckling[1] : p.buckling[0];
     const int mode = gp.roundingMode;
     auto check = [&](double r, double A, double Z, double N, double M) {
         StressSlot s;
         s.lambda = r > 0.0 ? RD(l / r, 1, mode) : 0.0;
-        s.sba = AllowableBase(grade);
-        s.sca = AllowableCompression(grade, s.lambda);
+        s.sba = grade->sigma_ta;
+        s.sca = common::AllowableCompression(*grade, s.lambda);
         if (up) {
             s.sba *= 1.5;
             s.sca *= 1.5;
@@ -505,8 +488,9 @@ void FrameAnalysis::CheckPileStress(FramePile& p, int k) {
     } else {
         const FrameMember* e = p.members[p.markedPosition];
         const FrameSection* s = e->section;
-        if (s->grade != 0 && s->grade != 1) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
-        j.sba = j.sca = AllowableBase(s->grade) * p.row.JointReduction;
+        const common::SteelGrade* joint = common::SteelGradeOf(s->grade);
+        if (!joint) throw FatalInputError(PileName(p) + ": 鋼材の種類が不正です");
+        j.sba = j.sca = joint->sigma_ta * p.row.JointReduction;
         if (up) {
             j.sba *= 1.5;
             j.sca *= 1.5;

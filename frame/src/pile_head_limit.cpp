@@ -7,8 +7,10 @@
 #include <numbers>
 #include <string>
 
+#include "exchange/design_cases.hpp"
 #include "exchange/pile_head_results.hpp"
 #include "frame/analysis.hpp"
+#include "frame/element_matrix.hpp"
 #include "out_file.hpp"
 
 namespace frame {
@@ -32,26 +34,16 @@ struct CaseComponents {
 };
 
 CaseComponents CaseComponentsOf(int k) {
-    CaseComponents c{{-1, 11 + k, -1, -1, -1}, {0, 1, 3, 4, 7}};
-    const bool seismic = k == 1 || k == 2 || k == 5 || k == 6;
-    switch (k) {
-    case 0: case 3: case 8: c.cases[0] = 9; break;
-    case 1: case 5: c.cases[0] = 32; break;
-    case 2: case 6: c.cases[0] = 33; break;
-    default: c.cases[0] = 10; break;
-    }
-    if (k == 1) c.cases[2] = 20;
-    if (k == 5) c.cases[2] = 22;
-    if (k == 2) c.cases[2] = 21;
-    if (k == 6) c.cases[2] = 23;
-    if (k == 3 || k == 8) c.cases[3] = 21 + k;
-    if (k == 5) c.cases[3] = 26;
-    if (k == 6) c.cases[3] = 27;
-    if (k == 4) c.cases[3] = 25;
-    if (k == 7) c.cases[3] = 28;
-    // Uplift: design case 4 combines the spring variant, analysis case 31.
-    if (k == 0 || k == 3) c.cases[4] = 30;
-    if (k == 4) c.cases[4] = 31;
+    using namespace exchange;
+    CaseComponents c{{-1, kFirstDesignLessDeadCase + k, -1, -1, -1}, {0, 1, 3, 4, 7}};
+    const bool seismic = IsSeismicDesignCase(k);
+    // The dead load with the springs of this case.
+    c.cases[0] = kDeadLoadCases[CaseVariant(k)];
+    if (seismic) c.cases[2] = SeismicLoadCaseOf(k);
+    if (k >= 3) c.cases[3] = kFirstCraneOrMooringCase + k;
+    // Uplift: design case 4 combines the spring variant.
+    if (k == 0 || k == 3) c.cases[4] = kUpliftCase;
+    if (k == 4) c.cases[4] = kUpliftVariantCase;
     c.types[1] = seismic ? 2 : 1;
     c.types[3] = seismic ? 5 : (k == 7 || k == 8) ? 6 : 4;
     return c;

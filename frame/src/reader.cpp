@@ -80,11 +80,7 @@ void FrameAnalysis::TakeInput(const exchange::FrameInput& file) {
     }
     for (const auto& v : file.MemberLoads) memberLoads.push_back(std::make_unique<FrameLoad>(FrameLoad{v}));
     for (const exchange::FrameSectionRow& r : file.Sections) {
-        const std::array<double, 15> v{static_cast<double>(r.Kind), r.Dim1, r.Dim2, r.GivenArea, r.GivenInertia1,
-                                       r.Carried[0], r.Carried[1], r.Carried[2], r.Carried[3], r.Carried[4],
-                                       r.Corrosion, static_cast<double>(r.SteelGrade), r.GivenInertia2,
-                                       r.GivenTorsion, static_cast<double>(r.PilesFactor)};
-        sections.push_back(std::make_unique<FrameSection>(FrameSection::FromLine(v, gp.roundingMode)));
+        sections.push_back(std::make_unique<FrameSection>(FrameSection::FromRow(r, gp.roundingMode)));
     }
     for (const exchange::FrameSoilRow& r : file.SoilSets) {
         auto s = std::make_unique<FrameSoilLayer>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/processors.hpp"
+#include "common/task_pool.hpp"
 
 #include "frame/analysis.hpp"
 #include "out_file.hpp"
@@ -238,28 +239,29 @@ bool FrameAnalysis::AnalysePiles() {
         groups[at->second].push_back(i);
     }
     std::vector<std::exception_ptr> failures(count);
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
-    auto work = [&] {
-        for (std::size_t g; !stop.load() && (g = next++) < groups.size();)
-            for (const std::size_t i : groups[g]) {
-                try {
-                    SolvePile(*inSoil[i]);
-                } catch (...) {
-                    failures[i] = std::current_exception();
-                    break;
-                }
-                if (!StepAndPump()) {
-                    stop = true;
-                    break;
-                }
+    // A group of piles that share nodes is one task, its piles in turn.
+    auto solveGroup = [&](const std::vector<std::size_t>& group) {
+        if (stop.load()) return;
+        for (const std::size_t i : group) {
+            try {
+                SolvePile(*inSoil[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+                return;
             }
+            if (!StepAndPump()) {
+                stop = true;
+                return;
+            }
+        }
     };
     const std::size_t threads = std::min<std::size_t>(groups.size(), common::UsableProcessors());
     {
-        std::vector<std::jthread> helpers;  // joined when the block ends, also on a throw
-        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-        work();
+        common::TaskPool pool(threads > 0 ? threads - 1 : 0);
+        for (const std::vector<std::size_t>& group : groups)
+            pool.Submit([&, &group = group](std::size_t) { solveGroup(group); });
+        pool.Finish();
     }
     // The first pile's failure in pile order, as one pile after another gives.
     for (const std::exception_ptr& f : failures)

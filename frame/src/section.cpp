@@ -31,24 +31,24 @@ const StandardPipe* LookUpStandardPipe(double D, double t) {
     return nullptr;
 }
 
-FrameSection FrameSection::FromLine(const std::array<double, 15>& v, int mode) {
+FrameSection FrameSection::FromRow(const exchange::FrameSectionRow& row, int mode) {
     FrameSection s;
-    s.type = static_cast<int>(v[0]);
-    s.D = v[1];
-    s.t = v[2];
-    s.A = v[3];
-    s.Iy = v[4];
-    s.uncorrodedI = v[4];
-    s.Z = v[5];
-    s.r = v[6];
-    s.weight = v[7];
-    s.E = v[8];
-    s.G = v[9];
-    s.c = v[10];
-    s.grade = static_cast<int>(v[11]);
-    s.Iz = v[12];
-    s.J = v[13];
-    s.multiplicity = static_cast<int>(v[14]);
+    s.type = row.Kind;
+    s.D = row.Dim1;
+    s.t = row.Dim2;
+    s.A = row.GivenArea;
+    s.Iy = row.GivenInertia1;
+    s.uncorrodedI = row.GivenInertia1;
+    s.Z = row.SectionModulus;
+    s.r = row.GyrationRadius;
+    s.weight = row.UnitWeight;
+    s.E = row.YoungsModulus;
+    s.G = row.ShearModulus;
+    s.c = row.Corrosion;
+    s.grade = row.SteelGrade;
+    s.Iz = row.GivenInertia2;
+    s.J = row.GivenTorsion;
+    s.multiplicity = row.PilesFactor;
     s.perimeter = 0.0;
     const double unit = s.weight;
     const double Di = s.D - 2.0 * s.t;

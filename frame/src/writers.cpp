@@ -7,27 +7,28 @@
 #include <utility>
 #include <vector>
 
-#include "exchange/pile_diagrams.hpp"
-#include "exchange/deck_forces.hpp"
-#include "exchange/model_list.hpp"
-#include "frame/analysis.hpp"
 #include "case_tables.hpp"
+#include "exchange/deck_forces.hpp"
+#include "exchange/design_cases.hpp"
+#include "exchange/model_list.hpp"
+#include "exchange/pile_diagrams.hpp"
+#include "frame/analysis.hpp"
 #include "out_file.hpp"
 
 namespace frame {
 
 namespace {
 // The seismic intensity of a seismic design case is worked from the loads of
-// its seismic analysis case (20 to 23), which Brannet scales to the sharing
+// its seismic analysis case (exchange::SeismicLoadCaseOf), which Brannet scales to the sharing
 // width when the run shares the horizontal load: the ratio written is the
 // one the analysis applied to this case's own loads, so that the load list
 // shows the horizontal load that was analysed.
 double AppliedSeismicRatio(const FrameMember& m, int c) {
-    static constexpr int kSeismicCase[kDesignCases] = {-1, 20, 21, -1, -1, 22, 23, -1, -1};
+    const int seismicCase = exchange::SeismicLoadCaseOf(c);
     const double kh = m.seismic[c];
-    if (kSeismicCase[c] < 0 || kh == 0.0) return kh;
+    if (seismicCase < 0 || kh == 0.0) return kh;
     const auto& own = std::as_const(m.load)[c];
-    const auto& used = std::as_const(m.load)[kSeismicCase[c]];
+    const auto& used = std::as_const(m.load)[seismicCase];
     double a = 0.0, b = 0.0;
     for (int k = 0; k < 4; ++k) {
         a += own[k];

@@ -172,25 +172,25 @@ TEST(FrameSection, StandardPipeTableAndSectionTypes) {
     EXPECT_DOUBLE_EQ(row->modulusCm3, 75600.0);
     EXPECT_DOUBLE_EQ(row->radiusM, 0.698);
     // Type 3 from the table, a size without a row keeps the values read.
-    std::array<double, 15> v{3, 0.4, 0.009, 0.5, 0.6, 0.7, 0.8, 77.0, 2e8, 7.7e7, 0, 0, 0, 0, 0};
-    FrameSection s = FrameSection::FromLine(v, 0);
+    exchange::FrameSectionRow v{3, 0.4, 0.009, 0.5, 0.6, 0.7, 0.8, 77.0, 2e8, 7.7e7, 0, 0, 0, 0, 0};
+    FrameSection s = FrameSection::FromRow(v, 0);
     EXPECT_DOUBLE_EQ(s.A, 110.6 / 1e4);
     EXPECT_DOUBLE_EQ(s.weight, 77.0 * 110.6 / 1e4);
-    v[1] = 0.41;
-    s = FrameSection::FromLine(v, 0);
+    v.Dim1 = 0.41;
+    s = FrameSection::FromRow(v, 0);
     EXPECT_DOUBLE_EQ(s.A, 0.5);
     EXPECT_DOUBLE_EQ(s.weight, 77.0 * 0.5);
     // Type 2 pipe with J = 0 and no corrosion: values read kept, J from the pipe.
-    std::array<double, 15> g{2, 1.0, 0.016, 0.05, 0.006, 0.012, 0.35, 77.0, 2e8, 7.7e7, 0, 1, 0.006, 0, 0};
-    s = FrameSection::FromLine(g, 0);
+    exchange::FrameSectionRow g{2, 1.0, 0.016, 0.05, 0.006, 0.012, 0.35, 77.0, 2e8, 7.7e7, 0, 1, 0.006, 0, 0};
+    s = FrameSection::FromRow(g, 0);
     EXPECT_EQ(s.A, 0.05);
     EXPECT_EQ(s.Iy, 0.006);
     EXPECT_GT(s.J, 0.0);
     EXPECT_DOUBLE_EQ(s.GJ, s.J * 7.7e7);
     EXPECT_EQ(s.jState[0], s.jState[1]);
     // Type 0: per-state values without and with corrosion, rounded.
-    std::array<double, 15> p{0, 1.0, 0.016, 0, 0, 0, 0, 77.0, 2e8, 7.7e7, 0.002, 0, 0, 0, 0};
-    s = FrameSection::FromLine(p, 0);
+    exchange::FrameSectionRow p{0, 1.0, 0.016, 0, 0, 0, 0, 77.0, 2e8, 7.7e7, 0.002, 0, 0, 0, 0};
+    s = FrameSection::FromRow(p, 0);
     EXPECT_GT(s.areaState[0], s.areaState[1]);
     EXPECT_NEAR(s.A, s.areaState[1], 1e-6);
     EXPECT_DOUBLE_EQ(s.GJ, s.G * s.J);

@@ -8,7 +8,9 @@
 #include <random>
 #include <sstream>
 
+#include "exchange/design_cases.hpp"
 #include "frame/analysis.hpp"
+#include "frame/element_matrix.hpp"
 #include "support/frame_input_gen.hpp"
 #include "support/pile_input.hpp"
 #include "support/result_files.hpp"
@@ -127,17 +129,24 @@ TEST(FrameAnalysis, APilePushedInThePositiveSenseMovesThatWayInBothDirections) {
     EXPECT_EQ(seen[0], seen[1]);
 }
 
-TEST(PileChecks, AllowableCompressiveStressTable) {
-    struct Row {
-        int grade;
-        double lambda, expected;
-    };
-    for (const Row r : {Row{0, 18.0, 140.0}, Row{0, 92.0, 140.0 - 0.82 * 74.0},
-                        Row{0, 93.0, 1200000.0 / (6700.0 + 93.0 * 93.0)}, Row{1, 16.0, 185.0},
-                        Row{1, 79.0, 185.0 - 1.2 * 63.0}, Row{1, 80.0, 1200000.0 / (5000.0 + 6400.0)},
-                        Row{0, 0.0, 140.0}})
-        EXPECT_NEAR(PileAllowableCompression(r.grade, r.lambda), r.expected, 1e-12)
-            << r.grade << " " << r.lambda;
+// Each analysis case a design case is combined of is solved with that
+// design case's springs: the named slots and the frame's table of stiffness
+// variants must agree.
+TEST(FrameAnalysis, TheAnalysisCasesOfADesignCaseTakeItsSprings) {
+    using namespace exchange;
+    for (int k = 0; k < kDesignCases; ++k) {
+        const int v = CaseVariant(k);
+        EXPECT_EQ(CaseVariant(kFirstDesignLessDeadCase + k), v) << k;
+        EXPECT_EQ(CaseVariant(kDeadLoadCases[v]), v) << k;
+        if (IsSeismicDesignCase(k)) {
+            EXPECT_EQ(CaseVariant(SeismicLoadCaseOf(k)), v) << k;
+        }
+        if (k >= 3) {
+            EXPECT_EQ(CaseVariant(kFirstCraneOrMooringCase + k), v) << k;
+        }
+    }
+    EXPECT_EQ(CaseVariant(kUpliftCase), CaseVariant(0));
+    EXPECT_EQ(CaseVariant(kUpliftVariantCase), CaseVariant(4));
 }
 
 TEST(FrameAnalysis, SparseFactorsMatchTheFullElimination) {

@@ -73,8 +73,8 @@ TEST_P(ExampleResults, PileCheckFilesFollowTheirLayouts) {
         SCOPED_TRACE("pile in soil " + std::to_string(p));
         const exchange::PileCheck& s = siji.Piles.at(p);
         // The head forces of all 34 cases: components 0, 1 and 5 of
-        // test_siji.csv in Parts B and D of siji.csv; the soil maximum of the
-        // design cases in both files.
+        // test_siji.csv are siji.csv's head values of each analysis case
+        // (Heads); the soil maximum of the design cases stands in both files.
         for (int k = 0; k < 34; ++k) {
             const auto& t = testSiji[k].at(p);
             EXPECT_EQ((std::array<double, 3>{t[0], t[1], t[5]}),

@@ -24,6 +24,7 @@ std::vector<Pile_Soil_Layer> Pile_Soil_Layers(const Soil_Layers& soil) {
 Analysis_View Make_Analysis_View(const Project_Data& data, const Analysis_Values& values) {
     Analysis_View view;
     view.seismic_coefficient = Design_Seismic_Coefficient(data.seismic, data.basic.rounding_method);
+    view.seismic_by_factors = Seismic_By_Factors(data.seismic);
     for (int k = 0; k < 6; ++k) view.perpendicular_cases[k] = data.study.flags[k] >= 1 ? k : -1;
     for (int k = 0; k < 4; ++k) view.parallel_cases[k] = view.perpendicular_cases[k] < 0 ? -1 : 6 + k;
 

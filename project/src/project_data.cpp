@@ -12,7 +12,7 @@ double Seismic_Coefficient_Of_Factors(double region, double ground, double impor
 
 double Design_Seismic_Coefficient(const Seismic_Conditions& seismic, int rounding_method) {
     const auto& k = seismic.coefficients;
-    if (seismic.seismic_method == 0) return k[0];
+    if (!Seismic_By_Factors(seismic)) return k[0];
     return Seismic_Coefficient_Of_Factors(k[1], k[2], k[3], rounding_method);
 }
 

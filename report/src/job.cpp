@@ -66,10 +66,7 @@ ReportFiles CReportJob::Files() const {
                        });
 }
 
-void CReportJob::FillSteelAndItemNames() {
-    SteelNames = {"SKK400", "SKK490"};
-    ItemLabels = {"1", "2", "3", "4", "5", "6", "a", "b", "c", "d", "e", "f"};
-}
+void CReportJob::FillItemLabels() { ItemLabels = {"1", "2", "3", "4", "5", "6", "a", "b", "c", "d", "e", "f"}; }
 
 void CReportJob::FillCaseNames() {
     const bool across = Conditions.Direction == 0;

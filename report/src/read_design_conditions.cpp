@@ -40,6 +40,7 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.GroundCoefficient = g.GroundCoefficient;
     d.ImportanceFactor = g.ImportanceFactor;
     d.SeismicProduct = d.RegionalCoefficient * d.GroundCoefficient * d.ImportanceFactor;
+    d.SeismicByFactors = exchange::SeismicByFactors(g);
     d.PlanLength = g.PlanLength;
     d.PlanWidth = g.PlanWidth;
     d.DeckTop = g.DeckTop;

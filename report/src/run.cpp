@@ -24,7 +24,7 @@ void CReportJob::ReadInputs() {
     ReadCalData();
     ReadTimeDate();
     ReadKekFlag();
-    FillSteelAndItemNames();
+    FillItemLabels();
     ReadDesignConditions();
     ReadPileClashes();
     ReadLoadSharingInput();

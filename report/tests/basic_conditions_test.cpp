@@ -139,6 +139,7 @@ TEST(BasicConditionsChapter, SeismicFormByFactors) {
         d.ImportanceFactor = 1.0;
         d.SeismicProduct = 0.18;
         d.SeismicCoefficient = 0.18;
+        d.SeismicByFactors = true;
         const Script s = f.Write();
         EXPECT_TRUE(s.Of("VEK_SKJ01.PFM").empty());
         ASSERT_EQ(s.Of("VEK_SKJ02.PFM").size(), 1u);

@@ -75,7 +75,7 @@ void ExpectChapter2(const std::string& example) {
     CReportJob job(run.folder);
     job.ReadPcHoro();
     job.ReadDesignConditions();
-    job.FillSteelAndItemNames();
+    job.FillItemLabels();
     job.FillCaseNames();
     const CDesignConditions& d = job.Conditions;
     const bool rc = d.PierType == 1;

@@ -18,7 +18,7 @@ CReportJob GridJob(const fs::path& folder, int rows, int perRow) {
     d.LastRow = rows - 1;
     d.BearingPileCount = rows * perRow;
     job.Piles.resize(static_cast<std::size_t>(rows * perRow));
-    job.FillSteelAndItemNames();
+    job.FillItemLabels();
     job.FillRowNames();
     StudyGroups(job, {true, true, true, true, true, true});
     return job;

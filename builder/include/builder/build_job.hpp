@@ -148,6 +148,7 @@ public:
     // and the design seismic coefficient they give.
     harlune::Seismic_Conditions seismic;
     double SeismicCoefficient = 0.0;
+    bool SeismicByFactors = false;
     std::unique_ptr<CHollowGirderDeck> Deck;
 
     // RC slab self-weight points and loading-width tables, per direction.

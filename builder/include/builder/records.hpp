@@ -15,6 +15,13 @@ namespace builder {
 
 constexpr int kCaseSlots = 16;  // external-load slots of a node
 using exchange::kFrameCaseSets;
+// The analysis-case slots of the loads (exchange/design_cases.hpp).
+using exchange::kDeadLoadCase;
+using exchange::kDeadLoadCases;
+using exchange::kFirstCraneOrMooringCase;
+using exchange::kFirstDesignLessDeadCase;
+using exchange::kUpliftCase;
+using exchange::SeismicLoadCaseOf;
 // The concrete's shear modulus over its Young's modulus: G = E / 2.4 (Poisson's ratio 0.2).
 constexpr double kShearModulusRatio = 0.4166666666666667;
 
@@ -109,9 +116,7 @@ struct CModelMember {
     double Beta1 = 0.0;
     double Beta2 = 0.0;
 
-    void ComputeLength();
     void EstimateNValue(double factor, const harlune::Pile_Soil_Layer& layer);
-    void EstimateSubgradeKh(harlune::Pile_Soil_Layer& layer, double diameter, double n, double beta);
 };
 
 struct CMemberSection {

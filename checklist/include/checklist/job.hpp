@@ -115,6 +115,7 @@ public:
     // the design seismic coefficient they give.
     harlune::Seismic_Conditions seismic;
     double seismicCoefficient = 0.0;
+    bool seismicByFactors = false;
     // RC deck: slab self-weight points per direction ([0] normal-perpendicular),
     // numbered from 1; element 0 holds the defaults.
     std::array<std::vector<CDeckPoint>, 2> slabWeightPoints;

@@ -52,7 +52,7 @@ void PrintFrameConditions(const CCheckListJob& job, CheckListFile& out) {
     }
     if (job.multiPileFlag != 0) PrintPileNumbers(job, out);
     out.Print(" ◎ 設計震度 　　　　　　　　　　　");
-    if (job.seismic.seismic_method == 0) {
+    if (!job.seismicByFactors) {
         out.Print("%8.3f\n", job.seismicCoefficient);
     } else {
         out.Print("\n");

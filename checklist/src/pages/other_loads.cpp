@@ -6,6 +6,7 @@
 
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
+#include "exchange/design_cases.hpp"
 #include "page_tables.hpp"
 
 namespace checklist {
@@ -108,7 +109,7 @@ void CCheckListJob::PrintOtherLoads(CheckListFile& out) const {
         out.Put(kHeadings[k]);
         out.Print("　　◇ 上載荷重　　　　　　　　　　%8.3f　(kN/m$U2$Z)\n", external.surcharge.at(c));
         if (k == 0 || k == 2) PrintUplift(*this, c, out);
-        if (k == 1 || k == 3) PrintSeismicMoment(external, c, out);
+        if (exchange::IsSeismicGroup(k)) PrintSeismicMoment(external, c, out);
         PrintLoads(external, c, k == 2 || k == 3, out);
         if (k == 4) PrintMooring(*this, 0, out);
         if (k == 5) PrintMooring(*this, 1, out);

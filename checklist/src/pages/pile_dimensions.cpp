@@ -4,6 +4,7 @@
 #include "checklist/check_list_file.hpp"
 #include "checklist/job.hpp"
 #include "common/pile_name.hpp"
+#include "common/steel_grades.hpp"
 #include "page_tables.hpp"
 
 namespace checklist {
@@ -12,7 +13,6 @@ namespace {
 
 using Marker = CheckListFile::Marker;
 
-constexpr const char* kSteelKinds[] = {"SKK400", "SKK490"};
 constexpr const char* kProtections[] = {"　　なし　　", "　電気防食　", " 塗覆装防食 "};
 
 const char* PileLengthWords(int code) {
@@ -21,7 +21,10 @@ const char* PileLengthWords(int code) {
 
 // The steel kind above (0) or below (1) the joint.
 std::function<std::string(const harlune::Pile_Dimension&)> Kind(int k) {
-    return [k](const harlune::Pile_Dimension& d) { return reportfile::Format("    %-8s", CodeWords(kSteelKinds, d.kinds[k])); };
+    return [k](const harlune::Pile_Dimension& d) {
+        const common::SteelGrade* g = common::SteelGradeOf(d.kinds[k]);
+        return reportfile::Format("    %-8s", g ? std::string(g->name) : std::to_string(d.kinds[k]));
+    };
 }
 
 void PrintDimensionTable(const CCheckListJob& job, CheckListFile& out) {

@@ -54,7 +54,8 @@ struct GeneralConditions {
     // The study column and row: [0] index, [1] first pile line, [2] extra lines.
     std::array<int, 3> StudyColumn{}, StudyRow{};
     double MaterialFactor = 0.0;                // γm of the deck concrete
-    std::array<double, 4> StructureFactors{};  // γi
+    // γi: the line's layout holds them; Qantor takes nothing from them.
+    std::array<double, 4> StructureFactors{};
     std::array<double, 4> MemberFactors{};     // γb of the four pile-head checks
     std::array<std::array<double, 2>, 8> LoadFactors{};  // [factor][line]: lines 7 and 8
     double SeismicCoefficient = 0.0;
@@ -79,6 +80,12 @@ struct GeneralConditions {
     SharingWidthSource WidthSource = SharingWidthSource::OwnBent;
     double SharingRatio = 0.0;
 };
+
+// Whether the seismic coefficient is the product of the three factors: the
+// file carries the factors only then, all three 0 when it was given.
+inline bool SeismicByFactors(const GeneralConditions& g) {
+    return g.RegionalCoefficient != 0.0 || g.GroundCoefficient != 0.0 || g.ImportanceFactor != 0.0;
+}
 
 // The RC deck.
 struct RcDeck {

@@ -64,7 +64,9 @@ struct FrameConditions {
 struct FrameSectionRow {
     int Kind = 0;
     double Dim1 = 0.0, Dim2 = 0.0, GivenArea = 0.0, GivenInertia1 = 0.0;
-    std::array<double, 5> Carried{};  // modulus, radius, unit weight, E, G
+    double SectionModulus = 0.0, GyrationRadius = 0.0;  // Z, r
+    double UnitWeight = 0.0;                            // kN/m3
+    double YoungsModulus = 0.0, ShearModulus = 0.0;     // E, G
     double Corrosion = 0.0;
     int SteelGrade = 0;
     double GivenInertia2 = 0.0, GivenTorsion = 0.0;

@@ -208,13 +208,14 @@ private:
     long long lastReported_ = -1;
 };
 
+// Whether design case k takes the allowable stresses × 1.5: the seismic
+// cases always, the uplift cases when the project says so for them,
+// traction and berthing by their method.
+bool AllowablesIncreased(const GlobalParams& gp, int k);
+
 // Which of three moment magnitudes is largest: 0 a, 1 b, 2 c, 3 a = b above
 // c, 4 a = c above b, 5 b = c above a, 6 all equal.
 int LargestOfThree(double a, double b, double c);
-
-// Allowable axial compressive stress (N/mm2) of steel grade 0 or 1 at the
-// slenderness l/r, before any increase.
-double PileAllowableCompression(int grade, double slenderness);
 
 // The mean characteristic value of the average-β method over the pile's
 // stretches below the ground, with the section D, E, I (see EmbedmentMean).

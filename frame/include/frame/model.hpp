@@ -132,8 +132,8 @@ struct FrameSection {
     std::array<double, 2> areaState{}, iyState{}, izState{}, jState{}, weightState{}, gjState{};
     int multiplicity = 0;
 
-    // Line values 1..15 of a section line (index 0 = value 1).
-    static FrameSection FromLine(const std::array<double, 15>& v, int roundingMode);
+    // A section of the frame input, its derived values worked out.
+    static FrameSection FromRow(const exchange::FrameSectionRow& row, int roundingMode);
 };
 
 struct StandardPipe {

@@ -126,8 +126,8 @@ inline exchange::FrameInput BentModel(const BentParams& p) {
     f.NodeLoads = {{}, {p.headForceX, p.headForceY, 0, 0, 0, 0}, {0, p.headForceY, 0, 0, 0, 0}};
     // Member load sets: 0 none, 1 deck load (plane 1, global vertical).
     f.MemberLoads = {{}, {0, 0, p.deckLoad, p.deckLoad, 0, 0, 0}};
-    f.Sections = {{0, p.D, p.t, 0, 0, {0, 0, 77.0, 200000000.0, 77000000.0}, p.corrosion, 0, 0, 0, 0},
-                  {1, 1.5, 1.5, 0, 0, {0, 0, 0, 28000000.0, 28000000.0 / 2.4}, 0, 0, 0, 0, 0}};
+    f.Sections = {{0, p.D, p.t, 0, 0, 0, 0, 77.0, 200000000.0, 77000000.0, p.corrosion, 0, 0, 0, 0},
+                  {1, 1.5, 1.5, 0, 0, 0, 0, 0, 28000000.0, 28000000.0 / 2.4, 0, 0, 0, 0, 0}};
     f.SoilSets.push_back({});
     for (int l = 0; l < p.soilLayers; ++l) f.SoilSets.push_back({p.nValue + l, 0, p.givenKh, p.khMethod, 0, 0, 0, 0});
     for (const Node& n : nodes) {

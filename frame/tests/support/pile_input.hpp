@@ -15,7 +15,7 @@ namespace frame_gen {
 // A steel pipe of diameter 1.0 m and wall t whose values the analysis works
 // out itself (type 0), corrosion c, steel grade 0.
 inline exchange::FrameSectionRow PlainPipe(double t, double c = 0.0) {
-    return {0, 1.0, t, 0.0, 0.0, {0.0, 0.0, 77.0, 200000000.0, 77000000.0}, c, 0, 0.0, 0.0, 0};
+    return {0, 1.0, t, 0.0, 0.0, 0.0, 0.0, 77.0, 200000000.0, 77000000.0, c, 0, 0.0, 0.0, 0};
 }
 
 // A section of given values (type 2): steel pipe of diameter 1.0 m, wall t,
@@ -23,7 +23,7 @@ inline exchange::FrameSectionRow PlainPipe(double t, double c = 0.0) {
 // steel grade 0. Without corrosion the analysis keeps these values as they
 // are; with it, it works A, I, Z and r out from the corroded outer diameter.
 inline exchange::FrameSectionRow GivenPipe(double t, double A, double I, double Z, double r, double c = 0.0) {
-    return {2, 1.0, t, A, I, {Z, r, 77.0, 200000000.0, 77000000.0}, c, 0, I, 0.0, 0};
+    return {2, 1.0, t, A, I, Z, r, 77.0, 200000000.0, 77000000.0, c, 0, I, 0.0, 0};
 }
 
 // A soil set of given kh (method 0).

@@ -401,8 +401,7 @@ void frmKuiSun::Form_Load() {
     for (int k = 0; k < 2; ++k) {
         ComboBox& list = Cmb_gm31(k);
         list.Clear();
-        list.AddItem("SKK400");
-        list.AddItem("SKK490");
+        for (int g : {0, 1}) list.AddItem(Grade_Text(g));
         list.SetListIndex(0);
     }
     const bool body = index_ == 0;
@@ -445,10 +444,10 @@ void frmKuiSun::Set_KuiSun_Data() {
         for (const Editor_Field& f : kHeadFields) Txt_gm2(f.box).SetText(Cell(f.row));
         return;
     }
-    Cmb_gm31(0).SetListIndex(Cell(1) == "SKK400" ? 0 : 1);
+    Cmb_gm31(0).SetListIndex(Grade_Code(Cell(1)));
     for (const Editor_Field& f : kBodyFields)
         if (f.box >= 0 && f.row <= 10) Txt_gm2(f.box).SetText(Cell(f.row));
-    Cmb_gm31(1).SetListIndex(Cell(8) == "SKK400" ? 0 : 1);
+    Cmb_gm31(1).SetListIndex(Grade_Code(Cell(8)));
     // Setting the box in code runs its Click only when it changes; the
     // switch for its state runs either way.
     const int before = Chk_gm03->Value();

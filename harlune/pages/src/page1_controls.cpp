@@ -2,6 +2,7 @@
 // 条件その３ (2) and 部分係数 (3).
 #include <vector>
 
+#include "common/steel_grades.hpp"
 #include "control_table.hpp"
 #include "designs.hpp"
 
@@ -176,7 +177,7 @@ constexpr Row kPartialFactorChoice[] = {
 constexpr const char* kStress[] = {"鋼材降伏強度", "地盤反力係数", "水平力", "載荷重", "構造解析係数"};
 constexpr const char* kBearing[] = {"杭の発生軸力",           "粘着力", "N値", "構造解析係数（引抜杭）",
                                     "構造解析係数  （押込－支持杭）", "構造解析係数  （押込－摩擦杭）"};
-constexpr const char* kSectionForce[] = {"SKK400", "SKK490"};
+constexpr const char* kSectionForce[] = {common::kSteelGrades[0].name, common::kSteelGrades[1].name};
 // The line of each bearing factor: the cohesion box lies on the pile-axial-
 // force box, which is not offered.
 constexpr int kStressLines[] = {0, 1, 2, 3, 4};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/format.hpp"
+#include "exchange/design_cases.hpp"
 #include "force_page.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "page_bindings.hpp"
@@ -363,7 +364,7 @@ void Set_GPow_Data(Pages& p) {
     if (k == 5) Select(c.Op_gm6, ext.treatment[1] == 0 ? 7 : 6);
 
     Enable_Uplift(p, Is_Uplift_Case(k));
-    const bool seismic = k == 1 || k == 3 || k == 7 || k == 9;
+    const bool seismic = exchange::IsSeismicLoadCase(k);
     c.Chk_gm60().SetEnabled(seismic);
     c.main.Txt_gm5(7).SetEnabled(seismic);
     c.Lbl_gm6(10).SetEnabled(seismic);

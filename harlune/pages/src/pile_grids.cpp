@@ -6,13 +6,18 @@
 #include <cmath>
 #include <span>
 
+#include "common/steel_grades.hpp"
 #include "forms/grid.hpp"
+#include "grid_limits.hpp"
 #include "harlune/pages/binding.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
-#include "grid_limits.hpp"
 
 namespace harlune::pages {
+
+std::string Grade_Text(int code) { return common::kSteelGrades[code == 0 ? 0 : 1].name; }
+
+int Grade_Code(const std::string& text) { return common::SteelGradeCode(text) == 0 ? 0 : 1; }
 
 namespace {
 
@@ -79,14 +84,12 @@ std::span<const Pile_Row> Rows_Of(int index) {
     return kHeadRows;
 }
 
-constexpr const char* kGrade400 = "SKK400";
-constexpr const char* kGrade490 = "SKK490";
 constexpr const char* kCatalogueUsed = "使用";
 constexpr const char* kCatalogueNone = "────";
 
 std::string Cell_Text(const Pile_Row& row, Pile_Dimension& d, int calcDir) {
     switch (row.shown) {
-    case Shown::Grade: return *row.whole(d) == 0 ? kGrade400 : kGrade490;
+    case Shown::Grade: return Grade_Text(*row.whole(d));
     case Shown::Catalogue: return *row.whole(d) != 0 ? kCatalogueUsed : kCatalogueNone;
     case Shown::Number: break;
     }
@@ -95,7 +98,7 @@ std::string Cell_Text(const Pile_Row& row, Pile_Dimension& d, int calcDir) {
 
 void Store_Cell(const Pile_Row& row, Pile_Dimension& d, int calcDir, const std::string& text) {
     switch (row.shown) {
-    case Shown::Grade: *row.whole(d) = text == kGrade400 ? 0 : 1; return;
+    case Shown::Grade: *row.whole(d) = static_cast<std::int16_t>(Grade_Code(text)); return;
     case Shown::Catalogue: *row.whole(d) = text == kCatalogueNone ? 0 : 1; return;
     case Shown::Number: break;
     }

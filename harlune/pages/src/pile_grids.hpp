@@ -25,13 +25,19 @@ bool Page_In_Front(Pages& pages, int page);
 
 // GridofKuiSun(index): 0 the pile dimensions (page 2), 1 the pile heads
 // (page 8), both for the pile row Sel_Line(index + 1).
+// A steel grade as a grid cell and the editor's list show it: the first
+// grade for code 0, the second for any other; and back, a text other than
+// the first grade's name being the second grade.
+std::string Grade_Text(int code);
+int Grade_Code(const std::string& text);
+
 void Init_GridofKuiSun(Pages& pages, int index);
 void Set_GridofKuiSun_Data(Pages& pages, int index);
 // Stores only the columns the grid held before this call laid it out: a
 // column added for new pile lines holds nothing to store.
 void Get_GridofKuiSun_Data(Pages& pages, int index);
 // Column `col` of GridofKuiSun(index) into a pile's dimensions, each row by
-// its rule (a grade other than "SKK400" is 1).
+// its rule (Grade_Code for a grade).
 void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into);
 // A text for row `row` of GridofKuiSun(index) as the grid shows the row: a
 // number in the row's pattern ("1000.0" of a catalogue list as "1000.000"),

@@ -32,7 +32,9 @@ std::vector<Pile_Soil_Layer> Pile_Soil_Layers(const Soil_Layers& soil);
 
 // A pile of the study line and the pile count its pile line sets: rows
 // along the study column when the calculation runs in direction 1, else
-// columns along the study row. An RC deck's setting.
+// columns along the study row. The counts hold for either deck: the frame
+// model of an RC and of a PC deck takes them alike, and the check list
+// shows them for both.
 struct Study_Line_Pile {
     int row = 0;     // from 0
     int column = 0;  // from 0
@@ -44,6 +46,8 @@ struct Analysis_View {
     // The design seismic coefficient (Design_Seismic_Coefficient with the
     // project's rounding).
     double seismic_coefficient = 0.0;
+    // Whether it is the product of the three factors (Seismic_By_Factors).
+    bool seismic_by_factors = false;
     // Load case k (0 persistent … 5 berthing) where it is studied, else -1.
     std::array<int, 6> perpendicular_cases{};
     // 6 + k where perpendicular case k (0 to 3) is studied, else -1.

@@ -100,6 +100,9 @@ struct Seismic_Conditions {
     bool operator==(const Seismic_Conditions&) const = default;
 };
 
+// Whether the design seismic coefficient is the product of the three
+// factors (else it is given directly).
+inline bool Seismic_By_Factors(const Seismic_Conditions& seismic) { return seismic.seismic_method != 0; }
 // The design seismic coefficient the analysis takes: the one given, or the
 // product of the three factors rounded to 2 decimals by the project's rule.
 double Design_Seismic_Coefficient(const Seismic_Conditions& seismic, int rounding_method);

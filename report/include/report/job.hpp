@@ -82,7 +82,7 @@ public:
     void FindSkinFrictionCase();
 
     // Name tables; FillCaseNames needs Direction and the custom names.
-    void FillSteelAndItemNames();
+    void FillItemLabels();
     void FillCaseNames();
     void FillRowNames();
 
@@ -117,7 +117,6 @@ public:
     std::string ProjectTitle;
     std::string ProjectName;
     std::string DataFolder;
-    std::array<std::string, 2> SteelNames;
     std::string GirderName;  // PC piers: the hollow girder's catalogue line
     CDesignConditions Conditions;
     std::optional<CPcDeckData> PcDeck;  // PC piers only

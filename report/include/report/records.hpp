@@ -53,6 +53,7 @@ struct CDesignConditions {
     double SeismicCoefficient = 0.0;
     double RegionalCoefficient = 0.0, GroundCoefficient = 0.0, ImportanceFactor = 0.0;
     double SeismicProduct = 0.0;
+    bool SeismicByFactors = false;  // else the coefficient was given
     double PlanLength = 0.0, PlanWidth = 0.0;
     double DeckTop = 0.0;
     double DeckBottom = 0.0;

@@ -87,12 +87,6 @@ std::string ProtectionName(int code) {
     return "";
 }
 
-const std::string& SteelName(const CReportJob& job, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= job.SteelNames.size())
-        throw common::Refusal("杭の材質の番号 " + std::to_string(index) + " に材質名がありません（設計条件ファイル shgn.csv）");
-    return job.SteelNames[static_cast<std::size_t>(index)];
-}
-
 void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
     const CDesignConditions& d = job.Conditions;
     s.Heading(0, "基本条件");
@@ -116,7 +110,7 @@ void WriteShapeAndSeismic(const CReportJob& job, ChapterScript& s) {
         s.Value(12, "(組杭は 1 列に 2 本)");
 
     s.Heading(1, "設計震度");
-    if (d.RegionalCoefficient == 0.0 && d.GroundCoefficient == 0.0 && d.ImportanceFactor == 0.0) {
+    if (!d.SeismicByFactors) {
         s.Place("VEK_SKJ01.PFM");
         s.ValueF(0, "%5.2f", d.SeismicCoefficient);
     } else {
@@ -207,14 +201,14 @@ void WritePileTable(const CReportJob& job, ChapterScript& s) {
         const double upper = twoParts ? p.SectionChangeLevel : p.TotalLength;
         s.Place(twoParts ? "VEK_SKJ13.PFM" : "VEK_SKJ09.PFM");
         s.Value(1, Format("%-4s  杭  %2d列目", RowName(job, row), column + 1));
-        s.Value(2, SteelName(job, p.Kind[0]));
+        s.Value(2, PileSteelGrade(p.Kind[0]).name);
         s.ValueF(3, "%7.3f", p.TotalLength + p.DeckEmbedLength);
         s.Value(4, RangeAndThickness(0.0, upper, p.Thickness[0]));
         s.ValueF(5, "%7.3f", p.HeadPosition);
         s.ValueF(6, "%7.1f", p.Diameter);
         if (twoParts) {
             s.Place("VEK_SKJ14.PFM");
-            s.Value(2, SteelName(job, p.Kind[1]));
+            s.Value(2, PileSteelGrade(p.Kind[1]).name);
             s.Value(4, RangeAndThickness(upper, p.TotalLength, p.Thickness[1]));
         }
     });

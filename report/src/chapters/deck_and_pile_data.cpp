@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "common/numeric.hpp"
+#include "common/refusal.hpp"
+#include "exchange/design_cases.hpp"
 #include "pile_grid.hpp"
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
 #include "report/job.hpp"
-#include "common/refusal.hpp"
 
 namespace report {
 
@@ -511,7 +512,7 @@ void WriteCaseLoadList(const CReportJob& job, ChapterScript& s, int designCase, 
         // connecting slab's weight w spread along the deck of the land-side
         // row is shared as the whole slab is, by W' over the plan width W.
         const CDesignConditions& d = job.Conditions;
-        const bool seismic = c == 1 || c == 2 || c == 5 || c == 6;
+        const bool seismic = exchange::IsSeismicDesignCase(c);
         if (seismic && d.Direction != 0 && d.ShareFromHkaju != 0 && d.PierType != 0 && d.LoadingWidth != 0.0) {
             if (d.Slab.Weight > 0.0 && d.PlanLength > 0.0) {
                 s.Place("VEK_GLT06.PFM");

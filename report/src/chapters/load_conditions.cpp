@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/design_cases.hpp"
 #include "load_condition_parts.hpp"
 #include "report/chapters.hpp"
 #include "report/job.hpp"
@@ -291,7 +292,7 @@ double GroupVertical(const CReportJob& job, int g) {
 // crane's in group 3); the others take their one force.
 double GroupHorizontal(const CReportJob& job, int g) {
     const CDesignConditions& d = job.Conditions;
-    if (g == 1 || g == 3) {
+    if (exchange::IsSeismicGroup(g)) {
         double horizontal = d.SuperstructureSeismicForce + GroupSeismicTerm(job, g).Value;
         if (g == 3) horizontal += d.CraneSeismicHorizontal;
         if (SlabSeismicInSums(d)) horizontal += chapter2::SlabSeismicForce(job).Value;
@@ -329,7 +330,7 @@ void WriteLoadSummaryList(const CReportJob& job, PageList& list) {
         if (g != 0) {
             list.Line(Format("          %-1s.水平力", job.ItemLabels[7]));
             list.Line("");
-            if (g == 1 || g == 3) {
+            if (exchange::IsSeismicGroup(g)) {
                 const double seismic = GroupSeismicTerm(job, g).Value;
                 std::string h = Format("              水平力 = %.3f + %.3f", d.SuperstructureSeismicForce, seismic);
                 if (g == 3 && d.CraneSeismicHorizontal > 0.0) h += Format(" + %.3f", d.CraneSeismicHorizontal);

@@ -39,6 +39,14 @@ std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c) {
     return static_cast<std::size_t>(slot);
 }
 
+const common::SteelGrade& PileSteelGrade(int code) {
+    const common::SteelGrade* g = common::SteelGradeOf(code);
+    if (!g)
+        throw common::Refusal("杭の材質の番号 " + std::to_string(code) +
+                              " に材質名がありません（設計条件ファイル shgn.csv）");
+    return *g;
+}
+
 int GroupOfCase(int c) { return exchange::kStudyGroupOfCase[c]; }
 
 std::string AllowableStressText(double stress, int width) {

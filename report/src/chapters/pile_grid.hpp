@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/steel_grades.hpp"
 #include "report/job.hpp"
 
 namespace report {
@@ -35,6 +36,10 @@ std::string RowName(const CReportJob& job, int row);
 // The check slot whose stress values decided case c; one outside the
 // tables is refused.
 std::size_t GoverningStressSlot(const CPileData& pile, std::size_t c);
+
+// The steel grade of a pile section's code; a code that names none is
+// refused (shgn.csv holds it).
+const common::SteelGrade& PileSteelGrade(int code);
 
 // The load group of a design case (exchange::kStudyGroupOfCase).
 int GroupOfCase(int c);

@@ -16,8 +16,10 @@
 
 #include "common/processors.hpp"
 #include "common/refusal.hpp"
+#include "common/steel_grades.hpp"
 #include "common/task_pool.hpp"
 #include "pile_grid.hpp"
+#include "pile_reaction_scripts.hpp"
 #include "report/chapters.hpp"
 #include "report/figures.hpp"
 #include "row_form.hpp"
@@ -84,27 +86,46 @@ TableForm StressForm(int m, ExtraRow extra, bool shortShape) {
     return f;
 }
 
+// The table of allowable stresses, a column per steel grade of the table
+// the checks take them from.
 void WriteAllowableStressTable(const ReportFiles& files) {
+    const common::SteelGrade& a = common::kSteelGrades[0];
+    const common::SteelGrade& b = common::kSteelGrades[1];
+    // The two grades' cells of a row, each of `format` with the grade's numbers.
+    auto cells = [&](const char* format, auto value) {
+        return Format(format, value(a)) + "," + Format(format, value(b));
+    };
+    const std::string ta = cells("%g", [](const common::SteelGrade& g) { return g.sigma_ta; });
+    const std::string ca = cells("%g", [](const common::SteelGrade& g) { return g.sigma_ca; });
+    const std::string shortRange = cells(" lr≦%g", [](const common::SteelGrade& g) { return g.short_lr; });
+    const std::string middleRange = Format(" %g<lr≦%g, %g<lr≦%g", a.short_lr, a.long_lr, b.short_lr, b.long_lr);
+    const std::string middle = Format("%g-%g(lr-%g) ,%g-%g(lr-%g)  ", a.sigma_ca, a.slope, a.short_lr, b.sigma_ca,
+                                      b.slope, b.short_lr);
+    const std::string longRange = cells(" lr>%g", [](const common::SteelGrade& g) { return g.long_lr; });
+    const std::string numerator = cells("%-13.0f",
+                                        [](const common::SteelGrade&) { return common::kLongColumnNumerator; });
+    const std::string denominator = cells("%g+lr$U2$Z     ", [](const common::SteelGrade& g) { return g.euler_term; });
+    // clang-format off
     files.WriteTableForm("VEK_KHN56.PFM", {"26,5,7", "6,6,6,24,24", {
         {"3,3,3,3,3", ",,鋼種,,", "101001,0001,0011,1011,1011"},
-        {"3,3,3,3,3", ",,,SKK400,SKK490", "1000,100000,0010,1010,1010"},
+        {"3,3,3,3,3", Format(",,,%s,%s", a.name, b.name), "1000,100000,0010,1010,1010"},
         {"3,3,3,3,3", "応力,,,,", "1100,0100,100110,1110,1110"},
         {"2,@,@,3,3", "    軸方向,@,@,,", "1011,@,@,1011,1011"},
-        {"2,@,@,3,3", "    引張応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"2,@,@,3,3", "    引張応力度,@,@," + ta, "1010,@,@,1010,1010"},
         {"3,@,@,3,3", "σ$Sta$Z,@,@,,", "1110,@,@,1110,1110"},
-        {"2,@,@,2,2", "    軸方向,@,@, lr≦18, lr≦16", "1011,@,@,1011,1011"},
-        {"2,@,@,3,3", "    圧縮応力度,@,@,140,185", "1010,@,@,1010,1010"},
-        {"3,@,@,2,2", "σ$Sca$Z,@,@, 18<lr≦92, 16<lr≦79", "1010,@,@,1010,1010"},
-        {"3,@,@,1,1", ",@,@,140-0.82(lr-18) ,185-1.2(lr-16)  ", "1010,@,@,1010,1010"},
-        {"3,@,@,2,2", ",@,@, lr>92, lr>79", "1010,@,@,1010,1010"},
-        {"3,@,@,1,1", ",@,@,1200000      ,1200000      ", "1010,@,@,1010,1010"},
+        {"2,@,@,2,2", "    軸方向,@,@," + shortRange, "1011,@,@,1011,1011"},
+        {"2,@,@,3,3", "    圧縮応力度,@,@," + ca, "1010,@,@,1010,1010"},
+        {"3,@,@,2,2", "σ$Sca$Z,@,@," + middleRange, "1010,@,@,1010,1010"},
+        {"3,@,@,1,1", ",@,@," + middle, "1010,@,@,1010,1010"},
+        {"3,@,@,2,2", ",@,@," + longRange, "1010,@,@,1010,1010"},
+        {"3,@,@,1,1", ",@,@," + numerator, "1010,@,@,1010,1010"},
         {"3,@,@,1,1", ",@,@,─────    ,─────    ", "1010,@,@,1010,1010"},
-        {"3,@,@,1,1", ",@,@,6700+lr$U2$Z     ,5000+lr$U2$Z     ", "1110,@,@,1110,1110"},
+        {"3,@,@,1,1", ",@,@," + denominator, "1110,@,@,1110,1110"},
         {"2,@,@,3,3", "   曲げ,@,@,,", "1011,@,@,1011,1011"},
-        {"3,@,@,3,3", "引張応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"3,@,@,3,3", "引張応力度,@,@," + ta, "1010,@,@,1010,1010"},
         {"3,@,@,3,3", "σ$Sbt$Z,@,@,,", "1110,@,@,1110,1110"},
         {"2,@,@,3,3", "   曲げ,@,@,,", "1011,@,@,1011,1011"},
-        {"3,@,@,3,3", "圧縮応力度,@,@,140,185", "1010,@,@,1010,1010"},
+        {"3,@,@,3,3", "圧縮応力度,@,@," + ta, "1010,@,@,1010,1010"},
         {"3,@,@,3,3", "σ$Sba$Z,@,@,,", "1110,@,@,1110,1110"},
         {"2,@,@,2,@", " 軸方向力,@,@, (1) 軸方向力が引張の場合,@", "1011,@,@,1011,@"},
         {"2,@,@,2,@", " 及び,@,@,        | σ$St$Z - σ$Sbt$Z | ≦ σ$Sta$Z,@", "1010,@,@,1010,@"},
@@ -113,6 +134,7 @@ void WriteAllowableStressTable(const ReportFiles& files) {
         {"2,@,@,2,@", " 部材の照査,@,@,        σ/σ$Sca$Z + σ$Sbc$Z/σ$Sba$Z ≦ 1.0,@", "1010,@,@,1010,@"},
         {"2,@,@,2,@", ",@,@,,@", "1110,@,@,1110,@"},
     }});
+    // clang-format on
 }
 
 TableForm HeadTable(const char* titles, const char* units) {
@@ -121,6 +143,8 @@ TableForm HeadTable(const char* titles, const char* units) {
         {"3,3,3,3", units, "1110,1110,1110,1110"},
     }};
 }
+
+}  // namespace
 
 void WritePileReactionForms(const ReportFiles& files) {
     files.WriteTextForm("VEK_KHN55.PFM", {
@@ -192,6 +216,8 @@ void WritePileReactionForms(const ReportFiles& files) {
     for (int m = 4; m >= 1; --m)
         files.WriteTableForm(Format("VEK_KHN%d.PFM", 30 + m), StressForm(m, ExtraRow::kReduction, false));
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // Section forces, displacements and acting forces at the pile heads.
@@ -580,8 +606,6 @@ void JudgePileStresses(CReportJob& job) {
     }
 }
 
-namespace {
-
 // One studied case's script with its pile moment figures; its pile
 // diagrams are written apart (PileDiagramFigureName).
 ChapterScript WritePileReactionCase(const CReportJob& job, const ReportFiles& files, std::size_t c, bool first) {
@@ -609,98 +633,6 @@ ChapterScript WritePileReactionCase(const CReportJob& job, const ReportFiles& fi
     else
         WriteSectionStressTables(job, s, c);
     return s;
-}
-
-}  // namespace
-
-// The cases share nothing they write: each script and each figure is a
-// file of its own, so they are written side by side, as tasks taken in turn
-// by the threads: chapter 3's load figures first (that chapter waits for
-// them), then every case's three pile diagrams (the larger tasks first, so
-// that the threads end together), then every case's script with its pile
-// moment figures. A thread finishes its own figures over its own frame
-// model. Done in turn they would be most of the run; the threads start before
-// chapter 1, and the thread that finishes chapter 4 joins them.
-struct ChapterTasks::Writing {
-    const CReportJob& job;
-    const ReportFiles files;
-    std::vector<std::size_t> cases;
-    std::size_t loads = 0, diagrams = 0, tasks = 0;  // each the end of its tasks
-    std::vector<LoadFigureOutcome> loadFigures;
-    std::vector<std::optional<ChapterScript>> scripts;
-    std::exception_ptr forms;  // thrown before any task's
-    std::vector<std::optional<FigureWork>> own;  // each thread's, by its number in the pool
-    // One processor is left for the chapters before chapter 4; that thread
-    // joins the others when it comes to it. Last: its threads end first.
-    common::TaskPool pool;
-
-    Writing(const CReportJob& j, bool withLoadFigures)
-        : job(j),
-          files(j.Files()),
-          cases(StudiedCases(j)),
-          loads(withLoadFigures ? cases.size() : 0),
-          diagrams(loads + 3 * cases.size()),
-          tasks(diagrams + cases.size()),
-          loadFigures(loads),
-          scripts(cases.size()),
-          pool(std::max<std::size_t>(std::min<std::size_t>(common::UsableProcessors(), tasks), 1) - 1) {
-        own.resize(pool.Helpers() + 1);
-    }
-
-    static std::vector<std::size_t> StudiedCases(const CReportJob& job) {
-        std::vector<std::size_t> cases;
-        for (std::size_t c = 0; c < kDesignCases; ++c)
-            if (job.CaseFlags[c] >= 0) cases.push_back(c);
-        return cases;
-    }
-
-    void Run(std::size_t t, std::size_t thread) {
-        std::optional<FigureWork>& work = own[thread];
-        if (t < diagrams && !work) work.emplace();
-        if (t < loads) {
-            loadFigures[t] = WriteLoadFigureApart(job, *work, static_cast<int>(cases[t]));
-        } else if (t < diagrams) {
-            const std::size_t d = t - loads;
-            WritePileDiagramFigures(job, *work, static_cast<int>(cases[d / 3]), static_cast<int>(d % 3));
-        } else {
-            scripts[t - diagrams].emplace(WritePileReactionCase(job, files, cases[t - diagrams], t == diagrams));
-        }
-    }
-};
-
-ChapterTasks::ChapterTasks(const CReportJob& job, bool withLoadFigures)
-    : w_(std::make_unique<Writing>(job, withLoadFigures)) {
-    // The scripts place the forms: they are there before any task begins.
-    try {
-        WritePileReactionForms(w_->files);
-    } catch (...) {
-        w_->forms = std::current_exception();
-    }
-    for (std::size_t t = 0; t < w_->tasks; ++t) w_->pool.Submit([this, t](std::size_t thread) { w_->Run(t, thread); });
-}
-
-// Cut short (a chapter before refused), the pool drops the tasks not begun.
-ChapterTasks::~ChapterTasks() = default;
-
-const std::vector<LoadFigureOutcome>& ChapterTasks::LoadFigures() {
-    // Those no thread has taken yet are drawn here.
-    w_->pool.Finish(w_->loads);
-    for (std::size_t t = 0; t < w_->loads; ++t) w_->pool.Rethrow(t);
-    return w_->loadFigures;
-}
-
-void ChapterTasks::FinishPileReactions(FigureWork& work) {
-    w_->pool.Finish();
-    if (w_->forms) std::rethrow_exception(w_->forms);
-    // The first refusal in the order of writing in turn: a case's script,
-    // then its diagrams.
-    for (std::size_t i = 0; i < w_->cases.size(); ++i) {
-        w_->pool.Rethrow(w_->diagrams + i);
-        for (std::size_t kind = 0; kind < 3; ++kind) w_->pool.Rethrow(w_->loads + 3 * i + kind);
-    }
-    WaitForFigures(work);
-    // A case's script is put under its name once every figure is finished.
-    for (std::optional<ChapterScript>& s : w_->scripts) s->Close();
 }
 
 void WritePileReactionChapters(const CReportJob& job, FigureWork& work) {

@@ -15,13 +15,12 @@ namespace {
 
 const char* const kJudgements[2] = {"O.K.", "N.G."};
 
-// The allowable compressive stress of the pile's lowest steel section
-// (N/mm²): 185 for grade 1, 140 otherwise. A pile without sections counts
-// as grade 0.
+// σca of the pile's lowest steel section (N/mm²), short-column value. A
+// pile without sections counts as the first grade.
 double AllowableCompression(const CPileData& pile) {
-    if (pile.SectionCount <= 0) return 140.0;
+    if (pile.SectionCount <= 0) return common::kSteelGrades[0].sigma_ca;
     const std::size_t k = static_cast<std::size_t>(pile.SectionCount > 2 ? 2 : pile.SectionCount) - 1;
-    return pile.Dimension.Kind[k] == 1 ? 185.0 : 140.0;
+    return PileSteelGrade(pile.Dimension.Kind[k]).sigma_ca;
 }
 
 // σf: the allowable compressive stress × 1.5, in kN/m².

@@ -1,17 +1,19 @@
 #include "gravune/deck_weights.hpp"
 
 #include <cmath>
+#include <iterator>
 #include <map>
+
+#include "exchange/design_cases.hpp"
 
 namespace gravune {
 namespace {
 
 // Load slots of the model's members and nodes.
-constexpr int kDeadLoad = 9;
-constexpr int kUplift = 30;
-// Design case of each seismic case code: earthquake positive and negative
-// sense, crane with earthquake positive and negative sense.
-constexpr int kDesignCase[kSeismicCases] = {1, 2, 5, 6};
+constexpr int kDeadLoad = exchange::kDeadLoadCase;
+constexpr int kUplift = exchange::kUpliftCase;
+// The seismic case codes are the seismic design cases in their order.
+static_assert(std::size(exchange::kSeismicDesignCases) == kSeismicCases);
 
 double LengthOf(const builder::CModelMember& m) {
     const double dx = m.NodeJ->X - m.NodeI->X, dy = m.NodeJ->Y - m.NodeI->Y, dz = m.NodeJ->Z - m.NodeI->Z;
@@ -74,7 +76,7 @@ std::array<double, kSeismicCases> CaseWeights(const builder::CBuildJob& job) {
     std::array<double, kSeismicCases> w{};
     for (int code = 0; code < kSeismicCases; ++code) {
         if (maps[code < 2 ? 1 : 3] < 0) continue;
-        const int k = kDesignCase[code];
+        const int k = exchange::kSeismicDesignCases[code];
         // What the case lays on a member beyond the dead load is the
         // surcharge and, where the case asks for it, the uplift (negative,
         // as in the uplift slot): take the uplift back out.

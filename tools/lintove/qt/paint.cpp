@@ -24,6 +24,7 @@
 
 #include "common/file_access.hpp"
 #include "common/processors.hpp"
+#include "common/task_pool.hpp"
 #include "lintove/pdf_join.hpp"
 
 namespace lintove {
@@ -621,29 +622,21 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     std::vector<RunWritten> written(runs.size());
     // Each run's file as read back for the joining, once it is done.
     std::vector<std::shared_ptr<const PdfPart>> read(runs.size());
-    std::vector<char> done(runs.size(), 0);
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
-    auto work = [&] {
-        for (std::size_t k; (k = next++) < order.size();) {
-            const std::size_t i = order[k];
-            written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), path, failed);
-            std::shared_ptr<const PdfPart> part;
-            if (written[i].outcome != Outcome::Written) failed = true;
-            else part = ReadPdfPart(parts[i], nullptr);
-            const std::lock_guard lock(mutex);
-            read[i] = std::move(part);
-            done[i] = 1;
-            finished.notify_all();
-        }
+    auto work = [&](std::size_t i) {
+        written[i] = WriteRun(folder, counted, runs[i], QString::fromStdString(parts[i].string()), path, failed);
+        if (written[i].outcome != Outcome::Written)
+            failed = true;
+        else
+            read[i] = ReadPdfPart(parts[i], nullptr);
     };
-    // Each writer holds a page, its fonts and its buffers: eight at most.
-    // This thread joins what they write.
+    // Each writer holds a page, its fonts and its buffers: eight on the
+    // pool's threads at most. This thread joins what they write, and writes
+    // a run itself only when the join waits for one none of them has begun.
     const std::size_t threads = std::min<std::size_t>({runs.size(), common::UsableProcessors(), 8});
-    std::vector<std::thread> helpers;
-    for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back(work);
+    common::TaskPool pool(threads);
+    std::vector<std::size_t> taskOf(runs.size());
+    for (const std::size_t i : order) taskOf[i] = pool.Submit([&work, i](std::size_t) { work(i); });
 
     PdfFile file(path);
     const bool opened = file.Create();
@@ -664,14 +657,13 @@ std::optional<bool> WriteRuns(const std::filesystem::path& folder, const Report&
     const bool joined = opened && JoinPdfParts(
                                       parts,
                                       [&](std::size_t k) {
-                                          std::unique_lock lock(mutex);
-                                          finished.wait(lock, [&] { return done[k] != 0; });
+                                          pool.Finish(taskOf[k] + 1);
                                           return read[k];
                                       },
                                       write, nullptr);
     // A join that failed stops the runs still at work.
     if (!joined) failed = true;
-    for (auto& h : helpers) h.join();
+    pool.Finish();
     if (mayWrite && !mayWrite()) {
         if (opened) file.Cancel();
         return false;
