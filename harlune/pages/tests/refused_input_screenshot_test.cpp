@@ -46,6 +46,11 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     ASSERT_TRUE(sim.Type(spacings, "1"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    // The crane loads at 22 m: named before the width is taken.
+    sim.AnswerNextMessageBox(forms::vbNo, "次の集中荷重がブロックの範囲外になります");
+    Type(main.Txt_gm01(1), "20");
+    Photograph_Last_Message("harlune_loads_outside_question.png");
+    sim.AnswerNextMessageBox(forms::vbYes, "次の集中荷重がブロックの範囲外になります");
     sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は新しい幅に合いません");
     Type(main.Txt_gm01(1), "20");
     Photograph_Last_Message("harlune_spacings_question.png");

@@ -26,17 +26,25 @@ constexpr const char* kOtherRunText =
 }  // namespace
 
 std::string ErrorTextOf(const std::string& stderrText) {
-    std::string out;
+    std::string errors, warnings;
     std::istringstream in(stderrText);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("error: ", 0) == 0) line.erase(0, 7);
+        std::string* to = &errors;
+        if (line.rfind("error: ", 0) == 0) {
+            line.erase(0, 7);
+        } else if (line.rfind("warning: ", 0) == 0) {
+            line.erase(0, 9);
+            to = &warnings;
+        }
         if (line.empty()) continue;
-        if (!out.empty()) out += '\r';
-        out += line;
+        if (!to->empty()) *to += '\r';
+        *to += line;
     }
-    return out;
+    // The reason first; what the program noted on the way stays apart from it.
+    if (warnings.empty()) return errors;
+    return (errors.empty() ? std::string() : errors + "\r\r") + "警告\r" + warnings;
 }
 
 std::string RunLabelOf(const std::string& projectName, const std::tm& started) {
@@ -124,7 +132,9 @@ ProgramEndMessage DescribeProgramEnd(const std::string& name, const forms::Proce
     // A program's own word on why it stopped (a cancel that was not this
     // run's says so too), else its exit code.
     std::string text = ErrorTextOf(outcome.stderrText);
-    if (text.empty()) text = program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。";
+    if (text.empty() || text.rfind("警告\r", 0) == 0)
+        text = program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。" +
+               (text.empty() ? "" : "\r\r" + text);
     return {text, kRunErrorTitle};
 }
 

@@ -105,6 +105,14 @@ void MarkOutOfRange(forms::TextBox& box, bool outside) {
 
 bool MarkedOutOfRange(const forms::TextBox& box) { return box.BackColor() == kOutOfRangeBack; }
 
+void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain) {
+    grid.SetCellBackColorAt(row, col, outside ? kOutOfRangeBack : plain);
+}
+
+bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col) {
+    return grid.CellBackColorAt(row, col) == kOutOfRangeBack;
+}
+
 std::string UnwritableMessage(std::string_view item, const std::vector<std::string>& chars) {
     std::string quoted;
     for (const auto& c : chars) quoted += "「" + c + "」";

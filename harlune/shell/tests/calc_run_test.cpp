@@ -194,6 +194,15 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
     } cases[] = {
         {"tismol", "echo 'error: ファイルが見つかりません' >&2; exit 1", RunEnd::ProgramStopped, "tismol\n",
          "box[計算エラー]:ファイルが見つかりません"},
+        // Refused input: Brannet's own reason, never the pile-check line it also wrote.
+        {"brannet",
+         "printf '          1          0\\r\\n          0          0\\r\\n          0          0\\r\\n' > CHK_DATA; "
+         "echo 'warning: ZPr_Hoko がありません' >&2; "
+         "echo 'error: ケース 3 の位置 22.000 の荷重が床版の範囲外にあります' >&2; exit 1",
+         RunEnd::ProgramStopped, "tismol\nbrannet\n",
+         "box[計算エラー]:ケース 3 の位置 22.000 の荷重が床版の範囲外にあります\r\r警告\rZPr_Hoko がありません"},
+        {"brannet", "echo 'warning: ZPr_Hoko がありません' >&2; exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\n",
+         "box[計算エラー]:プログラム brannet が終了コード 1 で終了しました。\r\r警告\rZPr_Hoko がありません"},
         {"brannet", "exit 3", RunEnd::ProgramStopped, "tismol\nbrannet\n",
          "box[計算エラー]:プログラム brannet が終了コード 3 で終了しました。"},
         {"velmik", "kill -SEGV $$", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\n",

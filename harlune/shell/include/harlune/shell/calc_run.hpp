@@ -128,8 +128,9 @@ private:
     bool progress_shown_ = false;
 };
 
-// A batch program's standard error as the text of its message box: the
-// "error: " that begins each line is dropped, lines joined by CR.
+// A batch program's standard error as the text of its message box: its
+// reasons (lines beginning "error: ", or no prefix) without the prefix, then
+// its "warning: " lines under the heading 警告; lines joined by CR.
 std::string ErrorTextOf(const std::string& stderrText);
 
 // The project and the minute a run started, as the result window names them.

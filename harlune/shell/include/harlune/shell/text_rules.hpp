@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "common/input_limits.hpp"
+#include "forms/types.hpp"
 
 namespace forms {
 class Runtime;
 class TextBox;
+class FlexGrid;
 }  // namespace forms
 
 namespace harlune::shell {
@@ -70,6 +72,9 @@ bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& ru
 // such a file and lists the values): the box is marked until it is mended.
 void MarkOutOfRange(forms::TextBox& box, bool outside);
 bool MarkedOutOfRange(const forms::TextBox& box);
+// The same mark on a grid's cell; taking it away gives the cell `plain`.
+void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain);
+bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col);
 
 // The message refusing characters a project file cannot hold (CP932 has no
 // place for them): "業務名称に「é」「鷗」は使えません。…".
