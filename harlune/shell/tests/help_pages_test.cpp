@@ -67,9 +67,10 @@ TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
                           "土質条件が設定されていない箇所があります\r　　法線平行方向1列目",
                           "PC桟橋での受梁諸元が入力されていません",
                           "杭頭部の諸元が入力されていない箇所があります\r　　計算条件の「杭頭部の検討２」：埋め込み長(m)",
-                          "値の入力されていない行があります\r　　上部工のRC床版自重（法線直角方向）の2行目"})
+                          "値の入力されていない行があります\r　　上部工のRC床版自重（法線直角方向）の2行目",
+                          "集中荷重の作用位置がブロックの範囲外にあります\r　　他外力の常時（法線直角方向）の集中荷重の1行目"})
         messages.push_back(m);
-    ASSERT_EQ(messages.size(), 20u);
+    ASSERT_EQ(messages.size(), 21u);
     for (const auto& m : messages) ExpectPage(HelpPath(Layout_Error(m, 9).helpTopic));
     EXPECT_EQ(HelpPath(Layout_Error(messages[4], 9).helpTopic), "help/杭に対する土層が設定されていません.htm");
 }
