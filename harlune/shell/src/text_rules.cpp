@@ -142,4 +142,17 @@ bool KeepWritableText(forms::Runtime& rt, forms::TextBox& box, std::string_view 
     return false;
 }
 
+bool KeepTextWithin(forms::Runtime& rt, forms::TextBox& box, std::string_view item, std::size_t maxBytes) {
+    if (common::Cp932Width(box.Text()) <= maxBytes) return true;
+    const std::string kept = common::CutToCp932Width(box.Text(), maxBytes);
+    box.SetSelStart(0);
+    box.SetSelLength(box.Length());
+    box.SetSelText(kept);
+    box.SetSelStart(box.Length());
+    rt.MsgBox(std::string(item) + "は半角" + std::to_string(maxBytes) + "文字（全角" + std::to_string(maxBytes / 2) +
+                  "文字）までです。超えた分は入力できません",
+              forms::vbOKOnly + forms::vbExclamation);
+    return false;
+}
+
 }  // namespace harlune::shell

@@ -85,5 +85,10 @@ std::string UnwritableMessage(std::string_view item, const std::vector<std::stri
 // entry stays, and the message names the box and the characters. False
 // when something was taken out.
 bool KeepWritableText(forms::Runtime& rt, forms::TextBox& box, std::string_view item);
+// A box of free text with a fixed width in the file (its Change): what is
+// typed beyond `maxBytes` half-width characters (CP932 bytes) is taken out
+// at once, and the message names the box and its width. False when
+// something was taken out.
+bool KeepTextWithin(forms::Runtime& rt, forms::TextBox& box, std::string_view item, std::size_t maxBytes);
 
 }  // namespace harlune::shell
