@@ -653,18 +653,18 @@ TEST_F(RefusedInput, TheEvenLayoutOverANarrowBlockKeepsTheLinesInOrder) {
     sim.AnswerNextMessageBox(forms::vbYes, "次の集中荷重がブロックの範囲外になります");
     sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
     Type(main.Txt_gm01(1), "0.8");
-    // Four lines over 0.8 m: 0.8 / 3 = 0.267 apart, the last at the edge.
+    // Four lines over 0.8 m: at 0.8 x 1/3 = 0.267 and 0.8 x 2/3 = 0.533, the last at the edge.
     const auto& pos = session.data.geometry.pile_positions[1];
     ASSERT_EQ(pos.size(), 6u);
     EXPECT_EQ(pos[1], 0.0);
     EXPECT_DOUBLE_EQ(pos[2], 0.267);
-    EXPECT_DOUBLE_EQ(pos[3], 0.534);
+    EXPECT_DOUBLE_EQ(pos[3], 0.533);
     EXPECT_EQ(pos[4], 0.8);
     main.Menu_FileSave_Click();
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Project_Data opened, copy;
     ASSERT_TRUE(Read_Project_File(file, opened, session.Version()));
-    EXPECT_EQ(opened.geometry.pile_positions[1], (std::vector<double>{0, 0, 0.267, 0.534, 0.8, 0.8}));
+    EXPECT_EQ(opened.geometry.pile_positions[1], (std::vector<double>{0, 0, 0.267, 0.533, 0.8, 0.8}));
     ASSERT_TRUE(session.Write_Project_File(folder / "VEK_WIN.CAL", 1));
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
