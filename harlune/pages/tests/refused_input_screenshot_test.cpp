@@ -321,9 +321,10 @@ TEST_F(RefusedInputShots, TheErrorWindowNamesThePileLineOutOfOrder) {
 TEST_F(RefusedInputShots, TheErrorWindowNamesTheLoadOffTheBlock) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
-    main.Input_Error = "集中荷重の作用位置がブロックの範囲外にあります\r"
-                       "　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）\r"
-                       "　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい";
+    main.Input_Error =
+        "集中荷重の作用位置がブロックの範囲外にあります\r"
+        "　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）\r"
+        "　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい";
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_load_off_block.png");
     main.errorWindow().Unload();

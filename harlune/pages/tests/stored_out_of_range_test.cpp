@@ -169,8 +169,9 @@ TEST_F(StoredOutOfRange, ALoadOffTheBlockIsNamedByCaseAndRowAndItsCellMarked) {
     const fs::path file = folder / "DATA" / "load_off_block.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     const std::string bytes = harlune::test::File_Bytes(file);
-    sim.AnswerNextMessageBox(vbOK, "法線直角方向 クレーン設置時の集中荷重 1 行目の作用位置 x -1.000 m が範囲 0～24 m "
-                                   "を外れています（1692 行目）");
+    sim.AnswerNextMessageBox(vbOK,
+                             "法線直角方向 クレーン設置時の集中荷重 1 行目の作用位置 x -1.000 m が範囲 0～24 m "
+                             "を外れています（1692 行目）");
     sim.fileDialogs.ExpectPath(file.string());
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
