@@ -1,8 +1,9 @@
 // Brannet: builds the frame model of the study bent from VEK_WIN.CAL.
 // It works in the current folder (the program folder), which it holds locked
-// for its run. Pile-data faults go to CHK_DATA and end with 0; a folder in
-// use or an output file that cannot be written (a common::Refusal) and any
-// other error end with 1 and the message.
+// for its run. Pile-data faults go to CHK_DATA and end with 0; input the
+// model cannot be read or built from, a folder in use or an output file that
+// cannot be written (a common::Refusal) and any other error end with 1 and
+// the message.
 
 #include <malloc.h>
 
@@ -37,8 +38,9 @@ int main() {
         const common::WrittenDigests digests(folder, common::kBrannetHandsOn);
         builder::CBuildJob job(folder);
         job.InputRead = [&identity] { identity.InputsRead(); };
-        // A fault in the pile data ends well: its verdict is in CHK_DATA for Harlune.
-        if (!job.RunBuild()) return 0;
+        // A fault in the pile data ends well: its verdict is in CHK_DATA for
+        // Harlune. Refused input stops the chain with its own words.
+        if (!job.RunBuild()) return job.Refused ? 1 : 0;
         // The model is of the analysis copy read at the start, or of none.
         if (!identity.Unchanged())
             common::ShowErrorAndExit("VEK_WIN.CAL か TIMEDATE が計算中に書き換えられました。計算をやり直してください");

@@ -101,6 +101,7 @@ bool CBuildJob::RunBuild() {
         Checks.SectionCode = 1;
         Checks.SectionPile = InputErrorPile;
         std::fprintf(stderr, "error: %s\n", InputError.c_str());
+        Refused = true;
         return finish(false);
     case ModelStop::PileData:
         return finish(false);
@@ -115,6 +116,7 @@ bool CBuildJob::RunBuild() {
         Checks.SectionPile = ModelErrors.front().first;
         for (const auto& e : ModelErrors) std::fprintf(stderr, "error: %s\n", e.second.c_str());
         removeSpringFiles();
+        Refused = true;
         return finish(false);
     }
     // CHK_DATA first: a run whose model files are there always has its own CHK_DATA.

@@ -15,6 +15,8 @@ std::vector<std::string> RunAndReadChk(const fixture::Project& p, const std::str
     common::WriteTextLines(dir / "WIN_VEK2.CAL", {"stale"});
     CBuildJob job(dir);
     job.RunBuild();
+    // A pile-data fault is a verdict for CHK_DATA, not a refused input.
+    EXPECT_FALSE(job.Refused) << name;
     std::vector<std::string> lines;
     EXPECT_TRUE(common::ReadTextLines(dir / "CHK_DATA", lines));
     if (job.Checks.Sum() != 0) {
@@ -112,6 +114,7 @@ TEST(Run, SoundPilesGiveThreeZeroLinesAndUnreadableInputStops) {
     common::WriteTextLines(dir / "WIN_VEK2.CAL", {"stale"});
     CBuildJob job(dir);  // no VEK_WIN.CAL at all
     EXPECT_FALSE(job.RunBuild());
+    EXPECT_TRUE(job.Refused);
     std::vector<std::string> chk;
     ASSERT_TRUE(common::ReadTextLines(dir / "CHK_DATA", chk));
     EXPECT_EQ(chk[2], Line(1, 0));

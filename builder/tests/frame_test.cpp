@@ -189,6 +189,8 @@ TEST(RcFrame, InputThatCannotBeModelledStopsTheRun) {
         row.edit(p);
         Built r = Build(p, std::string("refused_") + row.name);
         EXPECT_FALSE(r.result) << row.name;
+        // Refused (exit 1): the reason is the model's, not a pile check's.
+        EXPECT_TRUE(r.job->Refused) << row.name;
         ASSERT_EQ(r.chk.size(), 4u);
         char expect[32];
         std::snprintf(expect, sizeof expect, "%11d%11d", 1, row.pile);

@@ -70,6 +70,8 @@ TEST(HostileInput, RefusedWithLineAndPile) {
         fixture::WriteSideFiles(dir);
         CBuildJob job(dir);
         EXPECT_FALSE(job.RunBuild()) << c.name;
+        // Ends the chain with exit 1 and the reason, never as a pile check.
+        EXPECT_TRUE(job.Refused) << c.name;
         EXPECT_NE(job.InputError.find(c.message), std::string::npos) << c.name << ": " << job.InputError;
         EXPECT_NE(job.InputError.find("行目）"), std::string::npos) << c.name;
         EXPECT_TRUE(vek::testing::InOwnWordsToTheEnd(job.InputError, dir.string())) << c.name << ": " << job.InputError;

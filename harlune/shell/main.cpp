@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "forms/forms.hpp"
+#include "forms_qt/help_window.hpp"
 #include "forms_qt/view.hpp"
 #include "project/file_result.hpp"
 #include "harlune/pages/pages.hpp"
@@ -48,11 +49,13 @@ int main(int argc, char** argv) {
     forms::IniSettingsStore settings;
     forms::PosixProcessService processes([&view] { view.ProcessEvents(); });
     forms::XdgDesktopService desktop(folder);
+    forms_qt::QtHelpWindow help;
     rt.services.messageBox = &boxes;
     rt.services.fileDialog = &dialogs;
     rt.services.settings = &settings;
     rt.services.processes = &processes;
     rt.services.desktop = &desktop;
+    rt.services.help = &help;
 
     harlune::views::Page_Figures figures;
     harlune::pages::Pages pages(figures);

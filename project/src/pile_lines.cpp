@@ -30,25 +30,22 @@ Even_Layout Make_Even_Layout(double size, int count, bool at_edges) {
         return e;
     }
     e.first = at_edges || Mirror_Span(size, kEvenLayoutInset) < 0 ? 0.0 : kEvenLayoutInset;
-    if (count > 1) e.spacing = Round3(Mirror_Span(size, e.first) / (count - 1));
     return e;
 }
 
 double Even_Layout::Position(int k) const {
-    // Summed line by line as the grid shows the spacings, so that the
-    // positions are the spacings' running sums to the last bit.
-    double p = first;
-    for (int i = 2; i <= k; ++i) p = std::min(p + spacing, size);
-    return p;
+    if (count == 1 || k <= 1) return first;
+    // Each line from the one division of the span, rounded alone: no
+    // rounding adds up along the lines, and the last stands at the mirror
+    // of the first.
+    const double span = Mirror_Span(size, first);
+    if (k >= count) return first + span;
+    return std::min(Round3(first + span * (k - 1) / (count - 1)), size);
 }
 
 void Even_Layout::Lay_Out(std::vector<double>& positions) const {
     positions.resize(std::max<std::size_t>(positions.size(), static_cast<std::size_t>(count) + 2), 0.0);
-    double p = first;
-    for (int k = 1; k <= count; ++k) {
-        if (k > 1) p = std::min(p + spacing, size);
-        positions[k] = p;
-    }
+    for (int k = 1; k <= count; ++k) positions[k] = Position(k);
     positions[count + 1] = size;
 }
 
@@ -58,11 +55,8 @@ double Pile_Lines::Position(int k) const {
 }
 
 bool Pile_Lines::Departs_From(const Even_Layout& even) const {
-    double p = even.first;
-    for (int k = 1; k <= count_; ++k) {
-        if (k > 1) p = std::min(p + even.spacing, even.size);
-        if (std::fabs(Position(k) - p) > kHalfLastDecimal) return true;
-    }
+    for (int k = 1; k <= count_; ++k)
+        if (std::fabs(Position(k) - even.Position(k)) > kHalfLastDecimal) return true;
     return false;
 }
 

@@ -845,7 +845,15 @@ void Reader::External() {
         auto& lc = e.cases[c];
         for (int r = 1; r <= e.row_count[c]; ++r) {
             const auto& line = Next();
-            lc.x[r] = Dbl(line, 1, lim::kDeckPosition, "集中荷重の位置");
+            // Open lists a load off the block as page 6 takes it: across its
+            // width (法線直角方向) or along its length, named by case and row.
+            // The analysis copy keeps the physical bound: the run refuses such
+            // a load before it is written, a batch program by its own check.
+            const double size = c < 6 ? d.geometry.block_width : d.geometry.block_length;
+            const std::string where = Load_Case_Name(c) + "の集中荷重 " + std::to_string(r) + " 行目の作用位置 x";
+            lc.x[r] = !as_written_ && size > 0 && common::limits::Within(size, lim::kDeckPosition)
+                          ? Within(Dbl(line, 1), common::limits::Bound{0.0, size, "m"}, where)
+                          : Dbl(line, 1, lim::kDeckPosition, where);
             lc.V[r] = Dbl(line, 2, lim::kForce, "鉛直荷重");
             lc.H[r] = Dbl(line, 3, lim::kForce, "水平荷重");
             lc.M[r] = Dbl(line, 4, lim::kMoment, "モーメント");

@@ -21,12 +21,12 @@ std::vector<double> Laid_Out(double size, int count, bool at_edges) {
 TEST(PileLines, EvenLayoutByHand) {
     // 30 m, six lines 0.5 m inside the edges: 29 m / 5 = 5.8 m apart.
     EXPECT_EQ(Laid_Out(30.0, 6, false), (std::vector<double>{0.0, 0.5, 6.3, 12.1, 17.9, 23.7, 29.5, 30.0}));
-    // Receiving-beam lines at the edges: 20 / 3 = 6.667 kept to three
-    // decimals, so the last sum 20.001 stops at the far edge.
+    // Receiving-beam lines at the edges: 20 / 3 = 6.667 and 40 / 3 = 13.333
+    // kept to three decimals, the last at the far edge itself.
     const auto beams = Laid_Out(20.0, 4, true);
     ASSERT_EQ(beams.size(), 6u);
     EXPECT_DOUBLE_EQ(beams[2], 6.667);
-    EXPECT_DOUBLE_EQ(beams[3], 13.334);
+    EXPECT_DOUBLE_EQ(beams[3], 13.333);
     EXPECT_EQ(beams[4], 20.0);
     EXPECT_EQ(beams[5], 20.0);
     // 0.8 m holds no inset of 0.5 m on each side: six lines 0.16 m apart
@@ -40,10 +40,14 @@ TEST(PileLines, EvenLayoutByHand) {
     EXPECT_EQ(Laid_Out(0.0, 3, false), (std::vector<double>{0.0, 0.0, 0.0, 0.0, 0.0}));
     // One line stands in the middle.
     EXPECT_EQ(Laid_Out(7.0, 1, false), (std::vector<double>{0.0, 3.5, 7.0}));
-    // The layout's positions are the grid's spacings summed.
+    // Each line from one division: 29 m over five spacings is 5.8 m.
     const auto even = Make_Even_Layout(30.0, 6, false);
-    EXPECT_EQ(even.spacing, 5.8);
+    EXPECT_EQ(even.Position(2), 6.3);
+    EXPECT_EQ(even.Position(6), 29.5);
     EXPECT_EQ(even.Position(6), Laid_Out(30.0, 6, false)[6]);
+    // 20 m with four lines: 19 m / 3 = 6.3333 m, rounded line by line, not
+    // summed (which gave 0.500 / 6.833 / 13.166 / 19.499), the last at 19.5.
+    EXPECT_EQ(Laid_Out(20.0, 4, false), (std::vector<double>{0.0, 0.5, 6.833, 13.167, 19.5, 20.0}));
     EXPECT_EQ(Mirror_Span(30.0, 0.5), 29.0);
 }
 

@@ -26,9 +26,12 @@ public:
 
     // The whole run: true when the model files were written, false when the
     // checks (or unreadable input) stopped it, their verdict in CHK_DATA.
+    // Input the model cannot be read or built from also sets Refused: its
+    // reason is in the error lines, not in a pile check.
     // Throws common::Refusal, naming every file, when an output file could
     // not be written (also in WriteErrors); CHK_DATA is attempted in every case.
     bool RunBuild();
+    bool Refused = false;
     [[noreturn]] void RefuseWriteErrors() const;
 
     // Where the steps of a run up to the loads of the frame model stopped:

@@ -139,6 +139,7 @@ Simulator::Simulator(Runtime& rt) : UserInput(rt), rt_(rt) {
   rt.services.settings = &settings;
   rt.services.processes = &processes;
   rt.services.desktop = &desktop;
+  rt.services.help = &help;
   rt.SetHost(&host);
 }
 

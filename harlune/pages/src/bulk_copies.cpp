@@ -61,9 +61,9 @@ void Bt_gm3_Click(Pages& pages, int index) {
     for (int k = 0; k < 2; ++k)
         s.Sel_Line[static_cast<std::size_t>(k) + 1] =
             static_cast<std::int16_t>(Entry_Number(pages.controls().Cmb_gm30(k).Text(), 9));
-    const char* question = index == 0
-                               ? "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。"
-                               : "現在、表示している杭の形状寸法データで各法線平行にあるでコピーします。";
+    const char* question =
+        index == 0 ? "表示している各杭の形状寸法データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。"
+                   : "表示している各杭の杭頭部諸元データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。";
     if (!Ask(pages, question)) return;
     For_Every_Pile(pages, [&](Pile_Record& pile, int j) { Store_KuiSun_Column(pages, index, j, pile.dims); });
 }
@@ -71,7 +71,8 @@ void Bt_gm3_Click(Pages& pages, int index) {
 void Bt_gm4_Click(Pages& pages, int index) {
     pages.state().Sel_Pile[2] = static_cast<std::int16_t>(Entry_Number(pages.controls().Cmb_gm40(0).Text(), 9));
     if (index != 0) return;
-    if (!Ask(pages, "現在、表示している杭の打設条件データで各法線平行にある杭の打設条件データでコピーします。")) return;
+    if (!Ask(pages, "表示している各杭の打設条件データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。"))
+        return;
     // Hidden grids too: a grid of another method keeps its columns copied.
     For_Every_Pile(pages, [&](Pile_Record& pile, int j) {
         for (int g = 0; g < 6; ++g) {

@@ -78,6 +78,10 @@ std::optional<std::string> Pages::Half_Filled_Row(shell::frmMain& main) {
     return Half_Filled_Load(main.session().data);
 }
 
+std::optional<std::string> Pages::Load_Outside_Block(shell::frmMain& main) {
+    return pages::Load_Outside_Block(main.session().data);
+}
+
 void Pages::Drop_Entries(shell::frmMain& main) {
     if (!controls_ || !controls_->Attached() || &controls_->main != &main) return;
     if (forms::Control* typing = main.ActiveControl()) main.runtime().DropLostFocus(*typing);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/format.hpp"
+#include "force_page.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/text_rules.hpp"
 #include "pile_counts.hpp"
@@ -153,6 +154,36 @@ void Draw_Joint_Picture(forms::PictureBox& p, int number) {
     p.Print(std::string(titles[group]) + "：" + kJoints[joint], false);
 }
 
+// A block made shorter (延長, box 0) or narrower (幅, box 1) than the loads
+// of page 6 stand: the engineer is told which loads it leaves outside and
+// chooses between the new size, which the run will refuse with those loads,
+// and the size it had. False when the box goes back to that size.
+bool Size_Keeps_Loads(Pages& pages, forms::TextBox& box, int i) {
+    if ((i != 0 && i != 1) || box.Text() == box.ProgramText()) return true;
+    // Only a size the box takes, as it takes it; a refused one is refused first.
+    const shell::LeaveResult left = shell::LeaveBox(pages.Leave_Rule_Of(box), box.Text());
+    if (!left.refusal.empty()) return true;
+    const double size = TextValue(left.text);
+    const double before = pages.state().Edit_At_Focus[static_cast<std::size_t>(i)];
+    if (size >= before) return true;
+    const auto& data = pages.controls().main.session().data;
+    const int direction = i == 1 ? 0 : 1;
+    std::vector<std::string> rows;
+    for (const auto& load : Loads_Outside_Block(data, i == 1 ? size : data.geometry.block_width,
+                                                i == 0 ? size : data.geometry.block_length))
+        if (load.direction == direction) rows.push_back(load.row);
+    if (rows.empty()) return true;
+    const char* what = i == 1 ? "幅" : "延長";
+    std::string question = std::string("ブロックの") + what + "を " + common::FormatPattern(size, "#0.000") +
+                           " m にすると、次の集中荷重がブロックの範囲外になります。";
+    constexpr std::size_t kListed = 8;
+    for (std::size_t k = 0; k < rows.size() && k < kListed; ++k) question += "\r　　" + rows[k];
+    if (rows.size() > kListed) question += "\r　　ほか " + std::to_string(rows.size() - kListed) + " 件";
+    question += std::string("\rこのまま") + what +
+                "を変更しますか？（計算の前に荷重の位置を直して下さい）\r（いいえ：" + what + "を元の値に戻します）";
+    return pages.controls().main.runtime().MsgBox(question, forms::vbYesNo + forms::vbQuestion, "確認") == forms::vbYes;
+}
+
 }  // namespace
 
 void Txt_gm01_Change(Pages& pages, int index) {
@@ -207,7 +238,9 @@ void Wire_Deck_Shape(Pages& pages) {
     main.Txt_gm01.handlers.DblClick = [&main](int i) { Select_All(main.Txt_gm01(i)); };
     main.Txt_gm01.handlers.LostFocus = [&pages, &main](int i) {
         auto& box = main.Txt_gm01(i);
-        if (!shell::LeaveNumberBox(main.runtime(), box, pages.Leave_Rule_Of(box))) {
+        const bool kept = Size_Keeps_Loads(pages, box, i);
+        if (!kept) box.SetText(box.ProgramText());
+        if (!kept || !shell::LeaveNumberBox(main.runtime(), box, pages.Leave_Rule_Of(box))) {
             // The box shows again what it held, and the copies are what they
             // were when it got the focus, whatever its keystrokes passed through.
             auto& st = pages.state();

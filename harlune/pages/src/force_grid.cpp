@@ -98,6 +98,8 @@ bool Blank_Row(const FlexGrid& g, int r) {
 void Store_Cell(Pages& p, int row, int col, const std::string& text) {
     const std::string shown = text.empty() ? "" : Fmt(shell::TextValue(text));
     Grid(p).SetTextMatrix(row, col, shown);
+    // The cell's range took the position: it is on the block now.
+    if (col == 1) shell::MarkOutOfRange(Grid(p), row, col, false, forms::kWhite);
     auto& kept = p.state().GPow_Crane[static_cast<std::size_t>(row)];
     if (col == 5) kept.H = shown;
     if (col == 6) kept.M = shown;

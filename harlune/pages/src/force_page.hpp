@@ -15,6 +15,15 @@ int Shown_Case(const Pages& pages);
 // The first load of a case Save and the run take whose position is entered
 // and whose V is not yet (kept blank, never 0), named as page 6 names it.
 std::optional<std::string> Half_Filled_Load(const Project_Data& data);
+// A case's loads that lie outside the block: 法線直角方向 beyond its width,
+// 法線平行方向 beyond its length. Each names the case and row as page 6
+// does; the first one is the run's refusal.
+struct Outside_Load {
+    std::string row;  // 他外力の常時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）
+    int direction = 0;  // 0 法線直角方向, 1 法線平行方向
+};
+std::vector<Outside_Load> Loads_Outside_Block(const Project_Data& data, double width, double length);
+std::optional<std::string> Load_Outside_Block(const Project_Data& data);
 bool Is_Crane_Case(int k);
 // Cases 0, 2, 6, 8 may consider uplift.
 bool Is_Uplift_Case(int k);

@@ -111,7 +111,7 @@ void Store_Pile_Lines(R& r) {
 }
 
 constexpr Binding kBindings[] = {
-    Text("title", {"Txt_gm00"}, [](R& r) -> auto& { return r.data.basic.title; }, "業務名称"),
+    Within_Bytes(Text("title", {"Txt_gm00"}, [](R& r) -> auto& { return r.data.basic.title; }, "業務名称"), 60),
     Option("pier_type", "Op_gm0", {kPierType, std::nullopt, std::nullopt, 1},
            [](R& r) -> auto& { return r.data.basic.pier_type; }),
     Option("design_method", "Op_gm0", {kDesignMethod, std::nullopt, std::nullopt, 1},

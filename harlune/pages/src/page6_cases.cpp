@@ -272,6 +272,39 @@ std::optional<std::string> Half_Filled_Load(const Project_Data& data) {
     return std::nullopt;
 }
 
+std::vector<Outside_Load> Loads_Outside_Block(const Project_Data& data, double width, double length) {
+    std::vector<Outside_Load> out;
+    const auto& ext = data.external;
+    for (const auto& e : kEntries) {
+        for (const int k : {e.perpendicular, e.parallel}) {
+            if (k < 0 || k >= File_Load_Cases) continue;
+            const double size = k == e.perpendicular ? width : length;
+            const auto& lc = ext.cases[static_cast<std::size_t>(k)];
+            for (int i = 1; i <= std::min<int>(ext.row_count[static_cast<std::size_t>(k)], Max_Load_Rows); ++i) {
+                const double x = lc.x[static_cast<std::size_t>(i)];
+                // As the frame places it, to the millimetre.
+                if (std::round(x * 1000.0) >= 0 && std::round(x * 1000.0) <= std::round(size * 1000.0)) continue;
+                out.push_back({std::string("他外力の") + e.name + "（" +
+                                   (k == e.perpendicular ? "法線直角方向" : "法線平行方向") + "）の集中荷重の" +
+                                   std::to_string(i) + "行目（作用位置 x " + common::FormatPattern(x, "#0.000") +
+                                   " m）",
+                               k == e.perpendicular ? 0 : 1});
+            }
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> Load_Outside_Block(const Project_Data& data) {
+    const auto& g = data.geometry;
+    const auto outside = Loads_Outside_Block(data, g.block_width, g.block_length);
+    if (outside.empty()) return std::nullopt;
+    const bool across = outside.front().direction == 0;
+    return "集中荷重の作用位置がブロックの範囲外にあります\r　　" + outside.front().row + "\r　　作用位置 x を 0～" +
+           common::FormatPattern(across ? g.block_width : g.block_length, "#0.000") + " m（" +
+           (across ? "ブロック幅" : "ブロック長") + "）の範囲に直すか、行を消して下さい";
+}
+
 int Shown_Case(const Pages& p) { return std::clamp<int>(p.controls().main.Cur_Case, 0, Load_Case_Count - 1); }
 
 int Load_Option(const PageControls& c) {
@@ -319,6 +352,13 @@ void Set_GPow_Data(Pages& p) {
     for (int r = 1; r < g.Rows(); ++r)
         for (int col = 3; col <= 6; ++col) g.SetCellBackColorAt(r, col, crane ? forms::kWhite : g.BackColorFixed());
     const auto& lc = ext.cases[k];
+    // A position off the block, as a file may hold it, is marked until mended.
+    const auto& geometry = c.main.session().data.geometry;
+    const double block = Load_Option(c) == 1 ? geometry.block_length : geometry.block_width;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const bool off = r <= n && (lc.x[static_cast<std::size_t>(r)] < 0 || lc.x[static_cast<std::size_t>(r)] > block);
+        shell::MarkOutOfRange(g, r, 1, off, forms::kWhite);
+    }
     for (int r = 1; r < g.Rows(); ++r) {
         auto& kept = s.GPow_Crane[static_cast<std::size_t>(r)];
         kept = {};

@@ -84,7 +84,9 @@ void Pages::Wire_Text_Boxes() {
                 const Binding* bound = nullptr;
                 for (const Page_Table* t : tables_)
                     if (!bound && t && typed) bound = Binding_Of(*t, *typed);
-                if (bound && bound->title) shell::KeepWritableText(m.runtime(), *typed, bound->title);
+                if (!bound || !bound->title) return;
+                if (!shell::KeepWritableText(m.runtime(), *typed, bound->title)) return;
+                if (bound->max_bytes > 0) shell::KeepTextWithin(m.runtime(), *typed, bound->title, bound->max_bytes);
             };
         }
     }

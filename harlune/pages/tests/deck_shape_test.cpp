@@ -152,8 +152,8 @@ TEST_F(DeckShape, TheLayoutFollowsTheBlockOnlyOnceBothCountsAreSet) {
     Type_Deck(0, "33");
     EXPECT_EQ(Count_Calls("Draw_Pile_Marks()"), 2);
     // The lines of direction 0 are spread over the new length.
-    // (33 - 1) / 3 = 10.667: the last line at 0.5 + 3 x 10.667.
-    EXPECT_NEAR(Pos(0)[4], 32.501, 1e-9);
+    // (33 - 1) / 3 = 10.667 apart: the last line at the mirror of the first, 33 - 0.5.
+    EXPECT_NEAR(Pos(0)[4], 32.5, 1e-9);
     EXPECT_EQ(Pos(0)[5], 33.0);
     // A cleared width shows the width again and leaves the sub-tab open.
     Type_Deck(1, "", true, {"幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"});

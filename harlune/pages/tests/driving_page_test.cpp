@@ -368,7 +368,9 @@ TEST_F(DrivingPage, TheSupportCopyRefreshesItsRowThenCopiesEveryGridToEveryRow) 
     const Pile_Array before = session.data.piles;
     // The remembered row follows the list text, even on No.
     pages.state().Sel_Pile[2] = 3;
-    sim.AnswerNextMessageBox(forms::vbNo, "現在、表示している杭の打設条件データで各法線平行にある杭の打設条件データでコピーします。\rよろしいですか？");
+    sim.AnswerNextMessageBox(forms::vbNo,
+                             "表示している各杭の打設条件データを、法線平行方向のすべての杭列の同じ位置の杭にコピーしま"
+                             "す。\rよろしいですか？");
     ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
     EXPECT_EQ(pages.state().Sel_Pile[2], 2);
     EXPECT_TRUE(session.data.piles == before);
@@ -453,7 +455,8 @@ TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
     EXPECT_TRUE(d.piles == before);
     ASSERT_TRUE(sim.Hover(Control("Bt_gm3", 0)));
     EXPECT_EQ(main.StatusBar1->PanelText(1), "各杭の寸法データを現在表示している寸法データでコピーします");
-    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。");
+    sim.AnswerNextMessageBox(
+        forms::vbYes, "表示している各杭の形状寸法データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");
     ASSERT_TRUE(sim.Click(Control("Bt_gm3", 0)));
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(d.pile(i, 1).dims.kinds[0], 1) << i;
@@ -470,7 +473,9 @@ TEST_F(DrivingPage, TheDimensionCopiesWriteEveryRowByTheGridsRules) {
         Set_GridofKuiSun_Data(pages, 1);
         Grid(1).SetTextMatrix(6, 1, "1.500");
         Grid(1).SetTextMatrix(7, 1, "2.500");
-        sim.AnswerNextMessageBox(forms::vbYes, "現在、表示している杭の形状寸法データで各法線平行にあるでコピーします。");
+        sim.AnswerNextMessageBox(
+            forms::vbYes,
+            "表示している各杭の杭頭部諸元データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");
         ASSERT_TRUE(sim.Click(Control("Bt_gm3", 1)));
         for (int i = 1; i <= 3; ++i) {
             const auto& p = d.pile(i, 1).dims;
@@ -685,7 +690,8 @@ TEST_F(SekoEditor, TheExamplesSupportDataEnteredByHandSavesTheSameBytes) {
         ASSERT_TRUE(sim.Click(e.Bt_gm4(1)));
         ASSERT_TRUE(sim.Click(e.CB_Exit()));
     });
-    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の打設条件データでコピーします。");
+    sim.AnswerNextMessageBox(
+        forms::vbYes, "表示している各杭の打設条件データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");
     ASSERT_TRUE(sim.Click(Control("Bt_gm4", 0)));
     main.Menu_FileSave_Click();
     EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);

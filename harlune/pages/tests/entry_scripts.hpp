@@ -189,7 +189,8 @@ inline void Type_Pile_Box(forms::testing::Simulator& sim, frmKuiSun& k, int box,
 
 // The pile line shown copied to every pile line.
 inline void Copy_Pile_Line(Entry e) {
-    e.sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の形状寸法を現在表示している杭の形状寸法データでコピーします。");
+    e.sim.AnswerNextMessageBox(
+        forms::vbYes, "表示している各杭の形状寸法データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");
     ASSERT_TRUE(e.sim.Click(dynamic_cast<forms::CommandButton&>(*e.main.Find("Bt_gm3", 0))));
 }
 
@@ -646,7 +647,8 @@ inline void Enter_Pile_Heads_Shown(Entry e, const Project_Data& file) {
             1);
     };
     for (int j = 2; j <= lines; ++j) retype(1, j, embedment(1, 1), edge(1, 1));
-    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある");
+    sim.AnswerNextMessageBox(
+        forms::vbYes, "表示している各杭の杭頭部諸元データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");
     ASSERT_TRUE(sim.Click(e.pages.controls().Bt_gm3(1)));
     for (int i = 2; i <= rows; ++i) {
         bool differs = false;
@@ -722,7 +724,8 @@ inline void Enter_Driven_Support(Entry e, const Project_Data& file) {
     });
     ASSERT_TRUE(sim.DblClickCell(c.GridofKuiSeko(0), 1, 1));
     EXPECT_TRUE(sim.host.AllRun());
-    sim.AnswerNextMessageBox(forms::vbYes, "各法線平行にある杭の打設条件データでコピーします。");
+    sim.AnswerNextMessageBox(
+        forms::vbYes, "表示している各杭の打設条件データを、法線平行方向のすべての杭列の同じ位置の杭にコピーします。");
     ASSERT_TRUE(sim.Click(c.Bt_gm4(0)));
 }
 

@@ -19,12 +19,13 @@ TEST_F(PileCounts, AnRcBlockOfThirtyMetresSpreadsFourLinesFromHalfAMetre) {
     Type_Count(1, "3");
     Type_Count(0, "4");
     EXPECT_EQ(St().Pile_Cnt, (std::array<std::int16_t, 2>{4, 3}));
-    // s = (30 - 2 x 0.5) / 3 = 9.667: each line 9.667 past the one before.
-    const double expected[] = {0, 0.5, 10.167, 19.834, 29.501, 30.0};
+    // (30 - 2 x 0.5) / 3 = 9.6667: line k at 0.5 + (k - 1) x 9.6667, each
+    // rounded alone, the last at 29.5 (the spacings 9.667, 9.666, 9.667).
+    const double expected[] = {0, 0.5, 10.167, 19.833, 29.5, 30.0};
     ASSERT_EQ(Pos(0).size(), 6u);
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(Pos(0)[k], expected[k], 1e-9) << k;
     EXPECT_EQ(Cells(0, 0), (std::vector<std::string>{"1列目", "2列目", "3列目", "4列目"}));
-    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "9.667", "9.667", "9.667"}));
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "9.667", "9.666", "9.667"}));
     // Across a 20 m width: (20 - 1) / 2 = 9.5.
     EXPECT_EQ(Cells(1, 1), (std::vector<std::string>{"0.500", "9.500", "9.500"}));
     // The records and the committed counts follow, and pages 2-8 open.
@@ -124,7 +125,7 @@ TEST_F(PileCounts, ACountBeyondTheLimitOrAFractionAsksBeforeLayingTheLinesOutAne
         EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], c.count);
         ASSERT_EQ(Grid(0).Rows(), c.count + 1);
         if (c.answer == forms::vbNo)
-            EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "5.000", "14.334", "9.667"}));
+            EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "5.000", "14.333", "9.667"}));
         else
             EXPECT_EQ(Cells(0, 1)[1], c.count == 6 ? "5.800" : c.count == 20 ? "1.526" : "0.744");
     }
@@ -139,7 +140,7 @@ TEST_F(PileCounts, RefusedZeroIsNeitherStoredNorLaidOut) {
     EXPECT_EQ(session.data.geometry.Pile_Line_Cnt[0], 4);
     EXPECT_EQ(session.data.piles.size(), 5u);
     EXPECT_EQ(session.data.geometry.pile_positions[0].size(), 6u);
-    EXPECT_NEAR(session.data.geometry.pile_positions[0][4], 29.501, 1e-9);
+    EXPECT_NEAR(session.data.geometry.pile_positions[0][4], 29.5, 1e-9);
 }
 
 TEST_F(PileCounts, APcPierPutsItsFirstBeamLineOnTheEdgeAndNeedsTwoBeamLines) {

@@ -63,7 +63,7 @@ TEST_F(PileGrid, TypingADigitOpensTheEditorWithItAndEnterMovesTheLine) {
     EXPECT_EQ(e.Top(), Grid(0).Top() + Grid(0).CellTop());
     sim.Enter(e);
     EXPECT_NEAR(Pos(0)[2], 5.5, 1e-9);
-    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "5.000", "14.334", "9.667"}));
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"0.500", "5.000", "14.333", "9.667"}));
     EXPECT_EQ(St().Pile_Grid_Row[0], 3);
     EXPECT_EQ(Grid(0).Row(), 3);
     EXPECT_EQ(Focused(), &Grid(0));
@@ -81,7 +81,7 @@ TEST_F(PileGrid, ASpacingThatChangesTheNextOneSaysSoInTheStatusBar) {
     EXPECT_EQ(Cells(1, 1), (std::vector<std::string>{"0.500", "9.900", "9.100"}));
     EXPECT_EQ(bar.PanelText(1), "3列目の列間隔が 9.500 m から 9.100 m に変わりました（3列目から先の杭列の位置は変わりません）");
     Edit(0, 1, "1", false);
-    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"1.000", "9.167", "9.667", "9.667"}));
+    EXPECT_EQ(Cells(0, 1), (std::vector<std::string>{"1.000", "9.167", "9.666", "9.667"}));
     EXPECT_EQ(bar.PanelText(1), "2列目の列間隔が 9.667 m から 9.167 m に変わりました（2列目から先の杭列の位置は変わりません）");
     // The last line has no next spacing; the same value changes nothing: no note.
     bar.SetPanelText(1, "");
@@ -104,7 +104,7 @@ TEST_F(PileGrid, ADoubleClickSelectsTheSpacingAndEnterOnTheLastRowGoesBackToTheF
     sim.Enter(Editor(0));
     EXPECT_EQ(Grid(0).Row(), 1);
     EXPECT_EQ(St().Pile_Grid_Row[0], 1);
-    EXPECT_NEAR(Pos(0)[4], 29.501, 1e-9);
+    EXPECT_NEAR(Pos(0)[4], 29.5, 1e-9);
 }
 
 TEST_F(PileGrid, AValueMustKeepTheLineBetweenItsNeighbours) {

@@ -70,6 +70,9 @@ constexpr const char* kKnownMessages[] = {
     "受梁設置数は２本以上設定して下さい",
     "杭の列数を設定して下さい",
     "入力した杭の列間隔は新しい",
+    "ブロックの幅を",
+    "ブロックの延長を",
+    "集中荷重の作用位置がブロックの範囲外にあります",
     "データは更新されています。保存しますか？",
     "値の入力されていない行があります",
     "設計震度が 0.000 です",
@@ -436,6 +439,7 @@ protected:
     // The message an input check gives the run, or none.
     std::optional<std::string> Run_Refusal() {
         if (auto half = main.Half_Filled_Row()) return half;
+        if (auto outside = pages.Load_Outside_Block(main)) return outside;
         return shell::Check_Input_Before_Run(main.Gather_Input_Check());
     }
 

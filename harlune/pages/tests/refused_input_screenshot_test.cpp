@@ -47,6 +47,11 @@ TEST_F(RefusedInputShots, TheMessagesOfRefusedInput) {
     ASSERT_TRUE(sim.Type(spacings, "1"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
+    // The crane loads at 22 m: named before the width is taken.
+    sim.AnswerNextMessageBox(forms::vbNo, "次の集中荷重がブロックの範囲外になります");
+    Type(main.Txt_gm01(1), "20");
+    Photograph_Last_Message("harlune_loads_outside_question.png");
+    sim.AnswerNextMessageBox(forms::vbYes, "次の集中荷重がブロックの範囲外になります");
     sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は新しい幅に合いません");
     Type(main.Txt_gm01(1), "20");
     Photograph_Last_Message("harlune_spacings_question.png");
@@ -119,6 +124,9 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
         if (line.ends_with("$設計水深　前面")) line.replace(0, 11, "   -250.000");
         if (line.ends_with("$耐用年数")) line.replace(0, 11, "       1200");
     }
+    // The crane case's first load off the block, at x = -1 m.
+    for (std::size_t k = 0; k + 5 < lines.size(); ++k)
+        if (lines[k] == "$クレーン作業時" && lines[k + 4] == "          2") lines[k + 5].replace(0, 11, "     -1.000");
     const fs::path file = folder / "DATA" / "out_of_range.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     sim.fileDialogs.ExpectPath(file.string());
@@ -132,6 +140,11 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
     main.Tab_gm(0).SetTab(0);
     EXPECT_TRUE(shell::MarkedOutOfRange(main.Txt_gm01(5)));
     Save_Window(view, main, "harlune_out_of_range_marked.png");
+    // The load's cell on page 6, marked as the box is.
+    main.Toolbar2_ButtonClick(6);
+    ASSERT_TRUE(sim.Choose(pages.controls().Cmb_gm60(), "クレーン設置時"));
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofGPow(), 1, 1));
+    Save_Window(view, main, "harlune_load_off_block_marked.png");
     rt.SetHost(&sim.host);
 }
 
@@ -361,6 +374,20 @@ TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
     main.Input_Error = *refusal;
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_layer_order.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
+// The run's refusal of a load off the block, in the error window.
+TEST_F(RefusedInputShots, TheErrorWindowNamesTheLoadOffTheBlock) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error =
+        "集中荷重の作用位置がブロックの範囲外にあります\r"
+        "　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）\r"
+        "　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい";
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_load_off_block.png");
     main.errorWindow().Unload();
     rt.SetHost(&sim.host);
 }

@@ -581,7 +581,9 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     EXPECT_EQ(spacings(), shown);
 
     // Narrower than the last line: the engineer is asked; No keeps the width.
+    // (The crane loads at 22 m are asked about first.)
     Basic(0);
+    sim.AnswerNextMessageBox(forms::vbYes, "次の集中荷重がブロックの範囲外になります");
     sim.AnswerNextMessageBox(forms::vbNo, "入力した杭の列間隔は新しい幅に合いません");
     Type(main.Txt_gm01(1), "20");
     EXPECT_EQ(main.Txt_gm01(1).Text(), "26.000");
@@ -589,11 +591,53 @@ TEST_F(RefusedInput, EnteredSpacingsStayWhereTheyFitAndAreReplacedOnlyWhenAsked)
     EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 1, 7.5, 14, 22, 26}));
     // Yes lays them out evenly: 0.5 m from the edges, (19 - 1) / 3 apart.
     Basic(0);
+    sim.AnswerNextMessageBox(forms::vbYes, "次の集中荷重がブロックの範囲外になります");
     sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
     Type(main.Txt_gm01(1), "19");
     EXPECT_EQ(session.data.geometry.pile_positions[1], (std::vector<double>{0, 0.5, 6.5, 12.5, 18.5, 19}));
     main.Toolbar2_ButtonClick(2);
     EXPECT_EQ(session.data.geometry.block_width, 19);
+}
+
+// rc_pier's crane cases load the deck at 22 m. Narrowing the 24 m block to
+// 20 m names those loads before it takes the width: No keeps 24 m; Yes takes
+// 20 m, Save keeps the loads where they were, and the run refuses the first
+// by its case and row before any batch program starts.
+TEST_F(RefusedInput, NarrowingTheBlockNamesTheLoadsItLeavesOutside) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    const std::string outside = "ブロックの幅を 20.000 m にすると、次の集中荷重がブロックの範囲外になります。";
+    Basic(0);
+    sim.AnswerNextMessageBox(forms::vbNo, outside);
+    Type(main.Txt_gm01(1), "20");
+    const std::string question = sim.messageBoxes.Log().back().text;
+    EXPECT_NE(question.find("他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）"),
+              std::string::npos)
+        << question;
+    EXPECT_EQ(main.Txt_gm01(1).Text(), "24.000");
+    main.Toolbar2_ButtonClick(2);
+    EXPECT_EQ(session.data.geometry.block_width, 24);
+    EXPECT_EQ(session.data.geometry.pile_positions[1].back(), 24);
+
+    Basic(0);
+    sim.AnswerNextMessageBox(forms::vbYes, outside);
+    sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
+    Type(main.Txt_gm01(1), "20");
+    EXPECT_EQ(main.Txt_gm01(1).Text(), "20.000");
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    Project_Data saved;
+    ASSERT_TRUE(Read_Project_File(file, saved, session.Version()));
+    EXPECT_EQ(saved.geometry.block_width, 20);
+    EXPECT_EQ(saved.external.cases[2].x[2], 22);
+
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.host.AllRun());
+    EXPECT_EQ(main.Input_Error,
+              "集中荷重の作用位置がブロックの範囲外にあります\r"
+              "　　他外力のクレーン設置時（法線直角方向）の集中荷重の2行目（作用位置 x 22.000 m）\r"
+              "　　作用位置 x を 0～20.000 m（ブロック幅）の範囲に直すか、行を消して下さい");
+    EXPECT_TRUE(sim.processes.Log().empty());
+    EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
 }
 
 // A width that holds no 0.5 m inset on each side: Yes to the even layout
@@ -606,20 +650,21 @@ TEST_F(RefusedInput, TheEvenLayoutOverANarrowBlockKeepsTheLinesInOrder) {
     ASSERT_TRUE(sim.Type(grid, "1"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
     Basic(0);
+    sim.AnswerNextMessageBox(forms::vbYes, "次の集中荷重がブロックの範囲外になります");
     sim.AnswerNextMessageBox(forms::vbYes, "杭の列を均等に配置し直しますか？");
     Type(main.Txt_gm01(1), "0.8");
-    // Four lines over 0.8 m: 0.8 / 3 = 0.267 apart, the last at the edge.
+    // Four lines over 0.8 m: at 0.8 x 1/3 = 0.267 and 0.8 x 2/3 = 0.533, the last at the edge.
     const auto& pos = session.data.geometry.pile_positions[1];
     ASSERT_EQ(pos.size(), 6u);
     EXPECT_EQ(pos[1], 0.0);
     EXPECT_DOUBLE_EQ(pos[2], 0.267);
-    EXPECT_DOUBLE_EQ(pos[3], 0.534);
+    EXPECT_DOUBLE_EQ(pos[3], 0.533);
     EXPECT_EQ(pos[4], 0.8);
     main.Menu_FileSave_Click();
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Project_Data opened, copy;
     ASSERT_TRUE(Read_Project_File(file, opened, session.Version()));
-    EXPECT_EQ(opened.geometry.pile_positions[1], (std::vector<double>{0, 0, 0.267, 0.534, 0.8, 0.8}));
+    EXPECT_EQ(opened.geometry.pile_positions[1], (std::vector<double>{0, 0, 0.267, 0.533, 0.8, 0.8}));
     ASSERT_TRUE(session.Write_Project_File(folder / "VEK_WIN.CAL", 1));
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));

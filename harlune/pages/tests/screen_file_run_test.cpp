@@ -404,6 +404,36 @@ TEST_F(ScreenFileRun, CharactersTheFileCannotHoldAreRefusedAsTheyAreTyped) {
     EXPECT_EQ(lines.at(1), "Cafの外");
 }
 
+// 業務名称 has 60 half-width characters in the file: typing the 61st (or a
+// full-width character past the 59th byte) is refused at once with the
+// width; what was typed up to it stays and Save writes it whole.
+TEST_F(ScreenFileRun, TheTitleIsRefusedBeyondItsSixtyHalfWidthCharacters) {
+    const fs::path file = Open_Copy("rc_pier.vek");
+    Show(1, 0);
+    auto& title = dynamic_cast<forms::TextBox&>(Control("Txt_gm00"));
+    ASSERT_TRUE(sim.Focus(title));
+    ASSERT_TRUE(sim.Select(title, 0, title.Length()));
+    const std::string sixty = std::string(59, 'A') + "B";
+    ASSERT_TRUE(sim.Type(title, sixty));
+    EXPECT_TRUE(sim.messageBoxes.Log().empty());
+    const std::string refused = "業務名称は半角60文字（全角30文字）までです。超えた分は入力できません";
+    sim.AnswerNextMessageBox(vbOK, refused);
+    ASSERT_TRUE(sim.Type(title, "C"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(title.Text(), sixty);
+    // A full-width character needs two: after 59 bytes it does not fit.
+    ASSERT_TRUE(sim.Select(title, 0, title.Length()));
+    sim.AnswerNextMessageBox(vbOK, refused);
+    ASSERT_TRUE(sim.Type(title, std::string(59, 'A') + "桟"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(title.Text(), std::string(59, 'A'));
+    ASSERT_TRUE(sim.Tab());
+    Save();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(file, lines));
+    EXPECT_EQ(lines.at(1), std::string(59, 'A'));
+}
+
 // --- 11. Typing on list cells and locked cells ---------------------------------------------
 
 // A digit typed on a list cell is taken when the list offers it and refused

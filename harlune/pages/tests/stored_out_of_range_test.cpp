@@ -154,5 +154,61 @@ TEST_F(StoredOutOfRange, AValueOutOfRangeInTheDataIsSavedAndListedOnTheNextOpen)
     EXPECT_EQ(session.data.pile(1, 1).dims.length, -33.0);
 }
 
+// A load stored off the block (x = -1 m on rc_pier's 24 m block, the crane
+// case's first) is named at Open by its case and row with the range page 6
+// gives it, its cell is marked, Save keeps it, the run refuses it before any
+// batch program starts, and the cell mended loses the mark.
+TEST_F(StoredOutOfRange, ALoadOffTheBlockIsNamedByCaseAndRowAndItsCellMarked) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    for (std::size_t k = 0; k + 6 < lines.size(); ++k)
+        if (lines[k] == "$クレーン作業時" && lines[k + 4] == "          2") {
+            lines[k + 5].replace(0, 11, "     -1.000");
+            break;
+        }
+    const fs::path file = folder / "DATA" / "load_off_block.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    const std::string bytes = harlune::test::File_Bytes(file);
+    sim.AnswerNextMessageBox(vbOK,
+                             "法線直角方向 クレーン設置時の集中荷重 1 行目の作用位置 x -1.000 m が範囲 0～24 m "
+                             "を外れています（1692 行目）");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+
+    Show(6, 0);
+    auto& c = pages.controls();
+    ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), "クレーン設置時"));
+    auto& grid = c.GridofGPow();
+    EXPECT_EQ(grid.TextMatrix(1, 1), "-1.000");
+    EXPECT_TRUE(shell::MarkedOutOfRange(grid, 1, 1));
+    EXPECT_FALSE(shell::MarkedOutOfRange(grid, 2, 1));
+    EXPECT_FALSE(shell::MarkedOutOfRange(grid, 1, 2));
+    // Another case of the page shows its own loads unmarked.
+    ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), "常時"));
+    EXPECT_FALSE(shell::MarkedOutOfRange(grid, 1, 1));
+    ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), "クレーン設置時"));
+
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    EXPECT_TRUE(harlune::test::File_Bytes(file) == bytes);
+
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.host.AllRun());
+    EXPECT_NE(main.Input_Error.find("他外力のクレーン設置時（法線直角方向）の集中荷重の1行目（作用位置 x -1.000 m）"),
+              std::string::npos)
+        << main.Input_Error;
+    EXPECT_TRUE(sim.processes.Log().empty());
+
+    ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
+    ASSERT_TRUE(sim.Type(grid, "1"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "1.000");
+    EXPECT_FALSE(shell::MarkedOutOfRange(grid, 1, 1));
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), 1));
+    EXPECT_EQ(session.data.external.cases[2].x[1], 1.0);
+    EXPECT_FALSE(pages.Load_Outside_Block(main).has_value());
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

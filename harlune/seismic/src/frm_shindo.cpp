@@ -214,9 +214,9 @@ void frmShindo::Toolbar1_ButtonClick(int button) {
 bool frmShindo::Chk_ShindoInput() {
     const char* message = nullptr;
     if (!(common::Val(Txt_gm(0).Text()) > 0))
-        message = "減衰定数が正しい値で入力されていません";
+        message = "減衰定数は 0 を超える値で入力して下さい";
     else if (!(common::Val(Txt_gm(1).Text()) > 0))
-        message = "時間間隔が正しい値で入力されていません";
+        message = "時間間隔(s)は 0 を超える値で入力して下さい";
     if (!message) return true;
     runtime().MsgBox(message, vbOKOnly);
     return false;

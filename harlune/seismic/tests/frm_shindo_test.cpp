@@ -219,12 +219,27 @@ TEST_F(ShindoTest, ArrowsStopAtTheEndsOfTheList) {
 
 TEST_F(ShindoTest, InputCheckRefusesZeroDampingOrTimeStep) {
     Open();
-    sim.AnswerNextMessageBox(vbOK, "減衰定数が正しい値で入力されていません");
+    sim.AnswerNextMessageBox(vbOK, "減衰定数は 0 を超える値で入力して下さい");
+    sim.Click(w().Bt_Cal(0));
+    // Emptied, each is refused with the values it takes.
+    auto empty = [&](int box) {
+        ASSERT_TRUE(sim.Focus(w().Txt_gm(box)));
+        ASSERT_TRUE(sim.Select(w().Txt_gm(box), 0, w().Txt_gm(box).Length()));
+        ASSERT_TRUE(sim.Delete(w().Txt_gm(box)));
+        ASSERT_TRUE(sim.Focus(w().Bt_Cal(0)));
+    };
+    Inputs("0.05", "0.004");
+    empty(0);
+    sim.AnswerNextMessageBox(vbOK, "減衰定数は 0 を超える値で入力して下さい");
     sim.Click(w().Bt_Cal(0));
     Inputs("0.05", "0.004");
     EXPECT_EQ(w().Txt_gm(1).Text(), "0.004");
+    Inputs("0.05", "0.004");
+    empty(1);
+    sim.AnswerNextMessageBox(vbOK, "時間間隔(s)は 0 を超える値で入力して下さい");
+    sim.Click(w().Bt_Cal(0));
     Inputs("0.05", "abc");
-    sim.AnswerNextMessageBox(vbOK, "時間間隔が正しい値で入力されていません");
+    sim.AnswerNextMessageBox(vbOK, "時間間隔(s)は 0 を超える値で入力して下さい");
     sim.Click(w().Bt_Cal(0));
     EXPECT_EQ(state.data.Spectrum_Flg, 0);
     EXPECT_TRUE(sim.processes.Log().empty());

@@ -1,11 +1,14 @@
 #include "harlune/shell/calc_run.hpp"
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdio>
 #include <sstream>
 
 #include "common/error_exit.hpp"
 #include "common/file_lock.hpp"
+#include "common/pile_check_texts.hpp"
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
 #include "exchange/check_data.hpp"
@@ -26,15 +29,34 @@ constexpr const char* kOtherRunText =
 }  // namespace
 
 std::string ErrorTextOf(const std::string& stderrText) {
-    std::string out;
+    std::string errors, warnings;
     std::istringstream in(stderrText);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.rfind("error: ", 0) == 0) line.erase(0, 7);
+        std::string* to = &errors;
+        if (line.rfind("error: ", 0) == 0) {
+            line.erase(0, 7);
+        } else if (line.rfind("warning: ", 0) == 0) {
+            line.erase(0, 9);
+            to = &warnings;
+        }
         if (line.empty()) continue;
-        if (!out.empty()) out += '\r';
-        out += line;
+        if (!to->empty()) *to += '\r';
+        *to += line;
+    }
+    // The reason first; what the program noted on the way stays apart from it.
+    if (warnings.empty()) return errors;
+    return (errors.empty() ? std::string() : errors + "\r\r") + "警告\r" + warnings;
+}
+
+std::vector<std::string> WarningLinesOf(const std::string& stderrText) {
+    std::vector<std::string> out;
+    std::istringstream in(stderrText);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("warning: ", 0) == 0 && line.size() > 9) out.push_back(line.substr(9));
     }
     return out;
 }
@@ -100,7 +122,10 @@ bool CalculationRun::RunProgram(const char* name, const std::vector<std::string>
                                              (outcome.outcome == Outcome::Exited &&
                                               outcome.exitCode == common::CancelledExitCode(SIGTERM)));
     if (ended_by_cancel_) return false;
-    if (outcome.Succeeded()) return true;
+    if (outcome.Succeeded()) {
+        for (auto& w : WarningLinesOf(outcome.stderrText)) notes_.push_back(std::move(w));
+        return true;
+    }
     // The viewer ends with 0 or 1 in the ordinary way.
     if (outcome.outcome == Outcome::Exited && outcome.exitCode == 1 && std::string_view(name) == kViewerName &&
         ErrorTextOf(outcome.stderrText).empty())
@@ -124,7 +149,9 @@ ProgramEndMessage DescribeProgramEnd(const std::string& name, const forms::Proce
     // A program's own word on why it stopped (a cancel that was not this
     // run's says so too), else its exit code.
     std::string text = ErrorTextOf(outcome.stderrText);
-    if (text.empty()) text = program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。";
+    if (text.empty() || text.rfind("警告\r", 0) == 0)
+        text = program + " が終了コード " + std::to_string(outcome.exitCode) + " で終了しました。" +
+               (text.empty() ? "" : "\r\r" + text);
     return {text, kRunErrorTitle};
 }
 
@@ -170,6 +197,7 @@ RunEnd CalculationRun::Run() {
     }
     run_identity_ = common::RunIdentityOf(folder_);
     host_.ClearChangedSinceRun();
+    notes_.clear();
 
     if (!RunProgram(kProgramNames[0], {}, false)) return Stop(RunEnd::ProgramStopped);
     if (!RunProgram(kProgramNames[1], {}, false)) return Stop(RunEnd::ProgramStopped);
@@ -186,7 +214,11 @@ RunEnd CalculationRun::Run() {
     }
     // Piles that run through each other stop nothing: the user reads why the
     // results may not hold, and the run goes on.
-    if (const std::string warning = Chk_Clash_Warning(*chk); !warning.empty()) host_.ShowWarning(warning, "警告");
+    if (const std::string warning = Chk_Clash_Warning(*chk); !warning.empty()) {
+        host_.ShowWarning(warning, "警告");
+        // Said just now, in full.
+        std::erase_if(notes_, [](const std::string& n) { return n.rfind(common::pile_check::kClash, 0) == 0; });
+    }
 
     // An analysis the user cancelled ends with a word, whether it ended by
     // the signal or wrote its cancelled flag first; one that finished before
@@ -213,6 +245,11 @@ RunEnd CalculationRun::Run() {
     report_ready_ = true;
     run_label_ = RunLabelOf(host_.ProjectName(), started);
     Stop(RunEnd::Completed);
+    if (!notes_.empty()) {
+        std::string text = "計算は最後まで実行しました。計算プログラムの注意:";
+        for (const auto& n : notes_) text += "\r　・" + n;
+        host_.ShowWarning(text, "警告");
+    }
     host_.ShowResults();
     return RunEnd::Completed;
 }

@@ -411,7 +411,8 @@ StartupResult Main_Start(frmMain& main, InstanceLock& lock, const std::filesyste
     std::filesystem::current_path(main.Work_Folder, ec);
     if (!lock.Acquire(lockFile)) {
         rt.MsgBox("このアプリケーションは既に起動しています。", vbOKOnly + vbCritical, "ロードエラー");
-        return {false, 0};
+        // A script that starts the program learns it did not start.
+        return {false, 1};
     }
     std::string flag = "False";
     if (rt.services.settings) flag = rt.services.settings->Get(kSettingsApp, "Settings", "VerCheckFlag", "False");
@@ -690,11 +691,23 @@ void frmMain::Open_Document(const std::string& target) {
     if (auto* desktop = runtime().services.desktop) desktop->Open(target);
 }
 
+void frmMain::Show_Help(const std::string& page) {
+    const std::filesystem::path file = Work_Folder / page;
+    auto* help = runtime().services.help;
+    if (help && help->Show(file)) return;
+    runtime().MsgBox("ヘルプのページを表示できません。\rファイル: " + file.lexically_normal().string(),
+                     vbOKOnly + vbExclamation, "ヘルプ");
+}
+
 void frmMain::Menu_HelpH_Click(int index) {
     if (index < 0 || index > 1) return;
     auto* desktop = runtime().services.desktop;
-    if (!desktop || !desktop->Open(kManuals[index]))
-        runtime().MsgBox("pdfファイルに関連づけられたアプリケーションが見つかりません", vbOKOnly + vbExclamation);
+    if (desktop && desktop->Open(kManuals[index])) return;
+    // Without a PDF viewer the engineer can still open it by hand.
+    runtime().MsgBox(
+        std::string("マニュアル（PDF）を開けません。PDF を表示するアプリケーションで次のファイルを開いて下さい。\r") +
+            (Work_Folder / kManuals[index]).lexically_normal().string(),
+        vbOKOnly + vbExclamation, "ヘルプ");
 }
 
 void frmMain::Menu_HelpV_Click() { about_->Show(vbModal, this); }
@@ -733,7 +746,7 @@ void frmMain::Toolbar1_ButtonClick(int button) {
 }
 
 void frmMain::Bt_Help_Click(int index) {
-    if (const auto file = HelpFileOf(index)) Open_Document("help/" + std::string(*file));
+    if (const auto file = HelpFileOf(index)) Show_Help("help/" + std::string(*file));
 }
 
 // --- The run's host ----------------------------------------------------------
@@ -744,6 +757,7 @@ std::optional<std::string> frmMain::Half_Filled_Row() { return pages_->Half_Fill
 
 std::optional<std::string> frmMain::CheckInput() {
     if (auto half = Half_Filled_Row()) return half;
+    if (auto outside = pages_->Load_Outside_Block(*this)) return outside;
     return Check_Input_Before_Run(Gather_Input_Check());
 }
 

@@ -14,9 +14,7 @@ using namespace forms;
 
 frmError::frmError(Runtime& rt, frmMain& main) : Form(rt, "frmError"), main_(main) {
     CB_Exit.handlers.Click = [this](int) { Unload(); };
-    CB_Help.handlers.Click = [this](int) {
-        if (auto* desktop = runtime().services.desktop) desktop->Open(HelpPath(Help_Topic));
-    };
+    CB_Help.handlers.Click = [this](int) { main_.Show_Help(HelpPath(Help_Topic)); };
 }
 
 void frmError::Design() {

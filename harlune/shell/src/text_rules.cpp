@@ -105,6 +105,14 @@ void MarkOutOfRange(forms::TextBox& box, bool outside) {
 
 bool MarkedOutOfRange(const forms::TextBox& box) { return box.BackColor() == kOutOfRangeBack; }
 
+void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain) {
+    grid.SetCellBackColorAt(row, col, outside ? kOutOfRangeBack : plain);
+}
+
+bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col) {
+    return grid.CellBackColorAt(row, col) == kOutOfRangeBack;
+}
+
 std::string UnwritableMessage(std::string_view item, const std::vector<std::string>& chars) {
     std::string quoted;
     for (const auto& c : chars) quoted += "「" + c + "」";
@@ -131,6 +139,19 @@ bool KeepWritableText(forms::Runtime& rt, forms::TextBox& box, std::string_view 
     box.SetSelText(kept);
     box.SetSelStart(caret);
     rt.MsgBox(UnwritableMessage(item, bad), forms::vbOKOnly + forms::vbExclamation);
+    return false;
+}
+
+bool KeepTextWithin(forms::Runtime& rt, forms::TextBox& box, std::string_view item, std::size_t maxBytes) {
+    if (common::Cp932Width(box.Text()) <= maxBytes) return true;
+    const std::string kept = common::CutToCp932Width(box.Text(), maxBytes);
+    box.SetSelStart(0);
+    box.SetSelLength(box.Length());
+    box.SetSelText(kept);
+    box.SetSelStart(box.Length());
+    rt.MsgBox(std::string(item) + "は半角" + std::to_string(maxBytes) + "文字（全角" + std::to_string(maxBytes / 2) +
+                  "文字）までです。超えた分は入力できません",
+              forms::vbOKOnly + forms::vbExclamation);
     return false;
 }
 

@@ -194,6 +194,15 @@ TEST(CalculationRun, EveryWayAProgramFailsStopsTheChain) {
     } cases[] = {
         {"tismol", "echo 'error: ファイルが見つかりません' >&2; exit 1", RunEnd::ProgramStopped, "tismol\n",
          "box[計算エラー]:ファイルが見つかりません"},
+        // Refused input: Brannet's own reason, never the pile-check line it also wrote.
+        {"brannet",
+         "printf '          1          0\\r\\n          0          0\\r\\n          0          0\\r\\n' > CHK_DATA; "
+         "echo 'warning: ZPr_Hoko がありません' >&2; "
+         "echo 'error: ケース 3 の位置 22.000 の荷重が床版の範囲外にあります' >&2; exit 1",
+         RunEnd::ProgramStopped, "tismol\nbrannet\n",
+         "box[計算エラー]:ケース 3 の位置 22.000 の荷重が床版の範囲外にあります\r\r警告\rZPr_Hoko がありません"},
+        {"brannet", "echo 'warning: ZPr_Hoko がありません' >&2; exit 1", RunEnd::ProgramStopped, "tismol\nbrannet\n",
+         "box[計算エラー]:プログラム brannet が終了コード 1 で終了しました。\r\r警告\rZPr_Hoko がありません"},
         {"brannet", "exit 3", RunEnd::ProgramStopped, "tismol\nbrannet\n",
          "box[計算エラー]:プログラム brannet が終了コード 3 で終了しました。"},
         {"velmik", "kill -SEGV $$", RunEnd::ProgramStopped, "tismol\nbrannet\nvelmik\n",
@@ -318,6 +327,35 @@ TEST(CalculationRun, PileClashIsAWarningAndTheRunGoesOn) {
     EXPECT_LT(warning - c.host.log.begin(),
               std::find(c.host.log.begin(), c.host.log.end(), "results") - c.host.log.begin());
     EXPECT_TRUE(c.run.ReportReady());
+}
+
+// What a program of a complete run noted on its way is shown under 警告
+// before the results, once; the pile clash its own message says in full
+// is not said twice.
+TEST(CalculationRun, NotesOfACompleteRunAreShownBeforeTheResults) {
+    Chain c;
+    c.Program("brannet",
+              "printf '          0          0\\r\\n          0          0\\r\\n          0          0\\r\\n"
+              "          1\\r\\n        101        102    -31.528     -1.000\\r\\n' > CHK_DATA; "
+              "echo 'warning: 杭どうしが交わっています: 杭 1 と 杭 2' >&2; "
+              "echo 'warning: ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません' >&2");
+    c.Program("velmik", "echo 'warning: 杭 3: 根入れ長の 1/β が定まりません (地盤反力係数 1)' >&2; echo 0 > CAL_FLG");
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    std::vector<std::string> warnings;
+    for (const auto& e : c.host.log)
+        if (e.rfind("warning[警告]:", 0) == 0) warnings.push_back(e);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[1],
+              "warning[警告]:計算は最後まで実行しました。計算プログラムの注意:"
+              "\r　・ZPr_Hoko がありません: 杭の断面ごとの応力度照査は行いません"
+              "\r　・杭 3: 根入れ長の 1/β が定まりません (地盤反力係数 1)");
+    EXPECT_EQ(c.host.log.back(), "results");
+    // The next run without notes says none.
+    c.Program("brannet", kChkPass);
+    c.Program("velmik", "echo 0 > CAL_FLG");
+    c.host.log.clear();
+    EXPECT_EQ(c.run.Run(), RunEnd::Completed);
+    for (const auto& e : c.host.log) EXPECT_NE(e.rfind("warning", 0), 0u) << e;
 }
 
 TEST(CalculationRun, CancelAsksThenSignalsTheAnalysis) {

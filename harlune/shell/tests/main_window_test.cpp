@@ -111,7 +111,10 @@ TEST_F(MainWindowTest, SecondInstanceIsRefused) {
     InstanceLock first;
     ASSERT_TRUE(first.Acquire(folder / "harlune.lock"));
     sim.AnswerNextMessageBox(vbOK, "このアプリケーションは既に起動しています。");
-    EXPECT_FALSE(Start());
+    forms::InstanceLock second;
+    const auto start = Main_Start(main, second, folder / "harlune.lock");
+    EXPECT_FALSE(start.proceed);
+    EXPECT_EQ(start.exitCode, 1);
     EXPECT_FALSE(main.Loaded());
     EXPECT_EQ(sim.messageBoxes.Log().at(0).title, "ロードエラー");
 }
@@ -193,15 +196,28 @@ TEST_F(MainWindowTest, PageSwitchRules) {
     EXPECT_TRUE(Boxes().size() == 1);
 }
 
-TEST_F(MainWindowTest, HelpButtonsOpenTheirPages) {
+// The pages' help is shown in the program's own window, whatever the
+// desktop opens; a page missing from the installation is named by its path,
+// and so is a manual no application opens.
+TEST_F(MainWindowTest, HelpButtonsShowTheirPages) {
     ASSERT_TRUE(Start());
     main.Bt_Help_Click(13);
-    main.Bt_Help_Click(0);
-    EXPECT_EQ(sim.desktop.log, (std::vector<std::string>{"help/他外力.htm", "help/第１タブ（条件その１）.htm"}));
-    // The manuals; a failure to open one is reported.
+    ASSERT_TRUE(sim.Click(main.Bt_Help(0)));
+    EXPECT_EQ(sim.help.log,
+              (std::vector<fs::path>{folder / "help/他外力.htm", folder / "help/第１タブ（条件その１）.htm"}));
+    EXPECT_TRUE(sim.desktop.log.empty());
+    fs::remove(folder / "help/他外力.htm");
+    sim.AnswerNextMessageBox(vbOK,
+                             "ヘルプのページを表示できません。\rファイル: " + (folder / "help/他外力.htm").string());
+    main.Bt_Help_Click(13);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    // The manuals; a failure to open one says where it is.
     sim.desktop.answer = false;
-    sim.AnswerNextMessageBox(vbOK, "pdfファイルに関連づけられたアプリケーションが見つかりません");
+    sim.AnswerNextMessageBox(
+        vbOK, "マニュアル（PDF）を開けません。PDF を表示するアプリケーションで次のファイルを開いて下さい。\r" +
+                  (folder / "操作説明.pdf").string());
     main.Toolbar1_ButtonClick(8);
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(sim.desktop.log.back(), "操作説明.pdf");
     // The revision history opens what line 7 of Pellumi.inf names.
     sim.desktop.answer = true;
@@ -210,7 +226,7 @@ TEST_F(MainWindowTest, HelpButtonsOpenTheirPages) {
     fs::remove(folder / "Pellumi.inf");
     sim.AnswerNextMessageBox(vbOK, "Pellumi.inf");
     main.Menu_RevRec_Click();
-    EXPECT_EQ(sim.desktop.log.size(), 4u);
+    EXPECT_EQ(sim.desktop.log.size(), 2u);
 }
 
 TEST_F(MainWindowTest, VersionWindowShowsTheVersionFile) {

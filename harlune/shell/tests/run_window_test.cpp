@@ -69,8 +69,9 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
         sim.Click(error.CB_Exit());
     });
     main.Menu_RunCal_Click();
-    EXPECT_EQ(sim.desktop.log,
-              (std::vector<std::string>{"help/横桟橋の上部工天端高・上部工下端高の入力が正しくありません.htm"}));
+    EXPECT_EQ(sim.help.log,
+              (std::vector<fs::path>{folder / "help/横桟橋の上部工天端高・上部工下端高の入力が正しくありません.htm"}));
+    EXPECT_TRUE(sim.desktop.log.empty());
     EXPECT_TRUE(sim.processes.Log().empty());
     EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
     EXPECT_TRUE(main.Enabled());

@@ -18,14 +18,13 @@ namespace harlune {
 inline constexpr double kEvenLayoutInset = 0.5;
 
 // `count` lines evenly over a block of `size`: the first at `first`, the
-// next ones `spacing` apart, none beyond the far edge.
+// last at its mirror image `size - first`, the others at equal divisions of
+// the span between, each rounded to the three decimals the file keeps (so
+// that a layout read back is the layout written).
 struct Even_Layout {
     int count = 0;
     double size = 0;
     double first = 0;
-    // Rounded to the three decimals the file keeps, so that a layout read
-    // back is the layout written.
-    double spacing = 0;
 
     // Line k (1 .. count); one line stands in the middle.
     double Position(int k) const;

@@ -743,11 +743,11 @@ TEST(ChainInputs, NoRegularFileIsRefusedByName) {
     struct Input {
         const char* program;
         const char* file;
-        int exitCode;  // Brannet reports an unreadable input through CHK_DATA
+        int exitCode;
         const char* message;
     } inputs[] = {
         {"tismol", "VEK_WIN.CAL", 1, "error: 報告書作成用ファイル(VEK_WIN.CAL)を読み込めません: "},
-        {"brannet", "VEK_WIN.CAL", 0, "error: VEK_WIN.CAL を読み込めません: "},
+        {"brannet", "VEK_WIN.CAL", 1, "error: VEK_WIN.CAL を読み込めません: "},
         {"velmik", "WIN_VEK2.CAL", 1, "error: "},
         {"qantor", "siji.csv", 1, "error: "},
     };

@@ -65,6 +65,7 @@ struct Services {
   SettingsStore* settings = nullptr;
   ProcessService* processes = nullptr;
   DesktopService* desktop = nullptr;
+  HelpService* help = nullptr;
 };
 
 class Runtime {

@@ -153,6 +153,16 @@ class DesktopService {
   virtual bool Open(const std::string& target) = 0;
 };
 
+// The program's own help window: shows a help page of the installation (a
+// simple HTML file in CP932) whether or not the desktop has a browser.
+class HelpService {
+ public:
+  virtual ~HelpService() = default;
+  // Shows the page, a window that stays open beside the program's. False
+  // when the file cannot be read.
+  virtual bool Show(const std::filesystem::path& page) = 0;
+};
+
 // True for an http(s) address without blanks or control characters.
 bool IsWebAddress(const std::string& target);
 

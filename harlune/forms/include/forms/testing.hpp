@@ -95,6 +95,15 @@ class RecordingDesktop : public DesktopService {
   bool answer = true;
 };
 
+class RecordingHelp : public HelpService {
+ public:
+  bool Show(const std::filesystem::path& page) override {
+    log.push_back(page);
+    return std::filesystem::is_regular_file(page);
+  }
+  std::vector<std::filesystem::path> log;
+};
+
 // Runs modal forms by script: each modal show takes the next script.
 class HeadlessHost : public Host {
  public:
@@ -129,6 +138,7 @@ class Simulator : public UserInput {
   MemorySettingsStore settings;
   ScriptedProcesses processes;
   RecordingDesktop desktop;
+  RecordingHelp help;
   HeadlessHost host;
 
  private:

@@ -144,6 +144,7 @@ struct Binding {
     Box_Check check = nullptr;
     Box_Limit limit{};              // what the box takes; every number box has one
     const char* title = nullptr;    // Text: what the user calls the box, for its messages
+    std::size_t max_bytes = 0;      // Text: its width in the file (CP932 bytes), 0 for none
     Option_Codec option{};
     Grid_Table grid{};
     Procedure fill{}, store{};  // the grid's fill and store procedures
@@ -180,6 +181,11 @@ constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pa
 // leaving the box refuses what lies outside, as Open would.
 constexpr Binding Limited(Binding b, Box_Limit limit) {
     b.limit = limit;
+    return b;
+}
+// A Text box the file gives `bytes` half-width characters: typing refuses more.
+constexpr Binding Within_Bytes(Binding b, std::size_t bytes) {
+    b.max_bytes = bytes;
     return b;
 }
 // A binding the lists of these passes leave out on purpose.

@@ -86,6 +86,7 @@ public:
     forms::Control* Editor_Grid(shell::frmMain& main, const forms::Control& control) override;
     // A slab range (page 3) or a load (page 6) whose value is blank.
     std::optional<std::string> Half_Filled_Row(shell::frmMain& main) override;
+    std::optional<std::string> Load_Outside_Block(shell::frmMain& main) override;
 
     shell::LeaveRule Leave_Rule(shell::frmMain& main, const forms::TextBox& box) override;
     // The leave rule of the box's binding row; a box no table binds keeps its text and has no check.

@@ -118,6 +118,9 @@ private:
     RunHost& host_;
     bool report_ready_ = false;
     std::string run_label_;
+    // What the programs of this run noted on their way ("warning: " lines)
+    // and no other message says, shown once the run is complete.
+    std::vector<std::string> notes_;
     // The run's identity (common::RunIdentityOf) as its inputs were written:
     // the report is this run's only while its record names it.
     std::string run_identity_;
@@ -128,9 +131,12 @@ private:
     bool progress_shown_ = false;
 };
 
-// A batch program's standard error as the text of its message box: the
-// "error: " that begins each line is dropped, lines joined by CR.
+// A batch program's standard error as the text of its message box: its
+// reasons (lines beginning "error: ", or no prefix) without the prefix, then
+// its "warning: " lines under the heading 警告; lines joined by CR.
 std::string ErrorTextOf(const std::string& stderrText);
+// Its "warning: " lines alone, without the prefix.
+std::vector<std::string> WarningLinesOf(const std::string& stderrText);
 
 // The project and the minute a run started, as the result window names them.
 std::string RunLabelOf(const std::string& projectName, const std::tm& started);

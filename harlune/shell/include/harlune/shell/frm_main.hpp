@@ -70,6 +70,9 @@ public:
     // The first table row of the project filled only in part (a position
     // without its value), named for the engineer; nullopt when none.
     virtual std::optional<std::string> Half_Filled_Row(frmMain&) { return std::nullopt; }
+    // The first load of the project outside its block, named for the
+    // engineer; nullopt when none. The run refuses it, Save keeps it.
+    virtual std::optional<std::string> Load_Outside_Block(frmMain&) { return std::nullopt; }
 };
 
 class frmMain : public forms::Form, public views::Figure_Window, private RunHost {
@@ -174,6 +177,9 @@ public:
     void Toolbar1_ButtonClick(int button);
     void Toolbar2_ButtonClick(int button);
     void Tab_gm_Click(int index, int previousTab);
+    // A help page (help/<name>.htm under the program folder) in the program's
+    // own help window; a page that cannot be shown is named with its path.
+    void Show_Help(const std::string& page);
     void Bt_Help_Click(int index);
     // Presses Toolbar2's button `key` and runs the page switch for it.
     void Switch_Page(const std::string& key);

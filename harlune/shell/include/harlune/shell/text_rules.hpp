@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "common/input_limits.hpp"
+#include "forms/types.hpp"
 
 namespace forms {
 class Runtime;
 class TextBox;
+class FlexGrid;
 }  // namespace forms
 
 namespace harlune::shell {
@@ -70,6 +72,9 @@ bool LeaveNumberBox(forms::Runtime& rt, forms::TextBox& box, const LeaveRule& ru
 // such a file and lists the values): the box is marked until it is mended.
 void MarkOutOfRange(forms::TextBox& box, bool outside);
 bool MarkedOutOfRange(const forms::TextBox& box);
+// The same mark on a grid's cell; taking it away gives the cell `plain`.
+void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain);
+bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col);
 
 // The message refusing characters a project file cannot hold (CP932 has no
 // place for them): "業務名称に「é」「鷗」は使えません。…".
@@ -80,5 +85,10 @@ std::string UnwritableMessage(std::string_view item, const std::vector<std::stri
 // entry stays, and the message names the box and the characters. False
 // when something was taken out.
 bool KeepWritableText(forms::Runtime& rt, forms::TextBox& box, std::string_view item);
+// A box of free text with a fixed width in the file (its Change): what is
+// typed beyond `maxBytes` half-width characters (CP932 bytes) is taken out
+// at once, and the message names the box and its width. False when
+// something was taken out.
+bool KeepTextWithin(forms::Runtime& rt, forms::TextBox& box, std::string_view item, std::size_t maxBytes);
 
 }  // namespace harlune::shell
