@@ -259,6 +259,10 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<Diagram>
 // else on the pile's side of the curve's end.
 // The half character keeps a minus sign from reading as part of the curve
 // or of the pile.
+// Where a curve fills the bay to the next pile, no such spot is clear of
+// the lines about it; the value then reads along the pile, over or under
+// its leader, half a character off the curve's end: between the curve and
+// the pile first, then beyond the curve, ever further off.
 void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle,
                                 const std::string& label) const {
     const int size = g_.CharSize;
@@ -282,7 +286,21 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
             }
         }
     }
-    file.Label(std::move(spots), size, size, angle, {label});
+    // Turned, the label runs along u, its glyphs' tops towards −a.
+    std::vector<LabelSpot> turned;
+    turned.reserve(2 * 2 * 12);
+    const double inward = outward ? -1.0 : 1.0;
+    for (int far = 0; far < 12; ++far) {
+        const double off = size + far * size / 2.0;
+        for (const double side : {inward, -inward})
+            for (const double along : {double{kLabelGap}, -kLabelGap - width}) {
+                // The box's middle across stands `off` from the curve's end.
+                const double across = side * off + size / 2.0;
+                turned.push_back({static_cast<int>(common::RoundHalfAway(xl + across * ax + along * ux)),
+                                  static_cast<int>(common::RoundHalfAway(yl + across * ay + along * uy))});
+            }
+    }
+    file.Label(std::move(spots), std::move(turned), size, size, angle, (angle + 90) % 360, label);
 }
 
 }  // namespace

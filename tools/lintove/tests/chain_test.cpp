@@ -157,6 +157,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"raked_pile_table", "14.460"},                    // chapter 4, a raked pile's points on its axis
         {"raked_pile_figure", "〔杭2列目〕"},              // chapter 4, its curves within the table's values
         {"pile_diagram", "モーメント図常時"},              // chapter 4, figure on its own scale
+        {"pile_shear", "せん断力図地震時"},                // chapter 4, values turned along crowded piles
         {"deck_forces", "位置鉛直変位"},                   // chapter 4, deck table
         {"deck_figure", "〔上部工〕"},                     // chapter 4, deck figure
         {"bearing", "杭の単位体積重量"},                   // chapter 5, kN/m3
@@ -282,17 +283,14 @@ bool Crosses(const Rect& r, const FigureLine& l) {
 // their minus signs.
 enum class Clear { EveryText, MinusSigns };
 
-// Two kinds of figure leave a label no place clear of lines where it must
+// One kind of figure leaves a label no place clear of lines where it must
 // stay by its point, and there the viewer's rule holds, a line through the
-// digits before one through the minus sign: the pile diagrams (軸直角変位図,
-// せん断力図, モーメント図), which draw every pile's curve to the largest value
-// of the case, so that in a row of close piles a curve fills the bay to the
-// next pile; and the load figures (荷重図), whose load arrows stand on every
-// node of a finely divided deck, beside its node and member numbers.
+// digits before one through the minus sign: the load figures (荷重図), whose
+// load arrows stand on every node of a finely divided deck, beside its node
+// and member numbers. The pile diagrams, whose curves may fill the bay to the
+// next pile, turn such a value along the pile instead.
 Clear ClearOf(const std::string& figureName) {
-    for (const char* crowded : {"ZM_FXD", "ZM_FSD", "ZM_FMD", "ZM_FLD"})
-        if (figureName.rfind(crowded, 0) == 0) return Clear::MinusSigns;
-    return Clear::EveryText;
+    return figureName.rfind("ZM_FLD", 0) == 0 ? Clear::MinusSigns : Clear::EveryText;
 }
 
 // What a reader would misread in a figure: texts printed over each other,
@@ -330,7 +328,7 @@ std::vector<std::string> FigureFaults(const Figure& figure, Clear clear = Clear:
 }
 
 // The overlap check sees what a reader would: two texts on one another, and
-// a line through a text (in the pile diagrams, through its minus sign), but
+// a line through a text (in the load figures, through its minus sign), but
 // not texts that only touch.
 TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     auto figure = [](std::vector<FigureRecord> records) {
@@ -361,7 +359,8 @@ TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}}), Clear::MinusSigns).empty());
     EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).size(), 1u);
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
-    EXPECT_EQ(ClearOf("ZM_FSD1.PZK"), Clear::MinusSigns);
+    EXPECT_EQ(ClearOf("ZM_FLD1.PZK"), Clear::MinusSigns);
+    EXPECT_EQ(ClearOf("ZM_FSD1.PZK"), Clear::EveryText);
     EXPECT_EQ(ClearOf("ZM_MT100.PZK"), Clear::EveryText);
 }
 
@@ -417,7 +416,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     SaveChangedPages(pdf, example);
 
     // Every figure of the report, read as a picture: no text over another,
-    // no line through a text (in the pile diagrams, through a minus sign).
+    // no line through a text (in the load figures, through a minus sign).
     int figures = 0;
     for (const auto& entry : fs::directory_iterator(f.path())) {
         std::string ext = entry.path().extension().string();
