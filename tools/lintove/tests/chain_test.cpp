@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -327,6 +328,29 @@ std::vector<std::string> FigureFaults(const Figure& figure, Clear clear = Clear:
     return faults;
 }
 
+// In a pile diagram the values of a raked pair's two piles keep apart: those
+// of the pile raked to the left (read at 0 to 45 degrees, or turned a
+// quarter from that) stand wholly left of those of the pile raked to the
+// right (315 to 360 degrees, or turned).
+std::optional<std::string> MingledPairValues(const Figure& figure) {
+    double leftmost = std::numeric_limits<double>::infinity(), rightmost = -leftmost;
+    std::string left, right;
+    for (const auto& record : figure.records) {
+        const auto* t = std::get_if<FigureText>(&record);
+        if (!t) continue;
+        const auto boxes = BoxesOf(*t);
+        if (!boxes) continue;
+        const auto corners = Corners(boxes->text, 0);
+        double x0 = std::numeric_limits<double>::infinity(), x1 = -x0;
+        for (const auto& [x, y] : corners) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        const int a = t->angle;
+        if (((a > 0 && a < 45) || (a > 90 && a < 135)) && x1 > rightmost) rightmost = x1, left = t->text;
+        if (((a > 315 && a < 360) || (a > 45 && a < 90)) && x0 < leftmost) leftmost = x0, right = t->text;
+    }
+    if (rightmost <= leftmost) return std::nullopt;
+    return "the left pile's \"" + left + "\" reaches past the right pile's \"" + right + "\"";
+}
+
 // The overlap check sees what a reader would: two texts on one another, and
 // a line through a text (in the load figures, through its minus sign), but
 // not texts that only touch.
@@ -429,6 +453,9 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
         EXPECT_TRUE(figure.problems.empty()) << entry.path();
         const std::string name = entry.path().filename().string();
         for (const std::string& fault : FigureFaults(figure, ClearOf(name))) ADD_FAILURE() << name << ": " << fault;
+        for (const char* diagram : {"ZM_FXD", "ZM_FSD", "ZM_FMD"})
+            if (name.rfind(diagram, 0) == 0)
+                if (const auto mingled = MingledPairValues(figure)) ADD_FAILURE() << name << ": " << *mingled;
         ++figures;
     }
     std::printf("%d figures read\n", figures);
