@@ -651,7 +651,39 @@ long long FigureFile::Cost(const Shape& shape, const std::vector<Box>& boxes, lo
 
 void FigureFile::Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                        bool emptyLine) {
-    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine});
+    waiting_.push_back({std::move(spots), cw, ch, angle, std::move(lines), emptyLine, {}, 0});
+}
+
+void FigureFile::Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
+                       int turnedAngle, std::string line) {
+    waiting_.push_back(
+        {std::move(spots), cw, ch, angle, {std::move(line)}, false, std::move(turnedSpots), turnedAngle});
+}
+
+// Each line through a box adds kThroughText, and every other harm is a
+// multiple of kNearText: a cost clear of lines is such a multiple.
+bool FigureFile::ClearAt(const Shape& shape, LabelSpot spot, std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    PlaceShape(shape, spot.x, spot.y, boxes);
+    const long long cost = Cost(shape, boxes, kOverText, true, minus);
+    return cost < kOverText && cost % kNearText == 0;
+}
+
+// The first of the least harm among the spots clear of lines, of other
+// texts and of the frame's edge; false where there is none.
+bool FigureFile::ClearSpot(const std::vector<LabelSpot>& spots, const Shape& shape, LabelSpot& chosen,
+                           std::vector<Box>& boxes, std::vector<Box>& minus) const {
+    long long bestCost = kOverText;
+    bool found = false;
+    for (const LabelSpot& spot : spots) {
+        PlaceShape(shape, spot.x, spot.y, boxes);
+        const long long cost = Cost(shape, boxes, bestCost, true, minus);
+        if (cost >= bestCost || cost % kNearText != 0) continue;
+        chosen = spot;
+        found = true;
+        bestCost = cost;
+        if (cost == 0) break;
+    }
+    return found;
 }
 
 // The spot where the label reads clearest, as the harm of Cost() ranks
@@ -731,10 +763,24 @@ void FigureFile::PlaceLabels() {
     for (const Waiting& w : waiting) {
         if (w.spots.empty()) continue;
         LabelSpot spot = w.spots.front();
-        if (ChooseSpot(w, ShapeOf(w.cw, w.ch, w.angle, w.lines), true, spot, boxes, minus)) {
+        const Shape shape = ShapeOf(w.cw, w.ch, w.angle, w.lines);
+        const bool placed = ChooseSpot(w, shape, true, spot, boxes, minus);
+        if (!w.turnedSpots.empty() && !(placed && ClearAt(shape, spot, boxes, minus))) {
+            if (ClearSpot(w.spots, shape, spot, boxes, minus)) {
+                WriteLabel(w, spot);
+                continue;
+            }
+            Waiting turned = w;
+            turned.angle = w.turnedAngle;
+            if (ClearSpot(w.turnedSpots, ShapeOf(w.cw, w.ch, w.turnedAngle, w.lines), spot, boxes, minus)) {
+                WriteLabel(turned, spot);
+                continue;
+            }
+        }
+        if (placed) {
             WriteLabel(w, spot);
         } else {
-            if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false};
+            if (omitted_ == 0) firstOmitted_ = {{}, w.cw, w.ch, w.angle, {}, false, {}, 0};
             ++omitted_;
         }
     }

@@ -1,7 +1,8 @@
 // Labels that cannot be read are left out: a label whose least harm is to
 // stand over another text is not written, and the figure says how many were
 // left out in a note inside its frame, turned as they would have read.
-// Every other label stands where it stood before.
+// Every other label stands where it stood before. A label that may turn
+// reads turned only where no unturned spot is clear of lines.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,59 @@ TEST(FigureLabels, LabelsPiledAtOnePointTakeTheSpotsAboutItTheRestAreCounted) {
         if (&t != note) {
             EXPECT_TRUE(Apart(InkOf(t), InkOf(*note), kLabelGap)) << t.text;
         }
+}
+
+// "-1.5" at 70 upright at (x, y) inks x .. x + 140, y − 70 .. y; turned by
+// 90 it runs up from (x, y), x − 70 .. x, y − 140 .. y. A line counts as
+// through it within kLabelGap of its ink.
+TEST(FigureLabels, ALabelTurnsOnlyWhereNoUnturnedSpotIsClearOfLines) {
+    const TempFolder folder("figure_labels_turned");
+    const std::vector<LabelSpot> upright = {{1000, 1000}, {1000, 2000}}, turned = {{3000, 3000}, {3000, 4000}};
+    // Down through the first or second upright spot; across the first or
+    // second turned one.
+    const FigureLine first{1070, 900, 1070, 1100, 0, 2}, second{1070, 1900, 1070, 2100, 0, 2};
+    const FigureLine firstTurned{2800, 2930, 3200, 2930, 0, 2}, secondTurned{2800, 3930, 3200, 3930, 0, 2};
+    // 20 after the second upright spot's ink: near it, not over it.
+    const LabelSpot nearSecond{1160, 2000};
+    struct Case {
+        const char* name;
+        std::vector<FigureLine> lines;
+        std::vector<LabelSpot> texts;  // "12" at each
+        int angle;
+        LabelSpot at;
+    } cases[] = {
+        {"clear where it first stands", {}, {}, 0, {1000, 1000}},
+        {"a line through the first spot: the second", {first}, {}, 0, {1000, 2000}},
+        {"a line past the ink but within the gap counts", {{1145, 900, 1145, 1100, 0, 2}}, {}, 0, {1000, 2000}},
+        {"clear of lines only near another text: upright there", {first}, {nearSecond}, 0, {1000, 2000}},
+        {"a line through every upright spot: turned", {first, second}, {}, 90, {3000, 3000}},
+        {"turned at the first turned spot clear of lines", {first, second, firstTurned}, {}, 90, {3000, 4000}},
+        {"over another text wherever upright: turned, not left out",
+         {},
+         {{1000, 1000}, {1000, 2000}},
+         90,
+         {3000, 3000}},
+        {"no spot clear: the least harm upright, as an unturned label",
+         {first, second, {1100, 900, 1100, 1100, 0, 2}, firstTurned, secondTurned},
+         {},
+         0,
+         {1000, 2000}},
+    };
+    for (const Case& c : cases) {
+        FigureFile file(folder.path(), "T.PZK", "t", "46  64");
+        file.Border();
+        for (const FigureLine& l : c.lines) file.Line(l.x1, l.y1, l.x2, l.y2, 0, 2);
+        for (const LabelSpot& t : c.texts) file.Text(t.x, t.y, 70, 70, 0, "12");
+        file.Label(upright, turned, 70, 70, 0, 90, "-1.5");
+        file.Close();
+        const auto texts = TextsOf(folder.path() / "T.PZK");
+        const FigureText* label = Find(texts, "-1.5");
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->angle, c.angle) << c.name;
+        EXPECT_EQ(label->x, c.at.x) << c.name;
+        EXPECT_EQ(label->y, c.at.y) << c.name;
+        EXPECT_EQ(Find(texts, OmittedLabelsNote(1)), nullptr) << c.name;
+    }
 }
 
 // The note reads as the labels left out would have, turned to the nearest

@@ -70,7 +70,16 @@ public:
     void DrawCurve(FigureFile& file, const Diagram& d, const std::vector<double>& labelled) const;
     void DrawNodeValues(FigureFile& file, const std::vector<Diagram>& series,
                         const std::vector<Meeting>& meetings) const;
-    void ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, const std::string& label) const;
+
+    // The side of the page a pile's values keep to where they can (−1 the
+    // left, +1 the right, 0 either) of the upright line at `x`.
+    struct OwnSide {
+        int side = 0;
+        double x = 0.0;
+    };
+    std::vector<OwnSide> OwnSides(const std::vector<Diagram>& series) const;
+    void ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, OwnSide own,
+                    const std::string& label) const;
 
 private:
     // The horizontal model coordinate of a point in the drawing plane.
@@ -241,9 +250,46 @@ std::vector<DiagramDrawing::Meeting> DiagramDrawing::Meetings(const std::vector<
     return meetings;
 }
 
+// A raked pile whose head stands within ten characters of the head of one
+// raked the other way, the two spreading downwards (a raked pair), keeps
+// its values on its own side of the line midway between the heads, so
+// that the values of the two piles do not mingle about their heads.
+std::vector<DiagramDrawing::OwnSide> DiagramDrawing::OwnSides(const std::vector<Diagram>& series) const {
+    struct Head {
+        double x = 0.0, y = 0.0;
+        int lean = 0;  // the side its tip stands on
+    };
+    std::vector<Head> heads(series.size());
+    const double visible = g_.CharSize;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        const Diagram& d = series[s];
+        if (Kind(s) != 1 || d.size() < 2) continue;
+        Head& h = heads[s];
+        h.x = g_.ToX(H(d.front()), originX_);
+        h.y = g_.ToY(d.front().Y);
+        const double run = g_.ToX(H(d.back()), originX_) - h.x;
+        h.lean = run > visible ? 1 : run < -visible ? -1 : 0;
+    }
+    std::vector<OwnSide> sides(series.size());
+    const double reach = 10.0 * g_.CharSize;
+    for (std::size_t s = 0; s < series.size(); ++s) {
+        if (heads[s].lean == 0) continue;
+        double nearest = reach;
+        for (std::size_t t = 0; t < series.size(); ++t) {
+            if (heads[t].lean != -heads[s].lean) continue;
+            const double apart = std::hypot(heads[t].x - heads[s].x, heads[t].y - heads[s].y);
+            if (apart >= nearest || (heads[s].x - heads[t].x) * heads[s].lean < 0.0) continue;
+            nearest = apart;
+            sides[s] = {heads[s].lean, (heads[s].x + heads[t].x) / 2.0};
+        }
+    }
+    return sides;
+}
+
 // Each meeting's value, written along the pile.
 void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<Diagram>& series,
                                     const std::vector<Meeting>& meetings) const {
+    const std::vector<OwnSide> sides = OwnSides(series);
     for (const Meeting& at : meetings) {
         const Diagram& d = series[at.pile];
         const std::size_t p = at.point;
@@ -259,7 +305,7 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<Diagram>
         Place(H(d[p]), d[p].Y, value, ch, cv, xl, yl);
         file.Line(xn, yn, xl, yl, 0, 2);
         // Rounded as the report rounds.
-        ValueLabel(file, xn, yn, xl, yl, angle, Format("%+.3f", job_.RoundDecimal(value, 3)));
+        ValueLabel(file, xn, yn, xl, yl, angle, sides[at.pile], Format("%+.3f", job_.RoundDecimal(value, 3)));
     }
 }
 
@@ -269,7 +315,12 @@ void DiagramDrawing::DrawNodeValues(FigureFile& file, const std::vector<Diagram>
 // else on the pile's side of the curve's end.
 // The half character keeps a minus sign from reading as part of the curve
 // or of the pile.
-void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle,
+// Where a curve fills the bay to the next pile, no such spot is clear of
+// the lines about it; the value then reads along the pile, over or under
+// its leader, half a character off the curve's end: between the curve and
+// the pile first, then beyond the curve, ever further off.
+// Of either, the spots on the pile's own side come first.
+void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl, int angle, OwnSide own,
                                 const std::string& label) const {
     const int size = g_.CharSize;
     const double t = angle * std::numbers::pi / 180.0;
@@ -292,7 +343,34 @@ void DiagramDrawing::ValueLabel(FigureFile& file, int xn, int yn, int xl, int yl
             }
         }
     }
-    file.Label(std::move(spots), size, size, angle, {label});
+    // Turned, the label runs along u, its glyphs' tops towards −a.
+    std::vector<LabelSpot> turned;
+    turned.reserve(2 * 2 * 12);
+    const double inward = outward ? -1.0 : 1.0;
+    for (int far = 0; far < 12; ++far) {
+        const double off = size + far * size / 2.0;
+        for (const double side : {inward, -inward})
+            for (const double along : {double{kLabelGap}, -kLabelGap - width}) {
+                // The box's middle across stands `off` from the curve's end.
+                const double across = side * off + size / 2.0;
+                turned.push_back({static_cast<int>(common::RoundHalfAway(xl + across * ax + along * ux)),
+                                  static_cast<int>(common::RoundHalfAway(yl + across * ay + along * uy))});
+            }
+    }
+    if (own.side != 0) {
+        // Whether a box at spot s stands wholly on the pile's own side: its
+        // length runs lx, its height hx across the page per unit.
+        const auto ownSide = [&](double lx, double hx) {
+            return [&, lx, hx](const LabelSpot& s) {
+                const double x0 = s.x + std::min(0.0, width * lx) + std::min(0.0, size * hx);
+                const double x1 = s.x + std::max(0.0, width * lx) + std::max(0.0, size * hx);
+                return own.side < 0 ? x1 <= own.x : x0 >= own.x;
+            };
+        };
+        std::stable_partition(spots.begin(), spots.end(), ownSide(ax, ux));
+        std::stable_partition(turned.begin(), turned.end(), ownSide(ux, -ax));
+    }
+    file.Label(std::move(spots), std::move(turned), size, size, angle, (angle + 90) % 360, label);
 }
 
 }  // namespace

@@ -75,6 +75,14 @@ public:
     // Its lines stand `ch` apart, the first on top.
     void Label(std::vector<LabelSpot> spots, int cw, int ch, int angle, std::vector<std::string> lines,
                bool emptyLine = false);
+    // A label placed as Label() places it where that spot keeps every line
+    // out of it; else at the spot of least harm among those `spots` that
+    // no line crosses, nor another text, inside the frame; else, turned by
+    // `turnedAngle`, at the one of least harm among such `turnedSpots`;
+    // where none is clear, as Label() places it. A label that cannot stand
+    // by its point without a line through it reads across that line.
+    void Label(std::vector<LabelSpot> spots, std::vector<LabelSpot> turnedSpots, int cw, int ch, int angle,
+               int turnedAngle, std::string line);
     // Writes the waiting labels in the order they were asked for. Close()
     // does it first.
     void PlaceLabels();
@@ -97,6 +105,8 @@ private:
         int cw = 0, ch = 0, angle = 0;
         std::vector<std::string> lines;
         bool emptyLine = false;
+        std::vector<LabelSpot> turnedSpots;
+        int turnedAngle = 0;
     };
     // A text's boxes, one per inked line, with the offsets of their corners
     // from the spot: along·a and up·u in x, then in y; and along each box,
@@ -118,6 +128,11 @@ private:
                    std::vector<Box>& minus) const;
     bool ChooseSpot(const Waiting& w, const Shape& shape, bool mayOmit, LabelSpot& chosen, std::vector<Box>& boxes,
                     std::vector<Box>& minus) const;
+    bool ClearSpot(const std::vector<LabelSpot>& spots, const Shape& shape, LabelSpot& chosen, std::vector<Box>& boxes,
+                   std::vector<Box>& minus) const;
+    // Whether a label's boxes at `spot` stand inside the frame, clear of
+    // other texts, and no line runs through them.
+    bool ClearAt(const Shape& shape, LabelSpot spot, std::vector<Box>& boxes, std::vector<Box>& minus) const;
     void WriteLabel(const Waiting& w, LabelSpot spot);
     void AddText(const Box& b);
     void Stroke(double x1, double y1, double x2, double y2);

@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -158,6 +159,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"raked_pile_table", "14.460"},                    // chapter 4, a raked pile's points on its axis
         {"raked_pile_figure", "〔杭2列目〕"},              // chapter 4, its curves within the table's values
         {"pile_diagram", "モーメント図常時"},              // chapter 4, figure on its own scale
+        {"pile_shear", "せん断力図地震時"},                // chapter 4, values turned along crowded piles
         {"deck_forces", "位置鉛直変位"},                   // chapter 4, deck table
         {"deck_figure", "〔上部工〕"},                     // chapter 4, deck figure
         {"bearing", "杭の単位体積重量"},                   // chapter 5, kN/m3
@@ -287,17 +289,14 @@ bool Crosses(const Rect& r, const FigureLine& l) {
 // their minus signs.
 enum class Clear { EveryText, MinusSigns };
 
-// Two kinds of figure leave a label no place clear of lines where it must
+// One kind of figure leaves a label no place clear of lines where it must
 // stay by its point, and there the viewer's rule holds, a line through the
-// digits before one through the minus sign: the pile diagrams (軸直角変位図,
-// せん断力図, モーメント図), which draw every pile's curve to the largest value
-// of the case, so that in a row of close piles a curve fills the bay to the
-// next pile; and the load figures (荷重図), whose load arrows stand on every
-// node of a finely divided deck, beside its node and member numbers.
+// digits before one through the minus sign: the load figures (荷重図), whose
+// load arrows stand on every node of a finely divided deck, beside its node
+// and member numbers. The pile diagrams, whose curves may fill the bay to the
+// next pile, turn such a value along the pile instead.
 Clear ClearOf(const std::string& figureName) {
-    for (const char* crowded : {"ZM_FXD", "ZM_FSD", "ZM_FMD", "ZM_FLD"})
-        if (figureName.rfind(crowded, 0) == 0) return Clear::MinusSigns;
-    return Clear::EveryText;
+    return figureName.rfind("ZM_FLD", 0) == 0 ? Clear::MinusSigns : Clear::EveryText;
 }
 
 // What a reader would misread in a figure: texts printed over each other,
@@ -334,8 +333,31 @@ std::vector<std::string> FigureFaults(const Figure& figure, Clear clear = Clear:
     return faults;
 }
 
+// In a pile diagram the values of a raked pair's two piles keep apart: those
+// of the pile raked to the left (read at 0 to 45 degrees, or turned a
+// quarter from that) stand wholly left of those of the pile raked to the
+// right (315 to 360 degrees, or turned).
+std::optional<std::string> MingledPairValues(const Figure& figure) {
+    double leftmost = std::numeric_limits<double>::infinity(), rightmost = -leftmost;
+    std::string left, right;
+    for (const auto& record : figure.records) {
+        const auto* t = std::get_if<FigureText>(&record);
+        if (!t) continue;
+        const auto boxes = BoxesOf(*t);
+        if (!boxes) continue;
+        const auto corners = Corners(boxes->text, 0);
+        double x0 = std::numeric_limits<double>::infinity(), x1 = -x0;
+        for (const auto& [x, y] : corners) x0 = std::min(x0, x), x1 = std::max(x1, x);
+        const int a = t->angle;
+        if (((a > 0 && a < 45) || (a > 90 && a < 135)) && x1 > rightmost) rightmost = x1, left = t->text;
+        if (((a > 315 && a < 360) || (a > 45 && a < 90)) && x0 < leftmost) leftmost = x0, right = t->text;
+    }
+    if (rightmost <= leftmost) return std::nullopt;
+    return "the left pile's \"" + left + "\" reaches past the right pile's \"" + right + "\"";
+}
+
 // The overlap check sees what a reader would: two texts on one another, and
-// a line through a text (in the pile diagrams, through its minus sign), but
+// a line through a text (in the load figures, through its minus sign), but
 // not texts that only touch.
 TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     auto figure = [](std::vector<FigureRecord> records) {
@@ -366,7 +388,8 @@ TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}}), Clear::MinusSigns).empty());
     EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).size(), 1u);
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
-    EXPECT_EQ(ClearOf("ZM_FSD1.PZK"), Clear::MinusSigns);
+    EXPECT_EQ(ClearOf("ZM_FLD1.PZK"), Clear::MinusSigns);
+    EXPECT_EQ(ClearOf("ZM_FSD1.PZK"), Clear::EveryText);
     EXPECT_EQ(ClearOf("ZM_MT100.PZK"), Clear::EveryText);
 }
 
@@ -493,7 +516,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     EXPECT_GT(checked, 0);
 
     // Every figure of the report, read as a picture: no text over another,
-    // no line through a text (in the pile diagrams, through a minus sign).
+    // no line through a text (in the load figures, through a minus sign).
     int figures = 0;
     for (const auto& entry : fs::directory_iterator(f.path())) {
         std::string ext = entry.path().extension().string();
@@ -506,6 +529,9 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
         EXPECT_TRUE(figure.problems.empty()) << entry.path();
         const std::string name = entry.path().filename().string();
         for (const std::string& fault : FigureFaults(figure, ClearOf(name))) ADD_FAILURE() << name << ": " << fault;
+        for (const char* diagram : {"ZM_FXD", "ZM_FSD", "ZM_FMD"})
+            if (name.rfind(diagram, 0) == 0)
+                if (const auto mingled = MingledPairValues(figure)) ADD_FAILURE() << name << ": " << *mingled;
         ++figures;
     }
     std::printf("%d figures read\n", figures);
