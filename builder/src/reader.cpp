@@ -330,8 +330,8 @@ bool CBuildJob::ReadInputFile(std::string& error) {
     common::LineReader file;
     if (!file.Open(path, lim::kProjectFileBytes)) {
         // A directory, a device or a file beyond any project is named with why.
-        error = file.error().rfind("cannot open", 0) == 0 ? std::string("VEK_WIN.CAL を開けません")
-                                                           : "VEK_WIN.CAL を読み込めません: " + file.error();
+        error = file.NotThere() ? std::string("VEK_WIN.CAL を開けません")
+                                : "VEK_WIN.CAL を読み込めません: " + file.error();
         error += "。入力データから計算をやり直してください";
         return false;
     }

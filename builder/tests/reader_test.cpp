@@ -124,3 +124,17 @@ TEST(Reader, BrokenFilesAreRefused) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+// Only an analysis copy that is not there is told so; one there that cannot
+// be opened is refused with why.
+TEST(Reader, AMissingCopyIsToldFromOneThatCannotBeOpened) {
+    auto dir = fixture::TempFolder("unopened");
+    CBuildJob job(dir);
+    std::string error;
+    EXPECT_FALSE(job.ReadInputFile(error));
+    EXPECT_EQ(error, "VEK_WIN.CAL を開けません。入力データから計算をやり直してください");
+    std::filesystem::create_symlink("VEK_WIN.CAL", dir / "VEK_WIN.CAL");
+    EXPECT_FALSE(job.ReadInputFile(error));
+    EXPECT_EQ(error, "VEK_WIN.CAL を読み込めません: " + (dir / "VEK_WIN.CAL").string() +
+                         " を開けません: ファイルの場所にリンクがあります。入力データから計算をやり直してください");
+}

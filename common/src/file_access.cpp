@@ -155,13 +155,16 @@ void InputFile::Close() {
 bool InputFile::Open(const fs::path& path, std::uintmax_t maxBytes) {
     Close();
     error_.clear();
+    notThere_ = false;
     path_ = path;
     limit_ = maxBytes;
     size_ = read_ = 0;
     // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
-        error_ = "cannot open " + path.string();
+        const int why = errno;
+        notThere_ = why == ENOENT;
+        error_ = path.string() + " を開けません: " + SystemCause(why);
         return false;
     }
     struct stat st {};
@@ -233,9 +236,12 @@ bool InputFile::ReadAll(std::string& bytes) {
     return true;
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string* error, std::uintmax_t maxBytes) {
+bool ReadWholeFile(const fs::path& path, std::string& bytes, std::string* error, std::uintmax_t maxBytes,
+                   bool* notThere) {
     InputFile file;
-    if (file.Open(path, maxBytes) && file.ReadAll(bytes)) return true;
+    const bool ok = file.Open(path, maxBytes) && file.ReadAll(bytes);
+    if (notThere) *notThere = file.NotThere();
+    if (ok) return true;
     if (error) *error = file.error();
     return false;
 }

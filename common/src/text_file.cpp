@@ -451,12 +451,14 @@ bool LineReader::Open(const std::filesystem::path& path, std::uintmax_t maxBytes
     line_number_ = 0;
     error_.clear();
     open_ = false;
+    not_there_ = false;
     in_ = std::make_unique<InputFile>();
     // A run's record vouches for what it read: the file is then read whole
     // here and digested, or noted as not there.
     const ReadDigests::Hold ledger = ReadDigests::For(path);
     if (!in_->Open(path, maxBytes)) {
         error_ = in_->error();
+        not_there_ = in_->NotThere();
         in_.reset();
         std::error_code ec;
         if (ledger && !std::filesystem::exists(std::filesystem::symlink_status(path, ec))) ledger.NoteNotThere(path);

@@ -42,9 +42,13 @@ void PutBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, st
 
 // Each is refused by what it is, before a byte is read: a FIFO without a
 // writer would keep the reader waiting, /dev/zero would fill the memory.
+// Only what is not there at all is told as missing; a reader takes that
+// from the open, never from the message.
 TEST_F(ProgramFolder, InputThatIsNoRegularFileOrTooLargeIsRefusedByName) {
     fs::create_directory(dir / "folder.txt");
     fs::create_symlink("/dev/zero", dir / "zero.txt");
+    fs::create_symlink(dir / "nowhere", dir / "dangling.txt");
+    fs::create_symlink("loop.txt", dir / "loop.txt");
     ASSERT_EQ(::mkfifo((dir / "fifo.txt").c_str(), 0600), 0);
     // Sparse: large on paper, nothing on the disk.
     {
@@ -55,20 +59,27 @@ TEST_F(ProgramFolder, InputThatIsNoRegularFileOrTooLargeIsRefusedByName) {
         const char* name;
         std::uintmax_t limit;
         const char* why;
+        bool notThere = false;
     } cases[] = {
         {"folder.txt", kInputFileBytes, " は通常のファイルではありません（フォルダ）"},
         {"zero.txt", kInputFileBytes, " は通常のファイルではありません（デバイス）"},
         {"fifo.txt", kInputFileBytes, " は通常のファイルではありません（名前付きパイプ）"},
         {"large.txt", 1024, " が大きすぎます（2048 バイト、上限 1024 バイト）"},
+        {"loop.txt", kInputFileBytes, " を開けません: ファイルの場所にリンクがあります"},
+        {"missing.txt", kInputFileBytes, " を開けません: ファイルまたはフォルダがありません", true},
+        {"dangling.txt", kInputFileBytes, " を開けません: ファイルまたはフォルダがありません", true},
     };
     for (const Case& c : cases) {
         const fs::path path = dir / c.name;
         LineReader reader(path, c.limit);
         EXPECT_FALSE(reader.IsOpen()) << c.name;
         EXPECT_EQ(reader.error(), path.string() + c.why) << c.name;
+        EXPECT_EQ(reader.NotThere(), c.notThere) << c.name;
         std::string bytes, error;
-        EXPECT_FALSE(ReadWholeFile(path, bytes, &error, c.limit)) << c.name;
+        bool notThere = !c.notThere;
+        EXPECT_FALSE(ReadWholeFile(path, bytes, &error, c.limit, &notThere)) << c.name;
         EXPECT_EQ(error, path.string() + c.why) << c.name;
+        EXPECT_EQ(notThere, c.notThere) << c.name;
     }
     // A link to a regular file is read as the file; so is one of exactly the limit.
     PutBytes(dir / "real.txt", "a\r\nb");

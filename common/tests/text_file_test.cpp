@@ -132,7 +132,8 @@ TEST_F(TempDir, ReaderLineEndsAndLineCounts) {
 
     LineReader missing(dir / "missing.txt");
     EXPECT_FALSE(missing.IsOpen());
-    EXPECT_EQ(missing.error(), "cannot open " + (dir / "missing.txt").string());
+    EXPECT_EQ(missing.error(), (dir / "missing.txt").string() + " を開けません: ファイルまたはフォルダがありません");
+    EXPECT_TRUE(missing.NotThere());
     EXPECT_FALSE(missing.ReadLine(line));
     EXPECT_EQ(missing.LineCount(), 0u);
 }

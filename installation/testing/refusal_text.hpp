@@ -1,7 +1,7 @@
 #pragma once
 // Whether a refusal is in the system's own words to its end: the system
 // library's untranslated texts ("No space left on device", "Permission
-// denied", "cannot open ...") are English words one after another, which no
+// denied") are English words one after another, which no
 // message of the programs holds. A file name or a single code may stand in
 // a message; `folder`, the test's own folder, is taken out first, since a
 // path may hold anything.

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <system_error>
 
 #include "common/fields.hpp"
 #include "common/file_access.hpp"
@@ -1026,13 +1027,15 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
                               Read_Info* info) {
     std::vector<std::string> lines;
     std::string error;
-    // A folder, a device, a pipe or a file far beyond any project is refused
-    // before it is read, naming the file and what it is.
-    if (common::InputFile probe; !probe.Open(path, common::limits::kProjectFileBytes) &&
-                                 probe.error().rfind("cannot open", 0) != 0)
+    // A folder, a device, a pipe, a file far beyond any project or one that
+    // cannot be opened is refused before it is read, naming the file and why.
+    if (common::InputFile probe; !probe.Open(path, common::limits::kProjectFileBytes)) {
+        if (probe.NotThere()) return File_Result::Failure(path.string() + "ファイルを開けません");
         return File_Result::Failure(probe.error(), "ファイルエラー");
+    }
     if (!common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes)) {
-        if (!std::filesystem::exists(path)) return File_Result::Failure(path.string() + "ファイルを開けません");
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) return File_Result::Failure(path.string() + "ファイルを開けません");
         // Not text in the project's code page: a file of another program.
         return File_Result::Failure(
             path.string() + "\n" + Not_A_Project_Message + "\n（日本語の文字として読めないバイトがあります）",

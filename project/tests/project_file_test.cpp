@@ -317,12 +317,23 @@ TEST(ProjectFileRead, RunsOfCrEndTheLineAndControlCharactersAreRefused) {
     fs::remove_all(folder);
 }
 
+// Only a file that is not there is told missing; one there that cannot be
+// opened is refused naming why.
 TEST(ProjectFileRead, MissingFileIsReported) {
     Project_Data d = Small_Rc_Project();
     auto r = Read_Project_File("/no/such/dir/p.vek", d, Test_Version);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "/no/such/dir/p.vekファイルを開けません");
     EXPECT_EQ(Differences(d, Small_Rc_Project()), "");
+
+    const auto folder = Temp_Folder("unopened");
+    fs::create_symlink("loop.vek", folder / "loop.vek");
+    r = Read_Project_File(folder / "loop.vek", d, Test_Version);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, (folder / "loop.vek").string() + " を開けません: ファイルの場所にリンクがあります");
+    EXPECT_EQ(r.title, "ファイルエラー");
+    EXPECT_EQ(Differences(d, Small_Rc_Project()), "");
+    fs::remove_all(folder);
 }
 
 TEST(ProjectFileRead, ResetClearsLoadDataButKeepsWhatTheFileDoesNotCarry) {

@@ -110,9 +110,9 @@ bool ReadReportFile(const fs::path& path, std::vector<std::string>& lines, std::
                 // The file's own name, what is wrong with it past the path.
                 const std::string& error = in.error();
                 const std::string full = path.string();
-                *why = error.rfind("cannot open", 0) == 0 ? "がありません"
-                       : error.rfind(full, 0) == 0        ? error.substr(full.size())
-                                                          : "を読み込めません: " + error;
+                *why = in.NotThere()               ? "がありません"
+                       : error.rfind(full, 0) == 0 ? error.substr(full.size())
+                                                   : "を読み込めません: " + error;
                 if (!why->empty() && why->front() == ' ') why->erase(0, 1);
             }
             return false;

@@ -188,7 +188,20 @@ TEST(ReportFiles, ABadByteIsMarkedAndTheRestIsRead) {
     EXPECT_EQ(lines, (V{"X.PFM", "2", "AあB〓C", "あ"}));
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(Describe(problems[0]), "X.PFM:3: CP932 として読めない文字があります");
-    EXPECT_FALSE(ReadReportFile(f.path() / "missing.PFM", lines, problems));
+}
+
+// Only a file that is not there is told missing; one there that cannot be
+// opened says why after its name.
+TEST(ReportFiles, AMissingFileIsToldFromOneThatCannotBeOpened) {
+    test::TempFolder f("unopened");
+    std::filesystem::create_symlink("LOOP.PFM", f.path() / "LOOP.PFM");
+    std::vector<std::string> lines;
+    std::vector<Diagnostic> problems;
+    std::string why;
+    EXPECT_FALSE(ReadReportFile(f.path() / "missing.PFM", lines, problems, &why));
+    EXPECT_EQ(why, "がありません");
+    EXPECT_FALSE(ReadReportFile(f.path() / "LOOP.PFM", lines, problems, &why));
+    EXPECT_EQ(why, "を開けません: ファイルの場所にリンクがあります");
 }
 
 TEST(FormFile, TextFormShowsEveryLinePresentWhateverItsCount) {

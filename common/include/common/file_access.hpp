@@ -30,6 +30,9 @@ public:
 
     // False with error() naming the file and saying why.
     bool Open(const std::filesystem::path& path, std::uintmax_t maxBytes = kInputFileBytes);
+    // After an Open that failed: nothing is at the path (nor at the end of
+    // the link there). What is there and cannot be read is not missing.
+    bool NotThere() const { return notThere_; }
     // The size the file had when opened (0 for a /proc file, which is read
     // to its end all the same).
     std::uintmax_t Size() const { return size_; }
@@ -49,12 +52,13 @@ private:
     std::uintmax_t read_ = 0;
     std::filesystem::path path_;
     std::string error_;
+    bool notThere_ = false;
 };
 
 // Reads a whole input file through InputFile. False with a message naming
-// the file.
+// the file, and `notThere` set when nothing is at the path (InputFile::NotThere).
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes, std::string* error = nullptr,
-                   std::uintmax_t maxBytes = kInputFileBytes);
+                   std::uintmax_t maxBytes = kInputFileBytes, bool* notThere = nullptr);
 
 // A result being written: a file made with a name of its own beside the
 // target (never one a link or another process could have put there first),

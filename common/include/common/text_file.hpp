@@ -66,6 +66,8 @@ public:
     std::size_t LineCount();
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
+    // After an Open that failed: nothing is at the path (InputFile::NotThere).
+    bool NotThere() const { return not_there_; }
 
 private:
     // The unread rest to the window's front, then more of the file after it
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<InputFile> in_;  // until the file's end is read
     std::size_t line_number_ = 0;
     bool open_ = false;
+    bool not_there_ = false;
     std::string error_;
     std::filesystem::path path_;
 };

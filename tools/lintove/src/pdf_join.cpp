@@ -222,8 +222,9 @@ struct PdfPart {
 std::string ReadBytes(const fs::path& path) {
     // A part is this program's own file, whatever its size.
     std::string bytes, error;
-    if (!common::ReadWholeFile(path, bytes, &error, std::numeric_limits<std::uintmax_t>::max()))
-        throw Failure{error.rfind("cannot open", 0) == 0 ? std::string("開けません") : "読めません: " + error};
+    bool notThere = false;
+    if (!common::ReadWholeFile(path, bytes, &error, std::numeric_limits<std::uintmax_t>::max(), &notThere))
+        throw Failure{notThere ? std::string("開けません") : "読めません: " + error};
     return bytes;
 }
 

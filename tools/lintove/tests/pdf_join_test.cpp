@@ -110,6 +110,11 @@ TEST(PdfJoin, APartThatIsNotThePlainFileExpectedIsRefusedByName) {
     std::string why;
     EXPECT_TRUE(Joined({f.path() / "good.pdf", f.path() / "none.pdf"}, &why).empty());
     EXPECT_EQ(why, "none.pdf: 開けません");
+    // One there that cannot be opened says why.
+    fs::create_symlink("loop.pdf", f.path() / "loop.pdf");
+    EXPECT_TRUE(Joined({f.path() / "good.pdf", f.path() / "loop.pdf"}, &why).empty());
+    EXPECT_EQ(why, "loop.pdf: 読めません: " + (f.path() / "loop.pdf").string() +
+                       " を開けません: ファイルの場所にリンクがあります");
     // A writer that cannot write fails the join.
     EXPECT_FALSE(JoinPdfParts({f.path() / "good.pdf"}, [](std::string_view) { return false; }, &why));
     EXPECT_EQ(why, "good.pdf: 書き込めません");
