@@ -576,6 +576,13 @@ bool IsThere(const fs::path& path) {
 
 }  // namespace
 
+std::optional<std::string> CheckRunIdentity(const fs::path& folder, const std::string& run) {
+    const std::string now = RunIdentityOf(folder);
+    if (now == run) return std::nullopt;
+    const bool project = now.substr(0, now.find(' ')) != run.substr(0, run.find(' '));
+    return ChangedWhileRead(project ? "VEK_WIN.CAL" : "TIMEDATE", "計算の始めに読んだもの");
+}
+
 std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
                                       const std::string& subject) {
     if (run.empty() || record.run == run) return std::nullopt;

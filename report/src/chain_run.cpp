@@ -57,14 +57,21 @@ void RunReportInChain(const fs::path& folder) {
     std::optional<std::string> checkListProblem;
     std::future<void> checked = std::async(std::launch::async | std::launch::deferred, [&] {
         run = common::RunIdentityOf(folder);
+        // Files of another run, or this run's identity read from other bytes
+        // than the folder holds: the identity's file is named then.
+        const auto asRead = [&](std::string problem) {
+            if (auto changed = common::CheckRunIdentity(folder, run)) return *changed;
+            return problem;
+        };
         // Of Brannet's files, those the report reads.
         if (const auto problem = common::CheckHandedOn(
                 folder, "brannet", {"CHK_DATA", "shgn.csv", "hensin.csv", "h_kaju.csv"}, run))
-            Refuse(*problem);
+            Refuse(asRead(*problem));
         if (const auto problem = common::CheckHandedOn(folder, "velmik", common::kVelmikHandsOn, run))
-            Refuse(*problem);
+            Refuse(asRead(*problem));
         // The report is whole only with the check list of its run.
         checkListProblem = reportfile::CheckCheckList(folder, run, checkList);
+        if (checkListProblem) checkListProblem = asRead(*checkListProblem);
     });
     const auto clearOldReport = [&] {
         checked.get();

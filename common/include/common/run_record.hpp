@@ -245,6 +245,12 @@ std::optional<std::string> CheckHandedOn(const std::filesystem::path& folder, st
 std::optional<std::string> CheckRunOf(const RunRecord& record, std::string_view producer, const std::string& run,
                                       const std::string& subject);
 
+// Whether `folder` holds the run `run` (RunIdentityOf, as read at the run's
+// start); else the message naming the file of the identity that differs. A
+// run refused as of another run asks it first: its own identity read from
+// other bytes (a file changed for a moment) is that file's fault.
+std::optional<std::string> CheckRunIdentity(const std::filesystem::path& folder, const std::string& run);
+
 // Every file the record lists is there, by its exact name, as written; the
 // `record` read beforehand.
 std::optional<std::string> CheckListed(const std::filesystem::path& folder, std::string_view producer,

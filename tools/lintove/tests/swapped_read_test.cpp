@@ -79,8 +79,7 @@ long LinesOf(const fs::path& file) {
 // script, a form and a figure of the report (each kind read alike).
 std::vector<std::string> FilesReadBy(const fs::path& folder, const std::string& program) {
     std::vector<std::string> names;
-    if (program == "tismol" || program == "brannet") names = {"VEK_WIN.CAL", "TIMEDATE"};
-    if (program == "qantor") names = {"TIMEDATE"};
+    if (program == "tismol" || program == "brannet" || program == "qantor") names = {"VEK_WIN.CAL", "TIMEDATE"};
     if (program == "lintove") {
         const auto record = common::ReadRunRecord(folder, "qantor");
         if (!record) return names;
@@ -143,13 +142,10 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
                     continue;
                 }
                 ++refused;
-                // The run's identity taken from other bytes is another run's: the
-                // files handed on are refused as of that run, by its time.
-                if (name != "TIMEDATE" || err.find("は別の計算の結果です") == std::string::npos) {
-                    EXPECT_NE(err.find(name), std::string::npos) << err;
-                    EXPECT_TRUE(err.find("変わ") != std::string::npos || err.find("書き換え") != std::string::npos)
-                        << err;
-                }
+                // The run's identity read from other bytes names its file, never
+                // passes for the files handed on being of another run.
+                EXPECT_NE(err.find(name), std::string::npos) << err;
+                EXPECT_TRUE(err.find("変わ") != std::string::npos || err.find("書き換え") != std::string::npos) << err;
                 if (program == "lintove")
                     EXPECT_EQ(Outcome(f.path(), program), whole) << "the PDF was replaced";
                 else
