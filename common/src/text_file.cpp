@@ -89,7 +89,7 @@ public:
     // offending input in `bad_at`.
     bool Convert(std::string_view in, std::string& out, std::size_t& bad_at, std::string& why) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-            why = "the CP932 converter is not available";
+            why = "CP932 の文字コード変換がこのシステムにありません";
             bad_at = 0;
             return false;
         }

@@ -32,7 +32,7 @@ bool Get_SysVer(const std::filesystem::path& programFolder, std::string* error) 
         return false;
     }
     if (lines.empty()) {
-        if (error) *error = "SYSVER.DAT is empty";
+        if (error) *error = "SYSVER.DAT が空です";
         return false;
     }
     Sys_Version = FirstItem(lines[0]);

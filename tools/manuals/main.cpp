@@ -3,16 +3,19 @@
 //   vek_manual_pdf <manual.html> <manual.pdf>
 // Exit code 0 when the PDF was written, 1 otherwise (with a message).
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
+#include <string>
+
+#include "common/file_access.hpp"
 
 namespace {
 
@@ -26,13 +29,10 @@ int Fail(const QString& what) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) return Fail("usage: vek_manual_pdf <manual.html> <manual.pdf>");
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString target = QString::fromLocal8Bit(argv[2]);
+    if (argc != 3) return Fail(QStringLiteral("使い方: vek_manual_pdf <manual.html> <manual.pdf>"));
 
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return Fail(source + ": " + in.errorString());
-    const QString html = QString::fromUtf8(in.readAll());
+    std::string html, why;
+    if (!common::ReadWholeFile(argv[1], html, &why)) return Fail(QString::fromStdString(why));
 
     QTextDocument document;
     QFont font(QStringLiteral("IPAPGothic"));
@@ -42,14 +42,13 @@ int main(int argc, char** argv) {
         "h1 { font-size: 20pt; } h2 { font-size: 14pt; margin-top: 16px; } h3 { font-size: 11.5pt; }"
         "table { border-collapse: collapse; } td, th { padding: 3px; border: 1px solid #888; }"
         "th { background-color: #e8e8e8; } code { font-family: IPAGothic; }"));
-    document.setHtml(html);
+    document.setHtml(QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size())));
 
-    // Written beside the target and renamed over it only when complete, so a
-    // failed build never leaves half a manual in the program folder.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return Fail(target + ": " + out.errorString());
+    QByteArray pdf;
     {
-        QPdfWriter writer(&out);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
         writer.setResolution(300);
@@ -57,6 +56,11 @@ int main(int argc, char** argv) {
         writer.setCreator(QStringLiteral("vek_manual_pdf"));
         document.print(&writer);
     }
-    if (!out.commit()) return Fail(target + ": " + out.errorString());
+    // Written as every result is, beside the target and renamed over it only
+    // when complete: a failed build never leaves half a manual in the
+    // program folder, and says why in the messages' words.
+    common::ResultFile out;
+    if (!out.Create(argv[2]) || !out.Write(pdf.constData(), static_cast<std::size_t>(pdf.size())) || !out.Commit())
+        return Fail(QString::fromStdString(out.error()));
     return 0;
 }
