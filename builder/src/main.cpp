@@ -53,6 +53,6 @@ int main() {
     } catch (const common::Refusal& refusal) {
         common::ShowErrorAndExit(refusal.what());
     } catch (const std::exception& e) {
-        common::ShowErrorAndExit(std::string("計算モデルを作成できません: ") + e.what());
+        common::ShowErrorAndExit("計算モデルを作成できません: " + common::ExceptionCause(e));
     }
 }

@@ -29,7 +29,7 @@ int main() {
     } catch (const common::Refusal& e) {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
-        common::ShowErrorAndExit(std::string("入力データチェックリストを作成できません: ") + e.what());
+        common::ShowErrorAndExit("入力データチェックリストを作成できません: " + common::ExceptionCause(e));
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "common/refusal.hpp"
 
 #include <cerrno>
+#include <filesystem>
+#include <new>
 
 namespace common {
 
@@ -53,6 +55,14 @@ std::string SystemCause(const std::error_code& error) {
     if (error.category() == std::generic_category() || error.category() == std::system_category())
         return SystemCause(error.value());
     return "システムのエラーです";
+}
+
+std::string ExceptionCause(const std::exception& e) {
+    if (dynamic_cast<const std::bad_alloc*>(&e)) return SystemCause(ENOMEM);
+    if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e))
+        return (fs->path1().empty() ? std::string() : fs->path1().string() + ": ") + SystemCause(fs->code());
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) return SystemCause(system->code());
+    return e.what();
 }
 
 }  // namespace common

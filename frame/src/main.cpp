@@ -16,6 +16,7 @@
 #include "common/error_exit.hpp"
 #include "common/file_access.hpp"
 #include "common/file_lock.hpp"
+#include "common/refusal.hpp"
 #include "common/run_record.hpp"
 #include "exchange/cal_flag.hpp"
 #include "frame/analysis.hpp"
@@ -151,6 +152,6 @@ int main() {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
         WriteFlagQuietly(analysis);
-        common::ShowErrorAndExit(e.what());
+        common::ShowErrorAndExit(common::ExceptionCause(e));
     }
 }

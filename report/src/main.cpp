@@ -27,7 +27,7 @@ int main() {
     } catch (const common::Refusal& e) {
         common::ShowErrorAndExit(e.what());
     } catch (const std::exception& e) {
-        common::ShowErrorAndExit(std::string("帳票を作成できません: ") + e.what());
+        common::ShowErrorAndExit("帳票を作成できません: " + common::ExceptionCause(e));
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "common/error_exit.hpp"
+#include "common/refusal.hpp"
 #include "sepmira/run.hpp"
 
 int main() {
@@ -12,6 +13,6 @@ int main() {
         sepmira::Run(".");
         return 0;
     } catch (const std::exception& e) {
-        common::ShowErrorAndExit(e.what());
+        common::ShowErrorAndExit(common::ExceptionCause(e));
     }
 }

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "common/error_exit.hpp"
+#include "common/refusal.hpp"
 #include "tolvark/run.hpp"
 
 int main() {
@@ -13,6 +14,6 @@ int main() {
         tolvark::Run(".");
         return 0;
     } catch (const std::exception& e) {
-        common::ShowErrorAndExit(e.what());
+        common::ShowErrorAndExit(common::ExceptionCause(e));
     }
 }

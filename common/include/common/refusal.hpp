@@ -4,6 +4,7 @@
 // program's main shows it (common::ShowErrorAndExit) and ends with exit code 1.
 
 #include <cstddef>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,5 +36,10 @@ struct Refusal : std::runtime_error {
 // (EISDIR)... A refusal names the file and ends with this.
 std::string SystemCause(int error);
 std::string SystemCause(const std::error_code& error);
+
+// What an exception no refusal caught says: in the messages' words when it
+// comes of the system (memory, a file operation: "<path>: <SystemCause>"),
+// else its own text.
+std::string ExceptionCause(const std::exception& e);
 
 }  // namespace common
