@@ -524,6 +524,21 @@ TEST_F(ProgramFolder, RunIdentityWatchCatchesAChangeAtAnyTimeOfTheRun) {
     }
 }
 
+// A run's identity read at its start that the folder no longer holds names
+// the file that differs: a refusal of files as of another run asks it first.
+TEST_F(ProgramFolder, CheckRunIdentityNamesTheFileOfTheIdentityThatDiffers) {
+    WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"});
+    WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
+    const std::string run = RunIdentityOf(dir);
+    EXPECT_EQ(CheckRunIdentity(dir, run), std::nullopt);
+    const std::string redo =
+        " が読み込み中に変わりました（計算の始めに読んだものと違います）。計算をやり直してください";
+    WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:34"});
+    EXPECT_EQ(CheckRunIdentity(dir, run).value_or(""), "TIMEDATE" + redo);
+    WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project B"});
+    EXPECT_EQ(CheckRunIdentity(dir, run).value_or(""), "VEK_WIN.CAL" + redo);
+}
+
 // A program may end as soon as its inputs are read (a fault in them), its
 // identity's digests still at work: the watch waits for them as it goes,
 // whether or not it was asked anything (the sanitizers saw the end digest
