@@ -205,8 +205,9 @@ TEST(BasicConditionsChapter, ALayerDividedAtTheJointIsSaidToBeOne) {
     EXPECT_EQ(notes[0]->values.at(0), "-12.000 は解析モデルの部材の分割位置");
     EXPECT_EQ(notes[1]->values.at(0), " -9.100 は杭の継手位置");
     EXPECT_EQ(notes[1]->values.at(1), "(土層の境界ではなく、上下は同じ土層)");
-    // The note and a spacer stay with the table: 3 layers + 2 note lines + 1 + 5.
-    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  11");
+    // The note, a spacer above it (clear of the table's bottom rule) and one
+    // below stay with the table: 3 layers + 1 + 2 note lines + 1 + 5.
+    EXPECT_EQ(s.LinesStartingWith("$R  ").front(), "$R  12");
 }
 
 TEST(BasicConditionsChapter, SingleRowLabelsAndFigure) {

@@ -817,6 +817,81 @@ TEST(FrameFigures, OneArrowPerNodeLoadAndOneArcPerNodeMoment) {
     EXPECT_TRUE(RecordsOf<FigureArc>(ReadFigure(dir / "ZM_FLD2.PZK")).empty());
 }
 
+// A deck divided every 0.5 m (about 99 units on the page), a load on every
+// node: the arrows stand closer than a member's number is wide. No number
+// is crossed by a line; a deck member's number that finds no room unturned
+// reads turned a quarter between the arrows of its own ends.
+TEST(FrameFigures, NumbersOfAFinelyDividedDeckStandClearOfTheLoadArrows) {
+    FigureWork work;
+    const fs::path dir = TempFolder("frame_fine_deck");
+    CReportJob job(dir);
+    job.Conditions.Direction = 0;
+    auto node = [&](double x, double y, int support) {
+        CReportNode n;
+        n.X = x;
+        n.Y = y;
+        n.SupportKind = support;
+        n.NodeNumber = static_cast<int>(job.Model.Nodes.size());
+        if (y == 0.0) n.VerticalLoad[0] = 100.0;
+        job.Model.Nodes.push_back(n);
+    };
+    for (int k = 0; k <= 32; ++k) node(k * 0.5, 0.0, 3);
+    node(0.0, -8.0, 1);
+    node(16.0, -8.0, 1);
+    auto member = [&](int i, int j) {
+        CReportMember m;
+        m.NodeI = i;
+        m.NodeJ = j;
+        job.Model.Members.push_back(m);
+    };
+    for (int k = 0; k < 32; ++k) member(k, k + 1);
+    member(0, 33);
+    member(32, 34);
+    for (std::string& name : job.CaseNames) name = "常時";
+    WriteLoadFigures(job, work, 0);
+    const reportfile::Figure figure = ReadFigure(dir / "ZM_FLD1.PZK");
+    const auto texts = RecordsOf<FigureText>(figure);
+    const auto lines = RecordsOf<FigureLine>(figure);
+    // A text's inked box (35 units a character, 70 high), upright or turned
+    // to read upwards; a unit in from its edges.
+    auto crossed = [&](const FigureText& t) {
+        const double length = static_cast<double>(t.text.size()) * 35;
+        double x0 = t.x, x1 = t.x + length, y0 = t.y - 70, y1 = t.y;
+        if (t.angle == 90) x0 = t.x - 70, x1 = t.x, y0 = t.y - length, y1 = t.y;
+        x0 += 1, x1 -= 1, y0 += 1, y1 -= 1;
+        for (const FigureLine& l : lines) {
+            double a = 0, b = 1;
+            const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+            const double p[4] = {-dx, dx, -dy, dy}, q[4] = {l.x1 - x0, x1 - l.x1, l.y1 - y0, y1 - l.y1};
+            bool outside = false;
+            for (int k = 0; k < 4; ++k) {
+                if (p[k] == 0) {
+                    outside = outside || q[k] < 0;
+                } else if (p[k] < 0) {
+                    a = std::max(a, q[k] / p[k]);
+                } else {
+                    b = std::min(b, q[k] / p[k]);
+                }
+            }
+            if (!outside && a < b) return true;
+        }
+        return false;
+    };
+    int turned = 0;
+    for (const FigureText& t : texts) {
+        EXPECT_FALSE(crossed(t)) << t.text << " (" << t.x << ", " << t.y << ")";
+        if (t.angle != 90) continue;
+        ++turned;
+        ASSERT_TRUE(t.text.starts_with("(")) << t.text;
+        const int m = std::stoi(t.text.substr(1)) - 1;
+        ASSERT_LT(m, 32) << t.text;
+        const int left = NodePoint(work, m).first, right = NodePoint(work, m + 1).first;
+        EXPECT_GT(t.x - 70, left) << t.text;
+        EXPECT_LT(t.x, right) << t.text;
+    }
+    EXPECT_GT(turned, 0);
+}
+
 // A pile whose moment peaks at +49 kN·m, 7 m below the head.
 CReportJob MomentJob(const fs::path& dir, double depth) {
     CReportJob job = RcRowJob(dir, {2.0});

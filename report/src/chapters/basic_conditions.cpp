@@ -254,7 +254,9 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
         std::vector<std::string> notes;
         for (std::size_t i = 1; i < count; ++i)
             if (DividedLayer(pile, i)) notes.push_back(DividedLayerNote(pile, pile.Soil[i].Top));
-        const int noteLines = notes.empty() ? 0 : 2 * static_cast<int>(notes.size()) + 1;
+        // The notes stand a line below the table, clear of its bottom rule,
+        // and a line above the next table.
+        const int noteLines = notes.empty() ? 0 : 2 * static_cast<int>(notes.size()) + 2;
         if (row == 0 && column == 0) {
             s.Place("VEK_SKJ12.PFM");
             s.KeepTogether(m + noteLines + 5);
@@ -279,6 +281,7 @@ void WriteSoilTables(const CReportJob& job, ChapterScript& s) {
             s.ValueF(5, "%7.3f", soil.CohesionRefLevel);
         }
         s.EndRepeatHeader();
+        if (!notes.empty()) s.Place("VEK_SKJ12.PFM");
         for (const std::string& note : notes) {
             s.Place("VEK_SKJ16.PFM");
             s.Value(0, note);

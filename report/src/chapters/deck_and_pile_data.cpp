@@ -97,7 +97,8 @@ void WriteModelForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_GLT03.PFM", {"1,4,6", "5,12,12,12", {
         {"1,1,1,1", "$00 ,$01 ,$02 ,$03 ", "1111,1111,1111,1111"},
     }, true});
-    files.WriteTextForm("VEK_GLT04.PFM", {"                            鉛直力↓ + , 水平力→ +", ""});
+    // The signs under a load table, a line below it: clear of its bottom rule.
+    files.WriteTextForm("VEK_GLT04.PFM", {"", "                            鉛直力↓ + , 水平力→ +", ""});
     // The horizontal loads of a seismic case shared by the pile rows' springs.
     files.WriteTextForm("VEK_GLT05.PFM", {"      $00" + std::string(70, '^'), ""});
     // The same with the connecting slab spread along the deck.

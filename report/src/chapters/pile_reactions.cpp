@@ -194,8 +194,9 @@ void WritePileReactionForms(const ReportFiles& files) {
     WriteRowForm(files, "VEK_KHN13.PFM", {"1,6,7,0", "10,10,12,12,12,6", {
         {"1,1,1,1,1,3", "$06 ,$01 ,$02 ,$03 ,$04 ,", "1010,1010,1010,1010,1010,0000"},
     }}, closing);
+    // The mark a blank column off the table's right rule.
     WriteRowForm(files, "VEK_KHN14.PFM", {"1,6,7,0", "10,10,12,12,12,6", {
-        {"1,1,1,1,1,3", ",$01 ,,$03 ,,*Mmax", "1010,1010,1010,1010,1010,0000"},
+        {"1,1,1,1,1,3", ",$01 ,,$03 ,, *Mmax", "1010,1010,1010,1010,1010,0000"},
     }}, closing);
     files.WriteTextForm("VEK_KHN16.PFM", {
         "",

@@ -250,7 +250,14 @@ void FrameDrawing::DeckNodeCallouts() {
 void FrameDrawing::NodeNumber(int node, int x, int y) {
     const int size = g_.CharSize;
     const std::string label = std::to_string(node + 1);
-    file_.Label(SpotsAround(x, y, InkedColumns(label) * size / 2, size, 0, kNodeLabelGap), size, size, 0, {label});
+    const int width = InkedColumns(label) * size / 2;
+    std::vector<LabelSpot> spots = SpotsAround(x, y, width, size, 0, kNodeLabelGap);
+    // Close beside a vertical load's arrow, above its head: on a finely
+    // divided deck the arrows of the next nodes leave no other room.
+    const int beside = kLabelGap + 4, above = y - kGap - kHeadLength - kLabelGap - 4;
+    spots.push_back({x + beside, above});
+    spots.push_back({x - beside - width, above});
+    file_.Label(std::move(spots), SpotsAround(x, y, width, size, 90, kNodeLabelGap), size, size, 0, 90, label);
 }
 
 // "(m)" below the middle of a member nearer horizontal, left of the middle
@@ -277,9 +284,10 @@ void FrameDrawing::MemberNumber(int m, const FigureSegment& s) {
             spots.push_back({x + kNodeLabelGap, y + size / 2});
         }
     }
-    const auto around = SpotsAround((x1 + x2) / 2, (y1 + y2) / 2, width, size, 0, kNodeLabelGap);
+    const int xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
+    const auto around = SpotsAround(xm, ym, width, size, 0, kNodeLabelGap);
     spots.insert(spots.end(), around.begin(), around.end());
-    file_.Label(std::move(spots), size, size, 0, {label});
+    file_.Label(std::move(spots), SpotsAround(xm, ym, width, size, 90, kNodeLabelGap), size, size, 0, 90, label);
 }
 
 }  // namespace

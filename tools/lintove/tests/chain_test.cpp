@@ -150,6 +150,7 @@ void SaveChangedPages(const fs::path& pdf, const std::string& example) {
         {"formula_whole", "検討方向:法線平行方向"},        // chapter 2, a formula kept whole
         {"load_sums", "荷重の集計1.常時a.鉛直力"},         // chapter 2, numbered like the load lists
         {"frame_model", "解析モデル図"},                   // chapter 3, node and member numbers
+        {"load_figure", "荷重図》地震時"},                 // chapter 3, numbers clear of the load arrows
         {"kh_method", "qu→N→1500・N"},                     // chapter 3
         {"beta", "inbatter/outbatter"},                    // chapter 3
         {"tension_header", "|σt-σbt|≦σta"},                // chapter 4
@@ -203,10 +204,9 @@ struct Rect {
     double length = 0, height = 0;
 };
 
-// The inked part of a text, and the box of each minus sign in it.
+// The inked part of a text.
 struct TextBoxes {
     Rect text;
-    std::vector<Rect> minus;
 };
 
 std::optional<TextBoxes> BoxesOf(const FigureText& t) {
@@ -229,7 +229,6 @@ std::optional<TextBoxes> BoxesOf(const FigureText& t) {
         if (c.text != " " && c.text != "　") {
             if (first < 0) first = along;
             last = along + width;
-            if (c.text == "-" || c.text == "−" || c.text == "－") boxes.minus.push_back(at(along, along + width));
         }
         along += width;
     }
@@ -285,24 +284,9 @@ bool Crosses(const Rect& r, const FigureLine& l) {
     return t0 < t1;
 }
 
-// Which texts of a figure a line may not run through: every one, or only
-// their minus signs.
-enum class Clear { EveryText, MinusSigns };
-
-// One kind of figure leaves a label no place clear of lines where it must
-// stay by its point, and there the viewer's rule holds, a line through the
-// digits before one through the minus sign: the load figures (荷重図), whose
-// load arrows stand on every node of a finely divided deck, beside its node
-// and member numbers. The pile diagrams, whose curves may fill the bay to the
-// next pile, turn such a value along the pile instead.
-Clear ClearOf(const std::string& figureName) {
-    return figureName.rfind("ZM_FLD", 0) == 0 ? Clear::MinusSigns : Clear::EveryText;
-}
-
 // What a reader would misread in a figure: texts printed over each other,
-// and a line through a text (or, with Clear::MinusSigns, through its minus
-// sign).
-std::vector<std::string> FigureFaults(const Figure& figure, Clear clear = Clear::EveryText) {
+// and a line through a text.
+std::vector<std::string> FigureFaults(const Figure& figure) {
     std::vector<FigureText> texts;
     std::vector<FigureLine> lines;
     for (const auto& record : figure.records) {
@@ -318,17 +302,13 @@ std::vector<std::string> FigureFaults(const Figure& figure, Clear clear = Clear:
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             if (Overlap(boxes[i].second.text, boxes[j].second.text))
                 faults.push_back(where(boxes[i].first) + " over " + where(boxes[j].first));
-        std::vector<Rect> spoilable = boxes[i].second.minus;
-        if (clear == Clear::EveryText) spoilable = {boxes[i].second.text};
-        bool crossed = false;
-        for (const Rect& box : spoilable)
-            for (const FigureLine& l : lines)
-                if (!crossed && Crosses(box, l)) {
-                    faults.push_back(where(boxes[i].first) + ": crossed by a line from (" + std::to_string(l.x1) + ", " +
-                                     std::to_string(l.y1) + ") to (" + std::to_string(l.x2) + ", " +
-                                     std::to_string(l.y2) + ")");
-                    crossed = true;
-                }
+        for (const FigureLine& l : lines)
+            if (Crosses(boxes[i].second.text, l)) {
+                faults.push_back(where(boxes[i].first) + ": crossed by a line from (" + std::to_string(l.x1) + ", " +
+                                 std::to_string(l.y1) + ") to (" + std::to_string(l.x2) + ", " + std::to_string(l.y2) +
+                                 ")");
+                break;
+            }
     }
     return faults;
 }
@@ -357,8 +337,8 @@ std::optional<std::string> MingledPairValues(const Figure& figure) {
 }
 
 // The overlap check sees what a reader would: two texts on one another, and
-// a line through a text (in the load figures, through its minus sign), but
-// not texts that only touch.
+// a line through a text (its minus sign or its digits), but not texts that
+// only touch.
 TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     auto figure = [](std::vector<FigureRecord> records) {
         Figure f;
@@ -372,25 +352,19 @@ TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
     // Leading blanks take no room: "   7" is inked from x 1000 + 3 x 35.
     EXPECT_TRUE(FigureFaults(figure({value, FigureText{1040, 1000, 70, 70, 0, "   7"}})).empty());
     // A line through the minus (x 1000..1035), and one through the digits
-    // only: both spoil a label; in a pile diagram only the first.
+    // only: both spoil a label.
     const FigureLine minus{1017, 900, 1017, 1100, 0, 2}, digits{1100, 900, 1100, 1100, 0, 2};
     EXPECT_EQ(FigureFaults(figure({value, minus})).size(), 1u);
     EXPECT_EQ(FigureFaults(figure({value, digits})).size(), 1u);
-    EXPECT_EQ(FigureFaults(figure({value, minus}), Clear::MinusSigns).size(), 1u);
-    EXPECT_TRUE(FigureFaults(figure({value, digits}), Clear::MinusSigns).empty());
     // A line along the text's foot or past its end spoils nothing.
     EXPECT_TRUE(FigureFaults(figure({value, FigureLine{900, 1000, 1200, 1000, 0, 2}})).empty());
     EXPECT_TRUE(FigureFaults(figure({value, FigureLine{1141, 900, 1141, 1100, 0, 2}})).empty());
     // Turned a quarter: "-1.5" at 90 degrees runs up from (1000, 1000) in
-    // x 930..1000, its minus in y 965..1000.
+    // x 930..1000, y 860..1000.
     const FigureText up{1000, 1000, 70, 70, 90, "-1.5"};
-    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 983, 1100, 983, 0, 2}}), Clear::MinusSigns).size(), 1u);
-    EXPECT_TRUE(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}}), Clear::MinusSigns).empty());
+    EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 983, 1100, 983, 0, 2}})).size(), 1u);
     EXPECT_EQ(FigureFaults(figure({up, FigureLine{900, 940, 1100, 940, 0, 2}})).size(), 1u);
     EXPECT_TRUE(FigureFaults(figure({up, FigureLine{1017, 900, 1017, 1100, 0, 2}})).empty());
-    EXPECT_EQ(ClearOf("ZM_FLD1.PZK"), Clear::MinusSigns);
-    EXPECT_EQ(ClearOf("ZM_FSD1.PZK"), Clear::EveryText);
-    EXPECT_EQ(ClearOf("ZM_MT100.PZK"), Clear::EveryText);
 }
 
 // The characters of a table next to its side rules: each glyph, drawn
@@ -398,14 +372,19 @@ TEST(FigureLabels, OverlapsAndCrossedTextsAreFound) {
 // blank column between them; a character in the column next to the rule
 // meets it on the sheet. The tables are those with a cell that holds
 // `marker`: the lines above and below it whose rules reach its outer rules.
-// Each such character as "text (x)".
+// Each such character as "text (x)". A text on the line just above or below
+// such a table (a note under it) keeps a tenth of a line from its top and
+// bottom rules: each of its characters that does not, as "text (y)".
 std::vector<std::string> GlyphsOnRules(const Page& page, const std::string& marker) {
-    std::vector<const LineItem*> rules;
-    std::vector<const TextItem*> texts;
+    std::vector<const LineItem*> rules, across;
+    std::vector<const TextItem*> texts, upright;
     for (const Item& item : page.items) {
         if (const auto* l = std::get_if<LineItem>(&item); l && l->x1 == l->x2) rules.push_back(l);
-        if (const auto* t = std::get_if<TextItem>(&item); t && t->angle == 0 && t->em == kGridEm * kTableScale)
-            texts.push_back(t);
+        if (const auto* l = std::get_if<LineItem>(&item); l && l->y1 == l->y2) across.push_back(l);
+        if (const auto* t = std::get_if<TextItem>(&item); t && t->angle == 0) {
+            upright.push_back(t);
+            if (t->em == kGridEm * kTableScale) texts.push_back(t);
+        }
     }
     // The line of the page a table's text stands on, and the rules across it.
     auto lineOf = [](const TextItem& t) { return static_cast<int>(std::floor((t.bottom - 1) / kLineUnits)); };
@@ -444,6 +423,24 @@ std::vector<std::string> GlyphsOnRules(const Page& page, const std::string& mark
                     faults.push_back(t->Text() + " (" + std::to_string(static_cast<int>(r->x1)) + ")");
                     break;
                 }
+            }
+        }
+    }
+    for (const TextItem* t : upright) {
+        const int line = lineOf(*t);
+        if (lines.count(line) || !(lines.count(line - 1) || lines.count(line + 1))) continue;
+        for (std::size_t k = 0; k < t->characters.size(); ++k) {
+            if (t->characters[k] == " " || t->characters[k] == "　") continue;
+            const double left = t->x + t->offsets[k];
+            const double right = left + ColumnsOf(t->characters[k]) * t->fullWidth / 2;
+            const auto meets = [&](const LineItem* r) {
+                const double clear = kLineUnits / 10.0 + r->width / 2;
+                return std::min(r->x1, r->x2) < right && left < std::max(r->x1, r->x2) &&
+                       t->bottom - t->em - clear < r->y1 && r->y1 < t->bottom + clear;
+            };
+            if (const auto r = std::find_if(across.begin(), across.end(), meets); r != across.end()) {
+                faults.push_back(t->Text() + " (" + std::to_string(static_cast<int>((*r)->y1)) + ")");
+                break;
             }
         }
     }
@@ -516,7 +513,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
     EXPECT_GT(checked, 0);
 
     // Every figure of the report, read as a picture: no text over another,
-    // no line through a text (in the load figures, through a minus sign).
+    // no line through a text.
     int figures = 0;
     for (const auto& entry : fs::directory_iterator(f.path())) {
         std::string ext = entry.path().extension().string();
@@ -528,7 +525,7 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
         const Figure figure = ParseFigure(entry.path().filename().string(), lines);
         EXPECT_TRUE(figure.problems.empty()) << entry.path();
         const std::string name = entry.path().filename().string();
-        for (const std::string& fault : FigureFaults(figure, ClearOf(name))) ADD_FAILURE() << name << ": " << fault;
+        for (const std::string& fault : FigureFaults(figure)) ADD_FAILURE() << name << ": " << fault;
         for (const char* diagram : {"ZM_FXD", "ZM_FSD", "ZM_FMD"})
             if (name.rfind(diagram, 0) == 0)
                 if (const auto mingled = MingledPairValues(figure)) ADD_FAILURE() << name << ": " << *mingled;
