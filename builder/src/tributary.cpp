@@ -74,6 +74,13 @@ double TributaryWidthOf(const std::vector<double>& positions, int n, int index, 
     return TributaryWidth(positions, n, index, true, found);
 }
 
+double CBuildJob::BentLoadingWidth() const {
+    const bool across = basic.calc_direction != 0;
+    if (basic.pier_type == 0 && superstructure.frame_model != 0)
+        return across ? geometry.block_width : geometry.block_length;
+    return across ? SharingWidthAcross : SharingWidthAlong;
+}
+
 int CBuildJob::SetTributaryWidths() {
     bool found = false;
     double across = TributaryWidth(geometry.pile_positions[1], geometry.Pile_Line_Cnt[1], StudyColumn[0], true, found);

@@ -147,6 +147,12 @@ public:
     int StudyRow[3] = {};
     double SharingWidthAcross = 0.0;
     double SharingWidthAlong = 0.0;
+    // The width of the study bent the deck's loads are taken over, as the
+    // frame applies it and shgn.csv hands it on: an RC deck's share (the
+    // plan's when the whole superstructure is modelled, times the
+    // cross-direction ratio when that was taken); a PC deck modelled whole
+    // along its girders takes the plan's.
+    double BentLoadingWidth() const;
     // The seismic conditions (clay_denominator: X of the clay's qu = N / X)
     // and the design seismic coefficient they give.
     harlune::Seismic_Conditions seismic;

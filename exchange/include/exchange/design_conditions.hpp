@@ -71,7 +71,9 @@ struct GeneralConditions {
     int RowCount = 0;          // pile lines along the face line
     int ColumnCount = 0;       // pile lines across it
     int WholeSuperstructure = 0;
-    double LoadingWidth = 0.0;  // the bent's width
+    // The bent's width the deck's loads were taken over: with the width across
+    // from the cross-direction result, the plan's width times SharingRatio.
+    double LoadingWidth = 0.0;
     // The load sharing Brannet applied (RC pier along the face line, as
     // CAL_RC_HH asks): 1 the seismic share by the piles' springs
     // (h_kaju.csv); where the width across came from; the vertical share
