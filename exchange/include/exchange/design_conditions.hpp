@@ -89,6 +89,14 @@ inline bool SeismicByFactors(const GeneralConditions& g) {
     return g.RegionalCoefficient != 0.0 || g.GroundCoefficient != 0.0 || g.ImportanceFactor != 0.0;
 }
 
+// The design seismic coefficient from its three factors: their product
+// (SeismicFactorProduct, the operand the report prints) rounded to 2
+// decimals by the project's rounding rule. The one rule for Harlune,
+// Brannet and Tismol (through the project) and the coefficient shgn.csv
+// carries for Qantor.
+double SeismicFactorProduct(double regional, double ground, double importance);
+double SeismicCoefficientOfFactors(double regional, double ground, double importance, int roundingMode);
+
 // The RC deck.
 struct RcDeck {
     double ApronSlope = 0.0;
