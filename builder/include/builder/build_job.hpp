@@ -20,6 +20,11 @@ struct Analysis_Values;
 
 namespace builder {
 
+// The tributary width of study position `index` (a raked pair counting as
+// one) over the pile-line positions p[1..n] and the far edge p[n + 1];
+// `found` false when there is no such position.
+double TributaryWidth(const std::vector<double>& positions, int n, int index, bool& found);
+
 class CBuildJob {
 public:
     explicit CBuildJob(std::filesystem::path folder = ".");
