@@ -91,8 +91,7 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.RowCount = geometry.Pile_Line_Cnt[0];
     g.ColumnCount = geometry.Pile_Line_Cnt[1];
     g.WholeSuperstructure = superstructure.frame_model;
-    g.LoadingWidth = basic.calc_direction == 0 ? (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong)
-                                    : (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross);
+    g.LoadingWidth = BentLoadingWidth();
     g.HorizontalSharingFlag = HorizontalSharingFlag;
     g.WidthSource = WidthSource;
     g.SharingRatio = SharingRatio;

@@ -69,8 +69,7 @@ void CBuildJob::BuildPcFrameAlongGirders() {
     std::vector<CBuildPile*> bent = BentPiles();
     const double P = d == 1 ? geometry.pile_positions[1][static_cast<std::size_t>(f + 1)] : geometry.pile_positions[0][static_cast<std::size_t>(f + 1)];
     const double E = d == 1 ? geometry.block_length : geometry.block_width;
-    const double W = d == 1 ? (superstructure.frame_model != 0 ? geometry.block_width : SharingWidthAcross)
-                            : (superstructure.frame_model != 0 ? geometry.block_length : SharingWidthAlong);
+    const double W = BentLoadingWidth();
     const int table = d == 1 ? 0 : 1;
     const int* maps = d == 1 ? CaseIndexPar : CaseIndexPerp;
     const double B = g.GirderDims[0], k = g.GirderDims[1], H = g.GirderDims[3];

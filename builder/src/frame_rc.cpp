@@ -54,10 +54,9 @@ std::vector<CBuildPile*> CBuildJob::BentPiles() {
 }
 
 void CBuildJob::LoadingWidthPass() {
-    const int d = basic.calc_direction;
     const double tol = 0.0001;
     if (superstructure.slab.free_load_width == 0) {
-        double w = d == 0 ? SharingWidthAlong : SharingWidthAcross;
+        const double w = BentLoadingWidth();
         for (CModelMember* m : DeckMembers) m->LoadingWidth = w;
         return;
     }

@@ -14,11 +14,7 @@
 
 namespace builder {
 
-namespace {
-
-// Width of study position `index` over the pile-line positions p[1..n] and
-// the far edge p[n + 1]; `pairEnds` allows the rules of a pair at either end.
-double TributaryWidth(const std::vector<double>& positions, int n, int index, bool pairEnds, bool& found) {
+double TributaryWidth(const std::vector<double>& positions, int n, int index, bool& found) {
     auto P = [&](int k) { return positions[k + 1]; };  // P(0..n-1) lines, P(n) far edge
     found = false;
     int count = 0;
@@ -32,16 +28,8 @@ double TributaryWidth(const std::vector<double>& positions, int n, int index, bo
                 if (k == n - 1) return P(n) - (P(n - 1) + P(n - 2)) * 0.5;
                 return (P(k + 1) - P(k - 1)) * 0.5;
             }
-            if (k == 0) {
-                if (pairEnds) return (P(0) + P(last + 1)) * 0.5;
-                found = false;
-                return 0.0;
-            }
-            if (last == n - 1) {
-                if (pairEnds) return P(n) - (P(k - 1) + P(last)) * 0.5;
-                found = false;
-                return 0.0;
-            }
+            if (k == 0) return (P(0) + P(last + 1)) * 0.5;
+            if (last == n - 1) return P(n) - (P(k - 1) + P(last)) * 0.5;
             return (P(last + 1) - P(k - 1)) * 0.5;
         }
         ++count;
@@ -49,6 +37,8 @@ double TributaryWidth(const std::vector<double>& positions, int n, int index, bo
     }
     return 0.0;
 }
+
+namespace {
 
 // Parses a line of exactly `want` numbers (after comment lines); false when it is not one.
 bool ReadNumberLine(common::LineReader& file, std::vector<double>& values, std::size_t want) {
@@ -70,16 +60,19 @@ bool ReadNumberLine(common::LineReader& file, std::vector<double>& values, std::
 
 }  // namespace
 
-double TributaryWidthOf(const std::vector<double>& positions, int n, int index, bool& found) {
-    return TributaryWidth(positions, n, index, true, found);
+double CBuildJob::BentLoadingWidth() const {
+    const bool across = basic.calc_direction != 0;
+    if (basic.pier_type == 0 && superstructure.frame_model != 0)
+        return across ? geometry.block_width : geometry.block_length;
+    return across ? SharingWidthAcross : SharingWidthAlong;
 }
 
 int CBuildJob::SetTributaryWidths() {
     bool found = false;
-    double across = TributaryWidth(geometry.pile_positions[1], geometry.Pile_Line_Cnt[1], StudyColumn[0], true, found);
+    double across = TributaryWidth(geometry.pile_positions[1], geometry.Pile_Line_Cnt[1], StudyColumn[0], found);
     if (found) SharingWidthAcross = across;
     // A paired study row at either end follows the rules that columns use.
-    double along = TributaryWidth(geometry.pile_positions[0], geometry.Pile_Line_Cnt[0], StudyRow[0], true, found);
+    double along = TributaryWidth(geometry.pile_positions[0], geometry.Pile_Line_Cnt[0], StudyRow[0], found);
     if (found) SharingWidthAlong = along;
 
     if (basic.pier_type == 0) superstructure.slab.deck_slope = 0.0;

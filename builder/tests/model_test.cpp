@@ -9,10 +9,6 @@
 
 using builder::CBuildJob;
 
-namespace builder {
-double TributaryWidthOf(const std::vector<double>& positions, int n, int index, bool& found);
-}
-
 namespace {
 
 // Positions as the job holds them: [0] = 0, the lines, then the far edge.
@@ -24,7 +20,7 @@ std::vector<double> Positions(std::vector<double> lines) {
 double Width(const std::vector<double>& lines, int index) {
     bool found = false;
     auto pos = Positions(lines);
-    double w = builder::TributaryWidthOf(pos, static_cast<int>(lines.size()) - 1, index, found);
+    double w = builder::TributaryWidth(pos, static_cast<int>(lines.size()) - 1, index, found);
     EXPECT_TRUE(found);
     return w;
 }
@@ -68,7 +64,7 @@ TEST(Tributary, WidthsOfAllPositionsAddUpToThePlanDimension) {
         double sum = 0.0;
         for (int index = 0;; ++index) {
             bool found = false;
-            double w = builder::TributaryWidthOf(pos, n, index, found);
+            double w = builder::TributaryWidth(pos, n, index, found);
             if (!found) break;
             sum += w;
         }
@@ -197,10 +193,10 @@ TEST(PileNodes, CoincidentLevelsRakedPilesAndGroundZones) {
     p.piles[1].layers[0].top = -8.0;  // row 0, column 1: its own ground
     p.piles[4].layers[0].top = -12.0; // row 1, column 1
     CBuildJob job = Prepare(p, "coincident");
-    EXPECT_EQ(job.Pile(0, 0).NodeCount(), 3);  // zone end on the soil top: one node
+    EXPECT_EQ(job.Pile(0, 0).PileNodes.size(), 3u);  // zone end on the soil top: one node
     EXPECT_EQ(job.Pile(0, 1).PileNodes[1]->Z, -8.0);
     EXPECT_EQ(job.Pile(1, 1).PileNodes[1]->Z, -12.0);
-    EXPECT_EQ(job.Pile(1, 1).NodeCount(), 3);
+    EXPECT_EQ(job.Pile(1, 1).PileNodes.size(), 3u);
     const auto& raked = job.Pile(0, 2);
     const auto* head = raked.HeadNode;
     for (auto* n : raked.PileNodes)

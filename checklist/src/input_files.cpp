@@ -38,10 +38,6 @@ bool OpenInput(const std::filesystem::path& folder, std::string_view name, commo
     return false;
 }
 
-void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in) {
-    if (!OpenInput(folder, name, in)) RefuseMissing(name);
-}
-
 bool NextLine(common::LineReader& in, std::string_view name, std::string& line) {
     if (in.ReadLine(line)) return true;
     if (in.failed()) RefuseUnreadable(name, in);

@@ -28,7 +28,6 @@ void OpenRequired(const std::filesystem::path& folder, std::string_view name, co
                   std::uintmax_t maxBytes = common::kInputFileBytes);
 // The same with the common cursor.
 bool OpenInput(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in);
-void OpenRequired(const std::filesystem::path& folder, std::string_view name, common::ValueCursor& in);
 
 // The next line; false at the end of the file.
 bool NextLine(common::LineReader& in, std::string_view name, std::string& line);

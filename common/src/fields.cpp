@@ -66,10 +66,6 @@ std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos) {
     return FieldAt(line, pos, IsCsvSeparator{}, true);
 }
 
-int FieldEquals(std::string_view field, std::string_view text) {
-    return text.substr(0, field.size()) == field ? 1 : 0;
-}
-
 void TrimNewline(std::string& buffer) {
     std::size_t lf = buffer.find('\n');
     if (lf != std::string::npos) buffer.erase(lf);

@@ -181,17 +181,6 @@ std::string FormatInt(long long value, int width) {
     return s;
 }
 
-std::string FormatE(double value, int width, int decimals, bool upper) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, decimals);
-    std::string s(buf, res.ec == std::errc() ? res.ptr : buf);
-    if (upper)
-        for (char& c : s)
-            if (c == 'e') c = 'E';
-    Pad(s, 0, width);
-    return s;
-}
-
 namespace {
 
 // The conversions the report's lines are made of (%d, %i, %f, %F, %s, %%,

@@ -22,6 +22,4 @@ std::string RangeText(const Bound& b) {
     return With_Unit(FormatPlain(b.low) + "～" + FormatPlain(b.high), b);
 }
 
-std::string ValueText(double value, const Bound& b) { return With_Unit(FormatPlain(value), b); }
-
 }  // namespace common::limits

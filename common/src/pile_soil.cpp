@@ -37,11 +37,6 @@ std::optional<double> BatterFactor(double t) {
     return 0.84 - 0.017 * t;
 }
 
-double BatterFactorOpenRange(double t) {
-    if (!(t > -30.0 && t < 30.0)) return 1.0;
-    return *BatterFactor(t);
-}
-
 SubgradeResult SubgradeReaction(int method, double givenKh, double layerN,
                                 double memberN, double layerE0,
                                 double diameter, double beta, double alphaN,

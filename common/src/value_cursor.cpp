@@ -100,13 +100,6 @@ int ValueCursor::Int() {
     return n;
 }
 
-bool ValueCursor::TryInt(int& value) {
-    const int n = ToInt(NextText());
-    if (n < lim::kIntLow || n > lim::kIntHigh) return false;
-    value = n;
-    return true;
-}
-
 double ValueCursor::Real() { return ToDouble(NextText()); }
 
 double ValueCursor::Real(const lim::Bound& b, std::string_view what) {

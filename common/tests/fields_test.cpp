@@ -85,14 +85,6 @@ TEST(Fields, NextCsvFieldAtWalksAsNextCsvFieldCuts) {
     }
 }
 
-TEST(Fields, FieldEqualsIsAPrefixTest) {
-    EXPECT_EQ(FieldEquals("", "-"), 1);
-    EXPECT_EQ(FieldEquals("-", "-"), 1);
-    EXPECT_EQ(FieldEquals("--", "-"), 0);
-    EXPECT_EQ(FieldEquals("-5", "-"), 0);
-    EXPECT_EQ(FieldEquals("$杭", "$杭寸法"), 1);
-}
-
 TEST(Fields, TrimNewline) {
     std::string s = "abc\n";
     TrimNewline(s);

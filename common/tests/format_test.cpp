@@ -80,8 +80,6 @@ TEST(Format, PrintfStyleFields) {
     EXPECT_EQ(FormatFixed(-0.5, 6, 0), "    -0");
     EXPECT_EQ(FormatFixed(1234567.0, 5, 1), "1234567.0");  // wider than the field, as printf
     EXPECT_EQ(FormatInt(-42, 11), "        -42");
-    EXPECT_EQ(FormatE(12345.678, 12, 3), "   1.235e+04");
-    EXPECT_EQ(FormatE(0.000123, 0, 2, true), "1.23E-04");
     std::string line = "A";
     AppendFixed(line, 2.5, 6, 2);
     AppendInt(line, 7, 3);

@@ -1,10 +1,21 @@
 #include "exchange/design_conditions.hpp"
 
 #include "common/format.hpp"
+#include "common/numeric.hpp"
 #include "common/text_file.hpp"
 #include "exchange/input_file.hpp"
 
 namespace exchange {
+
+// Importance first: the order the coefficient has always been formed in, so
+// its last bit, and with it a rounding at the half, stays.
+double SeismicFactorProduct(double regional, double ground, double importance) {
+    return importance * ground * regional;
+}
+
+double SeismicCoefficientOfFactors(double regional, double ground, double importance, int roundingMode) {
+    return common::RoundDecimal(SeismicFactorProduct(regional, ground, importance), 2, roundingMode);
+}
 
 namespace {
 

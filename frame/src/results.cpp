@@ -91,11 +91,6 @@ void FrameAnalysis::ComputePileEndForces() {
 
 // ---- the per-pile analysis ------------------------------------------------------
 
-void FrameAnalysis::AnalysePile(FramePile& pile) {
-    SetUpPileElements(pile);
-    SolvePile(pile);
-}
-
 void FrameAnalysis::SetUpPileElements(FramePile& pile) {
     for (FrameMember* el : pile.elements) {
         el->SetupElement();

@@ -81,8 +81,6 @@ void SparseLU::Analyse(int n, const std::vector<std::size_t>& start, const std::
     pattern_ = std::move(pattern);
 }
 
-void SparseLU::Clear() { std::fill(vals_.begin(), vals_.end(), 0.0); }
-
 std::ptrdiff_t SparseLU::Find(int r, int c) const {
     const std::vector<std::size_t>& rowStart = pattern_->rowStart;
     const std::vector<int>& cols = pattern_->cols;
@@ -97,11 +95,6 @@ void SparseLU::Add(int r, int c, double v) {
     const std::ptrdiff_t p = Find(r, c);
     if (p < 0) throw std::logic_error("entry outside the sparsity pattern");
     vals_[p] += v;
-}
-
-double SparseLU::Get(int r, int c) const {
-    const std::ptrdiff_t p = Find(r, c);
-    return p < 0 ? 0.0 : vals_[p];
 }
 
 namespace {

@@ -92,11 +92,6 @@ void FrameAnalysis::FinishCaseTables() {
     t->Finish();
 }
 
-void FrameAnalysis::WriteCaseTables() {
-    StartCaseTables();
-    FinishCaseTables();
-}
-
 namespace {
 struct EndValues {
     double disp, shear, moment;

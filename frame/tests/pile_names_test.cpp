@@ -200,7 +200,8 @@ TEST(PileNames, EveryMessageAboutAPileNamesItAsThePagesDo) {
              ASSERT_TRUE(a.SolveFrame());
              a.ComputePileEndForces();
              p.headForces[0][0] = nan;
-             a.AnalysePile(p);
+             a.SetUpPileElements(p);
+             a.SolvePile(p);
          }},
         {"杭頭結合部の押し抜きせん断の有効高さが 0 です", true,
          [](FrameAnalysis& a, FramePile& p) {

@@ -36,10 +36,6 @@ TEST(PileSoil, BatterFactorTable) {
     EXPECT_NEAR(*BatterFactor(-10.0), 0.95 + 0.39, 1e-12);
     EXPECT_FALSE(BatterFactor(30.0001).has_value());
     EXPECT_FALSE(BatterFactor(-35.0).has_value());
-    // The builder's form: 1 at and beyond the ends.
-    EXPECT_EQ(BatterFactorOpenRange(30.0), 1.0);
-    EXPECT_EQ(BatterFactorOpenRange(-30.0), 1.0);
-    EXPECT_NEAR(BatterFactorOpenRange(-29.9), 2.2349, 1e-12);
 }
 
 TEST(PileSoil, BetaFixedPointUniformSoil) {

@@ -18,12 +18,6 @@ const Horo_Entry* Horo_Catalog::Find(int type) const {
     return &entries[type];
 }
 
-bool Kui_Catalog::Has_Diameter(double diameter) const {
-    for (int i = 0; i <= Kui_LastIndex && i < static_cast<int>(entries.size()); ++i)
-        if (entries[i].diameter == diameter) return true;
-    return false;
-}
-
 bool Kui_Catalog::Find(double diameter, double thickness, std::array<double, 4>& values) const {
     for (int i = 0; i <= Kui_LastIndex && i < static_cast<int>(entries.size()); ++i) {
         const auto& e = entries[i];

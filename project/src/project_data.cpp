@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "common/numeric.hpp"
+#include "exchange/design_conditions.hpp"
 
 namespace harlune {
-
-double Seismic_Coefficient_Of_Factors(double region, double ground, double importance, int rounding_method) {
-    return common::RoundDecimal(importance * ground * region, 2, rounding_method);
-}
 
 double Design_Seismic_Coefficient(const Seismic_Conditions& seismic, int rounding_method) {
     const auto& k = seismic.coefficients;
     if (!Seismic_By_Factors(seismic)) return k[0];
-    return Seismic_Coefficient_Of_Factors(k[1], k[2], k[3], rounding_method);
+    return exchange::SeismicCoefficientOfFactors(k[1], k[2], k[3], rounding_method);
 }
 
 void Set_Pile_Line_Counts(Project_Data& data, int along, int across) {

@@ -141,16 +141,14 @@ TEST(KuiCatalog, LayoutAndLookups) {
     EXPECT_FALSE(c.Find(600.0, 14.0, v));
     EXPECT_FALSE(c.Find(700.0, 9.0, v));
     EXPECT_FALSE(c.Find(800.0, 9.0, v));
-    EXPECT_TRUE(c.Has_Diameter(700.0));
 
     Write(path, {"0", "    800.000          1", "     14.000        1.0        2.0        3.0        4.0", "   1000.000  1"});
     ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
     EXPECT_EQ(c.Kui_LastIndex, 0);  // exactly one entry
-    EXPECT_FALSE(c.Has_Diameter(1000.0));
 
     Write(path, {"-1"});
     ASSERT_TRUE(Read_KuiCatalog(path, c).ok);
-    EXPECT_FALSE(c.Has_Diameter(800.0));
+    EXPECT_FALSE(c.Find(800.0, 14.0, v));
     fs::remove_all(folder);
 }
 

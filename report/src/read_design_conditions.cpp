@@ -39,7 +39,7 @@ void TakeGeneral(const exchange::GeneralConditions& g, CDesignConditions& d, int
     d.RegionalCoefficient = g.RegionalCoefficient;
     d.GroundCoefficient = g.GroundCoefficient;
     d.ImportanceFactor = g.ImportanceFactor;
-    d.SeismicProduct = d.RegionalCoefficient * d.GroundCoefficient * d.ImportanceFactor;
+    d.SeismicProduct = exchange::SeismicFactorProduct(g.RegionalCoefficient, g.GroundCoefficient, g.ImportanceFactor);
     d.SeismicByFactors = exchange::SeismicByFactors(g);
     d.PlanLength = g.PlanLength;
     d.PlanWidth = g.PlanWidth;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
+#include "common/refusal.hpp"
+#include "exchange/design_conditions.hpp"
+#include "exchange/frame_input.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
-#include "common/refusal.hpp"
 
 namespace report::test {
 namespace {
@@ -149,6 +152,31 @@ TEST(BasicConditionsChapter, SeismicFormByFactors) {
         EXPECT_EQ(v.at(2), " 1.00");
         EXPECT_EQ(v.at(3), " 0.180");
         EXPECT_EQ(v.at(4), " 0.18");
+    }
+}
+
+// The coefficient the analysis applied is the one chapter 1 derives from the
+// factors it prints, whichever rounding rule the project names: rc_pier with
+// factors 0.10 x 1.50 x 1.50 = 0.225, rounded by rule B (up from the half)
+// to 0.23 and by rule A (half to even) to 0.22.
+TEST(BasicConditionsChapter, SeismicCoefficientIsTheOneAppliedByBothRoundingRules) {
+    for (const auto& [rounding, kh, printed] : {std::tuple{0, 0.23, " 0.23"}, std::tuple{1, 0.22, " 0.22"}}) {
+        SCOPED_TRACE(rounding);
+        const ChainRun run = RunChain("rc_pier", "kh_rounding", [rounding](harlune::Project_Data& p) {
+            p.basic.rounding_method = static_cast<std::int16_t>(rounding);
+            p.seismic.seismic_method = 1;
+            p.seismic.coefficients = {0.0, 0.10, 1.50, 1.50};
+        });
+        // Every member of the frame carries the coefficient the seismic cases apply.
+        for (const exchange::FrameMemberRow& m : ReadFrameModel(run.folder / "WIN_VEK2.CAL").Members)
+            ASSERT_DOUBLE_EQ(m.SeismicCoefficient, kh);
+        EXPECT_DOUBLE_EQ(exchange::ReadDesignConditions(run.folder).General.SeismicCoefficient, kh);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        const Script s = ReadScript(run.folder / "VEK_01SKJN.PDT");
+        ASSERT_EQ(s.Of("VEK_SKJ02.PFM").size(), 1u);
+        EXPECT_EQ(s.Of("VEK_SKJ02.PFM")[0]->values,
+                  (std::map<int, std::string>{{0, " 0.10"}, {1, " 1.50"}, {2, " 1.50"}, {3, " 0.225"}, {4, printed}}));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "../src/chapters/load_condition_parts.hpp"
 #include "common/fields.hpp"
+#include "exchange/design_conditions.hpp"
 #include "grid_job.hpp"
 #include "report/chapters.hpp"
 
@@ -394,6 +395,49 @@ TEST(LoadConditions, CrossDirectionResultAskedForButNotThere) {
     // The page as a reader sees it.
     WriteReportPdf(run.folder);
     SavePageWith(run.folder, "荷重分担幅の計算", "杭の配置から分担幅を算定する", "qantor_sharing_width_own_bent");
+}
+
+// rc_pier along the face line, the whole superstructure asked for and the
+// cross-direction result taken: the width handed on in shgn.csv is the one
+// the frame's deck members carry and the one chapter 2 derives (across the
+// face line an RC deck is modelled as the bent, so the plan's width is the
+// one scaled). By hand: the study column is the first of four, S = 480, F3 - F1 = 3200 - 200 = 3000,
+// ratio 480 / 3000 = 0.160; width 24.000 x 0.160 = 3.840 m.
+TEST(LoadConditions, CrossDirectionShareIsTheWidthHandedOn) {
+    const ChainRun run = RunChain(
+        "rc_pier", "cross_whole",
+        [](harlune::Project_Data& p) {
+            p.basic.calc_direction = 1;
+            p.superstructure.frame_model = 1;
+        },
+        {{"CAL_RC_HH", {"$ h_kaju.csv, cross-direction ratio", "0 1"}},
+         {"rc_pier.pHT", {"$ columns, direction, pier type", "4 0 1", "480 1300 1100 320", "200 0 3200"}}});
+    EXPECT_EQ(run.brannetErr.find("pHT"), std::string::npos) << run.brannetErr;
+    const exchange::DesignConditions f = exchange::ReadDesignConditions(run.folder);
+    ASSERT_EQ(f.General.StudyColumn[1], 0);
+    ASSERT_EQ(f.General.StudyColumn[2], 0);
+    EXPECT_EQ(f.General.WholeSuperstructure, 0);
+    EXPECT_EQ(f.General.WidthSource, exchange::SharingWidthSource::CrossResult);
+    EXPECT_DOUBLE_EQ(f.General.SharingRatio, 0.16);
+    EXPECT_DOUBLE_EQ(f.General.PlanWidth, 24.0);
+    EXPECT_DOUBLE_EQ(f.General.LoadingWidth, 3.84);
+    // With the surcharge over the deck as one width, every weighed member
+    // carries the width handed on.
+    ASSERT_EQ(f.RcWeights.FreeLoadingWidth, 0);
+    ASSERT_FALSE(f.RcWeights.DeckWeightRecords.empty());
+    for (const exchange::DeckWeightRecord& m : f.RcWeights.DeckWeightRecords) EXPECT_DOUBLE_EQ(m.LoadingWidth, 3.84);
+
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    const Script s = ReadScript(run.folder / "VEK_02GRYK.PDT");
+    const std::vector<std::string> section = Section(s, "$M1 荷重分担幅の計算");
+    EXPECT_TRUE(Has(section, "00    分担割合 : 0.160")) << testing::PrintToString(section);
+    EXPECT_TRUE(Has(section, "00    分担幅   : 24.000 x 0.160 =  3.840 (m)")) << testing::PrintToString(section);
+    // The surcharge of the first group takes the same width: q x B' x b.
+    const std::vector<std::string> page = Body(run.folder / "VEK_GYK30.PFM");
+    EXPECT_TRUE(std::any_of(page.begin(), page.end(), [](const std::string& line) {
+        return line.find(" x 3.840 x ") != std::string::npos;
+    })) << testing::PrintToString(page);
 }
 
 // The sharing Brannet applied: vertical share only, seismic share only,

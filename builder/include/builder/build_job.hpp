@@ -20,6 +20,11 @@ struct Analysis_Values;
 
 namespace builder {
 
+// The tributary width of study position `index` (a raked pair counting as
+// one) over the pile-line positions p[1..n] and the far edge p[n + 1];
+// `found` false when there is no such position.
+double TributaryWidth(const std::vector<double>& positions, int n, int index, bool& found);
+
 class CBuildJob {
 public:
     explicit CBuildJob(std::filesystem::path folder = ".");
@@ -147,6 +152,12 @@ public:
     int StudyRow[3] = {};
     double SharingWidthAcross = 0.0;
     double SharingWidthAlong = 0.0;
+    // The width of the study bent the deck's loads are taken over, as the
+    // frame applies it and shgn.csv hands it on: an RC deck's share (the
+    // plan's when the whole superstructure is modelled, times the
+    // cross-direction ratio when that was taken); a PC deck modelled whole
+    // along its girders takes the plan's.
+    double BentLoadingWidth() const;
     // The seismic conditions (clay_denominator: X of the clay's qu = N / X)
     // and the design seismic coefficient they give.
     harlune::Seismic_Conditions seismic;

@@ -220,7 +220,6 @@ struct CBuildPile {
 
     int ZoneCount() const { return Zones ? static_cast<int>(Zones->size()) : 0; }
     int LayerCount() const { return static_cast<int>(Layers.size()); }
-    int NodeCount() const { return static_cast<int>(PileNodes.size()); }
     int MemberCount() const { return static_cast<int>(PileMembers.size()); }
     // Upper level of zone k at this pile: the ground marker becomes the pile's own ground level.
     double ZoneLevel(int k) const;

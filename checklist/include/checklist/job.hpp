@@ -70,8 +70,6 @@ public:
     // Index of the pile at (row, column) in `piles`.
     int PileIndex(int row, int column) const { return row * geometry.Pile_Line_Cnt[1] + column; }
     const CCheckPile& Pile(int row, int column) const { return piles.at(PileIndex(row, column)); }
-    // RoundDecimal with the project's rounding mode.
-    double RoundDecimal(double x, int digits) const;
     // The report files of this run (date and job title of the script).
     reportfile::ReportFiles Files() const;
     const std::filesystem::path& Folder() const { return folder_; }

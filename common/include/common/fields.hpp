@@ -28,9 +28,6 @@ int NextCsvField(std::string& line, std::string& field);
 // long line so costs its length once, not once a field.
 std::string_view NextCsvFieldAt(std::string_view line, std::size_t& pos);
 
-// 1 when `field` is a prefix of `text` (an empty field included), else 0.
-int FieldEquals(std::string_view field, std::string_view text);
-
 // Cuts the string at its first line feed.
 void TrimNewline(std::string& buffer);
 

@@ -36,13 +36,12 @@ bool IsNumeric(std::string_view text);
 bool ToInt16(double value, std::int16_t& out);
 
 // printf-style fixed-width fields in the C locale, fast:
-// FormatFixed = "%*.*f", FormatInt = "%*d", FormatE = "%*.*E" (upper-case E
-// when `upper`). Byte for byte as printf, "-0.000" included: the files
+// FormatFixed = "%*.*f", FormatInt = "%*d". Byte for byte as printf,
+// "-0.000" included: the files
 // between the programs are written so. A printed document drops that sign
 // (reportfile::Format).
 std::string FormatFixed(double value, int width, int decimals);
 std::string FormatInt(long long value, int width);
-std::string FormatE(double value, int width, int decimals, bool upper = false);
 
 // Appending forms for writers that build long lines.
 void AppendFixed(std::string& out, double value, int width, int decimals);

@@ -136,7 +136,5 @@ constexpr bool Readable(double value, const Bound& b) { return Within(value, b) 
 // The range as the messages write it: "0～150 m", "-45～45°", "0.01～100",
 // "0 m を超え 1000 m 以下".
 std::string RangeText(const Bound& b);
-// A value with its unit: "-33 m", "89.5°", "2.5".
-std::string ValueText(double value, const Bound& b);
 
 }  // namespace common::limits

@@ -29,9 +29,6 @@ double BetaFromKh(double kh, double diameter, double young, double inertia);
 // Defined on [-30, 30], both ends included; nullopt outside.
 std::optional<double> BatterFactor(double thetaDeg);
 
-// The builder's form: 1 at and beyond +-30 degrees.
-double BatterFactorOpenRange(double thetaDeg);
-
 // Result of one subgrade-reaction request of a soil layer.
 struct SubgradeResult {
     double kh1 = 0.0;

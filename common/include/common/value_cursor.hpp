@@ -77,9 +77,6 @@ public:
     // outside that range is refused, so no sum or difference of two of them
     // can overflow.
     int Int();
-    // The same without the refusal: false, and nothing taken, when the
-    // field is outside that range (a file used only when it fits the run).
-    bool TryInt(int& value);
     double Real();
     // A length, level or position: refused outside the physical range `b`
     // (and when not a number), naming `what`.

@@ -71,7 +71,9 @@ struct GeneralConditions {
     int RowCount = 0;          // pile lines along the face line
     int ColumnCount = 0;       // pile lines across it
     int WholeSuperstructure = 0;
-    double LoadingWidth = 0.0;  // the bent's width
+    // The bent's width the deck's loads were taken over: with the width across
+    // from the cross-direction result, the plan's width times SharingRatio.
+    double LoadingWidth = 0.0;
     // The load sharing Brannet applied (RC pier along the face line, as
     // CAL_RC_HH asks): 1 the seismic share by the piles' springs
     // (h_kaju.csv); where the width across came from; the vertical share
@@ -86,6 +88,14 @@ struct GeneralConditions {
 inline bool SeismicByFactors(const GeneralConditions& g) {
     return g.RegionalCoefficient != 0.0 || g.GroundCoefficient != 0.0 || g.ImportanceFactor != 0.0;
 }
+
+// The design seismic coefficient from its three factors: their product
+// (SeismicFactorProduct, the operand the report prints) rounded to 2
+// decimals by the project's rounding rule. The one rule for Harlune,
+// Brannet and Tismol (through the project) and the coefficient shgn.csv
+// carries for Qantor.
+double SeismicFactorProduct(double regional, double ground, double importance);
+double SeismicCoefficientOfFactors(double regional, double ground, double importance, int roundingMode);
 
 // The RC deck.
 struct RcDeck {

@@ -109,14 +109,12 @@ public:
     void SwapResultAxes();
     void ScalePileResults();
     bool AnalysePiles();
-    void AnalysePile(FramePile& pile);
-    // AnalysePile's two halves: the elements' matrices (which update the
-    // shared soil layers), then the pile's own solve.
+    // A pile's analysis in two halves: the elements' matrices (which update
+    // the shared soil layers), then the pile's own solve.
     void SetUpPileElements(FramePile& pile);
     void SolvePile(FramePile& pile);
 
     void WriteModelList() const;
-    void WriteCaseTables();
     void WritePileSectionResults() const;
     void WriteSuperstructureForces() const;
     void WritePileForceDiagrams() const;

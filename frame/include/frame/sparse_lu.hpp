@@ -32,11 +32,9 @@ public:
     void Analyse(int n, const std::vector<std::size_t>& start, const std::vector<int>& cols);
     int Size() const { return n_; }
     std::size_t StoredEntries() const { return vals_.size(); }
-    void Clear();  // values to zero, pattern kept
 
     // Adds v at (r, c); the entry must lie in the pattern.
     void Add(int r, int c, double v);
-    double Get(int r, int c) const;  // 0 outside the pattern
 
     // Pivots below relTol times the row's original diagonal count as zero.
     FactorResult Factorize(const RowStep& step, double relTol = 1e-10);

@@ -164,17 +164,19 @@ void Keep_Factor_Coefficient(Pages& pages) {
     auto& main = pages.controls().main;
     auto& box = main.Txt_gm03(2);
     if (shell::TextValue(box.Text()) != 0) return;
-    double factor[3] = {};
-    int k = 0;
+    // The three factors as shown, taken as the run takes them.
+    Seismic_Conditions shown;
+    shown.seismic_method = 1;
+    std::size_t k = 1;
     for (int i : {5, 36, 37}) {
         const std::string& text = main.Txt_gm03(i).Text();
         if (!shell::IsNumericText(text)) return;
-        factor[k++] = shell::TextValue(text);
+        shown.coefficients[k++] = shell::TextValue(text);
     }
     // The rounding rule as page 8 shows it (neither option set: the stored one).
     auto set = [&](int i) { return main.Op_gm0.Exists(i) && main.Op_gm0(i).Value(); };
     const int rounding = set(7) ? 0 : set(8) ? 1 : main.session().data.basic.rounding_method;
-    const double kh = Seismic_Coefficient_Of_Factors(factor[0], factor[1], factor[2], rounding);
+    const double kh = Design_Seismic_Coefficient(shown, rounding);
     const auto range = pages.Leave_Rule_Of(box).range;
     const std::string text = common::FormatPattern(kh, "#0.000");
     if (!(kh > 0) || !shell::ReadNumber(text, range).value) return;

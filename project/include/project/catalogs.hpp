@@ -47,7 +47,6 @@ struct Kui_Catalog {
     // First entry with exactly this diameter, first row with exactly this
     // thickness: its four section values. False when either is missing.
     bool Find(double diameter, double thickness, std::array<double, 4>& values) const;
-    bool Has_Diameter(double diameter) const;
 };
 
 struct Catalogs {

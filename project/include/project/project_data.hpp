@@ -104,10 +104,10 @@ struct Seismic_Conditions {
 // factors (else it is given directly).
 inline bool Seismic_By_Factors(const Seismic_Conditions& seismic) { return seismic.seismic_method != 0; }
 // The design seismic coefficient the analysis takes: the one given, or the
-// product of the three factors rounded to 2 decimals by the project's rule.
+// product of the three factors rounded to 2 decimals by the project's rule
+// (exchange::SeismicCoefficientOfFactors, the rule shgn.csv's coefficient
+// follows).
 double Design_Seismic_Coefficient(const Seismic_Conditions& seismic, int rounding_method);
-// The same product of three factors as typed (regional, ground type, importance).
-double Seismic_Coefficient_Of_Factors(double region, double ground, double importance, int rounding_method);
 
 // Corrosion ranges of one cross position (held in the holder entry (0, j)).
 struct Corrosion_Ranges {
