@@ -973,7 +973,11 @@ void SyncZebGrid(Control& c, QWidget* w) {
     if (item.text() != Q(text)) item.setText(Q(text));
     bool fixed = r < g.FixedRows() || col < g.FixedCols();
     bool editable = g.IsEditable(r, col);
-    item.setBackground(fixed ? QColor(212, 208, 200) : editable ? QColor(Qt::white) : QColor(230, 230, 230));
+    const auto own = fixed ? std::nullopt : g.CellBackColorAt(r, col);
+    item.setBackground(fixed      ? QColor(212, 208, 200)
+                       : own      ? ToQt(*own)
+                       : editable ? QColor(Qt::white)
+                                  : QColor(230, 230, 230));
     item.setTextAlignment(fixed ? (Qt::AlignHCenter | Qt::AlignVCenter)
                                 : GridAlign(g.ColFormat(col).empty() ? 0 : 7, text));
     item.setFlags(editable ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable) : Qt::ItemIsEnabled);
