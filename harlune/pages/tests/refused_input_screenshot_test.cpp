@@ -394,6 +394,19 @@ TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
     rt.SetHost(&sim.host);
 }
 
+// The run's refusal of a value out of range, by its page, in the error window.
+TEST_F(RefusedInputShots, TheErrorWindowNamesTheValueOutOfRangeByItsPage) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error = "入力できる範囲を外れた値があります\r"
+                       "　　肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています\r"
+                       "　　「杭寸法」のページで入力できる範囲の値に直して下さい";
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_value_out_of_range.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
 // The run's refusal of a load off the block, in the error window.
 TEST_F(RefusedInputShots, TheErrorWindowNamesTheLoadOffTheBlock) {
     forms_qt::View view(rt);

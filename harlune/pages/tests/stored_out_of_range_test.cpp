@@ -321,6 +321,16 @@ TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
     EXPECT_EQ(std::ranges::count(saved, "    -16.000     $層上限の標高"), std::ranges::count(lines, "    -16.000     $層上限の標高") + 1);
     EXPECT_EQ(std::ranges::count(saved, "     -10.00     $Ｎ値"), 0);
 
+    // The run refuses the wall before any batch program, by its page.
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.host.AllRun());
+    EXPECT_EQ(main.Input_Error,
+              "入力できる範囲を外れた値があります\r　　肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm "
+              "を超え 200 mm 以下 を外れています\r　　「杭寸法」のページで入力できる範囲の値に直して下さい");
+    EXPECT_TRUE(sim.processes.Log().empty());
+    EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
+
     // The analysis copy still refuses the wall, by its pile.
     pages.Commit_Tab(main);
     Project_Data read;
