@@ -766,7 +766,8 @@ std::optional<std::string> frmMain::CheckInput() {
     if (Format_Project_File(copy, session_.catalogs, session_.Version(), lines)) {
         Project_Data read;
         Read_Info info;
-        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info)) check.outOfRange = info.out_of_range;
+        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info))
+            check.outOfRange = info.out_of_range;
     }
     return Check_Input_Before_Run(check);
 }
