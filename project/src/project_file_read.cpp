@@ -739,31 +739,33 @@ void Reader::Soil() {
             I16(Next(), 1, s.skin_friction_study);
             const std::string pile = Pile_Name(i, j);
             for (int k = 1; k <= s.layer_count; ++k) {
-                s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高", pile);
+                // Named as page 5 shows it: the pile, then the layer's row.
+                const std::string layer = pile + " " + std::to_string(k) + "層目";
+                s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高", layer);
                 if (k > 1 && !Layer_Below(s.top_level[k], s.top_level[k - 1]))
-                    Not_Taken("土層の上面標高" + pile + " " + std::to_string(k) + "層目 " +
+                    Not_Taken("土層の上面標高" + layer + " " +
                               common::FormatPattern(s.top_level[k], "0.000") + " m が " + std::to_string(k - 1) +
                               "層目の " + common::FormatPattern(s.top_level[k - 1], "0.000") + " m より低くありません");
                 {
                     const auto& line = Next();
-                    s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力", pile);
-                    s.unit_weight[k] = Dbl(line, 2, lim::kUnitWeight, "土の単位体積重量", pile);
+                    s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力", layer);
+                    s.unit_weight[k] = Dbl(line, 2, lim::kUnitWeight, "土の単位体積重量", layer);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_gradient[k] = Dbl(line, 1, lim::kCohesionGradient, "粘着力勾配", pile);
-                    s.friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "内部摩擦角", pile);
+                    s.cohesion_gradient[k] = Dbl(line, 1, lim::kCohesionGradient, "粘着力勾配", layer);
+                    s.friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "内部摩擦角", layer);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_ref_level[k] = Dbl(line, 1, lim::kLevel, "粘着力の基準標高", pile);
-                    s.wall_friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "壁面摩擦角", pile);
+                    s.cohesion_ref_level[k] = Dbl(line, 1, lim::kLevel, "粘着力の基準標高", layer);
+                    s.wall_friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "壁面摩擦角", layer);
                 }
                 I16(Next(), 1, s.skin_friction_code[k]);
                 I16(Next(), 1, s.kh_method[k]);
-                s.n_value[k] = Dbl(Next(), 1, lim::kNValue, "Ｎ値", pile);
-                s.kh[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSubgradeReaction, "地盤反力係数", pile);
-                s.e0[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSoilModulus, "変形係数", pile);
+                s.n_value[k] = Dbl(Next(), 1, lim::kNValue, "Ｎ値", layer);
+                s.kh[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSubgradeReaction, "地盤反力係数", layer);
+                s.e0[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSoilModulus, "変形係数", layer);
             }
         }
     }

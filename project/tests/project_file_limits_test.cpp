@@ -62,7 +62,7 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
          "上載荷重 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
         {"$材料係数", "      -1.30          0        0.0                $材料係数",
          "材料係数 -1.300 が範囲 0 を超え 10 以下 を外れています", nullptr},
-        {"$Ｎ値", "    -10.00     $Ｎ値", "Ｎ値（杭 平 1 直 1） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
+        {"$Ｎ値", "    -10.00     $Ｎ値", "Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

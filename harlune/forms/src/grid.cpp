@@ -214,6 +214,18 @@ ZebGrid::ZebGrid(Form& f, std::string name, int index, Handlers* h, Place p)
   Reset();
 }
 
+std::optional<Color> ZebGrid::CellBackColorAt(int r, int c) const {
+  if (!cells_.Valid(r, c)) throw std::out_of_range(CellName(*this, r, c));
+  return cells_.Back(r, c);
+}
+
+void ZebGrid::SetCellBackColorAt(int r, int c, std::optional<Color> color) {
+  if (!cells_.Valid(r, c)) throw std::out_of_range(CellName(*this, r, c));
+  if (cells_.Back(r, c) == color) return;
+  cells_.SetBack(r, c, color);
+  Changed();
+}
+
 void ZebGrid::Reset() {
   editing_ = false;
   cells_.Resize(0, 0);

@@ -361,6 +361,8 @@ void Pack_GridofGPow(Pages& p) {
         for (int l = *it; l <= last; ++l) {
             const bool end = l + 1 >= g.Rows();
             for (int col = 1; col <= 6; ++col) g.SetTextMatrix(l, col, end ? std::string() : g.TextMatrix(l + 1, col));
+            // A position's mark moves with its row.
+            shell::MarkOutOfRange(g, l, 1, !end && shell::MarkedOutOfRange(g, l + 1, 1), forms::kWhite);
             const auto at = static_cast<std::size_t>(l);
             kept[at] = end ? Page_State::Crane_Values{} : kept[at + 1];
         }

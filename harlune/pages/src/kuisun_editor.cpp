@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 #include "common/format.hpp"
@@ -65,6 +66,16 @@ const Editor_Field* Field_Of_Box(int box) {
         if (f.box == box) return &f;
     return nullptr;
 }
+
+}  // namespace
+
+const shell::NumberRange* Pile_Row_Limit(int index, int row) {
+    for (const auto& f : index == 0 ? std::span<const Editor_Field>(kBodyFields) : std::span(kHeadFields))
+        if (f.row == row && f.limit.bound) return &f.limit;
+    return nullptr;
+}
+
+namespace {
 
 constexpr const char* kUsed = "使用";
 constexpr const char* kNotUsed = "────";

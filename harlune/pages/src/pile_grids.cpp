@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "common/steel_grades.hpp"
@@ -109,6 +110,33 @@ Project_Data& Data(Pages& pages) { return pages.controls().main.session().data; 
 
 FlexGrid& Pile_Grid(Pages& pages, int index) { return pages.controls().GridofKuiSun(index); }
 
+// Row numbers of the pile body grid that a wall is checked against.
+constexpr int kDiameterRow = 4;
+constexpr int kWallRows[] = {5, 7};
+
+// Marks each pile's value a file may hold and the pile editor would not take
+// (out of range, a wall not within the radius), as Open lists them; the
+// others keep their colour, a mended one gets its own again.
+void Mark_Out_Of_Range(FlexGrid& g, int index, const std::function<forms::Color(int row)>& plain) {
+    for (int j = 1; j < g.Cols(); ++j) {
+        for (int r = 1; r < g.Rows(); ++r) {
+            const auto* limit = Pile_Row_Limit(index, r);
+            if (!limit || g.TextMatrix(r, j).empty()) continue;
+            const double v = shell::TextValue(g.TextMatrix(r, j));
+            bool outside = !common::limits::Readable(v, *limit->bound);
+            if (index == 0 && std::ranges::find(kWallRows, r) != std::end(kWallRows)) {
+                const double diameter = shell::TextValue(g.TextMatrix(kDiameterRow, j));
+                outside = outside || (diameter > 0 && v > 0 && !Wall_Within_Radius(v, diameter));
+            }
+            if (outside) {
+                shell::MarkOutOfRange(g, r, j, true, {});
+            } else if (shell::MarkedOutOfRange(g, r, j)) {
+                shell::MarkOutOfRange(g, r, j, false, plain(r));
+            }
+        }
+    }
+}
+
 // The page whose commit owns a grid.
 int Page_Of_Pile_Grid(int index) { return index == 0 ? 2 : 8; }
 
@@ -187,6 +215,7 @@ void Set_GridofKuiSun_Data(Pages& pages, int index) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             g.SetTextMatrix(static_cast<int>(r) + 1, j, Cell_Text(rows[r], pile->dims, data.basic.calc_direction));
     }
+    Mark_Out_Of_Range(g, index, [&](int r) { return index == 1 && Head_Row_Greyed(pages, r) ? kGrey : kNormal; });
 }
 
 void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into) {
@@ -236,6 +265,7 @@ void Colour_GridofKuiSun(Pages& pages, int index, bool highlight) {
     const int col = s.KuiSun_Col[static_cast<std::size_t>(index)];
     if (highlight && col >= 1 && col < g.Cols())
         for (int r = 1; r < g.Rows(); ++r) g.SetCellBackColorAt(r, col, kHighlight);
+    Mark_Out_Of_Range(g, index, [](int) { return kNormal; });
     // The colouring walks the cells: a click puts the current cell back, a
     // leave leaves it on the last data cell.
     if (highlight) {

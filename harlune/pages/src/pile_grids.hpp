@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/forms.hpp"
+#include "harlune/shell/text_rules.hpp"
 #include "project/project_data.hpp"
 
 namespace harlune::pages {
@@ -43,6 +44,9 @@ void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into)
 // number in the row's pattern ("1000.0" of a catalogue list as "1000.000"),
 // any other text as it is.
 std::string Shown_KuiSun_Cell(int index, int row, const std::string& text);
+// The range row `row` of GridofKuiSun(index) takes in the pile editor;
+// nullptr for a row of a list.
+const shell::NumberRange* Pile_Row_Limit(int index, int row);
 // Every data cell back to normal, the pile-head cells the chosen checks do
 // not use grey, and with `highlight` the clicked column KuiSun_Col(index).
 void Colour_GridofKuiSun(Pages& pages, int index, bool highlight);

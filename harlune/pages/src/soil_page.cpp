@@ -102,6 +102,22 @@ std::optional<std::string> Layer_Order_Refusal(Pages& pages, int row, int col, c
            "層目の層上限の標高は " + range + "い値で入力して下さい";
 }
 
+// Marks the cells of each layer whose value a file may hold and the grid
+// would not take (out of range, or a top not below the one above), as Open
+// lists them; a cell mended loses its mark.
+void Mark_Layers(ZebGrid& g) {
+    bool layer = true;
+    for (int r = 1; r < g.Rows(); ++r) {
+        layer = layer && !g.CellText(r, 1).empty();
+        for (const auto& column : kColumns) {
+            const bool outside =
+                layer && (!common::limits::Readable(Cell_Number(g, r, column.col), *column.limit.bound) ||
+                          (column.col == 1 && r > 1 && !Layer_Below(Cell_Number(g, r, 1), Cell_Number(g, r - 1, 1))));
+            shell::MarkOutOfRange(g, r, column.col, outside);
+        }
+    }
+}
+
 }  // namespace
 
 std::string Soil_Code_Text(int code) {
@@ -198,6 +214,7 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
     }
     for (int i = n + 1; i <= kLayerRows; ++i) g.SetRowText(i, std::string(kSoilCols - 1, '\t'));
     g.SetRedraw(true);
+    Mark_Layers(g);
 }
 
 void Get_GridofDoso_Data(Pages& pages, ZebGrid& g) {
@@ -308,6 +325,7 @@ void Wire_Page5(Pages& pages) {
             if (g.CellText(r, 5).empty()) g.SetCellText(r, 5, kCodeTexts[0]);
             if (g.CellText(r, 6).empty()) g.SetCellText(r, 6, "1");
         }
+        Mark_Layers(g);
     };
     c.Cmb_gm50.handlers.Click = [&pages](int i) { Cmb_gm50_Click(pages, i); };
     c.Bt_gm51.handlers.Click = [&pages](int i) { Bt_gm51_Click(pages, i); };

@@ -2,6 +2,7 @@
 // values, the key figures that the frames and boxes bring up, and the curb
 // shapes.
 #include <algorithm>
+#include <memory>
 
 #include "common/format.hpp"
 #include "page3_grids.hpp"
@@ -111,6 +112,8 @@ void Init_GridofHoro(Pages& pages) {
         g.SetColWidth(1, 1560);
         g.SetColAlignment(0, 4);
         g.SetFixedAlignment(0, 4);
+        // Right as every number of the pages, "1,234.5" with its comma too.
+        g.SetColAlignment(1, 7);
         for (int r = 0; r < 8; ++r) g.SetTextMatrix(r, 0, i == 0 ? kSectionRows[r].gross : kSectionRows[r].converted);
     }
 }
@@ -159,6 +162,19 @@ void Wire_Page3_Figures(Pages& pages) {
         Frm_gm2_MouseMove(pages, index);
     };
     c.main.Op_gm2.handlers.Click = [&pages](int index) { pages.figures().Draw_Curb(-1, index < 2 ? 0 : 1); };
+    // The section values are the catalogue's: a key typed on them says so,
+    // once while the grid holds the focus, not for every digit of "1200".
+    auto told = std::make_shared<bool>(false);
+    c.GridofHoro.handlers.GotFocus = [told](int) { *told = false; };
+    c.GridofHoro.handlers.KeyPress = [&pages, told](int, int& key) {
+        if (key < 32 || key == 127) return;
+        key = 0;
+        if (*told) return;
+        *told = true;
+        pages.controls().main.runtime().MsgBox(
+            "ホロー桁の断面諸元はカタログの値で、ここでは入力できません。\r桁の種類を一覧から選んで下さい",
+            forms::vbOKOnly);
+    };
 }
 
 }  // namespace harlune::pages

@@ -50,8 +50,8 @@ TEST_P(PagesChain, AnOpenedExampleRunsFromTheWindowThroughTheFrameAnalysis) {
 INSTANTIATE_TEST_SUITE_P(Examples, PagesChain, ::testing::Values("rc_pier", "rc_pier_limit_state", "pc_pier"));
 
 // A project whose file holds a value outside its range opens, and the run
-// refuses it by name (the check list's reader of the analysis copy) until
-// its box is mended; then the run goes through.
+// refuses it by name and page before any program starts until its box is
+// mended; then the run goes through.
 class PagesChainOutOfRange : public RealProgramsTest {};
 
 TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended) {
@@ -69,9 +69,13 @@ TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended)
         sim.fileDialogs.ExpectPath(file.string());
         sim.AnswerNextMessageBox(forms::vbOK, "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています");
         main.Menu_FileOpen_Click();
-        sim.AnswerNextMessageBox(forms::vbOK, "報告書作成用ファイル(VEK_WIN.CAL): 耐用年数 1200.000 年 が範囲 0～1000 年 を外れています");
+        // Refused before any program starts, named by its page.
+        sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
         main.Menu_RunCal_Click();
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_EQ(main.Input_Error, "入力できる範囲を外れた値があります\r　　耐用年数 1200.000 年 が範囲 0～1000 年 を外れています"
+                                    "\r　　「杭寸法」のページで入力できる範囲の値に直して下さい");
+        EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
         EXPECT_FALSE(fs::exists(folder / "CAL_FLG"));
         // Mended on its page, the run goes through the frame analysis.
         main.Toolbar2_ButtonClick(2);

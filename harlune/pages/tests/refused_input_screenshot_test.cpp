@@ -124,6 +124,14 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
         if (line.ends_with("$設計水深　前面")) line.replace(0, 11, "   -250.000");
         if (line.ends_with("$耐用年数")) line.replace(0, 11, "       1200");
     }
+    // The first pile's upper wall beyond its range, its first layer's N値
+    // below 0 and its second layer's top above the first's.
+    for (const auto& [label, now] : {std::pair{"$肉厚（接合より上）", "    600.000"}, std::pair{"$Ｎ値", "     -10.00"},
+                                     std::pair{"    -16.000     $層上限の標高", "     -5.000"}}) {
+        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(label) || l == label; });
+        ASSERT_NE(at, lines.end()) << label;
+        at->replace(0, 11, now);
+    }
     // The crane case's first load off the block, at x = -1 m.
     for (std::size_t k = 0; k + 5 < lines.size(); ++k)
         if (lines[k] == "$クレーン作業時" && lines[k + 4] == "          2") lines[k + 5].replace(0, 11, "     -1.000");
@@ -145,6 +153,14 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
     ASSERT_TRUE(sim.Choose(pages.controls().Cmb_gm60(), "クレーン設置時"));
     EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofGPow(), 1, 1));
     Save_Window(view, main, "harlune_load_off_block_marked.png");
+    // The pile's wall on page 2 and the layers' cells on page 5.
+    main.Toolbar2_ButtonClick(2);
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofKuiSun(0), 5, 1));
+    Save_Window(view, main, "harlune_pile_wall_marked.png");
+    main.Toolbar2_ButtonClick(5);
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofDoso(), 2, 1));
+    EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofDoso(), 1, 7));
+    Save_Window(view, main, "harlune_soil_layers_marked.png");
     rt.SetHost(&sim.host);
 }
 
@@ -374,6 +390,19 @@ TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
     main.Input_Error = *refusal;
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_layer_order.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
+// The run's refusal of a value out of range, by its page, in the error window.
+TEST_F(RefusedInputShots, TheErrorWindowNamesTheValueOutOfRangeByItsPage) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error = "入力できる範囲を外れた値があります\r"
+                       "　　肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています\r"
+                       "　　「杭寸法」のページで入力できる範囲の値に直して下さい";
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_value_out_of_range.png");
     main.errorWindow().Unload();
     rt.SetHost(&sim.host);
 }

@@ -210,5 +210,135 @@ TEST_F(StoredOutOfRange, ALoadOffTheBlockIsNamedByCaseAndRowAndItsCellMarked) {
     EXPECT_FALSE(pages.Load_Outside_Block(main).has_value());
 }
 
+// The crane case's second load stored off the block: its row emptied above
+// it, the rows pack up and the mark goes with the position to row 1.
+TEST_F(StoredOutOfRange, TheMarkOfALoadFollowsItsRowWhenTheGridPacksUp) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    for (std::size_t k = 0; k + 6 < lines.size(); ++k)
+        if (lines[k] == "$クレーン作業時" && lines[k + 4] == "          2") {
+            lines[k + 6].replace(0, 11, "     -1.000");
+            break;
+        }
+    const fs::path file = folder / "DATA" / "load_off_block.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.AnswerNextMessageBox(vbOK, "範囲を外れた値");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+
+    Show(6, 0);
+    auto& c = pages.controls();
+    ASSERT_TRUE(sim.Choose(c.Cmb_gm60(), "クレーン設置時"));
+    auto& grid = c.GridofGPow();
+    ASSERT_EQ(grid.TextMatrix(2, 1), "-1.000");
+    ASSERT_TRUE(shell::MarkedOutOfRange(grid, 2, 1));
+    ASSERT_FALSE(shell::MarkedOutOfRange(grid, 1, 1));
+    // Row 1 emptied (V 0, x taken away): the rows below move up.
+    ASSERT_TRUE(sim.ClickCell(grid, 1, 2));
+    ASSERT_TRUE(sim.Type(grid, "0"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    ASSERT_TRUE(sim.ClickCell(grid, 1, 1));
+    ASSERT_TRUE(sim.Key(grid, forms::vbKeyBack));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "-1.000");
+    EXPECT_TRUE(shell::MarkedOutOfRange(grid, 1, 1));
+    EXPECT_FALSE(shell::MarkedOutOfRange(grid, 2, 1));
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), 1));
+    EXPECT_EQ(session.data.external.row_count[2], 1);
+    EXPECT_EQ(session.data.external.cases[2].x[1], -1.0);
+}
+
+// A file whose first pile has a wall thicker than its radius (600 mm of a
+// 1000 mm pipe), a first layer of N値 -10 and a second layer's top at -5 m
+// above the first's -12 m: Open names each by pile and layer, the pile grid
+// of page 2 and the soil grid of page 5 mark those cells and no other, a
+// mended cell loses its mark and the project takes what was typed.
+TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", lines));
+    // The first of each label is pile 1 / 1's.
+    auto replace = [&](const std::string& label, const std::string& was, const std::string& now) {
+        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(label); });
+        ASSERT_NE(at, lines.end()) << label;
+        ASSERT_EQ(at->substr(0, 11), was) << label;
+        at->replace(0, 11, now);
+    };
+    replace("$肉厚（接合より上）", "     19.000", "    600.000");
+    replace("$Ｎ値", "       8.00", "     -10.00");
+    const auto second = std::ranges::find_if(
+        lines, [](const std::string& l) { return l.starts_with("    -16.000     $層上限の標高"); });
+    ASSERT_NE(second, lines.end());
+    second->replace(0, 11, "     -5.000");
+    const fs::path file = folder / "DATA" / "pile_and_soil.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+
+    sim.AnswerNextMessageBox(vbOK, "範囲を外れた値");
+    sim.fileDialogs.ExpectPath(file.string());
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    const auto& list = sim.messageBoxes.Log().back().text;
+    for (const char* named : {"肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が杭径 1000.000 mm の半径以上です",
+                              "Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています",
+                              "土層の上面標高（杭 平 1 直 1） 2層目 -5.000 m が 1層目の -12.000 m より低くありません"})
+        EXPECT_NE(list.find(named), std::string::npos) << named << "\n" << list;
+
+    // Page 2: the pile body grid of pile line 1, the first pile's upper wall.
+    Show(2, 0);
+    auto& piles = pages.controls().GridofKuiSun(0);
+    EXPECT_EQ(piles.TextMatrix(5, 1), "600.000");
+    EXPECT_TRUE(shell::MarkedOutOfRange(piles, 5, 1));
+    for (const auto& [r, j] : {std::pair{5, 2}, std::pair{4, 1}, std::pair{7, 1}, std::pair{2, 1}})
+        EXPECT_FALSE(shell::MarkedOutOfRange(piles, r, j)) << r << " " << j;
+
+    // Page 5: the first pile's layers.
+    Show(5, 0);
+    auto& soil = pages.controls().GridofDoso();
+    EXPECT_TRUE(shell::MarkedOutOfRange(soil, 1, 7));
+    EXPECT_TRUE(shell::MarkedOutOfRange(soil, 2, 1));
+    for (const auto& [r, col] : {std::pair{1, 1}, std::pair{3, 1}, std::pair{2, 7}, std::pair{1, 8}, std::pair{1, 2}})
+        EXPECT_FALSE(shell::MarkedOutOfRange(soil, r, col)) << r << " " << col;
+
+    auto type_in = [&](int r, int col, const char* text) {
+        ASSERT_TRUE(sim.ClickCell(soil, r, col));
+        ASSERT_TRUE(sim.Type(soil, text));
+        ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    };
+    type_in(2, 1, "-16");
+    EXPECT_EQ(soil.CellText(2, 1), "-16.000");
+    EXPECT_FALSE(shell::MarkedOutOfRange(soil, 2, 1));
+    type_in(1, 7, "8");
+    EXPECT_FALSE(shell::MarkedOutOfRange(soil, 1, 7));
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar2(), 1));
+    const auto& layers = session.data.pile(1, 1).soil;
+    EXPECT_EQ(layers.top_level[2], -16.0);
+    EXPECT_EQ(layers.n_value[1], 8.0);
+
+    // Saved, the file holds the mended layers.
+    ASSERT_TRUE(sim.ClickButton(main.Toolbar1(), "save"));
+    std::vector<std::string> saved;
+    ASSERT_TRUE(common::ReadTextLines(file, saved));
+    EXPECT_EQ(std::ranges::count(saved, "    -16.000     $層上限の標高"), std::ranges::count(lines, "    -16.000     $層上限の標高") + 1);
+    EXPECT_EQ(std::ranges::count(saved, "     -10.00     $Ｎ値"), 0);
+
+    // The run refuses the wall before any batch program, by its page.
+    sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+    ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+    EXPECT_TRUE(sim.host.AllRun());
+    EXPECT_EQ(main.Input_Error,
+              "入力できる範囲を外れた値があります\r　　肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm "
+              "を超え 200 mm 以下 を外れています\r　　「杭寸法」のページで入力できる範囲の値に直して下さい");
+    EXPECT_TRUE(sim.processes.Log().empty());
+    EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
+
+    // The analysis copy still refuses the wall, by its pile.
+    pages.Commit_Tab(main);
+    Project_Data read;
+    Read_Info info;
+    Read_Analysis_Copy(read, &info);
+    EXPECT_TRUE(info.refusal.starts_with("肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm を超え 200 mm 以下"))
+        << info.refusal;
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

@@ -235,6 +235,17 @@ TEST_F(SuperstructurePage, TheGirderListStepsWithinItsEndsAndShowsBothSections) 
     EXPECT_EQ(gross.TextMatrix(4, 1), "1,234,567");
     EXPECT_EQ(converted.TextMatrix(4, 1), "7,654,321");
     EXPECT_EQ(converted.TextMatrix(7, 1), "1,234,567");
+    // Every value stands right, "1,234,567" as "12.50".
+    EXPECT_EQ(gross.ColAlignment(1), 7);
+    EXPECT_EQ(converted.ColAlignment(1), 7);
+    // Digits typed on the catalogue's values are refused in words, once
+    // while the grid holds the focus, and the value stays.
+    auto& typed_on = c().GridofHoro(0);
+    sim.AnswerNextMessageBox(forms::vbOK, "ホロー桁の断面諸元はカタログの値で、ここでは入力できません");
+    ASSERT_TRUE(sim.ClickCell(typed_on, 4, 1));
+    ASSERT_TRUE(sim.Type(typed_on, "1200"));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_EQ(typed_on.TextMatrix(4, 1), "1,234,567");
 
     // The figure follows the catalogue in use.
     for (const int flag : {0, 1}) {

@@ -11,6 +11,7 @@
 #include "harlune/shell/error_layout.hpp"
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/help_topics.hpp"
+#include "project/project_file.hpp"
 #include "project/study_positions.hpp"
 #include "project/version.hpp"
 
@@ -758,7 +759,17 @@ std::optional<std::string> frmMain::Half_Filled_Row() { return pages_->Half_Fill
 std::optional<std::string> frmMain::CheckInput() {
     if (auto half = Half_Filled_Row()) return half;
     if (auto outside = pages_->Load_Outside_Block(*this)) return outside;
-    return Check_Input_Before_Run(Gather_Input_Check());
+    InputCheckData check = Gather_Input_Check();
+    // The values Open would list, as the file the run writes holds them.
+    Project_Data copy = session_.data;
+    std::vector<std::string> lines;
+    if (Format_Project_File(copy, session_.catalogs, session_.Version(), lines)) {
+        Project_Data read;
+        Read_Info info;
+        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info))
+            check.outOfRange = info.out_of_range;
+    }
+    return Check_Input_Before_Run(check);
 }
 
 std::vector<std::string> frmMain::RunWarnings() { return Warnings_Before_Run(Gather_Input_Check()); }

@@ -113,6 +113,14 @@ bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col) {
     return grid.CellBackColorAt(row, col) == kOutOfRangeBack;
 }
 
+void MarkOutOfRange(forms::ZebGrid& grid, int row, int col, bool outside) {
+    grid.SetCellBackColorAt(row, col, outside ? std::optional(kOutOfRangeBack) : std::nullopt);
+}
+
+bool MarkedOutOfRange(const forms::ZebGrid& grid, int row, int col) {
+    return grid.CellBackColorAt(row, col) == kOutOfRangeBack;
+}
+
 std::string UnwritableMessage(std::string_view item, const std::vector<std::string>& chars) {
     std::string quoted;
     for (const auto& c : chars) quoted += "「" + c + "」";

@@ -116,6 +116,34 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
         {"soil before pile heads",
          [](InputCheckData& d) { d.soilLayers[1][0] = 0; d.pileHeads[0][0].embedment = 0; },
          "土質条件が設定されていない箇所があります\r　　法線平行方向2列目\r　　法線直角方向1列目"},
+        // A value out of range is named as Open lists it, by its page rather
+        // than by its line in the file; the first of them, before the pile heads.
+        {"a value out of range by its page",
+         [](InputCheckData& d) {
+             d.outOfRange = {"構造物係数 0.000 が範囲 0 を超え 10 以下 を外れています（120 行目）",
+                             "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています（12 行目）"};
+             d.pileHeads[0][0].embedment = 0;
+         },
+         "入力できる範囲を外れた値があります\r　　構造物係数 0.000 が範囲 0 を超え 10 以下 を外れています"
+         "\r　　「計算条件」のページで入力できる範囲の値に直して下さい"},
+        {"an edge distance is page 8's, not a load's",
+         [](InputCheckData& d) {
+             d.outOfRange = {"法線平行方向有効縁端距離（杭 平 1 直 1） -1.000 m が範囲 0～100 m を外れています（130 行目）"};
+         },
+         "入力できる範囲を外れた値があります\r　　法線平行方向有効縁端距離（杭 平 1 直 1） -1.000 m が範囲 0～100 m "
+         "を外れています\r　　「計算条件」のページで入力できる範囲の値に直して下さい"},
+        {"a load's value is page 6's",
+         [](InputCheckData& d) {
+             d.outOfRange = {"法線直角方向 常時の集中荷重: 位置 2.000 m に荷重が 2 つあります（1600 行目）"};
+         },
+         "入力できる範囲を外れた値があります\r　　法線直角方向 常時の集中荷重: 位置 2.000 m に荷重が 2 つあります"
+         "\r　　「他外力」のページで入力できる範囲の値に直して下さい"},
+        {"a soil layer's value is page 5's",
+         [](InputCheckData& d) {
+             d.outOfRange = {"Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています（700 行目）"};
+         },
+         "入力できる範囲を外れた値があります\r　　Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています"
+         "\r　　「土質条件」のページで入力できる範囲の値に直して下さい"},
     };
     for (const auto& c : cases) {
         InputCheckData d = Passing();

@@ -126,6 +126,10 @@ class ZebGrid : public Control {
   void SetCellText(int r, int c, const std::string& v);
   // Row r from cell texts joined by tab characters, column 0 first.
   void SetRowText(int r, const std::string& tabJoined);
+  // A cell's own back colour over the grid's shading (white to edit, grey
+  // when locked); nullopt gives the shading back.
+  std::optional<Color> CellBackColorAt(int r, int c) const;
+  void SetCellBackColorAt(int r, int c, std::optional<Color> color);
 
   // Column settings; a column's title is the text of its row 0.
   const std::string& ColTitle(int c) const { return CellText(0, c); }

@@ -8,10 +8,12 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -973,7 +975,11 @@ void SyncZebGrid(Control& c, QWidget* w) {
     if (item.text() != Q(text)) item.setText(Q(text));
     bool fixed = r < g.FixedRows() || col < g.FixedCols();
     bool editable = g.IsEditable(r, col);
-    item.setBackground(fixed ? QColor(212, 208, 200) : editable ? QColor(Qt::white) : QColor(230, 230, 230));
+    const auto own = fixed ? std::nullopt : g.CellBackColorAt(r, col);
+    item.setBackground(fixed      ? QColor(212, 208, 200)
+                       : own      ? ToQt(*own)
+                       : editable ? QColor(Qt::white)
+                                  : QColor(230, 230, 230));
     item.setTextAlignment(fixed ? (Qt::AlignHCenter | Qt::AlignVCenter)
                                 : GridAlign(g.ColFormat(col).empty() ? 0 : 7, text));
     item.setFlags(editable ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable) : Qt::ItemIsEnabled);
@@ -1460,11 +1466,46 @@ static void ShowFileColumnsWhole(QFileDialog& dialog) {
   dialog.setViewMode(QFileDialog::Detail);
 }
 
+// The file model names a file's size and type and writes its date in the
+// desktop's language and order ("1 bytes", "vek File", "12/17/26 8:00 AM"); the dialog shows
+// them in Japanese, the date as the rest of the program writes it.
+class JapaneseFileColumns : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::DisplayRole && index.column() >= 1 && index.column() <= 3) {
+      if (auto* files = qobject_cast<QFileSystemModel*>(sourceModel())) {
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        if (index.column() == 1) {
+          if (info.isDir()) return QString();
+          const qint64 size = info.size();
+          if (size < 1024) return QString::number(size) + QString::fromUtf8(" バイト");
+          if (size < 1024 * 1024) return QString::number((size + 1023) / 1024) + QStringLiteral(" KB");
+          return QString::number(static_cast<double>(size) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB");
+        }
+        if (index.column() == 3) return info.lastModified().toString(QStringLiteral("yyyy/MM/dd HH:mm"));
+        if (info.isDir()) return QString::fromUtf8("フォルダー");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QString::fromUtf8("ファイル") : suffix.toUpper() + QString::fromUtf8(" ファイル");
+      }
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+      static const char* const kTitles[] = {"名前", "サイズ", "種類", "更新日時"};
+      if (section >= 0 && section < 4) return QString::fromUtf8(kTitles[section]);
+    }
+    return QIdentityProxyModel::headerData(section, orientation, role);
+  }
+};
+
 FileDialogResult QtFileDialogs::Show(const FileDialogRequest& request) {
   const QStringList filters = NameFiltersOf(request.filter);
   QFileDialog dialog(nullptr, Q(request.title), Q(request.initDir));
   // Qt's own dialog, which speaks the program's language whatever the desktop.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setProxyModel(new JapaneseFileColumns(&dialog));
   dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!filters.isEmpty()) {

@@ -6,14 +6,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-#include <QHeaderView>
 
 #include <filesystem>
 #include <fstream>
@@ -191,6 +192,16 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
   ASSERT_TRUE(qtcommon::LoadJapaneseTranslations()) << "Qt's translations (qt6-translations-l10n) are missing";
   forms_qt::QtMessageBoxes boxes;
   QStringList texts;
+  // A dialog a failed check leaves open is closed, and the test fails, rather than wait.
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "a modal dialog was left open";
+      w->close();
+    }
+  });
+  watchdog.start(20000);
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -204,10 +215,15 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
     EXPECT_TRUE(texts.filter(QString::fromUtf8(word)).size() == 1) << word << ": " << texts.join(",").toStdString();
 
   forms_qt::QtFileDialogs dialogs;
-  QStringList filters, labels;
+  QStringList filters, labels, row;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    // Closed however the checks below end: a failed one must not leave the test waiting.
+    struct Closer {
+      QFileDialog* d;
+      ~Closer() { d->reject(); }
+    } closer{dialog};
     filters = dialog->nameFilters();
     for (QLabel* l : dialog->findChildren<QLabel*>()) labels << l->text();
     // Every column and the places beside them show their texts whole.
@@ -223,8 +239,11 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
     auto* places = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
     ASSERT_NE(places, nullptr);
     EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0));
+    for (int col = 0; col < 4; ++col) {
+      row << tree->model()->headerData(col, Qt::Horizontal).toString();
+      row << tree->model()->index(0, col, tree->rootIndex()).data().toString();
+    }
     SaveArtifact(dialog->grab().toImage(), "forms_qt_file_dialog.png");
-    dialog->reject();
   });
   const auto folder = std::filesystem::temp_directory_path() / "forms_qt_file_dialog";
   std::filesystem::create_directories(folder);
@@ -236,6 +255,15 @@ TEST(QtDialogs, StandardDialogsSpeakJapanese) {
   EXPECT_TRUE(dialogs.Show(request).cancelled);
   EXPECT_EQ(filters, QStringList{"横桟橋 (*.vek)"});
   EXPECT_FALSE(labels.filter(QString::fromUtf8("ファイル名")).isEmpty()) << labels.join(",").toStdString();
+  // The columns' titles, the file's size, type and date in Japanese.
+  ASSERT_EQ(row.size(), 8) << row.join(",").toStdString();
+  EXPECT_EQ(row[0], QString::fromUtf8("名前"));
+  EXPECT_EQ(row[3], QString::fromUtf8("1 バイト"));
+  EXPECT_EQ(row[4], QString::fromUtf8("種類"));
+  EXPECT_EQ(row[5], QString::fromUtf8("VEK ファイル"));
+  EXPECT_EQ(row[6], QString::fromUtf8("更新日時"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}$")).match(row[7]).hasMatch())
+      << row[7].toStdString();
 }
 
 }  // namespace

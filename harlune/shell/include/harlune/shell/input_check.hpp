@@ -50,6 +50,9 @@ struct InputCheckData {
     // the design seismic coefficient the analysis gives them.
     std::vector<std::string> seismicCases;
     double seismicCoefficient = 0;
+    // The values the project file would list at Open as out of range, each
+    // as the list names it (with its line in the file).
+    std::vector<std::string> outOfRange;
 };
 
 // The message of the first failing check, nullopt when all pass.

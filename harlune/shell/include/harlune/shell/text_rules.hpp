@@ -15,6 +15,7 @@ namespace forms {
 class Runtime;
 class TextBox;
 class FlexGrid;
+class ZebGrid;
 }  // namespace forms
 
 namespace harlune::shell {
@@ -75,6 +76,10 @@ bool MarkedOutOfRange(const forms::TextBox& box);
 // The same mark on a grid's cell; taking it away gives the cell `plain`.
 void MarkOutOfRange(forms::FlexGrid& grid, int row, int col, bool outside, forms::Color plain);
 bool MarkedOutOfRange(const forms::FlexGrid& grid, int row, int col);
+// On an editable grid the mark lies over its shading; taken away, the
+// shading shows again.
+void MarkOutOfRange(forms::ZebGrid& grid, int row, int col, bool outside);
+bool MarkedOutOfRange(const forms::ZebGrid& grid, int row, int col);
 
 // The message refusing characters a project file cannot hold (CP932 has no
 // place for them): "業務名称に「é」「鷗」は使えません。…".
