@@ -162,8 +162,8 @@ TEST(BasicConditionsChapter, SeismicFormByFactors) {
 TEST(BasicConditionsChapter, SeismicCoefficientIsTheOneAppliedByBothRoundingRules) {
     for (const auto& [rounding, kh, printed] : {std::tuple{0, 0.23, " 0.23"}, std::tuple{1, 0.22, " 0.22"}}) {
         SCOPED_TRACE(rounding);
-        const ChainRun run = RunChain("rc_pier", "kh_rounding", [rounding](harlune::Project_Data& p) {
-            p.basic.rounding_method = static_cast<std::int16_t>(rounding);
+        const ChainRun run = RunChain("rc_pier", "kh_rounding", [r = rounding](harlune::Project_Data& p) {
+            p.basic.rounding_method = static_cast<std::int16_t>(r);
             p.seismic.seismic_method = 1;
             p.seismic.coefficients = {0.0, 0.10, 1.50, 1.50};
         });
