@@ -128,7 +128,8 @@ TEST_F(RefusedInputShots, AFileWithValuesOutOfRangeIsListedAndItsBoxMarked) {
     // below 0 and its second layer's top above the first's.
     for (const auto& [label, now] : {std::pair{"$肉厚（接合より上）", "    600.000"}, std::pair{"$Ｎ値", "     -10.00"},
                                      std::pair{"    -16.000     $層上限の標高", "     -5.000"}}) {
-        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(label) || l == label; });
+        const std::string tail = label;
+        const auto at = std::ranges::find_if(lines, [&](const std::string& l) { return l.ends_with(tail) || l == tail; });
         ASSERT_NE(at, lines.end()) << label;
         at->replace(0, 11, now);
     }
