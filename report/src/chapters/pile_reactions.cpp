@@ -1,6 +1,6 @@
 // Chapter 4, pile reactions, section forces and stress checks per
 // studied case: VEK_04KHN<n>.PDT, from Velmik's pile results (siji.csv,
-// kuidata.csv, dmndata.csv) in the pile records. JudgePileStresses records
+// kuidata.csv) in the pile records. JudgePileStresses records
 // the stress verdicts the chapter prints with chapter 8 and KEKKA.DAT.
 
 #include <algorithm>
