@@ -33,6 +33,7 @@
 #include "project/pile_axes.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
+#include "support/run_inputs.hpp"
 #include "support/test_folder.hpp"
 
 namespace fs = std::filesystem;
@@ -73,19 +74,7 @@ harlune::Project_Data RakedPairAlong() {
     return d;
 }
 
-// The program folder's side files, the project as the analysis copy and
-// the files Harlune writes beside it.
-void Prepare(const fs::path& dir, harlune::Project_Data data) {
-    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
-    ASSERT_TRUE(harlune::Get_SysVer(VEK_PROGRAM_DIR));
-    harlune::Get_VerNum();
-    std::string error;
-    ASSERT_TRUE(common::WriteTextLines(dir / "VEK_WIN.CAL", install::ProjectFileLines(data, harlune::Current_Version()),
-                                       &error))
-        << error;
-    ASSERT_TRUE(common::WriteTextLines(dir / "CAL_DATA", {"two_rows", dir.string() + "/"}, &error)) << error;
-    ASSERT_TRUE(common::WriteTextLines(dir / "TIMEDATE", {"26/03/15", "09:05:30"}, &error)) << error;
-}
+void Prepare(const fs::path& dir, const harlune::Project_Data& data) { frame_test::WriteRunInputs(dir, data, "two_rows"); }
 
 // A program of the program folder run in `dir`: its exit code and standard error.
 int RunProgram(const fs::path& dir, const std::string& program, std::string& err) {

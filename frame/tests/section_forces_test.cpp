@@ -16,6 +16,7 @@
 #include "program_folder.hpp"
 #include "project/project_file.hpp"
 #include "project/version.hpp"
+#include "support/run_inputs.hpp"
 #include "support/test_folder.hpp"
 
 namespace fs = std::filesystem;
@@ -26,15 +27,8 @@ namespace {
 
 // The project as the analysis copy of a run, and Brannet's model of it.
 void Prepare(const fs::path& dir, const harlune::Project_Data& data) {
-    vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, dir, vek::testing::Programs::Left);
-    ASSERT_TRUE(harlune::Get_SysVer(VEK_PROGRAM_DIR));
-    harlune::Get_VerNum();
-    std::string error;
-    ASSERT_TRUE(common::WriteTextLines(dir / "VEK_WIN.CAL", install::ProjectFileLines(data, harlune::Current_Version()),
-                                       &error))
-        << error;
-    ASSERT_TRUE(common::WriteTextLines(dir / "CAL_DATA", {"pc_pier", dir.string() + "/"}, &error)) << error;
-    ASSERT_TRUE(common::WriteTextLines(dir / "TIMEDATE", {"26/03/15", "09:05:30"}, &error)) << error;
+    frame_test::WriteRunInputs(dir, data, "pc_pier");
+    if (::testing::Test::HasFatalFailure()) return;
     const std::string cmd = "cd '" + dir.string() + "' && '" + (fs::path(VEK_PROGRAM_DIR) / "brannet").string() +
                             "' >/dev/null 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
