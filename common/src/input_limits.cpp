@@ -18,7 +18,9 @@ std::string With_Unit(std::string number, const Bound& b) {
 }  // namespace
 
 std::string RangeText(const Bound& b) {
-    if (b.above_low) return With_Unit(FormatPlain(b.low), b) + " を超え " + With_Unit(FormatPlain(b.high), b) + " 以下";
+    if (b.above_low || b.below_high)
+        return With_Unit(FormatPlain(b.low), b) + (b.above_low ? " を超え " : " 以上 ") + With_Unit(FormatPlain(b.high), b) +
+               (b.below_high ? " 未満" : " 以下");
     return With_Unit(FormatPlain(b.low) + "～" + FormatPlain(b.high), b);
 }
 

@@ -71,7 +71,7 @@ void ReadHeader(const std::string& line, WaveDat& wave) {
         throw common::Refusal(AtLine(1) + "時間刻み " + HeaderField(line, 0) + " 秒が地震波形の範囲 " +
                       common::FormatFixed(kShortestTimeStep, 0, 3) + "～" + common::FormatFixed(kLongestTimeStep, 0, 0) +
                       " 秒を外れています");
-    if (!(wave.damping > 0.0 && wave.damping < 1.0))
+    if (!(wave.damping > kLowestDamping && wave.damping < kHighestDamping))
         throw common::Refusal(AtLine(1) + "減衰定数 " + HeaderField(line, 1) + " が 0 より大きく 1 より小さい範囲にありません");
 }
 

@@ -57,6 +57,9 @@ struct Bound {
     // 0 stands for a value not yet entered (a new project's): a project file
     // may hold it, no box takes it, and the batch programs refuse it by name.
     bool zero_unset = false;
+    // The high end itself lies outside: a range that ends where another
+    // value begins (a wall below the pipe's radius).
+    bool below_high = false;
 };
 
 // Lengths and positions.
@@ -128,13 +131,13 @@ inline constexpr Bound kSoilModulus{0.0, 100000000.0, "kN/m2"};      // E0
 
 // False for NaN as well.
 constexpr bool Within(double value, const Bound& b) {
-    return (b.above_low ? value > b.low : value >= b.low) && value <= b.high;
+    return (b.above_low ? value > b.low : value >= b.low) && (b.below_high ? value < b.high : value <= b.high);
 }
 // What a project file may hold: the range, or 0 for a value not yet entered.
 constexpr bool Readable(double value, const Bound& b) { return Within(value, b) || (b.zero_unset && value == 0); }
 
 // The range as the messages write it: "0～150 m", "-45～45°", "0.01～100",
-// "0 m を超え 1000 m 以下".
+// "0 m を超え 1000 m 以下", "0 mm を超え 400 mm 未満", "0 m 以上 24 m 未満".
 std::string RangeText(const Bound& b);
 
 }  // namespace common::limits

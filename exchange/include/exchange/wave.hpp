@@ -23,6 +23,10 @@ inline constexpr char kWaveName[] = "wave.dat";
 inline constexpr double kShortestTimeStep = 0.001;  // s
 inline constexpr double kLongestTimeStep = 1.0;     // s
 inline constexpr double kLongestDuration = 3600.0;  // s
+// A damping constant h lies in 0 < h < 1: undamped the response grows
+// without end, at 1 and above there is no oscillation to read a spectrum of.
+inline constexpr double kLowestDamping = 0.0;   // excluded
+inline constexpr double kHighestDamping = 1.0;  // excluded
 
 // wave.dat as the seismic window writes it and Sepmira reads it back: the
 // header's values and the lines of samples as the waveform file gives them,

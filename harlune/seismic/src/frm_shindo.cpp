@@ -6,12 +6,14 @@
 #include <system_error>
 
 #include "common/format.hpp"
+#include "common/input_limits.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/cal_flag.hpp"
 #include "exchange/drtkh.hpp"
 #include "exchange/gravune_work.hpp"
 #include "exchange/spc.hpp"
+#include "exchange/wave.hpp"
 #include "harlune/seismic/exchange_files.hpp"
 #include "harlune/shell/calc_run.hpp"
 #include "harlune/shell/exchange_files.hpp"
@@ -211,13 +213,18 @@ void frmShindo::Toolbar1_ButtonClick(int button) {
     }
 }
 
+// The damping and the time step the spectrum program takes (wave.dat's
+// ranges), said as the ranges of every other box are.
 bool frmShindo::Chk_ShindoInput() {
-    const char* message = nullptr;
-    if (!(common::Val(Txt_gm(0).Text()) > 0))
-        message = "減衰定数は 0 を超える値で入力して下さい";
-    else if (!(common::Val(Txt_gm(1).Text()) > 0))
-        message = "時間間隔(s)は 0 を超える値で入力して下さい";
-    if (!message) return true;
+    namespace lim = common::limits;
+    constexpr lim::Bound damping{exchange::kLowestDamping, exchange::kHighestDamping, "", true, false, true};
+    constexpr lim::Bound step{exchange::kShortestTimeStep, exchange::kLongestTimeStep, "s"};
+    std::string message;
+    if (!lim::Within(common::Val(Txt_gm(0).Text()), damping))
+        message = "減衰定数は " + lim::RangeText(damping) + "の範囲で入力して下さい";
+    else if (!lim::Within(common::Val(Txt_gm(1).Text()), step))
+        message = "時間間隔(s)は " + lim::RangeText(step) + " の範囲で入力して下さい";
+    if (message.empty()) return true;
     runtime().MsgBox(message, vbOKOnly);
     return false;
 }

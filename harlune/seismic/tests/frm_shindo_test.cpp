@@ -1,6 +1,8 @@
 // frmShindo with scripted programs: the enabling of each state, reopening,
 // the case list from DrtKH.dat's flags, every way a program can end, and
 // the faults the window guards against.
+#include <tuple>
+
 #include "shindo_fixture.hpp"
 
 namespace harlune::seismic::testing {
@@ -217,9 +219,9 @@ TEST_F(ShindoTest, ArrowsStopAtTheEndsOfTheList) {
     EXPECT_EQ(w().Txt_gm(5).Text(), "0.680");
 }
 
-TEST_F(ShindoTest, InputCheckRefusesZeroDampingOrTimeStep) {
+TEST_F(ShindoTest, InputCheckRefusesADampingOrTimeStepOutOfItsRange) {
     Open();
-    sim.AnswerNextMessageBox(vbOK, "減衰定数は 0 を超える値で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "減衰定数は 0 を超え 1 未満の範囲で入力して下さい");
     sim.Click(w().Bt_Cal(0));
     // Emptied, each is refused with the values it takes.
     auto empty = [&](int box) {
@@ -230,17 +232,28 @@ TEST_F(ShindoTest, InputCheckRefusesZeroDampingOrTimeStep) {
     };
     Inputs("0.05", "0.004");
     empty(0);
-    sim.AnswerNextMessageBox(vbOK, "減衰定数は 0 を超える値で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "減衰定数は 0 を超え 1 未満の範囲で入力して下さい");
     sim.Click(w().Bt_Cal(0));
     Inputs("0.05", "0.004");
     EXPECT_EQ(w().Txt_gm(1).Text(), "0.004");
     Inputs("0.05", "0.004");
     empty(1);
-    sim.AnswerNextMessageBox(vbOK, "時間間隔(s)は 0 を超える値で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "時間間隔(s)は 0.001～1 s の範囲で入力して下さい");
     sim.Click(w().Bt_Cal(0));
     Inputs("0.05", "abc");
-    sim.AnswerNextMessageBox(vbOK, "時間間隔(s)は 0 を超える値で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "時間間隔(s)は 0.001～1 s の範囲で入力して下さい");
     sim.Click(w().Bt_Cal(0));
+    // Above their ranges too: a damping of 1 is critical, no spectrum to read;
+    // a step of 2 s samples no earthquake.
+    for (const auto& [h, dt, message] :
+         {std::tuple{"1", "0.004", "減衰定数は 0 を超え 1 未満の範囲で入力して下さい"},
+          std::tuple{"5", "0.004", "減衰定数は 0 を超え 1 未満の範囲で入力して下さい"},
+          std::tuple{"0.05", "2", "時間間隔(s)は 0.001～1 s の範囲で入力して下さい"}}) {
+        Inputs(h, dt);
+        sim.AnswerNextMessageBox(vbOK, message);
+        sim.Click(w().Bt_Cal(0));
+    }
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_EQ(state.data.Spectrum_Flg, 0);
     EXPECT_TRUE(sim.processes.Log().empty());
     EXPECT_TRUE(sim.fileDialogs.Log().empty());
