@@ -95,7 +95,8 @@ void FillPile(harlune::Pile_Record& to, const Pile& pl, const Project& p) {
     d.diameter = pl.diameter;
     d.youngs_modulus = pl.modulus;
     d.thickness = {pl.tAbove, pl.tBelow};
-    d.push_effective_thickness = d.pull_effective_thickness = pl.tAbove;
+    // Within the deck's depth, as the pile head is.
+    d.push_effective_thickness = d.pull_effective_thickness = 0.5;
     d.section_change_length = pl.changeLevel;
     d.joint_reduction = 100.0;
     d.push_reinforcement = d.pull_reinforcement = 0.01;

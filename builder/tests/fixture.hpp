@@ -31,7 +31,7 @@ struct Pile {
     int kindAbove = 0;
     int kindBelow = 0;
     double length = 30.0;
-    double embedment = 3.0;
+    double embedment = 1.0;  // within the deck's depth
     double batter = 0.0;
     double diameter = 800.0;  // mm
     double modulus = 0.0;     // kN/mm2, 0 = steel default

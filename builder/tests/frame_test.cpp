@@ -101,18 +101,19 @@ TEST(RcFrame, SelfWeightAndWidthTables) {
     EXPECT_NEAR(r.job->DeckWeightTotal, integral * r.job->SharingWidthAlong, 1e-6);
 
     p.freeLoadingWidth = 1;
-    p.widthPoints[0] = {{5.0, 4.0}};
+    // The table starts at the block's edge, as the page and the reader hold it.
+    p.widthPoints[0] = {{0.0, 4.0}, {5.0, 2.0}};
     Built w = Build(p, "widths");
     ASSERT_EQ(w.result, true);
     double total = 0.0;
     for (const auto* m : w.job->DeckMembers) {
         double mid = (m->NodeI->X + m->NodeJ->X) * 0.5;
-        EXPECT_EQ(m->LoadingWidth, mid < 5.0 ? 2.0 : 4.0) << mid;
+        EXPECT_EQ(m->LoadingWidth, mid < 5.0 ? 3.0 : 2.0) << mid;
     }
     for (const auto* rec : w.job->DeckWeightRecords) total += rec->Weight1;
-    // Width 0 -> 4 linear up to 5 m is taken as its mean 2.0 over that range.
+    // Width 4 -> 2 linear up to 5 m is taken as its mean 3.0 over that range.
     double q = 0.0;
-    q += 3.0 * 10.5 * 2.0 + 2.0 * (12.0 + 13.2) * 0.5 * 2.0 + 3.0 * (13.2 + 15.0) * 0.5 * 4.0 + 12.0 * 15.0 * 4.0;
+    q += 3.0 * 10.5 * 3.0 + 2.0 * (12.0 + 13.2) * 0.5 * 3.0 + 3.0 * (13.2 + 15.0) * 0.5 * 2.0 + 12.0 * 15.0 * 2.0;
     EXPECT_NEAR(total, q, 1e-6);
 }
 

@@ -44,7 +44,7 @@ fixture::Project RcExample(int direction) {
     p.studyRow[3] = 3;
     p.slabWidth = 5.0;
     p.slabTreatment = 0;
-    p.selfWeight[0] = {{6.0, 28.8}, {18.0, 28.8}};
+    p.selfWeight[0] = {{0.0, 28.8}};
     p.selfWeight[1] = {{0.0, 28.8}};
     p.apron = 1.5;
     p.zones = {{fixture::Zone{1.0, 0.3, 1}, fixture::Zone{-1.0, 0.1, 0}},

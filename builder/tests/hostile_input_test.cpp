@@ -41,7 +41,7 @@ TEST(HostileInput, RefusedWithLineAndPile) {
     const Case cases[] = {
         // sends an unchecked walk down the pile into an endless loop with growing memory
         {"zone_level", [](fixture::Project& p) { p.zones = {{{100000.0}}, {}, {}}; }, nullptr,
-         "腐食範囲の上限位置（杭 1 列目） 100000.000 m が範囲 -200～200 m を外れています", "          1          0"},
+         "範囲上限（杭 1 列目の 1 行目） 100000.000 m が範囲 -200～200 m を外れています", "          1          0"},
         {"zone_nan", none,
          [](Lines& l) { LineOf(l, "$杭の腐食設定数", 0, 1) = "        nan      0.030          0          0"; },
          "が有限の数ではありません", "          1          0"},
@@ -58,7 +58,8 @@ TEST(HostileInput, RefusedWithLineAndPile) {
              p.piles.assign(9, fixture::Pile{});
              p.piles[0].length = 37825.0;
          },
-         nullptr, "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", "          1        101"},
+         nullptr,
+         "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", "          1        101"},
     };
     for (const Case& c : cases) {
         fixture::Project p;

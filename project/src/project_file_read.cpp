@@ -10,6 +10,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "project/columns.hpp"
+#include "project/input_table.hpp"
 #include "project/pile_lines.hpp"
 #include "project/project_file.hpp"
 
@@ -43,12 +44,6 @@ bool Is_Version_Line(std::string_view line) {
     return line[a] != '0';
 }
 
-// A load case as the load page lists it: 0 to 5 across the face line, 6 to 9 along it.
-std::string Load_Case_Name(int c) {
-    static const char* const names[] = {"常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時"};
-    return std::string(c < 6 ? "法線直角方向 " : "法線平行方向 ") + names[c < 6 ? c : c - 6];
-}
-
 const char* const Newer_Version_Message =
     "開こうとしているファイルは\n"
     "現在使用しているシステムのバージョンよりも新しいバージョンで作成されたものです。\n"
@@ -79,8 +74,8 @@ public:
         : lines_(lines), d(data), as_written_(true), values_(&values) {}
 
     int Run(int max_version);
-    // See Read_Info::out_of_range.
-    std::vector<std::string>& Out_Of_Range() { return out_of_range_; }
+    // See Read_Info::findings.
+    std::vector<Input_Finding>& Findings() { return findings_; }
 
 private:
     Line_Feed lines_;
@@ -101,14 +96,15 @@ private:
     }
     // The pile whose values are being read (Read_Info::pile), 0 when none.
     int pile_ = 0;
-    std::vector<std::string> out_of_range_;
+    std::vector<Input_Finding> findings_;
 
     // A value the boxes would not take: the analysis copy is refused, a
     // project file is read on and the value listed, so that Open can show
     // it where it is mended and the run refuse it until it is.
-    void Not_Taken(const std::string& why) {
-        if (as_written_) Refuse(why);
-        out_of_range_.push_back(why + "（" + std::to_string(pos_) + " 行目）");
+    void Found(Input_Finding f, std::size_t line = 0) {
+        f.line = static_cast<int>(line ? line : pos_);
+        if (as_written_) throw Refusal(f.Listed(), "ファイルエラー", pile_);
+        findings_.push_back(std::move(f));
     }
 
     const std::string& Next() {
@@ -137,8 +133,8 @@ private:
     }
 
     static double Num(std::string_view text) { return common::Val(text); }
-    // Every real must be a finite number; the bounded form also holds it to
-    // the physical range of its kind.
+    // Every real must be a finite number; a value a page enters is also
+    // judged by its row of the input table.
     double Real(std::string_view text) const {
         const double v = Num(text);
         // Val reads "nan" and "inf" as 0: the analysis copy refuses them rather than run on a 0 no one entered.
@@ -147,41 +143,36 @@ private:
         return v;
     }
     double Dbl(const std::string& line, int n) const { return Real(Field(line, n)); }
-    double Dbl(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) {
-        return Within(Dbl(line, n), b, item);
+    double Dbl(const std::string& line, int n, Input id, const Input_Place& place = {}) {
+        return Judged(Dbl(line, n), id, place);
     }
-    // The same with the item named by its text and the pile: the name is
-    // put together only for a refusal, not for each of a million values.
-    double Dbl(const std::string& line, int n, const common::limits::Bound& b, const char* item,
-               const std::string& pile) {
-        return Within(Dbl(line, n), b, item, pile);
-    }
-    // A member's size (a pile's, a cross beam's) not yet entered is kept in
-    // the analysis copy too: holder entries and piles outside the studied
-    // bent keep their 0, and the batch programs name a studied member's 0.
-    double Within(double v, const common::limits::Bound& b, const char* item, const std::string& pile) {
-        return common::limits::Readable(v, b) ? v : Within(v, b, item + pile);
-    }
-    double Member_Size(const std::string& line, int n, const common::limits::Bound& b, const std::string& item) {
-        return Within(Dbl(line, n), b, item.c_str(), std::string());
-    }
-    double Within(double v, const common::limits::Bound& b, const std::string& item) {
-        // A value not yet entered opens; the batch programs cannot go on without it.
-        if (b.zero_unset && v == 0) {
-            if (as_written_) Refuse(item + " が入力されていません");
+    // A value judged by its row: its range at its place and the relations
+    // whose other side is read already. The place is named only for a
+    // finding, not for each of a million values.
+    double Judged(double v, Input id, const Input_Place& place = {}, bool relations = true) {
+        const Input_Rule& rule = Rule(id);
+        if (v == 0 && rule.bound.zero_unset) {
+            // What decides whether it applies is read before it.
+            if (Applies(d, id)) Found(Not_Entered(id, place));
             return v;
         }
-        if (!common::limits::Within(v, b)) {
-            const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
-            // A value of a hundred digits is named by its exponent.
-            const std::string shown =
-                std::fabs(v) < 1e9 ? common::FormatPattern(v, "0.0##") : common::FormatPrintf("%.6g", v);
-            const std::string range =
-                b.above_low ? common::limits::RangeText(b)
-                            : common::FormatPlain(b.low) + "～" + common::FormatPlain(b.high) + unit;
-            Not_Taken(item + " " + shown + unit + " が範囲 " + range + " を外れています");
-        }
+        if (auto f = Judge_Range(d, id, place, v)) return Found(std::move(*f)), v;
+        if (relations) Relations(v, id, place);
         return v;
+    }
+    void Relations(double v, Input id, const Input_Place& place, std::size_t line = 0) {
+        for (int k = 0; k < 3; ++k)
+            if (auto f = Judge_Relation(d, id, place, v, k)) return Found(std::move(*f), line);
+    }
+    // A value the writer derives, held to the physical range of its kind.
+    double Within_Bound(double v, const common::limits::Bound& b, const std::string& item) {
+        if (!common::limits::Within(v, b))
+            Found({Input::None, {}, Finding::Out_Of_Range,
+                   item + " " + Shown_Value(v, b.unit) + " が範囲 " + common::limits::RangeText(b) + " を外れています"});
+        return v;
+    }
+    double Within_Model(double v, const std::string& item) {
+        return Within_Bound(v, common::limits::kModelCoordinate, item);
     }
     // A 16-bit item keeps its value when the number does not fit; the
     // analysis copy refuses it.
@@ -224,19 +215,11 @@ private:
         return value;
     }
 
-    // "（杭 平 i 直 j）", a position of one direction alone for the older per-line blocks.
-    static std::string Pile_Name(int i, int j) {
-        std::string name = "（杭";
-        if (i > 0) name += " 平 " + std::to_string(i);
-        if (j > 0) name += " 直 " + std::to_string(j);
-        return name + "）";
-    }
-
     void Head();
     void Corrosion_And_Seismic();
     void Rc_Slab();
     void Pc_Superstructure();
-    void Pile_Dimension_Block(Pile_Dimension& p, bool current_layout, const std::string& pile);
+    void Pile_Dimension_Block(Pile_Dimension& p, bool current_layout, const Input_Place& pile);
     void Pile_Dimensions();
     void Pile_Installation();
     void Soil();
@@ -266,13 +249,12 @@ int Reader::Run(int max_version) {
     else
         Pc_Superstructure();
     {
-        namespace lim = common::limits;
         auto& c = d.superstructure.connecting_slab;
-        c.thickness = Dbl(Next(), 1, lim::kMemberSize, "連接版の厚さ");
-        c.self_weight = Dbl(Next(), 1, lim::kUnitWeight, "連接版の自重");
-        c.pavement_thickness = Dbl(Next(), 1, lim::kMemberSize, "連接版の舗装厚");
-        c.pavement_self_weight = Dbl(Next(), 1, lim::kUnitWeight, "連接版の舗装自重");
-        c.slope = Dbl(Next(), 1, lim::kSlope, "連接版の勾配");
+        c.thickness = Dbl(Next(), 1, Input::Slab_Thickness);
+        c.self_weight = Dbl(Next(), 1, Input::Slab_Unit_Weight);
+        c.pavement_thickness = Dbl(Next(), 1, Input::Slab_Pavement);
+        c.pavement_self_weight = Dbl(Next(), 1, Input::Slab_Pavement_Weight);
+        c.slope = Dbl(Next(), 1, Input::Slab_Slope);
     }
     Pile_Dimensions();
     Pile_Installation();
@@ -289,59 +271,63 @@ void Reader::Head() {
 
     for (std::int16_t* target : {&b.pier_type, &b.pier_shape, &b.run_mode, &b.design_method, &b.calc_direction})
         I16(Next(), 1, *target);
-    namespace lim = common::limits;
     {
         const auto& line = Next();
-        f.concrete_strength = Dbl(line, 1, lim::kConcreteStrength, "上部工コンクリートの設計基準強度");
+        f.concrete_strength = Dbl(line, 1, Input::Concrete_Strength);
         I16(line, 2, f.one_direction_study);
         I16(line, 3, f.studied_direction);
     }
     {
         const auto& line = Next();
-        f.concrete_modulus = Dbl(line, 1, lim::kMemberModulus, "上部工コンクリートのヤング係数");
+        f.concrete_modulus = Dbl(line, 1, Input::Concrete_Modulus);
         for (int k = 0; k < 3; ++k) f.carried_values[k] = Dbl(line, k + 2);
     }
     {
         const auto& line = Next();
-        f.material_factor = Dbl(line, 1, lim::kResistanceFactor, "材料係数");
+        f.material_factor = Dbl(line, 1, Input::Material_Factor);
         I16(line, 2, f.carried_int);
         f.carried_values[3] = Dbl(line, 3);
     }
+    // Each load's left and right factor: rows in pairs from the dead load's.
     for (int k = 0; k < 8; ++k) {
         const auto& line = Next();
-        f.load_factors[k][0] = Dbl(line, 1, lim::kFactor, "荷重係数");
-        f.load_factors[k][1] = Dbl(line, 2, lim::kFactor, "荷重係数");
+        const int left = static_cast<int>(Input::Dead_Load_Factor_Left) + 2 * k;
+        f.load_factors[k][0] = Dbl(line, 1, static_cast<Input>(left));
+        f.load_factors[k][1] = Dbl(line, 2, static_cast<Input>(left + 1));
     }
     {
         const auto& line = Next();
-        for (int k = 0; k < 4; ++k) f.structure_factors[k] = Dbl(line, k + 1, lim::kResistanceFactor, "構造物係数");
+        for (int k = 0; k < 4; ++k)
+            f.structure_factors[k] = Dbl(line, k + 1, static_cast<Input>(static_cast<int>(Input::Structure_Factor_Normal) + k));
     }
     for (int k = 0; k < 4; ++k) {
         const auto& line = Next();
         I16(line, 1, f.head_checks[k]);
-        f.member_factors[k] = Dbl(line, 2, lim::kResistanceFactor, "部材係数");
+        f.member_factors[k] = Dbl(line, 2, static_cast<Input>(static_cast<int>(Input::Member_Factor_Punching) + k));
     }
 
     Skip();  // $検討条件
     for (int k = 0; k < 6; ++k) I16(Next(), 1, d.study.flags[k]);
 
     Skip();  // $桟橋諸元
-    g.block_length = Dbl(Next(), 1, lim::kBlockSize, "平面形状の延長");
-    g.block_width = Dbl(Next(), 1, lim::kBlockSize, "平面形状の幅");
-    g.deck_top = Dbl(Next(), 1, lim::kLevel, "上部工天端高");
-    g.deck_bottom = Dbl(Next(), 1, lim::kLevel, "上部工下端高");
-    g.slab_width = Dbl(Next(), 1, lim::kPlanDimension, "連接版の幅");
+    g.block_length = Dbl(Next(), 1, Input::Block_Length);
+    g.block_width = Dbl(Next(), 1, Input::Block_Width);
+    g.deck_top = Dbl(Next(), 1, Input::Deck_Top);
+    g.deck_bottom = Dbl(Next(), 1, Input::Deck_Bottom);
+    g.slab_width = Dbl(Next(), 1, Input::Slab_Width);
     I16(Next(), 1, g.slab_treatment);
     I16(Next(), 1, g.joints[0]);
     I16(Next(), 1, g.joints[1]);
-    g.design_depth_front = Dbl(Next(), 1, lim::kLevel, "設計水深（前面）");
-    g.design_depth_back = Dbl(Next(), 1, lim::kLevel, "設計水深（背面）");
-    g.slope_start = Dbl(Next(), 1, lim::kPlanPosition, "法勾配始点位置");
-    // The slope's end, unlike its start, lies on the block's side of the face line.
-    g.slope_end = Dbl(Next(), 1, lim::kPlanDimension, "法勾配終点位置");
+    g.design_depth_front = Dbl(Next(), 1, Input::Depth_Front);
+    g.design_depth_back = Dbl(Next(), 1, Input::Depth_Back);
+    // The start is judged against the end once that is read.
+    g.slope_start = Judged(Dbl(Next(), 1), Input::Slope_Start, {}, false);
+    const std::size_t start_line = pos_;
+    g.slope_end = Dbl(Next(), 1, Input::Slope_End);
+    if (Readable(Input::Slope_Start, g.slope_start)) Relations(g.slope_start, Input::Slope_Start, {}, start_line);
     {
         const auto& line = Next();
-        g.sea_level = Dbl(line, 1, lim::kLevel, "潮位");
+        g.sea_level = Dbl(line, 1, Input::Sea_Level);
         I16(line, 2, g.carried_int);
         g.carried_values[0] = Dbl(line, 3);
         g.carried_values[1] = Dbl(line, 4);
@@ -358,7 +344,7 @@ void Reader::Head() {
         auto& positions = g.pile_positions[dir];
         positions.assign(g.Pile_Line_Cnt[dir] + 2, 0.0);
         for (int k = 1; k <= g.Pile_Line_Cnt[dir] + 1; ++k)
-            positions[k] = Dbl(Next(), 1, lim::kPlanPosition, "杭の列の位置");
+            positions[k] = Dbl(Next(), 1, Input::Pile_Position, Input_Place{.k = k, .d = dir});
         // Lines out of order would make the batch programs' bents and spans
         // run backwards; Open takes them, and the basic page names them.
         if (as_written_) {
@@ -372,7 +358,7 @@ void Reader::Head() {
         const auto& line = Next();
         I16(line, 1, b.rounding_method);
         I16(line, 2, g.loading_width_input);
-        g.loading_width = Dbl(line, 3, lim::kPlanDimension, "計算載荷幅");
+        g.loading_width = Dbl(line, 3, Input::Loading_Width);
     }
     for (int s = 0; s < 2; ++s) {
         const auto& line = Next();
@@ -381,9 +367,9 @@ void Reader::Head() {
         if (values_) Study_Lines(line, s, g.Pile_Line_Cnt[s == 0 ? 1 : 0]);
         g.study_position_text[s] = Text("検討位置の名称");
     }
-    g.protection_efficiency = Dbl(Next(), 1, lim::kRatio, "電気防食率");
-    g.design_life = Dbl(Next(), 1, lim::kYears, "耐用年数");
-    g.protection_years = Dbl(Next(), 1, lim::kYears, "電気防食有効年数");
+    g.protection_efficiency = Dbl(Next(), 1, Input::Protection_Efficiency);
+    g.design_life = Dbl(Next(), 1, Input::Design_Life);
+    g.protection_years = Dbl(Next(), 1, Input::Protection_Years);
 }
 
 void Reader::Corrosion_And_Seismic() {
@@ -394,9 +380,9 @@ void Reader::Corrosion_And_Seismic() {
         c.Fsk_Count = Count(Next(), 0, Max_Fsk_Ranges, "腐食設定");
         for (int k = 1; k <= c.Fsk_Count; ++k) {
             const auto& line = Next();
+            const Input_Place range{.j = j, .k = k};
             c.Fsk_Level[k] = Dbl(line, 1);
-            c.Fsk_Rate[k] = Dbl(line, 2, common::limits::kCorrosionRate,
-                                "腐食速度（杭 " + std::to_string(j) + " 列目）");
+            c.Fsk_Rate[k] = Dbl(line, 2, Input::Corrosion_Rate, range);
             I16(line, 3, c.Fsk_Protect[k]);
             I16(line, 4, c.Fsk_LevelMode[k]);
             // 99909 stands for the virtual ground surface
@@ -406,44 +392,48 @@ void Reader::Corrosion_And_Seismic() {
                 c.Fsk_LevelMode[k] = 1;
                 c.Fsk_Level[k] = 0.0;
             }
-            Within(c.Fsk_Level[k], common::limits::kLevel, "腐食範囲の上限位置（杭 " + std::to_string(j) + " 列目）");
+            // Only a level given as a level takes part in the order of the ranges.
+            if (c.Fsk_LevelMode[k] == 0) {
+                Judged(c.Fsk_Level[k], Input::Corrosion_Level, range);
+            } else if (auto f = Judge_Range(d, Input::Corrosion_Level, range, c.Fsk_Level[k])) {
+                Found(std::move(*f));
+            }
         }
     }
-    namespace lim = common::limits;
     auto& s = d.seismic;
-    s.clay_denominator = Dbl(Next(), 1, lim::kClayDivisor, "粘性土C→N値計算時の分母");
+    s.clay_denominator = Dbl(Next(), 1, Input::Clay_Divisor);
     I16(Next(), 1, s.seismic_method);
     if (s.seismic_method != 0) {
         s.coefficients[0] = 0.0;
-        s.coefficients[1] = Dbl(Next(), 1, lim::kSeismicCoefficient, "地域別震度");
-        s.coefficients[2] = Dbl(Next(), 1, lim::kFactor, "地盤種別係数");
-        s.coefficients[3] = Dbl(Next(), 1, lim::kFactor, "重要度係数");
+        s.coefficients[1] = Dbl(Next(), 1, Input::Regional_Seismic);
+        s.coefficients[2] = Dbl(Next(), 1, Input::Ground_Factor);
+        s.coefficients[3] = Dbl(Next(), 1, Input::Importance_Factor);
     } else {
-        s.coefficients[0] = Dbl(Next(), 1, lim::kSeismicCoefficient, "設計震度");
+        s.coefficients[0] = Dbl(Next(), 1, Input::Design_Seismic);
         for (int k = 1; k <= 3; ++k) s.coefficients[k] = 0.0;
     }
 }
 
 void Reader::Rc_Slab() {
     auto& slab = d.superstructure.slab;
-    auto read_table = [&](Range_Record& r, const char* item, bool widths) {
+    auto read_table = [&](Range_Record& r, const char* item, int dir, bool widths) {
         r = Range_Record{};
         r.count = Count(Next(), 0, Max_Slab_Ranges, item);
         for (int k = 1; k <= r.count; ++k) {
             const auto& line = Next();
-            r.X[k] = Dbl(line, 1, common::limits::kPlanPosition, std::string(item) + "の位置");
-            r.W[k] = widths ? Dbl(line, 2, common::limits::kPlanDimension, "載荷幅")
-                            : Dbl(line, 2, common::limits::kAreaLoad, "ＲＣ床版自重");
+            const Input_Place row{.k = k, .d = dir};
+            r.X[k] = Dbl(line, 1, widths ? Input::Load_Width_Position : Input::Slab_Weight_Position, row);
+            r.W[k] = Dbl(line, 2, widths ? Input::Load_Width : Input::Slab_Weight, row);
         }
     };
     for (int dir = 1; dir <= 2; ++dir) {
         Skip();  // $ＲＣ床版自重（…）
-        read_table(slab.self_weight[dir], "等分布荷重変化点", false);
-        if (v_ > fv::Load_Width_Tables_Above) read_table(slab.load_width[dir], "載荷幅変化点", true);
+        read_table(slab.self_weight[dir], "等分布荷重変化点", dir, false);
+        if (v_ > fv::Load_Width_Tables_Above) read_table(slab.load_width[dir], "載荷幅変化点", dir, true);
     }
     {
         const auto& line = Next();
-        slab.deck_slope = Dbl(line, 1, common::limits::kSlope, "上部工勾配");
+        slab.deck_slope = Dbl(line, 1, Input::Deck_Slope);
         I16(line, 2, d.superstructure.frame_model);
         I16(line, 3, d.superstructure.position_pile_change);
     }
@@ -452,17 +442,14 @@ void Reader::Rc_Slab() {
         slab.slab_thickness = Dbl(line, 1);
         I16(line, 2, slab.free_load_width);
     }
-    slab.pavement_thickness = Dbl(Next(), 1, common::limits::kMemberSize, "舗装厚");
+    slab.pavement_thickness = Dbl(Next(), 1, Input::Pavement_Thickness);
 }
 
 void Reader::Pc_Superstructure() {
-    namespace lim = common::limits;
     auto& s = d.superstructure;
     auto& b = s.beams;
     Skip();  // $受梁
-    for (int k = 0; k < 7; ++k)
-        b.dims[k] = Member_Size(Next(), 1, k < 6 ? lim::kSectionSize : lim::kMemberSize,
-                                std::string("受梁の寸法 ") + "abcdefg"[k]);
+    for (int k = 0; k < 7; ++k) b.dims[k] = Dbl(Next(), 1, static_cast<Input>(static_cast<int>(Input::Beam_A) + k));
     {
         const auto& line = Next();
         b.beam_count = Count(line, 0, Max_Beam_Lines, "受梁");
@@ -472,10 +459,11 @@ void Reader::Pc_Superstructure() {
     b.lines.resize(b.beam_count + 1);
     for (int i = 1; i <= b.beam_count; ++i) {
         const auto& line = Next();
-        b.lines[i] = {Member_Size(line, 1, lim::kSectionSize, "受梁の h の寸法"),
-                      Dbl(line, 2, lim::kMemberSize, "受梁の杭径")};
+        // The pile diameter beside h is the writer's, from the piles.
+        b.lines[i] = {Dbl(line, 1, Input::Beam_Depth, Input_Place{.k = i}),
+                      Within_Bound(Dbl(line, 2), common::limits::kMemberSize, "受梁の杭径")};
     }
-    b.unit_weight = Dbl(Next(), 1, lim::kMemberUnitWeight, "受梁の単位体積重量");
+    b.unit_weight = Dbl(Next(), 1, Input::Beam_Unit_Weight);
 
     Skip();  // $ホロー桁
     I16(Next(), 1, s.girder_type);
@@ -493,13 +481,13 @@ void Reader::Pc_Superstructure() {
     }
     {
         const auto& line = Next();
-        s.girder_unit_weight = Dbl(line, 1, lim::kMemberUnitWeight, "ホロー桁の単位体積重量");
-        s.joint_extra_thickness = Dbl(line, 2, lim::kMemberSize, "連結部の割増厚");
+        s.girder_unit_weight = Dbl(line, 1, Input::Girder_Unit_Weight);
+        s.joint_extra_thickness = Dbl(line, 2, Input::Joint_Extra_Thickness);
         I16(line, 3, s.girder_length_basis);
     }
-    s.girder_modulus = Dbl(Next(), 1, lim::kMemberModulus, "ホロー桁の弾性係数");
+    s.girder_modulus = Dbl(Next(), 1, Input::Girder_Modulus);
     I16(Next(), 1, s.girders_per_span);
-    Within(s.girders_per_span, lim::kGirdersPerSpan, "ホロー桁　一桁当たりの桁数");
+    Judged(s.girders_per_span, Input::Girders_Per_Span);
     {
         const auto& line = Next();
         s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
@@ -511,90 +499,82 @@ void Reader::Pc_Superstructure() {
         auto& gr = s.girders[gi];
         Skip();  // header
         const std::string girder = "（桁 " + std::to_string(gi) + "）";
+        const Input_Place span{.k = gi};
         // The spans follow from the beam lines' positions and the beams'
         // sizes, whatever those make of them: differences of model
         // coordinates. The lengths L1 to Q2 are entered.
-        gr.GL = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の桟橋支間長" + girder);
-        gr.SL = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の桁長" + girder);
-        gr.KS = Dbl(Next(), 1, lim::kModelCoordinate, "ホロー桁の計算支間長" + girder);
-        gr.L1 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の横行間隔長L1" + girder);
-        gr.L2 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁の横行間隔長L2" + girder);
-        gr.P1 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁のP1" + girder);
-        gr.P2 = Dbl(Next(), 1, lim::kPlanDimension, "ホロー桁のP2" + girder);
+        gr.GL = Within_Model(Dbl(Next(), 1), "ホロー桁の桟橋支間長" + girder);
+        gr.SL = Within_Model(Dbl(Next(), 1), "ホロー桁の桁長" + girder);
+        gr.KS = Within_Model(Dbl(Next(), 1), "ホロー桁の計算支間長" + girder);
+        gr.L1 = Dbl(Next(), 1, Input::Girder_L1, span);
+        gr.L2 = Dbl(Next(), 1, Input::Girder_L2, span);
+        gr.P1 = Dbl(Next(), 1, Input::Girder_P1, span);
+        gr.P2 = Dbl(Next(), 1, Input::Girder_P2, span);
         const auto& line = Next();
         if (v_ < fv::Q_Values_From) {
-            gr.P3 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁のP3" + girder);
+            gr.P3 = Dbl(line, 1, Input::Girder_P3, span);
             gr.Q1 = gr.Q2 = 0.0;
         } else {
-            gr.Q1 = Dbl(line, 1, lim::kPlanDimension, "ホロー桁のQ1" + girder);
-            gr.Q2 = Dbl(line, 2, lim::kPlanDimension, "ホロー桁のQ2" + girder);
+            gr.Q1 = Dbl(line, 1, Input::Girder_Q1, span);
+            gr.Q2 = Dbl(line, 2, Input::Girder_Q2, span);
         }
     }
-    s.girder_concrete_unit_weight = Dbl(Next(), 1, lim::kMemberUnitWeight, "桁間コンクリートの単位体積重量");
-    s.girder_concrete_modulus = Dbl(Next(), 1, lim::kMemberModulus, "桁間コンクリートの弾性係数");
+    s.girder_concrete_unit_weight = Dbl(Next(), 1, Input::Girder_Concrete_Unit_Weight);
+    s.girder_concrete_modulus = Dbl(Next(), 1, Input::Girder_Concrete_Modulus);
 
     auto& c = s.curbs;
     Skip();  // $地覆
     I16(Next(), 1, c.curb_code);
     for (int k = 0; k < 2; ++k) {
         Skip();  // $海側地覆 / $岸側地覆
-        c.sides[k].width = Dbl(Next(), 1, lim::kMemberSize, k == 0 ? "海側地覆の幅" : "岸側地覆の幅");
+        c.sides[k].width = Dbl(Next(), 1, k == 0 ? Input::Sea_Curb_Width : Input::Land_Curb_Width);
         I16(Next(), 1, c.sides[k].pattern);
     }
-    c.pavement_thickness = Dbl(Next(), 1, lim::kMemberSize, "橋面工の舗装厚");
-    c.concrete_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "地覆コンクリートの単位体積重量");
-    c.pavement_unit_weight = Dbl(Next(), 1, lim::kUnitWeight, "舗装の単位体積重量");
+    c.pavement_thickness = Dbl(Next(), 1, Input::Curb_Pavement);
+    c.concrete_unit_weight = Dbl(Next(), 1, Input::Curb_Concrete_Weight);
+    c.pavement_unit_weight = Dbl(Next(), 1, Input::Curb_Pavement_Weight);
 }
 
 // One pile block; the older layout carries only the first field of P5 and P7.
-void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const std::string& pile) {
-    namespace lim = common::limits;
+void Reader::Pile_Dimension_Block(Pile_Dimension& p, bool current, const Input_Place& pile) {
     Skip();  // header
     I16(Next(), 1, p.kinds[0]);
     I16(Next(), 1, p.kinds[1]);
-    p.length = Dbl(Next(), 1, lim::kPileTotalLength, "杭全長", pile);
+    p.length = Dbl(Next(), 1, Input::Pile_Length, pile);
     {
         const auto& line = Next();
-        p.embedment = Dbl(line, 1, lim::kPileLength, "埋め込み長", pile);
-        if (current) p.projecting_length = Dbl(line, 2, lim::kPileLength, "突出長", pile);
+        p.embedment = Dbl(line, 1, Input::Embedment, pile);
+        if (current) p.projecting_length = Dbl(line, 2, Input::Projecting_Length, pile);
     }
-    p.batter_angle = Dbl(Next(), 1, lim::kBatterAngle, "傾斜角", pile);
+    p.batter_angle = Dbl(Next(), 1, Input::Batter_Angle, pile);
     {
         const auto& line = Next();
-        p.diameter = Dbl(line, 1, lim::kPileDiameter, "杭径", pile);
+        p.diameter = Dbl(line, 1, Input::Pile_Diameter, pile);
         if (current) {
             I16(line, 2, p.self_weight_method);
             p.self_weight_value = Dbl(line, 3);
-            p.youngs_modulus = Dbl(line, 4, lim::kModulus, "杭のヤング係数", pile);
+            p.youngs_modulus = Dbl(line, 4, Input::Pile_Own_Modulus, pile);
             I16(line, 5, p.self_weight_code2);
         }
     }
-    // A wall as thick as the radius leaves no pipe; 0 is a wall not yet entered.
-    const auto wall = [&](double& thickness, const char* item) {
-        thickness = Dbl(Next(), 1, lim::kWallThickness, item, pile);
-        if (p.diameter > 0 && thickness > 0 && !Wall_Within_Radius(thickness, p.diameter))
-            Not_Taken(item + pile + " " + common::FormatPattern(thickness, "0.000") + " mm が杭径 " +
-                      common::FormatPattern(p.diameter, "0.000") + " mm の半径以上です");
-    };
-    wall(p.thickness[0], "肉厚（接合より上）");
-    wall(p.thickness[1], "肉厚（接合より下）");
-    p.push_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "押し込み有効厚", pile);
-    p.pull_effective_thickness = Dbl(Next(), 1, lim::kMemberSize, "引き抜き有効厚", pile);
-    p.section_change_length = Dbl(Next(), 1, lim::kPileLength, "断面変化位置", pile);
+    p.thickness[0] = Dbl(Next(), 1, Input::Wall_Upper, pile);
+    p.thickness[1] = Dbl(Next(), 1, Input::Wall_Lower, pile);
+    p.push_effective_thickness = Dbl(Next(), 1, Input::Push_Effective, pile);
+    p.pull_effective_thickness = Dbl(Next(), 1, Input::Pull_Effective, pile);
+    p.section_change_length = Dbl(Next(), 1, Input::Section_Change, pile);
     p.joint_reduction = Dbl(Next(), 1);
     if (p.joint_reduction == 0.0 && !as_written_) p.joint_reduction = 100.0;
-    Within(p.joint_reduction, lim::kReductionRate, "継手位置許容応力度低減率", pile);
-    p.push_reinforcement = Dbl(Next(), 1, lim::kRatio, "押込み鉄筋比", pile);
-    p.pull_reinforcement = Dbl(Next(), 1, lim::kRatio, "引抜き鉄筋比", pile);
+    Judged(p.joint_reduction, Input::Joint_Reduction, pile);
+    p.push_reinforcement = Dbl(Next(), 1, Input::Push_Reinforcement, pile);
+    p.pull_reinforcement = Dbl(Next(), 1, Input::Pull_Reinforcement, pile);
     {
         const auto& line = Next();
-        p.edge_parallel = {Dbl(line, 1, lim::kMemberSize, "法線平行方向有効縁端距離", pile),
-                           Dbl(line, 2, lim::kMemberSize, "法線平行方向有効縁端距離", pile)};
+        p.edge_parallel = {Dbl(line, 1, Input::Edge_Parallel_Plus, pile), Dbl(line, 2, Input::Edge_Parallel_Minus, pile)};
     }
     {
         const auto& line = Next();
-        p.edge_perpendicular = {Dbl(line, 1, lim::kMemberSize, "法線直角方向有効縁端距離", pile),
-                                Dbl(line, 2, lim::kMemberSize, "法線直角方向有効縁端距離", pile)};
+        p.edge_perpendicular = {Dbl(line, 1, Input::Edge_Perpendicular_Plus, pile),
+                                Dbl(line, 2, Input::Edge_Perpendicular_Minus, pile)};
     }
     I16(Next(), 1, p.catalogue_flag);
     if (p.catalogue_flag >= 1) {
@@ -627,7 +607,7 @@ void Reader::Pile_Dimensions() {
         I16(line, 3, pc.embedment_check);
         pc.embedment_X = Dbl(line, 4);
         if (pc.embedment_X == 0.0 && !as_written_) pc.embedment_X = 3.0;
-        Within(pc.embedment_X, common::limits::kEmbedmentX, "根入れ長の照査の分子Xの値");
+        Judged(pc.embedment_X, Input::Embedment_X);
     }
     {
         const auto& line = Next();
@@ -638,7 +618,10 @@ void Reader::Pile_Dimensions() {
     {
         const auto& line = Next();
         I16(line, 1, pc.inclination_direction);
-        d.factors.pile_modulus = Dbl(line, 2, common::limits::kModulus, "杭のヤング係数");
+        // Open reads an older file's 0 as the steel's modulus.
+        d.factors.pile_modulus = Dbl(line, 2);
+        if (d.factors.pile_modulus == 0.0 && !as_written_) d.factors.pile_modulus = 200.0;
+        Judged(d.factors.pile_modulus, Input::Pile_Modulus);
     }
     {
         const auto& line = Next();
@@ -651,7 +634,7 @@ void Reader::Pile_Dimensions() {
         for (int i = 1; i <= n0; ++i)
             for (int j = 1; j <= n1; ++j) {
                 pile_ = 100 * i + j;
-                Pile_Dimension_Block(d.piles[i][j].dims, true, Pile_Name(i, j));
+                Pile_Dimension_Block(d.piles[i][j].dims, true, Input_Place{.i = i, .j = j});
             }
         pile_ = 0;
         return;
@@ -659,9 +642,9 @@ void Reader::Pile_Dimensions() {
     // Older files: one block per pile position of one direction, into holder entries.
     const int type = d.basic.pier_type, beams = d.geometry.beam_direction;
     if (type == 1 || (type == 0 && beams == 1)) {
-        for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[0][j].dims, false, Pile_Name(0, j));
+        for (int j = 1; j <= n1; ++j) Pile_Dimension_Block(d.piles[0][j].dims, false, Input_Place{.j = j});
     } else if (type == 0 && beams == 0) {
-        for (int i = 1; i <= n0; ++i) Pile_Dimension_Block(d.piles[i][0].dims, false, Pile_Name(i, 0));
+        for (int i = 1; i <= n0; ++i) Pile_Dimension_Block(d.piles[i][0].dims, false, Input_Place{.i = i});
     }
 }
 
@@ -678,56 +661,60 @@ void Reader::Pile_Installation() {
     if (dc.driving_method < 0 || dc.driving_method > 2)
         Refuse("杭打設方法 " + std::to_string(dc.driving_method) + " は読み込めません（0:打込鋼管 1:中堀鋼管 2:埋め込み杭）");
 
-    namespace lim = common::limits;
-    auto block = [&](Support_Values& s) {
+    auto block = [&](Support_Values& s, const Input_Place& pile) {
         Skip();  // label
         switch (dc.driving_method) {
         case 0:
-            s.driven[0] = Dbl(Next(), 1, lim::kNValue, "杭先端位置でのＮ値");
-            s.driven[1] = Dbl(Next(), 1, lim::kNValue, "平均Ｎ値");
-            s.driven[2] = Dbl(Next(), 1, lim::kRatio, "杭の閉塞率");
+            s.driven[0] = Dbl(Next(), 1, Input::Driven_N1, pile);
+            s.driven[1] = Dbl(Next(), 1, Input::Driven_N2, pile);
+            s.driven[2] = Dbl(Next(), 1, Input::Plugging_Ratio, pile);
             break;
         case 1:
-            s.inner[0] = Dbl(Next(), 1, lim::kCoefficient, "支持層の換算根入れ／杭径");
-            for (int k = 1; k <= 3; ++k) s.inner[k] = Dbl(Next(), 1, lim::kNValue, "先端抵抗Ｎ値");
-            s.inner[4] = Dbl(Next(), 1, lim::kSoilStrength, "一軸圧縮強度");
+            s.inner[0] = Dbl(Next(), 1, Input::Embedment_Ratio, pile);
+            s.inner[1] = Dbl(Next(), 1, Input::Final_Blow_N, pile);
+            s.inner[2] = Dbl(Next(), 1, Input::Sand_Tip_N, pile);
+            s.inner[3] = Dbl(Next(), 1, Input::Gravel_Tip_N, pile);
+            s.inner[4] = Dbl(Next(), 1, Input::Clay_Tip_Qu, pile);
             break;
         default:
-            s.embedded[0] = Dbl(Next(), 1, lim::kRatio, "開端杭の閉塞効力");
-            s.embedded[1] = Dbl(Next(), 1, lim::kNValue, "先端抵抗Ｎ値");
+            s.embedded[0] = Dbl(Next(), 1, Input::Plugging_Effect, pile);
+            s.embedded[1] = Dbl(Next(), 1, Input::Embedded_Tip_N, pile);
             break;
         }
     };
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     if (v_ >= fv::Per_Pile_Layout_From) {
         for (int i = 1; i <= n0; ++i)
-            for (int k = 1; k <= n1; ++k) block(d.piles[i][k].support);
+            for (int k = 1; k <= n1; ++k) {
+                pile_ = 100 * i + k;
+                block(d.piles[i][k].support, Input_Place{.i = i, .j = k});
+            }
+        pile_ = 0;
         return;
     }
     const int type = d.basic.pier_type, beams = d.geometry.beam_direction;
     if (type == 1 || (type == 0 && beams == 1)) {
-        for (int n = 1; n <= n1; ++n) block(d.piles[0][n].support);
+        for (int n = 1; n <= n1; ++n) block(d.piles[0][n].support, Input_Place{.j = n});
     } else if (type == 0 && beams == 0) {
-        for (int n = 1; n <= n0; ++n) block(d.piles[n][0].support);
+        for (int n = 1; n <= n0; ++n) block(d.piles[n][0].support, Input_Place{.i = n});
     }
 }
 
 void Reader::Soil() {
-    namespace lim = common::limits;
     auto& sc = d.soil;
     Skip();  // $土質条件
     {
         const auto& line = Next();
         I16(line, 1, sc.negative_friction);
-        sc.kh_correction = Dbl(line, 2, lim::kCoefficient, "水平地盤反力係数の補正係数");
+        sc.kh_correction = Dbl(line, 2, Input::Kh_Correction);
         I16(line, 3, sc.further_switches[0]);
         I16(line, 4, sc.further_switches[1]);
         I16(line, 5, sc.skin_adhesion);
     }
     for (int k = 0; k < 2; ++k) {
         const auto& line = Next();
-        sc.alpha[k] = Dbl(line, 1, lim::kKhFactor, k == 0 ? "係数α（N値→Kh値）" : "係数α（E0値→Kh値）");
-        sc.upper_limit_correction[k] = Dbl(line, 2, lim::kCoefficient, "地盤反力度の上限値の補正係数");
+        sc.alpha[k] = Dbl(line, 1, k == 0 ? Input::Alpha_N : Input::Alpha_E0);
+        sc.upper_limit_correction[k] = Dbl(line, 2, k == 0 ? Input::Sand_Limit_Correction : Input::Clay_Limit_Correction);
     }
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     for (int i = 1; i <= n0; ++i) {
@@ -737,35 +724,30 @@ void Reader::Soil() {
             Skip();  // label
             s.layer_count = Count(Next(), 0, Max_Soil_Layers, "土層");
             I16(Next(), 1, s.skin_friction_study);
-            const std::string pile = Pile_Name(i, j);
             for (int k = 1; k <= s.layer_count; ++k) {
                 // Named as page 5 shows it: the pile, then the layer's row.
-                const std::string layer = pile + " " + std::to_string(k) + "層目";
-                s.top_level[k] = Dbl(Next(), 1, lim::kLevel, "土層の上面標高", layer);
-                if (k > 1 && !Layer_Below(s.top_level[k], s.top_level[k - 1]))
-                    Not_Taken("土層の上面標高" + layer + " " +
-                              common::FormatPattern(s.top_level[k], "0.000") + " m が " + std::to_string(k - 1) +
-                              "層目の " + common::FormatPattern(s.top_level[k - 1], "0.000") + " m より低くありません");
+                const Input_Place layer{.i = i, .j = j, .k = k};
+                s.top_level[k] = Dbl(Next(), 1, Input::Layer_Top, layer);
                 {
                     const auto& line = Next();
-                    s.cohesion[k] = Dbl(line, 1, lim::kSoilStrength, "粘着力", layer);
-                    s.unit_weight[k] = Dbl(line, 2, lim::kUnitWeight, "土の単位体積重量", layer);
+                    s.cohesion[k] = Dbl(line, 1, Input::Cohesion, layer);
+                    s.unit_weight[k] = Dbl(line, 2, Input::Soil_Unit_Weight, layer);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_gradient[k] = Dbl(line, 1, lim::kCohesionGradient, "粘着力勾配", layer);
-                    s.friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "内部摩擦角", layer);
+                    s.cohesion_gradient[k] = Dbl(line, 1, Input::Cohesion_Gradient, layer);
+                    s.friction_angle[k] = Dbl(line, 2, Input::Friction_Angle, layer);
                 }
                 {
                     const auto& line = Next();
-                    s.cohesion_ref_level[k] = Dbl(line, 1, lim::kLevel, "粘着力の基準標高", layer);
-                    s.wall_friction_angle[k] = Dbl(line, 2, lim::kFrictionAngle, "壁面摩擦角", layer);
+                    s.cohesion_ref_level[k] = Dbl(line, 1, Input::Cohesion_Level, layer);
+                    s.wall_friction_angle[k] = Dbl(line, 2, Input::Wall_Friction_Angle, layer);
                 }
                 I16(Next(), 1, s.skin_friction_code[k]);
                 I16(Next(), 1, s.kh_method[k]);
-                s.n_value[k] = Dbl(Next(), 1, lim::kNValue, "Ｎ値", layer);
-                s.kh[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSubgradeReaction, "地盤反力係数", layer);
-                s.e0[k] = Within(Real(Columns(Next(), 1, 15)), lim::kSoilModulus, "変形係数", layer);
+                s.n_value[k] = Dbl(Next(), 1, Input::N_Value, layer);
+                s.kh[k] = Judged(Real(Columns(Next(), 1, 15)), Input::Kh, layer);
+                s.e0[k] = Judged(Real(Columns(Next(), 1, 15)), Input::E0, layer);
             }
         }
     }
@@ -773,66 +755,65 @@ void Reader::Soil() {
 }
 
 void Reader::External() {
-    namespace lim = common::limits;
     auto& e = d.external;
     Skip();  // $他外力
     I16(Next(), 1, d.load_direction);
-    e.sea_water_weight = Dbl(Next(), 1, lim::kUnitWeight, "海水の単位体積重量");
+    e.sea_water_weight = Dbl(Next(), 1, Input::Sea_Water_Weight);
     {
         const auto& line = Next();
-        e.wave_height = Dbl(line, 1, lim::kMemberSize, "入射波高");
+        e.wave_height = Dbl(line, 1, Input::Wave_Height);
         I16(line, 2, e.uplift_formula);
         I16(line, 3, e.uplift_treatment);
     }
     Skip();  // $法線直角方向
     {
         const auto& line = Next();
-        e.traction_force = Dbl(line, 1, lim::kForce, "牽引力");
+        e.traction_force = Dbl(line, 1, Input::Traction_Force);
         I16(line, 2, e.treatment[0]);
         I16(line, 3, e.calc_method[0]);
-        e.block_force[0] = Dbl(line, 4, lim::kForce, "牽引力（ブロック）");
-        e.eccentricity[0] = Dbl(line, 5, lim::kPlanPosition, "牽引力の偏心量");
+        e.block_force[0] = Dbl(line, 4, Input::Traction_Block);
+        e.eccentricity[0] = Dbl(line, 5, Input::Traction_Eccentricity);
         if (v_ <= fv::Traction_Treatment_Up_To) e.treatment[0] = 1;
     }
     {
         const auto& line = Next();
-        e.berthing_force = Dbl(line, 1, lim::kForce, "接岸力");
+        e.berthing_force = Dbl(line, 1, Input::Berthing_Force);
         I16(line, 2, e.treatment[1]);
         I16(line, 3, e.calc_method[1]);
-        e.block_force[1] = Dbl(line, 4, lim::kForce, "接岸力（ブロック）");
-        e.eccentricity[1] = Dbl(line, 5, lim::kPlanPosition, "接岸力の偏心量");
+        e.block_force[1] = Dbl(line, 4, Input::Berthing_Block);
+        e.eccentricity[1] = Dbl(line, 5, Input::Berthing_Eccentricity);
     }
     auto crane_lines = [&](int dir) {
         I16(Next(), 1, e.crane_state[dir]);
         {
             const auto& line = Next();
             I16(line, 1, e.crane_row[dir]);
-            e.crane_position[dir] = Dbl(line, 2, lim::kPlanPosition, "クレーン水平荷重作用位置");
+            e.crane_position[dir] = Dbl(line, 2, Input::Crane_Position);
         }
         {
             const auto& line = Next();
-            e.crane_horizontal[dir] = Dbl(line, 1, lim::kForce, "クレーン水平荷重");
-            e.crane_moment[dir] = Dbl(line, 2, lim::kMoment, "クレーンのモーメント");
+            e.crane_horizontal[dir] = Dbl(line, 1, Input::Crane_Horizontal);
+            e.crane_moment[dir] = Dbl(line, 2, Input::Crane_Moment);
         }
         I16(Next(), 1, e.crane_seismic_state[dir]);
         {
             const auto& line = Next();
             I16(line, 1, e.crane_seismic_row[dir]);
-            e.crane_seismic_position[dir] = Dbl(line, 2, lim::kPlanPosition, "クレーン水平荷重作用位置");
+            e.crane_seismic_position[dir] = Dbl(line, 2, Input::Crane_Position);
         }
         {
             const auto& line = Next();
-            e.crane_seismic_horizontal[dir] = Dbl(line, 1, lim::kForce, "クレーン水平荷重");
-            e.crane_seismic_moment[dir] = Dbl(line, 2, lim::kMoment, "クレーンのモーメント");
+            e.crane_seismic_horizontal[dir] = Dbl(line, 1, Input::Crane_Horizontal);
+            e.crane_seismic_moment[dir] = Dbl(line, 2, Input::Crane_Moment);
         }
     };
     auto case_group = [&](int c) {
         Skip();  // case section line
         {
             const auto& line = Next();
-            e.surcharge[c] = Dbl(line, 1, lim::kAreaLoad, "上載荷重");
+            e.surcharge[c] = Dbl(line, 1, Input::Surcharge, Input_Place{.c = c});
             I16(line, 2, e.moment_switch[c]);
-            e.action_height[c] = Dbl(line, 3, lim::kLevel, "作用高さ");
+            e.action_height[c] = Dbl(line, 3, Input::Action_Height, Input_Place{.c = c});
         }
         {
             const auto& line = Next();
@@ -848,25 +829,16 @@ void Reader::External() {
         auto& lc = e.cases[c];
         for (int r = 1; r <= e.row_count[c]; ++r) {
             const auto& line = Next();
-            // Open lists a load off the block as page 6 takes it: across its
-            // width (法線直角方向) or along its length, named by case and row.
-            // The analysis copy keeps the physical bound: the run refuses such
-            // a load before it is written, a batch program by its own check.
-            const double size = c < 6 ? d.geometry.block_width : d.geometry.block_length;
-            const std::string where = Load_Case_Name(c) + "の集中荷重 " + std::to_string(r) + " 行目の作用位置 x";
-            lc.x[r] = !as_written_ && size > 0 && common::limits::Within(size, lim::kDeckPosition)
-                          ? Within(Dbl(line, 1), common::limits::Bound{0.0, size, "m"}, where)
-                          : Dbl(line, 1, lim::kDeckPosition, where);
-            lc.V[r] = Dbl(line, 2, lim::kForce, "鉛直荷重");
-            lc.H[r] = Dbl(line, 3, lim::kForce, "水平荷重");
-            lc.M[r] = Dbl(line, 4, lim::kMoment, "モーメント");
+            // A load stands on the block, one per position of its case (the
+            // builder would keep the last alone), named by case and row as
+            // page 6 shows it.
+            const Input_Place load{.k = r, .c = c};
+            lc.x[r] = Dbl(line, 1, Input::Load_X, load);
+            lc.V[r] = Dbl(line, 2, Input::Load_V, load);
+            lc.H[r] = Dbl(line, 3, Input::Load_H, load);
+            lc.M[r] = Dbl(line, 4, Input::Load_M, load);
             I16(line, 5, lc.crane_flag[r]);
             I16(line, 6, lc.crane_state[r]);
-            // The load page takes one load per position; the builder would keep the last alone.
-            for (int q = 1; q < r; ++q)
-                if (std::round(lc.x[q] * 1000.0) == std::round(lc.x[r] * 1000.0))
-                    Not_Taken(Load_Case_Name(c) + "の集中荷重: 位置 " + common::FormatPattern(lc.x[r], "0.000") +
-                           " m に荷重が 2 つあります（荷重作用位置は重複させないで下さい）");
         }
     };
     crane_lines(0);
@@ -880,16 +852,16 @@ void Reader::Closing() {
     const int n0 = d.geometry.Pile_Line_Cnt[0], n1 = d.geometry.Pile_Line_Cnt[1];
     if (v_ > fv::Pile_Count_Section_Above) {
         Skip();  // $杭本数の設定
-        auto read_count = [&](Pile_Record& holder) {
+        auto read_count = [&](Pile_Record& holder, const Input_Place& place) {
             I16(Next(), 1, holder.pile_count);
             // 0 is a line never set: one pile, as the batch programs and the
             // page take it. It stays 0, so the file writes back to itself.
-            if (holder.pile_count != 0) Within(holder.pile_count, common::limits::kPileCount, "杭本数");
+            Judged(holder.pile_count, Input::Pile_Count, place);
         };
         if (d.basic.calc_direction != 0) {
-            for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0]);
+            for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0], Input_Place{.k = i, .d = 0});
         } else {
-            for (int j = 1; j <= n1; ++j) read_count(d.piles[0][j]);
+            for (int j = 1; j <= n1; ++j) read_count(d.piles[0][j], Input_Place{.k = j, .d = 1});
         }
     }
     Skip();  // $揚圧力の係数の設定
@@ -898,7 +870,7 @@ void Reader::Closing() {
         e.Span_Cnt[dir] = Count(Next(), 0, Max_Spans, "揚圧力の係数の径間");
         e.Uplift_K[dir].resize(e.Span_Cnt[dir] + 1, 0.0);
         for (int k = 1; k <= e.Span_Cnt[dir]; ++k)
-            e.Uplift_K[dir][k] = Dbl(Next(), 1, common::limits::kCoefficient, "揚圧力の係数");
+            e.Uplift_K[dir][k] = Dbl(Next(), 1, Input::Uplift_Factor, Input_Place{.k = k, .d = dir});
     }
 
     if (v_ < fv::Per_Pile_Layout_From) Spread_Per_Line_Values();
@@ -913,7 +885,6 @@ void Reader::Closing() {
     }
 
     // Conversions of older files.
-    if (d.factors.pile_modulus == 0.0 && !as_written_) d.factors.pile_modulus = 200.0;
     if (v_ <= fv::Skin_Adhesion_Up_To) d.soil.skin_adhesion = 1;
     if (v_ <= fv::Legacy_Crane_Up_To) {
         auto convert = [&](int c, std::int16_t row, std::int16_t state, double h, double m) {
@@ -994,7 +965,7 @@ File_Result Parse(Line_Feed lines, std::string_view name, Project_Data& data, in
         const int version = reader.Run(maxVersion);
         if (info) {
             info->version = version;
-            info->out_of_range = std::move(reader.Out_Of_Range());
+            info->findings = std::move(reader.Findings());
         }
     } catch (const Refusal& refusal) {
         if (info) {

@@ -49,7 +49,7 @@ TEST(AnalysisCopy, ValuesAsWrittenWithoutTheConversionsOfOlderFiles) {
     auto zero_lines = Lines_Of(zero);
     EXPECT_EQ(Parsed(zero_lines).pile(1, 1).dims.joint_reduction, 100.0);
     auto r = Parse_Analysis_Copy(zero_lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_NE(r.message.find("継手位置許容応力度低減率（杭 平 1 直 1） 0.000 % が範囲 1～100 % を外れています"),
+    EXPECT_NE(r.message.find("継手位置許容応力度低減率（法線平行方向 杭1 列目　法線直角方向 杭1 列目） が入力されていません"),
               std::string::npos)
         << r.message;
 
@@ -58,7 +58,7 @@ TEST(AnalysisCopy, ValuesAsWrittenWithoutTheConversionsOfOlderFiles) {
     zero_lines = Lines_Of(zero);
     EXPECT_EQ(Parsed(zero_lines).pile_conditions.embedment_X, 3.0);
     r = Parse_Analysis_Copy(zero_lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_NE(r.message.find("根入れ長の照査の分子Xの値 0.000 が範囲 0.01～100 を外れています"), std::string::npos)
+    EXPECT_NE(r.message.find("根入れ長の検討の分子Xの値 が入力されていません"), std::string::npos)
         << r.message;
 }
 
@@ -109,22 +109,22 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
         {"infinite_real", "$上部工天端高", 0, "inf", "数値 \"        inf\" が有限の数ではありません", true},
         {"nan_real", "$Ｎ値", 0, "-NaN", "数値 \"       -NaN\" が有限の数ではありません", true},
         // 0 is a value not yet entered: a project opens with it, no run goes on
-        {"unset_length", "$平面形状　延長", 0, "0.000", "平面形状の延長 が入力されていません", true},
+        {"unset_length", "$平面形状　延長", 0, "0.000", "上部工形状の延長 が入力されていません", true},
         {"unset_strength", "$上部工コンクリートの設計基準強度", 0, "0.0", "上部工コンクリートの設計基準強度 が入力されていません",
          true},
-        {"unset_alpha", "$地盤反力係数の推定に用いる係数α( N値→Kh値)", 0, "0.0", "係数α（N値→Kh値） が入力されていません",
+        {"unset_alpha", "$地盤反力係数の推定に用いる係数α( N値→Kh値)", 0, "0.0", "地盤反力係数の推定に用いる係数α（N値→Kh値） が入力されていません",
          true},
-        {"unset_alpha_e0", "$地盤反力係数の推定に用いる係数α(E0値→Kh値)", 0, "0.0", "係数α（E0値→Kh値） が入力されていません",
+        {"unset_alpha_e0", "$地盤反力係数の推定に用いる係数α(E0値→Kh値)", 0, "0.0", "地盤反力係数の推定に用いる係数α（E0値→Kh値） が入力されていません",
          true},
-        {"unset_clay_divisor", "$粘性土C→N値計算時に使用する式の分母の値", 0, "0.00", "粘性土C→N値計算時の分母 が入力されていません",
+        {"unset_clay_divisor", "$粘性土C→N値計算時に使用する式の分母の値", 0, "0.00", "粘性土C→N値計算時に使用する式の分母の値（X） が入力されていません",
          true},
         // below a bound above its low end: opened and listed as out of range, no run goes on
         {"negative_strength", "$上部工コンクリートの設計基準強度", 0, "-1.0",
          "上部工コンクリートの設計基準強度 -1.000 N/mm2 が範囲 0 N/mm2 を超え 200 N/mm2 以下 を外れています", true},
         {"negative_diameter", "$杭径＆杭自重の計算方法", 0, "-1.000",
-         "杭径（杭 平 1 直 1） -1.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", true},
-        {"negative_length", "$杭全長", 0, "-0.5", "杭全長（杭 平 1 直 1） -0.500 m が範囲 0 m を超え 150 m 以下 を外れています",
-         true},
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -1.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", true},
+        {"negative_length", "$杭全長", 0, "-0.5",
+         "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -0.500 m が範囲 0 m を超え 150 m 以下 を外れています", true},
     };
     const auto example = Lines_Of(Small_Rc_Project());
     {
@@ -151,26 +151,31 @@ TEST(AnalysisCopy, RefusalsOfTheBatchProgramsNameTheLine) {
     }
 }
 
-// A pile and a cross beam not yet entered keep their 0 in the analysis copy:
-// holder entries and piles outside the studied bent hold it too, and the
-// batch programs' own checks name a studied pile's 0.
-TEST(AnalysisCopy, APileAndABeamNotYetEnteredReachTheBatchPrograms) {
+// A pile not yet entered keeps its 0 in the analysis copy: holder entries
+// and piles outside the studied bent hold it too, and the batch programs'
+// own checks name a studied pile's 0. A receiving beam carries every bent
+// of a PC pier: its 0 is refused by name.
+TEST(AnalysisCopy, APileNotYetEnteredReachesTheBatchProgramsABeamDoesNot) {
     Project_Data data = Small_Pc_Project();
     auto& pile = data.piles.at(1).at(1).dims;
     pile.catalogue_flag = 0;
     pile.length = pile.diameter = 0;
     pile.thickness = {0, 0};
-    auto& beams = data.superstructure.beams;
-    beams.dims[0] = 0;
-    ASSERT_GE(beams.lines.size(), 2u);
-    beams.lines[1][0] = 0;
     Project_Data copy;
     Analysis_Values values;
     Read_Info info;
     ASSERT_TRUE(Parse_Analysis_Copy(Lines_Of(data), "VEK_WIN.CAL", copy, values, &info).ok) << info.refusal;
     EXPECT_EQ(copy.piles[1][1].dims, pile);
-    EXPECT_EQ(copy.superstructure.beams.dims[0], 0);
-    EXPECT_EQ(copy.superstructure.beams.lines[1][0], 0);
+
+    for (const bool h : {false, true}) {
+        SCOPED_TRACE(h ? "h" : "a");
+        Project_Data beam = Small_Pc_Project();
+        ASSERT_GE(beam.superstructure.beams.lines.size(), 2u);
+        (h ? beam.superstructure.beams.lines[1][0] : beam.superstructure.beams.dims[0]) = 0;
+        EXPECT_FALSE(Parse_Analysis_Copy(Lines_Of(beam), "VEK_WIN.CAL", copy, values, &info).ok);
+        EXPECT_TRUE(info.refusal.starts_with(h ? "受梁の h の寸法（1列目） が入力されていません" : "受梁の寸法 a が入力されていません"))
+            << info.refusal;
+    }
 }
 
 // Pile lines out of order open, for the basic page to name and mend; the

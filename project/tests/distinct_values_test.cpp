@@ -73,8 +73,9 @@ Project_Data Distinct_Project(const Config& c) {
     auto& g = d.geometry;
     g.block_length = s.Quarter();
     g.block_width = s.Quarter();
-    g.deck_top = s.Quarter();
-    g.deck_bottom = s.Quarter();
+    // A deck deep enough for every pile head, the corrosion ranges under it.
+    g.deck_top = 100.0 + s.Quarter();
+    g.deck_bottom = -s.Quarter();
     g.slab_width = s.Quarter();
     g.slab_treatment = s.Int();
     g.joints = {s.Int(), s.Int()};
@@ -103,7 +104,7 @@ Project_Data Distinct_Project(const Config& c) {
         auto& r = d.pile(0, j).corrosion;
         r.Fsk_Count = static_cast<std::int16_t>(j);
         for (int k = 1; k <= r.Fsk_Count; ++k) {
-            r.Fsk_Level[k] = bounded.Eighth();
+            r.Fsk_Level[k] = -50.0 - bounded.Eighth();  // each range below the one above
             r.Fsk_Rate[k] = mid.Step(0.125);
             r.Fsk_Protect[k] = s.Int();
             r.Fsk_LevelMode[k] = k == 2 ? 1 : 0;  // the builder takes one more field then
@@ -123,8 +124,9 @@ Project_Data Distinct_Project(const Config& c) {
         for (int dir = 1; dir <= 2; ++dir) {
             for (Range_Record* r : {&slab.self_weight[dir], &slab.load_width[dir]}) {
                 r->count = static_cast<std::int16_t>(dir + (r == &slab.load_width[dir] ? 1 : 0));
+                // From the block's edge up, on the block.
                 for (int k = 1; k <= r->count; ++k) {
-                    r->X[k] = s.Quarter();
+                    r->X[k] = k == 1 ? 0.0 : ratio.Step(1.0 / 64) + k;
                     r->W[k] = s.Quarter();
                 }
             }
@@ -152,6 +154,7 @@ Project_Data Distinct_Project(const Config& c) {
         for (int i = 1; i <= 2; ++i) {
             auto& r = sup.girders[i];
             for (double* x : {&r.GL, &r.SL, &r.KS, &r.L1, &r.L2, &r.P1, &r.P2, &r.Q1, &r.Q2}) *x = s.Quarter();
+            r.GL += 1000.0;  // the lengths along it lie on it
         }
         sup.girder_concrete_unit_weight = mid.Quarter();
         sup.girder_concrete_modulus = s.Quarter();
@@ -205,7 +208,7 @@ Project_Data Distinct_Project(const Config& c) {
             auto& p = d.pile(i, j);
             auto& m = p.dims;
             m.kinds = {s.Int(), s.Int()};
-            m.length = bounded.Eighth();
+            m.length = 100.0 + bounded.Eighth();  // longer than its section above the change
             m.embedment = bounded.Eighth();
             m.projecting_length = bounded.Eighth();
             m.batter_angle = -angle.Half();
@@ -286,7 +289,7 @@ Project_Data Distinct_Project(const Config& c) {
         e.row_count[cs2] = static_cast<std::int16_t>(cs2 % 3);
         auto& lc = e.cases[cs2];
         for (int r = 1; r <= e.row_count[cs2]; ++r) {
-            lc.x[r] = s.Quarter();
+            lc.x[r] = r + ratio.Step(1.0 / 64);  // on the block
             lc.V[r] = s.Quarter();
             lc.H[r] = s.Quarter();
             lc.M[r] = -s.Quarter();
@@ -325,7 +328,8 @@ TEST_P(DistinctValues, EveryValueComesBackWhole) {
     // reading gives the same project.
     Project_Data copy;
     Analysis_Values values;
-    ASSERT_TRUE(Parse_Analysis_Copy(first, "VEK_WIN.CAL", copy, values).ok);
+    Read_Info info;
+    ASSERT_TRUE(Parse_Analysis_Copy(first, "VEK_WIN.CAL", copy, values, &info).ok) << info.refusal;
     EXPECT_EQ(Differences(copy, opened), "");
     EXPECT_TRUE(copy == opened);
 }

@@ -47,22 +47,22 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
     };
     const Case cases[] = {
         {"$杭全長", "  37825.000     $杭全長",
-         "杭全長（杭 平 1 直 1） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", nullptr},
+         "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 37825.000 m が範囲 0 m を超え 150 m 以下 を外れています", nullptr},
         {"$平面形状　延長", "   1500.000     $平面形状　延長",
-         "平面形状の延長 1500.000 m が範囲 0 m を超え 1000 m 以下 を外れています", nullptr},
+         "上部工形状の延長 1500.000 m が範囲 0 m を超え 1000 m 以下 を外れています", nullptr},
         {"$杭径＆杭自重の計算方法", "  90000.000          0      0.000      0.000          0",
-         "杭径（杭 平 1 直 1） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", "杭(平1, 直1) カタログ値"},
-        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（杭 平 1 直 1） -60.000 ° が範囲 -45～45 ° を外れています",
+         "杭径（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 90000.000 mm が範囲 0 mm を超え 5000 mm 以下 を外れています", "杭(平1, 直1) カタログ値"},
+        {"$傾斜角", "      -60.0        $傾斜角", "傾斜角（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -60.000° が範囲 -45～45° を外れています",
          nullptr},
         // Every quantity, not lengths and levels alone.
         {"$杭径＆杭自重の計算方法", "    800.000          0      0.000   -200.000          0",
-         "杭のヤング係数（杭 平 1 直 1） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています", nullptr},
-        {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50.000 年 が範囲 0～1000 年 を外れています", nullptr},
+         "杭のヤング係数（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -200.000 kN/mm2 が範囲 0～1000 kN/mm2 を外れています", nullptr},
+        {"$耐用年数", "        -50     $耐用年数", "耐用年数 -50.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています", nullptr},
         {"$上載荷重(kN)", "      1E99          0      0.000     $上載荷重(kN)",
-         "上載荷重 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
+         "上載荷重（法線直角方向 常時） 1e+99 kN/m2 が範囲 0～1000 kN/m2 を外れています", "上載荷重"},
         {"$材料係数", "      -1.30          0        0.0                $材料係数",
-         "材料係数 -1.300 が範囲 0 を超え 10 以下 を外れています", nullptr},
-        {"$Ｎ値", "    -10.00     $Ｎ値", "Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
+         "材料係数（γm） -1.300 が範囲 0 を超え 10 以下 を外れています", nullptr},
+        {"$Ｎ値", "    -10.00     $Ｎ値", "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0～1000 回 を外れています", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -75,7 +75,7 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         Read_Info info;
         const auto r = Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info);
         ASSERT_TRUE(r.ok) << r.message;
-        EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+        EXPECT_EQ(Listed(info), std::vector<std::string>{listed});
 
         Project_Data copy;
         Analysis_Values values;
@@ -96,12 +96,12 @@ TEST(ProjectFileLimits, OutOfRangeValuesAreReadListedAndRefusedByTheAnalysisCopy
         Read_Info reread_info;
         ASSERT_TRUE(Parse_Project_File(again, "rc_pier.vek", reread, Test_Version, &reread_info).ok);
         EXPECT_TRUE(reread == data);
-        EXPECT_EQ(reread_info.out_of_range, info.out_of_range);
+        EXPECT_EQ(Listed(reread_info), Listed(info));
     }
     Project_Data data;
     Read_Info info;
     EXPECT_TRUE(Parse_Project_File(example, "rc_pier.vek", data, Test_Version, &info).ok);
-    EXPECT_TRUE(info.out_of_range.empty());
+    EXPECT_TRUE(info.findings.empty());
     Analysis_Values values;
     EXPECT_TRUE(Parse_Analysis_Copy(example, "VEK_WIN.CAL", data, values).ok);
 }
@@ -124,10 +124,10 @@ TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
         {{{diameter, "    300.000          0      0.000      0.000          0"},
           {wall, "    150.000     $肉厚（接合より上）"}},
          wall,
-         "肉厚（接合より上）（杭 平 1 直 1） 150.000 mm が杭径 300.000 mm の半径以上です"},
+         "杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 150.000 mm が範囲 0 mm を超え 150 mm 未満（杭径の半径） を外れています"},
         {{{top, "    -16.000     $層上限の標高"}},
          top + 9,
-         "土層の上面標高（杭 平 1 直 1） 2層目 -16.000 m が 1層目の -16.000 m より低くありません"},
+         "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目） -16.000 m は 1層目の層上限の標高 -16.000 m より低い値にして下さい"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -137,7 +137,7 @@ TEST(ProjectFileLimits, AWallAtTheRadiusAndLayersOutOfOrderAreListed) {
         Project_Data data;
         Read_Info info;
         ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
-        EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+        EXPECT_EQ(Listed(info), std::vector<std::string>{listed});
         Project_Data copy;
         Analysis_Values values;
         Read_Info refused;
@@ -169,13 +169,13 @@ TEST(ProjectFileLimits, TwoLoadsAtOnePositionAreListedNamingTheCase) {
     ASSERT_NE(row, 0u);
     ASSERT_EQ(lines[row].substr(0, 11), "     22.000");
     lines[row].replace(0, 11, "      2.000");
-    const std::string listed = "法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"
+    const std::string listed = "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 2 行目） 2.000 m は 1 行目の作用位置（x）と同じ位置です"
                                "（荷重作用位置は重複させないで下さい）（" +
                                std::to_string(row + 1) + " 行目）";
     Project_Data data;
     Read_Info info;
     ASSERT_TRUE(Parse_Project_File(lines, "rc_pier.vek", data, Test_Version, &info).ok);
-    EXPECT_EQ(info.out_of_range, std::vector<std::string>{listed});
+    EXPECT_EQ(Listed(info), std::vector<std::string>{listed});
     EXPECT_EQ(data.external.row_count[2], 2);
     EXPECT_EQ(data.external.cases[2].x[1], 2.0);
     EXPECT_EQ(data.external.cases[2].x[2], 2.0);

@@ -182,9 +182,10 @@ TEST(ProjectFileRead, CatalogueValuesAndCorrosionConventions) {
     Read_Info info;
     ASSERT_TRUE(Parse_Project_File(lines, "test.vek", kept, Test_Version, &info).ok);
     EXPECT_EQ(kept.pile(0, 2).corrosion.Fsk_Level[1], 99909.001);
-    ASSERT_EQ(info.out_of_range.size(), 1u);
-    EXPECT_TRUE(info.out_of_range[0].starts_with("腐食範囲の上限位置（杭 2 列目） 99909.001 m が範囲 -200～200 m を外れています"))
-        << info.out_of_range[0];
+    const auto listed = Listed(info);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].starts_with("範囲上限（杭 2 列目の 1 行目） 99909.001 m が範囲 -200～200 m を外れています"))
+        << listed[0];
 }
 
 TEST(ProjectFileRead, FieldRules) {

@@ -255,18 +255,19 @@ Project_Data Small_Rc_Project() {
     g.pile_positions[1] = {0.0, 2.0, 8.0, 8.0, 20.0};  // lines 2 and 3 share a position
     g.study_position = {1, 0};
 
+    // Each block table starts at the block's edge and stays on the block.
     auto& slab = d.superstructure.slab;
     slab.self_weight[1].count = 2;
-    slab.self_weight[1].X[1] = 10.0;
+    slab.self_weight[1].X[1] = 0.0;
     slab.self_weight[1].W[1] = 30.5;
-    slab.self_weight[1].X[2] = 20.0;
+    slab.self_weight[1].X[2] = 10.0;
     slab.self_weight[1].W[2] = 28.0;
     slab.self_weight[2].count = 1;
-    slab.self_weight[2].X[1] = 30.0;
+    slab.self_weight[2].X[1] = 0.0;
     slab.self_weight[2].W[1] = 29.5;
     slab.load_width[1].count = 0;
     slab.load_width[2].count = 1;
-    slab.load_width[2].X[1] = 30.0;
+    slab.load_width[2].X[1] = 0.0;
     slab.load_width[2].W[1] = 5.5;
     slab.pavement_thickness = 0.1;
     slab.deck_slope = 2.0;
@@ -433,6 +434,13 @@ std::filesystem::path Temp_Folder(const std::string& name) {
     std::filesystem::create_directories(folder);
     if (std::find(made.paths.begin(), made.paths.end(), folder) == made.paths.end()) made.paths.push_back(folder);
     return folder;
+}
+
+std::vector<std::string> Listed(const Read_Info& info) {
+    std::vector<std::string> out;
+    for (const auto& f : info.findings)
+        if (f.kind != Finding::Not_Entered) out.push_back(f.Listed());
+    return out;
 }
 
 }  // namespace harlune::test

@@ -8,6 +8,7 @@
 
 #include "project/catalogs.hpp"
 #include "project/project_data.hpp"
+#include "project/project_file.hpp"
 
 namespace harlune::test {
 
@@ -43,6 +44,10 @@ std::size_t Line_Index(const std::vector<std::string>& lines, const std::string&
 
 // The project the reader makes of `lines`.
 Project_Data Parsed(const std::vector<std::string>& lines, int max_version = Test_Version);
+
+// What Open lists of a read: each value the input table does not take,
+// with its line (the 0s not entered are not listed).
+std::vector<std::string> Listed(const Read_Info& info);
 
 // A fresh temporary folder for one test.
 std::filesystem::path Temp_Folder(const std::string& name);

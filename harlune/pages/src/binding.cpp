@@ -28,7 +28,7 @@ std::string Page_Run::Describe(const Ctl& c) {
 // --- Conversions --------------------------------------------------------------------
 
 std::optional<double> Box_Number(const TextBox& box, Box_Check check, const Box_Limit& limit) {
-    const auto v = shell::ReadNumber(box.Text(), limit).value;
+    const auto v = shell::ReadNumber(box.Text(), limit == Input::None ? shell::NumberRange{} : shell::RangeOf(limit)).value;
     if (!v || (check && check(box.Index(), box.Text()))) return std::nullopt;
     return v;
 }
@@ -133,18 +133,18 @@ bool Piles_Differ(const Page_Run& r, const Pile_Walk& w) {
     return false;
 }
 
-// A value outside the box's range, as a file may hold it, is shown as it
-// is and the box marked; the store keeps it until the box is mended.
-void Load_Number(TextBox& box, double value, const Binding& b) {
+// A value its row does not take, as a file may hold it, is shown as it is
+// and the box marked; the store keeps it until the box is mended.
+void Load_Number(TextBox& box, double value, const Binding& b, const Project_Data& data) {
     box.SetText(Shown_Number(value, b.pattern));
-    shell::MarkOutOfRange(box, b.limit.bound && !common::limits::Readable(value, *b.limit.bound));
+    shell::MarkOutOfRange(box, b.limit != Input::None && Judge(data, b.limit, {}, value).has_value());
 }
 
 void Load(Page_Run& r, const Binding& b) {
     switch (b.kind) {
     case Kind::Text: r.Get<TextBox>(b.control).SetText(b.text(r)); break;
-    case Kind::Number: Load_Number(r.Get<TextBox>(b.control), b.real(r), b); break;
-    case Kind::Whole: Load_Number(r.Get<TextBox>(b.control), b.whole(r), b); break;
+    case Kind::Number: Load_Number(r.Get<TextBox>(b.control), b.real(r), b, r.data); break;
+    case Kind::Whole: Load_Number(r.Get<TextBox>(b.control), b.whole(r), b, r.data); break;
     case Kind::Option: Load_Option(r, b); break;
     case Kind::Check: r.Get<CheckBox>(b.control).SetValue(b.whole(r) != 0 ? 1 : 0); break;
     case Kind::List: {
@@ -242,7 +242,59 @@ void Store(Page_Run& r, const Binding& b) {
 
 }  // namespace
 
-shell::LeaveRule Leave_Rule_Of(const Binding& b) { return {b.leave_as_typed ? nullptr : b.pattern, b.limit}; }
+shell::LeaveRule Leave_Rule_Of(const Page_Table& table, const Binding& b, const shell::frmMain& main) {
+    shell::LeaveRule rule{b.leave_as_typed ? nullptr : b.pattern,
+                          b.limit == Input::None ? shell::NumberRange{} : shell::RangeOf(b.limit)};
+    if (b.limit == Input::None) return rule;
+    // The box of an input in this table, and the number it shows: none
+    // while it shows none its range takes, or the 0 the program gave it (a
+    // value not entered yet, which the first of a pair is not typed against).
+    const auto shown = [&table, &main](Input id) -> std::optional<double> {
+        for (const auto& other : table.bindings) {
+            if (other.limit != id || other.kind != Kind::Number) continue;
+            const auto* box = dynamic_cast<const TextBox*>(main.Find(other.control.name, other.control.index));
+            if (!box) return std::nullopt;
+            const auto v = Box_Number(*box, other.check, other.limit);
+            if (v && *v == 0 && box->Text() == box->ProgramText()) return std::nullopt;
+            return v;
+        }
+        return std::nullopt;
+    };
+    const bool beside = [&] {
+        for (const auto& rel : Rule(b.limit).relations)
+            if (rel.other_input != Input::None) return true;
+        for (const auto& other : table.bindings)
+            if (other.limit != Input::None)
+                for (const auto& rel : Rule(other.limit).relations)
+                    if (rel.other_input == b.limit) return true;
+        return false;
+    }();
+    if (!beside) return rule;
+    const Input id = b.limit;
+    rule.relations = [id, shown, &table](double value) -> std::optional<std::string> {
+        const Input_Rule& row = Rule(id);
+        // This box against the ones it is judged against...
+        for (int k = 0; k < 3; ++k) {
+            const Relation& rel = row.relations[static_cast<std::size_t>(k)];
+            if (rel.other_input == Input::None) continue;
+            if (const auto other = shown(rel.other_input))
+                if (auto f = Judge_Relation(id, {}, value, k, {*other, Rule(rel.other_input).name})) return f->text;
+        }
+        // ...and the boxes judged against this one.
+        for (const auto& other : table.bindings) {
+            if (other.limit == Input::None || other.limit == id) continue;
+            const Input_Rule& theirs = Rule(other.limit);
+            for (int k = 0; k < 3; ++k) {
+                if (theirs.relations[static_cast<std::size_t>(k)].other_input != id) continue;
+                if (const auto v = shown(other.limit))
+                    if (auto refusal = Judge_From_Other(other.limit, k, {value, row.name}, theirs.name, *v))
+                        return refusal;
+            }
+        }
+        return std::nullopt;
+    };
+    return rule;
+}
 
 const Binding* Binding_Of(const Page_Table& table, const TextBox& box) {
     for (const auto& b : table.bindings)
@@ -322,8 +374,8 @@ void Check_Binding(const Binding& b, const shell::frmMain& main, std::vector<std
     case Kind::Number:
     case Kind::Whole:
         need(Is<TextBox>(main, b.control), "not a text box");
-        // Every number a box enters has its range: what the file holds is what the box takes.
-        need(b.limit.bound != nullptr && b.limit.item != nullptr, "no range and name for the number");
+        // Every number a box enters is a row of the input table: what the file holds is what the box takes.
+        need(b.limit != Input::None, "no input for the number");
         need(b.kind == Kind::Number ? b.real != nullptr : b.whole != nullptr, "no field");
         need(b.pattern != nullptr, "no load pattern");
         break;

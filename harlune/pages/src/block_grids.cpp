@@ -27,14 +27,10 @@ constexpr int kMaxGridRows = Max_Slab_Ranges + 1;
 constexpr double kLoadedScrollWidth = 2566;
 constexpr double kGrownScrollWidth = 2546;
 
-constexpr const char* kAscending = "範囲上限が昇順になるようにデータを入力して下さい";
-
-// What a cell of column `col` takes; an emptied cell ends the table there.
-shell::NumberRange Column_Range(int kind, int col) {
-    namespace lim = common::limits;
-    if (col == 1) return {&lim::kPlanPosition, "範囲上限の位置"};
-    if (kind == 0) return {&lim::kAreaLoad, "RC床版自重"};
-    return {&lim::kPlanDimension, "載荷幅"};
+// What a cell of column `col` enters; an emptied cell ends the table there.
+Input Block_Input(int kind, int col) {
+    if (col == 1) return kind == 0 ? Input::Slab_Weight_Position : Input::Load_Width_Position;
+    return kind == 0 ? Input::Slab_Weight : Input::Load_Width;
 }
 
 FlexGrid& Block_Grid(PageControls& c, int kind) { return kind == 0 ? c.GridofJijyu() : c.GridofSaika(); }
@@ -56,41 +52,74 @@ constexpr const char* kNoPosition[] = {
     "範囲上限の位置のない行にはRC床版自重を入力できません。\r先に範囲上限の位置を入力して下さい",
     "範囲上限の位置のない行には載荷幅を入力できません。\r先に範囲上限の位置を入力して下さい",
 };
-constexpr const char* kFirstPosition = "1行目の位置はブロックの端（0 m）です。0 を入力して下さい";
 constexpr const char* kPositionKept[] = {
     "RC床版自重のある行の範囲上限の位置は消せません。\r行を消すときは先にRC床版自重を消して下さい",
     "載荷幅のある行の範囲上限の位置は消せません。\r行を消すときは先に載荷幅を消して下さい",
 };
 
-// The position checks of an entry in row `row`: the message refused, or
+// Marks each cell whose value its input's row does not take, as a file may
+// hold it (a position off the block or before the one above it, a weight of
+// 0), judged as the grid shows its neighbours; a mended cell loses its mark.
+void Mark_Block_Grid(Pages& pages, FlexGrid& g, int kind) {
+    const auto& data = pages.controls().main.session().data;
+    const int dir = pages.state().Study_Dir == 1 ? 1 : 2;
+    for (int r = 1; r < g.Rows(); ++r)
+        for (const int col : {1, 2}) {
+            bool outside = false;
+            if (!g.TextMatrix(r, col).empty()) {
+                const Input id = Block_Input(kind, col);
+                const Input_Place place{.k = r, .d = dir};
+                const double v = Cell_Number(g, r, col);
+                outside = Judge_Range(data, id, place, v).has_value();
+                if (col == 1 && !outside) {
+                    outside = Judge_Relation(data, id, place, v, Relation_Of(id, Order::Equal)).has_value();
+                    if (r > 1 && !g.TextMatrix(r - 1, 1).empty())
+                        outside = outside || Judge_Relation(id, place, v, Relation_Of(id, Order::Not_Below),
+                                                            {Cell_Number(g, r - 1, 1), ""})
+                                                 .has_value();
+                }
+            }
+            shell::MarkOutOfRange(g, r, col, outside, forms::kWhite);
+        }
+}
+
+// The table's own rules of an entry in row `row`: the message refused, or
 // nullptr.
-const char* Position_Refusal(Pages& pages, int kind, const FlexGrid& g, int row, int col, const std::string& text) {
-    // The first range starts at the block's edge.
-    if (row == 1 && col == 1 && !text.empty() && shell::TextValue(text) != 0) return kFirstPosition;
+const char* Position_Refusal(int kind, const FlexGrid& g, int row, int col, const std::string& text) {
     if (col == 2 && !text.empty() && g.TextMatrix(row, 1).empty()) return kNoPosition[kind];
     if (col == 1 && text.empty() && !g.TextMatrix(row, 2).empty()) return kPositionKept[kind];
-    if (row > 1) {
-        // Nothing entered below the table is no entry out of place.
-        if (!text.empty() && g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
-        if (col == 1) {
-            const double v = shell::TextValue(text);
-            if (!text.empty() && v < Cell_Number(g, row - 1, 1)) return kAscending;
-            if (v >= Block_Size(pages, pages.controls().main.session().data))
-                return pages.state().Study_Dir == 1 ? "ブロック幅以上の値は入力しないで下さい"
-                                                    : "ブロック延長以上の値は入力しないで下さい";
-        }
-    }
+    // Nothing entered below the table is no entry out of place.
+    if (row > 1 && !text.empty() && g.TextMatrix(row - 1, 1).empty()) return kFillFromTop;
     return nullptr;
 }
 
-// The refusal of an entry of the cell (row, col), or none.
+// The refusal of an entry of the cell (row, col), or none: the input's range
+// (a position within the block), its relations to the positions above and
+// below it as the grid shows them, then the table's own rules.
 std::optional<std::string> Entry_Refusal(Pages& pages, int kind, const FlexGrid& g, int row, int col,
                                          const std::string& text) {
+    const Input id = Block_Input(kind, col);
+    const Input_Place place{.k = row, .d = pages.state().Study_Dir == 1 ? 1 : 2};
+    const auto& data = pages.controls().main.session().data;
     if (!text.empty()) {
-        const auto reading = shell::ReadNumber(text, Column_Range(kind, col));
+        const auto reading = shell::ReadInput(text, data, id, place, false);
         if (!reading.value) return reading.refusal;
+        if (col == 1) {
+            const double v = *reading.value;
+            if (auto f = Judge_Relation(data, id, place, v, Relation_Of(id, Order::Equal))) return f->text;
+            if (row > 1 && !g.TextMatrix(row - 1, 1).empty()) {
+                const Other above{Cell_Number(g, row - 1, 1), std::to_string(row - 1) + " 行目の範囲上限の位置"};
+                if (auto f = Judge_Relation(id, place, v, Relation_Of(id, Order::Not_Below), above)) return f->text;
+            }
+            if (row + 1 < g.Rows() && !g.TextMatrix(row + 1, 1).empty())
+                if (auto refusal = Judge_From_Other(id, Relation_Of(id, Order::Not_Below),
+                                                    {v, std::to_string(row) + " 行目の範囲上限の位置"},
+                                                    std::to_string(row + 1) + " 行目の範囲上限の位置",
+                                                    Cell_Number(g, row + 1, 1)))
+                    return refusal;
+        }
     }
-    if (const char* refusal = Position_Refusal(pages, kind, g, row, col, text)) return refusal;
+    if (const char* refusal = Position_Refusal(kind, g, row, col, text)) return refusal;
     return std::nullopt;
 }
 
@@ -168,6 +197,7 @@ void Editor_KeyPress(Pages& pages, int kind, int& key) {
     g.SetTextMatrix(row, col, text.empty() ? "" : common::FormatPattern(v, "0.000"));
     const bool rowGone = Blank_Row(g, row) && row < Last_Filled(g);
     Pack_GridofBlock(g);
+    Mark_Block_Grid(pages, g, kind);
     Step_Down(pages, kind, row, col, rowGone);
     s.Enter_Close_Flg = 10;
     g.SetFocus();
@@ -186,6 +216,7 @@ void Editor_LostFocus(Pages& pages, int kind) {
                         text.empty() ? "" : common::FormatPattern(shell::TextValue(text), "#0.000"));
         Pack_GridofBlock(g);
         Foot_Row(g);
+        Mark_Block_Grid(pages, g, kind);
     }
     s.Enter_Close_Flg = 0;
     Close_Editor(editor);
@@ -233,6 +264,7 @@ void Set_GridofBlock_Data(Pages& pages, FlexGrid& g, Range_Record& table, int ki
         g.SetTextMatrix(i, 2, "");
     }
     if (n == 0) table.W[1] = 0;
+    Mark_Block_Grid(pages, g, kind);
     pages.controls().Pic_bm2(0).Cls();
     pages.figures().Draw_Block(-1);
 }

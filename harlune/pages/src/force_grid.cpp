@@ -48,30 +48,19 @@ void Colour_Row(Pages& p, int r) {
     for (int c = 3; c <= 6; ++c) g.SetCellBackColorAt(r, c, colour);
 }
 
-// A position on the block: from its edge to its width (法線直角方向) or
-// length (法線平行方向) as committed from page 1; the refusal names that
-// range. None without a load direction.
-std::optional<std::string> Block_Refusal(Pages& p, const std::string& text) {
-    const auto& geometry = p.controls().main.session().data.geometry;
-    const int direction = Load_Option(p.controls());
-    if (direction != 0 && direction != 1) return std::nullopt;
-    const double size = direction == 0 ? geometry.block_width : geometry.block_length;
-    const common::limits::Bound block{0.0, size, "m"};
-    if (shell::ReadNumber(text, "", block).value) return std::nullopt;
-    return std::string("作用位置（x）は ") + common::limits::RangeText(block) +
-           (direction == 0 ? "（ブロック幅）" : "（ブロック長）") + "の範囲で入力して下さい";
-}
+}  // namespace
 
-// What a cell of each entered column takes; an emptied cell empties it.
-shell::NumberRange Column_Range(int col) {
-    namespace lim = common::limits;
+Input Column_Input(int col) {
     switch (col) {
-    case 1: return {&lim::kDeckPosition, "作用位置（x）"};
-    case 2: return {&lim::kForce, "鉛直荷重（V）"};
-    case 5: return {&lim::kForce, "水平荷重（H）"};
-    default: return {&lim::kMoment, "モーメント（M）"};
+    case 1: return Input::Load_X;
+    case 2: return Input::Load_V;
+    case 5: return Input::Load_H;
+    default: return Input::Load_M;
     }
 }
+
+namespace {
+
 constexpr const char* kNoPosition = "作用位置 x のない行には鉛直荷重を入力できません。\r先に作用位置 x を入力して下さい";
 constexpr const char* kPositionKept =
     "鉛直荷重のある行の作用位置 x は消せません。\r行を消すときは先に鉛直荷重 V を消して下さい";
@@ -199,29 +188,24 @@ void Grid_KeyPress(Pages& p, int& key) {
 }
 
 // The refusal of an entry of the cell (row, col), or none, taken by Enter
-// or by leaving the editor alike.
+// or by leaving the editor alike. A position lies on the block (its range
+// is the block's), one load to a position of the case.
 std::optional<std::string> Entry_Refusal(Pages& p, int row, int col, const std::string& text) {
+    const Input_Place place{.k = row, .c = Shown_Case(p)};
     if (!text.empty()) {
-        const auto reading = shell::ReadNumber(text, Column_Range(col));
-        if (!reading.value) {
-            // A number off the deck is named with the block's own range.
-            if (col == 1 && shell::IsNumericText(text))
-                if (auto refusal = Block_Refusal(p, text)) return refusal;
-            return reading.refusal;
-        }
+        const auto reading = shell::ReadInput(text, p.controls().main.session().data, Column_Input(col), place, false);
+        if (!reading.value) return reading.refusal;
     }
     if (const char* missing = Position_Missing(p, row, col, text)) return missing;
-    if (col != 1) return std::nullopt;
-    if (text.empty()) return std::nullopt;
-    if (auto refusal = Block_Refusal(p, text)) return refusal;
+    if (col != 1 || text.empty()) return std::nullopt;
     // Compared as it would be stored: three decimals.
     const FlexGrid& g = Grid(p);
     const double v = shell::TextValue(Fmt(shell::TextValue(text)));
     for (int r = 1; r < g.Rows(); ++r) {
         const std::string& x = g.TextMatrix(r, 1);
-        if (x.empty() || shell::TextValue(x) != v) continue;
-        if (r != row) return "荷重作用位置は重複させないで下さい";
-        break;
+        if (r == row || x.empty() || shell::TextValue(x) != v) continue;
+        const Other other{shell::TextValue(x), std::to_string(r) + " 行目の作用位置（x）"};
+        if (auto f = Judge_Relation(Input::Load_X, place, v, Relation_Of(Input::Load_X, Order::Distinct), other)) return f->text;
     }
     return std::nullopt;
 }
@@ -361,8 +345,10 @@ void Pack_GridofGPow(Pages& p) {
         for (int l = *it; l <= last; ++l) {
             const bool end = l + 1 >= g.Rows();
             for (int col = 1; col <= 6; ++col) g.SetTextMatrix(l, col, end ? std::string() : g.TextMatrix(l + 1, col));
-            // A position's mark moves with its row.
-            shell::MarkOutOfRange(g, l, 1, !end && shell::MarkedOutOfRange(g, l + 1, 1), forms::kWhite);
+            // A value's mark moves with its row.
+            for (const int col : kMarkedColumns)
+                shell::MarkOutOfRange(g, l, col, !end && shell::MarkedOutOfRange(g, l + 1, col),
+                                      col <= 2 || Is_Crane_Case(Shown_Case(p)) ? forms::kWhite : g.BackColorFixed());
             const auto at = static_cast<std::size_t>(l);
             kept[at] = end ? Page_State::Crane_Values{} : kept[at + 1];
         }

@@ -29,6 +29,10 @@ bool Is_Crane_Case(int k);
 bool Is_Uplift_Case(int k);
 
 // --- The force grid
+// The entered columns of numbers and the input each enters; a value a file
+// holds and its row does not take is marked in them.
+inline constexpr int kMarkedColumns[] = {1, 2, 5, 6};
+Input Column_Input(int col);
 // Columns, titles, widths and the covers of the crane titles for case k.
 void Init_GridofGPow(Pages& pages, int k);
 // Removes blank rows (x empty, V empty or 0) below which loads follow.

@@ -75,7 +75,6 @@ void Grid_LostFocus(Pages& pages) {
     Redraw_Horo_Length(pages, 1, 0);
 }
 
-constexpr shell::NumberRange kDepth{&common::limits::kSectionSize, "受梁の h の寸法"};
 
 // A cell opened and left as it shows holds what is stored: a beam not yet
 // entered keeps its 0 without a word.
@@ -91,7 +90,7 @@ void Editor_KeyPress(Pages& pages, int& key) {
     auto& c = pages.controls();
     auto& s = pages.state();
     FlexGrid& g = c.GridofGLength();
-    const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), kDepth);
+    const auto reading = shell::ReadNumber(c.Txt_gm300().Text(), shell::RangeOf(Input::Beam_Depth));
     if (!reading.value && Unchanged(pages, c.Txt_gm300())) {
         Close_Editor(c.Txt_gm300());
         Step_Down(pages);
@@ -99,6 +98,7 @@ void Editor_KeyPress(Pages& pages, int& key) {
     }
     if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
     g.SetTextMatrix(s.GLength.Row, s.GLength.Col, common::FormatPattern(*reading.value, "#0.000"));
+    shell::MarkOutOfRange(g, s.GLength.Row, s.GLength.Col, false, forms::kWhite);
     Step_Down(pages);
     g.SetFocus();
 }
@@ -111,9 +111,10 @@ void Editor_LostFocus(Pages& pages) {
         s.Enter_Close_Flg = 0;
         return Close_Editor(editor);
     }
-    const auto reading = shell::ReadNumber(editor.Text(), kDepth);
+    const auto reading = shell::ReadNumber(editor.Text(), shell::RangeOf(Input::Beam_Depth));
     if (!reading.value && Unchanged(pages, editor)) return Close_Editor(editor);
     if (!reading.value) return Refuse_On_Leave(pages, editor, reading.refusal);
+    shell::MarkOutOfRange(c.GridofGLength(), s.GLength.EditRow, s.GLength.EditCol, false, forms::kWhite);
     c.GridofGLength().SetTextMatrix(s.GLength.EditRow, s.GLength.EditCol,
                                     common::FormatPattern(*reading.value, "#0.000"));
     Close_Editor(editor);
@@ -164,8 +165,11 @@ void Set_GridofGLength_Data(Pages& pages) {
     g.SetWidth(2 * g.ColWidth(1) + (n + 1 < 6 ? 120 : 380));
     g.SetRows(n + 1);
     for (int i = 1; i <= n; ++i) {
+        const double depth = beams.lines[static_cast<std::size_t>(i)][0];
         g.SetTextMatrix(i, 0, std::to_string(i) + "列目");
-        g.SetTextMatrix(i, 1, common::FormatPattern(beams.lines[static_cast<std::size_t>(i)][0], "0.000"));
+        g.SetTextMatrix(i, 1, common::FormatPattern(depth, "0.000"));
+        // A depth a file holds out of its range is marked until it is mended.
+        shell::MarkOutOfRange(g, i, 1, Judge(data, Input::Beam_Depth, Input_Place{.k = i}, depth).has_value(), forms::kWhite);
     }
 }
 

@@ -5,11 +5,12 @@
 namespace harlune::pages {
 
 void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
-                   bool& cancel) {
+                   bool& cancel, const Project_Data* data, const Input_Place& place) {
     for (const auto& c : columns) {
         if (c.col != col) continue;
         if (text.find_first_not_of(" \t") == std::string::npos) return;
-        const auto reading = shell::ReadNumber(text, c.limit);
+        const auto reading = data ? shell::ReadInput(text, *data, c.limit, place, false)
+                                  : shell::ReadNumber(text, shell::RangeOf(c.limit));
         if (reading.value) return;
         cancel = true;
         rt.MsgBox(reading.refusal, forms::vbOKOnly);

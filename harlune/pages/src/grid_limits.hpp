@@ -36,9 +36,11 @@ bool Refuse_By_Grid_Rules(forms::Runtime& rt, const forms::ZebGrid& grid, int ro
                           bool cancel, std::span<const Column_Words> locked, std::span<const Column_Words> lists);
 
 // The grid's ValidateEdit: refuses, with the message, an entry its column's
-// range refuses (`cancel` in: the grid's own rules refused it already).
+// input does not take (`cancel` in: the grid's own rules refused it
+// already): its range at the cell's place, the extent it lies within taken
+// from the project. The relations to the cells beside it are the grid's.
 void Validate_Cell(forms::Runtime& rt, std::span<const Column_Limit> columns, int col, const std::string& text,
-                   bool& cancel);
+                   bool& cancel, const Project_Data* data = nullptr, const Input_Place& place = {});
 
 // A grid whose store takes rows from the top while each is complete: the
 // text of a cell, with one cell's text replaced by an entry.

@@ -86,10 +86,13 @@ void KeyPress(Pages& pages, int key) {
     pages.state().Grid_Entry_Mode = 20;
 }
 
-// What the column of grid column `col` holds.
-shell::NumberRange Column_Range(int col) {
-    static const char* const names[] = {"横行間隔長L1", "横行間隔長L2", "P1", "P2", "Q1", "Q2"};
-    return {&common::limits::kPlanDimension, names[std::clamp(col - kFirstEntered, 0, 5)]};
+// What grid column `col` enters: a length along the girder of its row.
+Input Girder_Input(int col) {
+    return static_cast<Input>(static_cast<int>(Input::Girder_L1) + std::clamp(col - kFirstEntered, 0, 5));
+}
+
+shell::Reading Read_Girder_Cell(Pages& pages, const std::string& text, int row, int col) {
+    return shell::ReadInput(text, pages.controls().main.session().data, Girder_Input(col), Input_Place{.k = row});
 }
 
 void Editor_KeyPress(Pages& pages, int& key) {
@@ -99,9 +102,10 @@ void Editor_KeyPress(Pages& pages, int& key) {
     auto& c = pages.controls();
     auto& s = pages.state().HoroLen;
     FlexGrid& g = c.GridofHoroLen();
-    const auto reading = shell::ReadNumber(c.Txt_gm200().Text(), Column_Range(s.Col));
+    const auto reading = Read_Girder_Cell(pages, c.Txt_gm200().Text(), s.Row, s.Col);
     if (!reading.value) return Refuse_Entry(pages, g, reading.refusal);
     g.SetTextMatrix(s.Row, s.Col, common::FormatPattern(*reading.value, "#0.00"));
+    shell::MarkOutOfRange(g, s.Row, s.Col, false, forms::kWhite);
     Step_Down(pages);
     g.SetFocus();
 }
@@ -114,9 +118,10 @@ void Editor_LostFocus(Pages& pages) {
         pages.state().Enter_Close_Flg = 0;
         return Close_Editor(editor);
     }
-    const auto reading = shell::ReadNumber(editor.Text(), Column_Range(s.EditCol));
+    const auto reading = Read_Girder_Cell(pages, editor.Text(), s.EditRow, s.EditCol);
     if (!reading.value) return Refuse_On_Leave(pages, editor, reading.refusal);
     c.GridofHoroLen().SetTextMatrix(s.EditRow, s.EditCol, common::FormatPattern(*reading.value, "#0.00"));
+    shell::MarkOutOfRange(c.GridofHoroLen(), s.EditRow, s.EditCol, false, forms::kWhite);
     Close_Editor(editor);
 }
 
@@ -168,6 +173,10 @@ void Layout_GridofHoroLen(Pages& pages, shell::frmMain& main, int d) {
         r.KS = r.GL - (depth(i) + depth(i + 1)) / 2;
         g.SetTextMatrix(i, 0, "区間" + std::to_string(i));
         for (int col = 1; col < kCols; ++col) g.SetTextMatrix(i, col, common::FormatPattern(Girder_Field(r, col), "##0.00"));
+        // A length a file holds off its girder is marked until it is mended.
+        for (int col = kFirstEntered; col < kCols; ++col)
+            shell::MarkOutOfRange(g, i, col, Judge(data, Girder_Input(col), Input_Place{.k = i}, Girder_Field(r, col)).has_value(),
+                                  forms::kWhite);
     }
     pages.state().HoroLen_Laid = true;
 }

@@ -23,11 +23,11 @@ namespace {
 // Row k of the direction: pile row k on 法線平行方向, pile line k across.
 Pile_Record& Record(Project_Data& data, int d, int k) { return d == 0 ? data.pile(k, 0) : data.pile(0, k); }
 
-constexpr Column_Limit kCounts[] = {{1, {&common::limits::kPileCount, "杭本数"}}};
+constexpr Column_Limit kCounts[] = {{1, Input::Pile_Count}};
 
 // A typed count: a number in its range, rounded half to even.
 std::optional<std::int16_t> Count_Of(const std::string& text) {
-    const auto v = shell::ReadNumber(text, kCounts[0].limit).value;
+    const auto v = shell::ReadNumber(text, shell::RangeOf(kCounts[0].limit)).value;
     if (!v) return std::nullopt;
     return static_cast<std::int16_t>(std::rint(*v));
 }
@@ -107,6 +107,8 @@ void frmKSel::Set_KSel_Data() {
         const int stored = Record(data, d, k).pile_count;
         const int shown = stored == 0 ? 1 : stored;
         g.SetRowText(k, std::to_string(k) + "列目\t" + common::FormatPattern(shown, "#0"));
+        // A count a file holds out of its range is marked until it is mended.
+        shell::MarkOutOfRange(g, k, 1, Judge(data, Input::Pile_Count, Input_Place{.k = k, .d = d}, stored).has_value());
     }
     g.SetRedraw(true);
 }
@@ -121,7 +123,7 @@ bool frmKSel::Get_KSel_Data() {
     for (int k = 1; k <= n; ++k) {
         const auto v = Count_Of(g.CellText(k, 1));
         if (!v) {
-            runtime().MsgBox(shell::RangeMessage(kCounts[0].limit.item, *kCounts[0].limit.bound), vbOKOnly);
+            runtime().MsgBox(shell::ReadNumber("", shell::RangeOf(kCounts[0].limit)).refusal, vbOKOnly);
             return false;
         }
         counts.push_back(*v);

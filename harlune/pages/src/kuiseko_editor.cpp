@@ -26,25 +26,21 @@ struct Value_Box {
     int group;
     const char* pattern;
     const char* help;
-    shell::NumberRange range;
+    Input input;
 };
 
-namespace lim = common::limits;
-
 constexpr Value_Box kBoxes[] = {
-    {0, 0, 1, 0, "#0.000", "杭先端位置でのN値を入力します", {&lim::kNValue, "杭先端位置でのN値（N1）"}},
-    {1, 0, 2, 0, "#0.000", "杭先端から上方へ杭径の４倍の範囲内の平均N値を入力します",
-     {&lim::kNValue, "平均N値（N2）"}},
-    {2, 0, 3, 0, "#0.000", "杭の閉塞率を入力します", {&lim::kRatio, "杭の閉塞率（α）"}},
-    {3, 5, 1, 5, "#0.000", "開端杭の閉塞効力を入力します", {&lim::kRatio, "開端杭の閉塞効力（η）"}},
+    {0, 0, 1, 0, "#0.000", "杭先端位置でのN値を入力します", Input::Driven_N1},
+    {1, 0, 2, 0, "#0.000", "杭先端から上方へ杭径の４倍の範囲内の平均N値を入力します", Input::Driven_N2},
+    {2, 0, 3, 0, "#0.000", "杭の閉塞率を入力します", Input::Plugging_Ratio},
+    {3, 5, 1, 5, "#0.000", "開端杭の閉塞効力を入力します", Input::Plugging_Effect},
     {4, 5, 2, 5, "#0.000", "先端抵抗N値（杭先端より下へ1.0d～上へ4.0dの間の実測N値の平均）を入力します",
-     {&lim::kNValue, "先端抵抗N値"}},
-    {5, 1, 1, 1, "#0.000", "支持層への換算根入れ／杭径を入力します",
-     {&lim::kCoefficient, "支持層への換算根入れ／杭径"}},
-    {6, 1, 2, 1, "#0.000", "杭先端地盤の平均N値を入力します", {&lim::kNValue, "杭先端地盤の平均N値"}},
-    {7, 2, 1, 1, "#0.000", "杭先端地盤の平均N値を入力します", {&lim::kNValue, "杭先端地盤の平均N値"}},
-    {8, 3, 1, 1, "#0.000", "杭先端地盤の平均N値を入力します", {&lim::kNValue, "杭先端地盤の平均N値"}},
-    {9, 4, 1, 1, "#0.000", "一軸圧縮強度を入力します", {&lim::kSoilStrength, "一軸圧縮強度"}},
+     Input::Embedded_Tip_N},
+    {5, 1, 1, 1, "#0.000", "支持層への換算根入れ／杭径を入力します", Input::Embedment_Ratio},
+    {6, 1, 2, 1, "#0.000", "杭先端地盤の平均N値を入力します", Input::Final_Blow_N},
+    {7, 2, 1, 1, "#0.000", "杭先端地盤の平均N値を入力します", Input::Sand_Tip_N},
+    {8, 3, 1, 1, "#0.000", "杭先端地盤の平均N値を入力します", Input::Gravel_Tip_N},
+    {9, 4, 1, 1, "#0.000", "一軸圧縮強度を入力します", Input::Clay_Tip_Qu},
 };
 
 int Group_Of(int grid) { return grid >= 1 && grid <= 4 ? 1 : grid; }
@@ -94,7 +90,7 @@ frmKuiSeko::frmKuiSeko(Runtime& rt, shell::frmMain& main, Pages& pages)
         Txt_gm3(i).SetSelLength(Txt_gm3(i).Length());
     };
     Txt_gm3.handlers.LostFocus = [this](int i) {
-        if (const Value_Box* b = Box_Of(i)) shell::LeaveNumberBox(runtime(), Txt_gm3(i), {b->pattern, b->range});
+        if (const Value_Box* b = Box_Of(i)) shell::LeaveNumberBox(runtime(), Txt_gm3(i), {b->pattern, shell::RangeOf(b->input)});
     };
     Cmb_gm40.handlers.Click = [this](int) { Copy_Target_Idx = Cmb_gm40(0).ListIndex(); };
     Cmb_gm40.handlers.Change = Cmb_gm40.handlers.Click;

@@ -28,36 +28,43 @@ struct Editor_Field {
     const char* caption;
     int row;
     const char* leave;  // the pattern a left box is written in
-    Box_Limit limit{};
+    Input limit = Input::None;
 };
-
-namespace lim = common::limits;
 
 // Pile body: the first five rows lie in Frm_gm3(15), the next four in
 // Frm_gm3(16); -1 marks the grade lists.
 constexpr Editor_Field kBodyFields[] = {
     {-1, 0, "杭種", 1, nullptr},
-    {0, 1, "杭長          　　(m)", 2, "#0.000", {&lim::kPileTotalLength, "杭長"}},
-    {2, 3, "傾斜角          (度)", 3, "#0.0", {&lim::kBatterAngle, "傾斜角"}},
-    {3, 4, "杭径            (mm)", 4, "#0.000", {&lim::kPileDiameter, "杭径"}},
-    {4, 5, "杭厚さ１        (mm)", 5, "#0.000", {&lim::kWallThickness, "杭厚さ１"}},
-    {6, 7, "断面変化長さ  (m)", 6, "#0.000", {&lim::kPileLength, "断面変化長さ"}},
-    {5, 6, "杭厚さ２        (mm)", 7, "#0.000", {&lim::kWallThickness, "杭厚さ２"}},
+    {0, 1, "杭長          　　(m)", 2, "#0.000", Input::Pile_Length},
+    {2, 3, "傾斜角          (度)", 3, "#0.0", Input::Batter_Angle},
+    {3, 4, "杭径            (mm)", 4, "#0.000", Input::Pile_Diameter},
+    {4, 5, "杭厚さ１        (mm)", 5, "#0.000", Input::Wall_Upper},
+    {6, 7, "断面変化長さ  (m)", 6, "#0.000", Input::Section_Change},
+    {5, 6, "杭厚さ２        (mm)", 7, "#0.000", Input::Wall_Lower},
     {-1, 8, "杭種２", 8, nullptr},
-    {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.000", {&lim::kReductionRate, "継手位置降伏応力度低減率"}},
-    {23, 25, "突出長(座屈長) (m)", 10, "#0.000", {&lim::kPileLength, "突出長(座屈長)"}},
-    {16, 19, "杭のヤング係数(kN/mm²)", 11, "#0.000", {&lim::kModulus, "杭のヤング係数"}},
+    {9, 11, "継手位置降伏応力度\n低減率(%)", 9, "#0.000", Input::Joint_Reduction},
+    {23, 25, "突出長(座屈長) (m)", 10, "#0.000", Input::Projecting_Length},
+    {16, 19, "杭のヤング係数(kN/mm²)", 11, "#0.000", Input::Pile_Own_Modulus},
 };
 
+// The edge distances are those of the calculation direction.
 constexpr Editor_Field kHeadFields[] = {
-    {1, 2, "埋め込み長         (m)", 1, "#0.000", {&lim::kPileLength, "埋め込み長"}},
-    {7, 9, "押込み有効厚    (m)", 2, "#0.000", {&lim::kMemberSize, "押込み有効厚"}},
-    {8, 10, "引抜き有効厚    (m)", 3, "#0.000", {&lim::kMemberSize, "引抜き有効厚"}},
-    {10, 13, "押込み鉄筋比", 4, "0.0000000", {&lim::kRatio, "押込み鉄筋比"}},
-    {11, 12, "引抜き鉄筋比", 5, "0.0000000", {&lim::kRatio, "引抜き鉄筋比"}},
-    {12, 15, "水平力 +", 6, "#0.000", {&lim::kMemberSize, "有効縁端距離（水平力 +）"}},
-    {13, 16, "水平力 -", 7, "#0.000", {&lim::kMemberSize, "有効縁端距離（水平力 -）"}},
+    {1, 2, "埋め込み長         (m)", 1, "#0.000", Input::Embedment},
+    {7, 9, "押込み有効厚    (m)", 2, "#0.000", Input::Push_Effective},
+    {8, 10, "引抜き有効厚    (m)", 3, "#0.000", Input::Pull_Effective},
+    {10, 13, "押込み鉄筋比", 4, "0.0000000", Input::Push_Reinforcement},
+    {11, 12, "引抜き鉄筋比", 5, "0.0000000", Input::Pull_Reinforcement},
+    {12, 15, "水平力 +", 6, "#0.000", Input::Edge_Perpendicular_Plus},
+    {13, 16, "水平力 -", 7, "#0.000", Input::Edge_Perpendicular_Minus},
 };
+
+// The edge distances of the calculation direction: 0 法線直角方向.
+Input Edge_Input(Input id, int calcDir) {
+    if (calcDir == 0) return id;
+    if (id == Input::Edge_Perpendicular_Plus) return Input::Edge_Parallel_Plus;
+    if (id == Input::Edge_Perpendicular_Minus) return Input::Edge_Parallel_Minus;
+    return id;
+}
 
 const Editor_Field* Field_Of_Box(int box) {
     for (const auto& f : kBodyFields)
@@ -69,10 +76,10 @@ const Editor_Field* Field_Of_Box(int box) {
 
 }  // namespace
 
-const shell::NumberRange* Pile_Row_Limit(int index, int row) {
+Input Pile_Row_Input(int index, int row, int calcDir) {
     for (const auto& f : index == 0 ? std::span<const Editor_Field>(kBodyFields) : std::span(kHeadFields))
-        if (f.row == row && f.limit.bound) return &f.limit;
-    return nullptr;
+        if (f.row == row) return Edge_Input(f.limit, calcDir);
+    return Input::None;
 }
 
 namespace {
@@ -194,30 +201,41 @@ constexpr int kFigures[] = {0, 1, 3, 4, 5, 6, 7, 8};
 
 }  // namespace
 
-std::optional<std::string> frmKuiSun::Wall_Refusal(int box) {
-    constexpr int kDiameter = 3;
-    constexpr std::pair<int, const char*> kWalls[] = {{4, "杭厚さ１"}, {5, "杭厚さ２"}};
-    if (box != kDiameter && box != kWalls[0].first && box != kWalls[1].first) return std::nullopt;
-    TextBox& typed = Txt_gm2(box);
-    if (typed.Text() == typed.ProgramText()) return std::nullopt;
+std::optional<std::string> frmKuiSun::Relation_Refusal(int box) {
     const Editor_Field* f = Field_Of_Box(box);
+    TextBox& typed = Txt_gm2(box);
+    if (!f || f->limit == Input::None || typed.Text() == typed.ProgramText()) return std::nullopt;
     // The value as the box would keep it; the range refuses first.
-    const shell::LeaveResult left = shell::LeaveBox({f->leave, f->limit}, typed.Text());
+    const shell::LeaveResult left = shell::LeaveBox({f->leave, shell::RangeOf(f->limit)}, typed.Text());
     if (!left.refusal.empty()) return std::nullopt;
-    const double entered = shell::TextValue(left.text);
-    const auto value_of = [&](int b) { return b == box ? entered : shell::TextValue(Txt_gm2(b).Text()); };
-    const auto mm = [](double v) { return common::FormatPattern(v, "0.000") + " mm"; };
-    const double diameter = value_of(kDiameter);
-    if (!(diameter > 0)) return std::nullopt;
-    // 0 is a wall not yet entered.
-    for (const auto& [wall_box, name] : kWalls) {
-        const double wall = value_of(wall_box);
-        if (!(wall > 0) || Wall_Within_Radius(wall, diameter) || (box != kDiameter && box != wall_box)) continue;
-        if (box == kDiameter)
-            return "杭径は" + std::string(name) + " " + mm(wall) + " の 2 倍 " + mm(2 * wall) +
-                   " より大きい値で入力して下さい";
-        return std::string(name) + "は杭径 " + mm(diameter) + " の半径 " + mm(diameter / 2) +
-               " より小さい値で入力して下さい";
+    // The pile as the editor shows it, in the deck it stands under.
+    const Project_Data& data = main_.session().data;
+    const int line = pages_.state().Sel_Line[static_cast<std::size_t>(index_) + 1];
+    const Input_Place place{.i = line, .j = col_};
+    Project_Data pile;
+    pile.basic = data.basic;
+    pile.geometry = data.geometry;
+    pile.piles.assign(static_cast<std::size_t>(std::max(line, 0)) + 1,
+                      std::vector<Pile_Record>(static_cast<std::size_t>(std::max(col_, 0)) + 1));
+    if (line >= 0 && static_cast<std::size_t>(line) < data.piles.size() && col_ >= 0 &&
+        static_cast<std::size_t>(col_) < data.piles[static_cast<std::size_t>(line)].size())
+        pile.piles.back().back() = data.piles[static_cast<std::size_t>(line)][static_cast<std::size_t>(col_)];
+    auto cells = Column_Texts();
+    cells[static_cast<std::size_t>(f->row)] = left.text;
+    Store_KuiSun_Texts(index_, cells, data.basic.calc_direction, pile.piles.back().back().dims);
+    const int dir = data.basic.calc_direction;
+    const Input id = Edge_Input(f->limit, dir);
+    const double value = shell::TextValue(left.text);
+    if (auto refusal = Entry_Refusal(pile, id, place, value)) return refusal;
+    // Another box of the pile, its value out of the range this one gives it.
+    for (const auto& other : index_ == 0 ? std::span<const Editor_Field>(kBodyFields) : std::span(kHeadFields)) {
+        if (other.limit == Input::None || &other == f || other.box < 0) continue;
+        const Input theirs = Edge_Input(other.limit, dir);
+        const double v = shell::TextValue(Txt_gm2(other.box).Text());
+        if (Judge(data, theirs, place, v)) continue;  // out already: not this entry's doing
+        if (auto finding = Judge(pile, theirs, place, v))
+            return std::string(Rule(id).name) + "を " + Shown_Value(value, Rule(id).bound.unit) + " にすると、" +
+                   finding->text + "。" + Rule(id).name + "を直して下さい";
     }
     return std::nullopt;
 }
@@ -240,12 +258,12 @@ frmKuiSun::frmKuiSun(Runtime& rt, shell::frmMain& main, Pages& pages)
         // write what the project file could not hold.
         const Editor_Field* f = Field_Of_Box(i);
         if (!f) return;
-        if (const auto refusal = Wall_Refusal(i)) {
+        if (const auto refusal = Relation_Refusal(i)) {
             Txt_gm2(i).SetText(Txt_gm2(i).ProgramText());
             runtime().MsgBox(*refusal, vbOKOnly);
             return;
         }
-        shell::LeaveNumberBox(runtime(), Txt_gm2(i), {f->leave, f->limit});
+        shell::LeaveNumberBox(runtime(), Txt_gm2(i), {f->leave, shell::RangeOf(f->limit)});
     };
     Cmb_gm32.handlers.Click = [this](int k) {
         if (k == 0) Set_ThickList();

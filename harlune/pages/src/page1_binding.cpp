@@ -17,7 +17,6 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
-namespace lim = common::limits;
 
 constexpr Option_Member kPierType[] = {{0, 0}, {1, 1}};
 constexpr Option_Member kDesignMethod[] = {{10, 0}, {9, 1}};
@@ -130,42 +129,42 @@ constexpr Binding kBindings[] = {
     Check("storm", {"Chk_gm00", 6}, [](R& r) -> auto& { return r.data.study.flags[6]; }),
     Limited(Number("block_length", {"Txt_gm01", 0}, [](R& r) -> auto& { return r.data.geometry.block_length; },
                    "#0.000"),
-            {&lim::kBlockSize, "延長"})
+            Input::Block_Length)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("block_width", {"Txt_gm01", 1}, [](R& r) -> auto& { return r.data.geometry.block_width; },
                    "#0.000"),
-            {&lim::kBlockSize, "幅"})
+            Input::Block_Width)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("deck_top", {"Txt_gm01", 2}, [](R& r) -> auto& { return r.data.geometry.deck_top; }, "#0.000"),
-            {&lim::kLevel, "上部工天端高"})
+            Input::Deck_Top)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("deck_bottom", {"Txt_gm01", 3}, [](R& r) -> auto& { return r.data.geometry.deck_bottom; },
                    "#0.000"),
-            {&lim::kLevel, "上部工下端高"})
+            Input::Deck_Bottom)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("slab_width", {"Txt_gm01", 4}, [](R& r) -> auto& { return r.data.geometry.slab_width; },
                    "#0.000"),
-            {&lim::kPlanDimension, "連接版幅"})
+            Input::Slab_Width)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("depth_front", {"Txt_gm01", 5},
                    [](R& r) -> auto& { return r.data.geometry.design_depth_front; }, "#0.000"),
-            {&lim::kLevel, "設計水深　前面"})
+            Input::Depth_Front)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("depth_back", {"Txt_gm01", 6}, [](R& r) -> auto& { return r.data.geometry.design_depth_back; },
                    "#0.000"),
-            {&lim::kLevel, "設計水深　背面"})
+            Input::Depth_Back)
         .Hinted(shell::kDeckBoxes),
     Limited(Number("slope_start", {"Txt_gm01", 7}, [](R& r) -> auto& { return r.data.geometry.slope_start; },
                    "#0.000"),
-            {&lim::kPlanPosition, "法勾配開始位置"})
+            Input::Slope_Start)
         .Hinted(shell::kDeckBoxes),
     // The slope's end, unlike its start, lies on the block's side of the face line.
     Limited(Number("slope_end", {"Txt_gm01", 8}, [](R& r) -> auto& { return r.data.geometry.slope_end; }, "#0.000"),
-            {&lim::kPlanDimension, "法勾配終点位置"})
+            Input::Slope_End)
         .Hinted(shell::kDeckBoxes),
     // The file carries the sea level: changing only it asks to save.
     Limited(Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000"),
-            {&lim::kLevel, "海面高度"})
+            Input::Sea_Level)
         .Hinted(shell::kDeckBoxes),
     // The study-position lists are filled and shown by Make_StudyPosition_Lists.
     Left_Out(List("study_along", {"Cmb_gm010", 0}, [](R& r) -> auto& { return r.data.geometry.study_position[0]; },
@@ -177,16 +176,16 @@ constexpr Binding kBindings[] = {
     Check("memory_flag", {"Chk_gm01", 0}, [](R& r) -> auto& { return r.state.Page1_Memory.flag; }, Compared::No),
     Limited(Whole("fenders", {"Txt_gm02", 2}, [](R& r) -> auto& { return r.state.Page1_Memory.fitting_count[0]; },
                   "#0", Compared::No),
-            {&lim::kPieces, "防舷材の設置数"}),
+            Input::Fender_Count),
     Limited(Whole("bollards", {"Txt_gm02", 3}, [](R& r) -> auto& { return r.state.Page1_Memory.fitting_count[1]; },
                   "#0", Compared::No),
-            {&lim::kPieces, "係船柱の設置数"}),
+            Input::Bollard_Count),
     Limited(Number("fender_position", {"Txt_gm02", 4},
                    [](R& r) -> auto& { return r.state.Page1_Memory.fitting_position[0]; }, "#0.000", Compared::No),
-            {&lim::kPlanPosition, "防舷材位置"}),
+            Input::Fender_Position),
     Limited(Number("bollard_position", {"Txt_gm02", 5},
                    [](R& r) -> auto& { return r.state.Page1_Memory.fitting_position[1]; }, "#0.000", Compared::No),
-            {&lim::kPlanPosition, "係船柱位置"}),
+            Input::Bollard_Position),
     Option("slab_treatment", "Op_gm01", {kSlabTreatment, 1, 1, 1},
            [](R& r) -> auto& { return r.data.geometry.slab_treatment; }),
     Option("surcharge", "Op_gm01", {kSurcharge, 2, 1, 1},
@@ -195,11 +194,11 @@ constexpr Binding kBindings[] = {
     List("joint_land", {"Cmb_gm001", 1}, [](R& r) -> auto& { return r.data.geometry.joints[1]; }),
     Limited(Number("concrete_strength", {"Txt_gm03", 7},
                    [](R& r) -> auto& { return r.data.factors.concrete_strength; }, "#0.0"),
-            {&lim::kConcreteStrength, "上部工コンクリートの設計基準強度"})
+            Input::Concrete_Strength)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("concrete_modulus", {"Txt_gm03", 4},
                    [](R& r) -> auto& { return r.data.factors.concrete_modulus; }, "0.000"),
-            {&lim::kMemberModulus, "上部工コンクリートのヤング係数"})
+            Input::Concrete_Modulus)
         .Hinted(shell::kConditionBoxes),
 };
 

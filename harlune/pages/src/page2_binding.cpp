@@ -14,7 +14,6 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
-namespace lim = common::limits;
 
 constexpr Option_Member kIncline[] = {{6, 0}, {7, 1}};
 constexpr Option_Member kLengthBase[] = {{12, 0}, {13, 1}};
@@ -95,22 +94,22 @@ constexpr Binding kBindings[] = {
            [](R& r) -> auto& { return r.data.pile_conditions.pile_length_setting; }),
     Limited(Typed_On_Leave(Number("filler", {"Txt_gm2", 0},
                                   [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; }, "#0.0")),
-            {&lim::kUnitWeight, "充填材の単位体積重量"})
+            Input::Filler_Unit_Weight)
         .Hinted(shell::kPileBoxes),
     // The file carries it: a change of it alone asks to save.
     Limited(Typed_On_Leave(Number("modulus", {"Txt_gm2", 16},
                                   [](R& r) -> auto& { return r.data.factors.pile_modulus; }, "##0.000")),
-            {&lim::kModulus, "杭のヤング係数"})
+            Input::Pile_Modulus)
         .Hinted(shell::kPileBoxes),
     Limited(Number("cp_efficiency", {"Txt_gm03", 34},
                    [](R& r) -> auto& { return r.data.geometry.protection_efficiency; }, "#0.00"),
-            {&lim::kRatio, "電気防食効率"})
+            Input::Protection_Efficiency)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("cp_years", {"Txt_gm03", 0}, [](R& r) -> auto& { return r.data.geometry.protection_years; }, "#0"),
-            {&lim::kYears, "電気防食有効年数"})
+            Input::Protection_Years)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("design_life", {"Txt_gm03", 1}, [](R& r) -> auto& { return r.data.geometry.design_life; }, "#0"),
-            {&lim::kYears, "耐用年数"})
+            Input::Design_Life)
         .Hinted(shell::kConditionBoxes),
     Snapshot("corrosion", {"GridofFsk"}, {"Set_GridofFsk_Data", Fill_Ranges}, {"Get_GridofFsk_Data", Store_Ranges},
              Pile_Walk{Pile_Scope::Positions, {}, [](const Pile_Record& p) -> int { return p.corrosion.Fsk_Count; },

@@ -10,7 +10,6 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
-namespace lim = common::limits;
 
 // The two option pairs read "yes" first; any other code shows "no".
 constexpr Option_Member kNegativeFriction[] = {{0, 1}, {1, 0}};
@@ -35,14 +34,14 @@ constexpr Pile_Entry_Value kLayerValues[] = {
 
 constexpr Binding kBindings[] = {
     Limited(Number("alpha_n", {"Txt_gm4", 0}, [](R& r) -> auto& { return r.data.soil.alpha[0]; }, "0.0"),
-            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（N値→Kh値）"})
+            Input::Alpha_N)
         .Hinted(shell::kSoilBoxes),
     Limited(Number("alpha_e0", {"Txt_gm4", 1}, [](R& r) -> auto& { return r.data.soil.alpha[1]; }, "0.0"),
-            {&lim::kKhFactor, "地盤反力係数の推定に用いる係数α（E0値→Kh値）"})
+            Input::Alpha_E0)
         .Hinted(shell::kSoilBoxes),
     Limited(Number("clay_denominator", {"Txt_gm03", 6},
                    [](R& r) -> auto& { return r.data.seismic.clay_denominator; }, "#0.00"),
-            {&lim::kClayDivisor, "粘性土C→N値計算時に使用する式の分母の値（X）"})
+            Input::Clay_Divisor)
         .Hinted(shell::kConditionBoxes),
     Option("negative_friction", "Op_gm5", {kNegativeFriction, 1, 0, 0},
            [](R& r) -> auto& { return r.data.soil.negative_friction; }),

@@ -10,7 +10,6 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
-namespace lim = common::limits;
 
 void Build_List(R& r) { Make_LoadCase_List(r.pages); }
 
@@ -78,38 +77,38 @@ constexpr Binding kBindings[] = {
     // store them for the shown case, and its walk compares them, so no step
     // names them (By_The_Grid).
     By_The_Grid(Number("surcharge", {"Txt_gm5", 2}, [](R& r) -> auto& { return Ext(r).surcharge[Shown(r)]; }, "#0.000"),
-            {&lim::kAreaLoad, "上載荷重"})
+            Input::Surcharge)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("action_height", {"Txt_gm5", 7}, [](R& r) -> auto& { return Ext(r).action_height[Shown(r)]; },
                    "#0.000"),
-            {&lim::kLevel, "作用高さ"})
+            Input::Action_Height)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("berthing", {"Txt_gm5", 0}, [](R& r) -> auto& { return Ext(r).berthing_force; }, "##0.000"),
-            {&lim::kForce, "接岸力"})
+            Input::Berthing_Force)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("traction", {"Txt_gm5", 1}, [](R& r) -> auto& { return Ext(r).traction_force; }, "##0.000"),
-            {&lim::kForce, "牽引力"})
+            Input::Traction_Force)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("sea_water", {"Txt_gm5", 4}, [](R& r) -> auto& { return Ext(r).sea_water_weight; }, "#0.00"),
-            {&lim::kUnitWeight, "海水の単位体積重量（γw）"})
+            Input::Sea_Water_Weight)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("wave", {"Txt_gm5", 5}, [](R& r) -> auto& { return Ext(r).wave_height; }, "#0.000"),
-            {&lim::kMemberSize, "入射波高（H）"})
+            Input::Wave_Height)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("block_parallel", {"Txt_gm5", 8}, [](R& r) -> auto& { return Ext(r).block_force[1]; }, "##0.000"),
-            {&lim::kForce, "接岸力（ブロック当たり）"})
+            Input::Berthing_Block)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("eccentricity_parallel", {"Txt_gm5", 9}, [](R& r) -> auto& { return Ext(r).eccentricity[1]; },
                    "##0.000"),
-            {&lim::kPlanPosition, "接岸力の偏心量"})
+            Input::Berthing_Eccentricity)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("block_perpendicular", {"Txt_gm5", 10}, [](R& r) -> auto& { return Ext(r).block_force[0]; },
                    "##0.000"),
-            {&lim::kForce, "牽引力（ブロック当たり）"})
+            Input::Traction_Block)
         .Hinted(shell::kLoadBoxes),
     By_The_Grid(Number("eccentricity_perpendicular", {"Txt_gm5", 11},
                    [](R& r) -> auto& { return Ext(r).eccentricity[0]; }, "##0.000"),
-            {&lim::kPlanPosition, "牽引力の偏心量"})
+            Input::Traction_Eccentricity)
         .Hinted(shell::kLoadBoxes),
 };
 

@@ -195,9 +195,12 @@ const Binding& Box_Row(const char* key) {
     throw std::logic_error(std::string("page 6 binds no box ") + key);
 }
 
+// A value its row does not take, as a file may hold it, is shown marked.
 void Show_Box(Page_Run& run, const char* key) {
     const Binding& b = Box_Row(key);
-    run.Get<TextBox>(b.control).SetText(Shown_Number(b.real(run), b.pattern));
+    auto& box = run.Get<TextBox>(b.control);
+    box.SetText(Shown_Number(b.real(run), b.pattern));
+    shell::MarkOutOfRange(box, Judge(run.data, b.limit, Input_Place{.c = Shown_Case(run.pages)}, b.real(run)).has_value());
 }
 
 // The box's number into the field; the field keeps its value while the
@@ -352,13 +355,17 @@ void Set_GPow_Data(Pages& p) {
     for (int r = 1; r < g.Rows(); ++r)
         for (int col = 3; col <= 6; ++col) g.SetCellBackColorAt(r, col, crane ? forms::kWhite : g.BackColorFixed());
     const auto& lc = ext.cases[k];
-    // A position off the block, as a file may hold it, is marked until mended.
-    const auto& geometry = c.main.session().data.geometry;
-    const double block = Load_Option(c) == 1 ? geometry.block_length : geometry.block_width;
-    for (int r = 1; r < g.Rows(); ++r) {
-        const bool off = r <= n && (lc.x[static_cast<std::size_t>(r)] < 0 || lc.x[static_cast<std::size_t>(r)] > block);
-        shell::MarkOutOfRange(g, r, 1, off, forms::kWhite);
-    }
+    // A value its row does not take, as a file may hold it (a load off the
+    // block, a second load at one position), is marked until mended.
+    const auto& data = c.main.session().data;
+    for (int r = 1; r < g.Rows(); ++r)
+        for (const int col : kMarkedColumns) {
+            const auto i = static_cast<std::size_t>(r);
+            const double v = col == 1 ? lc.x[i] : col == 2 ? lc.V[i] : col == 5 ? lc.H[i] : lc.M[i];
+            const bool off =
+                r <= n && !std::isnan(v) && Judge(data, Column_Input(col), Input_Place{.k = r, .c = k}, v).has_value();
+            shell::MarkOutOfRange(g, r, col, off, col <= 2 || crane ? forms::kWhite : g.BackColorFixed());
+        }
     for (int r = 1; r < g.Rows(); ++r) {
         auto& kept = s.GPow_Crane[static_cast<std::size_t>(r)];
         kept = {};

@@ -17,7 +17,6 @@ namespace harlune::pages {
 namespace {
 
 using R = Page_Run;
-namespace lim = common::limits;
 
 // A handler the load calls itself: raised like the user's Click, so that it
 // shows in the event log where it ran.
@@ -142,7 +141,7 @@ constexpr Binding kBindings[] = {
            [](R& r) -> auto& { return r.data.superstructure.frame_model; }),
     Check("width_used", {"Chk_gm10"}, [](R& r) -> auto& { return r.data.geometry.loading_width_input; }),
     Limited(Number("width", {"Txt_gm03", 35}, [](R& r) -> auto& { return r.data.geometry.loading_width; }, "#0.000"),
-            {&lim::kPlanDimension, "上部工－断面諸元　幅"})
+            Input::Loading_Width)
         .Hinted(shell::kConditionBoxes),
     Check("pile_counts", {"Chk_gm07"}, [](R& r) -> auto& { return r.data.superstructure.position_pile_change; }),
     Option("stress", "Op_gm3", Pair(kStress, std::nullopt), [](R& r) -> auto& { return Pc(r).stress_check_method; }),
@@ -150,24 +149,24 @@ constexpr Binding kBindings[] = {
     Check("worst_corrosion", {"Chk_gm04"}, [](R& r) -> auto& { return Pc(r).worst_corrosion_check; }),
     Option("embed", "Op_gm3", Pair(kEmbed, 1), [](R& r) -> auto& { return Pc(r).embedment_check; }),
     Limited(Number("embed_x", {"Txt_gm2", 17}, [](R& r) -> auto& { return Pc(r).embedment_X; }, "#0.00"),
-            {&lim::kEmbedmentX, "根入れ長の検討の分子Xの値"})
+            Input::Embedment_X)
         .Hinted(shell::kPileBoxes),
     Option("seismic", "Op_gm1", Strict_Pair(kSeismic), [](R& r) -> auto& { return r.data.seismic.seismic_method; }),
     Limited(Number("design_coef", {"Txt_gm03", 2},
                    [](R& r) -> auto& { return r.data.seismic.coefficients[0]; }, "#0.000"),
-            {&lim::kSeismicCoefficient, "設計震度"})
+            Input::Design_Seismic)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("region_coef", {"Txt_gm03", 5},
                    [](R& r) -> auto& { return r.data.seismic.coefficients[1]; }, "#0.000"),
-            {&lim::kSeismicCoefficient, "地域別震度"})
+            Input::Regional_Seismic)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("ground_coef", {"Txt_gm03", 36},
                    [](R& r) -> auto& { return r.data.seismic.coefficients[2]; }, "#0.000"),
-            {&lim::kFactor, "地盤種別係数"})
+            Input::Ground_Factor)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("importance", {"Txt_gm03", 37},
                    [](R& r) -> auto& { return r.data.seismic.coefficients[3]; }, "#0.000"),
-            {&lim::kFactor, "重要度係数"})
+            Input::Importance_Factor)
         .Hinted(shell::kConditionBoxes),
     Option("range", "Op_gm3", Pair(kRange, 1), [](R& r) -> auto& { return Pc(r).per_section_range; }),
     // 支持力
@@ -179,78 +178,78 @@ constexpr Binding kBindings[] = {
              {"Get_GridofKuiSeko_Data", Store_Support}, Pile_Walk{Pile_Scope::Piles, kSupportValues}),
     // 杭頭部の検討１
     Limited(Number("gamma_i0", {"Txt_gm03", 8}, [](R& r) -> auto& { return Df(r).structure_factors[0]; }, "0.00"),
-            {&lim::kResistanceFactor, "構造物係数 γi（常時）"})
+            Input::Structure_Factor_Normal)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_i1", {"Txt_gm03", 9}, [](R& r) -> auto& { return Df(r).structure_factors[1]; }, "0.00"),
-            {&lim::kResistanceFactor, "構造物係数 γi（地震時）"})
+            Input::Structure_Factor_Seismic)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_i2", {"Txt_gm03", 10}, [](R& r) -> auto& { return Df(r).structure_factors[2]; }, "0.00"),
-            {&lim::kResistanceFactor, "構造物係数 γi（牽引時）"})
+            Input::Structure_Factor_Traction)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_i3", {"Txt_gm03", 11}, [](R& r) -> auto& { return Df(r).structure_factors[3]; }, "0.00"),
-            {&lim::kResistanceFactor, "構造物係数 γi（接岸時）"})
+            Input::Structure_Factor_Berthing)
         .Hinted(shell::kConditionBoxes),
     // Load-factor pairs 0 to 8, first value left, second right.
-    Limited(Number("gamma_f16", {"Txt_gm03", 16}, Load_Factor<0>, "0.00"), {&lim::kFactor, "荷重係数 γf（自重）"})
+    Limited(Number("gamma_f16", {"Txt_gm03", 16}, Load_Factor<0>, "0.00"), Input::Dead_Load_Factor_Left)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f17", {"Txt_gm03", 17}, Load_Factor<1>, "0.00"), {&lim::kFactor, "荷重係数 γf（自重）"})
+    Limited(Number("gamma_f17", {"Txt_gm03", 17}, Load_Factor<1>, "0.00"), Input::Dead_Load_Factor_Right)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f18", {"Txt_gm03", 18}, Load_Factor<2>, "0.00"), {&lim::kFactor, "荷重係数 γf（常時 積載）"})
+    Limited(Number("gamma_f18", {"Txt_gm03", 18}, Load_Factor<2>, "0.00"), Input::Surcharge_Factor_Left)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f19", {"Txt_gm03", 19}, Load_Factor<3>, "0.00"), {&lim::kFactor, "荷重係数 γf（常時 積載）"})
+    Limited(Number("gamma_f19", {"Txt_gm03", 19}, Load_Factor<3>, "0.00"), Input::Surcharge_Factor_Right)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f20", {"Txt_gm03", 20}, Load_Factor<4>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（地震時 積載）"})
+            Input::Seismic_Surcharge_Factor_Left)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f21", {"Txt_gm03", 21}, Load_Factor<5>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（地震時 積載）"})
+            Input::Seismic_Surcharge_Factor_Right)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f22", {"Txt_gm03", 22}, Load_Factor<6>, "0.00"), {&lim::kFactor, "荷重係数 γf（地震力）"})
+    Limited(Number("gamma_f22", {"Txt_gm03", 22}, Load_Factor<6>, "0.00"), Input::Seismic_Force_Factor_Left)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f23", {"Txt_gm03", 23}, Load_Factor<7>, "0.00"), {&lim::kFactor, "荷重係数 γf（地震力）"})
+    Limited(Number("gamma_f23", {"Txt_gm03", 23}, Load_Factor<7>, "0.00"), Input::Seismic_Force_Factor_Right)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f24", {"Txt_gm03", 24}, Load_Factor<8>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（常時 クレーン）"})
+            Input::Crane_Factor_Left)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f25", {"Txt_gm03", 25}, Load_Factor<9>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（常時 クレーン）"})
+            Input::Crane_Factor_Right)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f26", {"Txt_gm03", 26}, Load_Factor<10>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（地震時 クレーン）"})
+            Input::Seismic_Crane_Factor_Left)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f27", {"Txt_gm03", 27}, Load_Factor<11>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（地震時 クレーン）"})
+            Input::Seismic_Crane_Factor_Right)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f28", {"Txt_gm03", 28}, Load_Factor<12>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（接岸力・牽引力）"})
+            Input::Berthing_Factor_Left)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_f29", {"Txt_gm03", 29}, Load_Factor<13>, "0.00"),
-            {&lim::kFactor, "荷重係数 γf（接岸力・牽引力）"})
+            Input::Berthing_Factor_Right)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f30", {"Txt_gm03", 30}, Load_Factor<14>, "0.00"), {&lim::kFactor, "荷重係数 γf（揚圧力）"})
+    Limited(Number("gamma_f30", {"Txt_gm03", 30}, Load_Factor<14>, "0.00"), Input::Uplift_Load_Factor_Left)
         .Hinted(shell::kConditionBoxes),
-    Limited(Number("gamma_f31", {"Txt_gm03", 31}, Load_Factor<15>, "0.00"), {&lim::kFactor, "荷重係数 γf（揚圧力）"})
+    Limited(Number("gamma_f31", {"Txt_gm03", 31}, Load_Factor<15>, "0.00"), Input::Uplift_Load_Factor_Right)
         .Hinted(shell::kConditionBoxes),
     Typed_On_Leave(Limited(Number("gamma_f32", {"Txt_gm03", 32}, Load_Factor<16>, "0.00"),
-                           {&lim::kFactor, "荷重係数 γf（暴風時作用力）"}))
+                           Input::Storm_Factor_Left))
         .Hinted(shell::kConditionBoxes),
     Typed_On_Leave(Limited(Number("gamma_f33", {"Txt_gm03", 33}, Load_Factor<17>, "0.00"),
-                           {&lim::kFactor, "荷重係数 γf（暴風時作用力）"}))
+                           Input::Storm_Factor_Right))
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_m", {"Txt_gm03", 3}, [](R& r) -> auto& { return Df(r).material_factor; }, "0.00"),
-            {&lim::kResistanceFactor, "材料係数（γm）"})
+            Input::Material_Factor)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b0", {"Txt_gm03", 12}, [](R& r) -> auto& { return Df(r).member_factors[0]; }, "0.00"),
-            {&lim::kResistanceFactor, "部材係数 γb（押込み／引抜きせん断の検討）"})
+            Input::Member_Factor_Punching)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b1", {"Txt_gm03", 13}, [](R& r) -> auto& { return Df(r).member_factors[1]; }, "0.00"),
-            {&lim::kResistanceFactor, "部材係数 γb（軸方向力に対する検討）"})
+            Input::Member_Factor_Axial)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b2", {"Txt_gm03", 14}, [](R& r) -> auto& { return Df(r).member_factors[2]; }, "0.00"),
-            {&lim::kResistanceFactor, "部材係数 γb（杭頭モーメントに対する検討）"})
+            Input::Member_Factor_Moment)
         .Hinted(shell::kConditionBoxes),
     Limited(Number("gamma_b3", {"Txt_gm03", 15}, [](R& r) -> auto& { return Df(r).member_factors[3]; }, "0.00"),
-            {&lim::kResistanceFactor, "部材係数 γb（水平方向の押抜きせん断の検討）"})
+            Input::Member_Factor_Horizontal)
         .Hinted(shell::kConditionBoxes),
     Check("check0", {"Chk_gm02", 0}, [](R& r) -> auto& { return Df(r).head_checks[0]; }),
     Check("check1", {"Chk_gm02", 1}, [](R& r) -> auto& { return Df(r).head_checks[1]; }),

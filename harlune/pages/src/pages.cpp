@@ -124,7 +124,8 @@ shell::LeaveRule Pages::Leave_Rule(shell::frmMain&, const forms::TextBox& box) {
 
 shell::LeaveRule Pages::Leave_Rule_Of(const forms::TextBox& box) const {
     for (const Page_Table* table : tables_)
-        if (const Binding* b = table ? Binding_Of(*table, box) : nullptr) return pages::Leave_Rule_Of(*b);
+        if (const Binding* b = table ? Binding_Of(*table, box) : nullptr)
+            return pages::Leave_Rule_Of(*table, *b, controls().main);
     return {};
 }
 

@@ -147,7 +147,7 @@ void Get_PartialFactor_Data(Pages& pages) {
     const auto [kind, situation] = pages.state().PF_Sel;
     auto& table = c.main.session().partial_factors;
     for (int b = 0; b < kFactorBoxes; ++b)
-        if (const auto v = Box_Number(c.Txt_gm04(b), nullptr, kFactorRange)) Entry(table, b, kind, situation) = *v;
+        if (const auto v = shell::ReadNumber(c.Txt_gm04(b).Text(), kFactorRange).value) Entry(table, b, kind, situation) = *v;
 }
 
 void Enable_Factor_Boxes(Pages& pages) {

@@ -101,38 +101,40 @@ void Open_Editor(Grid_Ctx& x) {
 
 // The spacing the editor's text denotes, or the message that refuses it:
 // a number from 0 to the room between the neighbouring lines, and not onto
-// a neighbour's place. A coinciding value of grid 1 may raise
-// Shared_Pos_Flg(1), a refused one of grid 0 lowers Shared_Pos_Flg(0).
+// a neighbour's place. Along the face line no two lines share a place: the
+// range leaves out the neighbours' places (the first line may stand on the
+// near edge, the last on the far one). Across it a line may join its
+// neighbour once (a pair of raked piles): a coinciding value of grid 1 may
+// raise Shared_Pos_Flg(1), a refused one of grid 0 lowers Shared_Pos_Flg(0).
 shell::Reading Check(Grid_Ctx& x) {
     const int r = x.Row(), n = x.Count();
     const double a = x.At(r - 1), b = x.At(r + 1);
-    const common::limits::Bound room{0.0, b - a, "m"};
+    common::limits::Bound room{0.0, b - a, "m"};
+    if (x.d == 0) {
+        room.above_low = r != 1;
+        room.below_high = r != n || n == 1;
+    }
     const std::string item = std::string(x.d == 0 ? "法線平行方向" : "法線直角方向") + "の" +
                              (r >= 1 && r < x.Grid().Rows() ? x.Grid().TextMatrix(r, 0) : std::to_string(r) + "列目") +
                              "の列間隔";
     const shell::Reading reading = shell::ReadNumber(x.Editor().Text(), item, room);
-    if (!reading.value) return reading;
-    const double pos = a + *reading.value;
     auto& flags = x.st.Shared_Pos_Flg;
-    if (x.d == 0) {
-        bool same = false;
-        if (r == 1)
-            same = pos == x.At(2);
-        else if (r == n)
-            same = pos == x.At(r - 1);
-        else
-            same = pos == x.At(r - 1) || pos == x.At(r + 1);
-        if (same) {
-            flags[0] = 0;
-            return {std::nullopt, kSamePlace};
+    if (!reading.value) {
+        // A line refused on its neighbour's place shares none.
+        if (x.d == 0 && shell::IsNumericText(x.Editor().Text())) {
+            const double pos = a + shell::TextValue(x.Editor().Text());
+            if (((r != n || n == 1) && pos == x.At(r + 1)) || (r != 1 && pos == x.At(r - 1))) flags[0] = 0;
         }
-    } else {
-        const bool same = pos == x.At(r - 1) || pos == x.At(r + 1);
-        if (flags[0] == 0 && flags[1] == 0) {
-            if (same) flags[1] = 1;
-        } else if (flags[0] == 1 && flags[1] == 0 && same) {
-            return {std::nullopt, kSamePlace};
-        }
+        return reading;
+    }
+    if (x.d == 0) return reading;
+    const double pos = a + *reading.value;
+    const bool same = pos == x.At(r - 1) || pos == x.At(r + 1);
+    if (flags[0] == 0 && flags[1] == 0) {
+        if (same) flags[1] = 1;
+    } else if (flags[0] == 1 && flags[1] == 0 && same) {
+        room.above_low = room.below_high = true;
+        return {std::nullopt, shell::RangeMessage(item, room) + "（" + kSamePlace + "）"};
     }
     return reading;
 }

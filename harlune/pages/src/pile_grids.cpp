@@ -110,25 +110,29 @@ Project_Data& Data(Pages& pages) { return pages.controls().main.session().data; 
 
 FlexGrid& Pile_Grid(Pages& pages, int index) { return pages.controls().GridofKuiSun(index); }
 
-// Row numbers of the pile body grid that a wall is checked against.
-constexpr int kDiameterRow = 4;
-constexpr int kWallRows[] = {5, 7};
-
 // Marks each pile's value a file may hold and the pile editor would not take
-// (out of range, a wall not within the radius), as Open lists them; the
-// others keep their colour, a mended one gets its own again.
-void Mark_Out_Of_Range(FlexGrid& g, int index, const std::function<forms::Color(int row)>& plain) {
+// (out of range, a wall reaching the radius, a pile head deeper than the
+// deck), as Open lists them, each column judged as the pile the grid shows;
+// the others keep their colour, a mended one gets its own again.
+void Mark_Out_Of_Range(Pages& pages, int index, const std::function<forms::Color(int row)>& plain) {
+    FlexGrid& g = Pile_Grid(pages, index);
+    const Project_Data& data = Data(pages);
+    const int line = pages.state().Sel_Line[static_cast<std::size_t>(index) + 1];
+    const int dir = data.basic.calc_direction;
+    Project_Data shown;
+    shown.basic = data.basic;
+    shown.geometry = data.geometry;
     for (int j = 1; j < g.Cols(); ++j) {
+        shown.piles.assign(static_cast<std::size_t>(std::max(line, 0)) + 1,
+                           std::vector<Pile_Record>(static_cast<std::size_t>(j) + 1));
+        Pile_Record& pile = shown.piles.back().back();
+        if (const Pile_Record* stored = Pile_At(Data(pages), line, j)) pile = *stored;
+        Store_KuiSun_Column(pages, index, j, pile.dims);
+        const Input_Place place{.i = line, .j = j};
         for (int r = 1; r < g.Rows(); ++r) {
-            const auto* limit = Pile_Row_Limit(index, r);
-            if (!limit || g.TextMatrix(r, j).empty()) continue;
-            const double v = shell::TextValue(g.TextMatrix(r, j));
-            bool outside = !common::limits::Readable(v, *limit->bound);
-            if (index == 0 && std::ranges::find(kWallRows, r) != std::end(kWallRows)) {
-                const double diameter = shell::TextValue(g.TextMatrix(kDiameterRow, j));
-                outside = outside || (diameter > 0 && v > 0 && !Wall_Within_Radius(v, diameter));
-            }
-            if (outside) {
+            const Input id = Pile_Row_Input(index, r, dir);
+            if (id == Input::None || g.TextMatrix(r, j).empty()) continue;
+            if (Judge(shown, id, place, shell::TextValue(g.TextMatrix(r, j)))) {
                 shell::MarkOutOfRange(g, r, j, true, {});
             } else if (shell::MarkedOutOfRange(g, r, j)) {
                 shell::MarkOutOfRange(g, r, j, false, plain(r));
@@ -215,7 +219,7 @@ void Set_GridofKuiSun_Data(Pages& pages, int index) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             g.SetTextMatrix(static_cast<int>(r) + 1, j, Cell_Text(rows[r], pile->dims, data.basic.calc_direction));
     }
-    Mark_Out_Of_Range(g, index, [&](int r) { return index == 1 && Head_Row_Greyed(pages, r) ? kGrey : kNormal; });
+    Mark_Out_Of_Range(pages, index, [&](int r) { return index == 1 && Head_Row_Greyed(pages, r) ? kGrey : kNormal; });
 }
 
 void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into) {
@@ -226,6 +230,12 @@ void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into)
         const int row = static_cast<int>(r) + 1;
         Store_Cell(rows[r], into, calcDir, row < g.Rows() && col < g.Cols() ? g.TextMatrix(row, col) : std::string());
     }
+}
+
+void Store_KuiSun_Texts(int index, const std::vector<std::string>& cells, int calcDir, Pile_Dimension& into) {
+    const auto rows = Rows_Of(index);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (r + 1 < cells.size() && !cells[r + 1].empty()) Store_Cell(rows[r], into, calcDir, cells[r + 1]);
 }
 
 std::string Shown_KuiSun_Cell(int index, int row, const std::string& text) {
@@ -265,7 +275,7 @@ void Colour_GridofKuiSun(Pages& pages, int index, bool highlight) {
     const int col = s.KuiSun_Col[static_cast<std::size_t>(index)];
     if (highlight && col >= 1 && col < g.Cols())
         for (int r = 1; r < g.Rows(); ++r) g.SetCellBackColorAt(r, col, kHighlight);
-    Mark_Out_Of_Range(g, index, [](int) { return kNormal; });
+    Mark_Out_Of_Range(pages, index, [](int) { return kNormal; });
     // The colouring walks the cells: a click puts the current cell back, a
     // leave leaves it on the last data cell.
     if (highlight) {
@@ -326,10 +336,60 @@ constexpr Fsk_Column kFskColumns[] = {
 
 ZebGrid& Fsk_Grid(Pages& pages) { return pages.controls().GridofFsk(); }
 
-constexpr Column_Limit kFskColumnLimits[] = {
-    {2, {&common::limits::kLevel, "範囲上限"}},
-    {3, {&common::limits::kCorrosionRate, "腐食速度"}},
-};
+constexpr Column_Limit kFskColumnLimits[] = {{2, Input::Corrosion_Level}, {3, Input::Corrosion_Rate}};
+
+Input_Place Range_Place(const Pages& pages, int row) { return {.j = pages.state().Sel_Pile[0], .k = row}; }
+
+// A range's upper limit given as a level, as the grid shows it; none for a
+// range whose kind gives its level.
+std::optional<double> Direct_Level(const ZebGrid& g, int row) {
+    if (row < 1 || row >= g.Rows() || g.CellText(row, 1) != kDirect || g.CellText(row, 2).empty())
+        return std::nullopt;
+    return shell::TextValue(g.CellText(row, 2));
+}
+
+std::string Level_Name(int row) { return std::to_string(row) + " 行目の" + Rule(Input::Corrosion_Level).name; }
+
+// A level typed for a range: not above the deck's underside, below the
+// level of the range above and above the one below it, as the grid shows
+// them; the refusal in the words Open and the run use, or none.
+std::optional<std::string> Range_Order_Refusal(Pages& pages, int row, double level) {
+    const ZebGrid& g = Fsk_Grid(pages);
+    const Input_Place place = Range_Place(pages, row);
+    const auto& data = pages.controls().main.session().data;
+    if (auto f = Judge_Relation(data, Input::Corrosion_Level, place, level,
+                                Relation_Of(Input::Corrosion_Level, Order::Not_Above)))
+        return f->text;
+    const int below = Relation_Of(Input::Corrosion_Level, Order::Below);
+    if (const auto above = Direct_Level(g, row - 1))
+        if (auto f = Judge_Relation(Input::Corrosion_Level, place, level, below, {*above, Level_Name(row - 1)}))
+            return f->text;
+    if (const auto next = Direct_Level(g, row + 1))
+        return Judge_From_Other(Input::Corrosion_Level, below, {level, Item_Name(Input::Corrosion_Level, place)},
+                                Level_Name(row + 1), *next);
+    return std::nullopt;
+}
+
+// Marks each level and rate a file may hold and the grid would not take, as
+// Open lists them; a mended cell loses its mark.
+void Mark_Ranges(Pages& pages) {
+    ZebGrid& g = Fsk_Grid(pages);
+    const auto& data = pages.controls().main.session().data;
+    const int below = Relation_Of(Input::Corrosion_Level, Order::Below);
+    for (int r = 1; r < g.Rows(); ++r) {
+        const Input_Place place = Range_Place(pages, r);
+        bool level = false;
+        if (const auto v = Direct_Level(g, r)) {
+            level = Judge(data, Input::Corrosion_Level, place, *v).has_value();
+            if (const auto above = Direct_Level(g, r - 1))
+                level = level || Judge_Relation(Input::Corrosion_Level, place, *v, below, {*above, ""}).has_value();
+        }
+        shell::MarkOutOfRange(g, r, 2, level);
+        const bool rate = !g.CellText(r, 3).empty() &&
+                          Judge_Range(data, Input::Corrosion_Rate, place, shell::TextValue(g.CellText(r, 3))).has_value();
+        shell::MarkOutOfRange(g, r, 3, rate);
+    }
+}
 
 // A range the store takes: its kind, its level (unless the kind gives it),
 // its rate and its protection.
@@ -411,6 +471,7 @@ void Set_GridofFsk_Data(Pages& pages) {
     }
     for (int r = n + 1; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c) g.SetCellText(r, c, "");
+    Mark_Ranges(pages);
     g.SetRedraw(true);
 }
 
@@ -494,9 +555,13 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
         constexpr Column_Words locked[] = {{2, "範囲上限は、範囲上限の指定方法が「直接入力」の範囲で入力します"}};
         constexpr Column_Words lists[] = {{1, "範囲上限の指定方法"}, {4, "防食方法"}};
         if (Refuse_By_Grid_Rules(rt, Fsk_Grid(pages), row, col, text, cancel, locked, lists)) return;
-        Validate_Cell(rt, kFskColumnLimits, col, text, cancel);
+        Validate_Cell(rt, kFskColumnLimits, col, text, cancel, &pages.controls().main.session().data,
+                      Range_Place(pages, row));
         if (cancel) return;
-        if (const auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete)) {
+        auto refusal = Row_Refusal(Fsk_Grid(pages), row, col, text, Range_Complete);
+        if (!refusal && col == 2 && shell::IsNumericText(text))
+            refusal = Range_Order_Refusal(pages, row, shell::TextValue(text));
+        if (refusal) {
             cancel = true;
             rt.MsgBox(*refusal, forms::vbOKOnly);
         }
@@ -509,6 +574,7 @@ void Wire_Pile_Grids(PageControls& c, Pages& pages) {
             for (int col = 1; col < g.Cols() && !entered; ++col) entered = !g.CellText(r, col).empty();
             if (entered && g.CellText(r, 0).empty()) g.SetCellText(r, 0, std::to_string(r));
         }
+        Mark_Ranges(pages);
     };
     c.Cmb_gm1.handlers.Click = [&pages](int) { Cmb_gm1_Click(pages); };
     c.Bt_gm11.handlers.Click = [&pages](int k) { Step_List(pages.controls().Cmb_gm1(), pages.state().Fsk_List_Pos, k % 4); };

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/forms.hpp"
 #include "harlune/shell/text_rules.hpp"
@@ -40,13 +41,16 @@ void Get_GridofKuiSun_Data(Pages& pages, int index);
 // Column `col` of GridofKuiSun(index) into a pile's dimensions, each row by
 // its rule (Grade_Code for a grade).
 void Store_KuiSun_Column(Pages& pages, int index, int col, Pile_Dimension& into);
+// The same from texts by grid row (the pile editor's boxes); an empty text
+// keeps the field.
+void Store_KuiSun_Texts(int index, const std::vector<std::string>& cells, int calcDir, Pile_Dimension& into);
 // A text for row `row` of GridofKuiSun(index) as the grid shows the row: a
 // number in the row's pattern ("1000.0" of a catalogue list as "1000.000"),
 // any other text as it is.
 std::string Shown_KuiSun_Cell(int index, int row, const std::string& text);
-// The range row `row` of GridofKuiSun(index) takes in the pile editor;
-// nullptr for a row of a list.
-const shell::NumberRange* Pile_Row_Limit(int index, int row);
+// The input of row `row` of GridofKuiSun(index), the edge distances those of
+// the calculation direction `calcDir`; None for a row of a list.
+Input Pile_Row_Input(int index, int row, int calcDir);
 // Every data cell back to normal, the pile-head cells the chosen checks do
 // not use grey, and with `highlight` the clicked column KuiSun_Col(index).
 void Colour_GridofKuiSun(Pages& pages, int index, bool highlight);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/format.hpp"
+#include "project/input_table.hpp"
 #include "common/pile_name.hpp"
 #include "harlune/pages/pages.hpp"
 #include "harlune/shell/frm_main.hpp"
@@ -200,7 +201,9 @@ void Ground_Surface(Pages& pages) {
                 continue;
             }
             // A ground at or below the second layer's top would put the layers out of order.
-            if (pile.soil.layer_count >= 2 && !Layer_Below(pile.soil.top_level[2], *point.level)) {
+            if (pile.soil.layer_count >= 2 &&
+                Judge_Relation(Input::Layer_Top, Input_Place{.i = i, .j = j, .k = 2}, pile.soil.top_level[2],
+                               Relation_Of(Input::Layer_Top, Order::Below), {*point.level, ""})) {
                 below_second += "\t" + common::PileName(common::PileId(i - 1, j - 1)) + "　" +
                                 common::FormatPattern(*point.level, "0.000") + " m\r";
                 continue;

@@ -40,13 +40,8 @@ constexpr const char* kHints[kSoilCols] = {
 };
 // What each number column takes, as a project file holds it.
 constexpr Column_Limit kColumns[] = {
-    {1, {&common::limits::kLevel, "層上限の標高"}},
-    {2, {&common::limits::kSoilStrength, "粘着力（Co）"}},
-    {3, {&common::limits::kCohesionGradient, "粘着勾配（K）"}},
-    {4, {&common::limits::kLevel, "粘着力基準高"}},
-    {7, {&common::limits::kNValue, "N値"}},
-    {8, {&common::limits::kSubgradeReaction, "地盤反力係数（Kh）"}},
-    {9, {&common::limits::kSoilModulus, "変形係数（E0）"}},
+    {1, Input::Layer_Top}, {2, Input::Cohesion}, {3, Input::Cohesion_Gradient}, {4, Input::Cohesion_Level},
+    {7, Input::N_Value},   {8, Input::Kh},       {9, Input::E0},
 };
 // The words of the grid's own refusals: the cells of Kh and E0 locked by
 // the row's method, the two list columns.
@@ -77,42 +72,50 @@ std::string Chars(const std::string& text, int first, int count) {
 
 ZebGrid& Grid(Pages& pages) { return pages.controls().GridofDoso(); }
 
+// The layer of `row` of the pile shown.
+Input_Place Layer_Place(const Pages& pages, int row) {
+    const auto& s = pages.state();
+    return {.i = s.Sel_Line[0], .j = s.Sel_Pile[3], .k = row};
+}
+
+std::string Layer_Top_Name(int row) { return std::to_string(row) + "層目の" + Rule(Input::Layer_Top).name; }
+
 // A layer's top typed between the tops of the layers above and below it, as
-// the file and the run take them (Layer_Below); nullopt when it lies there.
+// the file and the run take them, in their words; nullopt when it lies there.
 std::optional<std::string> Layer_Order_Refusal(Pages& pages, int row, int col, const std::string& text) {
     const ZebGrid& g = Grid(pages);
     if (col != 1) return std::nullopt;
     const auto accepted = g.AcceptedText(row, col, text);
     if (!accepted || accepted->empty()) return std::nullopt;
     const double top = shell::TextValue(*accepted);
-    const bool has_above = row > 1 && !g.CellText(row - 1, 1).empty();
-    const bool has_below = row + 1 < g.Rows() && !g.CellText(row + 1, 1).empty();
-    const double above = has_above ? Cell_Number(g, row - 1, 1) : 0.0;
-    const double below = has_below ? Cell_Number(g, row + 1, 1) : 0.0;
-    if ((!has_above || Layer_Below(top, above)) && (!has_below || Layer_Below(below, top))) return std::nullopt;
-    const auto level = [](double v) { return common::FormatPattern(v, "0.000") + " m"; };
-    std::string range;
-    if (has_above) range = std::to_string(row - 1) + "層目の " + level(above) + " より低";
-    if (has_below) {
-        if (has_above) range += "く、";
-        range += std::to_string(row + 1) + "層目の " + level(below) + " より高";
-    }
-    const auto& s = pages.state();
-    return common::PileName(common::PileId(s.Sel_Line[0] - 1, s.Sel_Pile[3] - 1)) + "\r" + std::to_string(row) +
-           "層目の層上限の標高は " + range + "い値で入力して下さい";
+    const int below = Relation_Of(Input::Layer_Top, Order::Below);
+    const Input_Place place = Layer_Place(pages, row);
+    if (row > 1 && !g.CellText(row - 1, 1).empty())
+        if (auto f = Judge_Relation(Input::Layer_Top, place, top, below,
+                                    {Cell_Number(g, row - 1, 1), Layer_Top_Name(row - 1)}))
+            return f->text;
+    if (row + 1 < g.Rows() && !g.CellText(row + 1, 1).empty())
+        return Judge_From_Other(Input::Layer_Top, below, {top, Item_Name(Input::Layer_Top, place)},
+                                Layer_Top_Name(row + 1), Cell_Number(g, row + 1, 1));
+    return std::nullopt;
 }
 
 // Marks the cells of each layer whose value a file may hold and the grid
 // would not take (out of range, or a top not below the one above), as Open
 // lists them; a cell mended loses its mark.
-void Mark_Layers(ZebGrid& g) {
+void Mark_Layers(Pages& pages, ZebGrid& g) {
+    const auto& data = pages.controls().main.session().data;
+    const int below = Relation_Of(Input::Layer_Top, Order::Below);
     bool layer = true;
     for (int r = 1; r < g.Rows(); ++r) {
         layer = layer && !g.CellText(r, 1).empty();
+        const Input_Place place = Layer_Place(pages, r);
         for (const auto& column : kColumns) {
+            const double v = Cell_Number(g, r, column.col);
             const bool outside =
-                layer && (!common::limits::Readable(Cell_Number(g, r, column.col), *column.limit.bound) ||
-                          (column.col == 1 && r > 1 && !Layer_Below(Cell_Number(g, r, 1), Cell_Number(g, r - 1, 1))));
+                layer && (Judge_Range(data, column.limit, place, v).has_value() ||
+                          (column.col == 1 && r > 1 &&
+                           Judge_Relation(Input::Layer_Top, place, v, below, {Cell_Number(g, r - 1, 1), ""}).has_value()));
             shell::MarkOutOfRange(g, r, column.col, outside);
         }
     }
@@ -214,7 +217,7 @@ void Set_GridofDoso_Data(Pages& pages, ZebGrid& g) {
     }
     for (int i = n + 1; i <= kLayerRows; ++i) g.SetRowText(i, std::string(kSoilCols - 1, '\t'));
     g.SetRedraw(true);
-    Mark_Layers(g);
+    Mark_Layers(pages, g);
 }
 
 void Get_GridofDoso_Data(Pages& pages, ZebGrid& g) {
@@ -300,7 +303,7 @@ void Wire_Page5(Pages& pages) {
     c.GridofDoso.handlers.ValidateEdit = [&pages](int, int row, int col, const std::string& text, bool& cancel) {
         auto& rt = pages.controls().main.runtime();
         if (Refuse_By_Grid_Rules(rt, Grid(pages), row, col, text, cancel, kLocked, kLists)) return;
-        Validate_Cell(rt, kColumns, col, text, cancel);
+        Validate_Cell(rt, kColumns, col, text, cancel, &pages.controls().main.session().data, Layer_Place(pages, row));
         if (cancel) return;
         // A layer is a row with its top level; the store takes them from the top.
         const auto layer = [](const Cell_Texts& cells, const ZebGrid&, int r) { return !cells(r, 1).empty(); };
@@ -325,7 +328,7 @@ void Wire_Page5(Pages& pages) {
             if (g.CellText(r, 5).empty()) g.SetCellText(r, 5, kCodeTexts[0]);
             if (g.CellText(r, 6).empty()) g.SetCellText(r, 6, "1");
         }
-        Mark_Layers(g);
+        Mark_Layers(pages, g);
     };
     c.Cmb_gm50.handlers.Click = [&pages](int i) { Cmb_gm50_Click(pages, i); };
     c.Bt_gm51.handlers.Click = [&pages](int i) { Bt_gm51_Click(pages, i); };

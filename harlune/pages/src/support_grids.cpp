@@ -19,26 +19,26 @@ constexpr int kGrids = 6;
 constexpr double kTitleW = 3500, kPileW = 762, kRowH = 270;
 
 constexpr Support_Row kDriven[] = {
-    {"杭先端位置でのN値：N1", "#0.000", [](Support_Values& s) -> double& { return s.driven[0]; }},
-    {"杭先端から4×杭径の範囲内の平均N値：N2", "#0.000", [](Support_Values& s) -> double& { return s.driven[1]; }},
-    {"杭の閉塞率：α", "#0.000", [](Support_Values& s) -> double& { return s.driven[2]; }},
+    {"杭先端位置でのN値：N1", "#0.000", [](Support_Values& s) -> double& { return s.driven[0]; }, Input::Driven_N1},
+    {"杭先端から4×杭径の範囲内の平均N値：N2", "#0.000", [](Support_Values& s) -> double& { return s.driven[1]; }, Input::Driven_N2},
+    {"杭の閉塞率：α", "#0.000", [](Support_Values& s) -> double& { return s.driven[2]; }, Input::Plugging_Ratio},
 };
 constexpr Support_Row kFinalBlow[] = {
-    {"支持層への換算根入れ／杭径：a", "#0.000", [](Support_Values& s) -> double& { return s.inner[0]; }},
-    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[1]; }},
+    {"支持層への換算根入れ／杭径：a", "#0.000", [](Support_Values& s) -> double& { return s.inner[0]; }, Input::Embedment_Ratio},
+    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[1]; }, Input::Final_Blow_N},
 };
 constexpr Support_Row kSandTip[] = {
-    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[2]; }},
+    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[2]; }, Input::Sand_Tip_N},
 };
 constexpr Support_Row kGravelTip[] = {
-    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[3]; }},
+    {"先端地盤平均N値：N", "#0.000", [](Support_Values& s) -> double& { return s.inner[3]; }, Input::Gravel_Tip_N},
 };
 constexpr Support_Row kHardClay[] = {
-    {"一軸圧縮強度：qu", "#0.000", [](Support_Values& s) -> double& { return s.inner[4]; }},
+    {"一軸圧縮強度：qu", "#0.000", [](Support_Values& s) -> double& { return s.inner[4]; }, Input::Clay_Tip_Qu},
 };
 constexpr Support_Row kEmbedded[] = {
-    {"開端杭の閉塞効力：η", "#0.000", [](Support_Values& s) -> double& { return s.embedded[0]; }},
-    {"先端抵抗N値：N", "#0.000", [](Support_Values& s) -> double& { return s.embedded[1]; }},
+    {"開端杭の閉塞効力：η", "#0.000", [](Support_Values& s) -> double& { return s.embedded[0]; }, Input::Plugging_Effect},
+    {"先端抵抗N値：N", "#0.000", [](Support_Values& s) -> double& { return s.embedded[1]; }, Input::Embedded_Tip_N},
 };
 
 FlexGrid& Grid(Pages& pages, int index) { return pages.controls().GridofKuiSeko(index); }
@@ -124,6 +124,22 @@ void Set_GridofKuiSeko_Data(Pages& pages, int index) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             g.SetTextMatrix(static_cast<int>(r) + 1, j, Shown_Number(rows[r].field(pile->support), rows[r].pattern));
     }
+    Mark_GridofKuiSeko(pages, index);
+}
+
+void Mark_GridofKuiSeko(Pages& pages, int index) {
+    FlexGrid& g = Grid(pages, index);
+    const auto rows = Support_Rows(index);
+    const Project_Data& data = Data(pages);
+    const int shown = pages.state().Sel_Pile[2];
+    for (int j = 1; j < g.Cols(); ++j)
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            const std::string& text = g.TextMatrix(row, j);
+            const bool outside = !text.empty() && Judge(data, rows[r].input, Input_Place{.i = shown, .j = j},
+                                                       shell::TextValue(text)).has_value();
+            if (outside || shell::MarkedOutOfRange(g, row, j)) shell::MarkOutOfRange(g, row, j, outside, kNormal);
+        }
 }
 
 void Get_GridofKuiSeko_Data(Pages& pages, int index) {
@@ -178,6 +194,7 @@ void Colour_GridofKuiSeko(Pages& pages, int index, bool highlight) {
     g.SetRedraw(false);
     for (int r = 1; r < g.Rows(); ++r)
         for (int j = 1; j < g.Cols(); ++j) g.SetCellBackColorAt(r, j, kNormal);
+    Mark_GridofKuiSeko(pages, index);
     if (highlight) {
         const int col = s.KuiSeko_Col;
         if (col >= 1 && col < g.Cols())

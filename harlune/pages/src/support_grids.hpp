@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "project/input_table.hpp"
 #include "project/project_data.hpp"
 
 namespace harlune::pages {
@@ -13,11 +14,12 @@ namespace harlune::pages {
 class Pages;
 
 // A data row of a support grid: its title, the pattern its cell shows the
-// field in, and the field.
+// field in, the field and the input it is.
 struct Support_Row {
     const char* title;
     const char* pattern;
     double& (*field)(Support_Values&);
+    Input input;
 };
 // The rows of GridofKuiSeko(index), 0 to 5.
 std::span<const Support_Row> Support_Rows(int index);
@@ -33,6 +35,9 @@ void Init_GridofKuiSeko(Pages& pages, int index);
 // Sel_Pile(2). Only the rows of that grid are touched.
 void Set_GridofKuiSeko_Data(Pages& pages, int index);
 void Get_GridofKuiSeko_Data(Pages& pages, int index);
+// Marks each value its input does not take, as a file may hold it (Open
+// lists it); a mended one loses its mark.
+void Mark_GridofKuiSeko(Pages& pages, int index);
 
 // Enables page 4's inner-excavation choices exactly when Op_gm4(1) is set;
 // only the driving and tip options ask.

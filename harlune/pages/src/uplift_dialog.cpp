@@ -27,7 +27,7 @@ int Spans(const Project_Data& data, int d) { return std::max<int>(data.external.
 
 frmPYat::frmPYat(Runtime& rt, shell::frmMain& main) : Form(rt, "frmPYat"), main_(main) {
     GridofPYat.handlers.ValidateEdit = [this](int, int, int col, const std::string& text, bool& cancel) {
-        static constexpr Column_Limit kFactors[] = {{1, {&common::limits::kCoefficient, "揚圧力係数（k）"}}};
+        static constexpr Column_Limit kFactors[] = {{1, Input::Uplift_Factor}};
         Validate_Cell(runtime(), kFactors, col, text, cancel);
     };
     CB_Exit.handlers.Click = [this](int) {
@@ -92,6 +92,8 @@ void frmPYat::Set_PYat_Data() {
         auto& v = k[static_cast<std::size_t>(i)];
         if (v == 0) v = 1.0;
         g.SetRowText(i, g.CellText(i, 0) + "\t" + common::FormatPattern(v, "#0.0"));
+        // A coefficient a file holds out of its range is marked until it is mended.
+        shell::MarkOutOfRange(g, i, 1, Judge(data, Input::Uplift_Factor, Input_Place{.k = i, .d = d}, v).has_value());
     }
     g.SetRedraw(true);
 }

@@ -88,17 +88,17 @@ constexpr Binding kBindings[] = {
     // Hinted as a soil box, which no real row is: its focus shows its row's hint, not its array's.
     Limited(Number("filler", {"Txt_gm2", 0}, [](R& r) -> auto& { return r.data.pile_conditions.filler_unit_weight; },
                    "#0.0"),
-            {&common::limits::kUnitWeight, "充填材"})
+            Input::Filler_Unit_Weight)
         .Hinted(shell::kSoilBoxes),
     Limited(Number("efficiency", {"Txt_gm03", 34},
                    [](R& r) -> auto& { return r.data.geometry.protection_efficiency; }, "#0.00"),
-            {&common::limits::kRatio, "電気防食効率"}),
+            Input::Protection_Efficiency),
     Limited(Whole("girders", {"Txt_gm11", 16}, [](R& r) -> auto& { return r.data.superstructure.girders_per_span; },
                   "#0"),
-            {&common::limits::kPieces, "桁本数"}),
+            Input::Girders_Per_Span),
     Limited(Number("sea_level", {"Txt_gm01", 9}, [](R& r) -> auto& { return r.data.geometry.sea_level; }, "#0.000",
                    Compared::No),
-            {&common::limits::kLevel, "海面高度"}),
+            Input::Sea_Level),
     Option("method", "Op_gm4", {kMethods, std::nullopt, std::nullopt, std::nullopt},
            [](R& r) -> auto& { return r.data.driving.construction_method; }),
     Check("corroded", {"Chk_gm04"}, [](R& r) -> auto& { return r.data.pile_conditions.worst_corrosion_check; }),
@@ -312,9 +312,9 @@ TEST_F(SyntheticPage, TextsAreReadWholeWithinTheirRange) {
     const Case cases[] = {
         {"", 9.8, 5},          // an emptied box is no 0
         {"12abc", 9.8, 5},     // no leading number
-        {"  7.25", 7.25, 7},   // blanks around; halves aside, to the nearest
-        {"2.5", 2.5, 2},       // halves to the even neighbour
-        {"3.5", 3.5, 4},
+        {"  7 ", 7, 7},        // blanks around
+        {"  7.25", 7.25, 5},   // a fraction of a girder is no count, never rounded
+        {"2.5", 2.5, 5},
         {"150", 9.8, 5},       // beyond both ranges
         {"-1", 9.8, 5},
     };
@@ -327,7 +327,7 @@ TEST_F(SyntheticPage, TextsAreReadWholeWithinTheirRange) {
         Leave();
         EXPECT_EQ(session.data.pile_conditions.filler_unit_weight, c.filler);
         EXPECT_EQ(session.data.superstructure.girders_per_span, c.girders);
-        EXPECT_EQ(Flagged(), c.filler != 9.8);
+        EXPECT_EQ(Flagged(), c.filler != 9.8 || c.girders != 5);
     }
 }
 
@@ -346,7 +346,7 @@ TEST_F(SyntheticPage, ABoxItsRangeRefusesIsNeitherStoredNorCounted) {
     EXPECT_FALSE(Flagged());
 
     // Left: refused with the box's name and range, it shows the stored value again.
-    const char* range = "桁本数は 0～100 本 の範囲で入力して下さい";
+    const char* range = "桁本数は 1～100 本 の範囲の整数で入力して下さい";
     Show();
     type(Box("Txt_gm11", 16), "-5");
     sim.AnswerNextMessageBox(forms::vbOK, range);

@@ -67,14 +67,15 @@ TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended)
         shell::frmMain main(rt, session, folder, &pages);
         ASSERT_TRUE(shell::testing::Start_Program(main, folder));
         sim.fileDialogs.ExpectPath(file.string());
-        sim.AnswerNextMessageBox(forms::vbOK, "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています");
+        sim.AnswerNextMessageBox(forms::vbOK, "耐用年数 1200.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています");
         main.Menu_FileOpen_Click();
         // Refused before any program starts, named by its page.
         sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
         main.Menu_RunCal_Click();
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
-        EXPECT_EQ(main.Input_Error, "入力できる範囲を外れた値があります\r　　耐用年数 1200.000 年 が範囲 0～1000 年 を外れています"
-                                    "\r　　「杭寸法」のページで入力できる範囲の値に直して下さい");
+        EXPECT_EQ(main.Input_Error,
+                  "入力できる範囲を外れた値があります\r　　耐用年数 1200.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています"
+                  "\r　　「杭寸法」のページの「腐食」で入力できる値に直して下さい");
         EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
         EXPECT_FALSE(fs::exists(folder / "CAL_FLG"));
         // Mended on its page, the run goes through the frame analysis.
@@ -94,8 +95,9 @@ TEST_F(PagesChainOutOfRange, TheRunRefusesAValueOutOfRangeByNameUntilItIsMended)
 }
 
 // A limit-state file whose structure factor γi a text editor set to 0: it
-// opens and saves as it is, and the run stops at the check list's reading
-// of the analysis copy, naming the factor; no pile check or analysis runs.
+// opens and saves as it is, and the run refuses it by name and by the page
+// it is entered on before any program starts (the check list's reading of
+// the analysis copy would refuse it too, by the copy's line).
 TEST_F(PagesChainOutOfRange, AStoredStructureFactorOfZeroIsRefusedByName) {
     const fs::path folder = harlune::test::Temp_Folder("pages_chain_zero_factor");
     vek::testing::CopyProgramFolder(VEK_PROGRAM_DIR, folder);
@@ -111,9 +113,11 @@ TEST_F(PagesChainOutOfRange, AStoredStructureFactorOfZeroIsRefusedByName) {
         sim.fileDialogs.ExpectPath(file.string());
         main.Menu_FileOpen_Click();
         EXPECT_EQ(session.data.factors.structure_factors[0], 0.0);
-        sim.AnswerNextMessageBox(forms::vbOK, "構造物係数 が入力されていません");
+        sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
         main.Menu_RunCal_Click();
-        EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+        EXPECT_EQ(main.Input_Error, "入力されていない値があります\r　　構造物係数 γi（常時） が入力されていません"
+                                    "\r　　「計算条件」のページの「杭頭部の検討１」で入力して下さい");
+        EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
         EXPECT_FALSE(fs::exists(folder / "CHK_DATA"));
         EXPECT_FALSE(fs::exists(folder / "CAL_FLG"));
         shell::testing::Close_Program(main, session, folder);

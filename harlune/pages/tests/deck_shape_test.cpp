@@ -58,16 +58,19 @@ TEST_F(DeckShape, LeavingABoxRefusesWhatItCannotHold) {
         const char* shown;    // nullptr: what the box held
     };
     const Case cases[] = {
-        {1, "-3", "幅は 0 m を超え 1000 m 以下の範囲で入力して下さい", nullptr},
+        {1, "-3", "上部工形状の幅は 0 m を超え 1000 m 以下の範囲で入力して下さい", nullptr},
         {2, "-3", nullptr, "-3.000"},
-        {0, "", "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", nullptr},
+        {0, "", "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", nullptr},
         {5, "abc", "設計水深　前面は -200～200 m の範囲で入力して下さい", nullptr},
         {8, "-1", "法勾配終点位置は 0～1000 m の範囲で入力して下さい", nullptr},
         {7, "-1", nullptr, "-1.000"},
         {4, "-0.5", "連接版幅は 0～1000 m の範囲で入力して下さい", nullptr},
-        {3, "1.5", nullptr, "1.500"},
+        // The deck's underside below its top, in the words of Open and the run.
+        {3, "1.5", "上部工下端高 1.500 m は 上部工天端高 -3.000 m より低い値にして下さい", nullptr},
+        {3, "-4", nullptr, "-4.000"},
+        {2, "-4.5", "上部工天端高 -4.500 m は 上部工下端高 -4.000 m より高い値にして下さい", "-3.000"},
         {0, "1000", nullptr, "1000.000"},
-        {0, "1000.5", "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", "1000.000"},
+        {0, "1000.5", "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", "1000.000"},
         {2, "-200.001", "上部工天端高は -200～200 m の範囲で入力して下さい", "-3.000"},
         {6, "250", "設計水深　背面は -200～200 m の範囲で入力して下さい", nullptr},
         {7, "-1200", "法勾配開始位置は -1000～1000 m の範囲で入力して下さい", "-1.000"},
@@ -87,7 +90,7 @@ TEST_F(DeckShape, ARefusedBlockLengthIsNotStored) {
     sim.fileDialogs.ExpectPath(path.string());
     main.Menu_FileOpen_Click();
     ASSERT_EQ(Deck(0).Text(), "39.000");
-    Type_Deck(0, "", true, {"延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
+    Type_Deck(0, "", true, {"上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
     EXPECT_EQ(Deck(0).Text(), "39.000");
     main.Switch_Page("cal_pil");
     EXPECT_EQ(session.data.geometry.block_length, 39.0);
@@ -156,7 +159,7 @@ TEST_F(DeckShape, TheLayoutFollowsTheBlockOnlyOnceBothCountsAreSet) {
     EXPECT_NEAR(Pos(0)[4], 32.5, 1e-9);
     EXPECT_EQ(Pos(0)[5], 33.0);
     // A cleared width shows the width again and leaves the sub-tab open.
-    Type_Deck(1, "", true, {"幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
+    Type_Deck(1, "", true, {"上部工形状の幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
     EXPECT_EQ(Deck(1).Text(), "20.000");
     EXPECT_TRUE(main.Tab_gm(0).TabEnabled(1));
 }

@@ -338,6 +338,9 @@ TEST_F(DrivingPage, AListRebuiltWhilePage8IsBehindOnlyReloads) {
 TEST_F(DrivingPage, AClickHighlightsItsColumnAndLeavingTheGridClearsIt) {
     Make(2, 3);
     Support_Values_Of_Their_Own();
+    // Closure ratios a file may hold, so that no cell wears the mark of one it may not.
+    for (auto& line : session.data.piles)
+        for (auto& pile : line) pile.support.driven[2] = 0.5;
     Show_Bearing();
     auto& g = Seko(0);
     ASSERT_TRUE(sim.ClickCell(g, 2, 2));

@@ -70,7 +70,7 @@ TEST_F(KSelDialog, ZeroCountsShowOneAndCancelLeavesEveryRecordAsItWas) {
     EXPECT_EQ(session.Changed_Flg, (Flags{0, 0}));
 }
 
-TEST_F(KSelDialog, OkStoresRoundedCountsAndRaisesTheFlagsOnlyForAChange) {
+TEST_F(KSelDialog, OkStoresTheCountsAndRaisesTheFlagsOnlyForAChange) {
     Open(harlune::test::Small_Rc_Project());
     ASSERT_EQ(Across(), (std::vector<int>{1, 2, 1}));
     const Project_Data before = session.data;
@@ -83,12 +83,15 @@ TEST_F(KSelDialog, OkStoresRoundedCountsAndRaisesTheFlagsOnlyForAChange) {
     EXPECT_EQ(harlune::test::Differences(before, session.data), "");
     EXPECT_EQ(session.Changed_Flg, (Flags{0, 0}));
 
-    // Halves go to the even neighbour; a negative count is refused where it is typed.
+    // A fraction of a pile is no count: refused where it is typed, never
+    // rounded; so is a negative count.
     Show([&](frmKSel& d) {
         auto& g = d.GridofKSel();
-        ASSERT_TRUE(sim.EditCell(g, 1, 1, "2.5"));
-        ASSERT_TRUE(sim.EditCell(g, 2, 1, "3.5"));
-        sim.AnswerNextMessageBox(forms::vbOK, "杭本数は 1～100 本 の範囲で入力して下さい");
+        sim.AnswerNextMessageBox(forms::vbOK, "杭本数は 1～100 本 の範囲の整数で入力して下さい");
+        EXPECT_FALSE(sim.EditCell(g, 1, 1, "2.5"));
+        ASSERT_TRUE(sim.EditCell(g, 1, 1, "2"));
+        ASSERT_TRUE(sim.EditCell(g, 2, 1, "4"));
+        sim.AnswerNextMessageBox(forms::vbOK, "杭本数は 1～100 本 の範囲の整数で入力して下さい");
         EXPECT_FALSE(sim.EditCell(g, 3, 1, "-3"));
         EXPECT_EQ(g.CellText(3, 1), "1");
         ASSERT_TRUE(sim.Click(d.CB_Exit()));
@@ -114,8 +117,8 @@ TEST_F(KSelDialog, ACountOutsideItsRangeIsRefusedAndNothingIsStored) {
     Open(harlune::test::Small_Rc_Project());
     const Project_Data before = session.data;
     session.Changed_Flg = {0, 0};
-    const char* range = "杭本数は 1～100 本 の範囲で入力して下さい";
-    for (const char* typed : {"abc", "40000", "101", "0", "-3", "1e9", "12abc"}) {
+    const char* range = "杭本数は 1～100 本 の範囲の整数で入力して下さい";
+    for (const char* typed : {"abc", "40000", "101", "0", "-3", "1e9", "12abc", "1.5"}) {
         SCOPED_TRACE(typed);
         Show([&](frmKSel& d) {
             auto& g = d.GridofKSel();

@@ -18,7 +18,7 @@ struct Box_Case {
     int first, last;    // the boxes of the array this row covers
     const char* shown;  // `typed` left in the box; nullptr: kept as typed
     bool negative;      // "-1" is taken
-    const char* typed = "0.98765";  // a count of girders takes 1 at least
+    const char* typed = "0.98765";  // a count of girders takes a whole number, 1 at least
 };
 
 // Every bound numeric box of the five arrays the shell leaves alike.
@@ -28,7 +28,7 @@ constexpr Box_Case kCases[] = {
     {"Txt_gm03", 8, 31, "0.99", false},   {"Txt_gm03", 32, 33, nullptr, false},    {"Txt_gm03", 34, 34, "0.99", false},
     {"Txt_gm03", 35, 37, "0.988", false}, {"Txt_gm11", 0, 0, "0.988", true},       {"Txt_gm11", 1, 4, "0.988", false},
     {"Txt_gm11", 5, 5, "1.0", true},      {"Txt_gm11", 6, 12, "0.988", false},     {"Txt_gm11", 13, 14, nullptr, false},
-    {"Txt_gm11", 15, 15, "0.988", false}, {"Txt_gm11", 16, 16, "2", false, "1.5"}, {"Txt_gm11", 17, 27, "0.988", false},
+    {"Txt_gm11", 15, 15, "0.988", false}, {"Txt_gm11", 16, 16, "2", false, "2"}, {"Txt_gm11", 17, 27, "0.988", false},
     {"Txt_gm2", 0, 0, nullptr, false},    {"Txt_gm2", 16, 16, nullptr, false},     {"Txt_gm2", 17, 17, "0.99", false},
     {"Txt_gm4", 0, 1, "1.0", false},      {"Txt_gm5", 0, 1, "0.988", true},        {"Txt_gm5", 2, 2, "0.988", false},
     {"Txt_gm5", 4, 4, "0.99", false},     {"Txt_gm5", 5, 5, "0.988", false},       {"Txt_gm5", 7, 11, "0.988", true},
@@ -68,7 +68,7 @@ protected:
 TEST_F(LeaveRules, EveryNumericBoxFormatsAndRefusesAsItsRowSays) {
     int boxes = 0;
     auto refused = [&](const std::string& array, int i, const std::string& text, const std::string& held) {
-        sim.AnswerNextMessageBox(vbOK, "の範囲で入力して下さい");
+        sim.AnswerNextMessageBox(vbOK, "で入力して下さい");
         Leave(array, i, text);
         EXPECT_TRUE(sim.messageBoxes.AllAnswered()) << text;
         EXPECT_EQ(Text(array, i), held) << text;

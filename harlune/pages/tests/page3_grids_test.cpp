@@ -110,7 +110,8 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     EXPECT_EQ(Column(g, 2)[1], "12.000");
 
     // Below the row above: refused, the entry dropped, the cell as it was.
-    Expect_Message("範囲上限が昇順になるようにデータを入力して下さい");
+    Expect_Message("範囲上限の位置（RC床版自重（法線直角方向）の 3 行目） 3.000 m は 2 行目の範囲上限の位置 5.000 m "
+                   "以上の値にして下さい");
     Enter_Cell(g, 3, 1, "3");
     EXPECT_FALSE(editor.Visible());
     EXPECT_EQ(g.TextMatrix(3, 1), "");
@@ -123,7 +124,7 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     EXPECT_EQ(g.Col(), 1);
 
     // The block width itself is refused, just below it accepted.
-    Expect_Message("ブロック幅以上の値は入力しないで下さい");
+    Expect_Message("範囲上限の位置は 0 m 以上 20 m 未満（ブロック幅）の範囲で入力して下さい");
     Enter_Cell(g, 4, 1, "20");
     EXPECT_EQ(g.TextMatrix(4, 1), "");
     Enter_Cell(g, 4, 1, "19.999");
@@ -139,7 +140,7 @@ TEST_F(Page3Grids, BlockPositionsAscendStayInsideTheBlockAndFillFromTheTop) {
     // A negative value, or a text that is no number, is refused with the
     // column's range.
     for (const char* typed : {"-1", "abc", "1e9"}) {
-        Expect_Message("RC床版自重は 0～1000 kN/m2 の範囲で入力して下さい");
+        Expect_Message("RC床版自重は 0 kN/m2 を超え 1000 kN/m2 以下の範囲で入力して下さい");
         Enter_Cell(g, 4, 2, typed);
         EXPECT_EQ(g.TextMatrix(4, 2), "");
     }
@@ -152,8 +153,8 @@ TEST_F(Page3Grids, RowOneIsTheBlockEdgeAndRefusesAnyOtherPosition) {
     FlexGrid& g = c().GridofJijyu();
     // The store starts the first range at 0 whatever the cell shows: any
     // other position is refused, the cell keeps its text.
-    Expect_Message("1行目の位置はブロックの端（0 m）です。0 を入力して下さい");
-    Enter_Cell(g, 1, 1, "25");
+    Expect_Message("範囲上限の位置（RC床版自重（法線直角方向）の 1 行目） 2.500 m は ブロックの端（0.000 m）にして下さい");
+    Enter_Cell(g, 1, 1, "2.5");
     EXPECT_EQ(g.TextMatrix(1, 1), "0.000");
     EXPECT_FALSE(c().Txt_gm100().Visible());
     Enter_Cell(g, 1, 1, "0");
@@ -553,7 +554,8 @@ TEST_F(BeamGrids, GirderLengthEntriesStepThroughTheEnteredColumnsAndRedrawTheirS
         ASSERT_TRUE(sim.DblClickCell(h, 1, 6));
         ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
         ASSERT_TRUE(sim.Type(editor, typed));
-        Expect_Message("P1は 0～1000 m の範囲で入力して下さい");
+        // A length along the girder lies on it: by hand GL = 9.10 (above).
+        Expect_Message("P1は 0～9.1 m（区間1の GL）の範囲で入力して下さい");
         ASSERT_TRUE(sim.Click(c().Op_gm21(5)));
         EXPECT_FALSE(editor.Visible());
         EXPECT_EQ(h.TextMatrix(1, 6), "0.50");

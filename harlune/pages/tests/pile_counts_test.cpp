@@ -218,7 +218,7 @@ TEST_F(PileCounts, FendersAndBollardsStandBetweenTheFirstLineAndItsMirrorImage) 
     main.Txt_gm02(2).SetSelStart(0);
     main.Txt_gm02(2).SetSelLength(main.Txt_gm02(2).Length());
     main.Txt_gm02(2).SetSelText("x");
-    sim.AnswerNextMessageBox(forms::vbOK, "防舷材の設置数は 0～100 本 の範囲で入力して下さい");
+    sim.AnswerNextMessageBox(forms::vbOK, "防舷材の設置数は 0～100 本 の範囲の整数で入力して下さい");
     Txt_gm02_LostFocus(pages, 2);
     EXPECT_EQ(main.Txt_gm02(2).Text(), held);
     main.Txt_gm02(4).SetText("-1.25");

@@ -140,7 +140,7 @@ TEST_F(PileGrid, AValueMustKeepTheLineBetweenItsNeighbours) {
         }
     }
     Set_Positions(0, {0.5, 10.0, 20.0});
-    Edit(0, 2, "25", true, {"法線平行方向の2列目の列間隔は 0～19.5 m の範囲で入力して下さい"});
+    Edit(0, 2, "25", true, {"法線平行方向の2列目の列間隔は 0 m を超え 19.5 m 未満の範囲で入力して下さい"});
     EXPECT_FALSE(Editor(0).Visible());
     EXPECT_EQ(Grid(0).TextMatrix(2, 1), "9.500");
     EXPECT_NEAR(Pos(0)[2], 10.0, 1e-9);
@@ -150,10 +150,11 @@ TEST_F(PileGrid, GridZeroRefusesALineOnItsNeighbourAndKeepsTheSpacing) {
     Layout(4, 3);
     Set_Positions(0, {0.5, 10.0, 20.0, 29.0});
     St().Shared_Pos_Flg = {1, 0};
-    // Line 2 onto line 1 (spacing 0), then onto line 3.
+    // Line 2 onto line 1 (spacing 0), then onto line 3: the range the
+    // spacing takes leaves out both places, and says so.
     for (const char* typed : {"0", "19.5"}) {
         SCOPED_TRACE(typed);
-        Edit(0, 2, typed, true, {kSame});
+        Edit(0, 2, typed, true, {"法線平行方向の2列目の列間隔は 0 m を超え 19.5 m 未満の範囲で入力して下さい"});
         EXPECT_FALSE(Editor(0).Visible());
         EXPECT_EQ(Grid(0).TextMatrix(2, 1), "9.500");
         EXPECT_NEAR(Pos(0)[2], 10.0, 1e-9);
@@ -199,7 +200,7 @@ TEST_F(PileGrid, GridOneMayGainSharedPositionsWhileGridZeroHasNone) {
 // was typed is what the check refuses, never a part of it.
 TEST_F(PileGrid, EveryKeyTypedOnTheGridIsPartOfTheEntry) {
     Layout(3, 3);
-    const std::string range = "法線平行方向の2列目の列間隔は 0～19.5 m の範囲で入力して下さい";
+    const std::string range = "法線平行方向の2列目の列間隔は 0 m を超え 19.5 m 未満の範囲で入力して下さい";
     for (const char* typed : {"-3", "abc", "+x"}) {
         SCOPED_TRACE(typed);
         Set_Positions(0, {0.5, 10.0, 20.0});

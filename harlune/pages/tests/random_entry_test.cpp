@@ -44,9 +44,6 @@ constexpr const char* kExamples[] = {"rc_pier.vek", "pc_pier.vek", "rc_pier_limi
 // What the pages may say besides a refusal naming a field and its range.
 constexpr const char* kKnownMessages[] = {
     "上から詰めて入力して下さい",
-    "範囲上限が昇順になるようにデータを入力して下さい",
-    "ブロック幅以上の値は入力しないで下さい",
-    "ブロック延長以上の値は入力しないで下さい",
     "同じ位置に配置することはできません",
     "地盤反力係数（Kh）は Kh値の計算方法が",
     "変形係数（E0）は Kh値の計算方法が",
@@ -58,11 +55,9 @@ constexpr const char* kKnownMessages[] = {
     "杭径はカタログの一覧から",
     "杭厚さ１はカタログの一覧から",
     "杭厚さ２はカタログの一覧から",
-    "荷重作用位置は重複させないで下さい",
     "作用位置 x のない行には鉛直荷重を入力できません",
     "鉛直荷重のある行の作用位置 x は消せません",
     "範囲上限の位置のない行には",
-    "1行目の位置はブロックの端（0 m）です",
     "RC床版自重のある行の範囲上限の位置は消せません",
     "載荷幅のある行の範囲上限の位置は消せません",
     "杭の最大本数は",
@@ -78,11 +73,14 @@ constexpr const char* kKnownMessages[] = {
     "設計震度が 0.000 です",
     "腐食の範囲が入力されていません",
     "停止",
-    // A layer's top out of order, named with its pile; a pile wall reaching its radius.
-    "法線平行方向 杭",
-    "杭厚さ１は杭径",
-    "杭厚さ２は杭径",
-    "杭径は杭厚さ",
+    // The run's headings of what the input table finds.
+    "入力できる範囲を外れた値があります",
+    "入力されていない値があります",
+    "横桟橋の上部工の寸法が入力されていません",
+    "横桟橋の上部工天端高・上部工下端高の入力が正しくありません",
+    "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります",
+    "PC桟橋での受梁諸元が入力されていません",
+    "連接版を作用させる連接版厚さと連接版自重が設定されていません",
 };
 
 // The first line two files differ in, for the message; empty when none.
@@ -94,9 +92,14 @@ std::string First_Difference(const std::vector<std::string>& a, const std::vecto
     return {};
 }
 
+// A refusal naming a field and its range, or the value it must lie below,
+// above or apart from, in the input table's words.
 bool Range_Refusal(const std::string& text) {
-    return text.ends_with("の範囲で入力して下さい") && text.find("は ") != std::string::npos &&
-           !text.starts_with("は ");
+    const bool range = text.find("の範囲") != std::string::npos &&
+                       (text.ends_with("で入力して下さい") || text.ends_with("（同じ位置に配置することはできません）"));
+    const bool relation = text.ends_with("値にして下さい") || text.ends_with("）にして下さい") ||
+                          text.ends_with("荷重作用位置は重複させないで下さい）") || text.ends_with("を直して下さい");
+    return (range || relation) && text.find("は ") != std::string::npos && !text.starts_with("は ");
 }
 
 bool Known(const std::string& text) {
@@ -491,10 +494,11 @@ protected:
         EXPECT_EQ(First_Difference(copy, file), "") << "the run copy is not the saved file";
         Project_Data batch;
         Analysis_Values values;
-        // A value not yet entered (a new project's 0) is the one refusal the
-        // batch programs may make: the run names it.
+        // The batch programs refuse only what the run refuses first (a value
+        // not yet entered, the second of a pair typed against the first
+        // before that was entered): no copy the run writes is refused.
         const auto taken = Parse_Analysis_Copy(copy, "VEK_WIN.CAL", batch, values);
-        EXPECT_TRUE(taken.ok || taken.message.find(" が入力されていません（") != std::string::npos) << taken.message;
+        EXPECT_TRUE(taken.ok || Run_Refusal().has_value()) << taken.message;
     }
 
     // The calculation run from its menu, stopped at its first program: true

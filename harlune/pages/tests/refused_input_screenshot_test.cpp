@@ -231,7 +231,7 @@ TEST_F(RefusedInputShots, WhatIsSaidInsteadOfTakingAValueInSilence) {
 TEST_F(RefusedInputShots, ThePileLinesRefusalsAndQuestions) {
     Open_Copy("rc_pier.vek");
     ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 0));
-    sim.AnswerNextMessageBox(vbOK, "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい");
+    sim.AnswerNextMessageBox(vbOK, "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい");
     Type(main.Txt_gm01(0), "0");
     Photograph_Last_Message("harlune_refused_zero_length.png");
 
@@ -343,7 +343,7 @@ TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
     Open_Copy("rc_pier.vek");
     main.Toolbar2_ButtonClick(5);
     auto& soil = pages.controls().GridofDoso();
-    sim.AnswerNextMessageBox(vbOK, "2層目の層上限の標高は 1層目の -12.000 m より低く");
+    sim.AnswerNextMessageBox(vbOK, "2層目） -5.000 m は 1層目の層上限の標高 -12.000 m より低い値にして下さい");
     ASSERT_TRUE(sim.ClickCell(soil, 2, 1));
     ASSERT_TRUE(sim.Type(soil, "-5"));
     ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
@@ -357,7 +357,7 @@ TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
             ASSERT_TRUE(sim.Click(e.Chk_gm03()));
         }
         Type(e.Txt_gm2(3), "300");
-        sim.AnswerNextMessageBox(vbOK, "杭厚さ１は杭径 300.000 mm の半径 150.000 mm より小さい値");
+        sim.AnswerNextMessageBox(vbOK, "杭厚さ１は 0 mm を超え 150 mm 未満（杭径の半径）の範囲で入力して下さい");
         Type(e.Txt_gm2(4), "150");
         ASSERT_TRUE(sim.Click(e.CB_Cancel()));
     });
@@ -379,7 +379,7 @@ TEST_F(RefusedInputShots, LayersOutOfOrderAndValuesWithoutMeaning) {
     const fs::path file = folder / "DATA" / "layers.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     sim.fileDialogs.ExpectPath(file.string());
-    sim.AnswerNextMessageBox(vbOK, "2層目 -5.000 m が 1層目の -12.000 m より低くありません");
+    sim.AnswerNextMessageBox(vbOK, "2層目） -5.000 m は 1層目の層上限の標高 -12.000 m より低い値にして下さい");
     main.Menu_FileOpen_Click();
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     Photograph_Last_Message("harlune_layer_order_list.png");
@@ -400,8 +400,8 @@ TEST_F(RefusedInputShots, TheErrorWindowNamesTheValueOutOfRangeByItsPage) {
     forms_qt::View view(rt);
     rt.SetHost(&view);
     main.Input_Error = "入力できる範囲を外れた値があります\r"
-                       "　　肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています\r"
-                       "　　「杭寸法」のページで入力できる範囲の値に直して下さい";
+                       "　　杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下 "
+                       "を外れています\r　　「杭寸法」のページの「杭寸法」で入力できる値に直して下さい";
     main.errorWindow().Show(forms::vbModeless, &main);
     Save_Window(view, main.errorWindow(), "harlune_error_value_out_of_range.png");
     main.errorWindow().Unload();

@@ -19,7 +19,7 @@ using forms::vbOK;
 
 class RefusedInput : public PagesTest {
 protected:
-    static constexpr const char* kLengthRange = "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
+    static constexpr const char* kLengthRange = "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
 
     // The numbers of the lines two files differ in (1-based); a line only one
     // of them has counts as differing.
@@ -298,7 +298,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
         const fs::path file = Open_Copy(name);
         const bool rc = session.data.basic.pier_type == 1;
         Basic(0);
-        Type(main.Txt_gm01(0), "1000.5", {"延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
+        Type(main.Txt_gm01(0), "1000.5", {"上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
         Type(main.Txt_gm01(2), "200.5", {"上部工天端高は -200～200 m の範囲で入力して下さい"});
         Type(main.Txt_gm01(8), "-1000.5", {"法勾配終点位置は 0～1000 m の範囲で入力して下さい"});
 
@@ -340,7 +340,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
             // A slab range position.
             main.Toolbar2_ButtonClick(3);
             Refuse_In_Cell(c().GridofJijyu(), c().Txt_gm100(), 1, 1, "-1500",
-                           "範囲上限の位置は -1000～1000 m の範囲で入力して下さい");
+                           "範囲上限の位置は 0 m 以上 ");
         }
 
         // A layer top.
@@ -364,7 +364,7 @@ TEST_F(RefusedInput, EveryOutOfRangeEntryIsRefusedAndEveryExampleSavesAndOpens) 
             if (!ticked) {
                 ASSERT_TRUE(sim.Click(used));
             }
-            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0～1000 m の範囲で入力して下さい"});
+            Type(main.Txt_gm03(35), "1500", {"上部工－断面諸元　幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"});
             if (!ticked) {
                 ASSERT_TRUE(sim.Click(used));
             }
@@ -455,8 +455,9 @@ TEST_F(RefusedInput, AMemberSizeOrADividingFactorOfZeroIsRefused) {
 
 // A pile and a cross beam not yet entered hold 0: the project opens, their
 // boxes and cells opened and left as they show say nothing and are not
-// marked, Save keeps the 0, and the analysis copy carries it to the batch
-// programs, whose own checks name a studied pile's 0.
+// marked, Save keeps the 0. The analysis copy carries a pile's 0 to the batch
+// programs, whose own checks name a studied pile's; a beam carries every
+// bent, and its 0 is refused by name.
 TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
     Project_Data d = Example_Data("pc_pier.vek");
     auto& pile = d.piles.at(1).at(1).dims;
@@ -509,7 +510,14 @@ TEST_F(RefusedInput, APileAndABeamNotYetEnteredOpenAndSaveWithoutAWord) {
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
     Analysis_Values values;
     const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_NE(r.message.find("受梁の寸法 a が入力されていません"), std::string::npos) << r.message;
+    d.superstructure.beams.dims[0] = 1.0;
+    d.superstructure.beams.lines[1][0] = 1.0;
+    EXPECT_TRUE(Write_Project_File(folder / "VEK_WIN.CAL", d, session.catalogs, session.Version()));
+    lines.clear();
+    ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
+    const auto piles = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
+    EXPECT_TRUE(piles.ok) << piles.message;
     EXPECT_EQ(copy.piles[1][1].dims.diameter, 0);
 }
 
@@ -669,8 +677,11 @@ TEST_F(RefusedInput, TheEvenLayoutOverANarrowBlockKeepsTheLinesInOrder) {
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(folder / "VEK_WIN.CAL", lines));
     Analysis_Values values;
+    // The lines stand in order; the loads left beyond the narrowed block are
+    // what the batch programs refuse, as the run does.
     const auto r = Parse_Analysis_Copy(lines, "VEK_WIN.CAL", copy, values);
-    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.message.find("杭の列"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("作用位置（x）（法線直角方向 "), std::string::npos) << r.message;
 }
 
 // A file whose pile lines run backwards opens, is named at once, and can be

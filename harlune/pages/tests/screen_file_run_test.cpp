@@ -151,7 +151,7 @@ TEST_F(ScreenFileRun, SignsAndLettersTypedIntoGridCellsAreRefusedNotDropped) {
     const fs::path file = Open_Copy("rc_pier.vek");
     Show(1, 1);
     auto& grid = c().GridofPile(0);
-    const std::string range = "法線平行方向の2列目の列間隔は 0～10 m の範囲で入力して下さい";
+    const std::string range = "法線平行方向の2列目の列間隔は 0 m を超え 10 m 未満の範囲で入力して下さい";
     for (const char* typed : {"-3", "abc", "-"}) {
         SCOPED_TRACE(typed);
         Type_In_Cell(grid, 2, 1, typed, {range});
@@ -180,13 +180,13 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
          "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 7, "-1e12",
          "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい"},
-        {3, 0, "Txt_gm11", 2, "1e99", "連接版自重は 0～100 kN/m3 の範囲で入力して下さい"},
-        {3, 0, "Txt_gm11", 4, "-1e12", "連接版の舗装自重は 0～100 kN/m3 の範囲で入力して下さい"},
+        {3, 0, "Txt_gm11", 2, "1e99", "連接版自重は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
+        {3, 0, "Txt_gm11", 4, "-1e12", "連接版の舗装自重は 0 kN/m3 を超え 100 kN/m3 以下の範囲で入力して下さい"},
         {5, 0, "Txt_gm4", 0, "1e99",
          "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい"},
         {6, 0, "Txt_gm5", 2, "1e99", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
         {6, 0, "Txt_gm5", 2, "-1e12", "上載荷重は 0～1000 kN/m2 の範囲で入力して下さい"},
-        {8, 0, "Txt_gm03", 36, "1e99", "地盤種別係数は 0～10 の範囲で入力して下さい"},
+        {8, 0, "Txt_gm03", 36, "1e99", "地盤種別係数は 0 を超え 10 以下の範囲で入力して下さい"},
     };
     for (const auto& k : cases) Refused(k);
     // A load typed into the load grid, beyond its range.
@@ -205,14 +205,14 @@ TEST_F(ScreenFileRun, LoadsWeightsModuliAndTheSurchargeAreHeldToTheirRanges) {
 // a value its box would show as 0 (0.04 as "0.0") is refused as 0 is.
 TEST_F(ScreenFileRun, ZeroLengthsStrengthsAndFactorsAndLoadsBeforeTheDeckAreRefused) {
     const fs::path file = Open_Copy("rc_pier.vek");
-    constexpr const char* kLength = "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
+    constexpr const char* kLength = "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
     constexpr const char* kStrength = "上部工コンクリートの設計基準強度は 0 N/mm2 を超え 200 N/mm2 以下の範囲で入力して下さい";
     constexpr const char* kAlpha = "地盤反力係数の推定に用いる係数α（N値→Kh値）は 0 を超え 1000 以下の範囲で入力して下さい";
     const Box_Entry cases[] = {
         {1, 0, "Txt_gm01", 0, "0", kLength},
         {1, 0, "Txt_gm01", 0, "1e-400", kLength},
         {1, 0, "Txt_gm01", 0, "0.0004", kLength},
-        {1, 0, "Txt_gm01", 1, "0", "幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
+        {1, 0, "Txt_gm01", 1, "0", "上部工形状の幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 7, "0", kStrength},
         {1, 2, "Txt_gm03", 7, "0.04", kStrength},
         {5, 0, "Txt_gm4", 0, "0", kAlpha},
@@ -243,8 +243,8 @@ TEST_F(ScreenFileRun, AnEmptiedBoxShowsItsValueAgainAndSaveAndTheRunReadIt) {
         const char* shown;
         const char* message;
     } boxes[] = {
-        {0, "30.000", "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
-        {1, "24.000", "幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
+        {0, "30.000", "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
+        {1, "24.000", "上部工形状の幅は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {2, "4.400", "上部工天端高は -200～200 m の範囲で入力して下さい"},
         {5, "-12.000", "設計水深　前面は -200～200 m の範囲で入力して下さい"},
         {4, "6.000", "連接版幅は 0～1000 m の範囲で入力して下さい"},
@@ -256,7 +256,7 @@ TEST_F(ScreenFileRun, AnEmptiedBoxShowsItsValueAgainAndSaveAndTheRunReadIt) {
     EXPECT_EQ(shell::Check_Input_Before_Run(main.Gather_Input_Check()), std::nullopt);
     // The design life below zero: the box shows the life the file keeps.
     Show(2, 1);
-    Type(main.Txt_gm03(1), "-50", {"耐用年数は 0～1000 年 の範囲で入力して下さい"});
+    Type(main.Txt_gm03(1), "-50", {"耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"});
     EXPECT_EQ(main.Txt_gm03(1).Text(), "50");
     Save();
     EXPECT_TRUE(Same_Bytes(file, Example("rc_pier.vek")));
@@ -299,9 +299,9 @@ TEST_F(ScreenFileRun, ChangingTheWidthKeepsTheChosenStudyPosition) {
 TEST_F(ScreenFileRun, EveryRefusalNamesTheFieldAndTheRangeItTakes) {
     Open_Copy("rc_pier.vek");
     const Box_Entry cases[] = {
-        {1, 0, "Txt_gm01", 0, "abc", "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
+        {1, 0, "Txt_gm01", 0, "abc", "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい"},
         {1, 0, "Txt_gm01", 2, "", "上部工天端高は -200～200 m の範囲で入力して下さい"},
-        {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0～1000 年 の範囲で入力して下さい"},
+        {2, 1, "Txt_gm03", 1, "-50", "耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"},
         {3, 0, "Txt_gm11", 24, "-1", "舗装厚は 0～100 m の範囲で入力して下さい"},
         {1, 2, "Txt_gm03", 4, "-25",
          "上部工コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
@@ -590,27 +590,29 @@ TEST_F(ScreenFileRun, AKhMethodListOpenedAndLeftKeepsItsMethod) {
 }
 
 // A layer's top lies below the one above it and above the one below it:
-// typed out of order, or equal to either, it is refused naming the pile and
-// the layers with the levels it must lie between; the layer keeps its top.
+// typed out of order, or equal to either, it is refused naming the pile, the
+// layer and the one it must lie below or above, in the words Open and the
+// run use; the layer keeps its top.
 TEST_F(ScreenFileRun, LayerTopsTypedOutOfOrderAreRefused) {
     const fs::path file = Open_Copy("rc_pier.vek");
     Show(5, 0);
     auto& soil = c().GridofDoso();
-    const std::string pile = "法線平行方向 杭1 列目　法線直角方向 杭1 列目\r";
-    const std::string second =
-        pile + "2層目の層上限の標高は 1層目の -12.000 m より低く、3層目の -23.000 m より高い値で入力して下さい";
+    const auto top = [](int layer, const char* level) {
+        return "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　" + std::to_string(layer) + "層目） " + level +
+               " m は ";
+    };
     const struct {
         int row;
         const char* typed;
         std::string message;
     } cases[] = {
-        {2, "-5", second},
-        {2, "-12", second},
-        {2, "-23", second},
-        {2, "-30", second},
-        {1, "-16", pile + "1層目の層上限の標高は 2層目の -16.000 m より高い値で入力して下さい"},
-        {4, "-23.0001", pile + "4層目の層上限の標高は 3層目の -23.000 m より低い値で入力して下さい"},
-        {5, "-20", pile + "5層目の層上限の標高は 4層目の -29.000 m より低い値で入力して下さい"},
+        {2, "-5", top(2, "-5.000") + "1層目の層上限の標高 -12.000 m より低い値にして下さい"},
+        {2, "-12", top(2, "-12.000") + "1層目の層上限の標高 -12.000 m より低い値にして下さい"},
+        {2, "-23", top(2, "-23.000") + "3層目の層上限の標高 -23.000 m より高い値にして下さい"},
+        {2, "-30", top(2, "-30.000") + "3層目の層上限の標高 -23.000 m より高い値にして下さい"},
+        {1, "-16", top(1, "-16.000") + "2層目の層上限の標高 -16.000 m より高い値にして下さい"},
+        {4, "-23.0001", top(4, "-23.000") + "3層目の層上限の標高 -23.000 m より低い値にして下さい"},
+        {5, "-20", top(5, "-20.000") + "4層目の層上限の標高 -29.000 m より低い値にして下さい"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.typed) + " on layer " + std::to_string(k.row));
@@ -643,8 +645,10 @@ TEST_F(ScreenFileRun, AStoredLayerOutOfOrderIsListedSavedAsItIsAndNotRun) {
     const fs::path file = folder / "DATA" / "layers.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     const std::string bytes = harlune::test::File_Bytes(file);
-    sim.AnswerNextMessageBox(vbOK,
-                             "土層の上面標高（杭 平 1 直 1） 2層目 -5.000 m が 1層目の -12.000 m より低くありません");
+    // One wording of the rule at Open, on the page, in the run and in the batch programs.
+    const std::string rule = "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目） -5.000 m は "
+                             "1層目の層上限の標高 -12.000 m より低い値にして下さい";
+    sim.AnswerNextMessageBox(vbOK, rule);
     sim.fileDialogs.ExpectPath(file.string());
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
@@ -654,9 +658,7 @@ TEST_F(ScreenFileRun, AStoredLayerOutOfOrderIsListedSavedAsItIsAndNotRun) {
     EXPECT_EQ(harlune::test::File_Bytes(file), bytes);
 
     const std::string refusal =
-        "土層の層上限の標高が上の層より低くなっていない箇所があります\r　　法線平行方向1列目\r"
-        "　　法線直角方向1列目\r　　2層目の層上限の標高 -5.000 m を 1層目の -12.000 m "
-        "より低い値にして下さい";
+        "入力できる範囲を外れた値があります\r　　" + rule + "\r　　「土質条件」のページで入力できる値に直して下さい";
     sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
     ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
     EXPECT_TRUE(sim.host.AllRun());
@@ -667,9 +669,7 @@ TEST_F(ScreenFileRun, AStoredLayerOutOfOrderIsListedSavedAsItIsAndNotRun) {
     Project_Data read;
     Read_Info info;
     Read_Analysis_Copy(read, &info);
-    EXPECT_TRUE(info.refusal.starts_with(
-        "土層の上面標高（杭 平 1 直 1） 2層目 -5.000 m が 1層目の -12.000 m より低くありません"))
-        << info.refusal;
+    EXPECT_TRUE(info.refusal.starts_with(rule + "（")) << info.refusal;
 
     Show(5, 0);
     Type_In_Cell(c().GridofDoso(), 2, 1, "-16");
@@ -700,7 +700,8 @@ TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges
 
     const fs::path pc = Open_Copy("pc_pier.vek");
     const Box_Entry pc_cases[] = {
-        {3, -1, "Txt_gm11", 16, "0", "桁本数は 1～100 本 の範囲で入力して下さい"},
+        {3, -1, "Txt_gm11", 16, "0", "桁本数は 1～100 本 の範囲の整数で入力して下さい"},
+        {3, -1, "Txt_gm11", 16, "2.5", "桁本数は 1～100 本 の範囲の整数で入力して下さい"},
         {3, -1, "Txt_gm11", 23, "0", "ホロー桁のヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
         {3, -1, "Txt_gm11", 25, "0",
          "桁間コンクリートのヤング係数は 0 kN/mm2 を超え 1000 kN/mm2 以下の範囲で入力して下さい"},
@@ -725,9 +726,11 @@ TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges
             const char* typed;
             const char* message;
         } walls[] = {
-            {4, "150", "杭厚さ１は杭径 300.000 mm の半径 150.000 mm より小さい値で入力して下さい"},
-            {5, "160", "杭厚さ２は杭径 300.000 mm の半径 150.000 mm より小さい値で入力して下さい"},
-            {3, "38", "杭径は杭厚さ１ 19.000 mm の 2 倍 38.000 mm より大きい値で入力して下さい"},
+            {4, "150", "杭厚さ１は 0 mm を超え 150 mm 未満（杭径の半径）の範囲で入力して下さい"},
+            {5, "160", "杭厚さ２は 0 mm を超え 150 mm 未満（杭径の半径）の範囲で入力して下さい"},
+            {3, "38",
+             "杭径を 38.000 mm にすると、杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 19.000 mm が範囲 0 mm "
+             "を超え 19 mm 未満（杭径の半径） を外れています。杭径を直して下さい"},
             {3, "0.0004", "杭径は 0 mm を超え 5000 mm 以下の範囲で入力して下さい"},
         };
         for (const auto& w : walls) {
@@ -752,24 +755,36 @@ TEST_F(ScreenFileRun, ZeroFactorsModuliCountsAndWeightsAreRefusedWithTheirRanges
 
 // Zeros a file holds where they mean nothing open without a word, as a value
 // not yet entered does, are saved as they are, and the run refuses each by
-// its name.
+// its name and the page it is entered on, before any batch program (whose
+// reader refuses the copy by the same name).
 TEST_F(ScreenFileRun, StoredZerosAreRefusedByTheRunByName) {
     const struct {
         const char* example;
         const char* label;
         int field;  // 1-based field of the line
         const char* named;
+        const char* page;
     } cases[] = {
-        {"rc_pier_limit_state.vek", "$構造物係数", 1, "構造物係数 が入力されていません"},
-        {"rc_pier_limit_state.vek", "$材料係数", 1, "材料係数 が入力されていません"},
+        {"rc_pier_limit_state.vek", "$構造物係数", 1, "構造物係数 γi（常時） が入力されていません",
+         "「計算条件」のページの「杭頭部の検討１」で入力して下さい"},
+        {"rc_pier_limit_state.vek", "$材料係数", 1, "材料係数（γm） が入力されていません",
+         "「計算条件」のページの「杭頭部の検討１」で入力して下さい"},
         {"rc_pier_limit_state.vek", "$上部工コンクリートのヤング係数", 1,
-         "上部工コンクリートのヤング係数 が入力されていません"},
-        {"pc_pier.vek", "$ホロー桁　一桁当たりの桁数", 1, "ホロー桁　一桁当たりの桁数 が入力されていません"},
-        {"pc_pier.vek", "$ホロー桁の弾性係数", 1, "ホロー桁の弾性係数 が入力されていません"},
-        {"pc_pier.vek", "$桁間コンクリートの弾性係数", 1, "桁間コンクリートの弾性係数 が入力されていません"},
-        {"pc_pier.vek", "$桁間コンクリートの単位体積重量", 1, "桁間コンクリートの単位体積重量 が入力されていません"},
-        {"pc_pier.vek", "$受梁の単位体積重量", 1, "受梁の単位体積重量 が入力されていません"},
-        {"pc_pier.vek", "$ホロー桁の単位体積重量", 1, "ホロー桁の単位体積重量 が入力されていません"},
+         "上部工コンクリートのヤング係数 が入力されていません", "「基本条件」のページの「条件その３」で入力して下さい"},
+        {"pc_pier.vek", "$ホロー桁　一桁当たりの桁数", 1, "桁本数 が入力されていません",
+         "「上部工」のページの「ホロー桁(断面)」で入力して下さい"},
+        {"pc_pier.vek", "$ホロー桁の弾性係数", 1, "ホロー桁のヤング係数 が入力されていません",
+         "「上部工」のページの「ホロー桁(断面)」で入力して下さい"},
+        {"pc_pier.vek", "$桁間コンクリートの弾性係数", 1, "桁間コンクリートのヤング係数 が入力されていません",
+         "「上部工」のページの「ホロー桁(断面)」で入力して下さい"},
+        {"pc_pier.vek", "$桁間コンクリートの単位体積重量", 1, "桁間コンクリートの単位体積重量 が入力されていません",
+         "「上部工」のページの「ホロー桁(断面)」で入力して下さい"},
+        {"pc_pier.vek", "$受梁の単位体積重量", 1, "受梁の単位体積重量 が入力されていません",
+         "「上部工」のページの「受梁」で入力して下さい"},
+        {"pc_pier.vek", "$ホロー桁の単位体積重量", 1, "ホロー桁の単位体積重量 が入力されていません",
+         "「上部工」のページの「ホロー桁(断面)」で入力して下さい"},
+        {"pc_pier.vek", "$地覆コンクリートの単位体積重量", 1, "地覆の単位体積重量 が入力されていません",
+         "「上部工」のページの「橋面工」で入力して下さい"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.label);
@@ -797,6 +812,11 @@ TEST_F(ScreenFileRun, StoredZerosAreRefusedByTheRunByName) {
         Read_Info info;
         Read_Analysis_Copy(read, &info);
         EXPECT_TRUE(info.refusal.starts_with(k.named)) << info.refusal;
+        sim.OnNextModal([&](forms::Form&) { sim.Click(main.errorWindow().CB_Exit()); });
+        ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
+        EXPECT_NE(main.Input_Error.find(std::string("\r　　") + k.named + "\r　　" + k.page), std::string::npos)
+            << main.Input_Error;
+        EXPECT_TRUE(sim.processes.Log().empty());
         sim.messageBoxes.Clear();
     }
 }

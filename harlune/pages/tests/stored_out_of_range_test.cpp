@@ -69,10 +69,10 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     EXPECT_EQ(session.identity.full_path, file.string());
     const auto& list = sim.messageBoxes.Log().back();
     EXPECT_EQ(list.title, "範囲を外れた値");
-    for (const char* named : {"設計水深（前面） -250.000 m が範囲 -200～200 m を外れています",
-                              "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています",
-                              "杭全長（杭 平 1 直 1） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
-                              "法線直角方向 クレーン設置時の集中荷重: 位置 2.000 m に荷重が 2 つあります"})
+    for (const char* named : {"設計水深　前面 -250.000 m が範囲 -200～200 m を外れています",
+                              "耐用年数 1200.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています",
+                              "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 1500.000 m が範囲 0 m を超え 150 m 以下 を外れています",
+                              "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 2 行目） 2.000 m は 1 行目の作用位置（x）と同じ位置です"})
         EXPECT_NE(list.text.find(named), std::string::npos) << named << "\n" << list.text;
     EXPECT_EQ(session.data.geometry.design_depth_front, -250.0);
 
@@ -107,7 +107,7 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
         Read_Analysis_Copy(read, &info);
         return info.refusal;
     };
-    EXPECT_TRUE(analysis_refusal().starts_with("設計水深（前面） -250.000 m が範囲 -200～200 m を外れています"))
+    EXPECT_TRUE(analysis_refusal().starts_with("設計水深　前面 -250.000 m が範囲 -200～200 m を外れています"))
         << analysis_refusal();
 
     // Mended in its box, the mark goes and the run names the next value.
@@ -118,7 +118,7 @@ TEST_F(StoredOutOfRange, OpenListsAndMarksSaveKeepsTheRunRefusesUntilMended) {
     ASSERT_TRUE(sim.Tab());
     EXPECT_EQ(depth.Text(), "-12.000");
     EXPECT_FALSE(shell::MarkedOutOfRange(depth));
-    EXPECT_TRUE(analysis_refusal().starts_with("耐用年数 1200.000 年 が範囲 0～1000 年 を外れています"))
+    EXPECT_TRUE(analysis_refusal().starts_with("耐用年数 1200.000 年 が範囲 0 年 を超え 1000 年 以下 を外れています"))
         << analysis_refusal();
     EXPECT_EQ(session.data.geometry.design_depth_front, -12.0);
 }
@@ -147,7 +147,7 @@ TEST_F(StoredOutOfRange, AValueOutOfRangeInTheDataIsSavedAndListedOnTheNextOpen)
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     session.data.pile(1, 1).dims.length = -33;
     main.Menu_FileSave_Click();
-    sim.AnswerNextMessageBox(vbOK, "杭全長（杭 平 1 直 1） -33.000 m が範囲 0 m を超え 150 m 以下 を外れています");
+    sim.AnswerNextMessageBox(vbOK, "杭長（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -33.000 m が範囲 0 m を超え 150 m 以下 を外れています");
     sim.fileDialogs.ExpectPath(file.string());
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
@@ -170,7 +170,7 @@ TEST_F(StoredOutOfRange, ALoadOffTheBlockIsNamedByCaseAndRowAndItsCellMarked) {
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     const std::string bytes = harlune::test::File_Bytes(file);
     sim.AnswerNextMessageBox(vbOK,
-                             "法線直角方向 クレーン設置時の集中荷重 1 行目の作用位置 x -1.000 m が範囲 0～24 m "
+                             "作用位置（x）（法線直角方向 クレーン設置時の集中荷重 1 行目） -1.000 m が範囲 0～24 m（ブロック幅） "
                              "を外れています（1692 行目）");
     sim.fileDialogs.ExpectPath(file.string());
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
@@ -278,9 +278,10 @@ TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
     ASSERT_TRUE(sim.ClickMenu(main.Menu_FileOpen()));
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
     const auto& list = sim.messageBoxes.Log().back().text;
-    for (const char* named : {"肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が杭径 1000.000 mm の半径以上です",
-                              "Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています",
-                              "土層の上面標高（杭 平 1 直 1） 2層目 -5.000 m が 1層目の -12.000 m より低くありません"})
+    for (const char* named : {"杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下 を外れています",
+                              "N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 が範囲 0～1000 回 を外れています",
+                              "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目　2層目） -5.000 m は 1層目の層上限の標高 "
+                              "-12.000 m より低い値にして下さい"})
         EXPECT_NE(list.find(named), std::string::npos) << named << "\n" << list;
 
     // Page 2: the pile body grid of pile line 1, the first pile's upper wall.
@@ -326,8 +327,8 @@ TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
     ASSERT_TRUE(sim.ClickMenu(main.Menu_RunCal()));
     EXPECT_TRUE(sim.host.AllRun());
     EXPECT_EQ(main.Input_Error,
-              "入力できる範囲を外れた値があります\r　　肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm "
-              "を超え 200 mm 以下 を外れています\r　　「杭寸法」のページで入力できる範囲の値に直して下さい");
+              "入力できる範囲を外れた値があります\r　　杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 600.000 mm が範囲 0 mm "
+              "を超え 200 mm 以下 を外れています\r　　「杭寸法」のページの「杭寸法」で入力できる値に直して下さい");
     EXPECT_TRUE(sim.processes.Log().empty());
     EXPECT_FALSE(fs::exists(folder / "VEK_WIN.CAL"));
 
@@ -336,7 +337,7 @@ TEST_F(StoredOutOfRange, APileAndASoilLayerOutOfRangeAreMarkedInTheirGrids) {
     Project_Data read;
     Read_Info info;
     Read_Analysis_Copy(read, &info);
-    EXPECT_TRUE(info.refusal.starts_with("肉厚（接合より上）（杭 平 1 直 1） 600.000 mm が範囲 0 mm を超え 200 mm 以下"))
+    EXPECT_TRUE(info.refusal.starts_with("杭厚さ１（法線平行方向 杭1 列目　法線直角方向 杭1 列目） 600.000 mm が範囲 0 mm を超え 200 mm 以下"))
         << info.refusal;
 }
 

@@ -263,8 +263,10 @@ TEST_F(UnchangedPages, TypingMistakesTypedBackLoseNothingOnEveryPage) {
         EXPECT_EQ(Differences(file, Example(name)), "");
         std::set<std::string> messages;
         for (const auto& text : sim.messageBoxes.Texts()) messages.insert(text);
-        // Every refusal names the box and the range it takes.
-        for (const auto& text : messages) EXPECT_TRUE(text.ends_with("の範囲で入力して下さい")) << text;
+        // Every refusal names the box and the range it takes, or the value it
+        // must lie below or above.
+        for (const auto& text : messages)
+            EXPECT_TRUE(text.ends_with("で入力して下さい") || text.ends_with("値にして下さい")) << text;
     }
 }
 

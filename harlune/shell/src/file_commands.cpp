@@ -98,7 +98,7 @@ void frmMain::Show_Out_Of_Range() {
     std::string text =
         "このファイルには入力できる範囲を外れた値があります。\n"
         "値はファイルのまま開きました。印の付いた入力欄で修正して下さい（修正するまで計算は実行できません）。\n";
-    for (std::size_t k = 0; k < values.size() && k < kListed; ++k) text += "\n・" + values[k];
+    for (std::size_t k = 0; k < values.size() && k < kListed; ++k) text += "\n・" + values[k].Listed();
     if (values.size() > kListed) text += "\n…ほか " + std::to_string(values.size() - kListed) + " 件";
     runtime().MsgBox(text, vbOKOnly + vbExclamation, "範囲を外れた値");
 }

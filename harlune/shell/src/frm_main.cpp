@@ -759,17 +759,7 @@ std::optional<std::string> frmMain::Half_Filled_Row() { return pages_->Half_Fill
 std::optional<std::string> frmMain::CheckInput() {
     if (auto half = Half_Filled_Row()) return half;
     if (auto outside = pages_->Load_Outside_Block(*this)) return outside;
-    InputCheckData check = Gather_Input_Check();
-    // The values Open would list, as the file the run writes holds them.
-    Project_Data copy = session_.data;
-    std::vector<std::string> lines;
-    if (Format_Project_File(copy, session_.catalogs, session_.Version(), lines)) {
-        Project_Data read;
-        Read_Info info;
-        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info))
-            check.outOfRange = info.out_of_range;
-    }
-    return Check_Input_Before_Run(check);
+    return Check_Input_Before_Run(Gather_Input_Check());
 }
 
 std::vector<std::string> frmMain::RunWarnings() { return Warnings_Before_Run(Gather_Input_Check()); }
@@ -843,10 +833,6 @@ InputCheckData frmMain::Gather_Input_Check() const {
     auto box = [](const ControlArray<TextBox>& boxes, int i, double fallback) {
         return boxes.Exists(i) ? TextValue(boxes(i).Text()) : fallback;
     };
-    c.boxBlockLength = box(Txt_gm01, 0, g.block_length);
-    c.boxBlockWidth = box(Txt_gm01, 1, g.block_width);
-    c.boxDeckTop = box(Txt_gm01, 2, g.deck_top);
-    c.boxDeckBottom = box(Txt_gm01, 3, g.deck_bottom);
     for (int k = 0; k < 2; ++k) {
         const double v = box(Txt_gm02, k, g.Pile_Line_Cnt[k]);
         c.boxPileCount[k] = std::isfinite(v) ? v : 0;
@@ -855,8 +841,6 @@ InputCheckData frmMain::Gather_Input_Check() const {
     c.calcDirection = d.basic.calc_direction;
     c.blockLength = g.block_length;
     c.blockWidth = g.block_width;
-    c.deckBottom = g.deck_bottom;
-    c.slabWidth = g.slab_width;
     c.pileCount = {g.Pile_Line_Cnt[0], g.Pile_Line_Cnt[1]};
     for (int k = 0; k < 2; ++k) {
         const auto& pos = g.pile_positions[k];
@@ -867,9 +851,6 @@ InputCheckData frmMain::Gather_Input_Check() const {
     const auto lists = Make_StudyPosition_Lists(g);
     for (const auto& entry : lists.lists[0]) c.studyFurtherLines.push_back(entry.further_lines);
     c.studyPosition = g.study_position[0];
-    c.slabThickness = d.superstructure.connecting_slab.thickness;
-    c.slabWeight = d.superstructure.connecting_slab.self_weight;
-    for (int i = 0; i < 6; ++i) c.crossBeam[i] = d.superstructure.beams.dims[i];
     auto has = [&](int i, int j) {
         return i < static_cast<int>(d.piles.size()) && j < static_cast<int>(d.piles[i].size());
     };
@@ -877,7 +858,7 @@ InputCheckData frmMain::Gather_Input_Check() const {
         CorrosionHead head;
         if (has(0, i)) {
             const auto& r = d.piles[0][i].corrosion;
-            head = {r.Fsk_Count, r.Fsk_LevelMode[1], r.Fsk_Level[1]};
+            head = {r.Fsk_Count};
         }
         c.corrosion.push_back(head);
     }
@@ -885,17 +866,6 @@ InputCheckData frmMain::Gather_Input_Check() const {
         std::vector<int> row;
         for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) row.push_back(has(j, k) ? d.piles[j][k].soil.layer_count : 0);
         c.soilLayers.push_back(std::move(row));
-        std::vector<std::vector<double>> tops;
-        for (int k = 1; k <= g.Pile_Line_Cnt[1]; ++k) {
-            std::vector<double> pile;
-            if (has(j, k)) {
-                const auto& soil = d.piles[j][k].soil;
-                for (int l = 1; l <= std::clamp<int>(soil.layer_count, 0, Max_Soil_Layers); ++l)
-                    pile.push_back(soil.top_level[static_cast<std::size_t>(l)]);
-            }
-            tops.push_back(std::move(pile));
-        }
-        c.soilTops.push_back(std::move(tops));
     }
     c.designMethod = d.basic.design_method;
     c.punchingCheck = d.factors.head_checks[0] != 0;
@@ -918,6 +888,15 @@ InputCheckData frmMain::Gather_Input_Check() const {
     for (const auto& [flag, name] : seismic)
         if (d.study.flags[flag] >= 1) c.seismicCases.emplace_back(name);
     c.seismicCoefficient = Design_Seismic_Coefficient(d.seismic, d.basic.rounding_method);
+    // What the input table finds in the file the run writes, as Open would
+    // list it, and the 0s not entered that the batch programs would refuse.
+    Project_Data copy = d;
+    std::vector<std::string> lines;
+    if (Format_Project_File(copy, session_.catalogs, session_.Version(), lines)) {
+        Project_Data read;
+        Read_Info info;
+        if (Parse_Project_File(lines, "VEK_WIN.CAL", read, session_.Version(), &info)) c.findings = std::move(info.findings);
+    }
     return c;
 }
 

@@ -43,21 +43,33 @@ bool IsNumericText(std::string_view t) {
 
 double TextValue(std::string_view text) { return common::Val(text); }
 
-std::string RangeMessage(std::string_view item, const common::limits::Bound& bound) {
-    return std::string(item) + "は " + common::limits::RangeText(bound) + (bound.above_low ? "" : " ") +
-           "の範囲で入力して下さい";
+NumberRange RangeOf(Input id) {
+    const Input_Rule& r = Rule(id);
+    return {&r.bound, r.name, r.whole};
 }
 
-Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound) {
+std::string RangeMessage(std::string_view item, const common::limits::Bound& bound, bool whole) {
+    return Entry_Message(std::string(item), {bound, ""}, whole);
+}
+
+Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound, bool whole) {
     if (IsNumericText(text)) {
         const double v = TextValue(text);
-        if (common::limits::Within(v, bound)) return {v, {}};
+        if (common::limits::Within(v, bound) && (!whole || v == std::trunc(v))) return {v, {}};
     }
-    return {std::nullopt, RangeMessage(item, bound)};
+    return {std::nullopt, RangeMessage(item, bound, whole)};
+}
+
+Reading ReadInput(std::string_view text, const Project_Data& data, Input id, const Input_Place& place, bool relations) {
+    const Input_Rule& r = Rule(id);
+    if (!IsNumericText(text)) return {std::nullopt, Entry_Message(r.name, Range_At(data, id, place), r.whole)};
+    const double v = TextValue(text);
+    if (auto refusal = Entry_Refusal(data, id, place, v, relations)) return {std::nullopt, *refusal};
+    return {v, {}};
 }
 
 Reading ReadNumber(std::string_view text, const NumberRange& range) {
-    if (range.bound) return ReadNumber(text, range.item ? range.item : "", *range.bound);
+    if (range.bound) return ReadNumber(text, range.item ? range.item : "", *range.bound, range.whole);
     // A box without a range takes its leading number, as the file would.
     const double v = TextValue(text);
     return {std::isfinite(v) ? std::optional<double>(v) : std::nullopt, {}};
@@ -67,12 +79,13 @@ LeaveResult LeaveBox(const LeaveRule& rule, std::string_view text) {
     const Reading r = ReadNumber(text, rule.range);
     if (!r.value && r.refusal.empty()) return {std::string(text), {}};
     if (!r.value) return {{}, r.refusal};
-    if (!rule.pattern) return {std::string(text), {}};
     // The box keeps the number as its pattern shows it: 0.04 shown as "0.0"
     // is the 0 a length or a factor may not be.
-    std::string shown = common::FormatPattern(*r.value, rule.pattern);
+    std::string shown = rule.pattern ? common::FormatPattern(*r.value, rule.pattern) : std::string(text);
     if (const auto* bound = rule.range.bound; bound && !common::limits::Within(TextValue(shown), *bound))
-        return {{}, RangeMessage(rule.range.item ? rule.range.item : "", *bound)};
+        return {{}, RangeMessage(rule.range.item ? rule.range.item : "", *bound, rule.range.whole)};
+    if (rule.relations)
+        if (auto refusal = rule.relations(TextValue(shown))) return {{}, *refusal};
     return {std::move(shown), {}};
 }
 

@@ -10,10 +10,8 @@ namespace {
 // A PC pier that passes every check: 2 x 3 piles on a 20 x 12 block.
 InputCheckData Passing() {
     InputCheckData d;
-    d.boxBlockLength = d.blockLength = 20;
-    d.boxBlockWidth = d.blockWidth = 12;
-    d.boxDeckTop = 3.5;
-    d.boxDeckBottom = d.deckBottom = 2.0;
+    d.blockLength = 20;
+    d.blockWidth = 12;
     d.boxPileCount = {2, 3};
     d.pileCount = {2, 3};
     d.pierType = 0;
@@ -21,12 +19,18 @@ InputCheckData Passing() {
     d.beamDirection = 0;
     d.pilePositions = {std::vector<double>{0, 20}, std::vector<double>{0, 6, 12}};
     d.studyFurtherLines = {0, 0};
-    d.crossBeam = {1, 1, 1, 1, 1, 1};
-    d.corrosion = {{1, 0, 1.0}, {1, 1, 9.0}, {0, 0, 9.0}};
+    d.corrosion = {{1}, {1}, {0}};
     d.soilLayers = {{3, 3, 3}, {3, 3, 3}};
     const PileHead head{1.0, {0.5, 0.4}, {0.01, 0.01}, {1.2, 1.2}};
     d.pileHeads.assign(2, std::vector<PileHead>(3, head));
     return d;
+}
+
+// The finding of a value its row does not take, as a read would give it.
+Input_Finding Found(Input id, const Input_Place& place, double value) {
+    auto f = Judge(Project_Data{}, id, place, value);
+    EXPECT_TRUE(f.has_value());
+    return f.value_or(Input_Finding{});
 }
 
 struct Case {
@@ -38,11 +42,6 @@ struct Case {
 TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
     const Case cases[] = {
         {"all pass", [](InputCheckData&) {}, std::nullopt},
-        {"block length 0 and levels inverted: only the first",
-         [](InputCheckData& d) { d.boxBlockLength = 0; d.boxDeckBottom = 9; },
-         "横桟橋の上部工の寸法が入力されていません"},
-        {"equal levels", [](InputCheckData& d) { d.boxDeckTop = 3; d.boxDeckBottom = 3; },
-         "横桟橋の上部工天端高・上部工下端高の入力が正しくありません"},
         {"pile count 0", [](InputCheckData& d) { d.boxPileCount[1] = 0; }, "杭の本数が入力されていません"},
         // The layout an emptied block length can leave (Velmik stops on a
         // member of no stiffness): a line before the one ahead of it.
@@ -54,13 +53,6 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
         {"a line beyond the block", [](InputCheckData& d) { d.pilePositions[1] = {0, 6, 12.001}; },
          "杭の列の位置が正しくありません\r　　法線直角方向3列目"},
         {"two lines at one coordinate pass", [](InputCheckData& d) { d.pilePositions[1] = {0, 6, 6}; }, std::nullopt},
-        {"corrosion level above the deck",
-         [](InputCheckData& d) { d.corrosion[2] = {2, 0, 2.5}; },
-         "腐食上限位置が上部工下端高よりも高い位置で入力されている箇所があります\r　　杭  3列目"},
-        {"corrosion level equal to the deck bottom passes",
-         [](InputCheckData& d) { d.corrosion[0] = {1, 0, 2.0}; }, std::nullopt},
-        {"virtual ground above the deck passes",
-         [](InputCheckData& d) { d.corrosion[0] = {1, 1, 9.0}; }, std::nullopt},
         {"PC, beams perpendicular: last parallel line inside the block",
          [](InputCheckData& d) { d.pilePositions[0][1] = 19.999; }, "PC桟橋での杭設置位置が正しくありません"},
         {"PC, beams parallel: first perpendicular line not at 0",
@@ -76,21 +68,9 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
          std::nullopt},
         {"perpendicular direction ignores coinciding lines",
          [](InputCheckData& d) { d.studyPosition = 1; d.studyFurtherLines = {0, 2}; }, std::nullopt},
-        {"connecting slab without weight",
-         [](InputCheckData& d) { d.slabWidth = 3; d.slabThickness = 0.3; },
-         "連接版を作用させる連接版厚さと連接版自重が設定されていません"},
-        {"connecting slab in the parallel direction passes",
-         [](InputCheckData& d) { d.slabWidth = 3; d.calcDirection = 1; }, std::nullopt},
         {"pile without soil layers",
          [](InputCheckData& d) { d.soilLayers[1][2] = 0; d.soilLayers[1][1] = 0; },
          "土質条件が設定されていない箇所があります\r　　法線平行方向2列目\r　　法線直角方向2列目"},
-        {"soil before receiving beams",
-         [](InputCheckData& d) { d.soilLayers[0][0] = 0; d.crossBeam[5] = 0; },
-         "土質条件が設定されていない箇所があります\r　　法線平行方向1列目\r　　法線直角方向1列目"},
-        {"PC pier with a receiving-beam value 0",
-         [](InputCheckData& d) { d.crossBeam[5] = 0; }, "PC桟橋での受梁諸元が入力されていません"},
-        {"RC pier with receiving-beam values 0",
-         [](InputCheckData& d) { d.pierType = 1; d.crossBeam = {}; }, std::nullopt},
         // The pile-head values named by page 8's sub-tab, grid row and pile lines.
         {"allowable stress, embedment 0 (the template's piles)",
          [](InputCheckData& d) { d.pileHeads[1][2].embedment = 0; },
@@ -116,34 +96,36 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
         {"soil before pile heads",
          [](InputCheckData& d) { d.soilLayers[1][0] = 0; d.pileHeads[0][0].embedment = 0; },
          "土質条件が設定されていない箇所があります\r　　法線平行方向2列目\r　　法線直角方向1列目"},
-        // A value out of range is named as Open lists it, by its page rather
-        // than by its line in the file; the first of them, before the pile heads.
-        {"a value out of range by its page",
+        // What the input table finds comes first, in the words Open lists
+        // it, with the page and sub-tab it is entered on rather than its
+        // line in the file the run writes; a 0 not yet entered is asked for.
+        {"a value out of range by its page and sub-tab, before the pile count",
          [](InputCheckData& d) {
-             d.outOfRange = {"構造物係数 0.000 が範囲 0 を超え 10 以下 を外れています（120 行目）",
-                             "耐用年数 1200.000 年 が範囲 0～1000 年 を外れています（12 行目）"};
-             d.pileHeads[0][0].embedment = 0;
+             d.findings = {Found(Input::Structure_Factor_Normal, {}, 12), Found(Input::Design_Life, {}, 1200)};
+             d.boxPileCount[1] = 0;
          },
-         "入力できる範囲を外れた値があります\r　　構造物係数 0.000 が範囲 0 を超え 10 以下 を外れています"
-         "\r　　「計算条件」のページで入力できる範囲の値に直して下さい"},
-        {"an edge distance is page 8's, not a load's",
-         [](InputCheckData& d) {
-             d.outOfRange = {"法線平行方向有効縁端距離（杭 平 1 直 1） -1.000 m が範囲 0～100 m を外れています（130 行目）"};
-         },
-         "入力できる範囲を外れた値があります\r　　法線平行方向有効縁端距離（杭 平 1 直 1） -1.000 m が範囲 0～100 m "
-         "を外れています\r　　「計算条件」のページで入力できる範囲の値に直して下さい"},
-        {"a load's value is page 6's",
-         [](InputCheckData& d) {
-             d.outOfRange = {"法線直角方向 常時の集中荷重: 位置 2.000 m に荷重が 2 つあります（1600 行目）"};
-         },
-         "入力できる範囲を外れた値があります\r　　法線直角方向 常時の集中荷重: 位置 2.000 m に荷重が 2 つあります"
-         "\r　　「他外力」のページで入力できる範囲の値に直して下さい"},
-        {"a soil layer's value is page 5's",
-         [](InputCheckData& d) {
-             d.outOfRange = {"Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています（700 行目）"};
-         },
-         "入力できる範囲を外れた値があります\r　　Ｎ値（杭 平 1 直 1） 1層目 -10.000 回 が範囲 0～1000 回 を外れています"
-         "\r　　「土質条件」のページで入力できる範囲の値に直して下さい"},
+         "入力できる範囲を外れた値があります\r　　構造物係数 γi（常時） 12.000 が範囲 0 を超え 10 以下 を外れています"
+         "\r　　「計算条件」のページの「杭頭部の検討１」で入力できる値に直して下さい"},
+        {"平均N値 names its pile and the bearing sub-tab it is on",
+         [](InputCheckData& d) { d.findings = {Found(Input::Driven_N2, {.i = 1, .j = 2}, -50)}; },
+         "入力できる範囲を外れた値があります\r　　平均N値（N2）（法線平行方向 杭1 列目　法線直角方向 杭2 列目） -50.000 回 "
+         "が範囲 0～1000 回 を外れています\r　　「計算条件」のページの「支持力」で入力できる値に直して下さい"},
+        {"連接版幅 is on the basic page",
+         [](InputCheckData& d) { d.findings = {Found(Input::Slab_Width, {}, -3)}; },
+         "入力できる範囲を外れた値があります\r　　連接版幅 -3.000 m が範囲 0～1000 m を外れています"
+         "\r　　「基本条件」のページの「条件その１」で入力できる値に直して下さい"},
+        {"a 0 not entered, by its own help page",
+         [](InputCheckData& d) { d.findings = {Not_Entered(Input::Beam_C, {})}; },
+         "PC桟橋での受梁諸元が入力されていません\r　　受梁の寸法 c が入力されていません"
+         "\r　　「上部工」のページの「受梁」で入力して下さい"},
+        {"γi not entered",
+         [](InputCheckData& d) { d.findings = {Not_Entered(Input::Structure_Factor_Seismic, {})}; },
+         "入力されていない値があります\r　　構造物係数 γi（地震時） が入力されていません"
+         "\r　　「計算条件」のページの「杭頭部の検討１」で入力して下さい"},
+        {"a soil layer's value is page 5's, which has no sub-tab",
+         [](InputCheckData& d) { d.findings = {Found(Input::N_Value, {.i = 1, .j = 1, .k = 1}, -10)}; },
+         "入力できる範囲を外れた値があります\r　　N値（法線平行方向 杭1 列目　法線直角方向 杭1 列目　1層目） -10.000 回 "
+         "が範囲 0～1000 回 を外れています\r　　「土質条件」のページで入力できる値に直して下さい"},
     };
     for (const auto& c : cases) {
         InputCheckData d = Passing();

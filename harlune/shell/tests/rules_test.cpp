@@ -81,10 +81,10 @@ TEST(StatusHints, Tables) {
 // range, written in as many decimals as its pattern has. Everything else is
 // refused with one message naming the box and the range it takes.
 TEST(TextBoxes, OneReadingOfWhatIsTyped) {
-    namespace lim = common::limits;
-    const NumberRange length{&lim::kBlockSize, "延長"}, angle{&lim::kBatterAngle, "傾斜角"},
-        factor{&lim::kFactor, "材料係数"}, years{&lim::kYears, "耐用年数"}, x{&lim::kEmbedmentX, "分子Xの値"};
-    const std::string length_range = "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
+    const NumberRange length = RangeOf(Input::Block_Length), angle = RangeOf(Input::Batter_Angle),
+                      factor = RangeOf(Input::Material_Factor), years = RangeOf(Input::Design_Life),
+                      x = RangeOf(Input::Embedment_X);
+    const std::string length_range = "上部工形状の延長は 0 m を超え 1000 m 以下の範囲で入力して下さい";
     struct {
         LeaveRule rule;
         const char* in;
@@ -97,7 +97,7 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"#0.000", length}, "1e-400", nullptr, length_range},
         // In range, but the box would show 0.000: the 0 it may not hold.
         {{"#0.000", length}, "0.0004", nullptr, length_range},
-        {{"0.00", x}, "0.004", nullptr, "分子Xの値は 0.01～100 の範囲で入力して下さい"},
+        {{"0.00", x}, "0.004", nullptr, "根入れ長の検討の分子Xの値は 0.01～100 の範囲で入力して下さい"},
         {{"#0.000", length}, "1000", "1000.000", ""},
         {{"#0", years}, "12.6", "13", ""},
         {{"0.00", factor}, "1.2e0", "1.20", ""},
@@ -115,10 +115,10 @@ TEST(TextBoxes, OneReadingOfWhatIsTyped) {
         {{"#0.000", length}, "1e99", nullptr, length_range},
         {{"#0.000", length}, "1e400", nullptr, length_range},
         {{"#0.000", length}, "nan", nullptr, length_range},
-        {{"#0", years}, "-50", nullptr, "耐用年数は 0～1000 年 の範囲で入力して下さい"},
-        {{"0.00", factor}, "1.2e1", nullptr, "材料係数は 0～10 の範囲で入力して下さい"},
+        {{"#0", years}, "-50", nullptr, "耐用年数は 0 年 を超え 1000 年 以下の範囲で入力して下さい"},
+        {{"0.00", factor}, "1.2e1", nullptr, "材料係数（γm）は 0 を超え 10 以下の範囲で入力して下さい"},
         {{"#0.0", angle}, "45.01", nullptr, "傾斜角は -45～45° の範囲で入力して下さい"},
-        {{"0.00", x}, "0", nullptr, "分子Xの値は 0.01～100 の範囲で入力して下さい"},
+        {{"0.00", x}, "0", nullptr, "根入れ長の検討の分子Xの値は 0.01～100 の範囲で入力して下さい"},
         // A box without a range takes the leading number, as the file would.
         {{"##0.000", {}}, "a", "0.000", ""},
         {{nullptr, {}}, "x", "x", ""},

@@ -272,13 +272,6 @@ struct Soil_Layers {
     bool operator==(const Soil_Layers&) const = default;
 };
 
-// Each layer's top lies below the top of the layer above it: equal tops
-// would give a layer of no thickness, and a top above the one before a
-// profile the walk down the pile takes in the wrong order.
-constexpr bool Layer_Below(double top, double top_above) { return top < top_above; }
-// A pipe's wall lies within its radius.
-constexpr bool Wall_Within_Radius(double wall, double diameter) { return wall < diameter / 2; }
-
 // One entry of the pile array. Entries with an index 0 are holder entries:
 // (0, j) keeps the corrosion ranges of cross position j, (i, 0) and (0, j)
 // the pile count of a pile line.

@@ -12,6 +12,7 @@
 
 #include "project/catalogs.hpp"
 #include "project/file_result.hpp"
+#include "project/input_table.hpp"
 #include "project/project_data.hpp"
 
 namespace harlune {
@@ -54,11 +55,13 @@ struct Read_Info {
     int version = 0;      // number on line 1 of the file
     std::string refusal;  // on a refusal the reason with its line, without the file's name
     int pile = 0;         // the pile whose value was refused: 100 i + j for pile (i, j), 0 when none
-    // A project file's values its boxes would not take (a number outside the
-    // range of its quantity, a second load at one position), each named with
-    // its range and line. The file is read with them, as it holds them, for
-    // Open to show where they are mended; the analysis copy refuses the first.
-    std::vector<std::string> out_of_range;
+    // A project file's values its boxes would not take (outside their range,
+    // a relation to another value broken) and the 0s not entered where they
+    // apply, each named by the input table with its place and line. The file
+    // is read with them, as it holds them: Open lists those the boxes would
+    // not take for where they are mended, the run refuses them all; the
+    // analysis copy refuses the first.
+    std::vector<Input_Finding> findings;
 };
 
 // Values the writer derives into the analysis copy and a read of a project
@@ -81,8 +84,8 @@ struct Analysis_Values {
 // anew) and, only when the whole file was read, swaps it in. A file newer
 // than `maxVersion`, cut short, with a number that is not finite, or with a
 // count that is no number or lies outside its table is refused with a
-// message naming the file; `data` then stays as it was. Values outside their
-// range are read and listed in `info->out_of_range`.
+// message naming the file; `data` then stays as it was. Values the input
+// table does not take are read and listed in `info->findings`.
 File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& data, int maxVersion,
                               Read_Info* info = nullptr);
 

@@ -70,10 +70,11 @@ public:
     std::array<std::int16_t, 2> Stored_Pile_Cnt{};
     std::int16_t Pile_Reload_Flg = 0;
     std::int16_t Case_Loaded_Flg = 0;
-    // The values of the file last read that its boxes would not take (out
-    // of range, a second load at one position), named with their range and
-    // line: Open lists them, the pages mark their boxes, the run refuses them.
-    std::vector<std::string> Out_Of_Range;
+    // The values of the file last read that the input table does not take
+    // (out of range, a relation broken), named with their place and line:
+    // Open lists them and the pages mark their boxes; the run judges the
+    // project afresh.
+    std::vector<Input_Finding> Out_Of_Range;
 
     // Version written on line 1 and the newest version read; 0 means the
     // program's own (Ver_Num).

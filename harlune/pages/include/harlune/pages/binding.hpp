@@ -54,9 +54,10 @@ using Box_Check = bool (*)(int index, std::string_view text);
 
 enum class Compared { Yes, No };
 
-// The physical range a box's number must lie in (the range the project-file
-// reader holds the value to) and the name the user knows the value by.
-using Box_Limit = shell::NumberRange;
+// The input a number box enters: its row of the input table gives the range
+// the box takes (the range the project-file reader holds the value to), the
+// name its messages give it, whether it is whole and its relations.
+using Box_Limit = Input;
 
 // --- Option groups -----------------------------------------------------------
 
@@ -142,7 +143,7 @@ struct Binding {
     const char* pattern = nullptr;  // format of Number and Whole: the load and the box when left
     bool leave_as_typed = false;    // leaving the box keeps its text (the pattern is the load's only)
     Box_Check check = nullptr;
-    Box_Limit limit{};              // what the box takes; every number box has one
+    Box_Limit limit = Input::None;  // what the box takes; every number box has one
     const char* title = nullptr;    // Text: what the user calls the box, for its messages
     std::size_t max_bytes = 0;      // Text: its width in the file (CP932 bytes), 0 for none
     Option_Codec option{};
@@ -177,8 +178,8 @@ constexpr Binding Number(const char* key, Ctl c, Field<double> f, const char* pa
     return {.key = key, .kind = Kind::Number, .control = c, .compared = cmp, .real = f, .pattern = pattern,
             .check = check};
 }
-// A Number or Whole box with its range and the name its message gives it:
-// leaving the box refuses what lies outside, as Open would.
+// A Number or Whole box with the input it enters: leaving the box refuses
+// what its row does not take, as Open would.
 constexpr Binding Limited(Binding b, Box_Limit limit) {
     b.limit = limit;
     return b;
@@ -295,8 +296,10 @@ std::vector<std::string> Table_Problems(const Page_Table& table, const shell::fr
 
 // The binding of a box in a table; nullptr when the table binds no such box.
 const Binding* Binding_Of(const Page_Table& table, const forms::TextBox& box);
-// What leaving the box of a binding does.
-shell::LeaveRule Leave_Rule_Of(const Binding& b);
+// What leaving the box of a binding does: its pattern and range, and the
+// relations of its input to the other boxes of its table (their shown
+// numbers) or to the project's data.
+shell::LeaveRule Leave_Rule_Of(const Page_Table& table, const Binding& b, const shell::frmMain& main);
 
 // --- The conversions, one rule for every page ----------------------------------------
 

@@ -75,9 +75,12 @@ private:
     void Show_KuiSun_Help(const forms::Control& control);
     void Copy(int button);
     bool Option_Set(int index) const;
-    // A pile's diameter or wall typed so that a wall reaches the radius: the
-    // message naming the other value; nullopt when the pipe has a bore.
-    std::optional<std::string> Wall_Refusal(int box);
+    // A value typed into a box that its input's relations refuse, judged
+    // with the pile as the editor shows it (a wall reaching the radius, a
+    // section change beyond the pile, a pile head deeper than the deck),
+    // or one that would put another box's value out of its range (a
+    // diameter below twice a wall): the message; nullopt when it is taken.
+    std::optional<std::string> Relation_Refusal(int box);
 
     shell::frmMain& main_;
     Pages& pages_;

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "project/input_table.hpp"
+
 namespace harlune::shell {
 
 struct CorrosionHead {
     int rangeCount = 0;   // corrosion ranges of the pile line
-    int firstKind = 0;    // upper limit of the first range: 0 level, 1 virtual ground, 2 deck bottom
-    double firstLevel = 0.0;
 };
 
 // The pile-head values of one pile that the frame analysis divides by, in
@@ -26,23 +26,19 @@ struct PileHead {
 
 // What the check reads, gathered from page 1's boxes and the project data.
 struct InputCheckData {
-    // Page 1 boxes, by their text values.
-    double boxBlockLength = 0, boxBlockWidth = 0, boxDeckTop = 0, boxDeckBottom = 0;
+    // Page 1's pile-count boxes, by their text values.
     std::array<double, 2> boxPileCount{};
     // Project data.
     int pierType = 1;          // 0 PC, 1 RC
     int calcDirection = 0;     // 0 perpendicular, 1 parallel
-    double blockLength = 0, blockWidth = 0, deckBottom = 0, slabWidth = 0;
+    double blockLength = 0, blockWidth = 0;
     std::array<int, 2> pileCount{};                       // 0 parallel, 1 perpendicular
     std::array<std::vector<double>, 2> pilePositions;     // [d][0] = line 1
     int beamDirection = 0;                                // 0 perpendicular, 1 parallel
     std::vector<int> studyFurtherLines;                   // per study position
     int studyPosition = 0;                                // index into studyFurtherLines
-    double slabThickness = 0, slabWeight = 0;
-    std::array<double, 6> crossBeam{};
     std::vector<CorrosionHead> corrosion;                 // [i-1], perpendicular lines
     std::vector<std::vector<int>> soilLayers;             // [j-1][k-1]
-    std::vector<std::vector<std::vector<double>>> soilTops;  // [j-1][k-1][layer-1], as soilLayers
     int designMethod = 0;                                 // 0 allowable stress, 1 limit state
     bool punchingCheck = false;                           // limit state: punching and pull-out shear
     std::vector<std::vector<PileHead>> pileHeads;         // [j-1][k-1], as soilLayers
@@ -50,9 +46,10 @@ struct InputCheckData {
     // the design seismic coefficient the analysis gives them.
     std::vector<std::string> seismicCases;
     double seismicCoefficient = 0;
-    // The values the project file would list at Open as out of range, each
-    // as the list names it (with its line in the file).
-    std::vector<std::string> outOfRange;
+    // What the input table finds in the project as the run would write it:
+    // values it does not take (as Open lists them, with their line in the
+    // file) and the 0s not entered where they apply.
+    std::vector<Input_Finding> findings;
 };
 
 // The message of the first failing check, nullopt when all pass.

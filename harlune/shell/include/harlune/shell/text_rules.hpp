@@ -3,6 +3,7 @@
 // page or dialog, its one refusal message, and what leaving a numeric box
 // does. Each box's pattern and range are in its binding row (harlune/pages).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "common/input_limits.hpp"
 #include "forms/types.hpp"
+#include "project/input_table.hpp"
 
 namespace forms {
 class Runtime;
@@ -27,15 +29,19 @@ bool IsNumericText(std::string_view text);
 double TextValue(std::string_view text);
 
 // The physical range a typed number must lie in and the name the engineer
-// knows the value by ("延長", "杭のヤング係数").
+// knows the value by ("延長", "杭のヤング係数"); a whole number takes no fraction.
 struct NumberRange {
     const common::limits::Bound* bound = nullptr;
     const char* item = nullptr;
+    bool whole = false;
 };
+
+// The range and name of an input as its row of the input table gives them.
+NumberRange RangeOf(Input id);
 
 // The message of every refusal of a typed number:
 // "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい", "傾斜角は -45～45° の範囲で入力して下さい".
-std::string RangeMessage(std::string_view item, const common::limits::Bound& bound);
+std::string RangeMessage(std::string_view item, const common::limits::Bound& bound, bool whole = false);
 
 // What a typed text reads as: the whole text one number (sign, decimals,
 // exponent, blanks around; no locale) within the range. An empty text,
@@ -45,14 +51,24 @@ struct Reading {
     std::optional<double> value;
     std::string refusal;  // empty when a value was read
 };
-Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound);
+Reading ReadNumber(std::string_view text, std::string_view item, const common::limits::Bound& bound,
+                   bool whole = false);
 Reading ReadNumber(std::string_view text, const NumberRange& range);
+// A value typed for an input at its place: its range there, with the extent
+// it lies within taken from the project ("作用位置（x）は 0～24 m（ブロック幅）の
+// 範囲で入力して下さい"), and (unless the caller judges them against what
+// its grid shows) the relations the data holds the other side of.
+Reading ReadInput(std::string_view text, const Project_Data& data, Input id, const Input_Place& place = {},
+                  bool relations = true);
 
 // What leaving a box does: the pattern its number is written in (none: the
-// text stays as typed) and its range (none: the text is not checked).
+// text stays as typed), its range (none: the text is not checked) and the
+// relations of its input to the boxes beside it (the message refusing a
+// number, or none).
 struct LeaveRule {
     const char* pattern = nullptr;
     NumberRange range{};
+    std::function<std::optional<std::string>(double)> relations{};
 };
 
 struct LeaveResult {

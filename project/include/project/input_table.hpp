@@ -1,0 +1,254 @@
+#pragma once
+// What each input means: one row for every number of the project file that
+// a page enters (and the few the file carries without a page), with its
+// name and page as the page shows them, its range and unit, what its 0
+// means, whether it is a whole number, and the relations it takes part in.
+// It is the one place a bound or a relation of an input is written: the
+// pages' entry checks, Open's list and marks, the run's input check and the
+// batch programs' reader all judge a value here.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "common/input_limits.hpp"
+#include "project/project_data.hpp"
+
+namespace harlune {
+
+// Every row of the table, in its order. None names no row.
+enum class Input : std::uint16_t {
+    // 基本条件
+    Block_Length, Block_Width, Deck_Top, Deck_Bottom, Slab_Width, Depth_Front, Depth_Back, Slope_Start, Slope_End,
+    Sea_Level, Pile_Position, Fender_Count, Bollard_Count, Fender_Position, Bollard_Position, Concrete_Strength,
+    Concrete_Modulus,
+    // 杭寸法
+    Pile_Length, Batter_Angle, Pile_Diameter, Wall_Upper, Section_Change, Wall_Lower, Joint_Reduction,
+    Projecting_Length, Pile_Own_Modulus, Filler_Unit_Weight, Pile_Modulus, Corrosion_Level, Corrosion_Rate,
+    Protection_Years, Design_Life, Protection_Efficiency,
+    // 上部工
+    Slab_Weight_Position, Slab_Weight, Load_Width_Position, Load_Width, Deck_Slope, Pavement_Thickness,
+    Slab_Thickness, Slab_Unit_Weight, Slab_Pavement, Slab_Pavement_Weight, Slab_Slope, Girder_Modulus,
+    Girder_Concrete_Modulus, Beam_A, Beam_B, Beam_C, Beam_D, Beam_E, Beam_F, Beam_G, Beam_7, Beam_8,
+    Beam_Unit_Weight, Beam_Depth, Girders_Per_Span, Girder_Unit_Weight, Girder_Concrete_Unit_Weight,
+    Joint_Extra_Thickness, Girder_L1, Girder_L2, Girder_P1, Girder_P2, Girder_Q1, Girder_Q2, Girder_P3,
+    Curb_Concrete_Weight, Curb_Pavement_Weight, Curb_Pavement, Sea_Curb_Width, Land_Curb_Width,
+    // 土質条件
+    Alpha_N, Alpha_E0, Clay_Divisor, Layer_Top, Cohesion, Cohesion_Gradient, Cohesion_Level, N_Value, Kh, E0,
+    Soil_Unit_Weight, Friction_Angle, Wall_Friction_Angle, Kh_Correction, Sand_Limit_Correction,
+    Clay_Limit_Correction,
+    // 他外力
+    Surcharge, Action_Height, Berthing_Force, Traction_Force, Sea_Water_Weight, Wave_Height, Berthing_Block,
+    Berthing_Eccentricity, Traction_Block, Traction_Eccentricity, Load_X, Load_V, Load_H, Load_M, Uplift_Factor,
+    Crane_Position, Crane_Horizontal, Crane_Moment,
+    // 計算条件
+    Loading_Width, Embedment_X, Design_Seismic, Regional_Seismic, Ground_Factor, Importance_Factor, Driven_N1,
+    Driven_N2, Plugging_Ratio, Embedment_Ratio, Final_Blow_N, Sand_Tip_N, Gravel_Tip_N, Clay_Tip_Qu,
+    Plugging_Effect, Embedded_Tip_N, Structure_Factor_Normal, Structure_Factor_Seismic, Structure_Factor_Traction,
+    Structure_Factor_Berthing, Dead_Load_Factor_Left, Dead_Load_Factor_Right, Surcharge_Factor_Left,
+    Surcharge_Factor_Right, Seismic_Surcharge_Factor_Left, Seismic_Surcharge_Factor_Right, Seismic_Force_Factor_Left,
+    Seismic_Force_Factor_Right, Crane_Factor_Left, Crane_Factor_Right, Seismic_Crane_Factor_Left,
+    Seismic_Crane_Factor_Right, Berthing_Factor_Left, Berthing_Factor_Right, Uplift_Load_Factor_Left,
+    Uplift_Load_Factor_Right, Storm_Factor_Left, Storm_Factor_Right, Material_Factor, Member_Factor_Punching,
+    Member_Factor_Axial, Member_Factor_Moment, Member_Factor_Horizontal, Embedment, Push_Effective, Pull_Effective,
+    Push_Reinforcement, Pull_Reinforcement, Edge_Perpendicular_Plus, Edge_Perpendicular_Minus, Edge_Parallel_Plus,
+    Edge_Parallel_Minus, Pile_Count,
+    None,
+};
+inline constexpr int kInputCount = static_cast<int>(Input::None);
+
+// Where a value stands when its row is a table (a pile's, a layer's, a
+// load case's row): the numbering the pages show, from 1; 0 or -1 where the
+// row has no such index.
+struct Input_Place {
+    int i = 0;   // pile line along the face line (法線平行方向)
+    int j = 0;   // pile line across it (法線直角方向)
+    int k = 0;   // layer, corrosion range, table row, beam line, girder span, pile line
+    int c = -1;  // load case, 0-5 across the face line, 6-9 along it
+    int d = -1;  // direction: 0 法線平行方向, 1 法線直角方向
+    bool operator==(const Input_Place&) const = default;
+};
+
+// How a row names its place ("（法線平行方向 杭1 列目　法線直角方向 杭2 列目 3層目）").
+enum class Where : std::uint8_t {
+    None,        // one value
+    Pile,        // i, j
+    Pile_Layer,  // i, j and the layer k
+    Line_Range,  // the corrosion ranges of pile line j, range k
+    Line,        // pile line k of direction d (the spacing grids, the pile counts)
+    Slab_Range,  // row k of the self-weight table of direction d (1 法線直角方向, 2 法線平行方向)
+    Width_Range, // row k of the loading-width table of direction d
+    Beam_Line,   // the receiving beam of pile line k
+    Girder,      // girder span k
+    Case,        // load case c
+    Case_Row,    // load k of case c
+    Span,        // uplift span k of direction d
+};
+
+// What a 0 of the value means.
+enum class Zero : std::uint8_t {
+    // A value like any other: a level, a position, no surcharge, no
+    // protrusion, no pavement, no corrosion protection.
+    Value,
+    // It would make a weight, a factor, a life or a dimension vanish: no box
+    // takes it, Open lists it, the run and the batch programs refuse it.
+    Refused,
+    // Not entered yet (a new project holds it): a file opens with it, no box
+    // takes it, and the run and the batch programs refuse it by name where
+    // the value applies.
+    Unset,
+    // A member's size not entered yet (a pile's): as Unset, but the analysis
+    // copy keeps it (holder entries and piles outside the studied bent hold
+    // it) and the run's pile checks name a studied pile's 0.
+    Unset_Member,
+    // A file's 0 stands for the value the programs take in its place (a pile
+    // line's one pile): no box takes it, nothing refuses it.
+    Default,
+};
+
+// A relation a value takes part in, judged at its place.
+enum class Order : std::uint8_t {
+    None,
+    Upper,         // at most an extent, said as the value's range: 0～24 m（ブロック幅）
+    Upper_Strict,  // below an extent, said as the range: 0 mm を超え 400 mm 未満（杭径の半径）
+    Below,         // below another value: a layer's top below the top of the layer above
+    Not_Above,     // not above another value: the slope's start not after its end
+    Not_Below,     // not below another value: a block range's position not before the one above it
+    Equal,         // equal to another value: the first block range starts at the block's edge
+    Distinct,      // unlike every earlier row of its table: one load per position of a case
+};
+
+// The other side of a relation at a place: its value and what the message
+// calls it ("1層目の層上限の標高", "ブロック幅").
+struct Other {
+    double value = 0;
+    std::string name;
+};
+
+struct Relation {
+    Order order = Order::None;
+    // The other side at the place judged, for the value judged; none where
+    // there is none or it is not entered (a deck of no depth yet, the first
+    // layer, a pile of no length, no earlier load at that position).
+    std::optional<Other> (*other)(const Project_Data&, const Input_Place&, double value) = nullptr;
+    // The row of the other side when it is a value a page enters next to
+    // this one (a page judging a typed value takes it from its own box).
+    Input other_input = Input::None;
+    // Levels are lower and higher; positions and lengths smaller and larger.
+    bool level = false;
+    // Both sides 0 are a pair not yet entered (a new project's deck): no
+    // relation is broken, and the run refuses the pair by name.
+    bool pair_unset = false;
+    // The run's first line for its finding, which names the help page;
+    // nullptr for the common one.
+    const char* heading = nullptr;
+};
+
+struct Input_Rule {
+    Input id;
+    const char* name;   // as the page labels it
+    const char* page;   // the page's tab ("基本条件"); nullptr: no page enters it, the file carries it
+    const char* tab;    // its sub-tab or dialog ("条件その１", "杭の考慮"); "" for none
+    Where where;
+    common::limits::Bound bound;  // range and unit; above_low and zero_unset follow `zero`
+    Zero zero;
+    bool whole;                   // a whole number: a fraction is refused, never rounded
+    std::array<Relation, 3> relations;
+    // Where an Unset 0 is refused: the value is used (the connecting slab's
+    // with a slab). nullptr: always.
+    bool (*applies)(const Project_Data&) = nullptr;
+    // The run's first line for a 0 not entered, which names its help page;
+    // nullptr for the common one.
+    const char* heading = nullptr;
+    // Not in the project file: a page keeps it in memory only.
+    bool page_only = false;
+};
+
+// The row of an input.
+const Input_Rule& Rule(Input id);
+// The index of the row's relation of that order; -1 when it has none.
+int Relation_Of(Input id, Order order);
+// Every row, in order.
+std::span<const Input_Rule> Input_Rules();
+
+// "（法線平行方向 杭1 列目　法線直角方向 杭2 列目 3層目）", "" for a single value.
+std::string Place_Name(Where where, const Input_Place& place);
+// The row's name at its place: "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目 2層目）".
+std::string Item_Name(Input id, const Input_Place& place);
+// A number as the messages show it, with its unit: "-2.000 m", "1e+99 kN/m2".
+std::string Shown_Value(double value, const char* unit);
+
+// --- Judging --------------------------------------------------------------------------
+
+// What is wrong with a value at its place.
+enum class Finding : std::uint8_t {
+    Out_Of_Range,  // outside its range (at most an extent included): Open lists it
+    Out_Of_Order,  // a relation to another value broken: Open lists it
+    Not_Entered,   // an Unset 0 where it applies: Open opens it, the run refuses it
+};
+
+struct Input_Finding {
+    Input input = Input::None;
+    Input_Place place;
+    Finding kind = Finding::Out_Of_Range;
+    std::string text;   // the message, without the line
+    int line = 0;       // the line of the project file, 0 when none
+    int relation = -1;  // the relation broken (Out_Of_Order), else -1
+    // The run's first line for it: the row's or the relation's own, else
+    // "入力できる範囲を外れた値があります" or "入力されていない値があります".
+    std::string Heading() const;
+    // The text with its line: "…（123 行目）".
+    std::string Listed() const;
+};
+
+// The range a value must lie in at its place: the row's own, its high end
+// lowered to the extent the value lies within (Upper) when that is entered,
+// and the words naming the extent ("（ブロック幅）"; empty when none).
+struct Value_Range {
+    common::limits::Bound bound;
+    std::string extent;
+    std::string Text() const;  // "0～24 m（ブロック幅）"
+};
+Value_Range Range_At(const Project_Data& data, Input id, const Input_Place& place);
+// The row's own range.
+Value_Range Range_Of(Input id);
+
+// The value a file may hold: within its range, or the 0 its row allows (not
+// entered, a default).
+bool Readable(Input id, double value);
+// The range alone, at the place (an extent included); none when the value lies in it.
+std::optional<Input_Finding> Judge_Range(const Project_Data& data, Input id, const Input_Place& place, double value);
+// Relation r (0 to 2) of the row, with its other side given (as a page shows
+// it); none when it holds.
+std::optional<Input_Finding> Judge_Relation(Input id, const Input_Place& place, double value, int r, const Other& other);
+// The same, the other side taken from the data, as a file holds it: a pair
+// both 0 is Not_Entered.
+std::optional<Input_Finding> Judge_Relation(const Project_Data& data, Input id, const Input_Place& place, double value, int r);
+// Range and relations, the others from the data: the first finding Open
+// lists, none when the value is taken. A 0 not yet entered is none.
+std::optional<Input_Finding> Judge(const Project_Data& data, Input id, const Input_Place& place, double value);
+// Whether an Unset 0 of the row is refused in this project.
+bool Applies(const Project_Data& data, Input id);
+// The finding of such a 0: "上部工の延長 が入力されていません".
+Input_Finding Not_Entered(Input id, const Input_Place& place);
+
+// The relation seen from its other side, as a page judging a typed `other`
+// says it: "上部工天端高 2.000 m は上部工下端高 3.000 m より高い値にして下さい".
+// None when the relation holds.
+std::optional<std::string> Judge_From_Other(Input id, int r, const Other& typed, const std::string& value_name,
+                                            double value);
+
+// What refuses a number typed for an input at its place, in the words of a
+// typed entry: its range there (an extent included) or a relation the data
+// holds the other side of; none when it is taken. A 0 its row leaves
+// unset is refused by the range like any other.
+std::optional<std::string> Entry_Refusal(const Project_Data& data, Input id, const Input_Place& place, double value,
+                                         bool relations = true);
+
+// The messages of a typed entry: "延長は 0 m を超え 1000 m 以下の範囲で入力して下さい",
+// "桁本数は 1～100 本の範囲の整数で入力して下さい".
+std::string Entry_Message(const std::string& name, const Value_Range& range, bool whole);
+
+}  // namespace harlune
