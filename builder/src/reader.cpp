@@ -301,7 +301,8 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
         const int n = e.Span_Cnt[t];
         job.Loads->UpliftK[t].assign(n, 0.0);
         job.Loads->SpanDeckLengths[t].assign(n, 0.0);
-        for (int k = 0; k < n; ++k) job.Loads->UpliftK[t][k] = e.uplift_formula != 2 ? 1.0 : e.Uplift_K[t][k + 1];
+        for (int k = 0; k < n; ++k)
+            job.Loads->UpliftK[t][k] = e.uplift_formula != 2 ? 1.0 : harlune::Uplift_Coefficient(e, t, k + 1);
     }
 
     job.report_names.rename = d.report_names.rename;

@@ -141,6 +141,8 @@ bool With_Slab_Pavement(const Project_Data& d) {
     return With_Slab(d) && d.superstructure.connecting_slab.pavement_thickness > 0;
 }
 bool Width_Entered(const Project_Data& d) { return d.geometry.loading_width_input != 0; }
+// The partial factors count in the limit-state design alone.
+bool Limit_State(const Project_Data& d) { return d.basic.design_method == 1; }
 
 // One row. Its low end lies outside for every kind of 0 but a value's own:
 // a 0 such a row allows is its own (not entered, a default), never the
@@ -232,8 +234,9 @@ std::vector<Input_Rule> Make_Rules() {
     // 0: the pile takes the modulus of all piles.
     add(Row(I::Pile_Own_Modulus, "杭のヤング係数", kPiles, "杭寸法", W::Pile, 0, 1000, "kN/mm2"));
     add(Page_Only(Row(I::Filler_Unit_Weight, "充填材の単位体積重量", kPiles, "杭寸法", W::None, 0, 100, "kN/m3")));
-    // Open reads an older file's 0 as the steel's 200, which Brannet takes whatever it holds.
-    add(Row(I::Pile_Modulus, "杭のヤング係数", kPiles, "杭寸法", W::None, 0, 1000, "kN/mm2", Z::Default));
+    // Open reads an older file's 0 as the steel's 200, which Brannet takes
+    // whatever it holds. No page offers it: each pile's own modulus stands in.
+    add(Row(I::Pile_Modulus, "杭のヤング係数", nullptr, "", W::None, 0, 1000, "kN/mm2", Z::Default));
     add(With(Row(I::Corrosion_Level, "範囲上限", kPiles, "腐食", W::Line_Range, kLevelLow, kLevelHigh, "m"),
              {.order = Order::Not_Above,
               .other = Deck_Bottom_Level,
@@ -336,7 +339,8 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Load_V, "鉛直荷重（V）", kForces, "", W::Case_Row, -50000, 50000, "kN"));
     add(Row(I::Load_H, "水平荷重（H）", kForces, "", W::Case_Row, -50000, 50000, "kN"));
     add(Row(I::Load_M, "モーメント（M）", kForces, "", W::Case_Row, -50000, 50000, "kN･m"));
-    add(Row(I::Uplift_Factor, "揚圧力係数（k）", kForces, "揚圧力係数kの設定", W::Span, 0, 1000, ""));
+    // 0 is a span never given a coefficient: 1, as the page shows it.
+    add(Row(I::Uplift_Factor, "揚圧力係数（k）", kForces, "揚圧力係数kの設定", W::Span, 0, 1000, "", Z::Default));
     add(Row(I::Crane_Position, "クレーン水平荷重作用位置", nullptr, "", W::None, -1000, 1000, "m"));
     add(Row(I::Crane_Horizontal, "クレーン水平荷重", nullptr, "", W::None, -50000, 50000, "kN"));
     add(Row(I::Crane_Moment, "クレーンのモーメント", nullptr, "", W::None, -50000, 50000, "kN･m"));
@@ -367,7 +371,8 @@ std::vector<Input_Rule> Make_Rules() {
                                                       {I::Structure_Factor_Seismic, "構造物係数 γi（地震時）"},
                                                       {I::Structure_Factor_Traction, "構造物係数 γi（牽引時）"},
                                                       {I::Structure_Factor_Berthing, "構造物係数 γi（接岸時）"}};
-    for (const auto& [id, name] : structure) add(Row(id, name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset));
+    for (const auto& [id, name] : structure)
+        add(Applying(Row(id, name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset), Limit_State));
     // The load factors, the left box of each load and both of the dead load:
     // a factor of 0 takes the load away. The right box of a variable action
     // is its favourable factor, which is 0 where the action is absent.
@@ -394,19 +399,21 @@ std::vector<Input_Rule> Make_Rules() {
          "荷重係数 γf（暴風時作用力　右）"}};
     for (const auto& l : loads) {
         const bool storm = l.left == I::Storm_Factor_Left;
-        Input_Rule left = Row(l.left, l.left_name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset);
+        Input_Rule left = Applying(Row(l.left, l.left_name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset), Limit_State);
         Input_Rule right = Row(l.right, l.right_name, kCalc, "杭頭部の検討１", W::None, 0, 10, "",
                                l.left == I::Dead_Load_Factor_Left ? Z::Unset : Z::Value);
+        if (right.zero == Z::Unset) right = Applying(right, Limit_State);
         add(storm ? Page_Only(left) : left);
         add(storm ? Page_Only(right) : right);
     }
-    add(Row(I::Material_Factor, "材料係数（γm）", kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset));
+    add(Applying(Row(I::Material_Factor, "材料係数（γm）", kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset), Limit_State));
     const std::pair<Input, const char*> member[] = {
         {I::Member_Factor_Punching, "部材係数 γb（押込み／引抜きせん断の検討）"},
         {I::Member_Factor_Axial, "部材係数 γb（軸方向力に対する検討）"},
         {I::Member_Factor_Moment, "部材係数 γb（杭頭モーメントに対する検討）"},
         {I::Member_Factor_Horizontal, "部材係数 γb（水平方向の押抜きせん断の検討）"}};
-    for (const auto& [id, name] : member) add(Row(id, name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset));
+    for (const auto& [id, name] : member)
+        add(Applying(Row(id, name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset), Limit_State));
     // A pile head lies in the deck: its embedment and the thicknesses that
     // resist its punching are parts of the deck's depth.
     add(With(Row(I::Embedment, "埋め込み長", kCalc, "杭頭部の検討２", W::Pile, 0, 150, "m"), {Order::Upper, Deck_Depth}));
@@ -425,7 +432,7 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）", kCalc, "杭頭部の検討２", W::Pile, 0, 100,
             "m"));
     // 0 is a pile line never set: one pile.
-    add(Whole_Number(Row(I::Pile_Count, "杭本数", kCalc, "杭の考慮", W::Line, 1, 100, "本", Z::Default)));
+    add(Whole_Number(Row(I::Pile_Count, "杭本数", kCalc, "計算条件", W::Line, 1, 100, "本", Z::Default)));
     return t;
 }
 

@@ -104,4 +104,10 @@ void Reset_Load_Data(Project_Data& data) {
     e.treatment = {0, 0};
 }
 
+double Uplift_Coefficient(const External_Forces& forces, int dir, int span) {
+    const auto& k = forces.Uplift_K.at(static_cast<std::size_t>(dir));
+    const double v = span >= 0 && static_cast<std::size_t>(span) < k.size() ? k[static_cast<std::size_t>(span)] : 0.0;
+    return v == 0 ? 1.0 : v;
+}
+
 }  // namespace harlune

@@ -4,9 +4,12 @@
 // programs name what is not yet entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/text_file.hpp"
 #include "project/input_table.hpp"
 #include "project/project_file.hpp"
+#include "input_values.hpp"
 #include "sample_projects.hpp"
 
 using namespace harlune;
@@ -68,6 +71,56 @@ TEST(InputTable, TheTemplateOpensAndItsZerosAreNamedByTheRun) {
     Read_Info copy;
     EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", data, values, &copy).ok);
     EXPECT_EQ(copy.refusal, "上部工形状の延長 が入力されていません（32 行目）");
+}
+
+// Every value a row refuses, stored in the example that holds the row: the
+// reader finds it at its place, Open lists it (a 0 not entered it does
+// not), and the batch programs' reader refuses the analysis copy naming it.
+TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
+    const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
+    int walked = 0;
+    for (const Input_Rule& r : Input_Rules()) {
+        SCOPED_TRACE(r.name);
+        // No file carries the value: a page keeps it, or an old file's alone.
+        if (r.page_only || r.id == Input::Girder_P3) continue;
+        std::string example;
+        const Project_Data base = Staged_Project(examples, r.id, &example);
+        const auto values = Refused_Values(base, r.id);
+        // A value past either end of a range is refused wherever the file holds it.
+        EXPECT_GE(values.size(), 1u);
+        int relations = 0, broken = 0;
+        for (const Relation& rel : r.relations) relations += rel.order != Order::None;
+        for (const auto& v : values) broken += v.what.starts_with("関係");
+        EXPECT_EQ(broken, relations) << example;
+        for (const Refused_Value& v : values) {
+            SCOPED_TRACE(v.what + " " + example);
+            ++walked;
+            Project_Data changed = base;
+            Set_Value(changed, r.id, v.place, v.value);
+            const auto lines = Lines_Of(changed);
+            Project_Data read;
+            Read_Info info;
+            ASSERT_TRUE(Parse_Project_File(lines, example, read, 32767, &info).ok) << info.refusal;
+            const auto found = std::ranges::find_if(info.findings, [&](const Input_Finding& f) {
+                return f.input == r.id && f.place == v.place && f.text == v.finding.text;
+            });
+            const auto listed = Listed(info);
+            EXPECT_EQ(std::ranges::count_if(listed, [&](const std::string& l) { return l.starts_with(v.finding.text); }),
+                      v.finding.kind == Finding::Not_Entered ? 0 : 1);
+            if (Value_Of(read, r.id, v.place) != v.value) {
+                // Open takes an older file's 0 as the value the programs always took for it.
+                EXPECT_EQ(v.finding.kind, Finding::Not_Entered);
+                EXPECT_TRUE(r.id == Input::Joint_Reduction || r.id == Input::Embedment_X);
+            } else {
+                EXPECT_NE(found, info.findings.end()) << v.finding.text;
+            }
+            Analysis_Values analysis;
+            Read_Info copy;
+            EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, analysis, &copy).ok);
+            EXPECT_TRUE(copy.refusal.starts_with(v.finding.text)) << copy.refusal;
+        }
+    }
+    EXPECT_GT(walked, 300);
 }
 
 }  // namespace

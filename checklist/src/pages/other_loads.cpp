@@ -41,7 +41,7 @@ void PrintUplift(const CCheckListJob& job, int c, CheckListFile& out) {
     const int group = job.basic.calc_direction == 0 ? 1 : 0;
     const std::vector<double>& k = e.Uplift_K[group];
     for (int j = 1; j <= e.Span_Cnt[group] && j < static_cast<int>(k.size()); ++j)
-        out.Print("         スパン %2d    k = %3.1f\n", j, e.uplift_formula != 2 ? 1.0 : k[j]);
+        out.Print("         スパン %2d    k = %3.1f\n", j, e.uplift_formula != 2 ? 1.0 : harlune::Uplift_Coefficient(e, group, j));
 }
 
 void PrintSeismicMoment(const harlune::External_Forces& e, int c, CheckListFile& out) {

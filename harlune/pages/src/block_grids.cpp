@@ -280,7 +280,8 @@ void Get_GridofBlock_Data(const FlexGrid& g, Range_Record& table, double blockSi
         table.X[j] = Cell_Number(g, j, 1);
         table.W[j] = g.TextMatrix(j, 2).empty() ? std::numeric_limits<double>::quiet_NaN() : Cell_Number(g, j, 2);
     }
-    table.X[1] = 0;
+    // The first row keeps the position it shows: a file's other than the
+    // block's edge stays listed and marked until it is mended.
     table.X[n + 1] = blockSize;
     table.W[n + 1] = table.W[n];
 }

@@ -205,9 +205,8 @@ std::optional<std::string> frmKuiSun::Relation_Refusal(int box) {
     const Editor_Field* f = Field_Of_Box(box);
     TextBox& typed = Txt_gm2(box);
     if (!f || f->limit == Input::None || typed.Text() == typed.ProgramText()) return std::nullopt;
-    // The value as the box would keep it; the range refuses first.
+    // The value as the box would keep it.
     const shell::LeaveResult left = shell::LeaveBox({f->leave, shell::RangeOf(f->limit)}, typed.Text());
-    if (!left.refusal.empty()) return std::nullopt;
     // The pile as the editor shows it, in the deck it stands under.
     const Project_Data& data = main_.session().data;
     const int line = pages_.state().Sel_Line[static_cast<std::size_t>(index_) + 1];
@@ -221,10 +220,13 @@ std::optional<std::string> frmKuiSun::Relation_Refusal(int box) {
         static_cast<std::size_t>(col_) < data.piles[static_cast<std::size_t>(line)].size())
         pile.piles.back().back() = data.piles[static_cast<std::size_t>(line)][static_cast<std::size_t>(col_)];
     auto cells = Column_Texts();
-    cells[static_cast<std::size_t>(f->row)] = left.text;
+    cells[static_cast<std::size_t>(f->row)] = left.refusal.empty() ? left.text : typed.ProgramText();
     Store_KuiSun_Texts(index_, cells, data.basic.calc_direction, pile.piles.back().back().dims);
     const int dir = data.basic.calc_direction;
     const Input id = Edge_Input(f->limit, dir);
+    // Refused by its range, the range is said as the pile gives it (a
+    // section change within the pile's length).
+    if (!left.refusal.empty()) return Entry_Message(Rule(id).name, Range_At(pile, id, place), Rule(id).whole);
     const double value = shell::TextValue(left.text);
     if (auto refusal = Entry_Refusal(pile, id, place, value)) return refusal;
     // Another box of the pile, its value out of the range this one gives it.

@@ -69,9 +69,14 @@ void Show_Spacings(Ctx& x, int d) {
     auto& grid = x.c.GridofPile(d);
     if (n > 1) grid.SetWidth(2 * grid.CellWidth() + 120 + (n >= 7 ? 260 : 0));
     grid.SetRows(n + 1);
+    const auto& pos = x.data.geometry.pile_positions[d];
     for (int k = 1; k <= n; ++k) {
         Set_Cell(grid, k, 0, std::to_string(k) + "列目");
         Set_Cell(grid, k, 1, common::FormatPattern(lines.Spacing(k), "#0.000"));
+        // A line a file holds where no line can stand is marked at its spacing.
+        const double at = static_cast<std::size_t>(k) < pos.size() ? pos[static_cast<std::size_t>(k)] : 0.0;
+        shell::MarkOutOfRange(grid, k, 1, Judge(x.data, Input::Pile_Position, Input_Place{.k = k, .d = d}, at).has_value(),
+                              grid.BackColor());
     }
 }
 

@@ -695,7 +695,7 @@ TEST_F(ForcePage, TheUpliftDialogShowsEverySpanAndStoresOnlyOnOk) {
         EXPECT_EQ(g.CellText(10, 0), " スパン10");
         EXPECT_EQ(g.CellText(1, 1), "1.0");
         EXPECT_EQ(g.CellText(3, 1), "2.0");
-        sim.AnswerNextMessageBox(forms::vbOK, "揚圧力係数（k）は 0～1000 の範囲で入力して下さい");
+        sim.AnswerNextMessageBox(forms::vbOK, "揚圧力係数（k）は 0 を超え 1000 以下の範囲で入力して下さい");
         EXPECT_FALSE(sim.EditCell(g, 2, 1, "abc"));
         EXPECT_TRUE(sim.messageBoxes.AllAnswered());
         EXPECT_EQ(g.CellText(2, 1), "1.5");

@@ -228,7 +228,9 @@ TEST_F(Page3Grids, TheStoreClosesTheTableAtTheBlockSize) {
     EXPECT_EQ(t.X[1], 20);
     EXPECT_EQ(t.W[1], 0);
 
-    // Rows 2/10 and 6/12: positions 0, 6, 20, values 10, 12, 12.
+    // Rows 2/10 and 6/12, set without the editor as a file may hold them:
+    // positions 2, 6, 20 (the first kept, for Open and the run to name),
+    // values 10, 12, 12.
     FlexGrid& shown = c().GridofJijyu();
     shown.SetTextMatrix(1, 1, "2.000");
     shown.SetTextMatrix(1, 2, "10.000");
@@ -236,7 +238,7 @@ TEST_F(Page3Grids, TheStoreClosesTheTableAtTheBlockSize) {
     shown.SetTextMatrix(2, 2, "12.000");
     Revisit_Page3(0);
     EXPECT_EQ(t.count, 2);
-    EXPECT_EQ((std::array<double, 3>{t.X[1], t.X[2], t.X[3]}), (std::array<double, 3>{0, 6, 20}));
+    EXPECT_EQ((std::array<double, 3>{t.X[1], t.X[2], t.X[3]}), (std::array<double, 3>{2, 6, 20}));
     EXPECT_EQ((std::array<double, 3>{t.W[1], t.W[2], t.W[3]}), (std::array<double, 3>{10, 12, 12}));
     EXPECT_TRUE(session.Changed_Flg[0] == -1);
 }

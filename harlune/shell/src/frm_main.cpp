@@ -758,8 +758,13 @@ std::optional<std::string> frmMain::Half_Filled_Row() { return pages_->Half_Fill
 
 std::optional<std::string> frmMain::CheckInput() {
     if (auto half = Half_Filled_Row()) return half;
+    const InputCheckData input = Gather_Input_Check();
+    // A block of a size it cannot have is named before the loads it would
+    // leave outside; loads off a block that stands are named all together.
+    if (!input.findings.empty() && input.findings.front().input != Input::Load_X)
+        return First_Input_Finding(input);
     if (auto outside = pages_->Load_Outside_Block(*this)) return outside;
-    return Check_Input_Before_Run(Gather_Input_Check());
+    return Check_Input_Before_Run(input);
 }
 
 std::vector<std::string> frmMain::RunWarnings() { return Warnings_Before_Run(Gather_Input_Check()); }

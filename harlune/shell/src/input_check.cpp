@@ -45,10 +45,9 @@ std::optional<std::string> Missing_Pile_Head(const InputCheckData& d) {
     return std::nullopt;
 }
 
-// The first finding of the input table, in the words Open lists it and
-// with the page and sub-tab it is entered on; a value no page enters is
-// mended in the file.
-std::optional<std::string> First_Finding(const InputCheckData& d) {
+}  // namespace
+
+std::optional<std::string> First_Input_Finding(const InputCheckData& d) {
     if (d.findings.empty()) return std::nullopt;
     const Input_Finding& f = d.findings.front();
     std::string where;
@@ -63,10 +62,8 @@ std::optional<std::string> First_Finding(const InputCheckData& d) {
     return f.Heading() + "\r　　" + f.text + "\r　　" + where;
 }
 
-}  // namespace
-
 std::optional<std::string> Check_Input_Before_Run(const InputCheckData& d) {
-    if (auto finding = First_Finding(d)) return finding;
+    if (auto finding = First_Input_Finding(d)) return finding;
     if (d.boxPileCount[0] == 0 || d.boxPileCount[1] == 0) return "杭の本数が入力されていません";
 
     // The lines of a direction stand in order inside the block: a line

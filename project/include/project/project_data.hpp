@@ -388,6 +388,11 @@ void Set_Pile_Line_Counts(Project_Data& data, int along, int across);
 // 1, 2 and 5: the third, fourth and fifth; others none). The rest are 0.
 std::array<double, 3> Used_Support_Values(const Support_Values& values, int driving_method, int construction_method);
 
+// The uplift coefficient of span `span` (from 1) of direction `dir` with
+// the "任意指定" formula: a 0 is a span never given one, which the page
+// shows and the programs take as 1.
+double Uplift_Coefficient(const External_Forces& forces, int dir, int span);
+
 // Clears what a read of a project file always overwrites (load data,
 // superstructure, external forces); called on the copy that a read fills.
 void Reset_Load_Data(Project_Data& data);

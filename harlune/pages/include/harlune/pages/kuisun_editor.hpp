@@ -75,11 +75,12 @@ private:
     void Show_KuiSun_Help(const forms::Control& control);
     void Copy(int button);
     bool Option_Set(int index) const;
-    // A value typed into a box that its input's relations refuse, judged
+    // A value typed into a box that its range or relations refuse, judged
     // with the pile as the editor shows it (a wall reaching the radius, a
-    // section change beyond the pile, a pile head deeper than the deck),
-    // or one that would put another box's value out of its range (a
-    // diameter below twice a wall): the message; nullopt when it is taken.
+    // section change beyond the pile, a pile head deeper than the deck:
+    // the range said up to that extent), or one that would put another
+    // box's value out of its range (a diameter below twice a wall): the
+    // message; nullopt when it is taken.
     std::optional<std::string> Relation_Refusal(int box);
 
     shell::frmMain& main_;

@@ -55,6 +55,11 @@ struct InputCheckData {
 // The message of the first failing check, nullopt when all pass.
 std::optional<std::string> Check_Input_Before_Run(const InputCheckData& data);
 
+// The first finding of the input table, in the words Open lists it and
+// with the page and sub-tab it is entered on (a value no page enters is
+// mended in the file); nullopt when there is none.
+std::optional<std::string> First_Input_Finding(const InputCheckData& data);
+
 // What the run would calculate as entered although it is most likely not
 // meant: seismic cases with a design seismic coefficient of 0, pile lines
 // without corrosion ranges. One paragraph each, naming the cases or the

@@ -1,0 +1,48 @@
+#pragma once
+// The values of the input table's rows in a project, by row and place, and
+// the values each row refuses: what the tests walking the whole table type,
+// store and expect. The project file's reader reads each value where the
+// file holds it; these reach it in the data.
+
+#include <string>
+#include <vector>
+
+#include "project/input_table.hpp"
+#include "project/project_data.hpp"
+
+namespace harlune::test {
+
+// Every place of the row that the project holds, in the order the file
+// holds them; none for a row no project file carries.
+std::vector<Input_Place> Places(const Project_Data& data, Input id);
+// The row's value at one of its places, and the same set.
+double Value_Of(const Project_Data& data, Input id, const Input_Place& place);
+void Set_Value(Project_Data& data, Input id, const Input_Place& place, double value);
+
+// A value a row refuses, at the first place of the project where it can be
+// judged, with what the reader finds in it.
+struct Refused_Value {
+    std::string what;  // "0", "負の値", "1e99", "端数", "関係 1"
+    Input_Place place;
+    double value = 0;
+    Input_Finding finding;
+};
+
+// Every kind of value the row refuses that a file can hold: 0 where the row
+// refuses it or leaves it not entered (where it applies), a value below its
+// range, 1e99, a fraction of a whole number, and each relation broken (an
+// extent passed, an order turned round, an earlier load's position). A
+// relation the project gives no other side anywhere is left out.
+std::vector<Refused_Value> Refused_Values(const Project_Data& data, Input id);
+
+// The five examples the installation holds, by file name.
+std::vector<std::string> Example_Names();
+
+// The project the examples give a row in: the first example whose data
+// hold the row with every relation's other side, made to use the value
+// where its use depends on other settings (the connecting slab's values with
+// a slab, the loading width with "入力値を用いる", each tip method's support
+// values). `examples` is the folder of the example files.
+Project_Data Staged_Project(const std::string& examples, Input id, std::string* example = nullptr);
+
+}  // namespace harlune::test
