@@ -102,7 +102,10 @@ void WriteSummaryForms(const ReportFiles& files) {
         {",3,3,3", "対する照査,$05,$06", "1010,1011,1011"},
         {"3,3,3", ",$07,$08", "1110,1110,1110"},
     }});
-    files.WriteTableForm("VEK_KEKA05.PFM", {"7,2,4,1", "36,36", {
+    // Two checks of the horizontal punching shear side by side, each of
+    // 38 columns ("γiτh+ =    0.09 < fpcd/γb =  739.20") with a blank column
+    // inside each rule.
+    files.WriteTableForm("VEK_KEKA05.PFM", {"7,2,4,1", "40,40", {
         {"3,@", "$00,@", "1111,@"},
         {"3,3", "押し抜きせん断に対する照査,引き抜きせん断に対する照査", "1111,1111"},
         {"3,3", "$01,$02", "1111,1111"},
@@ -111,7 +114,7 @@ void WriteSummaryForms(const ReportFiles& files) {
         {"3,@", "水平方向の押し抜きせん断に対する照査 (kN/m$U2$Z),@", "1111,@"},
         {"3,3", "$05,$06", "1111,1111"},
     }});
-    files.WriteTableForm("VEK_KEKA06.PFM", {"7,2,4,1", "36,36", {
+    files.WriteTableForm("VEK_KEKA06.PFM", {"7,2,4,1", "40,40", {
         {"3,@", "$00,@", "1111,@"},
         {"3,3", "押し抜きせん断に対する照査,引き抜きせん断に対する照査", "1111,1111"},
         {"3,3", "$01,$02", "1111,1111"},
