@@ -41,12 +41,14 @@ void WriteSectionForms(const ReportFiles& files) {
         "   杭のヤング係数 Es : $00^^×10$01^^ (kN/m$U2$Z)",
         "",
     });
-    files.WriteTableForm("VEK_SGN04.PFM", {"3,6,2,1", "24,10,10,10,10,12", {
+    // The member's levels, "18層(-105.800～-112.500)" on a long pile, a blank
+    // column inside the rules.
+    files.WriteTableForm("VEK_SGN04.PFM", {"3,6,2,1", "26,10,10,10,10,12", {
         {"3,3,3,3,3,3", "$00,層厚 L,杭径 D,厚み t,断面積,断面二次 I", "1011,1011,1011,1011,1011,1011"},
         {"3,3,3,3,3,3", ",,,,A,モーメント", "1010,1010,1010,1010,1010,1010"},
         {"3,3,3,3,3,3", ",(m),(mm),(mm),(cm$U2$Z),(cm$U4$Z)", "1110,1110,1110,1110,1110,1110"},
     }});
-    files.WriteTableForm("VEK_SGN05.PFM", {"1,6,2", "24,10,10,10,10,12", {
+    files.WriteTableForm("VEK_SGN05.PFM", {"1,6,2", "26,10,10,10,10,12", {
         {"3,1,1,1,1,1", "$00,$01 ,$02 ,$03 ,$04 ,$05 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
 }

@@ -137,8 +137,9 @@ void WriteAllowableStressTable(const ReportFiles& files) {
     // clang-format on
 }
 
+// The label column a blank column wider each side than "前列 杭10列目".
 TableForm HeadTable(const char* titles, const char* units) {
-    return {"2,4,7,0", "14,16,16,16", {
+    return {"2,4,7,0", "16,16,16,16", {
         {"3,3,3,3", titles, "1011,1011,1011,1011"},
         {"3,3,3,3", units, "1110,1110,1110,1110"},
     }};
@@ -180,7 +181,7 @@ void WritePileReactionForms(const ReportFiles& files) {
     files.WriteTableForm("VEK_KHN02.PFM", HeadTable(",軸  力,せ ん 断 力,杭頭モーメント", ",N (kN),S (kN),Mx (kN・m)"));
     files.WriteTableForm("VEK_KHN03.PFM", HeadTable(",水平変位 δx,鉛直変位 δy,回転角 α", ",(mm),(mm),(mrad)"));
     files.WriteTableForm("VEK_KHN04.PFM", HeadTable(",水 平 力 H,鉛 直 力 V,モーメント M", ",(kN),(kN),(kN・m)"));
-    files.WriteTableForm("VEK_KHN05.PFM", {"1,4,7", "14,16,16,16", {
+    files.WriteTableForm("VEK_KHN05.PFM", {"1,4,7", "16,16,16,16", {
         {"3,1,1,1", "$01,$02 ,$03 ,$04 ", "1111,1111,1111,1111"},
     }, true});
     // A pile's title, a blank line over the table's top rule.
