@@ -485,6 +485,21 @@ TEST(TableRules, CharactersOnRulesAreFound) {
     EXPECT_TRUE(FormTextsOnRules(ParseForm("N6.PFM", wide)).empty());
 }
 
+// Each report file of `folder` whose extension is `ext` in any case, by its
+// name and its lines as read.
+void ForEachReportFile(const fs::path& folder, const std::string& ext,
+                       const std::function<void(const std::string&, const std::vector<std::string>&)>& take) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string e = entry.path().extension().string();
+        std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (e != ext) continue;
+        std::vector<std::string> lines;
+        std::vector<Diagnostic> problems;
+        EXPECT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
+        take(entry.path().filename().string(), lines);
+    }
+}
+
 class ReportChain : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
@@ -550,36 +565,22 @@ TEST_P(ReportChain, ExampleReportIsWrittenAsPdfPageForPage) {
 
     // Every table form written, placed here or not: its literal texts clear
     // of its rules.
-    for (const auto& entry : fs::directory_iterator(f.path())) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (ext != ".PFM") continue;
-        std::vector<std::string> lines;
-        std::vector<Diagnostic> problems;
-        ASSERT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
-        for (const std::string& fault : FormTextsOnRules(ParseForm(entry.path().filename().string(), lines)))
-            ADD_FAILURE() << fault;
-    }
+    ForEachReportFile(f.path(), ".PFM", [](const std::string& name, const std::vector<std::string>& lines) {
+        for (const std::string& fault : FormTextsOnRules(ParseForm(name, lines))) ADD_FAILURE() << fault;
+    });
 
     // Every figure of the report, read as a picture: no text over another,
     // no line through a text.
     int figures = 0;
-    for (const auto& entry : fs::directory_iterator(f.path())) {
-        std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (ext != ".PZK") continue;
-        std::vector<std::string> lines;
-        std::vector<Diagnostic> problems;
-        ASSERT_TRUE(ReadReportFile(entry.path(), lines, problems)) << entry.path();
-        const Figure figure = ParseFigure(entry.path().filename().string(), lines);
-        EXPECT_TRUE(figure.problems.empty()) << entry.path();
-        const std::string name = entry.path().filename().string();
+    ForEachReportFile(f.path(), ".PZK", [&](const std::string& name, const std::vector<std::string>& lines) {
+        const Figure figure = ParseFigure(name, lines);
+        EXPECT_TRUE(figure.problems.empty()) << name;
         for (const std::string& fault : FigureFaults(figure)) ADD_FAILURE() << name << ": " << fault;
         for (const char* diagram : {"ZM_FXD", "ZM_FSD", "ZM_FMD"})
             if (name.rfind(diagram, 0) == 0)
                 if (const auto mingled = MingledPairValues(figure)) ADD_FAILURE() << name << ": " << *mingled;
         ++figures;
-    }
+    });
     std::printf("%d figures read\n", figures);
 }
 
