@@ -444,7 +444,7 @@ private:
     // A placement's form as units: a text form's lines, or a table's rows.
     // A table's value too wide for its cell is told under the table, with
     // the placement's script and line (`script` empty: a repeated header's
-    // copy, told where it was placed).
+    // copy, told where it was placed, its marker naming the form).
     Block FormBlock(const Form& form, const FieldValues& values, const std::string& script, std::size_t line) {
         Block block;
         std::size_t problem = 0;
@@ -470,9 +470,10 @@ private:
                 block.units.push_back(TableRowUnit(form, form.rows[i], values, measure_, unfit));
             }
             for (const PlacedCell& cell : unfit) {
-                const Diagnostic d{script, line, "様式 " + form.name + " の欄（" + std::to_string(cell.width) +
-                                                     " 桁）に収まらない値: " + StripMarkup(cell.text) + "（" +
-                                                     std::to_string(VisibleWidth(cell.text)) + " 桁）"};
+                const std::string why = "様式 " + form.name + " の欄（" + std::to_string(cell.width) +
+                                        " 桁）に収まらない値: " + StripMarkup(cell.text) + "（" +
+                                        std::to_string(VisibleWidth(cell.text)) + " 桁）";
+                const Diagnostic d = script.empty() ? Diagnostic{form.name, 0, why} : Diagnostic{script, line, why};
                 if (!script.empty()) Note(d);
                 block.units.push_back(MarkerUnit(d));
             }
