@@ -85,7 +85,7 @@ std::optional<Other> Layer_Above(const Project_Data& d, const Input_Place& p, do
 std::optional<Other> Block_Along_Table(const Project_Data& d, const Input_Place& p, double) {
     const double size = p.d == 1 ? d.geometry.block_width : d.geometry.block_length;
     if (!(size > 0)) return std::nullopt;
-    return Other{size, p.d == 1 ? "ブロック幅" : "ブロック延長"};
+    return Other{size, p.d == 1 ? "ブロック幅" : "ブロック長"};
 }
 
 const Range_Record* Block_Table(const Project_Data& d, Input id, const Input_Place& p) {
@@ -356,15 +356,15 @@ std::vector<Input_Rule> Make_Rules() {
     add(Row(I::Ground_Factor, "地盤種別係数", kCalc, "計算条件", W::None, 0, 10, "", Z::Unset));
     add(Row(I::Importance_Factor, "重要度係数", kCalc, "計算条件", W::None, 0, 10, "", Z::Unset));
     add(Row(I::Driven_N1, "杭先端位置でのN値（N1）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
-    add(Row(I::Driven_N2, "平均N値（N2）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
+    add(Row(I::Driven_N2, "杭先端から4×杭径の範囲内の平均N値（N2）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
     add(Row(I::Plugging_Ratio, "杭の閉塞率（α）", kCalc, "支持力", W::Pile, 0, 1, ""));
-    add(Row(I::Embedment_Ratio, "支持層への換算根入れ／杭径", kCalc, "支持力", W::Pile, 0, 1000, ""));
-    add(Row(I::Final_Blow_N, "杭先端地盤の平均N値", kCalc, "支持力", W::Pile, 0, 1000, "回"));
-    add(Row(I::Sand_Tip_N, "杭先端地盤の平均N値", kCalc, "支持力", W::Pile, 0, 1000, "回"));
-    add(Row(I::Gravel_Tip_N, "杭先端地盤の平均N値", kCalc, "支持力", W::Pile, 0, 1000, "回"));
-    add(Row(I::Clay_Tip_Qu, "一軸圧縮強度", kCalc, "支持力", W::Pile, 0, 100000, "kN/m2"));
+    add(Row(I::Embedment_Ratio, "支持層への換算根入れ／杭径（a）", kCalc, "支持力", W::Pile, 0, 1000, ""));
+    add(Row(I::Final_Blow_N, "先端地盤平均N値（N）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
+    add(Row(I::Sand_Tip_N, "先端地盤平均N値（N）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
+    add(Row(I::Gravel_Tip_N, "先端地盤平均N値（N）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
+    add(Row(I::Clay_Tip_Qu, "一軸圧縮強度（qu）", kCalc, "支持力", W::Pile, 0, 100000, "kN/m2"));
     add(Row(I::Plugging_Effect, "開端杭の閉塞効力（η）", kCalc, "支持力", W::Pile, 0, 1, ""));
-    add(Row(I::Embedded_Tip_N, "先端抵抗N値", kCalc, "支持力", W::Pile, 0, 1000, "回"));
+    add(Row(I::Embedded_Tip_N, "先端抵抗N値（N）", kCalc, "支持力", W::Pile, 0, 1000, "回"));
     // γi, γm and γb multiply or divide a resistance: 0 would pass every check
     // or divide by nothing.
     const std::pair<Input, const char*> structure[] = {{I::Structure_Factor_Normal, "構造物係数 γi（常時）"},

@@ -422,5 +422,97 @@ TEST_F(RefusedInputShots, TheErrorWindowNamesTheLoadOffTheBlock) {
     rt.SetHost(&sim.host);
 }
 
+// The input table's marks and messages: a corrosion level above the deck's
+// underside and an average N value of -50 listed at Open and marked in the
+// corrosion grid and the support grid, and the refusals typed: a load's
+// position of 1e99, a section change beyond the pile, a spacing putting a
+// line on its neighbour's place; the run's refusal of a factor not entered.
+TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
+    Project_Data d;
+    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier.vek", d, session.Version()));
+    auto& ranges = d.pile(0, 1).corrosion;
+    ASSERT_EQ(ranges.Fsk_LevelMode[1], 0);
+    ranges.Fsk_Level[1] = d.geometry.deck_bottom + 1;
+    d.pile(1, 1).support.driven[1] = -50;
+    const fs::path file = folder / "DATA" / "table.vek";
+    ASSERT_TRUE(Write_Project_File(file, d, session.catalogs, session.Version()));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "杭先端から4×杭径の範囲内の平均N値（N2）（法線平行方向 杭1 列目　法線直角方向 杭1 列目） -50.000 回 が範囲 0～1000 回 を外れています");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    EXPECT_NE(sim.messageBoxes.Log().back().text.find("範囲上限（杭 1 列目の 1 行目） 3.200 m は 上部工下端高 2.200 m 以下の値にして下さい"),
+              std::string::npos)
+        << sim.messageBoxes.Log().back().text;
+    Photograph_Last_Message("harlune_input_table_list.png");
+    {
+        forms_qt::View view(rt);
+        rt.SetHost(&view);
+        main.Toolbar2_ButtonClick(2);
+        main.Tab_gm(1).SetTab(1);
+        EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofFsk(), 1, 2));
+        Save_Window(view, main, "harlune_corrosion_level_marked.png");
+        main.Toolbar2_ButtonClick(8);
+        main.Tab_gm(7).SetTab(1);
+        EXPECT_TRUE(shell::MarkedOutOfRange(pages.controls().GridofKuiSeko(0), 2, 1));
+        Save_Window(view, main, "harlune_support_value_marked.png");
+        rt.SetHost(&sim.host);
+    }
+
+    Open_Copy("rc_pier.vek");
+    main.Toolbar2_ButtonClick(6);
+    ASSERT_TRUE(sim.Choose(pages.controls().Cmb_gm60(), "クレーン設置時"));
+    sim.AnswerNextMessageBox(vbOK, "作用位置（x）は 0～24 m（ブロック幅）の範囲で入力して下さい");
+    ASSERT_TRUE(sim.ClickCell(pages.controls().GridofGPow(), 1, 1));
+    ASSERT_TRUE(sim.Type(pages.controls().GridofGPow(), "1e99"));
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    Photograph_Last_Message("harlune_refused_load_position.png");
+
+    main.Toolbar2_ButtonClick(2);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(1), 0));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(vbOK, "断面変化長さは 0～37.3 m（杭長）の範囲で入力して下さい");
+        Type(e.Txt_gm2(6), "40");
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 0)), 2, 1));
+    Photograph_Last_Message("harlune_refused_section_change.png");
+
+    // A line across the face line onto its neighbour's place, where one
+    // pair of lines already shares one.
+    main.Toolbar2_ButtonClick(1);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(0), 1));
+    pages.state().Shared_Pos_Flg = {1, 0};
+    auto& editor = pages.controls().Txt_gm021(1);
+    ASSERT_TRUE(sim.DblClickCell(pages.controls().GridofPile(1), 2, 1));
+    ASSERT_TRUE(sim.Select(editor, 0, editor.Length()));
+    ASSERT_TRUE(sim.Type(editor, "0"));
+    sim.AnswerNextMessageBox(vbOK, "（同じ位置に配置することはできません）");
+    ASSERT_TRUE(sim.Enter(editor));
+    EXPECT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_refused_same_place.png");
+
+    // A factor the limit-state file holds as 0: the run names it and its tab.
+    Project_Data ls;
+    ASSERT_TRUE(Read_Project_File(fs::path(VEK_PROGRAM_DIR) / "examples" / "rc_pier_limit_state.vek", ls, session.Version()));
+    ls.factors.structure_factors[0] = 0;
+    const fs::path unset = folder / "DATA" / "unset.vek";
+    ASSERT_TRUE(Write_Project_File(unset, ls, session.catalogs, session.Version()));
+    session.Changed_Flg = {0, 0};
+    sim.fileDialogs.ExpectPath(unset.string());
+    main.Menu_FileOpen_Click();
+    const auto refusal = shell::Check_Input_Before_Run(main.Gather_Input_Check());
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, "入力されていない値があります\r　　構造物係数 γi（常時） が入力されていません\r"
+                        "　　「計算条件」のページの「杭頭部の検討１」で入力して下さい");
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error = *refusal;
+    main.errorWindow().Show(forms::vbModeless, &main);
+    Save_Window(view, main.errorWindow(), "harlune_error_not_entered.png");
+    main.errorWindow().Unload();
+    rt.SetHost(&sim.host);
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing

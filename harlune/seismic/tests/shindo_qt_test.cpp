@@ -3,10 +3,14 @@
 #include <cmath>
 #include <filesystem>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -111,6 +115,31 @@ TEST_F(ShindoQt, AStiffBentAndAHighSpectrum) {
     EXPECT_TRUE(note->isVisible());
     EXPECT_LE(note->heightForWidth(note->width()), note->height());
     EXPECT_EQ(state.window.Y_Max, 4);
+}
+
+// A damping constant of 1 leaves no oscillation to read a spectrum of: the
+// window says the range before it writes anything, as the page of every box
+// says its own.
+TEST_F(ShindoQt, ADampingOfOneIsRefusedWithItsRange) {
+    Shot("seismic_frmShindo_before_damping.png");
+    ASSERT_TRUE(sim.Type(window->Txt_gm(0), "1"));
+    ASSERT_TRUE(sim.Type(window->Txt_gm(1), "0.01"));
+    sim.AnswerNextMessageBox(forms::vbOK, "減衰定数は 0 を超え 1 未満の範囲で入力して下さい");
+    ASSERT_TRUE(sim.Click(window->Bt_Cal(0)));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    // The message as the Qt view shows it.
+    bool shot = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const fs::path dir = fs::path(VEK_PROGRAM_DIR).parent_path() / "test-artifacts";
+        EXPECT_TRUE(box->grab().toImage().save(QString::fromStdString((dir / "seismic_damping_refused.png").string())));
+        shot = true;
+        box->buttons().back()->click();
+    });
+    forms_qt::QtMessageBoxes boxes;
+    boxes.Show(sim.messageBoxes.Log().back());
+    EXPECT_TRUE(shot);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "harlune/shell/exchange_files.hpp"
 #include "harlune/shell/help_topics.hpp"
 #include "harlune/shell/input_check.hpp"
+#include "project/input_table.hpp"
 
 namespace harlune::shell {
 namespace {
@@ -72,6 +73,23 @@ TEST(HelpPages, EveryCodedInputErrorHasItsPage) {
     ASSERT_EQ(messages.size(), 21u);
     for (const auto& m : messages) ExpectPage(HelpPath(Layout_Error(m, 9).helpTopic));
     EXPECT_EQ(HelpPath(Layout_Error(messages[4], 9).helpTopic), "help/杭に対する土層が設定されていません.htm");
+}
+
+// Every first line the run gives a finding of the input table: the common
+// two, each row's own for a value not entered and each relation's own.
+TEST(HelpPages, EveryHeadingOfTheInputTableHasItsPage) {
+    Input_Finding out_of_range, not_entered;
+    out_of_range.input = not_entered.input = Input::Design_Life;
+    not_entered.kind = Finding::Not_Entered;
+    std::vector<std::string> headings{out_of_range.Heading(), not_entered.Heading()};
+    for (const Input_Rule& r : Input_Rules()) {
+        if (r.heading) headings.push_back(r.heading);
+        for (const Relation& rel : r.relations)
+            if (rel.heading) headings.push_back(rel.heading);
+    }
+    EXPECT_EQ(headings[0], "入力できる範囲を外れた値があります");
+    EXPECT_EQ(headings[1], "入力されていない値があります");
+    for (const auto& h : headings) ExpectPage(HelpPath(Layout_Error(h + "\r　　値\r　　直して下さい", 9).helpTopic));
 }
 
 // The help menu opens the two manuals from the program folder the way the

@@ -108,7 +108,7 @@ TEST(InputCheck, FirstFailingCheckGivesItsMessage) {
          "\r　　「計算条件」のページの「杭頭部の検討１」で入力できる値に直して下さい"},
         {"平均N値 names its pile and the bearing sub-tab it is on",
          [](InputCheckData& d) { d.findings = {Found(Input::Driven_N2, {.i = 1, .j = 2}, -50)}; },
-         "入力できる範囲を外れた値があります\r　　平均N値（N2）（法線平行方向 杭1 列目　法線直角方向 杭2 列目） -50.000 回 "
+         "入力できる範囲を外れた値があります\r　　杭先端から4×杭径の範囲内の平均N値（N2）（法線平行方向 杭1 列目　法線直角方向 杭2 列目） -50.000 回 "
          "が範囲 0～1000 回 を外れています\r　　「計算条件」のページの「支持力」で入力できる値に直して下さい"},
         {"連接版幅 is on the basic page",
          [](InputCheckData& d) { d.findings = {Found(Input::Slab_Width, {}, -3)}; },
