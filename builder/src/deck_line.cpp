@@ -150,7 +150,7 @@ void CBuildJob::ApplyConnectingSlabReaction() {
     CModelNode* e = DeckMembers.back()->NodeJ;
     e->AnalysisLoads[1][kDeadLoadCases[0]] += ConnectingSlabWeight;
     e->AnalysisLoads[1][kDeadLoadCases[1]] += ConnectingSlabWeight;
-    for (int s = 0; s <= 8; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
+    for (int s = 0; s < exchange::kDesignCases; ++s) e->CaseLoads[1][s] += ConnectingSlabWeight;
 }
 
 void CBuildJob::SpreadConnectingSlabAlongDeck(double loadWidth) {
@@ -192,11 +192,11 @@ void CBuildJob::AttachConnectingSlab(double width, double y, const int* maps) {
         L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
         L[2][s] = L[3][s] = (u * S->SpanUpliftK * UpliftPressure + rec.surcharge + gc) * width;
     }
-    for (int s : {9, 10}) {
+    for (int s : {kDeadLoadCases[0], kDeadLoadCases[1]}) {
         L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
         L[2][s] = L[3][s] = gc * width;
     }
-    for (int s : {30, 31}) L[2][s] = L[3][s] = -(S->SpanUpliftK * width * UpliftPressure);
+    for (int s : {kUpliftCase, kUpliftVariantCase}) L[2][s] = L[3][s] = -(S->SpanUpliftK * width * UpliftPressure);
     DeckMembers.push_back(S);
     CBuildPile* group = NewGroup();
     group->PileMembers.push_back(S);

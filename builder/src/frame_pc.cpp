@@ -367,7 +367,7 @@ void CBuildJob::SetPcLengthsAndDeadLoadSlots(double W) {
             for (int s = 1; s <= 5; ++s) L[c][s] = L[c][0];
             L[c][kDeadLoadCases[0]] = L[c][kDeadLoadCases[1]] = L[c][0];
         }
-        for (int s : {30, 31}) {
+        for (int s : {kUpliftCase, kUpliftVariantCase}) {
             L[0][s] = L[1][s] = L[4][s] = L[5][s] = 0.0;
             L[2][s] = L[3][s] = -(W * m->SpanUpliftK * UpliftPressure);
         }

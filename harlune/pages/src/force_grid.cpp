@@ -317,7 +317,6 @@ void List_LostFocus(Pages& p) {
 }  // namespace
 
 bool Is_Crane_Case(int k) { return k == 2 || k == 3 || (k >= 8 && k <= 11); }
-bool Is_Uplift_Case(int k) { return k == 0 || k == 2 || k == 6 || k == 8; }
 
 void Init_GridofGPow(Pages& p, int k) {
     auto& c = p.controls();

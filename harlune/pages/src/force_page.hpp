@@ -25,8 +25,6 @@ struct Outside_Load {
 std::vector<Outside_Load> Loads_Outside_Block(const Project_Data& data, double width, double length);
 std::optional<std::string> Load_Outside_Block(const Project_Data& data);
 bool Is_Crane_Case(int k);
-// Cases 0, 2, 6, 8 may consider uplift.
-bool Is_Uplift_Case(int k);
 
 // --- The force grid
 // Columns, titles, widths and the covers of the crane titles for case k.

@@ -398,12 +398,13 @@ void Set_GPow_Data(Pages& p) {
     Show_Box(run, "block_perpendicular");
     Show_Box(run, "eccentricity_perpendicular");
     Select(c.Op_gm6, ext.calc_method[0] == 0 ? 10 : 11);
-    Select(c.Op_gm6, Is_Uplift_Case(k) && ext.uplift_switch[k] != 0 ? 5 : 4);
+    // Uplift is offered on the cases it belongs to (exchange::IsUpliftLoadCase) alone.
+    Select(c.Op_gm6, exchange::IsUpliftLoadCase(k) && ext.uplift_switch[k] != 0 ? 5 : 4);
     Select(c.Op_gm60, ext.uplift_treatment == 0 ? 0 : 1);
     if (k == 4) Select(c.Op_gm6, ext.treatment[0] == 0 ? 12 : 13);
     if (k == 5) Select(c.Op_gm6, ext.treatment[1] == 0 ? 7 : 6);
 
-    Enable_Uplift(p, Is_Uplift_Case(k));
+    Enable_Uplift(p, exchange::IsUpliftLoadCase(k));
     const bool seismic = exchange::IsSeismicLoadCase(k);
     c.Chk_gm60().SetEnabled(seismic);
     c.main.Txt_gm5(7).SetEnabled(seismic);

@@ -6,6 +6,7 @@
 
 #include "common/format.hpp"
 #include "entry_scripts.hpp"
+#include "exchange/design_cases.hpp"
 #include "force_page.hpp"
 #include "project/project_file.hpp"
 #include "pages_fixture.hpp"
@@ -517,7 +518,7 @@ TEST_F(ForcePage, EveryCaseOfBothExamplesShowsAndStoresAsItWas) {
             Get_GPow_Data(pages);
             // Only an uplift case shows its uplift switch.
             External_Forces expected = before;
-            if (!Is_Uplift_Case(k)) expected.uplift_switch[k] = 0;
+            if (!exchange::IsUpliftLoadCase(k)) expected.uplift_switch[k] = 0;
             EXPECT_TRUE(Ext() == expected) << "case " << k;
         }
         Leave_Page6();
