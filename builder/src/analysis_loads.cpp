@@ -145,8 +145,7 @@ void CBuildJob::BuildMemberAnalysisLoads(int deckMember) {
     // is W'/(plan width) of it, not W'/B.
     const int pairs[4][2] = {
         {SeismicLoadCaseOf(1), 1}, {SeismicLoadCaseOf(2), 2}, {SeismicLoadCaseOf(5), 5}, {SeismicLoadCaseOf(6), 6}};
-    bool scale = basic.calc_direction != 0 && basic.pier_type != 0 && HorizontalSharingFlag != 0 &&
-                 SharingWidthAcross != 0.0;
+    const bool scale = HorizontalSharingFlag != 0;
     const double slab = m.SlabIntensity * m.LoadingWidth;
     const double slabShare = geometry.block_width != 0.0 ? HorizontalSharingWidth / geometry.block_width : 0.0;
     for (const auto& p : pairs)

@@ -144,6 +144,16 @@ double CBuildJob::ConnectingSlabLoad() const {
 
 double CBuildJob::ConnectingSlabFall() const { return std::sqrt(1.0 + (superstructure.connecting_slab.slope * 0.01) * (superstructure.connecting_slab.slope * 0.01)); }
 
+// A design case takes the uplift of the load case its group's map names,
+// in either direction and for either deck: the case slots carry the same
+// record's uplift (the load cases without uplift hold none, project/analysis_view.hpp).
+void CBuildJob::SetUpliftFlags(const int* maps) {
+    for (int k = 0; k < exchange::kDesignCases; ++k) {
+        const int c = maps[exchange::kStudyGroupOfCase[k]];
+        DesignCaseUpliftFlags[k] = c >= 0 && Loads->Cases[static_cast<std::size_t>(c)].uplift_switch != 0 ? 1 : 0;
+    }
+}
+
 void CBuildJob::ApplyConnectingSlabReaction() {
     if (basic.calc_direction != 0 || !(geometry.slab_width > 0.0) || geometry.slab_treatment != 1) return;
     ConnectingSlabWeight = Round(ConnectingSlabLoad() * ConnectingSlabFall() * SharingWidthAlong * geometry.slab_width * 0.5, 3);

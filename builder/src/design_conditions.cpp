@@ -69,7 +69,9 @@ void CBuildJob::FillGeneralConditions(exchange::GeneralConditions& g) const {
     g.MaterialFactor = factors.material_factor;
     for (std::size_t k = 0; k < 8; ++k) g.LoadFactors[k] = factors.load_factors[k];
     g.SeismicCoefficient = SeismicCoefficient;
-    // The three factors only when the coefficient is their product.
+    // The method the coefficient was taken by; the three factors only when
+    // it is their product.
+    g.SeismicByFactors = SeismicByFactors;
     if (SeismicByFactors) {
         g.RegionalCoefficient = seismic.coefficients[1];
         g.GroundCoefficient = seismic.coefficients[2];

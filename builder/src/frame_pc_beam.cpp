@@ -18,7 +18,6 @@ void CBuildJob::BuildPcFrameAlongBeam() {
     const int table = d == 0 ? 1 : 0;
     const int* maps = d == 0 ? CaseIndexPerp : CaseIndexPar;
 
-    superstructure.frame_model = 0;
     g.DeckStudyIndex = is;
     g.DeckStudySpan = f == g.girder_count ? f - 1 : f;
     if (is < 0 || is >= static_cast<int>(g.Beams.size())) {

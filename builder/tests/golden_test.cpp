@@ -21,7 +21,12 @@ namespace {
 // through the vertical piles at 2.0 and 12.0 m: their axes meet 5.0 / tan 12°
 // = 23.523 m below the heads, at -20.518, and CHK_DATA lists both clashes of
 // every row with the clear distance 0 - 0.4 - 0.4 = -0.800 m (checked by
-// hand; the listed levels come from the tips rounded to the mm).
+// hand; the listed levels come from the tips rounded to the mm). The waves'
+// uplift acts in the persistent and the crane cases of either direction,
+// where it belongs: P = 2 x 10.1 x 1.0 = 20.2 kN/m2, k = 1.0. Along the face
+// line over the bent's 5.0 m (the raked pair at 7.0 m between the columns
+// at 2.0 and 12.0) the uplift case carries -101.000 kN/m and the persistent
+// case's deck load drops from 194.000 to 93.000 (checked by hand).
 fixture::Project RcExample(int direction) {
     fixture::Project p;
     p.direction = direction;
@@ -73,13 +78,13 @@ fixture::Project RcExample(int direction) {
     p.berthingDistribution = 1;
     p.berthingTotal = 900.0;
     p.berthingEcc = -3.0;
-    p.cases[0] = {10.0, 0, 0.0, 0, {{3.0, 120.0, 0.0, 0.0, 0, 0}, {9.5, 80.0, 0.0, 0.0, 0, 0}}};
-    p.cases[1] = {5.0, 1, 1.2, 1, {{3.0, 120.0, 0.0, 0.0, 0, 0}}};
-    p.cases[2] = {10.0, 0, 0.0, 0, {{7.0, 400.0, 20.0, 15.0, 1, 1}, {11.0, 400.0, 20.0, 15.0, 1, 1}}};
+    p.cases[0] = {10.0, 0, 0.0, 1, {{3.0, 120.0, 0.0, 0.0, 0, 0}, {9.5, 80.0, 0.0, 0.0, 0, 0}}};
+    p.cases[1] = {5.0, 1, 1.2, 0, {{3.0, 120.0, 0.0, 0.0, 0, 0}}};
+    p.cases[2] = {10.0, 0, 0.0, 1, {{7.0, 400.0, 20.0, 15.0, 1, 1}, {11.0, 400.0, 20.0, 15.0, 1, 1}}};
     p.cases[3] = {5.0, 1, 1.2, 0, {{7.0, 400.0, 20.0, 15.0, 1, 0}}};
     p.cases[4] = {10.0, 0, 0.0, 0, {{4.0, 50.0, 0.0, 0.0, 0, 0}}};
-    p.cases[5] = {10.0, 0, 0.0, 1, {}};
-    p.cases[6] = {10.0, 0, 0.0, 0, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
+    p.cases[5] = {10.0, 0, 0.0, 0, {}};
+    p.cases[6] = {10.0, 0, 0.0, 1, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
     p.cases[7] = {5.0, 1, 1.0, 0, {{6.0, 100.0, 0.0, 0.0, 0, 0}}};
     p.cases[8] = {10.0, 0, 0.0, 0, {{14.0, 300.0, 12.0, 0.0, 1, 1}}};
     p.cases[9] = {5.0, 0, 0.0, 0, {{14.0, 300.0, 12.0, 0.0, 1, 0}}};

@@ -124,7 +124,10 @@ TEST(NameTables, DirectionSuffixesAndCustomNames) {
 
 // Direction 1 of the PC example (its frame then runs along the girders,
 // across the receiving beams) with both sharing switches on and a
-// cross-direction file: Brannet and the report read the same inputs.
+// cross-direction file: the vertical share is taken for either deck, and
+// Brannet and the report read it from the same inputs; the seismic share by
+// the piles' springs scales an RC deck's loads alone, so Brannet hands on
+// none and writes no h_kaju.csv.
 TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     const ChainRun run = RunChain(
         "pc_pier", "sharing", [](harlune::Project_Data& p) { p.basic.calc_direction = 1; },
@@ -133,10 +136,12 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     CReportJob job(run.folder);
     job.ReadCalData();
     job.ReadDesignConditions();
-    EXPECT_EQ(job.ReadLoadSharingInput(), 0);
+    EXPECT_EQ(job.ReadLoadSharingInput(), 1);
     const CDesignConditions& d = job.Conditions;
     ASSERT_EQ(d.Direction, 1);
     EXPECT_EQ(d.WidthSource, exchange::SharingWidthSource::CrossResult);
+    EXPECT_EQ(d.ShareFromHkaju, 0);
+    EXPECT_FALSE(fs::exists(run.folder / "h_kaju.csv"));
 
     // The deck loads in the layout across the beams: the girder table's spans.
     ASSERT_TRUE(job.PcDeck.has_value());
@@ -165,8 +170,20 @@ TEST(LoadSharing, DirectionOneRunWithBothSwitches) {
     }
     EXPECT_NEAR(d.SharingRatio, share / 700.0, 0.0005);
     EXPECT_DOUBLE_EQ(d.LoadingWidth, job.RoundDecimal(d.SharingRatio * d.PlanWidth, 3));
+}
 
-    // h_kaju.csv: one row per pile, line by line; the total is their sum.
+// The RC example along the face line (the shared run of rc_pier_soft_clay)
+// shares its seismic load by the piles' springs, as the shipped CAL_RC_HH
+// asks: h_kaju.csv holds one row per pile, line by line, whose total is their sum.
+TEST(LoadSharing, TheRcExampleAlongTheFaceLineSharesBySprings) {
+    const ChainRun run = RunChain("rc_pier_soft_clay", "spring_share");
+    CReportJob job(run.folder);
+    job.ReadCalData();
+    job.ReadDesignConditions();
+    EXPECT_EQ(job.ReadLoadSharingInput(), 0);
+    const CDesignConditions& d = job.Conditions;
+    ASSERT_EQ(d.Direction, 1);
+    ASSERT_EQ(d.ShareFromHkaju, 1);
     ASSERT_EQ(job.Sharing.Columns.size(), static_cast<std::size_t>(d.ColumnCount));
     double sum = 0.0;
     for (const exchange::SharingColumn& line : job.Sharing.Columns) {

@@ -468,7 +468,9 @@ TEST_F(ForcePage, APositionUnderALoadIsKeptAndARowGoesOnlyWithItsLoad) {
 TEST_F(ForcePage, EachCaseEnablesItsOwnInputs) {
     Project_Data d = Force_Project();
     d.external.uplift_formula = 2;
-    for (int k = 0; k < Load_Case_Count; ++k) d.external.uplift_switch[k] = 1.0;
+    // Set wherever it belongs: a file that sets it elsewhere opens listed
+    // (UpliftPage.ASwitchWhereUpliftHasNoPlace...).
+    for (int k = 0; k < Load_Case_Count; ++k) d.external.uplift_switch[k] = exchange::IsUpliftLoadCase(k) ? 1.0 : 0.0;
     Open(d);
     Show_Page6();
     auto& m = main;
