@@ -9,6 +9,7 @@
 
 #include "builder/build_job.hpp"
 #include "common/refusal.hpp"
+#include "common/text_file.hpp"
 #include "fixture.hpp"
 
 using builder::CBuildJob;
@@ -173,6 +174,51 @@ TEST(Golden, PcPierAlongTheGirders) {
     CBuildJob job(dir);
     ASSERT_TRUE(job.RunBuild());
     Compare(dir, "pc_girders", {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv"});
+}
+
+// CAL_RC_HH on a PC deck along the face line (the golden's frame along the
+// girders): the cross-direction result is taken as for an RC deck, 300 of
+// 400 kN on the study column, 0.750 of the block's 11.0 m, 8.250 m, where
+// the column's own width is (2.0 + 8.0) / 2 = 5.000 m; the seismic share by
+// the piles' springs is an RC deck's alone, so none is handed on and no
+// h_kaju.csv written. Modelled whole, the deck takes the block's width and
+// no share of it, and Brannet says the result is not used.
+TEST(Golden, PcPierAlongTheGirdersTakesTheCrossDirectionShareAlone) {
+    struct Case {
+        int whole;
+        const char* line13;
+        const char* warning;  // nullptr: none
+    } cases[] = {
+        {0, "8.250,0,1,0.750", nullptr},
+        {1, "11.000,0,0,0.000", "上部工全体で検討するため、鉛直荷重の分担幅は平面形状の幅です"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.whole);
+        auto dir = fixture::TempFolder("pc_cross_share");
+        fixture::Project p = PcExample(false);
+        p.whole = c.whole;
+        fixture::Write(dir, p);
+        fixture::WriteSideFiles(dir);
+        common::WriteTextLines(dir / "CAL_DATA", {"sample", dir.string() + "/"});
+        common::WriteTextLines(dir / "CAL_RC_HH", {"1 1"});
+        common::WriteTextLines(dir / "sample.pHT", {"2 0 0", "300 100", "0 0 400"});
+        CBuildJob job(dir);
+        ASSERT_TRUE(job.RunBuild());
+        std::vector<std::string> shgn;
+        ASSERT_TRUE(common::ReadTextLines(dir / "shgn.csv", shgn));
+        ASSERT_GT(shgn.size(), 12u);
+        EXPECT_EQ(shgn[12], c.line13);
+        EXPECT_FALSE(std::filesystem::exists(dir / "h_kaju.csv"));
+        std::vector<std::string> warned;
+        for (const std::string& w : job.Warnings)
+            if (w.find("法線直角方向の計算結果") != std::string::npos) warned.push_back(w);
+        if (!c.warning) {
+            EXPECT_TRUE(warned.empty()) << warned.front();
+        } else {
+            ASSERT_EQ(warned.size(), 1u);
+            EXPECT_NE(warned[0].find(c.warning), std::string::npos) << warned[0];
+        }
+    }
 }
 
 TEST(Golden, PcPierAlongAReceivingBeam) {
