@@ -348,7 +348,7 @@ void CBuildJob::FillLoadConditions(exchange::LoadConditions& l) const {
         const CLoadCaseData& R = Loads->Cases[static_cast<std::size_t>(c)];
         // Traction and berthing leave out their rows without a vertical load.
         int j = 0;
-        if (c == 4 || c == 5)
+        if (exchange::IsMooringGroup(exchange::StudyGroupOfLoadCase(c)))
             for (const CLoadRow& r : R.Rows) j += r.RowKind != 0 && r.V == 0.0;
         group.VerticalSum = R.VerticalSum;
         group.SeismicSum = R.SeismicSum;

@@ -121,6 +121,8 @@ void CopyOtherLoads(const harlune::Project_Data& d, const harlune::Analysis_View
     job.external = d.external;
     job.external.traction_force = view.traction_force;
     job.external.block_force[0] = view.block_force;
+    // The uplift where it acts, as the frame takes it.
+    for (std::size_t c = 0; c < view.uplift.size(); ++c) job.external.uplift_switch[c] = view.uplift[c] ? 1.0 : 0.0;
 
     // One setting per pile line of the study line, as the frame model takes them.
     for (const auto& s : view.study_line_piles) job.piles[job.PileIndex(s.row, s.column)].pile_count = s.pile_count;

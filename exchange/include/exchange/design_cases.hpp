@@ -28,6 +28,8 @@ constexpr bool IsSeismicGroup(int g) { return g == 1 || g == 3; }
 // conditions. An earthquake, a traction and a berthing are not combined
 // with the storm waves that lift the deck.
 constexpr bool IsUpliftGroup(int g) { return g == 0 || g == 2; }
+// The groups with the cranes' loads: crane, crane + seismic.
+constexpr bool IsCraneGroup(int g) { return g == 2 || g == 3; }
 // The groups of the mooring forces: traction, berthing.
 constexpr bool IsMooringGroup(int g) { return g == 4 || g == 5; }
 // A group studied in both senses of the horizontal load: two design cases.
