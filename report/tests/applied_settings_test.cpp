@@ -128,6 +128,8 @@ TEST(AppliedSettings, WidthAndWholeSuperstructureWhereTheyDoNotApply) {
     EXPECT_TRUE(Holds(asked.checkList, "（上部工全体で検討は受梁に沿って計算するため使用しない）"));
     EXPECT_EQ(exchange::ReadDesignConditions(asked.chain.folder).General.WholeSuperstructure, 0);
     ExpectSameResults(asked, base);
+    WriteReportPdf(asked.chain.folder);
+    SavePageWith(asked.chain.folder, "《計算条件》", "使用しない", "tismol_settings_not_taken");
 
     const ChainRun rc = RunChain("rc_pier", "rc_width");
     ASSERT_EQ(rc.data.geometry.loading_width_input, 1);
@@ -204,6 +206,8 @@ TEST(AppliedSettings, CrossDirectionWidthOfAPcDeck) {
     EXPECT_FALSE(cross.pileForces == shipped.pileForces);
     EXPECT_FALSE(fs::exists(cross.chain.folder / "h_kaju.csv"));
     EXPECT_EQ(cross.chain.brannetErr, "");
+    WriteReportPdf(cross.chain.folder);
+    SavePageWith(cross.chain.folder, "荷重分担幅の計算", "分担割合", "qantor_pc_cross_direction_share");
 
     // The report takes the deck of the frame's layout, across the beams: the
     // girder table's spans, and cases numbered from 6 along the face line.
@@ -243,6 +247,8 @@ TEST(AppliedSettings, SeismicCoefficientOfThreeFactorsOfZero) {
               (std::map<int, std::string>{{0, " 0.00"}, {1, " 0.00"}, {2, " 0.00"}, {3, " 0.000"}, {4, " 0.00"}}));
     for (const exchange::FrameMemberRow& m : ReadFrameModel(zero.chain.folder / "WIN_VEK2.CAL").Members)
         ASSERT_EQ(m.SeismicCoefficient, 0.0);
+    WriteReportPdf(zero.chain.folder);
+    SavePageWith(zero.chain.folder, "形状寸法", "地域別震度", "qantor_kh_three_zero_factors");
 }
 
 }  // namespace
