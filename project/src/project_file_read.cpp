@@ -847,7 +847,9 @@ void Reader::External() {
             // another would be taken by no program, so it is named until the
             // page, showing that case, clears it.
             if (e.uplift_switch[c] != 0 && !exchange::IsUpliftLoadCase(c))
-                Not_Taken(Load_Case_Name(c) + "の揚圧力の考慮が「する」です: 揚圧力は常時とクレーン設置時にだけ考慮します");
+                Not_Taken(Load_Case_Name(c) +
+                          "の揚圧力の考慮が「する」です: 揚圧力は常時とクレーン設置時にだけ考慮します"
+                          "（他外力でこのケースを表示すると「しない」になります）");
         }
         Skip();  // $集中荷重
         e.row_count[c] = Count(Next(), 0, Max_Load_Rows, "集中荷重");
