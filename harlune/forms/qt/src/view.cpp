@@ -236,6 +236,9 @@ class GridTable : public QTableWidget {
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   }
+  // A key never moves the cursor to a cell whose text begins with it: the
+  // next key would land in a cell the user did not choose.
+  void keyboardSearch(const QString&) override {}
   void CloseOpenEditor() {
     if (state() == QAbstractItemView::EditingState) {
       if (QWidget* ed = indexWidget(currentIndex()))
@@ -300,6 +303,8 @@ class ZebDelegate : public CellDelegate {
         box->setProperty("vekChosen", true);
         if (view->runtime().IsAlive(grid)) view->input().CellEditText(*grid, t.toStdString());
       });
+      box->view()->setProperty("vekListOf", QVariant::fromValue<QObject*>(box));
+      box->view()->installEventFilter(const_cast<ZebDelegate*>(this));
       editor = box;
     } else {
       auto* line = new QLineEdit(parent);
@@ -344,7 +349,28 @@ class ZebDelegate : public CellDelegate {
   // and closing the editor deletes it.
   bool eventFilter(QObject* editor, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && grid_ && view_.runtime().IsAlive(grid_)) {
-      const int key = static_cast<QKeyEvent*>(event)->key();
+      auto* ke = static_cast<QKeyEvent*>(event);
+      // A key typed on an open list, closed or dropped down, is a choice
+      // made at once, as on the list's cell: an entry of the list, or
+      // refused by the grid's rules with the list's entries named.
+      auto* dropped = qobject_cast<QComboBox*>(editor->property("vekListOf").value<QObject*>());
+      QComboBox* list = dropped ? dropped : qobject_cast<QComboBox*>(editor);
+      const QString typed = ke->text();
+      const bool printable = !typed.isEmpty() && typed.at(0).isPrint() &&
+                             !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+      // Enter, Esc and the arrows are the dropped list's own.
+      if (dropped && !printable) return false;
+      if (list && printable) {
+        list->hidePopup();
+        QTimer::singleShot(0, &view_, [view = &view_, grid = grid_, text = typed.toStdString()] {
+          if (!view->runtime().IsAlive(grid) || !grid->Editing()) return;
+          view->input().CellEditText(*grid, text);
+          view->input().CommitCellEdit(*grid);
+          view->AfterInput();
+        });
+        return true;
+      }
+      const int key = ke->key();
       const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
       if (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         if (auto* box = qobject_cast<QComboBox*>(editor); box && box->property("vekChosen").toBool())
@@ -788,10 +814,9 @@ void View::Connect(Control& c, QWidget* w) {
     }
     case Kind::FlexGrid: {
       auto* t = static_cast<GridTable*>(w);
+      // The caret keys choose a cell as a click does: a fixed one alone.
       connect(t, &QTableWidget::currentCellChanged, this, [this, cp, alive](int r, int col, int, int) {
-        auto& g = static_cast<FlexGrid&>(*cp);
-        if (!alive() || r < g.FixedRows() || col < g.FixedCols() || !input_.Accepts(g)) return;
-        g.SetCurrent(r, col);
+        if (!alive() || !input_.MoveToCell(static_cast<FlexGrid&>(*cp), r, col)) return;
         AfterInput();
       });
       connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
@@ -809,6 +834,12 @@ void View::Connect(Control& c, QWidget* w) {
     }
     case Kind::ZebGrid: {
       auto* t = static_cast<GridTable*>(w);
+      // The model's cursor follows the caret keys, so that what is typed
+      // next is checked by the rules of the cell it goes to.
+      connect(t, &QTableWidget::currentCellChanged, this, [this, cp, alive](int r, int col, int, int) {
+        if (!alive() || !input_.MoveToCell(static_cast<ZebGrid&>(*cp), r, col)) return;
+        AfterInput();
+      });
       connect(t, &QTableWidget::cellClicked, this, [this, cp, alive](int r, int col) {
         if (!alive()) return;
         input_.ClickCell(static_cast<ZebGrid&>(*cp), r, col);
@@ -929,10 +960,10 @@ void SyncPictureBox(Control& c, QWidget* w) {
 }
 
 // Both grid kinds fill their table alike: its size, the column widths and
-// row heights, each cell through `cell`, then the current cell (when
-// `moveCurrent`) and the redraw switch.
+// row heights, each cell through `cell`, then the cursor at (row, col), the
+// cell the user chose (when `moveCurrent`), and the redraw switch.
 template <class Grid, class Cell>
-void FillGrid(GridTable* t, const Grid& g, bool moveCurrent, Cell cell) {
+void FillGrid(GridTable* t, const Grid& g, int row, int col, bool moveCurrent, Cell cell) {
   t->setUpdatesEnabled(false);
   if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
   if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
@@ -944,14 +975,14 @@ void FillGrid(GridTable* t, const Grid& g, bool moveCurrent, Cell cell) {
       if (!item) t->setItem(r, col, item = new QTableWidgetItem);
       cell(*item, r, col);
     }
-  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != g.Row() || t->currentColumn() != g.Col()))
-    t->setCurrentCell(g.Row(), g.Col());
+  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != row || t->currentColumn() != col))
+    t->setCurrentCell(row, col);
   t->setUpdatesEnabled(g.Redraw());
 }
 
 void SyncFlexGrid(Control& c, QWidget* w) {
   auto& g = static_cast<FlexGrid&>(c);
-  FillGrid(static_cast<GridTable*>(w), g, true, [&g](QTableWidgetItem& item, int r, int col) {
+  FillGrid(static_cast<GridTable*>(w), g, g.ChosenRow(), g.ChosenCol(), true, [&g](QTableWidgetItem& item, int r, int col) {
     const std::string& text = g.TextMatrix(r, col);
     if (item.text() != Q(text)) item.setText(Q(text));
     bool fixed = r < g.FixedRows() || col < g.FixedCols();
@@ -970,7 +1001,7 @@ void SyncZebGrid(Control& c, QWidget* w) {
     t->openEditor = nullptr;
     t->CloseOpenEditor();
   }
-  FillGrid(t, g, !g.Editing(), [&g](QTableWidgetItem& item, int r, int col) {
+  FillGrid(t, g, g.Row(), g.Col(), !g.Editing(), [&g](QTableWidgetItem& item, int r, int col) {
     const std::string& text = g.CellText(r, col);
     if (item.text() != Q(text)) item.setText(Q(text));
     bool fixed = r < g.FixedRows() || col < g.FixedCols();
@@ -1117,11 +1148,11 @@ bool View::KeyToModel(Control& c, QKeyEvent* e) {
   // and the caret keys are its own.
   if (c.kind() == Kind::ZebGrid && !c.handlers().KeyPress) {
     auto& g = static_cast<ZebGrid&>(c);
-    // A locked cell opens no editor, and a list's editor would drop a key
-    // that begins no entry: what is typed there goes to the model, which
-    // takes it or says why, instead of the table's own search.
+    // A cell that takes no typing (a title, a locked cell) opens no editor,
+    // and a list's editor would drop a key that begins no entry: what is
+    // typed there goes to the model, which takes it or says why.
     const QString typed = e->text();
-    const bool ownRules = g.IsLocked(g.Row(), g.Col()) || g.ColKind(g.Col()) == 1;
+    const bool ownRules = !g.IsEditable(g.Row(), g.Col()) || g.ColKind(g.Col()) == 1;
     if (!g.Editing() && ownRules && !typed.isEmpty() && typed.at(0).isPrint() &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       input_.Key(c, static_cast<int>(typed.toUcs4().value(0)));
