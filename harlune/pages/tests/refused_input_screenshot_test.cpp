@@ -408,6 +408,26 @@ TEST_F(RefusedInputShots, TheErrorWindowNamesTheValueOutOfRangeByItsPage) {
     rt.SetHost(&sim.host);
 }
 
+// The error window after its help is shown: the ring is back on OK, which
+// Enter presses, not the help once more.
+TEST_F(RefusedInputShots, AfterTheHelpEnterAnswersTheErrorWindow) {
+    forms_qt::View view(rt);
+    rt.SetHost(&view);
+    main.Input_Error = "横桟橋の上部工天端高・上部工下端高の入力が正しくありません";
+    auto& error = main.errorWindow();
+    error.Show(forms::vbModeless, &main);
+    view.Flush();
+    ASSERT_TRUE(sim.Click(error.CB_Help()));
+    ASSERT_EQ(sim.help.log.size(), 1u);
+    view.Flush();
+    EXPECT_TRUE(error.CB_Exit->HasFocus());
+    Save_Window(view, error, "harlune_error_after_help.png");
+    ASSERT_TRUE(sim.Key(forms::vbKeyReturn));
+    EXPECT_EQ(sim.help.log.size(), 1u);
+    EXPECT_FALSE(error.Loaded());
+    rt.SetHost(&sim.host);
+}
+
 // The run's refusal of the loads off a block narrowed to 20 m, in the error
 // window: both crane loads at 22 m, as the question before the narrowing
 // named them.
