@@ -195,7 +195,7 @@ const char* Closed_Cell(Pages& p, int row, int col) {
     const FlexGrid& g = Grid(p);
     if (row < 1 || row >= g.Rows() || col < 3) return nullptr;
     if (!Is_Crane_Case(Shown_Case(p)))
-        return "クレーン・状態・H・M はクレーン設置時とクレーン設置時＋地震時のケースで入力します";
+        return "クレーン・状態・H・M は、クレーン設置時と\rクレーン設置時＋地震時のケースで入力します";
     // The crane column offers "no crane" among its own entries.
     if (col == 3 || g.TextMatrix(row, col) != kNoCrane) return nullptr;
     return col == 4 ? "クレーンのない行では状態を選べません。先にクレーンを選んで下さい"

@@ -41,9 +41,11 @@ void Take_Cell(Pages& pages) {
     s.Col = s.EditCol = static_cast<std::int16_t>(g.Col());
 }
 
+// The span and column clicked singled out, a worked-out one (SL, GL, KS) too.
 void Click(Pages& pages) {
     Take_Cell(pages);
-    Redraw_Horo_Length(pages, pages.state().HoroLen.Row, pages.state().HoroLen.Col);
+    const FlexGrid& g = pages.controls().GridofHoroLen();
+    Redraw_Horo_Length(pages, g.ChosenRow(), g.ChosenCol());
 }
 
 bool Entered_Column(const FlexGrid& g) { return g.Col() >= kFirstEntered && g.Col() < kCols; }

@@ -403,7 +403,7 @@ TEST_F(ForcePage, KeysOpenTheEditorsOnlyOnEditableCells) {
     // The crane columns of case 0 carry the fixed colour: nothing opens,
     // and a key says why.
     ASSERT_TRUE(sim.DblClickCell(g, 1, 3));
-    sim.AnswerNextMessageBox(forms::vbOK, "クレーン・状態・H・M はクレーン設置時とクレーン設置時＋地震時のケースで入力します");
+    sim.AnswerNextMessageBox(forms::vbOK, "クレーン設置時＋地震時のケースで入力します");
     ASSERT_TRUE(sim.Key(g, '5'));
     EXPECT_TRUE(sim.messageBoxes.AllAnswered());
     EXPECT_FALSE(editor.Visible());

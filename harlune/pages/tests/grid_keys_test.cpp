@@ -208,7 +208,7 @@ TEST_F(TypedCells, TypingGoesOnlyToTheCellClicked) {
         {block, {1, 2}, {{2, 0}, "5", nullptr, nullptr}},
         {block, {1, 2}, {{0, 1}, "5", nullptr, nullptr}},
         {loads, {1, 2}, {{1, 1}, "3", "3.000", nullptr}},
-        {loads, {1, 1}, {{1, 4}, "5", nullptr, "クレーン・状態・H・M はクレーン設置時とクレーン設置時＋地震時のケースで入力します"}},
+        {loads, {1, 1}, {{1, 4}, "5", nullptr, "クレーン設置時＋地震時のケースで入力します"}},
         {loads, {1, 1}, {{0, 2}, "5", nullptr, nullptr}},
         {piles, {1, 1}, {{2, 1}, "5", nullptr, nullptr}},
         {piles, {1, 1}, {{0, 2}, "5", nullptr, nullptr}},
