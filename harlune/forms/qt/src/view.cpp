@@ -958,10 +958,11 @@ void SyncPictureBox(Control& c, QWidget* w) {
 }
 
 // Both grid kinds fill their table alike: its size, the column widths and
-// row heights, each cell through `cell`, then the cursor at (row, col), the
-// cell the user chose (when `moveCurrent`), and the redraw switch.
+// row heights, each cell through `cell`, then the cursor at (cursorRow,
+// cursorCol), the cell the user chose (when `moveCurrent`), and the redraw
+// switch.
 template <class Grid, class Cell>
-void FillGrid(GridTable* t, const Grid& g, int row, int col, bool moveCurrent, Cell cell) {
+void FillGrid(GridTable* t, const Grid& g, int cursorRow, int cursorCol, bool moveCurrent, Cell cell) {
   t->setUpdatesEnabled(false);
   if (t->rowCount() != g.Rows()) t->setRowCount(g.Rows());
   if (t->columnCount() != g.Cols()) t->setColumnCount(g.Cols());
@@ -973,8 +974,8 @@ void FillGrid(GridTable* t, const Grid& g, int row, int col, bool moveCurrent, C
       if (!item) t->setItem(r, col, item = new QTableWidgetItem);
       cell(*item, r, col);
     }
-  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != row || t->currentColumn() != col))
-    t->setCurrentCell(row, col);
+  if (g.Rows() > 0 && g.Cols() > 0 && moveCurrent && (t->currentRow() != cursorRow || t->currentColumn() != cursorCol))
+    t->setCurrentCell(cursorRow, cursorCol);
   t->setUpdatesEnabled(g.Redraw());
 }
 
