@@ -407,8 +407,7 @@ std::optional<std::string> ReadDigests::CheckParsed(const std::vector<Producer>&
             if (!entry) {
                 as = p.name + " が読んだもの";
                 for (const RunRecord::File& r : p.record->read)
-                    if (r.name == name || (name.find('/') == std::string::npos && SameNoCase(r.name, name)))
-                        entry = &r;
+                    if (r.name == name || (name.find('/') == std::string::npos && SameNoCase(r.name, name))) entry = &r;
             }
             if (entry) return entry;
         }

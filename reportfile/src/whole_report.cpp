@@ -83,8 +83,8 @@ std::optional<std::string> CheckReportAsRead(const fs::path& folder, const commo
     if (auto changed = read.CheckParsed({{"qantor", &*record}})) return changed;
     // The layout's own reading of the record, gone or other bytes for a moment.
     if (ScriptsOf(*record) != laidOut)
-        return common::RunRecordName("qantor") + " が読み込み中に変わりました（ページを組んだ時に読んだものと違います）" +
-               kRedo;
+        return common::RunRecordName("qantor") +
+               " が読み込み中に変わりました（ページを組んだ時に読んだものと違います）" + kRedo;
     return std::nullopt;
 }
 

@@ -135,8 +135,9 @@ private:
 // or kNotThere when its open found nothing there: the run's record
 // (RecordRun's `read`) vouches for what shaped the results. A file that was
 // there and could not be read is noted apart: no record lists it, and a
-// check of what was parsed refuses it when a record vouches for it. The run's identity (VEK_WIN.CAL,
-// TIMEDATE) is noted apart, for CheckIdentity. One at a time in a process.
+// check of what was parsed refuses it when a record vouches for it. The
+// run's identity (VEK_WIN.CAL, TIMEDATE) is noted apart, for CheckIdentity.
+// One at a time in a process.
 class ReadDigests {
 public:
     explicit ReadDigests(const std::filesystem::path& folder);
@@ -159,9 +160,10 @@ public:
     };
     // The files as parsed: each one a producer's record lists (a file it
     // wrote, as written; a file it read, as read) was read with those bytes
-    // every time, and never failed to be read; with `restAsInFolder`, every other one with the bytes the
-    // folder holds now (digested again), but those the program wrote
-    // (`written`). Nothing when all is well; else the message, naming the file.
+    // every time, and never failed to be read; with `restAsInFolder`, every
+    // other one with the bytes the folder holds now (digested again), but
+    // those the program wrote (`written`). Nothing when all is well; else
+    // the message, naming the file.
     std::optional<std::string> CheckParsed(const std::vector<Producer>& producers, bool restAsInFolder = false,
                                            const std::vector<RunRecord::File>& written = {}) const;
 

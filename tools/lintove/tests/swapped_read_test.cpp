@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,7 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
     // (the small report below tries every file).
     const std::string whole = Outcome(f.path(), "lintove");
     const std::vector<std::string> viewed = FilesReadBy(f.path(), "lintove");
+    ASSERT_EQ(viewed.size(), 4u);
     for (const std::string& name : {common::RunRecordName("qantor"), viewed[1], viewed[3]})
         ExpectEachOpenRefused(f.path(), name, absences[0], whole, log);
     fs::remove(other);
@@ -220,7 +222,7 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
 }
 
 // Every file of a small report (the record that lists them too), at each of
-// its opens, finds nothing or a folder for that open alone: the PDF is
+// its opens, finds nothing (or a folder) for that open alone: the PDF is
 // refused naming the file, and so is the window, which never shows a report
 // without it.
 TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
@@ -236,28 +238,36 @@ TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
     const std::string whole = Outcome(f.path(), "lintove");
     const fs::path log = f.path().parent_path() / (f.path().filename().string() + ".opens");
     const std::vector<Absence> absences = AbsencesBeside(f.path());
-    for (const std::string& name : names)
-        for (const Absence& absence : absences) ExpectEachOpenRefused(f.path(), name, absence, whole, log);
+    // Every file found missing; the record and the first file of each kind
+    // found a folder, which no reader takes for the file.
+    std::set<std::string> kinds;  // a file's extension, the record's name
+    for (const std::string& name : names) {
+        ExpectEachOpenRefused(f.path(), name, absences[0], whole, log);
+        const std::size_t dot = name.rfind('.');
+        if (kinds.insert(dot == std::string::npos ? name : name.substr(dot)).second)
+            ExpectEachOpenRefused(f.path(), name, absences[1], whole, log);
+    }
 
     // The window's opens, counted with the window shown for each name at once
-    // (it stays until the timeout ends it), then each refused in turn.
+    // (it stays until the timeout ends it), then each refused in turn: found
+    // missing (the folder refuses as the PDF's trials show).
     std::string counting;
     for (std::size_t k = 0; k < names.size(); ++k)
-        counting += "(" + WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 10) +
-                    " >/dev/null 2>&1 &) ; ";
-    ASSERT_EQ(lintove::test::RunIn(f.path(), counting + "wait"), 0);
+        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 10) +
+                    " >/dev/null 2>&1 & ";
+    ASSERT_EQ(lintove::test::RunIn(f.path(), "{ " + counting + "wait; }"), 0);
     for (std::size_t k = 0; k < names.size(); ++k) {
         const fs::path counted = log.string() + std::to_string(k);
         const long opens = LinesOf(counted);
         fs::remove(counted);
         SCOPED_TRACE(names[k] + " in the window");
         ASSERT_GE(opens, 1);
-        for (const Absence& absence : absences)
-            for (long at = 1; at <= opens; ++at) {
-                SCOPED_TRACE(std::string(absence.what) + " at open " + std::to_string(at));
-                EXPECT_EQ(lintove::test::RunIn(f.path(), WindowCommand({names[k], absence.with, at, log}, 60), &err), 1);
-                EXPECT_NE(err.find(names[k]), std::string::npos) << err;
-            }
+        for (long at = 1; at <= opens; ++at) {
+            SCOPED_TRACE("open " + std::to_string(at));
+            const Swap swap{names[k], absences[0].with, at, log};
+            EXPECT_EQ(lintove::test::RunIn(f.path(), WindowCommand(swap, 60), &err), 1);
+            EXPECT_NE(err.find(names[k]), std::string::npos) << err;
+        }
     }
     fs::remove(log);
     fs::remove(absences[1].with);

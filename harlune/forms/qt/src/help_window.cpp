@@ -84,7 +84,8 @@ QVariant QtHelpWindow::Resource(int type, const QUrl& name) const {
     std::string why, bytes;
     if (const std::optional<fs::path> file = Resolve(name, why);
         file && common::ReadWholeFile(*file, bytes, &why, kFileBytes)) {
-      if (type != QTextDocument::StyleSheetResource) return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      if (type != QTextDocument::StyleSheetResource)
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
       std::string text;
       if (common::Cp932ToUtf8(bytes, text)) return QString::fromStdString(text);
     }
@@ -125,13 +126,11 @@ void QtHelpWindow::Follow(const QUrl& url) {
   } catch (const std::bad_alloc&) {
     try {
       Refuse(url, "メモリが足りません");
-    } catch (...) {
-    }
+    } catch (...) {}
   } catch (const std::exception&) {
     try {
       Refuse(url, "ページを読み込めません");
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 }
 

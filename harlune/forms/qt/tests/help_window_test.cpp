@@ -115,9 +115,11 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
     dot.fill(Qt::red);
     ASSERT_TRUE(dot.save(QString::fromStdString((dir / "ok.png").string())));
   }
-  const std::string images[] = {"ok.png", "fifo.png", "folder.png", "huge.png", "zero.png", "/dev/zero", "../VEK_WIN.CAL"};
-  std::string page = "<html><head><title>他外力</title><link rel=\"stylesheet\" href=\"/dev/zero\"></head><body>"
-                     "<h1 id=\"top\">他外力</h1><p>集中荷重の作用位置</p>";
+  const std::string images[] = {"ok.png",   "fifo.png",  "folder.png",    "huge.png",
+                                "zero.png", "/dev/zero", "../VEK_WIN.CAL"};
+  std::string page =
+      "<html><head><title>他外力</title><link rel=\"stylesheet\" href=\"/dev/zero\"></head><body>"
+      "<h1 id=\"top\">他外力</h1><p>集中荷重の作用位置</p>";
   for (const std::string& image : images) page += "<img src=\"" + image + "\"> ";
   page += "</body></html>";
   WriteCp932(dir / "他外力.htm", page);
@@ -136,7 +138,8 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
   // Only the image of the folder is shown; each other one is drawn as one
   // that cannot be shown, the toolkit reading none of them itself.
   for (const std::string& image : images) {
-    const QVariant shown = window->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromStdString(image)));
+    const QVariant shown = window->document()->resource(QTextDocument::ImageResource,
+                                                        QUrl(QString::fromStdString(image)));
     const QImage pixels = shown.value<QPixmap>().toImage();
     EXPECT_EQ(!pixels.isNull() && pixels.size() == QSize(8, 8) && pixels.pixelColor(4, 4) == Qt::red, image == "ok.png")
         << image << " " << shown.typeName();
@@ -158,7 +161,8 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
       {"file:///etc/passwd", "ヘルプのページでもウェブのアドレスでもありません", "集中荷重"},
       {"folder.htm", (dir / "folder.htm").string() + " は通常のファイルではありません（フォルダ）", "集中荷重"},
       {"fifo.htm", (dir / "fifo.htm").string() + " は通常のファイルではありません（名前付きパイプ）", "集中荷重"},
-      {"huge.htm", (dir / "huge.htm").string() + " が大きすぎます（314572800 バイト、上限 16777216 バイト）", "集中荷重"},
+      {"huge.htm", (dir / "huge.htm").string() + " が大きすぎます（314572800 バイト、上限 16777216 バイト）",
+       "集中荷重"},
       {"loop.htm", "loop.htm をたどれません: ファイルの場所にリンクがあります", "集中荷重"},
       {"ない.htm", (dir / "ない.htm").string() + " を開けません: ファイルまたはフォルダがありません", "集中荷重"},
       {"#top", "", "集中荷重"},
