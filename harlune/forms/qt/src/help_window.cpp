@@ -80,6 +80,8 @@ std::optional<fs::path> QtHelpWindow::Resolve(const QUrl& url, std::string& why)
 }
 
 QVariant QtHelpWindow::Resource(int type, const QUrl& name) const {
+  // An image within the page: the toolkit decodes it, reading no file.
+  if (name.scheme() == QStringLiteral("data")) return {};
   try {
     std::string why, bytes;
     if (const std::optional<fs::path> file = Resolve(name, why);

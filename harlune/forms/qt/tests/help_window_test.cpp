@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -110,13 +111,19 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
   fs::create_symlink("/dev/zero", dir / "zero.png");
   fs::create_symlink("../VEK_WIN.CAL", dir / "out.htm");
   fs::create_symlink("loop.htm", dir / "loop.htm");
+  QImage dot(8, 8, QImage::Format_RGB32);
+  dot.fill(Qt::red);
+  ASSERT_TRUE(dot.save(QString::fromStdString((dir / "ok.png").string())));
+  // The same image within the page.
+  QByteArray png;
   {
-    QImage dot(8, 8, QImage::Format_RGB32);
-    dot.fill(Qt::red);
-    ASSERT_TRUE(dot.save(QString::fromStdString((dir / "ok.png").string())));
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(dot.save(&buffer, "PNG"));
   }
-  const std::string images[] = {"ok.png",   "fifo.png",  "folder.png",    "huge.png",
-                                "zero.png", "/dev/zero", "../VEK_WIN.CAL"};
+  const std::string embedded = "data:image/png;base64," + png.toBase64().toStdString();
+  const std::string images[] = {"ok.png",   "fifo.png",  "folder.png",     "huge.png",
+                                "zero.png", "/dev/zero", "../VEK_WIN.CAL", embedded};
   std::string page =
       "<html><head><title>他外力</title><link rel=\"stylesheet\" href=\"/dev/zero\"></head><body>"
       "<h1 id=\"top\">他外力</h1><p>集中荷重の作用位置</p>";
@@ -135,13 +142,15 @@ TEST(HelpWindow, FollowsNothingButThePagesOfItsFolder) {
   QTextBrowser* window = help.Window();
   ASSERT_NE(window, nullptr);
   QApplication::processEvents();
-  // Only the image of the folder is shown; each other one is drawn as one
-  // that cannot be shown, the toolkit reading none of them itself.
+  // Only the image of the folder (and one within the page) is shown; each
+  // other one is drawn as one that cannot be shown, the toolkit reading none
+  // of them itself.
   for (const std::string& image : images) {
     const QVariant shown = window->document()->resource(QTextDocument::ImageResource,
                                                         QUrl(QString::fromStdString(image)));
     const QImage pixels = shown.value<QPixmap>().toImage();
-    EXPECT_EQ(!pixels.isNull() && pixels.size() == QSize(8, 8) && pixels.pixelColor(4, 4) == Qt::red, image == "ok.png")
+    EXPECT_EQ(!pixels.isNull() && pixels.size() == QSize(8, 8) && pixels.pixelColor(4, 4) == Qt::red,
+              image == "ok.png" || image == embedded)
         << image << " " << shown.typeName();
   }
   SaveArtifact(window->grab().toImage(), "help_window_hostile_page.png");

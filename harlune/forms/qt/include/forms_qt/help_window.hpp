@@ -45,7 +45,8 @@ class QtHelpWindow : public forms::HelpService {
   // The file a link or an image names, inside the help folder; none with `why`.
   std::optional<std::filesystem::path> Resolve(const QUrl& url, std::string& why) const;
   // An image or a style sheet of the page; an empty one when it cannot be
-  // read, so that the toolkit does not read it itself.
+  // read, so that the toolkit does not read it itself. One within the page
+  // (a data: address) is left to the toolkit, which reads no file for it.
   QVariant Resource(int type, const QUrl& name) const;
   void Refuse(const QUrl& url, const std::string& why);
 
