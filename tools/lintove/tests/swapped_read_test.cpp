@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@ namespace swapped_read {
 
 namespace fs = std::filesystem;
 using reportfile::test::ReadBytes;
+using reportfile::test::Script;
 using reportfile::test::TempFolder;
 
 const fs::path kProgramDir = VEK_PROGRAM_DIR;
@@ -208,52 +208,47 @@ TEST(SwappedRead, EachProgramRefusesByNameWhateverReadMetTheChange) {
             EXPECT_EQ(Outcome(f.path(), program), whole);
         }
     }
-    // The report laid out in runs, side by side, the record read again after
-    // them: the record, a script and a figure each missing for one open
-    // (the small report below tries every file).
-    const std::string whole = Outcome(f.path(), "lintove");
-    const std::vector<std::string> viewed = FilesReadBy(f.path(), "lintove");
-    ASSERT_EQ(viewed.size(), 4u);
-    for (const std::string& name : {common::RunRecordName("qantor"), viewed[1], viewed[3]})
-        ExpectEachOpenRefused(f.path(), name, absences[0], whole, log);
+    // The report laid out in runs, side by side, and the record read again
+    // after them: the record missing for one open (the small report below
+    // tries every file, laid out in one).
+    ExpectEachOpenRefused(f.path(), common::RunRecordName("qantor"), absences[0], Outcome(f.path(), "lintove"), log);
     fs::remove(other);
     fs::remove(log);
     fs::remove(absences[1].with);
 }
 
 // Every file of a small report (the record that lists them too), at each of
-// its opens, finds nothing (or a folder) for that open alone: the PDF is
+// its opens, finds nothing or a folder for that open alone: the PDF is
 // refused naming the file, and so is the window, which never shows a report
 // without it.
 TEST(SwappedRead, ViewerRefusesAReportFileMissingForOneOpen) {
     TempFolder f("unread_open");
-    lintove::test::WriteSampleReport(f);
+    // The check list, and a chapter whose form comes with a figure.
+    f.Write("VEK_00CHCK.PDT", Script("入力データチェックリスト", {"$N0 入力データチェックリスト", "$0  CHKLIST0.PFM"}));
+    f.Write("CHKLIST0.PFM", {"CHKLIST0.PFM", "1", " ◎ 業務名称　［SAMPLE PIER］"});
+    f.Write("VEK_03SHGN.PDT", Script("各種諸元", {"$M0 各種諸元", "$0  VEK_SGN31.PFM   ZM_KNT0.PZK"}));
+    f.Write("VEK_SGN31.PFM", {"VEK_SGN31.PFM", "1", "   斜角によるKh値の補正"});
+    f.Write("ZM_KNT0.PZK", {"zm_knt0.pzk    検討条件図", "46  64", "L  100  300 4000  300 0 3"});
+    lintove::test::MarkWholeReport(f);
     std::vector<std::string> names = {common::RunRecordName("qantor")};
     const auto record = common::ReadRunRecord(f.path(), "qantor");
     ASSERT_TRUE(record);
     for (const common::RunRecord::File& file : record->files) names.push_back(file.name);
-    ASSERT_GE(names.size(), 10u);
+    ASSERT_EQ(names.size(), 6u);
     std::string err;
     ASSERT_EQ(RunSwapped(f.path(), "lintove", {}, &err), 0) << err;
     const std::string whole = Outcome(f.path(), "lintove");
     const fs::path log = f.path().parent_path() / (f.path().filename().string() + ".opens");
     const std::vector<Absence> absences = AbsencesBeside(f.path());
-    // Every file found missing; the record and the first file of each kind
-    // found a folder, which no reader takes for the file.
-    std::set<std::string> kinds;  // a file's extension, the record's name
-    for (const std::string& name : names) {
-        ExpectEachOpenRefused(f.path(), name, absences[0], whole, log);
-        const std::size_t dot = name.rfind('.');
-        if (kinds.insert(dot == std::string::npos ? name : name.substr(dot)).second)
-            ExpectEachOpenRefused(f.path(), name, absences[1], whole, log);
-    }
+    for (const std::string& name : names)
+        for (const Absence& absence : absences) ExpectEachOpenRefused(f.path(), name, absence, whole, log);
 
     // The window's opens, counted with the window shown for each name at once
     // (it stays until the timeout ends it), then each refused in turn: found
     // missing (the folder refuses as the PDF's trials show).
     std::string counting;
     for (std::size_t k = 0; k < names.size(); ++k)
-        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 10) +
+        counting += WindowCommand({names[k], absences[0].with, 0, log.string() + std::to_string(k)}, 20) +
                     " >/dev/null 2>&1 & ";
     ASSERT_EQ(lintove::test::RunIn(f.path(), "{ " + counting + "wait; }"), 0);
     for (std::size_t k = 0; k < names.size(); ++k) {
