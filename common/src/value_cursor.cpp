@@ -13,6 +13,14 @@ FileCitation ReportInput(std::string_view name) { return {"報告書作成用フ
 
 void RefuseMissing(std::string_view name) { throw Refusal(ReportInput(name).name + "が見つかりません"); }
 
+void RefuseUnlessNotThere(std::string_view name, const LineReader& in) {
+    if (!in.NotThere()) throw Refusal(ReportInput(name).Unreadable(in.error()));
+}
+
+void RefuseUnlessNotThere(const ValueCursor& in) {
+    if (!in.NotThere()) throw Refusal(in.File().Unreadable(in.OpenError()));
+}
+
 namespace {
 
 std::string Num(double v) { return FormatPrintf("%.10g", v); }

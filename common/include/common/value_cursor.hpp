@@ -21,6 +21,14 @@ FileCitation ReportInput(std::string_view name);
 // "報告書作成用ファイル(<name>)が見つかりません"
 [[noreturn]] void RefuseMissing(std::string_view name);
 
+class ValueCursor;
+// After an open of report input `name` that failed: returns when nothing
+// was there, as the open itself answered (LineReader::NotThere); a file
+// there that cannot be opened (a folder, a link loop, no permission) is
+// refused, naming it and why, never taken for a missing one.
+void RefuseUnlessNotThere(std::string_view name, const LineReader& in);
+void RefuseUnlessNotThere(const ValueCursor& in);
+
 // "<what> 12.5 m が範囲 -200～200 m を外れています"
 std::string OutOfRangeText(std::string_view what, double value, const limits::Bound& b);
 
@@ -57,6 +65,8 @@ public:
     const FileCitation& File() const { return file_; }
     // Why the file could not be opened.
     const std::string& OpenError() const { return reader_.error(); }
+    // After an Open that failed: nothing was there (LineReader::NotThere).
+    bool NotThere() const { return reader_.NotThere(); }
 
     // Makes the next non-comment line the current line; a file that ends
     // before it is refused, naming `group`.
