@@ -32,9 +32,19 @@ bool CBuildJob::ReadCalData(std::string& error) {
     return true;
 }
 
+// TIMEDATE dates the run: one there that cannot be read would leave the run
+// undated, and its files taken by the programs after for another run's.
+void CBuildJob::CheckTimeDate() const {
+    exchange::TimeDate time;
+    std::string why;
+    if (exchange::ReadTimeDate(Folder, time, &why) == exchange::ControlRead::Unreadable)
+        throw common::Refusal(std::string(exchange::kTimeDateName) + " を読み込めません: " + why);
+}
+
 CBuildJob::ModelStop CBuildJob::BuildModel() {
     std::string error;
     if (!ReadCalData(error)) Warnings.push_back(error);
+    CheckTimeDate();
     const bool read = ReadInputFile(error);
     if (InputRead) InputRead();
     if (!read) {
