@@ -91,6 +91,15 @@ public:
     // A length, level or position: refused outside the physical range `b`
     // (and when not a number), naming `what`.
     double Real(const limits::Bound& b, std::string_view what);
+    // The same for a field its writer always fills, read whole, the fields
+    // of a line read by these alone parted by commas alone (an empty one
+    // counts, and one past the line's end is empty): anything but one number
+    // there (an empty field, full-width digits, text after the number),
+    // which the leading-number rule would take for 0 or pass over, is
+    // refused naming `what`.
+    int WholeInt(std::string_view what);
+    double WholeReal(std::string_view what);
+    double WholeReal(const limits::Bound& b, std::string_view what);
     // A count that sizes a table: refused when negative, above `high`, or
     // above the lines left in the file for items of `linesEach` lines (0:
     // the items stand on the current line).
@@ -112,6 +121,7 @@ public:
 private:
     bool Fetch(std::string& line);
     std::string_view NextText();  // into line_
+    std::string_view WholeText();  // into line_, between commas
     FileCitation file_;
     LineReader reader_;
     const std::vector<std::string>* lines_ = nullptr;  // instead of reader_
