@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -82,6 +83,25 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
         EXPECT_EQ(err.rfind(c.message, 0), 0u) << err;
         EXPECT_EQ(err.find("別の計算"), std::string::npos) << err;
         fs::remove(dir / c.file);
+    }
+}
+
+// Each file Velmik's record vouches for is one of the run: dmndata.csv,
+// which no chapter reads now, gone or changed is refused by its name as
+// any listed file is (the run guarantee holds of every file a record lists).
+TEST(Program, AListedFileNoChapterReadsIsStillOneOfTheRun) {
+    const ChainRun run = RunChain("rc_pier", "listed_unread");
+    const std::string redo = "。計算をやり直してください\n";
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "gone" : "changed");
+        const fs::path dir = TempFolder("listed_unread_damaged");
+        fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        if (gone) fs::remove(dir / "dmndata.csv");
+        else std::ofstream(dir / "dmndata.csv", std::ios::app) << "0\r\n";
+        std::string err;
+        EXPECT_EQ(RunProgram(dir, "qantor", &err), 1);
+        EXPECT_EQ(err, gone ? "error: dmndata.csv がありません" + redo
+                            : "error: dmndata.csv は velmik が書いた後で変わっています" + redo);
     }
 }
 
