@@ -8,6 +8,7 @@
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/control_files.hpp"
+#include "exchange/hand_off.hpp"
 
 namespace builder {
 
@@ -78,7 +79,8 @@ CBuildJob::ModelStop CBuildJob::BuildModel() {
 
 bool CBuildJob::RunBuild() {
     // No file of an earlier run may pass for this run's result.
-    for (const char* name : {"WIN_VEK2.CAL", "shgn.csv", "hensin.csv", "h_kaju.csv"}) {
+    for (const char* name : {exchange::kFrameInputName, exchange::kDesignConditionsName, exchange::kEccentricityName,
+                             exchange::kHorizontalSharingName}) {
         std::error_code ec;
         std::filesystem::remove(common::FindNoCase(Folder, name), ec);
     }
@@ -96,7 +98,7 @@ bool CBuildJob::RunBuild() {
     };
 
     auto removeSpringFiles = [&] {
-        for (const char* name : {"hensin.csv", "h_kaju.csv"}) {
+        for (const char* name : {exchange::kEccentricityName, exchange::kHorizontalSharingName}) {
             std::error_code ec;
             std::filesystem::remove(Folder / name, ec);
         }

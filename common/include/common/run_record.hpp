@@ -199,13 +199,6 @@ private:
     std::vector<std::string> sorted_;
 };
 
-// The files Brannet and Velmik hand on to the programs after them.
-inline const std::vector<std::string> kBrannetHandsOn = {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv",
-                                                         "h_kaju.csv"};
-inline const std::vector<std::string> kVelmikHandsOn = {"datalist.csv", "kuidata.csv", "jbkdata.csv",
-                                                        "dmndata.csv",  "siji.csv",    "kui_siji.csv",
-                                                        "kui_top.csv",  "kui_nire.csv"};
-
 // "RUN_BRANNET" for "brannet".
 std::string RunRecordName(std::string_view program);
 
