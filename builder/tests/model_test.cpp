@@ -175,8 +175,12 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     } forms[] = {
         {"$ flags\r1 1\r", 1, 1, nullptr},
         {"\"1\",\"0\"", 1, 0, nullptr},
-        {"", 0, 0, "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv による地震時の荷重分担も法線直角方向の計算結果も使いません"},
-        {"$ flags\r\n", 0, 0, "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv による地震時の荷重分担も法線直角方向の計算結果も使いません"},
+        {"", 0, 0,
+         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
+         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
+        {"$ flags\r\n", 0, 0,
+         "CAL_RC_HH に切替が 2 個ありません（0 個）: h_kaju.csv "
+         "による地震時の荷重分担も法線直角方向の計算結果も使いません"},
         {"$ flags\r\n1\r\n", 1, 0, "CAL_RC_HH に切替が 2 個ありません（1 個）: 法線直角方向の計算結果は使いません"},
     };
     for (const Form& f : forms) {
@@ -201,7 +205,8 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         looped.SetTributaryWidths();
         ADD_FAILURE() << "a link loop at CAL_RC_HH taken as no file";
     } catch (const common::Refusal& refusal) {
-        EXPECT_NE(std::string(refusal.what()).find("CAL_RC_HH)を読み込めません: "), std::string::npos) << refusal.what();
+        EXPECT_NE(std::string(refusal.what()).find("CAL_RC_HH)を読み込めません: "), std::string::npos)
+            << refusal.what();
         EXPECT_NE(std::string(refusal.what()).find("ファイルの場所にリンクがあります"), std::string::npos);
     }
     std::filesystem::remove(dir / "CAL_RC_HH");

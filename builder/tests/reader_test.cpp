@@ -138,8 +138,10 @@ TEST(Reader, ATimeDateThereAndUnreadableStopsTheRun) {
     std::filesystem::remove(dir / "TIMEDATE");
     for (const char* kind : {"loop", "folder"}) {
         SCOPED_TRACE(kind);
-        if (std::string(kind) == "loop") std::filesystem::create_symlink("TIMEDATE", dir / "TIMEDATE");
-        else std::filesystem::create_directory(dir / "TIMEDATE");
+        if (std::string(kind) == "loop")
+            std::filesystem::create_symlink("TIMEDATE", dir / "TIMEDATE");
+        else
+            std::filesystem::create_directory(dir / "TIMEDATE");
         try {
             job.CheckTimeDate();
             ADD_FAILURE() << "went on";

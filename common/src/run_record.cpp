@@ -725,7 +725,7 @@ std::optional<std::string> CheckRead(const fs::path& folder, std::string_view pr
 }
 
 std::optional<std::string> CheckRecordAsRead(const fs::path& folder, std::string_view producer,
-                                              const RunRecord& record) {
+                                             const RunRecord& record) {
     if (record.digest.empty()) return std::nullopt;
     const std::string name = RunRecordName(producer);
     std::string bytes;

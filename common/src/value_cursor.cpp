@@ -137,15 +137,16 @@ int ValueCursor::WholeInt(std::string_view what) {
     for (std::size_t k = digits; k < text.size() && n <= lim::kIntHigh + 1L; ++k) n = n * 10 + (text[k] - '0');
     if (text[0] == '-') n = -n;
     if (n < lim::kIntLow || n > lim::kIntHigh)
-        Refuse("整数 " + std::string(text) + " が範囲 " + std::to_string(lim::kIntLow) + "～" + std::to_string(lim::kIntHigh) +
-               " を外れています");
+        Refuse("整数 " + std::string(text) + " が範囲 " + std::to_string(lim::kIntLow) + "～" +
+               std::to_string(lim::kIntHigh) + " を外れています");
     return static_cast<int>(n);
 }
 
 double ValueCursor::WholeReal(std::string_view what) {
     const std::string_view text = WholeText();
     const double v = ToDouble(text);
-    if (!IsNumeric(text) || !std::isfinite(v)) Refuse(std::string(what) + "「" + std::string(text) + "」が数値ではありません");
+    if (!IsNumeric(text) || !std::isfinite(v))
+        Refuse(std::string(what) + "「" + std::string(text) + "」が数値ではありません");
     return v;
 }
 

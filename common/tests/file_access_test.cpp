@@ -575,7 +575,8 @@ TEST_F(ProgramFolder, ARecordReadOtherwiseIsNamedNotTheFileItsLineNames) {
     const std::optional<RunRecord> readOtherwise = ReadRunRecord(dir, "brannet");
     PutBytes(dir / "RUN_BRANNET", asWritten);
     ASSERT_TRUE(readOtherwise);
-    const std::string named = "RUN_BRANNET が読み込み中に変わりました（フォルダにあるものと違います）。計算をやり直してください";
+    const std::string named =
+        "RUN_BRANNET が読み込み中に変わりました（フォルダにあるものと違います）。計算をやり直してください";
     EXPECT_EQ(CheckListed(dir, "brannet", *readOtherwise).value_or(""), named);
     EXPECT_EQ(CheckRecordAsRead(dir, "brannet", *readOtherwise).value_or(""), named);
     EXPECT_EQ(CheckListed(dir, "brannet", *record), std::nullopt);

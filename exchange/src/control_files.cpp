@@ -166,13 +166,13 @@ private:
 
     common::LineReader& in_;
     std::string_view name_;
-    std::string whole_;                 // the line as read, CRs and all
+    std::string whole_;                     // the line as read, CRs and all
     std::size_t from_ = std::string::npos;  // of its next part; beyond it: read the next
-    std::string line_;                  // the part at hand
+    std::string line_;                      // the part at hand
     std::size_t at_ = 0;
     std::size_t number_ = 0;
     std::size_t count_ = 0;
-    bool comma_ = false;                // a comma stands before at_
+    bool comma_ = false;  // a comma stands before at_
 };
 
 // The first `count` switches of file `name` after its first `notes` items;

@@ -71,8 +71,7 @@ bool Pile_Lines::Departs_From(const Even_Layout& even) const {
             if (std::fabs(Position(k) - position(k)) > kHalfLastDecimal) return true;
         return false;
     };
-    return departs([&](int k) { return even.Position(k); }) &&
-           departs([&](int k) { return Summed_Position(even, k); });
+    return departs([&](int k) { return even.Position(k); }) && departs([&](int k) { return Summed_Position(even, k); });
 }
 
 int Pile_Lines::First_Out_Of_Order() const {

@@ -63,8 +63,8 @@ TEST(Program, AnUnreadableIdentityFileIsNamedNotAnotherRun) {
         std::function<void(const fs::path&)> damage;
         std::string message;  // the start of standard error
     } cases[] = {
-        {"a loop at the copy", "VEK_WIN.CAL", "qantor",
-         [](const fs::path& f) { fs::create_symlink("VEK_WIN.CAL", f); }, "error: VEK_WIN.CAL を読み込めません: "},
+        {"a loop at the copy", "VEK_WIN.CAL", "qantor", [](const fs::path& f) { fs::create_symlink("VEK_WIN.CAL", f); },
+         "error: VEK_WIN.CAL を読み込めません: "},
         {"no copy", "VEK_WIN.CAL", "qantor", [](const fs::path&) {},
          "error: VEK_WIN.CAL がありません。計算をやり直してください\n"},
         {"a folder at the time", "TIMEDATE", "qantor", [](const fs::path& f) { fs::create_directory(f); },
@@ -96,8 +96,10 @@ TEST(Program, AListedFileNoChapterReadsIsStillOneOfTheRun) {
         SCOPED_TRACE(gone ? "gone" : "changed");
         const fs::path dir = TempFolder("listed_unread_damaged");
         fs::copy(run.folder, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        if (gone) fs::remove(dir / "dmndata.csv");
-        else std::ofstream(dir / "dmndata.csv", std::ios::app) << "0\r\n";
+        if (gone)
+            fs::remove(dir / "dmndata.csv");
+        else
+            std::ofstream(dir / "dmndata.csv", std::ios::app) << "0\r\n";
         std::string err;
         EXPECT_EQ(RunProgram(dir, "qantor", &err), 1);
         EXPECT_EQ(err, gone ? "error: dmndata.csv がありません" + redo

@@ -262,6 +262,6 @@ std::optional<std::string> CheckRead(const std::filesystem::path& folder, std::s
 // bytes (a record changed for a moment) is the record's fault, not that of
 // the file the line names. The checks above ask it themselves.
 std::optional<std::string> CheckRecordAsRead(const std::filesystem::path& folder, std::string_view producer,
-                                              const RunRecord& record);
+                                             const RunRecord& record);
 
 }  // namespace common
