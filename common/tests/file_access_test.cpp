@@ -406,7 +406,10 @@ TEST_F(ProgramFolder, ReadDigestsVouchForWhatTheRunRead) {
 // checked, not the folder. Each file as parsed against the record of the
 // program that wrote it or read it, one of no record against the folder
 // (when asked), and the run's identity against its digest; a file read
-// twice with other bytes is refused whatever the folder holds.
+// twice with other bytes is refused whatever the folder holds. One gone for
+// a reading is noted not there by that reading's open, however soon it is
+// back; one a record vouches for that could not be read (a folder for a
+// moment) is refused by its reader's message, and no record lists it.
 TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
     const std::map<std::string, std::string> folder = {
         {"VEK_WIN.CAL", "11302\r\n"}, {"TIMEDATE", "26/12/01\r\n09:05:33\r\n"},
@@ -419,9 +422,11 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
     const std::vector<ReadDigests::Producer> producers = {{"velmik", &velmik}, {"brannet", &brannet}};
     const std::vector<RunRecord::File> written = {{"KEKKA.DAT", DigestOf("1\r\n"), 3}};
     const std::string redo = "。計算をやり直してください";
+    const std::string kGone = "gone", kFolder = "folder";
     struct Case {
         const char* name;
-        std::vector<std::pair<std::string, std::string>> reads;  // file, bytes it is read with ("": the folder's)
+        // file, bytes it is read with ("": the folder's; kGone: none; kFolder: a folder's)
+        std::vector<std::pair<std::string, std::string>> reads;
         std::string parsed, asInFolder, identity;                // the refusals; "": none
     } cases[] = {
         {"every file as the folder holds it",
@@ -449,6 +454,22 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
          "CAL_DATA が読み込み中に変わりました（先に読んだものと違います）" + redo,
          "",
          ""},
+        {"a handed-on file gone for one reading",
+         {{"siji.csv", ""}, {"siji.csv", kGone}},
+         "siji.csv が読み込み中に変わりました（velmik が書いたものと違います）" + redo,
+         "",
+         ""},
+        {"a side file gone for its only reading",
+         {{"ZPr_Hoko", kGone}},
+         "ZPr_Hoko が読み込み中に変わりました（brannet が読んだものと違います）" + redo,
+         "",
+         ""},
+        {"a handed-on file a folder for one reading",
+         {{"siji.csv", kFolder}, {"siji.csv", ""}},
+         (dir / "siji.csv").string() + " は通常のファイルではありません（フォルダ）",
+         "",
+         ""},
+        {"a file of no record a folder for its reading", {{"CAL_DATA", kFolder}}, "", "", ""},
         {"the program's own file", {{"KEKKA.DAT", "2\r\n"}}, "", "", ""},
         {"the analysis copy",
          {{"VEK_WIN.CAL", "11303\r\n"}},
@@ -465,8 +486,11 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
         const ReadDigests ledger(dir);
         std::vector<std::string> lines;
         for (const auto& [name, bytes] : c.reads) {
-            if (!bytes.empty()) PutBytes(dir / name, bytes);
+            if (bytes == kGone || bytes == kFolder) fs::remove(dir / name);
+            if (bytes == kFolder) fs::create_directory(dir / name);
+            if (!bytes.empty() && bytes != kGone && bytes != kFolder) PutBytes(dir / name, bytes);
             ReadTextLines(dir / name, lines);
+            fs::remove(dir / name);
             PutBytes(dir / name, folder.at(name));
         }
         EXPECT_EQ(ledger.CheckParsed(producers, false, written).value_or(""), c.parsed) << c.name;
@@ -475,6 +499,10 @@ TEST_F(ProgramFolder, ReadDigestsRefuseWhatWasParsedOtherwise) {
         EXPECT_EQ(ledger.CheckIdentity(run).value_or(""), c.identity) << c.name;
         // The identity is noted apart from what the record lists as read.
         for (const RunRecord::File& f : ledger.Files()) EXPECT_TRUE(f.name != "VEK_WIN.CAL" && f.name != "TIMEDATE");
+        // What could not be read is in no record.
+        if (c.reads.size() == 1 && c.reads[0].second == kFolder) {
+            EXPECT_TRUE(ledger.Files().empty()) << c.name;
+        }
     }
 }
 
@@ -537,6 +565,70 @@ TEST_F(ProgramFolder, CheckRunIdentityNamesTheFileOfTheIdentityThatDiffers) {
     EXPECT_EQ(CheckRunIdentity(dir, run).value_or(""), "TIMEDATE" + redo);
     WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project B"});
     EXPECT_EQ(CheckRunIdentity(dir, run).value_or(""), "VEK_WIN.CAL" + redo);
+
+    // An identity file that cannot be read, at the start and now, is named
+    // with why: never "another run" of two identities alike in their "-".
+    const std::string again = " がありません。計算をやり直してください";
+    for (const char* name : {"VEK_WIN.CAL", "TIMEDATE"}) {
+        SCOPED_TRACE(name);
+        WriteTextLines(dir / "VEK_WIN.CAL", {"11302", "project A"});
+        WriteTextLines(dir / "TIMEDATE", {"26/12/01", "09:05:33"});
+        fs::remove(dir / name);
+        EXPECT_EQ(CheckRunIdentity(dir, RunIdentityOf(dir)).value_or(""), name + again);
+        fs::create_symlink(name, dir / name);
+        EXPECT_EQ(CheckRunIdentity(dir, RunIdentityOf(dir)).value_or(""),
+                  std::string(name) + " を読み込めません: " + (dir / name).string() +
+                      " を開けません: ファイルの場所にリンクがあります");
+        fs::remove(dir / name);
+        fs::create_directory(dir / name);
+        EXPECT_NE(CheckRunIdentity(dir, RunIdentityOf(dir)).value_or("").find("（フォルダ）"), std::string::npos);
+        fs::remove(dir / name);
+    }
+}
+
+// A record read with other bytes than the folder holds (changed for a
+// moment) is named when a check by it fails: the file its changed line
+// names is as written. A record read as it stands leaves the file named.
+TEST_F(ProgramFolder, ARecordReadOtherwiseIsNamedNotTheFileItsLineNames) {
+    PutBytes(dir / "shgn.csv", "1,2\r\n");
+    ASSERT_TRUE(RecordRun(dir, "brannet", "run1", {"shgn.csv"}));
+    const std::string asWritten = BytesOf(dir / "RUN_BRANNET");
+    const std::optional<RunRecord> record = ReadRunRecord(dir, "brannet");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->digest, DigestOf(asWritten));
+    // Read while its shgn.csv line said other bytes, then put back.
+    RunRecord changed = *record;
+    changed.files[0].digest = DigestOf("1,3\r\n");
+    ASSERT_TRUE(WriteRunRecord(dir, "brannet", changed));
+    const std::optional<RunRecord> readOtherwise = ReadRunRecord(dir, "brannet");
+    PutBytes(dir / "RUN_BRANNET", asWritten);
+    ASSERT_TRUE(readOtherwise);
+    const std::string named =
+        "RUN_BRANNET が読み込み中に変わりました（フォルダにあるものと違います）。計算をやり直してください";
+    EXPECT_EQ(CheckListed(dir, "brannet", *readOtherwise).value_or(""), named);
+    EXPECT_EQ(CheckRecordAsRead(dir, "brannet", *readOtherwise).value_or(""), named);
+    EXPECT_EQ(CheckListed(dir, "brannet", *record), std::nullopt);
+    // The parse of a file checked by a record read otherwise names the record too.
+    {
+        const ReadDigests ledger(dir);
+        std::vector<std::string> lines;
+        ReadTextLines(dir / "shgn.csv", lines);
+        EXPECT_EQ(ledger.CheckParsed({{"brannet", &*readOtherwise}}).value_or(""), named);
+    }
+    // The file itself changed: the record as read names it.
+    PutBytes(dir / "shgn.csv", "1,3\r\n");
+    EXPECT_EQ(CheckListed(dir, "brannet", *record).value_or(""),
+              "shgn.csv は brannet が書いた後で変わっています。計算をやり直してください");
+    // A record not there is told by the open; a link loop there is unreadable.
+    fs::remove(dir / "RUN_BRANNET");
+    std::string why;
+    EXPECT_FALSE(ReadRunRecord(dir, "brannet", &why));
+    EXPECT_EQ(why, "");
+    fs::create_symlink("RUN_BRANNET", dir / "RUN_BRANNET");
+    EXPECT_FALSE(ReadRunRecord(dir, "brannet", &why));
+    EXPECT_NE(why.find("RUN_BRANNET を読み込めません: "), std::string::npos) << why;
+    EXPECT_NE(why.find("ファイルの場所にリンクがあります"), std::string::npos) << why;
+    fs::remove(dir / "RUN_BRANNET");
 }
 
 // A program may end as soon as its inputs are read (a fault in them), its

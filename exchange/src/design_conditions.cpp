@@ -53,8 +53,8 @@ void WriteGeneral(std::vector<std::string>& o, const GeneralConditions& g) {
         for (std::size_t k = 0; k < 8; ++k) factors[k] = g.LoadFactors[k][line];
         o.push_back(Joined("%.3f", factors));
     }
-    o.push_back(FormatPrintf("%.3f,%.3f,%.3f,%.3f", g.SeismicCoefficient, g.RegionalCoefficient, g.GroundCoefficient,
-                             g.ImportanceFactor));
+    o.push_back(FormatPrintf("%.3f,%.3f,%.3f,%.3f,%d", g.SeismicCoefficient, g.RegionalCoefficient,
+                             g.GroundCoefficient, g.ImportanceFactor, g.SeismicByFactors ? 1 : 0));
     o.push_back(FormatPrintf("%.3f,%.3f,%.3f,%.3f,%.3f,%d,%d,%d", g.PlanLength, g.PlanWidth, g.DeckTop, g.DeckBottom,
                              g.SlabWidth, g.SlabTreatment, g.SlabJointSea, g.SlabJointLand));
     o.push_back(
@@ -250,6 +250,10 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     g.RegionalCoefficient = in.Real();
     g.GroundCoefficient = in.Real();
     g.ImportanceFactor = in.Real();
+    const int method = in.Int();
+    if (method != 0 && method != 1)
+        in.Refuse("設計震度の算定方法 " + std::to_string(method) + " は 0 でも 1 でもありません");
+    g.SeismicByFactors = method != 0;
     in.Line("平面形状と上部工");
     g.PlanLength = in.Real(lim::kPlanDimension, "平面形状の延長");
     g.PlanWidth = in.Real(lim::kPlanDimension, "平面形状の幅");
@@ -269,14 +273,16 @@ void ReadGeneral(InputFile& in, GeneralConditions& g) {
     g.RowCount = in.Count("法線平行方向の杭の数", lim::kPileLines, 0);
     g.ColumnCount = in.Count("法線直角方向の杭の列数", lim::kPileLines, 0);
     g.WholeSuperstructure = in.Int();
+    // What Brannet applied, each field whole: a field read as 0 would print
+    // the load sharing of another width than the one the analysis took.
     in.Line("載荷幅");
-    g.LoadingWidth = in.Real(lim::kPlanDimension, "載荷幅");
-    g.HorizontalSharingFlag = in.Int();
-    const int source = in.Int();
+    g.LoadingWidth = in.WholeReal(lim::kPlanDimension, "載荷幅");
+    g.HorizontalSharingFlag = in.WholeInt("地震時の荷重分担の切替");
+    const int source = in.WholeInt("分担幅の算定元");
     if (source < 0 || source > 2)
         in.Refuse("分担幅の算定元 " + std::to_string(source) + " は 0 から 2 のどれでもありません");
     g.WidthSource = static_cast<SharingWidthSource>(source);
-    g.SharingRatio = in.Real();
+    g.SharingRatio = in.WholeReal("鉛直荷重の分担率");
 }
 
 void ReadRcDeck(InputFile& in, RcDeck& rc) {

@@ -447,16 +447,15 @@ const std::vector<Input_Rule>& Rules() {
     return rules;
 }
 
-// A load case as page 6 lists it: 0 to 5 across the face line, 6 to 9 along it.
+const char* Direction_Name(int d) { return d == 0 ? "法線平行方向" : "法線直角方向"; }
+
+}  // namespace
+
 std::string Case_Name(int c) {
     static const char* const names[] = {"常時", "地震時", "クレーン設置時", "クレーン設置時＋地震時", "牽引時", "接岸時"};
     if (c < 0 || c >= 10) return "";
     return std::string(c < 6 ? "法線直角方向 " : "法線平行方向 ") + names[c < 6 ? c : c - 6];
 }
-
-const char* Direction_Name(int d) { return d == 0 ? "法線平行方向" : "法線直角方向"; }
-
-}  // namespace
 
 const Input_Rule& Rule(Input id) {
     const auto& rules = Rules();
@@ -557,6 +556,9 @@ std::optional<Input_Finding> Judge_Range(const Project_Data& data, Input id, con
     if (r.bound.zero_unset && value == 0) return std::nullopt;
     const Value_Range range = Range_At(data, id, place);
     if (common::limits::Within(value, range.bound) && (!r.whole || value == std::trunc(value))) return std::nullopt;
+    return Input_Finding{id, place, Finding::Out_Of_Range,
+                             Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit) + " は整数ではありません（範囲 " +
+                                 range.Text() + "の整数）"};
     return Input_Finding{id, place, Finding::Out_Of_Range,
                          Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit) + " が範囲 " + range.Text() +
                              " を外れています"};

@@ -2,13 +2,13 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <system_error>
 
 #include "common/fields.hpp"
 #include "common/file_access.hpp"
 #include "common/format.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
+#include "exchange/design_cases.hpp"
 #include "project/columns.hpp"
 #include "project/input_table.hpp"
 #include "project/pile_lines.hpp"
@@ -823,6 +823,13 @@ void Reader::External() {
                 std::int16_t item = 0;
                 I16(line, 1, item);
             }
+            // The waves' uplift belongs to some cases alone: a switch set on
+            // another would be taken by no program, so it is named until the
+            // page, showing that case, clears it.
+            if (e.uplift_switch[c] != 0 && !exchange::IsUpliftLoadCase(c))
+                Found({Input::None, Input_Place{.c = c}, Finding::Out_Of_Range,
+                       Case_Name(c) + "の揚圧力の考慮が「する」です: 揚圧力は常時とクレーン設置時にだけ考慮します"
+                                      "（他外力でこのケースを表示すると「しない」になります）"});
         }
         Skip();  // $集中荷重
         e.row_count[c] = Count(Next(), 0, Max_Load_Rows, "集中荷重");
@@ -1006,9 +1013,9 @@ File_Result Read_Project_File(const std::filesystem::path& path, Project_Data& d
         if (probe.NotThere()) return File_Result::Failure(path.string() + "ファイルを開けません");
         return File_Result::Failure(probe.error(), "ファイルエラー");
     }
-    if (!common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes)) {
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) return File_Result::Failure(path.string() + "ファイルを開けません");
+    if (bool notThere = false;
+        !common::ReadTextLines(path, lines, &error, common::limits::kProjectFileBytes, &notThere)) {
+        if (notThere) return File_Result::Failure(path.string() + "ファイルを開けません");
         // Not text in the project's code page: a file of another program.
         return File_Result::Failure(
             path.string() + "\n" + Not_A_Project_Message + "\n（日本語の文字として読めないバイトがあります）",

@@ -87,6 +87,8 @@ struct RunRecord {
     // files, as it read them: a name of the folder, or the whole path of a
     // file elsewhere; the digest kNotThere for one it looked for and did not find.
     std::vector<File> read = {};
+    // The digest of the bytes it was parsed from (ReadRunRecord); empty for a record made.
+    std::string digest = {};
     static constexpr const char* kNotThere = "-";
 
     // The entry of `name`, matched without regard to case.
@@ -132,9 +134,12 @@ private:
 // While one stands, every file a LineReader or the report's reader opens
 // (in its folder or elsewhere), but the run records of its folder, leaves
 // here the digest of its bytes as read, whole, and then parsed from memory,
-// or kNotThere when it is not there: the run's record (RecordRun's `read`)
-// vouches for what shaped the results. The run's identity (VEK_WIN.CAL,
-// TIMEDATE) is noted apart, for CheckIdentity. One at a time in a process.
+// or kNotThere when its open found nothing there: the run's record
+// (RecordRun's `read`) vouches for what shaped the results. A file that was
+// there and could not be read is noted apart: no record lists it, and a
+// check of what was parsed refuses it when a record vouches for it. The
+// run's identity (VEK_WIN.CAL, TIMEDATE) is noted apart, for CheckIdentity.
+// One at a time in a process.
 class ReadDigests {
 public:
     explicit ReadDigests(const std::filesystem::path& folder);
@@ -157,9 +162,10 @@ public:
     };
     // The files as parsed: each one a producer's record lists (a file it
     // wrote, as written; a file it read, as read) was read with those bytes
-    // every time; with `restAsInFolder`, every other one with the bytes the
-    // folder holds now (digested again), but those the program wrote
-    // (`written`). Nothing when all is well; else the message, naming the file.
+    // every time, and never failed to be read; with `restAsInFolder`, every
+    // other one with the bytes the folder holds now (digested again), but
+    // those the program wrote (`written`). Nothing when all is well; else
+    // the message, naming the file.
     std::optional<std::string> CheckParsed(const std::vector<Producer>& producers, bool restAsInFolder = false,
                                            const std::vector<RunRecord::File>& written = {}) const;
 
@@ -171,7 +177,11 @@ public:
     public:
         explicit operator bool() const { return ledger_ != nullptr; }
         void Note(const std::filesystem::path& path, const Digester& digest) const;
-        void NoteNotThere(const std::filesystem::path& path) const;
+        // A reading that failed: not there when its open found nothing
+        // (`notThere`, InputFile::NotThere: the open's own answer, since a
+        // look after it may find the file back); else unread, `error`
+        // naming the file and saying why.
+        void NoteFailed(const std::filesystem::path& path, bool notThere, const std::string& error) const;
 
     private:
         friend class ReadDigests;
@@ -196,13 +206,6 @@ public:
 private:
     std::vector<std::string> sorted_;
 };
-
-// The files Brannet and Velmik hand on to the programs after them.
-inline const std::vector<std::string> kBrannetHandsOn = {"CHK_DATA", "WIN_VEK2.CAL", "shgn.csv", "hensin.csv",
-                                                         "h_kaju.csv"};
-inline const std::vector<std::string> kVelmikHandsOn = {"datalist.csv", "kuidata.csv", "jbkdata.csv",
-                                                        "dmndata.csv",  "siji.csv",    "kui_siji.csv",
-                                                        "kui_top.csv",  "kui_nire.csv"};
 
 // "RUN_BRANNET" for "brannet".
 std::string RunRecordName(std::string_view program);
@@ -260,5 +263,13 @@ std::optional<std::string> CheckListed(const std::filesystem::path& folder, std:
 // there then is not there now), naming the first that is not.
 std::optional<std::string> CheckRead(const std::filesystem::path& folder, std::string_view producer,
                                      const RunRecord& record);
+
+// Whether `producer`'s record in `folder` still holds the bytes `record` was
+// read from; else the message naming the record. A check of the record's
+// files that failed asks it first: a line of the record read with other
+// bytes (a record changed for a moment) is the record's fault, not that of
+// the file the line names. The checks above ask it themselves.
+std::optional<std::string> CheckRecordAsRead(const std::filesystem::path& folder, std::string_view producer,
+                                             const RunRecord& record);
 
 }  // namespace common

@@ -70,8 +70,11 @@ TEST_F(RunFromWindow, InputErrorIsShownInTheErrorWindowWithItsHelpPage) {
                   "　　「基本条件」のページの「条件その１」で入力できる値に直して下さい");
         // Wider than its first line alone: the window holds the longest.
         EXPECT_GT(error.Width(), 9 * 29 * 20 + 1200);
+        // After the help, Enter is OK again.
         sim.Click(error.CB_Help());
-        sim.Click(error.CB_Exit());
+        EXPECT_TRUE(error.CB_Exit->HasFocus());
+        sim.Key(forms::vbKeyReturn);
+        EXPECT_FALSE(error.Visible());
     });
     main.Menu_RunCal_Click();
     EXPECT_EQ(sim.help.log,

@@ -173,6 +173,9 @@ int Relation_Of(Input id, Order order);
 // Every row, in order.
 std::span<const Input_Rule> Input_Rules();
 
+// A load case as page 6 lists it, 0 to 5 across the face line, 6 to 9
+// along it: "法線直角方向 地震時".
+std::string Case_Name(int c);
 // "（法線平行方向 杭1 列目　法線直角方向 杭2 列目 3層目）", "" for a single value.
 std::string Place_Name(Where where, const Input_Place& place);
 // The row's name at its place: "層上限の標高（法線平行方向 杭1 列目　法線直角方向 杭1 列目 2層目）".
