@@ -7,6 +7,7 @@
 
 #include "common/format.hpp"
 #include "common/pile_name.hpp"
+#include "project/applied_settings.hpp"
 
 namespace harlune {
 
@@ -140,7 +141,8 @@ bool With_Slab(const Project_Data& d) { return d.geometry.slab_width > 0 && d.ba
 bool With_Slab_Pavement(const Project_Data& d) {
     return With_Slab(d) && d.superstructure.connecting_slab.pavement_thickness > 0;
 }
-bool Width_Entered(const Project_Data& d) { return d.geometry.loading_width_input != 0; }
+// The entered section width, where the frame takes it (an RC deck's).
+bool Width_Entered(const Project_Data& d) { return Section_Width_Use(d).applied; }
 // The partial factors count in the limit-state design alone.
 bool Limit_State(const Project_Data& d) { return d.basic.design_method == 1; }
 
@@ -555,8 +557,10 @@ std::optional<Input_Finding> Judge_Range(const Project_Data& data, Input id, con
     const Input_Rule& r = Rule(id);
     if (r.bound.zero_unset && value == 0) return std::nullopt;
     const Value_Range range = Range_At(data, id, place);
-    if (common::limits::Within(value, range.bound) && (!r.whole || value == std::trunc(value))) return std::nullopt;
-    return Input_Finding{id, place, Finding::Out_Of_Range,
+    const bool within = common::limits::Within(value, range.bound);
+    if (within && (!r.whole || value == std::trunc(value))) return std::nullopt;
+    if (within)
+        return Input_Finding{id, place, Finding::Out_Of_Range,
                              Item_Name(id, place) + " " + Shown_Value(value, r.bound.unit) + " は整数ではありません（範囲 " +
                                  range.Text() + "の整数）"};
     return Input_Finding{id, place, Finding::Out_Of_Range,

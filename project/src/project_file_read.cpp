@@ -180,6 +180,12 @@ private:
         if (!common::ToInt16(Num(text), target) && as_written_) Refuse_Integer(text);
     }
     void I16(const std::string& line, int n, std::int16_t& target) const { I16(Field(line, n), target); }
+    // A whole number a page enters, judged as the file holds it: 2.5 girders
+    // are named, not rounded to 2 unseen.
+    void Whole(const std::string& line, int n, std::int16_t& target, Input id, const Input_Place& place = {}) {
+        Judged(Dbl(line, n), id, place);
+        I16(line, n, target);
+    }
     [[noreturn]] void Refuse_Integer(std::string_view text) const {
         std::string shown(text);
         shown.erase(0, shown.find_first_not_of(' '));
@@ -486,8 +492,7 @@ void Reader::Pc_Superstructure() {
         I16(line, 3, s.girder_length_basis);
     }
     s.girder_modulus = Dbl(Next(), 1, Input::Girder_Modulus);
-    I16(Next(), 1, s.girders_per_span);
-    Judged(s.girders_per_span, Input::Girders_Per_Span);
+    Whole(Next(), 1, s.girders_per_span, Input::Girders_Per_Span);
     {
         const auto& line = Next();
         s.girder_count = Count(line, 0, Max_Girders, "ホロー桁の桁");
@@ -860,10 +865,9 @@ void Reader::Closing() {
     if (v_ > fv::Pile_Count_Section_Above) {
         Skip();  // $杭本数の設定
         auto read_count = [&](Pile_Record& holder, const Input_Place& place) {
-            I16(Next(), 1, holder.pile_count);
             // 0 is a line never set: one pile, as the batch programs and the
             // page take it. It stays 0, so the file writes back to itself.
-            Judged(holder.pile_count, Input::Pile_Count, place);
+            Whole(Next(), 1, holder.pile_count, Input::Pile_Count, place);
         };
         if (d.basic.calc_direction != 0) {
             for (int i = 1; i <= n0; ++i) read_count(d.piles[i][0], Input_Place{.k = i, .d = 0});

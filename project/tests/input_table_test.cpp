@@ -123,4 +123,67 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
     EXPECT_GT(walked, 300);
 }
 
+// A whole number stored with a fraction is named as the file holds it,
+// not rounded unseen into the item that holds it: 2.5 girders a span, a
+// pile line of 1.5 piles.
+TEST(InputTable, AFractionOfAWholeNumberIsNamedAsTheFileHoldsIt) {
+    const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
+    struct Case {
+        Input id;
+        const char* text;
+    } cases[] = {
+        {Input::Girders_Per_Span, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）"},
+        {Input::Pile_Count, "杭本数（法線直角方向 1列目） 2.500 本 は整数ではありません（範囲 1～100 本の整数）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Project_Data base = Staged_Project(examples, c.id);
+        const Input_Place at = Places(base, c.id).front();
+        auto lines = Lines_Of(base);
+        // The item's line as the writer formats its value, 2 made 2.5.
+        Project_Data two = base;
+        Set_Value(two, c.id, at, 2);
+        lines = Lines_Of(two);
+        Project_Data three = base;
+        Set_Value(three, c.id, at, 3);
+        const auto other = Lines_Of(three);
+        std::size_t line = 0;
+        while (line < lines.size() && lines[line] == other[line]) ++line;
+        ASSERT_LT(line, lines.size());
+        // Right-aligned in its field, as the writer aligns a number.
+        const auto digit = lines[line].find('2');
+        ASSERT_TRUE(digit != std::string::npos && digit >= 2 && lines[line].substr(digit - 2, 2) == "  ");
+        lines[line].replace(digit - 2, 3, "2.5");
+        Project_Data read;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(lines, "fraction.vek", read, 32767, &info).ok);
+        ASSERT_EQ(Listed(info).size(), 1u);
+        EXPECT_TRUE(Listed(info).front().starts_with(c.text)) << Listed(info).front();
+        Analysis_Values analysis;
+        Read_Info copy;
+        EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, analysis, &copy).ok);
+        EXPECT_TRUE(copy.refusal.starts_with(c.text)) << copy.refusal;
+    }
+}
+
+// The entered section width is the frame's for an RC deck alone: a PC
+// deck's 0 behind 入力値を用いる is no width a run would miss.
+TEST(InputTable, TheSectionWidthIsNotEnteredWhereTheFrameTakesIt) {
+    const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
+    for (const char* name : {"rc_pier.vek", "pc_pier.vek"}) {
+        SCOPED_TRACE(name);
+        Project_Data data;
+        ASSERT_TRUE(Read_Project_File(examples + "/" + name, data, 32767).ok);
+        data.geometry.loading_width_input = 1;
+        data.geometry.loading_width = 0;
+        Project_Data read;
+        Read_Info info;
+        ASSERT_TRUE(Parse_Project_File(Lines_Of(data), name, read, 32767, &info).ok);
+        const bool named = std::ranges::any_of(info.findings, [](const Input_Finding& f) {
+            return f.input == Input::Loading_Width && f.kind == Finding::Not_Entered;
+        });
+        EXPECT_EQ(named, data.basic.pier_type != 0);
+    }
+}
+
 }  // namespace
