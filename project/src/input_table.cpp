@@ -417,22 +417,24 @@ std::vector<Input_Rule> Make_Rules() {
     for (const auto& [id, name] : member)
         add(Applying(Row(id, name, kCalc, "杭頭部の検討１", W::None, 0, 10, "", Z::Unset), Limit_State));
     // A pile head lies in the deck: its embedment and the thicknesses that
-    // resist its punching are parts of the deck's depth.
-    add(With(Row(I::Embedment, "埋め込み長", kCalc, "杭頭部の検討２", W::Pile, 0, 150, "m"), {Order::Upper, Deck_Depth}));
-    add(With(Row(I::Push_Effective, "押込み有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m"),
+    // resist its punching are parts of the deck's depth. A 0 is a pile head
+    // not entered (the punching stress would divide by it): the run's pile
+    // checks name a studied pile's.
+    add(With(Row(I::Embedment, "埋め込み長", kCalc, "杭頭部の検討２", W::Pile, 0, 150, "m", Z::Unset_Member),
              {Order::Upper, Deck_Depth}));
-    add(With(Row(I::Pull_Effective, "引抜き有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m"),
+    add(With(Row(I::Push_Effective, "押込み有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset_Member),
+             {Order::Upper, Deck_Depth}));
+    add(With(Row(I::Pull_Effective, "引抜き有効厚", kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset_Member),
              {Order::Upper, Deck_Depth}));
     add(Row(I::Push_Reinforcement, "押込み鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, ""));
     add(Row(I::Pull_Reinforcement, "引抜き鉄筋比", kCalc, "杭頭部の検討２", W::Pile, 0, 1, ""));
-    add(Row(I::Edge_Perpendicular_Plus, "有効縁端距離　水平力+（法線直角方向）", kCalc, "杭頭部の検討２", W::Pile, 0,
-            100, "m"));
-    add(Row(I::Edge_Perpendicular_Minus, "有効縁端距離　水平力-（法線直角方向）", kCalc, "杭頭部の検討２", W::Pile, 0,
-            100, "m"));
-    add(Row(I::Edge_Parallel_Plus, "有効縁端距離　水平力+（法線平行方向）", kCalc, "杭頭部の検討２", W::Pile, 0, 100,
-            "m"));
-    add(Row(I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）", kCalc, "杭頭部の検討２", W::Pile, 0, 100,
-            "m"));
+    // An edge distance of 0 leaves no concrete to resist the pile head's push.
+    const std::pair<Input, const char*> edges[] = {
+        {I::Edge_Perpendicular_Plus, "有効縁端距離　水平力+（法線直角方向）"},
+        {I::Edge_Perpendicular_Minus, "有効縁端距離　水平力-（法線直角方向）"},
+        {I::Edge_Parallel_Plus, "有効縁端距離　水平力+（法線平行方向）"},
+        {I::Edge_Parallel_Minus, "有効縁端距離　水平力-（法線平行方向）"}};
+    for (const auto& [id, name] : edges) add(Row(id, name, kCalc, "杭頭部の検討２", W::Pile, 0, 100, "m", Z::Unset_Member));
     // 0 is a pile line never set: one pile.
     add(Whole_Number(Row(I::Pile_Count, "杭本数", kCalc, "計算条件", W::Line, 1, 100, "本", Z::Default)));
     return t;
