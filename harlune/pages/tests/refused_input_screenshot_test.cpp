@@ -537,5 +537,36 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     rt.SetHost(&sim.host);
 }
 
+// A count a file holds with a fraction, listed at Open as held; a pile
+// head's effective thickness of 0 typed, refused as the run would refuse it.
+TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek", lines));
+    int changed = 0;
+    for (std::string& line : lines)
+        if (line.ends_with("$ホロー桁　一桁当たりの桁数")) line.replace(0, 11, "        2.5"), ++changed;
+    ASSERT_EQ(changed, 1);
+    const fs::path file = folder / "DATA" / "fraction.vek";
+    ASSERT_TRUE(common::WriteTextLines(file, lines));
+    sim.fileDialogs.ExpectPath(file.string());
+    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）");
+    main.Menu_FileOpen_Click();
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_fraction_of_a_count_listed.png");
+
+    Open_Copy("rc_pier.vek");
+    main.Toolbar2_ButtonClick(8);
+    ASSERT_TRUE(sim.ClickTab(main.Tab_gm(7), 3));
+    sim.OnNextModal([&](forms::Form& f) {
+        auto& e = dynamic_cast<frmKuiSun&>(f);
+        sim.AnswerNextMessageBox(vbOK, "押込み有効厚は 0 m を超え 2.2 m 以下（上部工の厚さ（上部工天端高－上部工下端高））の範囲で入力して下さい");
+        Type(e.Txt_gm2(7), "0");
+        ASSERT_TRUE(sim.Click(e.CB_Cancel()));
+    });
+    ASSERT_TRUE(sim.DblClickCell(dynamic_cast<forms::FlexGrid&>(Control("GridofKuiSun", 1)), 2, 1));
+    ASSERT_TRUE(sim.messageBoxes.AllAnswered());
+    Photograph_Last_Message("harlune_refused_zero_effective_thickness.png");
+}
+
 }  // namespace
 }  // namespace harlune::pages::testing
