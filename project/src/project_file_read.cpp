@@ -180,10 +180,15 @@ private:
         if (!common::ToInt16(Num(text), target) && as_written_) Refuse_Integer(text);
     }
     void I16(const std::string& line, int n, std::int16_t& target) const { I16(Field(line, n), target); }
-    // A whole number a page enters, judged as the file holds it: 2.5 girders
-    // are named, not rounded to 2 unseen.
+    // A count a page enters, judged as the file holds it. Its item holds a
+    // whole number: 2.5 girders would open as 2, which no box could show
+    // nor the run tell apart, so the file is refused as a count that is no
+    // count, naming the value and its line.
     void Whole(const std::string& line, int n, std::int16_t& target, Input id, const Input_Place& place = {}) {
-        Judged(Dbl(line, n), id, place);
+        const double v = Dbl(line, n);
+        if (v != std::trunc(v))
+            if (auto f = Judge_Range(d, id, place, v)) Refuse(f->text);
+        Judged(v, id, place);
         I16(line, n, target);
     }
     [[noreturn]] void Refuse_Integer(std::string_view text) const {

@@ -123,10 +123,10 @@ TEST(InputTable, EveryRefusedValueIsFoundAtOpenAndRefusedByTheBatchReader) {
     EXPECT_GT(walked, 300);
 }
 
-// A whole number stored with a fraction is named as the file holds it,
-// not rounded unseen into the item that holds it: 2.5 girders a span, a
-// pile line of 1.5 piles.
-TEST(InputTable, AFractionOfAWholeNumberIsNamedAsTheFileHoldsIt) {
+// A count stored with a fraction is named as the file holds it, with its
+// line, not rounded unseen into the whole number its item holds: Open
+// refuses the file (the project open stays), as the batch programs do.
+TEST(InputTable, ACountHeldWithAFractionIsRefusedAsHeld) {
     const std::string examples = std::string(VEK_SOURCE_DIR) + "/installation/files/examples";
     struct Case {
         Input id;
@@ -156,9 +156,10 @@ TEST(InputTable, AFractionOfAWholeNumberIsNamedAsTheFileHoldsIt) {
         lines[line].replace(digit - 2, 3, "2.5");
         Project_Data read;
         Read_Info info;
-        ASSERT_TRUE(Parse_Project_File(lines, "fraction.vek", read, 32767, &info).ok);
-        ASSERT_EQ(Listed(info).size(), 1u);
-        EXPECT_TRUE(Listed(info).front().starts_with(c.text)) << Listed(info).front();
+        const File_Result opened = Parse_Project_File(lines, "fraction.vek", read, 32767, &info);
+        EXPECT_FALSE(opened.ok);
+        EXPECT_NE(opened.message.find(std::string(c.text) + "（" + std::to_string(line + 1) + " 行目）"), std::string::npos)
+            << opened.message;
         Analysis_Values analysis;
         Read_Info copy;
         EXPECT_FALSE(Parse_Analysis_Copy(lines, "VEK_WIN.CAL", read, analysis, &copy).ok);

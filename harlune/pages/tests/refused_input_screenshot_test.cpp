@@ -537,8 +537,9 @@ TEST_F(RefusedInputShots, TheInputTablesMarksAndMessages) {
     rt.SetHost(&sim.host);
 }
 
-// A count a file holds with a fraction, listed at Open as held; a pile
-// head's effective thickness of 0 typed, refused as the run would refuse it.
+// A count a file holds with a fraction, refused at Open as held, the
+// project open before kept; a pile head's effective thickness of 0 typed,
+// refused as the run would refuse it.
 TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     std::vector<std::string> lines;
     ASSERT_TRUE(common::ReadTextLines(fs::path(VEK_PROGRAM_DIR) / "examples" / "pc_pier.vek", lines));
@@ -549,10 +550,12 @@ TEST_F(RefusedInputShots, AFractionOfACountAndAPileHeadOfZero) {
     const fs::path file = folder / "DATA" / "fraction.vek";
     ASSERT_TRUE(common::WriteTextLines(file, lines));
     sim.fileDialogs.ExpectPath(file.string());
-    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）");
+    const std::string before = session.identity.full_path;
+    sim.AnswerNextMessageBox(vbOK, "桁本数 2.500 本 は整数ではありません（範囲 1～100 本の整数）（113 行目）");
     main.Menu_FileOpen_Click();
     ASSERT_TRUE(sim.messageBoxes.AllAnswered());
-    Photograph_Last_Message("harlune_fraction_of_a_count_listed.png");
+    EXPECT_EQ(session.identity.full_path, before);
+    Photograph_Last_Message("harlune_fraction_of_a_count_refused.png");
 
     Open_Copy("rc_pier.vek");
     main.Toolbar2_ButtonClick(8);
