@@ -194,8 +194,7 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         formed.SetTributaryWidths();
         formed.ReadCrossDirectionResult();
         EXPECT_EQ(formed.HorizontalSharingFlag, f.horizontal);
-        // Asked for, the result across is looked for (the last case's file holds none to take).
-        EXPECT_EQ(formed.WidthSource != exchange::SharingWidthSource::OwnBent, f.cross == 1);
+        EXPECT_EQ(formed.WidthSource != SharingWidthSource::OwnBent, f.cross == 1);
         std::vector<std::string> warnings;
         for (const std::string& w : formed.Warnings)
             if (w.find("CAL_RC_HH に") == 0) warnings.push_back(w);
@@ -205,8 +204,8 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     std::filesystem::create_symlink("CAL_RC_HH", dir / "CAL_RC_HH");
     CBuildJob looped(dir);
     ASSERT_TRUE(looped.ReadInputFile(error)) << error;
-    looped.SetTributaryWidths();
     try {
+        looped.SetTributaryWidths();
         looped.ReadCrossDirectionResult();
         ADD_FAILURE() << "a link loop at CAL_RC_HH taken as no file";
     } catch (const common::Refusal& refusal) {
@@ -298,7 +297,7 @@ TEST(LoadCases, TractionBerthingSortAndSums) {
 TEST(LoadCases, FullCaseGrows) {
     fixture::Project p;
     // As many loads as a project file holds; the traction force is added.
-    for (int k = 0; k < 20; ++k) p.cases[4].rows.push_back({0.5 + 0.5 * k, 1.0, 0.0, 0.0, 0, 0});  // on the block
+    for (int k = 0; k < 20; ++k) p.cases[4].rows.push_back({1.0 + k, 1.0, 0.0, 0.0, 0, 0});
     CBuildJob job = Prepare(p, "fullcase");
     job.SetupLoadCases();
     EXPECT_EQ(job.Loads->Cases[4].LoadRowCount(), 21);
