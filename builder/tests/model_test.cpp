@@ -297,7 +297,7 @@ TEST(LoadCases, TractionBerthingSortAndSums) {
 TEST(LoadCases, FullCaseGrows) {
     fixture::Project p;
     // As many loads as a project file holds; the traction force is added.
-    for (int k = 0; k < 20; ++k) p.cases[4].rows.push_back({1.0 + k, 1.0, 0.0, 0.0, 0, 0});
+    for (int k = 0; k < 20; ++k) p.cases[4].rows.push_back({0.5 + 0.5 * k, 1.0, 0.0, 0.0, 0, 0});  // on the block
     CBuildJob job = Prepare(p, "fullcase");
     job.SetupLoadCases();
     EXPECT_EQ(job.Loads->Cases[4].LoadRowCount(), 21);
