@@ -120,6 +120,9 @@ void Compare(const std::filesystem::path& dir, const std::string& golden, const 
 
 // The RC goldens' pavement in shgn.csv, 0.200, is the fixture's: deck top 3.5
 // - deck bottom 2.3 - slab 1.0 (checked by hand).
+// Across the face line the slab's weight is one range of 28.8 kN/m2 from the
+// block's edge: shgn.csv gives 28.8 x 18.002 m x 8.000 m = 4147.667 kN and
+// its seismic force 0.15 x 4147.667 = 622.150 kN (checked by hand).
 TEST(Golden, RcPierAcrossTheFaceLine) {
     auto dir = fixture::TempFolder("golden_rc0");
     fixture::Write(dir, RcExample(0));
