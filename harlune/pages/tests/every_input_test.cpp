@@ -270,7 +270,7 @@ EveryInput::Driver EveryInput::Driver_Of(Input id) {
     }
     if (auto pile = Pile_Box_Of(id, calc)) {
         d.kind = "pile editor";
-        const auto [grid, box] = *pile;
+        const int grid = pile->first, box = pile->second;
         auto row = [grid, id, calc] {
             for (int r = 1; r < 40; ++r)
                 if (Pile_Row_Input(grid, r, calc) == id) return r;
