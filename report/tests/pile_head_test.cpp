@@ -13,6 +13,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "common/fields.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/pile_head_results.hpp"
@@ -223,13 +224,14 @@ void ExpectFormsStable(const fs::path& dir, const std::function<void()>& write) 
 // column 1), case 0 pushes in; its stresses worked by hand from
 // P = 850 kN, H = 60 kN, M = 45 kN·m, D = 600 mm, L = 600 mm, h = 300 mm,
 // h' = 400 mm:
-//   σcv = P / (π·D²/4)             = 850000 / 282743.3   = 3.006 N/mm²
-//   τv  = P / (π·(D + h)·h)        = 850000 / 848230.0   = 1.002
-//   σch = H/(D·L) + 6·M/(D·L²)     = 0.1667 + 1.2500     = 1.417
-//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577
-// σca equals σcv exactly (passes); τa = 1.0 lies below τv (fails, though
-// "%5.2f" shows both as 1.00). In case 1 the pile is pulled out with
-// Pt = 420 kN, ht = 250 mm: τvt = 420000 / (π·850·250) = 0.629.
+//   σcv = P / (π·D²/4)             = 850000 / 282743.3   = 3.006 → 3.01 N/mm²
+//   τv  = P / (π·(D + h)·h)        = 850000 / 848230.0   = 1.002 → 1.00
+//   σch = H/(D·L) + 6·M/(D·L²)     = 0.1667 + 1.2500     = 1.417 → 1.42
+//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577 → 0.06
+// each as Velmik writes it, rounded once to the 0.01 N/mm² the page prints
+// and the check judges. σca equals σcv exactly (passes); τa = 0.99 lies
+// below τv (fails). In case 1 the pile is pulled out with Pt = 420 kN, ht =
+// 250 mm: τvt = 420000 / (π·850·250) = 0.629 → 0.63.
 struct AllowableFixture {
     fs::path dir = TempFolder("kuit_allowable");
     CReportJob job = GridJob(dir, 2, 3);
@@ -238,7 +240,6 @@ struct AllowableFixture {
         job.Conditions.ConcreteStrength = 24.0;
         job.Conditions.HeadBearingStress = 7.2;
         job.Conditions.HeadShearStress = 0.9;
-        const double pi = std::numbers::pi;
         for (CPileData& pile : job.Piles) {
             CPileHeadAllowable& h = pile.HeadAllowable.emplace();
             h.PunchDepth = 300.0;
@@ -252,17 +253,17 @@ struct AllowableFixture {
                 h.Cases[c].AxialForce = 850.0;
                 h.Cases[c].HorizontalForce = -60.0;
                 h.Cases[c].Moment = -45.0;
-                h.Cases[c].VerticalBearingStress = 850000.0 / (pi * 600.0 * 600.0 / 4.0);
-                h.Cases[c].VerticalShearStress = 850000.0 / (pi * 900.0 * 300.0);
-                h.Cases[c].HorizontalBearingStress = 60000.0 / (600.0 * 600.0) + 6.0 * 45e6 / (600.0 * 600.0 * 600.0);
-                h.Cases[c].HorizontalShearStress = 60000.0 / (400.0 * (2.0 * 600.0 + 600.0 + 2.0 * 400.0));
+                h.Cases[c].VerticalBearingStress = 3.01;
+                h.Cases[c].VerticalShearStress = 1.00;
+                h.Cases[c].HorizontalBearingStress = 1.42;
+                h.Cases[c].HorizontalShearStress = 0.06;
                 h.Cases[c].AllowableBearingStress = h.Cases[c].VerticalBearingStress;
-                h.Cases[c].AllowableShearStress = 1.0;
+                h.Cases[c].AllowableShearStress = 0.99;
             }
             h.Cases[1].PullOutCase = 1;
             h.Cases[1].AxialForce = -420.0;
             h.Cases[1].CaseDepth = 250.0;
-            h.Cases[1].VerticalShearStress = 420000.0 / (pi * 850.0 * 250.0);
+            h.Cases[1].VerticalShearStress = 0.63;
         }
     }
 };
@@ -293,8 +294,8 @@ TEST(PileHeadChapter, AllowableStressChecksByHand) {
     EXPECT_EQ(v.at(4), " 3.01");
     EXPECT_EQ(v.at(5), "O.K.");
     EXPECT_EQ(v.at(10), " 1.00");
-    EXPECT_EQ(v.at(11), " > ");  // 1.002 against 1.0
-    EXPECT_EQ(v.at(12), " 1.00");
+    EXPECT_EQ(v.at(11), " > ");
+    EXPECT_EQ(v.at(12), " 0.99");
     EXPECT_EQ(v.at(13), "N.G.");
 
     const auto pullOut = s.Of("VEK_KUTO09.PFM");
@@ -468,6 +469,52 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
             }
         }
     }
+}
+
+// Every pile-head stress line of the four allowable-stress examples, worked
+// again from the operands printed in it (P, H, M in kN and kN·m to 0.001;
+// D, L, h, h' in mm), rounded once to 0.01 N/mm² by the project's rule:
+//   σcv = P·10³/(π·D²/4)   τv = P·10³/(π·(D + h)·h)   (ht, Pt pulled out)
+//   σch = H·10³/(D·L) + 6·M·10⁶/(D·L²)   τh = H·10³/(h'·(2·L + D + 2·h'))
+// and its verdict from the printed stress and allowable value. Rounded to
+// 0.001 first and then to 0.01, 9 lines printed 0.01 high (rc_pier_soft_clay
+// 常時: σcv 0.23 where 0.22494 gives 0.22).
+TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
+    const double pi = std::numbers::pi;
+    int lines = 0;
+    for (const char* example : {"pc_pier", "rc_pier", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("head_stresses_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        CReportJob job(run.folder);
+        job.ReadDesignConditions();
+        ASSERT_EQ(job.Conditions.DesignMethod, 0);
+        const Script s = ReadScript(run.folder / "VEK_07KUIT.PDT");
+        auto value = [](const Placement* p, int field) { return common::ToDouble(p->values.at(field)); };
+        // The stress of `field` against its hand value, and its verdict.
+        auto expect = [&](const Placement* p, int field, double byHand) {
+            ++lines;
+            EXPECT_EQ(p->values.at(field), Format("%5.2f", job.RoundDecimal(byHand, 2))) << p->form << " $" << field;
+            const bool fails = value(p, field) > value(p, field + 2);
+            EXPECT_EQ(p->values.at(field + 3), fails ? "N.G." : "O.K.") << p->form << " $" << field;
+        };
+        for (const Placement* p : s.Of("VEK_KUTO08.PFM")) {
+            const double P = value(p, 0), D = value(p, 1), h = value(p, 8);
+            expect(p, 2, P * 1000.0 / (pi * D * D / 4.0));
+            expect(p, 10, P * 1000.0 / (pi * (D + h) * h));
+        }
+        for (const Placement* p : s.Of("VEK_KUTO09.PFM")) {
+            const double P = value(p, 0), D = value(p, 1), h = value(p, 2);
+            expect(p, 4, P * 1000.0 / (pi * (D + h) * h));
+        }
+        for (const Placement* p : s.Of("VEK_KUTO10.PFM")) {
+            const double H = value(p, 0), M = value(p, 1), D = value(p, 2), L = value(p, 3), h = value(p, 11);
+            expect(p, 6, H * 1000.0 / (D * L) + 6.0 * M * 1e6 / (D * L * L));
+            expect(p, 15, H * 1000.0 / (h * (2.0 * L + D + 2.0 * h)));
+        }
+    }
+    EXPECT_GE(lines, 300);
 }
 
 // One row of two piles by the limit-state method, the checks switched on per
