@@ -84,7 +84,8 @@ void NoUplift(CReportJob& job) {
 //   2 clay  Li = 4.0, Ca = 50: Cai・Li = 200.0
 //   3 sand  Li = 2.0, N = 30:  2・Ni・Li = 120.0 (the bearing stratum)
 // U = π・0.8 = 2.513, Ap = π・0.8²/4 = 0.503, N = (40 + 30)/2 = 35, α = 1.0
-// Ru = 300・35・0.503・1.0 + (220.0 + 200.0)・2.513 = 5277.9 + 1055.6 = 6333.5
+// Ru = 300・35・0.503・1.0 + (220.0 + 200.0)・2.513 = 5277.9 + 1055.6 = 6333.5,
+// the file's 6333.451 (Ap and U to more decimals than printed), printed so;
 // Ra = 6333.451/2.5 = 2533.380 (normal case 0), 6333.451/1.5 = 4222.301
 // (seismic case 1). Weight 33.380 kN before, 30.000 after corrosion.
 PileBlock DrivenPile() {
@@ -202,7 +203,7 @@ TEST(BearingChapter, DrivenPileByHand) {
     const auto derivation = s.Of("VEK_KSIJ22.PFM");
     ASSERT_FALSE(derivation.empty());
     EXPECT_EQ(derivation[0]->values, (std::map<int, std::string>{
-        {0, "35.00"}, {1, " 0.503"}, {2, "1.00"}, {3, " 220.0"}, {4, " 200.0"}, {5, " 2.513"}, {6, "  6333.5"}}));
+        {0, "35.00"}, {1, " 0.503"}, {2, "1.00"}, {3, " 220.0"}, {4, " 200.0"}, {5, " 2.513"}, {6, "  6333.451"}}));
     const auto allowable = s.Of("VEK_KSIJ26.PFM");
     EXPECT_EQ(allowable[0]->values.at(2), "2533.380");
     EXPECT_EQ(allowable[0]->values.at(3), "腐食前");
@@ -271,8 +272,10 @@ TEST(BearingChapter, HeadingsAndPlacements) {
 // An inner-excavation pile, cement milk in sand (method 1), 1996 rule:
 //   qd = 150・N = 150・40 = 6000.0 kN/m²
 //   ΣNi・Li = 10・5.0 + 30・2.0 = 110.0, Σ0.5・Cai・Li = 0.5・50・4.0 = 100.0
-//   Ru = 6000.0・0.503 + (110.0 + 100.0)・2.513 = 3015.9 + 527.8 = 3543.7
-//   Ra = 3543.717 / 2.5 = 1417.487; W + P = 33.380 + 1300 = 1333.380: O.K.
+//   Ru = 6000.0・0.503 + (110.0 + 100.0)・2.513 = 3015.9 + 527.8 = 3543.7,
+//   printed as Velmik rounds it, 3543.717 (Ap and U to more decimals than
+//   printed), and Ra = 3543.717 / 2.5 = 1417.487 from it;
+//   W + P = 33.380 + 1300 = 1333.380: O.K.
 TEST(BearingChapter, InnerExcavationPileByHand) {
     Chapter5 f("siji_inner", 1, 1);
     StudyGroups(f.job, {true, false, false, false, false, false});
@@ -289,7 +292,7 @@ TEST(BearingChapter, InnerExcavationPileByHand) {
     const Script s = f.Write({0, 0, 0, 0}, {p});
     EXPECT_TRUE(s.Of("VEK_KSIJ19.PFM")[0]->values.at(0).starts_with("セメントミルク噴出攪拌方式(砂層)    "));
     EXPECT_EQ(s.Of("VEK_KSIJ21.PFM")[0]->values.at(2), "6000.0");
-    EXPECT_EQ(s.Of("VEK_KSIJ26.PFM")[0]->values.at(5), "  3543.7");
+    EXPECT_EQ(s.Of("VEK_KSIJ26.PFM")[0]->values.at(5), "  3543.717");
     EXPECT_EQ(s.Of("VEK_KSIJ28.PFM")[0]->values.at(2), "1417.487");
     ASSERT_EQ(s.Of("VEK_KSIJ29.PFM").size(), 1u);
     EXPECT_EQ(s.Of("VEK_KSIJ29.PFM")[0]->values.at(3), "1333.380");
@@ -431,7 +434,7 @@ struct Chapter6 {
 // Rp = 7162.2 kN:
 //   T = 7162.2 / 1.2 − 1313.6 = 5968.5 − 1313.6 = 4654.9
 //   S = 210000・0.02971 − 1313.6 = 6239.1 − 1313.6 = 4925.5
-// Ra = 2533.380 ≦ both: O.K.
+// Ra = 2533.380 ≦ both: O.K., printed to its 0.001 kN as chapter 5 prints it.
 TEST(SkinFrictionChapter, WorkedCase) {
     Chapter6 f("shmn_worked", 1, 1);
     StudyGroups(f.job, {true, false, false, false, false, false});
@@ -449,7 +452,7 @@ TEST(SkinFrictionChapter, WorkedCase) {
     const auto check = s.Of("VEK_KSMN17.PFM");
     ASSERT_EQ(check.size(), 1u);
     const auto& v = check[0]->values;
-    EXPECT_EQ(v.at(0), "  2533.4");
+    EXPECT_EQ(v.at(0), "2533.380");
     EXPECT_EQ(v.at(1), "≦ ");
     EXPECT_EQ(v.at(4), "  4654.9");
     EXPECT_EQ(v.at(5), "O.K.");

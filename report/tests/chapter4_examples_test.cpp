@@ -239,7 +239,8 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
         }
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->values.at(15), Format("%10.3f ", N));
-    EXPECT_EQ(table->values.at(50), Format("%10.1f ", A * 10000.0));
+    // The area in cm² to the 0.01 (1e-6 m²) the stress takes it.
+    EXPECT_EQ(table->values.at(50), Format("%10.2f ", A * 10000.0));
     EXPECT_EQ(table->values.at(60), Format("%10.0f ", p.AxialStress[0][0]));
     EXPECT_EQ(table->values.at(65), Format("%10.0f ", p.BendingStress[0][0]));
     const double ratio = p.CompressionRatio[0][0];

@@ -124,7 +124,7 @@ void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<
 void WriteAllowable(ChapterScript& s, const std::string& form, const CPileBearing& b, std::size_t c, int corroded,
                     double w) {
     s.Place(form);
-    s.ValueF(0, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(0, "%10.3f", b.Cases[c].UltimateBearing);
     s.ValueF(1, "%3.1f", b.Cases[c].SafetyFactor);
     s.ValueF(2, "%8.3f", b.Cases[c].AllowableBearing);
     s.ValueF(3, "%-6s", kWeightBasis[corroded != 0 ? 1 : 0]);
@@ -165,11 +165,11 @@ void WritePullOut(ChapterScript& s, const std::string& form, const CPileBearing&
     s.ValueF(2, "%6.1f", b.Totals[0]);
     s.ValueF(3, "%6.1f", b.Totals[1]);
     s.ValueF(4, "%6.3f", b.Perimeter);
-    s.ValueF(5, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(5, "%10.3f", b.Cases[c].UltimateBearing);
     s.ValueF(6, "%-6s", kWeightBasis[corroded != 0 ? 1 : 0]);
     s.ValueF(7, "%6.3f", w);
     s.ValueF(8, "%6.3f", w);
-    s.ValueF(9, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(9, "%10.3f", b.Cases[c].UltimateBearing);
     s.ValueF(10, "%3.1f", b.Cases[c].SafetyFactor);
     s.ValueF(11, "%8.3f", b.Cases[c].AllowableBearing);
 }
@@ -212,7 +212,7 @@ void WriteDrivenPile(const CReportJob& job, ChapterScript& s, const PileWalk& w,
         s.ValueF(4, "%6.1f", b.Totals[1]);
         s.ValueF(5, "%6.3f", b.Perimeter);
     }
-    s.ValueF(6, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(6, "%10.3f", b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ26.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ27.PFM", "VEK_KSIJ28.PFM", false);
 }
@@ -250,7 +250,7 @@ void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const Pil
         s.ValueF(3, "%6.1f", b.Totals[1]);
         s.ValueF(4, "%6.3f", b.Perimeter);
     }
-    s.ValueF(5, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(5, "%10.3f", b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ28.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ29.PFM", "VEK_KSIJ30.PFM", false);
 }

@@ -174,7 +174,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "          = $19^ x $20^ x $21^ x $22^^^ x $23^^^^ x $24^^ / $25^",
         "",
-        "          = $26^^^ (kN)",
+        "          = $26^^^^^ (kN)",
         "",
         "     γ$Si$Z・S$Sd$Z / V$Spcd$Z = $27^ x $28^^^^^ / $29^^^ = $30^$31 1.0 ・・・ $32^",
         "",
@@ -435,7 +435,8 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(23, "%7.4f", t[5][q]);
     s.ValueF(24, "%5.3f", t[0][q]);
     s.ValueF(25, "%4.2f", d.MemberFactors[0]);
-    s.ValueF(26, "%6.1f", h.Groups[g].PunchingCapacity[q]);
+    // Vpcd as the ratio below takes it, to the 0.001 kN it is rounded to.
+    s.ValueF(26, "%8.3f", h.Groups[g].PunchingCapacity[q]);
     const Judged j = Judge(h.Groups[g].PunchingRatio[q], 1.0);
     s.ValueF(27, "%4.2f", h.Groups[g].StructureFactor);
     s.ValueF(28, "%8.3f", h.Groups[g].ShearVerticalForce[q]);

@@ -257,7 +257,8 @@ void WriteStability(ChapterScript& s, Variant v, const CPileData& pile) {
     const double sigmaF = SteelLimitStress(pile);
 
     s.Place(f.stabilityForm);
-    s.ValueF(0, "%8.1f", ra);
+    // Ra to the 0.001 kN it is rounded to, as chapter 5 prints it.
+    s.ValueF(0, "%8.3f", ra);
     s.ValueF(1, v == Variant::Driven ? "%s" : "%-2s", f.relation[j1]);
     s.ValueF(2, "%8.1f", b.TipCapacity);
     s.ValueF(3, "%8.1f", b.NegativeFriction);
@@ -269,7 +270,7 @@ void WriteStability(ChapterScript& s, Variant v, const CPileData& pile) {
     s.ValueF(9, "%5.3f", b.TipDiameter);
     s.ValueF(10, "%5.3f", b.TipDiameter - 2.0 * DeepestWallThickness(pile) / 1000.0);
     s.ValueF(11, "%7.5f", b.EffectiveArea);
-    s.ValueF(12, "%8.1f", ra);
+    s.ValueF(12, "%8.3f", ra);
     s.Value(13, f.relation[j2]);
     s.ValueF(14, "%6.0f", sigmaF);
     s.ValueF(15, "%7.5f", b.EffectiveArea);
