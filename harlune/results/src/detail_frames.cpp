@@ -199,7 +199,8 @@ void frmRKL::Show_Skin_Friction(int pile) {
     }
     // The governing case as the fixed list spells it; a case outside 0..8 has no name.
     Lbl_Re_M3(0).SetCaption(C.Nf_Case >= 0 && C.Nf_Case <= 8 ? s_.Case_Name[C.Nf_Case + 1] : std::string());
-    const std::string ra = "Ra = " + Fmt(R.Nf_Val[0], "#0.0");
+    // Ra to the 0.001 kN it is rounded to, as the bearing frame shows it.
+    const std::string ra = "Ra = " + Fmt(R.Nf_Val[0], "#0.000");
     Lbl_Re_S3(0).SetCaption(ra);
     Lbl_Re_S3(2).SetCaption(Fmt(R.Nf_Val[1], "#0.0"));
     Lbl_Re_S3(3).SetCaption(ra);

@@ -404,7 +404,7 @@ TEST_F(ResultWindow, SkinFrictionFrame) {
     EXPECT_TRUE(f.Line7->Visible());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.Lbl_P_M3(i).Visible());
     EXPECT_TRUE(f.Lbl_Re_Tn(14).Visible());
-    EXPECT_EQ(f.Lbl_Re_S3(0).Caption(), "Ra = 850.0");
+    EXPECT_EQ(f.Lbl_Re_S3(0).Caption(), "Ra = 850.000");
     EXPECT_EQ(f.Lbl_Re_S3(1).Caption(), "≦");
     EXPECT_EQ(f.Lbl_Re_S3(2).Caption(), "850.0");
     EXPECT_EQ(Colour(f.Lbl_Re_S3(2)), "blue");
