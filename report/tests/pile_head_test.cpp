@@ -417,8 +417,11 @@ TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
 // (-36.352 kN) and 1900 in 地震時 海 → 陸 (303.670 kN). So D + 2h' = 1200 +
 // 2 x 2500 = 6200 mm or 1200 + 2 x 1900 = 5000 mm, each wider than the
 // beam, which the check does not limit to it: the page says so for each
-// width a check uses, pile by pile. rc_pier along the face line (its
-// limit-state example) names the senses 左 → 右 and 右 → 左.
+// width a check uses, pile by pile and sense by sense, each line naming the
+// h' column it takes (piles 2 and 3 take 2500 both ways). rc_pier along the
+// face line (its limit-state example) names the senses 左 → 右 and 右 → 左,
+// and gives every length of its table in m, as the formulas beside it take
+// them: each horizontal punching check's h', L and D are its table's.
 TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
     struct Example {
         const char* name;
@@ -427,12 +430,14 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
     };
     const std::string wide = "  D + 2h' = 1200.0 + 2 x 2500.0 = 6200.0 (mm) > b";
     const std::string narrow = "  D + 2h' = 1200.0 + 2 x 1900.0 = 5000.0 (mm) > b";
+    const std::string plus = "  水平力+", minus = "  水平力-";
     const Example examples[] = {
         {"pc_pier",
          "     水平力+ は 海 → 陸、水平力- は 陸 → 海 の水平力に用いる",
          {"押し抜きせん断面の幅 D + 2h' が受梁の幅 b = 2100.0 (mm) を超えても",
-          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + wide, "   杭 1列目" + narrow,
-          "   杭 2列目" + wide, "   杭 3列目" + wide, "   杭 4列目" + wide, "   杭 4列目" + narrow}},
+          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + plus + wide, "   杭 1列目" + minus + narrow,
+          "   杭 2列目" + plus + wide, "   杭 2列目" + minus + wide, "   杭 3列目" + plus + wide,
+          "   杭 3列目" + minus + wide, "   杭 4列目" + plus + narrow, "   杭 4列目" + minus + wide}},
         {"rc_pier_limit_state", "     水平力+ は 左 → 右、水平力- は 右 → 左 の水平力に用いる", {}},
     };
     for (const Example& e : examples) {
@@ -467,6 +472,50 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
                     return w.find("2 x " + h + " =") != std::string::npos;
                 })) << h;
             }
+            // Each width line's h' is its pile's h' of the column it names.
+            for (std::size_t k = 2; k < e.width.size(); ++k) {
+                const std::string& w = e.width[k];
+                const std::size_t pile = static_cast<std::size_t>(w[w.find("列目") - 1] - '1');
+                ASSERT_LT(pile, rows.size());
+                const int column = w.find("水平力+") != std::string::npos ? 6 : 7;
+                const std::string h = rows[pile]->values.at(column).substr(2);
+                EXPECT_NE(w.find("2 x " + h + " ="), std::string::npos) << w;
+            }
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "杭頭部の結合計算", "2 x 1900.0", "qantor_pile_head_punching_widths");
+        } else {
+            // The limit-state table in m: each horizontal punching check
+            // takes its pile's h' of the sense it is for, L and D as the
+            // table gives them.
+            std::map<std::string, const Placement*> table;
+            for (const Placement* row : s.Of("VEK_KUTO10.PFM")) table[row->values.at(1)] = row;
+            ASSERT_FALSE(table.empty());
+            EXPECT_EQ(table.begin()->second->values.at(8), " 2.500");
+            std::string pile;
+            int checks = 0;
+            for (const Placement& p : s.placements) {
+                if (p.form == "VEK_KUTO16.PFM") pile = p.values.at(0);
+                if (p.form != "VEK_KUTO15.PFM") continue;
+                ASSERT_EQ(table.count(pile), 1u) << pile;
+                const Placement& row = *table.at(pile);
+                const int column = p.values.at(0) == "$Sh+$Z" ? 8 : 9;
+                EXPECT_EQ(common::ToDouble(p.values.at(2)), common::ToDouble(row.values.at(column))) << pile;
+                EXPECT_EQ(common::ToDouble(p.values.at(5)), common::ToDouble(row.values.at(column))) << pile;
+                EXPECT_EQ(common::ToDouble(p.values.at(3)), common::ToDouble(row.values.at(3))) << pile;
+                EXPECT_EQ(common::ToDouble(p.values.at(4)), common::ToDouble(row.values.at(2))) << pile;
+                ++checks;
+            }
+            EXPECT_GT(checks, 0);
+            // Vpcd as the ratio takes it, to the 0.001 kN it is rounded to.
+            for (const Placement* p : s.Of("VEK_KUTO11.PFM"))
+                EXPECT_EQ(common::ToDouble(p->values.at(26)), common::ToDouble(p->values.at(29)));
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "設計用値のまとめ", "h' (m)", "qantor_limit_state_joint_lengths_in_m");
+            SavePageWith(run.folder, "各検討ケース毎の杭頭部の検討", "押し抜きせん断に対する照査", "qantor_limit_state_vpcd");
+            const std::vector<std::string> head = ReadLinesOf(run.folder / form);
+            EXPECT_TRUE(std::any_of(head.begin(), head.end(), [](const std::string& l) {
+                return l.find("D (m),L (m),d (m)") != std::string::npos && l.find("h' (m)") != std::string::npos;
+            }));
         }
     }
 }
@@ -512,6 +561,14 @@ TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
             const double H = value(p, 0), M = value(p, 1), D = value(p, 2), L = value(p, 3), h = value(p, 11);
             expect(p, 6, H * 1000.0 / (D * L) + 6.0 * M * 1e6 / (D * L * L));
             expect(p, 15, H * 1000.0 / (h * (2.0 * L + D + 2.0 * h)));
+        }
+        if (std::string(example) == "rc_pier_soft_clay") {
+            // The page of the example, and chapters 5 and 6 beside it, whose
+            // Ru and Ra are printed to the 0.001 kN they are rounded to.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "2438.384", "3.10 (N", "qantor_pile_head_stresses_rounded_once");
+            SavePageWith(run.folder, "579.2 )", "3750.400 ≦", "qantor_negative_friction_ra");
+            SavePageWith(run.folder, "検討ケース毎の支持力の検討", "Ru =", "qantor_bearing_ru");
         }
     }
     EXPECT_GE(lines, 300);
@@ -612,9 +669,10 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     EXPECT_EQ(h.HeadChecks[1], (std::array<int, 6>{0, -1, 0, 0, 2, 1}));
     EXPECT_EQ(h.HeadChecks[2], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
 
-    // The d, p, d', p' columns of the normal group, which is studied.
+    // The d, p, d', p' columns of the normal group, which is studied; the
+    // lengths in m, as the formulas take them.
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
-    EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+    EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), " 1.000");
 
     // The edge distance is h' in the formulas as in the table's head.
     for (const char* form : {"VEK_KUTO03.PFM", "VEK_KUTO09.PFM", "VEK_KUTO15.PFM"}) {

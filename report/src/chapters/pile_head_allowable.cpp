@@ -222,17 +222,19 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
-    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
-        std::vector<double> used;
+    // Each studied case takes the h' of its force's sense.
+    const HeadLength mm{false};
+    WriteSideDepthNote(job, s, mm, [&job](const CPileData& pile) {
+        SideDepthsUsed used;
         for (std::size_t c = 0; c < kDesignCases; ++c) {
             if (job.CaseFlags[c] < 0) continue;
-            const double h = pile.HeadAllowable->Cases[c].CaseSideDepth;
-            if (std::find(used.begin(), used.end(), h) == used.end()) used.push_back(h);
+            const exchange::PileHeadAllowableCase& k = pile.HeadAllowable->Cases[c];
+            used[k.HorizontalForce < 0.0 ? 1 : 0] = k.CaseSideDepth;
         }
         return used;
     });
     if (case0)
-        WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
+        WriteRakedEmbedment(job, s, mm, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
     s.Place("VEK_KUTO99.PFM");
 
     const CDesignConditions& d = job.Conditions;

@@ -143,10 +143,10 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         {"1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
     // h' for a positive and for a negative horizontal force, as the input
-    // page names them; in m in the formulas.
+    // page names them. Every length in m, as the formulas beside take it.
     // The h' columns one wider than their heads: no character meets a rule.
     files.WriteTableForm("VEK_KUTO09.PFM", {"2,9,1,1", "18,8,8,8,10,8,10,9,9", {
-        {"3,3,3,3,3,3,3,3,@", "列  数,D (mm),L (mm),d (mm),p,d'(mm),p',h'(mm),@", "1011,1011,1011,1011,1011,1011,1011,1111,@"},
+        {"3,3,3,3,3,3,3,3,@", "列  数,D (m),L (m),d (m),p,d' (m),p',h' (m),@", "1011,1011,1011,1011,1011,1011,1011,1111,@"},
         {"3,3,3,3,3,3,3,3,3", ",,,,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1110,1110,1111,1111"},
     }});
     files.WriteTableForm("VEK_KUTO10.PFM", {"1,9,1", "18,8,8,8,10,8,10,9,9", {
@@ -271,6 +271,9 @@ void WriteLengthCheck(ChapterScript& s, int field, double required, double embed
 constexpr std::size_t kComponentRows[3] = {0, 1, 5};
 constexpr int kComponentFields[3] = {2, 22, 42};
 
+// Every length of the joint in m, as the checks' formulas take it.
+constexpr HeadLength kMetres{true};
+
 // The checks' formulas, numbered in the order the run switched them on.
 void WriteFormulas(const CReportJob& job, ChapterScript& s) {
     s.Heading(0, "杭頭部の結合計算");
@@ -374,32 +377,30 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         const auto& terms = h.Groups[0].PunchingTerms;
         s.Place("VEK_KUTO10.PFM");
         s.Value(1, PileLabel(job, row, column));
-        s.ValueF(2, "%6.1f", pile.Dimension.Diameter);
-        s.ValueF(3, "%6.1f", h.EmbedLength * 1000.0);
-        s.Value(4, group0 ? Format("%6.1f", terms[0][0] * 1000.0) : kNoValue);
+        s.ValueF(2, "%6.3f", pile.Dimension.Diameter / 1000.0);
+        s.ValueF(3, "%6.3f", h.EmbedLength);
+        s.Value(4, group0 ? Format("%6.3f", terms[0][0]) : kNoValue);
         s.Value(5, group0 ? Format("%8.6f", terms[1][0]) : kNoValue);
-        s.Value(6, group0 ? Format("%6.1f", terms[0][1] * 1000.0) : kNoValue);
+        s.Value(6, group0 ? Format("%6.3f", terms[0][1]) : kNoValue);
         s.Value(7, group0 ? Format("%8.6f", terms[1][1]) : kNoValue);
-        s.ValueF(8, "%6.1f", h.EdgeDistance[0] * 1000.0);
-        s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
+        s.ValueF(8, "%6.3f", h.EdgeDistance[0]);
+        s.ValueF(9, "%6.3f", h.EdgeDistance[1]);
     });
     s.EndRepeatHeader();
     // The horizontal punching check takes h' of each sense that carries a
     // force, in each studied group that switches it on.
-    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
+    WriteSideDepthNote(job, s, kMetres, [&job](const CPileData& pile) {
         const CPileHeadLimitState& h = *pile.HeadLimitState;
-        std::vector<double> used;
+        SideDepthsUsed used;
         for (std::size_t g = 0; g < kStudyGroups; ++g) {
             if (job.Conditions.GroupCase[g] < 0 || h.Groups[g].CheckSwitches[3] == 0) continue;
-            for (std::size_t q = 0; q < 2; ++q) {
-                const double mm = h.EdgeDistance[q] * 1000.0;
-                if (h.Groups[g].ShearHorizontalForce[q] > 0.0 && std::find(used.begin(), used.end(), mm) == used.end())
-                    used.push_back(mm);
-            }
+            for (std::size_t q = 0; q < 2; ++q)
+                if (h.Groups[g].ShearHorizontalForce[q] > 0.0) used[q] = h.EdgeDistance[q] * 1000.0;
         }
         return used;
     });
-    WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
+    WriteRakedEmbedment(job, s, kMetres,
+                        [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
 
 // Punching shear (side 0, push-in) or pull-out shear (side 1) of group g.
