@@ -606,7 +606,9 @@ fs::path ChaptersFiveAndSix(const fs::path& from, const std::string& name) {
 // Every driven pile's derivation adds up as a reviewer would add it from the
 // printed values: the layer rows to their totals, 300・N・Ap・α (or
 // 8・Cp・Ap・α) + (Σ + Σ)・U to Ru, Ru / F to Ra, and the verdict to W + P
-// against Ra. The printed values carry 3 decimals, hence the tolerances.
+// against Ra. The printed values carry 3 decimals, hence the tolerances; Ru
+// is printed to the 0.001 it is rounded to, so Ru / F gives Ra to Ra's own
+// rounding (0.06 off while Ru was printed to 0.1).
 void ExpectDrivenDerivationsAddUp(const Script& s) {
     int checked = 0;
     const Placement* table = nullptr;
@@ -632,7 +634,7 @@ void ExpectDrivenDerivationsAddUp(const Script& s) {
                               (Number(*tip, 3) + Number(*tip, 4)) * Number(*tip, 5);
             EXPECT_NEAR(ru, Number(*tip, 6), 0.005 * Number(*tip, 6) + 0.1);
             EXPECT_NEAR(Number(*tip, 3), Number(*table, 1), 0.05);
-            EXPECT_NEAR(Number(p, 0) / Number(p, 1), Number(p, 2), 0.06);
+            EXPECT_NEAR(Number(p, 0) / Number(p, 1), Number(p, 2), 0.00051);
             ++checked;
         }
         if (p.form == "VEK_KSIJ27.PFM" || p.form == "VEK_KSIJ28.PFM") {

@@ -241,6 +241,8 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
     EXPECT_EQ(table->values.at(15), Format("%10.3f ", N));
     // The area in cm² to the 0.01 (1e-6 m²) the stress takes it.
     EXPECT_EQ(table->values.at(50), Format("%10.2f ", A * 10000.0));
+    WriteReportPdf(folder);
+    SavePageWith(folder, "杭応力の算定", "(cm", "qantor_pile_stress_table");
     EXPECT_EQ(table->values.at(60), Format("%10.0f ", p.AxialStress[0][0]));
     EXPECT_EQ(table->values.at(65), Format("%10.0f ", p.BendingStress[0][0]));
     const double ratio = p.CompressionRatio[0][0];
