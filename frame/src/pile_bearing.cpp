@@ -282,13 +282,11 @@ void FrameAnalysis::CheckPileHeadAllowable(FramePile& p) {
         const double hmm = 1000.0 * h, hemm = 1000.0 * he;
         c.sca = 0.3 * gp.concreteStrength * (AllowablesIncreased(gp, k) ? 1.5 : 1.0);
         c.ta = concreteShear;
-        // Each stress rounded once, to the 0.01 N/mm² every page prints it
-        // to and the check judges: to 0.001 first, 3.1046 printed as 3.11.
-        c.sc = RD(4.0 * std::fabs(V) * 1000.0 / std::numbers::pi / Dmm / Dmm, 2, mode);
-        c.tp = RD(std::fabs(V) * 1000.0 / std::numbers::pi / (Dmm + hmm) / hmm, 2, mode);
+        c.sc = RD(4.0 * std::fabs(V) * 1000.0 / std::numbers::pi / Dmm / Dmm, 3, mode);
+        c.tp = RD(std::fabs(V) * 1000.0 / std::numbers::pi / (Dmm + hmm) / hmm, 3, mode);
         c.sh = RD(std::fabs(H) * 1000.0 / Dmm / Lmm + 6.0 * std::fabs(M) * 1000000.0 / Dmm / Lmm / Lmm,
-                  2, mode);
-        c.th = RD(std::fabs(H) * 1000.0 / ((Dmm + 2.0 * Lmm + 2.0 * hemm) * hemm), 2, mode);
+                  3, mode);
+        c.th = RD(std::fabs(H) * 1000.0 / ((Dmm + 2.0 * Lmm + 2.0 * hemm) * hemm), 3, mode);
         c.D = Dmm;
         c.L = Lmm;
         c.h = hmm;

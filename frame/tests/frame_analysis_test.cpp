@@ -381,16 +381,14 @@ TEST(PileChecks, ConcreteStrengthOfThePileHeadJoint) {
         EXPECT_NEAR(a->concreteShear, r.shear, 1e-12) << r.fck;
         const auto top = Values(SplitLines(dir.Read("kui_top.csv")).at(0));
         EXPECT_NEAR(top[0], 0.3 * std::atof(r.fck.c_str()), 1e-6);
-        // Stresses of one design case against the formulas, each to the
-        // 0.01 N/mm² it is rounded to.
+        // Stresses of one design case against the formulas.
         const FramePile& pile = *a->piles.front();
         const PileHeadCase& c = pile.head[0];
         const double Dmm = 1000.0, Lmm = 100.0, h = 300.0, he = 200.0;
-        EXPECT_NEAR(c.sc, 4.0 * std::fabs(c.V) * 1000.0 / 3.14159265358979 / Dmm / Dmm, 0.005);
-        EXPECT_NEAR(c.tp, std::fabs(c.V) * 1000.0 / 3.14159265358979 / (Dmm + h) / h, 0.005);
-        EXPECT_NEAR(c.sh, std::fabs(c.H) * 1000.0 / Dmm / Lmm + 6.0 * std::fabs(c.M) * 1e6 / Dmm / Lmm / Lmm, 0.005);
-        EXPECT_NEAR(c.th, std::fabs(c.H) * 1000.0 / ((Dmm + 2 * Lmm + 2 * he) * he), 0.005);
-        for (double v : {c.sc, c.tp, c.sh, c.th}) EXPECT_DOUBLE_EQ(v, std::round(v * 100.0) / 100.0);
+        EXPECT_NEAR(c.sc, 4.0 * std::fabs(c.V) * 1000.0 / 3.14159265358979 / Dmm / Dmm, 1e-3);
+        EXPECT_NEAR(c.tp, std::fabs(c.V) * 1000.0 / 3.14159265358979 / (Dmm + h) / h, 1e-3);
+        EXPECT_NEAR(c.sh, std::fabs(c.H) * 1000.0 / Dmm / Lmm + 6.0 * std::fabs(c.M) * 1e6 / Dmm / Lmm / Lmm, 1e-3);
+        EXPECT_NEAR(c.th, std::fabs(c.H) * 1000.0 / ((Dmm + 2 * Lmm + 2 * he) * he), 1e-3);
     }
 }
 

@@ -145,28 +145,27 @@ TEST(PileHeadLimitState, BondLengthWithTheStructureFactor) {
 // The allowable-stress joint of a raked pile bears with the larger of the
 // deck's vertical force V and the pile's axial force N, and of the
 // horizontal force H and the transverse force S; a vertical pile with V and
-// H. D = 1000 mm, h = 300 mm, the embedment 1.0 m x cos 10° = 0.985 m; each
-// stress to 0.01 N/mm²:
+// H. D = 1000 mm, h = 300 mm, the embedment 1.0 m x cos 10° = 0.985 m:
 //   rc_pier's raked pile 2, normal case: V 944.374, N 959.818, H -171.547,
-//     S -4.636 -> P = 959.818: σcv = 4 x 959.818e3 / (π x 1000²) = 1.222 ->
-//     1.22, τv = 959.818e3 / (π x 1300 x 300) = 0.783 -> 0.78 N/mm²; H stays
-//     -171.547.
-//   the same forces on a vertical pile: P = 944.374, σcv = 1.202 -> 1.20.
+//     S -4.636 -> P = 959.818: σcv = 4 x 959.818e3 / (π x 1000²) = 1.222,
+//     τv = 959.818e3 / (π x 1300 x 300) = 0.783 N/mm²; H stays -171.547.
+//   the same forces on a vertical pile: P = 944.374, σcv = 1.202.
 //   a raked pile pulled, V -500, N -480, H 20, S 60, M 0 -> P = -500, H 60:
-//     σch = 60e3 / (1000 x 985) = 0.061 -> 0.06 N/mm².
+//     σch = 60e3 / (1000 x 985) = 0.061 N/mm².
 TEST(PileHeadAllowable, RakedPilesBearWithTheLargerOfTheDeckAndPileForces) {
     struct Row {
         double batter, V, N, H, S, M;
         double usedV, usedH, sc, tp, sh;
     };
     const double kPi = 3.14159265358979;
-    auto r2 = [](double v) { return std::round(v * 100.0) / 100.0; };
-    for (const Row& r : {Row{10.0, 944.374, 959.818, -171.547, -4.636, 21.317, 959.818, -171.547, 1.22, 0.78,
-                             r2(171.547e3 / (1000.0 * 985.0) + 6.0 * 21.317e6 / (1000.0 * 985.0 * 985.0))},
-                         Row{0.0, 944.374, 959.818, -171.547, -4.636, 21.317, 944.374, -171.547, 1.20,
-                             r2(944.374e3 / (kPi * 1300.0 * 300.0)), r2(171.547e3 / (1000.0 * 1000.0) + 6.0 * 21.317e6 / 1e9)},
-                         Row{10.0, -500.0, -480.0, 20.0, 60.0, 0.0, -500.0, 60.0, r2(4.0 * 500.0e3 / (kPi * 1e6)),
-                             r2(500.0e3 / (kPi * 1300.0 * 300.0)), 0.06}}) {
+    for (const Row& r : {Row{10.0, 944.374, 959.818, -171.547, -4.636, 21.317, 959.818, -171.547, 1.222, 0.783,
+                             std::round((171.547e3 / (1000.0 * 985.0) + 6.0 * 21.317e6 / (1000.0 * 985.0 * 985.0)) * 1000.0) / 1000.0},
+                         Row{0.0, 944.374, 959.818, -171.547, -4.636, 21.317, 944.374, -171.547, 1.202,
+                             std::round(944.374e3 / (kPi * 1300.0 * 300.0) * 1000.0) / 1000.0,
+                             std::round((171.547e3 / (1000.0 * 1000.0) + 6.0 * 21.317e6 / 1e9) * 1000.0) / 1000.0},
+                         Row{10.0, -500.0, -480.0, 20.0, 60.0, 0.0, -500.0, 60.0,
+                             std::round(4.0 * 500.0e3 / (kPi * 1e6) * 1000.0) / 1000.0,
+                             std::round(500.0e3 / (kPi * 1300.0 * 300.0) * 1000.0) / 1000.0, 0.061}}) {
         SCOPED_TRACE(r.batter);
         SCOPED_TRACE(r.V);
         JointFixture f(0.3, 0.01, 1.3);

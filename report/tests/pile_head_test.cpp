@@ -224,14 +224,14 @@ void ExpectFormsStable(const fs::path& dir, const std::function<void()>& write) 
 // column 1), case 0 pushes in; its stresses worked by hand from
 // P = 850 kN, H = 60 kN, M = 45 kN·m, D = 600 mm, L = 600 mm, h = 300 mm,
 // h' = 400 mm:
-//   σcv = P / (π·D²/4)             = 850000 / 282743.3   = 3.006 → 3.01 N/mm²
-//   τv  = P / (π·(D + h)·h)        = 850000 / 848230.0   = 1.002 → 1.00
-//   σch = H/(D·L) + 6·M/(D·L²)     = 0.1667 + 1.2500     = 1.417 → 1.42
-//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577 → 0.06
-// each as Velmik writes it, rounded once to the 0.01 N/mm² the page prints
-// and the check judges. σca equals σcv exactly (passes); τa = 0.99 lies
-// below τv (fails). In case 1 the pile is pulled out with Pt = 420 kN, ht =
-// 250 mm: τvt = 420000 / (π·850·250) = 0.629 → 0.63.
+//   σcv = P / (π·D²/4)             = 850000 / 282743.3   = 3.006 N/mm²
+//   τv  = P / (π·(D + h)·h)        = 850000 / 848230.0   = 1.002
+//   σch = H/(D·L) + 6·M/(D·L²)     = 0.1667 + 1.2500     = 1.417
+//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577 → 0.058
+// each to the 0.001 N/mm² Velmik rounds it to, which the page prints as it
+// is. σca equals σcv exactly (passes); τa = 1.0 lies below τv (fails: to
+// 0.01 both read 1.00). In case 1 the pile is pulled out with Pt = 420 kN,
+// ht = 250 mm: τvt = 420000 / (π·850·250) = 0.629.
 struct AllowableFixture {
     fs::path dir = TempFolder("kuit_allowable");
     CReportJob job = GridJob(dir, 2, 3);
@@ -253,17 +253,17 @@ struct AllowableFixture {
                 h.Cases[c].AxialForce = 850.0;
                 h.Cases[c].HorizontalForce = -60.0;
                 h.Cases[c].Moment = -45.0;
-                h.Cases[c].VerticalBearingStress = 3.01;
-                h.Cases[c].VerticalShearStress = 1.00;
-                h.Cases[c].HorizontalBearingStress = 1.42;
-                h.Cases[c].HorizontalShearStress = 0.06;
+                h.Cases[c].VerticalBearingStress = 3.006;
+                h.Cases[c].VerticalShearStress = 1.002;
+                h.Cases[c].HorizontalBearingStress = 1.417;
+                h.Cases[c].HorizontalShearStress = 0.058;
                 h.Cases[c].AllowableBearingStress = h.Cases[c].VerticalBearingStress;
-                h.Cases[c].AllowableShearStress = 0.99;
+                h.Cases[c].AllowableShearStress = 1.0;
             }
             h.Cases[1].PullOutCase = 1;
             h.Cases[1].AxialForce = -420.0;
             h.Cases[1].CaseDepth = 250.0;
-            h.Cases[1].VerticalShearStress = 0.63;
+            h.Cases[1].VerticalShearStress = 0.629;
         }
     }
 };
@@ -289,28 +289,28 @@ TEST(PileHeadChapter, AllowableStressChecksByHand) {
     const auto& v = pushIn[0]->values;
     EXPECT_EQ(v.at(0), " 850.000");
     EXPECT_EQ(v.at(1), " 600.0");
-    EXPECT_EQ(v.at(2), " 3.01");
+    EXPECT_EQ(v.at(2), " 3.006");
     EXPECT_EQ(v.at(3), "≦ ");  // equal to its allowable value: passes
-    EXPECT_EQ(v.at(4), " 3.01");
+    EXPECT_EQ(v.at(4), " 3.006");
     EXPECT_EQ(v.at(5), "O.K.");
-    EXPECT_EQ(v.at(10), " 1.00");
+    EXPECT_EQ(v.at(10), " 1.002");
     EXPECT_EQ(v.at(11), " > ");
-    EXPECT_EQ(v.at(12), " 0.99");
+    EXPECT_EQ(v.at(12), " 1.000");
     EXPECT_EQ(v.at(13), "N.G.");
 
     const auto pullOut = s.Of("VEK_KUTO09.PFM");
     ASSERT_EQ(pullOut.size(), 6u);
     EXPECT_EQ(pullOut[0]->values.at(0), " 420.000");
     EXPECT_EQ(pullOut[0]->values.at(2), " 250.0");
-    EXPECT_EQ(pullOut[0]->values.at(4), " 0.63");
+    EXPECT_EQ(pullOut[0]->values.at(4), " 0.629");
     EXPECT_EQ(pullOut[0]->values.at(7), "O.K.");
 
     const auto horizontal = s.Of("VEK_KUTO10.PFM");
     ASSERT_EQ(horizontal.size(), 9u * 6u);
     EXPECT_EQ(horizontal[0]->values.at(0), "  60.000");
     EXPECT_EQ(horizontal[0]->values.at(1), "  45.000");
-    EXPECT_EQ(horizontal[0]->values.at(6), " 1.42");
-    EXPECT_EQ(horizontal[0]->values.at(15), " 0.06");
+    EXPECT_EQ(horizontal[0]->values.at(6), " 1.417");
+    EXPECT_EQ(horizontal[0]->values.at(15), " 0.058");
     EXPECT_EQ(horizontal[0]->values.at(11), " 400.0");
 
     const CPileHeadAllowable& h = *f.job.Piles[0].HeadAllowable;
@@ -522,12 +522,12 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
 
 // Every pile-head stress line of the four allowable-stress examples, worked
 // again from the operands printed in it (P, H, M in kN and kN·m to 0.001;
-// D, L, h, h' in mm), rounded once to 0.01 N/mm² by the project's rule:
+// D, L, h, h' in mm), rounded once to 0.001 N/mm² by the project's rule:
 //   σcv = P·10³/(π·D²/4)   τv = P·10³/(π·(D + h)·h)   (ht, Pt pulled out)
 //   σch = H·10³/(D·L) + 6·M·10⁶/(D·L²)   τh = H·10³/(h'·(2·L + D + 2·h'))
-// and its verdict from the printed stress and allowable value. Rounded to
-// 0.001 first and then to 0.01, 9 lines printed 0.01 high (rc_pier_soft_clay
-// 常時: σcv 0.23 where 0.22494 gives 0.22).
+// and its verdict from the printed stress and allowable value. Rounded by
+// Velmik to 0.001 and again to 0.01 by the page, 9 lines printed 0.01 high
+// (rc_pier_soft_clay: σcv 3.11 where 4 x 2438.384e3/(π x 1000²) = 3.1046).
 TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
     const double pi = std::numbers::pi;
     int lines = 0;
@@ -544,7 +544,7 @@ TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
         // The stress of `field` against its hand value, and its verdict.
         auto expect = [&](const Placement* p, int field, double byHand) {
             ++lines;
-            EXPECT_EQ(p->values.at(field), Format("%5.2f", job.RoundDecimal(byHand, 2))) << p->form << " $" << field;
+            EXPECT_EQ(p->values.at(field), Format("%6.3f", job.RoundDecimal(byHand, 3))) << p->form << " $" << field;
             const bool fails = value(p, field) > value(p, field + 2);
             EXPECT_EQ(p->values.at(field + 3), fails ? "N.G." : "O.K.") << p->form << " $" << field;
         };
@@ -566,7 +566,7 @@ TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
             // The page of the example, and chapters 5 and 6 beside it, whose
             // Ru and Ra are printed to the 0.001 kN they are rounded to.
             WriteReportPdf(run.folder);
-            SavePageWith(run.folder, "2438.384", "3.10 (N", "qantor_pile_head_stresses_rounded_once");
+            SavePageWith(run.folder, "2438.384", "3.105 (N", "qantor_pile_head_stresses_rounded_once");
             SavePageWith(run.folder, "579.2 )", "3750.400 ≦", "qantor_negative_friction_ra");
             SavePageWith(run.folder, "検討ケース毎の支持力の検討", "Ru =", "qantor_bearing_ru");
         }

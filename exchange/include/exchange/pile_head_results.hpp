@@ -26,10 +26,8 @@ struct PileHeadAllowableCase {
     int PullOutCase = 0;  // 1: V pulls the head out
     double HeadDiameter = 0.0, EmbedLength = 0.0;       // D, L
     double CaseDepth = 0.0, CaseSideDepth = 0.0;         // h, h' of the case
-    // σc, τp, σh, τh (N/mm²), each rounded once to the 0.01 the pages print
-    // and the checks judge.
-    double VerticalBearingStress = 0.0, VerticalShearStress = 0.0;
-    double HorizontalBearingStress = 0.0, HorizontalShearStress = 0.0;
+    double VerticalBearingStress = 0.0, VerticalShearStress = 0.0;      // σc, τp
+    double HorizontalBearingStress = 0.0, HorizontalShearStress = 0.0;  // σh, τh
 };
 
 struct PileHeadAllowable {
