@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
@@ -479,6 +480,28 @@ TEST(Chapter4Examples, PcPierTurnsUnderAVaryingLoadByHand) {
     EXPECT_TRUE(has(landToSea, " 12.500 |  4.000 |  4.113   509.497 極大")) << testing::PrintToString(landToSea);
     EXPECT_TRUE(has(landToSea, "  7.500 |  4.000 |  4.205   455.644 極大")) << testing::PrintToString(landToSea);
     EXPECT_TRUE(has(landToSea, "  2.500 |  4.000 |  4.128  -161.779 極大")) << testing::PrintToString(landToSea);
+    // The four extremes the checking engineer's independent model gives
+    // (832.600 at 3.448 m; 509.494 at 16.613, 455.638 at 11.705, −161.783 at
+    // 6.628): each printed at its place along the deck (span start plus the
+    // row's distance) to the 0.001 m printed, its moment within the 0.0076
+    // kN·m by which that model and the printed rows agree.
+    struct Extreme {
+        const std::vector<std::string>* turns;
+        double at, moment;
+    };
+    for (const Extreme& e : {Extreme{&seaToLand, 3.448, 832.600}, Extreme{&landToSea, 16.613, 509.494},
+                             Extreme{&landToSea, 11.705, 455.638}, Extreme{&landToSea, 6.628, -161.783}}) {
+        int matches = 0;
+        for (const std::string& turn : *e.turns) {
+            std::istringstream words(turn);
+            std::vector<std::string> f;
+            for (std::string w; words >> w;) f.push_back(w);
+            ASSERT_GE(f.size(), 6u) << turn;
+            const double at = common::ToDouble(f[0]) + common::ToDouble(f[4]), moment = common::ToDouble(f[5]);
+            if (std::fabs(at - e.at) < 0.0005 + 1e-9 && std::fabs(moment - e.moment) <= 0.0076) ++matches;
+        }
+        EXPECT_EQ(matches, 1) << e.at << " m, " << e.moment << " kN·m";
+    }
 
     WriteReportPdf(run.folder);
     SavePageWith(run.folder, "821.841", "832.602", "qantor_deck_turns_varying_load");
