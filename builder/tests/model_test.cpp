@@ -192,8 +192,9 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
         ASSERT_TRUE(formed.ReadCalData(error));
         ASSERT_TRUE(formed.ReadInputFile(error)) << error;
         formed.SetTributaryWidths();
+        formed.ReadCrossDirectionResult();
         EXPECT_EQ(formed.HorizontalSharingFlag, f.horizontal);
-        EXPECT_EQ(formed.CrossDirectionFlag, f.cross);
+        EXPECT_EQ(formed.WidthSource != SharingWidthSource::OwnBent, f.cross == 1);
         std::vector<std::string> warnings;
         for (const std::string& w : formed.Warnings)
             if (w.find("CAL_RC_HH に") == 0) warnings.push_back(w);
@@ -205,6 +206,7 @@ TEST(Tributary, CrossDirectionFileSetsTheWidthAcross) {
     ASSERT_TRUE(looped.ReadInputFile(error)) << error;
     try {
         looped.SetTributaryWidths();
+        looped.ReadCrossDirectionResult();
         ADD_FAILURE() << "a link loop at CAL_RC_HH taken as no file";
     } catch (const common::Refusal& refusal) {
         EXPECT_NE(std::string(refusal.what()).find("CAL_RC_HH)を読み込めません: "), std::string::npos)
