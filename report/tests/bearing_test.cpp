@@ -339,7 +339,12 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     EXPECT_EQ(ok[0]->values, (std::map<int, std::string>{{0, " 893.628"}, {1, " 880.000"}}));
     EXPECT_EQ(ng[0]->values.at(1), " 893.700");
     EXPECT_EQ(s.Of("VEK_KSIJ17.PFM")[0]->values.at(16), " 893.628");
-    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[1]->values.at(5), "  3.0") << "the clay column shows Nc";
+    // The clay column shows Nc, and each term, to the 0.001 Velmik rounds
+    // them to by this rule.
+    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[1]->values.at(5), "3.000");
+    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[1]->values.at(6), "  150.000");
+    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[0]->values.at(4), "  120.000");
+    EXPECT_EQ(s.Of("VEK_KSIJ16.PFM")[0]->values, (std::map<int, std::string>{{1, "  120.000"}, {2, "  150.000"}}));
     EXPECT_EQ(f.job.Piles[0].Bearing.BearingCheck[0], 0);
     EXPECT_EQ(f.job.Piles[1].Bearing.BearingCheck[0], 1);
     const auto form = ReadLinesOf(f.dir / "VEK_KSIJ18.PFM");
@@ -468,6 +473,15 @@ TEST(SkinFrictionChapter, WorkedCase) {
     // bearing-stratum table.
     EXPECT_EQ(s.Of("VEK_KSMN04.PFM").size(), 3u);
     EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[1]->values.at(5), " 60.0") << "qui of the clay layer";
+    // The negative-friction terms (2·N·L, qu·L/2) to the 0.001 Velmik rounds
+    // them to, the bearing stratum's to its 0.1.
+    EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[0]->values.at(4), "  100.000");
+    EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[1]->values.at(6), "  120.000");
+    EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[2]->values.at(4), "  120.0");
+    const auto totals = s.Of("VEK_KSMN05.PFM");
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0]->values, (std::map<int, std::string>{{1, "  100.000"}, {2, "  120.000"}}));
+    EXPECT_EQ(totals[1]->values, (std::map<int, std::string>{{1, "  120.0"}, {2, "    0.0"}}));
     EXPECT_EQ(s.Of("VEK_KSMN06.PFM").size(), 2u) << "the head and its repeat";
     EXPECT_EQ(s.Of("VEK_KSMN13.PFM")[0]->values.at(3), " 120.0");
     EXPECT_EQ(s.Of("VEK_KSMN07.PFM")[0]->values.at(5), "  1313.6");

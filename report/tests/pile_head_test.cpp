@@ -567,6 +567,7 @@ TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
             // Ru and Ra are printed to the 0.001 kN they are rounded to.
             WriteReportPdf(run.folder);
             SavePageWith(run.folder, "2438.384", "3.105 (N", "qantor_pile_head_stresses_rounded_once");
+            SavePageWith(run.folder, "計算結果一覧－杭頭部の設計", "3.105 N/mm", "qantor_summary_pile_head_stresses");
             SavePageWith(run.folder, "579.2 )", "3750.400 ≦", "qantor_negative_friction_ra");
             SavePageWith(run.folder, "検討ケース毎の支持力の検討", "Ru =", "qantor_bearing_ru");
         }
