@@ -14,7 +14,8 @@ std::vector<std::string> DeckForceLines(const DeckForces& f) {
     for (const std::vector<DeckMemberForces>& c : f.Cases)
         for (const DeckMemberForces& m : c) {
             o.push_back(CsvLine().F(m.MaxMoment).F(m.MaxMomentAt));
-            for (const DeckForcePoint& p : m.Points) o.push_back(CsvLine().F(p.Distance).F(p.Disp).F(p.Shear).F(p.Moment));
+            for (const DeckForcePoint& p : m.Points)
+                o.push_back(CsvLine().F(p.Distance).F(p.Disp).F(p.Shear).F(p.Moment).F(p.LoadStart).F(p.LoadEnd));
         }
     return o;
 }
@@ -48,12 +49,14 @@ DeckForces ReadDeckForces(const std::filesystem::path& folder) {
             d.MaxMomentAt = in.Real(lim::kPlanPosition, what + "の最大モーメントの位置");
             for (int s = 0; s < points[m]; ++s) {
                 const std::string point = what + "の点" + std::to_string(s + 1);
-                ValuesLine(in, 4, point);
+                ValuesLine(in, 6, point);
                 DeckForcePoint& p = d.Points.emplace_back();
                 p.Distance = in.Real(lim::kPlanDimension, point + "の位置");
                 p.Disp = in.Real();
                 p.Shear = in.Real();
                 p.Moment = in.Real();
+                p.LoadStart = in.Real();
+                p.LoadEnd = in.Real();
             }
             if (!d.Points.empty()) length += d.Points.back().Distance;
             if (length > kDeckLength)

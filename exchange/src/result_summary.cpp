@@ -231,7 +231,8 @@ std::vector<std::string> ResultSummaryLines(const ResultSummary& s) {
     for (const PileSummary& p : s.Piles) {
         for (const auto& c : p.CaseChecks) o.push_back(FormatPrintf("  %9d  %9d  %9d", c[0], c[1], c[2]));
         o.push_back(FormatPrintf("  %9d  %9d  %9d", p.SkinFrictionCase, p.SkinFrictionResult, p.FrictionPile));
-        o.push_back(FormatPrintf("  %9.1f  %9.1f  %9.1f", p.SkinFrictionRa, p.TipMargin, p.MaterialMargin));
+        // Ra as the report prints it, to its 0.001 kN; the two bounds to the 0.1.
+        o.push_back(FormatPrintf("  %9.3f  %9.1f  %9.1f", p.SkinFrictionRa, p.TipMargin, p.MaterialMargin));
         for (const auto& k : p.HeadChecks)
             o.push_back(FormatPrintf("  %9d  %9d  %9d  %9d  %9d", k[0], k[1], k[2], k[3], k[4]));
     }

@@ -60,7 +60,7 @@ public:
     explicit Layout(const std::vector<std::string>& lines) : lines_(lines) {}
 
     // One line: 'd' an integer field, 'f' a real field of `decimals`
-    // decimals; `free` the "  %f" that closes it.
+    // decimals, 'g' one of one decimal; `free` the "  %f" that closes it.
     void Line(const std::string& kinds, int decimals = 3, bool free = false) {
         ASSERT_LT(at_, lines_.size()) << "the file ends early";
         const std::string& line = lines_[at_++];
@@ -72,7 +72,7 @@ public:
             ASSERT_EQ(line.size(), fixed) << Where(line);
         }
         for (std::size_t k = 0; k < kinds.size(); ++k)
-            Number(line, line.substr(k * 11, 11), kinds[k] == 'd' ? 0 : decimals);
+            Number(line, line.substr(k * 11, 11), kinds[k] == 'd' ? 0 : kinds[k] == 'g' ? 1 : decimals);
     }
     void Ints(std::size_t count) { Line(std::string(count, 'd')); }
     void Reals(std::size_t count, int decimals = 3) { Line(std::string(count, 'f'), decimals); }
@@ -110,7 +110,7 @@ void ExpectLayout(const ResultSummary& s) {
     for (int p = 0; p < piles; ++p) {
         for (int c = 0; c < cases; ++c) l.Ints(3);
         l.Ints(3);
-        l.Reals(3, 1);
+        l.Line("fgg");  // Ra to 0.001 as the report prints it, the two bounds to 0.1
         for (int k = 0; k < (allowable ? cases : groups); ++k) l.Ints(5);
     }
     for (int p = 0; p < piles; ++p) {
@@ -142,7 +142,7 @@ TEST_F(ResultSummaryFile, EveryLineKeepsItsFields) {
         ResultSummary wide = Full(method);
         for (PileSummary& p : wide.Piles) {
             for (CaseResult& c : p.Cases) c = {-1.0, -9999.999, 99999.999, -0.0005, 0.0, -9999.999, 123456.789012};
-            p.SkinFrictionRa = -999999.9;
+            p.SkinFrictionRa = -9999.999;
         }
         ExpectLayout(wide);
     }

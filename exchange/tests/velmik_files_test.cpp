@@ -30,7 +30,7 @@ DeckForces TwoDeckMembers() {
             DeckMemberForces& m = members.emplace_back();
             m.MaxMoment = -x.V();
             m.MaxMomentAt = x.V();
-            for (std::size_t k = 0; k < points; ++k) m.Points.push_back({x.V(), x.V(), -x.V(), x.V()});
+            for (std::size_t k = 0; k < points; ++k) m.Points.push_back({x.V(), x.V(), -x.V(), x.V(), x.V(), -x.V()});
         }
     return f;
 }
@@ -42,6 +42,10 @@ TEST_F(VelmikFiles, DeckForcesComeBack) {
     EXPECT_EQ(DeckForceLines(read), DeckForceLines(written));
     EXPECT_EQ(read.Cases[8][1].MaxMomentAt, written.Cases[8][1].MaxMomentAt);
     EXPECT_EQ(read.Cases[8][1].Points[1].Shear, written.Cases[8][1].Points[1].Shear);
+    // Each point's element load, start and end, in its place.
+    EXPECT_EQ(read.Cases[8][1].Points[1].LoadStart, written.Cases[8][1].Points[1].LoadStart);
+    EXPECT_EQ(read.Cases[8][1].Points[1].LoadEnd, written.Cases[8][1].Points[1].LoadEnd);
+    EXPECT_NE(written.Cases[8][1].Points[1].LoadStart, written.Cases[8][1].Points[1].LoadEnd);
     const std::vector<std::string> lines = DeckForceLines(written);
     EXPECT_EQ((std::vector<std::string>(lines.begin(), lines.begin() + 4)),
               (std::vector<std::string>{"2", "3", "2", "-0.125000,0.250000"}));
@@ -51,6 +55,12 @@ TEST_F(VelmikFiles, DeckForcesComeBack) {
     Put("jbkdata.csv", bytes.substr(0, bytes.size() - 20));
     EXPECT_THROW(ReadDeckForces(dir), common::Refusal);
     Put("jbkdata.csv", bytes + "1,1\r\n");
+    EXPECT_THROW(ReadDeckForces(dir), common::Refusal);
+    // A point without its element's loads (the file as it was before they
+    // were handed on): refused, not read as loads of 0.
+    const std::size_t point = bytes.find("\r\n", bytes.find("\r\n", bytes.find("0.250000\r\n")) + 2);
+    const std::size_t cut = bytes.rfind(',', bytes.rfind(',', point - 1) - 1);
+    Put("jbkdata.csv", bytes.substr(0, cut) + bytes.substr(point));
     EXPECT_THROW(ReadDeckForces(dir), common::Refusal);
 }
 

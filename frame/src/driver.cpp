@@ -91,9 +91,13 @@ RunStatus FrameAnalysis::RunSteps() {
     ComputePileEndForces();
     // The per-pile analyses put their own displacements into the pile-head
     // nodes, which the deck groups share: the deck's largest moments between
-    // nodes are searched on the frame's displacements, before them.
+    // nodes are searched on the frame's displacements, before them. The
+    // loads the deck's elements carry go to jbkdata.csv with their forces.
     for (auto& p : piles)
-        if (p->row.FromGrid == 0) FindSupportPileMoments(*p);
+        if (p->row.FromGrid == 0) {
+            FindSupportPileMoments(*p);
+            KeepDeckLoads(*p);
+        }
     // The frame's members are done with but for their end forces and
     // displacements: their loads and matrices make room for the piles'.
     for (FrameMember* m : members) m->ReleaseLoadTerms();

@@ -425,6 +425,18 @@ void FrameMember::SectionForcesWith(const Mat12& q, double a, int c, bool replac
     P[11] += fef[11] - f * B(ld[2], ld[3]) - a2 * st * g / 2.0 - B(si[2], si[3]) - a2 * e2 / 2.0 + x;
 }
 
+std::array<double, 2> FrameMember::TransverseLoad(int c) const {
+    // The terms of forces[1] in SectionForcesWith, each load by its
+    // intensity at the two ends.
+    const auto [f, g] = Factors(c);
+    const double st = N > 0.0 ? 0.0 : weight * batterSin * gp->selfWeight;
+    const auto& ld = std::as_const(load)[c];
+    const auto& si = std::as_const(seismicIntensity)[c];
+    const double e2 = std::as_const(seismicSelf)[c][1];
+    const double uniform = st * g + e2;
+    return {f * ld[2] + si[2] + uniform, f * ld[3] + si[3] + uniform};
+}
+
 void FrameMember::ComputePileStateAt(double a, int c) {
     const Vec12& LD = localDisp[c];
     const Vec12& EF = finalForces[c];

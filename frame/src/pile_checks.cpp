@@ -423,6 +423,19 @@ void FrameAnalysis::FindSupportPileMoments(FramePile& p) {
     }
 }
 
+// The report draws each element's moment and finds its turns from the load
+// the element carries: a deck whose load varies along it (a receiving
+// beam's haunch) has no turn where a uniform load would put it, and a node
+// load steps the shear where a varying load would not.
+void FrameAnalysis::KeepDeckLoads(FramePile& p) {
+    for (int k = 0; k < kDesignCases; ++k) {
+        std::vector<std::array<double, 2>>& loads = p.elementLoads[static_cast<std::size_t>(k)];
+        loads.clear();
+        loads.reserve(p.elements.size());
+        for (const FrameMember* el : p.elements) loads.push_back(el->TransverseLoad(k));
+    }
+}
+
 void FrameAnalysis::PrepareBuckling(FramePile& p) {
     for (int v = 0; v < 2; ++v) {
         double len = 0.0;

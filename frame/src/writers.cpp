@@ -162,11 +162,14 @@ void FrameAnalysis::WriteSuperstructureForces() const {
             if (p.elements.empty()) continue;
             EndValues v = AtEnd(*p.elements.front(), c, false, mode);
             m.Points.push_back({0.0, v.disp, v.shear, v.moment});
+            const std::vector<std::array<double, 2>>& loads = p.elementLoads[static_cast<std::size_t>(c)];
             double dist = 0.0;
-            for (const FrameMember* el : p.elements) {
+            for (std::size_t e = 0; e < p.elements.size(); ++e) {
+                const FrameMember* el = p.elements[e];
                 dist = RD(dist + el->roundedL, 3, mode);
                 v = AtEnd(*el, c, true, mode);
-                m.Points.push_back({dist, v.disp, v.shear, v.moment});
+                const std::array<double, 2> load = e < loads.size() ? loads[e] : std::array<double, 2>{};
+                m.Points.push_back({dist, v.disp, v.shear, v.moment, load[0], load[1]});
             }
         }
     }

@@ -348,6 +348,43 @@ TEST(SupportPileMoments, SimplyHeldDeckGroup) {
     }
 }
 
+// Each deck element's load goes to jbkdata.csv beside the forces it gave,
+// as the analysis applied it. Design case 0: on each of the group's two 5 m
+// members a load rising from 10 to 30 kN/m, cut into 1 m elements: at x
+// metres along its member 10 + 4x, and along each element the shear falls
+// by its load, S0 − S1 = h·(w0 + w1)/2, to the shears' rounding (no node
+// carries a load). Case 3: no member load, P = 40 kN at the middle node;
+// the shear printed there is the element's before it (+20), the next
+// element starts 40 lower, at its end's shear (−20) plus its load (0).
+TEST(SupportPileMoments, DeckLoadsBesideTheirForces) {
+    frame_gen::PileInput in = TwoSpanDeckGroup();
+    in.memberLoadSets[1] = {0, 0, 10.0, 30.0, 0, 0, 0};
+    in.loadSets.push_back({0, 40.0, 0, 0, 0, 0});
+    in.midLoadSet[3] = 1;
+    TempDir dir;
+    auto a = Load(dir, in.Text());
+    ASSERT_EQ(a->Run(), RunStatus::Completed);
+    const exchange::DeckForces f = exchange::ReadDeckForces(dir.path);
+    const std::vector<exchange::DeckForcePoint>& p = f.Cases[0][0].Points;
+    ASSERT_EQ(p.size(), 11u);
+    EXPECT_EQ(p[0].LoadStart, 0.0);
+    EXPECT_EQ(p[0].LoadEnd, 0.0);
+    for (std::size_t k = 1; k < p.size(); ++k) {
+        SCOPED_TRACE(k);
+        const double along = static_cast<double>((k - 1) % 5);
+        EXPECT_NEAR(p[k].LoadStart, 10.0 + 4.0 * along, 1e-6);
+        EXPECT_NEAR(p[k].LoadEnd, 14.0 + 4.0 * along, 1e-6);
+        const double h = p[k].Distance - p[k - 1].Distance;
+        EXPECT_NEAR(p[k - 1].Shear - p[k].Shear, h * (p[k].LoadStart + p[k].LoadEnd) / 2.0, 0.0011);
+    }
+    const std::vector<exchange::DeckForcePoint>& q = f.Cases[3][0].Points;
+    ASSERT_EQ(q.size(), 11u);
+    EXPECT_NEAR(q[5].Shear, 20.0, 0.0011);
+    EXPECT_EQ(q[6].LoadStart, 0.0);
+    EXPECT_EQ(q[6].LoadEnd, 0.0);
+    EXPECT_NEAR(q[6].Shear, -20.0, 0.0011);
+}
+
 // A deck group over three supports, two spans of 5 m loaded q = 10 kN/m
 // (design case 0): the moment over the middle support, -q L^2 / 8 = -31.25
 // kN m at 5 m, is the group's largest; the largest span moment, 9 q L^2 /

@@ -84,7 +84,8 @@ void NoUplift(CReportJob& job) {
 //   2 clay  Li = 4.0, Ca = 50: Cai・Li = 200.0
 //   3 sand  Li = 2.0, N = 30:  2・Ni・Li = 120.0 (the bearing stratum)
 // U = π・0.8 = 2.513, Ap = π・0.8²/4 = 0.503, N = (40 + 30)/2 = 35, α = 1.0
-// Ru = 300・35・0.503・1.0 + (220.0 + 200.0)・2.513 = 5277.9 + 1055.6 = 6333.5
+// Ru = 300・35・0.503・1.0 + (220.0 + 200.0)・2.513 = 5277.9 + 1055.6 = 6333.5,
+// the file's 6333.451 (Ap and U to more decimals than printed), printed so;
 // Ra = 6333.451/2.5 = 2533.380 (normal case 0), 6333.451/1.5 = 4222.301
 // (seismic case 1). Weight 33.380 kN before, 30.000 after corrosion.
 PileBlock DrivenPile() {
@@ -202,7 +203,7 @@ TEST(BearingChapter, DrivenPileByHand) {
     const auto derivation = s.Of("VEK_KSIJ22.PFM");
     ASSERT_FALSE(derivation.empty());
     EXPECT_EQ(derivation[0]->values, (std::map<int, std::string>{
-        {0, "35.00"}, {1, " 0.503"}, {2, "1.00"}, {3, " 220.0"}, {4, " 200.0"}, {5, " 2.513"}, {6, "  6333.5"}}));
+        {0, "35.00"}, {1, " 0.503"}, {2, "1.00"}, {3, " 220.0"}, {4, " 200.0"}, {5, " 2.513"}, {6, "  6333.451"}}));
     const auto allowable = s.Of("VEK_KSIJ26.PFM");
     EXPECT_EQ(allowable[0]->values.at(2), "2533.380");
     EXPECT_EQ(allowable[0]->values.at(3), "腐食前");
@@ -271,8 +272,10 @@ TEST(BearingChapter, HeadingsAndPlacements) {
 // An inner-excavation pile, cement milk in sand (method 1), 1996 rule:
 //   qd = 150・N = 150・40 = 6000.0 kN/m²
 //   ΣNi・Li = 10・5.0 + 30・2.0 = 110.0, Σ0.5・Cai・Li = 0.5・50・4.0 = 100.0
-//   Ru = 6000.0・0.503 + (110.0 + 100.0)・2.513 = 3015.9 + 527.8 = 3543.7
-//   Ra = 3543.717 / 2.5 = 1417.487; W + P = 33.380 + 1300 = 1333.380: O.K.
+//   Ru = 6000.0・0.503 + (110.0 + 100.0)・2.513 = 3015.9 + 527.8 = 3543.7,
+//   printed as Velmik rounds it, 3543.717 (Ap and U to more decimals than
+//   printed), and Ra = 3543.717 / 2.5 = 1417.487 from it;
+//   W + P = 33.380 + 1300 = 1333.380: O.K.
 TEST(BearingChapter, InnerExcavationPileByHand) {
     Chapter5 f("siji_inner", 1, 1);
     StudyGroups(f.job, {true, false, false, false, false, false});
@@ -289,7 +292,7 @@ TEST(BearingChapter, InnerExcavationPileByHand) {
     const Script s = f.Write({0, 0, 0, 0}, {p});
     EXPECT_TRUE(s.Of("VEK_KSIJ19.PFM")[0]->values.at(0).starts_with("セメントミルク噴出攪拌方式(砂層)    "));
     EXPECT_EQ(s.Of("VEK_KSIJ21.PFM")[0]->values.at(2), "6000.0");
-    EXPECT_EQ(s.Of("VEK_KSIJ26.PFM")[0]->values.at(5), "  3543.7");
+    EXPECT_EQ(s.Of("VEK_KSIJ26.PFM")[0]->values.at(5), "  3543.717");
     EXPECT_EQ(s.Of("VEK_KSIJ28.PFM")[0]->values.at(2), "1417.487");
     ASSERT_EQ(s.Of("VEK_KSIJ29.PFM").size(), 1u);
     EXPECT_EQ(s.Of("VEK_KSIJ29.PFM")[0]->values.at(3), "1333.380");
@@ -336,7 +339,12 @@ TEST(BearingChapter, EmbeddedPileByHandCountsTheWeightOnce) {
     EXPECT_EQ(ok[0]->values, (std::map<int, std::string>{{0, " 893.628"}, {1, " 880.000"}}));
     EXPECT_EQ(ng[0]->values.at(1), " 893.700");
     EXPECT_EQ(s.Of("VEK_KSIJ17.PFM")[0]->values.at(16), " 893.628");
-    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[1]->values.at(5), "  3.0") << "the clay column shows Nc";
+    // The clay column shows Nc, and each term, to the 0.001 Velmik rounds
+    // them to by this rule.
+    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[1]->values.at(5), "3.000");
+    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[1]->values.at(6), "  150.000");
+    EXPECT_EQ(s.Of("VEK_KSIJ15.PFM")[0]->values.at(4), "  120.000");
+    EXPECT_EQ(s.Of("VEK_KSIJ16.PFM")[0]->values, (std::map<int, std::string>{{1, "  120.000"}, {2, "  150.000"}}));
     EXPECT_EQ(f.job.Piles[0].Bearing.BearingCheck[0], 0);
     EXPECT_EQ(f.job.Piles[1].Bearing.BearingCheck[0], 1);
     const auto form = ReadLinesOf(f.dir / "VEK_KSIJ18.PFM");
@@ -431,7 +439,7 @@ struct Chapter6 {
 // Rp = 7162.2 kN:
 //   T = 7162.2 / 1.2 − 1313.6 = 5968.5 − 1313.6 = 4654.9
 //   S = 210000・0.02971 − 1313.6 = 6239.1 − 1313.6 = 4925.5
-// Ra = 2533.380 ≦ both: O.K.
+// Ra = 2533.380 ≦ both: O.K., printed to its 0.001 kN as chapter 5 prints it.
 TEST(SkinFrictionChapter, WorkedCase) {
     Chapter6 f("shmn_worked", 1, 1);
     StudyGroups(f.job, {true, false, false, false, false, false});
@@ -449,7 +457,7 @@ TEST(SkinFrictionChapter, WorkedCase) {
     const auto check = s.Of("VEK_KSMN17.PFM");
     ASSERT_EQ(check.size(), 1u);
     const auto& v = check[0]->values;
-    EXPECT_EQ(v.at(0), "  2533.4");
+    EXPECT_EQ(v.at(0), "2533.380");
     EXPECT_EQ(v.at(1), "≦ ");
     EXPECT_EQ(v.at(4), "  4654.9");
     EXPECT_EQ(v.at(5), "O.K.");
@@ -465,6 +473,15 @@ TEST(SkinFrictionChapter, WorkedCase) {
     // bearing-stratum table.
     EXPECT_EQ(s.Of("VEK_KSMN04.PFM").size(), 3u);
     EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[1]->values.at(5), " 60.0") << "qui of the clay layer";
+    // The negative-friction terms (2·N·L, qu·L/2) to the 0.001 Velmik rounds
+    // them to, the bearing stratum's to its 0.1.
+    EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[0]->values.at(4), "  100.000");
+    EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[1]->values.at(6), "  120.000");
+    EXPECT_EQ(s.Of("VEK_KSMN04.PFM")[2]->values.at(4), "  120.0");
+    const auto totals = s.Of("VEK_KSMN05.PFM");
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0]->values, (std::map<int, std::string>{{1, "  100.000"}, {2, "  120.000"}}));
+    EXPECT_EQ(totals[1]->values, (std::map<int, std::string>{{1, "  120.0"}, {2, "    0.0"}}));
     EXPECT_EQ(s.Of("VEK_KSMN06.PFM").size(), 2u) << "the head and its repeat";
     EXPECT_EQ(s.Of("VEK_KSMN13.PFM")[0]->values.at(3), " 120.0");
     EXPECT_EQ(s.Of("VEK_KSMN07.PFM")[0]->values.at(5), "  1313.6");
@@ -603,7 +620,9 @@ fs::path ChaptersFiveAndSix(const fs::path& from, const std::string& name) {
 // Every driven pile's derivation adds up as a reviewer would add it from the
 // printed values: the layer rows to their totals, 300・N・Ap・α (or
 // 8・Cp・Ap・α) + (Σ + Σ)・U to Ru, Ru / F to Ra, and the verdict to W + P
-// against Ra. The printed values carry 3 decimals, hence the tolerances.
+// against Ra. The printed values carry 3 decimals, hence the tolerances; Ru
+// is printed to the 0.001 it is rounded to, so Ru / F gives Ra to Ra's own
+// rounding (0.06 off while Ru was printed to 0.1).
 void ExpectDrivenDerivationsAddUp(const Script& s) {
     int checked = 0;
     const Placement* table = nullptr;
@@ -629,7 +648,7 @@ void ExpectDrivenDerivationsAddUp(const Script& s) {
                               (Number(*tip, 3) + Number(*tip, 4)) * Number(*tip, 5);
             EXPECT_NEAR(ru, Number(*tip, 6), 0.005 * Number(*tip, 6) + 0.1);
             EXPECT_NEAR(Number(*tip, 3), Number(*table, 1), 0.05);
-            EXPECT_NEAR(Number(p, 0) / Number(p, 1), Number(p, 2), 0.06);
+            EXPECT_NEAR(Number(p, 0) / Number(p, 1), Number(p, 2), 0.00051);
             ++checked;
         }
         if (p.form == "VEK_KSIJ27.PFM" || p.form == "VEK_KSIJ28.PFM") {

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "common/fields.hpp"
 #include "common/text_file.hpp"
@@ -144,10 +145,11 @@ fs::path ExpectExampleChapter4(const std::string& example) {
 
 // Each deck group's largest moment in jbkdata.csv on every example: no
 // printed moment of the group is larger, and it is the moment where the
-// shear passes zero, worked by hand from the printed ends of the element it
-// lies in (the deck loads are uniform along an element: M0 + V0^2 / 2q with
-// q = (V0 - V1) / l at x = V0 / q), or the printed moment of the point it
-// lies on. A search over the pile heads' displacements of the piles' own
+// shear passes zero, worked by hand from the printed start of the element
+// it lies in and the load it carries (w0 at its start, w1 at its end: V0 −
+// w0·d − (w1 − w0)·d²/2l = 0 at d, M0 + V0·d − w0·d²/2 − (w1 − w0)·d³/6l;
+// under a uniform load M0 + V0²/2q at d = V0/q), or the printed moment of
+// the point it lies on. A search over the pile heads' displacements of the piles' own
 // analyses prints 7508.278 kN m for a group of rc_pier_limit_state whose
 // moments reach 2181.924.
 TEST(Chapter4Examples, DeckMaximaFromTheirGroupsPoints) {
@@ -170,10 +172,11 @@ TEST(Chapter4Examples, DeckMaximaFromTheirGroupsPoints) {
                 for (std::size_t i = 0; std::isnan(expected) && i + 1 < points.size(); ++i) {
                     const double x0 = points[i].Distance, x1 = points[i + 1].Distance;
                     if (!(where > x0 && where < x1)) continue;
-                    const double V0 = points[i].Shear, q = (V0 - points[i + 1].Shear) / (x1 - x0);
-                    ASSERT_NE(q, 0.0);
-                    expected = points[i].Moment + V0 * V0 / (2.0 * q);
-                    EXPECT_NEAR(where, x0 + V0 / q, 1e-3);
+                    const double V0 = points[i].Shear, l = x1 - x0, d = where - x0;
+                    const double w0 = points[i + 1].LoadStart, w1 = points[i + 1].LoadEnd;
+                    ASSERT_NE(w0 + w1, 0.0);
+                    EXPECT_NEAR(V0 - w0 * d - (w1 - w0) * d * d / (2.0 * l), 0.0, 0.002) << "at " << where;
+                    expected = points[i].Moment + V0 * d - w0 * d * d / 2.0 - (w1 - w0) * d * d * d / (6.0 * l);
                 }
                 ASSERT_FALSE(std::isnan(expected)) << where << " is not on the group";
                 EXPECT_NEAR(d.MaxMoment, expected, 2e-3);
@@ -237,7 +240,10 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
         }
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->values.at(15), Format("%10.3f ", N));
-    EXPECT_EQ(table->values.at(50), Format("%10.1f ", A * 10000.0));
+    // The area in cm² to the 0.01 (1e-6 m²) the stress takes it.
+    EXPECT_EQ(table->values.at(50), Format("%10.2f ", A * 10000.0));
+    WriteReportPdf(folder);
+    SavePageWith(folder, "杭応力の算定", "(cm", "qantor_pile_stress_table");
     EXPECT_EQ(table->values.at(60), Format("%10.0f ", p.AxialStress[0][0]));
     EXPECT_EQ(table->values.at(65), Format("%10.0f ", p.BendingStress[0][0]));
     const double ratio = p.CompressionRatio[0][0];
@@ -254,10 +260,11 @@ TEST(Chapter4Examples, RcPierAndAStressByHand) {
 // The deck moment curve of design case c, every drawn point read back at
 // the middle of its drawing unit (to its sample along the deck, every 0.05
 // m from a member's start, and in kN·m), checked against the hand curve of
-// the element it lies in: between two printed points under a uniform load,
-// M = Mi + Si·d − q·d²/2 with q = (Si − Si+1)/h, Si the element's own start
-// shear (the printed one, or where a node load steps it 2·(Mi+1 − Mi)/h −
-// Si+1). Within `tolerance`, by default 1 kN·m beyond the half unit the
+// the element it lies in: between two printed points under the load the
+// element carries, w0 at its start and w1 at its end, M = Mi + Si·d −
+// w0·d²/2 − (w1 − w0)·d³/(6h), Si the element's own start shear (the
+// printed one, or where a node load steps it Si+1 + h·(w0 + w1)/2).
+// Within `tolerance`, by default 1 kN·m beyond the half unit the
 // drawing resolves (0.37 kN·m in rc_pier_limit_state's case 1, up to 1.5
 // in larger cases). Returns the drawn moments by sample, the samples
 // numbered along the deck.
@@ -274,10 +281,11 @@ std::map<int, std::vector<double>> DrawnDeckMomentsByHand(const CReportJob& job,
             for (std::size_t i = 0; i + 1 < p.size(); ++i) {
                 const double x0 = offset + p[i].Distance, x1 = offset + p[i + 1].Distance, h = x1 - x0;
                 if (!(h > 0.0) || at < x0 - 1e-9 || at > x1 + 1e-9) continue;
-                const double own = 2.0 * (p[i + 1].Moment - p[i].Moment) / h - p[i + 1].Shear;
-                const double s0 = std::fabs(own - p[i].Shear) <= 0.004 / h + 0.002 ? p[i].Shear : own;
-                const double q = (s0 - p[i + 1].Shear) / h, d = at - x0;
-                values.push_back(p[i].Moment + s0 * d - q * d * d / 2.0);
+                const double w0 = p[i + 1].LoadStart, w1 = p[i + 1].LoadEnd;
+                const double own = p[i + 1].Shear + h * (w0 + w1) / 2.0;
+                const double s0 = std::fabs(own - p[i].Shear) <= 0.002 ? p[i].Shear : own;
+                const double d = at - x0;
+                values.push_back(p[i].Moment + s0 * d - w0 * d * d / 2.0 - (w1 - w0) * d * d * d / (6.0 * h));
                 break;
             }
             if (!p.empty()) offset += p.back().Distance;
@@ -403,6 +411,101 @@ TEST(Chapter4Examples, RcPierLimitStateDeckCurveAndTurnsByHand) {
     WriteReportPdf(run.folder);
     SavePageWith(run.folder, "上部工", "280.631", "qantor_deck_forces_turns");
     SavePageWith(run.folder, "280.631", "Max=", "qantor_deck_moment_figure");
+}
+
+// pc_pier's receiving beams carry their haunches' weight: along the 0.7 m
+// of a haunch the deck's load varies linearly (359.583 to 324.303 kN/m in
+// the seismic cases), the moments of an element there miss a uniform load's
+// parabola by 0.11 to 0.27 kN·m, and the turns the uniform rule took for a
+// node load's step were printed nowhere. Each is the turn of the cubic
+// through its two rows' moments and shears, by hand: with h the rows'
+// distance and ΔM = M₁ − M₀, c₂ = 3ΔM/h² − (2S₀ + S₁)/h and c₃ = (S₀ +
+// S₁)/h² − 2ΔM/h³, the slope S₀ + 2c₂d + 3c₃d² is 0 at d, where M = M₀ +
+// S₀d + c₂d² + c₃d³ (the root found here by halving). Direction 0, each to
+// 0.001 as Velmik's own section forces put them (832.601676 at 3.447525 m,
+// 509.497494 at 16.612997, 455.644170 at 11.704717, −161.779491 at
+// 6.628168) and within 0.0076 kN·m of an independent model:
+//   地震時 (海→陸), span 2.5–7.5 m, rows 0.700 (M 821.841, S 87.462) and 1.000
+//   (832.125, −18.145): 832.602 at 0.948 (3.448 m; a uniform load from the
+//   shears puts 832.706 there);
+//   地震時 (陸→海), span 12.5–17.5 m, rows 4.000 (507.274, 39.245) and 4.300
+//   (503.320, −66.362): 509.497 at 4.113 (16.613 m); span 7.5–12.5 m, rows
+//   4.000 (448.282, 71.574) and 4.300 (454.026, −34.033): 455.644 at 4.205
+//   (11.705 m); span 2.5–7.5 m, rows 4.000 (−164.644, 44.563) and 4.300
+//   (−167.003, −61.044): the local maximum −161.779 at 4.128 (6.628 m).
+TEST(Chapter4Examples, PcPierTurnsUnderAVaryingLoadByHand) {
+    const ChainRun run = RunChain("pc_pier", "deck_turns_pc_pier");
+    std::string err;
+    ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+    // The turn row after each row it follows, as "span from | row | turn".
+    auto turnsOf = [&](const std::string& script) {
+        std::vector<std::string> found;
+        std::string span;
+        const Placement* before = nullptr;
+        const Script deck = ReadScript(run.folder / script);
+        for (std::size_t k = 0; k < deck.placements.size(); ++k) {
+            const Placement& p = deck.placements[k];
+            if (p.form == "VEK_JBK06.PFM") span = p.values.at(0);
+            if (p.form == "VEK_JBK13.PFM" || p.form == "VEK_JBK15.PFM") before = &p;
+            if (p.form != "VEK_JBK16.PFM" || before == nullptr) continue;
+            const Placement* after = nullptr;
+            for (std::size_t j = k + 1; j < deck.placements.size() && after == nullptr; ++j)
+                if (deck.placements[j].form == "VEK_JBK13.PFM" || deck.placements[j].form == "VEK_JBK15.PFM")
+                    after = &deck.placements[j];
+            EXPECT_NE(after, nullptr);
+            if (after == nullptr) continue;
+            // By hand from the two rows.
+            const double x0 = common::ToDouble(before->values.at(1)), x1 = common::ToDouble(after->values.at(1));
+            const double m0 = common::ToDouble(before->values.at(3)), m1 = common::ToDouble(after->values.at(3));
+            const double s0 = common::ToDouble(before->values.at(4)), s1 = common::ToDouble(after->values.at(4));
+            const double h = x1 - x0, dm = m1 - m0;
+            const double c2 = 3.0 * dm / (h * h) - (2.0 * s0 + s1) / h, c3 = (s0 + s1) / (h * h) - 2.0 * dm / (h * h * h);
+            const auto slope = [&](double d) { return s0 + 2.0 * c2 * d + 3.0 * c3 * d * d; };
+            double lo = 0.0, hi = h;
+            for (int i = 0; i < 100; ++i) (slope((lo + hi) / 2.0) * s0 > 0.0 ? lo : hi) = (lo + hi) / 2.0;
+            const double d = (lo + hi) / 2.0;
+            EXPECT_EQ(p.values.at(1) + " " + p.values.at(3),
+                      Format("%7.3f %9.3f", x0 + d, m0 + s0 * d + c2 * d * d + c3 * d * d * d))
+                << span << " after " << before->values.at(1);
+            found.push_back(span + " |" + before->values.at(1) + " |" + p.values.at(1) + " " + p.values.at(3) + " " +
+                            p.values.at(5));
+        }
+        return found;
+    };
+    const std::vector<std::string> seaToLand = turnsOf("VEK_04PJB2.PDT"), landToSea = turnsOf("VEK_04PJB3.PDT");
+    const auto has = [](const std::vector<std::string>& turns, const std::string& turn) {
+        return std::count(turns.begin(), turns.end(), turn) == 1;
+    };
+    EXPECT_TRUE(has(seaToLand, "  2.500 |  0.700 |  0.948   832.602 極大")) << testing::PrintToString(seaToLand);
+    EXPECT_TRUE(has(landToSea, " 12.500 |  4.000 |  4.113   509.497 極大")) << testing::PrintToString(landToSea);
+    EXPECT_TRUE(has(landToSea, "  7.500 |  4.000 |  4.205   455.644 極大")) << testing::PrintToString(landToSea);
+    EXPECT_TRUE(has(landToSea, "  2.500 |  4.000 |  4.128  -161.779 極大")) << testing::PrintToString(landToSea);
+    // The four extremes the checking engineer's independent model gives
+    // (832.600 at 3.448 m; 509.494 at 16.613, 455.638 at 11.705, −161.783 at
+    // 6.628): each printed at its place along the deck (span start plus the
+    // row's distance) to the 0.001 m printed, its moment within the 0.0076
+    // kN·m by which that model and the printed rows agree.
+    struct Extreme {
+        const std::vector<std::string>* turns;
+        double at, moment;
+    };
+    for (const Extreme& e : {Extreme{&seaToLand, 3.448, 832.600}, Extreme{&landToSea, 16.613, 509.494},
+                             Extreme{&landToSea, 11.705, 455.638}, Extreme{&landToSea, 6.628, -161.783}}) {
+        int matches = 0;
+        for (const std::string& turn : *e.turns) {
+            std::istringstream words(turn);
+            std::vector<std::string> f;
+            for (std::string w; words >> w;) f.push_back(w);
+            ASSERT_GE(f.size(), 6u) << turn;
+            const double at = common::ToDouble(f[0]) + common::ToDouble(f[4]), moment = common::ToDouble(f[5]);
+            if (std::fabs(at - e.at) < 0.0005 + 1e-9 && std::fabs(moment - e.moment) <= 0.0076) ++matches;
+        }
+        EXPECT_EQ(matches, 1) << e.at << " m, " << e.moment << " kN·m";
+    }
+
+    WriteReportPdf(run.folder);
+    SavePageWith(run.folder, "821.841", "832.602", "qantor_deck_turns_varying_load");
+    SavePageWith(run.folder, "509.497", "Max=", "qantor_deck_moment_figure_varying_load");
 }
 
 // Every value the pile diagrams print at a node is the pile table's value

@@ -397,33 +397,36 @@ TEST(FigureLayer, SamplesAlongACurveAreInterpolateAlongsValues) {
 }
 
 // A moment curve drawn with the shear as its slope is the element's own
-// curve between two points, by hand: under a uniform load q the parabola
-// M = M0 + S0·d − q·d²/2, its peak M0 + S0²/2q between the points (a
-// monotone cubic stops at the larger point); with a point load P at a node,
-// the shear printed there is the element's before it, and the start slope
-// the element's uniform load gives (2·ΔM/h − S1) draws the element after it;
-// under a load growing along a pile (q = c·x) the cubic M0 + S0·x − c·x³/6,
-// with the printed shears at both ends.
+// curve between two points, by hand. Along a pile under a load growing with
+// depth (q = c·x) the cubic M0 + S0·x − c·x³/6, with the printed shears at
+// both ends. Along the deck under a uniform load q the parabola M = M0 +
+// S0·d − q·d²/2; with a point load P at a node the shear printed there is
+// the element's before it, and the element after it starts with its end's
+// shear plus its load, S1 + q·h.
 TEST(FigureLayer, MomentCurvesTakeTheShearAsTheirSlope) {
     struct Case {
         const char* name;
         double (*moment)(double);
         double (*shear)(double);  // the shear at a point: the element's before it
+        double (*load)(double);
         std::vector<double> positions;
         double sign;
-        bool nodeLoads;
+        bool deck;
     };
     // Deck: q = 40 from 0 to 6, a point load of 100 at 2.5 (the shear steps
     // from 60 − 40·2.5 = −40 before it to −140 after).
-    const auto deckM = [](double x) {
-        return x <= 2.5 ? 60.0 * x - 20.0 * x * x : 60.0 * x - 20.0 * x * x - 100.0 * (x - 2.5);
-    };
-    const auto deckS = [](double x) { return x <= 2.5 + 1e-12 ? 60.0 - 40.0 * x : -40.0 - 40.0 * x; };
     const Case cases[] = {
-        {"deck, a uniform load and a node load", deckM, deckS, {0.0, 0.5, 1.5, 2.5, 4.0, 6.0}, 1.0, true},
+        {"deck, a uniform load and a node load",
+         [](double x) { return x <= 2.5 ? 60.0 * x - 20.0 * x * x : 60.0 * x - 20.0 * x * x - 100.0 * (x - 2.5); },
+         [](double x) { return x <= 2.5 + 1e-12 ? 60.0 - 40.0 * x : -40.0 - 40.0 * x; },
+         [](double) { return 40.0; },
+         {0.0, 0.5, 1.5, 2.5, 4.0, 6.0},
+         1.0,
+         true},
         {"pile, a load growing with depth",
          [](double x) { return 30.0 - 12.0 * x + 0.5 * x * x * x / 6.0; },
          [](double x) { return 12.0 - 0.5 * x * x / 2.0; },
+         [](double) { return 0.0; },
          {0.0, 1.0, 2.5, 4.0, 5.0},
          -1.0,
          false},
@@ -431,11 +434,16 @@ TEST(FigureLayer, MomentCurvesTakeTheShearAsTheirSlope) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<double> moments, shears;
-        for (double x : c.positions) {
+        exchange::DeckMemberForces member;
+        for (std::size_t k = 0; k < c.positions.size(); ++k) {
+            const double x = c.positions[k];
             moments.push_back(c.moment(x));
             shears.push_back(c.shear(x));
+            const double from = k > 0 ? c.load(c.positions[k - 1]) : 0.0, to = k > 0 ? c.load(x) : 0.0;
+            member.Points.push_back({x, 0.0, shears.back(), moments.back(), from, to});
         }
-        const std::vector<SegmentSlopes> slopes = MomentSlopes(c.positions, moments, shears, c.sign, c.nodeLoads);
+        const std::vector<SegmentSlopes> slopes =
+            c.deck ? DeckMomentSlopes(member) : MomentSlopes(c.positions, moments, shears, c.sign);
         ASSERT_EQ(slopes.size(), c.positions.size() - 1);
         SamplesAlong along(c.positions, moments, &slopes);
         for (double at = c.positions.front(); at <= c.positions.back() + 1e-9; at += 0.01) {
@@ -443,19 +451,25 @@ TEST(FigureLayer, MomentCurvesTakeTheShearAsTheirSlope) {
             EXPECT_NEAR(along.At(at), c.moment(at), 1e-9) << at;
         }
     }
-    // A peak between two printed points, M = 60x − 20x² at 0, 1, 2 m (0, 40,
-    // 40; S 60, 20, −20): by hand 40 + 20²/(2 × 40) = 45 at 1 + 20/40 =
-    // 1.5 m, above both points, where the monotone cubic stayed flat at 40.
+}
+
+// The turns of a deck member's moment between its points, each worked by
+// hand from the rows about it, as the table prints them and the figure
+// draws them.
+TEST(FigureLayer, DeckMomentTurnsByHand) {
+    // Under q = 40 kN/m, M = 60x − 20x² at 0, 1, 2 m (0, 40, 40; S 60, 20,
+    // −20): 40 + 20²/(2 × 40) = 45 at 1 + 20/40 = 1.5 m, above both points,
+    // where the monotone cubic stayed flat at 40.
     exchange::DeckMemberForces member;
-    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0}, {2.0, 0.0, -20.0, 40.0}};
+    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0, 40.0, 40.0}, {2.0, 0.0, -20.0, 40.0, 40.0, 40.0}};
     member.MaxMoment = 40.0;
     member.MaxMomentAt = 1.0;
-    const std::vector<double> positions = {0.0, 1.0, 2.0}, moments = {0.0, 40.0, 40.0}, shears = {60.0, 20.0, -20.0};
-    const std::vector<SegmentSlopes> slopes = MomentSlopes(positions, moments, shears, 1.0, true);
+    const std::vector<double> positions = {0.0, 1.0, 2.0}, moments = {0.0, 40.0, 40.0};
+    const std::vector<SegmentSlopes> slopes = DeckMomentSlopes(member);
     int segment = 0;
     EXPECT_NEAR(InterpolateAlong(positions, moments, 1.5, segment, &slopes), 45.0, 1e-12);
     EXPECT_NEAR(InterpolateAlong(positions, moments, 1.5, segment), 40.0, 1e-12);
-    const std::vector<MomentTurn> turns = MomentTurns(member);
+    std::vector<MomentTurn> turns = MomentTurns(member);
     ASSERT_EQ(turns.size(), 1u);
     EXPECT_EQ(turns[0].After, 1u);
     EXPECT_NEAR(turns[0].Distance, 1.5, 1e-12);
@@ -465,11 +479,61 @@ TEST(FigureLayer, MomentCurvesTakeTheShearAsTheirSlope) {
     const LargestMoment largest = MemberLargestMoment(member, turns);
     EXPECT_EQ(largest.Turn, 0);
     EXPECT_NEAR(largest.Moment, 45.0, 1e-12);
-    // A node load of 100 at 1 m (the shear after it −80, not 20): no turn is
-    // taken from the shear before it; the element's own start slope, 2·ΔM/h
-    // − S1, draws it.
-    member.Points = {{0.0, 0.0, 60.0, 0.0}, {1.0, 0.0, 20.0, 40.0}, {2.0, 0.0, -120.0, -60.0}};
+
+    // A node load of 100 at 1 m: the shear after it is 20 − 100 = −80 (the
+    // end's −120 plus the load 40 × 1), no change of sign inside the element
+    // after it, no turn, though the printed shears change sign.
+    member.Points[2] = {2.0, 0.0, -120.0, -60.0, 40.0, 40.0};
     EXPECT_TRUE(MomentTurns(member).empty());
+    // A node load of 10 there: M = 60x − 20x² − 10(x − 1) beyond 1 m, the
+    // shear 20 before the node and 50 − 40x after it, −30 at 2 m. Its own
+    // start, −30 + 40 × 1 = 10, is not the printed 20: the turn at 1 +
+    // 10/40 = 1.25 m, 40 + 10²/(2 × 40) = 41.25, from it.
+    member.Points[2] = {2.0, 0.0, -30.0, 30.0, 40.0, 40.0};
+    turns = MomentTurns(member);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_NEAR(turns[0].Distance, 1.25, 1e-12);
+    EXPECT_NEAR(turns[0].Moment, 41.25, 1e-12);
+
+    // A load varying along the element: a simply supported span L = 6 m
+    // under a load rising from 0 to w = 30 kN/m, w(x) = 5x. The supports
+    // carry wL/6 = 30 and wL/3 = 60 kN; S(x) = 30 − w·x²/(2L) = 30 − 2.5x²,
+    // M(x) = 30x − w·x³/(6L) = 30x − 5x³/6. The shear passes zero at x =
+    // L/√3 = √12 = 3.464 m, where M = wL²/(9√3) = 69.282 kN·m: between the
+    // rows 3 and 4 m (M 67.500, 66.667; S 7.500, −10.000), where a uniform
+    // load, q = 17.5 from the shears, puts 67.500 + 7.5²/35 = 69.107 at
+    // 3.429 m. The rows as Velmik prints them, to 0.001, each with the load
+    // of its element's ends.
+    auto M = [](double x) { return 30.0 * x - 5.0 * x * x * x / 6.0; };
+    auto S = [](double x) { return 30.0 - 2.5 * x * x; };
+    exchange::DeckMemberForces span;
+    for (int k = 0; k <= 6; ++k) {
+        const double x = k, r3 = 1000.0;
+        span.Points.push_back({x, 0.0, std::round(S(x) * r3) / r3, std::round(M(x) * r3) / r3,
+                               k > 0 ? 5.0 * (k - 1) : 0.0, k > 0 ? 5.0 * k : 0.0});
+    }
+    span.MaxMoment = span.Points[3].Moment;
+    span.MaxMomentAt = 3.0;
+    turns = MomentTurns(span);
+    ASSERT_EQ(turns.size(), 1u);
+    EXPECT_EQ(turns[0].After, 3u);
+    EXPECT_TRUE(turns[0].Maximum);
+    EXPECT_EQ(Format("%7.3f %9.3f", turns[0].Distance, turns[0].Moment),
+              Format("%7.3f %9.3f", std::sqrt(12.0), 30.0 * 36.0 / (9.0 * std::sqrt(3.0))));
+    EXPECT_EQ(Format("%7.3f %9.3f", turns[0].Distance, turns[0].Moment), "  3.464    69.282");
+    EXPECT_EQ(MemberLargestMoment(span, turns).Turn, 0);
+    // The figure draws that cubic between every two rows: its largest value
+    // is the turn's.
+    const std::vector<double> at = Column(span.Points, &exchange::DeckForcePoint::Distance),
+                              values = Column(span.Points, &exchange::DeckForcePoint::Moment);
+    const std::vector<SegmentSlopes> spanSlopes = DeckMomentSlopes(span);
+    SamplesAlong along(at, values, &spanSlopes);
+    double drawn = 0.0;
+    for (double x = 0.0; x <= 6.0 + 1e-9; x += 0.001) {
+        EXPECT_NEAR(along.At(x), M(x), 0.002) << x;
+        drawn = std::max(drawn, along.At(x));
+    }
+    EXPECT_NEAR(drawn, turns[0].Moment, 1e-5);
 }
 
 // ---------------------------------------------------------------------------
@@ -1062,11 +1126,12 @@ TEST(DeckForceFigure, CurvesThroughTheMemberEndValues) {
     EXPECT_GT(mark->x - 70, x(40.0));
 }
 
+// Equal moments of −5 kN·m along an unloaded member (the shear 0).
 TEST(DeckForceFigure, EqualNegativeValuesStayInsideTheAxis) {
     const fs::path dir = TempFolder("deck_negative");
     CReportJob job(dir);
     exchange::DeckMemberForces d;
-    d.Points = {{0.0, 0.0, -5.0, -5.0}, {5.0, 0.0, -5.0, -5.0}};
+    d.Points = {{0.0, 0.0, 0.0, -5.0}, {5.0, 0.0, 0.0, -5.0}};
     d.MaxMoment = -5.0;
     job.DeckDiagrams[0] = {d};
     WriteDeckForceFigure(job, 0);

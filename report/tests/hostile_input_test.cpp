@@ -129,7 +129,7 @@ TEST(HostileAnalysisFiles, RefusedWithFileAndLineAndNoResult) {
              l = {"11"};
              for (int m = 0; m < 11; ++m) l.push_back("2");
              for (std::size_t c = 0; c < 9; ++c)
-                 for (int m = 0; m < 11; ++m) l.insert(l.end(), {"0.0,0.0", "0.0,0.0,0.0,0.0", "1000.0,0.0,0.0,0.0"});
+                 for (int m = 0; m < 11; ++m) l.insert(l.end(), {"0.0,0.0", "0.0,0.0,0.0,0.0,0.0,0.0", "1000.0,0.0,0.0,0.0,0.0,0.0"});
              return std::size_t{1 + 11 + 3 * 11};
          },
          "ケース1の上部工部材の長さの合計が 10000 m を超えています", ""},

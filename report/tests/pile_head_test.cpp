@@ -13,6 +13,7 @@
 #include <numbers>
 #include <type_traits>
 
+#include "common/fields.hpp"
 #include "common/refusal.hpp"
 #include "common/text_file.hpp"
 #include "exchange/pile_head_results.hpp"
@@ -226,10 +227,11 @@ void ExpectFormsStable(const fs::path& dir, const std::function<void()>& write) 
 //   σcv = P / (π·D²/4)             = 850000 / 282743.3   = 3.006 N/mm²
 //   τv  = P / (π·(D + h)·h)        = 850000 / 848230.0   = 1.002
 //   σch = H/(D·L) + 6·M/(D·L²)     = 0.1667 + 1.2500     = 1.417
-//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577
-// σca equals σcv exactly (passes); τa = 1.0 lies below τv (fails, though
-// "%5.2f" shows both as 1.00). In case 1 the pile is pulled out with
-// Pt = 420 kN, ht = 250 mm: τvt = 420000 / (π·850·250) = 0.629.
+//   τh  = H / (h'·(2·L + D + 2·h')) = 60000 / 1040000    = 0.0577 → 0.058
+// each to the 0.001 N/mm² Velmik rounds it to, which the page prints as it
+// is. σca equals σcv exactly (passes); τa = 1.0 lies below τv (fails: to
+// 0.01 both read 1.00). In case 1 the pile is pulled out with Pt = 420 kN,
+// ht = 250 mm: τvt = 420000 / (π·850·250) = 0.629.
 struct AllowableFixture {
     fs::path dir = TempFolder("kuit_allowable");
     CReportJob job = GridJob(dir, 2, 3);
@@ -238,7 +240,6 @@ struct AllowableFixture {
         job.Conditions.ConcreteStrength = 24.0;
         job.Conditions.HeadBearingStress = 7.2;
         job.Conditions.HeadShearStress = 0.9;
-        const double pi = std::numbers::pi;
         for (CPileData& pile : job.Piles) {
             CPileHeadAllowable& h = pile.HeadAllowable.emplace();
             h.PunchDepth = 300.0;
@@ -252,17 +253,17 @@ struct AllowableFixture {
                 h.Cases[c].AxialForce = 850.0;
                 h.Cases[c].HorizontalForce = -60.0;
                 h.Cases[c].Moment = -45.0;
-                h.Cases[c].VerticalBearingStress = 850000.0 / (pi * 600.0 * 600.0 / 4.0);
-                h.Cases[c].VerticalShearStress = 850000.0 / (pi * 900.0 * 300.0);
-                h.Cases[c].HorizontalBearingStress = 60000.0 / (600.0 * 600.0) + 6.0 * 45e6 / (600.0 * 600.0 * 600.0);
-                h.Cases[c].HorizontalShearStress = 60000.0 / (400.0 * (2.0 * 600.0 + 600.0 + 2.0 * 400.0));
+                h.Cases[c].VerticalBearingStress = 3.006;
+                h.Cases[c].VerticalShearStress = 1.002;
+                h.Cases[c].HorizontalBearingStress = 1.417;
+                h.Cases[c].HorizontalShearStress = 0.058;
                 h.Cases[c].AllowableBearingStress = h.Cases[c].VerticalBearingStress;
                 h.Cases[c].AllowableShearStress = 1.0;
             }
             h.Cases[1].PullOutCase = 1;
             h.Cases[1].AxialForce = -420.0;
             h.Cases[1].CaseDepth = 250.0;
-            h.Cases[1].VerticalShearStress = 420000.0 / (pi * 850.0 * 250.0);
+            h.Cases[1].VerticalShearStress = 0.629;
         }
     }
 };
@@ -288,28 +289,28 @@ TEST(PileHeadChapter, AllowableStressChecksByHand) {
     const auto& v = pushIn[0]->values;
     EXPECT_EQ(v.at(0), " 850.000");
     EXPECT_EQ(v.at(1), " 600.0");
-    EXPECT_EQ(v.at(2), " 3.01");
+    EXPECT_EQ(v.at(2), " 3.006");
     EXPECT_EQ(v.at(3), "≦ ");  // equal to its allowable value: passes
-    EXPECT_EQ(v.at(4), " 3.01");
+    EXPECT_EQ(v.at(4), " 3.006");
     EXPECT_EQ(v.at(5), "O.K.");
-    EXPECT_EQ(v.at(10), " 1.00");
-    EXPECT_EQ(v.at(11), " > ");  // 1.002 against 1.0
-    EXPECT_EQ(v.at(12), " 1.00");
+    EXPECT_EQ(v.at(10), " 1.002");
+    EXPECT_EQ(v.at(11), " > ");
+    EXPECT_EQ(v.at(12), " 1.000");
     EXPECT_EQ(v.at(13), "N.G.");
 
     const auto pullOut = s.Of("VEK_KUTO09.PFM");
     ASSERT_EQ(pullOut.size(), 6u);
     EXPECT_EQ(pullOut[0]->values.at(0), " 420.000");
     EXPECT_EQ(pullOut[0]->values.at(2), " 250.0");
-    EXPECT_EQ(pullOut[0]->values.at(4), " 0.63");
+    EXPECT_EQ(pullOut[0]->values.at(4), " 0.629");
     EXPECT_EQ(pullOut[0]->values.at(7), "O.K.");
 
     const auto horizontal = s.Of("VEK_KUTO10.PFM");
     ASSERT_EQ(horizontal.size(), 9u * 6u);
     EXPECT_EQ(horizontal[0]->values.at(0), "  60.000");
     EXPECT_EQ(horizontal[0]->values.at(1), "  45.000");
-    EXPECT_EQ(horizontal[0]->values.at(6), " 1.42");
-    EXPECT_EQ(horizontal[0]->values.at(15), " 0.06");
+    EXPECT_EQ(horizontal[0]->values.at(6), " 1.417");
+    EXPECT_EQ(horizontal[0]->values.at(15), " 0.058");
     EXPECT_EQ(horizontal[0]->values.at(11), " 400.0");
 
     const CPileHeadAllowable& h = *f.job.Piles[0].HeadAllowable;
@@ -416,8 +417,11 @@ TEST(PileHeadChapter, RakedEmbedmentAndRaisedBearingStressSayWhy) {
 // (-36.352 kN) and 1900 in 地震時 海 → 陸 (303.670 kN). So D + 2h' = 1200 +
 // 2 x 2500 = 6200 mm or 1200 + 2 x 1900 = 5000 mm, each wider than the
 // beam, which the check does not limit to it: the page says so for each
-// width a check uses, pile by pile. rc_pier along the face line (its
-// limit-state example) names the senses 左 → 右 and 右 → 左.
+// width a check uses, pile by pile and sense by sense, each line naming the
+// h' column it takes (piles 2 and 3 take 2500 both ways). rc_pier along the
+// face line (its limit-state example) names the senses 左 → 右 and 右 → 左,
+// and gives every length of its table in m, as the formulas beside it take
+// them: each horizontal punching check's h', L and D are its table's.
 TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
     struct Example {
         const char* name;
@@ -426,12 +430,14 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
     };
     const std::string wide = "  D + 2h' = 1200.0 + 2 x 2500.0 = 6200.0 (mm) > b";
     const std::string narrow = "  D + 2h' = 1200.0 + 2 x 1900.0 = 5000.0 (mm) > b";
+    const std::string plus = "  水平力+", minus = "  水平力-";
     const Example examples[] = {
         {"pc_pier",
          "     水平力+ は 海 → 陸、水平力- は 陸 → 海 の水平力に用いる",
          {"押し抜きせん断面の幅 D + 2h' が受梁の幅 b = 2100.0 (mm) を超えても",
-          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + wide, "   杭 1列目" + narrow,
-          "   杭 2列目" + wide, "   杭 3列目" + wide, "   杭 4列目" + wide, "   杭 4列目" + narrow}},
+          "     b で制限せず、式のとおり D + 2h' とする", "   杭 1列目" + plus + wide, "   杭 1列目" + minus + narrow,
+          "   杭 2列目" + plus + wide, "   杭 2列目" + minus + wide, "   杭 3列目" + plus + wide,
+          "   杭 3列目" + minus + wide, "   杭 4列目" + plus + narrow, "   杭 4列目" + minus + wide}},
         {"rc_pier_limit_state", "     水平力+ は 左 → 右、水平力- は 右 → 左 の水平力に用いる", {}},
     };
     for (const Example& e : examples) {
@@ -466,8 +472,107 @@ TEST(PileHeadChapter, SideDepthColumnsSayWhatTheyAre) {
                     return w.find("2 x " + h + " =") != std::string::npos;
                 })) << h;
             }
+            // Each width line's h' is its pile's h' of the column it names.
+            for (std::size_t k = 2; k < e.width.size(); ++k) {
+                const std::string& w = e.width[k];
+                const std::size_t pile = static_cast<std::size_t>(w[w.find("列目") - 1] - '1');
+                ASSERT_LT(pile, rows.size());
+                const int column = w.find("水平力+") != std::string::npos ? 6 : 7;
+                const std::string h = rows[pile]->values.at(column).substr(2);
+                EXPECT_NE(w.find("2 x " + h + " ="), std::string::npos) << w;
+            }
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "杭頭部の結合計算", "2 x 1900.0", "qantor_pile_head_punching_widths");
+        } else {
+            // The limit-state table in m: each horizontal punching check
+            // takes its pile's h' of the sense it is for, L and D as the
+            // table gives them.
+            std::map<std::string, const Placement*> table;
+            for (const Placement* row : s.Of("VEK_KUTO10.PFM")) table[row->values.at(1)] = row;
+            ASSERT_FALSE(table.empty());
+            EXPECT_EQ(table.begin()->second->values.at(8), " 2.500");
+            std::string pile;
+            int checks = 0;
+            for (const Placement& p : s.placements) {
+                if (p.form == "VEK_KUTO16.PFM") pile = p.values.at(0);
+                if (p.form != "VEK_KUTO15.PFM") continue;
+                ASSERT_EQ(table.count(pile), 1u) << pile;
+                const Placement& row = *table.at(pile);
+                const int column = p.values.at(0) == "$Sh+$Z" ? 8 : 9;
+                EXPECT_EQ(common::ToDouble(p.values.at(2)), common::ToDouble(row.values.at(column))) << pile;
+                EXPECT_EQ(common::ToDouble(p.values.at(5)), common::ToDouble(row.values.at(column))) << pile;
+                EXPECT_EQ(common::ToDouble(p.values.at(3)), common::ToDouble(row.values.at(3))) << pile;
+                EXPECT_EQ(common::ToDouble(p.values.at(4)), common::ToDouble(row.values.at(2))) << pile;
+                ++checks;
+            }
+            EXPECT_GT(checks, 0);
+            // Vpcd as the ratio takes it, to the 0.001 kN it is rounded to.
+            for (const Placement* p : s.Of("VEK_KUTO11.PFM"))
+                EXPECT_EQ(common::ToDouble(p->values.at(26)), common::ToDouble(p->values.at(29)));
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "設計用値のまとめ", "h' (m)", "qantor_limit_state_joint_lengths_in_m");
+            SavePageWith(run.folder, "各検討ケース毎の杭頭部の検討", "押し抜きせん断に対する照査", "qantor_limit_state_vpcd");
+            const std::vector<std::string> head = ReadLinesOf(run.folder / form);
+            EXPECT_TRUE(std::any_of(head.begin(), head.end(), [](const std::string& l) {
+                return l.find("D (m),L (m),d (m)") != std::string::npos && l.find("h' (m)") != std::string::npos;
+            }));
         }
     }
+}
+
+// Every pile-head stress line of the four allowable-stress examples, worked
+// again from the operands printed in it (P, H, M in kN and kN·m to 0.001;
+// D, L, h, h' in mm), rounded once to 0.001 N/mm² by the project's rule:
+//   σcv = P·10³/(π·D²/4)   τv = P·10³/(π·(D + h)·h)   (ht, Pt pulled out)
+//   σch = H·10³/(D·L) + 6·M·10⁶/(D·L²)   τh = H·10³/(h'·(2·L + D + 2·h'))
+// and its verdict from the printed stress and allowable value. Rounded by
+// Velmik to 0.001 and again to 0.01 by the page, 9 lines printed 0.01 high
+// (rc_pier_soft_clay: σcv 3.11 where 4 x 2438.384e3/(π x 1000²) = 3.1046).
+TEST(PileHeadChapter, StressLinesFromTheirPrintedOperands) {
+    const double pi = std::numbers::pi;
+    int lines = 0;
+    for (const char* example : {"pc_pier", "rc_pier", "rc_pier_soft_clay", "rc_pier_soft_clay_across"}) {
+        SCOPED_TRACE(example);
+        const ChainRun run = RunChain(example, std::string("head_stresses_") + example);
+        std::string err;
+        ASSERT_EQ(RunProgram(run.folder, "qantor", &err), 0) << err;
+        CReportJob job(run.folder);
+        job.ReadDesignConditions();
+        ASSERT_EQ(job.Conditions.DesignMethod, 0);
+        const Script s = ReadScript(run.folder / "VEK_07KUIT.PDT");
+        auto value = [](const Placement* p, int field) { return common::ToDouble(p->values.at(field)); };
+        // The stress of `field` against its hand value, and its verdict.
+        auto expect = [&](const Placement* p, int field, double byHand) {
+            ++lines;
+            EXPECT_EQ(p->values.at(field), Format("%6.3f", job.RoundDecimal(byHand, 3))) << p->form << " $" << field;
+            const bool fails = value(p, field) > value(p, field + 2);
+            EXPECT_EQ(p->values.at(field + 3), fails ? "N.G." : "O.K.") << p->form << " $" << field;
+        };
+        for (const Placement* p : s.Of("VEK_KUTO08.PFM")) {
+            const double P = value(p, 0), D = value(p, 1), h = value(p, 8);
+            expect(p, 2, P * 1000.0 / (pi * D * D / 4.0));
+            expect(p, 10, P * 1000.0 / (pi * (D + h) * h));
+        }
+        for (const Placement* p : s.Of("VEK_KUTO09.PFM")) {
+            const double P = value(p, 0), D = value(p, 1), h = value(p, 2);
+            expect(p, 4, P * 1000.0 / (pi * (D + h) * h));
+        }
+        for (const Placement* p : s.Of("VEK_KUTO10.PFM")) {
+            const double H = value(p, 0), M = value(p, 1), D = value(p, 2), L = value(p, 3), h = value(p, 11);
+            expect(p, 6, H * 1000.0 / (D * L) + 6.0 * M * 1e6 / (D * L * L));
+            expect(p, 15, H * 1000.0 / (h * (2.0 * L + D + 2.0 * h)));
+        }
+        if (std::string(example) == "rc_pier_soft_clay") {
+            // The page of the example, and chapters 5 and 6 beside it, whose
+            // Ru and Ra are printed to the 0.001 kN they are rounded to.
+            WriteReportPdf(run.folder);
+            SavePageWith(run.folder, "2438.384", "3.105 (N", "qantor_pile_head_stresses_rounded_once");
+            SavePageWith(run.folder, "計算結果一覧－杭頭部の設計", "3.105 N/mm", "qantor_summary_pile_head_stresses");
+            SavePageWith(run.folder, "579.2 )", "3750.400 ≦", "qantor_negative_friction_ra");
+            SavePageWith(run.folder, "検討ケース毎の支持力の検討", "Ru =", "qantor_bearing_ru");
+        }
+    }
+    EXPECT_GE(lines, 300);
 }
 
 // One row of two piles by the limit-state method, the checks switched on per
@@ -565,9 +670,10 @@ TEST(PileHeadChapter, LimitStateChecksAndCodes) {
     EXPECT_EQ(h.HeadChecks[1], (std::array<int, 6>{0, -1, 0, 0, 2, 1}));
     EXPECT_EQ(h.HeadChecks[2], (std::array<int, 6>{-1, -1, -1, -1, -1, -1}));
 
-    // The d, p, d', p' columns of the normal group, which is studied.
+    // The d, p, d', p' columns of the normal group, which is studied; the
+    // lengths in m, as the formulas take them.
     EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(5), "0.000000");
-    EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), "1000.0");
+    EXPECT_EQ(s.Of("VEK_KUTO10.PFM").at(0)->values.at(3), " 1.000");
 
     // The edge distance is h' in the formulas as in the table's head.
     for (const char* form : {"VEK_KUTO03.PFM", "VEK_KUTO09.PFM", "VEK_KUTO15.PFM"}) {

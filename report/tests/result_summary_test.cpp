@@ -110,7 +110,7 @@ TEST(ResultSummaryFile, AllowableStressValuesPileByPile) {
     const auto& p4 = k.Piles[4];
     EXPECT_EQ(p4.CaseChecks, (std::vector<Codes3>{{0, 1, 0}, {0, 0, 0}, {0, 0, 1}}));
     EXPECT_EQ((Codes3{p4.SkinFrictionCase, p4.SkinFrictionResult, p4.FrictionPile}), (Codes3{2, 0, 0}));
-    EXPECT_EQ((std::array{p4.SkinFrictionRa, p4.TipMargin, p4.MaterialMargin}), (std::array{1234.6, 98.8, -5.0}));
+    EXPECT_EQ((std::array{p4.SkinFrictionRa, p4.TipMargin, p4.MaterialMargin}), (std::array{1234.56, 98.8, -5.0}));
     ASSERT_EQ(p4.HeadChecks.size(), 3u);
     EXPECT_EQ(p4.HeadChecks[0], (Codes5{0, 1, -1, 0, 0}));
     EXPECT_EQ(p4.HeadChecks[1], (Codes5{-1, -1, 0, 0, 1}));

@@ -232,9 +232,9 @@ TEST(SummaryChapter, AllowableStressPileHeadGridAndTables) {
     const auto& t = pulled[0]->values;
     EXPECT_EQ(t.count(2), 0u);
     EXPECT_EQ(t.count(4), 0u);
-    EXPECT_EQ(t.at(1), "τ$Sa$Z =   0.90 N/mm$U2$Z");
-    EXPECT_EQ(t.at(3), "= τ$Sv$Z =   0.90 N/mm$U2$Z");  // equal to its allowable: O.K. in chapter 7
-    EXPECT_EQ(t.at(7), "< σ$Sch$Z =   7.30 N/mm$U2$Z");
+    EXPECT_EQ(t.at(1), "τ$Sa$Z =  0.900 N/mm$U2$Z");
+    EXPECT_EQ(t.at(3), "= τ$Sv$Z =  0.900 N/mm$U2$Z");  // equal to its allowable: O.K. in chapter 7
+    EXPECT_EQ(t.at(7), "< σ$Sch$Z =  7.300 N/mm$U2$Z");
     // The case headings of the pile-head tables: the first after the grid's
     // page, each on a new page.
     const auto headings = s.LinesStartingWith("$M2 ");

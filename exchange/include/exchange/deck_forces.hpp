@@ -3,7 +3,7 @@
 // groups above the ground) for the report's deck figure and table: the
 // member count, each member's point count, then per design case and member
 // its largest moment with its position and its points from the member's
-// start. Numbers "%f".
+// start, each with the load on the element that ends there. Numbers "%f".
 
 #include <array>
 #include <cstddef>
@@ -17,10 +17,15 @@ namespace exchange {
 
 inline constexpr char kDeckForcesName[] = "jbkdata.csv";
 
-// A point of a deck member: its distance from the member's start (m) and
-// the displacement (mm), shear and moment there.
+// A point of a deck member: its distance from the member's start (m), the
+// displacement (mm), shear and moment there, and the load across the member
+// that the element ending at the point carries, as the analysis applied it,
+// at the element's start and at its end (kN/m, linear between them; positive
+// where the shear falls along the member). The member's first point ends no
+// element: its loads are 0.
 struct DeckForcePoint {
     double Distance = 0.0, Disp = 0.0, Shear = 0.0, Moment = 0.0;
+    double LoadStart = 0.0, LoadEnd = 0.0;
 };
 
 struct DeckMemberForces {

@@ -3,7 +3,8 @@
 // Per studied case and pile the governing stress, the displacement and the
 // bearing; the study conditions and the checks made; per pile the check
 // codes of every chapter and the pile-head values beside them. Every field
-// is 11 characters wide ("  %9.3f", "%11d"), except the bearing's acting
+// is 11 characters wide ("  %9.3f", "%11d"; the negative skin friction's two
+// bounds "  %9.1f", as the report prints them), except the bearing's acting
 // force, which closes its line in "%f".
 
 #include <array>

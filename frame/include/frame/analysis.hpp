@@ -125,6 +125,7 @@ public:
     void FindSegmentMoments(FramePile& p);
     void FindWeakestSection(FramePile& p);
     void FindSupportPileMoments(FramePile& p);
+    void KeepDeckLoads(FramePile& p);
     void PrepareBuckling(FramePile& p);
     void CheckPileStress(FramePile& p, int designCase);
     void WriteSupportReactions() const;

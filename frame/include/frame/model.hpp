@@ -242,6 +242,12 @@ public:
     bool InSoil() const { return N > 0.0 || c0 > 0.0 || k > 0.0; }
     // ComputeSectionForces with the section-force matrix q of (a, case c).
     void SectionForcesWith(const Mat12& q, double a, int c, bool replaceDisp);
+    // The load across the member in its x-y plane (the one of forces[1] and
+    // forces[5]) at its two ends in case c, as SectionForcesWith applies it:
+    // the member load, the own weight and the seismic loads, linear between
+    // the ends (kN/m; the shear falls by it along the member). Before
+    // ReleaseLoadTerms.
+    std::array<double, 2> TransverseLoad(int c) const;
     bool SoilHasValues() const { return soil->HasSoil(); }
     // Validation of the geometry and stiffness decided for every member.
     void Validate(int number) const;
@@ -306,6 +312,9 @@ public:
     int soilMemberCount = 0;
     std::array<std::array<double, 6>, kAnalysisCases> tipForces{}, headForces{};
     std::array<double, kDesignCases> maxMoment{}, maxMomentAt{};
+    // A deck group's load across each element per design case (its
+    // TransverseLoad), kept for jbkdata.csv when the loads are let go.
+    std::array<std::vector<std::array<double, 2>>, kDesignCases> elementLoads;
     FramePile() {
         ultimate.fill(-1.0);
         allowable.fill(-1.0);

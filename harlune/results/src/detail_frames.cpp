@@ -103,21 +103,22 @@ void frmRKL::Show_Head_Allowable(int pile, int g) {
     Lbl_P_M1(1).SetCaption(pushIn ? "上部工コンクリートの押し抜きせん断応力度" : "上部工コンクリートの引き抜きせん断応力度");
     B_Line1->SetVisible(!pushIn);
     for (int u : {15, 16, 17}) Lbl_Re_Tn(u).SetVisible(pushIn);
+    // To the 0.001 N/mm² the stresses are rounded to: no second rounding.
     if (pushIn) {
-        Lbl_Re_S1(0).SetCaption("σca = " + Fmt(R.Sigma_Ca[g], "#0.00"));
-        Lbl_Re_S1(1).SetCaption("σcv = " + Fmt(R.Sigma_Cv[g], "#0.00"));
+        Lbl_Re_S1(0).SetCaption("σca = " + Fmt(R.Sigma_Ca[g], "#0.000"));
+        Lbl_Re_S1(1).SetCaption("σcv = " + Fmt(R.Sigma_Cv[g], "#0.000"));
         Judge_Not_Below(Lbl_Re_S1(2), Lbl_Re_S1(1), R.Sigma_Ca[g], R.Sigma_Cv[g]);
     } else {
         for (int i : {0, 1, 2}) Lbl_Re_S1(i).SetCaption("");
     }
-    Lbl_Re_S1(3).SetCaption("τa = " + Fmt(R.Tau_A[g], "#0.00"));
-    Lbl_Re_S1(4).SetCaption("τv = " + Fmt(R.Tau_V[g], "#0.00"));
+    Lbl_Re_S1(3).SetCaption("τa = " + Fmt(R.Tau_A[g], "#0.000"));
+    Lbl_Re_S1(4).SetCaption("τv = " + Fmt(R.Tau_V[g], "#0.000"));
     Judge_Not_Below(Lbl_Re_S1(5), Lbl_Re_S1(4), R.Tau_A[g], R.Tau_V[g]);
-    Lbl_Re_S1(6).SetCaption("σca = " + Fmt(R.Sigma_Ca[g], "#0.00"));
-    Lbl_Re_S1(7).SetCaption("σch = " + Fmt(R.Sigma_Ch[g], "#0.00"));
+    Lbl_Re_S1(6).SetCaption("σca = " + Fmt(R.Sigma_Ca[g], "#0.000"));
+    Lbl_Re_S1(7).SetCaption("σch = " + Fmt(R.Sigma_Ch[g], "#0.000"));
     Judge_Not_Below(Lbl_Re_S1(8), Lbl_Re_S1(7), R.Sigma_Ca[g], R.Sigma_Ch[g]);
-    Lbl_Re_S1(9).SetCaption("τa = " + Fmt(R.Tau_A[g], "#0.00"));
-    Lbl_Re_S1(10).SetCaption("τh = " + Fmt(R.Tau_H[g], "#0.00"));
+    Lbl_Re_S1(9).SetCaption("τa = " + Fmt(R.Tau_A[g], "#0.000"));
+    Lbl_Re_S1(10).SetCaption("τh = " + Fmt(R.Tau_H[g], "#0.000"));
     Judge_Not_Below(Lbl_Re_S1(11), Lbl_Re_S1(10), R.Tau_A[g], R.Tau_H[g]);
 }
 
@@ -200,7 +201,8 @@ void frmRKL::Show_Skin_Friction(int pile) {
     }
     // The governing case as the fixed list spells it; a case no design case has no name.
     Lbl_Re_M3(0).SetCaption(C.Nf_Case >= 0 && C.Nf_Case < exchange::kDesignCases ? s_.Case_Name[C.Nf_Case + 1] : std::string());
-    const std::string ra = "Ra = " + Fmt(R.Nf_Val[0], "#0.0");
+    // Ra to the 0.001 kN it is rounded to, as the bearing frame shows it.
+    const std::string ra = "Ra = " + Fmt(R.Nf_Val[0], "#0.000");
     Lbl_Re_S3(0).SetCaption(ra);
     Lbl_Re_S3(2).SetCaption(Fmt(R.Nf_Val[1], "#0.0"));
     Lbl_Re_S3(3).SetCaption(ra);

@@ -314,10 +314,10 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     EXPECT_EQ(f.Lbl_P_M1(1).Caption(), "上部工コンクリートの押し抜きせん断応力度");
     EXPECT_EQ(f.Lbl_P_M1(2).Caption(), "上部工コンクリートの水平支圧応力度");
     EXPECT_EQ(f.Lbl_P_M1(3).Caption(), "上部工コンクリートの水平押し抜きせん断応力度");
-    EXPECT_EQ(cell(0, 2, 1), "σca = 3.50 ≧ σcv = 3.50 blue");
-    EXPECT_EQ(cell(3, 5, 4), "τa = 0.90 ＜ τv = 0.95 red");
-    EXPECT_EQ(cell(6, 8, 7), "σca = 3.50 ≧ σch = 2.00 blue");
-    EXPECT_EQ(cell(9, 11, 10), "τa = 0.90 ≧ τh = 0.30 blue");
+    EXPECT_EQ(cell(0, 2, 1), "σca = 3.500 ≧ σcv = 3.500 blue");
+    EXPECT_EQ(cell(3, 5, 4), "τa = 0.900 ＜ τv = 0.950 red");
+    EXPECT_EQ(cell(6, 8, 7), "σca = 3.500 ≧ σch = 2.000 blue");
+    EXPECT_EQ(cell(9, 11, 10), "τa = 0.900 ≧ τh = 0.300 blue");
     EXPECT_FALSE(f.B_Line1->Visible());
     // Page 2, pull-out: the σcv cell is crossed out, the others are judged.
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
@@ -327,12 +327,13 @@ TEST_F(ResultWindow, AllowableStressPileHeadFrameCrossesOutThePullOutCell) {
     EXPECT_TRUE(f.B_Line1->Visible());
     for (int u : {15, 16, 17}) EXPECT_FALSE(f.Lbl_Re_Tn(u).Visible());
     for (int i : {0, 1, 2}) EXPECT_EQ(f.Lbl_Re_S1(i).Caption(), "");
-    EXPECT_EQ(cell(3, 5, 4), "τa = 0.90 ≧ τv = 0.40 blue");
-    // Page 3, push-in again: the cell comes back; 3.496 against 3.504 shows 3.50 twice and fails.
+    EXPECT_EQ(cell(3, 5, 4), "τa = 0.900 ≧ τv = 0.400 blue");
+    // Page 3, push-in again: the cell comes back; 3.504 against 3.496 fails, each
+    // shown to the 0.001 it is rounded to (to 0.01 both read 3.50).
     ASSERT_TRUE(sim.Click(f.Cmd_P(6)));
     EXPECT_FALSE(f.B_Line1->Visible());
     for (int u : {15, 16, 17}) EXPECT_TRUE(f.Lbl_Re_Tn(u).Visible());
-    EXPECT_EQ(cell(0, 2, 1), "σca = 3.50 ＜ σcv = 3.50 red");
+    EXPECT_EQ(cell(0, 2, 1), "σca = 3.496 ＜ σcv = 3.504 red");
     EXPECT_EQ(f.Lbl_Re_M1(2).Caption(), kCasePageNames[3]);
 }
 
@@ -404,7 +405,7 @@ TEST_F(ResultWindow, SkinFrictionFrame) {
     EXPECT_TRUE(f.Line7->Visible());
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.Lbl_P_M3(i).Visible());
     EXPECT_TRUE(f.Lbl_Re_Tn(14).Visible());
-    EXPECT_EQ(f.Lbl_Re_S3(0).Caption(), "Ra = 850.0");
+    EXPECT_EQ(f.Lbl_Re_S3(0).Caption(), "Ra = 850.000");
     EXPECT_EQ(f.Lbl_Re_S3(1).Caption(), "≦");
     EXPECT_EQ(f.Lbl_Re_S3(2).Caption(), "850.0");
     EXPECT_EQ(Colour(f.Lbl_Re_S3(2)), "blue");

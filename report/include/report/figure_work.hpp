@@ -140,19 +140,12 @@ struct SegmentSlopes {
 };
 
 // The slopes of a moment curve whose derivative along the positions is
-// `sign` times the shear, one pair per segment. A point's shear is that of
-// the element ending there (the first point: the first element's start), so
-// a segment's end takes its own shear. Its start takes the printed shear,
-// the element's own where nothing acts at the node between (`nodeLoads`
-// false: along a pile, whose shear is continuous). Where node loads may step
-// the shear (`nodeLoads` true: the deck's point loads), the printed one
-// only where the segment's two moments agree with it (the moment then
-// follows from its ends' values and slopes, whatever the load), else the
-// start slope a uniform load gives from the two moments and the end's
-// shear, 2·(M₁ − M₀)/h − S₁. Under a uniform load the cubic so drawn is the
-// element's exact parabola.
+// `sign` times the shear, one pair per segment: the printed shears, each
+// point's the element's ending or starting there alike (a pile's shear is
+// continuous at its nodes). The deck, whose node loads step the shear,
+// takes its elements' own (DeckMomentSlopes, report/figures.hpp).
 std::vector<SegmentSlopes> MomentSlopes(const std::vector<double>& positions, const std::vector<double>& moments,
-                                        const std::vector<double>& shears, double sign, bool nodeLoads);
+                                        const std::vector<double>& shears, double sign);
 
 // The moment's slope along a pile (kuidata.csv's depth from the head) is
 // this times the shear the same file gives.

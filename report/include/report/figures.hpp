@@ -61,11 +61,26 @@ std::string WriteDeckForceFigure(const CReportJob& job, int designCase);
 // when all are 0.
 std::size_t GoverningMember(const std::vector<exchange::DeckMemberForces>& members);
 
+// The slopes of a deck member's moment curve, one pair per element: the
+// shear at its two ends, the element's own. A point's printed shear is that
+// of the element ending there, and the element starting there begins with
+// it unless a force acts at the node between (a point load, a pile head),
+// which the load the element carries shows: its own start shear is its
+// end's plus the load over it, S₁ + h·(w₀ + w₁)/2, which the printed one
+// meets to the two shears' rounding, or else stands in for it.
+std::vector<SegmentSlopes> DeckMomentSlopes(const exchange::DeckMemberForces& member);
+
 // A turn of a deck member's moment between two of its points: where the
-// shear changes sign inside an element whose two moments agree with the
-// printed shears under a uniform load (M₁ = M₀ + S₀·h − q·h²/2 with
-// q = (S₀ − S₁)/h). There M = M₀ + S₀·d − q·d²/2 is largest or smallest, at
-// d = S₀/q: M₀ + S₀²/(2q), by hand from the two rows about it.
+// element's own shear (DeckMomentSlopes) changes sign inside it, the moment
+// of the curve through its two rows, by hand from them. Under a uniform load
+// q = (S₀ − S₁)/h (the moments then agree with it), M = M₀ + S₀·d − q·d²/2,
+// largest or smallest at d = S₀/q: M₀ + S₀²/(2q). Under a load varying
+// linearly along the element (a receiving beam's haunch) the cubic of both
+// rows' moments and shears, M = M₀ + S₀·d + c₂·d² + c₃·d³ with
+// c₂ = 3(M₁ − M₀)/h² − (2S₀ + S₁)/h and c₃ = (S₀ + S₁)/h² − 2(M₁ − M₀)/h³
+// (the load w₀ = −2c₂ at the start, falling by −6c₃ a metre), at the d in
+// the element where S₀ + 2c₂·d + 3c₃·d² = 0. The figure draws the same
+// curve between the two points.
 struct MomentTurn {
     std::size_t After = 0;  // the point before it
     double Distance = 0.0;  // from the member's start (m)

@@ -79,9 +79,14 @@ void WriteHeading(const CReportJob& job, ChapterScript& s, const PileWalk& w, co
 
 // The soil-layer table. `columnTitles` fills the two titles of an
 // inner-excavation pile's rule after both header lines; `clayN` lists the
-// clay rows of an embedded pile by their N value.
+// clay rows of an embedded pile by their N value. The terms and their sums
+// to the decimals Velmik rounds each member's term to: 0.1 kN/m by the
+// driven and inner-excavation rules, 0.001 by the embedded pile's (its clay
+// N too).
 void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<std::string>& columnTitles,
                      bool clayN) {
+    const int d = clayN ? 3 : 1;
+    const auto term = [d](double v) { return Format(d == 3 ? "%9.3f" : "%7.1f", v); };
     if (b.Layers.empty()) s.Place("VEK_KSIJ98.PFM");
     // A blank line between the title over the table and its top rule.
     s.Place("VEK_KSIJ99.PFM");
@@ -98,15 +103,15 @@ void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<
         s.ValueF(2, "%6.3f", b.Layers[j].Thickness);
         const int kind = b.Layers[j].LayerKind;
         if (kind >= 0 && kind <= 2 && b.Layers[j].TwoNiLi > 0.0) {
-            s.ValueF(3, "%5.1f", b.Layers[j].AverageN);
-            s.ValueF(4, "%7.1f", b.Layers[j].TwoNiLi);
+            s.Value(3, Format(d == 3 ? "%5.3f" : "%5.1f", b.Layers[j].AverageN));
+            s.Value(4, term(b.Layers[j].TwoNiLi));
             s.Value(5, kShortDash);
             s.Value(6, kLongDash);
         } else if (kind >= 0 && kind <= 2) {
             s.Value(3, kShortDash);
             s.Value(4, kLongDash);
-            s.ValueF(5, "%5.1f", clayN ? b.Layers[j].AverageN : b.Layers[j].Adhesion);
-            s.ValueF(6, "%7.1f", b.Layers[j].AdhesionLi);
+            s.Value(5, Format(d == 3 ? "%5.3f" : "%5.1f", clayN ? b.Layers[j].AverageN : b.Layers[j].Adhesion));
+            s.Value(6, term(b.Layers[j].AdhesionLi));
         } else {
             s.Value(3, kShortDash);
             s.Value(4, kLongDash);
@@ -115,8 +120,8 @@ void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<
         }
     }
     s.Place("VEK_KSIJ16.PFM");
-    s.ValueF(1, "%7.1f", b.Totals[0]);
-    s.ValueF(2, "%7.1f", b.Totals[1]);
+    s.Value(1, term(b.Totals[0]));
+    s.Value(2, term(b.Totals[1]));
     s.EndRepeatHeader();
     s.Place("VEK_KSIJ99.PFM");
 }
@@ -126,7 +131,7 @@ void WriteLayerTable(ChapterScript& s, const CPileBearing& b, const std::vector<
 void WriteAllowable(ChapterScript& s, const std::string& form, const CPileBearing& b, std::size_t c, int corroded,
                     double w) {
     s.Place(form);
-    s.ValueF(0, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(0, "%10.3f", b.Cases[c].UltimateBearing);
     s.ValueF(1, "%3.1f", b.Cases[c].SafetyFactor);
     s.ValueF(2, "%8.3f", b.Cases[c].AllowableBearing);
     s.ValueF(3, "%-6s", kWeightBasis[corroded != 0 ? 1 : 0]);
@@ -167,11 +172,11 @@ void WritePullOut(ChapterScript& s, const std::string& form, const CPileBearing&
     s.ValueF(2, "%6.1f", b.Totals[0]);
     s.ValueF(3, "%6.1f", b.Totals[1]);
     s.ValueF(4, "%6.3f", b.Perimeter);
-    s.ValueF(5, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(5, "%10.3f", b.Cases[c].UltimateBearing);
     s.ValueF(6, "%-6s", kWeightBasis[corroded != 0 ? 1 : 0]);
     s.ValueF(7, "%6.3f", w);
     s.ValueF(8, "%6.3f", w);
-    s.ValueF(9, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(9, "%10.3f", b.Cases[c].UltimateBearing);
     s.ValueF(10, "%3.1f", b.Cases[c].SafetyFactor);
     s.ValueF(11, "%8.3f", b.Cases[c].AllowableBearing);
 }
@@ -214,7 +219,7 @@ void WriteDrivenPile(const CReportJob& job, ChapterScript& s, const PileWalk& w,
         s.ValueF(4, "%6.1f", b.Totals[1]);
         s.ValueF(5, "%6.3f", b.Perimeter);
     }
-    s.ValueF(6, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(6, "%10.3f", b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ26.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ27.PFM", "VEK_KSIJ28.PFM", false);
 }
@@ -252,7 +257,7 @@ void WriteInnerExcavationPile(const CReportJob& job, ChapterScript& s, const Pil
         s.ValueF(3, "%6.1f", b.Totals[1]);
         s.ValueF(4, "%6.3f", b.Perimeter);
     }
-    s.ValueF(5, "%8.1f", b.Cases[c].UltimateBearing);
+    s.ValueF(5, "%10.3f", b.Cases[c].UltimateBearing);
     WriteAllowable(s, "VEK_KSIJ28.PFM", b, c, corroded, weight);
     WritePushInJudgement(s, pile, c, weight, ok, "VEK_KSIJ29.PFM", "VEK_KSIJ30.PFM", false);
 }

@@ -136,15 +136,15 @@ void WriteBearingFormsDriven(const ReportFiles& files) {
         "    U  =   π・B    = π・$00^^^                                  = $01^^^   (m)",
         "",
     });
-    files.WriteTextForm("VEK_KSIJ22.PFM", {"    Ru = 300 x $00^^ x $01^^^ x $02^ + ($03^^^ +$04^^^ ) x $05^^^ = $06^^^^^ (kN)"});
-    files.WriteTextForm("VEK_KSIJ23.PFM", {"    Ru = 8 x $00^^^^ x $01^^^ x $02^ + ($03^^^ +$04^^^ ) x $05^^^ = $06^^^^^ (kN)"});
-    files.WriteTextForm("VEK_KSIJ24.PFM", {"    Ru = 300 x $00^^ x $01^^^ x $02^                              = $06^^^^^ (kN)"});
-    files.WriteTextForm("VEK_KSIJ25.PFM", {"    Ru = 8 x $00^^^^ x $01^^^ x $02^                              = $06^^^^^ (kN)"});
+    files.WriteTextForm("VEK_KSIJ22.PFM", {"    Ru = 300 x $00^^ x $01^^^ x $02^ + ($03^^^ +$04^^^ ) x $05^^^ = $06^^^^^^^ (kN)"});
+    files.WriteTextForm("VEK_KSIJ23.PFM", {"    Ru = 8 x $00^^^^ x $01^^^ x $02^ + ($03^^^ +$04^^^ ) x $05^^^ = $06^^^^^^^ (kN)"});
+    files.WriteTextForm("VEK_KSIJ24.PFM", {"    Ru = 300 x $00^^ x $01^^^ x $02^                              = $06^^^^^^^ (kN)"});
+    files.WriteTextForm("VEK_KSIJ25.PFM", {"    Ru = 8 x $00^^^^ x $01^^^ x $02^                              = $06^^^^^^^ (kN)"});
     files.WriteTextForm("VEK_KSIJ26.PFM", {
         "",
-        "          Ru    $00^^^^^",
-        "    Ra = ── = ────                                          = $02^^^^^ (kN)",
-        "          F       $01",
+        "          Ru    $00^^^^^^^",
+        "    Ra = ── = ─────                                        = $02^^^^^ (kN)",
+        "          F        $01",
         "",
         "    W  ($03^^^)                                                   = $04^^^^^ (kN)",
         "",
@@ -158,13 +158,13 @@ void WriteBearingFormsDriven(const ReportFiles& files) {
         "",
         "    U  = π・B      = π・$00^^^                                  = $01^^^   (m)",
         "",
-        "    Ru = ($02^^^ +$03^^^ ) x $04^^^                               = $05^^^^^ (kN)",
+        "    Ru = ($02^^^ +$03^^^ ) x $04^^^                               = $05^^^^^^^ (kN)",
         "",
         "    W  ($06^^^)                                                   = $07^^^^^ (kN)",
         "",
-        "              Ru             $09^^^^^",
-        "    Ra = W + ── = $08^^^ + ────                             = $11^^^^^ (kN)",
-        "              F                $10",
+        "              Ru             $09^^^^^^^",
+        "    Ra = W + ── = $08^^^ + ─────                           = $11^^^^^ (kN)",
+        "              F                 $10",
         "",
         "   許容軸方向支持力 ≧ 軸方向力                                   ならば  O.K.",
         "",
@@ -285,13 +285,13 @@ void WriteBearingFormsInnerExcavation(const ReportFiles& files, bool rule2002) {
         "    U  = π・B      = π・$02^^^                                 = $03^^^   (m)",
         "",
     });
-    files.WriteTextForm("VEK_KSIJ26.PFM", {"    Ru = $00^^^^ x $01^^^^ + ($02^^^ +$03^^^ ) x $04^^^          = $05^^^^^ (kN)"});
-    files.WriteTextForm("VEK_KSIJ27.PFM", {"    Ru = $00^^^^ x $01^^^^                                       = $05^^^^^ (kN)"});
+    files.WriteTextForm("VEK_KSIJ26.PFM", {"    Ru = $00^^^^ x $01^^^^ + ($02^^^ +$03^^^ ) x $04^^^          = $05^^^^^^^ (kN)"});
+    files.WriteTextForm("VEK_KSIJ27.PFM", {"    Ru = $00^^^^ x $01^^^^                                       = $05^^^^^^^ (kN)"});
     files.WriteTextForm("VEK_KSIJ28.PFM", {
         "",
-        "          Ru    $00^^^^^",
-        "    Ra = ── = ────                                         = $02^^^^^ (kN)",
-        "          F       $01",
+        "          Ru    $00^^^^^^^",
+        "    Ra = ── = ─────                                       = $02^^^^^ (kN)",
+        "          F        $01",
         "",
         "    W  ($03^^^)                                                  = $04^^^^^ (kN)",
         "",
@@ -306,13 +306,13 @@ void WriteBearingFormsInnerExcavation(const ReportFiles& files, bool rule2002) {
         "",
         "    U  = π・B      = π・$00^^^                                 = $01^^^   (m)",
         "",
-        "    Ru = ($02^^^ +$03^^^ ) x $04^^^                              = $05^^^^^ (kN)",
+        "    Ru = ($02^^^ +$03^^^ ) x $04^^^                              = $05^^^^^^^ (kN)",
         "",
         "    W  ($06^^^)                                                  = $07^^^^^ (kN)",
         "",
-        "              Ru             $09^^^^^",
-        "    Ra = W + ── = $08^^^ + ────                            = $11^^^^^ (kN)",
-        "              F                $10",
+        "              Ru             $09^^^^^^^",
+        "    Ra = W + ── = $08^^^ + ─────                          = $11^^^^^ (kN)",
+        "              F                 $10",
         "",
         "   許容軸方向支持力 ≧ 軸方向力                                   ならば  O.K.",
         "",

@@ -14,9 +14,11 @@
 
 namespace report {
 
+std::string HeadLength::Of(double mm) const { return metres ? Format("%.3f", mm / 1000.0) : Format("%.1f", mm); }
+
 // The embedment is entered along the pile's axis; the checks take its depth
 // in the deck, and with the head cut level the shorter side of the pipe.
-void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
+void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s, HeadLength unit,
                          const std::function<double(const CPileData&)>& lengthMm) {
     const bool cut = job.Conditions.HeadCut != 0;
     bool first = true;
@@ -31,15 +33,16 @@ void WriteRakedEmbedment(const CReportJob& job, ChapterScript& s,
             first = false;
         }
         const double l0 = pile.Dimension.Embedment * 1000.0;
-        std::string line = Format("   %s  L = %.1f x cos(%.1f°)", PileLabel(job, row, column), l0, std::fabs(theta));
-        if (cut) line += Format(" - sin(%.1f°) x %.1f", std::fabs(theta), pile.Dimension.Diameter);
+        std::string line =
+            Format("   %s  L = %s x cos(%.1f°)", PileLabel(job, row, column), unit.Of(l0), std::fabs(theta));
+        if (cut) line += Format(" - sin(%.1f°) x %s", std::fabs(theta), unit.Of(pile.Dimension.Diameter));
         s.Place("VEK_KUTO18.PFM");
-        s.Value(0, line + Format(" = %.1f (mm)", lengthMm(pile)));
+        s.Value(0, line + Format(" = %s (%s)", unit.Of(lengthMm(pile)), unit.Unit()));
     });
 }
 
-void WriteSideDepthNote(const CReportJob& job, ChapterScript& s,
-                        const std::function<std::vector<double>(const CPileData&)>& usedMm) {
+void WriteSideDepthNote(const CReportJob& job, ChapterScript& s, HeadLength unit,
+                        const std::function<SideDepthsUsed(const CPileData&)>& usedMm) {
     const bool across = job.Conditions.Direction == 0;
     s.Place("VEK_KUTO99.PFM");
     s.Place("VEK_KUTO18.PFM");
@@ -51,19 +54,23 @@ void WriteSideDepthNote(const CReportJob& job, ChapterScript& s,
     // D + 2h' wide; the beam's section at the pile heads gives its width.
     if (!job.PcDeck || !job.PcAlongBeam() || job.PcDeck->Sections.empty()) return;
     const double b = job.PcDeck->Sections[0].Width * 1000.0;
-    // Each h' a check of the pile takes has its own width.
+    // Each sense a check of the pile takes an h' for has its own width,
+    // named by the h' column it takes.
+    static const char* const kSenses[2] = {"水平力+", "水平力-"};
     std::vector<std::string> wider;
     ForEachPile(job, [&](int row, int column, const CPileData& pile) {
         const double D = pile.Dimension.Diameter;
-        for (const double h : usedMm(pile))
-            if (D + 2.0 * h > b)
-                wider.push_back(Format("   %s  D + 2h' = %.1f + 2 x %.1f = %.1f (mm) > b", PileLabel(job, row, column),
-                                       D, h, D + 2.0 * h));
+        const SideDepthsUsed used = usedMm(pile);
+        for (std::size_t q = 0; q < 2; ++q)
+            if (used[q] && D + 2.0 * *used[q] > b)
+                wider.push_back(Format("   %s  %s  D + 2h' = %s + 2 x %s = %s (%s) > b", PileLabel(job, row, column),
+                                       kSenses[q], unit.Of(D), unit.Of(*used[q]), unit.Of(D + 2.0 * *used[q]),
+                                       unit.Unit()));
     });
     if (wider.empty()) return;
     s.KeepTogether(static_cast<int>(wider.size()) + 2);
     s.Place("VEK_KUTO18.PFM");
-    s.Value(0, Format("押し抜きせん断面の幅 D + 2h' が受梁の幅 b = %.1f (mm) を超えても", b));
+    s.Value(0, Format("押し抜きせん断面の幅 D + 2h' が受梁の幅 b = %s (%s) を超えても", unit.Of(b), unit.Unit()));
     s.Place("VEK_KUTO18.PFM");
     s.Value(0, "     b で制限せず、式のとおり D + 2h' とする");
     for (const std::string& line : wider) {

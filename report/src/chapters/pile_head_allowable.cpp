@@ -118,7 +118,7 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         "     σ$Scv$Z = ───── = ────────",
         "             π・D$U2$Z/4     πx $01^^^$U2$Z /4",
         "",
-        "          = $02^^ (N/mm$U2$Z) $03σ$Sca$Z = $04^^ (N/mm$U2$Z) ・・・ $05^",
+        "          = $02^^^ (N/mm$U2$Z) $03σ$Sca$Z = $04^^^ (N/mm$U2$Z) ・・・ $05^",
         "",
         "",
         "     b.上部工コンクリートの押し抜きせん断応力度",
@@ -127,7 +127,7 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         "     τ$Sv$Z  = ──────── = ────────────────",
         "             π・(D + h)・h    πx ( $07^^^ +$08^^^ ) x $09^^^",
         "",
-        "          = $10^^ (N/mm$U2$Z) $11τ$Sa$Z  = $12^^ (N/mm$U2$Z) ・・・ $13^",
+        "          = $10^^^ (N/mm$U2$Z) $11τ$Sa$Z  = $12^^^ (N/mm$U2$Z) ・・・ $13^",
     });
     files.WriteTextForm("VEK_KUTO09.PFM", {
         "",
@@ -139,7 +139,7 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         "     τ$Svt$Z = ──────── = ────────────────",
         "            π・(D + ht)・ht    πx ( $01^^^ +$02^^^ ) x $03^^^",
         "",
-        "          = $04^^ (N/mm$U2$Z) $05τ$Sat$Z = $06^^ (N/mm$U2$Z) ・・・ $07^",
+        "          = $04^^^ (N/mm$U2$Z) $05τ$Sat$Z = $06^^^ (N/mm$U2$Z) ・・・ $07^",
     });
     files.WriteTextForm("VEK_KUTO10.PFM", {
         "",
@@ -152,7 +152,7 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         "     σ$Sch$Z = ── + ─── = ──────── + ──────────",
         "            D・L    D・L$U2$Z    $02^^^ x$03^^^       $04^^^ x$05^^^$U2$Z",
         "",
-        "          = $06^^ (N/mm$U2$Z) $07σ$Sca$Z = $08^^ (N/mm$U2$Z) ・・・ $09^",
+        "          = $06^^^ (N/mm$U2$Z) $07σ$Sca$Z = $08^^^ (N/mm$U2$Z) ・・・ $09^",
         "",
         "",
         "     b.水平方向の押し抜きせん断応力度",
@@ -161,7 +161,7 @@ void WriteHeadAllowableForms(const ReportFiles& files) {
         "     τ$Sh$Z  = ─────────── = ────────────────────",
         "            h'・(2・L + D + 2・h')   $11^^^ x( 2x$12^^^ + $13^^^ + 2x$14^^^ )",
         "",
-        "          = $15^^ (N/mm$U2$Z) $16τ$Sa$Z  = $17^^ (N/mm$U2$Z) ・・・ $18^",
+        "          = $15^^^ (N/mm$U2$Z) $16τ$Sa$Z  = $17^^^ (N/mm$U2$Z) ・・・ $18^",
     });
 }
 
@@ -174,9 +174,10 @@ bool Fails(double stress, double allowable) { return !(stress <= allowable); }
 // `field` on.
 void WriteCheck(ChapterScript& s, int field, double stress, double allowable) {
     const bool failed = Fails(stress, allowable);
-    s.ValueF(field, "%5.2f", stress);
+    // To the 0.001 N/mm² Velmik rounds the stress to: no second rounding.
+    s.ValueF(field, "%6.3f", stress);
     s.Value(field + 1, failed ? " > " : "≦ ");
-    s.ValueF(field + 2, "%5.2f", allowable);
+    s.ValueF(field + 2, "%6.3f", allowable);
     s.Value(field + 3, failed ? "N.G." : "O.K.");
 }
 
@@ -222,17 +223,19 @@ void WriteConditions(const CReportJob& job, ChapterScript& s) {
         s.ValueF(7, "%8.1f", h.SideDepth[1]);
     });
     s.EndRepeatHeader();
-    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
-        std::vector<double> used;
+    // Each studied case takes the h' of its force's sense.
+    const HeadLength mm{false};
+    WriteSideDepthNote(job, s, mm, [&job](const CPileData& pile) {
+        SideDepthsUsed used;
         for (std::size_t c = 0; c < kDesignCases; ++c) {
             if (job.CaseFlags[c] < 0) continue;
-            const double h = pile.HeadAllowable->Cases[c].CaseSideDepth;
-            if (std::find(used.begin(), used.end(), h) == used.end()) used.push_back(h);
+            const exchange::PileHeadAllowableCase& k = pile.HeadAllowable->Cases[c];
+            used[k.HorizontalForce < 0.0 ? 1 : 0] = k.CaseSideDepth;
         }
         return used;
     });
     if (case0)
-        WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
+        WriteRakedEmbedment(job, s, mm, [](const CPileData& pile) { return pile.HeadAllowable->Cases[0].EmbedLength; });
     s.Place("VEK_KUTO99.PFM");
 
     const CDesignConditions& d = job.Conditions;

@@ -145,10 +145,10 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         {"1,1,1,1,1,1", "$01 ,$02 ,$03 ,$04 ,$05 ,$06 ", "1111,1111,1111,1111,1111,1111"},
     }, true});
     // h' for a positive and for a negative horizontal force, as the input
-    // page names them; in m in the formulas.
+    // page names them. Every length in m, as the formulas beside take it.
     // The h' columns one wider than their heads: no character meets a rule.
     files.WriteTableForm("VEK_KUTO09.PFM", {"2,9,1,1", "18,8,8,8,10,8,10,9,9", {
-        {"3,3,3,3,3,3,3,3,@", "列  数,D (mm),L (mm),d (mm),p,d'(mm),p',h'(mm),@", "1011,1011,1011,1011,1011,1011,1011,1111,@"},
+        {"3,3,3,3,3,3,3,3,@", "列  数,D (m),L (m),d (m),p,d' (m),p',h' (m),@", "1011,1011,1011,1011,1011,1011,1011,1111,@"},
         {"3,3,3,3,3,3,3,3,3", ",,,,,,,水平力+,水平力-", "1110,1110,1110,1110,1110,1110,1110,1111,1111"},
     }});
     files.WriteTableForm("VEK_KUTO10.PFM", {"1,9,1", "18,8,8,8,10,8,10,9,9", {
@@ -176,7 +176,7 @@ void WriteHeadLimitStateForms(const ReportFiles& files) {
         "",
         "          = $19^ x $20^ x $21^ x $22^^^ x $23^^^^ x $24^^ / $25^",
         "",
-        "          = $26^^^ (kN)",
+        "          = $26^^^^^ (kN)",
         "",
         "     γ$Si$Z・S$Sd$Z / V$Spcd$Z = $27^ x $28^^^^^ / $29^^^ = $30^$31 1.0 ・・・ $32^",
         "",
@@ -272,6 +272,9 @@ void WriteLengthCheck(ChapterScript& s, int field, double required, double embed
 // and the first field of each component's two lines.
 constexpr std::size_t kComponentRows[3] = {0, 1, 5};
 constexpr int kComponentFields[3] = {2, 22, 42};
+
+// Every length of the joint in m, as the checks' formulas take it.
+constexpr HeadLength kMetres{true};
 
 // The checks' formulas, numbered in the order the run switched them on.
 void WriteFormulas(const CReportJob& job, ChapterScript& s) {
@@ -376,32 +379,30 @@ void WriteDesignValues(const CReportJob& job, ChapterScript& s) {
         const auto& terms = h.Groups[0].PunchingTerms;
         s.Place("VEK_KUTO10.PFM");
         s.Value(1, PileLabel(job, row, column));
-        s.ValueF(2, "%6.1f", pile.Dimension.Diameter);
-        s.ValueF(3, "%6.1f", h.EmbedLength * 1000.0);
-        s.Value(4, group0 ? Format("%6.1f", terms[0][0] * 1000.0) : kNoValue);
+        s.ValueF(2, "%6.3f", pile.Dimension.Diameter / 1000.0);
+        s.ValueF(3, "%6.3f", h.EmbedLength);
+        s.Value(4, group0 ? Format("%6.3f", terms[0][0]) : kNoValue);
         s.Value(5, group0 ? Format("%8.6f", terms[1][0]) : kNoValue);
-        s.Value(6, group0 ? Format("%6.1f", terms[0][1] * 1000.0) : kNoValue);
+        s.Value(6, group0 ? Format("%6.3f", terms[0][1]) : kNoValue);
         s.Value(7, group0 ? Format("%8.6f", terms[1][1]) : kNoValue);
-        s.ValueF(8, "%6.1f", h.EdgeDistance[0] * 1000.0);
-        s.ValueF(9, "%6.1f", h.EdgeDistance[1] * 1000.0);
+        s.ValueF(8, "%6.3f", h.EdgeDistance[0]);
+        s.ValueF(9, "%6.3f", h.EdgeDistance[1]);
     });
     s.EndRepeatHeader();
     // The horizontal punching check takes h' of each sense that carries a
     // force, in each studied group that switches it on.
-    WriteSideDepthNote(job, s, [&job](const CPileData& pile) {
+    WriteSideDepthNote(job, s, kMetres, [&job](const CPileData& pile) {
         const CPileHeadLimitState& h = *pile.HeadLimitState;
-        std::vector<double> used;
+        SideDepthsUsed used;
         for (std::size_t g = 0; g < kStudyGroups; ++g) {
             if (job.Conditions.GroupCase[g] < 0 || h.Groups[g].CheckSwitches[3] == 0) continue;
-            for (std::size_t q = 0; q < 2; ++q) {
-                const double mm = h.EdgeDistance[q] * 1000.0;
-                if (h.Groups[g].ShearHorizontalForce[q] > 0.0 && std::find(used.begin(), used.end(), mm) == used.end())
-                    used.push_back(mm);
-            }
+            for (std::size_t q = 0; q < 2; ++q)
+                if (h.Groups[g].ShearHorizontalForce[q] > 0.0) used[q] = h.EdgeDistance[q] * 1000.0;
         }
         return used;
     });
-    WriteRakedEmbedment(job, s, [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
+    WriteRakedEmbedment(job, s, kMetres,
+                        [](const CPileData& pile) { return pile.HeadLimitState->EmbedLength * 1000.0; });
 }
 
 // Punching shear (side 0, push-in) or pull-out shear (side 1) of group g.
@@ -437,7 +438,8 @@ void WritePunching(const CReportJob& job, ChapterScript& s, const CPileHeadLimit
     s.ValueF(23, "%7.4f", t[5][q]);
     s.ValueF(24, "%5.3f", t[0][q]);
     s.ValueF(25, "%4.2f", d.MemberFactors[0]);
-    s.ValueF(26, "%6.1f", h.Groups[g].PunchingCapacity[q]);
+    // Vpcd as the ratio below takes it, to the 0.001 kN it is rounded to.
+    s.ValueF(26, "%8.3f", h.Groups[g].PunchingCapacity[q]);
     const Judged j = Judge(h.Groups[g].PunchingRatio[q], 1.0);
     s.ValueF(27, "%4.2f", h.Groups[g].StructureFactor);
     s.ValueF(28, "%8.3f", h.Groups[g].ShearVerticalForce[q]);

@@ -462,7 +462,8 @@ void WriteColumn(ChapterScript& s, const CPileData& p, std::size_t c, std::size_
     s.ValueF(35 + k, "%10.1f ", p.Slenderness[c][slot]);
     s.Value(40 + k, AllowableStressText(p.AllowableBending[c][slot], 10) + " ");
     s.ValueF(45 + k, "%10.0f ", p.AllowableCompression[c][slot]);
-    s.ValueF(50 + k, "%10.1f ", v.area * 10000.0);
+    // The area to the 0.01 cm² (1e-6 m²) Velmik rounds it to and σ = N/A takes.
+    s.ValueF(50 + k, "%10.2f ", v.area * 10000.0);
     s.ValueF(55 + k, "%10.0f ", v.modulus * 1000000.0);
     s.ValueF(60 + k, "%10.0f ", p.AxialStress[c][slot]);
     s.ValueF(65 + k, "%10.0f ", p.BendingStress[c][slot]);

@@ -62,30 +62,38 @@ void DashRow(ChapterScript& s) {
     s.Value(6, kLongDash);
 }
 
+// A layer table's friction terms and sums to the decimals Velmik rounds
+// each member's term to: 0.1 kN/m by the driven and inner-excavation rules
+// of the bearing capacity, 0.001 by the driven pile's negative friction and
+// by every embedded-pile rule, whose clay N is to 0.001 too (`n`).
+struct LayerDecimals {
+    int terms = 1, n = 1;
+};
+
 // One table row: the sandy columns when `sand` is positive, else the clay
 // columns with `clayValue` and `clayTerm`.
 void LayerRow(ChapterScript& s, const char* form, std::size_t r, const CPileBearing& b, double sand, double clayValue,
-              double clayTerm) {
+              double clayTerm, LayerDecimals d) {
     s.Place(form);
     s.ValueF(1, "%2d", static_cast<int>(r) + 1);
     s.ValueF(2, "%6.3f", b.Layers[r].Thickness);
     if (sand > 0.0) {
-        s.ValueF(3, "%5.1f", b.Layers[r].AverageN);
-        s.ValueF(4, "%7.1f", sand);
+        s.Value(3, Format(d.n == 3 ? "%5.3f" : "%5.1f", b.Layers[r].AverageN));
+        s.Value(4, Format(d.terms == 3 ? "%9.3f" : "%7.1f", sand));
         s.Value(5, kShortDash);
         s.Value(6, kLongDash);
     } else {
         s.Value(3, kShortDash);
         s.Value(4, kLongDash);
-        s.ValueF(5, "%5.1f", clayValue);
-        s.ValueF(6, "%7.1f", clayTerm);
+        s.Value(5, Format(d.n == 3 ? "%5.3f" : "%5.1f", clayValue));
+        s.Value(6, Format(d.terms == 3 ? "%9.3f" : "%7.1f", clayTerm));
     }
 }
 
-void Totals(ChapterScript& s, const char* form, double sand, double clay) {
+void Totals(ChapterScript& s, const char* form, double sand, double clay, LayerDecimals d) {
     s.Place(form);
-    s.ValueF(1, "%7.1f", sand);
-    s.ValueF(2, "%7.1f", clay);
+    s.Value(1, Format(d.terms == 3 ? "%9.3f" : "%7.1f", sand));
+    s.Value(2, Format(d.terms == 3 ? "%9.3f" : "%7.1f", clay));
 }
 
 // The negative-friction table (kinds 0 and 3 with values, 2 and 4 with
@@ -94,6 +102,8 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     const VariantForms& f = FormsOf(v);
     const std::size_t n = b.Layers.size();
     const bool rule2002 = b.FormulaCodes[2] != 0;
+    const LayerDecimals bearing = v == Variant::Embedded ? LayerDecimals{3, 3} : LayerDecimals{};
+    const LayerDecimals negative = v == Variant::Driven ? LayerDecimals{3, 1} : bearing;
     auto titles = [&](const char* code0a, const char* code0b, const char* code1a, const char* code1b) {
         s.Value(1, rule2002 ? code1a : code0a);
         s.Value(2, rule2002 ? code1b : code0b);
@@ -115,7 +125,8 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
             const double clayValue = v == Variant::Driven            ? b.Layers[r].LayerQu
                                      : v == Variant::InnerExcavation ? b.Layers[r].Adhesion
                                                                      : b.Layers[r].AverageN;
-            LayerRow(s, f.rowForm, r, b, b.Layers[r].FrictionSandTerm, clayValue, b.Layers[r].FrictionClayTerm);
+            LayerRow(s, f.rowForm, r, b, b.Layers[r].FrictionSandTerm, clayValue, b.Layers[r].FrictionClayTerm,
+                     negative);
         } else if (kind == 2 || kind == 4) {
             s.Place(f.rowForm);
             s.ValueF(1, "%2d", static_cast<int>(r) + 1);
@@ -124,7 +135,7 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
         }
     }
     s.EndRepeatHeader();
-    Totals(s, f.totalsForm, b.Totals[3], b.Totals[4]);
+    Totals(s, f.totalsForm, b.Totals[3], b.Totals[4], negative);
 
     bool anyBearing = false;
     for (std::size_t r = 0; r < n; ++r) anyBearing = anyBearing || b.Layers[r].LayerKind == 1;
@@ -141,8 +152,9 @@ void WriteLayerTables(ChapterScript& s, Variant v, const CPileBearing& b) {
     for (std::size_t r = 0; r < n; ++r)
         if (b.Layers[r].LayerKind == 1)
             LayerRow(s, f.rowForm, r, b, b.Layers[r].TwoNiLi,
-                     v == Variant::Embedded ? b.Layers[r].AverageN : b.Layers[r].Adhesion, b.Layers[r].AdhesionLi);
-    Totals(s, f.totalsForm, b.Totals[5], b.Totals[6]);
+                     v == Variant::Embedded ? b.Layers[r].AverageN : b.Layers[r].Adhesion, b.Layers[r].AdhesionLi,
+                     bearing);
+    Totals(s, f.totalsForm, b.Totals[5], b.Totals[6], bearing);
     s.EndRepeatHeader();
 }
 
@@ -257,7 +269,8 @@ void WriteStability(ChapterScript& s, Variant v, const CPileData& pile) {
     const double sigmaF = SteelLimitStress(pile);
 
     s.Place(f.stabilityForm);
-    s.ValueF(0, "%8.1f", ra);
+    // Ra to the 0.001 kN it is rounded to, as chapter 5 prints it.
+    s.ValueF(0, "%8.3f", ra);
     s.ValueF(1, v == Variant::Driven ? "%s" : "%-2s", f.relation[j1]);
     s.ValueF(2, "%8.1f", b.TipCapacity);
     s.ValueF(3, "%8.1f", b.NegativeFriction);
@@ -269,7 +282,7 @@ void WriteStability(ChapterScript& s, Variant v, const CPileData& pile) {
     s.ValueF(9, "%5.3f", b.TipDiameter);
     s.ValueF(10, "%5.3f", b.TipDiameter - 2.0 * DeepestWallThickness(pile) / 1000.0);
     s.ValueF(11, "%7.5f", b.EffectiveArea);
-    s.ValueF(12, "%8.1f", ra);
+    s.ValueF(12, "%8.3f", ra);
     s.Value(13, f.relation[j2]);
     s.ValueF(14, "%6.0f", sigmaF);
     s.ValueF(15, "%7.5f", b.EffectiveArea);

@@ -365,22 +365,22 @@ void WriteHeadTableAllowable(const CReportJob& job, std::size_t c, int row, int 
     s.Place(pullOut ? "VEK_KEKA04.PFM" : "VEK_KEKA03.PFM");
     s.Value(0, PileLabel(job, row, column));
     if (!pullOut) {
-        s.ValueF(1, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
-        s.ValueF(2, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s σ$Scv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalBearingStress, ca),
+        s.ValueF(1, "σ$Sca$Z = %6.3f N/mm$U2$Z", ca);
+        s.ValueF(2, "τ$Sa$Z = %6.3f N/mm$U2$Z", ta);
+        s.ValueF(3, "%-1s σ$Scv$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalBearingStress, ca),
                  h.Cases[c].VerticalBearingStress);
-        s.ValueF(4, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+        s.ValueF(4, "%-1s τ$Sv$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
                  h.Cases[c].VerticalShearStress);
     } else {
-        s.ValueF(1, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-        s.ValueF(3, "%-1s τ$Sv$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
+        s.ValueF(1, "τ$Sa$Z = %6.3f N/mm$U2$Z", ta);
+        s.ValueF(3, "%-1s τ$Sv$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].VerticalShearStress, ta),
                  h.Cases[c].VerticalShearStress);
     }
-    s.ValueF(5, "σ$Sca$Z = %6.2f N/mm$U2$Z", ca);
-    s.ValueF(6, "τ$Sa$Z = %6.2f N/mm$U2$Z", ta);
-    s.ValueF(7, "%-1s σ$Sch$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalBearingStress, ca),
+    s.ValueF(5, "σ$Sca$Z = %6.3f N/mm$U2$Z", ca);
+    s.ValueF(6, "τ$Sa$Z = %6.3f N/mm$U2$Z", ta);
+    s.ValueF(7, "%-1s σ$Sch$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalBearingStress, ca),
              h.Cases[c].HorizontalBearingStress);
-    s.ValueF(8, "%-1s τ$Sh$Z = %6.2f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalShearStress, ta),
+    s.ValueF(8, "%-1s τ$Sh$Z = %6.3f N/mm$U2$Z", AllowableSign(h.Cases[c].HorizontalShearStress, ta),
              h.Cases[c].HorizontalShearStress);
 }
 

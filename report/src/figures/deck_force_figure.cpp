@@ -3,7 +3,10 @@
 // marked. Landscape: texts turned by 90 degrees, the deck length running up
 // the page from y = 5050, values across it about the zero line x = 2200.
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "report/file_formats.hpp"
@@ -104,11 +107,11 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
         const std::vector<double> shears = Column(m.Points, &exchange::DeckForcePoint::Shear);
         const std::vector<double> values = q == kDeckShear ? shears
                                                            : Column(m.Points, &exchange::DeckForcePoint::Moment);
-        // The moment's slope is the shear: between two points the curve is
-        // the element's own, its peaks and its joins to the next member
+        // The moment's slope is the element's own shear: between two points
+        // the curve is the element's own (a uniform load's parabola, a
+        // varying one's cubic), its peaks and its joins to the next member
         // where the results put them.
-        const std::vector<SegmentSlopes> slopes = q == kDeckMoment ? MomentSlopes(position, values, shears, 1.0, true)
-                                                                   : std::vector<SegmentSlopes>{};
+        const std::vector<SegmentSlopes> slopes = q == kDeckMoment ? DeckMomentSlopes(m) : std::vector<SegmentSlopes>{};
         const std::size_t last = position.size() - 1;
         const double interval = q == kDeckShear ? 10.0 / s.LengthScale : 0.05;
         const int samples = Units(job.RoundDecimal(position[last] / interval, 1));
@@ -149,20 +152,67 @@ void WriteCurves(FigureFile& file, const CReportJob& job, const std::vector<exch
 
 }  // namespace
 
+namespace {
+
+// Two shears printed to 0.001 kN differ from their true difference by up to
+// 0.001: a force at a node that the load does not account for beyond that
+// steps the shear there.
+constexpr double kNodeForceTolerance = 0.002;
+
+// The turn d (from the element's start) and its moment on the cubic through
+// (0, m0) and (h, m1) with the slopes s0 and s1, which differ in sign: the
+// one root of the slope S₀ + 2c₂·d + 3c₃·d² between them.
+std::pair<double, double> CubicTurn(double h, double m0, double s0, double m1, double s1) {
+    const double dm = m1 - m0;
+    const double c2 = 3.0 * dm / (h * h) - (2.0 * s0 + s1) / h;
+    const double c3 = (s0 + s1) / (h * h) - 2.0 * dm / (h * h * h);
+    const double a = 3.0 * c3, b = 2.0 * c2;
+    double d;
+    if (std::fabs(a) * h <= 1e-12 * std::fabs(b)) {
+        d = -s0 / b;
+    } else {
+        // The root of the two that lies in the element, computed without
+        // the cancellation of −b ± √(b² − 4as₀).
+        const double root = std::sqrt(std::max(b * b - 4.0 * a * s0, 0.0));
+        const double half = -(b + (b < 0.0 ? -root : root)) / 2.0;
+        const double r1 = half / a, r2 = half != 0.0 ? s0 / half : r1;
+        const auto outside = [h](double r) { return std::max({-r, r - h, 0.0}); };
+        d = outside(r1) <= outside(r2) ? r1 : r2;
+    }
+    d = std::clamp(d, 0.0, h);
+    return {d, m0 + s0 * d + c2 * d * d + c3 * d * d * d};
+}
+
+}  // namespace
+
+std::vector<SegmentSlopes> DeckMomentSlopes(const exchange::DeckMemberForces& member) {
+    const std::vector<exchange::DeckForcePoint>& p = member.Points;
+    std::vector<SegmentSlopes> slopes(p.empty() ? 0 : p.size() - 1);
+    for (std::size_t k = 0; k + 1 < p.size(); ++k) {
+        const exchange::DeckForcePoint& end = p[k + 1];
+        const double h = end.Distance - p[k].Distance;
+        const double own = end.Shear + h * (end.LoadStart + end.LoadEnd) / 2.0;
+        slopes[k] = {std::fabs(own - p[k].Shear) <= kNodeForceTolerance ? p[k].Shear : own, end.Shear};
+    }
+    return slopes;
+}
+
 std::vector<MomentTurn> MomentTurns(const exchange::DeckMemberForces& member) {
     const std::vector<exchange::DeckForcePoint>& p = member.Points;
-    const std::vector<double> position = Column(p, &exchange::DeckForcePoint::Distance);
-    const std::vector<double> shears = Column(p, &exchange::DeckForcePoint::Shear);
-    const std::vector<SegmentSlopes> slopes = MomentSlopes(position, Column(p, &exchange::DeckForcePoint::Moment),
-                                                           shears, 1.0, true);
+    const std::vector<SegmentSlopes> slopes = DeckMomentSlopes(member);
     std::vector<MomentTurn> turns;
     for (std::size_t g = 0; g < slopes.size(); ++g) {
-        const double s0 = shears[g], s1 = shears[g + 1], h = position[g + 1] - position[g];
-        // Only where the element's own start shear is the printed one: a
-        // node load's step would otherwise be taken for a turn.
-        if (!(h > 0.0) || slopes[g].Start != s0 || !(s0 * s1 < 0.0)) continue;
-        const double q = (s0 - s1) / h, d = s0 / q;
-        turns.push_back({g, position[g] + d, p[g].Moment + s0 * d - q * d * d / 2.0, s0 > 0.0});
+        const double s0 = slopes[g].Start, s1 = slopes[g].End, h = p[g + 1].Distance - p[g].Distance;
+        if (!(h > 0.0) || !(s0 * s1 < 0.0)) continue;
+        double d, moment;
+        if (p[g + 1].LoadStart == p[g + 1].LoadEnd) {
+            const double q = (s0 - s1) / h;
+            d = s0 / q;
+            moment = p[g].Moment + s0 * d - q * d * d / 2.0;
+        } else {
+            std::tie(d, moment) = CubicTurn(h, p[g].Moment, s0, p[g + 1].Moment, s1);
+        }
+        turns.push_back({g, p[g].Distance + d, moment, s0 > 0.0});
     }
     return turns;
 }

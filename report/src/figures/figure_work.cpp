@@ -172,18 +172,10 @@ double SlopeAt(const std::vector<double>& positions, const std::vector<double>& 
 }  // namespace
 
 std::vector<SegmentSlopes> MomentSlopes(const std::vector<double>& positions, const std::vector<double>& moments,
-                                        const std::vector<double>& shears, double sign, bool nodeLoads) {
+                                        const std::vector<double>& shears, double sign) {
     const std::size_t n = std::min({positions.size(), moments.size(), shears.size()});
     std::vector<SegmentSlopes> slopes(n > 0 ? n - 1 : 0);
-    for (std::size_t k = 0; k + 1 < n; ++k) {
-        const double h = positions[k + 1] - positions[k];
-        if (!(h > 0.0)) continue;
-        const double end = sign * shears[k + 1], printed = sign * shears[k];
-        const double own = 2.0 * (moments[k + 1] - moments[k]) / h - end;
-        // The values' rounding to 0.001 moves `own` by up to 0.002 / h + 0.001.
-        const double tolerance = 0.004 / h + 0.002;
-        slopes[k] = {!nodeLoads || std::fabs(own - printed) <= tolerance ? printed : own, end};
-    }
+    for (std::size_t k = 0; k + 1 < n; ++k) slopes[k] = {sign * shears[k], sign * shears[k + 1]};
     return slopes;
 }
 

@@ -146,7 +146,7 @@ void DiagramDrawing::DrawCurve(FigureFile& file, const Diagram& d, const std::ve
     // given: those two keep the monotone curve through their points.
     const std::vector<SegmentSlopes> slopes = value_ == &DiagramPoint::Moment
                                                   ? MomentSlopes(positions, values, Column(d, &DiagramPoint::Shear),
-                                                                 kPileMomentSlopeSign, false)
+                                                                 kPileMomentSlopeSign)
                                                   : std::vector<SegmentSlopes>{};
     const std::size_t last = n - 1;
     const double interval = 0.05;

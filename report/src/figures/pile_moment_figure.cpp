@@ -98,7 +98,7 @@ void WriteCurve(FigureFile& file, const CReportJob& job, const std::vector<excha
     // in no file along the pile: it keeps the monotone curve.
     const std::vector<SegmentSlopes> slopes =
         q == kPileMoment
-            ? MomentSlopes(depth, values, Column(diagram, &exchange::DiagramPoint::Shear), kPileMomentSlopeSign, false)
+            ? MomentSlopes(depth, values, Column(diagram, &exchange::DiagramPoint::Shear), kPileMomentSlopeSign)
             : std::vector<SegmentSlopes>{};
     SamplesAlong along(depth, values, slopes.empty() ? nullptr : &slopes);
     for (int j = 1; j < samples; ++j) {
